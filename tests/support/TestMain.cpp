@@ -1,0 +1,51 @@
+// Shared test main: Italian locale, Rome time zone, offscreen platform and a private
+// documents folder, so no test touches the real one or needs a display.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#ifdef CALVEXA_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
+
+#include "TestSupport.h"
+
+namespace {
+int g_argc = 1;
+char g_arg0[] = "calvexa_tests";
+char* g_argv[] = {g_arg0, nullptr};
+std::unique_ptr<TestApplication> g_app;
+std::unique_ptr<QTemporaryDir> g_docs;
+}  // namespace
+
+namespace calvexa_test {
+QCoreApplication* EnsureApp() {
+    if (!g_app) g_app = std::make_unique<TestApplication>(g_argc, g_argv);
+    return g_app.get();
+}
+QString ProcessDocumentsDir() { return g_docs ? g_docs->path() : QString(); }
+}  // namespace calvexa_test
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "Europe/Rome");
+    tzset();
+    testing::InitGoogleTest(&argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    g_docs = std::make_unique<QTemporaryDir>();
+    qputenv("CALVEXA_DOCUMENTS_DIR", g_docs->path().toUtf8());
+    calvexa_test::EnsureApp();
+    const int rc = RUN_ALL_TESTS();
+    g_app.reset();
+    g_docs.reset();
+    return rc;
+}
