@@ -1,22 +1,50 @@
 // Calvexa: the beach establishment's desk application.
-#include "DateTimeCore_Unit.h"
+#include "Exception_Unit.h"
+#include "ServicesRegistrationHelper_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TCfgRepository_Unit.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 #include <QTextStream>
-#include <cstdio>
+
+namespace {
+
+// The start-up steps that need no window: folders, bundle, services, settings.
+// Answers false (with the reason written) when the program cannot go on.
+bool AvviaFondamenta(QTextStream& a_out, QTextStream& a_err) {
+    try {
+        TCalvexaPathHelper::InizializzaUnit();
+    } catch (const Exception& e) {
+        a_err << "[STARTUP] ERR! " << e.Message() << Qt::endl;
+        return false;
+    }
+    QString bundleErr;
+    if (!TCalvexaPathHelper::EstraiBundleDalleRisorse(&bundleErr))
+        a_err << "[STARTUP] Bundle: " << bundleErr << Qt::endl;
+    try {
+        TServicesRegistrationHelper::InizializzaUnit();
+    } catch (const Exception& e) {
+        a_err << "[STARTUP] ERR! " << e.Message() << Qt::endl;
+        return false;
+    }
+    if (!TCalvexaPathHelper::CreaCartelleSeNecessario())
+        a_err << "[STARTUP] ERR! Cannot create the data folders." << Qt::endl;
+    (void)TCfgRepository::CaricaIndirizziProduttore();
+
+    a_out << "[STARTUP] Season year: " << TCalvexaPathHelper::GetAppSeasonYear() << Qt::endl;
+    a_out << "[STARTUP] Data folder: " << TCalvexaPathHelper::GetFolder_Documents_Calvexa() << Qt::endl;
+    a_out << "[STARTUP] Bundle folder: " << TCalvexaPathHelper::GetFolder_Bundle() << Qt::endl;
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Calvexa"));
     QTextStream out(stdout);
-    const QByteArray overrideDir = qgetenv("CALVEXA_DOCUMENTS_DIR");
-    const QString docs = overrideDir.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             : QString::fromUtf8(overrideDir);
+    QTextStream err(stderr);
     out << "Calvexa " << CALVEXA_VERSION_STRING << Qt::endl;
-    out << "Season year: 2024" << Qt::endl;
-    out << "Data folder: " << QDir(docs).filePath(QStringLiteral("Calvexa2024")) << Qt::endl;
+    if (!AvviaFondamenta(out, err)) return 1;
     return 0;
 }

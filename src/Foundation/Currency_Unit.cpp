@@ -1,40 +1,47 @@
 #include "Currency_Unit.h"
 
-#include "Exception_Unit.h"
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
-[[noreturn]] void RaiseOverflow() { throw EOverflow(QStringLiteral("Floating point overflow")); }
+[[noreturn]] void RaiseOverflowError() { throw EOverflow(u"Floating point overflow"_s); }
 
 int64_t Checked(__int128 v) {
-    if (v > __int128(kMax) || v < __int128(kMin)) RaiseOverflow();
+    if (v > __int128(kMax) || v < __int128(kMin)) RaiseOverflowError();
     return int64_t(v);
 }
 
-int64_t Pow10(int n) {
+constexpr int64_t Pow10(int n) {
     int64_t r = 1;
     while (n-- > 0) r *= 10;
     return r;
 }
+
+// Magnitude of the raw count, valid for kMin too.
+unsigned __int128 Magnitude(int64_t a_raw) {
+    return a_raw < 0 ? (unsigned __int128)(-(__int128)a_raw) : (unsigned __int128)a_raw;
+}
 }  // namespace
 
+void Currency::RaiseOverflow() { RaiseOverflowError(); }
+
 int64_t CurrencyMath::DivRoundHalfEven(__int128 a_num, __int128 a_den) {
-    if (a_den == 0) throw Exception(QStringLiteral("Division by zero"));
+    if (a_den == 0) throw EZeroDivide(u"Division by zero"_s);
     if (a_den < 0) {
         a_num = -a_num;
         a_den = -a_den;
     }
     __int128 q = a_num / a_den;  // towards zero
-    __int128 r = a_num % a_den;
+    const __int128 r = a_num % a_den;
     if (r != 0) {
-        __int128 twice = (r < 0 ? -r : r) * 2;
-        const int sign = a_num < 0 ? -1 : 1;
-        if (twice > a_den || (twice == a_den && (q % 2 != 0))) q += sign;
+        const __int128 twice = (r < 0 ? -r : r) * 2;
+        if (twice > a_den || (twice == a_den && (q % 2 != 0))) q += a_num < 0 ? -1 : 1;
     }
     return Checked(q);
 }
@@ -42,11 +49,19 @@ int64_t CurrencyMath::DivRoundHalfEven(__int128 a_num, __int128 a_den) {
 Currency Currency::FromInt64(int64_t a_units) { return FromRaw(Checked(__int128(a_units) * kScale)); }
 
 Currency Currency::FromDouble(double a_value) {
-    if (!std::isfinite(a_value)) RaiseOverflow();
-    const long double scaled = static_cast<long double>(a_value) * kScale;
-    if (scaled >= 9.2233720368547758e18L || scaled <= -9.2233720368547758e18L) RaiseOverflow();
-    // nearbyint rounds half to even under the default rounding mode.
-    return FromRaw(static_cast<int64_t>(std::nearbyintl(scaled)));
+    if (!std::isfinite(a_value)) RaiseOverflowError();
+    if (a_value == 0) return Currency();
+    // a_value = mantissa * 2^exponent exactly, with an integer mantissa of 53 bits.
+    int exponent = 0;
+    const double fraction = std::frexp(a_value, &exponent);
+    const int64_t mantissa = static_cast<int64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    const __int128 scaled = __int128(mantissa) * kScale;  // below 2^67
+    // From 2^52 up the amount is far beyond the range (2^52 * 10^4 > 2^63).
+    if (exponent >= 0) RaiseOverflowError();
+    // Below 2^-70 the scaled value is under a half: it rounds to zero.
+    if (exponent < -120) return Currency();
+    return FromRaw(CurrencyMath::DivRoundHalfEven(scaled, __int128(1) << -exponent));
 }
 
 Currency Currency::FromUnitsAndTenThousandths(int64_t a_units, int64_t a_tenThousandths) {
@@ -65,7 +80,7 @@ Currency Currency::RoundTo(int a_decimals) const {
 }
 
 Currency Currency::operator-() const {
-    if (FRaw == kMin) RaiseOverflow();
+    if (FRaw == kMin) RaiseOverflowError();
     return FromRaw(-FRaw);
 }
 
@@ -84,17 +99,16 @@ Currency operator*(Currency a, Currency b) {
 }
 
 Currency operator/(Currency a, Currency b) {
-    if (b.FRaw == 0) throw Exception(QStringLiteral("Division by zero"));
+    if (b.FRaw == 0) throw EZeroDivide(u"Division by zero"_s);
     return Currency::FromRaw(CurrencyMath::DivRoundHalfEven(__int128(a.FRaw) * Currency::kScale, b.FRaw));
 }
 
 QString Currency::ToString(QChar a_decimalSeparator) const {
-    const bool neg = FRaw < 0;
-    const unsigned __int128 mag = neg ? (unsigned __int128)(-(__int128)FRaw) : (unsigned __int128)FRaw;
+    const unsigned __int128 mag = Magnitude(FRaw);
     const uint64_t units = uint64_t(mag / kScale);
-    uint64_t frac = uint64_t(mag % kScale);
+    const uint64_t frac = uint64_t(mag % kScale);
     QString s;
-    if (neg) s += QLatin1Char('-');
+    if (FRaw < 0) s += QLatin1Char('-');
     s += QString::number(units);
     if (frac != 0) {
         QString f = QString::number(frac).rightJustified(4, QLatin1Char('0'));
@@ -108,20 +122,18 @@ QString Currency::ToString(QChar a_decimalSeparator) const {
 QString Currency::ToFixedText(int a_decimals, QChar a_decimalSeparator, QChar a_thousandsSeparator) const {
     if (a_decimals < 0) a_decimals = 0;
     const int used = a_decimals > 4 ? 4 : a_decimals;
-    const bool neg = FRaw < 0;
-    unsigned __int128 mag = neg ? (unsigned __int128)(-(__int128)FRaw) : (unsigned __int128)FRaw;
+    unsigned __int128 mag = Magnitude(FRaw);
     const uint64_t step = uint64_t(Pow10(4 - used));
-    // Half away from zero on the magnitude.
-    mag = (mag + step / 2) / step;
+    mag = (mag + step / 2) / step;  // half away from zero on the magnitude
     const uint64_t den = uint64_t(Pow10(used));
     const uint64_t units = uint64_t(mag / den);
     const uint64_t frac = uint64_t(mag % den);
     QString whole = QString::number(units);
     if (!a_thousandsSeparator.isNull()) {
-        for (int i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, a_thousandsSeparator);
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, a_thousandsSeparator);
     }
     QString s;
-    if (neg && mag != 0) s += QLatin1Char('-');
+    if (FRaw < 0 && mag != 0) s += QLatin1Char('-');
     s += whole;
     if (a_decimals > 0) {
         s += a_decimalSeparator;
@@ -134,76 +146,67 @@ QString Currency::ToFixedText(int a_decimals, QChar a_decimalSeparator, QChar a_
 bool Currency::TryParse(const QString& a_text, Currency& a_value, QChar a_decimalSeparator) {
     a_value = Currency();
     const QString t = a_text.trimmed();
-    int i = 0;
-    const int n = t.size();
-    bool neg = false;
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto isDigit = [&](qsizetype k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+
+    bool negative = false;
     if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
-        neg = t[i] == QLatin1Char('-');
+        negative = t[i] == QLatin1Char('-');
         ++i;
     }
-    QString digits;     // all significant digits, integer part then fraction
-    int fracDigits = 0;
-    bool seenSep = false;
+    // The significant digits, integer part then fraction, without leading zeros.
+    QString digits;
+    int64_t fracDigits = 0;
+    bool seenSeparator = false;
     bool anyDigit = false;
     for (; i < n; ++i) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits += c;
+        if (isDigit(i)) {
             anyDigit = true;
-            if (seenSep) ++fracDigits;
-        } else if (c == a_decimalSeparator && !seenSep) {
-            seenSep = true;
+            if (seenSeparator) ++fracDigits;
+            if (!digits.isEmpty() || t[i] != QLatin1Char('0')) digits += t[i];
+        } else if (t[i] == a_decimalSeparator && !seenSeparator) {
+            seenSeparator = true;
         } else {
             break;
         }
     }
     if (!anyDigit) return false;
-    int exponent = 0;
+    int64_t exponent = 0;
     if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
         ++i;
-        bool eneg = false;
+        bool expNegative = false;
         if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
-            eneg = t[i] == QLatin1Char('-');
+            expNegative = t[i] == QLatin1Char('-');
             ++i;
         }
-        int e = 0;
-        bool anyE = false;
-        for (; i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); ++i) {
-            anyE = true;
-            if (e < 10000) e = e * 10 + (t[i].unicode() - '0');
+        if (!isDigit(i)) return false;
+        for (; isDigit(i); ++i) {
+            if (exponent < 100000) exponent = exponent * 10 + (t[i].unicode() - '0');
         }
-        if (!anyE) return false;
-        exponent = eneg ? -e : e;
+        if (expNegative) exponent = -exponent;
     }
     if (i != n) return false;
-    // value = digits * 10^(exponent - fracDigits); we want raw = value * 10^4.
-    int shift = exponent - fracDigits + 4;
-    // Strip leading zeros to keep the magnitude check honest.
-    int lead = 0;
-    while (lead < digits.size() - 1 && digits[lead] == QLatin1Char('0')) ++lead;
-    digits = digits.mid(lead);
-    if (digits.size() + shift > 20) {
-        if (digits == QLatin1String("0")) return a_value = Currency(), true;
-        return false;
+    if (digits.isEmpty()) return true;  // zero, whatever the exponent
+
+    // raw = digits * 10^shift, rounded half to even.
+    const int64_t shift = exponent - fracDigits + 4;
+    const int64_t wholeDigits = int64_t(digits.size()) + shift;  // digits of the raw count
+    if (wholeDigits > 19) return false;                          // beyond 9.2e18 ten-thousandths
+    unsigned __int128 raw = 0;
+    const qsizetype kept = wholeDigits > 0 ? qsizetype(std::min<int64_t>(wholeDigits, digits.size())) : 0;
+    for (qsizetype k = 0; k < kept; ++k) raw = raw * 10 + (digits[k].unicode() - '0');
+    for (int64_t k = digits.size(); k < wholeDigits; ++k) raw *= 10;
+    // The dropped digits decide the rounding: above, at or below a half.
+    if (kept < digits.size() && wholeDigits >= 0) {
+        const int first = digits[kept].unicode() - '0';
+        bool restNonZero = false;
+        for (qsizetype k = kept + 1; k < digits.size() && !restNonZero; ++k)
+            restNonZero = digits[k] != QLatin1Char('0');
+        if (first > 5 || (first == 5 && (restNonZero || raw % 2 != 0))) raw += 1;
     }
-    __int128 num = 0;
-    __int128 den = 1;
-    for (QChar c : digits) {
-        num = num * 10 + (c.unicode() - '0');
-        if (num > (__int128(1) << 100)) return false;
-    }
-    if (shift >= 0) {
-        for (int k = 0; k < shift; ++k) num *= 10;
-    } else {
-        if (-shift > 30) return a_value = Currency(), true;  // far below a ten-thousandth
-        for (int k = 0; k < -shift; ++k) den *= 10;
-    }
-    if (neg) num = -num;
-    try {
-        a_value = FromRaw(CurrencyMath::DivRoundHalfEven(num, den));
-    } catch (const Exception&) {
-        a_value = Currency();
-        return false;
-    }
+    const unsigned __int128 limit = negative ? (unsigned __int128)kMax + 1 : (unsigned __int128)kMax;
+    if (raw > limit) return false;
+    a_value = FromRaw(negative ? int64_t(-(__int128)raw) : int64_t(raw));
     return true;
 }

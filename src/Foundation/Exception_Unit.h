@@ -29,6 +29,12 @@ public:
     using Exception::Exception;
 };
 
+// Division by a zero amount.
+class EZeroDivide : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // An operation a descendant had to supply and did not.
 class EAbstractError : public Exception {
 public:

@@ -1,18 +1,87 @@
 #include "Format_Unit.h"
 
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "Exception_Unit.h"
 
-#include <QLocale>
-#include <cmath>
-#include <vector>
+using namespace Qt::StringLiterals;
 
 namespace {
 
 [[noreturn]] void RaiseBadFormat(const QString& a_format) {
-    throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(a_format));
+    throw EConvertError(u"Format '%1' invalid or incompatible with argument"_s.arg(a_format));
 }
 
 QChar FirstChar(const QString& s, QChar fallback) { return s.isEmpty() ? fallback : s.at(0); }
+
+bool HasNonZeroDigit(const QString& s) {
+    for (QChar c : s)
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) return true;
+    return false;
+}
+
+void InsertGroups(QString& a_whole, QChar a_group) {
+    if (a_group.isNull()) return;
+    for (qsizetype i = a_whole.size() - 3; i > 0; i -= 3) a_whole.insert(i, a_group);
+}
+
+// The locale's money pattern around an unsigned number text: symbol and sign where the locale
+// puts them; the blanks of the pattern are plain blanks (see the header).
+QString ApplyMoneyPattern(const QString& a_number, bool a_negative, const QLocale& a_locale) {
+    QString pattern = a_locale.toCurrencyString(a_negative ? -7.0 : 7.0, FormatNumbers::CurrencySymbol(a_locale), 0);
+    const qsizetype p = pattern.indexOf(QLatin1Char('7'));
+    if (p < 0) return a_negative ? QLatin1Char('-') + a_number : a_number;
+    for (QChar& c : pattern)
+        if (c == QChar(0x00A0) || c == QChar(0x202F)) c = QLatin1Char(' ');
+    pattern.replace(p, 1, a_number);
+    return pattern;
+}
+
+// Fixed text of a whole number beyond the exact range of Currency, digit for digit.
+QString IntegerFixedText(const TFormatArg& a, int prec, QChar dec, QChar group) {
+    const bool unsignedValue = a.GetKind() == TFormatArg::Kind::UInt64;
+    const int64_t v = a.IntValue();
+    const bool negative = !unsignedValue && v < 0;
+    QString whole = QString::number(negative ? uint64_t(0) - uint64_t(v) : uint64_t(v));
+    InsertGroups(whole, group);
+    QString out = negative ? QLatin1Char('-') + whole : whole;
+    if (prec > 0) out += dec + QString(prec, QLatin1Char('0'));
+    return out;
+}
+
+// Fixed text of a double: Qt rounds the exact binary value, ties away from zero.
+QString FixedText(double v, int prec, QChar dec, QChar group) {
+    if (std::isnan(v)) return u"NAN"_s;
+    if (std::isinf(v)) return v > 0 ? u"INF"_s : u"-INF"_s;
+    const QString s = QString::number(std::fabs(v), 'f', prec);
+    const qsizetype dot = s.indexOf(QLatin1Char('.'));
+    QString whole = dot >= 0 ? s.left(dot) : s;
+    const QString frac = dot >= 0 ? s.mid(dot + 1) : QString();
+    InsertGroups(whole, group);
+    QString out;
+    if (v < 0 && HasNonZeroDigit(s)) out += QLatin1Char('-');
+    out += whole;
+    if (!frac.isEmpty()) {
+        out += dec;
+        out += frac;
+    }
+    return out;
+}
+
+QString ExponentText(double v, int prec, QChar dec) {
+    if (std::isnan(v)) return u"NAN"_s;
+    if (std::isinf(v)) return v > 0 ? u"INF"_s : u"-INF"_s;
+    const QString s = QString::number(v, 'e', prec - 1);  // d.ddde+XX
+    const qsizetype e = s.indexOf(QLatin1Char('e'));
+    QString mant = s.left(e);
+    const int exp = s.mid(e + 1).toInt();
+    mant.replace(QLatin1Char('.'), dec);
+    return mant + QLatin1Char('E') + (exp < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QString::number(std::abs(exp)).rightJustified(3, QLatin1Char('0'));
+}
 
 }  // namespace
 
@@ -27,24 +96,18 @@ QString CurrencySymbol(const QLocale& a_locale) { return a_locale.currencySymbol
 int CurrencyDecimals(const QLocale& a_locale) {
     // Qt gives the locale's money form; count the digits after its decimal separator.
     const QString s = a_locale.toCurrencyString(1.5);
-    const int p = s.indexOf(DecimalSeparator(a_locale));
+    const qsizetype p = s.indexOf(DecimalSeparator(a_locale));
     if (p < 0) return 0;
     int n = 0;
-    for (int i = p + 1; i < s.size() && s[i].isDigit(); ++i) ++n;
+    for (qsizetype i = p + 1; i < s.size() && s[i].isDigit(); ++i) ++n;
     return n;
 }
 
 QString MoneyText(Currency a_value, int a_decimals, const QLocale& a_locale) {
-    const QString number =
-        a_value.Abs().ToFixedText(a_decimals, DecimalSeparator(a_locale), ThousandSeparator(a_locale));
-    const bool negative = a_value < Currency() && !a_value.RoundTo(std::min(a_decimals, 4)).IsZero();
-    // The locale's pattern: where the symbol and the sign go around the number.
-    const QString pattern = a_locale.toCurrencyString(negative ? -7.0 : 7.0, CurrencySymbol(a_locale), 0);
-    QString out = pattern;
-    const int p = out.indexOf(QLatin1Char('7'));
-    if (p < 0) return number;
-    out.replace(p, 1, number);
-    return out;
+    const QString number = a_value.ToFixedText(a_decimals, DecimalSeparator(a_locale), ThousandSeparator(a_locale));
+    // The sign goes where the locale puts it; a value that rounds to zero has none.
+    const bool negative = number.startsWith(QLatin1Char('-'));
+    return ApplyMoneyPattern(negative ? number.mid(1) : number, negative, a_locale);
 }
 
 QString MoneyText(Currency a_value) {
@@ -53,26 +116,18 @@ QString MoneyText(Currency a_value) {
 }
 
 QString GeneralText(double a_value, int a_precision, QChar a_decimalSeparator) {
-    if (std::isnan(a_value)) return QStringLiteral("NAN");
-    if (std::isinf(a_value)) return a_value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (a_precision <= 0 || a_precision > 18) a_precision = 15;
-    if (a_value == 0) return QStringLiteral("0");
+    if (std::isnan(a_value)) return u"NAN"_s;
+    if (std::isinf(a_value)) return a_value > 0 ? u"INF"_s : u"-INF"_s;
+    if (a_precision <= 0) a_precision = 15;
+    if (a_precision > 18) a_precision = 18;
+    if (a_value == 0) return u"0"_s;
+    // Qt's 'g' switches forms where the original does (exponent below -4 or not below the
+    // precision) and drops trailing zeros; only the exponent is written differently: 1E20, 1E-5.
     QString s = QString::number(a_value, 'g', a_precision);
-    // Qt writes exponents as e+06; the original writes E+6 and switches to the exponent
-    // form only when the value does not fit the precision.
-    const int e = s.indexOf(QLatin1Char('e'));
+    const qsizetype e = s.indexOf(QLatin1Char('e'));
     if (e >= 0) {
-        QString mant = s.left(e);
-        int exp = s.mid(e + 1).toInt();
-        const int absExp = exp < 0 ? -exp : exp;
-        // Show in fixed form when the exponent is small enough, like the original's general format.
-        if (exp < 0 && exp >= -4) {
-            s = QString::number(a_value, 'f', a_precision - 1 - exp);
-            while (s.contains(QLatin1Char('.')) && s.endsWith(QLatin1Char('0'))) s.chop(1);
-            if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-        } else {
-            s = mant + QLatin1Char('E') + (exp < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QString::number(absExp);
-        }
+        const int exp = s.mid(e + 1).toInt();
+        s = s.left(e) + QLatin1Char('E') + (exp < 0 ? u"-"_s : QString()) + QString::number(std::abs(exp));
     }
     s.replace(QLatin1Char('.'), a_decimalSeparator);
     return s;
@@ -80,68 +135,29 @@ QString GeneralText(double a_value, int a_precision, QChar a_decimalSeparator) {
 
 }  // namespace FormatNumbers
 
-namespace {
-
-QString ExponentText(double v, int prec, QChar dec) {
-    if (prec <= 0 || prec > 18) prec = 15;
-    QString s = QString::number(v, 'e', prec - 1);  // d.ddde+XX
-    const int e = s.indexOf(QLatin1Char('e'));
-    QString mant = s.left(e);
-    const int exp = s.mid(e + 1).toInt();
-    const int absExp = exp < 0 ? -exp : exp;
-    mant.replace(QLatin1Char('.'), dec);
-    return mant + QLatin1Char('E') + (exp < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QString::number(absExp).rightJustified(3, QLatin1Char('0'));
-}
-
-QString FixedText(double v, int prec, QChar dec, QChar group) {
-    if (prec > 18) prec = 18;
-    QString s = QString::number(std::fabs(v), 'f', prec);
-    bool anyNonZero = false;
-    for (QChar c : s)
-        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) anyNonZero = true;
-    const int dot = s.indexOf(QLatin1Char('.'));
-    QString whole = dot >= 0 ? s.left(dot) : s;
-    const QString frac = dot >= 0 ? s.mid(dot + 1) : QString();
-    if (!group.isNull())
-        for (int i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, group);
-    QString out;
-    if (v < 0 && anyNonZero) out += QLatin1Char('-');
-    out += whole;
-    if (!frac.isEmpty()) {
-        out += dec;
-        out += frac;
-    }
-    return out;
-}
-
-}  // namespace
-
 QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args, const QLocale& a_locale) {
-    const std::vector<const TFormatArg*> args = [&] {
-        std::vector<const TFormatArg*> v;
-        for (const TFormatArg& a : a_args) v.push_back(&a);
-        return v;
-    }();
+    const TFormatArg* const args = a_args.begin();
+    const size_t argCount = a_args.size();
     const QChar dec = FormatNumbers::DecimalSeparator(a_locale);
     const QChar group = FormatNumbers::ThousandSeparator(a_locale);
 
     QString out;
     out.reserve(a_format.size() + 16);
     size_t next = 0;
-    const int n = a_format.size();
-    int i = 0;
+    const qsizetype n = a_format.size();
+    qsizetype i = 0;
     auto takeArg = [&](size_t idx) -> const TFormatArg& {
-        if (idx >= args.size()) RaiseBadFormat(a_format);
-        return *args[idx];
+        if (idx >= argCount) RaiseBadFormat(a_format);
+        return args[idx];
     };
+    // A decimal number, or "*" taking an integer argument (which may be negative).
     auto readNumberOrStar = [&](int& value, bool& present) {
         present = false;
         value = 0;
         if (i < n && a_format[i] == QLatin1Char('*')) {
             const TFormatArg& a = takeArg(next++);
-            if (a.GetKind() != TFormatArg::Kind::Integer && a.GetKind() != TFormatArg::Kind::Int64)
-                RaiseBadFormat(a_format);
+            const bool isInteger = a.GetKind() == TFormatArg::Kind::Integer || a.GetKind() == TFormatArg::Kind::Int64;
+            if (!isInteger || a.IntValue() < -100000 || a.IntValue() > 100000) RaiseBadFormat(a_format);
             value = int(a.IntValue());
             present = true;
             ++i;
@@ -174,6 +190,7 @@ QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args
         bool hasFirst = false;
         readNumberOrStar(first, hasFirst);
         if (hasFirst && i < n && a_format[i] == QLatin1Char(':')) {
+            if (first < 0) RaiseBadFormat(a_format);
             next = size_t(first);
             ++i;
             hasFirst = false;
@@ -191,68 +208,67 @@ QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args
             }
             readNumberOrStar(width, hasWidth);
         }
+        if (width < 0) {
+            left = true;
+            width = -width;
+        }
         int prec = 0;
         bool hasPrec = false;
         if (i < n && a_format[i] == QLatin1Char('.')) {
             ++i;
             readNumberOrStar(prec, hasPrec);
-            hasPrec = true;
+            hasPrec = prec >= 0;  // "%.f" is precision 0; a negative "*" is none
+            if (!hasPrec) prec = 0;
         }
         if (i >= n) RaiseBadFormat(a_format);
         const QChar type = a_format[i].toLower();
         ++i;
         const TFormatArg& a = takeArg(next++);
         const auto kind = a.GetKind();
-        const bool isInt = kind == TFormatArg::Kind::Integer || kind == TFormatArg::Kind::Int64 ||
-                           kind == TFormatArg::Kind::UInt64;
-        const bool isFloat = kind == TFormatArg::Kind::Double || kind == TFormatArg::Kind::Currency || isInt;
-        QString piece;
+        const bool isInt =
+            kind == TFormatArg::Kind::Integer || kind == TFormatArg::Kind::Int64 || kind == TFormatArg::Kind::UInt64;
+        const bool isCurr = kind == TFormatArg::Kind::Currency;
+        const bool isNumber = kind == TFormatArg::Kind::Double || isCurr || isInt;
+        auto zeroPad = [&](QString digits) {
+            return hasPrec && digits.size() < prec ? digits.rightJustified(prec, QLatin1Char('0')) : digits;
+        };
+        QString campo;
         switch (type.unicode()) {
             case 'd': {
                 if (!isInt) RaiseBadFormat(a_format);
-                QString digits;
-                bool neg = false;
                 if (kind == TFormatArg::Kind::UInt64) {
-                    digits = QString::number(uint64_t(a.IntValue()));
+                    campo = zeroPad(QString::number(uint64_t(a.IntValue())));
                 } else {
                     const int64_t v = a.IntValue();
-                    neg = v < 0;
-                    digits = neg ? QString::number(uint64_t(0) - uint64_t(v)) : QString::number(v);
+                    const QString digits = zeroPad(QString::number(v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v)));
+                    campo = v < 0 ? QLatin1Char('-') + digits : digits;
                 }
-                if (hasPrec && digits.size() < prec) digits = digits.rightJustified(prec, QLatin1Char('0'));
-                piece = neg ? QLatin1Char('-') + digits : digits;
                 break;
             }
             case 'u': {
                 if (!isInt) RaiseBadFormat(a_format);
-                uint64_t v;
-                if (kind == TFormatArg::Kind::Integer)
-                    v = uint32_t(int32_t(a.IntValue()));
-                else
-                    v = uint64_t(a.IntValue());
-                piece = QString::number(v);
-                if (hasPrec && piece.size() < prec) piece = piece.rightJustified(prec, QLatin1Char('0'));
+                // A negative Integer reads as its 32-bit pattern, a negative Int64 as its 64-bit one.
+                const uint64_t v = kind == TFormatArg::Kind::Integer ? uint64_t(uint32_t(int32_t(a.IntValue())))
+                                                                     : uint64_t(a.IntValue());
+                campo = zeroPad(QString::number(v));
                 break;
             }
             case 'x': {
                 if (!isInt && kind != TFormatArg::Kind::Pointer) RaiseBadFormat(a_format);
-                uint64_t v = kind == TFormatArg::Kind::Integer ? uint64_t(uint32_t(int32_t(a.IntValue())))
-                                                                : uint64_t(a.IntValue());
-                piece = QString::number(v, 16).toUpper();
-                if (hasPrec && piece.size() < prec) piece = piece.rightJustified(prec, QLatin1Char('0'));
+                const uint64_t v = kind == TFormatArg::Kind::Integer ? uint64_t(uint32_t(int32_t(a.IntValue())))
+                                                                     : uint64_t(a.IntValue());
+                campo = zeroPad(QString::number(v, 16).toUpper());
                 break;
             }
             case 'p': {
                 if (kind != TFormatArg::Kind::Pointer) RaiseBadFormat(a_format);
-                piece = QString::number(uint64_t(a.IntValue()), 16).toUpper().rightJustified(16, QLatin1Char('0'));
+                campo = QString::number(uint64_t(a.IntValue()), 16).toUpper().rightJustified(16, QLatin1Char('0'));
                 break;
             }
             case 's': {
-                switch (kind) {
-                    case TFormatArg::Kind::String: piece = a.StringValue(); break;
-                    default: RaiseBadFormat(a_format);
-                }
-                if (hasPrec && piece.size() > prec) piece.truncate(prec);
+                if (kind != TFormatArg::Kind::String) RaiseBadFormat(a_format);
+                campo = a.StringValue();
+                if (hasPrec && campo.size() > prec) campo.truncate(prec);
                 break;
             }
             case 'f':
@@ -260,46 +276,61 @@ QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args
             case 'm':
             case 'e':
             case 'g': {
-                if (!isFloat) RaiseBadFormat(a_format);
-                const bool isCurr = kind == TFormatArg::Kind::Currency;
-                const double dv = isCurr ? a.CurrencyValue().ToDouble()
-                                  : isInt ? double(a.IntValue())
-                                          : a.DoubleValue();
+                if (!isNumber) RaiseBadFormat(a_format);
+                // Currency and integers within its range are formatted exactly; doubles and the
+                // few integers beyond it go through the double form.
+                constexpr int64_t kExactLimit = 900000000000000LL;
+                bool exact = isCurr;
+                if (kind == TFormatArg::Kind::UInt64)
+                    exact = uint64_t(a.IntValue()) < uint64_t(kExactLimit);
+                else if (isInt)
+                    exact = a.IntValue() > -kExactLimit && a.IntValue() < kExactLimit;
+                const Currency cv = isCurr ? a.CurrencyValue() : exact ? Currency(a.IntValue()) : Currency();
+                double dv = a.DoubleValue();
+                if (isCurr)
+                    dv = cv.ToDouble();
+                else if (kind == TFormatArg::Kind::UInt64)
+                    dv = double(uint64_t(a.IntValue()));
+                else if (isInt)
+                    dv = double(a.IntValue());
                 if (type == QLatin1Char('f') || type == QLatin1Char('n')) {
-                    const int p = hasPrec ? prec : 2;
+                    const int p = hasPrec ? std::min(prec, 18) : 2;
                     const QChar g = type == QLatin1Char('n') ? group : QChar();
-                    if (isCurr && p <= 4)
-                        piece = a.CurrencyValue().ToFixedText(p, dec, g);
-                    else if (isInt && p <= 4 && a.IntValue() > -900000000000000LL && a.IntValue() < 900000000000000LL)
-                        piece = Currency::FromInt64(a.IntValue()).ToFixedText(p, dec, g);
-                    else
-                        piece = FixedText(dv, p, dec, g);
-                } else if (type == QLatin1Char('m')) {
-                    const int p = hasPrec ? prec : FormatNumbers::CurrencyDecimals(a_locale);
-                    Currency cv;
-                    if (isCurr)
-                        cv = a.CurrencyValue();
+                    if (exact)
+                        campo = cv.ToFixedText(p, dec, g);
                     else if (isInt)
-                        cv = Currency::FromInt64(a.IntValue());
+                        campo = IntegerFixedText(a, p, dec, g);
                     else
-                        cv = Currency::FromDouble(dv);
-                    piece = FormatNumbers::MoneyText(cv, p, a_locale);
+                        campo = FixedText(dv, p, dec, g);
+                } else if (type == QLatin1Char('m')) {
+                    const int p = hasPrec ? std::min(prec, 18) : FormatNumbers::CurrencyDecimals(a_locale);
+                    if (exact) {
+                        campo = FormatNumbers::MoneyText(cv, p, a_locale);
+                    } else if (isInt || std::isfinite(dv)) {
+                        const QString number =
+                            isInt ? IntegerFixedText(a, p, dec, group) : FixedText(dv, p, dec, group);
+                        const bool negative = number.startsWith(QLatin1Char('-'));
+                        campo = ApplyMoneyPattern(negative ? number.mid(1) : number, negative, a_locale);
+                    } else {
+                        campo = FixedText(dv, p, dec, group);
+                    }
                 } else if (type == QLatin1Char('e')) {
-                    piece = ExponentText(dv, hasPrec ? prec : 15, dec);
+                    campo = ExponentText(dv, hasPrec ? std::clamp(prec, 1, 18) : 15, dec);
                 } else {
                     if (isCurr && !hasPrec)
-                        piece = a.CurrencyValue().ToString(dec);
+                        campo = cv.ToString(dec);
                     else
-                        piece = FormatNumbers::GeneralText(dv, hasPrec ? prec : 15, dec);
+                        campo = FormatNumbers::GeneralText(dv, hasPrec ? prec : 15, dec);
                 }
                 break;
             }
-            default: RaiseBadFormat(a_format);
+            default:
+                RaiseBadFormat(a_format);
         }
-        if (hasWidth && piece.size() < width) {
-            piece = left ? piece.leftJustified(width, QLatin1Char(' ')) : piece.rightJustified(width, QLatin1Char(' '));
+        if (hasWidth && campo.size() < width) {
+            campo = left ? campo.leftJustified(width, QLatin1Char(' ')) : campo.rightJustified(width, QLatin1Char(' '));
         }
-        out += piece;
+        out += campo;
     }
     return out;
 }

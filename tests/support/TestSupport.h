@@ -10,3 +10,8 @@ QCoreApplication* EnsureApp();
 // The temporary documents folder the whole test process runs in.
 QString ProcessDocumentsDir();
 }  // namespace calvexa_test
+
+#include <ostream>
+
+// Readable QString values in GoogleTest failure messages.
+inline void PrintTo(const QString& a_text, std::ostream* a_os) { *a_os << '"' << a_text.toStdString() << '"'; }

@@ -1,0 +1,93 @@
+#include "MessageManager_Unit.h"
+
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+struct TSubscription {
+    int32_t Id = 0;
+    TMessageManager::TMessageListener Listener;
+    std::atomic<bool> Active{true};
+};
+
+}  // namespace
+
+struct TMessageManager::TData {
+    mutable std::mutex Lock;
+    int32_t LastId = 0;
+    std::unordered_map<std::type_index, std::vector<std::shared_ptr<TSubscription>>> ByClass;
+    std::unordered_map<int32_t, std::type_index> ClassById;
+};
+
+TMessageManager::TMessageManager() : FData(std::make_unique<TData>()) {}
+
+TMessageManager::~TMessageManager() = default;
+
+TMessageManager& TMessageManager::DefaultManager() {
+    // Never destroyed: objects with static lifetime may still unsubscribe while the program ends.
+    static TMessageManager* const manager = new TMessageManager();
+    return *manager;
+}
+
+int32_t TMessageManager::SubscribeToMessage(std::type_index a_messageClass, TMessageListener a_listener) {
+    auto subscription = std::make_shared<TSubscription>();
+    subscription->Listener = std::move(a_listener);
+    const std::lock_guard<std::mutex> guard(FData->Lock);
+    subscription->Id = ++FData->LastId;
+    FData->ByClass[a_messageClass].push_back(subscription);
+    FData->ClassById.emplace(subscription->Id, a_messageClass);
+    return subscription->Id;
+}
+
+void TMessageManager::Unsubscribe(int32_t a_subscriptionId) {
+    std::shared_ptr<TSubscription> removed;
+    {
+        const std::lock_guard<std::mutex> guard(FData->Lock);
+        const auto found = FData->ClassById.find(a_subscriptionId);
+        if (found == FData->ClassById.end()) return;
+        auto list = FData->ByClass.find(found->second);
+        FData->ClassById.erase(found);
+        if (list == FData->ByClass.end()) return;
+        auto& subscriptions = list->second;
+        for (auto it = subscriptions.begin(); it != subscriptions.end(); ++it) {
+            if ((*it)->Id == a_subscriptionId) {
+                (*it)->Active = false;
+                removed = std::move(*it);
+                subscriptions.erase(it);
+                break;
+            }
+        }
+        if (subscriptions.empty()) FData->ByClass.erase(list);
+    }
+    // The listener (and what it captured) is released here, outside the lock, unless a delivery
+    // in progress still holds it.
+}
+
+void TMessageManager::Unsubscribe(std::type_index a_messageClass, int32_t a_subscriptionId) {
+    {
+        const std::lock_guard<std::mutex> guard(FData->Lock);
+        const auto found = FData->ClassById.find(a_subscriptionId);
+        if (found == FData->ClassById.end() || found->second != a_messageClass) return;
+    }
+    Unsubscribe(a_subscriptionId);
+}
+
+void TMessageManager::SendMessage(const void* a_sender, const TMessageBase& a_message) {
+    std::vector<std::shared_ptr<TSubscription>> snapshot;
+    {
+        const std::lock_guard<std::mutex> guard(FData->Lock);
+        const auto found = FData->ByClass.find(std::type_index(typeid(a_message)));
+        if (found == FData->ByClass.end()) return;
+        snapshot = found->second;
+    }
+    for (const auto& subscription : snapshot)
+        if (subscription->Active) subscription->Listener(a_sender, a_message);
+}
+
+bool TMessageManager::HasSubscribers(std::type_index a_messageClass) const {
+    const std::lock_guard<std::mutex> guard(FData->Lock);
+    return FData->ByClass.find(a_messageClass) != FData->ByClass.end();
+}
