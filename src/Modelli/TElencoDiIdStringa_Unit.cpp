@@ -1,0 +1,58 @@
+#include "TElencoDiIdStringa_Unit.h"
+
+#include <QCollator>
+#include <algorithm>
+
+TElencoDiIdStringa::TElencoDiIdStringa() = default;
+TElencoDiIdStringa::~TElencoDiIdStringa() = default;
+TElencoDiSpiaggiaId::~TElencoDiSpiaggiaId() = default;
+
+qsizetype TElencoDiIdStringa::IndexOf(const QString& a_id) const {
+    for (qsizetype i = 0; i < FList.size(); ++i)
+        if (FList.at(i).compare(a_id, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void TElencoDiIdStringa::Clear() { FList.clear(); }
+
+void TElencoDiIdStringa::Add(const QString& a_id) {
+    if (a_id.isEmpty() || IndexOf(a_id) >= 0) return;
+    FList.append(a_id);
+}
+
+void TElencoDiIdStringa::Delete(const QString& a_id) {
+    const qsizetype i = IndexOf(a_id);
+    if (i >= 0) FList.removeAt(i);
+}
+
+bool TElencoDiIdStringa::Exists(const QString& a_id) const { return IndexOf(a_id) >= 0; }
+
+bool TElencoDiIdStringa::Exists(const QStringList& a_ids) const {
+    for (const QString& id : a_ids)
+        if (!id.isEmpty() && Exists(id)) return true;
+    return false;
+}
+
+QString TElencoDiIdStringa::GetFirst() const { return FList.isEmpty() ? QString() : FList.first(); }
+
+void TElencoDiIdStringa::SortAZ() {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // The exact text breaks ties, so that the comparison stays a strict weak ordering.
+    std::sort(FList.begin(), FList.end(), [&](const QString& a, const QString& b) {
+        const int c = collator.compare(a, b);
+        if (c != 0) return c < 0;
+        return a < b;
+    });
+}
+
+void TElencoDiIdStringa::DeepCopyFrom(const QStringList& a_ids) {
+    Clear();
+    for (const QString& id : a_ids) Add(id);
+}
+
+void TElencoDiIdStringa::DeepCopyFrom(const TElencoDiIdStringa* a_source) {
+    if (a_source == this) return;
+    Clear();
+    if (a_source) FList = a_source->FList;
+}

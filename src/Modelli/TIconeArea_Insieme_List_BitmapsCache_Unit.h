@@ -1,0 +1,66 @@
+#pragma once
+// The pictures of the spot icon sets (free and busy), kept per icon set for the drawing of the
+// beach. Created empty (the sets registered, no picture loaded); pictures are read from the
+// set's folder of the bundle on first need. Main thread only.
+
+#include <QHash>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "QBX_ModelBase_Unit.h"
+#include "TIconeAreaHelper_Unit.h"
+
+class QImage;
+
+// The pictures of one icon set.
+class TIconeArea_Insieme_BitmapsCache : public TObject {
+public:
+    explicit TIconeArea_Insieme_BitmapsCache(TIconeArea_Insieme_Enum a_insieme);
+    ~TIconeArea_Insieme_BitmapsCache() override;
+    TIconeArea_Insieme_BitmapsCache(const TIconeArea_Insieme_BitmapsCache&) = delete;
+    TIconeArea_Insieme_BitmapsCache& operator=(const TIconeArea_Insieme_BitmapsCache&) = delete;
+
+    TIconeArea_Insieme_Enum Insieme() const { return FInsieme; }
+    TIconeArea_Insieme_TipoEnum EntityGroupKind() const { return FEntityGroupKind; }
+    // Games, walkways and pools have no busy picture.
+    bool HaveBusyImage() const { return FHaveBusyImage; }
+
+    // "Libero.png" and, when the set has one, "Occupato.png" of the set's bundle folder, unless
+    // already loaded; true when every picture the set should have is there.
+    bool CaricaImmaginiSeNecessario();
+    void DeallocaImmagini();
+    // Owned here; null when not loaded.
+    const QImage* Libero() const { return FLibero.get(); }
+    const QImage* Occupato() const { return FOccupato.get(); }
+
+private:
+    TIconeArea_Insieme_Enum FInsieme;
+    TIconeArea_Insieme_TipoEnum FEntityGroupKind;
+    bool FHaveBusyImage;
+    std::unique_ptr<QImage> FLibero;
+    std::unique_ptr<QImage> FLiberoSelezionato;  // never loaded
+    std::unique_ptr<QImage> FOccupato;
+};
+
+class TIconeArea_Insieme_List_BitmapsCache : public TObject {
+public:
+    // Registers the icon sets that have pictures (umbrellas first; 11 is the default set).
+    TIconeArea_Insieme_List_BitmapsCache();
+    ~TIconeArea_Insieme_List_BitmapsCache() override;
+    TIconeArea_Insieme_List_BitmapsCache(const TIconeArea_Insieme_List_BitmapsCache&) = delete;
+    TIconeArea_Insieme_List_BitmapsCache& operator=(const TIconeArea_Insieme_List_BitmapsCache&) = delete;
+
+    int Count() const { return int(FList.size()); }
+    // The set's entry, or null for a set that is not registered.
+    TIconeArea_Insieme_BitmapsCache* TrovaInsieme(TIconeArea_Insieme_Enum AImageId) const;
+    // Nothing for a set that is not registered.
+    void CaricaImmaginiInsiemeSeNecessario(TIconeArea_Insieme_Enum AImageId);
+    void CaricaTuttiGliInsiemi_SeNecessario();
+    void DeallocaImmagini();
+
+private:
+    std::vector<std::unique_ptr<TIconeArea_Insieme_BitmapsCache>> FList;
+    QHash<int32_t, int32_t> FDict_ListIndex_ImageId;
+    QHash<int32_t, int32_t> FDict_ImageId_ListIndex;
+};

@@ -1,0 +1,112 @@
+#pragma once
+// Helpers of the topology tests: a private documents folder per test (the season folder and
+// the bundle inside it), the pictures and data shipped in the source tree, and small builders.
+
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <memory>
+
+#include "TCalvexaPathHelper_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
+
+namespace topologia_test {
+
+// CALVEXA_DOCUMENTS_DIR points at a new temporary folder and the bundle folder is fixed in it;
+// both are put back afterwards.
+class TCartellaDocumenti {
+public:
+    TCartellaDocumenti()
+        : FHadOld(qEnvironmentVariableIsSet("CALVEXA_DOCUMENTS_DIR")),
+          FOld(qgetenv("CALVEXA_DOCUMENTS_DIR")),
+          FOldBundle(TCalvexaPathHelper::GetCartellaBundleFissata()) {
+        qputenv("CALVEXA_DOCUMENTS_DIR", FDir.path().toUtf8());
+        TCalvexaPathHelper::InizializzaUnit();
+    }
+    ~TCartellaDocumenti() {
+        if (FHadOld)
+            qputenv("CALVEXA_DOCUMENTS_DIR", FOld);
+        else
+            qunsetenv("CALVEXA_DOCUMENTS_DIR");
+        TCalvexaPathHelper::ImpostaCartellaBundleFissata(FOldBundle);
+    }
+    TCartellaDocumenti(const TCartellaDocumenti&) = delete;
+    TCartellaDocumenti& operator=(const TCartellaDocumenti&) = delete;
+
+    QString Documenti() const { return QDir::cleanPath(FDir.path()); }
+    QString Stagione() const { return TCalvexaPathHelper::GetFolder_Documents_Calvexa(); }
+    QString Bundle() const { return TCalvexaPathHelper::GetFolder_Bundle(); }
+
+private:
+    QTemporaryDir FDir;
+    bool FHadOld;
+    QByteArray FOld;
+    QString FOldBundle;
+};
+
+// The bundle as it is kept in the source tree.
+inline QString BundleSorgenti() {
+    return QDir::cleanPath(QStringLiteral(CALVEXA_TEST_DATA_DIR "/../../resources/Bundle"));
+}
+
+// Copies a folder of the source bundle ("Immagini/IconeArea", "DatiIniziali") into a bundle.
+inline bool CopiaDalBundleSorgenti(const QString& a_relativo, const QString& a_bundle) {
+    const QString from = BundleSorgenti() + QLatin1Char('/') + a_relativo;
+    if (!QFileInfo(from).isDir()) return false;
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    const QDir fromDir(from);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString to = a_bundle + QLatin1Char('/') + a_relativo + QLatin1Char('/') + fromDir.relativeFilePath(file);
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::remove(to);
+        if (!QFile::copy(file, to)) return false;
+    }
+    return true;
+}
+
+inline bool ScriviFile(const QString& a_path, const QByteArray& a_bytes) {
+    QDir().mkpath(QFileInfo(a_path).path());
+    QFile f(a_path);
+    return f.open(QIODevice::WriteOnly) && f.write(a_bytes) == a_bytes.size();
+}
+
+inline QByteArray LeggiFile(const QString& a_path) {
+    QFile f(a_path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline std::unique_ptr<TCellaNelSettore> Cella(const QString& a_id, int32_t a_riga = 0, int32_t a_colonna = 0,
+                                               bool a_visibile = true) {
+    auto c = std::make_unique<TCellaNelSettore>();
+    c->CellaId = a_id;
+    c->RigaFisica = a_riga;
+    c->Colonna = a_colonna;
+    c->Visibile = a_visibile;
+    return c;
+}
+
+inline std::unique_ptr<TSettore> Settore(const QString& a_id, const QString& a_codice = QString()) {
+    auto s = std::make_unique<TSettore>();
+    s->SettoreId = a_id;
+    s->SettoreCodice = a_codice;
+    return s;
+}
+
+inline std::unique_ptr<TSpiaggia> Spiaggia(const QString& a_id, const QString& a_codice = QString(),
+                                           const QString& a_nome = QString()) {
+    auto s = std::make_unique<TSpiaggia>();
+    s->Id = a_id;
+    s->Codice = a_codice;
+    s->Nome = a_nome;
+    return s;
+}
+
+}  // namespace topologia_test
