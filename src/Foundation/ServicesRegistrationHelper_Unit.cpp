@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "QBX_JSON_Helper_Unit.h"
+#include "SeasonJSONServices_Unit.h"
+#include "SeasonsRepository_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -11,11 +13,19 @@ namespace {
 
 std::atomic<bool> g_servicesRegistered{false};
 
-// The seasons' services go here, once their classes exist: JSON writer, JSON reader, file writer,
-// file reader and local repository, each with RegisterServiceClassType<interface, class> under
-// its id of ServiceIID (TSeasonsJSONWriter, TSeasonJSONReader, TSeasonJSONFileWriter,
-// TSeasonJSONFileReader, TSeasonsRepository_LocalJSONFile).
-void RegisterSeasonServices() {}
+// The seasons' services: JSON writer, JSON reader, file writer, file reader and local
+// repository, each under its id of ServiceIID.
+void RegisterSeasonServices() {
+    TServicesDiscovery::RegisterServiceClassType<::ISeasonJSONWriter, TSeasonsJSONWriter>(
+        ServiceIID::ISeasonJSONWriter);
+    TServicesDiscovery::RegisterServiceClassType<::ISeasonJSONReader, TSeasonJSONReader>(ServiceIID::ISeasonJSONReader);
+    TServicesDiscovery::RegisterServiceClassType<::ISeasonJSONFileWriter, TSeasonJSONFileWriter>(
+        ServiceIID::ISeasonJSONFileWriter);
+    TServicesDiscovery::RegisterServiceClassType<::ISeasonJSONFileReader, TSeasonJSONFileReader>(
+        ServiceIID::ISeasonJSONFileReader);
+    TServicesDiscovery::RegisterServiceClassType<::ISeasonsRepository_LocalJSONFile, TSeasonsRepository_LocalJSONFile>(
+        ServiceIID::ISeasonsRepository_LocalJSONFile);
+}
 
 }  // namespace
 
