@@ -1,12 +1,18 @@
 #include "TQBX_DbLocalConnectionDefinition_Unit.h"
 
+#include "TQBX_DosUtils_Unit.h"
+
 using namespace Qt::StringLiterals;
 
 TQBX_DbLocalConnectionDefinition_Calvexa2015::TQBX_DbLocalConnectionDefinition_Calvexa2015(
-    QString a_dbPathAndName, bool a_activatePooledConnections)
-    : FDbPathAndName(std::move(a_dbPathAndName)), FActivatePooledConnections(a_activatePooledConnections) {}
+    QString a_dbPathAndName, bool a_activatePooledConnections, QStringList a_extraParams)
+    : FDbPathAndName(std::move(a_dbPathAndName)),
+      FActivatePooledConnections(a_activatePooledConnections),
+      FExtraParams(std::move(a_extraParams)) {}
 
-QString TQBX_DbLocalConnectionDefinition_Calvexa2015::GetDbPathAndName() { return FDbPathAndName; }
+QString TQBX_DbLocalConnectionDefinition_Calvexa2015::GetDbPathAndName() {
+    return TQBX_DosUtils::RisolviMacro(FDbPathAndName);
+}
 
 bool TQBX_DbLocalConnectionDefinition_Calvexa2015::GetActivatePooledConnection() { return FActivatePooledConnections; }
 
@@ -14,5 +20,5 @@ QString TQBX_DbLocalConnectionDefinition_Calvexa2015::GetDriverName() { return u
 
 QStringList TQBX_DbLocalConnectionDefinition_Calvexa2015::CreateConnectionDefinitionParametes(
     TDbConnectionLockingModeEnum /*a_lockingMode*/) {
-    return {u"DriverID=SQLite"_s, u"Database="_s + GetDbPathAndName()};
+    return QStringList{u"DriverID=SQLite"_s, u"Database="_s + GetDbPathAndName()} + FExtraParams;
 }

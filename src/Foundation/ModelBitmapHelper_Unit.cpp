@@ -16,6 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr qsizetype kStreamBlock = 8192;
+
 QMutex g_loggerLock;
 std::shared_ptr<ILogFileController> g_logger;  // set by SetModelBitmapLogger, else the global service's
 
@@ -135,7 +137,13 @@ QByteArray TBitmapBase64Serializer::BitmapToBytes(const QImage* ABitmap) {
     try {
         QByteArray bytes;
         QBuffer buffer(&bytes);
-        if (buffer.open(QIODevice::WriteOnly) && ABitmap->save(&buffer, "PNG")) return bytes;
+        if (buffer.open(QIODevice::WriteOnly) && ABitmap->save(&buffer, "PNG")) {
+            // The stored form is the whole stream buffer: the image, then zeros up to the next
+            // multiple of 8192 bytes. Readers ignore the tail.
+            const qsizetype padded = (bytes.size() + kStreamBlock - 1) / kStreamBlock * kStreamBlock;
+            bytes.append(QByteArray(padded - bytes.size(), '\0'));
+            return bytes;
+        }
     } catch (const std::exception&) {
     }
     LogModelBitmap(u"[SerializeBitmapToBytes] ERROR!"_s);

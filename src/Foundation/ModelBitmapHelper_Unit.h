@@ -1,6 +1,7 @@
 #pragma once
 // The holder of one model's picture, kept either as encoded image bytes (as read from a
 // file or a JSON text) or as a decoded bitmap, and the Base64 form of pictures.
+// The picture files of the screens are loaded by TQBX_BitmapLoaderHelper (LoadBitmapHelper_Unit).
 
 #include <QByteArray>
 #include <QString>
@@ -65,7 +66,8 @@ private:
 
 struct TBitmapBase64Serializer {
     TBitmapBase64Serializer() = delete;
-    // Empty for no or an empty bitmap; else the bitmap as PNG bytes.
+    // Empty for no or an empty bitmap; else the bitmap as PNG, followed by zero bytes up to the
+    // next multiple of 8192 (the stored form of pictures).
     static QByteArray BitmapToBytes(const QImage* ABitmap);
     // Standard Base64 with padding, lines of 76 characters separated by CR LF; never raises.
     static QString BytesToBase64String(const QByteArray& ABytes);

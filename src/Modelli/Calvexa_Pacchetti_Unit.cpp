@@ -8,16 +8,22 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <typeinfo>
 
 #include "Calvexa_Risorse_Unit.h"
+#include "Dict_ResourceId_Count_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCalvexa_Date_Helper_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "TElencoDiIdStringa_Unit.h"
+#include "TInformazioniTopologia_Unit.h"
 #include "TListino_List_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TQBX_PathHelper_Unit.h"
 #include "Traduci_Unit.h"
@@ -685,4 +691,275 @@ bool TElencoDi_Pacchetto::DeterminaSeNomeUnivoco_NellaSpiaggia(const QString& a_
 void TElencoDi_Pacchetto::CaricaBitmap() {
     for (TPacchetto* p : ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato))
         (void)p->CaricaBitmap();
+}
+
+// -------------------------------------------------------------------------------------------------
+// The compatible-package search
+
+QList<TPacchetto*> TElencoDi_Pacchetto::SelezionaTuttiAbilitati(TElencoDi_Pacchetto_OrderBy_Enum a_orderBy) const {
+    QList<TPacchetto*> out;
+    for (TPacchetto* pacchetto : EntriesAs<TPacchetto>())
+        if (pacchetto->Abilitato() && !pacchetto->IsDeleted()) out.append(pacchetto);
+    Internal_SortArray(out, a_orderBy);
+    return out;
+}
+
+QList<TPacchetto*> TElencoDi_Pacchetto::Seleziona(const TCercaPacchettiCompatibili_Richiesta* a_richiesta,
+                                                  TElencoDi_Pacchetto_OrderBy_Enum a_orderBy,
+                                                  int32_t& a_numeroDiPacchettiAbilitati) const {
+    a_numeroDiPacchettiAbilitati = 0;
+    if (!a_richiesta || a_richiesta->IsEmpty()) {
+        QList<TPacchetto*> tutti = SelezionaTuttiAbilitati(a_orderBy);
+        a_numeroDiPacchettiAbilitati = int32_t(tutti.size());
+        return tutti;
+    }
+    if (const TPeriodoDiOsservazione* periodo = a_richiesta->PeriodoDiOsservazione()) {
+        if (!dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(periodo) &&
+            !dynamic_cast<const TPeriodoDiOsservazione_PiuGiorni*>(periodo))
+            return {};
+    }
+    const TElencoDiIdStringa* spiagge = a_richiesta->SpiaggiaId_List();
+    const bool haCelle = !a_richiesta->CellePrenotate().empty();
+    QList<TPacchetto*> out;
+    for (TPacchetto* pacchetto : EntriesAs<TPacchetto>()) {
+        if (pacchetto->IsDeleted() || !pacchetto->Abilitato()) continue;
+        ++a_numeroDiPacchettiAbilitati;
+        if (!pacchetto->SpiaggiaId().isEmpty()) {
+            if (spiagge && spiagge->Count() > 0) {
+                if (!spiagge->Exists(pacchetto->SpiaggiaId())) continue;
+            } else if (haCelle && !a_richiesta->ContieneSpiaggia(pacchetto->SpiaggiaId())) {
+                continue;
+            }
+        }
+        const TElencoDiCelleSelezionate_NelPacchetto* posti = pacchetto->ApplicaAiPosti();
+        if (posti && !posti->IsEmpty()) {
+            bool trovato = false;
+            for (const auto& cella : a_richiesta->CellePrenotate())
+                if (cella && posti->ContieneCella(cella->CellaId())) {
+                    trovato = true;
+                    break;
+                }
+            if (!trovato) continue;
+        }
+        out.append(pacchetto);
+    }
+    Internal_SortArray(out, a_orderBy);
+    return out;
+}
+
+TCercaPacchettiCompatibili_Richiesta::TCercaPacchettiCompatibili_Richiesta()
+    : FSpiaggiaId_List(std::make_unique<TElencoDiIdStringa>()) {}
+
+TCercaPacchettiCompatibili_Richiesta::~TCercaPacchettiCompatibili_Richiesta() = default;
+
+bool TCercaPacchettiCompatibili_Richiesta::IsEmpty() const {
+    return !FPeriodoDiOsservazione && FOspiteTipo == TOspiteTipo_Enum::OspiteTipo_NON_SPECIFICATO &&
+           FNumeroDiAdulti == 0 && FNumeroDiMinori == 0 && FNumeroDiBambini == 0 && FConvenzioneId.isEmpty() &&
+           FNumeroDiOmbrelloni == 0 && FCellePrenotate.empty() && FSpiaggiaId_List->Count() == 0;
+}
+
+std::unique_ptr<TCercaPacchettiCompatibili_Richiesta> TCercaPacchettiCompatibili_Richiesta::DeepClone() const {
+    auto copia = std::make_unique<TCercaPacchettiCompatibili_Richiesta>();
+    copia->DeepCopyFrom(this);
+    return copia;
+}
+
+void TCercaPacchettiCompatibili_Richiesta::DeepCopyFrom(const TCercaPacchettiCompatibili_Richiesta* a_source) {
+    if (!a_source || a_source == this) return;
+    if (const TPeriodoDiOsservazione* periodo = a_source->FPeriodoDiOsservazione.get()) {
+        // A period of another kind cannot take the values in place: it is replaced by a copy.
+        if (FPeriodoDiOsservazione && typeid(*FPeriodoDiOsservazione) == typeid(*periodo))
+            FPeriodoDiOsservazione->DeepCopyFrom(periodo);
+        else
+            FPeriodoDiOsservazione = periodo->DeepClone();
+    } else {
+        FPeriodoDiOsservazione.reset();
+    }
+    FOspiteTipo = a_source->FOspiteTipo;
+    FNumeroDiAdulti = a_source->FNumeroDiAdulti;
+    FNumeroDiMinori = a_source->FNumeroDiMinori;
+    FNumeroDiBambini = a_source->FNumeroDiBambini;
+    FConvenzioneId = a_source->FConvenzioneId;
+    FNumeroDiOmbrelloni = a_source->FNumeroDiOmbrelloni;
+    FCellePrenotate.clear();
+    for (const auto& cella : a_source->FCellePrenotate) FCellePrenotate.push_back(cella ? cella->DeepClone() : nullptr);
+    FSpiaggiaId_List->DeepCopyFrom(a_source->FSpiaggiaId_List.get());
+}
+
+bool TCercaPacchettiCompatibili_Richiesta::UgualeA(const TCercaPacchettiCompatibili_Richiesta* a_richiesta) const {
+    if (!a_richiesta) return false;
+    if (FCellePrenotate.size() != a_richiesta->FCellePrenotate.size()) return false;
+    const TPeriodoDiOsservazione* mio = FPeriodoDiOsservazione.get();
+    const TPeriodoDiOsservazione* altro = a_richiesta->FPeriodoDiOsservazione.get();
+    if (mio || altro) {
+        if (!mio || !altro || !mio->UgualeA(altro)) return false;
+    }
+    return FOspiteTipo == a_richiesta->FOspiteTipo && FNumeroDiAdulti == a_richiesta->FNumeroDiAdulti &&
+           FNumeroDiMinori == a_richiesta->FNumeroDiMinori && FNumeroDiBambini == a_richiesta->FNumeroDiBambini &&
+           FConvenzioneId == a_richiesta->FConvenzioneId && FNumeroDiOmbrelloni == a_richiesta->FNumeroDiOmbrelloni;
+}
+
+std::unique_ptr<TElencoDiIdStringa> TCercaPacchettiCompatibili_Richiesta::CellePrenotate_to_SpiaggiaId() const {
+    auto ids = std::make_unique<TElencoDiIdStringa>();
+    for (const auto& cella : FCellePrenotate)
+        if (cella) ids->Add(cella->SpiaggiaId());
+    return ids;
+}
+
+bool TCercaPacchettiCompatibili_Richiesta::ContieneSpiaggia(const QString& a_spiaggiaId) const {
+    return CellePrenotate_to_SpiaggiaId()->Exists(a_spiaggiaId);
+}
+
+void TCercaPacchettiCompatibili_Richiesta::SetPeriodoDiOsservazione(std::unique_ptr<TPeriodoDiOsservazione> a_periodo) {
+    FPeriodoDiOsservazione = std::move(a_periodo);
+}
+
+void TCercaPacchettiCompatibili_Richiesta::SetCellePrenotate(
+    const QList<const TInformazioniTopologia_UnaCella*>& a_celle) {
+    FCellePrenotate.clear();
+    for (const TInformazioniTopologia_UnaCella* cella : a_celle)
+        FCellePrenotate.push_back(cella ? cella->DeepClone() : nullptr);
+}
+
+QList<TPacchetto*> TCercaPacchettiCompatibili_Helper::SelezionaPacchettiCompatibili_UsaCache(
+    const TCercaPacchettiCompatibili_Richiesta* a_richiesta, TElencoDi_Pacchetto_OrderBy_Enum a_orderBy,
+    int32_t& a_numeroDiPacchettiAbilitati) {
+    a_numeroDiPacchettiAbilitati = 0;
+    const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti();
+    if (!pacchetti) return {};
+    return pacchetti->Seleziona(a_richiesta, a_orderBy, a_numeroDiPacchettiAbilitati);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Content counts
+
+TPacchetto_ElementiCount_List::TPacchetto_ElementiCount_List() = default;
+TPacchetto_ElementiCount_List::~TPacchetto_ElementiCount_List() = default;
+
+void TPacchetto_ElementiCount_List::Add(const QString& APacchettoId, int32_t ASedie_Count, int32_t ASdraio_Count) {
+    auto item = std::make_unique<TPacchetto_ElementiCount_Item>();
+    item->PacchettoId = APacchettoId;
+    item->Sedie_Count = ASedie_Count;
+    item->Straio_Count = ASdraio_Count;
+    AddItem(std::move(item));
+}
+
+void TPacchetto_ElementiCount_List::AddItem(std::unique_ptr<TPacchetto_ElementiCount_Item> AItem) {
+    if (!AItem) return;
+    if (FDict.contains(AItem->PacchettoId)) throw Exception(u"Duplicates not allowed"_s);
+    const QString id = AItem->PacchettoId;
+    FDict.insert(id, std::shared_ptr<TPacchetto_ElementiCount_Item>(std::move(AItem)));
+}
+
+bool TPacchetto_ElementiCount_List::Find(const QString& APacchettoId, int32_t& ASedie_Count,
+                                         int32_t& ASdraio_Count) const {
+    const auto it = FDict.constFind(APacchettoId);
+    if (it == FDict.cend()) {
+        ASedie_Count = 0;
+        ASdraio_Count = 0;
+        return false;
+    }
+    ASedie_Count = it.value()->Sedie_Count;
+    ASdraio_Count = it.value()->Straio_Count;
+    return true;
+}
+
+QList<TPacchetto_ElementiCount_Item*> TPacchetto_ElementiCount_List::Values_ToArray() const {
+    QList<TPacchetto_ElementiCount_Item*> out;
+    out.reserve(FDict.size());
+    for (const auto& item : FDict) out.append(item.get());
+    return out;
+}
+
+std::unique_ptr<TPacchetto_ElementiCount_List> TPacchetto_ElementiCount_List_Factory::CreateFromRAM() {
+    const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti();
+    if (!pacchetti) return std::make_unique<TPacchetto_ElementiCount_List>();
+    return CreateFrom(pacchetti->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato));
+}
+
+std::unique_ptr<TPacchetto_ElementiCount_List> TPacchetto_ElementiCount_List_Factory::CreateFrom(
+    const QList<TPacchetto*>& AItems) {
+    auto list = std::make_unique<TPacchetto_ElementiCount_List>();
+    for (const TPacchetto* pacchetto : AItems) {
+        if (!pacchetto) continue;
+        int32_t sedie = 0;
+        int32_t sdraio = 0;
+        pacchetto->DeterminaNumeroDiSedie(sedie, sdraio);
+        list->Add(pacchetto->PacchettoId(), sedie, sdraio);
+    }
+    return list;
+}
+
+TPacchetto_Risorsa_Count::TPacchetto_Risorsa_Count(const QString& APacchettoId,
+                                                   std::unique_ptr<TDict_ResourceId_Count> ADict_ResourceId_Count)
+    : FPacchettoId(APacchettoId),
+      FDict(ADict_ResourceId_Count ? std::move(ADict_ResourceId_Count) : std::make_unique<TDict_ResourceId_Count>()) {}
+
+TPacchetto_Risorsa_Count::~TPacchetto_Risorsa_Count() = default;
+
+void TPacchetto_Risorsa_Count::AddToDict(TDict_ResourceId_Count* ADest) const {
+    if (!ADest) return;
+    for (auto it = FDict->cbegin(); it != FDict->cend(); ++it)
+        if (it.value() > 0) ADest->insert(it.key(), ADest->value(it.key(), 0) + it.value());
+}
+
+TPacchetto_Risorsa_Count_List::TPacchetto_Risorsa_Count_List() = default;
+TPacchetto_Risorsa_Count_List::~TPacchetto_Risorsa_Count_List() = default;
+
+void TPacchetto_Risorsa_Count_List::Add(const QString& APacchettoId,
+                                        std::unique_ptr<TDict_ResourceId_Count> ADict_ResourceId_Count) {
+    FList.push_back(std::make_unique<TPacchetto_Risorsa_Count>(APacchettoId, std::move(ADict_ResourceId_Count)));
+}
+
+TPacchetto_Risorsa_Count* TPacchetto_Risorsa_Count_List::Find_byPacketId(const QString& APacchettoId) const {
+    for (const auto& item : FList)
+        if (item->PacchettoId() == APacchettoId) return item.get();
+    return nullptr;
+}
+
+QStringList TPacchetto_Risorsa_Count_List::ToPacketIdArray() const {
+    QStringList out;
+    for (const auto& item : FList)
+        if (!item->PacchettoId().isEmpty()) out.append(item->PacchettoId());
+    return out;
+}
+
+std::unique_ptr<TPacchetto_Risorsa_Count_List> TPacchetto_Risorsa_Count_Factory::CreateFromPacketsArray(
+    const QList<TPacchetto*>& AItems) {
+    auto list = std::make_unique<TPacchetto_Risorsa_Count_List>();
+    for (const TPacchetto* pacchetto : AItems) {
+        if (!pacchetto) continue;
+        auto dict = std::make_unique<TDict_ResourceId_Count>();
+        for (const TPacchetto_Risorsa* risorsa : pacchetto->RisorseToArray(
+                 TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO)) {
+            if (!risorsa) continue;
+            dict->insert(risorsa->RisorsaId(), dict->value(risorsa->RisorsaId(), 0) + risorsa->Qta());
+        }
+        list->Add(pacchetto->PacchettoId(), std::move(dict));
+    }
+    return list;
+}
+
+std::unique_ptr<TPacchetto_Risorsa_Count> TPacchetto_Risorsa_Count_Factory::CreateFromPacket(const TPacchetto* AItem) {
+    if (!AItem) return nullptr;
+    auto dict = std::make_unique<TDict_ResourceId_Count>();
+    for (const TPacchetto_Risorsa* risorsa :
+         AItem->RisorseToArray(TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)) {
+        if (!risorsa) continue;
+        if (dict->contains(risorsa->RisorsaId())) {
+            (*dict)[risorsa->RisorsaId()] += risorsa->Qta();
+        } else {
+            dict->AddResourceIdOrdered(risorsa->RisorsaId());
+            dict->insert(risorsa->RisorsaId(), risorsa->Qta());
+        }
+    }
+    return std::make_unique<TPacchetto_Risorsa_Count>(AItem->PacchettoId(), std::move(dict));
+}
+
+QString TPacchetto_Risorsa_Count_Factory::GetResources_SmallText(const TPacchetto* AItem) {
+    const std::unique_ptr<TPacchetto_Risorsa_Count> conteggi = CreateFromPacket(AItem);
+    if (!conteggi || !conteggi->ReadOnlyDict()) return QString();
+    const TRisorse* risorse = TCalvexa::Instance().Risorse();
+    const TDict_ResourceId_Resource dict = risorse ? risorse->GetDict() : TDict_ResourceId_Resource();
+    return conteggi->ReadOnlyDict()->GetResources_SmallText(&dict, false, false);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Packages: the offers sold for a stay (a bundle of resources with quantities, tied to a beach or
 // to none, optionally limited to some spots, with a validity window, a flat price, a price list
-// and an image or a colour), the resources inside a package, the validity window, and the
-// project's list of packages.
+// and an image or a colour), the resources inside a package, the validity window, the
+// project's list of packages, the search of the packages compatible with a booking, and the
+// per-package counts of chairs, deck chairs and every resource.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "Calvexa_Ospiti_Unit.h"
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "QBX_ModelBase_Unit.h"
@@ -22,7 +25,12 @@
 
 class QImage;
 class IModelBitmapHelper;
+class TCercaPacchettiCompatibili_Richiesta;
+class TDict_ResourceId_Count;
 class TElencoDiCelleSelezionate_NelPacchetto;
+class TElencoDiIdStringa;
+class TInformazioniTopologia_UnaCella;
+class TPeriodoDiOsservazione;
 class TListino_List;
 class TRisorsa;
 class TRisorse;
@@ -421,4 +429,183 @@ public:
     TPacchetto* Find(const QString& a_modelId) const {
         return static_cast<TPacchetto*>(TModelList_Base::Find(a_modelId));
     }
+
+    // The enabled packages that are not deleted, sorted as asked (the list keeps them).
+    QList<TPacchetto*> SelezionaTuttiAbilitati(TElencoDi_Pacchetto_OrderBy_Enum a_orderBy) const;
+    // The packages compatible with the booking of the request (null or empty: every enabled
+    // package that is not deleted), sorted as asked; a_numeroDiPacchettiAbilitati is the number
+    // of enabled packages that are not deleted, before the beach and spot filters. Of the
+    // request only the beaches and the booked spots filter: the period must be a single day or
+    // a span of days (any other gives nothing) but its dates, the guests, the agreement and the
+    // umbrellas do not filter, nor does the package's validity window.
+    //   Beach: a package of a beach passes when the request's beach list holds it; with an
+    //   empty beach list, when a booked spot lies on it (with no booked spots it passes).
+    //   Spots: a package limited to spots passes only when a booked spot is among them.
+    QList<TPacchetto*> Seleziona(const TCercaPacchettiCompatibili_Richiesta* a_richiesta,
+                                 TElencoDi_Pacchetto_OrderBy_Enum a_orderBy,
+                                 int32_t& a_numeroDiPacchettiAbilitati) const;
+};
+
+// --- the compatible-package search ---
+
+// What the booking flow asks packages for: the period, the guests, the agreement, the umbrellas,
+// the booked spots and the beaches wanted. The request owns its period and its copies of the
+// booked spots.
+class TCercaPacchettiCompatibili_Richiesta {
+public:
+    // No period, guests not specified, counts 0, no agreement, no spots, no beaches.
+    TCercaPacchettiCompatibili_Richiesta();
+    ~TCercaPacchettiCompatibili_Richiesta();
+    TCercaPacchettiCompatibili_Richiesta(const TCercaPacchettiCompatibili_Richiesta&) = delete;
+    TCercaPacchettiCompatibili_Richiesta& operator=(const TCercaPacchettiCompatibili_Richiesta&) = delete;
+
+    // Nothing set at all.
+    [[nodiscard]] bool IsEmpty() const;
+    std::unique_ptr<TCercaPacchettiCompatibili_Richiesta> DeepClone() const;
+    // Every field: the period copied (into a period of the same kind, else as a new copy; none
+    // when the source has none), fresh copies of the booked spots, the beach list.
+    void DeepCopyFrom(const TCercaPacchettiCompatibili_Richiesta* a_source);
+    // Same number of booked spots, equal periods (two missing periods are equal, one missing
+    // is not), guest kind and counts, agreement id and umbrellas. The spots' contents and the
+    // beach lists are not compared.
+    [[nodiscard]] bool UgualeA(const TCercaPacchettiCompatibili_Richiesta* a_richiesta) const;
+    // The beach ids of the booked spots, once each; the caller owns the list.
+    std::unique_ptr<TElencoDiIdStringa> CellePrenotate_to_SpiaggiaId() const;
+    // Some booked spot lies on that beach.
+    [[nodiscard]] bool ContieneSpiaggia(const QString& a_spiaggiaId) const;
+
+    TPeriodoDiOsservazione* PeriodoDiOsservazione() const { return FPeriodoDiOsservazione.get(); }
+    // Frees the period held and takes the new one.
+    void SetPeriodoDiOsservazione(std::unique_ptr<TPeriodoDiOsservazione> a_periodo);
+    TOspiteTipo_Enum OspiteTipo() const { return FOspiteTipo; }
+    void SetOspiteTipo(TOspiteTipo_Enum a_value) { FOspiteTipo = a_value; }
+    int32_t NumeroDiAdulti() const { return FNumeroDiAdulti; }
+    void SetNumeroDiAdulti(int32_t a_value) { FNumeroDiAdulti = a_value; }
+    int32_t NumeroDiMinori() const { return FNumeroDiMinori; }
+    void SetNumeroDiMinori(int32_t a_value) { FNumeroDiMinori = a_value; }
+    int32_t NumeroDiBambini() const { return FNumeroDiBambini; }
+    void SetNumeroDiBambini(int32_t a_value) { FNumeroDiBambini = a_value; }
+    const QString& ConvenzioneId() const { return FConvenzioneId; }
+    void SetConvenzioneId(const QString& a_value) { FConvenzioneId = a_value; }
+    int32_t NumeroDiOmbrelloni() const { return FNumeroDiOmbrelloni; }
+    void SetNumeroDiOmbrelloni(int32_t a_value) { FNumeroDiOmbrelloni = a_value; }
+    // The request's own copies (an entry may be null).
+    const std::vector<std::unique_ptr<TInformazioniTopologia_UnaCella>>& CellePrenotate() const {
+        return FCellePrenotate;
+    }
+    // Replaces the booked spots by copies of the given ones (null entries stay null).
+    void SetCellePrenotate(const QList<const TInformazioniTopologia_UnaCella*>& a_celle);
+    // Never null; owned by the request.
+    TElencoDiIdStringa* SpiaggiaId_List() const { return FSpiaggiaId_List.get(); }
+
+private:
+    std::unique_ptr<TPeriodoDiOsservazione> FPeriodoDiOsservazione;
+    TOspiteTipo_Enum FOspiteTipo = TOspiteTipo_Enum::OspiteTipo_NON_SPECIFICATO;
+    int32_t FNumeroDiAdulti = 0;
+    int32_t FNumeroDiMinori = 0;
+    int32_t FNumeroDiBambini = 0;
+    QString FConvenzioneId;
+    int32_t FNumeroDiOmbrelloni = 0;
+    std::vector<std::unique_ptr<TInformazioniTopologia_UnaCella>> FCellePrenotate;
+    std::unique_ptr<TElencoDiIdStringa> FSpiaggiaId_List;
+};
+
+struct TCercaPacchettiCompatibili_Helper {
+    TCercaPacchettiCompatibili_Helper() = delete;
+    // Seleziona on the project's packages (TCalvexa); nothing, and a count of 0, while no
+    // packages are loaded. Keeps no cache.
+    static QList<TPacchetto*> SelezionaPacchettiCompatibili_UsaCache(
+        const TCercaPacchettiCompatibili_Richiesta* a_richiesta, TElencoDi_Pacchetto_OrderBy_Enum a_orderBy,
+        int32_t& a_numeroDiPacchettiAbilitati);
+};
+
+// --- content counts of packages ---
+
+// The chairs and deck chairs of one package.
+class TPacchetto_ElementiCount_Item {
+public:
+    QString PacchettoId;
+    int32_t Sedie_Count = 0;
+    int32_t Straio_Count = 0;
+};
+
+// Chair and deck-chair counts per package id (ids unique).
+class TPacchetto_ElementiCount_List {
+public:
+    TPacchetto_ElementiCount_List();
+    ~TPacchetto_ElementiCount_List();
+    TPacchetto_ElementiCount_List(const TPacchetto_ElementiCount_List&) = delete;
+    TPacchetto_ElementiCount_List& operator=(const TPacchetto_ElementiCount_List&) = delete;
+
+    // Raises Exception "Duplicates not allowed" for an id held already (nothing is added).
+    void Add(const QString& APacchettoId, int32_t ASedie_Count, int32_t ASdraio_Count);
+    void AddItem(std::unique_ptr<TPacchetto_ElementiCount_Item> AItem);
+    // True and the counts when the id is held; false and both 0 otherwise.
+    [[nodiscard]] bool Find(const QString& APacchettoId, int32_t& ASedie_Count, int32_t& ASdraio_Count) const;
+    // The items (still owned here), in no order to rely on.
+    QList<TPacchetto_ElementiCount_Item*> Values_ToArray() const;
+
+private:
+    QHash<QString, std::shared_ptr<TPacchetto_ElementiCount_Item>> FDict;
+};
+
+struct TPacchetto_ElementiCount_List_Factory {
+    TPacchetto_ElementiCount_List_Factory() = delete;
+    // CreateFrom every package of the project (disabled and deleted ones too); empty while no
+    // packages are loaded.
+    static std::unique_ptr<TPacchetto_ElementiCount_List> CreateFromRAM();
+    // One item per package that is not null; two packages with one id raise as Add does.
+    static std::unique_ptr<TPacchetto_ElementiCount_List> CreateFrom(const QList<TPacchetto*>& AItems);
+};
+
+// The quantity of every resource of one package.
+class TPacchetto_Risorsa_Count {
+public:
+    // Takes the dictionary (null: an empty one).
+    TPacchetto_Risorsa_Count(const QString& APacchettoId,
+                             std::unique_ptr<TDict_ResourceId_Count> ADict_ResourceId_Count);
+    ~TPacchetto_Risorsa_Count();
+    TPacchetto_Risorsa_Count(const TPacchetto_Risorsa_Count&) = delete;
+    TPacchetto_Risorsa_Count& operator=(const TPacchetto_Risorsa_Count&) = delete;
+
+    const QString& PacchettoId() const { return FPacchettoId; }
+    const TDict_ResourceId_Count* ReadOnlyDict() const { return FDict.get(); }
+    // Adds every quantity above 0 to the destination's quantity of the same id (0 when absent).
+    void AddToDict(TDict_ResourceId_Count* ADest) const;
+
+private:
+    QString FPacchettoId;
+    std::unique_ptr<TDict_ResourceId_Count> FDict;
+};
+
+class TPacchetto_Risorsa_Count_List {
+public:
+    TPacchetto_Risorsa_Count_List();
+    ~TPacchetto_Risorsa_Count_List();
+    TPacchetto_Risorsa_Count_List(const TPacchetto_Risorsa_Count_List&) = delete;
+    TPacchetto_Risorsa_Count_List& operator=(const TPacchetto_Risorsa_Count_List&) = delete;
+
+    // Appends an item owning the dictionary.
+    void Add(const QString& APacchettoId, std::unique_ptr<TDict_ResourceId_Count> ADict_ResourceId_Count);
+    // The first item of exactly that id, or null (the list keeps it).
+    TPacchetto_Risorsa_Count* Find_byPacketId(const QString& APacchettoId) const;
+    // The non-empty package ids in list order.
+    QStringList ToPacketIdArray() const;
+    int Count() const { return int(FList.size()); }
+
+private:
+    std::vector<std::unique_ptr<TPacchetto_Risorsa_Count>> FList;
+};
+
+struct TPacchetto_Risorsa_Count_Factory {
+    TPacchetto_Risorsa_Count_Factory() = delete;
+    // One item per package that is not null: the summed quantities of its resources in list
+    // order (a quantity of 0 is recorded too).
+    static std::unique_ptr<TPacchetto_Risorsa_Count_List> CreateFromPacketsArray(const QList<TPacchetto*>& AItems);
+    // The summed quantities of the package's resources by position, the ids in that order;
+    // null for null.
+    static std::unique_ptr<TPacchetto_Risorsa_Count> CreateFromPacket(const TPacchetto* AItem);
+    // The short text of the package's contents ("2 Om,1 Se"), with the project's resources,
+    // unsorted and without plus signs; empty for null.
+    static QString GetResources_SmallText(const TPacchetto* AItem);
 };

@@ -180,8 +180,15 @@ std::unique_ptr<TPacchetto> TCalvexa_Pacchetti_JsonReader::LeggiPacchetto(const 
     const TJSONValue* prezzoV2 = Membro(a_jo, u"prezzoV2"_s);
     if (prezzoV2) {
         if (!prezzoV2->IsObject()) throw Exception(Format(u"\"prezzoV2\": %s"_s, {prezzoV2->ClassName()}));
-        if (!TListino_JSONReader::GetInstance()->Read_Listino(prezzoV2->AsObject(), p->PrezzoNuovo()))
-            p->PrezzoNuovo()->Clear();
+        // A damaged price list makes the file unreadable rather than an empty list that the next
+        // save would write over the prices.
+        QString reason;
+        try {
+            if (!TListino_JSONReader::GetInstance()->Read_Listino(prezzoV2->AsObject(), p->PrezzoNuovo(), &reason))
+                throw Exception(ErrorMessageText());
+        } catch (const std::exception& e) {
+            throw Exception(Format(u"\"prezzoV2\": %s"_s, {reason.isEmpty() ? TestoDiErrore(e) : reason}));
+        }
     } else {
         p->PrezzoNuovo()->Clear();
     }

@@ -143,7 +143,15 @@ std::unique_ptr<TRisorsa> TCalvexa_Risorse_JsonReader::LeggiRisorsa(const TJSONO
     if (!base64.isEmpty()) r->SetBackgroundBitmapAsBytes(TBitmapBase64Serializer::Base64StringToBytes(base64));
 
     if (const TJSONObject* priceList = GetObject(a_jo, u"priceList"_s)) {
-        if (!TListino_JSONReader::GetInstance()->Read_Listino(priceList, r->PrezzoNuovo())) r->PrezzoNuovo()->Clear();
+        // A damaged price list makes the file unreadable rather than an empty list that the next
+        // save would write over the prices.
+        QString reason;
+        try {
+            if (!TListino_JSONReader::GetInstance()->Read_Listino(priceList, r->PrezzoNuovo(), &reason))
+                throw Exception(ErrorMessageText());
+        } catch (const std::exception& e) {
+            throw Exception(Format(u"\"priceList\": %s"_s, {reason.isEmpty() ? TestoDiErrore(e) : reason}));
+        }
     }
     r->SetNomeMoltoCortoPerElenco(ReadString(a_jo, u"listShortName"_s));
     return r;

@@ -7,6 +7,8 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
+#include "TListino_Calcoli_GrigliaStagioniPerGiorni_Unit.h"
+#include "TSettoreLogico_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -20,12 +22,6 @@ namespace {
 const QChar kLF = QLatin1Char('\n');
 
 bool SameTextIgnoreCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
-
-// The range text of price-list rows: "Fila %d" for a single row, "File %d - %d" for a range.
-QString FilaDaA_ToDisplayText(int32_t a_da, int32_t a_a) {
-    if (a_da == a_a || a_a <= 0) return Format(TTraduci::Id(1477), {a_da});
-    return Format(TTraduci::Id(1478), {a_da, a_a});
-}
 
 // The days text of a number of days or a column code, as the explanations name it.
 QString GiorniText(int32_t a_gg) {
@@ -654,6 +650,16 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo_File_X_Giorni1_31(int32_t a_fila, i
 
 bool TListino_GrigliaPrezzi::IsGriglia_Stagioni_x_Giorni1_31() const {
     return FRighe_UdM == RigaUdM::l_gp_r_udm_Stagioni && FColonne_UdM == ColonnaUdM::l_gp_c_udm_TempoInGiorni;
+}
+
+bool TListino_GrigliaPrezzi::DeterminaPrezzo_Stagioni_x_Giorni1_31(TDateTime a_dataIniziale, int32_t a_gg,
+                                                                   Currency& a_prezzoTotale) const {
+    a_prezzoTotale = Currency();
+    if (!IsGriglia_Stagioni_x_Giorni1_31()) return false;
+    const TListino_Calcoli_GrigliaStagioniPerGiorni_DeterminaPrezzo_Risultato r =
+        TListino_Calcoli_GrigliaStagioniPerGiorni::DeterminaPrezzo(this, a_dataIniziale, a_gg);
+    if (r.RisultatoValido) a_prezzoTotale = r.Prezzo;
+    return r.RisultatoValido;
 }
 
 bool TListino_GrigliaPrezzi::DeterminaPrezzoMinMax(QString* a_sbUserText, int32_t& a_numeroDiRighe,

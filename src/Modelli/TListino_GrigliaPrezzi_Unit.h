@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 
 // Unit of the rows; the ordinal is stored in the JSON ("ru").
@@ -266,6 +267,11 @@ public:
                                                          Currency& a_prezzo) const;
     // Rows of seasons by columns of days.
     bool IsGriglia_Stagioni_x_Giorni1_31() const;
+    // The price of a_gg days from the day of a_dataIniziale on a grid of seasons by days, the stay
+    // split over the project's seasons (TListino_Calcoli_GrigliaStagioniPerGiorni). False, with
+    // 0, for any other grid or when a season of the stay has no price.
+    [[nodiscard]] bool DeterminaPrezzo_Stagioni_x_Giorni1_31(TDateTime a_dataIniziale, int32_t a_gg,
+                                                             Currency& a_prezzoTotale) const;
     // Over every row, the values of the column for one (day or unit) that exist: how many, the
     // smallest and the largest. True when at least one was counted. Writes no text.
     [[nodiscard]] bool DeterminaPrezzoMinMax(QString* a_sbUserText, int32_t& a_numeroDiRighe, Currency& a_prezzoMin,

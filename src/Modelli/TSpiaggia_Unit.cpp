@@ -12,6 +12,7 @@
 #include "Format_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "TElencoDiIdStringa_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TQBX_PathHelper_Unit.h"
 #include "Traduci_Unit.h"
@@ -310,6 +311,20 @@ int32_t TSpiaggia::GetMaxPriceListRow() const {
     for (const auto& settore : FSettori->ReadOnlyList())
         for (const auto& cella : settore->Celle()->List()) max = std::max(max, cella->FilaPerListino);
     return max;
+}
+
+std::unique_ptr<TElencoDiIdStringa> TSpiaggia::GetCelleNelleFileLogiche(int32_t a_filaDa, int32_t a_filaA,
+                                                                        bool a_includiSoloPostiSpiaggia) const {
+    if (a_filaDa <= 0) return nullptr;
+    auto ids = std::make_unique<TElencoDiIdStringa>();
+    for (const auto& settore : FSettori->ReadOnlyList())
+        for (const auto& cella : settore->Celle()->List()) {
+            if (a_includiSoloPostiSpiaggia && !TIconeAreaHelper::IsPostoSpiaggia(cella->TipoCella)) continue;
+            int32_t fila = 0;
+            if (!cella->FilaPerListino_Risolvi(fila, settore.get())) return nullptr;
+            if (fila >= a_filaDa && (a_filaA <= 0 || fila <= a_filaA)) ids->Add(cella->CellaId);
+        }
+    return ids;
 }
 
 QList<TCellaNelSettore*> TSpiaggia::GeneraArrayCelle_Visibili_OrdinatePerXY() const {

@@ -16,6 +16,7 @@
 
 class QImage;
 class IModelBitmapHelper;
+class TElencoDiIdStringa;
 class TTopologia_ContaElementiNellaSpiaggia_PerIcona_List;
 
 // How a beach's background image is laid out: an integer (0 to 3) interpreted by the drawing.
@@ -85,6 +86,12 @@ public:
     // Icon set, then numeric codes in numeric order before the others, then code, then column.
     static void SortSpots_by_Kind_Code_Colum(QList<TCellaNelSettore*>& ASpots);
     int32_t GetMaxPriceListRow() const;
+    // Ids of the beach's spots (visible or not, stored order) whose price-list row lies from
+    // a_filaDa up to a_filaA (no upper end for 0 or less); only umbrellas with
+    // a_includiSoloPostiSpiaggia. Null for a_filaDa of 0 or less, and as soon as one spot taken
+    // has no price-list row.
+    std::unique_ptr<TElencoDiIdStringa> GetCelleNelleFileLogiche(int32_t a_filaDa, int32_t a_filaA,
+                                                                 bool a_includiSoloPostiSpiaggia) const;
     // Visible spots in drawing order: sectors by band of Y, then X, code and name; each
     // sector's spots by row and column.
     QList<TCellaNelSettore*> GeneraArrayCelle_Visibili_OrdinatePerXY() const;

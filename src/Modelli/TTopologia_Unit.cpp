@@ -225,6 +225,13 @@ std::unique_ptr<TElencoDiIdStringa> TElencoDi_Spiaggia::ToCellaIdArray(const QSt
     return ids;
 }
 
+std::unique_ptr<TElencoDiIdStringa> TElencoDi_Spiaggia::GetCelleNelleFileLogiche(
+    const QString& a_spiaggiaId, int32_t a_filaDa, int32_t a_filaA, bool a_includiSoloPostiSpiaggia) const {
+    if (a_spiaggiaId.isEmpty()) return nullptr;
+    const TSpiaggia* spiaggia = Find(a_spiaggiaId);
+    return spiaggia ? spiaggia->GetCelleNelleFileLogiche(a_filaDa, a_filaA, a_includiSoloPostiSpiaggia) : nullptr;
+}
+
 std::unique_ptr<TElencoDiIdStringa> TElencoDi_Spiaggia::SpotIDs_ToUniqueBeachIDs(
     const TElencoDiIdStringa* ASpotIDs) const {
     auto beachIds = std::make_unique<TElencoDiIdStringa>();
@@ -436,6 +443,13 @@ int32_t TTopologia::NumeroTotaleDiCelle(const QStringList& a_spiaggiaId_array) c
 std::unique_ptr<TElencoDiIdStringa> TTopologia::ToCellaIdArray(const QString& a_filtroSpiaggiaId_orNull) const {
     if (!FSpiagge) return std::make_unique<TElencoDiIdStringa>();
     return FSpiagge->ToCellaIdArray(a_filtroSpiaggiaId_orNull);
+}
+
+std::unique_ptr<TElencoDiIdStringa> TTopologia::GetCelleNelleFileLogiche(const QString& a_spiaggiaId, int32_t a_filaDa,
+                                                                         int32_t a_filaA,
+                                                                         bool a_includiSoloPostiSpiaggia) const {
+    if (!FSpiagge) return nullptr;
+    return FSpiagge->GetCelleNelleFileLogiche(a_spiaggiaId, a_filaDa, a_filaA, a_includiSoloPostiSpiaggia);
 }
 
 bool TTopologia::EsisteAlmenoUnaSpiaggiaCreataConEditorV1() const {

@@ -69,6 +69,10 @@ public:
     std::unique_ptr<TElencoDiIdStringa> ToCellaIdArray(const QString& a_filtroSpiaggiaId_orNull) const;
     // The beaches holding at least one of the spots, in beach order.
     std::unique_ptr<TElencoDiIdStringa> SpotIDs_ToUniqueBeachIDs(const TElencoDiIdStringa* ASpotIDs) const;
+    // TSpiaggia::GetCelleNelleFileLogiche of the beach with that id; null for an empty or unknown id.
+    std::unique_ptr<TElencoDiIdStringa> GetCelleNelleFileLogiche(const QString& a_spiaggiaId, int32_t a_filaDa,
+                                                                 int32_t a_filaA,
+                                                                 bool a_includiSoloPostiSpiaggia) const;
 
     QString SpiaggiaId_DaSelezionareAllAvvio;
 
@@ -123,6 +127,10 @@ public:
     // Spots of the listed beaches (all beaches for an empty list).
     int32_t NumeroTotaleDiCelle(const QStringList& a_spiaggiaId_array) const;
     std::unique_ptr<TElencoDiIdStringa> ToCellaIdArray(const QString& a_filtroSpiaggiaId_orNull) const;
+    // TSpiaggia::GetCelleNelleFileLogiche of the beach with that id; null for an empty or unknown id.
+    std::unique_ptr<TElencoDiIdStringa> GetCelleNelleFileLogiche(const QString& a_spiaggiaId, int32_t a_filaDa,
+                                                                 int32_t a_filaA,
+                                                                 bool a_includiSoloPostiSpiaggia) const;
     bool EsisteAlmenoUnaSpiaggiaCreataConEditorV1() const;
     void CaricaBitmap();
     bool DeallocaBitmapNonNecessarie();

@@ -192,6 +192,27 @@ TEST_F(ModelBitmapHelper, GetOrLoadGivesTheHeldOrTheLoadedPicture) {
     EXPECT_EQ(Log->Lines.size(), 1);
 }
 
+TEST_F(ModelBitmapHelper, StoredFormIsThePngPaddedWithZerosToBlocksOf8192) {
+    const QImage picture = Picture(7, 5, Qt::darkGreen);
+    const QByteArray png = Png(picture);
+    const QByteArray bytes = S::BitmapToBytes(&picture);
+    ASSERT_EQ(bytes.size() % 8192, 0);
+    ASSERT_GE(bytes.size(), png.size());
+    EXPECT_EQ(bytes.left(png.size()), png);
+    EXPECT_EQ(bytes.mid(png.size()), QByteArray(bytes.size() - png.size(), '\0'));
+    EXPECT_EQ(S::BytesToBitmap(bytes), picture);
+
+    // A picture larger than one block takes two.
+    QImage noise(120, 120, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+    const QByteArray big = S::BitmapToBytes(&noise);
+    EXPECT_EQ(big.size() % 8192, 0);
+    EXPECT_GT(big.size(), 8192);
+    EXPECT_EQ(S::BytesToBitmap(big).size(), QSize(120, 120));
+}
+
 TEST_F(ModelBitmapHelper, AnEmptyBitmapEncodesToNothing) {
     const QImage empty;
     EXPECT_TRUE(S::BitmapToBytes(nullptr).isEmpty());

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include "DialogService_Unit.h"
 #include "OpenURL_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -53,6 +54,73 @@ TEST(OpenHttpURLInDefaultBrowser, RefusesEverythingButWebAddresses) {
                                u"javascript:alert(1)"_s, u"https://"_s, u"open -a Calculator"_s, u"http:///x"_s})
         EXPECT_FALSE(OpenHttpURLInDefaultBrowser(url)) << url.toStdString();
     EXPECT_TRUE(browser.Opened.isEmpty());
+}
+
+// Answers every question with a fixed answer and keeps the questions.
+class TDialogFake : public IDialogService {
+public:
+    explicit TDialogFake(bool a_answer) : FAnswer(a_answer) {}
+    bool ChiediSiNo(const QString& a_testo) override {
+        Questions.append(a_testo);
+        return FAnswer;
+    }
+    void MostraMessaggio(const QString&) override {}
+    QStringList Questions;
+
+private:
+    bool FAnswer;
+};
+
+class OpenHttpURLInDefaultBrowser_ChiediConferma : public testing::Test {
+protected:
+    void TearDown() override { TDialogService::Install(nullptr); }
+    std::shared_ptr<TDialogFake> Install(bool a_answer) {
+        auto fake = std::make_shared<TDialogFake>(a_answer);
+        TDialogService::Install(fake);
+        return fake;
+    }
+};
+
+TEST_F(OpenHttpURLInDefaultBrowser_ChiediConferma, AnEmptyAddressAsksNothing) {
+    TBrowserFake browser;
+    const auto dialog = Install(true);
+    EXPECT_FALSE(::OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Generico, QString()));
+    EXPECT_FALSE(::OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Twitter, u"  "_s));
+    EXPECT_TRUE(dialog->Questions.isEmpty());
+    EXPECT_TRUE(browser.Opened.isEmpty());
+}
+
+TEST_F(OpenHttpURLInDefaultBrowser_ChiediConferma, OpensOnlyOnYes) {
+    TBrowserFake browser;
+    const QString url = u"https://www.example.com/p"_s;
+    auto dialog = Install(false);
+    EXPECT_FALSE(::OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Facebook, url));
+    EXPECT_EQ(dialog->Questions, QStringList{u"Aprire la pagina Facebook nel browser esterno?\n"_s + url});
+    EXPECT_TRUE(browser.Opened.isEmpty());
+
+    dialog = Install(true);
+    EXPECT_TRUE(::OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Facebook, url));
+    ASSERT_EQ(browser.Opened.size(), 1);
+    EXPECT_EQ(browser.Opened[0], QUrl(url));
+
+    // No dialog service installed: the question answers No.
+    TDialogService::Install(nullptr);
+    EXPECT_FALSE(::OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Generico, url));
+    EXPECT_EQ(browser.Opened.size(), 1);
+}
+
+TEST_F(OpenHttpURLInDefaultBrowser_ChiediConferma, TheQuestionNamesTheKindOfPage) {
+    const QString url = u"https://x.example/"_s;
+    EXPECT_EQ(OpenHttpURLInDefaultBrowser_TestoDomanda(TUrlQualeEnum::urlq_Twitter, url),
+              u"Aprire la pagina Twitter nel browser esterno?\n"_s + url);
+    EXPECT_EQ(OpenHttpURLInDefaultBrowser_TestoDomanda(TUrlQualeEnum::urlq_Facebook, url),
+              u"Aprire la pagina Facebook nel browser esterno?\n"_s + url);
+    EXPECT_EQ(OpenHttpURLInDefaultBrowser_TestoDomanda(TUrlQualeEnum::urlq_OnlineManual, url),
+              u"Aprire la guida in linea ?"_s);
+    EXPECT_EQ(OpenHttpURLInDefaultBrowser_TestoDomanda(TUrlQualeEnum::urlq_Generico, url),
+              u"Aprire la pagina nel browser esterno?\n"_s + url);
+    EXPECT_EQ(OpenHttpURLInDefaultBrowser_TestoDomanda(static_cast<TUrlQualeEnum>(9), url),
+              u"Aprire la pagina nel browser esterno?\n"_s + url);
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ using catalogo_test::TCartellaDocumenti;
 
 namespace {
 
+// An empty price grid as the price-list writer writes it: every member, nothing in it.
+QString GrigliaVuota() {
+    return u"{\"id\":\"\",\"desc\":\"\",\"ru\":0,\"cu\":0,\"vu\":0,\"pid\":\"\",\"spiaggiaId\":\"\",\"rc\":0,\"cc\":0,"
+           u"\"rows\":[],\"cols\":[],\"cells\":[]}"_s;
+}
+
+const QString kInfoVuote =
+    u"\"grigliaFileXGiorni_info\":{},\"grigliaFileXDate_info\":{},\"grigliaFileXStagionale_info\":{},"_s;
+
 QString Golden() {
     return u"{\"pacchetti\":["
            u"{\"pacchettoId\":\"P1\",\"abilitato\":1,\"isDeleted\":1,\"nome\":\"Pi\\u00F9 "
@@ -30,10 +39,15 @@ QString Golden() {
            u"\"intervalloDa\":\"2024-06-15T00:00:00.000Z\",\"intervalloA\":\"2024-07-15T12:30:00.000Z\"},"
            u"\"prezzo\":30.0,\"imageName\":\"[BUNDLE]/Immagini/Pacchetti/Visibili/N1_Lettino_Ombr.jpg\","
            u"\"imageBmp\":\"YWJj\",\"color\":\"4294901760\",\"ubcells\":[{\"aid\":\"B1\",\"cells\":[\"C7\"]}],"
-           u"\"prezzoV2\":{\"id\":\"{L}\",\"abilitato\":1,\"qualeGriglia\":1,\"prezziPerStagione\":[{\"id\":\"{I}\"}]},"
+           u"\"prezzoV2\":{\"id\":\"{L}\",\"abilitato\":1,\"qualeGriglia\":1,"_s +
+           kInfoVuote + u"\"prezziPerStagione\":[{\"id\":\"{I}\",\"grigliaFileXGiorni\":"_s + GrigliaVuota() +
+           u",\"grigliaFileXDate\":"_s + GrigliaVuota() + u"}],\"grigliaFileXStagionale\":"_s + GrigliaVuota() +
+           u"},"
            u"\"groupName\":\"Gruppo\",\"ordinalPosition\":4,\"seasonIds\":[\"S1\",\"S2\"]},"
            u"{\"pacchettoId\":\"P2\",\"risorse\":[],\"validitaTemporale\":{},\"prezzo\":12.5,\"color\":\"0\","
-           u"\"ubcells\":[],\"prezzoV2\":{}}"
+           u"\"ubcells\":[],\"prezzoV2\":{"_s +
+           kInfoVuote + u"\"prezziPerStagione\":[],\"grigliaFileXStagionale\":"_s + GrigliaVuota() +
+           u"}}"
            u"]}"_s;
 }
 
@@ -156,9 +170,10 @@ TEST(PacchettiJson, MissingPriceListReadsCleared) {
     auto list = Leggi(UnPacchetto(u"\"pacchettoId\":\"P\""_s));
     ASSERT_NE(list, nullptr);
     const TListino_List* price = list->Find(u"P"_s)->PrezzoNuovo();
-    EXPECT_EQ(price->ContenutoLetto(), nullptr);
+    EXPECT_TRUE(price->IsEmpty());
     EXPECT_TRUE(price->Abilitato());
-    EXPECT_TRUE(TCalvexa_Pacchetti_JsonWriter::Scrivi(list.get()).contains(u"\"prezzoV2\":{\"abilitato\":1}"_s));
+    EXPECT_TRUE(
+        TCalvexa_Pacchetti_JsonWriter::Scrivi(list.get()).contains(u"\"prezzoV2\":{\"abilitato\":1,"_s + kInfoVuote));
 }
 
 TEST(PacchettiJson, SpotListOfAnotherKindLeavesNoLimit) {

@@ -7,6 +7,7 @@
 #include "Risorse_JsonReader_Unit.h"
 #include "Risorse_JsonWriter_Unit.h"
 #include "TDatiDemo_Risorse_Unit.h"
+#include "TListino_GrigliaPrezzi_Unit.h"
 #include "TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -14,17 +15,34 @@ using catalogo_test::TCartellaDocumenti;
 
 namespace {
 
+// An empty price grid as the price-list writer writes it: every member, nothing in it.
+QString GrigliaVuota() {
+    return u"{\"id\":\"\",\"desc\":\"\",\"ru\":0,\"cu\":0,\"vu\":0,\"pid\":\"\",\"spiaggiaId\":\"\",\"rc\":0,\"cc\":0,"
+           u"\"rows\":[],\"cols\":[],\"cells\":[]}"_s;
+}
+
 QString Golden() {
     return u"{\"risorse\":["
-           u"{\"risorsaId\":\"R1\",\"nome\":\"Sdraio\",\"colore\":\"0\",\"priceList\":{\"abilitato\":1}},"
+           u"{\"risorsaId\":\"R1\",\"nome\":\"Sdraio\",\"colore\":\"0\",\"priceList\":{\"abilitato\":1,"
+           u"\"grigliaFileXGiorni_info\":{},\"grigliaFileXDate_info\":{},\"grigliaFileXStagionale_info\":{},"
+           u"\"prezziPerStagione\":[],\"grigliaFileXStagionale\":"_s +
+           GrigliaVuota() +
+           u"}},"
            u"{\"risorsaId\":\"R2\",\"nome\":\"Pedal\\u00F2\",\"nomePlurale\":\"Pedal\\u00F2\",\"codice\":\"PD\","
            u"\"descrizione\":\"Due posti\",\"categoria\":\"Mare\",\"colore\":\"4294901760\",\"qta\":5,"
            u"\"imageName\":\"[Documents]/Calvexa2024/Dati/Immagini/Risorse/res_r2.png\","
            u"\"priceList\":{\"id\":\"{L2}\",\"gruppo\":\"G\",\"abilitato\":1,\"nome\":\"Listino\",\"anno\":2024,"
            u"\"qualeGriglia\":1,\"grigliaFileXGiorni_info\":{\"enabled\":1,\"name\":\"Base\"},"
            u"\"grigliaFileXDate_info\":{},\"grigliaFileXStagionale_info\":{},\"prezziPerStagione\":[{\"id\":\"{I}\","
-           u"\"stagioneId\":\"{S}\",\"grigliaFileXGiorni_usata\":1,\"grigliaFileXGiorni\":{\"celle\":[[12.5,30.0]]}}],"
-           u"\"grigliaFileXStagionale\":{\"x\":1}},\"listShortName\":\"Pe\"}"
+           u"\"stagioneId\":\"{S}\",\"grigliaFileXGiorni_usata\":1,"
+           u"\"grigliaFileXGiorni\":{\"id\":\"{G}\",\"desc\":\"\","
+           u"\"ru\":2,\"cu\":3,\"vu\":1,\"pid\":\"\",\"spiaggiaId\":\"\",\"rc\":1,\"cc\":2,"
+           u"\"rows\":[{\"r\":0,\"i\":\"\",\"s\":1,\"e\":0,\"t\":\"\"}],"
+           u"\"cols\":[{\"ci\":0,\"vs\":1,\"ve\":0,\"dt\":\"\"},{\"ci\":1,\"vs\":7,\"ve\":0,\"dt\":\"\"}],"
+           u"\"cells\":[{\"r\":0,\"c\":0,\"e\":1,\"v\":12.5},{\"r\":0,\"c\":1,\"e\":1,\"v\":30.0}]},"
+           u"\"grigliaFileXDate\":"_s +
+           GrigliaVuota() + u"}],\"grigliaFileXStagionale\":"_s + GrigliaVuota() +
+           u"},\"listShortName\":\"Pe\"}"
            u"]}"_s;
 }
 
@@ -43,7 +61,13 @@ TEST(RisorseJson, GoldenTextRoundTripsMemberByMember) {
     EXPECT_EQ(r2->ImageName(), docs.Dati() + u"/Immagini/Risorse/res_r2.png"_s);
     EXPECT_EQ(r2->PrezzoNuovo()->ListinoId(), u"{L2}"_s);
     EXPECT_TRUE(r2->PrezzoNuovo()->Abilitato());
-    // The price list's grids and items are written back exactly as they came.
+    ASSERT_EQ(r2->PrezzoNuovo()->ItemsCount(), 1);
+    bool esiste = false;
+    Currency prezzo;
+    ASSERT_TRUE(r2->PrezzoNuovo()->GetItem_PerStagione(u"{S}"_s)->FileEGiorni()->LeggiCella(0, 1, esiste, prezzo));
+    EXPECT_TRUE(esiste);
+    EXPECT_EQ(prezzo, Currency(30));
+    // The price list's grids and items are written back member by member.
     EXPECT_EQ(TCalvexa_Risorse_JsonWriter::Scrivi(list.get()), Golden());
 }
 
@@ -54,7 +78,10 @@ TEST(RisorseJson, SavingLeavesOutEmptyTextsAndZeroButAlwaysWritesTheColour) {
     r->PrezzoNuovo()->SetAbilitato(false);
     ASSERT_TRUE(list.Add(std::move(r)));
     EXPECT_EQ(TCalvexa_Risorse_JsonWriter::Scrivi(&list),
-              u"{\"risorse\":[{\"risorsaId\":\"R\",\"colore\":\"0\",\"priceList\":{}}]}"_s);
+              u"{\"risorse\":[{\"risorsaId\":\"R\",\"colore\":\"0\",\"priceList\":{\"grigliaFileXGiorni_info\":{},"
+              u"\"grigliaFileXDate_info\":{},\"grigliaFileXStagionale_info\":{},\"prezziPerStagione\":[],"
+              u"\"grigliaFileXStagionale\":"_s +
+                  GrigliaVuota() + u"}}]}"_s);
     EXPECT_EQ(TCalvexa_Risorse_JsonWriter::Scrivi(nullptr), u"{\"risorse\":[]}"_s);
 }
 
@@ -78,7 +105,8 @@ TEST(RisorseJson, BareArrayReadsLikeTheObjectForm) {
     std::unique_ptr<TRisorse> other =
         TCalvexa_Risorse_JsonReader::Leggi(u"[{\"risorsaId\":\"a\",\"priceList\":\"x\",\"imageBmp\":null}]"_s);
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->Find(u"a"_s)->PrezzoNuovo()->ContenutoLetto(), nullptr);
+    EXPECT_TRUE(other->Find(u"a"_s)->PrezzoNuovo()->IsEmpty());
+    EXPECT_TRUE(other->Find(u"a"_s)->PrezzoNuovo()->ListinoId().isEmpty());
     EXPECT_FALSE(other->Find(u"a"_s)->BitmapEsiste());
 }
 
@@ -220,7 +248,7 @@ TEST(TDatiDemo_Risorse, TheShippedFileGivesItsFifteenResources) {
     EXPECT_EQ(items[13]->Nome(), u"Pedalò"_s);
     for (int i = 0; i < 15; ++i) {
         EXPECT_EQ(items[i]->Quantita(), i < 4 ? 100 : 0);
-        EXPECT_EQ(items[i]->PrezzoNuovo()->ContenutoLetto(), nullptr);
+        EXPECT_TRUE(items[i]->PrezzoNuovo()->IsEmpty());
         EXPECT_TRUE(items[i]->ImageName().startsWith(docs.Bundle() + u"/Immagini/Risorse/"_s));
         // Every shipped picture is there and can be drawn.
         EXPECT_TRUE(items[i]->CaricaBitmap()) << items[i]->ImageName().toStdString();

@@ -1,0 +1,11 @@
+#pragma once
+// Small helpers on arrays of customer records.
+
+#include "ICliente_Unit.h"
+
+struct TClientiArrayHelper {
+    TClientiArrayHelper() = delete;
+    // The entries that are not absent.
+    static int Count(const ICliente_Array& a_clienti);
+    static ICliente_Array EmptyArray() { return {}; }
+};

@@ -1,0 +1,197 @@
+#include "TQBX_DbLocalController_Unit.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <atomic>
+
+#include "AggiornaDatabase_Unit.h"
+#include "DosUtils_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "LogFileInterfaces_Unit.h"
+#include "SQLiteDb_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "TQBX_DbSchema_Unit.h"
+#include "TQBX_DbTask_Unit.h"
+#include "TQBX_DosUtils_Unit.h"
+#include "TRepository_Versione_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::atomic<bool> g_creazioneDbInCorso{false};
+std::atomic<bool> g_dbUtilizzabile{false};
+
+QString MessageOf(const std::exception& a_error) {
+    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
+    return QString::fromUtf8(a_error.what());
+}
+
+void WriteLog(ILogFileController* a_log, const QString& a_line) {
+    if (a_log) a_log->WriteLine(a_line);
+}
+
+// The creation of one table with its own savepoint: false (its statements undone) when it
+// fails. The bookings tables and the codes table are created from the schema directly until
+// their repositories take this over.
+bool CreaTabella(TSQLiteConnection& a_connection, TQBX_DbTabella a_tabella) {
+    try {
+        return TQBX_DbSchema::CreateTable(a_connection, a_tabella, true);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void RemoveDbFiles(const QString& a_path) {
+    for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s}) QFile::remove(a_path + suffix);
+}
+
+}  // namespace
+
+QString TQBX_DbLocalController::GetDbRelativePathAndName() {
+    return TCalvexaPathHelper::PathCombine(TCalvexaPathHelper::GetFolder_Documents_Calvexa_Db(), u"cx2.sdb"_s);
+}
+
+QString TQBX_DbLocalController::RisolviPercorsoENomeDb() {
+    return TQBX_DosUtils::RisolviMacro(GetDbRelativePathAndName());
+}
+
+QString TQBX_DbLocalController::RisolviPercorsoENomeDb_Template() {
+    return TQBX_DosUtils::RisolviMacro(u"$(BUNDLE)\\DbTemplate\\cxTemplate.sdb"_s);
+}
+
+QStringList TQBX_DbLocalController::ParametriDiConnessione() {
+    return {u"ForeignKeys=On"_s, u"BusyTimeout="_s + QString::number(TSQLiteConnection::kDefaultBusyTimeoutMs)};
+}
+
+void TQBX_DbLocalController::CopiaModelloSeNecessario() {
+    const QString db = RisolviPercorsoENomeDb();
+    if (TDOSHelper::FileExists(db)) return;
+    const QString modello = RisolviPercorsoENomeDb_Template();
+    try {
+        if (db.isEmpty()) throw Exception(u"Database path not set."_s);
+        if (!TDOSHelper::CreateDirectory_HaveFilePathAndName(db))
+            throw Exception(u"Cannot create the folder of \""_s + db + u"\"."_s);
+        if (TDOSHelper::FileExists(modello)) {
+            QFile source(modello);
+            if (!source.copy(db)) throw Exception(source.errorString());  // never over an existing file
+        } else {
+            CreaDatabaseDaSchema(db);
+        }
+    } catch (const std::exception& e) {
+        throw Exception(Format(u"[Db] Impossibile creare il database dal modello. Errore: %s, source: %s, dest: %s."_s,
+                               {MessageOf(e), modello, db}));
+    }
+}
+
+void TQBX_DbLocalController::CreaDatabaseDaSchema(const QString& a_pathAndName) {
+    if (QFileInfo::exists(a_pathAndName)) throw Exception(u"\""_s + a_pathAndName + u"\" exists already."_s);
+    // Built under a name of its own and renamed at the end, so that a failure leaves no
+    // half-made database behind under the real name.
+    const QString temp = a_pathAndName + u".new-"_s + QUuid::createUuid().toString(QUuid::Id128).left(8) + u".sdb"_s;
+    try {
+        {
+            QStringList params{u"DriverID=SQLite"_s, u"Database="_s + temp};
+            params << ParametriDiConnessione();
+            TSQLiteConnection conn(params);
+            conn.Open();
+            std::unique_ptr<TDDL_CreateDb_Result> result = DDL_CreateDb(conn);
+            if (result->FNumeroDiErrori != 0) throw Exception(result->FErrorText);
+            conn.Close();  // the last connection: the journal is folded into the file
+        }
+        if (QFileInfo::exists(temp + u"-wal"_s)) throw Exception(u"The new database was not closed cleanly."_s);
+        if (!QFile::rename(temp, a_pathAndName))
+            throw Exception(u"Cannot rename \""_s + temp + u"\" to \""_s + a_pathAndName + u"\"."_s);
+    } catch (...) {
+        RemoveDbFiles(temp);
+        throw;
+    }
+}
+
+void TQBX_DbLocalController::AppStart(ILogFileController* a_log) {
+    try {
+        CopiaModelloSeNecessario();
+    } catch (const std::exception& e) {
+        throw Exception(u"[Copia] "_s + MessageOf(e));
+    }
+
+    std::shared_ptr<IDbLocalConnectionDefinition> definition;
+    try {
+        const QString relativo = GetDbRelativePathAndName();
+        WriteLog(a_log, Format(u"[LOCAL DB] GetDbRelativePathAndName: \"%s\";"_s, {relativo}));
+        definition =
+            std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(relativo, true, ParametriDiConnessione());
+    } catch (const std::exception& e) {
+        WriteLog(a_log, Format(u"[LOCAL DB] LocalConnectionDefinition Error: \"%s\";"_s, {MessageOf(e)}));
+        throw Exception(u"[ConnDef] "_s + MessageOf(e));
+    }
+    if (definition)
+        WriteLog(a_log, Format(u"[LOCAL DB] GetDbPathAndName: \"%s\";"_s, {definition->GetDbPathAndName()}));
+    else
+        WriteLog(a_log, u"[LOCAL DB] LocalConnectionDefinition is null;"_s);
+
+    try {
+        TQBX_DbConnectionManager::CreateInstance(definition);
+    } catch (const std::exception& e) {
+        throw Exception(u"[ManInst] "_s + MessageOf(e));
+    }
+
+    QString upgradeLog;
+    if (!AggiornaDatabase(&upgradeLog)) throw Exception(AggiornaDatabase_TestoErrore(upgradeLog));
+}
+
+void TQBX_DbLocalController::AppTerminate() { TQBX_DbConnectionManager::DestroyInstance(); }
+
+std::unique_ptr<TDDL_CreateDb_Result> TQBX_DbLocalController::DDL_CreateDb(TSQLiteConnection& a_connection) {
+    int32_t errori = 0;
+    QStringList righe;
+    auto errore = [&](const QString& a_riga) {
+        ++errori;
+        righe << a_riga;
+    };
+    try {
+        TQBX_DbSchema::RegistraIdentificatori();
+        TSQLiteTransaction transaction(a_connection);
+        if (!TRepository_Versione::CreateTable(a_connection, true))
+            errore(u"[TQBX_DbLocalController.DDL_CreateDb] Errore: Tabella Version."_s);
+        if (!CreaTabella(a_connection, TQBX_DbTabella::PO))
+            errore(u"[TQBX_DbLocalController.DDL_CreateDb] Errore: Tabella Prenotazioni."_s);
+        if (!CreaTabella(a_connection, TQBX_DbTabella::PO_COD))
+            errore(u"[TQBX_DbLocalController.DDL_CreateDb] Errore: Tabella Codici."_s);
+        if (!CreaTabella(a_connection, TQBX_DbTabella::PO_POSS))
+            errore(u"[TQBX_DbLocalController.DDL_CreateDb] Errore: Tabella Posizioni."_s);
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        errore(u"[TQBX_DbLocalController.DDL_CreateDb] Errore: "_s + MessageOf(e));
+    }
+    return std::make_unique<TDDL_CreateDb_Result>(errori, righe.join(QLatin1Char('\n')));
+}
+
+void TQBX_DbLocalController::CreateDb_IfNotExists() {
+    g_creazioneDbInCorso = true;
+    g_dbUtilizzabile = false;
+    TDBTask::StartTask(
+        u"CreateDb_IfNotExists"_s, nullptr,
+        [](TSQLiteConnection& a_conn, TObject*) -> std::unique_ptr<TObject> { return DDL_CreateDb(a_conn); },
+        [](const QString&, TDbTaskResult& a_result) {
+            auto* esito = dynamic_cast<TDDL_CreateDb_Result*>(a_result.FuncResult());
+            g_dbUtilizzabile = a_result.CommitEseguito() && esito && esito->FNumeroDiErrori == 0;
+            g_creazioneDbInCorso = false;
+        });
+}
+
+bool TQBX_DbLocalController::PuoiUsareIlDatabase() { return !g_creazioneDbInCorso && g_dbUtilizzabile; }
+
+void TQBX_DbLocalController::DropDb() {
+    TSQLiteConnection* conn = GetDbConnectionManager().GetConnection(true);
+    if (!conn) return;
+    try {
+        (void)TQBX_DbSchema::DropTable(*conn, TQBX_DbTabella::PO, true);
+    } catch (const std::exception&) {
+        // as the bookings table's own removal: a failure is reported by its result only
+    }
+}

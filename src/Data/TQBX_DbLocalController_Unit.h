@@ -1,0 +1,62 @@
+#pragma once
+// The embedded bookings database "cx2.sdb" in the season's "Db" folder: where it and its
+// template live, putting it in place at start (a copy of the bundle's template, or a new
+// database built from the program's own schema when the bundle has none), the pooled
+// connections, the schema upgrade, and the creation and removal of its tables.
+//
+// Every connection of this database runs in WAL journal mode, waits up to about 5 s for a lock
+// held by another connection, and enforces foreign keys.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "QBX_ModelBase_Unit.h"
+
+class ILogFileController;
+class TSQLiteConnection;
+
+class TDDL_CreateDb_Result : public TObject {
+public:
+    TDDL_CreateDb_Result(int32_t a_numeroDiErrori, QString a_errorText)
+        : FNumeroDiErrori(a_numeroDiErrori), FErrorText(std::move(a_errorText)) {}
+
+    int32_t FNumeroDiErrori;  // tables that could not be created, plus one for an exception
+    QString FErrorText;       // one line per failure, separated by line feeds
+};
+
+struct TQBX_DbLocalController {
+    TQBX_DbLocalController() = delete;
+
+    // The database path with its macros unresolved / resolved.
+    static QString GetDbRelativePathAndName();
+    static QString RisolviPercorsoENomeDb();
+    // "$(BUNDLE)\DbTemplate\cxTemplate.sdb" resolved.
+    static QString RisolviPercorsoENomeDb_Template();
+    // The parameters every connection of this database adds to the two fixed lines.
+    static QStringList ParametriDiConnessione();
+
+    // When the database file is missing: copies the template there (never over an existing
+    // file), or, without a template, builds a new database from the schema. Raises
+    // "[Db] Impossibile creare il database dal modello. ..." on failure.
+    static void CopiaModelloSeNecessario();
+    // A new database file holding the whole schema, the content the template must have. The
+    // file appears whole or not at all; raises when it exists already or cannot be made.
+    static void CreaDatabaseDaSchema(const QString& a_pathAndName);
+
+    // The start-up: the database file in place ("[Copia] ..."), the connection definition
+    // ("[ConnDef] ..."), the connection manager with its pooled connections ("[ManInst] ..."),
+    // the schema upgrade (its error lines). Raises on the first failure; a_log may be null.
+    static void AppStart(ILogFileController* a_log);
+    static void AppTerminate();
+
+    // Creates the four tables inside one transaction; each table's creation is atomic on its
+    // own, and an exception rolls everything back. Never raises.
+    static std::unique_ptr<TDDL_CreateDb_Result> DDL_CreateDb(TSQLiteConnection& a_connection);
+    // Runs DDL_CreateDb as a database task; PuoiUsareIlDatabase tells when it has succeeded.
+    static void CreateDb_IfNotExists();
+    [[nodiscard]] static bool PuoiUsareIlDatabase();
+    // Drops the bookings table through the manager's shared connection.
+    static void DropDb();
+};

@@ -1,0 +1,56 @@
+#include "Prenotazione_DatiDelProgetto_Unit.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <memory>
+
+#include "TCalvexa_Unit.h"
+#include "TSpot_PriceListRow_Helper_Unit.h"
+
+namespace {
+
+bool SulThreadPrincipale() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+// The project as this (non-main) thread last saw it: kept until its next question.
+const TCalvexa_Dati& Istantanea() {
+    thread_local std::shared_ptr<const TCalvexa_Dati> t_dati;
+    t_dati = TCalvexa::Instance().Dati();
+    return *t_dati;
+}
+
+}  // namespace
+
+namespace Prenotazione_DatiDelProgetto {
+
+const TTopologia* Topologia() {
+    if (SulThreadPrincipale()) return TCalvexa::Instance().GetTopologia();
+    return Istantanea().Topologia.get();
+}
+
+const TElencoDi_Pacchetto* Pacchetti() {
+    if (SulThreadPrincipale()) return TCalvexa::Instance().Pacchetti();
+    return Istantanea().Pacchetti.get();
+}
+
+const TRisorse* Risorse() {
+    if (SulThreadPrincipale()) return TCalvexa::Instance().Risorse();
+    return Istantanea().Risorse.get();
+}
+
+const TConvenzioni* Convenzioni() {
+    if (SulThreadPrincipale()) return TCalvexa::Instance().Convenzioni();
+    return Istantanea().Convenzioni.get();
+}
+
+int32_t Cache_SpotId_to_PriceListRow(const QString& a_spotId) {
+    return TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(a_spotId);
+}
+
+QList<int32_t> GetFile_SoloPerPOS(const QStringList& a_spotIds) {
+    return TSpot_PriceListRow_Helper::GetFile_SoloPerPOS(a_spotIds);
+}
+
+}  // namespace Prenotazione_DatiDelProgetto

@@ -1,0 +1,174 @@
+#include "TElencoDi_Prenotazione_Unit.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+
+QCollator CollatorNomi() {
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    return collator;
+}
+
+int Segno(int a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }
+
+int ConfrontaPerArrivo(const QCollator& a_collator, const TPrenotazione* a, const TPrenotazione* b) {
+    if (int c = DateTimeCore::CompareDateTime(a->DataOraDa(), b->DataOraDa())) return c;
+    if (a->Stato() != b->Stato()) return a->Stato() < b->Stato() ? -1 : 1;
+    const int32_t ga = a->DeterminaNumeroDiGiorniPrenotati();
+    const int32_t gb = b->DeterminaNumeroDiGiorniPrenotati();
+    if (ga != gb) return ga < gb ? -1 : 1;
+    return Segno(a_collator.compare(a->OspiteNome, b->OspiteNome));
+}
+
+int ConfrontaPerNome(const QCollator& a_collator, const TPrenotazione* a, const TPrenotazione* b) {
+    if (int c = Segno(a_collator.compare(a->OspiteNome, b->OspiteNome))) return c;
+    if (int c = DateTimeCore::CompareDateTime(a->DataOraDa(), b->DataOraDa())) return c;
+    if (int c = DateTimeCore::CompareDateTime(a->DataOraA(), b->DataOraA())) return c;
+    if (a->Stato() != b->Stato()) return a->Stato() < b->Stato() ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
+TElencoDi_Prenotazione::TElencoDi_Prenotazione() = default;
+TElencoDi_Prenotazione::~TElencoDi_Prenotazione() = default;
+
+std::unique_ptr<TElencoDi_Prenotazione> TElencoDi_Prenotazione::DeepClone() const {
+    auto copy = std::make_unique<TElencoDi_Prenotazione>();
+    copy->DeepCopyFrom(this);
+    return copy;
+}
+
+void TElencoDi_Prenotazione::DeepCopyFrom(const TElencoDi_Prenotazione* a_sorgente) {
+    if (a_sorgente == this) return;
+    Clear();
+    if (!a_sorgente) return;
+    for (const auto& b : a_sorgente->FList)
+        if (b) FList.push_back(b->DeepClone());
+}
+
+void TElencoDi_Prenotazione::Clear() { FList.clear(); }
+
+void TElencoDi_Prenotazione::Add(std::unique_ptr<TPrenotazione> a_prenotazione) {
+    if (a_prenotazione) FList.push_back(std::move(a_prenotazione));
+}
+
+bool TElencoDi_Prenotazione::Delete(const QString& a_poId) {
+    const TPrenotazione* target = Find(a_poId);
+    if (!target) return false;
+    FList.erase(std::find_if(FList.begin(), FList.end(), [target](const auto& b) { return b.get() == target; }));
+    return true;
+}
+
+TPrenotazione* TElencoDi_Prenotazione::Find(const QString& a_poId) const {
+    for (const auto& b : FList)
+        if (b && b->Id == a_poId) return b.get();
+    return nullptr;
+}
+
+TPrenotazione* TElencoDi_Prenotazione::FindViewModelId(int32_t a_vmId) const {
+    for (const auto& b : FList)
+        if (b && b->ViewModelId() == a_vmId) return b.get();
+    return nullptr;
+}
+
+bool TElencoDi_Prenotazione::GetMinMaxDate(TDateTime& ADateMin, TDateTime& ADateMax) const {
+    ADateMin = 0;
+    ADateMax = 0;
+    bool found = false;
+    for (const auto& b : FList) {
+        if (!b) continue;
+        const TDateTime da = TDateTime(Giorno(b->DataOraDa()));
+        const TDateTime a = TDateTime(Giorno(b->DataOraA()));
+        if (!found || da < ADateMin) ADateMin = da;
+        if (!found || a > ADateMax) ADateMax = a;
+        found = true;
+    }
+    return found;
+}
+
+QList<TPrenotazione*> TElencoDi_Prenotazione::ToArray(TPrenotazioneList_OrderBy_Enum a_orderBy) const {
+    QList<TPrenotazione*> out;
+    for (const auto& b : FList)
+        if (b) out.append(b.get());
+    if (a_orderBy == TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo) {
+        Sort_Data(out);
+    } else if (a_orderBy == TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente) {
+        const QCollator collator = CollatorNomi();
+        std::stable_sort(out.begin(), out.end(),
+                         [&collator](const auto* a, const auto* b) { return ConfrontaPerNome(collator, a, b) < 0; });
+    }
+    return out;
+}
+
+void TElencoDi_Prenotazione::Sort_Data(QList<TPrenotazione*>& a_po_array) {
+    const QCollator collator = CollatorNomi();
+    std::stable_sort(a_po_array.begin(), a_po_array.end(),
+                     [&collator](const auto* a, const auto* b) { return ConfrontaPerArrivo(collator, a, b) < 0; });
+}
+
+QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_Prenotazione* a_po_list,
+                                                                TPrenotazioneList_OrderBy_Enum a_orderBy,
+                                                                TDateTime a_dataDa, TDateTime a_dataA) {
+    QList<TPrenotazione*> out;
+    if (!a_po_list) return out;
+    const int64_t from = Giorno(a_dataDa);
+    const int64_t to = Giorno(a_dataA);
+    const bool haveFrom = from > 0;
+    const bool haveTo = to > 0;
+    for (TPrenotazione* b : a_po_list->ToArray(a_orderBy)) {
+        if (!b) continue;
+        if (b->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata ||
+            b->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata)
+            continue;
+        // An occupation counts from its actual check-in.
+        const int64_t start =
+            b->Stato() == TPOTipo_Enum::POTipo_Occupazione ? Giorno(b->ArrivatoDataOra) : Giorno(b->DataOraDa());
+        const int64_t end = Giorno(b->DataOraA());
+        bool passes = true;
+        if (haveFrom && haveTo)
+            passes = start <= to && end >= from;
+        else if (haveFrom)
+            passes = start <= from && from <= end;
+        else if (haveTo)
+            passes = start <= to && to <= end;
+        if (!passes) continue;
+        if (!b->PosizioniSullaSpiaggia()->ContienePeriodo_SoloNonEliminate(true, a_dataDa, a_dataA)) continue;
+        out.append(b);
+    }
+    return out;
+}
+
+void TElencoDi_Prenotazione::Dict_BookingId_Booking_Init() {
+    if (!FDict_BookingId_Booking) FDict_BookingId_Booking = std::make_unique<QHash<QString, TPrenotazione*>>();
+}
+
+void TElencoDi_Prenotazione::Dict_BookingId_Booking_Clear() {
+    if (FDict_BookingId_Booking) FDict_BookingId_Booking->clear();
+}
+
+bool TElencoDi_Prenotazione::Dict_BookingId_Booking_Get(const QString& ABookingId, TPrenotazione*& ABooking) const {
+    ABooking = nullptr;
+    if (!FDict_BookingId_Booking) return false;
+    const auto it = FDict_BookingId_Booking->constFind(ABookingId);
+    if (it == FDict_BookingId_Booking->constEnd()) return false;
+    ABooking = it.value();
+    return true;
+}
+
+void TElencoDi_Prenotazione::Dict_BookingId_Booking_Add(const QString& ABookingId, TPrenotazione* ABooking) {
+    Dict_BookingId_Booking_Init();
+    if (FDict_BookingId_Booking->contains(ABookingId)) throw Exception(u"Duplicates not allowed"_s);
+    FDict_BookingId_Booking->insert(ABookingId, ABooking);
+}

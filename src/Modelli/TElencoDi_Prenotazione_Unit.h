@@ -1,0 +1,81 @@
+#pragma once
+// The owned list of bookings that every reader fills and every view walks: the bookings of an
+// observation period, of a file or of the server. Finding by id and by view-model id, the overall
+// date range, ordered arrays, the bookings of a period for lists and prints, an optional id index
+// and a diagnostic text. Used by one thread at a time; a list filled on a worker is handed over
+// whole.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "DateTimeCore_Unit.h"
+
+class TPrenotazione;
+
+// Ordinals are stored: never reorder.
+enum class TPrenotazioneList_OrderBy_Enum : uint8_t {
+    PrenotazioneList_OrderBy_NON_SPECIFICATO = 0,  // insertion order
+    PrenotazioneList_OrderBy_DataDiArrivo = 1,
+    PrenotazioneList_OrderBy_NomeCliente = 2,
+};
+
+struct TElencoDi_Prenotazione_Estrai_Parametri {
+    TDateTime FDataOraDa = 0;
+    TDateTime FDataOraA = 0;
+};
+
+class TElencoDi_Prenotazione {
+public:
+    TElencoDi_Prenotazione();
+    ~TElencoDi_Prenotazione();
+    TElencoDi_Prenotazione(const TElencoDi_Prenotazione&) = delete;
+    TElencoDi_Prenotazione& operator=(const TElencoDi_Prenotazione&) = delete;
+
+    const std::vector<std::unique_ptr<TPrenotazione>>& List() const { return FList; }
+    // The largest modification stamp read into the list (kept by the readers).
+    int64_t ModTimeMax() const { return FModTimeMax; }
+    void SetModTimeMax(int64_t a_value) { FModTimeMax = a_value; }
+
+    void AddDebugSb(const QString& a_text) { FDebug_Sb += a_text; }
+    QString GetDebugSb() const { return FDebug_Sb; }
+
+    // Copies of the bookings (new view-model ids); not the index, the stamp or the diagnostics.
+    std::unique_ptr<TElencoDi_Prenotazione> DeepClone() const;
+    void DeepCopyFrom(const TElencoDi_Prenotazione* a_sorgente);
+    // The index is not touched.
+    void Clear();
+    int Count() const { return int(FList.size()); }
+    // Takes the booking; the index is not updated.
+    void Add(std::unique_ptr<TPrenotazione> a_prenotazione);
+    [[nodiscard]] bool Delete(const QString& a_poId);
+    // The first booking with that id (exact, case included).
+    TPrenotazione* Find(const QString& a_poId) const;
+    TPrenotazione* FindViewModelId(int32_t a_vmId) const;
+    // The earliest first day and latest last day; false (0, 0) for an empty list.
+    [[nodiscard]] bool GetMinMaxDate(TDateTime& ADateMin, TDateTime& ADateMax) const;
+    // The bookings (still owned here) in that order; stable.
+    QList<TPrenotazione*> ToArray(TPrenotazioneList_OrderBy_Enum a_orderBy) const;
+    // By arrival, then state, then booked days, then customer name; stable.
+    static void Sort_Data(QList<TPrenotazione*>& a_po_array);
+    // The bookings of a period that are neither cancelled nor ended and whose spots cover it.
+    static QList<TPrenotazione*> Estrai_Aprile2016(const TElencoDi_Prenotazione* a_po_list,
+                                                   TPrenotazioneList_OrderBy_Enum a_orderBy, TDateTime a_dataDa,
+                                                   TDateTime a_dataA);
+
+    void Dict_BookingId_Booking_Init();
+    void Dict_BookingId_Booking_Clear();
+    // False when the index was not made or has no such id.
+    bool Dict_BookingId_Booking_Get(const QString& ABookingId, TPrenotazione*& ABooking) const;
+    // Raises "Duplicates not allowed" for an id already there (the index is made when missing).
+    void Dict_BookingId_Booking_Add(const QString& ABookingId, TPrenotazione* ABooking);
+
+private:
+    std::vector<std::unique_ptr<TPrenotazione>> FList;
+    int64_t FModTimeMax = 0;
+    QString FDebug_Sb;
+    std::unique_ptr<QHash<QString, TPrenotazione*>> FDict_BookingId_Booking;
+};

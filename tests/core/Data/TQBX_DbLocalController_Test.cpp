@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "DbTestSupport.h"
+#include "TRepository_Versione_Unit.h"
+
+using namespace Qt::StringLiterals;
+using namespace db_test;
+
+namespace {
+
+class DbLocalController : public ::testing::Test {
+protected:
+    ~DbLocalController() override { TQBX_DbLocalController::AppTerminate(); }
+
+    TTempDocumentsFolder FDocs;
+
+    QString DbPath() const { return FDocs.Season() + u"/Db/cx2.sdb"_s; }
+    QString TemplatePath() const { return FDocs.Bundle() + u"/DbTemplate/cxTemplate.sdb"_s; }
+    void MakeTemplate() {
+        QDir().mkpath(QFileInfo(TemplatePath()).path());
+        TQBX_DbLocalController::CreaDatabaseDaSchema(TemplatePath());
+    }
+};
+
+TEST_F(DbLocalController, PathsAreTheSeasonDbFileAndTheBundleTemplate) {
+    EXPECT_EQ(TQBX_DbLocalController::RisolviPercorsoENomeDb(), DbPath());
+    EXPECT_EQ(TQBX_DbLocalController::GetDbRelativePathAndName(), DbPath());
+    EXPECT_EQ(TQBX_DbLocalController::RisolviPercorsoENomeDb_Template(), TemplatePath());
+}
+
+TEST_F(DbLocalController, FirstStartCopiesTheTemplateLogsAndUpgrades) {
+    MakeTemplate();
+    TRecordingLogger log;
+    TQBX_DbLocalController::AppStart(&log);
+    EXPECT_TRUE(QFile::exists(DbPath()));
+    EXPECT_EQ(log.Lines, (QStringList{u"[LOCAL DB] GetDbRelativePathAndName: \""_s + DbPath() + u"\";"_s,
+                                      u"[LOCAL DB] GetDbPathAndName: \""_s + DbPath() + u"\";"_s}));
+    EXPECT_EQ(TRepository_Versione::GetDbVersion(), 1);
+    TQBX_DbLocalController::AppTerminate();
+    EXPECT_EQ(StoredVersion(TemplatePath()), -1);  // the template itself is left as it was
+}
+
+TEST_F(DbLocalController, SecondStartLeavesTheExistingFileAlone) {
+    MakeTemplate();
+    TQBX_DbLocalController::AppStart(nullptr);
+    TQBX_DbLocalController::AppTerminate();
+    Open(DbPath())->ExecSQL(u"INSERT INTO PO_COD (DeviceId) VALUES ('kept')"_s);
+    // a changed template is not copied again
+    QFile::remove(TemplatePath());
+    Open(TemplatePath())->ExecSQL(u"CREATE TABLE Other (X)"_s);
+
+    TQBX_DbLocalController::AppStart(nullptr);
+    TQBX_DbLocalController::AppTerminate();
+    EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM PO_COD WHERE DeviceId = 'kept'"_s), 1);
+    EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM sqlite_master WHERE name = 'Other'"_s), 0);
+}
+
+TEST_F(DbLocalController, WithoutTemplateTheDatabaseIsBuiltFromTheSchema) {
+    ASSERT_FALSE(QFile::exists(TemplatePath()));
+    TQBX_DbLocalController::AppStart(nullptr);
+    TQBX_DbLocalController::AppTerminate();
+    for (TQBX_DbTabella t :
+         {TQBX_DbTabella::Version, TQBX_DbTabella::PO, TQBX_DbTabella::PO_POSS, TQBX_DbTabella::PO_COD})
+        EXPECT_EQ(Columns(DbPath(), t), TQBX_DbSchema::Colonne(t)) << TQBX_DbSchema::NomeTabella(t).toStdString();
+    EXPECT_EQ(StoredVersion(DbPath()), 1);
+    // nothing of the construction stays beside the database
+    EXPECT_EQ(QDir(QFileInfo(DbPath()).path()).entryList(QDir::Files).filter(u".new-"_s), QStringList());
+}
+
+TEST_F(DbLocalController, ACopyThatCannotBeMadeRaisesTheCopyMessage) {
+    MakeTemplate();
+    // a file where the "Db" folder should be
+    QDir().mkpath(FDocs.Season());
+    TTempDocumentsFolder::WriteFile(FDocs.Season() + u"/Db"_s, "x");
+    const QString msg = MessageOf([] { TQBX_DbLocalController::AppStart(nullptr); });
+    EXPECT_TRUE(msg.startsWith(u"[Copia] [Db] Impossibile creare il database dal modello. Errore: "_s))
+        << msg.toStdString();
+    EXPECT_TRUE(msg.endsWith(u", source: "_s + TemplatePath() + u", dest: "_s + DbPath() + u"."_s));
+    EXPECT_FALSE(GetDbConnectionManager().IsPooledConnectionActive());
+}
+
+TEST_F(DbLocalController, AFailedUpgradeStopsTheStartAndKeepsTheVersion) {
+    QDir().mkpath(FDocs.Season() + u"/Db"_s);
+    Open(DbPath())->ExecSQL(TQBX_DbSchema::CreateStatement(TQBX_DbTabella::PO_COD));  // no bookings table
+    const QString msg = MessageOf([] { TQBX_DbLocalController::AppStart(nullptr); });
+    EXPECT_TRUE(msg.startsWith(u"[DbUpgrade] ERR! "_s)) << msg.toStdString();
+    EXPECT_TRUE(msg.endsWith(u"\n[DbUpgrade] Fine. Errori: 1."_s)) << msg.toStdString();
+    TQBX_DbLocalController::AppTerminate();
+    EXPECT_EQ(StoredVersion(DbPath()), -2);
+}
+
+TEST_F(DbLocalController, EveryPooledConnectionEnforcesForeignKeysInWalMode) {
+    TQBX_DbLocalController::AppStart(nullptr);
+    TQBX_PooledConnection c = GetDbConnectionManager().CreatePooledConnection(true);
+    ASSERT_TRUE(c);
+    TSQLiteQuery q(*c);
+    q.SetSQL(u"PRAGMA foreign_keys"_s);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    q.SetSQL(u"PRAGMA journal_mode"_s);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), u"wal"_s);
+    // the spots of a booking go with it
+    const QUuid po = QUuid::createUuid();
+    TSQLiteQuery ins(*c);
+    ins.SetSQL(
+        u"INSERT INTO PO (POId, DataOraCreazione, CreataSorgente, NumeroDiModifiche, ClientRowState, Codice, Stato, "
+        u"DataOraU, DataOraDaM, DataOraAP, DataOraDa, DataOraA, ContractType, TotGG, OspiteTipo, TotAdulti, TotMinori, "
+        u"TotBambini, OspiteFlag, TotDaPagare, TotPagato, TotResiduo, Pagato, Dati, DatiUlteriori) VALUES (:Id, "
+        u"'2024-07-01', 0, 0, 1, 'A1', 1, 0, 1, 1, '2024-07-10', '2024-07-12', 0, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, '{}', "
+        u"'')"_s);
+    ins.ParamByName(u"Id"_s).SetAsGuid(po);
+    ins.ExecSQL();
+    ins.SetSQL(u"INSERT INTO PO_POSS (PO_POSS_Id, ParentPOId, AreaId, CellaId) VALUES (:P, :Parent, :A, :C)"_s);
+    ins.ParamByName(u"P"_s).SetAsGuid(QUuid::createUuid());
+    ins.ParamByName(u"Parent"_s).SetAsGuid(po);
+    ins.ParamByName(u"A"_s).SetAsGuid(QUuid::createUuid());
+    ins.ParamByName(u"C"_s).SetAsGuid(QUuid::createUuid());
+    ins.ExecSQL();
+    ins.ParamByName(u"P"_s).SetAsGuid(QUuid::createUuid());
+    ins.ParamByName(u"Parent"_s).SetAsGuid(QUuid::createUuid());  // no such booking
+    EXPECT_THROW(ins.ExecSQL(), ESQLiteError);
+    c->ExecSQL(u"DELETE FROM PO"_s);
+    q.SetSQL(u"SELECT COUNT(*) FROM PO_POSS"_s);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 0);
+}
+
+TEST_F(DbLocalController, DefinitionResolvesMacrosAndAddsTheConnectionSettings) {
+    TQBX_DbLocalConnectionDefinition_Calvexa2015 def(u"$(DOC)\\Calvexa2024\\Db\\cx2.sdb"_s, true,
+                                                     TQBX_DbLocalController::ParametriDiConnessione());
+    EXPECT_EQ(def.GetDbPathAndName(), DbPath());
+    EXPECT_EQ(
+        def.CreateConnectionDefinitionParametes(TDbConnectionLockingModeEnum::DbConnectionLockingMode_Pooled),
+        (QStringList{u"DriverID=SQLite"_s, u"Database="_s + DbPath(), u"ForeignKeys=On"_s, u"BusyTimeout=5000"_s}));
+}
+
+TEST_F(DbLocalController, DDLOnADatabaseWithTheBookingsTableReportsOnlyThatTable) {
+    QDir().mkpath(FDocs.Season() + u"/Db"_s);
+    auto conn = Open(DbPath());
+    conn->ExecSQL(TQBX_DbSchema::CreateStatement(TQBX_DbTabella::PO));
+    auto result = TQBX_DbLocalController::DDL_CreateDb(*conn);
+    EXPECT_EQ(result->FNumeroDiErrori, 1);
+    EXPECT_EQ(result->FErrorText, u"[TQBX_DbLocalController.DDL_CreateDb] Errore: Tabella Prenotazioni."_s);
+    for (TQBX_DbTabella t : {TQBX_DbTabella::Version, TQBX_DbTabella::PO_POSS, TQBX_DbTabella::PO_COD})
+        EXPECT_TRUE(TQBX_DbSchema::TableExists(*conn, t));
+    EXPECT_FALSE(conn->InTransaction());
+}
+
+TEST_F(DbLocalController, DDLOnAClosedConnectionCountsTheException) {
+    TSQLiteConnection closed({u"Database="_s + DbPath()});
+    auto result = TQBX_DbLocalController::DDL_CreateDb(closed);
+    EXPECT_EQ(result->FNumeroDiErrori, 1);
+    EXPECT_TRUE(result->FErrorText.startsWith(u"[TQBX_DbLocalController.DDL_CreateDb] Errore: "_s));
+}
+
+TEST_F(DbLocalController, CreateDbTaskMakesTheDatabaseUsable) {
+    QDir().mkpath(FDocs.Season() + u"/Db"_s);
+    TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+        DbPath(), true, TQBX_DbLocalController::ParametriDiConnessione()));
+    TQBX_DbLocalController::CreateDb_IfNotExists();
+    EXPECT_FALSE(TQBX_DbLocalController::PuoiUsareIlDatabase());  // until its end runs on this thread
+    QElapsedTimer waited;
+    waited.start();
+    while (!TQBX_DbLocalController::PuoiUsareIlDatabase() && waited.elapsed() < 20000) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_TRUE(TQBX_DbLocalController::PuoiUsareIlDatabase());
+    TQBX_DbLocalController::AppTerminate();
+    EXPECT_EQ(Columns(DbPath(), TQBX_DbTabella::PO), TQBX_DbSchema::Colonne(TQBX_DbTabella::PO));
+}
+
+TEST_F(DbLocalController, DropDbRemovesTheBookingsTableOnly) {
+    TQBX_DbLocalController::AppStart(nullptr);
+    TQBX_DbLocalController::DropDb();
+    TQBX_DbLocalController::AppTerminate();
+    EXPECT_EQ(Columns(DbPath(), TQBX_DbTabella::PO), QStringList());
+    EXPECT_EQ(Scalar(DbPath(),
+                     u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'po\\_%' "
+                     u"ESCAPE '\\'"_s),
+              0);
+    EXPECT_EQ(Columns(DbPath(), TQBX_DbTabella::PO_COD), TQBX_DbSchema::Colonne(TQBX_DbTabella::PO_COD));
+}
+
+}  // namespace

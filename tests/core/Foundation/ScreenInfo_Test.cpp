@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "Exception_Unit.h"
+#include "ScreenInfo_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(ScreenInfo, WithoutAScreenServiceTheAnswerIsFalseWithScaleOne) {
+    TScreenInfo info;
+    info.Width = 5;
+    EXPECT_FALSE(GetScreenInfo(nullptr, info));
+    EXPECT_FALSE(info.DatiValidi);
+    EXPECT_EQ(info.Width, 0.0f);
+    EXPECT_EQ(info.Height, 0.0f);
+    EXPECT_EQ(info.Scale, 1.0f);
+    EXPECT_EQ(info.Orientation, TScreenOrientation::Portrait);
+    EXPECT_FALSE(info.Landscape);
+}
+
+TEST(ScreenInfo, ThePrimaryScreenIsDescribed) {
+    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+    TScreenInfo info;
+    ASSERT_TRUE(GetScreenInfo(info));
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(info.Width, float(size.width()));
+    EXPECT_EQ(info.Height, float(size.height()));
+    EXPECT_GT(info.Scale, 0.0f);
+    EXPECT_EQ(info.Landscape, ScreenOrientation_IsLandscape(info.Orientation));
+    EXPECT_EQ(GetScreenScale(), info.Scale);
+}
+
+TEST(ScreenInfo, LandscapeKinds) {
+    EXPECT_FALSE(ScreenOrientation_IsLandscape(TScreenOrientation::Portrait));
+    EXPECT_FALSE(ScreenOrientation_IsLandscape(TScreenOrientation::InvertedPortrait));
+    EXPECT_TRUE(ScreenOrientation_IsLandscape(TScreenOrientation::Landscape));
+    EXPECT_TRUE(ScreenOrientation_IsLandscape(TScreenOrientation::InvertedLandscape));
+    EXPECT_THROW(ScreenOrientation_IsLandscape(static_cast<TScreenOrientation>(7)), Exception);
+}
+
+TEST(ScreenInfo, LanguageNames) {
+    EXPECT_EQ(LinguaId_ToDisplayText(kLinguaId_Italiano), u"Italiano"_s);
+    EXPECT_EQ(LinguaId_ToDisplayText(kLinguaId_English), u"English"_s);
+    for (int id : {0, -1, 3}) EXPECT_TRUE(LinguaId_ToDisplayText(id).isEmpty()) << id;
+}
+
+}  // namespace
