@@ -98,11 +98,11 @@ bool UgualiPosti(const TPosizioneSullaSpiaggia& a, const TPosizioneSullaSpiaggia
     return a.SpiaggiaId == b.SpiaggiaId && a.CellaId == b.CellaId && a.SettoreCodice == b.SettoreCodice &&
            a.Riga == b.Riga && a.FilaPerListino == b.FilaPerListino && a.Colonna == b.Colonna &&
            a.Numero_RelativoAlSettore == b.Numero_RelativoAlSettore &&
-           a.Numero_RelativoAllaSpiaggia == b.Numero_RelativoAllaSpiaggia && a.OspiteDescrizione == b.OspiteDescrizione &&
-           a.NumeroDiAdulti == b.NumeroDiAdulti && a.NumeroDiMinori == b.NumeroDiMinori &&
-           a.NumeroProgressivo == b.NumeroProgressivo && a.Condivisa == b.Condivisa &&
-           StessoIstante(a.DataDa, b.DataDa) && StessoIstante(a.DataA, b.DataA) && a.Stato == b.Stato &&
-           a.DeleteReason == b.DeleteReason && StessoIstante(a.DeletedDate, b.DeletedDate) &&
+           a.Numero_RelativoAllaSpiaggia == b.Numero_RelativoAllaSpiaggia &&
+           a.OspiteDescrizione == b.OspiteDescrizione && a.NumeroDiAdulti == b.NumeroDiAdulti &&
+           a.NumeroDiMinori == b.NumeroDiMinori && a.NumeroProgressivo == b.NumeroProgressivo &&
+           a.Condivisa == b.Condivisa && StessoIstante(a.DataDa, b.DataDa) && StessoIstante(a.DataA, b.DataA) &&
+           a.Stato == b.Stato && a.DeleteReason == b.DeleteReason && StessoIstante(a.DeletedDate, b.DeletedDate) &&
            a.PacchettoId == b.PacchettoId && a.SpostamentoFlag == b.SpostamentoFlag &&
            a.Acquisto_NumeroProgressivo == b.Acquisto_NumeroProgressivo &&
            a.AcquistoRiga_NumeroProgressivoDiInserimento == b.AcquistoRiga_NumeroProgressivoDiInserimento &&
@@ -343,24 +343,26 @@ bool TPrenotazione::IsEqualTo(const TPrenotazione* AOther) const {
     const TPrenotazione& o = *AOther;
     if (AOther == this) return true;
     const bool campi =
-        Id == o.Id && Codice == o.Codice && FStato == o.FStato && StessoIstante(DataOraDiCreazione, o.DataOraDiCreazione) &&
-        CreataSorgente == o.CreataSorgente && CreatoDa == o.CreatoDa &&
-        StessoIstante(DataOraUltimaModifica, o.DataOraUltimaModifica) && NumeroDiModifiche == o.NumeroDiModifiche &&
-        ModificatoDa == o.ModificatoDa && FDataOraA_Usa == o.FDataOraA_Usa && StessoIstante(FDataOraDa, o.FDataOraDa) &&
+        Id == o.Id && Codice == o.Codice && FStato == o.FStato &&
+        StessoIstante(DataOraDiCreazione, o.DataOraDiCreazione) && CreataSorgente == o.CreataSorgente &&
+        CreatoDa == o.CreatoDa && StessoIstante(DataOraUltimaModifica, o.DataOraUltimaModifica) &&
+        NumeroDiModifiche == o.NumeroDiModifiche && ModificatoDa == o.ModificatoDa &&
+        FDataOraA_Usa == o.FDataOraA_Usa && StessoIstante(FDataOraDa, o.FDataOraDa) &&
         FDataOraDa_IncludeMattina == o.FDataOraDa_IncludeMattina && StessoIstante(FDataOraA, o.FDataOraA) &&
         FDataOraA_IncludePomeriggio == o.FDataOraA_IncludePomeriggio &&
         StessoIstante(ConfirmedDateTimeUTC, o.ConfirmedDateTimeUTC) &&
         StessoIstante(ConfirmedDateTimeLocal, o.ConfirmedDateTimeLocal) &&
         StessoIstante(CheckInDateTimeUTC, o.CheckInDateTimeUTC) && StessoIstante(ArrivatoDataOra, o.ArrivatoDataOra) &&
-        StessoIstante(ConcludedDateTimeUTC, o.ConcludedDateTimeUTC) && StessoIstante(ConclusoDataOra, o.ConclusoDataOra) &&
-        OspiteId == o.OspiteId && OspiteNome == o.OspiteNome && OspiteTipo == o.OspiteTipo &&
-        TotaleAdulti == o.TotaleAdulti && TotaleMinori == o.TotaleMinori && PacchettoId == o.PacchettoId &&
-        ContoId == o.ContoId && ListinoId == o.ListinoId && TotaleDaPagare == o.TotaleDaPagare &&
-        TotalePagato == o.TotalePagato && TotaleResiduo == o.TotaleResiduo && Pagato == o.Pagato &&
-        TotaleRimborsi == o.TotaleRimborsi && ColorId == o.ColorId && OspiteTelefono == o.OspiteTelefono &&
-        OspiteEmail == o.OspiteEmail && ModalitaDiPagamento == o.ModalitaDiPagamento &&
-        TotaleBambini == o.TotaleBambini && ClientRowState == o.ClientRowState && ContractType == o.ContractType &&
-        TotGG == o.TotGG && DatiUlteriori == o.DatiUlteriori;
+        StessoIstante(ConcludedDateTimeUTC, o.ConcludedDateTimeUTC) &&
+        StessoIstante(ConclusoDataOra, o.ConclusoDataOra) && OspiteId == o.OspiteId && OspiteNome == o.OspiteNome &&
+        OspiteTipo == o.OspiteTipo && TotaleAdulti == o.TotaleAdulti && TotaleMinori == o.TotaleMinori &&
+        PacchettoId == o.PacchettoId && ContoId == o.ContoId && ListinoId == o.ListinoId &&
+        TotaleDaPagare == o.TotaleDaPagare && TotalePagato == o.TotalePagato && TotaleResiduo == o.TotaleResiduo &&
+        Pagato == o.Pagato && TotaleRimborsi == o.TotaleRimborsi && ColorId == o.ColorId &&
+        OspiteTelefono == o.OspiteTelefono && OspiteEmail == o.OspiteEmail &&
+        ModalitaDiPagamento == o.ModalitaDiPagamento && TotaleBambini == o.TotaleBambini &&
+        ClientRowState == o.ClientRowState && ContractType == o.ContractType && TotGG == o.TotGG &&
+        DatiUlteriori == o.DatiUlteriori;
     if (!campi) return false;
 
     const TCliente_NellaPrenotazione& ca = *FClienteNellaPO;
@@ -376,11 +378,13 @@ bool TPrenotazione::IsEqualTo(const TPrenotazione* AOther) const {
         return false;
     if (!UgualiElenchi(FPosizioniSullaSpiaggia->ToArray(), o.FPosizioniSullaSpiaggia->ToArray(), UgualiPosti))
         return false;
-    if (!UgualiElenchi(EventiAccaduti_ToArray(), o.EventiAccaduti_ToArray(),
-                       [](const TPrenotazione_Storia_Item& a, const TPrenotazione_Storia_Item& b) { return a.UgualeA(&b); }))
+    if (!UgualiElenchi(
+            EventiAccaduti_ToArray(), o.EventiAccaduti_ToArray(),
+            [](const TPrenotazione_Storia_Item& a, const TPrenotazione_Storia_Item& b) { return a.UgualeA(&b); }))
         return false;
     const auto byPosition = TPrenotazione_Pagamento_Elenco_OrderBy_Enum::ppeobPosizioneOrdinale;
-    const QList<TPrenotazione_Pagamento*> pa = FPagamentiList ? FPagamentiList->ToArray(byPosition) : QList<TPrenotazione_Pagamento*>();
+    const QList<TPrenotazione_Pagamento*> pa =
+        FPagamentiList ? FPagamentiList->ToArray(byPosition) : QList<TPrenotazione_Pagamento*>();
     const QList<TPrenotazione_Pagamento*> pb =
         o.FPagamentiList ? o.FPagamentiList->ToArray(byPosition) : QList<TPrenotazione_Pagamento*>();
     if (!UgualiElenchi(pa, pb, [](const TPrenotazione_Pagamento& a, const TPrenotazione_Pagamento& b) {
@@ -388,7 +392,8 @@ bool TPrenotazione::IsEqualTo(const TPrenotazione* AOther) const {
         }))
         return false;
     const auto listOrder = TPrenotazione_NoShow_List_OrderBy_Enum::ppeobNonSpecificato;
-    const QList<TPrenotazione_NoShow_Item*> na = FNowShowList ? FNowShowList->ToArray(listOrder) : QList<TPrenotazione_NoShow_Item*>();
+    const QList<TPrenotazione_NoShow_Item*> na =
+        FNowShowList ? FNowShowList->ToArray(listOrder) : QList<TPrenotazione_NoShow_Item*>();
     const QList<TPrenotazione_NoShow_Item*> nb =
         o.FNowShowList ? o.FNowShowList->ToArray(listOrder) : QList<TPrenotazione_NoShow_Item*>();
     if (!UgualiElenchi(na, nb, [](const TPrenotazione_NoShow_Item& a, const TPrenotazione_NoShow_Item& b) {
@@ -548,7 +553,8 @@ void TPrenotazione::AddHistoryEvent_Imported(int32_t AEventsGroupNumber) {
 }
 
 TPrenotazione_Storia_Item* TPrenotazione::GetLastImportedHistoryEvent() const {
-    return UltimoDelTipo(FStoriaList.get(), TPrenotazione_Storia_EventoTipo_Enum::Prenotazione_Storia_EventoTipo_Importata);
+    return UltimoDelTipo(FStoriaList.get(),
+                         TPrenotazione_Storia_EventoTipo_Enum::Prenotazione_Storia_EventoTipo_Importata);
 }
 
 QString TPrenotazione::GetPrevIdFromLastImportedHistoryEvent() const {
@@ -610,7 +616,8 @@ QString TPrenotazione::NumeroDiOspiti_ToString(TOspiteTipo_Enum a_ospiteTipo, in
         add(a_totaleBambini, 1298, 1299);
         return parts.join(u", "_s);
     }
-    if (a_ospiteTipo != TOspiteTipo_Enum::OspiteTipo_NON_SPECIFICATO) return TOspiteTipo_Helper::ToDisplayText(a_ospiteTipo);
+    if (a_ospiteTipo != TOspiteTipo_Enum::OspiteTipo_NON_SPECIFICATO)
+        return TOspiteTipo_Helper::ToDisplayText(a_ospiteTipo);
     return TTraduci::Id(1293);
 }
 
@@ -786,7 +793,8 @@ TPrenotazioneStatoTemporale_Enum TPrenotazione::DeterminaStatoTemporale2(TDateTi
     if (!ASpotId.isEmpty()) {
         QList<TPrenotazioneStatoTemporale_Enum> stati;
         for (const auto& p : FPosizioniSullaSpiaggia->List())
-            if (p && !p->IsDeleted() && p->CellaId == ASpotId) stati.append(Get_PSS_TemporalState(p.get(), TDateTime(r)));
+            if (p && !p->IsDeleted() && p->CellaId == ASpotId)
+                stati.append(Get_PSS_TemporalState(p.get(), TDateTime(r)));
         if (!stati.isEmpty()) {
             ASpotId_Exists = true;
             return PrimoPerPrecedenza(stati);
@@ -841,7 +849,9 @@ void TPrenotazione::MezzeGiornate(TDateTime a_primoGiorno, bool a_includeMattina
     a_pomeriggio = d == Giorno(a_ultimoGiorno) ? a_includePomeriggio : true;
 }
 
-bool TPrenotazione::EMattina(TDateTime a_oraLocale) { return !TCalvexa_Date_Helper::EPomeriggioAmministrativo(a_oraLocale); }
+bool TPrenotazione::EMattina(TDateTime a_oraLocale) {
+    return !TCalvexa_Date_Helper::EPomeriggioAmministrativo(a_oraLocale);
+}
 
 bool TPrenotazione::DeterminaSePuoEntrareOra() const {
     if (FStato != TPOTipo_Enum::POTipo_Prenotazione && FStato != TPOTipo_Enum::POTipo_Occupazione) return false;
@@ -938,7 +948,7 @@ QString TPrenotazione::FmtDate_PerStoria(TDateTime a_old_date_start, TDateTime a
 
 QString TPrenotazione::PermanenzaToText_NumeroDiGG(double& a_ggTotali) const {
     return TCalvexa_Date_Helper::NumeroDiGiorniDiPermanenza_toText(FDataOraDa, FDataOraDa_IncludeMattina, FDataOraA,
-                                                                  FDataOraA_IncludePomeriggio, a_ggTotali);
+                                                                   FDataOraA_IncludePomeriggio, a_ggTotali);
 }
 
 QString TPrenotazione::PermanenzaToText_Breve() const {
@@ -1012,9 +1022,9 @@ void TPrenotazione::EventiAccaduti_Add_AggiuntoOmbrellone(const TPosizioneSullaS
     if (n == 1)
         text = Format(u"%s 1%s %s"_s, {a_pss->RisolviNome(), TTraduci::Id(2525), DateToStr(a_pss->DataDa)});
     else
-        text = Format(u"%s %d%s %s: %s %s: %s"_s, {a_pss->RisolviNome(), n, TTraduci::Id(2526), TTraduci::Id(1407),
-                                                     DateToStr(a_pss->DataDa), TTraduci::Id(1408),
-                                                     DateToStr(a_pss->DataA)});
+        text =
+            Format(u"%s %d%s %s: %s %s: %s"_s, {a_pss->RisolviNome(), n, TTraduci::Id(2526), TTraduci::Id(1407),
+                                                DateToStr(a_pss->DataDa), TTraduci::Id(1408), DateToStr(a_pss->DataA)});
     EventiAccaduti_Add(TPrenotazione_Storia_EventoTipo_Enum::Prenotazione_Storia_EventoTipo_AggiungiOmbrellone,
                        AStoria_GroupId, text, QString());
 }
@@ -1232,8 +1242,7 @@ QList<TPrenotazione_Risorsa*> TPrenotazione::SelectResources(const QString& AFil
             const int64_t e = Giorno(de);
             if (single) {
                 if (start < s || start > e) continue;
-                if (ACheckNoShow && !spotId.isEmpty() && NoShow_Exists_CellaId_Date(spotId, TDateTime(start)))
-                    continue;
+                if (ACheckNoShow && !spotId.isEmpty() && NoShow_Exists_CellaId_Date(spotId, TDateTime(start))) continue;
             } else {
                 if (start > e || s > end) continue;
                 if (ACheckNoShow && !spotId.isEmpty()) {
@@ -1287,8 +1296,8 @@ bool TPrenotazione::DeleteSpot_TranneLUnico(TPrenotazione* a_po, TPosizioneSulla
         a_pss->SetDelete(ADeleteReason, AGroupNumRef);
         QList<TPrenotazione_Risorsa*> resources =
             a_po->FRisorse->Select_RisorsePerIlPosto_DovuteAlPacchettoDelPosto_NonEliminate(a_pss->CellaId, numero);
-        resources += a_po->FRisorse->Select_RisorsePerIlPosto_NonDovuteAlPacchettoDelPosto_NonEliminate(a_pss->CellaId,
-                                                                                                       numero);
+        resources +=
+            a_po->FRisorse->Select_RisorsePerIlPosto_NonDovuteAlPacchettoDelPosto_NonEliminate(a_pss->CellaId, numero);
         for (TPrenotazione_Risorsa* r : resources) {
             resourcesBefore.append({r, r->RimossaDT});
             r->Delete();

@@ -96,8 +96,8 @@ public:
 
     // ---- guests
 
-    void DeterminaNumeroTotaleDiOspiti(int32_t& a_totalePostiSpiaggia, int32_t& a_totaleAdulti,
-                                       int32_t& a_totaleMinori, int32_t& a_totaleBambini) const;
+    void DeterminaNumeroTotaleDiOspiti(int32_t& a_totalePostiSpiaggia, int32_t& a_totaleAdulti, int32_t& a_totaleMinori,
+                                       int32_t& a_totaleBambini) const;
     QString NumeroDiOspitiToString() const;
     // "2 adulti, 1 bambino", the kind of party, or text 1293.
     static QString NumeroDiOspiti_ToString(TOspiteTipo_Enum a_ospiteTipo, int32_t a_totaleAdulti,
@@ -205,7 +205,8 @@ public:
     static void PSS_Resources_GetShortText(TDateTime a_date, const TPosizioneSullaSpiaggia* a_pss, QString& a_sb,
                                            bool AEmitQtyX);
     // "OMB 2LET + SDR ": the package resources of the spot, then the booking's own on the day.
-    QString Resources_GetShortText(TDateTime a_date, const QString& a_cellaId, const TPosizioneSullaSpiaggia* a_pss) const;
+    QString Resources_GetShortText(TDateTime a_date, const QString& a_cellaId,
+                                   const TPosizioneSullaSpiaggia* a_pss) const;
 
     // ---- spots and resources by date
 

@@ -21,8 +21,7 @@ struct TSpotTrovato {
 TSpotTrovato Trova(const QString& a_spotId) {
     TSpotTrovato t;
     const TTopologia* topologia = Prenotazione_DatiDelProgetto::Topologia();
-    if (!topologia || !topologia->TrovaCella(a_spotId, t.Spiaggia, t.Settore, t.Cella) || !t.Spiaggia ||
-        !t.Settore)
+    if (!topologia || !topologia->TrovaCella(a_spotId, t.Spiaggia, t.Settore, t.Cella) || !t.Spiaggia || !t.Settore)
         return {};
     return t;
 }

@@ -168,7 +168,8 @@ bool TAcquisti_RowModel_Factory::ImpostaPrezzoDaListinoNuovo(TListino_List* a_ta
             r.PrezzoUnitario_UdM_Tempo = TPrezzoUdM_Enum::pudm_Pezzo;
             r.PrezzoTotale = p;
             r.PrezzoDeterminato = true;
-            e += Format(u"Totale %m %s"_s, {r.PrezzoTotale, TPrezzoUdM_Helper::ToDisplayText(r.PrezzoUnitario_UdM_Tempo)}) +
+            e += Format(u"Totale %m %s"_s,
+                        {r.PrezzoTotale, TPrezzoUdM_Helper::ToDisplayText(r.PrezzoUnitario_UdM_Tempo)}) +
                  QLatin1Char('\n');
             r.Prezzo_DeterminaErrore = e;
             return true;

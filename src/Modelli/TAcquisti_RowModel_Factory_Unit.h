@@ -43,5 +43,4 @@ struct TAcquisti_RowModel_Factory {
 bool CalcolaMaggiorazioni(TListino_GrigliaPrezzi* a_griglia, TDateTime a_dataIniziale, int32_t a_numeroDiGiorni,
                           int32_t a_fila, Currency& a_valore, QString& a_testo);
 // The surcharge of a column code on the price-list row; false when the grid has no such column or price.
-bool Maggiorazione_LeggiValore(int32_t a_codice, TListino_GrigliaPrezzi* a_griglia, int32_t a_fila,
-                               Currency& a_valore);
+bool Maggiorazione_LeggiValore(int32_t a_codice, TListino_GrigliaPrezzi* a_griglia, int32_t a_fila, Currency& a_valore);

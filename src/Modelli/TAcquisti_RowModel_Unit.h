@@ -138,8 +138,7 @@ public:
     // The days of the row: the season of the current year for a seasonal row; its own first day
     // and days; else those of the spot row of its CellaId in a_parentList. "Error Message" for a
     // spot row without dates, an empty CellaId or a missing spot row.
-    bool GetDate(const TPOS_Acquisto* a_parentList, TDateTime& a_dateStart, TDateTime& a_dateEnd,
-                 int32_t& a_gg) const;
+    bool GetDate(const TPOS_Acquisto* a_parentList, TDateTime& a_dateStart, TDateTime& a_dateEnd, int32_t& a_gg) const;
     // How many price units the bought time makes; raises for units it cannot combine.
     bool DeterminaFattoreMoltTempo(Currency& a_tempoFattore) const;
     // Quantity x unit price x time factor (snapped to a whole unit when less than 0.1 away), or

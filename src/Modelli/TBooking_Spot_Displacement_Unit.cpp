@@ -76,7 +76,8 @@ void TBooking_Spot_Displacement_List::UpdateBookings(TElencoDi_Prenotazione* ABo
         firstIndex.insert(previous, i);
     }
     if (!ABookingList) return;
-    for (TPrenotazione* booking : ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO)) {
+    for (TPrenotazione* booking :
+         ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO)) {
         if (!booking || booking->Id.isEmpty()) continue;
         const auto it = firstIndex.constFind(booking->Id);
         if (it == firstIndex.constEnd()) continue;

@@ -315,9 +315,8 @@ QList<TPosizioneSullaSpiaggia*> TElencoDi_PosizioneSullaSpiaggia::ToArray_PerDat
 
 void TElencoDi_PosizioneSullaSpiaggia::SortArray(QList<TPosizioneSullaSpiaggia*>& AArray) {
     const TComparerDateAZ comparer;
-    std::stable_sort(AArray.begin(), AArray.end(), [&comparer](const auto* a, const auto* b) {
-        return comparer.Compare(a, b) < 0;
-    });
+    std::stable_sort(AArray.begin(), AArray.end(),
+                     [&comparer](const auto* a, const auto* b) { return comparer.Compare(a, b) < 0; });
 }
 
 int TElencoDi_PosizioneSullaSpiaggia::CreateComparerDateAZ(const TPosizioneSullaSpiaggia* a,

@@ -185,7 +185,8 @@ void TPrenotazione_NoShow_List::SumDays(const QString& ABookingId, const QString
     for (const auto& item : *FItems) {
         if (!item || (!ASpotId.isEmpty() && item->CellaId != ASpotId)) continue;
         ++ADays_Total;
-        if (ASpotState && !ABookingId.isEmpty() && ASpotState->IsGiornoOccupato_IgnoreBookingId(item->DataDa, ABookingId))
+        if (ASpotState && !ABookingId.isEmpty() &&
+            ASpotState->IsGiornoOccupato_IgnoreBookingId(item->DataDa, ABookingId))
             ++ADays_Busy;
     }
 }

@@ -178,19 +178,18 @@ void TPrenotazione_Risorsa_Elenco::Add_JSONReader(std::unique_ptr<TPrenotazione_
     FRisorse.push_back(std::move(a_item));
 }
 
-void TPrenotazione_Risorsa_Elenco::AddFrom(const TPacchetto* a_pacchetto, const QString& a_poPacchettoId,
-                                           int32_t a_qta, TDateTime a_dataOraDa, int32_t a_gg, int32_t a_hh,
+void TPrenotazione_Risorsa_Elenco::AddFrom(const TPacchetto* a_pacchetto, const QString& a_poPacchettoId, int32_t a_qta,
+                                           TDateTime a_dataOraDa, int32_t a_gg, int32_t a_hh,
                                            bool a_staiCreandoUnaNuovaPrenotazione, const TCallback& a_callback_proc) {
     if (!a_pacchetto) return;
     int32_t position = GetPosizioneOrdinaleMax() + 1;
     const int32_t group = GetGruppoMax() + 1;
     // A new booking made from its own package keeps the package on the booking, not on the lines.
-    const bool pacchettoDellaPO =
-        a_staiCreandoUnaNuovaPrenotazione &&
-        a_poPacchettoId.compare(a_pacchetto->PacchettoId(), Qt::CaseInsensitive) == 0;
+    const bool pacchettoDellaPO = a_staiCreandoUnaNuovaPrenotazione &&
+                                  a_poPacchettoId.compare(a_pacchetto->PacchettoId(), Qt::CaseInsensitive) == 0;
     bool added = false;
-    for (const TPacchetto_Risorsa* pr :
-         a_pacchetto->RisorseToArray(TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)) {
+    for (const TPacchetto_Risorsa* pr : a_pacchetto->RisorseToArray(
+             TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)) {
         if (!pr) continue;
         auto line = std::make_unique<TPrenotazione_Risorsa>();
         line->PosizioneOrdinale = position++;
@@ -258,9 +257,8 @@ QList<TPrenotazione_Risorsa*> TPrenotazione_Risorsa_Elenco::Select_byCellaId(
 
 namespace {
 
-QList<TPrenotazione_Risorsa*> SelezionaPerIlPosto(const TPrenotazione_Risorsa_Elenco& a_elenco,
-                                                  const QString& ACellaId, int32_t APSS_NumeroProgressivo,
-                                                  bool a_dovuteAlPacchetto) {
+QList<TPrenotazione_Risorsa*> SelezionaPerIlPosto(const TPrenotazione_Risorsa_Elenco& a_elenco, const QString& ACellaId,
+                                                  int32_t APSS_NumeroProgressivo, bool a_dovuteAlPacchetto) {
     QList<TPrenotazione_Risorsa*> out;
     for (TPrenotazione_Risorsa* r : a_elenco.Select_byCellaId(
              ACellaId, TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)) {
@@ -276,7 +274,8 @@ QList<TPrenotazione_Risorsa*> SelezionaPerIlPosto(const TPrenotazione_Risorsa_El
 
 }  // namespace
 
-QList<TPrenotazione_Risorsa*> TPrenotazione_Risorsa_Elenco::Select_RisorsePerIlPosto_DovuteAlPacchettoDelPosto_NonEliminate(
+QList<TPrenotazione_Risorsa*>
+TPrenotazione_Risorsa_Elenco::Select_RisorsePerIlPosto_DovuteAlPacchettoDelPosto_NonEliminate(
     const QString& ACellaId, int32_t APSS_NumeroProgressivo) const {
     return SelezionaPerIlPosto(*this, ACellaId, APSS_NumeroProgressivo, true);
 }
@@ -290,7 +289,8 @@ TPrenotazione_Risorsa_Elenco::Select_RisorsePerIlPosto_NonDovuteAlPacchettoDelPo
 void TPrenotazione_Risorsa_Elenco::Sort(QList<TPrenotazione_Risorsa*>& a_array,
                                         TRisorseNelPacchetto_OrderBy_Enum a_orderBy) {
     using O = TRisorseNelPacchetto_OrderBy_Enum;
-    if (a_orderBy != O::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE && a_orderBy != O::RisorseNelPacchetto_OrderBy_NOME)
+    if (a_orderBy != O::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE &&
+        a_orderBy != O::RisorseNelPacchetto_OrderBy_NOME)
         return;
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseSensitive);

@@ -72,12 +72,9 @@ struct TGiornoDellaPrenotazione {
 };
 
 const TGiornoDellaPrenotazione kGiorni[] = {
-    {"BeforeTheStay", false, false, 9, false, false, false},
-    {"ArrivalAfternoon", false, false, 10, true, false, true},
-    {"Between", false, false, 11, true, true, true},
-    {"DepartureMorning", false, false, 12, true, true, false},
-    {"AfterTheStay", false, false, 13, false, false, false},
-    {"ArrivalMorning", true, true, 10, true, true, true},
+    {"BeforeTheStay", false, false, 9, false, false, false},  {"ArrivalAfternoon", false, false, 10, true, false, true},
+    {"Between", false, false, 11, true, true, true},          {"DepartureMorning", false, false, 12, true, true, false},
+    {"AfterTheStay", false, false, 13, false, false, false},  {"ArrivalMorning", true, true, 10, true, true, true},
     {"DepartureAfternoon", true, true, 12, true, true, true},
 };
 
@@ -205,7 +202,8 @@ TEST_F(Prenotazione_Permanenza, StayFollowsTheSpotsAtBothEndsOrAtTheStart) {
 
 TEST_F(Prenotazione_Permanenza, StayDoesNotFollowWhenNoSpotIsLeft) {
     auto b = Prenotazione(D(7, 3), D(7, 5));
-    b->PosizioniSullaSpiaggia()->List().front()->SetDelete(TBooking_Spot_DeleteReason::bsdr_EliminatoSuRichiestaUtente, 1);
+    b->PosizioniSullaSpiaggia()->List().front()->SetDelete(TBooking_Spot_DeleteReason::bsdr_EliminatoSuRichiestaUtente,
+                                                           1);
     b->ModificaDateDellaPO_ACausaDiModificaDateDiUnPosto(1);
     EXPECT_EQ(b->DataOraDa(), D(7, 3));
     EXPECT_EQ(b->EventiAccaduti_Count(), 0);
@@ -292,7 +290,8 @@ TEST_P(Prenotazione_NoShowDelGiorno, BookingHoldsTheDayUnlessEverySpotIsAbsent) 
     for (const char16_t* cella : {u"{A1}", u"{A2}"}) {
         const bool absent = std::find(c.Celle.begin(), c.Celle.end(), cella) != c.Celle.end();
         EXPECT_EQ(b->DeterminaStatoSingoloGiorno(true, S(cella), D(7, 3), c.ConNoShow, m, p), !(absent && c.ConNoShow));
-        EXPECT_EQ(b->DeterminaCelleOccupateInData(S(cella), D(7, 3), c.ConNoShow).size(), absent && c.ConNoShow ? 0 : 1);
+        EXPECT_EQ(b->DeterminaCelleOccupateInData(S(cella), D(7, 3), c.ConNoShow).size(),
+                  absent && c.ConNoShow ? 0 : 1);
     }
     QStringList busy;
     b->BusySpot_AddToSL(D(7, 3), busy);

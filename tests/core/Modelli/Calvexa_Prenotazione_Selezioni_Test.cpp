@@ -65,7 +65,9 @@ TEST_P(Prenotazione_SelezioneChiusa, CancelledBookingHoldsItsSpotUntilItsClosing
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, Prenotazione_SelezioneChiusa, testing::ValuesIn(kChiusura),
-                         [](const testing::TestParamInfo<TChiusura>& a_info) { return std::string(a_info.param.Nome); });
+                         [](const testing::TestParamInfo<TChiusura>& a_info) {
+                             return std::string(a_info.param.Nome);
+                         });
 
 TEST_F(Prenotazione_Selezioni, SpanWhoseEveryDayIsANoShowIsLeftOut) {
     auto b = Prenotazione(D(7, 1), D(7, 10));
@@ -170,10 +172,10 @@ TEST_F(Prenotazione_Selezioni, DeletingTheOnlySpotIsAllowedOnceAndRemovesItsReso
     // No spot left: the stay stays as it was.
     EXPECT_EQ(b->DataOraDa(), D(7, 1));
 
-    EXPECT_FALSE(TPrenotazione::DeleteSpot_TranneLUnico(b.get(), spot,
-                                                        TBooking_Spot_DeleteReason::bsdr_EliminatoSuRichiestaUtente, 8));
-    EXPECT_FALSE(TPrenotazione::DeleteSpot_TranneLUnico(b.get(), nullptr,
-                                                        TBooking_Spot_DeleteReason::bsdr_EliminatoSuRichiestaUtente, 8));
+    EXPECT_FALSE(TPrenotazione::DeleteSpot_TranneLUnico(
+        b.get(), spot, TBooking_Spot_DeleteReason::bsdr_EliminatoSuRichiestaUtente, 8));
+    EXPECT_FALSE(TPrenotazione::DeleteSpot_TranneLUnico(
+        b.get(), nullptr, TBooking_Spot_DeleteReason::bsdr_EliminatoSuRichiestaUtente, 8));
     EXPECT_EQ(b->EventiAccaduti_Count(), 1);
 }
 
@@ -216,9 +218,9 @@ TEST_F(Prenotazione_Selezioni, SpotSummaryCountsCurrentAndFutureSpots) {
     EXPECT_EQ(info->PSS_Count_InCorso, 2);
     EXPECT_EQ(info->PSS_Count_Futuro, 1);
     EXPECT_EQ(info->PSS_Count_Terminato, 1);
-    EXPECT_EQ(info->GetText_Count(b.get()),
-              u"2 in corso: Ombrellone A1 (8/7 - 12/7), 15 ("_s + FormatDateTime(u"ddd"_s, D(7, 10)) +
-                  u" 10/7)\n1 in futuro: Lettino A3 (20/7 - 25/7)"_s);
+    EXPECT_EQ(info->GetText_Count(b.get()), u"2 in corso: Ombrellone A1 (8/7 - 12/7), 15 ("_s +
+                                                FormatDateTime(u"ddd"_s, D(7, 10)) +
+                                                u" 10/7)\n1 in futuro: Lettino A3 (20/7 - 25/7)"_s);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -235,7 +237,8 @@ TEST_F(Prenotazione_Testi, ShortStayTextByState) {
     EXPECT_EQ(b.PermanenzaToText_Breve(),
               TTraduci::Id(599) + u" "_s + u"da 5/lug "_s +
                   TCalvexa_Date_Helper::GetOraInizialeDelPomeriggioAmministrativo_ToString() + u" a 12/lug "_s +
-                  TCalvexa_Date_Helper::GetOraFinaleDellaMattinaAmministrativa_ToString() + u" ("_s + lunghezza + u")"_s);
+                  TCalvexa_Date_Helper::GetOraFinaleDellaMattinaAmministrativa_ToString() + u" ("_s + lunghezza +
+                  u")"_s);
     b.ImpostaStato_Force(E::POTipo_Prenotazione_Annullata);
     EXPECT_EQ(b.PermanenzaToText_Breve(), TTraduci::Id(600));
     b.ImpostaStato_Force(E::POTipo_Occupazione_Terminata);
@@ -250,9 +253,12 @@ TEST_F(Prenotazione_Testi, ShortTextOfOneDayNamesTheDayRelativeToToday) {
     };
     using P = TSingoloGiorno_Porzione_Enum;
     const TCaso casi[] = {
-        {D(7, 10), P::SoloMattina, TTraduci::Id(606)},     {D(7, 10), P::TuttoIlGiorno, TTraduci::Id(605)},
-        {D(7, 10), P::SoloPomeriggio, TTraduci::Id(607)},  {D(7, 11), P::SoloMattina, TTraduci::Id(609)},
-        {D(7, 9), P::SoloPomeriggio, TTraduci::Id(613)},   {D(7, 20), P::TuttoIlGiorno, u"20/7"_s + TTraduci::Id(614)},
+        {D(7, 10), P::SoloMattina, TTraduci::Id(606)},
+        {D(7, 10), P::TuttoIlGiorno, TTraduci::Id(605)},
+        {D(7, 10), P::SoloPomeriggio, TTraduci::Id(607)},
+        {D(7, 11), P::SoloMattina, TTraduci::Id(609)},
+        {D(7, 9), P::SoloPomeriggio, TTraduci::Id(613)},
+        {D(7, 20), P::TuttoIlGiorno, u"20/7"_s + TTraduci::Id(614)},
         {D(7, 20), P::SoloPomeriggio, u"20/7"_s + TTraduci::Id(616)},
     };
     for (const TCaso& c : casi) {
@@ -281,7 +287,8 @@ TEST_F(Prenotazione_Testi, AddedSpotEventNamesTheSpotAndItsDays) {
     ASSERT_EQ(events.size(), 2);
     EXPECT_EQ(events[0]->Descrizione, u"A 1 1g 05/07/2024"_s);
     EXPECT_EQ(events[1]->Descrizione, u"A 1 3gg Da: 05/07/2024 A: 07/07/2024"_s);
-    EXPECT_EQ(events[1]->EventoTipo, TPrenotazione_Storia_EventoTipo_Enum::Prenotazione_Storia_EventoTipo_AggiungiOmbrellone);
+    EXPECT_EQ(events[1]->EventoTipo,
+              TPrenotazione_Storia_EventoTipo_Enum::Prenotazione_Storia_EventoTipo_AggiungiOmbrellone);
 }
 
 TEST_F(Prenotazione_Testi, SpotLabelsOfTheObservedDays) {

@@ -102,13 +102,13 @@ TEST_P(Prenotazione_Transizioni, GuardAllowsOnlyItsStatesAndActionStampsNowAndRe
     (b.*t.Azione)();
     EXPECT_EQ(b.Stato(), t.A);
     const TDateTime utc = TCalvexa_Date_Helper::Local_to_UCT(kNow);
-    const TDateTime conferma = t.Stamps == TTransizione::Conferma            ? kNow
+    const TDateTime conferma = t.Stamps == TTransizione::Conferma           ? kNow
                                : t.Stamps == TTransizione::ConfermaAzzerata ? 0
-                                                                             : before;
+                                                                            : before;
     EXPECT_EQ(b.ConfirmedDateTimeLocal, conferma);
-    EXPECT_EQ(b.ConfirmedDateTimeUTC, t.Stamps == TTransizione::Conferma            ? utc
+    EXPECT_EQ(b.ConfirmedDateTimeUTC, t.Stamps == TTransizione::Conferma           ? utc
                                       : t.Stamps == TTransizione::ConfermaAzzerata ? 0
-                                                                                    : before);
+                                                                                   : before);
     EXPECT_EQ(b.ArrivatoDataOra, t.Stamps == TTransizione::Arrivo ? kNow : before);
     EXPECT_EQ(b.CheckInDateTimeUTC, t.Stamps == TTransizione::Arrivo ? utc : before);
     EXPECT_EQ(b.ConclusoDataOra, t.Stamps == TTransizione::Fine ? kNow : before);
@@ -118,8 +118,8 @@ TEST_P(Prenotazione_Transizioni, GuardAllowsOnlyItsStatesAndActionStampsNowAndRe
     const TPrenotazione_Storia_Item* e = b.EventiAccaduti_ToArray().first();
     EXPECT_EQ(e->EventoTipo, Storia::Prenotazione_Storia_EventoTipo_ModificatoStato);
     EXPECT_EQ(e->EventsGroupNumber, 0);
-    EXPECT_EQ(e->Descrizione, Format(TTraduci::Id(617), {TPOTipo_Helper::ToDisplayText(t.Da),
-                                                          TPOTipo_Helper::ToDisplayText(t.A)}));
+    EXPECT_EQ(e->Descrizione,
+              Format(TTraduci::Id(617), {TPOTipo_Helper::ToDisplayText(t.Da), TPOTipo_Helper::ToDisplayText(t.A)}));
     EXPECT_TRUE(e->DataJSON.isEmpty());
     EXPECT_EQ(e->DataOra, kNow);
     EXPECT_EQ(e->CreateDateTimeUTC, utc);
@@ -283,7 +283,8 @@ TEST_F(Prenotazione_Copia, EqualityNoticesAChangeAnywhere) {
         {"purchase", [](TPrenotazione& x) { x.POS_Acquisti()->GetLast()->ToArray().front()->Qta = 2; }},
         {"payment", [](TPrenotazione& x) { x.GetPagamentiList()->FindBy_PosizioneOrdinale(1)->Importo = Currency(5); }},
         {"no-show", [](TPrenotazione& x) { x.NowShowList()->Clear(); }},
-        {"history", [](TPrenotazione& x) { x.EventiAccaduti_Add(Storia::Prenotazione_Storia_EventoTipo_Altro, 1, {}, {}); }},
+        {"history",
+         [](TPrenotazione& x) { x.EventiAccaduti_Add(Storia::Prenotazione_Storia_EventoTipo_Altro, 1, {}, {}); }},
         {"move", [](TPrenotazione& x) { x.SpotDisplacementList()->List().front()->Hide = true; }},
         {"customer mark", [](TPrenotazione& x) { x.ClienteNellaPO()->CustomerFlag_Star = false; }},
     };
@@ -368,7 +369,8 @@ TEST_F(Prenotazione_Storia, ImportRecordKeepsThePreviousIdentity) {
     b.Id = u"{NEW}"_s;
     const TPrenotazione_Storia_Item* e = b.GetLastImportedHistoryEvent();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->DataJSON, u"{\"id\":\"{OLD}\",\"code\":\"C\\u00E9\",\"createDateTime\":\"2024-03-01T08:30:00.000Z\"}"_s);
+    EXPECT_EQ(e->DataJSON,
+              u"{\"id\":\"{OLD}\",\"code\":\"C\\u00E9\",\"createDateTime\":\"2024-03-01T08:30:00.000Z\"}"_s);
     EXPECT_EQ(b.GetPrevIdFromLastImportedHistoryEvent(), u"{OLD}"_s);
     EXPECT_EQ(TBooking_HistoryEventJSONData_Imported::GetDataAsJSONText(u"i"_s, u"c"_s, 0),
               u"{\"id\":\"i\",\"code\":\"c\"}"_s);

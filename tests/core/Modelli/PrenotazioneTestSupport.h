@@ -32,7 +32,9 @@
 
 namespace prenotazione_test {
 
-inline TDateTime D(int a_month, int a_day, int a_year = 2024) { return DateTimeCore::EncodeDate(a_year, a_month, a_day); }
+inline TDateTime D(int a_month, int a_day, int a_year = 2024) {
+    return DateTimeCore::EncodeDate(a_year, a_month, a_day);
+}
 inline TDateTime DT(int a_month, int a_day, int a_hour, int a_minute, int a_year = 2024) {
     return DateTimeCore::EncodeDateTime(a_year, a_month, a_day, a_hour, a_minute, 0, 0);
 }
@@ -132,6 +134,7 @@ class PrenotazioneTest : public testing::Test {
 protected:
     void SetUp() override {
         TClock::SetFixedNow(kNow);
+        SvuotaProgetto();
         ImpostaProgettoDiProva();
     }
     void TearDown() override {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Prenotazione_SpotLabel_Unit.h"
 #include "PrenotazioneTestSupport.h"
+#include "Prenotazione_SpotLabel_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace prenotazione_test;
@@ -56,10 +56,10 @@ TEST_F(EtichetteDeiPosti, UnknownSpotGivesEmptyTextsAndZeroes) {
     EXPECT_TRUE(SpotId_ToCodeAtLabel(u"{ZZ}"_s, fila, insieme).isEmpty());
     EXPECT_EQ(fila, 0);
     EXPECT_EQ(insieme, 0);
-    for (const QString& text : {SpotId_ToSpiaggiaId(u"{ZZ}"_s), SpotId_ToNumberText(u"{ZZ}"_s),
-                                SpotId_ResolveDisplayText(u"{ZZ}"_s), SpotId_ResolveCode(u"{ZZ}"_s, insieme),
-                                SpotId_ToLabelWithKind(u"{ZZ}"_s, insieme), SpotId_ToLabelKindShort(u"{ZZ}"_s, insieme),
-                                SpotId_ToShortLabel(u"{ZZ}"_s)})
+    for (const QString& text :
+         {SpotId_ToSpiaggiaId(u"{ZZ}"_s), SpotId_ToNumberText(u"{ZZ}"_s), SpotId_ResolveDisplayText(u"{ZZ}"_s),
+          SpotId_ResolveCode(u"{ZZ}"_s, insieme), SpotId_ToLabelWithKind(u"{ZZ}"_s, insieme),
+          SpotId_ToLabelKindShort(u"{ZZ}"_s, insieme), SpotId_ToShortLabel(u"{ZZ}"_s)})
         EXPECT_TRUE(text.isEmpty()) << text.toStdString();
 }
 

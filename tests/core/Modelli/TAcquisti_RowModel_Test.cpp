@@ -164,7 +164,8 @@ TEST(RigheDiAcquisto, ManualTotalOnADatedRowDerivesTheUnitPricePerDay) {
 
 TEST(RigheDiAcquisto, ManualTotalRoundsTheUnitPriceStepByStep) {
     // 10 / 3 days / 1 = 3.33333333 -> 3.3333 -> 3.33; 2 / 3 / 1 = 0.66666667 -> 0.6667 -> 0.67.
-    for (const auto& [total, unit] : {std::pair{"10.00", "3.33"}, std::pair{"2.00", "0.67"}, std::pair{"0.05", "0.02"}}) {
+    for (const auto& [total, unit] :
+         {std::pair{"10.00", "3.33"}, std::pair{"2.00", "0.67"}, std::pair{"0.05", "0.02"}}) {
         TAcquisti_RowModel row;
         row.Qta = 1;
         row.DataDa = D(7, 10);
@@ -336,7 +337,8 @@ TEST_F(RigheDiAcquisto_Date, SeasonalRowSpansTheSeasonsOfTheCurrentYear) {
     EXPECT_EQ(other.DataDa, D(6, 1));
     EXPECT_EQ(other.TempoAcquistato.Giorni, 30);
     EXPECT_FALSE(other.ImpostaStagionale());
-    TStagioniApplicazione::SetAccessor(nullptr);
+    // Back to the seasons of the loaded project, as the application-data root reads them.
+    TStagioniApplicazione::SetAccessor([] { return TCalvexa::Instance().Dati()->Stagioni; });
 }
 
 }  // namespace

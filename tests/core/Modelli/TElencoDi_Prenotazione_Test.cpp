@@ -87,14 +87,14 @@ TEST_F(ElencoPrenotazioni, BookingsOfAPeriod) {
     noSpot->PosizioniSullaSpiaggia()->Clear();
     Aggiungi(list, u"{before}", D(7, 1), D(7, 9));
     EXPECT_EQ(Ids(TElencoDi_Prenotazione::Estrai_Aprile2016(&list, O::PrenotazioneList_OrderBy_NON_SPECIFICATO,
-                                                             D(7, 10), D(7, 12))),
+                                                            D(7, 10), D(7, 12))),
               (QStringList{u"{overlap}"_s, u"{checkin}"_s}));
     // With one bound the day must fall in the stay.
-    EXPECT_EQ(Ids(TElencoDi_Prenotazione::Estrai_Aprile2016(&list, O::PrenotazioneList_OrderBy_NON_SPECIFICATO,
-                                                             D(7, 9), 0)),
-              (QStringList{u"{overlap}"_s, u"{before}"_s}));
-    EXPECT_EQ(TElencoDi_Prenotazione::Estrai_Aprile2016(&list, O::PrenotazioneList_OrderBy_NON_SPECIFICATO, 0, 0).size(),
-              0);
+    EXPECT_EQ(
+        Ids(TElencoDi_Prenotazione::Estrai_Aprile2016(&list, O::PrenotazioneList_OrderBy_NON_SPECIFICATO, D(7, 9), 0)),
+        (QStringList{u"{overlap}"_s, u"{before}"_s}));
+    EXPECT_EQ(
+        TElencoDi_Prenotazione::Estrai_Aprile2016(&list, O::PrenotazioneList_OrderBy_NON_SPECIFICATO, 0, 0).size(), 0);
     EXPECT_TRUE(TElencoDi_Prenotazione::Estrai_Aprile2016(nullptr, O::PrenotazioneList_OrderBy_NON_SPECIFICATO, 0, 0)
                     .isEmpty());
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Prenotazione_SpotLabel_Unit.h"
 #include "PrenotazioneTestSupport.h"
+#include "Prenotazione_SpotLabel_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -28,12 +28,15 @@ TEST_F(StoriaDellaPrenotazione, KindTextsAreFixedAndKindsWithoutTextShowTheirNum
     EXPECT_EQ(TPrenotazione_Storia_EventoTipo_Enum_Helper::ToDisplayText(
                   Storia::Prenotazione_Storia_EventoTipo_ImpostatoNoShowPercheClienteAndatoViaPrima),
               u"Impostato posto libero"_s);
-    EXPECT_EQ(TPrenotazione_Storia_EventoTipo_Enum_Helper::ToDisplayText(Storia::Prenotazione_Storia_EventoTipo_Pagato_SetFalse),
+    EXPECT_EQ(TPrenotazione_Storia_EventoTipo_Enum_Helper::ToDisplayText(
+                  Storia::Prenotazione_Storia_EventoTipo_Pagato_SetFalse),
               u"27"_s);
     EXPECT_EQ(TPrenotazione_Storia_EventoTipo_Enum_Helper::ToDisplayText(Storia(200)), u"200"_s);
-    EXPECT_EQ(TPrenotazione_Storia_EventoTipo_Enum_Helper::ToDisplayText(Storia::Prenotazione_Storia_EventoTipo_Pagamento_Modificato),
+    EXPECT_EQ(TPrenotazione_Storia_EventoTipo_Enum_Helper::ToDisplayText(
+                  Storia::Prenotazione_Storia_EventoTipo_Pagamento_Modificato),
               u"Un pagamento esistente \u00e8 stato modificato"_s);
-    EXPECT_EQ(TPrenotazione_Storia_EventoTipo_Enum_Helper::ToDisplayText(Storia::Prenotazione_Storia_EventoTipo_NonSpecificato),
+    EXPECT_EQ(TPrenotazione_Storia_EventoTipo_Enum_Helper::ToDisplayText(
+                  Storia::Prenotazione_Storia_EventoTipo_NonSpecificato),
               u"Non specificato"_s);
 }
 
@@ -43,7 +46,8 @@ TEST_F(StoriaDellaPrenotazione, StateTextsComeFromTheTextTable) {
     EXPECT_THROW(TPOTipo_Helper::ToDisplayText(TPOTipo_Enum(6)), Exception);
     EXPECT_EQ(TPrenotazioneStatoTemporale_Enum_Helper::ToDisplayText(TPrenotazioneStatoTemporale_Enum::pstAnnullato),
               TTraduci::Id(2881));
-    EXPECT_THROW(TPrenotazioneStatoTemporale_Enum_Helper::ToDisplayText(TPrenotazioneStatoTemporale_Enum(7)), Exception);
+    EXPECT_THROW(TPrenotazioneStatoTemporale_Enum_Helper::ToDisplayText(TPrenotazioneStatoTemporale_Enum(7)),
+                 Exception);
 }
 
 TEST_F(StoriaDellaPrenotazione, DebugLineOfAnEmptyEvent) {

@@ -35,8 +35,8 @@ class CollisioniDiSalvataggio : public PrenotazioneTest {};
 
 TEST_F(CollisioniDiSalvataggio, DescriptionWrittenAndReadBackIsTheSame) {
     TSaveBookingCollision model;
-    model.BookingList()->Add(
-        Info(u"{B1}", u"P-1", TPOTipo_Enum::POTipo_Occupazione, DT(6, 10, 13, 0), DateTimeCore::EncodeDateTime(2024, 6, 12, 23, 59, 59, 999)));
+    model.BookingList()->Add(Info(u"{B1}", u"P-1", TPOTipo_Enum::POTipo_Occupazione, DT(6, 10, 13, 0),
+                                  DateTimeCore::EncodeDateTime(2024, 6, 12, 23, 59, 59, 999)));
     model.BookingList()->Add(Info(u"{B2}", u"", TPOTipo_Enum::POTipo_NON_SPECIFICATO, 0, 0));
     model.CollisionList()->Add(Collisione(u"{B1}", u"{A1}", D(6, 10)));
     model.CollisionList()->Add(Collisione(u"{B1}", u"{A2}", D(6, 11)));
@@ -85,7 +85,8 @@ TEST_F(CollisioniDiSalvataggio, NonObjectElementsAreSkippedAndTextThatIsNotJsonG
 }
 
 TEST_F(CollisioniDiSalvataggio, AStateThatIsNotANumberStopsTheReadKeepingWhatWasRead) {
-    const QString text = u"{\"bookingDescriptionItems\":[{\"bookingId\":\"a\"},{\"bookingId\":\"b\",\"state\":\"x\"}]}"_s;
+    const QString text =
+        u"{\"bookingDescriptionItems\":[{\"bookingId\":\"a\"},{\"bookingId\":\"b\",\"state\":\"x\"}]}"_s;
     const auto list = TBookingQuickInfo_JSONReader::ReadString_List(text);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Count(), 1);
@@ -121,8 +122,7 @@ TEST_F(CollisioniDiSalvataggio, MessageDescribesTheFirstCollision) {
 
     TSaveBookingCollision unknown;
     unknown.CollisionList()->Add(Collisione(u"{B9}", u"{ZZ}", D(6, 11)));
-    EXPECT_EQ(unknown.ToMessageText(5),
-              u"Prenotazione \n  Id: {B9}\n  Posto: \n  Data collisione: 11/06/2024\n"_s);
+    EXPECT_EQ(unknown.ToMessageText(5), u"Prenotazione \n  Id: {B9}\n  Posto: \n  Data collisione: 11/06/2024\n"_s);
 }
 
 TEST_F(CollisioniDiSalvataggio, CopiesAreDeep) {
