@@ -21,6 +21,12 @@ const THashInfo kHashTable[] = {
 }
 
 const EVP_MD* DigestOf(THashType a_hashType) {
+    return HashFunctions::OpenSSLDigest(a_hashType, u"THashProviderFactory");
+}
+}  // namespace
+
+namespace HashFunctions {
+const evp_md_st* OpenSSLDigest(THashType a_hashType, const char16_t* a_className) {
     switch (a_hashType) {
         case THashType::hp_SHA1:
             return EVP_sha1();
@@ -31,11 +37,9 @@ const EVP_MD* DigestOf(THashType a_hashType) {
         case THashType::hp_SHA2_512:
             return EVP_sha512();
     }
-    RaiseHashType(u"THashProviderFactory", a_hashType);
+    RaiseHashType(a_className, a_hashType);
 }
-}  // namespace
 
-namespace HashFunctions {
 QByteArray Digest(THashType a_hashType, const QByteArray& a_bytes) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int outLen = 0;

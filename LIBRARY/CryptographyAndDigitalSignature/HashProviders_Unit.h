@@ -86,8 +86,13 @@ public:
     static const THashInfo& HashInfo(THashType a_hashType);
 };
 
+struct evp_md_st;  // OpenSSL's EVP_MD
+
 // One-shot digests and HMACs used across the program.
 namespace HashFunctions {
+// The OpenSSL digest of the hash type; raises "[<a_className>] HashType: %d" for a value that
+// is not one of the four.
+const evp_md_st* OpenSSLDigest(THashType a_hashType, const char16_t* a_className);
 QByteArray Digest(THashType a_hashType, const QByteArray& a_bytes);
 QByteArray HMAC(THashType a_hashType, const QByteArray& a_data, const QByteArray& a_key);
 }  // namespace HashFunctions

@@ -10,19 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kDefaultIterations = 4096;
 
-const EVP_MD* DigestOf(THashType a_hashType) {
-    switch (a_hashType) {
-        case THashType::hp_SHA1:
-            return EVP_sha1();
-        case THashType::hp_SHA2_256:
-            return EVP_sha256();
-        case THashType::hp_SHA2_384:
-            return EVP_sha384();
-        case THashType::hp_SHA2_512:
-            return EVP_sha512();
-    }
-    throw Exception(Format(u"[TPBKDF2] HashType: %d"_s, {int(a_hashType)}));
-}
+const EVP_MD* DigestOf(THashType a_hashType) { return HashFunctions::OpenSSLDigest(a_hashType, u"TPBKDF2"); }
 }  // namespace
 
 int TPBKDF2_AlgorithmInfo::GetOutputLengthInBytes(TPBKDF2_Algorithm a_algorithm) {

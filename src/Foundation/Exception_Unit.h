@@ -1,8 +1,8 @@
 #pragma once
 // The program's exception classes. Messages are the system's own texts.
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <exception>
 
 class Exception : public std::exception {
@@ -43,3 +43,9 @@ public:
 
 // The fixed text of the internal guards.
 inline QString ErrorMessageText() { return QStringLiteral("Error Message"); }
+
+// The message of an exception: the program's own as it is, any other's what() read as UTF-8.
+inline QString ExceptionMessageText(const std::exception& e) {
+    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
+    return QString::fromUtf8(e.what());
+}

@@ -215,6 +215,26 @@ const QImage* GetOrLoadModelBitmap(IModelBitmapHelper* AHelper, const QString& A
     return nullptr;
 }
 
+bool LoadModelBitmap_KeepingHeldOnFailure(IModelBitmapHelper* AHelper, const QString& AFilePathAndName) {
+    if (!AHelper) return false;
+    TModelBitmapHelper loaded;
+    if (!loaded.LoadBitmap(AFilePathAndName)) return false;
+    AHelper->CopyBitmapFrom(loaded.GetBitmap());
+    return true;
+}
+
+void CopyModelBitmapBytes(IModelBitmapHelper* ATarget, IModelBitmapHelper* ASource) {
+    if (!ATarget) return;
+    if (ASource && ASource->IsBitmapLoaded()) {
+        const QByteArray bytes = ASource->SerializeBitmapToBytes();
+        if (!bytes.isEmpty()) {
+            (void)ATarget->SetBitmapAsBytes(bytes);
+            return;
+        }
+    }
+    ATarget->DisposeBitmap();
+}
+
 std::shared_ptr<ILogFileController> GetModelBitmapLogger() {
     {
         QMutexLocker lock(&g_loggerLock);

@@ -85,6 +85,14 @@ inline const QImage* GetOrLoadModelBitmap(const std::shared_ptr<IModelBitmapHelp
     return GetOrLoadModelBitmap(AHelper.get(), AImage);
 }
 
+// Loads the file into a holder of its own and only then replaces the held picture: a file that
+// does not load leaves the picture held as it was (its bytes may be the only copy of it).
+// False then. Never raises.
+[[nodiscard]] bool LoadModelBitmap_KeepingHeldOnFailure(IModelBitmapHelper* AHelper, const QString& AFilePathAndName);
+// Gives the target a copy of the source's held picture as its encoded bytes (nothing is
+// decoded); a source that holds none, or a null source, leaves the target with none.
+void CopyModelBitmapBytes(IModelBitmapHelper* ATarget, IModelBitmapHelper* ASource);
+
 // The log of the model pictures: the global service's, or the one set with
 // SetModelBitmapLogger (tests; null goes back to the global service's).
 std::shared_ptr<ILogFileController> GetModelBitmapLogger();

@@ -21,11 +21,6 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
-QString ExceptionText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 QString UnknownExceptionText() { return u"Unknown exception"_s; }
 
 // Text of file bytes: UTF-16 after its byte-order mark, otherwise UTF-8 (its mark skipped).
@@ -213,9 +208,32 @@ bool TQBX_JsonRWBase::ReadFile_AsString(const QString& a_name, const QString& a_
     } catch (const std::exception& e) {
         a_text.clear();
         AddMessage(Format(u"[ReadFile_AsString] [File \"%s\"] Errore di lettura \"%s\". Nome: \"%s\" (%d caratteri)."_s,
-                          {a_name, ExceptionText(e), a_filePathAndName, int(a_filePathAndName.size())}));
+                          {a_name, ExceptionMessageText(e), a_filePathAndName, int(a_filePathAndName.size())}));
         return false;
     }
+}
+
+bool TQBX_JsonRWBase::ReadFile_AsBytes(const QString& a_filePathAndName, QByteArray& a_bytes) {
+    a_bytes.clear();
+    if (a_filePathAndName.isEmpty() || !QFileInfo(a_filePathAndName).isFile()) {
+        AddMessage(Format(u"Il file \"%s\" \"%s\" non esiste."_s, {FDisplayName, a_filePathAndName}));
+        return false;
+    }
+    try {
+        a_bytes = ReadAllBytes(a_filePathAndName);
+        return true;
+    } catch (const std::exception& e) {
+        a_bytes.clear();
+        AddMessage(Format(u"Impossibile leggere il file \"%s\" \"%s\". %s"_s,
+                          {FDisplayName, a_filePathAndName, ExceptionMessageText(e)}));
+        return false;
+    }
+}
+
+void TQBX_JsonRWBase::WriteFile_Atomically(const QString& a_filePathAndName, const QByteArray& a_bytes,
+                                           bool a_creaCartelle) {
+    if (a_creaCartelle) CreateFolderOf(a_filePathAndName);
+    WriteFileAtomically(a_filePathAndName, a_bytes);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -366,7 +384,7 @@ bool TQBX_JsonWriterBase::WriteToFileAsUTF8(const QString& a_filePathAndName, co
         WriteFileAtomically(a_filePathAndName, a_json->ToJSONBytes());
         return true;
     } catch (const std::exception& e) {
-        return fail(ExceptionText(e));
+        return fail(ExceptionMessageText(e));
     } catch (...) {
         return fail(UnknownExceptionText());
     }
@@ -516,7 +534,7 @@ bool TQBX_Json_ReaderBase::ReadJsonObjectArray(const TJSONArray* a_ja, TModelLis
         }
         return true;
     } catch (const std::exception& e) {
-        return fail(ExceptionText(e));
+        return fail(ExceptionMessageText(e));
     } catch (...) {
         return fail(UnknownExceptionText());
     }

@@ -63,6 +63,13 @@ public:
     // The whole text of a file (UTF-8, or UTF-8 / UTF-16 after their byte-order mark). False
     // with a message for an empty path, a missing file or a read error.
     [[nodiscard]] bool ReadFile_AsString(const QString& a_name, const QString& a_filePathAndName, QString& a_text);
+    // The bytes of a project file that a list reader reads: false for an empty path or a path
+    // that is not a file (message "Il file "<NomeOggetto>" "<path>" non esiste.") and for a read
+    // error (message "Impossibile leggere il file "<NomeOggetto>" "<path>". <reason>").
+    [[nodiscard]] bool ReadFile_AsBytes(const QString& a_filePathAndName, QByteArray& a_bytes);
+    // Replaces the file in one step with the bytes (a crash leaves the old file whole), with
+    // a_creaCartelle after creating the missing folders. Raises Exception with the reason.
+    static void WriteFile_Atomically(const QString& a_filePathAndName, const QByteArray& a_bytes, bool a_creaCartelle);
 
 private:
     QString FDisplayName;

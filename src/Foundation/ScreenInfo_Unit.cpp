@@ -4,7 +4,6 @@
 #include <QScreen>
 
 #include "Exception_Unit.h"
-#include "Traduci_Unit.h"
 
 namespace {
 
@@ -64,5 +63,3 @@ float GetScreenScale() {
     (void)GetScreenInfo(info);
     return info.Scale;
 }
-
-QString LinguaId_ToDisplayText(int a_linguaId) { return TTraduci::LinguaId_ToDisplayText(a_linguaId); }

@@ -1,6 +1,5 @@
 #pragma once
-// The screen the program runs on (size, scale, orientation) and the display names of the
-// interface languages.
+// The screen the program runs on (size, scale, orientation).
 
 #include <QString>
 
@@ -29,10 +28,3 @@ bool ScreenOrientation_IsLandscape(TScreenOrientation a_orientation);
 
 // The device pixels per logical unit of the primary screen; 1 without one.
 float GetScreenScale();
-
-// The language ids of the interface: 1 Italian, 2 English; -1 until one is chosen.
-constexpr int kLinguaId_Italiano = 1;
-constexpr int kLinguaId_English = 2;
-constexpr int kLinguaId_NonScelta = -1;
-// "Italiano" for 1, "English" for 2, the empty text for any other id.
-QString LinguaId_ToDisplayText(int a_linguaId);

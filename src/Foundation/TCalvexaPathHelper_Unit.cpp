@@ -525,10 +525,7 @@ bool TCreateDirectoryHelper::CreateDirectory(const QString& ADirPath, QString& A
         return false;
     } catch (const std::exception& e) {
         const int lastError = errno;
-        const QString detail = [&e]() {
-            if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message();
-            return QString::fromUtf8(e.what());
-        }();
+        const QString detail = ExceptionMessageText(e);
         AErrorMessage = Format(u"[CreateDirectory] Failed for \"%s\". Error: %d."_s, {ADirPath, lastError}) + detail;
         return false;
     }

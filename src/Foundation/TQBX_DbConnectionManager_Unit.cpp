@@ -45,11 +45,6 @@ void ReportError(const QString& a_text) noexcept {
     }
 }
 
-QString MessageOf(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 int IntParam(const QStringList& a_params, const QString& a_name, int a_default) {
     int value = a_default;
     for (const QString& line : a_params) {
@@ -119,7 +114,7 @@ public:
             try {
                 handle.FConnection->Open();
             } catch (const std::exception& e) {
-                a_error = MessageOf(e);
+                a_error = ExceptionMessageText(e);
                 handle.Release();
                 return {};
             }
@@ -372,7 +367,8 @@ TSQLiteConnection* TQBX_DbConnectionManager::GetConnection(bool AOpen) {
             d->FDConnection->Open();
             return d->FDConnection.get();
         } catch (const std::exception& e) {
-            error = Format(u"[Connect] ERROR! Database: \"%s\". "_s, {d->FDConnection->DatabaseName()}) + MessageOf(e);
+            error = Format(u"[Connect] ERROR! Database: \"%s\". "_s, {d->FDConnection->DatabaseName()}) +
+                    ExceptionMessageText(e);
             d->FDConnection.reset();
         }
     }

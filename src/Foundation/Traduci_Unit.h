@@ -5,6 +5,11 @@
 
 #include <QString>
 
+// The language ids of the interface: 1 Italian, 2 English; -1 until one is chosen.
+constexpr int kLinguaId_Italiano = 1;
+constexpr int kLinguaId_English = 2;
+constexpr int kLinguaId_NonScelta = -1;
+
 struct TTraduci {
     TTraduci() = delete;
 

@@ -25,7 +25,6 @@
 #include "TListino_List_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -46,27 +45,6 @@ QCollator CollatorNomi(Qt::CaseSensitivity a_case) {
     QCollator collator;  // the default locale
     collator.setCaseSensitivity(a_case);
     return collator;
-}
-
-// The picture of a file, or null when it cannot be loaded; the model's own picture is replaced
-// only by one that loaded.
-bool CaricaNelContenitore(IModelBitmapHelper* a_helper, const QString& a_path) {
-    TModelBitmapHelper loaded;
-    if (!loaded.LoadBitmap(a_path)) return false;
-    a_helper->CopyBitmapFrom(loaded.GetBitmap());
-    return true;
-}
-
-// The picture travels as its encoded bytes: nothing is decoded for a copy.
-void CopiaImmagine(IModelBitmapHelper* a_target, IModelBitmapHelper* a_source) {
-    if (a_source && a_source->IsBitmapLoaded()) {
-        const QByteArray bytes = a_source->SerializeBitmapToBytes();
-        if (!bytes.isEmpty()) {
-            (void)a_target->SetBitmapAsBytes(bytes);
-            return;
-        }
-    }
-    a_target->DisposeBitmap();
 }
 
 }  // namespace
@@ -387,7 +365,9 @@ bool TPacchetto::IsPacchettoIdCustom(const QString& a_pacchettoId) {
     return a_pacchettoId.isEmpty() || a_pacchettoId == kPacchettoIdCustom;
 }
 
-bool TPacchetto::CaricaBitmap() { return CaricaNelContenitore(FModelBitmapHelper.get(), RisolviImageName()); }
+bool TPacchetto::CaricaBitmap() {
+    return LoadModelBitmap_KeepingHeldOnFailure(FModelBitmapHelper.get(), RisolviImageName());
+}
 
 bool TPacchetto::BitmapEsiste() const { return FModelBitmapHelper->IsBitmapLoaded(); }
 
@@ -431,7 +411,7 @@ void TPacchetto::DeepCopyFrom(const TPacchetto* a_source) {
     FImageNameNonAmmesso = a_source->FImageNameNonAmmesso;
     // A source without a picture but with a file gives the copy the same ImageName, which loads
     // it when drawn.
-    CopiaImmagine(FModelBitmapHelper.get(), a_source->FModelBitmapHelper.get());
+    CopyModelBitmapBytes(FModelBitmapHelper.get(), a_source->FModelBitmapHelper.get());
     FColore = a_source->FColore;
     FApplicaAiPosti->DeepCopyFrom(a_source->FApplicaAiPosti.get());
     FPrezzoNuovo->DeepCopyFrom(a_source->FPrezzoNuovo.get());
@@ -582,12 +562,7 @@ QString TPacchetto::Righe_e_Colonne_ToDisplayText() const {
     return Format(TTraduci::Id(589), {FRighe}) + u": "_s + FColonne;
 }
 
-QString TPacchetto::RisolviImageName() const {
-    if (FImageName.trimmed().isEmpty()) return QString();
-    const QString bundlePicture = TRisorseNote_Helper::ToPathAndImageName(FImageName);
-    if (!bundlePicture.isEmpty()) return bundlePicture;
-    return TQBX_PathHelper::RisolviPercorso(FImageName);
-}
+QString TPacchetto::RisolviImageName() const { return TRisorseNote_Helper::RisolviImageName(FImageName); }
 
 // --- TElencoDi_Pacchetto ---
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Calvexa_Pacchetti_Unit.h"
+#include "Calvexa_Prenotazione_JsonWriter_Unit.h"
 #include "Calvexa_Risorse_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
@@ -42,9 +43,6 @@ bool IsEliminataOConclusa(const TPosizioneSullaSpiaggia* a_pss) {
     return a_pss->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata ||
            a_pss->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Conclusa;
 }
-
-// Whole milliseconds: what the booking's document keeps of a date-time.
-bool StessoIstante(TDateTime a, TDateTime b) { return DateTimeCore::ToMSecs(a) == DateTimeCore::ToMSecs(b); }
 
 QString JsonText(const TJSONObject& a_jo) { return a_jo.ToJSON(); }
 
@@ -90,112 +88,6 @@ TPrenotazioneStatoTemporale_Enum PrimoPerPrecedenza(const QList<TPrenotazioneSta
                       T::pstTerminato, T::pstTerminato_SenzaCheckOut, T::pstAnnullato})
         if (a_stati.contains(s)) return s;
     return a_stati.first();
-}
-
-// ---- equality of the content the booking's document carries
-
-bool UgualiPosti(const TPosizioneSullaSpiaggia& a, const TPosizioneSullaSpiaggia& b) {
-    return a.SpiaggiaId == b.SpiaggiaId && a.CellaId == b.CellaId && a.SettoreCodice == b.SettoreCodice &&
-           a.Riga == b.Riga && a.FilaPerListino == b.FilaPerListino && a.Colonna == b.Colonna &&
-           a.Numero_RelativoAlSettore == b.Numero_RelativoAlSettore &&
-           a.Numero_RelativoAllaSpiaggia == b.Numero_RelativoAllaSpiaggia &&
-           a.OspiteDescrizione == b.OspiteDescrizione && a.NumeroDiAdulti == b.NumeroDiAdulti &&
-           a.NumeroDiMinori == b.NumeroDiMinori && a.NumeroProgressivo == b.NumeroProgressivo &&
-           a.Condivisa == b.Condivisa && StessoIstante(a.DataDa, b.DataDa) && StessoIstante(a.DataA, b.DataA) &&
-           a.Stato == b.Stato && a.DeleteReason == b.DeleteReason && StessoIstante(a.DeletedDate, b.DeletedDate) &&
-           a.PacchettoId == b.PacchettoId && a.SpostamentoFlag == b.SpostamentoFlag &&
-           a.Acquisto_NumeroProgressivo == b.Acquisto_NumeroProgressivo &&
-           a.AcquistoRiga_NumeroProgressivoDiInserimento == b.AcquistoRiga_NumeroProgressivoDiInserimento &&
-           a.Id == b.Id && StessoIstante(a.CreatoDateTime, b.CreatoDateTime) && a.CreatoDaUserId == b.CreatoDaUserId &&
-           StessoIstante(a.ModificatoDateTime, b.ModificatoDateTime) && a.ModificatoDaUserId == b.ModificatoDaUserId &&
-           a.SpostamentoDaId == b.SpostamentoDaId && a.GroupNum == b.GroupNum && a.GroupNumRef == b.GroupNumRef;
-}
-
-// The booking id of a move is not part of the booking's content.
-bool UgualiSpostamenti(const TBooking_Spot_Displacement& a, const TBooking_Spot_Displacement& b) {
-    return a.ID == b.ID && StessoIstante(a.CreateDateTimeUTC, b.CreateDateTimeUTC) &&
-           StessoIstante(a.CreateDate, b.CreateDate) && a.CreateUserId == b.CreateUserId &&
-           a.SpostamentoNum == b.SpostamentoNum && a.GroupNumber == b.GroupNumber &&
-           a.SourceBookingSpotId == b.SourceBookingSpotId && a.Da_PSS_Num == b.Da_PSS_Num &&
-           a.Da_SpotId == b.Da_SpotId && StessoIstante(a.Da_LastDate, b.Da_LastDate) &&
-           a.DestinationBookingSpotId == b.DestinationBookingSpotId && a.A_PSS_Num == b.A_PSS_Num &&
-           a.A_SpotId == b.A_SpotId && StessoIstante(a.A_FirstDate, b.A_FirstDate) && a.Hide == b.Hide &&
-           StessoIstante(a.ClosedDateTimeUTC, b.ClosedDateTimeUTC) && a.ClosedByUserId == b.ClosedByUserId;
-}
-
-bool UgualiSconti(const TSconto_Descrizione_Rec& a, const TSconto_Descrizione_Rec& b) {
-    if (a.Modo != b.Modo) return false;
-    if (a.Modo == TScontoTipo_Enum::stNonUsato) return true;
-    return a.Causale == b.Causale && a.Descrizione == b.Descrizione && a.Sconto == b.Sconto && a.ScontoFx == b.ScontoFx;
-}
-
-// The fields a purchase row keeps when stored (not its in-memory helpers).
-bool UgualiRighe(const TAcquisti_RowModel& a, const TAcquisti_RowModel& b) {
-    return a.ModelId == b.ModelId && a.ModelType == b.ModelType && a.IsDeleted == b.IsDeleted && a.Nome == b.Nome &&
-           a.Codice == b.Codice && a.Descrizione == b.Descrizione && a.PrezzoManuale == b.PrezzoManuale &&
-           a.PrioritaPrezzoTotale == b.PrioritaPrezzoTotale && a.PrezzoUnitario == b.PrezzoUnitario &&
-           a.PrezzoUnitario_UdM_Tempo == b.PrezzoUnitario_UdM_Tempo && a.PrezzoTotale == b.PrezzoTotale &&
-           a.Qta == b.Qta && a.IsStagionale == b.IsStagionale && StessoIstante(a.DataDa, b.DataDa) &&
-           a.TempoAcquistato == b.TempoAcquistato && UgualiSconti(a.ScontoDescrizione, b.ScontoDescrizione) &&
-           a.CellaId == b.CellaId && a.NumeroProgressivoDiInserimento == b.NumeroProgressivoDiInserimento &&
-           a.Parent_NumeroProgressivoDiInserimento == b.Parent_NumeroProgressivoDiInserimento &&
-           a.DateDigitateDallUtente == b.DateDigitateDallUtente && a.PSS_NumeroProgressivo == b.PSS_NumeroProgressivo &&
-           a.EsclusoDaConvenzione == b.EsclusoDaConvenzione;
-}
-
-bool UgualiPagamentoInfo(const TPOS_Acquisto_Pagamento_Info& a, const TPOS_Acquisto_Pagamento_Info& b) {
-    using M = TPOS_Acquisto_PagamentoModo_Enum;
-    if (a.PaymentMode != b.PaymentMode) return false;
-    switch (a.PaymentMode) {
-        case M::pos_apm_Cash_Exact:
-        case M::pos_apm_Cash: {
-            const TPOS_Acquisto_Pagamento_Cash_Info none;
-            const auto& ca = a.CashInfo_SeEsiste() ? *a.CashInfo_SeEsiste() : none;
-            const auto& cb = b.CashInfo_SeEsiste() ? *b.CashInfo_SeEsiste() : none;
-            return ca.Amount == cb.Amount && ca.Cash == cb.Cash && ca.Change == cb.Change && ca.Abbuono == cb.Abbuono;
-        }
-        case M::pos_apm_Credit: {
-            const TPOS_Acquisto_Pagamento_Credit_Info none;
-            const auto& ca = a.CreditInfo_SeEsiste() ? *a.CreditInfo_SeEsiste() : none;
-            const auto& cb = b.CreditInfo_SeEsiste() ? *b.CreditInfo_SeEsiste() : none;
-            return ca.Amount == cb.Amount && ca.CCId == cb.CCId;
-        }
-        case M::pos_apm_Card: {
-            const TPOS_Acquisto_Pagamento_Card_Info none;
-            const auto& ca = a.CardInfo_SeEsiste() ? *a.CardInfo_SeEsiste() : none;
-            const auto& cb = b.CardInfo_SeEsiste() ? *b.CardInfo_SeEsiste() : none;
-            return ca.Amount == cb.Amount && ca.CardType == cb.CardType && ca.CardCircuit == cb.CardCircuit &&
-                   ca.AccountNumber() == cb.AccountNumber() && ca.CardPresent == cb.CardPresent;
-        }
-        default:
-            return true;
-    }
-}
-
-bool UgualiAcquisti(const TPOS_Acquisto& a, const TPOS_Acquisto& b) {
-    if (!StessoIstante(a.DataDiCreazione, b.DataDiCreazione) || a.NumeroProgressivo != b.NumeroProgressivo ||
-        !UgualiSconti(a.ScontoDescrizione, b.ScontoDescrizione) || a.ConvenzioneId != b.ConvenzioneId ||
-        a.ConvenzioneNome != b.ConvenzioneNome || a.ConvenzionePerc != b.ConvenzionePerc)
-        return false;
-    const QList<TAcquisti_RowModel*> ra = a.ToArray();
-    const QList<TAcquisti_RowModel*> rb = b.ToArray();
-    if (ra.size() != rb.size()) return false;
-    for (qsizetype i = 0; i < ra.size(); ++i)
-        if (!UgualiRighe(*ra[i], *rb[i])) return false;
-    return UgualiPagamentoInfo(*a.PagamentoInfo(), *b.PagamentoInfo());
-}
-
-template <class T, class Eq>
-bool UgualiElenchi(const QList<T*>& a, const QList<T*>& b, Eq a_eq) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (!a[i] || !b[i]) {
-            if (a[i] != b[i]) return false;
-            continue;
-        }
-        if (!a_eq(*a[i], *b[i])) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -340,71 +232,9 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
 
 bool TPrenotazione::IsEqualTo(const TPrenotazione* AOther) const {
     if (!AOther) return false;
-    const TPrenotazione& o = *AOther;
-    if (AOther == this) return true;
-    const bool campi =
-        Id == o.Id && Codice == o.Codice && FStato == o.FStato &&
-        StessoIstante(DataOraDiCreazione, o.DataOraDiCreazione) && CreataSorgente == o.CreataSorgente &&
-        CreatoDa == o.CreatoDa && StessoIstante(DataOraUltimaModifica, o.DataOraUltimaModifica) &&
-        NumeroDiModifiche == o.NumeroDiModifiche && ModificatoDa == o.ModificatoDa &&
-        FDataOraA_Usa == o.FDataOraA_Usa && StessoIstante(FDataOraDa, o.FDataOraDa) &&
-        FDataOraDa_IncludeMattina == o.FDataOraDa_IncludeMattina && StessoIstante(FDataOraA, o.FDataOraA) &&
-        FDataOraA_IncludePomeriggio == o.FDataOraA_IncludePomeriggio &&
-        StessoIstante(ConfirmedDateTimeUTC, o.ConfirmedDateTimeUTC) &&
-        StessoIstante(ConfirmedDateTimeLocal, o.ConfirmedDateTimeLocal) &&
-        StessoIstante(CheckInDateTimeUTC, o.CheckInDateTimeUTC) && StessoIstante(ArrivatoDataOra, o.ArrivatoDataOra) &&
-        StessoIstante(ConcludedDateTimeUTC, o.ConcludedDateTimeUTC) &&
-        StessoIstante(ConclusoDataOra, o.ConclusoDataOra) && OspiteId == o.OspiteId && OspiteNome == o.OspiteNome &&
-        OspiteTipo == o.OspiteTipo && TotaleAdulti == o.TotaleAdulti && TotaleMinori == o.TotaleMinori &&
-        PacchettoId == o.PacchettoId && ContoId == o.ContoId && ListinoId == o.ListinoId &&
-        TotaleDaPagare == o.TotaleDaPagare && TotalePagato == o.TotalePagato && TotaleResiduo == o.TotaleResiduo &&
-        Pagato == o.Pagato && TotaleRimborsi == o.TotaleRimborsi && ColorId == o.ColorId &&
-        OspiteTelefono == o.OspiteTelefono && OspiteEmail == o.OspiteEmail &&
-        ModalitaDiPagamento == o.ModalitaDiPagamento && TotaleBambini == o.TotaleBambini &&
-        ClientRowState == o.ClientRowState && ContractType == o.ContractType && TotGG == o.TotGG &&
-        DatiUlteriori == o.DatiUlteriori;
-    if (!campi) return false;
-
-    const TCliente_NellaPrenotazione& ca = *FClienteNellaPO;
-    const TCliente_NellaPrenotazione& cb = *o.FClienteNellaPO;
-    if (!ca.IsEqual(&cb) || ca.Flags_to_Mask() != cb.Flags_to_Mask()) return false;
-
-    if (!UgualiElenchi(FPOS_Acquisti->ToArray(TPOS_Acquisti_OrderBy_Enum::paob_NotSpecified),
-                       o.FPOS_Acquisti->ToArray(TPOS_Acquisti_OrderBy_Enum::paob_NotSpecified), UgualiAcquisti))
-        return false;
-    const auto noOrder = TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO;
-    if (!UgualiElenchi(FRisorse->RisorseToArray(noOrder), o.FRisorse->RisorseToArray(noOrder),
-                       [](const TPrenotazione_Risorsa& a, const TPrenotazione_Risorsa& b) { return a.IsEqualTo(&b); }))
-        return false;
-    if (!UgualiElenchi(FPosizioniSullaSpiaggia->ToArray(), o.FPosizioniSullaSpiaggia->ToArray(), UgualiPosti))
-        return false;
-    if (!UgualiElenchi(
-            EventiAccaduti_ToArray(), o.EventiAccaduti_ToArray(),
-            [](const TPrenotazione_Storia_Item& a, const TPrenotazione_Storia_Item& b) { return a.UgualeA(&b); }))
-        return false;
-    const auto byPosition = TPrenotazione_Pagamento_Elenco_OrderBy_Enum::ppeobPosizioneOrdinale;
-    const QList<TPrenotazione_Pagamento*> pa =
-        FPagamentiList ? FPagamentiList->ToArray(byPosition) : QList<TPrenotazione_Pagamento*>();
-    const QList<TPrenotazione_Pagamento*> pb =
-        o.FPagamentiList ? o.FPagamentiList->ToArray(byPosition) : QList<TPrenotazione_Pagamento*>();
-    if (!UgualiElenchi(pa, pb, [](const TPrenotazione_Pagamento& a, const TPrenotazione_Pagamento& b) {
-            return a.IsEqualTo(&b) && StessoIstante(a.DataOraRegistrazione, b.DataOraRegistrazione);
-        }))
-        return false;
-    const auto listOrder = TPrenotazione_NoShow_List_OrderBy_Enum::ppeobNonSpecificato;
-    const QList<TPrenotazione_NoShow_Item*> na =
-        FNowShowList ? FNowShowList->ToArray(listOrder) : QList<TPrenotazione_NoShow_Item*>();
-    const QList<TPrenotazione_NoShow_Item*> nb =
-        o.FNowShowList ? o.FNowShowList->ToArray(listOrder) : QList<TPrenotazione_NoShow_Item*>();
-    if (!UgualiElenchi(na, nb, [](const TPrenotazione_NoShow_Item& a, const TPrenotazione_NoShow_Item& b) {
-            return a.IsEqualTo(&b);
-        }))
-        return false;
-    const QList<TBooking_Spot_Displacement*> ma =
-        FSpotDisplacementList ? FSpotDisplacementList->ToArray() : QList<TBooking_Spot_Displacement*>();
-    const QList<TBooking_Spot_Displacement*> mb =
-        o.FSpotDisplacementList ? o.FSpotDisplacementList->ToArray() : QList<TBooking_Spot_Displacement*>();
-    return UgualiElenchi(ma, mb, UgualiSpostamenti);
+    // Equal content is equal full-form text: the document carries exactly what counts.
+    return TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(this, true) ==
+           TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(AOther, true);
 }
 
 // -------------------------------------------------------------------------------------------------

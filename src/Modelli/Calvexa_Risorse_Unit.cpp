@@ -80,6 +80,13 @@ QString TRisorseNote_Helper::ToImageName(const QString& a_risorsaId) {
     return riga ? riga->Immagine.toString() : QString();
 }
 
+QString TRisorseNote_Helper::RisolviImageName(const QString& a_imageName) {
+    if (a_imageName.trimmed().isEmpty()) return QString();
+    const QString bundlePicture = ToPathAndImageName(a_imageName);
+    if (!bundlePicture.isEmpty()) return bundlePicture;
+    return TQBX_PathHelper::RisolviPercorso(a_imageName);
+}
+
 QString TRisorseNote_Helper::ToPathAndImageName(const QString& a_risorsaId) {
     const QString name = ToImageName(a_risorsaId);
     if (name.isEmpty()) return QString();
@@ -152,10 +159,7 @@ void TRisorsa::CopyFrom(const TRisorsa* a_source) {
     FImageNameNonAmmesso = a_source->FImageNameNonAmmesso;
     // The encoded picture travels as it is: nothing is decoded for a copy. A source that holds
     // none but has a file gives the copy the same ImageName, which loads it when drawn.
-    if (a_source->BitmapEsiste())
-        (void)FModelBitmapHelper->SetBitmapAsBytes(a_source->GetBackgroundBitmapAsBytes());
-    else
-        FModelBitmapHelper->DisposeBitmap();
+    CopyModelBitmapBytes(FModelBitmapHelper.get(), a_source->FModelBitmapHelper.get());
     FPrezzoNuovo->DeepCopyFrom(a_source->FPrezzoNuovo.get());
     FNomeMoltoCortoPerElenco = a_source->FNomeMoltoCortoPerElenco;
 }
@@ -185,20 +189,12 @@ QString TRisorsa::GetOrCreate_ListShortName() const {
     return QString();
 }
 
-QString TRisorsa::RisolviImageName() const {
-    if (FImageName.trimmed().isEmpty()) return QString();
-    const QString bundlePicture = TRisorseNote_Helper::ToPathAndImageName(FImageName);
-    if (!bundlePicture.isEmpty()) return bundlePicture;
-    return TQBX_PathHelper::RisolviPercorso(FImageName);
-}
+QString TRisorsa::RisolviImageName() const { return TRisorseNote_Helper::RisolviImageName(FImageName); }
 
 const QImage* TRisorsa::Bitmap() const { return GetOrLoadModelBitmap(FModelBitmapHelper.get(), FImageName); }
 
 bool TRisorsa::CaricaBitmap() {
-    TModelBitmapHelper loaded;
-    if (!loaded.LoadBitmap(RisolviImageName())) return false;
-    FModelBitmapHelper->CopyBitmapFrom(loaded.GetBitmap());
-    return true;
+    return LoadModelBitmap_KeepingHeldOnFailure(FModelBitmapHelper.get(), RisolviImageName());
 }
 
 bool TRisorsa::BitmapEsiste() const { return FModelBitmapHelper->IsBitmapLoaded(); }

@@ -44,6 +44,10 @@ struct TRisorseNote_Helper {
     static QString ToImageName(const QString& a_risorsaId);
     // The row's picture in the bundle's resource pictures; empty for any other id.
     static QString ToPathAndImageName(const QString& a_risorsaId);
+    // The file of a picture name of a resource or a package: empty for a blank name; the
+    // bundle picture when the name is a default resource's id; otherwise the name with its
+    // macros resolved.
+    static QString RisolviImageName(const QString& a_imageName);
     // The ids in table order.
     static QStringList Ids();
     // The rank used to list resources (1 to 15); 0 for an id that has none.

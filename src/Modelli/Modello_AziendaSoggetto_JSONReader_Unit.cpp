@@ -31,18 +31,13 @@ double Number(const TJSONObject* a_jo, const QString& a_name) { return TQBX_Json
 
 bool Flag(const TJSONObject* a_jo, const QString& a_name) { return JSONObject_GetBoolean(a_jo, a_name); }
 
-QString ExceptionText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 TModelloAziendaSoggetto_JsonReader::TModelloAziendaSoggetto_JsonReader() = default;
 TModelloAziendaSoggetto_JsonReader::~TModelloAziendaSoggetto_JsonReader() = default;
 
 void TModelloAziendaSoggetto_JsonReader::AddError(const QString& a_method, const std::exception& a_error) {
-    AddMessage(Format(u"[%s].%s ERR! %s."_s, {ClassName(), a_method, ExceptionText(a_error)}));
+    AddMessage(Format(u"[%s].%s ERR! %s."_s, {ClassName(), a_method, ExceptionMessageText(a_error)}));
 }
 
 std::unique_ptr<TModel_Base> TModelloAziendaSoggetto_JsonReader::ReadPosizioneGeografica(TModelList_Base*,

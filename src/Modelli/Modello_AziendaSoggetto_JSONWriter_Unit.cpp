@@ -1,38 +1,11 @@
 #include "Modello_AziendaSoggetto_JSONWriter_Unit.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Modello_AziendaSoggetto_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString ExceptionText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-// Replaces the file in one step, so a crash leaves the old file whole; failures raise.
-void WriteFileAtomically(const QString& a_path, const QByteArray& a_bytes) {
-    const QString folder = QFileInfo(a_path).absolutePath();
-    if (!QDir().mkpath(folder)) throw Exception(u"Impossibile creare la cartella \""_s + folder + u"\"."_s);
-    QSaveFile f(a_path);
-    if (!f.open(QIODevice::WriteOnly)) throw Exception(f.errorString() + u" (\""_s + a_path + u"\")"_s);
-    if (f.write(a_bytes) != a_bytes.size()) {
-        const QString error = f.errorString();
-        f.cancelWriting();
-        throw Exception(error + u" (\""_s + a_path + u"\")"_s);
-    }
-    if (!f.commit()) throw Exception(f.errorString() + u" (\""_s + a_path + u"\")"_s);
-}
-
-}  // namespace
 
 TModelloAziendaSoggetto_JsonWriter::TModelloAziendaSoggetto_JsonWriter() = default;
 TModelloAziendaSoggetto_JsonWriter::~TModelloAziendaSoggetto_JsonWriter() = default;
@@ -128,7 +101,7 @@ std::unique_ptr<TJSONObject> TModelloAziendaSoggetto_JsonWriter::Write_Azienda(c
         if (auto ja = Write_Recapito_List(m->Recapiti())) o->AddPair(u"recapiti"_s, std::move(ja));
         return jo;
     } catch (const std::exception& e) {
-        AddMessage(Format(u"[%s].%s ERR! %s."_s, {ClassName(), u"Write_Azienda()"_s, ExceptionText(e)}));
+        AddMessage(Format(u"[%s].%s ERR! %s."_s, {ClassName(), u"Write_Azienda()"_s, ExceptionMessageText(e)}));
         return nullptr;
     }
 }
@@ -194,7 +167,7 @@ bool TModelloAziendaSoggetto_JsonWriter::SaveFile_AziendeSoggetto(const QString&
                                                                   const TAziendeSoggetto* a_model) {
     if (a_filePathAndName.isEmpty() || !a_model) return false;
     TModelloAziendaSoggetto_JsonWriter writer;
-    WriteFileAtomically(a_filePathAndName, writer.Write_AziendeSoggetto(a_model)->ToJSONBytes());
+    WriteFile_Atomically(a_filePathAndName, writer.Write_AziendeSoggetto(a_model)->ToJSONBytes(), true);
     return true;
 }
 

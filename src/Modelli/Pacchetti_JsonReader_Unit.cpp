@@ -1,6 +1,5 @@
 #include "Pacchetti_JsonReader_Unit.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <exception>
 #include <limits>
@@ -22,11 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString TestoDiErrore(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
 
 int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
     const int64_t value = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
@@ -52,21 +46,8 @@ TCalvexa_Pacchetti_JsonReader::~TCalvexa_Pacchetti_JsonReader() = default;
 
 std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CreaDaFile(const QString& AFilePathAndName) {
     FUltimoErrore.clear();
-    if (AFilePathAndName.isEmpty() || !QFileInfo(AFilePathAndName).isFile()) {
-        AddMessage(Format(u"Il file \"Pacchetti\" \"%s\" non esiste."_s, {AFilePathAndName}));
-        return nullptr;
-    }
     QByteArray bytes;
-    try {
-        QFile file(AFilePathAndName);
-        if (!file.open(QIODevice::ReadOnly)) throw Exception(file.errorString());
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) throw Exception(file.errorString());
-    } catch (const std::exception& e) {
-        AddMessage(
-            Format(u"Impossibile leggere il file \"Pacchetti\" \"%s\". %s"_s, {AFilePathAndName, TestoDiErrore(e)}));
-        return nullptr;
-    }
+    if (!ReadFile_AsBytes(AFilePathAndName, bytes)) return nullptr;
     std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(bytes);
     if (!jv) {
         FUltimoErrore = u"Il contenuto non è un testo JSON valido."_s;
@@ -113,7 +94,8 @@ std::unique_ptr<TObject> TCalvexa_Pacchetti_JsonReader::JSONValue_to_ModelList(c
         }
         return list;
     } catch (const std::exception& e) {
-        FUltimoErrore = position > 0 ? Format(u"Pacchetto %d: %s"_s, {position, TestoDiErrore(e)}) : TestoDiErrore(e);
+        FUltimoErrore =
+            position > 0 ? Format(u"Pacchetto %d: %s"_s, {position, ExceptionMessageText(e)}) : ExceptionMessageText(e);
         return nullptr;
     }
 }
@@ -187,7 +169,7 @@ std::unique_ptr<TPacchetto> TCalvexa_Pacchetti_JsonReader::LeggiPacchetto(const 
             if (!TListino_JSONReader::GetInstance()->Read_Listino(prezzoV2->AsObject(), p->PrezzoNuovo(), &reason))
                 throw Exception(ErrorMessageText());
         } catch (const std::exception& e) {
-            throw Exception(Format(u"\"prezzoV2\": %s"_s, {reason.isEmpty() ? TestoDiErrore(e) : reason}));
+            throw Exception(Format(u"\"prezzoV2\": %s"_s, {reason.isEmpty() ? ExceptionMessageText(e) : reason}));
         }
     } else {
         p->PrezzoNuovo()->Clear();
@@ -232,23 +214,9 @@ std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CaricaFileLo
     TCalvexa_Pacchetti_JsonReader reader;
     const bool exists = !AFilePathAndName.isEmpty() && QFileInfo::exists(AFilePathAndName);
     std::unique_ptr<TElencoDi_Pacchetto> list = reader.CreaDaFile(AFilePathAndName);
-    if (a_esito) {
-        a_esito->FilePathAndName = AFilePathAndName;
-        const QString messages = reader.Messages().join(QLatin1Char('\n'));
-        if (list) {
-            a_esito->Stato = TCaricaFileLocale_Stato::cfl_Letto;
-            a_esito->Messaggio = messages;  // what was left out, e.g. a picture path
-        } else if (!exists) {
-            a_esito->Stato = TCaricaFileLocale_Stato::cfl_FileMancante;
-            a_esito->Messaggio = messages;
-        } else {
-            a_esito->Stato = TCaricaFileLocale_Stato::cfl_FileNonLeggibile;
-            a_esito->Messaggio = reader.UltimoErrore().isEmpty()
-                                     ? messages
-                                     : Format(u"Impossibile leggere il file \"Pacchetti\" \"%s\". %s"_s,
-                                              {AFilePathAndName, reader.UltimoErrore()});
-        }
-    }
+    if (a_esito)
+        *a_esito = TCaricaFileLocale_Esito::DellaLettura(AFilePathAndName, reader.NomeOggetto(), exists,
+                                                         list != nullptr, reader.Messages(), reader.UltimoErrore());
     return list;
 }
 
@@ -261,7 +229,7 @@ std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CaricaFileLo
     } catch (const std::exception& e) {
         if (a_esito) {
             a_esito->Stato = TCaricaFileLocale_Stato::cfl_FileNonLeggibile;
-            a_esito->Messaggio = TestoDiErrore(e);
+            a_esito->Messaggio = ExceptionMessageText(e);
         }
         return nullptr;
     }

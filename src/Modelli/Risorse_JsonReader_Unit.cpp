@@ -1,6 +1,5 @@
 #include "Risorse_JsonReader_Unit.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <exception>
 #include <limits>
@@ -18,11 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString TestoDiErrore(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
 
 int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
     const int64_t value = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
@@ -43,20 +37,8 @@ TCalvexa_Risorse_JsonReader::~TCalvexa_Risorse_JsonReader() = default;
 
 std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CreaDaFile(const QString& a_fileName) {
     FUltimoErrore.clear();
-    if (a_fileName.isEmpty() || !QFileInfo(a_fileName).isFile()) {
-        AddMessage(Format(u"Il file \"Risorse\" \"%s\" non esiste."_s, {a_fileName}));
-        return nullptr;
-    }
     QByteArray bytes;
-    try {
-        QFile file(a_fileName);
-        if (!file.open(QIODevice::ReadOnly)) throw Exception(file.errorString());
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) throw Exception(file.errorString());
-    } catch (const std::exception& e) {
-        AddMessage(Format(u"Impossibile leggere il file \"Risorse\" \"%s\". %s"_s, {a_fileName, TestoDiErrore(e)}));
-        return nullptr;
-    }
+    if (!ReadFile_AsBytes(a_fileName, bytes)) return nullptr;
     std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(bytes);
     if (!jv) {
         FUltimoErrore = u"Il contenuto non è un testo JSON valido."_s;
@@ -103,13 +85,13 @@ std::unique_ptr<TObject> TCalvexa_Risorse_JsonReader::JSONValue_to_ModelList(con
             try {
                 (void)list->Add(LeggiRisorsa(jo));
             } catch (const std::exception& e) {
-                FUltimoErrore = Format(u"L'elemento %d di \"risorse\": %s"_s, {position, TestoDiErrore(e)});
+                FUltimoErrore = Format(u"L'elemento %d di \"risorse\": %s"_s, {position, ExceptionMessageText(e)});
                 throw;
             }
         }
         return list;
     } catch (const std::exception& e) {
-        if (FUltimoErrore.isEmpty()) FUltimoErrore = TestoDiErrore(e);
+        if (FUltimoErrore.isEmpty()) FUltimoErrore = ExceptionMessageText(e);
         return nullptr;
     }
 }
@@ -150,7 +132,7 @@ std::unique_ptr<TRisorsa> TCalvexa_Risorse_JsonReader::LeggiRisorsa(const TJSONO
             if (!TListino_JSONReader::GetInstance()->Read_Listino(priceList, r->PrezzoNuovo(), &reason))
                 throw Exception(ErrorMessageText());
         } catch (const std::exception& e) {
-            throw Exception(Format(u"\"priceList\": %s"_s, {reason.isEmpty() ? TestoDiErrore(e) : reason}));
+            throw Exception(Format(u"\"priceList\": %s"_s, {reason.isEmpty() ? ExceptionMessageText(e) : reason}));
         }
     }
     r->SetNomeMoltoCortoPerElenco(ReadString(a_jo, u"listShortName"_s));
@@ -162,22 +144,9 @@ std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CaricaFileLocale(const QS
     TCalvexa_Risorse_JsonReader reader;
     const bool exists = !a_fileName.isEmpty() && QFileInfo::exists(a_fileName);
     std::unique_ptr<TRisorse> list = reader.CreaDaFile(a_fileName);
-    if (a_esito) {
-        a_esito->FilePathAndName = a_fileName;
-        if (list) {
-            a_esito->Stato = TCaricaFileLocale_Stato::cfl_Letto;
-            a_esito->Messaggio = reader.Messages().join(QLatin1Char('\n'));  // what was left out, e.g. a picture path
-        } else if (!exists) {
-            a_esito->Stato = TCaricaFileLocale_Stato::cfl_FileMancante;
-            a_esito->Messaggio = reader.Messages().join(QLatin1Char('\n'));
-        } else {
-            a_esito->Stato = TCaricaFileLocale_Stato::cfl_FileNonLeggibile;
-            a_esito->Messaggio = !reader.UltimoErrore().isEmpty()
-                                     ? Format(u"Impossibile leggere il file \"Risorse\" \"%s\". %s"_s,
-                                              {a_fileName, reader.UltimoErrore()})
-                                     : reader.Messages().join(QLatin1Char('\n'));
-        }
-    }
+    if (a_esito)
+        *a_esito = TCaricaFileLocale_Esito::DellaLettura(a_fileName, reader.NomeOggetto(), exists, list != nullptr,
+                                                         reader.Messages(), reader.UltimoErrore());
     return list;
 }
 
@@ -190,7 +159,7 @@ std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CaricaFileLocale(TCaricaF
     } catch (const std::exception& e) {
         if (a_esito) {
             a_esito->Stato = TCaricaFileLocale_Stato::cfl_FileNonLeggibile;
-            a_esito->Messaggio = TestoDiErrore(e);
+            a_esito->Messaggio = ExceptionMessageText(e);
         }
         return nullptr;
     }

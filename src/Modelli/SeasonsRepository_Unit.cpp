@@ -20,11 +20,6 @@ namespace {
 
 QString InvalidCastText() { return u"Invalid class typecast"_s; }
 
-QString ExceptionText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 // ---- The local copy of the server's project -------------------------------------------------
 // Every change of the seasons marks the local copy of the server's project ("sc_info.json") as
 // changed, so that it reaches the server at the next synchronisation. This stands in for the
@@ -98,7 +93,7 @@ bool InvalidateProjectLocalCache(const std::shared_ptr<ILogFileController>& a_lo
                      Format(u"[Save] File saved. File: \"%s\", content size: %d."_s, {path, int(out.size())}));
         return true;
     } catch (const std::exception& e) {
-        LogCacheInfo(a_logger, Format(u"[Invalidate] ERROR! File: \"%s\". "_s, {path}) + ExceptionText(e));
+        LogCacheInfo(a_logger, Format(u"[Invalidate] ERROR! File: \"%s\". "_s, {path}) + ExceptionMessageText(e));
         return false;
     }
 }

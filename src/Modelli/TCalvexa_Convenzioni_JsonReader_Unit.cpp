@@ -1,6 +1,5 @@
 #include "TCalvexa_Convenzioni_JsonReader_Unit.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <limits>
@@ -19,11 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString ExceptionText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
 
 // The percentage as the file's double times 10000, rounded to the nearest unit (ties to even).
 Currency ReadPercentuale(const TJSONObject* a_jo, const QString& a_name) {
@@ -48,24 +42,12 @@ TDateTime ReadDay(const TJSONObject* a_jo, const QString& a_name) {
 
 }  // namespace
 
-TCalvexa_Convenzioni_JsonReader::TCalvexa_Convenzioni_JsonReader() = default;
+TCalvexa_Convenzioni_JsonReader::TCalvexa_Convenzioni_JsonReader() { SetNomeOggetto(u"Convenzioni"_s); }
 TCalvexa_Convenzioni_JsonReader::~TCalvexa_Convenzioni_JsonReader() = default;
 
 std::unique_ptr<TConvenzioni> TCalvexa_Convenzioni_JsonReader::CreaDaFile(const QString& a_fileName) {
-    if (a_fileName.isEmpty() || !QFileInfo(a_fileName).isFile()) {
-        AddMessage(Format(u"Il file \"Convenzioni\" \"%s\" non esiste."_s, {a_fileName}));
-        return nullptr;
-    }
     QByteArray bytes;
-    try {
-        QFile f(a_fileName);
-        if (!f.open(QIODevice::ReadOnly)) throw Exception(f.errorString());
-        bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError) throw Exception(f.errorString());
-    } catch (const std::exception& e) {
-        AddMessage(Format(u"Impossibile leggere il file \"Convenzioni\" \"%s\". %s"_s, {a_fileName, ExceptionText(e)}));
-        return nullptr;
-    }
+    if (!ReadFile_AsBytes(a_fileName, bytes)) return nullptr;
     try {
         const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(bytes);
         if (!jv) return nullptr;
@@ -188,7 +170,7 @@ std::unique_ptr<TConvenzioni> TCalvexa_Convenzioni_JsonReader::CaricaPerAvvio(bo
     try {
         (void)TCalvexa_Convenzioni_JsonWriter::Salva(demo.get());
     } catch (const std::exception& e) {
-        if (a_messaggio) *a_messaggio = ExceptionText(e);
+        if (a_messaggio) *a_messaggio = ExceptionMessageText(e);
     }
     return demo;
 }

@@ -1,9 +1,5 @@
 #include "TCalvexa_Convenzioni_JsonWriter_Unit.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "Calvexa_Convenzioni_Unit.h"
 #include "Exception_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
@@ -12,24 +8,6 @@
 #include "TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Replaces the file in one step, so a crash leaves the old file whole; failures raise.
-void WriteFileAtomically(const QString& a_path, const QByteArray& a_bytes) {
-    const QString folder = QFileInfo(a_path).absolutePath();
-    if (!QDir().mkpath(folder)) throw Exception(u"Impossibile creare la cartella \""_s + folder + u"\"."_s);
-    QSaveFile f(a_path);
-    if (!f.open(QIODevice::WriteOnly)) throw Exception(f.errorString() + u" (\""_s + a_path + u"\")"_s);
-    if (f.write(a_bytes) != a_bytes.size()) {
-        const QString error = f.errorString();
-        f.cancelWriting();
-        throw Exception(error + u" (\""_s + a_path + u"\")"_s);
-    }
-    if (!f.commit()) throw Exception(f.errorString() + u" (\""_s + a_path + u"\")"_s);
-}
-
-}  // namespace
 
 TCalvexa_Convenzioni_JsonWriter::TCalvexa_Convenzioni_JsonWriter() = default;
 TCalvexa_Convenzioni_JsonWriter::~TCalvexa_Convenzioni_JsonWriter() = default;
@@ -79,7 +57,7 @@ bool TCalvexa_Convenzioni_JsonWriter::SalvaInFile(const TConvenzioni* a_Convenzi
     if (a_fileName.isEmpty()) throw Exception(u"[TCalvexa_Convenzioni_JsonWriter].SalvaInFile: nome del file vuoto."_s);
     TCalvexaPathHelper::CreaCartelleSeNecessario_DaFilePathAndName(a_fileName);
     const TCalvexa_Convenzioni_JsonWriter writer;
-    WriteFileAtomically(a_fileName, writer.ToJSONArray(a_Convenzioni)->ToJSONBytes());
+    WriteFile_Atomically(a_fileName, writer.ToJSONArray(a_Convenzioni)->ToJSONBytes(), true);
     return true;
 }
 

@@ -24,11 +24,6 @@ using Reader = TCalvexa_Topologia_JsonReader;
 
 namespace {
 
-QString ErrorText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 // The member's name goes into the message, so that the user can find the damaged value.
 [[noreturn]] void RaiseMember(const QString& a_name, const QString& a_reason) {
     throw EConvertError(Format(u"\"%s\": %s"_s, {a_name, a_reason}));
@@ -39,7 +34,7 @@ int32_t LeggiIntero(const TJSONObject* a_jo, const QString& a_name) {
     try {
         value = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
     } catch (const std::exception& e) {
-        RaiseMember(a_name, ErrorText(e));
+        RaiseMember(a_name, ExceptionMessageText(e));
     }
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
         RaiseMember(a_name, Format(u"valore fuori intervallo (%d)"_s, {qint64(value)}));
@@ -51,7 +46,7 @@ float LeggiSingle(const TJSONObject* a_jo, const QString& a_name) {
     try {
         value = TQBX_Json_ReaderBase::ReadDouble(a_jo, a_name);
     } catch (const std::exception& e) {
-        RaiseMember(a_name, ErrorText(e));
+        RaiseMember(a_name, ExceptionMessageText(e));
     }
     if (!std::isfinite(value) || std::fabs(value) > double(FLT_MAX)) RaiseMember(a_name, u"valore fuori intervallo"_s);
     return float(value);
@@ -79,7 +74,7 @@ TDateTime LeggiData(const TJSONObject* a_jo, const QString& a_name) {
     try {
         return TQBX_Json_ReaderBase::ReadDateTime(a_jo, a_name, true);
     } catch (const std::exception& e) {
-        RaiseMember(a_name, ErrorText(e));
+        RaiseMember(a_name, ExceptionMessageText(e));
     }
 }
 
@@ -141,8 +136,8 @@ TTopologia_CaricaFile_Risultato TCalvexa_Topologia_JsonReader::CaricaTopologiaDa
     } catch (const std::exception& e) {
         risultato.Topologia.reset();
         esito.Stato = TCaricaFileLocale_Stato::cfl_FileNonLeggibile;
-        esito.Messaggio =
-            Format(u"[Topologia] ERR! Il file \"%s\" non può essere letto: %s"_s, {a_fileName, ErrorText(e)});
+        esito.Messaggio = Format(u"[Topologia] ERR! Il file \"%s\" non può essere letto: %s"_s,
+                                 {a_fileName, ExceptionMessageText(e)});
     }
     risultato.Messaggi = reader.Messages();
     if (esito.FileNonLeggibile() && !risultato.Messaggi.isEmpty())
@@ -180,7 +175,7 @@ std::unique_ptr<TObject> TCalvexa_Topologia_JsonReader::JSONValue_to_ModelList(c
         if (topologia) ControllaIdDuplicati(topologia.get());
         return topologia;
     } catch (const std::exception& e) {
-        const QString text = ErrorText(e);
+        const QString text = ExceptionMessageText(e);
         AddMessage(text.startsWith(QLatin1Char('[')) ? text : u"[Topologia] "_s + text);
         return nullptr;
     }
@@ -321,7 +316,7 @@ std::unique_ptr<TSettore> TCalvexa_Topologia_JsonReader::LeggiSettore(const TJSO
         if (const TJSONObject* celle = GetObject(a_jo, u"Celle"_s)) LeggiCelle(celle, settore.get());
         return settore;
     } catch (const std::exception& e) {
-        AddMessage(Format(u"[Settore] %s"_s, {ErrorText(e)}));
+        AddMessage(Format(u"[Settore] %s"_s, {ExceptionMessageText(e)}));
         return nullptr;
     }
 }
@@ -376,7 +371,7 @@ std::unique_ptr<TCellaNelSettore> TCalvexa_Topologia_JsonReader::LeggiCella(cons
         if (!altri.isEmpty()) cella->AggiungiAnche_Assign(&altri);
         return cella;
     } catch (const std::exception& e) {
-        AddMessage(Format(u"[Cella] %s"_s, {ErrorText(e)}));
+        AddMessage(Format(u"[Cella] %s"_s, {ExceptionMessageText(e)}));
         return nullptr;
     }
 }

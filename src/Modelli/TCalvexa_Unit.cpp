@@ -31,6 +31,7 @@
 #include "TDatiDemo_Stagioni_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "TListino_Completo_Unit.h"
 #include "TListino_GrigliaPrezzi_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TSettore_Unit.h"
@@ -42,11 +43,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString TestoEccezione(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
 
 // Objects dropped by the thread that replaced them. Off the main thread they are handed to the
 // main thread and freed at its next turn of the event loop, so that a main-thread reader holding
@@ -586,7 +582,7 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
         try {
             a_corpo();
         } catch (const std::exception& e) {
-            riporta(Format(u"%s ERR! %s"_s, {a_nome, TestoEccezione(e)}));
+            riporta(Format(u"%s ERR! %s"_s, {a_nome, ExceptionMessageText(e)}));
         } catch (...) {
             riporta(Format(u"%s ERR!"_s, {a_nome}));
         }
@@ -688,13 +684,22 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     });
     if (!nuovi.Pacchetti) nuovi.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
 
+    // The complete price list is not held here, and a missing one is not written (its default
+    // follows the topology): the file is only checked, so that a damaged one is reported before
+    // an editor or the price lists meet it, and left as it is.
+    passo(u"[Listino]"_s, [&] {
+        TCaricaFileLocale_Esito esito;
+        (void)TListinoCompletoFactory::Read(&esito);
+        if (esito.FileNonLeggibile()) riporta(u"[Listino] "_s + esito.Messaggio);
+    });
+
     // The hand-over: every list and the topology in one step, then the controllers are told.
     FThreadPubblicazione = std::this_thread::get_id();
     Pubblica(std::move(nuovi), true, topologia, false);
     try {
         FControllerTopologia->Modello_ImpostaLetto(topologia, percorsoTopologia);
     } catch (const std::exception& e) {
-        riporta(u"[Topologia] ERR! "_s + TestoEccezione(e));
+        riporta(u"[Topologia] ERR! "_s + ExceptionMessageText(e));
     } catch (...) {
         riporta(u"[Topologia] ERR!"_s);
     }
@@ -758,7 +763,7 @@ void TCalvexa::CaricaCache_AziendaSoggetto() {
         bool nonLeggibile = false;
         nuovi.AziendeSoggetto = TModello_AziendaSoggetto_Repository::CaricaPerAvvio(&nonLeggibile, &messaggio);
     } catch (const std::exception& e) {
-        messaggio = TestoEccezione(e);
+        messaggio = ExceptionMessageText(e);
     }
     if (!nuovi.AziendeSoggetto) nuovi.AziendeSoggetto = std::make_unique<TAziendeSoggetto>();
     if (!messaggio.isEmpty())
@@ -772,7 +777,7 @@ void TCalvexa::CaricaCache_TabellaUtenti() {
     try {
         nuovi.Utenti = TUtente_Factory::CaricaPerAvvio();
     } catch (const std::exception& e) {
-        if (const auto log = LogProgetto()) log->WriteLine(u"[CaricaCache_TabellaUtenti] "_s + TestoEccezione(e));
+        if (const auto log = LogProgetto()) log->WriteLine(u"[CaricaCache_TabellaUtenti] "_s + ExceptionMessageText(e));
     }
     if (!nuovi.Utenti) nuovi.Utenti = std::make_unique<TUtente_List>();
     Pubblica(std::move(nuovi), false, nullptr, false);
@@ -815,7 +820,7 @@ bool TCalvexa::ImpostaOperatoreRicordato(QString* a_messaggio) {
     try {
         return TPassword_Controller::Instance()->ImpostaDaFileDiControllo();
     } catch (const std::exception& e) {
-        if (a_messaggio) *a_messaggio = u"[MainView.Access] "_s + TestoEccezione(e);
+        if (a_messaggio) *a_messaggio = u"[MainView.Access] "_s + ExceptionMessageText(e);
     } catch (...) {
         if (a_messaggio) *a_messaggio = u"[MainView.Access] "_s + ErrorMessageText();
     }

@@ -205,7 +205,9 @@ public:
     // agreements, the resources and the packages; a missing file gets its defaults or demo
     // data, written at once. A file that is there but cannot be read is left as it is: company,
     // operators and agreements take their defaults in memory only, seasons, resources and
-    // packages stay empty, and the step is reported. True when the topology is in place.
+    // packages stay empty, and the step is reported. The complete price list "listino.json" is
+    // checked last: a damaged one is reported and left as it is, a missing one stays missing.
+    // True when the topology is in place.
     // Loads run one at a time; the lines of the report also go to a_log (the project log when
     // null). Never raises.
     [[nodiscard]] bool CaricaDati(std::shared_ptr<ILogFileController> a_log = nullptr);

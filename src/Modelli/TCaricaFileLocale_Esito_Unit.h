@@ -4,6 +4,7 @@
 // defaults: the caller logs Messaggio, may show it, and leaves the file as it is.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 enum class TCaricaFileLocale_Stato : uint8_t {
@@ -21,4 +22,13 @@ struct TCaricaFileLocale_Esito {
     bool Letto() const { return Stato == TCaricaFileLocale_Stato::cfl_Letto; }
     bool FileMancante() const { return Stato == TCaricaFileLocale_Stato::cfl_FileMancante; }
     bool FileNonLeggibile() const { return Stato == TCaricaFileLocale_Stato::cfl_FileNonLeggibile; }
+
+    // What became of a reader's reading of the file a_nome ("Risorse", "Listino"...): read when
+    // it gave a result (Messaggio: the reader's messages, what it left out); missing when the
+    // file was not there before the reading (the reader's messages); otherwise not readable,
+    // with "Impossibile leggere il file "<a_nome>" "<path>". <a_errore>", or the reader's
+    // messages when the content gave no error of its own (the file could not be read).
+    static TCaricaFileLocale_Esito DellaLettura(const QString& a_filePathAndName, const QString& a_nome,
+                                                bool a_esistevaPrima, bool a_letto, const QStringList& a_messaggi,
+                                                const QString& a_errore);
 };

@@ -20,11 +20,6 @@ const QString kNome = u"name"_s;
 const QString kDescription = u"description"_s;
 const QString kRows = u"rowsDefinition"_s;
 
-QString TestoDi(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 // -------------------------------------------------------------------------------------------------
@@ -78,7 +73,7 @@ void TListinoCompleto_JSONReader::Read_SettoreLogico_List_List(const TJSONObject
         TSettoriLogici_JSONReader::GetInstance()->Read_SettoreLogico_List_List(rows->AsObject(),
                                                                                a_model->ModelloFileLogiche());
     } catch (const std::exception& e) {
-        throw EConvertError(Format(u"\"%s\": %s"_s, {kRows, TestoDi(e)}));
+        throw EConvertError(Format(u"\"%s\": %s"_s, {kRows, ExceptionMessageText(e)}));
     }
 }
 
@@ -116,7 +111,7 @@ std::unique_ptr<TListino_Completo> TListinoCompleto_JSONReader::LoadFromFile(con
         Read_SettoreLogico_List_List(jo, model.get());
         return model;
     } catch (const std::exception& e) {
-        a_errorText = TestoDi(e);
+        a_errorText = ExceptionMessageText(e);
         return nullptr;
     }
 }
@@ -168,21 +163,30 @@ QString TListinoCompleto_Repository::GetLocalFilePathAndName() {
     return TCalvexaPathHelper::GetFilePathAndName_Dati_ListinoCompletoJSON(false);
 }
 
-std::unique_ptr<TListino_Completo> TListinoCompleto_Repository::ReadFromLocalFile() {
+std::unique_ptr<TListino_Completo> TListinoCompleto_Repository::ReadFromLocalFile(TCaricaFileLocale_Esito* a_esito) {
+    const QString path = GetLocalFilePathAndName();
+    const bool esiste = !path.isEmpty() && QFileInfo::exists(path);
     QString errore;
-    return TListinoCompleto_JSONReader::GetInstance()->LoadFromFile(GetLocalFilePathAndName(), errore);
+    std::unique_ptr<TListino_Completo> letto = TListinoCompleto_JSONReader::GetInstance()->LoadFromFile(path, errore);
+    if (a_esito)
+        *a_esito = TCaricaFileLocale_Esito::DellaLettura(path, u"Listino"_s, esiste, letto != nullptr, {}, errore);
+    return letto;
 }
 
 bool TListinoCompleto_Repository::WriteToLocalFile(const TListino_Completo* a_listino) {
     return TListinoCompleto_JSONWriter::GetInstance()->WriteToFile(GetLocalFilePathAndName(), a_listino);
 }
 
-std::unique_ptr<TListino_Completo> TListinoCompletoFactory::Read() {
-    return TListinoCompleto_Repository::ReadFromLocalFile();
+std::unique_ptr<TListino_Completo> TListinoCompletoFactory::Read(TCaricaFileLocale_Esito* a_esito) {
+    return TListinoCompleto_Repository::ReadFromLocalFile(a_esito);
 }
 
-std::unique_ptr<TListino_Completo> TListinoCompletoFactory::Read_or_Default() {
-    if (auto letto = Read()) return letto;
+std::unique_ptr<TListino_Completo> TListinoCompletoFactory::Read_or_Default(TCaricaFileLocale_Esito* a_esito) {
+    TCaricaFileLocale_Esito esito;
+    std::unique_ptr<TListino_Completo> letto = Read(&esito);
+    if (a_esito) *a_esito = esito;
+    if (letto) return letto;
+    if (esito.FileNonLeggibile()) return nullptr;
     return CreateDefault();
 }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "QBX_JSON_Helper_Unit.h"
+#include "TCaricaFileLocale_Esito_Unit.h"
 
 class TJSONObject;
 class TSettoreLogico_List_List;
@@ -82,16 +83,21 @@ struct TListinoCompleto_Repository {
     TListinoCompleto_Repository() = delete;
     // "listino.json" in the season's "Dati" folder (not created here).
     static QString GetLocalFilePathAndName();
-    // The document of that file, or null.
-    static std::unique_ptr<TListino_Completo> ReadFromLocalFile();
+    // The document of that file, or null. a_esito (optional) tells a missing file from one that
+    // is there but cannot be read (damaged JSON or rows definition), with the reason.
+    static std::unique_ptr<TListino_Completo> ReadFromLocalFile(TCaricaFileLocale_Esito* a_esito = nullptr);
     [[nodiscard]] static bool WriteToLocalFile(const TListino_Completo* a_listino);
 };
 
+// A "listino.json" that is there but cannot be read is never replaced by a default document:
+// nothing here writes the file, and Read_or_Default hands out no default for such a file, so
+// that an editor cannot save defaults over it.
 struct TListinoCompletoFactory {
     TListinoCompletoFactory() = delete;
-    static std::unique_ptr<TListino_Completo> Read();
-    // Read, else CreateDefault.
-    static std::unique_ptr<TListino_Completo> Read_or_Default();
+    static std::unique_ptr<TListino_Completo> Read(TCaricaFileLocale_Esito* a_esito = nullptr);
+    // The document of the file; CreateDefault when the file is missing; null when the file is
+    // there but cannot be read (a_esito, optional, says why: the caller shows or logs it).
+    static std::unique_ptr<TListino_Completo> Read_or_Default(TCaricaFileLocale_Esito* a_esito = nullptr);
     // A new id, empty texts, and the default rows of the topology's beaches (raises as
     // TSettoreLogicoFactory::CreateDefault_ReadFromFiles does). Not written to the file.
     static std::unique_ptr<TListino_Completo> CreateDefault();

@@ -11,11 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ExceptionText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
     const int64_t v = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
@@ -83,7 +78,7 @@ private:
             FModel.SetPrezzo_IVAId(pid);
             FModel.SetSpiaggiaId(spiaggiaId);
         } catch (const std::exception& e) {
-            Messaggio(u"[ReadHeader]"_s, ExceptionText(e));
+            Messaggio(u"[ReadHeader]"_s, ExceptionMessageText(e));
             return false;
         }
         if (a_rc < 0 || a_cc < 0 || a_rc > TListino_GrigliaPrezzi::kMaxRighe ||
@@ -123,7 +118,7 @@ private:
                                    ReadInt32(jo, u"e"_s), TQBX_Json_ReaderBase::ReadString(jo, u"t"_s));
             }
         } catch (const std::exception& e) {
-            Messaggio(u"[ReadColumnHeaders]"_s, Format(u"\"rows\" %s"_s, {ExceptionText(e)}));
+            Messaggio(u"[ReadColumnHeaders]"_s, Format(u"\"rows\" %s"_s, {ExceptionMessageText(e)}));
             return false;
         }
         return true;
@@ -142,7 +137,7 @@ private:
                                                TQBX_Json_ReaderBase::ReadString(jo, u"dt"_s));
             }
         } catch (const std::exception& e) {
-            Messaggio(u"[ReadColumnHeaders]"_s, Format(u"\"cols\" %s"_s, {ExceptionText(e)}));
+            Messaggio(u"[ReadColumnHeaders]"_s, Format(u"\"cols\" %s"_s, {ExceptionMessageText(e)}));
             return false;
         }
         return true;
@@ -163,7 +158,7 @@ private:
                                                {r, c, FModel.Righe_Numero(), FModel.Colonne_Numero()}));
             }
         } catch (const std::exception& e) {
-            Messaggio(u"[ReadCells]"_s, Format(u"element %d: %s"_s, {i, ExceptionText(e)}));
+            Messaggio(u"[ReadCells]"_s, Format(u"element %d: %s"_s, {i, ExceptionMessageText(e)}));
             return false;
         }
         return true;
@@ -200,7 +195,7 @@ bool TListino_GrigliaPrezzi_JSONReader::ReadUnlocked(const TJSONObject* a_jo, TL
     try {
         return TLettura(*this, a_jo, *a_model).Esegui();
     } catch (const std::exception& e) {  // out of memory and the like: still an answer
-        AddMessage(u"[Read] "_s + ExceptionText(e));
+        AddMessage(u"[Read] "_s + ExceptionMessageText(e));
         return false;
     }
 }

@@ -37,6 +37,28 @@ bool FallbackVersoLAlto(int32_t a_valore) {
 
 bool IsCodice(int32_t a_valore) { return a_valore > Codici::kMassimoNumero; }
 
+// Whether the column at i may hold the values from a_primo to a_ultimo with the columns staying
+// strictly increasing: a_primo above the previous column's last value (else text
+// a_testoPrima), a_ultimo below the next column's first value (else text a_testoDopo).
+bool ColonnaTraLeVicine(const std::vector<TListino_GrigliaPrezzi_Colonna>& a_colonne, size_t i, int32_t a_primo,
+                        int32_t a_ultimo, int a_testoPrima, int a_testoDopo, QString& a_errorText) {
+    if (i > 0) {
+        const TListino_GrigliaPrezzi_Colonna& prev = a_colonne[i - 1];
+        const int32_t limite = prev.ValoreB > 0 ? prev.ValoreB : prev.Valore;
+        if (limite >= a_primo) {
+            a_errorText = Format(TTraduci::Id(a_testoPrima), {limite});
+            return false;
+        }
+    }
+    if (i + 1 < a_colonne.size()) {
+        const int32_t successivo = a_colonne[i + 1].Valore;
+        if (a_ultimo < successivo) return true;
+        a_errorText = Format(TTraduci::Id(a_testoDopo), {successivo});
+        return false;
+    }
+    return true;
+}
+
 std::mutex& FonteTitoliMutex() {
     static std::mutex m;
     return m;
@@ -255,44 +277,14 @@ bool TListino_GrigliaPrezzi::PuoiRegistrareColonna(int32_t a_columnIndexBase0, i
                                                    QString& a_errorText) const {
     a_errorText.clear();
     if (!ColonnaValida(a_columnIndexBase0)) return false;
-    const size_t i = size_t(a_columnIndexBase0);
-    if (i > 0) {
-        const TListino_GrigliaPrezzi_Colonna& prev = FColonne[i - 1];
-        const int32_t limite = prev.ValoreB > 0 ? prev.ValoreB : prev.Valore;
-        if (limite >= a_valore) {
-            a_errorText = Format(TTraduci::Id(2469), {limite});
-            return false;
-        }
-    }
-    if (i + 1 < FColonne.size()) {
-        const int32_t successivo = FColonne[i + 1].Valore;
-        if (a_valore < successivo) return true;
-        a_errorText = Format(TTraduci::Id(2470), {successivo});
-        return false;
-    }
-    return true;
+    return ColonnaTraLeVicine(FColonne, size_t(a_columnIndexBase0), a_valore, a_valore, 2469, 2470, a_errorText);
 }
 
 bool TListino_GrigliaPrezzi::PuoiRegistrareColonna_DueValori(int32_t a_columnIndexBase0, int32_t a_valore,
                                                              int32_t a_valoreB, QString& a_errorText) const {
     a_errorText.clear();
     if (!ColonnaValida(a_columnIndexBase0)) return false;
-    const size_t i = size_t(a_columnIndexBase0);
-    if (i > 0) {
-        const TListino_GrigliaPrezzi_Colonna& prev = FColonne[i - 1];
-        const int32_t limite = prev.ValoreB > 0 ? prev.ValoreB : prev.Valore;
-        if (limite >= a_valore) {
-            a_errorText = Format(TTraduci::Id(2467), {limite});
-            return false;
-        }
-    }
-    if (i + 1 < FColonne.size()) {
-        const int32_t successivo = FColonne[i + 1].Valore;
-        if (a_valoreB < successivo) return true;
-        a_errorText = Format(TTraduci::Id(2468), {successivo});
-        return false;
-    }
-    return true;
+    return ColonnaTraLeVicine(FColonne, size_t(a_columnIndexBase0), a_valore, a_valoreB, 2467, 2468, a_errorText);
 }
 
 bool TListino_GrigliaPrezzi::ColumnHeader_DisplayTextExists(const QString& a_displayText, int32_t a_ignoraIndex) const {

@@ -48,10 +48,7 @@ std::unique_ptr<TPassword_FileDiControllo> TPassword_FileDiControllo_JSONReader:
         if (!jo) return nullptr;
         return Read_Utenti_CreateModel(jo);
     } catch (const std::exception& e) {
-        if (const auto* ex = dynamic_cast<const Exception*>(&e))
-            a_errorText = ex->Message();
-        else
-            a_errorText = QString::fromUtf8(e.what());
+        a_errorText = ExceptionMessageText(e);
         return nullptr;
     }
 }

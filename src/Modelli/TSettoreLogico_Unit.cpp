@@ -254,9 +254,12 @@ std::unique_ptr<TSettoreLogico_List_List> TSettoreLogicoFactory::CreateDefault_R
     return DefaultDellaTopologia(controller.Topologia());
 }
 
-std::unique_ptr<TSettoreLogico_List_List> TSettoreLogicoFactory::CreateFromLocalFile_or_Default() {
-    const std::unique_ptr<TListino_Completo> listino = TListinoCompletoFactory::Read_or_Default();
+std::unique_ptr<TSettoreLogico_List_List> TSettoreLogicoFactory::CreateFromLocalFile_or_Default(
+    TCaricaFileLocale_Esito* a_esito) {
+    const std::unique_ptr<TListino_Completo> listino = TListinoCompletoFactory::Read_or_Default(a_esito);
+    // No document for a file that cannot be read: the defaults serve in memory, never saved.
+    if (!listino) return CreateDefault_ReadFromFiles();
     auto set = std::make_unique<TSettoreLogico_List_List>();
-    if (listino) set->DeepCopyFrom(listino->ModelloFileLogiche());
+    set->DeepCopyFrom(listino->ModelloFileLogiche());
     return set;
 }

@@ -13,6 +13,8 @@
 
 #include "TElencoDiIdStringa_Unit.h"
 
+struct TCaricaFileLocale_Esito;
+
 // Stored as its ordinal ("cellsMode"): never reorder.
 enum class TSettoreLogico_Item_CelleModo_Enum : uint8_t {
     slicm_NonSpecificato = 0,
@@ -152,6 +154,8 @@ struct TSettoreLogicoFactory {
     // file). Raises "Error Message" when that file is there but cannot be read.
     static std::unique_ptr<TSettoreLogico_List_List> CreateDefault_ReadFromFiles();
     // The logical sectors of the season's complete price list "listino.json"; the defaults of
-    // CreateDefault_ReadFromFiles when that file gives nothing.
-    static std::unique_ptr<TSettoreLogico_List_List> CreateFromLocalFile_or_Default();
+    // CreateDefault_ReadFromFiles when that file is missing, and also, in memory only, when it is
+    // there but cannot be read (a_esito, optional, says so; the file is left as it is).
+    static std::unique_ptr<TSettoreLogico_List_List> CreateFromLocalFile_or_Default(
+        TCaricaFileLocale_Esito* a_esito = nullptr);
 };

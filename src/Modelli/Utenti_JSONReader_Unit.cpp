@@ -10,11 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ExceptionText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 // True for the number 1 or the literal true; a number that is not whole cannot be converted.
 bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = a_jo ? a_jo->GetValue(a_name) : nullptr;
@@ -58,7 +53,7 @@ std::unique_ptr<TUtente_List> TUtenti_JSONReader::LoadFromFile(const QString& a_
         if (!jv) return nullptr;
         return ReadRoot(jv.get());
     } catch (const std::exception& e) {
-        a_errorText = ExceptionText(e);
+        a_errorText = ExceptionMessageText(e);
         return nullptr;
     } catch (...) {
         return nullptr;

@@ -15,3 +15,6 @@ QString ProcessDocumentsDir();
 
 // Readable QString values in GoogleTest failure messages.
 inline void PrintTo(const QString& a_text, std::ostream* a_os) { *a_os << '"' << a_text.toStdString() << '"'; }
+
+// QString in GoogleTest's "<<" messages.
+inline std::ostream& operator<<(std::ostream& a_os, const QString& a_text) { return a_os << a_text.toStdString(); }

@@ -42,4 +42,36 @@ struct TKitStyle {
     static QString FoglioDiStile_Separatore();
     // The side menu's band, title and subtitle.
     static QString FoglioDiStile_MenuLaterale();
+
+    // --- Big buttons, pickers, list frames, tool bars and small controls ---
+    static constexpr uint32_t kDeepSkyBlue = 0xFF00BFFF;
+    static constexpr uint32_t kLightSkyBlue = 0xFF87CEFA;
+    static constexpr uint32_t kNavy = 0xFF000080;
+    static constexpr uint32_t kOrangeRed = 0xFFFF4500;
+    static constexpr uint32_t kForestGreen = 0xFF228B22;
+    static constexpr uint32_t kCornflowerBlue = 0xFF6495ED;
+    static constexpr uint32_t kAzure = 0xFFF0FFFF;
+    static constexpr uint32_t kDarkGray = 0xFFA9A9A9;
+
+    // A flat text button of a tool bar in the given text colour.
+    static QString FoglioDiStile_PulsanteToolbar(uint32_t a_coloreTesto);
+    // The icon wrap list's title band.
+    static QString FoglioDiStile_WrapList_SelectIcon();
+    // The full-window image and colour pickers.
+    static QString FoglioDiStile_SelezionaElenco();
+    // The image-or-colour picker frame: caption, messages, command panel, gloss.
+    static QString FoglioDiStile_SelezionaImmagine();
+    // The command bar of the editable lists (its fill is painted by the bar).
+    static QString FoglioDiStile_BarraInferioreComandi();
+    // The base list frame of the catalogues.
+    static QString FoglioDiStile_ElencoBasePerAddEdit();
+    // Segmented option buttons: left, middle and right ends.
+    static QString FoglioDiStile_OpzioniSegmentate();
+    // The quantity row: text, number and the two stepper buttons.
+    static QString FoglioDiStile_QuantitaRiga();
+    // The empty-state panel's texts.
+    static QString FoglioDiStile_PannelloVuoto();
+    // A single-line edit box: border colour and thickness, box, text colour and size.
+    static QString FoglioDiStile_Edit(uint32_t a_perimetro, int a_spessore, uint32_t a_sfondo, uint32_t a_testo,
+                                      qreal a_fontSize, int a_altezza);
 };

@@ -141,7 +141,8 @@ public:
 private:
     static void DisegnaTesto(QPainter* a_p, const TQBX_ListItemText& a_t, const QRectF& a_rect, QFont a_font,
                              const QColor& a_default, Qt::Alignment a_vertical = Qt::AlignVCenter) {
-        if (!a_t.Visible || a_t.Text.isEmpty()) return;
+        a_t.DrawnRect = QRectF();
+        if (!a_t.Visible || (a_t.Text.isEmpty() && !a_t.IsButton)) return;
         if (a_t.Bold) a_font.setBold(true);
         if (a_t.FontSize > 0) a_font.setPointSizeF(a_t.FontSize);
         a_p->setFont(a_font);
@@ -153,6 +154,27 @@ private:
             else
                 r.setWidth(a_t.Width);
         }
+        if (a_t.IsButton) {
+            if (a_t.Height > 0 && a_t.Height < r.height()) r = QRectF(r.left(), r.center().y() - a_t.Height / 2, r.width(), a_t.Height);
+            a_t.DrawnRect = r;
+            if (a_t.TintColor != 0) {
+                a_p->save();
+                a_p->setPen(QPen(TKitStyle::Colore(a_t.TintColor), 1));
+                a_p->setBrush(Qt::NoBrush);
+                a_p->drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+                a_p->restore();
+            }
+            const int flags = int(Qt::AlignCenter | (a_t.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
+            if (a_t.ShadowColor != 0) {
+                a_p->save();
+                a_p->setPen(TKitStyle::Colore(a_t.ShadowColor));
+                a_p->drawText(r.translated(a_t.ShadowOffset), flags, a_t.Text);
+                a_p->restore();
+            }
+            a_p->drawText(r, flags, a_t.Text);
+            return;
+        }
+        a_t.DrawnRect = r;
         const Qt::Alignment h = a_t.Align & Qt::AlignHorizontal_Mask;
         const QString shown = QFontMetricsF(a_font).elidedText(a_t.Text, Qt::ElideRight, r.width());
         a_p->drawText(r, int(h | a_vertical | Qt::TextSingleLine), shown);
@@ -268,6 +290,12 @@ TQBX_ListItemText* TQBX_ListViewItem::AddTextDrawable(const QString& a_name) {
     FExtraTexts.push_back(std::move(t));
     Invalidate();
     return FExtraTexts.back().get();
+}
+
+TQBX_ListItemText* TQBX_ListViewItem::FindDrawableAt(const QPointF& a_viewportPos) {
+    for (const auto& t : FExtraTexts)
+        if (t->Visible && !t->DrawnRect.isEmpty() && t->DrawnRect.contains(a_viewportPos)) return t.get();
+    return nullptr;
 }
 
 void TQBX_ListViewItem::EndUpdate() {

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QListView>
 #include <QMarginsF>
+#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
@@ -38,6 +40,19 @@ struct TQBX_ListItemText {
     qreal OffsetY = 0;
     qreal Width = 0;     // 0: as wide as there is room
     qreal FontSize = 0;  // 0: the list's font
+    // A text button of the row: a box of TintColor behind the text, Height high (0: the row's
+    // height), centred vertically; TagString tells buttons apart.
+    bool IsButton = false;
+    QString TagString;
+    qreal Height = 0;
+    uint32_t TintColor = 0;
+    uint32_t PressedColor = 0;
+    uint32_t ShadowColor = 0;
+    QPointF ShadowOffset;
+    bool WordWrap = false;
+    bool Trimming = true;
+    // Where the list last drew the text, in its viewport's coordinates (empty until drawn).
+    mutable QRectF DrawnRect;
 };
 
 class TQBX_ListViewItem {
@@ -79,6 +94,8 @@ public:
     // An extra text by name, or null; AddTextDrawable makes one (or answers the existing one).
     TQBX_ListItemText* FindDrawable(const QString& a_name);
     TQBX_ListItemText* AddTextDrawable(const QString& a_name);
+    // The visible extra text drawn under the point (the list view's viewport coordinates), or null.
+    TQBX_ListItemText* FindDrawableAt(const QPointF& a_viewportPos);
     const std::vector<std::unique_ptr<TQBX_ListItemText>>& ExtraTexts() const { return FExtraTexts; }
 
     // Changes between BeginUpdate and EndUpdate are shown once, at the end.

@@ -4,10 +4,11 @@
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 #include <atomic>
 #include <cmath>
+
+#include "ScreenInfo_Unit.h"
 
 namespace {
 std::atomic<float> g_scale{0.0f};  // 0: not known yet
@@ -21,9 +22,9 @@ void PreparaLayout(QWidget* a_w) {
 float TQBX_ScreenShot_Helper::GetScreenScale() {
     const float cached = g_scale.load();
     if (cached > 0) return cached;
-    const QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return 1.0f;
-    const float scale = float(s->devicePixelRatio());
+    // Without a screen yet the answer is 1, and the screen is asked again next time.
+    if (!QGuiApplication::primaryScreen()) return 1.0f;
+    const float scale = ::GetScreenScale();
     g_scale = scale;
     return scale;
 }

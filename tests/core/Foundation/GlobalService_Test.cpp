@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtGlobal>
 #include <stdexcept>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "DateTimeCore_Unit.h"
 #include "GlobalService_Unit.h"
 #include "LogFileInterfaces_Unit.h"
+#include "PathsTestFolder.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TLogFileController_Unit.h"
 
@@ -33,19 +33,15 @@ public:
 // files have known names.
 class GlobalServiceTest : public ::testing::Test {
 protected:
-    QTemporaryDir FDocs;
-    QByteArray FOldDocs;
+    TTempDocumentsFolder FDocs{false};
 
     void SetUp() override {
-        ASSERT_TRUE(FDocs.isValid());
-        FOldDocs = qgetenv("CALVEXA_DOCUMENTS_DIR");
-        qputenv("CALVEXA_DOCUMENTS_DIR", FDocs.path().toUtf8());
+        ASSERT_TRUE(FDocs.IsValid());
         TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 5, 3, 9, 5, 31, 0));
     }
     void TearDown() override {
         TClock::SetFixedNow(0);
         TLocalCfg::SetClientDeviceAuthRepositoryFactory({});
-        qputenv("CALVEXA_DOCUMENTS_DIR", FOldDocs);
     }
 
     QString LogFolder() const { return TCalvexaPathHelper::GetFolder_Documents_Calvexa_Logs(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A private documents folder for one test: CALVEXA_DOCUMENTS_DIR points at a new temporary
-// folder and the bundle folder is fixed inside it; both are put back afterwards.
+// folder and the bundle folder is fixed inside it (or, with a_fixBundle false, not fixed at
+// all); both are put back afterwards.
 
 #include <QByteArray>
 #include <QDir>
@@ -44,6 +45,7 @@ public:
     TTempDocumentsFolder(const TTempDocumentsFolder&) = delete;
     TTempDocumentsFolder& operator=(const TTempDocumentsFolder&) = delete;
 
+    bool IsValid() const { return FDir.isValid(); }
     // The documents folder as the helper reports it.
     QString Path() const { return QDir::cleanPath(FDir.path()); }
     QString Season() const { return Path() + QStringLiteral("/Calvexa2024"); }
@@ -53,6 +55,11 @@ public:
         QDir().mkpath(QFileInfo(a_path).path());
         QFile f(a_path);
         return f.open(QIODevice::WriteOnly) && f.write(a_bytes) == a_bytes.size();
+    }
+    // The file's bytes; empty when it cannot be read.
+    static QByteArray ReadFile(const QString& a_path) {
+        QFile f(a_path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
 private:

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
+#include "PathsTestFolder.h"
 #include "QBX_Log_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
@@ -38,26 +38,18 @@ QString DailyName(const QString& ASuffix, TDateTime ADay) {
 // Points the documents folder at a private temporary folder for one test.
 class SimpleLogWriter : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(FDocs.isValid());
-        FOldDocs = qgetenv("CALVEXA_DOCUMENTS_DIR");
-        qputenv("CALVEXA_DOCUMENTS_DIR", FDocs.path().toUtf8());
-    }
-    void TearDown() override {
-        qputenv("CALVEXA_DOCUMENTS_DIR", FOldDocs);
-        TClock::SetFixedNow(0);
-    }
+    void SetUp() override { ASSERT_TRUE(FDocs.IsValid()); }
+    void TearDown() override { TClock::SetFixedNow(0); }
     static QString LogFolder() { return TLogFilePathHelper::GetLogPath(); }
 
-    QTemporaryDir FDocs;
-    QByteArray FOldDocs;
+    TTempDocumentsFolder FDocs{false};
 };
 
 }  // namespace
 
 TEST_F(SimpleLogWriter, FoldersAreTheSeasonFolderAndItsLogFolder) {
     EXPECT_EQ(TLogFilePathHelper::GetBaseFolder(), TCalvexaPathHelper::GetFolder_Documents_Calvexa());
-    EXPECT_TRUE(TLogFilePathHelper::GetBaseFolder().startsWith(FDocs.path()));
+    EXPECT_TRUE(TLogFilePathHelper::GetBaseFolder().startsWith(FDocs.Path()));
     EXPECT_EQ(QDir::cleanPath(LogFolder()), QDir::cleanPath(TLogFilePathHelper::GetBaseFolder() + u"/Log"_s));
 }
 
@@ -171,7 +163,7 @@ TEST_F(SimpleLogWriter, FailuresNeverReachTheCaller) {
     EXPECT_TRUE(!QFileInfo::exists(LogFolder()) || QDir(LogFolder()).entryList(QDir::Files).isEmpty());
 
     // The documents folder is a plain file: nothing can be made below it.
-    const QString blocker = QDir(FDocs.path()).filePath(u"file"_s);
+    const QString blocker = QDir(FDocs.Path()).filePath(u"file"_s);
     Touch(blocker);
     qputenv("CALVEXA_DOCUMENTS_DIR", blocker.toUtf8());
     TLogFileBase writer(QString(), u"server"_s);

@@ -42,10 +42,4 @@ TEST(ScreenInfo, LandscapeKinds) {
     EXPECT_THROW(ScreenOrientation_IsLandscape(static_cast<TScreenOrientation>(7)), Exception);
 }
 
-TEST(ScreenInfo, LanguageNames) {
-    EXPECT_EQ(LinguaId_ToDisplayText(kLinguaId_Italiano), u"Italiano"_s);
-    EXPECT_EQ(LinguaId_ToDisplayText(kLinguaId_English), u"English"_s);
-    for (int id : {0, -1, 3}) EXPECT_TRUE(LinguaId_ToDisplayText(id).isEmpty()) << id;
-}
-
 }  // namespace

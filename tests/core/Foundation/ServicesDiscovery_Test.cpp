@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QTemporaryDir>
+#include <QDir>
 #include <QtGlobal>
 
+#include "PathsTestFolder.h"
 #include "QBX_JSON_Helper_Unit.h"
 #include "ServicesDiscovery_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
@@ -140,15 +141,9 @@ TEST(ServicesDiscoveryTest, ReadyServicesByNameAreExactAndCaseSensitive) {
 
 class StartUpServicesTest : public ::testing::Test {
 protected:
-    QTemporaryDir FDocs;
-    QByteArray FOldDocs;
+    TTempDocumentsFolder FDocs{false};
 
-    void SetUp() override {
-        ASSERT_TRUE(FDocs.isValid());
-        FOldDocs = qgetenv("CALVEXA_DOCUMENTS_DIR");
-        qputenv("CALVEXA_DOCUMENTS_DIR", FDocs.path().toUtf8());
-    }
-    void TearDown() override { qputenv("CALVEXA_DOCUMENTS_DIR", FOldDocs); }
+    void SetUp() override { ASSERT_TRUE(FDocs.IsValid()); }
 };
 
 TEST_F(StartUpServicesTest, RegisteringAgainRegistersNothingAndRaisesNothing) {
@@ -166,7 +161,7 @@ TEST_F(StartUpServicesTest, JSONFileReaderWriterComesNewAtEveryRequestAndWorks) 
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
-    const QString file = FDocs.filePath(u"sub/x.json"_s);
+    const QString file = QDir(FDocs.Path()).filePath(u"sub/x.json"_s);
     ASSERT_TRUE(a->SaveJSONToFile(u"{\"a\":1}"_s, file));
     EXPECT_EQ(b->LoadJSONFromFile(file), u"{\"a\":1}"_s);
 }
@@ -178,7 +173,7 @@ TEST_F(StartUpServicesTest, ProjectLocalCachePathServiceGivesTheSeasonFiles) {
     EXPECT_EQ(service->GetFilePathAndName_TopologyJSON(), TCalvexaPathHelper::GetFilePathAndName_Topologia());
     EXPECT_EQ(service->GetFilePathAndName_SeasonsJSON(),
               TCalvexaPathHelper::GetFilePathAndName_Dati_StagioniJSON(false));
-    EXPECT_TRUE(service->GetFilePathAndName_TopologyJSON().startsWith(FDocs.path()));
+    EXPECT_TRUE(service->GetFilePathAndName_TopologyJSON().startsWith(FDocs.Path()));
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include "DateTimeCore_Unit.h"
 #include "IndirizziProduttore_Unit.h"
 #include "IniFile_Unit.h"
+#include "PathsTestFolder.h"
 #include "TCfgRepository_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -19,24 +19,20 @@ namespace {
 // Every test in a documents folder of its own; failures only write log lines, kept quiet here.
 class CfgRepositoryTest : public ::testing::Test {
 protected:
-    QTemporaryDir FDocs;
-    QByteArray FOldDocs;
+    TTempDocumentsFolder FDocs{false};
     QtMessageHandler FOldHandler = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(FDocs.isValid());
-        FOldDocs = qgetenv("CALVEXA_DOCUMENTS_DIR");
-        qputenv("CALVEXA_DOCUMENTS_DIR", FDocs.path().toUtf8());
+        ASSERT_TRUE(FDocs.IsValid());
         FOldHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         TIndirizziProduttore::RipristinaPredefiniti();
     }
     void TearDown() override {
         qInstallMessageHandler(FOldHandler);
         TIndirizziProduttore::RipristinaPredefiniti();
-        qputenv("CALVEXA_DOCUMENTS_DIR", FOldDocs);
     }
 
-    QString SeasonFolder() const { return FDocs.filePath(u"Calvexa2024"_s); }
+    QString SeasonFolder() const { return QDir(FDocs.Path()).filePath(u"Calvexa2024"_s); }
 
     void WriteCfg(const QByteArray& a_text) {
         ASSERT_TRUE(QDir().mkpath(SeasonFolder()));

@@ -217,4 +217,7 @@ TEST(Traduci, LanguageNames) {
     EXPECT_EQ(TTraduci::LinguaId_ToDisplayText(1), u"Italiano"_s);
     EXPECT_EQ(TTraduci::LinguaId_ToDisplayText(2), u"English"_s);
     for (int id : {3, 0, -1}) EXPECT_TRUE(TTraduci::LinguaId_ToDisplayText(id).isEmpty()) << id;
+    EXPECT_EQ(TTraduci::LinguaId_ToDisplayText(kLinguaId_Italiano), u"Italiano"_s);
+    EXPECT_EQ(TTraduci::LinguaId_ToDisplayText(kLinguaId_English), u"English"_s);
+    EXPECT_TRUE(TTraduci::LinguaId_ToDisplayText(kLinguaId_NonScelta).isEmpty());
 }

@@ -6,9 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
-#include <QtGlobal>
 
+#include "../Foundation/PathsTestFolder.h"
 #include "BytesHelper_Unit.h"
 #include "CryptoKeySettings_Unit.h"
 
@@ -16,19 +15,15 @@ namespace crypto_test {
 
 class TPrivateDocumentsDir {
 public:
-    TPrivateDocumentsDir() : FPrevious(qgetenv("CALVEXA_DOCUMENTS_DIR")) {
-        qputenv("CALVEXA_DOCUMENTS_DIR", FDir.path().toUtf8());
-        TCryptoKeySettings::Reload();
-    }
-    ~TPrivateDocumentsDir() {
-        qputenv("CALVEXA_DOCUMENTS_DIR", FPrevious);
-        TCryptoKeySettings::Reload();
-    }
-    QString Path() const { return FDir.path(); }
+    TPrivateDocumentsDir() { TCryptoKeySettings::Reload(); }
+    QString Path() const { return FDocs.Path(); }
 
 private:
-    QByteArray FPrevious;
-    QTemporaryDir FDir;
+    // Destroyed after FDocs has put the previous folder back: the settings are read from there.
+    struct TRicaricaAllaFine {
+        ~TRicaricaAllaFine() { TCryptoKeySettings::Reload(); }
+    } FRicarica;
+    TTempDocumentsFolder FDocs{false};
 };
 
 // A test fixture whose every test runs on its own documents folder.

@@ -1,7 +1,6 @@
 #pragma once
-// A private documents folder for one test of the catalogue (resources and packages): the
-// documents folder points at a new temporary folder, the bundle folder is fixed inside it, and
-// both are put back afterwards. The shipped bundle of the source tree can be unpacked into it.
+// A private documents folder for one test of the catalogue (resources and packages), with the
+// bundle folder fixed inside it; the shipped bundle of the source tree can be unpacked into it.
 
 #include <QByteArray>
 #include <QDir>
@@ -11,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include "../Foundation/PathsTestFolder.h"
 #include "Calvexa_Pacchetti_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
@@ -21,32 +21,17 @@ inline QString BundleSorgente() {
     return QDir::cleanPath(QStringLiteral(CALVEXA_TEST_DATA_DIR) + QStringLiteral("/../../resources/Bundle"));
 }
 
-class TCartellaDocumenti {
+// Also without the project data of the packages (names of beaches and seasons, resources),
+// put back afterwards.
+class TCartellaDocumenti : public TTempDocumentsFolder {
 public:
-    TCartellaDocumenti()
-        : FHadOld(qEnvironmentVariableIsSet("CALVEXA_DOCUMENTS_DIR")),
-          FOld(qgetenv("CALVEXA_DOCUMENTS_DIR")),
-          FOldBundle(TCalvexaPathHelper::GetCartellaBundleFissata()),
-          FOldDati(TPacchetti_DatiDelProgetto::Get()) {
-        qputenv("CALVEXA_DOCUMENTS_DIR", FDir.path().toUtf8());
-        TCalvexaPathHelper::InizializzaUnit();
-        TPacchetti_DatiDelProgetto::Imposta({});
-    }
-    ~TCartellaDocumenti() {
-        if (FHadOld)
-            qputenv("CALVEXA_DOCUMENTS_DIR", FOld);
-        else
-            qunsetenv("CALVEXA_DOCUMENTS_DIR");
-        TCalvexaPathHelper::ImpostaCartellaBundleFissata(FOldBundle);
-        TPacchetti_DatiDelProgetto::Imposta(FOldDati);
-    }
-    TCartellaDocumenti(const TCartellaDocumenti&) = delete;
-    TCartellaDocumenti& operator=(const TCartellaDocumenti&) = delete;
+    TCartellaDocumenti() : FOldDati(TPacchetti_DatiDelProgetto::Get()) { TPacchetti_DatiDelProgetto::Imposta({}); }
+    ~TCartellaDocumenti() { TPacchetti_DatiDelProgetto::Imposta(FOldDati); }
 
     QString Stagione() const { return TCalvexaPathHelper::GetFolder_Documents_Calvexa(); }
     QString Dati() const { return TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati(); }
     QString Bundle() const { return TCalvexaPathHelper::GetFolder_Bundle(); }
-    QString Percorso(const QString& a_relative) const { return QDir(FDir.path()).filePath(a_relative); }
+    QString Percorso(const QString& a_relative) const { return QDir(Path()).filePath(a_relative); }
 
     // Unpacks the source tree's bundle into the season folder, as the start does.
     bool EstraiBundle() const {
@@ -54,21 +39,10 @@ public:
         return TCalvexaPathHelper::EstraiBundleDalleRisorse(&error, BundleSorgente());
     }
 
-    static bool Scrivi(const QString& a_path, const QByteArray& a_bytes) {
-        QDir().mkpath(QFileInfo(a_path).path());
-        QFile f(a_path);
-        return f.open(QIODevice::WriteOnly) && f.write(a_bytes) == a_bytes.size();
-    }
-    static QByteArray Leggi(const QString& a_path) {
-        QFile f(a_path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static bool Scrivi(const QString& a_path, const QByteArray& a_bytes) { return WriteFile(a_path, a_bytes); }
+    static QByteArray Leggi(const QString& a_path) { return ReadFile(a_path); }
 
 private:
-    QTemporaryDir FDir;
-    bool FHadOld;
-    QByteArray FOld;
-    QString FOldBundle;
     TPacchetti_DatiDelProgetto FOldDati;
 };
 

@@ -59,10 +59,7 @@ protected:
         EXPECT_TRUE(ok) << error.toStdString();
         return ok;
     }
-    static QByteArray Leggi(const QString& a_path) {
-        QFile f(a_path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray Leggi(const QString& a_path) { return TTempDocumentsFolder::ReadFile(a_path); }
     // Every file of the season folder but the logs and the bundle, with its bytes.
     QMap<QString, QByteArray> FileDelProgetto() const {
         QMap<QString, QByteArray> out;

@@ -153,6 +153,28 @@ TEST_F(Calvexa, FilesThatCannotBeReadAreReportedAndLeftAsTheyAre) {
     EXPECT_EQ(Root().Convenzioni()->Count(), 3);
 }
 
+TEST_F(Calvexa, ADamagedCompletePriceListIsReportedAndKeptByteForByte) {
+    ASSERT_TRUE(EstraiBundle());
+    ASSERT_TRUE(Root().CaricaDati());
+    const QString listino = Dati(u"listino.json"_s);
+    EXPECT_FALSE(QFileInfo::exists(listino));  // a missing one is not written
+    EXPECT_FALSE(Riportato(u"[Listino]"_s));
+
+    for (const QByteArray& damaged :
+         {QByteArray("{\"damaged\": "), QByteArray("{\"id\":\"{L}\",\"rowsDefinition\":{\"items\":[\"x\"]}}")}) {
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(listino, damaged));
+        Root().DeallocaDati();
+        EXPECT_TRUE(Root().CaricaDati()) << damaged.constData();
+        EXPECT_TRUE(Riportato(u"[Listino] Impossibile leggere il file \"Listino\" \""_s + listino))
+            << Root().CaricaDati_Messaggi().join(u"\n"_s).toStdString();
+        EXPECT_EQ(Root().CaricaDati_Messaggi().size(), 1);
+        EXPECT_EQ(Leggi(listino), damaged);
+        // The rest of the project is loaded as usual.
+        ASSERT_TRUE(Root().Risorse());
+        EXPECT_GT(Root().Risorse()->Count(), 0);
+    }
+}
+
 TEST_F(Calvexa, AUsersFileWithoutUsersGetsTheAdministratorWrittenBack) {
     ASSERT_TRUE(EstraiBundle());
     const QString users = Dati(u"utenti.json"_s);

@@ -109,13 +109,40 @@ TEST_F(ListinoCompleto, LoadingFromFilesSaysWhyNothingCameBack) {
     ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, "{\"id\":\"{L}\",\"rowsDefinition\":[]}"));
     EXPECT_EQ(TListinoCompleto_JSONReader::GetInstance()->LoadFromFile(path, errore), nullptr);
     EXPECT_EQ(errore, u"\"rowsDefinition\": TJSONArray"_s);
-    // The factory falls back to the defaults (it never writes them).
+}
+
+TEST_F(ListinoCompleto, AFileThatCannotBeReadGetsNoDefaultThatCouldBeSavedOverIt) {
     UnaSpiaggia();
-    const auto d = TListinoCompletoFactory::Read_or_Default();
-    ASSERT_NE(d, nullptr);
-    EXPECT_NE(d->Id, u"{L}"_s);
-    EXPECT_EQ(d->ModelloFileLogiche()->Count(), 1);
-    EXPECT_EQ(Leggi(path), QByteArray("{\"id\":\"{L}\",\"rowsDefinition\":[]}"));
+    const QString path = TListinoCompleto_Repository::GetLocalFilePathAndName();
+    TCaricaFileLocale_Esito esito;
+    ASSERT_NE(TListinoCompletoFactory::Read_or_Default(&esito), nullptr);  // missing: the default
+    EXPECT_TRUE(esito.FileMancante());
+    EXPECT_EQ(esito.FilePathAndName, path);
+
+    for (const QByteArray& damaged : {QByteArray("{broken"), QByteArray("{\"id\":\"{L}\",\"rowsDefinition\":[]}"),
+                                      QByteArray("{\"id\":\"{L}\",\"rowsDefinition\":{\"items\":[3]}}")}) {
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, damaged));
+        esito = TCaricaFileLocale_Esito();
+        EXPECT_EQ(TListinoCompletoFactory::Read_or_Default(&esito), nullptr) << damaged.constData();
+        EXPECT_TRUE(esito.FileNonLeggibile()) << damaged.constData();
+        EXPECT_TRUE(esito.Messaggio.startsWith(u"Impossibile leggere il file \"Listino\" \""_s + path))
+            << esito.Messaggio.toStdString();
+        EXPECT_EQ(TListinoCompletoFactory::Read_or_Default(), nullptr);
+        EXPECT_EQ(TListinoCompletoFactory::Read(), nullptr);
+        // The sectors of the master data fall back to the defaults in memory only.
+        esito = TCaricaFileLocale_Esito();
+        EXPECT_EQ(TSettoreLogicoFactory::CreateFromLocalFile_or_Default(&esito)->Count(), 1);
+        EXPECT_TRUE(esito.FileNonLeggibile());
+        EXPECT_EQ(Leggi(path), damaged);
+    }
+
+    ASSERT_TRUE(TListinoCompleto_Repository::WriteToLocalFile(Esempio().get()));
+    esito = TCaricaFileLocale_Esito();
+    const auto letto = TListinoCompletoFactory::Read_or_Default(&esito);
+    ASSERT_NE(letto, nullptr);
+    EXPECT_EQ(letto->Id, u"{L}"_s);
+    EXPECT_TRUE(esito.Letto());
+    EXPECT_TRUE(esito.Messaggio.isEmpty());
 }
 
 TEST_F(ListinoCompleto, CopyAndClear) {

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "../Foundation/PathsTestFolder.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -19,36 +20,12 @@
 
 namespace topologia_test {
 
-// CALVEXA_DOCUMENTS_DIR points at a new temporary folder and the bundle folder is fixed in it;
-// both are put back afterwards.
-class TCartellaDocumenti {
+// A private documents folder with the bundle folder fixed in it, both put back afterwards.
+class TCartellaDocumenti : public TTempDocumentsFolder {
 public:
-    TCartellaDocumenti()
-        : FHadOld(qEnvironmentVariableIsSet("CALVEXA_DOCUMENTS_DIR")),
-          FOld(qgetenv("CALVEXA_DOCUMENTS_DIR")),
-          FOldBundle(TCalvexaPathHelper::GetCartellaBundleFissata()) {
-        qputenv("CALVEXA_DOCUMENTS_DIR", FDir.path().toUtf8());
-        TCalvexaPathHelper::InizializzaUnit();
-    }
-    ~TCartellaDocumenti() {
-        if (FHadOld)
-            qputenv("CALVEXA_DOCUMENTS_DIR", FOld);
-        else
-            qunsetenv("CALVEXA_DOCUMENTS_DIR");
-        TCalvexaPathHelper::ImpostaCartellaBundleFissata(FOldBundle);
-    }
-    TCartellaDocumenti(const TCartellaDocumenti&) = delete;
-    TCartellaDocumenti& operator=(const TCartellaDocumenti&) = delete;
-
-    QString Documenti() const { return QDir::cleanPath(FDir.path()); }
+    QString Documenti() const { return Path(); }
     QString Stagione() const { return TCalvexaPathHelper::GetFolder_Documents_Calvexa(); }
     QString Bundle() const { return TCalvexaPathHelper::GetFolder_Bundle(); }
-
-private:
-    QTemporaryDir FDir;
-    bool FHadOld;
-    QByteArray FOld;
-    QString FOldBundle;
 };
 
 // The bundle as it is kept in the source tree.

@@ -1,0 +1,87 @@
+#pragma once
+// Reads a booking document (either form) back into a booking, and bookings files into lists.
+//
+// A read is all or nothing: it works on a copy of the booking and hands the result over only
+// when the whole document was read, so a booking is never left half filled. A value that cannot
+// be read anywhere in the document (an integer holding letters or a fraction, a date that is no
+// ISO 8601, a list member that is no array, an element of a list that cannot be read) fails the
+// read; an element that cannot be read also leaves "[Posizione] ...", "[Risorsa] ...",
+// "[NoShow] ...", "[Pagamento] ..." or "[Evento] ..." in the reader's messages. So a booking never
+// loses a payment or a spot that its next save would then drop for good.
+//
+// A database-form document ("v" ending in "db") leaves the fields the bookings table keeps in
+// columns as the caller set them. Purchases read are added to those the booking holds; each list
+// present in the document replaces the booking's list, a list missing leaves it as it was.
+//
+// Readers are made for one call; the class operations may run on any thread.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+#include "QBX_JSON_Helper_Unit.h"
+
+class TBooking_Spot_Displacement;
+class TBooking_Spot_Displacement_List;
+class TElencoDi_PosizioneSullaSpiaggia;
+class TElencoDi_Prenotazione;
+class TJSONArray;
+class TJSONObject;
+class TJSONValue;
+class TPosizioneSullaSpiaggia;
+class TPrenotazione;
+class TPrenotazione_NoShow_Item;
+class TPrenotazione_NoShow_List;
+class TPrenotazione_Pagamento;
+class TPrenotazione_Pagamento_Elenco;
+class TPrenotazione_Risorsa;
+class TPrenotazione_Risorsa_Elenco;
+class TPrenotazione_Storia_Item;
+class TPrenotazione_Storia_List;
+
+class TCalvexa_Prenotazione_JsonReader : public TQBX_Json_ReaderBase {
+public:
+    TCalvexa_Prenotazione_JsonReader();
+    ~TCalvexa_Prenotazione_JsonReader() override;
+
+    // Fills a_model from a document; false (a_model unchanged) when any part cannot be read.
+    [[nodiscard]] bool GetPrenotazione(const TJSONObject* a_jo_prenotazione, TPrenotazione* a_model);
+    // The UTF-8 text of a document; false also when it is no JSON object.
+    [[nodiscard]] bool FromBytes(const QByteArray& a_bytesArray, TPrenotazione* a_model);
+    [[nodiscard]] bool FromString(const QString& a_text, TPrenotazione* a_model);
+    [[nodiscard]] static bool StringToPrenotazione(const QString& a_text, TPrenotazione* a_model);
+
+    // A bookings file: {"bookings":[...]} or a bare array of documents. A new list (caller owns
+    // it) with every booking that could be read (the others are left out); null for an empty
+    // name, a missing or unreadable file, or a file that holds no bookings document.
+    static std::unique_ptr<TElencoDi_Prenotazione> List_LoadFromFile(const QString& a_filePathAndName);
+    // The same from a text; null for an empty text. AErrorMessage: "" on success and for a root of
+    // the wrong kind, "Parse." for a text that is no JSON, the error's text for any other failure.
+    static std::unique_ptr<TElencoDi_Prenotazione> JSONTextPlain_to_ModelList(const QString& AJSONTextPlain,
+                                                                              QString& AErrorMessage);
+
+    // One nested object: a new item, or null with its message when a value cannot be read.
+    std::unique_ptr<TPosizioneSullaSpiaggia> JsonObject_to_Posizione(const TJSONObject* a_jo);
+    std::unique_ptr<TPrenotazione_Risorsa> JsonObject_to_Risorsa(const TJSONObject* a_jo);
+    std::unique_ptr<TPrenotazione_NoShow_Item> JsonObject_to_NoShow(const TJSONObject* a_jo);
+    std::unique_ptr<TPrenotazione_Pagamento> JsonObject_to_Pagamento(const TJSONObject* a_jo);
+    std::unique_ptr<TPrenotazione_Storia_Item> JsonObject_to_Evento(const TJSONObject* a_jo);
+    // A spot move raises for a value it cannot read.
+    std::unique_ptr<TBooking_Spot_Displacement> JsonObject_to_SpotDisplacement(const TJSONObject* a_jo);
+
+    // An array into a list: every element is read first, then the list is emptied and filled
+    // (with its own add operation for readers). False, the list unchanged, for a null list, a
+    // null array or an element that is no object or cannot be read (with its message). The
+    // no-show and payment lists are then marked as not changed.
+    [[nodiscard]] bool JsonArray_to_PosizioniList(const TJSONArray* a_ja, TElencoDi_PosizioneSullaSpiaggia* a_list);
+    [[nodiscard]] bool JsonArray_to_RisorseList(const TJSONArray* a_ja, TPrenotazione_Risorsa_Elenco* a_list);
+    [[nodiscard]] bool JsonArray_to_SpotDisplacementList(const TJSONArray* a_ja, TBooking_Spot_Displacement_List* a_list);
+    [[nodiscard]] bool JsonArray_to_NoShowList(const TJSONArray* a_ja, TPrenotazione_NoShow_List* a_list);
+    [[nodiscard]] bool JsonArray_to_PagamentiList(const TJSONArray* a_ja, TPrenotazione_Pagamento_Elenco* a_list);
+    [[nodiscard]] bool JsonArray_to_StoriaList(const TJSONArray* a_ja, TPrenotazione_Storia_List* a_list);
+
+private:
+    // Raises for anything that cannot be read.
+    void ReadInto(const TJSONObject* a_jo, TPrenotazione& a_model);
+    static std::unique_ptr<TElencoDi_Prenotazione> ValueToList(const TJSONValue* a_root);
+};

@@ -1,0 +1,205 @@
+#include "TBookingCode_Repository_Unit.h"
+
+#include <limits>
+
+#include "QBX_JSONValue_Unit.h"
+#include "TBookingCodeDefinition_Unit.h"
+#include "TBookingCodeFactory_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+#include "TRepository_PO_Codice_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Op = TBookingCode_EmbeddedRepository_CreateCodeOperation;
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request> NewRequest(TBookingCodeRequestId AId) {
+    auto r = std::make_unique<TClientRestRequest_BookingCode_Request>();
+    r->Token = TQBX_GUIDHelper::NewGUID_AsString();
+    r->CmdName = TBookingCodeRequestIdHelper::RequestId_to_CmdName(AId);
+    return r;
+}
+
+// Base64 in lines of 76 characters separated by CR LF (the MIME form).
+QString Base64Lines(const QByteArray& a_bytes) {
+    const QString all = QString::fromLatin1(a_bytes.toBase64());
+    QString out;
+    for (qsizetype i = 0; i < all.size(); i += 76) {
+        if (i > 0) out += u"\r\n"_s;
+        out += all.mid(i, 76);
+    }
+    return out;
+}
+
+}  // namespace
+
+// -------------------------------------------------------------------------------------------------
+// Embedded repositories
+
+bool TBookingCodeDefinition_RepositoryEmbedded::BookingCodeDefinition_Write(const TBookingCodeDefinition* AModel) {
+    try {
+        return TBookingCodeDefinition_JSONWriter::WriteToFile_Static(
+            AModel, TCalvexaPathHelper::GetFilePathAndName_Dati_BookingCodeDefinitionJSON(true));
+    } catch (...) {
+        return false;
+    }
+}
+
+std::unique_ptr<TBookingCodeDefinition> TBookingCodeDefinition_RepositoryEmbedded::BookingCodeDefinition_Read() {
+    try {
+        return TBookingCodeDefinition_JSONReader::CreateFromFile_Static(
+            TCalvexaPathHelper::GetFilePathAndName_Dati_BookingCodeDefinitionJSON(true));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QString TBookingCode_RepositoryEmbedded::BookingCode_CreateNew() {
+    TBookingCodeDefinition_RepositoryEmbedded definitions;
+    std::unique_ptr<TBookingCodeDefinition> definition = definitions.BookingCodeDefinition_Read();
+    if (!definition || !definition->CanGenerateValidCode()) {
+        definition = TBookingCodeDefinitionFactory::CreateDefault();
+        (void)definitions.BookingCodeDefinition_Write(definition.get());
+    }
+    return TBookingCodeFactory::CreateCode(definition.get(), TCreateBookingCode_EnvironmentDataFactory::CreateClient());
+}
+
+int64_t TBookingCode_RepositoryEmbedded::BookingCode_SerialNumber_Peek(QString& AErrorMessage) {
+    AErrorMessage.clear();
+    int32_t number = 0;
+    QString deviceCode;
+    const QString code = TRepository_PO_Codice::CreaNuovoCodice(Op::bcercco_Peek, 0, number, deviceCode, &AErrorMessage);
+    return code.isEmpty() ? 0 : number;
+}
+
+bool TBookingCode_RepositoryEmbedded::BookingCode_SerialNumber_Set(int64_t ANewValue) {
+    // The counter is stored in 32 bits: a value that does not fit would wrap round and hand out
+    // numbers already used.
+    if (ANewValue < 1 || ANewValue > std::numeric_limits<int32_t>::max()) return false;
+    int32_t number = 0;
+    QString deviceCode;
+    return !TRepository_PO_Codice::CreaNuovoCodice(Op::bcercco_Set, int32_t(ANewValue), number, deviceCode).isEmpty();
+}
+
+// -------------------------------------------------------------------------------------------------
+// Requests
+
+TBookingCodeRequestId TBookingCodeRequestIdHelper::CmdName_to_RequestId(const QString& ACmdName) {
+    using R = TBookingCodeRequestId;
+    for (const R id : {R::bcrid_Code_CreateNew, R::bcrid_Code_SerialNumberPeek, R::bcrid_Code_SerialNumberSet,
+                       R::bcrid_Definition_Read, R::bcrid_Definition_Write})
+        if (ACmdName == RequestId_to_CmdName(id)) return id;
+    return R::bcrid_NotSpecified;
+}
+
+QString TBookingCodeRequestIdHelper::RequestId_to_CmdName(TBookingCodeRequestId AId) {
+    using R = TBookingCodeRequestId;
+    switch (AId) {
+        case R::bcrid_Code_CreateNew:
+            return u"createBookingCode"_s;
+        case R::bcrid_Code_SerialNumberPeek:
+            return u"peekBookingCode"_s;
+        case R::bcrid_Code_SerialNumberSet:
+            return u"writeBookingCode"_s;
+        case R::bcrid_Definition_Read:
+            return u"readBookingCodeDefinition"_s;
+        case R::bcrid_Definition_Write:
+            return u"writeBookingCodeDefinition"_s;
+        case R::bcrid_NotSpecified:
+            break;
+    }
+    return QString();
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request> TClientRestRequest_BookingCode_Request::DeepClone() const {
+    return std::make_unique<TClientRestRequest_BookingCode_Request>(*this);
+}
+
+void TClientRestRequest_BookingCode_Request::DeepCopy(const TClientRestRequest_BookingCode_Request* ASource) {
+    if (ASource == this) return;
+    if (ASource)
+        *this = *ASource;
+    else
+        Clear();
+}
+
+bool TClientRestRequest_BookingCode_Request::UgualeA(const TClientRestRequest_BookingCode_Request* AOther) const {
+    return AOther && Token == AOther->Token && CmdName == AOther->CmdName && DeviceId == AOther->DeviceId &&
+           DeviceCode == AOther->DeviceCode && OperatorId == AOther->OperatorId &&
+           OperatorCode == AOther->OperatorCode && AppCode == AOther->AppCode && BookingCode == AOther->BookingCode &&
+           DataAsBase64 == AOther->DataAsBase64;
+}
+
+TClientRestRequest_BookingCode_Request_JSONWriter::TClientRestRequest_BookingCode_Request_JSONWriter() {
+    ImpostaTutteLeOpzioniDiRisparmio();
+}
+
+TClientRestRequest_BookingCode_Request_JSONWriter::~TClientRestRequest_BookingCode_Request_JSONWriter() = default;
+
+void TClientRestRequest_BookingCode_Request_JSONWriter::WriteToJO(const TClientRestRequest_BookingCode_Request* ASource,
+                                                                  TJSONObject* AJO) const {
+    if (!ASource || !AJO) return;
+    auto jo = std::make_unique<TJSONObject>();
+    AddString(jo.get(), u"token"_s, ASource->Token);
+    AddString(jo.get(), u"cmdName"_s, ASource->CmdName);
+    AddString(jo.get(), u"deviceId"_s, ASource->DeviceId);
+    AddString(jo.get(), u"deviceCode"_s, ASource->DeviceCode);
+    AddString(jo.get(), u"operatorId"_s, ASource->OperatorId);
+    AddString(jo.get(), u"operatorCode"_s, ASource->OperatorCode);
+    AddString(jo.get(), u"appCode"_s, ASource->AppCode);
+    AddString(jo.get(), u"newSerialNumber"_s, ASource->BookingCode);
+    AddString(jo.get(), u"data"_s, ASource->DataAsBase64);
+    AJO->AddPair(u"request_bookingCode"_s, std::move(jo));
+}
+
+QString TClientRestRequest_BookingCode_Request_JSONWriter::WriteToText(
+    const TClientRestRequest_BookingCode_Request* ASource) const {
+    TJSONObject root;
+    WriteToJO(ASource, &root);
+    return root.ToJSON();
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request> TBookingCodeRESTLegacyRequestFactory::PeekBookingCodeSerialNumber() {
+    return NewRequest(TBookingCodeRequestId::bcrid_Code_SerialNumberPeek);
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request> TBookingCodeRESTLegacyRequestFactory::WriteBookingCodeSerialNumber(
+    int64_t ANewSerialNumber) {
+    auto r = NewRequest(TBookingCodeRequestId::bcrid_Code_SerialNumberSet);
+    r->BookingCode = QString::number(ANewSerialNumber);
+    return r;
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request> TBookingCodeRESTLegacyRequestFactory::NewBookingCode() {
+    auto r = NewRequest(TBookingCodeRequestId::bcrid_Code_CreateNew);
+    const TCreateBookingCode_EnvironmentData data = TCreateBookingCode_EnvironmentDataFactory::CreateClient();
+    r->DeviceId = data.DeviceId;
+    r->DeviceCode = data.DeviceCode;
+    r->OperatorId = data.OperatorId;
+    r->OperatorCode = data.OperatorCode;
+    r->AppCode = data.AppCode;
+    return r;
+}
+
+QString TBookingCodeRESTLegacyRequestFactory::SerializeRequest(const TClientRestRequest_BookingCode_Request* ARequest) {
+    return TClientRestRequest_BookingCode_Request_JSONWriter().WriteToText(ARequest);
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request>
+TBookingCodeTemplateRESTLegacyRequestFactory::SaveBookingCodeTemplate(const TBookingCodeDefinition* ATemplateModel) {
+    auto r = NewRequest(TBookingCodeRequestId::bcrid_Definition_Write);
+    r->DataAsBase64 = Base64Lines(TBookingCodeDefinition_JSONWriter::WriteToString_Static(ATemplateModel).toUtf8());
+    return r;
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request>
+TBookingCodeTemplateRESTLegacyRequestFactory::LoadBookingCodeDefinition() {
+    return NewRequest(TBookingCodeRequestId::bcrid_Definition_Read);
+}
+
+QString TBookingCodeTemplateRESTLegacyRequestFactory::SerializeRequest(
+    const TClientRestRequest_BookingCode_Request* ARequest) {
+    return TClientRestRequest_BookingCode_Request_JSONWriter().WriteToText(ARequest);
+}

@@ -1,0 +1,115 @@
+#include "TClienteNellaPrenotazione_JSONReader_Unit.h"
+
+#include "Format_Unit.h"
+#include "QBX_JSONValue_Unit.h"
+#include "TBookingJsonValues_Unit.h"
+#include "TCliente_NellaPrenotazione_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ErrorText(const std::exception& e) {
+    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+TClienteNellaPrenotazione_JSONReader::TClienteNellaPrenotazione_JSONReader() = default;
+TClienteNellaPrenotazione_JSONReader::~TClienteNellaPrenotazione_JSONReader() = default;
+
+TClienteNellaPrenotazione_JSONReader* TClienteNellaPrenotazione_JSONReader::GetInstance() {
+    static TClienteNellaPrenotazione_JSONReader instance;  // thread-safe first creation
+    return &instance;
+}
+
+void TClienteNellaPrenotazione_JSONReader::AddMessageLocked(const QString& a_text) {
+    std::lock_guard<std::mutex> lock(FLock);
+    AddMessage(a_text);
+}
+
+QStringList TClienteNellaPrenotazione_JSONReader::MessagesSnapshot() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return Messages();
+}
+
+bool TClienteNellaPrenotazione_JSONReader::ReadSub_in_Model(const TJSONObject* a_jo,
+                                                             TCliente_NellaPrenotazione* a_model) {
+    if (!a_jo || !a_model) return false;
+    const TJSONValue* v = a_jo->GetValue(u"cliente"_s);
+    if (!v) return false;
+    try {
+        const TJSONObject* jo = v->AsObject();
+        if (!jo) throw EConvertError(Format(u"\"cliente\" is %s"_s, {v->ClassName()}));
+        return Read_in_Model(jo, a_model);
+    } catch (const std::exception& e) {
+        AddMessageLocked(Format(u"[%s] %s"_s, {u"TClienteNellaPrenotazione_JSONReader"_s, ErrorText(e)}));
+        return false;
+    }
+}
+
+bool TClienteNellaPrenotazione_JSONReader::Read_in_Model(const TJSONObject* a_jo, TCliente_NellaPrenotazione* a_model) {
+    if (!a_model) return false;
+    using V = TBookingJsonValues;
+    TCliente_NellaPrenotazione& c = *a_model;
+    // The numbers first: a value that cannot be read leaves the texts untouched.
+    const int32_t mask = V::ReadInteger(a_jo, u"fgm"_s);
+    const int32_t importanza = V::ReadInteger(a_jo, u"imp"_s);
+    const bool cpp = V::ReadBoolean(a_jo, u"cpp"_s);
+    const bool twa = V::ReadBoolean(a_jo, u"twa"_s);
+    c.NomeVisualizzato = V::ReadText(a_jo, u"nv"_s);
+    c.Titolo = V::ReadText(a_jo, u"iti"_s);
+    c.Cognome = V::ReadText(a_jo, u"ico"_s);
+    c.Nome = V::ReadText(a_jo, u"ino"_s);
+    c.SecondoNome = V::ReadText(a_jo, u"isn"_s);
+    c.Compleanni = V::ReadText(a_jo, u"com"_s);
+    c.Professione = V::ReadText(a_jo, u"pro"_s);
+    c.Richieste = V::ReadText(a_jo, u"ric"_s);
+    c.Targhe = V::ReadText(a_jo, u"tar"_s);
+    c.Mask_to_Flasg(uint16_t(mask));
+    c.Importanza = importanza;
+    c.ContattaPerPubblicita = cpp;
+    c.Telefono = V::ReadText(a_jo, u"tel"_s);
+    c.Email = V::ReadText(a_jo, u"eml"_s);
+    c.WhatsApp = twa;
+    c.DomiciliatoPresso = V::ReadText(a_jo, u"idp"_s);
+    c.DomiciliatoPresso_Row2 = V::ReadText(a_jo, u"dr2"_s);
+    c.DomiciliatoPresso_Tel = V::ReadText(a_jo, u"dte"_s);
+    c.IndirizzoLocaleR1 = V::ReadText(a_jo, u"la1"_s);
+    c.IndirizzoLocaleR2 = V::ReadText(a_jo, u"la2"_s);
+    c.IndirizzoLocaleR3 = V::ReadText(a_jo, u"la3"_s);
+    c.IndirizzoR1 = V::ReadText(a_jo, u"ir1"_s);
+    c.IndirizzoR2 = V::ReadText(a_jo, u"ir2"_s);
+    c.IndirizzoR3 = V::ReadText(a_jo, u"ir3"_s);
+    c.Note = V::ReadText(a_jo, u"nns"_s);
+    c.CodiceFiscale = V::ReadText(a_jo, u"cf"_s);
+    c.PartitaIVA = V::ReadText(a_jo, u"pi"_s);
+    c.Documento = V::ReadText(a_jo, u"idd"_s);
+    c.Targhe2 = V::ReadText(a_jo, u"ai2"_s);
+    c.AltriNomiNelGruppo = V::ReadText(a_jo, u"ogm"_s);
+    return true;
+}
+
+bool TClienteNellaPrenotazione_JSONReader::String_in_Model(const QString& a_text, TCliente_NellaPrenotazione* a_model) {
+    if (!a_model) return false;
+    try {
+        std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(a_text);
+        if (!jv) return false;
+        const TJSONObject* root = jv->AsObject();
+        bool ok = root && ReadSub_in_Model(root, a_model);
+        // The bare shape only when there is no "cliente": a "cliente" that cannot be read is not
+        // taken for an empty customer.
+        if (!ok && root && !root->GetValue(u"cliente"_s)) {
+            try {
+                ok = Read_in_Model(root, a_model);
+            } catch (...) {
+                ok = false;
+            }
+        }
+        if (!ok) a_model->Clear();
+        return ok;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,106 @@
+#include "TThreadStringBuilder_Unit.h"
+
+#include <QSaveFile>
+
+#include "DateTimeCore_Unit.h"
+#include "DosUtils_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Format_Unit.h"
+#include "LogFileInterfaces_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+TThreadStringBuilder::TThreadStringBuilder() = default;
+TThreadStringBuilder::~TThreadStringBuilder() = default;
+
+void TThreadStringBuilder::Clear() {
+    std::lock_guard g(FLock);
+    FSB.clear();
+}
+
+int TThreadStringBuilder::Length() const {
+    std::lock_guard g(FLock);
+    return int(FSB.size());
+}
+
+void TThreadStringBuilder::Append(const QString& a_text) {
+    std::lock_guard g(FLock);
+    FSB += a_text;
+}
+
+void TThreadStringBuilder::AppendLine(const QString& a_text) {
+    std::lock_guard g(FLock);
+    FSB += a_text;
+    FSB += QLatin1Char('\n');
+}
+
+void TThreadStringBuilder::AppendLines(const TThreadStringBuilder* a_sb) {
+    if (!a_sb) return;
+    // Read the other builder first: holding both locks at once could deadlock two builders
+    // appending to each other.
+    const QString other = a_sb->ToString();
+    AppendLine(other);
+}
+
+bool TThreadStringBuilder::SaveToFile(const QString& a_filePathAndName) const {
+    if (a_filePathAndName.isEmpty()) return false;
+    QByteArray bytes("\xEF\xBB\xBF");
+    {
+        std::lock_guard g(FLock);
+        bytes += FSB.toUtf8();
+    }
+    if (!TDOSHelper::CreateDirectory_HaveFilePathAndName(a_filePathAndName)) return false;
+    QSaveFile file(a_filePathAndName);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString TThreadStringBuilder::ToString() const {
+    std::lock_guard g(FLock);
+    return FSB;
+}
+
+QString TThreadStringBuilder::TakeText() {
+    std::lock_guard g(FLock);
+    QString text = FSB;
+    FSB.clear();
+    return text;
+}
+
+TDebugLog::TDebugLog(const QString& ARowHeader) : FRowHeader(ARowHeader) {}
+TDebugLog::~TDebugLog() = default;
+
+void TDebugLog::AppendLine(const QString& ALine) {
+    // Everything that does not need the log is computed before taking its lock.
+    const QString date = DateToStr(TClock::Now());
+    const QString threadText = TLogThreadInfo::IsMainThread()
+                                   ? u"main thread"_s
+                                   : Format(u"thread: %.8x"_s, {TLogThreadInfo::CurrentThreadId()});
+    std::lock_guard g(FLockObj);
+    ++FCount;
+    if (!FRowHeader.isEmpty()) FSB += Format(u"[%s] "_s, {FRowHeader});
+    FSB += u"["_s + date + u", "_s + u"op number: "_s + QString::number(FCount) + u", "_s + threadText + u"] "_s;
+    FSB += ALine;
+    FSB += QLatin1Char('\n');
+}
+
+void TDebugLog::AppendLineEmpty() {
+    std::lock_guard g(FLockObj);
+    FSB += QLatin1Char('\n');
+}
+
+QString TDebugLog::ToString() {
+    std::lock_guard g(FLockObj);
+    QString text = FSB;
+    FSB.clear();
+    return text;
+}
+
+int64_t TDebugLog::Count() const {
+    std::lock_guard g(FLockObj);
+    return FCount;
+}

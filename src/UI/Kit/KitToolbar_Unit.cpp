@@ -1,0 +1,54 @@
+#include "KitToolbar_Unit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+#include "KitStyle_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+TKitToolbar::TKitToolbar(QWidget* a_parent, int a_altezza)
+    : QWidget(a_parent), FLayout(new QGridLayout(this)), FTitolo(new QLabel(this)) {
+    setFixedHeight(a_altezza);
+    FLayout->setContentsMargins(4, 0, 4, 1);
+    FLayout->setSpacing(0);
+    FTitolo->setObjectName(u"lblTitolo"_s);
+    FTitolo->setAlignment(Qt::AlignCenter);
+    FLayout->addWidget(FTitolo, 0, 0, 1, 3, Qt::AlignCenter);
+    FLayout->setColumnStretch(1, 1);
+}
+
+QToolButton* TKitToolbar::CreaPulsante(const QString& a_objectName, uint32_t a_coloreTesto) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(a_objectName);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(TKitStyle::FoglioDiStile_PulsanteToolbar(a_coloreTesto));
+    return b;
+}
+
+void TKitToolbar::SetPulsanteSinistro(QAbstractButton* a_button) {
+    if (a_button) FLayout->addWidget(a_button, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TKitToolbar::SetPulsanteDestro(QAbstractButton* a_button) {
+    if (a_button) FLayout->addWidget(a_button, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TKitToolbar::SetColoreSfondo(uint32_t a_argb) {
+    FColoreSfondo = a_argb;
+    update();
+}
+
+void TKitToolbar::SetColoreLinea(uint32_t a_argb) {
+    FColoreLinea = a_argb;
+    update();
+}
+
+void TKitToolbar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), TKitStyle::Colore(FColoreSfondo));
+    if (FColoreLinea != 0) p.fillRect(QRect(0, height() - 1, width(), 1), TKitStyle::Colore(FColoreLinea));
+}

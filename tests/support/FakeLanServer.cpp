@@ -1,0 +1,532 @@
+#include "FakeLanServer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+#include <mutex>
+#include <optional>
+
+#include "QBX_JSONValue_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calvexa_test {
+
+namespace {
+
+QByteArray ResultBody(std::unique_ptr<TJSONValue> a_outputs) {
+    TJSONObject root;
+    root.AddPair(u"result"_s, std::move(a_outputs));
+    return root.ToJSONBytes();
+}
+
+QByteArray ReasonPhrase(int a_status) {
+    switch (a_status) {
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
+    }
+}
+
+// The packed date-time of the client's time stamps.
+int64_t PackedNow() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return int64_t(t.second()) | (int64_t(t.minute()) << 6) | (int64_t(t.hour()) << 12) | (int64_t(d.day() - 1) << 17) |
+           (int64_t(d.month() - 1) << 22) | (int64_t(d.year()) << 26);
+}
+
+// A request as it arrives on one connection.
+struct TRequestReader {
+    QByteArray Buffer;
+    bool HeadDone = false;
+    QByteArray Method;
+    QByteArray Target;
+    qsizetype BodyLength = 0;
+    bool Complete = false;
+    bool Bad = false;
+    QByteArray Body;
+
+    void Feed(const QByteArray& a_bytes) {
+        Buffer += a_bytes;
+        if (!HeadDone) {
+            const qsizetype end = Buffer.indexOf("\r\n\r\n");
+            if (end < 0) {
+                if (Buffer.size() > 64 * 1024) Bad = true;
+                return;
+            }
+            const QList<QByteArray> lines = Buffer.left(end).split('\n');
+            const QList<QByteArray> parts = lines.value(0).trimmed().split(' ');
+            if (parts.size() < 3) {
+                Bad = true;
+                return;
+            }
+            Method = parts[0];
+            Target = parts[1];
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QByteArray line = lines[i].trimmed();
+                const qsizetype colon = line.indexOf(':');
+                if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
+                    BodyLength = line.mid(colon + 1).trimmed().toLongLong();
+            }
+            Buffer.remove(0, end + 4);
+            HeadDone = true;
+        }
+        if (Buffer.size() >= BodyLength) {
+            Body = Buffer.left(BodyLength);
+            Complete = true;
+        }
+    }
+};
+
+}  // namespace
+
+// --- replies ---
+
+FakeReply FakeReply::Text(const QString& a_result) {
+    auto outputs = std::make_unique<TJSONArray>();
+    outputs->Add(a_result);
+    FakeReply reply;
+    reply.Body = ResultBody(std::move(outputs));
+    return reply;
+}
+
+FakeReply FakeReply::Outputs(const QString& a_outputsJSONArray) {
+    std::unique_ptr<TJSONValue> outputs = TJSONValue::ParseJSONValue(a_outputsJSONArray);
+    if (!outputs || !outputs->IsArray()) outputs = std::make_unique<TJSONArray>();
+    FakeReply reply;
+    reply.Body = ResultBody(std::move(outputs));
+    return reply;
+}
+
+FakeReply FakeReply::Raw(const QByteArray& a_body, int a_status, const QByteArray& a_contentType) {
+    FakeReply reply;
+    reply.Body = a_body;
+    reply.Status = a_status;
+    reply.ContentType = a_contentType;
+    return reply;
+}
+
+FakeReply FakeReply::EmptyBody() { return Raw(QByteArray()); }
+
+FakeReply FakeReply::NotJSON() { return Raw("<html><body>Not the server</body></html>", 200, "text/html"); }
+
+FakeReply FakeReply::HttpError(int a_status, const QString& a_errorText) {
+    TJSONObject jo;
+    jo.AddPair(u"errorCode"_s, a_status);
+    jo.AddPair(u"errorText"_s, a_errorText);
+    return Raw(jo.ToJSONBytes(), a_status);
+}
+
+FakeReply FakeReply::CloseWithoutReply() {
+    FakeReply reply;
+    reply.ReplyKind = Kind::CloseWithoutReply;
+    return reply;
+}
+
+// --- server ---
+
+struct FakeLanServer::Impl {
+    QThread Thread;
+    QObject* Context = nullptr;  // lives on Thread
+    QTcpServer* Server = nullptr;  // lives on Thread
+    quint16 ListenPort = 0;
+
+    mutable std::mutex Mutex;
+    QString Contract = u"27E14B16FB6B4E7F"_s;
+    QString ServerName = u"Fake LAN Server"_s;
+    QString VersionText = u"2024.1"_s;
+    int VersionNumber = 20240100;
+    int VersionSeason = 2024;
+    int64_t TimeStamp = -1;  // -1: the packed current time
+    int MinimumDelay = 0;
+    QHash<QString, FakeReply> Replies;
+    QHash<QString, QList<FakeReply>> Queued;
+    QHash<QString, Handler> Handlers;
+    QList<FakeLanCall> Calls;
+    int InFlight = 0;
+    int MaxInFlight = 0;
+    int64_t ActionCount = 0;
+
+    FakeLanCall Describe(const TRequestReader& a_request) const;
+    FakeReply Answer(const FakeLanCall& a_call);
+    FakeReply DefaultReply(const FakeLanCall& a_call);
+    void Serve(QTcpSocket* a_socket, std::shared_ptr<TRequestReader> a_request);
+    void Finish(QTcpSocket* a_socket, const FakeReply& a_reply);
+};
+
+FakeLanCall FakeLanServer::Impl::Describe(const TRequestReader& a_request) const {
+    FakeLanCall call;
+    call.HttpMethod = a_request.Method;
+    call.Path = QString::fromUtf8(QByteArray::fromPercentEncoding(a_request.Target));
+    call.Body = a_request.Body;
+    QString path = call.Path;
+    const qsizetype q = path.indexOf(QLatin1Char('?'));
+    if (q >= 0) path.truncate(q);
+    if (path.compare(u"/cx/Timestamp"_s, Qt::CaseInsensitive) == 0) {
+        call.CommandName = u"Timestamp"_s;
+        return call;
+    }
+    const QString servicePrefix = u"/cx/CalvexaServerMethods."_s;
+    if (!path.startsWith(servicePrefix, Qt::CaseInsensitive)) return call;
+    call.ServiceMethod = path.mid(servicePrefix.size());
+    if (const std::unique_ptr<TJSONValue> args = TJSONValue::ParseJSONValue(a_request.Body)) {
+        if (const TJSONArray* array = args->AsArray())
+            for (const TJSONValue* v : *array) call.Args << (v->IsString() ? v->Value() : v->ToJSON());
+    }
+    call.CommandName = call.ServiceMethod;
+    static const QStringList kCommandMethods = {u"GetPOs"_s, u"AddPO"_s, u"UpdatePO"_s, u"GetPO_ById"_s};
+    if (kCommandMethods.contains(call.ServiceMethod)) {
+        QString name;
+        CommandOf(call.RequestText(), name, call.Token);
+        if (!name.isEmpty()) call.CommandName = name;
+    }
+    return call;
+}
+
+FakeReply FakeLanServer::Impl::DefaultReply(const FakeLanCall& a_call) {
+    std::unique_lock lock(Mutex);
+    if (a_call.CommandName == u"Timestamp"_s)
+        return FakeReply::Raw(QByteArray::number(qlonglong(TimeStamp < 0 ? PackedNow() : TimeStamp)), 200,
+                              "text/plain; charset=UTF-8");
+    const QString m = a_call.ServiceMethod;
+    if (m.isEmpty()) return FakeReply::HttpError(404, u"Unknown URI."_s);
+    if (m == u"_contract_"_s) return FakeReply::Text(Contract);
+    if (m == u"GetServerInfo"_s) {
+        TJSONObject extra;
+        extra.AddPair(u"serverName"_s, ServerName);
+        extra.AddPair(u"serverVersionNumber"_s, VersionNumber);
+        extra.AddPair(u"serverVersionSeason"_s, VersionSeason);
+        extra.AddPair(u"serverVersionDisplayText"_s, VersionText);
+        extra.AddPair(u"serverUpTimeAsUnixTime"_s, int64_t(QDateTime::currentSecsSinceEpoch()));
+        return FakeReply::Text(OperationResult(true, 0, QString(), &extra));
+    }
+    if (m == u"GetDbInfo"_s) {
+        TJSONObject extra;
+        extra.AddPair(u"dbName"_s, u"fake"_s);
+        extra.AddPair(u"dbVersion"_s, u"1"_s);
+        extra.AddPair(u"dbDriver"_s, u"memory"_s);
+        return FakeReply::Text(OperationResult(true, 0, QString(), &extra));
+    }
+    if (m == u"Booking_DeleteAll"_s || m == u"Project_CreateBackup"_s) return FakeReply::Outputs(u"[true]"_s);
+    if (m == u"Project_GetLastModTime"_s) return FakeReply::Outputs(u"[\"\",false,\"\",false]"_s);
+    if (m == u"SetRawData"_s) return FakeReply::Outputs(u"[]"_s);
+    if (m == u"SetRawDataWithResult"_s || m == u"GetPOModifiedSince"_s) return FakeReply::Text(QString());
+    if (m == u"GetRawData"_s) return FakeReply::Outputs(u"[{\"Header\":\"\",\"Content\":\"\"}]"_s);
+    const QString unknown = u"Unknown command: "_s + a_call.CommandName;
+    if (m == u"GetPOs"_s) {
+        lock.unlock();
+        if (a_call.RequestText().startsWith(u"{\"request_v1\""_s))
+            return FakeReply::Text(InterfaceMethodResponse(a_call, false, QString()));
+        return FakeReply::Text(ResponseEnvelope(a_call, false, QString(), unknown));
+    }
+    if (m == u"AddPO"_s || m == u"UpdatePO"_s || m == u"GetPO_ById"_s)
+        return FakeReply::Text(OperationResult(false, 404, unknown));
+    return FakeReply::HttpError(400, u"Unknown method: "_s + m);
+}
+
+FakeReply FakeLanServer::Impl::Answer(const FakeLanCall& a_call) {
+    Handler handler;
+    std::optional<FakeReply> reply;
+    int minimumDelay = 0;
+    {
+        std::lock_guard g(Mutex);
+        minimumDelay = MinimumDelay;
+        for (const QString& name : {a_call.CommandName, a_call.ServiceMethod}) {
+            if (name.isEmpty() || reply || handler) continue;
+            auto queued = Queued.find(name);
+            if (queued != Queued.end() && !queued->isEmpty()) {
+                reply = queued->takeFirst();
+            } else if (auto h = Handlers.find(name); h != Handlers.end()) {
+                handler = *h;
+            } else if (auto r = Replies.find(name); r != Replies.end()) {
+                reply = *r;
+            }
+        }
+    }
+    if (!reply && handler) reply = handler(a_call);
+    if (!reply) reply = DefaultReply(a_call);
+    if (reply->DelayMs < minimumDelay) reply->DelayMs = minimumDelay;
+    return *reply;
+}
+
+void FakeLanServer::Impl::Finish(QTcpSocket* a_socket, const FakeReply& a_reply) {
+    {
+        std::lock_guard g(Mutex);
+        --InFlight;
+    }
+    if (a_socket->state() != QAbstractSocket::ConnectedState) return;
+    if (a_reply.ReplyKind == FakeReply::Kind::CloseWithoutReply) {
+        a_socket->abort();
+        return;
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(a_reply.Status) + ' ' + ReasonPhrase(a_reply.Status) + "\r\n";
+    head += "Content-Type: " + a_reply.ContentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(a_reply.Body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    a_socket->write(head + a_reply.Body);
+    a_socket->disconnectFromHost();
+}
+
+void FakeLanServer::Impl::Serve(QTcpSocket* a_socket, std::shared_ptr<TRequestReader> a_request) {
+    if (a_request->Bad) {
+        a_socket->abort();
+        return;
+    }
+    const FakeLanCall call = Describe(*a_request);
+    {
+        std::lock_guard g(Mutex);
+        Calls.append(call);
+        ++ActionCount;
+        ++InFlight;
+        if (InFlight > MaxInFlight) MaxInFlight = InFlight;
+    }
+    const FakeReply reply = Answer(call);
+    if (reply.DelayMs <= 0) {
+        Finish(a_socket, reply);
+        return;
+    }
+    // A connection that goes away before its delayed reply still leaves the count right.
+    auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(reply.DelayMs, a_socket, [this, a_socket, reply, answered] {
+        *answered = true;
+        Finish(a_socket, reply);
+    });
+    QObject::connect(a_socket, &QObject::destroyed, Context, [this, answered] {
+        if (*answered) return;
+        *answered = true;
+        std::lock_guard g(Mutex);
+        --InFlight;
+    });
+}
+
+FakeLanServer::FakeLanServer() : FImpl(std::make_unique<Impl>()) {}
+
+FakeLanServer::~FakeLanServer() { Stop(); }
+
+bool FakeLanServer::Start() {
+    Stop();
+    Impl* d = FImpl.get();
+    d->Thread.start();
+    d->Context = new QObject();
+    d->Context->moveToThread(&d->Thread);
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        d->Context,
+        [d, &listening] {
+            d->Server = new QTcpServer();
+            QObject::connect(d->Server, &QTcpServer::newConnection, d->Server, [d] {
+                while (QTcpSocket* socket = d->Server->nextPendingConnection()) {
+                    auto request = std::make_shared<TRequestReader>();
+                    QObject::connect(socket, &QTcpSocket::readyRead, socket, [d, socket, request] {
+                        if (request->Complete) {
+                            socket->readAll();
+                            return;
+                        }
+                        request->Feed(socket->readAll());
+                        if (request->Complete || request->Bad) d->Serve(socket, request);
+                    });
+                    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                }
+            });
+            listening = d->Server->listen(QHostAddress::LocalHost, 0);
+            d->ListenPort = listening ? d->Server->serverPort() : 0;
+        },
+        Qt::BlockingQueuedConnection);
+    return listening;
+}
+
+void FakeLanServer::Stop() {
+    Impl* d = FImpl.get();
+    if (!d->Thread.isRunning()) return;
+    QMetaObject::invokeMethod(
+        d->Context,
+        [d] {
+            if (d->Server) {
+                d->Server->close();
+                // The open connections are the server's children.
+                const QList<QTcpSocket*> sockets = d->Server->findChildren<QTcpSocket*>();
+                for (QTcpSocket* s : sockets) s->abort();
+                delete d->Server;
+                d->Server = nullptr;
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    d->Thread.quit();
+    d->Thread.wait();
+    delete d->Context;
+    d->Context = nullptr;
+    d->ListenPort = 0;
+    std::lock_guard g(d->Mutex);
+    d->InFlight = 0;
+}
+
+bool FakeLanServer::IsListening() const { return FImpl->ListenPort != 0; }
+quint16 FakeLanServer::Port() const { return FImpl->ListenPort; }
+QString FakeLanServer::Address() { return u"127.0.0.1"_s; }
+
+quint16 FakeLanServer::UnusedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 1;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+void FakeLanServer::SetContract(const QString& a_contract) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->Contract = a_contract;
+}
+
+void FakeLanServer::SetServerInfo(const QString& a_name, const QString& a_versionDisplayText, int a_versionNumber,
+                                  int a_versionSeason) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->ServerName = a_name;
+    FImpl->VersionText = a_versionDisplayText;
+    FImpl->VersionNumber = a_versionNumber;
+    FImpl->VersionSeason = a_versionSeason;
+}
+
+void FakeLanServer::SetTimeStamp(int64_t a_timeStamp) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->TimeStamp = a_timeStamp;
+}
+
+void FakeLanServer::SetReply(const QString& a_name, const FakeReply& a_reply) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->Replies.insert(a_name, a_reply);
+}
+
+void FakeLanServer::QueueReply(const QString& a_name, const FakeReply& a_reply) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->Queued[a_name].append(a_reply);
+}
+
+void FakeLanServer::SetHandler(const QString& a_name, Handler a_handler) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->Handlers.insert(a_name, std::move(a_handler));
+}
+
+void FakeLanServer::SetMinimumDelay(int a_ms) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->MinimumDelay = a_ms;
+}
+
+void FakeLanServer::ClearScripts() {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->Replies.clear();
+    FImpl->Queued.clear();
+    FImpl->Handlers.clear();
+    FImpl->MinimumDelay = 0;
+}
+
+QList<FakeLanCall> FakeLanServer::Calls() const {
+    std::lock_guard g(FImpl->Mutex);
+    return FImpl->Calls;
+}
+
+QList<FakeLanCall> FakeLanServer::CallsOf(const QString& a_name) const {
+    QList<FakeLanCall> result;
+    for (const FakeLanCall& c : Calls())
+        if (c.CommandName == a_name || c.ServiceMethod == a_name) result.append(c);
+    return result;
+}
+
+int FakeLanServer::CountOf(const QString& a_name) const { return int(CallsOf(a_name).size()); }
+
+void FakeLanServer::ClearCalls() {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->Calls.clear();
+    FImpl->MaxInFlight = 0;
+}
+
+int FakeLanServer::MaxConcurrentRequests() const {
+    std::lock_guard g(FImpl->Mutex);
+    return FImpl->MaxInFlight;
+}
+
+QString FakeLanServer::ResponseEnvelope(const FakeLanCall& a_call, bool a_executed, const QString& a_resultData,
+                                        const QString& a_errorMessage, int a_resultDataFormat) {
+    auto inner = std::make_unique<TJSONObject>();
+    if (!a_call.Token.isEmpty()) inner->AddPair(u"token"_s, a_call.Token);
+    if (!a_call.CommandName.isEmpty()) inner->AddPair(u"cmdName"_s, a_call.CommandName);
+    if (a_executed) inner->AddPair(u"cmdExecuted"_s, 1);
+    if (!a_errorMessage.isEmpty()) inner->AddPair(u"errorMessage"_s, a_errorMessage);
+    if (!a_resultData.isEmpty() && a_resultDataFormat != 0) inner->AddPair(u"resultDataFormat"_s, a_resultDataFormat);
+    if (!a_resultData.isEmpty()) inner->AddPair(u"resultData"_s, a_resultData);
+    auto state = std::make_unique<TJSONObject>();
+    state->AddPair(u"actionsCount"_s, 1);
+    inner->AddPair(u"serverState"_s, std::move(state));
+    auto action = std::make_unique<TJSONObject>();
+    action->AddPair(u"actionNumber"_s, 1);
+    action->AddPair(u"elapsedMs"_s, 0);
+    inner->AddPair(u"serverAction"_s, std::move(action));
+    TJSONObject root;
+    root.AddPair(u"response"_s, std::move(inner));
+    return root.ToJSON();
+}
+
+QString FakeLanServer::InterfaceMethodResponse(const FakeLanCall& a_call, bool a_ok, const QString& a_dataJSONText) {
+    auto inner = std::make_unique<TJSONObject>();
+    inner->AddPair(u"requestUID"_s, a_call.Token);
+    inner->AddPair(u"responseUID"_s, QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+    inner->AddPair(u"method"_s, a_call.CommandName);
+    if (a_ok) inner->AddPair(u"result"_s, 1);
+    inner->AddPair(u"data"_s, a_dataJSONText);
+    TJSONObject root;
+    root.AddPair(u"response"_s, std::move(inner));
+    return root.ToJSON();
+}
+
+QString FakeLanServer::OperationResult(bool a_executed, int a_errorCode, const QString& a_errorText,
+                                       const TJSONObject* a_extra) {
+    auto inner = std::make_unique<TJSONObject>();
+    inner->AddPair(u"executed"_s, a_executed);
+    inner->AddPair(u"errorCode"_s, a_errorCode);
+    inner->AddPair(u"errorText"_s, a_errorText);
+    if (a_extra)
+        for (const TJSONPair& pair : *a_extra) inner->AddPair(pair.Name(), pair.JsonValue()->Clone());
+    TJSONObject root;
+    root.AddPair(u"result"_s, std::move(inner));
+    return root.ToJSON();
+}
+
+void FakeLanServer::CommandOf(const QString& a_requestText, QString& a_name, QString& a_token) {
+    a_name.clear();
+    a_token.clear();
+    const std::unique_ptr<TJSONObject> root = TJSONObject::ParseJSONObject(a_requestText);
+    if (!root || root->Count() == 0) return;
+    const TJSONPair& first = root->Pairs(0);
+    a_name = first.Name();
+    const TJSONObject* inner = first.JsonValue()->AsObject();
+    if (!inner) return;
+    const auto text = [inner](const QString& a_member) {
+        const TJSONValue* v = inner->GetValue(a_member);
+        return v && v->IsString() ? v->Value() : QString();
+    };
+    if (a_name == u"request_v1"_s) {
+        a_token = text(u"requestUID"_s);
+        if (!text(u"method"_s).isEmpty()) a_name = text(u"method"_s);
+        return;
+    }
+    a_token = text(u"token"_s);
+    static const QStringList kCommandEnvelopes = {u"request_bookingCode"_s, u"request_courses"_s,
+                                                  u"request_previousData"_s};
+    if (kCommandEnvelopes.contains(a_name) && !text(u"cmdName"_s).isEmpty()) a_name = text(u"cmdName"_s);
+}
+
+}  // namespace calvexa_test
