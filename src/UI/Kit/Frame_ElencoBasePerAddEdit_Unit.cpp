@@ -129,6 +129,8 @@ TFrame_ElencoBasePerAddEdit::TFrame_ElencoBasePerAddEdit(QWidget* a_owner)
 
     auto* areaElenco = new QWidget(lyContenitoreElenco);
     areaElenco->setObjectName(u"areaElenco"_s);
+    // The list's side space shows white, not the grey behind the column.
+    areaElenco->setAttribute(Qt::WA_StyledBackground, true);
     lvElenco = new TQBX_ListView(areaElenco);
     lvElenco->setObjectName(u"lvElenco"_s);
     lvElenco->SetListPadding(QMarginsF(12, 0, 12, 0));

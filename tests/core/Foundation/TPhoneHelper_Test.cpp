@@ -99,7 +99,10 @@ TEST(TDefaultBrowser, OpensWebPagesMailAndSkypeAddressesAsOneArgument) {
     EXPECT_EQ(opener.Opened[0].path(), u"anna@example.com"_s);
     EXPECT_EQ(opener.Opened[1].scheme(), u"skype"_s);
     EXPECT_EQ(opener.Opened[2].host(), u"example.com"_s);
-    EXPECT_EQ(opener.Opened[2].toString(), u"https://example.com/a b;\"$(id)\"&x"_s);
+    // The text comes through whole as one address: characters a URL cannot hold are
+    // percent-encoded, and decoding gives back exactly what was asked for.
+    EXPECT_EQ(opener.Opened[2].path(), u"/a b;\"$(id)\"&x"_s);
+    EXPECT_EQ(opener.Opened[2].toEncoded(), QByteArray("https://example.com/a%20b;%22$(id)%22&x"));
 }
 
 TEST(TDefaultBrowser, RefusesOtherKindsOfAddress) {
