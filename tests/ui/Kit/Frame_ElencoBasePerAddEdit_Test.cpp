@@ -448,3 +448,26 @@ TEST_F(ElencoBaseTest, TheBackButtonSendsOneCloseRequest) {
     mm.Unsubscribe<TViewMessage>(sub);
     EXPECT_EQ(chiusure, 1);
 }
+
+TEST_F(ElencoBaseTest, ACatalogueWithoutAddingOrDeletingOffersNeitherButtonAndIgnoresTheCommands) {
+    Crea(false);
+    FFrame->SetPuoiAggiungere(false);
+    FFrame->SetPuoiEliminare(false);
+    TFrame_BarraInferioreComandi_PerElenco* bar = FFrame->BarraInferioreComandi();
+    EXPECT_FALSE(bar->SbtnAggiungi()->isVisible());
+    EXPECT_FALSE(bar->SbtnAvviaModalitaEliminazione()->isVisible());
+    EXPECT_EQ(FFrame->AggiungiRiga(), -1);
+    FFrame->RicevutoComandoDaBarraInferiore(1);
+    Attendi(60);
+    EXPECT_FALSE(Lv()->EditMode());
+    EXPECT_EQ(Lv()->Count(), 3);
+    FFrame->SetPuoiEliminare(true);
+    EXPECT_TRUE(bar->SbtnAvviaModalitaEliminazione()->isVisible());
+    // After the delete mode the add button stays hidden.
+    bar->sbtnAvviaModalitaEliminazioneClick();
+    ASSERT_TRUE(AttendiFinche([&] { return Lv()->EditMode(); }));
+    bar->sbtnModalitaEliminazione_AnnullaClick();
+    ASSERT_TRUE(AttendiFinche([&] { return !Lv()->EditMode(); }));
+    EXPECT_FALSE(bar->SbtnAggiungi()->isVisible());
+    EXPECT_TRUE(bar->SbtnAvviaModalitaEliminazione()->isVisible());
+}
