@@ -15,6 +15,7 @@
 #include "FormatDateTime_Unit.h"
 #include "TBookingCodeDefinition_Unit.h"
 #include "TBookingCodeFactory_Unit.h"
+#include "TBookingCode_Repository_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 
@@ -429,4 +430,70 @@ TEST_F(BookingCodeTest, TheEnvironmentComesFromTheDeviceAuthorisationAndTheLogin
     EXPECT_TRUE(data.DeviceId.isEmpty());
     TBookingCode_ServerLink::SetDeviceAuthReader(nullptr);
     EXPECT_TRUE(TCreateBookingCode_EnvironmentDataFactory::CreateClient().DeviceCode.isEmpty());
+}
+
+// -------------------------------------------------------------------------------------------------
+// Requests to the LAN server
+
+TEST_F(BookingCodeTest, CommandNamesMatchExactly) {
+    using R = TBookingCodeRequestId;
+    const std::pair<const char16_t*, R> cases[] = {{u"createBookingCode", R::bcrid_Code_CreateNew},
+                                                   {u"peekBookingCode", R::bcrid_Code_SerialNumberPeek},
+                                                   {u"writeBookingCode", R::bcrid_Code_SerialNumberSet},
+                                                   {u"readBookingCodeDefinition", R::bcrid_Definition_Read},
+                                                   {u"writeBookingCodeDefinition", R::bcrid_Definition_Write},
+                                                   {u"PeekBookingCode", R::bcrid_NotSpecified},
+                                                   {u"peekBookingCode ", R::bcrid_NotSpecified},
+                                                   {u"", R::bcrid_NotSpecified}};
+    for (const auto& [name, id] : cases)
+        EXPECT_EQ(TBookingCodeRequestIdHelper::CmdName_to_RequestId(QString::fromUtf16(name)), id)
+            << QString::fromUtf16(name);
+}
+
+TEST_F(BookingCodeTest, EachRequestCarriesANewTokenItsCommandAndItsData) {
+    TBookingCodeRESTLegacyRequestFactory codes;
+    auto peek = codes.PeekBookingCodeSerialNumber();
+    EXPECT_TRUE(peek->Token.contains(QRegularExpression(u"^\\{[0-9A-F-]{36}\\}$"_s)));
+    EXPECT_EQ(codes.SerializeRequest(peek.get()), u"{\"request_bookingCode\":{\"token\":\""_s + peek->Token +
+                                                      u"\",\"cmdName\":\"peekBookingCode\"}}"_s);
+    EXPECT_NE(codes.PeekBookingCodeSerialNumber()->Token, peek->Token);
+
+    auto write = codes.WriteBookingCodeSerialNumber(500);
+    EXPECT_EQ(write->CmdName, u"writeBookingCode"_s);
+    EXPECT_TRUE(codes.SerializeRequest(write.get()).endsWith(u"\"cmdName\":\"writeBookingCode\",\"newSerialNumber\":\"500\"}}"_s));
+
+    TBookingCode_ServerLink::SetDeviceAuthReader([](QString& a_id, QString& a_code) {
+        a_id = u"{DEV}"_s;
+        a_code = u"B"_s;
+        return true;
+    });
+    auto create = codes.NewBookingCode();
+    TBookingCode_ServerLink::SetDeviceAuthReader(nullptr);
+    EXPECT_EQ(create->CmdName, u"createBookingCode"_s);
+    EXPECT_TRUE(codes.SerializeRequest(create.get())
+                    .endsWith(u"\"cmdName\":\"createBookingCode\",\"deviceId\":\"{DEV}\",\"deviceCode\":\"B\"}}"_s));
+
+    TBookingCodeTemplateRESTLegacyRequestFactory templates;
+    auto load = templates.LoadBookingCodeDefinition();
+    EXPECT_EQ(load->CmdName, u"readBookingCodeDefinition"_s);
+    auto def = TBookingCodeDefinitionFactory::CreateDefault();
+    auto save = templates.SaveBookingCodeTemplate(def.get());
+    EXPECT_EQ(save->CmdName, u"writeBookingCodeDefinition"_s);
+    const QStringList lines = save->DataAsBase64.split(u"\r\n"_s);
+    ASSERT_GT(lines.size(), 1);
+    for (int i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 76);
+    const QByteArray decoded = QByteArray::fromBase64(lines.join(QString()).toLatin1());
+    EXPECT_EQ(QString::fromUtf8(decoded), TBookingCodeDefinition_JSONWriter::WriteToString_Static(def.get()));
+    EXPECT_TRUE(templates.SerializeRequest(save.get()).contains(u"\"data\":\""_s + lines[0] + u"\\u000D\\u000A"_s));
+
+    TClientRestRequest_BookingCode_Request copy;
+    copy.DeepCopy(save.get());
+    EXPECT_TRUE(copy.UgualeA(save.get()));
+    EXPECT_TRUE(save->DeepClone()->UgualeA(&copy));
+    copy.AppCode = u"x"_s;
+    EXPECT_FALSE(copy.UgualeA(save.get()));
+    EXPECT_FALSE(copy.UgualeA(nullptr));
+    copy.DeepCopy(nullptr);
+    EXPECT_TRUE(copy.UgualeA(std::make_unique<TClientRestRequest_BookingCode_Request>().get()));
+    EXPECT_EQ(TClientRestRequest_BookingCode_Request_JSONWriter().WriteToText(&copy), u"{\"request_bookingCode\":{}}"_s);
 }
