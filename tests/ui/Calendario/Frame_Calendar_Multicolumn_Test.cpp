@@ -146,8 +146,24 @@ TEST_F(FrameCalendarTest, SheetColumnsFollowTheWidth) {
     F->resize(890, 720);
     Attendi(20);
     EXPECT_EQ(colonne(), 1);
+    kit_test::SalvaPng(F.get(), QStringLiteral("calendario_una_colonna"));
     EXPECT_EQ(F->ScrollBox()->verticalScrollBar()->maximum() + F->Sheet()->height(),
               int(std::ceil(F->ContentHeight())));
+}
+
+TEST_F(FrameCalendarTest, ResizingKeepsTheMonthAtTheTopOfTheView) {
+    Prepara(true, true);
+    F->ScrollBox()->verticalScrollBar()->setValue(int(TitoloDi(2025, 3)) + 20);
+    // The first month of the row at the top stays there: March in one column, the row from
+    // January to March in three, then January in two.
+    const std::pair<int, int> casi[] = {{890, 3}, {1237, 3}, {1237, 1}, {1024, 1}};
+    for (const auto& [larghezza, mese] : casi) {
+        F->resize(larghezza, 720);
+        Attendi(20);
+        EXPECT_EQ(VY(), TitoloDi(2025, mese) + 20) << larghezza;
+    }
+    Tocca(EncodeDate(2025, 3, 14));  // the sheet answers in its new layout
+    EXPECT_EQ(F->Selection().DateStart(), EncodeDate(2025, 3, 14));
 }
 
 TEST_F(FrameCalendarTest, OffscreenRunPicksAPeriodAndConfirmsIt) {
@@ -204,6 +220,7 @@ TEST_F(FrameCalendarTest, OneDayKindMovesAndClearsTheDayAndTheBubbleTellsWhatATa
 
     Tocca(Lug(14));
     EXPECT_EQ(F->Selection().DateStart(), Lug(14));
+    kit_test::SalvaPng(F.get(), QStringLiteral("calendario_giorno"));
     EXPECT_EQ(F->MouseOverText(), QStringLiteral("Annulla"));
     EXPECT_EQ(F->MouseOverTextColor(), 0xFFFF0000u);
     EXPECT_TRUE(Abilitato(F->GotoButtons(), 1));
@@ -299,6 +316,8 @@ TEST_F(FrameCalendarTest, GotoButtonsScrollToTheSelectionAndDisabledOnesDoNothin
     ASSERT_TRUE(AttendiScorrimento());
     EXPECT_EQ(VY(), std::min<qreal>(TitoloDi(2025, 3), F->ScrollBox()->verticalScrollBar()->maximum()));
     ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }, 1000));
+    Attendi(150);
+    kit_test::SalvaPng(F.get(), QStringLiteral("calendario_ping"));
 
     // Only a start: the go-to-end button is disabled and a tap on it does nothing.
     Tasto(Qt::Key_Home);
@@ -345,9 +364,29 @@ TEST_F(FrameCalendarTest, CancelClosesAfterAMomentAndNothingRunsOnceTheFrameIsGo
     Tocca(Lug(3));
     Pulsante(F->CancelSaveButtons(), 1);
     Tasto(Qt::Key_PageDown);
+    Tasto(Qt::Key_Escape);  // the repaint 50 ms later
+    Pulsante(F->GotoButtons(), 0);
     F.reset();
     Attendi(300);
     EXPECT_EQ(C.Volte, 1);
+}
+
+TEST_F(FrameCalendarTest, OwnerMayFreeTheFrameFromTheCloseCallback) {
+    Prepara(true, true, Kind::csk_OneDay);
+    Tocca(Lug(3));
+    F->SetOnCloseProc([this](bool ok, bool, TDateTime da, TDateTime) {
+        ++C.Volte;
+        C.OK = ok;
+        C.Da = da;
+        F.reset();
+    });
+    Pulsante(F->CancelSaveButtons(), 1);
+    ASSERT_TRUE(AttendiFinche([&] { return C.Volte > 0; }));
+    Attendi(150);
+    EXPECT_EQ(C.Volte, 1);
+    EXPECT_TRUE(C.OK);
+    EXPECT_EQ(C.Da, Lug(3));
+    EXPECT_EQ(F, nullptr);
 }
 
 }  // namespace
