@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "../Kit/KitUiTestSupport.h"
@@ -369,6 +370,20 @@ TEST_F(FrameCalendarTest, CancelClosesAfterAMomentAndNothingRunsOnceTheFrameIsGo
     F.reset();
     Attendi(300);
     EXPECT_EQ(C.Volte, 1);
+}
+
+TEST_F(FrameCalendarTest, PingAndScrollInFlightGoWithTheFrame) {
+    Prepara(true, true);
+    Tasto(Qt::Key_Home);  // already on this month: a jump, then the ping
+    ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }, 1000));
+    QPointer<QWidget> cerchio(F->PingController()->PingAni()->Circle());
+    ASSERT_FALSE(cerchio.isNull());
+    EXPECT_EQ(cerchio->parentWidget(), F->PingLayer());
+    Tasto(Qt::Key_PageDown);
+    ASSERT_TRUE(F->ScrollToAni_Executing());
+    F.reset();
+    EXPECT_TRUE(cerchio.isNull());
+    Attendi(600);  // the scroll's remaining frames and its end find nothing to touch
 }
 
 TEST_F(FrameCalendarTest, OwnerMayFreeTheFrameFromTheCloseCallback) {
