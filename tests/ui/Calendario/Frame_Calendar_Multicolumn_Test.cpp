@@ -372,6 +372,26 @@ TEST_F(FrameCalendarTest, CancelClosesAfterAMomentAndNothingRunsOnceTheFrameIsGo
     EXPECT_EQ(C.Volte, 1);
 }
 
+TEST_F(FrameCalendarTest, PressesWaitForARunningScrollAndTheLastMoveIsReplayedAtItsEnd) {
+    Prepara(true, true, Kind::csk_OneDay);
+    const QPoint punto = PuntoDi(Lug(17));
+    Tasto(Qt::Key_PageDown);
+    ASSERT_TRUE(F->ScrollToAni_Executing());
+    Muovi(punto);
+    EXPECT_FALSE(F->MouseOverBubble()->isVisible());
+    kit_test::Tap(F->Sheet(), punto);
+    EXPECT_EQ(F->Selection().DateStart(), 0);  // ignored while scrolling
+    ASSERT_TRUE(AttendiScorrimento());
+    Attendi(10);
+    TCalendar_DayInMonthSlot sotto;
+    ASSERT_TRUE(F->CalendarSlots()->FindDay_byXY(QPointF(punto) + F->ViewportPosition(), sotto));
+    ASSERT_TRUE(sotto.IsValidDay);
+    ASSERT_NE(sotto.Date, Lug(17));
+    EXPECT_TRUE(F->MouseOverBubble()->isVisible());
+    const int giorni = int(sotto.Date - TClock::Today());
+    EXPECT_EQ(F->MouseOverText(), QStringLiteral("fra %1 giorni").arg(giorni));
+}
+
 TEST_F(FrameCalendarTest, PingAndScrollInFlightGoWithTheFrame) {
     Prepara(true, true);
     Tasto(Qt::Key_Home);  // already on this month: a jump, then the ping
