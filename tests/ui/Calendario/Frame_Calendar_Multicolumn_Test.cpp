@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "../Kit/KitUiTestSupport.h"
 #include "Calendar_SlotModel_Unit.h"
@@ -252,6 +253,14 @@ TEST_F(FrameCalendarTest, DragOfSixUnitsSelectsNothing) {
     trascina(QPoint(0, -30));  // drags the sheet up by 30
     EXPECT_EQ(F->Selection().DateStart(), 0);
     EXPECT_EQ(VY(), vy + 30);
+    // The wheel scrolls it too, and the bubble goes while it moves.
+    Muovi(p);
+    ASSERT_TRUE(F->MouseOverBubble()->isVisible());
+    QWheelEvent rotella(QPointF(p), QPointF(F->Sheet()->mapToGlobal(p)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(F->Sheet(), &rotella);
+    EXPECT_GT(VY(), vy + 30);
+    EXPECT_FALSE(F->MouseOverBubble()->isVisible());
 }
 
 TEST_F(FrameCalendarTest, KeysScrollTheSheetAndEscapeClearsThenCancels) {
