@@ -471,3 +471,49 @@ TEST_F(ElencoBaseTest, ACatalogueWithoutAddingOrDeletingOffersNeitherButtonAndIg
     EXPECT_FALSE(bar->SbtnAggiungi()->isVisible());
     EXPECT_TRUE(bar->SbtnAvviaModalitaEliminazione()->isVisible());
 }
+
+TEST_F(ElencoBaseTest, TheAddPackageWizardReplacesTheListAndAnAddedPackageReloadsIt) {
+    auto log = std::make_shared<QStringList>();
+    TFrame_ElencoBasePerAddEdit::TWizardAggiungiPacchetto_OnClose chiudi;
+    QPointer<QWidget> wizard;
+    TFrame_ElencoBasePerAddEdit::SetWizardAggiungiPacchettoFactory(
+        [&](QWidget* a_owner, bool a_prezzo, TFrame_ElencoBasePerAddEdit::TWizardAggiungiPacchetto_OnClose a_onClose) {
+            EXPECT_TRUE(a_prezzo);
+            chiudi = std::move(a_onClose);
+            wizard = new TFrame_Registra(u"Wizard"_s, log, a_owner);
+            return wizard.data();
+        });
+    QWidget finestra;
+    finestra.resize(420, 560);
+    Crea();
+    FFrame->setParent(&finestra);
+    finestra.show();
+    FFrame->SetMostraViewAddSpeciale(1);
+    EXPECT_EQ(FFrame->AggiungiRiga(), -1);
+    ASSERT_FALSE(wizard.isNull());
+    EXPECT_EQ(wizard->parentWidget(), &finestra);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_FALSE(FFrame->LyContenitoreElenco()->isVisible());
+    EXPECT_EQ(*log, (QStringList{u"Wizard:PrepIn"_s, u"Wizard:InEnd"_s}));
+    S->Nomi.append(u"Pacchetto mare"_s);
+    chiudi(true, u"{P-1}"_s);
+    EXPECT_TRUE(FFrame->LyContenitoreElenco()->isVisible());
+    EXPECT_FALSE(FFrame->AggiungiRigaInCorso());
+    EXPECT_FALSE(FFrame->RowClickInCorso());
+    EXPECT_EQ(Lv()->Count(), 4);
+    ContaChiamate(u"SelectAll"_s, 2);
+    ASSERT_TRUE(AttendiFinche([&] { return wizard.isNull(); }));
+    TFrame_ElencoBasePerAddEdit::SetWizardAggiungiPacchettoFactory(nullptr);
+    FFrame->setParent(nullptr);
+}
+
+TEST_F(ElencoBaseTest, WithoutAWizardTheListComesBackAsItWas) {
+    TFrame_ElencoBasePerAddEdit::SetWizardAggiungiPacchettoFactory(nullptr);
+    Crea();
+    FFrame->SetMostraViewAddSpeciale(1);
+    EXPECT_EQ(FFrame->AggiungiRiga(), -1);
+    EXPECT_TRUE(FFrame->LyContenitoreElenco()->isVisible());
+    EXPECT_FALSE(FFrame->AggiungiRigaInCorso());
+    EXPECT_FALSE(FFrame->RowClickInCorso());
+    EXPECT_EQ(Lv()->Count(), 3);
+}
