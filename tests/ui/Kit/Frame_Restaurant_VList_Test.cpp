@@ -164,13 +164,13 @@ TEST_F(VListTest, ADragScrollHoldOrSlideToANeighbourIsNoClick) {
     Riempi(2);
     Click.clear();
     Log->clear();
-    const QString id1 = QString::number(Vm[0]->ViewModelId());
+    const QString primo = QString::number(Vm[0]->ViewModelId());
     const QPointF bordo(Tile(0)->geometry().right(), Centro(0).y());
     ASSERT_EQ(Tile(1)->geometry().left() - Tile(0)->geometry().right(), 11);
     Mouse(C(), QEvent::MouseButtonPress, bordo);
     Mouse(C(), QEvent::MouseButtonRelease, bordo + QPointF(13, 0));
     EXPECT_TRUE(Click.isEmpty());
-    EXPECT_EQ(*Log, (QStringList{id1 + u":Down"_s, id1 + u":Cancel"_s}));
+    EXPECT_EQ(*Log, (QStringList{primo + u":Down"_s, primo + u":Cancel"_s}));
 }
 
 TEST_F(VListTest, ATileWithoutTheInterfaceIsPlacedButNeverReported) {
