@@ -1,8 +1,11 @@
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 
 #include <QImage>
+#include <QSet>
 
 #include "DosUtils_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
 
 namespace {
 
@@ -81,4 +84,48 @@ void TIconeArea_Insieme_List_BitmapsCache::CaricaTuttiGliInsiemi_SeNecessario() 
 
 void TIconeArea_Insieme_List_BitmapsCache::DeallocaImmagini() {
     for (const auto& entry : FList) entry->DeallocaImmagini();
+}
+
+const QImage* TIconeArea_Insieme_BitmapsCache::GetBitmap(TStatoOccupazioneCella_Enum a_stato) {
+    auto scegli = [&]() -> const QImage* {
+        if (a_stato != TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera)
+            return FOccupato ? FOccupato.get() : FLibero.get();
+        return FLibero ? FLibero.get() : FOccupato.get();
+    };
+    if (const QImage* image = scegli()) return image;
+    (void)CaricaImmaginiSeNecessario();
+    return scegli();
+}
+
+bool TIconeArea_Insieme_List_BitmapsCache::PreparaSeNecessario(const TSpiaggia* ABeachModel) {
+    if (!ABeachModel) return false;
+    QSet<TIconeArea_Insieme_Enum> fatti;
+    auto carica = [&](TIconeArea_Insieme_Enum a_insieme) {
+        if (a_insieme <= 10 || fatti.contains(a_insieme)) return;
+        fatti.insert(a_insieme);
+        CaricaImmaginiInsiemeSeNecessario(a_insieme);
+    };
+    carica(11);
+    for (const auto& settore : ABeachModel->Settori()->ReadOnlyList()) {
+        carica(settore->TipoCella);
+        for (const auto& cella : settore->Celle()->List())
+            if (cella->Visibile) carica(cella->TipoCella);
+    }
+    return true;
+}
+
+const QImage* TIconeArea_Insieme_List_BitmapsCache::GetBitmap(TIconeArea_Insieme_Enum a_insieme,
+                                                              TStatoOccupazioneCella_Enum a_stato) {
+    TIconeArea_Insieme_BitmapsCache* entry = TrovaInsieme(a_insieme);
+    return entry ? entry->GetBitmap(a_stato) : nullptr;
+}
+
+const QImage* TIconeArea_Insieme_List_BitmapsCache::GetBitmap(const TSettore* a_settore,
+                                                              const TCellaNelSettore* a_cella,
+                                                              TStatoOccupazioneCella_Enum a_stato) {
+    if (a_cella && a_cella->TipoCella != 0)
+        if (const QImage* image = GetBitmap(a_cella->TipoCella, a_stato)) return image;
+    if (a_settore && a_settore->TipoCella > 10)
+        if (const QImage* image = GetBitmap(a_settore->TipoCella, a_stato)) return image;
+    return GetBitmap(11, a_stato);
 }
