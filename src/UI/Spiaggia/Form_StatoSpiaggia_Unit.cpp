@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "BeachView_Options_Cfg_Unit.h"
@@ -175,7 +176,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     // Top bar: the observed day, the selection, the menu; the reading bar in its place while reading.
     rectangleBarraSuperiore = new QWidget(this);
     rectangleBarraSuperiore->setAutoFillBackground(true);
-    rectangleBarraSuperiore->setStyleSheet(u"background:white;"_s);
+    rectangleBarraSuperiore->setObjectName(u"rectangleBarraSuperiore"_s);
+    rectangleBarraSuperiore->setStyleSheet(u"#rectangleBarraSuperiore{background:white;}"_s);
     auto* top = new QHBoxLayout(rectangleBarraSuperiore);
     top->setContentsMargins(12, 6, 12, 6);
     auto* ieri = new QToolButton(rectangleBarraSuperiore);
@@ -262,7 +264,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     colonnaMappa->addWidget(ImageViewer1, 1);
     rComandiInferiore = new QWidget(this);
     rComandiInferiore->setAutoFillBackground(true);
-    rComandiInferiore->setStyleSheet(u"background:#DDE3EC;"_s);
+    rComandiInferiore->setObjectName(u"rComandiInferiore"_s);
+    rComandiInferiore->setStyleSheet(u"#rComandiInferiore{background:#DDE3EC;}"_s);
     auto* lc = new QVBoxLayout(rComandiInferiore);
     lc->setContentsMargins(0, 0, 0, 0);
     FView_BarraComandiInferiore = new TFrame_StatoSpiaggia_BarraComandiInferiore(rComandiInferiore);
@@ -273,7 +276,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     lyStatoCella_Destra = new QWidget(this);
     lyStatoCella_Destra->setFixedWidth(280);
     lyStatoCella_Destra->setAutoFillBackground(true);
-    lyStatoCella_Destra->setStyleSheet(u"background:#F7F7F7;"_s);
+    lyStatoCella_Destra->setObjectName(u"lyStatoCella_Destra"_s);
+    lyStatoCella_Destra->setStyleSheet(u"#lyStatoCella_Destra{background:#F7F7F7;}"_s);
     auto* destra = new QVBoxLayout(lyStatoCella_Destra);
     destra->setContentsMargins(10, 10, 10, 0);
     txtStatoCella = new QLabel(lyStatoCella_Destra);
@@ -630,7 +634,8 @@ void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) {
     }
     if (a_bestFit) {
         const double z = std::min(vw / double(FBitmap.width()), vh / double(FBitmap.height()));
-        FZoom = float(TBeachView_Zoom::Clamp(z));
+        // Fitting may go below the smallest step of the buttons: the whole beach must show.
+        FZoom = float(std::clamp(z, 0.02, TBeachView_Zoom::kMax));
         FDisegnoInfo->FCfg->FZoomMode = TZoomMode_Enum::zm_BestFit;
         FMappa->FZoom = FZoom;
         FMappa->Aggiorna();

@@ -103,7 +103,6 @@ void TViewportMover::CreaViews() {
     FHintTextView->setStyleSheet(u"background:#FFFFE0;padding:4px 8px;"_s);
     FHintTextView->setAttribute(Qt::WA_TransparentForMouseEvents);
     FHintTextView->hide();
-    lay->addWidget(FHintTextView);
     root->FDown = [this](QPointF p, Qt::MouseButton b) { MouseDown(p, b); };
     root->FMove = [this](QPointF p) { MouseMove(p); };
     root->FUp = [this] { MouseUp(); };
@@ -251,6 +250,9 @@ void TViewportMover::AggiornaHint(QPointF a_rootPoint, bool a_inside) {
         }
     }
     FHintTextView->setText(t);
+    // Over the lower edge of the overview, taking no room from the world view.
+    FHintTextView->setGeometry(0, std::max(0, FRootView->height() - 44), FRootView->width(), 44);
+    FHintTextView->raise();
     FHintTextView->setVisible(!t.isEmpty());
 }
 

@@ -302,8 +302,11 @@ TEST_F(StatoSpiaggiaWindowTest, OverviewRectangleFollowsTheMapAndMovesIt) {
     EXPECT_EQ(w->ImageViewer()->horizontalScrollBar()->value(), 0);
 
     if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
-        w->ImpostaZoom(false, 1.0f);
+        const QString dir = qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR");
+        w->Zoom_Full();
         Click(FOmbrelloni[5]);
-        w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/beachwin.png"_s);
+        w->grab().save(dir + u"/beachwin_full.png"_s);
+        w->ImpostaZoom(false, 1.0f);
+        w->grab().save(dir + u"/beachwin_1.png"_s);
     }
 }
