@@ -478,7 +478,8 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             if (tipoStat >= 0) FQuickStats.Inc_Liberi(TDisegnaSpiaggia_QuickStats::Tipo(tipoStat));
         }
         if (FPuoiDisegnareFlagSegnalato && info.NumSegnalati > 0) {
-            p.drawImage(QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2), *FFlagSegnalato_Bitmap_Weak);
+            DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2),
+                                            *FFlagSegnalato_Bitmap_Weak, true);
         }
         if (FSimboloArrivi_PuoiDisegnare && (info.NumArrivi > 0 || info.NumArrivi_SenzaIngresso > 0 || info.NumPartenze > 0))
             DisegnaSimboli(p, R, c->CellaId, info);
@@ -543,11 +544,9 @@ void TDisegnaSpiaggia::DisegnaPasserella(QPainter& p, const QRectF& R0, const TC
         const double d = FAltaQualita ? 48 : 24;
         r.adjust(0, -d, 0, d);
     }
-    p.save();
     p.setOpacity(0.4);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, !FSpiaggia_DrawBitmap_HighSpeed);
-    p.drawImage(r, *a_image);
-    p.restore();
+    DisegnaSpiaggia_DisegnaImmagine(&p, r, *a_image, !FSpiaggia_DrawBitmap_HighSpeed);
+    p.setOpacity(1);
 }
 
 void TDisegnaSpiaggia::DisegnaAnello(QPainter& p, const QRectF& R) {
@@ -583,7 +582,6 @@ void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TC
                                           TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
                                           bool a_selected, const QString& a_testo) {
     if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, true, a_selected);
-    p.save();
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
     } else if (!a_selected && a_gruppo != Tipo::iait_Giochi) {
@@ -592,7 +590,6 @@ void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TC
         p.drawEllipse(QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16));
     }
     if (a_selected) DisegnaDiscoSelezione(p, R, true);
-    p.restore();
     if (a_image)
         FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, false, a_image, 1);
     TColoriCella_PerStato* libera = FColoriCelle->FLibera.get();
@@ -604,7 +601,6 @@ void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const 
                                             TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
                                             bool a_selected, const QString& a_testo, const TDisegnaSpiaggia_InfoCella& a_info) {
     if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, false, a_selected);
-    p.save();
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
     } else if (!a_selected) {
@@ -613,7 +609,6 @@ void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const 
         p.drawEllipse(QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16));
     }
     if (a_selected) DisegnaDiscoSelezione(p, R, false);
-    p.restore();
     if (a_selected) {
         if (a_image) FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image, 1);
     } else if (FDisegnaStagionali && a_info.MaxGG > 1) {
@@ -724,7 +719,8 @@ void TDisegnaSpiaggia::DisegnaDaPagare(QPainter& p, const QRectF& R, const QStri
     TDisegnaSpiaggia_SpotBookingInfo info;
     if (StatoNelBooking(a_cellaId, &info) == TSpotBookingStateEnum::sps_Unkwnown) return;
     if (info.Pagato || !(info.TotaleResiduo <= cfg->FMostraSimboloDaPagare_TotaleResiduo)) return;
-    p.drawImage(QRectF(R.left(), R.top() - FFlag_NonPagato_Bitmap_OffsetY, R.width(), R.height()), *FFlag_NonPagato_Bitmap_Weak);
+    DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top() - FFlag_NonPagato_Bitmap_OffsetY, R.width(), R.height()),
+                                    *FFlag_NonPagato_Bitmap_Weak, true);
 }
 
 void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId,
@@ -746,12 +742,7 @@ void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QStrin
             default: return;
         }
         p.fillRect(m, FSpotSymbolBackgroundBrush);
-        if (image) {
-            p.save();
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(m, *image, sorgente);
-            p.restore();
-        }
+        if (image) DisegnaSpiaggia_DisegnaImmagine(&p, m, *image, true);
         return;
     }
     if (!FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG) return;
@@ -799,13 +790,7 @@ void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QStri
 
 void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG) {
     const QImage* image = GetBitmap_forStayDays(a_maxGG);
-    if (image) {
-        p.save();
-        p.setOpacity(1);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(R, *image);
-        p.restore();
-    }
+    if (image) DisegnaSpiaggia_DisegnaImmagine(&p, R, *image, true);
     QRectF t(R.left() - R.width() / 4, R.top() - 5, R.width() * 1.5, R.height() + 10);
     t.moveTopLeft(Allinea(t.topLeft()));
     FCache->FTextLayouts->DrawText_Cella_Stagionale(&p, t, QString::number(a_maxGG));
