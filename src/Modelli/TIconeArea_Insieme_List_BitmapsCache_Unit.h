@@ -10,7 +10,7 @@
 
 #include "QBX_ModelBase_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
-#include "TStatoOccupazioneCella_Enum_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
 
 class TCellaNelSettore;
 class TSettore;

@@ -16,6 +16,7 @@
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -392,6 +393,35 @@ TEST_F(DisegnaSpiaggiaTest, DemoBeachWithBookingsIsSavedAsPicture) {
     QDir().mkpath(out);
     EXPECT_TRUE(bmp.save(out + u"/demo_beach.png"_s));
     EXPECT_GT(r.QuickStats().Occupati(TDisegnaSpiaggia_QuickStats::Ombrellone), 0);
+}
+
+TEST_F(DisegnaSpiaggiaTest, OccupancyOfTheBookingsDrivesTheSpots) {
+    std::vector<std::unique_ptr<TCellaNelSettore>> celle;
+    celle.push_back(Posto(u"{A1}"_s, 2, 2, 2, 2, 12));
+    celle.push_back(Posto(u"{A2}"_s, 6, 2, 2, 2, 12));
+    auto s = Spiaggia(10, 6, 11, std::move(celle));
+    auto bookings = std::make_unique<TElencoDi_Prenotazione>();
+    auto b = prenotazione_test::Prenotazione(prenotazione_test::D(7, 8), prenotazione_test::D(7, 12), {u"{A1}"});
+    b->Id = u"{B1}"_s;
+    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    b->OspiteNome = u"Rossi"_s;
+    bookings->Add(std::move(b));
+    TStatoOccupazioneCelle_GiornoOPorzione occupazione(&FOggi, bookings.get(), 0, QString());
+    TDisegnaSpiaggia_StatoCelle_DaOccupazione stato(&occupazione);
+    TDisegnaSpiaggia_InfoCella info;
+    stato.GetInfoCella(u"{A1}"_s, info);
+    EXPECT_NE(info.StatoPO, Stato::StatoOccupazioneCella_Libera);
+    TDisegnaSpiaggia_SpotBookingInfo bi;
+    ASSERT_TRUE(stato.Find_bySpotId(u"{A1}"_s, bi));
+    EXPECT_EQ(bi.GuestName, u"Rossi"_s);
+    EXPECT_EQ(DateTimeCore::DateOf(bi.BookingStartDate), prenotazione_test::D(7, 8));
+    EXPECT_FALSE(stato.Find_bySpotId(u"{A2}"_s, bi));
+    auto dati = Info();
+    TDisegnaSpiaggia r;
+    Disegna(r, dati.get(), s.get(), &stato, &FOggi, bookings.get());
+    EXPECT_EQ(r.QuickStats().Occupati(TDisegnaSpiaggia_QuickStats::Ombrellone), 1);
+    EXPECT_EQ(r.QuickStats().Liberi(TDisegnaSpiaggia_QuickStats::Ombrellone), 1);
+    EXPECT_EQ(r.QuickStats().CelleOccupate(), QStringList{u"{A1}"_s});
 }
 
 TEST_F(DisegnaSpiaggiaTest, PreviewBitmapFullSizeOrThumbnail) {
