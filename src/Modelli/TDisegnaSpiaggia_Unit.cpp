@@ -556,6 +556,32 @@ void TDisegnaSpiaggia::DisegnaAnello(QPainter& p, const QRectF& R) {
     p.drawEllipse(R.adjusted(-o, -o, o, o));
 }
 
+void TDisegnaSpiaggia::DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_t a_colore) {
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    const bool intero = a_rect.left() == std::floor(a_rect.left()) && a_rect.top() == std::floor(a_rect.top()) &&
+                        a_rect.width() == std::floor(a_rect.width()) && a_rect.height() == std::floor(a_rect.height());
+    if (!intero || scala != 1.0 || !p.transform().isIdentity() || a_rect.width() > 4000 || a_rect.height() > 4000) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colore(a_colore));
+        p.drawEllipse(a_rect);
+        return;
+    }
+    const quint64 chiave = (quint64(a_colore) << 32) | (quint64(a_rect.width()) << 16) | quint64(a_rect.height());
+    auto it = FTappeti.find(chiave);
+    if (it == FTappeti.end()) {
+        QImage tappeto(int(a_rect.width()), int(a_rect.height()), QImage::Format_ARGB32_Premultiplied);
+        tappeto.fill(Qt::transparent);
+        QPainter t(&tappeto);
+        t.setRenderHint(QPainter::Antialiasing, true);
+        t.setPen(Qt::NoPen);
+        t.setBrush(Colore(a_colore));
+        t.drawEllipse(QRectF(0, 0, a_rect.width(), a_rect.height()));
+        t.end();
+        it = FTappeti.insert(chiave, tappeto);
+    }
+    p.drawImage(a_rect.topLeft(), it.value());
+}
+
 void TDisegnaSpiaggia::DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera) {
     QRectF q = R;
     if (q.width() > q.height()) {
@@ -585,9 +611,7 @@ void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TC
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
     } else if (!a_selected && a_gruppo != Tipo::iait_Giochi) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Colore(0x4DDDFFDD));
-        p.drawEllipse(QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16));
+        DisegnaTappeto(p, QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16), 0x4DDDFFDD);
     }
     if (a_selected) DisegnaDiscoSelezione(p, R, true);
     if (a_image)
@@ -604,9 +628,7 @@ void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const 
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
     } else if (!a_selected) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Colore(0x4DFF6666));
-        p.drawEllipse(QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16));
+        DisegnaTappeto(p, QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16), 0x4DFF6666);
     }
     if (a_selected) DisegnaDiscoSelezione(p, R, false);
     if (a_selected) {
@@ -685,18 +707,14 @@ void TDisegnaSpiaggia::DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QR
     FStatoPO_Weak->GetNumeroDiGGLiberi_PerLaCella(a_cellaId, liberi, occupati);
     if (occupati <= 0) return;
     const double y = FAumentaDimensioneBitmapCelle ? R.bottom() : R0.bottom();
-    double x = R0.left();
-    p.save();
-    p.setOpacity(1);
-    if (liberi > 0) {
-        const double verde = liberi * R0.width() / (liberi + occupati);
-        p.setPen(FCache->FBorderBrushes->FCellaPerimetro_PerGGLiberi);
-        p.drawLine(Allinea(QPointF(x, y)), Allinea(QPointF(x + verde, y)));
-        x += verde;
-    }
-    p.setPen(FCache->FBorderBrushes->FCellaPerimetro_PerGGOccupati);
-    p.drawLine(Allinea(QPointF(x, y)), Allinea(QPointF(R0.right(), y)));
-    p.restore();
+    // Flat-capped lines 8 thick: plain rectangles, which the raster engine fills fastest.
+    const double x0 = Allinea(R0.left()), x2 = Allinea(R0.right()), yc = Allinea(y);
+    const double verde = liberi > 0 ? Allinea(R0.left() + liberi * R0.width() / (liberi + occupati)) : x0;
+    const QPen& pVerde = FCache->FBorderBrushes->FCellaPerimetro_PerGGLiberi;
+    const QPen& pRosso = FCache->FBorderBrushes->FCellaPerimetro_PerGGOccupati;
+    const double mezzo = pRosso.widthF() / 2;
+    if (verde > x0) p.fillRect(QRectF(x0, yc - mezzo, verde - x0, pVerde.widthF()), pVerde.color());
+    if (x2 > verde) p.fillRect(QRectF(verde, yc - mezzo, x2 - verde, pRosso.widthF()), pRosso.color());
 }
 
 TSpotBookingStateEnum TDisegnaSpiaggia::StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const {
