@@ -19,7 +19,7 @@
 
 #include "IBookingRepository_Unit.h"
 
-class TPrenotazione_RepRestMormot_Model final : public IBookingRepository {
+class TPrenotazione_RepRestMortmot_Model final : public IBookingRepository {
 public:
     int32_t Count() override;
     std::unique_ptr<TPO_CountStato> SelectCount_Stato() override;
