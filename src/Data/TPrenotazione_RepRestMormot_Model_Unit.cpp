@@ -11,6 +11,7 @@
 #include "ClientRestRequest_Booking_Unit.h"
 #include "Format_Unit.h"
 #include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepRestMormot_ORM_Unit.h"
@@ -29,15 +30,6 @@ std::atomic<bool> s_selecting{false};
 std::atomic<bool> s_readingChanges{false};
 std::atomic<int> s_selectionCount{0};
 std::atomic<int> s_retryPauseMs{100};
-
-std::mutex& SinkMutex() {
-    static std::mutex s_mutex;
-    return s_mutex;
-}
-TPrenotazione_RepRestMortmot_Model::TCacheSink& Sink() {
-    static TPrenotazione_RepRestMortmot_Model::TCacheSink s_sink;
-    return s_sink;
-}
 
 // The token of the save in progress of each booking object: kept from its first attempt to its
 // success, so that every retry of one save carries the same token.
@@ -102,11 +94,6 @@ bool TPrenotazione_RepRestMortmot_Model::IdString_to_IdInt64(const QString& a_te
 
 bool TPrenotazione_RepRestMortmot_Model::IdString_to_IdInt64_Valid(const QString& a_text, int64_t& a_id) {
     return IdString_to_IdInt64(a_text, a_id) && a_id > 0;
-}
-
-void TPrenotazione_RepRestMortmot_Model::SetCacheSink(TCacheSink a_sink) {
-    std::lock_guard g(SinkMutex());
-    Sink() = std::move(a_sink);
 }
 
 void TPrenotazione_RepRestMortmot_Model::SetRetryPauseMs(int a_ms) { s_retryPauseMs = a_ms; }
@@ -283,12 +270,8 @@ bool TPrenotazione_RepRestMortmot_Model::Delete(const QString& a_id) {
 int32_t TPrenotazione_RepRestMortmot_Model::DeleteAll() { return TORM::DeleteAll(); }
 
 bool TPrenotazione_RepRestMortmot_Model::Read_StoreInCache(const QStringList& a_ids) {
-    TCacheSink sink;
-    {
-        std::lock_guard g(SinkMutex());
-        sink = Sink();
-    }
-    if (sink.Lock) sink.Lock();
+    TBookingCacheInRAM& cache = GetBookingCacheInRAM();
+    cache.Lock();
     bool all = true;
     try {
         for (const QString& id : a_ids) {
@@ -298,13 +281,13 @@ bool TPrenotazione_RepRestMortmot_Model::Read_StoreInCache(const QStringList& a_
                 all = false;
                 continue;
             }
-            if (sink.Add) sink.Add(std::move(booking));
+            cache.AddBooking_TakeOwnership(std::move(booking));
         }
     } catch (...) {
-        if (sink.Unlock) sink.Unlock();
+        cache.Unlock();
         throw;
     }
-    if (sink.Unlock) sink.Unlock();
+    cache.Unlock();
     return all;
 }
 

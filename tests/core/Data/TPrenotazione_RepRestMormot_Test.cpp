@@ -16,6 +16,7 @@
 #include "QBX_JSONValue_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepRestMormot_Model_Unit.h"
 #include "TPrenotazione_RepRestMormot_ORM_Unit.h"
@@ -50,7 +51,7 @@ protected:
     void TearDown() override {
         TServerClientControllerAccess::Install(nullptr);
         TPrenotazione_RepRestMortmot_Model::SetRetryPauseMs(100);
-        TPrenotazione_RepRestMortmot_Model::SetCacheSink({});
+        GetBookingCacheInRAM().Clear();
     }
     void InstallController(std::shared_ptr<IClientSide_RESTConnectionFactory> a_factory, quint16 a_port = 0) {
         Controller = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
@@ -294,14 +295,14 @@ TEST_F(ServerBookingRepositoryTest, ReadingByIdsSkipsTheUnknownAfterOneMoreTry) 
     EXPECT_EQ(Guests(list.get()), QStringList({u"Rossi"_s, u"Verdi"_s}));
     EXPECT_EQ(Server.CountOf(u"selectOneBooking"_s), 4);
 
-    QStringList cached;
-    int locks = 0;
-    TPrenotazione_RepRestMortmot_Model::SetCacheSink(
-        {[&] { ++locks; }, [&](std::unique_ptr<TPrenotazione> b) { cached << b->OspiteNome; }, [&] { ++locks; }});
+    GetBookingCacheInRAM().Clear();
     EXPECT_FALSE(Repo.Read_StoreInCache({QString::number(ids[1]), u"999"_s}));
-    EXPECT_EQ(cached, QStringList({u"Bianchi"_s}));
-    EXPECT_EQ(locks, 2);
+    EXPECT_EQ(GetBookingCacheInRAM().Count(), 1);
+    const auto cached = GetBookingCacheInRAM().GetCopy_by_IdString(QString::number(ids[1]));
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->OspiteNome, u"Bianchi"_s);
     EXPECT_TRUE(Repo.Read_StoreInCache({QString::number(ids[0])}));
+    EXPECT_EQ(GetBookingCacheInRAM().Count(), 2);
 }
 
 TEST_F(ServerBookingRepositoryTest, SavesFromSeveralThreadsAreSerialisedAndNoneIsLost) {
