@@ -12,6 +12,8 @@
 #include <unordered_map>
 
 #include "BeachView_Options_Cfg_Unit.h"
+#include "Calvexa_Pacchetti_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
@@ -505,6 +507,13 @@ bool CaricaIcona(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme, const QString
     return TQBX_BitmapLoaderHelper::LoadInBitmap(path, a_bmp);
 }
 }  // namespace
+
+std::unique_ptr<TPacchetto_Risorsa_Count_List> TLL_Packets::CreatePacketsResourcesCount() {
+    const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti();
+    return TPacchetto_Risorsa_Count_Factory::CreateFromPacketsArray(
+        pacchetti ? pacchetti->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato)
+                  : QList<TPacchetto*>());
+}
 
 bool SpotImage_LoadFreeIcon(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme) {
     return CaricaIcona(a_bmp, a_insieme, u"Libero.png"_s);

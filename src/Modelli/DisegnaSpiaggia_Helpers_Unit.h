@@ -179,6 +179,14 @@ struct TSpot_EntityKind_Icon_Helper {
     static bool SetImage_forSpotEntityKind(TIconeArea_Insieme_TipoEnum ASpotEntityKind, QImage* ADest);
 };
 
+class TPacchetto_Risorsa_Count_List;
+
+// The resources of every package of the project with their total quantity (caller owns).
+struct TLL_Packets {
+    TLL_Packets() = delete;
+    static std::unique_ptr<TPacchetto_Risorsa_Count_List> CreatePacketsResourcesCount();
+};
+
 bool SpotImage_LoadFreeIcon(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme);
 bool SpotImage_LoadBusyIcon(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme);
 
