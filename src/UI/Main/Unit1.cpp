@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIcon>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QThread>
 #include <QThreadPool>
@@ -45,6 +48,20 @@ QPushButton* PulsanteBarra(QWidget* a_parent, const QString& a_testo, uint32_t a
                      u"QPushButton:hover { background: rgba(0,0,0,20); }"_s.arg(TKitStyle::ColoreCss(a_colore)));
     return b;
 }
+// The operator button's picture: a head and shoulders in grey (half opacity, as the tool bar's icons).
+QIcon IconaUtente() {
+    QPixmap pm(56, 56);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawEllipse(QRectF(18, 6, 20, 20));
+    p.drawChord(QRectF(8, 30, 40, 40), 0, 180 * 16);
+    return QIcon(pm);
+}
+
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<IMain_ClientConnection> a_connessione, QWidget* a_parent)
@@ -79,8 +96,10 @@ void TForm1::FormCreate() {
     lblTitolo = new QLabel(u"Calvexa"_s, ToolBar1);
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setStyleSheet(u"font-weight: bold; font-size: 16px;"_s);
-    sbtnUtente = PulsanteBarra(ToolBar1, u"\U0001F464"_s, 0xFF505050);
+    sbtnUtente = PulsanteBarra(ToolBar1, QString(), 0xFF505050);
     sbtnUtente->setFixedSize(44, 46);
+    sbtnUtente->setIcon(IconaUtente());
+    sbtnUtente->setIconSize(QSize(28, 28));
     tl->addWidget(sbtnControllaAggiornamenti);
     tl->addWidget(lblTitolo, 1);
     tl->addSpacing(129 - 44);
