@@ -13,6 +13,7 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include "ButtonClick_AndFmxUtils_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "IndirizziProduttore_Unit.h"
@@ -425,6 +426,10 @@ void TForm1::ChiudiLaFinestra_ChiediConferma() {
 }
 
 void TForm1::closeEvent(QCloseEvent* a_event) {
+    if (!AppCanCloseNow()) {
+        a_event->ignore();
+        return;
+    }
     if (FViewApertaEnum == TViewAperta_Enum::va_SelectDbLocation) FConnessione->SelectDbLocation_RichiestaDiChiusuraDallEsterno();
     if (!FPuoiChiudereFinestra) ChiudiLaFinestra_ChiediConferma();
     if (!FPuoiChiudereFinestra) {
@@ -432,6 +437,7 @@ void TForm1::closeEvent(QCloseEvent* a_event) {
         return;
     }
     a_event->accept();
+    SetApplicationTerminating(true);
     FormDestroy();
 }
 
