@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QThread>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -21,6 +23,7 @@
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "Kit/TQBX_AnimazioneView_Unit.h"
 #include "Kit/TQBX_ViewHelper_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
@@ -172,10 +175,7 @@ void TForm1::FormCreate() {
             [this]() { (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Twitter, QString()); });
     connect(sbtnFacebook, &QPushButton::clicked, this,
             [this]() { (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Facebook, QString()); });
-    connect(sbtnSincronizza, &QPushButton::clicked, this, [this]() {
-        sbtnSincronizza->clearFocus();
-        lyButtonServerSync->setVisible(false);
-    });
+    connect(sbtnSincronizza, &QPushButton::clicked, this, [this]() { sbtnSincronizzaClick(); });
 
     TMainComandi_Ambiente amb;
     amb.Log = [this](const QString& a_t) {
@@ -278,6 +278,7 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     });
     connect(FAvvio.get(), &TMain_Avvio::DatabaseTerminato, this, [this](bool a_ok, const QString& a_err) {
         if (!a_ok) MostraMessaggio(u"[Caricamento dati iniziale] Errore: "_s + a_err);
+        if (!FAnimazioneViewController) FAnimazioneViewController = std::make_unique<TQBX_AnimazioneView>(this);
         if (FMenuLaterale_MessageSubscriberId < 0)
             FMenuLaterale_MessageSubscriberId = TMessageManager::DefaultManager().SubscribeToMessage<TMessageFromMainMenu>(
                 [this](const void*, const TMessageFromMainMenu& a_m) { Internal_EseguiComandoDaMenu(a_m.MenuItemId()); });
@@ -289,6 +290,7 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     FAvvio->Avvia();
     if (!TCalvexaPathHelper::CreaCartelleSeNecessario()) FAvvio->ScriviStartupLog(u"[STARTUP] ERR! Cartelle dati."_s);
 
+    FConnessioneStato->OnAvviaServerCache = [this]() { ServerCache_Avvia_DopoControlloAuth(); };
     FConnectionStatus_Listener = std::make_unique<TMain_ConnectionStatus_Listener>();
     FConnectionStatus_Listener->FOnConnectionStatusChanged = [this](TDb_Enum a_mode) { ConnectionStatus_Cambiato(int32_t(a_mode)); };
     FConnessione->SetOnLogText([this](const QString& a_t) {
@@ -391,6 +393,97 @@ void TForm1::ViewPassword_RichiestaDiChiusuraInterna() {
     Progetto_SyncIniziale_Avvia();
 }
 
+void TForm1::Internal_ShowFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done) {
+    CheckMainThread();
+    if (!a_frame) return;
+    ImpostaViewAperta(a_view);
+    if (a_anima && FAnimazioneViewController) {
+        a_frame->setParent(this);
+        FAnimazioneViewController->MostraPagina(
+            u">"_s, nullptr, a_frame, TPreparaPerAnimazioneDiIngresso_Args::Empty(), TAnimazioneDirezioneEnum::adDaBassoAAlto,
+            [this, frame = QPointer<QWidget>(a_frame), done = std::move(a_done)](bool, const QString&, const QString&) {
+                if (frame) TKitControlHelper::ImpostaAllineamento(frame, TKitAllineamento::Contents);
+                MainView_Nascondi();
+                if (done) done();
+            });
+        return;
+    }
+    a_frame->setParent(this);
+    TKitControlHelper::ImpostaAllineamento(a_frame, TKitAllineamento::Contents);
+    TQBX_ViewHelper::PreparaPerAnimazioneDiIngresso(a_frame);
+    a_frame->show();
+    a_frame->raise();
+    TQBX_ViewHelper::AnimazioneDiIngressoTerminata(a_frame);
+    MainView_Nascondi();
+    if (a_done) a_done();
+}
+
+void TForm1::Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done) {
+    CheckMainThread();
+    MainView_Mostra();
+    if (a_anima && FAnimazioneViewController && a_frame) {
+        FAnimazioneViewController->MostraPagina(
+            u"---"_s, a_frame, nullptr, TPreparaPerAnimazioneDiIngresso_Args::Empty(), TAnimazioneDirezioneEnum::adDaAltoABasso,
+            [this, a_view, done = std::move(a_done)](bool, const QString&, const QString&) {
+                PopCurrentViewId(a_view);
+                if (done) done();
+            });
+        return;
+    }
+    if (a_frame) {
+        TQBX_ViewHelper::PreparaPerAnimazioneDiUscita(a_frame);
+        a_frame->hide();
+        a_frame->lower();
+        TKitControlHelper::ImpostaAllineamento(a_frame, TKitAllineamento::None);
+        a_frame->setParent(nullptr);
+        TQBX_ViewHelper::AnimazioneDiUscitaTerminata(a_frame);
+    }
+    PopCurrentViewId(a_view);
+    if (a_done) a_done();
+}
+
+void TForm1::RegistraComando(int32_t a_id, std::function<void()> a_azione) {
+    FDispatcher->RegistraAzione(a_id, std::move(a_azione));
+    if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->RiempiLista(FView_PulsantiGrandi_Phone->Tabs()->currentIndex());
+}
+
+void TForm1::RicaricaProgetto() {
+    PulsanteSincronizza_Aggiorna();
+    QPointer<TForm1> self(this);
+    auto* avvio = FAvvio.get();
+    QThreadPool::globalInstance()->start([avvio, self]() {
+        const bool ok = avvio->LoadProjectFromLocalCache();
+        const QString err = avvio->LoadErrorMessage();
+        QMetaObject::invokeMethod(
+            avvio,
+            [self, ok, err]() {
+                if (self && !ok && !err.isEmpty()) self->MostraMessaggio(err);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TForm1::sbtnSincronizzaClick() {
+    if (FMain_PulsanteSincronizza_ClickInCorso) return;
+    FMain_PulsanteSincronizza_ClickInCorso = true;
+    TTimerOneShot::Start(120, this, [this]() {
+        TUIExceptionGuard::Esegui(u"MAIN.Sincronizza"_s, [this]() {
+            sbtnSincronizza->clearFocus();
+            lyButtonServerSync->setVisible(false);
+            ServerCache_Avvia_DopoControlloAuth();
+        });
+        FMain_PulsanteSincronizza_ClickInCorso = false;
+    });
+}
+
+void TForm1::ServerCache_Avvia_DopoControlloAuth() {
+    // The project-cache check view belongs to the project-cache part of the program, not built
+    // yet: the check ends at once and the button follows the state.
+    ++FControlliCacheAvviati;
+    FViewApertaEnum = TViewAperta_Enum::vaNessuna;
+    PulsanteSincronizza_Aggiorna();
+}
+
 void TForm1::MostraMessaggio(const QString& a_text) {
     if (auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
 }
@@ -466,6 +559,10 @@ void TForm1::FormDestroy() {
     }
     mm.Unsubscribe<TMessageFromMainMenu>(FMenuLaterale_MessageSubscriberId);
     FMenuLaterale_MessageSubscriberId = -1;
+    if (FAnimazioneViewController) {
+        FAnimazioneViewController->PrimaDiChiamareFree();
+        FAnimazioneViewController.reset();
+    }
     // Pool tasks (the load, the database start, the data-location reading) end before the
     // database is closed.
     TMain_Avvio::AttendiTaskEChiudiDatabase();

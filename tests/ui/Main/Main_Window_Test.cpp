@@ -255,3 +255,60 @@ TEST_F(MainWindow, ApplicationMenuHasAboutAndQuit) {
     EXPECT_FALSE(f->isVisible());
     f.reset();
 }
+
+TEST_F(MainWindow, ARegisteredCommandEnablesItsTileAndItsPageIsHostedAndClosed) {
+    auto f = Avvia();
+    TFrame_Password_Accedi* login = AttendiLogin(f.get());
+    ASSERT_NE(login, nullptr);
+    login->Accedi_DaUI();
+    ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }, 5000));
+
+    auto log = std::make_shared<QStringList>();
+    auto* page = new kit_test::TFrame_Registra(QStringLiteral("Pagina"), log);
+    bool aperta = false;
+    f->RegistraComando(212, [&] {
+        f->Internal_ShowFrame(TViewAperta_Enum::vaUtenti, page, false, [&] { aperta = true; });
+    });
+    f->MainView()->RiempiLista(2);
+    const auto tiles = f->MainView()->Lista(2)->TileVisibili();
+    ASSERT_EQ(tiles.size(), 3);
+    EXPECT_TRUE(tiles[1]->Abilitato());   // "Utenti"
+    EXPECT_FALSE(tiles[0]->Abilitato());  // "Azienda"
+    f->MainView()->Lista(2)->ItemClick(tiles[1]->GetViewModelId());
+    ASSERT_TRUE(AttendiFinche([&] { return aperta; }));
+    EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaUtenti);
+    EXPECT_FALSE(f->MainView()->isVisible());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(*log, QStringList({QStringLiteral("Pagina:PrepIn"), QStringLiteral("Pagina:InEnd")}));
+    f->Internal_HideFrame(TViewAperta_Enum::vaUtenti, page, false, nullptr);
+    EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
+    EXPECT_TRUE(f->MainView()->isVisible());
+    EXPECT_EQ(log->mid(2), QStringList({QStringLiteral("Pagina:PrepOut"), QStringLiteral("Pagina:OutEnd")}));
+    EXPECT_EQ(page->parentWidget(), nullptr);
+
+    // The same page sliding in and out.
+    bool finito = false;
+    f->Internal_ShowFrame(TViewAperta_Enum::vaUtenti, page, true, [&] { finito = true; });
+    ASSERT_TRUE(AttendiFinche([&] { return finito; }, 3000));
+    EXPECT_FALSE(f->MainView()->isVisible());
+    finito = false;
+    f->Internal_HideFrame(TViewAperta_Enum::vaUtenti, page, true, [&] { finito = true; });
+    ASSERT_TRUE(AttendiFinche([&] { return finito; }, 3000));
+    EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
+    EXPECT_TRUE(f->MainView()->isVisible());
+    delete page;
+
+    // A reload after an editor runs off the main thread and keeps the project loaded.
+    f->RicaricaProgetto();
+    kit_test::Attendi(300);
+    EXPECT_TRUE(f->Avvio()->DatiCalvexaCaricati());
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    // Two presses of "Sincronizza" within 120 ms start one check.
+    f->sbtnSincronizzaClick();
+    f->sbtnSincronizzaClick();
+    ASSERT_TRUE(AttendiFinche([&] { return f->ControlliCacheAvviati() == 1; }));
+    kit_test::Attendi(200);
+    EXPECT_EQ(f->ControlliCacheAvviati(), 1);
+    EXPECT_FALSE(f->PulsanteSincronizzaVisibile());
+    Chiudi(f);
+}
