@@ -124,6 +124,17 @@ TEST_F(MainWindow, AFullStartMakesTheFoldersTheLogTheDatabaseAndTheProjectAndSho
         EXPECT_TRUE(QFileInfo::exists(season + QLatin1Char('/') + QLatin1String(p))) << p;
     EXPECT_TRUE(f->Avvio()->DatiCalvexaCaricati());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Calvexa - Stagione 2024"));
+    // A second activation repeats nothing.
+    TFrame_MainView_Phone_PulsantiGrandi* mv = f->MainView();
+    f->PrimaAttivazione();
+    EXPECT_EQ(f->MainView(), mv);
+    EXPECT_EQ(f->findChildren<TFrame_MainView_Phone_PulsantiGrandi*>().size(), 1);
+    // With a build version the caption names it.
+    QCoreApplication::setApplicationVersion(QStringLiteral("2024.9.3"));
+    f->AggiornaTitoloFinestra();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Calvexa - Stagione 2024 (Versione 2024.9.3)"));
+    QCoreApplication::setApplicationVersion(QString());
+    f->AggiornaTitoloFinestra();
 
     TFrame_Password_Accedi* login = AttendiLogin(f.get());
     ASSERT_NE(login, nullptr);
