@@ -18,6 +18,7 @@
 
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/KitUiTestSupport.h"
+#include "ButtonClick_AndFmxUtils_Unit.h"
 #include "DialogService_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
@@ -84,6 +85,9 @@ protected:
         (void)TPassword_Controller::Instance()->DeassociaUtente();
     }
     void TearDown() override {
+        // A closed main window marks the program as terminating; the next tests run on.
+        SetApplicationTerminating(false);
+        (void)TPassword_Controller::Instance()->DeassociaUtente();
         TDialogService::Install(nullptr);
         FDocs.reset();
         qunsetenv("CALVEXA_NO_MAXIMIZE");
