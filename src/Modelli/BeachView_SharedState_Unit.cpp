@@ -5,7 +5,9 @@
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;
 using MsgID = TBeachView_SharedState_MsgID;
@@ -28,6 +30,11 @@ TSpotDisplacement_Draw_Item* TSpotDisplacement_Draw_List::Find(const QString& AB
 
 TBeachView_ReadResult::TBeachView_ReadResult() = default;
 TBeachView_ReadResult::~TBeachView_ReadResult() = default;
+
+void TBeachView_ReadResult::EliminaPO(const QString& ABookingId) {
+    std::lock_guard lock(BookingsLock());
+    if (FBookings) (void)FBookings->Delete(ABookingId);
+}
 
 bool TBeachView_ReadResult::GetPeriodoLetturaDb(TDateTime& ADateStart, TDateTime& ADateEnd) const {
     ADateStart = 0;
@@ -250,6 +257,45 @@ bool TBeachView_SharedState::GetDbReadDates(TDateTime& ADateStart, TDateTime& AD
     if (!r->GetPeriodoLetturaDb(da, a) || da == 0) return false;
     ADateStart = DateTimeCore::DateOf(da);
     ADateEnd = DateTimeCore::DateOf(a);
+    return true;
+}
+
+std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TBeachView_SharedState::DeterminaStato_DiTutteLeCelle_NellaPO(
+    const QString& ABookingID) {
+    if (ABookingID.isEmpty()) return nullptr;
+    std::unique_ptr<TPrenotazione> copia = GetBooking_Copy(ABookingID);
+    return DeterminaStato_DiTutteLeCelle_NellaPO(copia.get());
+}
+
+std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TBeachView_SharedState::DeterminaStato_DiTutteLeCelle_NellaPO(
+    const TPrenotazione* a_po) {
+    if (!a_po) return nullptr;
+    TUso uso(this, QString());
+    TBeachView_ReadResult* r = uso.Result();
+    if (!r || !r->FLetturaOK) return nullptr;
+    auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
+    stato->Crea(a_po->PosizioniSullaSpiaggia()->To_CellaId_Array(false, true), r->StatoPerSelezione(), TCalvexa::Instance().Topologia(), nullptr);
+    return stato;
+}
+
+bool TBeachView_SharedState::SostituisciPO_o_Aggiorna(
+    const QString& ADebugText, const TPeriodoDiOsservazione* AFiltroPeriodoUI, const QString& ABookingId, bool AEliminata,
+    const std::function<void(const QString&, const TPrenotazione*)>& AOnCacheBooking) {
+    TUso uso(this, ADebugText);
+    TBeachView_ReadResult* r = uso.Result();
+    if (!r || !r->FLetturaOK) return false;
+    if (AEliminata) {
+        r->EliminaPO(ABookingId);
+        if (AOnCacheBooking) AOnCacheBooking(ABookingId, nullptr);
+    } else if (!ABookingId.isEmpty()) {
+        r->SostituisciPO(ABookingId);
+        if (AOnCacheBooking) {
+            std::lock_guard lock(r->BookingsLock());
+            AOnCacheBooking(ABookingId, r->FBookings ? r->FBookings->Find(ABookingId) : nullptr);
+        }
+    }
+    r->GeneraStatoOccupazione(AFiltroPeriodoUI);
+    r->GeneraGiorniLiberiEOccupatiPerCiascunaCella();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -23,6 +24,8 @@ class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;
 class TPrenotazione;
 class IDisegnaSpiaggia_StatoCelle;
+class IStatoSpiaggia_PerSelezione;
+class TStatoPO_PiuCelle_UnGiorno;
 
 // One spot move drawn on the map.
 class TSpotDisplacement_Draw_Item : public TObject {
@@ -68,6 +71,13 @@ public:
     virtual bool GetPeriodoLetturaDb(TDateTime& ADateStart, TDateTime& ADateEnd) const;
     // The occupancy of the spots, when the reading computed it.
     virtual const IDisegnaSpiaggia_StatoCelle* StatoCelle() const { return nullptr; }
+    // The day-by-day states of the spots, when the reading offers them.
+    virtual const IStatoSpiaggia_PerSelezione* StatoPerSelezione() const { return nullptr; }
+    // Changes of one booking in the result; the reading that can do them overrides these.
+    virtual void EliminaPO(const QString& ABookingId);
+    virtual void SostituisciPO(const QString& ABookingId) { (void)ABookingId; }
+    virtual void GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) { (void)AFiltroPeriodoUI; }
+    virtual void GeneraGiorniLiberiEOccupatiPerCiascunaCella() {}
     std::recursive_mutex& BookingsLock() const { return FBookingsLock; }
 
 private:
@@ -192,6 +202,15 @@ public:
     void Booking_Delete(const QString& ABookingID);
     std::unique_ptr<QStringList> GetSpotIds(const QString& ABookingID, TDateTime ADate);
     [[nodiscard]] bool GetDbReadDates(TDateTime& ADateStart, TDateTime& ADateEnd);
+    // The day-by-day state of every spot of the booking (caller owns), or null.
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> DeterminaStato_DiTutteLeCelle_NellaPO(const QString& ABookingID);
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> DeterminaStato_DiTutteLeCelle_NellaPO(const TPrenotazione* a_po);
+    // Re-reads (or removes) one booking in the current result and recomputes the occupancy;
+    // false without a valid current result. AOnCacheBooking, when given, receives the booking
+    // now in the result (null when it is gone) for the bookings cache in memory.
+    bool SostituisciPO_o_Aggiorna(const QString& ADebugText, const TPeriodoDiOsservazione* AFiltroPeriodoUI,
+                                  const QString& ABookingId, bool AEliminata,
+                                  const std::function<void(const QString&, const TPrenotazione*)>& AOnCacheBooking = {});
 
     // Selected spot move
     void SpotDisplacement_Select(const QString& ABookingID, int32_t ADisplacementNum);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "QBX_ModelBase_Unit.h"
-#include "TStatoOccupazioneCella_Enum_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
 
 // A solid brush or none, with its colour (ARGB).
 struct TColoriCella_Brush {

@@ -3,13 +3,17 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QTextOption>
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <unordered_map>
 
 #include "BeachView_Options_Cfg_Unit.h"
+#include "Calvexa_Pacchetti_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
@@ -133,7 +137,9 @@ void TTextLayoutCache::Crea(const TSpiaggia* /*a_spiaggia*/, const TDisegnaInfo*
                                 a_disegnoInfo ? a_disegnoInfo->FStampa_MultiplyToFontSize : Currency(0),
                                 a_disegnoInfo ? a_disegnoInfo->FStampa_AddToFontSize : Currency(0),
                                 cfg ? int(cfg->FTestoInBasso_FontSize_Modo) : 0, cfg ? cfg->FTestoInBasso_FontSize : Currency(0));
-    FFamiglia = TDisegnaSpiaggia_Fonts::Famiglia(cfg ? cfg->FTestoInBasso_FontFamily : QString());
+    const QString famiglia = TDisegnaSpiaggia_Fonts::Famiglia(cfg ? cfg->FTestoInBasso_FontFamily : QString());
+    if (famiglia != FFamiglia) FFonts.clear();
+    FFamiglia = famiglia;
 }
 
 double TTextLayoutCache::FontSize_SettoreNome() const { return std::max(FFontSize, 20.0); }
@@ -141,20 +147,53 @@ double TTextLayoutCache::FontSize_SettoreNome() const { return std::max(FFontSiz
 void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text, const QFont& a_font,
                                uint32_t a_colore, int a_flags) {
     if (!a_canvas || a_text.isEmpty()) return;
+    const bool aCapo = (a_flags & Qt::TextWordWrap) != 0;
+    const int larghezza = aCapo ? int(std::lround(a_rect.width() * 4)) : 0;
+    QString chiave;
+    chiave.reserve(a_text.size() + 12);
+    chiave += a_text;
+    chiave += QChar(0x1F);
+    chiave += FFontIdCorrente;
+    chiave += QChar(0x1F);
+    chiave += QString::number(larghezza);
+    auto it = FLayouts.find(chiave);
+    if (it == FLayouts.end()) {
+        if (FLayouts.size() > 50000) FLayouts.clear();
+        QStaticText testo(a_text);
+        testo.setTextFormat(Qt::PlainText);
+        testo.setPerformanceHint(QStaticText::AggressiveCaching);
+        if (aCapo) {
+            testo.setTextWidth(std::max(1.0, a_rect.width()));
+            testo.setTextOption(QTextOption(Qt::AlignHCenter));
+        }
+        testo.prepare(QTransform(), a_font);
+        it = FLayouts.insert(chiave, testo);
+    }
+    const QSizeF size = it.value().size();
+    const double x = aCapo ? a_rect.left() : a_rect.left() + (a_rect.width() - size.width()) / 2;
+    double y = a_rect.top();
+    if (a_flags & Qt::AlignVCenter) y = a_rect.top() + (a_rect.height() - size.height()) / 2;
+    else if (a_flags & Qt::AlignBottom) y = a_rect.bottom() - size.height();
     a_canvas->setFont(a_font);
     a_canvas->setPen(QColor::fromRgba(a_colore));
-    a_canvas->drawText(a_rect, a_flags, a_text);
+    a_canvas->drawStaticText(QPointF(x, y), it.value());
 }
 
-namespace {
-QFont Font(const QString& a_famiglia, double a_size, bool a_bold = false) {
-    QFont font(a_famiglia);
-    font.setPixelSize(std::max(1, int(std::lround(a_size))));
-    font.setBold(a_bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+const QFont& TTextLayoutCache::Font(const QString& a_famiglia, double a_size, bool a_bold) {
+    const int px = std::max(1, int(std::lround(a_size)));
+    const bool settore = a_famiglia != FFamiglia;
+    const int chiave = (settore ? 1 << 24 : 0) | (px << 1) | (a_bold ? 1 : 0);
+    auto it = FFonts.find(chiave);
+    if (it == FFonts.end()) {
+        QFont font(a_famiglia);
+        font.setPixelSize(px);
+        font.setBold(a_bold);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        it = FFonts.insert(chiave, TFontVoce{font, a_famiglia + QString::number(chiave)});
+    }
+    FFontIdCorrente = it.value().Id;
+    return it.value().Font;
 }
-}  // namespace
 
 void TTextLayoutCache::DrawText_Cella_Numero_VTop(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
                                                   uint32_t a_foregroundColor, bool a_bold) {
@@ -244,12 +283,51 @@ QRectF AllineaAlDispositivo(const QRectF& a_rect) {
 }
 }  // namespace
 
+namespace {
+// The icons of a beach come in a few sizes: each picture is scaled once per size, and every
+// spot then copies pixels instead of filtering the picture again.
+const QImage& Scalata(const QImage& a_source, const QSize& a_size, bool a_smooth) {
+    struct Chiave {
+        qint64 image;
+        int w, h;
+        bool smooth;
+        bool operator==(const Chiave&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Chiave& k) const {
+            return std::hash<qint64>()(k.image) ^ (size_t(k.w) << 1) ^ (size_t(k.h) << 17) ^ size_t(k.smooth);
+        }
+    };
+    static std::unordered_map<Chiave, QImage, Hash> cache;
+    const Chiave chiave{a_source.cacheKey(), a_size.width(), a_size.height(), a_smooth};
+    auto it = cache.find(chiave);
+    if (it == cache.end()) {
+        if (cache.size() > 4000) cache.clear();
+        it = cache.emplace(chiave, a_source.scaled(a_size, Qt::IgnoreAspectRatio,
+                                                   a_smooth ? Qt::SmoothTransformation : Qt::FastTransformation))
+                 .first;
+    }
+    return it->second;
+}
+
+void DisegnaIcona(QPainter* p, const QRectF& a_rect, const QImage& a_image, bool a_smooth) {
+    const QRectF r = AllineaAlDispositivo(a_rect);
+    const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    const QSize size(int(std::lround(r.width() * dpr)), int(std::lround(r.height() * dpr)));
+    if (size.width() <= 0 || size.height() <= 0) return;
+    if (std::abs(dpr - 1.0) < 1e-9 && p->transform().isIdentity() && std::abs(r.left() - a_rect.left()) < 1e-9 &&
+        std::abs(r.top() - a_rect.top()) < 1e-9)
+        p->drawImage(r.topLeft(), Scalata(a_image, size, a_smooth));
+    else
+        p->drawImage(a_rect, a_image);
+}
+}  // namespace
+
 void TDrawShadowSpotBitmapHelper::Draw_Shadow_Bmp(const QRectF& ARectF, TIconeArea_Insieme_Enum ASpotKind,
                                                   TIconeArea_Insieme_TipoEnum ASpotEntityKind, bool AIsBusy,
                                                   const QImage* ASpotBitmap, float AOpacity, bool ASmooth) {
     if (!ASpotBitmap || ASpotBitmap->isNull() || !FCanvas) return;
-    FCanvas->save();
-    FCanvas->setRenderHint(QPainter::SmoothPixmapTransform, ASmooth);
+    const qreal opacitaPrima = FCanvas->opacity();
     FCanvas->setOpacity(AOpacity);
     if (ASpotKind > 0 && ASpotEntityKind != TIconeArea_Insieme_TipoEnum::iait_Giochi) {
         const int32_t key = ASpotKind + (AIsBusy ? 50000 : 0);
@@ -259,10 +337,14 @@ void TDrawShadowSpotBitmapHelper::Draw_Shadow_Bmp(const QRectF& ARectF, TIconeAr
             it = cache.dict.insert(key, DisegnaSpiaggia_ApplicaOmbra(*ASpotBitmap));
             ++cache.builds;
         }
-        FCanvas->drawImage(AllineaAlDispositivo(ARectF.translated(2, 2)), it.value());
+        DisegnaIcona(FCanvas, AllineaAlDispositivo(ARectF.translated(2, 2)), it.value(), ASmooth);
     }
-    FCanvas->drawImage(ARectF, *ASpotBitmap);
-    FCanvas->restore();
+    DisegnaIcona(FCanvas, ARectF, *ASpotBitmap, ASmooth);
+    FCanvas->setOpacity(opacitaPrima);
+}
+
+void DisegnaSpiaggia_DisegnaImmagine(QPainter* a_canvas, const QRectF& a_rect, const QImage& a_image, bool a_smooth) {
+    if (a_canvas && !a_image.isNull()) DisegnaIcona(a_canvas, a_rect, a_image, a_smooth);
 }
 
 int TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount() { return ShadowCache().builds; }
@@ -425,6 +507,13 @@ bool CaricaIcona(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme, const QString
     return TQBX_BitmapLoaderHelper::LoadInBitmap(path, a_bmp);
 }
 }  // namespace
+
+std::unique_ptr<TPacchetto_Risorsa_Count_List> TLL_Packets::CreatePacketsResourcesCount() {
+    const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti();
+    return TPacchetto_Risorsa_Count_Factory::CreateFromPacketsArray(
+        pacchetti ? pacchetti->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato)
+                  : QList<TPacchetto*>());
+}
 
 bool SpotImage_LoadFreeIcon(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme) {
     return CaricaIcona(a_bmp, a_insieme, u"Libero.png"_s);

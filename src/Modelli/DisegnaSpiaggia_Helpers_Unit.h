@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -92,9 +93,23 @@ public:
     const QString& Famiglia() const { return FFamiglia; }
     double FontSize_SettoreNome() const;
 
+    int LayoutCount() const { return int(FLayouts.size()); }
+
 private:
     void Disegna(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text, const QFont& a_font,
                  uint32_t a_colore, int a_flags);
+    // The font and its short id for the layout keys.
+    const QFont& Font(const QString& a_famiglia, double a_size, bool a_bold = false);
+
+    // Laid-out texts by text, font, alignment and width: a redraw of the same beach lays out
+    // nothing again.
+    QHash<QString, QStaticText> FLayouts;
+    struct TFontVoce {
+        QFont Font;
+        QString Id;
+    };
+    QHash<int, TFontVoce> FFonts;
+    QString FFontIdCorrente;
 
     double FFontSize = 14;
     QString FFamiglia;
@@ -115,6 +130,9 @@ struct TSpotDisplacement_DrawHelper {
     static void Draw(QPainter* ADestCanvas, bool AAltaQualita, bool AIsSelected, bool AIsToday, int32_t ABmpIndex,
                      const QPointF& AStartPoint, const QPointF& AEndPoint, float& AAngleDeg);
 };
+
+// Draws a picture into a rectangle, from a copy scaled once per size when the device allows it.
+void DisegnaSpiaggia_DisegnaImmagine(QPainter* a_canvas, const QRectF& a_rect, const QImage& a_image, bool a_smooth);
 
 // A blurred black copy of the picture's shape (the glow colour instead of black when given).
 QImage DisegnaSpiaggia_ApplicaOmbra(const QImage& a_source, uint32_t a_colore = 0xFF000000);
@@ -159,6 +177,14 @@ struct TSpot_EntityKind_Icon_Helper {
     TSpot_EntityKind_Icon_Helper() = delete;
     static const QImage* GetBitmap_forSpotEntityKind(TIconeArea_Insieme_TipoEnum ASpotEntityKind);
     static bool SetImage_forSpotEntityKind(TIconeArea_Insieme_TipoEnum ASpotEntityKind, QImage* ADest);
+};
+
+class TPacchetto_Risorsa_Count_List;
+
+// The resources of every package of the project with their total quantity (caller owns).
+struct TLL_Packets {
+    TLL_Packets() = delete;
+    static std::unique_ptr<TPacchetto_Risorsa_Count_List> CreatePacketsResourcesCount();
 };
 
 bool SpotImage_LoadFreeIcon(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme);

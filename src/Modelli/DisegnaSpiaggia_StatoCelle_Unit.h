@@ -12,7 +12,7 @@
 
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TStatoOccupazioneCella_Enum_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
 
 // The facts of one spot in the observed period, in the order the occupancy gives them.
 struct TDisegnaSpiaggia_InfoCella {
@@ -81,6 +81,31 @@ private:
     QHash<QString, TDisegnaSpiaggia_InfoCella> FInfo;
     QHash<QString, TDisegnaSpiaggia_SpotBookingInfo> FBooking;
     QHash<QString, std::pair<int32_t, int32_t>> FGiorni;
+};
+
+class TStatoOccupazioneCelle_Abstract;
+class TStatoPO_PiuCelle_UnGiorno;
+
+// The occupancy of a reading as the renderer reads it. The booking information of a single day
+// comes from the last booking the occupancy counted on the spot.
+class TDisegnaSpiaggia_StatoCelle_DaOccupazione final : public IDisegnaSpiaggia_StatoCelle {
+public:
+    explicit TDisegnaSpiaggia_StatoCelle_DaOccupazione(const TStatoOccupazioneCelle_Abstract* a_stato) : FStato(a_stato) {}
+    bool GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const override;
+    bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override;
+
+private:
+    const TStatoOccupazioneCelle_Abstract* FStato;
+};
+
+// The free and busy days of the spots for the busy-days bar.
+class TDisegnaSpiaggia_GiorniLiberi_DaStatoPO final : public IDisegnaSpiaggia_GiorniLiberi {
+public:
+    explicit TDisegnaSpiaggia_GiorniLiberi_DaStatoPO(const TStatoPO_PiuCelle_UnGiorno* a_stato) : FStato(a_stato) {}
+    void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi, int32_t& a_occupati) const override;
+
+private:
+    const TStatoPO_PiuCelle_UnGiorno* FStato;
 };
 
 // Free and busy counts by kind of the last drawing, for the quick statistics of the beach view.

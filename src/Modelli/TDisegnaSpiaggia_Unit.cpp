@@ -478,7 +478,8 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             if (tipoStat >= 0) FQuickStats.Inc_Liberi(TDisegnaSpiaggia_QuickStats::Tipo(tipoStat));
         }
         if (FPuoiDisegnareFlagSegnalato && info.NumSegnalati > 0) {
-            p.drawImage(QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2), *FFlagSegnalato_Bitmap_Weak);
+            DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2),
+                                            *FFlagSegnalato_Bitmap_Weak, true);
         }
         if (FSimboloArrivi_PuoiDisegnare && (info.NumArrivi > 0 || info.NumArrivi_SenzaIngresso > 0 || info.NumPartenze > 0))
             DisegnaSimboli(p, R, c->CellaId, info);
@@ -543,11 +544,9 @@ void TDisegnaSpiaggia::DisegnaPasserella(QPainter& p, const QRectF& R0, const TC
         const double d = FAltaQualita ? 48 : 24;
         r.adjust(0, -d, 0, d);
     }
-    p.save();
     p.setOpacity(0.4);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, !FSpiaggia_DrawBitmap_HighSpeed);
-    p.drawImage(r, *a_image);
-    p.restore();
+    DisegnaSpiaggia_DisegnaImmagine(&p, r, *a_image, !FSpiaggia_DrawBitmap_HighSpeed);
+    p.setOpacity(1);
 }
 
 void TDisegnaSpiaggia::DisegnaAnello(QPainter& p, const QRectF& R) {
@@ -555,6 +554,32 @@ void TDisegnaSpiaggia::DisegnaAnello(QPainter& p, const QRectF& R) {
     p.setPen(Tratto(0xFFFFFF00, 2));
     p.setBrush(Colore(0x44EEFF00));
     p.drawEllipse(R.adjusted(-o, -o, o, o));
+}
+
+void TDisegnaSpiaggia::DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_t a_colore) {
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    const bool intero = a_rect.left() == std::floor(a_rect.left()) && a_rect.top() == std::floor(a_rect.top()) &&
+                        a_rect.width() == std::floor(a_rect.width()) && a_rect.height() == std::floor(a_rect.height());
+    if (!intero || scala != 1.0 || !p.transform().isIdentity() || a_rect.width() > 4000 || a_rect.height() > 4000) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colore(a_colore));
+        p.drawEllipse(a_rect);
+        return;
+    }
+    const quint64 chiave = (quint64(a_colore) << 32) | (quint64(a_rect.width()) << 16) | quint64(a_rect.height());
+    auto it = FTappeti.find(chiave);
+    if (it == FTappeti.end()) {
+        QImage tappeto(int(a_rect.width()), int(a_rect.height()), QImage::Format_ARGB32_Premultiplied);
+        tappeto.fill(Qt::transparent);
+        QPainter t(&tappeto);
+        t.setRenderHint(QPainter::Antialiasing, true);
+        t.setPen(Qt::NoPen);
+        t.setBrush(Colore(a_colore));
+        t.drawEllipse(QRectF(0, 0, a_rect.width(), a_rect.height()));
+        t.end();
+        it = FTappeti.insert(chiave, tappeto);
+    }
+    p.drawImage(a_rect.topLeft(), it.value());
 }
 
 void TDisegnaSpiaggia::DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera) {
@@ -583,16 +608,12 @@ void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TC
                                           TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
                                           bool a_selected, const QString& a_testo) {
     if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, true, a_selected);
-    p.save();
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
     } else if (!a_selected && a_gruppo != Tipo::iait_Giochi) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Colore(0x4DDDFFDD));
-        p.drawEllipse(QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16));
+        DisegnaTappeto(p, QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16), 0x4DDDFFDD);
     }
     if (a_selected) DisegnaDiscoSelezione(p, R, true);
-    p.restore();
     if (a_image)
         FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, false, a_image, 1);
     TColoriCella_PerStato* libera = FColoriCelle->FLibera.get();
@@ -604,16 +625,12 @@ void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const 
                                             TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
                                             bool a_selected, const QString& a_testo, const TDisegnaSpiaggia_InfoCella& a_info) {
     if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, false, a_selected);
-    p.save();
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
     } else if (!a_selected) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Colore(0x4DFF6666));
-        p.drawEllipse(QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16));
+        DisegnaTappeto(p, QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16), 0x4DFF6666);
     }
     if (a_selected) DisegnaDiscoSelezione(p, R, false);
-    p.restore();
     if (a_selected) {
         if (a_image) FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image, 1);
     } else if (FDisegnaStagionali && a_info.MaxGG > 1) {
@@ -690,18 +707,14 @@ void TDisegnaSpiaggia::DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QR
     FStatoPO_Weak->GetNumeroDiGGLiberi_PerLaCella(a_cellaId, liberi, occupati);
     if (occupati <= 0) return;
     const double y = FAumentaDimensioneBitmapCelle ? R.bottom() : R0.bottom();
-    double x = R0.left();
-    p.save();
-    p.setOpacity(1);
-    if (liberi > 0) {
-        const double verde = liberi * R0.width() / (liberi + occupati);
-        p.setPen(FCache->FBorderBrushes->FCellaPerimetro_PerGGLiberi);
-        p.drawLine(Allinea(QPointF(x, y)), Allinea(QPointF(x + verde, y)));
-        x += verde;
-    }
-    p.setPen(FCache->FBorderBrushes->FCellaPerimetro_PerGGOccupati);
-    p.drawLine(Allinea(QPointF(x, y)), Allinea(QPointF(R0.right(), y)));
-    p.restore();
+    // Flat-capped lines 8 thick: plain rectangles, which the raster engine fills fastest.
+    const double x0 = Allinea(R0.left()), x2 = Allinea(R0.right()), yc = Allinea(y);
+    const double verde = liberi > 0 ? Allinea(R0.left() + liberi * R0.width() / (liberi + occupati)) : x0;
+    const QPen& pVerde = FCache->FBorderBrushes->FCellaPerimetro_PerGGLiberi;
+    const QPen& pRosso = FCache->FBorderBrushes->FCellaPerimetro_PerGGOccupati;
+    const double mezzo = pRosso.widthF() / 2;
+    if (verde > x0) p.fillRect(QRectF(x0, yc - mezzo, verde - x0, pVerde.widthF()), pVerde.color());
+    if (x2 > verde) p.fillRect(QRectF(verde, yc - mezzo, x2 - verde, pRosso.widthF()), pRosso.color());
 }
 
 TSpotBookingStateEnum TDisegnaSpiaggia::StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const {
@@ -724,7 +737,8 @@ void TDisegnaSpiaggia::DisegnaDaPagare(QPainter& p, const QRectF& R, const QStri
     TDisegnaSpiaggia_SpotBookingInfo info;
     if (StatoNelBooking(a_cellaId, &info) == TSpotBookingStateEnum::sps_Unkwnown) return;
     if (info.Pagato || !(info.TotaleResiduo <= cfg->FMostraSimboloDaPagare_TotaleResiduo)) return;
-    p.drawImage(QRectF(R.left(), R.top() - FFlag_NonPagato_Bitmap_OffsetY, R.width(), R.height()), *FFlag_NonPagato_Bitmap_Weak);
+    DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top() - FFlag_NonPagato_Bitmap_OffsetY, R.width(), R.height()),
+                                    *FFlag_NonPagato_Bitmap_Weak, true);
 }
 
 void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId,
@@ -746,12 +760,7 @@ void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QStrin
             default: return;
         }
         p.fillRect(m, FSpotSymbolBackgroundBrush);
-        if (image) {
-            p.save();
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(m, *image, sorgente);
-            p.restore();
-        }
+        if (image) DisegnaSpiaggia_DisegnaImmagine(&p, m, *image, true);
         return;
     }
     if (!FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG) return;
@@ -799,13 +808,7 @@ void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QStri
 
 void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG) {
     const QImage* image = GetBitmap_forStayDays(a_maxGG);
-    if (image) {
-        p.save();
-        p.setOpacity(1);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(R, *image);
-        p.restore();
-    }
+    if (image) DisegnaSpiaggia_DisegnaImmagine(&p, R, *image, true);
     QRectF t(R.left() - R.width() / 4, R.top() - 5, R.width() * 1.5, R.height() + 10);
     t.moveTopLeft(Allinea(t.topLeft()));
     FCache->FTextLayouts->DrawText_Cella_Stagionale(&p, t, QString::number(a_maxGG));

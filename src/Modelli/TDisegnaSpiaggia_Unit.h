@@ -5,6 +5,8 @@
 // and the title. Core code: QPainter only, no widgets. One drawing at a time per renderer.
 
 #include <QBrush>
+#include <QHash>
+#include <QImage>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -107,6 +109,8 @@ private:
                               const TDisegnaSpiaggia_InfoCella& a_info);
     void DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera);
     void DisegnaAnello(QPainter& p, const QRectF& R);
+    // Carpets are drawn thousands of times in a few sizes: each size is painted once.
+    void DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_t a_colore);
     void DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori);
     void DisegnaArrowsSpostamenti(QPainter& p);
 
@@ -183,6 +187,7 @@ private:
     QBrush FSpotSymbolBackgroundBrush;
     std::unique_ptr<TDrawShadowSpotBitmapHelper> FDrawShadowSpotBitmapHelper;
     TRisolutorePacchetto FRisolutorePacchetto;
+    QHash<quint64, QImage> FTappeti;
 };
 
 // The process-wide renderer of the beach views, created on the first call.

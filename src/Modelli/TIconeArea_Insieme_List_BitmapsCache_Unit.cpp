@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSet>
+#include <atomic>
 
 #include "DosUtils_Unit.h"
 #include "TSettore_Unit.h"
@@ -22,10 +23,14 @@ std::unique_ptr<QImage> CaricaImmagine(const QString& a_file) {
     return std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
+std::atomic<int> g_loadCount{0};
+
 }  // namespace
 
 // -------------------------------------------------------------------------------------------------
 // TIconeArea_Insieme_BitmapsCache
+
+int TIconeArea_Insieme_BitmapsCache::LoadCount() { return g_loadCount.load(); }
 
 TIconeArea_Insieme_BitmapsCache::TIconeArea_Insieme_BitmapsCache(TIconeArea_Insieme_Enum a_insieme)
     : FInsieme(a_insieme), FEntityGroupKind(TIconeAreaHelper::Insieme_to_Tipo(a_insieme)) {
@@ -40,6 +45,7 @@ bool TIconeArea_Insieme_BitmapsCache::CaricaImmaginiSeNecessario() {
     if (FLibero && (!FHaveBusyImage || FOccupato)) return true;
     DeallocaImmagini();
     if (TIconeAreaHelper::GetFullPath_Bundle_Immagini_IconeArea_Insieme(FInsieme).isEmpty()) return false;
+    ++g_loadCount;
     FLibero = CaricaImmagine(TIconeAreaHelper::Insieme_to_FilePathAndName_Libero(FInsieme, true));
     if (FHaveBusyImage)
         FOccupato = CaricaImmagine(TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(FInsieme, true));
@@ -50,6 +56,7 @@ void TIconeArea_Insieme_BitmapsCache::DeallocaImmagini() {
     FLibero.reset();
     FLiberoSelezionato.reset();
     FOccupato.reset();
+    FCaricamentoFallito = false;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -93,7 +100,8 @@ const QImage* TIconeArea_Insieme_BitmapsCache::GetBitmap(TStatoOccupazioneCella_
         return FLibero ? FLibero.get() : FOccupato.get();
     };
     if (const QImage* image = scegli()) return image;
-    (void)CaricaImmaginiSeNecessario();
+    if (FCaricamentoFallito) return nullptr;
+    FCaricamentoFallito = !CaricaImmaginiSeNecessario() && !FLibero && !FOccupato;
     return scegli();
 }
 

@@ -10,7 +10,7 @@
 
 #include "QBX_ModelBase_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
-#include "TStatoOccupazioneCella_Enum_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
 
 class TCellaNelSettore;
 class TSettore;
@@ -41,6 +41,8 @@ public:
     // Busy states take the busy picture, falling back to the free one; a free spot the other
     // way round. Loads the pictures when neither is there; may still be null.
     const QImage* GetBitmap(TStatoOccupazioneCella_Enum a_stato);
+    // Sets whose pictures were read from their folder since the start (for measurements).
+    static int LoadCount();
 
 private:
     TIconeArea_Insieme_Enum FInsieme;
@@ -49,6 +51,9 @@ private:
     std::unique_ptr<QImage> FLibero;
     std::unique_ptr<QImage> FLiberoSelezionato;  // never loaded
     std::unique_ptr<QImage> FOccupato;
+    // A drawing asks thousands of times: a set without pictures is looked for once until the
+    // pictures are released.
+    bool FCaricamentoFallito = false;
 };
 
 class TIconeArea_Insieme_List_BitmapsCache : public TObject {

@@ -223,6 +223,19 @@ void TFrame_WrapList_Progetto::EndAdd() {
     if (FView_WrapList) FView_WrapList->EndAdd();
 }
 
+void TFrame_WrapList_Progetto::resizeEvent(QResizeEvent* a_event) {
+    QWidget::resizeEvent(a_event);
+    if (FRiempiInAttesa || !FOnLarghezzaCambiata) return;
+    FRiempiInAttesa = true;
+    TTimerOneShot::Start(40, this, [this]() {
+        FRiempiInAttesa = false;
+        if (FOnLarghezzaCambiata && FView_WrapList && width() != FLarghezzaRiempita) {
+            FLarghezzaRiempita = width();
+            FOnLarghezzaCambiata();
+        }
+    });
+}
+
 void TFrame_WrapList_Progetto::SetTitleVisible(bool a_value) { rTitle->setVisible(a_value); }
 void TFrame_WrapList_Progetto::SetTitleText(const QString& a_text) { txtTitolo->setText(a_text); }
 
@@ -306,8 +319,12 @@ TFrame_MainView_Phone_PulsantiGrandi::TFrame_MainView_Phone_PulsantiGrandi(QWidg
     }
     lbl1->setStyleSheet(u"color: %1; font-size: 18px;"_s.arg(TKitStyle::ColoreCss(spiaggiaAbilitata ? 0xFF00BFFF : 0xFFA0A0A0)));
 
-    tc = new QTabWidget(this);
+    auto* lySezioneTabs = new QWidget(this);
+    auto* tabsLay = new QHBoxLayout(lySezioneTabs);
+    tabsLay->setContentsMargins(0, 12, 0, 0);
+    tc = new QTabWidget(lySezioneTabs);
     tc->setMaximumWidth(600);
+    tc->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     const QStringList titoli = {u"Principale"_s, TTraduci::Id(2683), u"Impostazioni"_s, u"Altro"_s};
     const uint32_t fill[] = {0xFFE5FEF5, 0xFFF1FFFA, 0xFFF1F6FE, 0xFFF1F6FE};
     TFrame_WrapList_Progetto** liste[] = {&FView_WrapList_Main, &FView_WrapList_Progetto, &FView_WrapList_Impostazioni,
@@ -323,6 +340,10 @@ TFrame_MainView_Phone_PulsantiGrandi::TFrame_MainView_Phone_PulsantiGrandi(QWidg
         auto* rl = new QVBoxLayout(r);
         rl->setContentsMargins(6, 6, 6, 6);
         auto* lista = new TFrame_WrapList_Progetto(r);
+        // A list laid out before its final width is filled again at the new width.
+        lista->FOnLarghezzaCambiata = [this, i]() {
+            if (tc->currentIndex() == i) RiempiLista(i);
+        };
         lista->FOnItemClickProc = [this](const QString& a_id) { InviaMessaggio_Timer(a_id); };
         lista->FAbilitatoProc = [this](const QString& a_id) {
             bool ok = false;
@@ -334,8 +355,10 @@ TFrame_MainView_Phone_PulsantiGrandi::TFrame_MainView_Phone_PulsantiGrandi(QWidg
         *liste[i] = lista;
         tc->addTab(page, titoli[i]);
     }
-    lay->addWidget(tc, 1, Qt::AlignHCenter);
-    tc->setMinimumWidth(360);
+    tabsLay->addStretch(0);
+    tabsLay->addWidget(tc, 1);
+    tabsLay->addStretch(0);
+    lay->addWidget(lySezioneTabs, 1);
     tc->setCurrentIndex(0);
     RiempiLista(0);
     connect(tc, &QTabWidget::currentChanged, this, [this](int a_i) { tcChange(a_i); });

@@ -80,14 +80,20 @@ public:
 
     TOnItemClickProc FOnItemClickProc;
     TAbilitatoProc FAbilitatoProc;  // whether a tile's command may be pressed
+    std::function<void()> FOnLarghezzaCambiata;  // the list's width changed: fill it again
 
     // Tests: the tiles shown now, in order, and a click as the wrap list reports it.
     QList<TFrame_WrapList_Progetto_Item*> TileVisibili() const;
     void ItemClick(int32_t a_viewModelId);
     TFrame_Restaurant_VList* WrapList() const { return FView_WrapList; }
 
+protected:
+    void resizeEvent(QResizeEvent* a_event) override;
+
 private:
     void DoOnItemClickProc_Timer(const QString& a_id);
+    bool FRiempiInAttesa = false;
+    int FLarghezzaRiempita = -1;
 
     bool FDoOnItemClickProc_TimerExecuting = false;
     TFrame_Restaurant_VList* FView_WrapList = nullptr;

@@ -187,8 +187,16 @@ TFrame_Password_Accedi::TFrame_Password_Accedi(QWidget* a_owner)
     edtAccedi_Password->setEchoMode(QLineEdit::Password);
     edtAccedi_Password->setMaxLength(20);
     edtAccedi_Password->setMinimumHeight(32);
-    SwitchAccedi_RichiediPassword = new QCheckBox(pAccedi);
+    auto* lySwitch = new QWidget(pAccedi);
+    auto* swl = new QHBoxLayout(lySwitch);
+    swl->setContentsMargins(0, 0, 0, 0);
+    SwitchAccedi_RichiediPassword = new QCheckBox(lySwitch);
     SwitchAccedi_RichiediPassword->setChecked(false);
+    txtAccedi_RichiediPassword = new QPushButton(lySwitch);
+    txtAccedi_RichiediPassword->setFlat(true);
+    txtAccedi_RichiediPassword->setCursor(Qt::PointingHandCursor);
+    swl->addWidget(SwitchAccedi_RichiediPassword);
+    swl->addWidget(txtAccedi_RichiediPassword, 1);
     btnAccedi = Pulsante(pAccedi, 0xFF039E03, 0xFFC4FDC4);
     pl->addWidget(lbl_UserName);
     pl->addWidget(cmbAccedi_NomeUtente);
@@ -196,7 +204,7 @@ TFrame_Password_Accedi::TFrame_Password_Accedi(QWidget* a_owner)
     pl->addWidget(lbl_UserPassword);
     pl->addWidget(edtAccedi_Password);
     pl->addSpacing(6);
-    pl->addWidget(SwitchAccedi_RichiediPassword);
+    pl->addWidget(lySwitch);
     pl->addSpacing(6);
     pl->addWidget(btnAccedi);
     tc->addWidget(pAccedi);
@@ -230,6 +238,7 @@ TFrame_Password_Accedi::TFrame_Password_Accedi(QWidget* a_owner)
             [this]() { ButtonClick(btnCambiaUtente, [this]() { MostraPagina_DaUI(TPassword_PaginaQuale_Enum::p_pq_Accedi); }); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this]() { ButtonClick(btnAnnulla, [this]() { Chiudi_DaUI(QString()); }); });
     connect(sbtnInformazioni, &QPushButton::clicked, this, [this]() { MostraInformazioni(); });
+    connect(txtAccedi_RichiediPassword, &QPushButton::clicked, this, [this]() { MostraIstruzioniRicorda(); });
     connect(SwitchAccedi_RichiediPassword, &QCheckBox::toggled, this, [this](bool) { AggiornaTestoRicorda(); });
     edtAccedi_Password->installEventFilter(new TFiltroInvio(edtAccedi_Password, [this]() {
         TTimerOneShot::Start(10, this, [this]() { Accedi_DaUI(); });
@@ -324,8 +333,9 @@ void TFrame_Password_Accedi::AggiornaEtichettaPassword(TUtente* a_user) {
 
 void TFrame_Password_Accedi::AggiornaTestoRicorda() {
     const bool on = SwitchAccedi_RichiediPassword->isChecked();
-    SwitchAccedi_RichiediPassword->setText(on ? TTraduci::Id(2310) : TTraduci::Id(2311));
-    SwitchAccedi_RichiediPassword->setStyleSheet(on ? u"color: #228B22;"_s : u"color: #FF4500;"_s);
+    txtAccedi_RichiediPassword->setText(on ? TTraduci::Id(2310) : TTraduci::Id(2311));
+    txtAccedi_RichiediPassword->setStyleSheet(on ? u"QPushButton { color: #228B22; border: none; text-align: left; }"_s
+                                                 : u"QPushButton { color: #FF4500; border: none; text-align: left; }"_s);
 }
 
 void TFrame_Password_Accedi::Accedi_DaUI() {

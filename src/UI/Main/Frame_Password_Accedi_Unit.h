@@ -80,6 +80,7 @@ public:
     QCheckBox* SwitchRicorda() const { return SwitchAccedi_RichiediPassword; }
     QLabel* EtichettaPassword() const { return lbl_UserPassword; }
     QLabel* EtichettaNomeUtente() const { return txtUtenteCorrente_Nome; }
+    QPushButton* TestoRicorda() const { return txtAccedi_RichiediPassword; }
     TComboBoxController_NomeUtente* ControllerNomeUtente() const { return FComboBoxController_NomeUtente.get(); }
 
 private:
@@ -103,6 +104,7 @@ private:
     QLabel* lbl_UserPassword;
     QLineEdit* edtAccedi_Password;
     QCheckBox* SwitchAccedi_RichiediPassword;
+    QPushButton* txtAccedi_RichiediPassword;
     QPushButton* btnAccedi;
     QLabel* txtUtenteCorrente;
     QLabel* txtUtenteCorrente_Nome;

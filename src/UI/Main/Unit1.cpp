@@ -4,12 +4,18 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIcon>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QThread>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include "ButtonClick_AndFmxUtils_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "IndirizziProduttore_Unit.h"
@@ -17,6 +23,7 @@
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "Kit/TQBX_AnimazioneView_Unit.h"
 #include "Kit/TQBX_ViewHelper_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
@@ -45,6 +52,20 @@ QPushButton* PulsanteBarra(QWidget* a_parent, const QString& a_testo, uint32_t a
                      u"QPushButton:hover { background: rgba(0,0,0,20); }"_s.arg(TKitStyle::ColoreCss(a_colore)));
     return b;
 }
+// The operator button's picture: a head and shoulders in grey (half opacity, as the tool bar's icons).
+QIcon IconaUtente() {
+    QPixmap pm(56, 56);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawEllipse(QRectF(18, 6, 20, 20));
+    p.drawChord(QRectF(8, 30, 40, 40), 0, 180 * 16);
+    return QIcon(pm);
+}
+
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<IMain_ClientConnection> a_connessione, QWidget* a_parent)
@@ -79,8 +100,10 @@ void TForm1::FormCreate() {
     lblTitolo = new QLabel(u"Calvexa"_s, ToolBar1);
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setStyleSheet(u"font-weight: bold; font-size: 16px;"_s);
-    sbtnUtente = PulsanteBarra(ToolBar1, u"\U0001F464"_s, 0xFF505050);
+    sbtnUtente = PulsanteBarra(ToolBar1, QString(), 0xFF505050);
     sbtnUtente->setFixedSize(44, 46);
+    sbtnUtente->setIcon(IconaUtente());
+    sbtnUtente->setIconSize(QSize(28, 28));
     tl->addWidget(sbtnControllaAggiornamenti);
     tl->addWidget(lblTitolo, 1);
     tl->addSpacing(129 - 44);
@@ -152,10 +175,7 @@ void TForm1::FormCreate() {
             [this]() { (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Twitter, QString()); });
     connect(sbtnFacebook, &QPushButton::clicked, this,
             [this]() { (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Facebook, QString()); });
-    connect(sbtnSincronizza, &QPushButton::clicked, this, [this]() {
-        sbtnSincronizza->clearFocus();
-        lyButtonServerSync->setVisible(false);
-    });
+    connect(sbtnSincronizza, &QPushButton::clicked, this, [this]() { sbtnSincronizzaClick(); });
 
     TMainComandi_Ambiente amb;
     amb.Log = [this](const QString& a_t) {
@@ -258,6 +278,7 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     });
     connect(FAvvio.get(), &TMain_Avvio::DatabaseTerminato, this, [this](bool a_ok, const QString& a_err) {
         if (!a_ok) MostraMessaggio(u"[Caricamento dati iniziale] Errore: "_s + a_err);
+        if (!FAnimazioneViewController) FAnimazioneViewController = std::make_unique<TQBX_AnimazioneView>(this);
         if (FMenuLaterale_MessageSubscriberId < 0)
             FMenuLaterale_MessageSubscriberId = TMessageManager::DefaultManager().SubscribeToMessage<TMessageFromMainMenu>(
                 [this](const void*, const TMessageFromMainMenu& a_m) { Internal_EseguiComandoDaMenu(a_m.MenuItemId()); });
@@ -269,6 +290,7 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     FAvvio->Avvia();
     if (!TCalvexaPathHelper::CreaCartelleSeNecessario()) FAvvio->ScriviStartupLog(u"[STARTUP] ERR! Cartelle dati."_s);
 
+    FConnessioneStato->OnAvviaServerCache = [this]() { ServerCache_Avvia_DopoControlloAuth(); };
     FConnectionStatus_Listener = std::make_unique<TMain_ConnectionStatus_Listener>();
     FConnectionStatus_Listener->FOnConnectionStatusChanged = [this](TDb_Enum a_mode) { ConnectionStatus_Cambiato(int32_t(a_mode)); };
     FConnessione->SetOnLogText([this](const QString& a_t) {
@@ -371,6 +393,97 @@ void TForm1::ViewPassword_RichiestaDiChiusuraInterna() {
     Progetto_SyncIniziale_Avvia();
 }
 
+void TForm1::Internal_ShowFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done) {
+    CheckMainThread();
+    if (!a_frame) return;
+    ImpostaViewAperta(a_view);
+    if (a_anima && FAnimazioneViewController) {
+        a_frame->setParent(this);
+        FAnimazioneViewController->MostraPagina(
+            u">"_s, nullptr, a_frame, TPreparaPerAnimazioneDiIngresso_Args::Empty(), TAnimazioneDirezioneEnum::adDaBassoAAlto,
+            [this, frame = QPointer<QWidget>(a_frame), done = std::move(a_done)](bool, const QString&, const QString&) {
+                if (frame) TKitControlHelper::ImpostaAllineamento(frame, TKitAllineamento::Contents);
+                MainView_Nascondi();
+                if (done) done();
+            });
+        return;
+    }
+    a_frame->setParent(this);
+    TKitControlHelper::ImpostaAllineamento(a_frame, TKitAllineamento::Contents);
+    TQBX_ViewHelper::PreparaPerAnimazioneDiIngresso(a_frame);
+    a_frame->show();
+    a_frame->raise();
+    TQBX_ViewHelper::AnimazioneDiIngressoTerminata(a_frame);
+    MainView_Nascondi();
+    if (a_done) a_done();
+}
+
+void TForm1::Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done) {
+    CheckMainThread();
+    MainView_Mostra();
+    if (a_anima && FAnimazioneViewController && a_frame) {
+        FAnimazioneViewController->MostraPagina(
+            u"---"_s, a_frame, nullptr, TPreparaPerAnimazioneDiIngresso_Args::Empty(), TAnimazioneDirezioneEnum::adDaAltoABasso,
+            [this, a_view, done = std::move(a_done)](bool, const QString&, const QString&) {
+                PopCurrentViewId(a_view);
+                if (done) done();
+            });
+        return;
+    }
+    if (a_frame) {
+        TQBX_ViewHelper::PreparaPerAnimazioneDiUscita(a_frame);
+        a_frame->hide();
+        a_frame->lower();
+        TKitControlHelper::ImpostaAllineamento(a_frame, TKitAllineamento::None);
+        a_frame->setParent(nullptr);
+        TQBX_ViewHelper::AnimazioneDiUscitaTerminata(a_frame);
+    }
+    PopCurrentViewId(a_view);
+    if (a_done) a_done();
+}
+
+void TForm1::RegistraComando(int32_t a_id, std::function<void()> a_azione) {
+    FDispatcher->RegistraAzione(a_id, std::move(a_azione));
+    if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->RiempiLista(FView_PulsantiGrandi_Phone->Tabs()->currentIndex());
+}
+
+void TForm1::RicaricaProgetto() {
+    PulsanteSincronizza_Aggiorna();
+    QPointer<TForm1> self(this);
+    auto* avvio = FAvvio.get();
+    QThreadPool::globalInstance()->start([avvio, self]() {
+        const bool ok = avvio->LoadProjectFromLocalCache();
+        const QString err = avvio->LoadErrorMessage();
+        QMetaObject::invokeMethod(
+            avvio,
+            [self, ok, err]() {
+                if (self && !ok && !err.isEmpty()) self->MostraMessaggio(err);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TForm1::sbtnSincronizzaClick() {
+    if (FMain_PulsanteSincronizza_ClickInCorso) return;
+    FMain_PulsanteSincronizza_ClickInCorso = true;
+    TTimerOneShot::Start(120, this, [this]() {
+        TUIExceptionGuard::Esegui(u"MAIN.Sincronizza"_s, [this]() {
+            sbtnSincronizza->clearFocus();
+            lyButtonServerSync->setVisible(false);
+            ServerCache_Avvia_DopoControlloAuth();
+        });
+        FMain_PulsanteSincronizza_ClickInCorso = false;
+    });
+}
+
+void TForm1::ServerCache_Avvia_DopoControlloAuth() {
+    // The project-cache check view belongs to the project-cache part of the program, not built
+    // yet: the check ends at once and the button follows the state.
+    ++FControlliCacheAvviati;
+    FViewApertaEnum = TViewAperta_Enum::vaNessuna;
+    PulsanteSincronizza_Aggiorna();
+}
+
 void TForm1::MostraMessaggio(const QString& a_text) {
     if (auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
 }
@@ -406,6 +519,10 @@ void TForm1::ChiudiLaFinestra_ChiediConferma() {
 }
 
 void TForm1::closeEvent(QCloseEvent* a_event) {
+    if (!AppCanCloseNow()) {
+        a_event->ignore();
+        return;
+    }
     if (FViewApertaEnum == TViewAperta_Enum::va_SelectDbLocation) FConnessione->SelectDbLocation_RichiestaDiChiusuraDallEsterno();
     if (!FPuoiChiudereFinestra) ChiudiLaFinestra_ChiediConferma();
     if (!FPuoiChiudereFinestra) {
@@ -413,6 +530,7 @@ void TForm1::closeEvent(QCloseEvent* a_event) {
         return;
     }
     a_event->accept();
+    SetApplicationTerminating(true);
     FormDestroy();
 }
 
@@ -441,6 +559,10 @@ void TForm1::FormDestroy() {
     }
     mm.Unsubscribe<TMessageFromMainMenu>(FMenuLaterale_MessageSubscriberId);
     FMenuLaterale_MessageSubscriberId = -1;
+    if (FAnimazioneViewController) {
+        FAnimazioneViewController->PrimaDiChiamareFree();
+        FAnimazioneViewController.reset();
+    }
     // Pool tasks (the load, the database start, the data-location reading) end before the
     // database is closed.
     TMain_Avvio::AttendiTaskEChiudiDatabase();

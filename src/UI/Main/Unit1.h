@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "IView_Unit.h"
@@ -40,6 +41,19 @@ public:
     void MainView_Nascondi();
     void ChiudiLaFinestra_ChiediConferma();
     void Progetto_SyncIniziale_Avvia();
+
+    // Page hosting for the views of the commands: shown over the window (sliding up from the
+    // bottom with a_anima), the main view hidden; hidden again, the main view shown and the view
+    // on show reset. a_done runs at the end (may be empty).
+    void Internal_ShowFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done);
+    void Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done);
+    // A command whose view exists: its tile is enabled from the next fill of its list.
+    void RegistraComando(int32_t a_id, std::function<void()> a_azione);
+    // Reloads the project after an editor closed, off the main thread; a failure is shown.
+    void RicaricaProgetto();
+    // The "Sincronizza" button: one check at a time, 120 ms after the press.
+    void sbtnSincronizzaClick();
+    int32_t ControlliCacheAvviati() const { return FControlliCacheAvviati; }
 
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { MainView_Mostra(); }
     void AnimazioneDiAperturaTerminata() override {}
@@ -80,6 +94,7 @@ private:
     void AppMenu_Crea();
     void FormDestroy();
     void MostraMessaggio(const QString& a_text);
+    void ServerCache_Avvia_DopoControlloAuth();
 
     bool FFormActivate_InizializzazioneEseguita = false;
     bool FPuoiChiudereFinestra = false;
@@ -112,5 +127,7 @@ private:
     QPushButton* sbtnFacebook;
     TFrame_MainView_Phone_PulsantiGrandi* FView_PulsantiGrandi_Phone = nullptr;
     TFrame_Password_Accedi* FView_PasswordAccedi = nullptr;
-    bool FView_PasswordAccedi_MostrataUnaVolta = false;
+    bool FMain_PulsanteSincronizza_ClickInCorso = false;
+    int32_t FControlliCacheAvviati = 0;
+    std::unique_ptr<class TQBX_AnimazioneView> FAnimazioneViewController;
 };

@@ -9,6 +9,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "PrenotazioneTestSupport.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,10 @@ public:
         }
     }
     void PrimaDiChiamareFree() override { ++*FRilasci; }
+    void SostituisciPO(const QString& ABookingId) override { Passi.append(u"sostituisci "_s + ABookingId); }
+    void GeneraStatoOccupazione(const TPeriodoDiOsservazione*) override { Passi.append(u"stato"_s); }
+    void GeneraGiorniLiberiEOccupatiPerCiascunaCella() override { Passi.append(u"giorni"_s); }
+    QStringList Passi;
 
 private:
     std::atomic<int>* FRilasci;
@@ -117,6 +122,26 @@ TEST_F(SharedStateTest, BookingsOfTheCurrentResult) {
     TDateTime da = 1, a = 1;
     EXPECT_FALSE(S->GetDbReadDates(da, a));
     EXPECT_EQ(da, 0);
+}
+
+TEST_F(SharedStateTest, OneBookingReReadOrRemovedThenTheOccupancyRecomputed) {
+    std::atomic<int> rilasci{0};
+    auto risultato = std::make_shared<TRisultato>(&rilasci, std::initializer_list<const char16_t*>{u"{B1}", u"{B2}"});
+    S->DataFromRep_Set(risultato, false);
+    QStringList cache;
+    auto segna = [&](const QString& id, const TPrenotazione* b) { cache.append(id + (b ? u"+"_s : u"-"_s)); };
+    EXPECT_TRUE(S->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, u"{B1}"_s, false, segna));
+    EXPECT_TRUE(S->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, u"{B2}"_s, true, segna));
+    EXPECT_TRUE(S->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, QString(), false, segna));
+    EXPECT_EQ(cache, (QStringList{u"{B1}+"_s, u"{B2}-"_s}));
+    EXPECT_EQ(risultato->Passi, (QStringList{u"sostituisci {B1}"_s, u"stato"_s, u"giorni"_s, u"stato"_s, u"giorni"_s,
+                                             u"stato"_s, u"giorni"_s}));
+    EXPECT_FALSE(S->GetBooking_Copy(u"{B2}"_s));
+    EXPECT_EQ(S->DataFromRep_UseCount(), 0);
+    risultato->FLetturaOK = false;
+    EXPECT_FALSE(S->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, u"{B1}"_s, false, segna));
+    EXPECT_FALSE(S->DeterminaStato_DiTutteLeCelle_NellaPO(u"{B1}"_s));
+    risultato->FLetturaOK = true;
 }
 
 TEST_F(SharedStateTest, ReadersOnOtherThreadsWhileBookingsAreReplaced) {

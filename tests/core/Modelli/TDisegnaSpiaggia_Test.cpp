@@ -16,6 +16,7 @@
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -39,12 +40,13 @@ protected:
 
     // Draws on a bitmap sized for the beach.
     QImage Disegna(TDisegnaSpiaggia& r, TDisegnaInfo* info, const TSpiaggia* s, const IDisegnaSpiaggia_StatoCelle* stato,
-                   const TPeriodoDiOsservazione* periodo = nullptr, const TElencoDi_Prenotazione* bookings = nullptr) {
+                   const TPeriodoDiOsservazione* periodo = nullptr, const TElencoDi_Prenotazione* bookings = nullptr,
+                   const IDisegnaSpiaggia_GiorniLiberi* giorni = nullptr) {
         QImage bmp;
         TDisegnaSpiaggia::PreparaBitmap(info, s, &bmp);
         EXPECT_FALSE(bmp.isNull());
         bmp.fill(Qt::transparent);
-        EXPECT_TRUE(r.DisegnaSpiaggia(info, periodo, stato, bookings, s, &bmp));
+        EXPECT_TRUE(r.DisegnaSpiaggia(info, periodo, stato, bookings, s, &bmp, giorni));
         return bmp;
     }
 
@@ -392,6 +394,160 @@ TEST_F(DisegnaSpiaggiaTest, DemoBeachWithBookingsIsSavedAsPicture) {
     QDir().mkpath(out);
     EXPECT_TRUE(bmp.save(out + u"/demo_beach.png"_s));
     EXPECT_GT(r.QuickStats().Occupati(TDisegnaSpiaggia_QuickStats::Ombrellone), 0);
+}
+
+// A busy umbrella of 2 x 2 m at (2, 2) metres.
+struct TPostoOccupato {
+    std::unique_ptr<TSpiaggia> Spiaggia;
+    std::unique_ptr<TDisegnaInfo> Info;
+    TDisegnaSpiaggia_StatoCelle_Mappa Mappa;
+    TPostoOccupato() {
+        std::vector<std::unique_ptr<TCellaNelSettore>> celle;
+        celle.push_back(Posto(u"{A1}"_s, 2, 2, 2, 2, 12));
+        Spiaggia = disegno_test::Spiaggia(10, 8, 11, std::move(celle));
+        Info = disegno_test::Info();
+        Info->FCfg->FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Libero_PostiCollegati;
+        Info->FCfg->FCella_EvidenziaStagionali = false;
+        TDisegnaSpiaggia_InfoCella ic;
+        ic.StatoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+        ic.CountBooking = 1;
+        Mappa.SetInfoCella(u"{A1}"_s, ic);
+    }
+    // The spot's rectangle in the drawing just made.
+    QRectF R() const {
+        const double f = Info->FConvertitoreMetriPixels->FFattoreDiScala_Metri_Pixels;
+        const double v = std::trunc(2 * f);
+        return QRectF(v, v, v, v);
+    }
+};
+
+TEST_F(DisegnaSpiaggiaTest, BusyDaysBarSplitsFreeAndBusyDays) {
+    for (int occupati : {1, 0}) {
+        TPostoOccupato t;
+        t.Mappa.SetGiorni(u"{A1}"_s, 3, occupati);
+        TDisegnaSpiaggia r;
+        QImage bmp = Disegna(r, t.Info.get(), t.Spiaggia.get(), &t.Mappa, &FOggi, nullptr, &t.Mappa);
+        const QRectF R = t.R();
+        const double y = R.bottom() + 2;  // the lower half of the 8-pixel bar, below the icon
+        // The translucent carpet of the busy spot lies over the bar: compare the hues.
+        auto verde = [&](double a_quota) {
+            const QColor c = Pixel(bmp, R.left() + R.width() * a_quota, y);
+            return c.green() > c.red() + 30 && c.green() > c.blue() + 60;
+        };
+        auto rosso = [&](double a_quota) {
+            const QColor c = Pixel(bmp, R.left() + R.width() * a_quota, y);
+            return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        };
+        SCOPED_TRACE(occupati);
+        if (occupati > 0) {
+            // Three quarters green, then red to the right edge.
+            EXPECT_TRUE(verde(0.1));
+            EXPECT_TRUE(verde(0.7));
+            EXPECT_TRUE(rosso(0.8));
+            EXPECT_TRUE(rosso(0.95));
+        } else {
+            EXPECT_FALSE(verde(0.1));  // no bar at all
+            EXPECT_FALSE(rosso(0.95));
+        }
+    }
+}
+
+TEST_F(DisegnaSpiaggiaTest, AmountDueMarkUpToTheConfiguredResidue) {
+    struct Caso {
+        bool pagato;
+        int residuo;
+        bool atteso;
+    };
+    auto moneta = [](const QImage& bmp, const QRectF& R) {
+        // The coin lies in the top right corner of the spot's box raised by 20 pixels.
+        const QColor c = Pixel(bmp, R.left() + 50.0 / 64 * R.width(), R.top() - 20 + 5.0 / 64 * R.height());
+        return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+    };
+    for (const Caso& c : {Caso{false, 30, true}, Caso{false, 50, true}, Caso{false, 80, false}, Caso{true, 0, false}}) {
+        TPostoOccupato t;
+        t.Info->FCfg->FMostraSimboloDaPagare = true;
+        t.Info->FCfg->FMostraSimboloDaPagare_TotaleResiduo = Currency(50);
+        TDisegnaSpiaggia_SpotBookingInfo bi;
+        bi.BookingStartDate = prenotazione_test::D(7, 5);
+        bi.BookingEndDate = prenotazione_test::D(7, 20);
+        bi.Pagato = c.pagato;
+        bi.TotaleResiduo = Currency(c.residuo);
+        t.Mappa.SetBookingInfo(u"{A1}"_s, bi);
+        TDisegnaSpiaggia r;
+        QImage bmp = Disegna(r, t.Info.get(), t.Spiaggia.get(), &t.Mappa, &FOggi, nullptr);
+        EXPECT_EQ(moneta(bmp, t.R()), c.atteso) << c.residuo << " pagato " << c.pagato;
+    }
+    // Several days: no booking information, no mark.
+    TPostoOccupato t;
+    t.Info->FCfg->FMostraSimboloDaPagare = true;
+    t.Info->FCfg->FMostraSimboloDaPagare_TotaleResiduo = Currency(50);
+    TDisegnaSpiaggia_SpotBookingInfo bi;
+    bi.TotaleResiduo = Currency(10);
+    t.Mappa.SetBookingInfo(u"{A1}"_s, bi);
+    TPeriodoDiOsservazione_PiuGiorni settimana(prenotazione_test::D(7, 8), true, prenotazione_test::D(7, 14), true);
+    TDisegnaSpiaggia r;
+    QImage bmp = Disegna(r, t.Info.get(), t.Spiaggia.get(), &t.Mappa, &settimana, nullptr);
+    EXPECT_FALSE(moneta(bmp, t.R()));
+}
+
+TEST_F(DisegnaSpiaggiaTest, OneDayStayShowsArrivalBeforeTwoAndDepartureAfter) {
+    for (int ora : {11, 15}) {
+        TClock::SetFixedNow(prenotazione_test::DT(7, 10, ora, 0));
+        TPostoOccupato t;
+        TDisegnaSpiaggia_InfoCella ic;
+        ic.StatoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+        ic.NumArrivi = 1;
+        t.Mappa.SetInfoCella(u"{A1}"_s, ic);
+        TDisegnaSpiaggia_SpotBookingInfo bi;
+        bi.BookingStartDate = prenotazione_test::D(7, 10);
+        bi.BookingEndDate = prenotazione_test::D(7, 10);
+        bi.Pagato = true;
+        t.Mappa.SetBookingInfo(u"{A1}"_s, bi);
+        TDisegnaSpiaggia r;
+        QImage bmp = Disegna(r, t.Info.get(), t.Spiaggia.get(), &t.Mappa, &FOggi, nullptr);
+        const QRectF R = t.R();
+        // The symbol box M; the arrival arrow's shaft in its upper half, the departure's in its lower half.
+        const QRectF m(R.right() - R.width() / 4, R.top() - 2, R.width() / 2, R.height() / 1.8);
+        const QColor fustoGiu = Pixel(bmp, m.center().x(), m.top() + m.height() * 0.25);
+        const QColor fustoSu = Pixel(bmp, m.center().x(), m.top() + m.height() * 0.75);
+        auto giallo = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 140; };
+        SCOPED_TRACE(ora);
+        if (ora < 14) {
+            EXPECT_LT(fustoGiu.red() + fustoGiu.green() + fustoGiu.blue(), 300);  // the dark arrival arrow
+            EXPECT_FALSE(giallo(fustoSu));
+        } else {
+            EXPECT_TRUE(giallo(fustoSu));  // the yellow departure arrow
+        }
+    }
+}
+
+TEST_F(DisegnaSpiaggiaTest, OccupancyOfTheBookingsDrivesTheSpots) {
+    std::vector<std::unique_ptr<TCellaNelSettore>> celle;
+    celle.push_back(Posto(u"{A1}"_s, 2, 2, 2, 2, 12));
+    celle.push_back(Posto(u"{A2}"_s, 6, 2, 2, 2, 12));
+    auto s = Spiaggia(10, 6, 11, std::move(celle));
+    auto bookings = std::make_unique<TElencoDi_Prenotazione>();
+    auto b = prenotazione_test::Prenotazione(prenotazione_test::D(7, 8), prenotazione_test::D(7, 12), {u"{A1}"});
+    b->Id = u"{B1}"_s;
+    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    b->OspiteNome = u"Rossi"_s;
+    bookings->Add(std::move(b));
+    TStatoOccupazioneCelle_GiornoOPorzione occupazione(&FOggi, bookings.get(), 0, QString());
+    TDisegnaSpiaggia_StatoCelle_DaOccupazione stato(&occupazione);
+    TDisegnaSpiaggia_InfoCella info;
+    stato.GetInfoCella(u"{A1}"_s, info);
+    EXPECT_NE(info.StatoPO, Stato::StatoOccupazioneCella_Libera);
+    TDisegnaSpiaggia_SpotBookingInfo bi;
+    ASSERT_TRUE(stato.Find_bySpotId(u"{A1}"_s, bi));
+    EXPECT_EQ(bi.GuestName, u"Rossi"_s);
+    EXPECT_EQ(DateTimeCore::DateOf(bi.BookingStartDate), prenotazione_test::D(7, 8));
+    EXPECT_FALSE(stato.Find_bySpotId(u"{A2}"_s, bi));
+    auto dati = Info();
+    TDisegnaSpiaggia r;
+    Disegna(r, dati.get(), s.get(), &stato, &FOggi, bookings.get());
+    EXPECT_EQ(r.QuickStats().Occupati(TDisegnaSpiaggia_QuickStats::Ombrellone), 1);
+    EXPECT_EQ(r.QuickStats().Liberi(TDisegnaSpiaggia_QuickStats::Ombrellone), 1);
+    EXPECT_EQ(r.QuickStats().CelleOccupate(), QStringList{u"{A1}"_s});
 }
 
 TEST_F(DisegnaSpiaggiaTest, PreviewBitmapFullSizeOrThumbnail) {
