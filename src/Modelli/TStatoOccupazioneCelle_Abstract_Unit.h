@@ -27,7 +27,13 @@ class TPrenotazione;
 class TSpiaggia;
 class TStatoPO_UnaCella_PiuGiorni;
 
-#include "TStatoOccupazioneCella_Enum_Unit.h"
+// Ordinals are stored: never reorder.
+enum class TStatoOccupazioneCella_Enum : uint8_t {
+    StatoOccupazioneCella_Libera = 0,
+    StatoOccupazioneCella_Occupata_SoloMattina = 1,
+    StatoOccupazioneCella_Occupata_SoloPomeriggio = 2,
+    StatoOccupazioneCella_Occupata_GiornoIntero = 3,
+};
 
 struct TStatoOccupazioneCella_Enum_Helper {
     TStatoOccupazioneCella_Enum_Helper() = delete;
