@@ -539,6 +539,8 @@ void TForm1::resizeEvent(QResizeEvent* a_event) { QMainWindow::resizeEvent(a_eve
 void TForm1::FormDestroy() {
     if (FDistrutto) return;
     FDistrutto = true;
+    // A pool task may be delivering a message to the listeners released below.
+    QThreadPool::globalInstance()->waitForDone();
     if (FView_PasswordAccedi) {
         FView_PasswordAccedi->PrimaDiChiamareFree();
         delete FView_PasswordAccedi;
