@@ -270,6 +270,9 @@ void TForm_StatoSpiaggia::FormCreate() {
     lc->setContentsMargins(0, 0, 0, 0);
     FView_BarraComandiInferiore = new TFrame_StatoSpiaggia_BarraComandiInferiore(rComandiInferiore);
     lc->addWidget(FView_BarraComandiInferiore);
+    // The drawing and text option pop-ups come with their own screens.
+    FView_BarraComandiInferiore->sbtnPopupOpzioni->setEnabled(false);
+    FView_BarraComandiInferiore->sbtnPopupFont->setEnabled(false);
     colonnaMappa->addWidget(rComandiInferiore);
     centro->addLayout(colonnaMappa, 1);
 

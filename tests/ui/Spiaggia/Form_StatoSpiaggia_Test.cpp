@@ -17,6 +17,7 @@
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
+#include "TTimerOneShot_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
@@ -260,6 +261,8 @@ TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShows
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
     TForm_StatoSpiaggia* w = Apri();
     for (QAction* a : w->MenuADiscesa()->actions()) EXPECT_FALSE(a->isEnabled()) << a->text();
+    EXPECT_FALSE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
+    EXPECT_FALSE(w->BarraComandiInferiore()->sbtnPopupFont->isEnabled());
 
     // A zoom made in the bar reaches the window as a side-menu message.
     auto* zoom = w->BarraComandiInferiore()->ViewZoom();
@@ -280,6 +283,24 @@ TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoo
     EXPECT_EQ(ricevuti, 0);
     bar.ViewZoom()->imgZoom100->click();
     EXPECT_EQ(ricevuti, 0);
+    // With a beach: the 100 % picture notifies even when the factor is already 1, and a second
+    // press of the options button within its 60 ms sends one message.
+    const TSpiaggia* spiaggia = FTopologia->Spiagge()->List().front().get();
+    TBeachView_Options_Cfg_Item opzioni;
+    bar.ImpostaModello(spiaggia, &opzioni);
+    bar.ImpostaBitmapScale(1.0f);
+    bar.ViewZoom()->imgZoom100->click();
+    EXPECT_EQ(ricevuti, 1);
+    bar.sbtnPopupOpzioni->click();
+    bar.sbtnPopupOpzioni->click();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& t : TTimerOneShot::ElencoItem())
+                if (t.Running) return false;
+            return ricevuti >= 2;
+        },
+        2000));
+    EXPECT_EQ(ricevuti, 2);
     TMessageManager::DefaultManager().Unsubscribe(sub);
 }
 
