@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "DateTimeCore_Unit.h"
 #include "MessageManager_Unit.h"
@@ -60,4 +61,18 @@ public:
     TDateTime FData = 0;
     int32_t FMassimoNumeroDiGG = 0;
     TSingoloGiorno_Porzione_Enum FPorzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
+};
+
+class TBeachView_ReadResult;
+
+// A beach state read elsewhere (after a booking was saved) that replaces the one on show.
+class TLetturaStatoSpiaggia_Sostituisci_Message : public TMessageBase {
+public:
+    explicit TLetturaStatoSpiaggia_Sostituisci_Message(std::shared_ptr<TBeachView_ReadResult> a_data)
+        : FData(std::move(a_data)) {}
+    // The listener that calls it owns the data from now on.
+    std::shared_ptr<TBeachView_ReadResult> GetData_TakeOwnership() const { return std::move(FData); }
+
+private:
+    mutable std::shared_ptr<TBeachView_ReadResult> FData;
 };

@@ -356,12 +356,23 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
         [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) { MenuLaterale(m.FMenuItemId, m.FBitmapScale); });
     FCmdQueue_MessageSubscriptionId = mm.SubscribeToMessage<TCmdQueueItemMessage>(
         [this](const void*, const TCmdQueueItemMessage& m) { CmdQueue_MessageListener(m); });
+    // A state read after a save replaces the one on show, and the map follows at once.
+    FSostituisci_MessageSubscriptionId = mm.SubscribeToMessage<TLetturaStatoSpiaggia_Sostituisci_Message>(
+        [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
+            auto data = m.GetData_TakeOwnership();
+            if (!data) return;
+            {
+                std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+                TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(data), true);
+            }
+            TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
+        });
 }
 
 void TForm_StatoSpiaggia::Abbonamenti_Rimuovi() {
     auto& mm = TMessageManager::DefaultManager();
     for (int32_t* id : {&FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione, &FMenuLaterale_MessageSubscriberId,
-                        &FCmdQueue_MessageSubscriptionId}) {
+                        &FCmdQueue_MessageSubscriptionId, &FSostituisci_MessageSubscriptionId}) {
         if (*id >= 0) mm.Unsubscribe(*id);
         *id = -1;
     }

@@ -190,6 +190,7 @@ private:
     int32_t FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione = -1;
     int32_t FMenuLaterale_MessageSubscriberId = -1;
     int32_t FCmdQueue_MessageSubscriptionId = -1;
+    int32_t FSostituisci_MessageSubscriptionId = -1;
     int32_t FViewAddBooking_CmdInterlockedState = 0;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
     std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window

@@ -331,3 +331,18 @@ TEST_F(StatoSpiaggiaWindowTest, OverviewRectangleFollowsTheMapAndMovesIt) {
         w->grab().save(dir + u"/beachwin_1.png"_s);
     }
 }
+
+TEST_F(StatoSpiaggiaWindowTest, AStateReadAfterASaveReplacesTheOneOnShow) {
+    TForm_StatoSpiaggia* w = Apri();
+    const int disegni = w->DisegniCount();
+    auto l = std::make_unique<TElencoDi_Prenotazione>();
+    for (int i = 0; i < 5; ++i) l->Add(Booking(QStringLiteral("{N%1}").arg(i), kOggi, kOggi, FOmbrelloni[i]));
+    TBeachView_RichiestaLettura req;
+    req.LetturaDa = kOggi;
+    req.LetturaA = kOggi + 30;
+    req.OsservatoDa = req.OsservatoA = kOggi;
+    TLetturaStatoSpiaggia_Sostituisci_Message m(TBeachView_ReadResult_Periodo::Crea(req, std::move(l)));
+    TMessageManager::DefaultManager().SendMessage(nullptr, m);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
+    EXPECT_EQ(Occupati(*w->QuickStat()), 5);
+}
