@@ -354,8 +354,13 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
             [this](const void*, const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& m) { RichiestaDiPrenotazione(m); });
     FMenuLaterale_MessageSubscriberId = mm.SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
         [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) { MenuLaterale(m.FMenuItemId, m.FBitmapScale); });
+    // Runs on the queue thread: it touches only copies, never the window, which it reaches on
+    // the main thread after checking that the window still lives.
+    auto log = FDip.Log;
+    TCmdQueueController* q = FDip.CmdQueue;
+    std::weak_ptr<bool> vivo = FVivo;
     FCmdQueue_MessageSubscriptionId = mm.SubscribeToMessage<TCmdQueueItemMessage>(
-        [this](const void*, const TCmdQueueItemMessage& m) { CmdQueue_MessageListener(m); });
+        [this, log, q, vivo](const void*, const TCmdQueueItemMessage& m) { CmdQueue_MessageListener(this, m, log, q, vivo); });
     // A state read after a save replaces the one on show, and the map follows at once.
     FSostituisci_MessageSubscriptionId = mm.SubscribeToMessage<TLetturaStatoSpiaggia_Sostituisci_Message>(
         [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
@@ -823,24 +828,26 @@ bool TForm_StatoSpiaggia::CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase>
 }
 
 // On the queue thread: take the command over and hand its work to the main thread.
-void TForm_StatoSpiaggia::CmdQueue_MessageListener(const TCmdQueueItemMessage& a_msg) {
+void TForm_StatoSpiaggia::CmdQueue_MessageListener(TForm_StatoSpiaggia* a_self, const TCmdQueueItemMessage& a_msg,
+                                                   const std::function<void(const QString&)>& a_log,
+                                                   TCmdQueueController* a_queue, const std::weak_ptr<bool>& a_vivo) {
     if (!a_msg.Cmd()) return;
-    Log(QStringLiteral("[BeachView] CmdQueue CmdId: %1 \"%2\", IState: %3.")
-            .arg(a_msg.Cmd()->FCmdId)
-            .arg(a_msg.Cmd()->FCmdDisplayText)
-            .arg(a_msg.Cmd()->FCmdInterlockedState));
+    if (a_log)
+        a_log(QStringLiteral("[BeachView] CmdQueue CmdId: %1 \"%2\", IState: %3.")
+                  .arg(a_msg.Cmd()->FCmdId)
+                  .arg(a_msg.Cmd()->FCmdDisplayText)
+                  .arg(a_msg.Cmd()->FCmdInterlockedState));
     std::shared_ptr<TCmdQueueItemBase> cmd(a_msg.GetCmd_TakeOwnership());
-    std::weak_ptr<bool> vivo = FVivo;
-    TCmdQueueController* q = FDip.CmdQueue;
     // The guard gives the busy state back if the window is gone before the work runs.
-    auto guard = std::make_shared<TCmdStateGuard>(q, cmd->FCmdInterlockedState);
+    auto guard = std::make_shared<TCmdStateGuard>(a_queue, cmd->FCmdInterlockedState);
+    TForm_StatoSpiaggia* self = a_self;  // used only on the main thread, once a_vivo says it lives
     QMetaObject::invokeMethod(
-        this,
-        [this, cmd, guard, vivo] {
-            auto v = vivo.lock();
+        qApp,
+        [self, cmd, guard, a_vivo] {
+            auto v = a_vivo.lock();
             if (!v || !*v) return;
             guard->Release();
-            CmdQueue_Esegui(cmd);
+            self->CmdQueue_Esegui(cmd);
         },
         Qt::QueuedConnection);
 }

@@ -154,7 +154,9 @@ private:
     void DrawOptions_SalvaZoom();
     const TSpiaggia* Spiaggia() const;
     void MenuLaterale(int32_t a_code, float a_value);
-    void CmdQueue_MessageListener(const TCmdQueueItemMessage& a_msg);
+    static void CmdQueue_MessageListener(TForm_StatoSpiaggia* a_self, const TCmdQueueItemMessage& a_msg,
+                                         const std::function<void(const QString&)>& a_log, TCmdQueueController* a_queue,
+                                         const std::weak_ptr<bool>& a_vivo);
     void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd);
     bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd);
     void RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
