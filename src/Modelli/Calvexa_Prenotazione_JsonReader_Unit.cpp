@@ -131,6 +131,10 @@ bool TCalvexa_Prenotazione_JsonReader::GetPrenotazione(const TJSONObject* a_jo_p
         a_model->DeepCopyFrom(work.get());
         flags.ApplyTo(*a_model);
         return true;
+    } catch (const std::exception& e) {
+        // Whatever stopped the read is kept, so the caller can say why a booking was refused.
+        AddMessage(Format(u"[%s] %s"_s, {u"Prenotazione"_s, ErrorText(e)}));
+        return false;
     } catch (...) {
         return false;
     }
