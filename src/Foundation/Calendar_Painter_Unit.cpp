@@ -82,14 +82,17 @@ public:
                 if (r.bottom() < 0 || r.top() > Par.ViewSize.height()) continue;
                 Testo(r, fontMese, coloreMese, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, h.DOW_ToString);
             }
-            for (const auto& c : mese->DaySlots) {
+            const auto& giorni = mese->DaySlots;
+            for (qsizetype i = 0; i < giorni.size(); ++i) {
+                const auto& c = giorni[i];
                 if (!c.IsValidDay && !c.IsWeekNumberSlot) continue;
                 if (!(bandaAlto <= c.DayRect.top() && c.DayRect.top() <= bandaBasso)) continue;
                 QRectF r = c.DayRect.translated(-vx, -vy);
                 r.setWidth(r.width() + 0.5);
                 r.setHeight(r.height() + 0.5);
                 if (c.IsWeekNumberSlot) {
-                    Testo(r, FontGiorno, 0x88FF0000, Qt::AlignCenter, c.WeekNumberAsText);
+                    Testo(StrisciaSettimana(r, c, i + 1 < giorni.size() ? &giorni[i + 1] : nullptr, vx), FontGiorno,
+                          0x88FF0000, Qt::AlignCenter, c.WeekNumberAsText);
                     continue;
                 }
                 int32_t indice = 0;
@@ -131,6 +134,18 @@ private:
         f.setBold(a_grassetto);
         f.setHintingPreference(QFont::PreferNoHinting);
         return f;
+    }
+
+    // The week-number cell reaches into its Monday cell; its number is centred in the part left of
+    // the Monday column, so that neither a filled Monday nor today's outline covers it.
+    static QRectF StrisciaSettimana(const QRectF& r, const TCalendar_DayInMonthSlot& a_settimana,
+                                    const TCalendar_DayInMonthSlot* a_primoGiorno, qreal vx) {
+        if (!a_primoGiorno || !a_primoGiorno->IsValidDay) return r;
+        const qreal lunedi =
+            a_primoGiorno->DayRect.left() - (a_primoGiorno->DOW - 1) * a_primoGiorno->DayRect.width() - vx;
+        const qreal larghezza = lunedi - r.left();
+        if (larghezza < a_settimana.DayRect.width() / 2 || larghezza >= r.width()) return r;
+        return QRectF(r.left(), r.top(), larghezza, r.height());
     }
 
     qreal Aggancia(qreal v) const { return std::round(v * Dpr) / Dpr; }

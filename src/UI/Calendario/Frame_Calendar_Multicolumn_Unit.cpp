@@ -582,8 +582,23 @@ void TFrame_Calendar_Multicolumn::vsbCalcContentBounds() {
 void TFrame_Calendar_Multicolumn::vsbResized() {
     DisponiBarre();
     if (!FCalendar_CanResize) return;
+    // The month at the top of the view stays there when the columns change.
+    const TCalendar_MonthSlot* inCima = nullptr;
+    const qreal vy = ViewportPosition().y();
+    if (FCalendarSlots) {
+        for (const auto& m : FCalendarSlots->ReadOnlyList()) {
+            if (m->FullRect.bottom() > vy) {
+                inCima = m.get();
+                break;
+            }
+        }
+    }
+    const int anno = inCima ? inCima->Year : 0, mese = inCima ? inCima->Month : 0;
+    const qreal scarto = inCima ? vy - inCima->TitleRect.top() : 0;
     RicostruisciFoglio();
     vsbCalcContentBounds();
+    if (const auto* m = inCima ? FCalendarSlots->FindMonth_byYM(anno, mese) : nullptr)
+        ScrollTo_Immediate(0, m->TitleRect.top() + scarto);
 }
 
 float TFrame_Calendar_Multicolumn::ContentHeight() const {

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "BookingJsonTestSupport.h"
 #include "Calvexa_Prenotazione_JsonReader_Unit.h"
@@ -422,4 +424,22 @@ TEST_F(BookingJson, ABookingsDocumentMayBeABareArrayAndUnreadableBookingsAreLeft
         EXPECT_FALSE(R::JSONTextPlain_to_ModelList(c.Text, error)) << c.Text;
         EXPECT_EQ(error, c.Error) << c.Text;
     }
+}
+
+// The repositories write and read bookings on worker threads: the shared purchases and customer
+// readers and writers serve them all at once.
+TEST_F(BookingJson, BookingsAreWrittenAndReadOnSeveralThreadsAtOnce) {
+    const QString golden = Golden("booking_full.json");
+    std::vector<std::thread> threads;
+    std::vector<int> failures(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 25; ++i) {
+                TPrenotazione b;
+                if (!R::StringToPrenotazione(golden, &b) || W::PrenotazioneToString(&b, true) != golden) ++failures[t];
+                if (R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"x\"}}"_s, &b)) ++failures[t];
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(failures, std::vector<int>(4, 0));
 }

@@ -18,6 +18,9 @@
 #include "TBookingCode_Repository_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TDbLocationCfg_Unit.h"
+#include "TPassword_Controller_Unit.h"
+#include "TRepository_PO_Codice_Unit.h"
+#include "Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -496,4 +499,36 @@ TEST_F(BookingCodeTest, EachRequestCarriesANewTokenItsCommandAndItsData) {
     copy.DeepCopy(nullptr);
     EXPECT_TRUE(copy.UgualeA(std::make_unique<TClientRestRequest_BookingCode_Request>().get()));
     EXPECT_EQ(TClientRestRequest_BookingCode_Request_JSONWriter().WriteToText(&copy), u"{\"request_bookingCode\":{}}"_s);
+}
+
+// The logged-in operator's booking-code prefix reaches the environment data and, trimmed, the
+// fixed-format code of the counter table.
+TEST_F(BookingCodeTest, TheOperatorOfTheLastLoginSignsTheCodes) {
+    TUtente_PasswordHash::ImpostaIterazioniPerTest(1000);
+    TUtente_List users;
+    auto mario = std::make_unique<TUtente>();
+    mario->SetId(u"{M}"_s);
+    mario->SetIsEnabled(true);
+    mario->SetUserName(u"mario"_s);
+    mario->SetBookingCode(u" MR "_s);
+    mario->ImpostaPassword(u"Sole"_s);
+    (void)users.Add(std::move(mario));
+    QString error;
+    ASSERT_TRUE(TUtente_Repository::Write(&users, error)) << error;
+    TPassword_Controller* pc = TPassword_Controller::Instance();
+    ASSERT_TRUE(pc);
+    ASSERT_TRUE(pc->Accedi(u"{M}"_s, u"Sole"_s, false));
+
+    const TCreateBookingCode_EnvironmentData data = TCreateBookingCode_EnvironmentDataFactory::CreateClient();
+    EXPECT_EQ(data.OperatorId, u"{M}"_s);
+    EXPECT_EQ(data.OperatorCode, u" MR "_s);
+    EXPECT_EQ(Code(*Definition({{S::bcs_OperatorCode, 0, {}}, {S::bcs_SequentialNumber, 0, {}}}), data), u" MR 000001"_s);
+    int32_t count = 122;
+    EXPECT_EQ(TCalvexa_PO_Codice_Generatore::Genera(1, u"M"_s, count), u"MR000123M"_s);
+
+    ASSERT_TRUE(pc->DeassociaUtente());
+    count = 0;
+    EXPECT_EQ(TCalvexa_PO_Codice_Generatore::Genera(1, u"M"_s, count), u"000001M"_s);
+    EXPECT_TRUE(TCreateBookingCode_EnvironmentDataFactory::CreateClient().OperatorCode.isEmpty());
+    TUtente_PasswordHash::ImpostaIterazioniPerTest(0);
 }

@@ -184,4 +184,46 @@ TEST_F(ButtonsPaintBoxTest, ToolbarSingleButtonIsRoundedOnItsLeftCornersOnly) {
     EXPECT_NE(img.pixel(int(r.left()), int(r.bottom()) - 1), blu);
 }
 
+// What each state of a button fills, per style, over the row's own background.
+TEST_F(ButtonsPaintBoxTest, FillsFollowTheStateAndTheStyle) {
+    struct Caso {
+        Style Stile;
+        bool NormaleRiempito, DisabilitatoRiempito;
+    };
+    const Caso casi[] = {{Style::bpbcbs_Rounded, false, false},
+                         {Style::bpbcbs_Rounded_Normal, false, false},
+                         {Style::bpbcbs_Toolbar, true, true}};
+    auto disegna = [&] {
+        QImage img(FBox->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        FCtl->Disegna(p);
+        p.end();
+        return img.convertToFormat(QImage::Format_ARGB32);
+    };
+    for (const auto& c : casi) {
+        FCtl = std::make_unique<TButtons_PaintBoxController>(FBox.get(), c.Stile);
+        const QImage vuoto = disegna();  // no buttons: the background alone
+        for (int i = 0; i < 4; ++i) FCtl->Add(QString(), i, 0);
+        FCtl->PrepareViewItems();
+        FCtl->SetSelectedIndex(0);
+        FCtl->SetButtonEnabled(1, false);
+        const QPoint sopra = Centro(2);
+        QMouseEvent move(QEvent::MouseMove, QPointF(sopra), QPointF(FBox->mapToGlobal(sopra)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(FBox.get(), &move);
+        ASSERT_EQ(FCtl->MouseOverIndex(), 2);
+        const QImage img = disegna();
+        auto px = [&](int i) { return img.pixel(Centro(i)); };
+        auto sfondo = [&](int i) { return vuoto.pixel(Centro(i)); };
+        const int stile = int(c.Stile);
+        EXPECT_EQ(px(0), QColor::fromRgba(0xFF0066FF).rgb()) << stile;  // selected: in every style
+        EXPECT_EQ(px(2), qRgb(255, 255, 255)) << stile;                 // hovered
+        EXPECT_EQ(px(1) != sfondo(1), c.DisabilitatoRiempito) << stile;
+        EXPECT_EQ(px(3) != sfondo(3), c.NormaleRiempito) << stile;
+        if (c.DisabilitatoRiempito) EXPECT_LE(std::abs(qRed(px(1)) - qBlue(px(1))), 4) << stile;  // grey
+        if (c.NormaleRiempito) EXPECT_GT(qBlue(px(3)), qRed(px(3)) + 40) << stile;   // blue
+    }
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "../Kit/KitUiTestSupport.h"
 #include "Calendar_SlotModel_Unit.h"
@@ -146,8 +148,24 @@ TEST_F(FrameCalendarTest, SheetColumnsFollowTheWidth) {
     F->resize(890, 720);
     Attendi(20);
     EXPECT_EQ(colonne(), 1);
+    kit_test::SalvaPng(F.get(), QStringLiteral("calendario_una_colonna"));
     EXPECT_EQ(F->ScrollBox()->verticalScrollBar()->maximum() + F->Sheet()->height(),
               int(std::ceil(F->ContentHeight())));
+}
+
+TEST_F(FrameCalendarTest, ResizingKeepsTheMonthAtTheTopOfTheView) {
+    Prepara(true, true);
+    F->ScrollBox()->verticalScrollBar()->setValue(int(TitoloDi(2025, 3)) + 20);
+    // The first month of the row at the top stays there: March in one column, the row from
+    // January to March in three, then January in two.
+    const std::pair<int, int> casi[] = {{890, 3}, {1237, 3}, {1237, 1}, {1024, 1}};
+    for (const auto& [larghezza, mese] : casi) {
+        F->resize(larghezza, 720);
+        Attendi(20);
+        EXPECT_EQ(VY(), TitoloDi(2025, mese) + 20) << larghezza;
+    }
+    Tocca(EncodeDate(2025, 3, 14));  // the sheet answers in its new layout
+    EXPECT_EQ(F->Selection().DateStart(), EncodeDate(2025, 3, 14));
 }
 
 TEST_F(FrameCalendarTest, OffscreenRunPicksAPeriodAndConfirmsIt) {
@@ -204,6 +222,7 @@ TEST_F(FrameCalendarTest, OneDayKindMovesAndClearsTheDayAndTheBubbleTellsWhatATa
 
     Tocca(Lug(14));
     EXPECT_EQ(F->Selection().DateStart(), Lug(14));
+    kit_test::SalvaPng(F.get(), QStringLiteral("calendario_giorno"));
     EXPECT_EQ(F->MouseOverText(), QStringLiteral("Annulla"));
     EXPECT_EQ(F->MouseOverTextColor(), 0xFFFF0000u);
     EXPECT_TRUE(Abilitato(F->GotoButtons(), 1));
@@ -234,6 +253,14 @@ TEST_F(FrameCalendarTest, DragOfSixUnitsSelectsNothing) {
     trascina(QPoint(0, -30));  // drags the sheet up by 30
     EXPECT_EQ(F->Selection().DateStart(), 0);
     EXPECT_EQ(VY(), vy + 30);
+    // The wheel scrolls it too, and the bubble goes while it moves.
+    Muovi(p);
+    ASSERT_TRUE(F->MouseOverBubble()->isVisible());
+    QWheelEvent rotella(QPointF(p), QPointF(F->Sheet()->mapToGlobal(p)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(F->Sheet(), &rotella);
+    EXPECT_GT(VY(), vy + 30);
+    EXPECT_FALSE(F->MouseOverBubble()->isVisible());
 }
 
 TEST_F(FrameCalendarTest, KeysScrollTheSheetAndEscapeClearsThenCancels) {
@@ -299,6 +326,8 @@ TEST_F(FrameCalendarTest, GotoButtonsScrollToTheSelectionAndDisabledOnesDoNothin
     ASSERT_TRUE(AttendiScorrimento());
     EXPECT_EQ(VY(), std::min<qreal>(TitoloDi(2025, 3), F->ScrollBox()->verticalScrollBar()->maximum()));
     ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }, 1000));
+    Attendi(150);
+    kit_test::SalvaPng(F.get(), QStringLiteral("calendario_ping"));
 
     // Only a start: the go-to-end button is disabled and a tap on it does nothing.
     Tasto(Qt::Key_Home);
@@ -345,9 +374,63 @@ TEST_F(FrameCalendarTest, CancelClosesAfterAMomentAndNothingRunsOnceTheFrameIsGo
     Tocca(Lug(3));
     Pulsante(F->CancelSaveButtons(), 1);
     Tasto(Qt::Key_PageDown);
+    Tasto(Qt::Key_Escape);  // the repaint 50 ms later
+    Pulsante(F->GotoButtons(), 0);
     F.reset();
     Attendi(300);
     EXPECT_EQ(C.Volte, 1);
+}
+
+TEST_F(FrameCalendarTest, PressesWaitForARunningScrollAndTheLastMoveIsReplayedAtItsEnd) {
+    Prepara(true, true, Kind::csk_OneDay);
+    const QPoint punto = PuntoDi(Lug(17));
+    Tasto(Qt::Key_PageDown);
+    ASSERT_TRUE(F->ScrollToAni_Executing());
+    Muovi(punto);
+    EXPECT_FALSE(F->MouseOverBubble()->isVisible());
+    kit_test::Tap(F->Sheet(), punto);
+    EXPECT_EQ(F->Selection().DateStart(), 0);  // ignored while scrolling
+    ASSERT_TRUE(AttendiScorrimento());
+    Attendi(10);
+    TCalendar_DayInMonthSlot sotto;
+    ASSERT_TRUE(F->CalendarSlots()->FindDay_byXY(QPointF(punto) + F->ViewportPosition(), sotto));
+    ASSERT_TRUE(sotto.IsValidDay);
+    ASSERT_NE(sotto.Date, Lug(17));
+    EXPECT_TRUE(F->MouseOverBubble()->isVisible());
+    const int giorni = int(sotto.Date - TClock::Today());
+    EXPECT_EQ(F->MouseOverText(), QStringLiteral("fra %1 giorni").arg(giorni));
+}
+
+TEST_F(FrameCalendarTest, PingAndScrollInFlightGoWithTheFrame) {
+    Prepara(true, true);
+    Tasto(Qt::Key_Home);  // already on this month: a jump, then the ping
+    ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }, 1000));
+    QPointer<QWidget> cerchio(F->PingController()->PingAni()->Circle());
+    ASSERT_FALSE(cerchio.isNull());
+    EXPECT_EQ(cerchio->parentWidget(), F->PingLayer());
+    Tasto(Qt::Key_PageDown);
+    ASSERT_TRUE(F->ScrollToAni_Executing());
+    F.reset();
+    EXPECT_TRUE(cerchio.isNull());
+    Attendi(600);  // the scroll's remaining frames and its end find nothing to touch
+}
+
+TEST_F(FrameCalendarTest, OwnerMayFreeTheFrameFromTheCloseCallback) {
+    Prepara(true, true, Kind::csk_OneDay);
+    Tocca(Lug(3));
+    F->SetOnCloseProc([this](bool ok, bool, TDateTime da, TDateTime) {
+        ++C.Volte;
+        C.OK = ok;
+        C.Da = da;
+        F.reset();
+    });
+    Pulsante(F->CancelSaveButtons(), 1);
+    ASSERT_TRUE(AttendiFinche([&] { return C.Volte > 0; }));
+    Attendi(150);
+    EXPECT_EQ(C.Volte, 1);
+    EXPECT_TRUE(C.OK);
+    EXPECT_EQ(C.Da, Lug(3));
+    EXPECT_EQ(F, nullptr);
 }
 
 }  // namespace
