@@ -59,3 +59,24 @@ TEST(CommandBodyReaders2, CourseAndEarlierSeasonBodies) {
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->FCmdName.isEmpty());
 }
+
+#include "InterfaceParameters/Request/TBookingTexts_Factory_Unit.h"
+#include "TCliente_NellaPrenotazione_Unit.h"
+
+TEST(BookingTextsFactory, TextsOfOneBooking) {
+    auto b = prenotazione_test::Prenotazione(DateTimeCore::EncodeDate(2024, 7, 1), DateTimeCore::EncodeDate(2024, 7, 2));
+    EXPECT_THROW(TBookingTexts_Factory::FromBooking(b.get()), Exception);
+    b->Id = u"123"_s;
+    b->Codice = u"A-1"_s;
+    b->OspiteNome = u"Rossi"_s;
+    b->ClienteNellaPO()->Targhe = u"AB123CD"_s;
+    b->ClienteNellaPO()->DomiciliatoPresso = u"Hotel Mare"_s;
+    auto r = TBookingTexts_Factory::FromBooking(b.get());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->BookingId, 123);
+    EXPECT_EQ(r->BookingCode, u"A-1"_s);
+    EXPECT_EQ(r->CarPlate, u"AB123CD"_s);
+    EXPECT_EQ(r->Text1, u"Hotel Mare"_s);
+    EXPECT_TRUE(r->Text2.isEmpty());
+    EXPECT_FALSE(TBookingTexts_Factory::FromBooking(nullptr));
+}
