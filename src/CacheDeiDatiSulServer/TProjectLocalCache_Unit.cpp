@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
@@ -12,7 +13,9 @@
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 #include "TAppFileHelper_Unit.h"
+#include "ModelBitmapHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_PathHelper_Unit.h"
 #include "TORM_Progetto_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TSQLRestClientHTTP_Unit.h"
@@ -34,6 +37,43 @@ QString ReadTextFile(const QString& a_path) {
 
 QString LocalDateText(TDateTime a_utc) {
     return a_utc == 0 ? QString() : DateTimeToStr(DateTimeCore::UTCToLocal(a_utc));
+}
+
+// The images a section carries inside its items ("imageBmp") become picture files named from the
+// item's id; the item then names its file ("imageName"). An id that could leave the pictures
+// folder fails the section.
+bool ExpandImages(TJSONValue* a_value, Sec a_id, const std::function<bool(const QString&, const QByteArray&)>& a_stage,
+                  QString& a_errorText) {
+    if (!a_value) return true;
+    if (TJSONArray* array = a_value->AsArray()) {
+        for (int i = 0; i < array->Count(); ++i)
+            if (!ExpandImages(array->Items(i), a_id, a_stage, a_errorText)) return false;
+        return true;
+    }
+    TJSONObject* jo = a_value->AsObject();
+    if (!jo) return true;
+    const QString idKey = a_id == Sec::pd_i_Risorse ? u"risorsaId"_s : u"pacchettoId"_s;
+    const QString base64 = TQBX_Json_ReaderBase::ReadString(jo, u"imageBmp"_s);
+    const QString id = TQBX_Json_ReaderBase::ReadString(jo, idKey);
+    if (!base64.isEmpty() && jo->GetValue(idKey)) {
+        if (!IsSafeFileNamePart(id)) {
+            a_errorText = Format(u"Identificativo non valido per il nome di un file: \"%s\"."_s, {id});
+            return false;
+        }
+        const QString path = a_id == Sec::pd_i_Risorse ? TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Risorsa(id)
+                                                       : TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Pacchetto(id);
+        const QByteArray bytes = TBitmapBase64Serializer::Base64StringToBytes(base64);
+        if (path.isEmpty() || bytes.isEmpty() || !a_stage(path, bytes)) {
+            a_errorText = Format(u"Impossibile salvare l'immagine di \"%s\"."_s, {id});
+            return false;
+        }
+        (void)jo->RemovePair(u"imageBmp"_s);
+        (void)jo->RemovePair(u"imageName"_s);
+        jo->AddPair(u"imageName"_s, TQBX_PathHelper::ToRelativePath(path));
+    }
+    for (int i = 0; i < jo->Count(); ++i)
+        if (!ExpandImages(jo->Pairs(i).JsonValue(), a_id, a_stage, a_errorText)) return false;
+    return true;
 }
 }  // namespace
 
@@ -126,20 +166,39 @@ bool TProgetto_CacheLocale_Scrivi::StageSection(Sec a_id, const QString& a_text,
         return false;
     }
     if (!EnsureStagingFolder(a_errorText)) return false;
-    const QString root = TCalvexaPathHelper::GetFolder_Documents_Calvexa();
-    const QString relative = QDir(root).relativeFilePath(live);
-    if (relative.startsWith(u".."_s) || QDir::isAbsolutePath(relative)) {
-        a_errorText = Format(u"Percorso non valido: \"%s\"."_s, {live});
+    QString text = a_text;
+    if (a_id == Sec::pd_i_Risorse || a_id == Sec::pd_i_Pacchetti) {
+        const size_t before = FStaged.size();
+        const bool expanded = ExpandImages(
+            jv.get(), a_id, [this](const QString& a_path, const QByteArray& a_bytes) { return StageFile(a_path, a_bytes); },
+            a_errorText);
+        if (!expanded) {
+            FStaged.resize(before);
+            return false;
+        }
+        text = jv->ToJSON();
+    }
+    if (!StageFile(live, QByteArray("\xEF\xBB\xBF") + text.toUtf8())) {
+        a_errorText = Format(u"Impossibile scrivere il file \"%s\"."_s, {live});
         return false;
     }
+    return true;
+}
+
+bool TProgetto_CacheLocale_Scrivi::StageFile(const QString& a_livePath, const QByteArray& a_bytes) {
+    QString error;
+    if (!EnsureStagingFolder(error)) return false;
+    const QString root = TCalvexaPathHelper::GetFolder_Documents_Calvexa();
+    const QString relative = QDir(root).relativeFilePath(a_livePath);
+    // Only files inside the season folder are ever staged.
+    if (relative.isEmpty() || relative.startsWith(u".."_s) || QDir::isAbsolutePath(relative)) return false;
     const QString staged = QDir(FStagingFolder).filePath(relative);
     try {
-        TQBX_JsonRWBase::WriteFile_Atomically(staged, QByteArray("\xEF\xBB\xBF") + a_text.toUtf8(), true);
-    } catch (const std::exception& e) {
-        a_errorText = QString::fromUtf8(e.what());
+        TQBX_JsonRWBase::WriteFile_Atomically(staged, a_bytes, true);
+    } catch (...) {
         return false;
     }
-    FStaged.push_back({live, staged});
+    FStaged.push_back({a_livePath, staged});
     return true;
 }
 
@@ -224,6 +283,7 @@ void TProjectLocalCacheWriteControllerBase::WriteStep(TImportaProgetto_PassoEnum
     if (!FProjectLocalCacheWriter->StageSection(a_section, a_text, error)) {
         Log(a_section == Sec::pd_i_Pacchetti ? u"[Calvexa].Importazione SCL: Pacchetti ERR! "_s + error
                                              : Format(u"[Calvexa].Importazione SCL: %s ERR!"_s, {a_errorName}));
+        if (a_section != Sec::pd_i_Pacchetti && !error.isEmpty()) Log(u"  "_s + error);
         ++FErrorsCount;
     }
     a_text.clear();  // frees the memory of a written section

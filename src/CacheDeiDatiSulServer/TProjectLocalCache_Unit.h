@@ -104,6 +104,8 @@ private:
         QString StagedPath;  // "" to delete the live file
     };
     bool EnsureStagingFolder(QString& a_errorText);
+    // Stages the bytes of one live file; false for a path outside the season folder.
+    bool StageFile(const QString& a_livePath, const QByteArray& a_bytes);
 
     QString FStagingFolder;
     std::vector<TStaged> FStaged;

@@ -303,3 +303,44 @@ TEST_F(ProjectLocalCacheTest, MoreRecentSideFromInvalidationAndSyncStamps) {
     EXPECT_EQ(id, 3);
     EXPECT_EQ(FServer.Calls().size(), calls);
 }
+
+#include <QBuffer>
+#include <QImage>
+
+#include "ModelBitmapHelper_Unit.h"
+
+namespace {
+QString PngBase64() {
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return TBitmapBase64Serializer::BytesToBase64String(bytes).remove(u'\r').remove(u'\n');
+}
+}  // namespace
+
+TEST_F(ProjectLocalCacheTest, ImagesInsideASectionBecomeFilesNamedFromCheckedIds) {
+    TSQLRecordDefinizioneProgetto r;
+    TProgetto_CacheLocale_ORM_Helper::RiempiRecordDaProgettoLocale(r);
+    r.JSON[Sec::pd_i_Risorse] = u"{\"risorse\":[{\"risorsaId\":\"{R1}\",\"nome\":\"Lettino\",\"imageName\":\"\",\"imageBmp\":\""_s +
+                                PngBase64() + u"\"}]}"_s;
+    auto log = std::make_shared<TRecordingLogger>();
+    ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(log, FTable.Add(r), nullptr))
+        << log->Lines.join(u"\n"_s);
+    const QString picture = TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Risorsa(u"{R1}"_s);
+    EXPECT_TRUE(QFileInfo::exists(picture)) << picture;
+    const QString resources = TProgetto_CacheLocale_Leggi().LeggiRisorse();
+    EXPECT_FALSE(resources.contains(u"imageBmp"_s));
+    EXPECT_TRUE(resources.contains(u"imageName"_s));
+
+    // An id that would leave the pictures folder stops the import before anything is written.
+    const QByteArray before = FileBytes(Path(Sec::pd_i_Risorse));
+    r.JSON[Sec::pd_i_Risorse] = u"{\"risorse\":[{\"risorsaId\":\"../../../evil\",\"imageBmp\":\""_s + PngBase64() + u"\"}]}"_s;
+    EXPECT_FALSE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, FTable.Add(r), nullptr));
+    EXPECT_EQ(FileBytes(Path(Sec::pd_i_Risorse)), before);
+    QDirIterator it(FDocs.Path(), QDirIterator::Subdirectories);
+    while (it.hasNext()) EXPECT_FALSE(it.next().contains(u"evil"_s));
+    EXPECT_TRUE(StagingFolders().isEmpty());
+}
