@@ -1008,34 +1008,23 @@ void TFrame_Calendar_Multicolumn::PaintBox_Repaint_Timer(int a_ms) {
         uint32_t(std::max(1, a_ms)), this, [this] { Ridisegna(); }, u"Calendar.Ridisegna"_s);
 }
 
-void TFrame_Calendar_Multicolumn::CloseView_Cancel_Timer() {
-    if (FCloseView_InCorso) return;
-    FCloseView_InCorso = true;
-    const int32_t id = FShowingId;
-    TTimerOneShot::Start(
-        100, this,
-        [this, id] {
-            FCloseView_InCorso = false;
-            if (id != FShowingId || !FOnCloseProc) return;
-            const TCalendar_CloseResult r = TCalendar_Selection::CloseResult_Cancel();
-            auto proc = FOnCloseProc;
-            proc(r.OK, r.IsOneDay, r.DateStart, r.DateEnd);
-        },
-        u"Calendar.Annulla"_s);
-}
+void TFrame_Calendar_Multicolumn::CloseView_Cancel_Timer() { CloseView_Timer(false); }
 
-void TFrame_Calendar_Multicolumn::CloseView_OK_Timer() {
+void TFrame_Calendar_Multicolumn::CloseView_OK_Timer() { CloseView_Timer(true); }
+
+void TFrame_Calendar_Multicolumn::CloseView_Timer(bool a_ok) {
     if (FCloseView_InCorso) return;
     FCloseView_InCorso = true;
     const int32_t id = FShowingId;
     TTimerOneShot::Start(
         100, this,
-        [this, id] {
+        [this, id, a_ok] {
             FCloseView_InCorso = false;
             if (id != FShowingId || !FOnCloseProc) return;
-            const TCalendar_CloseResult r = FSelezione.CloseResult_OK();
+            const TCalendar_CloseResult r =
+                a_ok ? FSelezione.CloseResult_OK() : TCalendar_Selection::CloseResult_Cancel();
             auto proc = FOnCloseProc;
             proc(r.OK, r.IsOneDay, r.DateStart, r.DateEnd);
         },
-        u"Calendar.Conferma"_s);
+        a_ok ? u"Calendar.Conferma"_s : u"Calendar.Annulla"_s);
 }
