@@ -1,0 +1,118 @@
+#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
+
+#include "Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+#include "TRepository_PO_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void ColumnsToBooking(const TDBRec_PO& r, TPrenotazione& b) {
+    b.Id = TQBX_GUIDHelper::GUIDToString(r.POId);
+    b.DataOraDiCreazione = r.DataOraCreazione;
+    b.CreataSorgente = TPO_Sorgente_Enum(r.CreataSorgente);
+    b.CreatoDa = r.CreataDa;
+    b.DataOraUltimaModifica = r.DataOraUltimaModifica;
+    b.NumeroDiModifiche = r.NumeroDiModifiche;
+    b.ModificatoDa = r.ModificatoDa;
+    b.ClientRowState = r.ClientRowState;
+    b.Codice = r.Codice;
+    b.ImpostaStato_Force(TPOTipo_Enum(r.Stato));
+    b.Ripristina_Permanenza(r.UsaDataOraA, r.DataOraDa, r.DataOraDa_IncludeMattina, r.DataOraA,
+                            r.DataOraA_IncludePomeriggio);
+    b.ContractType = TBookingContractKind(r.ContractType);
+    b.TotGG = r.TotGG;
+    b.ArrivatoDataOra = r.DOIn;
+    b.ConclusoDataOra = r.DOOut;
+    b.PacchettoId = TQBX_GUIDHelper::GUIDToString(r.PacchettoId);
+    b.OspiteId = TQBX_GUIDHelper::GUIDToString(r.ClienteId);
+    b.OspiteNome = r.OspiteNome;
+    b.OspiteTipo = TOspiteTipo_Enum(r.OspiteTipo);
+    b.TotaleAdulti = r.TotAdulti;
+    b.TotaleMinori = r.TotMinori;
+    b.TotaleBambini = r.TotBambini;
+    b.OspiteFlag = r.OspiteFlag;
+    b.ContoId = TQBX_GUIDHelper::GUIDToString(r.ContoId);
+    b.ListinoId = TQBX_GUIDHelper::GUIDToString(r.ListinoId);
+    b.TotaleDaPagare = r.TotDaPagare;
+    b.TotalePagato = r.TotPagato;
+    b.TotaleResiduo = r.TotResiduo;
+    b.Pagato = r.Pagato;
+}
+
+// The columns are the guard of the next update: the document of a row written by an earlier
+// release may lag one modification behind them.
+void AfterDocument(const TDBRec_PO& r, TPrenotazione& b) {
+    b.NumeroDiModifiche = r.NumeroDiModifiche;
+    b.DataOraUltimaModifica = r.DataOraUltimaModifica;
+    b.DatiUlteriori = r.DatiUlteriori;
+}
+
+}  // namespace
+
+std::unique_ptr<TDBRec_PO> TPrenotazione_RepEmbedded_Conversione::Model_to_Record(const TPrenotazione& b) {
+    auto r = std::make_unique<TDBRec_PO>();
+    r->POId = TQBX_GUIDHelper::StringToGUID(b.Id);
+    r->DataOraCreazione = b.DataOraDiCreazione;
+    r->CreataSorgente = int32_t(b.CreataSorgente);
+    r->CreataDa = b.CreatoDa;
+    r->DataOraUltimaModifica = b.DataOraUltimaModifica;
+    r->NumeroDiModifiche = b.NumeroDiModifiche;
+    r->ModificatoDa = b.ModificatoDa;
+    r->ClientRowState = b.ClientRowState;
+    r->Codice = b.Codice;
+    r->Stato = int32_t(b.Stato());
+    r->UsaDataOraA = b.UsaDataDaA();
+    r->DataOraDa_IncludeMattina = b.DataOraDa_IncludeMattina();
+    r->DataOraA_IncludePomeriggio = b.DataOraA_IncludePomeriggio();
+    r->DataOraDa = b.DataOraDa();
+    r->DataOraA = b.DataOraA();
+    r->ContractType = int32_t(b.ContractType);
+    r->TotGG = b.TotGG;
+    r->DOIn = b.ArrivatoDataOra;
+    r->DOOut = b.ConclusoDataOra;
+    r->PacchettoId = TQBX_GUIDHelper::StringToGUID(b.PacchettoId);
+    r->ClienteId = TQBX_GUIDHelper::StringToGUID(b.OspiteId);
+    r->OspiteNome = b.OspiteNome;
+    r->OspiteTipo = int32_t(b.OspiteTipo);
+    r->TotAdulti = b.TotaleAdulti;
+    r->TotMinori = b.TotaleMinori;
+    r->TotBambini = b.TotaleBambini;
+    r->OspiteFlag = b.OspiteFlag;
+    r->ContoId = TQBX_GUIDHelper::StringToGUID(b.ContoId);
+    r->ListinoId = TQBX_GUIDHelper::StringToGUID(b.ListinoId);
+    r->TotDaPagare = b.TotaleDaPagare;
+    r->TotPagato = b.TotalePagato;
+    r->TotResiduo = b.TotaleResiduo;
+    r->Pagato = b.Pagato;
+    r->Dati = TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(&b, false);
+    r->DatiUlteriori = b.DatiUlteriori;
+    return r;
+}
+
+std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_Model(const TDBRec_PO& a_rec) {
+    auto b = std::make_unique<TPrenotazione>();
+    ColumnsToBooking(a_rec, *b);
+    TCalvexa_Prenotazione_JsonReader reader;
+    if (!reader.FromString(a_rec.Dati, b.get()))
+        throw Exception(u"Repository_Prenotazione_Model.Record_to_Model pjr.FromString()"_s);
+    AfterDocument(a_rec, *b);
+    return b;
+}
+
+std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(const TDBRec_PO& a_rec) {
+    auto b = std::make_unique<TPrenotazione>();
+    ColumnsToBooking(a_rec, *b);
+    TCalvexa_Prenotazione_JsonReader reader;
+    if (!reader.FromString(a_rec.Dati, b.get())) {
+        // A document the reader refuses must not leave the booking half overwritten.
+        b = std::make_unique<TPrenotazione>();
+        ColumnsToBooking(a_rec, *b);
+    }
+    AfterDocument(a_rec, *b);
+    return b;
+}

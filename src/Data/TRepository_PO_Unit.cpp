@@ -1,0 +1,481 @@
+#include "TRepository_PO_Unit.h"
+
+#include <cmath>
+#include <mutex>
+
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "IPrenotazione_Repository_Unit.h"
+#include "SQL_Utils_Unit.h"
+#include "SQLiteDb_Unit.h"
+#include "TCalvexa_Date_Helper_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "TQBX_DbSchema_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::mutex g_hookLock;
+TRepository_PO::TErrorHook& Hook() {
+    static TRepository_PO::TErrorHook hook;
+    return hook;
+}
+
+void Report(const QString& a_text) {
+    TRepository_PO::TErrorHook hook;
+    {
+        std::lock_guard<std::mutex> lock(g_hookLock);
+        hook = Hook();
+    }
+    if (hook) hook(a_text);
+}
+
+QString MessageOf(const std::exception& a_error) {
+    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
+    return QString::fromUtf8(a_error.what());
+}
+
+void ReportError(const QString& a_operation, const std::exception& a_error) {
+    Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, a_operation, MessageOf(a_error)}));
+}
+
+bool HasDay(TDateTime a_value) { return std::trunc(a_value) != 0; }
+
+const QString kInsertSQL =
+    u"INSERT INTO PO (POId, DataOraCreazione, CreataSorgente, CreataDa, DataOraUltimaModifica, NumeroDiModifiche, "
+    "ModificatoDa, ClientRowState, Codice, Stato, DataOraU, DataOraDaM, DataOraAP, DataOraDa, DataOraA, ContractType, "
+    "TotGG, DOIn, DOOut, PacchettoId, ClienteId, OspiteNome, OspiteTipo, TotAdulti, TotMinori, TotBambini, "
+    "OspiteFlag, ContoId, ListinoId, TotDaPagare, TotPagato, TotResiduo, Pagato,Dati, DatiUlteriori) VALUES (:POId, "
+    ":DataOraCreazione, :CreataSorgente, :CreataDa, :DataOraUltimaModifica, :NumeroDiModifiche, :ModificatoDa, "
+    ":ClientRowState, :Codice, :Stato, :DataOraU, :DataOraDaM, :DataOraAP, :DataOraDa, :DataOraA, :ContractType, "
+    ":TotGG, :DOIn, :DOOut, :PacchettoId, :ClienteId, :OspiteNome, :OspiteTipo, :TotAdulti, :TotMinori, "
+    ":TotBambini, :OspiteFlag, :ContoId, :ListinoId, :TotDaPagare, :TotPagato, :TotResiduo, :Pagato,:Dati, "
+    ":DatiUlteriori)"_s;
+
+// The count read is part of the key, so a row changed meanwhile by another writer is left alone.
+const QString kUpdateSQL =
+    u"UPDATE PO SET   DataOraUltimaModifica = :DataOraUltimaModifica,  NumeroDiModifiche = :NumeroDiModifiche,  "
+    "ModificatoDa = :ModificatoDa,  ClientRowState = :ClientRowState,  Codice = :Codice,  Stato = :Stato,  "
+    "DataOraU = :DataOraU,  DataOraDaM = :DataOraDaM,  DataOraAP = :DataOraAP,  DataOraDa = :DataOraDa,  "
+    "DataOraA = :DataOraA,  ContractType = :ContractType,  TotGG = :TotGG,  DOIn = :DOIn,  DOOut = :DOOut,  "
+    "PacchettoId = :PacchettoId,  ClienteId = :ClienteId,  OspiteNome = :OspiteNome,  OspiteTipo = :OspiteTipo,  "
+    "TotAdulti = :TotAdulti,  TotMinori = :TotMinori,  TotBambini = :TotBambini,  OspiteFlag = :OspiteFlag,  "
+    "ContoId = :ContoId,  ListinoId = :ListinoId,  TotDaPagare = :TotDaPagare,  TotPagato = :TotPagato,  "
+    "TotResiduo = :TotResiduo,  Pagato = :Pagato,  Dati = :Dati,  DatiUlteriori = :DatiUlteriori WHERE  "
+    "POId = :POId_OLD AND NumeroDiModifiche = :NumeroDiModifiche_OLD "_s;
+
+void BindInsertOnly(TSQLiteQuery& q, const TDBRec_PO& r) {
+    q.ParamByName(u"POId"_s).SetAsGuid(r.POId);
+    q.ParamByName(u"DataOraCreazione"_s).SetAsDateTime(r.DataOraCreazione);
+    q.ParamByName(u"CreataSorgente"_s).SetAsInteger(r.CreataSorgente);
+    TQBX_SQLHelper::SetParamValueOrNull_WideString(q, u"CreataDa"_s, r.CreataDa);
+}
+
+void BindCommon(TSQLiteQuery& q, const TDBRec_PO& r) {
+    TQBX_SQLHelper::SetParamValueOrNull_DateTime(q, u"DataOraUltimaModifica"_s, r.DataOraUltimaModifica);
+    q.ParamByName(u"NumeroDiModifiche"_s).SetAsInteger(r.NumeroDiModifiche);
+    TQBX_SQLHelper::SetParamValueOrNull_WideString(q, u"ModificatoDa"_s, r.ModificatoDa);
+    q.ParamByName(u"ClientRowState"_s).SetAsInteger(r.ClientRowState);
+    q.ParamByName(u"Codice"_s).SetAsWideString(r.Codice);
+    q.ParamByName(u"Stato"_s).SetAsInteger(r.Stato);
+    q.ParamByName(u"DataOraU"_s).SetAsBoolean(r.UsaDataOraA);
+    q.ParamByName(u"DataOraDaM"_s).SetAsBoolean(r.DataOraDa_IncludeMattina);
+    q.ParamByName(u"DataOraAP"_s).SetAsBoolean(r.DataOraA_IncludePomeriggio);
+    q.ParamByName(u"DataOraDa"_s).SetAsDateTime(r.DataOraDa);
+    q.ParamByName(u"DataOraA"_s).SetAsDateTime(r.DataOraA);
+    q.ParamByName(u"ContractType"_s).SetAsInteger(r.ContractType);
+    q.ParamByName(u"TotGG"_s).SetAsInteger(r.TotGG);
+    TQBX_SQLHelper::SetParamValueOrNull_DateTime(q, u"DOIn"_s, r.DOIn);
+    TQBX_SQLHelper::SetParamValueOrNull_DateTime(q, u"DOOut"_s, r.DOOut);
+    TQBX_SQLHelper::SetParamValueOrNull_Guid(q, u"PacchettoId"_s, r.PacchettoId);
+    TQBX_SQLHelper::SetParamValueOrNull_Guid(q, u"ClienteId"_s, r.ClienteId);
+    TQBX_SQLHelper::SetParamValueOrNull_WideString(q, u"OspiteNome"_s, r.OspiteNome);
+    q.ParamByName(u"OspiteTipo"_s).SetAsInteger(r.OspiteTipo);
+    q.ParamByName(u"TotAdulti"_s).SetAsInteger(r.TotAdulti);
+    q.ParamByName(u"TotMinori"_s).SetAsInteger(r.TotMinori);
+    q.ParamByName(u"TotBambini"_s).SetAsInteger(r.TotBambini);
+    q.ParamByName(u"OspiteFlag"_s).SetAsInteger(r.OspiteFlag);
+    TQBX_SQLHelper::SetParamValueOrNull_Guid(q, u"ContoId"_s, r.ContoId);
+    TQBX_SQLHelper::SetParamValueOrNull_Guid(q, u"ListinoId"_s, r.ListinoId);
+    q.ParamByName(u"TotDaPagare"_s).SetAsCurrency(r.TotDaPagare);
+    q.ParamByName(u"TotPagato"_s).SetAsCurrency(r.TotPagato);
+    q.ParamByName(u"TotResiduo"_s).SetAsCurrency(r.TotResiduo);
+    q.ParamByName(u"Pagato"_s).SetAsBoolean(r.Pagato);
+    q.ParamByName(u"Dati"_s).SetAsWideMemo(r.Dati);
+    q.ParamByName(u"DatiUlteriori"_s).SetAsWideMemo(r.DatiUlteriori);
+}
+
+// Column positions of a "SELECT * FROM PO" query, found once per query.
+struct TColumns {
+    int POId, DataOraCreazione, CreataSorgente, CreataDa, DataOraUltimaModifica, NumeroDiModifiche, ModificatoDa,
+        ClientRowState, Codice, Stato, DataOraU, DataOraDaM, DataOraAP, DataOraDa, DataOraA, ContractType, TotGG, DOIn,
+        DOOut, PacchettoId, ClienteId, OspiteNome, OspiteTipo, TotAdulti, TotMinori, TotBambini, OspiteFlag, ContoId,
+        ListinoId, TotDaPagare, TotPagato, TotResiduo, Pagato, Dati, DatiUlteriori;
+
+    explicit TColumns(const TSQLiteQuery& q) {
+        auto f = [&](const char16_t* a_name) { return q.FieldIndex(QString::fromUtf16(a_name)); };
+        POId = f(u"POId");
+        DataOraCreazione = f(u"DataOraCreazione");
+        CreataSorgente = f(u"CreataSorgente");
+        CreataDa = f(u"CreataDa");
+        DataOraUltimaModifica = f(u"DataOraUltimaModifica");
+        NumeroDiModifiche = f(u"NumeroDiModifiche");
+        ModificatoDa = f(u"ModificatoDa");
+        ClientRowState = f(u"ClientRowState");
+        Codice = f(u"Codice");
+        Stato = f(u"Stato");
+        DataOraU = f(u"DataOraU");
+        DataOraDaM = f(u"DataOraDaM");
+        DataOraAP = f(u"DataOraAP");
+        DataOraDa = f(u"DataOraDa");
+        DataOraA = f(u"DataOraA");
+        ContractType = f(u"ContractType");
+        TotGG = f(u"TotGG");
+        DOIn = f(u"DOIn");
+        DOOut = f(u"DOOut");
+        PacchettoId = f(u"PacchettoId");
+        ClienteId = f(u"ClienteId");
+        OspiteNome = f(u"OspiteNome");
+        OspiteTipo = f(u"OspiteTipo");
+        TotAdulti = f(u"TotAdulti");
+        TotMinori = f(u"TotMinori");
+        TotBambini = f(u"TotBambini");
+        OspiteFlag = f(u"OspiteFlag");
+        ContoId = f(u"ContoId");
+        ListinoId = f(u"ListinoId");
+        TotDaPagare = f(u"TotDaPagare");
+        TotPagato = f(u"TotPagato");
+        TotResiduo = f(u"TotResiduo");
+        Pagato = f(u"Pagato");
+        Dati = f(u"Dati");
+        DatiUlteriori = f(u"DatiUlteriori");
+    }
+};
+
+// A NULL (or a column the database does not have) leaves the zero value.
+void ReadRow(const TSQLiteQuery& q, const TColumns& c, TDBRec_PO& r) {
+    auto set = [&](int a_col) { return a_col >= 0 && !q.Fields(a_col).IsNull(); };
+    if (set(c.POId)) r.POId = q.Fields(c.POId).AsGuid();
+    if (set(c.DataOraCreazione)) r.DataOraCreazione = q.Fields(c.DataOraCreazione).AsDateTime();
+    if (set(c.CreataSorgente)) r.CreataSorgente = q.Fields(c.CreataSorgente).AsInteger();
+    if (set(c.CreataDa)) r.CreataDa = q.Fields(c.CreataDa).AsString();
+    if (set(c.DataOraUltimaModifica)) r.DataOraUltimaModifica = q.Fields(c.DataOraUltimaModifica).AsDateTime();
+    if (set(c.NumeroDiModifiche)) r.NumeroDiModifiche = q.Fields(c.NumeroDiModifiche).AsInteger();
+    if (set(c.ModificatoDa)) r.ModificatoDa = q.Fields(c.ModificatoDa).AsString();
+    if (set(c.ClientRowState)) r.ClientRowState = q.Fields(c.ClientRowState).AsInteger();
+    if (set(c.Codice)) r.Codice = q.Fields(c.Codice).AsString();
+    if (set(c.Stato)) r.Stato = q.Fields(c.Stato).AsInteger();
+    if (set(c.DataOraU)) r.UsaDataOraA = q.Fields(c.DataOraU).AsBoolean();
+    if (set(c.DataOraDaM)) r.DataOraDa_IncludeMattina = q.Fields(c.DataOraDaM).AsBoolean();
+    if (set(c.DataOraAP)) r.DataOraA_IncludePomeriggio = q.Fields(c.DataOraAP).AsBoolean();
+    if (set(c.DataOraDa)) r.DataOraDa = q.Fields(c.DataOraDa).AsDateTime();
+    if (set(c.DataOraA)) r.DataOraA = q.Fields(c.DataOraA).AsDateTime();
+    if (set(c.ContractType)) r.ContractType = q.Fields(c.ContractType).AsInteger();
+    if (set(c.TotGG)) r.TotGG = q.Fields(c.TotGG).AsInteger();
+    if (set(c.DOIn)) r.DOIn = q.Fields(c.DOIn).AsDateTime();
+    if (set(c.DOOut)) r.DOOut = q.Fields(c.DOOut).AsDateTime();
+    if (set(c.PacchettoId)) r.PacchettoId = q.Fields(c.PacchettoId).AsGuid();
+    if (set(c.ClienteId)) r.ClienteId = q.Fields(c.ClienteId).AsGuid();
+    if (set(c.OspiteNome)) r.OspiteNome = q.Fields(c.OspiteNome).AsString();
+    if (set(c.OspiteTipo)) r.OspiteTipo = q.Fields(c.OspiteTipo).AsInteger();
+    if (set(c.TotAdulti)) r.TotAdulti = q.Fields(c.TotAdulti).AsInteger();
+    if (set(c.TotMinori)) r.TotMinori = q.Fields(c.TotMinori).AsInteger();
+    if (set(c.TotBambini)) r.TotBambini = q.Fields(c.TotBambini).AsInteger();
+    if (set(c.OspiteFlag)) r.OspiteFlag = q.Fields(c.OspiteFlag).AsInteger();
+    if (set(c.ContoId)) r.ContoId = q.Fields(c.ContoId).AsGuid();
+    if (set(c.ListinoId)) r.ListinoId = q.Fields(c.ListinoId).AsGuid();
+    if (set(c.TotDaPagare)) r.TotDaPagare = q.Fields(c.TotDaPagare).AsCurrency();
+    if (set(c.TotPagato)) r.TotPagato = q.Fields(c.TotPagato).AsCurrency();
+    if (set(c.TotResiduo)) r.TotResiduo = q.Fields(c.TotResiduo).AsCurrency();
+    if (set(c.Pagato)) r.Pagato = q.Fields(c.Pagato).AsBoolean();
+    if (set(c.Dati)) r.Dati = q.Fields(c.Dati).AsString();
+    if (set(c.DatiUlteriori)) r.DatiUlteriori = q.Fields(c.DatiUlteriori).AsString();
+}
+
+bool IsManyRowRead(TSQLiteQuery& a_query) { return a_query.FindParam(u"POId"_s) == nullptr; }
+
+std::unique_ptr<TDBRec_PO> SelectOne(TSQLiteConnection& a_conn, const QString& a_sql, const QString& a_param,
+                                     const std::function<void(TSQLiteParam&)>& a_bind, const QString& a_operation) {
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetTrimStringsToDeclaredLength(true);
+        q.SetSQL(a_sql);
+        a_bind(q.ParamByName(a_param));
+        q.Open();
+        if (q.Eof()) return nullptr;
+        TColumns cols(q);
+        auto rec = std::make_unique<TDBRec_PO>();
+        ReadRow(q, cols, *rec);
+        return rec;
+    } catch (const std::exception& e) {
+        ReportError(a_operation, e);
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- record
+
+bool TDBRec_PO::IsEqual(const TDBRec_PO& o) const {
+    auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    return POId == o.POId && DataOraCreazione == o.DataOraCreazione && CreataSorgente == o.CreataSorgente &&
+           CreataDa == o.CreataDa && DataOraUltimaModifica == o.DataOraUltimaModifica &&
+           NumeroDiModifiche == o.NumeroDiModifiche && ModificatoDa == o.ModificatoDa && same(Codice, o.Codice) &&
+           Stato == o.Stato && UsaDataOraA == o.UsaDataOraA && DataOraDa_IncludeMattina == o.DataOraDa_IncludeMattina &&
+           DataOraA_IncludePomeriggio == o.DataOraA_IncludePomeriggio && DataOraDa == o.DataOraDa &&
+           DataOraA == o.DataOraA && DOIn == o.DOIn && DOOut == o.DOOut && ClienteId == o.ClienteId &&
+           same(OspiteNome, o.OspiteNome) && same(OspiteTel, o.OspiteTel) && OspiteTipo == o.OspiteTipo &&
+           TotAdulti == o.TotAdulti && TotMinori == o.TotMinori && TotBambini == o.TotBambini &&
+           OspiteFlag == o.OspiteFlag && PacchettoId == o.PacchettoId && ContoId == o.ContoId &&
+           ListinoId == o.ListinoId && TotDaPagare == o.TotDaPagare && TotPagato == o.TotPagato &&
+           TotResiduo == o.TotResiduo && Pagato == o.Pagato && same(Dati, o.Dati) &&
+           ClientRowState == o.ClientRowState && ContractType == o.ContractType && TotGG == o.TotGG &&
+           same(DatiUlteriori, o.DatiUlteriori);
+}
+
+QString TDBRec_PO::Validate() const {
+    QString out;
+    auto missing = [&](bool a_cond, const char16_t* a_name) {
+        if (a_cond) out += QString::fromUtf16(a_name) + u'\n';
+    };
+    missing(POId.isNull(), u"POId");
+    missing(!HasDay(DataOraCreazione), u"DataOraCreazione");
+    missing(Codice.isEmpty(), u"Codice");
+    missing(Stato <= 0, u"Stato");
+    missing(!HasDay(DataOraDa), u"DataOraDa");
+    missing(!HasDay(DataOraA), u"DataOraA");
+    missing(OspiteTipo < 0, u"OspiteTipo");
+    missing(Dati.isEmpty(), u"Dati");
+    return out;
+}
+
+// ---------------------------------------------------------------- repository
+
+void TRepository_PO::SetErrorHook(TErrorHook a_hook) {
+    std::lock_guard<std::mutex> lock(g_hookLock);
+    Hook() = std::move(a_hook);
+}
+
+bool TRepository_PO::TableExists(TSQLiteConnection& a_conn) {
+    return TQBX_SQLHelper::TableExists(a_conn, u"PO"_s);
+}
+
+bool TRepository_PO::CreateTable(TSQLiteConnection& a_conn, bool a_transazione) {
+    try {
+        return TQBX_DbSchema::CreateTable(a_conn, TQBX_DbTabella::PO, a_transazione);
+    } catch (const std::exception& e) {
+        ReportError(u"CreateTable()"_s, e);
+        return false;
+    }
+}
+
+bool TRepository_PO::AlterTable(TSQLiteConnection& a_conn) {
+    try {
+        return a_conn.ExecSQL(u"BEGIN;COMMIT;"_s) == 0;
+    } catch (const std::exception& e) {
+        ReportError(u"AlterTable()"_s, e);
+        return false;
+    }
+}
+
+bool TRepository_PO::DropTable(TSQLiteConnection& a_conn, bool a_transazione) {
+    try {
+        return TQBX_DbSchema::DropTable(a_conn, TQBX_DbTabella::PO, a_transazione);
+    } catch (const std::exception& e) {
+        ReportError(u"DropTable()"_s, e);
+        return false;
+    }
+}
+
+int32_t TRepository_PO::Count(TSQLiteConnection& a_conn) {
+    TQBX_DbSchema::RegistraIdentificatori();
+    return TQBX_SQLHelper::SelectCount(a_conn, u"PO"_s);
+}
+
+int TRepository_PO::Count(const TDBRec_PO_List* a_list) { return a_list ? int(a_list->size()) : 0; }
+
+std::unique_ptr<TPO_CountStato> TRepository_PO::SelectCount_Stato(TSQLiteConnection& a_conn) {
+    auto result = std::make_unique<TPO_CountStato>();
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetSQL(u"SELECT COUNT(Stato) AS Numero, Stato FROM PO GROUP BY Stato"_s);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            result->SetNumero(q.FieldByName(u"Stato"_s).AsInteger(), q.FieldByName(u"Numero"_s).AsInteger());
+    } catch (const std::exception& e) {
+        ReportError(u"SelectCount_Stato()"_s, e);
+    }
+    return result;
+}
+
+bool TRepository_PO::Exists(TSQLiteConnection& a_conn, const QUuid& a_poId) {
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetSQL(u"SELECT EXISTS(SELECT 1 FROM PO WHERE POId = :POId LIMIT 1)"_s);
+        q.ParamByName(u"POId"_s).SetAsGuid(a_poId);
+        q.Open();
+        return !q.Eof() && q.Fields(0).AsInteger() == 1;
+    } catch (const std::exception& e) {
+        Report(Format(u"%s %s ERR! %s, pk: %s."_s,
+                      {u"[PO]"_s, u"Exists()"_s, MessageOf(e), TQBX_GUIDHelper::GUIDToString(a_poId)}));
+        return false;
+    }
+}
+
+std::unique_ptr<TDBRec_PO> TRepository_PO::Select(TSQLiteConnection& a_conn, const QUuid& a_poId) {
+    if (a_poId.isNull()) return nullptr;
+    return SelectOne(
+        a_conn, u"SELECT * FROM PO WHERE POId = :POId"_s, u"POId"_s, [&](TSQLiteParam& p) { p.SetAsGuid(a_poId); },
+        u"Select()"_s);
+}
+
+std::unique_ptr<TDBRec_PO> TRepository_PO::Select_Codice(TSQLiteConnection& a_conn, const QString& a_codice) {
+    if (a_codice.isEmpty()) return nullptr;
+    return SelectOne(
+        a_conn, u"SELECT * FROM PO WHERE Codice = :Codice"_s, u"Codice"_s,
+        [&](TSQLiteParam& p) { p.SetAsWideString(a_codice); }, u"Select_Codice()"_s);
+}
+
+std::unique_ptr<TDBRec_PO_List> TRepository_PO::SelectAll(TSQLiteConnection& a_conn,
+                                                          std::unique_ptr<TDBRec_PO_SelectArgs> a_args) {
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetTrimStringsToDeclaredLength(true);
+        PrepareQuery_SelectAll(q, a_args.get());
+        q.Open();
+        return Read(q);
+    } catch (const std::exception& e) {
+        ReportError(u"Select()"_s, e);
+        return nullptr;
+    }
+}
+
+bool TRepository_PO::PrepareQuery_SelectAll(TSQLiteQuery& a_query, const TDBRec_PO_SelectArgs* a_args) {
+    if (!a_args || a_args->IsEmpty()) {
+        a_query.SetSQL(u"SELECT * FROM PO"_s);
+    } else {
+        a_query.SetSQL(a_args->GetSQLSelectWhere());
+        (void)a_args->AddParams(a_query);
+    }
+    return true;
+}
+
+std::unique_ptr<TDBRec_PO_List> TRepository_PO::Read(TSQLiteQuery& a_query) {
+    try {
+        auto list = std::make_unique<TDBRec_PO_List>();
+        if (IsManyRowRead(a_query)) list->reserve(10000);
+        if (a_query.Eof()) return list;
+        TColumns cols(a_query);
+        for (; !a_query.Eof(); a_query.Next()) {
+            auto rec = std::make_unique<TDBRec_PO>();
+            ReadRow(a_query, cols, *rec);
+            list->push_back(std::move(rec));
+        }
+        return list;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione* a_bookings) {
+    if (!a_bookings) return false;
+    try {
+        if (a_query.Eof()) return true;
+        TColumns cols(a_query);
+        for (; !a_query.Eof(); a_query.Next()) {
+            TDBRec_PO rec;
+            ReadRow(a_query, cols, rec);
+            a_bookings->Add(TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(rec));
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TRepository_PO::Insert(TSQLiteConnection& a_conn, TDBRec_PO& a_rec) {
+    if (a_rec.POId.isNull()) a_rec.POId = TQBX_GUIDHelper::NewGUID();
+    if (a_rec.DataOraCreazione == 0) a_rec.DataOraCreazione = TClock::Now();
+    a_rec.DataOraUltimaModifica = 0;
+    a_rec.NumeroDiModifiche = 0;
+    a_rec.ModificatoDa.clear();
+    a_rec.ClientRowState = 1;
+    const QString missing = a_rec.Validate();
+    if (!missing.isEmpty()) throw Exception(u"Prenotazione Insert "_s + missing);
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetSQL(kInsertSQL);
+        BindInsertOnly(q, a_rec);
+        BindCommon(q, a_rec);
+        return q.ExecSQL() > 0;
+    } catch (const ESQLiteError& e) {
+        Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, u"Insert()"_s, e.Message()}) +
+               Format(u" Kind: %d, %s"_s, {e.ExtendedErrorCode(), e.Message()}));
+        return false;
+    }
+}
+
+bool TRepository_PO::Insert_Plain(TSQLiteConnection& a_conn, const TDBRec_PO& a_rec) {
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetSQL(kInsertSQL);
+        BindInsertOnly(q, a_rec);
+        BindCommon(q, a_rec);
+        return q.ExecSQL() > 0;
+    } catch (const std::exception& e) {
+        ReportError(u"Insert()"_s, e);
+        return false;
+    }
+}
+
+bool TRepository_PO::Update(TSQLiteConnection& a_conn, TDBRec_PO& a_rec, TDateTime a_modTimeUTC) {
+    const QUuid key = a_rec.POId;
+    const int32_t countRead = a_rec.NumeroDiModifiche;
+    const TDateTime oldTime = a_rec.DataOraUltimaModifica;
+    a_rec.DataOraUltimaModifica = a_modTimeUTC != 0 ? a_modTimeUTC : TCalvexa_Date_Helper::Local_to_UCT(TClock::Now());
+    a_rec.NumeroDiModifiche = countRead + 1;
+    bool ok = false;
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetSQL(kUpdateSQL);
+        BindCommon(q, a_rec);
+        q.ParamByName(u"POId_OLD"_s).SetAsGuid(key);
+        q.ParamByName(u"NumeroDiModifiche_OLD"_s).SetAsInteger(countRead);
+        ok = q.ExecSQL() > 0;
+    } catch (const std::exception& e) {
+        ReportError(u"Update()"_s, e);
+    }
+    if (!ok) {
+        a_rec.DataOraUltimaModifica = oldTime;
+        a_rec.NumeroDiModifiche = countRead;
+    }
+    return ok;
+}
+
+bool TRepository_PO::Delete(TSQLiteConnection& a_conn, const QUuid& a_poId) {
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetSQL(u"DELETE FROM PO WHERE POId = :POId"_s);
+        q.ParamByName(u"POId"_s).SetAsGuid(a_poId);
+        return q.ExecSQL() > 0;
+    } catch (const std::exception& e) {
+        ReportError(u"Delete()"_s, e);
+        return false;
+    }
+}
+
+int32_t TRepository_PO::DeleteAll(TSQLiteConnection& a_conn) {
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetSQL(u"DELETE FROM PO "_s);
+        return q.ExecSQL();
+    } catch (const std::exception& e) {
+        ReportError(u"DeleteAll()"_s, e);
+        return 0;
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The bookings table PO: one row per booking with the columns the program filters and sorts on,
+// and the whole booking as its JSON document in Dati. The row record, and the repository that
+// runs each statement on a connection handed to it (the caller opens and closes it).
+//
+// Only the fixed table name goes into SQL text; every value is a bound parameter. An update
+// names the modification count it read in its WHERE, so a row changed meanwhile by another
+// writer is not overwritten.
+
+#include <QString>
+#include <QUuid>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Currency_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "TDBRec_PO_SelectArgs_Unit.h"
+
+class TElencoDi_Prenotazione;
+class TPO_CountStato;
+class TSQLiteConnection;
+class TSQLiteQuery;
+
+class TDBRec_PO {
+public:
+    // All fields equal; CreataDa and ModificatoDa exactly, the other texts without regard to
+    // the case of ASCII letters.
+    [[nodiscard]] bool IsEqual(const TDBRec_PO& a_other) const;
+    // The missing fields, one per line ("POId", "DataOraCreazione", "Codice", "Stato",
+    // "DataOraDa", "DataOraA", "OspiteTipo", "Dati"); empty when nothing is missing.
+    QString Validate() const;
+
+    QUuid POId;
+    TDateTime DataOraCreazione = 0;
+    int32_t CreataSorgente = 0;
+    QString CreataDa;
+    TDateTime DataOraUltimaModifica = 0;
+    int32_t NumeroDiModifiche = 0;
+    QString ModificatoDa;
+    QString Codice;
+    int32_t Stato = 0;
+    bool UsaDataOraA = false;
+    bool DataOraDa_IncludeMattina = false;
+    bool DataOraA_IncludePomeriggio = false;
+    TDateTime DataOraDa = 0;
+    TDateTime DataOraA = 0;
+    TDateTime DOIn = 0;
+    TDateTime DOOut = 0;
+    QUuid ClienteId;
+    QString OspiteNome;
+    QString OspiteTel;  // no column: never written, empty after a read
+    int32_t OspiteTipo = 0;
+    int32_t TotAdulti = 0;
+    int32_t TotMinori = 0;
+    int32_t TotBambini = 0;
+    int32_t OspiteFlag = 0;
+    QUuid PacchettoId;
+    QUuid ContoId;
+    QUuid ListinoId;
+    Currency TotDaPagare;
+    Currency TotPagato;
+    Currency TotResiduo;
+    bool Pagato = false;
+    QString Dati;
+    int32_t ClientRowState = 0;
+    int32_t ContractType = 0;
+    int32_t TotGG = 0;
+    QString DatiUlteriori;
+};
+
+using TDBRec_PO_List = std::vector<std::unique_ptr<TDBRec_PO>>;
+
+struct TRepository_PO {
+    TRepository_PO() = delete;
+
+    using TErrorHook = std::function<void(const QString&)>;
+    // Receives the "[PO] <operation> ERR! ..." texts; nothing by default.
+    static void SetErrorHook(TErrorHook a_hook);
+
+    // Database errors of TableExists and Count reach the caller.
+    [[nodiscard]] static bool TableExists(TSQLiteConnection& a_conn);
+    [[nodiscard]] static bool CreateTable(TSQLiteConnection& a_conn, bool a_transazione);
+    // Changes nothing (the upgrade adds columns).
+    [[nodiscard]] static bool AlterTable(TSQLiteConnection& a_conn);
+    [[nodiscard]] static bool DropTable(TSQLiteConnection& a_conn, bool a_transazione);
+    // Rows; -1 when the query gives no value.
+    static int32_t Count(TSQLiteConnection& a_conn);
+    static int Count(const TDBRec_PO_List* a_list);
+    // The counts per state (those read so far when the query fails).
+    static std::unique_ptr<TPO_CountStato> SelectCount_Stato(TSQLiteConnection& a_conn);
+    [[nodiscard]] static bool Exists(TSQLiteConnection& a_conn, const QUuid& a_poId);
+    // Null for the empty GUID, no row or a failure.
+    static std::unique_ptr<TDBRec_PO> Select(TSQLiteConnection& a_conn, const QUuid& a_poId);
+    static std::unique_ptr<TDBRec_PO> Select_Codice(TSQLiteConnection& a_conn, const QString& a_codice);
+    // Every row for a null or empty selection; the selection record is taken and freed.
+    static std::unique_ptr<TDBRec_PO_List> SelectAll(TSQLiteConnection& a_conn,
+                                                     std::unique_ptr<TDBRec_PO_SelectArgs> a_args);
+    // Puts the statement into a query not yet opened; the selection stays the caller's. Always true.
+    static bool PrepareQuery_SelectAll(TSQLiteQuery& a_query, const TDBRec_PO_SelectArgs* a_args);
+    // Every row of an open query; null when reading fails.
+    static std::unique_ptr<TDBRec_PO_List> Read(TSQLiteQuery& a_query);
+    // Every row of an open query as a booking, appended to the list; the document overrides the
+    // columns it holds (a document that cannot be read leaves the columns alone). False when an
+    // exception stops the reading (what was read stays).
+    [[nodiscard]] static bool Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione* a_bookings);
+    // Gives a new POId when empty and the creation time when zero, resets the modification
+    // fields, validates (raising "Prenotazione Insert " + the missing fields) and inserts. False
+    // on a database error; other exceptions pass.
+    [[nodiscard]] static bool Insert(TSQLiteConnection& a_conn, TDBRec_PO& a_rec);
+    // The INSERT with the record as it is; false on any exception.
+    [[nodiscard]] static bool Insert_Plain(TSQLiteConnection& a_conn, const TDBRec_PO& a_rec);
+    // Sets the modification time (a_modTimeUTC, or now in UTC when 0) and the count plus one,
+    // then rewrites the row whose POId and count are those the record held. False when no row
+    // matched (missing, or changed meanwhile) or on a database error; the record keeps the new
+    // time and count only on success.
+    [[nodiscard]] static bool Update(TSQLiteConnection& a_conn, TDBRec_PO& a_rec, TDateTime a_modTimeUTC = 0);
+    [[nodiscard]] static bool Delete(TSQLiteConnection& a_conn, const QUuid& a_poId);
+    // Rows deleted; 0 on failure.
+    static int32_t DeleteAll(TSQLiteConnection& a_conn);
+};

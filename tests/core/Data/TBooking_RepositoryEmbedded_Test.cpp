@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSet>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "BookingDbTestSupport.h"
+#include "QBX_JSONValue_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+
+using namespace Qt::StringLiterals;
+using namespace booking_db_test;
+
+namespace {
+
+class EmbeddedRepository : public ::testing::Test {
+protected:
+    ~EmbeddedRepository() override { TBooking_RepositoryEmbedded::SetStoreInCacheProc({}); }
+
+    TBookingDbFixture FDb;
+    TBooking_RepositoryEmbedded FRep;
+
+    QString Insert(std::unique_ptr<TPrenotazione> a_booking) {
+        QString error;
+        EXPECT_TRUE(FRep.Insert(a_booking.get(), 1, nullptr, &error)) << error.toStdString();
+        return a_booking->Id;
+    }
+    std::unique_ptr<TPrenotazione> Select(const QString& a_id) {
+        QString error;
+        return FRep.Select(a_id, error);
+    }
+    void Restart() {
+        TQBX_DbConnectionManager::DestroyInstance();
+        FDb.StartManager();
+    }
+};
+
+TEST_F(EmbeddedRepository, ASavedBookingGetsItsIdAndSurvivesARestart) {
+    TClock::SetFixedNow(D(7, 1) + 0.5);
+    auto b = Booking(u"B001"_s, D(7, 10), D(7, 12));
+    QString error;
+    ASSERT_TRUE(FRep.Insert(b.get(), 1, nullptr, &error));
+    TClock::SetFixedNow(0);
+    EXPECT_FALSE(b->Id.isEmpty());
+    EXPECT_EQ(b->DataOraDiCreazione, D(7, 1) + 0.5);
+
+    Restart();
+    auto back = Select(b->Id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->IsEqualTo(b.get()));
+    EXPECT_EQ(back->PosizioniSullaSpiaggia()->Count(true), 1);
+    EXPECT_TRUE(back->QuestaPrenotazioneRiguardaLaCella(u"{A1}"_s));
+    EXPECT_EQ(back->TotaleDaPagare, Currency(120));
+    EXPECT_EQ(FRep.Count(), 1);
+    QString codeError;
+    auto byCode = FRep.Select_Codice(u"B001"_s, codeError);
+    ASSERT_NE(byCode, nullptr);
+    EXPECT_EQ(byCode->Id, b->Id);
+    EXPECT_EQ(FRep.SelectCount_Stato()->GetNumero(int(TPOTipo_Enum::POTipo_Prenotazione)), 1);
+}
+
+TEST_F(EmbeddedRepository, SelectionByPeriodAndBySpot) {
+    Insert(Booking(u"P1"_s, D(7, 10), D(7, 12), u"{A1}"_s));
+    Insert(Booking(u"P2"_s, D(7, 11), D(7, 20), u"{A2}"_s));
+    Insert(Booking(u"P3"_s, D(8, 1), D(8, 5), u"{A1}"_s));
+
+    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
+    args->FDataOraDa = D(7, 12);
+    args->FDataOraA = D(7, 12);
+    auto list = FRep.SelectMany(std::move(args));
+    ASSERT_NE(list, nullptr);
+    QStringList codes;
+    for (const auto& b : list->List()) codes << b->Codice;
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{u"P1"_s, u"P2"_s}));
+
+    auto all = FRep.SelectMany(std::make_unique<TDBRec_PO_SelectArgs>());
+    ASSERT_NE(all, nullptr);
+    QStringList onA1;
+    for (const auto& b : all->List())
+        if (b->QuestaPrenotazioneRiguardaLaCella(u"{A1}"_s)) onA1 << b->Codice;
+    onA1.sort();
+    EXPECT_EQ(onA1, (QStringList{u"P1"_s, u"P3"_s}));
+    EXPECT_EQ(FRep.SelectMany(nullptr)->Count(), 3);
+}
+
+TEST_F(EmbeddedRepository, UpdateStoresTheChangeWithDocumentAndColumnsInAgreement) {
+    const QString id = Insert(Booking(u"U1"_s, D(7, 10), D(7, 12)));
+    auto b = Select(id);
+    ASSERT_NE(b, nullptr);
+    b->OspiteNome = u"Bianchi Anna"_s;
+    b->ImpostaPermanenza(D(7, 10), true, D(7, 15), true);
+    QString error;
+    ASSERT_TRUE(FRep.Update(b.get(), 1, nullptr, &error)) << error.toStdString();
+    EXPECT_EQ(b->NumeroDiModifiche, 1);
+    EXPECT_NE(b->DataOraUltimaModifica, 0);
+
+    auto back = Select(id);
+    EXPECT_EQ(back->OspiteNome, u"Bianchi Anna"_s);
+    EXPECT_EQ(back->DataOraA(), D(7, 15));
+    EXPECT_EQ(back->NumeroDiModifiche, 1);
+    // The stored document says what the columns say.
+    auto conn = db_test::Open(FDb.DbFile());
+    TSQLiteQuery q(*conn);
+    q.SetSQL(u"SELECT Dati, NumeroDiModifiche FROM PO"_s);
+    q.Open();
+    auto jv = TJSONObject::ParseJSONValue(q.Fields(0).AsString());
+    ASSERT_NE(jv, nullptr);
+    ASSERT_NE(jv->AsObject(), nullptr);
+    // The database form may leave the count to the column; where it carries it, it agrees.
+    if (const TJSONValue* count = jv->AsObject()->GetValue(u"modificatoNumero"_s))
+        EXPECT_EQ(count->ToJSON(), u"1"_s);
+    EXPECT_EQ(q.Fields(1).AsInteger(), 1);
+
+    // A second update goes on from the count just written.
+    ASSERT_TRUE(FRep.Update(b.get(), 1, nullptr, &error));
+    EXPECT_EQ(Select(id)->NumeroDiModifiche, 2);
+}
+
+TEST_F(EmbeddedRepository, AnUpdateOfABookingChangedMeanwhileIsReportedNotWritten) {
+    const QString id = Insert(Booking(u"C1"_s, D(7, 10), D(7, 12)));
+    auto mine = Select(id);
+    auto theirs = Select(id);
+    theirs->OspiteNome = u"Verdi"_s;
+    ASSERT_TRUE(FRep.Update(theirs.get(), 1, nullptr, nullptr));
+
+    mine->OspiteNome = u"Neri"_s;
+    QString error;
+    EXPECT_FALSE(FRep.Update(mine.get(), 1, nullptr, &error));
+    EXPECT_EQ(error, TBooking_RepositoryEmbedded::ModifiedMeanwhileText(u"C1"_s));
+    EXPECT_EQ(mine->NumeroDiModifiche, 0);  // the booking as it was
+    EXPECT_EQ(Select(id)->OspiteNome, u"Verdi"_s);
+}
+
+TEST_F(EmbeddedRepository, UpdateOfABookingNotStoredFailsAndLeavesItUnchanged) {
+    auto b = Booking(u"N1"_s, D(7, 10), D(7, 12));
+    b->Id = TQBX_GUIDHelper::NewGUID_AsString();
+    QString error;
+    EXPECT_FALSE(FRep.Update(b.get(), 1, nullptr, &error));
+    EXPECT_EQ(b->NumeroDiModifiche, 0);
+    EXPECT_EQ(b->DataOraUltimaModifica, 0);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(FRep.Count(), 0);
+}
+
+TEST_F(EmbeddedRepository, ARetriedInsertKeepsItsIdAndStoresOneBooking) {
+    auto conn = db_test::Open(FDb.DbFile());
+    conn->ExecSQL(u"CREATE TRIGGER inject_failure BEFORE INSERT ON PO BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+    auto b = Booking(u"R1"_s, D(7, 10), D(7, 12));
+    QString error;
+    EXPECT_FALSE(FRep.Insert(b.get(), 1, nullptr, &error));
+    EXPECT_FALSE(error.isEmpty());
+    const QString firstId = b->Id;
+    EXPECT_FALSE(firstId.isEmpty());
+    conn->ExecSQL(u"DROP TRIGGER inject_failure"_s);
+
+    ASSERT_TRUE(FRep.Insert(b.get(), 2, nullptr, &error));
+    EXPECT_EQ(b->Id, firstId);
+    // A further retry of the same booking cannot make a second one.
+    EXPECT_FALSE(FRep.Insert(b.get(), 3, nullptr, &error));
+    EXPECT_EQ(FRep.Count(), 1);
+}
+
+TEST_F(EmbeddedRepository, DeleteAndDeleteAll) {
+    const QString id = Insert(Booking(u"D1"_s, D(7, 10), D(7, 12)));
+    Insert(Booking(u"D2"_s, D(7, 10), D(7, 12)));
+    EXPECT_TRUE(FRep.Delete(u"{00000000-0000-0000-0000-000000000000}"_s));
+    EXPECT_TRUE(FRep.Delete(QString()));
+    EXPECT_EQ(FRep.Count(), 2);
+    EXPECT_TRUE(FRep.Delete(id));
+    EXPECT_FALSE(FRep.Delete(id));
+    EXPECT_EQ(Select(id), nullptr);
+    EXPECT_FALSE(db_test::MessageOf([&] { (void)FRep.Delete(u"not a guid"_s); }).isEmpty());
+    EXPECT_EQ(FRep.DeleteAll(), 1);
+    EXPECT_EQ(FRep.Count(), 0);
+}
+
+TEST_F(EmbeddedRepository, SmallAnswersOfTheEmbeddedStore) {
+    EXPECT_EQ(FRep.GetPOModificate(0), nullptr);
+    EXPECT_EQ(FRep.GetPOModificate(123456789), nullptr);
+    const QString missing = TQBX_GUIDHelper::NewGUID_AsString();
+    EXPECT_EQ(FRep.SelectOne_ReadAsText_Debug(missing), u"Lettura record #"_s + missing + u" (Embedded)..\n"_s);
+    const QString id = Insert(Booking(u"T1"_s, D(7, 10), D(7, 12)));
+    const QString text = FRep.SelectOne_ReadAsText_Debug(id);
+    EXPECT_TRUE(text.contains(u"Codice= (Length: 2) \"T1\"\n"_s)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u"---\n"_s));
+    EXPECT_EQ(TBooking_RepositoryEmbedded::ToDebugText(nullptr), u"RECORD=NIL"_s);
+    QString error;
+    EXPECT_EQ(FRep.Select(QString(), error), nullptr);
+    EXPECT_EQ(FRep.Select_Codice(QString(), error), nullptr);
+}
+
+TEST_F(EmbeddedRepository, ReadStoreInCacheRetriesAMissingIdOnceAndCachesTheOthers) {
+    const QString a = Insert(Booking(u"K1"_s, D(7, 10), D(7, 12)));
+    const QString b = Insert(Booking(u"K2"_s, D(7, 10), D(7, 12)));
+    QStringList cached;
+    TBooking_RepositoryEmbedded::SetStoreInCacheProc(
+        [&](std::unique_ptr<TPrenotazione> p) { cached << p->Codice; });
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(FRep.Read_StoreInCache({a, TQBX_GUIDHelper::NewGUID_AsString(), QString(), b}));
+    EXPECT_GE(t.elapsed(), 90);
+    EXPECT_EQ(cached, (QStringList{u"K1"_s, u"K2"_s}));
+    EXPECT_TRUE(FRep.Read_StoreInCache({a}));
+
+    auto list = FRep.SelectBooking_fromIds({b, TQBX_GUIDHelper::NewGUID_AsString(), a});
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->List()[0]->Codice, u"K2"_s);
+}
+
+TEST_F(EmbeddedRepository, AStoredDocumentThatCannotBeReadIsAnErrorForOneAndColumnsForMany) {
+    const QString id = Insert(Booking(u"J1"_s, D(7, 10), D(7, 12)));
+    auto conn = db_test::Open(FDb.DbFile());
+    conn->ExecSQL(u"UPDATE PO SET Dati = 'not json'"_s);
+    EXPECT_EQ(db_test::MessageOf([&] { (void)Select(id); }),
+              u"Repository_Prenotazione_Model.Record_to_Model pjr.FromString()"_s);
+    auto list = FRep.SelectMany(nullptr);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->List()[0]->Codice, u"J1"_s);
+    EXPECT_EQ(list->List()[0]->DataOraA(), D(7, 12));
+}
+
+TEST_F(EmbeddedRepository, WithoutAConnectionEveryOperationGivesItsFailureValue) {
+    TQBX_DbConnectionManager::DestroyInstance();
+    auto b = Booking(u"X"_s, D(7, 10), D(7, 12));
+    QString error;
+    EXPECT_EQ(FRep.Count(), -1);
+    EXPECT_FALSE(FRep.Insert(b.get(), 1, nullptr, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(FRep.DeleteAll(), 0);
+    EXPECT_EQ(FRep.SelectMany(nullptr), nullptr);
+    EXPECT_EQ(FRep.SelectCount_Stato(), nullptr);
+}
+
+TEST_F(EmbeddedRepository, SeveralThreadsSavingAtOnceStoreEveryBookingOnce) {
+    constexpr int kThreads = 8;
+    constexpr int kEach = 40;
+    std::vector<QStringList> ids(kThreads);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            TBooking_RepositoryEmbedded rep;
+            for (int i = 0; i < kEach; ++i) {
+                auto b = Booking(u"T%1-%2"_s.arg(t).arg(i), D(7, 1 + i % 20), D(7, 2 + i % 20));
+                if (!rep.Insert(b.get(), 1, nullptr, nullptr)) ++failures;
+                ids[size_t(t)] << b->Id;
+                // Readers run beside the writers.
+                if (i % 10 == 0 && !rep.SelectMany(nullptr)) ++failures;
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(FRep.Count(), kThreads * kEach);
+    QSet<QString> seen;
+    auto all = FRep.SelectMany(nullptr);
+    for (const auto& b : all->List()) {
+        EXPECT_FALSE(seen.contains(b->Id));
+        seen.insert(b->Id);
+    }
+    for (const QStringList& list : ids)
+        for (const QString& id : list) EXPECT_TRUE(seen.contains(id)) << id.toStdString();
+}
+
+// ---------------------------------------------------------------- a writer killed mid-save
+
+constexpr const char* kChildEnv = "CALVEXA_TEST_KILLED_WRITER_DB";
+
+// Run only as the child of the test below: saves and updates bookings until it is killed.
+TEST(EmbeddedRepositoryKilledWriter, ChildWriter) {
+    const QString file = qEnvironmentVariable(kChildEnv);
+    if (file.isEmpty()) GTEST_SKIP() << "child mode of KilledWriterLeavesEveryBookingWholeOrAbsent";
+    TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+        file, true, TQBX_DbLocalController::ParametriDiConnessione()));
+    TBooking_RepositoryEmbedded rep;
+    QElapsedTimer t;
+    t.start();
+    std::unique_ptr<TPrenotazione> previous;
+    for (int i = 0; t.elapsed() < 60000; ++i) {
+        auto b = Booking(u"K%1"_s.arg(i), D(7, 1 + i % 30), D(7, 2 + i % 30));
+        // A large document, so the kill often lands inside the write.
+        b->DatiUlteriori = QString(20000, QChar(u'a' + i % 26));
+        for (int s = 0; s < 30; ++s) {
+            auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+            p->CellaId = u"{C%1}"_s.arg(s);
+            p->DataDa = b->DataOraDa();
+            p->DataA = b->DataOraA();
+            b->PosizioniSullaSpiaggia()->Add(std::move(p));
+        }
+        if (!rep.Insert(b.get(), 1, nullptr, nullptr)) continue;
+        fprintf(stdout, "saved %s\n", qPrintable(b->Id));
+        fflush(stdout);
+        if (previous) {
+            previous->OspiteNome = u"Aggiornato %1"_s.arg(i);
+            (void)rep.Update(previous.get(), 1, nullptr, nullptr);
+        }
+        previous = std::move(b);
+    }
+    TQBX_DbConnectionManager::DestroyInstance();
+}
+
+TEST(EmbeddedRepositoryKilledWriter, KilledWriterLeavesEveryBookingWholeOrAbsent) {
+    db_test::TDbFixture fixture;
+    TQBX_DbLocalController::CreaDatabaseDaSchema(fixture.DbFile());
+    QStringList saved;
+    for (int round = 0; round < 3; ++round) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildEnv), fixture.DbFile());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--gtest_filter=EmbeddedRepositoryKilledWriter.ChildWriter"_s});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        const int wanted = 20 + round * 17;
+        int savedThisRound = 0;
+        QByteArray pending;
+        QElapsedTimer t;
+        t.start();
+        while (savedThisRound < wanted && t.elapsed() < 60000) {
+            if (!child.waitForReadyRead(1000) && child.state() != QProcess::Running) break;
+            pending += child.readAllStandardOutput();
+            qsizetype nl;
+            while ((nl = pending.indexOf('\n')) >= 0) {
+                const QByteArray line = pending.left(nl);
+                pending.remove(0, nl + 1);
+                if (line.startsWith("saved ")) {
+                    saved << QString::fromLatin1(line.mid(6)).trimmed();
+                    ++savedThisRound;
+                }
+            }
+        }
+        ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().toStdString();
+        child.kill();  // SIGKILL
+        ASSERT_TRUE(child.waitForFinished(10000));
+        ASSERT_GE(savedThisRound, wanted);
+    }
+
+    {
+        auto conn = db_test::Open(fixture.DbFile());
+        TSQLiteQuery q(*conn);
+        q.SetSQL(u"PRAGMA integrity_check"_s);
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), u"ok"_s);
+    }
+    fixture.StartManager();
+    TBooking_RepositoryEmbedded rep;
+    // Every row is a whole booking: its document reads, with all its spots.
+    auto all = rep.SelectMany(nullptr);
+    ASSERT_NE(all, nullptr);
+    EXPECT_GE(all->Count(), saved.size());
+    auto conn = db_test::Open(fixture.DbFile());
+    for (const auto& b : all->List()) {
+        QString error;
+        std::unique_ptr<TPrenotazione> one;
+        EXPECT_NO_THROW(one = rep.Select(b->Id, error)) << b->Id.toStdString();
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->PosizioniSullaSpiaggia()->Count(true), 31);
+        EXPECT_EQ(one->DatiUlteriori.size(), 20000);
+    }
+    QSet<QString> stored;
+    for (const auto& b : all->List()) stored.insert(b->Id);
+    for (const QString& id : saved) EXPECT_TRUE(stored.contains(id)) << id.toStdString();
+}
+
+}  // namespace

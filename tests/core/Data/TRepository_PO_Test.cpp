@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "BookingDbTestSupport.h"
+#include "IPrenotazione_Repository_Unit.h"
+#include "TCalvexa_Date_Helper_Unit.h"
+#include "TRepository_PO_Posizione_Unit.h"
+
+using namespace Qt::StringLiterals;
+using namespace booking_db_test;
+
+namespace {
+
+class BookingsTable : public ::testing::Test {
+protected:
+    BookingsTable() : FConn(db_test::Open(FDb.DbFile())) {}
+    ~BookingsTable() override { TRepository_PO::SetErrorHook({}); }
+
+    TBookingDbFixture FDb;
+    std::unique_ptr<TSQLiteConnection> FConn;
+
+    // The codes the selection finds, sorted.
+    QStringList Codes(std::unique_ptr<TDBRec_PO_SelectArgs> a_args) {
+        auto rows = TRepository_PO::SelectAll(*FConn, std::move(a_args));
+        EXPECT_NE(rows, nullptr);
+        QStringList codes;
+        if (rows)
+            for (const auto& r : *rows) codes << r->Codice;
+        codes.sort();
+        return codes;
+    }
+    void Store(const QString& a_codice, TDateTime a_da, TDateTime a_a, const QString& a_ospite = u"Rossi"_s) {
+        TDBRec_PO r = Row(a_codice, a_da, a_a);
+        r.OspiteNome = a_ospite;
+        ASSERT_TRUE(TRepository_PO::Insert(*FConn, r));
+    }
+};
+
+TEST_F(BookingsTable, SelectionTextsOfEmptyPeriodAndStateArguments) {
+    TDBRec_PO_SelectArgs empty;
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_EQ(empty.GetSQLSelectWhere(), u"SELECT * FROM PO"_s);
+    TSQLiteQuery q(*FConn);
+    q.SetSQL(empty.GetSQLSelectWhere());
+    EXPECT_FALSE(empty.AddParams(q));
+
+    TDBRec_PO_SelectArgs period;
+    period.FDataOraDa = D(7, 12);
+    period.FDataOraA = D(7, 20);
+    EXPECT_EQ(period.GetSQLSelectWhere(),
+              u"SELECT * FROM PO WHERE  ((:DataOraA >= DataOraDa) AND (:DataOraDa <= DataOraA))"_s);
+    period.FStato = 1;
+    EXPECT_EQ(period.GetSQLSelectWhere(),
+              u"SELECT * FROM PO WHERE  ((:DataOraA >= DataOraDa) AND (:DataOraDa <= DataOraA)) AND (Stato = :Stato)"_s);
+    TDBRec_PO_SelectArgs from;
+    from.FDataOraDa = D(7, 12);
+    EXPECT_EQ(from.GetSQLSelectWhere(), u"SELECT * FROM PO WHERE  (DataOraDa >= :DataOraDa)"_s);
+}
+
+TEST_F(BookingsTable, PeriodSelectionFindsOverlappingStays) {
+    Store(u"P1"_s, D(7, 10), D(7, 12));
+    Store(u"P2"_s, D(7, 13), D(7, 15));
+    Store(u"P3"_s, D(6, 1), D(9, 30));
+    auto args = [](TDateTime a_da, TDateTime a_a) {
+        auto a = std::make_unique<TDBRec_PO_SelectArgs>();
+        a->FDataOraDa = a_da;
+        a->FDataOraA = a_a;
+        return a;
+    };
+    EXPECT_EQ(Codes(args(D(7, 12), D(7, 20))), (QStringList{u"P1"_s, u"P2"_s, u"P3"_s}));
+    EXPECT_EQ(Codes(args(D(7, 13), D(7, 20))), (QStringList{u"P2"_s, u"P3"_s}));
+    EXPECT_EQ(Codes(args(D(7, 11), D(7, 11))), (QStringList{u"P1"_s, u"P3"_s}));
+    EXPECT_EQ(Codes(nullptr), (QStringList{u"P1"_s, u"P2"_s, u"P3"_s}));
+}
+
+TEST_F(BookingsTable, CodeAndNameFiltersUsePatternsOfTheirOwnText) {
+    Store(u"AB12"_s, D(7, 1), D(7, 2), u"Bianchi"_s);
+    Store(u"XAB"_s, D(7, 1), D(7, 2), u"Verdi"_s);
+    Store(u"ROSS7"_s, D(7, 1), D(7, 2), u"Neri"_s);
+    Store(u"C1"_s, D(7, 1), D(7, 2), u"Rossi"_s);
+    Store(u"C2"_s, D(7, 1), D(7, 2), u"100% Rossi_x"_s);
+    Store(u"C3"_s, D(7, 1), D(7, 2), u"100 Rossiax"_s);
+
+    auto code = std::make_unique<TDBRec_PO_SelectArgs>();
+    code->FCodice = u"AB"_s;
+    EXPECT_EQ(Codes(std::move(code)), QStringList{u"AB12"_s});
+
+    auto name = std::make_unique<TDBRec_PO_SelectArgs>();
+    name->FOspiteNome = u"ross"_s;
+    EXPECT_EQ(Codes(std::move(name)), (QStringList{u"C1"_s, u"C2"_s, u"C3"_s, u"ROSS7"_s}));
+
+    // "%" and "_" typed by the user are plain characters, not wildcards.
+    auto literal = std::make_unique<TDBRec_PO_SelectArgs>();
+    literal->FOspiteNome = u"0% Rossi_"_s;
+    EXPECT_EQ(Codes(std::move(literal)), QStringList{u"C2"_s});
+    auto wildcard = std::make_unique<TDBRec_PO_SelectArgs>();
+    wildcard->FCodice = u"%"_s;
+    EXPECT_TRUE(Codes(std::move(wildcard)).isEmpty());
+}
+
+TEST_F(BookingsTable, StateSettlementCustomerAndAccountFilters) {
+    TDBRec_PO a = Row(u"A"_s, D(7, 1), D(7, 2));
+    a.Pagato = true;
+    a.ClienteId = QUuid::createUuid();
+    TDBRec_PO b = Row(u"B"_s, D(7, 1), D(7, 2));
+    b.Stato = 3;
+    b.ContoId = QUuid::createUuid();
+    ASSERT_TRUE(TRepository_PO::Insert(*FConn, a));
+    ASSERT_TRUE(TRepository_PO::Insert(*FConn, b));
+    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
+    args->FPagatoUsa = true;
+    args->FPagato = false;
+    EXPECT_EQ(Codes(std::move(args)), QStringList{u"B"_s});
+    args = std::make_unique<TDBRec_PO_SelectArgs>();
+    args->FStato = 3;
+    EXPECT_EQ(Codes(std::move(args)), QStringList{u"B"_s});
+    args = std::make_unique<TDBRec_PO_SelectArgs>();
+    args->FClienteId = a.ClienteId;
+    EXPECT_EQ(Codes(std::move(args)), QStringList{u"A"_s});
+    args = std::make_unique<TDBRec_PO_SelectArgs>();
+    args->FContoId = b.ContoId;
+    EXPECT_EQ(Codes(std::move(args)), QStringList{u"B"_s});
+
+    auto counts = TRepository_PO::SelectCount_Stato(*FConn);
+    EXPECT_EQ(counts->GetNumero(1), 1);
+    EXPECT_EQ(counts->GetNumero(3), 1);
+}
+
+TEST_F(BookingsTable, InsertFillsIdAndModificationFieldsAndReadsBackEveryColumn) {
+    TDBRec_PO r = Row(u"X1"_s, D(7, 10), D(7, 12));
+    r.NumeroDiModifiche = 5;
+    r.DataOraUltimaModifica = D(7, 1);
+    r.CreataDa = u"Anna"_s;
+    r.DOIn = D(7, 10) + 0.4;
+    r.TotDaPagare = Currency::FromRaw(1234567);
+    r.TotGG = 3;
+    r.DatiUlteriori = u"più"_s;
+    ASSERT_TRUE(TRepository_PO::Insert(*FConn, r));
+    EXPECT_FALSE(r.POId.isNull());
+    EXPECT_NE(r.DataOraCreazione, 0);
+    EXPECT_EQ(r.NumeroDiModifiche, 0);
+    EXPECT_EQ(r.ClientRowState, 1);
+    EXPECT_EQ(db_test::Scalar(FDb.DbFile(), u"SELECT COUNT(*) FROM PO WHERE DataOraUltimaModifica IS NULL"_s), 1);
+    EXPECT_EQ(db_test::Scalar(FDb.DbFile(), u"SELECT COUNT(*) FROM PO WHERE ModificatoDa IS NULL AND DOOut IS NULL"_s),
+              1);
+
+    auto back = TRepository_PO::Select(*FConn, r.POId);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->IsEqual(r)) << TRepository_PO::Count(*FConn);
+    EXPECT_TRUE(TRepository_PO::Exists(*FConn, r.POId));
+    auto byCode = TRepository_PO::Select_Codice(*FConn, u"X1"_s);
+    ASSERT_NE(byCode, nullptr);
+    EXPECT_EQ(byCode->POId, r.POId);
+    EXPECT_EQ(TRepository_PO::Select(*FConn, QUuid()), nullptr);
+    EXPECT_EQ(TRepository_PO::Select_Codice(*FConn, QString()), nullptr);
+}
+
+TEST_F(BookingsTable, InvalidRowsAreRefusedBeforeAnythingIsWritten) {
+    TDBRec_PO noCode = Row(QString(), D(7, 1), D(7, 2));
+    EXPECT_EQ(db_test::MessageOf([&] { (void)TRepository_PO::Insert(*FConn, noCode); }),
+              u"Prenotazione Insert Codice\n"_s);
+    TDBRec_PO state0 = Row(u"S0"_s, D(7, 1), D(7, 2));
+    state0.Stato = 0;
+    EXPECT_EQ(db_test::MessageOf([&] { (void)TRepository_PO::Insert(*FConn, state0); }),
+              u"Prenotazione Insert Stato\n"_s);
+    TDBRec_PO empty;
+    EXPECT_EQ(empty.Validate(), u"POId\nDataOraCreazione\nCodice\nStato\nDataOraDa\nDataOraA\nDati\n"_s);
+    EXPECT_EQ(TRepository_PO::Count(*FConn), 0);
+}
+
+TEST_F(BookingsTable, DuplicateKeyFailsAndReportsToTheHook) {
+    QStringList reports;
+    TRepository_PO::SetErrorHook([&](const QString& t) { reports << t; });
+    TDBRec_PO a = Row(u"A"_s, D(7, 1), D(7, 2));
+    ASSERT_TRUE(TRepository_PO::Insert(*FConn, a));
+    TDBRec_PO b = Row(u"B"_s, D(7, 1), D(7, 2));
+    b.POId = a.POId;
+    EXPECT_FALSE(TRepository_PO::Insert(*FConn, b));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith(u"[PO] Insert() ERR! "_s)) << reports[0].toStdString();
+    EXPECT_EQ(TRepository_PO::Count(*FConn), 1);
+}
+
+TEST_F(BookingsTable, UpdateCountsModificationsAndRefusesAStaleCount) {
+    TDBRec_PO r = Row(u"U"_s, D(7, 1), D(7, 2));
+    ASSERT_TRUE(TRepository_PO::Insert(*FConn, r));
+    TDBRec_PO stale = r;  // a second writer that read the same row
+    r.Codice = u"U2"_s;
+    const TDateTime before = TCalvexa_Date_Helper::Local_to_UCT(TClock::Now()) - 1.0 / 86400;
+    ASSERT_TRUE(TRepository_PO::Update(*FConn, r));
+    EXPECT_EQ(r.NumeroDiModifiche, 1);
+    EXPECT_GE(r.DataOraUltimaModifica, before);
+    auto back = TRepository_PO::Select(*FConn, r.POId);
+    EXPECT_EQ(back->Codice, u"U2"_s);
+    EXPECT_EQ(back->NumeroDiModifiche, 1);
+
+    stale.Codice = u"OLD"_s;
+    EXPECT_FALSE(TRepository_PO::Update(*FConn, stale));
+    EXPECT_EQ(stale.NumeroDiModifiche, 0);  // left as it was
+    EXPECT_EQ(TRepository_PO::Select(*FConn, r.POId)->Codice, u"U2"_s);
+
+    TDBRec_PO missing = Row(u"M"_s, D(7, 1), D(7, 2));
+    missing.POId = QUuid::createUuid();
+    EXPECT_FALSE(TRepository_PO::Update(*FConn, missing));
+}
+
+TEST_F(BookingsTable, DeleteAndDeleteAllCountRows) {
+    QList<QUuid> ids;
+    for (int i = 0; i < 7; ++i) {
+        TDBRec_PO r = Row(u"D%1"_s.arg(i), D(7, 1), D(7, 2));
+        ASSERT_TRUE(TRepository_PO::Insert(*FConn, r));
+        ids << r.POId;
+    }
+    EXPECT_TRUE(TRepository_PO::Delete(*FConn, ids[0]));
+    EXPECT_FALSE(TRepository_PO::Delete(*FConn, ids[0]));
+    EXPECT_EQ(TRepository_PO::DeleteAll(*FConn), 6);
+    EXPECT_EQ(TRepository_PO::Count(*FConn), 0);
+}
+
+TEST_F(BookingsTable, DropThenCreateGivesAnEmptyTable) {
+    EXPECT_TRUE(TRepository_PO::TableExists(*FConn));
+    EXPECT_TRUE(TRepository_PO::AlterTable(*FConn));
+    EXPECT_TRUE(TRepository_PO_Posizione::DropTable(*FConn, true));
+    EXPECT_TRUE(TRepository_PO::DropTable(*FConn, true));
+    EXPECT_FALSE(TRepository_PO::TableExists(*FConn));
+    EXPECT_TRUE(TRepository_PO::CreateTable(*FConn, true));
+    EXPECT_EQ(TRepository_PO::Count(*FConn), 0);
+}
+
+// ---------------------------------------------------------------- PO_POSS
+
+TDBRec_PO_Posizione Spot(const QUuid& a_parent) {
+    TDBRec_PO_Posizione s;
+    s.ParentPOId = a_parent;
+    s.AreaId = QUuid::createUuid();
+    s.CellaId = QUuid::createUuid();
+    s.SCod = u"A1"_s;
+    s.Riga = 1;
+    s.Colonna = 2;
+    s.NumR = 3;
+    s.NumA = 4;
+    return s;
+}
+
+TEST_F(BookingsTable, BookedSpotsValidateStoreAndGoWithTheirBooking) {
+    TDBRec_PO po = Row(u"P"_s, D(7, 1), D(7, 2));
+    ASSERT_TRUE(TRepository_PO::Insert(*FConn, po));
+    TDBRec_PO_Posizione bad = Spot(po.POId);
+    bad.Riga = 0;
+    bad.NumR = -1;
+    const QString message = db_test::MessageOf([&] { (void)TRepository_PO_Posizione::Insert(*FConn, bad); });
+    EXPECT_TRUE(message.contains(u"Riga\n"_s));
+    EXPECT_TRUE(message.contains(u"NumR\n"_s));
+
+    EXPECT_EQ(TRepository_PO_Posizione::SelectAll(*FConn, po.POId)->size(), 0u);
+    TDBRec_PO_Posizione s = Spot(po.POId);
+    ASSERT_TRUE(TRepository_PO_Posizione::Insert(*FConn, s));
+    EXPECT_FALSE(s.PO_POSS_Id.isNull());
+    EXPECT_TRUE(TRepository_PO_Posizione::Exists(*FConn, s.PO_POSS_Id));
+    auto back = TRepository_PO_Posizione::Select(*FConn, s.PO_POSS_Id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->IsEqual(s));
+
+    // Zeros are stored as NULL and read back as 0.
+    s.NumAdulti = 0;
+    s.NumMinori = 0;
+    s.Colonna = 0;
+    ASSERT_TRUE(TRepository_PO_Posizione::Update(*FConn, s));
+    EXPECT_EQ(db_test::Scalar(FDb.DbFile(),
+                              u"SELECT COUNT(*) FROM PO_POSS WHERE Colonna IS NULL AND NumAdulti IS NULL"_s),
+              1);
+    EXPECT_TRUE(TRepository_PO_Posizione::Select(*FConn, s.PO_POSS_Id)->IsEqual(s));
+
+    // A spot of a booking that does not exist is refused; deleting the booking takes its spots.
+    TDBRec_PO_Posizione orphan = Spot(QUuid::createUuid());
+    EXPECT_FALSE(TRepository_PO_Posizione::Insert(*FConn, orphan));
+    ASSERT_TRUE(TRepository_PO::Delete(*FConn, po.POId));
+    EXPECT_EQ(TRepository_PO_Posizione::Count(*FConn), 0);
+}
+
+}  // namespace
