@@ -17,6 +17,7 @@
 #include "TQBX_DbSchema_Unit.h"
 #include "TQBX_DbTask_Unit.h"
 #include "TQBX_DosUtils_Unit.h"
+#include "TRepository_PO_Unit.h"
 #include "TRepository_Versione_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -189,9 +190,6 @@ bool TQBX_DbLocalController::PuoiUsareIlDatabase() { return !g_creazioneDbInCors
 void TQBX_DbLocalController::DropDb() {
     TSQLiteConnection* conn = GetDbConnectionManager().GetConnection(true);
     if (!conn) return;
-    try {
-        (void)TQBX_DbSchema::DropTable(*conn, TQBX_DbTabella::PO, true);
-    } catch (const std::exception&) {
-        // as the bookings table's own removal: a failure is reported by its result only
-    }
+    // A failure goes to the bookings table's error hook; the removal answers only by its result.
+    (void)TRepository_PO::DropTable(*conn, true);
 }

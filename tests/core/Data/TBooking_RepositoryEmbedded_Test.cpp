@@ -270,6 +270,33 @@ TEST_F(EmbeddedRepository, SeveralThreadsSavingAtOnceStoreEveryBookingOnce) {
         for (const QString& id : list) EXPECT_TRUE(seen.contains(id)) << id.toStdString();
 }
 
+TEST_F(EmbeddedRepository, OfSeveralWritersOfTheSameReadingOnlyOneUpdateIsStored) {
+    const QString id = Insert(Booking(u"W1"_s, D(7, 10), D(7, 12)));
+    constexpr int kWriters = 6;
+    std::vector<std::unique_ptr<TPrenotazione>> copies;
+    for (int i = 0; i < kWriters; ++i) copies.push_back(Select(id));
+    std::atomic<int> stored{0};
+    std::atomic<int> reported{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kWriters; ++i) {
+        threads.emplace_back([&, i] {
+            TBooking_RepositoryEmbedded rep;
+            copies[size_t(i)]->OspiteNome = u"Scrittore %1"_s.arg(i);
+            QString error;
+            if (rep.Update(copies[size_t(i)].get(), 1, nullptr, &error))
+                ++stored;
+            else if (error == TBooking_RepositoryEmbedded::ModifiedMeanwhileText(u"W1"_s))
+                ++reported;
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(stored.load(), 1);
+    EXPECT_EQ(reported.load(), kWriters - 1);
+    auto back = Select(id);
+    EXPECT_EQ(back->NumeroDiModifiche, 1);
+    EXPECT_TRUE(back->OspiteNome.startsWith(u"Scrittore "_s));
+}
+
 // ---------------------------------------------------------------- a writer killed mid-save
 
 constexpr const char* kChildEnv = "CALVEXA_TEST_KILLED_WRITER_DB";
@@ -315,6 +342,11 @@ TEST(EmbeddedRepositoryKilledWriter, KilledWriterLeavesEveryBookingWholeOrAbsent
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kChildEnv), fixture.DbFile());
+        // The child runs its one case whatever shard the parent belongs to.
+        env.remove(u"GTEST_TOTAL_SHARDS"_s);
+        env.remove(u"GTEST_SHARD_INDEX"_s);
+        env.remove(u"GTEST_SHARD_STATUS_FILE"_s);
+        env.remove(u"GTEST_OUTPUT"_s);
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QCoreApplication::applicationFilePath(),

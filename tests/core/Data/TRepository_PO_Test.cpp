@@ -277,4 +277,34 @@ TEST_F(BookingsTable, BookedSpotsValidateStoreAndGoWithTheirBooking) {
     EXPECT_EQ(TRepository_PO_Posizione::Count(*FConn), 0);
 }
 
+TEST_F(BookingsTable, CreationStatementsAreExactlyTheTablesOfTheFormat) {
+    EXPECT_EQ(TQBX_DbSchema::CreateStatement(TQBX_DbTabella::PO),
+        u"CREATE TABLE PO (POId                   GUID      NOT NULL  PRIMARY KEY,DataOraCreazione       DATET"
+        u"IME  NOT NULL,CreataSorgente         INTEGER   NOT NULL,CreataDa               NVARCHAR2(120),DataOr"
+        u"aUltimaModifica  DATETIME,NumeroDiModifiche      INTEGER   NOT NULL,ModificatoDa           NVARCHAR2"
+        u"(120),ClientRowState         INTEGER   NOT NULL,Codice                 NVARCHAR2(120) NOT NULL,Stato"
+        u"                  INTEGER   NOT NULL,DataOraU               BOOLEAN   NOT NULL,DataOraDaM           "
+        u"  BOOLEAN   NOT NULL,DataOraAP              BOOLEAN   NOT NULL,DataOraDa              DATETIME  NOT "
+        u"NULL,DataOraA               DATETIME  NOT NULL,ContractType           INTEGER   NOT NULL,TotGG      "
+        u"            INTEGER   NOT NULL,DOIn                   DATETIME,DOOut                  DATETIME,Pacch"
+        u"ettoId            GUID,ClienteId              GUID,OspiteNome             NVARCHAR2(120),OspiteTipo "
+        u"            INTEGER   NOT NULL,TotAdulti              INTEGER   NOT NULL,TotMinori              INTE"
+        u"GER   NOT NULL,TotBambini             INTEGER   NOT NULL,OspiteFlag             INTEGER   NOT NULL,C"
+        u"ontoId                GUID,ListinoId              GUID,TotDaPagare            CURRENCY  NOT NULL,Tot"
+        u"Pagato              CURRENCY  NOT NULL,TotResiduo             CURRENCY  NOT NULL,Pagato             "
+        u"    BOOLEAN   NOT NULL,Dati                   WTEXT NOT NULL,DatiUlteriori          WTEXT NOT NULL);"
+        u"CREATE INDEX IF NOT EXISTS po_codice_idx ON PO (Codice);CREATE INDEX IF NOT EXISTS po_stato_idx ON P"
+        u"O (Stato);CREATE INDEX IF NOT EXISTS po_da_idx ON PO (DataOraDa);CREATE INDEX IF NOT EXISTS po_a_idx"
+        u"  ON PO (DataOraA);CREATE INDEX IF NOT EXISTS po_clienteId_idx  ON PO (ClienteId);CREATE INDEX IF NO"
+        u"T EXISTS po_pagato_idx ON PO (Pagato);"_s);
+    EXPECT_EQ(TQBX_DbSchema::CreateStatement(TQBX_DbTabella::PO_POSS),
+        u"CREATE TABLE IF NOT EXISTS PO_POSS (PO_POSS_Id             GUID      NOT NULL  PRIMARY KEY,ParentPOI"
+        u"d             GUID      NOT NULL,AreaId                 GUID      NOT NULL,CellaId                GU"
+        u"ID      NOT NULL,SCod                   NVARCHAR2(40),Riga                   INTEGER,Colonna        "
+        u"        INTEGER,NumR                   INTEGER,NumA                   INTEGER,DtIn                  "
+        u" DATETIME,DtOut                  DATETIME,Ospite                 NVARCHAR2(255),NumAdulti           "
+        u"   INTEGER,NumMinori              INTEGER,FOREIGN KEY(ParentPOId) REFERENCES PO(POId) ON DELETE CASC"
+        u"ADE);"_s);
+}
+
 }  // namespace
