@@ -9,6 +9,7 @@
 #include "TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
+using DateTimeCore::DateOf;
 
 namespace {
 // 23:59:59.999 of the day.

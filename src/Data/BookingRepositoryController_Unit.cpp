@@ -15,6 +15,7 @@
 #include "TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
+using DateTimeCore::DateOf;
 
 ISaveBookingParams::~ISaveBookingParams() = default;
 ISaveBookingParamsBuilder::~ISaveBookingParamsBuilder() = default;

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "TDbLocationCfg_Unit.h"
+
 class IBookingCodeDefinition_Repository;
 class IBookingCode_Repository;
 class IBookingRepository;
 class IClientRepositoryService_TicketNumbering;
 class ICustomerRepository;
 
-// Ordinals are stored: never reorder.
-enum class TRepositoryType : int32_t { rt_Embedded = 0, rt_mORMot = 1, rt_Cloud = 2 };
 
 class IClientSideRepository {
 public:
