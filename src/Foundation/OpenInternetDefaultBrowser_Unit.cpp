@@ -9,24 +9,38 @@
 using namespace Qt::StringLiterals;
 
 bool TDefaultBrowser::Open(const QString& a_address) {
+    const QString testo = a_address.trimmed();
+    if (testo.isEmpty()) return false;
+    return Open(QUrl(testo, QUrl::TolerantMode));
+}
+
+bool TDefaultBrowser::Open(const QUrl& a_url) {
     try {
-        const QString testo = a_address.trimmed();
-        if (testo.isEmpty()) return false;
-        const QUrl url(testo, QUrl::TolerantMode);
-        if (!url.isValid()) return false;
-        const QString scheme = url.scheme().toLower();
+        if (!a_url.isValid()) return false;
+        const QString scheme = a_url.scheme().toLower();
         if (scheme == u"http"_s || scheme == u"https"_s) {
-            if (url.host().isEmpty()) return false;
+            if (a_url.host().isEmpty()) return false;
         } else if (scheme == u"mailto"_s || scheme == u"skype"_s) {
-            if (url.path().isEmpty()) return false;
+            if (a_url.path().isEmpty()) return false;
         } else {
             return false;
         }
-        return QDesktopServices::openUrl(url);
+        return QDesktopServices::openUrl(a_url);
     } catch (const std::exception&) {
         return false;
     }
 }
+
+QUrl TDefaultBrowser::MailtoUrl(const QString& a_email) {
+    const QString indirizzo = a_email.trimmed();
+    if (indirizzo.isEmpty() || !indirizzo.contains(u'@')) return QUrl();
+    QUrl url;
+    url.setScheme(u"mailto"_s);
+    url.setPath(indirizzo, QUrl::DecodedMode);
+    return url.isValid() ? url : QUrl();
+}
+
+bool TDefaultBrowser::OpenMailto(const QString& a_email) { return Open(MailtoUrl(a_email)); }
 
 bool TDefaultBrowser::Explore(const QString& a_path) {
     try {

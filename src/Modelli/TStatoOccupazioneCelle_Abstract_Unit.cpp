@@ -89,12 +89,11 @@ std::vector<TPrenotazione*> TStatoOccupazioneCelle_Abstract::Internal_Prenotazio
         FIndice.Count = a_po_list->Count();
         for (const auto& po : a_po_list->List()) {
             if (!po) continue;
-            const QString* last = nullptr;
+            // Each booking once per spot, in list order, however many of its positions lie there.
             for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
-                if (!p || (last && *last == p->CellaId)) continue;
+                if (!p) continue;
                 auto& v = FIndice.PerCella[p->CellaId];
                 if (v.empty() || v.back() != po.get()) v.push_back(po.get());
-                last = &p->CellaId;
             }
         }
     }
@@ -104,13 +103,8 @@ std::vector<TPrenotazione*> TStatoOccupazioneCelle_Abstract::Internal_Prenotazio
 std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoOccupazioneCelle_Abstract::OttieniInformazioniSuCella(
     const QString& a_cellaId, const TElencoDi_Prenotazione* a_po_list, TSpiaggia* a_topologiaSpiaggia,
     const QString& a_noShow_ignorePOId) const {
-    // A booking may list one spot more than once: candidates are kept once each, in list order.
-    std::vector<TPrenotazione*> candidati = Internal_PrenotazioniDellaCella(a_po_list, a_cellaId);
-    std::vector<TPrenotazione*> unici;
-    unici.reserve(candidati.size());
-    for (TPrenotazione* po : candidati)
-        if (std::find(unici.begin(), unici.end(), po) == unici.end()) unici.push_back(po);
-    return TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(GetPeriodoDiOsservazione(), a_cellaId, unici,
+    return TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(GetPeriodoDiOsservazione(), a_cellaId,
+                                                             Internal_PrenotazioniDellaCella(a_po_list, a_cellaId),
                                                              a_topologiaSpiaggia, a_noShow_ignorePOId, QString());
 }
 
@@ -221,6 +215,11 @@ const std::vector<TStatoOccupazioneCelle_Abstract::TContata>* TStatoOccupazioneC
     const QString& a_cellaId) const {
     const auto it = FContate.constFind(a_cellaId);
     return it == FContate.cend() ? nullptr : &*it;
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_InvalidaIndice() {
+    QMutexLocker lock(&FIndiceLock);
+    FIndice = TIndiceCelle();
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_AzzeraContate() {

@@ -7,7 +7,9 @@
 // a booking already counted replaces its marks.
 //
 // No lock of its own for the counts: built on the reading thread, read afterwards. The spot
-// index behind OttieniInformazioniSuCella is built on first use under its own lock.
+// index behind OttieniInformazioniSuCella (spot id to the bookings of a list that concern it) is
+// built on first use under its own lock, and made again when the list's count changes or a
+// booking is added here; whoever changes a booking of the list in place adds it here again.
 
 #include <QHash>
 #include <QMutex>
@@ -151,6 +153,8 @@ protected:
     std::vector<QString> Internal_TogliContata(const QString& a_poId);
     const std::vector<TContata>* Internal_Contate(const QString& a_cellaId) const;
     void Internal_AzzeraContate();
+    // A booking added or changed in place: the spot index is made again on next use.
+    void Internal_InvalidaIndice();
     // Before a spot is counted again from its bookings.
     void Internal_SvuotaContateCella(const QString& a_cellaId) { FContate.remove(a_cellaId); }
 

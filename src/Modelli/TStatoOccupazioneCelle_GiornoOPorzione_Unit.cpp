@@ -118,6 +118,7 @@ void TStatoOccupazioneCelle_GiornoOPorzione::AggiornaStatoPO_UnGiornoOPorzione(c
     TDateTime d = 0;
     (void)FPeriodoDiOsservazione->RisolviSingoloGiorno(d, FPM, FPP);
     FPeriodiDiOsservazione_Start_DateOf = TDateTime(Giorno(d));
+    Internal_InvalidaIndice();
     // The booking's earlier marks go: its spots are counted again from the others.
     for (const QString& cella : Internal_TogliContata(a_po->Id)) {
         const auto* contate = Internal_Contate(cella);

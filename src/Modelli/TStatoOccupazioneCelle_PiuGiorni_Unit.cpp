@@ -118,25 +118,27 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
                 if (a_po->Stato() != TPOTipo_Enum::POTipo_Occupazione) ++item->NumeroDiArrivi_SenzaIngresso;
             }
             if (Giorno(a_po->DataOraA()) == s) ++item->NumeroDiPartenze;
-        } else if (std::find(a_celleViste.begin(), a_celleViste.end(), pss->CellaId) == a_celleViste.end()) {
-            // Once per booking and spot over the whole period.
-            a_celleViste.push_back(pss->CellaId);
-            const QString key = a_po->Id + pss->CellaId;
-            if (!FDict_BookindIdAndSpotId_Exists.contains(key)) {
-                FDict_BookindIdAndSpotId_Exists.insert(key, true);
-                const int64_t da = Giorno(a_po->DataOraDa());
-                const int64_t a = Giorno(a_po->DataOraA());
-                if (da >= s && da <= e) ++item->NumeroDiArrivi;
-                if (a >= s && a <= e) ++item->NumeroDiPartenze;
-            }
         }
+        // The rest once per booking and spot over the whole period.
+        if (std::find(a_celleViste.begin(), a_celleViste.end(), pss->CellaId) != a_celleViste.end()) continue;
+        a_celleViste.push_back(pss->CellaId);
         Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
+        if (FPeriodiDiOsservazione_IsOneDay) continue;
+        const QString key = a_po->Id + pss->CellaId;
+        if (!FDict_BookindIdAndSpotId_Exists.contains(key)) {
+            FDict_BookindIdAndSpotId_Exists.insert(key, true);
+            const int64_t da = Giorno(a_po->DataOraDa());
+            const int64_t a = Giorno(a_po->DataOraA());
+            if (da >= s && da <= e) ++item->NumeroDiArrivi;
+            if (a >= s && a <= e) ++item->NumeroDiPartenze;
+        }
     }
 }
 
 void TStatoOccupazioneCelle_PiuGiorni::AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) {
     if (!a_po) return;
     if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio)) return;
+    Internal_InvalidaIndice();
     // The booking's earlier marks go: its spots are counted again from the others.
     for (const QString& cella : Internal_TogliContata(a_po->Id)) {
         const auto* contate = Internal_Contate(cella);

@@ -124,6 +124,12 @@ void TFrame_BarraInferioreComandi_PerElenco::SetMostraPulsante_Aggiungi(bool a_v
     sbtnAggiungi->setAttribute(Qt::WA_TransparentForMouseEvents, !a_value);
 }
 
+void TFrame_BarraInferioreComandi_PerElenco::SetMostraPulsante_AvviaModalitaEliminazione(bool a_value) {
+    FMostraPulsante_AvviaModalitaEliminazione = a_value;
+    if (FModalita == TBarraInferioreComandi_PerElenco_Modalita_Enum::bic_pe_Modalita_Normale)
+        Abilita(sbtnAvviaModalitaEliminazione, a_value);
+}
+
 void TFrame_BarraInferioreComandi_PerElenco::ImpostaTooltip(int32_t a_idAggiungi, int32_t a_idElimina,
                                                              int32_t a_idConferma, int32_t a_idAnnulla) {
     const auto imposta = [](QToolButton* a_b, int32_t a_id) { a_b->setToolTip(a_id > 0 ? TTraduci::Id(a_id) : QString()); };

@@ -31,7 +31,8 @@ public:
     bool MostraPulsante_Aggiungi() const { return FMostraPulsante_Aggiungi; }
     void SetMostraPulsante_Aggiungi(bool a_value);
     bool MostraPulsante_AvviaModalitaEliminazione() const { return FMostraPulsante_AvviaModalitaEliminazione; }
-    void SetMostraPulsante_AvviaModalitaEliminazione(bool a_value) { FMostraPulsante_AvviaModalitaEliminazione = a_value; }
+    // In the normal mode the trash button follows at once.
+    void SetMostraPulsante_AvviaModalitaEliminazione(bool a_value);
     bool MostraIstruzioniElimina() const { return FMostraIstruzioniElimina; }
     void SetMostraIstruzioniElimina(bool a_value) { FMostraIstruzioniElimina = a_value; }
 

@@ -129,6 +129,8 @@ TFrame_ElencoBasePerAddEdit::TFrame_ElencoBasePerAddEdit(QWidget* a_owner)
 
     auto* areaElenco = new QWidget(lyContenitoreElenco);
     areaElenco->setObjectName(u"areaElenco"_s);
+    // The list's side space shows white, not the grey behind the column.
+    areaElenco->setAttribute(Qt::WA_StyledBackground, true);
     lvElenco = new TQBX_ListView(areaElenco);
     lvElenco->setObjectName(u"lvElenco"_s);
     lvElenco->SetListPadding(QMarginsF(12, 0, 12, 0));
@@ -203,12 +205,14 @@ TFrame_ElencoBasePerAddEdit::TFrame_ElencoBasePerAddEdit(QWidget* a_owner)
         TTimerOneShot::Start(20, this, [this] {
             if (lvElenco->EditMode())
                 Internal_EliminaRighe_ConConferma();
-            else
+            else if (FPuoiEliminare)
                 (void)FListViewRowController->ImpostaEditMode(true);
         });
     });
     collega(sbtnAnnullaElimina, [this] { TerminaModalitaEliminazione(); });
     SetTitolo(QString());
+    SetPuoiAggiungere(FPuoiAggiungere);
+    SetPuoiEliminare(FPuoiEliminare);
 }
 
 TFrame_ElencoBasePerAddEdit::~TFrame_ElencoBasePerAddEdit() { PrimaDiChiamareFree(); }
@@ -247,6 +251,22 @@ void TFrame_ElencoBasePerAddEdit::SetViewModelFactory(std::unique_ptr<TRowViewMo
 
 void TFrame_ElencoBasePerAddEdit::SetAddEditFactory(std::unique_ptr<TAddEditViewFactory_Base> a_value) {
     FAddEditFactory = std::move(a_value);
+}
+
+void TFrame_ElencoBasePerAddEdit::SetPuoiAggiungere(bool a_value) {
+    FPuoiAggiungere = a_value;
+    FView_BarraInferioreComandi->SetMostraPulsante_Aggiungi(a_value);
+}
+
+void TFrame_ElencoBasePerAddEdit::SetPuoiEliminare(bool a_value) {
+    FPuoiEliminare = a_value;
+    FView_BarraInferioreComandi->SetMostraPulsante_AvviaModalitaEliminazione(a_value);
+}
+
+void TFrame_ElencoBasePerAddEdit::ChiudiModalitaBarra() {
+    FView_BarraInferioreComandi->ChiudiModalitaEliminazione();
+    // The normal mode shows the add button again; a catalogue without adding keeps it hidden.
+    FView_BarraInferioreComandi->SetMostraPulsante_Aggiungi(FPuoiAggiungere);
 }
 
 void TFrame_ElencoBasePerAddEdit::SetPulsanteIndietroVisibile(bool a_value) {
@@ -324,7 +344,7 @@ void TFrame_ElencoBasePerAddEdit::RicostruisciElenco() {
     FListViewRowController->Update_ItemObjects_Image(nullptr);
     FListViewRowController->Update(FVMList.get());
     ApplicaAccessorio();
-    FView_BarraInferioreComandi->ChiudiModalitaEliminazione();
+    ChiudiModalitaBarra();
     lvElenco->SetSearchVisible(FMostraSearchBox && lvElenco->Count() > 1);
 }
 
@@ -336,7 +356,7 @@ void TFrame_ElencoBasePerAddEdit::PreparaPerAnimazioneDiIngresso(const TPreparaP
     RectangleElenco_->raise();
     lvElenco->hide();
     lyContenitoreElenco->setStyleSheet(TKitStyle::FoglioDiStile_ElencoBasePerAddEdit());
-    FView_BarraInferioreComandi->ChiudiModalitaEliminazione();
+    ChiudiModalitaBarra();
     // A screen that comes back takes taps again.
     if (!FAddEditView_Aperta) RiabilitaElenco();
 }
@@ -585,7 +605,7 @@ void TFrame_ElencoBasePerAddEdit::RicevutoComandoDaBarraInferiore(uint8_t a_codi
             (void)AggiungiRiga();
             break;
         case 1:
-            if (!lvElenco->EditMode())
+            if (FPuoiEliminare && !lvElenco->EditMode())
                 TTimerOneShot::Start(30, this, [this] {
                     (void)FListViewRowController->ImpostaEditMode(true);
                     MostraIstruzioniElimina(true);
@@ -602,7 +622,7 @@ void TFrame_ElencoBasePerAddEdit::RicevutoComandoDaBarraInferiore(uint8_t a_codi
             if (lvElenco->EditMode())
                 TTimerOneShot::Start(30, this, [this] {
                     (void)FListViewRowController->ImpostaEditMode(false);
-                    FView_BarraInferioreComandi->ChiudiModalitaEliminazione();
+                    ChiudiModalitaBarra();
                     MostraIstruzioniElimina(false);
                 });
             break;
@@ -672,7 +692,7 @@ bool TFrame_ElencoBasePerAddEdit::EliminaRiga(int32_t a_viewModelId, bool a_salv
 void TFrame_ElencoBasePerAddEdit::TerminaModalitaEliminazione() {
     (void)FListViewRowController->ImpostaEditMode(false);
     FListViewRowController->DeselezionaRiga();
-    FView_BarraInferioreComandi->ChiudiModalitaEliminazione();
+    ChiudiModalitaBarra();
 }
 
 // --- information bar ---

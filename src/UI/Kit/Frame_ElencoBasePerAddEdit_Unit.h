@@ -77,9 +77,10 @@ public:
     TAddEditViewFactory_Base* AddEditFactory() const { return FAddEditFactory.get(); }
     void SetAddEditFactory(std::unique_ptr<TAddEditViewFactory_Base> a_value);
     bool PuoiAggiungere() const { return FPuoiAggiungere; }
-    void SetPuoiAggiungere(bool a_value) { FPuoiAggiungere = a_value; }
+    // A catalogue that may not be added to or deleted from does not offer the buttons.
+    void SetPuoiAggiungere(bool a_value);
     bool PuoiEliminare() const { return FPuoiEliminare; }
-    void SetPuoiEliminare(bool a_value) { FPuoiEliminare = a_value; }
+    void SetPuoiEliminare(bool a_value);
     int32_t MostraViewAddSpeciale() const { return FMostraViewAddSpeciale; }
     void SetMostraViewAddSpeciale(int32_t a_value) { FMostraViewAddSpeciale = a_value; }
     const QString& ItemClick_MessageId() const { return FItemClick_MessageId; }
@@ -152,6 +153,7 @@ private:
     // False when the repository refused the deletion (the row stays).
     bool EliminaRiga(int32_t a_viewModelId, bool a_salva);
     void TerminaModalitaEliminazione();
+    void ChiudiModalitaBarra();
     void MostraIstruzioniElimina(bool a_mostra);
     void AnimaAltezzaInfo(int a_altezza, QEasingCurve::Type a_curva);
     void MostraWizard();

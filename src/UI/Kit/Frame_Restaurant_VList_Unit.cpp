@@ -47,6 +47,10 @@ TFrame_Restaurant_VList::TFrame_Restaurant_VList(QWidget* a_owner)
     sb->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FContenuto->setObjectName(u"sbContent"_s);
     sb->setWidget(FContenuto);
+    // Like the tiles, the box is see-through: the list shows its host's background.
+    FContenuto->setAutoFillBackground(false);
+    sb->viewport()->setAutoFillBackground(false);
+    sb->setStyleSheet(u"QScrollArea#sb { background: transparent; }"_s);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(sb);

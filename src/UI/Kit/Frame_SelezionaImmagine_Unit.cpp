@@ -201,7 +201,8 @@ TFrame_SelezionaImmagine::TFrame_SelezionaImmagine(QWidget* a_owner)
         b->setText(a_testo);
         b->setFixedHeight(kAltezzaPulsante);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // Icon-only commands sit centred in the column, like the captions of the others.
+        b->setToolButtonStyle(a_testo.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
         b->setIconSize(QSize(24, 24));
         b->setCursor(Qt::PointingHandCursor);
         lp->addWidget(b);

@@ -96,7 +96,7 @@ QString TKitStyle::FoglioDiStile_ElencoBasePerAddEdit() {
            u"#txtInfo { color: white; }"
            u"#rIstruzioniElimina { background: qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 %4, stop:1 %5); }"
            u"#txtIstruzioniElimina { color: %6; }"
-           u"#RectangleElenco { background: white; }"
+           u"#RectangleElenco, #areaElenco { background: white; }"
            u"#rInferiore { background: %7; }"_s.arg(ColoreCss(kNavy), ColoreCss(0xFFCAF291), ColoreCss(0xFF82AADE),
                                                        ColoreCss(0xFFFFE78D), ColoreCss(0xFFFFF9E2),
                                                        ColoreCss(kOrangeRed), ColoreCss(0xFFC5E3F6));

@@ -99,7 +99,10 @@ TEST(TDefaultBrowser, OpensWebPagesMailAndSkypeAddressesAsOneArgument) {
     EXPECT_EQ(opener.Opened[0].path(), u"anna@example.com"_s);
     EXPECT_EQ(opener.Opened[1].scheme(), u"skype"_s);
     EXPECT_EQ(opener.Opened[2].host(), u"example.com"_s);
-    EXPECT_EQ(opener.Opened[2].toString(), u"https://example.com/a b;\"$(id)\"&x"_s);
+    // The text comes through whole as one address: characters a URL cannot hold are
+    // percent-encoded, and decoding gives back exactly what was asked for.
+    EXPECT_EQ(opener.Opened[2].path(), u"/a b;\"$(id)\"&x"_s);
+    EXPECT_EQ(opener.Opened[2].toEncoded(), QByteArray("https://example.com/a%20b;%22$(id)%22&x"));
 }
 
 TEST(TDefaultBrowser, RefusesOtherKindsOfAddress) {
@@ -108,6 +111,39 @@ TEST(TDefaultBrowser, RefusesOtherKindsOfAddress) {
                              u"https://"_s, u"rm -rf ~"_s})
         EXPECT_FALSE(TDefaultBrowser::Open(a)) << a.toStdString();
     EXPECT_TRUE(opener.Opened.isEmpty());
+}
+
+TEST(TDefaultBrowser, AMailtoLinkFromCustomerDataIsOneAddressWithoutHeaders) {
+    TOpenerFake opener;
+    struct TCaso {
+        QString Email;
+        bool Aperto;
+        QString Percorso;  // the address as the mail program receives it, decoded
+    };
+    const TCaso casi[] = {
+        {u"anna.rossi@example.com"_s, true, u"anna.rossi@example.com"_s},
+        {u"  anna@example.com "_s, true, u"anna@example.com"_s},
+        {u"anna@example.com?bcc=altri@example.com&body=x"_s, true, u"anna@example.com?bcc=altri@example.com&body=x"_s},
+        {u"a b@example.com"_s, true, u"a b@example.com"_s},
+        {QString(), false, QString()},
+        {u"senza-chiocciola"_s, false, QString()},
+    };
+    for (const TCaso& c : casi) {
+        opener.Opened.clear();
+        EXPECT_EQ(TDefaultBrowser::OpenMailto(c.Email), c.Aperto) << c.Email.toStdString();
+        if (!c.Aperto) {
+            EXPECT_TRUE(opener.Opened.isEmpty()) << c.Email.toStdString();
+            continue;
+        }
+        ASSERT_EQ(opener.Opened.size(), 1);
+        const QUrl& u = opener.Opened[0];
+        EXPECT_EQ(u.scheme(), u"mailto"_s);
+        EXPECT_EQ(u.path(), c.Percorso);
+        EXPECT_FALSE(u.hasQuery()) << u.toString().toStdString();
+    }
+    // A link built elsewhere is opened only for the schemes of the customer buttons.
+    EXPECT_FALSE(TDefaultBrowser::Open(QUrl(u"file:///etc/passwd"_s)));
+    EXPECT_FALSE(TDefaultBrowser::Open(QUrl()));
 }
 
 TEST(TDefaultBrowser, ExploreOpensALocalFolder) {

@@ -234,6 +234,15 @@ TEST_F(OccupazioneCelle, AddingAKnownBookingAgainReplacesItsMarks) {
     EXPECT_EQ(a5->NumeroDiArrivi, 1);
     EXPECT_EQ(a5->NumeroDiPartenze, 1);
 
+    // The same change made in place in the list the occupancy was built from: the spot states
+    // follow once the booking is added again.
+    EXPECT_TRUE(giorno.OttieniInformazioniSuCella(u"{A1}"_s, &FList, nullptr, QString())->IsGiornoOccupato(D(7, 3)));
+    FList.Find(u"W"_s)->DeepCopyFrom(moved.get());
+    giorno.AggiornaStatoPO_UnGiornoOPorzione(FList.Find(u"W"_s));
+    EXPECT_TRUE(giorno.OttieniInformazioniSuCella(u"{A5}"_s, &FList, nullptr, QString())->IsGiornoOccupato(D(7, 3)));
+    EXPECT_FALSE(giorno.OttieniInformazioniSuCella(u"{A1}"_s, &FList, nullptr, QString())->IsGiornoOccupato(D(7, 3)));
+    EXPECT_EQ(giorno.GetStatoCella(u"{A5}"_s)->NumeroDiPrenotazioniNelPeriodo, 1);
+
     // Cancelled and added again: its spots become free.
     const auto cancelled = Booking(u"W"_s, D(7, 2), true, D(7, 4), true, {u"{A5}"_s},
                                    TPOTipo_Enum::POTipo_Prenotazione_Annullata);
