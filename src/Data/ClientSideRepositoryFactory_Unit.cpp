@@ -39,7 +39,7 @@ std::shared_ptr<IClientSideRepository> TClientSideRepositoryFactory::CreateClien
 
 std::shared_ptr<IBookingRepository> TBookingRepositoryFactory::GetBookingRepository() {
     if (TDbLocationCfg_Factory::IsDbLocationRESTServer())
-        return std::make_shared<TPrenotazione_RepRestMormot_Model>();
+        return std::make_shared<TPrenotazione_RepRestMortmot_Model>();
     return std::make_shared<TBooking_RepositoryEmbedded>();
 }
 

@@ -49,7 +49,7 @@ TEST_F(RepositoryFactoryTest, ServerLocationsGiveTheServerVariantsCloudIncluded)
         SaveLocation(loc);
         auto repo = TClientSideRepositoryFactory().CreateClientSideRepository();
         EXPECT_TRUE(std::dynamic_pointer_cast<TClientSideRepositoryFactoryForRESTmORMot>(repo));
-        EXPECT_TRUE(std::dynamic_pointer_cast<TPrenotazione_RepRestMormot_Model>(repo->GetBookingRepository()));
+        EXPECT_TRUE(std::dynamic_pointer_cast<TPrenotazione_RepRestMortmot_Model>(repo->GetBookingRepository()));
         EXPECT_TRUE(std::dynamic_pointer_cast<TCustomerRepository_ClientSideREST>(repo->GetCustomerRepository()));
         EXPECT_TRUE(std::dynamic_pointer_cast<TClientRESTRepositoryService_BookingCode_mORMot>(
             repo->GetBookingCodeRepository()));
@@ -59,7 +59,7 @@ TEST_F(RepositoryFactoryTest, ServerLocationsGiveTheServerVariantsCloudIncluded)
     // The location is read on every call, and the booking repository follows it even through
     // the local-variant object.
     auto local = TClientSideRepositoryFactory::CreateFor(TRepositoryType::rt_Embedded);
-    EXPECT_TRUE(std::dynamic_pointer_cast<TPrenotazione_RepRestMormot_Model>(local->GetBookingRepository()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TPrenotazione_RepRestMortmot_Model>(local->GetBookingRepository()));
     SaveLocation(TDbLocation_Enum::dbl_Embedded);
     EXPECT_TRUE(std::dynamic_pointer_cast<TBooking_RepositoryEmbedded>(local->GetBookingRepository()));
 }

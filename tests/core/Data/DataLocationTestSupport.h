@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         if (GetParam() == TLocation::Server) {
             ASSERT_TRUE(Server.Start());
-            TPrenotazione_RepRestMormot_Model::SetRetryPauseMs(5);
+            TPrenotazione_RepRestMortmot_Model::SetRetryPauseMs(5);
             Controller = std::make_shared<TmORMot_ClientController>(
                 TClient_ConnectionController_Type::c_cc_t_NotSpecified,
                 restclient_test::TimeoutsFactory(1000, 2000, 4000));
@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         if (GetParam() == TLocation::Server) {
             TServerClientControllerAccess::Install(nullptr);
-            TPrenotazione_RepRestMormot_Model::SetRetryPauseMs(100);
+            TPrenotazione_RepRestMortmot_Model::SetRetryPauseMs(100);
         }
     }
     bool IsServer() const { return GetParam() == TLocation::Server; }
