@@ -220,3 +220,16 @@ void BM_FreeDaysRebuild_AfterSave(benchmark::State& state) {
 BENCHMARK(BM_FreeDaysRebuild_AfterSave)->Arg(1)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
+
+namespace {
+// The free-days state of every spot alone, as made again after a change (no period drawn).
+void BM_FreeDaysState_Only(benchmark::State& state) {
+    TSeason& s = Season();
+    const TDateTime day = kStart + 40;
+    auto args = s.Args(day, day);
+    TPeriodoDiOsservazione_SingoloGiorno drawn(day, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args, &drawn, s.Topology);
+    for (auto _ : state) result->GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
+}
+BENCHMARK(BM_FreeDaysState_Only)->Unit(benchmark::kMillisecond)->Iterations(5);
+}  // namespace

@@ -1,5 +1,6 @@
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 
+#include <QSet>
 #include <typeinfo>
 
 #include "BookingRepositoryController_Unit.h"
@@ -14,6 +15,7 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
 #include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
@@ -33,6 +35,27 @@ int64_t ServerId(const TPrenotazione* a_booking) {
     bool ok = false;
     const int64_t id = a_booking->Id.toLongLong(&ok);
     return ok && id > 0 ? id : 0;
+}
+
+// The spot ids of the beaches (all of them for an empty beach id), in the topology's order, each
+// once (letter case ignored), found in one pass: the topology's own id list checks every id
+// against all the earlier ones, too slow for a large beach.
+QStringList SpotIdsOf(const TTopologia* a_topology, const QString& a_beachId) {
+    QStringList ids;
+    if (!a_topology || !a_topology->Spiagge()) return ids;
+    QSet<QString> seen;
+    for (const auto& beach : a_topology->Spiagge()->List()) {
+        if (!a_beachId.isEmpty() && beach->Id != a_beachId) continue;
+        for (const auto& sector : beach->Settori()->ReadOnlyList())
+            for (const auto& cell : sector->Celle()->List()) {
+                if (cell->CellaId.isEmpty()) continue;
+                const QString key = cell->CellaId.toLower();
+                if (seen.contains(key)) continue;
+                seen.insert(key);
+                ids.append(cell->CellaId);
+            }
+    }
+    return ids;
 }
 
 QString ClassNameOf(const TPeriodoDiOsservazione* a_period) {
@@ -123,8 +146,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCi
         return;
     }
     const std::shared_ptr<const TTopologia> topology = GetTopologia();
-    QStringList ids;
-    if (topology) ids = topology->ToCellaIdArray(QString())->ToArray();
+    const QStringList ids = SpotIdsOf(topology.get(), QString());
     // Built beside the one in use and swapped in whole.
     auto state = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     state->Crea_PerBarraGiorniLiberiSuCella(a_periodoDiOsservazioneDisegno, ids, this, topology.get(), nullptr);
@@ -292,7 +314,7 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraDictNumeroDiGGLiberiConsecutivi
     const std::shared_ptr<const TTopologia> topology = GetTopologia();
     if (topology) {
         const QHash<QString, TIconeArea_Insieme_Enum> kinds = topology->CreateDict_CellaId_TipoCella();
-        for (const QString& id : topology->ToCellaIdArray(a_spiaggiaId)->ToArray()) {
+        for (const QString& id : SpotIdsOf(topology.get(), a_spiaggiaId)) {
             if (id.isEmpty()) continue;
             const auto kind = kinds.constFind(id);
             if (kind != kinds.constEnd() && TIconeAreaHelper::Insieme_IsPasserella(kind.value())) continue;
