@@ -172,3 +172,10 @@ void TElencoDi_Prenotazione::Dict_BookingId_Booking_Add(const QString& ABookingI
     if (FDict_BookingId_Booking->contains(ABookingId)) throw Exception(u"Duplicates not allowed"_s);
     FDict_BookingId_Booking->insert(ABookingId, ABooking);
 }
+
+std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::TakeAll() {
+    std::vector<std::unique_ptr<TPrenotazione>> result;
+    result.swap(FList);
+    Dict_BookingId_Booking_Clear();
+    return result;
+}

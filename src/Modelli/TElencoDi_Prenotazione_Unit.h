@@ -52,6 +52,8 @@ public:
     // Takes the booking; the index is not updated.
     void Add(std::unique_ptr<TPrenotazione> a_prenotazione);
     [[nodiscard]] bool Delete(const QString& a_poId);
+    // Hands every booking over to the caller and leaves the list empty (the index is cleared).
+    std::vector<std::unique_ptr<TPrenotazione>> TakeAll();
     // The first booking with that id (exact, case included).
     TPrenotazione* Find(const QString& a_poId) const;
     TPrenotazione* FindViewModelId(int32_t a_vmId) const;

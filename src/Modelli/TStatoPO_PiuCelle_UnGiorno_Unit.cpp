@@ -1,14 +1,19 @@
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
+#include <QHash>
 #include <QList>
+#include <vector>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TCellaId_SpiaggiaId_List_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TSettore_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
@@ -80,13 +85,31 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     Internal_Prepara(a_cellaId_array.size());
     if (a_periodoDiOsservazione_disegno) FPeriodoDiOsservazione = a_periodoDiOsservazione_disegno->DeepClone();
     if (!a_statoSpiaggia) return;
+    // The bookings of each spot, found once: asking the whole list for every spot of a large
+    // beach costs spots times bookings.
+    QHash<QString, std::vector<TPrenotazione*>> perSpot;
+    if (FPeriodoDiOsservazione && a_statoSpiaggia->GetPOList()) {
+        for (const auto& b : a_statoSpiaggia->GetPOList()->List()) {
+            if (!b) continue;
+            for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
+                if (!p) continue;
+                std::vector<TPrenotazione*>& v = perSpot[p->CellaId];
+                if (v.empty() || v.back() != b.get()) v.push_back(b.get());
+            }
+        }
+    }
+    static const std::vector<TPrenotazione*> kNone;
     for (const QString& id : a_cellaId_array) {
         if (id.isEmpty()) continue;
-        std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> s =
-            FPeriodoDiOsservazione
-                ? TStatoPO_UnaCella_PiuGiorni::CreaStato(FPeriodoDiOsservazione.get(), id, a_statoSpiaggia->GetPOList(),
-                                                         nullptr, QString(), QString())
-                : a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
+        std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> s;
+        if (FPeriodoDiOsservazione) {
+            const auto it = perSpot.constFind(id);
+            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(FPeriodoDiOsservazione.get(), id,
+                                                                   it != perSpot.constEnd() ? it.value() : kNone,
+                                                                   nullptr, QString(), QString());
+        } else {
+            s = a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
+        }
         if (s) FList.push_back(std::move(s));
     }
 }

@@ -1,0 +1,423 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <atomic>
+
+#include "BookingRepositoryControllerSetNoShow_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "ClientSideRepositoryFactory_Unit.h"
+#include "DataLocationTestSupport.h"
+#include "EndOfDay_ActionId_Unit.h"
+#include "Exception_Unit.h"
+#include "IBookingRepository_Unit.h"
+#include "QBX_JSONValue_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
+#include "TBooking_Spot_Displacement_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TPrenotazione_NoShow_Unit.h"
+#include "TPrenotazione_Storia_Unit.h"
+#include "TSaveBookingCollision_Unit.h"
+
+using namespace Qt::StringLiterals;
+using booking_db_test::Booking;
+using booking_db_test::D;
+using data_location_test::TDataLocationFixture;
+using data_location_test::TLocation;
+using db_test::MessageOf;
+
+namespace {
+
+// A client-side repository whose booking repository is wrapped by the test.
+class TWrappingClientSide final : public IClientSideRepository {
+public:
+    explicit TWrappingClientSide(std::function<std::shared_ptr<IBookingRepository>()> a_make) : FMake(std::move(a_make)) {}
+    std::shared_ptr<ICustomerRepository> GetCustomerRepository() override { return nullptr; }
+    std::shared_ptr<IBookingRepository> GetBookingRepository() override { return FMake(); }
+    std::shared_ptr<IBookingCode_Repository> GetBookingCodeRepository() override { return nullptr; }
+    std::shared_ptr<IBookingCodeDefinition_Repository> GetBookingCodeDefinitionRepository() override { return nullptr; }
+    std::shared_ptr<IClientRepositoryService_TicketNumbering> GetTicketNumberingRepository() override { return nullptr; }
+
+private:
+    std::function<std::shared_ptr<IBookingRepository>()> FMake;
+};
+
+// Passes every call to the real repository of the data location; Before runs ahead of each Update.
+class TDelegatingRepository : public IBookingRepository {
+public:
+    explicit TDelegatingRepository(std::shared_ptr<IBookingRepository> a_real) : Real(std::move(a_real)) {}
+    int32_t Count() override { return Real->Count(); }
+    std::unique_ptr<TPO_CountStato> SelectCount_Stato() override { return Real->SelectCount_Stato(); }
+    std::unique_ptr<TPrenotazione> Select(const QString& a_id, QString& a_errorText) override {
+        return Real->Select(a_id, a_errorText);
+    }
+    QString SelectOne_ReadAsText_Debug(const QString& a_id) override { return Real->SelectOne_ReadAsText_Debug(a_id); }
+    std::unique_ptr<TPrenotazione> Select_Codice(const QString& a_codice, QString& a_errorText) override {
+        return Real->Select_Codice(a_codice, a_errorText);
+    }
+    std::unique_ptr<TElencoDi_Prenotazione> SelectMany(std::unique_ptr<TDBRec_PO_SelectArgs> a_args) override {
+        return Real->SelectMany(std::move(a_args));
+    }
+    std::unique_ptr<TElencoDi_Prenotazione> GetPOModificate(int64_t a_t) override { return Real->GetPOModificate(a_t); }
+    bool Insert(TPrenotazione* a_b, int32_t a_attempt, TSaveBookingCollision* a_c, QString* a_e) override {
+        return Real->Insert(a_b, a_attempt, a_c, a_e);
+    }
+    bool Update(TPrenotazione* a_b, int32_t a_attempt, TSaveBookingCollision* a_c, QString* a_e) override {
+        ++Updates;
+        if (Before && !Before(a_b, a_c, a_e)) return false;
+        return Real->Update(a_b, a_attempt, a_c, a_e);
+    }
+    bool Delete(const QString& a_id) override { return Real->Delete(a_id); }
+    int32_t DeleteAll() override { return Real->DeleteAll(); }
+    bool Read_StoreInCache(const QStringList& a_ids) override { return Real->Read_StoreInCache(a_ids); }
+    std::unique_ptr<TElencoDi_Prenotazione> SelectBooking_fromIds(const QStringList& a_ids) override {
+        return Real->SelectBooking_fromIds(a_ids);
+    }
+
+    std::shared_ptr<IBookingRepository> Real;
+    // False refuses the write as a store does that found the booking changed meanwhile.
+    std::function<bool(TPrenotazione*, TSaveBookingCollision*, QString*)> Before;
+    std::atomic<int> Updates{0};
+};
+
+class BookingRepositoryControllerTest : public TDataLocationFixture {
+protected:
+    void SetUp() override {
+        TDataLocationFixture::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        Ctrl = AppServices().CreateBookingRepositoryController();
+    }
+    // Stores a booking through the controller and gives its id.
+    QString Store(std::unique_ptr<TPrenotazione> a_booking) {
+        auto builder = Ctrl->CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(std::move(a_booking));
+        auto result = Ctrl->SaveBooking(builder->Build());
+        EXPECT_TRUE(result->GetSuccess()) << result->GetErrorMessage().toStdString();
+        return result->GetSuccess() ? result->GetSavedBookingRef()->Id : QString();
+    }
+    std::unique_ptr<TPrenotazione> Read(const QString& a_id) {
+        QString error;
+        return Ctrl->LeggiPODalRepository_Copia(a_id, error);
+    }
+    // A day of the stay that is not today, so that a no-show starts at midnight.
+    static TDateTime Day() { return D(7, 2); }
+
+    std::shared_ptr<IBookingRepositoryController> Ctrl;
+};
+
+TEST_P(BookingRepositoryControllerTest, SavedBookingIsReadBackWithItsId) {
+    const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3)));
+    ASSERT_FALSE(id.isEmpty());
+    auto copy = Read(id);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Codice, u"C1"_s);
+    EXPECT_EQ(copy->OspiteNome, u"Rossi Mario"_s);
+    EXPECT_EQ(copy->Stato(), TPOTipo_Enum::POTipo_Prenotazione);
+}
+
+TEST_P(BookingRepositoryControllerTest, StateChangesAreWrittenAndRefusedOnesWriteNothing) {
+    const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3)));
+    auto res = Ctrl->ModificaPONelRepository_TrasformaInOccupazione(id);
+    ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+    EXPECT_EQ(Read(id)->Stato(), TPOTipo_Enum::POTipo_Occupazione);
+    // The saved booking is in the cache in memory as well.
+    EXPECT_TRUE(GetBookingCacheInRAM().GetCopy_by_IdString(id));
+
+    auto again = Ctrl->ModificaPONelRepository_TrasformaInOccupazione(id);
+    EXPECT_FALSE(again->GetSuccess());
+    EXPECT_TRUE(again->CanTakeSavedBookingOwnership());
+    EXPECT_EQ(again->GetErrorMessage(), QString());
+
+    auto toBooked = Ctrl->Repository_ChangeState(id, TPOTipo_Enum::POTipo_Prenotazione, false, false);
+    EXPECT_FALSE(toBooked->GetSuccess());
+    EXPECT_EQ(toBooked->GetSavedBookingRef()->Stato(), TPOTipo_Enum::POTipo_Occupazione);
+
+    auto ended = Ctrl->Repository_ChangeState(id, TPOTipo_Enum::POTipo_Occupazione_Terminata, true, true);
+    ASSERT_TRUE(ended->GetSuccess());
+    auto stored = Read(id);
+    EXPECT_EQ(stored->Stato(), TPOTipo_Enum::POTipo_Occupazione_Terminata);
+    EXPECT_TRUE(stored->Pagato);
+}
+
+TEST_P(BookingRepositoryControllerTest, PaidFlagAndToggleRecordTheirHistory) {
+    const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3)));
+    ASSERT_TRUE(Ctrl->Repository_SetPagato(id, true, u"contanti"_s)->GetSuccess());
+    EXPECT_TRUE(Read(id)->Pagato);
+    ASSERT_TRUE(Ctrl->Repository_ToggleIsSettled(id, u"annullato"_s)->GetSuccess());
+    auto stored = Read(id);
+    EXPECT_FALSE(stored->Pagato);
+    int paidEvents = 0;
+    for (auto* e : stored->EventiAccaduti_ToArray())
+        if (e->EventoTipo == TPrenotazione_Storia_EventoTipo_Enum::Prenotazione_Storia_EventoTipo_Pagato_SetTrue)
+            ++paidEvents;
+    EXPECT_EQ(paidEvents, 2);
+}
+
+TEST_P(BookingRepositoryControllerTest, AChangeMadeMeanwhileByAnotherWriterIsNotLost) {
+    const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3)));
+    auto wrapped = std::make_shared<TDelegatingRepository>(TBookingRepositoryFactory::GetBookingRepository());
+    bool concurrentDone = false;
+    wrapped->Before = [&](TPrenotazione*, TSaveBookingCollision*, QString* a_error) {
+        if (concurrentDone) return true;
+        concurrentDone = true;
+        // Another device sets the paid flag between our read and our write ...
+        EXPECT_TRUE(Ctrl->Repository_SetPagato(id, true, u"altro dispositivo"_s)->GetSuccess());
+        // ... so the store refuses the copy we read before it.
+        if (a_error) *a_error += u"modified meanwhile"_s;
+        return false;
+    };
+    TBookingRepositoryController ctrl(std::make_shared<TWrappingClientSide>([&] { return wrapped; }));
+    auto res = ctrl.ModificaPONelRepository_TrasformaInOccupazione(id);
+    ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+    EXPECT_EQ(wrapped->Updates, 2);
+    auto stored = Read(id);
+    EXPECT_EQ(stored->Stato(), TPOTipo_Enum::POTipo_Occupazione);
+    EXPECT_TRUE(stored->Pagato);  // the other writer's change survived
+}
+
+TEST_P(BookingRepositoryControllerTest, NoShowOnceThenNoSpotLeftOnThatDay) {
+    const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3), u"{A1}"_s));
+    auto res = Ctrl->UpdateBooking_Set_NoShow(id, u"{A1}"_s, u"andato via"_s, Day());
+    ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+    auto stored = Read(id);
+    ASSERT_TRUE(stored->NowShowList());
+    ASSERT_EQ(stored->NowShowList()->Count(), 1);
+    const auto* entry = stored->NowShowList()->LIST()->front().get();
+    EXPECT_EQ(entry->CellaId, u"{A1}"_s);
+    EXPECT_DOUBLE_EQ(entry->DataDa, Day());
+    EXPECT_DOUBLE_EQ(entry->DateTimeStart, Day());
+    EXPECT_EQ(entry->EventId.size(), 32);
+
+    auto again = Ctrl->UpdateBooking_Set_NoShow(id, u"{A1}"_s, u"andato via"_s, Day());
+    EXPECT_FALSE(again->GetSuccess());
+    EXPECT_EQ(again->GetErrorMessage(), u"Non è stato trovato il posto occupato."_s);
+    EXPECT_EQ(Read(id)->NowShowList()->Count(), 1);
+}
+
+TEST_P(BookingRepositoryControllerTest, AnUnknownBookingGivesTheNotFoundMessage) {
+    const QString unknown = IsServer() ? u"987654"_s : u"{0B6C2A8E-1111-4A55-9D2B-6A5D1C4E7F00}"_s;
+    auto res = Ctrl->UpdateBooking_Set_NoShow(unknown, u"{A1}"_s, QString(), Day());
+    EXPECT_FALSE(res->GetSuccess());
+    EXPECT_TRUE(res->GetErrorMessage().startsWith(
+        u"Si è verificato un errore e non è stato possibile registrare il posto come libero.\nScheda prenotazione non trovata."_s));
+    EXPECT_FALSE(res->CanTakeSavedBookingOwnership());
+    EXPECT_FALSE(Ctrl->ModificaPONelRepository_Set_CheckOut(unknown)->GetSuccess());
+    EXPECT_EQ(MessageOf([&] { (void)Ctrl->ModificaPONelRepository_Set_CheckOut(QString()); }),
+              u"Argument is null: BookingID."_s);
+    EXPECT_EQ(MessageOf([&] { (void)Ctrl->UpdateBooking_Set_NoShow(unknown, u"{A1}"_s, QString(), 0); }),
+              u"Argument is null: ObservedDate."_s);
+}
+
+TEST_P(BookingRepositoryControllerTest, EndOfDayBatchRecordsEachOutcome) {
+    const QString a = Store(Booking(u"A"_s, D(7, 1), D(7, 3)));
+    const QString b = Store(Booking(u"B"_s, D(7, 2), D(7, 4)));
+    ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(a)->GetSuccess());
+    ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(b)->GetSuccess());
+    const QString unknown = IsServer() ? u"987654"_s : u"{0B6C2A8E-1111-4A55-9D2B-6A5D1C4E7F00}"_s;
+
+    TBookingActionMessage msg;
+    msg.ApplyCheckAction(TCheckAction::caAction_SetPayed_and_CheckOut);
+    msg.BookingIDs_Add({a, b, unknown});
+    ASSERT_TRUE(Ctrl->ExecuteBookingActionMessage(&msg));
+    EXPECT_EQ(msg.Result_GetInsertedOrUpdatedBookingsCount(), 2);
+    EXPECT_EQ(msg.GetErrorBookingsIDs(), QStringList{unknown});
+    for (const QString& id : {a, b}) {
+        auto stored = Read(id);
+        EXPECT_EQ(stored->Stato(), TPOTipo_Enum::POTipo_Occupazione_Terminata);
+        EXPECT_TRUE(stored->Pagato);
+    }
+
+    TBookingActionMessage del;
+    del.ApplyCheckAction(TCheckAction::caAction_DeleteBooking);
+    del.BookingID_Add(a);
+    ASSERT_TRUE(Ctrl->ExecuteBookingActionMessage(&del));
+    EXPECT_EQ(del.GetDeletedBookingsIDs(), QStringList{a});
+    EXPECT_FALSE(Read(a));
+    EXPECT_TRUE(Read(b));
+
+    TBookingActionMessage empty;
+    EXPECT_FALSE(Ctrl->ExecuteBookingActionMessage(&empty));
+    EXPECT_FALSE(Ctrl->ExecuteBookingActionMessage(nullptr));
+}
+
+TEST_P(BookingRepositoryControllerTest, SpotMoveIsMarkedDoneOnce) {
+    auto booking = Booking(u"C1"_s, D(7, 1), D(7, 3));
+    auto move = std::make_unique<TBooking_Spot_Displacement>();
+    move->SpostamentoNum = 1;
+    move->Da_SpotId = u"{A1}"_s;
+    move->A_SpotId = u"{A2}"_s;
+    booking->SpotDisplacementList_CreateIfNecessary()->Add(std::move(move));
+    const QString id = Store(std::move(booking));
+    EXPECT_FALSE(Ctrl->ModificaPONelRepository_SpotDisplacement_Done(id, 7)->GetSuccess());
+    ASSERT_TRUE(Ctrl->ModificaPONelRepository_SpotDisplacement_Done(id, 1)->GetSuccess());
+    auto stored = Read(id);
+    ASSERT_TRUE(stored->SpotDisplacementList());
+    EXPECT_TRUE(stored->SpotDisplacementList()->Find(1)->Hide);
+    EXPECT_FALSE(Ctrl->ModificaPONelRepository_SpotDisplacement_Done(id, 1)->GetSuccess());
+}
+
+TEST_P(BookingRepositoryControllerTest, DeleteTellsTheBeachViewAndTheCache) {
+    QStringList deleted;
+    TBookingRepositoryController_BeachViewHooks::Set(nullptr, [&](const QString& a_id) { deleted << a_id; });
+    const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3)));
+    ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
+    QString error;
+    EXPECT_TRUE(Ctrl->Repository_Delete(id, error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(deleted, QStringList{id});
+    EXPECT_FALSE(GetBookingCacheInRAM().GetCopy_by_IdString(id));
+    EXPECT_FALSE(Read(id));
+    TBookingRepositoryController_BeachViewHooks::Set(nullptr, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLocations, BookingRepositoryControllerTest,
+                         ::testing::Values(TLocation::Embedded, TLocation::Server), data_location_test::LocationName);
+
+// ---- retries and ownership, against a scripted repository
+
+class TScriptedRepository final : public TDelegatingRepository {
+public:
+    TScriptedRepository() : TDelegatingRepository(nullptr) {}
+    bool Insert(TPrenotazione*, int32_t a_attempt, TSaveBookingCollision* a_c, QString* a_e) override {
+        Attempts << a_attempt;
+        return Answer(a_c, a_e);
+    }
+    bool Update(TPrenotazione*, int32_t a_attempt, TSaveBookingCollision* a_c, QString* a_e) override {
+        Attempts << a_attempt;
+        return Answer(a_c, a_e);
+    }
+    bool Answer(TSaveBookingCollision* a_c, QString* a_e) {
+        const bool ok = Attempts.size() == SucceedAt;
+        if (!ok && WithCollisions && a_c) {
+            auto item = std::make_unique<TSaveBookingCollisionItem>();
+            item->BookingId = u"{OTHER}"_s;
+            item->SpotId = u"{A1}"_s;
+            item->Date = D(7, 1);
+            a_c->CollisionList()->Add(std::move(item));
+        }
+        if (!ok && a_e) *a_e += QString(u"try %1;"_s).arg(Attempts.size());
+        return ok;
+    }
+    QList<int32_t> Attempts;
+    int SucceedAt = -1;
+    bool WithCollisions = false;
+};
+
+struct RetryCase {
+    bool Update;
+    int MaxRetries;
+    bool WithCollisions;
+    int SucceedAt;
+    int ExpectedAttempts;
+    bool ExpectedSuccess;
+};
+
+class BookingSaveRetriesTest : public ::testing::TestWithParam<RetryCase> {};
+
+TEST_P(BookingSaveRetriesTest, TriesAsManyTimesAsItShould) {
+    const RetryCase c = GetParam();
+    auto repo = std::make_shared<TScriptedRepository>();
+    repo->WithCollisions = c.WithCollisions;
+    repo->SucceedAt = c.SucceedAt;
+    TBookingRepositoryController ctrl(std::make_shared<TWrappingClientSide>([&] { return repo; }));
+    auto builder = ctrl.CreateSaveBookingParamsBuilder();
+    auto booking = Booking(u"C1"_s, D(7, 1), D(7, 3));
+    booking->Id = u"{B1}"_s;
+    builder->SetBookingTakeOwnership(std::move(booking));
+    builder->SetMaxRetries(c.MaxRetries);
+    auto res = c.Update ? ctrl.UpdateBooking(builder->Build()) : ctrl.SaveBooking(builder->Build());
+    EXPECT_EQ(repo->Attempts.size(), c.ExpectedAttempts);
+    for (int i = 0; i < repo->Attempts.size(); ++i) EXPECT_EQ(repo->Attempts[i], i + 1);
+    EXPECT_EQ(res->GetSuccess(), c.ExpectedSuccess);
+    if (!c.ExpectedSuccess) {
+        EXPECT_TRUE(res->GetErrorMessage().startsWith(u"try 1;"_s));  // every attempt's text is kept
+        EXPECT_EQ(res->HasCollisions(), c.WithCollisions);
+        if (c.WithCollisions) {
+            EXPECT_EQ(res->GetCollisionDescriptionRef()->CollisionList()->Count(), 1);  // the last attempt's only
+            EXPECT_FALSE(res->GetCollisionDescriptionMessageText().isEmpty());
+        }
+    }
+    EXPECT_TRUE(res->CanTakeSavedBookingOwnership());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookingSaveRetriesTest,
+    ::testing::Values(RetryCase{false, 0, false, -1, 2, false},  // 0 becomes two tries
+                      RetryCase{false, 5, true, -1, 5, false},   // collisions do not stop a save's retries
+                      RetryCase{false, 3, false, 2, 2, true},    // the second try succeeds
+                      RetryCase{true, 3, true, -1, 1, false},    // an update refused with collisions stops at once
+                      RetryCase{true, 3, false, 3, 3, true}));   // one refused without collisions is retried
+
+TEST(BookingSaveParamsTest, OwnershipIsHandedOverOnceAndNeverForALentBooking) {
+    TBookingRepositoryController ctrl(std::make_shared<TWrappingClientSide>([] { return nullptr; }));
+    auto owned = ctrl.CreateSaveBookingParamsBuilder();
+    owned->SetBookingTakeOwnership(Booking(u"C1"_s, D(7, 1), D(7, 3)));
+    auto params = owned->Build();
+    EXPECT_EQ(MessageOf([&] { (void)owned->Build(); }), u"[TSaveBookingParamsBuilder] Build method already called."_s);
+    EXPECT_TRUE(params->CanTakeBookingOwnership());
+    EXPECT_TRUE(params->GetBookingTakeOwnership());
+    EXPECT_EQ(MessageOf([&] { (void)params->GetBookingTakeOwnership(); }), u"Booking ownership already taken."_s);
+
+    auto lent = Booking(u"C2"_s, D(7, 1), D(7, 3));
+    auto refBuilder = ctrl.CreateSaveBookingParamsBuilder();
+    refBuilder->SetBookingRef(lent.get());
+    auto refParams = refBuilder->Build();
+    EXPECT_FALSE(refParams->CanTakeBookingOwnership());
+    EXPECT_EQ(refParams->GetBookingRef(), lent.get());
+    EXPECT_EQ(MessageOf([&] { (void)refParams->GetBookingTakeOwnership(); }), u"Booking is not owned."_s);
+
+    auto repo = std::make_shared<TScriptedRepository>();
+    TBookingRepositoryController failing(std::make_shared<TWrappingClientSide>([&] { return repo; }));
+    auto res = failing.SaveBooking(refParams);
+    EXPECT_FALSE(res->GetSuccess());
+    EXPECT_FALSE(res->CanTakeSavedBookingOwnership());
+    EXPECT_EQ(res->GetSavedBookingRef(), lent.get());
+    EXPECT_EQ(MessageOf([&] { (void)res->GetSavedBookingTakeOwnership(); }), u"Booking is not owned."_s);
+    EXPECT_TRUE(res->GetCollisionDescriptionTakeOwnership());
+    EXPECT_EQ(MessageOf([&] { (void)res->GetCollisionDescriptionRef(); }),
+              u"BookingCollisions ownership already taken."_s);
+
+    auto empty = ctrl.CreateSaveBookingParamsBuilder();
+    EXPECT_EQ(MessageOf([&] { (void)empty->Build(); }), u"[TSaveBookingParams] Argument is null: Booking."_s);
+    EXPECT_EQ(MessageOf([&] { empty->SetBookingRef(nullptr); }),
+              u"[TSaveBookingParamsBuilder] SetBookingRef() Argument is null: Booking."_s);
+    EXPECT_EQ(MessageOf([&] { (void)ctrl.SaveBooking(nullptr); }),
+              u"[TBookingRepositoryController] Argument is null: SaveBookingParams."_s);
+    EXPECT_EQ(MessageOf([&] { (void)CreateSaveBookingResult(true, QString(), nullptr, nullptr); }),
+              u"[TSaveBookingResult] Argument is null: SavedBooking."_s);
+    EXPECT_EQ(MessageOf([] { TBookingRepositoryController c(nullptr); }),
+              u"[TBookingRepositoryController] Argument is null: Repository."_s);
+}
+
+TEST(BookingNoShowTest, TwoPositionsOnTheDayGiveTwoEntriesAndOneEvent) {
+    auto booking = Booking(u"C1"_s, D(7, 1), D(7, 5), u"{A1}"_s);
+    auto second = std::make_unique<TPosizioneSullaSpiaggia>();
+    second->CellaId = u"{A1}"_s;
+    second->SpiaggiaId = u"{S1}"_s;
+    second->DataDa = D(7, 2);
+    second->DataA = D(7, 3);
+    booking->PosizioniSullaSpiaggia()->Add(std::move(second));
+    TClock::SetFixedNow(D(7, 2) + 0.5);
+    auto items = TBookingRepositorySetNoShowHelper::SetNoShow_CreateNoShowItems(booking.get(), u"{A1}"_s, u"x"_s, D(7, 2));
+    TClock::SetFixedNow(0);
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->Count(), 2);
+    EXPECT_TRUE(items->ObservedDateIsToday());
+    const auto entries = booking->NowShowList()->LIST();
+    ASSERT_EQ(entries->size(), 2u);
+    EXPECT_EQ((*entries)[0]->EventId, (*entries)[1]->EventId);
+    EXPECT_DOUBLE_EQ((*entries)[0]->DateTimeStart, D(7, 2) + 0.5);  // today: from the moment of registration
+    EXPECT_NEAR((*entries)[0]->DateTimeEnd, D(7, 3), 1.0 / 86400000.0 * 1.5);
+    auto event = TBookingRepositorySetNoShowHelper::SetNowShow_CreateHistoryEvent(u"id"_s, u"{A1}"_s, u"x"_s, items.get());
+    auto jo = TJSONObject::ParseJSONObject(event->DataJSON);
+    ASSERT_TRUE(jo);
+    EXPECT_EQ(jo->GetArray(u"spots"_s)->Count(), 2);
+    EXPECT_TRUE(event->DataJSON.startsWith(u"{\"spots\":[{\"bookingSpotNum\":"_s));
+    EXPECT_EQ(TBookingRepositorySetNoShowHelper::GetErrorMessage_BookingNotFound(u"x"_s, QString()),
+              u"Si è verificato un errore e non è stato possibile registrare il posto come libero.\n"
+              u"Scheda prenotazione non trovata."_s);
+    EXPECT_TRUE(TBookingRepositorySetNoShowHelper::GetErrorMessage_BookingNotFound(u"x"_s, u"E"_s)
+                    .endsWith(u"\n\nInformazioni per il supporto tecnico:\nE"_s));
+}
+
+}  // namespace
