@@ -18,20 +18,24 @@
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Modelli/BeachView_CmdQueueItems_Unit.h"
+#include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/BeachView_ZoomViewport_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TCalvexa_Unit.h"
-#include "TDBRec_PO_SelectArgs_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -110,16 +114,6 @@ public:
     std::function<void()> FFn;
 };
 
-std::unique_ptr<TElencoDi_Prenotazione> FetchEmbedded(TDateTime a_da, TDateTime a_a, QString& a_err) {
-    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
-    args->FDataOraDa = a_da;
-    args->FDataOraA = a_a + 0.99999;
-    TBooking_RepositoryEmbedded rep;
-    auto list = rep.SelectMany(std::move(args));
-    if (!list) a_err = u"La lettura prenotazioni non ha restituito un risultato."_s;
-    return list;
-}
-
 bool PuoModificarePrenotazioni_Operatore() {
     TPassword_Controller* pc = TPassword_Controller::Instance();
     if (!pc || !pc->UltimoAccesso_Valido()) return false;
@@ -148,12 +142,13 @@ QString DataBreve(TDateTime a_d) { return FormatDateTime(u"dd/mm/yyyy"_s, a_d); 
 // ---------------------------------------------------------------------------------------------
 TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     : QWidget(a_parent), FDip(std::move(a_dip)), FVivo(std::make_shared<bool>(true)) {
-    if (!FDip.Fetch) FDip.Fetch = FetchEmbedded;
     if (!FDip.CmdQueue) FDip.CmdQueue = TCmdQueueController::Instance();
     if (!FDip.PuoModificarePrenotazioni) FDip.PuoModificarePrenotazioni = PuoModificarePrenotazioni_Operatore;
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
-        FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->Topologia();
-    FTopologyModel_Weak = FDip.Topologia;
+        FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
+    FTopologia = FDip.Topologia;
+    FTopologyModel_Weak = FTopologia.get();
+    TBeachView_Lettura::InstallaHooks();
     FormCreate();
     Abbonamenti_Crea();
 }
@@ -387,6 +382,8 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     if (!FVivo) return;
     *FVivo = false;
     Abbonamenti_Rimuovi();
+    // A reading still running ends on its own thread; its result is dropped with the controller.
+    if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
     FLetturaStatoSpiaggia_Controller.reset();
     FVivo.reset();
 }
@@ -486,41 +483,57 @@ void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTim
 void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Avvia(const QString& a_motivo) {
     RichiedeMainThread("LetturaStatoSpiaggia_Avvia");
     if (FOsservatoDa <= 0) return;
-    TBeachView_RichiestaLettura req;
-    TBeachView_FinestraLettura::Calcola(FOsservatoDa, FOsservatoA, req.LetturaDa, req.LetturaA);
-    req.OsservatoDa = FOsservatoDa;
-    req.OsservatoA = FOsservatoA;
-    req.Porzione = FOsservatoPorzione;
-    req.Motivo = a_motivo;
-    if (!FLetturaStatoSpiaggia_Controller)
-        FLetturaStatoSpiaggia_Controller = std::make_unique<TBeachView_LetturaController>(
-            FDip.Fetch, [this](std::shared_ptr<TBeachView_ReadResult_Periodo> r) { LetturaStatoSpiaggia_OnDataReceived(std::move(r)); });
+    std::unique_ptr<TPeriodoDiOsservazione> periodo = TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione);
+    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = TBeachView_Lettura::FiltroLettura_PerPeriodo(periodo.get());
+    if (!FLetturaStatoSpiaggia_Controller) {
+        FLetturaStatoSpiaggia_Controller = std::make_unique<TLetturaStatoSpiaggia_Controller>(u"BeachView"_s);
+        FLetturaStatoSpiaggia_Controller->SetOnDataReceivedProc(
+            [this](std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> r) { LetturaStatoSpiaggia_OnDataReceived(std::move(r)); });
+    }
     FLetturaStatoSpiaggia_InCorso = true;
     LetturaInCorso_MostraUI();
     // A reading already running keeps this one as the next: it is read as soon as that ends.
-    (void)FLetturaStatoSpiaggia_Controller->Avvia(req);
+    QString errore;
+    bool accodata = false;
+    if (!FLetturaStatoSpiaggia_Controller->AvviaLetturaDelloStatoSpiaggaNelPeriodo(
+            u"Vista Spiaggia"_s, std::move(filtro), std::move(periodo), FTopologia, errore, &accodata)) {
+        Log(u"[BeachView] "_s + errore + u" ("_s + a_motivo + u")"_s);
+        FLetturaStatoSpiaggia_InCorso = false;
+        LetturaInCorso_NascondiUI();
+    }
 }
 
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TBeachView_ReadResult_Periodo> a_res) {
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_res) {
     {
         std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
-        FReadBookingsState_LastRead_Success = a_res && a_res->FLetturaOK;
+        // A reading that lost its bookings list (the database refused the query) failed.
+        FReadBookingsState_LastRead_Success = a_res && a_res->LetturaOK() && a_res->POList();
         ++FReadBookingsState_ReadCount;
         if (FReadBookingsState_LastRead_Success) ++FReadBookingsState_ReadOKCount;
         else ++FReadBookingsState_ReadErrorCount;
         if (!a_res) FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non ha restituito un risultato."_s;
-        else if (a_res->FLetturaOK) FReadBookingsState_LastRead_ErrorMessage.clear();
-        else if (!a_res->FMessaggioErrore.isEmpty())
-            FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. "_s + a_res->FMessaggioErrore;
+        else if (FReadBookingsState_LastRead_Success) FReadBookingsState_LastRead_ErrorMessage.clear();
+        else if (!a_res->MessaggioDiErrore().isEmpty())
+            FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. "_s + a_res->MessaggioDiErrore();
         else FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. Errore non disponibile."_s;
-        if (FReadBookingsState_LastRead_Success) TBeachView_SharedState::Instance()->DataFromRep_Set(a_res, true);
+        if (FReadBookingsState_LastRead_Success) {
+            const int32_t celle = FTopologyModel_Weak ? FTopologyModel_Weak->NumeroTotaleDiCelle(QStringList()) : 0;
+            TBeachView_SharedState::Instance()->DataFromRep_Set(
+                std::make_shared<TBeachView_ReadResult_Lettura>(std::move(a_res), celle), true);
+        } else if (a_res) {
+            a_res->PrimaDiChiamareFree();
+        }
     }
     TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
 }
 
 void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
-    FLetturaStatoSpiaggia_InCorso = FLetturaStatoSpiaggia_Controller && FLetturaStatoSpiaggia_Controller->InCorso();
-    if (!FLetturaStatoSpiaggia_InCorso) LetturaInCorso_NascondiUI();
+    // A newer reading asked meanwhile runs now: the map waits for it, the newest state.
+    FLetturaStatoSpiaggia_InCorso = FLetturaStatoSpiaggia_Controller &&
+                                    (FLetturaStatoSpiaggia_Controller->IsWaiting() ||
+                                     FLetturaStatoSpiaggia_Controller->HasQueuedReading());
+    if (FLetturaStatoSpiaggia_InCorso) return;
+    LetturaInCorso_NascondiUI();
     std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
     if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
         ImageViewer1->show();
@@ -593,8 +606,10 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     }
     if (res && !res->FLetturaOK) return;  // the previous picture stays
     ++FDisegnaCount;
-    auto* rp = dynamic_cast<TBeachView_ReadResult_Periodo*>(res.get());
-    const TPeriodoDiOsservazione* periodo = rp ? rp->PeriodoDisegno() : nullptr;
+    // Bookings changed from another thread (a save) wait until this drawing has read them.
+    std::unique_lock<std::recursive_mutex> bookingsLock;
+    if (res) bookingsLock = std::unique_lock<std::recursive_mutex>(res->BookingsLock());
+    const TPeriodoDiOsservazione* periodo = res ? res->PeriodoDisegno() : nullptr;
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
     const bool alta = FDisegnoInfo->FCfg->FAltaQualita;
     if (FBitmap.isNull() || FBitmapPreparataPerSpiaggiaId != FSpiaggiaId || FLast_DrawBitmap_AltaQualita != alta) {
@@ -611,7 +626,8 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     QElapsedTimer t;
     t.start();
     (void)drawer->DisegnaSpiaggia(FDisegnoInfo.get(), periodo, res ? res->StatoCelle() : nullptr,
-                                  res ? res->FBookings.get() : nullptr, spiaggia, &FBitmap);
+                                  res ? res->Bookings() : nullptr, spiaggia, &FBitmap, res ? res->GiorniLiberi() : nullptr);
+    if (bookingsLock.owns_lock()) bookingsLock.unlock();
     FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = barra;
     ss->SpotDisplacement_DrawInfo_Set(drawer->SpotDisplacement_DrawList_GetTakeOwnership());
     *FDisegno_QuickStat = drawer->QuickStats();
@@ -910,15 +926,7 @@ void TForm_StatoSpiaggia::RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPr
                     Messaggio(u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
                     break;
                 }
-                QString esito;
-                bool ok = false;
-                {
-                    std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
-                    if (FDip.AnnullaPrenotazione) ok = FDip.AnnullaPrenotazione(a_msg.FPOId, esito);
-                    else esito = u"L'annullamento delle prenotazioni non è disponibile in questa versione."_s;
-                }
-                Messaggio(ok ? (esito.isEmpty() ? u"Prenotazione annullata."_s : esito)
-                             : (esito.isEmpty() ? u"La prenotazione non è stata modificata."_s : esito));
+                Messaggio(AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId));
                 LetturaStatoSpiaggia_Avvia(u"MSG_ELIMINA_PO"_s);
                 break;
             }
@@ -935,6 +943,24 @@ void TForm_StatoSpiaggia::RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPr
     }
 }
 
+// Under the reading monitor, so that it cannot interleave with the hand-over of a reading.
+QString TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId) {
+    if (a_bookingId.isEmpty()) return u"Nessuna prenotazione indicata."_s;
+    std::shared_ptr<ISaveBookingResult> esito;
+    {
+        std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+        esito = AppServices().CreateBookingRepositoryController()->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(
+            a_bookingId);
+    }
+    Log(u"[BeachView] Command: Delete booking."_s);
+    if (!esito) return u"La prenotazione non è stata modificata."_s;
+    if (!esito->GetSuccess())
+        return esito->GetErrorMessage().isEmpty() ? u"La prenotazione non è stata modificata."_s : esito->GetErrorMessage();
+    const TPrenotazione* salvata = esito->GetSavedBookingRef();
+    if (salvata && salvata->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata) return u"Occupazione terminata."_s;
+    return u"Prenotazione annullata."_s;
+}
+
 // One booking request over the observed days, when they are free for every selected spot.
 void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
     const QStringList sel = CelleSelezionate();
@@ -947,7 +973,7 @@ void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
         std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
         int32_t token = 0;
         auto res = TBeachView_SharedState::Instance()->DataFromRep_StartUse(u"[BeachView] AddBooking"_s, token);
-        auto* rp = dynamic_cast<TBeachView_ReadResult_Periodo*>(res.get());
+        auto* rp = dynamic_cast<TBeachView_ReadResult_Lettura*>(res.get());
         if (!rp || !rp->FLetturaOK || !rp->Occupazione()) {
             TBeachView_SharedState::Instance()->DataFromRep_EndUse(token);
             return;

@@ -18,7 +18,6 @@
 
 #include "DateTimeCore_Unit.h"
 #include "IView_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
 class QLabel;
@@ -31,6 +30,8 @@ class TCmdQueueItemMessage;
 class TDisegnaInfo;
 class TDisegnaSpiaggia_QuickStats;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
+class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
+class TLetturaStatoSpiaggia_Controller;
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
 class TSpiaggia;
 class TTopologia;
@@ -67,13 +68,12 @@ public:
     };
 
     // What the window needs from the rest of the program; every member has a default.
+    // The bookings are read through the beach-state reading and changed through the booking
+    // repository controller, both on the configured data location.
     struct TDipendenze {
-        TBeachView_LetturaController::TFetchFn Fetch;  // default: the embedded bookings database
-        TTopologia* Topologia = nullptr;               // default: the loaded project's
+        std::shared_ptr<const TTopologia> Topologia;   // default: the loaded project's
         TCmdQueueController* CmdQueue = nullptr;       // default: the process-wide queue
         std::function<bool()> PuoModificarePrenotazioni;  // default: the logged-in operator's rights
-        // Cancels a booking or ends its occupation; false with the reason when nothing changed.
-        std::function<bool(const QString& a_bookingId, QString& a_esito)> AnnullaPrenotazione;
         // Opens the add-booking view for the request (later screens); default: a message.
         std::function<void(const TStatoSpiaggia_RichiestaPrenotazione&)> ApriAggiungiPrenotazione;
         std::function<void(const QString& a_testo)> MostraMessaggio;  // default: the dialog service
@@ -125,6 +125,7 @@ public:
     TDateTime OsservatoDa() const { return FOsservatoDa; }
     TDateTime OsservatoA() const { return FOsservatoA; }
     bool LetturaInCorso() const { return FLetturaStatoSpiaggia_InCorso; }
+    int64_t LettureFallite() const { return FReadBookingsState_ReadErrorCount; }
     int64_t LettureOK() const { return FReadBookingsState_ReadOKCount; }
     int64_t Letture() const { return FReadBookingsState_ReadCount; }
     QString UltimoErroreLettura() const { return FReadBookingsState_LastRead_ErrorMessage; }
@@ -142,7 +143,7 @@ private:
     void FormCreate();
     void Abbonamenti_Crea();
     void Abbonamenti_Rimuovi();
-    void LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TBeachView_ReadResult_Periodo> a_res);
+    void LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_res);
     void LetturaStatoSpiaggia_RisultatoDisponibile();
     void LetturaInCorso_MostraUI();
     void LetturaInCorso_NascondiUI();
@@ -161,6 +162,8 @@ private:
     bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd);
     void RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
+    // The outcome shown to the operator.
+    QString AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
     void Messaggio(const QString& a_testo);
     void Log(const QString& a_line);
     void RichiedeMainThread(const char* a_where) const;
@@ -171,7 +174,8 @@ private:
     TViewAperta_Enum FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
     int32_t FDisegnaCount = 0;
     int32_t FUIDisableCount = 0;
-    TTopologia* FTopologyModel_Weak = nullptr;
+    std::shared_ptr<const TTopologia> FTopologia;  // kept alive for a reading that runs on
+    const TTopologia* FTopologyModel_Weak = nullptr;
     QString FSpiaggiaId;
     QString FBitmapPreparataPerSpiaggiaId;
     bool FLast_DrawBitmap_AltaQualita = false;
@@ -182,7 +186,7 @@ private:
     TSingoloGiorno_Porzione_Enum FOsservatoPorzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
 
     std::recursive_mutex FLetturaStatoSpiaggia_Lock;
-    std::unique_ptr<TBeachView_LetturaController> FLetturaStatoSpiaggia_Controller;
+    std::unique_ptr<TLetturaStatoSpiaggia_Controller> FLetturaStatoSpiaggia_Controller;
     bool FLetturaStatoSpiaggia_InCorso = false;
     bool FReadBookingsState_LastRead_Success = false;
     int64_t FReadBookingsState_ReadCount = 0, FReadBookingsState_ReadOKCount = 0, FReadBookingsState_ReadErrorCount = 0;

@@ -8,17 +8,23 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../../core/Data/BookingDbTestSupport.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
@@ -36,17 +42,21 @@ namespace {
 const TDateTime kOggi = EncodeDate(2024, 7, 10);
 
 std::unique_ptr<TPrenotazione> Booking(const QString& a_id, TDateTime a_da, TDateTime a_a, const QString& a_cella) {
-    auto b = std::make_unique<TPrenotazione>();
+    auto b = booking_db_test::Booking(a_id, a_da, a_a, a_cella);
     b->Id = a_id;
-    b->ImpostaPermanenza(a_da, true, a_a, true);
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-    b->TotaleAdulti = 2;
-    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-    p->CellaId = a_cella;
-    p->DataDa = a_da;
-    p->DataA = a_a;
-    b->PosizioniSullaSpiaggia()->Add(std::move(p));
     return b;
+}
+
+// A state read for the day, as the reading thread leaves it.
+std::shared_ptr<TBeachView_ReadResult_Lettura> StatoLetto(TDateTime a_giorno, std::unique_ptr<TElencoDi_Prenotazione> a_list,
+                                                         std::shared_ptr<const TTopologia> a_topologia) {
+    TPeriodoDiOsservazione_PiuGiorni letto(a_giorno, true, a_giorno + 30, true);
+    auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(a_list), nullptr);
+    r->SetTopologia(a_topologia);
+    TPeriodoDiOsservazione_SingoloGiorno disegno(a_giorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    r->GeneraStatoOccupazione(&disegno, 0);
+    r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
+    return std::make_shared<TBeachView_ReadResult_Lettura>(r, 0);
 }
 
 int Occupati(const TDisegnaSpiaggia_QuickStats& q) {
@@ -66,7 +76,7 @@ protected:
         calvexa_test::EnsureApp();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, FDocs.Bundle()));
+        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
         ASSERT_GT(FTopologia->Spiagge()->Count(), 0);
@@ -78,17 +88,13 @@ protected:
         ASSERT_GE(FOmbrelloni.size(), 6);
         // Three umbrellas booked today, one of them also tomorrow; one more booked only next week.
         FOccupati = {FOmbrelloni[0], FOmbrelloni[2], FOmbrelloni[4]};
-        FDip.Topologia = FTopologia.get();
+        FDip.Topologia = FTopologia;
         FDip.CmdQueue = &FQueue;
-        FDip.Fetch = [this](TDateTime, TDateTime, QString&) {
-            ++FFetches;
-            auto l = std::make_unique<TElencoDi_Prenotazione>();
-            l->Add(Booking(u"{B1}"_s, kOggi, kOggi, FOccupati[0]));
-            l->Add(Booking(u"{B2}"_s, kOggi, kOggi + 1, FOccupati[1]));
-            l->Add(Booking(u"{B3}"_s, kOggi - 2, kOggi + 3, FOccupati[2]));
-            l->Add(Booking(u"{B4}"_s, kOggi + 7, kOggi + 8, FOmbrelloni[1]));
-            return l;
-        };
+        // The bookings live in the embedded database of the test.
+        Salva(u"B1"_s, kOggi, kOggi, FOccupati[0]);
+        Salva(u"B2"_s, kOggi, kOggi + 1, FOccupati[1]);
+        Salva(u"B3"_s, kOggi - 2, kOggi + 3, FOccupati[2]);
+        Salva(u"B4"_s, kOggi + 7, kOggi + 8, FOmbrelloni[1]);
         FDip.MostraMessaggio = [this](const QString& t) { FMessaggi << t; };
         FDip.ApriAggiungiPrenotazione = [this](const TStatoSpiaggia_RichiestaPrenotazione& r) { FRichieste.push_back(r); };
     }
@@ -96,6 +102,23 @@ protected:
         FForm.reset();
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TClock::SetFixedNow(0);
+    }
+
+    // Stores a booking (its code a_codice) and keeps its id under that code.
+    void Salva(const QString& a_codice, TDateTime a_da, TDateTime a_a, const QString& a_cella) {
+        auto ctrl = AppServices().CreateBookingRepositoryController();
+        auto builder = ctrl->CreateSaveBookingParamsBuilder();
+        auto b = booking_db_test::Booking(a_codice, a_da, a_a, a_cella);
+        b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FTopologia->Spiagge()->List().front()->Id;
+        builder->SetBookingTakeOwnership(std::move(b));
+        auto res = ctrl->SaveBooking(builder->Build());
+        ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+        FIds.insert(a_codice, res->GetSavedBookingRef()->Id);
+    }
+    TPOTipo_Enum StatoNelDb(const QString& a_codice) {
+        QString err;
+        auto b = AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(FIds.value(a_codice), err);
+        return b ? b->Stato() : TPOTipo_Enum(-1);
     }
 
     TForm_StatoSpiaggia* Apri() {
@@ -124,15 +147,15 @@ protected:
         TMessageManager::DefaultManager().SendMessage(nullptr, m);
     }
 
-    topologia_test::TCartellaDocumenti FDocs;
-    std::unique_ptr<TTopologia> FTopologia;
+    booking_db_test::TBookingDbFixture FDb;
+    std::shared_ptr<TTopologia> FTopologia;
+    QHash<QString, QString> FIds;
     QStringList FOmbrelloni, FOccupati;
     TCmdQueueController FQueue{TCmdQueueController::TThreadMode::ManualTicks};
     TForm_StatoSpiaggia::TDipendenze FDip;
     std::unique_ptr<TForm_StatoSpiaggia> FForm;
     QStringList FMessaggi;
     std::vector<TStatoSpiaggia_RichiestaPrenotazione> FRichieste;
-    std::atomic<int> FFetches{0};
 };
 
 }  // namespace
@@ -160,16 +183,36 @@ TEST_F(StatoSpiaggiaWindowTest, ReadingFinishesAndTheDrawnCountsMatchTheOccupanc
 }
 
 TEST_F(StatoSpiaggiaWindowTest, FailedReadingShowsItsErrorInTheReadingBar) {
-    FDip.Fetch = [](TDateTime, TDateTime, QString& err) -> std::unique_ptr<TElencoDi_Prenotazione> {
-        err = u"database locked"_s;
-        return nullptr;
-    };
+    // A database without its bookings table: the reading fails with the database's message.
+    db_test::Open(FDb.DbFile())->ExecSQL(u"DROP TABLE PO"_s);
     FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
     FForm->show();
     FForm->PreparaPerAnimazioneDiIngresso({});
     ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Letture() >= 1 && !FForm->TestoLettura().contains(u"Lettura"_s); }, 20000));
-    EXPECT_EQ(FForm->TestoLettura(), u"La lettura prenotazioni non è riuscita. database locked Verificare la connessione di rete, "
-                                     u"oppure riavviare il Server."_s);
+    EXPECT_EQ(FForm->LettureFallite(), 1);
+    const QString testo = FForm->TestoLettura();
+    EXPECT_TRUE(testo.startsWith(u"La lettura prenotazioni non è riuscita. "_s)) << testo;
+    EXPECT_TRUE(testo.endsWith(u" Verificare la connessione di rete, oppure riavviare il Server."_s)) << testo;
+}
+
+// Readings asked while one runs are not lost: the window ends on the newest, and draws it.
+TEST_F(StatoSpiaggiaWindowTest, AReadingAskedWhileOneRunsIsReadNextAndTheNewestIsShown) {
+    TForm_StatoSpiaggia* w = Apri();
+    const int64_t prima = w->Letture();
+    w->PeriodoDiOsservazione_Applica(kOggi + 7, kOggi + 7, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"a"_s);
+    ASSERT_TRUE(w->LetturaInCorso());
+    w->PeriodoDiOsservazione_Applica(kOggi + 1, kOggi + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"b"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() >= prima + 2 && !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    EXPECT_FALSE(w->LetturaInCorso());
+    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(Occupati(*w->QuickStat()), 2);  // B2 and B3 hold their spots tomorrow
+    int32_t token = 0;
+    auto res = TBeachView_SharedState::Instance()->DataFromRep_StartUse(u"test"_s, token);
+    ASSERT_NE(res, nullptr);
+    ASSERT_NE(res->PeriodoDisegno(), nullptr);
+    EXPECT_EQ(DateOf(res->PeriodoDisegno()->Risolvi().DataOraDa), kOggi + 1);
+    TBeachView_SharedState::Instance()->DataFromRep_EndUse(token);
 }
 
 TEST_F(StatoSpiaggiaWindowTest, ZoomInAndOutKeepsTheSelectedSpotInView) {
@@ -237,25 +280,38 @@ TEST_F(StatoSpiaggiaWindowTest, ClicksSelectOneOrSeveralSpotsAndABookingRequestC
 
 TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShowsTheOutcome) {
     bool permesso = false;
-    QStringList annullate;
     FDip.PuoModificarePrenotazioni = [&] { return permesso; };
-    FDip.AnnullaPrenotazione = [&](const QString& id, QString& esito) {
-        annullate << id;
-        esito = u"Prenotazione annullata."_s;
-        return true;
-    };
     TForm_StatoSpiaggia* w = Apri();
-    const int fetchPrima = FFetches;
-    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, u"{B1}"_s);
-    EXPECT_TRUE(annullate.isEmpty());
-    EXPECT_EQ(FMessaggi, QStringList{u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s});
+    ASSERT_EQ(Occupati(*w->QuickStat()), 3);
+    const QString b1 = FIds.value(u"B1"_s);
 
+    // Without the right nothing changes and the operator is told so.
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
+    EXPECT_EQ(FMessaggi, QStringList{u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s});
+    EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum::POTipo_Prenotazione);
+    EXPECT_FALSE(w->LetturaInCorso());
+
+    // With it, through the booking repository controller: stored cancelled, shown, read again.
     permesso = true;
     FMessaggi.clear();
-    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, u"{B1}"_s);
-    EXPECT_EQ(annullate, QStringList{u"{B1}"_s});
+    const int64_t letture = w->Letture();
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
     EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione annullata."_s});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FFetches > fetchPrima && !w->LetturaInCorso(); }, 20000));
+    EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    EXPECT_EQ(Occupati(*w->QuickStat()), 2);
+    EXPECT_FALSE(w->QuickStat()->CelleOccupate().contains(FOccupati[0]));
+    // The copy kept for the views follows the save at once.
+    auto copia = TBeachView_SharedState::Instance()->GetBooking_Copy(b1);
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->Stato(), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+
+    // A booking that cannot be cancelled again is left as it is, and the operator told.
+    FMessaggi.clear();
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
+    EXPECT_EQ(FMessaggi, QStringList{u"La prenotazione non è stata modificata."_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
 }
 
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
@@ -337,11 +393,7 @@ TEST_F(StatoSpiaggiaWindowTest, AStateReadAfterASaveReplacesTheOneOnShow) {
     const int disegni = w->DisegniCount();
     auto l = std::make_unique<TElencoDi_Prenotazione>();
     for (int i = 0; i < 5; ++i) l->Add(Booking(QStringLiteral("{N%1}").arg(i), kOggi, kOggi, FOmbrelloni[i]));
-    TBeachView_RichiestaLettura req;
-    req.LetturaDa = kOggi;
-    req.LetturaA = kOggi + 30;
-    req.OsservatoDa = req.OsservatoA = kOggi;
-    TLetturaStatoSpiaggia_Sostituisci_Message m(TBeachView_ReadResult_Periodo::Crea(req, std::move(l)));
+    TLetturaStatoSpiaggia_Sostituisci_Message m(StatoLetto(kOggi, std::move(l), FTopologia));
     TMessageManager::DefaultManager().SendMessage(nullptr, m);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
     EXPECT_EQ(Occupati(*w->QuickStat()), 5);
