@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <atomic>
 
+#include "BeachView_Lettura_Unit.h"
+#include "BeachView_SharedState_Unit.h"
 #include "BookingRepositoryControllerSetNoShow_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
@@ -268,6 +270,25 @@ TEST_P(BookingRepositoryControllerTest, DeleteTellsTheBeachViewAndTheCache) {
     EXPECT_FALSE(GetBookingCacheInRAM().GetCopy_by_IdString(id));
     EXPECT_FALSE(Read(id));
     TBookingRepositoryController_BeachViewHooks::Set(nullptr, nullptr);
+}
+
+TEST_P(BookingRepositoryControllerTest, AnUpdateReachesTheBookingsOnShowInTheBeachView) {
+    const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3)));
+    TBeachView_RichiestaLettura request;
+    request.LetturaDa = request.OsservatoDa = D(7, 1);
+    request.LetturaA = request.OsservatoA = D(7, 3);
+    auto onShow = std::make_unique<TElencoDi_Prenotazione>();
+    onShow->Add(Read(id));
+    TBeachView_SharedState* shared = TBeachView_SharedState::Instance();
+    shared->DataFromRep_Set(TBeachView_ReadResult_Periodo::Crea(request, std::move(onShow)), false);
+    ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
+    auto shown = shared->GetBooking_Copy(id);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Stato(), TPOTipo_Enum::POTipo_Occupazione);
+    QString error;
+    ASSERT_TRUE(Ctrl->Repository_Delete(id, error));
+    EXPECT_FALSE(shared->GetBooking_Copy(id));
+    shared->DataFromRep_Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocations, BookingRepositoryControllerTest,
