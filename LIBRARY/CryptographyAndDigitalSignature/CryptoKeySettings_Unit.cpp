@@ -1,5 +1,7 @@
 #include "CryptoKeySettings_Unit.h"
 
+#include <QRegularExpression>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,17 +64,22 @@ const char16_t* const kDefaultSignedRecordKeys[kSignedRecordKeyCount] = {
     u"B7447AE012EE160D3F8B134ABABA70911E39DE72B67735D7A5DE61105CA6D8C3",
     u"F210E6C60C0D09A54B0979D663D927C0",
     u"1AEC8C64AB0627414A9AA2206B46F51E",
+    u"5D0C94E1A7B3468F2C19E8D07A6B3F24",
 };
 const char16_t* const kSignedRecordNames[kSignedRecordKeyCount] = {
     u"TClientDeviceAuth_ClientSide_File",   u"TServerGenericResponse",   u"TClientGenericRequest",
     u"TClientRequestData_ClientDeviceAuth", u"TServer_ClientDeviceAuth",
+    u"TAutorizzazioneDispositivo_FileJSON",
 };
-constexpr int kSignedRecordKeyWidths[kSignedRecordKeyCount] = {32, 32, 64, 32, 32};
+constexpr int kSignedRecordKeyWidths[kSignedRecordKeyCount] = {32, 32, 64, 32, 32, 32};
 
 const char16_t* const kDefaultBooleanTrue = u"18EAFBD92FD890F0A5DB484B26363F0E";
 const char16_t* const kDefaultBooleanFalse = u"0EEE461017283F82931F4A79FEE5C6F9";
 const char16_t* const kDefaultJSONHashSalt = u"496F871FD0774C2184AFE9295B7BE5E0F9FF2B088D99ADE6E4D7710BC75BC64D";
 const char16_t* const kDefaultJSONHashKey = u"C8EBB6DE75B59C0A29DAA4FB63E53626";
+const char16_t* const kDefaultQRPrefix = u"{4B7D2E19-8C3A-4F06-9E51-D2A7C03B6F88}";
+const char16_t* const kDefaultQRSuffix = u"{A90F3C52-1E6B-47D8-B2C4-5F8E07D913A6}";
+const char16_t* const kDefaultQRKey = u"cx-QR-7f3a91c2e54b08d6a1f2c3e4b";
 
 // Member names of the file.
 const QString kVersion = u"version"_s;
@@ -85,6 +92,22 @@ const QString kFalse = u"false"_s;
 const QString kJSONHash = u"jsonHashSignature"_s;
 const QString kDefaultSalt = u"defaultSalt"_s;
 const QString kDefaultKey = u"defaultKey"_s;
+const QString kQRConnection = u"qrConnection"_s;
+const QString kQRPrefix = u"prefix"_s;
+const QString kQRSuffix = u"suffix"_s;
+const QString kQRKey = u"key"_s;
+
+bool IsBracedGuidText(const QString& a_text) {
+    static const QRegularExpression re(
+        u"^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"_s);
+    return re.match(a_text).hasMatch();
+}
+bool IsQRKeyText(const QString& a_text) {
+    if (a_text.size() != 31) return false;
+    for (QChar c : a_text)
+        if (c.unicode() < 0x21 || c.unicode() > 0x7E) return false;
+    return true;
+}
 
 bool IsHexText(const QString& a_text, int a_width, bool a_upperOnly) {
     if (a_text.size() != a_width) return false;
@@ -112,6 +135,10 @@ QJsonObject ToJson(const TCryptoKeySettingsValues& a_values) {
     QJsonObject jsonHash;
     jsonHash.insert(kDefaultSalt, a_values.JSONHashSignatureDefaultSalt);
     jsonHash.insert(kDefaultKey, a_values.JSONHashSignatureDefaultKey);
+    QJsonObject qr;
+    qr.insert(kQRPrefix, a_values.QRConnectionHashPrefix);
+    qr.insert(kQRSuffix, a_values.QRConnectionHashSuffix);
+    qr.insert(kQRKey, a_values.QRConnectionHashKey);
     QJsonObject root;
     root.insert(kVersion, 1);
     root.insert(kSymmetricKeys, keys);
@@ -119,6 +146,7 @@ QJsonObject ToJson(const TCryptoKeySettingsValues& a_values) {
     root.insert(kSignedRecordKeys, records);
     root.insert(kBooleanTexts, booleans);
     root.insert(kJSONHash, jsonHash);
+    root.insert(kQRConnection, qr);
     return root;
 }
 
@@ -177,6 +205,12 @@ void FromJson(const QJsonObject& a_root, TCryptoKeySettingsValues& a_values, int
              [](const QString& t) { return IsHexText(t, 64, true); });
     readText(jsonHash, kDefaultKey, a_values.JSONHashSignatureDefaultKey,
              [](const QString& t) { return IsHexText(t, 32, true); });
+
+    const QJsonObject qr = a_root.value(kQRConnection).toObject();
+    if (!a_root.contains(kQRConnection)) ++a_missing;
+    readText(qr, kQRPrefix, a_values.QRConnectionHashPrefix, IsBracedGuidText);
+    readText(qr, kQRSuffix, a_values.QRConnectionHashSuffix, IsBracedGuidText);
+    readText(qr, kQRKey, a_values.QRConnectionHashKey, IsQRKeyText);
 }
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -248,6 +282,9 @@ TCryptoKeySettingsValues TCryptoKeySettingsValues::Defaults() {
     v.SignatureBooleanFalseText = QString::fromUtf16(kDefaultBooleanFalse);
     v.JSONHashSignatureDefaultSalt = QString::fromUtf16(kDefaultJSONHashSalt);
     v.JSONHashSignatureDefaultKey = QString::fromUtf16(kDefaultJSONHashKey);
+    v.QRConnectionHashPrefix = QString::fromUtf16(kDefaultQRPrefix);
+    v.QRConnectionHashSuffix = QString::fromUtf16(kDefaultQRSuffix);
+    v.QRConnectionHashKey = QString::fromUtf16(kDefaultQRKey);
     return v;
 }
 
@@ -321,6 +358,11 @@ bool TCryptoKeySettings::SaveToFile(const QString& a_filePathAndName, const TCry
     if (!IsHexText(a_values.JSONHashSignatureDefaultSalt, 64, true) ||
         !IsHexText(a_values.JSONHashSignatureDefaultKey, 32, true)) {
         a_errorMessage = u"[CryptoKeySettings] JSON hash signature salt or key."_s;
+        return false;
+    }
+    if (!IsBracedGuidText(a_values.QRConnectionHashPrefix) || !IsBracedGuidText(a_values.QRConnectionHashSuffix) ||
+        !IsQRKeyText(a_values.QRConnectionHashKey)) {
+        a_errorMessage = u"[CryptoKeySettings] QR connection constants."_s;
         return false;
     }
     const QFileInfo info(a_filePathAndName);

@@ -21,10 +21,11 @@ enum class TSignedRecordKeyId : uint8_t {
     srk_ClientGenericRequest = 2,                // 64
     srk_ClientRequestData_ClientDeviceAuth = 3,  // 32
     srk_Server_ClientDeviceAuth = 4,             // 32
+    srk_AutorizzazioneDispositivo_FileJSON = 5,  // 32: the connection-parameters files of the server
 };
 
 constexpr int kSymmetricKeyUseCount = 10;
-constexpr int kSignedRecordKeyCount = 5;
+constexpr int kSignedRecordKeyCount = 6;
 
 struct TCryptoKeySettingsValues {
     // The key of each TSymmetricKeyUse, by ordinal, at its stored length (32, 128 or 64 bytes).
@@ -39,6 +40,11 @@ struct TCryptoKeySettingsValues {
     // Default salt (64 upper-case hexadecimal digits) and key (32) of the JSON hash signatures.
     QString JSONHashSignatureDefaultSalt;
     QString JSONHashSignatureDefaultKey;
+    // The integrity constants of the server-connection QR text: two braced GUID texts (38
+    // characters) around the hashed content and the 31-character key of its HMAC.
+    QString QRConnectionHashPrefix;
+    QString QRConnectionHashSuffix;
+    QString QRConnectionHashKey;
 
     static TCryptoKeySettingsValues Defaults();
     // Stored length in bytes of each key use; width in digits of each record key.

@@ -16,7 +16,7 @@ public:
     virtual bool FileExists() = 0;
     [[nodiscard]] virtual bool DeleteFile() = 0;
     // A new model owned by the caller.
-    virtual std::unique_ptr<TClientDeviceAuth_ClientSide_File> LoadFromFile(bool AFileExists) = 0;
+    virtual std::unique_ptr<TClientDeviceAuth_ClientSide_File> LoadFromFile(bool& AFileExists) = 0;
     [[nodiscard]] virtual bool SaveToFile(const TClientDeviceAuth_ClientSide_File* AModel) = 0;
 };
 

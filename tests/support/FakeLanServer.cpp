@@ -165,6 +165,14 @@ struct FakeLanServer::Impl {
     FakeLanCall Describe(const TRequestReader& a_request) const;
     FakeReply Answer(const FakeLanCall& a_call);
     FakeReply DefaultReply(const FakeLanCall& a_call);
+    std::optional<FakeReply> OwnCommandReply(const FakeLanCall& a_call);
+    std::optional<FakeReply> NumberingReply(const FakeLanCall& a_call, const TJSONObject& a_inner);
+    std::optional<FakeReply> BookingCodeReply(const FakeLanCall& a_call, const TJSONObject& a_inner);
+
+    // The fake's own state, used by the commands no script answers.
+    QString Numbering;  // the numbering's JSON; "" while the server has none
+    int64_t BookingCodeSerial = 1;
+    QString BookingCodeDefinition;
     void Serve(QTcpSocket* a_socket, std::shared_ptr<TRequestReader> a_request);
     void Finish(QTcpSocket* a_socket, const FakeReply& a_reply);
 };
@@ -230,6 +238,7 @@ FakeReply FakeLanServer::Impl::DefaultReply(const FakeLanCall& a_call) {
     const QString unknown = u"Unknown command: "_s + a_call.CommandName;
     if (m == u"GetPOs"_s) {
         lock.unlock();
+        if (std::optional<FakeReply> own = OwnCommandReply(a_call)) return *own;
         if (a_call.RequestText().startsWith(u"{\"request_v1\""_s))
             return FakeReply::Text(InterfaceMethodResponse(a_call, false, QString()));
         return FakeReply::Text(ResponseEnvelope(a_call, false, QString(), unknown));
@@ -237,6 +246,106 @@ FakeReply FakeLanServer::Impl::DefaultReply(const FakeLanCall& a_call) {
     if (m == u"AddPO"_s || m == u"UpdatePO"_s || m == u"GetPO_ById"_s)
         return FakeReply::Text(OperationResult(false, 404, unknown));
     return FakeReply::HttpError(400, u"Unknown method: "_s + m);
+}
+
+std::optional<FakeReply> FakeLanServer::Impl::OwnCommandReply(const FakeLanCall& a_call) {
+    const std::unique_ptr<TJSONObject> root = TJSONObject::ParseJSONObject(a_call.RequestText());
+    if (!root || root->Count() == 0 || !root->Pairs(0).JsonValue()->AsObject()) return std::nullopt;
+    const TJSONObject& inner = *root->Pairs(0).JsonValue()->AsObject();
+    if (root->Pairs(0).Name() == u"request_v1"_s) return NumberingReply(a_call, inner);
+    if (root->Pairs(0).Name() == u"request_bookingCode"_s) return BookingCodeReply(a_call, inner);
+    return std::nullopt;
+}
+
+namespace {
+QString MemberText(const TJSONObject& a_jo, const QString& a_name) {
+    const TJSONValue* v = a_jo.GetValue(a_name);
+    return v && (v->IsString() || v->IsNumber()) ? v->Value() : QString();
+}
+
+// The numbering's JSON with the next number replaced.
+QString WithNextNumber(const QString& a_numbering, int64_t a_next) {
+    std::unique_ptr<TJSONObject> root = TJSONObject::ParseJSONObject(a_numbering);
+    if (!root) root = std::make_unique<TJSONObject>();
+    TJSONObject* inner = root->GetObject(u"receiptNum"_s);
+    if (!inner) {
+        root = std::make_unique<TJSONObject>();
+        root->AddPair(u"receiptNum"_s, std::make_unique<TJSONObject>());
+        inner = root->GetObject(u"receiptNum"_s);
+    }
+    if (TJSONPair* pair = inner->Get(u"next_number"_s))
+        pair->SetJsonValue(std::make_unique<TJSONNumber>(a_next));
+    else
+        inner->AddPair(u"next_number"_s, a_next);
+    return root->ToJSON();
+}
+
+int64_t NextNumberOf(const QString& a_numbering) {
+    const std::unique_ptr<TJSONObject> root = TJSONObject::ParseJSONObject(a_numbering);
+    const TJSONObject* inner = root ? root->GetObject(u"receiptNum"_s) : nullptr;
+    if (root && !inner) inner = root.get();
+    const TJSONValue* v = inner ? inner->GetValue(u"next_number"_s) : nullptr;
+    return v && v->IsNumber() ? v->AsNumber()->AsInt64() : 0;
+}
+}  // namespace
+
+std::optional<FakeReply> FakeLanServer::Impl::NumberingReply(const FakeLanCall& a_call, const TJSONObject& a_inner) {
+    const QString method = MemberText(a_inner, u"method"_s);
+    const QString data = MemberText(a_inner, u"data"_s);
+    std::unique_lock lock(Mutex);
+    QString answer;
+    if (method == u"next_cfg_numerazione_ricevuta_fiscale"_s) {
+        if (Numbering.isEmpty()) Numbering = WithNextNumber(QString(), 1);
+        answer = Numbering;
+        Numbering = WithNextNumber(Numbering, NextNumberOf(Numbering) + 1);
+    } else if (method == u"get_cfg_numerazione_ricevuta_fiscale"_s) {
+        answer = Numbering.isEmpty() ? WithNextNumber(QString(), 1) : Numbering;
+    } else if (method == u"set_cfg_numerazione_ricevuta_fiscale"_s) {
+        Numbering = data;
+    } else if (method == u"set_if_not_exist_cfg_numerazione_ricevuta_fiscale"_s) {
+        if (Numbering.isEmpty()) Numbering = data;
+    } else {
+        return std::nullopt;
+    }
+    lock.unlock();
+    return FakeReply::Text(InterfaceMethodResponse(a_call, true, answer));
+}
+
+std::optional<FakeReply> FakeLanServer::Impl::BookingCodeReply(const FakeLanCall& a_call, const TJSONObject& a_inner) {
+    const QString cmd = MemberText(a_inner, u"cmdName"_s);
+    std::unique_lock lock(Mutex);
+    bool executed = true;
+    QString result;
+    QString error;
+    int format = 0;
+    if (cmd == u"createBookingCode"_s) {
+        result = u"BC"_s + QString::number(BookingCodeSerial++);
+    } else if (cmd == u"peekBookingCode"_s) {
+        result = QString::number(BookingCodeSerial);
+    } else if (cmd == u"writeBookingCode"_s) {
+        bool ok = false;
+        const qlonglong value = MemberText(a_inner, u"newSerialNumber"_s).toLongLong(&ok);
+        if (ok && value > 0)
+            BookingCodeSerial = value;
+        else
+            executed = false, error = u"Invalid serial number."_s;
+    } else if (cmd == u"readBookingCodeDefinition"_s) {
+        if (BookingCodeDefinition.isEmpty())
+            executed = false, error = u"No booking-code definition."_s;
+        else
+            result = QString::fromLatin1(BookingCodeDefinition.toUtf8().toBase64()), format = 1;
+    } else if (cmd == u"writeBookingCodeDefinition"_s) {
+        const auto decoded = QByteArray::fromBase64Encoding(MemberText(a_inner, u"data"_s).toLatin1(),
+                                                            QByteArray::Base64Encoding);
+        if (decoded && !decoded.decoded.isEmpty())
+            BookingCodeDefinition = QString::fromUtf8(*decoded);
+        else
+            executed = false, error = u"No definition received."_s;
+    } else {
+        return std::nullopt;
+    }
+    lock.unlock();
+    return FakeReply::Text(ResponseEnvelope(a_call, executed, result, error, format));
 }
 
 FakeReply FakeLanServer::Impl::Answer(const FakeLanCall& a_call) {
@@ -432,6 +541,36 @@ void FakeLanServer::ClearScripts() {
     FImpl->Queued.clear();
     FImpl->Handlers.clear();
     FImpl->MinimumDelay = 0;
+}
+
+void FakeLanServer::SetReceiptNumbering(const QString& a_numberingJSON) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->Numbering = a_numberingJSON;
+}
+
+QString FakeLanServer::ReceiptNumbering() const {
+    std::lock_guard g(FImpl->Mutex);
+    return FImpl->Numbering;
+}
+
+void FakeLanServer::SetBookingCodeSerialNumber(int64_t a_value) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->BookingCodeSerial = a_value;
+}
+
+int64_t FakeLanServer::BookingCodeSerialNumber() const {
+    std::lock_guard g(FImpl->Mutex);
+    return FImpl->BookingCodeSerial;
+}
+
+void FakeLanServer::SetBookingCodeDefinition(const QString& a_definitionJSON) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->BookingCodeDefinition = a_definitionJSON;
+}
+
+QString FakeLanServer::BookingCodeDefinition() const {
+    std::lock_guard g(FImpl->Mutex);
+    return FImpl->BookingCodeDefinition;
 }
 
 QList<FakeLanCall> FakeLanServer::Calls() const {

@@ -113,6 +113,21 @@ public:
     // Drops every script of every name (the identity stays).
     void ClearScripts();
 
+    // The fake's own state, answering the commands that no script answers.
+    // Receipt numbering ("request_v1"): the numbering's JSON, "" while the server has none; "next"
+    // answers the stored numbering and advances its "next_number"; "get" answers it (next number
+    // 1 when none); "set" stores the data; "set_if_not_exist" stores it only when none is stored.
+    void SetReceiptNumbering(const QString& a_numberingJSON);
+    QString ReceiptNumbering() const;
+    // Booking codes ("request_bookingCode"): "createBookingCode" answers "BC" and the serial
+    // number, then advances it (default 1); "peekBookingCode" the serial number; "writeBookingCode"
+    // stores a number above 0; the definition is answered in Base64 (not executed while none is
+    // stored) and stored from Base64.
+    void SetBookingCodeSerialNumber(int64_t a_value);
+    int64_t BookingCodeSerialNumber() const;
+    void SetBookingCodeDefinition(const QString& a_definitionJSON);
+    QString BookingCodeDefinition() const;
+
     QList<FakeLanCall> Calls() const;
     // The calls scripted by that name.
     QList<FakeLanCall> CallsOf(const QString& a_name) const;

@@ -23,7 +23,7 @@ public:
     bool FileExists() override { return false; }
     bool DeleteFile() override { return true; }
     // The model is the server link's; this fake never loads one.
-    std::unique_ptr<TClientDeviceAuth_ClientSide_File> LoadFromFile(bool) override {
+    std::unique_ptr<TClientDeviceAuth_ClientSide_File> LoadFromFile(bool&) override {
         throw std::logic_error("not used");
     }
     bool SaveToFile(const TClientDeviceAuth_ClientSide_File*) override { return false; }

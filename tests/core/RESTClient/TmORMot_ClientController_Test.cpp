@@ -148,9 +148,10 @@ TEST_F(ServerClientControllerTest, TheGeneralCommandSendsTheRequestTextAsTheOnly
     EXPECT_EQ(calls[0].Body,
               QByteArray("[\"{\\\"getBookingEvents\\\":{\\\"token\\\":\\\"{T-1}\\\",\\\"lastBookingEventsId\\\":0}}\"]"));
     EXPECT_EQ(calls[0].Token, u"{T-1}"_s);
-    EXPECT_EQ(Events.Events().mid(Events.Events().size() - 2),
-              QList<E>({E::mormotce_OperationStart, E::mormotce_OperationEnd}));
-    EXPECT_EQ(Events.Texts()[Events.Texts().size() - 2], u"GetPOs()"_s);
+    // The operation starts (lock held) before the client it needs is created on demand.
+    EXPECT_EQ(Events.Events(), QList<E>({E::mormotce_OperationStart, E::mormotce_Server_Connecting,
+                                         E::mormotce_Server_Connected, E::mormotce_OperationEnd}));
+    EXPECT_EQ(Events.Texts().value(0), u"GetPOs()"_s);
 }
 
 TEST_F(ServerClientControllerTest, SaveDeleteAndSelectGoThroughTheirOwnMethods) {
@@ -202,6 +203,7 @@ TEST_F(ServerClientControllerTest, BadRepliesEndTheOperationWithAnErrorAndAnEmpt
                  {"no result array", FakeReply::Raw("{\"result\":\"x\"}")},
                  {"not a text", FakeReply::Outputs(u"[5]"_s)}};
     auto controller = NewController();
+    ASSERT_TRUE(controller->Connect());
     for (const auto& c : cases) {
         Server.SetReply(u"getBookingEvents"_s, c.reply);
         Events.Clear();

@@ -1,0 +1,78 @@
+#pragma once
+// The progressive number printed on receipts: a fixed prefix, a counter and a fixed suffix, with
+// the time of the last write. On this device it lives in "printReceiptNum.json" of the "Cfg"
+// folder; on the LAN server the server keeps it and hands out each number.
+//
+// JSON: {"receiptNum":{"lastWriteDateTime":"<ISO 8601 UTC>","prefix":"R-","next_number":7,
+// "suffix":"/A"}}, empty members left out; the reader also takes the members at the root.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "DateTimeCore_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
+
+class TJSONObject;
+
+class TStampaRicevuta_Numerazione {
+public:
+    // Everything 0 or empty (so the next number is 0).
+    void Clear();
+    std::unique_ptr<TStampaRicevuta_Numerazione> DeepClone() const;
+    void DeepCopy(const TStampaRicevuta_Numerazione* ASource);  // nothing for null
+
+    // The number text of the receipt being printed ("%s%d%s": prefix, counter, suffix), then the
+    // counter advanced. The sequence restarts at 1 when the UTC calendar date of the last write
+    // is earlier than today's (UTC); a state never written never restarts.
+    QString GetNext();
+    // The same against a given current UTC time.
+    QString GetNext(TDateTime ANowUTC);
+
+    TDateTime LastWrite_DTUTC = 0;
+    QString Prefisso;
+    int32_t ProssimoNumero = 0;
+    QString Suffisso;
+};
+
+struct TStampaRicevuta_Numerazione_Factory {
+    TStampaRicevuta_Numerazione_Factory() = delete;
+    // Never written, empty prefix and suffix, next number 1.
+    static std::unique_ptr<TStampaRicevuta_Numerazione> CreateDefault();
+    // The local file's numbering, or the default state when the file is missing or does not read.
+    static std::unique_ptr<TStampaRicevuta_Numerazione> LoadFromFile_or_Default();
+};
+
+class TStampaRicevuta_Numerazione_JSONWriter : public TQBX_JsonWriterBase {
+public:
+    // Empty members left out.
+    TStampaRicevuta_Numerazione_JSONWriter();
+    // "" for null and on any error.
+    QString Obj_to_String(const TStampaRicevuta_Numerazione* a_model) const;
+    static QString Obj_to_JSON(const TStampaRicevuta_Numerazione* ACfg);
+};
+
+class TStampaRicevuta_Numerazione_JSONReader : public TQBX_Json_ReaderBase {
+public:
+    // Clears the model, then reads; an empty text succeeds with the cleared model, a text that
+    // does not parse (or an invalid date) fails. A null model is a programming error.
+    [[nodiscard]] bool String_in_Obj(const QString& a_text, TStampaRicevuta_Numerazione* a_model);
+    std::unique_ptr<TStampaRicevuta_Numerazione> String_to_Obj(const QString& a_text);
+    // Null for an empty text or any error.
+    static std::unique_ptr<TStampaRicevuta_Numerazione> JSONText_to_Obj(const QString& AJSONText);
+};
+
+// The local numbering file, with one process-wide lock around read-advance-write.
+struct TStampaRicevuta_Numerazione_LocalFileHelper {
+    TStampaRicevuta_Numerazione_LocalFileHelper() = delete;
+    static QString FilePathAndName();
+    static bool FileExists();
+    static bool DeleteFile();
+    // The file's numbering, or null (missing or unreadable file, text that does not read).
+    static std::unique_ptr<TStampaRicevuta_Numerazione> LoadFromFile(bool& a_exists);
+    // Stamps a_obj.LastWrite_DTUTC with now (UTC) and replaces the file in one step (UTF-8 with
+    // byte-order mark). False for null and when the file could not be written.
+    [[nodiscard]] static bool SaveToFile(TStampaRicevuta_Numerazione* a_obj);
+    static void Lock();
+    static void Unlock();
+};

@@ -1,0 +1,158 @@
+#include "TClientRepositoryService_TicketNumbering_Unit.h"
+
+#include "InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
+#include "InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
+#include "StampaRicevuta_Numerazione_Unit.h"
+#include "TClientSide_RESTRequestService_Unit.h"
+
+// ---- requests
+
+namespace {
+std::unique_ptr<TREST_InterfaceMethodParameters> NewRequest(const QString& a_method, const QString& a_data) {
+    auto request = std::make_unique<TREST_InterfaceMethodParameters>();
+    request->Clear();
+    request->MethodName = a_method;
+    request->DataAsJSONText = a_data;
+    return request;
+}
+
+std::unique_ptr<TREST_InterfaceMethodResponse> ReadReply(const QString& a_reply) {
+    if (a_reply.isEmpty()) return nullptr;
+    return TREST_InterfaceMethodResponse_JSONReader::JSON_to_RestRequest(a_reply);
+}
+
+// The numbering carried by a successful reply; null otherwise.
+std::unique_ptr<TStampaRicevuta_Numerazione> NumberingOf(const TREST_InterfaceMethodResponse* a_response) {
+    if (!a_response || !a_response->ResultOK) return nullptr;
+    return TStampaRicevuta_Numerazione_JSONReader::JSONText_to_Obj(a_response->DataAsJSONText);
+}
+}  // namespace
+
+std::unique_ptr<TREST_InterfaceMethodParameters> TRESTRequestFactory_TicketNumbering::CreateRestRequest_GetNextNumber() {
+    return NewRequest(kCmd_Next, QString());
+}
+
+std::unique_ptr<TREST_InterfaceMethodParameters> TRESTRequestFactory_TicketNumbering::CreateRestRequest_Read() {
+    return NewRequest(kCmd_Get, QString());
+}
+
+std::unique_ptr<TREST_InterfaceMethodParameters> TRESTRequestFactory_TicketNumbering::CreateRestRequest_Save(
+    const TStampaRicevuta_Numerazione* ACfg) {
+    return NewRequest(kCmd_Set, TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(ACfg));
+}
+
+QString TRESTRequestFactory_TicketNumbering::CreateRestRequest_GetNextNumber_asJSON() {
+    const auto request = CreateRestRequest_GetNextNumber();
+    return TREST_InterfaceMethodParameters_JSONWriter::RestRequest_to_JSON(request.get());
+}
+
+QString TRESTRequestFactory_TicketNumbering::CreateRestRequest_Read_asJSON() {
+    const auto request = CreateRestRequest_Read();
+    return TREST_InterfaceMethodParameters_JSONWriter::RestRequest_to_JSON(request.get());
+}
+
+QString TRESTRequestFactory_TicketNumbering::CreateRestRequest_Save_asJSON(const TStampaRicevuta_Numerazione* ACfg) {
+    const auto request = CreateRestRequest_Save(ACfg);
+    return TREST_InterfaceMethodParameters_JSONWriter::RestRequest_to_JSON(request.get());
+}
+
+// ---- request layer
+
+std::unique_ptr<TREST_InterfaceMethodResponse> TClientSide_RESTRequestService_TicketNumbering::GetNextNumber() {
+    const QString request = TRESTRequestFactory_TicketNumbering::CreateRestRequest_GetNextNumber_asJSON();
+    return ReadReply(TClientSide_RESTRequestServiceFactory::GetRESTRequestService()->TicketNumbering_GetNextNumber(request));
+}
+
+std::unique_ptr<TREST_InterfaceMethodResponse> TClientSide_RESTRequestService_TicketNumbering::Read() {
+    const QString request = TRESTRequestFactory_TicketNumbering::CreateRestRequest_Read_asJSON();
+    return ReadReply(TClientSide_RESTRequestServiceFactory::GetRESTRequestService()->TicketNumbering_Read(request));
+}
+
+std::unique_ptr<TREST_InterfaceMethodResponse> TClientSide_RESTRequestService_TicketNumbering::Write(
+    const TStampaRicevuta_Numerazione* ACfg) {
+    const QString request = TRESTRequestFactory_TicketNumbering::CreateRestRequest_Save_asJSON(ACfg);
+    return ReadReply(TClientSide_RESTRequestServiceFactory::GetRESTRequestService()->TicketNumbering_Write(request));
+}
+
+void TClientSide_RESTRequestService_TicketNumbering::SeedFromLocalFile() {
+    try {
+        if (!TStampaRicevuta_Numerazione_LocalFileHelper::FileExists()) return;
+        const auto local = TStampaRicevuta_Numerazione_Factory::LoadFromFile_or_Default();
+        auto request = TRESTRequestFactory_TicketNumbering::CreateRestRequest_Save(local.get());
+        request->MethodName = TRESTRequestFactory_TicketNumbering::kCmd_SetIfNotExist;
+        const QString text = TREST_InterfaceMethodParameters_JSONWriter::RestRequest_to_JSON(request.get());
+        (void)ReadReply(TClientSide_RESTRequestServiceFactory::GetRESTRequestService()->TicketNumbering_Write(text));
+    } catch (...) {
+    }
+}
+
+// ---- local
+
+QString TClientRepositoryService_TicketNumbering_Local::GetNextNumber() {
+    QString result;
+    TStampaRicevuta_Numerazione_LocalFileHelper::Lock();
+    try {
+        const auto model = TStampaRicevuta_Numerazione_Factory::LoadFromFile_or_Default();
+        const QString number = model->GetNext();
+        // Handed out only once the advanced counter is stored: a number that could not be
+        // saved would be given again to the next receipt.
+        if (TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(model.get())) result = number;
+    } catch (...) {
+        result.clear();
+    }
+    TStampaRicevuta_Numerazione_LocalFileHelper::Unlock();
+    return result;
+}
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TClientRepositoryService_TicketNumbering_Local::Read() {
+    try {
+        return TStampaRicevuta_Numerazione_Factory::LoadFromFile_or_Default();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+bool TClientRepositoryService_TicketNumbering_Local::Write(TStampaRicevuta_Numerazione* ACfg) {
+    bool ok = false;
+    TStampaRicevuta_Numerazione_LocalFileHelper::Lock();
+    try {
+        ok = TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(ACfg);
+    } catch (...) {
+        ok = false;
+    }
+    TStampaRicevuta_Numerazione_LocalFileHelper::Unlock();
+    return ok;
+}
+
+// ---- server
+
+QString TClientRepositoryService_TicketNumbering_mORMot::GetNextNumber() {
+    try {
+        TClientSide_RESTRequestService_TicketNumbering::SeedFromLocalFile();
+        const auto response = TClientSide_RESTRequestService_TicketNumbering::GetNextNumber();
+        const auto numbering = NumberingOf(response.get());
+        // The server advances its own counter; the advanced copy is not sent back.
+        return numbering ? numbering->GetNext() : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TClientRepositoryService_TicketNumbering_mORMot::Read() {
+    try {
+        TClientSide_RESTRequestService_TicketNumbering::SeedFromLocalFile();
+        const auto response = TClientSide_RESTRequestService_TicketNumbering::Read();
+        return NumberingOf(response.get());
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+bool TClientRepositoryService_TicketNumbering_mORMot::Write(TStampaRicevuta_Numerazione* ACfg) {
+    try {
+        const auto response = TClientSide_RESTRequestService_TicketNumbering::Write(ACfg);
+        return response && response->ResultOK;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "../Foundation/PathsTestFolder.h"
+#include "../RESTClient/RESTClientTestSupport.h"
+#include "DateTimeCore_Unit.h"
+#include "FakeLanServer.h"
+#include "StampaRicevuta_Numerazione_Unit.h"
+#include "TClientRepositoryService_TicketNumbering_Unit.h"
+#include "TClientSide_RESTRequestService_Unit.h"
+
+using namespace Qt::StringLiterals;
+using calvexa_test::FakeLanServer;
+using DateTimeCore::EncodeDateTime;
+
+namespace {
+
+TStampaRicevuta_Numerazione Numbering(const QString& a_prefix, int32_t a_next, const QString& a_suffix,
+                                      TDateTime a_lastWriteUTC = 0) {
+    TStampaRicevuta_Numerazione n;
+    n.Prefisso = a_prefix;
+    n.ProssimoNumero = a_next;
+    n.Suffisso = a_suffix;
+    n.LastWrite_DTUTC = a_lastWriteUTC;
+    return n;
+}
+
+class TicketNumberingTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        TServerClientControllerAccess::Install(nullptr);
+        TClock::SetFixedNow(0);
+    }
+    QString File() const { return TStampaRicevuta_Numerazione_LocalFileHelper::FilePathAndName(); }
+    void WriteLocal(const TStampaRicevuta_Numerazione& a_model) const {
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(
+            File(), TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&a_model).toUtf8()));
+    }
+    std::unique_ptr<TStampaRicevuta_Numerazione> ReadLocal() const {
+        bool exists = false;
+        return TStampaRicevuta_Numerazione_LocalFileHelper::LoadFromFile(exists);
+    }
+    void InstallController(quint16 a_port) {
+        Controller = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
+                                                                restclient_test::TimeoutsFactory(1000, 1000, 2000));
+        const TDbLocationCfg cfg = restclient_test::LanCfg(a_port);
+        Controller->SetDbLocationCfg(&cfg);
+        TServerClientControllerAccess::Install([c = Controller] { return c; });
+    }
+
+    TTempDocumentsFolder FDocs;
+    std::shared_ptr<TmORMot_ClientController> Controller;
+};
+
+}  // namespace
+
+TEST(ReceiptNumbering, TheNextNumberIsPrefixCounterAndSuffixAndAdvancesTheCounter) {
+    TStampaRicevuta_Numerazione n = Numbering(u"R-"_s, 7, u"/A"_s);
+    EXPECT_EQ(n.GetNext(EncodeDateTime(2024, 7, 1, 9, 0, 0, 0)), u"R-7/A"_s);
+    EXPECT_EQ(n.ProssimoNumero, 8);
+}
+
+TEST(ReceiptNumbering, TheSequenceRestartsOnANewCalendarDay) {
+    const struct {
+        const char* what;
+        TDateTime lastWrite;
+        TDateTime now;
+        int expected;
+    } cases[] = {
+        {"night between", EncodeDateTime(2024, 7, 1, 23, 0, 0, 0), EncodeDateTime(2024, 7, 2, 8, 0, 0, 0), 1},
+        {"two days later, later hour", EncodeDateTime(2024, 7, 1, 8, 0, 0, 0), EncodeDateTime(2024, 7, 3, 9, 0, 0, 0), 1},
+        {"same day", EncodeDateTime(2024, 7, 1, 8, 0, 0, 0), EncodeDateTime(2024, 7, 1, 23, 59, 0, 0), 5},
+        {"clock set back", EncodeDateTime(2024, 7, 2, 8, 0, 0, 0), EncodeDateTime(2024, 7, 1, 9, 0, 0, 0), 5},
+        {"never written", 0, EncodeDateTime(2030, 1, 1, 0, 0, 0, 0), 5},
+    };
+    for (const auto& c : cases) {
+        TStampaRicevuta_Numerazione n = Numbering(QString(), 5, QString(), c.lastWrite);
+        EXPECT_EQ(n.GetNext(c.now), QString::number(c.expected)) << c.what;
+    }
+}
+
+TEST(ReceiptNumbering, JSONRoundTripsAndIsReadWrappedOrAtTheRoot) {
+    const TStampaRicevuta_Numerazione n = Numbering(u"R-"_s, 7, u"/è"_s, EncodeDateTime(2024, 7, 1, 23, 0, 0, 250));
+    const QString text = TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&n);
+    EXPECT_EQ(text, u"{\"receiptNum\":{\"lastWriteDateTime\":\"2024-07-01T23:00:00.250Z\",\"prefix\":\"R-\","
+                    "\"next_number\":7,\"suffix\":\"/\\u00E8\"}}"_s);
+    for (const QString& t : {text, u"{\"prefix\":\"R-\",\"next_number\":7,\"suffix\":\"/\\u00e8\","
+                                   "\"lastWriteDateTime\":\"2024-07-01T23:00:00.250Z\"}"_s}) {
+        const auto read = TStampaRicevuta_Numerazione_JSONReader::JSONText_to_Obj(t);
+        ASSERT_TRUE(read) << t;
+        EXPECT_EQ(read->Prefisso, u"R-"_s);
+        EXPECT_EQ(read->ProssimoNumero, 7);
+        EXPECT_EQ(read->Suffisso, u"/è"_s);
+        EXPECT_EQ(read->LastWrite_DTUTC, n.LastWrite_DTUTC);
+    }
+    // Empty members are left out; a date that is "null" reads as never written.
+    const TStampaRicevuta_Numerazione empty = Numbering(QString(), 0, QString());
+    EXPECT_EQ(TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&empty), u"{\"receiptNum\":{}}"_s);
+    const auto nullDate = TStampaRicevuta_Numerazione_JSONReader::JSONText_to_Obj(
+        u"{\"receiptNum\":{\"lastWriteDateTime\":\"null\",\"next_number\":3}}"_s);
+    ASSERT_TRUE(nullDate);
+    EXPECT_EQ(nullDate->LastWrite_DTUTC, 0);
+    EXPECT_FALSE(TStampaRicevuta_Numerazione_JSONReader::JSONText_to_Obj(u"not json"_s));
+    EXPECT_FALSE(TStampaRicevuta_Numerazione_JSONReader::JSONText_to_Obj(QString()));
+}
+
+TEST_F(TicketNumberingTest, WithoutAFileTheFirstLocalNumberIsOneAndTheFileThenHoldsTwo) {
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 10, 0, 0, 0));
+    TClientRepositoryService_TicketNumbering_Local repo;
+    EXPECT_EQ(repo.GetNextNumber(), u"1"_s);
+    const QByteArray bytes = TTempDocumentsFolder::ReadFile(File());
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const auto stored = ReadLocal();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ProssimoNumero, 2);
+    EXPECT_EQ(stored->LastWrite_DTUTC, TClock::NowUTC());
+    EXPECT_EQ(repo.GetNextNumber(), u"2"_s);
+    // The next day starts again.
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 10, 0, 0, 0));
+    EXPECT_EQ(repo.GetNextNumber(), u"1"_s);
+}
+
+TEST_F(TicketNumberingTest, AnEmptyFileReadsAsTheClearedStateAndAMissingOneAsTheDefault) {
+    TClientRepositoryService_TicketNumbering_Local repo;
+    auto missing = repo.Read();
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->ProssimoNumero, 1);
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(File(), QByteArray()));
+    auto empty = repo.Read();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->ProssimoNumero, 0);
+}
+
+TEST_F(TicketNumberingTest, WriteStampsTheCallersModelAndReadGivesItBack) {
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 10, 0, 0, 0));
+    TClientRepositoryService_TicketNumbering_Local repo;
+    TStampaRicevuta_Numerazione n = Numbering(u"F"_s, 40, u"-24"_s);
+    ASSERT_TRUE(repo.Write(&n));
+    EXPECT_EQ(n.LastWrite_DTUTC, TClock::NowUTC());
+    EXPECT_EQ(repo.GetNextNumber(), u"F40-24"_s);
+    EXPECT_FALSE(repo.Write(nullptr));
+}
+
+TEST_F(TicketNumberingTest, ANumberThatCannotBeSavedIsNotHandedOut) {
+    ASSERT_TRUE(QDir().mkpath(File()));  // a folder where the file should be: it cannot be replaced
+    TClientRepositoryService_TicketNumbering_Local repo;
+    EXPECT_EQ(repo.GetNextNumber(), QString());
+    TStampaRicevuta_Numerazione n = Numbering(QString(), 3, QString());
+    EXPECT_FALSE(repo.Write(&n));
+}
+
+TEST_F(TicketNumberingTest, TakersOnSeveralThreadsNeverGetTheSameNumber) {
+    constexpr int kThreads = 6;
+    constexpr int kEach = 10;
+    std::vector<QStringList> taken(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&taken, i] {
+            TClientRepositoryService_TicketNumbering_Local repo;
+            for (int k = 0; k < kEach; ++k) taken[size_t(i)] << repo.GetNextNumber();
+        });
+    for (auto& t : threads) t.join();
+    std::set<QString> all;
+    for (const QStringList& l : taken)
+        for (const QString& n : l) all.insert(n);
+    EXPECT_EQ(all.size(), size_t(kThreads * kEach));
+    EXPECT_EQ(ReadLocal()->ProssimoNumero, kThreads * kEach + 1);
+}
+
+TEST_F(TicketNumberingTest, OnTheServerTheLocalSequenceIsOfferedFirstAndTheServerCountsOn) {
+    FakeLanServer server;
+    ASSERT_TRUE(server.Start());
+    InstallController(server.Port());
+    WriteLocal(Numbering(u"R-"_s, 12, QString(), EncodeDateTime(2024, 7, 1, 8, 0, 0, 0)));
+
+    TClientRepositoryService_TicketNumbering_mORMot repo;
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 12, 0, 0, 0));
+    EXPECT_EQ(repo.GetNextNumber(), u"R-12"_s);
+    EXPECT_EQ(repo.GetNextNumber(), u"R-13"_s);
+
+    QStringList methods;
+    for (const FakeLanCall& c : server.Calls())
+        if (c.ServiceMethod == u"GetPOs"_s) methods << c.CommandName;
+    EXPECT_EQ(methods, QStringList({u"set_if_not_exist_cfg_numerazione_ricevuta_fiscale"_s,
+                                    u"next_cfg_numerazione_ricevuta_fiscale"_s,
+                                    u"set_if_not_exist_cfg_numerazione_ricevuta_fiscale"_s,
+                                    u"next_cfg_numerazione_ricevuta_fiscale"_s}));
+    const FakeLanCall seed = server.CallsOf(u"set_if_not_exist_cfg_numerazione_ricevuta_fiscale"_s).value(0);
+    EXPECT_TRUE(seed.RequestText().startsWith(u"{\"request_v1\":{\"requestUID\":\"{"_s));
+    EXPECT_TRUE(seed.RequestText().contains(u"\\\"next_number\\\":12"_s));
+    // The local file is not advanced by server numbers.
+    EXPECT_EQ(ReadLocal()->ProssimoNumero, 12);
+
+    auto read = repo.Read();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ProssimoNumero, 14);
+    TStampaRicevuta_Numerazione n = Numbering(u"S"_s, 100, QString());
+    EXPECT_TRUE(repo.Write(&n));
+    EXPECT_EQ(repo.GetNextNumber(), u"S100"_s);
+}
+
+TEST_F(TicketNumberingTest, OnTheServerARefusedOrMissingAnswerGivesNoNumber) {
+    FakeLanServer server;
+    ASSERT_TRUE(server.Start());
+    InstallController(server.Port());
+    TClientRepositoryService_TicketNumbering_mORMot repo;
+    server.SetHandler(u"next_cfg_numerazione_ricevuta_fiscale"_s, [](const FakeLanCall& c) {
+        return FakeReply::Text(FakeLanServer::InterfaceMethodResponse(c, false, u"{\"receiptNum\":{\"next_number\":4}}"_s));
+    });
+    server.SetReply(u"get_cfg_numerazione_ricevuta_fiscale"_s, FakeReply::NotJSON());
+    server.SetReply(u"set_cfg_numerazione_ricevuta_fiscale"_s, FakeReply::Text(QString()));
+    EXPECT_EQ(repo.GetNextNumber(), QString());
+    EXPECT_FALSE(repo.Read());
+    TStampaRicevuta_Numerazione n = Numbering(u"S"_s, 1, QString());
+    EXPECT_FALSE(repo.Write(&n));
+}
+
+TEST_F(TicketNumberingTest, WithNoServerReachableNoNumberIsGivenAndTheLocalFileStaysAsItWas) {
+    WriteLocal(Numbering(u"R-"_s, 12, QString()));
+    const QByteArray before = TTempDocumentsFolder::ReadFile(File());
+    InstallController(FakeLanServer::UnusedPort());
+    TClientRepositoryService_TicketNumbering_mORMot repo;
+    EXPECT_EQ(repo.GetNextNumber(), QString());
+    EXPECT_FALSE(repo.Read());
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(File()), before);
+    // Not in server mode at all: nothing either.
+    TServerClientControllerAccess::Install(nullptr);
+    EXPECT_EQ(repo.GetNextNumber(), QString());
+}
