@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -12,7 +13,10 @@
 #include <mutex>
 #include <optional>
 
+#include "Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
 #include "QBX_JSONValue_Unit.h"
+#include "TSQLRestClientHTTP_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -169,6 +173,29 @@ struct FakeLanServer::Impl {
     std::optional<FakeReply> NumberingReply(const FakeLanCall& a_call, const TJSONObject& a_inner);
     std::optional<FakeReply> BookingCodeReply(const FakeLanCall& a_call, const TJSONObject& a_inner);
 
+    struct TBookingRecord {
+        int64_t Id = 0;
+        int64_t CreateTime = 0;
+        int64_t ModTime = 0;
+        int Stato = 0;
+        QString Codice;
+        QString OspiteNome;
+        int64_t DateTimeStart = 0;
+        int64_t DateTimeEnd = 0;
+        QString Document;  // with "id" set to the record's id
+    };
+    std::optional<FakeReply> BookingReply(const FakeLanCall& a_call);
+    std::optional<FakeReply> TableReply(const FakeLanCall& a_call);
+    // Stores a booking document (new, or the record of its "id"); under Mutex.
+    int64_t StoreBooking(const QString& a_document);
+    int64_t NextStamp();
+    static std::unique_ptr<TJSONObject> RowOf(const TBookingRecord& a_record);
+
+    QMap<int64_t, TBookingRecord> Bookings;
+    int64_t NextBookingId = 1;
+    int64_t LastStamp = 0;
+    QHash<QString, int64_t> StoredSaveTokens;
+
     // The fake's own state, used by the commands no script answers.
     QString Numbering;  // the numbering's JSON; "" while the server has none
     int64_t BookingCodeSerial = 1;
@@ -187,6 +214,14 @@ FakeLanCall FakeLanServer::Impl::Describe(const TRequestReader& a_request) const
     if (q >= 0) path.truncate(q);
     if (path.compare(u"/cx/Timestamp"_s, Qt::CaseInsensitive) == 0) {
         call.CommandName = u"Timestamp"_s;
+        return call;
+    }
+    if (path == u"/cx"_s && call.HttpMethod == "POST") {
+        call.CommandName = u"ORM.Execute"_s;
+        return call;
+    }
+    if (path.startsWith(u"/cx/Booking"_s) && call.HttpMethod == "GET") {
+        call.CommandName = path.startsWith(u"/cx/Booking/"_s) ? u"ORM.SelectOne"_s : u"ORM.Select"_s;
         return call;
     }
     const QString servicePrefix = u"/cx/CalvexaServerMethods."_s;
@@ -212,6 +247,11 @@ FakeReply FakeLanServer::Impl::DefaultReply(const FakeLanCall& a_call) {
         return FakeReply::Raw(QByteArray::number(qlonglong(TimeStamp < 0 ? PackedNow() : TimeStamp)), 200,
                               "text/plain; charset=UTF-8");
     const QString m = a_call.ServiceMethod;
+    if (a_call.CommandName.startsWith(u"ORM."_s)) {
+        lock.unlock();
+        if (std::optional<FakeReply> own = TableReply(a_call)) return *own;
+        return FakeReply::HttpError(400, u"Unsupported table request."_s);
+    }
     if (m.isEmpty()) return FakeReply::HttpError(404, u"Unknown URI."_s);
     if (m == u"_contract_"_s) return FakeReply::Text(Contract);
     if (m == u"GetServerInfo"_s) {
@@ -230,7 +270,11 @@ FakeReply FakeLanServer::Impl::DefaultReply(const FakeLanCall& a_call) {
         extra.AddPair(u"dbDriver"_s, u"memory"_s);
         return FakeReply::Text(OperationResult(true, 0, QString(), &extra));
     }
-    if (m == u"Booking_DeleteAll"_s || m == u"Project_CreateBackup"_s) return FakeReply::Outputs(u"[true]"_s);
+    if (m == u"Booking_DeleteAll"_s) {
+        Bookings.clear();
+        return FakeReply::Outputs(u"[true]"_s);
+    }
+    if (m == u"Project_CreateBackup"_s) return FakeReply::Outputs(u"[true]"_s);
     if (m == u"Project_GetLastModTime"_s) return FakeReply::Outputs(u"[\"\",false,\"\",false]"_s);
     if (m == u"SetRawData"_s) return FakeReply::Outputs(u"[]"_s);
     if (m == u"SetRawDataWithResult"_s || m == u"GetPOModifiedSince"_s) return FakeReply::Text(QString());
@@ -243,8 +287,11 @@ FakeReply FakeLanServer::Impl::DefaultReply(const FakeLanCall& a_call) {
             return FakeReply::Text(InterfaceMethodResponse(a_call, false, QString()));
         return FakeReply::Text(ResponseEnvelope(a_call, false, QString(), unknown));
     }
-    if (m == u"AddPO"_s || m == u"UpdatePO"_s || m == u"GetPO_ById"_s)
+    if (m == u"AddPO"_s || m == u"UpdatePO"_s || m == u"GetPO_ById"_s) {
+        lock.unlock();
+        if (std::optional<FakeReply> own = BookingReply(a_call)) return *own;
         return FakeReply::Text(OperationResult(false, 404, unknown));
+    }
     return FakeReply::HttpError(400, u"Unknown method: "_s + m);
 }
 
@@ -346,6 +393,157 @@ std::optional<FakeReply> FakeLanServer::Impl::BookingCodeReply(const FakeLanCall
     }
     lock.unlock();
     return FakeReply::Text(ResponseEnvelope(a_call, executed, result, error, format));
+}
+
+int64_t FakeLanServer::Impl::NextStamp() {
+    LastStamp = std::max(PackedNow(), LastStamp + 1);
+    return LastStamp;
+}
+
+int64_t FakeLanServer::Impl::StoreBooking(const QString& a_document) {
+    std::unique_ptr<TJSONObject> doc = TJSONObject::ParseJSONObject(a_document);
+    if (!doc) doc = std::make_unique<TJSONObject>();
+    TPrenotazione booking;
+    (void)TCalvexa_Prenotazione_JsonReader::StringToPrenotazione(doc->ToJSON(), &booking);
+    bool known = false;
+    const int64_t given = booking.Id.toLongLong(&known);
+    TBookingRecord record;
+    if (known && Bookings.contains(given)) {
+        record = Bookings.value(given);
+        record.ModTime = NextStamp();
+    } else {
+        record.Id = NextBookingId++;
+        record.CreateTime = NextStamp();
+    }
+    record.Stato = int(booking.Stato());
+    record.Codice = booking.Codice;
+    record.OspiteNome = booking.OspiteNome;
+    record.DateTimeStart = TTimeLogHelper::FromDateTime(booking.DataOraDa());
+    record.DateTimeEnd = TTimeLogHelper::FromDateTime(booking.DataOraA());
+    if (TJSONPair* id = doc->Get(u"id"_s))
+        id->SetJsonValue(std::make_unique<TJSONString>(QString::number(record.Id)));
+    else
+        doc->AddPair(u"id"_s, QString::number(record.Id));
+    record.Document = doc->ToJSON();
+    Bookings.insert(record.Id, record);
+    return record.Id;
+}
+
+std::unique_ptr<TJSONObject> FakeLanServer::Impl::RowOf(const TBookingRecord& a_record) {
+    auto row = std::make_unique<TJSONObject>();
+    row->AddPair(u"ID"_s, a_record.Id);
+    row->AddPair(u"CreateTime"_s, a_record.CreateTime);
+    row->AddPair(u"ModTime"_s, a_record.ModTime);
+    row->AddPair(u"Codice"_s, a_record.Codice);
+    row->AddPair(u"Stato"_s, a_record.Stato);
+    row->AddPair(u"OspiteNome"_s, a_record.OspiteNome);
+    row->AddPair(u"DateTimeStart"_s, a_record.DateTimeStart);
+    row->AddPair(u"DateTimeEnd"_s, a_record.DateTimeEnd);
+    std::unique_ptr<TJSONObject> doc = TJSONObject::ParseJSONObject(a_record.Document);
+    if (doc)
+        row->AddPair(u"DataJson"_s, std::move(doc));
+    else
+        row->AddPair(u"DataJson"_s, std::make_unique<TJSONNull>());
+    return row;
+}
+
+std::optional<FakeReply> FakeLanServer::Impl::BookingReply(const FakeLanCall& a_call) {
+    const std::unique_ptr<TJSONObject> root = TJSONObject::ParseJSONObject(a_call.RequestText());
+    const TJSONObject* inner = root && root->Count() > 0 ? root->Pairs(0).JsonValue()->AsObject() : nullptr;
+    if (!inner) return std::nullopt;
+    const QString token = MemberText(*inner, u"token"_s);
+    std::unique_lock lock(Mutex);
+    if (a_call.CommandName == u"saveBooking"_s) {
+        const TJSONObject* data = inner->GetObject(u"bookingData"_s);
+        if (!data) return FakeReply::Text(OperationResult(false, 400, u"No booking data."_s));
+        // A token already stored is a retry of that save: its answer again, nothing stored twice.
+        int64_t id = token.isEmpty() ? 0 : StoredSaveTokens.value(token, 0);
+        if (id == 0) {
+            id = StoreBooking(data->ToJSON());
+            if (!token.isEmpty()) StoredSaveTokens.insert(token, id);
+        }
+        TJSONObject extra;
+        extra.AddPair(u"id"_s, QString::number(id));
+        return FakeReply::Text(OperationResult(true, 0, QString(), &extra));
+    }
+    bool ok = false;
+    const int64_t id = MemberText(*inner, u"bookingId"_s).toLongLong(&ok);
+    const bool found = ok && Bookings.contains(id);
+    if (a_call.CommandName == u"deleteBooking"_s) {
+        if (!found) return FakeReply::Text(OperationResult(false, 404, u"Booking not found."_s));
+        Bookings.remove(id);
+        TJSONObject extra;
+        extra.AddPair(u"id"_s, QString::number(id));
+        return FakeReply::Text(OperationResult(true, 0, QString(), &extra));
+    }
+    if (a_call.CommandName == u"selectOneBooking"_s) {
+        if (!found) return FakeReply::Text(OperationResult(false, 404, u"Booking not found."_s));
+        TJSONObject extra;
+        extra.AddPair(u"bookingId"_s, QString::number(id));
+        extra.AddPair(u"booking"_s, TJSONObject::ParseJSONObject(Bookings.value(id).Document));
+        return FakeReply::Text(OperationResult(true, 0, QString(), &extra));
+    }
+    return std::nullopt;
+}
+
+std::optional<FakeReply> FakeLanServer::Impl::TableReply(const FakeLanCall& a_call) {
+    std::unique_lock lock(Mutex);
+    const auto rows = [](const QList<TBookingRecord>& a_records) {
+        TJSONArray array;
+        for (const TBookingRecord& r : a_records) array.Add(RowOf(r));
+        return FakeReply::Raw(array.ToJSONBytes());
+    };
+    if (a_call.CommandName == u"ORM.Execute"_s) {
+        const QString sql = QString::fromUtf8(a_call.Body).simplified();
+        if (sql == u"SELECT COUNT(*) AS count_total FROM Booking"_s)
+            return FakeReply::Raw("[{\"count_total\":" + QByteArray::number(qlonglong(Bookings.size())) + "}]");
+        if (sql == u"SELECT COUNT(Stato) AS Numero, Stato FROM Booking GROUP BY Stato"_s) {
+            QMap<int, int> counts;
+            for (const TBookingRecord& r : Bookings) ++counts[r.Stato];
+            TJSONArray array;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                auto row = std::make_unique<TJSONObject>();
+                row->AddPair(u"Numero"_s, it.value());
+                row->AddPair(u"Stato"_s, it.key());
+                array.Add(std::move(row));
+            }
+            return FakeReply::Raw(array.ToJSONBytes());
+        }
+        return std::nullopt;
+    }
+    if (a_call.CommandName == u"ORM.SelectOne"_s) {
+        bool ok = false;
+        const int64_t id = a_call.Path.mid(QStringLiteral("/cx/Booking/").size()).toLongLong(&ok);
+        if (!ok || !Bookings.contains(id)) return FakeReply::HttpError(404, u"Not found."_s);
+        return FakeReply::Raw(RowOf(Bookings.value(id))->ToJSONBytes());
+    }
+    if (a_call.CommandName == u"ORM.Select"_s) {
+        QHash<QString, QString> query;
+        const qsizetype q = a_call.Path.indexOf(QLatin1Char('?'));
+        for (const QString& part : a_call.Path.mid(q + 1).split(QLatin1Char('&'))) {
+            const qsizetype eq = part.indexOf(QLatin1Char('='));
+            if (eq > 0) query.insert(part.left(eq), part.mid(eq + 1));
+        }
+        QList<int64_t> params;
+        if (const std::unique_ptr<TJSONValue> p = TJSONValue::ParseJSONValue(query.value(u"params"_s)))
+            if (const TJSONArray* a = p->AsArray())
+                for (const TJSONValue* v : *a) params << (v->IsNumber() ? v->AsNumber()->AsInt64() : 0);
+        const QString where = query.value(u"where"_s).simplified();
+        std::function<bool(const TBookingRecord&)> matches;
+        if (where.isEmpty())
+            matches = [](const TBookingRecord&) { return true; };
+        else if (where == u"DateTimeStart<=? AND DateTimeEnd>=?"_s && params.size() == 2)
+            matches = [&](const TBookingRecord& r) { return r.DateTimeStart <= params[0] && r.DateTimeEnd >= params[1]; };
+        else if (where == u"ModTime>?"_s && params.size() == 1)
+            matches = [&](const TBookingRecord& r) { return r.ModTime > params[0]; };
+        else
+            return std::nullopt;
+        QList<TBookingRecord> selected;
+        for (const TBookingRecord& r : Bookings)
+            if (matches(r)) selected << r;
+        return rows(selected);
+    }
+    return std::nullopt;
 }
 
 FakeReply FakeLanServer::Impl::Answer(const FakeLanCall& a_call) {
@@ -571,6 +769,40 @@ void FakeLanServer::SetBookingCodeDefinition(const QString& a_definitionJSON) {
 QString FakeLanServer::BookingCodeDefinition() const {
     std::lock_guard g(FImpl->Mutex);
     return FImpl->BookingCodeDefinition;
+}
+
+FakeReply FakeLanServer::OwnReply(const FakeLanCall& a_call) { return FImpl->DefaultReply(a_call); }
+
+int64_t FakeLanServer::AddBooking(const QString& a_bookingDocumentJSON) {
+    std::lock_guard g(FImpl->Mutex);
+    return FImpl->StoreBooking(a_bookingDocumentJSON);
+}
+
+int FakeLanServer::BookingCount() const {
+    std::lock_guard g(FImpl->Mutex);
+    return int(FImpl->Bookings.size());
+}
+
+QList<int64_t> FakeLanServer::BookingIds() const {
+    std::lock_guard g(FImpl->Mutex);
+    return FImpl->Bookings.keys();
+}
+
+QString FakeLanServer::BookingDocument(int64_t a_id) const {
+    std::lock_guard g(FImpl->Mutex);
+    return FImpl->Bookings.value(a_id).Document;
+}
+
+void FakeLanServer::SetBookingModTime(int64_t a_id, int64_t a_modTime) {
+    std::lock_guard g(FImpl->Mutex);
+    if (FImpl->Bookings.contains(a_id)) FImpl->Bookings[a_id].ModTime = a_modTime;
+}
+
+QString FakeLanServer::RefusedSave(int a_errorCode, const QString& a_message, const QString& a_collisionDescriptionJSON) {
+    TJSONObject extra;
+    if (std::unique_ptr<TJSONObject> collision = TJSONObject::ParseJSONObject(a_collisionDescriptionJSON))
+        extra.AddPair(u"collisionData"_s, std::move(collision));
+    return OperationResult(false, a_errorCode, a_message, &extra);
 }
 
 QList<FakeLanCall> FakeLanServer::Calls() const {

@@ -128,6 +128,21 @@ public:
     void SetBookingCodeDefinition(const QString& a_definitionJSON);
     QString BookingCodeDefinition() const;
 
+    // Bookings: "saveBooking" stores the booking data (a new id, or the record of the document's
+    // "id") and answers the id; a token already stored is a retry and gets the first answer again,
+    // storing nothing. "deleteBooking" and "selectOneBooking" find the record by "bookingId" (not
+    // executed, error 404, when unknown). The table access (docs/server-protocol.md) reads them:
+    // its calls are named "ORM.Execute", "ORM.SelectOne" and "ORM.Select".
+    int64_t AddBooking(const QString& a_bookingDocumentJSON);
+    int BookingCount() const;
+    QList<int64_t> BookingIds() const;
+    QString BookingDocument(int64_t a_id) const;  // "" when none
+    void SetBookingModTime(int64_t a_id, int64_t a_modTime);
+
+    // What the fake itself answers to a call (its own state, then its defaults), for handlers that
+    // change it, delay it or count it: server.SetHandler(n, [&](auto& c) { return server.OwnReply(c).Delay(900); }).
+    FakeReply OwnReply(const FakeLanCall& a_call);
+
     QList<FakeLanCall> Calls() const;
     // The calls scripted by that name.
     QList<FakeLanCall> CallsOf(const QString& a_name) const;
@@ -146,6 +161,9 @@ public:
     // {"result":{"executed","errorCode","errorText", <the members of a_extra>}}.
     static QString OperationResult(bool a_executed, int a_errorCode, const QString& a_errorText,
                                    const TJSONObject* a_extra = nullptr);
+    // A refused "saveBooking": not executed, the code and message, and the collision
+    // description object when the text is one.
+    static QString RefusedSave(int a_errorCode, const QString& a_message, const QString& a_collisionDescriptionJSON);
     // The command name and token of a request text (see the header comment).
     static void CommandOf(const QString& a_requestText, QString& a_name, QString& a_token);
 

@@ -1,0 +1,56 @@
+#pragma once
+// Direct access to the LAN server's bookings table through the REST client: counts, counts per
+// state, one record, the records of a period, the records changed since a time, and emptying the
+// table. New and changed bookings never go this way; they are sent as requests. Every access
+// holds the server lock (re-entrant for its holder); a missing connection or a refused lock gives
+// none, false or -1 without an exception.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class TDBRec_PO_SelectArgs;
+class TElencoDi_Prenotazione;
+class TPO_CountStato;
+class TPrenotazione;
+class TSQLRecordBooking;
+class TSQLRestClientHTTP;
+class TSQLTableJSON;
+
+struct TORM {
+    TORM() = delete;
+
+    // The REST client of the running program's server client controller, or null.
+    static std::shared_ptr<TSQLRestClientHTTP> GetORMClient();
+    // The table name the client's model gives the class; "" without a connection.
+    static QString GetSqlTableName(const QString& a_recordClassName);
+    static QString GetSqlTableName_PO();
+
+    // The rows of one statement (caller owns), or null; nothing is sent for an empty text.
+    static std::unique_ptr<TSQLTableJSON> Execute(const QString& a_label, const QString& a_sql);
+    // False with 0 when there is no answer.
+    [[nodiscard]] static bool Count(int32_t& a_count);
+    // The counts read (all 0 when nothing could be read).
+    static std::unique_ptr<TPO_CountStato> Count_Stato();
+    static std::unique_ptr<TSQLRecordBooking> SelectOne(int64_t a_id);
+    // The records whose stay overlaps the selection's dates; every record without dates. Raises
+    // "SelectMany" when only one of the two dates is set.
+    static std::unique_ptr<TSQLTableJSON> SelectMany(const TDBRec_PO_SelectArgs* a_args);
+    // The records changed after that time (a packed date-time).
+    static std::unique_ptr<TSQLTableJSON> GetPOModificate(int64_t a_modTime);
+    // 0 when the server emptied the table, -1 otherwise.
+    static int32_t DeleteAll();
+    static QString SelectOne_ReadAsText_Debug(int64_t a_id);
+    static QString ToDebugText(const TSQLRecordBooking* a_record);
+};
+
+struct TPrenotazione_RepRestMormot_Conversione {
+    TPrenotazione_RepRestMormot_Conversione() = delete;
+    // A booking from its record: the document read, then the record's id as the booking id and
+    // its modification time (its creation time when never modified). Raises "Calvexa Client:
+    // Create record DataJson read" with the id and the text for a document that does not read.
+    static std::unique_ptr<TPrenotazione> CreatePO(const TSQLRecordBooking& a_record);
+    // One booking per row (room for 10000 when a_capacity is 0 or less); the list's ModTimeMax
+    // is the largest modification time read. Raises as CreatePO.
+    static std::unique_ptr<TElencoDi_Prenotazione> Table_to_Models(const TSQLTableJSON* a_records, int a_capacity);
+};
