@@ -31,6 +31,9 @@ public:
     ~TFrame_Client_SelectDbLocation_Fragment_LAN_Address() override;
 
     void ImpostaDati(TDbLocationCfg* a_cfg);
+    // Binds the configuration again and keeps the text typed (after a confirmed address that
+    // its host could not apply).
+    void RiprendiDati(TDbLocationCfg* a_cfg) { FCfg_Weak = a_cfg; }
 
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args& a_args) override;
     void AnimazioneDiAperturaTerminata() override;
