@@ -238,7 +238,12 @@ void TFrame_SQLite_Utils::StartOperation(TOperazioneQualeEnum a_kind) {
                     // The program's connections are closed while the file is replaced, and the
                     // database as it is goes into a backup first: no restore without it.
                     auto& manager = GetDbConnectionManager();
-                    const bool ours = QFileInfo(manager.GetDbPathAndName()) == QFileInfo(db);
+                    bool ours = false;
+                    try {
+                        ours = QFileInfo(manager.GetDbPathAndName()) == QFileInfo(db);
+                    } catch (const std::exception&) {
+                        ours = false;  // no connection definition: the program holds no connection to it
+                    }
                     TTempCloseConnectionsRec closed;
                     if (ours) closed = manager.TemporarilyCloseAllConnections();
                     bool safe = true;
