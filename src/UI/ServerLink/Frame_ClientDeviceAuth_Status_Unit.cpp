@@ -56,7 +56,9 @@ TFrame_ClientDeviceAuth_Status::TFrame_ClientDeviceAuth_Status(QWidget* a_owner)
     strip->setStyleSheet(u"#Rectangle18{background:#0155A6; border-top-left-radius:6px; border-bottom-left-radius:6px;}"_s);
     strip->setFixedWidth(44);
     auto* ls = new QVBoxLayout(strip);
-    ls->addWidget(serverlink_ui::NewLabel(u"💬"_s, 16, 0xFFFFFFFF, strip), 0, Qt::AlignTop | Qt::AlignHCenter);
+    auto* bubble = new QLabel(strip);
+    bubble->setPixmap(serverlink_ui::Icona(u"bubble"_s, 0xFFFFFFFF, 32));
+    ls->addWidget(bubble, 0, Qt::AlignTop | Qt::AlignHCenter);
     lc->addWidget(strip);
     auto* panel = new QWidget(card);
     panel->setObjectName(u"Rectangle19"_s);
@@ -70,9 +72,11 @@ TFrame_ClientDeviceAuth_Status::TFrame_ClientDeviceAuth_Status(QWidget* a_owner)
     lp->addWidget(txtAuthInfo, 1);
     lyCmds = new QWidget(panel);
     auto* lcm = new QHBoxLayout(lyCmds);
-    rCmdCheck = new QPushButton(u"✔ CONTROLLA"_s, lyCmds);
+    rCmdCheck = new QPushButton(u"CONTROLLA"_s, lyCmds);
+    rCmdCheck->setIcon(serverlink_ui::Icona(u"check"_s, 0xFFFFFFFF, 24));
     rCmdCheck->setStyleSheet(u"QPushButton{background:#0072E2; color:white; border-radius:4px; padding:6px 10px;}"_s);
-    rCmdDelete = new QPushButton(u"🗑"_s, lyCmds);
+    rCmdDelete = new QPushButton(lyCmds);
+    rCmdDelete->setIcon(serverlink_ui::Icona(u"trash"_s, 0xFFFFFFFF, 24));
     rCmdDelete->setToolTip(u"ELIMINA"_s);
     rCmdDelete->setStyleSheet(u"QPushButton{background:#E29400; color:white; border-radius:4px; padding:6px 10px;}"_s);
     lcm->addStretch();

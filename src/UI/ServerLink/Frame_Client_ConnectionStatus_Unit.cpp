@@ -42,7 +42,8 @@ TFrame_Client_ConnectionStatus::TFrame_Client_ConnectionStatus(QWidget* a_owner)
     auto* lr = new QHBoxLayout(rStateRight);
     txtState = new QLabel(rStateRight);
     txtState->setAttribute(Qt::WA_TransparentForMouseEvents);
-    sbtnServerConnectionStatus = new QPushButton(u"⟳"_s, rStateRight);
+    sbtnServerConnectionStatus = new QPushButton(rStateRight);
+    sbtnServerConnectionStatus->setIcon(serverlink_ui::Icona(u"refresh"_s, 0xFF333333, 24));
     sbtnServerConnectionStatus->setFixedSize(32, 32);
     lr->addWidget(txtState, 1);
     lr->addWidget(sbtnServerConnectionStatus);
@@ -130,15 +131,18 @@ void TFrame_Client_ConnectionStatus::UpdateUI_Apply(TColoreALato a_look, const Q
     uint32_t fill = 0, colour = 0xFF8B8B8B;
     switch (a_look) {
         case TColoreALato::cal_NoInfo: fill = 0x00000000; colour = 0xFF000000; break;
-        case TColoreALato::cal_DeviScegliereArchivio: icon = u"📶"_s; fill = 0xFFFF4500; colour = 0xFF000000; break;
-        case TColoreALato::cal_Embedded: icon = u"📁"_s; fill = 0xFF0072E2; colour = 0xFF0072E2; break;
-        case TColoreALato::cal_Server_Connecting: icon = u"📶"_s; fill = 0xFF9ACD32; colour = 0xFF9ACD32; break;
-        case TColoreALato::cal_Server_Connected: icon = u"📶"_s; fill = 0xFF0072E2; colour = 0xFF0072E2; break;
-        case TColoreALato::cal_Server_NotConnected: icon = u"📶"_s; fill = 0xFFFF0000; colour = 0xFFFF0000; break;
+        case TColoreALato::cal_DeviScegliereArchivio: icon = u"wifi_grey"_s; fill = 0xFFFF4500; colour = 0xFF000000; break;
+        case TColoreALato::cal_Embedded: icon = u"folder_light"_s; fill = 0xFF0072E2; colour = 0xFF0072E2; break;
+        case TColoreALato::cal_Server_Connecting: icon = u"wifi_grey"_s; fill = 0xFF9ACD32; colour = 0xFF9ACD32; break;
+        case TColoreALato::cal_Server_Connected: icon = u"wifi_light"_s; fill = 0xFF0072E2; colour = 0xFF0072E2; break;
+        case TColoreALato::cal_Server_NotConnected: icon = u"wifi_grey"_s; fill = 0xFFFF0000; colour = 0xFFFF0000; break;
     }
     FLook = a_look;
     FTextColour = colour;
-    img_state->setText(icon);
+    if (icon.isEmpty())
+        img_state->clear();
+    else
+        img_state->setPixmap(serverlink_ui::Icona(icon.section(u'_', 0, 0), icon.endsWith(u"light"_s) ? 0xFFE0F7FA : 0xFF757575, 28));
     rStateLeft->setStyleSheet(u"#rStateLeft{background:%1; border:1px solid %2; border-top-left-radius:6px; "
                               u"border-bottom-left-radius:6px;}"_s.arg(serverlink_ui::Css(fill), serverlink_ui::Css(colour)));
     txtState->setText(a_text);

@@ -37,7 +37,8 @@ TFrame_Client_SelectDbLocation_Fragment_Embedded::TFrame_Client_SelectDbLocation
         u"utilizzare il Server di rete), i dati vengono conservati esclusivamente su questo dispositivo.\nI dati non sono "
         u"accessibili da altri dispositivi."_s,
         14, 0xFFDAA520, this));
-    auto* img = serverlink_ui::NewLabel(u"💻"_s, 48, 0xFFFFFFFF, this);
+    auto* img = new QLabel(this);
+    img->setPixmap(serverlink_ui::Icona(u"device"_s, 0xFFFFFFFF, 72));
     img->setAlignment(Qt::AlignCenter);
     l->addWidget(img);
     l->addStretch();

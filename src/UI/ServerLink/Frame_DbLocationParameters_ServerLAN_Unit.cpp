@@ -31,7 +31,9 @@ std::shared_ptr<IClientDeviceAuth_ClientSideRepository> Repository() {
 }
 
 QPushButton* BigButton(const QString& a_icon, const QString& a_caption, QWidget* a_parent) {
-    auto* b = new QPushButton(a_icon + u"\n"_s + a_caption, a_parent);
+    auto* b = new QPushButton(a_caption, a_parent);
+    b->setIcon(serverlink_ui::Icona(a_icon, 0xFFFFFFFF, 48));
+    b->setIconSize(QSize(48, 48));
     b->setFixedSize(150, 110);
     b->setStyleSheet(
         u"QPushButton{background:rgba(0,0,0,40); color:white; font-size:12pt; border:1px solid white; border-radius:4px;}"
@@ -65,9 +67,11 @@ TFrame_DbLocationParameters_ServerLAN::TFrame_DbLocationParameters_ServerLAN(QWi
 
     ly_vsb_noAuth = new QWidget(content);
     auto* ln = new QVBoxLayout(ly_vsb_noAuth);
-    imgSimbolo = new QPushButton(u"🖧"_s, ly_vsb_noAuth);
+    imgSimbolo = new QPushButton(ly_vsb_noAuth);
+    imgSimbolo->setIcon(serverlink_ui::Icona(u"server"_s, 0xFFFFFFFF, 72));
+    imgSimbolo->setIconSize(QSize(72, 72));
     imgSimbolo->setFixedSize(96, 96);
-    imgSimbolo->setStyleSheet(u"QPushButton{background:rgba(255,255,255,90); color:white; font-size:40pt; border-radius:48px;}"_s);
+    imgSimbolo->setStyleSheet(u"QPushButton{background:rgba(255,255,255,90); color:white; border-radius:48px;}"_s);
     ln->addWidget(imgSimbolo, 0, Qt::AlignHCenter);
     txtToccaPerTrovareIlServer = serverlink_ui::NewLabel(u"Tocca per trovare il server"_s, 14, 0xFFF9FDC6, ly_vsb_noAuth);
     txtToccaPerTrovareIlServer->setAlignment(Qt::AlignCenter);
@@ -92,8 +96,8 @@ TFrame_DbLocationParameters_ServerLAN::TFrame_DbLocationParameters_ServerLAN(QWi
     lyComandi->setAttribute(Qt::WA_StyledBackground, true);
     lyComandi->setStyleSheet(u"#lyComandi{background:rgba(0,0,0,25); border-top:1px solid rgba(255,255,255,120);}"_s);
     auto* lcmd = new QHBoxLayout(lyComandi);
-    rCmd_Indirizzo = BigButton(u"✎"_s, TTraduci::Id(2338), lyComandi);
-    rCmd_Wiz = BigButton(u"🔗"_s, TTraduci::Id(2337), lyComandi);
+    rCmd_Indirizzo = BigButton(u"edit"_s, TTraduci::Id(2338), lyComandi);
+    rCmd_Wiz = BigButton(u"link"_s, TTraduci::Id(2337), lyComandi);
     lcmd->addStretch();
     lcmd->addWidget(rCmd_Indirizzo);
     lcmd->addWidget(rCmd_Wiz);

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,6 +37,72 @@ void RequireMainThread() {
 QString Css(uint32_t a_argb) {
     const QColor c = QColor::fromRgba(a_argb);
     return u"rgba(%1,%2,%3,%4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+QPixmap Icona(const QString& a_kind, uint32_t a_argb, int a_size) {
+    QPixmap pm(a_size, a_size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor c = QColor::fromRgba(a_argb);
+    const qreal s = a_size;
+    QPen pen(c, qMax(1.5, s / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (a_kind == u"wifi"_s) {
+        const QPointF o(s / 2, s * 0.8);
+        for (int i = 1; i <= 3; ++i) {
+            const qreal r = s * 0.18 * i;
+            p.drawArc(QRectF(o.x() - r, o.y() - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
+        }
+        p.setBrush(c);
+        p.drawEllipse(o, s / 16, s / 16);
+    } else if (a_kind == u"folder"_s) {
+        QPainterPath path;
+        path.moveTo(s * 0.1, s * 0.25);
+        path.lineTo(s * 0.4, s * 0.25);
+        path.lineTo(s * 0.48, s * 0.35);
+        path.lineTo(s * 0.9, s * 0.35);
+        path.lineTo(s * 0.9, s * 0.8);
+        path.lineTo(s * 0.1, s * 0.8);
+        path.closeSubpath();
+        p.drawPath(path);
+    } else if (a_kind == u"server"_s) {
+        for (int i = 0; i < 3; ++i) {
+            const QRectF r(s * 0.2, s * (0.12 + 0.26 * i), s * 0.6, s * 0.2);
+            p.drawRoundedRect(r, s / 20, s / 20);
+            p.drawPoint(QPointF(s * 0.7, r.center().y()));
+        }
+    } else if (a_kind == u"device"_s) {
+        p.drawRoundedRect(QRectF(s * 0.18, s * 0.2, s * 0.64, s * 0.42), s / 20, s / 20);
+        p.drawLine(QPointF(s * 0.08, s * 0.75), QPointF(s * 0.92, s * 0.75));
+    } else if (a_kind == u"edit"_s) {
+        p.drawLine(QPointF(s * 0.25, s * 0.75), QPointF(s * 0.72, s * 0.28));
+        p.drawLine(QPointF(s * 0.2, s * 0.8), QPointF(s * 0.28, s * 0.62));
+        p.drawLine(QPointF(s * 0.2, s * 0.8), QPointF(s * 0.38, s * 0.72));
+        p.drawLine(QPointF(s * 0.15, s * 0.9), QPointF(s * 0.85, s * 0.9));
+    } else if (a_kind == u"link"_s) {
+        p.drawRoundedRect(QRectF(s * 0.12, s * 0.38, s * 0.42, s * 0.24), s * 0.12, s * 0.12);
+        p.drawRoundedRect(QRectF(s * 0.46, s * 0.38, s * 0.42, s * 0.24), s * 0.12, s * 0.12);
+    } else if (a_kind == u"trash"_s) {
+        p.drawLine(QPointF(s * 0.2, s * 0.28), QPointF(s * 0.8, s * 0.28));
+        p.drawLine(QPointF(s * 0.4, s * 0.18), QPointF(s * 0.6, s * 0.18));
+        p.drawRect(QRectF(s * 0.28, s * 0.28, s * 0.44, s * 0.55));
+    } else if (a_kind == u"check"_s) {
+        p.drawLine(QPointF(s * 0.2, s * 0.52), QPointF(s * 0.42, s * 0.74));
+        p.drawLine(QPointF(s * 0.42, s * 0.74), QPointF(s * 0.82, s * 0.28));
+    } else if (a_kind == u"bubble"_s) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(s * 0.12, s * 0.18, s * 0.76, s * 0.5), s * 0.12, s * 0.12);
+        p.drawPath(path);
+        p.drawLine(QPointF(s * 0.3, s * 0.68), QPointF(s * 0.24, s * 0.86));
+        p.drawLine(QPointF(s * 0.24, s * 0.86), QPointF(s * 0.48, s * 0.68));
+    } else if (a_kind == u"refresh"_s) {
+        p.drawArc(QRectF(s * 0.2, s * 0.2, s * 0.6, s * 0.6), 60 * 16, 280 * 16);
+        p.drawLine(QPointF(s * 0.65, s * 0.24), QPointF(s * 0.78, s * 0.18));
+        p.drawLine(QPointF(s * 0.65, s * 0.24), QPointF(s * 0.72, s * 0.36));
+    }
+    return pm;
 }
 
 QLabel* NewLabel(const QString& a_text, int a_pointSize, uint32_t a_argb, QWidget* a_parent, bool a_bold) {

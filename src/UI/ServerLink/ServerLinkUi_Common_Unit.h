@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QLabel;
+class QPixmap;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -19,6 +20,10 @@ bool Chiedi(const QString& a_text);
 // Raises "Not Main thread!" off the main thread.
 void RequireMainThread();
 QString Css(uint32_t a_argb);
+// The small line icons of these screens, drawn rather than taken from a font (whose symbols a
+// machine may lack): "wifi", "folder", "server", "device", "edit", "link", "trash", "check",
+// "bubble", "refresh".
+QPixmap Icona(const QString& a_kind, uint32_t a_argb, int a_size);
 
 QLabel* NewLabel(const QString& a_text, int a_pointSize, uint32_t a_argb, QWidget* a_parent, bool a_bold = false);
 QPushButton* NewButton(const QString& a_text, uint32_t a_textArgb, QWidget* a_parent, bool a_bold = false);
