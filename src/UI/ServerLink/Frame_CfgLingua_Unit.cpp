@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 TFrame_CfgLingua::TFrame_CfgLingua(QWidget* a_owner) : QWidget(a_owner) {
     setObjectName(u"TFrame_CfgLingua"_s);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"TFrame_CfgLingua{background:#F6F6F6;}"_s);
+    setStyleSheet(u"#TFrame_CfgLingua{background:#F6F6F6;}"_s);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* rToolbar = new QWidget(this);

@@ -86,7 +86,7 @@ TFrame_ClientDeviceAuth_Status::TFrame_ClientDeviceAuth_Status(QWidget* a_owner)
     lc->addWidget(panel, 1);
     outer->addWidget(card);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"TFrame_ClientDeviceAuth_Status{background:#F1F9F1;}"_s);
+    setStyleSheet(u"#TFrame_ClientDeviceAuth_Status{background:#F1F9F1;}"_s);
 
     lyWait = new QWidget(this);
     lyWait->setObjectName(u"rWait"_s);

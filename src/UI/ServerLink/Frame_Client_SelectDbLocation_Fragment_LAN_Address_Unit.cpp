@@ -43,7 +43,7 @@ TFrame_Client_SelectDbLocation_Fragment_LAN_Address::TFrame_Client_SelectDbLocat
     setObjectName(u"TFrame_Client_SelectDbLocation_Fragment_LAN_Address"_s);
     setFixedWidth(380);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"TFrame_Client_SelectDbLocation_Fragment_LAN_Address{background:white; border:1px solid #1E90FF; border-radius:6px;}"_s);
+    setStyleSheet(u"#TFrame_Client_SelectDbLocation_Fragment_LAN_Address{background:white; border:1px solid #1E90FF; border-radius:6px;}"_s);
     auto* lay = new QVBoxLayout(this);
     auto* lblTitolo = serverlink_ui::NewLabel(TTraduci::Id(1120), 16, 0xFF333333, this, true);
     lblTitolo->setAlignment(Qt::AlignCenter);

@@ -24,7 +24,7 @@ TFrame_Client_SelectDbLocation_Fragment_Embedded::TFrame_Client_SelectDbLocation
     setObjectName(u"TFrame_Client_SelectDbLocation_Fragment_Embedded"_s);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(
-        u"TFrame_Client_SelectDbLocation_Fragment_Embedded{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #0090B6,"
+        u"#TFrame_Client_SelectDbLocation_Fragment_Embedded{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #0090B6,"
         u"stop:1 #1D00AA); border-top-left-radius:12px; border-top-right-radius:12px;}"_s);
     auto* l = new QVBoxLayout(this);
     QString title = u"Conserva i dati su questo %DEVICE_TYPE%"_s;
@@ -50,7 +50,7 @@ TFrame_Client_SelectDbLocation::TFrame_Client_SelectDbLocation(QWidget* a_owner)
     : QWidget(a_owner), FModel(std::make_unique<TDbLocationCfg>()), FValidazioneEditazione(std::make_unique<TValidazioneEditazione>()) {
     setObjectName(u"TFrame_Client_SelectDbLocation"_s);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"TFrame_Client_SelectDbLocation{background:white;}"_s);
+    setStyleSheet(u"#TFrame_Client_SelectDbLocation{background:white;}"_s);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* tb = new QWidget(this);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Exception_Unit.h"
@@ -30,14 +31,16 @@ std::shared_ptr<IClientDeviceAuth_ClientSideRepository> Repository() {
     return cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
 }
 
-QPushButton* BigButton(const QString& a_icon, const QString& a_caption, QWidget* a_parent) {
-    auto* b = new QPushButton(a_caption, a_parent);
-    b->setIcon(serverlink_ui::Icona(a_icon, 0xFFFFFFFF, 48));
-    b->setIconSize(QSize(48, 48));
-    b->setFixedSize(150, 110);
+QToolButton* BigButton(const QString& a_icon, const QString& a_caption, QWidget* a_parent) {
+    auto* b = new QToolButton(a_parent);
+    b->setText(a_caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIcon(serverlink_ui::Icona(a_icon, 0xFFFFFFFF, 56));
+    b->setIconSize(QSize(56, 56));
+    b->setFixedSize(170, 110);
     b->setStyleSheet(
-        u"QPushButton{background:rgba(0,0,0,40); color:white; font-size:12pt; border:1px solid white; border-radius:4px;}"
-        u"QPushButton:pressed{background:#008000; border-color:#90EE90;}"_s);
+        u"QToolButton{background:rgba(0,0,0,40); color:white; font-size:11pt; border:1px solid white; border-radius:4px;}"
+        u"QToolButton:pressed{background:#008000; border-color:#90EE90;}"_s);
     return b;
 }
 }  // namespace
@@ -58,6 +61,8 @@ TFrame_DbLocationParameters_ServerLAN::TFrame_DbLocationParameters_ServerLAN(QWi
     vsb->setWidgetResizable(true);
     vsb->setFrameShape(QFrame::NoFrame);
     vsb->setStyleSheet(u"QScrollArea{background:transparent;}"_s);
+    vsb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vsb->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget();
     content->setStyleSheet(u"background:transparent;"_s);
     auto* lc = new QVBoxLayout(content);
@@ -112,8 +117,8 @@ TFrame_DbLocationParameters_ServerLAN::TFrame_DbLocationParameters_ServerLAN(QWi
             a_action();
         });
     };
-    connect(rCmd_Wiz, &QPushButton::clicked, this, [this, deferred] { deferred([this] { ViewWiz_Mostra(); }); });
-    connect(rCmd_Indirizzo, &QPushButton::clicked, this,
+    connect(rCmd_Wiz, &QToolButton::clicked, this, [this, deferred] { deferred([this] { ViewWiz_Mostra(); }); });
+    connect(rCmd_Indirizzo, &QToolButton::clicked, this,
             [this, deferred] { deferred([this] { ViewDigitaIndirizzoDelServer_Mostra(); }); });
     connect(imgSimbolo, &QPushButton::clicked, this, [this, deferred] { deferred([this] { ViewDigitaIndirizzoDelServer_Mostra(); }); });
 }

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 class TDbLocationCfg;
 class TFrame_ClientDeviceAuth_Status;
 class TFrame_Client_SelectDbLocation_Fragment_LAN_Address;
@@ -51,8 +52,8 @@ public:
     bool AddressEditorOpen() const { return FView_DigitaIndirizzoDelServer_IsOpen; }
     bool WizardOpen() const { return FView_Wiz_IsOpen; }
 
-    QPushButton* rCmd_Wiz = nullptr;
-    QPushButton* rCmd_Indirizzo = nullptr;
+    QToolButton* rCmd_Wiz = nullptr;
+    QToolButton* rCmd_Indirizzo = nullptr;
 
 private:
     void AggiornaView();

@@ -77,10 +77,14 @@ QPixmap Icona(const QString& a_kind, uint32_t a_argb, int a_size) {
         p.drawRoundedRect(QRectF(s * 0.18, s * 0.2, s * 0.64, s * 0.42), s / 20, s / 20);
         p.drawLine(QPointF(s * 0.08, s * 0.75), QPointF(s * 0.92, s * 0.75));
     } else if (a_kind == u"edit"_s) {
-        p.drawLine(QPointF(s * 0.25, s * 0.75), QPointF(s * 0.72, s * 0.28));
-        p.drawLine(QPointF(s * 0.2, s * 0.8), QPointF(s * 0.28, s * 0.62));
-        p.drawLine(QPointF(s * 0.2, s * 0.8), QPointF(s * 0.38, s * 0.72));
-        p.drawLine(QPointF(s * 0.15, s * 0.9), QPointF(s * 0.85, s * 0.9));
+        QPainterPath pencil;
+        pencil.moveTo(s * 0.22, s * 0.78);
+        pencil.lineTo(s * 0.28, s * 0.6);
+        pencil.lineTo(s * 0.66, s * 0.22);
+        pencil.lineTo(s * 0.78, s * 0.34);
+        pencil.lineTo(s * 0.4, s * 0.72);
+        pencil.closeSubpath();
+        p.drawPath(pencil);
     } else if (a_kind == u"link"_s) {
         p.drawRoundedRect(QRectF(s * 0.12, s * 0.38, s * 0.42, s * 0.24), s * 0.12, s * 0.12);
         p.drawRoundedRect(QRectF(s * 0.46, s * 0.38, s * 0.42, s * 0.24), s * 0.12, s * 0.12);

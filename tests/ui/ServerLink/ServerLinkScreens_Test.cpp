@@ -248,6 +248,7 @@ TEST_F(ScreensTest, LanParametersShowTheStatusTextAndAnAddressThatCannotBeApplie
     EXPECT_EQ(page->StatusText(), u"Ruolo di questo dispositivo: Secondario\nIndirizzo del programma Calvexa Server: 192.168.1.10\n\n"_s +
                                       TTraduci::Id(2347));
     EXPECT_FALSE(page->AuthSectionShown());
+    kit_test::Attendi(50);
     kit_test::SalvaPng(&window, u"lan_parameters"_s);
 
     cfg.FDBRole = TDbRole_Enum::dbr_NonSpecificato;
