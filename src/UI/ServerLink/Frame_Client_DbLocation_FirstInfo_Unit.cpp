@@ -50,7 +50,7 @@ TFrame_Client_DbLocation_FirstInfo::TFrame_Client_DbLocation_FirstInfo(QWidget* 
     auto* title = serverlink_ui::NewLabel(TTraduci::Id(1131), 20, 0xFFFFD700, welcome, true);
     title->setAlignment(Qt::AlignCenter);
     lw->addWidget(title);
-    auto* info = serverlink_ui::NewLabel(TTraduci::Id_ConCRLF(1132) + TIndirizziProduttore::SitoWeb(), 15, 0xFFFFFF00, welcome);
+    auto* info = serverlink_ui::NewLabel(TTraduci::Id_ConCRLF(1132), 15, 0xFFFFFF00, welcome);
     info->setObjectName(u"txtIstruzioni"_s);
     lw->addWidget(info, 1);
     auto* row = new QHBoxLayout();

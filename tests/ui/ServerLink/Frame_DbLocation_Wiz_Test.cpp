@@ -2,6 +2,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+
+#include "DateTimeCore_Unit.h"
+#include "DispositiviAutorizzati_ConnettiConFile/TAutorizzazioneDispositivo_FileJSON_Unit.h"
 
 #include "ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
 #include "ServerLink/Frame_DbLocation_Wiz_Unit.h"
@@ -166,4 +170,46 @@ TEST_F(WizardTest, CancelFromAnyPageClosesOnceWithoutSaving) {
     kit_test::Attendi(150);
     EXPECT_EQ(Closes, QList<bool>{false});
     EXPECT_FALSE(QFile::exists(TDbLocationCfg_Factory::FilePathAndName()));
+}
+
+namespace {
+QString WriteParametersFile(const QString& a_dir, bool a_expired, const QStringList& a_ips) {
+    TAutorizzazioneDispositivo_FileJSON file;
+    file.FVersion = 1;
+    file.FServerId = u"{FILE-SERVER}"_s;
+    file.FServerIPs = a_ips;
+    file.FAuthCode = u"87654321"_s;
+    file.FDeviceRole = 1;
+    file.FAuthExpires = a_expired;
+    file.FAuthExpirationDate = a_expired ? TClock::NowUTC() - 1 : 0;
+    file.Sign();
+    const QString path = a_dir + (a_expired ? u"/old.cxcauth"_s : u"/new.cxcauth"_s);
+    TConnectionAuthorizationFileHelper helper;
+    QString error;
+    EXPECT_TRUE(helper.SaveToFile(path, &file, error)) << error;
+    return path;
+}
+}  // namespace
+
+TEST_F(WizardTest, AConnectionParametersFileFillsTheAddressAndCodeButAnExpiredOneChangesNothing) {
+    QTemporaryDir dir;
+    const QString expired = WriteParametersFile(dir.path(), true, {u"192.168.1.30"_s});
+    Wiz->FChooseFile = [&] { return expired; };
+    Wiz->sbtnLoadFromFileClick();
+    EXPECT_EQ(Dialogs->LastMessage(), u"Autorizzazione scaduta."_s);
+    EXPECT_EQ(Wiz->PassoVisualizzato(), 0);
+    EXPECT_TRUE(Wiz->Model()->FLAN_ServerId.isEmpty());
+
+    const QString noServer = WriteParametersFile(dir.path(), false, {});
+    Wiz->FChooseFile = [&] { return noServer; };
+    Wiz->sbtnLoadFromFileClick();
+    ASSERT_TRUE(AtStep(3));
+    EXPECT_EQ(Wiz->AddressView()->edtLAN_ServerAddress->text(), u"127.0.0.1"_s);
+    EXPECT_EQ(Wiz->edtAuthCode->text(), u"87654321"_s);
+    EXPECT_EQ(Wiz->Model()->FLAN_ServerId, u"{FILE-SERVER}"_s);
+    EXPECT_EQ(Wiz->Model()->FDBRole, TDbRole_Enum::dbr_Primario);
+
+    Wiz->FChooseFile = [&] { return dir.path() + u"/missing.cxcauth"_s; };
+    Wiz->sbtnLoadFromFileClick();
+    EXPECT_TRUE(Dialogs->LastMessage().startsWith(u"File non trovato. "_s)) << Dialogs->LastMessage();
 }
