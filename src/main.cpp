@@ -1,17 +1,21 @@
 // Calvexa: the beach establishment's desk application.
+#include <QApplication>
+#include <QTextStream>
+#include <QTimer>
+#include <memory>
+
+#include "Common/DialogService_Widgets_Unit.h"
 #include "Exception_Unit.h"
+#include "Main/Unit1.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
-
-#include <QCoreApplication>
-#include <QTextStream>
 
 namespace {
 
 // The start-up steps that need no window: folders, bundle, services, settings.
 // Answers false (with the reason written) when the program cannot go on.
-bool AvviaFondamenta(QTextStream& a_out, QTextStream& a_err) {
+bool AvviaFondamenta(QTextStream& a_err) {
     try {
         TCalvexaPathHelper::InizializzaUnit();
     } catch (const Exception& e) {
@@ -30,21 +34,33 @@ bool AvviaFondamenta(QTextStream& a_out, QTextStream& a_err) {
     if (!TCalvexaPathHelper::CreaCartelleSeNecessario())
         a_err << "[STARTUP] ERR! Cannot create the data folders." << Qt::endl;
     (void)TCfgRepository::CaricaIndirizziProduttore();
-
-    a_out << "[STARTUP] Season year: " << TCalvexaPathHelper::GetAppSeasonYear() << Qt::endl;
-    a_out << "[STARTUP] Data folder: " << TCalvexaPathHelper::GetFolder_Documents_Calvexa() << Qt::endl;
-    a_out << "[STARTUP] Bundle folder: " << TCalvexaPathHelper::GetFolder_Bundle() << Qt::endl;
     return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Calvexa"));
-    QTextStream out(stdout);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Calvexa"));
+    QApplication::setApplicationVersion(QStringLiteral(CALVEXA_VERSION_STRING));
     QTextStream err(stderr);
-    out << "Calvexa " << CALVEXA_VERSION_STRING << Qt::endl;
-    if (!AvviaFondamenta(out, err)) return 1;
-    return 0;
+    if (!AvviaFondamenta(err)) return 1;
+    auto dialog = std::make_shared<TDialogService_Widgets>();
+    TDialogService::Install(dialog);
+    int rc = 0;
+    {
+        TForm1 form;
+        form.show();
+        // A look at the screen for the developer: the window grabs itself to the PNG named here.
+        const QString png = qEnvironmentVariable("CALVEXA_SCREENSHOT");
+        if (!png.isEmpty()) {
+            QTimer::singleShot(qEnvironmentVariableIntValue("CALVEXA_SCREENSHOT_MS") > 0
+                                   ? qEnvironmentVariableIntValue("CALVEXA_SCREENSHOT_MS")
+                                   : 2500,
+                               &form, [&form, png]() { form.grab().save(png); });
+        }
+        rc = app.exec();
+    }
+    TDialogService::Install(nullptr);
+    return rc;
 }

@@ -11,6 +11,7 @@
 #include "ClientRestRequest_Booking_Unit.h"
 #include "Format_Unit.h"
 #include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepRestMormot_ORM_Unit.h"
@@ -29,15 +30,6 @@ std::atomic<bool> s_selecting{false};
 std::atomic<bool> s_readingChanges{false};
 std::atomic<int> s_selectionCount{0};
 std::atomic<int> s_retryPauseMs{100};
-
-std::mutex& SinkMutex() {
-    static std::mutex s_mutex;
-    return s_mutex;
-}
-TPrenotazione_RepRestMormot_Model::TCacheSink& Sink() {
-    static TPrenotazione_RepRestMormot_Model::TCacheSink s_sink;
-    return s_sink;
-}
 
 // The token of the save in progress of each booking object: kept from its first attempt to its
 // success, so that every retry of one save carries the same token.
@@ -77,7 +69,7 @@ void AppendLine(QString* a_sb, const QString& a_line) {
 }
 
 // One read, and a second after a pause when the first found nothing.
-std::unique_ptr<TPrenotazione> SelectWithOneRetry(TPrenotazione_RepRestMormot_Model& a_repo, const QString& a_id) {
+std::unique_ptr<TPrenotazione> SelectWithOneRetry(TPrenotazione_RepRestMortmot_Model& a_repo, const QString& a_id) {
     QString error;
     std::unique_ptr<TPrenotazione> booking = a_repo.Select(a_id, error);
     if (!booking) {
@@ -89,7 +81,7 @@ std::unique_ptr<TPrenotazione> SelectWithOneRetry(TPrenotazione_RepRestMormot_Mo
 
 }  // namespace
 
-bool TPrenotazione_RepRestMormot_Model::IdString_to_IdInt64(const QString& a_text, int64_t& a_id) {
+bool TPrenotazione_RepRestMortmot_Model::IdString_to_IdInt64(const QString& a_text, int64_t& a_id) {
     a_id = 0;
     const QString text = a_text.trimmed();
     if (text.isEmpty()) return true;
@@ -100,25 +92,20 @@ bool TPrenotazione_RepRestMormot_Model::IdString_to_IdInt64(const QString& a_tex
     return true;
 }
 
-bool TPrenotazione_RepRestMormot_Model::IdString_to_IdInt64_Valid(const QString& a_text, int64_t& a_id) {
+bool TPrenotazione_RepRestMortmot_Model::IdString_to_IdInt64_Valid(const QString& a_text, int64_t& a_id) {
     return IdString_to_IdInt64(a_text, a_id) && a_id > 0;
 }
 
-void TPrenotazione_RepRestMormot_Model::SetCacheSink(TCacheSink a_sink) {
-    std::lock_guard g(SinkMutex());
-    Sink() = std::move(a_sink);
-}
+void TPrenotazione_RepRestMortmot_Model::SetRetryPauseMs(int a_ms) { s_retryPauseMs = a_ms; }
 
-void TPrenotazione_RepRestMormot_Model::SetRetryPauseMs(int a_ms) { s_retryPauseMs = a_ms; }
-
-int32_t TPrenotazione_RepRestMormot_Model::Count() {
+int32_t TPrenotazione_RepRestMortmot_Model::Count() {
     int32_t count = 0;
     return TORM::Count(count) ? count : -1;
 }
 
-std::unique_ptr<TPO_CountStato> TPrenotazione_RepRestMormot_Model::SelectCount_Stato() { return TORM::Count_Stato(); }
+std::unique_ptr<TPO_CountStato> TPrenotazione_RepRestMortmot_Model::SelectCount_Stato() { return TORM::Count_Stato(); }
 
-std::unique_ptr<TPrenotazione> TPrenotazione_RepRestMormot_Model::Select(const QString& a_id, QString& a_errorText) {
+std::unique_ptr<TPrenotazione> TPrenotazione_RepRestMortmot_Model::Select(const QString& a_id, QString& a_errorText) {
     a_errorText.clear();
     int64_t id = 0;
     if (!IdString_to_IdInt64(a_id, id)) {
@@ -158,18 +145,18 @@ std::unique_ptr<TPrenotazione> TPrenotazione_RepRestMormot_Model::Select(const Q
     return booking;
 }
 
-QString TPrenotazione_RepRestMormot_Model::SelectOne_ReadAsText_Debug(const QString& a_id) {
+QString TPrenotazione_RepRestMortmot_Model::SelectOne_ReadAsText_Debug(const QString& a_id) {
     int64_t id = 0;
     if (!IdString_to_IdInt64(a_id, id)) id = 0;
     return TORM::SelectOne_ReadAsText_Debug(id);
 }
 
-std::unique_ptr<TPrenotazione> TPrenotazione_RepRestMormot_Model::Select_Codice(const QString& a_codice,
+std::unique_ptr<TPrenotazione> TPrenotazione_RepRestMortmot_Model::Select_Codice(const QString& a_codice,
                                                                                QString& a_errorText) {
     return Select(a_codice, a_errorText);
 }
 
-std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMormot_Model::SelectMany(
+std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMortmot_Model::SelectMany(
     std::unique_ptr<TDBRec_PO_SelectArgs> a_args) {
     QElapsedTimer timer;
     timer.start();
@@ -199,7 +186,7 @@ std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMormot_Model::Selec
     return list;
 }
 
-std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMormot_Model::GetPOModificate(int64_t a_lastModTime) {
+std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMortmot_Model::GetPOModificate(int64_t a_lastModTime) {
     QElapsedTimer timer;
     timer.start();
     QString debug;
@@ -224,7 +211,7 @@ std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMormot_Model::GetPO
     return list;
 }
 
-bool TPrenotazione_RepRestMormot_Model::Insert(TPrenotazione* a_booking, int32_t a_attempt,
+bool TPrenotazione_RepRestMortmot_Model::Insert(TPrenotazione* a_booking, int32_t a_attempt,
                                                TSaveBookingCollision* a_collisions, QString* a_errorText) {
     if (a_collisions) a_collisions->Clear();
     if (!a_booking) {
@@ -267,12 +254,12 @@ bool TPrenotazione_RepRestMormot_Model::Insert(TPrenotazione* a_booking, int32_t
     return true;
 }
 
-bool TPrenotazione_RepRestMormot_Model::Update(TPrenotazione* a_booking, int32_t a_attempt,
+bool TPrenotazione_RepRestMortmot_Model::Update(TPrenotazione* a_booking, int32_t a_attempt,
                                                TSaveBookingCollision* a_collisions, QString* a_errorText) {
     return Insert(a_booking, a_attempt, a_collisions, a_errorText);
 }
 
-bool TPrenotazione_RepRestMormot_Model::Delete(const QString& a_id) {
+bool TPrenotazione_RepRestMortmot_Model::Delete(const QString& a_id) {
     const QString body = TRESTRequestFactory::DeleteBooking(TQBX_GUIDHelper::NewGUID_AsString(), a_id);
     const QString reply = TClientSide_RESTRequestServiceFactory::GetRESTRequestService()->BookingDelete(body);
     if (reply.isEmpty()) return false;
@@ -280,15 +267,11 @@ bool TPrenotazione_RepRestMormot_Model::Delete(const QString& a_id) {
     return result && result->FEseguito;
 }
 
-int32_t TPrenotazione_RepRestMormot_Model::DeleteAll() { return TORM::DeleteAll(); }
+int32_t TPrenotazione_RepRestMortmot_Model::DeleteAll() { return TORM::DeleteAll(); }
 
-bool TPrenotazione_RepRestMormot_Model::Read_StoreInCache(const QStringList& a_ids) {
-    TCacheSink sink;
-    {
-        std::lock_guard g(SinkMutex());
-        sink = Sink();
-    }
-    if (sink.Lock) sink.Lock();
+bool TPrenotazione_RepRestMortmot_Model::Read_StoreInCache(const QStringList& a_ids) {
+    TBookingCacheInRAM& cache = GetBookingCacheInRAM();
+    cache.Lock();
     bool all = true;
     try {
         for (const QString& id : a_ids) {
@@ -298,17 +281,17 @@ bool TPrenotazione_RepRestMormot_Model::Read_StoreInCache(const QStringList& a_i
                 all = false;
                 continue;
             }
-            if (sink.Add) sink.Add(std::move(booking));
+            cache.AddBooking_TakeOwnership(std::move(booking));
         }
     } catch (...) {
-        if (sink.Unlock) sink.Unlock();
+        cache.Unlock();
         throw;
     }
-    if (sink.Unlock) sink.Unlock();
+    cache.Unlock();
     return all;
 }
 
-std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMormot_Model::SelectBooking_fromIds(const QStringList& a_ids) {
+std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMortmot_Model::SelectBooking_fromIds(const QStringList& a_ids) {
     auto list = std::make_unique<TElencoDi_Prenotazione>();
     for (const QString& id : a_ids) {
         if (id.isEmpty()) continue;

@@ -14,12 +14,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "IBookingRepository_Unit.h"
 
-class TPrenotazione_RepRestMormot_Model final : public IBookingRepository {
+class TPrenotazione_RepRestMortmot_Model final : public IBookingRepository {
 public:
     int32_t Count() override;
     std::unique_ptr<TPO_CountStato> SelectCount_Stato() override;
@@ -36,6 +35,7 @@ public:
     [[nodiscard]] bool Delete(const QString& a_id) override;
     // 0 on success, -1 on failure.
     int32_t DeleteAll() override;
+    // Each booking read goes to the booking cache in memory; true when every non-empty id was read.
     [[nodiscard]] bool Read_StoreInCache(const QStringList& a_ids) override;
     std::unique_ptr<TElencoDi_Prenotazione> SelectBooking_fromIds(const QStringList& a_ids) override;
 
@@ -43,15 +43,6 @@ public:
     [[nodiscard]] static bool IdString_to_IdInt64(const QString& a_text, int64_t& a_id);
     // As above, and false for a number not above 0.
     [[nodiscard]] static bool IdString_to_IdInt64_Valid(const QString& a_text, int64_t& a_id);
-
-    // Where Read_StoreInCache hands the bookings it read: the booking cache in memory installs
-    // itself here. Without a sink the bookings are read and dropped.
-    struct TCacheSink {
-        std::function<void()> Lock;
-        std::function<void(std::unique_ptr<TPrenotazione>)> Add;
-        std::function<void()> Unlock;
-    };
-    static void SetCacheSink(TCacheSink a_sink);
 
     // The pause before the second read of an id that was not found (100 ms); tests shorten it.
     static void SetRetryPauseMs(int a_ms);

@@ -10,6 +10,11 @@
 
 #include "QBX_ModelBase_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+
+class TCellaNelSettore;
+class TSettore;
+class TSpiaggia;
 
 class QImage;
 
@@ -33,6 +38,11 @@ public:
     // Owned here; null when not loaded.
     const QImage* Libero() const { return FLibero.get(); }
     const QImage* Occupato() const { return FOccupato.get(); }
+    // Busy states take the busy picture, falling back to the free one; a free spot the other
+    // way round. Loads the pictures when neither is there; may still be null.
+    const QImage* GetBitmap(TStatoOccupazioneCella_Enum a_stato);
+    // Sets whose pictures were read from their folder since the start (for measurements).
+    static int LoadCount();
 
 private:
     TIconeArea_Insieme_Enum FInsieme;
@@ -41,6 +51,9 @@ private:
     std::unique_ptr<QImage> FLibero;
     std::unique_ptr<QImage> FLiberoSelezionato;  // never loaded
     std::unique_ptr<QImage> FOccupato;
+    // A drawing asks thousands of times: a set without pictures is looked for once until the
+    // pictures are released.
+    bool FCaricamentoFallito = false;
 };
 
 class TIconeArea_Insieme_List_BitmapsCache : public TObject {
@@ -58,6 +71,14 @@ public:
     void CaricaImmaginiInsiemeSeNecessario(TIconeArea_Insieme_Enum AImageId);
     void CaricaTuttiGliInsiemi_SeNecessario();
     void DeallocaImmagini();
+    // Set 11, then the set of every sector and of every visible spot of the beach (above 10),
+    // each once. False for no beach.
+    bool PreparaSeNecessario(const TSpiaggia* ABeachModel);
+    // Null for a set that is not registered.
+    const QImage* GetBitmap(TIconeArea_Insieme_Enum a_insieme, TStatoOccupazioneCella_Enum a_stato);
+    // The spot's own set, else the sector's (above 10), else set 11.
+    const QImage* GetBitmap(const TSettore* a_settore, const TCellaNelSettore* a_cella,
+                            TStatoOccupazioneCella_Enum a_stato);
 
 private:
     std::vector<std::unique_ptr<TIconeArea_Insieme_BitmapsCache>> FList;

@@ -1,31 +1,166 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
+#include <QMutex>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TOccupazioneCella_Regola_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
 
 namespace {
 
 int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
+QMutex& ProviderLock() {
+    static QMutex lock;
+    return lock;
+}
+TStatoPO_UnaCella_PiuGiorni::TBookingCopyProvider& Provider() {
+    static TStatoPO_UnaCella_PiuGiorni::TBookingCopyProvider provider;
+    return provider;
+}
+
+using TCandidati = std::vector<TPrenotazione*>;
+
+// Records every booking-day of the candidates on the spot. a_primo..a_ultimo are the days
+// observed; for one day the two are equal.
+void Registra(TStatoPO_UnaCella_PiuGiorni& a_stato, const QString& a_cellaId, const TCandidati& a_candidati,
+              int64_t a_primo, int64_t a_ultimo, const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId) {
+    for (TPrenotazione* po : a_candidati) {
+        if (!po) continue;
+        if (!AIgnoreBookingId.isEmpty() && po->Id == AIgnoreBookingId) continue;
+        if (!po->QuestaPrenotazioneRiguardaLaCella(a_cellaId)) continue;
+        const bool noShow = a_noShow_ignore_poId.isEmpty() || po->Id != a_noShow_ignore_poId;
+        // Only the days the stay and the period share can be held.
+        const int64_t da = std::max(a_primo, Giorno(po->DataOraDa()));
+        const int64_t a = std::min(a_ultimo, Giorno(po->DataOraA()));
+        for (int64_t d = da; d <= a; ++d) {
+            bool m = false, p = false;
+            if (TOccupazioneCella_Regola::CellaOccupataNelGiorno(po, a_cellaId, TDateTime(d), noShow, m, p))
+                a_stato.Internal_AggiungiItem(po, m, p, TDateTime(d));
+        }
+    }
+}
+
+TCandidati DaLista(const TElencoDi_Prenotazione* a_po_list) {
+    TCandidati out;
+    if (!a_po_list) return out;
+    out.reserve(a_po_list->List().size());
+    for (const auto& po : a_po_list->List()) out.push_back(po.get());
+    return out;
+}
+
 }  // namespace
 
-TStatoPO_UnaCella_PiuGiorni::TStatoPO_UnaCella_PiuGiorni(const QString& a_cellaId) : FCellaId(a_cellaId) {}
+void TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider(TBookingCopyProvider AProvider) {
+    QMutexLocker lock(&ProviderLock());
+    Provider() = std::move(AProvider);
+}
+
+TStatoPO_UnaCella_PiuGiorni::TStatoPO_UnaCella_PiuGiorni(const QString& a_cellaId, TSpiaggia* a_topologiaSpiaggia,
+                                                         const TPeriodoDiOsservazione* a_periodoToolbar)
+    : FCellaId(a_cellaId), FSpiaggiaModel_Weak(a_topologiaSpiaggia) {
+    int32_t n = 0;
+    if (a_periodoToolbar) {
+        FPeriodoNellaToolbar = a_periodoToolbar->DeepClone();
+        n = FPeriodoNellaToolbar->TotaleGiorni();
+    }
+    FList.reserve(n > 0 ? size_t(2 * n) : 20u);
+}
 
 TStatoPO_UnaCella_PiuGiorni::~TStatoPO_UnaCella_PiuGiorni() = default;
 
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaStato(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione, const QString& a_cellaId,
+    const TElencoDi_Prenotazione* a_po_list, TSpiaggia* a_topologiaSpiaggia, const QString& a_noShow_ignore_poId,
+    const QString& AIgnoreBookingId) {
+    return CreaStato_DaCandidati(a_periodoDiOsservazione, a_cellaId, DaLista(a_po_list), a_topologiaSpiaggia,
+                                 a_noShow_ignore_poId, AIgnoreBookingId);
+}
+
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaStato_DaArray(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione, const QString& a_cellaId,
+    const QList<TPrenotazione*>& a_po_array, TSpiaggia* a_topologiaSpiaggia, const QString& AIgnoreBookingId) {
+    if (!dynamic_cast<const TPeriodoDiOsservazione_PiuGiorni*>(a_periodoDiOsservazione) &&
+        !dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_periodoDiOsservazione))
+        return nullptr;
+    return CreaStato_DaCandidati(a_periodoDiOsservazione, a_cellaId, TCandidati(a_po_array.begin(), a_po_array.end()),
+                                 a_topologiaSpiaggia, QString(), AIgnoreBookingId);
+}
+
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione, const QString& a_cellaId, const TCandidati& a_candidati,
+    TSpiaggia* a_topologiaSpiaggia, const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId) {
+    if (!a_periodoDiOsservazione) return nullptr;
+    int64_t primo = 0, ultimo = 0;
+    switch (a_periodoDiOsservazione->Kind()) {
+        case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_PeriodoDaA: {
+            const auto r = a_periodoDiOsservazione->Risolvi();
+            if (!r.Valido) return nullptr;
+            primo = Giorno(r.DataOraDa);
+            ultimo = Giorno(r.DataOraA);
+            break;
+        }
+        case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_GiornoOPorzione: {
+            // The period's own halves do not matter: the state tells both.
+            TDateTime d = 0;
+            bool m = false, p = false;
+            (void)a_periodoDiOsservazione->RisolviSingoloGiorno(d, m, p);
+            primo = ultimo = Giorno(d);
+            break;
+        }
+        default:
+            return nullptr;
+    }
+    auto stato = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(a_cellaId, a_topologiaSpiaggia, a_periodoDiOsservazione);
+    Registra(*stato, a_cellaId, a_candidati, primo, ultimo, a_noShow_ignore_poId, AIgnoreBookingId);
+    return stato;
+}
+
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::DeepClone() const {
+    auto out = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(FCellaId, FSpiaggiaModel_Weak, FPeriodoNellaToolbar.get());
+    out->FList.reserve(FList.size());
+    for (const auto& item : FList) out->FList.push_back(item->DeepClone());
+    out->FNumeroDiPO = FNumeroDiPO;
+    out->FSoloMattinaCount = FSoloMattinaCount;
+    out->FSoloPomeriggioCount = FSoloPomeriggioCount;
+    out->FTuttoIlGiornoCount = FTuttoIlGiornoCount;
+    out->FDayCount = FDayCount;
+    out->FItemsMattina = FItemsMattina;
+    out->FItemsPomeriggio = FItemsPomeriggio;
+    return out;
+}
+
+void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TItem& a_item, int a_delta) {
+    const int64_t d = Giorno(a_item.FData);
+    const int32_t n = FDayCount.value(d) + a_delta;
+    if (n > 0)
+        FDayCount.insert(d, n);
+    else
+        FDayCount.remove(d);
+    if (a_item.FMattina) FItemsMattina += a_delta;
+    if (a_item.FPomeriggio) FItemsPomeriggio += a_delta;
+}
+
 void TStatoPO_UnaCella_PiuGiorni::Internal_AggiungiItem(const TPrenotazione* a_po, bool a_mattina, bool a_pomeriggio,
                                                         TDateTime a_data) {
-    if (!a_po) return;
-    if (a_po->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata ||
-        a_po->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata)
-        return;
+    if (!TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
     const bool existed = POId_Exists(a_po->Id);
     auto item = std::make_unique<TItem>();
     item->FData = TDateTime(Giorno(a_data));
     item->FMattina = a_mattina;
     item->FPomeriggio = a_pomeriggio;
     item->FPOId = a_po->Id;
+    Internal_IndiceAggiungi(*item, +1);
     FList.push_back(std::move(item));
     if (existed) return;
     ++FNumeroDiPO;
@@ -37,23 +172,207 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_AggiungiItem(const TPrenotazione* a_p
         ++FSoloPomeriggioCount;
 }
 
+bool TStatoPO_UnaCella_PiuGiorni::GetTopologia(TSettore*& a_topologiaSettore,
+                                               TCellaNelSettore*& a_topologiaCella) const {
+    a_topologiaSettore = nullptr;
+    a_topologiaCella = nullptr;
+    if (FCellaId.isEmpty()) return true;
+    if (!FSpiaggiaModel_Weak) return false;
+    return FSpiaggiaModel_Weak->TrovaCella_perId(FCellaId, a_topologiaSettore, a_topologiaCella);
+}
+
+TCellaNelSettore* TStatoPO_UnaCella_PiuGiorni::GetCellaModel() const {
+    if (FCellaModel_Weak || FCellaModel_Cercata || FCellaId.isEmpty()) return FCellaModel_Weak;
+    FCellaModel_Cercata = true;
+    if (FSpiaggiaModel_Weak) {
+        FCellaModel_Weak = FSpiaggiaModel_Weak->TrovaCella_perId(FCellaId);
+    } else if (const TTopologia* topologia = TCalvexa::Instance().GetTopologia()) {
+        TSpiaggia* s = nullptr;
+        TSettore* st = nullptr;
+        TCellaNelSettore* c = nullptr;
+        if (topologia->TrovaCella(FCellaId, s, st, c)) FCellaModel_Weak = c;
+    }
+    return FCellaModel_Weak;
+}
+
+bool TStatoPO_UnaCella_PiuGiorni::GetPuoiPrenotareMattina() const { return FItemsMattina == 0; }
+bool TStatoPO_UnaCella_PiuGiorni::GetPuoiPrenotarePomeriggio() const { return FItemsPomeriggio == 0; }
+bool TStatoPO_UnaCella_PiuGiorni::GetPuoiPrenotareTuttoIlGiorno() const { return FList.empty(); }
+
+std::unique_ptr<TPrenotazione> TStatoPO_UnaCella_PiuGiorni::CopiaPrenotazione(const QString& a_poId) {
+    if (auto copy = GetBookingCacheInRAM().GetCopy_by_IdString(a_poId)) return copy;
+    TBookingCopyProvider provider;
+    {
+        QMutexLocker lock(&ProviderLock());
+        provider = Provider();
+    }
+    return provider ? provider(a_poId) : nullptr;
+}
+
+std::unique_ptr<TElencoDi_Prenotazione> TStatoPO_UnaCella_PiuGiorni::Internal_GetConSchema(bool a_mattina,
+                                                                                           bool a_pomeriggio) const {
+    auto out = std::make_unique<TElencoDi_Prenotazione>();
+    QSet<QString> seen;
+    for (const auto& item : FList) {
+        if (item->FMattina != a_mattina || item->FPomeriggio != a_pomeriggio || seen.contains(item->FPOId)) continue;
+        seen.insert(item->FPOId);
+        if (auto copy = CopiaPrenotazione(item->FPOId)) out->Add(std::move(copy));
+    }
+    return out;
+}
+
+std::unique_ptr<TElencoDi_Prenotazione> TStatoPO_UnaCella_PiuGiorni::GetSoloMattina() const {
+    return Internal_GetConSchema(true, false);
+}
+std::unique_ptr<TElencoDi_Prenotazione> TStatoPO_UnaCella_PiuGiorni::GetSoloPomeriggio() const {
+    return Internal_GetConSchema(false, true);
+}
+std::unique_ptr<TElencoDi_Prenotazione> TStatoPO_UnaCella_PiuGiorni::GetTuttoIlGiorno() const {
+    return Internal_GetConSchema(true, true);
+}
+
+void TStatoPO_UnaCella_PiuGiorni::Add_POId(QStringList& a_dest) const {
+    for (const auto& item : FList)
+        if (!a_dest.contains(item->FPOId)) a_dest.append(item->FPOId);
+}
+
+void TStatoPO_UnaCella_PiuGiorni::Add_CellaId(QStringList& a_dest) const {
+    if (!FCellaId.isEmpty() && !a_dest.contains(FCellaId)) a_dest.append(FCellaId);
+}
+
+void TStatoPO_UnaCella_PiuGiorni::RimuoviPOId(const QString& a_poId) {
+    for (size_t i = FList.size(); i-- > 0;) {
+        if (FList[i]->FPOId != a_poId) continue;
+        Internal_IndiceAggiungi(*FList[i], -1);
+        FList.erase(FList.begin() + std::ptrdiff_t(i));
+    }
+}
+
 bool TStatoPO_UnaCella_PiuGiorni::POId_Exists(const QString& a_poId) const {
     for (const auto& item : FList)
         if (item->FPOId == a_poId) return true;
     return false;
 }
 
-bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato(TDateTime a_date) const {
-    const int64_t d = Giorno(a_date);
-    for (const auto& item : FList)
-        if (Giorno(item->FData) == d) return true;
-    return false;
+int32_t TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi_Consecutivi(TDateTime a_dataDa, TDateTime a_dataA) const {
+    int64_t da = Giorno(a_dataDa), a = Giorno(a_dataA);
+    if (da > a) std::swap(da, a);
+    int32_t n = 0;
+    for (int64_t d = da; d <= a; ++d) {
+        if (FDayCount.contains(d)) break;
+        ++n;
+    }
+    return n;
 }
+
+int32_t TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGOccupati_Consecutivi(TDateTime a_dataDa, TDateTime a_dataA) const {
+    int64_t da = Giorno(a_dataDa), a = Giorno(a_dataA);
+    if (da > a) std::swap(da, a);
+    int32_t n = 0;
+    for (int64_t d = da; d <= a; ++d) {
+        if (!FDayCount.contains(d)) return n;
+        ++n;
+    }
+    return -1;
+}
+
+TDateTime TStatoPO_UnaCella_PiuGiorni::DeterminaIlPrimoGiornoLiberoAPartireDa(TDateTime ADate) const {
+    if (!FPeriodoNellaToolbar) throw Exception(ErrorMessageText());
+    const auto r = FPeriodoNellaToolbar->Risolvi();
+    if (!r.Valido) return ADate;
+    for (int64_t d = Giorno(ADate); double(d) <= r.DataOraA; ++d)
+        if (!FDayCount.contains(d)) return TDateTime(d);
+    return 0;
+}
+
+int32_t TStatoPO_UnaCella_PiuGiorni::DeterminaNumeroDiGiorniLiberiConsecutiviPrecedenti(
+    TDateTime ADate_NotIncluded) const {
+    if (!FPeriodoNellaToolbar) return 0;
+    const auto r = FPeriodoNellaToolbar->Risolvi();
+    if (!r.Valido) return 0;
+    const int64_t prima = Giorno(ADate_NotIncluded) - 1;
+    const int64_t inizio = Giorno(r.DataOraDa);
+    int32_t n = 0;
+    if (prima >= inizio) {
+        for (int64_t d = prima; d >= inizio; --d) {
+            if (FDayCount.contains(d)) break;
+            ++n;
+        }
+    } else {
+        for (int64_t d = inizio; d >= prima; --d) {
+            if (FDayCount.contains(d)) break;
+            ++n;
+        }
+    }
+    return n;
+}
+
+bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato(TDateTime a_date) const { return FDayCount.contains(Giorno(a_date)); }
 
 bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_IgnoreBookingId(TDateTime a_date,
                                                                    const QString& AIgnoreBookingId) const {
     const int64_t d = Giorno(a_date);
+    if (!FDayCount.contains(d)) return false;
     for (const auto& item : FList)
         if (Giorno(item->FData) == d && item->FPOId != AIgnoreBookingId) return true;
     return false;
+}
+
+template <typename TCheck>
+int32_t TStatoPO_UnaCella_PiuGiorni::Internal_DaChi(TDateTime a_date, QString& a_poId, TCheck a_check) const {
+    a_poId.clear();
+    const int64_t d = Giorno(a_date);
+    if (!FDayCount.contains(d)) return 0;
+    int32_t n = 0;
+    for (const auto& item : FList) {
+        if (Giorno(item->FData) != d || !a_check(*item, d)) continue;
+        if (n == 0) a_poId = item->FPOId;
+        ++n;
+    }
+    return n;
+}
+
+int32_t TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_DaChi(TDateTime a_date, QString& a_poId) const {
+    return Internal_DaChi(a_date, a_poId, [](const TItem&, int64_t) { return true; });
+}
+
+int32_t TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_DaChi_IgnoraNoShow(TDateTime a_date, QString& a_poId) const {
+    return Internal_DaChi(a_date, a_poId, [this](const TItem& a_item, int64_t a_d) {
+        const auto po = CopiaPrenotazione(a_item.FPOId);
+        if (!po) return true;
+        bool m = false, p = false;
+        return TOccupazioneCella_Regola::CellaOccupataNelGiorno(po.get(), FCellaId, TDateTime(a_d), true, m, p);
+    });
+}
+
+int32_t TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_DaChi_UsaFiltroCellaId(TDateTime a_date,
+                                                                             const QString& a_cellaId,
+                                                                             QString& a_poId) const {
+    const QString cella = a_cellaId.isEmpty() ? FCellaId : a_cellaId;
+    return Internal_DaChi(a_date, a_poId, [&cella](const TItem& a_item, int64_t a_d) {
+        const auto po = CopiaPrenotazione(a_item.FPOId);
+        if (!po) return false;
+        bool m = false, p = false;
+        return TOccupazioneCella_Regola::CellaOccupataNelGiorno(po.get(), cella, TDateTime(a_d), true, m, p);
+    });
+}
+
+void TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t& a_occupati) const {
+    a_liberi = 0;
+    a_occupati = 0;
+    if (!FPeriodoNellaToolbar) return;
+    const auto r = FPeriodoNellaToolbar->Risolvi();
+    if (!r.Valido) return;
+    for (int64_t d = Giorno(r.DataOraDa); d <= Giorno(r.DataOraA); ++d) {
+        if (FDayCount.contains(d))
+            ++a_occupati;
+        else
+            ++a_liberi;
+    }
+}
+
+void TStatoPO_UnaCella_PiuGiorni::GetMaxEndDate(TDateTime& a_maxEndDate) const {
+    a_maxEndDate = 0;
+    for (const auto& item : FList)
+        if (item->FData != 0 && item->FData > a_maxEndDate) a_maxEndDate = item->FData;
 }

@@ -1,16 +1,30 @@
 #pragma once
-// The day-by-day state of one beach spot: which bookings hold it on which day, and in which half
-// of the day. Built by the occupancy code from the bookings of an observation period; here only
-// the recording of a booking-day and the questions the booking model asks of it.
+// The day-by-day state of one beach spot over an observation period: which bookings hold it on
+// which day, and in which half of the day, with the questions the booking screens ask about it
+// (can it still be booked, by whom is a day held, how many free days follow or precede a date).
+// Built from a booking list or array by CreaStato / CreaStato_DaArray; the caller owns it.
+//
+// Whether a booking holds the spot on a day is decided by TOccupazioneCella_Regola alone (its
+// no-show days free the spot on those days). "Can be booked" looks at every day of the state,
+// not only at each booking's first day. A day index keeps the day questions off the item list.
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "DateTimeCore_Unit.h"
 
+class TCellaNelSettore;
+class TElencoDi_Prenotazione;
+class TPeriodoDiOsservazione;
 class TPrenotazione;
+class TSettore;
+class TSpiaggia;
 
 class TStatoPO_UnaCella_PiuGiorni {
 public:
@@ -28,22 +42,86 @@ public:
         QString FPOId;
     };
 
-    explicit TStatoPO_UnaCella_PiuGiorni(const QString& a_cellaId);
+    // Where the booking copies come from when the booking cache does not hold a booking (the
+    // data on show in the beach view install theirs); empty: nowhere else.
+    using TBookingCopyProvider = std::function<std::unique_ptr<TPrenotazione>(const QString&)>;
+    static void SetBeachViewBookingCopyProvider(TBookingCopyProvider AProvider);
+
+    // An empty state; the period is copied when given.
+    explicit TStatoPO_UnaCella_PiuGiorni(const QString& a_cellaId, TSpiaggia* a_topologiaSpiaggia = nullptr,
+                                         const TPeriodoDiOsservazione* a_periodoToolbar = nullptr);
     ~TStatoPO_UnaCella_PiuGiorni();
     TStatoPO_UnaCella_PiuGiorni(const TStatoPO_UnaCella_PiuGiorni&) = delete;
     TStatoPO_UnaCella_PiuGiorni& operator=(const TStatoPO_UnaCella_PiuGiorni&) = delete;
 
+    // By the period's kind: over a span or for one day; null for a span that does not resolve.
+    // a_noShow_ignore_poId: that booking's no-show days do not free the spot.
+    static std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> CreaStato(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                                                  const QString& a_cellaId,
+                                                                  const TElencoDi_Prenotazione* a_po_list,
+                                                                  TSpiaggia* a_topologiaSpiaggia,
+                                                                  const QString& a_noShow_ignore_poId,
+                                                                  const QString& AIgnoreBookingId);
+    // By the period's class; no-show days always free the spot.
+    static std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> CreaStato_DaArray(
+        const TPeriodoDiOsservazione* a_periodoDiOsservazione, const QString& a_cellaId,
+        const QList<TPrenotazione*>& a_po_array, TSpiaggia* a_topologiaSpiaggia, const QString& AIgnoreBookingId);
+    // The same over candidates already known to concern the spot (an index's answer), in order.
+    static std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> CreaStato_DaCandidati(
+        const TPeriodoDiOsservazione* a_periodoDiOsservazione, const QString& a_cellaId,
+        const std::vector<TPrenotazione*>& a_candidati, TSpiaggia* a_topologiaSpiaggia,
+        const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId);
+
+    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> DeepClone() const;
+
     // Records one booking-day: nothing for no booking or a cancelled or ended one. The first day
-    // recorded for a booking counts it, and counts it as morning only, afternoon only or all day.
+    // recorded for a booking counts it as morning only, afternoon only or all day.
     void Internal_AggiungiItem(const TPrenotazione* a_po, bool a_mattina, bool a_pomeriggio, TDateTime a_data);
 
+    [[nodiscard]] bool GetTopologia(TSettore*& a_topologiaSettore, TCellaNelSettore*& a_topologiaCella) const;
+    TCellaNelSettore* GetCellaModel() const;
+
+    // No booking holds the morning (afternoon, any half) of any day of the state.
+    bool GetPuoiPrenotareMattina() const;
+    bool GetPuoiPrenotarePomeriggio() const;
+    bool GetPuoiPrenotareTuttoIlGiorno() const;
+    // Copies of the bookings holding some day in that exact pattern, each once (caller owns).
+    std::unique_ptr<TElencoDi_Prenotazione> GetSoloMattina() const;
+    std::unique_ptr<TElencoDi_Prenotazione> GetSoloPomeriggio() const;
+    std::unique_ptr<TElencoDi_Prenotazione> GetTuttoIlGiorno() const;
+
+    void Add_POId(QStringList& a_dest) const;
+    void Add_CellaId(QStringList& a_dest) const;
+    // Drops that booking's items; the counters stay as they are.
+    void RimuoviPOId(const QString& a_poId);
     bool POId_Exists(const QString& a_poId) const;
-    // Some booking holds the day.
+
+    // From the earlier to the later day: free days before the first busy one.
+    int32_t GetNumeroDiGGLiberi_Consecutivi(TDateTime a_dataDa, TDateTime a_dataA) const;
+    // From the earlier to the later day: busy days before the first free one; -1 all busy.
+    int32_t GetNumeroDiGGOccupati_Consecutivi(TDateTime a_dataDa, TDateTime a_dataA) const;
+    // The first free day from ADate to the period's end, 0 when none; ADate when the period does
+    // not resolve; "Error Message" without a period.
+    TDateTime DeterminaIlPrimoGiornoLiberoAPartireDa(TDateTime ADate) const;
+    int32_t DeterminaNumeroDiGiorniLiberiConsecutiviPrecedenti(TDateTime ADate_NotIncluded) const;
+
     bool IsGiornoOccupato(TDateTime a_date) const;
     // A booking other than AIgnoreBookingId holds the day.
     bool IsGiornoOccupato_IgnoreBookingId(TDateTime a_date, const QString& AIgnoreBookingId) const;
+    // The items on the day; a_poId the first one's booking.
+    int32_t IsGiornoOccupato_DaChi(TDateTime a_date, QString& a_poId) const;
+    // Only items whose booking still holds the spot with its no-show days (unknown ones count).
+    int32_t IsGiornoOccupato_DaChi_IgnoraNoShow(TDateTime a_date, QString& a_poId) const;
+    // Only items whose booking is found and holds the spot (a_cellaId, this spot when empty)
+    // on the day with its no-show days.
+    int32_t IsGiornoOccupato_DaChi_UsaFiltroCellaId(TDateTime a_date, const QString& a_cellaId, QString& a_poId) const;
+    // Over the period's days; both 0 without a period or when it does not resolve.
+    void GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t& a_occupati) const;
+    void GetMaxEndDate(TDateTime& a_maxEndDate) const;
 
     const QString& CellaId() const { return FCellaId; }
+    TSpiaggia* Spiaggia() const { return FSpiaggiaModel_Weak; }
+    const TPeriodoDiOsservazione* Periodo() const { return FPeriodoNellaToolbar.get(); }
     const std::vector<std::unique_ptr<TItem>>& Items() const { return FList; }
     int32_t NumeroDiPO() const { return FNumeroDiPO; }
     int32_t SoloMattinaCount() const { return FSoloMattinaCount; }
@@ -51,10 +129,24 @@ public:
     int32_t TuttoIlGiornoCount() const { return FTuttoIlGiornoCount; }
 
 private:
+    static std::unique_ptr<TPrenotazione> CopiaPrenotazione(const QString& a_poId);
+    std::unique_ptr<TElencoDi_Prenotazione> Internal_GetConSchema(bool a_mattina, bool a_pomeriggio) const;
+    template <typename TCheck>
+    int32_t Internal_DaChi(TDateTime a_date, QString& a_poId, TCheck a_check) const;
+    void Internal_IndiceAggiungi(const TItem& a_item, int a_delta);
+
     QString FCellaId;
+    TSpiaggia* FSpiaggiaModel_Weak = nullptr;
+    mutable TCellaNelSettore* FCellaModel_Weak = nullptr;
+    mutable bool FCellaModel_Cercata = false;
+    std::unique_ptr<TPeriodoDiOsservazione> FPeriodoNellaToolbar;
     std::vector<std::unique_ptr<TItem>> FList;
     int32_t FNumeroDiPO = 0;
     int32_t FSoloMattinaCount = 0;
     int32_t FSoloPomeriggioCount = 0;
     int32_t FTuttoIlGiornoCount = 0;
+    // Items per day, and items holding a morning / an afternoon.
+    QHash<int64_t, int32_t> FDayCount;
+    int32_t FItemsMattina = 0;
+    int32_t FItemsPomeriggio = 0;
 };

@@ -225,7 +225,11 @@ FakeLanCall FakeLanServer::Impl::Describe(const TRequestReader& a_request) const
         return call;
     }
     const QString servicePrefix = u"/cx/CalvexaServerMethods."_s;
-    if (!path.startsWith(servicePrefix, Qt::CaseInsensitive)) return call;
+    if (!path.startsWith(servicePrefix, Qt::CaseInsensitive)) {
+        // A table access ("/cx/<Table>", "/cx/<Table>/<id>") is scripted by the table's name.
+        if (path.startsWith(u"/cx/"_s, Qt::CaseInsensitive)) call.CommandName = path.mid(4).section(u'/', 0, 0);
+        return call;
+    }
     call.ServiceMethod = path.mid(servicePrefix.size());
     if (const std::unique_ptr<TJSONValue> args = TJSONValue::ParseJSONValue(a_request.Body)) {
         if (const TJSONArray* array = args->AsArray())

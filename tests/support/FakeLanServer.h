@@ -9,7 +9,8 @@
 // member of the request ("saveBooking", "deleteBooking", "selectOneBooking", "getBookingEvents",
 // ...), the "cmdName" inside "request_bookingCode", "request_courses" and "request_previousData"
 // ("createBookingCode", ...), or the "method" inside "request_v1"
-// ("next_cfg_numerazione_ricevuta_fiscale", ...). A command's script wins over its method's.
+// ("next_cfg_numerazione_ricevuta_fiscale", ...), or the table of a table access
+// ("DefinizioneProgetto" for "/cx/DefinizioneProgetto/12"). A command's script wins over its method's.
 // For each call the fake takes, in order: the next queued reply of the name, the handler of the
 // name, the fixed reply of the name, then its own default.
 //

@@ -16,6 +16,7 @@
 #include "QBX_JSONValue_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepRestMormot_Model_Unit.h"
 #include "TPrenotazione_RepRestMormot_ORM_Unit.h"
@@ -44,13 +45,13 @@ class ServerBookingRepositoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Server.Start());
-        TPrenotazione_RepRestMormot_Model::SetRetryPauseMs(5);
+        TPrenotazione_RepRestMortmot_Model::SetRetryPauseMs(5);
         InstallController(restclient_test::TimeoutsFactory(1000, 1000, 2000));
     }
     void TearDown() override {
         TServerClientControllerAccess::Install(nullptr);
-        TPrenotazione_RepRestMormot_Model::SetRetryPauseMs(100);
-        TPrenotazione_RepRestMormot_Model::SetCacheSink({});
+        TPrenotazione_RepRestMortmot_Model::SetRetryPauseMs(100);
+        GetBookingCacheInRAM().Clear();
     }
     void InstallController(std::shared_ptr<IClientSide_RESTConnectionFactory> a_factory, quint16 a_port = 0) {
         Controller = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
@@ -77,7 +78,7 @@ protected:
     TTempDocumentsFolder FDocs;
     FakeLanServer Server;
     std::shared_ptr<TmORMot_ClientController> Controller;
-    TPrenotazione_RepRestMormot_Model Repo;
+    TPrenotazione_RepRestMortmot_Model Repo;
 };
 
 // Two collisions on two spots of one other booking.
@@ -294,14 +295,14 @@ TEST_F(ServerBookingRepositoryTest, ReadingByIdsSkipsTheUnknownAfterOneMoreTry) 
     EXPECT_EQ(Guests(list.get()), QStringList({u"Rossi"_s, u"Verdi"_s}));
     EXPECT_EQ(Server.CountOf(u"selectOneBooking"_s), 4);
 
-    QStringList cached;
-    int locks = 0;
-    TPrenotazione_RepRestMormot_Model::SetCacheSink(
-        {[&] { ++locks; }, [&](std::unique_ptr<TPrenotazione> b) { cached << b->OspiteNome; }, [&] { ++locks; }});
+    GetBookingCacheInRAM().Clear();
     EXPECT_FALSE(Repo.Read_StoreInCache({QString::number(ids[1]), u"999"_s}));
-    EXPECT_EQ(cached, QStringList({u"Bianchi"_s}));
-    EXPECT_EQ(locks, 2);
+    EXPECT_EQ(GetBookingCacheInRAM().Count(), 1);
+    const auto cached = GetBookingCacheInRAM().GetCopy_by_IdString(QString::number(ids[1]));
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->OspiteNome, u"Bianchi"_s);
     EXPECT_TRUE(Repo.Read_StoreInCache({QString::number(ids[0])}));
+    EXPECT_EQ(GetBookingCacheInRAM().Count(), 2);
 }
 
 TEST_F(ServerBookingRepositoryTest, SavesFromSeveralThreadsAreSerialisedAndNoneIsLost) {
@@ -314,7 +315,7 @@ TEST_F(ServerBookingRepositoryTest, SavesFromSeveralThreadsAreSerialisedAndNoneI
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i)
         threads.emplace_back([&, i] {
-            TPrenotazione_RepRestMormot_Model repo;
+            TPrenotazione_RepRestMortmot_Model repo;
             ok[size_t(i)] = repo.Insert(bookings[size_t(i)].get(), 1, nullptr, nullptr) ? 1 : 0;
         });
     for (auto& t : threads) t.join();

@@ -1,0 +1,147 @@
+// Drawing a beach of 500, 2,000 and 5,000 spots at normal and high quality: the first frame of a
+// new renderer (icon sets read, text layouts made) and a frame of a renderer that has drawn the
+// beach before (the beach window's refresh). The counters tell how many icon sets were read and
+// how many shadow pictures were made while measuring: both must stay at their per-key minimum.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "BeachView_Options_Cfg_Unit.h"
+#include "DisegnaInfo_Unit.h"
+#include "DisegnaSpiaggia_Helpers_Unit.h"
+#include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TDisegnaSpiaggia_Unit.h"
+#include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+
+namespace {
+
+void PreparaAmbiente() {
+    static bool fatto = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nome[] = "beach_render_bench";
+        static char* argv[] = {nome, nullptr};
+        new QGuiApplication(argc, argv);
+        static QTemporaryDir docs;
+        qputenv("CALVEXA_DOCUMENTS_DIR", docs.path().toUtf8());
+        // The icon sets the program carries, unpacked as at start.
+        TCalvexaPathHelper::InizializzaUnit();
+        if (!TCalvexaPathHelper::EstraiBundleDalleRisorse()) qFatal("bundle not unpacked");
+        return true;
+    }();
+    (void)fatto;
+}
+
+// Sectors of 100 spots (10 by 10, 2 m spots every 3 m) with the umbrella sets in turn, a third
+// of the spots busy, some arriving, some with long stays.
+struct TScena {
+    std::unique_ptr<TSpiaggia> Spiaggia;
+    TDisegnaSpiaggia_StatoCelle_Mappa Stato;
+    explicit TScena(int a_posti) {
+        Spiaggia = std::make_unique<TSpiaggia>();
+        Spiaggia->Id = QStringLiteral("{BENCH}");
+        const int settori = (a_posti + 99) / 100;
+        const int perRiga = std::max(1, std::min(settori, 10));
+        int n = 0;
+        for (int s = 0; s < settori; ++s) {
+            auto settore = std::make_unique<TSettore>();
+            settore->SettoreId = QStringLiteral("{S%1}").arg(s);
+            settore->TipoCella = 11 + s % 9;
+            const float ox = float(s % perRiga) * 32, oy = float(s / perRiga) * 32;
+            for (int i = 0; i < 100 && n < a_posti; ++i, ++n) {
+                auto c = std::make_unique<TCellaNelSettore>();
+                c->CellaId = QStringLiteral("{C%1}").arg(n);
+                c->Codice = QString::number(n + 1);
+                c->Visibile = true;
+                c->Layout_PosX = ox + float(i % 10) * 3;
+                c->Layout_PosY = oy + float(i / 10) * 3 + 2;
+                c->Layout_Larghezza = 2;
+                c->Layout_Altezza = 2;
+                TDisegnaSpiaggia_InfoCella info;
+                if (n % 3 == 0) info.StatoPO = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero;
+                if (n % 17 == 0) info.NumArrivi = 1;
+                if (n % 9 == 0) info.MaxGG = 12;
+                Stato.SetInfoCella(c->CellaId, info);
+                Stato.SetGiorni(c->CellaId, 3, n % 3 == 0 ? 2 : 0);
+                settore->Add(std::move(c));
+            }
+            Spiaggia->Settori()->Add(std::move(settore));
+        }
+        Spiaggia->Larghezza = float(perRiga) * 32;
+        Spiaggia->Altezza = float((settori + perRiga - 1) / perRiga) * 32 + 2;
+    }
+};
+
+std::unique_ptr<TDisegnaInfo> Info(bool a_alta) {
+    auto info = std::make_unique<TDisegnaInfo>();
+    info->FInModalitaEditazione = false;
+    info->FCfg->FAltaQualita = a_alta;
+    info->FConvertitoreMetriPixels->FDeviceScale = 1;
+    return info;
+}
+
+void Contatori(benchmark::State& state, int a_iconePrima, int a_ombrePrima, const QImage& a_bmp) {
+    state.counters["icon_set_loads"] = double(TIconeArea_Insieme_BitmapsCache::LoadCount() - a_iconePrima);
+    state.counters["shadow_builds"] = double(TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount() - a_ombrePrima);
+    state.counters["shadow_keys_total"] = double(TDrawShadowSpotBitmapHelper::ShadowCache_Count());
+    state.counters["shadow_builds_total"] = double(TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount());
+    state.counters["bitmap_w"] = a_bmp.width();
+    state.counters["bitmap_h"] = a_bmp.height();
+}
+
+void BM_BeachRender_FirstFrame(benchmark::State& state) {
+    PreparaAmbiente();
+    TScena scena(int(state.range(0)));
+    const bool alta = state.range(1) != 0;
+    auto info = Info(alta);
+    TPeriodoDiOsservazione_SingoloGiorno giorno(46000, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(info.get(), scena.Spiaggia.get(), &bmp);
+    const int icone = TIconeArea_Insieme_BitmapsCache::LoadCount();
+    const int ombre = TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount();
+    for (auto _ : state) {
+        TDisegnaSpiaggia renderer;
+        benchmark::DoNotOptimize(renderer.DisegnaSpiaggia(info.get(), &giorno, &scena.Stato, nullptr,
+                                                          scena.Spiaggia.get(), &bmp, &scena.Stato));
+    }
+    Contatori(state, icone, ombre, bmp);
+    state.counters["icon_set_loads_per_frame"] =
+        double(TIconeArea_Insieme_BitmapsCache::LoadCount() - icone) / double(state.iterations());
+}
+
+void BM_BeachRender_CachedFrame(benchmark::State& state) {
+    PreparaAmbiente();
+    TScena scena(int(state.range(0)));
+    const bool alta = state.range(1) != 0;
+    auto info = Info(alta);
+    TPeriodoDiOsservazione_SingoloGiorno giorno(46000, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(info.get(), scena.Spiaggia.get(), &bmp);
+    TDisegnaSpiaggia renderer;
+    renderer.DisegnaSpiaggia(info.get(), &giorno, &scena.Stato, nullptr, scena.Spiaggia.get(), &bmp, &scena.Stato);
+    const int icone = TIconeArea_Insieme_BitmapsCache::LoadCount();
+    const int ombre = TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderer.DisegnaSpiaggia(info.get(), &giorno, &scena.Stato, nullptr,
+                                                          scena.Spiaggia.get(), &bmp, &scena.Stato));
+    Contatori(state, icone, ombre, bmp);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BeachRender_FirstFrame)
+    ->ArgsProduct({{500, 2000, 5000}, {0, 1}})
+    ->ArgNames({"spots", "hq"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BeachRender_CachedFrame)
+    ->ArgsProduct({{500, 2000, 5000}, {0, 1}})
+    ->ArgNames({"spots", "hq"})
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,571 @@
+#include "TProjectLocalCache_Unit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "DateTimeCore_Unit.h"
+#include "Exception_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Format_Unit.h"
+#include "LogFileInterfaces_Unit.h"
+#include "QBX_JSONValue_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
+#include "TAppFileHelper_Unit.h"
+#include "ModelBitmapHelper_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_PathHelper_Unit.h"
+#include "TORM_Progetto_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+#include "TSQLRestClientHTTP_Unit.h"
+#include "TThreadStringBuilder_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+using Sec = TProgettoDati_IdentificatoreEnum;
+
+namespace {
+QString ReadTextFile(const QString& a_path) {
+    QFile f(a_path);
+    if (a_path.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = f.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    return QString::fromUtf8(bytes);
+}
+
+QString LocalDateText(TDateTime a_utc) {
+    return a_utc == 0 ? QString() : DateTimeToStr(DateTimeCore::UTCToLocal(a_utc));
+}
+
+// The images a section carries inside its items ("imageBmp") become picture files named from the
+// item's id; the item then names its file ("imageName"). An id that could leave the pictures
+// folder fails the section.
+bool ExpandImages(TJSONValue* a_value, Sec a_id, const std::function<bool(const QString&, const QByteArray&)>& a_stage,
+                  QString& a_errorText) {
+    if (!a_value) return true;
+    if (TJSONArray* array = a_value->AsArray()) {
+        for (int i = 0; i < array->Count(); ++i)
+            if (!ExpandImages(array->Items(i), a_id, a_stage, a_errorText)) return false;
+        return true;
+    }
+    TJSONObject* jo = a_value->AsObject();
+    if (!jo) return true;
+    const QString idKey = a_id == Sec::pd_i_Risorse ? u"risorsaId"_s : u"pacchettoId"_s;
+    const QString base64 = TQBX_Json_ReaderBase::ReadString(jo, u"imageBmp"_s);
+    const QString id = TQBX_Json_ReaderBase::ReadString(jo, idKey);
+    if (!base64.isEmpty() && jo->GetValue(idKey)) {
+        if (!IsSafeFileNamePart(id)) {
+            a_errorText = Format(u"Identificativo non valido per il nome di un file: \"%s\"."_s, {id});
+            return false;
+        }
+        const QString path = a_id == Sec::pd_i_Risorse ? TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Risorsa(id)
+                                                       : TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Pacchetto(id);
+        const QByteArray bytes = TBitmapBase64Serializer::Base64StringToBytes(base64);
+        if (path.isEmpty() || bytes.isEmpty() || !a_stage(path, bytes)) {
+            a_errorText = Format(u"Impossibile salvare l'immagine di \"%s\"."_s, {id});
+            return false;
+        }
+        (void)jo->RemovePair(u"imageBmp"_s);
+        (void)jo->RemovePair(u"imageName"_s);
+        jo->AddPair(u"imageName"_s, TQBX_PathHelper::ToRelativePath(path));
+    }
+    for (int i = 0; i < jo->Count(); ++i)
+        if (!ExpandImages(jo->Pairs(i).JsonValue(), a_id, a_stage, a_errorText)) return false;
+    return true;
+}
+}  // namespace
+
+QString TProjectLocalCacheImportStepDisplayTextHelper::ToDisplayText(TImportaProgetto_PassoEnum a_value) {
+    const int v = int(a_value);
+    if (v < 0 || v > 24) return TTraduci::Id(1891);
+    return TTraduci::Id(1866 + v);
+}
+
+bool IsSafeFileNamePart(const QString& a_text) {
+    if (a_text.isEmpty() || a_text == u"."_s || a_text.contains(u".."_s)) return false;
+    for (QChar c : a_text) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    }
+    return true;
+}
+
+// --- reading ---
+
+QString TProgetto_CacheLocale_Leggi::SectionFilePathAndName(Sec a_id) {
+    switch (a_id) {
+        case Sec::pd_i_Azienda: return TCalvexaPathHelper::GetFilePathAndName_Dati_AziendeSoggettoJSON(false);
+        case Sec::pd_i_Topologia: return TCalvexaPathHelper::GetFilePathAndName_Topologia();
+        case Sec::pd_i_Stagioni: return TCalvexaPathHelper::GetFilePathAndName_Dati_StagioniJSON(false);
+        case Sec::pd_i_Risorse: return TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false);
+        case Sec::pd_i_Pacchetti: return TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false);
+        case Sec::pd_i_Convenzioni: return TCalvexaPathHelper::GetFilePathAndName_Dati_ConvenzioniJSON(false);
+        case Sec::pd_i_Listino: return TCalvexaPathHelper::GetFilePathAndName_Dati_SettoriLogiciJSON(false);
+        case Sec::pd_i_Utenti: return TCalvexaPathHelper::GetFilePathAndName_Dati_UtentiEPasswordJSON(false);
+        default: return {};
+    }
+}
+
+QString TProgetto_CacheLocale_Leggi::Leggi(Sec a_id) const {
+    try {
+        return ReadTextFile(SectionFilePathAndName(a_id));
+    } catch (...) {
+        return {};
+    }
+}
+
+// --- staging and swapping ---
+
+TProgetto_CacheLocale_Scrivi::TProgetto_CacheLocale_Scrivi() = default;
+TProgetto_CacheLocale_Scrivi::~TProgetto_CacheLocale_Scrivi() { Discard(); }
+
+bool TProgetto_CacheLocale_Scrivi::EnsureStagingFolder(QString& a_errorText) {
+    if (!FStagingFolder.isEmpty()) return true;
+    const QString cacheFolder = QFileInfo(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()).absolutePath();
+    const QString folder = QDir(cacheFolder).filePath(u"staging_"_s + TQBX_GUIDHelper::NewGUID_AsString().mid(1, 8));
+    if (!QDir().mkpath(folder)) {
+        a_errorText = Format(u"Impossibile creare la cartella \"%s\"."_s, {folder});
+        return false;
+    }
+    FStagingFolder = folder;
+    return true;
+}
+
+bool TProgetto_CacheLocale_Scrivi::StageSection(Sec a_id, const QString& a_text, QString& a_errorText) {
+    a_errorText.clear();
+    switch (a_id) {
+        case Sec::pd_i_Utenti:  // the device keeps its own operators
+        case Sec::pd_i_Cfg:
+        case Sec::pd_i_Collaboratori:
+        case Sec::pd_i_NumeriUtili:
+        case Sec::pd_i_Articoli:
+        case Sec::pd_i_Menu:
+        case Sec::pd_i_Altro1:
+        case Sec::pd_i_Altro2:
+        case Sec::pd_i_Altro3: return true;
+        default: break;
+    }
+    const QString live = TProgetto_CacheLocale_Leggi::SectionFilePathAndName(a_id);
+    if (live.isEmpty()) {
+        a_errorText = u"Error Message"_s;
+        return false;
+    }
+    if (a_text.trimmed().isEmpty()) {
+        if (a_id == Sec::pd_i_Listino) {
+            FStaged.push_back({live, QString()});
+            return true;
+        }
+        a_errorText = a_id == Sec::pd_i_Pacchetti ? u"[Salva Pacchetti] La stringa JSON è vuota."_s
+                                                  : u"La stringa JSON è vuota."_s;
+        return false;
+    }
+    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(a_text);
+    if (!jv || !(jv->IsObject() || jv->IsArray())) {
+        a_errorText = a_id == Sec::pd_i_Pacchetti ? u"[Salva Pacchetti] JSON parse fallito."_s : u"JSON parse fallito."_s;
+        return false;
+    }
+    if (!EnsureStagingFolder(a_errorText)) return false;
+    QString text = a_text;
+    if (a_id == Sec::pd_i_Risorse || a_id == Sec::pd_i_Pacchetti) {
+        const size_t before = FStaged.size();
+        const bool expanded = ExpandImages(
+            jv.get(), a_id, [this](const QString& a_path, const QByteArray& a_bytes) { return StageFile(a_path, a_bytes); },
+            a_errorText);
+        if (!expanded) {
+            FStaged.resize(before);
+            return false;
+        }
+        text = jv->ToJSON();
+    }
+    if (!StageFile(live, QByteArray("\xEF\xBB\xBF") + text.toUtf8())) {
+        a_errorText = Format(u"Impossibile scrivere il file \"%s\"."_s, {live});
+        return false;
+    }
+    return true;
+}
+
+bool TProgetto_CacheLocale_Scrivi::StageFile(const QString& a_livePath, const QByteArray& a_bytes) {
+    QString error;
+    if (!EnsureStagingFolder(error)) return false;
+    const QString root = TCalvexaPathHelper::GetFolder_Documents_Calvexa();
+    const QString relative = QDir(root).relativeFilePath(a_livePath);
+    // Only files inside the season folder are ever staged.
+    if (relative.isEmpty() || relative.startsWith(u".."_s) || QDir::isAbsolutePath(relative)) return false;
+    const QString staged = QDir(FStagingFolder).filePath(relative);
+    try {
+        TQBX_JsonRWBase::WriteFile_Atomically(staged, a_bytes, true);
+    } catch (...) {
+        return false;
+    }
+    FStaged.push_back({a_livePath, staged});
+    return true;
+}
+
+bool TProgetto_CacheLocale_Scrivi::SwapIn(QString& a_errorText) {
+    a_errorText.clear();
+    QString backupFolder;
+    if (!EnsureStagingFolder(a_errorText)) return false;
+    backupFolder = QDir(FStagingFolder).filePath(u".previous"_s);
+    struct TDone {
+        QString Live;
+        QString Backup;  // "" when there was no live file
+    };
+    std::vector<TDone> done;
+    auto rollBack = [&]() {
+        for (auto it = done.rbegin(); it != done.rend(); ++it) {
+            QFile::remove(it->Live);
+            if (!it->Backup.isEmpty()) QFile::rename(it->Backup, it->Live);
+        }
+    };
+    int index = 0;
+    for (const TStaged& s : FStaged) {
+        TDone step{s.LivePath, QString()};
+        if (QFileInfo::exists(s.LivePath)) {
+            step.Backup = QDir(backupFolder).filePath(QString::number(index++));
+            if (!QDir().mkpath(backupFolder) || !QFile::rename(s.LivePath, step.Backup)) {
+                a_errorText = Format(u"Impossibile sostituire il file \"%s\"."_s, {s.LivePath});
+                rollBack();
+                return false;
+            }
+        }
+        done.push_back(step);
+        if (!s.StagedPath.isEmpty()) {
+            if (!QDir().mkpath(QFileInfo(s.LivePath).absolutePath()) || !QFile::rename(s.StagedPath, s.LivePath)) {
+                a_errorText = Format(u"Impossibile sostituire il file \"%s\"."_s, {s.LivePath});
+                rollBack();
+                return false;
+            }
+        }
+    }
+    FStaged.clear();
+    Discard();
+    return true;
+}
+
+void TProgetto_CacheLocale_Scrivi::Discard() {
+    FStaged.clear();
+    if (!FStagingFolder.isEmpty()) QDir(FStagingFolder).removeRecursively();
+    FStagingFolder.clear();
+}
+
+// --- the write controllers ---
+
+TProjectLocalCacheWriteControllerBase::TProjectLocalCacheWriteControllerBase(std::shared_ptr<ILogFileController> a_logger)
+    : FProjectLocalCacheWriter(std::make_unique<TProgetto_CacheLocale_Scrivi>()), FLogger(std::move(a_logger)) {}
+
+TProjectLocalCacheWriteControllerBase::~TProjectLocalCacheWriteControllerBase() { FOnStepProc = nullptr; }
+
+void TProjectLocalCacheWriteControllerBase::Log(const QString& a_text) const {
+    if (FLogger) FLogger->WriteLine(u"["_s + ClassName() + u"] "_s + a_text);
+}
+
+void TProjectLocalCacheWriteControllerBase::ReportStep(TImportaProgetto_PassoEnum a_step) {
+    Log(Format(u"Import step %d started.."_s, {int(a_step)}));
+    if (FOnStepProc) {
+        try {
+            TImportaProgetto_ProgressParams p;
+            p.Passo = a_step;
+            FOnStepProc(p);
+        } catch (const std::exception& e) {
+            Log(Format(u"ERROR! Import step %d failed. "_s, {int(a_step)}) + QString::fromUtf8(e.what()));
+            throw;
+        }
+    }
+    Log(Format(u"Import step %d finished. "_s, {int(a_step)}));
+}
+
+void TProjectLocalCacheWriteControllerBase::WriteStep(TImportaProgetto_PassoEnum a_step, Sec a_section, const QString& a_name,
+                                                      const QString& a_errorName, QString& a_text) {
+    Log(Format(u"[Calvexa].Importazione SCL: %s (length: %d).."_s, {a_name, int(a_text.size())}));
+    ReportStep(a_step);
+    QString error;
+    if (!FProjectLocalCacheWriter->StageSection(a_section, a_text, error)) {
+        Log(a_section == Sec::pd_i_Pacchetti ? u"[Calvexa].Importazione SCL: Pacchetti ERR! "_s + error
+                                             : Format(u"[Calvexa].Importazione SCL: %s ERR!"_s, {a_errorName}));
+        if (a_section != Sec::pd_i_Pacchetti && !error.isEmpty()) Log(u"  "_s + error);
+        ++FErrorsCount;
+    }
+    a_text.clear();  // frees the memory of a written section
+}
+
+bool TProjectLocalCacheWriteControllerBase::RunImport() {
+    FErrorsCount = 0;
+    FExceptionMessage.clear();
+    try {
+        DoWriteSections();
+        if (FErrorsCount == 0) {
+            if (FBeforeSwapProc) FBeforeSwapProc();
+            QString error;
+            if (!FProjectLocalCacheWriter->SwapIn(error)) {
+                Log(u"[Calvexa].Importazione SCL: "_s + error);
+                ++FErrorsCount;
+            }
+        }
+        if (FErrorsCount == 0) {
+            Log(u"[Calvexa].Importazione SCL: Terminato OK."_s);
+            ReportStep(TImportaProgetto_PassoEnum::ipp_Importa_DatiJSONTerminato);
+        } else {
+            FProjectLocalCacheWriter->Discard();
+            Log(Format(u"[Calvexa].Importazione Terminato ERR! Numero di errori: %d."_s, {FErrorsCount}));
+            ReportStep(TImportaProgetto_PassoEnum::ipp_Errore_ImportaDatiJSON);
+        }
+    } catch (const std::exception& e) {
+        FProjectLocalCacheWriter->Discard();
+        ++FErrorsCount;
+        FExceptionMessage = QString::fromUtf8(e.what());
+        Log(Format(u"[Calvexa].Importazione SCL: EXP! %s."_s, {FExceptionMessage}));
+        try {
+            ReportStep(TImportaProgetto_PassoEnum::ipp_Errore_ImportaDatiJSON);
+        } catch (...) {
+        }
+    }
+    return FErrorsCount == 0;
+}
+
+bool TProjectLocalCacheWriteController_mORMotDbRecord::Execute(TSQLRecordDefinizioneProgetto* a_source) {
+    if (!a_source) {
+        Log(u"Argument is null: Source."_s);
+        throw Exception(u"Argument is null: Source."_s);
+    }
+    FRecord = a_source;
+    const bool result = RunImport();
+    FRecord = nullptr;
+    return result;
+}
+
+void TProjectLocalCacheWriteController_mORMotDbRecord::DoWriteSections() {
+    using P = TImportaProgetto_PassoEnum;
+    auto& t = FRecord->JSON;
+    WriteStep(P::ipp_Importa_Azienda, Sec::pd_i_Azienda, u"Azienda"_s, u"Azienda"_s, t[Sec::pd_i_Azienda]);
+    WriteStep(P::ipp_Importa_Stagioni, Sec::pd_i_Stagioni, u"Stagioni"_s, u"Stagioni"_s, t[Sec::pd_i_Stagioni]);
+    WriteStep(P::ipp_Importa_Convenzioni, Sec::pd_i_Convenzioni, u"Convenzioni"_s, u"Convenzioni"_s, t[Sec::pd_i_Convenzioni]);
+    WriteStep(P::ipp_Importa_Topologia, Sec::pd_i_Topologia, u"Topologia"_s, u"Topologia"_s, t[Sec::pd_i_Topologia]);
+    WriteStep(P::ipp_Importa_Risorse, Sec::pd_i_Risorse, u"Risorse"_s, u"Risorse"_s, t[Sec::pd_i_Risorse]);
+    WriteStep(P::ipp_Importa_Pacchetti, Sec::pd_i_Pacchetti, u"Pacchetti"_s, u"Pacchetti"_s, t[Sec::pd_i_Pacchetti]);
+    WriteStep(P::ipp_Importa_Listino, Sec::pd_i_Listino, u"Listino"_s, u"Listino"_s, t[Sec::pd_i_Listino]);
+    WriteStep(P::ipp_Importa_Cfg, Sec::pd_i_Cfg, u"Cfg"_s, u"Cfg"_s, t[Sec::pd_i_Cfg]);
+    t[Sec::pd_i_Utenti].clear();  // the users' text is dropped: the local users file stays as it is
+    WriteStep(P::ipp_Importa_Collaboratori, Sec::pd_i_Collaboratori, u"Collaboratori"_s, u"Collaboratori"_s,
+              t[Sec::pd_i_Collaboratori]);
+    WriteStep(P::ipp_Importa_NumeriUtili, Sec::pd_i_NumeriUtili, u"Numeri utili"_s, u"Numeri utili"_s, t[Sec::pd_i_NumeriUtili]);
+    WriteStep(P::ipp_Importa_Articoli, Sec::pd_i_Articoli, u"Articoli"_s, u"Articoli"_s, t[Sec::pd_i_Articoli]);
+    WriteStep(P::ipp_Importa_Menu, Sec::pd_i_Menu, u"Menu"_s, u"Menu"_s, t[Sec::pd_i_Menu]);
+    WriteStep(P::ipp_Importa_Altro1, Sec::pd_i_Altro1, u"Altro 1"_s, u"Altro1"_s, t[Sec::pd_i_Altro1]);
+    WriteStep(P::ipp_Importa_Altro2, Sec::pd_i_Altro2, u"Altro 2"_s, u"Altro2"_s, t[Sec::pd_i_Altro2]);
+    WriteStep(P::ipp_Importa_Altro3, Sec::pd_i_Altro3, u"Altro 3"_s, u"Altro3"_s, t[Sec::pd_i_Altro3]);
+}
+
+// --- the cache info ---
+
+namespace {
+void Log2(const std::shared_ptr<ILogFileController>& a_logger, const QString& a_text) {
+    if (a_logger) a_logger->WriteLine(u"[LocalCache 2] "_s + a_text);
+}
+void Append(TThreadStringBuilder* a_log, const QString& a_text) {
+    if (a_log) a_log->AppendLine(a_text);
+}
+
+bool SaveAfterSync(const std::shared_ptr<ILogFileController>& a_logger, TThreadStringBuilder* a_log,
+                   const TSQLRecordDefinizioneProgetto* a_record, bool a_download) {
+    const QString direction = a_download ? u"Server->Client"_s : u"Client->Server"_s;
+    Log2(a_logger, u"Save Project Local Cache Info for "_s + direction + u" direction.."_s);
+    if (!a_record) return false;
+    TServerCache_Info_LocalFileHelper helper(a_logger);
+    bool exists = false;
+    std::unique_ptr<TServerCache_Info> info = helper.LoadFromFile(exists);
+    if (!info) {
+        Log2(a_logger, u"Project Local Cache Info does not exist.."_s);
+        info = std::make_unique<TServerCache_Info>();
+        info->FCacheCreateTimeUTC = TClock::NowUTC();
+        if (!a_download) Append(a_log, TTraduci::Id(1840));
+    }
+    info->FInvalidate = false;
+    info->FInvalidateUTC = 0;
+    if (a_download)
+        info->FSyncDestCount += 1;
+    else
+        info->FSyncSourceCount += 1;
+    info->FLastSyncDateTimeUTC = TClock::NowUTC();
+    info->FLastSyncDirection = a_download ? TSyncDirectionEnum::sde_DA_server_A_client : TSyncDirectionEnum::sde_DA_client_A_server;
+    TCacheLocale_RecordProgetto_Helper::CopyFromRec(*info, *a_record);
+    const bool ok = helper.SaveToFile(info.get());
+    Log2(a_logger, ok ? u"Save Project Local Cache Info for "_s + direction + u" direction: Success."_s
+                      : u"ERROR! Save Project Local Cache Info for "_s + direction + u" direction: failed."_s);
+    return ok;
+}
+
+void InfoLines(TThreadStringBuilder* a_log, int64_t a_id, const QString& a_code, int64_t a_modTime, const QString& a_uid) {
+    Append(a_log, Format(u"  Id: %d, Code: \"%s\";"_s, {a_id, a_code}));
+    Append(a_log, Format(u"  Last write: %s;"_s, {TServerCache_Info::ModTime_to_LocalDateTime_asDisplayText(a_modTime)}));
+    Append(a_log, Format(u"  UID: %s."_s, {a_uid}));
+}
+}  // namespace
+
+bool TCacheLocale_RecordProgetto_Helper::Save_SCInfo_LocalFile_AggiornaConteggi(std::shared_ptr<ILogFileController> a_logger,
+                                                                                const TSQLRecordDefinizioneProgetto* a_record) {
+    return SaveAfterSync(a_logger, nullptr, a_record, true);
+}
+
+bool TCacheLocale_RecordProgetto_Helper::Save_SCInfo_LocalFile_DaClientAServer(std::shared_ptr<ILogFileController> a_logger,
+                                                                               TThreadStringBuilder* a_log,
+                                                                               const TSQLRecordDefinizioneProgetto* a_record) {
+    return SaveAfterSync(a_logger, a_log, a_record, false);
+}
+
+void TCacheLocale_RecordProgetto_Helper::CopyFromRec(TServerCache_Info& a_info, const TSQLRecordDefinizioneProgetto& a_record) {
+    a_info.FRecordId = a_record.ID;
+    a_info.FRecordHash = QString::number(a_record.ModTime);
+    a_info.FUID = a_record.UID;
+    a_info.FCodice = a_record.Codice;
+    a_info.FProjectName = a_record.Nome;
+    a_info.FValidaDaUTC = a_record.ValidaDa;
+    a_info.FValidaAUTC = a_record.ValidaA;
+}
+
+void TCacheLocale_RecordProgetto_Helper::Rec_in_SCInfo(const TSQLRecordDefinizioneProgetto& a_record, TServerCache_Info& a_info) {
+    a_info.Clear();
+    a_info.FCacheCreateTimeUTC = TClock::NowUTC();
+    a_info.FRecordId = a_record.ID;
+    a_info.FRecordHash = QString::number(a_record.ModTime);
+    a_info.FUID = a_record.UID;
+    a_info.FCodice = a_record.Codice;
+    a_info.FValidaDaUTC = a_record.ValidaDa;
+    a_info.FValidaAUTC = a_record.ValidaA;
+}
+
+std::unique_ptr<TServerCache_Info> TCacheLocale_RecordProgetto_Helper::Rec_to_SCInfo(const TSQLRecordDefinizioneProgetto& a_record) {
+    auto info = std::make_unique<TServerCache_Info>();
+    Rec_in_SCInfo(a_record, *info);
+    return info;
+}
+
+TLatoPiuRecente_Enum TCacheLocale_RecordProgetto_Helper::ComparaModTime(int64_t a_stamp, const TSQLRecordDefinizioneProgetto* a_record) {
+    if (!a_record) return TLatoPiuRecente_Enum::lpr_NonDeterminato;
+    if (a_stamp == a_record->ModTime) return TLatoPiuRecente_Enum::lpr_Uguali;
+    return a_stamp < a_record->ModTime ? TLatoPiuRecente_Enum::lpr_ServerEPiuRecente : TLatoPiuRecente_Enum::lpr_ClientEPiuRecente;
+}
+
+bool TCacheLocale_RecordProgetto_Helper::ComparaCampi(TThreadStringBuilder* a_log, const TServerCache_Info* a_info,
+                                                      const TSQLRecordDefinizioneProgetto* a_record) {
+    const bool equal = a_info && a_record && a_info->FRecordId == a_record->ID &&
+                       a_info->FRecordHash == QString::number(a_record->ModTime) && a_info->FUID == a_record->UID &&
+                       a_info->FCodice == a_record->Codice && a_info->FValidaDaUTC == a_record->ValidaDa &&
+                       a_info->FValidaAUTC == a_record->ValidaA;
+    if (a_log && a_info && a_record) {
+        if (equal) {
+            Append(a_log, TTraduci::Id(1862));
+            InfoLines(a_log, a_info->FRecordId, a_info->FCodice, a_info->RecordHash_to_ModTime(), a_info->FUID);
+        } else {
+            Append(a_log, TTraduci::Id(1863));
+            Append(a_log, TTraduci::Id(1864));
+            InfoLines(a_log, a_info->FRecordId, a_info->FCodice, a_info->RecordHash_to_ModTime(), a_info->FUID);
+            Append(a_log, TTraduci::Id(1865));
+            InfoLines(a_log, a_record->ID, a_record->Codice, a_record->ModTime, a_record->UID);
+        }
+    }
+    return equal;
+}
+
+bool TCacheLocale_RecordProgetto_Helper::Compara_DatiNellaCacheLocale_con_DatiSulServer(TThreadStringBuilder* a_log,
+                                                                                        const TServerCache_Info* a_info,
+                                                                                        bool& a_uguale) {
+    a_uguale = false;
+    if (a_info && a_info->FRecordId > 0) {
+        const std::unique_ptr<TSQLRecordDefinizioneProgetto> record = TORM_Progetto::Select_SenzaCLOB(a_log, a_info->FRecordId);
+        if (record) {
+            a_uguale = ComparaCampi(a_log, a_info, record.get());
+            return true;
+        }
+        Append(a_log, TTraduci::Id(1850));
+        return false;
+    }
+    Append(a_log, TTraduci::Id(1849));
+    return false;
+}
+
+TLatoPiuRecente_Enum TCacheLocale_RecordProgetto_Helper::DeterminaLatoPiuRecente(TThreadStringBuilder* a_log,
+                                                                                 const TServerCache_Info* a_info,
+                                                                                 const TSQLRecordDefinizioneProgetto* a_record) {
+    if (!a_info || !a_record) {
+        Append(a_log, TTraduci::Id(1851) + TTraduci::Id(1856));
+        Append(a_log, !a_info ? u"Project Cache Info"_s : u"Project Server Data"_s);
+        return TLatoPiuRecente_Enum::lpr_NonDeterminato;
+    }
+    const int64_t invalidationStamp = a_info->FInvalidateUTC > 0 ? TTimeLogHelper::FromDateTime(a_info->FInvalidateUTC) : 0;
+    const int64_t stored = a_info->RecordHash_to_ModTime();
+    if (a_log) {
+        if (invalidationStamp > 0) {
+            Append(a_log, TTraduci::Id(1857));
+            Append(a_log, TLatoPiuRecente_Enum_Helper::ToDisplayText(ComparaModTime(invalidationStamp, a_record)));
+        }
+        if (stored > 0) {
+            Append(a_log, TTraduci::Id(1858));
+            Append(a_log, TLatoPiuRecente_Enum_Helper::ToDisplayText(ComparaModTime(stored, a_record)));
+        }
+    }
+    if (a_info->FInvalidate) {
+        Append(a_log, Format(TTraduci::Id(1859), {LocalDateText(a_info->FInvalidateUTC)}));
+        if (a_info->FInvalidateUTC == 0) throw Exception(ErrorMessageText());
+        return ComparaModTime(invalidationStamp, a_record);
+    }
+    Append(a_log, TTraduci::Id(1860));
+    if (stored > 0) return ComparaModTime(stored, a_record);
+    Append(a_log, TTraduci::Id(1851) + TTraduci::Id(1861));
+    return TLatoPiuRecente_Enum::lpr_NonDeterminato;
+}
+
+TLatoPiuRecente_Enum TCacheLocale_RecordProgetto_Helper::DeterminaLatoPiuRecente(TThreadStringBuilder* a_log) {
+    try {
+        TServerCache_Info_LocalFileHelper helper;
+        bool exists = false;
+        const std::unique_ptr<TServerCache_Info> info = helper.LoadFromFile(exists);
+        if (!info) {
+            Append(a_log, TTraduci::Id(1851) + TTraduci::Id(1852));
+            return TLatoPiuRecente_Enum::lpr_NonDeterminato;
+        }
+        if (info->FRecordId <= 0) {
+            Append(a_log, TTraduci::Id(1851) + TTraduci::Id(1853));
+            return TLatoPiuRecente_Enum::lpr_NonDeterminato;
+        }
+        const std::unique_ptr<TSQLRecordDefinizioneProgetto> record = TORM_Progetto::Select_SenzaCLOB(a_log, info->FRecordId);
+        if (!record) {
+            Append(a_log, TTraduci::Id(1851) + TTraduci::Id(1854));
+            return TLatoPiuRecente_Enum::lpr_NonDeterminato;
+        }
+        return DeterminaLatoPiuRecente(a_log, info.get(), record.get());
+    } catch (const std::exception& e) {
+        Append(a_log, TTraduci::Id(1851) + TTraduci::Id(1855) + u" "_s + QString::fromUtf8(e.what()));
+        return TLatoPiuRecente_Enum::lpr_NonDeterminato;
+    }
+}
+
+bool TCacheLocale_RecordProgetto_Helper::PuoiUsareDatiNellaCacheLocale(TThreadStringBuilder* a_log, bool a_leggiServer,
+                                                                       bool& a_uguale, int64_t& a_progettoId) {
+    TServerCache_Info_LocalFileHelper helper;
+    bool exists = false;
+    const std::unique_ptr<TServerCache_Info> info = helper.LoadFromFile(exists);
+    a_uguale = exists && info && info->FRecordId > 0 && !info->FInvalidate;
+    a_progettoId = info ? info->FRecordId : -1;
+    if (!a_uguale && a_log) {
+        QString reason;
+        if (!exists)
+            reason = TTraduci::Id(1842);
+        else if (!info)
+            reason = TTraduci::Id(1843);
+        else if (info->FInvalidate) {
+            reason = Format(TTraduci::Id(1844), {info->Get_InvalidateUTC_asDisplayText()}) + u"  "_s +
+                     (info->FRecordId > 0 ? Format(TTraduci::Id(1845), {info->Get_UltimaModificaDelProgettoSulServer_LocalDateTime_asDisplayText(),
+                                                                         info->Get_UltimaDirezioneSync_asDisplayText()})
+                                          : TTraduci::Id(1846));
+        } else
+            reason = TTraduci::Id(1847);
+        a_log->AppendLine(TTraduci::Id(1841));
+        a_log->AppendLine(u"  "_s + reason);
+    }
+    if (!a_uguale || !a_leggiServer) return true;
+    bool same = false;
+    const bool determined = Compara_DatiNellaCacheLocale_con_DatiSulServer(a_log, info.get(), same);
+    a_uguale = same;
+    return determined;
+}

@@ -1,0 +1,181 @@
+#pragma once
+// The local cache of the server's project: the ordinary local project files, read as the
+// sixteen section texts of a server record and written back from them.
+//
+// Writing never touches the live files section by section: every section is first written into
+// a staging folder of the season's "ServerCache" folder (mirroring the live layout), and only
+// when every section was written are the staged files swapped in, in one pass that puts back
+// the files it already replaced when a step of the swap fails. An import that fails or is
+// interrupted midway leaves the previous cache as it was.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "TProgettoModel_Unit.h"
+
+class ILogFileController;
+class TThreadStringBuilder;
+
+// Ordinals are reported to the views; never reorder.
+enum class TImportaProgetto_PassoEnum : int32_t {
+    ipp_LetturaProgettoDalServer = 0,
+    ipp_DeallocaDatiInMemoria,
+    ipp_CaricaDatiInMemoria,
+    ipp_Importa_Azienda,
+    ipp_Importa_Stagioni,
+    ipp_Importa_Convenzioni,
+    ipp_Importa_Risorse,
+    ipp_Importa_Pacchetti,
+    ipp_Importa_Topologia,
+    ipp_Importa_Listino,
+    ipp_Importa_Cfg,
+    ipp_Importa_Utenti,
+    ipp_Importa_Collaboratori,
+    ipp_Importa_NumeriUtili,
+    ipp_Importa_Articoli,
+    ipp_Importa_Menu,
+    ipp_Importa_Altro1,
+    ipp_Importa_Altro2,
+    ipp_Importa_Altro3,
+    ipp_Importa_DatiJSONTerminato,
+    ipp_Errore_LetturaProgettoDalServer,
+    ipp_Errore_ImportaDatiJSON,
+    ipp_Errore_ScritturaFileDiControllo,
+    ipp_Errore,
+    ipp_Importa_TERMINATO,
+};
+
+struct TProjectLocalCacheImportStepDisplayTextHelper {
+    // Texts 1866 to 1890; 1891 for another value.
+    static QString ToDisplayText(TImportaProgetto_PassoEnum a_value);
+};
+
+struct TImportaProgetto_ProgressParams {
+    TImportaProgetto_PassoEnum Passo = TImportaProgetto_PassoEnum::ipp_LetturaProgettoDalServer;
+    QString ErrorText;
+    void Clear() { ErrorText.clear(); }
+};
+// Called on the thread of the import.
+using TImportaProgetto_OnProgressProc = std::function<void(const TImportaProgetto_ProgressParams&)>;
+
+// Whether a text that came from the server may be used as (part of) a file name: not empty, no
+// path separators, no "..", no drive or control characters.
+[[nodiscard]] bool IsSafeFileNamePart(const QString& a_text);
+
+// The section texts from the local files ("" when a file is missing or cannot be read).
+class TProgetto_CacheLocale_Leggi {
+public:
+    // The full name of a section's local file; "" for the sections without one.
+    static QString SectionFilePathAndName(TProgettoDati_IdentificatoreEnum a_id);
+    QString Leggi(TProgettoDati_IdentificatoreEnum a_id) const;
+    QString LeggiAzienda() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Azienda); }
+    QString LeggiTopologia() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Topologia); }
+    QString LeggiStagioni() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Stagioni); }
+    QString LeggiRisorse() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Risorse); }
+    QString LeggiPacchetti() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Pacchetti); }
+    QString LeggiConvenzioni() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Convenzioni); }
+    QString LeggiUtenti() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Utenti); }
+    QString LeggiListino() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Listino); }
+};
+
+// Writes section texts into a staging folder and swaps them in whole.
+class TProgetto_CacheLocale_Scrivi {
+public:
+    TProgetto_CacheLocale_Scrivi();
+    ~TProgetto_CacheLocale_Scrivi();  // a staging folder not swapped in is removed
+
+    // Stages one section; false (with a_errorText) when its text cannot be used. An empty price
+    // list stages the removal of "settori.json"; the spare sections and the users write nothing.
+    [[nodiscard]] bool StageSection(TProgettoDati_IdentificatoreEnum a_id, const QString& a_text, QString& a_errorText);
+    // Puts every staged file in place; on a failure the files already replaced are put back.
+    [[nodiscard]] bool SwapIn(QString& a_errorText);
+    // Drops what was staged.
+    void Discard();
+    int StagedCount() const { return int(FStaged.size()); }
+
+private:
+    struct TStaged {
+        QString LivePath;
+        QString StagedPath;  // "" to delete the live file
+    };
+    bool EnsureStagingFolder(QString& a_errorText);
+    // Stages the bytes of one live file; false for a path outside the season folder.
+    bool StageFile(const QString& a_livePath, const QByteArray& a_bytes);
+
+    QString FStagingFolder;
+    std::vector<TStaged> FStaged;
+};
+
+class TProjectLocalCacheWriteControllerBase {
+public:
+    explicit TProjectLocalCacheWriteControllerBase(std::shared_ptr<ILogFileController> a_logger);
+    virtual ~TProjectLocalCacheWriteControllerBase();
+
+    int ErrorsCount() const { return FErrorsCount; }
+    const QString& ExceptionMessage() const { return FExceptionMessage; }
+    void SetOnStepProc(TImportaProgetto_OnProgressProc a_proc) { FOnStepProc = std::move(a_proc); }
+    // Runs once every section is staged, right before the staged files go live.
+    void SetBeforeSwapProc(std::function<void()> a_proc) { FBeforeSwapProc = std::move(a_proc); }
+
+protected:
+    virtual void DoWriteSections() = 0;
+    // Stages every section, then swaps them in when none failed. True only without errors.
+    bool RunImport();
+    void ReportStep(TImportaProgetto_PassoEnum a_step);
+    void WriteStep(TImportaProgetto_PassoEnum a_step, TProgettoDati_IdentificatoreEnum a_section, const QString& a_name,
+                   const QString& a_errorName, QString& a_text);
+    void Log(const QString& a_text) const;
+    virtual QString ClassName() const = 0;
+
+    TImportaProgetto_OnProgressProc FOnStepProc;
+    std::function<void()> FBeforeSwapProc;
+    std::unique_ptr<TProgetto_CacheLocale_Scrivi> FProjectLocalCacheWriter;
+    int32_t FErrorsCount = 0;
+    QString FExceptionMessage;
+    std::shared_ptr<ILogFileController> FLogger;
+};
+
+class TProjectLocalCacheWriteController_mORMotDbRecord final : public TProjectLocalCacheWriteControllerBase {
+public:
+    using TProjectLocalCacheWriteControllerBase::TProjectLocalCacheWriteControllerBase;
+    // Raises "Argument is null: Source." without a record. The record's texts are cleared as
+    // they are written.
+    [[nodiscard]] bool Execute(TSQLRecordDefinizioneProgetto* a_source);
+
+protected:
+    void DoWriteSections() override;
+    QString ClassName() const override { return QStringLiteral("TProjectLocalCacheWriteController_mORMotDbRecord"); }
+
+private:
+    TSQLRecordDefinizioneProgetto* FRecord = nullptr;
+};
+
+// The cache info ("sc_info.json") in step with the server.
+struct TCacheLocale_RecordProgetto_Helper {
+    TCacheLocale_RecordProgetto_Helper() = delete;
+
+    [[nodiscard]] static bool Save_SCInfo_LocalFile_AggiornaConteggi(std::shared_ptr<ILogFileController> a_logger,
+                                                                     const TSQLRecordDefinizioneProgetto* a_record);
+    [[nodiscard]] static bool Save_SCInfo_LocalFile_DaClientAServer(std::shared_ptr<ILogFileController> a_logger,
+                                                                    TThreadStringBuilder* a_log,
+                                                                    const TSQLRecordDefinizioneProgetto* a_record);
+    static void CopyFromRec(TServerCache_Info& a_info, const TSQLRecordDefinizioneProgetto& a_record);
+    static void Rec_in_SCInfo(const TSQLRecordDefinizioneProgetto& a_record, TServerCache_Info& a_info);
+    static std::unique_ptr<TServerCache_Info> Rec_to_SCInfo(const TSQLRecordDefinizioneProgetto& a_record);
+    static TLatoPiuRecente_Enum ComparaModTime(int64_t a_stamp, const TSQLRecordDefinizioneProgetto* a_record);
+    static bool ComparaCampi(TThreadStringBuilder* a_log, const TServerCache_Info* a_info,
+                             const TSQLRecordDefinizioneProgetto* a_record);
+    [[nodiscard]] static bool Compara_DatiNellaCacheLocale_con_DatiSulServer(TThreadStringBuilder* a_log,
+                                                                            const TServerCache_Info* a_info, bool& a_uguale);
+    static TLatoPiuRecente_Enum DeterminaLatoPiuRecente(TThreadStringBuilder* a_log, const TServerCache_Info* a_info,
+                                                        const TSQLRecordDefinizioneProgetto* a_record);
+    static TLatoPiuRecente_Enum DeterminaLatoPiuRecente(TThreadStringBuilder* a_log);
+    // Whether the answer could be determined; a_uguale: the local copy may be used.
+    [[nodiscard]] static bool PuoiUsareDatiNellaCacheLocale(TThreadStringBuilder* a_log, bool a_leggiServer,
+                                                           bool& a_uguale, int64_t& a_progettoId);
+};

@@ -1,0 +1,75 @@
+#pragma once
+// Small services of the start-up: extracting the zip archive the program carries ("BUNDLEZIP")
+// into the bundle folder, with the zip routines beneath it; the application's version record; the
+// build version shown in the caption; the platform's language id and the interface language
+// chosen from it; and the app-tethering client stub.
+//
+// Extraction never writes outside the destination folder: an entry whose name is absolute, holds
+// a ".." part or a drive letter, or is a symbolic link, is refused and counted as an error.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QIODevice;
+#include <QStringList>
+
+struct TAppVersionRec {
+    bool Valid = false;
+    int32_t Major = 0;
+    int32_t Minor = 0;
+    int32_t Release = 0;
+    int32_t Build = 0;
+
+    void Clear() { *this = TAppVersionRec(); }
+    QString ToString_Short() const;
+    QString ToString_Long() const;
+};
+
+struct TMain_AvvioUtilita {
+    TMain_AvvioUtilita() = delete;
+
+    // Where ExtractBundleZip looks for the archive (a Qt resource path).
+    static QString NomeRisorsaBundleZip();
+
+    // Extracts the carried archive into TCalvexaPathHelper::GetFolder_CartellaDestinazionePerBUNDLEZIP;
+    // false when there is no such resource or it cannot be opened as a zip.
+    [[nodiscard]] static bool ExtractBundleZip(QStringList* a_log = nullptr);
+    [[nodiscard]] static bool ExtractZipToFolder(const QString& a_resourceName, const QString& a_destFolder,
+                                                 QStringList* a_log);
+    [[nodiscard]] static bool ExtractZipFileToFolder(const QString& a_zipFile, const QString& a_destFolder,
+                                                     QStringList* a_log, int32_t* a_estratti = nullptr,
+                                                     int32_t* a_errori = nullptr);
+    // True when the entries were walked (some may have failed: see the counts and the log).
+    [[nodiscard]] static bool ExtractZipStreamToFolder(QIODevice* a_source, const QString& a_destFolder,
+                                                       QStringList* a_log, int32_t* a_estratti = nullptr,
+                                                       int32_t* a_errori = nullptr);
+    [[nodiscard]] static bool ExtractZipFileToTempFolder(const QString& a_zipFile, const QString& a_tempFolder,
+                                                         QString& a_errorText);
+    // A new read device at position 0 over the resource, or null.
+    static std::unique_ptr<QIODevice> OpenResourceStream(const QString& a_resourceName);
+    static bool IsThumbsDb(const QString& a_entryName);
+    // Whether an entry name may be written under the destination folder.
+    static bool NomeVoceSicuro(const QString& a_entryName);
+
+    // The build version of the program (the application version); empty when unknown.
+    static QString GetMainBundleInfoString();
+    // The platform's current language id ("it_IT", "en_GB", ...).
+    static QString PlatformLocale_GetCurrentLangID();
+    // 1 or 2 from "LinguaId" when above 0; otherwise 1 for a language id that is "it" or begins
+    // with "it" (any case), else 2.
+    static int32_t DeterminaLinguaId(int32_t a_linguaIdCfg, const QString& a_platformLangId);
+};
+
+// App tethering between programs on the LAN is not used: the client controller does nothing.
+class TAppTetheringClientController {
+public:
+    TAppTetheringClientController() = default;
+    bool IsConnected() const { return false; }
+    void ConnectAsync() {}
+    static void StaticDispose();
+    static TAppTetheringClientController* Instance();  // null: nothing fills it
+
+private:
+    static std::unique_ptr<TAppTetheringClientController>& Slot();
+};

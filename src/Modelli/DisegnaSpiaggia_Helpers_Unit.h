@@ -1,0 +1,271 @@
+#pragma once
+// Shared pieces of the beach drawing: brushes and pens kept by colour, the text layouts of one
+// drawing, spot-move arrows, icon shadows, stay-length pictures, the spot positions of the
+// last drawing and the images of arrival and departure marks.
+
+#include <QBrush>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QStaticText>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "Currency_Unit.h"
+#include "TIconeAreaHelper_Unit.h"
+
+class QPainter;
+class TDisegnaInfo;
+class TIconeArea_Insieme_List_BitmapsCache;
+class TSpiaggia;
+
+// Liberation Sans is the drawing's font on every machine; "Arial" and unknown families map to it.
+struct TDisegnaSpiaggia_Fonts {
+    TDisegnaSpiaggia_Fonts() = delete;
+    // Registers the Liberation files once; true when the family is available.
+    static bool Prepara();
+    static QString Famiglia(const QString& a_richiesta);
+};
+
+// -------------------------------------------------------------------------------------------------
+// Brushes
+
+class TFillBrushCache {
+public:
+    QBrush FWhiteBrush{QColor::fromRgba(0xFFFFFFFF)};
+    QBrush FBlackBrush{QColor::fromRgba(0xFF000000)};
+    QBrush FRedBrush{QColor::fromRgba(0xFFFF0000)};
+    QBrush FLightgreenBrush{QColor::fromRgba(0xFF90EE90)};
+    QBrush FLightBlueBrush{QColor::fromRgba(0xFF1E90FF)};
+    QBrush FLightYellowBrush{QColor::fromRgba(0xFFFFFF00)};
+};
+
+class TBorderBrushCache {
+public:
+    TBorderBrushCache();
+    QPen FBlackBrush;
+    QPen FRedBrush;
+    QPen FCella_PerimetroBrush;
+    QPen FCella_Perimetro_Giallo_Brush;
+    QPen FCellaPerimetro_PerGGLiberi;
+    QPen FCellaPerimetro_PerGGOccupati;
+};
+
+// The process-wide solid brush of a colour (sector areas); made once per colour.
+const QBrush& BrushPerColore(uint32_t a_colore);
+int BrushPerColore_Count();
+
+// Two shared colours: busy OrangeRed, free GreenYellow.
+uint32_t CalvexaStile_BusyFreeColour(bool a_busy);
+uint32_t CalvexaStile_BusyFreeColour2(bool a_busy);
+
+// -------------------------------------------------------------------------------------------------
+// Text layouts
+
+class TTextLayoutCache {
+public:
+    // Rebuilt once per drawing from the converter's factor and the options' text size.
+    void Crea(const TSpiaggia* a_spiaggia, const TDisegnaInfo* a_disegnoInfo);
+
+    void DrawText_Cella_Numero_VTop(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
+                                    uint32_t a_foregroundColor, bool a_bold);
+    void DrawText_Cella_Numero(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
+                               uint32_t a_foregroundColor);
+    void DrawText_NomeSettore(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
+                              uint32_t a_foregroundColor);
+    void DrawText_Cella_GiorniLiberi(QPainter* a_canvas, const QRectF& a_rect, int32_t a_gg_liberi);
+    void DrawText_Cella_Stagionale(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text);
+    void DrawText_Cella_NumeroDiGGLiberi_Grande(QPainter* a_canvas, const QRectF& a_rect, const QString& AText,
+                                                uint32_t a_foregroundColor);
+
+    // The base size S of the spot texts for a factor, quality, print settings and options.
+    static double CalcolaFontSize(float a_fattore, bool a_conConvertitore, bool a_altaQualita, bool a_stampa,
+                                  Currency a_stampaMoltiplica, Currency a_stampaAggiungi, int a_modo,
+                                  Currency a_valore);
+    // The share of the size left to a text below a spot of that many characters.
+    static double FattorePerLunghezza(int a_caratteri);
+
+    double FontSize() const { return FFontSize; }
+    const QString& Famiglia() const { return FFamiglia; }
+    double FontSize_SettoreNome() const;
+
+    int LayoutCount() const { return int(FLayouts.size()); }
+
+private:
+    void Disegna(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text, const QFont& a_font,
+                 uint32_t a_colore, int a_flags);
+    // The font and its short id for the layout keys.
+    const QFont& Font(const QString& a_famiglia, double a_size, bool a_bold = false);
+
+    // Laid-out texts by text, font, alignment and width: a redraw of the same beach lays out
+    // nothing again.
+    QHash<QString, QStaticText> FLayouts;
+    struct TFontVoce {
+        QFont Font;
+        QString Id;
+    };
+    QHash<int, TFontVoce> FFonts;
+    QString FFontIdCorrente;
+
+    double FFontSize = 14;
+    QString FFamiglia;
+    float FFattoreDiScala_Metri_Pixels = -1;
+    Currency FTestoInBasso_FontSize = Currency::FromRaw(-10000);
+};
+
+// -------------------------------------------------------------------------------------------------
+// Spot moves, shadows, stay lengths
+
+struct TSpotDisplacement_DrawHelper {
+    TSpotDisplacement_DrawHelper() = delete;
+    // A library picture (not a copy). An overnight move with an index other than 0 raises.
+    static const QImage* GetBitmap(bool AIsToday, int32_t ABmpIndex, uint32_t& ALineColor);
+    static float CalcBitmapAngleDeg(const QPointF& AStartPoint, const QPointF& AEndPoint);
+    // Positive angles turn clockwise on the screen; null for null.
+    static std::unique_ptr<QImage> RotateBitmap_AngleDeg(const QImage* ASourceBmp, float AAngleDeg);
+    static void Draw(QPainter* ADestCanvas, bool AAltaQualita, bool AIsSelected, bool AIsToday, int32_t ABmpIndex,
+                     const QPointF& AStartPoint, const QPointF& AEndPoint, float& AAngleDeg);
+};
+
+// Draws a picture into a rectangle, from a copy scaled once per size when the device allows it.
+void DisegnaSpiaggia_DisegnaImmagine(QPainter* a_canvas, const QRectF& a_rect, const QImage& a_image, bool a_smooth);
+
+// A blurred black copy of the picture's shape (the glow colour instead of black when given).
+QImage DisegnaSpiaggia_ApplicaOmbra(const QImage& a_source, uint32_t a_colore = 0xFF000000);
+
+class TDrawShadowSpotBitmapHelper {
+public:
+    void Prepare(QPainter* ADestCanvas) { FCanvas = ADestCanvas; }
+    void Draw_Shadow_Bmp(const QRectF& ARectF, TIconeArea_Insieme_Enum ASpotKind,
+                         TIconeArea_Insieme_TipoEnum ASpotEntityKind, bool AIsBusy, const QImage* ASpotBitmap,
+                         float AOpacity, bool ASmooth = true);
+
+    // Shadow pictures made since the start (one per key for the whole run).
+    static int ShadowCache_BuildCount();
+    static int ShadowCache_Count();
+
+private:
+    QPainter* FCanvas = nullptr;
+};
+
+enum class TSpot_BeachImage_DaysGroup : uint8_t {
+    sbidg_1_day = 0,
+    sbidg_2_6_days = 1,
+    sbidg_7_13_days = 2,
+    sbidg_14_29_days = 3,
+    sbidg_30_59_days = 4,
+    sbidg_60_up_days = 5,
+};
+
+struct TSpot_BeachImage_DaysGroup_Helper {
+    TSpot_BeachImage_DaysGroup_Helper() = delete;
+    static QString DaysGroup_to_DisplayText_forLegend(TSpot_BeachImage_DaysGroup AGroup);
+    static void DaysGroup_to_Days(TSpot_BeachImage_DaysGroup AGroup, int32_t& ADaysMin, int32_t& ADaysMax);
+    static int32_t DaysGroup_to_DaysMin(TSpot_BeachImage_DaysGroup AGroup);
+    // A copy of the group's picture; false (and a_dest untouched) when there is none.
+    static bool DaysGroup_SetImage(TSpot_BeachImage_DaysGroup AGroup, QImage* ADest);
+};
+
+// The stay-length picture for a number of days; null below 2.
+const QImage* GetBitmap_forStayDays(int32_t a_days);
+
+struct TSpot_EntityKind_Icon_Helper {
+    TSpot_EntityKind_Icon_Helper() = delete;
+    static const QImage* GetBitmap_forSpotEntityKind(TIconeArea_Insieme_TipoEnum ASpotEntityKind);
+    static bool SetImage_forSpotEntityKind(TIconeArea_Insieme_TipoEnum ASpotEntityKind, QImage* ADest);
+};
+
+class TPacchetto_Risorsa_Count_List;
+
+// The resources of every package of the project with their total quantity (caller owns).
+struct TLL_Packets {
+    TLL_Packets() = delete;
+    static std::unique_ptr<TPacchetto_Risorsa_Count_List> CreatePacketsResourcesCount();
+};
+
+bool SpotImage_LoadFreeIcon(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme);
+bool SpotImage_LoadBusyIcon(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme);
+
+// -------------------------------------------------------------------------------------------------
+// Spot positions of the drawing
+
+class TSlotIdAsNumberDict {
+public:
+    static TSlotIdAsNumberDict* Instance();
+    // The id's number; a new id gets Count + 1.
+    int32_t Add(const QString& ASlotId);
+    // -1 for an unknown id.
+    int32_t Get(const QString& ASlotId) const;
+
+private:
+    QHash<QString, int32_t> FDict_SlotIdAsString_SlotIdAsNumber;
+};
+
+struct TSlotPosition {
+    int32_t SlotId_AsNumber = 0;
+    QRectF Bounds;
+    bool IsFree = false;
+    bool IsSelected = false;
+};
+
+class TSlotPositionList {
+public:
+    void Clear() { FDict_SlotIdAsNumber_Item.clear(); }
+    void Add(const QString& ASpotId, const QRectF& ABounds, bool AIsFree, bool AIsSelected);
+    const TSlotPosition* Find_bySlotId_AsInt(int32_t ASpotId_AsInt) const;
+    int Count() const { return int(FDict_SlotIdAsNumber_Item.size()); }
+
+private:
+    QHash<int32_t, TSlotPosition> FDict_SlotIdAsNumber_Item;
+};
+
+// The arrival and departure pictures of the library, taken once.
+class TArrivalsAndDeparturesImagesCache {
+public:
+    TArrivalsAndDeparturesImagesCache();
+    const QImage* GetOneDayArrival(QRectF& ABitmapSourceRect) const;
+    const QImage* GetOneDayDeparture(QRectF& ABitmapSourceRect) const;
+    const QImage* GetTwoOrMoreDaysArrival(QRectF& ABitmapSourceRect) const;
+    const QImage* GetTwoOrMoreDaysDeparture(bool AImminentDeparture, QRectF& ABitmapSourceRect) const;
+
+private:
+    struct Voce {
+        const QImage* Bmp = nullptr;
+        QRectF SourceRect;
+    };
+    static Voce Prendi(const QString& a_nome);
+    Voce FArrivals_BmpA, FArrivals_BmpB, FArrivals_BmpC, FDepartures_BmpA, FDepartures_BmpB;
+};
+
+namespace DisegnaSpiaggia_Cache_Unit {
+
+// The renderer's handle on the icon pictures.
+class TBitmapCache {
+public:
+    TBitmapCache();
+    ~TBitmapCache();
+    TBitmapCache(const TBitmapCache&) = delete;
+    TBitmapCache& operator=(const TBitmapCache&) = delete;
+    bool PreparaSeNecessario(const TSpiaggia* a_spiaggia);
+    void DeallocaBitmap();
+    TIconeArea_Insieme_List_BitmapsCache* Insiemi() const { return FInsiemi.get(); }
+
+private:
+    std::unique_ptr<TIconeArea_Insieme_List_BitmapsCache> FInsiemi;
+};
+
+}  // namespace DisegnaSpiaggia_Cache_Unit
+
+class TDisegnoCache {
+public:
+    TDisegnoCache();
+    ~TDisegnoCache();
+    std::unique_ptr<DisegnaSpiaggia_Cache_Unit::TBitmapCache> FBitmaps;
+    std::unique_ptr<TFillBrushCache> FBrushes;
+    std::unique_ptr<TBorderBrushCache> FBorderBrushes;
+    std::unique_ptr<TTextLayoutCache> FTextLayouts;
+};

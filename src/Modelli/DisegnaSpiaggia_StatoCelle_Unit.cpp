@@ -1,0 +1,90 @@
+#include "DisegnaSpiaggia_StatoCelle_Unit.h"
+
+#include <QStringList>
+
+#include "Calvexa_Prenotazione_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+
+IDisegnaSpiaggia_StatoCelle::~IDisegnaSpiaggia_StatoCelle() = default;
+IDisegnaSpiaggia_GiorniLiberi::~IDisegnaSpiaggia_GiorniLiberi() = default;
+
+void TDisegnaSpiaggia_StatoCelle_Mappa::Clear() {
+    FInfo.clear();
+    FBooking.clear();
+    FGiorni.clear();
+}
+
+bool TDisegnaSpiaggia_StatoCelle_Mappa::GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const {
+    auto it = FInfo.constFind(a_cellaId);
+    a_info = it == FInfo.constEnd() ? TDisegnaSpiaggia_InfoCella() : it.value();
+    return it != FInfo.constEnd();
+}
+
+bool TDisegnaSpiaggia_StatoCelle_Mappa::Find_bySpotId(const QString& a_cellaId,
+                                                      TDisegnaSpiaggia_SpotBookingInfo& a_info) const {
+    auto it = FBooking.constFind(a_cellaId);
+    a_info = it == FBooking.constEnd() ? TDisegnaSpiaggia_SpotBookingInfo() : it.value();
+    return it != FBooking.constEnd();
+}
+
+void TDisegnaSpiaggia_StatoCelle_Mappa::GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi,
+                                                                       int32_t& a_occupati) const {
+    auto it = FGiorni.constFind(a_cellaId);
+    a_liberi = it == FGiorni.constEnd() ? 0 : it.value().first;
+    a_occupati = it == FGiorni.constEnd() ? 0 : it.value().second;
+}
+
+void TDisegnaSpiaggia_QuickStats::Clear(const QString& a_spiaggiaId) { *this = TDisegnaSpiaggia_QuickStats(); FSpiaggiaId = a_spiaggiaId; }
+
+void TDisegnaSpiaggia_QuickStats::Inc_Occupati(Tipo a_tipo, const QString& a_cellaId) {
+    ++FOccupati[a_tipo];
+    FCelleOccupate.append(a_cellaId);
+}
+
+bool TDisegnaSpiaggia_StatoCelle_DaOccupazione::GetInfoCella(const QString& a_cellaId,
+                                                             TDisegnaSpiaggia_InfoCella& a_info) const {
+    a_info = TDisegnaSpiaggia_InfoCella();
+    if (!FStato) return false;
+    TInfoCella info;
+    const bool ok = FStato->GetInfoCella(a_cellaId, info);
+    a_info.StatoPO = info.a_statoPO;
+    a_info.Pagato = info.a_pagato;
+    a_info.NumAdulti = info.a_numAdulti;
+    a_info.NumMinori = info.a_numMinori;
+    a_info.NumSegnalati = info.a_numSegnalati;
+    a_info.NumArrivi = info.a_numArrivi;
+    a_info.NumArrivi_SenzaIngresso = info.l_numArrivi_SenzaIngresso;
+    a_info.NumPartenze = info.a_numPartenze;
+    a_info.NumDaConfermare = info.a_numDaConfermare;
+    a_info.CountBooking = info.ACountBooking;
+    a_info.MaxGG = info.a_maxGG;
+    a_info.SedieCount = info.a_sedieCount;
+    a_info.SdraioCount = info.a_sdraioCount;
+    a_info.SpostamentiCount = info.a_cella_spostamentiCount;
+    return ok;
+}
+
+bool TDisegnaSpiaggia_StatoCelle_DaOccupazione::Find_bySpotId(const QString& a_cellaId,
+                                                              TDisegnaSpiaggia_SpotBookingInfo& a_info) const {
+    a_info = TDisegnaSpiaggia_SpotBookingInfo();
+    if (!FStato || !FStato->GiornoOPorzione()) return false;
+    const TCellaStatoPO_Item* item = FStato->GetStatoCella(a_cellaId);
+    const TPrenotazione* b = item ? item->Booking : nullptr;
+    if (!b) return false;
+    a_info.BookingStartDate = b->DataOraDa();
+    a_info.BookingEndDate = b->DataOraA();
+    a_info.Pagato = b->Pagato;
+    a_info.TotaleResiduo = b->TotaleResiduo;
+    a_info.GuestName = b->OspiteNome;
+    a_info.GuestNumAdults = b->TotaleAdulti;
+    a_info.GuestNumChildren = b->TotaleMinori + b->TotaleBambini;
+    return true;
+}
+
+void TDisegnaSpiaggia_GiorniLiberi_DaStatoPO::GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi,
+                                                                             int32_t& a_occupati) const {
+    a_liberi = 0;
+    a_occupati = 0;
+    if (FStato) FStato->GetNumeroDiGGLiberi_PerLaCella(a_cellaId, a_liberi, a_occupati);
+}

@@ -1,0 +1,135 @@
+#pragma once
+// What the beach renderer reads of the occupancy of the observed period: per spot its state and
+// counts, the booking information of a single observed day, and the free and busy days of the
+// busy-days bar. The occupancy reading fills these through the interfaces; the map-based
+// implementation below serves previews, prints of a fixed state and tests.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "Currency_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+
+// The facts of one spot in the observed period, in the order the occupancy gives them.
+struct TDisegnaSpiaggia_InfoCella {
+    TStatoOccupazioneCella_Enum StatoPO = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
+    bool Pagato = false;
+    int32_t NumAdulti = 0;
+    int32_t NumMinori = 0;
+    int32_t NumSegnalati = 0;
+    int32_t NumArrivi = 0;
+    int32_t NumArrivi_SenzaIngresso = 0;
+    int32_t NumPartenze = 0;
+    int32_t NumDaConfermare = 0;
+    int32_t CountBooking = 0;
+    int32_t MaxGG = 0;
+    int32_t SedieCount = 0;
+    int32_t SdraioCount = 0;
+    int32_t SpostamentiCount = 0;
+};
+
+// The booking that holds a spot on the observed single day.
+struct TDisegnaSpiaggia_SpotBookingInfo {
+    TDateTime BookingStartDate = 0;
+    TDateTime BookingEndDate = 0;
+    bool Pagato = false;
+    Currency TotaleResiduo;
+    QString SpotPacketName;
+    QString SpotPacketResourcesDisplayText;
+    QString GuestName;
+    int32_t GuestNumAdults = 0;
+    int32_t GuestNumChildren = 0;
+};
+
+class IDisegnaSpiaggia_StatoCelle {
+public:
+    virtual ~IDisegnaSpiaggia_StatoCelle();
+    // False (and a free spot) for a spot the occupancy does not know.
+    virtual bool GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const = 0;
+    // Single observed day only; false when the spot has no booking information.
+    virtual bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const = 0;
+};
+
+class IDisegnaSpiaggia_GiorniLiberi {
+public:
+    virtual ~IDisegnaSpiaggia_GiorniLiberi();
+    // Both 0 for a spot it does not know.
+    virtual void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi,
+                                                int32_t& a_occupati) const = 0;
+};
+
+class TDisegnaSpiaggia_StatoCelle_Mappa final : public IDisegnaSpiaggia_StatoCelle, public IDisegnaSpiaggia_GiorniLiberi {
+public:
+    void SetInfoCella(const QString& a_cellaId, const TDisegnaSpiaggia_InfoCella& a_info) { FInfo.insert(a_cellaId, a_info); }
+    void SetBookingInfo(const QString& a_cellaId, const TDisegnaSpiaggia_SpotBookingInfo& a_info) {
+        FBooking.insert(a_cellaId, a_info);
+    }
+    void SetGiorni(const QString& a_cellaId, int32_t a_liberi, int32_t a_occupati) {
+        FGiorni.insert(a_cellaId, {a_liberi, a_occupati});
+    }
+    void Clear();
+
+    bool GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const override;
+    bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override;
+    void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi, int32_t& a_occupati) const override;
+
+private:
+    QHash<QString, TDisegnaSpiaggia_InfoCella> FInfo;
+    QHash<QString, TDisegnaSpiaggia_SpotBookingInfo> FBooking;
+    QHash<QString, std::pair<int32_t, int32_t>> FGiorni;
+};
+
+class TStatoOccupazioneCelle_Abstract;
+class TStatoPO_PiuCelle_UnGiorno;
+
+// The occupancy of a reading as the renderer reads it. The booking information of a single day
+// comes from the last booking the occupancy counted on the spot.
+class TDisegnaSpiaggia_StatoCelle_DaOccupazione final : public IDisegnaSpiaggia_StatoCelle {
+public:
+    explicit TDisegnaSpiaggia_StatoCelle_DaOccupazione(const TStatoOccupazioneCelle_Abstract* a_stato) : FStato(a_stato) {}
+    bool GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const override;
+    bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override;
+
+private:
+    const TStatoOccupazioneCelle_Abstract* FStato;
+};
+
+// The free and busy days of the spots for the busy-days bar.
+class TDisegnaSpiaggia_GiorniLiberi_DaStatoPO final : public IDisegnaSpiaggia_GiorniLiberi {
+public:
+    explicit TDisegnaSpiaggia_GiorniLiberi_DaStatoPO(const TStatoPO_PiuCelle_UnGiorno* a_stato) : FStato(a_stato) {}
+    void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi, int32_t& a_occupati) const override;
+
+private:
+    const TStatoPO_PiuCelle_UnGiorno* FStato;
+};
+
+// Free and busy counts by kind of the last drawing, for the quick statistics of the beach view.
+class TDisegnaSpiaggia_QuickStats {
+public:
+    enum Tipo { Ombrellone, Tenda, Lettino, Cabina, Canoa, NumTipi };
+    void Clear(const QString& a_spiaggiaId = QString());
+    void Inc_Occupati(Tipo a_tipo, const QString& a_cellaId);
+    void Inc_Liberi(Tipo a_tipo) { ++FLiberi[a_tipo]; }
+    void Inc_Occupati_Sedia(int32_t a_count) { FSedie += a_count; }
+    void Inc_Occupati_Sdraio(int32_t a_count) { FSdraio += a_count; }
+
+    QString SpiaggiaId() const { return FSpiaggiaId; }
+    int32_t Liberi(Tipo a_tipo) const { return FLiberi[a_tipo]; }
+    int32_t Occupati(Tipo a_tipo) const { return FOccupati[a_tipo]; }
+    int32_t Sedie() const { return FSedie; }
+    int32_t Sdraio() const { return FSdraio; }
+    const QStringList& CelleOccupate() const { return FCelleOccupate; }
+
+private:
+    QString FSpiaggiaId;
+    int32_t FLiberi[NumTipi] = {};
+    int32_t FOccupati[NumTipi] = {};
+    int32_t FSedie = 0;
+    int32_t FSdraio = 0;
+    QStringList FCelleOccupate;
+};

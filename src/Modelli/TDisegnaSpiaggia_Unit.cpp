@@ -1,0 +1,928 @@
+#include "TDisegnaSpiaggia_Unit.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "BeachView_Options_Cfg_Unit.h"
+#include "BeachView_SharedState_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "ColoriCelle_Unit.h"
+#include "DisegnaInfo_Unit.h"
+#include "DisegnaSpiaggia_Helpers_Unit.h"
+#include "Format_Unit.h"
+#include "TBooking_Spot_Displacement_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TFrame_IMMAGINI_Unit.h"
+#include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "TPOTipo_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+using Stato = TStatoOccupazioneCella_Enum;
+using Tipo = TIconeArea_Insieme_TipoEnum;
+using St = TDisegno_TestoNellaCella_Quale_Enum2;
+
+namespace {
+
+QColor Colore(uint32_t a_argb) { return QColor::fromRgba(a_argb); }
+
+QPen Tratto(uint32_t a_argb, qreal a_spessore) {
+    QPen pen(Colore(a_argb), a_spessore);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+bool EPiscinaPrimoPassaggio(TIconeArea_Insieme_Enum c) { return c == 751 || c == 752; }
+bool EPiscinaSecondoPassaggio(TIconeArea_Insieme_Enum c) { return c == 761 || (c >= 771 && c <= 774); }
+
+const QImage* Libreria(const QString& a_nome) { return TFrame_IMMAGINI::GetInstance()->GetBitmapByName(a_nome); }
+
+}  // namespace
+
+TDisegnaSpiaggia::TDisegnaSpiaggia()
+    : FCache(std::make_unique<TDisegnoCache>()),
+      FColoriCelle(std::make_unique<TColoriCelle>()),
+      FArrivalsAndDeparturesImagesCache(std::make_unique<TArrivalsAndDeparturesImagesCache>()),
+      FSlotPositionList(std::make_unique<TSlotPositionList>()),
+      FSpotSymbolBackgroundBrush(Colore(0x66789348)),
+      FDrawShadowSpotBitmapHelper(std::make_unique<TDrawShadowSpotBitmapHelper>()) {
+    TDisegnaSpiaggia_Fonts::Prepara();
+}
+
+TDisegnaSpiaggia::~TDisegnaSpiaggia() { DeallocaBitmap(); }
+
+void TDisegnaSpiaggia::SetQualiColori(int32_t a_value) {
+    FColori_Quale = a_value;
+    TColoriCelle_Factory::Prepara(a_value, FColoriCelle.get());
+}
+
+void TDisegnaSpiaggia::DeallocaBitmap() { FCache->FBitmaps->DeallocaBitmap(); }
+
+void TDisegnaSpiaggia::PreparaBitmap(TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia, QImage* a_bmp) {
+    if (!a_info || !a_bmp || !a_info->FConvertitoreMetriPixels) return;
+    TConvertitore_Metri_Pixels_Nuovo* conv = a_info->FConvertitoreMetriPixels.get();
+    conv->FDimensioniSpiaggia_UsaDimensioneMinima = a_info->GetDimensioneSpiaggia_UsaMinima();
+    conv->PreparaDa(a_spiaggia, a_info->FCfg.get());
+    const QSize size = conv->DimensioneDellaSpiaggiaInPixel_PerBitmapSetSize(a_spiaggia);
+    if (size.width() > 0 && size.height() > 0 && size != a_bmp->size()) {
+        *a_bmp = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        a_bmp->setDevicePixelRatio(conv->DeviceScale());
+    }
+}
+
+std::unique_ptr<TSpotDisplacement_Draw_List> TDisegnaSpiaggia::SpotDisplacement_DrawList_GetTakeOwnership() {
+    return std::move(FSpotDisplacement_DrawList);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Geometry
+
+double TDisegnaSpiaggia::M(double a_metri) const {
+    return FConvertitoreMP ? a_metri * FConvertitoreMP->FFattoreDiScala_Metri_Pixels / FConvertitoreMP->DeviceScale()
+                           : a_metri;
+}
+
+double TDisegnaSpiaggia::Allinea(double a_valore) const {
+    const double s = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    return std::round(a_valore * s) / s;
+}
+
+QPointF TDisegnaSpiaggia::Allinea(const QPointF& a_punto) const { return QPointF(Allinea(a_punto.x()), Allinea(a_punto.y())); }
+
+QRectF TDisegnaSpiaggia::Allinea(const QRectF& a_rect) const {
+    const double l = Allinea(a_rect.left()), t = Allinea(a_rect.top());
+    return QRectF(l, t, Allinea(a_rect.right()) - l, Allinea(a_rect.bottom()) - t);
+}
+
+QRectF TDisegnaSpiaggia::RettangoloCella(const TCellaNelSettore* c, double a_dx, double a_dy, double a_dw,
+                                         double a_dh) const {
+    return QRectF(std::trunc(M(c->Layout_PosX + a_dx)), std::trunc(M(c->Layout_PosY + a_dy)),
+                  std::trunc(M(c->Layout_Larghezza + a_dw)), std::trunc(M(c->Layout_Altezza + a_dh)));
+}
+
+QRectF TDisegnaSpiaggia::RettangoloSettore(const TSettore* s) const {
+    const TElencoDi_CellaNelSettore_CalcolaDimensioni_Result d = s->Celle()->CalcolaDimensioneNellaCanvas();
+    return QRectF(M(d.MinX), M(d.MinY), M(d.MaxX - d.MinX), M(d.MaxY - d.MinY));
+}
+
+// -------------------------------------------------------------------------------------------------
+// One drawing
+
+bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo,
+                                       const IDisegnaSpiaggia_StatoCelle* a_stato, const TElencoDi_Prenotazione* ABookingList,
+                                       const TSpiaggia* a_spiaggia, QPaintDevice* a_canvas,
+                                       const IDisegnaSpiaggia_GiorniLiberi* a_statoPO) {
+    if (!a_info || !a_spiaggia || !a_canvas) return false;
+    FToday_DateOf = DateTimeCore::DateOf(TClock::Now());
+    FStatoPO_Weak = nullptr;
+    FUsa_StatoPO = false;
+    FDisegnaStagionali = false;
+    if (FColori_Quale == 0) SetQualiColori(1);
+
+    FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = 0;
+    FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione =
+        a_periodo && dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_periodo) != nullptr;
+    if (FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) {
+        bool mattina = false, pomeriggio = false;
+        TDateTime data = 0;
+        if (a_periodo->RisolviSingoloGiorno(data, mattina, pomeriggio))
+            FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = DateTimeCore::DateOf(data);
+    }
+    FCache->FBitmaps->PreparaSeNecessario(a_spiaggia);
+
+    const TBeachView_Options_Cfg_Item* cfg = a_info->FCfg.get();
+    FCella_Occupata_NonSelezionata_Opacity =
+        std::clamp(float(cfg ? cfg->FCella_Occupata_NonSelezionata_Opacity.ToDouble() : 1.0), 0.1f, 1.0f);
+
+    QPainter p;
+    if (!p.begin(a_canvas)) return false;
+
+    FCanvas = &p;
+    FDisegnoInfo = a_info;
+    FConvertitoreMP = a_info->FConvertitoreMetriPixels.get();
+    FPeriodoDiOsservazione = a_periodo;
+    FStatoOccupazioneCelle = a_stato;
+    FSpiaggia = a_spiaggia;
+    FBookingList_Weak = ABookingList;
+    FDrawShadowSpotBitmapHelper->Prepare(&p);
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    FCanvasLarghezza = a_canvas->width() / scala;
+    FCanvasAltezza = a_canvas->height() / scala;
+    if (auto* image = dynamic_cast<QImage*>(a_canvas)) {
+        // A QImage paints in its own logical pixels: keep the converter's scale for it.
+        image->setDevicePixelRatio(scala);
+        p.end();
+        p.begin(a_canvas);
+        FCanvasLarghezza = image->width() / scala;
+        FCanvasAltezza = image->height() / scala;
+    }
+
+    FAltaQualita = cfg && cfg->FAltaQualita;
+    FSpiaggia_DrawBitmap_HighSpeed = !FAltaQualita;
+    FDisegnaFlag_Segnalato = cfg && cfg->FDisegnaFlag_Segnalato;
+    FFlagSegnalato_Bitmap_Weak = FDisegnaFlag_Segnalato ? Libreria(u"imgOspiteFlagNo"_s) : nullptr;
+    FPuoiDisegnareFlagSegnalato = FDisegnaFlag_Segnalato && FFlagSegnalato_Bitmap_Weak;
+    FFlag_NonPagato_Bitmap_Weak = Libreria(u"img_EUR_Red"_s);
+    FPuoiDisegnareFlag_NonPagato = FFlag_NonPagato_Bitmap_Weak != nullptr;
+    FFlag_NonPagato_Bitmap_OffsetY = FAltaQualita ? 40 : 20;
+    FDrawSymbol_IsBooking = cfg && cfg->FDrawSymbol_IsBooking;
+    FSimboloArrivi_Disegna = cfg && cfg->FDisegnaFlag_Arrivo;
+    FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG =
+        cfg && cfg->FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG;
+
+    if (FSimboloArrivi_Disegna) {
+        FSimboloArrivi_PuoiDisegnare = true;
+        const TDateTime now = TClock::Now();
+        FDisegnaPartenza = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione &&
+                           FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data == FToday_DateOf &&
+                           (now - DateTimeCore::DateOf(now)) > 14.0 / 24.0;
+    } else {
+        FSimboloArrivi_PuoiDisegnare = false;
+        FDisegnaPartenza = false;
+    }
+
+    FUse_Dict_SpotId_Int = a_info->FDict_SpotId_Int_Use;
+    FSpotHighlights_Offset = FAltaQualita ? 16 : 10;
+    FDeviDisegnareMaxGGLiberiSopraLaCella = a_info->FDisegnaTesto_GGLiberi_SuCella;
+    FDisegnaTesto_GGLiberi_SuCella_Dict_Weak = a_info->FDisegnaTesto_GGLiberi_SuCella_Dict;
+    FDisegnaTesto_GGOccupati_SuCella_Dict_Weak = a_info->FDisegnaTesto_GGOccupati_SuCella_Dict;
+
+    if (FConvertitoreMP) {
+        a_info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = a_info->GetDimensioneSpiaggia_UsaMinima();
+        a_info->FConvertitoreMetriPixels->PreparaDa(a_spiaggia, cfg);
+    }
+    FCache->FTextLayouts->Crea(a_spiaggia, a_info);
+
+    FStatoPO_Weak = a_statoPO;
+    FUsa_StatoPO = a_statoPO && cfg && cfg->FCella_MostraBarraGiorniLiberi;
+    FDisegnaStagionali = cfg && cfg->FCella_EvidenziaStagionali;
+    FAumentaDimensioneBitmapCelle = cfg && cfg->FAumentaDimensioneElementi;
+    FSpostaNumeroCellaPiuInAlto = cfg && cfg->FAumentaDimensioneElementi && cfg->FAltaQualita;
+
+    FDraw_SpotDisplacements = false;
+    FDraw_SpotDisplacements_ObservedDate = 0;
+    FSpotDisplacement_Selected_BookingId.clear();
+    FSpotDisplacement_Selected_DispNum = 0;
+    if (a_info->FDraw_SpotDisplacements && FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data > 0) {
+        FDraw_SpotDisplacements = true;
+        FDraw_SpotDisplacements_ObservedDate = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
+        FSpotDisplacement_Selected_BookingId = a_info->FSpotDisplacement_Selected_BookingId;
+        FSpotDisplacement_Selected_DispNum = a_info->FSpotDisplacement_Selected_DispNum;
+    }
+    FSaveSlotPosition = FDraw_SpotDisplacements;
+    FSlotPositionList->Clear();
+    FQuickStats.Clear(a_spiaggia->Id);
+
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+
+    DisegnaSfondo(p);
+    if (a_info->FMostraGrigliaEditazione) DisegnaGriglia(p);
+    DisegnaSettori(p);
+
+    if (!a_info->FTitolo.isEmpty())
+        FCache->FTextLayouts->DrawText_NomeSettore(&p, QRectF(0, 0, FCanvasLarghezza, FCanvasAltezza * 0.15),
+                                                   a_info->FTitolo, 0xFF000000);
+
+    FBookingList_Weak = nullptr;
+    p.end();
+    FCanvas = nullptr;
+    FDrawShadowSpotBitmapHelper->Prepare(nullptr);
+    return true;
+}
+
+// -------------------------------------------------------------------------------------------------
+// Background, grid, sectors
+
+void TDisegnaSpiaggia::DisegnaSfondo(QPainter& p) {
+    const QRectF tutto(0, 0, FCanvasLarghezza, FCanvasAltezza);
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    auto coloreSpiaggia = [&]() -> uint32_t {
+        if (FSpiaggia->BackgroundColor != 0) return FSpiaggia->BackgroundColor;
+        if (FColoriCelle->FColoreSpiaggia != 0) return FColoriCelle->FColoreSpiaggia;
+        return 0xFFF4A460;
+    };
+    if (!FSpiaggia->ImmagineDiSfondoPercorsoENome.isEmpty()) {
+        auto* spiaggia = const_cast<TSpiaggia*>(FSpiaggia);
+        if (!spiaggia->ImmagineDiSfondo_BitmapEsiste()) (void)spiaggia->ImmagineDiSfondo_Carica();
+        const QImage* sfondo = spiaggia->SfondoBitmap();
+        if (sfondo && !sfondo->isNull()) {
+            if (FSpiaggia->BackgroundImageMode == 1) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                p.drawImage(tutto, *sfondo);
+                return;
+            }
+            if (FSpiaggia->BackgroundImageMode == 3) {
+                DisegnaSabbia(p, *sfondo);
+                DisegnaBattigia(p);
+                return;
+            }
+            p.fillRect(tutto, Colore(coloreSpiaggia()));
+            const double cw = FCanvasLarghezza * scala, ch = FCanvasAltezza * scala;
+            double w = sfondo->width(), h = sfondo->height();
+            if (!(cw > w && ch > h)) {
+                const double k = std::min(cw / w, ch / h);
+                w *= k;
+                h *= k;
+            }
+            const double l = std::round((cw - w) / 2), t = std::round((ch - h) / 2);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(QRectF(l / scala, t / scala, std::round(w) / scala, std::round(h) / scala), *sfondo);
+            return;
+        }
+    } else if (FSpiaggia->BackgroundColor != 0) {
+        p.fillRect(tutto, Colore(FSpiaggia->BackgroundColor));
+        return;
+    }
+    const QImage* sabbia = Libreria(u"imgSand"_s);
+    if (sabbia) DisegnaSabbia(p, *sabbia);
+    DisegnaBattigia(p);
+}
+
+void TDisegnaSpiaggia::DisegnaSabbia(QPainter& p, const QImage& a_tile) {
+    const QRectF tutto(0, 0, FCanvasLarghezza, FCanvasAltezza);
+    float opacita = 1;
+    if (FDisegnoInfo->FBackgroundOpacity_IsValid) opacita = std::clamp(FDisegnoInfo->FBackgroundOpacity, 0.0f, 1.0f);
+    if (FDisegnoInfo->FStaiDisegnandoPerStampare && opacita < 1) p.fillRect(tutto, FCache->FBrushes->FWhiteBrush);
+    if (FBackgroundBrush_ImageKey != a_tile.cacheKey()) {
+        FBackgroundBrush_Image = QBrush(a_tile);
+        FBackgroundBrush_ImageKey = a_tile.cacheKey();
+    }
+    p.save();
+    p.setOpacity(opacita);
+    p.fillRect(tutto, FBackgroundBrush_Image);
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaBattigia(QPainter& p) {
+    const QImage* riva = Libreria(u"imgRow0"_s);
+    if (!riva || riva->isNull()) return;
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    const double larghezzaDispositivo = FCanvasLarghezza * scala;
+    const double h = riva->height() / scala * (FAltaQualita ? 2 : 1);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (int x = 0; x < larghezzaDispositivo; x += riva->width()) {
+        const int w = int(std::min<double>(riva->width(), larghezzaDispositivo - x));
+        p.drawImage(QRectF(x / scala, 0, w / scala, h), *riva, QRectF(0, 0, w, riva->height()));
+    }
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaGriglia(QPainter& p) {
+    const QPen chiara = Tratto(0xFF777777, 1), orizzontale = Tratto(0xFF666666, 1), decina = Tratto(0xFFAAAAAA, 1);
+    const double w = FSpiaggia->Larghezza, h = FSpiaggia->Altezza;
+    p.save();
+    for (int x = 1; x < w; ++x) {
+        const bool dieci = x % 10 == 0;
+        p.setPen(dieci ? decina : chiara);
+        p.setOpacity(dieci ? 1.0 : 0.6);
+        p.drawLine(Allinea(QPointF(M(x), 0)), Allinea(QPointF(M(x), M(h))));
+    }
+    p.setOpacity(1);
+    p.setPen(orizzontale);
+    for (int y = 1; y < h; ++y) p.drawLine(Allinea(QPointF(0, M(y))), Allinea(QPointF(M(w), M(y))));
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
+    const auto& settori = FSpiaggia->Settori()->ReadOnlyList();
+    const TSettore* inEditazione = nullptr;
+    if (FDisegnoInfo->FInModalitaEditazione && !FDisegnoInfo->FSettoreId_InEditazione.isEmpty())
+        for (const auto& s : settori)
+            if (s->SettoreId == FDisegnoInfo->FSettoreId_InEditazione) {
+                inEditazione = s.get();
+                break;
+            }
+    auto haVisibili = [](const TSettore* s) { return s->Celle()->CalcolaDimensioneNellaCanvas().Valido; };
+    auto contorno = [&](const TSettore* s) {
+        const QRectF a = RettangoloSettore(s);
+        return QRectF(a.left(), a.top(), a.width() + M(1), a.height() + M(1));
+    };
+    const bool editaCella = !FDisegnoInfo->FCellaId_InEditazione.isEmpty();
+    if (inEditazione && haVisibili(inEditazione)) {
+        const QRectF r = Allinea(contorno(inEditazione).adjusted(-12, -12, 12, 12));
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, Colore(0xFFFFFFFF));
+        g.setColorAt(1, Colore(editaCella ? 0xFFF0F8FF : 0xFF87CEFA));
+        p.fillRect(r, g);
+    }
+    for (const auto& s : settori) {
+        if (!s->BackgroundVisible || s->SettoreColore == 0 || s->BackgroundOpacity <= 0 || !haVisibili(s.get())) continue;
+        p.save();
+        p.setOpacity(std::min(1.0f, s->BackgroundOpacity));
+        p.fillRect(Allinea(RettangoloSettore(s.get())), BrushPerColore(s->SettoreColore));
+        p.restore();
+    }
+    for (const auto& s : settori) {
+        if (!s->PerimeterVisible || !haVisibili(s.get())) continue;
+        p.setPen(Tratto(s->SettoreColore, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Allinea(contorno(s.get())));
+    }
+    if (FDisegnoInfo->FInModalitaEditazione) {
+        for (const auto& s : settori) {
+            if (!haVisibili(s.get())) continue;
+            const QRectF o = Allinea(contorno(s.get()));
+            p.setPen(Tratto(s->SettoreColore, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(o);
+            const TContaCelle_Risultato conta = s->Celle()->ContaCelle();
+            const int visibili = conta.TotaleCelle_Visibili;
+            QString testo;
+            if (!s->SettoreCodice.isEmpty() && !s->SettoreNome.isEmpty()) testo = s->SettoreCodice + u"  "_s + s->SettoreNome;
+            else testo = s->SettoreCodice.isEmpty() ? s->SettoreNome : s->SettoreCodice;
+            const QString numero = visibili == 0   ? TTraduci::Id(139)
+                                   : visibili == 1 ? TTraduci::Id(142)
+                                                   : Format(TTraduci::Id(143), {visibili});
+            testo = testo.isEmpty() ? numero : testo + u", "_s + numero;
+            FCache->FTextLayouts->DrawText_NomeSettore(&p, QRectF(o.left() - 80, o.top() - 30, o.width() + 160, 30), testo,
+                                                       0xFF000000);
+        }
+    }
+    for (const auto& s : settori) DisegnaCelleDelSettore(p, s.get());
+    FSpotDisplacement_DrawList.reset();
+    if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
+    if (inEditazione && haVisibili(inEditazione)) {
+        p.setPen(Tratto(editaCella ? 0xFFB0C4DE : 0xFF1E90FF, 6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Allinea(contorno(inEditazione).adjusted(-12, -12, 12, 12)));
+    }
+}
+
+// -------------------------------------------------------------------------------------------------
+// Spots
+
+void TDisegnaSpiaggia::DisegnaCelleDelSettore(QPainter& p, const TSettore* a_settore) {
+    FCurrentSector_FPosizioneTestoNellaCella = a_settore->PosizioneTestoNellaCella;
+    const auto& celle = a_settore->Celle()->List();
+    for (const auto& c : celle)
+        if (EPiscinaPrimoPassaggio(c->TipoCella)) DisegnaPezzoPiscina(p, a_settore, c.get());
+    for (const auto& c : celle)
+        if (EPiscinaSecondoPassaggio(c->TipoCella)) DisegnaPezzoPiscina(p, a_settore, c.get());
+    for (const auto& c : celle) DisegnaCella(p, a_settore, c.get());
+    if (FDisegnoInfo->FInModalitaEditazione && !FDisegnoInfo->FCellaId_InEditazione.isEmpty()) {
+        for (const auto& c : celle)
+            if (c->CellaId == FDisegnoInfo->FCellaId_InEditazione) {
+                p.setPen(Tratto(0xFF1E90FF, 6));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(Allinea(RettangoloCella(c.get()).adjusted(-12, -12, 12, 12)));
+                break;
+            }
+    }
+}
+
+void TDisegnaSpiaggia::DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* c) {
+    const QImage* image = FCache->FBitmaps->Insiemi()->GetBitmap(a_settore, c, Stato::StatoOccupazioneCella_Libera);
+    if (!image) return;
+    const QRectF r = RettangoloCella(c);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !FSpiaggia_DrawBitmap_HighSpeed);
+    p.drawImage(Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2)), *image);
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* c) {
+    const QRectF R0 = Allinea(RettangoloCella(c));
+    const QRectF R = FAumentaDimensioneBitmapCelle ? Allinea(RettangoloCella(c, -0.5, -0.5, 1, 1)) : R0;
+    const bool selected = FDisegnoInfo->FCelleSelezionate && FDisegnoInfo->FCelleSelezionate->Exists(c->CellaId);
+    if (!c->Visibile) return;
+    const bool geometrica = a_settore->TipoCella < 3;
+    const TIconeArea_Insieme_Enum codice = c->TipoCella != 0 ? c->TipoCella : a_settore->TipoCella;
+    const Tipo gruppo = TIconeAreaHelper::Insieme_to_Tipo(codice);
+    auto* insiemi = FCache->FBitmaps->Insiemi();
+
+    if (FStatoOccupazioneCelle) {
+        TDisegnaSpiaggia_InfoCella info;
+        FStatoOccupazioneCelle->GetInfoCella(c->CellaId, info);
+        Stato stato = info.StatoPO;
+        if (info.NumDaConfermare > 0 && stato == Stato::StatoOccupazioneCella_Libera) stato = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+        if (info.SedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.SedieCount);
+        if (info.SdraioCount > 0) FQuickStats.Inc_Occupati_Sdraio(info.SdraioCount);
+        const bool libera = stato == Stato::StatoOccupazioneCella_Libera;
+        const QString testo = ScegliTesto(c, libera);
+        if (geometrica) {
+            DisegnaCellaGeometrica(p, R, c, stato, selected);
+            return;
+        }
+        const QImage* image = insiemi->GetBitmap(a_settore, c, stato);
+        if (FUsa_StatoPO) DisegnaBarraGiorni(p, R, R0, c->CellaId);
+        if (gruppo == Tipo::iait_Passerelle) {
+            DisegnaPasserella(p, R0, c, image);
+            return;
+        }
+        if (gruppo == Tipo::iait_Piscina) return;
+        int tipoStat = -1;
+        switch (gruppo) {
+            case Tipo::iait_Ombrellone: tipoStat = TDisegnaSpiaggia_QuickStats::Ombrellone; break;
+            case Tipo::iait_Tenda: tipoStat = TDisegnaSpiaggia_QuickStats::Tenda; break;
+            case Tipo::iait_Lettino: tipoStat = TDisegnaSpiaggia_QuickStats::Lettino; break;
+            case Tipo::iait_Cabina: tipoStat = TDisegnaSpiaggia_QuickStats::Cabina; break;
+            case Tipo::iait_Canoa: tipoStat = TDisegnaSpiaggia_QuickStats::Canoa; break;
+            default: break;
+        }
+        if (!libera) {
+            DisegnaCellaOccupata(p, R, c, codice, gruppo, image, selected, testo, info);
+            if (tipoStat >= 0) FQuickStats.Inc_Occupati(TDisegnaSpiaggia_QuickStats::Tipo(tipoStat), c->CellaId);
+            DisegnaDaPagare(p, R, c->CellaId);
+        } else {
+            DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo);
+            if (tipoStat >= 0) FQuickStats.Inc_Liberi(TDisegnaSpiaggia_QuickStats::Tipo(tipoStat));
+        }
+        if (FPuoiDisegnareFlagSegnalato && info.NumSegnalati > 0) {
+            DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2),
+                                            *FFlagSegnalato_Bitmap_Weak, true);
+        }
+        if (FSimboloArrivi_PuoiDisegnare && (info.NumArrivi > 0 || info.NumArrivi_SenzaIngresso > 0 || info.NumPartenze > 0))
+            DisegnaSimboli(p, R, c->CellaId, info);
+        QString lettera;
+        if (info.NumDaConfermare > 0) lettera = u"?"_s;
+        else if (info.CountBooking > 0 && FDrawSymbol_IsBooking) lettera = u"P"_s;
+        if (!lettera.isEmpty())
+            FCache->FTextLayouts->DrawText_Cella_Numero(&p, R.translated(0, -R.height() * 0.7), lettera, 0xFF000000);
+        return;
+    }
+    const QString testo = ScegliTesto(c, true);
+    if (geometrica) {
+        DisegnaCellaGeometrica(p, R, c, Stato::StatoOccupazioneCella_Libera, selected);
+    } else {
+        const QImage* image = insiemi->GetBitmap(a_settore, c, Stato::StatoOccupazioneCella_Libera);
+        if (gruppo == Tipo::iait_Passerelle) {
+            DisegnaPasserella(p, R0, c, image);
+            return;
+        }
+        if (gruppo == Tipo::iait_Piscina) return;
+        DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo);
+    }
+    DisegnaGGLiberi(p, R, c->CellaId);
+}
+
+void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, const TCellaNelSettore* c, Stato a_stato,
+                                              bool a_selected) {
+    const TColoriCellaInsieme* set = FColoriCelle->PerStato(a_stato)->Get(a_selected);
+    p.save();
+    if (a_selected) {
+        if (set->FDrawFill) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Colore(set->FFillBrush.Color));
+            p.drawEllipse(R);
+        }
+    } else if (set->FDrawPerimeter) {
+        p.setPen(Tratto(set->FPerimeterBrush.Color, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(R);
+    }
+    FCache->FTextLayouts->DrawText_Cella_Numero(&p, R, ScegliTesto(c, a_stato == Stato::StatoOccupazioneCella_Libera),
+                                                set->FForegroundColor);
+    p.setPen(FCache->FBorderBrushes->FRedBrush);
+    p.setBrush(Qt::NoBrush);
+    const QRectF arco = R.adjusted(-2, -2, 2, 2);
+    // Qt's arcs start at three o'clock and run counter-clockwise in sixteenths of a degree:
+    // 90 degrees is the top, so 90..270 is the left half and -90..90 the right half.
+    if (a_stato == Stato::StatoOccupazioneCella_Occupata_SoloMattina) p.drawArc(arco, 90 * 16, 180 * 16);
+    else if (a_stato == Stato::StatoOccupazioneCella_Occupata_SoloPomeriggio) p.drawArc(arco, -90 * 16, 180 * 16);
+    else if (a_stato == Stato::StatoOccupazioneCella_Occupata_GiornoIntero) p.drawEllipse(arco);
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaPasserella(QPainter& p, const QRectF& R0, const TCellaNelSettore* c, const QImage* a_image) {
+    if (!a_image) return;
+    QRectF r = R0;
+    const TIconeArea_Insieme_Enum codice = c->TipoCella;
+    if (codice == 651 || codice == 652) {
+        const double d = FAltaQualita ? 28 : 14;
+        r.adjust(-d, 0, d, 0);
+    } else if (codice == 653 || codice == 654) {
+        const double d = FAltaQualita ? 48 : 24;
+        r.adjust(0, -d, 0, d);
+    }
+    p.setOpacity(0.4);
+    DisegnaSpiaggia_DisegnaImmagine(&p, r, *a_image, !FSpiaggia_DrawBitmap_HighSpeed);
+    p.setOpacity(1);
+}
+
+void TDisegnaSpiaggia::DisegnaAnello(QPainter& p, const QRectF& R) {
+    const double o = FSpotHighlights_Offset;
+    p.setPen(Tratto(0xFFFFFF00, 2));
+    p.setBrush(Colore(0x44EEFF00));
+    p.drawEllipse(R.adjusted(-o, -o, o, o));
+}
+
+void TDisegnaSpiaggia::DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_t a_colore) {
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    const bool intero = a_rect.left() == std::floor(a_rect.left()) && a_rect.top() == std::floor(a_rect.top()) &&
+                        a_rect.width() == std::floor(a_rect.width()) && a_rect.height() == std::floor(a_rect.height());
+    if (!intero || scala != 1.0 || !p.transform().isIdentity() || a_rect.width() > 4000 || a_rect.height() > 4000) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colore(a_colore));
+        p.drawEllipse(a_rect);
+        return;
+    }
+    const quint64 chiave = (quint64(a_colore) << 32) | (quint64(a_rect.width()) << 16) | quint64(a_rect.height());
+    auto it = FTappeti.find(chiave);
+    if (it == FTappeti.end()) {
+        QImage tappeto(int(a_rect.width()), int(a_rect.height()), QImage::Format_ARGB32_Premultiplied);
+        tappeto.fill(Qt::transparent);
+        QPainter t(&tappeto);
+        t.setRenderHint(QPainter::Antialiasing, true);
+        t.setPen(Qt::NoPen);
+        t.setBrush(Colore(a_colore));
+        t.drawEllipse(QRectF(0, 0, a_rect.width(), a_rect.height()));
+        t.end();
+        it = FTappeti.insert(chiave, tappeto);
+    }
+    p.drawImage(a_rect.topLeft(), it.value());
+}
+
+void TDisegnaSpiaggia::DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera) {
+    QRectF q = R;
+    if (q.width() > q.height()) {
+        q.setTop(q.top() - (q.width() - q.height()) / 2);
+        q.setHeight(q.width());
+    } else if (q.height() > q.width()) {
+        q.setLeft(q.left() - (q.height() - q.width()) / 2);
+        q.setWidth(q.height());
+    }
+    q.adjust(-12, -12, 12, 12);
+    QLinearGradient g(QPointF(q.center().x(), q.top()), QPointF(q.center().x(), q.bottom()));
+    g.setColorAt(0, Colore(a_libera ? 0xFF00FF00 : 0xFFFF0000));
+    g.setColorAt(1, Colore(a_libera ? 0xF2003300 : 0xF2440000));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(q);
+    if (a_libera) {
+        p.setBrush(FCache->FBrushes->FWhiteBrush);
+        p.drawEllipse(q.adjusted(8, 8, -8, -8));
+    }
+}
+
+void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TCellaNelSettore* c,
+                                          TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
+                                          bool a_selected, const QString& a_testo) {
+    if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, true, a_selected);
+    if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
+        DisegnaAnello(p, R);
+    } else if (!a_selected && a_gruppo != Tipo::iait_Giochi) {
+        DisegnaTappeto(p, QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16), 0x4DDDFFDD);
+    }
+    if (a_selected) DisegnaDiscoSelezione(p, R, true);
+    if (a_image)
+        FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, false, a_image, 1);
+    TColoriCella_PerStato* libera = FColoriCelle->FLibera.get();
+    if (!a_selected) libera->FNonSelezionata->FForegroundColor = 0xFF006400;
+    DisegnaTesto(p, R, a_testo, libera->Get(a_selected));
+}
+
+void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const TCellaNelSettore* c,
+                                            TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
+                                            bool a_selected, const QString& a_testo, const TDisegnaSpiaggia_InfoCella& a_info) {
+    if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, false, a_selected);
+    if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
+        DisegnaAnello(p, R);
+    } else if (!a_selected) {
+        DisegnaTappeto(p, QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16), 0x4DFF6666);
+    }
+    if (a_selected) DisegnaDiscoSelezione(p, R, false);
+    if (a_selected) {
+        if (a_image) FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image, 1);
+    } else if (FDisegnaStagionali && a_info.MaxGG > 1) {
+        DisegnaPermanenza(p, R, a_info.MaxGG);
+    } else if (a_image) {
+        FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image,
+                                                     FCella_Occupata_NonSelezionata_Opacity, !FSpiaggia_DrawBitmap_HighSpeed);
+    }
+    DisegnaTesto(p, R, a_testo, FColoriCelle->FPrenotataOOccupata_TuttoIlGiorno->Get(a_selected));
+}
+
+// -------------------------------------------------------------------------------------------------
+// Texts
+
+QString TDisegnaSpiaggia::ScegliTesto(const TCellaNelSettore* c, bool a_libera) const {
+    const TBeachView_Options_Cfg_Item* cfg = FDisegnoInfo->FCfg.get();
+    const St kind = cfg ? (a_libera ? cfg->FSpotTextFree : cfg->FSpotTextBusy) : St::st_Codice;
+    const QString codice = c->Codice.isEmpty() ? QString::number(c->NumeroNelSettore) : c->Codice;
+    const bool giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione;
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    const bool haInfo = giorno && FStatoOccupazioneCelle && FStatoOccupazioneCelle->Find_bySpotId(c->CellaId, info);
+    switch (kind) {
+        case St::st_Codice_FilaListino: return codice + u"@"_s + QString::number(c->FilaPerListino);
+        case St::st_FilaListino: return u"@"_s + QString::number(c->FilaPerListino);
+        case St::st_Libero_PacchettoPredefinito_Nome:
+            return !c->PacchettoPredefinitoId.isEmpty() && FRisolutorePacchetto ? FRisolutorePacchetto(c->PacchettoPredefinitoId, false) : QString();
+        case St::st_Libero_PacchettoPredefinito_RisorseIncluse:
+            return !c->PacchettoPredefinitoId.isEmpty() && FRisolutorePacchetto ? FRisolutorePacchetto(c->PacchettoPredefinitoId, true) : QString();
+        case St::st_Libero_PostiCollegati: return QString();
+        case St::st_Occupato_PostiCollegati: return giorno ? QString() : c->Codice;
+        case St::st_Occupato_Pacchetto_Nome: return giorno ? (haInfo ? info.SpotPacketName : QString()) : c->Codice;
+        case St::st_Occupato_Pacchetto_RisorseIncluse: return giorno ? info.SpotPacketResourcesDisplayText : c->Codice;
+        case St::st_Occupato_GuestName: return giorno ? info.GuestName : c->Codice;
+        case St::st_Occupato_NumAdulti_NumMinori:
+            return giorno ? Format(u"#%d,%d"_s, {info.GuestNumAdults, info.GuestNumChildren}) : c->Codice;
+        case St::st_Occupato_PagatoSiNo: return giorno ? (info.Pagato ? u"SI"_s : u"NO"_s) : c->Codice;
+        default: return codice;
+    }
+}
+
+void TDisegnaSpiaggia::DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori) {
+    if (a_testo.isEmpty() || !a_colori) return;
+    const uint32_t colore = FDisegnoInfo->FInModalitaEditazione ? 0xFF0000FF : a_colori->FForegroundColor;
+    TTextLayoutCache* testi = FCache->FTextLayouts.get();
+    switch (FCurrentSector_FPosizioneTestoNellaCella) {
+        case 0:
+        case 1:
+        case 4: {
+            QRectF t = R.adjusted(-R.width() / 2, 0, R.width() / 2, 0);
+            t = QRectF(t.left() - 30, t.top() - 2, t.width() + 60, t.height() + 42);
+            t.translate(0, FSpostaNumeroCellaPiuInAlto ? R.height() - 40 : R.height() - 10);
+            t.setHeight(std::trunc(t.height()));
+            const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+            QRectF ombra = t.translated(0, 0.5 * scala);
+            ombra.moveTopLeft(Allinea(ombra.topLeft()));
+            t.moveTopLeft(Allinea(t.topLeft()));
+            testi->DrawText_Cella_Numero_VTop(&p, ombra, a_testo, a_colori->FIsSelected ? 0xFF1E90FF : 0xFF445544,
+                                              a_colori->FIsSelected);
+            testi->DrawText_Cella_Numero_VTop(&p, t, a_testo, colore, a_colori->FIsSelected);
+            break;
+        }
+        case 3: testi->DrawText_Cella_Numero(&p, R, a_testo, colore); break;
+        case 5: testi->DrawText_Cella_Numero(&p, R.translated(0, -R.height()), a_testo, colore); break;
+        default: break;
+    }
+}
+
+// -------------------------------------------------------------------------------------------------
+// Marks
+
+void TDisegnaSpiaggia::DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId) {
+    if (!FStatoPO_Weak) return;
+    int32_t liberi = 0, occupati = 0;
+    FStatoPO_Weak->GetNumeroDiGGLiberi_PerLaCella(a_cellaId, liberi, occupati);
+    if (occupati <= 0) return;
+    const double y = FAumentaDimensioneBitmapCelle ? R.bottom() : R0.bottom();
+    // Flat-capped lines 8 thick: plain rectangles, which the raster engine fills fastest.
+    const double x0 = Allinea(R0.left()), x2 = Allinea(R0.right()), yc = Allinea(y);
+    const double verde = liberi > 0 ? Allinea(R0.left() + liberi * R0.width() / (liberi + occupati)) : x0;
+    const QPen& pVerde = FCache->FBorderBrushes->FCellaPerimetro_PerGGLiberi;
+    const QPen& pRosso = FCache->FBorderBrushes->FCellaPerimetro_PerGGOccupati;
+    const double mezzo = pRosso.widthF() / 2;
+    if (verde > x0) p.fillRect(QRectF(x0, yc - mezzo, verde - x0, pVerde.widthF()), pVerde.color());
+    if (x2 > verde) p.fillRect(QRectF(verde, yc - mezzo, x2 - verde, pRosso.widthF()), pRosso.color());
+}
+
+TSpotBookingStateEnum TDisegnaSpiaggia::StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const {
+    if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione || !FStatoOccupazioneCelle) return TSpotBookingStateEnum::sps_Unkwnown;
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    if (!FStatoOccupazioneCelle->Find_bySpotId(a_cellaId, info)) return TSpotBookingStateEnum::sps_Unkwnown;
+    if (a_info) *a_info = info;
+    const TDateTime d = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
+    const TDateTime s = DateTimeCore::DateOf(info.BookingStartDate), e = DateTimeCore::DateOf(info.BookingEndDate);
+    if (d == s && d == e) return TSpotBookingStateEnum::sps_FirstDay_OneDay;
+    if (d == s) return TSpotBookingStateEnum::sps_FirstDay;
+    if (d == e) return TSpotBookingStateEnum::sps_LastDay;
+    if (s < d && d < e) return TSpotBookingStateEnum::sps_Day;
+    return TSpotBookingStateEnum::sps_NotUsed;
+}
+
+void TDisegnaSpiaggia::DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId) {
+    const TBeachView_Options_Cfg_Item* cfg = FDisegnoInfo->FCfg.get();
+    if (!cfg || !cfg->FMostraSimboloDaPagare || !FPuoiDisegnareFlag_NonPagato) return;
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    if (StatoNelBooking(a_cellaId, &info) == TSpotBookingStateEnum::sps_Unkwnown) return;
+    if (info.Pagato || !(info.TotaleResiduo <= cfg->FMostraSimboloDaPagare_TotaleResiduo)) return;
+    DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top() - FFlag_NonPagato_Bitmap_OffsetY, R.width(), R.height()),
+                                    *FFlag_NonPagato_Bitmap_Weak, true);
+}
+
+void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId,
+                                      const TDisegnaSpiaggia_InfoCella& a_info) {
+    const QRectF m = Allinea(QRectF(R.right() - R.width() / 4, R.top() - (FAumentaDimensioneBitmapCelle ? 4 : 2),
+                                    R.width() / 2, R.height() / 1.8));
+    QRectF sorgente;
+    if (FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) {
+        const QImage* image = nullptr;
+        switch (StatoNelBooking(a_cellaId, nullptr)) {
+            case TSpotBookingStateEnum::sps_FirstDay_OneDay:
+                image = FDisegnaPartenza ? FArrivalsAndDeparturesImagesCache->GetOneDayDeparture(sorgente)
+                                         : FArrivalsAndDeparturesImagesCache->GetOneDayArrival(sorgente);
+                break;
+            case TSpotBookingStateEnum::sps_FirstDay: image = FArrivalsAndDeparturesImagesCache->GetTwoOrMoreDaysArrival(sorgente); break;
+            case TSpotBookingStateEnum::sps_LastDay:
+                image = FArrivalsAndDeparturesImagesCache->GetTwoOrMoreDaysDeparture(FDisegnaPartenza, sorgente);
+                break;
+            default: return;
+        }
+        p.fillRect(m, FSpotSymbolBackgroundBrush);
+        if (image) DisegnaSpiaggia_DisegnaImmagine(&p, m, *image, true);
+        return;
+    }
+    if (!FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG) return;
+    const QRectF a(m.left() - m.width() - 8, m.top(), m.width(), m.height());
+    if (a_info.NumArrivi > 0 || a_info.NumArrivi_SenzaIngresso > 0) p.fillRect(a, Colore(0xFF1E90FF));
+    if (a_info.NumPartenze > 0) p.fillRect(m, Colore(0xFFFFA500));
+    const double f = FConvertitoreMP ? FConvertitoreMP->FFattoreDiScala_Metri_Pixels : 30;
+    double size = (FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0) * 12 * (f / 50);
+    if (f <= 90 && FAltaQualita) size *= 2;
+    QFont font(TDisegnaSpiaggia_Fonts::Famiglia(QString()));
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    p.save();
+    p.setFont(font);
+    p.setPen(Qt::white);
+    if (a_info.NumArrivi > 0 || a_info.NumArrivi_SenzaIngresso > 0) p.drawText(a, Qt::AlignCenter, QString::number(a_info.NumArrivi));
+    if (a_info.NumPartenze > 0) p.drawText(m, Qt::AlignCenter, QString::number(a_info.NumPartenze));
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId) {
+    if (!FDeviDisegnareMaxGGLiberiSopraLaCella || !FDisegnaTesto_GGLiberi_SuCella_Dict_Weak) return;
+    auto it = FDisegnaTesto_GGLiberi_SuCella_Dict_Weak->constFind(a_cellaId);
+    if (it == FDisegnaTesto_GGLiberi_SuCella_Dict_Weak->constEnd()) return;
+    const int32_t liberi = it.value();
+    int32_t occupati = 0;
+    if (liberi < 1 && FDisegnaTesto_GGOccupati_SuCella_Dict_Weak) occupati = FDisegnaTesto_GGOccupati_SuCella_Dict_Weak->value(a_cellaId, 0);
+    const QString testo = QString::number(liberi == 0 && occupati > 0 ? occupati : liberi);
+    const double d = M(3);
+    const QRectF disco(R.center().x() - d / 2, R.top() - d / 2, d, d);
+    p.save();
+    p.setPen(Qt::NoPen);
+    if (liberi >= 1) {
+        p.setOpacity(0.7);
+        p.setBrush(FCache->FBrushes->FLightgreenBrush);
+    } else {
+        p.setBrush(FCache->FBrushes->FRedBrush);
+    }
+    p.drawEllipse(disco);
+    p.restore();
+    const QRectF t(disco.left() - 20, disco.top() - 8, disco.width() + 40, disco.height() + 16);
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    FCache->FTextLayouts->DrawText_Cella_NumeroDiGGLiberi_Grande(&p, t.translated(-3 * scala, 2 * scala), testo, 0xFF000000);
+    FCache->FTextLayouts->DrawText_Cella_NumeroDiGGLiberi_Grande(&p, t, testo, 0xFFFFFFFF);
+}
+
+void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG) {
+    const QImage* image = GetBitmap_forStayDays(a_maxGG);
+    if (image) DisegnaSpiaggia_DisegnaImmagine(&p, R, *image, true);
+    QRectF t(R.left() - R.width() / 4, R.top() - 5, R.width() * 1.5, R.height() + 10);
+    t.moveTopLeft(Allinea(t.topLeft()));
+    FCache->FTextLayouts->DrawText_Cella_Stagionale(&p, t, QString::number(a_maxGG));
+}
+
+// -------------------------------------------------------------------------------------------------
+// Spot moves
+
+void TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p) {
+    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return;
+    FSpotDisplacement_DrawList = std::make_unique<TSpotDisplacement_Draw_List>();
+    const double accorcia = FAltaQualita ? 32 : 16;
+    int32_t k = 0;
+    const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate, domani = giorno + 1;
+    for (const auto& booking : FBookingList_Weak->List()) {
+        const TPOTipo_Enum stato = booking->Stato();
+        if (stato == TPOTipo_Enum::POTipo_Prenotazione_Annullata || stato == TPOTipo_Enum::POTipo_Occupazione_Terminata) continue;
+        bool mattina = false, pomeriggio = false;
+        if (!booking->DeterminaStatoSingoloGiorno(giorno, true, mattina, pomeriggio)) continue;
+        if (booking->SpotDisplacementList_GetCount() <= 0) continue;
+        const bool selectedBooking = booking->Id == FSpotDisplacement_Selected_BookingId;
+        bool drawnToday = false;
+        for (const TBooking_Spot_Displacement* mossa : booking->SpotDisplacementList()->ToArray()) {
+            if (!mossa || mossa->Hide) continue;
+            const TDateTime da = DateTimeCore::DateOf(mossa->Da_LastDate), a = DateTimeCore::DateOf(mossa->A_FirstDate);
+            if (giorno != da && giorno != a) continue;
+            const bool tomorrow = giorno == da && domani == a;
+            const int32_t nDa = TSlotIdAsNumberDict::Instance()->Get(mossa->Da_SpotId);
+            const int32_t nA = TSlotIdAsNumberDict::Instance()->Get(mossa->A_SpotId);
+            if (nDa <= 0 || nA <= 0) continue;
+            const TSlotPosition* pDa = FSlotPositionList->Find_bySlotId_AsInt(nDa);
+            const TSlotPosition* pA = FSlotPositionList->Find_bySlotId_AsInt(nA);
+            if (!pDa || !pA) continue;
+            const bool selected = selectedBooking && mossa->SpostamentoNum == FSpotDisplacement_Selected_DispNum;
+            uint32_t colore = 0;
+            int32_t indice = k;
+            if (tomorrow) {
+                indice = 0;
+                k = 0;
+                TSpotDisplacement_DrawHelper::GetBitmap(false, 0, colore);
+            } else {
+                TSpotDisplacement_DrawHelper::GetBitmap(true, k, colore);
+                drawnToday = true;
+            }
+            const QPointF start = pDa->Bounds.center(), actualEnd = pA->Bounds.center();
+            QPointF end = actualEnd;
+            const QPointF delta = actualEnd - start;
+            const double lunghezza = std::hypot(delta.x(), delta.y());
+            if (lunghezza > 0) {
+                if (delta.y() == 0) end = QPointF(actualEnd.x() - (delta.x() > 0 ? accorcia : -accorcia), actualEnd.y());
+                else if (delta.x() == 0) end = QPointF(actualEnd.x(), actualEnd.y() - (delta.y() > 0 ? accorcia : -accorcia));
+                else end = start + delta * ((lunghezza - accorcia) / lunghezza);
+            }
+            float angolo = 0;
+            TSpotDisplacement_DrawHelper::Draw(&p, FAltaQualita, selected, !tomorrow, indice, start, end, angolo);
+            auto item = std::make_unique<TSpotDisplacement_Draw_Item>();
+            item->BookingId = booking->Id;
+            item->SpotDispNum = mossa->SpostamentoNum;
+            item->IsToday = !tomorrow;
+            item->IsSelected = selected;
+            item->ArrowBitmapIndex = indice;
+            item->LineColor = colore;
+            item->Angle = angolo;
+            item->StartPoint = start;
+            item->EndPoint = end;
+            item->ActualEndPoint = actualEnd;
+            item->StartSlotId = mossa->Da_SpotId;
+            item->EndSlotId = mossa->A_SpotId;
+            FSpotDisplacement_DrawList->Add(std::move(item));
+        }
+        if (drawnToday) k = (k + 1) % 5;
+    }
+}
+
+// -------------------------------------------------------------------------------------------------
+// Preview and the shared renderer
+
+std::unique_ptr<TDisegnaInfo> TDisegnaSpiaggia::CreaDisegnoInfo_PerBitmapAnteprima(int32_t, int32_t) {
+    auto info = std::make_unique<TDisegnaInfo>();
+    info->FInModalitaEditazione = false;
+    info->FMostraGrigliaEditazione = false;
+    info->FSettoreId_InEditazione.clear();
+    info->FCellaId_InEditazione.clear();
+    info->FScaled = TModalitaDiDisegno_Scaled_Enum::DimensioniReali;
+    info->FCfg->FSpotTextFree = St::st_Codice;
+    info->FCfg->FSpotTextBusy = St::st_Codice;
+    return info;
+}
+
+std::unique_ptr<QImage> TDisegnaSpiaggia::CreaBitmap(const TSpiaggia* a_spiaggia, int32_t a_viewportWidth,
+                                                     int32_t a_viewportHeight) {
+    if (!a_spiaggia) return nullptr;
+    try {
+        TDisegnaSpiaggia renderer;
+        renderer.SetQualiColori(1);
+        std::unique_ptr<TDisegnaInfo> info = CreaDisegnoInfo_PerBitmapAnteprima(a_viewportWidth, a_viewportHeight);
+        TPeriodoDiOsservazione_SingoloGiorno periodo(TClock::Today(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        TDisegnaSpiaggia_StatoCelle_Mappa vuota;
+        auto bmp = std::make_unique<QImage>();
+        PreparaBitmap(info.get(), a_spiaggia, bmp.get());
+        if (bmp->isNull()) return nullptr;
+        if (!renderer.DisegnaSpiaggia(info.get(), &periodo, &vuota, nullptr, a_spiaggia, bmp.get(), nullptr)) return nullptr;
+        if (a_viewportWidth > 0 && a_viewportHeight > 0)
+            return std::make_unique<QImage>(
+                bmp->scaled(a_viewportWidth, a_viewportHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return bmp;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+TDisegnaSpiaggia* GetBeachDrawer() {
+    static std::once_flag once;
+    static std::unique_ptr<TDisegnaSpiaggia> instance;
+    std::call_once(once, [] { instance = std::make_unique<TDisegnaSpiaggia>(); });
+    return instance.get();
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The beach renderer: draws one beach of the topology in the state of an observation period on
+// any paint device (a QImage on screen, a printer page), in layers: background, editing grid,
+// sectors, spots with state, icons, selection and highlight, texts, marks, spot-move arrows
+// and the title. Core code: QPainter only, no widgets. One drawing at a time per renderer.
+
+#include <QBrush>
+#include <QHash>
+#include <QImage>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "DateTimeCore_Unit.h"
+#include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "TIconeAreaHelper_Unit.h"
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+class TCellaNelSettore;
+class TColoriCellaInsieme;
+class TColoriCelle;
+class TConvertitore_Metri_Pixels_Nuovo;
+class TDisegnaInfo;
+class TDisegnoCache;
+class TDrawShadowSpotBitmapHelper;
+class TArrivalsAndDeparturesImagesCache;
+class TElencoDi_Prenotazione;
+class TPeriodoDiOsservazione;
+class TSettore;
+class TSlotPositionList;
+class TSpiaggia;
+class TSpotDisplacement_Draw_List;
+
+enum class TSpotBookingStateEnum : uint8_t {
+    sps_Unkwnown = 0,
+    sps_NotUsed = 1,
+    sps_FirstDay_OneDay = 2,
+    sps_FirstDay = 3,
+    sps_Day = 4,
+    sps_LastDay = 5,
+};
+
+class TDisegnaSpiaggia {
+public:
+    TDisegnaSpiaggia();
+    ~TDisegnaSpiaggia();
+    TDisegnaSpiaggia(const TDisegnaSpiaggia&) = delete;
+    TDisegnaSpiaggia& operator=(const TDisegnaSpiaggia&) = delete;
+
+    void SetQualiColori(int32_t a_value);
+    int32_t QualiColori() const { return FColori_Quale; }
+    const TColoriCelle* ColoriCelle() const { return FColoriCelle.get(); }
+
+    // Sizes the bitmap for the beach (content undefined afterwards) when both sizes are above 0
+    // and differ from its own.
+    static void PreparaBitmap(TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia, QImage* a_bmp);
+
+    // False when the device cannot be painted on (nothing drawn). The occupancy, the bookings
+    // and the per-day states may be null; a_info must not.
+    bool DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_osservazioneVisivaDellaSpiaggia,
+                         const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle,
+                         const TElencoDi_Prenotazione* ABookingList, const TSpiaggia* a_spiaggia,
+                         QPaintDevice* a_canvas, const IDisegnaSpiaggia_GiorniLiberi* a_statoPO = nullptr);
+
+    void DeallocaBitmap();
+
+    static std::unique_ptr<TDisegnaInfo> CreaDisegnoInfo_PerBitmapAnteprima(int32_t a_viewportWidth,
+                                                                             int32_t a_viewportHeight);
+    // A preview of the beach, free spots only, with a renderer of its own; a thumbnail when both
+    // sizes are above 0. Null on failure.
+    static std::unique_ptr<QImage> CreaBitmap(const TSpiaggia* a_spiaggia, int32_t a_viewportWidth,
+                                              int32_t a_viewportHeight);
+
+    // The arrows of the last drawing; the renderer gives them up (null when none or taken).
+    std::unique_ptr<TSpotDisplacement_Draw_List> SpotDisplacement_DrawList_GetTakeOwnership();
+
+    const TDisegnaSpiaggia_QuickStats& QuickStats() const { return FQuickStats; }
+    const TSlotPositionList* SlotPositionList() const { return FSlotPositionList.get(); }
+
+    // Name and included resources of a spot's default package (texts 4 and 5); none by default.
+    using TRisolutorePacchetto = std::function<QString(const QString& a_pacchettoId, bool a_risorseIncluse)>;
+    void SetRisolutorePacchettoPredefinito(TRisolutorePacchetto a_risolutore) { FRisolutorePacchetto = std::move(a_risolutore); }
+
+private:
+    // Layers
+    void DisegnaSfondo(QPainter& p);
+    void DisegnaSabbia(QPainter& p, const QImage& a_tile);
+    void DisegnaBattigia(QPainter& p);
+    void DisegnaGriglia(QPainter& p);
+    void DisegnaSettori(QPainter& p);
+    void DisegnaCelleDelSettore(QPainter& p, const TSettore* a_settore);
+    void DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* a_cella);
+    void DisegnaCella(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* a_cella);
+    void DisegnaCellaGeometrica(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
+                                TStatoOccupazioneCella_Enum a_stato, bool a_selected);
+    void DisegnaPasserella(QPainter& p, const QRectF& R0, const TCellaNelSettore* a_cella, const QImage* a_image);
+    void DisegnaCellaLibera(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
+                            TIconeArea_Insieme_Enum a_codice, TIconeArea_Insieme_TipoEnum a_gruppo,
+                            const QImage* a_image, bool a_selected, const QString& a_testo);
+    void DisegnaCellaOccupata(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
+                              TIconeArea_Insieme_Enum a_codice, TIconeArea_Insieme_TipoEnum a_gruppo,
+                              const QImage* a_image, bool a_selected, const QString& a_testo,
+                              const TDisegnaSpiaggia_InfoCella& a_info);
+    void DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera);
+    void DisegnaAnello(QPainter& p, const QRectF& R);
+    // Carpets are drawn thousands of times in a few sizes: each size is painted once.
+    void DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_t a_colore);
+    void DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori);
+    void DisegnaArrowsSpostamenti(QPainter& p);
+
+    // Marks
+    void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId);
+    void DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId);
+    void DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId, const TDisegnaSpiaggia_InfoCella& a_info);
+    void DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId);
+    void DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG);
+    TSpotBookingStateEnum StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const;
+
+    QString ScegliTesto(const TCellaNelSettore* a_cella, bool a_libera) const;
+
+    // Geometry
+    double M(double a_metri) const;
+    double Allinea(double a_valore) const;
+    QPointF Allinea(const QPointF& a_punto) const;
+    QRectF Allinea(const QRectF& a_rect) const;
+    QRectF RettangoloCella(const TCellaNelSettore* a_cella, double a_dx = 0, double a_dy = 0, double a_dw = 0,
+                           double a_dh = 0) const;
+    QRectF RettangoloSettore(const TSettore* a_settore) const;
+
+    std::unique_ptr<TDisegnoCache> FCache;
+    std::unique_ptr<TColoriCelle> FColoriCelle;
+    int32_t FColori_Quale = 0;
+    bool FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione = false;
+    TDateTime FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = 0;
+    QPainter* FCanvas = nullptr;
+    double FCanvasLarghezza = 0;  // logical pixels
+    double FCanvasAltezza = 0;
+    const TConvertitore_Metri_Pixels_Nuovo* FConvertitoreMP = nullptr;
+    TDisegnaInfo* FDisegnoInfo = nullptr;
+    const TPeriodoDiOsservazione* FPeriodoDiOsservazione = nullptr;
+    const IDisegnaSpiaggia_StatoCelle* FStatoOccupazioneCelle = nullptr;
+    const TSpiaggia* FSpiaggia = nullptr;
+    bool FDisegnaFlag_Segnalato = false;
+    const QImage* FFlagSegnalato_Bitmap_Weak = nullptr;
+    bool FPuoiDisegnareFlagSegnalato = false;
+    bool FUse_Dict_SpotId_Int = false;
+    const QImage* FFlag_NonPagato_Bitmap_Weak = nullptr;
+    bool FPuoiDisegnareFlag_NonPagato = false;
+    int32_t FFlag_NonPagato_Bitmap_OffsetY = 20;
+    bool FDeviDisegnareMaxGGLiberiSopraLaCella = false;
+    const QHash<QString, int32_t>* FDisegnaTesto_GGLiberi_SuCella_Dict_Weak = nullptr;
+    const QHash<QString, int32_t>* FDisegnaTesto_GGOccupati_SuCella_Dict_Weak = nullptr;
+    bool FDrawSymbol_IsBooking = false;
+    bool FSimboloArrivi_Disegna = false;
+    bool FSimboloArrivi_PuoiDisegnare = false;
+    bool FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG = false;
+    std::unique_ptr<TArrivalsAndDeparturesImagesCache> FArrivalsAndDeparturesImagesCache;
+    bool FDisegnaPartenza = false;
+    float FCella_Occupata_NonSelezionata_Opacity = 0.3f;
+    bool FAltaQualita = false;
+    bool FSpiaggia_DrawBitmap_HighSpeed = true;
+    const IDisegnaSpiaggia_GiorniLiberi* FStatoPO_Weak = nullptr;
+    bool FUsa_StatoPO = false;
+    bool FDisegnaStagionali = false;
+    bool FAumentaDimensioneBitmapCelle = false;
+    bool FSpostaNumeroCellaPiuInAlto = false;
+    TDisegnaSpiaggia_QuickStats FQuickStats;
+    int32_t FSpotHighlights_Offset = 10;
+    bool FDraw_SpotDisplacements = false;
+    TDateTime FDraw_SpotDisplacements_ObservedDate = 0;
+    bool FSaveSlotPosition = false;
+    std::unique_ptr<TSlotPositionList> FSlotPositionList;
+    const TElencoDi_Prenotazione* FBookingList_Weak = nullptr;
+    int32_t FCurrentSector_FPosizioneTestoNellaCella = 0;
+    QString FSpotDisplacement_Selected_BookingId;
+    int32_t FSpotDisplacement_Selected_DispNum = 0;
+    std::unique_ptr<TSpotDisplacement_Draw_List> FSpotDisplacement_DrawList;
+    TDateTime FToday_DateOf = 0;
+    QBrush FBackgroundBrush_Image;
+    qint64 FBackgroundBrush_ImageKey = 0;
+    QBrush FSpotSymbolBackgroundBrush;
+    std::unique_ptr<TDrawShadowSpotBitmapHelper> FDrawShadowSpotBitmapHelper;
+    TRisolutorePacchetto FRisolutorePacchetto;
+    QHash<quint64, QImage> FTappeti;
+};
+
+// The process-wide renderer of the beach views, created on the first call.
+TDisegnaSpiaggia* GetBeachDrawer();

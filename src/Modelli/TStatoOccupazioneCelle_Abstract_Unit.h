@@ -1,0 +1,177 @@
+#pragma once
+// The occupancy of the beach for one observation period, asked spot by spot by the views: the
+// state of a spot (free, busy in the morning, in the afternoon, all day), its counts (bookings,
+// guests, arrivals, departures, chairs...), and the day-by-day state of one spot. Two kinds: one
+// day or half day (TStatoOccupazioneCelle_GiornoOPorzione) and several days
+// (TStatoOccupazioneCelle_PiuGiorni). Built once from the bookings read, then only grows; adding
+// a booking already counted replaces its marks.
+//
+// No lock of its own for the counts: built on the reading thread, read afterwards. The spot
+// index behind OttieniInformazioniSuCella (spot id to the bookings of a list that concern it) is
+// built on first use under its own lock, and made again when the list's count changes or a
+// booking is added here; whoever changes a booking of the list in place adds it here again.
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QtContainerFwd>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "DateTimeCore_Unit.h"
+
+class TElencoDi_Prenotazione;
+class TPeriodoDiOsservazione;
+class TPrenotazione;
+class TSpiaggia;
+class TStatoPO_UnaCella_PiuGiorni;
+
+// Ordinals are stored: never reorder.
+enum class TStatoOccupazioneCella_Enum : uint8_t {
+    StatoOccupazioneCella_Libera = 0,
+    StatoOccupazioneCella_Occupata_SoloMattina = 1,
+    StatoOccupazioneCella_Occupata_SoloPomeriggio = 2,
+    StatoOccupazioneCella_Occupata_GiornoIntero = 3,
+};
+
+struct TStatoOccupazioneCella_Enum_Helper {
+    TStatoOccupazioneCella_Enum_Helper() = delete;
+    static TStatoOccupazioneCella_Enum Bool_to_Enum(bool a_value) {
+        return a_value ? TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero
+                       : TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
+    }
+};
+
+// The counts of one spot for the observation period.
+class TCellaStatoPO_Item {
+public:
+    QString CellaId;
+    int32_t NumeroDiPrenotazioniNelPeriodo = 0;
+    int32_t NumeroDiOccupazioniNelPeriodo = 0;
+    int32_t NumeroDiPrenotazioniDaConfermareNelPeriodo = 0;
+    bool Occupata_Mattina = false;
+    bool Occupata_Pomeriggio = false;
+    bool Prenotata_Mattina = false;
+    bool Prenotata_Pomeriggio = false;
+    int32_t NumeroDiPO_Pagate = 0;
+    int32_t NumeroDiPO_NonPagate = 0;
+    int32_t NumeroDiAdulti = 0;
+    int32_t NumeroDiMinori = 0;
+    int32_t NumeroSegnalati = 0;
+    int32_t NumeroDiArrivi = 0;
+    int32_t NumeroDiArrivi_SenzaIngresso = 0;
+    int32_t NumeroDiPartenze = 0;
+    int32_t PO_MaxGG_GG = 0;
+    int32_t Sedie_Count_Occupate = 0;
+    int32_t Sdraio_Count_Occupate = 0;
+    int32_t SpostamentiCount = 0;
+    const TPrenotazione* Booking = nullptr;  // the last booking counted; not owned
+
+    // Back to a new item of the same spot.
+    void Azzera();
+    // One LF-ended line per differing field into ASB; true when nothing differs.
+    bool Compare(const TCellaStatoPO_Item* AOther, QString& ASB) const;
+};
+
+// What one spot answers in GetInfoCella.
+struct TInfoCella {
+    TStatoOccupazioneCella_Enum a_statoPO = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
+    bool a_pagato = true;
+    int32_t a_numAdulti = 0;
+    int32_t a_numMinori = 0;
+    int32_t a_numSegnalati = 0;
+    int32_t a_numArrivi = 0;
+    int32_t l_numArrivi_SenzaIngresso = 0;
+    int32_t a_numPartenze = 0;
+    int32_t a_numDaConfermare = 0;
+    int32_t ACountBooking = 0;
+    int32_t a_maxGG = 0;
+    int32_t a_sedieCount = 0;
+    int32_t a_sdraioCount = 0;
+    int32_t a_cella_spostamentiCount = 0;
+};
+
+class TStatoOccupazioneCelle_Abstract {
+public:
+    virtual ~TStatoOccupazioneCelle_Abstract();
+    TStatoOccupazioneCelle_Abstract(const TStatoOccupazioneCelle_Abstract&) = delete;
+    TStatoOccupazioneCelle_Abstract& operator=(const TStatoOccupazioneCelle_Abstract&) = delete;
+
+    bool GiornoOPorzione() const { return FGiornoOPorzione; }
+
+    // Slot 0: the spot's day-by-day state over this object's period (caller owns), or null.
+    virtual std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> OttieniInformazioniSuCella(
+        const QString& a_cellaId, const TElencoDi_Prenotazione* a_po_list, TSpiaggia* a_topologiaSpiaggia,
+        const QString& a_noShow_ignorePOId) const;
+    // Slot 1.
+    virtual std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> OttieniInformazioniSuCella_DaArray(
+        const QString& a_cellaId, const QList<TPrenotazione*>& a_po_array, TSpiaggia* a_topologiaSpiaggia) const;
+    // Slot 2: true without an item, else no unpaid booking.
+    virtual bool GetPagato(const QString& a_cellaId) const;
+    // Slot 3: moves are always 0.
+    virtual void ContaArriviEPartenze(const QString& a_cellaId, int32_t& a_arrivi, int32_t& a_partenze,
+                                      int32_t& a_spostamenti) const;
+    // Slot 4.
+    virtual TStatoOccupazioneCella_Enum GetStatoPOCella(const QString& a_cellaId) const;
+    // Slot 5: always true; a spot without an item is free, paid, every count 0.
+    virtual bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const;
+    // Slot 6: this object's own copy.
+    virtual const TPeriodoDiOsservazione* GetPeriodoDiOsservazione() const = 0;
+    // Slot 7.
+    virtual void SerializeListToCSV(QString& ASB) const = 0;
+    // Slot 8.
+    virtual bool Compare(const TStatoOccupazioneCelle_Abstract* AOther, QString& ASB) const = 0;
+
+    // The spot's item (owned here), or null.
+    virtual const TCellaStatoPO_Item* GetStatoCella(const QString& a_cellaId) const = 0;
+    // Counts one more booking; a booking already counted (same id) is first taken out, so that
+    // its old spots and days no longer show it.
+    virtual void AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) = 0;
+
+    // The state of a spot from its item.
+    static TStatoOccupazioneCella_Enum Internal_GetStatoPOCella(const TCellaStatoPO_Item* a_item);
+
+protected:
+    explicit TStatoOccupazioneCelle_Abstract(bool a_giornoOPorzione) : FGiornoOPorzione(a_giornoOPorzione) {}
+
+    // Steps shared by both kinds when one booking is counted on one spot (the state counts and
+    // flags, paid, guests, flagged, moves, the longest stay, the last booking); arrivals and
+    // departures are each kind's own.
+    void Internal_TouchCella_Comune(TCellaStatoPO_Item* a_item, const TPrenotazione* a_po, bool a_mattina,
+                                    bool a_pomeriggio, TDateTime a_start_DateOf) const;
+
+    // Who was counted on which spot, so that a booking added again can be taken out: per spot,
+    // the bookings in the order counted, each with how it was counted.
+    struct TContata {
+        QString Id;
+        const TPrenotazione* Po = nullptr;
+        bool DaAggiornamento = false;
+    };
+    void Internal_RegistraContata(const QString& a_cellaId, const TPrenotazione* a_po, bool a_daAggiornamento);
+    // The spots on which that booking id was counted; it is removed from their lists.
+    std::vector<QString> Internal_TogliContata(const QString& a_poId);
+    const std::vector<TContata>* Internal_Contate(const QString& a_cellaId) const;
+    void Internal_AzzeraContate();
+    // A booking added or changed in place: the spot index is made again on next use.
+    void Internal_InvalidaIndice();
+    // Before a spot is counted again from its bookings.
+    void Internal_SvuotaContateCella(const QString& a_cellaId) { FContate.remove(a_cellaId); }
+
+    bool FGiornoOPorzione;
+
+private:
+    // Bookings that concern each spot, made from a list on first use.
+    struct TIndiceCelle {
+        const TElencoDi_Prenotazione* Lista = nullptr;
+        int Count = -1;
+        QHash<QString, std::vector<TPrenotazione*>> PerCella;
+    };
+    std::vector<TPrenotazione*> Internal_PrenotazioniDellaCella(const TElencoDi_Prenotazione* a_po_list,
+                                                                const QString& a_cellaId) const;
+
+    QHash<QString, std::vector<TContata>> FContate;
+    QHash<QString, std::vector<QString>> FCelleDellaPrenotazione;
+    mutable QMutex FIndiceLock;
+    mutable TIndiceCelle FIndice;
+};

@@ -1,0 +1,241 @@
+#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Calvexa_Prenotazione_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Format_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TOccupazioneCella_Regola_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+QString Linea(const QString& a_text) { return a_text + QLatin1Char('\n'); }
+QString BoolText(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
+}  // namespace
+
+TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                                                   const TElencoDi_Prenotazione* a_po_list,
+                                                                   int32_t a_numeroTotaleDiCelle,
+                                                                   const QString& AIgnore_BookingId)
+    : TStatoOccupazioneCelle_Abstract(false) {
+    if (a_periodoDiOsservazione) FPeriodoDiOsservazione = a_periodoDiOsservazione->DeepClone();
+    const int32_t n = a_numeroTotaleDiCelle <= 0 ? 500 : a_numeroTotaleDiCelle;
+    FList.reserve(size_t(n) + 40);
+    FDict_Id_Item.reserve(n + 40);
+    if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio) || !a_po_list) return;
+    for (const auto& po : a_po_list->List()) {
+        if (!TOccupazioneCella_Regola::StatoCheOccupa(po.get())) continue;
+        if (!AIgnore_BookingId.isEmpty() && po->Id == AIgnore_BookingId) continue;
+        Internal_Conta(po.get(), false, QString());
+    }
+}
+
+TStatoOccupazioneCelle_PiuGiorni::~TStatoOccupazioneCelle_PiuGiorni() = default;
+
+bool TStatoOccupazioneCelle_PiuGiorni::Internal_Risolvi(bool& a_daIncludeMattina, bool& a_aIncludePomeriggio) {
+    if (!FPeriodoDiOsservazione) return false;
+    const auto r = FPeriodoDiOsservazione->Risolvi();
+    if (!r.Valido) return false;
+    FPeriodiDiOsservazione_Start_DateOf = TDateTime(Giorno(r.DataOraDa));
+    FPeriodiDiOsservazione_End_DateOf = TDateTime(Giorno(r.DataOraA));
+    FPeriodiDiOsservazione_IsOneDay = FPeriodiDiOsservazione_Start_DateOf == FPeriodiDiOsservazione_End_DateOf;
+    a_daIncludeMattina = r.DataDaIncludeMattina;
+    a_aIncludePomeriggio = r.DataAIncludePomeriggio;
+    return true;
+}
+
+const TPeriodoDiOsservazione* TStatoOccupazioneCelle_PiuGiorni::GetPeriodoDiOsservazione() const {
+    return FPeriodoDiOsservazione.get();
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::SerializeListToCSV(QString&) const {}
+
+const TCellaStatoPO_Item* TStatoOccupazioneCelle_PiuGiorni::GetStatoCella(const QString& a_cellaId) const {
+    return FDict_Id_Item.value(a_cellaId, nullptr);
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::AggiungiItem(std::unique_ptr<TCellaStatoPO_Item> AItem) {
+    if (!AItem) return;
+    FDict_Id_Item.insert(AItem->CellaId, AItem.get());
+    FList.push_back(std::move(AItem));
+}
+
+TCellaStatoPO_Item* TStatoOccupazioneCelle_PiuGiorni::Internal_TrovaOCrea(const QString& a_cellaId) {
+    auto it = FDict_Id_Item.find(a_cellaId);
+    if (it != FDict_Id_Item.end()) return *it;
+    auto item = std::make_unique<TCellaStatoPO_Item>();
+    item->CellaId = a_cellaId;
+    TCellaStatoPO_Item* raw = item.get();
+    AggiungiItem(std::move(item));
+    return raw;
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento,
+                                                      const QString& a_filtroCella) {
+    std::vector<QString> viste;
+    const int64_t s = Giorno(FPeriodiDiOsservazione_Start_DateOf);
+    const int64_t e = Giorno(FPeriodiDiOsservazione_End_DateOf);
+    bool m = false, p = false;
+    if (FPeriodiDiOsservazione_IsOneDay) {
+        if (!TOccupazioneCella_Regola::MezzeGiornateDellaPrenotazione(a_po, TDateTime(s), m, p)) return;
+        if ((FDaIncludeMattina && m) || (FAIncludePomeriggio && p))
+            Internal_Touch(a_po, TDateTime(s), m, p, a_daAggiornamento, a_filtroCella, viste);
+        return;
+    }
+    // Only the days the stay and the period share can be held.
+    const int64_t da = std::max(s, Giorno(a_po->DataOraDa()));
+    const int64_t a = std::min(e, Giorno(a_po->DataOraA()));
+    for (int64_t d = da; d <= a; ++d) {
+        if (!TOccupazioneCella_Regola::MezzeGiornateDellaPrenotazione(a_po, TDateTime(d), m, p)) continue;
+        if (a_daAggiornamento) {
+            const bool gm = d == s ? FDaIncludeMattina : true;
+            const bool gp = d == e ? FAIncludePomeriggio : true;
+            if (!((gm && m) || (gp && p))) continue;
+        }
+        Internal_Touch(a_po, TDateTime(d), m, p, a_daAggiornamento, a_filtroCella, viste);
+    }
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po, TDateTime a_giorno, bool a_mattina,
+                                                      bool a_pomeriggio, bool a_daAggiornamento,
+                                                      const QString& a_filtroCella, std::vector<QString>& a_celleViste) {
+    const int64_t s = Giorno(FPeriodiDiOsservazione_Start_DateOf);
+    const int64_t e = Giorno(FPeriodiDiOsservazione_End_DateOf);
+    for (const auto& pss : a_po->PosizioniSullaSpiaggia()->List()) {
+        if (!pss || (!a_filtroCella.isEmpty() && pss->CellaId != a_filtroCella)) continue;
+        if (!TOccupazioneCella_Regola::PosizioneOccupaIlGiorno(a_po, pss.get(), a_giorno, true)) continue;
+        TCellaStatoPO_Item* item = Internal_TrovaOCrea(pss->CellaId);
+        Internal_TouchCella_Comune(item, a_po, a_mattina, a_pomeriggio, FPeriodiDiOsservazione_Start_DateOf);
+        if (FPeriodiDiOsservazione_IsOneDay) {
+            if (Giorno(a_po->DataOraDa()) == s) {
+                ++item->NumeroDiArrivi;
+                if (a_po->Stato() != TPOTipo_Enum::POTipo_Occupazione) ++item->NumeroDiArrivi_SenzaIngresso;
+            }
+            if (Giorno(a_po->DataOraA()) == s) ++item->NumeroDiPartenze;
+        }
+        // The rest once per booking and spot over the whole period.
+        if (std::find(a_celleViste.begin(), a_celleViste.end(), pss->CellaId) != a_celleViste.end()) continue;
+        a_celleViste.push_back(pss->CellaId);
+        Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
+        if (FPeriodiDiOsservazione_IsOneDay) continue;
+        const QString key = a_po->Id + pss->CellaId;
+        if (!FDict_BookindIdAndSpotId_Exists.contains(key)) {
+            FDict_BookindIdAndSpotId_Exists.insert(key, true);
+            const int64_t da = Giorno(a_po->DataOraDa());
+            const int64_t a = Giorno(a_po->DataOraA());
+            if (da >= s && da <= e) ++item->NumeroDiArrivi;
+            if (a >= s && a <= e) ++item->NumeroDiPartenze;
+        }
+    }
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) {
+    if (!a_po) return;
+    if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio)) return;
+    Internal_InvalidaIndice();
+    // The booking's earlier marks go: its spots are counted again from the others.
+    for (const QString& cella : Internal_TogliContata(a_po->Id)) {
+        const auto* contate = Internal_Contate(cella);
+        const std::vector<TContata> altre = contate ? *contate : std::vector<TContata>();
+        FDict_BookindIdAndSpotId_Exists.remove(a_po->Id + cella);
+        for (const TContata& c : altre) FDict_BookindIdAndSpotId_Exists.remove(c.Id + cella);
+        if (altre.empty()) {
+            FDict_Id_Item.remove(cella);
+            FList.erase(std::remove_if(FList.begin(), FList.end(),
+                                       [&](const std::unique_ptr<TCellaStatoPO_Item>& i) { return i->CellaId == cella; }),
+                        FList.end());
+            continue;
+        }
+        if (TCellaStatoPO_Item* item = FDict_Id_Item.value(cella, nullptr)) item->Azzera();
+        Internal_SvuotaContateCella(cella);
+        for (const TContata& c : altre) Internal_Conta(c.Po, c.DaAggiornamento, cella);
+    }
+    if (!TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
+    Internal_Conta(a_po, true, QString());
+}
+
+bool TStatoOccupazioneCelle_PiuGiorni::Internal_CompareList(const TStatoOccupazioneCelle_PiuGiorni* AOther,
+                                                            QString& ASB) const {
+    bool ok = true;
+    if (FList.size() != AOther->FList.size()) {
+        ASB += Linea(Format(u"List.Count %d %d"_s, {int32_t(FList.size()), int32_t(AOther->FList.size())}));
+        ok = false;
+    }
+    for (const auto& item : FList) {
+        const TCellaStatoPO_Item* other = nullptr;
+        for (const auto& o : AOther->FList)
+            if (o->CellaId == item->CellaId) {
+                other = o.get();
+                break;
+            }
+        if (!other) {
+            ASB += Linea(Format(u"List.Item SpotId A: %s B: NULL."_s, {item->CellaId}));
+            ok = false;
+        } else if (!item->Compare(other, ASB)) {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool TStatoOccupazioneCelle_PiuGiorni::Compare(const TStatoOccupazioneCelle_Abstract* AOther, QString& ASB) const {
+    const auto* other = dynamic_cast<const TStatoOccupazioneCelle_PiuGiorni*>(AOther);
+    if (!other) return false;
+    bool ok = true;
+    const TPeriodoDiOsservazione* a = FPeriodoDiOsservazione.get();
+    const TPeriodoDiOsservazione* b = other->FPeriodoDiOsservazione.get();
+    if ((a && b && !a->UgualeA(b)) || (bool(a) != bool(b))) {
+        ASB += Linea(u"PeriodoDiOsservazione"_s);
+        ASB += Linea(u"  A: "_s + (a ? a->ToDisplayText_ShareSheet() : u"NULL"_s));
+        ASB += Linea(u"  B: "_s + (b ? b->ToDisplayText_ShareSheet() : u"NULL"_s));
+        ok = false;
+    }
+    QString lines;
+    if (!Internal_CompareList(other, lines)) {
+        ASB += lines;
+        ASB += Linea(u"List"_s);
+        ASB += Linea(u"  A: "_s + QString::number(FList.size()));
+        ASB += Linea(u"  B: "_s + QString::number(other->FList.size()));
+        ok = false;
+    }
+    if (FPeriodiDiOsservazione_Start_DateOf != other->FPeriodiDiOsservazione_Start_DateOf) {
+        ASB += Linea(Format(u"PeriodiDiOsservazione_Start_DateOf %s %s"_s,
+                            {DateToStr(FPeriodiDiOsservazione_Start_DateOf),
+                             DateToStr(other->FPeriodiDiOsservazione_Start_DateOf)}));
+        ok = false;
+    }
+    if (FPeriodiDiOsservazione_End_DateOf != other->FPeriodiDiOsservazione_End_DateOf) {
+        ASB += Linea(Format(u"PeriodiDiOsservazione_End_DateOf %s %s"_s,
+                            {DateToStr(FPeriodiDiOsservazione_End_DateOf),
+                             DateToStr(other->FPeriodiDiOsservazione_End_DateOf)}));
+        ok = false;
+    }
+    if (FPeriodiDiOsservazione_IsOneDay != other->FPeriodiDiOsservazione_IsOneDay) {
+        ASB += Linea(Format(u"PeriodiDiOsservazione_IsOneDay %s %s"_s,
+                            {BoolText(FPeriodiDiOsservazione_IsOneDay), BoolText(other->FPeriodiDiOsservazione_IsOneDay)}));
+        ok = false;
+    }
+    const auto& da = FDict_BookindIdAndSpotId_Exists;
+    const auto& db = other->FDict_BookindIdAndSpotId_Exists;
+    if (da.size() != db.size()) {
+        ASB += Linea(Format(u"Dict.Count %d %d"_s, {int32_t(da.size()), int32_t(db.size())}));
+        ok = false;
+    }
+    for (auto it = da.cbegin(); it != da.cend(); ++it) {
+        const auto jt = db.constFind(it.key());
+        if (jt == db.cend()) {
+            ASB += Linea(Format(u"Dict Key %s missing"_s, {it.key()}));
+            ok = false;
+        } else if (*jt != *it) {
+            ASB += Linea(Format(u"Dict Key %s"_s, {it.key()}));
+            ok = false;
+        }
+    }
+    return ok;
+}

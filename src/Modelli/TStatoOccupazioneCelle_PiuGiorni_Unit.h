@@ -1,0 +1,54 @@
+#pragma once
+// The occupancy over several days (or any period that resolves to one day): every valid booking
+// counted on every spot it holds, day by day, its no-show days left out; each booking's arrival
+// and departure on a spot counted once for the whole period.
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+
+class TStatoOccupazioneCelle_PiuGiorni final : public TStatoOccupazioneCelle_Abstract {
+public:
+    TStatoOccupazioneCelle_PiuGiorni(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                     const TElencoDi_Prenotazione* a_po_list, int32_t a_numeroTotaleDiCelle,
+                                     const QString& AIgnore_BookingId);
+    ~TStatoOccupazioneCelle_PiuGiorni() override;
+
+    const TPeriodoDiOsservazione* GetPeriodoDiOsservazione() const override;
+    // Writes nothing.
+    void SerializeListToCSV(QString& ASB) const override;
+    // False without text for null or a one-day occupancy; otherwise one LF-ended line per difference.
+    bool Compare(const TStatoOccupazioneCelle_Abstract* AOther, QString& ASB) const override;
+
+    const TCellaStatoPO_Item* GetStatoCella(const QString& a_cellaId) const override;
+    void AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) override;
+
+    // The spot items in the order first counted (owned here).
+    const std::vector<std::unique_ptr<TCellaStatoPO_Item>>& List() const { return FList; }
+    // For readers that fill an occupancy from outside: appends and indexes the item.
+    void AggiungiItem(std::unique_ptr<TCellaStatoPO_Item> AItem);
+    TDateTime PeriodiDiOsservazione_Start_DateOf() const { return FPeriodiDiOsservazione_Start_DateOf; }
+    TDateTime PeriodiDiOsservazione_End_DateOf() const { return FPeriodiDiOsservazione_End_DateOf; }
+    bool PeriodiDiOsservazione_IsOneDay() const { return FPeriodiDiOsservazione_IsOneDay; }
+
+private:
+    [[nodiscard]] bool Internal_Risolvi(bool& a_daIncludeMattina, bool& a_aIncludePomeriggio);
+    void Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento, const QString& a_filtroCella);
+    void Internal_Touch(const TPrenotazione* a_po, TDateTime a_giorno, bool a_mattina, bool a_pomeriggio,
+                        bool a_daAggiornamento, const QString& a_filtroCella, std::vector<QString>& a_celleViste);
+    TCellaStatoPO_Item* Internal_TrovaOCrea(const QString& a_cellaId);
+    bool Internal_CompareList(const TStatoOccupazioneCelle_PiuGiorni* AOther, QString& ASB) const;
+
+    std::unique_ptr<TPeriodoDiOsservazione> FPeriodoDiOsservazione;
+    std::vector<std::unique_ptr<TCellaStatoPO_Item>> FList;
+    QHash<QString, TCellaStatoPO_Item*> FDict_Id_Item;
+    TDateTime FPeriodiDiOsservazione_Start_DateOf = 0;
+    TDateTime FPeriodiDiOsservazione_End_DateOf = 0;
+    bool FPeriodiDiOsservazione_IsOneDay = false;
+    bool FDaIncludeMattina = false;
+    bool FAIncludePomeriggio = false;
+    QHash<QString, bool> FDict_BookindIdAndSpotId_Exists;
+};

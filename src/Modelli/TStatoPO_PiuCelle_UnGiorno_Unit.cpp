@@ -1,0 +1,320 @@
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+
+#include <QList>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Format_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TCellaId_SpiaggiaId_List_Unit.h"
+#include "TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TSettore_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+}  // namespace
+
+TStatoPO_PiuCelle_UnGiorno::TStatoPO_PiuCelle_UnGiorno() = default;
+TStatoPO_PiuCelle_UnGiorno::~TStatoPO_PiuCelle_UnGiorno() = default;
+
+void TStatoPO_PiuCelle_UnGiorno::Clear() { FList.clear(); }
+
+std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TStatoPO_PiuCelle_UnGiorno::DeepClone() const {
+    auto out = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
+    out->DeepCopy(this);
+    return out;
+}
+
+void TStatoPO_PiuCelle_UnGiorno::DeepCopy(const TStatoPO_PiuCelle_UnGiorno* a_source) {
+    Clear();
+    if (!a_source || a_source == this) return;
+    FPeriodoDiOsservazione = a_source->FPeriodoDiOsservazione ? a_source->FPeriodoDiOsservazione->DeepClone() : nullptr;
+    FCellaCorrenteId = a_source->FCellaCorrenteId;
+    for (const auto& s : a_source->FList) FList.push_back(s->DeepClone());
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Internal_Prepara(qsizetype a_count) {
+    FList.clear();
+    FList.reserve(size_t(std::max<qsizetype>(0, a_count)));
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Crea(const QStringList& a_cellaId_array,
+                                      const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia*,
+                                      TSpiaggia* a_spiaggia) {
+    Internal_Prepara(a_cellaId_array.size());
+    const TPeriodoDiOsservazione* p = a_statoSpiaggia ? a_statoSpiaggia->GetPeriodoLetturaDb() : nullptr;
+    FPeriodoDiOsservazione = p ? p->DeepClone() : nullptr;
+    if (!a_statoSpiaggia) return;
+    for (const QString& id : a_cellaId_array) {
+        if (id.isEmpty()) continue;
+        if (auto s = a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString())) FList.push_back(std::move(s));
+    }
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Crea_DaPiuSpiagge(const TCellaId_SpiaggiaId_List* a_cellaId_spiaggiaId_list,
+                                                   const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+                                                   const TTopologia* a_topologia) {
+    Internal_Prepara(a_cellaId_spiaggiaId_list ? a_cellaId_spiaggiaId_list->Count() : 0);
+    const TPeriodoDiOsservazione* p = a_statoSpiaggia ? a_statoSpiaggia->GetPeriodoLetturaDb() : nullptr;
+    FPeriodoDiOsservazione = p ? p->DeepClone() : nullptr;
+    if (!a_statoSpiaggia || !a_cellaId_spiaggiaId_list) return;
+    const TTopologia* topologia = a_topologia ? a_topologia : TCalvexa::Instance().GetTopologia();
+    for (const auto& pair : a_cellaId_spiaggiaId_list->ToArray()) {
+        if (pair.CellaId.isEmpty()) continue;
+        TSpiaggia* spiaggia = topologia && topologia->Spiagge() ? topologia->Spiagge()->Find(pair.SpiaggiaId) : nullptr;
+        if (auto s = a_statoSpiaggia->OttieniInformazioniSuCella(pair.CellaId, spiaggia, QString()))
+            FList.push_back(std::move(s));
+    }
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const QStringList& a_cellaId_array,
+    const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia*, TSpiaggia* a_spiaggia) {
+    Internal_Prepara(a_cellaId_array.size());
+    if (a_periodoDiOsservazione_disegno) FPeriodoDiOsservazione = a_periodoDiOsservazione_disegno->DeepClone();
+    if (!a_statoSpiaggia) return;
+    for (const QString& id : a_cellaId_array) {
+        if (id.isEmpty()) continue;
+        std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> s =
+            FPeriodoDiOsservazione
+                ? TStatoPO_UnaCella_PiuGiorni::CreaStato(FPeriodoDiOsservazione.get(), id, a_statoSpiaggia->GetPOList(),
+                                                         nullptr, QString(), QString())
+                : a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
+        if (s) FList.push_back(std::move(s));
+    }
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_dataA,
+                                                const QStringList& a_cellaId_array,
+                                                const QList<TPrenotazione*>& a_po_array,
+                                                const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle,
+                                                TSpiaggia* a_spiaggia) {
+    Internal_Prepara(a_cellaId_array.size());
+    if (Giorno(a_dataDa) != Giorno(a_dataA))
+        FPeriodoDiOsservazione = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(a_dataDa, true, a_dataA, true);
+    else
+        FPeriodoDiOsservazione =
+            std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(a_dataDa, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    if (!a_statoOccupazioneCelle) return;
+    for (const QString& id : a_cellaId_array) {
+        if (id.isEmpty()) continue;
+        if (auto s = a_statoOccupazioneCelle->OttieniInformazioniSuCella_DaArray(id, a_po_array, a_spiaggia))
+            FList.push_back(std::move(s));
+    }
+}
+
+bool TStatoPO_PiuCelle_UnGiorno::GetPuoiPrenotareMattina() const {
+    return std::all_of(FList.begin(), FList.end(), [](const auto& s) { return s->GetPuoiPrenotareMattina(); });
+}
+bool TStatoPO_PiuCelle_UnGiorno::GetPuoiPrenotarePomeriggio() const {
+    return std::all_of(FList.begin(), FList.end(), [](const auto& s) { return s->GetPuoiPrenotarePomeriggio(); });
+}
+bool TStatoPO_PiuCelle_UnGiorno::GetPuoiPrenotareTuttoIlGiorno() const {
+    return std::all_of(FList.begin(), FList.end(), [](const auto& s) { return s->GetPuoiPrenotareTuttoIlGiorno(); });
+}
+
+QStringList TStatoPO_PiuCelle_UnGiorno::GetPOIds() const {
+    QStringList out;
+    for (const auto& s : FList)
+        for (const auto& item : s->Items())
+            if (!out.contains(item->FPOId, Qt::CaseInsensitive)) out.append(item->FPOId);
+    return out;
+}
+
+QStringList TStatoPO_PiuCelle_UnGiorno::GetCelleIds() const {
+    QStringList out;
+    for (const auto& s : FList)
+        if (!s->CellaId().isEmpty() && !out.contains(s->CellaId())) out.append(s->CellaId());
+    return out;
+}
+
+QString TStatoPO_PiuCelle_UnGiorno::GetCellaId_First() const {
+    const QStringList ids = GetCelleIds();
+    return ids.isEmpty() ? QString() : ids.first();
+}
+
+QString TStatoPO_PiuCelle_UnGiorno::Debug_GetCelleIds() const {
+    const QStringList ids = GetCelleIds();
+    QString out = Format(u"Totale celle: %d"_s, {int32_t(ids.size())}) + QLatin1Char('\n');
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        out += Format(u"Cella #%d, %s"_s, {int32_t(i + 1), ids[i]}) + QLatin1Char('\n');
+    return out;
+}
+
+TStatoPO_UnaCella_PiuGiorni* TStatoPO_PiuCelle_UnGiorno::GetFirst() const {
+    return FList.empty() ? nullptr : FList.front().get();
+}
+TStatoPO_UnaCella_PiuGiorni* TStatoPO_PiuCelle_UnGiorno::GetLast() const {
+    return FList.empty() ? nullptr : FList.back().get();
+}
+
+TStatoPO_UnaCella_PiuGiorni* TStatoPO_PiuCelle_UnGiorno::GetCellaId(const QString& a_cellaId) const {
+    for (const auto& s : FList)
+        if (s->CellaId() == a_cellaId) return s.get();
+    return nullptr;
+}
+
+QList<TStatoPO_UnaCella_PiuGiorni*> TStatoPO_PiuCelle_UnGiorno::ToArray() const {
+    QList<TStatoPO_UnaCella_PiuGiorni*> out;
+    for (const auto& s : FList) out.append(s.get());
+    return out;
+}
+
+int32_t TStatoPO_PiuCelle_UnGiorno::DeterminaTipoCella() const {
+    const TStatoPO_UnaCella_PiuGiorni* first = GetFirst();
+    const TCellaNelSettore* cella = first ? first->GetCellaModel() : nullptr;
+    return cella ? int32_t(cella->TipoCella) : 0;
+}
+
+QStringList TStatoPO_PiuCelle_UnGiorno::GetPOId(TSingoloGiorno_Porzione_Enum a_quando) const {
+    QStringList out;
+    const bool soloMattina = a_quando == TSingoloGiorno_Porzione_Enum::SoloMattina;
+    const bool soloPomeriggio = a_quando == TSingoloGiorno_Porzione_Enum::SoloPomeriggio;
+    for (const auto& s : FList)
+        for (const auto& item : s->Items()) {
+            const bool m = item->FMattina, p = item->FPomeriggio;
+            const bool match = (m && p) || (soloMattina && m && !p) || (soloPomeriggio && p && !m);
+            if (match && !out.contains(item->FPOId)) out.append(item->FPOId);
+        }
+    return out;
+}
+
+bool TStatoPO_PiuCelle_UnGiorno::IsGiornoOccupato(TDateTime a_data) const {
+    return std::any_of(FList.begin(), FList.end(), [&](const auto& s) { return s->IsGiornoOccupato(a_data); });
+}
+
+int32_t TStatoPO_PiuCelle_UnGiorno::IsGiornoOccupato_DaChi(TDateTime a_date, QString& a_poId) const {
+    a_poId.clear();
+    int32_t n = 0;
+    for (const auto& s : FList) {
+        QString id;
+        n += s->IsGiornoOccupato_DaChi(a_date, id);
+        if (!id.isEmpty()) {
+            a_poId = id;
+            break;
+        }
+    }
+    return n;
+}
+
+bool TStatoPO_PiuCelle_UnGiorno::Internal_Giorni(int64_t& a_primo, int64_t& a_ultimo) const {
+    a_primo = a_ultimo = 0;
+    if (!FPeriodoDiOsservazione) return false;
+    const auto r = FPeriodoDiOsservazione->Risolvi();
+    if (!r.Valido) return false;
+    a_primo = Giorno(r.DataOraDa);
+    a_ultimo = Giorno(r.DataOraA);
+    return true;
+}
+
+void TStatoPO_PiuCelle_UnGiorno::GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t& a_occupati) const {
+    a_liberi = a_occupati = 0;
+    int64_t s = 0, e = 0;
+    if (!Internal_Giorni(s, e)) return;
+    for (int64_t d = s; d <= e; ++d) {
+        if (IsGiornoOccupato(TDateTime(d)))
+            ++a_occupati;
+        else
+            ++a_liberi;
+    }
+}
+
+void TStatoPO_PiuCelle_UnGiorno::GetNumeroDiGGLiberi_PerLaCella(const QString& a_cella_id, int32_t& a_liberi,
+                                                               int32_t& a_occupati) const {
+    a_liberi = a_occupati = 0;
+    if (const TStatoPO_UnaCella_PiuGiorni* s = GetCellaId(a_cella_id)) s->GetNumeroDiGGLiberi(a_liberi, a_occupati);
+}
+
+TDateTime TStatoPO_PiuCelle_UnGiorno::GetPrimoGiornoLibero_APartireDa_Incluso(TDateTime a_data) const {
+    int64_t s = 0, e = 0;
+    if (!Internal_Giorni(s, e)) return 0;
+    for (int64_t d = Giorno(a_data); d <= e; ++d)
+        if (!IsGiornoOccupato(TDateTime(d))) return TDateTime(d);
+    return 0;
+}
+
+int32_t TStatoPO_PiuCelle_UnGiorno::Internal_LiberiDa(int64_t a_da) const {
+    int64_t s = 0, e = 0;
+    if (!Internal_Giorni(s, e) || FList.empty() || a_da > e) return 0;
+    int32_t minimo = std::numeric_limits<int32_t>::max();
+    for (const auto& st : FList)
+        minimo = std::min(minimo, st->GetNumeroDiGGLiberi_Consecutivi(TDateTime(a_da), TDateTime(e)));
+    return minimo;
+}
+
+int32_t TStatoPO_PiuCelle_UnGiorno::GetNumeroDiGGLiberi_Consecutivi_DopoLaFineDellaPO(TDateTime a_po_dataA) const {
+    const int64_t d = Giorno(a_po_dataA);
+    int64_t s = 0, e = 0;
+    if (d == 0 || !Internal_Giorni(s, e) || d < s || d > e) return 0;
+    return Internal_LiberiDa(d + 1);
+}
+
+int32_t TStatoPO_PiuCelle_UnGiorno::GetNumeroDiGGLiberi_APartireDaIncluso(TDateTime a_date) const {
+    const int64_t d = Giorno(a_date);
+    int64_t s = 0, e = 0;
+    if (d == 0 || !Internal_Giorni(s, e) || d < s || d > e) return 0;
+    return Internal_LiberiDa(d);
+}
+
+std::unique_ptr<TElencoDi_DateEGGConsecutivi> TStatoPO_PiuCelle_UnGiorno::GeneraElencoDi_DateEGGConsecutivi(
+    bool a_includiOccupati) const {
+    auto out = std::make_unique<TElencoDi_DateEGGConsecutivi>();
+    int64_t s = 0, e = 0;
+    if (!Internal_Giorni(s, e)) return out;
+    int64_t inizio = s;
+    bool occupato = false;
+    auto chiudi = [&](int64_t a_fine) {
+        const int32_t n = int32_t(a_fine - inizio + 1);
+        if (!occupato)
+            out->Add_Libero(n, TDateTime(inizio));
+        else if (a_includiOccupati)
+            out->Add_Occupato(n, TDateTime(inizio));
+    };
+    for (int64_t d = s; d <= e; ++d) {
+        const bool b = IsGiornoOccupato(TDateTime(d));
+        if (d == s) {
+            occupato = b;
+        } else if (b != occupato) {
+            chiudi(d - 1);
+            inizio = d;
+            occupato = b;
+        }
+    }
+    if (e >= s) chiudi(e);
+    return out;
+}
+
+void TStatoPO_PiuCelle_UnGiorno::RimuoviPOId(const QString& a_po_id) {
+    for (const auto& s : FList) s->RimuoviPOId(a_po_id);
+}
+
+void TStatoPO_PiuCelle_UnGiorno::ConservaSoloCellaId(const QString& ACellaId) {
+    FList.erase(std::remove_if(FList.begin(), FList.end(), [&](const auto& s) { return s->CellaId() != ACellaId; }),
+                FList.end());
+}
+
+bool TStatoPO_PiuCelle_UnGiorno::Compare(const TStatoPO_PiuCelle_UnGiorno* AOther, QString& ASB) const {
+    if (!AOther) {
+        ASB += u"BookingState Other = nil.\n"_s;
+        return false;
+    }
+    bool ok = true;
+    const TPeriodoDiOsservazione* a = FPeriodoDiOsservazione.get();
+    const TPeriodoDiOsservazione* b = AOther->FPeriodoDiOsservazione.get();
+    if ((a && b && !a->UgualeA(b)) || bool(a) != bool(b)) {
+        ASB += u"BookingState Periodo di osservazione.\n"_s;
+        ok = false;
+    }
+    if (FCellaCorrenteId != AOther->FCellaCorrenteId) {
+        ASB += u"BookingState FCellaCorrenteId.\n"_s;
+        ok = false;
+    }
+    return ok;  // both lists always exist: the spot states are not compared
+}

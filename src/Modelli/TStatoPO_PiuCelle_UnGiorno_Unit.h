@@ -1,0 +1,106 @@
+#pragma once
+// The state of a selection of spots over one period: one day-by-day spot state per spot, with
+// the answers the screens need for the selection as a whole (can it be booked for a half or the
+// whole day, which bookings hold it, which days are free; a day is busy when any spot of the
+// selection is busy on it).
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "DateTimeCore_Unit.h"
+#include "SingoloGiorno_Porzione_Unit.h"
+
+class TCellaId_SpiaggiaId_List;
+class TElencoDi_DateEGGConsecutivi;
+class TElencoDi_Prenotazione;
+class TPeriodoDiOsservazione;
+class TPrenotazione;
+class TSpiaggia;
+class TStatoOccupazioneCelle_Abstract;
+class TStatoPO_UnaCella_PiuGiorni;
+class TTopologia;
+
+// What the selection needs of the read result of an observation period.
+class IStatoSpiaggia_PerSelezione {
+public:
+    virtual ~IStatoSpiaggia_PerSelezione() = default;
+    // The period read from the repository; may be null.
+    virtual const TPeriodoDiOsservazione* GetPeriodoLetturaDb() const = 0;
+    // The bookings read; may be null.
+    virtual const TElencoDi_Prenotazione* GetPOList() const = 0;
+    // The day-by-day state of one spot (caller owns), or null.
+    virtual std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> OttieniInformazioniSuCella(
+        const QString& a_cellaId, TSpiaggia* a_spiaggia, const QString& a_noShow_ignorePOId) const = 0;
+};
+
+class TStatoPO_PiuCelle_UnGiorno {
+public:
+    TStatoPO_PiuCelle_UnGiorno();
+    ~TStatoPO_PiuCelle_UnGiorno();
+    TStatoPO_PiuCelle_UnGiorno(const TStatoPO_PiuCelle_UnGiorno&) = delete;
+    TStatoPO_PiuCelle_UnGiorno& operator=(const TStatoPO_PiuCelle_UnGiorno&) = delete;
+
+    void Clear();
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> DeepClone() const;
+    void DeepCopy(const TStatoPO_PiuCelle_UnGiorno* a_source);
+
+    void Crea(const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+              const TTopologia* a_topologia, TSpiaggia* a_spiaggia);
+    void Crea_DaPiuSpiagge(const TCellaId_SpiaggiaId_List* a_cellaId_spiaggiaId_list,
+                           const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia* a_topologia);
+    void Crea_PerBarraGiorniLiberiSuCella(const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
+                                          const QStringList& a_cellaId_array,
+                                          const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+                                          const TTopologia* a_topologia, TSpiaggia* a_spiaggia);
+    void Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_dataA, const QStringList& a_cellaId_array,
+                        const QList<TPrenotazione*>& a_po_array, const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle,
+                        TSpiaggia* a_spiaggia);
+
+    // Every spot state answers true (an empty selection too).
+    bool GetPuoiPrenotareMattina() const;
+    bool GetPuoiPrenotarePomeriggio() const;
+    bool GetPuoiPrenotareTuttoIlGiorno() const;
+    // Distinct booking ids (case ignored), in order of first appearance.
+    QStringList GetPOIds() const;
+    int32_t GetNumeroDiPO() const { return int32_t(GetPOIds().size()); }
+    QStringList GetCelleIds() const;
+    int32_t GetNumeroDiCelle() const { return int32_t(GetCelleIds().size()); }
+    QString GetCellaId_First() const;
+    QString Debug_GetCelleIds() const;
+    TStatoPO_UnaCella_PiuGiorni* GetFirst() const;
+    TStatoPO_UnaCella_PiuGiorni* GetLast() const;
+    TStatoPO_UnaCella_PiuGiorni* GetCellaId(const QString& a_cellaId) const;
+    QList<TStatoPO_UnaCella_PiuGiorni*> ToArray() const;
+    int32_t DeterminaTipoCella() const;
+    QStringList GetPOId(TSingoloGiorno_Porzione_Enum a_quando) const;
+    bool IsGiornoOccupato(TDateTime a_data) const;
+    int32_t IsGiornoOccupato_DaChi(TDateTime a_date, QString& a_poId) const;
+    void GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t& a_occupati) const;
+    void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cella_id, int32_t& a_liberi, int32_t& a_occupati) const;
+    TDateTime GetPrimoGiornoLibero_APartireDa_Incluso(TDateTime a_data) const;
+    int32_t GetNumeroDiGGLiberi_Consecutivi_DopoLaFineDellaPO(TDateTime a_po_dataA) const;
+    int32_t GetNumeroDiGGLiberi_APartireDaIncluso(TDateTime a_date) const;
+    std::unique_ptr<TElencoDi_DateEGGConsecutivi> GeneraElencoDi_DateEGGConsecutivi(bool a_includiOccupati) const;
+
+    void RimuoviPOId(const QString& a_po_id);
+    void ConservaSoloCellaId(const QString& ACellaId);
+    bool Compare(const TStatoPO_PiuCelle_UnGiorno* AOther, QString& ASB) const;
+
+    const TPeriodoDiOsservazione* Periodo() const { return FPeriodoDiOsservazione.get(); }
+    QString CellaCorrenteId() const { return FCellaCorrenteId; }
+    void SetCellaCorrenteId(const QString& AValue) { FCellaCorrenteId = AValue; }
+    int Count() const { return int(FList.size()); }
+
+private:
+    void Internal_Prepara(qsizetype a_count);
+    // Resolved first and last day of the period; false when there is none or it does not resolve.
+    bool Internal_Giorni(int64_t& a_primo, int64_t& a_ultimo) const;
+    int32_t Internal_LiberiDa(int64_t a_da) const;
+
+    std::unique_ptr<TPeriodoDiOsservazione> FPeriodoDiOsservazione;
+    std::vector<std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>> FList;
+    QString FCellaCorrenteId;
+};

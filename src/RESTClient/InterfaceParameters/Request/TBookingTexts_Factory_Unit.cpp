@@ -1,0 +1,26 @@
+#include "InterfaceParameters/Request/TBookingTexts_Factory_Unit.h"
+
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "TCliente_NellaPrenotazione_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+std::unique_ptr<TBookingTextsRec> TBookingTexts_Factory::FromBooking(const TPrenotazione* ABooking) {
+    if (!ABooking) return nullptr;
+    bool ok = false;
+    const qlonglong id = ABooking->Id.toLongLong(&ok);
+    if (!ok) throw Exception(Format(u"BookingId: \"%s\"."_s, {ABooking->Id}));
+    auto r = std::make_unique<TBookingTextsRec>();
+    r->BookingId = id;
+    r->BookingCode = ABooking->Codice;
+    r->GuestName = ABooking->OspiteNome;
+    r->GuestTel = ABooking->OspiteTelefono;
+    r->GuestEmail = ABooking->OspiteEmail;
+    if (const TCliente_NellaPrenotazione* c = ABooking->ClienteNellaPO()) {
+        r->CarPlate = c->Targhe;
+        r->Text1 = c->DomiciliatoPresso;
+    }
+    return r;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The main window's seam (IMain_ClientConnection) over the process-wide client connection
+// controller, so that the main window follows the real server link.
+
+#include "Main_ConnessioneStato_Unit.h"
+
+class TMain_ClientConnection_Server final : public IMain_ClientConnection {
+public:
+    TDb_Enum ConfiguredDb() override;
+    bool ServerIsConnected() override;
+    QString ServerNameAndVersion() override;
+    bool IsOnServer() override;
+    // The more recent side of the local project copy and the server's (asks the server).
+    int32_t DeterminaLatoPiuRecente(QString* a_tecnico) override;
+    void DbLocation_DetermineDatabaseBasedOnCfg() override;
+    bool AndroidBack() override;
+    void SelectDbLocation_RichiestaDiChiusuraDallEsterno() override;
+    void SetSospendi(bool a_value) override;
+    void SetOnLogText(std::function<void(const QString&)> a_sink) override;
+};

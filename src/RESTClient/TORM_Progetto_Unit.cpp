@@ -1,0 +1,289 @@
+#include "TORM_Progetto_Unit.h"
+
+#include <QUrl>
+
+#include "FormatDateTime_Unit.h"
+#include "Format_Unit.h"
+#include "QBX_JSONValue_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
+#include "TClientConnectionController_Unit.h"
+#include "TDbConnectionStatus_Unit.h"
+#include "TDbLocationCfg_Unit.h"
+#include "TRepository_Client_Queue_Unit.h"
+#include "TSQLRestClientHTTP_Unit.h"
+#include "TThreadStringBuilder_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kList = u"[Lettura progetti sul server] "_s;
+
+void Line(TThreadStringBuilder* a_log, const QString& a_text) {
+    if (a_log) a_log->AppendLine(a_text);
+}
+
+// Holds the server lock; released in every case.
+class TQueueLock {
+public:
+    explicit TQueueLock(const QString& a_name) { FId = TRepository_Client_Queue::TryLock(a_name, FError); }
+    ~TQueueLock() { TRepository_Client_Queue::Unlock(FId); }
+    bool Locked() const { return FId > 0; }
+    const QString& Error() const { return FError; }
+
+private:
+    int32_t FId = -1;
+    QString FError;
+};
+
+QString Enc(const QString& a_text) { return QString::fromLatin1(QUrl::toPercentEncoding(a_text)); }
+
+bool IsOK(const THttpReply& a_reply) { return a_reply.Status >= 200 && a_reply.Status < 300; }
+
+std::unique_ptr<TSQLRecordDefinizioneProgetto> LightRecord(TSQLRestClientHTTP& a_client, int64_t a_id) {
+    const QString uri = TSQLRecordDefinizioneProgetto::TableName() + u"?select="_s +
+                        Enc(TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON()) + u"&where="_s + Enc(u"ID=?"_s) +
+                        u"&params="_s + Enc(u"["_s + QString::number(a_id) + u"]"_s);
+    const THttpReply reply = a_client.CallURI("GET", uri, QByteArray());
+    if (!IsOK(reply)) return nullptr;
+    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(reply.Body);
+    const TJSONArray* rows = jv ? jv->AsArray() : nullptr;
+    if (!rows) return nullptr;
+    for (const TJSONValue* row : *rows)
+        if (row && row->AsObject()) return TSQLRecordDefinizioneProgetto::FromJSONRow(row->AsObject());
+    return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<TSQLRestClientHTTP> TORM_Progetto::GetORMClient() {
+    const std::shared_ptr<TmORMot_ClientController> controller = GetClientConnectionController().FmORMotClientController;
+    return controller ? controller->iGetmORMotConnectionObj() : nullptr;
+}
+
+bool TORM_Progetto::DeterminaSeRecordValido(const TSQLRecordDefinizioneProgetto* a_record) {
+    return a_record && a_record->ID > 0 && a_record->CreateTime != 0;
+}
+
+void TORM_Progetto::PrintControllerInfo(TThreadStringBuilder* a_log, const QString& a_operation) {
+    if (!a_log) return;
+    a_log->AppendLine(Format(TTraduci::Id(1827), {a_operation}));
+    const TClientConnectionController& c = GetClientConnectionController();
+    a_log->AppendLine(Format(TTraduci::Id(1829), {TDb_Enum_Helper::ToDisplayText(c.FDb)}));
+    a_log->AppendLine(Format(TTraduci::Id(1830), {TDb_Server_Connection_Status_Helper::ToDisplayText(c.FDb_Server_ConnectionStatus)}));
+    if (c.FDb_Server_StatusDT > 0) a_log->AppendLine(Format(TTraduci::Id(1831), {DateTimeToStr(c.FDb_Server_StatusDT)}));
+    a_log->AppendLine(Format(TTraduci::Id(1832), {c.FDb_Server_IsConnected ? u"True"_s : u"False"_s}));
+    a_log->AppendLine(Format(TTraduci::Id(1833), {c.FDb_Server_NameAndVersion}));
+    if (const std::shared_ptr<TmORMot_ClientController> client = c.FmORMotClientController) {
+        try {
+            a_log->AppendLine(Format(TTraduci::Id(1834), {client->DbLocationCfg_GetServerAddress()}));
+        } catch (...) {
+        }
+        a_log->AppendLine(QString());
+    }
+}
+
+std::unique_ptr<TProgettoModel_List> TORM_Progetto::Select_ProgettiDisponibiliSulServer(TThreadStringBuilder* a_log) {
+    const TQueueLock lock(u"ORM_Progetto.Select_ProgettiDisponibiliSulServer"_s);
+    if (!lock.Locked()) {
+        Line(a_log, kList + u"Errore: Repository_Client_Queue_Lock."_s);
+        Line(a_log, u"Informazioni per il supporto tecnico:"_s);
+        Line(a_log, lock.Error());
+        return nullptr;
+    }
+    try {
+        const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
+        if (!client) {
+            Line(a_log, kList + u"Errore: ORM_Client == null."_s);
+            return std::make_unique<TProgettoModel_List>();
+        }
+        const THttpReply reply = client->CallURI(
+            "GET", TSQLRecordDefinizioneProgetto::TableName() + u"?select="_s + Enc(TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON()),
+            QByteArray());
+        const std::unique_ptr<TJSONValue> jv = IsOK(reply) ? TJSONValue::ParseJSONValue(reply.Body) : nullptr;
+        const TJSONArray* rows = jv ? jv->AsArray() : nullptr;
+        if (!rows) {
+            // Unknown is not empty: the caller must not take a failed read for a server without projects.
+            Line(a_log, kList + u"Errore: ORM SELECT failed."_s);
+            return nullptr;
+        }
+        Line(a_log, kList + u"ORM SELECT success."_s);
+        auto list = std::make_unique<TProgettoModel_List>();
+        for (const TJSONValue* row : *rows) {
+            const std::unique_ptr<TSQLRecordDefinizioneProgetto> r =
+                TSQLRecordDefinizioneProgetto::FromJSONRow(row ? row->AsObject() : nullptr);
+            if (r && r->RecordState == 1) {
+                Line(a_log, kList + u"ORM Record ignorato perché eliminato."_s);
+                continue;
+            }
+            std::unique_ptr<TProgettoModel> m = TProgettoSulServer_ORM_Model_Converter::ORMRecord_to_Model(r.get(), false);
+            if (!m) {
+                Line(a_log, kList + u"Errore: ORM Record to Model failed."_s);
+                continue;
+            }
+            list->push_back(std::move(m));
+        }
+        return list;
+    } catch (const std::exception& e) {
+        Line(a_log, kList + u"Errore: ORM SELECT failed."_s);
+        Line(a_log, u"  "_s + QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+}
+
+std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select(TThreadStringBuilder* a_log, int64_t a_id,
+                                                                     bool a_forUpdate) {
+    const TQueueLock lock(u"ORM_Progetto.Select"_s);
+    if (!lock.Locked()) {
+        Line(a_log, u"Errore: Lock."_s);
+        return nullptr;
+    }
+    try {
+        const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
+        if (!client) {
+            Line(a_log, TTraduci::Id(1835));
+            return nullptr;
+        }
+        PrintControllerInfo(a_log, u"SELECT"_s);
+        const THttpReply reply =
+            client->CallURI("GET", TSQLRecordDefinizioneProgetto::TableName() + u"/"_s + QString::number(a_id), QByteArray());
+        if (!IsOK(reply)) return nullptr;
+        const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(reply.Body);
+        std::unique_ptr<TSQLRecordDefinizioneProgetto> r = TSQLRecordDefinizioneProgetto::FromJSONRow(jv ? jv->AsObject() : nullptr);
+        return DeterminaSeRecordValido(r.get()) ? std::move(r) : nullptr;
+    } catch (const std::exception& e) {
+        Line(a_log, QString());
+        Line(a_log, u"!!!"_s);
+        Line(a_log, TTraduci::Id(1836));
+        Line(a_log, Format(u"  Id: %d, Lock: %s"_s, {a_id, a_forUpdate ? u"True"_s : u"False"_s}));
+        Line(a_log, u"  "_s + QString::fromUtf8(e.what()));
+        Line(a_log, QString());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select_SenzaCLOB(TThreadStringBuilder* a_log, int64_t a_id) {
+    const TQueueLock lock(u"ORM_Progetto.Select (Without JSON)"_s);
+    if (!lock.Locked()) {
+        Line(a_log, Format(u"[ORM.Project].Select %d ERR! %s."_s, {a_id, TRepository_Client_Queue::GetCurrent_OneLine()}));
+        return nullptr;
+    }
+    try {
+        const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
+        if (!client) {
+            Line(a_log, TTraduci::Id(1835));
+            return nullptr;
+        }
+        PrintControllerInfo(a_log, u"SELECT (Without JSON))"_s);
+        Line(a_log, Format(TTraduci::Id(1837), {a_id}));
+        std::unique_ptr<TSQLRecordDefinizioneProgetto> r = LightRecord(*client, a_id);
+        if (!DeterminaSeRecordValido(r.get())) {
+            Line(a_log, u"ERR! Invalid record."_s);
+            return nullptr;
+        }
+        return r;
+    } catch (const std::exception& e) {
+        Line(a_log, QString());
+        Line(a_log, u"!!!"_s);
+        Line(a_log, TTraduci::Id(1836));
+        Line(a_log, Format(u"  Id: %d"_s, {a_id}));
+        Line(a_log, u"  "_s + QString::fromUtf8(e.what()));
+        Line(a_log, QString());
+        return nullptr;
+    }
+}
+
+bool TORM_Progetto::Insert(TSQLRecordDefinizioneProgetto* a_record) {
+    if (!a_record) return false;
+    const TQueueLock lock(u"ORM_Progetto.Insert"_s);
+    if (!lock.Locked()) return false;
+    try {
+        const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
+        if (!client) return false;
+        TSQLRecordDefinizioneProgetto copy = *a_record;
+        copy.ID = 0;
+        const THttpReply reply = client->CallURI("POST", TSQLRecordDefinizioneProgetto::TableName(),
+                                                 copy.ToJSONRow(true).toUtf8(), "application/json; charset=UTF-8");
+        if (!IsOK(reply)) return false;
+        const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(reply.Body);
+        const TJSONObject* jo = jv ? jv->AsObject() : nullptr;
+        const int64_t id = jo ? TQBX_Json_ReaderBase::ReadInt64(jo, u"ID"_s) : 0;
+        if (id <= 0) return false;
+        a_record->ID = id;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TORM_Progetto::Update(TThreadStringBuilder* a_log, bool a_eseguiBackup, const TSQLRecordDefinizioneProgetto* a_record) {
+    if (!a_record) return false;
+    const TQueueLock lock(u"ORM_Progetto.Update"_s);
+    if (!lock.Locked()) {
+        Line(a_log, u"Errore: Lock."_s);
+        return false;
+    }
+    int step = 0;
+    try {
+        const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
+        if (!client) {
+            Line(a_log, TTraduci::Id(1838));
+            return false;
+        }
+        step = 3;
+        PrintControllerInfo(a_log, u"UPDATE"_s);
+        step = 4;
+        if (a_eseguiBackup && a_record->ID > 0) {
+            if (const auto controller = GetClientConnectionController().FmORMotClientController)
+                (void)controller->MormotClient_EseguiMetodo_CreaBackup(a_record->ID);
+        }
+        step = 5;
+        const THttpReply reply =
+            client->CallURI("PUT", TSQLRecordDefinizioneProgetto::TableName() + u"/"_s + QString::number(a_record->ID),
+                            a_record->ToJSONRow(true).toUtf8(), "application/json; charset=UTF-8");
+        return IsOK(reply);
+    } catch (const std::exception& e) {
+        Line(a_log, QString());
+        Line(a_log, u"!!!"_s);
+        Line(a_log, TTraduci::Id(1839));
+        Line(a_log, Format(u"  Step: %d."_s, {step}));
+        Line(a_log, Format(u"  Id: %d, Create backup: %s."_s, {a_record->ID, a_eseguiBackup ? u"True"_s : u"False"_s}));
+        Line(a_log, u"  "_s + QString::fromUtf8(e.what()));
+        Line(a_log, QString());
+        return false;
+    }
+}
+
+bool TORM_Progetto::Delete(bool a_eseguiBackup, int64_t a_id) {
+    const TQueueLock lock(u"ORM_Progetto.Delete"_s);
+    if (!lock.Locked()) return false;
+    try {
+        const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
+        if (!client) return false;
+        if (a_eseguiBackup && a_id > 0)
+            if (const auto controller = GetClientConnectionController().FmORMotClientController)
+                (void)controller->MormotClient_EseguiMetodo_CreaBackup(a_id);
+        const THttpReply reply =
+            client->CallURI("DELETE", TSQLRecordDefinizioneProgetto::TableName() + u"/"_s + QString::number(a_id), QByteArray());
+        return IsOK(reply);
+    } catch (...) {
+        return false;
+    }
+}
+
+void TORM_Progetto::Progetto_DeterminaDataDiUltimaModifica_DelProgettoSulServer(
+    TProgetto_DeterminaDataDiUltimaModifica_Risultato& a_result, int64_t a_id) {
+    a_result.Clear();
+    const std::unique_ptr<TSQLRecordDefinizioneProgetto> r = Select_SenzaCLOB(nullptr, a_id);
+    if (!r) return;
+    a_result.Valido = true;
+    a_result.ProgettoId = r->ID;
+    a_result.UID = r->UID;
+    a_result.ProgettoCodice = r->Codice;
+    a_result.ProgettoNome = r->Nome;
+    a_result.ProgettoDescrizione = r->Descrizione;
+    a_result.RecordCreateTime_UTC = TTimeLogHelper::ToDateTime(r->CreateTime);
+    a_result.RecordModifiedTime_UTC = TTimeLogHelper::ToDateTime(r->ModTime);
+    a_result.ProjectCreateTime_UTC = r->CreatoDTUTC;
+    a_result.ProjectModifiedTime_UTC = r->ModificatoDTUTC;
+    a_result.ProjectModified_UID = r->ModificatoUID;
+}

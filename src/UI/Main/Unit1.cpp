@@ -1,0 +1,572 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "DialogService_Unit.h"
+#include "Format_Unit.h"
+#include "IndirizziProduttore_Unit.h"
+#include "Kit/KitControlHelper_Unit.h"
+#include "Kit/KitRettangoloArrotondato_Unit.h"
+#include "Kit/KitStyle_Unit.h"
+#include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "Kit/TQBX_AnimazioneView_Unit.h"
+#include "Kit/TQBX_ViewHelper_Unit.h"
+#include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
+#include "Main/Frame_Password_Accedi_Unit.h"
+#include "Main_AvvioUtilita_Unit.h"
+#include "Main_Avvio_Unit.h"
+#include "Main_ConnessioneStato_Unit.h"
+#include "OpenURL_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TMessageFromMainMenu_Unit.h"
+#include "TPassword_Controller_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "Traduci_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+#include "Utenti_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QPushButton* PulsanteBarra(QWidget* a_parent, const QString& a_testo, uint32_t a_colore) {
+    auto* b = new QPushButton(a_testo, a_parent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(40);
+    b->setStyleSheet(u"QPushButton { border: none; color: %1; font-size: 14px; padding: 4px 10px; }"
+                     u"QPushButton:hover { background: rgba(0,0,0,20); }"_s.arg(TKitStyle::ColoreCss(a_colore)));
+    return b;
+}
+// The operator button's picture: a head and shoulders in grey (half opacity, as the tool bar's icons).
+QIcon IconaUtente() {
+    QPixmap pm(56, 56);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawEllipse(QRectF(18, 6, 20, 20));
+    p.drawChord(QRectF(8, 30, 40, 40), 0, 180 * 16);
+    return QIcon(pm);
+}
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<IMain_ClientConnection> a_connessione, QWidget* a_parent)
+    : QMainWindow(a_parent), FConnessione(std::move(a_connessione)) {
+    if (!FConnessione) FConnessione = std::make_unique<TMain_ClientConnection_Locale>();
+    FConnessioneStato = std::make_unique<TMain_ConnessioneStato>(FConnessione.get());
+    FAvvio = std::make_unique<TMain_Avvio>();
+    FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::FormCreate() {
+    setObjectName(u"Form1"_s);
+    resize(516, 572);
+    auto* central = new QWidget(this);
+    central->setObjectName(u"Form1_Client"_s);
+    setCentralWidget(central);
+    auto* lay = new QVBoxLayout(central);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    ToolBar1 = new QWidget(central);
+    ToolBar1->setObjectName(u"ToolBar1"_s);
+    ToolBar1->setFixedHeight(46);
+    ToolBar1->setAttribute(Qt::WA_StyledBackground, true);
+    ToolBar1->setStyleSheet(u"#ToolBar1 { background: #F7F7F7; border-bottom: 1px solid #E0E0E0; }"_s);
+    auto* tl = new QHBoxLayout(ToolBar1);
+    tl->setContentsMargins(4, 0, 8, 0);
+    sbtnControllaAggiornamenti = PulsanteBarra(ToolBar1, u"Aggiornamenti"_s, 0xFF1E90FF);
+    sbtnControllaAggiornamenti->setFixedWidth(129);
+    lblTitolo = new QLabel(u"Calvexa"_s, ToolBar1);
+    lblTitolo->setAlignment(Qt::AlignCenter);
+    lblTitolo->setStyleSheet(u"font-weight: bold; font-size: 16px;"_s);
+    sbtnUtente = PulsanteBarra(ToolBar1, QString(), 0xFF505050);
+    sbtnUtente->setFixedSize(44, 46);
+    sbtnUtente->setIcon(IconaUtente());
+    sbtnUtente->setIconSize(QSize(28, 28));
+    tl->addWidget(sbtnControllaAggiornamenti);
+    tl->addWidget(lblTitolo, 1);
+    tl->addSpacing(129 - 44);
+    tl->addWidget(sbtnUtente);
+    lay->addWidget(ToolBar1);
+
+    lyContenutoProprio = new QWidget(central);
+    auto* cl = new QVBoxLayout(lyContenutoProprio);
+    cl->setContentsMargins(0, 0, 0, 0);
+    cl->setSpacing(0);
+    rContenutoProprio_Back = new QWidget(lyContenutoProprio);
+    rContenutoProprio_Back->setObjectName(u"rContenutoProprio_Back"_s);
+    rContenutoProprio_Back->setAttribute(Qt::WA_StyledBackground, true);
+    rContenutoProprio_Back->setStyleSheet(
+        u"#rContenutoProprio_Back { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FEFDF1, stop:1 #F1F9F1); }"_s);
+    auto* bl = new QVBoxLayout(rContenutoProprio_Back);
+    bl->setContentsMargins(0, 0, 0, 0);
+    cl->addWidget(rContenutoProprio_Back, 1);
+    lay->addWidget(lyContenutoProprio, 1);
+
+    rInferiore = new TKitRettangolo(central, 0xFFC8D4DE);
+    rInferiore->setFixedHeight(50);
+    auto* il = new QHBoxLayout(rInferiore);
+    il->setContentsMargins(12, 2, 4, 2);
+    sbtnInviaEMailSupporto = PulsanteBarra(rInferiore, u"Aiuto"_s, 0xFFDAA520);
+    lyButtonServerSync = new QWidget(rInferiore);
+    lyButtonServerSync->setFixedSize(124, 46);
+    auto* sl = new QHBoxLayout(lyButtonServerSync);
+    sl->setContentsMargins(0, 4, 0, 4);
+    sbtnSincronizza = PulsanteBarra(lyButtonServerSync, u"Sincronizza"_s, 0xFF000000);
+    sbtnSincronizza->setStyleSheet(u"QPushButton { background: #F3EBCC; border: 1px solid yellow; border-radius: 4px; }"_s);
+    sl->addWidget(sbtnSincronizza);
+    sbtnOnlineManual = PulsanteBarra(rInferiore, u"?"_s, 0xFF1E90FF);
+    sbtnTwitter = PulsanteBarra(rInferiore, u"X"_s, 0xFF1E90FF);
+    sbtnFacebook = PulsanteBarra(rInferiore, u"f"_s, 0xFF1E90FF);
+    for (auto* b : {sbtnOnlineManual, sbtnTwitter, sbtnFacebook}) b->setFixedSize(48, 46);
+    il->addWidget(sbtnInviaEMailSupporto);
+    il->addStretch(1);
+    il->addWidget(lyButtonServerSync);
+    il->addStretch(1);
+    il->addWidget(sbtnOnlineManual);
+    il->addWidget(sbtnTwitter);
+    il->addWidget(sbtnFacebook);
+    lay->addWidget(rInferiore);
+
+    AggiornaTitoloFinestra();
+    FAvvio->CreaStartupLog();
+    TMain_Avvio::ImpostaLingua();
+    (void)TMain_AvvioUtilita::ExtractBundleZip(nullptr);
+    // The synchronisation button shows only when the device holds the newer project.
+    lyButtonServerSync->setVisible(false);
+    // The help page belongs to a later part of the program.
+    sbtnInviaEMailSupporto->setEnabled(false);
+    AppMenu_Crea();
+
+    connect(sbtnUtente, &QPushButton::clicked, this, [this]() {
+        TTimerOneShot::Start(20, this, [this]() { ViewPassword_Mostra(); });
+    });
+    connect(sbtnControllaAggiornamenti, &QPushButton::clicked, this, [this]() {
+        const QString base = TIndirizziProduttore::ControlloAggiornamenti();
+        if (base.isEmpty()) return;
+        (void)OpenHttpURLInDefaultBrowser(base + Format(u"?p=%d%%26v=%d%%26l=%d"_s, {4, 903, TTraduci::LinguaId()}));
+    });
+    connect(sbtnOnlineManual, &QPushButton::clicked, this, [this]() {
+        (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_OnlineManual, TCalvexaPathHelper::GetURL_GuidaInLinea());
+    });
+    // The makers' social pages are settings without a value in this build: nothing opens.
+    connect(sbtnTwitter, &QPushButton::clicked, this,
+            [this]() { (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Twitter, QString()); });
+    connect(sbtnFacebook, &QPushButton::clicked, this,
+            [this]() { (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Facebook, QString()); });
+    connect(sbtnSincronizza, &QPushButton::clicked, this, [this]() { sbtnSincronizzaClick(); });
+
+    TMainComandi_Ambiente amb;
+    amb.Log = [this](const QString& a_t) {
+        if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->InternalLogListView(a_t);
+    };
+    amb.MostraMessaggio = [this](const QString& a_t) { MostraMessaggio(a_t); };
+    amb.DatiCaricati = [this]() { return FAvvio->DatiCalvexaCaricati(); };
+    amb.MenuLateraleChiusuraInCorso = [this]() { return FMenuLaterale_ChiusuraInCorso; };
+    amb.ViewAperta = [this]() { return FViewApertaEnum; };
+    amb.ImpostaViewAperta = [this](TViewAperta_Enum a_v) { FViewApertaEnum = a_v; };
+    amb.MainView_Mostra = [this]() { MainView_Mostra(); };
+    amb.MainView_Nascondi = [this]() { MainView_Nascondi(); };
+    amb.IsConnessoAlDb = [this]() { return FConnessioneStato->IsConnessoAlDb(); };
+    amb.IsServerMode = [this]() { return FConnessioneStato->IsServerMode(); };
+    amb.IsOnServer = [this]() { return FConnessione->IsOnServer(); };
+    amb.DeterminaLatoPiuRecente = [this](QString* a_t) { return FConnessione->DeterminaLatoPiuRecente(a_t); };
+    amb.AccessoValido = []() { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); };
+    amb.IsAdmin = []() { return TPassword_Controller::Instance()->IsConnessoAmministratore(); };
+    amb.Ruolo = []() { return TPassword_Controller::Instance()->UltimoAccesso_Role(); };
+    FDispatcher = std::make_unique<TMainComandi_Dispatcher>(std::move(amb));
+}
+
+void TForm1::AggiornaTitoloFinestra() {
+    QString t = TTraduci::Id(2361);
+    t.replace(u"%YEAR%"_s, QString::number(TCalvexaPathHelper::GetAppSeasonYear()));
+    const QString ver = TMain_AvvioUtilita::GetMainBundleInfoString();
+    if (!ver.isEmpty()) t += u" ("_s + TTraduci::Id(1154) + u' ' + ver + u')';
+    auto* pc = TPassword_Controller::Instance();
+    if (pc->UltimoAccesso_Valido() && !pc->UltimoAccesso_UserName().isEmpty()) t += u" - "_s + pc->UltimoAccesso_UserName();
+    setWindowTitle(t);
+}
+
+void TForm1::Traduci() {
+    lblTitolo->setText(TTraduci::Id(691));
+    AggiornaTitoloFinestra();
+    if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->Traduci();
+    sbtnInviaEMailSupporto->setText(TTraduci::Id(2353));
+    sbtnSincronizza->setText(TTraduci::Id(2354));
+    sbtnControllaAggiornamenti->setText(TTraduci::Id(2608));
+    sbtnUtente->setToolTip(u"Seleziona l'utente."_s);
+    sbtnFacebook->setToolTip(u"Vai alla pagina Facebook dedicata a Calvexa."_s);
+    sbtnTwitter->setToolTip(u"Vai alla pagina Twitter dedicata a Calvexa."_s);
+    sbtnOnlineManual->setToolTip(u"Consulta il manuale illustrato sul sito Calvexa."_s);
+    sbtnSincronizza->setToolTip(u"Sovrascrivi la topologia e il listino."_s);
+    sbtnInviaEMailSupporto->setToolTip(u"Supporto, Manuale, Aggiornamenti."_s);
+}
+
+void TForm1::showEvent(QShowEvent* a_event) {
+    QMainWindow::showEvent(a_event);
+    if (!FFormActivate_InizializzazioneEseguita)
+        TTimerOneShot::Start(1, this, [this]() { PrimaAttivazione(); });
+}
+
+void TForm1::changeEvent(QEvent* a_event) {
+    QMainWindow::changeEvent(a_event);
+    if (a_event->type() == QEvent::ActivationChange && isActiveWindow()) PrimaAttivazione();
+}
+
+void TForm1::PrimaAttivazione() {
+    if (FFormActivate_InizializzazioneEseguita) return;
+    FFormActivate_InizializzazioneEseguita = true;
+    TUIExceptionGuard::Esegui(u"Form1.Activate"_s, [this]() { FormActivate(); });
+}
+
+void TForm1::FormActivate() {
+    if (qEnvironmentVariableIsEmpty("CALVEXA_NO_MAXIMIZE")) setWindowState(windowState() | Qt::WindowMaximized);
+    Traduci();
+    FAvvio->ScriviRigheStartup();
+    iFormActivate_Step_AfterCopyPrevFolder();
+}
+
+void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
+    auto& mm = TMessageManager::DefaultManager();
+    FMainView_PulsanteGrandeController_MessageSubscriberId =
+        mm.SubscribeToMessage<TMainView_PulsanteGrandeController_Message>(
+            [this](const void*, const TMainView_PulsanteGrandeController_Message& a_m) {
+                if (a_m.DestinatarioMessaggio() != u"MainView"_s) {
+                    if (FView_PulsantiGrandi_Phone)
+                        FView_PulsantiGrandi_Phone->InternalLogListView(
+                            Format(u"[MAIN] ButtonMessage EXIT Dest \"%s\"."_s, {a_m.DestinatarioMessaggio()}));
+                    return;
+                }
+                if (FView_PulsantiGrandi_Phone)
+                    FView_PulsantiGrandi_Phone->InternalLogListView(Format(u"[MAIN] ButtonMessage ID %d. "_s, {a_m.PulsanteId()}));
+                Internal_EseguiComandoDaMenu(a_m.PulsanteId());
+            });
+    FView_PulsantiGrandi_Phone = new TFrame_MainView_Phone_PulsantiGrandi(
+        rContenutoProprio_Back, [this](int32_t a_id) { return FDispatcher->AzioneDisponibile(a_id); });
+    FView_PulsantiGrandi_Phone->Traduci();
+    rContenutoProprio_Back->layout()->addWidget(FView_PulsantiGrandi_Phone);
+    FView_PulsantiGrandi_Phone->MostraStatoConnessione(TDb_Enum_Helper::ToDisplayText(TDb_Enum::db_Unknown));
+    if (FViewMessageSubscriberId < 0)
+        FViewMessageSubscriberId = mm.SubscribeToMessage<TViewMessage>([](const void*, const TViewMessage&) {
+            // No view of this build closes through a view message yet.
+        });
+
+    // The load and the database start go off the main thread; the access step waits for the load.
+    connect(FAvvio.get(), &TMain_Avvio::CaricamentoTerminato, this, [this](bool a_ok, const QString& a_err) {
+        if (!a_ok && !a_err.isEmpty()) MostraMessaggio(a_err);
+    });
+    connect(FAvvio.get(), &TMain_Avvio::DatabaseTerminato, this, [this](bool a_ok, const QString& a_err) {
+        if (!a_ok) MostraMessaggio(u"[Caricamento dati iniziale] Errore: "_s + a_err);
+        if (!FAnimazioneViewController) FAnimazioneViewController = std::make_unique<TQBX_AnimazioneView>(this);
+        if (FMenuLaterale_MessageSubscriberId < 0)
+            FMenuLaterale_MessageSubscriberId = TMessageManager::DefaultManager().SubscribeToMessage<TMessageFromMainMenu>(
+                [this](const void*, const TMessageFromMainMenu& a_m) { Internal_EseguiComandoDaMenu(a_m.MenuItemId()); });
+    });
+    connect(FAvvio.get(), &TMain_Avvio::AccessoPronto, this, [this]() {
+        if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->CaricaImmagini();
+        MainView_Access();
+    });
+    FAvvio->Avvia();
+    if (!TCalvexaPathHelper::CreaCartelleSeNecessario()) FAvvio->ScriviStartupLog(u"[STARTUP] ERR! Cartelle dati."_s);
+
+    FConnessioneStato->OnAvviaServerCache = [this]() { ServerCache_Avvia_DopoControlloAuth(); };
+    FConnectionStatus_Listener = std::make_unique<TMain_ConnectionStatus_Listener>();
+    FConnectionStatus_Listener->FOnConnectionStatusChanged = [this](TDb_Enum a_mode) { ConnectionStatus_Cambiato(int32_t(a_mode)); };
+    FConnessione->SetOnLogText([this](const QString& a_t) {
+        if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->InternalLogListView(a_t);
+    });
+    QThreadPool::globalInstance()->setMaxThreadCount(10 * QThread::idealThreadCount());
+}
+
+void TForm1::MainView_Access() {
+    QString msg;
+    if (TCalvexa::ImpostaOperatoreRicordato(&msg)) {
+        FAccessoEseguito = true;
+        AggiornaTitoloFinestra();
+        Progetto_SyncIniziale_Avvia();
+    } else {
+        if (!msg.isEmpty()) MostraMessaggio(msg);
+        ViewPassword_Mostra();
+    }
+}
+
+void TForm1::Progetto_SyncIniziale_Avvia() { (void)FConnessioneStato->Progetto_SyncIniziale_Avvia(); }
+
+void TForm1::ConnectionStatus_Cambiato(int32_t a_mode) {
+    const auto mode = TDb_Enum(a_mode);
+    FConnessioneStato->ConnectionStatus_Cambiato(mode, FConnectionStatus_Listener && FConnectionStatus_Listener->GetIsConnected());
+    if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->MostraStatoConnessione(TDb_Enum_Helper::ToDisplayText(mode));
+    PulsanteSincronizza_Aggiorna();
+}
+
+void TForm1::PulsanteSincronizza_Aggiorna() { lyButtonServerSync->setVisible(FConnessioneStato->PulsanteSincronizzaVisibile()); }
+
+bool TForm1::PulsanteSincronizzaVisibile() const { return !lyButtonServerSync->isHidden(); }
+
+void TForm1::Internal_EseguiComandoDaMenu(int32_t a_id) {
+    TUIExceptionGuard::Esegui(u"MAIN.ExecuteCmd"_s, [this, a_id]() { (void)FDispatcher->Esegui(a_id); });
+}
+
+void TForm1::ImpostaViewAperta(TViewAperta_Enum a_view) {
+    FViewApertaEnum = a_view;
+    FConnessione->SetSospendi(true);
+}
+
+void TForm1::PopCurrentViewId(TViewAperta_Enum a_view) {
+    if (FView_PulsantiGrandi_Phone)
+        FView_PulsantiGrandi_Phone->InternalLogListView(Format(u"[Main]PopCurrentViewId %d -> None."_s, {int32_t(a_view)}));
+    FViewApertaEnum = TViewAperta_Enum::vaNessuna;
+}
+
+void TForm1::MainView_Mostra() {
+    lyContenutoProprio->setVisible(true);
+    ToolBar1->setVisible(true);
+    sbtnControllaAggiornamenti->setEnabled(true);
+    sbtnUtente->setEnabled(true);
+    if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->Ridisegna();
+}
+
+void TForm1::MainView_Nascondi() {
+    ToolBar1->setVisible(false);
+    sbtnControllaAggiornamenti->setEnabled(false);
+    sbtnUtente->setEnabled(false);
+    lyContenutoProprio->setVisible(false);
+}
+
+void TForm1::ViewPassword_Mostra() {
+    ImpostaViewAperta(TViewAperta_Enum::vaAccessoUtente_UtenteCorrente);
+    MainView_Nascondi();
+    const bool primaVolta = !FView_PasswordAccedi;
+    if (primaVolta) {
+        FView_PasswordAccedi = new TFrame_Password_Accedi(this);
+        FView_PasswordAccedi->hide();
+        FView_PasswordAccedi->FOnClose = [this](const QString&) {
+            AggiornaTitoloFinestra();
+            TTimerOneShot::Start(50, this, [this]() { ViewPassword_RichiestaDiChiusuraInterna(); });
+        };
+    }
+    auto mostra = [this]() {
+        if (!FView_PasswordAccedi) return;
+        TKitControlHelper::ImpostaAllineamento(FView_PasswordAccedi, TKitAllineamento::Contents);
+        FView_PasswordAccedi->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
+        FView_PasswordAccedi->raise();
+        FView_PasswordAccedi->show();
+        FView_PasswordAccedi->AnimazioneDiAperturaTerminata();
+    };
+    if (primaVolta)
+        TTimerOneShot::Start(60, this, mostra);
+    else
+        mostra();
+}
+
+void TForm1::ViewPassword_RichiestaDiChiusuraInterna() {
+    FViewApertaEnum = TViewAperta_Enum::vaNessuna;
+    MainView_Mostra();
+    if (FView_PasswordAccedi) {
+        FView_PasswordAccedi->PreparaPerAnimazioneDiUscita();
+        FView_PasswordAccedi->hide();
+        FView_PasswordAccedi->lower();
+        FView_PasswordAccedi->AnimazioneDiUscitaTerminata();
+    }
+    FAccessoEseguito = TPassword_Controller::Instance()->UltimoAccesso_Valido();
+    Progetto_SyncIniziale_Avvia();
+}
+
+void TForm1::Internal_ShowFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done) {
+    CheckMainThread();
+    if (!a_frame) return;
+    ImpostaViewAperta(a_view);
+    if (a_anima && FAnimazioneViewController) {
+        a_frame->setParent(this);
+        FAnimazioneViewController->MostraPagina(
+            u">"_s, nullptr, a_frame, TPreparaPerAnimazioneDiIngresso_Args::Empty(), TAnimazioneDirezioneEnum::adDaBassoAAlto,
+            [this, frame = QPointer<QWidget>(a_frame), done = std::move(a_done)](bool, const QString&, const QString&) {
+                if (frame) TKitControlHelper::ImpostaAllineamento(frame, TKitAllineamento::Contents);
+                MainView_Nascondi();
+                if (done) done();
+            });
+        return;
+    }
+    a_frame->setParent(this);
+    TKitControlHelper::ImpostaAllineamento(a_frame, TKitAllineamento::Contents);
+    TQBX_ViewHelper::PreparaPerAnimazioneDiIngresso(a_frame);
+    a_frame->show();
+    a_frame->raise();
+    TQBX_ViewHelper::AnimazioneDiIngressoTerminata(a_frame);
+    MainView_Nascondi();
+    if (a_done) a_done();
+}
+
+void TForm1::Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done) {
+    CheckMainThread();
+    MainView_Mostra();
+    if (a_anima && FAnimazioneViewController && a_frame) {
+        FAnimazioneViewController->MostraPagina(
+            u"---"_s, a_frame, nullptr, TPreparaPerAnimazioneDiIngresso_Args::Empty(), TAnimazioneDirezioneEnum::adDaAltoABasso,
+            [this, a_view, done = std::move(a_done)](bool, const QString&, const QString&) {
+                PopCurrentViewId(a_view);
+                if (done) done();
+            });
+        return;
+    }
+    if (a_frame) {
+        TQBX_ViewHelper::PreparaPerAnimazioneDiUscita(a_frame);
+        a_frame->hide();
+        a_frame->lower();
+        TKitControlHelper::ImpostaAllineamento(a_frame, TKitAllineamento::None);
+        a_frame->setParent(nullptr);
+        TQBX_ViewHelper::AnimazioneDiUscitaTerminata(a_frame);
+    }
+    PopCurrentViewId(a_view);
+    if (a_done) a_done();
+}
+
+void TForm1::RegistraComando(int32_t a_id, std::function<void()> a_azione) {
+    FDispatcher->RegistraAzione(a_id, std::move(a_azione));
+    if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->RiempiLista(FView_PulsantiGrandi_Phone->Tabs()->currentIndex());
+}
+
+void TForm1::RicaricaProgetto() {
+    PulsanteSincronizza_Aggiorna();
+    QPointer<TForm1> self(this);
+    auto* avvio = FAvvio.get();
+    QThreadPool::globalInstance()->start([avvio, self]() {
+        const bool ok = avvio->LoadProjectFromLocalCache();
+        const QString err = avvio->LoadErrorMessage();
+        QMetaObject::invokeMethod(
+            avvio,
+            [self, ok, err]() {
+                if (self && !ok && !err.isEmpty()) self->MostraMessaggio(err);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TForm1::sbtnSincronizzaClick() {
+    if (FMain_PulsanteSincronizza_ClickInCorso) return;
+    FMain_PulsanteSincronizza_ClickInCorso = true;
+    TTimerOneShot::Start(120, this, [this]() {
+        TUIExceptionGuard::Esegui(u"MAIN.Sincronizza"_s, [this]() {
+            sbtnSincronizza->clearFocus();
+            lyButtonServerSync->setVisible(false);
+            ServerCache_Avvia_DopoControlloAuth();
+        });
+        FMain_PulsanteSincronizza_ClickInCorso = false;
+    });
+}
+
+void TForm1::ServerCache_Avvia_DopoControlloAuth() {
+    // The project-cache check view belongs to the project-cache part of the program, not built
+    // yet: the check ends at once and the button follows the state.
+    ++FControlliCacheAvviati;
+    FViewApertaEnum = TViewAperta_Enum::vaNessuna;
+    PulsanteSincronizza_Aggiorna();
+}
+
+void TForm1::MostraMessaggio(const QString& a_text) {
+    if (auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
+}
+
+void TForm1::AppMenu_Crea() {
+    QMenu* m = menuBar()->addMenu(u"Calvexa"_s);
+    m->setObjectName(u"mi_appMenu"_s);
+    QAction* about = m->addAction(u"Informazioni su Calvexa"_s);
+    about->setObjectName(u"mi_appMenu_aboutAppName"_s);
+    connect(about, &QAction::triggered, this, [this]() {
+        QString t = TTraduci::Id(2361);
+        t.replace(u"%YEAR%"_s, QString::number(TCalvexaPathHelper::GetAppSeasonYear()));
+        MostraMessaggio(t);
+    });
+    QAction* quit = m->addAction(u"Chiudi Calvexa"_s);
+    quit->setObjectName(u"mi_appMenu_quitAppName"_s);
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, [this]() { close(); });
+}
+
+QMenuBar* TForm1::AppMenu() const { return menuBar(); }
+
+void TForm1::CloseView() {
+    FPuoiChiudereFinestra = true;
+    close();
+}
+
+void TForm1::ChiudiLaFinestra_ChiediConferma() {
+    if (!FConnessione->AndroidBack()) return;
+    const QString testo = Format(TTraduci::Id(873), {TTraduci::Id(691)});
+    auto d = TDialogService::Get();
+    if (d && d->ChiediSiNo(testo)) FPuoiChiudereFinestra = true;
+}
+
+void TForm1::closeEvent(QCloseEvent* a_event) {
+    if (!AppCanCloseNow()) {
+        a_event->ignore();
+        return;
+    }
+    if (FViewApertaEnum == TViewAperta_Enum::va_SelectDbLocation) FConnessione->SelectDbLocation_RichiestaDiChiusuraDallEsterno();
+    if (!FPuoiChiudereFinestra) ChiudiLaFinestra_ChiediConferma();
+    if (!FPuoiChiudereFinestra) {
+        a_event->ignore();
+        return;
+    }
+    a_event->accept();
+    SetApplicationTerminating(true);
+    FormDestroy();
+}
+
+void TForm1::resizeEvent(QResizeEvent* a_event) { QMainWindow::resizeEvent(a_event); }
+
+void TForm1::FormDestroy() {
+    if (FDistrutto) return;
+    FDistrutto = true;
+    // A pool task may be delivering a message to the listeners released below.
+    QThreadPool::globalInstance()->waitForDone();
+    if (FView_PasswordAccedi) {
+        FView_PasswordAccedi->PrimaDiChiamareFree();
+        delete FView_PasswordAccedi;
+        FView_PasswordAccedi = nullptr;
+    }
+    FConnectionStatus_Listener.reset();
+    TAppTetheringClientController::StaticDispose();
+    auto& mm = TMessageManager::DefaultManager();
+    mm.Unsubscribe<TViewMessage>(FViewMessageSubscriberId);
+    FViewMessageSubscriberId = -1;
+    mm.Unsubscribe<TMainView_PulsanteGrandeController_Message>(FMainView_PulsanteGrandeController_MessageSubscriberId);
+    FMainView_PulsanteGrandeController_MessageSubscriberId = -1;
+    if (FView_PulsantiGrandi_Phone) {
+        auto* v = FView_PulsantiGrandi_Phone;
+        FView_PulsantiGrandi_Phone = nullptr;
+        v->PrimaDiChiamareFree();
+        delete v;
+    }
+    mm.Unsubscribe<TMessageFromMainMenu>(FMenuLaterale_MessageSubscriberId);
+    FMenuLaterale_MessageSubscriberId = -1;
+    if (FAnimazioneViewController) {
+        FAnimazioneViewController->PrimaDiChiamareFree();
+        FAnimazioneViewController.reset();
+    }
+    // Pool tasks (the load, the database start, the data-location reading) end before the
+    // database is closed.
+    TMain_Avvio::AttendiTaskEChiudiDatabase();
+    TTimerOneShot::DistruggiPrimaDiChiudureIlProgramma();
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The main window TForm1: tool bar, content area with the phone main view, bottom bar; its
+// start-up (log, language, bundle, the initial load and the database off the main thread, the
+// connection listener, the operator access once the load is over), the dispatch of the main-menu
+// commands, the login view it hosts, the application menu and the confirmed close, which waits
+// for the pool's tasks before the database is closed.
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "IView_Unit.h"
+#include "Main_Comandi_Unit.h"
+#include "Main_ConnessioneStato_Unit.h"
+
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QWidget;
+class IMain_ClientConnection;
+class TFrame_MainView_Phone_PulsantiGrandi;
+class TFrame_Password_Accedi;
+class TMain_Avvio;
+class TMain_ConnectionStatus_Listener;
+class TMain_ConnessioneStato;
+class TKitRettangolo;
+
+class TForm1 : public QMainWindow, public IViewAnimation, public IViewClose {
+    Q_OBJECT
+public:
+    // a_connessione: the client connection controller (null: the local stand-in).
+    explicit TForm1(std::unique_ptr<IMain_ClientConnection> a_connessione = nullptr, QWidget* a_parent = nullptr);
+    ~TForm1() override;
+
+    void AggiornaTitoloFinestra();
+    void Traduci();
+    void ViewPassword_Mostra();
+    void Internal_EseguiComandoDaMenu(int32_t a_id);
+    void MainView_Mostra();
+    void MainView_Nascondi();
+    void ChiudiLaFinestra_ChiediConferma();
+    void Progetto_SyncIniziale_Avvia();
+
+    // Page hosting for the views of the commands: shown over the window (sliding up from the
+    // bottom with a_anima), the main view hidden; hidden again, the main view shown and the view
+    // on show reset. a_done runs at the end (may be empty).
+    void Internal_ShowFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done);
+    void Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done);
+    // A command whose view exists: its tile is enabled from the next fill of its list.
+    void RegistraComando(int32_t a_id, std::function<void()> a_azione);
+    // Reloads the project after an editor closed, off the main thread; a failure is shown.
+    void RicaricaProgetto();
+    // The "Sincronizza" button: one check at a time, 120 ms after the press.
+    void sbtnSincronizzaClick();
+    int32_t ControlliCacheAvviati() const { return FControlliCacheAvviati; }
+
+    void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { MainView_Mostra(); }
+    void AnimazioneDiAperturaTerminata() override {}
+    void PreparaPerAnimazioneDiUscita() override {}
+    void AnimazioneDiUscitaTerminata() override { MainView_Nascondi(); }
+    void CloseView() override;
+
+    // State for tests and for the views it hosts.
+    TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
+    bool InizializzazioneEseguita() const { return FFormActivate_InizializzazioneEseguita; }
+    TMain_Avvio* Avvio() const { return FAvvio.get(); }
+    TMain_ConnessioneStato* Connessione() const { return FConnessioneStato.get(); }
+    TMainComandi_Dispatcher* Dispatcher() const { return FDispatcher.get(); }
+    TFrame_MainView_Phone_PulsantiGrandi* MainView() const { return FView_PulsantiGrandi_Phone; }
+    TFrame_Password_Accedi* ViewPassword() const { return FView_PasswordAccedi; }
+    bool AccessoEseguito() const { return FAccessoEseguito; }
+    QMenuBar* AppMenu() const;
+    bool PulsanteSincronizzaVisibile() const;
+    // Runs the first activation now (the window does it on its first show).
+    void PrimaAttivazione();
+
+protected:
+    void showEvent(QShowEvent* a_event) override;
+    void changeEvent(QEvent* a_event) override;
+    void closeEvent(QCloseEvent* a_event) override;
+    void resizeEvent(QResizeEvent* a_event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void iFormActivate_Step_AfterCopyPrevFolder();
+    void MainView_Access();
+    void ImpostaViewAperta(TViewAperta_Enum a_view);
+    void PopCurrentViewId(TViewAperta_Enum a_view);
+    void ViewPassword_RichiestaDiChiusuraInterna();
+    void ConnectionStatus_Cambiato(int32_t a_mode);
+    void PulsanteSincronizza_Aggiorna();
+    void AppMenu_Crea();
+    void FormDestroy();
+    void MostraMessaggio(const QString& a_text);
+    void ServerCache_Avvia_DopoControlloAuth();
+
+    bool FFormActivate_InizializzazioneEseguita = false;
+    bool FPuoiChiudereFinestra = false;
+    bool FMenuLaterale_ChiusuraInCorso = false;
+    bool FAccessoEseguito = false;
+    bool FDistrutto = false;
+    TViewAperta_Enum FViewApertaEnum = TViewAperta_Enum::vaNessuna;
+    int32_t FMenuLaterale_MessageSubscriberId = -1;
+    int32_t FMainView_PulsanteGrandeController_MessageSubscriberId = -1;
+    int32_t FViewMessageSubscriberId = -1;
+
+    std::unique_ptr<IMain_ClientConnection> FConnessione;
+    std::unique_ptr<TMain_ConnessioneStato> FConnessioneStato;
+    std::unique_ptr<TMain_ConnectionStatus_Listener> FConnectionStatus_Listener;
+    std::unique_ptr<TMain_Avvio> FAvvio;
+    std::unique_ptr<TMainComandi_Dispatcher> FDispatcher;
+
+    QWidget* ToolBar1;
+    QLabel* lblTitolo;
+    QPushButton* sbtnControllaAggiornamenti;
+    QPushButton* sbtnUtente;
+    QWidget* lyContenutoProprio;
+    QWidget* rContenutoProprio_Back;
+    TKitRettangolo* rInferiore;
+    QPushButton* sbtnInviaEMailSupporto;
+    QWidget* lyButtonServerSync;
+    QPushButton* sbtnSincronizza;
+    QPushButton* sbtnOnlineManual;
+    QPushButton* sbtnTwitter;
+    QPushButton* sbtnFacebook;
+    TFrame_MainView_Phone_PulsantiGrandi* FView_PulsantiGrandi_Phone = nullptr;
+    TFrame_Password_Accedi* FView_PasswordAccedi = nullptr;
+    bool FMain_PulsanteSincronizza_ClickInCorso = false;
+    int32_t FControlliCacheAvviati = 0;
+    std::unique_ptr<class TQBX_AnimazioneView> FAnimazioneViewController;
+};

@@ -1,0 +1,95 @@
+// How the main window follows the reported data location.
+#include <gtest/gtest.h>
+
+#include "Main_ConnessioneStato_Unit.h"
+
+namespace {
+
+class TConnessioneFinta final : public IMain_ClientConnection {
+public:
+    TDb_Enum Db = TDb_Enum::db_Unknown;
+    bool Connesso = false;
+    QString Nome;
+    bool OnServer = false;
+    int32_t Lato = 1;
+    int Determina = 0;
+
+    TDb_Enum ConfiguredDb() override { return Db; }
+    bool ServerIsConnected() override { return Connesso; }
+    QString ServerNameAndVersion() override { return Nome; }
+    bool IsOnServer() override { return OnServer; }
+    int32_t DeterminaLatoPiuRecente(QString*) override { return Lato; }
+    void DbLocation_DetermineDatabaseBasedOnCfg() override { ++Determina; }
+    bool AndroidBack() override { return true; }
+    void SelectDbLocation_RichiestaDiChiusuraDallEsterno() override {}
+    void SetSospendi(bool) override {}
+    void SetOnLogText(std::function<void(const QString&)>) override {}
+};
+
+}  // namespace
+
+TEST(MainConnessioneStato, EmbeddedReportIsUsableAndFollowsTheTvSettings) {
+    TConnessioneFinta c;
+    TMain_ConnessioneStato s(&c);
+    int aggiorna = 0, ferma = 0;
+    s.OnWebServer_AggiornaDaCfg = [&] { ++aggiorna; };
+    s.OnWebServer_Ferma = [&] { ++ferma; };
+    EXPECT_FALSE(s.IsConnessoAlDb());
+    EXPECT_EQ(s.StatoCacheProgetto(), 0);
+    s.FProgetto_SyncIniziale_InCorso = true;
+    s.ConnectionStatus_Cambiato(TDb_Enum::db_Embedded_FireDAC, true);
+    EXPECT_TRUE(s.IsConnessoAlDb());
+    EXPECT_FALSE(s.IsServerMode());
+    EXPECT_FALSE(s.FProgetto_SyncIniziale_InCorso);
+    EXPECT_EQ(s.StatoCacheProgetto(), 1);
+    EXPECT_FALSE(s.PulsanteSincronizzaVisibile());
+    EXPECT_EQ(aggiorna, 1);
+    s.ConnectionStatus_Cambiato(TDb_Enum::db_REST_mORMot, false);
+    EXPECT_EQ(ferma, 1);
+}
+
+TEST(MainConnessioneStato, TwoServerReportsStartOneCacheCheck) {
+    TConnessioneFinta c;
+    c.Connesso = true;
+    c.Nome = QStringLiteral("Calvexa Server 1.0");
+    c.OnServer = true;
+    TMain_ConnessioneStato s(&c);
+    int avvii = 0;
+    s.OnAvviaServerCache = [&] { ++avvii; };
+    s.ConnectionStatus_Cambiato(TDb_Enum::db_REST_mORMot, true);
+    s.ConnectionStatus_Cambiato(TDb_Enum::db_REST_mORMot, true);
+    EXPECT_EQ(avvii, 1);
+    EXPECT_TRUE(s.IsConnessoAlDb());
+    c.Lato = 2;
+    EXPECT_TRUE(s.PulsanteSincronizzaVisibile());
+    c.Lato = 3;
+    EXPECT_FALSE(s.PulsanteSincronizzaVisibile());
+    s.ConnectionStatus_Cambiato(TDb_Enum::db_Unknown, false);
+    EXPECT_FALSE(s.IsConnessoAlDb());
+    s.ConnectionStatus_Cambiato(TDb_Enum::db_REST_mORMot, true);
+    EXPECT_EQ(avvii, 2);
+}
+
+TEST(MainConnessioneStato, ServerReportWithoutAConnectedServerChangesNoFlag) {
+    TConnessioneFinta c;
+    TMain_ConnessioneStato s(&c);
+    int avvii = 0;
+    s.OnAvviaServerCache = [&] { ++avvii; };
+    s.ConnectionStatus_Cambiato(TDb_Enum::db_REST_mORMot, false);
+    EXPECT_EQ(avvii, 0);
+    EXPECT_FALSE(s.FConnessoAlDb);
+    EXPECT_TRUE(s.IsServerMode());
+    // Unknown mode but configured for the server also counts as server mode.
+    s.ConnectionStatus_Cambiato(TDb_Enum::db_Unknown, false);
+    c.Db = TDb_Enum::db_REST_mORMot;
+    EXPECT_TRUE(s.IsServerMode());
+}
+
+TEST(MainConnessioneStato, TheDataLocationIsDeterminedOnce) {
+    TConnessioneFinta c;
+    TMain_ConnessioneStato s(&c);
+    EXPECT_TRUE(s.Progetto_SyncIniziale_Avvia());
+    EXPECT_FALSE(s.Progetto_SyncIniziale_Avvia());
+    EXPECT_EQ(c.Determina, 1);
+    EXPECT_TRUE(s.FProgetto_SyncIniziale_InCorso);
+}

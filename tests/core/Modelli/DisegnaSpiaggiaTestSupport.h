@@ -1,0 +1,65 @@
+#pragma once
+// Small beaches, drawing parameters and pixel helpers for the beach renderer's tests.
+
+#include <QColor>
+#include <QImage>
+#include <QLocale>
+#include <QRectF>
+#include <memory>
+
+#include "BeachView_Options_Cfg_Unit.h"
+#include "DisegnaInfo_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TopologiaTestSupport.h"
+
+namespace disegno_test {
+
+// A spot of a x b metres at (x, y) metres.
+inline std::unique_ptr<TCellaNelSettore> Posto(const QString& a_id, float a_x, float a_y, float a_w = 2, float a_h = 2,
+                                               TIconeArea_Insieme_Enum a_tipo = 0, bool a_visibile = true) {
+    auto c = topologia_test::Cella(a_id, 0, 0, a_visibile);
+    c->Layout_PosX = a_x;
+    c->Layout_PosY = a_y;
+    c->Layout_Larghezza = a_w;
+    c->Layout_Altezza = a_h;
+    c->TipoCella = a_tipo;
+    c->Codice = a_id;
+    return c;
+}
+
+// One sector of the given kind (below 3: plain shapes) and a plain dark background.
+inline std::unique_ptr<TSpiaggia> Spiaggia(float a_w, float a_h, TIconeArea_Insieme_Enum a_tipoSettore,
+                                           std::vector<std::unique_ptr<TCellaNelSettore>> a_celle,
+                                           uint32_t a_sfondo = 0xFF202020) {
+    auto s = topologia_test::Spiaggia(QStringLiteral("{SP}"), QStringLiteral("S"), QStringLiteral("Spiaggia"));
+    s->Larghezza = a_w;
+    s->Altezza = a_h;
+    s->BackgroundColor = a_sfondo;
+    auto settore = topologia_test::Settore(QStringLiteral("{SET}"), QStringLiteral("A"));
+    settore->TipoCella = a_tipoSettore;
+    settore->PosizioneTestoNellaCella = 0;
+    for (auto& c : a_celle) settore->Add(std::move(c));
+    s->Settori()->Add(std::move(settore));
+    return s;
+}
+
+// Drawing parameters with a fixed factor: the beach keeps its declared size, at 1 device pixel
+// per logical pixel.
+inline std::unique_ptr<TDisegnaInfo> Info(bool a_altaQualita = false) {
+    auto info = std::make_unique<TDisegnaInfo>();
+    info->FInModalitaEditazione = false;
+    info->FCfg->FAltaQualita = a_altaQualita;
+    info->FConvertitoreMetriPixels->FDeviceScale = 1;
+    return info;
+}
+
+inline QColor Pixel(const QImage& a_image, double a_x, double a_y) {
+    return QColor::fromRgba(a_image.pixel(int(a_x), int(a_y)));
+}
+
+inline int Distanza(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+}  // namespace disegno_test

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "../Foundation/PathsTestFolder.h"
+#include "TClientConnectionController_Unit.h"
+#include "TDbLocationCfg_Repository_Unit.h"
+#include "TMain_ClientConnection_Server_Unit.h"
+#include "TestSupport.h"
+
+using namespace Qt::StringLiterals;
+
+TEST(MainClientConnectionServer, FollowsTheProcessWideController) {
+    calvexa_test::EnsureApp();
+    TTempDocumentsFolder docs{false};
+    TMain_ClientConnection_Server connection;
+    QStringList lines;
+    connection.SetOnLogText([&](const QString& a_line) { lines.append(a_line); });
+    connection.DbLocation_DetermineDatabaseBasedOnCfg();
+    EXPECT_EQ(connection.ConfiguredDb(), TDb_Enum::db_Embedded_FireDAC);
+    EXPECT_FALSE(connection.IsOnServer());
+    EXPECT_TRUE(connection.AndroidBack());
+    EXPECT_FALSE(lines.isEmpty());
+    QString technical;
+    EXPECT_EQ(connection.DeterminaLatoPiuRecente(&technical), 0);  // no cache info on this device
+    EXPECT_FALSE(technical.isEmpty());
+    connection.SetSospendi(true);
+    EXPECT_TRUE(GetClientConnectionController().FSospendi);
+    connection.SetSospendi(false);
+    connection.SetOnLogText(nullptr);
+}
