@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include "BeachView_SharedState_Unit.h"
 #include "BookingRepositoryControllerSetNoShow_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
@@ -195,7 +196,10 @@ void TBookingRepositoryController_BeachViewHooks::Booking_Replace(const TPrenota
         QMutexLocker lock(&g_hooksLock);
         proc = g_replace;
     }
-    if (proc) proc(ABooking);
+    if (proc)
+        proc(ABooking);
+    else
+        TBeachView_SharedState::Instance()->Booking_Replace(&ABooking);
 }
 
 void TBookingRepositoryController_BeachViewHooks::Booking_Delete(const QString& ABookingID) {
@@ -204,7 +208,10 @@ void TBookingRepositoryController_BeachViewHooks::Booking_Delete(const QString& 
         QMutexLocker lock(&g_hooksLock);
         proc = g_delete;
     }
-    if (proc) proc(ABookingID);
+    if (proc)
+        proc(ABookingID);
+    else
+        TBeachView_SharedState::Instance()->Booking_Delete(ABookingID);
 }
 
 TBookingRepositoryController::TBookingRepositoryController(std::shared_ptr<IClientSideRepository> ARepository)

@@ -99,8 +99,9 @@ public:
     [[nodiscard]] virtual bool Repository_Delete(const QString& ABookingID, QString& AErrorText) = 0;
 };
 
-// Where a successful update or delete is passed on to the data on show in the beach view. The
-// beach view installs them on the main thread; they are called on the controller's thread.
+// Where a successful update or delete is passed on to the data on show in the beach view: the
+// beach view's shared state, unless a test installs procedures of its own. Called on the
+// controller's thread (the shared state takes its own lock).
 struct TBookingRepositoryController_BeachViewHooks {
     TBookingRepositoryController_BeachViewHooks() = delete;
     using TReplaceProc = std::function<void(const TPrenotazione& ABooking)>;

@@ -179,9 +179,6 @@ void TBeachView_Lettura::InstallaHooks() {
     TBooking_RepositoryEmbedded::SetStoreInCacheProc([](std::unique_ptr<TPrenotazione> a_booking) {
         GetBookingCacheInRAM().AddBooking_TakeOwnership(std::move(a_booking));
     });
-    TBookingRepositoryController_BeachViewHooks::Set(
-        [](const TPrenotazione& a_booking) { TBeachView_SharedState::Instance()->Booking_Replace(&a_booking); },
-        [](const QString& a_id) { TBeachView_SharedState::Instance()->Booking_Delete(a_id); });
     TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider(
         [](const QString& a_id) { return TBeachView_SharedState::Instance()->GetBooking_Copy(a_id); });
 }

@@ -62,8 +62,8 @@ struct TBeachView_Lettura {
     static std::unique_ptr<TPeriodoDiOsservazione> Periodo(TDateTime a_da, TDateTime a_a,
                                                            TSingoloGiorno_Porzione_Enum a_porzione);
     // Installs (again, harmlessly) where the repositories hand their bookings: the embedded
-    // repository's cache reads into the bookings cache in memory, the booking repository
-    // controller's updates and deletes into the shared state's current result, and the copies a
-    // spot's state needs come from the shared state when the cache does not hold them.
+    // repository's cache reads go into the bookings cache in memory, and the copies a spot's
+    // state needs come from the shared state when that cache does not hold them. (The booking
+    // repository controller hands its updates and deletes to the shared state by itself.)
     static void InstallaHooks();
 };

@@ -3,8 +3,11 @@
 #include <QLocale>
 #include <atomic>
 
+#include "BeachView_Lettura_Unit.h"
+#include "BeachView_SharedState_Unit.h"
 #include "BookingRepositoryControllerSetNoShow_Unit.h"
 #include "BookingRepositoryController_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "DataLocationTestSupport.h"
@@ -15,6 +18,8 @@
 #include "TBookingCacheInRAM_Unit.h"
 #include "TBooking_Spot_Displacement_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
 #include "TPrenotazione_NoShow_Unit.h"
 #include "TPrenotazione_Storia_Unit.h"
 #include "TSaveBookingCollision_Unit.h"
@@ -268,6 +273,24 @@ TEST_P(BookingRepositoryControllerTest, DeleteTellsTheBeachViewAndTheCache) {
     EXPECT_FALSE(GetBookingCacheInRAM().GetCopy_by_IdString(id));
     EXPECT_FALSE(Read(id));
     TBookingRepositoryController_BeachViewHooks::Set(nullptr, nullptr);
+}
+
+TEST_P(BookingRepositoryControllerTest, AnUpdateReachesTheBookingsOnShowInTheBeachView) {
+    const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3)));
+    auto onShow = std::make_unique<TElencoDi_Prenotazione>();
+    onShow->Add(Read(id));
+    TPeriodoDiOsservazione_PiuGiorni read(D(7, 1), true, D(7, 3), true);
+    auto reading = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &read, std::move(onShow), nullptr);
+    TBeachView_SharedState* shared = TBeachView_SharedState::Instance();
+    shared->DataFromRep_Set(std::make_shared<TBeachView_ReadResult_Lettura>(reading), false);
+    ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
+    auto shown = shared->GetBooking_Copy(id);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Stato(), TPOTipo_Enum::POTipo_Occupazione);
+    QString error;
+    ASSERT_TRUE(Ctrl->Repository_Delete(id, error));
+    EXPECT_FALSE(shared->GetBooking_Copy(id));
+    shared->DataFromRep_Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocations, BookingRepositoryControllerTest,

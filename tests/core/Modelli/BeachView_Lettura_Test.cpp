@@ -64,7 +64,6 @@ protected:
     }
     void TearDown() override {
         TBooking_RepositoryEmbedded::SetStoreInCacheProc({});
-        TBookingRepositoryController_BeachViewHooks::Set(nullptr, nullptr);
         TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider({});
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         GetBookingCacheInRAM().Clear();

@@ -60,7 +60,9 @@ protected:
 };
 
 TEST_F(SharedStateTest, ANewReadingWaitsUntilTheCurrentOneIsNoLongerUsed) {
-    std::atomic<int> rilasci{0};
+    // Outlives the test: the instance may release this test's result during a later one.
+    static std::atomic<int> rilasci;
+    rilasci = 0;
     auto primo = std::make_shared<TRisultato>(&rilasci, std::initializer_list<const char16_t*>{u"{P1}"});
     TCodici codici;
     S->DataFromRep_Set(primo, true);
@@ -98,7 +100,9 @@ TEST_F(SharedStateTest, ANewReadingWaitsUntilTheCurrentOneIsNoLongerUsed) {
 }
 
 TEST_F(SharedStateTest, BookingsOfTheCurrentResult) {
-    std::atomic<int> rilasci{0};
+    // Outlives the test: the instance may release this test's result during a later one.
+    static std::atomic<int> rilasci;
+    rilasci = 0;
     S->DataFromRep_Set(std::make_shared<TRisultato>(&rilasci, std::initializer_list<const char16_t*>{u"{B1}", u"{B2}"}), false);
     auto copia = S->GetBooking_Copy(u"{B1}"_s);
     ASSERT_TRUE(copia);
@@ -125,7 +129,9 @@ TEST_F(SharedStateTest, BookingsOfTheCurrentResult) {
 }
 
 TEST_F(SharedStateTest, OneBookingReReadOrRemovedThenTheOccupancyRecomputed) {
-    std::atomic<int> rilasci{0};
+    // Outlives the test: the instance may release this test's result during a later one.
+    static std::atomic<int> rilasci;
+    rilasci = 0;
     auto risultato = std::make_shared<TRisultato>(&rilasci, std::initializer_list<const char16_t*>{u"{B1}", u"{B2}"});
     S->DataFromRep_Set(risultato, false);
     QStringList cache;
@@ -145,7 +151,9 @@ TEST_F(SharedStateTest, OneBookingReReadOrRemovedThenTheOccupancyRecomputed) {
 }
 
 TEST_F(SharedStateTest, ReadersOnOtherThreadsWhileBookingsAreReplaced) {
-    std::atomic<int> rilasci{0};
+    // Outlives the test: the instance may release this test's result during a later one.
+    static std::atomic<int> rilasci;
+    rilasci = 0;
     S->DataFromRep_Set(std::make_shared<TRisultato>(&rilasci, std::initializer_list<const char16_t*>{u"{B1}"}), false);
     std::atomic<bool> stop{false};
     std::atomic<int> letture{0};
