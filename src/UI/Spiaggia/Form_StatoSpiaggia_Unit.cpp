@@ -31,7 +31,10 @@
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
+#include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Format_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
@@ -961,37 +964,93 @@ QString TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QStr
     return u"Prenotazione annullata."_s;
 }
 
-// One booking request over the observed days, when they are free for every selected spot.
+// A booking over the free days of the selection: one request when the observed days (or, for one
+// spot, its single free stretch) can be booked at once, else the choice among the free stretches.
 void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
     const QStringList sel = CelleSelezionate();
     if (sel.isEmpty()) {
         Messaggio(u"Selezionare una cella alla volta, oppure limitare l'osservazione della spiaggia al periodo libero per entrambi i posti."_s);
         return;
     }
-    bool tuttiLiberi = true;
+    if (FOsservatoDa <= 0) return;
+    auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     {
         std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+        TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
         int32_t token = 0;
-        auto res = TBeachView_SharedState::Instance()->DataFromRep_StartUse(u"[BeachView] AddBooking"_s, token);
-        auto* rp = dynamic_cast<TBeachView_ReadResult_Lettura*>(res.get());
-        if (!rp || !rp->FLetturaOK || !rp->Occupazione()) {
-            TBeachView_SharedState::Instance()->DataFromRep_EndUse(token);
+        auto res = ss->DataFromRep_StartUse(u"[BeachView] AddBooking"_s, token);
+        struct TFineUso {
+            TBeachView_SharedState* s;
+            int32_t t;
+            ~TFineUso() { s->DataFromRep_EndUse(t); }
+        } fine{ss, token};
+        if (!res || !res->FLetturaOK || !res->StatoPerSelezione()) return;
+        std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
+        stato->Crea(sel, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
+    }
+    std::unique_ptr<TElencoDi_DateEGGConsecutivi> tutti = stato->GeneraElencoDi_DateEGGConsecutivi(false);
+    if (!tutti || tutti->Count() == 0) return;
+    const TPeriodoDiOsservazione_Risolvi_Result r =
+        TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione)->Risolvi();
+    if (!r.Valido) return;
+    const TDateTime inizio = DateOf(r.DataOraDa);
+    const TDateTime fineOsservata = DateOf(r.DataOraA);
+    TDateTime fino = fineOsservata;
+    // One day observed: the free stretches reach as far as the state of the selection was read.
+    if (inizio == fino && stato->Periodo()) {
+        const TPeriodoDiOsservazione_Risolvi_Result rs = stato->Periodo()->Risolvi();
+        if (rs.Valido) fino = DateOf(rs.DataOraA);
+    }
+    std::unique_ptr<TElencoDi_DateEGGConsecutivi> offerti = tutti->ToList_APartireDa_FinoA(inizio, fino);
+    if (!offerti || offerti->Count() == 0) return;
+    auto accoda = [&](const QString& a_cella, int32_t a_giorni, TDateTime a_data) {
+        CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(
+            2, false, a_cella, a_data, a_giorni, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno));
+    };
+    if (sel.size() >= 2) {
+        if (!offerti->Select_PeriodoLibero(inizio, fineOsservata).isEmpty()) {
+            accoda(QString(), r.NumeroDiGG_Intero, inizio);
             return;
         }
-        for (const QString& id : sel)
-            if (rp->Occupazione()->GetStatoPOCella(id) != TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera)
-                tuttiLiberi = false;
-        TBeachView_SharedState::Instance()->DataFromRep_EndUse(token);
-    }
-    const int32_t giorni = int32_t(FOsservatoA - FOsservatoDa) + 1;
-    if (!tuttiLiberi) {
-        Messaggio(FOsservatoDa == FOsservatoA
-                      ? QStringLiteral("Il giorno %1 non è libero per tutti i posti selezionati.").arg(DataBreve(FOsservatoDa))
-                      : QStringLiteral("Il periodo %1 - %2 non è libero per tutti i posti selezionati.")
-                            .arg(DataBreve(FOsservatoDa), DataBreve(FOsservatoA)));
+        const QString testo =
+            inizio == fineOsservata
+                ? Format(u"Il giorno %s non è libero per tutti i posti selezionati."_s, {DataBreve(inizio)})
+                : Format(u"Il periodo %s - %s non è libero per tutti i posti selezionati."_s,
+                         {DataBreve(inizio), DataBreve(fineOsservata)});
+        FAggiungiPO_CellaId = a_cellaId;
+        SceltaPeriodoLibero(testo, std::move(offerti));
         return;
     }
-    CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(
-        2, false, sel.size() == 1 ? (a_cellaId.isEmpty() ? sel.first() : a_cellaId) : QString(), FOsservatoDa, giorni,
-        FOsservatoPorzione));
+    if (offerti->Count() > 1 && r.NumeroDiGG_Intero <= stato->GetNumeroDiGGLiberi_APartireDaIncluso(inizio)) {
+        accoda(QString(), r.NumeroDiGG_Intero, inizio);
+        return;
+    }
+    if (offerti->Count() == 1) {
+        const TDataEGGConsecutivi_Item* run = offerti->ToArray().front();
+        TDateTime da = DateOf(run->DataOraIniziale());
+        int32_t giorni = run->NumeroDiGiorni();
+        // A stretch that began before today, observed today: what is left of it from today.
+        const TDateTime oggi = DateOf(TClock::Now());
+        if (r.NumeroDiGG_Intero == 1 && inizio == oggi && da < oggi) {
+            const int32_t passati = DaysBetween(da, oggi);
+            if (passati < giorni) {
+                da = oggi;
+                giorni -= passati;
+            }
+        }
+        accoda(a_cellaId, giorni, da);
+        return;
+    }
+    FAggiungiPO_CellaId = a_cellaId;
+    SceltaPeriodoLibero(QString(), std::move(offerti));
+}
+
+void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti) {
+    if (FDip.MostraSceltaPeriodoLibero) {
+        FDip.MostraSceltaPeriodoLibero(a_testo, a_offerti.get());
+        return;
+    }
+    // The view that lets the operator pick a stretch comes with the add-booking screens.
+    if (!a_testo.isEmpty()) Messaggio(a_testo);
+    else Log(u"[BeachView] Free periods choice not available."_s);
 }

@@ -28,6 +28,7 @@ class TCmdQueueController;
 class TCmdQueueItemBase;
 class TCmdQueueItemMessage;
 class TDisegnaInfo;
+class TElencoDi_DateEGGConsecutivi;
 class TDisegnaSpiaggia_QuickStats;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
@@ -77,6 +78,9 @@ public:
         // Opens the add-booking view for the request (later screens); default: a message.
         std::function<void(const TStatoSpiaggia_RichiestaPrenotazione&)> ApriAggiungiPrenotazione;
         std::function<void(const QString& a_testo)> MostraMessaggio;  // default: the dialog service
+        // Offers the free stretches of the selection to choose from, under a header text that
+        // may be empty (later screens); default: the header as a message.
+        std::function<void(const QString& a_testo, const TElencoDi_DateEGGConsecutivi* a_offerti)> MostraSceltaPeriodoLibero;
         std::function<void(const QString&)> Log;                      // "[BeachView]" lines
     };
 
@@ -164,6 +168,7 @@ private:
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
     // The outcome shown to the operator.
     QString AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
+    void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti);
     void Messaggio(const QString& a_testo);
     void Log(const QString& a_line);
     void RichiedeMainThread(const char* a_where) const;
@@ -199,6 +204,7 @@ private:
     int32_t FSostituisci_MessageSubscriptionId = -1;
     int32_t FViewAddBooking_CmdInterlockedState = 0;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
+    QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
     std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
 
     // Controls

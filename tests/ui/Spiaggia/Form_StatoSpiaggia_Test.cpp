@@ -22,6 +22,7 @@
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
@@ -276,6 +277,56 @@ TEST_F(StatoSpiaggiaWindowTest, ClicksSelectOneOrSeveralSpotsAndABookingRequestC
     // Back to one spot keeps the last one selected.
     w->ModalitaPiuCelle_Imposta(false);
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FOccupati[0]});
+}
+
+// One spot: its single free stretch becomes the request; two stretches within a longer observed
+// period are offered to choose from; within them the observed days go as they are.
+TEST_F(StatoSpiaggiaWindowTest, AddingOverTheFreeDaysOfOneSpotBooksItsFreeStretchOrOffersTheChoice) {
+    QStringList testi;
+    std::vector<std::pair<TDateTime, int32_t>> offerti;
+    FDip.MostraSceltaPeriodoLibero = [&](const QString& t, const TElencoDi_DateEGGConsecutivi* l) {
+        testi << t;
+        for (const TDataEGGConsecutivi_Item* it : l->ToArray()) offerti.emplace_back(DateOf(it->DataOraIniziale()), it->NumeroDiGiorni());
+    };
+    TForm_StatoSpiaggia* w = Apri();
+    const auto aggiungi = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::
+        Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi;
+    auto chiedi = [&](const QString& a_cella) {
+        TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
+        m.FAzione = aggiungi;
+        m.FCellaId = a_cella;
+        m.FData = kOggi;
+        TMessageManager::DefaultManager().SendMessage(nullptr, m);
+    };
+
+    // A spot free all season: from today to the end of the days read (30 September).
+    Click(FOmbrelloni[5]);
+    chiedi(FOmbrelloni[5]);
+    Consegna(1);
+    ASSERT_EQ(FRichieste.size(), 1u);
+    EXPECT_EQ(FRichieste[0].CelleIds, QStringList{FOmbrelloni[5]});
+    EXPECT_EQ(FRichieste[0].Data, kOggi);
+    EXPECT_EQ(FRichieste[0].NumeroDiGG, DaysBetween(kOggi, EncodeDate(2024, 9, 30)) + 1);
+
+    // A spot busy on 17 and 18 July, observed today: today is among several free stretches.
+    Click(FOmbrelloni[1]);
+    chiedi(FOmbrelloni[1]);
+    Consegna(2);
+    ASSERT_EQ(FRichieste.size(), 2u);
+    EXPECT_EQ(FRichieste[1].CelleIds, QStringList{FOmbrelloni[1]});
+    EXPECT_EQ(FRichieste[1].NumeroDiGG, 1);
+    EXPECT_EQ(FRichieste[1].Data, kOggi);
+
+    // Observed 10-22 July: the two free stretches are offered, without a header.
+    w->PeriodoDiOsservazione_Applica(kOggi, kOggi + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    ASSERT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[1]});
+    chiedi(FOmbrelloni[1]);
+    EXPECT_EQ(FQueue.Count(), 0);
+    EXPECT_EQ(testi, QStringList{QString()});
+    EXPECT_EQ(offerti, (std::vector<std::pair<TDateTime, int32_t>>{{kOggi, 7}, {kOggi + 9, 4}}));
+    EXPECT_TRUE(FMessaggi.isEmpty());
 }
 
 TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShowsTheOutcome) {
