@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -18,6 +20,7 @@
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
+#include "BookingEventsParser_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
@@ -39,6 +42,7 @@
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TDbLocationCfg_Repository_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -147,6 +151,7 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     : QWidget(a_parent), FDip(std::move(a_dip)), FVivo(std::make_shared<bool>(true)) {
     if (!FDip.CmdQueue) FDip.CmdQueue = TCmdQueueController::Instance();
     if (!FDip.PuoModificarePrenotazioni) FDip.PuoModificarePrenotazioni = PuoModificarePrenotazioni_Operatore;
+    if (!FDip.ModalitaServer) FDip.ModalitaServer = [] { return TDbLocationCfg_Factory::IsDbLocationRESTServer(); };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
     FTopologia = FDip.Topologia;
@@ -166,6 +171,15 @@ void TForm_StatoSpiaggia::FormCreate() {
     FDisegnoInfo = std::make_unique<TDisegnaInfo>();
     FDisegnoInfo->FInModalitaEditazione = false;
     FDisegno_QuickStat = std::make_unique<TDisegnaSpiaggia_QuickStats>();
+    TimerLeggiModificati = new QTimer(this);
+    TimerLeggiModificati->setInterval(4000);
+    connect(TimerLeggiModificati, &QTimer::timeout, this, [this] {
+        try {
+            TimerLeggiModificatiTimer();
+        } catch (const std::exception& e) {
+            Log(u"[BeachView] [ReadDiffTimer] ERROR "_s + ExceptionMessageText(e));
+        }
+    });
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -493,6 +507,7 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Avvia(const QString& a_motivo) {
         FLetturaStatoSpiaggia_Controller->SetOnDataReceivedProc(
             [this](std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> r) { LetturaStatoSpiaggia_OnDataReceived(std::move(r)); });
     }
+    TimerLeggiModificati_Ferma(u"Lettura_Avvia "_s + a_motivo);
     FLetturaStatoSpiaggia_InCorso = true;
     LetturaInCorso_MostraUI();
     // A reading already running keeps this one as the next: it is read as soon as that ends.
@@ -543,6 +558,7 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
         CelleSelezionate_Aggiorna();
         Spiaggia_Ridisegna();
         ViewportMover_Aggiorna(true);
+        TimerLeggiModificati_Riavvia();
     } else {
         ImageViewer1->hide();
     }
@@ -575,6 +591,80 @@ void TForm_StatoSpiaggia::LetturaInCorso_NascondiUI() {
         sbtnBarraLetturaInCorso_Aggiorna->setEnabled(true);
         sbtnLetturaInCorso_Esci->setEnabled(true);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modified-bookings timer and incremental reading
+
+bool TForm_StatoSpiaggia::TimerLeggiModificati_Attivo() const { return TimerLeggiModificati->isActive(); }
+
+void TForm_StatoSpiaggia::TimerLeggiModificati_Ferma(const QString&) { TimerLeggiModificati->stop(); }
+
+void TForm_StatoSpiaggia::TimerLeggiModificati_Riavvia() { TimerLeggiModificati->start(); }
+
+bool TForm_StatoSpiaggia::DiffRead_PuoiAvviare() const {
+    return FDip.ModalitaServer && FDip.ModalitaServer() && FViewApertaEnum == TViewAperta_Enum::va_Nessuna &&
+           !FLetturaStatoSpiaggia_InCorso && !FLetturaModificheNellaRete_InCorso && FReadBookingsState_ReadCount > 0 &&
+           FReadBookingsState_LastRead_Success;
+}
+
+void TForm_StatoSpiaggia::TimerLeggiModificatiTimer() {
+    RichiedeMainThread("TimerLeggiModificatiTimer");
+    TimerLeggiModificati->stop();
+    std::shared_ptr<const IDiffReadParams> params;
+    bool puoi = false;
+    if (FDip.ModalitaServer && FDip.ModalitaServer()) {
+        TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+        int32_t token = 0;
+        auto res = ss->DataFromRep_StartUse(u"Main TimerLeggiModificatiTimer"_s, token);
+        {
+            std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res.get());
+            if (rl && rl->FLetturaOK) {
+                const auto periodo = TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione);
+                const TLetturaStatoSpiaggiaNelPeriodo_Risultato* l = rl->Lettura();
+                params = std::make_shared<TDiffReadParams>(periodo.get(), l->ModTimeMax, l->LastModifiedBookingEventsId,
+                                                           l->LastModifiedResourceEventId,
+                                                           l->LastModifiedDisplacementEventId, 0);
+                puoi = DiffRead_PuoiAvviare();
+            }
+        }
+        ss->DataFromRep_EndUse(token);
+    }
+    if (!puoi || !params) {
+        Log(u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s);
+        TimerLeggiModificati->start();
+        return;
+    }
+    FLetturaModificheNellaRete_InCorso = true;
+    // Enqueued from a pool task; a refusal gives the timer back on the main thread.
+    TCmdQueueController* q = FDip.CmdQueue;
+    auto log = FDip.Log;
+    std::weak_ptr<bool> vivo = FVivo;
+    QThreadPool::globalInstance()->start([this, q, log, vivo, params] {
+        if (log) log(u"[BeachView] [ReadDiffTimer] task.."_s);
+        if (log) log(u"[BeachView] EnqueueCmd ReadDiffBookings.."_s);
+        const bool ok = BeachView_CmdQueue_EnqueueCmd(
+            q, std::make_unique<TCmdQueueItem_ReadDiffBookingStateFromServer>(0, params), log);
+        if (ok) return;
+        if (log) log(u"[BeachView] [ReadDiffTimer] ERROR enqueue cmd. re-enable timer."_s);
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, vivo] {
+                auto v = vivo.lock();
+                if (!v || !*v) return;
+                FLetturaModificheNellaRete_InCorso = false;
+                TimerLeggiModificati->start();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TForm_StatoSpiaggia::ReadDiff_Terminata(int32_t a_modificate) {
+    FLetturaModificheNellaRete_InCorso = false;
+    // Changed bookings: the state on show is read again whole, so the map ends on the newest.
+    if (a_modificate > 0) LetturaStatoSpiaggia_Avvia(u"ReadDiff"_s);
+    else TimerLeggiModificati->start();
 }
 
 QString TForm_StatoSpiaggia::TestoLettura() const { return lyLetturaInCorso->isVisible() ? txtLetturaInCorso->text() : QString(); }
@@ -857,9 +947,35 @@ void TForm_StatoSpiaggia::CmdQueue_MessageListener(TForm_StatoSpiaggia* a_self, 
                   .arg(a_msg.Cmd()->FCmdDisplayText)
                   .arg(a_msg.Cmd()->FCmdInterlockedState));
     std::shared_ptr<TCmdQueueItemBase> cmd(a_msg.GetCmd_TakeOwnership());
+    TForm_StatoSpiaggia* self = a_self;  // used only on the main thread, once a_vivo says it lives
+    if (TCmdQueueItemId(cmd->FCmdId) == TCmdQueueItemId::cmdqiid_ReadDiffBookingStateFromServer) {
+        // The incremental reading runs here, on the queue thread; the queue goes on once it ends.
+        TCmdStateGuard guard(a_queue, cmd->FCmdInterlockedState);
+        int32_t modificate = -1;
+        try {
+            auto* c = static_cast<TCmdQueueItem_ReadDiffBookingStateFromServer*>(cmd.get());
+            if (const auto params = c->GetDiffReadParams()) {
+                const QString reply = TREST_GetBookingEvents::GetBookingEvents_Diff(*params);
+                if (!reply.isEmpty()) {
+                    std::shared_ptr<IParseBookingEventsResult> parsed = BookingEventsParserJSON_Crea(reply);
+                    if (parsed->GetSuccess())
+                        modificate = parsed->GetBookingListRef() ? parsed->GetBookingListRef()->Count() : 0;
+                }
+            }
+        } catch (const std::exception& e) {
+            if (a_log) a_log(u"[BeachView] ReadDiff ERROR "_s + ExceptionMessageText(e));
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, a_vivo, modificate] {
+                auto v = a_vivo.lock();
+                if (v && *v) self->ReadDiff_Terminata(modificate);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // The guard gives the busy state back if the window is gone before the work runs.
     auto guard = std::make_shared<TCmdStateGuard>(a_queue, cmd->FCmdInterlockedState);
-    TForm_StatoSpiaggia* self = a_self;  // used only on the main thread, once a_vivo says it lives
     QMetaObject::invokeMethod(
         qApp,
         [self, cmd, guard, a_vivo] {

@@ -23,6 +23,7 @@
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 class TCmdQueueController;
 class TCmdQueueItemBase;
@@ -82,6 +83,7 @@ public:
         // may be empty (later screens); default: the header as a message.
         std::function<void(const QString& a_testo, const TElencoDi_DateEGGConsecutivi* a_offerti)> MostraSceltaPeriodoLibero;
         std::function<void(const QString&)> Log;                      // "[BeachView]" lines
+        std::function<bool()> ModalitaServer;  // default: the bookings live on the LAN server
     };
 
     explicit TForm_StatoSpiaggia(QWidget* a_parent = nullptr);
@@ -142,6 +144,10 @@ public:
     QMenu* MenuADiscesa() const { return FMenuADiscesa; }
     TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
     QString TestoLettura() const;
+    // The modified-bookings timer: running after a shown reading; its tick (also for tests).
+    bool TimerLeggiModificati_Attivo() const;
+    void TimerLeggiModificatiTimer();
+    bool DiffRead_PuoiAvviare() const;
 
 private:
     void FormCreate();
@@ -168,6 +174,10 @@ private:
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
     // The outcome shown to the operator.
     QString AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
+    void TimerLeggiModificati_Ferma(const QString& a_chiamante);
+    void TimerLeggiModificati_Riavvia();
+    // On the main thread after an incremental reading: a_modificate changed bookings were found.
+    void ReadDiff_Terminata(int32_t a_modificate);
     void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti);
     void Messaggio(const QString& a_testo);
     void Log(const QString& a_line);
@@ -204,7 +214,9 @@ private:
     int32_t FSostituisci_MessageSubscriptionId = -1;
     int32_t FViewAddBooking_CmdInterlockedState = 0;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
-    QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
+    QString FAggiungiPO_CellaId;
+    QTimer* TimerLeggiModificati = nullptr;
+    bool FLetturaModificheNellaRete_InCorso = false;  // the spot a choice of free stretches was offered for
     std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
 
     // Controls

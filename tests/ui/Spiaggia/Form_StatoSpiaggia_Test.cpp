@@ -329,6 +329,50 @@ TEST_F(StatoSpiaggiaWindowTest, AddingOverTheFreeDaysOfOneSpotBooksItsFreeStretc
     EXPECT_TRUE(FMessaggi.isEmpty());
 }
 
+// After a shown reading the modified-bookings timer runs; with the bookings on this device its
+// tick only says so, on the LAN server it hands an incremental reading to the command queue.
+TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadingOnlyOnTheServer) {
+    std::mutex m;
+    QStringList log;
+    FDip.Log = [&](const QString& l) {
+        std::lock_guard<std::mutex> lk(m);
+        log << l;
+    };
+    bool server = false;
+    FDip.ModalitaServer = [&] { return server; };
+    TForm_StatoSpiaggia* w = Apri();
+    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    auto righe = [&](const QString& a_testo) {
+        std::lock_guard<std::mutex> lk(m);
+        return int(log.count(a_testo));
+    };
+    const QString esce = u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s;
+    w->TimerLeggiModificatiTimer();
+    EXPECT_EQ(righe(esce), 1);
+    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    EXPECT_EQ(FQueue.Count(), 0);
+
+    server = true;
+    ASSERT_TRUE(w->DiffRead_PuoiAvviare());
+    w->TimerLeggiModificatiTimer();
+    EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+    EXPECT_FALSE(w->DiffRead_PuoiAvviare());  // one incremental reading at a time
+    EXPECT_EQ(righe(u"[BeachView] [ReadDiffTimer] task.."_s), 1);
+    // Delivered: the server gives nothing here, so nothing is read again and the timer goes on.
+    const int64_t letture = w->Letture();
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 10000));
+    EXPECT_EQ(FQueue.ReadState(), 0);
+    EXPECT_TRUE(w->DiffRead_PuoiAvviare());
+    EXPECT_EQ(w->Letture(), letture);
+    // A reading in progress stops the timer until its result is shown.
+    w->LetturaStatoSpiaggia_Avvia(u"t"_s);
+    EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
+    EXPECT_FALSE(w->DiffRead_PuoiAvviare());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->TimerLeggiModificati_Attivo(); }, 20000));
+}
+
 TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShowsTheOutcome) {
     bool permesso = false;
     FDip.PuoModificarePrenotazioni = [&] { return permesso; };
