@@ -164,7 +164,8 @@ TEST_F(SharedStateTest, ReadersOnOtherThreadsWhileBookingsAreReplaced) {
     });
     auto modello = prenotazione_test::Prenotazione(prenotazione_test::D(7, 1), prenotazione_test::D(7, 3));
     modello->Id = u"{B1}"_s;
-    for (int i = 0; i < 200; ++i) {
+    // At least until the reader had its turn: on a busy machine it may not run during 200 replaces.
+    for (int i = 0; i < 200 || (letture.load() == 0 && i < 10000000); ++i) {
         S->Booking_Replace(modello.get());
         if (i % 50 == 0) S->DataFromRep_Set(std::make_shared<TRisultato>(&rilasci, std::initializer_list<const char16_t*>{u"{B1}"}), false);
     }
