@@ -10,6 +10,7 @@
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
+#include "TServerLinkServices_Unit.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ bool AvviaFondamenta(QTextStream& a_err) {
     if (!TCalvexaPathHelper::CreaCartelleSeNecessario())
         a_err << "[STARTUP] ERR! Cannot create the data folders." << Qt::endl;
     (void)TCfgRepository::CaricaIndirizziProduttore();
+    TServerLinkServices::Install();
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 class TMain_ClientConnection_Server final : public IMain_ClientConnection {
 public:
+    // Takes its log sink back from the controller, which outlives the window.
+    ~TMain_ClientConnection_Server() override;
     TDb_Enum ConfiguredDb() override;
     bool ServerIsConnected() override;
     QString ServerNameAndVersion() override;
@@ -17,4 +19,7 @@ public:
     void SelectDbLocation_RichiestaDiChiusuraDallEsterno() override;
     void SetSospendi(bool a_value) override;
     void SetOnLogText(std::function<void(const QString&)> a_sink) override;
+
+private:
+    bool FOwnsLogSink = false;
 };
