@@ -4,6 +4,10 @@
 #include "TProjectLocalCache_Unit.h"
 #include "TThreadStringBuilder_Unit.h"
 
+TMain_ClientConnection_Server::TMain_ClientConnection_Server() {
+    GetClientConnectionController().FLastKnownDbConnectionMode_IsValid = false;
+}
+
 TMain_ClientConnection_Server::~TMain_ClientConnection_Server() {
     if (FOwnsLogSink) GetClientConnectionController().FOnLogText = nullptr;
 }
