@@ -9,6 +9,8 @@
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Calvexa_Risorse_Unit.h"
+#include "Risorse_JsonReader_Unit.h"
 #include "TAppFileHelper_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TORM_Progetto_Unit.h"
@@ -184,7 +186,21 @@ TEST_F(ProjectLocalCacheTest, TheServerProjectIsReadIntoTheCacheAndSentBack) {
     ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(
         nullptr, id, [&](const TImportaProgetto_ProgressParams& a_p) { steps.append(a_p.Passo); }));
     EXPECT_EQ(TProgetto_CacheLocale_Leggi().LeggiTopologia(), serverTopology);
-    EXPECT_EQ(TProgetto_CacheLocale_Leggi().LeggiRisorse(), FTable.Row(id).JSON[Sec::pd_i_Risorse]);
+    // The resources are the server's; the pictures they carried are files of this device now.
+    const QString serverResources = FTable.Row(id).JSON[Sec::pd_i_Risorse];
+    ASSERT_TRUE(serverResources.contains(u"imageBmp"_s));
+    const QString localResources = TProgetto_CacheLocale_Leggi().LeggiRisorse();
+    EXPECT_FALSE(localResources.contains(u"imageBmp"_s));
+    const auto serverModel = TCalvexa_Risorse_JsonReader::Leggi(serverResources);
+    const auto localModel = TCalvexa_Risorse_JsonReader::Leggi(localResources);
+    ASSERT_TRUE(serverModel && localModel);
+    const QList<TRisorsa*> fromServer = serverModel->ToArray(TRisorse_OrderBy_Enum(0));
+    const QList<TRisorsa*> here = localModel->ToArray(TRisorse_OrderBy_Enum(0));
+    ASSERT_EQ(here.size(), fromServer.size());
+    for (qsizetype i = 0; i < fromServer.size(); ++i) {
+        EXPECT_EQ(here[i]->GetModelId(), fromServer[i]->GetModelId());
+        if (fromServer[i]->BitmapEsiste()) EXPECT_TRUE(QFileInfo::exists(here[i]->RisolviImageName()));
+    }
     EXPECT_EQ(FileBytes(Path(Sec::pd_i_Utenti)), users);
     ASSERT_FALSE(steps.isEmpty());
     EXPECT_EQ(steps.first(), P::ipp_LetturaProgettoDalServer);
@@ -390,6 +406,13 @@ TEST_F(ProjectLocalCacheTest, PicturesOfBeachesSeasonsAndAgreementsTravelInsideT
     EXPECT_FALSE(reader.LeggiTopologia().contains(u"sfondoBitmap"_s));
     EXPECT_FALSE(reader.LeggiStagioni().contains(u"stagioneImageBmp"_s));
     EXPECT_FALSE(reader.LeggiConvenzioni().contains(u"ConvenzioneImageBmp"_s));
+
+    // Sent to the server, the pictures travel inside the sections again.
+    TSQLRecordDefinizioneProgetto back;
+    TProgetto_CacheLocale_ORM_Helper::RiempiRecordDaProgettoLocale(back);
+    EXPECT_TRUE(back.JSON[Sec::pd_i_Topologia].contains(u"sfondoBitmap"_s));
+    EXPECT_TRUE(back.JSON[Sec::pd_i_Stagioni].contains(u"stagioneImageBmp"_s));
+    EXPECT_TRUE(back.JSON[Sec::pd_i_Convenzioni].contains(u"ConvenzioneImageBmp"_s));
 
     // From the models in memory the pictures travel inside the text again.
     EXPECT_TRUE(reader.LeggiTopologia(root.Topologia()).contains(u"sfondoBitmap"_s));
