@@ -10,7 +10,9 @@
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
+#include "Modelli/CmdQueue_Unit.h"
 #include "TServerLinkServices_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         TForm1 form;
+        StatoSpiaggia_RegistraComando(&form);
         form.show();
         // A look at the screen for the developer: the window grabs itself to the PNG named here.
         const QString png = qEnvironmentVariable("CALVEXA_SCREENSHOT");
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
         }
         rc = app.exec();
     }
+    // The beach window's queue thread ends before the application object does.
+    TCmdQueueController::Terminate();
     TDialogService::Install(nullptr);
     return rc;
 }
