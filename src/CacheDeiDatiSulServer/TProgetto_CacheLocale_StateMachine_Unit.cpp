@@ -157,6 +157,33 @@ bool TProgetto_LogFile_List::SalvaLog(const QString& a_text) {
     return ok;
 }
 
+bool TProgetto_CopiaDiSicurezza::Crea(QString& a_folder, QString& a_errorText) {
+    a_folder.clear();
+    a_errorText.clear();
+    const QString base = TCalvexaPathHelper::PathCombine(TCalvexaPathHelper::GetAppPath(0), u"ProjectBackup"_s);
+    const QString folder = TCalvexaPathHelper::PathCombine(base, u"progetto_(BK"_s + TFileName_Date_Helper::GetDateAndTimeAsText() + u")"_s);
+    QDir dir(folder);
+    for (int n = 1; dir.exists(); ++n) dir.setPath(folder + Format(u"_%d"_s, {n}));
+    if (!QDir().mkpath(dir.path())) {
+        a_errorText = Format(u"Impossibile creare la cartella \"%s\"."_s, {dir.path()});
+        return false;
+    }
+    const QString season = QDir::cleanPath(TCalvexaPathHelper::GetAppPath(0));
+    for (int i = 0; i < kProgettoDati_SectionCount; ++i) {
+        const QString live = TProgetto_CacheLocale_Leggi::SectionFilePathAndName(TProgettoDati_IdentificatoreEnum(i));
+        if (live.isEmpty() || !QFile::exists(live)) continue;
+        const QString rel = QDir(season).relativeFilePath(QDir::cleanPath(live));
+        if (rel.startsWith(u".."_s) || QDir::isAbsolutePath(rel)) continue;
+        const QString dest = dir.filePath(rel);
+        if (!QDir().mkpath(QFileInfo(dest).absolutePath()) || !QFile::copy(live, dest)) {
+            a_errorText = Format(u"Impossibile copiare il file \"%s\"."_s, {live});
+            return false;
+        }
+    }
+    a_folder = dir.path();
+    return true;
+}
+
 // --- the run ---
 
 // What a run's task shares with its machine: it outlives the machine when the owner goes first.

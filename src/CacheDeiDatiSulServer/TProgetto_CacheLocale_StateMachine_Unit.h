@@ -99,6 +99,13 @@ struct TProgetto_LogFile_List {
     [[nodiscard]] static bool SalvaLog(const QString& a_text);
 };
 
+// The safety copy of this device's project made before the server's project replaces it: every
+// section file as it is, in a new date-stamped folder of "ProjectBackup" in the season folder.
+struct TProgetto_CopiaDiSicurezza {
+    TProgetto_CopiaDiSicurezza() = delete;
+    [[nodiscard]] static bool Crea(QString& a_folder, QString& a_errorText);
+};
+
 class TProgetto_CacheLocale_StateMachine {
 public:
     using TOnProgress = std::function<void(TAggiornaUI_Enum a_state)>;

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
+#include "CacheLocale/Frame_CacheLocale_Controller_Unit.h"
+#include "GlobalService_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "IndirizziProduttore_Unit.h"
@@ -291,6 +293,8 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     if (!TCalvexaPathHelper::CreaCartelleSeNecessario()) FAvvio->ScriviStartupLog(u"[STARTUP] ERR! Cartelle dati."_s);
 
     FConnessioneStato->OnAvviaServerCache = [this]() { ServerCache_Avvia_DopoControlloAuth(); };
+    FConnessioneStato->OnWebServer_AggiornaDaCfg = [this]() { EmbeddedWebServer_AggiornaDaCfg(); };
+    FConnessioneStato->OnWebServer_Ferma = [this]() { EmbeddedWebServer_Ferma(); };
     FConnectionStatus_Listener = std::make_unique<TMain_ConnectionStatus_Listener>();
     FConnectionStatus_Listener->FOnConnectionStatusChanged = [this](TDb_Enum a_mode) { ConnectionStatus_Cambiato(int32_t(a_mode)); };
     FConnessione->SetOnLogText([this](const QString& a_t) {
@@ -477,9 +481,40 @@ void TForm1::sbtnSincronizzaClick() {
 }
 
 void TForm1::ServerCache_Avvia_DopoControlloAuth() {
-    // The project-cache check view belongs to the project-cache part of the program, not built
-    // yet: the check ends at once and the button follows the state.
     ++FControlliCacheAvviati;
+    if (!FView_CacheLocaleDelProgetto_Controller) {
+        FView_CacheLocaleDelProgetto_Controller = new TFrame_CacheLocale_Controller(nullptr);
+        FView_CacheLocaleDelProgetto_Controller->hide();
+        FView_CacheLocaleDelProgetto_Controller->FOnChiudi = [this](bool) { ServerCache_Terminato(); };
+    }
+    auto* v = FView_CacheLocaleDelProgetto_Controller;
+    FViewApertaEnum = TViewAperta_Enum::va_View_CacheLocaleDelProgetto_Controller;
+    // Over the whole window; the main view stays under it.
+    v->setParent(this);
+    TKitControlHelper::ImpostaAllineamento(v, TKitAllineamento::Contents);
+    v->raise();
+    v->show();
+    TKitControlHelper::ImpostaOpacita(v, 1);
+    std::shared_ptr<ILogFileController> logger;
+    try {
+        logger = GetGlobalService()->GetProjectLocalCacheLogger();
+    } catch (...) {
+        logger = nullptr;  // the check runs without its file log
+    }
+    v->AvviaControlloCacheLocale(logger, TProgetto_CacheLocale_StateMachine_Funzione_Enum::pclsm_f_Controlla);
+}
+
+void TForm1::ServerCache_Terminato() {
+    // Called from the view's own timer: it goes once that call has returned.
+    if (auto* v = FView_CacheLocaleDelProgetto_Controller) {
+        FView_CacheLocaleDelProgetto_Controller = nullptr;
+        v->clearFocus();
+        v->hide();
+        TKitControlHelper::ImpostaOpacita(v, 0);
+        v->lower();
+        v->PrimaDiChiamareFree();
+        v->deleteLater();
+    }
     FViewApertaEnum = TViewAperta_Enum::vaNessuna;
     PulsanteSincronizza_Aggiorna();
 }
@@ -539,6 +574,12 @@ void TForm1::resizeEvent(QResizeEvent* a_event) { QMainWindow::resizeEvent(a_eve
 void TForm1::FormDestroy() {
     if (FDistrutto) return;
     FDistrutto = true;
+    // A running cache check stops waiting for this thread once its view is gone.
+    if (FView_CacheLocaleDelProgetto_Controller) {
+        FView_CacheLocaleDelProgetto_Controller->PrimaDiChiamareFree();
+        delete FView_CacheLocaleDelProgetto_Controller;
+        FView_CacheLocaleDelProgetto_Controller = nullptr;
+    }
     // A pool task may be delivering a message to the listeners released below.
     QThreadPool::globalInstance()->waitForDone();
     if (FView_PasswordAccedi) {
@@ -546,6 +587,7 @@ void TForm1::FormDestroy() {
         delete FView_PasswordAccedi;
         FView_PasswordAccedi = nullptr;
     }
+    EmbeddedWebServer_Ferma();
     FConnectionStatus_Listener.reset();
     TAppTetheringClientController::StaticDispose();
     auto& mm = TMessageManager::DefaultManager();

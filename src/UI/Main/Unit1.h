@@ -21,6 +21,7 @@ class QWidget;
 class IMain_ClientConnection;
 class TFrame_MainView_Phone_PulsantiGrandi;
 class TFrame_Password_Accedi;
+class TFrame_CacheLocale_Controller;
 class TMain_Avvio;
 class TMain_ConnectionStatus_Listener;
 class TMain_ConnessioneStato;
@@ -54,6 +55,8 @@ public:
     // The "Sincronizza" button: one check at a time, 120 ms after the press.
     void sbtnSincronizzaClick();
     int32_t ControlliCacheAvviati() const { return FControlliCacheAvviati; }
+    // The project-cache check on show (null when none).
+    TFrame_CacheLocale_Controller* ViewCacheLocale() const { return FView_CacheLocaleDelProgetto_Controller; }
 
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { MainView_Mostra(); }
     void AnimazioneDiAperturaTerminata() override {}
@@ -95,6 +98,10 @@ private:
     void FormDestroy();
     void MostraMessaggio(const QString& a_text);
     void ServerCache_Avvia_DopoControlloAuth();
+    void ServerCache_Terminato();
+    // The TV display's embedded web server is not part of this build: these do nothing.
+    void EmbeddedWebServer_AggiornaDaCfg() {}
+    void EmbeddedWebServer_Ferma() {}
 
     bool FFormActivate_InizializzazioneEseguita = false;
     bool FPuoiChiudereFinestra = false;
@@ -127,6 +134,7 @@ private:
     QPushButton* sbtnFacebook;
     TFrame_MainView_Phone_PulsantiGrandi* FView_PulsantiGrandi_Phone = nullptr;
     TFrame_Password_Accedi* FView_PasswordAccedi = nullptr;
+    TFrame_CacheLocale_Controller* FView_CacheLocaleDelProgetto_Controller = nullptr;
     bool FMain_PulsanteSincronizza_ClickInCorso = false;
     int32_t FControlliCacheAvviati = 0;
     std::unique_ptr<class TQBX_AnimazioneView> FAnimazioneViewController;
