@@ -10,6 +10,8 @@
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
+#include "Modelli/CmdQueue_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         TForm1 form;
+        StatoSpiaggia_RegistraComando(&form);
         form.show();
         // A look at the screen for the developer: the window grabs itself to the PNG named here.
         const QString png = qEnvironmentVariable("CALVEXA_SCREENSHOT");
@@ -61,6 +64,8 @@ int main(int argc, char** argv) {
         }
         rc = app.exec();
     }
+    // The beach window's queue thread ends before the application object does.
+    TCmdQueueController::Terminate();
     TDialogService::Install(nullptr);
     return rc;
 }

@@ -43,6 +43,17 @@ void ReportError(const QString& a_operation, const std::exception& a_error) {
     Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, a_operation, MessageOf(a_error)}));
 }
 
+// a_do's result; when it raises, the error is reported for a_operation and a_failed is returned.
+template <class T, class F>
+T Guarded(const QString& a_operation, T a_failed, F&& a_do) {
+    try {
+        return a_do();
+    } catch (const std::exception& e) {
+        ReportError(a_operation, e);
+        return a_failed;
+    }
+}
+
 bool HasDay(TDateTime a_value) { return std::trunc(a_value) != 0; }
 
 const QString kInsertSQL =
@@ -196,6 +207,14 @@ void ReadRow(const TSQLiteQuery& q, const TColumns& c, TDBRec_PO& r) {
     if (set(c.DatiUlteriori)) r.DatiUlteriori = q.Fields(c.DatiUlteriori).AsString();
 }
 
+bool ExecInsert(TSQLiteConnection& a_conn, const TDBRec_PO& a_rec) {
+    TSQLiteQuery q(a_conn);
+    q.SetSQL(kInsertSQL);
+    BindInsertOnly(q, a_rec);
+    BindCommon(q, a_rec);
+    return q.ExecSQL() > 0;
+}
+
 bool IsManyRowRead(TSQLiteQuery& a_query) { return a_query.FindParam(u"POId"_s) == nullptr; }
 
 std::unique_ptr<TDBRec_PO> SelectOne(TSQLiteConnection& a_conn, const QString& a_sql, const QString& a_param,
@@ -266,30 +285,17 @@ bool TRepository_PO::TableExists(TSQLiteConnection& a_conn) {
 }
 
 bool TRepository_PO::CreateTable(TSQLiteConnection& a_conn, bool a_transazione) {
-    try {
-        return TQBX_DbSchema::CreateTable(a_conn, TQBX_DbTabella::PO, a_transazione);
-    } catch (const std::exception& e) {
-        ReportError(u"CreateTable()"_s, e);
-        return false;
-    }
+    return Guarded(u"CreateTable()"_s, false,
+                   [&] { return TQBX_DbSchema::CreateTable(a_conn, TQBX_DbTabella::PO, a_transazione); });
 }
 
 bool TRepository_PO::AlterTable(TSQLiteConnection& a_conn) {
-    try {
-        return a_conn.ExecSQL(u"BEGIN;COMMIT;"_s) == 0;
-    } catch (const std::exception& e) {
-        ReportError(u"AlterTable()"_s, e);
-        return false;
-    }
+    return Guarded(u"AlterTable()"_s, false, [&] { return a_conn.ExecSQL(u"BEGIN;COMMIT;"_s) == 0; });
 }
 
 bool TRepository_PO::DropTable(TSQLiteConnection& a_conn, bool a_transazione) {
-    try {
-        return TQBX_DbSchema::DropTable(a_conn, TQBX_DbTabella::PO, a_transazione);
-    } catch (const std::exception& e) {
-        ReportError(u"DropTable()"_s, e);
-        return false;
-    }
+    return Guarded(u"DropTable()"_s, false,
+                   [&] { return TQBX_DbSchema::DropTable(a_conn, TQBX_DbTabella::PO, a_transazione); });
 }
 
 int32_t TRepository_PO::Count(TSQLiteConnection& a_conn) {
@@ -408,11 +414,7 @@ bool TRepository_PO::Insert(TSQLiteConnection& a_conn, TDBRec_PO& a_rec) {
     const QString missing = a_rec.Validate();
     if (!missing.isEmpty()) throw Exception(u"Prenotazione Insert "_s + missing);
     try {
-        TSQLiteQuery q(a_conn);
-        q.SetSQL(kInsertSQL);
-        BindInsertOnly(q, a_rec);
-        BindCommon(q, a_rec);
-        return q.ExecSQL() > 0;
+        return ExecInsert(a_conn, a_rec);
     } catch (const ESQLiteError& e) {
         Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, u"Insert()"_s, e.Message()}) +
                Format(u" Kind: %d, %s"_s, {e.ExtendedErrorCode(), e.Message()}));
@@ -421,16 +423,7 @@ bool TRepository_PO::Insert(TSQLiteConnection& a_conn, TDBRec_PO& a_rec) {
 }
 
 bool TRepository_PO::Insert_Plain(TSQLiteConnection& a_conn, const TDBRec_PO& a_rec) {
-    try {
-        TSQLiteQuery q(a_conn);
-        q.SetSQL(kInsertSQL);
-        BindInsertOnly(q, a_rec);
-        BindCommon(q, a_rec);
-        return q.ExecSQL() > 0;
-    } catch (const std::exception& e) {
-        ReportError(u"Insert()"_s, e);
-        return false;
-    }
+    return Guarded(u"Insert()"_s, false, [&] { return ExecInsert(a_conn, a_rec); });
 }
 
 bool TRepository_PO::Update(TSQLiteConnection& a_conn, TDBRec_PO& a_rec, TDateTime a_modTimeUTC) {
@@ -458,24 +451,18 @@ bool TRepository_PO::Update(TSQLiteConnection& a_conn, TDBRec_PO& a_rec, TDateTi
 }
 
 bool TRepository_PO::Delete(TSQLiteConnection& a_conn, const QUuid& a_poId) {
-    try {
+    return Guarded(u"Delete()"_s, false, [&] {
         TSQLiteQuery q(a_conn);
         q.SetSQL(u"DELETE FROM PO WHERE POId = :POId"_s);
         q.ParamByName(u"POId"_s).SetAsGuid(a_poId);
         return q.ExecSQL() > 0;
-    } catch (const std::exception& e) {
-        ReportError(u"Delete()"_s, e);
-        return false;
-    }
+    });
 }
 
 int32_t TRepository_PO::DeleteAll(TSQLiteConnection& a_conn) {
-    try {
+    return Guarded(u"DeleteAll()"_s, int32_t(0), [&] {
         TSQLiteQuery q(a_conn);
         q.SetSQL(u"DELETE FROM PO "_s);
-        return q.ExecSQL();
-    } catch (const std::exception& e) {
-        ReportError(u"DeleteAll()"_s, e);
-        return 0;
-    }
+        return int32_t(q.ExecSQL());
+    });
 }

@@ -9,31 +9,19 @@
 #include "Calendar_StatModel_Unit.h"
 #include "Calendar_Style_Unit.h"
 #include "FormatDateTime_Unit.h"
+#include "TQBX_RoundedPath_Unit.h"
 
 namespace {
 
-enum Angoli : unsigned { kAltoSx = 1, kAltoDx = 2, kBassoDx = 4, kBassoSx = 8, kTutti = 15 };
+enum Angoli : unsigned {
+    kAltoSx = TQBX_RoundedPath::TopLeft,
+    kAltoDx = TQBX_RoundedPath::TopRight,
+    kBassoDx = TQBX_RoundedPath::BottomRight,
+    kBassoSx = TQBX_RoundedPath::BottomLeft,
+    kTutti = TQBX_RoundedPath::All
+};
 
 QColor Colore(uint32_t a_argb) { return QColor::fromRgba(a_argb); }
-
-// A rectangle with the chosen corners rounded.
-QPainterPath Arrotondato(const QRectF& r, qreal a_raggio, unsigned a_angoli) {
-    const qreal k = std::min({a_raggio, r.width() / 2, r.height() / 2});
-    QPainterPath p;
-    auto raggio = [&](unsigned a) { return (a_angoli & a) ? k : 0.0; };
-    const qreal tl = raggio(kAltoSx), tr = raggio(kAltoDx), br = raggio(kBassoDx), bl = raggio(kBassoSx);
-    p.moveTo(r.left() + tl, r.top());
-    p.lineTo(r.right() - tr, r.top());
-    if (tr > 0) p.arcTo(QRectF(r.right() - 2 * tr, r.top(), 2 * tr, 2 * tr), 90, -90);
-    p.lineTo(r.right(), r.bottom() - br);
-    if (br > 0) p.arcTo(QRectF(r.right() - 2 * br, r.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
-    p.lineTo(r.left() + bl, r.bottom());
-    if (bl > 0) p.arcTo(QRectF(r.left(), r.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
-    p.lineTo(r.left(), r.top() + tl);
-    if (tl > 0) p.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
-    p.closeSubpath();
-    return p;
-}
 
 class TDisegnatore {
 public:
@@ -164,7 +152,7 @@ private:
         if (a_angoli == 0)
             P.fillRect(r, Colore(a_colore));
         else
-            P.fillPath(Arrotondato(r, a_raggio, a_angoli), Colore(a_colore));
+            P.fillPath(TQBX_RoundedPath::Make(r, a_raggio, a_angoli), Colore(a_colore));
     }
 
     // An outline on whole device pixels: an even line is centred on the rectangle's edges, an odd

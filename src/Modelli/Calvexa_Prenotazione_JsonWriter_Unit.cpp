@@ -22,6 +22,18 @@ int32_t Ord(E a_value) {
     return int32_t(a_value);
 }
 
+using W = TCalvexa_Prenotazione_JsonWriter;
+
+// The list's non-null items, each written by a_write, in order.
+template <class T>
+std::unique_ptr<TJSONArray> ArrayOf(const W& a_writer, const QList<T*>& a_items,
+                                    std::unique_ptr<TJSONObject> (W::*a_write)(const T*) const) {
+    auto ja = std::make_unique<TJSONArray>();
+    for (const T* i : a_items)
+        if (i) ja->Add((a_writer.*a_write)(i));
+    return ja;
+}
+
 std::unique_ptr<TJSONObject> BuildBookingsFile(TCalvexa_Prenotazione_JsonWriter& a_writer,
                                                const TElencoDi_Prenotazione* a_list) {
     auto root = std::make_unique<TJSONObject>();
@@ -205,10 +217,7 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Posizione_to_Json
 
 std::unique_ptr<TJSONArray> TCalvexa_Prenotazione_JsonWriter::PosizioneArray_to_JsonArray(
     const QList<TPosizioneSullaSpiaggia*>& a_modelli) const {
-    auto ja = std::make_unique<TJSONArray>();
-    for (const TPosizioneSullaSpiaggia* p : a_modelli)
-        if (p) ja->Add(Posizione_to_JsonObject(p));
-    return ja;
+    return ArrayOf(*this, a_modelli, &W::Posizione_to_JsonObject);
 }
 
 std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Risorsa_to_JsonObject(
@@ -244,10 +253,7 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Risorsa_to_JsonOb
 
 std::unique_ptr<TJSONArray> TCalvexa_Prenotazione_JsonWriter::RisorseArray_to_JsonArray(
     const QList<TPrenotazione_Risorsa*>& a_modelli) const {
-    auto ja = std::make_unique<TJSONArray>();
-    for (const TPrenotazione_Risorsa* r : a_modelli)
-        if (r) ja->Add(Risorsa_to_JsonObject(r));
-    return ja;
+    return ArrayOf(*this, a_modelli, &W::Risorsa_to_JsonObject);
 }
 
 void TCalvexa_Prenotazione_JsonWriter::SpotDisplacement_to_JsonObject(const TBooking_Spot_Displacement* a_item,
@@ -319,10 +325,7 @@ std::unique_ptr<TJSONArray> TCalvexa_Prenotazione_JsonWriter::NoShowList_to_Json
     const QList<TPrenotazione_NoShow_Item*> items =
         a_list->ToArray(TPrenotazione_NoShow_List_OrderBy_Enum::ppeobNonSpecificato);
     if (items.isEmpty()) return nullptr;
-    auto ja = std::make_unique<TJSONArray>();
-    for (const TPrenotazione_NoShow_Item* n : items)
-        if (n) ja->Add(NoShow_to_JsonObject(n));
-    return ja;
+    return ArrayOf(*this, items, &W::NoShow_to_JsonObject);
 }
 
 std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Pagamento_to_JsonObject(
@@ -344,10 +347,7 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Pagamento_to_Json
 
 std::unique_ptr<TJSONArray> TCalvexa_Prenotazione_JsonWriter::PagamentiArray_to_JsonArray(
     const QList<TPrenotazione_Pagamento*>& a_items) const {
-    auto ja = std::make_unique<TJSONArray>();
-    for (const TPrenotazione_Pagamento* p : a_items)
-        if (p) ja->Add(Pagamento_to_JsonObject(p));
-    return ja;
+    return ArrayOf(*this, a_items, &W::Pagamento_to_JsonObject);
 }
 
 std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Evento_to_JsonObject(
@@ -369,8 +369,5 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Evento_to_JsonObj
 
 std::unique_ptr<TJSONArray> TCalvexa_Prenotazione_JsonWriter::EventiArray_to_JsonArray(
     const QList<TPrenotazione_Storia_Item*>& a_items) const {
-    auto ja = std::make_unique<TJSONArray>();
-    for (const TPrenotazione_Storia_Item* e : a_items)
-        if (e) ja->Add(Evento_to_JsonObject(e));
-    return ja;
+    return ArrayOf(*this, a_items, &W::Evento_to_JsonObject);
 }

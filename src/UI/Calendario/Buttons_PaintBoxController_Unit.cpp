@@ -13,6 +13,7 @@
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "Exception_Unit.h"
 #include "Kit/KitStyle_Unit.h"
+#include "TQBX_RoundedPath_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
@@ -33,25 +34,6 @@ QFont FontPulsanti(const QWidget* a_box) {
 bool Contiene(const QRectF& r, const QPointF& p) {
     return r.width() > 0 && r.height() > 0 && p.x() >= r.left() && p.x() < r.right() && p.y() >= r.top() &&
            p.y() < r.bottom();
-}
-
-// Rounded corners: bit 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
-QPainterPath Forma(const QRectF& r, qreal k, unsigned a_angoli) {
-    k = std::min({k, r.width() / 2, r.height() / 2});
-    auto raggio = [&](unsigned bit) { return (a_angoli & bit) ? k : 0.0; };
-    const qreal tl = raggio(1), tr = raggio(2), br = raggio(4), bl = raggio(8);
-    QPainterPath p;
-    p.moveTo(r.left() + tl, r.top());
-    p.lineTo(r.right() - tr, r.top());
-    if (tr > 0) p.arcTo(QRectF(r.right() - 2 * tr, r.top(), 2 * tr, 2 * tr), 90, -90);
-    p.lineTo(r.right(), r.bottom() - br);
-    if (br > 0) p.arcTo(QRectF(r.right() - 2 * br, r.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
-    p.lineTo(r.left() + bl, r.bottom());
-    if (bl > 0) p.arcTo(QRectF(r.left(), r.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
-    p.lineTo(r.left(), r.top() + tl);
-    if (tl > 0) p.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
-    p.closeSubpath();
-    return p;
 }
 
 }  // namespace
@@ -240,12 +222,12 @@ void TButtons_PaintBoxController::Disegna(QPainter& P) const {
         const auto& b = *FButtons[size_t(i)];
         const bool selezionato = i == FSelectedIndex;
         const bool sopra = i == FMouseOverIndex;
-        unsigned angoli = 15;
+        unsigned angoli = TQBX_RoundedPath::All;
         if (toolbar) {
             if (i == 0)  // a single button too: rounded on the left only
-                angoli = 1 | 8;
+                angoli = TQBX_RoundedPath::TopLeft | TQBX_RoundedPath::BottomLeft;
             else if (i == n - 1)
-                angoli = 2 | 4;
+                angoli = TQBX_RoundedPath::TopRight | TQBX_RoundedPath::BottomRight;
             else
                 angoli = 0;
         }
@@ -264,7 +246,7 @@ void TButtons_PaintBoxController::Disegna(QPainter& P) const {
             testo = b.TextColor == 0 ? 0xFFFFFFFF : b.TextColor;
             disegnaRiempimento = toolbar;
         }
-        const QPainterPath forma = Forma(b.Rect, 8, angoli);
+        const QPainterPath forma = TQBX_RoundedPath::Make(b.Rect, 8, angoli);
         if (disegnaRiempimento) P.fillPath(forma, TKitStyle::Colore(riempimento));
         if (sopra && !selezionato && b.IsEnabled) {
             P.fillPath(forma, TKitStyle::Colore(0xFFFFFFFF));

@@ -69,6 +69,29 @@ QWidget* NuovoPaintBox(QWidget* a_parent, const QString& a_nome) {
     return w;
 }
 
+// A bar's content: a fixed-width layer centred in the bar, with a row of its own.
+QHBoxLayout* NuovaRigaCentrata(QWidget* a_barra, QWidget*& a_strato, const QString& a_nome, int a_larghezza) {
+    auto* esterna = new QHBoxLayout(a_barra);
+    esterna->setContentsMargins(0, 0, 0, 0);
+    a_strato = NuovoPaintBox(a_barra, a_nome);
+    a_strato->setFixedWidth(a_larghezza);
+    esterna->addStretch(1);
+    esterna->addWidget(a_strato);
+    esterna->addStretch(1);
+    auto* riga = new QHBoxLayout(a_strato);
+    riga->setContentsMargins(0, 0, 0, 0);
+    riga->setSpacing(0);
+    return riga;
+}
+
+// A fixed-size piece of a bar's row, centred vertically.
+QWidget* NuovoInRiga(QHBoxLayout* a_riga, const QString& a_nome, int a_larghezza, int a_altezza) {
+    QWidget* w = NuovoPaintBox(a_riga->parentWidget(), a_nome);
+    w->setFixedSize(a_larghezza, a_altezza);
+    a_riga->addWidget(w, 0, Qt::AlignVCenter);
+    return w;
+}
+
 }  // namespace
 
 namespace Frame_Calendar_Multicolumn_Unit {
@@ -279,32 +302,14 @@ void TFrame_Calendar_Multicolumn::CreaSchermo() {
     // Top toolbar.
     lyCalendarToolbarTop = new TCalendar_BarraStrumenti(lyCalendar, u"lyCalendarToolbarTop"_s, true);
     lyCalendarToolbarTop->setFixedHeight(kAltezzaBarraSuperiore);
-    auto* rigaTop = new QHBoxLayout(lyCalendarToolbarTop);
-    rigaTop->setContentsMargins(0, 0, 0, 0);
-    Layout1 = new QWidget(lyCalendarToolbarTop);
-    Layout1->setObjectName(u"Layout1"_s);
-    Layout1->setFixedWidth(744);
-    rigaTop->addStretch(1);
-    rigaTop->addWidget(Layout1);
-    rigaTop->addStretch(1);
-    auto* riga1 = new QHBoxLayout(Layout1);
-    riga1->setContentsMargins(0, 0, 0, 0);
-    riga1->setSpacing(0);
-
-    pbCalendarOneDay_or_ManyDays = NuovoPaintBox(Layout1, u"pbCalendarOneDay_or_ManyDays"_s);
-    pbCalendarOneDay_or_ManyDays->setFixedSize(169, kAltezzaBarraSuperiore - 28);
-    riga1->addWidget(pbCalendarOneDay_or_ManyDays, 0, Qt::AlignVCenter);
+    auto* riga1 = NuovaRigaCentrata(lyCalendarToolbarTop, Layout1, u"Layout1"_s, 744);
+    pbCalendarOneDay_or_ManyDays =
+        NuovoInRiga(riga1, u"pbCalendarOneDay_or_ManyDays"_s, 169, kAltezzaBarraSuperiore - 28);
     riga1->addSpacing(24);
-
-    lyCalendar_DateStart_DateEnd = new QWidget(Layout1);
-    lyCalendar_DateStart_DateEnd->setObjectName(u"lyCalendar_DateStart_DateEnd"_s);
-    lyCalendar_DateStart_DateEnd->setFixedSize(352, kAltezzaBarraSuperiore - 16);
-    riga1->addWidget(lyCalendar_DateStart_DateEnd, 0, Qt::AlignVCenter);
+    lyCalendar_DateStart_DateEnd =
+        NuovoInRiga(riga1, u"lyCalendar_DateStart_DateEnd"_s, 352, kAltezzaBarraSuperiore - 16);
     riga1->addSpacing(24);
-
-    pnCancelSave = NuovoPaintBox(Layout1, u"pnCancelSave"_s);
-    pnCancelSave->setFixedSize(176, kAltezzaBarraSuperiore - 28);
-    riga1->addWidget(pnCancelSave, 0, Qt::AlignVCenter);
+    pnCancelSave = NuovoInRiga(riga1, u"pnCancelSave"_s, 176, kAltezzaBarraSuperiore - 28);
     riga1->addStretch(1);
 
     auto* rigaDate = new QHBoxLayout(lyCalendar_DateStart_DateEnd);
@@ -366,25 +371,11 @@ void TFrame_Calendar_Multicolumn::CreaSchermo() {
     lyCalendarToolbarBottom = new TCalendar_BarraStrumenti(lyCalendar, u"lyCalendarToolbarBottom"_s, false);
     lyCalendarToolbarBottom->setFixedHeight(kAltezzaBarraInferiore);
     colonna->addWidget(lyCalendarToolbarBottom);
-    auto* rigaBottom = new QHBoxLayout(lyCalendarToolbarBottom);
-    rigaBottom->setContentsMargins(0, 0, 0, 0);
-    Layout2 = new QWidget(lyCalendarToolbarBottom);
-    Layout2->setObjectName(u"Layout2"_s);
-    Layout2->setFixedWidth(490);
-    rigaBottom->addStretch(1);
-    rigaBottom->addWidget(Layout2);
-    rigaBottom->addStretch(1);
-    auto* riga2 = new QHBoxLayout(Layout2);
-    riga2->setContentsMargins(0, 0, 0, 0);
-    riga2->setSpacing(0);
-    pbCalendarDayContentButtons = NuovoPaintBox(Layout2, u"pbCalendarDayContentButtons"_s);
-    pbCalendarDayContentButtons->setFixedSize(217, kAltezzaBarraInferiore - 16);
-    riga2->addWidget(pbCalendarDayContentButtons, 0, Qt::AlignVCenter);
+    auto* riga2 = NuovaRigaCentrata(lyCalendarToolbarBottom, Layout2, u"Layout2"_s, 490);
+    pbCalendarDayContentButtons =
+        NuovoInRiga(riga2, u"pbCalendarDayContentButtons"_s, 217, kAltezzaBarraInferiore - 16);
     riga2->addSpacing(24);
-    lyCalendar_Goto = new QWidget(Layout2);
-    lyCalendar_Goto->setObjectName(u"lyCalendar_Goto"_s);
-    lyCalendar_Goto->setFixedSize(248, kAltezzaBarraInferiore - 16);
-    riga2->addWidget(lyCalendar_Goto, 0, Qt::AlignVCenter);
+    lyCalendar_Goto = NuovoInRiga(riga2, u"lyCalendar_Goto"_s, 248, kAltezzaBarraInferiore - 16);
     riga2->addStretch(1);
     auto* goTo = new QVBoxLayout(lyCalendar_Goto);
     goTo->setContentsMargins(0, 0, 0, 0);
@@ -1017,34 +1008,23 @@ void TFrame_Calendar_Multicolumn::PaintBox_Repaint_Timer(int a_ms) {
         uint32_t(std::max(1, a_ms)), this, [this] { Ridisegna(); }, u"Calendar.Ridisegna"_s);
 }
 
-void TFrame_Calendar_Multicolumn::CloseView_Cancel_Timer() {
-    if (FCloseView_InCorso) return;
-    FCloseView_InCorso = true;
-    const int32_t id = FShowingId;
-    TTimerOneShot::Start(
-        100, this,
-        [this, id] {
-            FCloseView_InCorso = false;
-            if (id != FShowingId || !FOnCloseProc) return;
-            const TCalendar_CloseResult r = TCalendar_Selection::CloseResult_Cancel();
-            auto proc = FOnCloseProc;
-            proc(r.OK, r.IsOneDay, r.DateStart, r.DateEnd);
-        },
-        u"Calendar.Annulla"_s);
-}
+void TFrame_Calendar_Multicolumn::CloseView_Cancel_Timer() { CloseView_Timer(false); }
 
-void TFrame_Calendar_Multicolumn::CloseView_OK_Timer() {
+void TFrame_Calendar_Multicolumn::CloseView_OK_Timer() { CloseView_Timer(true); }
+
+void TFrame_Calendar_Multicolumn::CloseView_Timer(bool a_ok) {
     if (FCloseView_InCorso) return;
     FCloseView_InCorso = true;
     const int32_t id = FShowingId;
     TTimerOneShot::Start(
         100, this,
-        [this, id] {
+        [this, id, a_ok] {
             FCloseView_InCorso = false;
             if (id != FShowingId || !FOnCloseProc) return;
-            const TCalendar_CloseResult r = FSelezione.CloseResult_OK();
+            const TCalendar_CloseResult r =
+                a_ok ? FSelezione.CloseResult_OK() : TCalendar_Selection::CloseResult_Cancel();
             auto proc = FOnCloseProc;
             proc(r.OK, r.IsOneDay, r.DateStart, r.DateEnd);
         },
-        u"Calendar.Conferma"_s);
+        a_ok ? u"Calendar.Conferma"_s : u"Calendar.Annulla"_s);
 }

@@ -143,6 +143,8 @@ private:
     void PaintBox_Repaint_Timer(int a_ms);
     void CloseView_Cancel_Timer();
     void CloseView_OK_Timer();
+    // 100 ms later, unless the view was shown again meanwhile, hands the result to the close callback.
+    void CloseView_Timer(bool a_ok);
     TCalendar_SelectionKind Get_SelectDayOrDays() const;
     TCalendar_DayContent Get_DayContent() const;
     void Ridisegna();

@@ -9,9 +9,9 @@
 #include "KitControlHelper_Unit.h"
 #include "KitStyle_Unit.h"
 #include "KitToolbar_Unit.h"
+#include "TKitPannelloDalBasso_Unit.h"
 #include "ListView_Row_ViewModel_Helper_Unit.h"
 #include "TQBX_ListView_Unit.h"
-#include "TQBX_ScreenShot_Helper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TUtilita_FMX_ParentHelper_Unit.h"
 #include "Traduci_Unit.h"
@@ -46,16 +46,7 @@ void TFrame_SelezionaColore_Elenco::Mostra(int32_t a_linguaId, QWidget* a_from, 
     f->Traduci();
     f->SetTitle(a_title);
     f->ImpostaColoreInIngresso(a_colore);
-    f->setParent(form);
-    TKitControlHelper::ImpostaAllineamento(f, TKitAllineamento::Contents);
-    f->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
-    WarmUpPaintControl(f);
-    TKitControlHelper::ImpostaAllineamento(f, TKitAllineamento::None);
-    const QSize client = form->rect().size();
-    f->setGeometry(0, client.height() - 1, client.width(), client.height());
-    f->raise();
-    f->show();
-    TKitControlHelper::AnimaPosizione(f, QPoint(0, 0), 200);
+    TKitPannelloDalBasso::Entra(f, f, form);
     TTimerOneShot::Start(220, f, [f, a_linguaId] {
         TKitControlHelper::ImpostaAllineamento(f, TKitAllineamento::Contents);
         f->Aggiorna(a_linguaId);
@@ -164,15 +155,8 @@ void TFrame_SelezionaColore_Elenco::Chiudi(bool a_scelto) {
     if (proc) proc(info);
     if (!vivo) return;
     TTimerOneShot::Start(20, this, [this] {
-        TKitControlHelper::ImpostaAllineamento(this, TKitAllineamento::None);
-        TKitControlHelper::AnimaPosizione(this, QPoint(0, height() + 1), 200);
-        TTimerOneShot::Start(220, this, [this] {
-            TKitControlHelper::FermaAnimazioni(this);
+        TKitPannelloDalBasso::Esce(this, this, 220, [this] {
             if (g_istanza == this) g_istanza = nullptr;
-            hide();
-            setParent(nullptr);
-            PrimaDiChiamareFree();
-            deleteLater();
         });
     });
 }

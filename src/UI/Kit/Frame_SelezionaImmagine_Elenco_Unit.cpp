@@ -20,7 +20,7 @@
 #include "KitControlHelper_Unit.h"
 #include "KitStyle_Unit.h"
 #include "KitToolbar_Unit.h"
-#include "TQBX_ScreenShot_Helper_Unit.h"
+#include "TKitPannelloDalBasso_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TUtilita_FMX_ParentHelper_Unit.h"
 #include "Traduci_Unit.h"
@@ -57,16 +57,7 @@ void TFrame_SelezionaImmagine_Elenco::Mostra(QWidget* a_from, const QString& a_p
         g_istanza = f;
     }
     f->OnImgSelezionata = std::move(a_onImgSelezionata);
-    f->setParent(form);
-    TKitControlHelper::ImpostaAllineamento(f, TKitAllineamento::Contents);
-    f->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
-    WarmUpPaintControl(f);
-    TKitControlHelper::ImpostaAllineamento(f, TKitAllineamento::None);
-    const QSize client = form->rect().size();
-    f->setGeometry(0, client.height() - 1, client.width(), client.height());
-    f->raise();
-    f->show();
-    TKitControlHelper::AnimaPosizione(f, QPoint(0, 0), 200);
+    TKitPannelloDalBasso::Entra(f, f, form);
     const QString percorso = a_percorso;
     TTimerOneShot::Start(260, f, [f, percorso] {
         TKitControlHelper::ImpostaAllineamento(f, TKitAllineamento::Contents);
@@ -279,15 +270,8 @@ void TFrame_SelezionaImmagine_Elenco::Chiudi(const QString& a_scelta) {
             if (proc) proc(a_scelta);
         });
         TTimerOneShot::Start(60, this, [this] {
-            TKitControlHelper::ImpostaAllineamento(this, TKitAllineamento::None);
-            TKitControlHelper::AnimaPosizione(this, QPoint(0, height() + 1), 200);
-            TTimerOneShot::Start(260, this, [this] {
-                TKitControlHelper::FermaAnimazioni(this);
+            TKitPannelloDalBasso::Esce(this, this, 260, [this] {
                 if (g_istanza == this) g_istanza = nullptr;
-                hide();
-                setParent(nullptr);
-                PrimaDiChiamareFree();
-                deleteLater();
             });
         });
     });

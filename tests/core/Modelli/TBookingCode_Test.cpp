@@ -11,6 +11,7 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "DateTimeCore_Unit.h"
+#include "FixedClockTestSupport.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "TBookingCodeDefinition_Unit.h"
@@ -28,14 +29,7 @@ namespace {
 
 using S = TBookingCode_Section;
 
-QString ErrorOf(const std::function<void()>& a_fn) {
-    try {
-        a_fn();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
+using calvexa_test::ErrorOf;
 
 std::unique_ptr<TBookingCode_SectionItem> Item(int32_t a_position, S a_kind, int32_t a_length = 0,
                                                const QString& a_text = QString()) {
@@ -80,14 +74,13 @@ public:
     QStringList Checked;
 };
 
-class BookingCodeTest : public ::testing::Test {
+class BookingCodeTest : public calvexa_test::TFixedClockTest {
 protected:
+    BookingCodeTest() : TFixedClockTest(DateTimeCore::EncodeDateTime(2026, 10, 7, 9, 5, 3, 0)) {}
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2026, 10, 7, 9, 5, 3, 0));
+        TFixedClockTest::SetUp();
         TBookingCodeRepositoryDemo::SerialNumber_Clear();
     }
-    void TearDown() override { TClock::SetFixedNow(0); }
 
     QString Code(const TBookingCodeDefinition& a_d, const TCreateBookingCode_EnvironmentData& a_data = {}) {
         return TBookingCodeFactory::CreateCode(&a_d, a_data, std::make_shared<TBookingCodeRepositoryDemo>());

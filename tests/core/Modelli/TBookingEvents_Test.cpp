@@ -11,6 +11,7 @@
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
+#include "FixedClockTestSupport.h"
 #include "Exception_Unit.h"
 #include "TBookingEvents_Unit.h"
 #include "TCliente_NellaPrenotazione_Unit.h"
@@ -29,14 +30,7 @@ using TTipo = TBookingEvent_Booking_Slot_Dates_IntervalTypeEnum;
 
 TDateTime Day(int m, int d) { return DateTimeCore::EncodeDateTime(2024, m, d, 0, 0, 0, 0); }
 
-QString ErrorOf(const std::function<void()>& a_fn) {
-    try {
-        a_fn();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
+using calvexa_test::ErrorOf;
 
 class TZone {
 public:
@@ -135,13 +129,9 @@ std::unique_ptr<TEvent> Awkward() {
     return e;
 }
 
-class BookingEvents : public ::testing::Test {
+class BookingEvents : public calvexa_test::TFixedClockTest {
 protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 6, 1, 10, 0, 0, 0));
-    }
-    void TearDown() override { TClock::SetFixedNow(0); }
+    BookingEvents() : TFixedClockTest(DateTimeCore::EncodeDateTime(2024, 6, 1, 10, 0, 0, 0)) {}
 };
 
 }  // namespace

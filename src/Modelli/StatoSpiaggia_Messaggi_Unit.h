@@ -1,0 +1,78 @@
+#pragma once
+// Messages the beach window listens to: side-menu and bar commands by numeric code, and the
+// booking requests that the panels of a selected spot send instead of acting on bookings.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "DateTimeCore_Unit.h"
+#include "MessageManager_Unit.h"
+#include "Modelli/SingoloGiorno_Porzione_Unit.h"
+
+// Codes of the side-menu message used by the bars.
+namespace StatoSpiaggia_MenuId {
+constexpr int32_t kRidisegna = 9;
+constexpr int32_t kBitmapScale = 6;
+constexpr int32_t kColore = 7;
+constexpr int32_t kNascondiBarraInferiore = 10;
+constexpr int32_t kZoomSchermoIntero = 11;
+constexpr int32_t kDrawOptionsPopup = 53;
+constexpr int32_t kFontOptionsPopup = 54;
+}  // namespace StatoSpiaggia_MenuId
+
+class TStatoSpiaggia_MenuLaterale_Message : public TMessageBase {
+public:
+    int32_t FMenuItemId = 0;
+    float FBitmapScale = 0;
+    int32_t FColor = 0;
+    QString FSpiaggiaIdSelezionata;
+};
+
+struct TStatoSpiaggia_MessageFactory {
+    TStatoSpiaggia_MessageFactory() = delete;
+    // Through the default manager when a_manager is null.
+    static void SendMessage_MenuId(int32_t a_code, TMessageManager* a_manager = nullptr);
+    static void MenuLaterale_SendFloat(float a_value, TMessageManager* a_manager = nullptr);
+};
+
+// Ordinals are the actions' values: never reorder.
+enum class TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum : int32_t {
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA = 0,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_Occupa,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda_SelezionaDaPOIds,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione,
+    Messaggio_StatoCellaALato_ApriCalendario,
+    Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow,
+};
+
+class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione : public TMessageBase {
+public:
+    TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum FAzione =
+        TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA;
+    QString FPOId;
+    QString FCellaId;
+    TDateTime FData = 0;
+    int32_t FMassimoNumeroDiGG = 0;
+    TSingoloGiorno_Porzione_Enum FPorzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
+};
+
+class TBeachView_ReadResult;
+
+// A beach state read elsewhere (after a booking was saved) that replaces the one on show.
+class TLetturaStatoSpiaggia_Sostituisci_Message : public TMessageBase {
+public:
+    explicit TLetturaStatoSpiaggia_Sostituisci_Message(std::shared_ptr<TBeachView_ReadResult> a_data)
+        : FData(std::move(a_data)) {}
+    // The listener that calls it owns the data from now on.
+    std::shared_ptr<TBeachView_ReadResult> GetData_TakeOwnership() const { return std::move(FData); }
+
+private:
+    mutable std::shared_ptr<TBeachView_ReadResult> FData;
+};

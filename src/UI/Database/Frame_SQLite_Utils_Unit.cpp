@@ -1,0 +1,396 @@
+#include "Frame_SQLite_Utils_Unit.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+#include "DialogService_Unit.h"
+#include "Format_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "TQBX_SQLiteBackup_Unit.h"
+#include "TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kRoleViewModelId = Qt::UserRole + 1;
+constexpr int kRoleHeader = Qt::UserRole + 2;
+
+// Backup names tell the second of the copy: a second copy within the same second would replace
+// the first (possibly the very backup being restored), so wait for a free name.
+QString NuovoNomeBackup(const QString& a_db) {
+    QString path = TQBX_SQLite_BackupName_Utils::GetCommonDBBACKPathAndName(a_db);
+    for (int i = 0; i < 12 && QFileInfo::exists(path); ++i) {
+        QThread::msleep(100);
+        path = TQBX_SQLite_BackupName_Utils::GetCommonDBBACKPathAndName(a_db);
+    }
+    return path;
+}
+
+void Mostra(const QString& a_text) {
+    if (auto s = TDialogService::Get()) s->MostraMessaggio(a_text);
+}
+}  // namespace
+
+TFrame_SQLite_Utils::TFrame_SQLite_Utils(QWidget* a_owner) : QWidget(a_owner) {
+    setObjectName(u"TFrame_SQLite_Utils"_s);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* tb = new QWidget(this);
+    tb->setObjectName(u"tb"_s);
+    tb->setAttribute(Qt::WA_StyledBackground, true);
+    tb->setStyleSheet(u"#tb{background:#F3F3F3; border-bottom:1px solid #C9C9C9;}"_s);
+    auto* ltb = new QHBoxLayout(tb);
+    sbtnIndietro = new QPushButton(u"Indietro"_s, tb);
+    auto* title = new QLabel(u"Database"_s, tb);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(u"font-weight:bold; font-size:14pt;"_s);
+    ltb->addWidget(sbtnIndietro);
+    ltb->addWidget(title, 1);
+    ltb->addSpacing(sbtnIndietro->sizeHint().width());
+    lay->addWidget(tb);
+
+    TabControl1 = new QTabWidget(this);
+    auto* tiBackup = new QWidget();
+    auto* lb = new QVBoxLayout(tiBackup);
+    auto* row = new QHBoxLayout();
+    sbtnBackup = new QPushButton(u"Backup"_s, tiBackup);
+    sbtnSweep = new QPushButton(u"Ottimizzazione"_s, tiBackup);
+    sbtnAnalyze = new QPushButton(u"Analisi"_s, tiBackup);
+    sbtnCheck = new QPushButton(u"Verifica integrità"_s, tiBackup);
+    for (auto* b : {sbtnBackup, sbtnSweep, sbtnAnalyze, sbtnCheck}) row->addWidget(b);
+    lb->addLayout(row);
+    txtOperazioneInCorso = new QLabel(tiBackup);
+    txtDbInfo = new QLabel(tiBackup);
+    lvLog = new QListWidget(tiBackup);
+    lb->addWidget(txtOperazioneInCorso);
+    lb->addWidget(txtDbInfo);
+    lb->addWidget(lvLog, 1);
+    TabControl1->addTab(tiBackup, u"Copia di sicurezza"_s);
+
+    auto* tiRestore = new QWidget();
+    auto* lr = new QVBoxLayout(tiRestore);
+    lvBackupEsistenti = new QListWidget(tiRestore);
+    lr->addWidget(lvBackupEsistenti, 1);
+    auto* hint = new QLabel(
+        u"Toccare la copia di sicurezza da ripristinare. ATTENZIONE: I dati correnti verranno sovrascritti. L'operazione è "
+        u"irreversibile."_s,
+        tiRestore);
+    hint->setWordWrap(true);
+    hint->setStyleSheet(u"color:#B22222;"_s);
+    lr->addWidget(hint);
+    TabControl1->addTab(tiRestore, u"Ripristino"_s);
+    lay->addWidget(TabControl1, 1);
+
+    connect(sbtnBackup, &QPushButton::clicked, this, [this] { PremiOperazione(TOperazioneQualeEnum::dboqBackup); });
+    connect(sbtnSweep, &QPushButton::clicked, this, [this] { PremiOperazione(TOperazioneQualeEnum::dboqSweep); });
+    connect(sbtnAnalyze, &QPushButton::clicked, this, [this] { PremiOperazione(TOperazioneQualeEnum::dboqAnalyze); });
+    connect(sbtnCheck, &QPushButton::clicked, this, [this] { PremiOperazione(TOperazioneQualeEnum::dboqCheck); });
+    connect(sbtnIndietro, &QPushButton::clicked, this, [this] {
+        if (!sbtnIndietro->isEnabled()) return;
+        sbtnIndietro->setEnabled(false);
+        Chiudi();
+    });
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this](int a_index) {
+        if (a_index == 1) CaricaElencoBackup();
+    });
+    connect(lvBackupEsistenti, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* a_item) { ListView_BackupEsistenti_ItemClick(lvBackupEsistenti->row(a_item)); });
+}
+
+TFrame_SQLite_Utils::~TFrame_SQLite_Utils() = default;
+
+QString TFrame_SQLite_Utils::Titolo(TOperazioneQualeEnum a_kind) {
+    switch (a_kind) {
+        case TOperazioneQualeEnum::dboqBackup: return u"Backup"_s;
+        case TOperazioneQualeEnum::dboqSweep: return u"Ottimizzazione"_s;
+        case TOperazioneQualeEnum::dboqAnalyze: return u"Analisi"_s;
+        case TOperazioneQualeEnum::dboqCheck: return u"Controllo integrità"_s;
+        case TOperazioneQualeEnum::dboqRipristinaBackup: return u"Ripristino"_s;
+        default: return QString();
+    }
+}
+
+void TFrame_SQLite_Utils::TFrame_SQLite_Utils_ImpostaDb(const QString& a_dbPathAndName) {
+    FDBPercorsoENome = a_dbPathAndName;
+    TabControl1->setCurrentIndex(0);
+    sbtnIndietro->setEnabled(true);
+    UI_UpdateDbInfo();
+    UI_UpdateLogTitle();
+    UI_ClearLog();
+    UI_Enable(true);
+}
+
+void TFrame_SQLite_Utils::Chiudi() {
+    if (FOnBackButtonClick) FOnBackButtonClick();
+}
+
+QStringList TFrame_SQLite_Utils::LogLines() const {
+    QStringList lines;
+    for (int i = 0; i < lvLog->count(); ++i) lines.append(lvLog->item(i)->text());
+    return lines;
+}
+QString TFrame_SQLite_Utils::LogTitle() const { return txtOperazioneInCorso->text(); }
+QString TFrame_SQLite_Utils::DbInfo() const { return txtDbInfo->text(); }
+QStringList TFrame_SQLite_Utils::RestoreListTexts() const {
+    QStringList lines;
+    for (int i = 0; i < lvBackupEsistenti->count(); ++i) lines.append(lvBackupEsistenti->item(i)->text());
+    return lines;
+}
+
+void TFrame_SQLite_Utils::UI_AddLog(const QString& a_text) {
+    QPointer<TFrame_SQLite_Utils> self(this);
+    QMetaObject::invokeMethod(
+        this, [self, a_text] { if (self) self->lvLog->addItem(a_text); }, Qt::AutoConnection);
+}
+
+void TFrame_SQLite_Utils::UI_ClearLog() { lvLog->clear(); }
+
+void TFrame_SQLite_Utils::UI_UpdateLogTitle() {
+    if (FTerminato) {
+        txtOperazioneInCorso->setText(Format(u"Risultati %s"_s, {FOperazioneInCorso_Titolo}));
+        txtOperazioneInCorso->setStyleSheet(u"color:black;"_s);
+    } else if (FIniziato) {
+        txtOperazioneInCorso->setText(Format(u"IN CORSO %s"_s, {FOperazioneInCorso_Titolo}));
+        txtOperazioneInCorso->setStyleSheet(u"color:red;"_s);
+    } else {
+        txtOperazioneInCorso->clear();
+    }
+}
+
+void TFrame_SQLite_Utils::UI_UpdateDbInfo() {
+    if (FDBPercorsoENome.isEmpty()) {
+        txtDbInfo->clear();
+        return;
+    }
+    const QFileInfo fi(FDBPercorsoENome);
+    if (fi.exists()) {
+        txtDbInfo->setText(Format(u"Database size: %s"_s, {BytesToSizeText(fi.size())}));
+        txtDbInfo->setStyleSheet(u"color:black;"_s);
+    } else {
+        txtDbInfo->setText(u"ERR!"_s);
+        txtDbInfo->setStyleSheet(u"color:red;"_s);
+    }
+}
+
+bool TFrame_SQLite_Utils::PuoiAvviare() const { return !IsRunning() && !FDBPercorsoENome.isEmpty(); }
+
+void TFrame_SQLite_Utils::UI_Enable(bool a_flag) {
+    const bool on = a_flag && PuoiAvviare();
+    for (auto* b : {sbtnBackup, sbtnSweep, sbtnAnalyze, sbtnCheck}) b->setEnabled(on);
+}
+
+void TFrame_SQLite_Utils::PremiOperazione(TOperazioneQualeEnum a_kind) {
+    if (PuoiAvviare()) {
+        StartOperation(a_kind);
+        return;
+    }
+    UI_ClearLog();
+    lvLog->addItem(u"NON E' POSSIBILE AVVIARE!"_s);
+}
+
+void TFrame_SQLite_Utils::StartOperation(TOperazioneQualeEnum a_kind) {
+    UI_Enable(false);
+    FOperazioneInCorso = a_kind;
+    FOperazioneInCorso_Titolo = Titolo(a_kind);
+    FIniziato = true;
+    FIniziatoDT = TClock::Now();
+    FTerminato = false;
+    FTerminatoDT = 0;
+    FNumeroDiErrori = 0;
+    FSafetyBackup.clear();
+    UI_ClearLog();
+    UI_UpdateLogTitle();
+
+    const QString db = FDBPercorsoENome;
+    const bool restore = a_kind == TOperazioneQualeEnum::dboqRipristinaBackup;
+    QPointer<TFrame_SQLite_Utils> self(this);
+    auto log = [self](const QString& a_text) {
+        if (self) self->UI_AddLog(a_text);
+    };
+    auto error = [this, log](const QString& a_prefix, const QString& a_message, const QString& a_empty) {
+        ++FNumeroDiErrori;
+        log(a_message.isEmpty() ? a_empty : a_prefix + a_message);
+    };
+    auto refreshSize = [self] {
+        QMetaObject::invokeMethod(qApp, [self] { if (self) self->UI_UpdateDbInfo(); }, Qt::QueuedConnection);
+    };
+
+    switch (a_kind) {
+        case TOperazioneQualeEnum::dboqBackup:
+        case TOperazioneQualeEnum::dboqRipristinaBackup: {
+            const QString source = restore ? FFullPathAndName_BackupDaRipristinare : db;
+            AsyncExecute([this, restore, source, db, log, error, refreshSize] {
+                const QString dest = restore ? db : NuovoNomeBackup(db);
+                if (restore) {
+                    // The program's connections are closed while the file is replaced, and the
+                    // database as it is goes into a backup first: no restore without it.
+                    auto& manager = GetDbConnectionManager();
+                    bool ours = false;
+                    try {
+                        ours = QFileInfo(manager.GetDbPathAndName()) == QFileInfo(db);
+                    } catch (const std::exception&) {
+                        ours = false;  // no connection definition: the program holds no connection to it
+                    }
+                    TTempCloseConnectionsRec closed;
+                    if (ours) closed = manager.TemporarilyCloseAllConnections();
+                    bool safe = true;
+                    if (QFileInfo::exists(db)) {
+                        TQBX_SQLiteBackup safety;
+                        safety.Database = db;
+                        safety.DestDatabase = NuovoNomeBackup(db);
+                        safety.OnError = [&](const QString& m) { error(u"Errore: "_s, m, u"Errore di backup"_s); };
+                        safe = safety.Backup();
+                        if (safe) {
+                            FSafetyBackup = safety.DestDatabase;
+                            log(u"Backup del database corrente: "_s + QFileInfo(safety.DestDatabase).fileName());
+                        }
+                    }
+                    if (safe) {
+                        TQBX_SQLiteBackup b;
+                        b.Database = source;
+                        b.DestDatabase = dest;
+                        b.DestMode = TQBX_SQLiteBackupDestMode::smCreate;
+                        b.OnBeforeExecute = [log] { log(u"Ripristino avviato.."_s); };
+                        b.OnProgress = [](int, int) {};
+                        b.OnError = [&](const QString& m) { error(u"Errore: "_s, m, u"Errore di backup"_s); };
+                        b.OnAfterExecute = [log] { log(u"Ripristino terminato."_s); };
+                        if (!b.Backup() && FNumeroDiErrori == 0) error(QString(), QString(), u"Errore di backup"_s);
+                    } else {
+                        log(u"Ripristino non eseguito: il backup del database corrente non è riuscito."_s);
+                    }
+                    if (ours) manager.TemporarilyCloseAllConnectionsEnd(closed);
+                    refreshSize();
+                    return;
+                }
+                TQBX_SQLiteBackup b;
+                b.Database = source;
+                b.DestDatabase = dest;
+                b.DestMode = TQBX_SQLiteBackupDestMode::smCreate;
+                b.OnBeforeExecute = [log] { log(u"Backup avviato.."_s); };
+                b.OnError = [&](const QString& m) { error(u"Errore: "_s, m, u"Errore di backup"_s); };
+                b.OnAfterExecute = [log] { log(u"Backup terminato."_s); };
+                if (!b.Backup() && FNumeroDiErrori == 0) error(QString(), QString(), u"Errore di backup"_s);
+            });
+            break;
+        }
+        case TOperazioneQualeEnum::dboqSweep:
+        case TOperazioneQualeEnum::dboqAnalyze:
+        case TOperazioneQualeEnum::dboqCheck:
+            AsyncExecute([this, a_kind, db, log, error, refreshSize] {
+                TQBX_SQLiteValidate v;
+                v.Database = db;
+                v.OnBeforeExecute = [log] { log(u"Operazione avviata.."_s); };
+                v.OnProgress = [log](const QString& m) {
+                    if (!m.isEmpty()) log(m);
+                };
+                v.OnError = [&](const QString& m) { error(u"Errore: "_s, m, u"Errore"_s); };
+                v.OnAfterExecute = [log] { log(u"Operazione terminata."_s); };
+                if (a_kind == TOperazioneQualeEnum::dboqSweep) {
+                    if (!v.Sweep() && FNumeroDiErrori == 0) error(QString(), QString(), u"Errore"_s);
+                    refreshSize();
+                } else if (a_kind == TOperazioneQualeEnum::dboqAnalyze) {
+                    if (!v.Analyze() && FNumeroDiErrori == 0) error(QString(), QString(), u"Errore"_s);
+                } else {
+                    const bool ok = v.CheckOnly();
+                    log(ok ? u"Risultato validazione: Integro."_s : u"Risultato validazione: ERR!"_s);
+                    if (!ok) ++FNumeroDiErrori;
+                }
+            });
+            break;
+        default: break;
+    }
+}
+
+void TFrame_SQLite_Utils::AsyncExecute(std::function<void()> a_work) {
+    QPointer<TFrame_SQLite_Utils> self(this);
+    QThreadPool::globalInstance()->start([this, self, work = std::move(a_work)] {
+        QElapsedTimer sw;
+        sw.start();
+        try {
+            work();
+        } catch (const std::exception& e) {
+            ++FNumeroDiErrori;
+            if (self) UI_AddLog(Format(u"Errore: %s."_s, {QString::fromUtf8(e.what())}));
+        }
+        const qint64 s = sw.elapsed() / 1000;
+        if (self) UI_AddLog(Format(u"Tempo impiegato: %d:%d."_s, {int((s / 60) % 60), int(s % 60)}));
+        QMetaObject::invokeMethod(qApp, [self] { if (self) self->Terminazione(); }, Qt::QueuedConnection);
+    });
+}
+
+void TFrame_SQLite_Utils::Terminazione() {
+    FOperazioneInCorso = TOperazioneQualeEnum::dboqNonSpecificato;
+    FTerminato = true;
+    FTerminatoDT = TClock::Now();
+    UI_Enable(true);
+    UI_UpdateLogTitle();
+    if (FNumeroDiErrori > 0) Mostra(u"Sono presenti errori."_s);
+}
+
+void TFrame_SQLite_Utils::MostraTabRipristino() {
+    TabControl1->setCurrentIndex(1);
+    CaricaElencoBackup();
+}
+
+void TFrame_SQLite_Utils::CaricaElencoBackup() {
+    lvBackupEsistenti->clear();
+    FBackupEsistentiInfoList.clear();
+    auto list = TQBX_SQLite_BackupName_Utils::GetCommonDBBACK_For(QFileInfo(FDBPercorsoENome).fileName());
+    if (list) FBackupEsistentiInfoList = std::move(*list);
+    const bool headers = FBackupEsistentiInfoList.size() > 1;
+    auto header = [this](const QString& a_text) {
+        auto* item = new QListWidgetItem(a_text, lvBackupEsistenti);
+        item->setData(kRoleHeader, true);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(QColor(0xEE, 0xEE, 0xEE));
+        QFont f = item->font();
+        f.setBold(true);
+        item->setFont(f);
+    };
+    int k = 0;
+    for (const auto& info : FBackupEsistentiInfoList) {
+        ++k;
+        if (headers && k == 1) header(u"Più recente"_s);
+        if (headers && k == 2) header(u"Precedenti"_s);
+        auto* item = new QListWidgetItem(lvBackupEsistenti);
+        item->setText(Format(u"%d)  %s"_s, {k, DateTimeToStr(info->FDateTime)}));
+        item->setToolTip(BytesToSizeText(info->FSize));
+        item->setData(kRoleViewModelId, info->FViewModelId);
+        item->setData(kRoleHeader, false);
+    }
+}
+
+void TFrame_SQLite_Utils::ListView_BackupEsistenti_ItemClick(int a_row) {
+    QListWidgetItem* item = lvBackupEsistenti->item(a_row);
+    if (!item || item->data(kRoleHeader).toBool()) {
+        lvBackupEsistenti->clearSelection();
+        return;
+    }
+    const int id = item->data(kRoleViewModelId).toInt();
+    const TQBX_SQLite_BackupInfo* found = nullptr;
+    for (const auto& info : FBackupEsistentiInfoList)
+        if (info->FViewModelId == id) found = info.get();
+    if (!found) return;
+    auto dialogs = TDialogService::Get();
+    const QString question = Format(u"Si desidera ripristinare il backup %s ?"_s, {item->text()}) + u"\r\n"_s +
+                             u"ATTENZIONE: L'operazione non può essere annullata."_s;
+    if (!dialogs || !dialogs->ChiediSiNo(question)) return;
+    FFullPathAndName_BackupDaRipristinare = found->FFullPathAndNameBak;
+    if (PuoiAvviare() && !FFullPathAndName_BackupDaRipristinare.isEmpty()) {
+        TabControl1->setCurrentIndex(0);
+        StartOperation(TOperazioneQualeEnum::dboqRipristinaBackup);
+    }
+}

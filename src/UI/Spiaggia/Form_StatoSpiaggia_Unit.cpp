@@ -1,0 +1,971 @@
+#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "BeachView_Options_Cfg_Unit.h"
+#include "BeachView_SharedState_Unit.h"
+#include "DialogService_Unit.h"
+#include "DisegnaInfo_Unit.h"
+#include "Exception_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Modelli/BeachView_CmdQueueItems_Unit.h"
+#include "Modelli/BeachView_ZoomViewport_Unit.h"
+#include "Modelli/CmdQueue_Unit.h"
+#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TDBRec_PO_SelectArgs_Unit.h"
+#include "TDisegnaSpiaggia_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TIconeAreaHelper_Unit.h"
+#include "TPassword_Controller_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "TTopologia_Unit.h"
+#include "Traduci_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
+#include "UI/Spiaggia/ViewportMover_Unit.h"
+#include "Utenti_Unit.h"
+
+using namespace Qt::StringLiterals;
+using namespace DateTimeCore;
+
+// The map's content: the beach bitmap at the window's zoom.
+class TStatoSpiaggia_MappaWidget : public QWidget {
+public:
+    explicit TStatoSpiaggia_MappaWidget(QWidget* a_parent) : QWidget(a_parent) {}
+    const QImage* FBitmap = nullptr;
+    float FZoom = 1;
+    std::function<void(QPointF)> FOnClick;
+    std::function<bool(bool, bool)> FOnWheel;  // forward, shift: true when handled
+
+    void Aggiorna() {
+        const QSize s = FBitmap && !FBitmap->isNull() ? QSize(int(std::ceil(FBitmap->width() * FZoom)),
+                                                              int(std::ceil(FBitmap->height() * FZoom)))
+                                                      : QSize(1, 1);
+        resize(s);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!FBitmap || FBitmap->isNull()) return;
+        p.setRenderHint(QPainter::SmoothPixmapTransform, FZoom < 1);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(width(), height())), *FBitmap);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && FOnClick) FOnClick(e->position());
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        if (FOnWheel && FOnWheel(e->angleDelta().y() > 0, e->modifiers() & Qt::ShiftModifier)) e->accept();
+        else QWidget::wheelEvent(e);
+    }
+};
+
+namespace {
+
+QWidget* ZoomRect(QWidget* a_parent, const QString& a_text, const QString& a_tip) {
+    auto* r = new QLabel(a_text, a_parent);
+    r->setAlignment(Qt::AlignCenter);
+    r->setFixedSize(52, 36);
+    r->setAutoFillBackground(true);
+    QPalette pal = r->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(0xFF83B1F1));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    r->setPalette(pal);
+    QFont f = r->font();
+    f.setBold(true);
+    r->setFont(f);
+    r->setFrameShape(QFrame::Box);
+    r->setCursor(Qt::PointingHandCursor);
+    r->setToolTip(a_tip);
+    return r;
+}
+
+// A label that reports its clicks.
+class TClickFilter : public QObject {
+public:
+    TClickFilter(QWidget* a_w, std::function<void()> a_fn) : QObject(a_w), FFn(std::move(a_fn)) { a_w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) FFn();
+        return false;
+    }
+    std::function<void()> FFn;
+};
+
+std::unique_ptr<TElencoDi_Prenotazione> FetchEmbedded(TDateTime a_da, TDateTime a_a, QString& a_err) {
+    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
+    args->FDataOraDa = a_da;
+    args->FDataOraA = a_a + 0.99999;
+    TBooking_RepositoryEmbedded rep;
+    auto list = rep.SelectMany(std::move(args));
+    if (!list) a_err = u"La lettura prenotazioni non ha restituito un risultato."_s;
+    return list;
+}
+
+bool PuoModificarePrenotazioni_Operatore() {
+    TPassword_Controller* pc = TPassword_Controller::Instance();
+    if (!pc || !pc->UltimoAccesso_Valido()) return false;
+    if (pc->UltimoAccesso_IsAdmin()) return true;
+    switch (pc->UltimoAccesso_Role()) {
+        case TUtenteRoleEnum::ur_Amministratore:
+        case TUtenteRoleEnum::ur_LimiteA:
+        case TUtenteRoleEnum::ur_LimiteB: return true;
+        default: return false;
+    }
+}
+
+bool Cella_Selezionabile(const TCellaNelSettore* a_cella) {
+    if (!a_cella) return false;
+    const int32_t t = int32_t(a_cella->TipoCella);
+    if (t >= 651 && t <= 654) return false;
+    const TIconeArea_Insieme_TipoEnum k = TIconeAreaHelper::Insieme_to_Tipo(a_cella->TipoCella);
+    return k != TIconeArea_Insieme_TipoEnum::iait_Giochi && k != TIconeArea_Insieme_TipoEnum::iait_Passerelle &&
+           k != TIconeArea_Insieme_TipoEnum::iait_Piscina;
+}
+
+QString DataBreve(TDateTime a_d) { return FormatDateTime(u"dd/mm/yyyy"_s, a_d); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
+    : QWidget(a_parent), FDip(std::move(a_dip)), FVivo(std::make_shared<bool>(true)) {
+    if (!FDip.Fetch) FDip.Fetch = FetchEmbedded;
+    if (!FDip.CmdQueue) FDip.CmdQueue = TCmdQueueController::Instance();
+    if (!FDip.PuoModificarePrenotazioni) FDip.PuoModificarePrenotazioni = PuoModificarePrenotazioni_Operatore;
+    if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
+        FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->Topologia();
+    FTopologyModel_Weak = FDip.Topologia;
+    FormCreate();
+    Abbonamenti_Crea();
+}
+
+TForm_StatoSpiaggia::TForm_StatoSpiaggia(QWidget* a_parent) : TForm_StatoSpiaggia(TDipendenze(), a_parent) {}
+
+TForm_StatoSpiaggia::~TForm_StatoSpiaggia() { PrimaDiChiamareFree(); }
+
+void TForm_StatoSpiaggia::FormCreate() {
+    setWindowTitle(u"Stato spiaggia"_s);
+    resize(1056, 596);
+    FDisegnoInfo = std::make_unique<TDisegnaInfo>();
+    FDisegnoInfo->FInModalitaEditazione = false;
+    FDisegno_QuickStat = std::make_unique<TDisegnaSpiaggia_QuickStats>();
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Top bar: the observed day, the selection, the menu; the reading bar in its place while reading.
+    rectangleBarraSuperiore = new QWidget(this);
+    rectangleBarraSuperiore->setAutoFillBackground(true);
+    rectangleBarraSuperiore->setObjectName(u"rectangleBarraSuperiore"_s);
+    rectangleBarraSuperiore->setStyleSheet(u"#rectangleBarraSuperiore{background:white;}"_s);
+    auto* top = new QHBoxLayout(rectangleBarraSuperiore);
+    top->setContentsMargins(12, 6, 12, 6);
+    auto* ieri = new QToolButton(rectangleBarraSuperiore);
+    ieri->setText(u"\u25C0"_s);
+    auto* oggi = new QToolButton(rectangleBarraSuperiore);
+    oggi->setText(u"Oggi"_s);
+    auto* domani = new QToolButton(rectangleBarraSuperiore);
+    domani->setText(u"\u25B6"_s);
+    txtPeriodo = new QLabel(rectangleBarraSuperiore);
+    txtPeriodo->setStyleSheet(u"font-size:16px;font-weight:bold;color:#113768;"_s);
+    txtCelleSelezionate = new QLabel(rectangleBarraSuperiore);
+    sbtnPiuCelle = new QToolButton(rectangleBarraSuperiore);
+    sbtnPiuCelle->setText(u"Più posti"_s);
+    sbtnPiuCelle->setCheckable(true);
+    sbtnMenu = new QToolButton(rectangleBarraSuperiore);
+    sbtnMenu->setText(u"\u2630"_s);
+    sbtnMenu->setPopupMode(QToolButton::InstantPopup);
+    FMenuADiscesa = new QMenu(sbtnMenu);
+    // Their views come with later screens: shown, but disabled until then.
+    for (const QString& t : {u"Cerca"_s, u"Situazione"_s, u"Tableau"_s, u"Elenchi"_s, u"Stampa disegno spiaggia"_s,
+                             u"Stampa griglia arredi"_s, u"Statistiche"_s, u"Tour istruzioni"_s})
+        FMenuADiscesa->addAction(t)->setEnabled(false);
+    sbtnMenu->setMenu(FMenuADiscesa);
+    top->addWidget(ieri);
+    top->addWidget(oggi);
+    top->addWidget(domani);
+    top->addSpacing(12);
+    top->addWidget(txtPeriodo);
+    top->addStretch(1);
+    top->addWidget(txtCelleSelezionate);
+    top->addWidget(sbtnPiuCelle);
+    top->addWidget(sbtnMenu);
+    root->addWidget(rectangleBarraSuperiore);
+    connect(ieri, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(FOsservatoDa - 1); });
+    connect(oggi, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(DateOf(TClock::Now())); });
+    connect(domani, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(FOsservatoDa + 1); });
+    connect(sbtnPiuCelle, &QToolButton::toggled, this, [this](bool a_on) {
+        if (FUIDisableCount == 0) ModalitaPiuCelle_Imposta(a_on);
+    });
+
+    lyLetturaInCorso = new QWidget(this);
+    auto* lb = new QHBoxLayout(lyLetturaInCorso);
+    lb->setContentsMargins(80, 4, 12, 4);
+    txtLetturaInCorso = new QLabel(lyLetturaInCorso);
+    sbtnBarraLetturaInCorso_Aggiorna = new QToolButton(lyLetturaInCorso);
+    sbtnBarraLetturaInCorso_Aggiorna->setText(u"\u21BB"_s);
+    sbtnLetturaInCorso_Esci = new QToolButton(lyLetturaInCorso);
+    sbtnLetturaInCorso_Esci->setText(u"Close"_s);
+    lb->addWidget(sbtnBarraLetturaInCorso_Aggiorna);
+    lb->addWidget(txtLetturaInCorso, 1);
+    lb->addWidget(sbtnLetturaInCorso_Esci);
+    lyLetturaInCorso->setFixedHeight(50);
+    lyLetturaInCorso->hide();
+    root->addWidget(lyLetturaInCorso);
+    connect(sbtnBarraLetturaInCorso_Aggiorna, &QToolButton::clicked, this,
+            [this] { LetturaStatoSpiaggia_Avvia(u"Aggiorna"_s); });
+    connect(sbtnLetturaInCorso_Esci, &QToolButton::clicked, this, [this] { CloseView(); });
+
+    auto* centro = new QHBoxLayout();
+    centro->setContentsMargins(0, 0, 0, 0);
+    centro->setSpacing(0);
+    root->addLayout(centro, 1);
+
+    auto* colonnaMappa = new QVBoxLayout();
+    colonnaMappa->setSpacing(0);
+    ImageViewer1 = new QScrollArea(this);
+    ImageViewer1->setWidgetResizable(false);
+    ImageViewer1->setFrameShape(QFrame::NoFrame);
+    ImageViewer1->setStyleSheet(u"QScrollArea{background:#E8DCC0;}"_s);
+    FMappa = new TStatoSpiaggia_MappaWidget(ImageViewer1);
+    FMappa->FBitmap = &FBitmap;
+    FMappa->FOnClick = [this](QPointF p) { Mappa_ClickSuCella(p); };
+    FMappa->FOnWheel = [this](bool a_avanti, bool a_shift) {
+        const TSpiaggia* s = Spiaggia();
+        int32_t righe = 0;
+        if (s)
+            for (const auto& st : s->Settori()->ReadOnlyList())
+                for (const auto& c : st->Celle()->List()) righe = std::max(righe, c->RigaFisica);
+        if (righe > 40 && !a_shift) return false;  // a long beach scrolls
+        Wheel(a_avanti, a_shift);
+        return true;
+    };
+    ImageViewer1->setWidget(FMappa);
+    colonnaMappa->addWidget(ImageViewer1, 1);
+    rComandiInferiore = new QWidget(this);
+    rComandiInferiore->setAutoFillBackground(true);
+    rComandiInferiore->setObjectName(u"rComandiInferiore"_s);
+    rComandiInferiore->setStyleSheet(u"#rComandiInferiore{background:#DDE3EC;}"_s);
+    auto* lc = new QVBoxLayout(rComandiInferiore);
+    lc->setContentsMargins(0, 0, 0, 0);
+    FView_BarraComandiInferiore = new TFrame_StatoSpiaggia_BarraComandiInferiore(rComandiInferiore);
+    lc->addWidget(FView_BarraComandiInferiore);
+    // The drawing and text option pop-ups come with their own screens.
+    FView_BarraComandiInferiore->sbtnPopupOpzioni->setEnabled(false);
+    FView_BarraComandiInferiore->sbtnPopupFont->setEnabled(false);
+    colonnaMappa->addWidget(rComandiInferiore);
+    centro->addLayout(colonnaMappa, 1);
+
+    lyStatoCella_Destra = new QWidget(this);
+    lyStatoCella_Destra->setFixedWidth(280);
+    lyStatoCella_Destra->setAutoFillBackground(true);
+    lyStatoCella_Destra->setObjectName(u"lyStatoCella_Destra"_s);
+    lyStatoCella_Destra->setStyleSheet(u"#lyStatoCella_Destra{background:#F7F7F7;}"_s);
+    auto* destra = new QVBoxLayout(lyStatoCella_Destra);
+    destra->setContentsMargins(10, 10, 10, 0);
+    txtStatoCella = new QLabel(lyStatoCella_Destra);
+    txtStatoCella->setWordWrap(true);
+    txtStatoCella->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    destra->addWidget(txtStatoCella, 1);
+    sbtnPrenota = new QToolButton(lyStatoCella_Destra);
+    sbtnPrenota->setText(u"Prenota"_s);
+    sbtnPrenota->setEnabled(false);
+    destra->addWidget(sbtnPrenota, 0, Qt::AlignLeft);
+    connect(sbtnPrenota, &QToolButton::clicked, this, [this] {
+        TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
+        m.FAzione = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::
+            Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi;
+        m.FCellaId = FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId();
+        m.FData = FOsservatoDa;
+        TMessageManager::DefaultManager().SendMessage(this, m);
+    });
+    lyViewportMover = new QWidget(lyStatoCella_Destra);
+    lyViewportMover->setFixedSize(260, 135);
+    auto* lvm = new QVBoxLayout(lyViewportMover);
+    lvm->setContentsMargins(0, 0, 0, 0);
+    lvm->setSpacing(0);
+    auto* mondo = new QWidget(lyViewportMover);
+    lvm->addWidget(mondo, 1);
+    auto* lyZoom = new QWidget(lyViewportMover);
+    lyZoom->setFixedHeight(46);
+    auto* lz = new QHBoxLayout(lyZoom);
+    lz->setContentsMargins(4, 4, 4, 6);
+    rZoom_FullWidth = ZoomRect(lyZoom, u"\u2194"_s, u"Larghezza intera"_s);
+    rZoom_FullHeight = ZoomRect(lyZoom, u"\u2195"_s, u"Altezza intera"_s);
+    rZoom_Full = ZoomRect(lyZoom, u"Tutto"_s, u"Tutta la spiaggia"_s);
+    rZoom_1 = ZoomRect(lyZoom, u"1:1"_s, u"Dimensione normale"_s);
+    for (QWidget* w : {rZoom_FullWidth, rZoom_FullHeight, rZoom_Full, rZoom_1}) lz->addWidget(w);
+    lvm->addWidget(lyZoom);
+    destra->addWidget(lyViewportMover);
+    centro->addWidget(lyStatoCella_Destra);
+    new TClickFilter(rZoom_FullWidth, [this] { Zoom_FullWidth(); });
+    new TClickFilter(rZoom_FullHeight, [this] { Zoom_FullHeight(); });
+    new TClickFilter(rZoom_Full, [this] { Zoom_Full(); });
+    new TClickFilter(rZoom_1, [this] { Zoom_1(); });
+    FZoomButtonControllerFullWidth = std::make_unique<TZoomButtonController>(rZoom_FullWidth);
+    FZoomButtonControllerFullHeight = std::make_unique<TZoomButtonController>(rZoom_FullHeight);
+    FZoomButtonControllerFull = std::make_unique<TZoomButtonController>(rZoom_Full);
+    FZoomButtonControllerNormal = std::make_unique<TZoomButtonController>(rZoom_1);
+
+    FWorld = std::make_unique<TViewportMover>(mondo);
+    FWorld->FBitmapProvider = [this]() -> const QImage* { return &FBitmap; };
+    FWorld->FOnPosChanged = [this](float x, float y) {
+        ImageViewer1->horizontalScrollBar()->setValue(int(x));
+        ImageViewer1->verticalScrollBar()->setValue(int(y));
+    };
+    auto vpChanged = [this] {
+        if (FWorld) FWorld->ViewportChanged(ImageViewer1);
+    };
+    connect(ImageViewer1->horizontalScrollBar(), &QScrollBar::valueChanged, this, vpChanged);
+    connect(ImageViewer1->verticalScrollBar(), &QScrollBar::valueChanged, this, vpChanged);
+
+    rWait = new QLabel(u"Attendere"_s, this);
+    rWait->setAlignment(Qt::AlignCenter);
+    rWait->setFixedSize(216, 66);
+    rWait->setStyleSheet(u"background:white;border:1px solid #999;border-radius:8px;font-size:16px;"_s);
+    rWait->hide();
+    TestoSelezione_Aggiorna();
+}
+
+void TForm_StatoSpiaggia::Abbonamenti_Crea() {
+    auto& mm = TMessageManager::DefaultManager();
+    FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione =
+        mm.SubscribeToMessage<TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione>(
+            [this](const void*, const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& m) { RichiestaDiPrenotazione(m); });
+    FMenuLaterale_MessageSubscriberId = mm.SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
+        [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) { MenuLaterale(m.FMenuItemId, m.FBitmapScale); });
+    // Runs on the queue thread: it touches only copies, never the window, which it reaches on
+    // the main thread after checking that the window still lives.
+    auto log = FDip.Log;
+    TCmdQueueController* q = FDip.CmdQueue;
+    std::weak_ptr<bool> vivo = FVivo;
+    FCmdQueue_MessageSubscriptionId = mm.SubscribeToMessage<TCmdQueueItemMessage>(
+        [this, log, q, vivo](const void*, const TCmdQueueItemMessage& m) { CmdQueue_MessageListener(this, m, log, q, vivo); });
+    // A state read after a save replaces the one on show, and the map follows at once.
+    FSostituisci_MessageSubscriptionId = mm.SubscribeToMessage<TLetturaStatoSpiaggia_Sostituisci_Message>(
+        [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
+            auto data = m.GetData_TakeOwnership();
+            if (!data) return;
+            {
+                std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+                TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(data), true);
+            }
+            TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
+        });
+}
+
+void TForm_StatoSpiaggia::Abbonamenti_Rimuovi() {
+    auto& mm = TMessageManager::DefaultManager();
+    for (int32_t* id : {&FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione, &FMenuLaterale_MessageSubscriberId,
+                        &FCmdQueue_MessageSubscriptionId, &FSostituisci_MessageSubscriptionId}) {
+        if (*id >= 0) mm.Unsubscribe(*id);
+        *id = -1;
+    }
+}
+
+void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
+    if (!FVivo) return;
+    *FVivo = false;
+    Abbonamenti_Rimuovi();
+    FLetturaStatoSpiaggia_Controller.reset();
+    FVivo.reset();
+}
+
+void TForm_StatoSpiaggia::RichiedeMainThread(const char* a_where) const {
+    if (QThread::currentThread() != qApp->thread())
+        throw Exception(u"Not UI Thread. "_s + QString::fromLatin1(a_where));
+}
+
+void TForm_StatoSpiaggia::Log(const QString& a_line) {
+    if (FDip.Log) FDip.Log(a_line);
+}
+
+void TForm_StatoSpiaggia::Messaggio(const QString& a_testo) {
+    if (FDip.MostraMessaggio) FDip.MostraMessaggio(a_testo);
+    else if (auto d = TDialogService::Get()) d->MostraMessaggio(a_testo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void TForm_StatoSpiaggia::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
+    FPuoiChiudereFinestra = false;
+    FDisegnaCount = 0;
+    CelleSelezionate_Deseleziona(false);
+    if (FSpiaggiaId.isEmpty()) Topologia_Carica();
+    if (FOsservatoDa <= 0) PeriodoDiOsservazione_Applica(DateOf(TClock::Now()), DateOf(TClock::Now()),
+                                                         TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"Ingresso"_s);
+    else LetturaStatoSpiaggia_Avvia(u"Ingresso"_s);
+}
+
+void TForm_StatoSpiaggia::CloseView() {
+    FPuoiChiudereFinestra = true;
+    FBitmapPreparataPerSpiaggiaId.clear();
+    hide();
+    if (FOnCloseProc) FOnCloseProc(0, false);
+}
+
+void TForm_StatoSpiaggia::Topologia_Carica(const QString& a_spiaggiaId) {
+    RichiedeMainThread("Topologia_Carica");
+    FSpiaggiaId.clear();
+    if (!FTopologyModel_Weak) return;
+    const auto& list = FTopologyModel_Weak->Spiagge()->List();
+    QString id = a_spiaggiaId;
+    if (id.isEmpty()) id = TBeachView_SharedState::Instance()->DrawOptions_Load_LastBeachId();
+    if (id.isEmpty() || !FTopologyModel_Weak->Spiagge()->Find(id)) id = list.empty() ? QString() : list.front()->Id;
+    FSpiaggiaId = id;
+    if (FSpiaggiaId.isEmpty()) return;
+    DrawOptions_Ricarica();
+    FZoom = FDisegnoInfo->FCfg->FBitmapScale.Raw() > 0 ? float(TBeachView_Zoom::Clamp(FDisegnoInfo->FCfg->FBitmapScale.ToDouble()))
+                                                        : 1.0f;
+    FBitmapPreparataPerSpiaggiaId.clear();
+    if (FWorld) FWorld->InvalidateWorldBitmap();
+    BarraComandiInferiore_AggiornaModello();
+}
+
+const TSpiaggia* TForm_StatoSpiaggia::Spiaggia() const {
+    if (!FTopologyModel_Weak || FSpiaggiaId.isEmpty()) return nullptr;
+    return FTopologyModel_Weak->Spiagge()->Find(FSpiaggiaId);
+}
+
+void TForm_StatoSpiaggia::DrawOptions_Ricarica() {
+    if (!FSpiaggiaId.isEmpty()) TBeachView_SharedState::Instance()->DrawOptions_CopyIn(FSpiaggiaId, FDisegnoInfo->FCfg.get());
+}
+
+void TForm_StatoSpiaggia::DrawOptions_SalvaZoom() {
+    if (FSpiaggiaId.isEmpty()) return;
+    auto copia = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(FSpiaggiaId);
+    if (!copia) return;
+    copia->FZoomMode = FDisegnoInfo->FCfg->FZoomMode;
+    copia->FBitmapScale = FDisegnoInfo->FCfg->FBitmapScale;
+    TBeachView_SharedState::Instance()->DrawOptions_Save(copia.get(), false);
+    DrawOptions_Ricarica();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Observed period and reading
+
+void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data) {
+    CelleSelezionate_Deseleziona(true);
+    auto model = TSelezionaDataDaCalendarioModel::Prepare_Date(a_data, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_SetObservationPeriod>(0, model));
+}
+
+void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTime a_a,
+                                                        TSingoloGiorno_Porzione_Enum a_porzione, bool a_avviaLettura,
+                                                        const QString& a_motivo) {
+    FOsservatoDa = DateOf(a_da);
+    FOsservatoA = DateOf(a_a);
+    FOsservatoPorzione = a_porzione;
+    txtPeriodo->setText(FOsservatoDa == FOsservatoA
+                            ? FormatDateTime(u"dddd d mmmm yyyy"_s, FOsservatoDa)
+                            : DataBreve(FOsservatoDa) + u" - "_s + DataBreve(FOsservatoA));
+    if (a_avviaLettura) LetturaStatoSpiaggia_Avvia(a_motivo);
+}
+
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Avvia(const QString& a_motivo) {
+    RichiedeMainThread("LetturaStatoSpiaggia_Avvia");
+    if (FOsservatoDa <= 0) return;
+    TBeachView_RichiestaLettura req;
+    TBeachView_FinestraLettura::Calcola(FOsservatoDa, FOsservatoA, req.LetturaDa, req.LetturaA);
+    req.OsservatoDa = FOsservatoDa;
+    req.OsservatoA = FOsservatoA;
+    req.Porzione = FOsservatoPorzione;
+    req.Motivo = a_motivo;
+    if (!FLetturaStatoSpiaggia_Controller)
+        FLetturaStatoSpiaggia_Controller = std::make_unique<TBeachView_LetturaController>(
+            FDip.Fetch, [this](std::shared_ptr<TBeachView_ReadResult_Periodo> r) { LetturaStatoSpiaggia_OnDataReceived(std::move(r)); });
+    FLetturaStatoSpiaggia_InCorso = true;
+    LetturaInCorso_MostraUI();
+    // A reading already running keeps this one as the next: it is read as soon as that ends.
+    (void)FLetturaStatoSpiaggia_Controller->Avvia(req);
+}
+
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TBeachView_ReadResult_Periodo> a_res) {
+    {
+        std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+        FReadBookingsState_LastRead_Success = a_res && a_res->FLetturaOK;
+        ++FReadBookingsState_ReadCount;
+        if (FReadBookingsState_LastRead_Success) ++FReadBookingsState_ReadOKCount;
+        else ++FReadBookingsState_ReadErrorCount;
+        if (!a_res) FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non ha restituito un risultato."_s;
+        else if (a_res->FLetturaOK) FReadBookingsState_LastRead_ErrorMessage.clear();
+        else if (!a_res->FMessaggioErrore.isEmpty())
+            FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. "_s + a_res->FMessaggioErrore;
+        else FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. Errore non disponibile."_s;
+        if (FReadBookingsState_LastRead_Success) TBeachView_SharedState::Instance()->DataFromRep_Set(a_res, true);
+    }
+    TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
+}
+
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
+    FLetturaStatoSpiaggia_InCorso = FLetturaStatoSpiaggia_Controller && FLetturaStatoSpiaggia_Controller->InCorso();
+    if (!FLetturaStatoSpiaggia_InCorso) LetturaInCorso_NascondiUI();
+    std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+    if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
+        ImageViewer1->show();
+        CelleSelezionate_Aggiorna();
+        Spiaggia_Ridisegna();
+        ViewportMover_Aggiorna(true);
+    } else {
+        ImageViewer1->hide();
+    }
+}
+
+void TForm_StatoSpiaggia::LetturaInCorso_MostraUI() {
+    rectangleBarraSuperiore->hide();
+    lyLetturaInCorso->show();
+    txtLetturaInCorso->setText(TTraduci::Id(875));
+    txtLetturaInCorso->setStyleSheet(u"color:#1E90FF;font-size:15px;"_s);
+    sbtnBarraLetturaInCorso_Aggiorna->setEnabled(false);
+    sbtnLetturaInCorso_Esci->setEnabled(false);
+    rWait->move((width() - rWait->width()) / 2, (height() - rWait->height()) / 2);
+    rWait->raise();
+    rWait->show();
+}
+
+void TForm_StatoSpiaggia::LetturaInCorso_NascondiUI() {
+    rWait->hide();
+    if (FReadBookingsState_ReadCount > 0 && FReadBookingsState_LastRead_Success) {
+        lyLetturaInCorso->hide();
+        txtLetturaInCorso->clear();
+        rectangleBarraSuperiore->show();
+        ImageViewer1->setEnabled(true);
+    } else {
+        const QString err = FReadBookingsState_LastRead_ErrorMessage.isEmpty() ? u"Errore durante connessione al Server."_s
+                                                                               : FReadBookingsState_LastRead_ErrorMessage;
+        txtLetturaInCorso->setText(err + u" Verificare la connessione di rete, oppure riavviare il Server."_s);
+        txtLetturaInCorso->setStyleSheet(u"color:#FFA500;font-size:15px;"_s);
+        sbtnBarraLetturaInCorso_Aggiorna->setEnabled(true);
+        sbtnLetturaInCorso_Esci->setEnabled(true);
+    }
+}
+
+QString TForm_StatoSpiaggia::TestoLettura() const { return lyLetturaInCorso->isVisible() ? txtLetturaInCorso->text() : QString(); }
+
+// ---------------------------------------------------------------------------------------------
+// Drawing and zoom
+
+void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
+    RichiedeMainThread("Spiaggia_Ridisegna");
+    TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+    int32_t token = 0;
+    std::shared_ptr<TBeachView_ReadResult> res = ss->DataFromRep_StartUse(u"[BeachView] DrawBeach"_s, token);
+    struct TFineUso {
+        TBeachView_SharedState* s;
+        int32_t t;
+        ~TFineUso() { s->DataFromRep_EndUse(t); }
+    } fine{ss, token};
+    FDisegno_QuickStat->Clear(FSpiaggiaId);
+    QString bid;
+    int32_t dn = 0;
+    if (ss->SpotDisplacement_GetSelected(bid, dn)) {
+        FDisegnoInfo->FSpotDisplacement_Selected_BookingId = bid;
+        FDisegnoInfo->FSpotDisplacement_Selected_DispNum = dn;
+    } else {
+        FDisegnoInfo->FSpotDisplacement_Selected_BookingId.clear();
+        FDisegnoInfo->FSpotDisplacement_Selected_DispNum = 0;
+    }
+    const TSpiaggia* spiaggia = Spiaggia();
+    if (!spiaggia) {
+        ImageViewer1->hide();
+        return;
+    }
+    if (res && !res->FLetturaOK) return;  // the previous picture stays
+    ++FDisegnaCount;
+    auto* rp = dynamic_cast<TBeachView_ReadResult_Periodo*>(res.get());
+    const TPeriodoDiOsservazione* periodo = rp ? rp->PeriodoDisegno() : nullptr;
+    TDisegnaSpiaggia* drawer = GetBeachDrawer();
+    const bool alta = FDisegnoInfo->FCfg->FAltaQualita;
+    if (FBitmap.isNull() || FBitmapPreparataPerSpiaggiaId != FSpiaggiaId || FLast_DrawBitmap_AltaQualita != alta) {
+        TDisegnaSpiaggia::PreparaBitmap(FDisegnoInfo.get(), spiaggia, &FBitmap);
+        FBitmapPreparataPerSpiaggiaId = FSpiaggiaId;
+        FLast_DrawBitmap_AltaQualita = alta;
+    }
+    if (FBitmap.isNull()) return;
+    FBitmap.fill(Qt::transparent);
+    drawer->SetQualiColori(FDisegnoInfo->FCfg->FColori);
+    const bool barra = FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi;
+    if (FOsservatoDa == FOsservatoA) FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = false;
+    FDisegnoInfo->FDraw_SpotDisplacements = ss->FSideBar_SpotDisplacement_IsVisible;
+    QElapsedTimer t;
+    t.start();
+    (void)drawer->DisegnaSpiaggia(FDisegnoInfo.get(), periodo, res ? res->StatoCelle() : nullptr,
+                                  res ? res->FBookings.get() : nullptr, spiaggia, &FBitmap);
+    FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = barra;
+    ss->SpotDisplacement_DrawInfo_Set(drawer->SpotDisplacement_DrawList_GetTakeOwnership());
+    *FDisegno_QuickStat = drawer->QuickStats();
+    Log(QStringLiteral("[BeachView] DrawBeach #%1 in %2 ms.").arg(FDisegnaCount).arg(t.elapsed()));
+    FMappa->FZoom = FZoom;
+    FMappa->Aggiorna();
+    ImageViewer1->show();
+    if (FDisegnaCount == 1 && FDisegnoInfo->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs) ImpostaZoom(true, 0);
+    // Right box: the free and busy counts of this drawing and the selection.
+    const auto& q = *FDisegno_QuickStat;
+    int liberi = 0, occupati = 0;
+    for (int k = 0; k < TDisegnaSpiaggia_QuickStats::NumTipi; ++k) {
+        liberi += q.Liberi(TDisegnaSpiaggia_QuickStats::Tipo(k));
+        occupati += q.Occupati(TDisegnaSpiaggia_QuickStats::Tipo(k));
+    }
+    QString testo = QStringLiteral("<b>%1</b><br>Liberi: %2<br>Occupati: %3").arg(spiaggia->Nome.toHtmlEscaped()).arg(liberi).arg(occupati);
+    const QStringList sel = CelleSelezionate();
+    if (!sel.isEmpty()) {
+        QStringList nomi;
+        for (const QString& id : sel)
+            for (const auto& st : spiaggia->Settori()->ReadOnlyList())
+                for (const auto& c : st->Celle()->List())
+                    if (c->CellaId == id) nomi << c->GetDisplayText_CodiceSettore_e_NumeroNelSettore(spiaggia, st.get());
+        testo += u"<br><br><b>Selezionati:</b> "_s + nomi.join(u", "_s).toHtmlEscaped();
+    }
+    txtStatoCella->setText(testo);
+}
+
+void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) {
+    if (FUIDisableCount != 0 || FBitmap.isNull()) return;
+    const float vw = ImageViewer1->viewport()->width(), vh = ImageViewer1->viewport()->height();
+    bool selezioneInVista = false;
+    {
+        QPointF c;
+        const QString ultima = FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId();
+        if (!ultima.isEmpty() && CentroCella(ultima, c))
+            selezioneInVista = QRectF(ImageViewer1->horizontalScrollBar()->value(), ImageViewer1->verticalScrollBar()->value(), vw, vh)
+                                   .contains(c);
+    }
+    if (a_bestFit) {
+        const double z = std::min(vw / double(FBitmap.width()), vh / double(FBitmap.height()));
+        // Fitting may go below the smallest step of the buttons: the whole beach must show.
+        FZoom = float(std::clamp(z, 0.02, TBeachView_Zoom::kMax));
+        FDisegnoInfo->FCfg->FZoomMode = TZoomMode_Enum::zm_BestFit;
+        FMappa->FZoom = FZoom;
+        FMappa->Aggiorna();
+    } else {
+        const float s = float(TBeachView_Zoom::Clamp(a_zoom));
+        const float o = FZoom;
+        const QPointF vp(ImageViewer1->horizontalScrollBar()->value(), ImageViewer1->verticalScrollBar()->value());
+        FZoom = s;
+        FDisegnoInfo->FCfg->FZoomMode = TZoomMode_Enum::zm_Abs;
+        FMappa->FZoom = FZoom;
+        FMappa->Aggiorna();
+        const QPointF nvp = TBeachView_Zoom::ViewportAfterZoom(vp, o, s, vw, vh);
+        ImageViewer1->horizontalScrollBar()->setValue(int(std::lround(nvp.x())));
+        ImageViewer1->verticalScrollBar()->setValue(int(std::lround(nvp.y())));
+    }
+    // The spot the operator selected stays in view, as it was before the zoom.
+    const QString ultima = FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId();
+    if (selezioneInVista && !ultima.isEmpty()) {
+        QPointF c;
+        if (CentroCella(ultima, c)) ImageViewer1->ensureVisible(int(c.x()), int(c.y()), 40, 40);
+    }
+    FDisegnoInfo->FCfg->FBitmapScale = Currency::FromRaw(TBeachView_Zoom::ToStored(FZoom));
+    DrawOptions_SalvaZoom();
+    BarraComandiInferiore_AggiornaModello();
+    TBeachView_SharedStateChangedMessage::Send(TBeachView_SharedState_MsgID::bvssmid_BeachView_ImageViewer_ZoomChanged);
+    ViewportMover_Aggiorna(false);
+}
+
+void TForm_StatoSpiaggia::Zoom_FullWidth() {
+    ImpostaZoom(false, float(TBeachView_Zoom::FitSide(ImageViewer1->viewport()->width(), FBitmap.width())));
+}
+
+void TForm_StatoSpiaggia::Zoom_FullHeight() {
+    ImpostaZoom(false, float(TBeachView_Zoom::FitSide(ImageViewer1->viewport()->height(), FBitmap.height())));
+}
+
+void TForm_StatoSpiaggia::Wheel(bool a_avanti, bool) { ImpostaZoom(false, float(TBeachView_Zoom::Wheel(FZoom, a_avanti))); }
+
+void TForm_StatoSpiaggia::BarraComandiInferiore_AggiornaModello() {
+    if (!FView_BarraComandiInferiore || FSpiaggiaId.isEmpty()) return;
+    FView_BarraComandiInferiore->PushDisableUI();
+    FView_BarraComandiInferiore->ImpostaModello(Spiaggia(), FDisegnoInfo->FCfg.get());
+    FView_BarraComandiInferiore->ImpostaBitmapScale(FZoom);
+    FView_BarraComandiInferiore->PopDisableUI();
+}
+
+void TForm_StatoSpiaggia::ViewportMover_Aggiorna(bool a_invalidate) {
+    if (!FWorld) return;
+    FWorld->Mostra(ImageViewer1, a_invalidate);
+    FWorld->ViewportChanged(ImageViewer1);
+}
+
+void TForm_StatoSpiaggia::MenuLaterale(int32_t a_code, float a_value) {
+    switch (a_code) {
+        case StatoSpiaggia_MenuId::kBitmapScale: ImpostaZoom(false, a_value); break;
+        case StatoSpiaggia_MenuId::kZoomSchermoIntero: Zoom_Full(); break;
+        case StatoSpiaggia_MenuId::kNascondiBarraInferiore: rComandiInferiore->hide(); break;
+        case StatoSpiaggia_MenuId::kRidisegna: Spiaggia_Ridisegna(); break;
+        default: break;  // the option pop-ups come with their own screens
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection
+
+QStringList TForm_StatoSpiaggia::CelleSelezionate() const {
+    return FDisegnoInfo && FDisegnoInfo->FCelleSelezionate ? FDisegnoInfo->FCelleSelezionate->ToArray() : QStringList();
+}
+
+bool TForm_StatoSpiaggia::CentroCella(const QString& a_cellaId, QPointF& a_contentPoint) const {
+    const TSpiaggia* s = Spiaggia();
+    if (!s) return false;
+    const auto* conv = FDisegnoInfo->FConvertitoreMetriPixels.get();
+    for (const auto& st : s->Settori()->ReadOnlyList())
+        for (const auto& c : st->Celle()->List())
+            if (c->CellaId == a_cellaId) {
+                const QPointF m(c->Layout_PosX + c->Layout_Larghezza / 2, c->Layout_PosY + c->Layout_Altezza / 2);
+                a_contentPoint = conv->Metri_to_Pixel(m) / conv->DeviceScale() * FZoom;
+                return true;
+            }
+    return false;
+}
+
+void TForm_StatoSpiaggia::CentraSuCella(const QString& a_cellaId) {
+    QPointF p;
+    if (!CentroCella(a_cellaId, p)) return;
+    ImageViewer1->ensureVisible(int(p.x()), int(p.y()), ImageViewer1->viewport()->width() / 4,
+                                ImageViewer1->viewport()->height() / 4);
+}
+
+void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
+    RichiedeMainThread("Mappa_ClickSuCella");
+    const TSpiaggia* s = Spiaggia();
+    if (!s || FZoom <= 0) return;
+    const auto* conv = FDisegnoInfo->FConvertitoreMetriPixels.get();
+    const QPointF metri = conv->Pixel_to_Metri(a_contentPoint / FZoom * conv->DeviceScale());
+    if (metri.x() < 0 || metri.y() < 0) return;
+    TCellaNelSettore* cella = s->TrovaCella_perPosizione(FDisegnoInfo->FCfg->FAumentaDimensioneElementi, metri, false, false);
+    bool cambiata = false;
+    auto* sel = FDisegnoInfo->FCelleSelezionate.get();
+    if (Cella_Selezionabile(cella)) {
+        switch (FDisegnoInfo->FModalitaDiSelezioneCelle) {
+            case TModalitaDiSelezioneCelle_Enum::UnaCella:
+                if (sel->Exists(cella->CellaId)) {
+                    sel->Clear();  // a second click on the selected spot deselects it
+                } else {
+                    sel->Clear();
+                    sel->Add(cella->CellaId);
+                }
+                cambiata = true;
+                break;
+            case TModalitaDiSelezioneCelle_Enum::PiuCelle:
+                sel->Invert(cella->CellaId);
+                cambiata = true;
+                break;
+            case TModalitaDiSelezioneCelle_Enum::SelezioneNonConsentita: break;
+        }
+    } else if (sel->Count() > 0) {
+        sel->Clear();
+        cambiata = true;
+    }
+    if (cambiata) {
+        CelleSelezionate_Aggiorna();
+        Spiaggia_Ridisegna();
+        TestoSelezione_Aggiorna();
+    }
+}
+
+void TForm_StatoSpiaggia::CelleSelezionate_Deseleziona(bool a_refresh) {
+    if (!FDisegnoInfo || FDisegnoInfo->FCelleSelezionate->Count() == 0) return;
+    FDisegnoInfo->FCelleSelezionate->Clear();
+    if (a_refresh) {
+        CelleSelezionate_Aggiorna();
+        Spiaggia_Ridisegna();
+        TestoSelezione_Aggiorna();
+    }
+}
+
+void TForm_StatoSpiaggia::ModalitaPiuCelle_Imposta(bool a_piuCelle) {
+    ++FUIDisableCount;
+    sbtnPiuCelle->setChecked(a_piuCelle);
+    --FUIDisableCount;
+    if (a_piuCelle) {
+        FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::PiuCelle;
+    } else {
+        FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::UnaCella;
+        if (FDisegnoInfo->FCelleSelezionate->EliminaTutteTranneUltima()) {
+            CelleSelezionate_Aggiorna();
+            Spiaggia_Ridisegna();
+            TestoSelezione_Aggiorna();
+        }
+    }
+}
+
+void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
+    sbtnPrenota->setEnabled(FDisegnoInfo->FCelleSelezionate->Count() > 0);
+    TestoSelezione_Aggiorna();
+}
+
+void TForm_StatoSpiaggia::TestoSelezione_Aggiorna() {
+    RichiedeMainThread("MAIN THREAD! TForm_StatoSpiaggia.TestoSelezione_Aggiorna()");
+    const int n = FDisegnoInfo ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
+    txtCelleSelezionate->setText(n == 0 ? QString() : n == 1 ? u"1 posto selezionato"_s : QStringLiteral("%1 posti selezionati").arg(n));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command queue
+
+bool TForm_StatoSpiaggia::CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd) {
+    return BeachView_CmdQueue_EnqueueCmd(FDip.CmdQueue, std::move(a_cmd), [this](const QString& s) { Log(s); });
+}
+
+// On the queue thread: take the command over and hand its work to the main thread.
+void TForm_StatoSpiaggia::CmdQueue_MessageListener(TForm_StatoSpiaggia* a_self, const TCmdQueueItemMessage& a_msg,
+                                                   const std::function<void(const QString&)>& a_log,
+                                                   TCmdQueueController* a_queue, const std::weak_ptr<bool>& a_vivo) {
+    if (!a_msg.Cmd()) return;
+    if (a_log)
+        a_log(QStringLiteral("[BeachView] CmdQueue CmdId: %1 \"%2\", IState: %3.")
+                  .arg(a_msg.Cmd()->FCmdId)
+                  .arg(a_msg.Cmd()->FCmdDisplayText)
+                  .arg(a_msg.Cmd()->FCmdInterlockedState));
+    std::shared_ptr<TCmdQueueItemBase> cmd(a_msg.GetCmd_TakeOwnership());
+    // The guard gives the busy state back if the window is gone before the work runs.
+    auto guard = std::make_shared<TCmdStateGuard>(a_queue, cmd->FCmdInterlockedState);
+    TForm_StatoSpiaggia* self = a_self;  // used only on the main thread, once a_vivo says it lives
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, cmd, guard, a_vivo] {
+            auto v = a_vivo.lock();
+            if (!v || !*v) return;
+            guard->Release();
+            self->CmdQueue_Esegui(cmd);
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd) {
+    // Every exit gives the busy state back: none of these kinds opens a view that keeps it.
+    TCmdStateGuard guard(FDip.CmdQueue, a_cmd->FCmdInterlockedState);
+    try {
+        switch (TCmdQueueItemId(a_cmd->FCmdId)) {
+            case TCmdQueueItemId::cmdqiid_SetObservationPeriod: {
+                auto* c = static_cast<TCmdQueueItem_SetObservationPeriod*>(a_cmd.get());
+                if (c->FModel)
+                    PeriodoDiOsservazione_Applica(c->FModel->GetDataDa(), c->FModel->GetDataA(), c->FModel->GetPorzione(),
+                                                  true, QString());
+                else
+                    PeriodoDiOsservazione_Applica(DateOf(TClock::Now()), DateOf(TClock::Now()),
+                                                  TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, QString());
+                break;
+            }
+            case TCmdQueueItemId::cmdqiid_OpenView_CreateBooking: {
+                auto* c = static_cast<TCmdQueueItem_OpenView_CreateBooking*>(a_cmd.get());
+                TStatoSpiaggia_RichiestaPrenotazione r;
+                r.CelleIds = c->FcellaId.isEmpty() ? CelleSelezionate() : QStringList{c->FcellaId};
+                r.Data = c->Fdata;
+                r.NumeroDiGG = c->FnumeroDiGG;
+                r.Porzione = c->Fporzione;
+                r.UsaDateDaCopia = c->FusaDateDaCOPIA;
+                if (FDip.ApriAggiungiPrenotazione) FDip.ApriAggiungiPrenotazione(r);
+                else Messaggio(u"L'aggiunta di prenotazioni dalla mappa non è disponibile in questa versione."_s);
+                break;
+            }
+            default:
+                Log(u"[BS] CmdQueue. Not implemented."_s);
+                break;
+        }
+    } catch (const std::exception& e) {
+        Log(u"[BeachView] CmdQueue ERROR "_s + ExceptionMessageText(e));
+        Messaggio(ExceptionMessageText(e));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Booking requests from the panels
+
+void TForm_StatoSpiaggia::RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg) {
+    using A = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum;
+    try {
+        switch (a_msg.FAzione) {
+            case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi:
+            case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione:
+                CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(
+                    2, a_msg.FAzione == A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione,
+                    a_msg.FCellaId, a_msg.FData, a_msg.FMassimoNumeroDiGG, a_msg.FPorzione));
+                break;
+            case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi:
+                AggiungiSuGiorniLiberi(a_msg.FCellaId);
+                break;
+            case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina: {
+                if (!FDip.PuoModificarePrenotazioni || !FDip.PuoModificarePrenotazioni()) {
+                    Messaggio(u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
+                    break;
+                }
+                QString esito;
+                bool ok = false;
+                {
+                    std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+                    if (FDip.AnnullaPrenotazione) ok = FDip.AnnullaPrenotazione(a_msg.FPOId, esito);
+                    else esito = u"L'annullamento delle prenotazioni non è disponibile in questa versione."_s;
+                }
+                Messaggio(ok ? (esito.isEmpty() ? u"Prenotazione annullata."_s : esito)
+                             : (esito.isEmpty() ? u"La prenotazione non è stata modificata."_s : esito));
+                LetturaStatoSpiaggia_Avvia(u"MSG_ELIMINA_PO"_s);
+                break;
+            }
+            case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella:
+            case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA:
+                break;
+            default:
+                // Booking card, copy, calendar, no-show and check-in come with their own screens.
+                Log(QStringLiteral("[BeachView] Booking request %1 not available.").arg(int(a_msg.FAzione)));
+                break;
+        }
+    } catch (const std::exception& e) {
+        Messaggio(ExceptionMessageText(e));
+    }
+}
+
+// One booking request over the observed days, when they are free for every selected spot.
+void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
+    const QStringList sel = CelleSelezionate();
+    if (sel.isEmpty()) {
+        Messaggio(u"Selezionare una cella alla volta, oppure limitare l'osservazione della spiaggia al periodo libero per entrambi i posti."_s);
+        return;
+    }
+    bool tuttiLiberi = true;
+    {
+        std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+        int32_t token = 0;
+        auto res = TBeachView_SharedState::Instance()->DataFromRep_StartUse(u"[BeachView] AddBooking"_s, token);
+        auto* rp = dynamic_cast<TBeachView_ReadResult_Periodo*>(res.get());
+        if (!rp || !rp->FLetturaOK || !rp->Occupazione()) {
+            TBeachView_SharedState::Instance()->DataFromRep_EndUse(token);
+            return;
+        }
+        for (const QString& id : sel)
+            if (rp->Occupazione()->GetStatoPOCella(id) != TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera)
+                tuttiLiberi = false;
+        TBeachView_SharedState::Instance()->DataFromRep_EndUse(token);
+    }
+    const int32_t giorni = int32_t(FOsservatoA - FOsservatoDa) + 1;
+    if (!tuttiLiberi) {
+        Messaggio(FOsservatoDa == FOsservatoA
+                      ? QStringLiteral("Il giorno %1 non è libero per tutti i posti selezionati.").arg(DataBreve(FOsservatoDa))
+                      : QStringLiteral("Il periodo %1 - %2 non è libero per tutti i posti selezionati.")
+                            .arg(DataBreve(FOsservatoDa), DataBreve(FOsservatoA)));
+        return;
+    }
+    CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(
+        2, false, sel.size() == 1 ? (a_cellaId.isEmpty() ? sel.first() : a_cellaId) : QString(), FOsservatoDa, giorni,
+        FOsservatoPorzione));
+}

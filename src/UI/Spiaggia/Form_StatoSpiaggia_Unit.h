@@ -1,0 +1,227 @@
+#pragma once
+// The beach status window: one beach of the topology as a zoomable, scrollable bitmap in the
+// state of the observed day, read off the main thread; cell selection on the map; booking
+// requests from the panels of the selection; the command queue's listener; the bottom command
+// bar and the overview with its zoom buttons. Views that later screens provide (booking card,
+// add-booking wizard, search, lists, statistics...) are reached through seams and their
+// commands stay disabled until those views exist.
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "DateTimeCore_Unit.h"
+#include "IView_Unit.h"
+#include "Modelli/BeachView_Lettura_Unit.h"
+#include "Modelli/SingoloGiorno_Porzione_Unit.h"
+
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QToolButton;
+class TCmdQueueController;
+class TCmdQueueItemBase;
+class TCmdQueueItemMessage;
+class TDisegnaInfo;
+class TDisegnaSpiaggia_QuickStats;
+class TFrame_StatoSpiaggia_BarraComandiInferiore;
+class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
+class TSpiaggia;
+class TTopologia;
+class TViewportMover;
+class TZoomButtonController;
+class TStatoSpiaggia_MappaWidget;
+
+// A booking the map asks for: the spots, the first day, the days and the part of the day.
+struct TStatoSpiaggia_RichiestaPrenotazione {
+    QStringList CelleIds;
+    TDateTime Data = 0;
+    int32_t NumeroDiGG = 0;
+    TSingoloGiorno_Porzione_Enum Porzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
+    bool UsaDateDaCopia = false;
+};
+
+class TForm_StatoSpiaggia : public QWidget, public IViewClose, public IViewOnClose, public IViewAnimation {
+    Q_OBJECT
+public:
+    enum class TViewAperta_Enum : int32_t {
+        va_Nessuna = 0,
+        va_PrenotazioneAggiungi_SelezionaDataDaElencoDiDateLibere,
+        va_PrenotazioneAggiungi,
+        va_PrenotazioneScheda_SelezionaDaElencoDiPO,
+        va_PrenotazioneScheda,
+        va_SelezionaData,
+        va_Cerca,
+        va_Copia,
+        va_VisioneComplessiva,
+        va_Tableau,
+        va_ElencoClienti_HtmlBrowser,
+        va_Stat,
+        va_BookingDirectCmd,
+    };
+
+    // What the window needs from the rest of the program; every member has a default.
+    struct TDipendenze {
+        TBeachView_LetturaController::TFetchFn Fetch;  // default: the embedded bookings database
+        TTopologia* Topologia = nullptr;               // default: the loaded project's
+        TCmdQueueController* CmdQueue = nullptr;       // default: the process-wide queue
+        std::function<bool()> PuoModificarePrenotazioni;  // default: the logged-in operator's rights
+        // Cancels a booking or ends its occupation; false with the reason when nothing changed.
+        std::function<bool(const QString& a_bookingId, QString& a_esito)> AnnullaPrenotazione;
+        // Opens the add-booking view for the request (later screens); default: a message.
+        std::function<void(const TStatoSpiaggia_RichiestaPrenotazione&)> ApriAggiungiPrenotazione;
+        std::function<void(const QString& a_testo)> MostraMessaggio;  // default: the dialog service
+        std::function<void(const QString&)> Log;                      // "[BeachView]" lines
+    };
+
+    explicit TForm_StatoSpiaggia(QWidget* a_parent = nullptr);
+    explicit TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent = nullptr);
+    ~TForm_StatoSpiaggia() override;
+
+    // Lifecycle
+    void CloseView() override;
+    void SetOnClose(TAddEditViewCloseProc a_onCloseProc) override { FOnCloseProc = std::move(a_onCloseProc); }
+    void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args& a_args) override;
+    void AnimazioneDiAperturaTerminata() override {}
+    void PreparaPerAnimazioneDiUscita() override {}
+    void AnimazioneDiUscitaTerminata() override {}
+    void PrimaDiChiamareFree();
+
+    // Beach and period
+    void Topologia_Carica(const QString& a_spiaggiaId = QString());
+    void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data);
+    void PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTime a_a, TSingoloGiorno_Porzione_Enum a_porzione,
+                                       bool a_avviaLettura, const QString& a_motivo);
+    void LetturaStatoSpiaggia_Avvia(const QString& a_motivo);
+
+    // Drawing and zoom
+    void Spiaggia_Ridisegna();
+    void ImpostaZoom(bool a_bestFit, float a_zoom);
+    void Zoom_FullWidth();
+    void Zoom_FullHeight();
+    void Zoom_Full() { ImpostaZoom(true, 0); }
+    void Zoom_1() { ImpostaZoom(false, 1); }
+    void Wheel(bool a_avanti, bool a_shift);
+
+    // Selection: a point of the map's content (zoomed pixels).
+    void Mappa_ClickSuCella(QPointF a_contentPoint);
+    void CelleSelezionate_Deseleziona(bool a_refresh);
+    void ModalitaPiuCelle_Imposta(bool a_piuCelle);
+    // The content point at the centre of a spot (tests and keyboard use).
+    bool CentroCella(const QString& a_cellaId, QPointF& a_contentPoint) const;
+    // Scrolls so that the spot is in view.
+    void CentraSuCella(const QString& a_cellaId);
+
+    // State for tests and the other views
+    QString SpiaggiaId() const { return FSpiaggiaId; }
+    float Zoom() const { return FZoom; }
+    QStringList CelleSelezionate() const;
+    TDateTime OsservatoDa() const { return FOsservatoDa; }
+    TDateTime OsservatoA() const { return FOsservatoA; }
+    bool LetturaInCorso() const { return FLetturaStatoSpiaggia_InCorso; }
+    int64_t LettureOK() const { return FReadBookingsState_ReadOKCount; }
+    int64_t Letture() const { return FReadBookingsState_ReadCount; }
+    QString UltimoErroreLettura() const { return FReadBookingsState_LastRead_ErrorMessage; }
+    int32_t DisegniCount() const { return FDisegnaCount; }
+    const TDisegnaSpiaggia_QuickStats* QuickStat() const { return FDisegno_QuickStat.get(); }
+    const QImage& Bitmap() const { return FBitmap; }
+    QScrollArea* ImageViewer() const { return ImageViewer1; }
+    TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const { return FView_BarraComandiInferiore; }
+    TViewportMover* ViewportMover() const { return FWorld.get(); }
+    QMenu* MenuADiscesa() const { return FMenuADiscesa; }
+    TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
+    QString TestoLettura() const;
+
+private:
+    void FormCreate();
+    void Abbonamenti_Crea();
+    void Abbonamenti_Rimuovi();
+    void LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TBeachView_ReadResult_Periodo> a_res);
+    void LetturaStatoSpiaggia_RisultatoDisponibile();
+    void LetturaInCorso_MostraUI();
+    void LetturaInCorso_NascondiUI();
+    void CelleSelezionate_Aggiorna();
+    void TestoSelezione_Aggiorna();
+    void BarraComandiInferiore_AggiornaModello();
+    void ViewportMover_Aggiorna(bool a_invalidate);
+    void DrawOptions_Ricarica();
+    void DrawOptions_SalvaZoom();
+    const TSpiaggia* Spiaggia() const;
+    void MenuLaterale(int32_t a_code, float a_value);
+    static void CmdQueue_MessageListener(TForm_StatoSpiaggia* a_self, const TCmdQueueItemMessage& a_msg,
+                                         const std::function<void(const QString&)>& a_log, TCmdQueueController* a_queue,
+                                         const std::weak_ptr<bool>& a_vivo);
+    void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd);
+    bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd);
+    void RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
+    void AggiungiSuGiorniLiberi(const QString& a_cellaId);
+    void Messaggio(const QString& a_testo);
+    void Log(const QString& a_line);
+    void RichiedeMainThread(const char* a_where) const;
+
+    TDipendenze FDip;
+    TAddEditViewCloseProc FOnCloseProc;
+    bool FPuoiChiudereFinestra = false;
+    TViewAperta_Enum FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
+    int32_t FDisegnaCount = 0;
+    int32_t FUIDisableCount = 0;
+    TTopologia* FTopologyModel_Weak = nullptr;
+    QString FSpiaggiaId;
+    QString FBitmapPreparataPerSpiaggiaId;
+    bool FLast_DrawBitmap_AltaQualita = false;
+    std::unique_ptr<TDisegnaInfo> FDisegnoInfo;
+    QImage FBitmap;
+    float FZoom = 1;
+    TDateTime FOsservatoDa = 0, FOsservatoA = 0;
+    TSingoloGiorno_Porzione_Enum FOsservatoPorzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
+
+    std::recursive_mutex FLetturaStatoSpiaggia_Lock;
+    std::unique_ptr<TBeachView_LetturaController> FLetturaStatoSpiaggia_Controller;
+    bool FLetturaStatoSpiaggia_InCorso = false;
+    bool FReadBookingsState_LastRead_Success = false;
+    int64_t FReadBookingsState_ReadCount = 0, FReadBookingsState_ReadOKCount = 0, FReadBookingsState_ReadErrorCount = 0;
+    QString FReadBookingsState_LastRead_ErrorMessage;
+    std::unique_ptr<TDisegnaSpiaggia_QuickStats> FDisegno_QuickStat;
+
+    int32_t FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione = -1;
+    int32_t FMenuLaterale_MessageSubscriberId = -1;
+    int32_t FCmdQueue_MessageSubscriptionId = -1;
+    int32_t FSostituisci_MessageSubscriptionId = -1;
+    int32_t FViewAddBooking_CmdInterlockedState = 0;
+    int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
+    std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
+
+    // Controls
+    QWidget* lyLetturaInCorso;
+    QLabel* txtLetturaInCorso;
+    QToolButton* sbtnBarraLetturaInCorso_Aggiorna;
+    QToolButton* sbtnLetturaInCorso_Esci;
+    QWidget* rectangleBarraSuperiore;
+    QLabel* txtPeriodo;
+    QLabel* txtCelleSelezionate;
+    QToolButton* sbtnPiuCelle;
+    QToolButton* sbtnMenu;
+    QMenu* FMenuADiscesa = nullptr;
+    QScrollArea* ImageViewer1;
+    TStatoSpiaggia_MappaWidget* FMappa;
+    QWidget* lyStatoCella_Destra;
+    QLabel* txtStatoCella;
+    QToolButton* sbtnPrenota;
+    QWidget* lyViewportMover;
+    QWidget* rZoom_FullWidth;
+    QWidget* rZoom_FullHeight;
+    QWidget* rZoom_Full;
+    QWidget* rZoom_1;
+    QWidget* rComandiInferiore;
+    QLabel* rWait;
+    TFrame_StatoSpiaggia_BarraComandiInferiore* FView_BarraComandiInferiore = nullptr;
+    std::unique_ptr<TViewportMover> FWorld;
+    std::unique_ptr<TZoomButtonController> FZoomButtonControllerFullWidth, FZoomButtonControllerFullHeight,
+        FZoomButtonControllerFull, FZoomButtonControllerNormal;
+};

@@ -1,0 +1,29 @@
+#include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
+
+#include <QPointer>
+
+#include "Main/Unit1.h"
+#include "Main_Comandi_Unit.h"
+#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+
+void StatoSpiaggia_RegistraComando(TForm1* a_mainForm) {
+    if (!a_mainForm) return;
+    QPointer<TForm1> main(a_mainForm);
+    auto finestra = std::make_shared<QPointer<TForm_StatoSpiaggia>>();
+    a_mainForm->RegistraComando(kCmd_Spiaggia, [main, finestra] {
+        if (!main) return;
+        if (!*finestra) {
+            // Owned by the main window: it goes when the main window is destroyed.
+            auto* f = new TForm_StatoSpiaggia(main);
+            f->setWindowFlag(Qt::Window, true);
+            f->SetOnClose([](int32_t, bool) {});
+            *finestra = f;
+        }
+        TForm_StatoSpiaggia* f = *finestra;
+        f->setGeometry(main->geometry());
+        f->show();
+        f->raise();
+        f->activateWindow();
+        f->PreparaPerAnimazioneDiIngresso({});
+    });
+}

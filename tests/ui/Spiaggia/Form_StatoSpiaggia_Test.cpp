@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include "../../core/Modelli/TopologiaTestSupport.h"
+#include "BeachView_Options_Cfg_Unit.h"
+#include "BeachView_SharedState_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/CmdQueue_Unit.h"
+#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "TDatiDemo_Topologia_Unit.h"
+#include "TDisegnaSpiaggia_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TIconeAreaHelper_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
+#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
+#include "UI/Spiaggia/ViewportMover_Unit.h"
+
+using namespace Qt::StringLiterals;
+using namespace DateTimeCore;
+
+namespace {
+
+const TDateTime kOggi = EncodeDate(2024, 7, 10);
+
+std::unique_ptr<TPrenotazione> Booking(const QString& a_id, TDateTime a_da, TDateTime a_a, const QString& a_cella) {
+    auto b = std::make_unique<TPrenotazione>();
+    b->Id = a_id;
+    b->ImpostaPermanenza(a_da, true, a_a, true);
+    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    b->TotaleAdulti = 2;
+    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+    p->CellaId = a_cella;
+    p->DataDa = a_da;
+    p->DataA = a_a;
+    b->PosizioniSullaSpiaggia()->Add(std::move(p));
+    return b;
+}
+
+int Occupati(const TDisegnaSpiaggia_QuickStats& q) {
+    int n = 0;
+    for (int k = 0; k < TDisegnaSpiaggia_QuickStats::NumTipi; ++k) n += q.Occupati(TDisegnaSpiaggia_QuickStats::Tipo(k));
+    return n;
+}
+int Liberi(const TDisegnaSpiaggia_QuickStats& q) {
+    int n = 0;
+    for (int k = 0; k < TDisegnaSpiaggia_QuickStats::NumTipi; ++k) n += q.Liberi(TDisegnaSpiaggia_QuickStats::Tipo(k));
+    return n;
+}
+
+class StatoSpiaggiaWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        TClock::SetFixedNow(kOggi + 10.5 / 24);
+        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, FDocs.Bundle()));
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
+        ASSERT_GT(FTopologia->Spiagge()->Count(), 0);
+        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
+        for (const auto& st : s->Settori()->ReadOnlyList())
+            for (const auto& c : st->Celle()->List())
+                if (c->Visibile)
+                    FOmbrelloni << c->CellaId;
+        ASSERT_GE(FOmbrelloni.size(), 6);
+        // Three umbrellas booked today, one of them also tomorrow; one more booked only next week.
+        FOccupati = {FOmbrelloni[0], FOmbrelloni[2], FOmbrelloni[4]};
+        FDip.Topologia = FTopologia.get();
+        FDip.CmdQueue = &FQueue;
+        FDip.Fetch = [this](TDateTime, TDateTime, QString&) {
+            ++FFetches;
+            auto l = std::make_unique<TElencoDi_Prenotazione>();
+            l->Add(Booking(u"{B1}"_s, kOggi, kOggi, FOccupati[0]));
+            l->Add(Booking(u"{B2}"_s, kOggi, kOggi + 1, FOccupati[1]));
+            l->Add(Booking(u"{B3}"_s, kOggi - 2, kOggi + 3, FOccupati[2]));
+            l->Add(Booking(u"{B4}"_s, kOggi + 7, kOggi + 8, FOmbrelloni[1]));
+            return l;
+        };
+        FDip.MostraMessaggio = [this](const QString& t) { FMessaggi << t; };
+        FDip.ApriAggiungiPrenotazione = [this](const TStatoSpiaggia_RichiestaPrenotazione& r) { FRichieste.push_back(r); };
+    }
+    void TearDown() override {
+        FForm.reset();
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        TClock::SetFixedNow(0);
+    }
+
+    TForm_StatoSpiaggia* Apri() {
+        FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
+        FForm->resize(1056, 596);
+        FForm->show();
+        FForm->PreparaPerAnimazioneDiIngresso({});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        return FForm.get();
+    }
+    void Click(const QString& a_cella) {
+        QPointF p;
+        ASSERT_TRUE(FForm->CentroCella(a_cella, p));
+        FForm->Mappa_ClickSuCella(p);
+    }
+    // Delivers the queued command and waits for the window to run it.
+    void Consegna(size_t a_richiesteAttese) {
+        EXPECT_TRUE(FQueue.Tick());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FRichieste.size() >= a_richiesteAttese || !FMessaggi.isEmpty(); }, 5000));
+    }
+    void Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum a_azione, const QString& a_po = QString()) {
+        TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
+        m.FAzione = a_azione;
+        m.FPOId = a_po;
+        m.FData = kOggi;
+        TMessageManager::DefaultManager().SendMessage(nullptr, m);
+    }
+
+    topologia_test::TCartellaDocumenti FDocs;
+    std::unique_ptr<TTopologia> FTopologia;
+    QStringList FOmbrelloni, FOccupati;
+    TCmdQueueController FQueue{TCmdQueueController::TThreadMode::ManualTicks};
+    TForm_StatoSpiaggia::TDipendenze FDip;
+    std::unique_ptr<TForm_StatoSpiaggia> FForm;
+    QStringList FMessaggi;
+    std::vector<TStatoSpiaggia_RichiestaPrenotazione> FRichieste;
+    std::atomic<int> FFetches{0};
+};
+
+}  // namespace
+
+TEST_F(StatoSpiaggiaWindowTest, ReadingFinishesAndTheDrawnCountsMatchTheOccupancy) {
+    TForm_StatoSpiaggia* w = Apri();
+    EXPECT_FALSE(w->LetturaInCorso());
+    EXPECT_TRUE(w->TestoLettura().isEmpty());
+    ASSERT_NE(w->QuickStat(), nullptr);
+    const auto& q = *w->QuickStat();
+    EXPECT_EQ(Occupati(q), 3);
+    EXPECT_EQ(Liberi(q), FOmbrelloni.size() - 3);
+    EXPECT_EQ(QSet<QString>(q.CelleOccupate().begin(), q.CelleOccupate().end()),
+              QSet<QString>(FOccupati.begin(), FOccupati.end()));
+    EXPECT_FALSE(w->Bitmap().isNull());
+
+    // The next day through the command queue: the one-day booking has gone.
+    w->PeriodoDiOsservazione_Imposta_Giorno(kOggi + 1);
+    EXPECT_TRUE(FQueue.Tick());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() >= 2 && !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(Occupati(*w->QuickStat()), 2);
+    EXPECT_EQ(FQueue.ReadState(), 0);  // the command gave its busy state back
+}
+
+TEST_F(StatoSpiaggiaWindowTest, FailedReadingShowsItsErrorInTheReadingBar) {
+    FDip.Fetch = [](TDateTime, TDateTime, QString& err) -> std::unique_ptr<TElencoDi_Prenotazione> {
+        err = u"database locked"_s;
+        return nullptr;
+    };
+    FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
+    FForm->show();
+    FForm->PreparaPerAnimazioneDiIngresso({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Letture() >= 1 && !FForm->TestoLettura().contains(u"Lettura"_s); }, 20000));
+    EXPECT_EQ(FForm->TestoLettura(), u"La lettura prenotazioni non è riuscita. database locked Verificare la connessione di rete, "
+                                     u"oppure riavviare il Server."_s);
+}
+
+TEST_F(StatoSpiaggiaWindowTest, ZoomInAndOutKeepsTheSelectedSpotInView) {
+    TForm_StatoSpiaggia* w = Apri();
+    const QString spot = FOmbrelloni.back();
+    Click(spot);
+    ASSERT_EQ(w->CelleSelezionate(), QStringList{spot});
+    w->CentraSuCella(spot);
+    auto inVista = [&] {
+        QPointF p;
+        EXPECT_TRUE(w->CentroCella(spot, p));
+        const QRectF vista(w->ImageViewer()->horizontalScrollBar()->value(), w->ImageViewer()->verticalScrollBar()->value(),
+                           w->ImageViewer()->viewport()->width(), w->ImageViewer()->viewport()->height());
+        return vista.contains(p);
+    };
+    ASSERT_TRUE(inVista());
+    for (float z : {2.0f, 0.5f, 1.3f, 0.25f, 2.0f}) {
+        w->ImpostaZoom(false, z);
+        EXPECT_FLOAT_EQ(w->Zoom(), z);
+        EXPECT_TRUE(inVista()) << "zoom " << z;
+        EXPECT_FLOAT_EQ(w->BarraComandiInferiore()->ViewZoom()->BitmapScale(), z);
+    }
+    // Wheel steps stop at the limits; the zoom is kept in the beach's options.
+    w->Wheel(true, false);
+    EXPECT_FLOAT_EQ(w->Zoom(), 2.0f);
+    auto cfg = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
+    ASSERT_NE(cfg, nullptr);
+    EXPECT_EQ(cfg->FBitmapScale.Raw(), 20000);
+    EXPECT_TRUE(w->CelleSelezionate().contains(spot));
+}
+
+TEST_F(StatoSpiaggiaWindowTest, ClicksSelectOneOrSeveralSpotsAndABookingRequestCarriesThem) {
+    TForm_StatoSpiaggia* w = Apri();
+    Click(FOmbrelloni[1]);
+    Click(FOmbrelloni[3]);
+    EXPECT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[3]});  // one spot at a time
+    Click(FOmbrelloni[3]);
+    EXPECT_TRUE(w->CelleSelezionate().isEmpty());  // a second click deselects
+
+    w->ModalitaPiuCelle_Imposta(true);
+    Click(FOmbrelloni[1]);
+    Click(FOmbrelloni[3]);
+    EXPECT_EQ(w->CelleSelezionate(), (QStringList{FOmbrelloni[1], FOmbrelloni[3]}));
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::
+               Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi);
+    Consegna(1);
+    ASSERT_EQ(FRichieste.size(), 1u);
+    EXPECT_EQ(FRichieste[0].CelleIds, (QStringList{FOmbrelloni[1], FOmbrelloni[3]}));
+    EXPECT_EQ(FRichieste[0].Data, kOggi);
+    EXPECT_EQ(FRichieste[0].NumeroDiGG, 1);
+    EXPECT_EQ(FRichieste[0].Porzione, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    EXPECT_EQ(FQueue.ReadState(), 0);
+
+    // A busy spot in the selection: no request, the day is named.
+    Click(FOccupati[0]);
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::
+               Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi);
+    EXPECT_EQ(FQueue.Count(), 0);
+    EXPECT_EQ(FMessaggi, QStringList{u"Il giorno 10/07/2024 non è libero per tutti i posti selezionati."_s});
+
+    // Back to one spot keeps the last one selected.
+    w->ModalitaPiuCelle_Imposta(false);
+    EXPECT_EQ(w->CelleSelezionate(), QStringList{FOccupati[0]});
+}
+
+TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShowsTheOutcome) {
+    bool permesso = false;
+    QStringList annullate;
+    FDip.PuoModificarePrenotazioni = [&] { return permesso; };
+    FDip.AnnullaPrenotazione = [&](const QString& id, QString& esito) {
+        annullate << id;
+        esito = u"Prenotazione annullata."_s;
+        return true;
+    };
+    TForm_StatoSpiaggia* w = Apri();
+    const int fetchPrima = FFetches;
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, u"{B1}"_s);
+    EXPECT_TRUE(annullate.isEmpty());
+    EXPECT_EQ(FMessaggi, QStringList{u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s});
+
+    permesso = true;
+    FMessaggi.clear();
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, u"{B1}"_s);
+    EXPECT_EQ(annullate, QStringList{u"{B1}"_s});
+    EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione annullata."_s});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FFetches > fetchPrima && !w->LetturaInCorso(); }, 20000));
+}
+
+TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
+    TForm_StatoSpiaggia* w = Apri();
+    for (QAction* a : w->MenuADiscesa()->actions()) EXPECT_FALSE(a->isEnabled()) << a->text();
+    EXPECT_FALSE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
+    EXPECT_FALSE(w->BarraComandiInferiore()->sbtnPopupFont->isEnabled());
+
+    // A zoom made in the bar reaches the window as a side-menu message.
+    auto* zoom = w->BarraComandiInferiore()->ViewZoom();
+    zoom->btnZoomPiu->click();
+    EXPECT_NEAR(w->Zoom(), zoom->BitmapScale(), 1e-6);
+    zoom->ImpostaBitmapScale(2.0f);
+    EXPECT_FALSE(zoom->btnZoomPiu->isEnabled());
+    zoom->ImpostaBitmapScale(0.1f);
+    EXPECT_FLOAT_EQ(zoom->BitmapScale(), 0.25f);
+    EXPECT_FALSE(zoom->sbtnZoomMeno->isEnabled());
+
+    TFrame_StatoSpiaggia_BarraComandiInferiore bar;
+    int ricevuti = 0;
+    const int32_t sub = TMessageManager::DefaultManager().SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
+        [&](const void*, const TStatoSpiaggia_MenuLaterale_Message&) { ++ricevuti; });
+    bar.ViewZoom()->btnZoomPiu->click();  // no beach yet: nothing is sent
+    bar.ImpostaBitmapScale(1.5f);         // changes made by the window never echo back
+    EXPECT_EQ(ricevuti, 0);
+    bar.ViewZoom()->imgZoom100->click();
+    EXPECT_EQ(ricevuti, 0);
+    // With a beach: the 100 % picture notifies even when the factor is already 1, and a second
+    // press of the options button within its 60 ms sends one message.
+    const TSpiaggia* spiaggia = FTopologia->Spiagge()->List().front().get();
+    TBeachView_Options_Cfg_Item opzioni;
+    bar.ImpostaModello(spiaggia, &opzioni);
+    bar.ImpostaBitmapScale(1.0f);
+    bar.ViewZoom()->imgZoom100->click();
+    EXPECT_EQ(ricevuti, 1);
+    bar.sbtnPopupOpzioni->click();
+    bar.sbtnPopupOpzioni->click();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& t : TTimerOneShot::ElencoItem())
+                if (t.Running) return false;
+            return ricevuti >= 2;
+        },
+        2000));
+    EXPECT_EQ(ricevuti, 2);
+    TMessageManager::DefaultManager().Unsubscribe(sub);
+}
+
+TEST_F(StatoSpiaggiaWindowTest, OverviewRectangleFollowsTheMapAndMovesIt) {
+    TForm_StatoSpiaggia* w = Apri();
+    w->ImpostaZoom(false, 2.0f);
+    TViewportMover* m = w->ViewportMover();
+    ASSERT_TRUE(m->ViewPortBoundsValid());
+    EXPECT_TRUE(m->IsWorldBitmapCaptured());
+    const QRectF prima = m->ViewPortBounds();
+    w->ImageViewer()->horizontalScrollBar()->setValue(w->ImageViewer()->horizontalScrollBar()->maximum());
+    const QRectF dopo = m->ViewPortBounds();
+    EXPECT_GT(dopo.left(), prima.left());
+    EXPECT_NEAR(dopo.right(), m->WorldView()->width(), 1.0);
+    // A click at the world's left edge scrolls the map back to its start.
+    QWidget* root = m->WorldView()->parentWidget();
+    QTest::mouseClick(root, Qt::LeftButton, {}, m->WorldView()->geometry().topLeft() + QPoint(1, 1));
+    EXPECT_EQ(w->ImageViewer()->horizontalScrollBar()->value(), 0);
+    QTest::mouseClick(root, Qt::RightButton, {}, m->WorldView()->geometry().center());
+    EXPECT_EQ(w->ImageViewer()->horizontalScrollBar()->value(), 0);
+
+    if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
+        const QString dir = qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR");
+        w->Zoom_Full();
+        Click(FOmbrelloni[5]);
+        w->grab().save(dir + u"/beachwin_full.png"_s);
+        w->ImpostaZoom(false, 1.0f);
+        w->grab().save(dir + u"/beachwin_1.png"_s);
+    }
+}
+
+TEST_F(StatoSpiaggiaWindowTest, AStateReadAfterASaveReplacesTheOneOnShow) {
+    TForm_StatoSpiaggia* w = Apri();
+    const int disegni = w->DisegniCount();
+    auto l = std::make_unique<TElencoDi_Prenotazione>();
+    for (int i = 0; i < 5; ++i) l->Add(Booking(QStringLiteral("{N%1}").arg(i), kOggi, kOggi, FOmbrelloni[i]));
+    TBeachView_RichiestaLettura req;
+    req.LetturaDa = kOggi;
+    req.LetturaA = kOggi + 30;
+    req.OsservatoDa = req.OsservatoA = kOggi;
+    TLetturaStatoSpiaggia_Sostituisci_Message m(TBeachView_ReadResult_Periodo::Crea(req, std::move(l)));
+    TMessageManager::DefaultManager().SendMessage(nullptr, m);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
+    EXPECT_EQ(Occupati(*w->QuickStat()), 5);
+}
