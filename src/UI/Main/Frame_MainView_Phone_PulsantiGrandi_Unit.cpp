@@ -1,6 +1,7 @@
 #include "Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,7 +14,11 @@
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "ServerLink/Frame_Client_ConnectionStatus_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "TClientConnectionController_Unit.h"
+#include "TDbConnectionStatus_Unit.h"
+#include "TPassword_Controller_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
@@ -276,11 +281,22 @@ TFrame_MainView_Phone_PulsantiGrandi::TFrame_MainView_Phone_PulsantiGrandi(QWidg
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
 
-    FView_RESTServerConnectionStatus = new QLabel(this);
-    FView_RESTServerConnectionStatus->setFixedHeight(50);
-    FView_RESTServerConnectionStatus->setAlignment(Qt::AlignCenter);
-    FView_RESTServerConnectionStatus->setStyleSheet(u"color: #5F5F5F;"_s);
-    lay->addWidget(FView_RESTServerConnectionStatus);
+    auto* layout1 = new QWidget(this);
+    layout1->setFixedHeight(50);
+    auto* l1 = new QHBoxLayout(layout1);
+    l1->setContentsMargins(0, 4, 0, 5);
+    FView_RESTServerConnectionStatus = new TFrame_Client_ConnectionStatus(layout1);
+    FView_RESTServerConnectionStatus->setFixedSize(289, 41);
+    // Only an administrator acts on the connection from here.
+    FView_RESTServerConnectionStatus->FOnAction = [](TViewConnectionStatusActionEnum a_action) {
+        if (TPassword_Controller::Instance()->IsConnessoAmministratore_MostraMessaggio())
+            GetClientConnectionController().ClickEventInViewConnectionStatus(a_action);
+    };
+    FView_RESTServerConnectionStatus->FOnEmitLog = [this](const QString& a_t) { InternalLogListView(a_t); };
+    l1->addStretch(1);
+    l1->addWidget(FView_RESTServerConnectionStatus);
+    l1->addStretch(1);
+    lay->addWidget(layout1);
 
     auto* layout2 = new QWidget(this);
     layout2->setFixedHeight(159);
@@ -381,6 +397,7 @@ void TFrame_MainView_Phone_PulsantiGrandi::PrimaDiChiamareFree() {
     }
     for (auto* l : {FView_WrapList_Progetto, FView_WrapList_Impostazioni, FView_WrapList_Varie, FView_WrapList_Main})
         if (l) l->PrimaDiChiamareFree();
+    if (FView_RESTServerConnectionStatus) FView_RESTServerConnectionStatus->PrimaDiChiamareFree();
 }
 
 void TFrame_MainView_Phone_PulsantiGrandi::Traduci() { lbl1->setText(TTraduci::Id(261)); }
@@ -406,13 +423,22 @@ void TFrame_MainView_Phone_PulsantiGrandi::Ridisegna() {
 
 void TFrame_MainView_Phone_PulsantiGrandi::InternalLogListView(const QString&) {}
 
-void TFrame_MainView_Phone_PulsantiGrandi::MostraStatoConnessione(const QString& a_text) {
-    FView_RESTServerConnectionStatus->setText(a_text);
+void TFrame_MainView_Phone_PulsantiGrandi::MostraStatoConnessione(const TDbConnectionStatus& a_stato) {
+    switch (a_stato.FDBMode) {
+        case TDb_Enum::db_Embedded_FireDAC:
+            FView_RESTServerConnectionStatus->UpdateUI_Embedded();
+            break;
+        case TDb_Enum::db_REST_mORMot:
+            FView_RESTServerConnectionStatus->UpdateUI(a_stato.FServerStatus, a_stato.FServerAddressAndPort,
+                                                       a_stato.FServerNameAndVersion);
+            break;
+        default:
+            FView_RESTServerConnectionStatus->UpdateUI_SelectDbLocation();
+            break;
+    }
 }
 
-QString TFrame_MainView_Phone_PulsantiGrandi::TestoStatoConnessione() const {
-    return FView_RESTServerConnectionStatus->text();
-}
+QString TFrame_MainView_Phone_PulsantiGrandi::TestoStatoConnessione() const { return FView_RESTServerConnectionStatus->StateText(); }
 
 TFrame_WrapList_Progetto* TFrame_MainView_Phone_PulsantiGrandi::Lista(int a_pagina) const {
     switch (a_pagina) {

@@ -268,7 +268,6 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
         rContenutoProprio_Back, [this](int32_t a_id) { return FDispatcher->AzioneDisponibile(a_id); });
     FView_PulsantiGrandi_Phone->Traduci();
     rContenutoProprio_Back->layout()->addWidget(FView_PulsantiGrandi_Phone);
-    FView_PulsantiGrandi_Phone->MostraStatoConnessione(TDb_Enum_Helper::ToDisplayText(TDb_Enum::db_Unknown));
     if (FViewMessageSubscriberId < 0)
         FViewMessageSubscriberId = mm.SubscribeToMessage<TViewMessage>([](const void*, const TViewMessage&) {
             // No view of this build closes through a view message yet.
@@ -320,7 +319,8 @@ void TForm1::Progetto_SyncIniziale_Avvia() { (void)FConnessioneStato->Progetto_S
 void TForm1::ConnectionStatus_Cambiato(int32_t a_mode) {
     const auto mode = TDb_Enum(a_mode);
     FConnessioneStato->ConnectionStatus_Cambiato(mode, FConnectionStatus_Listener && FConnectionStatus_Listener->GetIsConnected());
-    if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->MostraStatoConnessione(TDb_Enum_Helper::ToDisplayText(mode));
+    if (FView_PulsantiGrandi_Phone && FConnectionStatus_Listener)
+        FView_PulsantiGrandi_Phone->MostraStatoConnessione(FConnectionStatus_Listener->Ultimo());
     PulsanteSincronizza_Aggiorna();
 }
 

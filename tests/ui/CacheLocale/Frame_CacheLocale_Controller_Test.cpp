@@ -15,7 +15,9 @@
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Unit1.h"
+#include "ServerLink/Frame_Client_ConnectionStatus_Unit.h"
 #include "Main_Avvio_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TDbConnectionStatus_Unit.h"
@@ -231,6 +233,8 @@ TEST_F(CacheLocaleView, TheMainWindowOpensTheCheckAtTheFirstUsableServerReportAn
         ASSERT_TRUE(AttendiFinche([&] { return f.ViewCacheLocale() != nullptr; }));
         EXPECT_EQ(f.ViewAperta(), TViewAperta_Enum::va_View_CacheLocaleDelProgetto_Controller);
         EXPECT_EQ(f.ViewCacheLocale()->parentWidget(), &f);
+        // The main view's status line follows the report.
+        EXPECT_EQ(f.MainView()->StatoConnessione()->Look(), TColoreALato::cal_Server_Connected);
         EXPECT_TRUE(f.ViewCacheLocale()->isVisible());
         // The copy matches the server: the check ends by itself and the view goes.
         ASSERT_TRUE(AttendiFinche([&] { return f.ViewCacheLocale() == nullptr; }, 10000));
