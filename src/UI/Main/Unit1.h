@@ -26,6 +26,7 @@ class TMain_Avvio;
 class TMain_ConnectionStatus_Listener;
 class TMain_ConnessioneStato;
 class TKitRettangolo;
+class TMain_VisteSpeciali;
 
 class TForm1 : public QMainWindow, public IViewAnimation, public IViewClose {
     Q_OBJECT
@@ -57,6 +58,8 @@ public:
     int32_t ControlliCacheAvviati() const { return FControlliCacheAvviati; }
     // The project-cache check on show (null when none).
     TFrame_CacheLocale_Controller* ViewCacheLocale() const { return FView_CacheLocaleDelProgetto_Controller; }
+    // Sheets, centred views and kept pages of the commands' views.
+    TMain_VisteSpeciali* VisteSpeciali() const { return FVisteSpeciali; }
 
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { MainView_Mostra(); }
     void AnimazioneDiAperturaTerminata() override {}
@@ -135,6 +138,7 @@ private:
     TFrame_MainView_Phone_PulsantiGrandi* FView_PulsantiGrandi_Phone = nullptr;
     TFrame_Password_Accedi* FView_PasswordAccedi = nullptr;
     TFrame_CacheLocale_Controller* FView_CacheLocaleDelProgetto_Controller = nullptr;
+    TMain_VisteSpeciali* FVisteSpeciali = nullptr;  // a child of the window
     bool FMain_PulsanteSincronizza_ClickInCorso = false;
     int32_t FControlliCacheAvviati = 0;
     std::unique_ptr<class TQBX_AnimazioneView> FAnimazioneViewController;
