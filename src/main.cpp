@@ -11,6 +11,7 @@
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
+#include "TServerLinkServices_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 
 namespace {
@@ -36,6 +37,7 @@ bool AvviaFondamenta(QTextStream& a_err) {
     if (!TCalvexaPathHelper::CreaCartelleSeNecessario())
         a_err << "[STARTUP] ERR! Cannot create the data folders." << Qt::endl;
     (void)TCfgRepository::CaricaIndirizziProduttore();
+    TServerLinkServices::Install();
     return true;
 }
 

@@ -36,6 +36,7 @@
 #include "OpenURL_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TMain_ClientConnection_Server_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -73,7 +74,7 @@ QIcon IconaUtente() {
 
 TForm1::TForm1(std::unique_ptr<IMain_ClientConnection> a_connessione, QWidget* a_parent)
     : QMainWindow(a_parent), FConnessione(std::move(a_connessione)) {
-    if (!FConnessione) FConnessione = std::make_unique<TMain_ClientConnection_Locale>();
+    if (!FConnessione) FConnessione = std::make_unique<TMain_ClientConnection_Server>();
     FConnessioneStato = std::make_unique<TMain_ConnessioneStato>(FConnessione.get());
     FAvvio = std::make_unique<TMain_Avvio>();
     FormCreate();

@@ -307,7 +307,13 @@ TEST_F(ProjectLocalCacheTest, MoreRecentSideFromInvalidationAndSyncStamps) {
 #include <QBuffer>
 #include <QImage>
 
+#include "Calvexa_Convenzioni_Unit.h"
+#include "Calvexa_Stagioni_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TListino_Completo_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
 
 namespace {
 QString PngBase64() {
@@ -343,4 +349,75 @@ TEST_F(ProjectLocalCacheTest, ImagesInsideASectionBecomeFilesNamedFromCheckedIds
     QDirIterator it(FDocs.Path(), QDirIterator::Subdirectories);
     while (it.hasNext()) EXPECT_FALSE(it.next().contains(u"evil"_s));
     EXPECT_TRUE(StagingFolders().isEmpty());
+}
+
+TEST_F(ProjectLocalCacheTest, PicturesOfBeachesSeasonsAndAgreementsTravelInsideTheirSectionsBothWays) {
+    TSQLRecordDefinizioneProgetto r;
+    TProgetto_CacheLocale_ORM_Helper::RiempiRecordDaProgettoLocale(r);
+    const QString png = PngBase64();
+    auto insertAfter = [](QString& a_text, const QString& a_anchor, const QString& a_member) {
+        const qsizetype at = a_text.indexOf(a_anchor);
+        ASSERT_GE(at, 0) << a_anchor.toStdString();
+        a_text.insert(at + a_anchor.size(), a_member);
+    };
+    insertAfter(r.JSON[Sec::pd_i_Topologia], u"\"Nome\":\"Spiaggia\""_s, u",\"sfondoBitmap\":\""_s + png + u"\""_s);
+    insertAfter(r.JSON[Sec::pd_i_Stagioni], u"\"stagioneImageName\":\"\""_s, u",\"stagioneImageBmp\":\""_s + png + u"\""_s);
+    insertAfter(r.JSON[Sec::pd_i_Convenzioni], u"\"ConvenzioneImageName\":\"\""_s,
+                u",\"ConvenzioneImageBmp\":\""_s + png + u"\""_s);
+    auto log = std::make_shared<TRecordingLogger>();
+    ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(log, FTable.Add(r), nullptr))
+        << log->Lines.join(u"\n"_s).toStdString();
+
+    // On disk each item names its picture file; the pictures are files of their own.
+    TCalvexa& root = TCalvexa::Instance();
+    ASSERT_TRUE(root.Topologia() && root.Stagioni() && root.Convenzioni());
+    auto pictures = [](const QStringList& a_paths) {
+        int n = 0;
+        for (const QString& p : a_paths) n += QFileInfo::exists(p) ? 1 : 0;
+        return n;
+    };
+    QStringList beaches, seasons, agreements;
+    for (const auto& b : root.Topologia()->Spiagge()->List())
+        beaches << TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Spiaggia(b->Id);
+    for (const TStagione* st : root.Stagioni()->ToArray2(TStagioni_OrderBy_Enum(0)))
+        seasons << TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Stagione(st->GetModelId());
+    for (const TConvenzione* c : root.Convenzioni()->ToArray(TConvenzioni_OrderBy_Enum::Convenzioni_OrderBy_NON_SPECIFICATO))
+        agreements << TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Convenzione(c->GetModelId());
+    EXPECT_EQ(pictures(beaches), 1);
+    EXPECT_EQ(pictures(seasons), 1);
+    EXPECT_EQ(pictures(agreements), 1);
+    const TProgetto_CacheLocale_Leggi reader;
+    EXPECT_FALSE(reader.LeggiTopologia().contains(u"sfondoBitmap"_s));
+    EXPECT_FALSE(reader.LeggiStagioni().contains(u"stagioneImageBmp"_s));
+    EXPECT_FALSE(reader.LeggiConvenzioni().contains(u"ConvenzioneImageBmp"_s));
+
+    // From the models in memory the pictures travel inside the text again.
+    EXPECT_TRUE(reader.LeggiTopologia(root.Topologia()).contains(u"sfondoBitmap"_s));
+    EXPECT_TRUE(reader.LeggiStagioni(root.Stagioni()).contains(u"stagioneImageBmp"_s));
+    EXPECT_TRUE(reader.LeggiConvenzioni(root.Convenzioni()).contains(u"ConvenzioneImageBmp"_s));
+    EXPECT_FALSE(reader.LeggiRisorse(root.Risorse()).isEmpty());
+    EXPECT_FALSE(reader.LeggiPacchetti(root.Pacchetti()).isEmpty());
+    EXPECT_FALSE(reader.LeggiAzienda(root.AziendeSoggetto()).isEmpty());
+    EXPECT_TRUE(reader.LeggiStagioni(static_cast<TStagioni*>(nullptr)).isEmpty());
+    EXPECT_TRUE(reader.LeggiListino(static_cast<const TListino_Completo*>(nullptr)).isEmpty());
+    EXPECT_TRUE(reader.LeggiCfg().isEmpty() && reader.LeggiAltro3().isEmpty());
+}
+
+TEST_F(ProjectLocalCacheTest, ASectionThatIsJSONButNotItsModelIsRefusedBeforeStaging) {
+    const struct {
+        Sec section;
+        QString text;
+    } cases[] = {
+        {Sec::pd_i_Stagioni, u"{\"x\":1}"_s},
+        {Sec::pd_i_Convenzioni, u"{\"x\":1}"_s},
+        {Sec::pd_i_Topologia, u"[1,2]"_s},
+        {Sec::pd_i_Stagioni, u"[{\"stagioneId\":\"..\\\\x\",\"stagioneImageBmp\":\""_s + PngBase64() + u"\"}]"_s},
+    };
+    for (const auto& c : cases) {
+        TProgetto_CacheLocale_Scrivi writer;
+        QString error;
+        EXPECT_FALSE(writer.StageSection(c.section, c.text, error)) << c.text.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(writer.StagedCount(), 0);
+    }
 }
