@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -284,18 +286,22 @@ TFrame_MainView_Phone_PulsantiGrandi::TFrame_MainView_Phone_PulsantiGrandi(QWidg
     auto* layout1 = new QWidget(this);
     layout1->setFixedHeight(50);
     auto* l1 = new QHBoxLayout(layout1);
-    l1->setContentsMargins(0, 4, 0, 5);
+    l1->setContentsMargins(8, 4, 8, 5);
     FView_RESTServerConnectionStatus = new TFrame_Client_ConnectionStatus(layout1);
-    FView_RESTServerConnectionStatus->setFixedSize(289, 41);
+    // The design's 289 pixels do not hold the longest state text in this font: it grows to 520.
+    FView_RESTServerConnectionStatus->setFixedHeight(41);
+    FView_RESTServerConnectionStatus->setMinimumWidth(289);
+    FView_RESTServerConnectionStatus->setMaximumWidth(520);
+    FView_RESTServerConnectionStatus->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Only an administrator acts on the connection from here.
     FView_RESTServerConnectionStatus->FOnAction = [](TViewConnectionStatusActionEnum a_action) {
         if (TPassword_Controller::Instance()->IsConnessoAmministratore_MostraMessaggio())
             GetClientConnectionController().ClickEventInViewConnectionStatus(a_action);
     };
     FView_RESTServerConnectionStatus->FOnEmitLog = [this](const QString& a_t) { InternalLogListView(a_t); };
-    l1->addStretch(1);
-    l1->addWidget(FView_RESTServerConnectionStatus);
-    l1->addStretch(1);
+    l1->addStretch(0);
+    l1->addWidget(FView_RESTServerConnectionStatus, 1);
+    l1->addStretch(0);
     lay->addWidget(layout1);
 
     auto* layout2 = new QWidget(this);
@@ -402,11 +408,40 @@ void TFrame_MainView_Phone_PulsantiGrandi::PrimaDiChiamareFree() {
 
 void TFrame_MainView_Phone_PulsantiGrandi::Traduci() { lbl1->setText(TTraduci::Id(261)); }
 
+namespace {
+// Sea, sand and two umbrellas.
+QPixmap DisegnoSpiaggia() {
+    QPixmap pm(270, 90);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QLinearGradient mare(0, 0, 0, 50);
+    mare.setColorAt(0, QColor(0x87, 0xCE, 0xEB));
+    mare.setColorAt(1, QColor(0x1E, 0x90, 0xFF));
+    p.setBrush(mare);
+    p.drawRoundedRect(QRectF(0, 0, 270, 54), 6, 6);
+    p.setBrush(QColor(0xF4, 0xE1, 0xA6));
+    p.drawRect(QRectF(0, 48, 270, 42));
+    for (const auto& [x, c] : {std::pair{80.0, QColor(0xF6, 0x3D, 0x0C)}, std::pair{180.0, QColor(0x00, 0xBF, 0x00)}}) {
+        p.setPen(QPen(QColor(0x60, 0x50, 0x40), 3));
+        p.drawLine(QPointF(x, 40), QPointF(x, 84));
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawChord(QRectF(x - 34, 24, 68, 36), 0, 180 * 16);
+    }
+    return pm;
+}
+}  // namespace
+
 void TFrame_MainView_Phone_PulsantiGrandi::CaricaImmagini() {
     if (FImmaginiCaricate) return;
     QImage img;
     const QString file = TCalvexaPathHelper::GetFilePathAndName_Immagine(TImmagineNelBundle_Enum(1));
-    if (!file.isEmpty() && QFileInfo::exists(file) && img.load(file)) imgSpiaggia->SetPixmap(QPixmap::fromImage(img));
+    if (!file.isEmpty() && QFileInfo::exists(file) && img.load(file))
+        imgSpiaggia->SetPixmap(QPixmap::fromImage(img));
+    else
+        imgSpiaggia->SetPixmap(DisegnoSpiaggia());  // a bundle without the picture still shows a beach
     FImmaginiCaricate = true;
 }
 
