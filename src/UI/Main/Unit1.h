@@ -21,10 +21,12 @@ class QWidget;
 class IMain_ClientConnection;
 class TFrame_MainView_Phone_PulsantiGrandi;
 class TFrame_Password_Accedi;
+class TFrame_CacheLocale_Controller;
 class TMain_Avvio;
 class TMain_ConnectionStatus_Listener;
 class TMain_ConnessioneStato;
 class TKitRettangolo;
+class TMain_VisteSpeciali;
 
 class TForm1 : public QMainWindow, public IViewAnimation, public IViewClose {
     Q_OBJECT
@@ -54,6 +56,10 @@ public:
     // The "Sincronizza" button: one check at a time, 120 ms after the press.
     void sbtnSincronizzaClick();
     int32_t ControlliCacheAvviati() const { return FControlliCacheAvviati; }
+    // The project-cache check on show (null when none).
+    TFrame_CacheLocale_Controller* ViewCacheLocale() const { return FView_CacheLocaleDelProgetto_Controller; }
+    // Sheets, centred views and kept pages of the commands' views.
+    TMain_VisteSpeciali* VisteSpeciali() const { return FVisteSpeciali; }
 
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { MainView_Mostra(); }
     void AnimazioneDiAperturaTerminata() override {}
@@ -95,6 +101,10 @@ private:
     void FormDestroy();
     void MostraMessaggio(const QString& a_text);
     void ServerCache_Avvia_DopoControlloAuth();
+    void ServerCache_Terminato();
+    // The TV display's embedded web server is not part of this build: these do nothing.
+    void EmbeddedWebServer_AggiornaDaCfg() {}
+    void EmbeddedWebServer_Ferma() {}
 
     bool FFormActivate_InizializzazioneEseguita = false;
     bool FPuoiChiudereFinestra = false;
@@ -127,6 +137,8 @@ private:
     QPushButton* sbtnFacebook;
     TFrame_MainView_Phone_PulsantiGrandi* FView_PulsantiGrandi_Phone = nullptr;
     TFrame_Password_Accedi* FView_PasswordAccedi = nullptr;
+    TFrame_CacheLocale_Controller* FView_CacheLocaleDelProgetto_Controller = nullptr;
+    TMain_VisteSpeciali* FVisteSpeciali = nullptr;  // a child of the window
     bool FMain_PulsanteSincronizza_ClickInCorso = false;
     int32_t FControlliCacheAvviati = 0;
     std::unique_ptr<class TQBX_AnimazioneView> FAnimazioneViewController;
