@@ -29,8 +29,8 @@ class TCmdQueueController;
 class TCmdQueueItemBase;
 class TCmdQueueItemMessage;
 class TDisegnaInfo;
-class TElencoDi_DateEGGConsecutivi;
 class TDisegnaSpiaggia_QuickStats;
+class TElencoDi_DateEGGConsecutivi;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TLetturaStatoSpiaggia_Controller;
@@ -214,9 +214,9 @@ private:
     int32_t FSostituisci_MessageSubscriptionId = -1;
     int32_t FViewAddBooking_CmdInterlockedState = 0;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
-    QString FAggiungiPO_CellaId;
+    QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
     QTimer* TimerLeggiModificati = nullptr;
-    bool FLetturaModificheNellaRete_InCorso = false;  // the spot a choice of free stretches was offered for
+    bool FLetturaModificheNellaRete_InCorso = false;
     std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
 
     // Controls
