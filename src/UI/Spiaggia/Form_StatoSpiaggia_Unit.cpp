@@ -32,6 +32,7 @@
 #include "Modelli/BeachView_ZoomViewport_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "StatoSpiaggia_Log_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
@@ -151,6 +152,7 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     : QWidget(a_parent), FDip(std::move(a_dip)), FVivo(std::make_shared<bool>(true)) {
     if (!FDip.CmdQueue) FDip.CmdQueue = TCmdQueueController::Instance();
     if (!FDip.PuoModificarePrenotazioni) FDip.PuoModificarePrenotazioni = PuoModificarePrenotazioni_Operatore;
+    if (!FDip.Log) FDip.Log = [](const QString& a_line) { StatoSpiaggia_Log_ScriviRisultato(a_line); };
     if (!FDip.ModalitaServer) FDip.ModalitaServer = [] { return TDbLocationCfg_Factory::IsDbLocationRESTServer(); };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();

@@ -82,7 +82,7 @@ public:
         // Offers the free stretches of the selection to choose from, under a header text that
         // may be empty (later screens); default: the header as a message.
         std::function<void(const QString& a_testo, const TElencoDi_DateEGGConsecutivi* a_offerti)> MostraSceltaPeriodoLibero;
-        std::function<void(const QString&)> Log;                      // "[BeachView]" lines
+        std::function<void(const QString&)> Log;  // "[BeachView]" lines; default: the beach-state reading log
         std::function<bool()> ModalitaServer;  // default: the bookings live on the LAN server
     };
 
