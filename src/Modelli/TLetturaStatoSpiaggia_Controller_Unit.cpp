@@ -123,7 +123,7 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
     // The repository answers no list when its query failed: that is a failed reading, not an empty beach.
     if (!list)
         return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(
-            u"[TThreadLetturaStatoSpiaggia].LetturaEmbedded ERR! Bookings selection failed."_s);
+            u"[BeachStateReading] ERR! Bookings selection failed."_s);
     const QString debug = list->GetDebugSb();
     auto result = std::make_unique<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(
         true, QString(), selection->FFiltro()->GetPeriodo(), std::move(list), nullptr);
