@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "BeachView_Options_Cfg_Unit.h"
+#include "BenchBeach_Support.h"
 #include "DisegnaInfo_Unit.h"
 #include "DisegnaSpiaggia_Helpers_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
@@ -47,36 +48,15 @@ struct TScena {
     TDisegnaSpiaggia_StatoCelle_Mappa Stato;
     explicit TScena(int a_posti) {
         Spiaggia = std::make_unique<TSpiaggia>();
-        Spiaggia->Id = QStringLiteral("{BENCH}");
-        const int settori = (a_posti + 99) / 100;
-        const int perRiga = std::max(1, std::min(settori, 10));
-        int n = 0;
-        for (int s = 0; s < settori; ++s) {
-            auto settore = std::make_unique<TSettore>();
-            settore->SettoreId = QStringLiteral("{S%1}").arg(s);
-            settore->TipoCella = 11 + s % 9;
-            const float ox = float(s % perRiga) * 32, oy = float(s / perRiga) * 32;
-            for (int i = 0; i < 100 && n < a_posti; ++i, ++n) {
-                auto c = std::make_unique<TCellaNelSettore>();
-                c->CellaId = QStringLiteral("{C%1}").arg(n);
-                c->Codice = QString::number(n + 1);
-                c->Visibile = true;
-                c->Layout_PosX = ox + float(i % 10) * 3;
-                c->Layout_PosY = oy + float(i / 10) * 3 + 2;
-                c->Layout_Larghezza = 2;
-                c->Layout_Altezza = 2;
-                TDisegnaSpiaggia_InfoCella info;
-                if (n % 3 == 0) info.StatoPO = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero;
-                if (n % 17 == 0) info.NumArrivi = 1;
-                if (n % 9 == 0) info.MaxGG = 12;
-                Stato.SetInfoCella(c->CellaId, info);
-                Stato.SetGiorni(c->CellaId, 3, n % 3 == 0 ? 2 : 0);
-                settore->Add(std::move(c));
-            }
-            Spiaggia->Settori()->Add(std::move(settore));
-        }
-        Spiaggia->Larghezza = float(perRiga) * 32;
-        Spiaggia->Altezza = float((settori + perRiga - 1) / perRiga) * 32 + 2;
+        const int perRiga = std::max(1, std::min((a_posti + 99) / 100, 10));
+        BenchBeach_RiempiSpiaggia(Spiaggia.get(), a_posti, perRiga, [this](const TCellaNelSettore& c, int n) {
+            TDisegnaSpiaggia_InfoCella info;
+            if (n % 3 == 0) info.StatoPO = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero;
+            if (n % 17 == 0) info.NumArrivi = 1;
+            if (n % 9 == 0) info.MaxGG = 12;
+            Stato.SetInfoCella(c.CellaId, info);
+            Stato.SetGiorni(c.CellaId, 3, n % 3 == 0 ? 2 : 0);
+        });
     }
 };
 
@@ -97,42 +77,43 @@ void Contatori(benchmark::State& state, int a_iconePrima, int a_ombrePrima, cons
     state.counters["bitmap_h"] = a_bmp.height();
 }
 
+// The scene of a run (spots from the first argument, quality from the second) with its bitmap ready.
+struct TBanco {
+    TScena Scena;
+    std::unique_ptr<TDisegnaInfo> InfoDisegno;
+    TPeriodoDiOsservazione_SingoloGiorno Giorno{46000, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno};
+    QImage Bmp;
+    explicit TBanco(const benchmark::State& state)
+        : Scena((PreparaAmbiente(), int(state.range(0)))), InfoDisegno(Info(state.range(1) != 0)) {
+        TDisegnaSpiaggia::PreparaBitmap(InfoDisegno.get(), Scena.Spiaggia.get(), &Bmp);
+    }
+    bool Disegna(TDisegnaSpiaggia& a_renderer) {
+        return a_renderer.DisegnaSpiaggia(InfoDisegno.get(), &Giorno, &Scena.Stato, nullptr, Scena.Spiaggia.get(), &Bmp,
+                                          &Scena.Stato);
+    }
+};
+
 void BM_BeachRender_FirstFrame(benchmark::State& state) {
-    PreparaAmbiente();
-    TScena scena(int(state.range(0)));
-    const bool alta = state.range(1) != 0;
-    auto info = Info(alta);
-    TPeriodoDiOsservazione_SingoloGiorno giorno(46000, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-    QImage bmp;
-    TDisegnaSpiaggia::PreparaBitmap(info.get(), scena.Spiaggia.get(), &bmp);
+    TBanco banco(state);
     const int icone = TIconeArea_Insieme_BitmapsCache::LoadCount();
     const int ombre = TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount();
     for (auto _ : state) {
         TDisegnaSpiaggia renderer;
-        benchmark::DoNotOptimize(renderer.DisegnaSpiaggia(info.get(), &giorno, &scena.Stato, nullptr,
-                                                          scena.Spiaggia.get(), &bmp, &scena.Stato));
+        benchmark::DoNotOptimize(banco.Disegna(renderer));
     }
-    Contatori(state, icone, ombre, bmp);
+    Contatori(state, icone, ombre, banco.Bmp);
     state.counters["icon_set_loads_per_frame"] =
         double(TIconeArea_Insieme_BitmapsCache::LoadCount() - icone) / double(state.iterations());
 }
 
 void BM_BeachRender_CachedFrame(benchmark::State& state) {
-    PreparaAmbiente();
-    TScena scena(int(state.range(0)));
-    const bool alta = state.range(1) != 0;
-    auto info = Info(alta);
-    TPeriodoDiOsservazione_SingoloGiorno giorno(46000, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-    QImage bmp;
-    TDisegnaSpiaggia::PreparaBitmap(info.get(), scena.Spiaggia.get(), &bmp);
+    TBanco banco(state);
     TDisegnaSpiaggia renderer;
-    renderer.DisegnaSpiaggia(info.get(), &giorno, &scena.Stato, nullptr, scena.Spiaggia.get(), &bmp, &scena.Stato);
+    (void)banco.Disegna(renderer);
     const int icone = TIconeArea_Insieme_BitmapsCache::LoadCount();
     const int ombre = TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(renderer.DisegnaSpiaggia(info.get(), &giorno, &scena.Stato, nullptr,
-                                                          scena.Spiaggia.get(), &bmp, &scena.Stato));
-    Contatori(state, icone, ombre, bmp);
+    for (auto _ : state) benchmark::DoNotOptimize(banco.Disegna(renderer));
+    Contatori(state, icone, ombre, banco.Bmp);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "BeachView_Options_Cfg_Unit.h"
+#include "BenchBeach_Support.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
@@ -83,30 +84,8 @@ struct TScena {
                 for (const auto& c : st->Celle()->List()) Celle << c->CellaId;
         } else {
             Generata = std::make_unique<TSpiaggia>();
-            Generata->Id = QStringLiteral("{BENCH}");
-            const int settori = (a_posti + 99) / 100, perRiga = 10;
-            int n = 0;
-            for (int s = 0; s < settori; ++s) {
-                auto settore = std::make_unique<TSettore>();
-                settore->SettoreId = QStringLiteral("{S%1}").arg(s);
-                settore->TipoCella = 11 + s % 9;
-                const float ox = float(s % perRiga) * 32, oy = float(s / perRiga) * 32;
-                for (int i = 0; i < 100 && n < a_posti; ++i, ++n) {
-                    auto c = std::make_unique<TCellaNelSettore>();
-                    c->CellaId = QStringLiteral("{C%1}").arg(n);
-                    c->Codice = QString::number(n + 1);
-                    c->Visibile = true;
-                    c->Layout_PosX = ox + float(i % 10) * 3;
-                    c->Layout_PosY = oy + float(i / 10) * 3 + 2;
-                    c->Layout_Larghezza = 2;
-                    c->Layout_Altezza = 2;
-                    Celle << c->CellaId;
-                    settore->Add(std::move(c));
-                }
-                Generata->Settori()->Add(std::move(settore));
-            }
-            Generata->Larghezza = float(perRiga) * 32;
-            Generata->Altezza = float((settori + perRiga - 1) / perRiga) * 32 + 2;
+            BenchBeach_RiempiSpiaggia(Generata.get(), a_posti, 10,
+                                      [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
             Spiaggia = Generata.get();
         }
         std::mt19937 rng(7);

@@ -99,6 +99,34 @@ QString MismatchText(TDateTime a_requestDt, const QString& a_requestId, const TS
            Format(u"  Response.RequestId: \"%s\";\n"_s, {a_response.ResponseTo_RequestId});
 }
 
+// The failure texts of one request/response step; with a_conLunghezza each send/parse text is a
+// format that takes the reply's length.
+struct TStepTexts {
+    QString SendFailed;
+    QString ParseFailed;
+    QString SignatureFailed;
+    bool ConLunghezza = false;
+};
+
+// One signed request sent and its reply read back: signed, and answering this very request.
+std::unique_ptr<TServerGenericResponse> Exchange(IClientSide_RESTHelperFactory& a_factory, const QString& a_address,
+                                                 const TClientRequestData_ClientDeviceAuth& a_data, const QString& a_title,
+                                                 const TStepTexts& a_texts) {
+    QString requestId;
+    TDateTime requestDt = 0;
+    const QString request = RequestText(a_data, a_title, requestId, requestDt);
+    QString reply;
+    const auto text = [&](const QString& a_text) {
+        return a_texts.ConLunghezza ? Format(a_text, {int(reply.size())}) : a_text;
+    };
+    if (!SendJSON(a_factory, a_address, request, reply)) throw EStep(text(a_texts.SendFailed));
+    std::unique_ptr<TServerGenericResponse> response = CreateGenericResponseDeserializer()->Deserialize(reply);
+    if (!response) throw EStep(text(a_texts.ParseFailed));
+    if (!response->IsSignatureValid()) throw EStep(a_texts.SignatureFailed);
+    if (response->ResponseTo_RequestId != requestId) throw EStep(MismatchText(requestDt, requestId, *response));
+    return response;
+}
+
 void RunAsync(QObject* a_context, std::function<std::pair<bool, QString>()> a_work,
               TClientDeviceAuth_RESTProtocol::TEndProc a_onEnd) {
     QPointer<QObject> context(a_context);
@@ -179,16 +207,10 @@ bool TClientDeviceAuth_RESTProtocol::Esegui(const QString& a_serverAddress, cons
         data1.AuthRequestStep = 1;
         data1.AuthCode = a_authCode;
         data1.Sign();
-        QString requestId1;
-        TDateTime requestDt1 = 0;
-        const QString request1 = RequestText(data1, kTitleStart, requestId1, requestDt1);
-        QString reply1;
-        if (!SendJSON(*factory, a_serverAddress, request1, reply1))
-            throw EStep(Format(u"Req1 Send failed. Res1.Length: %d."_s, {int(reply1.size())}));
-        std::unique_ptr<TServerGenericResponse> response1 = CreateGenericResponseDeserializer()->Deserialize(reply1);
-        if (!response1) throw EStep(Format(u"Res1 Parse failed. Res1.Length: %d."_s, {int(reply1.size())}));
-        if (!response1->IsSignatureValid()) throw EStep(u"[Response1] Signature check failed."_s);
-        if (response1->ResponseTo_RequestId != requestId1) throw EStep(MismatchText(requestDt1, requestId1, *response1));
+        const std::unique_ptr<TServerGenericResponse> response1 =
+            Exchange(*factory, a_serverAddress, data1, kTitleStart,
+                     {u"Req1 Send failed. Res1.Length: %d."_s, u"Res1 Parse failed. Res1.Length: %d."_s,
+                      u"[Response1] Signature check failed."_s, true});
         if (!response1->ResponseBool) throw EStep(u"Risposta ricevuta:\n  "_s + response1->ErrorMessage);
         if (response1->DataTitle != kDataTitle)
             throw EStep(Format(u"[Response1] Data \"%s\", Expected \"%s\"."_s, {response1->DataTitle, kDataTitle}));
@@ -224,16 +246,10 @@ bool TClientDeviceAuth_RESTProtocol::Esegui(const QString& a_serverAddress, cons
         data2.AuthRequestStep = 2;
         data2.AuthCode = a_authCode;
         data2.Sign();
-        QString requestId2;
-        TDateTime requestDt2 = 0;
-        const QString request2 = RequestText(data2, kTitleAccept, requestId2, requestDt2);
-        QString reply2;
-        if (!SendJSON(*factory, a_serverAddress, request2, reply2))
-            throw EStep(Format(u"Req2 Send failed. Res2.Length: %d."_s, {int(reply2.size())}));
-        std::unique_ptr<TServerGenericResponse> response2 = CreateGenericResponseDeserializer()->Deserialize(reply2);
-        if (!response2) throw EStep(Format(u"Req2 Parse failed. Res2.Length: %d."_s, {int(reply2.size())}));
-        if (!response2->IsSignatureValid()) throw EStep(u"[Response2] Signature check failed."_s);
-        if (response2->ResponseTo_RequestId != requestId2) throw EStep(MismatchText(requestDt2, requestId2, *response2));
+        const std::unique_ptr<TServerGenericResponse> response2 =
+            Exchange(*factory, a_serverAddress, data2, kTitleAccept,
+                     {u"Req2 Send failed. Res2.Length: %d."_s, u"Req2 Parse failed. Res2.Length: %d."_s,
+                      u"[Response2] Signature check failed."_s, true});
         if (!response2->ResponseBool) throw EStep(u"[Response2] False. ErrorMessage: "_s + response2->ErrorMessage);
         if (response2->ResponseTitle != kAcceptOK)
             throw EStep(Format(u"[Response2] Response \"%s\", Expected \"%s\"."_s, {response2->ResponseTitle, kAcceptOK}));
@@ -269,15 +285,9 @@ bool TClientDeviceAuth_RESTProtocol::Auth_Check(QString& a_errorMessage, const T
         data.ClientDeviceDt = DateTimeCore::DateTimeToUnix(TClock::NowUTC());
         data.ReqSalt = TQBX_GUIDHelper::NewGUID_AsString();
         data.Sign();
-        QString requestId;
-        TDateTime requestDt = 0;
-        const QString request = RequestText(data, kTitleCheck, requestId, requestDt);
-        QString reply;
-        if (!SendJSON(*FactoryOf(a_env), record->FServerAddress, request, reply)) throw EStep(u"Req Send failed."_s);
-        std::unique_ptr<TServerGenericResponse> response = CreateGenericResponseDeserializer()->Deserialize(reply);
-        if (!response) throw EStep(u"Res1 Parse failed."_s);
-        if (!response->IsSignatureValid()) throw EStep(u"Signature check failed."_s);
-        if (response->ResponseTo_RequestId != requestId) throw EStep(MismatchText(requestDt, requestId, *response));
+        const std::unique_ptr<TServerGenericResponse> response =
+            Exchange(*FactoryOf(a_env), record->FServerAddress, data, kTitleCheck,
+                     {u"Req Send failed."_s, u"Res1 Parse failed."_s, u"Signature check failed."_s, false});
         if (!response->ResponseBool) throw EStep(u"False. ErrorMessage: "_s + response->ErrorMessage);
         return true;
     } catch (const std::exception& e) {

@@ -53,6 +53,22 @@ std::unique_ptr<TSQLRecordDefinizioneProgetto> LightRecord(TSQLRestClientHTTP& a
         if (row && row->AsObject()) return TSQLRecordDefinizioneProgetto::FromJSONRow(row->AsObject());
     return nullptr;
 }
+// The server's client, or a line saying there is none.
+std::shared_ptr<TSQLRestClientHTTP> ClientOppureRiga(TThreadStringBuilder* a_log, int a_idTesto) {
+    std::shared_ptr<TSQLRestClientHTTP> client = TORM_Progetto::GetORMClient();
+    if (!client) Line(a_log, TTraduci::Id(a_idTesto));
+    return client;
+}
+
+// A failed reading of one project in the log: what failed, the details, the reason.
+void RigheErroreLettura(TThreadStringBuilder* a_log, const QString& a_dettagli, const std::exception& a_e) {
+    Line(a_log, QString());
+    Line(a_log, u"!!!"_s);
+    Line(a_log, TTraduci::Id(1836));
+    Line(a_log, a_dettagli);
+    Line(a_log, u"  "_s + QString::fromUtf8(a_e.what()));
+    Line(a_log, QString());
+}
 }  // namespace
 
 std::shared_ptr<TSQLRestClientHTTP> TORM_Progetto::GetORMClient() {
@@ -138,11 +154,8 @@ std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select(TThreadStri
         return nullptr;
     }
     try {
-        const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
-        if (!client) {
-            Line(a_log, TTraduci::Id(1835));
-            return nullptr;
-        }
+        const std::shared_ptr<TSQLRestClientHTTP> client = ClientOppureRiga(a_log, 1835);
+        if (!client) return nullptr;
         PrintControllerInfo(a_log, u"SELECT"_s);
         const THttpReply reply =
             client->CallURI("GET", TSQLRecordDefinizioneProgetto::TableName() + u"/"_s + QString::number(a_id), QByteArray());
@@ -151,12 +164,7 @@ std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select(TThreadStri
         std::unique_ptr<TSQLRecordDefinizioneProgetto> r = TSQLRecordDefinizioneProgetto::FromJSONRow(jv ? jv->AsObject() : nullptr);
         return DeterminaSeRecordValido(r.get()) ? std::move(r) : nullptr;
     } catch (const std::exception& e) {
-        Line(a_log, QString());
-        Line(a_log, u"!!!"_s);
-        Line(a_log, TTraduci::Id(1836));
-        Line(a_log, Format(u"  Id: %d, Lock: %s"_s, {a_id, a_forUpdate ? u"True"_s : u"False"_s}));
-        Line(a_log, u"  "_s + QString::fromUtf8(e.what()));
-        Line(a_log, QString());
+        RigheErroreLettura(a_log, Format(u"  Id: %d, Lock: %s"_s, {a_id, a_forUpdate ? u"True"_s : u"False"_s}), e);
         return nullptr;
     }
 }
@@ -168,11 +176,8 @@ std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select_SenzaCLOB(T
         return nullptr;
     }
     try {
-        const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
-        if (!client) {
-            Line(a_log, TTraduci::Id(1835));
-            return nullptr;
-        }
+        const std::shared_ptr<TSQLRestClientHTTP> client = ClientOppureRiga(a_log, 1835);
+        if (!client) return nullptr;
         PrintControllerInfo(a_log, u"SELECT (Without JSON))"_s);
         Line(a_log, Format(TTraduci::Id(1837), {a_id}));
         std::unique_ptr<TSQLRecordDefinizioneProgetto> r = LightRecord(*client, a_id);
@@ -182,12 +187,7 @@ std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select_SenzaCLOB(T
         }
         return r;
     } catch (const std::exception& e) {
-        Line(a_log, QString());
-        Line(a_log, u"!!!"_s);
-        Line(a_log, TTraduci::Id(1836));
-        Line(a_log, Format(u"  Id: %d"_s, {a_id}));
-        Line(a_log, u"  "_s + QString::fromUtf8(e.what()));
-        Line(a_log, QString());
+        RigheErroreLettura(a_log, Format(u"  Id: %d"_s, {a_id}), e);
         return nullptr;
     }
 }
@@ -224,11 +224,8 @@ bool TORM_Progetto::Update(TThreadStringBuilder* a_log, bool a_eseguiBackup, con
     }
     int step = 0;
     try {
-        const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
-        if (!client) {
-            Line(a_log, TTraduci::Id(1838));
-            return false;
-        }
+        const std::shared_ptr<TSQLRestClientHTTP> client = ClientOppureRiga(a_log, 1838);
+        if (!client) return false;
         step = 3;
         PrintControllerInfo(a_log, u"UPDATE"_s);
         step = 4;

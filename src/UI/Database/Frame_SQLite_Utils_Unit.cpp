@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include "Kit/KitBarraGrigia_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
@@ -48,11 +49,9 @@ TFrame_SQLite_Utils::TFrame_SQLite_Utils(QWidget* a_owner) : QWidget(a_owner) {
     setObjectName(u"TFrame_SQLite_Utils"_s);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto* tb = new QWidget(this);
-    tb->setObjectName(u"tb"_s);
-    tb->setAttribute(Qt::WA_StyledBackground, true);
-    tb->setStyleSheet(u"#tb{background:#F3F3F3; border-bottom:1px solid #C9C9C9;}"_s);
-    auto* ltb = new QHBoxLayout(tb);
+    const TKitBarraGrigia barra = KitBarraGrigia_Crea(this);
+    QWidget* tb = barra.Barra;
+    QHBoxLayout* ltb = barra.Riga;
     sbtnIndietro = new QPushButton(u"Indietro"_s, tb);
     auto* title = new QLabel(u"Database"_s, tb);
     title->setAlignment(Qt::AlignCenter);

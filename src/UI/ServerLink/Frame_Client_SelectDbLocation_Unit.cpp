@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Kit/KitBarraGrigia_Unit.h"
 #include "Frame_DbLocationParameters_ServerLAN_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TClientConnectionController_Unit.h"
@@ -53,11 +54,9 @@ TFrame_Client_SelectDbLocation::TFrame_Client_SelectDbLocation(QWidget* a_owner)
     setStyleSheet(u"#TFrame_Client_SelectDbLocation{background:white;}"_s);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto* tb = new QWidget(this);
-    tb->setObjectName(u"tb"_s);
-    tb->setAttribute(Qt::WA_StyledBackground, true);
-    tb->setStyleSheet(u"#tb{background:#F3F3F3; border-bottom:1px solid #C9C9C9;}"_s);
-    auto* ltb = new QHBoxLayout(tb);
+    const TKitBarraGrigia barra = KitBarraGrigia_Crea(this);
+    QWidget* tb = barra.Barra;
+    QHBoxLayout* ltb = barra.Riga;
     sbtnToolbarBack = serverlink_ui::NewButton(TTraduci::Id(1147), 0xFF3B4B58, tb);
     sbtnToolbarSave = serverlink_ui::NewButton(TTraduci::Id(1146), 0xFF01971B, tb, true);
     auto* lblTitle = serverlink_ui::NewLabel(TTraduci::Id(1145), 15, 0xFF333333, tb, true);

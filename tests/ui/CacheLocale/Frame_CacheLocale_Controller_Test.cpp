@@ -8,6 +8,7 @@
 
 #include "../../core/Modelli/RootTestSupport.h"
 #include "../../core/RESTClient/RESTClientTestSupport.h"
+#include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "CacheLocale/Frame_CacheLocale_Controller_Unit.h"
@@ -31,22 +32,12 @@ using namespace Qt::StringLiterals;
 using calvexa_test::FakeLanServer;
 using calvexa_test::FakeProjectTable;
 using kit_test::AttendiFinche;
+using TDialogo = kit_test::TDialogoScriptato;
 using F = TProgetto_CacheLocale_StateMachine_Funzione_Enum;
 using P = TFrame_CacheLocale_Controller::TPaginaQualeEnum;
 using Sec = TProgettoDati_IdentificatoreEnum;
 
 namespace {
-class TDialogo final : public IDialogService {
-public:
-    bool ChiediSiNo(const QString& a_testo) override {
-        Domande << a_testo;
-        return Risposta;
-    }
-    void MostraMessaggio(const QString& a_testo) override { Messaggi << a_testo; }
-    bool Risposta = false;
-    QStringList Domande, Messaggi;
-};
-
 // The window's seam: the server is reached and this device's project is the newer one.
 class TConnessioneServerFinta final : public IMain_ClientConnection {
 public:

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "../../core/Foundation/PathsTestFolder.h"
+#include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "DialogService_Unit.h"
@@ -32,20 +33,9 @@
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
 
 using kit_test::AttendiFinche;
+using kit_test::TDialogoScriptato;
 
 namespace {
-
-class TDialogoScriptato final : public IDialogService {
-public:
-    bool ChiediSiNo(const QString& a_testo) override {
-        Domande << a_testo;
-        return Risposta;
-    }
-    void MostraMessaggio(const QString& a_testo) override { Messaggi << a_testo; }
-    bool Risposta = false;
-    QStringList Domande;
-    QStringList Messaggi;
-};
 
 // The names of the tables of an SQLite file.
 QStringList Tabelle(const QString& a_db) {

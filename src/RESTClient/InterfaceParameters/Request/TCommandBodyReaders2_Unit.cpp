@@ -5,18 +5,14 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "ClientRestRequest_Booking_Unit.h"
 #include "InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
+#include "InterfaceParameters/Request/TCommandBody_ParseSupport_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-bool StartsAsCommand(const QString& a_text, const QString& a_root) {
-    return a_text.startsWith(u"{\""_s + a_root + u"\": {"_s) || a_text.startsWith(u"{\""_s + a_root + u"\":{"_s);
-}
-const TJSONObject* BodyOf(const TJSONObject* a_root, const QString& a_name) {
-    const TJSONObject* inner = TQBX_Json_ReaderBase::GetObject(a_root, a_name);
-    return inner ? inner : a_root;
-}
+bool StartsAsCommand(const QString& a_text, const QString& a_root) { return CommandBody_StartsAsCommand(a_text, a_root); }
+const TJSONObject* BodyOf(const TJSONObject* a_root, const QString& a_name) { return CommandBody_BodyOf(a_root, a_name); }
 std::unique_ptr<TJSONValue> Parse(const QString& a_text) { return TJSONValue::ParseJSONValue(a_text); }
 }  // namespace
 
@@ -65,23 +61,13 @@ bool TClientRestRequest_Booking_SelectOne_JSONReader::IsRequest(const QString& A
 std::unique_ptr<TClientRestRequest_Booking_SelectOne> TClientRestRequest_Booking_SelectOne_JSONReader::ReadFromString(
     const QString& ARequestText, QString& AErrorMessage) {
     AErrorMessage.clear();
-    if (IsEmptyJSONText(ARequestText)) {
-        AErrorMessage = u"[GetBookingByID JSON Parser] ERROR! Request is null or empty."_s;
-        return nullptr;
-    }
-    if (!IsRequest(ARequestText)) {
-        AErrorMessage = u"[GetBookingByID Request Deserializer] ERROR! Not a valid request."_s;
-        return nullptr;
-    }
-    const auto jv = Parse(ARequestText);
-    if (!jv) {
-        AErrorMessage = u"[GetBookingByID JSON Parser] ERROR! Parse failed."_s;
-        return nullptr;
-    }
-    if (!jv->AsObject()) {
-        AErrorMessage = u"[GetBookingByID JSON Parser] ERROR! Parse failed. Value is \""_s + jv->ClassName() + u"\"."_s;
-        return nullptr;
-    }
+    const std::unique_ptr<TJSONValue> jv = CommandBody_ParseObject(
+        ARequestText, IsEmptyJSONText(ARequestText), IsRequest(ARequestText),
+        {u"[GetBookingByID JSON Parser] ERROR! Request is null or empty."_s,
+         u"[GetBookingByID Request Deserializer] ERROR! Not a valid request."_s, u"[GetBookingByID JSON Parser] ERROR! Parse failed."_s,
+         u"[GetBookingByID JSON Parser] ERROR! Parse failed. Value is \""_s},
+        AErrorMessage);
+    if (!jv) return nullptr;
     const TJSONObject* jo = BodyOf(jv->AsObject(), u"selectOneBooking"_s);
     return std::make_unique<TClientRestRequest_Booking_SelectOne>(ReadString(jo, u"token"_s), ReadString(jo, u"bookingId"_s));
 }
@@ -120,12 +106,9 @@ bool TClientRestRequest_SaveBooking_JSONReader::ReadFromJO(const TJSONObject* AJ
 bool TClientRestRequest_Courses_Select_JSONReader::IsRequest(const QString& AText) { return StartsAsCommand(AText, u"request_courses"_s); }
 
 std::unique_ptr<TClientRestRequest_Courses_Select> TClientRestRequest_Courses_Select_JSONReader::ReadFromString(const QString& ARequestText) {
-    auto request = std::make_unique<TClientRestRequest_Courses_Select>();
-    if (IsEmptyJSONText(ARequestText)) return request;
-    if (!IsRequest(ARequestText)) return nullptr;
-    const auto jv = Parse(ARequestText);
-    if (jv && jv->AsObject()) (void)ReadFromJO(BodyOf(jv->AsObject(), u"request_courses"_s), request.get());
-    return request;
+    return CommandBody_ReadOrEmpty<TClientRestRequest_Courses_Select>(
+        ARequestText, u"request_courses"_s, IsRequest(ARequestText),
+        [](const TJSONObject* a_jo, TClientRestRequest_Courses_Select* a_dest) { return ReadFromJO(a_jo, a_dest); });
 }
 
 bool TClientRestRequest_Courses_Select_JSONReader::ReadFromJO(const TJSONObject* AJO, TClientRestRequest_Courses_Select* ADest) {
@@ -146,11 +129,10 @@ bool TClientRestRequest_PrevVersionData_Request_JSONReader::IsRequest(const QStr
 
 std::unique_ptr<TClientRestRequest_PrevVersionData_Request> TClientRestRequest_PrevVersionData_Request_JSONReader::ReadFromString(
     const QString& AText) {
-    auto request = std::make_unique<TClientRestRequest_PrevVersionData_Request>();
-    if (IsEmptyJSONText(AText)) return request;
-    const auto jv = Parse(AText);
-    if (jv && jv->AsObject()) (void)ReadFromJO(BodyOf(jv->AsObject(), u"request_previousData"_s), request.get());
-    return request;
+    // No check of the command name here: any object is read as this body.
+    return CommandBody_ReadOrEmpty<TClientRestRequest_PrevVersionData_Request>(
+        AText, u"request_previousData"_s, true,
+        [](const TJSONObject* a_jo, TClientRestRequest_PrevVersionData_Request* a_dest) { return ReadFromJO(a_jo, a_dest); });
 }
 
 bool TClientRestRequest_PrevVersionData_Request_JSONReader::ReadFromJO(const TJSONObject* AJO,

@@ -1,6 +1,7 @@
 #include "InterfaceParameters/Request/TCommandBodyReaders_Unit.h"
 
 #include "ClientRestRequest_Booking_Unit.h"
+#include "InterfaceParameters/Request/TCommandBody_ParseSupport_Unit.h"
 #include "InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
@@ -10,15 +11,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-bool StartsAsCommand(const QString& a_text, const QString& a_root) {
-    return a_text.startsWith(u"{\""_s + a_root + u"\": {"_s) || a_text.startsWith(u"{\""_s + a_root + u"\":{"_s);
-}
-
-// The member named after the command when it is an object, else the root.
-const TJSONObject* BodyOf(const TJSONObject* a_root, const QString& a_name) {
-    const TJSONObject* inner = TQBX_Json_ReaderBase::GetObject(a_root, a_name);
-    return inner ? inner : a_root;
-}
+bool StartsAsCommand(const QString& a_text, const QString& a_root) { return CommandBody_StartsAsCommand(a_text, a_root); }
+const TJSONObject* BodyOf(const TJSONObject* a_root, const QString& a_name) { return CommandBody_BodyOf(a_root, a_name); }
 
 std::unique_ptr<TPeriodoDiOsservazione> PeriodOf(const TJSONObject* a_jo) {
     const TJSONObject* period = TQBX_Json_ReaderBase::GetObject(a_jo, u"observationPeriod"_s);
@@ -31,6 +25,27 @@ std::shared_ptr<IRepository_Prenotazioni_Select_Args> FilterOf(const TJSONObject
     if (const TJSONObject* filter = TQBX_Json_ReaderBase::GetObject(a_jo, u"filter"_s))
         (void)TSelectBookingFromRepository_Filter_JSONReader::ReadFromJO(filter, builder.get());
     return builder->Build();
+}
+
+// The token, filter and observation period every booking selection carries.
+template <typename T>
+void ReadTokenFilterPeriod(const TJSONObject* a_jo, T* a_dest) {
+    a_dest->FToken = TQBX_Json_ReaderBase::ReadString(a_jo, u"token"_s);
+    a_dest->SetFilter_Copy(FilterOf(a_jo));
+    const std::unique_ptr<TPeriodoDiOsservazione> period = PeriodOf(a_jo);
+    a_dest->SetObservationPeriod_Copy(period.get());
+}
+
+bool CheckReadArgs(const void* a_jo, const void* a_dest, const QString& a_prefix, QString& a_error) {
+    if (!a_jo) {
+        a_error = a_prefix + u"JObject is null."_s;
+        return false;
+    }
+    if (!a_dest) {
+        a_error = a_prefix + u"Model is null."_s;
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -78,13 +93,9 @@ std::shared_ptr<IRepository_Prenotazioni_Select_Args> TSelectBookingFromReposito
 bool TClientRestRequest_DeleteBooking_JSONReader::IsRequest(const QString& AText) { return StartsAsCommand(AText, u"deleteBooking"_s); }
 
 std::unique_ptr<TClientRestRequest_DeleteBooking> TClientRestRequest_DeleteBooking_JSONReader::ReadFromString(const QString& ARequestText) {
-    auto request = std::make_unique<TClientRestRequest_DeleteBooking>();
-    if (IsEmptyJSONText(ARequestText)) return request;
-    if (!IsRequest(ARequestText)) return nullptr;
-    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(ARequestText);
-    const TJSONObject* root = jv ? jv->AsObject() : nullptr;
-    if (root) (void)ReadFromJO(BodyOf(root, u"deleteBooking"_s), request.get());
-    return request;
+    return CommandBody_ReadOrEmpty<TClientRestRequest_DeleteBooking>(
+        ARequestText, u"deleteBooking"_s, IsRequest(ARequestText),
+        [](const TJSONObject* a_jo, TClientRestRequest_DeleteBooking* a_dest) { return ReadFromJO(a_jo, a_dest); });
 }
 
 bool TClientRestRequest_DeleteBooking_JSONReader::ReadFromJO(const TJSONObject* AJO, TClientRestRequest_DeleteBooking* ADest) {
@@ -106,26 +117,14 @@ std::unique_ptr<TClientRestRequest_SelectBooking> TClientRestRequest_SelectBooki
     const QString& ARequestText, QString& AErrorMessage) {
     const QString p = u"[SelectBookings Request Deserializer] ERROR! "_s;
     AErrorMessage.clear();
-    if (IsEmptyJSONText(ARequestText)) {
-        AErrorMessage = p + u"Request is empty or null."_s;
-        return nullptr;
-    }
-    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(ARequestText);
-    if (!jv) {
-        AErrorMessage = p + u"Parse failed."_s;
-        return nullptr;
-    }
-    if (!jv->AsObject()) {
-        AErrorMessage = p + u"Value class is \""_s + jv->ClassName() + u"\"."_s;
-        return nullptr;
-    }
+    const std::unique_ptr<TJSONValue> jv =
+        CommandBody_ParseObject(ARequestText, IsEmptyJSONText(ARequestText), true,
+                                {p + u"Request is empty or null."_s, QString(), p + u"Parse failed."_s, p + u"Value class is \""_s},
+                                AErrorMessage);
+    if (!jv) return nullptr;
     try {
-        const TJSONObject* body = BodyOf(jv->AsObject(), u"getBooking"_s);
         auto request = std::make_unique<TClientRestRequest_SelectBooking>();
-        request->FToken = ReadString(body, u"token"_s);
-        request->SetFilter_Copy(FilterOf(body));
-        const std::unique_ptr<TPeriodoDiOsservazione> period = PeriodOf(body);
-        request->SetObservationPeriod_Copy(period.get());
+        ReadTokenFilterPeriod(BodyOf(jv->AsObject(), u"getBooking"_s), request.get());
         return request;
     } catch (const std::exception& e) {
         AErrorMessage = p + u"EXCEPTION! "_s + QString::fromUtf8(e.what());
@@ -143,23 +142,11 @@ std::unique_ptr<TClientRestRequest_BookingTexts_Select> TClientRestRequest_Booki
     const QString& ARequestText, QString& AErrorMessage) {
     const QString p = u"[SelectBookingsTexts Request Deserializer] ERROR! "_s;
     AErrorMessage.clear();
-    if (IsEmptyJSONText(ARequestText)) {
-        AErrorMessage = p + u"Request is empty or null."_s;
-        return nullptr;
-    }
-    if (!IsRequest(ARequestText)) {
-        AErrorMessage = p + u"Not a valid request."_s;
-        return nullptr;
-    }
-    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(ARequestText);
-    if (!jv) {
-        AErrorMessage = p + u"Parse failed."_s;
-        return nullptr;
-    }
-    if (!jv->AsObject()) {
-        AErrorMessage = p + u"Value class is \""_s + jv->ClassName() + u"\"."_s;
-        return nullptr;
-    }
+    const std::unique_ptr<TJSONValue> jv = CommandBody_ParseObject(
+        ARequestText, IsEmptyJSONText(ARequestText), IsRequest(ARequestText),
+        {p + u"Request is empty or null."_s, p + u"Not a valid request."_s, p + u"Parse failed."_s, p + u"Value class is \""_s},
+        AErrorMessage);
+    if (!jv) return nullptr;
     auto request = std::make_unique<TClientRestRequest_BookingTexts_Select>();
     if (!ReadFromJO(BodyOf(jv->AsObject(), u"getBookingTexts"_s), request.get(), AErrorMessage)) return nullptr;
     return request;
@@ -167,19 +154,9 @@ std::unique_ptr<TClientRestRequest_BookingTexts_Select> TClientRestRequest_Booki
 
 bool TClientRestRequest_BookingTexts_Select_JSONReader::ReadFromJO(const TJSONObject* AJO, TClientRestRequest_BookingTexts_Select* ADest,
                                                                    QString& AErrorMessage) {
-    if (!AJO) {
-        AErrorMessage = u"[SelectBookingsTexts Request Deserializer] ERROR! JObject is null."_s;
-        return false;
-    }
-    if (!ADest) {
-        AErrorMessage = u"[SelectBookingsTexts Request Deserializer] ERROR! Model is null."_s;
-        return false;
-    }
+    if (!CheckReadArgs(AJO, ADest, u"[SelectBookingsTexts Request Deserializer] ERROR! "_s, AErrorMessage)) return false;
     try {
-        ADest->FToken = ReadString(AJO, u"token"_s);
-        ADest->SetFilter_Copy(FilterOf(AJO));
-        const std::unique_ptr<TPeriodoDiOsservazione> period = PeriodOf(AJO);
-        ADest->SetObservationPeriod_Copy(period.get());
+        ReadTokenFilterPeriod(AJO, ADest);
         return true;
     } catch (const std::exception& e) {
         AErrorMessage = QString::fromUtf8(e.what());
@@ -197,19 +174,13 @@ std::unique_ptr<TClientRestRequest_SelectBookingEvents> TClientRestRequest_Selec
     const QString& AText, QString& AErrorMessage) {
     const QString p = u"[GetBookingsEvents JSON Parser] ERROR! "_s;
     AErrorMessage.clear();
-    if (AText.isEmpty() || AText == u"{}"_s || AText == u"null"_s || AText == u"{null}"_s) {
-        AErrorMessage = p + u"Request is null or empty."_s;
-        return nullptr;
-    }
-    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(AText);
-    if (!jv) {
-        AErrorMessage = p + u"Request parse failed."_s;
-        return nullptr;
-    }
-    if (!jv->AsObject()) {
-        AErrorMessage = p + u"Request parse failed. Value is \""_s + jv->ClassName() + u"\"."_s;
-        return nullptr;
-    }
+    // Only the exact empty forms: a padded one is read as a command.
+    const bool empty = AText.isEmpty() || AText == u"{}"_s || AText == u"null"_s || AText == u"{null}"_s;
+    const std::unique_ptr<TJSONValue> jv = CommandBody_ParseObject(
+        AText, empty, true,
+        {p + u"Request is null or empty."_s, QString(), p + u"Request parse failed."_s, p + u"Request parse failed. Value is \""_s},
+        AErrorMessage);
+    if (!jv) return nullptr;
     auto request = std::make_unique<TClientRestRequest_SelectBookingEvents>();
     QString inner;
     if (!ReadFromJO(BodyOf(jv->AsObject(), u"getBookingEvents"_s), request.get(), inner)) {
@@ -221,19 +192,9 @@ std::unique_ptr<TClientRestRequest_SelectBookingEvents> TClientRestRequest_Selec
 
 bool TClientRestRequest_SelectBookingEvents_JSONReader::ReadFromJO(const TJSONObject* AJO, TClientRestRequest_SelectBookingEvents* ADest,
                                                                    QString& AErrorMessage) {
-    if (!AJO) {
-        AErrorMessage = u"JObject is null."_s;
-        return false;
-    }
-    if (!ADest) {
-        AErrorMessage = u"Model is null."_s;
-        return false;
-    }
+    if (!CheckReadArgs(AJO, ADest, QString(), AErrorMessage)) return false;
     try {
-        ADest->FToken = ReadString(AJO, u"token"_s);
-        ADest->SetFilter_Copy(FilterOf(AJO));
-        const std::unique_ptr<TPeriodoDiOsservazione> period = PeriodOf(AJO);
-        ADest->SetObservationPeriod_Copy(period.get());
+        ReadTokenFilterPeriod(AJO, ADest);
         ADest->FIncludeBookingTexts = CommandBody_ReadFlag(AJO, u"includeBookingTexts"_s);
         ADest->FIncludeBookingSpotDisplacements = CommandBody_ReadFlag(AJO, u"includeBookingSpotDisplacements"_s);
         ADest->FLastBookingSpotDisplacementEventId = ReadInt64(AJO, u"lastBookingSpotDisplacementEventsId"_s);
@@ -260,23 +221,11 @@ std::unique_ptr<TClientRestRequest_BookingCode_Request> TClientRestRequest_Booki
     const QString& ARequestText, QString& AErrorMessage) {
     const QString p = u"[Booking Code Request Deserializer] ERROR! "_s;
     AErrorMessage.clear();
-    if (IsEmptyJSONText(ARequestText)) {
-        AErrorMessage = p + u"Request is empty or null."_s;
-        return nullptr;
-    }
-    if (!IsRequest(ARequestText)) {
-        AErrorMessage = p + u"Not a valid request."_s;
-        return nullptr;
-    }
-    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(ARequestText);
-    if (!jv) {
-        AErrorMessage = p + u"Request parse failed."_s;
-        return nullptr;
-    }
-    if (!jv->AsObject()) {
-        AErrorMessage = p + u"Value class name: \""_s + jv->ClassName() + u"\"."_s;
-        return nullptr;
-    }
+    const std::unique_ptr<TJSONValue> jv = CommandBody_ParseObject(ARequestText, IsEmptyJSONText(ARequestText), IsRequest(ARequestText),
+                                                                   {p + u"Request is empty or null."_s, p + u"Not a valid request."_s,
+                                                                    p + u"Request parse failed."_s, p + u"Value class name: \""_s},
+                                                                   AErrorMessage);
+    if (!jv) return nullptr;
     try {
         const TJSONObject* jo = BodyOf(jv->AsObject(), u"request_bookingCode"_s);
         auto r = std::make_unique<TClientRestRequest_BookingCode_Request>();

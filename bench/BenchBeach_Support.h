@@ -1,0 +1,38 @@
+// A generated beach for the drawing benches: sectors of 100 spots (10 by 10, 2 m spots every
+// 3 m), the umbrella sets in turn, sectors laid out a_perRiga to a row.
+#pragma once
+
+#include <QString>
+#include <algorithm>
+#include <memory>
+
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+
+template <typename PerCella>
+void BenchBeach_RiempiSpiaggia(TSpiaggia* a_spiaggia, int a_posti, int a_perRiga, PerCella a_perCella) {
+    a_spiaggia->Id = QStringLiteral("{BENCH}");
+    const int settori = (a_posti + 99) / 100;
+    int n = 0;
+    for (int s = 0; s < settori; ++s) {
+        auto settore = std::make_unique<TSettore>();
+        settore->SettoreId = QStringLiteral("{S%1}").arg(s);
+        settore->TipoCella = 11 + s % 9;
+        const float ox = float(s % a_perRiga) * 32, oy = float(s / a_perRiga) * 32;
+        for (int i = 0; i < 100 && n < a_posti; ++i, ++n) {
+            auto c = std::make_unique<TCellaNelSettore>();
+            c->CellaId = QStringLiteral("{C%1}").arg(n);
+            c->Codice = QString::number(n + 1);
+            c->Visibile = true;
+            c->Layout_PosX = ox + float(i % 10) * 3;
+            c->Layout_PosY = oy + float(i / 10) * 3 + 2;
+            c->Layout_Larghezza = 2;
+            c->Layout_Altezza = 2;
+            a_perCella(*c, n);
+            settore->Add(std::move(c));
+        }
+        a_spiaggia->Settori()->Add(std::move(settore));
+    }
+    a_spiaggia->Larghezza = float(a_perRiga) * 32;
+    a_spiaggia->Altezza = float((settori + a_perRiga - 1) / a_perRiga) * 32 + 2;
+}
