@@ -24,22 +24,7 @@
 
 namespace {
 
-void PreparaAmbiente() {
-    static bool fatto = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "beach_render_bench";
-        static char* argv[] = {nome, nullptr};
-        new QGuiApplication(argc, argv);
-        static QTemporaryDir docs;
-        qputenv("CALVEXA_DOCUMENTS_DIR", docs.path().toUtf8());
-        // The icon sets the program carries, unpacked as at start.
-        TCalvexaPathHelper::InizializzaUnit();
-        if (!TCalvexaPathHelper::EstraiBundleDalleRisorse()) qFatal("bundle not unpacked");
-        return true;
-    }();
-    (void)fatto;
-}
+void PreparaAmbiente() { BenchBeach_PreparaAmbiente("beach_render_bench"); }
 
 // Sectors of 100 spots (10 by 10, 2 m spots every 3 m) with the umbrella sets in turn, a third
 // of the spots busy, some arriving, some with long stays.

@@ -33,23 +33,7 @@ using namespace DateTimeCore;
 
 namespace {
 
-void Ambiente() {
-    static bool fatto = [] {
-        if (!QCoreApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char nome[] = "beach_window_bench";
-            static char* argv[] = {nome, nullptr};
-            new QGuiApplication(argc, argv);
-            static QTemporaryDir docs;
-            qputenv("CALVEXA_DOCUMENTS_DIR", docs.path().toUtf8());
-            TCalvexaPathHelper::InizializzaUnit();
-            if (!TCalvexaPathHelper::EstraiBundleDalleRisorse()) qFatal("bundle not unpacked");
-        }
-        return true;
-    }();
-    (void)fatto;
-}
+void Ambiente() { BenchBeach_PreparaAmbiente("beach_window_bench"); }
 
 const TDateTime kGiorno = EncodeDate(2024, 7, 10);
 

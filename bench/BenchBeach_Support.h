@@ -1,13 +1,37 @@
-// A generated beach for the drawing benches: sectors of 100 spots (10 by 10, 2 m spots every
-// 3 m), the umbrella sets in turn, sectors laid out a_perRiga to a row.
+// What the drawing benches share: their environment, and a generated beach of sectors of 100
+// spots (10 by 10, 2 m spots every 3 m), the umbrella sets in turn, a_perRiga sectors to a row.
 #pragma once
 
+#include <QGuiApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 
+#include "TCalvexaPathHelper_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
+
+// Once per run of the benches: a GUI application (offscreen, unless one exists already, named
+// a_nome), documents in a temporary folder, and the icon sets the program carries unpacked as
+// at start.
+inline void BenchBeach_PreparaAmbiente(const char* a_nome) {
+    static const bool fatto = [a_nome] {
+        if (!QCoreApplication::instance()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int argc = 1;
+            static QByteArray nome(a_nome);
+            static char* argv[] = {nome.data(), nullptr};
+            new QGuiApplication(argc, argv);
+        }
+        static QTemporaryDir docs;
+        qputenv("CALVEXA_DOCUMENTS_DIR", docs.path().toUtf8());
+        TCalvexaPathHelper::InizializzaUnit();
+        if (!TCalvexaPathHelper::EstraiBundleDalleRisorse()) qFatal("bundle not unpacked");
+        return true;
+    }();
+    (void)fatto;
+}
 
 template <typename PerCella>
 void BenchBeach_RiempiSpiaggia(TSpiaggia* a_spiaggia, int a_posti, int a_perRiga, PerCella a_perCella) {

@@ -108,6 +108,15 @@ struct TStepTexts {
     bool ConLunghezza = false;
 };
 
+// The signed request data of a step of the grant exchange (1: start, 2: accept).
+TClientRequestData_ClientDeviceAuth GrantStepData(int a_step, const QString& a_authCode) {
+    TClientRequestData_ClientDeviceAuth data;
+    data.AuthRequestStep = a_step;
+    data.AuthCode = a_authCode;
+    data.Sign();
+    return data;
+}
+
 // One signed request sent and its reply read back: signed, and answering this very request.
 std::unique_ptr<TServerGenericResponse> Exchange(IClientSide_RESTHelperFactory& a_factory, const QString& a_address,
                                                  const TClientRequestData_ClientDeviceAuth& a_data, const QString& a_title,
@@ -203,12 +212,8 @@ bool TClientDeviceAuth_RESTProtocol::Esegui(const QString& a_serverAddress, cons
         if (a_serverAddress.trimmed().isEmpty()) throw Exception(u"Argument is null: Server Address."_s);
 
         // Request 1: Start.
-        TClientRequestData_ClientDeviceAuth data1;
-        data1.AuthRequestStep = 1;
-        data1.AuthCode = a_authCode;
-        data1.Sign();
         const std::unique_ptr<TServerGenericResponse> response1 =
-            Exchange(*factory, a_serverAddress, data1, kTitleStart,
+            Exchange(*factory, a_serverAddress, GrantStepData(1, a_authCode), kTitleStart,
                      {u"Req1 Send failed. Res1.Length: %d."_s, u"Res1 Parse failed. Res1.Length: %d."_s,
                       u"[Response1] Signature check failed."_s, true});
         if (!response1->ResponseBool) throw EStep(u"Risposta ricevuta:\n  "_s + response1->ErrorMessage);
@@ -242,12 +247,8 @@ bool TClientDeviceAuth_RESTProtocol::Esegui(const QString& a_serverAddress, cons
         record.Sign();
 
         // Request 2: Accept.
-        TClientRequestData_ClientDeviceAuth data2;
-        data2.AuthRequestStep = 2;
-        data2.AuthCode = a_authCode;
-        data2.Sign();
         const std::unique_ptr<TServerGenericResponse> response2 =
-            Exchange(*factory, a_serverAddress, data2, kTitleAccept,
+            Exchange(*factory, a_serverAddress, GrantStepData(2, a_authCode), kTitleAccept,
                      {u"Req2 Send failed. Res2.Length: %d."_s, u"Req2 Parse failed. Res2.Length: %d."_s,
                       u"[Response2] Signature check failed."_s, true});
         if (!response2->ResponseBool) throw EStep(u"[Response2] False. ErrorMessage: "_s + response2->ErrorMessage);
