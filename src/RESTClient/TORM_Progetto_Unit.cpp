@@ -53,6 +53,7 @@ std::unique_ptr<TSQLRecordDefinizioneProgetto> LightRecord(TSQLRestClientHTTP& a
         if (row && row->AsObject()) return TSQLRecordDefinizioneProgetto::FromJSONRow(row->AsObject());
     return nullptr;
 }
+
 // The server's client, or a line saying there is none.
 std::shared_ptr<TSQLRestClientHTTP> ClientOppureRiga(TThreadStringBuilder* a_log, int a_idTesto) {
     std::shared_ptr<TSQLRestClientHTTP> client = TORM_Progetto::GetORMClient();
