@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 
 #include "Calvexa_Prenotazione_Unit.h"
@@ -9,6 +10,7 @@
 #include "PrenotazioneTestSupport.h"
 #include "TCache_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TDatiDemo_Topologia_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
@@ -133,6 +135,66 @@ TEST_F(DisegnaSpiaggiaCacheMappeTest, RenamedPackageIsDrawnWithItsNewName) {
     Cella(u"{A1}"_s)->Codice = u"Famiglia"_s;
     EXPECT_EQ(dopo, Disegna(&settimana, &liberi, nullptr));
     EXPECT_NE(prima, dopo);
+}
+
+TEST_F(DisegnaSpiaggiaCacheMappeTest, DemoBeachOfOneDayWithItsBookingsIsSavedAsPicture) {
+    TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(TDatiDemo_Topologia::CreaTopologiaDEMO());
+    TSpiaggia* spiaggia = TCalvexa::Instance().Topologia()->Spiagge()->Find(TDatiDemo_Topologia::SpiaggiaId_DEMO());
+    ASSERT_TRUE(spiaggia);
+    TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(0);
+    TElencoDi_Prenotazione bookings;
+    const char16_t* nomi[] = {u"Rossi", u"Bianchi", u"Verdi", u"Esposito", u"Ferrari", u"Russo", u"Romano", u"Gallo"};
+    int i = 0, n = 0;
+    for (const auto& settore : spiaggia->Settori()->ReadOnlyList()) {
+        for (const auto& cella : settore->Celle()->List()) {
+            ++i;
+            if (i % 4 == 0) cella->PacchettoPredefinitoId = u"{PK}"_s;
+            if (i % 3 != 0 && i != 10) continue;
+            // Stays of one to fifteen days around 10 July; spot 10 is taken in the morning by one
+            // guest and in the afternoon by another.
+            const int halves = i == 10 ? 2 : 1;
+            for (int h = 0; h < halves; ++h) {
+                const TDateTime da = D(7, 10 - i % 6), a = D(7, 10 + i % 10);
+                auto b = std::make_unique<TPrenotazione>();
+                b->Id = QString(u"{B%1}"_s).arg(++n);
+                if (halves == 2) b->ImpostaPermanenza(D(7, 10), h == 0, D(7, 10), h == 1);
+                else b->ImpostaPermanenza(da, true, a, true);
+                auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+                p->CellaId = cella->CellaId;
+                p->SpiaggiaId = spiaggia->Id;
+                p->DataDa = b->DataOraDa();
+                p->DataA = b->DataOraA();
+                p->PacchettoId = u"{PK}"_s;
+                b->PosizioniSullaSpiaggia()->Add(std::move(p));
+                b->ImpostaStato_Force(i % 2 ? TPOTipo_Enum::POTipo_Occupazione : TPOTipo_Enum::POTipo_Prenotazione);
+                b->OspiteNome = QString::fromUtf16(nomi[n % 8]);
+                b->TotaleAdulti = 2;
+                b->Pagato = i % 5 == 0;
+                b->TotaleResiduo = Currency(i % 5 == 0 ? 0 : (i % 2 ? 30 : 120));
+                bookings.Add(std::move(b));
+            }
+        }
+    }
+    FInfo = Info(false);
+    FInfo->FCfg->FMostraSimboloDaPagare = true;
+    FInfo->FCfg->FMostraSimboloDaPagare_TotaleResiduo = Currency(50);
+    FInfo->FCfg->FDisegnaFlag_Arrivo = true;
+    FInfo->FCfg->FSpotTextFree = St::st_Libero_PacchettoPredefinito_Nome;
+    FInfo->FCfg->FSpotTextBusy = St::st_Occupato_GuestName;
+    FInfo->FTitolo = u"Spiaggia demo - 10/07/2024"_s;
+    TPeriodoDiOsservazione_SingoloGiorno giorno(D(7, 10), Porzione::TuttoIlGiorno);
+    TStatoOccupazioneCelle_GiornoOPorzione occupazione(&giorno, &bookings, 0, QString());
+    TDisegnaSpiaggia_StatoCelle_DaOccupazione stato(&occupazione);
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(FInfo.get(), spiaggia, &bmp);
+    ASSERT_FALSE(bmp.isNull());
+    bmp.fill(Qt::transparent);
+    TDisegnaSpiaggia r;
+    ASSERT_TRUE(r.DisegnaSpiaggia(FInfo.get(), &giorno, &stato, &bookings, spiaggia, &bmp));
+    const QString out = QDir(QStringLiteral(CALVEXA_TEST_DATA_DIR)).absoluteFilePath(u"../../build/test_output"_s);
+    QDir().mkpath(out);
+    EXPECT_TRUE(bmp.save(out + u"/demo_beach_day.png"_s));
+    EXPECT_GT(r.QuickStats().Occupati(TDisegnaSpiaggia_QuickStats::Ombrellone), 0);
 }
 
 // "{A1}" is booked on 10 July in the morning by a guest who has paid and in the afternoon by one
