@@ -34,6 +34,10 @@
 #include "Main_Avvio_Unit.h"
 #include "Main_ConnessioneStato_Unit.h"
 #include "OpenURL_Unit.h"
+#include "Patch_PercorsoApp_Unit.h"
+#include "PrevVersionStartupHint_Unit.h"
+#include "Spiaggia/TControlMover_iOS_Unit.h"
+#include "TFormResizedMessage_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TMain_ClientConnection_Server_Unit.h"
@@ -153,6 +157,8 @@ void TForm1::FormCreate() {
     il->addWidget(sbtnFacebook);
     lay->addWidget(rInferiore);
 
+    FControlMover = std::make_unique<TControlMover_iOS>();
+    FControlMover->AssociaForm(this);
     AggiornaTitoloFinestra();
     FAvvio->CreaStartupLog();
     TMain_Avvio::ImpostaLingua();
@@ -259,6 +265,7 @@ void TForm1::FormActivate() {
 
 void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     auto& mm = TMessageManager::DefaultManager();
+    Patch_PercorsoApp_Execute();
     FMainView_PulsanteGrandeController_MessageSubscriberId =
         mm.SubscribeToMessage<TMainView_PulsanteGrandeController_Message>(
             [this](const void*, const TMainView_PulsanteGrandeController_Message& a_m) {
@@ -280,6 +287,7 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
         FViewMessageSubscriberId = mm.SubscribeToMessage<TViewMessage>([](const void*, const TViewMessage&) {
             // No view of this build closes through a view message yet.
         });
+    TFormResizedMessage::Send(TFormId::fid_Main);
 
     // The load and the database start go off the main thread; the access step waits for the load.
     connect(FAvvio.get(), &TMain_Avvio::CaricamentoTerminato, this, [this](bool a_ok, const QString& a_err) {
@@ -320,6 +328,16 @@ void TForm1::MainView_Access() {
         if (!msg.isEmpty()) MostraMessaggio(msg);
         ViewPassword_Mostra();
     }
+    MainView_AvvisoVersionePrecedente();
+}
+
+void TForm1::MainView_AvvisoVersionePrecedente() {
+    TUIExceptionGuard::Esegui(u"MainView.Access"_s, [this]() {
+        const int32_t prev = TPrevVersionStartupHint::DetectPreviousVersions([this](const QString& a_t) {
+            FAvvio->ScriviStartupLog(a_t);
+        });
+        if (TPrevVersionStartupHint::DaMostrare(prev)) MostraMessaggio(TPrevVersionStartupHint::Testo());
+    });
 }
 
 void TForm1::Progetto_SyncIniziale_Avvia() { (void)FConnessioneStato->Progetto_SyncIniziale_Avvia(); }
@@ -577,7 +595,11 @@ void TForm1::closeEvent(QCloseEvent* a_event) {
     FormDestroy();
 }
 
-void TForm1::resizeEvent(QResizeEvent* a_event) { QMainWindow::resizeEvent(a_event); }
+void TForm1::resizeEvent(QResizeEvent* a_event) {
+    QMainWindow::resizeEvent(a_event);
+    // The beach status window follows the main one, but only once the start-up has run.
+    if (FFormActivate_InizializzazioneEseguita && !FDistrutto) TFormResizedMessage::Send(TFormId::fid_Main);
+}
 
 void TForm1::FormDestroy() {
     if (FDistrutto) return;
@@ -618,5 +640,6 @@ void TForm1::FormDestroy() {
     // Pool tasks (the load, the database start, the data-location reading) end before the
     // database is closed.
     TMain_Avvio::AttendiTaskEChiudiDatabase();
+    if (FControlMover) FControlMover->PrimaDiChiamareFree();
     TTimerOneShot::DistruggiPrimaDiChiudureIlProgramma();
 }

@@ -27,6 +27,7 @@ class TMain_ConnectionStatus_Listener;
 class TMain_ConnessioneStato;
 class TKitRettangolo;
 class TMain_VisteSpeciali;
+class TControlMover_iOS;
 
 class TForm1 : public QMainWindow, public IViewAnimation, public IViewClose {
     Q_OBJECT
@@ -60,6 +61,7 @@ public:
     TFrame_CacheLocale_Controller* ViewCacheLocale() const { return FView_CacheLocaleDelProgetto_Controller; }
     // Sheets, centred views and kept pages of the commands' views.
     TMain_VisteSpeciali* VisteSpeciali() const { return FVisteSpeciali; }
+    TControlMover_iOS* ControlMover() const { return FControlMover.get(); }
 
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { MainView_Mostra(); }
     void AnimazioneDiAperturaTerminata() override {}
@@ -92,6 +94,8 @@ private:
     void FormActivate();
     void iFormActivate_Step_AfterCopyPrevFolder();
     void MainView_Access();
+    // The one-time hint that an earlier season's data can be imported.
+    void MainView_AvvisoVersionePrecedente();
     void ImpostaViewAperta(TViewAperta_Enum a_view);
     void PopCurrentViewId(TViewAperta_Enum a_view);
     void ViewPassword_RichiestaDiChiusuraInterna();
@@ -142,4 +146,5 @@ private:
     bool FMain_PulsanteSincronizza_ClickInCorso = false;
     int32_t FControlliCacheAvviati = 0;
     std::unique_ptr<class TQBX_AnimazioneView> FAnimazioneViewController;
+    std::unique_ptr<TControlMover_iOS> FControlMover;
 };
