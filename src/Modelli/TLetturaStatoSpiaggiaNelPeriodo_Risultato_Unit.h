@@ -131,6 +131,9 @@ public:
 
 private:
     void AddResourceEvents(const TPrenotazione* ABooking);
+    // After bookings changed: the free-days state of those spots only, or a whole one when
+    // there is none yet.
+    void AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle);
 
     mutable std::recursive_mutex FLock;
     mutable std::atomic<int32_t> FLock_Count{0};
