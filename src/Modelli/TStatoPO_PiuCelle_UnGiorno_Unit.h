@@ -101,6 +101,8 @@ public:
     int Count() const { return int(FList.size()); }
 
 private:
+    // The booking-state text rebuilds these from the LAN server's rows.
+    friend struct TBookingState_XMLSerializer;
     void Internal_Prepara(qsizetype a_count);
     // Resolved first and last day of the period; false when there is none or it does not resolve.
     bool Internal_Giorni(int64_t& a_primo, int64_t& a_ultimo) const;
