@@ -245,6 +245,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupa
     AddSpotsOf(a_po.get(), spots);
     if (inList) {
         inList->DeepCopyFrom(a_po.get());
+        FPOList->SegnaModificata();
         a_po.reset();
     } else {
         inList = a_po.get();
@@ -299,7 +300,25 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TLetturaStatoSpiaggiaNelPeriodo_Ris
     const TStatoOccupazioneCelle_Abstract* occ =
         FStatoOccupazioneCelle ? FStatoOccupazioneCelle.get() : FStatoOccupazioneCelle_Disegno.get();
     if (!occ) return nullptr;
+    std::lock_guard lock(FLock);
+    if (DeserializzatoDaCalcoloSulServer) CaricaPrenotazioniDellaCella(ABeachSpotId);
     return occ->OttieniInformazioniSuCella(ABeachSpotId, FPOList.get(), ABeachModel, a_noShow_ignorePOId);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::CaricaPrenotazioniDellaCella(const QString& ABeachSpotId) const {
+    if (!FServerSide_Dict_SpotId_Date_BookingId) throw Exception(u"Error Message"_s);
+    const QStringList ids = FServerSide_Dict_SpotId_Date_BookingId->GetBookingIdsForSpotId(ABeachSpotId);
+    if (ids.isEmpty()) return;
+    if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    for (const QString& id : ids) {
+        QString error;
+        std::unique_ptr<TPrenotazione> copy = ctrl->LeggiPODalRepository_Copia_Retry(id, error);
+        // A booking that cannot be read now keeps the copy the list holds (if any).
+        if (!copy) continue;
+        (void)FPOList->Delete(id);
+        FPOList->Add(std::move(copy));
+    }
 }
 
 std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>

@@ -268,3 +268,84 @@ TEST(BookingStateText, AOneDayStateIsReadIntoTheDayOccupancy) {
 }
 
 }  // namespace
+
+#include "../Data/DataLocationTestSupport.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "TLetturaStatoSpiaggia_Controller_Unit.h"
+
+namespace {
+using data_location_test::TDataLocationFixture;
+using data_location_test::TLocation;
+
+class ServerComputedReadingTest : public TDataLocationFixture {
+protected:
+    void SetUp() override {
+        TDataLocationFixture::SetUp();
+        auto ctrl = AppServices().CreateBookingRepositoryController();
+        auto builder = ctrl->CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(Booking(u"B1"_s, TDateTime(45475), TDateTime(45476), u"{A1}"_s));
+        auto res = ctrl->SaveBooking(builder->Build());
+        ASSERT_TRUE(res->GetSuccess());
+        StoredId = res->GetSavedBookingRef()->Id;
+        Text = ServerText().replace(u"{A1};45475;{B1}"_s, u"{A1};45475;"_s + S::EscapeField(StoredId));
+    }
+    QString StoredId;
+    QString Text;
+};
+
+TEST_P(ServerComputedReadingTest, TheBookingsOfASpotAreReadWhenTheSpotIsAskedAbout) {
+    auto r = S::DeserializeBookingData(Text);
+    EXPECT_EQ(r->POList()->Count(), 0);
+    auto state = r->OttieniInformazioniSuCella(u"{A1}"_s, nullptr, QString());
+    ASSERT_TRUE(state);
+    ASSERT_EQ(r->POList()->Count(), 1);
+    EXPECT_EQ(r->POList()->List().front()->Id, StoredId);
+    EXPECT_EQ(r->POList()->List().front()->Codice, u"B1"_s);
+    // Asked again: the copy is replaced, not added twice; a spot without bookings reads nothing.
+    (void)r->OttieniInformazioniSuCella(u"{A1}"_s, nullptr, QString());
+    (void)r->OttieniInformazioniSuCella(u"{A2}"_s, nullptr, QString());
+    EXPECT_EQ(r->POList()->Count(), 1);
+
+    // Without the index there is nothing to read the bookings by.
+    QString noIndex = ServerText();
+    noIndex.replace(u" stateExists=\"1\""_s, u" observationStateExists=\"1\""_s);
+    noIndex.remove(noIndex.indexOf(u"<section type=\"cell_date_booking\""_s),
+                   noIndex.indexOf(u"<state "_s) - noIndex.indexOf(u"<section type=\"cell_date_booking\""_s));
+    auto bare = S::DeserializeBookingData(noIndex);
+    EXPECT_EQ(MessageOf([&] { (void)bare->OttieniInformazioniSuCella(u"{A1}"_s, nullptr, QString()); }), u"Error Message"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLocations, ServerComputedReadingTest,
+                         ::testing::Values(TLocation::Embedded, TLocation::Server), data_location_test::LocationName);
+
+class ServerComputedRequestTest : public ServerComputedReadingTest {};
+
+TEST_P(ServerComputedRequestTest, TheGetBookingRequestIsSentAndItsReplyRead) {
+    QString asked;
+    QString reply = Text;
+    Server.SetHandler(u"getBooking"_s, [&](const calvexa_test::FakeLanCall& c) {
+        asked = c.RequestText();
+        return calvexa_test::FakeReply::Text(reply);
+    });
+    auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+    args->GetPeriodBuilder()->ImpostaPeriodo(TDateTime(45474), TDateTime(45480));
+    args->Build();
+    TPeriodoDiOsservazione_PiuGiorni drawn(TDateTime(45474), true, TDateTime(45480), true);
+    auto r = TThreadLetturaStatoSpiaggia::LetturaServer_CalcoliSulServer(u"{TOKEN-1}"_s, args, &drawn);
+    EXPECT_TRUE(asked.startsWith(u"{\"getBooking\":{\"token\":\"{TOKEN-1}\""_s)) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(u"\"observationPeriod\""_s));
+    ASSERT_TRUE(r->LetturaOK());
+    EXPECT_TRUE(r->DeserializzatoDaCalcoloSulServer);
+    EXPECT_EQ(r->Token_ClientRequestRest, u"tok"_s);
+    ASSERT_TRUE(r->StatoOccupazioneCelle());
+
+    reply.clear();
+    auto failed = TThreadLetturaStatoSpiaggia::LetturaServer_CalcoliSulServer(u"{TOKEN-2}"_s, args, &drawn);
+    EXPECT_FALSE(failed->LetturaOK());
+    EXPECT_TRUE(failed->MessaggioDiErrore().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ServerComputedRequestTest, ::testing::Values(TLocation::Server),
+                         data_location_test::LocationName);
+}  // namespace
