@@ -1,8 +1,8 @@
 // The beach window's way from opening to its first drawn map, without the widgets: the bookings
-// of the read window counted into the occupancy of the observed day (what the reading thread
-// does) and one drawing of the beach from that result (what the window does on the main
-// thread). The demo beach with a few bookings, and a generated beach of 2,000 spots with 10,000
-// bookings spread over a season.
+// of the read window counted into the occupancy of the observed day and the free days of every
+// spot (what the reading thread does), and one drawing of the beach from that result (what the
+// window does on the main thread). The demo beach with a few bookings, and a generated beach of
+// 2,000 spots with 10,000 bookings spread over a season.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -15,7 +15,10 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Modelli/BeachView_Lettura_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
@@ -123,22 +126,34 @@ struct TScena {
 void BM_BeachWindow_FirstMap(benchmark::State& state) {
     Ambiente();
     TScena scena(int(state.range(0)), int(state.range(1)));
-    TBeachView_RichiestaLettura req;
-    req.LetturaDa = EncodeDate(2024, 7, 8);
-    req.LetturaA = EncodeDate(2024, 9, 30);
-    req.OsservatoDa = req.OsservatoA = kGiorno;
+    TPeriodoDiOsservazione_PiuGiorni letto(EncodeDate(2024, 7, 8), true, EncodeDate(2024, 9, 30), true);
+    TPeriodoDiOsservazione_SingoloGiorno disegno(kGiorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    std::shared_ptr<const TTopologia> topologia;
+    if (scena.Topologia) {
+        topologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
+    } else {
+        auto t = std::make_shared<TTopologia>();
+        (void)t->Spiagge()->Add(scena.Generata->DeepClone());
+        topologia = t;
+    }
+    const int32_t celle = int32_t(scena.Celle.size());
     for (auto _ : state) {
         state.PauseTiming();
         auto lista = scena.Lista();  // what the repository hands over
         state.ResumeTiming();
-        auto res = TBeachView_ReadResult_Periodo::Crea(req, std::move(lista));
+        // What the reading thread computes, then one drawing from the published result.
+        auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(lista), nullptr);
+        lettura->SetTopologia(topologia);
+        lettura->GeneraStatoOccupazione(&disegno, celle);
+        lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
+        TBeachView_ReadResult_Lettura res(lettura, celle);
         auto info = std::make_unique<TDisegnaInfo>();
         info->FInModalitaEditazione = false;
         QImage bmp;
         TDisegnaSpiaggia::PreparaBitmap(info.get(), scena.Spiaggia, &bmp);
         bmp.fill(Qt::transparent);
-        benchmark::DoNotOptimize(GetBeachDrawer()->DisegnaSpiaggia(info.get(), res->PeriodoDisegno(), res->StatoCelle(),
-                                                                   res->FBookings.get(), scena.Spiaggia, &bmp));
+        benchmark::DoNotOptimize(GetBeachDrawer()->DisegnaSpiaggia(info.get(), res.PeriodoDisegno(), res.StatoCelle(),
+                                                                   res.Bookings(), scena.Spiaggia, &bmp, res.GiorniLiberi()));
     }
     state.counters["spots"] = scena.Celle.size();
     state.counters["bookings"] = double(scena.Bookings.size());

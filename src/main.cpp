@@ -11,6 +11,9 @@
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
+#include "TServerLinkServices_Unit.h"
+#include "TClientConnectionController_Unit.h"
+#include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 
 namespace {
@@ -36,6 +39,7 @@ bool AvviaFondamenta(QTextStream& a_err) {
     if (!TCalvexaPathHelper::CreaCartelleSeNecessario())
         a_err << "[STARTUP] ERR! Cannot create the data folders." << Qt::endl;
     (void)TCfgRepository::CaricaIndirizziProduttore();
+    TServerLinkServices::Install();
     return true;
 }
 
@@ -53,6 +57,8 @@ int main(int argc, char** argv) {
     {
         TForm1 form;
         StatoSpiaggia_RegistraComando(&form);
+        // The connection controller asks where data live over the main window.
+        SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();
         // A look at the screen for the developer: the window grabs itself to the PNG named here.
         const QString png = qEnvironmentVariable("CALVEXA_SCREENSHOT");
@@ -63,6 +69,8 @@ int main(int argc, char** argv) {
                                &form, [&form, png]() { form.grab().save(png); });
         }
         rc = app.exec();
+        GetClientConnectionController().SetOpenSelectDbLocationView(nullptr);
+        GetClientConnectionController().SetCloseSelectDbLocationView(nullptr);
     }
     // The beach window's queue thread ends before the application object does.
     TCmdQueueController::Terminate();

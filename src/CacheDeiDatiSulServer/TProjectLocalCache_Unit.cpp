@@ -13,7 +13,28 @@
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 #include "TAppFileHelper_Unit.h"
+#include "Calvexa_Convenzioni_Unit.h"
+#include "Calvexa_Pacchetti_Unit.h"
+#include "Calvexa_Risorse_Unit.h"
+#include "Calvexa_Stagioni_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
+#include "Modello_AziendaSoggetto_JSONReader_Unit.h"
+#include "Modello_AziendaSoggetto_JSONWriter_Unit.h"
+#include "Pacchetti_JsonWriter_Unit.h"
+#include "Risorse_JsonWriter_Unit.h"
+#include "TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "TCalvexa_Stagioni_JsonWriter_Unit.h"
+#include "TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "TListino_Completo_Unit.h"
+#include "Modello_AziendaSoggetto_Unit.h"
+#include "Pacchetti_JsonReader_Unit.h"
+#include "Risorse_JsonReader_Unit.h"
+#include "TCalvexa_Convenzioni_JsonReader_Unit.h"
+#include "TCalvexa_Stagioni_JsonReader_Unit.h"
+#include "TCalvexa_Topologia_JsonReader_Unit.h"
+#include "TSettoreLogico_Unit.h"
+#include "TSettoriLogici_JSON_Unit.h"
+#include "TTopologia_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TQBX_PathHelper_Unit.h"
 #include "TORM_Progetto_Unit.h"
@@ -39,41 +60,92 @@ QString LocalDateText(TDateTime a_utc) {
     return a_utc == 0 ? QString() : DateTimeToStr(DateTimeCore::UTCToLocal(a_utc));
 }
 
-// The images a section carries inside its items ("imageBmp") become picture files named from the
-// item's id; the item then names its file ("imageName"). An id that could leave the pictures
-// folder fails the section.
-bool ExpandImages(TJSONValue* a_value, Sec a_id, const std::function<bool(const QString&, const QByteArray&)>& a_stage,
-                  QString& a_errorText) {
+// Where a section's items carry their pictures: the member of the id, of the picture (Base64)
+// and of the picture file's name, and the file a picture of that id goes to.
+struct TImageMembers {
+    QString IdKey;
+    QString BitmapKey;
+    QString NameKey;
+    std::function<QString(const QString&)> PathOf;
+};
+
+bool ImageMembersOf(Sec a_id, TImageMembers& a_members) {
+    switch (a_id) {
+        case Sec::pd_i_Risorse:
+            a_members = {u"risorsaId"_s, u"imageBmp"_s, u"imageName"_s, &TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Risorsa};
+            return true;
+        case Sec::pd_i_Pacchetti:
+            a_members = {u"pacchettoId"_s, u"imageBmp"_s, u"imageName"_s,
+                         &TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Pacchetto};
+            return true;
+        case Sec::pd_i_Topologia:  // a beach's background; sectors share "Id" but carry no picture
+            a_members = {u"Id"_s, u"sfondoBitmap"_s, u"ImmagineDiSfondoPercorsoENome"_s,
+                         &TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Spiaggia};
+            return true;
+        case Sec::pd_i_Stagioni:
+            a_members = {u"stagioneId"_s, u"stagioneImageBmp"_s, u"stagioneImageName"_s,
+                         &TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Stagione};
+            return true;
+        case Sec::pd_i_Convenzioni:
+            a_members = {u"ConvenzioneId"_s, u"ConvenzioneImageBmp"_s, u"ConvenzioneImageName"_s,
+                         &TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Convenzione};
+            return true;
+        default: return false;
+    }
+}
+
+// The pictures a section carries inside its items become picture files named from the item's
+// id; the item then names its file. An id that could leave the pictures folder fails the section.
+bool ExpandImages(TJSONValue* a_value, const TImageMembers& a_members,
+                  const std::function<bool(const QString&, const QByteArray&)>& a_stage, QString& a_errorText) {
     if (!a_value) return true;
     if (TJSONArray* array = a_value->AsArray()) {
         for (int i = 0; i < array->Count(); ++i)
-            if (!ExpandImages(array->Items(i), a_id, a_stage, a_errorText)) return false;
+            if (!ExpandImages(array->Items(i), a_members, a_stage, a_errorText)) return false;
         return true;
     }
     TJSONObject* jo = a_value->AsObject();
     if (!jo) return true;
-    const QString idKey = a_id == Sec::pd_i_Risorse ? u"risorsaId"_s : u"pacchettoId"_s;
-    const QString base64 = TQBX_Json_ReaderBase::ReadString(jo, u"imageBmp"_s);
-    const QString id = TQBX_Json_ReaderBase::ReadString(jo, idKey);
-    if (!base64.isEmpty() && jo->GetValue(idKey)) {
+    const QString base64 = TQBX_Json_ReaderBase::ReadString(jo, a_members.BitmapKey);
+    const QString id = TQBX_Json_ReaderBase::ReadString(jo, a_members.IdKey);
+    if (!base64.isEmpty() && jo->GetValue(a_members.IdKey)) {
         if (!IsSafeFileNamePart(id)) {
             a_errorText = Format(u"Identificativo non valido per il nome di un file: \"%s\"."_s, {id});
             return false;
         }
-        const QString path = a_id == Sec::pd_i_Risorse ? TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Risorsa(id)
-                                                       : TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Pacchetto(id);
+        const QString path = a_members.PathOf(id);
         const QByteArray bytes = TBitmapBase64Serializer::Base64StringToBytes(base64);
         if (path.isEmpty() || bytes.isEmpty() || !a_stage(path, bytes)) {
             a_errorText = Format(u"Impossibile salvare l'immagine di \"%s\"."_s, {id});
             return false;
         }
-        (void)jo->RemovePair(u"imageBmp"_s);
-        (void)jo->RemovePair(u"imageName"_s);
-        jo->AddPair(u"imageName"_s, TQBX_PathHelper::ToRelativePath(path));
+        (void)jo->RemovePair(a_members.BitmapKey);
+        (void)jo->RemovePair(a_members.NameKey);
+        jo->AddPair(a_members.NameKey, TQBX_PathHelper::ToRelativePath(path));
     }
     for (int i = 0; i < jo->Count(); ++i)
-        if (!ExpandImages(jo->Pairs(i).JsonValue(), a_id, a_stage, a_errorText)) return false;
+        if (!ExpandImages(jo->Pairs(i).JsonValue(), a_members, a_stage, a_errorText)) return false;
     return true;
+}
+
+// Whether the section's own reader accepts the text (a text that is JSON but not the section's
+// model never reaches the live files).
+bool SectionReads(Sec a_id, const QString& a_text, QString& a_errorText) {
+    switch (a_id) {
+        case Sec::pd_i_Azienda: return bool(TModelloAziendaSoggetto_JsonReader::ReadFromString(a_text));
+        case Sec::pd_i_Topologia: return bool(TCalvexa_Topologia_JsonReader::LeggiTopologia(a_text));
+        case Sec::pd_i_Stagioni: return bool(TCalvexa_Stagioni_JsonReader::Leggi(a_text));
+        case Sec::pd_i_Risorse: return bool(TCalvexa_Risorse_JsonReader::Leggi(a_text));
+        case Sec::pd_i_Pacchetti: {
+            QString error;
+            if (TCalvexa_Pacchetti_JsonReader::CreaDaStringa(a_text, error)) return true;
+            a_errorText = error.isEmpty() ? u"[Salva Pacchetti] JSON parse fallito."_s : error;
+            return false;
+        }
+        case Sec::pd_i_Convenzioni: return bool(TCalvexa_Convenzioni_JsonReader::Leggi(a_text));
+        case Sec::pd_i_Listino: return bool(TSettoriLogici_JSONReader::GetInstance()->String_to_Obj(a_text));
+        default: return true;
+    }
 }
 }  // namespace
 
@@ -110,6 +182,47 @@ QString TProgetto_CacheLocale_Leggi::SectionFilePathAndName(Sec a_id) {
 QString TProgetto_CacheLocale_Leggi::Leggi(Sec a_id) const {
     try {
         return ReadTextFile(SectionFilePathAndName(a_id));
+    } catch (...) {
+        return {};
+    }
+}
+
+namespace {
+template <typename TModel, typename TWrite>
+QString WriteLoaded(TModel* a_model, TWrite a_write) {
+    if (!a_model) return {};
+    try {
+        a_model->CaricaBitmap();
+        return a_write(a_model);
+    } catch (...) {
+        return {};
+    }
+}
+}  // namespace
+
+QString TProgetto_CacheLocale_Leggi::LeggiAzienda(TAziendeSoggetto* a_model) const {
+    return WriteLoaded(a_model, [](const TAziendeSoggetto* m) { return TModelloAziendaSoggetto_JsonWriter::WriteToString(m); });
+}
+QString TProgetto_CacheLocale_Leggi::LeggiTopologia(TTopologia* a_model) const {
+    return WriteLoaded(a_model, [](const TTopologia* m) { return TCalvexa_Topologia_JsonWriter::ScriviTopologia(m); });
+}
+QString TProgetto_CacheLocale_Leggi::LeggiStagioni(TStagioni* a_model) const {
+    return WriteLoaded(a_model, [](const TStagioni* m) { return TCalvexa_Stagioni_JsonWriter::Scrivi(m); });
+}
+QString TProgetto_CacheLocale_Leggi::LeggiRisorse(TRisorse* a_model) const {
+    return WriteLoaded(a_model, [](const TRisorse* m) { return TCalvexa_Risorse_JsonWriter::Scrivi(m); });
+}
+QString TProgetto_CacheLocale_Leggi::LeggiPacchetti(TElencoDi_Pacchetto* a_model) const {
+    return WriteLoaded(a_model, [](const TElencoDi_Pacchetto* m) { return TCalvexa_Pacchetti_JsonWriter::Scrivi(m); });
+}
+QString TProgetto_CacheLocale_Leggi::LeggiConvenzioni(TConvenzioni* a_model) const {
+    return WriteLoaded(a_model, [](const TConvenzioni* m) { return TCalvexa_Convenzioni_JsonWriter::Scrivi(m); });
+}
+QString TProgetto_CacheLocale_Leggi::LeggiListino(const TListino_Completo* a_model) const {
+    if (!a_model) return {};
+    try {
+        QString text;
+        return TListinoCompleto_JSONWriter::GetInstance()->ToJSON(a_model, text) ? text : QString();
     } catch (...) {
         return {};
     }
@@ -165,12 +278,22 @@ bool TProgetto_CacheLocale_Scrivi::StageSection(Sec a_id, const QString& a_text,
         a_errorText = a_id == Sec::pd_i_Pacchetti ? u"[Salva Pacchetti] JSON parse fallito."_s : u"JSON parse fallito."_s;
         return false;
     }
+    bool reads = false;
+    try {
+        reads = SectionReads(a_id, a_text, a_errorText);
+    } catch (const std::exception& e) {
+        a_errorText = QString::fromUtf8(e.what());
+    }
+    if (!reads) {
+        if (a_errorText.isEmpty()) a_errorText = u"JSON parse fallito."_s;
+        return false;
+    }
     if (!EnsureStagingFolder(a_errorText)) return false;
     QString text = a_text;
-    if (a_id == Sec::pd_i_Risorse || a_id == Sec::pd_i_Pacchetti) {
+    if (TImageMembers members; ImageMembersOf(a_id, members)) {
         const size_t before = FStaged.size();
         const bool expanded = ExpandImages(
-            jv.get(), a_id, [this](const QString& a_path, const QByteArray& a_bytes) { return StageFile(a_path, a_bytes); },
+            jv.get(), members, [this](const QString& a_path, const QByteArray& a_bytes) { return StageFile(a_path, a_bytes); },
             a_errorText);
         if (!expanded) {
             FStaged.resize(before);

@@ -19,7 +19,14 @@
 #include "TProgettoModel_Unit.h"
 
 class ILogFileController;
+class TAziendeSoggetto;
+class TConvenzioni;
+class TElencoDi_Pacchetto;
+class TListino_Completo;
+class TRisorse;
+class TStagioni;
 class TThreadStringBuilder;
+class TTopologia;
 
 // Ordinals are reported to the views; never reorder.
 enum class TImportaProgetto_PassoEnum : int32_t {
@@ -81,6 +88,26 @@ public:
     QString LeggiConvenzioni() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Convenzioni); }
     QString LeggiUtenti() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Utenti); }
     QString LeggiListino() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Listino); }
+
+    // From models already in memory: their pictures are loaded (from the files they name) and
+    // travel inside the text. "" for a missing model or any failure.
+    QString LeggiAzienda(TAziendeSoggetto* a_model) const;
+    QString LeggiTopologia(TTopologia* a_model) const;
+    QString LeggiStagioni(TStagioni* a_model) const;
+    QString LeggiRisorse(TRisorse* a_model) const;
+    QString LeggiPacchetti(TElencoDi_Pacchetto* a_model) const;
+    QString LeggiConvenzioni(TConvenzioni* a_model) const;
+    QString LeggiListino(const TListino_Completo* a_model) const;
+
+    // The spare sections carry nothing yet.
+    QString LeggiCfg() const { return {}; }
+    QString LeggiCollaboratori() const { return {}; }
+    QString LeggiNumeriUtili() const { return {}; }
+    QString LeggiArticoli() const { return {}; }
+    QString LeggiMenu() const { return {}; }
+    QString LeggiAltro1() const { return {}; }
+    QString LeggiAltro2() const { return {}; }
+    QString LeggiAltro3() const { return {}; }
 };
 
 // Writes section texts into a staging folder and swaps them in whole.

@@ -2,7 +2,19 @@
 
 #include "Format_Unit.h"
 #include "LogFileInterfaces_Unit.h"
+#include "Calvexa_Convenzioni_Unit.h"
+#include "Calvexa_Pacchetti_Unit.h"
+#include "Calvexa_Risorse_Unit.h"
+#include "Calvexa_Stagioni_Unit.h"
+#include "Modello_AziendaSoggetto_JSONReader_Unit.h"
+#include "Modello_AziendaSoggetto_Unit.h"
+#include "Pacchetti_JsonReader_Unit.h"
+#include "Risorse_JsonReader_Unit.h"
+#include "TCalvexa_Convenzioni_JsonReader_Unit.h"
+#include "TCalvexa_Stagioni_JsonReader_Unit.h"
+#include "TCalvexa_Topologia_JsonReader_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TTopologia_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "TORM_Progetto_Unit.h"
@@ -151,9 +163,32 @@ void TProgetto_CacheLocale_ORM_Helper::RiempiRecordDaProgettoLocale(TSQLRecordDe
     } reload;
     const TProgetto_CacheLocale_Leggi reader;
     for (int i = 0; i < kProgettoDati_SectionCount; ++i) a_record.JSON.Texts[i].clear();
-    for (Sec s : {Sec::pd_i_Azienda, Sec::pd_i_Topologia, Sec::pd_i_Risorse, Sec::pd_i_Stagioni, Sec::pd_i_Pacchetti,
-                  Sec::pd_i_Convenzioni, Sec::pd_i_Listino, Sec::pd_i_Utenti})
-        a_record.JSON[s] = reader.Leggi(s);
+    // Each section from a private copy of its model read from the file just loaded, so that its
+    // pictures travel inside the text (the models the screens show are not touched from here);
+    // the file's own text when it does not read.
+    auto section = [&](Sec a_section, auto a_read, auto a_write) {
+        const QString raw = reader.Leggi(a_section);
+        auto model = a_read(raw);
+        const QString text = model ? a_write(model.get()) : QString();
+        a_record.JSON[a_section] = text.isEmpty() ? raw : text;
+    };
+    section(Sec::pd_i_Azienda, [](const QString& t) { return TModelloAziendaSoggetto_JsonReader::ReadFromString(t); },
+            [&](TAziendeSoggetto* m) { return reader.LeggiAzienda(m); });
+    section(Sec::pd_i_Topologia, [](const QString& t) { return TCalvexa_Topologia_JsonReader::LeggiTopologia(t); },
+            [&](TTopologia* m) { return reader.LeggiTopologia(m); });
+    section(Sec::pd_i_Risorse, [](const QString& t) { return TCalvexa_Risorse_JsonReader::Leggi(t); },
+            [&](TRisorse* m) { return reader.LeggiRisorse(m); });
+    section(Sec::pd_i_Stagioni, [](const QString& t) { return TCalvexa_Stagioni_JsonReader::Leggi(t); },
+            [&](TStagioni* m) { return reader.LeggiStagioni(m); });
+    section(Sec::pd_i_Pacchetti,
+            [](const QString& t) {
+                QString error;
+                return TCalvexa_Pacchetti_JsonReader::CreaDaStringa(t, error);
+            },
+            [&](TElencoDi_Pacchetto* m) { return reader.LeggiPacchetti(m); });
+    section(Sec::pd_i_Convenzioni, [](const QString& t) { return TCalvexa_Convenzioni_JsonReader::Leggi(t); },
+            [&](TConvenzioni* m) { return reader.LeggiConvenzioni(m); });
+    for (Sec s : {Sec::pd_i_Listino, Sec::pd_i_Utenti}) a_record.JSON[s] = reader.Leggi(s);
 }
 
 bool TProgetto_CacheLocale_ORM_Helper::Insert(std::shared_ptr<ILogFileController> a_logger, TThreadStringBuilder* a_log,

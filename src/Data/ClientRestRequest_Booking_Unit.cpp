@@ -157,6 +157,23 @@ void TClientRestRequest_BookingSelection_Base::CopySelection(const TClientRestRe
     FObservationPeriod = AOther->FObservationPeriod ? AOther->FObservationPeriod->DeepClone() : nullptr;
 }
 
+void TClientRestRequest_SelectBooking::Clear() { ClearSelection(); }
+
+bool TClientRestRequest_SelectBooking::UgualeA(const TClientRestRequest_SelectBooking* AOther) const {
+    return SelectionEquals(AOther);
+}
+
+std::unique_ptr<TClientRestRequest_SelectBooking> TClientRestRequest_SelectBooking::DeepClone() const {
+    auto copy = std::make_unique<TClientRestRequest_SelectBooking>();
+    copy->DeepCopy(this);
+    return copy;
+}
+
+void TClientRestRequest_SelectBooking::DeepCopy(const TClientRestRequest_SelectBooking* AOther) {
+    Clear();
+    if (AOther) CopySelection(AOther);
+}
+
 void TClientRestRequest_BookingTexts_Select::Clear() { ClearSelection(); }
 
 bool TClientRestRequest_BookingTexts_Select::UgualeA(const TClientRestRequest_BookingTexts_Select* AOther) const {

@@ -89,6 +89,16 @@ protected:
     std::unique_ptr<TPeriodoDiOsservazione> FObservationPeriod;
 };
 
+// The selection of bookings by filter and period ({"getBooking":{"token","filter","observationPeriod"}}),
+// as the server reads it.
+class TClientRestRequest_SelectBooking final : public TClientRestRequest_BookingSelection_Base {
+public:
+    void Clear();
+    [[nodiscard]] bool UgualeA(const TClientRestRequest_SelectBooking* AOther) const;
+    std::unique_ptr<TClientRestRequest_SelectBooking> DeepClone() const;
+    void DeepCopy(const TClientRestRequest_SelectBooking* AOther);
+};
+
 class TClientRestRequest_BookingTexts_Select final : public TClientRestRequest_BookingSelection_Base {
 public:
     void Clear();

@@ -50,7 +50,8 @@ std::unique_ptr<TRepository_Prenotazioni_Select_Result> TRepository_Prenotazioni
     std::shared_ptr<IBookingRepository> repo = factory.CreateClientSideRepository()->GetBookingRepository();
     std::unique_ptr<TElencoDi_Prenotazione> list = repo->SelectMany(std::move(args));
 
-    if (!spotTest && !guestTest && !AFiltro->GetCercaAncheInTarga())
+    // A failed selection stays a null list: filtering it must not turn it into an empty answer.
+    if (!list || (!spotTest && !guestTest && !AFiltro->GetCercaAncheInTarga()))
         return std::make_unique<TRepository_Prenotazioni_Select_Result>(AFiltro, std::move(list));
 
     const QString search = AFiltro->GetTestoDaCercareInTarga().toLower();

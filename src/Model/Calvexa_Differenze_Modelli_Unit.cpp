@@ -1,8 +1,15 @@
 #include "Calvexa_Differenze_Modelli_Unit.h"
 
+#include <algorithm>
+
 #include "Calvexa_Prenotazione_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TIconeAreaHelper_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TTopologia_Unit.h"
@@ -77,4 +84,65 @@ int32_t TTopologiaVarie::DeterminaTipoCella(const QString& a_cella_id) {
     const TTopologia* topologia = TCalvexa::Instance().Topologia();
     const TCellaNelSettore* cella = topologia ? topologia->TrovaCella_SoloCella(a_cella_id) : nullptr;
     return cella ? int32_t(cella->TipoCella) : 0;
+}
+
+// --- free days per spot ---
+
+TStatoSpiaggia_DaElencoPrenotazioni::TStatoSpiaggia_DaElencoPrenotazioni(const TPeriodoDiOsservazione* a_periodo,
+                                                                       const TElencoDi_Prenotazione* a_po_list)
+    : FPeriodo(a_periodo), FPOList(a_po_list),
+      FOccupazione(std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(a_periodo, a_po_list, 0, QString())) {}
+
+TStatoSpiaggia_DaElencoPrenotazioni::~TStatoSpiaggia_DaElencoPrenotazioni() = default;
+
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoSpiaggia_DaElencoPrenotazioni::OttieniInformazioniSuCella(
+    const QString& a_cellaId, TSpiaggia* a_spiaggia, const QString& a_noShow_ignorePOId) const {
+    if (!FPOList) return nullptr;
+    return FOccupazione->OttieniInformazioniSuCella(a_cellaId, FPOList, a_spiaggia, a_noShow_ignorePOId);
+}
+
+std::unique_ptr<QHash<QString, int32_t>> TDeterminaGiorniLiberiPerCella::Aggiorna(const TElencoDi_Prenotazione* a_po_list,
+                                                                                const QString& a_spiaggia_id,
+                                                                                TDateTime a_date_start, int32_t a_desired_gg,
+                                                                                int32_t a_filter_cell_type) {
+    return Aggiorna(TCalvexa::Instance().Topologia(), a_po_list, a_spiaggia_id, a_date_start, a_desired_gg,
+                    a_filter_cell_type);
+}
+
+std::unique_ptr<QHash<QString, int32_t>> TDeterminaGiorniLiberiPerCella::Aggiorna(const TTopologia* a_topologia,
+                                                                                const TElencoDi_Prenotazione* a_po_list,
+                                                                                const QString& a_spiaggia_id,
+                                                                                TDateTime a_date_start, int32_t a_desired_gg,
+                                                                                int32_t a_filter_cell_type) {
+    auto result = std::make_unique<QHash<QString, int32_t>>();
+    const TDateTime start = DateTimeCore::DateOf(a_date_start);
+    if (!a_po_list || a_spiaggia_id.isEmpty() || start == 0 || a_desired_gg <= 0 || !a_topologia) return result;
+    TSpiaggia* spiaggia = a_topologia->Spiagge() ? a_topologia->Spiagge()->Find(a_spiaggia_id) : nullptr;
+    if (!spiaggia) return result;
+
+    const bool filtro = a_filter_cell_type > 10;
+    const TIconeArea_Insieme_TipoEnum tipoVoluto =
+        filtro ? TIconeAreaHelper::Insieme_to_Tipo(TIconeArea_Insieme_Enum(a_filter_cell_type)) : TIconeArea_Insieme_TipoEnum();
+
+    // The period runs from the start to the last day any booking reaches.
+    TDateTime fine = start + a_desired_gg - 1;
+    for (const auto& po : a_po_list->List()) {
+        if (!po) continue;
+        fine = std::max(fine, DateTimeCore::DateOf(po->GetDataFinale_InFunzioneDiStato()));
+        if (const TElencoDi_PosizioneSullaSpiaggia* spots = po->PosizioniSullaSpiaggia())
+            for (const auto& spot : spots->List())
+                if (spot && spot->DataA != 0) fine = std::max(fine, DateTimeCore::DateOf(spot->DataA));
+    }
+    const TPeriodoDiOsservazione_PiuGiorni periodo(start, true, fine, true);
+    const TStatoSpiaggia_DaElencoPrenotazioni stato(&periodo, a_po_list);
+
+    for (TCellaNelSettore* cella : spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
+        if (!cella) continue;
+        if (filtro && TIconeAreaHelper::Insieme_to_Tipo(cella->TipoCella) != tipoVoluto) continue;
+        TStatoPO_PiuCelle_UnGiorno uno;
+        uno.Crea({cella->CellaId}, &stato, a_topologia, spiaggia);
+        const int32_t n = uno.GetNumeroDiGGLiberi_APartireDaIncluso(start);
+        if (n > 0 && n >= a_desired_gg) result->insert(cella->CellaId, n);
+    }
+    return result;
 }

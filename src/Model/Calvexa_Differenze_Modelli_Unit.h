@@ -2,6 +2,7 @@
 // The spot events of one day (the starts and ends of the booked spots of a list of bookings on
 // a date), gathered into a list that can be selected by spot; and the kind of a spot.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -9,8 +10,14 @@
 #include <vector>
 
 #include "DateTimeCore_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 class TElencoDi_Prenotazione;
+class TPeriodoDiOsservazione;
+class TStatoOccupazioneCelle_PiuGiorni;
+class TStatoPO_UnaCella_PiuGiorni;
+class TSpiaggia;
+class TTopologia;
 
 enum class TEventKind : int32_t { ek_Ingresso_Mattina = 0, ek_Ingresso_Pomeriggio = 1, ek_Uscita_Pomeriggio = 2, ek_Uscita_Sera = 3 };
 
@@ -60,6 +67,40 @@ public:
     // (cancelled and on-hold bookings and deleted spots left out). A start carries an arrival in
     // the morning, an end a departure in the evening, both dated that day.
     static std::unique_ptr<TEventList> CreateList(TDateTime a_date, const TElencoDi_Prenotazione* a_po_list);
+};
+
+// A list of bookings seen as the read beach state of one period, so that the spot-selection
+// states can be built from it without a reading of the repository.
+class TStatoSpiaggia_DaElencoPrenotazioni final : public IStatoSpiaggia_PerSelezione {
+public:
+    // Neither is owned; both must outlive this object.
+    TStatoSpiaggia_DaElencoPrenotazioni(const TPeriodoDiOsservazione* a_periodo, const TElencoDi_Prenotazione* a_po_list);
+    ~TStatoSpiaggia_DaElencoPrenotazioni() override;
+    const TPeriodoDiOsservazione* GetPeriodoLetturaDb() const override { return FPeriodo; }
+    const TElencoDi_Prenotazione* GetPOList() const override { return FPOList; }
+    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> OttieniInformazioniSuCella(const QString& a_cellaId, TSpiaggia* a_spiaggia,
+                                                                            const QString& a_noShow_ignorePOId) const override;
+
+private:
+    const TPeriodoDiOsservazione* FPeriodo;
+    const TElencoDi_Prenotazione* FPOList;
+    std::unique_ptr<TStatoOccupazioneCelle_PiuGiorni> FOccupazione;
+};
+
+struct TDeterminaGiorniLiberiPerCella {
+    // Spot id -> consecutive free days from a_date_start (included), for the visible spots of the
+    // beach free for at least a_desired_gg days; a_filter_cell_type above 10 keeps only the spots
+    // of that icon set's kind. The days are counted up to the last day the bookings reach (or
+    // a_desired_gg days, when that is later): a spot free beyond every booking counts that far.
+    // Empty for no list, an empty or unknown beach, no date or no wanted days. The loaded topology.
+    static std::unique_ptr<QHash<QString, int32_t>> Aggiorna(const TElencoDi_Prenotazione* a_po_list,
+                                                            const QString& a_spiaggia_id, TDateTime a_date_start,
+                                                            int32_t a_desired_gg, int32_t a_filter_cell_type);
+    // The same on a given topology.
+    static std::unique_ptr<QHash<QString, int32_t>> Aggiorna(const TTopologia* a_topologia,
+                                                            const TElencoDi_Prenotazione* a_po_list,
+                                                            const QString& a_spiaggia_id, TDateTime a_date_start,
+                                                            int32_t a_desired_gg, int32_t a_filter_cell_type);
 };
 
 struct TTopologiaVarie {

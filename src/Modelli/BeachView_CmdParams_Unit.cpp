@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "TPeriodoDiOsservazione_Unit.h"
+
 std::shared_ptr<ISelezionaDataDaCalendarioModel> TSelezionaDataDaCalendarioModel::Prepare_Date(
     TDateTime a_date, TSingoloGiorno_Porzione_Enum a_porzione) {
     auto m = std::make_shared<TSelezionaDataDaCalendarioModel>();
@@ -31,3 +33,15 @@ std::shared_ptr<ISelezionaDataDaCalendarioModel> TSelezionaDataDaCalendarioModel
     m->FTuttaLaStagione = true;
     return m;
 }
+
+TDiffReadParams::TDiffReadParams(const TPeriodoDiOsservazione* a_observedPeriod, int64_t a_modTimeMax,
+                                 int64_t a_lastBookingEventsId, int64_t a_lastResourceEventId,
+                                 int64_t a_lastDisplacementEventId, int64_t a_lastResourceEventIdGroupByDate)
+    : FObservedPeriod(a_observedPeriod ? a_observedPeriod->DeepClone() : nullptr),
+      FModTimeMax(a_modTimeMax),
+      FLastBookingEventsId(a_lastBookingEventsId),
+      FLastResourceEventId(a_lastResourceEventId),
+      FLastDisplacementEventId(a_lastDisplacementEventId),
+      FLastResourceEventIdGroupByDate(a_lastResourceEventIdGroupByDate) {}
+
+TDiffReadParams::~TDiffReadParams() = default;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "BookingEventsParser_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
@@ -40,36 +41,24 @@ public:
     bool FTuttaLaStagione = false;
 };
 
-// The bounds of an incremental reading: what the last full reading saw.
-class IDiffReadParams {
+// The bounds of an incremental reading of changed bookings: what the last full reading saw
+// (the interface is the reading's own).
+class TDiffReadParams final : public IDiffReadParams {
 public:
-    virtual ~IDiffReadParams() = default;
-    virtual TDateTime GetDataDa() const = 0;
-    virtual TDateTime GetDataA() const = 0;
-    virtual int64_t GetModTimeMax() const = 0;
-    virtual int64_t GetLastModifiedBookingEventsId() const = 0;
-    virtual int64_t GetLastModifiedResourceEventId() const = 0;
-    virtual int64_t GetLastModifiedDisplacementEventId() const = 0;
-};
-
-class TDiffReadParams : public IDiffReadParams {
-public:
-    TDiffReadParams(TDateTime a_dataDa, TDateTime a_dataA, int64_t a_modTimeMax, int64_t a_lastBookingEventsId,
-                    int64_t a_lastResourceEventId, int64_t a_lastDisplacementEventId)
-        : FDataDa(a_dataDa),
-          FDataA(a_dataA),
-          FModTimeMax(a_modTimeMax),
-          FLastBookingEventsId(a_lastBookingEventsId),
-          FLastResourceEventId(a_lastResourceEventId),
-          FLastDisplacementEventId(a_lastDisplacementEventId) {}
-    TDateTime GetDataDa() const override { return FDataDa; }
-    TDateTime GetDataA() const override { return FDataA; }
+    // The observed period is copied (none is allowed).
+    TDiffReadParams(const TPeriodoDiOsservazione* a_observedPeriod, int64_t a_modTimeMax, int64_t a_lastBookingEventsId,
+                    int64_t a_lastResourceEventId, int64_t a_lastDisplacementEventId,
+                    int64_t a_lastResourceEventIdGroupByDate);
+    ~TDiffReadParams() override;
+    const TPeriodoDiOsservazione* GetObservedPeriod() const override { return FObservedPeriod.get(); }
     int64_t GetModTimeMax() const override { return FModTimeMax; }
     int64_t GetLastModifiedBookingEventsId() const override { return FLastBookingEventsId; }
-    int64_t GetLastModifiedResourceEventId() const override { return FLastResourceEventId; }
-    int64_t GetLastModifiedDisplacementEventId() const override { return FLastDisplacementEventId; }
+    int64_t GetLastModifiedBookingResourceEventsId() const override { return FLastResourceEventId; }
+    int64_t GetLastModifiedSpotDisplacementEventId() const override { return FLastDisplacementEventId; }
+    int64_t GetLastModifiedBookingResourceEventIdGroupByDate() const override { return FLastResourceEventIdGroupByDate; }
 
 private:
-    TDateTime FDataDa, FDataA;
-    int64_t FModTimeMax, FLastBookingEventsId, FLastResourceEventId, FLastDisplacementEventId;
+    std::unique_ptr<TPeriodoDiOsservazione> FObservedPeriod;
+    int64_t FModTimeMax, FLastBookingEventsId, FLastResourceEventId, FLastDisplacementEventId,
+        FLastResourceEventIdGroupByDate;
 };

@@ -1,141 +1,184 @@
 #include "Modelli/BeachView_Lettura_Unit.h"
 
-#include <QObject>
-#include <QThreadPool>
+#include <mutex>
 
+#include "BeachView_ZoomViewport_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Exception_Unit.h"
+#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
-#include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
-// The renderer's view of the counted occupancy.
-class TBeachView_ReadResult_Periodo::TAdattatore final : public IDisegnaSpiaggia_StatoCelle {
+using namespace Qt::StringLiterals;
+
+// What the renderer reads, looked up in the reading at each call: the occupancy may be
+// recomputed (a new object) after a change of bookings.
+class TBeachView_ReadResult_Lettura::TVista final : public IDisegnaSpiaggia_StatoCelle, public IDisegnaSpiaggia_GiorniLiberi {
 public:
-    explicit TAdattatore(const TStatoOccupazioneCelle_Abstract* a_occ) : FOcc(a_occ) {}
+    explicit TVista(const TBeachView_ReadResult_Lettura* a_owner) : FOwner(a_owner) {}
     bool GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const override {
-        a_info = TDisegnaSpiaggia_InfoCella();
-        if (!FOcc || !FOcc->GetStatoCella(a_cellaId)) return false;
-        TInfoCella i;
-        FOcc->GetInfoCella(a_cellaId, i);
-        a_info.StatoPO = i.a_statoPO;
-        a_info.Pagato = i.a_pagato;
-        a_info.NumAdulti = i.a_numAdulti;
-        a_info.NumMinori = i.a_numMinori;
-        a_info.NumSegnalati = i.a_numSegnalati;
-        a_info.NumArrivi = i.a_numArrivi;
-        a_info.NumArrivi_SenzaIngresso = i.l_numArrivi_SenzaIngresso;
-        a_info.NumPartenze = i.a_numPartenze;
-        a_info.NumDaConfermare = i.a_numDaConfermare;
-        a_info.CountBooking = i.ACountBooking;
-        a_info.MaxGG = i.a_maxGG;
-        a_info.SedieCount = i.a_sedieCount;
-        a_info.SdraioCount = i.a_sdraioCount;
-        a_info.SpostamentiCount = i.a_cella_spostamentiCount;
-        return true;
+        return TDisegnaSpiaggia_StatoCelle_DaOccupazione(FOwner->Occupazione()).GetInfoCella(a_cellaId, a_info);
     }
-    bool Find_bySpotId(const QString&, TDisegnaSpiaggia_SpotBookingInfo&) const override { return false; }
+    bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override {
+        return TDisegnaSpiaggia_StatoCelle_DaOccupazione(FOwner->Occupazione()).Find_bySpotId(a_cellaId, a_info);
+    }
+    void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi, int32_t& a_occupati) const override {
+        TDisegnaSpiaggia_GiorniLiberi_DaStatoPO(FOwner->FLettura->StatoPO_GiorniLiberiPerCiascunaCella())
+            .GetNumeroDiGGLiberi_PerLaCella(a_cellaId, a_liberi, a_occupati);
+    }
 
 private:
-    const TStatoOccupazioneCelle_Abstract* FOcc;
+    const TBeachView_ReadResult_Lettura* FOwner;
 };
 
-TBeachView_ReadResult_Periodo::TBeachView_ReadResult_Periodo() = default;
-TBeachView_ReadResult_Periodo::~TBeachView_ReadResult_Periodo() = default;
-
-std::shared_ptr<TBeachView_ReadResult_Periodo> TBeachView_ReadResult_Periodo::Crea(
-    const TBeachView_RichiestaLettura& a_req, std::unique_ptr<TElencoDi_Prenotazione> a_bookings,
-    const QString& a_errore) {
-    std::shared_ptr<TBeachView_ReadResult_Periodo> r(new TBeachView_ReadResult_Periodo());
-    r->FRichiesta = a_req;
-    if (!a_bookings) {
-        r->FLetturaOK = false;
-        r->FMessaggioErrore = a_errore;
-        return r;
-    }
-    r->FBookings = std::move(a_bookings);
-    const TDateTime da = DateTimeCore::DateOf(a_req.OsservatoDa);
-    const TDateTime a = DateTimeCore::DateOf(a_req.OsservatoA);
-    if (da == a) {
-        auto p = std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(da, a_req.Porzione);
-        r->FOccupazione = std::make_unique<TStatoOccupazioneCelle_GiornoOPorzione>(p.get(), r->FBookings.get(), 0, QString());
-        r->FPeriodoDisegno = std::move(p);
-    } else {
-        auto p = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(da, true, a, true);
-        r->FOccupazione = std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(p.get(), r->FBookings.get(), 0, QString());
-        r->FPeriodoDisegno = std::move(p);
-    }
-    r->FAdattatore = std::make_unique<TAdattatore>(r->FOccupazione.get());
-    r->FLetturaOK = true;
-    return r;
+TBeachView_ReadResult_Lettura::TBeachView_ReadResult_Lettura(
+    std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_lettura, int32_t a_numeroTotaleDiCelle)
+    : FLettura(std::move(a_lettura)), FNumeroTotaleDiCelle(a_numeroTotaleDiCelle) {
+    if (!FLettura) throw Exception(u"Argument is null: Lettura."_s);
+    // Without its bookings list a reading has nothing to show, whatever it says.
+    FLetturaOK = FLettura->LetturaOK() && FLettura->POList();
+    FVista = std::make_unique<TVista>(this);
 }
 
-bool TBeachView_ReadResult_Periodo::GetPeriodoLetturaDb(TDateTime& ADateStart, TDateTime& ADateEnd) const {
-    ADateStart = FRichiesta.LetturaDa;
-    ADateEnd = FRichiesta.LetturaA;
-    return FRichiesta.LetturaDa > 0 && FRichiesta.LetturaA > 0;
+TBeachView_ReadResult_Lettura::~TBeachView_ReadResult_Lettura() = default;
+
+QString TBeachView_ReadResult_Lettura::MessaggioDiErrore() const { return FLettura->MessaggioDiErrore(); }
+
+const TStatoOccupazioneCelle_Abstract* TBeachView_ReadResult_Lettura::Occupazione() const {
+    if (const TStatoOccupazioneCelle_Abstract* d = FLettura->StatoOccupazioneCelle_Disegno()) return d;
+    return FLettura->StatoOccupazioneCelle();
 }
 
-const IDisegnaSpiaggia_StatoCelle* TBeachView_ReadResult_Periodo::StatoCelle() const { return FAdattatore.get(); }
+void TBeachView_ReadResult_Lettura::PrimaDiChiamareFree() { FLettura->PrimaDiChiamareFree(); }
 
-// ---------------------------------------------------------------------------------------------
-TBeachView_LetturaController::TBeachView_LetturaController(TFetchFn a_fetch, TOnDataReceived a_onData)
-    : FFetch(std::move(a_fetch)),
-      FOnData(std::move(a_onData)),
-      FContext(std::make_unique<QObject>()),
-      FPool(std::make_unique<QThreadPool>()) {
-    FPool->setMaxThreadCount(2);
-}
+TElencoDi_Prenotazione* TBeachView_ReadResult_Lettura::Bookings() const { return FLettura->POList(); }
 
-TBeachView_LetturaController::~TBeachView_LetturaController() {
-    // A running reading ends first (its hand-back then refers to a live context); results still
-    // queued to the main thread are dropped with the context.
-    FPool->waitForDone();
-    FContext.reset();
-}
-
-bool TBeachView_LetturaController::Avvia(const TBeachView_RichiestaLettura& a_req) {
-    if (FInCorso) {
-        FInAttesa = std::make_unique<TBeachView_RichiestaLettura>(a_req);
-        return false;
-    }
-    Lancia(a_req);
+bool TBeachView_ReadResult_Lettura::GetPeriodoLetturaDb(TDateTime& ADateStart, TDateTime& ADateEnd) const {
+    ADateStart = 0;
+    ADateEnd = 0;
+    const TPeriodoDiOsservazione* p = FLettura->GetPeriodoLetturaDb();
+    if (!p) return false;
+    const TPeriodoDiOsservazione_Risolvi_Result r = p->Risolvi();
+    if (!r.Valido) return false;
+    ADateStart = r.DataOraDa;
+    ADateEnd = r.DataOraA;
     return true;
 }
 
-void TBeachView_LetturaController::Lancia(const TBeachView_RichiestaLettura& a_req) {
-    FInCorso = true;
-    ++FAvviate;
-    const int32_t token = ++FToken;
-    QObject* ctx = FContext.get();
-    TFetchFn fetch = FFetch;
-    FPool->start([this, ctx, fetch, a_req, token] {
-        std::shared_ptr<TBeachView_ReadResult_Periodo> res;
-        try {
-            QString err;
-            auto list = fetch ? fetch(a_req.LetturaDa, a_req.LetturaA, err) : nullptr;
-            res = TBeachView_ReadResult_Periodo::Crea(a_req, std::move(list), err);
-        } catch (const std::exception& e) {
-            res = TBeachView_ReadResult_Periodo::Crea(a_req, nullptr, QString::fromUtf8(e.what()));
-        } catch (...) {
-            res = TBeachView_ReadResult_Periodo::Crea(a_req, nullptr, QString());
-        }
-        // The context is the controller's: when it is gone, the call is dropped.
-        QMetaObject::invokeMethod(ctx, [this, token, res] { Arrivato(token, res); }, Qt::QueuedConnection);
-    });
+const TPeriodoDiOsservazione* TBeachView_ReadResult_Lettura::PeriodoDisegno() const {
+    return FLettura->PeriodoDiOsservazioneDisegno();
 }
 
-void TBeachView_LetturaController::Arrivato(int32_t a_token, std::shared_ptr<TBeachView_ReadResult_Periodo> a_res) {
-    if (a_token != FToken) return;  // a stale reading
-    FInCorso = false;
-    if (FInAttesa) {
-        // The newer request supersedes this result: read again before showing anything older.
-        auto next = std::move(FInAttesa);
-        Lancia(*next);
-        return;
-    }
+const IDisegnaSpiaggia_StatoCelle* TBeachView_ReadResult_Lettura::StatoCelle() const {
+    return FLetturaOK ? FVista.get() : nullptr;
+}
+
+const IDisegnaSpiaggia_GiorniLiberi* TBeachView_ReadResult_Lettura::GiorniLiberi() const {
+    return FLetturaOK && FLettura->StatoPO_GiorniLiberiPerCiascunaCella() ? FVista.get() : nullptr;
+}
+
+const IStatoSpiaggia_PerSelezione* TBeachView_ReadResult_Lettura::StatoPerSelezione() const { return FLettura.get(); }
+
+void TBeachView_ReadResult_Lettura::Ricalcola(const TPeriodoDiOsservazione* a_periodo) {
+    // The reading replaces its drawn period with the one given: never hand it its own.
+    std::unique_ptr<TPeriodoDiOsservazione> periodo;
+    if (a_periodo) periodo = a_periodo->DeepClone();
+    else if (FLettura->PeriodoDiOsservazioneDisegno()) periodo = FLettura->PeriodoDiOsservazioneDisegno()->DeepClone();
+    FLettura->GeneraStatoOccupazione(periodo.get(), FNumeroTotaleDiCelle);
+    FLettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(periodo.get());
+}
+
+void TBeachView_ReadResult_Lettura::AggiungiOSostituisci(const TPrenotazione* ABooking) {
+    if (!ABooking || !FLetturaOK) return;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
     try {
-        if (FOnData) FOnData(std::move(a_res));
+        // The older copy goes: the occupancy counted from it is recomputed at once.
+        (void)FLettura->Replace_TakeOwnership(ABooking->DeepClone(), false);
+        Ricalcola(nullptr);
     } catch (...) {
+        FLettura->UnLock();
+        throw;
     }
+    FLettura->UnLock();
+}
+
+void TBeachView_ReadResult_Lettura::EliminaPO(const QString& ABookingId) {
+    if (!FLetturaOK || !FLettura->POList()) return;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    try {
+        if (FLettura->POList()->Delete(ABookingId)) Ricalcola(nullptr);
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+}
+
+void TBeachView_ReadResult_Lettura::SostituisciPO(const QString& ABookingId) {
+    if (!FLetturaOK || ABookingId.isEmpty()) return;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    try {
+        QString errore;
+        if (FLettura->SostituisciPO(ABookingId, false, errore)) Ricalcola(nullptr);
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+}
+
+void TBeachView_ReadResult_Lettura::GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) {
+    if (!FLetturaOK) return;
+    std::lock_guard lock(BookingsLock());
+    std::unique_ptr<TPeriodoDiOsservazione> periodo;
+    if (AFiltroPeriodoUI) periodo = AFiltroPeriodoUI->DeepClone();
+    else if (FLettura->PeriodoDiOsservazioneDisegno()) periodo = FLettura->PeriodoDiOsservazioneDisegno()->DeepClone();
+    FLettura->GeneraStatoOccupazione(periodo.get(), FNumeroTotaleDiCelle);
+}
+
+void TBeachView_ReadResult_Lettura::GeneraGiorniLiberiEOccupatiPerCiascunaCella() {
+    if (!FLetturaOK) return;
+    std::lock_guard lock(BookingsLock());
+    std::unique_ptr<TPeriodoDiOsservazione> periodo;
+    if (FLettura->PeriodoDiOsservazioneDisegno()) periodo = FLettura->PeriodoDiOsservazioneDisegno()->DeepClone();
+    FLettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(periodo.get());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::shared_ptr<IRepository_Prenotazioni_Select_Args> TBeachView_Lettura::FiltroLettura_PerPeriodo(
+    const TPeriodoDiOsservazione* a_periodo) {
+    if (!a_periodo) throw Exception(u"Argument is null: Observed period."_s);
+    const TPeriodoDiOsservazione_Risolvi_Result r = a_periodo->Risolvi();
+    TDateTime inizio = 0, fine = 0;
+    TBeachView_FinestraLettura::Calcola(r.DataOraDa, r.DataOraA, inizio, fine);
+    auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+    args->GetPeriodBuilder()->ImpostaPeriodo(inizio, fine);
+    return args->Build();
+}
+
+std::unique_ptr<TPeriodoDiOsservazione> TBeachView_Lettura::Periodo(TDateTime a_da, TDateTime a_a,
+                                                                    TSingoloGiorno_Porzione_Enum a_porzione) {
+    const TDateTime da = DateTimeCore::DateOf(a_da);
+    const TDateTime a = DateTimeCore::DateOf(a_a);
+    if (a <= da) return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(da, a_porzione);
+    return std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(da, true, a, true);
+}
+
+void TBeachView_Lettura::InstallaHooks() {
+    TBooking_RepositoryEmbedded::SetStoreInCacheProc([](std::unique_ptr<TPrenotazione> a_booking) {
+        GetBookingCacheInRAM().AddBooking_TakeOwnership(std::move(a_booking));
+    });
+    TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider(
+        [](const QString& a_id) { return TBeachView_SharedState::Instance()->GetBooking_Copy(a_id); });
 }

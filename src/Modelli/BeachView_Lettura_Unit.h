@@ -1,82 +1,69 @@
 #pragma once
-// Reading the beach state of an observed period for the beach window: the bookings of the read
-// window are fetched and counted on a pool thread, and the result comes back on the main thread.
-// One reading runs at a time; a request made meanwhile is kept (the newest wins) and starts as
-// soon as the running one ends, so no request is lost and the window ends on the newest state.
+// The beach views' hold on a reading of the beach state: the reading's result as the shared
+// beach-view state publishes it (the bookings, the occupancy the renderer draws, the free days of
+// the busy-days bar and the day-by-day states the selection asks for), the read window asked for
+// an observed period, and the hooks through which the repositories keep the data on show and
+// the bookings cache in memory up to date.
 
-#include <QString>
-#include <functional>
+#include <cstdint>
 #include <memory>
 
 #include "BeachView_SharedState_Unit.h"
-#include "DateTimeCore_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
-class QObject;
-class QThreadPool;
-class TStatoOccupazioneCelle_Abstract;
+class IRepository_Prenotazioni_Select_Args;
+class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TPeriodoDiOsservazione;
+class TStatoOccupazioneCelle_Abstract;
 
-// What to read: the days fetched and the period drawn.
-struct TBeachView_RichiestaLettura {
-    TDateTime LetturaDa = 0, LetturaA = 0;
-    TDateTime OsservatoDa = 0, OsservatoA = 0;  // equal dates: one day (or part of it)
-    TSingoloGiorno_Porzione_Enum Porzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
-    QString Motivo;
-};
-
-// A read result with its occupancy for the drawn period.
-class TBeachView_ReadResult_Periodo : public TBeachView_ReadResult {
+class TBeachView_ReadResult_Lettura final : public TBeachView_ReadResult {
 public:
-    // Counts a_bookings for the observed period of a_req. Null bookings: a failed reading.
-    static std::shared_ptr<TBeachView_ReadResult_Periodo> Crea(const TBeachView_RichiestaLettura& a_req,
-                                                               std::unique_ptr<TElencoDi_Prenotazione> a_bookings,
-                                                               const QString& a_errore = QString());
-    ~TBeachView_ReadResult_Periodo() override;
+    // a_lettura must not be null ("Argument is null: Lettura."); a_numeroTotaleDiCelle is the
+    // count of spots the occupancy is recomputed with after a change of bookings.
+    TBeachView_ReadResult_Lettura(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_lettura,
+                                  int32_t a_numeroTotaleDiCelle = 0);
+    ~TBeachView_ReadResult_Lettura() override;
 
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato* Lettura() const { return FLettura.get(); }
+    QString MessaggioDiErrore() const;
+    // The occupancy of the drawn period (of the read period when no drawn one was computed).
+    const TStatoOccupazioneCelle_Abstract* Occupazione() const;
+
+    void PrimaDiChiamareFree() override;
+    TElencoDi_Prenotazione* Bookings() const override;
     bool GetPeriodoLetturaDb(TDateTime& ADateStart, TDateTime& ADateEnd) const override;
+    const TPeriodoDiOsservazione* PeriodoDisegno() const override;
     const IDisegnaSpiaggia_StatoCelle* StatoCelle() const override;
-    const TPeriodoDiOsservazione* PeriodoDisegno() const { return FPeriodoDisegno.get(); }
-    const TStatoOccupazioneCelle_Abstract* Occupazione() const { return FOccupazione.get(); }
-    const TBeachView_RichiestaLettura& Richiesta() const { return FRichiesta; }
-    QString FMessaggioErrore;
+    const IDisegnaSpiaggia_GiorniLiberi* GiorniLiberi() const override;
+    const IStatoSpiaggia_PerSelezione* StatoPerSelezione() const override;
+    void AggiungiOSostituisci(const TPrenotazione* ABooking) override;
+    void EliminaPO(const QString& ABookingId) override;
+    void SostituisciPO(const QString& ABookingId) override;
+    void GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) override;
+    void GeneraGiorniLiberiEOccupatiPerCiascunaCella() override;
 
 private:
-    TBeachView_ReadResult_Periodo();
-    class TAdattatore;
-    TBeachView_RichiestaLettura FRichiesta;
-    std::unique_ptr<TPeriodoDiOsservazione> FPeriodoDisegno;
-    std::unique_ptr<TStatoOccupazioneCelle_Abstract> FOccupazione;
-    std::unique_ptr<TAdattatore> FAdattatore;
+    class TVista;
+    // The occupancy and the free days again, for a_periodo (the drawn period when null).
+    void Ricalcola(const TPeriodoDiOsservazione* a_periodo);
+
+    std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> FLettura;
+    int32_t FNumeroTotaleDiCelle = 0;
+    std::unique_ptr<TVista> FVista;
 };
 
-class TBeachView_LetturaController {
-public:
-    // Fetches the bookings of a read window on a pool thread; null with a_errore on failure.
-    using TFetchFn = std::function<std::unique_ptr<TElencoDi_Prenotazione>(TDateTime a_da, TDateTime a_a, QString& a_errore)>;
-    // Called on the main thread with every finished reading (never null).
-    using TOnDataReceived = std::function<void(std::shared_ptr<TBeachView_ReadResult_Periodo>)>;
-
-    TBeachView_LetturaController(TFetchFn a_fetch, TOnDataReceived a_onData);
-    ~TBeachView_LetturaController();
-
-    // Main thread. Starts the reading, or keeps it as the next one when a reading runs (an
-    // earlier kept request is replaced). Returns true when it started now.
-    bool Avvia(const TBeachView_RichiestaLettura& a_req);
-    bool InCorso() const { return FInCorso; }
-    bool HaRichiestaInAttesa() const { return FInAttesa != nullptr; }
-    int32_t LettureAvviate() const { return FAvviate; }
-
-private:
-    void Lancia(const TBeachView_RichiestaLettura& a_req);
-    void Arrivato(int32_t a_token, std::shared_ptr<TBeachView_ReadResult_Periodo> a_res);
-
-    TFetchFn FFetch;
-    TOnDataReceived FOnData;
-    std::unique_ptr<QObject> FContext;
-    std::unique_ptr<QThreadPool> FPool;  // its own, so closing waits only for its own reading
-    bool FInCorso = false;
-    int32_t FToken = 0;
-    int32_t FAvviate = 0;
-    std::unique_ptr<TBeachView_RichiestaLettura> FInAttesa;
+struct TBeachView_Lettura {
+    TBeachView_Lettura() = delete;
+    // The select filter of the days read for an observed period: from the Monday of its first
+    // week to 30 September (or the 120-day rule). "Argument is null: Observed period." for none.
+    static std::shared_ptr<IRepository_Prenotazioni_Select_Args> FiltroLettura_PerPeriodo(
+        const TPeriodoDiOsservazione* a_periodo);
+    // The observed period of a day (or part of it) or of a span of whole days.
+    static std::unique_ptr<TPeriodoDiOsservazione> Periodo(TDateTime a_da, TDateTime a_a,
+                                                           TSingoloGiorno_Porzione_Enum a_porzione);
+    // Installs (again, harmlessly) where the repositories hand their bookings: the embedded
+    // repository's cache reads go into the bookings cache in memory, and the copies a spot's
+    // state needs come from the shared state when that cache does not hold them. (The booking
+    // repository controller hands its updates and deletes to the shared state by itself.)
+    static void InstallaHooks();
 };

@@ -31,9 +31,18 @@ TSpotDisplacement_Draw_Item* TSpotDisplacement_Draw_List::Find(const QString& AB
 TBeachView_ReadResult::TBeachView_ReadResult() = default;
 TBeachView_ReadResult::~TBeachView_ReadResult() = default;
 
+void TBeachView_ReadResult::AggiungiOSostituisci(const TPrenotazione* ABooking) {
+    if (!ABooking) return;
+    std::lock_guard lock(BookingsLock());
+    TElencoDi_Prenotazione* list = Bookings();
+    if (!list) return;
+    if (TPrenotazione* found = list->Find(ABooking->Id)) found->DeepCopyFrom(ABooking);
+    else list->Add(ABooking->DeepClone());
+}
+
 void TBeachView_ReadResult::EliminaPO(const QString& ABookingId) {
     std::lock_guard lock(BookingsLock());
-    if (FBookings) (void)FBookings->Delete(ABookingId);
+    if (TElencoDi_Prenotazione* list = Bookings()) (void)list->Delete(ABookingId);
 }
 
 bool TBeachView_ReadResult::GetPeriodoLetturaDb(TDateTime& ADateStart, TDateTime& ADateEnd) const {
@@ -174,7 +183,7 @@ public:
     TUso(const TUso&) = delete;
     TUso& operator=(const TUso&) = delete;
     TBeachView_ReadResult* Valido() const {
-        return FResult && FResult->FLetturaOK && FResult->FBookings ? FResult.get() : nullptr;
+        return FResult && FResult->FLetturaOK && FResult->Bookings() ? FResult.get() : nullptr;
     }
     TBeachView_ReadResult* Result() const { return FResult.get(); }
 
@@ -195,7 +204,7 @@ std::unique_ptr<TPrenotazione> TBeachView_SharedState::GetBooking_Copy(const QSt
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return nullptr;
     std::lock_guard lock(r->BookingsLock());
-    const TPrenotazione* booking = r->FBookings->Find(ABookingID);
+    const TPrenotazione* booking = r->Bookings()->Find(ABookingID);
     return booking ? booking->DeepClone() : nullptr;
 }
 
@@ -209,7 +218,7 @@ std::unique_ptr<TElencoDi_Prenotazione> TBeachView_SharedState::GetBooking_Copy_
     std::lock_guard lock(r->BookingsLock());
     for (const QString& id : ABookingIDs) {
         if (id.isEmpty()) continue;
-        if (const TPrenotazione* booking = r->FBookings->Find(id)) list->Add(booking->DeepClone());
+        if (const TPrenotazione* booking = r->Bookings()->Find(id)) list->Add(booking->DeepClone());
         else ++AErrorsCount;
     }
     return list;
@@ -220,9 +229,7 @@ void TBeachView_SharedState::Booking_Replace(const TPrenotazione* ABooking) {
     TUso uso(this, u"InternalReplaceBooking"_s);
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return;
-    std::lock_guard lock(r->BookingsLock());
-    if (TPrenotazione* found = r->FBookings->Find(ABooking->Id)) found->DeepCopyFrom(ABooking);
-    else r->FBookings->Add(ABooking->DeepClone());
+    r->AggiungiOSostituisci(ABooking);
 }
 
 void TBeachView_SharedState::Booking_Delete(const QString& ABookingID) {
@@ -230,8 +237,7 @@ void TBeachView_SharedState::Booking_Delete(const QString& ABookingID) {
     TUso uso(this, u"InternalDeleteBooking"_s);
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return;
-    std::lock_guard lock(r->BookingsLock());
-    (void)r->FBookings->Delete(ABookingID);
+    r->EliminaPO(ABookingID);
 }
 
 std::unique_ptr<QStringList> TBeachView_SharedState::GetSpotIds(const QString& ABookingID, TDateTime ADate) {
@@ -239,7 +245,7 @@ std::unique_ptr<QStringList> TBeachView_SharedState::GetSpotIds(const QString& A
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return nullptr;
     std::lock_guard lock(r->BookingsLock());
-    const TPrenotazione* booking = r->FBookings->Find(ABookingID);
+    const TPrenotazione* booking = r->Bookings()->Find(ABookingID);
     if (!booking) return nullptr;
     auto ids = std::make_unique<QStringList>();
     for (const TPosizioneSullaSpiaggia* pss : booking->DeterminaCelleOccupateInData(QString(), ADate, false))
@@ -291,7 +297,7 @@ bool TBeachView_SharedState::SostituisciPO_o_Aggiorna(
         r->SostituisciPO(ABookingId);
         if (AOnCacheBooking) {
             std::lock_guard lock(r->BookingsLock());
-            AOnCacheBooking(ABookingId, r->FBookings ? r->FBookings->Find(ABookingId) : nullptr);
+            AOnCacheBooking(ABookingId, r->Bookings() ? r->Bookings()->Find(ABookingId) : nullptr);
         }
     }
     r->GeneraStatoOccupazione(AFiltroPeriodoUI);

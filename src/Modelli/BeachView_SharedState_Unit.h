@@ -23,6 +23,7 @@ class TBeachView_Options_Cfg_Item;
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;
 class TPrenotazione;
+class IDisegnaSpiaggia_GiorniLiberi;
 class IDisegnaSpiaggia_StatoCelle;
 class IStatoSpiaggia_PerSelezione;
 class TStatoPO_PiuCelle_UnGiorno;
@@ -66,14 +67,23 @@ public:
     ~TBeachView_ReadResult() override;
     virtual void PrimaDiChiamareFree() {}
     bool FLetturaOK = false;
+    // The bookings of a result that keeps its own list; a reading that keeps them elsewhere
+    // answers Bookings() instead. Read and change them only through Bookings().
     std::unique_ptr<TElencoDi_Prenotazione> FBookings;
+    virtual TElencoDi_Prenotazione* Bookings() const { return FBookings.get(); }
     // The period read from the repository; false when there is none.
     virtual bool GetPeriodoLetturaDb(TDateTime& ADateStart, TDateTime& ADateEnd) const;
+    // The period the occupancy was computed for (the one drawn), when known.
+    virtual const TPeriodoDiOsservazione* PeriodoDisegno() const { return nullptr; }
     // The occupancy of the spots, when the reading computed it.
     virtual const IDisegnaSpiaggia_StatoCelle* StatoCelle() const { return nullptr; }
+    // The free and busy days of every spot for the busy-days bar, when the reading computed them.
+    virtual const IDisegnaSpiaggia_GiorniLiberi* GiorniLiberi() const { return nullptr; }
     // The day-by-day states of the spots, when the reading offers them.
     virtual const IStatoSpiaggia_PerSelezione* StatoPerSelezione() const { return nullptr; }
-    // Changes of one booking in the result; the reading that can do them overrides these.
+    // Changes of one booking in the result (under BookingsLock); a reading whose occupancy
+    // points into its bookings overrides them and recomputes, so nothing points at a freed one.
+    virtual void AggiungiOSostituisci(const TPrenotazione* ABooking);
     virtual void EliminaPO(const QString& ABookingId);
     virtual void SostituisciPO(const QString& ABookingId) { (void)ABookingId; }
     virtual void GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) { (void)AFiltroPeriodoUI; }

@@ -181,58 +181,17 @@ std::shared_ptr<IParseBookingEventsResult> BookingEventsParserJSON_Crea(const QS
 
 // ---- getBooking request
 
-TClientRestRequest_SelectBooking::TClientRestRequest_SelectBooking()
-    : FFilter(TRepository_Prenotazioni_Select_Args30gen::Create()) {}
-
-TClientRestRequest_SelectBooking::~TClientRestRequest_SelectBooking() = default;
-
-void TClientRestRequest_SelectBooking::Clear() {
-    FToken.clear();
-    if (FFilter) FFilter->Clear();
-    FObservationPeriod.reset();
-}
-
-std::unique_ptr<TClientRestRequest_SelectBooking> TClientRestRequest_SelectBooking::DeepClone() const {
-    auto copy = std::make_unique<TClientRestRequest_SelectBooking>();
-    copy->DeepCopy(this);
-    return copy;
-}
-
-void TClientRestRequest_SelectBooking::DeepCopy(const TClientRestRequest_SelectBooking* ASource) {
-    Clear();
-    if (!ASource) return;
-    FToken = ASource->FToken;
-    FFilter = ASource->FFilter ? ASource->FFilter->DeepClone() : TRepository_Prenotazioni_Select_Args30gen::Create();
-    if (ASource->FObservationPeriod) FObservationPeriod = ASource->FObservationPeriod->DeepClone();
-}
-
-bool TClientRestRequest_SelectBooking::UgualeA(const TClientRestRequest_SelectBooking* AOther) const {
-    if (!AOther || FToken != AOther->FToken) return false;
-    if (bool(FFilter) != bool(AOther->FFilter)) return false;
-    if (FFilter && !FFilter->UgualeA(AOther->FFilter.get())) return false;
-    if (bool(FObservationPeriod) != bool(AOther->FObservationPeriod)) return false;
-    return !FObservationPeriod || FObservationPeriod->UgualeA(AOther->FObservationPeriod.get());
-}
-
-void TClientRestRequest_SelectBooking::SetFilter_Copy(const std::shared_ptr<IRepository_Prenotazioni_Select_Args>& AFilter) {
-    FFilter = AFilter ? AFilter : TRepository_Prenotazioni_Select_Args30gen::Create();
-}
-
-void TClientRestRequest_SelectBooking::SetObservationPeriod_Copy(const TPeriodoDiOsservazione* APeriod) {
-    FObservationPeriod = APeriod ? APeriod->DeepClone() : nullptr;
-}
-
 void TClientRestRequest_SelectBooking_JSONWriter::WriteToJO(const TClientRestRequest_SelectBooking* ARequest,
                                                             TJSONObject* AJO) {
     if (!ARequest || !AJO) return;
     if (!ARequest->FToken.isEmpty()) AJO->AddPair(u"token"_s, ARequest->FToken);
-    if (ARequest->FFilter) {
+    if (ARequest->GetFilter()) {
         auto filter = std::make_unique<TJSONObject>();
-        TSelectBookingFromRepository_Filter_JSONWriter().WriteToJO(ARequest->FFilter.get(), filter.get());
+        TSelectBookingFromRepository_Filter_JSONWriter().WriteToJO(ARequest->GetFilter().get(), filter.get());
         AJO->AddPair(u"filter"_s, std::move(filter));
     }
-    if (ARequest->FObservationPeriod) {
-        const TPeriodoDiOsservazione_Risolvi_Result r = ARequest->FObservationPeriod->Risolvi();
+    if (ARequest->GetObservationPeriod()) {
+        const TPeriodoDiOsservazione_Risolvi_Result r = ARequest->GetObservationPeriod()->Risolvi();
         if (r.Valido) {
             auto period = std::make_unique<TJSONObject>();
             TPeriodoDiOsservazione_Risolto_JSONWriter().WriteToJO(r, period.get());

@@ -93,22 +93,8 @@ private:
 
 std::shared_ptr<IParseBookingEventsResult> BookingEventsParserJSON_Crea(const QString& AServerResultAsJSONText);
 
-// The getBooking request of the server-computed reading.
-class TClientRestRequest_SelectBooking {
-public:
-    TClientRestRequest_SelectBooking();
-    ~TClientRestRequest_SelectBooking();
-    void Clear();
-    std::unique_ptr<TClientRestRequest_SelectBooking> DeepClone() const;
-    void DeepCopy(const TClientRestRequest_SelectBooking* ASource);
-    [[nodiscard]] bool UgualeA(const TClientRestRequest_SelectBooking* AOther) const;
-    void SetFilter_Copy(const std::shared_ptr<IRepository_Prenotazioni_Select_Args>& AFilter);
-    void SetObservationPeriod_Copy(const TPeriodoDiOsservazione* APeriod);
-
-    QString FToken;
-    std::shared_ptr<IRepository_Prenotazioni_Select_Args> FFilter;
-    std::unique_ptr<TPeriodoDiOsservazione> FObservationPeriod;
-};
+// The getBooking request of the server-computed reading (the request is the one the server reads).
+class TClientRestRequest_SelectBooking;
 
 struct TClientRestRequest_SelectBooking_JSONWriter {
     TClientRestRequest_SelectBooking_JSONWriter() = delete;

@@ -71,7 +71,8 @@ bool TDisegnaSpiaggia_StatoCelle_DaOccupazione::Find_bySpotId(const QString& a_c
     if (!FStato || !FStato->GiornoOPorzione()) return false;
     const TCellaStatoPO_Item* item = FStato->GetStatoCella(a_cellaId);
     const TPrenotazione* b = item ? item->Booking : nullptr;
-    if (!b) return false;
+    // With two or more bookings counted on the spot none of them is the spot's booking.
+    if (!b || item->NumeroDiPO_Pagate + item->NumeroDiPO_NonPagate != 1) return false;
     a_info.BookingStartDate = b->DataOraDa();
     a_info.BookingEndDate = b->DataOraA();
     a_info.Pagato = b->Pagato;

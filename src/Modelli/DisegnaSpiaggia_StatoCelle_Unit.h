@@ -86,8 +86,9 @@ private:
 class TStatoOccupazioneCelle_Abstract;
 class TStatoPO_PiuCelle_UnGiorno;
 
-// The occupancy of a reading as the renderer reads it. The booking information of a single day
-// comes from the last booking the occupancy counted on the spot.
+// The occupancy of a reading as the renderer reads it. Without the bookings of the drawing, the
+// booking information of a single day comes from the one booking the occupancy counted on the
+// spot (none when it counted two or more).
 class TDisegnaSpiaggia_StatoCelle_DaOccupazione final : public IDisegnaSpiaggia_StatoCelle {
 public:
     explicit TDisegnaSpiaggia_StatoCelle_DaOccupazione(const TStatoOccupazioneCelle_Abstract* a_stato) : FStato(a_stato) {}

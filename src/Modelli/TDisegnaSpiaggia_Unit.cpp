@@ -16,6 +16,8 @@
 #include "DisegnaSpiaggia_Helpers_Unit.h"
 #include "Format_Unit.h"
 #include "TBooking_Spot_Displacement_Unit.h"
+#include "TCache_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TFrame_IMMAGINI_Unit.h"
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
@@ -226,6 +228,7 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
 
     DisegnaSfondo(p);
     if (a_info->FMostraGrigliaEditazione) DisegnaGriglia(p);
+    PreparaCacheMappe(ABookingList);
     DisegnaSettori(p);
 
     if (!a_info->FTitolo.isEmpty())
@@ -233,6 +236,7 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
                                                    a_info->FTitolo, 0xFF000000);
 
     FBookingList_Weak = nullptr;
+    FBookingInfo_MezzaGiornata.reset();
     p.end();
     FCanvas = nullptr;
     FDrawShadowSpotBitmapHelper->Prepare(nullptr);
@@ -651,14 +655,17 @@ QString TDisegnaSpiaggia::ScegliTesto(const TCellaNelSettore* c, bool a_libera) 
     const QString codice = c->Codice.isEmpty() ? QString::number(c->NumeroNelSettore) : c->Codice;
     const bool giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione;
     TDisegnaSpiaggia_SpotBookingInfo info;
-    const bool haInfo = giorno && FStatoOccupazioneCelle && FStatoOccupazioneCelle->Find_bySpotId(c->CellaId, info);
+    const bool haInfo = giorno && TrovaBookingInfo(c->CellaId, info);
     switch (kind) {
         case St::st_Codice_FilaListino: return codice + u"@"_s + QString::number(c->FilaPerListino);
         case St::st_FilaListino: return u"@"_s + QString::number(c->FilaPerListino);
         case St::st_Libero_PacchettoPredefinito_Nome:
-            return !c->PacchettoPredefinitoId.isEmpty() && FRisolutorePacchetto ? FRisolutorePacchetto(c->PacchettoPredefinitoId, false) : QString();
-        case St::st_Libero_PacchettoPredefinito_RisorseIncluse:
-            return !c->PacchettoPredefinitoId.isEmpty() && FRisolutorePacchetto ? FRisolutorePacchetto(c->PacchettoPredefinitoId, true) : QString();
+        case St::st_Libero_PacchettoPredefinito_RisorseIncluse: {
+            const TCache_SpotId_PacchettoPredefinito* predefiniti = TCache::Instance().Cache_SpotId_PacchettoPredefinito();
+            if (c->PacchettoPredefinitoId.isEmpty() || !predefiniti) return QString();
+            return kind == St::st_Libero_PacchettoPredefinito_Nome ? predefiniti->Get_PacketName(c->CellaId)
+                                                                   : predefiniti->Get_PacketRisorseIncluse(c->CellaId);
+        }
         case St::st_Libero_PostiCollegati: return QString();
         case St::st_Occupato_PostiCollegati: return giorno ? QString() : c->Codice;
         case St::st_Occupato_Pacchetto_Nome: return giorno ? (haInfo ? info.SpotPacketName : QString()) : c->Codice;
@@ -720,7 +727,7 @@ void TDisegnaSpiaggia::DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QR
 TSpotBookingStateEnum TDisegnaSpiaggia::StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const {
     if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione || !FStatoOccupazioneCelle) return TSpotBookingStateEnum::sps_Unkwnown;
     TDisegnaSpiaggia_SpotBookingInfo info;
-    if (!FStatoOccupazioneCelle->Find_bySpotId(a_cellaId, info)) return TSpotBookingStateEnum::sps_Unkwnown;
+    if (!TrovaBookingInfo(a_cellaId, info)) return TSpotBookingStateEnum::sps_Unkwnown;
     if (a_info) *a_info = info;
     const TDateTime d = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
     const TDateTime s = DateTimeCore::DateOf(info.BookingStartDate), e = DateTimeCore::DateOf(info.BookingEndDate);
@@ -729,6 +736,86 @@ TSpotBookingStateEnum TDisegnaSpiaggia::StatoNelBooking(const QString& a_cellaId
     if (d == e) return TSpotBookingStateEnum::sps_LastDay;
     if (s < d && d < e) return TSpotBookingStateEnum::sps_Day;
     return TSpotBookingStateEnum::sps_NotUsed;
+}
+
+namespace {
+// What the master-data part of the map caches was built from: a replaced topology, package or
+// resource list, or another topology object, makes it build again.
+struct TOrigineCacheMappe {
+    const void* Topologia = nullptr;
+    const void* Pacchetti = nullptr;
+    const void* Risorse = nullptr;
+    uint64_t Generazione = 0;
+    bool operator==(const TOrigineCacheMappe&) const = default;
+};
+TOrigineCacheMappe g_OrigineCacheMappe;
+
+TDisegnaSpiaggia_SpotBookingInfo DaCache(const TCache_SpotId_BookingInfo_Item& a_item) {
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    info.BookingStartDate = a_item.BookingStartDate;
+    info.BookingEndDate = a_item.BookingEndDate;
+    info.Pagato = a_item.Pagato;
+    info.TotaleResiduo = a_item.TotaleResiduo;
+    info.SpotPacketName = a_item.SpotPacketName;
+    info.SpotPacketResourcesDisplayText = a_item.SpotPacketResourcesDisplayText;
+    info.GuestName = a_item.GuestName;
+    info.GuestNumAdults = a_item.GuestNumAdults;
+    info.GuestNumChildren = a_item.GuestNumChildren;
+    return info;
+}
+}  // namespace
+
+void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList) {
+    TCache& cache = TCache::Instance();
+    TCalvexa& calvexa = TCalvexa::Instance();
+    const std::shared_ptr<const TCalvexa_Dati> dati = calvexa.Dati();
+    const TOrigineCacheMappe origine{dati->Topologia.get(), dati->Pacchetti.get(), dati->Risorse.get(),
+                                     calvexa.GenerazioneTopologia()};
+    if (!(origine == g_OrigineCacheMappe)) {
+        g_OrigineCacheMappe = origine;
+        cache.NeedUpdate = true;
+    }
+    if (cache.NeedUpdate) cache.Update();
+
+    FBookingInfo_DaCache = false;
+    FBookingInfo_MezzaGiornata.reset();
+    const TDateTime giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
+    if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione || giorno <= 0 || !ABookingList) return;
+    cache.UpdateBooking_fromBookingList(giorno, ABookingList);
+    FBookingInfo_DaCache = true;
+
+    // The caches are by day: on a spot booked in the morning by one guest and in the afternoon
+    // by another they hold neither. A drawing of one half asks the bookings of that half.
+    TDateTime data = 0;
+    bool mattina = true, pomeriggio = true;
+    if (!FPeriodoDiOsservazione || !FPeriodoDiOsservazione->RisolviSingoloGiorno(data, mattina, pomeriggio) ||
+        mattina == pomeriggio)
+        return;
+    QList<TPrenotazione*> nellaMeta;
+    for (TPrenotazione* b : ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo)) {
+        bool m = false, pm = false;
+        if (b && b->DeterminaStatoSingoloGiorno(giorno, true, m, pm) && ((mattina && m) || (pomeriggio && pm)))
+            nellaMeta.append(b);
+    }
+    QStringList posti;
+    for (const auto& settore : FSpiaggia->Settori()->ReadOnlyList())
+        for (const auto& cella : settore->Celle()->List())
+            if (!cache.Cache_SpotId_Booking() || !cache.Cache_SpotId_Booking()->Find_bySpotId(cella->CellaId))
+                posti.append(cella->CellaId);
+    FBookingInfo_MezzaGiornata =
+        TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(giorno, nellaMeta, posti, cache.Cache_PacketId_PacketInfo());
+}
+
+bool TDisegnaSpiaggia::TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const {
+    a_info = TDisegnaSpiaggia_SpotBookingInfo();
+    if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) return false;
+    if (!FBookingInfo_DaCache) return FStatoOccupazioneCelle && FStatoOccupazioneCelle->Find_bySpotId(a_cellaId, a_info);
+    const TCache_SpotId_BookingInfo* perPosto = TCache::Instance().Cache_SpotId_Booking();
+    const TCache_SpotId_BookingInfo_Item* item = perPosto ? perPosto->Find_bySpotId(a_cellaId) : nullptr;
+    if (!item && FBookingInfo_MezzaGiornata) item = FBookingInfo_MezzaGiornata->Find_bySpotId(a_cellaId);
+    if (!item) return false;
+    a_info = DaCache(*item);
+    return true;
 }
 
 void TDisegnaSpiaggia::DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId) {

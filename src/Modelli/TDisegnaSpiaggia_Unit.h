@@ -12,7 +12,6 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
@@ -30,6 +29,7 @@ class TDisegnaInfo;
 class TDisegnoCache;
 class TDrawShadowSpotBitmapHelper;
 class TArrivalsAndDeparturesImagesCache;
+class TCache_SpotId_BookingInfo;
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;
 class TSettore;
@@ -83,10 +83,6 @@ public:
     const TDisegnaSpiaggia_QuickStats& QuickStats() const { return FQuickStats; }
     const TSlotPositionList* SlotPositionList() const { return FSlotPositionList.get(); }
 
-    // Name and included resources of a spot's default package (texts 4 and 5); none by default.
-    using TRisolutorePacchetto = std::function<QString(const QString& a_pacchettoId, bool a_risorseIncluse)>;
-    void SetRisolutorePacchettoPredefinito(TRisolutorePacchetto a_risolutore) { FRisolutorePacchetto = std::move(a_risolutore); }
-
 private:
     // Layers
     void DisegnaSfondo(QPainter& p);
@@ -121,6 +117,10 @@ private:
     void DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId);
     void DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG);
     TSpotBookingStateEnum StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const;
+    // The booking of a spot on the observed single day: from the map caches when the drawing was
+    // given its bookings, else from the occupancy.
+    bool TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const;
+    void PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList);
 
     QString ScegliTesto(const TCellaNelSettore* a_cella, bool a_libera) const;
 
@@ -186,7 +186,11 @@ private:
     qint64 FBackgroundBrush_ImageKey = 0;
     QBrush FSpotSymbolBackgroundBrush;
     std::unique_ptr<TDrawShadowSpotBitmapHelper> FDrawShadowSpotBitmapHelper;
-    TRisolutorePacchetto FRisolutorePacchetto;
+    // The map caches hold this drawing's bookings of the observed day.
+    bool FBookingInfo_DaCache = false;
+    // Half-day drawings: the bookings by spot of the observed half, for spots that hold two
+    // bookings on the day (one each half).
+    std::unique_ptr<TCache_SpotId_BookingInfo> FBookingInfo_MezzaGiornata;
     QHash<quint64, QImage> FTappeti;
 };
 

@@ -126,7 +126,11 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
     std::unique_ptr<TRepository_Prenotazioni_Select_Result> selection = TRepository_Prenotazioni::LeggiPrenotazioni(
         std::const_pointer_cast<IRepository_Prenotazioni_Select_Args>(a_filtro_prenotazioni));
     std::unique_ptr<TElencoDi_Prenotazione> list = selection->TakePOList();
-    const QString debug = list ? list->GetDebugSb() : QString();
+    // The repository answers no list when its query failed: that is a failed reading, not an empty beach.
+    if (!list)
+        return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(
+            u"[BeachStateReading] ERR! Bookings selection failed."_s);
+    const QString debug = list->GetDebugSb();
     auto result = std::make_unique<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(
         true, QString(), selection->FFiltro()->GetPeriodo(), std::move(list), nullptr);
     result->DebugTextFromRepository = debug;

@@ -10,6 +10,7 @@
 #include "Format_Unit.h"
 #include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
 #include "MessageManager_Unit.h"
+#include "TClientSide_RESTRequestService_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
@@ -47,6 +48,7 @@ TClientConnectionController::~TClientConnectionController() {
     FCloseSelectDbLocationView = nullptr;
     if (FDb_Server_Timer) FDb_Server_Timer->stop();
     FContext.reset();  // the timer and every queued continuation go with it
+    TServerClientControllerAccess::Uninstall(this);
     if (FmORMotClientController) FmORMotClientController->SetOnMormotEvent(nullptr);
     FmORMotClientController.reset();
 }
@@ -190,6 +192,10 @@ std::shared_ptr<TmORMot_ClientController> TClientConnectionController::EnsureCli
             if (a && a->Alive) OnMormotEvent(a_event, a_text);
         });
     }
+    // The server repositories, booking codes and receipt numbering reach the server through this
+    // client; a pool thread may ask for it at any time, so the getter holds no pointer to us.
+    std::weak_ptr<TmORMot_ClientController> client = FmORMotClientController;
+    TServerClientControllerAccess::Install([client]() { return client.lock(); }, this);
     return FmORMotClientController;
 }
 

@@ -13,11 +13,23 @@ TServerClientControllerAccess::TGetter& Getter() {
     static TServerClientControllerAccess::TGetter s_getter;
     return s_getter;
 }
+const void*& Owner() {
+    static const void* s_owner = nullptr;
+    return s_owner;
+}
 }  // namespace
 
-void TServerClientControllerAccess::Install(TGetter a_getter) {
+void TServerClientControllerAccess::Install(TGetter a_getter, const void* a_owner) {
     std::lock_guard g(GetterMutex());
     Getter() = std::move(a_getter);
+    Owner() = Getter() ? a_owner : nullptr;
+}
+
+void TServerClientControllerAccess::Uninstall(const void* a_owner) {
+    std::lock_guard g(GetterMutex());
+    if (!a_owner || Owner() != a_owner) return;
+    Getter() = nullptr;
+    Owner() = nullptr;
 }
 
 std::shared_ptr<TmORMot_ClientController> TServerClientControllerAccess::Get() {

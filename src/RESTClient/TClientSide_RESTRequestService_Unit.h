@@ -44,8 +44,11 @@ struct TServerClientControllerAccess {
     TServerClientControllerAccess() = delete;
     using TGetter = std::function<std::shared_ptr<TmORMot_ClientController>()>;
 
-    // An empty getter removes the installed one.
-    static void Install(TGetter a_getter);
+    // An empty getter removes the installed one. a_owner marks who installed it, so that its
+    // owner can later take back only its own getter.
+    static void Install(TGetter a_getter, const void* a_owner = nullptr);
+    // Removes the installed getter only when a_owner installed it.
+    static void Uninstall(const void* a_owner);
     // The controller, or null (nothing installed, or the getter has none).
     static std::shared_ptr<TmORMot_ClientController> Get();
 };

@@ -4,6 +4,14 @@
 #include "TProjectLocalCache_Unit.h"
 #include "TThreadStringBuilder_Unit.h"
 
+TMain_ClientConnection_Server::TMain_ClientConnection_Server() {
+    GetClientConnectionController().FLastKnownDbConnectionMode_IsValid = false;
+}
+
+TMain_ClientConnection_Server::~TMain_ClientConnection_Server() {
+    if (FOwnsLogSink) GetClientConnectionController().FOnLogText = nullptr;
+}
+
 TDb_Enum TMain_ClientConnection_Server::ConfiguredDb() { return GetClientConnectionController().FDb; }
 
 bool TMain_ClientConnection_Server::ServerIsConnected() { return GetClientConnectionController().FDb_Server_IsConnected; }
@@ -32,5 +40,6 @@ void TMain_ClientConnection_Server::SelectDbLocation_RichiestaDiChiusuraDallEste
 void TMain_ClientConnection_Server::SetSospendi(bool a_value) { GetClientConnectionController().FSospendi = a_value; }
 
 void TMain_ClientConnection_Server::SetOnLogText(std::function<void(const QString&)> a_sink) {
+    FOwnsLogSink = bool(a_sink);
     GetClientConnectionController().FOnLogText = std::move(a_sink);
 }

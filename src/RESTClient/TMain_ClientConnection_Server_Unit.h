@@ -6,6 +6,11 @@
 
 class TMain_ClientConnection_Server final : public IMain_ClientConnection {
 public:
+    // A new window's listener has heard nothing yet: the controller's next decision announces
+    // the data location even when it has not changed since an earlier window.
+    TMain_ClientConnection_Server();
+    // Takes its log sink back from the controller, which outlives the window.
+    ~TMain_ClientConnection_Server() override;
     TDb_Enum ConfiguredDb() override;
     bool ServerIsConnected() override;
     QString ServerNameAndVersion() override;
@@ -17,4 +22,7 @@ public:
     void SelectDbLocation_RichiestaDiChiusuraDallEsterno() override;
     void SetSospendi(bool a_value) override;
     void SetOnLogText(std::function<void(const QString&)> a_sink) override;
+
+private:
+    bool FOwnsLogSink = false;
 };

@@ -1,7 +1,10 @@
 #include "Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -13,7 +16,11 @@
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "ServerLink/Frame_Client_ConnectionStatus_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "TClientConnectionController_Unit.h"
+#include "TDbConnectionStatus_Unit.h"
+#include "TPassword_Controller_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
@@ -276,11 +283,26 @@ TFrame_MainView_Phone_PulsantiGrandi::TFrame_MainView_Phone_PulsantiGrandi(QWidg
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
 
-    FView_RESTServerConnectionStatus = new QLabel(this);
-    FView_RESTServerConnectionStatus->setFixedHeight(50);
-    FView_RESTServerConnectionStatus->setAlignment(Qt::AlignCenter);
-    FView_RESTServerConnectionStatus->setStyleSheet(u"color: #5F5F5F;"_s);
-    lay->addWidget(FView_RESTServerConnectionStatus);
+    auto* layout1 = new QWidget(this);
+    layout1->setFixedHeight(50);
+    auto* l1 = new QHBoxLayout(layout1);
+    l1->setContentsMargins(8, 4, 8, 5);
+    FView_RESTServerConnectionStatus = new TFrame_Client_ConnectionStatus(layout1);
+    // The design's 289 pixels do not hold the longest state text in this font: it grows to 520.
+    FView_RESTServerConnectionStatus->setFixedHeight(41);
+    FView_RESTServerConnectionStatus->setMinimumWidth(289);
+    FView_RESTServerConnectionStatus->setMaximumWidth(520);
+    FView_RESTServerConnectionStatus->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Only an administrator acts on the connection from here.
+    FView_RESTServerConnectionStatus->FOnAction = [](TViewConnectionStatusActionEnum a_action) {
+        if (TPassword_Controller::Instance()->IsConnessoAmministratore_MostraMessaggio())
+            GetClientConnectionController().ClickEventInViewConnectionStatus(a_action);
+    };
+    FView_RESTServerConnectionStatus->FOnEmitLog = [this](const QString& a_t) { InternalLogListView(a_t); };
+    l1->addStretch(0);
+    l1->addWidget(FView_RESTServerConnectionStatus, 1);
+    l1->addStretch(0);
+    lay->addWidget(layout1);
 
     auto* layout2 = new QWidget(this);
     layout2->setFixedHeight(159);
@@ -381,15 +403,45 @@ void TFrame_MainView_Phone_PulsantiGrandi::PrimaDiChiamareFree() {
     }
     for (auto* l : {FView_WrapList_Progetto, FView_WrapList_Impostazioni, FView_WrapList_Varie, FView_WrapList_Main})
         if (l) l->PrimaDiChiamareFree();
+    if (FView_RESTServerConnectionStatus) FView_RESTServerConnectionStatus->PrimaDiChiamareFree();
 }
 
 void TFrame_MainView_Phone_PulsantiGrandi::Traduci() { lbl1->setText(TTraduci::Id(261)); }
+
+namespace {
+// Sea, sand and two umbrellas.
+QPixmap DisegnoSpiaggia() {
+    QPixmap pm(270, 90);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QLinearGradient mare(0, 0, 0, 50);
+    mare.setColorAt(0, QColor(0x87, 0xCE, 0xEB));
+    mare.setColorAt(1, QColor(0x1E, 0x90, 0xFF));
+    p.setBrush(mare);
+    p.drawRoundedRect(QRectF(0, 0, 270, 54), 6, 6);
+    p.setBrush(QColor(0xF4, 0xE1, 0xA6));
+    p.drawRect(QRectF(0, 48, 270, 42));
+    for (const auto& [x, c] : {std::pair{80.0, QColor(0xF6, 0x3D, 0x0C)}, std::pair{180.0, QColor(0x00, 0xBF, 0x00)}}) {
+        p.setPen(QPen(QColor(0x60, 0x50, 0x40), 3));
+        p.drawLine(QPointF(x, 40), QPointF(x, 84));
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawChord(QRectF(x - 34, 24, 68, 36), 0, 180 * 16);
+    }
+    return pm;
+}
+}  // namespace
 
 void TFrame_MainView_Phone_PulsantiGrandi::CaricaImmagini() {
     if (FImmaginiCaricate) return;
     QImage img;
     const QString file = TCalvexaPathHelper::GetFilePathAndName_Immagine(TImmagineNelBundle_Enum(1));
-    if (!file.isEmpty() && QFileInfo::exists(file) && img.load(file)) imgSpiaggia->SetPixmap(QPixmap::fromImage(img));
+    if (!file.isEmpty() && QFileInfo::exists(file) && img.load(file))
+        imgSpiaggia->SetPixmap(QPixmap::fromImage(img));
+    else
+        imgSpiaggia->SetPixmap(DisegnoSpiaggia());  // a bundle without the picture still shows a beach
     FImmaginiCaricate = true;
 }
 
@@ -406,13 +458,22 @@ void TFrame_MainView_Phone_PulsantiGrandi::Ridisegna() {
 
 void TFrame_MainView_Phone_PulsantiGrandi::InternalLogListView(const QString&) {}
 
-void TFrame_MainView_Phone_PulsantiGrandi::MostraStatoConnessione(const QString& a_text) {
-    FView_RESTServerConnectionStatus->setText(a_text);
+void TFrame_MainView_Phone_PulsantiGrandi::MostraStatoConnessione(const TDbConnectionStatus& a_stato) {
+    switch (a_stato.FDBMode) {
+        case TDb_Enum::db_Embedded_FireDAC:
+            FView_RESTServerConnectionStatus->UpdateUI_Embedded();
+            break;
+        case TDb_Enum::db_REST_mORMot:
+            FView_RESTServerConnectionStatus->UpdateUI(a_stato.FServerStatus, a_stato.FServerAddressAndPort,
+                                                       a_stato.FServerNameAndVersion);
+            break;
+        default:
+            FView_RESTServerConnectionStatus->UpdateUI_SelectDbLocation();
+            break;
+    }
 }
 
-QString TFrame_MainView_Phone_PulsantiGrandi::TestoStatoConnessione() const {
-    return FView_RESTServerConnectionStatus->text();
-}
+QString TFrame_MainView_Phone_PulsantiGrandi::TestoStatoConnessione() const { return FView_RESTServerConnectionStatus->StateText(); }
 
 TFrame_WrapList_Progetto* TFrame_MainView_Phone_PulsantiGrandi::Lista(int a_pagina) const {
     switch (a_pagina) {

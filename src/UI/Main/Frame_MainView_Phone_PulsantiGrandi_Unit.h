@@ -21,6 +21,8 @@ class TKitImmagine;
 class TKitRettangolo;
 class TKitRettangoloArrotondato;
 class TMainView_PulsanteGrandeController;
+class TFrame_Client_ConnectionStatus;
+class TDbConnectionStatus;
 
 // One tile: a top strip, a picture and the caption.
 class TFrame_WrapList_Progetto_Item : public QWidget, public IScrollableItem_ItemView, public IPrimaDiChiamareFree {
@@ -117,8 +119,8 @@ public:
     void Ridisegna();
     // Diagnostic lines: discarded.
     void InternalLogListView(const QString& a_text);
-    // The connection-status line.
-    void MostraStatoConnessione(const QString& a_text);
+    // The connection-status line follows the reported data location.
+    void MostraStatoConnessione(const TDbConnectionStatus& a_stato);
 
     // The lists, by page: 0 "Principale", 1 "Progetto", 2 "Impostazioni", 3 "Varie".
     void RiempiLista(int a_pagina);
@@ -129,6 +131,7 @@ public:
     TMainView_PulsanteGrandeController* ControllerSpiaggia() const { return FControllerPulsante_Spiaggia.get(); }
     bool ImmaginiCaricate() const { return FImmaginiCaricate; }
     QString TestoStatoConnessione() const;
+    TFrame_Client_ConnectionStatus* StatoConnessione() const { return FView_RESTServerConnectionStatus; }
 
 private:
     void InviaMessaggio_Timer(const QString& a_id);
@@ -137,7 +140,7 @@ private:
     bool FImmaginiCaricate = false;
     std::function<bool(int32_t)> FAbilitato;
     std::unique_ptr<TMainView_PulsanteGrandeController> FControllerPulsante_Spiaggia;
-    QLabel* FView_RESTServerConnectionStatus;
+    TFrame_Client_ConnectionStatus* FView_RESTServerConnectionStatus;
     TFrame_WrapList_Progetto* FView_WrapList_Main;
     TFrame_WrapList_Progetto* FView_WrapList_Progetto;
     TFrame_WrapList_Progetto* FView_WrapList_Impostazioni;

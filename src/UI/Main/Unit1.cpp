@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
+#include "CacheLocale/Frame_CacheLocale_Controller_Unit.h"
+#include "GlobalService_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "IndirizziProduttore_Unit.h"
@@ -27,12 +29,18 @@
 #include "Kit/TQBX_ViewHelper_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
+#include "Main/Main_VisteSpeciali_Unit.h"
 #include "Main_AvvioUtilita_Unit.h"
 #include "Main_Avvio_Unit.h"
 #include "Main_ConnessioneStato_Unit.h"
 #include "OpenURL_Unit.h"
+#include "Patch_PercorsoApp_Unit.h"
+#include "PrevVersionStartupHint_Unit.h"
+#include "Spiaggia/TControlMover_iOS_Unit.h"
+#include "TFormResizedMessage_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TMain_ClientConnection_Server_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -70,7 +78,7 @@ QIcon IconaUtente() {
 
 TForm1::TForm1(std::unique_ptr<IMain_ClientConnection> a_connessione, QWidget* a_parent)
     : QMainWindow(a_parent), FConnessione(std::move(a_connessione)) {
-    if (!FConnessione) FConnessione = std::make_unique<TMain_ClientConnection_Locale>();
+    if (!FConnessione) FConnessione = std::make_unique<TMain_ClientConnection_Server>();
     FConnessioneStato = std::make_unique<TMain_ConnessioneStato>(FConnessione.get());
     FAvvio = std::make_unique<TMain_Avvio>();
     FormCreate();
@@ -149,6 +157,8 @@ void TForm1::FormCreate() {
     il->addWidget(sbtnFacebook);
     lay->addWidget(rInferiore);
 
+    FControlMover = std::make_unique<TControlMover_iOS>();
+    FControlMover->AssociaForm(this);
     AggiornaTitoloFinestra();
     FAvvio->CreaStartupLog();
     TMain_Avvio::ImpostaLingua();
@@ -196,6 +206,12 @@ void TForm1::FormCreate() {
     amb.IsAdmin = []() { return TPassword_Controller::Instance()->IsConnessoAmministratore(); };
     amb.Ruolo = []() { return TPassword_Controller::Instance()->UltimoAccesso_Role(); };
     FDispatcher = std::make_unique<TMainComandi_Dispatcher>(std::move(amb));
+
+    TMain_VisteSpeciali_Ambiente va;
+    va.SetViewAperta = [this](TViewAperta_Enum a_v) { FViewApertaEnum = a_v; };
+    va.MainView_Mostra = [this]() { MainView_Mostra(); };
+    va.MainView_Nascondi = [this]() { MainView_Nascondi(); };
+    FVisteSpeciali = new TMain_VisteSpeciali(this, std::move(va));
 }
 
 void TForm1::AggiornaTitoloFinestra() {
@@ -249,6 +265,7 @@ void TForm1::FormActivate() {
 
 void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     auto& mm = TMessageManager::DefaultManager();
+    Patch_PercorsoApp_Execute();
     FMainView_PulsanteGrandeController_MessageSubscriberId =
         mm.SubscribeToMessage<TMainView_PulsanteGrandeController_Message>(
             [this](const void*, const TMainView_PulsanteGrandeController_Message& a_m) {
@@ -266,11 +283,11 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
         rContenutoProprio_Back, [this](int32_t a_id) { return FDispatcher->AzioneDisponibile(a_id); });
     FView_PulsantiGrandi_Phone->Traduci();
     rContenutoProprio_Back->layout()->addWidget(FView_PulsantiGrandi_Phone);
-    FView_PulsantiGrandi_Phone->MostraStatoConnessione(TDb_Enum_Helper::ToDisplayText(TDb_Enum::db_Unknown));
     if (FViewMessageSubscriberId < 0)
         FViewMessageSubscriberId = mm.SubscribeToMessage<TViewMessage>([](const void*, const TViewMessage&) {
             // No view of this build closes through a view message yet.
         });
+    TFormResizedMessage::Send(TFormId::fid_Main);
 
     // The load and the database start go off the main thread; the access step waits for the load.
     connect(FAvvio.get(), &TMain_Avvio::CaricamentoTerminato, this, [this](bool a_ok, const QString& a_err) {
@@ -291,6 +308,8 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     if (!TCalvexaPathHelper::CreaCartelleSeNecessario()) FAvvio->ScriviStartupLog(u"[STARTUP] ERR! Cartelle dati."_s);
 
     FConnessioneStato->OnAvviaServerCache = [this]() { ServerCache_Avvia_DopoControlloAuth(); };
+    FConnessioneStato->OnWebServer_AggiornaDaCfg = [this]() { EmbeddedWebServer_AggiornaDaCfg(); };
+    FConnessioneStato->OnWebServer_Ferma = [this]() { EmbeddedWebServer_Ferma(); };
     FConnectionStatus_Listener = std::make_unique<TMain_ConnectionStatus_Listener>();
     FConnectionStatus_Listener->FOnConnectionStatusChanged = [this](TDb_Enum a_mode) { ConnectionStatus_Cambiato(int32_t(a_mode)); };
     FConnessione->SetOnLogText([this](const QString& a_t) {
@@ -309,6 +328,16 @@ void TForm1::MainView_Access() {
         if (!msg.isEmpty()) MostraMessaggio(msg);
         ViewPassword_Mostra();
     }
+    MainView_AvvisoVersionePrecedente();
+}
+
+void TForm1::MainView_AvvisoVersionePrecedente() {
+    TUIExceptionGuard::Esegui(u"MainView.Access"_s, [this]() {
+        const int32_t prev = TPrevVersionStartupHint::DetectPreviousVersions([this](const QString& a_t) {
+            FAvvio->ScriviStartupLog(a_t);
+        });
+        if (TPrevVersionStartupHint::DaMostrare(prev)) MostraMessaggio(TPrevVersionStartupHint::Testo());
+    });
 }
 
 void TForm1::Progetto_SyncIniziale_Avvia() { (void)FConnessioneStato->Progetto_SyncIniziale_Avvia(); }
@@ -316,7 +345,8 @@ void TForm1::Progetto_SyncIniziale_Avvia() { (void)FConnessioneStato->Progetto_S
 void TForm1::ConnectionStatus_Cambiato(int32_t a_mode) {
     const auto mode = TDb_Enum(a_mode);
     FConnessioneStato->ConnectionStatus_Cambiato(mode, FConnectionStatus_Listener && FConnectionStatus_Listener->GetIsConnected());
-    if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->MostraStatoConnessione(TDb_Enum_Helper::ToDisplayText(mode));
+    if (FView_PulsantiGrandi_Phone && FConnectionStatus_Listener)
+        FView_PulsantiGrandi_Phone->MostraStatoConnessione(FConnectionStatus_Listener->Ultimo());
     PulsanteSincronizza_Aggiorna();
 }
 
@@ -477,9 +507,40 @@ void TForm1::sbtnSincronizzaClick() {
 }
 
 void TForm1::ServerCache_Avvia_DopoControlloAuth() {
-    // The project-cache check view belongs to the project-cache part of the program, not built
-    // yet: the check ends at once and the button follows the state.
     ++FControlliCacheAvviati;
+    if (!FView_CacheLocaleDelProgetto_Controller) {
+        FView_CacheLocaleDelProgetto_Controller = new TFrame_CacheLocale_Controller(nullptr);
+        FView_CacheLocaleDelProgetto_Controller->hide();
+        FView_CacheLocaleDelProgetto_Controller->FOnChiudi = [this](bool) { ServerCache_Terminato(); };
+    }
+    auto* v = FView_CacheLocaleDelProgetto_Controller;
+    FViewApertaEnum = TViewAperta_Enum::va_View_CacheLocaleDelProgetto_Controller;
+    // Over the whole window; the main view stays under it.
+    v->setParent(this);
+    TKitControlHelper::ImpostaAllineamento(v, TKitAllineamento::Contents);
+    v->raise();
+    v->show();
+    TKitControlHelper::ImpostaOpacita(v, 1);
+    std::shared_ptr<ILogFileController> logger;
+    try {
+        logger = GetGlobalService()->GetProjectLocalCacheLogger();
+    } catch (...) {
+        logger = nullptr;  // the check runs without its file log
+    }
+    v->AvviaControlloCacheLocale(logger, TProgetto_CacheLocale_StateMachine_Funzione_Enum::pclsm_f_Controlla);
+}
+
+void TForm1::ServerCache_Terminato() {
+    // Called from the view's own timer: it goes once that call has returned.
+    if (auto* v = FView_CacheLocaleDelProgetto_Controller) {
+        FView_CacheLocaleDelProgetto_Controller = nullptr;
+        v->clearFocus();
+        v->hide();
+        TKitControlHelper::ImpostaOpacita(v, 0);
+        v->lower();
+        v->PrimaDiChiamareFree();
+        v->deleteLater();
+    }
     FViewApertaEnum = TViewAperta_Enum::vaNessuna;
     PulsanteSincronizza_Aggiorna();
 }
@@ -534,11 +595,21 @@ void TForm1::closeEvent(QCloseEvent* a_event) {
     FormDestroy();
 }
 
-void TForm1::resizeEvent(QResizeEvent* a_event) { QMainWindow::resizeEvent(a_event); }
+void TForm1::resizeEvent(QResizeEvent* a_event) {
+    QMainWindow::resizeEvent(a_event);
+    // The beach status window follows the main one, but only once the start-up has run.
+    if (FFormActivate_InizializzazioneEseguita && !FDistrutto) TFormResizedMessage::Send(TFormId::fid_Main);
+}
 
 void TForm1::FormDestroy() {
     if (FDistrutto) return;
     FDistrutto = true;
+    // A running cache check stops waiting for this thread once its view is gone.
+    if (FView_CacheLocaleDelProgetto_Controller) {
+        FView_CacheLocaleDelProgetto_Controller->PrimaDiChiamareFree();
+        delete FView_CacheLocaleDelProgetto_Controller;
+        FView_CacheLocaleDelProgetto_Controller = nullptr;
+    }
     // A pool task may be delivering a message to the listeners released below.
     QThreadPool::globalInstance()->waitForDone();
     if (FView_PasswordAccedi) {
@@ -546,6 +617,7 @@ void TForm1::FormDestroy() {
         delete FView_PasswordAccedi;
         FView_PasswordAccedi = nullptr;
     }
+    EmbeddedWebServer_Ferma();
     FConnectionStatus_Listener.reset();
     TAppTetheringClientController::StaticDispose();
     auto& mm = TMessageManager::DefaultManager();
@@ -568,5 +640,6 @@ void TForm1::FormDestroy() {
     // Pool tasks (the load, the database start, the data-location reading) end before the
     // database is closed.
     TMain_Avvio::AttendiTaskEChiudiDatabase();
+    if (FControlMover) FControlMover->PrimaDiChiamareFree();
     TTimerOneShot::DistruggiPrimaDiChiudureIlProgramma();
 }

@@ -21,10 +21,13 @@ class QWidget;
 class IMain_ClientConnection;
 class TFrame_MainView_Phone_PulsantiGrandi;
 class TFrame_Password_Accedi;
+class TFrame_CacheLocale_Controller;
 class TMain_Avvio;
 class TMain_ConnectionStatus_Listener;
 class TMain_ConnessioneStato;
 class TKitRettangolo;
+class TMain_VisteSpeciali;
+class TControlMover_iOS;
 
 class TForm1 : public QMainWindow, public IViewAnimation, public IViewClose {
     Q_OBJECT
@@ -54,6 +57,11 @@ public:
     // The "Sincronizza" button: one check at a time, 120 ms after the press.
     void sbtnSincronizzaClick();
     int32_t ControlliCacheAvviati() const { return FControlliCacheAvviati; }
+    // The project-cache check on show (null when none).
+    TFrame_CacheLocale_Controller* ViewCacheLocale() const { return FView_CacheLocaleDelProgetto_Controller; }
+    // Sheets, centred views and kept pages of the commands' views.
+    TMain_VisteSpeciali* VisteSpeciali() const { return FVisteSpeciali; }
+    TControlMover_iOS* ControlMover() const { return FControlMover.get(); }
 
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { MainView_Mostra(); }
     void AnimazioneDiAperturaTerminata() override {}
@@ -86,6 +94,8 @@ private:
     void FormActivate();
     void iFormActivate_Step_AfterCopyPrevFolder();
     void MainView_Access();
+    // The one-time hint that an earlier season's data can be imported.
+    void MainView_AvvisoVersionePrecedente();
     void ImpostaViewAperta(TViewAperta_Enum a_view);
     void PopCurrentViewId(TViewAperta_Enum a_view);
     void ViewPassword_RichiestaDiChiusuraInterna();
@@ -95,6 +105,10 @@ private:
     void FormDestroy();
     void MostraMessaggio(const QString& a_text);
     void ServerCache_Avvia_DopoControlloAuth();
+    void ServerCache_Terminato();
+    // The TV display's embedded web server is not part of this build: these do nothing.
+    void EmbeddedWebServer_AggiornaDaCfg() {}
+    void EmbeddedWebServer_Ferma() {}
 
     bool FFormActivate_InizializzazioneEseguita = false;
     bool FPuoiChiudereFinestra = false;
@@ -127,7 +141,10 @@ private:
     QPushButton* sbtnFacebook;
     TFrame_MainView_Phone_PulsantiGrandi* FView_PulsantiGrandi_Phone = nullptr;
     TFrame_Password_Accedi* FView_PasswordAccedi = nullptr;
+    TFrame_CacheLocale_Controller* FView_CacheLocaleDelProgetto_Controller = nullptr;
+    TMain_VisteSpeciali* FVisteSpeciali = nullptr;  // a child of the window
     bool FMain_PulsanteSincronizza_ClickInCorso = false;
     int32_t FControlliCacheAvviati = 0;
     std::unique_ptr<class TQBX_AnimazioneView> FAnimazioneViewController;
+    std::unique_ptr<TControlMover_iOS> FControlMover;
 };

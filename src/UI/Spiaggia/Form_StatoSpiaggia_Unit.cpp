@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -18,20 +20,30 @@
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
+#include "BookingEventsParser_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Modelli/BeachView_CmdQueueItems_Unit.h"
+#include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/BeachView_ZoomViewport_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "StatoSpiaggia_Log_Unit.h"
 #include "TCalvexa_Unit.h"
-#include "TDBRec_PO_SelectArgs_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
+#include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Format_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TDbLocationCfg_Repository_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -110,16 +122,6 @@ public:
     std::function<void()> FFn;
 };
 
-std::unique_ptr<TElencoDi_Prenotazione> FetchEmbedded(TDateTime a_da, TDateTime a_a, QString& a_err) {
-    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
-    args->FDataOraDa = a_da;
-    args->FDataOraA = a_a + 0.99999;
-    TBooking_RepositoryEmbedded rep;
-    auto list = rep.SelectMany(std::move(args));
-    if (!list) a_err = u"La lettura prenotazioni non ha restituito un risultato."_s;
-    return list;
-}
-
 bool PuoModificarePrenotazioni_Operatore() {
     TPassword_Controller* pc = TPassword_Controller::Instance();
     if (!pc || !pc->UltimoAccesso_Valido()) return false;
@@ -148,12 +150,15 @@ QString DataBreve(TDateTime a_d) { return FormatDateTime(u"dd/mm/yyyy"_s, a_d); 
 // ---------------------------------------------------------------------------------------------
 TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     : QWidget(a_parent), FDip(std::move(a_dip)), FVivo(std::make_shared<bool>(true)) {
-    if (!FDip.Fetch) FDip.Fetch = FetchEmbedded;
     if (!FDip.CmdQueue) FDip.CmdQueue = TCmdQueueController::Instance();
     if (!FDip.PuoModificarePrenotazioni) FDip.PuoModificarePrenotazioni = PuoModificarePrenotazioni_Operatore;
+    if (!FDip.Log) FDip.Log = [](const QString& a_line) { StatoSpiaggia_Log_ScriviRisultato(a_line); };
+    if (!FDip.ModalitaServer) FDip.ModalitaServer = [] { return TDbLocationCfg_Factory::IsDbLocationRESTServer(); };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
-        FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->Topologia();
-    FTopologyModel_Weak = FDip.Topologia;
+        FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
+    FTopologia = FDip.Topologia;
+    FTopologyModel_Weak = FTopologia.get();
+    TBeachView_Lettura::InstallaHooks();
     FormCreate();
     Abbonamenti_Crea();
 }
@@ -168,6 +173,15 @@ void TForm_StatoSpiaggia::FormCreate() {
     FDisegnoInfo = std::make_unique<TDisegnaInfo>();
     FDisegnoInfo->FInModalitaEditazione = false;
     FDisegno_QuickStat = std::make_unique<TDisegnaSpiaggia_QuickStats>();
+    TimerLeggiModificati = new QTimer(this);
+    TimerLeggiModificati->setInterval(4000);
+    connect(TimerLeggiModificati, &QTimer::timeout, this, [this] {
+        try {
+            TimerLeggiModificatiTimer();
+        } catch (const std::exception& e) {
+            Log(u"[BeachView] [ReadDiffTimer] ERROR "_s + ExceptionMessageText(e));
+        }
+    });
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -387,6 +401,8 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     if (!FVivo) return;
     *FVivo = false;
     Abbonamenti_Rimuovi();
+    // A reading still running ends on its own thread; its result is dropped with the controller.
+    if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
     FLetturaStatoSpiaggia_Controller.reset();
     FVivo.reset();
 }
@@ -486,47 +502,65 @@ void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTim
 void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Avvia(const QString& a_motivo) {
     RichiedeMainThread("LetturaStatoSpiaggia_Avvia");
     if (FOsservatoDa <= 0) return;
-    TBeachView_RichiestaLettura req;
-    TBeachView_FinestraLettura::Calcola(FOsservatoDa, FOsservatoA, req.LetturaDa, req.LetturaA);
-    req.OsservatoDa = FOsservatoDa;
-    req.OsservatoA = FOsservatoA;
-    req.Porzione = FOsservatoPorzione;
-    req.Motivo = a_motivo;
-    if (!FLetturaStatoSpiaggia_Controller)
-        FLetturaStatoSpiaggia_Controller = std::make_unique<TBeachView_LetturaController>(
-            FDip.Fetch, [this](std::shared_ptr<TBeachView_ReadResult_Periodo> r) { LetturaStatoSpiaggia_OnDataReceived(std::move(r)); });
+    std::unique_ptr<TPeriodoDiOsservazione> periodo = TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione);
+    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = TBeachView_Lettura::FiltroLettura_PerPeriodo(periodo.get());
+    if (!FLetturaStatoSpiaggia_Controller) {
+        FLetturaStatoSpiaggia_Controller = std::make_unique<TLetturaStatoSpiaggia_Controller>(u"BeachView"_s);
+        FLetturaStatoSpiaggia_Controller->SetOnDataReceivedProc(
+            [this](std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> r) { LetturaStatoSpiaggia_OnDataReceived(std::move(r)); });
+    }
+    TimerLeggiModificati_Ferma(u"Lettura_Avvia "_s + a_motivo);
     FLetturaStatoSpiaggia_InCorso = true;
     LetturaInCorso_MostraUI();
     // A reading already running keeps this one as the next: it is read as soon as that ends.
-    (void)FLetturaStatoSpiaggia_Controller->Avvia(req);
+    QString errore;
+    bool accodata = false;
+    if (!FLetturaStatoSpiaggia_Controller->AvviaLetturaDelloStatoSpiaggaNelPeriodo(
+            u"Vista Spiaggia"_s, std::move(filtro), std::move(periodo), FTopologia, errore, &accodata)) {
+        Log(u"[BeachView] "_s + errore + u" ("_s + a_motivo + u")"_s);
+        FLetturaStatoSpiaggia_InCorso = false;
+        LetturaInCorso_NascondiUI();
+    }
 }
 
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TBeachView_ReadResult_Periodo> a_res) {
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_res) {
     {
         std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
-        FReadBookingsState_LastRead_Success = a_res && a_res->FLetturaOK;
+        // A reading that lost its bookings list (the database refused the query) failed.
+        FReadBookingsState_LastRead_Success = a_res && a_res->LetturaOK() && a_res->POList();
         ++FReadBookingsState_ReadCount;
         if (FReadBookingsState_LastRead_Success) ++FReadBookingsState_ReadOKCount;
         else ++FReadBookingsState_ReadErrorCount;
         if (!a_res) FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non ha restituito un risultato."_s;
-        else if (a_res->FLetturaOK) FReadBookingsState_LastRead_ErrorMessage.clear();
-        else if (!a_res->FMessaggioErrore.isEmpty())
-            FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. "_s + a_res->FMessaggioErrore;
+        else if (FReadBookingsState_LastRead_Success) FReadBookingsState_LastRead_ErrorMessage.clear();
+        else if (!a_res->MessaggioDiErrore().isEmpty())
+            FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. "_s + a_res->MessaggioDiErrore();
         else FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. Errore non disponibile."_s;
-        if (FReadBookingsState_LastRead_Success) TBeachView_SharedState::Instance()->DataFromRep_Set(a_res, true);
+        if (FReadBookingsState_LastRead_Success) {
+            const int32_t celle = FTopologyModel_Weak ? FTopologyModel_Weak->NumeroTotaleDiCelle(QStringList()) : 0;
+            TBeachView_SharedState::Instance()->DataFromRep_Set(
+                std::make_shared<TBeachView_ReadResult_Lettura>(std::move(a_res), celle), true);
+        } else if (a_res) {
+            a_res->PrimaDiChiamareFree();
+        }
     }
     TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
 }
 
 void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
-    FLetturaStatoSpiaggia_InCorso = FLetturaStatoSpiaggia_Controller && FLetturaStatoSpiaggia_Controller->InCorso();
-    if (!FLetturaStatoSpiaggia_InCorso) LetturaInCorso_NascondiUI();
+    // A newer reading asked meanwhile runs now: the map waits for it, the newest state.
+    FLetturaStatoSpiaggia_InCorso = FLetturaStatoSpiaggia_Controller &&
+                                    (FLetturaStatoSpiaggia_Controller->IsWaiting() ||
+                                     FLetturaStatoSpiaggia_Controller->HasQueuedReading());
+    if (FLetturaStatoSpiaggia_InCorso) return;
+    LetturaInCorso_NascondiUI();
     std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
     if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
         ImageViewer1->show();
         CelleSelezionate_Aggiorna();
         Spiaggia_Ridisegna();
         ViewportMover_Aggiorna(true);
+        TimerLeggiModificati_Riavvia();
     } else {
         ImageViewer1->hide();
     }
@@ -561,6 +595,80 @@ void TForm_StatoSpiaggia::LetturaInCorso_NascondiUI() {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Modified-bookings timer and incremental reading
+
+bool TForm_StatoSpiaggia::TimerLeggiModificati_Attivo() const { return TimerLeggiModificati->isActive(); }
+
+void TForm_StatoSpiaggia::TimerLeggiModificati_Ferma(const QString&) { TimerLeggiModificati->stop(); }
+
+void TForm_StatoSpiaggia::TimerLeggiModificati_Riavvia() { TimerLeggiModificati->start(); }
+
+bool TForm_StatoSpiaggia::DiffRead_PuoiAvviare() const {
+    return FDip.ModalitaServer && FDip.ModalitaServer() && FViewApertaEnum == TViewAperta_Enum::va_Nessuna &&
+           !FLetturaStatoSpiaggia_InCorso && !FLetturaModificheNellaRete_InCorso && FReadBookingsState_ReadCount > 0 &&
+           FReadBookingsState_LastRead_Success;
+}
+
+void TForm_StatoSpiaggia::TimerLeggiModificatiTimer() {
+    RichiedeMainThread("TimerLeggiModificatiTimer");
+    TimerLeggiModificati->stop();
+    std::shared_ptr<const IDiffReadParams> params;
+    bool puoi = false;
+    if (FDip.ModalitaServer && FDip.ModalitaServer()) {
+        TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+        int32_t token = 0;
+        auto res = ss->DataFromRep_StartUse(u"Main TimerLeggiModificatiTimer"_s, token);
+        {
+            std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res.get());
+            if (rl && rl->FLetturaOK) {
+                const auto periodo = TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione);
+                const TLetturaStatoSpiaggiaNelPeriodo_Risultato* l = rl->Lettura();
+                params = std::make_shared<TDiffReadParams>(periodo.get(), l->ModTimeMax, l->LastModifiedBookingEventsId,
+                                                           l->LastModifiedResourceEventId,
+                                                           l->LastModifiedDisplacementEventId, 0);
+                puoi = DiffRead_PuoiAvviare();
+            }
+        }
+        ss->DataFromRep_EndUse(token);
+    }
+    if (!puoi || !params) {
+        Log(u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s);
+        TimerLeggiModificati->start();
+        return;
+    }
+    FLetturaModificheNellaRete_InCorso = true;
+    // Enqueued from a pool task; a refusal gives the timer back on the main thread.
+    TCmdQueueController* q = FDip.CmdQueue;
+    auto log = FDip.Log;
+    std::weak_ptr<bool> vivo = FVivo;
+    QThreadPool::globalInstance()->start([this, q, log, vivo, params] {
+        if (log) log(u"[BeachView] [ReadDiffTimer] task.."_s);
+        if (log) log(u"[BeachView] EnqueueCmd ReadDiffBookings.."_s);
+        const bool ok = BeachView_CmdQueue_EnqueueCmd(
+            q, std::make_unique<TCmdQueueItem_ReadDiffBookingStateFromServer>(0, params), log);
+        if (ok) return;
+        if (log) log(u"[BeachView] [ReadDiffTimer] ERROR enqueue cmd. re-enable timer."_s);
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, vivo] {
+                auto v = vivo.lock();
+                if (!v || !*v) return;
+                FLetturaModificheNellaRete_InCorso = false;
+                TimerLeggiModificati->start();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TForm_StatoSpiaggia::ReadDiff_Terminata(int32_t a_modificate) {
+    FLetturaModificheNellaRete_InCorso = false;
+    // Changed bookings: the state on show is read again whole, so the map ends on the newest.
+    if (a_modificate > 0) LetturaStatoSpiaggia_Avvia(u"ReadDiff"_s);
+    else TimerLeggiModificati->start();
+}
+
 QString TForm_StatoSpiaggia::TestoLettura() const { return lyLetturaInCorso->isVisible() ? txtLetturaInCorso->text() : QString(); }
 
 // ---------------------------------------------------------------------------------------------
@@ -593,8 +701,10 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     }
     if (res && !res->FLetturaOK) return;  // the previous picture stays
     ++FDisegnaCount;
-    auto* rp = dynamic_cast<TBeachView_ReadResult_Periodo*>(res.get());
-    const TPeriodoDiOsservazione* periodo = rp ? rp->PeriodoDisegno() : nullptr;
+    // Bookings changed from another thread (a save) wait until this drawing has read them.
+    std::unique_lock<std::recursive_mutex> bookingsLock;
+    if (res) bookingsLock = std::unique_lock<std::recursive_mutex>(res->BookingsLock());
+    const TPeriodoDiOsservazione* periodo = res ? res->PeriodoDisegno() : nullptr;
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
     const bool alta = FDisegnoInfo->FCfg->FAltaQualita;
     if (FBitmap.isNull() || FBitmapPreparataPerSpiaggiaId != FSpiaggiaId || FLast_DrawBitmap_AltaQualita != alta) {
@@ -611,7 +721,8 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     QElapsedTimer t;
     t.start();
     (void)drawer->DisegnaSpiaggia(FDisegnoInfo.get(), periodo, res ? res->StatoCelle() : nullptr,
-                                  res ? res->FBookings.get() : nullptr, spiaggia, &FBitmap);
+                                  res ? res->Bookings() : nullptr, spiaggia, &FBitmap, res ? res->GiorniLiberi() : nullptr);
+    if (bookingsLock.owns_lock()) bookingsLock.unlock();
     FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = barra;
     ss->SpotDisplacement_DrawInfo_Set(drawer->SpotDisplacement_DrawList_GetTakeOwnership());
     *FDisegno_QuickStat = drawer->QuickStats();
@@ -838,9 +949,35 @@ void TForm_StatoSpiaggia::CmdQueue_MessageListener(TForm_StatoSpiaggia* a_self, 
                   .arg(a_msg.Cmd()->FCmdDisplayText)
                   .arg(a_msg.Cmd()->FCmdInterlockedState));
     std::shared_ptr<TCmdQueueItemBase> cmd(a_msg.GetCmd_TakeOwnership());
+    TForm_StatoSpiaggia* self = a_self;  // used only on the main thread, once a_vivo says it lives
+    if (TCmdQueueItemId(cmd->FCmdId) == TCmdQueueItemId::cmdqiid_ReadDiffBookingStateFromServer) {
+        // The incremental reading runs here, on the queue thread; the queue goes on once it ends.
+        TCmdStateGuard guard(a_queue, cmd->FCmdInterlockedState);
+        int32_t modificate = -1;
+        try {
+            auto* c = static_cast<TCmdQueueItem_ReadDiffBookingStateFromServer*>(cmd.get());
+            if (const auto params = c->GetDiffReadParams()) {
+                const QString reply = TREST_GetBookingEvents::GetBookingEvents_Diff(*params);
+                if (!reply.isEmpty()) {
+                    std::shared_ptr<IParseBookingEventsResult> parsed = BookingEventsParserJSON_Crea(reply);
+                    if (parsed->GetSuccess())
+                        modificate = parsed->GetBookingListRef() ? parsed->GetBookingListRef()->Count() : 0;
+                }
+            }
+        } catch (const std::exception& e) {
+            if (a_log) a_log(u"[BeachView] ReadDiff ERROR "_s + ExceptionMessageText(e));
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, a_vivo, modificate] {
+                auto v = a_vivo.lock();
+                if (v && *v) self->ReadDiff_Terminata(modificate);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // The guard gives the busy state back if the window is gone before the work runs.
     auto guard = std::make_shared<TCmdStateGuard>(a_queue, cmd->FCmdInterlockedState);
-    TForm_StatoSpiaggia* self = a_self;  // used only on the main thread, once a_vivo says it lives
     QMetaObject::invokeMethod(
         qApp,
         [self, cmd, guard, a_vivo] {
@@ -910,15 +1047,7 @@ void TForm_StatoSpiaggia::RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPr
                     Messaggio(u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
                     break;
                 }
-                QString esito;
-                bool ok = false;
-                {
-                    std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
-                    if (FDip.AnnullaPrenotazione) ok = FDip.AnnullaPrenotazione(a_msg.FPOId, esito);
-                    else esito = u"L'annullamento delle prenotazioni non è disponibile in questa versione."_s;
-                }
-                Messaggio(ok ? (esito.isEmpty() ? u"Prenotazione annullata."_s : esito)
-                             : (esito.isEmpty() ? u"La prenotazione non è stata modificata."_s : esito));
+                Messaggio(AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId));
                 LetturaStatoSpiaggia_Avvia(u"MSG_ELIMINA_PO"_s);
                 break;
             }
@@ -935,37 +1064,111 @@ void TForm_StatoSpiaggia::RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPr
     }
 }
 
-// One booking request over the observed days, when they are free for every selected spot.
+// Under the reading monitor, so that it cannot interleave with the hand-over of a reading.
+QString TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId) {
+    if (a_bookingId.isEmpty()) return u"Nessuna prenotazione indicata."_s;
+    std::shared_ptr<ISaveBookingResult> esito;
+    {
+        std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+        esito = AppServices().CreateBookingRepositoryController()->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(
+            a_bookingId);
+    }
+    Log(u"[BeachView] Command: Delete booking."_s);
+    if (!esito) return u"La prenotazione non è stata modificata."_s;
+    if (!esito->GetSuccess())
+        return esito->GetErrorMessage().isEmpty() ? u"La prenotazione non è stata modificata."_s : esito->GetErrorMessage();
+    const TPrenotazione* salvata = esito->GetSavedBookingRef();
+    if (salvata && salvata->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata) return u"Occupazione terminata."_s;
+    return u"Prenotazione annullata."_s;
+}
+
+// A booking over the free days of the selection: one request when the observed days (or, for one
+// spot, its single free stretch) can be booked at once, else the choice among the free stretches.
 void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
     const QStringList sel = CelleSelezionate();
     if (sel.isEmpty()) {
         Messaggio(u"Selezionare una cella alla volta, oppure limitare l'osservazione della spiaggia al periodo libero per entrambi i posti."_s);
         return;
     }
-    bool tuttiLiberi = true;
+    if (FOsservatoDa <= 0) return;
+    auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     {
         std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+        TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
         int32_t token = 0;
-        auto res = TBeachView_SharedState::Instance()->DataFromRep_StartUse(u"[BeachView] AddBooking"_s, token);
-        auto* rp = dynamic_cast<TBeachView_ReadResult_Periodo*>(res.get());
-        if (!rp || !rp->FLetturaOK || !rp->Occupazione()) {
-            TBeachView_SharedState::Instance()->DataFromRep_EndUse(token);
+        auto res = ss->DataFromRep_StartUse(u"[BeachView] AddBooking"_s, token);
+        struct TFineUso {
+            TBeachView_SharedState* s;
+            int32_t t;
+            ~TFineUso() { s->DataFromRep_EndUse(t); }
+        } fine{ss, token};
+        if (!res || !res->FLetturaOK || !res->StatoPerSelezione()) return;
+        std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
+        stato->Crea(sel, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
+    }
+    std::unique_ptr<TElencoDi_DateEGGConsecutivi> tutti = stato->GeneraElencoDi_DateEGGConsecutivi(false);
+    if (!tutti || tutti->Count() == 0) return;
+    const TPeriodoDiOsservazione_Risolvi_Result r =
+        TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione)->Risolvi();
+    if (!r.Valido) return;
+    const TDateTime inizio = DateOf(r.DataOraDa);
+    const TDateTime fineOsservata = DateOf(r.DataOraA);
+    TDateTime fino = fineOsservata;
+    // One day observed: the free stretches reach as far as the state of the selection was read.
+    if (inizio == fino && stato->Periodo()) {
+        const TPeriodoDiOsservazione_Risolvi_Result rs = stato->Periodo()->Risolvi();
+        if (rs.Valido) fino = DateOf(rs.DataOraA);
+    }
+    std::unique_ptr<TElencoDi_DateEGGConsecutivi> offerti = tutti->ToList_APartireDa_FinoA(inizio, fino);
+    if (!offerti || offerti->Count() == 0) return;
+    auto accoda = [&](const QString& a_cella, int32_t a_giorni, TDateTime a_data) {
+        CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(
+            2, false, a_cella, a_data, a_giorni, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno));
+    };
+    if (sel.size() >= 2) {
+        if (!offerti->Select_PeriodoLibero(inizio, fineOsservata).isEmpty()) {
+            accoda(QString(), r.NumeroDiGG_Intero, inizio);
             return;
         }
-        for (const QString& id : sel)
-            if (rp->Occupazione()->GetStatoPOCella(id) != TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera)
-                tuttiLiberi = false;
-        TBeachView_SharedState::Instance()->DataFromRep_EndUse(token);
-    }
-    const int32_t giorni = int32_t(FOsservatoA - FOsservatoDa) + 1;
-    if (!tuttiLiberi) {
-        Messaggio(FOsservatoDa == FOsservatoA
-                      ? QStringLiteral("Il giorno %1 non è libero per tutti i posti selezionati.").arg(DataBreve(FOsservatoDa))
-                      : QStringLiteral("Il periodo %1 - %2 non è libero per tutti i posti selezionati.")
-                            .arg(DataBreve(FOsservatoDa), DataBreve(FOsservatoA)));
+        const QString testo =
+            inizio == fineOsservata
+                ? Format(u"Il giorno %s non è libero per tutti i posti selezionati."_s, {DataBreve(inizio)})
+                : Format(u"Il periodo %s - %s non è libero per tutti i posti selezionati."_s,
+                         {DataBreve(inizio), DataBreve(fineOsservata)});
+        FAggiungiPO_CellaId = a_cellaId;
+        SceltaPeriodoLibero(testo, std::move(offerti));
         return;
     }
-    CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(
-        2, false, sel.size() == 1 ? (a_cellaId.isEmpty() ? sel.first() : a_cellaId) : QString(), FOsservatoDa, giorni,
-        FOsservatoPorzione));
+    if (offerti->Count() > 1 && r.NumeroDiGG_Intero <= stato->GetNumeroDiGGLiberi_APartireDaIncluso(inizio)) {
+        accoda(QString(), r.NumeroDiGG_Intero, inizio);
+        return;
+    }
+    if (offerti->Count() == 1) {
+        const TDataEGGConsecutivi_Item* run = offerti->ToArray().front();
+        TDateTime da = DateOf(run->DataOraIniziale());
+        int32_t giorni = run->NumeroDiGiorni();
+        // A stretch that began before today, observed today: what is left of it from today.
+        const TDateTime oggi = DateOf(TClock::Now());
+        if (r.NumeroDiGG_Intero == 1 && inizio == oggi && da < oggi) {
+            const int32_t passati = DaysBetween(da, oggi);
+            if (passati < giorni) {
+                da = oggi;
+                giorni -= passati;
+            }
+        }
+        accoda(a_cellaId, giorni, da);
+        return;
+    }
+    FAggiungiPO_CellaId = a_cellaId;
+    SceltaPeriodoLibero(QString(), std::move(offerti));
+}
+
+void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti) {
+    if (FDip.MostraSceltaPeriodoLibero) {
+        FDip.MostraSceltaPeriodoLibero(a_testo, a_offerti.get());
+        return;
+    }
+    // The view that lets the operator pick a stretch comes with the add-booking screens.
+    if (!a_testo.isEmpty()) Messaggio(a_testo);
+    else Log(u"[BeachView] Free periods choice not available."_s);
 }

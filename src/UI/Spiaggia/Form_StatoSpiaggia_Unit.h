@@ -18,19 +18,22 @@
 
 #include "DateTimeCore_Unit.h"
 #include "IView_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 class TCmdQueueController;
 class TCmdQueueItemBase;
 class TCmdQueueItemMessage;
 class TDisegnaInfo;
 class TDisegnaSpiaggia_QuickStats;
+class TElencoDi_DateEGGConsecutivi;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
+class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
+class TLetturaStatoSpiaggia_Controller;
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
 class TSpiaggia;
 class TTopologia;
@@ -67,17 +70,20 @@ public:
     };
 
     // What the window needs from the rest of the program; every member has a default.
+    // The bookings are read through the beach-state reading and changed through the booking
+    // repository controller, both on the configured data location.
     struct TDipendenze {
-        TBeachView_LetturaController::TFetchFn Fetch;  // default: the embedded bookings database
-        TTopologia* Topologia = nullptr;               // default: the loaded project's
+        std::shared_ptr<const TTopologia> Topologia;   // default: the loaded project's
         TCmdQueueController* CmdQueue = nullptr;       // default: the process-wide queue
         std::function<bool()> PuoModificarePrenotazioni;  // default: the logged-in operator's rights
-        // Cancels a booking or ends its occupation; false with the reason when nothing changed.
-        std::function<bool(const QString& a_bookingId, QString& a_esito)> AnnullaPrenotazione;
         // Opens the add-booking view for the request (later screens); default: a message.
         std::function<void(const TStatoSpiaggia_RichiestaPrenotazione&)> ApriAggiungiPrenotazione;
         std::function<void(const QString& a_testo)> MostraMessaggio;  // default: the dialog service
-        std::function<void(const QString&)> Log;                      // "[BeachView]" lines
+        // Offers the free stretches of the selection to choose from, under a header text that
+        // may be empty (later screens); default: the header as a message.
+        std::function<void(const QString& a_testo, const TElencoDi_DateEGGConsecutivi* a_offerti)> MostraSceltaPeriodoLibero;
+        std::function<void(const QString&)> Log;  // "[BeachView]" lines; default: the beach-state reading log
+        std::function<bool()> ModalitaServer;  // default: the bookings live on the LAN server
     };
 
     explicit TForm_StatoSpiaggia(QWidget* a_parent = nullptr);
@@ -125,6 +131,7 @@ public:
     TDateTime OsservatoDa() const { return FOsservatoDa; }
     TDateTime OsservatoA() const { return FOsservatoA; }
     bool LetturaInCorso() const { return FLetturaStatoSpiaggia_InCorso; }
+    int64_t LettureFallite() const { return FReadBookingsState_ReadErrorCount; }
     int64_t LettureOK() const { return FReadBookingsState_ReadOKCount; }
     int64_t Letture() const { return FReadBookingsState_ReadCount; }
     QString UltimoErroreLettura() const { return FReadBookingsState_LastRead_ErrorMessage; }
@@ -137,12 +144,16 @@ public:
     QMenu* MenuADiscesa() const { return FMenuADiscesa; }
     TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
     QString TestoLettura() const;
+    // The modified-bookings timer: running after a shown reading; its tick (also for tests).
+    bool TimerLeggiModificati_Attivo() const;
+    void TimerLeggiModificatiTimer();
+    bool DiffRead_PuoiAvviare() const;
 
 private:
     void FormCreate();
     void Abbonamenti_Crea();
     void Abbonamenti_Rimuovi();
-    void LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TBeachView_ReadResult_Periodo> a_res);
+    void LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_res);
     void LetturaStatoSpiaggia_RisultatoDisponibile();
     void LetturaInCorso_MostraUI();
     void LetturaInCorso_NascondiUI();
@@ -161,6 +172,13 @@ private:
     bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd);
     void RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
+    // The outcome shown to the operator.
+    QString AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
+    void TimerLeggiModificati_Ferma(const QString& a_chiamante);
+    void TimerLeggiModificati_Riavvia();
+    // On the main thread after an incremental reading: a_modificate changed bookings were found.
+    void ReadDiff_Terminata(int32_t a_modificate);
+    void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti);
     void Messaggio(const QString& a_testo);
     void Log(const QString& a_line);
     void RichiedeMainThread(const char* a_where) const;
@@ -171,7 +189,8 @@ private:
     TViewAperta_Enum FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
     int32_t FDisegnaCount = 0;
     int32_t FUIDisableCount = 0;
-    TTopologia* FTopologyModel_Weak = nullptr;
+    std::shared_ptr<const TTopologia> FTopologia;  // kept alive for a reading that runs on
+    const TTopologia* FTopologyModel_Weak = nullptr;
     QString FSpiaggiaId;
     QString FBitmapPreparataPerSpiaggiaId;
     bool FLast_DrawBitmap_AltaQualita = false;
@@ -182,7 +201,7 @@ private:
     TSingoloGiorno_Porzione_Enum FOsservatoPorzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
 
     std::recursive_mutex FLetturaStatoSpiaggia_Lock;
-    std::unique_ptr<TBeachView_LetturaController> FLetturaStatoSpiaggia_Controller;
+    std::unique_ptr<TLetturaStatoSpiaggia_Controller> FLetturaStatoSpiaggia_Controller;
     bool FLetturaStatoSpiaggia_InCorso = false;
     bool FReadBookingsState_LastRead_Success = false;
     int64_t FReadBookingsState_ReadCount = 0, FReadBookingsState_ReadOKCount = 0, FReadBookingsState_ReadErrorCount = 0;
@@ -195,6 +214,9 @@ private:
     int32_t FSostituisci_MessageSubscriptionId = -1;
     int32_t FViewAddBooking_CmdInterlockedState = 0;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
+    QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
+    QTimer* TimerLeggiModificati = nullptr;
+    bool FLetturaModificheNellaRete_InCorso = false;
     std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
 
     // Controls

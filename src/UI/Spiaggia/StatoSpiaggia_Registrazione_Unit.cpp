@@ -4,10 +4,14 @@
 
 #include "Main/Unit1.h"
 #include "Main_Comandi_Unit.h"
+#include "Modelli/BeachView_Lettura_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 
 void StatoSpiaggia_RegistraComando(TForm1* a_mainForm) {
     if (!a_mainForm) return;
+    // The repositories hand their bookings to the cache in memory and to the state on show from
+    // the start, not only once the window exists.
+    TBeachView_Lettura::InstallaHooks();
     QPointer<TForm1> main(a_mainForm);
     auto finestra = std::make_shared<QPointer<TForm_StatoSpiaggia>>();
     a_mainForm->RegistraComando(kCmd_Spiaggia, [main, finestra] {

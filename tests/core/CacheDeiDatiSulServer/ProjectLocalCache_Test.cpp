@@ -9,6 +9,8 @@
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Calvexa_Risorse_Unit.h"
+#include "Risorse_JsonReader_Unit.h"
 #include "TAppFileHelper_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TORM_Progetto_Unit.h"
@@ -184,7 +186,21 @@ TEST_F(ProjectLocalCacheTest, TheServerProjectIsReadIntoTheCacheAndSentBack) {
     ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(
         nullptr, id, [&](const TImportaProgetto_ProgressParams& a_p) { steps.append(a_p.Passo); }));
     EXPECT_EQ(TProgetto_CacheLocale_Leggi().LeggiTopologia(), serverTopology);
-    EXPECT_EQ(TProgetto_CacheLocale_Leggi().LeggiRisorse(), FTable.Row(id).JSON[Sec::pd_i_Risorse]);
+    // The resources are the server's; the pictures they carried are files of this device now.
+    const QString serverResources = FTable.Row(id).JSON[Sec::pd_i_Risorse];
+    ASSERT_TRUE(serverResources.contains(u"imageBmp"_s));
+    const QString localResources = TProgetto_CacheLocale_Leggi().LeggiRisorse();
+    EXPECT_FALSE(localResources.contains(u"imageBmp"_s));
+    const auto serverModel = TCalvexa_Risorse_JsonReader::Leggi(serverResources);
+    const auto localModel = TCalvexa_Risorse_JsonReader::Leggi(localResources);
+    ASSERT_TRUE(serverModel && localModel);
+    const QList<TRisorsa*> fromServer = serverModel->ToArray(TRisorse_OrderBy_Enum(0));
+    const QList<TRisorsa*> here = localModel->ToArray(TRisorse_OrderBy_Enum(0));
+    ASSERT_EQ(here.size(), fromServer.size());
+    for (qsizetype i = 0; i < fromServer.size(); ++i) {
+        EXPECT_EQ(here[i]->GetModelId(), fromServer[i]->GetModelId());
+        if (fromServer[i]->BitmapEsiste()) EXPECT_TRUE(QFileInfo::exists(here[i]->RisolviImageName()));
+    }
     EXPECT_EQ(FileBytes(Path(Sec::pd_i_Utenti)), users);
     ASSERT_FALSE(steps.isEmpty());
     EXPECT_EQ(steps.first(), P::ipp_LetturaProgettoDalServer);
@@ -307,7 +323,13 @@ TEST_F(ProjectLocalCacheTest, MoreRecentSideFromInvalidationAndSyncStamps) {
 #include <QBuffer>
 #include <QImage>
 
+#include "Calvexa_Convenzioni_Unit.h"
+#include "Calvexa_Stagioni_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TListino_Completo_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
 
 namespace {
 QString PngBase64() {
@@ -343,4 +365,82 @@ TEST_F(ProjectLocalCacheTest, ImagesInsideASectionBecomeFilesNamedFromCheckedIds
     QDirIterator it(FDocs.Path(), QDirIterator::Subdirectories);
     while (it.hasNext()) EXPECT_FALSE(it.next().contains(u"evil"_s));
     EXPECT_TRUE(StagingFolders().isEmpty());
+}
+
+TEST_F(ProjectLocalCacheTest, PicturesOfBeachesSeasonsAndAgreementsTravelInsideTheirSectionsBothWays) {
+    TSQLRecordDefinizioneProgetto r;
+    TProgetto_CacheLocale_ORM_Helper::RiempiRecordDaProgettoLocale(r);
+    const QString png = PngBase64();
+    auto insertAfter = [](QString& a_text, const QString& a_anchor, const QString& a_member) {
+        const qsizetype at = a_text.indexOf(a_anchor);
+        ASSERT_GE(at, 0) << a_anchor.toStdString();
+        a_text.insert(at + a_anchor.size(), a_member);
+    };
+    insertAfter(r.JSON[Sec::pd_i_Topologia], u"\"Nome\":\"Spiaggia\""_s, u",\"sfondoBitmap\":\""_s + png + u"\""_s);
+    insertAfter(r.JSON[Sec::pd_i_Stagioni], u"\"stagioneImageName\":\"\""_s, u",\"stagioneImageBmp\":\""_s + png + u"\""_s);
+    insertAfter(r.JSON[Sec::pd_i_Convenzioni], u"\"ConvenzioneImageName\":\"\""_s,
+                u",\"ConvenzioneImageBmp\":\""_s + png + u"\""_s);
+    auto log = std::make_shared<TRecordingLogger>();
+    ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(log, FTable.Add(r), nullptr))
+        << log->Lines.join(u"\n"_s).toStdString();
+
+    // On disk each item names its picture file; the pictures are files of their own.
+    TCalvexa& root = TCalvexa::Instance();
+    ASSERT_TRUE(root.Topologia() && root.Stagioni() && root.Convenzioni());
+    auto pictures = [](const QStringList& a_paths) {
+        int n = 0;
+        for (const QString& p : a_paths) n += QFileInfo::exists(p) ? 1 : 0;
+        return n;
+    };
+    QStringList beaches, seasons, agreements;
+    for (const auto& b : root.Topologia()->Spiagge()->List())
+        beaches << TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Spiaggia(b->Id);
+    for (const TStagione* st : root.Stagioni()->ToArray2(TStagioni_OrderBy_Enum(0)))
+        seasons << TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Stagione(st->GetModelId());
+    for (const TConvenzione* c : root.Convenzioni()->ToArray(TConvenzioni_OrderBy_Enum::Convenzioni_OrderBy_NON_SPECIFICATO))
+        agreements << TCalvexaPathHelper::CreaFilePathAndName_DatiUtente_Img_Convenzione(c->GetModelId());
+    EXPECT_EQ(pictures(beaches), 1);
+    EXPECT_EQ(pictures(seasons), 1);
+    EXPECT_EQ(pictures(agreements), 1);
+    const TProgetto_CacheLocale_Leggi reader;
+    EXPECT_FALSE(reader.LeggiTopologia().contains(u"sfondoBitmap"_s));
+    EXPECT_FALSE(reader.LeggiStagioni().contains(u"stagioneImageBmp"_s));
+    EXPECT_FALSE(reader.LeggiConvenzioni().contains(u"ConvenzioneImageBmp"_s));
+
+    // Sent to the server, the pictures travel inside the sections again.
+    TSQLRecordDefinizioneProgetto back;
+    TProgetto_CacheLocale_ORM_Helper::RiempiRecordDaProgettoLocale(back);
+    EXPECT_TRUE(back.JSON[Sec::pd_i_Topologia].contains(u"sfondoBitmap"_s));
+    EXPECT_TRUE(back.JSON[Sec::pd_i_Stagioni].contains(u"stagioneImageBmp"_s));
+    EXPECT_TRUE(back.JSON[Sec::pd_i_Convenzioni].contains(u"ConvenzioneImageBmp"_s));
+
+    // From the models in memory the pictures travel inside the text again.
+    EXPECT_TRUE(reader.LeggiTopologia(root.Topologia()).contains(u"sfondoBitmap"_s));
+    EXPECT_TRUE(reader.LeggiStagioni(root.Stagioni()).contains(u"stagioneImageBmp"_s));
+    EXPECT_TRUE(reader.LeggiConvenzioni(root.Convenzioni()).contains(u"ConvenzioneImageBmp"_s));
+    EXPECT_FALSE(reader.LeggiRisorse(root.Risorse()).isEmpty());
+    EXPECT_FALSE(reader.LeggiPacchetti(root.Pacchetti()).isEmpty());
+    EXPECT_FALSE(reader.LeggiAzienda(root.AziendeSoggetto()).isEmpty());
+    EXPECT_TRUE(reader.LeggiStagioni(static_cast<TStagioni*>(nullptr)).isEmpty());
+    EXPECT_TRUE(reader.LeggiListino(static_cast<const TListino_Completo*>(nullptr)).isEmpty());
+    EXPECT_TRUE(reader.LeggiCfg().isEmpty() && reader.LeggiAltro3().isEmpty());
+}
+
+TEST_F(ProjectLocalCacheTest, ASectionThatIsJSONButNotItsModelIsRefusedBeforeStaging) {
+    const struct {
+        Sec section;
+        QString text;
+    } cases[] = {
+        {Sec::pd_i_Stagioni, u"{\"x\":1}"_s},
+        {Sec::pd_i_Convenzioni, u"{\"x\":1}"_s},
+        {Sec::pd_i_Topologia, u"[1,2]"_s},
+        {Sec::pd_i_Stagioni, u"[{\"stagioneId\":\"..\\\\x\",\"stagioneImageBmp\":\""_s + PngBase64() + u"\"}]"_s},
+    };
+    for (const auto& c : cases) {
+        TProgetto_CacheLocale_Scrivi writer;
+        QString error;
+        EXPECT_FALSE(writer.StageSection(c.section, c.text, error)) << c.text.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(writer.StagedCount(), 0);
+    }
 }

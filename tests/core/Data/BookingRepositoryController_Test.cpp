@@ -7,6 +7,7 @@
 #include "BeachView_SharedState_Unit.h"
 #include "BookingRepositoryControllerSetNoShow_Unit.h"
 #include "BookingRepositoryController_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "DataLocationTestSupport.h"
@@ -17,6 +18,8 @@
 #include "TBookingCacheInRAM_Unit.h"
 #include "TBooking_Spot_Displacement_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
 #include "TPrenotazione_NoShow_Unit.h"
 #include "TPrenotazione_Storia_Unit.h"
 #include "TSaveBookingCollision_Unit.h"
@@ -274,13 +277,12 @@ TEST_P(BookingRepositoryControllerTest, DeleteTellsTheBeachViewAndTheCache) {
 
 TEST_P(BookingRepositoryControllerTest, AnUpdateReachesTheBookingsOnShowInTheBeachView) {
     const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3)));
-    TBeachView_RichiestaLettura request;
-    request.LetturaDa = request.OsservatoDa = D(7, 1);
-    request.LetturaA = request.OsservatoA = D(7, 3);
     auto onShow = std::make_unique<TElencoDi_Prenotazione>();
     onShow->Add(Read(id));
+    TPeriodoDiOsservazione_PiuGiorni read(D(7, 1), true, D(7, 3), true);
+    auto reading = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &read, std::move(onShow), nullptr);
     TBeachView_SharedState* shared = TBeachView_SharedState::Instance();
-    shared->DataFromRep_Set(TBeachView_ReadResult_Periodo::Crea(request, std::move(onShow)), false);
+    shared->DataFromRep_Set(std::make_shared<TBeachView_ReadResult_Lettura>(reading), false);
     ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
     auto shown = shared->GetBooking_Copy(id);
     ASSERT_TRUE(shown);

@@ -52,3 +52,48 @@ TEST(ModelDifferences, CancelledBookingsAndDeletedSpotsGiveNoEvents) {
     EXPECT_EQ(TTopologiaVarie::DeterminaTipoCella(QString()), 0);
     EXPECT_EQ(TTopologiaVarie::DeterminaTipoCella(u"{NO-SUCH-SPOT}"_s), 0);
 }
+
+namespace {
+class FreeDaysPerSpot : public prenotazione_test::PrenotazioneTest {
+protected:
+    // {A1} (umbrella) booked 12-14 July, {A3} (sun-bed) 13-20 July, {A2} never.
+    void SetUp() override {
+        PrenotazioneTest::SetUp();
+        auto a1 = Prenotazione(Day(12), Day(14), {u"{A1}"});
+        a1->Id = u"{P1}"_s;
+        FList.Add(std::move(a1));
+        auto a3 = Prenotazione(Day(13), Day(20), {u"{A3}"});
+        a3->Id = u"{P3}"_s;
+        FList.Add(std::move(a3));
+    }
+    QHash<QString, int32_t> Free(TDateTime a_from, int32_t a_wanted, int32_t a_kind, const QString& a_beach = u"{S1}"_s) {
+        return *TDeterminaGiorniLiberiPerCella::Aggiorna(&FList, a_beach, a_from, a_wanted, a_kind);
+    }
+    TElencoDi_Prenotazione FList;
+};
+}  // namespace
+
+TEST_F(FreeDaysPerSpot, KeepsTheSpotsFreeForAtLeastTheWantedDays) {
+    using H = QHash<QString, int32_t>;
+    // From the 10th: {A1} is free 2 days, {A3} 3, {A2} up to the last booked day (the 20th).
+    EXPECT_EQ(Free(Day(10), 3, 0), (H{{u"{A2}"_s, 11}, {u"{A3}"_s, 3}}));
+    EXPECT_EQ(Free(Day(10) + 0.6, 2, 0), (H{{u"{A1}"_s, 2}, {u"{A2}"_s, 11}, {u"{A3}"_s, 3}}));
+    // A spot busy on the first day is never kept; past every booking the wanted days count.
+    EXPECT_EQ(Free(Day(13), 1, 0), (H{{u"{A2}"_s, 8}}));
+    EXPECT_EQ(Free(Day(25), 4, 0), (H{{u"{A1}"_s, 4}, {u"{A2}"_s, 4}, {u"{A3}"_s, 4}}));
+}
+
+TEST_F(FreeDaysPerSpot, AKindFilterAboveTenKeepsOnlyThatKindOfSpot) {
+    using H = QHash<QString, int32_t>;
+    EXPECT_EQ(Free(Day(10), 2, 11), (H{{u"{A1}"_s, 2}}));     // umbrellas only
+    EXPECT_EQ(Free(Day(10), 3, 401), (H{{u"{A3}"_s, 3}}));    // sun-beds only
+    EXPECT_EQ(Free(Day(10), 2, 10).size(), 3);                // 10 or less filters nothing
+}
+
+TEST_F(FreeDaysPerSpot, NothingWithoutAListABeachADateOrWantedDays) {
+    EXPECT_TRUE(Free(Day(10), 1, 0, QString()).isEmpty());
+    EXPECT_TRUE(Free(Day(10), 1, 0, u"{NO-SUCH-BEACH}"_s).isEmpty());
+    EXPECT_TRUE(Free(0, 1, 0).isEmpty());
+    EXPECT_TRUE(Free(Day(10), 0, 0).isEmpty());
+    EXPECT_TRUE(TDeterminaGiorniLiberiPerCella::Aggiorna(nullptr, u"{S1}"_s, Day(10), 1, 0)->isEmpty());
+}

@@ -8,6 +8,7 @@
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "BookingTexts_Unit.h"
 #include "CSVSerializerHelper_Unit.h"
+#include "ClientRestRequest_Booking_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"

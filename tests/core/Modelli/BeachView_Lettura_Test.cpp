@@ -1,105 +1,198 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-#include <future>
-
+#include "../Data/BookingDbTestSupport.h"
+#include "BeachStateReadingTestSupport.h"
+#include "BookingRepositoryController_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Exception_Unit.h"
 #include "Modelli/BeachView_Lettura_Unit.h"
-#include "PrenotazioneTestSupport.h"
+#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
-#include "TestSupport.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
+using booking_db_test::Booking;
+using DateTimeCore::EncodeDate;
 
 namespace {
 
-std::unique_ptr<TPrenotazione> Booking(const QString& a_id, TDateTime a_da, TDateTime a_a, const QString& a_cella) {
-    auto b = std::make_unique<TPrenotazione>();
-    b->Id = a_id;
-    b->ImpostaPermanenza(a_da, true, a_a, true);
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-    b->TotaleAdulti = 2;
-    auto p = Posto(u"", a_da, a_a);
-    p->CellaId = a_cella;
-    b->PosizioniSullaSpiaggia()->Add(std::move(p));
-    return b;
+TDateTime J(int a_day) { return EncodeDate(2024, 7, a_day); }
+
+std::unique_ptr<TPrenotazione> Con(std::unique_ptr<TPrenotazione> a_b, const QString& a_id) {
+    a_b->Id = a_id;
+    return a_b;
 }
 
-TBeachView_RichiestaLettura Req(TDateTime a_day, const QString& a_motivo) {
-    TBeachView_RichiestaLettura r;
-    r.LetturaDa = a_day - 3;
-    r.LetturaA = a_day + 60;
-    r.OsservatoDa = r.OsservatoA = a_day;
-    r.Motivo = a_motivo;
-    return r;
+// A reading of 1-31 July drawn for 3 July, as the reading thread leaves it: B1 on {A1} 1-5 July,
+// B2 on {A2} 3 July, B3 on {A3} 10-12 July.
+std::shared_ptr<TBeachView_ReadResult_Lettura> Lettura(TDateTime a_disegno = J(3)) {
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    list->Add(Con(Booking(u"C1"_s, J(1), J(5), u"{A1}"_s, u"Bianchi"_s), u"{B1}"_s));
+    list->Add(Con(Booking(u"C2"_s, J(3), J(3), u"{A2}"_s), u"{B2}"_s));
+    list->Add(Con(Booking(u"C3"_s, J(10), J(12), u"{A3}"_s), u"{B3}"_s));
+    TPeriodoDiOsservazione_PiuGiorni letto(J(1), true, J(31), true);
+    auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(list), nullptr);
+    r->SetTopologia(beach_reading_test::Beach(4));
+    TPeriodoDiOsservazione_SingoloGiorno disegno(a_disegno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    r->GeneraStatoOccupazione(&disegno, 4);
+    r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
+    return std::make_shared<TBeachView_ReadResult_Lettura>(r, 4);
 }
+
+TStatoOccupazioneCella_Enum Stato(const TBeachView_ReadResult& a_r, const QString& a_cella) {
+    TDisegnaSpiaggia_InfoCella i;
+    (void)a_r.StatoCelle()->GetInfoCella(a_cella, i);
+    return i.StatoPO;
+}
+
+constexpr auto kLibera = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
+constexpr auto kOccupata = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero;
+
+class BeachViewReadingResult : public testing::Test {
+protected:
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        GetBookingCacheInRAM().Clear();
+        TBeachView_Lettura::InstallaHooks();
+    }
+    void TearDown() override {
+        TBooking_RepositoryEmbedded::SetStoreInCacheProc({});
+        TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider({});
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        GetBookingCacheInRAM().Clear();
+    }
+};
 
 }  // namespace
 
-TEST(BeachViewReading, ResultCountsTheBookingsOfTheObservedDay) {
-    auto list = std::make_unique<TElencoDi_Prenotazione>();
-    list->Add(Booking(u"{B1}"_s, D(7, 2), D(7, 4), u"{A1}"_s));
-    list->Add(Booking(u"{B2}"_s, D(7, 5), D(7, 6), u"{A2}"_s));
-    auto r = TBeachView_ReadResult_Periodo::Crea(Req(D(7, 3), u"t"_s), std::move(list));
+TEST_F(BeachViewReadingResult, TheRendererAndTheSelectionReadTheReadingsOccupancy) {
+    auto r = Lettura();
     ASSERT_TRUE(r->FLetturaOK);
-    ASSERT_NE(r->StatoCelle(), nullptr);
-    TDisegnaSpiaggia_InfoCella i;
-    EXPECT_TRUE(r->StatoCelle()->GetInfoCella(u"{A1}"_s, i));
-    EXPECT_EQ(i.StatoPO, TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero);
-    EXPECT_EQ(i.NumAdulti, 2);
-    EXPECT_FALSE(r->StatoCelle()->GetInfoCella(u"{A2}"_s, i));
-    EXPECT_EQ(i.StatoPO, TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
-    TDateTime a = 0, b = 0;
-    EXPECT_TRUE(r->GetPeriodoLetturaDb(a, b));
-    EXPECT_EQ(a, D(7, 3) - 3);
+    ASSERT_NE(r->Bookings(), nullptr);
+    EXPECT_EQ(r->Bookings()->Count(), 3);
+    EXPECT_EQ(Stato(*r, u"{A1}"_s), kOccupata);
+    EXPECT_EQ(Stato(*r, u"{A2}"_s), kOccupata);
+    EXPECT_EQ(Stato(*r, u"{A3}"_s), kLibera);  // booked only from 10 July
+    // One drawn day: the booking holding the spot, for its callout and marks.
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    ASSERT_TRUE(r->StatoCelle()->Find_bySpotId(u"{A1}"_s, info));
+    EXPECT_EQ(info.GuestName, u"Bianchi"_s);
+    EXPECT_EQ(info.BookingEndDate, J(5));
+    // The busy-days bar and the selection's day-by-day states.
+    ASSERT_NE(r->GiorniLiberi(), nullptr);
+    int32_t liberi = -1, occupati = -1;
+    r->GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(u"{A4}"_s, liberi, occupati);
+    EXPECT_EQ(occupati, 0);
+    EXPECT_EQ(r->StatoPerSelezione(), r->Lettura());
+    TDateTime da = 0, a = 0;
+    ASSERT_TRUE(r->GetPeriodoLetturaDb(da, a));
+    EXPECT_EQ(DateTimeCore::DateOf(da), J(1));
+    EXPECT_EQ(DateTimeCore::DateOf(a), J(31));
+    ASSERT_NE(r->PeriodoDisegno(), nullptr);
+    EXPECT_EQ(DateTimeCore::DateOf(r->PeriodoDisegno()->Risolvi().DataOraDa), J(3));
 }
 
-TEST(BeachViewReading, FailedFetchGivesAFailedResultWithItsMessage) {
-    calvexa_test::EnsureApp();
-    std::shared_ptr<TBeachView_ReadResult_Periodo> got;
-    TBeachView_LetturaController c(
-        [](TDateTime, TDateTime, QString& err) -> std::unique_ptr<TElencoDi_Prenotazione> {
-            err = u"disk gone"_s;
-            return nullptr;
-        },
-        [&](std::shared_ptr<TBeachView_ReadResult_Periodo> r) { got = std::move(r); });
-    EXPECT_TRUE(c.Avvia(Req(D(7, 3), u"a"_s)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got != nullptr; }, 10000));
-    EXPECT_FALSE(got->FLetturaOK);
-    EXPECT_EQ(got->FMessaggioErrore, u"disk gone"_s);
-    EXPECT_FALSE(c.InCorso());
+TEST_F(BeachViewReadingResult, AFailedReadingDrawsNothingAndKeepsItsMessage) {
+    auto r = std::make_shared<TBeachView_ReadResult_Lettura>(TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(u"disk gone"_s));
+    EXPECT_FALSE(r->FLetturaOK);
+    EXPECT_EQ(r->MessaggioDiErrore(), u"disk gone"_s);
+    EXPECT_EQ(r->StatoCelle(), nullptr);
+    EXPECT_EQ(r->GiorniLiberi(), nullptr);
+    TDateTime da = 0, a = 0;
+    EXPECT_FALSE(r->GetPeriodoLetturaDb(da, a));
+    EXPECT_EQ(db_test::MessageOf([] { TBeachView_ReadResult_Lettura x(nullptr); }), u"Argument is null: Lettura."_s);
+    // A reading that says it succeeded but has no bookings list (the query was refused).
+    TBeachView_ReadResult_Lettura senzaLista(
+        std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), nullptr, nullptr, nullptr));
+    EXPECT_FALSE(senzaLista.FLetturaOK);
+    EXPECT_EQ(senzaLista.StatoCelle(), nullptr);
 }
 
-// Requests made while a reading runs are not lost: the newest one is read next and is the one
-// shown; the fetch runs off the main thread.
-TEST(BeachViewReading, RequestDuringAReadingIsReadNextAndTheNewestIsShown) {
-    calvexa_test::EnsureApp();
-    std::promise<void> gate;
-    std::shared_future<void> open = gate.get_future().share();
-    std::vector<QString> fetchedFor;
-    std::vector<std::thread::id> fetchThreads;
-    std::mutex m;
-    std::vector<QString> shown;
-    TBeachView_LetturaController c(
-        [&](TDateTime da, TDateTime, QString&) {
-            open.wait();
-            std::lock_guard<std::mutex> lk(m);
-            fetchThreads.push_back(std::this_thread::get_id());
-            auto l = std::make_unique<TElencoDi_Prenotazione>();
-            l->Add(Booking(u"{B}"_s, da + 3, da + 3, u"{A1}"_s));
-            return l;
-        },
-        [&](std::shared_ptr<TBeachView_ReadResult_Periodo> r) { shown.push_back(r->Richiesta().Motivo); });
-    EXPECT_TRUE(c.Avvia(Req(D(7, 3), u"first"_s)));
-    EXPECT_FALSE(c.Avvia(Req(D(7, 4), u"second"_s)));
-    EXPECT_FALSE(c.Avvia(Req(D(7, 5), u"third"_s)));
-    EXPECT_TRUE(c.HaRichiestaInAttesa());
-    gate.set_value();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty() && !c.InCorso(); }, 10000));
-    EXPECT_EQ(shown, (std::vector<QString>{u"third"_s}));
-    EXPECT_EQ(c.LettureAvviate(), 2);
-    std::lock_guard<std::mutex> lk(m);
-    for (auto id : fetchThreads) EXPECT_NE(id, std::this_thread::get_id());
+// The booking repository controller's hooks reach the result on show; the occupancy follows at
+// once, so the map never counts (or points at) a booking that has gone.
+TEST_F(BeachViewReadingResult, SavesAndDeletesReportedByTheRepositoryControllerChangeTheStateOnShow) {
+    TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+    auto r = Lettura();
+    ss->DataFromRep_Set(r, false);
+    ASSERT_TRUE(ss->DataFromRep_ExistsAndValid());
+
+    // B2 moved from {A2} to {A4}.
+    auto moved = Con(Booking(u"C2"_s, J(3), J(3), u"{A4}"_s), u"{B2}"_s);
+    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*moved);
+    EXPECT_EQ(Stato(*r, u"{A2}"_s), kLibera);
+    EXPECT_EQ(Stato(*r, u"{A4}"_s), kOccupata);
+    EXPECT_EQ(r->Bookings()->Count(), 3);
+
+    TBookingRepositoryController_BeachViewHooks::Booking_Delete(u"{B1}"_s);
+    EXPECT_EQ(r->Bookings()->Find(u"{B1}"_s), nullptr);
+    EXPECT_EQ(Stato(*r, u"{A1}"_s), kLibera);
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    EXPECT_FALSE(r->StatoCelle()->Find_bySpotId(u"{A1}"_s, info));
+    EXPECT_TRUE(r->StatoCelle()->Find_bySpotId(u"{A4}"_s, info));
+
+    // A booking new to the result is added and counted.
+    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*Con(Booking(u"C9"_s, J(2), J(4), u"{A3}"_s), u"{B9}"_s));
+    EXPECT_EQ(Stato(*r, u"{A3}"_s), kOccupata);
+    // The shared state's own re-count of the drawn period gives the same picture.
+    EXPECT_TRUE(ss->SostituisciPO_o_Aggiorna(u"t"_s, nullptr, u"{B9}"_s, true));
+    EXPECT_EQ(Stato(*r, u"{A3}"_s), kLibera);
+}
+
+TEST_F(BeachViewReadingResult, ASpotsStateGetsTheBookingCopiesOfTheStateOnShow) {
+    TBeachView_SharedState::Instance()->DataFromRep_Set(Lettura(), false);
+    ASSERT_EQ(GetBookingCacheInRAM().Count(), 0);
+    TPeriodoDiOsservazione_PiuGiorni periodo(J(1), true, J(7), true);
+    auto r = Lettura();
+    auto stato = TStatoPO_UnaCella_PiuGiorni::CreaStato(&periodo, u"{A1}"_s, r->Bookings(), nullptr, QString(), QString());
+    ASSERT_NE(stato, nullptr);
+    auto copie = stato->GetTuttoIlGiorno();
+    ASSERT_EQ(copie->Count(), 1);
+    EXPECT_EQ(copie->List().front()->Id, u"{B1}"_s);
+}
+
+TEST_F(BeachViewReadingResult, TheEmbeddedRepositoryCachesWhatItReadsInTheBookingsCacheInMemory) {
+    booking_db_test::TBookingDbFixture db;
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    auto builder = ctrl->CreateSaveBookingParamsBuilder();
+    builder->SetBookingTakeOwnership(Booking(u"C1"_s, J(1), J(2)));
+    auto saved = ctrl->SaveBooking(builder->Build());
+    ASSERT_TRUE(saved->GetSuccess());
+    const QString id = saved->GetSavedBookingRef()->Id;
+    GetBookingCacheInRAM().Clear();
+    TBooking_RepositoryEmbedded rep;
+    ASSERT_TRUE(rep.Read_StoreInCache({id}));
+    auto copia = GetBookingCacheInRAM().GetCopy_by_IdString(id);
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->Codice, u"C1"_s);
+}
+
+TEST(BeachViewReadWindow, TheFilterReadsFromTheMondayToTheEndOfSeptemberOrTheWindowOf120Days) {
+    struct TCaso {
+        TDateTime giorno, inizio, fine;
+    };
+    for (const TCaso& c : {TCaso{EncodeDate(2024, 8, 10), EncodeDate(2024, 8, 5), EncodeDate(2024, 9, 30)},
+                           TCaso{EncodeDate(2024, 9, 15), EncodeDate(2024, 9, 9), EncodeDate(2025, 1, 12)}}) {
+        auto p = TBeachView_Lettura::Periodo(c.giorno, c.giorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        auto filtro = TBeachView_Lettura::FiltroLettura_PerPeriodo(p.get());
+        ASSERT_NE(filtro, nullptr);
+        ASSERT_NE(filtro->GetPeriodo(), nullptr);
+        const TPeriodoDiOsservazione_Risolvi_Result r = filtro->GetPeriodo()->Risolvi();
+        EXPECT_EQ(DateTimeCore::DateOf(r.DataOraDa), c.inizio);
+        EXPECT_EQ(DateTimeCore::DateOf(r.DataOraA), c.fine);
+    }
+    EXPECT_EQ(db_test::MessageOf([] { (void)TBeachView_Lettura::FiltroLettura_PerPeriodo(nullptr); }),
+              u"Argument is null: Observed period."_s);
+    // A span of whole days, or one day with its part.
+    EXPECT_NE(dynamic_cast<TPeriodoDiOsservazione_PiuGiorni*>(
+                  TBeachView_Lettura::Periodo(J(1), J(3), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno).get()),
+              nullptr);
+    auto mattina = TBeachView_Lettura::Periodo(J(1), J(1), TSingoloGiorno_Porzione_Enum::SoloMattina);
+    EXPECT_EQ(mattina->Risolvi().Porzione, TSingoloGiorno_Porzione_Enum::SoloMattina);
 }

@@ -265,7 +265,7 @@ TEST(BeachViewCmdItems, TwoCreateBookingCommandsForDifferentCellsAreOneKind) {
 }
 
 TEST(BeachViewCmdItems, DestroyingACommandReleasesItsPayloadOnce) {
-    auto params = std::make_shared<const TDiffReadParams>(1.0, 2.0, 3, 4, 5, 6);
+    auto params = std::make_shared<const TDiffReadParams>(nullptr, 3, 4, 5, 6, 0);
     std::weak_ptr<const IDiffReadParams> w = params;
     {
         TCmdQueueItem_ReadDiffBookingStateFromServer c(0, params);

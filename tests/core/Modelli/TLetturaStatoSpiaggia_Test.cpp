@@ -167,6 +167,25 @@ TEST_P(BeachStateReadingServerFailureTest, EmptyOrSectionlessRepliesGiveFailedRe
 INSTANTIATE_TEST_SUITE_P(Server, BeachStateReadingServerFailureTest, ::testing::Values(TLocation::Server),
                          data_location_test::LocationName);
 
+class BeachStateReadingEmbeddedFailureTest : public TDataLocationFixture {};
+
+// A query that fails is a failed reading, with or without a spot filter, never an empty beach.
+TEST_P(BeachStateReadingEmbeddedFailureTest, AFailedSelectionIsAFailedReading) {
+    db_test::Open(Db.DbFile())->ExecSQL(u"DROP TABLE PO"_s);
+    auto period = Span(J(1), J(3));
+    for (const bool spotFilter : {false, true}) {
+        SCOPED_TRACE(spotFilter);
+        auto args = Args(J(1), J(3));
+        if (spotFilter) args->SetSpotIDs({u"{A1}"_s});
+        auto r = TThreadLetturaStatoSpiaggia::EseguiLettura(args, period.get(), nullptr);
+        EXPECT_FALSE(r->LetturaOK());
+        EXPECT_FALSE(r->MessaggioDiErrore().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Embedded, BeachStateReadingEmbeddedFailureTest, ::testing::Values(TLocation::Embedded),
+                         data_location_test::LocationName);
+
 TEST(BeachStateReadingResultTest, FailedAndPartialResultsAnswerSafely) {
     auto failed = TResult::CreaFallita(u"boom"_s);
     failed->GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);

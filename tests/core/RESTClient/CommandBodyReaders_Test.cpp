@@ -97,3 +97,56 @@ TEST(CommandBodyReaders, FilterFromAStandaloneText) {
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->GetClienteNome().isEmpty());
 }
+
+TEST(CommandBodyReaders, BookingSelectionBodyWithOrWithoutItsRootMember) {
+    const QString members =
+        u"\"token\":\"{G}\",\"filter\":{\"spotIds\":[\"A\",\"B\",\"A\"],\"guestName\":\"Rossi\",\"computeState\":1},"
+        u"\"observationPeriod\":{\"exists\":1,\"days\":3,\"mode\":2,\"dateTimeStart\":\"2024-07-10T00:00:00.000Z\","
+        u"\"dateTimeEnd\":\"2024-07-12T00:00:00.000Z\"}"_s;
+    for (const QString& text : {u"{\"getBooking\":{"_s + members + u"}}"_s, u"{"_s + members + u"}"_s}) {
+        QString error = u"old"_s;
+        const auto r = TClientRestRequest_SelectBooking_JSONReader::Deserialize(text, error);
+        ASSERT_TRUE(r) << error;
+        EXPECT_TRUE(error.isEmpty());
+        EXPECT_EQ(r->FToken, u"{G}"_s);
+        EXPECT_EQ(r->GetFilter()->GetSpotIDs(), (QStringList{u"A"_s, u"B"_s}));
+        EXPECT_EQ(r->GetFilter()->GetClienteNome(), u"Rossi"_s);
+        EXPECT_TRUE(r->GetFilter()->GetGeneraStatoOccupazione());
+        const auto* period = dynamic_cast<const TPeriodoDiOsservazione_PiuGiorni*>(r->GetObservationPeriod());
+        ASSERT_TRUE(period);
+        // Several days: the first morning and the last afternoon are in, whatever the flags say.
+        EXPECT_EQ(period->DataDa(), DateTimeCore::EncodeDate(2024, 7, 10));
+        EXPECT_TRUE(period->DataDa_IncludeMattina());
+        EXPECT_TRUE(period->DataA_IncludePomeriggio());
+    }
+    EXPECT_TRUE(TClientRestRequest_SelectBooking_JSONReader::IsRequest(u"{\"getBooking\":{}}"_s));
+    EXPECT_TRUE(TClientRestRequest_SelectBooking_JSONReader::IsRequest(u"{\"getBooking\": {}}"_s));
+    EXPECT_FALSE(TClientRestRequest_SelectBooking_JSONReader::IsRequest(u"{\"getBookingTexts\":{}}"_s));
+    EXPECT_FALSE(TClientRestRequest_SelectBooking_JSONReader::IsRequest(u" {\"getBooking\":{}}"_s));
+
+    // A filter or period that is not an object counts as missing.
+    QString error;
+    const auto plain = TClientRestRequest_SelectBooking_JSONReader::Deserialize(
+        u"{\"getBooking\":{\"token\":7,\"filter\":5,\"observationPeriod\":\"x\"}}"_s, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->FToken, u"7"_s);
+    EXPECT_TRUE(plain->GetFilter()->GetSpotIDs().isEmpty());
+    EXPECT_FALSE(plain->GetObservationPeriod());
+}
+
+TEST(CommandBodyReaders, BookingSelectionBodyFaults) {
+    const struct {
+        QString text;
+        QString error;
+    } cases[] = {
+        {u" "_s, u"[SelectBookings Request Deserializer] ERROR! Request is empty or null."_s},
+        {u"{null}"_s, u"[SelectBookings Request Deserializer] ERROR! Request is empty or null."_s},
+        {u"{\"getBooking\":"_s, u"[SelectBookings Request Deserializer] ERROR! Parse failed."_s},
+        {u"[1,2]"_s, u"[SelectBookings Request Deserializer] ERROR! Value class is \"TJSONArray\"."_s},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(TClientRestRequest_SelectBooking_JSONReader::Deserialize(c.text, error)) << c.text.toStdString();
+        EXPECT_EQ(error, c.error);
+    }
+}

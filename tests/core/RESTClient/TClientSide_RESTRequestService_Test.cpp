@@ -81,6 +81,22 @@ TEST_F(RESTRequestServiceTest, WithoutAServerClientControllerEveryOperationAnswe
     EXPECT_TRUE(Server.Calls().isEmpty());
 }
 
+TEST_F(RESTRequestServiceTest, AnOwnerTakesBackOnlyItsOwnGetter) {
+    int first = 0, second = 0;
+    InstallController(Server.Port());
+    const auto controller = Controller;
+    TServerClientControllerAccess::Install([controller] { return controller; }, &first);
+    TServerClientControllerAccess::Uninstall(&second);  // someone else's: stays
+    EXPECT_EQ(TServerClientControllerAccess::Get(), controller);
+    TServerClientControllerAccess::Uninstall(nullptr);
+    EXPECT_EQ(TServerClientControllerAccess::Get(), controller);
+    TServerClientControllerAccess::Install([controller] { return controller; }, &second);
+    TServerClientControllerAccess::Uninstall(&first);  // replaced since: stays
+    EXPECT_EQ(TServerClientControllerAccess::Get(), controller);
+    TServerClientControllerAccess::Uninstall(&second);
+    EXPECT_FALSE(TServerClientControllerAccess::Get());
+}
+
 TEST_F(RESTRequestServiceTest, WithTheServerUnreachableEveryOperationAnswersAnEmptyText) {
     InstallController(FakeLanServer::UnusedPort());
     TClientSide_RESTRequestService_mORMot service;

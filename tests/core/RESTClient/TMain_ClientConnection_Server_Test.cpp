@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../Foundation/PathsTestFolder.h"
+#include "MessageManager_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TMain_ClientConnection_Server_Unit.h"
@@ -26,4 +27,24 @@ TEST(MainClientConnectionServer, FollowsTheProcessWideController) {
     EXPECT_TRUE(GetClientConnectionController().FSospendi);
     connection.SetSospendi(false);
     connection.SetOnLogText(nullptr);
+}
+
+TEST(MainClientConnectionServer, ANewWindowHearsTheLocationOnceEvenWhenItHasNotChanged) {
+    calvexa_test::EnsureApp();
+    TTempDocumentsFolder docs{false};
+    int heard = 0;
+    const int sub = TMessageManager::DefaultManager().SubscribeToMessage<TConnectionStatusChangedMessage>(
+        [&](const void*, const TConnectionStatusChangedMessage&) { ++heard; });
+    {
+        TMain_ClientConnection_Server first;
+        first.DbLocation_DetermineDatabaseBasedOnCfg();
+    }
+    EXPECT_EQ(heard, 1);
+    {
+        TMain_ClientConnection_Server second;
+        second.DbLocation_DetermineDatabaseBasedOnCfg();
+        second.DbLocation_DetermineDatabaseBasedOnCfg();  // nothing new: not announced again
+    }
+    EXPECT_EQ(heard, 2);
+    TMessageManager::DefaultManager().Unsubscribe<TConnectionStatusChangedMessage>(sub);
 }

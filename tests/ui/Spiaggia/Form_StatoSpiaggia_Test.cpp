@@ -8,17 +8,24 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../../core/Data/BookingDbTestSupport.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
@@ -36,17 +43,21 @@ namespace {
 const TDateTime kOggi = EncodeDate(2024, 7, 10);
 
 std::unique_ptr<TPrenotazione> Booking(const QString& a_id, TDateTime a_da, TDateTime a_a, const QString& a_cella) {
-    auto b = std::make_unique<TPrenotazione>();
+    auto b = booking_db_test::Booking(a_id, a_da, a_a, a_cella);
     b->Id = a_id;
-    b->ImpostaPermanenza(a_da, true, a_a, true);
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-    b->TotaleAdulti = 2;
-    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-    p->CellaId = a_cella;
-    p->DataDa = a_da;
-    p->DataA = a_a;
-    b->PosizioniSullaSpiaggia()->Add(std::move(p));
     return b;
+}
+
+// A state read for the day, as the reading thread leaves it.
+std::shared_ptr<TBeachView_ReadResult_Lettura> StatoLetto(TDateTime a_giorno, std::unique_ptr<TElencoDi_Prenotazione> a_list,
+                                                         std::shared_ptr<const TTopologia> a_topologia) {
+    TPeriodoDiOsservazione_PiuGiorni letto(a_giorno, true, a_giorno + 30, true);
+    auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(a_list), nullptr);
+    r->SetTopologia(a_topologia);
+    TPeriodoDiOsservazione_SingoloGiorno disegno(a_giorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    r->GeneraStatoOccupazione(&disegno, 0);
+    r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
+    return std::make_shared<TBeachView_ReadResult_Lettura>(r, 0);
 }
 
 int Occupati(const TDisegnaSpiaggia_QuickStats& q) {
@@ -66,7 +77,7 @@ protected:
         calvexa_test::EnsureApp();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, FDocs.Bundle()));
+        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
         ASSERT_GT(FTopologia->Spiagge()->Count(), 0);
@@ -78,17 +89,13 @@ protected:
         ASSERT_GE(FOmbrelloni.size(), 6);
         // Three umbrellas booked today, one of them also tomorrow; one more booked only next week.
         FOccupati = {FOmbrelloni[0], FOmbrelloni[2], FOmbrelloni[4]};
-        FDip.Topologia = FTopologia.get();
+        FDip.Topologia = FTopologia;
         FDip.CmdQueue = &FQueue;
-        FDip.Fetch = [this](TDateTime, TDateTime, QString&) {
-            ++FFetches;
-            auto l = std::make_unique<TElencoDi_Prenotazione>();
-            l->Add(Booking(u"{B1}"_s, kOggi, kOggi, FOccupati[0]));
-            l->Add(Booking(u"{B2}"_s, kOggi, kOggi + 1, FOccupati[1]));
-            l->Add(Booking(u"{B3}"_s, kOggi - 2, kOggi + 3, FOccupati[2]));
-            l->Add(Booking(u"{B4}"_s, kOggi + 7, kOggi + 8, FOmbrelloni[1]));
-            return l;
-        };
+        // The bookings live in the embedded database of the test.
+        Salva(u"B1"_s, kOggi, kOggi, FOccupati[0]);
+        Salva(u"B2"_s, kOggi, kOggi + 1, FOccupati[1]);
+        Salva(u"B3"_s, kOggi - 2, kOggi + 3, FOccupati[2]);
+        Salva(u"B4"_s, kOggi + 7, kOggi + 8, FOmbrelloni[1]);
         FDip.MostraMessaggio = [this](const QString& t) { FMessaggi << t; };
         FDip.ApriAggiungiPrenotazione = [this](const TStatoSpiaggia_RichiestaPrenotazione& r) { FRichieste.push_back(r); };
     }
@@ -96,6 +103,23 @@ protected:
         FForm.reset();
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TClock::SetFixedNow(0);
+    }
+
+    // Stores a booking (its code a_codice) and keeps its id under that code.
+    void Salva(const QString& a_codice, TDateTime a_da, TDateTime a_a, const QString& a_cella) {
+        auto ctrl = AppServices().CreateBookingRepositoryController();
+        auto builder = ctrl->CreateSaveBookingParamsBuilder();
+        auto b = booking_db_test::Booking(a_codice, a_da, a_a, a_cella);
+        b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FTopologia->Spiagge()->List().front()->Id;
+        builder->SetBookingTakeOwnership(std::move(b));
+        auto res = ctrl->SaveBooking(builder->Build());
+        ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+        FIds.insert(a_codice, res->GetSavedBookingRef()->Id);
+    }
+    TPOTipo_Enum StatoNelDb(const QString& a_codice) {
+        QString err;
+        auto b = AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(FIds.value(a_codice), err);
+        return b ? b->Stato() : TPOTipo_Enum(-1);
     }
 
     TForm_StatoSpiaggia* Apri() {
@@ -124,15 +148,15 @@ protected:
         TMessageManager::DefaultManager().SendMessage(nullptr, m);
     }
 
-    topologia_test::TCartellaDocumenti FDocs;
-    std::unique_ptr<TTopologia> FTopologia;
+    booking_db_test::TBookingDbFixture FDb;
+    std::shared_ptr<TTopologia> FTopologia;
+    QHash<QString, QString> FIds;
     QStringList FOmbrelloni, FOccupati;
     TCmdQueueController FQueue{TCmdQueueController::TThreadMode::ManualTicks};
     TForm_StatoSpiaggia::TDipendenze FDip;
     std::unique_ptr<TForm_StatoSpiaggia> FForm;
     QStringList FMessaggi;
     std::vector<TStatoSpiaggia_RichiestaPrenotazione> FRichieste;
-    std::atomic<int> FFetches{0};
 };
 
 }  // namespace
@@ -160,16 +184,36 @@ TEST_F(StatoSpiaggiaWindowTest, ReadingFinishesAndTheDrawnCountsMatchTheOccupanc
 }
 
 TEST_F(StatoSpiaggiaWindowTest, FailedReadingShowsItsErrorInTheReadingBar) {
-    FDip.Fetch = [](TDateTime, TDateTime, QString& err) -> std::unique_ptr<TElencoDi_Prenotazione> {
-        err = u"database locked"_s;
-        return nullptr;
-    };
+    // A database without its bookings table: the reading fails with the database's message.
+    db_test::Open(FDb.DbFile())->ExecSQL(u"DROP TABLE PO"_s);
     FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
     FForm->show();
     FForm->PreparaPerAnimazioneDiIngresso({});
     ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Letture() >= 1 && !FForm->TestoLettura().contains(u"Lettura"_s); }, 20000));
-    EXPECT_EQ(FForm->TestoLettura(), u"La lettura prenotazioni non è riuscita. database locked Verificare la connessione di rete, "
-                                     u"oppure riavviare il Server."_s);
+    EXPECT_EQ(FForm->LettureFallite(), 1);
+    const QString testo = FForm->TestoLettura();
+    EXPECT_TRUE(testo.startsWith(u"La lettura prenotazioni non è riuscita. "_s)) << testo;
+    EXPECT_TRUE(testo.endsWith(u" Verificare la connessione di rete, oppure riavviare il Server."_s)) << testo;
+}
+
+// Readings asked while one runs are not lost: the window ends on the newest, and draws it.
+TEST_F(StatoSpiaggiaWindowTest, AReadingAskedWhileOneRunsIsReadNextAndTheNewestIsShown) {
+    TForm_StatoSpiaggia* w = Apri();
+    const int64_t prima = w->Letture();
+    w->PeriodoDiOsservazione_Applica(kOggi + 7, kOggi + 7, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"a"_s);
+    ASSERT_TRUE(w->LetturaInCorso());
+    w->PeriodoDiOsservazione_Applica(kOggi + 1, kOggi + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"b"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() >= prima + 2 && !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    EXPECT_FALSE(w->LetturaInCorso());
+    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(Occupati(*w->QuickStat()), 2);  // B2 and B3 hold their spots tomorrow
+    int32_t token = 0;
+    auto res = TBeachView_SharedState::Instance()->DataFromRep_StartUse(u"test"_s, token);
+    ASSERT_NE(res, nullptr);
+    ASSERT_NE(res->PeriodoDisegno(), nullptr);
+    EXPECT_EQ(DateOf(res->PeriodoDisegno()->Risolvi().DataOraDa), kOggi + 1);
+    TBeachView_SharedState::Instance()->DataFromRep_EndUse(token);
 }
 
 TEST_F(StatoSpiaggiaWindowTest, ZoomInAndOutKeepsTheSelectedSpotInView) {
@@ -235,27 +279,134 @@ TEST_F(StatoSpiaggiaWindowTest, ClicksSelectOneOrSeveralSpotsAndABookingRequestC
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FOccupati[0]});
 }
 
-TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShowsTheOutcome) {
-    bool permesso = false;
-    QStringList annullate;
-    FDip.PuoModificarePrenotazioni = [&] { return permesso; };
-    FDip.AnnullaPrenotazione = [&](const QString& id, QString& esito) {
-        annullate << id;
-        esito = u"Prenotazione annullata."_s;
-        return true;
+// One spot: its single free stretch becomes the request; two stretches within a longer observed
+// period are offered to choose from; within them the observed days go as they are.
+TEST_F(StatoSpiaggiaWindowTest, AddingOverTheFreeDaysOfOneSpotBooksItsFreeStretchOrOffersTheChoice) {
+    QStringList testi;
+    std::vector<std::pair<TDateTime, int32_t>> offerti;
+    FDip.MostraSceltaPeriodoLibero = [&](const QString& t, const TElencoDi_DateEGGConsecutivi* l) {
+        testi << t;
+        for (const TDataEGGConsecutivi_Item* it : l->ToArray()) offerti.emplace_back(DateOf(it->DataOraIniziale()), it->NumeroDiGiorni());
     };
     TForm_StatoSpiaggia* w = Apri();
-    const int fetchPrima = FFetches;
-    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, u"{B1}"_s);
-    EXPECT_TRUE(annullate.isEmpty());
-    EXPECT_EQ(FMessaggi, QStringList{u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s});
+    const auto aggiungi = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::
+        Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi;
+    auto chiedi = [&](const QString& a_cella) {
+        TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
+        m.FAzione = aggiungi;
+        m.FCellaId = a_cella;
+        m.FData = kOggi;
+        TMessageManager::DefaultManager().SendMessage(nullptr, m);
+    };
 
+    // A spot free all season: from today to the end of the days read (30 September).
+    Click(FOmbrelloni[5]);
+    chiedi(FOmbrelloni[5]);
+    Consegna(1);
+    ASSERT_EQ(FRichieste.size(), 1u);
+    EXPECT_EQ(FRichieste[0].CelleIds, QStringList{FOmbrelloni[5]});
+    EXPECT_EQ(FRichieste[0].Data, kOggi);
+    EXPECT_EQ(FRichieste[0].NumeroDiGG, DaysBetween(kOggi, EncodeDate(2024, 9, 30)) + 1);
+
+    // A spot busy on 17 and 18 July, observed today: today is among several free stretches.
+    Click(FOmbrelloni[1]);
+    chiedi(FOmbrelloni[1]);
+    Consegna(2);
+    ASSERT_EQ(FRichieste.size(), 2u);
+    EXPECT_EQ(FRichieste[1].CelleIds, QStringList{FOmbrelloni[1]});
+    EXPECT_EQ(FRichieste[1].NumeroDiGG, 1);
+    EXPECT_EQ(FRichieste[1].Data, kOggi);
+
+    // Observed 10-22 July: the two free stretches are offered, without a header.
+    w->PeriodoDiOsservazione_Applica(kOggi, kOggi + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    ASSERT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[1]});
+    chiedi(FOmbrelloni[1]);
+    EXPECT_EQ(FQueue.Count(), 0);
+    EXPECT_EQ(testi, QStringList{QString()});
+    EXPECT_EQ(offerti, (std::vector<std::pair<TDateTime, int32_t>>{{kOggi, 7}, {kOggi + 9, 4}}));
+    EXPECT_TRUE(FMessaggi.isEmpty());
+}
+
+// After a shown reading the modified-bookings timer runs; with the bookings on this device its
+// tick only says so, on the LAN server it hands an incremental reading to the command queue.
+TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadingOnlyOnTheServer) {
+    std::mutex m;
+    QStringList log;
+    FDip.Log = [&](const QString& l) {
+        std::lock_guard<std::mutex> lk(m);
+        log << l;
+    };
+    bool server = false;
+    FDip.ModalitaServer = [&] { return server; };
+    TForm_StatoSpiaggia* w = Apri();
+    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    auto righe = [&](const QString& a_testo) {
+        std::lock_guard<std::mutex> lk(m);
+        return int(log.count(a_testo));
+    };
+    const QString esce = u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s;
+    w->TimerLeggiModificatiTimer();
+    EXPECT_EQ(righe(esce), 1);
+    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    EXPECT_EQ(FQueue.Count(), 0);
+
+    server = true;
+    ASSERT_TRUE(w->DiffRead_PuoiAvviare());
+    w->TimerLeggiModificatiTimer();
+    EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+    EXPECT_FALSE(w->DiffRead_PuoiAvviare());  // one incremental reading at a time
+    EXPECT_EQ(righe(u"[BeachView] [ReadDiffTimer] task.."_s), 1);
+    // Delivered: the server gives nothing here, so nothing is read again and the timer goes on.
+    const int64_t letture = w->Letture();
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 10000));
+    EXPECT_EQ(FQueue.ReadState(), 0);
+    EXPECT_TRUE(w->DiffRead_PuoiAvviare());
+    EXPECT_EQ(w->Letture(), letture);
+    // A reading in progress stops the timer until its result is shown.
+    w->LetturaStatoSpiaggia_Avvia(u"t"_s);
+    EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
+    EXPECT_FALSE(w->DiffRead_PuoiAvviare());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->TimerLeggiModificati_Attivo(); }, 20000));
+}
+
+TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShowsTheOutcome) {
+    bool permesso = false;
+    FDip.PuoModificarePrenotazioni = [&] { return permesso; };
+    TForm_StatoSpiaggia* w = Apri();
+    ASSERT_EQ(Occupati(*w->QuickStat()), 3);
+    const QString b1 = FIds.value(u"B1"_s);
+
+    // Without the right nothing changes and the operator is told so.
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
+    EXPECT_EQ(FMessaggi, QStringList{u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s});
+    EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum::POTipo_Prenotazione);
+    EXPECT_FALSE(w->LetturaInCorso());
+
+    // With it, through the booking repository controller: stored cancelled, shown, read again.
     permesso = true;
     FMessaggi.clear();
-    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, u"{B1}"_s);
-    EXPECT_EQ(annullate, QStringList{u"{B1}"_s});
+    const int64_t letture = w->Letture();
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
     EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione annullata."_s});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FFetches > fetchPrima && !w->LetturaInCorso(); }, 20000));
+    EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    EXPECT_EQ(Occupati(*w->QuickStat()), 2);
+    EXPECT_FALSE(w->QuickStat()->CelleOccupate().contains(FOccupati[0]));
+    // The copy kept for the views follows the save at once.
+    auto copia = TBeachView_SharedState::Instance()->GetBooking_Copy(b1);
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->Stato(), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+
+    // A booking that cannot be cancelled again is left as it is, and the operator told.
+    FMessaggi.clear();
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
+    EXPECT_EQ(FMessaggi, QStringList{u"La prenotazione non è stata modificata."_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
 }
 
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
@@ -337,11 +488,7 @@ TEST_F(StatoSpiaggiaWindowTest, AStateReadAfterASaveReplacesTheOneOnShow) {
     const int disegni = w->DisegniCount();
     auto l = std::make_unique<TElencoDi_Prenotazione>();
     for (int i = 0; i < 5; ++i) l->Add(Booking(QStringLiteral("{N%1}").arg(i), kOggi, kOggi, FOmbrelloni[i]));
-    TBeachView_RichiestaLettura req;
-    req.LetturaDa = kOggi;
-    req.LetturaA = kOggi + 30;
-    req.OsservatoDa = req.OsservatoA = kOggi;
-    TLetturaStatoSpiaggia_Sostituisci_Message m(TBeachView_ReadResult_Periodo::Crea(req, std::move(l)));
+    TLetturaStatoSpiaggia_Sostituisci_Message m(StatoLetto(kOggi, std::move(l), FTopologia));
     TMessageManager::DefaultManager().SendMessage(nullptr, m);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
     EXPECT_EQ(Occupati(*w->QuickStat()), 5);

@@ -96,6 +96,45 @@ bool TClientRestRequest_DeleteBooking_JSONReader::ReadFromJO(const TJSONObject* 
 
 // --- booking texts ---
 
+// --- booking selection ---
+
+bool TClientRestRequest_SelectBooking_JSONReader::IsRequest(const QString& ARequestText) {
+    return StartsAsCommand(ARequestText, u"getBooking"_s);
+}
+
+std::unique_ptr<TClientRestRequest_SelectBooking> TClientRestRequest_SelectBooking_JSONReader::Deserialize(
+    const QString& ARequestText, QString& AErrorMessage) {
+    const QString p = u"[SelectBookings Request Deserializer] ERROR! "_s;
+    AErrorMessage.clear();
+    if (IsEmptyJSONText(ARequestText)) {
+        AErrorMessage = p + u"Request is empty or null."_s;
+        return nullptr;
+    }
+    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(ARequestText);
+    if (!jv) {
+        AErrorMessage = p + u"Parse failed."_s;
+        return nullptr;
+    }
+    if (!jv->AsObject()) {
+        AErrorMessage = p + u"Value class is \""_s + jv->ClassName() + u"\"."_s;
+        return nullptr;
+    }
+    try {
+        const TJSONObject* body = BodyOf(jv->AsObject(), u"getBooking"_s);
+        auto request = std::make_unique<TClientRestRequest_SelectBooking>();
+        request->FToken = ReadString(body, u"token"_s);
+        request->SetFilter_Copy(FilterOf(body));
+        const std::unique_ptr<TPeriodoDiOsservazione> period = PeriodOf(body);
+        request->SetObservationPeriod_Copy(period.get());
+        return request;
+    } catch (const std::exception& e) {
+        AErrorMessage = p + u"EXCEPTION! "_s + QString::fromUtf8(e.what());
+        return nullptr;
+    }
+}
+
+// --- booking texts ---
+
 bool TClientRestRequest_BookingTexts_Select_JSONReader::IsRequest(const QString& AText) {
     return StartsAsCommand(AText, u"getBookingTexts"_s);
 }

@@ -13,6 +13,7 @@ class IRepository_Prenotazioni_Select_Args;
 class IRepository_Prenotazioni_Select_Args_BUILDER;
 class TClientRestRequest_DeleteBooking;
 class TClientRestRequest_BookingTexts_Select;
+class TClientRestRequest_SelectBooking;
 class TClientRestRequest_SelectBookingEvents;
 class TClientRestRequest_BookingCode_Request;
 
@@ -32,6 +33,13 @@ public:
     // a JSON object.
     static std::unique_ptr<TClientRestRequest_DeleteBooking> ReadFromString(const QString& ARequestText);
     [[nodiscard]] static bool ReadFromJO(const TJSONObject* AJO, TClientRestRequest_DeleteBooking* ADest);
+};
+
+class TClientRestRequest_SelectBooking_JSONReader final : public TQBX_Json_ReaderBase {
+public:
+    static bool IsRequest(const QString& ARequestText);
+    // Also reads a body without its "getBooking" member (the prefix is not required).
+    static std::unique_ptr<TClientRestRequest_SelectBooking> Deserialize(const QString& ARequestText, QString& AErrorMessage);
 };
 
 class TClientRestRequest_BookingTexts_Select_JSONReader final : public TQBX_Json_ReaderBase {

@@ -1,0 +1,532 @@
+#include "Frame_CacheLocale_Controller_Unit.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "DialogService_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "Kit/KitStyle_Unit.h"
+#include "TClientConnectionController_Unit.h"
+#include "TProjectLocalCache_Unit.h"
+#include "TReadProjectFromServer_Unit.h"
+#include "TRepository_Client_Queue_Unit.h"
+#include "TThreadStringBuilder_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "Traduci_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+
+using namespace Qt::StringLiterals;
+using F = TProgetto_CacheLocale_StateMachine_Funzione_Enum;
+using R = TProgetto_CacheLocale_StateMachine_ResultEnum;
+using U = TAggiornaUI_Enum;
+using P = TFrame_CacheLocale_Controller::TPaginaQualeEnum;
+
+namespace {
+constexpr uint32_t kGoldenrod = 0xFFDAA520;
+constexpr uint32_t kDodgerBlue = 0xFF1E90FF;
+constexpr uint32_t kRosso = 0xFFFF0000;
+constexpr uint32_t kArancio = 0xFFF63D0C;
+constexpr uint32_t kVerde = 0xFF00BF00;
+
+QPushButton* Pulsante(QWidget* a_parent, const QString& a_testo, uint32_t a_colore) {
+    auto* b = new QPushButton(a_testo, a_parent);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(40);
+    b->setStyleSheet(u"QPushButton { color: %1; font-size: 15px; padding: 4px 16px; }"_s.arg(TKitStyle::ColoreCss(a_colore)));
+    return b;
+}
+QLabel* Testo(QWidget* a_parent, const QString& a_testo, uint32_t a_colore, int a_size = 15, bool a_bold = false) {
+    auto* l = new QLabel(a_testo, a_parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(u"color: %1; font-size: %2px; %3"_s.arg(TKitStyle::ColoreCss(a_colore)).arg(a_size).arg(a_bold ? u"font-weight: bold;"_s : QString()));
+    return l;
+}
+}  // namespace
+
+TFrame_CacheLocale_Controller::TFrame_CacheLocale_Controller(QWidget* a_parent) : QWidget(a_parent) {
+    setObjectName(u"Frame_CacheLocale_Controller"_s);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(u"#Frame_CacheLocale_Controller { background: white; }"_s);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    tc = new QStackedWidget(this);
+    lay->addWidget(tc);
+
+    // Verification page.
+    auto* verifica = new QWidget(tc);
+    auto* vl = new QVBoxLayout(verifica);
+    vl->setContentsMargins(24, 24, 24, 0);
+    auto* riga = new QHBoxLayout();
+    lblTitolo = Testo(verifica, QString(), kGoldenrod, 20, true);
+    SpeedButton1 = Pulsante(verifica, u"i"_s, kDodgerBlue);
+    SpeedButton1->setFixedWidth(44);
+    SpeedButton1->setToolTip(TTraduci::Id(1955));
+    riga->addWidget(lblTitolo, 1);
+    riga->addWidget(SpeedButton1);
+    vl->addLayout(riga);
+    txtPasso = Testo(verifica, QString(), kDodgerBlue);
+    vl->addWidget(txtPasso);
+    AniIndicator1 = new QProgressBar(verifica);
+    AniIndicator1->setRange(0, 0);
+    AniIndicator1->setTextVisible(false);
+    AniIndicator1->setFixedHeight(6);
+    vl->addWidget(AniIndicator1);
+    vl->addStretch(1);
+    rComandi = new QWidget(verifica);
+    rComandi->setObjectName(u"rComandi"_s);
+    rComandi->setAttribute(Qt::WA_StyledBackground, true);
+    rComandi->setStyleSheet(u"#rComandi { background: #A9E1FA; }"_s);
+    auto* cl = new QHBoxLayout(rComandi);
+    sbtnRiprova = Pulsante(rComandi, u"Riprova"_s, kDodgerBlue);
+    sbtnAnnulla = Pulsante(rComandi, TTraduci::Id(1939), kRosso);
+    cl->addWidget(sbtnRiprova);
+    cl->addStretch(1);
+    cl->addWidget(sbtnAnnulla);
+    vl->addWidget(rComandi);
+    tc->addWidget(verifica);
+
+    // The two confirmation pages, mirror images of each other.
+    auto conferma = [this](bool a_client, QPushButton*& a_annulla, QPushButton*& a_procedi, QPushButton*& a_log) {
+        auto* page = new QWidget(tc);
+        auto* pl = new QVBoxLayout(page);
+        pl->setContentsMargins(24, 24, 24, 24);
+        pl->addWidget(Testo(page, TTraduci::Id(a_client ? 1940 : 1947), kGoldenrod, 20, true));
+        auto* r = new QHBoxLayout();
+        const uint32_t cDev = a_client ? kArancio : kVerde, cSrv = a_client ? kVerde : kArancio;
+        r->addWidget(Testo(page, TTraduci::Id(a_client ? 1941 : 1948), cDev, 16, true));
+        r->addWidget(Testo(page, a_client ? u"<"_s : u">"_s, 0xFF000000, 22, true));
+        r->addWidget(Testo(page, TTraduci::Id(a_client ? 1942 : 1949), cSrv, 16, true));
+        pl->addLayout(r);
+        pl->addWidget(Testo(page,
+                            a_client ? TTraduci::Id(1943) + u'\n' + TTraduci::Id(1944) : TTraduci::Id(1950) + u'\n' + TTraduci::Id(1951),
+                            kArancio));
+        if (!a_client) {
+            auto* cr = new QHBoxLayout();
+            chk_FromClient_ToServer_MoveBookings = new QCheckBox(u"Copia anche le prenotazioni"_s, page);
+            SpeedButton2 = Pulsante(page, u"LEGGERE"_s, kRosso);
+            cr->addStretch(1);
+            cr->addWidget(chk_FromClient_ToServer_MoveBookings);
+            cr->addWidget(SpeedButton2);
+            cr->addStretch(1);
+            pl->addLayout(cr);
+        }
+        pl->addStretch(1);
+        auto* b = new QHBoxLayout();
+        a_annulla = Pulsante(page, TTraduci::Id(a_client ? 1945 : 1952), kVerde);
+        a_procedi = Pulsante(page, TTraduci::Id(a_client ? 1946 : 1953), kArancio);
+        a_log = Pulsante(page, u"i"_s, kDodgerBlue);
+        a_log->setFixedWidth(44);
+        b->addWidget(a_annulla);
+        b->addStretch(1);
+        b->addWidget(a_log);
+        b->addWidget(a_procedi);
+        pl->addLayout(b);
+        tc->addWidget(page);
+    };
+    conferma(true, sbtnConfermaSovrascriviClient_Annulla, sbtnConfermaSovrascriviClient_Procedi,
+             sbtnConfermaSovrascriviClient_MostraLog);
+    conferma(false, sbtnConfermaSovrascritturaServer_Annulla, sbtnConfermaSovrascritturaServer_Procedi,
+             sbtnConfermaSovrascritturaServer_MostraLog);
+
+    // Log page.
+    auto* logPage = new QWidget(tc);
+    auto* ll = new QVBoxLayout(logPage);
+    ll->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout();
+    sbtnTabLog_ToolbarBack = Pulsante(logPage, TTraduci::Id(1954), kDodgerBlue);
+    bar->addWidget(sbtnTabLog_ToolbarBack);
+    bar->addWidget(Testo(logPage, TTraduci::Id(1955), 0xFF000000, 16, true), 1);
+    bar->addSpacing(sbtnTabLog_ToolbarBack->sizeHint().width());
+    ll->addLayout(bar);
+    memoLog = new QPlainTextEdit(logPage);
+    memoLog->setReadOnly(true);
+    memoLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoLog->setStyleSheet(u"QPlainTextEdit { font-family: 'Courier New', monospace; font-size: 17px; color: #1E90FF; background: black; }"_s);
+    ll->addWidget(memoLog, 1);
+    tc->addWidget(logPage);
+
+    auto guarded = [this](QPushButton* a_b, const QString& a_nome, std::function<void()> a_fn) {
+        connect(a_b, &QPushButton::clicked, this, [a_nome, fn = std::move(a_fn)]() { TUIExceptionGuard::Esegui(a_nome, fn); });
+    };
+    guarded(sbtnAnnulla, u"CacheLocale.Annulla"_s, [this]() { ConfermaAnnulla(TTraduci::Id(1982) + u'\n' + TTraduci::Id(1983)); });
+    auto annullaConferma = [this]() {
+        QString t = TTraduci::Id(1982);
+        if (FFunzione == F::pclsm_f_Controlla) t += u'\n' + TTraduci::Id(1983);
+        ConfermaAnnulla(t);
+    };
+    guarded(sbtnConfermaSovrascriviClient_Annulla, u"CacheLocale.Annulla"_s, annullaConferma);
+    guarded(sbtnConfermaSovrascritturaServer_Annulla, u"CacheLocale.Annulla"_s, annullaConferma);
+    guarded(sbtnRiprova, u"CacheLocale.Riprova"_s, [this]() {
+        // A copy still running keeps its machine; the press waits for its end.
+        if (FCopiaInCorso) return;
+        AvviaControlloCacheLocale(FLogger, FFunzione);
+    });
+    for (QPushButton* b : {SpeedButton1, sbtnConfermaSovrascriviClient_MostraLog, sbtnConfermaSovrascritturaServer_MostraLog})
+        guarded(b, u"CacheLocale.Log"_s, [this]() { CambiaPagina(P::pqLog); });
+    guarded(sbtnTabLog_ToolbarBack, u"CacheLocale.Indietro"_s, [this]() {
+        memoLog->clear();
+        CambiaPagina(FTabLog_RitornaAPagina);
+    });
+    guarded(sbtnConfermaSovrascriviClient_Procedi, u"CacheLocale.Procedi"_s, [this]() {
+        if (FPulsante_ConfermaSovrascritturaDelServer_InCorso) return;
+        FPulsante_ConfermaSovrascritturaDelServer_InCorso = true;
+        TTimerOneShot::Start(120, this, [this]() {
+            TUIExceptionGuard::Esegui(u"CacheLocale.SovrascriviClient"_s, [this]() {
+                Appendi(QString());
+                Appendi(TTraduci::Id(1984));
+                AvviaSovrascritturaClient();
+            });
+            FPulsante_ConfermaSovrascritturaDelServer_InCorso = false;
+        });
+    });
+    guarded(sbtnConfermaSovrascritturaServer_Procedi, u"CacheLocale.Procedi"_s, [this]() {
+        if (FPulsante_ConfermaSovrascritturaDelServer_InCorso) return;
+        FPulsante_ConfermaSovrascritturaDelServer_InCorso = true;
+        const bool sposta = chk_FromClient_ToServer_MoveBookings->isChecked();
+        TTimerOneShot::Start(120, this, [this, sposta]() {
+            TUIExceptionGuard::Esegui(u"CacheLocale.SovrascriviServer"_s, [this, sposta]() {
+                Appendi(QString());
+                Appendi(TTraduci::Id(1985));
+                AvviaSovrascritturaServer(sposta);
+            });
+            FPulsante_ConfermaSovrascritturaDelServer_InCorso = false;
+        });
+    });
+    guarded(SpeedButton2, u"CacheLocale.Leggere"_s, [this]() {
+        TTimerOneShot::Start(120, this, []() {
+            if (auto d = TDialogService::Get())
+                d->MostraMessaggio(
+                    u"Copia anche le prenotazioni\n\nSposta sul Server le prenotazioni che sono state aggiunte nel DATABASE LOCALE di "
+                    u"questo dispositivo.\nLe prenotazioni spostate verranno eliminate dal database locale di questo dispositivo.\n\n"
+                    u"IMPORTANTE:\nUtilizzare solo la prima volta che si connette questo Dispositivo al Server."_s);
+        });
+    });
+}
+
+TFrame_CacheLocale_Controller::~TFrame_CacheLocale_Controller() { PrimaDiChiamareFree(); }
+
+void TFrame_CacheLocale_Controller::PrimaDiChiamareFree() {
+    FOnChiudi = nullptr;
+    Indicatore(false);
+    if (FStateMachine) {
+        FStateMachine->PrimaDiChiamareFree();
+        FStateMachine.reset();
+    }
+}
+
+QString TFrame_CacheLocale_Controller::Titolo() const { return lblTitolo->text(); }
+QString TFrame_CacheLocale_Controller::Passo() const { return txtPasso->text(); }
+bool TFrame_CacheLocale_Controller::ComandiVisibili() const { return !rComandi->isHidden(); }
+QString TFrame_CacheLocale_Controller::TestoLog() const { return FStateMachine ? FStateMachine->Log()->ToString() : QString(); }
+
+void TFrame_CacheLocale_Controller::Appendi(const QString& a_riga) {
+    if (FStateMachine) FStateMachine->Log()->AppendLine(a_riga);
+}
+
+void TFrame_CacheLocale_Controller::ImpostaTitolo(const QString& a_testo, uint32_t a_colore) {
+    lblTitolo->setText(a_testo);
+    lblTitolo->setStyleSheet(u"color: %1; font-size: 20px; font-weight: bold;"_s.arg(TKitStyle::ColoreCss(a_colore)));
+}
+
+void TFrame_CacheLocale_Controller::ImpostaPasso(const QString& a_testo, uint32_t a_colore) {
+    txtPasso->setText(a_testo);
+    txtPasso->setStyleSheet(u"color: %1; font-size: 15px;"_s.arg(TKitStyle::ColoreCss(a_colore)));
+}
+
+void TFrame_CacheLocale_Controller::Indicatore(bool a_attivo) { AniIndicator1->setVisible(a_attivo); }
+
+void TFrame_CacheLocale_Controller::AvviaControlloCacheLocale(std::shared_ptr<ILogFileController> a_logger, F a_funzione) {
+    CheckMainThread();
+    FLogger = std::move(a_logger);
+    if (FStateMachine) FStateMachine->PrimaDiChiamareFree();
+    FStateMachine = std::make_unique<TProgetto_CacheLocale_StateMachine>(FLogger);
+    QPointer<TFrame_CacheLocale_Controller> self(this);
+    FStateMachine->FOnProgress = [self](U a_s) {
+        if (self) TUIExceptionGuard::Esegui(u"CacheLocale.Progress"_s, [&]() { self->AggiornaUI(a_s); });
+    };
+    FStateMachine->FOnTerminato = [self](R a_r, int64_t a_id) {
+        if (self) TUIExceptionGuard::Esegui(u"CacheLocale.Terminato"_s, [&]() { self->Terminato(a_r, a_id); });
+    };
+    FChiusuraInCorso = false;
+    FPulsante_ConfermaSovrascritturaDelServer_InCorso = false;
+    FFunzione = a_funzione;
+    CambiaPagina(P::pqVerifica);
+    chk_FromClient_ToServer_MoveBookings->setChecked(false);
+    rComandi->setVisible(false);
+    ImpostaTitolo(TTraduci::Id(2016), kGoldenrod);
+    ImpostaPasso(QString(), kDodgerBlue);
+    if (ClientConnection_IsOnServer()) {
+        Indicatore(true);
+        FStateMachine->AvviaControlloCacheLocale(a_funzione);
+    } else {
+        Indicatore(false);
+        ImpostaTitolo(u"Non connesso"_s, kGoldenrod);
+        if (auto d = TDialogService::Get()) d->MostraMessaggio(TTraduci::Id(2017));
+        rComandi->setVisible(true);
+    }
+}
+
+void TFrame_CacheLocale_Controller::MostraErrore(const QString& a_testo) {
+    ImpostaTitolo(u"E' necessario intervenire"_s, kRosso);
+    ImpostaPasso(a_testo, kRosso);
+    Indicatore(false);
+    rComandi->setVisible(true);
+}
+
+void TFrame_CacheLocale_Controller::AggiornaUI(U a_state) {
+    CambiaPagina(P::pqVerifica);
+    auto due = [](int a, int b) { return TTraduci::Id(a) + u'\n' + TTraduci::Id(b); };
+    switch (a_state) {
+        case U::aui_Err_DbLocationCfg_FileAssenteORotto:
+        case U::aui_Err_DbLocationCfg_DiversoDaLAN:
+        case U::aui_Err_DbLocationCfg_IndirizzoIPNonValido:
+            MostraErrore(due(1956, 1957));
+            break;
+        case U::aui_Err_Ruolo:
+            MostraErrore(TTraduci::Id(1966));
+            break;
+        case U::aui_Err_LetturaDelServer_NumeroDiProgetti:
+            MostraErrore(due(1958, 1959));
+            break;
+        case U::aui_ScritturaDelProgettoSulServerInCorso:
+            ImpostaTitolo(TTraduci::Id(1968), kDodgerBlue);
+            ImpostaPasso(TTraduci::Id(1969), kDodgerBlue);
+            break;
+        case U::aui_ScritturaDelProgettoSulServerEseguita:
+            ImpostaTitolo(TTraduci::Id(1970), kDodgerBlue);
+            ImpostaPasso(TTraduci::Id(1971), kDodgerBlue);
+            break;
+        case U::aui_Err_ScritturaDelProgettoSulServer:
+            ImpostaTitolo(TTraduci::Id(1972), kRosso);
+            ImpostaPasso(TTraduci::Id(1973), kRosso);
+            break;
+        case U::aui_Err_Secondario_EsistePiuDiUnProgetto:
+            MostraErrore(due(2019, 1960));
+            break;
+        case U::aui_Err_Secondario_ServerVuoto:
+            MostraErrore(due(2019, 1961));
+            break;
+        case U::aui_Err_Secondario:
+        case U::aui_Err_Primario:
+            MostraErrore(TTraduci::Id(2019));
+            break;
+        case U::aui_Err_Primario_EsistePiuDiUnProgetto:
+            MostraErrore(due(2019, 1962));
+            break;
+        case U::aui_Err_Primario_LetturaDelProgetto_SenzaCLOB:
+            MostraErrore(due(2019, 1963));
+            break;
+        case U::aui_Err_Primario_UpdateDelProgettoSulServer:
+            MostraErrore(due(2019, 1964));
+            break;
+        case U::aui_Err_BackupLocalePrimaDiSovrascrivereIlClient:
+            MostraErrore(due(2019, 1965));
+            break;
+        case U::aui_Finito_Uguale:
+            ImpostaTitolo(TTraduci::Id(1974), kDodgerBlue);
+            ImpostaPasso(TTraduci::Id(1975), kDodgerBlue);
+            break;
+        case U::aui_Primario_SovrascritturaDelServerRiuscita:
+            ImpostaTitolo(TTraduci::Id(1976), kDodgerBlue);
+            ImpostaPasso(TTraduci::Id(1977), kDodgerBlue);
+            Indicatore(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void TFrame_CacheLocale_Controller::Terminato(R a_result, int64_t a_id) {
+    Indicatore(false);
+    FCasoPrimario_ProgettoId = a_id;
+    switch (a_result) {
+        case R::pclsm_Wait_Conferma_Copia_DAserver_Aclient:
+            CambiaPagina(P::pqConfermaSovrascriviClient);
+            break;
+        case R::pclsm_Wait_Conferma_Copia_DAclient_Aserver:
+            CambiaPagina(P::pqConfermaSovrascriviServer);
+            break;
+        case R::pclsm_OK:
+            DoOnChiudi_Timer(false, true);
+            break;
+        case R::pclsm_Err:
+            DoOnChiudi_Timer(false, false);
+            break;
+    }
+}
+
+void TFrame_CacheLocale_Controller::CambiaPagina(P a_pagina) {
+    if (a_pagina == P::pqLog) {
+        if (FTabCorrente != P::pqLog) FTabLog_RitornaAPagina = FTabCorrente;
+        memoLog->setPlainText(TestoLog());
+    }
+    FTabCorrente = a_pagina;
+    tc->setCurrentIndex(int(a_pagina));
+}
+
+void TFrame_CacheLocale_Controller::DoOnChiudi_Timer(bool a_log, bool a_success) {
+    if (FChiusuraInCorso) return;
+    FChiusuraInCorso = true;
+    Indicatore(false);
+    if (a_log && FStateMachine) {
+        TThreadStringBuilder* sb = FStateMachine->Log();
+        sb->AppendLine(QString());
+        sb->AppendLine(Format(TTraduci::Id(1981), {TTraduci::Id(a_success ? 1979 : 1980)}));
+        sb->AppendLine(u"---"_s);
+        sb->AppendLine(QString());
+        sb->AppendLine(u"Seguono informazioni di servizio:"_s);
+        sb->AppendLine(TRepository_Client_Queue::GetCurrent_OneLine());
+        sb->AppendLine(TRepository_Client_Queue::Log_ToString());
+        (void)TProgetto_LogFile_List::SalvaLog(sb->ToString());
+        sb->Clear();
+    }
+    TTimerOneShot::Start(100, this, [this, a_success]() {
+        if (FOnChiudi) {
+            auto cb = FOnChiudi;
+            cb(a_success);
+        }
+    });
+}
+
+void TFrame_CacheLocale_Controller::ConfermaAnnulla(const QString& a_testo) {
+    auto d = TDialogService::Get();
+    if (!d || !d->ChiediSiNo(a_testo)) return;
+    Appendi(QString());
+    Appendi(TTraduci::Id(1978));
+    Appendi(QString());
+    DoOnChiudi_Timer(true, false);
+}
+
+void TFrame_CacheLocale_Controller::AvviaSovrascritturaClient() {
+    CambiaPagina(P::pqVerifica);
+    const int64_t id = FCasoPrimario_ProgettoId;
+    if (id <= 0) {
+        Appendi(TTraduci::Id(1986));
+        return;
+    }
+    QString cartella, err;
+    if (!TProgetto_CopiaDiSicurezza::Crea(cartella, err)) {
+        Appendi(TTraduci::Id(1987));
+        Appendi(err);
+        Appendi(TTraduci::Id(1988));
+        AggiornaUI(U::aui_Err_BackupLocalePrimaDiSovrascrivereIlClient);
+        return;
+    }
+    // The import of the server's project, off the main thread; each step is shown as it comes.
+    FCopiaInCorso = true;
+    rComandi->setVisible(false);
+    ImpostaTitolo(TTraduci::Id(1997), kDodgerBlue);
+    ImpostaPasso(TTraduci::Id(1998), kDodgerBlue);
+    Indicatore(true);
+    Appendi(QString());
+    Appendi(Format(TTraduci::Id(1995), {id}));
+    QPointer<TFrame_CacheLocale_Controller> self(this);
+    auto logger = FLogger;
+    QThreadPool::globalInstance()->start([self, logger, id]() {
+        QString errore;
+        bool ok = false;
+        TImportaProgetto_PassoEnum ultimo = TImportaProgetto_PassoEnum::ipp_LetturaProgettoDalServer;
+        try {
+            ok = TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(
+                logger, id, [self, &ultimo, &errore](const TImportaProgetto_ProgressParams& a_p) {
+                    ultimo = a_p.Passo;
+                    if (!a_p.ErrorText.isEmpty()) errore = a_p.ErrorText;
+                    const QString riga = TProjectLocalCacheImportStepDisplayTextHelper::ToDisplayText(a_p.Passo);
+                    const QString extra = a_p.ErrorText;
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [self, riga, extra]() {
+                            if (!self) return;
+                            self->Appendi(extra.isEmpty() ? riga : riga + u' ' + extra);
+                            self->ImpostaPasso(riga, kDodgerBlue);
+                        },
+                        Qt::QueuedConnection);
+                });
+        } catch (const std::exception& e) {
+            ok = false;
+            errore = ExceptionMessageText(e);
+        }
+        if (!ok && errore.isEmpty()) errore = TProjectLocalCacheImportStepDisplayTextHelper::ToDisplayText(ultimo);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, ok, errore]() {
+                if (self) TUIExceptionGuard::Esegui(u"CacheLocale.Importa"_s, [&]() { self->ImportazioneFinita(ok, errore); });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFrame_CacheLocale_Controller::ImportazioneFinita(bool a_ok, const QString& a_errore) {
+    FCopiaInCorso = false;
+    Indicatore(false);
+    if (a_ok) {
+        ImpostaTitolo(TTraduci::Id(2014), 0xFF008000);
+        ImpostaPasso(QString(), kDodgerBlue);
+        DoOnChiudi_Timer(true, true);
+        return;
+    }
+    ImpostaTitolo(TTraduci::Id(1996), kRosso);
+    ImpostaPasso(a_errore, kRosso);
+    rComandi->setVisible(true);
+}
+
+void TFrame_CacheLocale_Controller::AvviaSovrascritturaServer(bool a_spostaPrenotazioni) {
+    CambiaPagina(P::pqVerifica);
+    AggiornaUI(U::aui_ScritturaDelProgettoSulServerInCorso);
+    const int64_t id = FCasoPrimario_ProgettoId;
+    if (id <= 0) {
+        Appendi(TTraduci::Id(1989));
+        AggiornaUI(U::aui_Err_Primario_UpdateDelProgettoSulServer);
+        return;
+    }
+    FCopiaInCorso = true;
+    Indicatore(true);
+    QPointer<TFrame_CacheLocale_Controller> self(this);
+    auto logger = FLogger;
+    // The server's project is replaced off the main thread; the interface stays live meanwhile.
+    QThreadPool::globalInstance()->start([self, logger, id, a_spostaPrenotazioni]() {
+        auto own = std::make_shared<TThreadStringBuilder>();
+        auto sposta = std::make_shared<TThreadStringBuilder>();
+        bool ok = false;
+        try {
+            ok = TProgetto_CacheLocale_ORM_Helper::Update(logger, id, true, true, own.get());
+            if (ok && a_spostaPrenotazioni) TProgetto_CacheLocale_StateMachine::SyncBookings_ClientToServer(sposta.get());
+        } catch (const std::exception& e) {
+            ok = false;
+            own->AppendLine(ExceptionMessageText(e));
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, ok, own, sposta]() {
+                if (!self) return;
+                TUIExceptionGuard::Esegui(u"CacheLocale.AggiornaServer"_s, [&]() {
+                    self->FCopiaInCorso = false;
+                    if (!ok) {
+                        if (self->FStateMachine) self->FStateMachine->Log()->Append(own->ToString());
+                        self->AggiornaUI(U::aui_Err_Primario_UpdateDelProgettoSulServer);
+                        return;
+                    }
+                    if (self->FStateMachine) {
+                        self->FStateMachine->Log()->Append(TTraduci::Id(1990));
+                        self->FStateMachine->Log()->Append(sposta->ToString());
+                    }
+                    self->AggiornaUI(U::aui_Primario_SovrascritturaDelServerRiuscita);
+                    self->DoOnChiudi_Timer(true, true);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}

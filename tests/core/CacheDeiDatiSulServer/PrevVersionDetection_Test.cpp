@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "../Foundation/PathsTestFolder.h"
+#include "DetectedPreviousVersion_Unit.h"
+#include "Exception_Unit.h"
+#include "ImportPrevVersionStatus_Unit.h"
+#include "PrevVersionStartupHint_Unit.h"
+#include "TDbLocationCfg_Repository_Unit.h"
+#include "TestSupport.h"
+
+using namespace Qt::StringLiterals;
+using R = TAppUseEmbeddedDBDetectionResult;
+
+namespace {
+
+class PrevVersionDetectionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FDocs.IsValid());
+        TPrevVersionStartupHint::Reset();
+    }
+    void TearDown() override { TPrevVersionStartupHint::Reset(); }
+
+    QString Prev(int32_t a_year) const { return FDocs.Path() + u"/Calvexa%1"_s.arg(a_year); }
+    // An earlier installation with its embedded database file.
+    void CreaStagioneEmbedded(int32_t a_year) const {
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Prev(a_year) + u"/Db/cx2.sdb"_s, "SQLite format 3"));
+    }
+    void ScriviDbLoc(int32_t a_year, TDbLocation_Enum a_loc, const QString& a_address = u"127.0.0.1"_s) const {
+        TDbLocationCfg cfg;
+        cfg.SetDefaults();
+        cfg.FDbLocation = a_loc;
+        cfg.FLAN_Address = a_address;
+        cfg.FLAN_Port = 8080;
+        cfg.FCloud_Address = a_address;
+        QString err;
+        TDbLocationCfg_Repository_File repo(Prev(a_year) + u"/Cfg/dbLoc.json"_s);
+        ASSERT_TRUE(repo.Save(&cfg, err, true)) << err.toStdString();
+    }
+
+    TTempDocumentsFolder FDocs;
+};
+
+TEST_F(PrevVersionDetectionTest, NoEarlierFolderYieldsEveryYearMissing) {
+    const auto list = TDetectedPreviousVersionController::Detect(0);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Count(), 5);
+    int32_t y = 2023;
+    for (const auto& e : list->GetDetectedApps()) {
+        EXPECT_EQ(e->GetSeasonYear(), y--);
+        EXPECT_FALSE(e->GetDirectoryExists());
+        EXPECT_EQ(e->GetUseEmbeddedDB(), R::aedbr_Error);
+    }
+    EXPECT_EQ(list->GetUseEmbeddedDBMostRecentYear(), 0);
+    const QString log = list->ToLogText();
+    EXPECT_TRUE(log.startsWith(u"[Detect Previous Versions]\n  EmbeddedDB Most Recent Year: 0;\n  Count: 5;\n"_s)) << log;
+    EXPECT_TRUE(log.contains(u"  Prev App 1 of 5:\n    Year: 2023\n    Path: "_s + Prev(2023) +
+                             u"\n    Path exists: False\n    Embedded DB: Errore\n    Files version: 1\n"_s))
+        << log;
+}
+
+TEST_F(PrevVersionDetectionTest, YearsUpTo2019GiveAnEmptyList) {
+    const auto list = TDetectedPreviousVersionController::Detect(2019);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_EQ(list->ToLogText(), u"[Detect Previous Versions]\n  EmbeddedDB Most Recent Year: 0;\n  Count: 0;\n"_s);
+}
+
+TEST_F(PrevVersionDetectionTest, EmbeddedSeasonIsFoundAndServerSeasonIsNot) {
+    CreaStagioneEmbedded(2022);               // no dbLoc.json: counts as embedded
+    ScriviDbLoc(2023, TDbLocation_Enum::dbl_LAN);  // kept on a server
+    const auto list = TDetectedPreviousVersionController::Detect(0);
+    EXPECT_EQ(list->GetByYear(2023)->GetUseEmbeddedDB(), R::aedbr_No);
+    EXPECT_TRUE(list->GetByYear(2023)->GetDirectoryExists());
+    EXPECT_EQ(list->GetByYear(2022)->GetUseEmbeddedDB(), R::aedbr_Yes);
+    EXPECT_EQ(list->GetUseEmbeddedDBMostRecentYear(), 2022);
+    EXPECT_EQ(list->GetByYear(2018), nullptr);
+    EXPECT_TRUE(list->ToLogText().contains(u"    Year: 2022\n    Path: "_s + Prev(2022) +
+                                           u"\n    Path exists: True\n    Embedded DB: Si\n"_s));
+}
+
+TEST_F(PrevVersionDetectionTest, ReadDbLocationByFileContent) {
+    EXPECT_EQ(DetectedPreviousVersion_ReadDbLocation(QString()), R::aedbr_Error);
+    EXPECT_EQ(DetectedPreviousVersion_ReadDbLocation(Prev(2023)), R::aedbr_Error);  // no folder
+    ScriviDbLoc(2023, TDbLocation_Enum::dbl_Embedded);
+    EXPECT_EQ(DetectedPreviousVersion_ReadDbLocation(Prev(2023)), R::aedbr_Yes);
+    ScriviDbLoc(2023, TDbLocation_Enum::dbl_LAN, QString());  // no server address
+    EXPECT_EQ(DetectedPreviousVersion_ReadDbLocation(Prev(2023)), R::aedbr_Error);
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Prev(2023) + u"/Cfg/dbLoc.json"_s, "{broken"));
+    EXPECT_EQ(DetectedPreviousVersion_ReadDbLocation(Prev(2023)), R::aedbr_Error);
+}
+
+TEST_F(PrevVersionDetectionTest, DetectOnePrevYearChecksItsRange) {
+    EXPECT_THROW((void)TDetectedPreviousVersionController::DetectOnePrevYear(0), Exception);
+    EXPECT_THROW((void)TDetectedPreviousVersionController::DetectOnePrevYear(2024), Exception);
+    EXPECT_EQ(TDetectedPreviousVersionController::DetectOnePrevYear(2023)->GetSeasonYear(), 2023);
+}
+
+TEST_F(PrevVersionDetectionTest, PathsOfTheEarlierDatabase) {
+    EXPECT_THROW(TImportPrevEmbeddedVersionDBPathsAndFileNames(0), Exception);
+    TImportPrevEmbeddedVersionDBPathsAndFileNames p(2023);
+    EXPECT_EQ(p.GetPrevAppBasePath(), Prev(2023));
+    EXPECT_EQ(p.GetPrevDBFilePathAndName(), Prev(2023) + u"/Db/cx2.sdb"_s);
+    EXPECT_FALSE(p.GetPrevDBFileExists());
+    CreaStagioneEmbedded(2023);
+    EXPECT_TRUE(p.GetPrevDBFileExists());
+}
+
+TEST_F(PrevVersionDetectionTest, StatusFlagIsWrittenAndKeepsOtherMembers) {
+    EXPECT_THROW(TImportPrevVersionStatusHelper(0), Exception);
+    TImportPrevVersionStatusHelper s(2023);
+    EXPECT_EQ(s.GetFilePathAndName(), FDocs.Season() + u"/DSv2023/importv2023state.json"_s);
+    EXPECT_FALSE(s.MessaggioImportaDaVPrecedenteVisualizzato());
+    // An older record with its members at the top level keeps them.
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(s.GetFilePathAndName(), R"({"project":1,"dataRead":1})"));
+    EXPECT_FALSE(s.MessaggioImportaDaVPrecedenteVisualizzato());
+    ASSERT_TRUE(s.SetMessaggioImportaDaVPrecedenteVisualizzato());
+    EXPECT_TRUE(s.MessaggioImportaDaVPrecedenteVisualizzato());
+    QByteArray bytes = TTempDocumentsFolder::ReadFile(s.GetFilePathAndName());
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    const QJsonObject o = QJsonDocument::fromJson(bytes).object().value(u"importFromV2017"_s).toObject();
+    EXPECT_EQ(o.value(u"project"_s).toInt(), 1);
+    EXPECT_EQ(o.value(u"dataRead"_s).toInt(), 1);
+    EXPECT_EQ(o.value(u"importPrevDataStartupMessageDisplayed"_s).toInt(), 1);
+    // A broken file reads as not shown and is replaced by a new record.
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(s.GetFilePathAndName(), "{oops"));
+    EXPECT_FALSE(s.MessaggioImportaDaVPrecedenteVisualizzato());
+    ASSERT_TRUE(s.SetMessaggioImportaDaVPrecedenteVisualizzato());
+    EXPECT_TRUE(s.MessaggioImportaDaVPrecedenteVisualizzato());
+}
+
+TEST_F(PrevVersionDetectionTest, DetectionRunsOnceAndLogsItsText) {
+    CreaStagioneEmbedded(2021);
+    QStringList log;
+    EXPECT_EQ(TPrevVersionStartupHint::DetectPreviousVersions([&](const QString& t) { log << t; }), 2021);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(u"EmbeddedDB Most Recent Year: 2021;"_s));
+    CreaStagioneEmbedded(2023);  // seen only by a new process
+    EXPECT_EQ(TPrevVersionStartupHint::DetectPreviousVersions([&](const QString& t) { log << t; }), 2021);
+    EXPECT_EQ(log.size(), 1);
+}
+
+TEST_F(PrevVersionDetectionTest, HintIsShownOnceForAnEmbeddedSeason) {
+    EXPECT_FALSE(TPrevVersionStartupHint::DaMostrare(0));
+    CreaStagioneEmbedded(2023);
+    EXPECT_TRUE(TPrevVersionStartupHint::DaMostrare(2023));
+    EXPECT_FALSE(TPrevVersionStartupHint::DaMostrare(2023));
+    EXPECT_TRUE(TImportPrevVersionStatusHelper(2023).MessaggioImportaDaVPrecedenteVisualizzato());
+}
+
+TEST_F(PrevVersionDetectionTest, HintIsNotShownForAServerSeasonOrWithoutDatabase) {
+    ScriviDbLoc(2023, TDbLocation_Enum::dbl_LAN);
+    CreaStagioneEmbedded(2023);
+    EXPECT_FALSE(TPrevVersionStartupHint::DaMostrare(2023));
+    ASSERT_TRUE(QDir(Prev(2022)).mkpath(u"Cfg"_s));  // a season without its database file
+    EXPECT_FALSE(TPrevVersionStartupHint::DaMostrare(2022));
+}
+
+}  // namespace

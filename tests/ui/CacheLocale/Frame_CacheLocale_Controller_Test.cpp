@@ -1,0 +1,256 @@
+// The project-cache check view against the fake LAN server: the confirmation pages, the copies
+// they carry out (once per press), cancelling, the state when the device is not connected, and the
+// main window opening the view at the first usable server report and removing it at its end.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "../../core/Modelli/RootTestSupport.h"
+#include "../../core/RESTClient/RESTClientTestSupport.h"
+#include "../Kit/KitUiTestSupport.h"
+#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "CacheLocale/Frame_CacheLocale_Controller_Unit.h"
+#include "DialogService_Unit.h"
+#include "FakeLanServer.h"
+#include "FakeProjectTable.h"
+#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
+#include "Main/Unit1.h"
+#include "ServerLink/Frame_Client_ConnectionStatus_Unit.h"
+#include "Main_Avvio_Unit.h"
+#include "TClientConnectionController_Unit.h"
+#include "TDbConnectionStatus_Unit.h"
+#include "TDbLocationCfg_Repository_Unit.h"
+#include "TPassword_Controller_Unit.h"
+#include "TProjectLocalCache_Unit.h"
+#include "TReadProjectFromServer_Unit.h"
+#include "TmORMot_ClientController_Unit.h"
+
+using namespace Qt::StringLiterals;
+using calvexa_test::FakeLanServer;
+using calvexa_test::FakeProjectTable;
+using kit_test::AttendiFinche;
+using F = TProgetto_CacheLocale_StateMachine_Funzione_Enum;
+using P = TFrame_CacheLocale_Controller::TPaginaQualeEnum;
+using Sec = TProgettoDati_IdentificatoreEnum;
+
+namespace {
+class TDialogo final : public IDialogService {
+public:
+    bool ChiediSiNo(const QString& a_testo) override {
+        Domande << a_testo;
+        return Risposta;
+    }
+    void MostraMessaggio(const QString& a_testo) override { Messaggi << a_testo; }
+    bool Risposta = false;
+    QStringList Domande, Messaggi;
+};
+
+// The window's seam: the server is reached and this device's project is the newer one.
+class TConnessioneServerFinta final : public IMain_ClientConnection {
+public:
+    TDb_Enum ConfiguredDb() override { return TDb_Enum::db_REST_mORMot; }
+    bool ServerIsConnected() override { return true; }
+    QString ServerNameAndVersion() override { return u"Fake LAN Server 2024.1"_s; }
+    bool IsOnServer() override { return true; }
+    int32_t DeterminaLatoPiuRecente(QString*) override { return 2; }
+    void DbLocation_DetermineDatabaseBasedOnCfg() override {}
+    bool AndroidBack() override { return true; }
+    void SelectDbLocation_RichiestaDiChiusuraDallEsterno() override {}
+    void SetSospendi(bool) override {}
+    void SetOnLogText(std::function<void(const QString&)>) override {}
+};
+
+class CacheLocaleView : public root_test::RootTest {
+protected:
+    void SetUp() override {
+        RootTest::SetUp();
+        ASSERT_TRUE(EstraiBundle());
+        ASSERT_TRUE(TCalvexa::Instance().CaricaDati());
+        FDialogo = std::make_shared<TDialogo>();
+        TDialogService::Install(FDialogo);
+        ASSERT_TRUE(FServer.Start());
+        auto client = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
+                                                                 restclient_test::TimeoutsFactory(1000, 1000, 3000));
+        FCfg = restclient_test::LanCfg(FServer.Port());
+        client->SetDbLocationCfg(&FCfg);
+        ASSERT_TRUE(client->Connect());
+        auto& c = GetClientConnectionController();
+        c.FmORMotClientController = client;
+        c.FDb_Server_IsConnected = true;
+        c.FDb_Server_ConnectionStatus = TDb_Server_Connection_Status::db_scs_Connected;
+    }
+    void TearDown() override {
+        auto& c = GetClientConnectionController();
+        c.FmORMotClientController.reset();
+        c.FDb_Server_IsConnected = false;
+        c.FDb_Server_ConnectionStatus = TDb_Server_Connection_Status::db_scs_Idle;
+        TDialogService::Install(nullptr);
+        RootTest::TearDown();
+    }
+    void SalvaCfg(TDbRole_Enum a_ruolo) {
+        FCfg.FDBRole = a_ruolo;
+        QString err;
+        ASSERT_TRUE(TDbLocationCfg_Factory::Save(&FCfg, err));
+    }
+    int64_t ProgettoSulServer(const QString& a_nome) {
+        TSQLRecordDefinizioneProgetto r;
+        r.UID = u"{PROJECT}"_s;
+        r.Nome = a_nome;
+        TProgetto_CacheLocale_ORM_Helper::RiempiRecordDaProgettoLocale(r);
+        return FTable.Add(r);
+    }
+    void Avvia(TFrame_CacheLocale_Controller& a_v, F a_f) {
+        a_v.FOnChiudi = [this](bool a_ok) { FChiusure << a_ok; };
+        a_v.resize(500, 560);
+        a_v.show();
+        a_v.AvviaControlloCacheLocale(nullptr, a_f);
+    }
+    static int LogSalvati() {
+        const auto l = TProgetto_LogFile_List::GetCommonDBBACK_For();
+        return l ? int(l->size()) : -1;
+    }
+
+    std::shared_ptr<TDialogo> FDialogo;
+    FakeLanServer FServer;
+    FakeProjectTable FTable{FServer};
+    restclient_test::ScopedLockRetryPolicy FLockPolicy{5, 10};
+    TDbLocationCfg FCfg;
+    QList<bool> FChiusure;
+};
+}  // namespace
+
+TEST_F(CacheLocaleView, ConfirmingTheOverwriteOfThisDeviceImportsTheServerProjectOnceAndCloses) {
+    SalvaCfg(TDbRole_Enum::dbr_Secondario);
+    const int64_t id = ProgettoSulServer(u"Lido"_s);
+    const QString topologiaServer = FTable.Row(id).JSON[Sec::pd_i_Topologia];
+    ASSERT_TRUE(QFile::remove(TProgetto_CacheLocale_Leggi::SectionFilePathAndName(Sec::pd_i_Topologia)));
+    TFrame_CacheLocale_Controller v;
+    Avvia(v, F::pclsm_f_Controlla);
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+    EXPECT_TRUE(v.TestoLog().contains(u"In attesa di conferma.."_s));
+
+    v.PulsanteProcediClient()->click();
+    v.PulsanteProcediClient()->click();
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }, 10000));
+    kit_test::Attendi(300);
+    EXPECT_EQ(FChiusure, QList<bool>{true});
+    EXPECT_EQ(FServer.CountOf(u"DefinizioneProgetto"_s) > 0, true);
+    EXPECT_EQ(TProgetto_CacheLocale_Leggi().LeggiTopologia(), topologiaServer);
+    // A safety copy was made before, and the run's log saved once.
+    EXPECT_EQ(QDir(TCalvexaPathHelper::PathCombine(TCalvexaPathHelper::GetAppPath(0), u"ProjectBackup"_s))
+                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                  .size(),
+              1);
+    EXPECT_EQ(LogSalvati(), 1);
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+}
+
+TEST_F(CacheLocaleView, ConfirmingTheOverwriteOfTheServerReplacesItsProject) {
+    SalvaCfg(TDbRole_Enum::dbr_Primario);
+    const int64_t id = ProgettoSulServer(u"Lido"_s);
+    ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, id, nullptr));
+    ASSERT_TRUE(TServerCache_Info_LocalFileHelper().InvalidateCache());
+    const int64_t prima = FTable.Row(id).ModTime;
+    TFrame_CacheLocale_Controller v;
+    Avvia(v, F::pclsm_f_Controlla);
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviServer; }, 10000));
+    EXPECT_FALSE(v.SpostaPrenotazioni()->isChecked());
+    v.PulsanteProcediServer()->click();
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }, 10000));
+    EXPECT_EQ(FChiusure, QList<bool>{true});
+    EXPECT_GT(FTable.Row(id).ModTime, prima);
+    EXPECT_EQ(v.Passo(), u"Riuscito."_s);
+}
+
+TEST_F(CacheLocaleView, CancellingAsksFirstAndNoLeavesEverythingAsItWas) {
+    SalvaCfg(TDbRole_Enum::dbr_Secondario);
+    ProgettoSulServer(u"Lido"_s);
+    struct Case {
+        F funzione;
+        QString domanda;
+    };
+    const QList<Case> cases = {
+        {F::pclsm_f_Controlla, u"Si desidera annullare la procedura?\nNon sarà possibile utilizzare la App."_s},
+        {F::pclsm_f_Importa, u"Si desidera annullare la procedura?"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.funzione));
+        FChiusure.clear();
+        FDialogo->Domande.clear();
+        TFrame_CacheLocale_Controller v;
+        Avvia(v, c.funzione);
+        ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+        FDialogo->Risposta = false;
+        v.PulsanteAnnullaClient()->click();
+        EXPECT_EQ(FDialogo->Domande, QStringList{c.domanda});
+        kit_test::Attendi(150);
+        EXPECT_TRUE(FChiusure.isEmpty());
+        EXPECT_EQ(v.PaginaCorrente(), P::pqConfermaSovrascriviClient);
+        FDialogo->Risposta = true;
+        v.PulsanteAnnullaClient()->click();
+        ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }));
+        EXPECT_EQ(FChiusure, QList<bool>{false});
+    }
+    // Each cancelled run saved its log, with the user's cancel in it.
+    const auto logs = TProgetto_LogFile_List::GetCommonDBBACK_For();
+    ASSERT_TRUE(logs);
+    EXPECT_GE(int(logs->size()), 1);
+}
+
+TEST_F(CacheLocaleView, NotConnectedShowsTheMessageAndTheCommandsWithoutRunningACheck) {
+    GetClientConnectionController().FDb_Server_IsConnected = false;
+    SalvaCfg(TDbRole_Enum::dbr_Secondario);
+    TFrame_CacheLocale_Controller v;
+    const int calls = FServer.Calls().size();
+    Avvia(v, F::pclsm_f_Controlla);
+    EXPECT_EQ(v.Titolo(), u"Non connesso"_s);
+    EXPECT_EQ(FDialogo->Messaggi, QStringList{u"Questo dispositivo non è connesso al server."_s});
+    EXPECT_TRUE(v.ComandiVisibili());
+    kit_test::Attendi(100);
+    EXPECT_EQ(FServer.Calls().size(), calls);
+    // Riprova once connected runs the check: an empty server stops a secondary device with its error.
+    GetClientConnectionController().FDb_Server_IsConnected = true;
+    v.PulsanteRiprova()->click();
+    ASSERT_TRUE(AttendiFinche([&] { return v.Titolo() == u"E' necessario intervenire"_s; }, 10000));
+    EXPECT_TRUE(v.Passo().contains(u"Sul server non è presente un progetto"_s)) << v.Passo().toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }));
+    EXPECT_EQ(FChiusure, QList<bool>{false});
+}
+
+TEST_F(CacheLocaleView, TheMainWindowOpensTheCheckAtTheFirstUsableServerReportAndRemovesItAtItsEnd) {
+    qputenv("CALVEXA_NO_MAXIMIZE", "1");
+    SalvaCfg(TDbRole_Enum::dbr_Primario);
+    const int64_t id = ProgettoSulServer(u"Lido"_s);
+    ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, id, nullptr));
+    {
+        TForm1 f(std::make_unique<TConnessioneServerFinta>());
+        f.show();
+        ASSERT_TRUE(AttendiFinche([&] { return f.Avvio()->AccessoEmesso() && f.Avvio()->DatabaseAvviato(); }, 15000));
+        TConnectionStatusChangedMessage::SendMessage(TDb_Enum::db_REST_mORMot, TDb_Server_Connection_Status::db_scs_Connected,
+                                                     u"127.0.0.1"_s, u"Fake LAN Server 2024.1"_s);
+        ASSERT_TRUE(AttendiFinche([&] { return f.ViewCacheLocale() != nullptr; }));
+        EXPECT_EQ(f.ViewAperta(), TViewAperta_Enum::va_View_CacheLocaleDelProgetto_Controller);
+        EXPECT_EQ(f.ViewCacheLocale()->parentWidget(), &f);
+        // The main view's status line follows the report.
+        EXPECT_EQ(f.MainView()->StatoConnessione()->Look(), TColoreALato::cal_Server_Connected);
+        EXPECT_TRUE(f.ViewCacheLocale()->isVisible());
+        // The copy matches the server: the check ends by itself and the view goes.
+        ASSERT_TRUE(AttendiFinche([&] { return f.ViewCacheLocale() == nullptr; }, 10000));
+        EXPECT_EQ(f.ViewAperta(), TViewAperta_Enum::vaNessuna);
+        EXPECT_EQ(f.ControlliCacheAvviati(), 1);
+        // This device holds the newer project: the button is offered.
+        EXPECT_TRUE(f.PulsanteSincronizzaVisibile());
+        // A second report of the same kind starts nothing new.
+        TConnectionStatusChangedMessage::SendMessage(TDb_Enum::db_REST_mORMot, TDb_Server_Connection_Status::db_scs_Connected,
+                                                     u"127.0.0.1"_s, u"Fake LAN Server 2024.2"_s);
+        kit_test::Attendi(200);
+        EXPECT_EQ(f.ControlliCacheAvviati(), 1);
+        FDialogo->Risposta = true;
+        EXPECT_TRUE(f.close());
+    }
+    SetApplicationTerminating(false);
+    (void)TPassword_Controller::Instance()->DeassociaUtente();
+    qunsetenv("CALVEXA_NO_MAXIMIZE");
+}
