@@ -8,6 +8,7 @@
 
 #include "BookingEventsParser_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "ClientRestRequest_Booking_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
