@@ -58,16 +58,22 @@ void TElencoDi_Prenotazione::DeepCopyFrom(const TElencoDi_Prenotazione* a_sorgen
         if (b) FList.push_back(b->DeepClone());
 }
 
-void TElencoDi_Prenotazione::Clear() { FList.clear(); }
+void TElencoDi_Prenotazione::Clear() {
+    FList.clear();
+    ++FVersione;
+}
 
 void TElencoDi_Prenotazione::Add(std::unique_ptr<TPrenotazione> a_prenotazione) {
-    if (a_prenotazione) FList.push_back(std::move(a_prenotazione));
+    if (!a_prenotazione) return;
+    FList.push_back(std::move(a_prenotazione));
+    ++FVersione;
 }
 
 bool TElencoDi_Prenotazione::Delete(const QString& a_poId) {
     const TPrenotazione* target = Find(a_poId);
     if (!target) return false;
     FList.erase(std::find_if(FList.begin(), FList.end(), [target](const auto& b) { return b.get() == target; }));
+    ++FVersione;
     return true;
 }
 
@@ -176,6 +182,7 @@ void TElencoDi_Prenotazione::Dict_BookingId_Booking_Add(const QString& ABookingI
 std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::TakeAll() {
     std::vector<std::unique_ptr<TPrenotazione>> result;
     result.swap(FList);
+    ++FVersione;
     Dict_BookingId_Booking_Clear();
     return result;
 }

@@ -49,6 +49,10 @@ public:
     // The index is not touched.
     void Clear();
     int Count() const { return int(FList.size()); }
+    // Moves on with every change of the list, and with SegnaModificata after a booking in it was
+    // changed in place: what is derived from the list (spot indexes) knows it must be made again.
+    uint64_t Versione() const { return FVersione; }
+    void SegnaModificata() { ++FVersione; }
     // Takes the booking; the index is not updated.
     void Add(std::unique_ptr<TPrenotazione> a_prenotazione);
     [[nodiscard]] bool Delete(const QString& a_poId);
@@ -78,6 +82,7 @@ public:
 private:
     std::vector<std::unique_ptr<TPrenotazione>> FList;
     int64_t FModTimeMax = 0;
+    uint64_t FVersione = 0;
     QString FDebug_Sb;
     std::unique_ptr<QHash<QString, TPrenotazione*>> FDict_BookingId_Booking;
 };

@@ -15,6 +15,7 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
@@ -56,6 +57,13 @@ QStringList SpotIdsOf(const TTopologia* a_topology, const QString& a_beachId) {
             }
     }
     return ids;
+}
+
+// The spots a booking names, each once; a saved booking changes the free days of these alone.
+void AddSpotsOf(const TPrenotazione* a_booking, QStringList& a_spots) {
+    if (!a_booking) return;
+    for (const auto& p : a_booking->PosizioniSullaSpiaggia()->List())
+        if (p && !p->CellaId.isEmpty() && !a_spots.contains(p->CellaId)) a_spots.append(p->CellaId);
 }
 
 QString ClassNameOf(const TPeriodoDiOsservazione* a_period) {
@@ -153,6 +161,14 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCi
     FStatoPO = std::move(state);
 }
 
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle) {
+    if (!FLetturaOK || !FStatoPO || FStatoPO->Count() == 0) {
+        GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
+        return;
+    }
+    FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(a_celle, this, nullptr);
+}
+
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EseguiCalcoliDopoCheElencoPOModificato() {
     GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
 }
@@ -193,9 +209,12 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::uniqu
                                                                       bool AEseguiCalcoli) {
     if (!ABooking) return false;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    QStringList spots;
+    AddSpotsOf(FPOList->Find(ABooking->Id), spots);
+    AddSpotsOf(ABooking.get(), spots);
     (void)FPOList->Delete(ABooking->Id);
     FPOList->Add(std::move(ABooking));
-    if (AEseguiCalcoli) EseguiCalcoliDopoCheElencoPOModificato();
+    if (AEseguiCalcoli) AggiornaGiorniLiberi_PerCelle(spots);
     return true;
 }
 
@@ -209,16 +228,24 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPO(const QString& ABo
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EliminaPO(const QString& a_poId) {
-    if (FPOList) (void)FPOList->Delete(a_poId);
-    GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
+    QStringList spots;
+    if (FPOList) {
+        AddSpotsOf(FPOList->Find(a_poId), spots);
+        (void)FPOList->Delete(a_poId);
+    }
+    AggiornaGiorniLiberi_PerCelle(spots);
 }
 
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po) {
     if (!a_po) return false;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
     TPrenotazione* inList = FPOList->Find(a_po->Id);
+    QStringList spots;
+    AddSpotsOf(inList, spots);
+    AddSpotsOf(a_po.get(), spots);
     if (inList) {
         inList->DeepCopyFrom(a_po.get());
+        FPOList->SegnaModificata();
         a_po.reset();
     } else {
         inList = a_po.get();
@@ -226,7 +253,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupa
     }
     if (!FLetturaOK) return false;
     const bool applied = Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(inList);
-    GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
+    AggiornaGiorniLiberi_PerCelle(spots);
     return applied;
 }
 
@@ -273,7 +300,25 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TLetturaStatoSpiaggiaNelPeriodo_Ris
     const TStatoOccupazioneCelle_Abstract* occ =
         FStatoOccupazioneCelle ? FStatoOccupazioneCelle.get() : FStatoOccupazioneCelle_Disegno.get();
     if (!occ) return nullptr;
+    std::lock_guard lock(FLock);
+    if (DeserializzatoDaCalcoloSulServer) CaricaPrenotazioniDellaCella(ABeachSpotId);
     return occ->OttieniInformazioniSuCella(ABeachSpotId, FPOList.get(), ABeachModel, a_noShow_ignorePOId);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::CaricaPrenotazioniDellaCella(const QString& ABeachSpotId) const {
+    if (!FServerSide_Dict_SpotId_Date_BookingId) throw Exception(u"Error Message"_s);
+    const QStringList ids = FServerSide_Dict_SpotId_Date_BookingId->GetBookingIdsForSpotId(ABeachSpotId);
+    if (ids.isEmpty()) return;
+    if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    for (const QString& id : ids) {
+        QString error;
+        std::unique_ptr<TPrenotazione> copy = ctrl->LeggiPODalRepository_Copia_Retry(id, error);
+        // A booking that cannot be read now keeps the copy the list holds (if any).
+        if (!copy) continue;
+        (void)FPOList->Delete(id);
+        FPOList->Add(std::move(copy));
+    }
 }
 
 std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>

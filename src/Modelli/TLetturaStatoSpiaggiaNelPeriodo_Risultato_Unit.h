@@ -131,6 +131,12 @@ public:
 
 private:
     void AddResourceEvents(const TPrenotazione* ABooking);
+    // After bookings changed: the free-days state of those spots only, or a whole one when
+    // there is none yet.
+    void AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle);
+    // A result computed on the LAN server holds no bookings: those of a spot are read when the
+    // spot is asked about, by the ids of the spot-date-booking index ("Error Message" without it).
+    void CaricaPrenotazioniDellaCella(const QString& ABeachSpotId) const;
 
     mutable std::recursive_mutex FLock;
     mutable std::atomic<int32_t> FLock_Count{0};
@@ -138,7 +144,7 @@ private:
     QString FMessaggioDiErrore;
     std::unique_ptr<TPeriodoDiOsservazione> FPeriodoLetturaDb;
     std::unique_ptr<TPeriodoDiOsservazione> FPeriodoDiOsservazioneDisegno;
-    std::unique_ptr<TElencoDi_Prenotazione> FPOList;
+    mutable std::unique_ptr<TElencoDi_Prenotazione> FPOList;
     std::unique_ptr<TStatoOccupazioneCelle_Abstract> FStatoOccupazioneCelle;
     std::unique_ptr<TStatoOccupazioneCelle_Abstract> FStatoOccupazioneCelle_Disegno;
     std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FStatoPO;

@@ -1,16 +1,20 @@
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 
+#include "BookingState_XMLSerializer_Unit.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <QUuid>
 
 #include "BookingEventsParser_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "ClientRestRequest_Booking_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
+#include "TClientSide_RESTRequestService_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
@@ -96,6 +100,9 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
     const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia) {
     try {
         std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result;
+        if (kCalcoliSulServer && TDbLocationCfg_Factory::IsDbLocationRESTServer())
+            return LetturaServer_CalcoliSulServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(),
+                                                  a_filtro_prenotazioni, a_periodoDiOsservazione_disegno);
         if (TDbLocationCfg_Factory::IsDbLocationRESTServer())
             result = LetturaServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(), a_filtro_prenotazioni,
                                    a_periodoDiOsservazione_disegno);
@@ -129,6 +136,24 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
         true, QString(), selection->FFiltro()->GetPeriodo(), std::move(list), nullptr);
     result->DebugTextFromRepository = debug;
     return result;
+}
+
+std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::LetturaServer_CalcoliSulServer(
+    const QString& a_token, const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno) {
+    TClientRestRequest_SelectBooking request;
+    request.FToken = a_token;
+    request.SetFilter_Copy(std::const_pointer_cast<IRepository_Prenotazioni_Select_Args>(a_filtro_prenotazioni));
+    request.SetObservationPeriod_Copy(a_periodoDiOsservazione_disegno);
+    QString reply;
+    try {
+        const auto service = TClientSide_RESTRequestServiceFactory::GetRESTRequestService();
+        reply = service ? service->GetBooking(TClientRestRequest_SelectBooking_JSONWriter::WriteToText(&request)) : QString();
+    } catch (...) {
+        reply.clear();  // the transport's own failures: as an empty reply
+    }
+    if (reply.isEmpty()) return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(QString());
+    return TBookingState_XMLSerializer::DeserializeBookingData(reply);
 }
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::LetturaServer(

@@ -72,6 +72,11 @@ public:
     static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> LetturaServer(
         const QString& a_token, const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
         const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno);
+    // The reading whose occupancy the LAN server computes (kCalcoliSulServer): the getBooking
+    // request, its bookingData reply read back; an empty reply gives a failed result.
+    static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> LetturaServer_CalcoliSulServer(
+        const QString& a_token, const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+        const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno);
     static void LetturaStatoSpiaggia_CalcolaOccupazione(
         TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
         const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,

@@ -83,10 +83,13 @@ std::vector<TPrenotazione*> TStatoOccupazioneCelle_Abstract::Internal_Prenotazio
     const TElencoDi_Prenotazione* a_po_list, const QString& a_cellaId) const {
     if (!a_po_list) return {};
     QMutexLocker lock(&FIndiceLock);
-    if (FIndice.Lista != a_po_list || FIndice.Count != a_po_list->Count()) {
+    // Keyed by the list's version: a booking replaced under the same count must not leave a
+    // pointer to the freed one here.
+    if (!FIndice.Fatto || FIndice.Lista != a_po_list || FIndice.Versione != a_po_list->Versione()) {
         FIndice.PerCella.clear();
         FIndice.Lista = a_po_list;
-        FIndice.Count = a_po_list->Count();
+        FIndice.Versione = a_po_list->Versione();
+        FIndice.Fatto = true;
         for (const auto& po : a_po_list->List()) {
             if (!po) continue;
             // Each booking once per spot, in list order, however many of its positions lie there.

@@ -164,7 +164,8 @@ private:
     // Bookings that concern each spot, made from a list on first use.
     struct TIndiceCelle {
         const TElencoDi_Prenotazione* Lista = nullptr;
-        int Count = -1;
+        uint64_t Versione = 0;
+        bool Fatto = false;
         QHash<QString, std::vector<TPrenotazione*>> PerCella;
     };
     std::vector<TPrenotazione*> Internal_PrenotazioniDellaCella(const TElencoDi_Prenotazione* a_po_list,

@@ -38,6 +38,8 @@ public:
     TDateTime PeriodiDiOsservazione_Start_DateOf() const { return FPeriodiDiOsservazione_Start_DateOf; }
 
 private:
+    // The booking-state text rebuilds these from the LAN server's rows.
+    friend struct TBookingState_XMLSerializer;
     // Counts one booking (on a_filtroCella only, when given).
     void Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento, const QString& a_filtroCella);
     void Internal_TouchCella(const TPrenotazione* a_po, const QString& a_cellaId, bool a_mattina, bool a_pomeriggio,

@@ -5,6 +5,7 @@
 #include <vector>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "Calvexa_Prenotazione_Unit.h"
@@ -112,6 +113,54 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
         }
         if (s) FList.push_back(std::move(s));
     }
+}
+
+void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
+    const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia) {
+    if (!a_statoSpiaggia || FList.empty()) return;
+    // The places of the spots to make again, each once.
+    QHash<QString, size_t> places;
+    for (const QString& id : a_cellaId_array) {
+        if (id.isEmpty() || places.contains(id)) continue;
+        for (size_t i = 0; i < FList.size(); ++i)
+            if (FList[i] && FList[i]->CellaId() == id) {
+                places.insert(id, i);
+                break;
+            }
+    }
+    if (places.isEmpty()) return;
+    // The candidates of each spot in list order, each booking once, as the whole build finds them.
+    QHash<QString, std::vector<TPrenotazione*>> perSpot;
+    if (FPeriodoDiOsservazione && a_statoSpiaggia->GetPOList()) {
+        for (const auto& b : a_statoSpiaggia->GetPOList()->List()) {
+            if (!b) continue;
+            for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
+                if (!p || !places.contains(p->CellaId)) continue;
+                std::vector<TPrenotazione*>& v = perSpot[p->CellaId];
+                if (v.empty() || v.back() != b.get()) v.push_back(b.get());
+            }
+        }
+    }
+    static const std::vector<TPrenotazione*> kNone;
+    std::vector<size_t> gone;
+    for (auto it = places.constBegin(); it != places.constEnd(); ++it) {
+        std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> s;
+        if (FPeriodoDiOsservazione) {
+            const auto c = perSpot.constFind(it.key());
+            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(FPeriodoDiOsservazione.get(), it.key(),
+                                                                   c != perSpot.constEnd() ? c.value() : kNone,
+                                                                   nullptr, QString(), QString());
+        } else {
+            s = a_statoSpiaggia->OttieniInformazioniSuCella(it.key(), a_spiaggia, QString());
+        }
+        if (s)
+            FList[it.value()] = std::move(s);
+        else
+            gone.push_back(it.value());
+    }
+    // A spot whose state can no longer be made leaves the list, as the whole build leaves it out.
+    std::sort(gone.begin(), gone.end(), std::greater<size_t>());
+    for (size_t i : gone) FList.erase(FList.begin() + std::ptrdiff_t(i));
 }
 
 void TStatoPO_PiuCelle_UnGiorno::Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_dataA,

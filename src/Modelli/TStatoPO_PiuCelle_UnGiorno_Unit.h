@@ -58,6 +58,12 @@ public:
     void Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_dataA, const QStringList& a_cellaId_array,
                         const QList<TPrenotazione*>& a_po_array, const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle,
                         TSpiaggia* a_spiaggia);
+    // After a change of a few bookings: the states of these spots made again as the build for the
+    // free-days bar makes them (with this state's own period), each in its place. Spots without a
+    // state here are not in the topology the state was built for and stay out. A whole build
+    // costs every spot; a saved booking touches only its old and new spots.
+    void SostituisciCelle_PerBarraGiorniLiberi(const QStringList& a_cellaId_array,
+                                               const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia);
 
     // Every spot state answers true (an empty selection too).
     bool GetPuoiPrenotareMattina() const;
@@ -95,6 +101,8 @@ public:
     int Count() const { return int(FList.size()); }
 
 private:
+    // The booking-state text rebuilds these from the LAN server's rows.
+    friend struct TBookingState_XMLSerializer;
     void Internal_Prepara(qsizetype a_count);
     // Resolved first and last day of the period; false when there is none or it does not resolve.
     bool Internal_Giorni(int64_t& a_primo, int64_t& a_ultimo) const;

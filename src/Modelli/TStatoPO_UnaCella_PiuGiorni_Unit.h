@@ -129,6 +129,8 @@ public:
     int32_t TuttoIlGiornoCount() const { return FTuttoIlGiornoCount; }
 
 private:
+    // The booking-state text rebuilds these from the LAN server's rows.
+    friend struct TBookingState_XMLSerializer;
     static std::unique_ptr<TPrenotazione> CopiaPrenotazione(const QString& a_poId);
     std::unique_ptr<TElencoDi_Prenotazione> Internal_GetConSchema(bool a_mattina, bool a_pomeriggio) const;
     template <typename TCheck>

@@ -83,6 +83,9 @@ QString TClientSide_RESTRequestService_mORMot::GetBookingEvents(const QString& A
 QString TClientSide_RESTRequestService_mORMot::GetBookingTexts(const QString& ARequestJSON) {
     return GetPOS(ARequestJSON);
 }
+QString TClientSide_RESTRequestService_mORMot::GetBooking(const QString& ARequestJSON) {
+    return GetPOS(ARequestJSON);
+}
 
 QString TClientSide_RESTRequestService_mORMot::BookingInsert(const QString& ARequestJSON) {
     const std::shared_ptr<TmORMot_ClientController> controller = TServerClientControllerAccess::Get();

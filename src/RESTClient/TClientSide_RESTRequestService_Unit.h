@@ -29,6 +29,8 @@ public:
     virtual QString BookingCodeDefinition_Read(const QString& ARequestJSON) = 0;
     virtual QString GetBookingEvents(const QString& ARequestJSON) = 0;
     virtual QString GetBookingTexts(const QString& ARequestJSON) = 0;
+    // The occupancy the server computes itself (the bookingData text).
+    virtual QString GetBooking(const QString& ARequestJSON) = 0;
     // Through the server's AddPO.
     virtual QString BookingInsert(const QString& ARequestJSON) = 0;
     // Through the server's UpdatePO.
@@ -66,6 +68,7 @@ public:
     QString BookingCodeDefinition_Read(const QString& ARequestJSON) override;
     QString GetBookingEvents(const QString& ARequestJSON) override;
     QString GetBookingTexts(const QString& ARequestJSON) override;
+    QString GetBooking(const QString& ARequestJSON) override;
     QString BookingInsert(const QString& ARequestJSON) override;
     QString BookingDelete(const QString& ARequestJSON) override;
 
