@@ -1,9 +1,11 @@
 #include "Modelli/BeachView_Lettura_Unit.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "BeachView_ZoomViewport_Unit.h"
 #include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Stagioni_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Exception_Unit.h"
@@ -157,14 +159,55 @@ void TBeachView_ReadResult_Lettura::GeneraGiorniLiberiEOccupatiPerCiascunaCella(
 // ---------------------------------------------------------------------------------------------
 
 std::shared_ptr<IRepository_Prenotazioni_Select_Args> TBeachView_Lettura::FiltroLettura_PerPeriodo(
-    const TPeriodoDiOsservazione* a_periodo) {
+    const TPeriodoDiOsservazione* a_periodo, bool a_tuttaLaStagione) {
     if (!a_periodo) throw Exception(u"Argument is null: Observed period."_s);
     const TPeriodoDiOsservazione_Risolvi_Result r = a_periodo->Risolvi();
     TDateTime inizio = 0, fine = 0;
     TBeachView_FinestraLettura::Calcola(r.DataOraDa, r.DataOraA, inizio, fine);
-    auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
-    args->GetPeriodBuilder()->ImpostaPeriodo(inizio, fine);
-    return args->Build();
+    const auto crea = [](TDateTime a_da, TDateTime a_a) {
+        auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+        args->GetPeriodBuilder()->ImpostaPeriodo(a_da, a_a);
+        return args->Build();
+    };
+    auto filtro = crea(inizio, fine);
+    if (a_tuttaLaStagione) {
+        const std::unique_ptr<TPeriodoDiOsservazione> stagioni = PeriodoTutteLeStagioni();
+        TDateTime da = 0, a = 0;
+        if (TSeasonDatesRangeOrWider::GetWiderDatesRange(stagioni.get(), filtro->GetPeriodo(), da, a))
+            filtro = crea(da, a);
+    }
+    return filtro;
+}
+
+std::unique_ptr<TPeriodoDiOsservazione> TBeachView_Lettura::PeriodoTutteLeStagioni() {
+    const std::shared_ptr<const TStagioni> stagioni = TStagioniApplicazione::Get();
+    TDateTime da = 0, a = 0;
+    if (!stagioni || !stagioni->FindMinMax_InTuttiIGruppi(false, da, a)) return nullptr;
+    return std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(DateTimeCore::DateOf(da), true, DateTimeCore::DateOf(a), true);
+}
+
+bool TSeasonDatesRangeOrWider::GetWiderDatesRange(const TPeriodoDiOsservazione* a_stagioni,
+                                                  const TPeriodoDiOsservazione* a_altro, TDateTime& DataDa,
+                                                  TDateTime& DataA) {
+    DataDa = 0;
+    DataA = 0;
+    if (!a_stagioni) return false;
+    const TPeriodoDiOsservazione_Risolvi_Result s = a_stagioni->Risolvi();
+    if (!s.Valido) return false;
+    const TDateTime sDa = DateTimeCore::DateOf(s.DataOraDa);
+    const TDateTime sA = DateTimeCore::DateOf(s.DataOraA);
+    const TPeriodoDiOsservazione_Risolvi_Result o =
+        a_altro ? a_altro->Risolvi() : TPeriodoDiOsservazione_Risolvi_Result{};
+    if (!a_altro || !o.Valido) {
+        DataDa = sDa;
+        DataA = sA;
+        return true;
+    }
+    const TDateTime oDa = DateTimeCore::DateOf(o.DataOraDa);
+    const TDateTime oA = DateTimeCore::DateOf(o.DataOraA);
+    DataDa = std::min(sDa, oDa);
+    DataA = std::max(sA, oA);
+    return sDa < oDa || sA > oA;
 }
 
 std::unique_ptr<TPeriodoDiOsservazione> TBeachView_Lettura::Periodo(TDateTime a_da, TDateTime a_a,

@@ -52,12 +52,26 @@ private:
     std::unique_ptr<TVista> FVista;
 };
 
+// Widens a period to the seasons' range.
+struct TSeasonDatesRangeOrWider {
+    TSeasonDatesRangeOrWider() = delete;
+    // Without valid seasons: both days 0, false. Without a valid other period: the seasons'
+    // days, true. Otherwise the union of the two (whole days), true when the seasons reach
+    // beyond the other period on at least one side.
+    static bool GetWiderDatesRange(const TPeriodoDiOsservazione* a_stagioni, const TPeriodoDiOsservazione* a_altro,
+                                   TDateTime& DataDa, TDateTime& DataA);
+};
+
 struct TBeachView_Lettura {
     TBeachView_Lettura() = delete;
     // The select filter of the days read for an observed period: from the Monday of its first
     // week to 30 September (or the 120-day rule). "Argument is null: Observed period." for none.
+    // With a_tuttaLaStagione the days read reach out to cover every season of the project.
     static std::shared_ptr<IRepository_Prenotazioni_Select_Args> FiltroLettura_PerPeriodo(
-        const TPeriodoDiOsservazione* a_periodo);
+        const TPeriodoDiOsservazione* a_periodo, bool a_tuttaLaStagione = false);
+    // The first and last day of all the project's seasons that have both dates, as a span of
+    // whole days; null when there is none.
+    static std::unique_ptr<TPeriodoDiOsservazione> PeriodoTutteLeStagioni();
     // The observed period of a day (or part of it) or of a span of whole days.
     static std::unique_ptr<TPeriodoDiOsservazione> Periodo(TDateTime a_da, TDateTime a_a,
                                                            TSingoloGiorno_Porzione_Enum a_porzione);

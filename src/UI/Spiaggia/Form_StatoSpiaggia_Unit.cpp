@@ -489,8 +489,9 @@ void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data)
 
 void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTime a_a,
                                                         TSingoloGiorno_Porzione_Enum a_porzione, bool a_avviaLettura,
-                                                        const QString& a_motivo) {
+                                                        const QString& a_motivo, bool a_tuttaLaStagione) {
     FOsservatoDa = DateOf(a_da);
+    FOsservatoTuttaLaStagione = a_tuttaLaStagione && FOsservatoDa > 0;
     FOsservatoA = DateOf(a_a);
     FOsservatoPorzione = a_porzione;
     txtPeriodo->setText(FOsservatoDa == FOsservatoA
@@ -503,7 +504,7 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Avvia(const QString& a_motivo) {
     RichiedeMainThread("LetturaStatoSpiaggia_Avvia");
     if (FOsservatoDa <= 0) return;
     std::unique_ptr<TPeriodoDiOsservazione> periodo = TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione);
-    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = TBeachView_Lettura::FiltroLettura_PerPeriodo(periodo.get());
+    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = TBeachView_Lettura::FiltroLettura_PerPeriodo(periodo.get(), FOsservatoTuttaLaStagione);
     if (!FLetturaStatoSpiaggia_Controller) {
         FLetturaStatoSpiaggia_Controller = std::make_unique<TLetturaStatoSpiaggia_Controller>(u"BeachView"_s);
         FLetturaStatoSpiaggia_Controller->SetOnDataReceivedProc(
@@ -998,7 +999,7 @@ void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_c
                 auto* c = static_cast<TCmdQueueItem_SetObservationPeriod*>(a_cmd.get());
                 if (c->FModel)
                     PeriodoDiOsservazione_Applica(c->FModel->GetDataDa(), c->FModel->GetDataA(), c->FModel->GetPorzione(),
-                                                  true, QString());
+                                                  true, QString(), c->FModel->GetIsTuttaLaStagione());
                 else
                     PeriodoDiOsservazione_Applica(DateOf(TClock::Now()), DateOf(TClock::Now()),
                                                   TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, QString());

@@ -103,7 +103,7 @@ public:
     void Topologia_Carica(const QString& a_spiaggiaId = QString());
     void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data);
     void PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTime a_a, TSingoloGiorno_Porzione_Enum a_porzione,
-                                       bool a_avviaLettura, const QString& a_motivo);
+                                       bool a_avviaLettura, const QString& a_motivo, bool a_tuttaLaStagione = false);
     void LetturaStatoSpiaggia_Avvia(const QString& a_motivo);
 
     // Drawing and zoom
@@ -199,6 +199,8 @@ private:
     float FZoom = 1;
     TDateTime FOsservatoDa = 0, FOsservatoA = 0;
     TSingoloGiorno_Porzione_Enum FOsservatoPorzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
+    // The observed period stands for the whole season: the reading covers every season.
+    bool FOsservatoTuttaLaStagione = false;
 
     std::recursive_mutex FLetturaStatoSpiaggia_Lock;
     std::unique_ptr<TLetturaStatoSpiaggia_Controller> FLetturaStatoSpiaggia_Controller;

@@ -13,6 +13,7 @@
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "StagioniTestSupport.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
@@ -195,4 +196,49 @@ TEST(BeachViewReadWindow, TheFilterReadsFromTheMondayToTheEndOfSeptemberOrTheWin
               nullptr);
     auto mattina = TBeachView_Lettura::Periodo(J(1), J(1), TSingoloGiorno_Porzione_Enum::SoloMattina);
     EXPECT_EQ(mattina->Risolvi().Porzione, TSingoloGiorno_Porzione_Enum::SoloMattina);
+}
+
+TEST(BeachViewReadWindow, TheSeasonsRangeWidensAPeriodOnlyWhereItReachesBeyond) {
+    const auto piu = [](TDateTime a_da, TDateTime a_a) {
+        return std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(a_da, true, a_a, true);
+    };
+    const auto stagioni = piu(EncodeDate(2024, 5, 1), EncodeDate(2024, 8, 31));
+    struct TCaso {
+        TDateTime da, a;  // the other period (0: none)
+        TDateTime attesoDa, attesoA;
+        bool atteso;
+    };
+    for (const TCaso& c : {
+             TCaso{0, 0, EncodeDate(2024, 5, 1), EncodeDate(2024, 8, 31), true},
+             TCaso{EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 10), EncodeDate(2024, 5, 1), EncodeDate(2024, 8, 31), true},
+             TCaso{EncodeDate(2024, 4, 1), EncodeDate(2024, 9, 30), EncodeDate(2024, 4, 1), EncodeDate(2024, 9, 30), false},
+             TCaso{EncodeDate(2024, 7, 1), EncodeDate(2024, 10, 10), EncodeDate(2024, 5, 1), EncodeDate(2024, 10, 10), true},
+         }) {
+        const auto altro = c.da > 0 ? piu(c.da, c.a) : nullptr;
+        TDateTime da = -1, a = -1;
+        EXPECT_EQ(TSeasonDatesRangeOrWider::GetWiderDatesRange(stagioni.get(), altro.get(), da, a), c.atteso);
+        EXPECT_EQ(da, c.attesoDa);
+        EXPECT_EQ(a, c.attesoA);
+    }
+    TDateTime da = -1, a = -1;
+    const auto altro = piu(EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 10));
+    EXPECT_FALSE(TSeasonDatesRangeOrWider::GetWiderDatesRange(nullptr, altro.get(), da, a));
+    EXPECT_EQ(da, 0);
+    EXPECT_EQ(a, 0);
+}
+
+TEST(BeachViewReadWindow, AWholeSeasonSelectionReadsEverySeason) {
+    std::shared_ptr<const TStagioni> progetto = stagioni_test::Progetto();
+    TStagioniApplicazione::SetAccessor([progetto] { return progetto; });
+    const auto giorni = [](bool a_tuttaLaStagione) {
+        auto p = TBeachView_Lettura::Periodo(EncodeDate(2024, 8, 10), EncodeDate(2024, 8, 10),
+                                             TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        const auto r = TBeachView_Lettura::FiltroLettura_PerPeriodo(p.get(), a_tuttaLaStagione)->GetPeriodo()->Risolvi();
+        return std::pair{DateTimeCore::DateOf(r.DataOraDa), DateTimeCore::DateOf(r.DataOraA)};
+    };
+    // The seasons with both days run 1 May - 31 August: only the start moves.
+    EXPECT_EQ(giorni(true), std::pair(EncodeDate(2024, 5, 1), EncodeDate(2024, 9, 30)));
+    EXPECT_EQ(giorni(false), std::pair(EncodeDate(2024, 8, 5), EncodeDate(2024, 9, 30)));
+    TStagioniApplicazione::SetAccessor(nullptr);
+    EXPECT_EQ(giorni(true), std::pair(EncodeDate(2024, 8, 5), EncodeDate(2024, 9, 30)));
 }
