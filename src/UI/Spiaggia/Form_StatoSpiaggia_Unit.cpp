@@ -238,11 +238,21 @@ void TForm_StatoSpiaggia::FormCreate() {
     txtLetturaInCorso = new QLabel(lyLetturaInCorso);
     sbtnBarraLetturaInCorso_Aggiorna = new QToolButton(lyLetturaInCorso);
     sbtnBarraLetturaInCorso_Aggiorna->setText(u"\u21BB"_s);
+    sbtnLetturaInCorso_Info = new QToolButton(lyLetturaInCorso);
+    sbtnLetturaInCorso_Info->setText(u"i"_s);
+    sbtnLetturaInCorso_Info->setEnabled(false);
     sbtnLetturaInCorso_Esci = new QToolButton(lyLetturaInCorso);
     sbtnLetturaInCorso_Esci->setText(u"Close"_s);
     lb->addWidget(sbtnBarraLetturaInCorso_Aggiorna);
     lb->addWidget(txtLetturaInCorso, 1);
+    lb->addWidget(sbtnLetturaInCorso_Info);
     lb->addWidget(sbtnLetturaInCorso_Esci);
+    // A slow network gets its explanation only once the reading has taken a while.
+    Timer_LetturaInCorso_Timeout1 = new QTimer(this);
+    Timer_LetturaInCorso_Timeout1->setSingleShot(true);
+    Timer_LetturaInCorso_Timeout1->setInterval(5000);
+    connect(Timer_LetturaInCorso_Timeout1, &QTimer::timeout, this, [this] { Timer_LetturaInCorso_Timeout1Timer(); });
+    connect(sbtnLetturaInCorso_Info, &QToolButton::clicked, this, [this] { sbtnLetturaInCorso_InfoClick(); });
     lyLetturaInCorso->setFixedHeight(50);
     lyLetturaInCorso->hide();
     root->addWidget(lyLetturaInCorso);
@@ -573,17 +583,23 @@ void TForm_StatoSpiaggia::LetturaInCorso_MostraUI() {
     txtLetturaInCorso->setText(TTraduci::Id(875));
     txtLetturaInCorso->setStyleSheet(u"color:#1E90FF;font-size:15px;"_s);
     sbtnBarraLetturaInCorso_Aggiorna->setEnabled(false);
+    sbtnLetturaInCorso_Info->setEnabled(false);
     sbtnLetturaInCorso_Esci->setEnabled(false);
+    Timer_LetturaInCorso_Timeout1->start();
     rWait->move((width() - rWait->width()) / 2, (height() - rWait->height()) / 2);
     rWait->raise();
     rWait->show();
 }
 
 void TForm_StatoSpiaggia::LetturaInCorso_NascondiUI() {
+    Timer_LetturaInCorso_Timeout1->stop();
     rWait->hide();
     if (FReadBookingsState_ReadCount > 0 && FReadBookingsState_LastRead_Success) {
         lyLetturaInCorso->hide();
         txtLetturaInCorso->clear();
+        sbtnBarraLetturaInCorso_Aggiorna->setEnabled(false);
+        sbtnLetturaInCorso_Info->setEnabled(false);
+        sbtnLetturaInCorso_Esci->setEnabled(false);
         rectangleBarraSuperiore->show();
         ImageViewer1->setEnabled(true);
     } else {
@@ -592,8 +608,25 @@ void TForm_StatoSpiaggia::LetturaInCorso_NascondiUI() {
         txtLetturaInCorso->setText(err + u" Verificare la connessione di rete, oppure riavviare il Server."_s);
         txtLetturaInCorso->setStyleSheet(u"color:#FFA500;font-size:15px;"_s);
         sbtnBarraLetturaInCorso_Aggiorna->setEnabled(true);
+        sbtnLetturaInCorso_Info->setEnabled(true);
         sbtnLetturaInCorso_Esci->setEnabled(true);
     }
+}
+
+void TForm_StatoSpiaggia::Timer_LetturaInCorso_Timeout1Timer() {
+    Timer_LetturaInCorso_Timeout1->stop();
+    sbtnLetturaInCorso_Info->setEnabled(true);
+}
+
+void TForm_StatoSpiaggia::sbtnLetturaInCorso_InfoClick() {
+    if (!sbtnLetturaInCorso_Info->isEnabled()) return;
+    Messaggio(u"Se la rete è lenta o condivisa, l'operazione può impiegare anche un minuto."_s);
+}
+
+bool TForm_StatoSpiaggia::LetturaInCorso_InfoAbilitato() const { return sbtnLetturaInCorso_Info->isEnabled(); }
+
+bool TForm_StatoSpiaggia::Timer_LetturaInCorso_Timeout1_Attivo() const {
+    return Timer_LetturaInCorso_Timeout1->isActive();
 }
 
 // ---------------------------------------------------------------------------------------------

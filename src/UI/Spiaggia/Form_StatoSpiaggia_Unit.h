@@ -148,6 +148,11 @@ public:
     bool TimerLeggiModificati_Attivo() const;
     void TimerLeggiModificatiTimer();
     bool DiffRead_PuoiAvviare() const;
+    // The reading bar's info button: usable 5 s after a reading started, or with an error.
+    bool LetturaInCorso_InfoAbilitato() const;
+    bool Timer_LetturaInCorso_Timeout1_Attivo() const;
+    void Timer_LetturaInCorso_Timeout1Timer();
+    void sbtnLetturaInCorso_InfoClick();
 
 private:
     void FormCreate();
@@ -218,6 +223,7 @@ private:
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
     QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
     QTimer* TimerLeggiModificati = nullptr;
+    QTimer* Timer_LetturaInCorso_Timeout1 = nullptr;  // one shot, 5000 ms
     bool FLetturaModificheNellaRete_InCorso = false;
     std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
 
@@ -225,6 +231,7 @@ private:
     QWidget* lyLetturaInCorso;
     QLabel* txtLetturaInCorso;
     QToolButton* sbtnBarraLetturaInCorso_Aggiorna;
+    QToolButton* sbtnLetturaInCorso_Info;
     QToolButton* sbtnLetturaInCorso_Esci;
     QWidget* rectangleBarraSuperiore;
     QLabel* txtPeriodo;

@@ -196,6 +196,35 @@ TEST_F(StatoSpiaggiaWindowTest, FailedReadingShowsItsErrorInTheReadingBar) {
     EXPECT_TRUE(testo.endsWith(u" Verificare la connessione di rete, oppure riavviare il Server."_s)) << testo;
 }
 
+// The explanation of a slow network is offered only once a reading has run for 5 s (the
+// one-shot timer's tick is driven by hand), and with an error; never after a good reading.
+TEST_F(StatoSpiaggiaWindowTest, TheReadingBarsInfoButtonWaitsFiveSecondsIntoAReading) {
+    TForm_StatoSpiaggia* w = Apri();
+    EXPECT_FALSE(w->LetturaInCorso_InfoAbilitato());
+    EXPECT_FALSE(w->Timer_LetturaInCorso_Timeout1_Attivo());
+    w->LetturaStatoSpiaggia_Avvia(u"info"_s);
+    ASSERT_TRUE(w->LetturaInCorso());
+    EXPECT_TRUE(w->Timer_LetturaInCorso_Timeout1_Attivo());
+    EXPECT_FALSE(w->LetturaInCorso_InfoAbilitato());
+    w->sbtnLetturaInCorso_InfoClick();  // not usable yet
+    EXPECT_TRUE(FMessaggi.isEmpty());
+    w->Timer_LetturaInCorso_Timeout1Timer();
+    EXPECT_FALSE(w->Timer_LetturaInCorso_Timeout1_Attivo());
+    EXPECT_TRUE(w->LetturaInCorso_InfoAbilitato());
+    w->sbtnLetturaInCorso_InfoClick();
+    EXPECT_EQ(FMessaggi, QStringList{u"Se la rete è lenta o condivisa, l'operazione può impiegare anche un minuto."_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() >= 2 && !w->LetturaInCorso(); }, 20000));
+    EXPECT_FALSE(w->LetturaInCorso_InfoAbilitato());
+    EXPECT_FALSE(w->Timer_LetturaInCorso_Timeout1_Attivo());
+
+    // A failed reading leaves it usable next to the error.
+    db_test::Open(FDb.DbFile())->ExecSQL(u"DROP TABLE PO"_s);
+    w->LetturaStatoSpiaggia_Avvia(u"info"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureFallite() >= 1 && !w->LetturaInCorso(); }, 20000));
+    EXPECT_TRUE(w->LetturaInCorso_InfoAbilitato());
+    EXPECT_FALSE(w->Timer_LetturaInCorso_Timeout1_Attivo());
+}
+
 // Readings asked while one runs are not lost: the window ends on the newest, and draws it.
 TEST_F(StatoSpiaggiaWindowTest, AReadingAskedWhileOneRunsIsReadNextAndTheNewestIsShown) {
     TForm_StatoSpiaggia* w = Apri();
