@@ -65,6 +65,7 @@ public:
     const QImage* FBitmap = nullptr;
     float FZoom = 1;
     std::function<void(QPointF)> FOnClick;
+    std::function<void()> FOnDoppioClick;
     std::function<bool(bool, bool)> FOnWheel;  // forward, shift: true when handled
 
     void Aggiorna() {
@@ -83,8 +84,23 @@ protected:
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(width(), height())), *FBitmap);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
+        // The release that ends a double click is not a second click on the spot.
+        if (FDoppioClick) {
+            FDoppioClick = false;
+            return;
+        }
         if (e->button() == Qt::LeftButton && FOnClick) FOnClick(e->position());
     }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        FDoppioClick = true;
+        if (FOnDoppioClick) FOnDoppioClick();
+    }
+
+private:
+    bool FDoppioClick = false;
+
+protected:
     void wheelEvent(QWheelEvent* e) override {
         if (FOnWheel && FOnWheel(e->angleDelta().y() > 0, e->modifiers() & Qt::ShiftModifier)) e->accept();
         else QWidget::wheelEvent(e);
@@ -274,6 +290,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     FMappa = new TStatoSpiaggia_MappaWidget(ImageViewer1);
     FMappa->FBitmap = &FBitmap;
     FMappa->FOnClick = [this](QPointF p) { Mappa_ClickSuCella(p); };
+    FMappa->FOnDoppioClick = [this] { Mappa_DoppioTap(); };
     FMappa->FOnWheel = [this](bool a_avanti, bool a_shift) {
         const TSpiaggia* s = Spiaggia();
         int32_t righe = 0;
@@ -900,16 +917,25 @@ void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
     TCellaNelSettore* cella = s->TrovaCella_perPosizione(FDisegnoInfo->FCfg->FAumentaDimensioneElementi, metri, false, false);
     bool cambiata = false;
     auto* sel = FDisegnoInfo->FCelleSelezionate.get();
+    FLastClickedSpotID.clear();
     if (Cella_Selezionabile(cella)) {
+        FLastClickedSpotID = cella->CellaId;
         switch (FDisegnoInfo->FModalitaDiSelezioneCelle) {
             case TModalitaDiSelezioneCelle_Enum::UnaCella:
                 if (sel->Exists(cella->CellaId)) {
-                    sel->Clear();  // a second click on the selected spot deselects it
+                    // A second click deselects while the callout is open; with the callout
+                    // closed it only brings the spot's information back.
+                    if (FCalloutCellaSelezionata_Aperto) {
+                        sel->Clear();
+                        cambiata = true;
+                    } else if (FDip.InfoCella_Ripristina) {
+                        FDip.InfoCella_Ripristina();
+                    }
                 } else {
                     sel->Clear();
                     sel->Add(cella->CellaId);
+                    cambiata = true;
                 }
-                cambiata = true;
                 break;
             case TModalitaDiSelezioneCelle_Enum::PiuCelle:
                 sel->Invert(cella->CellaId);
@@ -926,6 +952,10 @@ void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
         Spiaggia_Ridisegna();
         TestoSelezione_Aggiorna();
     }
+}
+
+void TForm_StatoSpiaggia::Mappa_DoppioTap() {
+    CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_ShowViewVisioneComplessiva>(0));
 }
 
 void TForm_StatoSpiaggia::CelleSelezionate_Deseleziona(bool a_refresh) {
@@ -955,6 +985,7 @@ void TForm_StatoSpiaggia::ModalitaPiuCelle_Imposta(bool a_piuCelle) {
 }
 
 void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
+    FCalloutCellaSelezionata_Aperto = FDisegnoInfo->FCelleSelezionate->Count() > 0;
     sbtnPrenota->setEnabled(FDisegnoInfo->FCelleSelezionate->Count() > 0);
     TestoSelezione_Aggiorna();
 }

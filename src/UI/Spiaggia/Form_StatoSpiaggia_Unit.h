@@ -84,6 +84,8 @@ public:
         std::function<void(const QString& a_testo, const TElencoDi_DateEGGConsecutivi* a_offerti)> MostraSceltaPeriodoLibero;
         std::function<void(const QString&)> Log;  // "[BeachView]" lines; default: the beach-state reading log
         std::function<bool()> ModalitaServer;  // default: the bookings live on the LAN server
+        // Brings back the selected spot's information the viewer hid (later screens); default: nothing.
+        std::function<void()> InfoCella_Ripristina;
     };
 
     explicit TForm_StatoSpiaggia(QWidget* a_parent = nullptr);
@@ -117,6 +119,12 @@ public:
 
     // Selection: a point of the map's content (zoomed pixels).
     void Mappa_ClickSuCella(QPointF a_contentPoint);
+    // A double tap on the map asks for the overall view.
+    void Mappa_DoppioTap();
+    // The callout of the last selected spot: shown with every selection, hidden by the operator.
+    bool CalloutCellaSelezionata_Aperto() const { return FCalloutCellaSelezionata_Aperto; }
+    void CalloutCellaSelezionata_Nascondi() { FCalloutCellaSelezionata_Aperto = false; }
+    QString UltimaCellaToccata() const { return FLastClickedSpotID; }
     void CelleSelezionate_Deseleziona(bool a_refresh);
     void ModalitaPiuCelle_Imposta(bool a_piuCelle);
     // The content point at the centre of a spot (tests and keyboard use).
@@ -206,6 +214,8 @@ private:
     TSingoloGiorno_Porzione_Enum FOsservatoPorzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
     // The observed period stands for the whole season: the reading covers every season.
     bool FOsservatoTuttaLaStagione = false;
+    bool FCalloutCellaSelezionata_Aperto = false;
+    QString FLastClickedSpotID;
 
     std::recursive_mutex FLetturaStatoSpiaggia_Lock;
     std::unique_ptr<TLetturaStatoSpiaggia_Controller> FLetturaStatoSpiaggia_Controller;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -306,6 +307,52 @@ TEST_F(StatoSpiaggiaWindowTest, ClicksSelectOneOrSeveralSpotsAndABookingRequestC
     // Back to one spot keeps the last one selected.
     w->ModalitaPiuCelle_Imposta(false);
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FOccupati[0]});
+}
+
+// A second click on the selected spot deselects it while its callout is open; with the callout
+// hidden it only brings the spot's information back, and nothing is redrawn.
+TEST_F(StatoSpiaggiaWindowTest, ASecondClickOnTheSelectedSpotFollowsItsCallout) {
+    int ripristini = 0;
+    FDip.InfoCella_Ripristina = [&] { ++ripristini; };
+    TForm_StatoSpiaggia* w = Apri();
+    Click(FOmbrelloni[3]);
+    EXPECT_TRUE(w->CalloutCellaSelezionata_Aperto());
+    EXPECT_EQ(w->UltimaCellaToccata(), FOmbrelloni[3]);
+    w->CalloutCellaSelezionata_Nascondi();
+    const int32_t disegni = w->DisegniCount();
+    Click(FOmbrelloni[3]);
+    EXPECT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[3]});
+    EXPECT_EQ(ripristini, 1);
+    EXPECT_EQ(w->DisegniCount(), disegni);
+    Click(FOmbrelloni[1]);  // another spot: selected, its callout shown
+    EXPECT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[1]});
+    EXPECT_TRUE(w->CalloutCellaSelezionata_Aperto());
+    Click(FOmbrelloni[1]);
+    EXPECT_TRUE(w->CelleSelezionate().isEmpty());
+    EXPECT_FALSE(w->CalloutCellaSelezionata_Aperto());
+    EXPECT_EQ(ripristini, 1);
+}
+
+// A double tap selects the spot once (its closing release is no second click) and asks for the
+// overall view through the command queue.
+TEST_F(StatoSpiaggiaWindowTest, ADoubleTapOnTheMapAsksForTheOverallView) {
+    TForm_StatoSpiaggia* w = Apri();
+    QPointF p;
+    ASSERT_TRUE(w->CentroCella(FOmbrelloni[2], p));
+    ASSERT_EQ(FQueue.Count(), 0);
+    // The events a double click brings: press, release, press with double click, release.
+    QWidget* mappa = w->ImageViewer()->widget();
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, p, mappa->mapToGlobal(p), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mappa, &e);
+    }
+    EXPECT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[2]});
+    ASSERT_EQ(FQueue.Count(), 1);
+    EXPECT_TRUE(FQueue.Tick());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
+    EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna);  // the view comes later
 }
 
 // One spot: its single free stretch becomes the request; two stretches within a longer observed
