@@ -29,7 +29,7 @@
 #include "Kit/TQBX_ViewHelper_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
-#include "Main/Main_VisteSpeciali_Unit.h"
+#include "Main/Main_VisteOspitate_Unit.h"
 #include "Main_AvvioUtilita_Unit.h"
 #include "Main_Avvio_Unit.h"
 #include "Main_ConnessioneStato_Unit.h"
@@ -207,11 +207,11 @@ void TForm1::FormCreate() {
     amb.Ruolo = []() { return TPassword_Controller::Instance()->UltimoAccesso_Role(); };
     FDispatcher = std::make_unique<TMainComandi_Dispatcher>(std::move(amb));
 
-    TMain_VisteSpeciali_Ambiente va;
+    TMain_VisteOspitate_Ambiente va;
     va.SetViewAperta = [this](TViewAperta_Enum a_v) { FViewApertaEnum = a_v; };
     va.MainView_Mostra = [this]() { MainView_Mostra(); };
     va.MainView_Nascondi = [this]() { MainView_Nascondi(); };
-    FVisteSpeciali = new TMain_VisteSpeciali(this, std::move(va));
+    FVisteOspitate = new TMain_VisteOspitate(this, std::move(va));
 }
 
 void TForm1::AggiornaTitoloFinestra() {

@@ -26,7 +26,7 @@ class TMain_Avvio;
 class TMain_ConnectionStatus_Listener;
 class TMain_ConnessioneStato;
 class TKitRettangolo;
-class TMain_VisteSpeciali;
+class TMain_VisteOspitate;
 class TControlMover_iOS;
 
 class TForm1 : public QMainWindow, public IViewAnimation, public IViewClose {
@@ -60,7 +60,7 @@ public:
     // The project-cache check on show (null when none).
     TFrame_CacheLocale_Controller* ViewCacheLocale() const { return FView_CacheLocaleDelProgetto_Controller; }
     // Sheets, centred views and kept pages of the commands' views.
-    TMain_VisteSpeciali* VisteSpeciali() const { return FVisteSpeciali; }
+    TMain_VisteOspitate* VisteOspitate() const { return FVisteOspitate; }
     TControlMover_iOS* ControlMover() const { return FControlMover.get(); }
 
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { MainView_Mostra(); }
@@ -142,7 +142,7 @@ private:
     TFrame_MainView_Phone_PulsantiGrandi* FView_PulsantiGrandi_Phone = nullptr;
     TFrame_Password_Accedi* FView_PasswordAccedi = nullptr;
     TFrame_CacheLocale_Controller* FView_CacheLocaleDelProgetto_Controller = nullptr;
-    TMain_VisteSpeciali* FVisteSpeciali = nullptr;  // a child of the window
+    TMain_VisteOspitate* FVisteOspitate = nullptr;  // a child of the window
     bool FMain_PulsanteSincronizza_ClickInCorso = false;
     int32_t FControlliCacheAvviati = 0;
     std::unique_ptr<class TQBX_AnimazioneView> FAnimazioneViewController;

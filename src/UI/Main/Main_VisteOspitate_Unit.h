@@ -16,16 +16,16 @@
 class QWidget;
 class TOpaqueScreenController;
 
-struct TMain_VisteSpeciali_Ambiente {
+struct TMain_VisteOspitate_Ambiente {
     std::function<void(TViewAperta_Enum)> SetViewAperta;  // the view on show
     std::function<void()> MainView_Mostra;
     std::function<void()> MainView_Nascondi;
 };
 
-class TMain_VisteSpeciali : public QObject {
+class TMain_VisteOspitate : public QObject {
 public:
-    TMain_VisteSpeciali(QWidget* a_finestra, TMain_VisteSpeciali_Ambiente a_amb);
-    ~TMain_VisteSpeciali() override;
+    TMain_VisteOspitate(QWidget* a_finestra, TMain_VisteOspitate_Ambiente a_amb);
+    ~TMain_VisteOspitate() override;
 
     // A sheet: from just below the window up to the top in 0.2 s, then aligned to cover it; the
     // main view stays under it. Its first showing waits for the event queue, later ones run at once.
@@ -56,7 +56,7 @@ private:
     void Centra(QWidget* a_frame);
 
     QPointer<QWidget> FFinestra;
-    TMain_VisteSpeciali_Ambiente FAmb;
+    TMain_VisteOspitate_Ambiente FAmb;
     std::unique_ptr<TOpaqueScreenController> FOpaqueScreen;
     QList<QPointer<QWidget>> FMostrate;
     QList<QPointer<QWidget>> FCentrate;

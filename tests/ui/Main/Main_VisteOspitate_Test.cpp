@@ -8,23 +8,23 @@
 #include "../Kit/KitUiTestSupport.h"
 #include "Kit/KitControlHelper_Unit.h"
 #include "Kit/OpaqueScreenController_Unit.h"
-#include "Main/Main_VisteSpeciali_Unit.h"
+#include "Main/Main_VisteOspitate_Unit.h"
 
 using kit_test::AttendiFinche;
 using namespace Qt::StringLiterals;
 
 namespace {
-class VisteSpeciali : public ::testing::Test {
+class VisteOspitate : public ::testing::Test {
 protected:
     void SetUp() override {
         FFinestra = std::make_unique<QWidget>();
         FFinestra->resize(500, 600);
         FFinestra->show();
-        TMain_VisteSpeciali_Ambiente amb;
+        TMain_VisteOspitate_Ambiente amb;
         amb.SetViewAperta = [this](TViewAperta_Enum a_v) { FAperta = a_v; };
         amb.MainView_Mostra = [this]() { FMainViewVisibile = true; };
         amb.MainView_Nascondi = [this]() { FMainViewVisibile = false; };
-        FViste = new TMain_VisteSpeciali(FFinestra.get(), std::move(amb));
+        FViste = new TMain_VisteOspitate(FFinestra.get(), std::move(amb));
         FLog = std::make_shared<QStringList>();
         FVista = new kit_test::TFrame_Registra(u"V"_s, FLog);
         FVista->resize(200, 120);
@@ -36,7 +36,7 @@ protected:
     }
 
     std::unique_ptr<QWidget> FFinestra;
-    TMain_VisteSpeciali* FViste = nullptr;
+    TMain_VisteOspitate* FViste = nullptr;
     kit_test::TFrame_Registra* FVista = nullptr;
     std::shared_ptr<QStringList> FLog;
     TViewAperta_Enum FAperta = TViewAperta_Enum::vaNessuna;
@@ -44,7 +44,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(VisteSpeciali, ASheetComesUpThroughTheQueueTheFirstTimeAndAtOnceLaterAndIsParkedWhenClosed) {
+TEST_F(VisteOspitate, ASheetComesUpThroughTheQueueTheFirstTimeAndAtOnceLaterAndIsParkedWhenClosed) {
     bool finito = false;
     FViste->Foglio_Mostra(TViewAperta_Enum::vaElencoClienti, FVista, [&] { finito = true; });
     // The first showing waits for the event queue.
@@ -73,7 +73,7 @@ TEST_F(VisteSpeciali, ASheetComesUpThroughTheQueueTheFirstTimeAndAtOnceLaterAndI
     EXPECT_EQ(FVista->size(), QSize(500, 600));
 }
 
-TEST_F(VisteSpeciali, ACentredViewIsReusedAndShowsTheCoverEachTime) {
+TEST_F(VisteOspitate, ACentredViewIsReusedAndShowsTheCoverEachTime) {
     for (int volta = 1; volta <= 2; ++volta) {
         SCOPED_TRACE(volta);
         bool mostrata = false;
@@ -98,7 +98,7 @@ TEST_F(VisteSpeciali, ACentredViewIsReusedAndShowsTheCoverEachTime) {
     ASSERT_TRUE(AttendiFinche([&] { return FVista->x() == 250; }));
 }
 
-TEST_F(VisteSpeciali, AKeptPageCoversTheWindowHidesTheMainViewAndComesBackAtOnce) {
+TEST_F(VisteOspitate, AKeptPageCoversTheWindowHidesTheMainViewAndComesBackAtOnce) {
     bool mostrata = false;
     FViste->Mantenuta_Mostra(TViewAperta_Enum::vaEndOfDay, FVista, [&] { mostrata = true; });
     EXPECT_FALSE(FMainViewVisibile);

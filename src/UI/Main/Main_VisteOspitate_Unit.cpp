@@ -1,4 +1,4 @@
-#include "Main_VisteSpeciali_Unit.h"
+#include "Main_VisteOspitate_Unit.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -12,31 +12,31 @@
 
 using namespace Qt::StringLiterals;
 
-TMain_VisteSpeciali::TMain_VisteSpeciali(QWidget* a_finestra, TMain_VisteSpeciali_Ambiente a_amb)
+TMain_VisteOspitate::TMain_VisteOspitate(QWidget* a_finestra, TMain_VisteOspitate_Ambiente a_amb)
     : QObject(a_finestra), FFinestra(a_finestra), FAmb(std::move(a_amb)) {
     if (a_finestra) a_finestra->installEventFilter(this);
 }
 
-TMain_VisteSpeciali::~TMain_VisteSpeciali() = default;
+TMain_VisteOspitate::~TMain_VisteOspitate() = default;
 
-bool TMain_VisteSpeciali::GiaMostrata(const QWidget* a_frame) const {
+bool TMain_VisteOspitate::GiaMostrata(const QWidget* a_frame) const {
     for (const auto& p : FMostrate)
         if (p == a_frame) return true;
     return false;
 }
 
-void TMain_VisteSpeciali::SegnaMostrata(QWidget* a_frame) {
+void TMain_VisteOspitate::SegnaMostrata(QWidget* a_frame) {
     if (!GiaMostrata(a_frame)) FMostrate.append(a_frame);
 }
 
-bool TMain_VisteSpeciali::eventFilter(QObject* a_watched, QEvent* a_event) {
+bool TMain_VisteOspitate::eventFilter(QObject* a_watched, QEvent* a_event) {
     if (a_watched == FFinestra && a_event->type() == QEvent::Resize)
         for (const auto& v : FCentrate)
             if (v && v->isVisible()) Centra(v);
     return QObject::eventFilter(a_watched, a_event);
 }
 
-void TMain_VisteSpeciali::Centra(QWidget* a_frame) {
+void TMain_VisteOspitate::Centra(QWidget* a_frame) {
     if (!FFinestra || !a_frame) return;
     const QSize s = a_frame->size();
     a_frame->move((FFinestra->width() - s.width()) / 2, (FFinestra->height() - s.height()) / 2);
@@ -44,7 +44,7 @@ void TMain_VisteSpeciali::Centra(QWidget* a_frame) {
 
 // --- sheets ---
 
-void TMain_VisteSpeciali::Foglio_Mostra(TViewAperta_Enum a_view, QWidget* a_frame, std::function<void()> a_done) {
+void TMain_VisteOspitate::Foglio_Mostra(TViewAperta_Enum a_view, QWidget* a_frame, std::function<void()> a_done) {
     if (!FFinestra || !a_frame) return;
     QPointer<QWidget> frame(a_frame);
     auto mostra = [this, a_view, frame, done = std::move(a_done)]() {
@@ -75,7 +75,7 @@ void TMain_VisteSpeciali::Foglio_Mostra(TViewAperta_Enum a_view, QWidget* a_fram
             this, [mostra]() { TUIExceptionGuard::Esegui(u"MAIN.Foglio"_s, mostra); }, Qt::QueuedConnection);
 }
 
-void TMain_VisteSpeciali::Foglio_Nascondi(QWidget* a_frame, std::function<void()> a_done) {
+void TMain_VisteOspitate::Foglio_Nascondi(QWidget* a_frame, std::function<void()> a_done) {
     if (FAmb.SetViewAperta) FAmb.SetViewAperta(TViewAperta_Enum::vaNessuna);
     if (!a_frame) return;
     QPointer<QWidget> frame(a_frame);
@@ -98,16 +98,16 @@ void TMain_VisteSpeciali::Foglio_Nascondi(QWidget* a_frame, std::function<void()
 
 // --- centred views ---
 
-void TMain_VisteSpeciali::OpaqueScreen_Mostra() {
+void TMain_VisteOspitate::OpaqueScreen_Mostra() {
     if (!FOpaqueScreen) FOpaqueScreen = std::make_unique<TOpaqueScreenController>(FFinestra);
     FOpaqueScreen->Show(0);
 }
 
-void TMain_VisteSpeciali::OpaqueScreen_Nascondi() {
+void TMain_VisteOspitate::OpaqueScreen_Nascondi() {
     if (FOpaqueScreen) FOpaqueScreen->Hide();
 }
 
-void TMain_VisteSpeciali::Centrata_Mostra(TViewAperta_Enum a_view, QWidget* a_frame, bool a_copertura,
+void TMain_VisteOspitate::Centrata_Mostra(TViewAperta_Enum a_view, QWidget* a_frame, bool a_copertura,
                                           std::function<void()> a_done) {
     if (!FFinestra || !a_frame) return;
     if (FAmb.SetViewAperta) FAmb.SetViewAperta(a_view);
@@ -136,7 +136,7 @@ void TMain_VisteSpeciali::Centrata_Mostra(TViewAperta_Enum a_view, QWidget* a_fr
         TTimerOneShot::Start(60, this, mostra);
 }
 
-void TMain_VisteSpeciali::Centrata_Nascondi(QWidget* a_frame, bool a_copertura) {
+void TMain_VisteOspitate::Centrata_Nascondi(QWidget* a_frame, bool a_copertura) {
     if (a_frame) {
         TQBX_ViewHelper::PreparaPerAnimazioneDiUscita(a_frame);
         a_frame->hide();
@@ -150,7 +150,7 @@ void TMain_VisteSpeciali::Centrata_Nascondi(QWidget* a_frame, bool a_copertura) 
 
 // --- kept pages ---
 
-void TMain_VisteSpeciali::Mantenuta_Mostra(TViewAperta_Enum a_view, QWidget* a_frame, std::function<void()> a_done) {
+void TMain_VisteOspitate::Mantenuta_Mostra(TViewAperta_Enum a_view, QWidget* a_frame, std::function<void()> a_done) {
     if (!FFinestra || !a_frame) return;
     if (FAmb.SetViewAperta) FAmb.SetViewAperta(a_view);
     if (FAmb.MainView_Nascondi) FAmb.MainView_Nascondi();
@@ -173,7 +173,7 @@ void TMain_VisteSpeciali::Mantenuta_Mostra(TViewAperta_Enum a_view, QWidget* a_f
         TTimerOneShot::Start(60, this, mostra);
 }
 
-void TMain_VisteSpeciali::Mantenuta_Nascondi(QWidget* a_frame) {
+void TMain_VisteOspitate::Mantenuta_Nascondi(QWidget* a_frame) {
     if (a_frame) {
         TQBX_ViewHelper::PreparaPerAnimazioneDiUscita(a_frame);
         a_frame->hide();
