@@ -10,35 +10,64 @@
 #include "DateTimeCore_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
-// A date range chosen on the calendar (or by a menu): first and last day, the part of the day
-// for a single day, and whether it stands for the whole season.
+// A date range chosen on the calendar (or by a menu): first and last day, the number of days,
+// the part of the day for a single day, the half-day flags of its ends, and whether it stands
+// for the whole season. Immutable once built.
 class ISelezionaDataDaCalendarioModel {
 public:
     virtual ~ISelezionaDataDaCalendarioModel() = default;
     virtual TDateTime GetDataDa() const = 0;
     virtual TDateTime GetDataA() const = 0;
-    virtual TSingoloGiorno_Porzione_Enum GetPorzione() const = 0;
+    virtual int32_t GetNumeroDiGiorni() const = 0;
+    // TuttoIlGiorno for a span of days, Stagionale for the season.
+    virtual TSingoloGiorno_Porzione_Enum GetPorzioneSingoloGiorno() const = 0;
+    virtual bool GetDataDaIncludeMattina() const = 0;
+    virtual bool GetDataAIncludepomeriggio() const = 0;
     virtual bool GetIsTuttaLaStagione() const = 0;
 };
 
-class TSelezionaDataDaCalendarioModel : public ISelezionaDataDaCalendarioModel {
+class TSelezionaDataDaCalendarioModel final : public ISelezionaDataDaCalendarioModel {
 public:
-    // One day (the date part of a_date) for a part of it.
-    static std::shared_ptr<ISelezionaDataDaCalendarioModel> Prepare_Date(TDateTime a_date,
-                                                                          TSingoloGiorno_Porzione_Enum a_porzione);
-    // From the first to the last day (date parts; swapped when given the other way round).
-    static std::shared_ptr<ISelezionaDataDaCalendarioModel> Prepare_Period(TDateTime a_dataDa, TDateTime a_dataA);
-    static std::shared_ptr<ISelezionaDataDaCalendarioModel> Prepare_Stagionale(TDateTime a_dataDa, TDateTime a_dataA);
+    TSelezionaDataDaCalendarioModel(TDateTime a_dataDa, TDateTime a_dataA, int32_t a_numeroDiGiorni,
+                                    TSingoloGiorno_Porzione_Enum a_porzione, bool a_dataDaIncludeMattina,
+                                    bool a_dataAIncludePomeriggio, bool a_tuttaLaStagione);
+    // Copies the seven values of a_source (nothing for null).
+    void DeepCopyFrom(const ISelezionaDataDaCalendarioModel* a_source);
 
     TDateTime GetDataDa() const override { return FDataDa; }
     TDateTime GetDataA() const override { return FDataA; }
-    TSingoloGiorno_Porzione_Enum GetPorzione() const override { return FPorzione; }
-    bool GetIsTuttaLaStagione() const override { return FTuttaLaStagione; }
+    int32_t GetNumeroDiGiorni() const override { return FNumeroDiGiorni; }
+    TSingoloGiorno_Porzione_Enum GetPorzioneSingoloGiorno() const override { return FPorzioneSingoloGiorno; }
+    bool GetDataDaIncludeMattina() const override { return FDataDaIncludeMattina; }
+    bool GetDataAIncludepomeriggio() const override { return FDataAIncludepomeriggio; }
+    bool GetIsTuttaLaStagione() const override { return FIsTuttaLaStagione; }
 
-    TDateTime FDataDa = 0;
-    TDateTime FDataA = 0;
-    TSingoloGiorno_Porzione_Enum FPorzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
-    bool FTuttaLaStagione = false;
+private:
+    TDateTime FDataDa;
+    TDateTime FDataA;
+    int32_t FNumeroDiGiorni;
+    TSingoloGiorno_Porzione_Enum FPorzioneSingoloGiorno;
+    bool FDataDaIncludeMattina;
+    bool FDataAIncludepomeriggio;
+    bool FIsTuttaLaStagione;
+};
+
+// Every date is taken as a whole day; the argument checks raise plain exceptions.
+struct TSelezionaDataDaCalendarioModelFactory {
+    TSelezionaDataDaCalendarioModelFactory() = delete;
+    // One day for a part of it; "Argument is null: Date." for 0.
+    static std::shared_ptr<ISelezionaDataDaCalendarioModel> Prepare_Date(TDateTime a_date,
+                                                                          TSingoloGiorno_Porzione_Enum a_porzione);
+    // From the first to the last day, as given (the count is the days between them plus one);
+    // "Argument is null: DateStart." / "Argument is null: DateEnd." for 0.
+    static std::shared_ptr<ISelezionaDataDaCalendarioModel> Prepare_Period(TDateTime a_dataDa, TDateTime a_dataA);
+    // Today, the whole day (the injected clock's).
+    static std::shared_ptr<ISelezionaDataDaCalendarioModel> Prepare_Today();
+    // Seven days from today.
+    static std::shared_ptr<ISelezionaDataDaCalendarioModel> Prepare_Week();
+    // The span of the project's seasons of this year, or 1 June to 15 September of this year
+    // when none lies in it.
+    static std::shared_ptr<ISelezionaDataDaCalendarioModel> Prepare_Stagionale();
 };
 
 // The bounds of an incremental reading of changed bookings: what the last full reading saw

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "BeachView_ZoomViewport_Unit.h"
+#include "BookingEventsParser_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Stagioni_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
@@ -154,6 +155,35 @@ void TBeachView_ReadResult_Lettura::GeneraGiorniLiberiEOccupatiPerCiascunaCella(
     std::unique_ptr<TPeriodoDiOsservazione> periodo;
     if (FLettura->PeriodoDiOsservazioneDisegno()) periodo = FLettura->PeriodoDiOsservazioneDisegno()->DeepClone();
     FLettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(periodo.get());
+}
+
+int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResult& a_parsed,
+                                                         const TPeriodoDiOsservazione* a_periodo) {
+    if (!FLetturaOK) return 0;
+    std::unique_ptr<TElencoDi_Prenotazione> modificate = a_parsed.GetBookingList(true);
+    if (!modificate || modificate->Count() == 0) return 0;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    int32_t unite = 0;
+    try {
+        int64_t modTimeMax = 0;
+        for (std::unique_ptr<TPrenotazione>& b : modificate->TakeAll()) {
+            modTimeMax = std::max(modTimeMax, b->RecModTimeUTC);
+            if (FLettura->Replace_TakeOwnership(std::move(b), false)) ++unite;
+        }
+        // The highest stamp of the result: a merged copy older than what was read keeps it.
+        FLettura->ModTimeMax = std::max(FLettura->ModTimeMax, modTimeMax);
+        FLettura->LastModifiedBookingEventsId = a_parsed.GetLastModifiedBookingEventsId();
+        FLettura->LastModifiedResourceEventId = a_parsed.GetLastModifiedBookingResourceEventsId();
+        FLettura->LastModifiedDisplacementEventId = a_parsed.GetLastModifiedDisplacementEventId();
+        FLettura->LastModifiedBookingResourceEventIdGroupByDate = a_parsed.GetLastModifiedBookingResourceEventIdGroupByDate();
+        Ricalcola(a_periodo);
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+    return unite;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "BeachView_SharedState_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
+class IParseBookingEventsResult;
 class IRepository_Prenotazioni_Select_Args;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TPeriodoDiOsservazione;
@@ -41,6 +42,12 @@ public:
     void SostituisciPO(const QString& ABookingId) override;
     void GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) override;
     void GeneraGiorniLiberiEOccupatiPerCiascunaCella() override;
+    // Merges what an incremental reading brought: each booking replaces its copy of the same id
+    // or joins the list, the markers move on to the reading's and the occupancy and free days of
+    // a_periodo (the drawn one when null) are made again. Without a booking nothing changes, so
+    // the next request asks from the same markers. Answers how many bookings were merged (none
+    // for a failed result); the bookings leave a_parsed.
+    int32_t ApplicaModificate(IParseBookingEventsResult& a_parsed, const TPeriodoDiOsservazione* a_periodo);
 
 private:
     class TVista;

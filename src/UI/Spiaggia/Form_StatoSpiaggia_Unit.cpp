@@ -33,7 +33,10 @@
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
+#include "Modelli/BeachView_CmdParams_Unit.h"
+#include "TBookingEvents_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TClientConnectionController_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
@@ -170,6 +173,9 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     if (!FDip.PuoModificarePrenotazioni) FDip.PuoModificarePrenotazioni = PuoModificarePrenotazioni_Operatore;
     if (!FDip.Log) FDip.Log = [](const QString& a_line) { StatoSpiaggia_Log_ScriviRisultato(a_line); };
     if (!FDip.ModalitaServer) FDip.ModalitaServer = [] { return TDbLocationCfg_Factory::IsDbLocationRESTServer(); };
+    if (!FDip.ServerConnesso) FDip.ServerConnesso = [] { return ClientConnection_IsOnServer(); };
+    if (!FDip.LeggiEventiModificati)
+        FDip.LeggiEventiModificati = [](const IDiffReadParams& p) { return TREST_GetBookingEvents::GetBookingEvents_Diff(p); };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
     FTopologia = FDip.Topologia;
@@ -234,6 +240,17 @@ void TForm_StatoSpiaggia::FormCreate() {
     top->addWidget(ieri);
     top->addWidget(oggi);
     top->addWidget(domani);
+    auto* stagione = new QToolButton(rectangleBarraSuperiore);
+    stagione->setText(u"Stagione"_s);
+    stagione->setToolTip(u"Stagionale. Consente di registrare una prenotazione stagionale"_s);
+    top->addWidget(stagione);
+    connect(stagione, &QToolButton::clicked, this, [this] {
+        try {
+            PeriodoDiOsservazione_Imposta_Stagione();
+        } catch (const std::exception& e) {
+            Messaggio(ExceptionMessageText(e));
+        }
+    });
     top->addSpacing(12);
     top->addWidget(txtPeriodo);
     top->addStretch(1);
@@ -397,19 +414,29 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
         [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) { MenuLaterale(m.FMenuItemId, m.FBitmapScale); });
     // Runs on the queue thread: it touches only copies, never the window, which it reaches on
     // the main thread after checking that the window still lives.
-    auto log = FDip.Log;
-    TCmdQueueController* q = FDip.CmdQueue;
-    std::weak_ptr<bool> vivo = FVivo;
+    TContestoCoda ctx;
+    ctx.Self = this;
+    ctx.Log = FDip.Log;
+    ctx.Queue = FDip.CmdQueue;
+    ctx.Vivo = FVivo;
+    ctx.Lock = FLetturaStatoSpiaggia_Lock;
+    ctx.LeggiEventiModificati = FDip.LeggiEventiModificati;
     FCmdQueue_MessageSubscriptionId = mm.SubscribeToMessage<TCmdQueueItemMessage>(
-        [this, log, q, vivo](const void*, const TCmdQueueItemMessage& m) { CmdQueue_MessageListener(this, m, log, q, vivo); });
+        [ctx](const void*, const TCmdQueueItemMessage& m) { CmdQueue_MessageListener(ctx, m); });
     // A state read after a save replaces the one on show, and the map follows at once.
     FSostituisci_MessageSubscriptionId = mm.SubscribeToMessage<TLetturaStatoSpiaggia_Sostituisci_Message>(
         [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
             auto data = m.GetData_TakeOwnership();
             if (!data) return;
             {
-                std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+                std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
                 TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(data), true);
+            }
+            // That state covers the season: the bar says so, without reading it again.
+            try {
+                PeriodoDiOsservazione_Applica(*TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(), false, QString());
+            } catch (const std::exception& e) {
+                Log(u"[BeachView] "_s + ExceptionMessageText(e));
             }
             TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
         });
@@ -510,8 +537,31 @@ void TForm_StatoSpiaggia::DrawOptions_SalvaZoom() {
 
 void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data) {
     CelleSelezionate_Deseleziona(true);
-    auto model = TSelezionaDataDaCalendarioModel::Prepare_Date(a_data, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-    CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_SetObservationPeriod>(0, model));
+    PeriodoDiOsservazione_Accoda(
+        TSelezionaDataDaCalendarioModelFactory::Prepare_Date(a_data, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno));
+}
+
+void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_Stagione() {
+    CelleSelezionate_Deseleziona(true);
+    PeriodoDiOsservazione_Accoda(TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale());
+}
+
+void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a) {
+    std::shared_ptr<const ISelezionaDataDaCalendarioModel> selezione = TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale();
+    if (selezione->GetDataDa() != DateOf(a_da) || selezione->GetDataA() != DateOf(a_a))
+        selezione = TSelezionaDataDaCalendarioModelFactory::Prepare_Period(a_da, a_a);
+    CelleSelezionate_Deseleziona(true);
+    PeriodoDiOsservazione_Accoda(std::move(selezione));
+}
+
+bool TForm_StatoSpiaggia::PeriodoDiOsservazione_Accoda(std::shared_ptr<const ISelezionaDataDaCalendarioModel> a_selezione) {
+    return CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_SetObservationPeriod>(0, std::move(a_selezione)));
+}
+
+void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(const ISelezionaDataDaCalendarioModel& a_selezione,
+                                                        bool a_avviaLettura, const QString& a_motivo) {
+    PeriodoDiOsservazione_Applica(a_selezione.GetDataDa(), a_selezione.GetDataA(), a_selezione.GetPorzioneSingoloGiorno(),
+                                  a_avviaLettura, a_motivo, a_selezione.GetIsTuttaLaStagione());
 }
 
 void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTime a_a,
@@ -521,16 +571,52 @@ void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTim
     FOsservatoTuttaLaStagione = a_tuttaLaStagione && FOsservatoDa > 0;
     FOsservatoA = DateOf(a_a);
     FOsservatoPorzione = a_porzione;
-    txtPeriodo->setText(FOsservatoDa == FOsservatoA
+    BarraSuperiore_Mostra();
+    if (a_avviaLettura) LetturaStatoSpiaggia_Avvia(a_motivo);
+}
+
+void TForm_StatoSpiaggia::BarraSuperiore_Mostra() {
+    txtPeriodo->setText(FOsservatoDa <= 0 ? QString()
+                        : FOsservatoDa == FOsservatoA
                             ? FormatDateTime(u"dddd d mmmm yyyy"_s, FOsservatoDa)
                             : DataBreve(FOsservatoDa) + u" - "_s + DataBreve(FOsservatoA));
-    if (a_avviaLettura) LetturaStatoSpiaggia_Avvia(a_motivo);
+}
+
+std::unique_ptr<TPeriodoDiOsservazione> TForm_StatoSpiaggia::PeriodoDiOsservazione_DaBarraSuperiore() {
+    using P = TSingoloGiorno_Porzione_Enum;
+    // Today, the week and the season follow the calendar: the bar is brought up to date first.
+    std::shared_ptr<ISelezionaDataDaCalendarioModel> fresca;
+    switch (FOsservatoPorzione) {
+        case P::Oggi: fresca = TSelezionaDataDaCalendarioModelFactory::Prepare_Today(); break;
+        case P::Settimanale: fresca = TSelezionaDataDaCalendarioModelFactory::Prepare_Week(); break;
+        case P::Stagionale: fresca = TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(); break;
+        default: break;
+    }
+    if (fresca) {
+        FOsservatoDa = fresca->GetDataDa();
+        FOsservatoA = fresca->GetDataA();
+        FOsservatoTuttaLaStagione = fresca->GetIsTuttaLaStagione();
+        BarraSuperiore_Mostra();
+        if (FOsservatoPorzione == P::Oggi)
+            return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(fresca->GetDataDa(),
+                                                                           fresca->GetPorzioneSingoloGiorno());
+        return std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(fresca->GetDataDa(), fresca->GetDataDaIncludeMattina(),
+                                                                  fresca->GetDataA(), fresca->GetDataAIncludepomeriggio());
+    }
+    if (FOsservatoDa <= 0) return nullptr;
+    return TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione);
 }
 
 void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Avvia(const QString& a_motivo) {
     RichiedeMainThread("LetturaStatoSpiaggia_Avvia");
-    if (FOsservatoDa <= 0) return;
-    std::unique_ptr<TPeriodoDiOsservazione> periodo = TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione);
+    // During an incremental reading the state is changing under it: this reading follows it.
+    if (FLetturaModificheNellaRete_InCorso) {
+        FLettura_DopoReadDiff = true;
+        FLettura_DopoReadDiff_Motivo = a_motivo;
+        return;
+    }
+    std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
+    if (!periodo) return;
     std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = TBeachView_Lettura::FiltroLettura_PerPeriodo(periodo.get(), FOsservatoTuttaLaStagione);
     if (!FLetturaStatoSpiaggia_Controller) {
         FLetturaStatoSpiaggia_Controller = std::make_unique<TLetturaStatoSpiaggia_Controller>(u"BeachView"_s);
@@ -553,7 +639,7 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Avvia(const QString& a_motivo) {
 
 void TForm_StatoSpiaggia::LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_res) {
     {
-        std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
         // A reading that lost its bookings list (the database refused the query) failed.
         FReadBookingsState_LastRead_Success = a_res && a_res->LetturaOK() && a_res->POList();
         ++FReadBookingsState_ReadCount;
@@ -582,7 +668,7 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
                                      FLetturaStatoSpiaggia_Controller->HasQueuedReading());
     if (FLetturaStatoSpiaggia_InCorso) return;
     LetturaInCorso_NascondiUI();
-    std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+    std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
     if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
         ImageViewer1->show();
         CelleSelezionate_Aggiorna();
@@ -656,7 +742,8 @@ void TForm_StatoSpiaggia::TimerLeggiModificati_Ferma(const QString&) { TimerLegg
 void TForm_StatoSpiaggia::TimerLeggiModificati_Riavvia() { TimerLeggiModificati->start(); }
 
 bool TForm_StatoSpiaggia::DiffRead_PuoiAvviare() const {
-    return FDip.ModalitaServer && FDip.ModalitaServer() && FViewApertaEnum == TViewAperta_Enum::va_Nessuna &&
+    return FDip.ModalitaServer && FDip.ModalitaServer() && FDip.ServerConnesso && FDip.ServerConnesso() &&
+           FViewApertaEnum == TViewAperta_Enum::va_Nessuna &&
            !FLetturaStatoSpiaggia_InCorso && !FLetturaModificheNellaRete_InCorso && FReadBookingsState_ReadCount > 0 &&
            FReadBookingsState_LastRead_Success;
 }
@@ -671,10 +758,10 @@ void TForm_StatoSpiaggia::TimerLeggiModificatiTimer() {
         int32_t token = 0;
         auto res = ss->DataFromRep_StartUse(u"Main TimerLeggiModificatiTimer"_s, token);
         {
-            std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+            std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
             auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res.get());
             if (rl && rl->FLetturaOK) {
-                const auto periodo = TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione);
+                const std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
                 const TLetturaStatoSpiaggiaNelPeriodo_Risultato* l = rl->Lettura();
                 params = std::make_shared<TDiffReadParams>(periodo.get(), l->ModTimeMax, l->LastModifiedBookingEventsId,
                                                            l->LastModifiedResourceEventId,
@@ -713,11 +800,27 @@ void TForm_StatoSpiaggia::TimerLeggiModificatiTimer() {
     });
 }
 
-void TForm_StatoSpiaggia::ReadDiff_Terminata(int32_t a_modificate) {
+void TForm_StatoSpiaggia::ReadDiff_Terminata(bool a_aggiorna) {
     FLetturaModificheNellaRete_InCorso = false;
-    // Changed bookings: the state on show is read again whole, so the map ends on the newest.
-    if (a_modificate > 0) LetturaStatoSpiaggia_Avvia(u"ReadDiff"_s);
-    else TimerLeggiModificati->start();
+    try {
+        if (a_aggiorna) {
+            std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+            if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
+                CelleSelezionate_Aggiorna();
+                Spiaggia_Ridisegna();
+                TestoSelezione_Aggiorna();
+            }
+        }
+    } catch (const std::exception& e) {
+        Log(u"[BeachView] [ReadDiff] ERROR "_s + ExceptionMessageText(e));
+    }
+    // A reading asked meanwhile reads the whole state now; it gives the timer back itself.
+    if (FLettura_DopoReadDiff) {
+        FLettura_DopoReadDiff = false;
+        LetturaStatoSpiaggia_Avvia(FLettura_DopoReadDiff_Motivo);
+        return;
+    }
+    TimerLeggiModificati->start();
 }
 
 QString TForm_StatoSpiaggia::TestoLettura() const { return lyLetturaInCorso->isVisible() ? txtLetturaInCorso->text() : QString(); }
@@ -1004,54 +1107,106 @@ bool TForm_StatoSpiaggia::CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase>
 }
 
 // On the queue thread: take the command over and hand its work to the main thread.
-void TForm_StatoSpiaggia::CmdQueue_MessageListener(TForm_StatoSpiaggia* a_self, const TCmdQueueItemMessage& a_msg,
-                                                   const std::function<void(const QString&)>& a_log,
-                                                   TCmdQueueController* a_queue, const std::weak_ptr<bool>& a_vivo) {
+void TForm_StatoSpiaggia::CmdQueue_MessageListener(const TContestoCoda& a_ctx, const TCmdQueueItemMessage& a_msg) {
     if (!a_msg.Cmd()) return;
-    if (a_log)
-        a_log(QStringLiteral("[BeachView] CmdQueue CmdId: %1 \"%2\", IState: %3.")
-                  .arg(a_msg.Cmd()->FCmdId)
-                  .arg(a_msg.Cmd()->FCmdDisplayText)
-                  .arg(a_msg.Cmd()->FCmdInterlockedState));
+    const auto& log = a_ctx.Log;
+    if (log)
+        log(QStringLiteral("[BeachView] CmdQueue CmdId: %1 \"%2\", IState: %3.")
+                .arg(a_msg.Cmd()->FCmdId)
+                .arg(a_msg.Cmd()->FCmdDisplayText)
+                .arg(a_msg.Cmd()->FCmdInterlockedState));
     std::shared_ptr<TCmdQueueItemBase> cmd(a_msg.GetCmd_TakeOwnership());
-    TForm_StatoSpiaggia* self = a_self;  // used only on the main thread, once a_vivo says it lives
+    TForm_StatoSpiaggia* self = a_ctx.Self;
+    const std::weak_ptr<bool> vivo = a_ctx.Vivo;
+    // The guard gives the busy state back once the work has ended on the main thread, or at
+    // once if the window is gone before that.
+    auto guard = std::make_shared<TCmdStateGuard>(a_ctx.Queue, cmd->FCmdInterlockedState);
     if (TCmdQueueItemId(cmd->FCmdId) == TCmdQueueItemId::cmdqiid_ReadDiffBookingStateFromServer) {
-        // The incremental reading runs here, on the queue thread; the queue goes on once it ends.
-        TCmdStateGuard guard(a_queue, cmd->FCmdInterlockedState);
-        int32_t modificate = -1;
+        // The request and the merge run here, on the queue thread; the main thread only redraws.
+        if (log) log(QStringLiteral("[BeachView] Cmd ReadDiffBookings Execute (ilock %1)..").arg(cmd->FCmdInterlockedState));
+        bool aggiorna = false;
         try {
-            auto* c = static_cast<TCmdQueueItem_ReadDiffBookingStateFromServer*>(cmd.get());
-            if (const auto params = c->GetDiffReadParams()) {
-                const QString reply = TREST_GetBookingEvents::GetBookingEvents_Diff(*params);
-                if (!reply.isEmpty()) {
-                    std::shared_ptr<IParseBookingEventsResult> parsed = BookingEventsParserJSON_Crea(reply);
-                    if (parsed->GetSuccess())
-                        modificate = parsed->GetBookingListRef() ? parsed->GetBookingListRef()->Count() : 0;
-                }
-            }
+            std::shared_ptr<const IDiffReadParams> params =
+                static_cast<TCmdQueueItem_ReadDiffBookingStateFromServer*>(cmd.get())->GetDiffReadParams();
+            cmd.reset();
+            if (log) log(u"[BeachView] ReadDiffBookings Start.."_s);
+            if (!params) throw Exception(u"Argument is null: DiffReadParams."_s);
+            aggiorna = ReadDiff_ReadAndUpdate(a_ctx, *params);
         } catch (const std::exception& e) {
-            if (a_log) a_log(u"[BeachView] ReadDiff ERROR "_s + ExceptionMessageText(e));
+            if (log) log(u"[BeachView] [ReadNewBookings] ERROR thread "_s + ExceptionMessageText(e));
         }
         QMetaObject::invokeMethod(
             qApp,
-            [self, a_vivo, modificate] {
-                auto v = a_vivo.lock();
-                if (v && *v) self->ReadDiff_Terminata(modificate);
+            [self, vivo, g = std::move(guard), aggiorna, log]() mutable {
+                auto v = vivo.lock();
+                if (v && *v) self->ReadDiff_Terminata(aggiorna);
+                if (log) log(u"[BeachView] CLOSE Cmd ReadDiffBookings.."_s);
+                g.reset();
             },
             Qt::QueuedConnection);
         return;
     }
-    // The guard gives the busy state back if the window is gone before the work runs.
-    auto guard = std::make_shared<TCmdStateGuard>(a_queue, cmd->FCmdInterlockedState);
     QMetaObject::invokeMethod(
         qApp,
-        [self, cmd, guard, a_vivo] {
-            auto v = a_vivo.lock();
+        [self, cmd, guard, vivo] {
+            auto v = vivo.lock();
             if (!v || !*v) return;
             guard->Release();
             self->CmdQueue_Esegui(cmd);
         },
         Qt::QueuedConnection);
+}
+
+bool TForm_StatoSpiaggia::ReadDiff_ReadAndUpdate(const TContestoCoda& a_ctx, const IDiffReadParams& a_params) {
+    const auto& log = a_ctx.Log;
+    if (log) log(u"[BeachView] [ReadAndUpdate] start.."_s);
+    bool aggiorna = false;
+    if (log) log(u"[BeachView] [ReadDiff] read (raw) bookings events.."_s);
+    const QString raw = a_ctx.LeggiEventiModificati ? a_ctx.LeggiEventiModificati(a_params) : QString();
+    if (log) log(QStringLiteral("[BeachView] [ReadDiff] %1 chars..").arg(raw.size()));
+    std::shared_ptr<IParseBookingEventsResult> parsed;
+    if (TBookingEvents_Factory::IsBookingEventsResults(raw)) {
+        if (log) log(u"[BeachView] [ReadAndUpdate] bookings events to list.."_s);
+        parsed = BookingEventsParserJSON_Crea(raw);
+    } else if (log) {
+        log(QStringLiteral("[BeachView] [ReadAndUpdate] ERROR bookings events text.\nRaw result (%1 bytes):\n>>>")
+                .arg(raw.size()) +
+            raw + u"<<<."_s);
+    }
+    if (parsed && parsed->GetSuccess() && parsed->GetBookingListRef() && parsed->GetBookingListRef()->Count() > 0) {
+        // Lock order: the shared result's use first, then the window's reading lock.
+        TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+        int32_t token = 0;
+        if (log) log(u"[BeachView] [ReadDiff] GData lock.."_s);
+        QElapsedTimer t;
+        t.start();
+        std::shared_ptr<TBeachView_ReadResult> res = ss->DataFromRep_StartUse(u"Main LeggiModificatiNellaRete_Leggi_Aggiorna"_s, token);
+        if (log) log(QStringLiteral("[BeachView] [ReadDiff] GData lock #%1 in %2 ms.").arg(token).arg(t.elapsed()));
+        try {
+            if (log) log(u"[BeachView] [ReadDiff] Bookings lock.."_s);
+            t.restart();
+            std::lock_guard<std::recursive_mutex> lk(*a_ctx.Lock);
+            if (log) log(QStringLiteral("[BeachView] [ReadDiff] Bookings lock in %1 ms.").arg(t.elapsed()));
+            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res.get());
+            const bool valido = rl && rl->FLetturaOK;
+            if (log)
+                log(QStringLiteral("[BeachView] [ReadDiff] GData valid: %1, ChangedBookingsCount: %2.")
+                        .arg(valido ? u"True"_s : u"False"_s)
+                        .arg(parsed->GetBookingListRef()->Count()));
+            const int32_t unite = valido ? rl->ApplicaModificate(*parsed, a_params.GetObservedPeriod()) : 0;
+            if (log) log(QStringLiteral("[BeachView] [ReadDiff] Updated bookings count: %1.").arg(unite));
+            aggiorna = unite > 0;
+            if (log) log(u"[BeachView] [ReadDiff] REMOVE Bookings lock.."_s);
+        } catch (...) {
+            ss->DataFromRep_EndUse(token);
+            throw;
+        }
+        if (log) log(u"[BeachView] [ReadDiff] REMOVE GData lock.."_s);
+        ss->DataFromRep_EndUse(token);
+        if (log) log(u"[BeachView] [ReadDiff] All locks removed.."_s);
+    }
+    if (log) log(u"[BeachView] [ReadAndUpdate] End."_s);
+    return aggiorna;
 }
 
 void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd) {
@@ -1061,12 +1216,12 @@ void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_c
         switch (TCmdQueueItemId(a_cmd->FCmdId)) {
             case TCmdQueueItemId::cmdqiid_SetObservationPeriod: {
                 auto* c = static_cast<TCmdQueueItem_SetObservationPeriod*>(a_cmd.get());
-                if (c->FModel)
-                    PeriodoDiOsservazione_Applica(c->FModel->GetDataDa(), c->FModel->GetDataA(), c->FModel->GetPorzione(),
-                                                  true, QString(), c->FModel->GetIsTuttaLaStagione());
+                if (c->FModel) PeriodoDiOsservazione_Applica(*c->FModel, true, QString());
                 else
-                    PeriodoDiOsservazione_Applica(DateOf(TClock::Now()), DateOf(TClock::Now()),
-                                                  TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, QString());
+                    PeriodoDiOsservazione_Applica(
+                        *TSelezionaDataDaCalendarioModelFactory::Prepare_Date(TClock::Today(),
+                                                                              TSingoloGiorno_Porzione_Enum::TuttoIlGiorno),
+                        true, QString());
                 break;
             }
             case TCmdQueueItemId::cmdqiid_OpenView_CreateBooking: {
@@ -1134,7 +1289,7 @@ QString TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QStr
     if (a_bookingId.isEmpty()) return u"Nessuna prenotazione indicata."_s;
     std::shared_ptr<ISaveBookingResult> esito;
     {
-        std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
         esito = AppServices().CreateBookingRepositoryController()->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(
             a_bookingId);
     }
@@ -1158,7 +1313,7 @@ void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
     if (FOsservatoDa <= 0) return;
     auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     {
-        std::lock_guard<std::recursive_mutex> lk(FLetturaStatoSpiaggia_Lock);
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
         TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
         int32_t token = 0;
         auto res = ss->DataFromRep_StartUse(u"[BeachView] AddBooking"_s, token);

@@ -20,6 +20,8 @@
 #include "IView_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
+class IDiffReadParams;
+class ISelezionaDataDaCalendarioModel;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -35,6 +37,7 @@ class TFrame_StatoSpiaggia_BarraComandiInferiore;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TLetturaStatoSpiaggia_Controller;
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
+class TPeriodoDiOsservazione;
 class TSpiaggia;
 class TTopologia;
 class TViewportMover;
@@ -84,6 +87,10 @@ public:
         std::function<void(const QString& a_testo, const TElencoDi_DateEGGConsecutivi* a_offerti)> MostraSceltaPeriodoLibero;
         std::function<void(const QString&)> Log;  // "[BeachView]" lines; default: the beach-state reading log
         std::function<bool()> ModalitaServer;  // default: the bookings live on the LAN server
+        std::function<bool()> ServerConnesso;  // default: the server link says connected
+        // The changed bookings since the markers of the state on show, as the server answers
+        // (on the queue thread); default: the LAN server's booking events.
+        std::function<QString(const IDiffReadParams&)> LeggiEventiModificati;
         // Brings back the selected spot's information the viewer hid (later screens); default: nothing.
         std::function<void()> InfoCella_Ripristina;
     };
@@ -104,8 +111,20 @@ public:
     // Beach and period
     void Topologia_Carica(const QString& a_spiaggiaId = QString());
     void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data);
+    // Today, the week from today and the season are relative: each reading takes them afresh
+    // from the calendar.
     void PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTime a_a, TSingoloGiorno_Porzione_Enum a_porzione,
                                        bool a_avviaLettura, const QString& a_motivo, bool a_tuttaLaStagione = false);
+    void PeriodoDiOsservazione_Applica(const ISelezionaDataDaCalendarioModel& a_selezione, bool a_avviaLettura,
+                                       const QString& a_motivo);
+    void PeriodoDiOsservazione_Imposta_Stagione();
+    // The season's own first and last day observe the whole season.
+    void PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a);
+    bool PeriodoDiOsservazione_Accoda(std::shared_ptr<const ISelezionaDataDaCalendarioModel> a_selezione);
+    // The period the top bar shows (none before one is set), a relative one rebuilt for now.
+    std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DaBarraSuperiore();
+    TSingoloGiorno_Porzione_Enum OsservatoPorzione() const { return FOsservatoPorzione; }
+    bool OsservatoTuttaLaStagione() const { return FOsservatoTuttaLaStagione; }
     void LetturaStatoSpiaggia_Avvia(const QString& a_motivo);
 
     // Drawing and zoom
@@ -178,9 +197,19 @@ private:
     void DrawOptions_SalvaZoom();
     const TSpiaggia* Spiaggia() const;
     void MenuLaterale(int32_t a_code, float a_value);
-    static void CmdQueue_MessageListener(TForm_StatoSpiaggia* a_self, const TCmdQueueItemMessage& a_msg,
-                                         const std::function<void(const QString&)>& a_log, TCmdQueueController* a_queue,
-                                         const std::weak_ptr<bool>& a_vivo);
+    // What the queue thread may use: copies, never the window itself.
+    struct TContestoCoda {
+        TForm_StatoSpiaggia* Self = nullptr;  // only on the main thread, once Vivo says it lives
+        std::function<void(const QString&)> Log;
+        TCmdQueueController* Queue = nullptr;
+        std::weak_ptr<bool> Vivo;
+        std::shared_ptr<std::recursive_mutex> Lock;
+        std::function<QString(const IDiffReadParams&)> LeggiEventiModificati;
+    };
+    static void CmdQueue_MessageListener(const TContestoCoda& a_ctx, const TCmdQueueItemMessage& a_msg);
+    // The incremental reading, on the queue thread: asks for the changed bookings and merges
+    // them into the state on show; true when the map must be drawn again.
+    static bool ReadDiff_ReadAndUpdate(const TContestoCoda& a_ctx, const IDiffReadParams& a_params);
     void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd);
     bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd);
     void RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
@@ -189,8 +218,9 @@ private:
     QString AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
     void TimerLeggiModificati_Ferma(const QString& a_chiamante);
     void TimerLeggiModificati_Riavvia();
-    // On the main thread after an incremental reading: a_modificate changed bookings were found.
-    void ReadDiff_Terminata(int32_t a_modificate);
+    // On the main thread after an incremental reading; a_aggiorna: bookings were merged.
+    void ReadDiff_Terminata(bool a_aggiorna);
+    void BarraSuperiore_Mostra();
     void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti);
     void Messaggio(const QString& a_testo);
     void Log(const QString& a_line);
@@ -217,7 +247,8 @@ private:
     bool FCalloutCellaSelezionata_Aperto = false;
     QString FLastClickedSpotID;
 
-    std::recursive_mutex FLetturaStatoSpiaggia_Lock;
+    // Shared with the queue thread's incremental reading, which may outlive a closing window.
+    std::shared_ptr<std::recursive_mutex> FLetturaStatoSpiaggia_Lock = std::make_shared<std::recursive_mutex>();
     std::unique_ptr<TLetturaStatoSpiaggia_Controller> FLetturaStatoSpiaggia_Controller;
     bool FLetturaStatoSpiaggia_InCorso = false;
     bool FReadBookingsState_LastRead_Success = false;
@@ -235,6 +266,9 @@ private:
     QTimer* TimerLeggiModificati = nullptr;
     QTimer* Timer_LetturaInCorso_Timeout1 = nullptr;  // one shot, 5000 ms
     bool FLetturaModificheNellaRete_InCorso = false;
+    // A reading asked during an incremental one starts when that ends, under this reason.
+    bool FLettura_DopoReadDiff = false;
+    QString FLettura_DopoReadDiff_Motivo;
     std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
 
     // Controls

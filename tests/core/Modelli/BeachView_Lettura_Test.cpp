@@ -2,6 +2,7 @@
 
 #include "../Data/BookingDbTestSupport.h"
 #include "BeachStateReadingTestSupport.h"
+#include "BookingEventsParser_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
@@ -68,6 +69,7 @@ protected:
         TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider({});
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         GetBookingCacheInRAM().Clear();
+        TClock::SetFixedNow(0);
     }
 };
 
@@ -241,4 +243,63 @@ TEST(BeachViewReadWindow, AWholeSeasonSelectionReadsEverySeason) {
     EXPECT_EQ(giorni(false), std::pair(EncodeDate(2024, 8, 5), EncodeDate(2024, 9, 30)));
     TStagioniApplicazione::SetAccessor(nullptr);
     EXPECT_EQ(giorni(true), std::pair(EncodeDate(2024, 8, 5), EncodeDate(2024, 9, 30)));
+}
+
+namespace {
+
+// The LAN server's answer to an incremental reading: the events of the bookings given, the last
+// booking-event id a_lastId.
+std::shared_ptr<IParseBookingEventsResult> Modificate(std::vector<std::unique_ptr<TPrenotazione>> a_bookings,
+                                                     int64_t a_lastId) {
+    TBookingEvents_List all;
+    for (const auto& b : a_bookings) {
+        const std::unique_ptr<TBookingEvents_List> events = TBookingEvents_Factory::FromModel(b.get());
+        for (auto* e : events->GetSortedArray()) all.Add(e->DeepClone());
+    }
+    all.LastModifiedBookingEventsId = a_lastId;
+    return BookingEventsParserJSON_Crea(TBookingEvents_Factory::Events_to_String(&all));
+}
+
+}  // namespace
+
+// The bookings another device changed replace their copies, new ones join, and the markers move
+// on so that the next request asks only for what came after.
+TEST_F(BeachViewReadingResult, AnIncrementalReadingMergesTheChangedBookingsAndMovesTheMarkersOn) {
+    // The server sends bookings already over as removed: the day is one of the reading's.
+    TClock::SetFixedNow(J(1) + 0.4);
+    auto r = Lettura();
+    r->Lettura()->LastModifiedBookingEventsId = 40;
+    r->Lettura()->ModTimeMax = 900;
+    std::vector<std::unique_ptr<TPrenotazione>> changed;
+    changed.push_back(Con(Booking(u"C2"_s, J(3), J(3), u"{A4}"_s), u"{B2}"_s));  // moved from {A2}
+    changed.push_back(Con(Booking(u"C9"_s, J(2), J(6), u"{A3}"_s), u"{B9}"_s));  // new
+    auto parsed = Modificate(std::move(changed), 57);
+    ASSERT_TRUE(parsed->GetSuccess());
+
+    // The drawn day moves to 4 July with it: B1 still holds {A1}, B2 has left {A2}.
+    TPeriodoDiOsservazione_SingoloGiorno giorno4(J(4), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    EXPECT_EQ(r->ApplicaModificate(*parsed, &giorno4), 2);
+    EXPECT_EQ(r->Bookings()->Count(), 4);
+    EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 57);
+    EXPECT_EQ(r->Lettura()->ModTimeMax, 900);  // the merged copies carry no newer stamp
+    EXPECT_EQ(DateTimeCore::DateOf(r->PeriodoDisegno()->Risolvi().DataOraDa), J(4));
+    EXPECT_EQ(Stato(*r, u"{A1}"_s), kOccupata);
+    EXPECT_EQ(Stato(*r, u"{A2}"_s), kLibera);
+    EXPECT_EQ(Stato(*r, u"{A3}"_s), kOccupata);
+    EXPECT_EQ(Stato(*r, u"{A4}"_s), kLibera);  // B2 is on {A4} only on 3 July
+    // The bookings left the parsed result.
+    EXPECT_EQ(parsed->GetBookingList(true), nullptr);
+
+    // An answer without changed bookings leaves everything, the markers included.
+    auto none = Modificate({}, 99);
+    EXPECT_EQ(r->ApplicaModificate(*none, nullptr), 0);
+    EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 57);
+
+    // A failed reading on show takes nothing.
+    TBeachView_ReadResult_Lettura fallita(TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(u"x"_s));
+    std::vector<std::unique_ptr<TPrenotazione>> one;
+    one.push_back(Con(Booking(u"C9"_s, J(2), J(6), u"{A3}"_s), u"{B9}"_s));
+    auto again = Modificate(std::move(one), 60);
+    EXPECT_EQ(fallita.ApplicaModificate(*again, nullptr), 0);
+    EXPECT_EQ(fallita.Lettura()->LastModifiedBookingEventsId, 0);
 }

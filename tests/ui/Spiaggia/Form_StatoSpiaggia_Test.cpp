@@ -13,6 +13,7 @@
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
+#include "BookingEventsParser_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
@@ -21,6 +22,7 @@
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
+#include "TBookingEvents_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
@@ -414,8 +416,10 @@ TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadi
         std::lock_guard<std::mutex> lk(m);
         log << l;
     };
-    bool server = false;
+    bool server = false, connesso = false;
     FDip.ModalitaServer = [&] { return server; };
+    FDip.ServerConnesso = [&] { return connesso; };
+    FDip.LeggiEventiModificati = [](const IDiffReadParams&) { return QString(); };  // the server is not there
     TForm_StatoSpiaggia* w = Apri();
     EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
     auto righe = [&](const QString& a_testo) {
@@ -428,7 +432,13 @@ TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadi
     EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
     EXPECT_EQ(FQueue.Count(), 0);
 
+    // On the server, but its link is down: still nothing.
     server = true;
+    EXPECT_FALSE(w->DiffRead_PuoiAvviare());
+    w->TimerLeggiModificatiTimer();
+    EXPECT_EQ(righe(esce), 2);
+    EXPECT_EQ(FQueue.Count(), 0);
+    connesso = true;
     ASSERT_TRUE(w->DiffRead_PuoiAvviare());
     w->TimerLeggiModificatiTimer();
     EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
@@ -447,6 +457,119 @@ TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadi
     EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
     EXPECT_FALSE(w->DiffRead_PuoiAvviare());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->TimerLeggiModificati_Attivo(); }, 20000));
+}
+
+// On the LAN server the bookings other devices changed reach the map without a whole reading:
+// they replace their copies in the state on show, and the next request asks from the new marks.
+TEST_F(StatoSpiaggiaWindowTest, AnIncrementalReadingMergesTheChangedBookingsAndRedrawsTheMap) {
+    std::mutex m;
+    std::vector<int64_t> chiesti;  // the last booking-event id of each request
+    QString risposta;
+    FDip.ModalitaServer = [] { return true; };
+    FDip.ServerConnesso = [] { return true; };
+    FDip.LeggiEventiModificati = [&](const IDiffReadParams& p) {
+        std::lock_guard<std::mutex> lk(m);
+        chiesti.push_back(p.GetLastModifiedBookingEventsId());
+        EXPECT_EQ(p.GetLastModifiedBookingResourceEventIdGroupByDate(), 0);
+        return std::exchange(risposta, QString());
+    };
+    TForm_StatoSpiaggia* w = Apri();
+    ASSERT_EQ(Occupati(*w->QuickStat()), 3);
+    const int64_t letture = w->Letture();
+    const int32_t disegni = w->DisegniCount();
+
+    // Elsewhere B1 moved to the sixth umbrella and a new booking took the fourth.
+    TBookingEvents_List eventi;
+    eventi.LastModifiedBookingEventsId = 77;
+    for (auto [id, cella] : {std::pair{FIds.value(u"B1"_s), FOmbrelloni[5]}, std::pair{u"{NEW}"_s, FOmbrelloni[3]}}) {
+        auto b = Booking(id, kOggi, kOggi, cella);
+        const auto e = TBookingEvents_Factory::FromModel(b.get());
+        for (auto* x : e->GetSortedArray()) eventi.Add(x->DeepClone());
+    }
+    risposta = TBookingEvents_Factory::Events_to_String(&eventi);
+    const auto giro = [&] {
+        w->TimerLeggiModificatiTimer();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+        EXPECT_TRUE(FQueue.Tick());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 10000));
+        EXPECT_EQ(FQueue.ReadState(), 0);
+    };
+    giro();
+    EXPECT_EQ(w->Letture(), letture);  // no whole reading
+    EXPECT_GT(w->DisegniCount(), disegni);
+    const auto& q = *w->QuickStat();
+    EXPECT_EQ(Occupati(q), 4);
+    EXPECT_EQ(QSet<QString>(q.CelleOccupate().begin(), q.CelleOccupate().end()),
+              (QSet<QString>{FOmbrelloni[5], FOmbrelloni[3], FOccupati[1], FOccupati[2]}));
+
+    // Nothing new: the map stays, and the request after asks from mark 77 again.
+    const int32_t disegni2 = w->DisegniCount();
+    giro();
+    giro();
+    EXPECT_EQ(w->DisegniCount(), disegni2);
+    std::lock_guard<std::mutex> lk(m);
+    EXPECT_EQ(chiesti, (std::vector<int64_t>{0, 77, 77}));
+}
+
+// A whole reading asked while an incremental one runs is not lost: it follows it.
+TEST_F(StatoSpiaggiaWindowTest, AReadingAskedDuringAnIncrementalOneFollowsIt) {
+    FDip.ModalitaServer = [] { return true; };
+    FDip.ServerConnesso = [] { return true; };
+    FDip.LeggiEventiModificati = [](const IDiffReadParams&) { return QString(); };
+    TForm_StatoSpiaggia* w = Apri();
+    const int64_t letture = w->Letture();
+    w->TimerLeggiModificatiTimer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+    w->LetturaStatoSpiaggia_Avvia(u"t"_s);
+    EXPECT_FALSE(w->LetturaInCorso());
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 5000));
+}
+
+// Today, the week and the season are taken afresh from the calendar at every reading.
+TEST_F(StatoSpiaggiaWindowTest, RelativePeriodsFollowTheCalendar) {
+    TForm_StatoSpiaggia* w = Apri();
+    w->PeriodoDiOsservazione_Applica(kOggi, kOggi, TSingoloGiorno_Porzione_Enum::Oggi, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    EXPECT_EQ(Occupati(*w->QuickStat()), 3);
+
+    // Past midnight the same choice observes the new day: the one-day booking has gone.
+    TClock::SetFixedNow(kOggi + 1 + 9.0 / 24);
+    w->LetturaStatoSpiaggia_Avvia(u"t"_s);
+    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Oggi);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    EXPECT_EQ(Occupati(*w->QuickStat()), 2);
+
+    auto p = w->PeriodoDiOsservazione_DaBarraSuperiore();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(DateOf(p->Risolvi().DataOraDa), kOggi + 1);
+    w->PeriodoDiOsservazione_Applica(kOggi, kOggi + 6, TSingoloGiorno_Porzione_Enum::Settimanale, false, u"t"_s);
+    p = w->PeriodoDiOsservazione_DaBarraSuperiore();
+    EXPECT_EQ(DateOf(p->Risolvi().DataOraDa), kOggi + 1);
+    EXPECT_EQ(DateOf(p->Risolvi().DataOraA), kOggi + 7);
+    EXPECT_EQ(w->OsservatoA(), kOggi + 7);
+
+    // The season (no seasons in this project: 1 June - 15 September) through the command queue.
+    w->PeriodoDiOsservazione_Imposta_Stagione();
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OsservatoDa() == EncodeDate(2024, 6, 1); }, 5000));
+    EXPECT_EQ(w->OsservatoA(), EncodeDate(2024, 9, 15));
+    EXPECT_TRUE(w->OsservatoTuttaLaStagione());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    // The same days chosen as a span are the season; any other span is not.
+    w->PeriodoDiOsservazione_Imposta_DaA(EncodeDate(2024, 6, 1), EncodeDate(2024, 9, 15));
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0 && !w->LetturaInCorso(); }, 20000));
+    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Stagionale);
+    w->PeriodoDiOsservazione_Imposta_DaA(kOggi, kOggi + 3);
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OsservatoA() == kOggi + 3; }, 5000));
+    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    EXPECT_FALSE(w->OsservatoTuttaLaStagione());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
 }
 
 TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShowsTheOutcome) {
