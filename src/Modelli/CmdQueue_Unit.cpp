@@ -86,13 +86,13 @@ bool TCmdQueueItemMessage::CheckDestViewId(int32_t a_viewId) const {
 // ---------------------------------------------------------------------------------------------
 int32_t TInterlockedStateController::ReadState() { return FState.exchange(FState.load()); }
 
-bool TInterlockedStateController::TryChangeState(int32_t a_newState) {
+bool TInterlockedStateController::TryChangeState(int32_t NewState) {
     int32_t expected = 0;
-    return FState.compare_exchange_strong(expected, a_newState);
+    return FState.compare_exchange_strong(expected, NewState);
 }
 
-void TInterlockedStateController::CloseState(int32_t a_state) {
-    int32_t expected = a_state;
+void TInterlockedStateController::CloseState(int32_t State) {
+    int32_t expected = State;
     FState.compare_exchange_strong(expected, 0);
 }
 
@@ -110,13 +110,13 @@ void TCmdQueue::Clear() {
     FCmdQueue.clear();
 }
 
-void TCmdQueue::Enqueue(std::unique_ptr<TCmdQueueItemBase> a_cmd) {
-    if (!a_cmd) return;
+void TCmdQueue::Enqueue(std::unique_ptr<TCmdQueueItemBase> Cmd) {
+    if (!Cmd) return;
     std::lock_guard<std::mutex> lk(FLockObj);
-    FCmdQueue.push_back(std::move(a_cmd));
+    FCmdQueue.push_back(std::move(Cmd));
 }
 
-std::unique_ptr<TCmdQueueItemBase> TCmdQueue::Dequeue(TInterlockedStateController* a_stateController) {
+std::unique_ptr<TCmdQueueItemBase> TCmdQueue::Dequeue(TInterlockedStateController* StateController) {
     std::lock_guard<std::mutex> lk(FLockObj);
     if (FCmdQueue.empty()) return nullptr;
     TCmdQueueItemBase* head = FCmdQueue.front().get();
@@ -126,17 +126,17 @@ std::unique_ptr<TCmdQueueItemBase> TCmdQueue::Dequeue(TInterlockedStateControlle
         return cmd;
     }
     // Strict first in, first out: while another command runs the head and all behind it wait.
-    if (!a_stateController || !a_stateController->TryChangeState(head->FCmdInterlockedState)) return nullptr;
+    if (!StateController || !StateController->TryChangeState(head->FCmdInterlockedState)) return nullptr;
     auto cmd = std::move(FCmdQueue.front());
     FCmdQueue.pop_front();
     return cmd;
 }
 
-bool TCmdQueue::CmdId_Exists_or_Executing(int32_t a_cmdId, TInterlockedStateController* a_stateController) const {
+bool TCmdQueue::CmdId_Exists_or_Executing(int32_t CmdId, TInterlockedStateController* StateController) const {
     std::lock_guard<std::mutex> lk(FLockObj);
     for (const auto& c : FCmdQueue)
-        if (c->FCmdId == a_cmdId) return true;
-    return a_stateController && a_stateController->ReadState() == a_cmdId;
+        if (c->FCmdId == CmdId) return true;
+    return StateController && StateController->ReadState() == CmdId;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -174,15 +174,15 @@ void TCmdQueueController::Terminate() {
     if (c) c->ThreadStop();
 }
 
-bool TCmdQueueController::Enqueue_ifNotExists(std::unique_ptr<TCmdQueueItemBase>& a_cmd) {
-    if (!a_cmd || CmdId_Exists_or_Executing(a_cmd->FCmdId)) return false;
-    Enqueue(std::move(a_cmd));
+bool TCmdQueueController::Enqueue_ifNotExists(std::unique_ptr<TCmdQueueItemBase>& Cmd) {
+    if (!Cmd || CmdId_Exists_or_Executing(Cmd->FCmdId)) return false;
+    Enqueue(std::move(Cmd));
     return true;
 }
 
-void TCmdQueueController::Enqueue(std::unique_ptr<TCmdQueueItemBase> a_cmd) {
-    if (!a_cmd || !FCmdQueue) return;
-    FCmdQueue->Enqueue(std::move(a_cmd));
+void TCmdQueueController::Enqueue(std::unique_ptr<TCmdQueueItemBase> Cmd) {
+    if (!Cmd || !FCmdQueue) return;
+    FCmdQueue->Enqueue(std::move(Cmd));
     CreateThreadIfRequired();
 }
 
@@ -191,13 +191,13 @@ std::unique_ptr<TCmdQueueItemBase> TCmdQueueController::Dequeue() {
     return FCmdQueue->Dequeue(FCmdState.get());
 }
 
-bool TCmdQueueController::CmdId_Exists_or_Executing(int32_t a_cmdId) const {
+bool TCmdQueueController::CmdId_Exists_or_Executing(int32_t CmdId) const {
     if (!FCmdQueue) return false;
-    return FCmdQueue->CmdId_Exists_or_Executing(a_cmdId, FCmdState.get());
+    return FCmdQueue->CmdId_Exists_or_Executing(CmdId, FCmdState.get());
 }
 
-void TCmdQueueController::CloseState(int32_t a_state) {
-    if (FCmdState && a_state > 0) FCmdState->CloseState(a_state);
+void TCmdQueueController::CloseState(int32_t State) {
+    if (FCmdState && State > 0) FCmdState->CloseState(State);
 }
 
 int TCmdQueueController::Count() const { return FCmdQueue ? FCmdQueue->Count() : 0; }
@@ -220,10 +220,13 @@ bool TCmdQueueController::Tick() {
     return true;
 }
 
+bool TCmdQueueController::NeedCreateThread() const {
+    return !FThread || FThread->isFinished() || FThread->StopRequested() || FThread->EndedWithException();
+}
+
 void TCmdQueueController::CreateThreadIfRequired() {
     if (FMode == TThreadMode::ManualTicks) return;
-    const bool need = !FThread || FThread->isFinished() || FThread->StopRequested() || FThread->EndedWithException();
-    if (!need) return;
+    if (!NeedCreateThread()) return;
     if (FThread) {
         FThread->RequestStop();
         FThread->wait();

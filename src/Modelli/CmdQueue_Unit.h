@@ -61,10 +61,10 @@ private:
 class TInterlockedStateController {
 public:
     [[nodiscard]] int32_t ReadState();
-    // 0 -> a_newState in one compare-and-swap; true when it took place.
-    [[nodiscard]] bool TryChangeState(int32_t a_newState);
-    // a_state -> 0 in one compare-and-swap; any other value is left alone.
-    void CloseState(int32_t a_state);
+    // 0 -> NewState in one compare-and-swap; true when it took place.
+    [[nodiscard]] bool TryChangeState(int32_t NewState);
+    // State -> 0 in one compare-and-swap; any other value is left alone.
+    void CloseState(int32_t State);
 
 private:
     std::atomic<int32_t> FState{0};
@@ -78,10 +78,11 @@ public:
 
     int Count() const;
     void Clear();
-    void Enqueue(std::unique_ptr<TCmdQueueItemBase> a_cmd);
-    // The head command when it may run now (see the class comment of the controller), else null.
-    std::unique_ptr<TCmdQueueItemBase> Dequeue(TInterlockedStateController* a_stateController);
-    [[nodiscard]] bool CmdId_Exists_or_Executing(int32_t a_cmdId, TInterlockedStateController* a_stateController) const;
+    void Enqueue(std::unique_ptr<TCmdQueueItemBase> Cmd);
+    // The head command when it may run now: one that takes no busy state, or one whose state
+    // StateController could take; else null, and the head and all behind it keep waiting.
+    std::unique_ptr<TCmdQueueItemBase> Dequeue(TInterlockedStateController* StateController);
+    [[nodiscard]] bool CmdId_Exists_or_Executing(int32_t CmdId, TInterlockedStateController* StateController) const;
 
 private:
     mutable std::mutex FLockObj;
@@ -104,11 +105,13 @@ public:
     static void Terminate();
 
     // False (and the command stays with the caller) for none or for a kind waiting or running.
-    [[nodiscard]] bool Enqueue_ifNotExists(std::unique_ptr<TCmdQueueItemBase>& a_cmd);
-    void Enqueue(std::unique_ptr<TCmdQueueItemBase> a_cmd);
+    [[nodiscard]] bool Enqueue_ifNotExists(std::unique_ptr<TCmdQueueItemBase>& Cmd);
+    void Enqueue(std::unique_ptr<TCmdQueueItemBase> Cmd);
     std::unique_ptr<TCmdQueueItemBase> Dequeue();
-    [[nodiscard]] bool CmdId_Exists_or_Executing(int32_t a_cmdId) const;
-    void CloseState(int32_t a_state);
+    [[nodiscard]] bool CmdId_Exists_or_Executing(int32_t CmdId) const;
+    // Ends the running command of that state so the queue goes on; 0 or less, or a state that is
+    // not the running one, changes nothing.
+    void CloseState(int32_t State);
     int Count() const;
     int32_t ReadState() const;
     void ThreadStop();
@@ -121,6 +124,9 @@ public:
 
     // Diagnostics and tests: whether a queue thread is alive now.
     bool ThreadRunning() const;
+    // Whether the next enqueue makes a new thread: none yet, or the last one finished, was told
+    // to stop or died of an exception.
+    [[nodiscard]] bool NeedCreateThread() const;
 
 private:
     void CreateThreadIfRequired();

@@ -174,6 +174,110 @@ QImage TipoElemento(TIconeArea_Insieme_TipoEnum a_tipo) {
     return image;
 }
 
+// The pictures of the map's command bars, one line weight, in the colour their name gives.
+QColor ColoreDelNome(const QString& a_name) {
+    if (a_name.endsWith(u"_blue")) return QColor(0x1E, 0x90, 0xFF);
+    if (a_name.endsWith(u"_orange")) return QColor(0xFF, 0x8C, 0x00);
+    return QColor(0x21, 0x21, 0x21);
+}
+
+QPen Tratto(const QColor& a_colore, qreal a_w = 5) { return QPen(a_colore, a_w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// "1:1" in a frame: two bars and a colon.
+QImage Zoom100(const QColor& a_colore) {
+    QImage image = NuovaImmagine(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Tratto(a_colore, 4));
+    p.drawRoundedRect(QRectF(6, 12, 52, 40), 6, 6);
+    p.setPen(Tratto(a_colore, 5));
+    p.drawLine(QPointF(22, 22), QPointF(22, 42));
+    p.drawLine(QPointF(18, 25), QPointF(22, 22));
+    p.drawLine(QPointF(44, 22), QPointF(44, 42));
+    p.drawLine(QPointF(40, 25), QPointF(44, 22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(a_colore);
+    p.drawEllipse(QPointF(33, 27), 2.8, 2.8);
+    p.drawEllipse(QPointF(33, 37), 2.8, 2.8);
+    return image;
+}
+
+// Four corners pointing out: the whole picture on the screen.
+QImage ZoomFull(const QColor& a_colore) {
+    QImage image = NuovaImmagine(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Tratto(a_colore, 5));
+    p.setBrush(Qt::NoBrush);
+    const qreal a = 10, b = 54, l = 14;
+    p.drawPolyline(QPolygonF({QPointF(a, a + l), QPointF(a, a), QPointF(a + l, a)}));
+    p.drawPolyline(QPolygonF({QPointF(b - l, a), QPointF(b, a), QPointF(b, a + l)}));
+    p.drawPolyline(QPolygonF({QPointF(b, b - l), QPointF(b, b), QPointF(b - l, b)}));
+    p.drawPolyline(QPolygonF({QPointF(a + l, b), QPointF(a, b), QPointF(a, b - l)}));
+    p.setPen(Tratto(a_colore, 3));
+    p.drawRect(QRectF(24, 24, 16, 16));
+    return image;
+}
+
+// Three swatches fanned out: the colour and text styles.
+QImage Stili(const QColor& a_colore) {
+    QImage image = NuovaImmagine(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Tratto(a_colore, 3.5));
+    QColor chiaro = a_colore;
+    for (int i = 0; i < 3; ++i) {
+        chiaro.setAlpha(70 + 70 * i);
+        p.setBrush(chiaro);
+        p.drawRoundedRect(QRectF(6 + 12 * i, 20 - 6 * i, 26, 34), 4, 4);
+    }
+    return image;
+}
+
+// An eye, crossed out when the thing is hidden.
+QImage Occhio(const QColor& a_colore, bool a_barrato) {
+    QImage image = NuovaImmagine(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Tratto(a_colore, 4.5));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath occhio;
+    occhio.moveTo(6, 32);
+    occhio.quadTo(32, 6, 58, 32);
+    occhio.quadTo(32, 58, 6, 32);
+    p.drawPath(occhio);
+    p.setPen(Qt::NoPen);
+    p.setBrush(a_colore);
+    p.drawEllipse(QPointF(32, 32), 8, 8);
+    if (a_barrato) {
+        p.setPen(QPen(Qt::white, 10, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12, 10), QPointF(52, 54));
+        p.setPen(Tratto(a_colore, 5));
+        p.drawLine(QPointF(12, 10), QPointF(52, 54));
+    }
+    return image;
+}
+
+// A gear with eight teeth and a hole.
+QImage Ingranaggio(const QColor& a_colore) {
+    QImage image = NuovaImmagine(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(32, 32);
+    p.setPen(Qt::NoPen);
+    p.setBrush(a_colore);
+    for (int i = 0; i < 8; ++i) {
+        p.drawRoundedRect(QRectF(-5.5, -27, 11, 14), 2, 2);
+        p.rotate(45);
+    }
+    QPainterPath ruota;
+    ruota.addEllipse(QPointF(0, 0), 19, 19);
+    QPainterPath foro;
+    foro.addEllipse(QPointF(0, 0), 8, 8);
+    p.drawPath(ruota.subtracted(foro));
+    return image;
+}
+
 // Any other picture of the library: a disc in a colour of its own name.
 QImage Generica(const QString& a_name) {
     uint32_t h = 2166136261u;
@@ -213,6 +317,12 @@ QImage TFrame_IMMAGINI_DisegnaImmagine(const QString& a_name) {
     if (a_name == u"imgSpotEntityKind_Lettino") return TipoElemento(T::iait_Lettino);
     if (a_name == u"imgSpotEntityKind_Cabina") return TipoElemento(T::iait_Cabina);
     if (a_name == u"imgSpotEntityKind_Canoa") return TipoElemento(T::iait_Canoa);
+    if (a_name.startsWith(u"iid_Zoom100_")) return Zoom100(ColoreDelNome(a_name));
+    if (a_name.startsWith(u"iid_ZoomFull_")) return ZoomFull(ColoreDelNome(a_name));
+    if (a_name == u"iid_stili_blue") return Stili(ColoreDelNome(a_name));
+    if (a_name.startsWith(u"iid_VisibilityOff_")) return Occhio(ColoreDelNome(a_name), true);
+    if (a_name.startsWith(u"iid_VisibilityOn_")) return Occhio(ColoreDelNome(a_name), false);
+    if (a_name == u"iid_settings_black_24dp") return Ingranaggio(ColoreDelNome(a_name));
     if (a_name.startsWith(u"iid_")) return Generica(a_name);
     return QImage();
 }

@@ -18,27 +18,38 @@ class TFrame_StatoSpiaggia_BarraComandiInferiore_Zoom : public QWidget {
     Q_OBJECT
 public:
     using TOnSpiaggiaZoomModificatoProc = std::function<void(float)>;
-    explicit TFrame_StatoSpiaggia_BarraComandiInferiore_Zoom(QWidget* a_parent = nullptr);
+    // a_manager: where the whole-beach request goes (the default manager when null).
+    explicit TFrame_StatoSpiaggia_BarraComandiInferiore_Zoom(QWidget* a_parent = nullptr,
+                                                             TMessageManager* a_manager = nullptr);
 
-    // Shows the factor without notifying.
+    // Shows the factor (clamped to 0.25..2) without notifying.
     void ImpostaBitmapScale(float a_factor) { Imposta(a_factor, false); }
     float BitmapScale() const { return FBitmapScale; }
+    // With false the slider goes and the plus button moves to the left, next to the minus.
     void MostraTrackBar(bool a_show);
     void PushDisableUI() { ++FUIDisableCount; }
     void PopDisableUI() { --FUIDisableCount; }
     bool IsUIEnabled() const { return FUIDisableCount == 0; }
     void Traduci();
-    void PrimaDiChiamareFree() { FOnModificato = nullptr; }
+    void PrimaDiChiamareFree();
+
+    // The hint the slider shows at a point of its own: the thumb's or the factor's.
+    QString TrackBarHintAt(QPoint a_sliderPoint) const;
 
     TOnSpiaggiaZoomModificatoProc FOnModificato;
 
     QToolButton* sbtnZoomMeno;
+    QWidget* lyTrackBar;
     QSlider* trackBarScale;
     QToolButton* btnZoomPiu;
     QToolButton* imgZoom100;
     QToolButton* ImageZoomFull;
-    // The side-menu message of the whole-beach image (code 11), 40 ms after its click.
-    std::function<void()> FOnZoomFull;
+    // Whether the bundle pictures of the zoom buttons were found (else they keep "-" and "+").
+    bool imgZoomMeno_Caricata = false;
+    bool imgZoomPiu_Caricata = false;
+
+protected:
+    bool eventFilter(QObject* a_obj, QEvent* a_event) override;
 
 private:
     void Imposta(float a_factor, bool a_notifica);
@@ -46,6 +57,7 @@ private:
 
     int32_t FUIDisableCount = 0;
     float FBitmapScale = 0;
+    TMessageManager* FManager;
 };
 
 class TFrame_StatoSpiaggia_BarraComandiInferiore : public QWidget {
@@ -62,17 +74,35 @@ public:
     void PopDisableUI() { --FUIDisableCount; }
     bool IsUIEnabled() const { return FUIDisableCount == 0; }
     void Traduci();
+    // Lets the zoom part go, then takes the bar off its parent: the caller frees it afterwards.
     void PrimaDiChiamareFree();
 
     TFrame_StatoSpiaggia_BarraComandiInferiore_Zoom* ViewZoom() const { return FView_Zoom; }
     QString BeachId() const { return FBeachId; }
+    const TSpiaggia* Spiaggia() const { return FSpiaggia_Weak; }
+    const TBeachView_Options_Cfg_Item* Modello() const { return FModello; }
 
+    QWidget* lyPulsanteDiChiusura;
     QToolButton* sbtnToolbarHide;
+    QWidget* lyPulsantiASinistra;
     QToolButton* sbtnPopupOpzioni;
     QToolButton* sbtnPopupFont;
+    QWidget* lyTablet;
+    QWidget* lyTablet_Close;
+    QWidget* lyTablet_Center;
+    QWidget* lyPhone;
+    QWidget* lyPhone_Top;
+    QWidget* lyPhone_Bottom;
+    QWidget* lyPhone_Chiusura;
+    QWidget* Layout7;
+
+protected:
+    void resizeEvent(QResizeEvent* a_event) override;
 
 private:
     void Invia(int32_t a_code);
+    void Disponi();
+    void Rilascia(bool a_staccaDalGenitore);
 
     bool FCreate_Eseguito = false;
     int32_t FUIDisableCount = 0;

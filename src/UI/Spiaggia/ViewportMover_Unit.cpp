@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,14 +57,14 @@ public:
         setAutoFillBackground(true);
     }
     std::function<void(QPointF, Qt::MouseButton)> FDown;
-    std::function<void(QPointF)> FMove;
-    std::function<void()> FUp, FLeave;
+    std::function<void(QPointF)> FMove, FUp;
+    std::function<void()> FLeave;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override { FDown(e->position(), e->button()); }
     void mouseMoveEvent(QMouseEvent* e) override { FMove(e->position()); }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) FUp();
+        if (e->button() == Qt::LeftButton) FUp(e->position());
     }
     void leaveEvent(QEvent*) override { FLeave(); }
 
@@ -78,7 +79,7 @@ TViewportMover::~TViewportMover() { FView_Created = false; }
 QWidget* TViewportMover::WorldView() const { return FWorldView; }
 
 QString TViewportMover::HintText() const {
-    return FHintTextView && !FHintTextView->isHidden() ? FHintTextView->text() : QString();
+    return FHintHelperView && !FHintHelperView->isHidden() ? FHintTextView->text() : QString();
 }
 
 void TViewportMover::CreaViews() {
@@ -98,18 +99,51 @@ void TViewportMover::CreaViews() {
     lay->setContentsMargins(0, 0, 0, 0);
     FWorldView = new TViewportMover_WorldView(this, root);
     lay->addWidget(FWorldView, 0, Qt::AlignCenter);
-    FHintTextView = new QLabel(root);
+    if (FIsShadowEnabled) {
+        FShadowEffect = new QGraphicsDropShadowEffect(FWorldView);
+        FShadowEffect->setColor(QColor::fromRgba(0xFF497433));
+        FShadowEffect->setBlurRadius(8);
+        FShadowEffect->setOffset(2, 2);
+        FWorldView->setGraphicsEffect(FShadowEffect);
+    }
+    // The hint bar hangs just below the overview, over what lies under it, taking no room from
+    // the world view: a child of the parent's container, so it is not clipped by the overview.
+    QWidget* host = FParent->parentWidget() ? FParent->parentWidget() : FParent;
+    FHintHelperView = new QWidget(host);
+    FHintHelperView->setObjectName(u"ViewportMover_Hint"_s);
+    FHintHelperView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FHintHelperView->setAutoFillBackground(true);
+    QPalette hp = FHintHelperView->palette();
+    hp.setColor(QPalette::Window, QColor::fromRgba(0xFFFFFFE0));
+    FHintHelperView->setPalette(hp);
+    auto* hl = new QVBoxLayout(FHintHelperView);
+    hl->setContentsMargins(8, 4, 8, 4);
+    FHintTextView = new QLabel(FHintHelperView);
     FHintTextView->setWordWrap(true);
-    FHintTextView->setStyleSheet(u"background:#FFFFE0;padding:4px 8px;"_s);
+    FHintTextView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FHintTextView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    FHintTextView->hide();
+    hl->addWidget(FHintTextView);
+    FHintHelperView->hide();
     root->FDown = [this](QPointF p, Qt::MouseButton b) { MouseDown(p, b); };
     root->FMove = [this](QPointF p) { MouseMove(p); };
-    root->FUp = [this] { MouseUp(); };
+    root->FUp = [this](QPointF p) { MouseUp(p); };
     root->FLeave = [this] { MouseLeave(); };
     root->show();  // made after its parent may already be on screen
     FView_Created = true;
+    ApplicaStile();
 }
+
+void TViewportMover::ApplicaStile() {
+    if (FShadowEffect) FShadowEffect->setEnabled(FIsShadowEnabled && !FViewportViewDragging);
+    if (FWorldView) FWorldView->update();
+}
+
+void TViewportMover::SetShadowEnabled(bool a_enabled) {
+    FIsShadowEnabled = a_enabled;
+    ApplicaStile();
+}
+
+bool TViewportMover::IsShadowOn() const { return FShadowEffect && FShadowEffect->isEnabled(); }
 
 void TViewportMover::SetRootViewBackgroundColor(QColor a_color) {
     FRootViewBackgroundColor = a_color;
@@ -192,6 +226,15 @@ void TViewportMover::MuoviRettangolo(QPointF a_p) {
     FIgnoreVP = false;
 }
 
+void TViewportMover::AggiornaCursore(QPointF a_rootPoint) {
+    if (!FRootView) return;
+    switch (HitTest(a_rootPoint)) {
+        case TEntity::eViewport: FRootView->setCursor(Qt::SizeAllCursor); break;
+        case TEntity::eWorld: FRootView->setCursor(Qt::PointingHandCursor); break;
+        case TEntity::eNone: FRootView->setCursor(Qt::ArrowCursor); break;
+    }
+}
+
 void TViewportMover::MouseDown(QPointF a_rootPoint, Qt::MouseButton a_button) {
     if (a_button != Qt::LeftButton || !FWorldView) return;
     const TEntity e = HitTest(a_rootPoint);
@@ -200,10 +243,10 @@ void TViewportMover::MouseDown(QPointF a_rootPoint, Qt::MouseButton a_button) {
         FViewportViewDragging = true;
         FMouseDown_StartPoint = w - FViewPort_Bounds.topLeft();
         FRootView->setCursor(Qt::SizeAllCursor);
-        FWorldView->update();
+        ApplicaStile();
     } else if (e == TEntity::eWorld && FViewPort_Bounds_Valid) {
         MuoviRettangolo(w - QPointF(FViewPort_Bounds.width() / 2, FViewPort_Bounds.height() / 2));
-        FRootView->setCursor(HitTest(a_rootPoint) == TEntity::eViewport ? Qt::SizeAllCursor : Qt::PointingHandCursor);
+        AggiornaCursore(a_rootPoint);
     }
     AggiornaHint(a_rootPoint, true);
 }
@@ -214,32 +257,38 @@ void TViewportMover::MouseMove(QPointF a_rootPoint) {
         FRootView->setCursor(Qt::SizeAllCursor);
         MuoviRettangolo(a_rootPoint - QPointF(FWorldView->pos()) - FMouseDown_StartPoint);
     } else {
-        const TEntity e = HitTest(a_rootPoint);
-        FRootView->setCursor(e == TEntity::eViewport ? Qt::SizeAllCursor
-                             : e == TEntity::eWorld  ? Qt::PointingHandCursor
-                                                     : Qt::ArrowCursor);
+        AggiornaCursore(a_rootPoint);
     }
     AggiornaHint(a_rootPoint, true);
 }
 
-void TViewportMover::MouseUp() {
+void TViewportMover::MouseUp(QPointF a_rootPoint) {
     if (FViewportViewDragging) {
         FViewportViewDragging = false;
-        FWorldView->update();
+        ApplicaStile();
+        AggiornaCursore(a_rootPoint);
     }
+    AggiornaHint(a_rootPoint, true);
 }
 
 void TViewportMover::MouseLeave() {
     if (FRootView) FRootView->setCursor(Qt::ArrowCursor);
     if (FViewportViewDragging) {
         FViewportViewDragging = false;
-        if (FWorldView) FWorldView->update();
+        ApplicaStile();
     }
-    if (FHintTextView) FHintTextView->hide();
+    if (FHintHelperView) FHintHelperView->hide();
+}
+
+void TViewportMover::PosizionaHint() {
+    QWidget* host = FHintHelperView->parentWidget();
+    const QPoint bottomLeft = FRootView->mapTo(host, QPoint(0, FRootView->height()));
+    FHintHelperView->setGeometry(bottomLeft.x(), bottomLeft.y(), FRootView->width(), 44);
+    FHintHelperView->raise();
 }
 
 void TViewportMover::AggiornaHint(QPointF a_rootPoint, bool a_inside) {
-    if (!FHintTextView) return;
+    if (!FHintHelperView) return;
     QString t;
     if (FViewportViewDragging) t = u"Rilascia il pulsante del mouse per concludere lo spostamento."_s;
     else if (a_inside) {
@@ -250,16 +299,22 @@ void TViewportMover::AggiornaHint(QPointF a_rootPoint, bool a_inside) {
         }
     }
     FHintTextView->setText(t);
-    // Over the lower edge of the overview, taking no room from the world view.
-    FHintTextView->setGeometry(0, std::max(0, FRootView->height() - 44), FRootView->width(), 44);
-    FHintTextView->raise();
-    FHintTextView->setVisible(!t.isEmpty());
+    if (t.isEmpty()) {
+        FHintHelperView->hide();
+        return;
+    }
+    PosizionaHint();
+    FHintHelperView->show();
 }
 
 // ---------------------------------------------------------------------------------------------
 TZoomButtonController::TZoomButtonController(QWidget* a_rectangle) : QObject(nullptr), FRectangle(a_rectangle) {
     FOriginalColor = a_rectangle->palette().color(QPalette::Window);
+    // The rounded fill is painted here, so the widget's own square background and frame go.
+    a_rectangle->setAutoFillBackground(false);
+    if (auto* frame = qobject_cast<QFrame*>(a_rectangle)) frame->setFrameShape(QFrame::NoFrame);
     a_rectangle->installEventFilter(this);
+    a_rectangle->update();
 }
 
 TZoomButtonController::~TZoomButtonController() {
@@ -271,7 +326,9 @@ void TZoomButtonController::Anima(QColor a_to) {
     if (!FAnim) {
         FAnim = new QVariantAnimation(this);
         FAnim->setDuration(200);
+        FAnim->setEasingCurve(QEasingCurve::Linear);
         connect(FAnim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            if (!FRectangle) return;
             QPalette pal = FRectangle->palette();
             pal.setColor(QPalette::Window, v.value<QColor>());
             FRectangle->setPalette(pal);
@@ -285,8 +342,21 @@ void TZoomButtonController::Anima(QColor a_to) {
 
 bool TZoomButtonController::eventFilter(QObject* a_obj, QEvent* a_event) {
     if (a_obj == FRectangle) {
-        if (a_event->type() == QEvent::Enter) Anima(QColor::fromRgba(0xFF1E90FF));
-        else if (a_event->type() == QEvent::Leave) Anima(FOriginalColor);
+        switch (a_event->type()) {
+            case QEvent::Enter: Anima(QColor::fromRgba(0xFF1E90FF)); break;
+            case QEvent::Leave: Anima(FOriginalColor); break;
+            case QEvent::Paint: {
+                // Runs inside the widget's paint event, before its own painting (the text).
+                QPainter p(FRectangle);
+                p.setRenderHint(QPainter::Antialiasing);
+                const QColor c = FRectangle->palette().color(QPalette::Window);
+                p.setPen(QPen(c.darker(125), 1));
+                p.setBrush(c);
+                p.drawRoundedRect(QRectF(FRectangle->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+                break;
+            }
+            default: break;
+        }
     }
     return QObject::eventFilter(a_obj, a_event);
 }

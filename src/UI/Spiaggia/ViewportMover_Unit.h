@@ -6,12 +6,14 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
 
 #include "Modelli/BeachView_ZoomViewport_Unit.h"
 
+class QGraphicsDropShadowEffect;
 class QLabel;
 class QScrollArea;
 class QVariantAnimation;
@@ -32,7 +34,8 @@ public:
     void ViewportChanged(QScrollArea* a_imageViewer);
     void InvalidateWorldBitmap() { FIsWorldBitmapCaptured = false; }
     void SetRootViewBackgroundColor(QColor a_color);
-    void SetShadowEnabled(bool a_enabled) { FIsShadowEnabled = a_enabled; }
+    // The shadow is made only when enabled before the first layout; later calls switch it.
+    void SetShadowEnabled(bool a_enabled);
 
     TOnPosChanged FOnPosChanged;
     TBitmapProvider FBitmapProvider;
@@ -42,7 +45,12 @@ public:
     QRectF ViewPortBounds() const { return FViewPort_Bounds; }
     bool IsWorldBitmapCaptured() const { return FIsWorldBitmapCaptured; }
     QWidget* WorldView() const;
+    QWidget* RootView() const { return FRootView; }
+    QWidget* HintHelperView() const { return FHintHelperView; }
+    // The hint on show; empty while the hint bar is hidden.
     QString HintText() const;
+    bool IsDragging() const { return FViewportViewDragging; }
+    bool IsShadowOn() const;
     TEntity HitTest(QPointF a_rootPoint) const;
 
 private:
@@ -53,17 +61,22 @@ private:
     void MuoviRettangolo(QPointF a_p);
     void MouseDown(QPointF a_rootPoint, Qt::MouseButton a_button);
     void MouseMove(QPointF a_rootPoint);
-    void MouseUp();
+    void MouseUp(QPointF a_rootPoint);
     void MouseLeave();
+    void AggiornaCursore(QPointF a_rootPoint);
     void AggiornaHint(QPointF a_rootPoint, bool a_inside);
+    void PosizionaHint();
+    void ApplicaStile();
 
     QWidget* FParent;
     QScrollArea* FImageViewer_Weak = nullptr;
     bool FImageViewer_IsSet = false;
     bool FView_Created = false;
     QWidget* FRootView = nullptr;
+    QWidget* FHintHelperView = nullptr;
     QLabel* FHintTextView = nullptr;
     TViewportMover_WorldView* FWorldView = nullptr;
+    QGraphicsDropShadowEffect* FShadowEffect = nullptr;
     QColor FRootViewBackgroundColor = QColor::fromRgba(0xFFF2F2F2);
     TViewportMover_Posizione FUltimaPosizione;
     QPointF FLastVP{-1e9, -1e9};
@@ -77,16 +90,19 @@ private:
     QImage FThumbnail;
 };
 
-// Hover colour of one zoom button: dodger blue on enter, its own colour back on leave, 0.2 s.
+// Hover colour of one zoom button: dodger blue on enter, its own colour back on leave, 0.2 s,
+// linear. The rectangle is drawn with corners of radius 4 in its window colour.
 class TZoomButtonController : public QObject {
 public:
     explicit TZoomButtonController(QWidget* a_rectangle);
     ~TZoomButtonController() override;
     bool eventFilter(QObject* a_obj, QEvent* a_event) override;
+    QColor OriginalColor() const { return FOriginalColor; }
+    QVariantAnimation* Animazione() const { return FAnim; }
 
 private:
     void Anima(QColor a_to);
-    QWidget* FRectangle;
+    QPointer<QWidget> FRectangle;
     QColor FOriginalColor;
     QVariantAnimation* FAnim = nullptr;
 };

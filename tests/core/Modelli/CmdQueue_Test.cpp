@@ -6,6 +6,8 @@
 #include <future>
 #include <vector>
 
+#include "BeachView_SharedState_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "Modelli/BeachView_CmdQueueItems_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "TestSupport.h"
@@ -273,5 +275,132 @@ TEST(BeachViewCmdItems, DestroyingACommandReleasesItsPayloadOnce) {
         EXPECT_EQ(c.GetDiffReadParams()->GetModTimeMax(), 3);
         EXPECT_FALSE(w.expired());
     }
+    EXPECT_TRUE(w.expired());
+}
+
+// The head decides: a command taking no busy state always leaves; one taking a state leaves only
+// when the state is idle, and then holds it.
+TEST(CmdQueue, DequeueDependsOnTheHeadsStateAndTheBusyState) {
+    struct Row {
+        int32_t headState;
+        int32_t busy;  // 0: idle
+        bool leaves;
+        int32_t busyAfter;
+    };
+    const Row rows[] = {
+        {0, 0, true, 0}, {-1, 0, true, 0}, {0, 7, true, 7}, {-3, 7, true, 7}, {5, 0, true, 5}, {5, 7, false, 7}, {5, 5, false, 5},
+    };
+    for (const Row& r : rows) {
+        TCmdQueue q;
+        TInterlockedStateController s;
+        if (r.busy) ASSERT_TRUE(s.TryChangeState(r.busy));
+        q.Enqueue(Cmd(9, r.headState));
+        auto c = q.Dequeue(&s);
+        EXPECT_EQ(c != nullptr, r.leaves) << r.headState << " " << r.busy;
+        EXPECT_EQ(q.Count(), r.leaves ? 0 : 1) << r.headState << " " << r.busy;
+        EXPECT_EQ(s.ReadState(), r.busyAfter) << r.headState << " " << r.busy;
+    }
+    // Without a state controller only commands that take no busy state leave.
+    TCmdQueue q;
+    q.Enqueue(Cmd(1, 1));
+    EXPECT_EQ(q.Dequeue(nullptr), nullptr);
+    EXPECT_FALSE(q.CmdId_Exists_or_Executing(2, nullptr));
+    EXPECT_TRUE(q.CmdId_Exists_or_Executing(1, nullptr));
+}
+
+TEST(CmdQueue, CloseStateOfZeroOrLessOrOfAnotherKindChangesNothing) {
+    QueueFixture f;
+    ASSERT_TRUE(f.Add(3, 3));
+    ASSERT_TRUE(f.ctl.Tick());
+    for (int32_t s : {0, -3, 2, 4}) {
+        f.ctl.CloseState(s);
+        EXPECT_EQ(f.ctl.ReadState(), 3) << s;
+    }
+    f.ctl.CloseState(3);
+    EXPECT_EQ(f.ctl.ReadState(), 0);
+}
+
+TEST(CmdQueueController, NeedCreateThreadUntilAThreadRunsAndAgainAfterItsStop) {
+    calvexa_test::EnsureApp();
+    TMessageManager mm;
+    TCmdQueueController ctl(TCmdQueueController::TThreadMode::QueueThread, &mm);
+    EXPECT_TRUE(ctl.NeedCreateThread());
+    auto c = Cmd(8, 0);
+    ASSERT_TRUE(ctl.Enqueue_ifNotExists(c));
+    EXPECT_FALSE(ctl.NeedCreateThread());
+    ctl.ThreadStop();
+    EXPECT_TRUE(ctl.NeedCreateThread());
+    EXPECT_EQ(ctl.Count(), 0);
+}
+
+// Every kind: its class, id and busy state equal to its ordinal, the creator's view id, no label.
+TEST(BeachViewCmdItems, EveryKindCarriesItsOrdinalAndTheCreatorsViewId) {
+    using P = TSingoloGiorno_Porzione_Enum;
+    struct Row {
+        std::unique_ptr<TBeachViewCmdBase> cmd;
+        TCmdQueueItemId kind;
+        int32_t view;
+    };
+    std::vector<Row> rows;
+    rows.push_back({std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(2, false, QStringLiteral("C"), 45000.0, 1, P::SoloMattina),
+                    TCmdQueueItemId::cmdqiid_OpenView_CreateBooking, 2});
+    rows.push_back({std::make_unique<TCmdQueueItem_OpenView_EditBooking>(4, QStringLiteral("B"), QStringLiteral("C"), 45000.0, P::SoloPomeriggio),
+                    TCmdQueueItemId::cmdqiid_OpenView_EditBooking, 4});
+    rows.push_back({std::make_unique<TCmdQueueItem_OpenView_Booking_DirectCmd>(
+                        12, QStringLiteral("B"), TBeachView_SharedState_MsgID::bvssmid_Booking_Tel, QStringLiteral("C"), 45000.0, 45001.0),
+                    TCmdQueueItemId::cmdqiid_OpenView_BookingDirectCmd, 12});
+    rows.push_back({std::make_unique<TCmdQueueItem_OpenView_SelectOneBooking>(3, QString(), 0.0, 0.0),
+                    TCmdQueueItemId::cmdqiid_OpenView_SelectOneBooking, 3});
+    rows.push_back({std::make_unique<TCmdQueueItem_ReadBookingStateFromServer>(0),
+                    TCmdQueueItemId::cmdqiid_ReadBookingStateFromServer, 0});
+    rows.push_back({std::make_unique<TCmdQueueItem_ReadDiffBookingStateFromServer>(0, nullptr),
+                    TCmdQueueItemId::cmdqiid_ReadDiffBookingStateFromServer, 0});
+    rows.push_back({std::make_unique<TCmdQueueItem_Repository_Read_BookingTexts>(0, 77),
+                    TCmdQueueItemId::cmdqiid_Repository_Read_BookingTexts, 0});
+    rows.push_back({std::make_unique<TCmdQueueItem_ShowViewTableau>(0), TCmdQueueItemId::cmdqiid_OpenView_Tableau, 0});
+    rows.push_back({std::make_unique<TCmdQueueItem_ShowViewSearch>(0), TCmdQueueItemId::cmdqiid_OpenView_Search, 0});
+    rows.push_back({std::make_unique<TCmdQueueItem_ShowViewLists>(0), TCmdQueueItemId::cmdqiid_OpenView_Lists, 0});
+    rows.push_back({std::make_unique<TCmdQueueItem_ShowViewStat>(0), TCmdQueueItemId::cmdqiid_OpenView_Stat, 0});
+    rows.push_back({std::make_unique<TCmdQueueItem_ShowViewVisioneComplessiva>(0),
+                    TCmdQueueItemId::cmdqiid_OpenView_VisioneComplessiva, 0});
+    rows.push_back({std::make_unique<TCmdQueueItem_PrintGrigliaArredi>(0), TCmdQueueItemId::cmdqiid_PrintGrigliaArredi, 0});
+    rows.push_back({std::make_unique<TCmdQueueItem_SetObservationPeriod>(0, nullptr),
+                    TCmdQueueItemId::cmdqiid_SetObservationPeriod, 0});
+    ASSERT_EQ(rows.size(), 14u);  // kinds 1 to 14
+    for (const Row& r : rows) {
+        const int32_t k = int32_t(r.kind);
+        EXPECT_EQ(r.cmd->FCmdId, k);
+        EXPECT_EQ(r.cmd->FCmdInterlockedState, k);
+        EXPECT_EQ(r.cmd->Kind(), r.kind);
+        EXPECT_EQ(r.cmd->FCmdDestViewId, r.view) << k;
+        EXPECT_TRUE(r.cmd->FCmdDisplayText.isEmpty()) << k;
+    }
+    // The payloads are carried as given.
+    const auto* d = static_cast<const TCmdQueueItem_OpenView_Booking_DirectCmd*>(rows[2].cmd.get());
+    EXPECT_EQ(d->FBookingCmdId, TBeachView_SharedState_MsgID::bvssmid_Booking_Tel);
+    EXPECT_EQ(d->FObservedDateEnd, 45001.0);
+    EXPECT_EQ(static_cast<const TCmdQueueItem_Repository_Read_BookingTexts*>(rows[6].cmd.get())->FModTimeMax, 77);
+    const auto* cb = static_cast<const TCmdQueueItem_OpenView_CreateBooking*>(rows[0].cmd.get());
+    EXPECT_EQ(cb->Fporzione, P::SoloMattina);
+    EXPECT_EQ(cb->FnumeroDiGG, 1);
+}
+
+// A set-period command without a model is a valid command (it stands for today); one with a model
+// keeps it alive until the command goes, and lets it go once.
+TEST(BeachViewCmdItems, SetObservationPeriodHoldsItsModelUntilItGoes) {
+    QueueFixture f;
+    std::unique_ptr<TCmdQueueItemBase> vuoto = std::make_unique<TCmdQueueItem_SetObservationPeriod>(0, nullptr);
+    EXPECT_TRUE(f.ctl.Enqueue_ifNotExists(vuoto));
+    EXPECT_TRUE(f.ctl.Tick());
+    EXPECT_EQ(f.delivered, (std::vector<int32_t>{14}));
+    f.ctl.CloseState(14);
+
+    std::shared_ptr<const ISelezionaDataDaCalendarioModel> m = TSelezionaDataDaCalendarioModelFactory::Prepare_Period(
+        DateTimeCore::EncodeDate(2024, 7, 1), DateTimeCore::EncodeDate(2024, 7, 3));
+    std::weak_ptr<const ISelezionaDataDaCalendarioModel> w = m;
+    auto c = std::make_unique<TCmdQueueItem_SetObservationPeriod>(0, std::move(m));
+    EXPECT_EQ(c->FModel->GetNumeroDiGiorni(), 3);
+    EXPECT_FALSE(w.expired());
+    c.reset();
     EXPECT_TRUE(w.expired());
 }
