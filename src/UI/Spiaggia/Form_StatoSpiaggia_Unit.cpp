@@ -134,6 +134,17 @@ QWidget* ZoomRect(QWidget* a_parent, const QString& a_text, const QString& a_tip
     return r;
 }
 
+// Calls back on every resize of the widget it watches.
+class TResizeFilter : public QObject {
+public:
+    TResizeFilter(QWidget* a_w, std::function<void()> a_fn) : QObject(a_w), FFn(std::move(a_fn)) { a_w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) FFn();
+        return false;
+    }
+    std::function<void()> FFn;
+};
+
 // A label that reports its clicks.
 class TClickFilter : public QObject {
 public:
@@ -441,7 +452,13 @@ void TForm_StatoSpiaggia::FormCreate() {
     lm->addWidget(sbtnBarraInferioreComandi_Mostra);
     connect(sbtnBarraInferioreComandi_Mostra, &QToolButton::clicked, this, [this] { sbtnBarraInferioreComandi_MostraClick(); });
     lyBarraInferioreComandi_Mostra->hide();
+    new TResizeFilter(ImageViewer1, [this] { ImageViewer1Resize(); });
     TestoSelezione_Aggiorna();
+}
+
+void TForm_StatoSpiaggia::ImageViewer1Resize() {
+    BarraInferioreComandi_Posiziona();
+    if (rOpaqueScreen_Lettura) rOpaqueScreen_Lettura->setGeometry(ImageViewer1->rect());
 }
 
 void TForm_StatoSpiaggia::Abbonamenti_Crea() {
@@ -619,8 +636,6 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Termina() {
 
 void TForm_StatoSpiaggia::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
-    BarraInferioreComandi_Posiziona();
-    if (rOpaqueScreen_Lettura) rOpaqueScreen_Lettura->setGeometry(ImageViewer1->rect());
     if (FFormActivateRicevuto) TimerResize->start();
 }
 

@@ -230,6 +230,7 @@ private:
     // Once a close was allowed: the timers stop, the zoom and viewport go back, the reading ends.
     void FormClose();
     void Resize_Esegui();
+    void ImageViewer1Resize();
     void Attesa_Mostra();
     void Attesa_Nascondi();
     void LastBookingsRead_Memorizza(const IRepository_Prenotazioni_Select_Args* a_filtro,

@@ -669,6 +669,10 @@ TEST_F(StatoSpiaggiaWindowTest, TheBottomBarHidesAndComesBackFromTheMapsCorner) 
     EXPECT_FALSE(w->BarraComandiInferiore_Visibile());
     EXPECT_TRUE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
     EXPECT_FALSE(salvato());
+    if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
+        QTest::qWait(50);  // the layout gives the bar's room to the map
+        w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/beachwin_barhidden.png"_s);
+    }
     // Loaded again, the beach keeps its bar hidden.
     ASSERT_TRUE(w->CaricaTopologia(w->SpiaggiaId()));
     EXPECT_FALSE(w->BarraComandiInferiore_Visibile());
