@@ -565,6 +565,7 @@ void TForm_StatoSpiaggia::FormActivate() {
     TTimerOneShot::Start(520, this, [this] { BarraInferioreComandi_Posiziona(); });
     if (FEseguitoAggiornamentoDopoFormActivate) return;
     FEseguitoAggiornamentoDopoFormActivate = true;
+    FDraw_SpotDisplacements = true;
     ModalitaPiuCelle_Imposta(false);
     if (!FCaricaTopologiaQuando_FormActivate) return;
     FCaricaTopologiaQuando_FormActivate = false;
@@ -1151,8 +1152,12 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     FBitmap.fill(Qt::transparent);
     drawer->SetQualiColori(FDisegnoInfo->FCfg->FColori);
     const bool barra = FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi;
-    if (FOsservatoDa == FOsservatoA) FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = false;
-    FDisegnoInfo->FDraw_SpotDisplacements = ss->FSideBar_SpotDisplacement_IsVisible;
+    // A one-day drawing has no free days to show under the spots.
+    if (periodo) {
+        const TPeriodoDiOsservazione_Risolvi_Result r = periodo->Risolvi();
+        if (r.Valido && DateOf(r.DataOraDa) == DateOf(r.DataOraA)) FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = false;
+    }
+    FDisegnoInfo->FDraw_SpotDisplacements = FDraw_SpotDisplacements || ss->FSideBar_SpotDisplacement_IsVisible;
     QElapsedTimer t;
     t.start();
     (void)drawer->DisegnaSpiaggia(FDisegnoInfo.get(), periodo, res ? res->StatoCelle() : nullptr,

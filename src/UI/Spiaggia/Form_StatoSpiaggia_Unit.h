@@ -299,6 +299,7 @@ private:
     QString FSpiaggiaId;
     QString FBitmapPreparataPerSpiaggiaId;
     bool FLast_DrawBitmap_AltaQualita = false;
+    bool FDraw_SpotDisplacements = false;  // guests' spot moves are drawn
     std::unique_ptr<TDisegnaInfo> FDisegnoInfo;
     QImage FBitmap;
     float FZoom = 1;
