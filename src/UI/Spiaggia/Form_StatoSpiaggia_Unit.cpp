@@ -1,6 +1,8 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,8 +36,10 @@
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
 #include "Modelli/BeachView_CmdParams_Unit.h"
+#include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "TBookingEvents_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TFormResizedMessage_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
@@ -130,6 +134,17 @@ QWidget* ZoomRect(QWidget* a_parent, const QString& a_text, const QString& a_tip
     return r;
 }
 
+// Calls back on every resize of the widget it watches.
+class TResizeFilter : public QObject {
+public:
+    TResizeFilter(QWidget* a_w, std::function<void()> a_fn) : QObject(a_w), FFn(std::move(a_fn)) { a_w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) FFn();
+        return false;
+    }
+    std::function<void()> FFn;
+};
+
 // A label that reports its clicks.
 class TClickFilter : public QObject {
 public:
@@ -173,6 +188,11 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     if (!FDip.PuoModificarePrenotazioni) FDip.PuoModificarePrenotazioni = PuoModificarePrenotazioni_Operatore;
     if (!FDip.Log) FDip.Log = [](const QString& a_line) { StatoSpiaggia_Log_ScriviRisultato(a_line); };
     if (!FDip.ModalitaServer) FDip.ModalitaServer = [] { return TDbLocationCfg_Factory::IsDbLocationRESTServer(); };
+    if (!FDip.ChiediConferma)
+        FDip.ChiediConferma = [](const QString& t) {
+            auto d = TDialogService::Get();
+            return d && d->ChiediSiNo(t);
+        };
     if (!FDip.ServerConnesso) FDip.ServerConnesso = [] { return ClientConnection_IsOnServer(); };
     if (!FDip.LeggiEventiModificati)
         FDip.LeggiEventiModificati = [](const IDiffReadParams& p) { return TREST_GetBookingEvents::GetBookingEvents_Diff(p); };
@@ -203,6 +223,15 @@ void TForm_StatoSpiaggia::FormCreate() {
         } catch (const std::exception& e) {
             Log(u"[BeachView] [ReadDiffTimer] ERROR "_s + ExceptionMessageText(e));
         }
+    });
+
+    // Many resizes in a row (a drag of the border) do the layout work once.
+    TimerResize = new QTimer(this);
+    TimerResize->setSingleShot(true);
+    TimerResize->setInterval(800);
+    connect(TimerResize, &QTimer::timeout, this, [this] {
+        TimerResize->stop();
+        QMetaObject::invokeMethod(this, [this] { Resize_Esegui(); }, Qt::QueuedConnection);
     });
 
     auto* root = new QVBoxLayout(this);
@@ -289,8 +318,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     lyLetturaInCorso->setFixedHeight(50);
     lyLetturaInCorso->hide();
     root->addWidget(lyLetturaInCorso);
-    connect(sbtnBarraLetturaInCorso_Aggiorna, &QToolButton::clicked, this,
-            [this] { LetturaStatoSpiaggia_Avvia(u"Aggiorna"_s); });
+    connect(sbtnBarraLetturaInCorso_Aggiorna, &QToolButton::clicked, this, [this] { sbtnBarraLetturaInCorso_AggiornaClick(); });
     connect(sbtnLetturaInCorso_Esci, &QToolButton::clicked, this, [this] { CloseView(); });
 
     auto* centro = new QHBoxLayout();
@@ -368,9 +396,9 @@ void TForm_StatoSpiaggia::FormCreate() {
     lyZoom->setFixedHeight(46);
     auto* lz = new QHBoxLayout(lyZoom);
     lz->setContentsMargins(4, 4, 4, 6);
-    rZoom_FullWidth = ZoomRect(lyZoom, u"\u2194"_s, u"Larghezza intera"_s);
-    rZoom_FullHeight = ZoomRect(lyZoom, u"\u2195"_s, u"Altezza intera"_s);
-    rZoom_Full = ZoomRect(lyZoom, u"Tutto"_s, u"Tutta la spiaggia"_s);
+    rZoom_FullWidth = ZoomRect(lyZoom, u"\u2194"_s, u"Visualizza l'intera larghezza della spiaggia."_s);
+    rZoom_FullHeight = ZoomRect(lyZoom, u"\u2195"_s, u"Visualizza l'intera altezza della spiaggia."_s);
+    rZoom_Full = ZoomRect(lyZoom, u"Tutto"_s, u"Visualizza l'intera spiaggia."_s);
     rZoom_1 = ZoomRect(lyZoom, u"1:1"_s, u"Dimensione normale"_s);
     for (QWidget* w : {rZoom_FullWidth, rZoom_FullHeight, rZoom_Full, rZoom_1}) lz->addWidget(w);
     lvm->addWidget(lyZoom);
@@ -402,14 +430,44 @@ void TForm_StatoSpiaggia::FormCreate() {
     rWait->setFixedSize(216, 66);
     rWait->setStyleSheet(u"background:white;border:1px solid #999;border-radius:8px;font-size:16px;"_s);
     rWait->hide();
+
+    // While a reading runs the map is covered and takes no clicks.
+    rOpaqueScreen_Lettura = new QWidget(ImageViewer1);
+    rOpaqueScreen_Lettura->setObjectName(u"rOpaqueScreen_Lettura"_s);
+    rOpaqueScreen_Lettura->setAttribute(Qt::WA_StyledBackground);
+    rOpaqueScreen_Lettura->setStyleSheet(u"#rOpaqueScreen_Lettura{background:rgba(0,0,34,119);}"_s);
+    rOpaqueScreen_Lettura->hide();
+
+    // Brings the hidden bottom bar back; it sits in the map's bottom-right corner.
+    lyBarraInferioreComandi_Mostra = new QWidget(ImageViewer1);
+    lyBarraInferioreComandi_Mostra->setFixedSize(44, 44);
+    auto* lm = new QVBoxLayout(lyBarraInferioreComandi_Mostra);
+    lm->setContentsMargins(2, 2, 2, 2);
+    sbtnBarraInferioreComandi_Mostra = new QToolButton(lyBarraInferioreComandi_Mostra);
+    sbtnBarraInferioreComandi_Mostra->setText(u"\u2630"_s);
+    sbtnBarraInferioreComandi_Mostra->setToolTip(u"Tocca per visualizzare la barra opzioni di disegno"_s);
+    sbtnBarraInferioreComandi_Mostra->setFixedSize(40, 40);
+    sbtnBarraInferioreComandi_Mostra->setStyleSheet(
+        u"QToolButton{background:#113768;color:white;border-radius:6px;font-size:18px;}"_s);
+    lm->addWidget(sbtnBarraInferioreComandi_Mostra);
+    connect(sbtnBarraInferioreComandi_Mostra, &QToolButton::clicked, this, [this] { sbtnBarraInferioreComandi_MostraClick(); });
+    lyBarraInferioreComandi_Mostra->hide();
+    new TResizeFilter(ImageViewer1, [this] { ImageViewer1Resize(); });
     TestoSelezione_Aggiorna();
+}
+
+void TForm_StatoSpiaggia::ImageViewer1Resize() {
+    BarraInferioreComandi_Posiziona();
+    if (rOpaqueScreen_Lettura) rOpaqueScreen_Lettura->setGeometry(ImageViewer1->rect());
 }
 
 void TForm_StatoSpiaggia::Abbonamenti_Crea() {
     auto& mm = TMessageManager::DefaultManager();
     FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione =
         mm.SubscribeToMessage<TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione>(
-            [this](const void*, const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& m) { RichiestaDiPrenotazione(m); });
+            [this](const void*, const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& m) {
+                MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(m);
+            });
     FMenuLaterale_MessageSubscriberId = mm.SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
         [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) { MenuLaterale(m.FMenuItemId, m.FBitmapScale); });
     // Runs on the queue thread: it touches only copies, never the window, which it reaches on
@@ -458,6 +516,10 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     // A reading still running ends on its own thread; its result is dropped with the controller.
     if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
     FLetturaStatoSpiaggia_Controller.reset();
+    FLetturaStatoSpiaggia_Inizializzato = false;
+    FLastBookingsReadFilter.reset();
+    FLastBookingsReadObservationPeriod.reset();
+    FLastBookingsReadDebugText.clear();
     FVivo.reset();
 }
 
@@ -479,38 +541,172 @@ void TForm_StatoSpiaggia::Messaggio(const QString& a_testo) {
 // Lifecycle
 
 void TForm_StatoSpiaggia::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
-    FPuoiChiudereFinestra = false;
+    RichiedeMainThread("PreparaPerAnimazioneDiIngresso");
+    FViewAnimationStateEnum = 1;
+    FEseguitoAggiornamentoDopoFormActivate = false;
+    FCaricaTopologiaQuando_FormActivate = true;
     FDisegnaCount = 0;
+    FPuoiChiudereFinestra = false;
+    ModalitaPiuCelle_Imposta(false);
     CelleSelezionate_Deseleziona(false);
-    if (FSpiaggiaId.isEmpty()) Topologia_Carica();
-    if (FOsservatoDa <= 0) PeriodoDiOsservazione_Applica(DateOf(TClock::Now()), DateOf(TClock::Now()),
-                                                         TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"Ingresso"_s);
-    else LetturaStatoSpiaggia_Avvia(u"Ingresso"_s);
+    CelleSelezionate_Aggiorna();
+    FBitmap = QImage();
+    FMappa->Aggiorna();
+    // A window already active gets no new activation: the first one's work runs all the same.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) FormActivate();
+    });
+}
+
+void TForm_StatoSpiaggia::FormActivate() {
+    RichiedeMainThread("FormActivate");
+    FFormActivateRicevuto = true;
+    TFormResizedMessage::Send(TFormId::fid_BeachView);
+    TTimerOneShot::Start(520, this, [this] { BarraInferioreComandi_Posiziona(); });
+    if (FEseguitoAggiornamentoDopoFormActivate) return;
+    FEseguitoAggiornamentoDopoFormActivate = true;
+    FDraw_SpotDisplacements = true;
+    ModalitaPiuCelle_Imposta(false);
+    if (!FCaricaTopologiaQuando_FormActivate) return;
+    FCaricaTopologiaQuando_FormActivate = false;
+    // Each showing starts from the beach last shown and today's state.
+    TTimerOneShot::Start(80, this, [this] {
+        CaricaTopologia(TBeachView_SharedState::Instance()->DrawOptions_Load_LastBeachId(), false);
+        Imposta_Oggi_MattinaOPomeriggio(true);
+    });
+}
+
+void TForm_StatoSpiaggia::changeEvent(QEvent* a_event) {
+    QWidget::changeEvent(a_event);
+    if (a_event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 void TForm_StatoSpiaggia::CloseView() {
-    FPuoiChiudereFinestra = true;
-    FBitmapPreparataPerSpiaggiaId.clear();
-    hide();
-    if (FOnCloseProc) FOnCloseProc(0, false);
+    try {
+        TimerLeggiModificati_Ferma(u"CloseView"_s);
+        Timer_LetturaInCorso_Timeout1->stop();
+        FBitmapPreparataPerSpiaggiaId.clear();
+        FBitmap = QImage();
+        Topologia_Scarica(false);
+        FMappa->Aggiorna();
+        if (FOnCloseProc) FOnCloseProc(0, false);
+        FPuoiChiudereFinestra = true;
+        close();
+    } catch (const std::exception& e) {
+        Log(u"[BeachView] CloseView ERROR "_s + ExceptionMessageText(e));
+    }
 }
 
-void TForm_StatoSpiaggia::Topologia_Carica(const QString& a_spiaggiaId) {
-    RichiedeMainThread("Topologia_Carica");
-    FSpiaggiaId.clear();
-    if (!FTopologyModel_Weak) return;
-    const auto& list = FTopologyModel_Weak->Spiagge()->List();
+void TForm_StatoSpiaggia::closeEvent(QCloseEvent* a_event) {
+    // A view over the map must be closed first; the window's own close box asks first.
+    if (!FPuoiChiudereFinestra) {
+        a_event->ignore();
+        if (FViewApertaEnum != TViewAperta_Enum::va_Nessuna) return;
+        QTimer::singleShot(0, this, [this] { ChiudiLaFinestra_ChiediConferma(); });
+        return;
+    }
+    FormClose();
+    a_event->accept();
+}
+
+void TForm_StatoSpiaggia::ChiudiLaFinestra_ChiediConferma() {
+    const QString testo = FViewApertaEnum == TViewAperta_Enum::va_Nessuna ? u"Si desidera chiudere la vista spiaggia ?"_s
+                                                                          : TTraduci::Id(874);
+    if (FDip.ChiediConferma && FDip.ChiediConferma(testo)) CloseView();
+}
+
+void TForm_StatoSpiaggia::FormClose() {
+    Timer_LetturaInCorso_Timeout1->stop();
+    TimerLeggiModificati_Ferma(u"Form_Close"_s);
+    // A beach left zoomed far out comes back at its stored zoom.
+    if (FZoom < 0.5f && FDisegnoInfo && FDisegnoInfo->FCfg && FDisegnoInfo->FCfg->FBitmapScale.Raw() > 0)
+        FZoom = float(TBeachView_Zoom::Clamp(FDisegnoInfo->FCfg->FBitmapScale.ToDouble()));
+    ImageViewer1->horizontalScrollBar()->setValue(0);
+    ImageViewer1->verticalScrollBar()->setValue(0);
+    LetturaStatoSpiaggia_Termina();
+}
+
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Termina() {
+    // A reading still running ends on its own thread; its result is dropped with the controller.
+    if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
+    FLetturaStatoSpiaggia_Controller.reset();
+    FLetturaStatoSpiaggia_Inizializzato = false;
+    FLetturaStatoSpiaggia_InCorso = false;
+    TBeachView_SharedState::Instance()->DataFromRep_Clear();
+}
+
+void TForm_StatoSpiaggia::resizeEvent(QResizeEvent* a_event) {
+    QWidget::resizeEvent(a_event);
+    if (FFormActivateRicevuto) TimerResize->start();
+}
+
+bool TForm_StatoSpiaggia::TimerResize_Attivo() const { return TimerResize->isActive(); }
+
+void TForm_StatoSpiaggia::Resize_Esegui() {
+    TFormResizedMessage::Send(TFormId::fid_BeachView);
+    BarraInferioreComandi_Posiziona();
+}
+
+void TForm_StatoSpiaggia::keyPressEvent(QKeyEvent* a_event) {
+    if (a_event->modifiers() & Qt::ShiftModifier || a_event->key() == Qt::Key_Shift) FKeyShift_IsPressed = true;
+    QWidget::keyPressEvent(a_event);
+}
+
+void TForm_StatoSpiaggia::keyReleaseEvent(QKeyEvent* a_event) {
+    if (a_event->key() == Qt::Key_Shift) FKeyShift_IsPressed = false;
+    QWidget::keyReleaseEvent(a_event);
+}
+
+bool TForm_StatoSpiaggia::CaricaTopologia(const QString& a_spiaggiaId, bool a_ridisegna) {
+    RichiedeMainThread("CaricaTopologia");
+    Topologia_Scarica(false);
+    FTopologyModel_Weak = FTopologia.get();
+    if (!FTopologyModel_Weak) return false;
     QString id = a_spiaggiaId;
-    if (id.isEmpty()) id = TBeachView_SharedState::Instance()->DrawOptions_Load_LastBeachId();
-    if (id.isEmpty() || !FTopologyModel_Weak->Spiagge()->Find(id)) id = list.empty() ? QString() : list.front()->Id;
+    if (id.isEmpty() || !FTopologyModel_Weak->Spiagge()->Find(id)) id = FTopologyModel_Weak->GetSpiaggiaIdDaSelezionareAllAvvio();
+    if (!FTopologyModel_Weak->Spiagge()->Find(id)) {
+        const auto& list = FTopologyModel_Weak->Spiagge()->List();
+        id = list.empty() ? QString() : list.front()->Id;
+    }
     FSpiaggiaId = id;
-    if (FSpiaggiaId.isEmpty()) return;
+    if (FSpiaggiaId.isEmpty()) return true;
+    TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(FSpiaggiaId);
     DrawOptions_Ricarica();
     FZoom = FDisegnoInfo->FCfg->FBitmapScale.Raw() > 0 ? float(TBeachView_Zoom::Clamp(FDisegnoInfo->FCfg->FBitmapScale.ToDouble()))
                                                         : 1.0f;
     FBitmapPreparataPerSpiaggiaId.clear();
     if (FWorld) FWorld->InvalidateWorldBitmap();
     BarraComandiInferiore_AggiornaModello();
+    if (FDisegnoInfo->FCfg->FBarraInBassoVisibile) BarraComandiInferiore_Show(false);
+    else BarraComandiInferiore_Hide(false);
+    if (a_ridisegna) {
+        Spiaggia_Ridisegna();
+        ViewportMover_Aggiorna(true);
+    }
+    return true;
+}
+
+void TForm_StatoSpiaggia::Topologia_Scarica(bool a_ridisegna) {
+    CelleSelezionate_Deseleziona(false);
+    FBitmapPreparataPerSpiaggiaId.clear();
+    FCaricaTopologiaQuando_FormActivate = false;
+    FTopologyModel_Weak = nullptr;
+    FSpiaggiaId.clear();
+    BarraComandiInferiore_AggiornaModello();
+    if (a_ridisegna) {
+        Spiaggia_Ridisegna();
+        TestoSelezione_Aggiorna();
+    }
+}
+
+void TForm_StatoSpiaggia::Imposta_Oggi_MattinaOPomeriggio(bool a_avviaLettura) {
+    ImpostaPeriodoDiOsservazione(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, a_avviaLettura,
+                                 u"Imposta_Oggi_MattinaOPomeriggio"_s, TClock::Now());
+}
+
+void TForm_StatoSpiaggia::ImpostaPeriodoDiOsservazione(TSingoloGiorno_Porzione_Enum a_porzione, bool a_avviaLettura,
+                                                       const QString& a_motivo, TDateTime a_giorno) {
+    PeriodoDiOsservazione_Applica(a_giorno, a_giorno, a_porzione, a_avviaLettura, a_motivo);
 }
 
 const TSpiaggia* TForm_StatoSpiaggia::Spiaggia() const {
@@ -609,47 +805,112 @@ std::unique_ptr<TPeriodoDiOsservazione> TForm_StatoSpiaggia::PeriodoDiOsservazio
 
 void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Avvia(const QString& a_motivo) {
     RichiedeMainThread("LetturaStatoSpiaggia_Avvia");
+    Attesa_Mostra();
+    std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
+    if (!periodo) {
+        Attesa_Nascondi();
+        return;
+    }
+    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = FiltroLettura_PerPeriodo(periodo.get());
+    Lettura_Avvia(std::move(filtro), std::move(periodo), a_motivo);
+}
+
+std::shared_ptr<const IRepository_Prenotazioni_Select_Args> TForm_StatoSpiaggia::FiltroLettura_PerPeriodo(
+    const TPeriodoDiOsservazione* a_periodo) const {
+    return TBeachView_Lettura::FiltroLettura_PerPeriodo(a_periodo, FOsservatoTuttaLaStagione);
+}
+
+void TForm_StatoSpiaggia::Lettura_Avvia(std::shared_ptr<const IRepository_Prenotazioni_Select_Args> a_filtro,
+                                        std::unique_ptr<TPeriodoDiOsservazione> a_periodo, const QString& a_motivo) {
+    RichiedeMainThread("Lettura_Avvia");
+    LastBookingsRead_Memorizza(a_filtro.get(), a_periodo.get(), a_motivo);
     // During an incremental reading the state is changing under it: this reading follows it.
     if (FLetturaModificheNellaRete_InCorso) {
         FLettura_DopoReadDiff = true;
         FLettura_DopoReadDiff_Motivo = a_motivo;
+        Attesa_Nascondi();
         return;
     }
-    std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
-    if (!periodo) return;
-    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = TBeachView_Lettura::FiltroLettura_PerPeriodo(periodo.get(), FOsservatoTuttaLaStagione);
-    if (!FLetturaStatoSpiaggia_Controller) {
-        FLetturaStatoSpiaggia_Controller = std::make_unique<TLetturaStatoSpiaggia_Controller>(u"BeachView"_s);
-        FLetturaStatoSpiaggia_Controller->SetOnDataReceivedProc(
-            [this](std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> r) { LetturaStatoSpiaggia_OnDataReceived(std::move(r)); });
-    }
     TimerLeggiModificati_Ferma(u"Lettura_Avvia "_s + a_motivo);
+    LetturaStatoSpiaggia_InizializzaSeNecessario();
     FLetturaStatoSpiaggia_InCorso = true;
     LetturaInCorso_MostraUI();
     // A reading already running keeps this one as the next: it is read as soon as that ends.
     QString errore;
     bool accodata = false;
     if (!FLetturaStatoSpiaggia_Controller->AvviaLetturaDelloStatoSpiaggaNelPeriodo(
-            u"Vista Spiaggia"_s, std::move(filtro), std::move(periodo), FTopologia, errore, &accodata)) {
+            u"Vista Spiaggia"_s, std::move(a_filtro), std::move(a_periodo), FTopologia, errore, &accodata)) {
         Log(u"[BeachView] "_s + errore + u" ("_s + a_motivo + u")"_s);
         FLetturaStatoSpiaggia_InCorso = false;
+        Attesa_Nascondi();
         LetturaInCorso_NascondiUI();
     }
 }
 
+void TForm_StatoSpiaggia::LastBookingsRead_Memorizza(const IRepository_Prenotazioni_Select_Args* a_filtro,
+                                                     const TPeriodoDiOsservazione* a_periodo, const QString& a_motivo) {
+    FLastBookingsReadFilter = a_filtro ? std::shared_ptr<const IRepository_Prenotazioni_Select_Args>(a_filtro->DeepClone())
+                                       : nullptr;
+    FLastBookingsReadObservationPeriod = a_periodo ? a_periodo->DeepClone() : nullptr;
+    FLastBookingsReadDebugText = a_motivo;
+}
+
+void TForm_StatoSpiaggia::Lettura_Ripeti() {
+    if (!FLastBookingsReadFilter || !FLastBookingsReadObservationPeriod) {
+        LetturaStatoSpiaggia_Avvia(FLastBookingsReadDebugText);
+        return;
+    }
+    Attesa_Mostra();
+    Lettura_Avvia(std::shared_ptr<const IRepository_Prenotazioni_Select_Args>(FLastBookingsReadFilter->DeepClone()),
+                  FLastBookingsReadObservationPeriod->DeepClone(), FLastBookingsReadDebugText);
+}
+
+void TForm_StatoSpiaggia::sbtnBarraLetturaInCorso_AggiornaClick() {
+    // Shared by every window of this kind: one refresh at a time.
+    static bool s_inCorso = false;
+    if (s_inCorso) return;
+    s_inCorso = true;
+    try {
+        Lettura_Ripeti();
+    } catch (const std::exception& e) {
+        Messaggio(ExceptionMessageText(e));
+    }
+    s_inCorso = false;
+}
+
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_InizializzaSeNecessario() {
+    if (FLetturaStatoSpiaggia_Inizializzato && FLetturaStatoSpiaggia_Controller) return;
+    Timer_LetturaInCorso_Timeout1->stop();
+    sbtnBarraLetturaInCorso_Aggiorna->setEnabled(false);
+    sbtnLetturaInCorso_Info->setEnabled(false);
+    sbtnLetturaInCorso_Esci->setEnabled(false);
+    FLetturaStatoSpiaggia_Controller = std::make_unique<TLetturaStatoSpiaggia_Controller>(u"BeachView"_s);
+    FLetturaStatoSpiaggia_Controller->SetOnDataReceivedProc(
+        [this](std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> r) { LetturaStatoSpiaggia_OnDataReceived(std::move(r)); });
+    FLetturaStatoSpiaggia_Inizializzato = true;
+}
+
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Lock(const QString&) { FLetturaStatoSpiaggia_Lock->lock(); }
+
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Unlock(const QString&) { FLetturaStatoSpiaggia_Lock->unlock(); }
+
+void TForm_StatoSpiaggia::LetturaStatoSpiaggia_AggiornaContatori(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_res) {
+    // A reading that lost its bookings list (the database refused the query) failed.
+    FReadBookingsState_LastRead_Success = a_res && a_res->LetturaOK() && a_res->POList();
+    ++FReadBookingsState_ReadCount;
+    if (FReadBookingsState_LastRead_Success) ++FReadBookingsState_ReadOKCount;
+    else ++FReadBookingsState_ReadErrorCount;
+    if (!a_res) FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non ha restituito un risultato."_s;
+    else if (FReadBookingsState_LastRead_Success) FReadBookingsState_LastRead_ErrorMessage.clear();
+    else if (!a_res->MessaggioDiErrore().isEmpty())
+        FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. "_s + a_res->MessaggioDiErrore();
+    else FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. Errore non disponibile."_s;
+}
+
 void TForm_StatoSpiaggia::LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_res) {
-    {
+    try {
         std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-        // A reading that lost its bookings list (the database refused the query) failed.
-        FReadBookingsState_LastRead_Success = a_res && a_res->LetturaOK() && a_res->POList();
-        ++FReadBookingsState_ReadCount;
-        if (FReadBookingsState_LastRead_Success) ++FReadBookingsState_ReadOKCount;
-        else ++FReadBookingsState_ReadErrorCount;
-        if (!a_res) FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non ha restituito un risultato."_s;
-        else if (FReadBookingsState_LastRead_Success) FReadBookingsState_LastRead_ErrorMessage.clear();
-        else if (!a_res->MessaggioDiErrore().isEmpty())
-            FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. "_s + a_res->MessaggioDiErrore();
-        else FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. Errore non disponibile."_s;
+        LetturaStatoSpiaggia_AggiornaContatori(a_res.get());
         if (FReadBookingsState_LastRead_Success) {
             const int32_t celle = FTopologyModel_Weak ? FTopologyModel_Weak->NumeroTotaleDiCelle(QStringList()) : 0;
             TBeachView_SharedState::Instance()->DataFromRep_Set(
@@ -657,6 +918,8 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TL
         } else if (a_res) {
             a_res->PrimaDiChiamareFree();
         }
+    } catch (const std::exception& e) {
+        Log(u"[BookingsStateController.OnDataReceived] ERROR "_s + ExceptionMessageText(e));
     }
     TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
 }
@@ -668,6 +931,7 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
                                      FLetturaStatoSpiaggia_Controller->HasQueuedReading());
     if (FLetturaStatoSpiaggia_InCorso) return;
     LetturaInCorso_NascondiUI();
+    FPrimaLetturaSpiaggia_RisultatoRicevuto = true;
     std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
     if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
         ImageViewer1->show();
@@ -680,6 +944,16 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
     }
 }
 
+void TForm_StatoSpiaggia::Attesa_Mostra() {
+    rWait->move((width() - rWait->width()) / 2, (height() - rWait->height()) / 2);
+    rWait->raise();
+    rWait->show();
+}
+
+void TForm_StatoSpiaggia::Attesa_Nascondi() { rWait->hide(); }
+
+bool TForm_StatoSpiaggia::OpaqueScreenLettura_Visibile() const { return rOpaqueScreen_Lettura->isVisible(); }
+
 void TForm_StatoSpiaggia::LetturaInCorso_MostraUI() {
     rectangleBarraSuperiore->hide();
     lyLetturaInCorso->show();
@@ -688,15 +962,18 @@ void TForm_StatoSpiaggia::LetturaInCorso_MostraUI() {
     sbtnBarraLetturaInCorso_Aggiorna->setEnabled(false);
     sbtnLetturaInCorso_Info->setEnabled(false);
     sbtnLetturaInCorso_Esci->setEnabled(false);
+    ImageViewer1->setEnabled(false);
+    rOpaqueScreen_Lettura->setGeometry(ImageViewer1->rect());
+    rOpaqueScreen_Lettura->raise();
+    rOpaqueScreen_Lettura->show();
+    Attesa_Mostra();
     Timer_LetturaInCorso_Timeout1->start();
-    rWait->move((width() - rWait->width()) / 2, (height() - rWait->height()) / 2);
-    rWait->raise();
-    rWait->show();
 }
 
 void TForm_StatoSpiaggia::LetturaInCorso_NascondiUI() {
     Timer_LetturaInCorso_Timeout1->stop();
-    rWait->hide();
+    Attesa_Nascondi();
+    rOpaqueScreen_Lettura->hide();
     if (FReadBookingsState_ReadCount > 0 && FReadBookingsState_LastRead_Success) {
         lyLetturaInCorso->hide();
         txtLetturaInCorso->clear();
@@ -706,14 +983,19 @@ void TForm_StatoSpiaggia::LetturaInCorso_NascondiUI() {
         rectangleBarraSuperiore->show();
         ImageViewer1->setEnabled(true);
     } else {
-        const QString err = FReadBookingsState_LastRead_ErrorMessage.isEmpty() ? u"Errore durante connessione al Server."_s
-                                                                               : FReadBookingsState_LastRead_ErrorMessage;
-        txtLetturaInCorso->setText(err + u" Verificare la connessione di rete, oppure riavviare il Server."_s);
-        txtLetturaInCorso->setStyleSheet(u"color:#FFA500;font-size:15px;"_s);
-        sbtnBarraLetturaInCorso_Aggiorna->setEnabled(true);
-        sbtnLetturaInCorso_Info->setEnabled(true);
-        sbtnLetturaInCorso_Esci->setEnabled(true);
+        BarraLetturaInCorso_MostraErrore();
     }
+}
+
+void TForm_StatoSpiaggia::BarraLetturaInCorso_MostraErrore() {
+    const QString err = FReadBookingsState_LastRead_ErrorMessage.isEmpty() ? u"Errore durante connessione al Server."_s
+                                                                           : FReadBookingsState_LastRead_ErrorMessage;
+    lyLetturaInCorso->show();
+    txtLetturaInCorso->setText(err + u" Verificare la connessione di rete, oppure riavviare il Server."_s);
+    txtLetturaInCorso->setStyleSheet(u"color:#FFA500;font-size:15px;"_s);
+    sbtnBarraLetturaInCorso_Aggiorna->setEnabled(true);
+    sbtnLetturaInCorso_Info->setEnabled(true);
+    sbtnLetturaInCorso_Esci->setEnabled(true);
 }
 
 void TForm_StatoSpiaggia::Timer_LetturaInCorso_Timeout1Timer() {
@@ -870,8 +1152,12 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     FBitmap.fill(Qt::transparent);
     drawer->SetQualiColori(FDisegnoInfo->FCfg->FColori);
     const bool barra = FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi;
-    if (FOsservatoDa == FOsservatoA) FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = false;
-    FDisegnoInfo->FDraw_SpotDisplacements = ss->FSideBar_SpotDisplacement_IsVisible;
+    // A one-day drawing has no free days to show under the spots.
+    if (periodo) {
+        const TPeriodoDiOsservazione_Risolvi_Result r = periodo->Risolvi();
+        if (r.Valido && DateOf(r.DataOraDa) == DateOf(r.DataOraA)) FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = false;
+    }
+    FDisegnoInfo->FDraw_SpotDisplacements = FDraw_SpotDisplacements || ss->FSideBar_SpotDisplacement_IsVisible;
     QElapsedTimer t;
     t.start();
     (void)drawer->DisegnaSpiaggia(FDisegnoInfo.get(), periodo, res ? res->StatoCelle() : nullptr,
@@ -966,6 +1252,79 @@ void TForm_StatoSpiaggia::BarraComandiInferiore_AggiornaModello() {
     FView_BarraComandiInferiore->PopDisableUI();
 }
 
+void TForm_StatoSpiaggia::BarraComandiInferiore_Show(bool a_animate) {
+    BarraComandiInferiore_AggiornaModello();
+    rComandiInferiore->show();
+    lyBarraInferioreComandi_Mostra->hide();
+    BarraInferioreComandi_Posiziona();
+    (void)a_animate;  // shown at once: fades are not drawn here
+}
+
+void TForm_StatoSpiaggia::BarraComandiInferiore_Hide(bool a_animate) {
+    rComandiInferiore->hide();
+    lyBarraInferioreComandi_Mostra->show();
+    lyBarraInferioreComandi_Mostra->raise();
+    sbtnBarraInferioreComandi_Mostra->setEnabled(true);
+    BarraInferioreComandi_Posiziona();
+    (void)a_animate;
+}
+
+bool TForm_StatoSpiaggia::BarraComandiInferiore_Visibile() const { return !rComandiInferiore->isHidden(); }
+
+void TForm_StatoSpiaggia::BarraComandiInferiore_SalvaVisibile(bool a_visibile) {
+    if (FSpiaggiaId.isEmpty()) return;
+    auto* ss = TBeachView_SharedState::Instance();
+    auto copia = ss->DrawOptions_GetCopy(FSpiaggiaId);
+    if (!copia) return;
+    copia->FBarraInBassoVisibile = a_visibile;
+    ss->DrawOptions_Save(copia.get(), false);
+    if (FDisegnoInfo && FDisegnoInfo->FCfg) FDisegnoInfo->FCfg->FBarraInBassoVisibile = a_visibile;
+}
+
+void TForm_StatoSpiaggia::sbtnBarraInferioreComandi_MostraClick() {
+    if (FBarraInferioreComandi_MostraClick_InCorso) return;
+    FBarraInferioreComandi_MostraClick_InCorso = true;
+    sbtnBarraInferioreComandi_Mostra->setEnabled(false);
+    // The options file is written off the main thread; the bar comes back once it is stored.
+    const QString spiaggiaId = FSpiaggiaId;
+    std::weak_ptr<bool> vivo = FVivo;
+    QThreadPool::globalInstance()->start([this, spiaggiaId, vivo] {
+        try {
+            auto* ss = TBeachView_SharedState::Instance();
+            if (auto copia = spiaggiaId.isEmpty() ? nullptr : ss->DrawOptions_GetCopy(spiaggiaId)) {
+                copia->FBarraInBassoVisibile = true;
+                ss->DrawOptions_Save(copia.get(), false);
+            }
+        } catch (const std::exception&) {
+            // The bar is shown all the same; only its remembered state is lost.
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, vivo] {
+                auto v = vivo.lock();
+                if (!v || !*v) return;
+                if (FDisegnoInfo && FDisegnoInfo->FCfg) FDisegnoInfo->FCfg->FBarraInBassoVisibile = true;
+                BarraComandiInferiore_Show(true);
+                FBarraInferioreComandi_MostraClick_InCorso = false;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TForm_StatoSpiaggia::BarraInferioreComandi_Posiziona() {
+    if (!lyBarraInferioreComandi_Mostra) return;
+    // Inside the scroll bars, when the map has them.
+    const int dx = ImageViewer1->verticalScrollBar()->isVisible() ? ImageViewer1->verticalScrollBar()->width() : 0;
+    const int dy = ImageViewer1->horizontalScrollBar()->isVisible() ? ImageViewer1->horizontalScrollBar()->height() : 0;
+    lyBarraInferioreComandi_Mostra->move(ImageViewer1->width() - dx - lyBarraInferioreComandi_Mostra->width() - 4,
+                                         ImageViewer1->height() - dy - lyBarraInferioreComandi_Mostra->height() - 4);
+    if (lyBarraInferioreComandi_Mostra->isVisible()) lyBarraInferioreComandi_Mostra->raise();
+}
+
+int32_t TForm_StatoSpiaggia::CelleSelezionate_Count() const {
+    return FDisegnoInfo && FDisegnoInfo->FCelleSelezionate ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
+}
+
 void TForm_StatoSpiaggia::ViewportMover_Aggiorna(bool a_invalidate) {
     if (!FWorld) return;
     FWorld->Mostra(ImageViewer1, a_invalidate);
@@ -976,7 +1335,10 @@ void TForm_StatoSpiaggia::MenuLaterale(int32_t a_code, float a_value) {
     switch (a_code) {
         case StatoSpiaggia_MenuId::kBitmapScale: ImpostaZoom(false, a_value); break;
         case StatoSpiaggia_MenuId::kZoomSchermoIntero: Zoom_Full(); break;
-        case StatoSpiaggia_MenuId::kNascondiBarraInferiore: rComandiInferiore->hide(); break;
+        case StatoSpiaggia_MenuId::kNascondiBarraInferiore:
+            BarraComandiInferiore_SalvaVisibile(false);
+            BarraComandiInferiore_Hide(true);
+            break;
         case StatoSpiaggia_MenuId::kRidisegna: Spiaggia_Ridisegna(); break;
         default: break;  // the option pop-ups come with their own screens
     }
@@ -1249,7 +1611,8 @@ void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_c
 // ---------------------------------------------------------------------------------------------
 // Booking requests from the panels
 
-void TForm_StatoSpiaggia::RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg) {
+void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(
+    const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg) {
     using A = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum;
     try {
         switch (a_msg.FAzione) {

@@ -21,6 +21,7 @@
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
 class IDiffReadParams;
+class IRepository_Prenotazioni_Select_Args;
 class ISelezionaDataDaCalendarioModel;
 class QLabel;
 class QMenu;
@@ -82,6 +83,7 @@ public:
         // Opens the add-booking view for the request (later screens); default: a message.
         std::function<void(const TStatoSpiaggia_RichiestaPrenotazione&)> ApriAggiungiPrenotazione;
         std::function<void(const QString& a_testo)> MostraMessaggio;  // default: the dialog service
+        std::function<bool(const QString& a_testo)> ChiediConferma;   // yes/no, default no; default: the dialog service
         // Offers the free stretches of the selection to choose from, under a header text that
         // may be empty (later screens); default: the header as a message.
         std::function<void(const QString& a_testo, const TElencoDi_DateEGGConsecutivi* a_offerti)> MostraSceltaPeriodoLibero;
@@ -103,13 +105,24 @@ public:
     void CloseView() override;
     void SetOnClose(TAddEditViewCloseProc a_onCloseProc) override { FOnCloseProc = std::move(a_onCloseProc); }
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args& a_args) override;
-    void AnimazioneDiAperturaTerminata() override {}
-    void PreparaPerAnimazioneDiUscita() override {}
-    void AnimazioneDiUscitaTerminata() override {}
+    void AnimazioneDiAperturaTerminata() override { FViewAnimationStateEnum = 2; }
+    void PreparaPerAnimazioneDiUscita() override { FViewAnimationStateEnum = 3; }
+    void AnimazioneDiUscitaTerminata() override { FViewAnimationStateEnum = 4; }
     void PrimaDiChiamareFree();
+    // Every activation; the first after an entry preparation loads the beach and today's state.
+    void FormActivate();
+    // Asks the operator before the window's own close box closes the map.
+    void ChiudiLaFinestra_ChiediConferma();
+    // Drops the reading controller and the shared read data.
+    void LetturaStatoSpiaggia_Termina();
 
     // Beach and period
-    void Topologia_Carica(const QString& a_spiaggiaId = QString());
+    // That beach (the topology's start beach when empty); false without a topology.
+    bool CaricaTopologia(const QString& a_spiaggiaId = QString(), bool a_ridisegna = false);
+    void Topologia_Scarica(bool a_ridisegna);
+    void Imposta_Oggi_MattinaOPomeriggio(bool a_avviaLettura);
+    void ImpostaPeriodoDiOsservazione(TSingoloGiorno_Porzione_Enum a_porzione, bool a_avviaLettura,
+                                      const QString& a_motivo, TDateTime a_giorno);
     void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data);
     // Today, the week from today and the season are relative: each reading takes them afresh
     // from the calendar.
@@ -126,6 +139,17 @@ public:
     TSingoloGiorno_Porzione_Enum OsservatoPorzione() const { return FOsservatoPorzione; }
     bool OsservatoTuttaLaStagione() const { return FOsservatoTuttaLaStagione; }
     void LetturaStatoSpiaggia_Avvia(const QString& a_motivo);
+    // The read window of a_periodo from its Monday to 30 September (or 120 days), widened to
+    // every season when the whole season is observed.
+    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> FiltroLettura_PerPeriodo(const TPeriodoDiOsservazione* a_periodo) const;
+    // The period passes to the reading.
+    void Lettura_Avvia(std::shared_ptr<const IRepository_Prenotazioni_Select_Args> a_filtro,
+                       std::unique_ptr<TPeriodoDiOsservazione> a_periodo, const QString& a_motivo);
+    // The last reading again, with its own filter and period (the reading bar's refresh).
+    void Lettura_Ripeti();
+    void sbtnBarraLetturaInCorso_AggiornaClick();
+    void LetturaStatoSpiaggia_Lock(const QString& a_chiamante);
+    void LetturaStatoSpiaggia_Unlock(const QString& a_chiamante);
 
     // Drawing and zoom
     void Spiaggia_Ridisegna();
@@ -135,6 +159,15 @@ public:
     void Zoom_Full() { ImpostaZoom(true, 0); }
     void Zoom_1() { ImpostaZoom(false, 1); }
     void Wheel(bool a_avanti, bool a_shift);
+    // The bottom command bar, its show button in the map's corner, and where they sit.
+    void BarraComandiInferiore_Show(bool a_animate);
+    void BarraComandiInferiore_Hide(bool a_animate);
+    bool BarraComandiInferiore_Visibile() const;
+    QWidget* BarraInferioreComandi_PulsanteMostra() const { return lyBarraInferioreComandi_Mostra; }
+    void sbtnBarraInferioreComandi_MostraClick();
+    void BarraInferioreComandi_Posiziona();
+    // Remembers in the beach's options whether the bar is shown.
+    void BarraComandiInferiore_SalvaVisibile(bool a_visibile);
 
     // Selection: a point of the map's content (zoomed pixels).
     void Mappa_ClickSuCella(QPointF a_contentPoint);
@@ -145,6 +178,7 @@ public:
     void CalloutCellaSelezionata_Nascondi() { FCalloutCellaSelezionata_Aperto = false; }
     QString UltimaCellaToccata() const { return FLastClickedSpotID; }
     void CelleSelezionate_Deseleziona(bool a_refresh);
+    int32_t CelleSelezionate_Count() const;
     void ModalitaPiuCelle_Imposta(bool a_piuCelle);
     // The content point at the centre of a spot (tests and keyboard use).
     bool CentroCella(const QString& a_cellaId, QPointF& a_contentPoint) const;
@@ -178,11 +212,32 @@ public:
     // The reading bar's info button: usable 5 s after a reading started, or with an error.
     bool LetturaInCorso_InfoAbilitato() const;
     bool Timer_LetturaInCorso_Timeout1_Attivo() const;
+    bool TimerResize_Attivo() const;
+    bool KeyShift_IsPressed() const { return FKeyShift_IsPressed; }
+    bool OpaqueScreenLettura_Visibile() const;
     void Timer_LetturaInCorso_Timeout1Timer();
     void sbtnLetturaInCorso_InfoClick();
 
+protected:
+    void closeEvent(QCloseEvent* a_event) override;
+    void resizeEvent(QResizeEvent* a_event) override;
+    void changeEvent(QEvent* a_event) override;
+    void keyPressEvent(QKeyEvent* a_event) override;
+    void keyReleaseEvent(QKeyEvent* a_event) override;
+
 private:
     void FormCreate();
+    // Once a close was allowed: the timers stop, the zoom and viewport go back, the reading ends.
+    void FormClose();
+    void Resize_Esegui();
+    void ImageViewer1Resize();
+    void Attesa_Mostra();
+    void Attesa_Nascondi();
+    void LastBookingsRead_Memorizza(const IRepository_Prenotazioni_Select_Args* a_filtro,
+                                    const TPeriodoDiOsservazione* a_periodo, const QString& a_motivo);
+    void LetturaStatoSpiaggia_AggiornaContatori(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_res);
+    void LetturaStatoSpiaggia_InizializzaSeNecessario();
+    void BarraLetturaInCorso_MostraErrore();
     void Abbonamenti_Crea();
     void Abbonamenti_Rimuovi();
     void LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_res);
@@ -212,7 +267,7 @@ private:
     static bool ReadDiff_ReadAndUpdate(const TContestoCoda& a_ctx, const IDiffReadParams& a_params);
     void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd);
     bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd);
-    void RichiestaDiPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
+    void MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
     // The outcome shown to the operator.
     QString AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
@@ -229,6 +284,13 @@ private:
     TDipendenze FDip;
     TAddEditViewCloseProc FOnCloseProc;
     bool FPuoiChiudereFinestra = false;
+    int32_t FViewAnimationStateEnum = 0;  // 1 entry running, 2 entry ended, 3 exit running, 4 exit ended
+    bool FFormActivateRicevuto = false;
+    bool FEseguitoAggiornamentoDopoFormActivate = false;
+    bool FCaricaTopologiaQuando_FormActivate = false;
+    bool FKeyShift_IsPressed = false;
+    bool FBarraInferioreComandi_MostraClick_InCorso = false;
+    bool FBarraLetturaInCorso_Aggiorna_InCorso = false;
     TViewAperta_Enum FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
     int32_t FDisegnaCount = 0;
     int32_t FUIDisableCount = 0;
@@ -237,6 +299,7 @@ private:
     QString FSpiaggiaId;
     QString FBitmapPreparataPerSpiaggiaId;
     bool FLast_DrawBitmap_AltaQualita = false;
+    bool FDraw_SpotDisplacements = false;  // guests' spot moves are drawn
     std::unique_ptr<TDisegnaInfo> FDisegnoInfo;
     QImage FBitmap;
     float FZoom = 1;
@@ -250,7 +313,13 @@ private:
     // Shared with the queue thread's incremental reading, which may outlive a closing window.
     std::shared_ptr<std::recursive_mutex> FLetturaStatoSpiaggia_Lock = std::make_shared<std::recursive_mutex>();
     std::unique_ptr<TLetturaStatoSpiaggia_Controller> FLetturaStatoSpiaggia_Controller;
+    bool FLetturaStatoSpiaggia_Inizializzato = false;
     bool FLetturaStatoSpiaggia_InCorso = false;
+    // What the last reading asked, kept only to repeat it.
+    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> FLastBookingsReadFilter;
+    std::unique_ptr<TPeriodoDiOsservazione> FLastBookingsReadObservationPeriod;
+    QString FLastBookingsReadDebugText;
+    bool FPrimaLetturaSpiaggia_RisultatoRicevuto = false;
     bool FReadBookingsState_LastRead_Success = false;
     int64_t FReadBookingsState_ReadCount = 0, FReadBookingsState_ReadOKCount = 0, FReadBookingsState_ReadErrorCount = 0;
     QString FReadBookingsState_LastRead_ErrorMessage;
@@ -265,6 +334,7 @@ private:
     QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
     QTimer* TimerLeggiModificati = nullptr;
     QTimer* Timer_LetturaInCorso_Timeout1 = nullptr;  // one shot, 5000 ms
+    QTimer* TimerResize = nullptr;                    // one shot, 800 ms
     bool FLetturaModificheNellaRete_InCorso = false;
     // A reading asked during an incremental one starts when that ends, under this reason.
     bool FLettura_DopoReadDiff = false;
@@ -294,6 +364,9 @@ private:
     QWidget* rZoom_Full;
     QWidget* rZoom_1;
     QWidget* rComandiInferiore;
+    QWidget* lyBarraInferioreComandi_Mostra;
+    QToolButton* sbtnBarraInferioreComandi_Mostra;
+    QWidget* rOpaqueScreen_Lettura;
     QLabel* rWait;
     TFrame_StatoSpiaggia_BarraComandiInferiore* FView_BarraComandiInferiore = nullptr;
     std::unique_ptr<TViewportMover> FWorld;

@@ -654,6 +654,109 @@ TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoo
     TMessageManager::DefaultManager().Unsubscribe(sub);
 }
 
+// The bar's own hide button puts the show button in the map's corner; both choices are kept in
+// the beach's options, so the next loading of the beach shows the bar as it was left.
+TEST_F(StatoSpiaggiaWindowTest, TheBottomBarHidesAndComesBackFromTheMapsCorner) {
+    TForm_StatoSpiaggia* w = Apri();
+    ASSERT_TRUE(w->BarraComandiInferiore_Visibile());
+    EXPECT_FALSE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
+    const auto salvato = [&] {
+        auto c = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
+        return c && c->FBarraInBassoVisibile;
+    };
+
+    w->BarraComandiInferiore()->sbtnToolbarHide->click();
+    EXPECT_FALSE(w->BarraComandiInferiore_Visibile());
+    EXPECT_TRUE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
+    EXPECT_FALSE(salvato());
+    if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
+        QTest::qWait(50);  // the layout gives the bar's room to the map
+        w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/beachwin_barhidden.png"_s);
+    }
+    // Loaded again, the beach keeps its bar hidden.
+    ASSERT_TRUE(w->CaricaTopologia(w->SpiaggiaId()));
+    EXPECT_FALSE(w->BarraComandiInferiore_Visibile());
+
+    // A double press stores once and shows the bar once.
+    w->sbtnBarraInferioreComandi_MostraClick();
+    w->sbtnBarraInferioreComandi_MostraClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BarraComandiInferiore_Visibile(); }, 5000));
+    EXPECT_FALSE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
+    EXPECT_TRUE(salvato());
+    ASSERT_TRUE(w->CaricaTopologia(w->SpiaggiaId()));
+    EXPECT_TRUE(w->BarraComandiInferiore_Visibile());
+}
+
+// The window's own close box asks first; a view's "Close" does not. Closing lets the beach go.
+TEST_F(StatoSpiaggiaWindowTest, ClosingAsksFirstAndEndsTheReading) {
+    QStringList domande;
+    bool risposta = false;
+    FDip.ChiediConferma = [&](const QString& t) {
+        domande << t;
+        return risposta;
+    };
+    int chiusure = 0;
+    TForm_StatoSpiaggia* w = Apri();
+    w->SetOnClose([&](int32_t, bool) { ++chiusure; });
+
+    EXPECT_FALSE(w->close());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !domande.isEmpty(); }, 2000));
+    EXPECT_EQ(domande, QStringList{u"Si desidera chiudere la vista spiaggia ?"_s});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    EXPECT_EQ(chiusure, 0);
+
+    risposta = true;
+    EXPECT_FALSE(w->close());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 2000));
+    EXPECT_EQ(domande.size(), 2);
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
+    EXPECT_TRUE(w->SpiaggiaId().isEmpty());
+
+    // Shown again: the beach and today's state are read afresh.
+    w->PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 3, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
+    w->show();
+    w->PreparaPerAnimazioneDiIngresso({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() >= 2 && !w->LetturaInCorso(); }, 20000));
+    EXPECT_EQ(w->OsservatoDa(), kOggi);
+    EXPECT_FALSE(w->SpiaggiaId().isEmpty());
+    // A later activation alone neither reloads nor resets the period.
+    w->PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 3, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
+    w->FormActivate();
+    QTest::qWait(150);
+    EXPECT_EQ(w->OsservatoDa(), kOggi + 3);
+
+    // "Close" from the reading bar closes without asking.
+    w->CloseView();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(domande.size(), 2);
+    EXPECT_EQ(chiusure, 2);
+}
+
+TEST_F(StatoSpiaggiaWindowTest, AResizeWaitsForTheFirstActivationAndAReadingCoversTheMap) {
+    FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
+    FForm->resize(900, 500);
+    EXPECT_FALSE(FForm->TimerResize_Attivo());
+    TForm_StatoSpiaggia* w = Apri();
+    w->resize(1000, 560);
+    EXPECT_TRUE(w->TimerResize_Attivo());
+
+    // While reading the map is covered and takes no clicks; the refresh repeats that reading.
+    w->PeriodoDiOsservazione_Applica(kOggi + 1, kOggi + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    EXPECT_TRUE(w->OpaqueScreenLettura_Visibile());
+    EXPECT_FALSE(w->ImageViewer()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    EXPECT_FALSE(w->OpaqueScreenLettura_Visibile());
+    EXPECT_TRUE(w->ImageViewer()->isEnabled());
+    const int64_t letture = w->Letture();
+    w->PeriodoDiOsservazione_Applica(kOggi + 2, kOggi + 2, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
+    w->Lettura_Ripeti();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    EXPECT_EQ(Occupati(*w->QuickStat()), 2);  // the day read again is the 11th, not the 12th
+}
+
 TEST_F(StatoSpiaggiaWindowTest, OverviewRectangleFollowsTheMapAndMovesIt) {
     TForm_StatoSpiaggia* w = Apri();
     w->ImpostaZoom(false, 2.0f);
