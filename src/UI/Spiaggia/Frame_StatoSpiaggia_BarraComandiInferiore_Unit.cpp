@@ -233,7 +233,13 @@ void TFrame_StatoSpiaggia_BarraComandiInferiore_Zoom::MostraTrackBar(bool a_show
     }
 }
 
-void TFrame_StatoSpiaggia_BarraComandiInferiore_Zoom::PrimaDiChiamareFree() { FOnModificato = nullptr; }
+void TFrame_StatoSpiaggia_BarraComandiInferiore_Zoom::PrimaDiChiamareFree() {
+    FOnModificato = nullptr;
+    if (parentWidget()) {
+        hide();
+        setParent(nullptr);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 TFrame_StatoSpiaggia_BarraComandiInferiore::TFrame_StatoSpiaggia_BarraComandiInferiore(QWidget* a_parent,

@@ -30,9 +30,12 @@ public:
         setFixedSize(133, 64);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    // The mover is going: paint only the white fill from now on.
+    void Stacca() { FOwner = nullptr; }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
+        if (!FOwner) return;
         if (FOwner->FIsWorldBitmapCaptured && !FOwner->FThumbnail.isNull()) p.drawImage(rect(), FOwner->FThumbnail);
         const bool drag = FOwner->FViewportViewDragging;
         p.setPen(QColor::fromRgba(drag ? 0xFF800080 : 0xFF556677));
@@ -60,13 +63,25 @@ public:
     std::function<void(QPointF)> FMove, FUp;
     std::function<void()> FLeave;
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override { FDown(e->position(), e->button()); }
-    void mouseMoveEvent(QMouseEvent* e) override { FMove(e->position()); }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) FUp(e->position());
+    void Stacca() {
+        FDown = nullptr;
+        FMove = FUp = nullptr;
+        FLeave = nullptr;
     }
-    void leaveEvent(QEvent*) override { FLeave(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (FDown) FDown(e->position(), e->button());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (FMove) FMove(e->position());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && FUp) FUp(e->position());
+    }
+    void leaveEvent(QEvent*) override {
+        if (FLeave) FLeave();
+    }
 
 private:
     TViewportMover* FOwner;
@@ -74,9 +89,16 @@ private:
 
 TViewportMover::TViewportMover(QWidget* a_parent) : FParent(a_parent) {}
 
-TViewportMover::~TViewportMover() { FView_Created = false; }
+TViewportMover::~TViewportMover() {
+    // The views stay with the parent; they must not call back into a mover that is gone.
+    if (FRootView) {
+        static_cast<TViewportMover_Root*>(FRootView.data())->Stacca();
+        FWorldView->Stacca();
+    }
+    FView_Created = false;
+}
 
-QWidget* TViewportMover::WorldView() const { return FWorldView; }
+QWidget* TViewportMover::WorldView() const { return FRootView ? FWorldView : nullptr; }
 
 QString TViewportMover::HintText() const {
     return FHintHelperView && !FHintHelperView->isHidden() ? FHintTextView->text() : QString();
@@ -108,7 +130,7 @@ void TViewportMover::CreaViews() {
     }
     // The hint bar hangs just below the overview, over what lies under it, taking no room from
     // the world view: a child of the parent's container, so it is not clipped by the overview.
-    QWidget* host = FParent->parentWidget() ? FParent->parentWidget() : FParent;
+    QWidget* host = FParent->parentWidget() ? FParent->parentWidget() : FParent.data();
     FHintHelperView = new QWidget(host);
     FHintHelperView->setObjectName(u"ViewportMover_Hint"_s);
     FHintHelperView->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -134,8 +156,9 @@ void TViewportMover::CreaViews() {
 }
 
 void TViewportMover::ApplicaStile() {
+    if (!FRootView) return;
     if (FShadowEffect) FShadowEffect->setEnabled(FIsShadowEnabled && !FViewportViewDragging);
-    if (FWorldView) FWorldView->update();
+    FWorldView->update();
 }
 
 void TViewportMover::SetShadowEnabled(bool a_enabled) {
@@ -143,7 +166,7 @@ void TViewportMover::SetShadowEnabled(bool a_enabled) {
     ApplicaStile();
 }
 
-bool TViewportMover::IsShadowOn() const { return FShadowEffect && FShadowEffect->isEnabled(); }
+bool TViewportMover::IsShadowOn() const { return FRootView && FShadowEffect && FShadowEffect->isEnabled(); }
 
 void TViewportMover::SetRootViewBackgroundColor(QColor a_color) {
     FRootViewBackgroundColor = a_color;
@@ -186,6 +209,7 @@ void TViewportMover::Capture(QScrollArea* a_viewer) {
 
 void TViewportMover::Layout() {
     try {
+        if (FView_Created && !FRootView) return;  // the parent has freed the views
         CreaViews();
         QRectF b;
         if (TViewportMover_Geometria::ViewportBounds(FUltimaPosizione, FWorldView->width(), FWorldView->height(), b)) {
@@ -207,7 +231,7 @@ void TViewportMover::Layout() {
 }
 
 TViewportMover::TEntity TViewportMover::HitTest(QPointF a_rootPoint) const {
-    if (!FWorldView) return TEntity::eNone;
+    if (!FRootView || !FWorldView) return TEntity::eNone;
     const QPointF w = a_rootPoint - QPointF(FWorldView->pos());
     if (FViewPort_Bounds_Valid && FViewPort_Bounds.contains(w)) return TEntity::eViewport;
     if (QRectF(QPointF(0, 0), QSizeF(FWorldView->size())).contains(w)) return TEntity::eWorld;

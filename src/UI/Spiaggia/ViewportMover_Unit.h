@@ -68,12 +68,13 @@ private:
     void PosizionaHint();
     void ApplicaStile();
 
-    QWidget* FParent;
+    QPointer<QWidget> FParent;
     QScrollArea* FImageViewer_Weak = nullptr;
     bool FImageViewer_IsSet = false;
     bool FView_Created = false;
-    QWidget* FRootView = nullptr;
-    QWidget* FHintHelperView = nullptr;
+    // The views belong to the parent; these know when it has taken them away.
+    QPointer<QWidget> FRootView;
+    QPointer<QWidget> FHintHelperView;
     QLabel* FHintTextView = nullptr;
     TViewportMover_WorldView* FWorldView = nullptr;
     QGraphicsDropShadowEffect* FShadowEffect = nullptr;

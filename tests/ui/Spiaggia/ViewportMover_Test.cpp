@@ -292,3 +292,29 @@ TEST_F(ViewportMoverTest, ZoomButtonHoverAnimatesItsColourAndBack) {
     c.reset();  // stops the animation and lets the rectangle go
     QCoreApplication::sendEvent(r, &leave);
 }
+
+// Either may go first: views left behind by a freed mover ignore the mouse, and a mover whose
+// parent freed its views does nothing more.
+TEST_F(ViewportMoverTest, MoverAndViewsOutliveEachOtherSafely) {
+    Contenuto(1600, 1200);
+    {
+        auto m = Crea();
+        m->Mostra(&FViewer, true);
+        QWidget* root = m->RootView();
+        m.reset();
+        QTest::mouseClick(root, Qt::LeftButton, {}, QPoint(130, 44));
+        QTest::mouseMove(root, QPoint(100, 40));
+        root->grab();
+        EXPECT_TRUE(FRiportate.empty());
+    }
+    auto* parent = new QWidget;
+    TViewportMover m(parent);
+    m.Mostra(&FViewer, true);
+    ASSERT_NE(m.WorldView(), nullptr);
+    delete parent;
+    EXPECT_EQ(m.WorldView(), nullptr);
+    m.Mostra(&FViewer, true);
+    m.ViewportChanged(&FViewer);
+    EXPECT_EQ(m.HitTest(QPoint(100, 40)), TViewportMover::TEntity::eNone);
+    m.SetShadowEnabled(true);
+}
