@@ -13,7 +13,7 @@ double TBeachView_Zoom::Step(double a_zoom, bool a_piu) {
     return Clamp(z);
 }
 
-int64_t TBeachView_Zoom::ToStored(double a_zoom) { return int64_t(std::llround(a_zoom * 10000)); }
+int64_t TBeachView_Zoom::ToStored(double a_zoom) { return int64_t(std::nearbyint(a_zoom * 10000)); }
 
 double TBeachView_Zoom::FromStored(int64_t a_tenThousandths) { return double(a_tenThousandths) / 10000.0; }
 
@@ -31,7 +31,8 @@ double TBeachView_Zoom::FitSide(double a_viewer, double a_bitmap) {
 }
 
 QString TBeachView_Zoom::HintText(double a_zoom) {
-    return QStringLiteral("Zoom: %1%\nTocca per modificare").arg(std::lround(Clamp(a_zoom) * 100));
+    // Whole percent, halves to even like every rounding of the program.
+    return QStringLiteral("Zoom: %1%\nTocca per modificare").arg(int64_t(std::nearbyint(Clamp(a_zoom) * 100)));
 }
 
 TViewportMover_Posizione TViewportMover_Posizione::Capture(float a_contentW, float a_contentH, float a_vpX, float a_vpY,

@@ -39,6 +39,10 @@ TEST(BeachViewZoom, StoredFormFitAndHint) {
     EXPECT_DOUBLE_EQ(TBeachView_Zoom::FitSide(420, 0), 1);
     EXPECT_EQ(TBeachView_Zoom::HintText(1.25), QStringLiteral("Zoom: 125%\nTocca per modificare"));
     EXPECT_EQ(TBeachView_Zoom::HintText(9), QStringLiteral("Zoom: 200%\nTocca per modificare"));
+    // A fitted factor on a half percent rounds to the even one.
+    EXPECT_EQ(TBeachView_Zoom::HintText(1.125), QStringLiteral("Zoom: 112%\nTocca per modificare"));
+    EXPECT_EQ(TBeachView_Zoom::HintText(0.375), QStringLiteral("Zoom: 38%\nTocca per modificare"));
+    EXPECT_EQ(TBeachView_Zoom::HintText(0.1), QStringLiteral("Zoom: 25%\nTocca per modificare"));
 }
 
 TEST(ViewportMoverGeometry, RectangleFollowsTheViewerAndStaysInsideTheWorld) {
