@@ -160,7 +160,12 @@ TCmdQueueController::~TCmdQueueController() {
 
 TCmdQueueController* TCmdQueueController::Instance() {
     std::lock_guard<std::mutex> lk(g_instanceLock);
-    if (!g_instance && !g_terminated) g_instance = std::make_unique<TCmdQueueController>();
+    if (!g_instance && !g_terminated) {
+        g_instance = std::make_unique<TCmdQueueController>();
+        // Stopped with the application object, while the message manager still exists, not
+        // at static destruction with a thread perhaps still delivering.
+        qAddPostRoutine([] { TCmdQueueController::Terminate(); });
+    }
     return g_instance.get();
 }
 
