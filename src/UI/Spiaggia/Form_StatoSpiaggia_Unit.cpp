@@ -291,7 +291,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     connect(oggi, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(DateOf(TClock::Now())); });
     connect(domani, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(FOsservatoDa + 1); });
     connect(sbtnPiuCelle, &QToolButton::toggled, this, [this](bool a_on) {
-        if (FUIDisableCount == 0) ModalitaPiuCelle_Imposta(a_on);
+        (void)a_on;
+        ModalitaDiSelezioneCelle_DaUI();
     });
 
     lyLetturaInCorso = new QWidget(this);
@@ -547,7 +548,7 @@ void TForm_StatoSpiaggia::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimaz
     FCaricaTopologiaQuando_FormActivate = true;
     FDisegnaCount = 0;
     FPuoiChiudereFinestra = false;
-    ModalitaPiuCelle_Imposta(false);
+    ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     CelleSelezionate_Deseleziona(false);
     CelleSelezionate_Aggiorna();
     FBitmap = QImage();
@@ -566,7 +567,7 @@ void TForm_StatoSpiaggia::FormActivate() {
     if (FEseguitoAggiornamentoDopoFormActivate) return;
     FEseguitoAggiornamentoDopoFormActivate = true;
     FDraw_SpotDisplacements = true;
-    ModalitaPiuCelle_Imposta(false);
+    ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     if (!FCaricaTopologiaQuando_FormActivate) return;
     FCaricaTopologiaQuando_FormActivate = false;
     // Each showing starts from the beach last shown and today's state.
@@ -1433,20 +1434,30 @@ void TForm_StatoSpiaggia::CelleSelezionate_Deseleziona(bool a_refresh) {
     }
 }
 
-void TForm_StatoSpiaggia::ModalitaPiuCelle_Imposta(bool a_piuCelle) {
+void TForm_StatoSpiaggia::ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) {
+    // Setting the bar from here is not the operator's change: its handler stays quiet.
     ++FUIDisableCount;
-    sbtnPiuCelle->setChecked(a_piuCelle);
+    sbtnPiuCelle->setChecked(a_modalita == TModalitaDiSelezioneCelle_Enum::PiuCelle);
     --FUIDisableCount;
-    if (a_piuCelle) {
+    if (a_seguiBarra) ModalitaDiSelezioneCelle_DaUI();
+}
+
+void TForm_StatoSpiaggia::ModalitaDiSelezioneCelle_DaUI() {
+    if (FUIDisableCount != 0 || !FDisegnoInfo) return;
+    if (sbtnPiuCelle->isChecked()) {
         FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::PiuCelle;
-    } else {
-        FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::UnaCella;
-        if (FDisegnoInfo->FCelleSelezionate->EliminaTutteTranneUltima()) {
-            CelleSelezionate_Aggiorna();
-            Spiaggia_Ridisegna();
-            TestoSelezione_Aggiorna();
-        }
+        return;
     }
+    FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::UnaCella;
+    if (FDisegnoInfo->FCelleSelezionate->EliminaTutteTranneUltima()) {
+        CelleSelezionate_Aggiorna();
+        Spiaggia_Ridisegna();
+        TestoSelezione_Aggiorna();
+    }
+}
+
+TModalitaDiSelezioneCelle_Enum TForm_StatoSpiaggia::ModalitaDiSelezioneCelle() const {
+    return FDisegnoInfo ? FDisegnoInfo->FModalitaDiSelezioneCelle : TModalitaDiSelezioneCelle_Enum::SelezioneNonConsentita;
 }
 
 void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {

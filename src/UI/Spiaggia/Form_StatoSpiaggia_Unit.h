@@ -28,6 +28,7 @@ class QMenu;
 class QScrollArea;
 class QTimer;
 class QToolButton;
+enum class TModalitaDiSelezioneCelle_Enum : uint8_t;
 class TCmdQueueController;
 class TCmdQueueItemBase;
 class TCmdQueueItemMessage;
@@ -179,7 +180,11 @@ public:
     QString UltimaCellaToccata() const { return FLastClickedSpotID; }
     void CelleSelezionate_Deseleziona(bool a_refresh);
     int32_t CelleSelezionate_Count() const;
-    void ModalitaPiuCelle_Imposta(bool a_piuCelle);
+    // Sets the mode in the top bar; with a_seguiBarra the window takes it from there.
+    void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra);
+    // The top bar's mode becomes the window's; back to one spot keeps only the last selected.
+    void ModalitaDiSelezioneCelle_DaUI();
+    TModalitaDiSelezioneCelle_Enum ModalitaDiSelezioneCelle() const;
     // The content point at the centre of a spot (tests and keyboard use).
     bool CentroCella(const QString& a_cellaId, QPointF& a_contentPoint) const;
     // Scrolls so that the spot is in view.
