@@ -134,25 +134,18 @@ QWidget* ZoomRect(QWidget* a_parent, const QString& a_text, const QString& a_tip
     return r;
 }
 
-// Calls back on every resize of the widget it watches.
-class TResizeFilter : public QObject {
+// Calls back on every event of one type on the widget it watches (a label's clicks, a resize).
+class TEventoFilter : public QObject {
 public:
-    TResizeFilter(QWidget* a_w, std::function<void()> a_fn) : QObject(a_w), FFn(std::move(a_fn)) { a_w->installEventFilter(this); }
+    TEventoFilter(QWidget* a_w, QEvent::Type a_tipo, std::function<void()> a_fn)
+        : QObject(a_w), FTipo(a_tipo), FFn(std::move(a_fn)) {
+        a_w->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize) FFn();
+        if (e->type() == FTipo) FFn();
         return false;
     }
-    std::function<void()> FFn;
-};
-
-// A label that reports its clicks.
-class TClickFilter : public QObject {
-public:
-    TClickFilter(QWidget* a_w, std::function<void()> a_fn) : QObject(a_w), FFn(std::move(a_fn)) { a_w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) FFn();
-        return false;
-    }
+    QEvent::Type FTipo;
     std::function<void()> FFn;
 };
 
@@ -405,10 +398,10 @@ void TForm_StatoSpiaggia::FormCreate() {
     lvm->addWidget(lyZoom);
     destra->addWidget(lyViewportMover);
     centro->addWidget(lyStatoCella_Destra);
-    new TClickFilter(rZoom_FullWidth, [this] { Zoom_FullWidth(); });
-    new TClickFilter(rZoom_FullHeight, [this] { Zoom_FullHeight(); });
-    new TClickFilter(rZoom_Full, [this] { Zoom_Full(); });
-    new TClickFilter(rZoom_1, [this] { Zoom_1(); });
+    new TEventoFilter(rZoom_FullWidth, QEvent::MouseButtonRelease, [this] { Zoom_FullWidth(); });
+    new TEventoFilter(rZoom_FullHeight, QEvent::MouseButtonRelease, [this] { Zoom_FullHeight(); });
+    new TEventoFilter(rZoom_Full, QEvent::MouseButtonRelease, [this] { Zoom_Full(); });
+    new TEventoFilter(rZoom_1, QEvent::MouseButtonRelease, [this] { Zoom_1(); });
     FZoomButtonControllerFullWidth = std::make_unique<TZoomButtonController>(rZoom_FullWidth);
     FZoomButtonControllerFullHeight = std::make_unique<TZoomButtonController>(rZoom_FullHeight);
     FZoomButtonControllerFull = std::make_unique<TZoomButtonController>(rZoom_Full);
@@ -453,7 +446,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     lm->addWidget(sbtnBarraInferioreComandi_Mostra);
     connect(sbtnBarraInferioreComandi_Mostra, &QToolButton::clicked, this, [this] { sbtnBarraInferioreComandi_MostraClick(); });
     lyBarraInferioreComandi_Mostra->hide();
-    new TResizeFilter(ImageViewer1, [this] { ImageViewer1Resize(); });
+    new TEventoFilter(ImageViewer1, QEvent::Resize, [this] { ImageViewer1Resize(); });
     TestoSelezione_Aggiorna();
 }
 
