@@ -478,20 +478,24 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
     // A state read after a save replaces the one on show, and the map follows at once.
     FSostituisci_MessageSubscriptionId = mm.SubscribeToMessage<TLetturaStatoSpiaggia_Sostituisci_Message>(
         [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
-            auto data = m.GetData_TakeOwnership();
-            if (!data) return;
-            {
-                std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-                TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(data), true);
-            }
-            // That state covers the season: the bar says so, without reading it again.
-            try {
-                PeriodoDiOsservazione_Applica(*TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(), false, QString());
-            } catch (const std::exception& e) {
-                Log(u"[BeachView] "_s + ExceptionMessageText(e));
-            }
-            TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
+            MessageListener_LetturaStatoSpiaggia_Sostituisci(m);
         });
+}
+
+void TForm_StatoSpiaggia::MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg) {
+    auto data = a_msg.GetData_TakeOwnership();
+    if (!data) return;
+    {
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(data), true);
+    }
+    // That state covers the season: the bar says so, without reading it again.
+    try {
+        PeriodoDiOsservazione_Applica(*TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(), false, QString());
+    } catch (const std::exception& e) {
+        Log(u"[BeachView] "_s + ExceptionMessageText(e));
+    }
+    TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
 }
 
 void TForm_StatoSpiaggia::Abbonamenti_Rimuovi() {

@@ -38,6 +38,7 @@ class TElencoDi_DateEGGConsecutivi;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TLetturaStatoSpiaggia_Controller;
+class TLetturaStatoSpiaggia_Sostituisci_Message;
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
 class TPeriodoDiOsservazione;
 class TSpiaggia;
@@ -272,6 +273,8 @@ private:
     static bool ReadDiff_ReadAndUpdate(const TContestoCoda& a_ctx, const IDiffReadParams& a_params);
     void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd);
     bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd);
+    // A state read after a save replaces the one on show, and the map follows at once.
+    void MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg);
     void MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
     // The outcome shown to the operator.

@@ -799,4 +799,8 @@ TEST_F(StatoSpiaggiaWindowTest, AStateReadAfterASaveReplacesTheOneOnShow) {
     TMessageManager::DefaultManager().SendMessage(nullptr, m);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
     EXPECT_EQ(Occupati(*w->QuickStat()), 5);
+    // The saved state covers the season: the bar shows it, and nothing was read again.
+    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Stagionale);
+    EXPECT_EQ(w->OsservatoDa(), EncodeDate(2024, 6, 1));
+    EXPECT_EQ(w->Letture(), 1);
 }
