@@ -134,25 +134,18 @@ QWidget* ZoomRect(QWidget* a_parent, const QString& a_text, const QString& a_tip
     return r;
 }
 
-// Calls back on every resize of the widget it watches.
-class TResizeFilter : public QObject {
+// Calls back on every event of one type on the widget it watches (a label's clicks, a resize).
+class TEventoFilter : public QObject {
 public:
-    TResizeFilter(QWidget* a_w, std::function<void()> a_fn) : QObject(a_w), FFn(std::move(a_fn)) { a_w->installEventFilter(this); }
+    TEventoFilter(QWidget* a_w, QEvent::Type a_tipo, std::function<void()> a_fn)
+        : QObject(a_w), FTipo(a_tipo), FFn(std::move(a_fn)) {
+        a_w->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize) FFn();
+        if (e->type() == FTipo) FFn();
         return false;
     }
-    std::function<void()> FFn;
-};
-
-// A label that reports its clicks.
-class TClickFilter : public QObject {
-public:
-    TClickFilter(QWidget* a_w, std::function<void()> a_fn) : QObject(a_w), FFn(std::move(a_fn)) { a_w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) FFn();
-        return false;
-    }
+    QEvent::Type FTipo;
     std::function<void()> FFn;
 };
 
@@ -291,7 +284,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     connect(oggi, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(DateOf(TClock::Now())); });
     connect(domani, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(FOsservatoDa + 1); });
     connect(sbtnPiuCelle, &QToolButton::toggled, this, [this](bool a_on) {
-        if (FUIDisableCount == 0) ModalitaPiuCelle_Imposta(a_on);
+        (void)a_on;
+        ModalitaDiSelezioneCelle_DaUI();
     });
 
     lyLetturaInCorso = new QWidget(this);
@@ -404,10 +398,10 @@ void TForm_StatoSpiaggia::FormCreate() {
     lvm->addWidget(lyZoom);
     destra->addWidget(lyViewportMover);
     centro->addWidget(lyStatoCella_Destra);
-    new TClickFilter(rZoom_FullWidth, [this] { Zoom_FullWidth(); });
-    new TClickFilter(rZoom_FullHeight, [this] { Zoom_FullHeight(); });
-    new TClickFilter(rZoom_Full, [this] { Zoom_Full(); });
-    new TClickFilter(rZoom_1, [this] { Zoom_1(); });
+    new TEventoFilter(rZoom_FullWidth, QEvent::MouseButtonRelease, [this] { Zoom_FullWidth(); });
+    new TEventoFilter(rZoom_FullHeight, QEvent::MouseButtonRelease, [this] { Zoom_FullHeight(); });
+    new TEventoFilter(rZoom_Full, QEvent::MouseButtonRelease, [this] { Zoom_Full(); });
+    new TEventoFilter(rZoom_1, QEvent::MouseButtonRelease, [this] { Zoom_1(); });
     FZoomButtonControllerFullWidth = std::make_unique<TZoomButtonController>(rZoom_FullWidth);
     FZoomButtonControllerFullHeight = std::make_unique<TZoomButtonController>(rZoom_FullHeight);
     FZoomButtonControllerFull = std::make_unique<TZoomButtonController>(rZoom_Full);
@@ -452,7 +446,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     lm->addWidget(sbtnBarraInferioreComandi_Mostra);
     connect(sbtnBarraInferioreComandi_Mostra, &QToolButton::clicked, this, [this] { sbtnBarraInferioreComandi_MostraClick(); });
     lyBarraInferioreComandi_Mostra->hide();
-    new TResizeFilter(ImageViewer1, [this] { ImageViewer1Resize(); });
+    new TEventoFilter(ImageViewer1, QEvent::Resize, [this] { ImageViewer1Resize(); });
     TestoSelezione_Aggiorna();
 }
 
@@ -484,20 +478,24 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
     // A state read after a save replaces the one on show, and the map follows at once.
     FSostituisci_MessageSubscriptionId = mm.SubscribeToMessage<TLetturaStatoSpiaggia_Sostituisci_Message>(
         [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
-            auto data = m.GetData_TakeOwnership();
-            if (!data) return;
-            {
-                std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-                TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(data), true);
-            }
-            // That state covers the season: the bar says so, without reading it again.
-            try {
-                PeriodoDiOsservazione_Applica(*TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(), false, QString());
-            } catch (const std::exception& e) {
-                Log(u"[BeachView] "_s + ExceptionMessageText(e));
-            }
-            TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
+            MessageListener_LetturaStatoSpiaggia_Sostituisci(m);
         });
+}
+
+void TForm_StatoSpiaggia::MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg) {
+    auto data = a_msg.GetData_TakeOwnership();
+    if (!data) return;
+    {
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(data), true);
+    }
+    // That state covers the season: the bar says so, without reading it again.
+    try {
+        PeriodoDiOsservazione_Applica(*TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(), false, QString());
+    } catch (const std::exception& e) {
+        Log(u"[BeachView] "_s + ExceptionMessageText(e));
+    }
+    TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
 }
 
 void TForm_StatoSpiaggia::Abbonamenti_Rimuovi() {
@@ -547,7 +545,7 @@ void TForm_StatoSpiaggia::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimaz
     FCaricaTopologiaQuando_FormActivate = true;
     FDisegnaCount = 0;
     FPuoiChiudereFinestra = false;
-    ModalitaPiuCelle_Imposta(false);
+    ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     CelleSelezionate_Deseleziona(false);
     CelleSelezionate_Aggiorna();
     FBitmap = QImage();
@@ -566,7 +564,7 @@ void TForm_StatoSpiaggia::FormActivate() {
     if (FEseguitoAggiornamentoDopoFormActivate) return;
     FEseguitoAggiornamentoDopoFormActivate = true;
     FDraw_SpotDisplacements = true;
-    ModalitaPiuCelle_Imposta(false);
+    ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     if (!FCaricaTopologiaQuando_FormActivate) return;
     FCaricaTopologiaQuando_FormActivate = false;
     // Each showing starts from the beach last shown and today's state.
@@ -1433,20 +1431,30 @@ void TForm_StatoSpiaggia::CelleSelezionate_Deseleziona(bool a_refresh) {
     }
 }
 
-void TForm_StatoSpiaggia::ModalitaPiuCelle_Imposta(bool a_piuCelle) {
+void TForm_StatoSpiaggia::ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) {
+    // Setting the bar from here is not the operator's change: its handler stays quiet.
     ++FUIDisableCount;
-    sbtnPiuCelle->setChecked(a_piuCelle);
+    sbtnPiuCelle->setChecked(a_modalita == TModalitaDiSelezioneCelle_Enum::PiuCelle);
     --FUIDisableCount;
-    if (a_piuCelle) {
+    if (a_seguiBarra) ModalitaDiSelezioneCelle_DaUI();
+}
+
+void TForm_StatoSpiaggia::ModalitaDiSelezioneCelle_DaUI() {
+    if (FUIDisableCount != 0 || !FDisegnoInfo) return;
+    if (sbtnPiuCelle->isChecked()) {
         FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::PiuCelle;
-    } else {
-        FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::UnaCella;
-        if (FDisegnoInfo->FCelleSelezionate->EliminaTutteTranneUltima()) {
-            CelleSelezionate_Aggiorna();
-            Spiaggia_Ridisegna();
-            TestoSelezione_Aggiorna();
-        }
+        return;
     }
+    FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::UnaCella;
+    if (FDisegnoInfo->FCelleSelezionate->EliminaTutteTranneUltima()) {
+        CelleSelezionate_Aggiorna();
+        Spiaggia_Ridisegna();
+        TestoSelezione_Aggiorna();
+    }
+}
+
+TModalitaDiSelezioneCelle_Enum TForm_StatoSpiaggia::ModalitaDiSelezioneCelle() const {
+    return FDisegnoInfo ? FDisegnoInfo->FModalitaDiSelezioneCelle : TModalitaDiSelezioneCelle_Enum::SelezioneNonConsentita;
 }
 
 void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {

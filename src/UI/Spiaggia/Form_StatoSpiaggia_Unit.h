@@ -28,6 +28,7 @@ class QMenu;
 class QScrollArea;
 class QTimer;
 class QToolButton;
+enum class TModalitaDiSelezioneCelle_Enum : uint8_t;
 class TCmdQueueController;
 class TCmdQueueItemBase;
 class TCmdQueueItemMessage;
@@ -37,6 +38,7 @@ class TElencoDi_DateEGGConsecutivi;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TLetturaStatoSpiaggia_Controller;
+class TLetturaStatoSpiaggia_Sostituisci_Message;
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
 class TPeriodoDiOsservazione;
 class TSpiaggia;
@@ -179,7 +181,11 @@ public:
     QString UltimaCellaToccata() const { return FLastClickedSpotID; }
     void CelleSelezionate_Deseleziona(bool a_refresh);
     int32_t CelleSelezionate_Count() const;
-    void ModalitaPiuCelle_Imposta(bool a_piuCelle);
+    // Sets the mode in the top bar; with a_seguiBarra the window takes it from there.
+    void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra);
+    // The top bar's mode becomes the window's; back to one spot keeps only the last selected.
+    void ModalitaDiSelezioneCelle_DaUI();
+    TModalitaDiSelezioneCelle_Enum ModalitaDiSelezioneCelle() const;
     // The content point at the centre of a spot (tests and keyboard use).
     bool CentroCella(const QString& a_cellaId, QPointF& a_contentPoint) const;
     // Scrolls so that the spot is in view.
@@ -267,6 +273,8 @@ private:
     static bool ReadDiff_ReadAndUpdate(const TContestoCoda& a_ctx, const IDiffReadParams& a_params);
     void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd);
     bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd);
+    // A state read after a save replaces the one on show, and the map follows at once.
+    void MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg);
     void MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
     // The outcome shown to the operator.

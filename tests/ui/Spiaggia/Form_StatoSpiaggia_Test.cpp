@@ -17,6 +17,7 @@
 #include "BookingRepositoryController_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
+#include "DisegnaInfo_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
@@ -285,7 +286,11 @@ TEST_F(StatoSpiaggiaWindowTest, ClicksSelectOneOrSeveralSpotsAndABookingRequestC
     Click(FOmbrelloni[3]);
     EXPECT_TRUE(w->CelleSelezionate().isEmpty());  // a second click deselects
 
-    w->ModalitaPiuCelle_Imposta(true);
+    // Set from code without following the bar, the window's own mode does not change.
+    w->ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::PiuCelle, false);
+    EXPECT_EQ(w->ModalitaDiSelezioneCelle(), TModalitaDiSelezioneCelle_Enum::UnaCella);
+    w->ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::PiuCelle, true);
+    EXPECT_EQ(w->ModalitaDiSelezioneCelle(), TModalitaDiSelezioneCelle_Enum::PiuCelle);
     Click(FOmbrelloni[1]);
     Click(FOmbrelloni[3]);
     EXPECT_EQ(w->CelleSelezionate(), (QStringList{FOmbrelloni[1], FOmbrelloni[3]}));
@@ -307,7 +312,7 @@ TEST_F(StatoSpiaggiaWindowTest, ClicksSelectOneOrSeveralSpotsAndABookingRequestC
     EXPECT_EQ(FMessaggi, QStringList{u"Il giorno 10/07/2024 non è libero per tutti i posti selezionati."_s});
 
     // Back to one spot keeps the last one selected.
-    w->ModalitaPiuCelle_Imposta(false);
+    w->ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FOccupati[0]});
 }
 
@@ -794,4 +799,8 @@ TEST_F(StatoSpiaggiaWindowTest, AStateReadAfterASaveReplacesTheOneOnShow) {
     TMessageManager::DefaultManager().SendMessage(nullptr, m);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
     EXPECT_EQ(Occupati(*w->QuickStat()), 5);
+    // The saved state covers the season: the bar shows it, and nothing was read again.
+    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Stagionale);
+    EXPECT_EQ(w->OsservatoDa(), EncodeDate(2024, 6, 1));
+    EXPECT_EQ(w->Letture(), 1);
 }
