@@ -518,6 +518,12 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     FLastBookingsReadFilter.reset();
     FLastBookingsReadObservationPeriod.reset();
     FLastBookingsReadDebugText.clear();
+    // The bar leaves its parent in its own before-free step: it is freed here.
+    if (FView_BarraComandiInferiore) {
+        FView_BarraComandiInferiore->PrimaDiChiamareFree();
+        delete FView_BarraComandiInferiore;
+        FView_BarraComandiInferiore = nullptr;
+    }
     FVivo.reset();
 }
 
