@@ -2,18 +2,22 @@
 // beach, 20,000 bookings of 1 to 3 spots over 120 days. The full reading (select, documents,
 // occupancy of the season and the free-days state of every spot), then its parts one by one,
 // and the rebuild of the beach view's data after one save (the booking applied to the
-// occupancy and the free-days state made again), for a one-day view and for the season.
+// occupancy and the free-days state made again), for a one-day view and for the season; the same
+// for an incremental reading's changed bookings.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
 
+#include "BookingEventsParser_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
+#include "Modelli/BeachView_Lettura_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SQLiteDb_Unit.h"
+#include "TBookingEvents_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
@@ -232,4 +236,46 @@ void BM_FreeDaysState_Only(benchmark::State& state) {
     for (auto _ : state) result->GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
 }
 BENCHMARK(BM_FreeDaysState_Only)->Unit(benchmark::kMillisecond)->Iterations(5);
+}  // namespace
+
+namespace {
+// An incremental reading from the LAN server merged into the state on show: five bookings
+// changed elsewhere replace their copies, and the occupancy of the observed period is made again
+// (one day, or the whole season).
+void BM_IncrementalReading_Merge(benchmark::State& state) {
+    TSeason& s = Season();
+    const bool oneDay = state.range(0) == 1;
+    const TDateTime day = kStart + 40;
+    TClock::SetFixedNow(day + 0.4);  // the server sends bookings already over as removed
+    auto args = oneDay ? s.Args(day, day) : s.Args(kStart, kStart + kDays - 1);
+    std::unique_ptr<TPeriodoDiOsservazione> drawn =
+        oneDay ? std::unique_ptr<TPeriodoDiOsservazione>(
+                     std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(day, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno))
+               : WholeSeason();
+    std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> lettura =
+        TThreadLetturaStatoSpiaggia::EseguiLettura(args, drawn.get(), s.Topology);
+    TBeachView_ReadResult_Lettura res(lettura, kSpots);
+    // Five bookings on show, moved to other spots.
+    TBookingEvents_List events;
+    events.LastModifiedBookingEventsId = 1000;
+    std::mt19937 rng(11);
+    for (int i = 0; i < 5 && i < lettura->POList()->Count(); ++i) {
+        auto b = lettura->POList()->List()[size_t(i) * 97 % size_t(lettura->POList()->Count())]->DeepClone();
+        for (TPosizioneSullaSpiaggia* p : b->PosizioniSullaSpiaggia()->ToArray()) p->CellaId = SpotId(int(rng() % kSpots));
+        const auto e = TBookingEvents_Factory::FromModel(b.get());
+        for (auto* x : e->GetSortedArray()) events.Add(x->DeepClone());
+    }
+    const QString text = TBookingEvents_Factory::Events_to_String(&events);
+    int merged = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto parsed = BookingEventsParserJSON_Crea(text);
+        state.ResumeTiming();
+        merged = res.ApplicaModificate(*parsed, drawn.get());
+    }
+    state.counters["merged"] = merged;
+    state.counters["bookings_on_show"] = lettura->POList()->Count();
+    TClock::SetFixedNow(0);
+}
+BENCHMARK(BM_IncrementalReading_Merge)->Arg(1)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace

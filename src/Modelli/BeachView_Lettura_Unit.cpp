@@ -157,6 +157,20 @@ void TBeachView_ReadResult_Lettura::GeneraGiorniLiberiEOccupatiPerCiascunaCella(
     FLettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(periodo.get());
 }
 
+namespace {
+
+// Null stands for the period drawn.
+bool StessoPeriodo(const TPeriodoDiOsservazione* a_periodo, const TPeriodoDiOsservazione* a_disegno) {
+    if (!a_periodo) return true;
+    if (!a_disegno) return false;
+    const TPeriodoDiOsservazione_Risolvi_Result a = a_periodo->Risolvi();
+    const TPeriodoDiOsservazione_Risolvi_Result b = a_disegno->Risolvi();
+    return a.Valido && b.Valido && a.DataOraDa == b.DataOraDa && a.DataOraA == b.DataOraA && a.Porzione == b.Porzione &&
+           a.DataDaIncludeMattina == b.DataDaIncludeMattina && a.DataAIncludePomeriggio == b.DataAIncludePomeriggio;
+}
+
+}  // namespace
+
 int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResult& a_parsed,
                                                          const TPeriodoDiOsservazione* a_periodo) {
     if (!FLetturaOK) return 0;
@@ -166,10 +180,15 @@ int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResu
     FLettura->Lock();
     int32_t unite = 0;
     try {
+        // The same period on show: each booking is counted in place, its old marks and the free
+        // days of its old and new spots made again; another period is recomputed whole, once.
+        const bool inPosto = StessoPeriodo(a_periodo, FLettura->PeriodoDiOsservazioneDisegno());
         int64_t modTimeMax = 0;
         for (std::unique_ptr<TPrenotazione>& b : modificate->TakeAll()) {
             modTimeMax = std::max(modTimeMax, b->RecModTimeUTC);
-            if (FLettura->Replace_TakeOwnership(std::move(b), false)) ++unite;
+            if (inPosto) (void)FLettura->AggiungiPO_e_AggiornaStatoOccupazione(std::move(b));
+            else (void)FLettura->Replace_TakeOwnership(std::move(b), false);
+            ++unite;
         }
         // The highest stamp of the result: a merged copy older than what was read keeps it.
         FLettura->ModTimeMax = std::max(FLettura->ModTimeMax, modTimeMax);
@@ -177,7 +196,7 @@ int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResu
         FLettura->LastModifiedResourceEventId = a_parsed.GetLastModifiedBookingResourceEventsId();
         FLettura->LastModifiedDisplacementEventId = a_parsed.GetLastModifiedDisplacementEventId();
         FLettura->LastModifiedBookingResourceEventIdGroupByDate = a_parsed.GetLastModifiedBookingResourceEventIdGroupByDate();
-        Ricalcola(a_periodo);
+        if (!inPosto) Ricalcola(a_periodo);
     } catch (...) {
         FLettura->UnLock();
         throw;

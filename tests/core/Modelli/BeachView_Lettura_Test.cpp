@@ -290,10 +290,29 @@ TEST_F(BeachViewReadingResult, AnIncrementalReadingMergesTheChangedBookingsAndMo
     // The bookings left the parsed result.
     EXPECT_EQ(parsed->GetBookingList(true), nullptr);
 
+    // Again on the day now drawn: counted in place, the same picture as a whole recount.
+    std::vector<std::unique_ptr<TPrenotazione>> again4;
+    again4.push_back(Con(Booking(u"C1"_s, J(1), J(5), u"{A2}"_s), u"{B1}"_s));  // B1 from {A1} to {A2}
+    auto moved = Modificate(std::move(again4), 58);
+    EXPECT_EQ(r->ApplicaModificate(*moved, &giorno4), 1);
+    EXPECT_EQ(r->Bookings()->Count(), 4);
+    EXPECT_EQ(Stato(*r, u"{A1}"_s), kLibera);
+    EXPECT_EQ(Stato(*r, u"{A2}"_s), kOccupata);
+    int32_t liberi = -1, occupati = -1;
+    r->GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(u"{A2}"_s, liberi, occupati);
+    const int32_t occupatiInPosto = occupati;
+    r->GeneraStatoOccupazione(&giorno4);
+    r->GeneraGiorniLiberiEOccupatiPerCiascunaCella();
+    EXPECT_EQ(Stato(*r, u"{A1}"_s), kLibera);
+    EXPECT_EQ(Stato(*r, u"{A2}"_s), kOccupata);
+    r->GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(u"{A2}"_s, liberi, occupati);
+    EXPECT_EQ(occupati, occupatiInPosto);
+    EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 58);
+
     // An answer without changed bookings leaves everything, the markers included.
     auto none = Modificate({}, 99);
     EXPECT_EQ(r->ApplicaModificate(*none, nullptr), 0);
-    EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 57);
+    EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 58);
 
     // A failed reading on show takes nothing.
     TBeachView_ReadResult_Lettura fallita(TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(u"x"_s));
