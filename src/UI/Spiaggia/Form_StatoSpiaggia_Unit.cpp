@@ -33,6 +33,7 @@
 #include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/BeachView_ZoomViewport_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
+#include "Modelli/FunzioniConversionePixels_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
 #include "Modelli/BeachView_CmdParams_Unit.h"
@@ -1363,7 +1364,7 @@ bool TForm_StatoSpiaggia::CentroCella(const QString& a_cellaId, QPointF& a_conte
         for (const auto& c : st->Celle()->List())
             if (c->CellaId == a_cellaId) {
                 const QPointF m(c->Layout_PosX + c->Layout_Larghezza / 2, c->Layout_PosY + c->Layout_Altezza / 2);
-                a_contentPoint = conv->Metri_to_Pixel(m) / conv->DeviceScale() * FZoom;
+                a_contentPoint = conv->Metri_to_Pixel(m) * FZoom;  // bitmap pixels at the zoom
                 return true;
             }
     return false;
@@ -1378,17 +1379,29 @@ void TForm_StatoSpiaggia::CentraSuCella(const QString& a_cellaId) {
 
 void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
     RichiedeMainThread("Mappa_ClickSuCella");
+    UltimaCellaToccata_Pulisci();
     const TSpiaggia* s = Spiaggia();
     if (!s || FZoom <= 0) return;
-    const auto* conv = FDisegnoInfo->FConvertitoreMetriPixels.get();
-    const QPointF metri = conv->Pixel_to_Metri(a_contentPoint / FZoom * conv->DeviceScale());
-    if (metri.x() < 0 || metri.y() < 0) return;
+    // The click is a point of the map's content: in the viewer, the viewport plus the touch.
+    TImageViewer_Stato viewer;
+    viewer.BitmapPresente = !FBitmap.isNull();
+    viewer.BitmapWidth = FBitmap.width();
+    viewer.BitmapHeight = FBitmap.height();
+    viewer.VPX = float(ImageViewer1->horizontalScrollBar()->value());
+    viewer.VPY = float(ImageViewer1->verticalScrollBar()->value());
+    viewer.Zoom = FZoom;
+    viewer.ImageControlPresente = true;
+    viewer.ImageControlWidth = float(FMappa->width());
+    viewer.ImageControlHeight = float(FMappa->height());
+    const TouchXY_to_CanvasXY_Result tocco = TTouchXYHelper::TouchXY_to_CanvasXY(
+        &viewer, float(a_contentPoint.x()) - viewer.VPX, float(a_contentPoint.y()) - viewer.VPY);
+    QPointF metri;
+    if (!TTouchXYHelper::GetTouchPosInMeters(tocco, FDisegnoInfo->FConvertitoreMetriPixels.get(), metri)) return;
     TCellaNelSettore* cella = s->TrovaCella_perPosizione(FDisegnoInfo->FCfg->FAumentaDimensioneElementi, metri, false, false);
     bool cambiata = false;
     auto* sel = FDisegnoInfo->FCelleSelezionate.get();
-    FLastClickedSpotID.clear();
     if (Cella_Selezionabile(cella)) {
-        FLastClickedSpotID = cella->CellaId;
+        UltimaCellaToccata_Imposta(cella->CellaId, tocco);
         switch (FDisegnoInfo->FModalitaDiSelezioneCelle) {
             case TModalitaDiSelezioneCelle_Enum::UnaCella:
                 if (sel->Exists(cella->CellaId)) {
@@ -1421,6 +1434,20 @@ void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
         Spiaggia_Ridisegna();
         TestoSelezione_Aggiorna();
     }
+}
+
+void TForm_StatoSpiaggia::UltimaCellaToccata_Imposta(const QString& a_cellaId, const TouchXY_to_CanvasXY_Result& a_tocco) {
+    FLastClickedSpotID = a_cellaId;
+    FLastClickedSpotTouchData = a_tocco;
+}
+
+void TForm_StatoSpiaggia::UltimaCellaToccata_Pulisci() {
+    FLastClickedSpotID.clear();
+    FLastClickedSpotTouchData.Clear();
+}
+
+bool TForm_StatoSpiaggia::UltimaCellaToccata_E(const QString& a_cellaId) const {
+    return !a_cellaId.isEmpty() && FLastClickedSpotTouchData.RisultatoValido && FLastClickedSpotID == a_cellaId;
 }
 
 void TForm_StatoSpiaggia::Mappa_DoppioTap() {

@@ -18,6 +18,7 @@
 
 #include "DateTimeCore_Unit.h"
 #include "IView_Unit.h"
+#include "Modelli/FunzioniConversionePixels_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
 class IDiffReadParams;
@@ -179,6 +180,8 @@ public:
     bool CalloutCellaSelezionata_Aperto() const { return FCalloutCellaSelezionata_Aperto; }
     void CalloutCellaSelezionata_Nascondi() { FCalloutCellaSelezionata_Aperto = false; }
     QString UltimaCellaToccata() const { return FLastClickedSpotID; }
+    // True when a_cellaId is the spot last touched, with a usable touch conversion.
+    bool UltimaCellaToccata_E(const QString& a_cellaId) const;
     void CelleSelezionate_Deseleziona(bool a_refresh);
     int32_t CelleSelezionate_Count() const;
     // Sets the mode in the top bar; with a_seguiBarra the window takes it from there.
@@ -283,6 +286,8 @@ private:
     void TimerLeggiModificati_Riavvia();
     // On the main thread after an incremental reading; a_aggiorna: bookings were merged.
     void ReadDiff_Terminata(bool a_aggiorna);
+    void UltimaCellaToccata_Imposta(const QString& a_cellaId, const TouchXY_to_CanvasXY_Result& a_tocco);
+    void UltimaCellaToccata_Pulisci();
     void BarraSuperiore_Mostra();
     void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti);
     void Messaggio(const QString& a_testo);
@@ -317,6 +322,7 @@ private:
     bool FOsservatoTuttaLaStagione = false;
     bool FCalloutCellaSelezionata_Aperto = false;
     QString FLastClickedSpotID;
+    TouchXY_to_CanvasXY_Result FLastClickedSpotTouchData;
 
     // Shared with the queue thread's incremental reading, which may outlive a closing window.
     std::shared_ptr<std::recursive_mutex> FLetturaStatoSpiaggia_Lock = std::make_shared<std::recursive_mutex>();
