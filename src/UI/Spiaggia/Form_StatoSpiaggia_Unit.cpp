@@ -1277,13 +1277,22 @@ void TForm_StatoSpiaggia::BarraComandiInferiore_Hide(bool a_animate) {
 
 bool TForm_StatoSpiaggia::BarraComandiInferiore_Visibile() const { return !rComandiInferiore->isHidden(); }
 
-void TForm_StatoSpiaggia::BarraComandiInferiore_SalvaVisibile(bool a_visibile) {
-    if (FSpiaggiaId.isEmpty()) return;
+namespace {
+
+// Stores in the beach's options whether its bottom bar is shown (any thread).
+void SalvaBarraInBassoVisibile(const QString& a_spiaggiaId, bool a_visibile) {
+    if (a_spiaggiaId.isEmpty()) return;
     auto* ss = TBeachView_SharedState::Instance();
-    auto copia = ss->DrawOptions_GetCopy(FSpiaggiaId);
+    auto copia = ss->DrawOptions_GetCopy(a_spiaggiaId);
     if (!copia) return;
     copia->FBarraInBassoVisibile = a_visibile;
     ss->DrawOptions_Save(copia.get(), false);
+}
+
+}  // namespace
+
+void TForm_StatoSpiaggia::BarraComandiInferiore_SalvaVisibile(bool a_visibile) {
+    SalvaBarraInBassoVisibile(FSpiaggiaId, a_visibile);
     if (FDisegnoInfo && FDisegnoInfo->FCfg) FDisegnoInfo->FCfg->FBarraInBassoVisibile = a_visibile;
 }
 
@@ -1296,11 +1305,7 @@ void TForm_StatoSpiaggia::sbtnBarraInferioreComandi_MostraClick() {
     std::weak_ptr<bool> vivo = FVivo;
     QThreadPool::globalInstance()->start([this, spiaggiaId, vivo] {
         try {
-            auto* ss = TBeachView_SharedState::Instance();
-            if (auto copia = spiaggiaId.isEmpty() ? nullptr : ss->DrawOptions_GetCopy(spiaggiaId)) {
-                copia->FBarraInBassoVisibile = true;
-                ss->DrawOptions_Save(copia.get(), false);
-            }
+            SalvaBarraInBassoVisibile(spiaggiaId, true);
         } catch (const std::exception&) {
             // The bar is shown all the same; only its remembered state is lost.
         }
