@@ -435,10 +435,10 @@ void TDisegnaSpiaggia::DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settor
 }
 
 void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* c) {
+    if (!c->Visibile) return;
     const QRectF R0 = Allinea(RettangoloCella(c));
     const QRectF R = FAumentaDimensioneBitmapCelle ? Allinea(RettangoloCella(c, -0.5, -0.5, 1, 1)) : R0;
     const bool selected = FDisegnoInfo->FCelleSelezionate && FDisegnoInfo->FCelleSelezionate->Exists(c->CellaId);
-    if (!c->Visibile) return;
     const bool geometrica = a_settore->TipoCella < 3;
     const TIconeArea_Insieme_Enum codice = c->TipoCella != 0 ? c->TipoCella : a_settore->TipoCella;
     const Tipo gruppo = TIconeAreaHelper::Insieme_to_Tipo(codice);
@@ -454,7 +454,7 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
         const bool libera = stato == Stato::StatoOccupazioneCella_Libera;
         const QString testo = ScegliTesto(c, libera);
         if (geometrica) {
-            DisegnaCellaGeometrica(p, R, c, stato, selected);
+            DisegnaCellaGeometrica(p, R, stato, selected, testo);
             return;
         }
         const QImage* image = insiemi->GetBitmap(a_settore, c, stato);
@@ -496,7 +496,7 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
     }
     const QString testo = ScegliTesto(c, true);
     if (geometrica) {
-        DisegnaCellaGeometrica(p, R, c, Stato::StatoOccupazioneCella_Libera, selected);
+        DisegnaCellaGeometrica(p, R, Stato::StatoOccupazioneCella_Libera, selected, testo);
     } else {
         const QImage* image = insiemi->GetBitmap(a_settore, c, Stato::StatoOccupazioneCella_Libera);
         if (gruppo == Tipo::iait_Passerelle) {
@@ -509,8 +509,8 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
     DisegnaGGLiberi(p, R, c->CellaId);
 }
 
-void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, const TCellaNelSettore* c, Stato a_stato,
-                                              bool a_selected) {
+void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, Stato a_stato, bool a_selected,
+                                              const QString& a_testo) {
     const TColoriCellaInsieme* set = FColoriCelle->PerStato(a_stato)->Get(a_selected);
     p.save();
     if (a_selected) {
@@ -524,8 +524,7 @@ void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, cons
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(R);
     }
-    FCache->FTextLayouts->DrawText_Cella_Numero(&p, R, ScegliTesto(c, a_stato == Stato::StatoOccupazioneCella_Libera),
-                                                set->FForegroundColor);
+    FCache->FTextLayouts->DrawText_Cella_Numero(&p, R, a_testo, set->FForegroundColor);
     p.setPen(FCache->FBorderBrushes->FRedBrush);
     p.setBrush(Qt::NoBrush);
     const QRectF arco = R.adjusted(-2, -2, 2, 2);
@@ -654,8 +653,17 @@ QString TDisegnaSpiaggia::ScegliTesto(const TCellaNelSettore* c, bool a_libera) 
     const St kind = cfg ? (a_libera ? cfg->FSpotTextFree : cfg->FSpotTextBusy) : St::st_Codice;
     const QString codice = c->Codice.isEmpty() ? QString::number(c->NumeroNelSettore) : c->Codice;
     const bool giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione;
+    // Only the texts of a busy spot's booking need it: not looked up for every spot of every drawing.
     TDisegnaSpiaggia_SpotBookingInfo info;
-    const bool haInfo = giorno && TrovaBookingInfo(c->CellaId, info);
+    bool haInfo = false;
+    switch (kind) {
+        case St::st_Occupato_Pacchetto_Nome:
+        case St::st_Occupato_Pacchetto_RisorseIncluse:
+        case St::st_Occupato_GuestName:
+        case St::st_Occupato_NumAdulti_NumMinori:
+        case St::st_Occupato_PagatoSiNo: haInfo = giorno && TrovaBookingInfo(c->CellaId, info); break;
+        default: break;
+    }
     switch (kind) {
         case St::st_Codice_FilaListino: return codice + u"@"_s + QString::number(c->FilaPerListino);
         case St::st_FilaListino: return u"@"_s + QString::number(c->FilaPerListino);

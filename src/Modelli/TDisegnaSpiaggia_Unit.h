@@ -93,8 +93,8 @@ private:
     void DisegnaCelleDelSettore(QPainter& p, const TSettore* a_settore);
     void DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* a_cella);
     void DisegnaCella(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* a_cella);
-    void DisegnaCellaGeometrica(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
-                                TStatoOccupazioneCella_Enum a_stato, bool a_selected);
+    void DisegnaCellaGeometrica(QPainter& p, const QRectF& R, TStatoOccupazioneCella_Enum a_stato, bool a_selected,
+                                const QString& a_testo);
     void DisegnaPasserella(QPainter& p, const QRectF& R0, const TCellaNelSettore* a_cella, const QImage* a_image);
     void DisegnaCellaLibera(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
                             TIconeArea_Insieme_Enum a_codice, TIconeArea_Insieme_TipoEnum a_gruppo,
