@@ -1,6 +1,8 @@
 #pragma once
 // Small beaches, drawing parameters and pixel helpers for the beach renderer's tests.
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QLocale>
@@ -9,6 +11,7 @@
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "DisegnaInfo_Unit.h"
+#include "TDisegnaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TopologiaTestSupport.h"
@@ -52,6 +55,19 @@ inline std::unique_ptr<TDisegnaInfo> Info(bool a_altaQualita = false) {
     info->FCfg->FAltaQualita = a_altaQualita;
     info->FConvertitoreMetriPixels->FDeviceScale = 1;
     return info;
+}
+
+// Draws on a transparent bitmap sized for the beach.
+inline QImage Disegna(TDisegnaSpiaggia& a_renderer, TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia,
+                      const IDisegnaSpiaggia_StatoCelle* a_stato, const TPeriodoDiOsservazione* a_periodo = nullptr,
+                      const TElencoDi_Prenotazione* a_bookings = nullptr,
+                      const IDisegnaSpiaggia_GiorniLiberi* a_giorni = nullptr) {
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(a_info, a_spiaggia, &bmp);
+    EXPECT_FALSE(bmp.isNull());
+    bmp.fill(Qt::transparent);
+    EXPECT_TRUE(a_renderer.DisegnaSpiaggia(a_info, a_periodo, a_stato, a_bookings, a_spiaggia, &bmp, a_giorni));
+    return bmp;
 }
 
 inline QColor Pixel(const QImage& a_image, double a_x, double a_y) {

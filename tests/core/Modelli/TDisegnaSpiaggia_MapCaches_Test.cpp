@@ -65,13 +65,8 @@ protected:
 
     QImage Disegna(const TPeriodoDiOsservazione* a_periodo, const IDisegnaSpiaggia_StatoCelle* a_stato,
                    const TElencoDi_Prenotazione* a_bookings) {
-        QImage bmp;
-        TDisegnaSpiaggia::PreparaBitmap(FInfo.get(), FSpiaggia, &bmp);
-        EXPECT_FALSE(bmp.isNull());
-        bmp.fill(Qt::transparent);
         TDisegnaSpiaggia r;
-        EXPECT_TRUE(r.DisegnaSpiaggia(FInfo.get(), a_periodo, a_stato, a_bookings, FSpiaggia, &bmp));
-        return bmp;
+        return disegno_test::Disegna(r, FInfo.get(), FSpiaggia, a_stato, a_periodo, a_bookings);
     }
 
     topologia_test::TCartellaDocumenti FDocs;

@@ -38,18 +38,6 @@ protected:
         TClock::SetFixedNow(0);
     }
 
-    // Draws on a bitmap sized for the beach.
-    QImage Disegna(TDisegnaSpiaggia& r, TDisegnaInfo* info, const TSpiaggia* s, const IDisegnaSpiaggia_StatoCelle* stato,
-                   const TPeriodoDiOsservazione* periodo = nullptr, const TElencoDi_Prenotazione* bookings = nullptr,
-                   const IDisegnaSpiaggia_GiorniLiberi* giorni = nullptr) {
-        QImage bmp;
-        TDisegnaSpiaggia::PreparaBitmap(info, s, &bmp);
-        EXPECT_FALSE(bmp.isNull());
-        bmp.fill(Qt::transparent);
-        EXPECT_TRUE(r.DisegnaSpiaggia(info, periodo, stato, bookings, s, &bmp, giorni));
-        return bmp;
-    }
-
     topologia_test::TCartellaDocumenti FDocs;
     TPeriodoDiOsservazione_SingoloGiorno FOggi{prenotazione_test::D(7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno};
 };
@@ -309,8 +297,12 @@ TEST(TSpotDisplacement_DrawHelper, RotatedArrowPointsAlongTheMove) {
         ASSERT_GT(n, 0);
         const double cx = sx / n - ruotata->width() / 2.0, cy = sy / n - ruotata->height() / 2.0;
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-        if (c.dx != 0) EXPECT_GT(cx * c.dx, 8);
-        if (c.dy != 0) EXPECT_GT(cy * c.dy, 8);
+        if (c.dx != 0) {
+            EXPECT_GT(cx * c.dx, 8);
+        }
+        if (c.dy != 0) {
+            EXPECT_GT(cy * c.dy, 8);
+        }
     }
     EXPECT_FALSE(TSpotDisplacement_DrawHelper::RotateBitmap_AngleDeg(nullptr, 10));
 }
