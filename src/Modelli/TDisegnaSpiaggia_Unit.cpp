@@ -445,12 +445,12 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
     auto* insiemi = FCache->FBitmaps->Insiemi();
 
     if (FStatoOccupazioneCelle) {
-        TDisegnaSpiaggia_InfoCella info;
+        TInfoCella info;
         FStatoOccupazioneCelle->GetInfoCella(c->CellaId, info);
-        Stato stato = info.StatoPO;
-        if (info.NumDaConfermare > 0 && stato == Stato::StatoOccupazioneCella_Libera) stato = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
-        if (info.SedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.SedieCount);
-        if (info.SdraioCount > 0) FQuickStats.Inc_Occupati_Sdraio(info.SdraioCount);
+        Stato stato = info.a_statoPO;
+        if (info.a_numDaConfermare > 0 && stato == Stato::StatoOccupazioneCella_Libera) stato = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+        if (info.a_sedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.a_sedieCount);
+        if (info.a_sdraioCount > 0) FQuickStats.Inc_Occupati_Sdraio(info.a_sdraioCount);
         const bool libera = stato == Stato::StatoOccupazioneCella_Libera;
         const QString testo = ScegliTesto(c, libera);
         if (geometrica) {
@@ -481,15 +481,15 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo);
             if (tipoStat >= 0) FQuickStats.Inc_Liberi(TDisegnaSpiaggia_QuickStats::Tipo(tipoStat));
         }
-        if (FPuoiDisegnareFlagSegnalato && info.NumSegnalati > 0) {
+        if (FPuoiDisegnareFlagSegnalato && info.a_numSegnalati > 0) {
             DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2),
                                             *FFlagSegnalato_Bitmap_Weak, true);
         }
-        if (FSimboloArrivi_PuoiDisegnare && (info.NumArrivi > 0 || info.NumArrivi_SenzaIngresso > 0 || info.NumPartenze > 0))
+        if (FSimboloArrivi_PuoiDisegnare && (info.a_numArrivi > 0 || info.l_numArrivi_SenzaIngresso > 0 || info.a_numPartenze > 0))
             DisegnaSimboli(p, R, c->CellaId, info);
         QString lettera;
-        if (info.NumDaConfermare > 0) lettera = u"?"_s;
-        else if (info.CountBooking > 0 && FDrawSymbol_IsBooking) lettera = u"P"_s;
+        if (info.a_numDaConfermare > 0) lettera = u"?"_s;
+        else if (info.ACountBooking > 0 && FDrawSymbol_IsBooking) lettera = u"P"_s;
         if (!lettera.isEmpty())
             FCache->FTextLayouts->DrawText_Cella_Numero(&p, R.translated(0, -R.height() * 0.7), lettera, 0xFF000000);
         return;
@@ -626,7 +626,7 @@ void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TC
 
 void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const TCellaNelSettore* c,
                                             TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
-                                            bool a_selected, const QString& a_testo, const TDisegnaSpiaggia_InfoCella& a_info) {
+                                            bool a_selected, const QString& a_testo, const TInfoCella& a_info) {
     if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, false, a_selected);
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
@@ -636,8 +636,8 @@ void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const 
     if (a_selected) DisegnaDiscoSelezione(p, R, false);
     if (a_selected) {
         if (a_image) FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image, 1);
-    } else if (FDisegnaStagionali && a_info.MaxGG > 1) {
-        DisegnaPermanenza(p, R, a_info.MaxGG);
+    } else if (FDisegnaStagionali && a_info.a_maxGG > 1) {
+        DisegnaPermanenza(p, R, a_info.a_maxGG);
     } else if (a_image) {
         FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image,
                                                      FCella_Occupata_NonSelezionata_Opacity, !FSpiaggia_DrawBitmap_HighSpeed);
@@ -837,7 +837,7 @@ void TDisegnaSpiaggia::DisegnaDaPagare(QPainter& p, const QRectF& R, const QStri
 }
 
 void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId,
-                                      const TDisegnaSpiaggia_InfoCella& a_info) {
+                                      const TInfoCella& a_info) {
     const QRectF m = Allinea(QRectF(R.right() - R.width() / 4, R.top() - (FAumentaDimensioneBitmapCelle ? 4 : 2),
                                     R.width() / 2, R.height() / 1.8));
     QRectF sorgente;
@@ -860,8 +860,8 @@ void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QStrin
     }
     if (!FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG) return;
     const QRectF a(m.left() - m.width() - 8, m.top(), m.width(), m.height());
-    if (a_info.NumArrivi > 0 || a_info.NumArrivi_SenzaIngresso > 0) p.fillRect(a, Colore(0xFF1E90FF));
-    if (a_info.NumPartenze > 0) p.fillRect(m, Colore(0xFFFFA500));
+    if (a_info.a_numArrivi > 0 || a_info.l_numArrivi_SenzaIngresso > 0) p.fillRect(a, Colore(0xFF1E90FF));
+    if (a_info.a_numPartenze > 0) p.fillRect(m, Colore(0xFFFFA500));
     const double f = FConvertitoreMP ? FConvertitoreMP->FFattoreDiScala_Metri_Pixels : 30;
     double size = (FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0) * 12 * (f / 50);
     if (f <= 90 && FAltaQualita) size *= 2;
@@ -870,8 +870,8 @@ void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QStrin
     p.save();
     p.setFont(font);
     p.setPen(Qt::white);
-    if (a_info.NumArrivi > 0 || a_info.NumArrivi_SenzaIngresso > 0) p.drawText(a, Qt::AlignCenter, QString::number(a_info.NumArrivi));
-    if (a_info.NumPartenze > 0) p.drawText(m, Qt::AlignCenter, QString::number(a_info.NumPartenze));
+    if (a_info.a_numArrivi > 0 || a_info.l_numArrivi_SenzaIngresso > 0) p.drawText(a, Qt::AlignCenter, QString::number(a_info.a_numArrivi));
+    if (a_info.a_numPartenze > 0) p.drawText(m, Qt::AlignCenter, QString::number(a_info.a_numPartenze));
     p.restore();
 }
 

@@ -233,9 +233,9 @@ protected:
         TStatoOccupazioneCelle_GiornoOPorzione occupazione(&periodo, &FBookings, 0, QString());
         TDisegnaSpiaggia_StatoCelle_DaOccupazione stato(&occupazione);
         TDisegno d;
-        TDisegnaSpiaggia_InfoCella ic;
+        TInfoCella ic;
         stato.GetInfoCella(u"{A1}"_s, ic);
-        d.StatoPO = ic.StatoPO;
+        d.StatoPO = ic.a_statoPO;
         FInfo->FCfg->FSpotTextBusy = St::st_Occupato_GuestName;
         d.Bmp = Disegna(&periodo, &stato, &FBookings);
         FInfo->FCfg->FSpotTextBusy = St::st_Libero_PostiCollegati;
