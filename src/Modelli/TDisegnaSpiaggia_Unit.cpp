@@ -789,7 +789,10 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
     FBookingInfo_MezzaGiornata.reset();
     const TDateTime giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
     if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione || giorno <= 0 || !ABookingList) return;
-    cache.UpdateBooking_fromBookingList(giorno, ABookingList);
+    // Sorted once: the half-day bookings below are picked from the same order.
+    const QList<TPrenotazione*> ordinate =
+        ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo);
+    cache.UpdateBooking_fromSortedArray(giorno, ordinate);
     FBookingInfo_DaCache = true;
 
     // The caches are by day: on a spot booked in the morning by one guest and in the afternoon
@@ -800,7 +803,7 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
         mattina == pomeriggio)
         return;
     QList<TPrenotazione*> nellaMeta;
-    for (TPrenotazione* b : ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo)) {
+    for (TPrenotazione* b : ordinate) {
         bool m = false, pm = false;
         if (b && b->DeterminaStatoSingoloGiorno(giorno, true, m, pm) && ((mattina && m) || (pomeriggio && pm)))
             nellaMeta.append(b);
