@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "BeachView_Options_Cfg_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
+#include "PrenotazioneTestSupport.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -56,6 +58,24 @@ inline std::unique_ptr<TDisegnaInfo> Info(bool a_altaQualita = false) {
     info->FConvertitoreMetriPixels->FDeviceScale = 1;
     return info;
 }
+
+// What every drawing test stands on: Italian figures, bitmaps of at most 400 pixels, the clock
+// at 10 July 10:30 and the icon sets in a documents folder of its own.
+class TDisegnoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(400);
+        TClock::SetFixedNow(prenotazione_test::DT(7, 10, 10, 30));
+        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(QStringLiteral("Immagini/IconeArea"), FDocs.Bundle()));
+    }
+    void TearDown() override {
+        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(0);
+        TClock::SetFixedNow(0);
+    }
+
+    topologia_test::TCartellaDocumenti FDocs;
+};
 
 // Draws on a transparent bitmap sized for the beach.
 inline QImage Disegna(TDisegnaSpiaggia& a_renderer, TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia,

@@ -25,20 +25,8 @@ using Stato = TStatoOccupazioneCella_Enum;
 
 namespace {
 
-class DisegnaSpiaggiaTest : public testing::Test {
+class DisegnaSpiaggiaTest : public TDisegnoTest {
 protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(400);
-        TClock::SetFixedNow(prenotazione_test::DT(7, 10, 10, 30));
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, FDocs.Bundle()));
-    }
-    void TearDown() override {
-        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(0);
-        TClock::SetFixedNow(0);
-    }
-
-    topologia_test::TCartellaDocumenti FDocs;
     TPeriodoDiOsservazione_SingoloGiorno FOggi{prenotazione_test::D(7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno};
 };
 
