@@ -35,13 +35,6 @@ void TDisegnaSpiaggia_StatoCelle_Mappa::GetNumeroDiGGLiberi_PerLaCella(const QSt
     a_occupati = it == FGiorni.constEnd() ? 0 : it.value().second;
 }
 
-void TDisegnaSpiaggia_QuickStats::Clear(const QString& a_spiaggiaId) { *this = TDisegnaSpiaggia_QuickStats(); FSpiaggiaId = a_spiaggiaId; }
-
-void TDisegnaSpiaggia_QuickStats::Inc_Occupati(Tipo a_tipo, const QString& a_cellaId) {
-    ++FOccupati[a_tipo];
-    FCelleOccupate.append(a_cellaId);
-}
-
 bool TDisegnaSpiaggia_StatoCelle_DaOccupazione::GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const {
     a_info = TInfoCella();
     return FStato && FStato->GetInfoCella(a_cellaId, a_info);

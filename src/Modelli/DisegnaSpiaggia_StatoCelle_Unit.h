@@ -90,29 +90,3 @@ public:
 private:
     const TStatoPO_PiuCelle_UnGiorno* FStato;
 };
-
-// Free and busy counts by kind of the last drawing, for the quick statistics of the beach view.
-class TDisegnaSpiaggia_QuickStats {
-public:
-    enum Tipo { Ombrellone, Tenda, Lettino, Cabina, Canoa, NumTipi };
-    void Clear(const QString& a_spiaggiaId = QString());
-    void Inc_Occupati(Tipo a_tipo, const QString& a_cellaId);
-    void Inc_Liberi(Tipo a_tipo) { ++FLiberi[a_tipo]; }
-    void Inc_Occupati_Sedia(int32_t a_count) { FSedie += a_count; }
-    void Inc_Occupati_Sdraio(int32_t a_count) { FSdraio += a_count; }
-
-    QString SpiaggiaId() const { return FSpiaggiaId; }
-    int32_t Liberi(Tipo a_tipo) const { return FLiberi[a_tipo]; }
-    int32_t Occupati(Tipo a_tipo) const { return FOccupati[a_tipo]; }
-    int32_t Sedie() const { return FSedie; }
-    int32_t Sdraio() const { return FSdraio; }
-    const QStringList& CelleOccupate() const { return FCelleOccupate; }
-
-private:
-    QString FSpiaggiaId;
-    int32_t FLiberi[NumTipi] = {};
-    int32_t FOccupati[NumTipi] = {};
-    int32_t FSedie = 0;
-    int32_t FSdraio = 0;
-    QStringList FCelleOccupate;
-};

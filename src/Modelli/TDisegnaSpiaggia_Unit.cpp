@@ -221,7 +221,8 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     }
     FSaveSlotPosition = FDraw_SpotDisplacements;
     FSlotPositionList->Clear();
-    FQuickStats.Clear(a_spiaggia->Id);
+    FQuickStats.Clear();
+    FQuickStats.BeachId = a_spiaggia->Id;
 
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -464,22 +465,13 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             return;
         }
         if (gruppo == Tipo::iait_Piscina) return;
-        int tipoStat = -1;
-        switch (gruppo) {
-            case Tipo::iait_Ombrellone: tipoStat = TDisegnaSpiaggia_QuickStats::Ombrellone; break;
-            case Tipo::iait_Tenda: tipoStat = TDisegnaSpiaggia_QuickStats::Tenda; break;
-            case Tipo::iait_Lettino: tipoStat = TDisegnaSpiaggia_QuickStats::Lettino; break;
-            case Tipo::iait_Cabina: tipoStat = TDisegnaSpiaggia_QuickStats::Cabina; break;
-            case Tipo::iait_Canoa: tipoStat = TDisegnaSpiaggia_QuickStats::Canoa; break;
-            default: break;
-        }
         if (!libera) {
             DisegnaCellaOccupata(p, R, c, codice, gruppo, image, selected, testo, info);
-            if (tipoStat >= 0) FQuickStats.Inc_Occupati(TDisegnaSpiaggia_QuickStats::Tipo(tipoStat), c->CellaId);
+            FQuickStats.Inc_Occupati(gruppo, c->CellaId);
             DisegnaDaPagare(p, R, c->CellaId);
         } else {
             DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo);
-            if (tipoStat >= 0) FQuickStats.Inc_Liberi(TDisegnaSpiaggia_QuickStats::Tipo(tipoStat));
+            FQuickStats.Inc_Liberi(gruppo);
         }
         if (FPuoiDisegnareFlagSegnalato && info.a_numSegnalati > 0) {
             DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2),

@@ -17,6 +17,7 @@
 #include "DateTimeCore_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
+#include "TSpiaggia_QuickStat_Unit.h"
 
 class QImage;
 class QPaintDevice;
@@ -80,7 +81,7 @@ public:
     // The arrows of the last drawing; the renderer gives them up (null when none or taken).
     std::unique_ptr<TSpotDisplacement_Draw_List> SpotDisplacement_DrawList_GetTakeOwnership();
 
-    const TDisegnaSpiaggia_QuickStats& QuickStats() const { return FQuickStats; }
+    const TSpiaggia_QuickStat_Class& QuickStats() const { return FQuickStats; }
     const TSlotPositionList* SlotPositionList() const { return FSlotPositionList.get(); }
 
 private:
@@ -170,7 +171,7 @@ private:
     bool FDisegnaStagionali = false;
     bool FAumentaDimensioneBitmapCelle = false;
     bool FSpostaNumeroCellaPiuInAlto = false;
-    TDisegnaSpiaggia_QuickStats FQuickStats;
+    TSpiaggia_QuickStat_Class FQuickStats;
     int32_t FSpotHighlights_Offset = 10;
     bool FDraw_SpotDisplacements = false;
     TDateTime FDraw_SpotDisplacements_ObservedDate = 0;

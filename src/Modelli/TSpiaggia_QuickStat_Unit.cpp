@@ -49,6 +49,7 @@ void TSpiaggia_QuickStat_Class::Clear() {
     OmbrelloniLiberi = OmbrelloniOccupati = TendeLibere = TendeOccupate = LettiniLiberi = LettiniOccupati = 0;
     CabineLibere = CabineOccupate = CanoeLibere = CanoeOccupate = 0;
     Sedie_Libere = Sedie_Occupate = Sdraio_Libere = Sdraio_Occupate = 0;
+    CelleOccupate.clear();
     for (auto* c : {FOmbrelloni.get(), FTende.get(), FLettini.get(), FCabine.get(), FCanoe.get()}) c->Clear();
 }
 
@@ -78,11 +79,45 @@ void TSpiaggia_QuickStat_Class::DeepCopy(const TSpiaggia_QuickStat_Class* ASourc
     Sedie_Occupate = ASource->Sedie_Occupate;
     Sdraio_Libere = ASource->Sdraio_Libere;
     Sdraio_Occupate = ASource->Sdraio_Occupate;
+    CelleOccupate = ASource->CelleOccupate;
     FOmbrelloni->DeepCopy(ASource->FOmbrelloni.get());
     FTende->DeepCopy(ASource->FTende.get());
     FLettini->DeepCopy(ASource->FLettini.get());
     FCabine->DeepCopy(ASource->FCabine.get());
     FCanoe->DeepCopy(ASource->FCanoe.get());
+}
+
+void TSpiaggia_QuickStat_Class::Inc_Liberi(TIconeArea_Insieme_TipoEnum AKind) {
+    using K = TIconeArea_Insieme_TipoEnum;
+    switch (AKind) {
+        case K::iait_Ombrellone: Inc_Liberi_Ombrellone(QString()); break;
+        case K::iait_Tenda: Inc_Liberi_Tenda(QString()); break;
+        case K::iait_Lettino: Inc_Liberi_Lettino(QString()); break;
+        case K::iait_Cabina: Inc_Liberi_Cabina(QString()); break;
+        case K::iait_Canoa: Inc_Liberi_Canoa(QString()); break;
+        default: break;
+    }
+}
+
+void TSpiaggia_QuickStat_Class::Inc_Occupati(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId) {
+    using K = TIconeArea_Insieme_TipoEnum;
+    switch (AKind) {
+        case K::iait_Ombrellone: Inc_Occupati_Ombrellone(ASpotId); break;
+        case K::iait_Tenda: Inc_Occupati_Tenda(ASpotId); break;
+        case K::iait_Lettino: Inc_Occupati_Lettino(ASpotId); break;
+        case K::iait_Cabina: Inc_Occupati_Cabina(ASpotId); break;
+        case K::iait_Canoa: Inc_Occupati_Canoa(ASpotId); break;
+        default: return;
+    }
+    CelleOccupate.append(ASpotId);
+}
+
+int32_t TSpiaggia_QuickStat_Class::Liberi_Totale() const {
+    return OmbrelloniLiberi + TendeLibere + LettiniLiberi + CabineLibere + CanoeLibere;
+}
+
+int32_t TSpiaggia_QuickStat_Class::Occupati_Totale() const {
+    return OmbrelloniOccupati + TendeOccupate + LettiniOccupati + CabineOccupate + CanoeOccupate;
 }
 
 void TSpiaggia_QuickStat_Class::Inc_Occupati_Ombrellone(const QString& ASpotId) {

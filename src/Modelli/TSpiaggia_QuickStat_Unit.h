@@ -56,6 +56,12 @@ public:
     void Inc_Occupati_Canoa(const QString& ASpotId);
     void Inc_Occupati_Sedia(int32_t AValue) { Sedie_Occupate += AValue; }
     void Inc_Occupati_Sdraio(int32_t AValue) { Sdraio_Occupate += AValue; }
+    // By kind, as the map drawing counts: the five kinds of spot; other kinds count nothing.
+    void Inc_Liberi(TIconeArea_Insieme_TipoEnum AKind);
+    void Inc_Occupati(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId);
+    // Free and busy spots of the five kinds together.
+    int32_t Liberi_Totale() const;
+    int32_t Occupati_Totale() const;
     // Null for the kinds without a row counter.
     const TSpot_RowPriceList_Count* GetBusySpotPerRowPriceList(TIconeArea_Insieme_TipoEnum ASpotEntityKind) const;
 
@@ -80,6 +86,7 @@ public:
     int32_t Sedie_Occupate = 0;
     int32_t Sdraio_Libere = 0;
     int32_t Sdraio_Occupate = 0;
+    QStringList CelleOccupate;  // the busy spots counted, in drawing order
 
 private:
     std::unique_ptr<TSpot_RowPriceList_Count> FOmbrelloni, FTende, FLettini, FCabine, FCanoe;

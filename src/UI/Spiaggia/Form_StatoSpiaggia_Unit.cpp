@@ -209,7 +209,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     resize(1056, 596);
     FDisegnoInfo = std::make_unique<TDisegnaInfo>();
     FDisegnoInfo->FInModalitaEditazione = false;
-    FDisegno_QuickStat = std::make_unique<TDisegnaSpiaggia_QuickStats>();
+    FDisegno_QuickStat = std::make_unique<TSpiaggia_QuickStat_Class>();
     TimerLeggiModificati = new QTimer(this);
     TimerLeggiModificati->setInterval(4000);
     connect(TimerLeggiModificati, &QTimer::timeout, this, [this] {
@@ -1126,7 +1126,8 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
         int32_t t;
         ~TFineUso() { s->DataFromRep_EndUse(t); }
     } fine{ss, token};
-    FDisegno_QuickStat->Clear(FSpiaggiaId);
+    FDisegno_QuickStat->Clear();
+    FDisegno_QuickStat->BeachId = FSpiaggiaId;
     QString bid;
     int32_t dn = 0;
     if (ss->SpotDisplacement_GetSelected(bid, dn)) {
@@ -1171,19 +1172,14 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     if (bookingsLock.owns_lock()) bookingsLock.unlock();
     FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = barra;
     ss->SpotDisplacement_DrawInfo_Set(drawer->SpotDisplacement_DrawList_GetTakeOwnership());
-    *FDisegno_QuickStat = drawer->QuickStats();
+    FDisegno_QuickStat->DeepCopy(&drawer->QuickStats());
     Log(QStringLiteral("[BeachView] DrawBeach #%1 in %2 ms.").arg(FDisegnaCount).arg(t.elapsed()));
     FMappa->FZoom = FZoom;
     FMappa->Aggiorna();
     ImageViewer1->show();
     if (FDisegnaCount == 1 && FDisegnoInfo->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs) ImpostaZoom(true, 0);
     // Right box: the free and busy counts of this drawing and the selection.
-    const auto& q = *FDisegno_QuickStat;
-    int liberi = 0, occupati = 0;
-    for (int k = 0; k < TDisegnaSpiaggia_QuickStats::NumTipi; ++k) {
-        liberi += q.Liberi(TDisegnaSpiaggia_QuickStats::Tipo(k));
-        occupati += q.Occupati(TDisegnaSpiaggia_QuickStats::Tipo(k));
-    }
+    const int liberi = FDisegno_QuickStat->Liberi_Totale(), occupati = FDisegno_QuickStat->Occupati_Totale();
     QString testo = QStringLiteral("<b>%1</b><br>Liberi: %2<br>Occupati: %3").arg(spiaggia->Nome.toHtmlEscaped()).arg(liberi).arg(occupati);
     const QStringList sel = CelleSelezionate();
     if (!sel.isEmpty()) {

@@ -34,7 +34,7 @@ class TCmdQueueController;
 class TCmdQueueItemBase;
 class TCmdQueueItemMessage;
 class TDisegnaInfo;
-class TDisegnaSpiaggia_QuickStats;
+class TSpiaggia_QuickStat_Class;
 class TElencoDi_DateEGGConsecutivi;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
@@ -206,7 +206,7 @@ public:
     int64_t Letture() const { return FReadBookingsState_ReadCount; }
     QString UltimoErroreLettura() const { return FReadBookingsState_LastRead_ErrorMessage; }
     int32_t DisegniCount() const { return FDisegnaCount; }
-    const TDisegnaSpiaggia_QuickStats* QuickStat() const { return FDisegno_QuickStat.get(); }
+    const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
     const QImage& Bitmap() const { return FBitmap; }
     QScrollArea* ImageViewer() const { return ImageViewer1; }
     TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const { return FView_BarraComandiInferiore; }
@@ -337,7 +337,7 @@ private:
     bool FReadBookingsState_LastRead_Success = false;
     int64_t FReadBookingsState_ReadCount = 0, FReadBookingsState_ReadOKCount = 0, FReadBookingsState_ReadErrorCount = 0;
     QString FReadBookingsState_LastRead_ErrorMessage;
-    std::unique_ptr<TDisegnaSpiaggia_QuickStats> FDisegno_QuickStat;
+    std::unique_ptr<TSpiaggia_QuickStat_Class> FDisegno_QuickStat;
 
     int32_t FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione = -1;
     int32_t FMenuLaterale_MessageSubscriberId = -1;

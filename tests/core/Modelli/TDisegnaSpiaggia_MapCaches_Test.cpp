@@ -185,7 +185,7 @@ TEST_F(DisegnaSpiaggiaCacheMappeTest, DemoBeachOfOneDayWithItsBookingsIsSavedAsP
     const QString out = QDir(QStringLiteral(CALVEXA_TEST_DATA_DIR)).absoluteFilePath(u"../../build/test_output"_s);
     QDir().mkpath(out);
     EXPECT_TRUE(bmp.save(out + u"/demo_beach_day.png"_s));
-    EXPECT_GT(r.QuickStats().Occupati(TDisegnaSpiaggia_QuickStats::Ombrellone), 0);
+    EXPECT_GT(r.QuickStats().OmbrelloniOccupati, 0);
 }
 
 // "{A1}" is booked on 10 July in the morning by a guest who has paid and in the afternoon by one

@@ -150,7 +150,7 @@ TEST_F(DisegnaSpiaggiaTest, HiddenSpotLeavesNoTrace) {
         mappa.SetInfoCella(u"A2"_s, ic);
         TDisegnaSpiaggia r;
         QImage bmp = Disegna(r, info.get(), s.get(), &mappa, &FOggi);
-        occupati = r.QuickStats().Occupati(TDisegnaSpiaggia_QuickStats::Ombrellone);
+        occupati = r.QuickStats().OmbrelloniOccupati;
         posizioni = r.SlotPositionList()->Count();
         return bmp;
     };
@@ -191,11 +191,11 @@ TEST_F(DisegnaSpiaggiaTest, WithoutOccupancyEverySpotIsFreeAndUncounted) {
     auto info = Info();
     TDisegnaSpiaggia r;
     Disegna(r, info.get(), s.get(), nullptr, &FOggi);
-    EXPECT_EQ(r.QuickStats().Liberi(TDisegnaSpiaggia_QuickStats::Ombrellone), 0);
+    EXPECT_EQ(r.QuickStats().OmbrelloniLiberi, 0);
     TDisegnaSpiaggia_StatoCelle_Mappa vuota;
     Disegna(r, info.get(), s.get(), &vuota, &FOggi);
-    EXPECT_EQ(r.QuickStats().Liberi(TDisegnaSpiaggia_QuickStats::Ombrellone), 1);
-    EXPECT_EQ(r.QuickStats().SpiaggiaId(), u"{SP}"_s);
+    EXPECT_EQ(r.QuickStats().OmbrelloniLiberi, 1);
+    EXPECT_EQ(r.QuickStats().BeachId, u"{SP}"_s);
 }
 
 TEST_F(DisegnaSpiaggiaTest, NullDeviceDrawsNothing) {
@@ -373,7 +373,7 @@ TEST_F(DisegnaSpiaggiaTest, DemoBeachWithBookingsIsSavedAsPicture) {
     const QString out = QDir(QStringLiteral(CALVEXA_TEST_DATA_DIR)).absoluteFilePath(u"../../build/test_output"_s);
     QDir().mkpath(out);
     EXPECT_TRUE(bmp.save(out + u"/demo_beach.png"_s));
-    EXPECT_GT(r.QuickStats().Occupati(TDisegnaSpiaggia_QuickStats::Ombrellone), 0);
+    EXPECT_GT(r.QuickStats().OmbrelloniOccupati, 0);
 }
 
 // A busy umbrella of 2 x 2 m at (2, 2) metres.
@@ -525,9 +525,9 @@ TEST_F(DisegnaSpiaggiaTest, OccupancyOfTheBookingsDrivesTheSpots) {
     auto dati = Info();
     TDisegnaSpiaggia r;
     Disegna(r, dati.get(), s.get(), &stato, &FOggi, bookings.get());
-    EXPECT_EQ(r.QuickStats().Occupati(TDisegnaSpiaggia_QuickStats::Ombrellone), 1);
-    EXPECT_EQ(r.QuickStats().Liberi(TDisegnaSpiaggia_QuickStats::Ombrellone), 1);
-    EXPECT_EQ(r.QuickStats().CelleOccupate(), QStringList{u"{A1}"_s});
+    EXPECT_EQ(r.QuickStats().OmbrelloniOccupati, 1);
+    EXPECT_EQ(r.QuickStats().OmbrelloniLiberi, 1);
+    EXPECT_EQ(r.QuickStats().CelleOccupate, QStringList{u"{A1}"_s});
 }
 
 TEST_F(DisegnaSpiaggiaTest, PreviewBitmapFullSizeOrThumbnail) {

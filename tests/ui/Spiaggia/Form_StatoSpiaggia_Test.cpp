@@ -64,16 +64,8 @@ std::shared_ptr<TBeachView_ReadResult_Lettura> StatoLetto(TDateTime a_giorno, st
     return std::make_shared<TBeachView_ReadResult_Lettura>(r, 0);
 }
 
-int Occupati(const TDisegnaSpiaggia_QuickStats& q) {
-    int n = 0;
-    for (int k = 0; k < TDisegnaSpiaggia_QuickStats::NumTipi; ++k) n += q.Occupati(TDisegnaSpiaggia_QuickStats::Tipo(k));
-    return n;
-}
-int Liberi(const TDisegnaSpiaggia_QuickStats& q) {
-    int n = 0;
-    for (int k = 0; k < TDisegnaSpiaggia_QuickStats::NumTipi; ++k) n += q.Liberi(TDisegnaSpiaggia_QuickStats::Tipo(k));
-    return n;
-}
+int Occupati(const TSpiaggia_QuickStat_Class& q) { return q.Occupati_Totale(); }
+int Liberi(const TSpiaggia_QuickStat_Class& q) { return q.Liberi_Totale(); }
 
 class StatoSpiaggiaWindowTest : public testing::Test {
 protected:
@@ -173,7 +165,7 @@ TEST_F(StatoSpiaggiaWindowTest, ReadingFinishesAndTheDrawnCountsMatchTheOccupanc
     const auto& q = *w->QuickStat();
     EXPECT_EQ(Occupati(q), 3);
     EXPECT_EQ(Liberi(q), FOmbrelloni.size() - 3);
-    EXPECT_EQ(QSet<QString>(q.CelleOccupate().begin(), q.CelleOccupate().end()),
+    EXPECT_EQ(QSet<QString>(q.CelleOccupate.begin(), q.CelleOccupate.end()),
               QSet<QString>(FOccupati.begin(), FOccupati.end()));
     EXPECT_FALSE(w->Bitmap().isNull());
 
@@ -504,7 +496,7 @@ TEST_F(StatoSpiaggiaWindowTest, AnIncrementalReadingMergesTheChangedBookingsAndR
     EXPECT_GT(w->DisegniCount(), disegni);
     const auto& q = *w->QuickStat();
     EXPECT_EQ(Occupati(q), 4);
-    EXPECT_EQ(QSet<QString>(q.CelleOccupate().begin(), q.CelleOccupate().end()),
+    EXPECT_EQ(QSet<QString>(q.CelleOccupate.begin(), q.CelleOccupate.end()),
               (QSet<QString>{FOmbrelloni[5], FOmbrelloni[3], FOccupati[1], FOccupati[2]}));
 
     // Nothing new: the map stays, and the request after asks from mark 77 again.
@@ -600,7 +592,7 @@ TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShows
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
     QTest::qWait(60);
     EXPECT_EQ(Occupati(*w->QuickStat()), 2);
-    EXPECT_FALSE(w->QuickStat()->CelleOccupate().contains(FOccupati[0]));
+    EXPECT_FALSE(w->QuickStat()->CelleOccupate.contains(FOccupati[0]));
     // The copy kept for the views follows the save at once.
     auto copia = TBeachView_SharedState::Instance()->GetBooking_Copy(b1);
     ASSERT_NE(copia, nullptr);

@@ -11,6 +11,7 @@
 #include "Main/Frame_Password_Accedi_Unit.h"
 #include "Main/Unit1.h"
 #include "Main_Avvio_Unit.h"
+#include "TSpiaggia_QuickStat_Unit.h"
 #include "Main_Comandi_Unit.h"
 #include "Main_ConnessioneStato_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
@@ -58,10 +59,7 @@ TEST(StatoSpiaggiaDalMain, TheBeachCommandOpensTheWindowOnTodaysDemoBeach) {
         EXPECT_TRUE(w->isVisible());
         EXPECT_FALSE(w->SpiaggiaId().isEmpty());
         EXPECT_EQ(w->OsservatoDa(), DateTimeCore::DateOf(TClock::Now()));
-        int liberi = 0;
-        for (int k = 0; k < TDisegnaSpiaggia_QuickStats::NumTipi; ++k)
-            liberi += w->QuickStat()->Liberi(TDisegnaSpiaggia_QuickStats::Tipo(k));
-        EXPECT_GT(liberi, 0);
+        EXPECT_GT(w->QuickStat()->Liberi_Totale(), 0);
         if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR"))
             w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + QStringLiteral("/beachwin_app.png"));
         w->CloseView();
