@@ -172,35 +172,14 @@ int32_t TBeachView_SharedState::DataFromRep_SetCount() const {
     return FReadResultNext_SetCount;
 }
 
-namespace {
-// One counted use, ended on every path.
-class TUso {
-public:
-    TUso(TBeachView_SharedState* a_state, const QString& a_label) : FState(a_state) {
-        FResult = a_state->DataFromRep_StartUse(a_label, FToken);
-    }
-    ~TUso() { FState->DataFromRep_EndUse(FToken); }
-    TUso(const TUso&) = delete;
-    TUso& operator=(const TUso&) = delete;
-    TBeachView_ReadResult* Valido() const {
-        return FResult && FResult->FLetturaOK && FResult->Bookings() ? FResult.get() : nullptr;
-    }
-    TBeachView_ReadResult* Result() const { return FResult.get(); }
-
-private:
-    TBeachView_SharedState* FState;
-    int32_t FToken = 0;
-    std::shared_ptr<TBeachView_ReadResult> FResult;
-};
-}  // namespace
 
 bool TBeachView_SharedState::DataFromRep_ExistsAndValid() {
-    TUso uso(this, u"InternalCheckExists"_s);
+    TBeachView_SharedState_Uso uso(this, u"InternalCheckExists"_s);
     return uso.Result() && uso.Result()->FLetturaOK;
 }
 
 std::unique_ptr<TPrenotazione> TBeachView_SharedState::GetBooking_Copy(const QString& ABookingID) {
-    TUso uso(this, u"InternalGetBookingCopy"_s);
+    TBeachView_SharedState_Uso uso(this, u"InternalGetBookingCopy"_s);
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return nullptr;
     std::lock_guard lock(r->BookingsLock());
@@ -212,7 +191,7 @@ std::unique_ptr<TElencoDi_Prenotazione> TBeachView_SharedState::GetBooking_Copy_
                                                                                      int32_t& AErrorsCount) {
     AErrorsCount = 0;
     auto list = std::make_unique<TElencoDi_Prenotazione>();
-    TUso uso(this, QString());
+    TBeachView_SharedState_Uso uso(this, QString());
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return list;
     std::lock_guard lock(r->BookingsLock());
@@ -226,7 +205,7 @@ std::unique_ptr<TElencoDi_Prenotazione> TBeachView_SharedState::GetBooking_Copy_
 
 void TBeachView_SharedState::Booking_Replace(const TPrenotazione* ABooking) {
     if (!ABooking) return;
-    TUso uso(this, u"InternalReplaceBooking"_s);
+    TBeachView_SharedState_Uso uso(this, u"InternalReplaceBooking"_s);
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return;
     r->AggiungiOSostituisci(ABooking);
@@ -234,14 +213,14 @@ void TBeachView_SharedState::Booking_Replace(const TPrenotazione* ABooking) {
 
 void TBeachView_SharedState::Booking_Delete(const QString& ABookingID) {
     if (ABookingID.isEmpty()) return;
-    TUso uso(this, u"InternalDeleteBooking"_s);
+    TBeachView_SharedState_Uso uso(this, u"InternalDeleteBooking"_s);
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return;
     r->EliminaPO(ABookingID);
 }
 
 std::unique_ptr<QStringList> TBeachView_SharedState::GetSpotIds(const QString& ABookingID, TDateTime ADate) {
-    TUso uso(this, Format(u"InternalGetBookingSpotsIDs@%s"_s, {FormatDateTime(u"dd/mm/yyyy"_s, ADate)}));
+    TBeachView_SharedState_Uso uso(this, Format(u"InternalGetBookingSpotsIDs@%s"_s, {FormatDateTime(u"dd/mm/yyyy"_s, ADate)}));
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return nullptr;
     std::lock_guard lock(r->BookingsLock());
@@ -256,7 +235,7 @@ std::unique_ptr<QStringList> TBeachView_SharedState::GetSpotIds(const QString& A
 bool TBeachView_SharedState::GetDbReadDates(TDateTime& ADateStart, TDateTime& ADateEnd) {
     ADateStart = 0;
     ADateEnd = 0;
-    TUso uso(this, QString());
+    TBeachView_SharedState_Uso uso(this, QString());
     TBeachView_ReadResult* r = uso.Result();
     if (!r || !r->FLetturaOK) return false;
     TDateTime da = 0, a = 0;
@@ -276,7 +255,7 @@ std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TBeachView_SharedState::DeterminaSta
 std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TBeachView_SharedState::DeterminaStato_DiTutteLeCelle_NellaPO(
     const TPrenotazione* a_po) {
     if (!a_po) return nullptr;
-    TUso uso(this, QString());
+    TBeachView_SharedState_Uso uso(this, QString());
     TBeachView_ReadResult* r = uso.Result();
     if (!r || !r->FLetturaOK) return nullptr;
     auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
@@ -287,7 +266,7 @@ std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TBeachView_SharedState::DeterminaSta
 bool TBeachView_SharedState::SostituisciPO_o_Aggiorna(
     const QString& ADebugText, const TPeriodoDiOsservazione* AFiltroPeriodoUI, const QString& ABookingId, bool AEliminata,
     const std::function<void(const QString&, const TPrenotazione*)>& AOnCacheBooking) {
-    TUso uso(this, ADebugText);
+    TBeachView_SharedState_Uso uso(this, ADebugText);
     TBeachView_ReadResult* r = uso.Result();
     if (!r || !r->FLetturaOK) return false;
     if (AEliminata) {

@@ -266,3 +266,25 @@ private:
     QString FSpotDisplacement_Selected_BookingId;
     int32_t FSpotDisplacement_Selected_DispNum = 0;
 };
+
+// One counted use of the read result on show (DataFromRep_StartUse), ended on every path.
+class TBeachView_SharedState_Uso {
+public:
+    TBeachView_SharedState_Uso(TBeachView_SharedState* a_state, const QString& a_label) : FState(a_state) {
+        FResult = a_state->DataFromRep_StartUse(a_label, FToken);
+    }
+    ~TBeachView_SharedState_Uso() { FState->DataFromRep_EndUse(FToken); }
+    TBeachView_SharedState_Uso(const TBeachView_SharedState_Uso&) = delete;
+    TBeachView_SharedState_Uso& operator=(const TBeachView_SharedState_Uso&) = delete;
+    // The result when it was read well and has its bookings; else null.
+    TBeachView_ReadResult* Valido() const {
+        return FResult && FResult->FLetturaOK && FResult->Bookings() ? FResult.get() : nullptr;
+    }
+    TBeachView_ReadResult* Result() const { return FResult.get(); }
+    int32_t Token() const { return FToken; }
+
+private:
+    TBeachView_SharedState* FState;
+    int32_t FToken = 0;
+    std::shared_ptr<TBeachView_ReadResult> FResult;
+};

@@ -1042,12 +1042,10 @@ void TForm_StatoSpiaggia::TimerLeggiModificatiTimer() {
     std::shared_ptr<const IDiffReadParams> params;
     bool puoi = false;
     if (FDip.ModalitaServer && FDip.ModalitaServer()) {
-        TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
-        int32_t token = 0;
-        auto res = ss->DataFromRep_StartUse(u"Main TimerLeggiModificatiTimer"_s, token);
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Main TimerLeggiModificatiTimer"_s);
         {
             std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res.get());
+            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
             if (rl && rl->FLetturaOK) {
                 const std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
                 const TLetturaStatoSpiaggiaNelPeriodo_Risultato* l = rl->Lettura();
@@ -1057,7 +1055,6 @@ void TForm_StatoSpiaggia::TimerLeggiModificatiTimer() {
                 puoi = DiffRead_PuoiAvviare();
             }
         }
-        ss->DataFromRep_EndUse(token);
     }
     if (!puoi || !params) {
         Log(u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s);
@@ -1119,13 +1116,8 @@ QString TForm_StatoSpiaggia::TestoLettura() const { return lyLetturaInCorso->isV
 void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     RichiedeMainThread("Spiaggia_Ridisegna");
     TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
-    int32_t token = 0;
-    std::shared_ptr<TBeachView_ReadResult> res = ss->DataFromRep_StartUse(u"[BeachView] DrawBeach"_s, token);
-    struct TFineUso {
-        TBeachView_SharedState* s;
-        int32_t t;
-        ~TFineUso() { s->DataFromRep_EndUse(t); }
-    } fine{ss, token};
+    TBeachView_SharedState_Uso uso(ss, u"[BeachView] DrawBeach"_s);
+    TBeachView_ReadResult* res = uso.Result();
     FDisegno_QuickStat->Clear();
     FDisegno_QuickStat->BeachId = FSpiaggiaId;
     QString bid;
@@ -1580,19 +1572,17 @@ bool TForm_StatoSpiaggia::ReadDiff_ReadAndUpdate(const TContestoCoda& a_ctx, con
     }
     if (parsed && parsed->GetSuccess() && parsed->GetBookingListRef() && parsed->GetBookingListRef()->Count() > 0) {
         // Lock order: the shared result's use first, then the window's reading lock.
-        TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
-        int32_t token = 0;
         if (log) log(u"[BeachView] [ReadDiff] GData lock.."_s);
         QElapsedTimer t;
         t.start();
-        std::shared_ptr<TBeachView_ReadResult> res = ss->DataFromRep_StartUse(u"Main LeggiModificatiNellaRete_Leggi_Aggiorna"_s, token);
-        if (log) log(QStringLiteral("[BeachView] [ReadDiff] GData lock #%1 in %2 ms.").arg(token).arg(t.elapsed()));
-        try {
+        {
+            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Main LeggiModificatiNellaRete_Leggi_Aggiorna"_s);
+            if (log) log(QStringLiteral("[BeachView] [ReadDiff] GData lock #%1 in %2 ms.").arg(uso.Token()).arg(t.elapsed()));
             if (log) log(u"[BeachView] [ReadDiff] Bookings lock.."_s);
             t.restart();
             std::lock_guard<std::recursive_mutex> lk(*a_ctx.Lock);
             if (log) log(QStringLiteral("[BeachView] [ReadDiff] Bookings lock in %1 ms.").arg(t.elapsed()));
-            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res.get());
+            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
             const bool valido = rl && rl->FLetturaOK;
             if (log)
                 log(QStringLiteral("[BeachView] [ReadDiff] GData valid: %1, ChangedBookingsCount: %2.")
@@ -1601,13 +1591,8 @@ bool TForm_StatoSpiaggia::ReadDiff_ReadAndUpdate(const TContestoCoda& a_ctx, con
             const int32_t unite = valido ? rl->ApplicaModificate(*parsed, a_params.GetObservedPeriod()) : 0;
             if (log) log(QStringLiteral("[BeachView] [ReadDiff] Updated bookings count: %1.").arg(unite));
             aggiorna = unite > 0;
-            if (log) log(u"[BeachView] [ReadDiff] REMOVE Bookings lock.."_s);
-        } catch (...) {
-            ss->DataFromRep_EndUse(token);
-            throw;
+            // Released in the other order as the scope ends: the reading lock, then the use.
         }
-        if (log) log(u"[BeachView] [ReadDiff] REMOVE GData lock.."_s);
-        ss->DataFromRep_EndUse(token);
         if (log) log(u"[BeachView] [ReadDiff] All locks removed.."_s);
     }
     if (log) log(u"[BeachView] [ReadAndUpdate] End."_s);
@@ -1719,15 +1704,10 @@ void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
     if (FOsservatoDa <= 0) return;
     auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     {
+        // Lock order: the shared result's use first, then the window's reading lock.
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] AddBooking"_s);
         std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-        TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
-        int32_t token = 0;
-        auto res = ss->DataFromRep_StartUse(u"[BeachView] AddBooking"_s, token);
-        struct TFineUso {
-            TBeachView_SharedState* s;
-            int32_t t;
-            ~TFineUso() { s->DataFromRep_EndUse(t); }
-        } fine{ss, token};
+        TBeachView_ReadResult* res = uso.Result();
         if (!res || !res->FLetturaOK || !res->StatoPerSelezione()) return;
         std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
         stato->Crea(sel, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
