@@ -108,6 +108,20 @@ TEST(ProjectLocalCache, FileNamePartsFromTheServerAreChecked) {
     for (const QString& good : {u"{ABCD-1234}"_s, u"spiaggia_1.png"_s}) EXPECT_TRUE(IsSafeFileNamePart(good)) << good;
 }
 
+// The server decodes a query once: the column list and the condition must arrive as written.
+TEST_F(ProjectLocalCacheTest, ProjectQueriesReachTheServerEncodedOnce) {
+    const int64_t id = FTable.Add(Row(0));
+    FServer.ClearCalls();
+    TThreadStringBuilder log;
+    ASSERT_TRUE(TORM_Progetto::Select_ProgettiDisponibiliSulServer(&log));
+    ASSERT_TRUE(TORM_Progetto::Select_SenzaCLOB(&log, id));
+    const QList<calvexa_test::FakeLanCall> calls = FServer.CallsOf(TSQLRecordDefinizioneProgetto::TableName());
+    ASSERT_EQ(calls.size(), 2);
+    const QString list = u"/cx/DefinizioneProgetto?select="_s + TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON();
+    EXPECT_EQ(calls[0].Path, list);
+    EXPECT_EQ(calls[1].Path, list + u"&where=ID=?&params=[%1]"_s.arg(id));
+}
+
 TEST_F(ProjectLocalCacheTest, DeletedAndExpiredProjectsAreNotCounted) {
     const int64_t good = FTable.Add(Row(0));
     FTable.Add(Row(1));
@@ -199,7 +213,9 @@ TEST_F(ProjectLocalCacheTest, TheServerProjectIsReadIntoTheCacheAndSentBack) {
     ASSERT_EQ(here.size(), fromServer.size());
     for (qsizetype i = 0; i < fromServer.size(); ++i) {
         EXPECT_EQ(here[i]->GetModelId(), fromServer[i]->GetModelId());
-        if (fromServer[i]->BitmapEsiste()) EXPECT_TRUE(QFileInfo::exists(here[i]->RisolviImageName()));
+        if (fromServer[i]->BitmapEsiste()) {
+            EXPECT_TRUE(QFileInfo::exists(here[i]->RisolviImageName()));
+        }
     }
     EXPECT_EQ(FileBytes(Path(Sec::pd_i_Utenti)), users);
     ASSERT_FALSE(steps.isEmpty());
