@@ -39,10 +39,8 @@ struct TmORMot_ClientController::TEventSink {
         if (!handler) return;
         try {
             handler(a_event, a_text);
-        } catch (const Exception& e) {
-            qWarning("Server link event handler failed: %s", qUtf8Printable(e.Message()));
         } catch (const std::exception& e) {
-            qWarning("Server link event handler failed: %s", e.what());
+            qWarning("Server link event handler failed: %s", qUtf8Printable(ExceptionMessageText(e)));
         } catch (...) {
             qWarning("Server link event handler failed.");
         }
