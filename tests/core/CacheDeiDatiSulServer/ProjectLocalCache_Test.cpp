@@ -40,10 +40,7 @@ protected:
         ASSERT_TRUE(EstraiBundle());
         ASSERT_TRUE(TCalvexa::Instance().CaricaDati());  // the local project: defaults and demo data
         ASSERT_TRUE(FServer.Start());
-        auto client = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
-                                                                 restclient_test::TimeoutsFactory(1000, 1000, 3000));
-        const TDbLocationCfg cfg = restclient_test::LanCfg(FServer.Port());
-        client->SetDbLocationCfg(&cfg);
+        auto client = restclient_test::LanController(FServer.Port(), restclient_test::TimeoutsFactory(1000, 1000, 3000));
         ASSERT_TRUE(client->Connect());
         GetClientConnectionController().FmORMotClientController = client;
     }
