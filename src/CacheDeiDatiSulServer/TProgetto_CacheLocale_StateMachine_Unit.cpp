@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimeZone>
@@ -25,6 +24,7 @@
 #include "FormatDateTime_Unit.h"
 #include "GlobalService_Unit.h"
 #include "LogFileInterfaces_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
@@ -148,13 +148,14 @@ void TProgetto_LogFile_List::EliminaTutti_TranneUltimi() {
 }
 
 bool TProgetto_LogFile_List::SalvaLog(const QString& a_text) {
-    QSaveFile f(GetCommonDBBACKPathAndName(QString()));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write("\xEF\xBB\xBF");
-    f.write(a_text.toUtf8());
-    const bool ok = f.commit();
+    try {
+        TQBX_JsonRWBase::WriteFile_Atomically(GetCommonDBBACKPathAndName(QString()),
+                                              QByteArray("\xEF\xBB\xBF") + a_text.toUtf8(), false);
+    } catch (...) {
+        return false;
+    }
     EliminaTutti_TranneUltimi();
-    return ok;
+    return true;
 }
 
 bool TProgetto_CopiaDiSicurezza::Crea(QString& a_folder, QString& a_errorText) {

@@ -48,14 +48,6 @@ using namespace Qt::StringLiterals;
 using Sec = TProgettoDati_IdentificatoreEnum;
 
 namespace {
-QString ReadTextFile(const QString& a_path) {
-    QFile f(a_path);
-    if (a_path.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    return QString::fromUtf8(bytes);
-}
-
 QString LocalDateText(TDateTime a_utc) {
     return a_utc == 0 ? QString() : DateTimeToStr(DateTimeCore::UTCToLocal(a_utc));
 }
@@ -181,7 +173,7 @@ QString TProgetto_CacheLocale_Leggi::SectionFilePathAndName(Sec a_id) {
 
 QString TProgetto_CacheLocale_Leggi::Leggi(Sec a_id) const {
     try {
-        return ReadTextFile(SectionFilePathAndName(a_id));
+        return TIJSONFileReaderWriter().LoadJSONFromFile(SectionFilePathAndName(a_id));
     } catch (...) {
         return {};
     }

@@ -18,11 +18,6 @@ void Line(QString* a_log, const QString& a_line) {
     if (a_log) *a_log += a_line + QLatin1Char('\n');
 }
 
-QString MessageOf(const std::exception& a_error) {
-    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
-    return QString::fromUtf8(a_error.what());
-}
-
 struct TPassoVersione1 {
     const char16_t* Etichetta;
     const char16_t* Colonna;
@@ -67,7 +62,7 @@ bool AggiornaDatabase(QString* a_log) {
         transaction.Commit();
         return true;
     } catch (const std::exception& e) {
-        Line(log, u"[DbUpgrade] ERR! "_s + MessageOf(e));
+        Line(log, u"[DbUpgrade] ERR! "_s + ExceptionMessageText(e));
         return false;
     }
 }
@@ -94,7 +89,7 @@ bool AggiornaAllaVersione1(TSQLiteConnection& a_conn, QString* a_log) {
     try {
         colonne = TQBX_DbSchema::ColonneNelDb(a_conn, TQBX_DbTabella::PO);
     } catch (const std::exception& e) {
-        Line(a_log, u"[DbUpgrade] ERR! "_s + MessageOf(e));
+        Line(a_log, u"[DbUpgrade] ERR! "_s + ExceptionMessageText(e));
         ++errori;
     }
     for (const TPassoVersione1& passo : kPassiVersione1) {
@@ -119,7 +114,7 @@ bool EseguiSqlDiAggiornamento(TSQLiteConnection& a_conn, const QString& a_sql, Q
         Line(a_log, u"[DbUpgrade] OK."_s);
         return true;
     } catch (const std::exception& e) {
-        Line(a_log, u"[DbUpgrade] ERR! "_s + MessageOf(e));
+        Line(a_log, u"[DbUpgrade] ERR! "_s + ExceptionMessageText(e));
         return false;
     }
 }

@@ -41,12 +41,6 @@ void WriteSelection(const TClientRestRequest_BookingSelection_Base* a_request, T
         }
     }
 }
-
-QString Document(const QString& a_root, std::unique_ptr<TJSONObject> a_inner) {
-    TJSONObject root;
-    root.AddPair(a_root, std::move(a_inner));
-    return root.ToJSON();
-}
 }  // namespace
 
 // ---- save

@@ -23,11 +23,6 @@ TBooking_RepositoryEmbedded::TStoreInCacheProc& CacheProc() {
     return proc;
 }
 
-QString MessageOf(const std::exception& a_error) {
-    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
-    return QString::fromUtf8(a_error.what());
-}
-
 void AppendError(QString* a_errorText, const QString& a_text) {
     if (!a_errorText) return;
     if (!a_errorText->isEmpty() && !a_errorText->endsWith(u'\n')) *a_errorText += u'\n';
@@ -100,7 +95,7 @@ QString TBooking_RepositoryEmbedded::SelectOne_ReadAsText_Debug(const QString& a
             text += u"---\n"_s;
         }
     } catch (const std::exception& e) {
-        text += MessageOf(e);
+        text += ExceptionMessageText(e);
     }
     return text;
 }

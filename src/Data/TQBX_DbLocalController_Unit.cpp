@@ -27,11 +27,6 @@ namespace {
 std::atomic<bool> g_creazioneDbInCorso{false};
 std::atomic<bool> g_dbUtilizzabile{false};
 
-QString MessageOf(const std::exception& a_error) {
-    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
-    return QString::fromUtf8(a_error.what());
-}
-
 void WriteLog(ILogFileController* a_log, const QString& a_line) {
     if (a_log) a_log->WriteLine(a_line);
 }
@@ -85,7 +80,7 @@ void TQBX_DbLocalController::CopiaModelloSeNecessario() {
         }
     } catch (const std::exception& e) {
         throw Exception(Format(u"[Db] Impossibile creare il database dal modello. Errore: %s, source: %s, dest: %s."_s,
-                               {MessageOf(e), modello, db}));
+                               {ExceptionMessageText(e), modello, db}));
     }
 }
 
@@ -117,7 +112,7 @@ void TQBX_DbLocalController::AppStart(ILogFileController* a_log) {
     try {
         CopiaModelloSeNecessario();
     } catch (const std::exception& e) {
-        throw Exception(u"[Copia] "_s + MessageOf(e));
+        throw Exception(u"[Copia] "_s + ExceptionMessageText(e));
     }
 
     std::shared_ptr<IDbLocalConnectionDefinition> definition;
@@ -127,8 +122,8 @@ void TQBX_DbLocalController::AppStart(ILogFileController* a_log) {
         definition =
             std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(relativo, true, ParametriDiConnessione());
     } catch (const std::exception& e) {
-        WriteLog(a_log, Format(u"[LOCAL DB] LocalConnectionDefinition Error: \"%s\";"_s, {MessageOf(e)}));
-        throw Exception(u"[ConnDef] "_s + MessageOf(e));
+        WriteLog(a_log, Format(u"[LOCAL DB] LocalConnectionDefinition Error: \"%s\";"_s, {ExceptionMessageText(e)}));
+        throw Exception(u"[ConnDef] "_s + ExceptionMessageText(e));
     }
     if (definition)
         WriteLog(a_log, Format(u"[LOCAL DB] GetDbPathAndName: \"%s\";"_s, {definition->GetDbPathAndName()}));
@@ -138,7 +133,7 @@ void TQBX_DbLocalController::AppStart(ILogFileController* a_log) {
     try {
         TQBX_DbConnectionManager::CreateInstance(definition);
     } catch (const std::exception& e) {
-        throw Exception(u"[ManInst] "_s + MessageOf(e));
+        throw Exception(u"[ManInst] "_s + ExceptionMessageText(e));
     }
 
     QString upgradeLog;
@@ -167,7 +162,7 @@ std::unique_ptr<TDDL_CreateDb_Result> TQBX_DbLocalController::DDL_CreateDb(TSQLi
             errore(u"[TQBX_DbLocalController.DDL_CreateDb] Errore: Tabella Posizioni."_s);
         transaction.Commit();
     } catch (const std::exception& e) {
-        errore(u"[TQBX_DbLocalController.DDL_CreateDb] Errore: "_s + MessageOf(e));
+        errore(u"[TQBX_DbLocalController.DDL_CreateDb] Errore: "_s + ExceptionMessageText(e));
     }
     return std::make_unique<TDDL_CreateDb_Result>(errori, righe.join(QLatin1Char('\n')));
 }

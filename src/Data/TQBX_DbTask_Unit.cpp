@@ -5,37 +5,26 @@
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
-#include <mutex>
 
 #include "Exception_Unit.h"
 #include "SQLiteDb_Unit.h"
+#include "TErrorHookSlot_Unit.h"
 #include "TQBX_DbConnectionManager_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::mutex g_hookLock;
-TDBTask::TErrorHook& Hook() {
-    static TDBTask::TErrorHook hook;
-    return hook;
+TErrorHookSlot& Hooks() {
+    static TErrorHookSlot slot;
+    return slot;
 }
 
 void Report(const QString& a_text) noexcept {
     try {
-        TDBTask::TErrorHook hook;
-        {
-            std::lock_guard<std::mutex> lock(g_hookLock);
-            hook = Hook();
-        }
-        if (hook) hook(a_text);
+        Hooks().Report(a_text);
     } catch (...) {
     }
-}
-
-QString MessageOf(const std::exception& a_error) {
-    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
-    return QString::fromUtf8(a_error.what());
 }
 
 // Puts the connection back into the open or closed state it had.
@@ -114,7 +103,7 @@ void TDBTask::StartTask(const QString& a_ticket, std::unique_ptr<TObject> a_func
             if (!conn) return;
             result = ExecuteTransaction(*conn, a_ticket, func, std::move(*args));
         } catch (const std::exception& e) {
-            Report(u"[DBTask] "_s + a_ticket + u" ERR! "_s + MessageOf(e));
+            Report(u"[DBTask] "_s + a_ticket + u" ERR! "_s + ExceptionMessageText(e));
             return;
         } catch (...) {
             Report(u"[DBTask] "_s + a_ticket + u" ERR!"_s);
@@ -125,7 +114,7 @@ void TDBTask::StartTask(const QString& a_ticket, std::unique_ptr<TObject> a_func
             try {
                 endProc(a_ticket, *result);
             } catch (const std::exception& e) {
-                Report(u"[DBTask] "_s + a_ticket + u" EndProc ERR! "_s + MessageOf(e));
+                Report(u"[DBTask] "_s + a_ticket + u" EndProc ERR! "_s + ExceptionMessageText(e));
             } catch (...) {
                 Report(u"[DBTask] "_s + a_ticket + u" EndProc ERR!"_s);
             }
@@ -139,6 +128,5 @@ void TDBTask::StartTask(const QString& a_ticket, std::unique_ptr<TObject> a_func
 }
 
 void TDBTask::SetErrorHook(TErrorHook a_hook) {
-    std::lock_guard<std::mutex> lock(g_hookLock);
-    Hook() = std::move(a_hook);
+    Hooks().Set(std::move(a_hook));
 }

@@ -1,11 +1,10 @@
 #include "TRepository_PO_Codice_Unit.h"
 
-#include <mutex>
-
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "SQL_Utils_Unit.h"
 #include "SQLiteDb_Unit.h"
+#include "TErrorHookSlot_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TQBX_DbConnectionManager_Unit.h"
 #include "TQBX_DbSchema_Unit.h"
@@ -14,28 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::mutex g_hookLock;
-TRepository_PO_Codice::TErrorHook& Hook() {
-    static TRepository_PO_Codice::TErrorHook hook;
-    return hook;
+TErrorHookSlot& Hooks() {
+    static TErrorHookSlot slot;
+    return slot;
 }
 
-void Trace(const QString& a_text) {
-    TRepository_PO_Codice::TErrorHook hook;
-    {
-        std::lock_guard<std::mutex> lock(g_hookLock);
-        hook = Hook();
-    }
-    if (hook) hook(a_text);
-}
+void Trace(const QString& a_text) { Hooks().Report(a_text); }
 
 void ReportError(const QString& a_operation, const QString& a_message) {
     Trace(Format(u"[%s].%s ERR! %s."_s, {u"PO_Codice"_s, a_operation, a_message}));
-}
-
-QString MessageOf(const std::exception& a_error) {
-    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
-    return QString::fromUtf8(a_error.what());
 }
 
 // Every row of the query; raises on a database error.
@@ -121,8 +107,7 @@ QString TCalvexa_PO_Codice_Generatore::Genera(int32_t a_formato, const QString& 
 }
 
 void TRepository_PO_Codice::SetErrorHook(TErrorHook a_hook) {
-    std::lock_guard<std::mutex> lock(g_hookLock);
-    Hook() = std::move(a_hook);
+    Hooks().Set(std::move(a_hook));
 }
 
 bool TRepository_PO_Codice::TableExists(TSQLiteConnection& a_connection) {
@@ -133,7 +118,7 @@ bool TRepository_PO_Codice::CreateTable(TSQLiteConnection& a_connection, bool a_
     try {
         return TQBX_DbSchema::CreateTable(a_connection, TQBX_DbTabella::PO_COD, a_useTransaction);
     } catch (const std::exception& e) {
-        ReportError(u"CreateTable()"_s, MessageOf(e));
+        ReportError(u"CreateTable()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -143,7 +128,7 @@ bool TRepository_PO_Codice::DropTable(TSQLiteConnection& a_connection, bool a_us
         if (!TableExists(a_connection)) return true;
         return TQBX_DbSchema::DropTable(a_connection, TQBX_DbTabella::PO_COD, a_useTransaction);
     } catch (const std::exception& e) {
-        ReportError(u"DropTable()"_s, MessageOf(e));
+        ReportError(u"DropTable()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -171,7 +156,7 @@ std::unique_ptr<TDBRec_PO_Codice_List> TRepository_PO_Codice::SelectAll(TSQLiteC
         query.ParamByName(u"DeviceId"_s).SetAsWideString(a_deviceId);
         return std::make_unique<TDBRec_PO_Codice_List>(ReadRows(query));
     } catch (const std::exception& e) {
-        ReportError(u"SelectAll()"_s, MessageOf(e));
+        ReportError(u"SelectAll()"_s, ExceptionMessageText(e));
         return nullptr;
     }
 }
@@ -189,7 +174,7 @@ std::unique_ptr<TDBRec_PO_Codice> TRepository_PO_Codice::Select(TSQLiteConnectio
         if (rows.empty()) return nullptr;
         return std::move(rows.front());
     } catch (const std::exception& e) {
-        ReportError(u"Select()"_s, MessageOf(e));
+        ReportError(u"Select()"_s, ExceptionMessageText(e));
         return nullptr;
     }
 }
@@ -214,7 +199,7 @@ bool TRepository_PO_Codice::Insert(TSQLiteConnection& a_connection, TDBRec_PO_Co
         a_rec.Id = a_connection.LastInsertRowId();
         return true;
     } catch (const std::exception& e) {
-        ReportError(u"Insert()"_s, MessageOf(e));
+        ReportError(u"Insert()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -233,7 +218,7 @@ bool TRepository_PO_Codice::Update(TSQLiteConnection& a_connection, TDBRec_PO_Co
         query.ParamByName(u"PO_COD_Id"_s).SetAsLargeInt(a_rec.Id);
         return query.ExecSQL() == 1;
     } catch (const std::exception& e) {
-        ReportError(u"Update()"_s, MessageOf(e));
+        ReportError(u"Update()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -245,7 +230,7 @@ bool TRepository_PO_Codice::Delete(TSQLiteConnection& a_connection, int64_t a_id
         query.ParamByName(u"PO_COD_Id"_s).SetAsLargeInt(a_id);
         return query.ExecSQL() == 1;
     } catch (const std::exception& e) {
-        ReportError(u"Delete()"_s, MessageOf(e));
+        ReportError(u"Delete()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -256,7 +241,7 @@ bool TRepository_PO_Codice::DeleteAll(TSQLiteConnection& a_connection) {
         query.SetSQL(u"DELETE FROM PO_COD "_s);
         (void)query.ExecSQL();
     } catch (const std::exception& e) {
-        ReportError(u"DeleteAll()"_s, MessageOf(e));
+        ReportError(u"DeleteAll()"_s, ExceptionMessageText(e));
     }
     return true;
 }
@@ -304,7 +289,7 @@ QString TRepository_PO_Codice::CreaNuovoCodice(TBookingCode_EmbeddedRepository_C
         if (!conn) throw Exception(u"The embedded database cannot be opened"_s);
         return CreaNuovoCodice(*conn, AOperation, ASetOperation_NewValue, ANumber, ADeviceCode);
     } catch (const std::exception& e) {
-        if (AErrorMessage) *AErrorMessage = MessageOf(e);
+        if (AErrorMessage) *AErrorMessage = ExceptionMessageText(e);
         return QString();
     } catch (...) {
         if (AErrorMessage) *AErrorMessage = u"Unknown error"_s;

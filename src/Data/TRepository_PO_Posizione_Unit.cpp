@@ -1,12 +1,12 @@
 #include "TRepository_PO_Posizione_Unit.h"
 
 #include <cmath>
-#include <mutex>
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "SQL_Utils_Unit.h"
 #include "SQLiteDb_Unit.h"
+#include "TErrorHookSlot_Unit.h"
 #include "TQBX_DbSchema_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 
@@ -14,28 +14,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::mutex g_hookLock;
-TRepository_PO_Posizione::TErrorHook& Hook() {
-    static TRepository_PO_Posizione::TErrorHook hook;
-    return hook;
+TErrorHookSlot& Hooks() {
+    static TErrorHookSlot slot;
+    return slot;
 }
 
-QString MessageOf(const std::exception& a_error) {
-    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
-    return QString::fromUtf8(a_error.what());
-}
-
-void Report(const QString& a_text) {
-    TRepository_PO_Posizione::TErrorHook hook;
-    {
-        std::lock_guard<std::mutex> lock(g_hookLock);
-        hook = Hook();
-    }
-    if (hook) hook(a_text);
-}
+void Report(const QString& a_text) { Hooks().Report(a_text); }
 
 void ReportError(const QString& a_operation, const std::exception& a_error) {
-    Report(Format(u"%s %s ERR! %s."_s, {u"[PO_POSS]"_s, a_operation, MessageOf(a_error)}));
+    Report(Format(u"%s %s ERR! %s."_s, {u"[PO_POSS]"_s, a_operation, ExceptionMessageText(a_error)}));
 }
 
 void BindValues(TSQLiteQuery& q, const TDBRec_PO_Posizione& r) {
@@ -107,8 +94,7 @@ QString TDBRec_PO_Posizione::Validate() const {
 }
 
 void TRepository_PO_Posizione::SetErrorHook(TErrorHook a_hook) {
-    std::lock_guard<std::mutex> lock(g_hookLock);
-    Hook() = std::move(a_hook);
+    Hooks().Set(std::move(a_hook));
 }
 
 bool TRepository_PO_Posizione::TableExists(TSQLiteConnection& a_conn) {
@@ -150,7 +136,7 @@ bool TRepository_PO_Posizione::Exists(TSQLiteConnection& a_conn, const QUuid& a_
         return !q.Eof() && q.Fields(0).AsInteger() == 1;
     } catch (const std::exception& e) {
         Report(Format(u"%s %s ERR! %s, pk: %s."_s,
-                      {u"[PO_POSS]"_s, u"Exists()"_s, MessageOf(e), TQBX_GUIDHelper::GUIDToString(a_id)}));
+                      {u"[PO_POSS]"_s, u"Exists()"_s, ExceptionMessageText(e), TQBX_GUIDHelper::GUIDToString(a_id)}));
         return false;
     }
 }

@@ -1,7 +1,6 @@
 #include "TRepository_PO_Unit.h"
 
 #include <cmath>
-#include <mutex>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
@@ -9,6 +8,7 @@
 #include "IPrenotazione_Repository_Unit.h"
 #include "SQL_Utils_Unit.h"
 #include "SQLiteDb_Unit.h"
+#include "TErrorHookSlot_Unit.h"
 #include "TCalvexa_Date_Helper_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
@@ -19,28 +19,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::mutex g_hookLock;
-TRepository_PO::TErrorHook& Hook() {
-    static TRepository_PO::TErrorHook hook;
-    return hook;
+TErrorHookSlot& Hooks() {
+    static TErrorHookSlot slot;
+    return slot;
 }
 
-void Report(const QString& a_text) {
-    TRepository_PO::TErrorHook hook;
-    {
-        std::lock_guard<std::mutex> lock(g_hookLock);
-        hook = Hook();
-    }
-    if (hook) hook(a_text);
-}
-
-QString MessageOf(const std::exception& a_error) {
-    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
-    return QString::fromUtf8(a_error.what());
-}
+void Report(const QString& a_text) { Hooks().Report(a_text); }
 
 void ReportError(const QString& a_operation, const std::exception& a_error) {
-    Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, a_operation, MessageOf(a_error)}));
+    Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, a_operation, ExceptionMessageText(a_error)}));
 }
 
 // a_do's result; when it raises, the error is reported for a_operation and a_failed is returned.
@@ -276,8 +263,7 @@ QString TDBRec_PO::Validate() const {
 // ---------------------------------------------------------------- repository
 
 void TRepository_PO::SetErrorHook(TErrorHook a_hook) {
-    std::lock_guard<std::mutex> lock(g_hookLock);
-    Hook() = std::move(a_hook);
+    Hooks().Set(std::move(a_hook));
 }
 
 bool TRepository_PO::TableExists(TSQLiteConnection& a_conn) {
@@ -328,7 +314,7 @@ bool TRepository_PO::Exists(TSQLiteConnection& a_conn, const QUuid& a_poId) {
         return !q.Eof() && q.Fields(0).AsInteger() == 1;
     } catch (const std::exception& e) {
         Report(Format(u"%s %s ERR! %s, pk: %s."_s,
-                      {u"[PO]"_s, u"Exists()"_s, MessageOf(e), TQBX_GUIDHelper::GUIDToString(a_poId)}));
+                      {u"[PO]"_s, u"Exists()"_s, ExceptionMessageText(e), TQBX_GUIDHelper::GUIDToString(a_poId)}));
         return false;
     }
 }

@@ -1,12 +1,12 @@
 #include "TRepository_Versione_Unit.h"
 
-#include <mutex>
 #include <vector>
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "SQL_Utils_Unit.h"
 #include "SQLiteDb_Unit.h"
+#include "TErrorHookSlot_Unit.h"
 #include "TQBX_DbConnectionManager_Unit.h"
 #include "TQBX_DbSchema_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
@@ -15,24 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::mutex g_hookLock;
-TRepository_Versione::TErrorHook& Hook() {
-    static TRepository_Versione::TErrorHook hook;
-    return hook;
+TErrorHookSlot& Hooks() {
+    static TErrorHookSlot slot;
+    return slot;
 }
 
 void ReportError(const QString& a_operation, const QString& a_message) {
-    TRepository_Versione::TErrorHook hook;
-    {
-        std::lock_guard<std::mutex> lock(g_hookLock);
-        hook = Hook();
-    }
-    if (hook) hook(Format(u"[Versione].%s ERR! %s."_s, {a_operation, a_message}));
-}
-
-QString MessageOf(const std::exception& a_error) {
-    if (auto* e = dynamic_cast<const Exception*>(&a_error)) return e->Message();
-    return QString::fromUtf8(a_error.what());
+    Hooks().Report(Format(u"[Versione].%s ERR! %s."_s, {a_operation, a_message}));
 }
 
 // Every row of "SELECT * FROM Version;"; raises on a database error.
@@ -83,8 +72,7 @@ bool TDBRec_Versione::IsEqual(const TDBRec_Versione& a_other) const {
 QString TDBRec_Versione::Validate() const { return UID.isEmpty() ? u"UID"_s : QString(); }
 
 void TRepository_Versione::SetErrorHook(TErrorHook a_hook) {
-    std::lock_guard<std::mutex> lock(g_hookLock);
-    Hook() = std::move(a_hook);
+    Hooks().Set(std::move(a_hook));
 }
 
 int32_t TRepository_Versione::GetDbVersion() {
@@ -141,7 +129,7 @@ bool TRepository_Versione::CreateTable(TSQLiteConnection& a_conn, bool a_transaz
     try {
         return TQBX_DbSchema::CreateTable(a_conn, TQBX_DbTabella::Version, a_transazione);
     } catch (const std::exception& e) {
-        ReportError(u"CreateTable()"_s, MessageOf(e));
+        ReportError(u"CreateTable()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -151,7 +139,7 @@ bool TRepository_Versione::DropTable(TSQLiteConnection& a_conn, bool a_transazio
         if (!TableExists(a_conn)) return true;
         return TQBX_DbSchema::DropTable(a_conn, TQBX_DbTabella::Version, a_transazione);
     } catch (const std::exception& e) {
-        ReportError(u"DropTable()"_s, MessageOf(e));
+        ReportError(u"DropTable()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -160,7 +148,7 @@ std::unique_ptr<TDBRec_Versione> TRepository_Versione::Select(TSQLiteConnection&
     try {
         return SelectOrRaise(a_conn);
     } catch (const std::exception& e) {
-        ReportError(u"Select()"_s, MessageOf(e));
+        ReportError(u"Select()"_s, ExceptionMessageText(e));
         return nullptr;
     }
 }
@@ -179,7 +167,7 @@ bool TRepository_Versione::Insert(TSQLiteConnection& a_conn, int32_t a_dbVersion
         query.ParamByName(u"DbVersion"_s).SetAsInteger(a_dbVersion);
         return query.ExecSQL() == 1;
     } catch (const std::exception& e) {
-        ReportError(u"Insert()"_s, MessageOf(e));
+        ReportError(u"Insert()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -198,7 +186,7 @@ bool TRepository_Versione::Update(TSQLiteConnection& a_conn, TDBRec_Versione& a_
         query.ParamByName(u"Id"_s).SetAsLargeInt(a_rec.Id);
         return query.ExecSQL() == 1;
     } catch (const std::exception& e) {
-        ReportError(u"Update()"_s, MessageOf(e));
+        ReportError(u"Update()"_s, ExceptionMessageText(e));
         return false;
     }
 }

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
-#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
+#include "ButtonClick_AndFmxUtils_Unit.h"
 #include "Format_Unit.h"
 #include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
 #include "MessageManager_Unit.h"
@@ -20,11 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kCmdSelectDbLocationOpen = 54002;
 constexpr int kCmdSelectDbLocationClosed = 54003;
-
-bool OnMainThread() {
-    QCoreApplication* app = QCoreApplication::instance();
-    return !app || QThread::currentThread() == app->thread();
-}
 }  // namespace
 
 struct TClientConnectionController::TAlive {
@@ -419,7 +414,7 @@ void TRESTClient_ConnectionStatus_Listener::OnMessage(const TConnectionStatusCha
 
 void TRESTClient_ConnectionStatus_Listener::DoOnConnectionStatusChangedSync(TDb_Enum a_kind) {
     if (!FOnConnectionStatusChanged) return;
-    if (OnMainThread()) {
+    if (!QCoreApplication::instance() || IsMainThread()) {
         FOnConnectionStatusChanged(a_kind);
         return;
     }

@@ -60,10 +60,8 @@ bool TClientSide_RESTConnection_mORMot::CheckCanConnect(QString& a_text) {
         if (FConnectionObject->Connect() && FConnectionObject->ServerTimeStamp() > 0) return true;
         a_text = FailureText(FConnectionInfo.get(), QString());
         return false;
-    } catch (const Exception& e) {
-        a_text = FailureText(FConnectionInfo.get(), e.Message());
     } catch (const std::exception& e) {
-        a_text = FailureText(FConnectionInfo.get(), QString::fromUtf8(e.what()));
+        a_text = FailureText(FConnectionInfo.get(), ExceptionMessageText(e));
     } catch (...) {
         a_text = FailureText(FConnectionInfo.get(), QString());
     }

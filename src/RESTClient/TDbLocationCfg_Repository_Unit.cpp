@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include "DosUtils_Unit.h"
+#include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "TAppFileHelper_Unit.h"
 
@@ -208,10 +209,8 @@ bool TDbLocationCfg_Factory::TryGetDbLocation(TDbLocation_Enum& a_location, QStr
                          : Format(u"posizione dei dati %d sconosciuta."_s, {int(cfg.FDbLocation)});
         a_errorText = UnusableFileText(file, reason);
         return false;
-    } catch (const Exception& e) {
-        a_errorText = UnusableFileText(file, e.Message());
     } catch (const std::exception& e) {
-        a_errorText = UnusableFileText(file, QString::fromUtf8(e.what()));
+        a_errorText = UnusableFileText(file, ExceptionMessageText(e));
     }
     return false;
 }
@@ -232,10 +231,8 @@ bool TDbLocationCfg_Factory::Save(const TDbLocationCfg* Model, QString& ErrorTex
     try {
         TDbLocationCfg_Repository_File repository(FilePathAndName());
         return repository.Save(Model, ErrorText, true);
-    } catch (const Exception& e) {
-        ErrorText = e.Message();
     } catch (const std::exception& e) {
-        ErrorText = QString::fromUtf8(e.what());
+        ErrorText = ExceptionMessageText(e);
     }
     return false;
 }

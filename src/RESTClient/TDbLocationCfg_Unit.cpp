@@ -202,12 +202,9 @@ bool TCfgDBLocationJSONDeserializer::FromJSON(const QString& JSONText, TDbLocati
                 TDbLocationCfg_PasswordHelper::Unprotect(JSONObject_GetString(cloud, u"password"_s));
         }
         return JSONObject_IsNumber(cfg, u"version"_s);
-    } catch (const Exception& e) {
-        Model->Clear();
-        ErrorText = kReaderTag + u" Error: JSON parse failed. "_s + e.Message();
     } catch (const std::exception& e) {
         Model->Clear();
-        ErrorText = kReaderTag + u" Error: JSON parse failed. "_s + QString::fromUtf8(e.what());
+        ErrorText = kReaderTag + u" Error: JSON parse failed. "_s + ExceptionMessageText(e);
     }
     return false;
 }

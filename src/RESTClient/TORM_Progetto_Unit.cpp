@@ -1,7 +1,5 @@
 #include "TORM_Progetto_Unit.h"
 
-#include <QUrl>
-
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
@@ -23,27 +21,13 @@ void Line(TThreadStringBuilder* a_log, const QString& a_text) {
     if (a_log) a_log->AppendLine(a_text);
 }
 
-// Holds the server lock; released in every case.
-class TQueueLock {
-public:
-    explicit TQueueLock(const QString& a_name) { FId = TRepository_Client_Queue::TryLock(a_name, FError); }
-    ~TQueueLock() { TRepository_Client_Queue::Unlock(FId); }
-    bool Locked() const { return FId > 0; }
-    const QString& Error() const { return FError; }
-
-private:
-    int32_t FId = -1;
-    QString FError;
-};
-
-QString Enc(const QString& a_text) { return QString::fromLatin1(QUrl::toPercentEncoding(a_text)); }
-
 bool IsOK(const THttpReply& a_reply) { return a_reply.Status >= 200 && a_reply.Status < 300; }
 
 std::unique_ptr<TSQLRecordDefinizioneProgetto> LightRecord(TSQLRestClientHTTP& a_client, int64_t a_id) {
+    // CallURI encodes the query.
     const QString uri = TSQLRecordDefinizioneProgetto::TableName() + u"?select="_s +
-                        Enc(TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON()) + u"&where="_s + Enc(u"ID=?"_s) +
-                        u"&params="_s + Enc(u"["_s + QString::number(a_id) + u"]"_s);
+                        TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON() + u"&where=ID=?&params=["_s +
+                        QString::number(a_id) + u"]"_s;
     const THttpReply reply = a_client.CallURI("GET", uri, QByteArray());
     if (!IsOK(reply)) return nullptr;
     const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(reply.Body);
@@ -100,11 +84,11 @@ void TORM_Progetto::PrintControllerInfo(TThreadStringBuilder* a_log, const QStri
 }
 
 std::unique_ptr<TProgettoModel_List> TORM_Progetto::Select_ProgettiDisponibiliSulServer(TThreadStringBuilder* a_log) {
-    const TQueueLock lock(u"ORM_Progetto.Select_ProgettiDisponibiliSulServer"_s);
-    if (!lock.Locked()) {
+    const TServerLockGuard lock(u"ORM_Progetto.Select_ProgettiDisponibiliSulServer"_s);
+    if (!lock.IsLocked()) {
         Line(a_log, kList + u"Errore: Repository_Client_Queue_Lock."_s);
         Line(a_log, u"Informazioni per il supporto tecnico:"_s);
-        Line(a_log, lock.Error());
+        Line(a_log, lock.ErrorMessage());
         return nullptr;
     }
     try {
@@ -114,7 +98,7 @@ std::unique_ptr<TProgettoModel_List> TORM_Progetto::Select_ProgettiDisponibiliSu
             return std::make_unique<TProgettoModel_List>();
         }
         const THttpReply reply = client->CallURI(
-            "GET", TSQLRecordDefinizioneProgetto::TableName() + u"?select="_s + Enc(TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON()),
+            "GET", TSQLRecordDefinizioneProgetto::TableName() + u"?select="_s + TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON(),
             QByteArray());
         const std::unique_ptr<TJSONValue> jv = IsOK(reply) ? TJSONValue::ParseJSONValue(reply.Body) : nullptr;
         const TJSONArray* rows = jv ? jv->AsArray() : nullptr;
@@ -149,8 +133,8 @@ std::unique_ptr<TProgettoModel_List> TORM_Progetto::Select_ProgettiDisponibiliSu
 
 std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select(TThreadStringBuilder* a_log, int64_t a_id,
                                                                      bool a_forUpdate) {
-    const TQueueLock lock(u"ORM_Progetto.Select"_s);
-    if (!lock.Locked()) {
+    const TServerLockGuard lock(u"ORM_Progetto.Select"_s);
+    if (!lock.IsLocked()) {
         Line(a_log, u"Errore: Lock."_s);
         return nullptr;
     }
@@ -171,8 +155,8 @@ std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select(TThreadStri
 }
 
 std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select_SenzaCLOB(TThreadStringBuilder* a_log, int64_t a_id) {
-    const TQueueLock lock(u"ORM_Progetto.Select (Without JSON)"_s);
-    if (!lock.Locked()) {
+    const TServerLockGuard lock(u"ORM_Progetto.Select (Without JSON)"_s);
+    if (!lock.IsLocked()) {
         Line(a_log, Format(u"[ORM.Project].Select %d ERR! %s."_s, {a_id, TRepository_Client_Queue::GetCurrent_OneLine()}));
         return nullptr;
     }
@@ -195,8 +179,8 @@ std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select_SenzaCLOB(T
 
 bool TORM_Progetto::Insert(TSQLRecordDefinizioneProgetto* a_record) {
     if (!a_record) return false;
-    const TQueueLock lock(u"ORM_Progetto.Insert"_s);
-    if (!lock.Locked()) return false;
+    const TServerLockGuard lock(u"ORM_Progetto.Insert"_s);
+    if (!lock.IsLocked()) return false;
     try {
         const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
         if (!client) return false;
@@ -218,8 +202,8 @@ bool TORM_Progetto::Insert(TSQLRecordDefinizioneProgetto* a_record) {
 
 bool TORM_Progetto::Update(TThreadStringBuilder* a_log, bool a_eseguiBackup, const TSQLRecordDefinizioneProgetto* a_record) {
     if (!a_record) return false;
-    const TQueueLock lock(u"ORM_Progetto.Update"_s);
-    if (!lock.Locked()) {
+    const TServerLockGuard lock(u"ORM_Progetto.Update"_s);
+    if (!lock.IsLocked()) {
         Line(a_log, u"Errore: Lock."_s);
         return false;
     }
@@ -252,8 +236,8 @@ bool TORM_Progetto::Update(TThreadStringBuilder* a_log, bool a_eseguiBackup, con
 }
 
 bool TORM_Progetto::Delete(bool a_eseguiBackup, int64_t a_id) {
-    const TQueueLock lock(u"ORM_Progetto.Delete"_s);
-    if (!lock.Locked()) return false;
+    const TServerLockGuard lock(u"ORM_Progetto.Delete"_s);
+    if (!lock.IsLocked()) return false;
     try {
         const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
         if (!client) return false;

@@ -1,12 +1,10 @@
 #include "TThreadStringBuilder_Unit.h"
 
-#include <QSaveFile>
-
 #include "DateTimeCore_Unit.h"
-#include "DosUtils_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "LogFileInterfaces_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,19 +42,12 @@ void TThreadStringBuilder::AppendLines(const TThreadStringBuilder* a_sb) {
 
 bool TThreadStringBuilder::SaveToFile(const QString& a_filePathAndName) const {
     if (a_filePathAndName.isEmpty()) return false;
-    QByteArray bytes("\xEF\xBB\xBF");
-    {
-        std::lock_guard g(FLock);
-        bytes += FSB.toUtf8();
-    }
-    if (!TDOSHelper::CreateDirectory_HaveFilePathAndName(a_filePathAndName)) return false;
-    QSaveFile file(a_filePathAndName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    try {
+        TQBX_JsonRWBase::WriteFile_Atomically(a_filePathAndName, QByteArray("\xEF\xBB\xBF") + ToString().toUtf8(), true);
+        return true;
+    } catch (...) {
         return false;
     }
-    return file.commit();
 }
 
 QString TThreadStringBuilder::ToString() const {

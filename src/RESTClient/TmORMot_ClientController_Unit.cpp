@@ -1,9 +1,9 @@
 #include "TmORMot_ClientController_Unit.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QtGlobal>
 
+#include "ButtonClick_AndFmxUtils_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
@@ -39,10 +39,8 @@ struct TmORMot_ClientController::TEventSink {
         if (!handler) return;
         try {
             handler(a_event, a_text);
-        } catch (const Exception& e) {
-            qWarning("Server link event handler failed: %s", qUtf8Printable(e.Message()));
         } catch (const std::exception& e) {
-            qWarning("Server link event handler failed: %s", e.what());
+            qWarning("Server link event handler failed: %s", qUtf8Printable(ExceptionMessageText(e)));
         } catch (...) {
             qWarning("Server link event handler failed.");
         }
@@ -51,11 +49,6 @@ struct TmORMot_ClientController::TEventSink {
 
 namespace {
 const QString kOperationPrefix = u"ClientC."_s;
-
-bool CalledOnMainThread() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 
 // The plain carrier of a reply text: executed, error code 0, the reply as error text.
 std::unique_ptr<TRestOperationResult> ReplyCarrier(const QString& a_reply) {
@@ -73,6 +66,15 @@ std::unique_ptr<TRestOperationResult> OkFlagResult(const QString& a_text) {
     result->FErrorCode = 0;
     if (!result->FEseguito) result->FErrorText = a_text;
     return result;
+}
+
+// The result as the kind its parse step made, or null.
+template <typename T>
+std::unique_ptr<T> ResultAs(std::unique_ptr<TRestOperationResult> a_result) {
+    T* typed = dynamic_cast<T*>(a_result.get());
+    if (!typed) return nullptr;
+    (void)a_result.release();
+    return std::unique_ptr<T>(typed);
 }
 }  // namespace
 
@@ -111,7 +113,7 @@ std::unique_ptr<TDbLocationCfg> TmORMot_ClientController::GetDbLocationCfg_Copy(
 void TmORMot_ClientController::MormotClient_LogEvent(TMormotClient_Event_Enum a_event, const QString& a_text) const {
     if (!FOnMormotEvent->HasHandler()) return;
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || CalledOnMainThread()) {
+    if (!app || IsMainThread()) {
         FOnMormotEvent->Call(a_event, a_text);
         return;
     }
@@ -393,16 +395,11 @@ QString TmORMot_ClientController::RunTextOperation(const QString& a_name, const 
 }
 
 std::unique_ptr<TGetServerInfo_Result> TmORMot_ClientController::MormotClient_EseguiMetodo_GetServerInfo() {
-    std::unique_ptr<TRestOperationResult> result = MormotClient_EseguiMetodo(
+    return ResultAs<TGetServerInfo_Result>(MormotClient_EseguiMetodo(
         u"GetServerInfo()"_s, [](ICalvexaServerMethods& a_proxy) { return a_proxy.GetServerInfo(); },
         [](const QString& a_reply) -> std::unique_ptr<TRestOperationResult> {
             return TGetServerInfo_Result::FromJSON(a_reply);
-        });
-    if (auto* info = dynamic_cast<TGetServerInfo_Result*>(result.get())) {
-        (void)result.release();
-        return std::unique_ptr<TGetServerInfo_Result>(info);
-    }
-    return nullptr;
+        }));
 }
 
 bool TmORMot_ClientController::MormotClient_EseguiMetodo_Booking_DeleteAll() {
@@ -431,17 +428,12 @@ QString TmORMot_ClientController::MormotClient_EseguiMetodo_SYNC_DeleteBooking(c
 }
 
 std::unique_ptr<TGetPO_Result> TmORMot_ClientController::MormotClient_EseguiMetodo_SelectPO_byID_Sync(int64_t ABookingId) {
-    std::unique_ptr<TRestOperationResult> result = MormotClient_EseguiMetodo(
+    return ResultAs<TGetPO_Result>(MormotClient_EseguiMetodo(
         u"SelectPO_byID()"_s,
         [ABookingId](ICalvexaServerMethods& a_proxy) {
             return a_proxy.GetPO_ById(TRESTRequestFactory_SelectBooking::CreateRequest_asJSONString(ABookingId));
         },
-        [](const QString& a_reply) -> std::unique_ptr<TRestOperationResult> { return TGetPO_Result::FromJSON(a_reply); });
-    if (auto* booking = dynamic_cast<TGetPO_Result*>(result.get())) {
-        (void)result.release();
-        return std::unique_ptr<TGetPO_Result>(booking);
-    }
-    return nullptr;
+        [](const QString& a_reply) -> std::unique_ptr<TRestOperationResult> { return TGetPO_Result::FromJSON(a_reply); }));
 }
 
 bool TmORMot_ClientController::MormotClient_EseguiMetodo_CreaBackup(int64_t a_progettoId) {

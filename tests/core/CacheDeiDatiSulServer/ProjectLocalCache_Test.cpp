@@ -40,10 +40,7 @@ protected:
         ASSERT_TRUE(EstraiBundle());
         ASSERT_TRUE(TCalvexa::Instance().CaricaDati());  // the local project: defaults and demo data
         ASSERT_TRUE(FServer.Start());
-        auto client = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
-                                                                 restclient_test::TimeoutsFactory(1000, 1000, 3000));
-        const TDbLocationCfg cfg = restclient_test::LanCfg(FServer.Port());
-        client->SetDbLocationCfg(&cfg);
+        auto client = restclient_test::LanController(FServer.Port(), restclient_test::TimeoutsFactory(1000, 1000, 3000));
         ASSERT_TRUE(client->Connect());
         GetClientConnectionController().FmORMotClientController = client;
     }
@@ -106,6 +103,20 @@ TEST(ProjectLocalCache, FileNamePartsFromTheServerAreChecked) {
     for (const QString& bad : {u""_s, u".."_s, u"a/b"_s, u"..\\x"_s, u"c:x"_s, u"a\nb"_s, u"."_s})
         EXPECT_FALSE(IsSafeFileNamePart(bad)) << bad;
     for (const QString& good : {u"{ABCD-1234}"_s, u"spiaggia_1.png"_s}) EXPECT_TRUE(IsSafeFileNamePart(good)) << good;
+}
+
+// The server decodes a query once: the column list and the condition must arrive as written.
+TEST_F(ProjectLocalCacheTest, ProjectQueriesReachTheServerEncodedOnce) {
+    const int64_t id = FTable.Add(Row(0));
+    FServer.ClearCalls();
+    TThreadStringBuilder log;
+    ASSERT_TRUE(TORM_Progetto::Select_ProgettiDisponibiliSulServer(&log));
+    ASSERT_TRUE(TORM_Progetto::Select_SenzaCLOB(&log, id));
+    const QList<calvexa_test::FakeLanCall> calls = FServer.CallsOf(TSQLRecordDefinizioneProgetto::TableName());
+    ASSERT_EQ(calls.size(), 2);
+    const QString list = u"/cx/DefinizioneProgetto?select="_s + TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON();
+    EXPECT_EQ(calls[0].Path, list);
+    EXPECT_EQ(calls[1].Path, list + u"&where=ID=?&params=[%1]"_s.arg(id));
 }
 
 TEST_F(ProjectLocalCacheTest, DeletedAndExpiredProjectsAreNotCounted) {
@@ -199,7 +210,9 @@ TEST_F(ProjectLocalCacheTest, TheServerProjectIsReadIntoTheCacheAndSentBack) {
     ASSERT_EQ(here.size(), fromServer.size());
     for (qsizetype i = 0; i < fromServer.size(); ++i) {
         EXPECT_EQ(here[i]->GetModelId(), fromServer[i]->GetModelId());
-        if (fromServer[i]->BitmapEsiste()) EXPECT_TRUE(QFileInfo::exists(here[i]->RisolviImageName()));
+        if (fromServer[i]->BitmapEsiste()) {
+            EXPECT_TRUE(QFileInfo::exists(here[i]->RisolviImageName()));
+        }
     }
     EXPECT_EQ(FileBytes(Path(Sec::pd_i_Utenti)), users);
     ASSERT_FALSE(steps.isEmpty());

@@ -46,10 +46,7 @@ protected:
         return TStampaRicevuta_Numerazione_LocalFileHelper::LoadFromFile(exists);
     }
     void InstallController(quint16 a_port) {
-        Controller = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
-                                                                restclient_test::TimeoutsFactory(1000, 1000, 2000));
-        const TDbLocationCfg cfg = restclient_test::LanCfg(a_port);
-        Controller->SetDbLocationCfg(&cfg);
+        Controller = restclient_test::LanController(a_port, restclient_test::TimeoutsFactory(1000, 1000, 2000));
         TServerClientControllerAccess::Install([c = Controller] { return c; });
     }
 

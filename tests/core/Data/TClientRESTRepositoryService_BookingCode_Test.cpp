@@ -17,10 +17,7 @@ class BookingCodesOnServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Server.Start());
-        Controller = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
-                                                                restclient_test::TimeoutsFactory(1000, 1000, 2000));
-        const TDbLocationCfg cfg = restclient_test::LanCfg(Server.Port());
-        Controller->SetDbLocationCfg(&cfg);
+        Controller = restclient_test::LanController(Server.Port(), restclient_test::TimeoutsFactory(1000, 1000, 2000));
         TServerClientControllerAccess::Install([c = Controller] { return c; });
     }
     void TearDown() override { TServerClientControllerAccess::Install(nullptr); }

@@ -54,10 +54,7 @@ protected:
         GetBookingCacheInRAM().Clear();
     }
     void InstallController(std::shared_ptr<IClientSide_RESTConnectionFactory> a_factory, quint16 a_port = 0) {
-        Controller = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
-                                                                std::move(a_factory));
-        const TDbLocationCfg cfg = restclient_test::LanCfg(a_port ? a_port : Server.Port());
-        Controller->SetDbLocationCfg(&cfg);
+        Controller = restclient_test::LanController(a_port ? a_port : Server.Port(), std::move(a_factory));
         (void)Controller->Connect();
         TServerClientControllerAccess::Install([c = Controller] { return c; });
     }

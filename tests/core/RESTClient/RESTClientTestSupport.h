@@ -33,6 +33,16 @@ inline std::shared_ptr<IClientSide_RESTConnectionFactory> TimeoutsFactory(uint32
         std::make_shared<TClientSide_RESTConnectionTimeouts>(a_connectMs, a_sendMs, a_receiveMs));
 }
 
+// A controller of the server at a_port, through a_factory (not connected yet).
+inline std::shared_ptr<TmORMot_ClientController> LanController(quint16 a_port,
+                                                               std::shared_ptr<IClientSide_RESTConnectionFactory> a_factory) {
+    auto controller = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
+                                                                 std::move(a_factory));
+    const TDbLocationCfg cfg = LanCfg(a_port);
+    controller->SetDbLocationCfg(&cfg);
+    return controller;
+}
+
 // The events of a controller, in the order they reached the main thread.
 class EventRecorder {
 public:

@@ -104,7 +104,9 @@ TEST_F(ConnectionControllerTest, LanConfigurationConnectsAndTheListenerHearsOnly
     EXPECT_EQ(FUI.last().Status, TDb_Server_Connection_Status::db_scs_Connected);
     EXPECT_TRUE(FHeard.contains(TDb_Enum::db_REST_mORMot));
     for (const TStatusRecord& r : FChanged)
-        if (r.Mode == TDb_Enum::db_REST_mORMot) EXPECT_EQ(r.Status, TDb_Server_Connection_Status::db_scs_Connected);
+        if (r.Mode == TDb_Enum::db_REST_mORMot) {
+            EXPECT_EQ(r.Status, TDb_Server_Connection_Status::db_scs_Connected);
+        }
     EXPECT_TRUE(Controller().IsTimerActive());
 
     // The same server again: nothing new for the listener; another server behind the address: heard.

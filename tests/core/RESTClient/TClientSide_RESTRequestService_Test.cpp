@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 using calvexa_test::FakeLanServer;
-using restclient_test::LanCfg;
+using restclient_test::LanController;
 using restclient_test::TimeoutsFactory;
 
 namespace {
@@ -42,10 +42,7 @@ protected:
 
     void InstallController(quint16 a_port, std::shared_ptr<IClientSide_RESTConnectionFactory> a_factory =
                                                TimeoutsFactory(2000, 2000, 3000)) {
-        Controller = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
-                                                                std::move(a_factory));
-        const TDbLocationCfg cfg = LanCfg(a_port);
-        Controller->SetDbLocationCfg(&cfg);
+        Controller = LanController(a_port, std::move(a_factory));
         TServerClientControllerAccess::Install([c = Controller] { return c; });
     }
 

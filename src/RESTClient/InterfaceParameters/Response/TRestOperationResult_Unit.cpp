@@ -66,10 +66,8 @@ void TRestOperationResult::ReadFromJSON(const QString& a_text) {
         FErrorCode = ReadInt32(FResultJO.get(), u"errorCode"_s);
         FErrorText = R::ReadString(FResultJO.get(), u"errorText"_s);
         DoReadJSON(FResultJO.get());
-    } catch (const Exception& e) {
-        SetParseError(e.Message(), a_text);
     } catch (const std::exception& e) {
-        SetParseError(QString::fromUtf8(e.what()), a_text);
+        SetParseError(ExceptionMessageText(e), a_text);
     } catch (...) {
         SetParseError(QString(), a_text);
     }
