@@ -14,6 +14,7 @@
 #include "Frame_DbLocation_Wiz_Unit.h"
 #include "GlobalService_Unit.h"
 #include "Kit/KitControlHelper_Unit.h"
+#include "Kit/KitStyle_Unit.h"
 #include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
@@ -187,7 +188,7 @@ void TFrame_DbLocationParameters_ServerLAN::AggiornaView() {
     }
     FStatusColour = text.isEmpty() ? 0 : colour;
     txtToccaPerTrovareIlServer->setText(text);
-    txtToccaPerTrovareIlServer->setStyleSheet(u"color:%1; font-size:14pt; background:transparent;"_s.arg(serverlink_ui::Css(colour)));
+    txtToccaPerTrovareIlServer->setStyleSheet(u"color:%1; font-size:14pt; background:transparent;"_s.arg(TKitStyle::ColoreCss(colour)));
     txtToccaPerTrovareIlServer->setVisible(!text.isEmpty());
 }
 

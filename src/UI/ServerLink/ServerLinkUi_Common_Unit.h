@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces shared by the server-link screens: messages through the dialog service, the
-// main-thread check, colours as style sheets, and the reading of a typed server address.
+// main-thread check, the small icons, labels and buttons, and the reading of a typed server address.
 
 #include <QString>
 #include <cstdint>
@@ -19,7 +19,6 @@ void Mostra(const QString& a_text);
 bool Chiedi(const QString& a_text);
 // Raises "Not Main thread!" off the main thread.
 void RequireMainThread();
-QString Css(uint32_t a_argb);
 // The small line icons of these screens, drawn rather than taken from a font (whose symbols a
 // machine may lack): "wifi", "folder", "server", "device", "edit", "link", "trash", "check",
 // "bubble", "refresh".
