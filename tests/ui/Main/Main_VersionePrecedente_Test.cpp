@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../../core/Foundation/PathsTestFolder.h"
+#include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "DialogService_Unit.h"
@@ -24,13 +25,6 @@ using kit_test::AttendiFinche;
 
 namespace {
 
-class TDialogoRegistrato final : public IDialogService {
-public:
-    bool ChiediSiNo(const QString&) override { return true; }
-    void MostraMessaggio(const QString& a_testo) override { Messaggi << a_testo; }
-    QStringList Messaggi;
-};
-
 class MainVersionePrecedente : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,7 +32,8 @@ protected:
         FDocs = std::make_unique<TTempDocumentsFolder>();
         ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
         TServicesRegistrationHelper::InizializzaUnit();
-        FDialogo = std::make_shared<TDialogoRegistrato>();
+        FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
+        FDialogo->Risposta = true;
         TDialogService::Install(FDialogo);
         (void)TPassword_Controller::Instance()->DeassociaUtente();
         TPrevVersionStartupHint::Reset();
@@ -73,7 +68,7 @@ protected:
     }
 
     std::unique_ptr<TTempDocumentsFolder> FDocs;
-    std::shared_ptr<TDialogoRegistrato> FDialogo;
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo;
 };
 
 }  // namespace
