@@ -27,11 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::shared_ptr<IClientDeviceAuth_ClientSideRepository> Repository() {
-    auto cfg = GetGlobalService()->GetLocalCfg();
-    return cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
-}
-
 QToolButton* BigButton(const QString& a_icon, const QString& a_caption, QWidget* a_parent) {
     auto* b = new QToolButton(a_parent);
     b->setText(a_caption);
@@ -157,7 +152,7 @@ void TFrame_DbLocationParameters_ServerLAN::ModelToView(TDbLocationCfg* a_model)
 
 void TFrame_DbLocationParameters_ServerLAN::AggiornaView() {
     serverlink_ui::RequireMainThread();
-    auto repo = Repository();
+    auto repo = serverlink_ui::DeviceAuthRepository();
     bool exists = false;
     auto auth = repo ? repo->LoadFromFile(exists) : nullptr;
     if (auth || exists) {
@@ -260,7 +255,7 @@ bool TFrame_DbLocationParameters_ServerLAN::ApplicaIndirizzo(QString& a_error) {
         return false;
     }
     // The stored grant carries the server's address: it follows the new one.
-    auto repo = Repository();
+    auto repo = serverlink_ui::DeviceAuthRepository();
     bool exists = false;
     auto auth = repo ? repo->LoadFromFile(exists) : nullptr;
     if (!auth) {

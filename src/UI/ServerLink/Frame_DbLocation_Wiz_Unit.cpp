@@ -42,8 +42,7 @@ TClientDeviceAuth_RESTProtocol::TEnvironment AuthEnv() {
 
 std::shared_ptr<IClientDeviceAuth_ClientSideRepository> AuthRepository() {
     if (auto env = AuthEnv(); env.Repository) return env.Repository;
-    auto cfg = GetGlobalService()->GetLocalCfg();
-    return cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
+    return serverlink_ui::DeviceAuthRepository();
 }
 
 // The steps in the order they are shown: a step's tab is its place here, the next and the previous

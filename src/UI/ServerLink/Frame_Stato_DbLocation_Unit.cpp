@@ -154,8 +154,7 @@ bool TFrame_DbLocation_Posizione_Modifica::Controlla(TDbLocation_Enum& a_posizio
         case TDbLocation_Enum::dbl_Embedded: return true;
         default: break;
     }
-    auto cfg = GetGlobalService()->GetLocalCfg();
-    auto repo = cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
+    auto repo = serverlink_ui::DeviceAuthRepository();
     bool exists = false;
     auto auth = repo ? repo->LoadFromFile(exists) : nullptr;
     if (!auth) {

@@ -1,4 +1,5 @@
 #include "Kit/KitStyle_Unit.h"
+#include "GlobalService_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 
 #include <QApplication>
@@ -118,6 +119,11 @@ QPushButton* NewButton(const QString& a_text, uint32_t a_textArgb, QWidget* a_pa
     b->setStyleSheet(u"QPushButton{color:%1; %2 padding:6px 14px;}"_s.arg(TKitStyle::ColoreCss(a_textArgb)).arg(
         a_bold ? u"font-weight:bold;"_s : QString()));
     return b;
+}
+
+std::shared_ptr<IClientDeviceAuth_ClientSideRepository> DeviceAuthRepository() {
+    auto cfg = GetGlobalService()->GetLocalCfg();
+    return cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
 }
 
 void PreparaEditIndirizzo(QLineEdit* a_edit) {

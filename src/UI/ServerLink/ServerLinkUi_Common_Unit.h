@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QPixmap;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class IClientDeviceAuth_ClientSideRepository;
 class TDbLocationCfg;
 
 namespace serverlink_ui {
@@ -26,6 +28,8 @@ QPixmap Icona(const QString& a_kind, uint32_t a_argb, int a_size);
 
 QLabel* NewLabel(const QString& a_text, int a_pointSize, uint32_t a_argb, QWidget* a_parent, bool a_bold = false);
 QPushButton* NewButton(const QString& a_text, uint32_t a_textArgb, QWidget* a_parent, bool a_bold = false);
+// The store of this device's authorisation file behind the local configuration (null when none).
+std::shared_ptr<IClientDeviceAuth_ClientSideRepository> DeviceAuthRepository();
 // The address edit: centred text, only the characters an address may hold, Return leaves it.
 void PreparaEditIndirizzo(QLineEdit* a_edit);
 
