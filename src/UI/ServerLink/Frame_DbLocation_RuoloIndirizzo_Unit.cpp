@@ -14,7 +14,6 @@
 #include "ServerLinkUi_Common_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "TLocalIPAddress_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 #include "Traduci_Unit.h"
@@ -196,11 +195,7 @@ void TFrame_DbLocation_Indirizzo_Modifica::TestConnection() {
     SetUIEnabled(false);
     if (FOnConnectionTestStart) FOnConnectionTestStart();
     TDbLocationCfg cfg;
-    cfg.FVersion = 1;
-    cfg.FUID = TQBX_GUIDHelper::NewGUID_AsString();
-    cfg.FDbLocation = TDbLocation_Enum::dbl_LAN;
-    cfg.FDBRole = TDbRole_Enum::dbr_Secondario;
-    if (serverlink_ui::ServerAddress_IntoCfg(edtLAN_ServerAddress->text(), &cfg)) {
+    if (serverlink_ui::ServerAddress_ProvaCfg(edtLAN_ServerAddress->text(), cfg)) {
         FView_ConnectionTest_LAN->StartConnectionTestASync(&cfg, [this](bool a_ok) {
             SetUIEnabled(true);
             if (FOnConnectionTestEnd) FOnConnectionTestEnd(a_ok);

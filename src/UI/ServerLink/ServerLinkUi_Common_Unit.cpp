@@ -18,6 +18,7 @@
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "TDbLocationCfg_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -174,6 +175,14 @@ bool ServerAddress_IntoCfg(const QString& a_typed, TDbLocationCfg* a_cfg) {
     }
     a_cfg->FLAN_UseHttps = false;
     return url && a_cfg->LANAddress_IsValid();
+}
+
+bool ServerAddress_ProvaCfg(const QString& a_typed, TDbLocationCfg& a_cfg) {
+    a_cfg.FVersion = 1;
+    a_cfg.FUID = TQBX_GUIDHelper::NewGUID_AsString();
+    a_cfg.FDbLocation = TDbLocation_Enum::dbl_LAN;
+    a_cfg.FDBRole = TDbRole_Enum::dbr_Secondario;
+    return ServerAddress_IntoCfg(a_typed, &a_cfg);
 }
 
 QString ServerAddress_HostAndPort(const TDbLocationCfg* a_cfg) { return ServerAddress_ForEdit(a_cfg); }

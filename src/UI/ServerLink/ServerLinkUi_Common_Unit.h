@@ -43,6 +43,10 @@ QString ServerAddress_ForEdit(const TDbLocationCfg* a_cfg);
 // typed text (without line breaks, trimmed) so that nothing typed is lost. Answers whether it is
 // usable (LANAddress_IsValid and a URL with a host).
 [[nodiscard]] bool ServerAddress_IntoCfg(const QString& a_typed, TDbLocationCfg* a_cfg);
+// The configuration a connection test of a typed address runs on: version 1, an id of its own, on
+// the LAN server as a secondary device, with the address as ServerAddress_IntoCfg writes it. Answers
+// as ServerAddress_IntoCfg.
+[[nodiscard]] bool ServerAddress_ProvaCfg(const QString& a_typed, TDbLocationCfg& a_cfg);
 // "host:port", or the host alone without a port: the form the authorisation exchange takes.
 QString ServerAddress_HostAndPort(const TDbLocationCfg* a_cfg);
 
