@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
-#include <QThreadPool>
 
 #include "Kit/KitStyle_Unit.h"
 #include "MessageManager_Unit.h"
@@ -211,16 +210,9 @@ void TFrame_Client_ConnectionStatus::rStateLeftClick() {
 
 void TFrame_Client_ConnectionStatus::sbtnServerConnectionStatusClick() {
     if (FDb_Server_ConnectionStatus != TDb_Server_Connection_Status::db_scs_NotConnected) return;
-    QPointer<TFrame_Client_ConnectionStatus> self(this);
-    QThreadPool::globalInstance()->start([self] {
-        QThread::msleep(60);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self] {
-                if (!self || !self->FOnAction) return;
-                if (self->FDb_Server_ConnectionStatus == TDb_Server_Connection_Status::db_scs_NotConnected)
-                    self->FOnAction(TViewConnectionStatusActionEnum::vcsa_TryConnect);
-            },
-            Qt::QueuedConnection);
+    TTimerOneShot::Start(60, this, [this] {
+        if (!FOnAction) return;
+        if (FDb_Server_ConnectionStatus == TDb_Server_Connection_Status::db_scs_NotConnected)
+            FOnAction(TViewConnectionStatusActionEnum::vcsa_TryConnect);
     });
 }
