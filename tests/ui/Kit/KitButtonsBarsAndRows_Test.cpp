@@ -33,13 +33,6 @@ using namespace kit_test;
 
 namespace {
 
-void Mouse(QWidget* a_w, QEvent::Type a_t, QPointF a_at, Qt::MouseButton a_b = Qt::LeftButton) {
-    const Qt::MouseButtons buttons = a_t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(a_b);
-    QMouseEvent e(a_t, a_at, a_w->mapToGlobal(a_at), a_t == QEvent::MouseMove ? Qt::NoButton : a_b, buttons,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(a_w, &e);
-}
-
 // A big button in a scroll box, with its messages recorded.
 class PulsanteGrandeTest : public ::testing::Test {
 protected:
