@@ -20,7 +20,6 @@
 #include "GlobalService_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
-#include "IndirizziProduttore_Unit.h"
 #include "Kit/KitControlHelper_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/KitStyle_Unit.h"
@@ -172,11 +171,7 @@ void TForm1::FormCreate() {
     connect(sbtnUtente, &QPushButton::clicked, this, [this]() {
         TTimerOneShot::Start(20, this, [this]() { ViewPassword_Mostra(); });
     });
-    connect(sbtnControllaAggiornamenti, &QPushButton::clicked, this, [this]() {
-        const QString base = TIndirizziProduttore::ControlloAggiornamenti();
-        if (base.isEmpty()) return;
-        (void)OpenHttpURLInDefaultBrowser(base + Format(u"?p=%d%%26v=%d%%26l=%d"_s, {4, 903, TTraduci::LinguaId()}));
-    });
+    connect(sbtnControllaAggiornamenti, &QPushButton::clicked, this, []() { TCalvexaPathHelper::ApriControlloAggiornamenti(); });
     connect(sbtnOnlineManual, &QPushButton::clicked, this, [this]() {
         (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_OnlineManual, TCalvexaPathHelper::GetURL_GuidaInLinea());
     });
