@@ -59,6 +59,12 @@ QPushButton* PulsanteBarra(QWidget* a_parent, const QString& a_testo, uint32_t a
                      u"QPushButton:hover { background: rgba(0,0,0,20); }"_s.arg(TKitStyle::ColoreCss(a_colore)));
     return b;
 }
+// "Calvexa - Stagione <year>": the caption's start and the about box.
+QString TestoStagione() {
+    QString t = TTraduci::Id(2361);
+    t.replace(u"%YEAR%"_s, QString::number(TCalvexaPathHelper::GetAppSeasonYear()));
+    return t;
+}
 // The operator button's picture: a head and shoulders in grey (half opacity, as the tool bar's icons).
 QIcon IconaUtente() {
     QPixmap pm(56, 56);
@@ -210,8 +216,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::AggiornaTitoloFinestra() {
-    QString t = TTraduci::Id(2361);
-    t.replace(u"%YEAR%"_s, QString::number(TCalvexaPathHelper::GetAppSeasonYear()));
+    QString t = TestoStagione();
     const QString ver = TMain_AvvioUtilita::GetMainBundleInfoString();
     if (!ver.isEmpty()) t += u" ("_s + TTraduci::Id(1154) + u' ' + ver + u')';
     auto* pc = TPassword_Controller::Instance();
@@ -549,11 +554,7 @@ void TForm1::AppMenu_Crea() {
     m->setObjectName(u"mi_appMenu"_s);
     QAction* about = m->addAction(u"Informazioni su Calvexa"_s);
     about->setObjectName(u"mi_appMenu_aboutAppName"_s);
-    connect(about, &QAction::triggered, this, [this]() {
-        QString t = TTraduci::Id(2361);
-        t.replace(u"%YEAR%"_s, QString::number(TCalvexaPathHelper::GetAppSeasonYear()));
-        MostraMessaggio(t);
-    });
+    connect(about, &QAction::triggered, this, [this]() { MostraMessaggio(TestoStagione()); });
     QAction* quit = m->addAction(u"Chiudi Calvexa"_s);
     quit->setObjectName(u"mi_appMenu_quitAppName"_s);
     quit->setShortcut(QKeySequence::Quit);
