@@ -35,10 +35,10 @@ struct TScena {
         Spiaggia = std::make_unique<TSpiaggia>();
         const int perRiga = std::max(1, std::min((a_posti + 99) / 100, 10));
         BenchBeach_RiempiSpiaggia(Spiaggia.get(), a_posti, perRiga, [this](const TCellaNelSettore& c, int n) {
-            TDisegnaSpiaggia_InfoCella info;
-            if (n % 3 == 0) info.StatoPO = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero;
-            if (n % 17 == 0) info.NumArrivi = 1;
-            if (n % 9 == 0) info.MaxGG = 12;
+            TInfoCella info;
+            if (n % 3 == 0) info.a_statoPO = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero;
+            if (n % 17 == 0) info.a_numArrivi = 1;
+            if (n % 9 == 0) info.a_maxGG = 12;
             Stato.SetInfoCella(c.CellaId, info);
             Stato.SetGiorni(c.CellaId, 3, n % 3 == 0 ? 2 : 0);
         });

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 class TBeachView_ReadResult_Lettura::TVista final : public IDisegnaSpiaggia_StatoCelle, public IDisegnaSpiaggia_GiorniLiberi {
 public:
     explicit TVista(const TBeachView_ReadResult_Lettura* a_owner) : FOwner(a_owner) {}
-    bool GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const override {
+    bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const override {
         return TDisegnaSpiaggia_StatoCelle_DaOccupazione(FOwner->Occupazione()).GetInfoCella(a_cellaId, a_info);
     }
     bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override {

@@ -24,11 +24,6 @@ namespace {
 
 using V = TBookingJsonValues;
 
-QString ErrorText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 // One nested element: the item, or null with "[tag] error" in the reader's messages.
 template <class T, class Fill>
 std::unique_ptr<T> ReadElement(TQBX_JsonRWBase& a_reader, const QString& a_tag, const TJSONObject* a_jo, Fill&& a_fill) {
@@ -38,7 +33,7 @@ std::unique_ptr<T> ReadElement(TQBX_JsonRWBase& a_reader, const QString& a_tag, 
         a_fill(*item);
         return item;
     } catch (const std::exception& e) {
-        a_reader.AddMessage(Format(u"[%s] %s"_s, {a_tag, ErrorText(e)}));
+        a_reader.AddMessage(Format(u"[%s] %s"_s, {a_tag, ExceptionMessageText(e)}));
         return nullptr;
     }
 }
@@ -60,12 +55,6 @@ bool ReadElements(TQBX_JsonRWBase& a_reader, const QString& a_tag, const TJSONAr
         a_out.push_back(std::move(item));
     }
     return true;
-}
-
-const TJSONArray* ArrayMember(const TJSONValue* a_value, const QString& a_name) {
-    const TJSONArray* ja = a_value->AsArray();
-    if (!ja) throw EConvertError(Format(u"\"%s\" is %s"_s, {a_name, a_value->ClassName()}));
-    return ja;
 }
 
 [[noreturn]] void RaiseList(const QString& a_name) {
@@ -133,7 +122,7 @@ bool TCalvexa_Prenotazione_JsonReader::GetPrenotazione(const TJSONObject* a_jo_p
         return true;
     } catch (const std::exception& e) {
         // Whatever stopped the read is kept, so the caller can say why a booking was refused.
-        AddMessage(Format(u"[%s] %s"_s, {u"Prenotazione"_s, ErrorText(e)}));
+        AddMessage(Format(u"[%s] %s"_s, {u"Prenotazione"_s, ExceptionMessageText(e)}));
         return false;
     } catch (...) {
         return false;
@@ -196,32 +185,22 @@ void TCalvexa_Prenotazione_JsonReader::ReadInto(const TJSONObject* a_jo, TPrenot
 
     (void)TPOS_Acquisti_JSONReader::GetInstance()->ReadArray(a_jo, b.POS_Acquisti());
 
-    if (const TJSONValue* jv = a_jo->GetValue(u"risA"_s)) {
-        const TJSONArray* ja = ArrayMember(jv, u"risA"_s);
+    if (const TJSONArray* ja = V::ReadArray(a_jo, u"risA"_s))
         if (!JsonArray_to_RisorseList(ja, b.Risorse())) RaiseList(u"risA"_s);
-    }
-    if (const TJSONValue* jv = a_jo->GetValue(u"posA"_s)) {
-        const TJSONArray* ja = ArrayMember(jv, u"posA"_s);
+    if (const TJSONArray* ja = V::ReadArray(a_jo, u"posA"_s))
         if (!JsonArray_to_PosizioniList(ja, b.PosizioniSullaSpiaggia())) RaiseList(u"posA"_s);
-    }
-    if (const TJSONValue* jv = a_jo->GetValue(u"eventi"_s)) {
-        const TJSONArray* ja = ArrayMember(jv, u"eventi"_s);
+    if (const TJSONArray* ja = V::ReadArray(a_jo, u"eventi"_s))
         if (!JsonArray_to_StoriaList(ja, StoriaList_CreaSeNecessario(b))) RaiseList(u"eventi"_s);
-    }
-    if (const TJSONValue* jv = a_jo->GetValue(u"pagamenti"_s)) {
-        const TJSONArray* ja = ArrayMember(jv, u"pagamenti"_s);
+    if (const TJSONArray* ja = V::ReadArray(a_jo, u"pagamenti"_s)) {
         b.PagamentiList_CreaSeNecessario();
         if (!JsonArray_to_PagamentiList(ja, b.PagamentiList_SeEsiste())) RaiseList(u"pagamenti"_s);
     }
-    if (const TJSONValue* jv = a_jo->GetValue(u"noshow"_s)) {
-        const TJSONArray* ja = ArrayMember(jv, u"noshow"_s);
+    if (const TJSONArray* ja = V::ReadArray(a_jo, u"noshow"_s)) {
         b.NoShowList_CreaSeNecessario();
         if (!JsonArray_to_NoShowList(ja, b.NowShowList())) RaiseList(u"noshow"_s);
     }
-    if (const TJSONValue* jv = a_jo->GetValue(u"sdispl"_s)) {
-        const TJSONArray* ja = ArrayMember(jv, u"sdispl"_s);
+    if (const TJSONArray* ja = V::ReadArray(a_jo, u"sdispl"_s))
         if (!JsonArray_to_SpotDisplacementList(ja, b.SpotDisplacementList_CreateIfNecessary())) RaiseList(u"sdispl"_s);
-    }
 }
 
 bool TCalvexa_Prenotazione_JsonReader::FromBytes(const QByteArray& a_bytesArray, TPrenotazione* a_model) {
@@ -284,7 +263,7 @@ std::unique_ptr<TElencoDi_Prenotazione> TCalvexa_Prenotazione_JsonReader::JSONTe
         }
         return ValueToList(jv.get());
     } catch (const std::exception& e) {
-        AErrorMessage = ErrorText(e);
+        AErrorMessage = ExceptionMessageText(e);
         return nullptr;
     }
 }
@@ -460,7 +439,7 @@ bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_SpotDisplacementList(const T
     try {
         for (const TJSONValue* el : *a_ja) items.push_back(JsonObject_to_SpotDisplacement(el->AsObject()));
     } catch (const std::exception& e) {
-        AddMessage(Format(u"[%s] %s"_s, {u"Spostamento"_s, ErrorText(e)}));
+        AddMessage(Format(u"[%s] %s"_s, {u"Spostamento"_s, ExceptionMessageText(e)}));
         return false;
     }
     a_list->Clear();

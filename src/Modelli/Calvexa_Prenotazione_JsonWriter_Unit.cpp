@@ -132,16 +132,8 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Prenotazione_to_J
                      PagamentiArray_to_JsonArray(b.PagamentiList_SeEsiste()->ToArray(
                          TPrenotazione_Pagamento_Elenco_OrderBy_Enum::ppeobPosizioneOrdinale)));
     if (std::unique_ptr<TJSONArray> ns = NoShowList_to_JsonArray(b.NowShowList())) raw->AddPair(u"noshow"_s, std::move(ns));
-    if (const TBooking_Spot_Displacement_List* moves = b.SpotDisplacementList(); moves && moves->Count() > 0) {
-        auto ja = std::make_unique<TJSONArray>();
-        for (const TBooking_Spot_Displacement* m : moves->ToArray()) {
-            if (!m) continue;
-            auto mo = std::make_unique<TJSONObject>();
-            WriteSpotDisplacement(m, mo.get(), false);
-            ja->Add(std::move(mo));
-        }
-        raw->AddPair(u"sdispl"_s, std::move(ja));
-    }
+    if (std::unique_ptr<TJSONArray> moves = SpotDisplacementArray(b.SpotDisplacementList(), false))
+        raw->AddPair(u"sdispl"_s, std::move(moves));
     return jo;
 }
 
@@ -287,12 +279,17 @@ void TCalvexa_Prenotazione_JsonWriter::WriteSpotDisplacement(const TBooking_Spot
 
 std::unique_ptr<TJSONArray> TCalvexa_Prenotazione_JsonWriter::SpotDisplacementList_to_JsonArray(
     const TBooking_Spot_Displacement_List* a_list) const {
+    return SpotDisplacementArray(a_list, true);
+}
+
+std::unique_ptr<TJSONArray> TCalvexa_Prenotazione_JsonWriter::SpotDisplacementArray(
+    const TBooking_Spot_Displacement_List* a_list, bool a_includiBookingId) const {
     if (!a_list || a_list->Count() == 0) return nullptr;
     auto ja = std::make_unique<TJSONArray>();
     for (const TBooking_Spot_Displacement* m : a_list->ToArray()) {
         if (!m) continue;
         auto jo = std::make_unique<TJSONObject>();
-        SpotDisplacement_to_JsonObject(m, jo.get());
+        WriteSpotDisplacement(m, jo.get(), a_includiBookingId);
         ja->Add(std::move(jo));
     }
     return ja;

@@ -79,4 +79,7 @@ public:
 private:
     void WriteSpotDisplacement(const TBooking_Spot_Displacement* a_item, TJSONObject* a_jo,
                                bool a_includiBookingId) const;
+    // Null for a null or empty list; the moves inside a booking are written without booking id.
+    std::unique_ptr<TJSONArray> SpotDisplacementArray(const TBooking_Spot_Displacement_List* a_list,
+                                                      bool a_includiBookingId) const;
 };

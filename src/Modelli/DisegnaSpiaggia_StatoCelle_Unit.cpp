@@ -15,9 +15,9 @@ void TDisegnaSpiaggia_StatoCelle_Mappa::Clear() {
     FGiorni.clear();
 }
 
-bool TDisegnaSpiaggia_StatoCelle_Mappa::GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const {
+bool TDisegnaSpiaggia_StatoCelle_Mappa::GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const {
     auto it = FInfo.constFind(a_cellaId);
-    a_info = it == FInfo.constEnd() ? TDisegnaSpiaggia_InfoCella() : it.value();
+    a_info = it == FInfo.constEnd() ? TInfoCella() : it.value();
     return it != FInfo.constEnd();
 }
 
@@ -42,27 +42,9 @@ void TDisegnaSpiaggia_QuickStats::Inc_Occupati(Tipo a_tipo, const QString& a_cel
     FCelleOccupate.append(a_cellaId);
 }
 
-bool TDisegnaSpiaggia_StatoCelle_DaOccupazione::GetInfoCella(const QString& a_cellaId,
-                                                             TDisegnaSpiaggia_InfoCella& a_info) const {
-    a_info = TDisegnaSpiaggia_InfoCella();
-    if (!FStato) return false;
-    TInfoCella info;
-    const bool ok = FStato->GetInfoCella(a_cellaId, info);
-    a_info.StatoPO = info.a_statoPO;
-    a_info.Pagato = info.a_pagato;
-    a_info.NumAdulti = info.a_numAdulti;
-    a_info.NumMinori = info.a_numMinori;
-    a_info.NumSegnalati = info.a_numSegnalati;
-    a_info.NumArrivi = info.a_numArrivi;
-    a_info.NumArrivi_SenzaIngresso = info.l_numArrivi_SenzaIngresso;
-    a_info.NumPartenze = info.a_numPartenze;
-    a_info.NumDaConfermare = info.a_numDaConfermare;
-    a_info.CountBooking = info.ACountBooking;
-    a_info.MaxGG = info.a_maxGG;
-    a_info.SedieCount = info.a_sedieCount;
-    a_info.SdraioCount = info.a_sdraioCount;
-    a_info.SpostamentiCount = info.a_cella_spostamentiCount;
-    return ok;
+bool TDisegnaSpiaggia_StatoCelle_DaOccupazione::GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const {
+    a_info = TInfoCella();
+    return FStato && FStato->GetInfoCella(a_cellaId, a_info);
 }
 
 bool TDisegnaSpiaggia_StatoCelle_DaOccupazione::Find_bySpotId(const QString& a_cellaId,

@@ -14,24 +14,6 @@
 #include "DateTimeCore_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 
-// The facts of one spot in the observed period, in the order the occupancy gives them.
-struct TDisegnaSpiaggia_InfoCella {
-    TStatoOccupazioneCella_Enum StatoPO = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
-    bool Pagato = false;
-    int32_t NumAdulti = 0;
-    int32_t NumMinori = 0;
-    int32_t NumSegnalati = 0;
-    int32_t NumArrivi = 0;
-    int32_t NumArrivi_SenzaIngresso = 0;
-    int32_t NumPartenze = 0;
-    int32_t NumDaConfermare = 0;
-    int32_t CountBooking = 0;
-    int32_t MaxGG = 0;
-    int32_t SedieCount = 0;
-    int32_t SdraioCount = 0;
-    int32_t SpostamentiCount = 0;
-};
-
 // The booking that holds a spot on the observed single day.
 struct TDisegnaSpiaggia_SpotBookingInfo {
     TDateTime BookingStartDate = 0;
@@ -48,8 +30,8 @@ struct TDisegnaSpiaggia_SpotBookingInfo {
 class IDisegnaSpiaggia_StatoCelle {
 public:
     virtual ~IDisegnaSpiaggia_StatoCelle();
-    // False (and a free spot) for a spot the occupancy does not know.
-    virtual bool GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const = 0;
+    // The occupancy's own answer for a spot. False (and a free spot) for a spot it does not know.
+    virtual bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const = 0;
     // Single observed day only; false when the spot has no booking information.
     virtual bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const = 0;
 };
@@ -64,7 +46,7 @@ public:
 
 class TDisegnaSpiaggia_StatoCelle_Mappa final : public IDisegnaSpiaggia_StatoCelle, public IDisegnaSpiaggia_GiorniLiberi {
 public:
-    void SetInfoCella(const QString& a_cellaId, const TDisegnaSpiaggia_InfoCella& a_info) { FInfo.insert(a_cellaId, a_info); }
+    void SetInfoCella(const QString& a_cellaId, const TInfoCella& a_info) { FInfo.insert(a_cellaId, a_info); }
     void SetBookingInfo(const QString& a_cellaId, const TDisegnaSpiaggia_SpotBookingInfo& a_info) {
         FBooking.insert(a_cellaId, a_info);
     }
@@ -73,12 +55,12 @@ public:
     }
     void Clear();
 
-    bool GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const override;
+    bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const override;
     bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override;
     void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi, int32_t& a_occupati) const override;
 
 private:
-    QHash<QString, TDisegnaSpiaggia_InfoCella> FInfo;
+    QHash<QString, TInfoCella> FInfo;
     QHash<QString, TDisegnaSpiaggia_SpotBookingInfo> FBooking;
     QHash<QString, std::pair<int32_t, int32_t>> FGiorni;
 };
@@ -92,7 +74,7 @@ class TStatoPO_PiuCelle_UnGiorno;
 class TDisegnaSpiaggia_StatoCelle_DaOccupazione final : public IDisegnaSpiaggia_StatoCelle {
 public:
     explicit TDisegnaSpiaggia_StatoCelle_DaOccupazione(const TStatoOccupazioneCelle_Abstract* a_stato) : FStato(a_stato) {}
-    bool GetInfoCella(const QString& a_cellaId, TDisegnaSpiaggia_InfoCella& a_info) const override;
+    bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const override;
     bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override;
 
 private:

@@ -59,6 +59,14 @@ void RecordCode(const QString& a_path, const QString& a_code) {
     }
 }
 
+// The embedded database's counter after the operation; -1 when it cannot be read.
+int64_t EmbeddedSequentialNumber(TBookingCode_EmbeddedRepository_CreateCodeOperation a_operation) {
+    int32_t number = 0;
+    QString deviceCode;
+    const QString code = TRepository_PO_Codice::CreaNuovoCodice(a_operation, 0, number, deviceCode);
+    return code.isEmpty() ? -1 : number;
+}
+
 int32_t EffectiveLength(int32_t a_length) { return (a_length >= 6 && a_length <= 12) ? a_length : 6; }
 
 QString YearText(int a_year, int32_t a_length) {
@@ -149,19 +157,11 @@ bool TBookingCodeRepositoryDemo::WriteCode(const QString& ACode) {
 void TBookingCodeRepositoryDemo::SerialNumber_Clear() { FCounter = 0; }
 
 int64_t TBookingCodeRepositoryLocal::SequentialNumber_ReadCurrent() {
-    int32_t number = 0;
-    QString deviceCode;
-    const QString code = TRepository_PO_Codice::CreaNuovoCodice(
-        TBookingCode_EmbeddedRepository_CreateCodeOperation::bcercco_Peek, 0, number, deviceCode);
-    return code.isEmpty() ? -1 : number;
+    return EmbeddedSequentialNumber(TBookingCode_EmbeddedRepository_CreateCodeOperation::bcercco_Peek);
 }
 
 int64_t TBookingCodeRepositoryLocal::SequentialNumber_ReadNext() {
-    int32_t number = 0;
-    QString deviceCode;
-    const QString code = TRepository_PO_Codice::CreaNuovoCodice(
-        TBookingCode_EmbeddedRepository_CreateCodeOperation::bcercco_Next, 0, number, deviceCode);
-    return code.isEmpty() ? -1 : number;
+    return EmbeddedSequentialNumber(TBookingCode_EmbeddedRepository_CreateCodeOperation::bcercco_Next);
 }
 
 QString TBookingCodeRepositoryLocal::RegisterFilePathAndName() {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "ModelBitmapHelper_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TBookingCodeDefinition_Unit.h"
 #include "TBookingCodeFactory_Unit.h"
@@ -20,17 +21,6 @@ std::unique_ptr<TClientRestRequest_BookingCode_Request> NewRequest(TBookingCodeR
     r->Token = TQBX_GUIDHelper::NewGUID_AsString();
     r->CmdName = TBookingCodeRequestIdHelper::RequestId_to_CmdName(AId);
     return r;
-}
-
-// Base64 in lines of 76 characters separated by CR LF (the MIME form).
-QString Base64Lines(const QByteArray& a_bytes) {
-    const QString all = QString::fromLatin1(a_bytes.toBase64());
-    QString out;
-    for (qsizetype i = 0; i < all.size(); i += 76) {
-        if (i > 0) out += u"\r\n"_s;
-        out += all.mid(i, 76);
-    }
-    return out;
 }
 
 }  // namespace
@@ -190,7 +180,9 @@ QString TBookingCodeRESTLegacyRequestFactory::SerializeRequest(const TClientRest
 std::unique_ptr<TClientRestRequest_BookingCode_Request>
 TBookingCodeTemplateRESTLegacyRequestFactory::SaveBookingCodeTemplate(const TBookingCodeDefinition* ATemplateModel) {
     auto r = NewRequest(TBookingCodeRequestId::bcrid_Definition_Write);
-    r->DataAsBase64 = Base64Lines(TBookingCodeDefinition_JSONWriter::WriteToString_Static(ATemplateModel).toUtf8());
+    // Base64 in lines of 76 characters separated by CR LF, the form of the pictures as well.
+    r->DataAsBase64 = TBitmapBase64Serializer::BytesToBase64String(
+        TBookingCodeDefinition_JSONWriter::WriteToString_Static(ATemplateModel).toUtf8());
     return r;
 }
 

@@ -5,6 +5,9 @@
 #include <QTextStream>
 #include <algorithm>
 
+#include "BookingState_XMLSerializer_AttributesBuilder_Unit.h"
+#include "BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "BookingTextSections_Helper_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
@@ -26,82 +29,6 @@ using TTipo = TBookingEvent_Booking_Slot_Dates_IntervalTypeEnum;
 
 const QString kElementName = u"bookingEvents"_s;
 
-// name="value" pairs of one element line, as the server writes them: the value in double
-// quotes with inner quotes doubled, one blank between pairs.
-class TAttributesBuilder {
-public:
-    void Add(const QString& AName, const QString& AValue) {
-        if (!FText.isEmpty()) FText += QLatin1Char(' ');
-        FText += AName + u"=\""_s + QString(AValue).replace(u"\""_s, u"\"\""_s) + QLatin1Char('"');
-    }
-    QString ToString() const { return FText; }
-
-private:
-    QString FText;
-};
-
-// One element line such as an opening tag: its name and its attributes.
-class TAttributesReader {
-public:
-    explicit TAttributesReader(const QString& AText) {
-        const QString t = AText.trimmed();
-        qsizetype i = t.startsWith(u"</"_s) ? 2 : (t.startsWith(QLatin1Char('<')) ? 1 : 0);
-        const auto isEnd = [&](qsizetype k) { return k >= t.size() || t[k] == u'>' || t[k] == u'/'; };
-        while (!isEnd(i) && !t[i].isSpace()) ElementName += t[i++];
-        while (true) {
-            while (i < t.size() && t[i].isSpace()) ++i;
-            if (isEnd(i)) break;
-            QString name;
-            while (!isEnd(i) && !t[i].isSpace() && t[i] != u'=') name += t[i++];
-            while (i < t.size() && t[i].isSpace()) ++i;
-            QString value;
-            if (i < t.size() && t[i] == u'=') {
-                ++i;
-                while (i < t.size() && t[i].isSpace()) ++i;
-                if (i < t.size() && t[i] == u'"') {
-                    ++i;
-                    while (i < t.size()) {
-                        if (t[i] == u'"') {
-                            if (i + 1 < t.size() && t[i + 1] == u'"') {
-                                value += QLatin1Char('"');
-                                i += 2;
-                                continue;
-                            }
-                            ++i;
-                            break;
-                        }
-                        value += t[i++];
-                    }
-                } else {
-                    while (!isEnd(i) && !t[i].isSpace()) value += t[i++];
-                }
-            }
-            if (name.isEmpty()) {
-                ++i;  // a stray character: never loop on it
-                continue;
-            }
-            if (!FValues.contains(name)) FValues.insert(name, value);
-        }
-    }
-    QString ElementName;
-    QString GetValue(const QString& AName) const { return FValues.value(AName); }
-    int32_t GetValue_AsInt_orDefault(const QString& AName) const {
-        int64_t v = 0;
-        if (!TBookingJsonValues::TryParseDecimalInteger(GetValue(AName).trimmed(), v) || v < INT32_MIN || v > INT32_MAX)
-            return 0;
-        return int32_t(v);
-    }
-    int64_t GetValue_AsInt64_orDefault(const QString& AName) const {
-        int64_t v = 0;
-        return TBookingJsonValues::TryParseDecimalInteger(GetValue(AName).trimmed(), v) ? v : 0;
-    }
-
-private:
-    QHash<QString, QString> FValues;
-};
-
-QString Quoted(const QString& a_text) { return QLatin1Char('"') + QString(a_text).replace(u"\""_s, u"\"\""_s) + QLatin1Char('"'); }
-QString QuotedIfNotEmpty(const QString& a_text) { return a_text.isEmpty() ? QString() : Quoted(a_text); }
 QString NumberIfNotZero(int32_t a_value) { return a_value != 0 ? QString::number(a_value) : QString(); }
 QString NumberIfPositive(int32_t a_value) { return a_value > 0 ? QString::number(a_value) : QString(); }
 
@@ -523,14 +450,15 @@ void TBookingEvents_Factory::Events_to_StringBuilder(const TBookingEvents_List* 
     ASB += QLatin1Char('<') + kElementName + QLatin1Char(' ') + attrs.ToString() + u">\n"_s;
     if (!AEvents) return;
     for (const auto& e : AEvents->List()) {
+        using H = TBookingTextSections_Helper;
         const QStringList fields{e->BookingId,
                                  e->SlotId,
-                                 Quoted(e->BookingCode),
-                                 QuotedIfNotEmpty(e->GuestName),
-                                 QuotedIfNotEmpty(e->GuestTel),
-                                 QuotedIfNotEmpty(e->GuestEmail),
-                                 QuotedIfNotEmpty(QString(e->GuestRichieste).replace(u"\r\n"_s, u"\n"_s)),
-                                 QuotedIfNotEmpty(e->GuestTargaEAltriNomi),
+                                 H::Quoted(e->BookingCode),
+                                 H::QuotedIfNotEmpty(e->GuestName),
+                                 H::QuotedIfNotEmpty(e->GuestTel),
+                                 H::QuotedIfNotEmpty(e->GuestEmail),
+                                 H::QuotedIfNotEmpty(QString(e->GuestRichieste).replace(u"\r\n"_s, u"\n"_s)),
+                                 H::QuotedIfNotEmpty(e->GuestTargaEAltriNomi),
                                  QString::number(int(e->ContractKind)),
                                  e->PacchettoId,
                                  QString::number(int(e->Tipo)),
@@ -552,9 +480,9 @@ void TBookingEvents_Factory::Events_to_StringBuilder(const TBookingEvents_List* 
 bool TBookingEvents_Factory::ReadHeader(const QString& ALine, int32_t& ARowCount,
                                         int64_t& ALastModifiedBookingEventsId) {
     const TAttributesReader reader(ALine);
-    if (reader.ElementName != kElementName)
+    if (reader.ElementName() != kElementName)
         throw Exception(Format(u"[BookingEvents] Expected element name \"%s\", actual: \"%s\"."_s,
-                               {kElementName, reader.ElementName}));
+                               {kElementName, reader.ElementName()}));
     ARowCount = reader.GetValue_AsInt_orDefault(u"count"_s);
     ALastModifiedBookingEventsId = reader.GetValue_AsInt64_orDefault(u"lastId"_s);
     return true;

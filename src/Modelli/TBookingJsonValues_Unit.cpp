@@ -1,5 +1,6 @@
 #include "TBookingJsonValues_Unit.h"
 
+#include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 const TJSONValue* Member(const TJSONObject* a_jo, const QString& a_name) {
     return a_jo ? a_jo->GetValue(a_name) : nullptr;
+}
+
+[[noreturn]] void RaiseKind(const TJSONValue* a_value, const QString& a_name) {
+    throw EConvertError(Format(u"\"%s\" is %s"_s, {a_name, a_value->ClassName()}));
 }
 
 [[noreturn]] void RaiseInteger(const QString& a_text) {
@@ -77,4 +82,20 @@ TDateTime TBookingJsonValues::ReadDateTime(const TJSONObject* a_jo, const QStrin
 
 Currency TBookingJsonValues::ReadCurrency(const TJSONObject* a_jo, const QString& a_name) {
     return TQBX_Json_ReaderBase::ReadCurrency(a_jo, a_name);
+}
+
+const TJSONArray* TBookingJsonValues::ReadArray(const TJSONObject* a_jo, const QString& a_name) {
+    const TJSONValue* v = Member(a_jo, a_name);
+    if (!v) return nullptr;
+    const TJSONArray* ja = v->AsArray();
+    if (!ja) RaiseKind(v, a_name);
+    return ja;
+}
+
+const TJSONObject* TBookingJsonValues::ReadObject(const TJSONObject* a_jo, const QString& a_name) {
+    const TJSONValue* v = Member(a_jo, a_name);
+    if (!v) return nullptr;
+    const TJSONObject* jo = v->AsObject();
+    if (!jo) RaiseKind(v, a_name);
+    return jo;
 }

@@ -14,6 +14,7 @@
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
 
+class TJSONArray;
 class TJSONObject;
 
 struct TBookingJsonValues {
@@ -36,6 +37,11 @@ struct TBookingJsonValues {
     // A number (or a string holding one, written with "."), exact to the ten-thousandth with
     // further decimals rounded half to even; 0 when missing; anything else, or out of range, raises.
     static Currency ReadCurrency(const TJSONObject* a_jo, const QString& a_name);
+
+    // A member that must be an array or an object: null when missing; any other kind raises
+    // EConvertError (the name in quotes, "is", the kind found).
+    static const TJSONArray* ReadArray(const TJSONObject* a_jo, const QString& a_name);
+    static const TJSONObject* ReadObject(const TJSONObject* a_jo, const QString& a_name);
 
     // An enumeration stored as its ordinal: ReadInteger, refused (raised) when it does not fit
     // the enumeration's underlying type.

@@ -1,20 +1,12 @@
 #include "TClienteNellaPrenotazione_JSONReader_Unit.h"
 
+#include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TBookingJsonValues_Unit.h"
 #include "TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString ErrorText(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-}  // namespace
 
 TClienteNellaPrenotazione_JSONReader::TClienteNellaPrenotazione_JSONReader() = default;
 TClienteNellaPrenotazione_JSONReader::~TClienteNellaPrenotazione_JSONReader() = default;
@@ -37,14 +29,11 @@ QStringList TClienteNellaPrenotazione_JSONReader::MessagesSnapshot() const {
 bool TClienteNellaPrenotazione_JSONReader::ReadSub_in_Model(const TJSONObject* a_jo,
                                                              TCliente_NellaPrenotazione* a_model) {
     if (!a_jo || !a_model) return false;
-    const TJSONValue* v = a_jo->GetValue(u"cliente"_s);
-    if (!v) return false;
+    if (!a_jo->GetValue(u"cliente"_s)) return false;
     try {
-        const TJSONObject* jo = v->AsObject();
-        if (!jo) throw EConvertError(Format(u"\"cliente\" is %s"_s, {v->ClassName()}));
-        return Read_in_Model(jo, a_model);
+        return Read_in_Model(TBookingJsonValues::ReadObject(a_jo, u"cliente"_s), a_model);
     } catch (const std::exception& e) {
-        AddMessageLocked(Format(u"[%s] %s"_s, {u"TClienteNellaPrenotazione_JSONReader"_s, ErrorText(e)}));
+        AddMessageLocked(Format(u"[%s] %s"_s, {u"TClienteNellaPrenotazione_JSONReader"_s, ExceptionMessageText(e)}));
         return false;
     }
 }

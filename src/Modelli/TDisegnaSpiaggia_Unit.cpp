@@ -435,26 +435,26 @@ void TDisegnaSpiaggia::DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settor
 }
 
 void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* c) {
+    if (!c->Visibile) return;
     const QRectF R0 = Allinea(RettangoloCella(c));
     const QRectF R = FAumentaDimensioneBitmapCelle ? Allinea(RettangoloCella(c, -0.5, -0.5, 1, 1)) : R0;
     const bool selected = FDisegnoInfo->FCelleSelezionate && FDisegnoInfo->FCelleSelezionate->Exists(c->CellaId);
-    if (!c->Visibile) return;
     const bool geometrica = a_settore->TipoCella < 3;
     const TIconeArea_Insieme_Enum codice = c->TipoCella != 0 ? c->TipoCella : a_settore->TipoCella;
     const Tipo gruppo = TIconeAreaHelper::Insieme_to_Tipo(codice);
     auto* insiemi = FCache->FBitmaps->Insiemi();
 
     if (FStatoOccupazioneCelle) {
-        TDisegnaSpiaggia_InfoCella info;
+        TInfoCella info;
         FStatoOccupazioneCelle->GetInfoCella(c->CellaId, info);
-        Stato stato = info.StatoPO;
-        if (info.NumDaConfermare > 0 && stato == Stato::StatoOccupazioneCella_Libera) stato = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
-        if (info.SedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.SedieCount);
-        if (info.SdraioCount > 0) FQuickStats.Inc_Occupati_Sdraio(info.SdraioCount);
+        Stato stato = info.a_statoPO;
+        if (info.a_numDaConfermare > 0 && stato == Stato::StatoOccupazioneCella_Libera) stato = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+        if (info.a_sedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.a_sedieCount);
+        if (info.a_sdraioCount > 0) FQuickStats.Inc_Occupati_Sdraio(info.a_sdraioCount);
         const bool libera = stato == Stato::StatoOccupazioneCella_Libera;
         const QString testo = ScegliTesto(c, libera);
         if (geometrica) {
-            DisegnaCellaGeometrica(p, R, c, stato, selected);
+            DisegnaCellaGeometrica(p, R, stato, selected, testo);
             return;
         }
         const QImage* image = insiemi->GetBitmap(a_settore, c, stato);
@@ -481,22 +481,22 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo);
             if (tipoStat >= 0) FQuickStats.Inc_Liberi(TDisegnaSpiaggia_QuickStats::Tipo(tipoStat));
         }
-        if (FPuoiDisegnareFlagSegnalato && info.NumSegnalati > 0) {
+        if (FPuoiDisegnareFlagSegnalato && info.a_numSegnalati > 0) {
             DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2),
                                             *FFlagSegnalato_Bitmap_Weak, true);
         }
-        if (FSimboloArrivi_PuoiDisegnare && (info.NumArrivi > 0 || info.NumArrivi_SenzaIngresso > 0 || info.NumPartenze > 0))
+        if (FSimboloArrivi_PuoiDisegnare && (info.a_numArrivi > 0 || info.l_numArrivi_SenzaIngresso > 0 || info.a_numPartenze > 0))
             DisegnaSimboli(p, R, c->CellaId, info);
         QString lettera;
-        if (info.NumDaConfermare > 0) lettera = u"?"_s;
-        else if (info.CountBooking > 0 && FDrawSymbol_IsBooking) lettera = u"P"_s;
+        if (info.a_numDaConfermare > 0) lettera = u"?"_s;
+        else if (info.ACountBooking > 0 && FDrawSymbol_IsBooking) lettera = u"P"_s;
         if (!lettera.isEmpty())
             FCache->FTextLayouts->DrawText_Cella_Numero(&p, R.translated(0, -R.height() * 0.7), lettera, 0xFF000000);
         return;
     }
     const QString testo = ScegliTesto(c, true);
     if (geometrica) {
-        DisegnaCellaGeometrica(p, R, c, Stato::StatoOccupazioneCella_Libera, selected);
+        DisegnaCellaGeometrica(p, R, Stato::StatoOccupazioneCella_Libera, selected, testo);
     } else {
         const QImage* image = insiemi->GetBitmap(a_settore, c, Stato::StatoOccupazioneCella_Libera);
         if (gruppo == Tipo::iait_Passerelle) {
@@ -509,8 +509,8 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
     DisegnaGGLiberi(p, R, c->CellaId);
 }
 
-void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, const TCellaNelSettore* c, Stato a_stato,
-                                              bool a_selected) {
+void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, Stato a_stato, bool a_selected,
+                                              const QString& a_testo) {
     const TColoriCellaInsieme* set = FColoriCelle->PerStato(a_stato)->Get(a_selected);
     p.save();
     if (a_selected) {
@@ -524,8 +524,7 @@ void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, cons
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(R);
     }
-    FCache->FTextLayouts->DrawText_Cella_Numero(&p, R, ScegliTesto(c, a_stato == Stato::StatoOccupazioneCella_Libera),
-                                                set->FForegroundColor);
+    FCache->FTextLayouts->DrawText_Cella_Numero(&p, R, a_testo, set->FForegroundColor);
     p.setPen(FCache->FBorderBrushes->FRedBrush);
     p.setBrush(Qt::NoBrush);
     const QRectF arco = R.adjusted(-2, -2, 2, 2);
@@ -627,7 +626,7 @@ void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TC
 
 void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const TCellaNelSettore* c,
                                             TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
-                                            bool a_selected, const QString& a_testo, const TDisegnaSpiaggia_InfoCella& a_info) {
+                                            bool a_selected, const QString& a_testo, const TInfoCella& a_info) {
     if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, false, a_selected);
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
@@ -637,8 +636,8 @@ void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const 
     if (a_selected) DisegnaDiscoSelezione(p, R, false);
     if (a_selected) {
         if (a_image) FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image, 1);
-    } else if (FDisegnaStagionali && a_info.MaxGG > 1) {
-        DisegnaPermanenza(p, R, a_info.MaxGG);
+    } else if (FDisegnaStagionali && a_info.a_maxGG > 1) {
+        DisegnaPermanenza(p, R, a_info.a_maxGG);
     } else if (a_image) {
         FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image,
                                                      FCella_Occupata_NonSelezionata_Opacity, !FSpiaggia_DrawBitmap_HighSpeed);
@@ -654,8 +653,17 @@ QString TDisegnaSpiaggia::ScegliTesto(const TCellaNelSettore* c, bool a_libera) 
     const St kind = cfg ? (a_libera ? cfg->FSpotTextFree : cfg->FSpotTextBusy) : St::st_Codice;
     const QString codice = c->Codice.isEmpty() ? QString::number(c->NumeroNelSettore) : c->Codice;
     const bool giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione;
+    // Only the texts of a busy spot's booking need it: not looked up for every spot of every drawing.
     TDisegnaSpiaggia_SpotBookingInfo info;
-    const bool haInfo = giorno && TrovaBookingInfo(c->CellaId, info);
+    bool haInfo = false;
+    switch (kind) {
+        case St::st_Occupato_Pacchetto_Nome:
+        case St::st_Occupato_Pacchetto_RisorseIncluse:
+        case St::st_Occupato_GuestName:
+        case St::st_Occupato_NumAdulti_NumMinori:
+        case St::st_Occupato_PagatoSiNo: haInfo = giorno && TrovaBookingInfo(c->CellaId, info); break;
+        default: break;
+    }
     switch (kind) {
         case St::st_Codice_FilaListino: return codice + u"@"_s + QString::number(c->FilaPerListino);
         case St::st_FilaListino: return u"@"_s + QString::number(c->FilaPerListino);
@@ -781,7 +789,10 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
     FBookingInfo_MezzaGiornata.reset();
     const TDateTime giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
     if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione || giorno <= 0 || !ABookingList) return;
-    cache.UpdateBooking_fromBookingList(giorno, ABookingList);
+    // Sorted once: the half-day bookings below are picked from the same order.
+    const QList<TPrenotazione*> ordinate =
+        ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo);
+    cache.UpdateBooking_fromSortedArray(giorno, ordinate);
     FBookingInfo_DaCache = true;
 
     // The caches are by day: on a spot booked in the morning by one guest and in the afternoon
@@ -792,7 +803,7 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
         mattina == pomeriggio)
         return;
     QList<TPrenotazione*> nellaMeta;
-    for (TPrenotazione* b : ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo)) {
+    for (TPrenotazione* b : ordinate) {
         bool m = false, pm = false;
         if (b && b->DeterminaStatoSingoloGiorno(giorno, true, m, pm) && ((mattina && m) || (pomeriggio && pm)))
             nellaMeta.append(b);
@@ -829,7 +840,7 @@ void TDisegnaSpiaggia::DisegnaDaPagare(QPainter& p, const QRectF& R, const QStri
 }
 
 void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId,
-                                      const TDisegnaSpiaggia_InfoCella& a_info) {
+                                      const TInfoCella& a_info) {
     const QRectF m = Allinea(QRectF(R.right() - R.width() / 4, R.top() - (FAumentaDimensioneBitmapCelle ? 4 : 2),
                                     R.width() / 2, R.height() / 1.8));
     QRectF sorgente;
@@ -852,8 +863,8 @@ void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QStrin
     }
     if (!FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG) return;
     const QRectF a(m.left() - m.width() - 8, m.top(), m.width(), m.height());
-    if (a_info.NumArrivi > 0 || a_info.NumArrivi_SenzaIngresso > 0) p.fillRect(a, Colore(0xFF1E90FF));
-    if (a_info.NumPartenze > 0) p.fillRect(m, Colore(0xFFFFA500));
+    if (a_info.a_numArrivi > 0 || a_info.l_numArrivi_SenzaIngresso > 0) p.fillRect(a, Colore(0xFF1E90FF));
+    if (a_info.a_numPartenze > 0) p.fillRect(m, Colore(0xFFFFA500));
     const double f = FConvertitoreMP ? FConvertitoreMP->FFattoreDiScala_Metri_Pixels : 30;
     double size = (FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0) * 12 * (f / 50);
     if (f <= 90 && FAltaQualita) size *= 2;
@@ -862,8 +873,8 @@ void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QStrin
     p.save();
     p.setFont(font);
     p.setPen(Qt::white);
-    if (a_info.NumArrivi > 0 || a_info.NumArrivi_SenzaIngresso > 0) p.drawText(a, Qt::AlignCenter, QString::number(a_info.NumArrivi));
-    if (a_info.NumPartenze > 0) p.drawText(m, Qt::AlignCenter, QString::number(a_info.NumPartenze));
+    if (a_info.a_numArrivi > 0 || a_info.l_numArrivi_SenzaIngresso > 0) p.drawText(a, Qt::AlignCenter, QString::number(a_info.a_numArrivi));
+    if (a_info.a_numPartenze > 0) p.drawText(m, Qt::AlignCenter, QString::number(a_info.a_numPartenze));
     p.restore();
 }
 

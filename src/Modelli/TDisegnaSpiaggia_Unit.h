@@ -93,8 +93,8 @@ private:
     void DisegnaCelleDelSettore(QPainter& p, const TSettore* a_settore);
     void DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* a_cella);
     void DisegnaCella(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* a_cella);
-    void DisegnaCellaGeometrica(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
-                                TStatoOccupazioneCella_Enum a_stato, bool a_selected);
+    void DisegnaCellaGeometrica(QPainter& p, const QRectF& R, TStatoOccupazioneCella_Enum a_stato, bool a_selected,
+                                const QString& a_testo);
     void DisegnaPasserella(QPainter& p, const QRectF& R0, const TCellaNelSettore* a_cella, const QImage* a_image);
     void DisegnaCellaLibera(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
                             TIconeArea_Insieme_Enum a_codice, TIconeArea_Insieme_TipoEnum a_gruppo,
@@ -102,7 +102,7 @@ private:
     void DisegnaCellaOccupata(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
                               TIconeArea_Insieme_Enum a_codice, TIconeArea_Insieme_TipoEnum a_gruppo,
                               const QImage* a_image, bool a_selected, const QString& a_testo,
-                              const TDisegnaSpiaggia_InfoCella& a_info);
+                              const TInfoCella& a_info);
     void DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera);
     void DisegnaAnello(QPainter& p, const QRectF& R);
     // Carpets are drawn thousands of times in a few sizes: each size is painted once.
@@ -113,7 +113,7 @@ private:
     // Marks
     void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId);
     void DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId);
-    void DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId, const TDisegnaSpiaggia_InfoCella& a_info);
+    void DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId, const TInfoCella& a_info);
     void DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId);
     void DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG);
     TSpotBookingStateEnum StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const;

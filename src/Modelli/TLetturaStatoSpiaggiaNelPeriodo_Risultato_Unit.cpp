@@ -359,12 +359,17 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraDictNumeroDiGGLiberiConsecutivi
     const std::shared_ptr<const TTopologia> topology = GetTopologia();
     if (topology) {
         const QHash<QString, TIconeArea_Insieme_Enum> kinds = topology->CreateDict_CellaId_TipoCella();
+        // The bookings of each spot found once, not the whole list asked again for every spot.
+        const QHash<QString, std::vector<TPrenotazione*>> candidates =
+            TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(FPOList.get());
+        static const std::vector<TPrenotazione*> kNone;
         for (const QString& id : SpotIdsOf(topology.get(), a_spiaggiaId)) {
             if (id.isEmpty()) continue;
             const auto kind = kinds.constFind(id);
             if (kind != kinds.constEnd() && TIconeAreaHelper::Insieme_IsPasserella(kind.value())) continue;
-            std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> state = TStatoPO_UnaCella_PiuGiorni::CreaStato(
-                &span, id, FPOList.get(), nullptr, a_noShow_ignore_poId, QString());
+            const auto own = candidates.constFind(id);
+            std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> state = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+                &span, id, own != candidates.constEnd() ? own.value() : kNone, nullptr, a_noShow_ignore_poId, QString());
             if (!state) {
                 result->insert(id, -1);
                 continue;

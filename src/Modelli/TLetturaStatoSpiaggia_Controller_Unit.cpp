@@ -26,7 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kControllerClass = u"TLetturaStatoSpiaggia_Controller"_s;
 const QString kHandler = u"RicevutoMsgLetturaTerminata"_s;
-const QString kControllerClassName = kControllerClass;
 
 QString B(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
 

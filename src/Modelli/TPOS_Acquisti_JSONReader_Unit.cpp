@@ -17,12 +17,6 @@ namespace {
 
 using V = TBookingJsonValues;
 
-const TJSONArray* RequireArray(const TJSONValue* a_value, const QString& a_name) {
-    const TJSONArray* ja = a_value->AsArray();
-    if (!ja) throw EConvertError(Format(u"\"%s\" is %s"_s, {a_name, a_value->ClassName()}));
-    return ja;
-}
-
 const TJSONObject* RequireObject(const TJSONValue* a_value, const QString& a_name) {
     const TJSONObject* jo = a_value->AsObject();
     if (!jo) throw EConvertError(Format(u"An element of \"%s\" is %s"_s, {a_name, a_value->ClassName()}));
@@ -40,9 +34,8 @@ TPOS_Acquisti_JSONReader* TPOS_Acquisti_JSONReader::GetInstance() {
 }
 
 int TPOS_Acquisti_JSONReader::ReadArray(const TJSONObject* a_jo, TPOS_Acquisti* a_model) const {
-    const TJSONValue* v = a_jo ? a_jo->GetValue(u"acquisti"_s) : nullptr;
-    if (!v || !a_model) return -1;
-    const TJSONArray* ja = RequireArray(v, u"acquisti"_s);
+    const TJSONArray* ja = a_model ? V::ReadArray(a_jo, u"acquisti"_s) : nullptr;
+    if (!ja) return -1;
     // Every purchase is read before the first is added: a failure adds none.
     std::vector<std::unique_ptr<TPOS_Acquisto>> read;
     for (const TJSONValue* el : *ja) {
@@ -95,9 +88,9 @@ void TPOS_Acquisti_JSONReader::ReadIn(const TJSONObject* a_jo, TPOS_Acquisto* a_
 }
 
 void TPOS_Acquisti_JSONReader::Read_Acquisto_Items(const TJSONObject* a_jo, TPOS_Acquisto* a_model) const {
-    const TJSONValue* v = a_jo ? a_jo->GetValue(u"items"_s) : nullptr;
-    if (!v || !a_model) return;
-    for (const TJSONValue* el : *RequireArray(v, u"items"_s))
+    const TJSONArray* ja = a_model ? V::ReadArray(a_jo, u"items"_s) : nullptr;
+    if (!ja) return;
+    for (const TJSONValue* el : *ja)
         a_model->Add(Read_Acquisto_Item(RequireObject(el, u"items"_s)));
 }
 
@@ -130,10 +123,9 @@ std::unique_ptr<TAcquisti_RowModel> TPOS_Acquisti_JSONReader::Read_Acquisto_Item
 }
 
 bool TPOS_Acquisti_JSONReader::Read_PagamentoInfo(const TJSONObject* a_jo, TPOS_Acquisto* a_model) const {
-    const TJSONValue* v = a_jo ? a_jo->GetValue(u"pi"_s) : nullptr;
-    if (!v || !a_model || !a_model->PagamentoInfo()) return false;
-    const TJSONObject* pi = v->AsObject();
-    if (!pi) throw EConvertError(Format(u"\"pi\" is %s"_s, {v->ClassName()}));
+    if (!a_model || !a_model->PagamentoInfo()) return false;
+    const TJSONObject* pi = V::ReadObject(a_jo, u"pi"_s);
+    if (!pi) return false;
     using M = TPOS_Acquisto_PagamentoModo_Enum;
     const int32_t m = V::ReadInteger(pi, u"m"_s);
     if (m < 0 || m > 7) throw Exception(ErrorMessageText());
@@ -144,10 +136,8 @@ bool TPOS_Acquisti_JSONReader::Read_PagamentoInfo(const TJSONObject* a_jo, TPOS_
     switch (mode) {
         case M::pos_apm_Cash_Exact:
         case M::pos_apm_Cash: {
-            const TJSONValue* sub = pi->GetValue(u"cash"_s);
-            if (!sub) return false;
-            const TJSONObject* jo = sub->AsObject();
-            if (!jo) throw EConvertError(Format(u"\"cash\" is %s"_s, {sub->ClassName()}));
+            const TJSONObject* jo = V::ReadObject(pi, u"cash"_s);
+            if (!jo) return false;
             TPOS_Acquisto_Pagamento_Cash_Info c;
             c.Amount = V::ReadCurrency(jo, u"a"_s);
             c.Cash = V::ReadCurrency(jo, u"v"_s);
@@ -157,10 +147,8 @@ bool TPOS_Acquisti_JSONReader::Read_PagamentoInfo(const TJSONObject* a_jo, TPOS_
             return true;
         }
         case M::pos_apm_Credit: {
-            const TJSONValue* sub = pi->GetValue(u"credit"_s);
-            if (!sub) return false;
-            const TJSONObject* jo = sub->AsObject();
-            if (!jo) throw EConvertError(Format(u"\"credit\" is %s"_s, {sub->ClassName()}));
+            const TJSONObject* jo = V::ReadObject(pi, u"credit"_s);
+            if (!jo) return false;
             TPOS_Acquisto_Pagamento_Credit_Info c;
             c.Amount = V::ReadCurrency(jo, u"a"_s);
             c.CCId = V::ReadText(jo, u"ccid"_s);
@@ -168,10 +156,8 @@ bool TPOS_Acquisti_JSONReader::Read_PagamentoInfo(const TJSONObject* a_jo, TPOS_
             return true;
         }
         case M::pos_apm_Card: {
-            const TJSONValue* sub = pi->GetValue(u"card"_s);
-            if (!sub) return false;
-            const TJSONObject* jo = sub->AsObject();
-            if (!jo) throw EConvertError(Format(u"\"card\" is %s"_s, {sub->ClassName()}));
+            const TJSONObject* jo = V::ReadObject(pi, u"card"_s);
+            if (!jo) return false;
             // "em" and "ey" (an expiry written by older programs) are not kept.
             TPOS_Acquisto_Pagamento_Card_Info c;
             c.CardType = V::ReadInteger(jo, u"t"_s);

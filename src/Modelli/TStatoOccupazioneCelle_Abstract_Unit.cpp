@@ -90,15 +90,7 @@ std::vector<TPrenotazione*> TStatoOccupazioneCelle_Abstract::Internal_Prenotazio
         FIndice.Lista = a_po_list;
         FIndice.Versione = a_po_list->Versione();
         FIndice.Fatto = true;
-        for (const auto& po : a_po_list->List()) {
-            if (!po) continue;
-            // Each booking once per spot, in list order, however many of its positions lie there.
-            for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
-                if (!p) continue;
-                auto& v = FIndice.PerCella[p->CellaId];
-                if (v.empty() || v.back() != po.get()) v.push_back(po.get());
-            }
-        }
+        FIndice.PerCella = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_po_list);
     }
     return FIndice.PerCella.value(a_cellaId);
 }

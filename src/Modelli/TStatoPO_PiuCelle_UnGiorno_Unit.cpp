@@ -89,16 +89,7 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     // The bookings of each spot, found once: asking the whole list for every spot of a large
     // beach costs spots times bookings.
     QHash<QString, std::vector<TPrenotazione*>> perSpot;
-    if (FPeriodoDiOsservazione && a_statoSpiaggia->GetPOList()) {
-        for (const auto& b : a_statoSpiaggia->GetPOList()->List()) {
-            if (!b) continue;
-            for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
-                if (!p) continue;
-                std::vector<TPrenotazione*>& v = perSpot[p->CellaId];
-                if (v.empty() || v.back() != b.get()) v.push_back(b.get());
-            }
-        }
-    }
+    if (FPeriodoDiOsservazione) perSpot = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList());
     static const std::vector<TPrenotazione*> kNone;
     for (const QString& id : a_cellaId_array) {
         if (id.isEmpty()) continue;
@@ -131,15 +122,9 @@ void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
     if (places.isEmpty()) return;
     // The candidates of each spot in list order, each booking once, as the whole build finds them.
     QHash<QString, std::vector<TPrenotazione*>> perSpot;
-    if (FPeriodoDiOsservazione && a_statoSpiaggia->GetPOList()) {
-        for (const auto& b : a_statoSpiaggia->GetPOList()->List()) {
-            if (!b) continue;
-            for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
-                if (!p || !places.contains(p->CellaId)) continue;
-                std::vector<TPrenotazione*>& v = perSpot[p->CellaId];
-                if (v.empty() || v.back() != b.get()) v.push_back(b.get());
-            }
-        }
+    if (FPeriodoDiOsservazione) {
+        const QSet<QString> celle(places.keyBegin(), places.keyEnd());
+        perSpot = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &celle);
     }
     static const std::vector<TPrenotazione*> kNone;
     std::vector<size_t> gone;

@@ -12,6 +12,7 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TOccupazioneCella_Regola_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
@@ -124,6 +125,22 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaSt
     auto stato = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(a_cellaId, a_topologiaSpiaggia, a_periodoDiOsservazione);
     Registra(*stato, a_cellaId, a_candidati, primo, ultimo, a_noShow_ignore_poId, AIgnoreBookingId);
     return stato;
+}
+
+QHash<QString, std::vector<TPrenotazione*>> TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(
+    const TElencoDi_Prenotazione* a_po_list, const QSet<QString>* a_soloCelle) {
+    QHash<QString, TCandidati> perCella;
+    if (!a_po_list) return perCella;
+    for (const auto& po : a_po_list->List()) {
+        if (!po) continue;
+        // Each booking once per spot, however many of its positions lie there.
+        for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
+            if (!p || (a_soloCelle && !a_soloCelle->contains(p->CellaId))) continue;
+            TCandidati& v = perCella[p->CellaId];
+            if (v.empty() || v.back() != po.get()) v.push_back(po.get());
+        }
+    }
+    return perCella;
 }
 
 std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::DeepClone() const {

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -71,6 +72,11 @@ public:
         const TPeriodoDiOsservazione* a_periodoDiOsservazione, const QString& a_cellaId,
         const std::vector<TPrenotazione*>& a_candidati, TSpiaggia* a_topologiaSpiaggia,
         const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId);
+
+    // The candidates of every spot of a list (of those in a_soloCelle when given): each booking
+    // once per spot it names, in list order. One pass over the list instead of one per spot.
+    static QHash<QString, std::vector<TPrenotazione*>> CandidatiPerCella(const TElencoDi_Prenotazione* a_po_list,
+                                                                         const QSet<QString>* a_soloCelle = nullptr);
 
     std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> DeepClone() const;
 

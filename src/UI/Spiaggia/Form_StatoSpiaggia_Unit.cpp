@@ -29,6 +29,7 @@
 #include "DisegnaInfo_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
+#include "Modelli/BeachView_AggiungiPO_Unit.h"
 #include "Modelli/BeachView_CmdQueueItems_Unit.h"
 #include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/BeachView_ZoomViewport_Unit.h"
@@ -1276,13 +1277,22 @@ void TForm_StatoSpiaggia::BarraComandiInferiore_Hide(bool a_animate) {
 
 bool TForm_StatoSpiaggia::BarraComandiInferiore_Visibile() const { return !rComandiInferiore->isHidden(); }
 
-void TForm_StatoSpiaggia::BarraComandiInferiore_SalvaVisibile(bool a_visibile) {
-    if (FSpiaggiaId.isEmpty()) return;
+namespace {
+
+// Stores in the beach's options whether its bottom bar is shown (any thread).
+void SalvaBarraInBassoVisibile(const QString& a_spiaggiaId, bool a_visibile) {
+    if (a_spiaggiaId.isEmpty()) return;
     auto* ss = TBeachView_SharedState::Instance();
-    auto copia = ss->DrawOptions_GetCopy(FSpiaggiaId);
+    auto copia = ss->DrawOptions_GetCopy(a_spiaggiaId);
     if (!copia) return;
     copia->FBarraInBassoVisibile = a_visibile;
     ss->DrawOptions_Save(copia.get(), false);
+}
+
+}  // namespace
+
+void TForm_StatoSpiaggia::BarraComandiInferiore_SalvaVisibile(bool a_visibile) {
+    SalvaBarraInBassoVisibile(FSpiaggiaId, a_visibile);
     if (FDisegnoInfo && FDisegnoInfo->FCfg) FDisegnoInfo->FCfg->FBarraInBassoVisibile = a_visibile;
 }
 
@@ -1295,11 +1305,7 @@ void TForm_StatoSpiaggia::sbtnBarraInferioreComandi_MostraClick() {
     std::weak_ptr<bool> vivo = FVivo;
     QThreadPool::globalInstance()->start([this, spiaggiaId, vivo] {
         try {
-            auto* ss = TBeachView_SharedState::Instance();
-            if (auto copia = spiaggiaId.isEmpty() ? nullptr : ss->DrawOptions_GetCopy(spiaggiaId)) {
-                copia->FBarraInBassoVisibile = true;
-                ss->DrawOptions_Save(copia.get(), false);
-            }
+            SalvaBarraInBassoVisibile(spiaggiaId, true);
         } catch (const std::exception&) {
             // The bar is shown all the same; only its remembered state is lost.
         }
@@ -1730,61 +1736,21 @@ void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
         std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
         stato->Crea(sel, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
     }
-    std::unique_ptr<TElencoDi_DateEGGConsecutivi> tutti = stato->GeneraElencoDi_DateEGGConsecutivi(false);
-    if (!tutti || tutti->Count() == 0) return;
     const TPeriodoDiOsservazione_Risolvi_Result r =
         TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione)->Risolvi();
-    if (!r.Valido) return;
-    const TDateTime inizio = DateOf(r.DataOraDa);
-    const TDateTime fineOsservata = DateOf(r.DataOraA);
-    TDateTime fino = fineOsservata;
-    // One day observed: the free stretches reach as far as the state of the selection was read.
-    if (inizio == fino && stato->Periodo()) {
-        const TPeriodoDiOsservazione_Risolvi_Result rs = stato->Periodo()->Risolvi();
-        if (rs.Valido) fino = DateOf(rs.DataOraA);
+    TAggiungiPO_SuGiorniLiberi_Esito esito =
+        TAggiungiPO_SuGiorniLiberi::Decidi(*stato, int(sel.size()), r, TClock::Now(), a_cellaId);
+    switch (esito.Tipo) {
+        case TAggiungiPO_SuGiorniLiberi_Esito::TTipo::Prenota:
+            CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(
+                2, false, esito.CellaId, esito.Data, esito.NumeroDiGG, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno));
+            break;
+        case TAggiungiPO_SuGiorniLiberi_Esito::TTipo::Scegli:
+            FAggiungiPO_CellaId = a_cellaId;
+            SceltaPeriodoLibero(esito.Testo, std::move(esito.Offerti));
+            break;
+        case TAggiungiPO_SuGiorniLiberi_Esito::TTipo::Nessuno: break;
     }
-    std::unique_ptr<TElencoDi_DateEGGConsecutivi> offerti = tutti->ToList_APartireDa_FinoA(inizio, fino);
-    if (!offerti || offerti->Count() == 0) return;
-    auto accoda = [&](const QString& a_cella, int32_t a_giorni, TDateTime a_data) {
-        CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(
-            2, false, a_cella, a_data, a_giorni, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno));
-    };
-    if (sel.size() >= 2) {
-        if (!offerti->Select_PeriodoLibero(inizio, fineOsservata).isEmpty()) {
-            accoda(QString(), r.NumeroDiGG_Intero, inizio);
-            return;
-        }
-        const QString testo =
-            inizio == fineOsservata
-                ? Format(u"Il giorno %s non è libero per tutti i posti selezionati."_s, {DataBreve(inizio)})
-                : Format(u"Il periodo %s - %s non è libero per tutti i posti selezionati."_s,
-                         {DataBreve(inizio), DataBreve(fineOsservata)});
-        FAggiungiPO_CellaId = a_cellaId;
-        SceltaPeriodoLibero(testo, std::move(offerti));
-        return;
-    }
-    if (offerti->Count() > 1 && r.NumeroDiGG_Intero <= stato->GetNumeroDiGGLiberi_APartireDaIncluso(inizio)) {
-        accoda(QString(), r.NumeroDiGG_Intero, inizio);
-        return;
-    }
-    if (offerti->Count() == 1) {
-        const TDataEGGConsecutivi_Item* run = offerti->ToArray().front();
-        TDateTime da = DateOf(run->DataOraIniziale());
-        int32_t giorni = run->NumeroDiGiorni();
-        // A stretch that began before today, observed today: what is left of it from today.
-        const TDateTime oggi = DateOf(TClock::Now());
-        if (r.NumeroDiGG_Intero == 1 && inizio == oggi && da < oggi) {
-            const int32_t passati = DaysBetween(da, oggi);
-            if (passati < giorni) {
-                da = oggi;
-                giorni -= passati;
-            }
-        }
-        accoda(a_cellaId, giorni, da);
-        return;
-    }
-    FAggiungiPO_CellaId = a_cellaId;
-    SceltaPeriodoLibero(QString(), std::move(offerti));
 }
 
 void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti) {

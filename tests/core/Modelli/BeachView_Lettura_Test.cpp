@@ -48,9 +48,9 @@ std::shared_ptr<TBeachView_ReadResult_Lettura> Lettura(TDateTime a_disegno = J(3
 }
 
 TStatoOccupazioneCella_Enum Stato(const TBeachView_ReadResult& a_r, const QString& a_cella) {
-    TDisegnaSpiaggia_InfoCella i;
+    TInfoCella i;
     (void)a_r.StatoCelle()->GetInfoCella(a_cella, i);
-    return i.StatoPO;
+    return i.a_statoPO;
 }
 
 constexpr auto kLibera = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;

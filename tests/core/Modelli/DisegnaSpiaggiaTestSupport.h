@@ -1,6 +1,8 @@
 #pragma once
 // Small beaches, drawing parameters and pixel helpers for the beach renderer's tests.
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QLocale>
@@ -8,7 +10,10 @@
 #include <memory>
 
 #include "BeachView_Options_Cfg_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
+#include "PrenotazioneTestSupport.h"
+#include "TDisegnaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TopologiaTestSupport.h"
@@ -52,6 +57,37 @@ inline std::unique_ptr<TDisegnaInfo> Info(bool a_altaQualita = false) {
     info->FCfg->FAltaQualita = a_altaQualita;
     info->FConvertitoreMetriPixels->FDeviceScale = 1;
     return info;
+}
+
+// What every drawing test stands on: Italian figures, bitmaps of at most 400 pixels, the clock
+// at 10 July 10:30 and the icon sets in a documents folder of its own.
+class TDisegnoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(400);
+        TClock::SetFixedNow(prenotazione_test::DT(7, 10, 10, 30));
+        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(QStringLiteral("Immagini/IconeArea"), FDocs.Bundle()));
+    }
+    void TearDown() override {
+        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(0);
+        TClock::SetFixedNow(0);
+    }
+
+    topologia_test::TCartellaDocumenti FDocs;
+};
+
+// Draws on a transparent bitmap sized for the beach.
+inline QImage Disegna(TDisegnaSpiaggia& a_renderer, TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia,
+                      const IDisegnaSpiaggia_StatoCelle* a_stato, const TPeriodoDiOsservazione* a_periodo = nullptr,
+                      const TElencoDi_Prenotazione* a_bookings = nullptr,
+                      const IDisegnaSpiaggia_GiorniLiberi* a_giorni = nullptr) {
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(a_info, a_spiaggia, &bmp);
+    EXPECT_FALSE(bmp.isNull());
+    bmp.fill(Qt::transparent);
+    EXPECT_TRUE(a_renderer.DisegnaSpiaggia(a_info, a_periodo, a_stato, a_bookings, a_spiaggia, &bmp, a_giorni));
+    return bmp;
 }
 
 inline QColor Pixel(const QImage& a_image, double a_x, double a_y) {

@@ -349,6 +349,12 @@ TEST_F(BookingEvents, TheHeaderSaysHowManyEventsBelongToTheSection) {
     EXPECT_EQ(none->Count(), 0);
     EXPECT_EQ(lastId, 57);
 
+    // Read like every other section header: names without regard to case, in any order.
+    int32_t count = 0;
+    EXPECT_TRUE(F::ReadHeader(u"<bookingEvents COUNT=\"3\" LastId=\"9001\">"_s, count, lastId));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(lastId, 9001);
+
     EXPECT_EQ(ErrorOf([&] { (void)F::String_to_Events(u"<bookingTexts count=\"1\">\n"_s, lastId); }),
               u"[BookingEvents] Expected element name \"bookingEvents\", actual: \"bookingTexts\"."_s);
 

@@ -28,13 +28,11 @@ namespace {
 
 // The drawn beach is the loaded project's: two umbrellas of 2 x 2 m, "{A1}" at (2, 2) offering
 // the package "Standard" (one OMB, two LET) by default, "{A2}" at (6, 2) without one.
-class DisegnaSpiaggiaCacheMappeTest : public testing::Test {
+class DisegnaSpiaggiaCacheMappeTest : public TDisegnoTest {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(400);
-        TClock::SetFixedNow(prenotazione_test::DT(7, 10, 10, 30));
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, FDocs.Bundle()));
+        TDisegnoTest::SetUp();
+        if (HasFatalFailure()) return;
         prenotazione_test::SvuotaProgetto();
         prenotazione_test::ImpostaProgettoDiProva();  // resources and packages
         std::vector<std::unique_ptr<TCellaNelSettore>> celle;
@@ -53,8 +51,7 @@ protected:
     void TearDown() override {
         TCache::Instance().Clear();
         prenotazione_test::SvuotaProgetto();
-        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(0);
-        TClock::SetFixedNow(0);
+        TDisegnoTest::TearDown();
     }
 
     TCellaNelSettore* Cella(const QString& a_id) const {
@@ -65,16 +62,10 @@ protected:
 
     QImage Disegna(const TPeriodoDiOsservazione* a_periodo, const IDisegnaSpiaggia_StatoCelle* a_stato,
                    const TElencoDi_Prenotazione* a_bookings) {
-        QImage bmp;
-        TDisegnaSpiaggia::PreparaBitmap(FInfo.get(), FSpiaggia, &bmp);
-        EXPECT_FALSE(bmp.isNull());
-        bmp.fill(Qt::transparent);
         TDisegnaSpiaggia r;
-        EXPECT_TRUE(r.DisegnaSpiaggia(FInfo.get(), a_periodo, a_stato, a_bookings, FSpiaggia, &bmp));
-        return bmp;
+        return disegno_test::Disegna(r, FInfo.get(), FSpiaggia, a_stato, a_periodo, a_bookings);
     }
 
-    topologia_test::TCartellaDocumenti FDocs;
     TSpiaggia* FSpiaggia = nullptr;
     std::unique_ptr<TDisegnaInfo> FInfo;
 };
@@ -238,9 +229,9 @@ protected:
         TStatoOccupazioneCelle_GiornoOPorzione occupazione(&periodo, &FBookings, 0, QString());
         TDisegnaSpiaggia_StatoCelle_DaOccupazione stato(&occupazione);
         TDisegno d;
-        TDisegnaSpiaggia_InfoCella ic;
+        TInfoCella ic;
         stato.GetInfoCella(u"{A1}"_s, ic);
-        d.StatoPO = ic.StatoPO;
+        d.StatoPO = ic.a_statoPO;
         FInfo->FCfg->FSpotTextBusy = St::st_Occupato_GuestName;
         d.Bmp = Disegna(&periodo, &stato, &FBookings);
         FInfo->FCfg->FSpotTextBusy = St::st_Libero_PostiCollegati;

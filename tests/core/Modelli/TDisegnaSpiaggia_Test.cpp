@@ -25,32 +25,8 @@ using Stato = TStatoOccupazioneCella_Enum;
 
 namespace {
 
-class DisegnaSpiaggiaTest : public testing::Test {
+class DisegnaSpiaggiaTest : public TDisegnoTest {
 protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(400);
-        TClock::SetFixedNow(prenotazione_test::DT(7, 10, 10, 30));
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, FDocs.Bundle()));
-    }
-    void TearDown() override {
-        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(0);
-        TClock::SetFixedNow(0);
-    }
-
-    // Draws on a bitmap sized for the beach.
-    QImage Disegna(TDisegnaSpiaggia& r, TDisegnaInfo* info, const TSpiaggia* s, const IDisegnaSpiaggia_StatoCelle* stato,
-                   const TPeriodoDiOsservazione* periodo = nullptr, const TElencoDi_Prenotazione* bookings = nullptr,
-                   const IDisegnaSpiaggia_GiorniLiberi* giorni = nullptr) {
-        QImage bmp;
-        TDisegnaSpiaggia::PreparaBitmap(info, s, &bmp);
-        EXPECT_FALSE(bmp.isNull());
-        bmp.fill(Qt::transparent);
-        EXPECT_TRUE(r.DisegnaSpiaggia(info, periodo, stato, bookings, s, &bmp, giorni));
-        return bmp;
-    }
-
-    topologia_test::TCartellaDocumenti FDocs;
     TPeriodoDiOsservazione_SingoloGiorno FOggi{prenotazione_test::D(7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno};
 };
 
@@ -97,8 +73,8 @@ TEST_F(DisegnaSpiaggiaTest, PlainSpotColoursByPaletteStateAndSelection) {
                 info->FCfg->FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Libero_PostiCollegati;
                 if (selezionato) info->FCelleSelezionate->Add(u"A1"_s);
                 TDisegnaSpiaggia_StatoCelle_Mappa mappa;
-                TDisegnaSpiaggia_InfoCella ic;
-                ic.StatoPO = stato;
+                TInfoCella ic;
+                ic.a_statoPO = stato;
                 mappa.SetInfoCella(u"A1"_s, ic);
                 TDisegnaSpiaggia r;
                 r.SetQualiColori(palette);
@@ -137,8 +113,8 @@ TEST_F(DisegnaSpiaggiaTest, HalfDaySpotsGetTheirHalfArc) {
         info->FCfg->FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Libero_PostiCollegati;
         info->FCelleSelezionate->Add(u"A1"_s);  // fill only, so the red arc stands alone outside
         TDisegnaSpiaggia_StatoCelle_Mappa mappa;
-        TDisegnaSpiaggia_InfoCella ic;
-        ic.StatoPO = stato;
+        TInfoCella ic;
+        ic.a_statoPO = stato;
         mappa.SetInfoCella(u"A1"_s, ic);
         TDisegnaSpiaggia r;
         QImage bmp = Disegna(r, info.get(), s.get(), &mappa, &FOggi);
@@ -169,8 +145,8 @@ TEST_F(DisegnaSpiaggiaTest, HiddenSpotLeavesNoTrace) {
         info->FInModalitaEditazione = true;
         info->FDraw_SpotDisplacements = true;  // positions are recorded
         TDisegnaSpiaggia_StatoCelle_Mappa mappa;
-        TDisegnaSpiaggia_InfoCella ic;
-        ic.StatoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+        TInfoCella ic;
+        ic.a_statoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
         mappa.SetInfoCella(u"A2"_s, ic);
         TDisegnaSpiaggia r;
         QImage bmp = Disegna(r, info.get(), s.get(), &mappa, &FOggi);
@@ -195,9 +171,9 @@ TEST_F(DisegnaSpiaggiaTest, TwoDrawingsOfTheSameInputAreIdentical) {
     auto info = Info(true);
     info->FCelleSelezionate->Add(u"A3"_s);
     TDisegnaSpiaggia_StatoCelle_Mappa mappa;
-    TDisegnaSpiaggia_InfoCella ic;
-    ic.StatoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
-    ic.NumArrivi = 1;
+    TInfoCella ic;
+    ic.a_statoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+    ic.a_numArrivi = 1;
     mappa.SetInfoCella(u"A2"_s, ic);
     TDisegnaSpiaggia r;
     const QImage primo = Disegna(r, info.get(), s.get(), &mappa, &FOggi);
@@ -309,8 +285,12 @@ TEST(TSpotDisplacement_DrawHelper, RotatedArrowPointsAlongTheMove) {
         ASSERT_GT(n, 0);
         const double cx = sx / n - ruotata->width() / 2.0, cy = sy / n - ruotata->height() / 2.0;
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-        if (c.dx != 0) EXPECT_GT(cx * c.dx, 8);
-        if (c.dy != 0) EXPECT_GT(cy * c.dy, 8);
+        if (c.dx != 0) {
+            EXPECT_GT(cx * c.dx, 8);
+        }
+        if (c.dy != 0) {
+            EXPECT_GT(cy * c.dy, 8);
+        }
     }
     EXPECT_FALSE(TSpotDisplacement_DrawHelper::RotateBitmap_AngleDeg(nullptr, 10));
 }
@@ -336,8 +316,8 @@ TEST_F(DisegnaSpiaggiaTest, ShadowsAreBuiltOncePerIconSetAndKind) {
     auto s = Spiaggia(22, 10, 11, std::move(celle));
     auto info = Info();
     TDisegnaSpiaggia_StatoCelle_Mappa mappa;
-    TDisegnaSpiaggia_InfoCella ic;
-    ic.StatoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+    TInfoCella ic;
+    ic.a_statoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
     mappa.SetInfoCella(u"0"_s, ic);
     mappa.SetInfoCella(u"1"_s, ic);
     const int prima = TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount();
@@ -366,22 +346,22 @@ TEST_F(DisegnaSpiaggiaTest, DemoBeachWithBookingsIsSavedAsPicture) {
     for (const auto& settore : spiaggia->Settori()->ReadOnlyList()) {
         for (const auto& cella : settore->Celle()->List()) {
             ++i;
-            TDisegnaSpiaggia_InfoCella ic;
-            if (i % 3 == 0) ic.StatoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
-            if (i % 7 == 0) ic.StatoPO = Stato::StatoOccupazioneCella_Occupata_SoloMattina;
-            if (i % 11 == 0) ic.NumArrivi = 1;
-            if (i % 13 == 0) ic.NumSegnalati = 1;
-            if (i % 9 == 0) ic.MaxGG = 20;
-            ic.CountBooking = ic.StatoPO == Stato::StatoOccupazioneCella_Libera ? 0 : 1;
+            TInfoCella ic;
+            if (i % 3 == 0) ic.a_statoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+            if (i % 7 == 0) ic.a_statoPO = Stato::StatoOccupazioneCella_Occupata_SoloMattina;
+            if (i % 11 == 0) ic.a_numArrivi = 1;
+            if (i % 13 == 0) ic.a_numSegnalati = 1;
+            if (i % 9 == 0) ic.a_maxGG = 20;
+            ic.ACountBooking = ic.a_statoPO == Stato::StatoOccupazioneCella_Libera ? 0 : 1;
             mappa.SetInfoCella(cella->CellaId, ic);
-            if (ic.CountBooking > 0 || ic.NumArrivi > 0) {
+            if (ic.ACountBooking > 0 || ic.a_numArrivi > 0) {
                 TDisegnaSpiaggia_SpotBookingInfo bi;
                 bi.BookingStartDate = prenotazione_test::D(7, i % 11 == 0 ? 10 : 5);
                 bi.BookingEndDate = prenotazione_test::D(7, 20);
                 bi.TotaleResiduo = Currency(i % 4 == 1 ? 30 : 80);
                 mappa.SetBookingInfo(cella->CellaId, bi);
             }
-            mappa.SetGiorni(cella->CellaId, i % 5, ic.CountBooking > 0 ? 3 : 0);
+            mappa.SetGiorni(cella->CellaId, i % 5, ic.ACountBooking > 0 ? 3 : 0);
             if (i == 4) info->FCelleSelezionate->Add(cella->CellaId);
         }
     }
@@ -408,9 +388,9 @@ struct TPostoOccupato {
         Info = disegno_test::Info();
         Info->FCfg->FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Libero_PostiCollegati;
         Info->FCfg->FCella_EvidenziaStagionali = false;
-        TDisegnaSpiaggia_InfoCella ic;
-        ic.StatoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
-        ic.CountBooking = 1;
+        TInfoCella ic;
+        ic.a_statoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+        ic.ACountBooking = 1;
         Mappa.SetInfoCella(u"{A1}"_s, ic);
     }
     // The spot's rectangle in the drawing just made.
@@ -494,9 +474,9 @@ TEST_F(DisegnaSpiaggiaTest, OneDayStayShowsArrivalBeforeTwoAndDepartureAfter) {
     for (int ora : {11, 15}) {
         TClock::SetFixedNow(prenotazione_test::DT(7, 10, ora, 0));
         TPostoOccupato t;
-        TDisegnaSpiaggia_InfoCella ic;
-        ic.StatoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
-        ic.NumArrivi = 1;
+        TInfoCella ic;
+        ic.a_statoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+        ic.a_numArrivi = 1;
         t.Mappa.SetInfoCella(u"{A1}"_s, ic);
         TDisegnaSpiaggia_SpotBookingInfo bi;
         bi.BookingStartDate = prenotazione_test::D(7, 10);
@@ -534,9 +514,9 @@ TEST_F(DisegnaSpiaggiaTest, OccupancyOfTheBookingsDrivesTheSpots) {
     bookings->Add(std::move(b));
     TStatoOccupazioneCelle_GiornoOPorzione occupazione(&FOggi, bookings.get(), 0, QString());
     TDisegnaSpiaggia_StatoCelle_DaOccupazione stato(&occupazione);
-    TDisegnaSpiaggia_InfoCella info;
+    TInfoCella info;
     stato.GetInfoCella(u"{A1}"_s, info);
-    EXPECT_NE(info.StatoPO, Stato::StatoOccupazioneCella_Libera);
+    EXPECT_NE(info.a_statoPO, Stato::StatoOccupazioneCella_Libera);
     TDisegnaSpiaggia_SpotBookingInfo bi;
     ASSERT_TRUE(stato.Find_bySpotId(u"{A1}"_s, bi));
     EXPECT_EQ(bi.GuestName, u"Rossi"_s);

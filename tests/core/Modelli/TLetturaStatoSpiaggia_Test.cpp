@@ -13,6 +13,7 @@
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
@@ -102,7 +103,9 @@ TEST_P(BeachStateReadingTest, AReadingOfASmallSeasonGivesTheOccupancyComputedDir
         const TCellaStatoPO_Item* read = r.StatoOccupazioneCelle()->GetStatoCella(spot);
         const TCellaStatoPO_Item* expected = direct.GetStatoCella(spot);
         ASSERT_EQ(read == nullptr, expected == nullptr);
-        if (read) EXPECT_EQ(read->NumeroDiPrenotazioniNelPeriodo, expected->NumeroDiPrenotazioniNelPeriodo);
+        if (read) {
+            EXPECT_EQ(read->NumeroDiPrenotazioniNelPeriodo, expected->NumeroDiPrenotazioniNelPeriodo);
+        }
     }
     // B3 (10-12 July) is outside the period: its spot is free.
     EXPECT_EQ(r.StatoOccupazioneCelle()->GetStatoPOCella(u"{A3}"_s), TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
@@ -217,6 +220,35 @@ TEST(BeachStateReadingResultTest, FailedAndPartialResultsAnswerSafely) {
     EXPECT_EQ(MessageOf([&] { (void)noPeriod.GeneraDictNumeroDiGGLiberiConsecutiviPerCiascunaCella(u"{S1}"_s, J(1), 0,
                                                                                                     QString(), busy, end); }),
               u"Error Message"_s);
+}
+
+// Free days in a row from the first day, per spot; a spot busy from the first day tells its busy
+// days in a row instead, unless it is busy to the end.
+TEST(BeachStateReadingResultTest, ConsecutiveFreeDaysPerSpot) {
+    TClock::SetFixedNow(J(1) + 0.4);
+    auto period = Span(J(1), J(10));
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    list->Add(Booking(u"X"_s, J(3), J(5), u"{A1}"_s));
+    list->Add(Booking(u"Y"_s, J(1), J(2), u"{A2}"_s));
+    auto whole = Booking(u"Z"_s, J(1), J(10), u"{A4}"_s);
+    auto second = std::make_unique<TPosizioneSullaSpiaggia>();  // a second stretch on the same spot
+    second->CellaId = u"{A4}"_s;
+    second->SpiaggiaId = u"{S1}"_s;
+    second->DataDa = J(4);
+    second->DataA = J(6);
+    whole->PosizioniSullaSpiaggia()->Add(std::move(second));
+    list->Add(std::move(whole));
+    TResult r(true, QString(), period.get(), std::move(list), nullptr);
+    r.SetTopologia(beach_reading_test::Beach(4));
+    QHash<QString, int32_t> busy;
+    TDateTime end = 0;
+    const std::unique_ptr<QHash<QString, int32_t>> free =
+        r.GeneraDictNumeroDiGGLiberiConsecutiviPerCiascunaCella(u"{S1}"_s, J(1), J(10), QString(), busy, end);
+    ASSERT_TRUE(free);
+    EXPECT_EQ(*free, (QHash<QString, int32_t>{{u"{A1}"_s, 2}, {u"{A2}"_s, 0}, {u"{A3}"_s, 10}, {u"{A4}"_s, 0}}));
+    EXPECT_EQ(busy, (QHash<QString, int32_t>{{u"{A2}"_s, 2}}));
+    EXPECT_DOUBLE_EQ(end, J(10));
+    TClock::SetFixedNow(0);
 }
 
 TEST(BeachStateReadingResultTest, AddingAKnownBookingUpdatesItInPlace) {
