@@ -136,3 +136,19 @@ TEST_F(MaintenanceViewTest, NothingStartsWithoutADatabaseOrWhileAnOperationRuns)
     EXPECT_FALSE(View->IsRunning());
     EXPECT_TRUE(View->DbInfo().isEmpty());
 }
+
+TEST_F(MaintenanceViewTest, ClosingTheViewDuringABackupWaitsForTheBackupToEnd) {
+    {
+        TSQLiteConnection c({u"Database="_s + Db});
+        c.Open();
+        c.ExecSQL(u"INSERT INTO PO VALUES ('3', zeroblob(16000000))"_s);
+    }
+    View->PremiOperazione(TOperazioneQualeEnum::dboqBackup);
+    ASSERT_TRUE(View->IsRunning());
+    View.reset();
+    const auto backups = TQBX_SQLite_BackupName_Utils::GetCommonDBBACK_For(QFileInfo(Db).fileName());
+    ASSERT_TRUE(backups);
+    ASSERT_EQ(backups->size(), 1u);
+    EXPECT_GT(QFileInfo(backups->front()->FFullPathAndNameBak).size(), 16000000);
+    kit_test::Attendi(50);  // the ending step posted for the freed view is dropped
+}
