@@ -24,28 +24,33 @@ int32_t TMain_ClientConnection_Locale::DeterminaLatoPiuRecente(QString* a_tecnic
     return 0;
 }
 
-TDb_Enum TMain_ClientConnection_Locale::DeterminaEInvia(QString* a_errore) {
+namespace {
+
+TDb_Enum ModoDellaLocation(TDbLocation_Enum a_loc) {
+    switch (a_loc) {
+        case TDbLocation_Enum::dbl_LAN:
+            return TDb_Enum::db_REST_mORMot;
+        case TDbLocation_Enum::dbl_Cloud:
+            return TDb_Enum::db_Cloud;
+        default:
+            return TDb_Enum::db_Embedded_FireDAC;
+    }
+}
+
+// Reads the configuration once and reports the location; a_configurato (when given) holds the
+// configured location before the report goes out.
+TDb_Enum LeggiEInvia(QString* a_errore, std::atomic<int32_t>* a_configurato) {
     TDbLocation_Enum loc = TDbLocation_Enum::dbl_Embedded;
     QString err;
     TDb_Enum mode = TDb_Enum::db_Unknown;
     try {
-        if (!TDbLocationCfg_Factory::TryGetDbLocation(loc, err)) {
-            mode = TDb_Enum::db_Unknown;
-        } else {
+        if (TDbLocationCfg_Factory::TryGetDbLocation(loc, err)) {
+            const TDb_Enum letto = ModoDellaLocation(loc);
+            if (a_configurato) a_configurato->store(int32_t(letto));
             // A fresh device keeps its data here: the choice is written once.
             if (TDbLocationCfg_Factory::GetLocalCfgFileStatus() == TDbLocationCfg_LocalFile_Status_Enum::dblcfg_lf_s_NonEsiste)
                 (void)TDbLocationCfg_Factory::SaveEmbedded();
-            switch (loc) {
-                case TDbLocation_Enum::dbl_LAN:
-                    mode = TDb_Enum::db_REST_mORMot;
-                    break;
-                case TDbLocation_Enum::dbl_Cloud:
-                    mode = TDb_Enum::db_Cloud;
-                    break;
-                default:
-                    mode = TDb_Enum::db_Embedded_FireDAC;
-                    break;
-            }
+            mode = letto;
         }
     } catch (const std::exception& e) {
         err = ExceptionMessageText(e);
@@ -58,23 +63,18 @@ TDb_Enum TMain_ClientConnection_Locale::DeterminaEInvia(QString* a_errore) {
     return mode;
 }
 
+}  // namespace
+
+TDb_Enum TMain_ClientConnection_Locale::DeterminaEInvia(QString* a_errore) { return LeggiEInvia(a_errore, nullptr); }
+
 void TMain_ClientConnection_Locale::DbLocation_DetermineDatabaseBasedOnCfg() {
     // The file is read off the main thread; the report reaches the listeners from there.
     auto db = FDb;
     QThreadPool::globalInstance()->start([db]() {
-        QString err;
-        TDb_Enum mode = TDb_Enum::db_Unknown;
         try {
-            // The configured location is known before the report goes out.
-            TDbLocation_Enum loc = TDbLocation_Enum::dbl_Embedded;
-            if (TDbLocationCfg_Factory::TryGetDbLocation(loc, err))
-                db->store(int32_t(loc == TDbLocation_Enum::dbl_LAN     ? TDb_Enum::db_REST_mORMot
-                                  : loc == TDbLocation_Enum::dbl_Cloud ? TDb_Enum::db_Cloud
-                                                                       : TDb_Enum::db_Embedded_FireDAC));
-            mode = DeterminaEInvia(&err);
+            (void)LeggiEInvia(nullptr, db.get());
         } catch (...) {
         }
-        (void)mode;
     });
 }
 

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <exception>
 
+#include "OpenURL_Unit.h"
+
 using namespace Qt::StringLiterals;
 
 bool TDefaultBrowser::Open(const QString& a_address) {
@@ -18,13 +20,9 @@ bool TDefaultBrowser::Open(const QUrl& a_url) {
     try {
         if (!a_url.isValid()) return false;
         const QString scheme = a_url.scheme().toLower();
-        if (scheme == u"http"_s || scheme == u"https"_s) {
-            if (a_url.host().isEmpty()) return false;
-        } else if (scheme == u"mailto"_s || scheme == u"skype"_s) {
-            if (a_url.path().isEmpty()) return false;
-        } else {
-            return false;
-        }
+        if (scheme == u"http"_s || scheme == u"https"_s) return OpenHttpURLInDefaultBrowser(a_url);
+        if (scheme != u"mailto"_s && scheme != u"skype"_s) return false;
+        if (a_url.path().isEmpty()) return false;
         return QDesktopServices::openUrl(a_url);
     } catch (const std::exception&) {
         return false;

@@ -10,14 +10,17 @@
 using namespace Qt::StringLiterals;
 
 bool OpenHttpURLInDefaultBrowser(const QString& a_url) {
+    const QString trimmed = a_url.trimmed();
+    if (trimmed.isEmpty()) return false;
+    return OpenHttpURLInDefaultBrowser(QUrl(trimmed, QUrl::TolerantMode));
+}
+
+bool OpenHttpURLInDefaultBrowser(const QUrl& a_url) {
     try {
-        const QString trimmed = a_url.trimmed();
-        if (trimmed.isEmpty()) return false;
-        const QUrl url(trimmed, QUrl::TolerantMode);
-        if (!url.isValid() || url.host().isEmpty()) return false;
-        const QString scheme = url.scheme();
+        if (!a_url.isValid() || a_url.host().isEmpty()) return false;
+        const QString scheme = a_url.scheme();
         if (scheme != u"http"_s && scheme != u"https"_s) return false;
-        return QDesktopServices::openUrl(url);
+        return QDesktopServices::openUrl(a_url);
     } catch (const std::exception&) {
         return false;
     }

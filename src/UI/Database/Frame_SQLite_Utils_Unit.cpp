@@ -22,6 +22,7 @@
 #include "TQBX_SQLiteBackup_Unit.h"
 #include "TQBX_SQLite_BackupName_Utils_Unit.h"
 #include "UIExceptionGuard_Unit.h"
+#include "WaitEvent_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -109,7 +110,10 @@ TFrame_SQLite_Utils::TFrame_SQLite_Utils(QWidget* a_owner) : QWidget(a_owner) {
             [this](QListWidgetItem* a_item) { ListView_BackupEsistenti_ItemClick(lvBackupEsistenti->row(a_item)); });
 }
 
-TFrame_SQLite_Utils::~TFrame_SQLite_Utils() = default;
+// An operation still running works on this view's fields: it ends first.
+TFrame_SQLite_Utils::~TFrame_SQLite_Utils() {
+    if (FLavoroTerminato) FLavoroTerminato->Wait();
+}
 
 QString TFrame_SQLite_Utils::Titolo(TOperazioneQualeEnum a_kind) {
     switch (a_kind) {
@@ -315,7 +319,9 @@ void TFrame_SQLite_Utils::StartOperation(TOperazioneQualeEnum a_kind) {
 
 void TFrame_SQLite_Utils::AsyncExecute(std::function<void()> a_work) {
     QPointer<TFrame_SQLite_Utils> self(this);
-    QThreadPool::globalInstance()->start([this, self, work = std::move(a_work)] {
+    auto terminato = std::make_shared<TWaitEvent>();
+    FLavoroTerminato = terminato;
+    QThreadPool::globalInstance()->start([this, self, terminato, work = std::move(a_work)] {
         QElapsedTimer sw;
         sw.start();
         try {
@@ -327,6 +333,7 @@ void TFrame_SQLite_Utils::AsyncExecute(std::function<void()> a_work) {
         const qint64 s = sw.elapsed() / 1000;
         if (self) UI_AddLog(Format(u"Tempo impiegato: %d:%d."_s, {int((s / 60) % 60), int(s % 60)}));
         QMetaObject::invokeMethod(qApp, [self] { if (self) self->Terminazione(); }, Qt::QueuedConnection);
+        terminato->SetEvent();
     });
 }
 

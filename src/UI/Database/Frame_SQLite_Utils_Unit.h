@@ -20,6 +20,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class TQBX_SQLite_BackupInfo;
+class TWaitEvent;
 
 enum class TOperazioneQualeEnum : int32_t {
     dboqNonSpecificato = 0,
@@ -78,6 +79,8 @@ private:
     std::vector<std::unique_ptr<TQBX_SQLite_BackupInfo>> FBackupEsistentiInfoList;
     QString FFullPathAndName_BackupDaRipristinare;
     QString FSafetyBackup;
+    // Set when the last pool task no longer touches the view: the view is freed only after it.
+    std::shared_ptr<TWaitEvent> FLavoroTerminato;
 
     QPushButton* sbtnIndietro = nullptr;
     QTabWidget* TabControl1 = nullptr;

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "TQBX_RoundedPath_Unit.h"
+
 TKitRettangoloArrotondato::TKitRettangoloArrotondato(QWidget* a_parent) : QWidget(a_parent) {
     setAttribute(Qt::WA_TranslucentBackground, false);
 }
@@ -44,13 +46,7 @@ void TKitRettangoloArrotondato::paintEvent(QPaintEvent*) {
     const QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
     QPainterPath path;
     if (FAngoli == TAngoli::SoloInferiori && FRadius > 0) {
-        path.moveTo(r.topLeft());
-        path.lineTo(r.topRight());
-        path.lineTo(r.right(), r.bottom() - FRadius);
-        path.quadTo(r.bottomRight(), QPointF(r.right() - FRadius, r.bottom()));
-        path.lineTo(r.left() + FRadius, r.bottom());
-        path.quadTo(r.bottomLeft(), QPointF(r.left(), r.bottom() - FRadius));
-        path.closeSubpath();
+        path = TQBX_RoundedPath::Make(r, FRadius, TQBX_RoundedPath::BottomLeft | TQBX_RoundedPath::BottomRight);
     } else {
         path.addRoundedRect(r, FRadius, FRadius);
     }

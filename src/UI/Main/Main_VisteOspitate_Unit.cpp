@@ -29,6 +29,13 @@ void TMain_VisteOspitate::SegnaMostrata(QWidget* a_frame) {
     if (!GiaMostrata(a_frame)) FMostrate.append(a_frame);
 }
 
+void TMain_VisteOspitate::MostraOraODopo(const QWidget* a_frame, std::function<void()> a_mostra) {
+    if (GiaMostrata(a_frame))
+        a_mostra();
+    else
+        TTimerOneShot::Start(60, this, std::move(a_mostra));
+}
+
 bool TMain_VisteOspitate::eventFilter(QObject* a_watched, QEvent* a_event) {
     if (a_watched == FFinestra && a_event->type() == QEvent::Resize)
         for (const auto& v : FCentrate)
@@ -112,9 +119,7 @@ void TMain_VisteOspitate::Centrata_Mostra(TViewAperta_Enum a_view, QWidget* a_fr
     if (!FFinestra || !a_frame) return;
     if (FAmb.SetViewAperta) FAmb.SetViewAperta(a_view);
     if (a_copertura) OpaqueScreen_Mostra();
-    bool centrata = false;
-    for (const auto& v : FCentrate) centrata = centrata || v == a_frame;
-    if (!centrata) FCentrate.append(a_frame);
+    if (!FCentrate.contains(a_frame)) FCentrate.append(a_frame);
     QPointer<QWidget> frame(a_frame);
     auto mostra = [this, frame, done = std::move(a_done)]() {
         if (!frame || !FFinestra) return;
@@ -130,10 +135,7 @@ void TMain_VisteOspitate::Centrata_Mostra(TViewAperta_Enum a_view, QWidget* a_fr
         SegnaMostrata(frame);
         if (done) done();
     };
-    if (GiaMostrata(a_frame))
-        mostra();
-    else
-        TTimerOneShot::Start(60, this, mostra);
+    MostraOraODopo(a_frame, std::move(mostra));
 }
 
 void TMain_VisteOspitate::Centrata_Nascondi(QWidget* a_frame, bool a_copertura) {
@@ -167,10 +169,7 @@ void TMain_VisteOspitate::Mantenuta_Mostra(TViewAperta_Enum a_view, QWidget* a_f
         SegnaMostrata(frame);
         if (done) done();
     };
-    if (GiaMostrata(a_frame))
-        mostra();
-    else
-        TTimerOneShot::Start(60, this, mostra);
+    MostraOraODopo(a_frame, std::move(mostra));
 }
 
 void TMain_VisteOspitate::Mantenuta_Nascondi(QWidget* a_frame) {

@@ -53,6 +53,8 @@ protected:
 
 private:
     void SegnaMostrata(QWidget* a_frame);
+    // A view shown before is shown at once; its first showing waits 60 ms.
+    void MostraOraODopo(const QWidget* a_frame, std::function<void()> a_mostra);
     void Centra(QWidget* a_frame);
 
     QPointer<QWidget> FFinestra;

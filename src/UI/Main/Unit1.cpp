@@ -20,7 +20,6 @@
 #include "GlobalService_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
-#include "IndirizziProduttore_Unit.h"
 #include "Kit/KitControlHelper_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/KitStyle_Unit.h"
@@ -59,6 +58,12 @@ QPushButton* PulsanteBarra(QWidget* a_parent, const QString& a_testo, uint32_t a
     b->setStyleSheet(u"QPushButton { border: none; color: %1; font-size: 14px; padding: 4px 10px; }"
                      u"QPushButton:hover { background: rgba(0,0,0,20); }"_s.arg(TKitStyle::ColoreCss(a_colore)));
     return b;
+}
+// "Calvexa - Stagione <year>": the caption's start and the about box.
+QString TestoStagione() {
+    QString t = TTraduci::Id(2361);
+    t.replace(u"%YEAR%"_s, QString::number(TCalvexaPathHelper::GetAppSeasonYear()));
+    return t;
 }
 // The operator button's picture: a head and shoulders in grey (half opacity, as the tool bar's icons).
 QIcon IconaUtente() {
@@ -172,11 +177,7 @@ void TForm1::FormCreate() {
     connect(sbtnUtente, &QPushButton::clicked, this, [this]() {
         TTimerOneShot::Start(20, this, [this]() { ViewPassword_Mostra(); });
     });
-    connect(sbtnControllaAggiornamenti, &QPushButton::clicked, this, [this]() {
-        const QString base = TIndirizziProduttore::ControlloAggiornamenti();
-        if (base.isEmpty()) return;
-        (void)OpenHttpURLInDefaultBrowser(base + Format(u"?p=%d%%26v=%d%%26l=%d"_s, {4, 903, TTraduci::LinguaId()}));
-    });
+    connect(sbtnControllaAggiornamenti, &QPushButton::clicked, this, []() { TCalvexaPathHelper::ApriControlloAggiornamenti(); });
     connect(sbtnOnlineManual, &QPushButton::clicked, this, [this]() {
         (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_OnlineManual, TCalvexaPathHelper::GetURL_GuidaInLinea());
     });
@@ -215,8 +216,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::AggiornaTitoloFinestra() {
-    QString t = TTraduci::Id(2361);
-    t.replace(u"%YEAR%"_s, QString::number(TCalvexaPathHelper::GetAppSeasonYear()));
+    QString t = TestoStagione();
     const QString ver = TMain_AvvioUtilita::GetMainBundleInfoString();
     if (!ver.isEmpty()) t += u" ("_s + TTraduci::Id(1154) + u' ' + ver + u')';
     auto* pc = TPassword_Controller::Instance();
@@ -554,11 +554,7 @@ void TForm1::AppMenu_Crea() {
     m->setObjectName(u"mi_appMenu"_s);
     QAction* about = m->addAction(u"Informazioni su Calvexa"_s);
     about->setObjectName(u"mi_appMenu_aboutAppName"_s);
-    connect(about, &QAction::triggered, this, [this]() {
-        QString t = TTraduci::Id(2361);
-        t.replace(u"%YEAR%"_s, QString::number(TCalvexaPathHelper::GetAppSeasonYear()));
-        MostraMessaggio(t);
-    });
+    connect(about, &QAction::triggered, this, [this]() { MostraMessaggio(TestoStagione()); });
     QAction* quit = m->addAction(u"Chiudi Calvexa"_s);
     quit->setObjectName(u"mi_appMenu_quitAppName"_s);
     quit->setShortcut(QKeySequence::Quit);

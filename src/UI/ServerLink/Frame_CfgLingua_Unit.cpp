@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Kit/KitBarraGrigia_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TCfgRepository_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -18,11 +19,9 @@ TFrame_CfgLingua::TFrame_CfgLingua(QWidget* a_owner) : QWidget(a_owner) {
     setStyleSheet(u"#TFrame_CfgLingua{background:#F6F6F6;}"_s);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto* rToolbar = new QWidget(this);
-    rToolbar->setObjectName(u"rToolbar"_s);
-    rToolbar->setAttribute(Qt::WA_StyledBackground, true);
-    rToolbar->setStyleSheet(u"#rToolbar{background:#F3F3F3; border-bottom:1px solid #C9C9C9;}"_s);
-    auto* lt = new QHBoxLayout(rToolbar);
+    const TKitBarraGrigia barra = KitBarraGrigia_Crea(this);
+    QWidget* rToolbar = barra.Barra;
+    QHBoxLayout* lt = barra.Riga;
     sbtnList_ToolbarBack = serverlink_ui::NewButton(QString(), 0xFF55E83D, rToolbar);
     sbtnList_ToolbarBack->setFlat(true);
     lblToolarTitle = serverlink_ui::NewLabel(QString(), 15, 0xFF333333, rToolbar, true);

@@ -21,11 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::shared_ptr<IClientDeviceAuth_ClientSideRepository> Repository() {
-    auto cfg = GetGlobalService()->GetLocalCfg();
-    return cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
-}
-
 QString RoleText(uint8_t a_role) {
     switch (a_role) {
         case 0: return u"Non specificato!"_s;
@@ -132,7 +127,7 @@ void TFrame_ClientDeviceAuth_Status::TaskStart() {
     FState = TState::Waiting;
     const int reading = ++FReading;
     QPointer<TFrame_ClientDeviceAuth_Status> self(this);
-    auto repo = Repository();
+    auto repo = serverlink_ui::DeviceAuthRepository();
     QThreadPool::globalInstance()->start([self, reading, repo] {
         std::shared_ptr<TClientDeviceAuth_ClientSide_File> file;
         try {
@@ -196,6 +191,6 @@ void TFrame_ClientDeviceAuth_Status::rCmdCheckClick() {
 
 void TFrame_ClientDeviceAuth_Status::rCmdDeleteClick() {
     if (!serverlink_ui::Chiedi(u"Eliminare l'autorizzazione alla connessione a Calvexa Server ?"_s)) return;
-    if (auto repo = Repository()) (void)repo->DeleteFile();
+    if (auto repo = serverlink_ui::DeviceAuthRepository()) (void)repo->DeleteFile();
     Prepare();
 }

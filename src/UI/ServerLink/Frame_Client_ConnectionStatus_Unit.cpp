@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
-#include <QThreadPool>
 
+#include "Kit/KitStyle_Unit.h"
 #include "MessageManager_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -144,9 +144,9 @@ void TFrame_Client_ConnectionStatus::UpdateUI_Apply(TColoreALato a_look, const Q
     else
         img_state->setPixmap(serverlink_ui::Icona(icon.section(u'_', 0, 0), icon.endsWith(u"light"_s) ? 0xFFE0F7FA : 0xFF757575, 28));
     rStateLeft->setStyleSheet(u"#rStateLeft{background:%1; border:1px solid %2; border-top-left-radius:6px; "
-                              u"border-bottom-left-radius:6px;}"_s.arg(serverlink_ui::Css(fill), serverlink_ui::Css(colour)));
+                              u"border-bottom-left-radius:6px;}"_s.arg(TKitStyle::ColoreCss(fill), TKitStyle::ColoreCss(colour)));
     txtState->setText(a_text);
-    txtState->setStyleSheet(u"color:%1; font-size:13pt; background:transparent;"_s.arg(serverlink_ui::Css(colour)));
+    txtState->setStyleSheet(u"color:%1; font-size:13pt; background:transparent;"_s.arg(TKitStyle::ColoreCss(colour)));
     RepaintRight();
     Log(u"[ViewConnStatus] vis: %1, fontColor %2, text: \"%3\"."_s.arg(txtState->isHidden() ? u"False"_s : u"True"_s,
                                                                         QString::number(colour, 16).toUpper(), txtState->text()));
@@ -156,7 +156,7 @@ void TFrame_Client_ConnectionStatus::UpdateUI_Apply(TColoreALato a_look, const Q
 void TFrame_Client_ConnectionStatus::RepaintRight() {
     const uint32_t fill = FPressed ? 0xFF87CEFA : (FHover ? 0xFFC0C0C0 : 0xFFFFFFFF);
     rStateRight->setStyleSheet(u"#rStateRight{background:%1; border:1px solid %2; border-left:none; border-top-right-radius:6px; "
-                               u"border-bottom-right-radius:6px;}"_s.arg(serverlink_ui::Css(fill), serverlink_ui::Css(FTextColour)));
+                               u"border-bottom-right-radius:6px;}"_s.arg(TKitStyle::ColoreCss(fill), TKitStyle::ColoreCss(FTextColour)));
 }
 
 bool TFrame_Client_ConnectionStatus::eventFilter(QObject* a_watched, QEvent* a_event) {
@@ -210,16 +210,9 @@ void TFrame_Client_ConnectionStatus::rStateLeftClick() {
 
 void TFrame_Client_ConnectionStatus::sbtnServerConnectionStatusClick() {
     if (FDb_Server_ConnectionStatus != TDb_Server_Connection_Status::db_scs_NotConnected) return;
-    QPointer<TFrame_Client_ConnectionStatus> self(this);
-    QThreadPool::globalInstance()->start([self] {
-        QThread::msleep(60);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self] {
-                if (!self || !self->FOnAction) return;
-                if (self->FDb_Server_ConnectionStatus == TDb_Server_Connection_Status::db_scs_NotConnected)
-                    self->FOnAction(TViewConnectionStatusActionEnum::vcsa_TryConnect);
-            },
-            Qt::QueuedConnection);
+    TTimerOneShot::Start(60, this, [this] {
+        if (!FOnAction) return;
+        if (FDb_Server_ConnectionStatus == TDb_Server_Connection_Status::db_scs_NotConnected)
+            FOnAction(TViewConnectionStatusActionEnum::vcsa_TryConnect);
     });
 }

@@ -9,6 +9,7 @@
 
 #include "Frame_DbLocationParameters_ServerLAN_Unit.h"
 #include "IndirizziProduttore_Unit.h"
+#include "Kit/KitBarraGrigia_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TDbLocationCfg_Unit.h"
@@ -19,11 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 QWidget* ToolBar(QWidget* a_parent, const QString& a_title, QPushButton*& a_back, QPushButton*& a_stop) {
-    auto* tb = new QWidget(a_parent);
-    tb->setObjectName(u"tbFirstInfo"_s);
-    tb->setAttribute(Qt::WA_StyledBackground, true);
-    tb->setStyleSheet(u"#tbFirstInfo{background:#F3F3F3; border-bottom:1px solid #C9C9C9;}"_s);
-    auto* l = new QHBoxLayout(tb);
+    const TKitBarraGrigia barra = KitBarraGrigia_Crea(a_parent);
+    QWidget* tb = barra.Barra;
+    QHBoxLayout* l = barra.Riga;
     a_back = serverlink_ui::NewButton(QString(), 0xFF3B4B58, tb);
     a_stop = serverlink_ui::NewButton(TTraduci::Id(1230), 0xFFC47F00, tb);
     auto* t = serverlink_ui::NewLabel(a_title, 15, 0xFF333333, tb, true);

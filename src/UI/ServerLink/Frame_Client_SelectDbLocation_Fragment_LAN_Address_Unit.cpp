@@ -13,7 +13,6 @@
 #include "ServerLinkUi_Common_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "TLocalIPAddress_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
@@ -174,11 +173,7 @@ void TFrame_Client_SelectDbLocation_Fragment_LAN_Address::sbtnLAN_TestConnection
         SetUIEnabled(false);
         if (OnConnectionTestStart) OnConnectionTestStart();
         TDbLocationCfg cfg;
-        cfg.FVersion = 1;
-        cfg.FUID = TQBX_GUIDHelper::NewGUID_AsString();
-        cfg.FDbLocation = TDbLocation_Enum::dbl_LAN;
-        cfg.FDBRole = TDbRole_Enum::dbr_Secondario;
-        const bool valid = serverlink_ui::ServerAddress_IntoCfg(edtLAN_ServerAddress->text(), &cfg);
+        const bool valid = serverlink_ui::ServerAddress_ProvaCfg(edtLAN_ServerAddress->text(), cfg);
         if (valid) {
             FView_ConnectionTest_LAN->StartConnectionTestASync(&cfg, [this](bool a_ok) {
                 SetUIEnabled(true);

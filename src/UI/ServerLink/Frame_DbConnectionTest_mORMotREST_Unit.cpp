@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "Exception_Unit.h"
+#include "Kit/KitStyle_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "Kit/KitControlHelper_Unit.h"
@@ -164,7 +165,7 @@ void TFrame_DbConnectionTest_mORMotREST::ShowLook(TLook a_look, const QString& a
     auto setText = [this](const QString& state, const QString& info, uint32_t colour) {
         txtConnectionState->setText(state);
         txtConnectionInfo->setText(info);
-        const QString css = u"color:%1; background:transparent;"_s.arg(serverlink_ui::Css(colour));
+        const QString css = u"color:%1; background:transparent;"_s.arg(TKitStyle::ColoreCss(colour));
         txtConnectionState->setStyleSheet(css + u"font-size:18pt;"_s);
         txtConnectionInfo->setStyleSheet(css + u"font-size:11pt;"_s);
     };

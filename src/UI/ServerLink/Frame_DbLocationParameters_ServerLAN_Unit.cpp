@@ -14,6 +14,7 @@
 #include "Frame_DbLocation_Wiz_Unit.h"
 #include "GlobalService_Unit.h"
 #include "Kit/KitControlHelper_Unit.h"
+#include "Kit/KitStyle_Unit.h"
 #include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
@@ -26,11 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::shared_ptr<IClientDeviceAuth_ClientSideRepository> Repository() {
-    auto cfg = GetGlobalService()->GetLocalCfg();
-    return cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
-}
-
 QToolButton* BigButton(const QString& a_icon, const QString& a_caption, QWidget* a_parent) {
     auto* b = new QToolButton(a_parent);
     b->setText(a_caption);
@@ -156,7 +152,7 @@ void TFrame_DbLocationParameters_ServerLAN::ModelToView(TDbLocationCfg* a_model)
 
 void TFrame_DbLocationParameters_ServerLAN::AggiornaView() {
     serverlink_ui::RequireMainThread();
-    auto repo = Repository();
+    auto repo = serverlink_ui::DeviceAuthRepository();
     bool exists = false;
     auto auth = repo ? repo->LoadFromFile(exists) : nullptr;
     if (auth || exists) {
@@ -187,7 +183,7 @@ void TFrame_DbLocationParameters_ServerLAN::AggiornaView() {
     }
     FStatusColour = text.isEmpty() ? 0 : colour;
     txtToccaPerTrovareIlServer->setText(text);
-    txtToccaPerTrovareIlServer->setStyleSheet(u"color:%1; font-size:14pt; background:transparent;"_s.arg(serverlink_ui::Css(colour)));
+    txtToccaPerTrovareIlServer->setStyleSheet(u"color:%1; font-size:14pt; background:transparent;"_s.arg(TKitStyle::ColoreCss(colour)));
     txtToccaPerTrovareIlServer->setVisible(!text.isEmpty());
 }
 
@@ -259,7 +255,7 @@ bool TFrame_DbLocationParameters_ServerLAN::ApplicaIndirizzo(QString& a_error) {
         return false;
     }
     // The stored grant carries the server's address: it follows the new one.
-    auto repo = Repository();
+    auto repo = serverlink_ui::DeviceAuthRepository();
     bool exists = false;
     auto auth = repo ? repo->LoadFromFile(exists) : nullptr;
     if (!auth) {

@@ -10,10 +10,10 @@
 
 #include "Format_Unit.h"
 #include "Frame_DbConnectionTest_mORMotREST_Unit.h"
+#include "Kit/KitStyle_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "TLocalIPAddress_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 #include "Traduci_Unit.h"
@@ -26,7 +26,7 @@ QWidget* Gradient(QWidget* a_parent, uint32_t a_top, uint32_t a_bottom, const QS
     w->setObjectName(a_name);
     w->setAttribute(Qt::WA_StyledBackground, true);
     w->setStyleSheet(u"#%1{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 %2,stop:1 %3);}"_s.arg(
-        a_name, serverlink_ui::Css(a_top), serverlink_ui::Css(a_bottom)));
+        a_name, TKitStyle::ColoreCss(a_top), TKitStyle::ColoreCss(a_bottom)));
     return w;
 }
 }  // namespace
@@ -195,11 +195,7 @@ void TFrame_DbLocation_Indirizzo_Modifica::TestConnection() {
     SetUIEnabled(false);
     if (FOnConnectionTestStart) FOnConnectionTestStart();
     TDbLocationCfg cfg;
-    cfg.FVersion = 1;
-    cfg.FUID = TQBX_GUIDHelper::NewGUID_AsString();
-    cfg.FDbLocation = TDbLocation_Enum::dbl_LAN;
-    cfg.FDBRole = TDbRole_Enum::dbr_Secondario;
-    if (serverlink_ui::ServerAddress_IntoCfg(edtLAN_ServerAddress->text(), &cfg)) {
+    if (serverlink_ui::ServerAddress_ProvaCfg(edtLAN_ServerAddress->text(), cfg)) {
         FView_ConnectionTest_LAN->StartConnectionTestASync(&cfg, [this](bool a_ok) {
             SetUIEnabled(true);
             if (FOnConnectionTestEnd) FOnConnectionTestEnd(a_ok);

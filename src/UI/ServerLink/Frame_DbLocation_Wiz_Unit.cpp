@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <iterator>
 #include <mutex>
 
 #include "DateTimeCore_Unit.h"
@@ -41,38 +42,26 @@ TClientDeviceAuth_RESTProtocol::TEnvironment AuthEnv() {
 
 std::shared_ptr<IClientDeviceAuth_ClientSideRepository> AuthRepository() {
     if (auto env = AuthEnv(); env.Repository) return env.Repository;
-    auto cfg = GetGlobalService()->GetLocalCfg();
-    return cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
+    return serverlink_ui::DeviceAuthRepository();
 }
 
-// Step -> tab index, next step, previous step (255: none).
+// The steps in the order they are shown: a step's tab is its place here, the next and the previous
+// steps its neighbours (-1: none).
+constexpr uint8_t kOrdinePassi[] = {0, 3, 1, 2, 4};
+constexpr int kNumeroPassi = int(std::size(kOrdinePassi));
+
 int TabOf(uint8_t a_step) {
-    switch (a_step) {
-        case 0: return 0;
-        case 3: return 1;
-        case 1: return 2;
-        case 2: return 3;
-        case 4: return 4;
-        default: return -1;
-    }
+    for (int i = 0; i < kNumeroPassi; ++i)
+        if (kOrdinePassi[i] == a_step) return i;
+    return -1;
 }
 int NextOf(uint8_t a_step) {
-    switch (a_step) {
-        case 0: return 3;
-        case 3: return 1;
-        case 1: return 2;
-        case 2: return 4;
-        default: return -1;
-    }
+    const int tab = TabOf(a_step);
+    return tab >= 0 && tab + 1 < kNumeroPassi ? kOrdinePassi[tab + 1] : -1;
 }
 int PrevOf(uint8_t a_step) {
-    switch (a_step) {
-        case 3: return 0;
-        case 1: return 3;
-        case 2: return 1;
-        case 4: return 2;
-        default: return -1;
-    }
+    const int tab = TabOf(a_step);
+    return tab > 0 ? kOrdinePassi[tab - 1] : -1;
 }
 QString TitleOf(uint8_t a_step) {
     switch (a_step) {
@@ -83,6 +72,16 @@ QString TitleOf(uint8_t a_step) {
         case 4: return TTraduci::Id(2488);
         default: return QString();
     }
+}
+
+// The configuration of a device the server has authorised: on the LAN server, with the role and
+// the server's id it granted (a version and an id of its own when it had none).
+void ImpostaServerAutorizzato(TDbLocationCfg& a_cfg, uint8_t a_ruolo, const QString& a_serverId) {
+    if (a_cfg.FVersion < 1) a_cfg.FVersion = 1;
+    if (a_cfg.FUID.isEmpty()) a_cfg.FUID = TQBX_GUIDHelper::NewGUID_AsString();
+    a_cfg.FDbLocation = TDbLocation_Enum::dbl_LAN;
+    a_cfg.FDBRole = TDbRole_Enum(a_ruolo);
+    a_cfg.FLAN_ServerId = a_serverId;
 }
 
 QWidget* GreenPage(QWidget* a_parent, const QString& a_name) {
@@ -435,11 +434,7 @@ void TFrame_DbLocation_Wiz::AuthRequestTask_End(bool a_success, const QString& a
                      auth->FDeviceBookingCode + u"\n"_s + u"Ruolo: "_s +
                      DbLocationCfg_DeviceRoleDisplayText(TDbRole_Enum(auth->FDeviceRole), false));
     const QString conferma = Format(u"Questo dispositivo (%s) è stato autorizzato ad accedere a Calvexa Server."_s, {auth->FDeviceName});
-    if (FModel->FVersion < 1) FModel->FVersion = 1;
-    if (FModel->FUID.isEmpty()) FModel->FUID = TQBX_GUIDHelper::NewGUID_AsString();
-    FModel->FDbLocation = TDbLocation_Enum::dbl_LAN;
-    FModel->FDBRole = TDbRole_Enum(auth->FDeviceRole);
-    FModel->FLAN_ServerId = auth->FServerId;
+    ImpostaServerAutorizzato(*FModel, auth->FDeviceRole, auth->FServerId);
     if (FModel->FLAN_Address.isEmpty()) serverlink_ui::Mostra(u"Errore: Manca indirizzo di rete."_s);
     QString saveError;
     if (!TDbLocationCfg_Factory::Save(FModel.get(), saveError)) {
@@ -495,15 +490,11 @@ void TFrame_DbLocation_Wiz::sbtnLoadFromFileClick() {
         serverlink_ui::Mostra(u"Autorizzazione scaduta."_s);
         return;
     }
-    if (FModel->FVersion < 1) FModel->FVersion = 1;
-    if (FModel->FUID.isEmpty()) FModel->FUID = TQBX_GUIDHelper::NewGUID_AsString();
-    FModel->FDbLocation = TDbLocation_Enum::dbl_LAN;
-    FModel->FDBRole = TDbRole_Enum(file->FDeviceRole);
+    ImpostaServerAutorizzato(*FModel, file->FDeviceRole, file->FServerId);
     FModel->FLAN_Address.clear();
     FModel->FLAN_Port = 0;
     if (!file->FServerIPs.isEmpty()) (void)serverlink_ui::ServerAddress_IntoCfg(file->FServerIPs.first(), FModel.get());
     FModel->FLAN_UseHttps = false;
-    FModel->FLAN_ServerId = file->FServerId;
     edtAuthCode->setText(file->FAuthCode);
     FView_Passo_Ruolo->TabRoleInfo_ShowTab(int(file->FDeviceRole));
     sbtnPassoInizio_AvantiClick();

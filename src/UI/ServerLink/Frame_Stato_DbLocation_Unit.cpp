@@ -10,6 +10,7 @@
 
 #include "Frame_DbLocation_RuoloIndirizzo_Unit.h"
 #include "GlobalService_Unit.h"
+#include "Kit/KitBarraGrigia_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
@@ -153,8 +154,7 @@ bool TFrame_DbLocation_Posizione_Modifica::Controlla(TDbLocation_Enum& a_posizio
         case TDbLocation_Enum::dbl_Embedded: return true;
         default: break;
     }
-    auto cfg = GetGlobalService()->GetLocalCfg();
-    auto repo = cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
+    auto repo = serverlink_ui::DeviceAuthRepository();
     bool exists = false;
     auto auth = repo ? repo->LoadFromFile(exists) : nullptr;
     if (!auth) {
@@ -200,11 +200,9 @@ TFrame_Stato_DbLocation::TFrame_Stato_DbLocation(QWidget* a_owner) : QWidget(a_o
     auto* tiList = new QWidget(tc);
     auto* ll = new QVBoxLayout(tiList);
     ll->setContentsMargins(0, 0, 0, 0);
-    auto* tb = new QWidget(tiList);
-    tb->setObjectName(u"tbList"_s);
-    tb->setAttribute(Qt::WA_StyledBackground, true);
-    tb->setStyleSheet(u"#tbList{background:#F3F3F3; border-bottom:1px solid #C9C9C9;}"_s);
-    auto* ltb = new QHBoxLayout(tb);
+    const TKitBarraGrigia barra = KitBarraGrigia_Crea(tiList);
+    QWidget* tb = barra.Barra;
+    QHBoxLayout* ltb = barra.Riga;
     auto* back = serverlink_ui::NewButton(TTraduci::Id(2020), 0xFF55E83D, tb);
     auto* title = serverlink_ui::NewLabel(TTraduci::Id(2021), 15, 0xFF333333, tb, true);
     title->setAlignment(Qt::AlignCenter);

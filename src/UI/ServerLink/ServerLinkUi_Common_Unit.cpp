@@ -1,3 +1,5 @@
+#include "Kit/KitStyle_Unit.h"
+#include "GlobalService_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "TDbLocationCfg_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,11 +35,6 @@ bool Chiedi(const QString& a_text) {
 
 void RequireMainThread() {
     if (!qApp || QThread::currentThread() != qApp->thread()) throw Exception(u"Not Main thread!"_s);
-}
-
-QString Css(uint32_t a_argb) {
-    const QColor c = QColor::fromRgba(a_argb);
-    return u"rgba(%1,%2,%3,%4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
 QPixmap Icona(const QString& a_kind, uint32_t a_argb, int a_size) {
@@ -112,16 +110,21 @@ QPixmap Icona(const QString& a_kind, uint32_t a_argb, int a_size) {
 QLabel* NewLabel(const QString& a_text, int a_pointSize, uint32_t a_argb, QWidget* a_parent, bool a_bold) {
     auto* l = new QLabel(a_text, a_parent);
     l->setWordWrap(true);
-    l->setStyleSheet(u"color:%1; font-size:%2pt; %3 background:transparent;"_s.arg(Css(a_argb)).arg(a_pointSize).arg(
+    l->setStyleSheet(u"color:%1; font-size:%2pt; %3 background:transparent;"_s.arg(TKitStyle::ColoreCss(a_argb)).arg(a_pointSize).arg(
         a_bold ? u"font-weight:bold;"_s : QString()));
     return l;
 }
 
 QPushButton* NewButton(const QString& a_text, uint32_t a_textArgb, QWidget* a_parent, bool a_bold) {
     auto* b = new QPushButton(a_text, a_parent);
-    b->setStyleSheet(u"QPushButton{color:%1; %2 padding:6px 14px;}"_s.arg(Css(a_textArgb)).arg(
+    b->setStyleSheet(u"QPushButton{color:%1; %2 padding:6px 14px;}"_s.arg(TKitStyle::ColoreCss(a_textArgb)).arg(
         a_bold ? u"font-weight:bold;"_s : QString()));
     return b;
+}
+
+std::shared_ptr<IClientDeviceAuth_ClientSideRepository> DeviceAuthRepository() {
+    auto cfg = GetGlobalService()->GetLocalCfg();
+    return cfg ? cfg->GetClientDeviceAuthRepository() : nullptr;
 }
 
 void PreparaEditIndirizzo(QLineEdit* a_edit) {
@@ -172,6 +175,14 @@ bool ServerAddress_IntoCfg(const QString& a_typed, TDbLocationCfg* a_cfg) {
     }
     a_cfg->FLAN_UseHttps = false;
     return url && a_cfg->LANAddress_IsValid();
+}
+
+bool ServerAddress_ProvaCfg(const QString& a_typed, TDbLocationCfg& a_cfg) {
+    a_cfg.FVersion = 1;
+    a_cfg.FUID = TQBX_GUIDHelper::NewGUID_AsString();
+    a_cfg.FDbLocation = TDbLocation_Enum::dbl_LAN;
+    a_cfg.FDBRole = TDbRole_Enum::dbr_Secondario;
+    return ServerAddress_IntoCfg(a_typed, &a_cfg);
 }
 
 QString ServerAddress_HostAndPort(const TDbLocationCfg* a_cfg) { return ServerAddress_ForEdit(a_cfg); }

@@ -1,15 +1,17 @@
 #pragma once
 // Small pieces shared by the server-link screens: messages through the dialog service, the
-// main-thread check, colours as style sheets, and the reading of a typed server address.
+// main-thread check, the small icons, labels and buttons, and the reading of a typed server address.
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QPixmap;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class IClientDeviceAuth_ClientSideRepository;
 class TDbLocationCfg;
 
 namespace serverlink_ui {
@@ -19,7 +21,6 @@ void Mostra(const QString& a_text);
 bool Chiedi(const QString& a_text);
 // Raises "Not Main thread!" off the main thread.
 void RequireMainThread();
-QString Css(uint32_t a_argb);
 // The small line icons of these screens, drawn rather than taken from a font (whose symbols a
 // machine may lack): "wifi", "folder", "server", "device", "edit", "link", "trash", "check",
 // "bubble", "refresh".
@@ -27,6 +28,8 @@ QPixmap Icona(const QString& a_kind, uint32_t a_argb, int a_size);
 
 QLabel* NewLabel(const QString& a_text, int a_pointSize, uint32_t a_argb, QWidget* a_parent, bool a_bold = false);
 QPushButton* NewButton(const QString& a_text, uint32_t a_textArgb, QWidget* a_parent, bool a_bold = false);
+// The store of this device's authorisation file behind the local configuration (null when none).
+std::shared_ptr<IClientDeviceAuth_ClientSideRepository> DeviceAuthRepository();
 // The address edit: centred text, only the characters an address may hold, Return leaves it.
 void PreparaEditIndirizzo(QLineEdit* a_edit);
 
@@ -40,6 +43,10 @@ QString ServerAddress_ForEdit(const TDbLocationCfg* a_cfg);
 // typed text (without line breaks, trimmed) so that nothing typed is lost. Answers whether it is
 // usable (LANAddress_IsValid and a URL with a host).
 [[nodiscard]] bool ServerAddress_IntoCfg(const QString& a_typed, TDbLocationCfg* a_cfg);
+// The configuration a connection test of a typed address runs on: version 1, an id of its own, on
+// the LAN server as a secondary device, with the address as ServerAddress_IntoCfg writes it. Answers
+// as ServerAddress_IntoCfg.
+[[nodiscard]] bool ServerAddress_ProvaCfg(const QString& a_typed, TDbLocationCfg& a_cfg);
 // "host:port", or the host alone without a port: the form the authorisation exchange takes.
 QString ServerAddress_HostAndPort(const TDbLocationCfg* a_cfg);
 

@@ -1,7 +1,14 @@
 // How the main window follows the reported data location.
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+#include <mutex>
+
 #include "Main_ConnessioneStato_Unit.h"
+#include "MessageManager_Unit.h"
+#include "PathsTestFolder.h"
+#include "TDbLocationCfg_Repository_Unit.h"
+#include "TDbLocationCfg_Unit.h"
 
 namespace {
 
@@ -92,4 +99,60 @@ TEST(MainConnessioneStato, TheDataLocationIsDeterminedOnce) {
     EXPECT_FALSE(s.Progetto_SyncIniziale_Avvia());
     EXPECT_EQ(c.Determina, 1);
     EXPECT_TRUE(s.FProgetto_SyncIniziale_InCorso);
+}
+
+namespace {
+
+// The reports sent while it lives, with the location the stand-in held at each one.
+struct TReportsRecorder {
+    explicit TReportsRecorder(TMain_ClientConnection_Locale* a_conn) {
+        FId = TMessageManager::DefaultManager().SubscribeToMessage<TConnectionStatusChangedMessage>(
+            [this, a_conn](const void*, const TConnectionStatusChangedMessage& a_msg) {
+                std::lock_guard g(FMutex);
+                Modes.push_back(a_msg.FDBMode);
+                States.push_back(a_msg.FServerStatus);
+                Configured.push_back(a_conn->ConfiguredDb());
+            });
+    }
+    ~TReportsRecorder() { TMessageManager::DefaultManager().Unsubscribe<TConnectionStatusChangedMessage>(FId); }
+    std::mutex FMutex;
+    std::vector<TDb_Enum> Modes, Configured;
+    std::vector<TDb_Server_Connection_Status> States;
+    int32_t FId = -1;
+};
+
+}  // namespace
+
+TEST(MainClientConnectionLocale, ALanLocationIsKnownBeforeItsOneReport) {
+    TTempDocumentsFolder docs;
+    TDbLocationCfg cfg;
+    cfg.SetDefaults();
+    cfg.FDbLocation = TDbLocation_Enum::dbl_LAN;
+    cfg.FLAN_Address = QStringLiteral("127.0.0.1");
+    cfg.FLAN_Port = 8190;
+    QString error;
+    ASSERT_TRUE(TDbLocationCfg_Factory::Save(&cfg, error)) << error.toStdString();
+    TMain_ClientConnection_Locale conn;
+    TReportsRecorder rec(&conn);
+    conn.DbLocation_DetermineDatabaseBasedOnCfg();
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_EQ(rec.Modes.size(), 1u);
+    EXPECT_EQ(rec.Modes[0], TDb_Enum::db_REST_mORMot);
+    EXPECT_EQ(rec.States[0], TDb_Server_Connection_Status::db_scs_NotConnected);
+    EXPECT_EQ(rec.Configured[0], TDb_Enum::db_REST_mORMot);
+    EXPECT_EQ(conn.ConfiguredDb(), TDb_Enum::db_REST_mORMot);
+}
+
+TEST(MainClientConnectionLocale, AFreshDeviceIsReportedEmbeddedAndTheChoiceWritten) {
+    TTempDocumentsFolder docs;
+    ASSERT_EQ(TDbLocationCfg_Factory::GetLocalCfgFileStatus(), TDbLocationCfg_LocalFile_Status_Enum::dblcfg_lf_s_NonEsiste);
+    TMain_ClientConnection_Locale conn;
+    TReportsRecorder rec(&conn);
+    QString error = QStringLiteral("x");
+    EXPECT_EQ(TMain_ClientConnection_Locale::DeterminaEInvia(&error), TDb_Enum::db_Embedded_FireDAC);
+    EXPECT_TRUE(error.isEmpty());
+    ASSERT_EQ(rec.Modes.size(), 1u);
+    EXPECT_EQ(rec.Modes[0], TDb_Enum::db_Embedded_FireDAC);
+    EXPECT_EQ(rec.States[0], TDb_Server_Connection_Status::db_scs_Idle);
+    EXPECT_NE(TDbLocationCfg_Factory::GetLocalCfgFileStatus(), TDbLocationCfg_LocalFile_Status_Enum::dblcfg_lf_s_NonEsiste);
 }

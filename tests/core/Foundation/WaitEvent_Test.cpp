@@ -31,7 +31,7 @@ TEST(TWaitEvent, OnceSignalledEveryLaterWaitReturnsAtOnce) {
     ev.Wait();
     ev.Wait();
     ev.Wait(100000);
-    SUCCEED();
+    EXPECT_TRUE(ev.SetEventReceived());
 }
 
 TEST(TWaitEvent, AWaitWithATimeoutReturnsWithoutASignal) {

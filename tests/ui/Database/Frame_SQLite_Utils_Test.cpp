@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "../../core/Foundation/PathsTestFolder.h"
+#include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "Database/Frame_SQLite_Utils_Unit.h"
 #include "DialogService_Unit.h"
@@ -15,21 +16,10 @@ using namespace Qt::StringLiterals;
 using kit_test::AttendiFinche;
 
 namespace {
-class TAnswers final : public IDialogService {
-public:
-    bool ChiediSiNo(const QString& a_testo) override {
-        Questions.append(a_testo);
-        return Answer;
-    }
-    void MostraMessaggio(const QString& a_testo) override { Messages.append(a_testo); }
-    QStringList Questions, Messages;
-    bool Answer = false;
-};
-
 class MaintenanceViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dialogs = std::make_shared<TAnswers>();
+        Dialogs = std::make_shared<kit_test::TDialogoScriptato>();
         TDialogService::Install(Dialogs);
         Db = FDocs.Path() + u"/cx2.sdb"_s;
         TSQLiteConnection c({u"Database="_s + Db});
@@ -63,7 +53,7 @@ protected:
     }
 
     TTempDocumentsFolder FDocs;
-    std::shared_ptr<TAnswers> Dialogs;
+    std::shared_ptr<kit_test::TDialogoScriptato> Dialogs;
     QString Db;
     std::unique_ptr<TFrame_SQLite_Utils> View;
 };
@@ -78,7 +68,7 @@ TEST_F(MaintenanceViewTest, BackupThenRestoreBringsBackTheDataAfterSavingTheCurr
     EXPECT_EQ(log[1], u"Backup terminato."_s);
     EXPECT_TRUE(log.last().startsWith(u"Tempo impiegato: 0:"_s));
     EXPECT_EQ(View->LogTitle(), u"Risultati Backup"_s);
-    EXPECT_TRUE(Dialogs->Messages.isEmpty());
+    EXPECT_TRUE(Dialogs->Messaggi.isEmpty());
     kit_test::SalvaPng(View.get(), u"maintenance_backup"_s);
 
     AddRow();
@@ -88,15 +78,15 @@ TEST_F(MaintenanceViewTest, BackupThenRestoreBringsBackTheDataAfterSavingTheCurr
     EXPECT_TRUE(View->RestoreListTexts()[0].startsWith(u"1)  "_s));
 
     // No changes nothing.
-    Dialogs->Answer = false;
+    Dialogs->Risposta = false;
     View->ListView_BackupEsistenti_ItemClick(0);
-    ASSERT_EQ(Dialogs->Questions.size(), 1);
-    EXPECT_TRUE(Dialogs->Questions[0].startsWith(u"Si desidera ripristinare il backup 1)  "_s));
-    EXPECT_TRUE(Dialogs->Questions[0].endsWith(u" ?\r\nATTENZIONE: L'operazione non può essere annullata."_s));
+    ASSERT_EQ(Dialogs->Domande.size(), 1);
+    EXPECT_TRUE(Dialogs->Domande[0].startsWith(u"Si desidera ripristinare il backup 1)  "_s));
+    EXPECT_TRUE(Dialogs->Domande[0].endsWith(u" ?\r\nATTENZIONE: L'operazione non può essere annullata."_s));
     EXPECT_FALSE(View->IsRunning());
     EXPECT_EQ(Rows(), 3);
 
-    Dialogs->Answer = true;
+    Dialogs->Risposta = true;
     View->ListView_BackupEsistenti_ItemClick(0);
     ASSERT_TRUE(AttendiFinche([&] { return View->Terminato() && !View->IsRunning(); }, 10000));
     log = View->LogLines();
@@ -104,7 +94,7 @@ TEST_F(MaintenanceViewTest, BackupThenRestoreBringsBackTheDataAfterSavingTheCurr
     EXPECT_TRUE(log.contains(u"Ripristino terminato."_s));
     EXPECT_EQ(View->LogTitle(), u"Risultati Ripristino"_s);
     EXPECT_EQ(Rows(), 2);
-    EXPECT_TRUE(Dialogs->Messages.isEmpty()) << Dialogs->Messages.join(u" | "_s);
+    EXPECT_TRUE(Dialogs->Messaggi.isEmpty()) << Dialogs->Messaggi.join(u" | "_s);
 
     // The data replaced by the restore are in a backup of their own.
     ASSERT_FALSE(View->SafetyBackupPath().isEmpty());
@@ -136,7 +126,7 @@ TEST_F(MaintenanceViewTest, IntegrityCheckLogsItsStepsAndAMissingDatabaseReports
     EXPECT_EQ(View->DbInfo(), u"ERR!"_s);
     Run(TOperazioneQualeEnum::dboqBackup);
     EXPECT_GT(View->NumeroDiErrori(), 0);
-    EXPECT_EQ(Dialogs->Messages, QStringList{u"Sono presenti errori."_s});
+    EXPECT_EQ(Dialogs->Messaggi, QStringList{u"Sono presenti errori."_s});
 }
 
 TEST_F(MaintenanceViewTest, NothingStartsWithoutADatabaseOrWhileAnOperationRuns) {
@@ -145,4 +135,20 @@ TEST_F(MaintenanceViewTest, NothingStartsWithoutADatabaseOrWhileAnOperationRuns)
     EXPECT_EQ(View->LogLines(), QStringList{u"NON E' POSSIBILE AVVIARE!"_s});
     EXPECT_FALSE(View->IsRunning());
     EXPECT_TRUE(View->DbInfo().isEmpty());
+}
+
+TEST_F(MaintenanceViewTest, ClosingTheViewDuringABackupWaitsForTheBackupToEnd) {
+    {
+        TSQLiteConnection c({u"Database="_s + Db});
+        c.Open();
+        c.ExecSQL(u"INSERT INTO PO VALUES ('3', zeroblob(16000000))"_s);
+    }
+    View->PremiOperazione(TOperazioneQualeEnum::dboqBackup);
+    ASSERT_TRUE(View->IsRunning());
+    View.reset();
+    const auto backups = TQBX_SQLite_BackupName_Utils::GetCommonDBBACK_For(QFileInfo(Db).fileName());
+    ASSERT_TRUE(backups);
+    ASSERT_EQ(backups->size(), 1u);
+    EXPECT_GT(QFileInfo(backups->front()->FFullPathAndNameBak).size(), 16000000);
+    kit_test::Attendi(50);  // the ending step posted for the freed view is dropped
 }

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "DialogService_Unit.h"
+#include "DialogoScriptato_TestSupport.h"
 #include "Exception_Unit.h"
 #include "IView_Unit.h"
 #include "Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
@@ -142,16 +143,12 @@ public:
     QWidget* CreateAddEditView(QWidget* a_owner) override { return new QWidget(a_owner); }
 };
 
-class TDialogProva : public IDialogService {
-public:
-    bool ChiediSiNo(const QString& a_testo) override {
-        Domande.append(a_testo);
-        return Risposta;
-    }
-    void MostraMessaggio(const QString& a_testo) override { Messaggi.append(a_testo); }
-    bool Risposta = true;
-    QStringList Domande, Messaggi;
-};
+// Every question is answered Yes unless a test says otherwise.
+std::shared_ptr<kit_test::TDialogoScriptato> NuovoDialogo() {
+    auto d = std::make_shared<kit_test::TDialogoScriptato>();
+    d->Risposta = true;
+    return d;
+}
 
 class ElencoBaseTest : public ::testing::Test {
 protected:
@@ -206,7 +203,7 @@ protected:
 
     QTemporaryDir FDir;
     std::shared_ptr<TStatoRepository> S = std::make_shared<TStatoRepository>();
-    std::shared_ptr<TDialogProva> Dialog = std::make_shared<TDialogProva>();
+    std::shared_ptr<kit_test::TDialogoScriptato> Dialog = NuovoDialogo();
     std::shared_ptr<QList<QPointer<TViewAddEdit>>> Viste = std::make_shared<QList<QPointer<TViewAddEdit>>>();
     QPointer<TFrame_ElencoBasePerAddEdit> FFrame;
 };

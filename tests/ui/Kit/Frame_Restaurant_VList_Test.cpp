@@ -39,13 +39,6 @@ public:
     std::shared_ptr<QStringList> Log;
 };
 
-void Mouse(QWidget* a_w, QEvent::Type a_t, QPointF a_at) {
-    const Qt::MouseButtons buttons = a_t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(a_t, a_at, a_w->mapToGlobal(a_at), a_t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(a_w, &e);
-}
-
 QByteArray Png(QColor a_c, QSize a_s = QSize(40, 30)) {
     QImage img(a_s, QImage::Format_ARGB32_Premultiplied);
     img.fill(a_c);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "DialogService_Unit.h"
+#include "DialogoScriptato_TestSupport.h"
 #include "Exception_Unit.h"
 #include "Kit/FMX_ListView_UpDownButtons_Unit.h"
 #include "Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
@@ -31,20 +32,6 @@ using namespace Qt::StringLiterals;
 using namespace kit_test;
 
 namespace {
-
-class TDialogProvaBarra : public IDialogService {
-public:
-    bool ChiediSiNo(const QString&) override { return false; }
-    void MostraMessaggio(const QString& a_testo) override { Messaggi.append(a_testo); }
-    QStringList Messaggi;
-};
-
-void Mouse(QWidget* a_w, QEvent::Type a_t, QPointF a_at, Qt::MouseButton a_b = Qt::LeftButton) {
-    const Qt::MouseButtons buttons = a_t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(a_b);
-    QMouseEvent e(a_t, a_at, a_w->mapToGlobal(a_at), a_t == QEvent::MouseMove ? Qt::NoButton : a_b, buttons,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(a_w, &e);
-}
 
 // A big button in a scroll box, with its messages recorded.
 class PulsanteGrandeTest : public ::testing::Test {
@@ -224,7 +211,7 @@ TEST(TFrame_Toolbar_BackSave, OnePressIsReportedUntilTheBarIsReArmed) {
 // --- list command bar ---
 
 TEST(TFrame_BarraInferioreComandi_PerElenco, ButtonsSendTheirCodesOnlyInTheirMode) {
-    auto dialog = std::make_shared<TDialogProvaBarra>();
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
     TDialogService::Install(dialog);
     TFrame_BarraInferioreComandi_PerElenco bar;
     bar.resize(320, 50);

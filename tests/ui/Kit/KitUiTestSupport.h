@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the kit's widget tests: waiting for the event loop, synthetic taps, a frame that
-// records what hosts tell it, and an optional PNG of a widget for a look.
+// Shared pieces of the kit's widget tests: waiting for the event loop, synthetic taps and mouse
+// events, a frame that records what hosts tell it, and an optional PNG of a widget for a look.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,6 +47,14 @@ inline void Tap(QWidget* a_w, QPoint a_at) {
     QCoreApplication::sendEvent(a_w, &release);
 }
 inline void Tap(QWidget* a_w) { Tap(a_w, a_w->rect().center()); }
+
+// One mouse event of the given type at a point of the widget; a move carries no button.
+inline void Mouse(QWidget* a_w, QEvent::Type a_t, QPointF a_at, Qt::MouseButton a_b = Qt::LeftButton) {
+    const Qt::MouseButtons buttons = a_t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(a_b);
+    QMouseEvent e(a_t, a_at, a_w->mapToGlobal(a_at), a_t == QEvent::MouseMove ? Qt::NoButton : a_b, buttons,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(a_w, &e);
+}
 
 // Saves a picture of the widget when CALVEXA_UI_PNG_DIR names a folder (for a developer's look).
 inline void SalvaPng(QWidget* a_w, const QString& a_nome) {

@@ -14,6 +14,7 @@
 #include "Main/Unit1.h"
 #include "Main_Avvio_Unit.h"
 #include "MessageManager_Unit.h"
+#include "MainWindowTestSupport.h"
 #include "PrevVersionStartupHint_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "Spiaggia/TControlMover_iOS_Unit.h"
@@ -24,56 +25,19 @@ using kit_test::AttendiFinche;
 
 namespace {
 
-class TDialogoRegistrato final : public IDialogService {
-public:
-    bool ChiediSiNo(const QString&) override { return true; }
-    void MostraMessaggio(const QString& a_testo) override { Messaggi << a_testo; }
-    QStringList Messaggi;
-};
-
-class MainVersionePrecedente : public ::testing::Test {
+class MainVersionePrecedente : public main_test::TMainWindowFixture {
 protected:
     void SetUp() override {
-        qputenv("CALVEXA_NO_MAXIMIZE", "1");
-        FDocs = std::make_unique<TTempDocumentsFolder>();
-        ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
-        TServicesRegistrationHelper::InizializzaUnit();
-        FDialogo = std::make_shared<TDialogoRegistrato>();
-        TDialogService::Install(FDialogo);
-        (void)TPassword_Controller::Instance()->DeassociaUtente();
+        main_test::TMainWindowFixture::SetUp();
+        FDialogo->Risposta = true;
         TPrevVersionStartupHint::Reset();
     }
     void TearDown() override {
         TPrevVersionStartupHint::Reset();
-        SetApplicationTerminating(false);
-        (void)TPassword_Controller::Instance()->DeassociaUtente();
-        TDialogService::Install(nullptr);
-        FDocs.reset();
-        qunsetenv("CALVEXA_NO_MAXIMIZE");
-    }
-    std::unique_ptr<TForm1> Avvia() {
-        auto f = std::make_unique<TForm1>();
-        f->show();
-        EXPECT_TRUE(AttendiFinche([&] { return f->Avvio()->AccessoEmesso() && f->Avvio()->DatabaseAvviato(); }, 15000));
-        return f;
-    }
-    static void Chiudi(std::unique_ptr<TForm1>& a_f) {
-        EXPECT_TRUE(a_f->close());
-        a_f.reset();
+        main_test::TMainWindowFixture::TearDown();
     }
     int32_t Suggerimenti() const { return int32_t(FDialogo->Messaggi.count(TPrevVersionStartupHint::Testo())); }
-    QString StartupLog() const {
-        QString out;
-        QDirIterator it(FDocs->Season() + QStringLiteral("/Log"), {QStringLiteral("startup_log*")}, QDir::Files);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (f.open(QIODevice::ReadOnly)) out += QString::fromUtf8(f.readAll());
-        }
-        return out;
-    }
-
-    std::unique_ptr<TTempDocumentsFolder> FDocs;
-    std::shared_ptr<TDialogoRegistrato> FDialogo;
+    QString StartupLog() const { return main_test::LeggiStartupLog(FDocs->Season() + QStringLiteral("/Log")); }
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "../../core/Foundation/PathsTestFolder.h"
+#include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
 #include "DialogService_Unit.h"
@@ -28,13 +29,6 @@
 using kit_test::AttendiFinche;
 
 namespace {
-
-class TDialogo final : public IDialogService {
-public:
-    bool ChiediSiNo(const QString&) override { return false; }
-    void MostraMessaggio(const QString& a_t) override { Messaggi << a_t; }
-    QStringList Messaggi;
-};
 
 // Records the commands sent to the main window.
 struct TRegistraComandi {
@@ -144,7 +138,7 @@ namespace {
 class LoginView : public ::testing::Test {
 protected:
     void SetUp() override {
-        FDialogo = std::make_shared<TDialogo>();
+        FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
         TDialogService::Install(FDialogo);
         auto list = std::make_unique<TUtente_List>();
         auto add = [&](const QString& name, const QString& pwd, bool admin, bool enabled) {
@@ -177,7 +171,7 @@ protected:
         TDialogService::Install(nullptr);
     }
     TTempDocumentsFolder FDocs;
-    std::shared_ptr<TDialogo> FDialogo;
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo;
     std::unique_ptr<TFrame_Password_Accedi> FView;
     QString FAdmin, FBruno;
 };

@@ -24,6 +24,7 @@
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
 #include "Main/Unit1.h"
+#include "MainWindowTestSupport.h"
 #include "Main_Avvio_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
@@ -33,7 +34,6 @@
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
 
 using kit_test::AttendiFinche;
-using kit_test::TDialogoScriptato;
 
 namespace {
 
@@ -53,57 +53,12 @@ QStringList Tabelle(const QString& a_db) {
     return out;
 }
 
-QString LeggiStartupLog(const QString& a_logDir) {
-    QString out;
-    QDirIterator it(a_logDir, {QStringLiteral("startup_log*")}, QDir::Files);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly)) out += QString::fromUtf8(f.readAll());
-    }
-    return out;
-}
-
-class MainWindow : public ::testing::Test {
+class MainWindow : public main_test::TMainWindowFixture {
 protected:
-    void SetUp() override {
-        qputenv("CALVEXA_NO_MAXIMIZE", "1");
-        FDocs = std::make_unique<TTempDocumentsFolder>();
-        ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
-        TServicesRegistrationHelper::InizializzaUnit();
-        FDialogo = std::make_shared<TDialogoScriptato>();
-        TDialogService::Install(FDialogo);
-        (void)TPassword_Controller::Instance()->DeassociaUtente();
-    }
-    void TearDown() override {
-        // A closed main window marks the program as terminating; the next tests run on.
-        SetApplicationTerminating(false);
-        (void)TPassword_Controller::Instance()->DeassociaUtente();
-        TDialogService::Install(nullptr);
-        FDocs.reset();
-        qunsetenv("CALVEXA_NO_MAXIMIZE");
-    }
-
-    // A new window, shown, once its access step has run.
-    std::unique_ptr<TForm1> Avvia() {
-        auto f = std::make_unique<TForm1>();
-        f->show();
-        EXPECT_TRUE(AttendiFinche([&] { return f->Avvio() && f->Avvio()->AccessoEmesso() && f->Avvio()->DatabaseAvviato(); }, 15000));
-        return f;
-    }
-    // Closes it with the scripted answer Yes.
-    void Chiudi(std::unique_ptr<TForm1>& a_f) {
-        FDialogo->Risposta = true;
-        EXPECT_TRUE(a_f->close());
-        a_f.reset();
-        FDialogo->Risposta = false;
-    }
     TFrame_Password_Accedi* AttendiLogin(TForm1* a_f) {
         EXPECT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
         return a_f->ViewPassword();
     }
-
-    std::unique_ptr<TTempDocumentsFolder> FDocs;
-    std::shared_ptr<TDialogoScriptato> FDialogo;
 };
 
 }  // namespace
@@ -144,7 +99,7 @@ TEST_F(MainWindow, AFullStartMakesTheFoldersTheLogTheDatabaseAndTheProjectAndSho
     kit_test::SalvaPng(f.get(), QStringLiteral("main_login"));
 
     Chiudi(f);
-    const QString log = LeggiStartupLog(season + QStringLiteral("/Log"));
+    const QString log = main_test::LeggiStartupLog(season + QStringLiteral("/Log"));
     EXPECT_TRUE(log.contains(QStringLiteral("[STARTUP] AppSeasonYear: 2024;"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("[STARTUP] GetFolderName_Documents_Calvexa: \\\"Calvexa2024\\\";")) ||
                 log.contains(QStringLiteral("[STARTUP] GetFolderName_Documents_Calvexa: \"Calvexa2024\";")));

@@ -70,6 +70,20 @@ TEST(ServerAddressText, ReadsTypedAddressesAsHttpUrls) {
     }
 }
 
+TEST(ServerAddressText, ATypedAddressIsTriedAsASecondaryDeviceOnTheLanServer) {
+    TDbLocationCfg cfg;
+    ASSERT_TRUE(serverlink_ui::ServerAddress_ProvaCfg(u"192.168.1.20:8190"_s, cfg));
+    EXPECT_EQ(cfg.FVersion, 1);
+    EXPECT_FALSE(cfg.FUID.isEmpty());
+    EXPECT_EQ(cfg.FDbLocation, TDbLocation_Enum::dbl_LAN);
+    EXPECT_EQ(cfg.FDBRole, TDbRole_Enum::dbr_Secondario);
+    EXPECT_EQ(cfg.FLAN_Address, u"192.168.1.20"_s);
+    EXPECT_EQ(cfg.FLAN_Port, 8190);
+    TDbLocationCfg other;
+    EXPECT_FALSE(serverlink_ui::ServerAddress_ProvaCfg(u"a b"_s, other));
+    EXPECT_NE(other.FUID, cfg.FUID);
+}
+
 TEST_F(ScreensTest, ConnectionTestShowsTheServerThenAFailureAndRefusesASecondStart) {
     StartServer();
     TFrame_DbConnectionTest_mORMotREST view;
