@@ -95,12 +95,3 @@ bool TDbConnectionStatus::GetIsConnected() const {
         return FServerStatus == TDb_Server_Connection_Status::db_scs_Connected;
     return false;
 }
-
-QString ServerAddress_HostOnly(const QString& a_address) {
-    QString host = a_address;
-    host.remove(u"http://"_s);
-    host.remove(u"https://"_s);
-    const qsizetype colon = host.indexOf(QLatin1Char(':'));
-    if (colon >= 0) host.truncate(colon);
-    return host;
-}

@@ -97,6 +97,3 @@ public:
     QString FServerAddressAndPort;
     QString FServerNameAndVersion;
 };
-
-// Without every "http://" and "https://", and without what follows the first ":".
-QString ServerAddress_HostOnly(const QString& a_address);

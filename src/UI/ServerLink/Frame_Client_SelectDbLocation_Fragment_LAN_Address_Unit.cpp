@@ -11,6 +11,7 @@
 #include "Format_Unit.h"
 #include "Frame_DbConnectionTest_mORMotREST_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
+#include "TDbLocationCfg_ServerAddress_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "TLocalIPAddress_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
@@ -104,7 +105,7 @@ void TFrame_Client_SelectDbLocation_Fragment_LAN_Address::ImpostaDati(TDbLocatio
     FTestConnectionButton_Timer_Running = false;
     FExitButton_Timer_Running = false;
     if (a_cfg) {
-        const QString address = serverlink_ui::ServerAddress_ForEdit(a_cfg);
+        const QString address = ServerAddress_ForEdit(a_cfg);
         edtLAN_ServerAddress->setText(address.isEmpty() ? GetLocalSubnetPrefix() : address);
     } else {
         edtLAN_ServerAddress->clear();
@@ -173,7 +174,7 @@ void TFrame_Client_SelectDbLocation_Fragment_LAN_Address::sbtnLAN_TestConnection
         SetUIEnabled(false);
         if (OnConnectionTestStart) OnConnectionTestStart();
         TDbLocationCfg cfg;
-        const bool valid = serverlink_ui::ServerAddress_ProvaCfg(edtLAN_ServerAddress->text(), cfg);
+        const bool valid = ServerAddress_ProvaCfg(edtLAN_ServerAddress->text(), cfg);
         if (valid) {
             FView_ConnectionTest_LAN->StartConnectionTestASync(&cfg, [this](bool a_ok) {
                 SetUIEnabled(true);
@@ -204,7 +205,7 @@ void TFrame_Client_SelectDbLocation_Fragment_LAN_Address::Chiudi(bool a_ok) {
         if (a_ok) {
             TDbLocationCfg probe;
             if (FCfg_Weak) probe.CopyFrom(FCfg_Weak);
-            const bool valid = serverlink_ui::ServerAddress_IntoCfg(edtLAN_ServerAddress->text(), &probe);
+            const bool valid = ServerAddress_IntoCfg(edtLAN_ServerAddress->text(), &probe);
             if (!valid) {
                 serverlink_ui::Mostra(Format(TTraduci::Id(1124), {edtLAN_ServerAddress->text()}));
                 FChiusuraInCorso = false;

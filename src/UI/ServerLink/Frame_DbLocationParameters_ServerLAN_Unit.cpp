@@ -18,7 +18,9 @@
 #include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "TClientDeviceAuth_ServerAddress_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
+#include "TDbLocationCfg_ServerAddress_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
@@ -174,7 +176,7 @@ void TFrame_DbLocationParameters_ServerLAN::AggiornaView() {
         const bool address = FModel_Weak->LANAddress_IsValid();
         if (role && address) {
             text = Format(u"Ruolo di questo dispositivo: %s"_s, {DbLocationCfg_DeviceRoleDisplayText(FModel_Weak->FDBRole, false)}) +
-                   u"\n"_s + Format(u"Indirizzo del programma Calvexa Server: %s"_s, {serverlink_ui::ServerAddress_ForEdit(FModel_Weak)}) +
+                   u"\n"_s + Format(u"Indirizzo del programma Calvexa Server: %s"_s, {ServerAddress_ForEdit(FModel_Weak)}) +
                    u"\n\n"_s + TTraduci::Id(2347);
         } else if (role || address) {
             text = (address ? TTraduci::Id(2348) : TTraduci::Id(2349)) + u"\n"_s + TTraduci::Id(2351);
@@ -250,38 +252,9 @@ void TFrame_DbLocationParameters_ServerLAN::ViewDigitaIndirizzoDelServer_Mostra(
 }
 
 bool TFrame_DbLocationParameters_ServerLAN::ApplicaIndirizzo(QString& a_error) {
-    if (!FModel_Weak) {
-        a_error = u"Modello assente."_s;
-        return false;
-    }
     // The stored grant carries the server's address: it follows the new one.
     auto repo = serverlink_ui::DeviceAuthRepository();
-    bool exists = false;
-    auto auth = repo ? repo->LoadFromFile(exists) : nullptr;
-    if (!auth) {
-        a_error = u"Autorizzazione non trovata."_s;
-        return false;
-    }
-    if (!auth->IsSignatureValid()) {
-        a_error = u"Autorizzazione non valida."_s;
-        return false;
-    }
-    if (!auth->IsAuthCodeValid()) {
-        a_error = u"Codice di autorizzazione non valido."_s;
-        return false;
-    }
-    QString saveError;
-    if (!TDbLocationCfg_Factory::Save(FModel_Weak, saveError)) {
-        a_error = u"Salvataggio del file locale non riuscito.\n\n"_s + saveError;
-        return false;
-    }
-    auth->FServerAddress = serverlink_ui::ServerAddress_HostAndPort(FModel_Weak);
-    auth->Sign();
-    if (!repo->SaveToFile(auth.get())) {
-        a_error = u"Salvataggio del file locale non riuscito.\n\n"_s + u"clientDeviceAuth.json"_s;
-        return false;
-    }
-    return true;
+    return ClientDeviceAuth_ApplicaIndirizzoServer(FModel_Weak, repo.get(), a_error);
 }
 
 void TFrame_DbLocationParameters_ServerLAN::EditorChiuso(bool a_ok) {

@@ -12,6 +12,7 @@
 #include "Frame_DbConnectionTest_mORMotREST_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
+#include "TDbLocationCfg_ServerAddress_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "TLocalIPAddress_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -151,7 +152,7 @@ void TFrame_DbLocation_Indirizzo_Modifica::ImpostaModello(TDbLocationCfg* a_cfg)
     FCfg_Weak = a_cfg;
     SetUIEnabled(true);
     if (a_cfg) {
-        const QString address = serverlink_ui::ServerAddress_ForEdit(a_cfg);
+        const QString address = ServerAddress_ForEdit(a_cfg);
         edtLAN_ServerAddress->setText(address.isEmpty() ? u"127.0.0.1"_s : address);
     } else {
         edtLAN_ServerAddress->clear();
@@ -179,7 +180,7 @@ void TFrame_DbLocation_Indirizzo_Modifica::SetUIEnabled(bool a_enabled) {
 
 bool TFrame_DbLocation_Indirizzo_Modifica::PuoiSalvareViewNelModello() {
     if (!FCfg_Weak) return false;
-    return serverlink_ui::ServerAddress_IntoCfg(edtLAN_ServerAddress->text(), FCfg_Weak);
+    return ServerAddress_IntoCfg(edtLAN_ServerAddress->text(), FCfg_Weak);
 }
 
 bool TFrame_DbLocation_Indirizzo_Modifica::SalvaViewNelModello() {
@@ -195,7 +196,7 @@ void TFrame_DbLocation_Indirizzo_Modifica::TestConnection() {
     SetUIEnabled(false);
     if (FOnConnectionTestStart) FOnConnectionTestStart();
     TDbLocationCfg cfg;
-    if (serverlink_ui::ServerAddress_ProvaCfg(edtLAN_ServerAddress->text(), cfg)) {
+    if (ServerAddress_ProvaCfg(edtLAN_ServerAddress->text(), cfg)) {
         FView_ConnectionTest_LAN->StartConnectionTestASync(&cfg, [this](bool a_ok) {
             SetUIEnabled(true);
             if (FOnConnectionTestEnd) FOnConnectionTestEnd(a_ok);

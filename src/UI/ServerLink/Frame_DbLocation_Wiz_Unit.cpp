@@ -23,6 +23,7 @@
 #include "ServerLinkUi_Common_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
+#include "TDbLocationCfg_ServerAddress_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -402,7 +403,7 @@ void TFrame_DbLocation_Wiz::AuthRequestTask_Start(const QString& a_code) {
     rWait->raise();
     Log(u"[ViewDBWiz] AuthRequest start.."_s);
     TClientDeviceAuth_RESTProtocol::EseguiAsync(
-        this, serverlink_ui::ServerAddress_HostAndPort(FModel.get()), a_code,
+        this, ServerAddress_HostAndPort(FModel.get()), a_code,
         [this](bool a_ok, const QString& a_error) {
             TUIExceptionGuard::Esegui(u"[ViewDBWiz] AuthRequestTask_End"_s, [&] { AuthRequestTask_End(a_ok, a_error); });
         },
@@ -493,7 +494,7 @@ void TFrame_DbLocation_Wiz::sbtnLoadFromFileClick() {
     ImpostaServerAutorizzato(*FModel, file->FDeviceRole, file->FServerId);
     FModel->FLAN_Address.clear();
     FModel->FLAN_Port = 0;
-    if (!file->FServerIPs.isEmpty()) (void)serverlink_ui::ServerAddress_IntoCfg(file->FServerIPs.first(), FModel.get());
+    if (!file->FServerIPs.isEmpty()) (void)ServerAddress_IntoCfg(file->FServerIPs.first(), FModel.get());
     FModel->FLAN_UseHttps = false;
     edtAuthCode->setText(file->FAuthCode);
     FView_Passo_Ruolo->TabRoleInfo_ShowTab(int(file->FDeviceRole));

@@ -14,6 +14,7 @@
 #include "ServerLinkUi_Common_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
+#include "TDbLocationCfg_ServerAddress_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
@@ -290,7 +291,7 @@ void TFrame_Stato_DbLocation::RiempiElenco() {
         location == TDbLocation_Enum::dbl_Embedded ? TTraduci::Id(2023) : DbLocationCfg_ServerLocationDisplayText(location), icon, 1);
     if (location == TDbLocation_Enum::dbl_LAN) {
         add(TTraduci::Id(2025), DbLocationCfg_DeviceRoleDisplayText(FConnectionCfg->FDBRole, true), u"link"_s, 2);
-        add(TTraduci::Id(2026), serverlink_ui::ServerAddress_ForEdit(FConnectionCfg.get()), u"wifi"_s, 3);
+        add(TTraduci::Id(2026), ServerAddress_ForEdit(FConnectionCfg.get()), u"wifi"_s, 3);
     }
 }
 

@@ -114,12 +114,6 @@ TEST(ServerRestResponse, DeepCloneIsEqualAndClearEmpties) {
 
 // --- the connection status vocabulary ---
 
-TEST(ConnectionStatus, ServerAddressHostOnly) {
-    EXPECT_EQ(ServerAddress_HostOnly(u"http://192.168.1.10:8188"_s), u"192.168.1.10"_s);
-    EXPECT_EQ(ServerAddress_HostOnly(u"https://server.local:443/cx"_s), u"server.local"_s);
-    EXPECT_EQ(ServerAddress_HostOnly(u"server.local"_s), u"server.local"_s);
-}
-
 TEST(ConnectionStatus, IsConnectedOnThisDeviceAlwaysAndOnAServerOnlyWhenConnected) {
     TDbConnectionStatus status;
     status.FDBMode = TDb_Enum::db_REST_mORMot;
