@@ -1,9 +1,8 @@
 #pragma once
 // The online backup of an SQLite database file into another (SQLite's sqlite3_backup_*), used
-// both to make a backup copy and to restore one over the database, and the validation
-// services of the maintenance screen (sweep, analyse, integrity check). Both run on the
-// caller's thread, each with connections of their own, and report through their events; no
-// operation raises.
+// both to make a backup copy and to restore one over the database, the validation services
+// (sweep, analyse, integrity check), and the maintenance operations built on them. All run on
+// the caller's thread, each with connections of their own, and report through their events.
 
 #include <QString>
 #include <QStringList>
