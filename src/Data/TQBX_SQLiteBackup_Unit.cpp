@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "SQLiteDb_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,5 +127,133 @@ bool TQBX_SQLiteValidate::Run(const QString& a_sql, bool a_integrity) {
         return false;
     }
     if (OnAfterExecute) OnAfterExecute();
+    return ok;
+}
+
+namespace {
+
+// The program's connections to one database file closed for as long as it lives; none when the
+// program's connection definition is of another file or there is none.
+class TConnectionsClosed {
+public:
+    explicit TConnectionsClosed(const QString& a_db) {
+        auto& manager = GetDbConnectionManager();
+        try {
+            FOurs = QFileInfo(manager.GetDbPathAndName()) == QFileInfo(a_db);
+        } catch (const std::exception&) {
+            FOurs = false;  // no connection definition: the program holds no connection to it
+        }
+        if (FOurs) FClosed = manager.TemporarilyCloseAllConnections();
+    }
+    ~TConnectionsClosed() {
+        if (!FOurs) return;
+        try {
+            GetDbConnectionManager().TemporarilyCloseAllConnectionsEnd(FClosed);
+        } catch (...) {
+            // reopening is retried by the next use of the pool
+        }
+    }
+    TConnectionsClosed(const TConnectionsClosed&) = delete;
+    TConnectionsClosed& operator=(const TConnectionsClosed&) = delete;
+
+private:
+    bool FOurs = false;
+    TTempCloseConnectionsRec FClosed;
+};
+
+}  // namespace
+
+void TQBX_SQLiteMaintenance::Log(const QString& a_line) {
+    if (OnLog) OnLog(a_line);
+}
+
+void TQBX_SQLiteMaintenance::Error(const QString& a_message, const QString& a_empty) {
+    ++FNumeroDiErrori;
+    Log(a_message.isEmpty() ? a_empty : u"Errore: "_s + a_message);
+}
+
+bool TQBX_SQLiteMaintenance::Copy(const QString& a_source, const QString& a_dest, const QString& a_started,
+                                  const QString& a_ended) {
+    const int32_t before = FNumeroDiErrori;
+    TQBX_SQLiteBackup b;
+    b.Database = a_source;
+    b.DestDatabase = a_dest;
+    b.DestMode = TQBX_SQLiteBackupDestMode::smCreate;
+    b.OnBeforeExecute = [this, a_started] { Log(a_started); };
+    b.OnError = [this](const QString& m) { Error(m, u"Errore di backup"_s); };
+    b.OnAfterExecute = [this, a_ended] { Log(a_ended); };
+    const bool ok = b.Backup();
+    if (!ok && FNumeroDiErrori == before) Error(QString(), u"Errore di backup"_s);
+    return ok;
+}
+
+bool TQBX_SQLiteMaintenance::Backup() {
+    return Copy(Database, TQBX_SQLite_BackupName_Utils::GetCommonDBBACKPathAndName(Database), u"Backup avviato.."_s,
+                u"Backup terminato."_s);
+}
+
+bool TQBX_SQLiteMaintenance::Restore(const QString& a_backupPathAndName) {
+    FSafetyBackup.clear();
+    bool ok = false;
+    {
+        const TConnectionsClosed closed(Database);
+        bool safe = true;
+        if (QFileInfo::exists(Database)) {
+            TQBX_SQLiteBackup safety;
+            safety.Database = Database;
+            safety.DestDatabase = TQBX_SQLite_BackupName_Utils::GetCommonDBBACKPathAndName(Database);
+            safety.OnError = [this](const QString& m) { Error(m, u"Errore di backup"_s); };
+            const int32_t before = FNumeroDiErrori;
+            safe = safety.Backup();
+            if (safe) {
+                FSafetyBackup = safety.DestDatabase;
+                Log(u"Backup del database corrente: "_s + QFileInfo(safety.DestDatabase).fileName());
+            } else if (FNumeroDiErrori == before) {
+                Error(QString(), u"Errore di backup"_s);
+            }
+        }
+        if (safe)
+            ok = Copy(a_backupPathAndName, Database, u"Ripristino avviato.."_s, u"Ripristino terminato."_s);
+        else
+            Log(u"Ripristino non eseguito: il backup del database corrente non è riuscito."_s);
+    }
+    if (OnDatabaseChanged) OnDatabaseChanged();
+    return ok;
+}
+
+TQBX_SQLiteValidate TQBX_SQLiteMaintenance::Validator() {
+    TQBX_SQLiteValidate v;
+    v.Database = Database;
+    v.OnBeforeExecute = [this] { Log(u"Operazione avviata.."_s); };
+    v.OnProgress = [this](const QString& m) {
+        if (!m.isEmpty()) Log(m);
+    };
+    v.OnError = [this](const QString& m) { Error(m, u"Errore"_s); };
+    v.OnAfterExecute = [this] { Log(u"Operazione terminata."_s); };
+    return v;
+}
+
+bool TQBX_SQLiteMaintenance::Sweep() {
+    const int32_t before = FNumeroDiErrori;
+    TQBX_SQLiteValidate v = Validator();
+    const bool ok = v.Sweep();
+    if (!ok && FNumeroDiErrori == before) Error(QString(), u"Errore"_s);
+    if (OnDatabaseChanged) OnDatabaseChanged();
+    return ok;
+}
+
+bool TQBX_SQLiteMaintenance::Analyze() {
+    const int32_t before = FNumeroDiErrori;
+    TQBX_SQLiteValidate v = Validator();
+    const bool ok = v.Analyze();
+    if (!ok && FNumeroDiErrori == before) Error(QString(), u"Errore"_s);
+    return ok;
+}
+
+bool TQBX_SQLiteMaintenance::Check() {
+    TQBX_SQLiteValidate v = Validator();
+    const bool ok = v.CheckOnly();
+    Log(ok ? u"Risultato validazione: Integro."_s : u"Risultato validazione: ERR!"_s);
+    if (!ok) ++FNumeroDiErrori;
     return ok;
 }

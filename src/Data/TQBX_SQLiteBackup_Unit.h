@@ -1,12 +1,12 @@
 #pragma once
 // The online backup of an SQLite database file into another (SQLite's sqlite3_backup_*), used
-// both to make a backup copy and to restore one over the database, and the validation
-// services of the maintenance screen (sweep, analyse, integrity check). Both run on the
-// caller's thread, each with connections of their own, and report through their events; no
-// operation raises.
+// both to make a backup copy and to restore one over the database, the validation services
+// (sweep, analyse, integrity check), and the maintenance operations built on them. All run on
+// the caller's thread, each with connections of their own, and report through their events.
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 enum class TQBX_SQLiteBackupDestMode {
@@ -51,4 +51,38 @@ public:
 
 private:
     bool Run(const QString& a_sql, bool a_integrity);
+};
+
+// The maintenance operations of one database file as the maintenance screen runs them, on the
+// caller's thread: each writes its steps and failures to OnLog and counts the failures. A
+// restore closes the program's connections to the database while the file is replaced and
+// first takes a backup of the database as it is: without that backup nothing is restored.
+class TQBX_SQLiteMaintenance {
+public:
+    QString Database;
+    std::function<void(const QString& a_line)> OnLog;
+    // Called after every data change (backup copied over the database, sweep).
+    std::function<void()> OnDatabaseChanged;
+
+    // A new backup in the common backups folder.
+    bool Backup();
+    // The chosen backup copied over the database, after the safety backup.
+    bool Restore(const QString& a_backupPathAndName);
+    bool Sweep();
+    bool Analyze();
+    // The integrity check, ending with its result line.
+    bool Check();
+
+    int32_t NumeroDiErrori() const { return FNumeroDiErrori; }
+    // The backup of the database taken by the last restore (empty when none was taken).
+    QString SafetyBackup() const { return FSafetyBackup; }
+
+private:
+    void Log(const QString& a_line);
+    void Error(const QString& a_message, const QString& a_empty);
+    bool Copy(const QString& a_source, const QString& a_dest, const QString& a_started, const QString& a_ended);
+    TQBX_SQLiteValidate Validator();
+
+    int32_t FNumeroDiErrori = 0;
+    QString FSafetyBackup;
 };

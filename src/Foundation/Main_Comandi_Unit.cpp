@@ -94,7 +94,7 @@ bool TMainComandi::Esiste(int32_t a_id) {
 
 bool UtentePuoAprireView(bool a_accessoValido, bool a_isAdmin, TUtenteRoleEnum a_ruolo, TViewAperta_Enum a_view) {
     if (!a_accessoValido) return false;
-    if (a_isAdmin || a_ruolo == TUtenteRoleEnum::ur_Amministratore) return true;
+    if (TUtente::IsAmministratore(a_isAdmin, a_ruolo)) return true;
     if (a_ruolo == TUtenteRoleEnum::ur_LimiteA || a_ruolo == TUtenteRoleEnum::ur_LimiteB) {
         switch (a_view) {
             case V::vaStatoSpiaggia:

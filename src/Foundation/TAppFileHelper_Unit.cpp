@@ -70,26 +70,30 @@ bool TAppFileHelper::Delete(TAppFileEnum a_file, bool) {
     }
 }
 
+bool TAppFileHelper::SaveUtf8BomText(const QString& a_filePathAndName, const QString& a_text, QString& AErrorMessage) {
+    AErrorMessage.clear();
+    QSaveFile out(a_filePathAndName);
+    if (!out.open(QIODevice::WriteOnly)) {
+        AErrorMessage = out.errorString();
+        return false;
+    }
+    const QByteArray bytes = Utf8Bom() + a_text.toUtf8();
+    if (out.write(bytes) != bytes.size()) {
+        AErrorMessage = out.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        AErrorMessage = out.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool TAppFileHelper::SaveJSON(TAppFileEnum a_file, const QString& a_text, QString& AErrorMessage, bool) {
     AErrorMessage.clear();
     try {
-        const QString path = GetFilePathAndName(a_file);
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) {
-            AErrorMessage = out.errorString();
-            return false;
-        }
-        const QByteArray bytes = Utf8Bom() + a_text.toUtf8();
-        if (out.write(bytes) != bytes.size()) {
-            AErrorMessage = out.errorString();
-            out.cancelWriting();
-            return false;
-        }
-        if (!out.commit()) {
-            AErrorMessage = out.errorString();
-            return false;
-        }
-        return true;
+        return SaveUtf8BomText(GetFilePathAndName(a_file), a_text, AErrorMessage);
     } catch (const std::exception& e) {
         AErrorMessage = MessageOf(e);
         return false;

@@ -32,6 +32,10 @@ struct TAppFileHelper {
     // Writes a_text as the file's whole content; on failure false with the reason.
     [[nodiscard]] static bool SaveJSON(TAppFileEnum a_file, const QString& a_text, QString& AErrorMessage,
                                        bool a_createBackup);
+    // Replaces the file in one step with a_text in UTF-8 after a byte-order mark; a failed write
+    // leaves the old file whole. On failure false with the file system's reason.
+    [[nodiscard]] static bool SaveUtf8BomText(const QString& a_filePathAndName, const QString& a_text,
+                                              QString& AErrorMessage);
     // False, with a_text empty, when the file is missing, the id is unknown or reading fails.
     [[nodiscard]] static bool LoadJSON(TAppFileEnum a_file, QString& a_text);
 

@@ -119,7 +119,7 @@ TUtente* TPassword_Controller::UtenteConnesso() {
 
 bool TPassword_Controller::IsConnessoAmministratore() {
     const TUtente* user = UtenteConnesso();
-    return user && user->IsEnabled() && (user->IsAdmin() || user->Role() == TUtenteRoleEnum::ur_Amministratore);
+    return user && user->IsEnabled() && user->IsAmministratore();
 }
 
 bool TPassword_Controller::IsConnessoAmministratore_MostraMessaggio() {
@@ -133,6 +133,12 @@ bool TPassword_Controller::IsConnesso_PuoVedereImporti() {
     const TUtente* user = UtenteConnesso();
     return user && user->IsEnabled() &&
            (user->Role() == TUtenteRoleEnum::ur_Amministratore || user->Role() == TUtenteRoleEnum::ur_LimiteA);
+}
+
+bool TPassword_Controller::UltimoAccesso_PuoModificarePrenotazioni() const {
+    if (!FUltimoAccesso_Valido) return false;
+    if (TUtente::IsAmministratore(FUltimoAccesso_IsAdmin, FUltimoAccesso_Role)) return true;
+    return FUltimoAccesso_Role == TUtenteRoleEnum::ur_LimiteA || FUltimoAccesso_Role == TUtenteRoleEnum::ur_LimiteB;
 }
 
 void TPassword_Controller::ImpostaStato(const TUtente* a_user, bool a_ricorda) {

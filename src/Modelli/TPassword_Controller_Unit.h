@@ -56,6 +56,8 @@ public:
     bool IsConnessoAmministratore_MostraMessaggio();
     // Administrators, and enabled operators of role ur_Amministratore or ur_LimiteA.
     bool IsConnesso_PuoVedereImporti();
+    // As taken at log-in: administrators and the roles ur_LimiteA and ur_LimiteB may change bookings.
+    bool UltimoAccesso_PuoModificarePrenotazioni() const;
 
     // The state, as taken at log-in.
     bool UltimoAccesso_Valido() const { return FUltimoAccesso_Valido; }

@@ -99,6 +99,11 @@ public:
     void SetIsEnabled(bool a_value) { FIsEnabled = a_value; }
     bool IsAdmin() const { return FIsAdmin; }
     void SetIsAdmin(bool a_value) { FIsAdmin = a_value; }
+    // An administrator by its flag or by its role.
+    static bool IsAmministratore(bool a_isAdmin, TUtenteRoleEnum a_ruolo) {
+        return a_isAdmin || a_ruolo == TUtenteRoleEnum::ur_Amministratore;
+    }
+    bool IsAmministratore() const { return IsAmministratore(FIsAdmin, FRole); }
     TDateTime DataOraCreazioneUTC() const { return FDataOraCreazioneUTC; }
     void SetDataOraCreazioneUTC(TDateTime a_value) { FDataOraCreazioneUTC = a_value; }
     TDateTime DataOraUltimaModificaUTC() const { return FDataOraUltimaModificaUTC; }

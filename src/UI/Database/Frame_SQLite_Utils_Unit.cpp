@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QThread>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
@@ -18,7 +17,6 @@
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
 #include "TQBX_SQLiteBackup_Unit.h"
 #include "TQBX_SQLite_BackupName_Utils_Unit.h"
 #include "UIExceptionGuard_Unit.h"
@@ -29,17 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kRoleViewModelId = Qt::UserRole + 1;
 constexpr int kRoleHeader = Qt::UserRole + 2;
-
-// Backup names tell the second of the copy: a second copy within the same second would replace
-// the first (possibly the very backup being restored), so wait for a free name.
-QString NuovoNomeBackup(const QString& a_db) {
-    QString path = TQBX_SQLite_BackupName_Utils::GetCommonDBBACKPathAndName(a_db);
-    for (int i = 0; i < 12 && QFileInfo::exists(path); ++i) {
-        QThread::msleep(100);
-        path = TQBX_SQLite_BackupName_Utils::GetCommonDBBACKPathAndName(a_db);
-    }
-    return path;
-}
 
 void Mostra(const QString& a_text) {
     if (auto s = TDialogService::Get()) s->MostraMessaggio(a_text);
@@ -217,104 +204,37 @@ void TFrame_SQLite_Utils::StartOperation(TOperazioneQualeEnum a_kind) {
     UI_ClearLog();
     UI_UpdateLogTitle();
 
+    if (a_kind < TOperazioneQualeEnum::dboqBackup || a_kind > TOperazioneQualeEnum::dboqRipristinaBackup) return;
     const QString db = FDBPercorsoENome;
-    const bool restore = a_kind == TOperazioneQualeEnum::dboqRipristinaBackup;
+    const QString backup = FFullPathAndName_BackupDaRipristinare;
     QPointer<TFrame_SQLite_Utils> self(this);
-    auto log = [self](const QString& a_text) {
-        if (self) self->UI_AddLog(a_text);
-    };
-    auto error = [this, log](const QString& a_prefix, const QString& a_message, const QString& a_empty) {
-        ++FNumeroDiErrori;
-        log(a_message.isEmpty() ? a_empty : a_prefix + a_message);
-    };
-    auto refreshSize = [self] {
-        QMetaObject::invokeMethod(qApp, [self] { if (self) self->UI_UpdateDbInfo(); }, Qt::QueuedConnection);
-    };
-
-    switch (a_kind) {
-        case TOperazioneQualeEnum::dboqBackup:
-        case TOperazioneQualeEnum::dboqRipristinaBackup: {
-            const QString source = restore ? FFullPathAndName_BackupDaRipristinare : db;
-            AsyncExecute([this, restore, source, db, log, error, refreshSize] {
-                const QString dest = restore ? db : NuovoNomeBackup(db);
-                if (restore) {
-                    // The program's connections are closed while the file is replaced, and the
-                    // database as it is goes into a backup first: no restore without it.
-                    auto& manager = GetDbConnectionManager();
-                    bool ours = false;
-                    try {
-                        ours = QFileInfo(manager.GetDbPathAndName()) == QFileInfo(db);
-                    } catch (const std::exception&) {
-                        ours = false;  // no connection definition: the program holds no connection to it
-                    }
-                    TTempCloseConnectionsRec closed;
-                    if (ours) closed = manager.TemporarilyCloseAllConnections();
-                    bool safe = true;
-                    if (QFileInfo::exists(db)) {
-                        TQBX_SQLiteBackup safety;
-                        safety.Database = db;
-                        safety.DestDatabase = NuovoNomeBackup(db);
-                        safety.OnError = [&](const QString& m) { error(u"Errore: "_s, m, u"Errore di backup"_s); };
-                        safe = safety.Backup();
-                        if (safe) {
-                            FSafetyBackup = safety.DestDatabase;
-                            log(u"Backup del database corrente: "_s + QFileInfo(safety.DestDatabase).fileName());
-                        }
-                    }
-                    if (safe) {
-                        TQBX_SQLiteBackup b;
-                        b.Database = source;
-                        b.DestDatabase = dest;
-                        b.DestMode = TQBX_SQLiteBackupDestMode::smCreate;
-                        b.OnBeforeExecute = [log] { log(u"Ripristino avviato.."_s); };
-                        b.OnProgress = [](int, int) {};
-                        b.OnError = [&](const QString& m) { error(u"Errore: "_s, m, u"Errore di backup"_s); };
-                        b.OnAfterExecute = [log] { log(u"Ripristino terminato."_s); };
-                        if (!b.Backup() && FNumeroDiErrori == 0) error(QString(), QString(), u"Errore di backup"_s);
-                    } else {
-                        log(u"Ripristino non eseguito: il backup del database corrente non è riuscito."_s);
-                    }
-                    if (ours) manager.TemporarilyCloseAllConnectionsEnd(closed);
-                    refreshSize();
-                    return;
-                }
-                TQBX_SQLiteBackup b;
-                b.Database = source;
-                b.DestDatabase = dest;
-                b.DestMode = TQBX_SQLiteBackupDestMode::smCreate;
-                b.OnBeforeExecute = [log] { log(u"Backup avviato.."_s); };
-                b.OnError = [&](const QString& m) { error(u"Errore: "_s, m, u"Errore di backup"_s); };
-                b.OnAfterExecute = [log] { log(u"Backup terminato."_s); };
-                if (!b.Backup() && FNumeroDiErrori == 0) error(QString(), QString(), u"Errore di backup"_s);
-            });
-            break;
+    AsyncExecute([this, self, a_kind, db, backup] {
+        TQBX_SQLiteMaintenance m;
+        m.Database = db;
+        m.OnLog = [self](const QString& a_text) {
+            if (self) self->UI_AddLog(a_text);
+        };
+        m.OnDatabaseChanged = [self] {
+            QMetaObject::invokeMethod(qApp, [self] { if (self) self->UI_UpdateDbInfo(); }, Qt::QueuedConnection);
+        };
+        // The count is the view's even when an operation stops half-way.
+        struct TAddErrors {
+            std::atomic<int32_t>& Count;
+            const TQBX_SQLiteMaintenance& M;
+            ~TAddErrors() { Count += M.NumeroDiErrori(); }
+        } addErrors{FNumeroDiErrori, m};
+        switch (a_kind) {
+            case TOperazioneQualeEnum::dboqBackup: (void)m.Backup(); break;
+            case TOperazioneQualeEnum::dboqRipristinaBackup:
+                (void)m.Restore(backup);
+                FSafetyBackup = m.SafetyBackup();
+                break;
+            case TOperazioneQualeEnum::dboqSweep: (void)m.Sweep(); break;
+            case TOperazioneQualeEnum::dboqAnalyze: (void)m.Analyze(); break;
+            case TOperazioneQualeEnum::dboqCheck: (void)m.Check(); break;
+            default: break;
         }
-        case TOperazioneQualeEnum::dboqSweep:
-        case TOperazioneQualeEnum::dboqAnalyze:
-        case TOperazioneQualeEnum::dboqCheck:
-            AsyncExecute([this, a_kind, db, log, error, refreshSize] {
-                TQBX_SQLiteValidate v;
-                v.Database = db;
-                v.OnBeforeExecute = [log] { log(u"Operazione avviata.."_s); };
-                v.OnProgress = [log](const QString& m) {
-                    if (!m.isEmpty()) log(m);
-                };
-                v.OnError = [&](const QString& m) { error(u"Errore: "_s, m, u"Errore"_s); };
-                v.OnAfterExecute = [log] { log(u"Operazione terminata."_s); };
-                if (a_kind == TOperazioneQualeEnum::dboqSweep) {
-                    if (!v.Sweep() && FNumeroDiErrori == 0) error(QString(), QString(), u"Errore"_s);
-                    refreshSize();
-                } else if (a_kind == TOperazioneQualeEnum::dboqAnalyze) {
-                    if (!v.Analyze() && FNumeroDiErrori == 0) error(QString(), QString(), u"Errore"_s);
-                } else {
-                    const bool ok = v.CheckOnly();
-                    log(ok ? u"Risultato validazione: Integro."_s : u"Risultato validazione: ERR!"_s);
-                    if (!ok) ++FNumeroDiErrori;
-                }
-            });
-            break;
-        default: break;
-    }
+    });
 }
 
 void TFrame_SQLite_Utils::AsyncExecute(std::function<void()> a_work) {

@@ -1,8 +1,7 @@
 #pragma once
 // The maintenance view of one SQLite database file: backup, restore from an earlier backup,
-// optimise, analyse and integrity check, each on a pool task with a log of its own. A restore
-// first closes the program's connections to the database and takes a backup of the database as
-// it is, and replaces it only when that backup succeeded.
+// optimise, analyse and integrity check, each on a pool task with a log of its own. The
+// operations themselves, the restore with its safety backup included, are TQBX_SQLiteMaintenance's.
 
 #include <QString>
 #include <QWidget>

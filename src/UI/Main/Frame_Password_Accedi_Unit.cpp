@@ -297,7 +297,7 @@ void TFrame_Password_Accedi::PreparaPaginaAccedi() {
         // The first enabled administrator, in name order.
         if (TUtente_List* l = pc->Utenti()) {
             for (TUtente* u : l->ToArray_SoloAbilitati_OrdinaPerNome()) {
-                if (u->IsEnabled() && (u->IsAdmin() || u->Role() == TUtenteRoleEnum::ur_Amministratore)) {
+                if (u->IsEnabled() && u->IsAmministratore()) {
                     (void)FComboBoxController_NomeUtente->Seleziona(u->Id());
                     break;
                 }

@@ -152,15 +152,8 @@ public:
 };
 
 bool PuoModificarePrenotazioni_Operatore() {
-    TPassword_Controller* pc = TPassword_Controller::Instance();
-    if (!pc || !pc->UltimoAccesso_Valido()) return false;
-    if (pc->UltimoAccesso_IsAdmin()) return true;
-    switch (pc->UltimoAccesso_Role()) {
-        case TUtenteRoleEnum::ur_Amministratore:
-        case TUtenteRoleEnum::ur_LimiteA:
-        case TUtenteRoleEnum::ur_LimiteB: return true;
-        default: return false;
-    }
+    const TPassword_Controller* pc = TPassword_Controller::Instance();
+    return pc && pc->UltimoAccesso_PuoModificarePrenotazioni();
 }
 
 bool Cella_Selezionabile(const TCellaNelSettore* a_cella) {

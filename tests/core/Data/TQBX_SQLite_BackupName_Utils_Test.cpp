@@ -80,3 +80,49 @@ TEST(BackupSizeText, UsesTheLargestFittingUnitWithAtMostTwoDecimals) {
 }
 
 }  // namespace
+
+TEST_F(BackupNames, NamesWithinOneSecondAreNumberedAndStillRead) {
+    TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 7, 15, 18, 5, 9, 0));
+    const QString first = TQBX_SQLite_BackupName_Utils::GetCommonDBBACKPathAndName(u"cx2.sdb"_s);
+    EXPECT_EQ(first, Bak() + u"/cx2_(BK2024-07-15_18-05-09).sdb"_s);
+    // handed out but not yet written: still taken
+    EXPECT_EQ(TQBX_SQLite_BackupName_Utils::GetCommonDBBACKPathAndName(u"cx2.sdb"_s),
+              Bak() + u"/cx2_(BK2024-07-15_18-05-09_2).sdb"_s);
+    Put(u"cx2_(BK2024-07-15_18-05-09_3).sdb"_s);  // a file of another run
+    EXPECT_EQ(TQBX_SQLite_BackupName_Utils::GetCommonDBBACKPathAndName(u"cx2.sdb"_s),
+              Bak() + u"/cx2_(BK2024-07-15_18-05-09_4).sdb"_s);
+    EXPECT_EQ(TQBX_SQLite_BackupName_Utils::GetDBBACKPathAndName(FDocs.Path() + u"/x/data.db"_s),
+              FDocs.Path() + u"/x/DBBAK/data_(BK2024-07-15_18-05-09).db"_s);
+
+    const struct {
+        const char16_t* Name;
+        bool Ok;
+    } cases[] = {
+        {u"cx2_(BK2024-07-15_18-05-09_2).sdb", true},
+        {u"cx2_(BK2024-07-15_18-05-09_12).sdb", true},
+        {u"cx2_(BK2024-07-15_18-05-09_1).sdb", false},
+        {u"cx2_(BK2024-07-15_18-05-09_x).sdb", false},
+        {u"cx2_(BK2024-07-15_18-05-09_2_3).sdb", false},
+    };
+    for (const auto& c : cases) {
+        QString source;
+        TDateTime when = 0;
+        const QString name = QString::fromUtf16(c.Name);
+        EXPECT_EQ(TQBX_SQLite_BackupName_Utils::LeggiNomeBackup(name, source, when), c.Ok) << name.toStdString();
+        if (c.Ok) {
+            EXPECT_EQ(source, u"cx2.sdb"_s);
+            EXPECT_EQ(when, DateTimeCore::EncodeDateTime(2024, 7, 15, 18, 5, 9, 0));
+        }
+    }
+
+    Put(u"cx2_(BK2024-07-15_18-05-09).sdb"_s, 1);
+    Put(u"cx2_(BK2024-07-15_18-05-09_12).sdb"_s, 12);
+    Put(u"cx2_(BK2024-07-15_18-05-08_2).sdb"_s, 2);
+    auto list = TQBX_SQLite_BackupName_Utils::GetCommonDBBACK_For(u"cx2.sdb"_s);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 4u);
+    EXPECT_EQ((*list)[0]->FSize, 12);  // the highest number of the newest second
+    EXPECT_EQ((*list)[1]->FSize, 3);
+    EXPECT_EQ((*list)[2]->FSize, 1);
+    EXPECT_EQ((*list)[3]->FSize, 2);
+}

@@ -265,14 +265,16 @@ TEST_F(PasswordController, RightsFollowTheRoleAndTheEnabledFlagOfTheOperator) {
         TUtenteRoleEnum role;
         bool admin;
         bool amounts;
+        bool bookings;  // may change bookings
     };
     const Case cases[] = {
-        {"administrator flag, role B", true, TUtenteRoleEnum::ur_LimiteB, true, true},
-        {"administrator role", false, TUtenteRoleEnum::ur_Amministratore, true, true},
-        {"role A", false, TUtenteRoleEnum::ur_LimiteA, false, true},
-        {"role B", false, TUtenteRoleEnum::ur_LimiteB, false, false},
-        {"no role", false, TUtenteRoleEnum::ur_NonSpecificato, false, false},
-        {"unknown role", false, TUtenteRoleEnum(9), false, false},
+        {"administrator flag, role B", true, TUtenteRoleEnum::ur_LimiteB, true, true, true},
+        {"administrator flag, no role", true, TUtenteRoleEnum::ur_NonSpecificato, true, true, true},
+        {"administrator role", false, TUtenteRoleEnum::ur_Amministratore, true, true, true},
+        {"role A", false, TUtenteRoleEnum::ur_LimiteA, false, true, true},
+        {"role B", false, TUtenteRoleEnum::ur_LimiteB, false, false, true},
+        {"no role", false, TUtenteRoleEnum::ur_NonSpecificato, false, false, false},
+        {"unknown role", false, TUtenteRoleEnum(9), false, false, false},
     };
     for (const Case& cs : cases) {
         TUtente_List list;
@@ -288,9 +290,11 @@ TEST_F(PasswordController, RightsFollowTheRoleAndTheEnabledFlagOfTheOperator) {
         TPassword_Controller c;
         EXPECT_FALSE(c.IsConnessoAmministratore()) << cs.what;
         EXPECT_FALSE(c.IsConnesso_PuoVedereImporti()) << cs.what;
+        EXPECT_FALSE(c.UltimoAccesso_PuoModificarePrenotazioni()) << cs.what;
         ASSERT_TRUE(c.Accedi(u"{U}"_s, QString(), false)) << cs.what;
         EXPECT_EQ(c.IsConnessoAmministratore(), cs.admin) << cs.what;
         EXPECT_EQ(c.IsConnesso_PuoVedereImporti(), cs.amounts) << cs.what;
+        EXPECT_EQ(c.UltimoAccesso_PuoModificarePrenotazioni(), cs.bookings) << cs.what;
 
         // Disabled since the log-in: no rights once the list is read again.
         EditUser(u"{U}"_s, [](TUtente& x) { x.SetIsEnabled(false); });
