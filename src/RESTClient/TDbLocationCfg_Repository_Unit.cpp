@@ -1,7 +1,6 @@
 #include "TDbLocationCfg_Repository_Unit.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "DosUtils_Unit.h"
@@ -64,22 +63,7 @@ bool TAppV1LocalJSONFilesReaderWriter::SaveJSONText(const QString& File, const Q
         ErrorText = Format(u"Cannot create the folder of \"%s\"."_s, {File});
         return false;
     }
-    QSaveFile file(File);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ErrorText = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + JSONText.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        ErrorText = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        ErrorText = file.errorString();
-        return false;
-    }
-    return true;
+    return TAppFileHelper::SaveUtf8BomText(File, JSONText, ErrorText);
 }
 
 bool TAppV1LocalJSONFilesReaderWriter::DeleteJSONFile(const QString& File, bool Flag, QString& ErrorText) {

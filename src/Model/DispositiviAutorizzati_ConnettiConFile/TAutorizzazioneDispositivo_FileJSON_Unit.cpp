@@ -1,7 +1,6 @@
 #include "DispositiviAutorizzati_ConnettiConFile/TAutorizzazioneDispositivo_FileJSON_Unit.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "DateTimeCore_Unit.h"
@@ -9,6 +8,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
+#include "TAppFileHelper_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -295,11 +295,7 @@ bool TConnectionAuthorizationFileHelper::SaveToFile(const QString& a_filePathAnd
             a_errorMessage = result->GetErrorMessage();
             return false;
         }
-        QSaveFile file(a_filePathAndName);
-        if (!file.open(QIODevice::WriteOnly)) throw Exception(file.errorString());
-        const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + result->GetJSONText().toUtf8();
-        if (file.write(bytes) != bytes.size() || !file.commit()) throw Exception(file.errorString());
-        return true;
+        return TAppFileHelper::SaveUtf8BomText(a_filePathAndName, result->GetJSONText(), a_errorMessage);
     } catch (const std::exception& e) {
         a_errorMessage = QString::fromUtf8(e.what());
         return false;
