@@ -308,7 +308,7 @@ QByteArray EncodePathUnderRoot(const QString& a_root, const QString& a_uriUnderR
 }
 
 // The server's own words of a failure body: "errorText", else the "error" member.
-QString ServerErrorWords(const QByteArray& a_body) {
+QString TSQLRestClientHTTP_ServerErrorWords(const QByteArray& a_body) {
     const std::unique_ptr<TJSONObject> jo = a_body.trimmed().isEmpty() ? nullptr : TJSONObject::ParseJSONObject(a_body);
     if (!jo) return QString();
     if (const TJSONValue* text = jo->GetValue(u"errorText"_s); text && text->IsString()) return text->Value().trimmed();
@@ -376,7 +376,7 @@ QString TSQLWire::FormatBind(const QString& a_sql, const QList<QString>& a_inlin
 bool TSQLWire::IsAccessRefused(int a_status) { return a_status == 401 || a_status == 403; }
 
 QString TSQLWire::StatusText(const THttpReply& a_reply) {
-    const QString words = ServerErrorWords(a_reply.Body);
+    const QString words = TSQLRestClientHTTP_ServerErrorWords(a_reply.Body);
     return words.isEmpty() ? Format(u"HTTP %d"_s, {a_reply.Status}) : Format(u"HTTP %d: %s"_s, {a_reply.Status, words});
 }
 
