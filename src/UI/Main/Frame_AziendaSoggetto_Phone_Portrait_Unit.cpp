@@ -85,6 +85,7 @@ QScrollArea* Pagina(QTabWidget* a_tc, const QString& a_nome, QWidget*& a_contenu
     sa->setObjectName(a_nome);
     sa->setWidgetResizable(true);
     sa->setFrameShape(QFrame::NoFrame);
+    sa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     a_contenuto = new QWidget(sa);
     a_contenuto->setObjectName(a_nome + u"_contenuto"_s);
     a_contenuto->setStyleSheet(u"#%1 { background: #FAFAFA; }"_s.arg(a_contenuto->objectName()));

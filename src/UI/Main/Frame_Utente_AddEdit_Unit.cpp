@@ -150,6 +150,7 @@ TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner
     FView_Intestazione_Nome = new TFrame_Separatore_TestoELineaOrizzontale(tiAccesso);
     FView_Intestazione_Nome->SetMostraLinea(false);
     FView_Intestazione_Nome->SetContenuto_MargineSinistro(12);
+    FView_Intestazione_Nome->setFixedHeight(29);  // it has no size hint of its own
     pl->addWidget(FView_Intestazione_Nome);
     pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiAccesso, u"lblUserName"_s));
     edtNome = Frame_Utente_AddEdit_D::Edit(tiAccesso, u"edtNome"_s);
@@ -170,6 +171,7 @@ TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner
     FView_Intestazione_Quantita = new TFrame_Separatore_TestoELineaOrizzontale(tiUtente);
     FView_Intestazione_Quantita->SetMostraLinea(false);
     FView_Intestazione_Quantita->SetContenuto_MargineSinistro(12);
+    FView_Intestazione_Quantita->setFixedHeight(29);
     pl->addWidget(FView_Intestazione_Quantita);
     pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiUtente, u"lblTel"_s));
     edtTel = Frame_Utente_AddEdit_D::Edit(tiUtente, u"edtTel"_s);
