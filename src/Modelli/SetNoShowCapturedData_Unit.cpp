@@ -50,6 +50,7 @@ bool TSetNoShowCapturedData::CanExecuteSetNoShow() const {
 
 // ---------------------------------------------------------------------------------------------
 
+TSetNoShowCapturedDataFactory::TSetNoShowCapturedDataFactory() = default;
 TSetNoShowCapturedDataFactory::~TSetNoShowCapturedDataFactory() = default;
 
 void TSetNoShowCapturedDataFactory::Reset() {

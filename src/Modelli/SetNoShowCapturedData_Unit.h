@@ -86,6 +86,7 @@ public:
 
 class TSetNoShowCapturedDataFactory final : public ISetNoShowCapturedDataFactory {
 public:
+    TSetNoShowCapturedDataFactory();
     ~TSetNoShowCapturedDataFactory() override;
     std::shared_ptr<const ISetNoShowCapturedData> CaptureData(const TPeriodoDiOsservazione* AObservationPeriod,
                                                               const TStatoPO_PiuCelle_UnGiorno* ASelectedSpotsState) override;

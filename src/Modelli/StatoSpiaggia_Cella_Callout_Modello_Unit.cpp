@@ -13,6 +13,9 @@
 #include "TCalvexa_Date_Helper_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "TIconeAreaHelper_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPrenotazione_Risorsa_Unit.h"
@@ -150,6 +153,14 @@ void TSezioneGiorno_Modello::Contenuto_Aggiorna(const TStatoPO_PiuCelle_UnGiorno
                                                 const TPeriodoDiOsservazione* a_periodoDisegno) {
     FStato = a_stato;
     FPeriodoDisegno = a_periodoDisegno;
+    // Only values stay after the fill: no pointer into the caller's state.
+    struct TFine {
+        TSezioneGiorno_Modello* M;
+        ~TFine() {
+            M->FStato = nullptr;
+            M->FPeriodoDisegno = nullptr;
+        }
+    } fine{this};
     Faccia = TSezioneGiorno_Faccia::Nessuna;
     NascondiParteSuperiore = false;
     Libero_Titolo.clear();
@@ -572,4 +583,46 @@ TCallout_Posizionamento TCallout_Posizionamento::Calcola(const TInput& a_in) {
     p.Left = float(std::nearbyint(left));
     p.Top = float(std::nearbyint(p.Top));
     return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TCallout_SezioneCella TCallout_SezioneCella::Calcola(const TSpiaggia* a_spiaggia, const TSettore* a_settore,
+                                                     const TCellaNelSettore* a_cella) {
+    TCallout_SezioneCella c;
+    c.ColoreChip = a_settore ? a_settore->SettoreColore : 0;
+    int32_t tipo = a_cella ? int32_t(a_cella->TipoCella) : 0;
+    if ((tipo == 0 || tipo == 1 || tipo == 3) && a_settore) tipo = int32_t(a_settore->TipoCella);
+    const bool icona = tipo != 0 && tipo != 1 && tipo != 3;
+    if (icona && tipo >= 11) {
+        c.ColoreChip = 0;
+        c.IconaTipo = tipo;
+    }
+    if (!a_cella) return c;
+    if (a_spiaggia && a_spiaggia->VersioneEditor >= 2) {
+        c.Dettagli1_MargineSopra = 2;
+        c.Semibold = true;
+        c.Dettagli1 = TIconeAreaHelper::Insieme_to_TipoDisplayText(TIconeArea_Insieme_Enum(tipo));
+        if (!a_cella->Codice.isEmpty()) {
+            c.Numero = QStringLiteral("%1 @%2").arg(a_cella->Codice).arg(a_cella->FilaPerListino);
+            c.HintCodice = a_cella->Codice;
+        } else {
+            c.Numero = QStringLiteral("%1 @%2").arg(a_cella->NumeroNelSettore).arg(a_cella->FilaPerListino);
+            c.HintCodice = QString::number(a_cella->NumeroNelSettore);
+        }
+        c.HintFila = QString::number(a_cella->FilaPerListino);
+    } else {
+        c.Numero = !a_settore || a_settore->SettoreCodice.trimmed().isEmpty()
+                       ? QString::number(a_cella->NumeroNelSettore)
+                       : QStringLiteral("%1 %2").arg(a_settore->SettoreCodice).arg(a_cella->NumeroNelSettore);
+        c.Dettagli1 = a_cella->Riga_e_Colonna_ToString(a_spiaggia, a_settore, false);
+    }
+    return c;
+}
+
+QString TCallout_SezioneCella::Hint(bool a_metaDestra) const {
+    if (a_metaDestra) return u"Tocca per mostrare ulteriori funzioni."_s;
+    const QString nascondi = u"Tocca per nascondere questo riquadro senza deselezionare il posto."_s;
+    if (HintCodice.isEmpty()) return nascondi;
+    return QStringLiteral("Posto: %1, Fila listino: %2").arg(HintCodice, HintFila) + u"\n"_s + nascondi;
 }

@@ -17,7 +17,10 @@
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 
+class TCellaNelSettore;
 class TElencoDi_DateEGGConsecutivi;
+class TSettore;
+class TSpiaggia;
 class TElencoDi_Prenotazione;
 class TPrenotazione;
 class TStatoPO_PiuCelle_UnGiorno;
@@ -142,7 +145,6 @@ public:
     bool PulsanteMostraPO_Visibile = false;
     bool PrenotaPrimoGGLibero_Visibile = false;
     QString PrenotaPrimoGGLibero_Testo;
-    const TStatoPO_PiuCelle_UnGiorno* Stato() const { return FStato; }
 
 private:
     void StatoSezione_Calcola();
@@ -214,4 +216,20 @@ struct TCallout_Posizionamento {
     bool Scorri = false;  // the viewer scrolls down first
     float ScorriVPY = 0;
     static TCallout_Posizionamento Calcola(const TInput& a_in);
+};
+
+// The header band: which spot it is.
+struct TCallout_SezioneCella {
+    uint32_t ColoreChip = 0xFFA9A9A9;
+    int32_t IconaTipo = 0;  // the icon set whose icon is shown, 0 for the chip
+    QString Numero;
+    QString Dettagli1;
+    bool Semibold = false;
+    float Dettagli1_MargineSopra = 0;
+    QString HintCodice, HintFila;
+
+    static TCallout_SezioneCella Vuota() { return TCallout_SezioneCella(); }
+    static TCallout_SezioneCella Calcola(const TSpiaggia* a_spiaggia, const TSettore* a_settore, const TCellaNelSettore* a_cella);
+    // The touch area's hint over the left half (hide) or the right one (more functions).
+    QString Hint(bool a_metaDestra) const;
 };
