@@ -18,7 +18,6 @@ QString VeroFalso(bool a_v) { return a_v ? u"True"_s : u"False"_s; }
 
 }  // namespace SetNoShowCapturedData_Unit_detail
 
-using namespace SetNoShowCapturedData_Unit_detail;
 
 TSetNoShowCapturedData::TSetNoShowCapturedData(bool AErrorExists, const QString& AErrorMessage, TDateTime AObservedDate,
                                                bool AObservedDateMorning, bool AObservedDateAfternoon,
@@ -165,12 +164,12 @@ bool TSetNoShowCapturedDataHelper::CanSetNoShowFast(const ISetNoShowCapturedData
         d.GetBookingTotalDays() < 1) {
         AAction = TFastSetNoShowActualAction::fsns_No;
         AMessageText = u"La procedura No-Show non può essere eseguita.\n\nInformazioni per il supporto tecnico:\n"_s +
-                       u"  Può eseguire no-show: "_s + VeroFalso(d.CanExecuteSetNoShow()) + u";\n"_s +
+                       u"  Può eseguire no-show: "_s + SetNoShowCapturedData_Unit_detail::VeroFalso(d.CanExecuteSetNoShow()) + u";\n"_s +
                        u"  Data: "_s + DateToStr(d.GetObservedDate()) + u";\n"_s +
                        u"  Posti occupati nella data: "_s + QString::number(d.GetBookingSpotsCount()) + u";\n"_s +
                        u"  Ospite: \""_s + d.GetGuestName() + u"\";\n"_s +
                        u"  Totale giorni: "_s + QString::number(d.GetBookingTotalDays()) + u";\n"_s +
-                       u"  La data è l'ultimo giorno: "_s + VeroFalso(d.GetBookingIsLastDay()) + u"."_s;
+                       u"  La data è l'ultimo giorno: "_s + SetNoShowCapturedData_Unit_detail::VeroFalso(d.GetBookingIsLastDay()) + u"."_s;
         return false;
     }
     if (d.GetBookingTotalDays() == 1) {

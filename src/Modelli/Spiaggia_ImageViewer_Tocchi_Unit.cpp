@@ -14,11 +14,10 @@ float Distanza(QPointF a, QPointF b) { return float(std::hypot(a.x() - b.x(), a.
 
 }  // namespace Spiaggia_ImageViewer_Tocchi_Unit_detail
 
-using namespace Spiaggia_ImageViewer_Tocchi_Unit_detail;
 using S = TStatoValutazioneDoubleTap_Enum;
 
 TQBX_DoubleTap_Helper::TQBX_DoubleTap_Helper(TTocchi_ClockMs a_clock)
-    : FClock(a_clock ? std::move(a_clock) : TTocchi_ClockMs(SteadyMs)) {}
+    : FClock(a_clock ? std::move(a_clock) : TTocchi_ClockMs(Spiaggia_ImageViewer_Tocchi_Unit_detail::SteadyMs)) {}
 
 void TQBX_DoubleTap_Helper::TimerAvvia() {
     FTimerScadenza = FClock() + kIntervalloMs;
@@ -60,7 +59,7 @@ void TQBX_DoubleTap_Helper::MouseDown(float a_rawX, float a_rawY) {
         case S::StatoValutazioneDoubleTap_PrimoMouseDown:
         case S::StatoValutazioneDoubleTap_SecondoMouseDown: break;
         case S::StatoValutazioneDoubleTap_PrimoMouseUp:
-            if (Distanza(p, FFirstMouseDown_Pos) > kDistanzaMax) {
+            if (Spiaggia_ImageViewer_Tocchi_Unit_detail::Distanza(p, FFirstMouseDown_Pos) > kDistanzaMax) {
                 FStato = S::StatoValutazioneDoubleTap_NonInCorso;  // dropped: no tap of either kind
             } else {
                 FStato = S::StatoValutazioneDoubleTap_SecondoMouseDown;
@@ -88,7 +87,7 @@ void TQBX_DoubleTap_Helper::MouseUp(float a_rawX, float a_rawY) {
             if (FTimerSaveState == S::StatoValutazioneDoubleTap_PrimoMouseDown) {
                 // A long press released in place is a tap.
                 FTimerSaveState = S::StatoValutazioneDoubleTap_NonInCorso;
-                if (Distanza(QPointF(a_rawX, a_rawY), FFirstMouseDown_Pos) <= kDistanzaMax && OnSingleTap) OnSingleTap();
+                if (Spiaggia_ImageViewer_Tocchi_Unit_detail::Distanza(QPointF(a_rawX, a_rawY), FFirstMouseDown_Pos) <= kDistanzaMax && OnSingleTap) OnSingleTap();
             }
             break;
         default: break;
@@ -147,7 +146,7 @@ void TSpiaggia_ImageViewer_Tocchi::ViewportChanged(QPointF a_vp) {
     if (!FIsEnabled) return;
     if (FMouseDown) {
         // Each step against the previous one, not against the press: a drag is no tap.
-        if (Distanza(FMouseDown_LastVP, a_vp) > kPassoViewportMax) FDoubleTap.Clear();
+        if (Spiaggia_ImageViewer_Tocchi_Unit_detail::Distanza(FMouseDown_LastVP, a_vp) > kPassoViewportMax) FDoubleTap.Clear();
         FMouseDown_LastVP = a_vp;
     }
     if (OnViewportChanged) OnViewportChanged();
@@ -160,7 +159,7 @@ void TSpiaggia_ImageViewer_Tocchi::MouseLeave() {
 void TSpiaggia_ImageViewer_Tocchi::SingleTap() {
     if (StatoVistaZoom != TStatoVistaZoom_Enum::StatoVistaZoom_VistaCliccabile) return;
     if (!FXY.RisultatoValido) return;
-    if (Distanza(FMouseDown_RawPos, FMouseUp_RawPos) > kDistanzaClickMax) return;
+    if (Spiaggia_ImageViewer_Tocchi_Unit_detail::Distanza(FMouseDown_RawPos, FMouseUp_RawPos) > kDistanzaClickMax) return;
     if (OnShortClick) OnShortClick(FXY);
 }
 

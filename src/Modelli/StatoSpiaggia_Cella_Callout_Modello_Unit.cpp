@@ -36,7 +36,6 @@ bool Oggi(TDateTime a_d) { return DateOf(a_d) == TClock::Today(); }
 
 }  // namespace StatoSpiaggia_Cella_Callout_Modello_Unit_detail
 
-using namespace StatoSpiaggia_Cella_Callout_Modello_Unit_detail;
 
 void TCallout_Richiesta::Invia(bool a_usaTimer) const {
     TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(a_usaTimer, Azione, POId, CellaId, Data, MaxGG, Porzione);
@@ -191,12 +190,12 @@ void TSezioneGiorno_Modello::Contenuto_Aggiorna(const TStatoPO_PiuCelle_UnGiorno
                 if (r.Oggi_o_porzione() && !TCalvexa_Date_Helper::PuoiPrenotareMattina())
                     FAzioneMattina.FMattinaLibera_MaEGiaPomeriggio = true;
                 else
-                    FAzioneMattina.FAzione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
+                    FAzioneMattina.FAzione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
             } else {
                 const QStringList ids = a_stato->GetPOId(TSingoloGiorno_Porzione_Enum::SoloMattina);
                 if (!ids.isEmpty()) {
                     FAzioneMattina.FPrenotazioneId = ids.front();
-                    FAzioneMattina.FAzione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda;
+                    FAzioneMattina.FAzione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda;
                 }
             }
         }
@@ -209,23 +208,23 @@ void TSezioneGiorno_Modello::Contenuto_Aggiorna(const TStatoPO_PiuCelle_UnGiorno
             FAzionePomeriggio.FData = DateOf(r.DataOraDa);
             FAzionePomeriggio.FPorzione = TSingoloGiorno_Porzione_Enum::SoloPomeriggio;
             if (a_stato->GetPuoiPrenotarePomeriggio()) {
-                FAzionePomeriggio.FAzione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
+                FAzionePomeriggio.FAzione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
             } else {
                 const QStringList ids = a_stato->GetPOId(TSingoloGiorno_Porzione_Enum::SoloPomeriggio);
                 if (!ids.isEmpty()) {
                     FAzionePomeriggio.FPrenotazioneId = ids.front();
-                    FAzionePomeriggio.FAzione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda;
+                    FAzionePomeriggio.FAzione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda;
                 }
             }
         }
     }
     // Whole day.
     const int32_t giorni = a_stato->Periodo() ? std::max(1, a_stato->Periodo()->TotaleGiorni()) : 1;
-    const bool liberoTutto = (FAzioneMattina.FAzione == A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi ||
+    const bool liberoTutto = (FAzioneMattina.FAzione == StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi ||
                               FAzioneMattina.FMattinaLibera_MaEGiaPomeriggio) &&
-                             FAzionePomeriggio.FAzione == A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
-    const bool stessaPO = FAzioneMattina.FAzione == A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda &&
-                          FAzionePomeriggio.FAzione == A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda &&
+                             FAzionePomeriggio.FAzione == StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
+    const bool stessaPO = FAzioneMattina.FAzione == StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda &&
+                          FAzionePomeriggio.FAzione == StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda &&
                           !FAzioneMattina.FPrenotazioneId.isEmpty() &&
                           FAzioneMattina.FPrenotazioneId == FAzionePomeriggio.FPrenotazioneId;
     if (liberoTutto || stessaPO) {
@@ -246,11 +245,11 @@ void TSezioneGiorno_Modello::Contenuto_Aggiorna(const TStatoPO_PiuCelle_UnGiorno
         NascondiParteSuperiore = true;
     } else {
         Faccia = TSezioneGiorno_Faccia::MattinaPomeriggio;
-        auto stile = [](A a) {
-            return a == A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi ? u"addtoolbutton"_s : u"infotoolbutton"_s;
+        auto stile = [](StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A a) {
+            return a == StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi ? u"addtoolbutton"_s : u"infotoolbutton"_s;
         };
-        Mattina_Visibile = FAzioneMattina.FAzione != A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA;
-        Pomeriggio_Visibile = FAzionePomeriggio.FAzione != A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA;
+        Mattina_Visibile = FAzioneMattina.FAzione != StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA;
+        Pomeriggio_Visibile = FAzionePomeriggio.FAzione != StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA;
         if (Mattina_Visibile) Mattina_Stile = stile(FAzioneMattina.FAzione);
         if (Pomeriggio_Visibile) Pomeriggio_Stile = stile(FAzionePomeriggio.FAzione);
     }
@@ -289,7 +288,7 @@ void TSezioneGiorno_Modello::BoxPrenotazioni() {
             PrenotaPrimoGGLibero_Testo = Format(TTraduci::Id(2381), {FormatDateTime(u"d/mmm"_s, r->DataOraIniziale())});
         } else {
             PrenotaPrimoGGLibero_Testo = TTraduci::Id(2383).toUpper() + u"\n"_s +
-                                         (Oggi(r->DataOraIniziale())
+                                         (StatoSpiaggia_Cella_Callout_Modello_Unit_detail::Oggi(r->DataOraIniziale())
                                               ? u"Primo g libero: oggi"_s
                                               : u"Primo g libero: "_s + FormatDateTime(u"d mmm"_s, r->DataOraIniziale()));
         }
@@ -318,31 +317,31 @@ bool TSezioneGiorno_Modello::Richiesta(TCellaCalloutAzioneEnum a_azione, TCallou
         a_r.Data = d.FData;
     };
     switch (a_azione) {
-        case C::CellaCalloutAzione_Aggiungi_UnGiorno_Mattina: da(FAzioneMattina); return true;
-        case C::CellaCalloutAzione_Aggiungi_UnGiorno_Pomeriggio: da(FAzionePomeriggio); return true;
-        case C::CellaCalloutAzione_AggiungiIntero:
-            a_r.Azione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
+        case StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Mattina: da(FAzioneMattina); return true;
+        case StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Pomeriggio: da(FAzionePomeriggio); return true;
+        case StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_AggiungiIntero:
+            a_r.Azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
             a_r.CellaId = FAzioneMattina.FCellaId;
             a_r.Data = FAzioneMattina.FData;
             return true;
-        case C::CellaCalloutAzione_AggiungiIntero_DA_UNO_DeiPeriodiLiberi:
-            a_r.Azione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi;
+        case StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_AggiungiIntero_DA_UNO_DeiPeriodiLiberi:
+            a_r.Azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi;
             return true;
-        case C::CellaCalloutAzione_PrenotatoIntero:
-            a_r.Azione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda;
+        case StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_PrenotatoIntero:
+            a_r.Azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda;
             a_r.POId = FAzioneMattina.FPrenotazioneId;
             a_r.CellaId = FAzioneMattina.FCellaId;
             a_r.Data = FAzioneMattina.FData;
             return true;
-        case C::CellaCalloutAzione_ApriSchedaPO_UsaFPulsanteMostraPO:
-            a_r.Azione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda;
+        case StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_ApriSchedaPO_UsaFPulsanteMostraPO:
+            a_r.Azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda;
             a_r.POId = FPulsanteMostraPO_POId;
             return true;
-        case C::CellaCalloutAzione_ApriSchedaPO_SelezionaDaPOIds:
-            a_r.Azione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda_SelezionaDaPOIds;
+        case StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_ApriSchedaPO_SelezionaDaPOIds:
+            a_r.Azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda_SelezionaDaPOIds;
             return true;
-        case C::CellaCalloutAzione_AggiungiPO_UsaVariabiliFPulsanteAggiungiPO:
-            a_r.Azione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
+        case StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_AggiungiPO_UsaVariabiliFPulsanteAggiungiPO:
+            a_r.Azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
             a_r.MaxGG = FPulsanteAggiungiPO_MassimoNumeroDiGG;
             a_r.Data = FPulsanteAggiungiPO_DataDa;
             return true;
@@ -352,11 +351,11 @@ bool TSezioneGiorno_Modello::Richiesta(TCellaCalloutAzioneEnum a_azione, TCallou
 
 bool TSezioneGiorno_Modello::AzionePiuPO(TCellaCalloutAzioneEnum& a_azione) const {
     if (FPulsanteMostraPO_NumeroDiPO == 1 && !FPulsanteMostraPO_POId.isEmpty()) {
-        a_azione = C::CellaCalloutAzione_ApriSchedaPO_UsaFPulsanteMostraPO;
+        a_azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_ApriSchedaPO_UsaFPulsanteMostraPO;
         return true;
     }
     if (FPulsanteMostraPO_NumeroDiPO > 1 && !FPulsanteMostraPO_POIds.isEmpty()) {
-        a_azione = C::CellaCalloutAzione_ApriSchedaPO_SelezionaDaPOIds;
+        a_azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_ApriSchedaPO_SelezionaDaPOIds;
         return true;
     }
     return false;
@@ -365,11 +364,11 @@ bool TSezioneGiorno_Modello::AzionePiuPO(TCellaCalloutAzioneEnum& a_azione) cons
 bool TSezioneGiorno_Modello::AzionePrenotaPrimoGGLibero(TCellaCalloutAzioneEnum& a_azione) const {
     if (!FPulsanteAggiungiPO_Abilitato || FNumeroDiPeriodiPrenotabili < 1) return false;
     if (FNumeroDiPeriodiPrenotabili == 1 && FPulsanteAggiungiPO_DataDa > 0 && FPulsanteAggiungiPO_MassimoNumeroDiGG > 0) {
-        a_azione = C::CellaCalloutAzione_AggiungiPO_UsaVariabiliFPulsanteAggiungiPO;
+        a_azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_AggiungiPO_UsaVariabiliFPulsanteAggiungiPO;
         return true;
     }
     if (FDateEGGConsecutivi && FDateEGGConsecutivi->Count() > 0) {
-        a_azione = C::CellaCalloutAzione_AggiungiIntero_DA_UNO_DeiPeriodiLiberi;
+        a_azione = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::C::CellaCalloutAzione_AggiungiIntero_DA_UNO_DeiPeriodiLiberi;
         return true;
     }
     return false;
@@ -407,7 +406,7 @@ TCallout_ColonnaDue TCallout_ColonnaDue::Calcola(const TStatoPO_PiuCelle_UnGiorn
             if (!prima) prima = b.get();
             ++c.POCount;
         }
-    const bool oggi = Oggi(giorno);
+    const bool oggi = StatoSpiaggia_Cella_Callout_Modello_Unit_detail::Oggi(giorno);
     const QString data = DateToStr(giorno);
     if (c.POCount == 0) {
         c.Titolo = oggi ? u"Nessuna prenotazione oggi"_s : u"Nessuna prenotazione il "_s + data;

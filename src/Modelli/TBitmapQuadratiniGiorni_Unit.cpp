@@ -80,12 +80,11 @@ void Contorno(QPainter& p, const QRectF& r, uint32_t a_colore) {
 
 }  // namespace TBitmapQuadratiniGiorni_Unit_detail
 
-using namespace TBitmapQuadratiniGiorni_Unit_detail;
 
 bool TCalendarSmall_DateRect_List::Date_to_RectF(TDateTime a_date, QRectF& a_rect) const {
-    const int64_t g = Giorno(a_date);
+    const int64_t g = TBitmapQuadratiniGiorni_Unit_detail::Giorno(a_date);
     for (const auto& it : FItems)
-        if (Giorno(it.Date) == g) {
+        if (TBitmapQuadratiniGiorni_Unit_detail::Giorno(it.Date) == g) {
             a_rect = it.Rect;
             return true;
         }
@@ -140,7 +139,7 @@ void TBitmapQuadratiniGiorni::ImpostaDataDa_GG(int32_t a_gg, TDateTime a_dataDa)
 }
 
 int32_t TBitmapQuadratiniGiorni::ImpostaGiornoStato_CalcolaIndex(TDateTime a_data) const {
-    const int64_t i = Giorno(a_data) - Giorno(FDataDa);
+    const int64_t i = TBitmapQuadratiniGiorni_Unit_detail::Giorno(a_data) - TBitmapQuadratiniGiorni_Unit_detail::Giorno(FDataDa);
     return i < 0 || i >= FNumeroDiGiorni ? -1 : int32_t(i);
 }
 
@@ -216,11 +215,11 @@ void TBitmapQuadratiniGiorni::DictDateText_Clear() {
 
 void TBitmapQuadratiniGiorni::DictDateText_Set(TDateTime a_data, const QString& a_text) {
     if (!FDict_Date_Text) FDict_Date_Text = std::make_unique<QHash<int64_t, QString>>();
-    FDict_Date_Text->insert(Giorno(a_data), a_text);
+    FDict_Date_Text->insert(TBitmapQuadratiniGiorni_Unit_detail::Giorno(a_data), a_text);
 }
 
 QString TBitmapQuadratiniGiorni::DictDateText_Get(TDateTime a_data) const {
-    return FDict_Date_Text ? FDict_Date_Text->value(Giorno(a_data)) : QString();
+    return FDict_Date_Text ? FDict_Date_Text->value(TBitmapQuadratiniGiorni_Unit_detail::Giorno(a_data)) : QString();
 }
 
 void TBitmapQuadratiniGiorni::ImpostaDaStato(const TStatoPO_PiuCelle_UnGiorno* a_stato, bool a_usaFiltroCella,
@@ -301,12 +300,12 @@ int32_t TBitmapQuadratiniGiorni::Disegna(QImage& a_bitmap, int32_t a_larghezza, 
     float striscia = float(a_larghezza);
     if (orizzontale) {
         double w = 0;
-        for (TDateTime d = LunediDi(FDataDa); d <= ultimo; d += 1) {
-            if (DayOf(d) == 1 && d != LunediDi(FDataDa)) w += 8;
-            w += Sabato(d) ? kLato + kGapSabato : kLato + kGap;
+        for (TDateTime d = TBitmapQuadratiniGiorni_Unit_detail::LunediDi(FDataDa); d <= ultimo; d += 1) {
+            if (DayOf(d) == 1 && d != TBitmapQuadratiniGiorni_Unit_detail::LunediDi(FDataDa)) w += 8;
+            w += TBitmapQuadratiniGiorni_Unit_detail::Sabato(d) ? TBitmapQuadratiniGiorni_Unit_detail::kLato + TBitmapQuadratiniGiorni_Unit_detail::kGapSabato : TBitmapQuadratiniGiorni_Unit_detail::kLato + TBitmapQuadratiniGiorni_Unit_detail::kGap;
         }
         striscia = float(std::nearbyint(w));
-        if (striscia * scala > kMaxBitmap) striscia = float(std::nearbyint(kMaxBitmap / scala));
+        if (striscia * scala > TBitmapQuadratiniGiorni_Unit_detail::kMaxBitmap) striscia = float(std::nearbyint(TBitmapQuadratiniGiorni_Unit_detail::kMaxBitmap / scala));
     }
 
     // Sized for the span drawn, every time: a longer span drawn again keeps all its rows.
@@ -338,8 +337,8 @@ int32_t TBitmapQuadratiniGiorni::Disegna(QImage& a_bitmap, int32_t a_larghezza, 
         if (stagione) {
             inizioStagione = DateOf(inizioStagione);
             fineStagione = DateOf(fineStagione);
-            lunediInizio = LunediDi(inizioStagione);
-            lunediDopoFine = LunediDi(fineStagione + 7);
+            lunediInizio = TBitmapQuadratiniGiorni_Unit_detail::LunediDi(inizioStagione);
+            lunediDopoFine = TBitmapQuadratiniGiorni_Unit_detail::LunediDi(fineStagione + 7);
         }
     }
 
@@ -347,9 +346,9 @@ int32_t TBitmapQuadratiniGiorni::Disegna(QImage& a_bitmap, int32_t a_larghezza, 
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const TDateTime start = LunediDi(FDataDa);
+    const TDateTime start = TBitmapQuadratiniGiorni_Unit_detail::LunediDi(FDataDa);
     const bool primaEtichettaCorta = DayOf(start) > 25;
-    const int32_t celle = FNumeroDiGiorni + int32_t(Giorno(FDataDa) - Giorno(start));
+    const int32_t celle = FNumeroDiGiorni + int32_t(TBitmapQuadratiniGiorni_Unit_detail::Giorno(FDataDa) - TBitmapQuadratiniGiorni_Unit_detail::Giorno(start));
     int32_t righe = 1, colonne = celle;
     if (celle < 7) colonne = 7;
     if (celle > 7 && !orizzontale) {
@@ -361,7 +360,7 @@ int32_t TBitmapQuadratiniGiorni::Disegna(QImage& a_bitmap, int32_t a_larghezza, 
 
     float x0 = 0;
     if (!orizzontale) {
-        const float gridW = colonne == 7 ? 136 : colonne * kLato + (colonne * kGap - kGap);
+        const float gridW = colonne == 7 ? 136 : colonne * TBitmapQuadratiniGiorni_Unit_detail::kLato + (colonne * TBitmapQuadratiniGiorni_Unit_detail::kGap - TBitmapQuadratiniGiorni_Unit_detail::kGap);
         x0 = larghezzaLogica > gridW ? float(std::nearbyint(larghezzaLogica / 2 - gridW / 2)) : 0;
         x0 += 10;
     }
@@ -386,7 +385,7 @@ int32_t TBitmapQuadratiniGiorni::Disegna(QImage& a_bitmap, int32_t a_larghezza, 
             y += 10;
         }
         if (!orizzontale) {
-            Testo(p, QRectF(x0 - 50, y - 2, 45, 17), TestoCache(CacheSettimana(), u"dd mmm"_s, giorno), Qt::AlignRight, 12,
+            TBitmapQuadratiniGiorni_Unit_detail::Testo(p, QRectF(x0 - 50, y - 2, 45, 17), TBitmapQuadratiniGiorni_Unit_detail::TestoCache(TBitmapQuadratiniGiorni_Unit_detail::CacheSettimana(), u"dd mmm"_s, giorno), Qt::AlignRight, 12,
                   coloreEtichetta);
             if (stagione && (giorno == lunediInizio || giorno == lunediDopoFine)) {
                 QPen pen(QColor::fromRgba(giorno == lunediInizio ? 0xFF008000 : 0xFFBE12FF), 1,
@@ -402,17 +401,17 @@ int32_t TBitmapQuadratiniGiorni::Disegna(QImage& a_bitmap, int32_t a_larghezza, 
                 if (DayOf(giorno) == 1 || giorno == start) {
                     if (giorno != start) x += 8;
                     const QString mese = giorno == start && primaEtichettaCorta ? FormatDateTime(u"mmm"_s, giorno)
-                                                                               : TestoCache(CacheMese(), u"mmmm"_s, giorno);
-                    Testo(p, QRectF(x, 0, 100, 13), mese, Qt::AlignLeft, 12, coloreEtichetta);
+                                                                               : TBitmapQuadratiniGiorni_Unit_detail::TestoCache(TBitmapQuadratiniGiorni_Unit_detail::CacheMese(), u"mmmm"_s, giorno);
+                    TBitmapQuadratiniGiorni_Unit_detail::Testo(p, QRectF(x, 0, 100, 13), mese, Qt::AlignLeft, 12, coloreEtichetta);
                 }
                 const int dow = DayOfTheWeek(giorno);
-                Testo(p, QRectF(x, 13, 13, 13), TestoCache(CacheGiorno(), u"dd"_s, giorno), Qt::AlignRight, 12,
+                TBitmapQuadratiniGiorni_Unit_detail::Testo(p, QRectF(x, 13, 13, 13), TBitmapQuadratiniGiorni_Unit_detail::TestoCache(TBitmapQuadratiniGiorni_Unit_detail::CacheGiorno(), u"dd"_s, giorno), Qt::AlignRight, 12,
                       FDisegnoOrizzontale_MostraSabatoDomenica && dow >= 6 ? 0xFF886644 : coloreEtichetta);
                 top = 26;
             }
-            const QRectF q(x, top, kLato, kLato);
+            const QRectF q(x, top, TBitmapQuadratiniGiorni_Unit_detail::kLato, TBitmapQuadratiniGiorni_Unit_detail::kLato);
             if (giorno < FDataDa || giorno > ultimo) {
-                Contorno(p, q, FBrush_PrimaODopo_Perimetro.color().rgba());
+                TBitmapQuadratiniGiorni_Unit_detail::Contorno(p, q, FBrush_PrimaODopo_Perimetro.color().rgba());
             } else if (index >= FNumeroDiGiorni) {
                 fineRiga = true;
                 break;
@@ -453,7 +452,7 @@ int32_t TBitmapQuadratiniGiorni::Disegna(QImage& a_bitmap, int32_t a_larghezza, 
                 ++index;
                 p.fillRect(q, *pennello);
                 if (stagione && testoGiorno.isEmpty() && (giorno < inizioStagione || giorno > fineStagione))
-                    Contorno(p, q, 0xFF800080);
+                    TBitmapQuadratiniGiorni_Unit_detail::Contorno(p, q, 0xFF800080);
                 if (giorno == oggi && FTodayHighlight != TCalendarSmall_Today_highlight_Enum::csth_NotVisible) {
                     uint32_t c = 0;
                     switch (FTodayHighlight) {
@@ -464,24 +463,24 @@ int32_t TBitmapQuadratiniGiorni::Disegna(QImage& a_bitmap, int32_t a_larghezza, 
                         default:
                             throw Exception(QStringLiteral("Invalid operation. TodayHighlight: %1.").arg(int(FTodayHighlight)));
                     }
-                    Contorno(p, q.adjusted(-3, -3, 3, 3), c);
+                    TBitmapQuadratiniGiorni_Unit_detail::Contorno(p, q.adjusted(-3, -3, 3, 3), c);
                 }
                 if (FHighlightDateList_Enable && FHighlightDateList.contains(giorno))
-                    Contorno(p, q.adjusted(-2, -2, 2, 2), FHighlightDateList_Color);
+                    TBitmapQuadratiniGiorni_Unit_detail::Contorno(p, q.adjusted(-2, -2, 2, 2), FHighlightDateList_Color);
                 if (numeri && item.PONum >= 0) {
                     QString t;
                     if (FSelectedId.isEmpty()) t = QString::number(item.PONum + 1);
                     else if (FSelectedId != kMarkerId && FSelectedId == Num_to_Id(item.PONum)) t = u"*"_s;
-                    if (!t.isEmpty()) Testo(p, q, t, Qt::AlignHCenter, 11, coloreTesto);
+                    if (!t.isEmpty()) TBitmapQuadratiniGiorni_Unit_detail::Testo(p, q, t, Qt::AlignHCenter, 11, coloreTesto);
                 }
-                if (!testoGiorno.isEmpty()) Testo(p, q, testoGiorno, Qt::AlignHCenter, 11, coloreTesto);
+                if (!testoGiorno.isEmpty()) TBitmapQuadratiniGiorni_Unit_detail::Testo(p, q, testoGiorno, Qt::AlignHCenter, 11, coloreTesto);
             }
             mesePrecedente = MonthOf(giorno);
             giorno = giorno + 1;
-            x += kLato + (Sabato(giorno) ? kGapSabato : kGap);
+            x += TBitmapQuadratiniGiorni_Unit_detail::kLato + (TBitmapQuadratiniGiorni_Unit_detail::Sabato(giorno) ? TBitmapQuadratiniGiorni_Unit_detail::kGapSabato : TBitmapQuadratiniGiorni_Unit_detail::kGap);
         }
         if (fineRiga) break;
-        y += kLato + kGapRighe;
+        y += TBitmapQuadratiniGiorni_Unit_detail::kLato + TBitmapQuadratiniGiorni_Unit_detail::kGapRighe;
         x = x0;
     }
     p.end();

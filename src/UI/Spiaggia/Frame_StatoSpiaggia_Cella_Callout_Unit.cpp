@@ -82,7 +82,6 @@ QString HexArgb(uint32_t c, float a_opacita = 1) {
 
 }  // namespace Frame_StatoSpiaggia_Cella_Callout_Unit_detail
 
-using namespace Frame_StatoSpiaggia_Cella_Callout_Unit_detail;
 
 // =============================================================================================
 // Header band
@@ -90,16 +89,16 @@ using namespace Frame_StatoSpiaggia_Cella_Callout_Unit_detail;
 TFrame_StatoSpiaggia_Cella_Callout_SezioneCella::TFrame_StatoSpiaggia_Cella_Callout_SezioneCella(QWidget* a_parent)
     : QWidget(a_parent) {
     setObjectName(u"SezioneCella"_s);
-    setFixedHeight(kHeaderH);
+    setFixedHeight(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH);
     setMouseTracking(true);
-    txtCellaNumero = Etichetta(this, u"color:#444444;font-size:18px;"_s);
-    txtDetails1 = Etichetta(this, u"color:grey;font-size:11px;"_s);
+    txtCellaNumero = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:#444444;font-size:18px;"_s);
+    txtDetails1 = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:grey;font-size:11px;"_s);
     txtDetails1->setWordWrap(true);
-    imgNascondi = Etichetta(this, u"color:rgba(0,0,0,51);font-size:12px;"_s, u"\u2715"_s);
-    imgApriPag2 = Etichetta(this, u"color:rgba(0,0,0,51);font-size:12px;"_s, u"\u22EF"_s);
+    imgNascondi = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:rgba(0,0,0,51);font-size:12px;"_s, u"\u2715"_s);
+    imgApriPag2 = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:rgba(0,0,0,51);font-size:12px;"_s, u"\u22EF"_s);
     imgIconaElemento = new QLabel(this);
     imgIconaElemento->hide();
-    txtColumn2 = Etichetta(this, u"color:red;font-size:10px;"_s);
+    txtColumn2 = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:red;font-size:10px;"_s);
     txtColumn2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtColumn2->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{txtCellaNumero, txtDetails1, imgNascondi, imgApriPag2,
@@ -118,7 +117,7 @@ void TFrame_StatoSpiaggia_Cella_Callout_SezioneCella::resizeEvent(QResizeEvent*)
     txtDetails1->setGeometry(x0 + 112, 4 + int(FModello.Dettagli1_MargineSopra), width() - x0 - 112 - 50, 33);
     imgNascondi->setGeometry(45, 0, 16, 16);
     imgApriPag2->setGeometry(int(std::lround(width() - 16 - 45)), 0, 16, 16);
-    txtColumn2->setGeometry(width() / 2, 0, width() / 2 - 8, kHeaderH);
+    txtColumn2->setGeometry(width() / 2, 0, width() / 2 - 8, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH);
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout_SezioneCella::paintEvent(QPaintEvent*) {
@@ -235,7 +234,7 @@ void TFrame_StatoSpiaggia_Cella_Callout_SezioneCella::mouseReleaseEvent(QMouseEv
     const bool click = FSezione1_MouseDown && rect().contains(e->position().toPoint());
     const bool destra = FSezione1_QualeSezione;
     Reset();
-    if (click && FOnAzioneProc) FOnAzioneProc(destra ? C::CellaCalloutAzione_AltreOpzioni : C::CellaCalloutAzione_NascondiCallout);
+    if (click && FOnAzioneProc) FOnAzioneProc(destra ? Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_AltreOpzioni : Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_NascondiCallout);
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout_SezioneCella::leaveEvent(QEvent*) { Reset(); }
@@ -255,28 +254,28 @@ TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::TFrame_StatoSpiaggia_Cella_Cal
     rectangleMattina = new QWidget(rectContenitore_MP);
     rectanglePomeriggio = new QWidget(rectContenitore_MP);
     for (QWidget* w : {rectangleMattina, rectanglePomeriggio}) w->setAttribute(Qt::WA_StyledBackground);
-    txtMattina = Etichetta(rectContenitore_MP, u"color:grey;"_s, TTraduci::Id(852));
-    txtPomeriggio = Etichetta(rectContenitore_MP, u"color:grey;"_s, TTraduci::Id(853));
+    txtMattina = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(rectContenitore_MP, u"color:grey;"_s, TTraduci::Id(852));
+    txtPomeriggio = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(rectContenitore_MP, u"color:grey;"_s, TTraduci::Id(853));
     for (QLabel* l : {txtMattina, txtPomeriggio}) l->setAlignment(Qt::AlignCenter);
-    sbtnUnGiorno_Mattina = Pulsante(rectContenitore_MP, QString(), QString());
-    sbtnUnGiorno_Pomeriggio = Pulsante(rectContenitore_MP, QString(), QString());
+    sbtnUnGiorno_Mattina = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rectContenitore_MP, QString(), QString());
+    sbtnUnGiorno_Pomeriggio = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rectContenitore_MP, QString(), QString());
 
     lyContenitore_UnoOPiuGiorni_Libero = new QWidget(this);
-    txt_GI_Libero_TuttoIlGiorno = Etichetta(lyContenitore_UnoOPiuGiorni_Libero, u"color:#8EAD63;font-size:14px;"_s);
+    txt_GI_Libero_TuttoIlGiorno = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(lyContenitore_UnoOPiuGiorni_Libero, u"color:#8EAD63;font-size:14px;"_s);
     txt_GI_Libero_TuttoIlGiorno->setAlignment(Qt::AlignCenter);
     txt_GI_Libero_TuttoIlGiorno->setWordWrap(true);
     imgGI_Libero = new QLabel(lyContenitore_UnoOPiuGiorni_Libero);
     imgGI_Libero->setAlignment(Qt::AlignCenter);
-    sbtnGI_Libero = Pulsante(lyContenitore_UnoOPiuGiorni_Libero, u"PROCEDI"_s,
+    sbtnGI_Libero = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(lyContenitore_UnoOPiuGiorni_Libero, u"PROCEDI"_s,
                              u"QToolButton{background:white;color:#1E90FF;border:1px solid #C8D8E8;border-radius:8px;"
                              u"font-size:15px;font-weight:bold;}"_s);
 
     lyContenitore_PiuGG_PiuPO = new QWidget(this);
-    txtPiuGGPiuPO_Titolo = Etichetta(lyContenitore_PiuGG_PiuPO, u"color:#8EAD63;font-size:14px;"_s);
+    txtPiuGGPiuPO_Titolo = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(lyContenitore_PiuGG_PiuPO, u"color:#8EAD63;font-size:14px;"_s);
     txtPiuGGPiuPO_Titolo->setAlignment(Qt::AlignCenter);
     imgPiuGG_PiuPO_Quadratini = new QLabel(lyContenitore_PiuGG_PiuPO);
     imgPiuGG_PiuPO_Quadratini->setAlignment(Qt::AlignCenter);
-    sbtnPiuPO = Pulsante(lyContenitore_PiuGG_PiuPO, u"\U0001F464"_s,
+    sbtnPiuPO = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(lyContenitore_PiuGG_PiuPO, u"\U0001F464"_s,
                          u"QToolButton{background:white;border:1px solid #C8D8E8;border-radius:8px;font-size:22px;}"_s);
     QImage cliente;
     if (TKitImageLibrary::LoadImage(62, cliente)) {
@@ -284,17 +283,17 @@ TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::TFrame_StatoSpiaggia_Cella_Cal
         sbtnPiuPO->setIconSize(QSize(36, 36));
         sbtnPiuPO->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
-    txtPiuPO_Numero = Etichetta(lyContenitore_PiuGG_PiuPO, u"background:#ABC700;color:white;border-radius:13px;"_s);
+    txtPiuPO_Numero = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(lyContenitore_PiuGG_PiuPO, u"background:#ABC700;color:white;border-radius:13px;"_s);
     txtPiuPO_Numero->setAlignment(Qt::AlignCenter);
     txtPiuPO_Numero->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    sbtnPrenotaPrimoGGLibero = Pulsante(lyContenitore_PiuGG_PiuPO, QString(),
+    sbtnPrenotaPrimoGGLibero = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(lyContenitore_PiuGG_PiuPO, QString(),
                                         u"QToolButton{background:white;color:#1E90FF;border:1px solid #C8D8E8;"
                                         u"border-radius:8px;font-size:11px;font-weight:bold;}"_s);
 
-    connect(sbtnUnGiorno_Mattina, &QToolButton::clicked, this, [this] { Scelta(C::CellaCalloutAzione_Aggiungi_UnGiorno_Mattina, true); });
+    connect(sbtnUnGiorno_Mattina, &QToolButton::clicked, this, [this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Mattina, true); });
     connect(sbtnUnGiorno_Pomeriggio, &QToolButton::clicked, this,
-            [this] { Scelta(C::CellaCalloutAzione_Aggiungi_UnGiorno_Pomeriggio, true); });
-    connect(sbtnGI_Libero, &QToolButton::clicked, this, [this] { Scelta(C::CellaCalloutAzione_AggiungiIntero, true); });
+            [this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Pomeriggio, true); });
+    connect(sbtnGI_Libero, &QToolButton::clicked, this, [this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_AggiungiIntero, true); });
     connect(sbtnPiuPO, &QToolButton::clicked, this, [this] { sbtnPiuPOClick(); });
     connect(sbtnPrenotaPrimoGGLibero, &QToolButton::clicked, this, [this] { sbtnPrenotaPrimoGGLiberoClick(); });
     MostraFaccia();
@@ -382,16 +381,16 @@ void TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::Contenuto_Aggiorna(const 
                 a_b->setEnabled(a_vis);
                 a_b->setDown(false);
                 a_b->setText(a_stile == u"addtoolbutton"_s ? u"+"_s : u"i"_s);
-                a_b->setStyleSheet(StilePulsanteMezzaGiornata(a_stile));
+                a_b->setStyleSheet(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::StilePulsanteMezzaGiornata(a_stile));
                 const uint32_t c = CalvexaStile_BusyFreeColour(a_azione);
-                a_bar->setStyleSheet(u"background:"_s + HexArgb(c) + u";border-radius:2px;"_s);
-                a_l->setStyleSheet(u"color:"_s + (a_azione ? HexArgb(c, 0.7f) : HexArgb(0xFF008000)) + u";"_s);
+                a_bar->setStyleSheet(u"background:"_s + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::HexArgb(c) + u";border-radius:2px;"_s);
+                a_l->setStyleSheet(u"color:"_s + (a_azione ? Frame_StatoSpiaggia_Cella_Callout_Unit_detail::HexArgb(c, 0.7f) : Frame_StatoSpiaggia_Cella_Callout_Unit_detail::HexArgb(0xFF008000)) + u";"_s);
             };
             imposta(sbtnUnGiorno_Mattina, rectangleMattina, txtMattina, FModello.Mattina_Visibile, FModello.Mattina_Stile,
-                    FModello.FAzioneMattina.FAzione != A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA);
+                    FModello.FAzioneMattina.FAzione != Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA);
             imposta(sbtnUnGiorno_Pomeriggio, rectanglePomeriggio, txtPomeriggio, FModello.Pomeriggio_Visibile,
                     FModello.Pomeriggio_Stile,
-                    FModello.FAzionePomeriggio.FAzione != A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA);
+                    FModello.FAzionePomeriggio.FAzione != Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA);
             break;
         }
         case TSezioneGiorno_Faccia::Nessuna: break;
@@ -449,11 +448,11 @@ void TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::PrimaDiChiamareFree() {
 TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* a_parent) : QWidget(a_parent) {
     setObjectName(u"CalloutRectangle1"_s);
     setAttribute(Qt::WA_TranslucentBackground, true);
-    resize(kPanelW, kPanelH);
+    resize(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelW, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelH);
     FSubView_SezioneCella = new TFrame_StatoSpiaggia_Cella_Callout_SezioneCella(this);
     FSubView_SezioneCella->SetOnAzione([this](TCellaCalloutAzioneEnum a) { AzioneSezioneCella(a); });
     FSubView_SezioneCella->PreparaPerRaddopiaLarghezza();
-    txtData = Etichetta(this, u"color:#C0AF67;font-size:14px;"_s);
+    txtData = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:#C0AF67;font-size:14px;"_s);
     txtData->setAlignment(Qt::AlignCenter);
     FSubView_SezioneMattinaPomeriggio = new TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno(this);
     FSubView_SezioneMattinaPomeriggio->SetOnAzione([this](TCellaCalloutAzioneEnum a) { CellaCallout_ClickSu(a); });
@@ -462,7 +461,7 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
     rColonnaDue->setObjectName(u"rColonnaDue"_s);
     rColonnaDue->setAttribute(Qt::WA_StyledBackground);
     rColonnaDue->setStyleSheet(u"#rColonnaDue{background:rgba(255,255,255,68);border-bottom-right-radius:8px;}"_s);
-    txtColonnaDue_Title = Etichetta(rColonnaDue, u"color:#9463AD;font-size:13px;font-weight:bold;"_s);
+    txtColonnaDue_Title = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(rColonnaDue, u"color:#9463AD;font-size:13px;font-weight:bold;"_s);
     Layout9 = new QWidget(rColonnaDue);
     static const char16_t* const kGlifi[5] = {u"\u2691", u"\u2665", u"\u2605", u"\u267F", u"\U0001F43E"};
     for (int i = 0; i < 5; ++i) {
@@ -470,17 +469,17 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
         FFlag[i]->setAlignment(Qt::AlignCenter);
         FFlag[i]->setGeometry(8 + 26 * i, 3, 25, 25);
     }
-    ImageMP_TuttoIlGiorno_Tel = Etichetta(Layout9, u"color:#1E90FF;font-size:16px;"_s, u"\u260E"_s);
+    ImageMP_TuttoIlGiorno_Tel = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(Layout9, u"color:#1E90FF;font-size:16px;"_s, u"\u260E"_s);
     ImageMP_TuttoIlGiorno_Tel->setAlignment(Qt::AlignCenter);
     ImageMP_TuttoIlGiorno_Tel->setGeometry(144, 3, 36, 25);
     QImage tel;
     if (TKitImageLibrary::LoadImage(63, tel)) ImageMP_TuttoIlGiorno_Tel->setPixmap(QPixmap::fromImage(tel.scaled(36, 25, Qt::KeepAspectRatio)));
-    txtColonnaDue_Testo1 = Etichetta(rColonnaDue, u"color:#643D78;font-size:11px;"_s);
+    txtColonnaDue_Testo1 = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(rColonnaDue, u"color:#643D78;font-size:11px;"_s);
     txtColonnaDue_Testo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtColonnaDue_Testo1->setWordWrap(true);
     txtColonnaDue_Testo1->setCursor(Qt::PointingHandCursor);
     txtColonnaDue_Testo1->installEventFilter(this);
-    sbtnNoShow = Pulsante(rColonnaDue, QString(),
+    sbtnNoShow = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rColonnaDue, QString(),
                           u"QToolButton{background:white;color:#C06401;border:1px solid #FF921E;border-radius:8px;"
                           u"font-size:11px;font-weight:bold;}"_s);
     connect(sbtnNoShow, &QToolButton::clicked, this, [this] { sbtnNoShowClick(); });
@@ -489,11 +488,11 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
     rPag2->setObjectName(u"rPag2"_s);
     rPag2->setAttribute(Qt::WA_StyledBackground);
     rPag2->setStyleSheet(u"#rPag2{background:white;border-bottom-left-radius:8px;border-bottom-right-radius:8px;}"_s);
-    sbtnPag2_Indietro = Pulsante(rPag2, u"\u2039 Indietro"_s, u"QToolButton{color:#1E90FF;border:none;font-size:13px;}"_s);
-    txtPag2_Copia_NumeroDiGG = Etichetta(rPag2, u"background:#F2F2F2;border:1px solid #1E90FF;border-radius:4px;"_s, u"12 gg"_s);
+    sbtnPag2_Indietro = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"\u2039 Indietro"_s, u"QToolButton{color:#1E90FF;border:none;font-size:13px;}"_s);
+    txtPag2_Copia_NumeroDiGG = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(rPag2, u"background:#F2F2F2;border:1px solid #1E90FF;border-radius:4px;"_s, u"12 gg"_s);
     txtPag2_Copia_NumeroDiGG->setAlignment(Qt::AlignCenter);
-    sbtnPag2_CopiaDate_Elimina = Pulsante(rPag2, u"\U0001F5D1"_s, u"QToolButton{border:none;font-size:18px;}"_s);
-    sbtnPag2_CopiaDate_AggiungiPrenotazione = Pulsante(rPag2, u"+"_s, u"QToolButton{color:#1E90FF;border:none;font-size:22px;}"_s);
+    sbtnPag2_CopiaDate_Elimina = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"\U0001F5D1"_s, u"QToolButton{border:none;font-size:18px;}"_s);
+    sbtnPag2_CopiaDate_AggiungiPrenotazione = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"+"_s, u"QToolButton{color:#1E90FF;border:none;font-size:22px;}"_s);
     connect(sbtnPag2_Indietro, &QToolButton::clicked, this, [this] { Pag2_Nascondi(); });
     connect(sbtnPag2_CopiaDate_Elimina, &QToolButton::clicked, this, [this] { sbtnPag2_CopiaDate_EliminaClick(); });
     connect(sbtnPag2_CopiaDate_AggiungiPrenotazione, &QToolButton::clicked, this,
@@ -509,20 +508,20 @@ TFrame_StatoSpiaggia_Cella_Callout::~TFrame_StatoSpiaggia_Cella_Callout() { Prim
 void TFrame_StatoSpiaggia_Cella_Callout::Disponi() {
     const bool frecciaSopra = !FPosizionamento.Sopra;
     const int top = frecciaSopra ? 16 : 0;
-    const int fondo = frecciaSopra ? kPanelH : kPanelH - 14;
-    FSubView_SezioneCella->setGeometry(0, top, kPanelW, kHeaderH);
-    const int y0 = top + kHeaderH;
+    const int fondo = frecciaSopra ? Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelH : Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelH - 14;
+    FSubView_SezioneCella->setGeometry(0, top, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelW, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH);
+    const int y0 = top + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH;
     const int h = fondo - y0;
-    txtData->setGeometry(0, y0, kColonnaW, 33);
+    txtData->setGeometry(0, y0, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW, 33);
     const bool titolo = txtData->isVisible();
-    FSubView_SezioneMattinaPomeriggio->setGeometry(0, y0 + (titolo ? 33 : 0), kColonnaW, h - (titolo ? 33 : 0));
-    rColonnaDue->setGeometry(kColonnaW, y0, kPanelW - kColonnaW - 1, h - 1);
-    txtColonnaDue_Title->setGeometry(8, 0, kColonnaW - 12, 31);
-    Layout9->setGeometry(0, 31, kColonnaW, 32);
+    FSubView_SezioneMattinaPomeriggio->setGeometry(0, y0 + (titolo ? 33 : 0), Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW, h - (titolo ? 33 : 0));
+    rColonnaDue->setGeometry(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW, y0, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelW - Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW - 1, h - 1);
+    txtColonnaDue_Title->setGeometry(8, 0, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW - 12, 31);
+    Layout9->setGeometry(0, 31, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW, 32);
     const bool flag = FColonnaDue.FlagVisibili;
-    txtColonnaDue_Testo1->setGeometry(8, flag ? 63 : 31, kColonnaW - 16, h - (flag ? 63 : 31) - 50);
-    sbtnNoShow->setGeometry(kColonnaW - 167 - 6, h - 48 - 2, 167, 46);
-    rPag2->setGeometry(0, y0, kColonnaW, h);
+    txtColonnaDue_Testo1->setGeometry(8, flag ? 63 : 31, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW - 16, h - (flag ? 63 : 31) - 50);
+    sbtnNoShow->setGeometry(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW - 167 - 6, h - 48 - 2, 167, 46);
+    rPag2->setGeometry(0, y0, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW, h);
     sbtnPag2_Indietro->setGeometry(4, 2, 100, 30);
     txtPag2_Copia_NumeroDiGG->setGeometry(12, 50, 44, 24);
     sbtnPag2_CopiaDate_Elimina->setGeometry(64, 44, 36, 36);
@@ -533,21 +532,21 @@ void TFrame_StatoSpiaggia_Cella_Callout::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     const bool frecciaSopra = !FPosizionamento.Sopra;
-    const QRectF corpo = frecciaSopra ? QRectF(1.5, kArrowL + 0.5, width() - 4, height() - kArrowL - 4)
-                                      : QRectF(1.5, 0.5, width() - 4, height() - kArrowL - 4);
+    const QRectF corpo = frecciaSopra ? QRectF(1.5, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowL + 0.5, width() - 4, height() - Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowL - 4)
+                                      : QRectF(1.5, 0.5, width() - 4, height() - Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowL - 4);
     // The arrow's left edge: centred, or moved to keep pointing at the spot.
-    const qreal ax = FPosizionamento.ArrowOffset != 0 ? FPosizionamento.ArrowOffset : (width() - kArrowW) / 2.0;
+    const qreal ax = FPosizionamento.ArrowOffset != 0 ? FPosizionamento.ArrowOffset : (width() - Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowW) / 2.0;
     QPainterPath path;
     path.addRoundedRect(corpo, 8, 8);
     QPainterPath freccia;
     if (frecciaSopra) {
         freccia.moveTo(ax, corpo.top() + 1);
-        freccia.lineTo(ax + kArrowW / 2.0, corpo.top() - kArrowL);
-        freccia.lineTo(ax + kArrowW, corpo.top() + 1);
+        freccia.lineTo(ax + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowW / 2.0, corpo.top() - Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowL);
+        freccia.lineTo(ax + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowW, corpo.top() + 1);
     } else {
         freccia.moveTo(ax, corpo.bottom() - 1);
-        freccia.lineTo(ax + kArrowW / 2.0, corpo.bottom() + kArrowL);
-        freccia.lineTo(ax + kArrowW, corpo.bottom() - 1);
+        freccia.lineTo(ax + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowW / 2.0, corpo.bottom() + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowL);
+        freccia.lineTo(ax + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowW, corpo.bottom() - 1);
     }
     freccia.closeSubpath();
     path = path.united(freccia);
@@ -562,12 +561,12 @@ void TFrame_StatoSpiaggia_Cella_Callout::paintEvent(QPaintEvent*) {
     p.drawPath(path);
     // The white content background under the header.
     const int top = frecciaSopra ? 16 : 0;
-    const QRectF bianco(2, top + kHeaderH, width() - 5, (frecciaSopra ? height() - 4 : height() - 14) - (top + kHeaderH) - 1);
+    const QRectF bianco(2, top + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH, width() - 5, (frecciaSopra ? height() - 4 : height() - 14) - (top + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH) - 1);
     QPainterPath b;
     b.addRoundedRect(bianco, 8, 8);
     p.fillPath(b, Qt::white);
     p.setPen(QPen(QColor::fromRgba(0xFFE0E0E0), 1));
-    p.drawLine(QPointF(kColonnaW + 0.5, top + kHeaderH + 6), QPointF(kColonnaW + 0.5, bianco.bottom() - 6));
+    p.drawLine(QPointF(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW + 0.5, top + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH + 6), QPointF(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW + 0.5, bianco.bottom() - 6));
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout::CellaCallout_Show(QScrollArea* a_imageViewer, const QRectF& a_cellaRect,
@@ -575,7 +574,7 @@ void TFrame_StatoSpiaggia_Cella_Callout::CellaCallout_Show(QScrollArea* a_imageV
                                                            const TStatoPO_PiuCelle_UnGiorno* a_statoCella,
                                                            const TPeriodoDiOsservazione* a_periodoOsservazioneDisegno,
                                                            const ISetNoShowCapturedData* ASetNoShowCapturedData) {
-    RichiedeMainThread();
+    Frame_StatoSpiaggia_Cella_Callout_Unit_detail::RichiedeMainThread();
     if (!a_statoCella) throw Exception(u"Argument is null: StatoCella."_s);
     FColonnaDue = TCallout_ColonnaDue();
     FSubView_SezioneCella->ImpostaAvviso(QString());
@@ -621,9 +620,9 @@ void TFrame_StatoSpiaggia_Cella_Callout::CellaCallout_Show(QScrollArea* a_imageV
     // Where: the lower half of the beach always above the spot.
     TCallout_Posizionamento::TInput in;
     in.Cella = a_cellaRect;
-    in.PanelW = kPanelW;
-    in.PanelH = kPanelH;
-    in.ArrowW = kArrowW;
+    in.PanelW = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelW;
+    in.PanelH = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelH;
+    in.ArrowW = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kArrowW;
     if (a_celleSelezionate_Topologia && a_celleSelezionate_Topologia->GetFirst()) {
         const QString id = a_celleSelezionate_Topologia->GetFirst()->CellaId();
         TSpiaggia* s = cella ? cella->Spiaggia() : nullptr;
@@ -668,7 +667,7 @@ void TFrame_StatoSpiaggia_Cella_Callout::ColonnaDue_Mostra() {
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout::PulsanteRapido_Mostra() {
-    RichiedeMainThread();
+    Frame_StatoSpiaggia_Cella_Callout_Unit_detail::RichiedeMainThread();
     const bool on = FPulsanteRapido.Abilitato;
     sbtnNoShow->setVisible(on);
     sbtnNoShow->setEnabled(on);
@@ -701,11 +700,11 @@ void TFrame_StatoSpiaggia_Cella_Callout::CellaCallout_Hide(bool) {
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout::AzioneSezioneCella(TCellaCalloutAzioneEnum a_azione) {
-    if (a_azione == C::CellaCalloutAzione_NascondiCallout) {
+    if (a_azione == Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_NascondiCallout) {
         TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(
-            true, A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella, QString(), QString(), 0, -1,
+            true, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella, QString(), QString(), 0, -1,
             TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-    } else if (a_azione == C::CellaCalloutAzione_AltreOpzioni) {
+    } else if (a_azione == Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_AltreOpzioni) {
         if (FPag2_Visibile) Pag2_Nascondi();
         else Pag2_Mostra();
     }
@@ -729,17 +728,17 @@ bool TFrame_StatoSpiaggia_Cella_Callout::eventFilter(QObject* a_obj, QEvent* a_e
 
 void TFrame_StatoSpiaggia_Cella_Callout::txtColonnaDue_Testo1Click() {
     if (FColonnaDue.POCount == 1 && !FColonnaDue.POId.isEmpty())
-        TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(true, A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda,
+        TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(true, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda,
                                                                       FColonnaDue.POId, QString(), 0, -1,
                                                                       TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     else if (FColonnaDue.POCount >= 2)
         TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(
-            true, A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda_SelezionaDaPOIds, QString(), QString(), 0, -1,
+            true, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda_SelezionaDaPOIds, QString(), QString(), 0, -1,
             TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout::sbtnNoShowClick() {
-    RichiedeMainThread();
+    Frame_StatoSpiaggia_Cella_Callout_Unit_detail::RichiedeMainThread();
     if (!FPulsanteRapido.Abilitato || FPulsanteRapido.Azione == TFastSetNoShowActualAction::fsns_No ||
         FFastSetNoShowButtonClickExecuting)
         return;
@@ -754,9 +753,9 @@ void TFrame_StatoSpiaggia_Cella_Callout::sbtnNoShowClick() {
                 const auto v = vivo.lock();
                 if (!v || !*v) return;
                 try {
-                    RichiedeMainThread();
+                    Frame_StatoSpiaggia_Cella_Callout_Unit_detail::RichiedeMainThread();
                     TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(
-                        false, A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow, QString(), QString(), 0, -1,
+                        false, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow, QString(), QString(), 0, -1,
                         TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
                 } catch (const std::exception& e) {
                     qWarning("%s", qPrintable(ExceptionMessageText(e)));
@@ -799,7 +798,7 @@ void TFrame_StatoSpiaggia_Cella_Callout::sbtnPag2_CopiaDate_AggiungiPrenotazione
     if (TCopia_Manager::Copia().GetTotaleGG() <= 0) return;
     Pag2_Nascondi();
     TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(
-        true, A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione, QString(), QString(), 0, -1,
+        true, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione, QString(), QString(), 0, -1,
         TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
 }
 

@@ -161,7 +161,6 @@ double Distanza(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() -
 
 }  // namespace Spiaggia_ImageViewerController_Unit_detail
 
-using namespace Spiaggia_ImageViewerController_Unit_detail;
 
 // ---------------------------------------------------------------------------------------------
 
@@ -178,7 +177,7 @@ void TQBX_TouchCircle_Helper::TouchCircle_Down(float a_rawX, float a_rawY, QPoin
     FTouchCircle_Down_VP = a_viewportPosition;
     if (!FParent) return;
     if (!FCircle) {
-        FCircle = new TCerchioTocco(FParent);
+        FCircle = new Spiaggia_ImageViewerController_Unit_detail::TCerchioTocco(FParent);
         FTouchCircle_Down_Timer = new QTimer(FCircle);
         FTouchCircle_Down_Timer->setSingleShot(true);
         FTouchCircle_Down_Timer->setInterval(250);
@@ -195,7 +194,7 @@ void TQBX_TouchCircle_Helper::TouchCircle_Down(float a_rawX, float a_rawY, QPoin
 void TQBX_TouchCircle_Helper::TouchCircle_Up(float, float) { TouchCircle_Hide(); }
 
 void TQBX_TouchCircle_Helper::TouchCircle_ViewportPositionChange(QPointF a_newViewportPosition) {
-    if (FTouchCircle_Visible && Distanza(FTouchCircle_Down_VP, a_newViewportPosition) > 6) TouchCircle_Hide();
+    if (FTouchCircle_Visible && Spiaggia_ImageViewerController_Unit_detail::Distanza(FTouchCircle_Down_VP, a_newViewportPosition) > 6) TouchCircle_Hide();
 }
 
 void TQBX_TouchCircle_Helper::TouchCircle_Hide() {
@@ -225,6 +224,7 @@ TSpiaggia_ImageViewerController::TSpiaggia_ImageViewerController(QScrollArea* a_
       FMappaCentrale(std::make_unique<TMappaCentraleController>(a_clock)) {
     FTimerTap = new QTimer(this);
     FTimerTap->setSingleShot(true);
+    FTimerTap->setTimerType(Qt::PreciseTimer);
     connect(FTimerTap, &QTimer::timeout, this, [this] {
         if (!FTocchi.DoubleTapHelper().Tick()) TimerTap_Segui();
     });

@@ -25,7 +25,6 @@ constexpr int kThumbW = 113;
 
 }  // namespace TQBX_ViewportCentrale_Unit_detail
 
-using namespace TQBX_ViewportCentrale_Unit_detail;
 
 // The bar, the thumbnail and the rectangle of the part in view, painted in one widget.
 class TMappaCentrale_Barra : public QWidget {
@@ -37,7 +36,7 @@ public:
         FEffetto->setOpacity(0);
         setGraphicsEffect(FEffetto);
     }
-    QRect WorldView() const { return QRect((width() - kThumbW) / 2, 0, kThumbW, kAltezza); }
+    QRect WorldView() const { return QRect((width() - TQBX_ViewportCentrale_Unit_detail::kThumbW) / 2, 0, TQBX_ViewportCentrale_Unit_detail::kThumbW, TQBX_ViewportCentrale_Unit_detail::kAltezza); }
     QImage FThumb;
     QRectF FViewport;  // in the thumbnail
     uint32_t FColoreViewport = 0xFF37BEFF;
@@ -58,7 +57,7 @@ protected:
 };
 
 TMappaCentraleController::TMappaCentraleController(TTocchi_ClockMs a_clock)
-    : FClock(a_clock ? std::move(a_clock) : TTocchi_ClockMs(SteadyMs)) {
+    : FClock(a_clock ? std::move(a_clock) : TTocchi_ClockMs(TQBX_ViewportCentrale_Unit_detail::SteadyMs)) {
     switch (FPosizione) {
         case TMappa_Posizione_Enum::mp_ToolbarInAlto: FMaxOpacity = 1.4f; break;
         case TMappa_Posizione_Enum::mp_AlCentro: FMaxOpacity = 0.4f; break;
@@ -110,7 +109,7 @@ void TMappaCentraleController::Misura(QScrollArea* a_viewer) {
 bool TMappaCentraleController::PosizionaRettangolo() {
     if (!FToolbarTop) return false;
     QRectF r;
-    if (!TMappaCentrale_Regole::RettangoloViewport(FUltimaPosizione, kThumbW, kAltezza, r)) return false;
+    if (!TMappaCentrale_Regole::RettangoloViewport(FUltimaPosizione, TQBX_ViewportCentrale_Unit_detail::kThumbW, TQBX_ViewportCentrale_Unit_detail::kAltezza, r)) return false;
     FToolbarTop->FViewport = r;
     FToolbarTop->update();
     return true;
@@ -130,18 +129,18 @@ void TMappaCentraleController::Mostra(QScrollArea* a_imageViewer, uint32_t a_ms,
         if (!FToolbarTop) return;
         Misura(a_imageViewer);
         if (!PosizionaRettangolo()) return;
-        FToolbarTop->setGeometry(0, 0, FParent->width(), kAltezza);
+        FToolbarTop->setGeometry(0, 0, FParent->width(), TQBX_ViewportCentrale_Unit_detail::kAltezza);
         // The thumbnail is the costly step: on the first show, then on every tenth.
         if (FThumb_Count <= 0) {
             FThumb_Count = 10;
             if (FImageViewer_IsSet && FBitmapProvider) {
                 const QImage* b = FBitmapProvider();
                 if (b && !b->isNull()) {
-                    QImage t(kThumbW, kAltezza, QImage::Format_ARGB32_Premultiplied);
+                    QImage t(TQBX_ViewportCentrale_Unit_detail::kThumbW, TQBX_ViewportCentrale_Unit_detail::kAltezza, QImage::Format_ARGB32_Premultiplied);
                     t.fill(Qt::transparent);
                     QPainter p(&t);
                     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                    p.drawImage(QRectF(0, 0, kThumbW, kAltezza), *b);
+                    p.drawImage(QRectF(0, 0, TQBX_ViewportCentrale_Unit_detail::kThumbW, TQBX_ViewportCentrale_Unit_detail::kAltezza), *b);
                     p.end();
                     FToolbarTop->FThumb = t;
                     FToolbarTop->FColoreViewport = 0x5537BEFF;
