@@ -342,7 +342,13 @@ void TForm_StatoSpiaggia::FormCreate() {
             Messaggio(ExceptionMessageText(e));
         }
     };
-    FImageViewerController->OnDoubleTap_Restore = [this] { Mappa_DoppioTap(); };
+    FImageViewerController->OnDoubleTap_Restore = [this] {
+        try {
+            Mappa_DoppioTap();
+        } catch (const std::exception& e) {
+            Messaggio(ExceptionMessageText(e));
+        }
+    };
     FImageViewerController->MappaCentrale()->SetBitmapProvider([this]() -> const QImage* { return &FBitmap; });
     colonnaMappa->addWidget(ImageViewer1, 1);
     rComandiInferiore = new QWidget(this);

@@ -72,6 +72,18 @@ QString StilePulsanteMezzaGiornata(const QString& a_stile) {
                  u"font-size:16px;font-weight:bold;font-style:italic;}"_s;
 }
 
+// A click's work never lets an exception out into the event loop.
+template <typename Fn>
+auto Protetto(Fn a_fn) {
+    return [a_fn]() {
+        try {
+            a_fn();
+        } catch (const std::exception& e) {
+            qWarning("[Callout] %s", qPrintable(ExceptionMessageText(e)));
+        }
+    };
+}
+
 QString HexArgb(uint32_t c, float a_opacita = 1) {
     return QStringLiteral("rgba(%1,%2,%3,%4)")
         .arg((c >> 16) & 0xFF)
@@ -290,12 +302,12 @@ TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::TFrame_StatoSpiaggia_Cella_Cal
                                         u"QToolButton{background:white;color:#1E90FF;border:1px solid #C8D8E8;"
                                         u"border-radius:8px;font-size:11px;font-weight:bold;}"_s);
 
-    connect(sbtnUnGiorno_Mattina, &QToolButton::clicked, this, [this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Mattina, true); });
+    connect(sbtnUnGiorno_Mattina, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Mattina, true); }));
     connect(sbtnUnGiorno_Pomeriggio, &QToolButton::clicked, this,
-            [this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Pomeriggio, true); });
-    connect(sbtnGI_Libero, &QToolButton::clicked, this, [this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_AggiungiIntero, true); });
-    connect(sbtnPiuPO, &QToolButton::clicked, this, [this] { sbtnPiuPOClick(); });
-    connect(sbtnPrenotaPrimoGGLibero, &QToolButton::clicked, this, [this] { sbtnPrenotaPrimoGGLiberoClick(); });
+            Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Pomeriggio, true); }));
+    connect(sbtnGI_Libero, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_AggiungiIntero, true); }));
+    connect(sbtnPiuPO, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { sbtnPiuPOClick(); }));
+    connect(sbtnPrenotaPrimoGGLibero, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { sbtnPrenotaPrimoGGLiberoClick(); }));
     MostraFaccia();
 }
 
@@ -482,7 +494,7 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
     sbtnNoShow = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rColonnaDue, QString(),
                           u"QToolButton{background:white;color:#C06401;border:1px solid #FF921E;border-radius:8px;"
                           u"font-size:11px;font-weight:bold;}"_s);
-    connect(sbtnNoShow, &QToolButton::clicked, this, [this] { sbtnNoShowClick(); });
+    connect(sbtnNoShow, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { sbtnNoShowClick(); }));
 
     rPag2 = new QWidget(this);
     rPag2->setObjectName(u"rPag2"_s);
@@ -493,10 +505,10 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
     txtPag2_Copia_NumeroDiGG->setAlignment(Qt::AlignCenter);
     sbtnPag2_CopiaDate_Elimina = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"\U0001F5D1"_s, u"QToolButton{border:none;font-size:18px;}"_s);
     sbtnPag2_CopiaDate_AggiungiPrenotazione = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"+"_s, u"QToolButton{color:#1E90FF;border:none;font-size:22px;}"_s);
-    connect(sbtnPag2_Indietro, &QToolButton::clicked, this, [this] { Pag2_Nascondi(); });
-    connect(sbtnPag2_CopiaDate_Elimina, &QToolButton::clicked, this, [this] { sbtnPag2_CopiaDate_EliminaClick(); });
+    connect(sbtnPag2_Indietro, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { Pag2_Nascondi(); }));
+    connect(sbtnPag2_CopiaDate_Elimina, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { sbtnPag2_CopiaDate_EliminaClick(); }));
     connect(sbtnPag2_CopiaDate_AggiungiPrenotazione, &QToolButton::clicked, this,
-            [this] { sbtnPag2_CopiaDate_AggiungiPrenotazioneClick(); });
+            Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { sbtnPag2_CopiaDate_AggiungiPrenotazioneClick(); }));
     rPag2->hide();
     hide();
     setAttribute(Qt::WA_TransparentForMouseEvents, true);

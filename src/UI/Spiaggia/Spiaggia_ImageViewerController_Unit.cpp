@@ -226,7 +226,11 @@ TSpiaggia_ImageViewerController::TSpiaggia_ImageViewerController(QScrollArea* a_
     FTimerTap->setSingleShot(true);
     FTimerTap->setTimerType(Qt::PreciseTimer);
     connect(FTimerTap, &QTimer::timeout, this, [this] {
-        if (!FTocchi.DoubleTapHelper().Tick()) TimerTap_Segui();
+        try {
+            if (!FTocchi.DoubleTapHelper().Tick()) TimerTap_Segui();
+        } catch (...) {
+            // A tap that fails ends quietly: the map stays usable.
+        }
     });
     FTocchi.DoubleTapHelper().OnTimerCambiato = [this] { TimerTap_Segui(); };
     FTocchi.OnShortClick = [this](const TouchXY_to_CanvasXY_Result& r) {
