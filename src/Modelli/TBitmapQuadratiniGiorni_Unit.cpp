@@ -71,11 +71,13 @@ void Testo(QPainter& p, const QRectF& r, const QString& t, Qt::Alignment h, int 
     p.drawText(r, int(h | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip), t);
 }
 
-// A 1-pixel outline drawn inside the rectangle's edge.
+// A 1-pixel outline inside the rectangle's edge, as four strips: crisp at every scale.
 void Contorno(QPainter& p, const QRectF& r, uint32_t a_colore) {
-    p.setPen(QPen(QColor::fromRgba(a_colore), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    const QColor c = QColor::fromRgba(a_colore);
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), c);
+    p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), c);
+    p.fillRect(QRectF(r.left(), r.top() + 1, 1, r.height() - 2), c);
+    p.fillRect(QRectF(r.right() - 1, r.top() + 1, 1, r.height() - 2), c);
 }
 
 }  // namespace TBitmapQuadratiniGiorni_Unit_detail

@@ -98,7 +98,7 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
             const auto it = perSpot.constFind(id);
             s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(FPeriodoDiOsservazione.get(), id,
                                                                    it != perSpot.constEnd() ? it.value() : kNone,
-                                                                   nullptr, QString(), QString());
+                                                                   a_spiaggia, QString(), QString());
         } else {
             s = a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
         }

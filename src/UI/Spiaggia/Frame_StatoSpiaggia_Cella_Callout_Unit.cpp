@@ -388,21 +388,24 @@ void TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::Contenuto_Aggiorna(const 
             break;
         }
         case TSezioneGiorno_Faccia::MattinaPomeriggio: {
-            auto imposta = [](QToolButton* a_b, QWidget* a_bar, QLabel* a_l, bool a_vis, const QString& a_stile, bool a_azione) {
+            // A half held by a booking takes the busy colour, a half that can be booked the free one.
+            auto imposta = [](QToolButton* a_b, QWidget* a_bar, QLabel* a_l, bool a_vis, const QString& a_stile,
+                              Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A a_tipo) {
+                const bool a_azione = a_tipo != Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA;
+                const bool occupato = a_tipo == Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda;
                 a_b->setVisible(a_vis);
                 a_b->setEnabled(a_vis);
                 a_b->setDown(false);
                 a_b->setText(a_stile == u"addtoolbutton"_s ? u"+"_s : u"i"_s);
                 a_b->setStyleSheet(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::StilePulsanteMezzaGiornata(a_stile));
-                const uint32_t c = CalvexaStile_BusyFreeColour(a_azione);
+                const uint32_t c = CalvexaStile_BusyFreeColour(occupato);
                 a_bar->setStyleSheet(u"background:"_s + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::HexArgb(c) + u";border-radius:2px;"_s);
                 a_l->setStyleSheet(u"color:"_s + (a_azione ? Frame_StatoSpiaggia_Cella_Callout_Unit_detail::HexArgb(c, 0.7f) : Frame_StatoSpiaggia_Cella_Callout_Unit_detail::HexArgb(0xFF008000)) + u";"_s);
             };
             imposta(sbtnUnGiorno_Mattina, rectangleMattina, txtMattina, FModello.Mattina_Visibile, FModello.Mattina_Stile,
-                    FModello.FAzioneMattina.FAzione != Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA);
+                    FModello.FAzioneMattina.FAzione);
             imposta(sbtnUnGiorno_Pomeriggio, rectanglePomeriggio, txtPomeriggio, FModello.Pomeriggio_Visibile,
-                    FModello.Pomeriggio_Stile,
-                    FModello.FAzionePomeriggio.FAzione != Frame_StatoSpiaggia_Cella_Callout_Unit_detail::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA);
+                    FModello.Pomeriggio_Stile, FModello.FAzionePomeriggio.FAzione);
             break;
         }
         case TSezioneGiorno_Faccia::Nessuna: break;
@@ -525,7 +528,7 @@ void TFrame_StatoSpiaggia_Cella_Callout::Disponi() {
     const int y0 = top + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH;
     const int h = fondo - y0;
     txtData->setGeometry(0, y0, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW, 33);
-    const bool titolo = txtData->isVisible();
+    const bool titolo = !txtData->isHidden();
     FSubView_SezioneMattinaPomeriggio->setGeometry(0, y0 + (titolo ? 33 : 0), Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW, h - (titolo ? 33 : 0));
     rColonnaDue->setGeometry(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW, y0, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelW - Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW - 1, h - 1);
     txtColonnaDue_Title->setGeometry(8, 0, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW - 12, 31);

@@ -131,7 +131,8 @@ void TMappaCentraleController::Mostra(QScrollArea* a_imageViewer, uint32_t a_ms,
         if (!PosizionaRettangolo()) return;
         FToolbarTop->setGeometry(0, 0, FParent->width(), TQBX_ViewportCentrale_Unit_detail::kAltezza);
         // The thumbnail is the costly step: on the first show, then on every tenth.
-        if (FThumb_Count <= 0) {
+        // A bar shown before the first press has no thumbnail yet: it is made at the next show.
+        if (FThumb_Count <= 0 || (FToolbarTop->FThumb.isNull() && FImageViewer_IsSet)) {
             FThumb_Count = 10;
             if (FImageViewer_IsSet && FBitmapProvider) {
                 const QImage* b = FBitmapProvider();

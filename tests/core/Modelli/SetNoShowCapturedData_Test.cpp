@@ -93,10 +93,14 @@ TEST_F(QuickNoShowTest, OnlyAOneDayObservationCanBeCaptured) {
         {"two days", std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(D(7, 10), true, D(7, 11), true),
          u"Questa procedura può essere utilizzata quando si osserva un singolo giorno."_s},
         {"no date", std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(0, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno),
+         u"La procedura è abilitata solo quando il periodo di osservazione è 1 giorno."_s},
+        {"the season, without seasons",
+         std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(D(7, 10), TSingoloGiorno_Porzione_Enum::Stagionale),
          u"Il periodo di osservazione non è valido."_s},
         {"no spots", std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(D(7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno),
          u"Parametro assente: Informazioni sui posti selezionati."_s},
     };
+    TStagioniApplicazione::SetAccessor(nullptr);
     for (TCaso& c : casi) {
         SCOPED_TRACE(c.Nome);
         auto d = TSetNoShowCapturedDataFactory().CaptureData(c.Periodo.get(), nullptr);

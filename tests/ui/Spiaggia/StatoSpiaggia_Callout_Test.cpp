@@ -94,6 +94,7 @@ protected:
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
         EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        FForm->ImpostaZoom(false, 1.0f);  // an earlier test may have left its zoom in the options
         return FForm.get();
     }
     QWidget* Mappa() const { return FForm->ImageViewer()->widget(); }
@@ -166,8 +167,11 @@ TEST_F(MapTouchTest, ADragPansTheMapAndSelectsNothing) {
     EXPECT_TRUE(mc->Visualizzata());
     ASSERT_NE(mc->Barra(), nullptr);
     EXPECT_EQ(mc->Barra()->parentWidget(), w->ImageViewer());
+    QTest::qWait(250);  // the fade in
     Grab(w, u"beachwin_pan_overviewbar"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !mc->Visualizzata(); }, 3000));  // it fades out by itself
+    QTest::qWait(300);
+    EXPECT_FALSE(mc->Barra()->isVisible());
 }
 
 TEST_F(MapTouchTest, ATapSelectsTheSpotAndShowsItsCalloutAndPing) {
@@ -206,6 +210,7 @@ TEST_F(MapTouchTest, TwoQuickClicksAskForTheOverallViewOnce) {
 
 TEST_F(MapTouchTest, TheWheelStillZooms) {
     TForm_StatoSpiaggia* w = Apri();
+    w->ImpostaZoom(false, 1.0f);
     const float z0 = w->Zoom();
     const QPointF p(50, 50);
     QWheelEvent e(p, Mappa()->mapToGlobal(p), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -341,7 +346,8 @@ TEST(MapOverviewBar, ShowsPast20PointsAndHides600msAfterTheLastChange) {
     const QRectF r = mc.RettangoloViewport();
     EXPECT_NEAR(r.width(), 113.0 * viewer.viewport()->width() / 1600, 0.01);
     EXPECT_NEAR(r.left(), 113.0 * 21 / 1600, 0.01);
-    Grab(mc.Barra(), u"overview_bar"_s);
+    QTest::qWait(300);  // the fade in
+    Grab(&viewer, u"overview_bar"_s);
     // A programmatic move keeps it; the last change counts.
     now += 500;
     viewer.horizontalScrollBar()->setValue(300);
