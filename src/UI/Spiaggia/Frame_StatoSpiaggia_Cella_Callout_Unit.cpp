@@ -287,8 +287,9 @@ TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::TFrame_StatoSpiaggia_Cella_Cal
     txtPiuGGPiuPO_Titolo->setAlignment(Qt::AlignCenter);
     imgPiuGG_PiuPO_Quadratini = new QLabel(lyContenitore_PiuGG_PiuPO);
     imgPiuGG_PiuPO_Quadratini->setAlignment(Qt::AlignCenter);
-    sbtnPiuPO = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(lyContenitore_PiuGG_PiuPO, u"\U0001F464"_s,
-                         u"QToolButton{background:white;border:1px solid #C8D8E8;border-radius:8px;font-size:22px;}"_s);
+    sbtnPiuPO = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(lyContenitore_PiuGG_PiuPO, u"Scheda"_s,
+                         u"QToolButton{background:white;color:#1E90FF;border:1px solid #C8D8E8;border-radius:8px;"
+                         u"font-size:13px;font-weight:bold;}"_s);
     QImage cliente;
     if (TKitImageLibrary::LoadImage(62, cliente)) {
         sbtnPiuPO->setIcon(QPixmap::fromImage(cliente));
@@ -478,7 +479,7 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
     rColonnaDue->setStyleSheet(u"#rColonnaDue{background:rgba(255,255,255,68);border-bottom-right-radius:8px;}"_s);
     txtColonnaDue_Title = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(rColonnaDue, u"color:#9463AD;font-size:13px;font-weight:bold;"_s);
     Layout9 = new QWidget(rColonnaDue);
-    static const char16_t* const kGlifi[5] = {u"\u2691", u"\u2665", u"\u2605", u"\u267F", u"\U0001F43E"};
+    static const char16_t* const kGlifi[5] = {u"\u2691", u"\u2665", u"\u2605", u"\u267F", u"\u2618"};
     for (int i = 0; i < 5; ++i) {
         FFlag[i] = new QLabel(QString::fromUtf16(kGlifi[i]), Layout9);
         FFlag[i]->setAlignment(Qt::AlignCenter);
@@ -670,9 +671,26 @@ void TFrame_StatoSpiaggia_Cella_Callout::ColonnaDue_Mostra() {
     txtColonnaDue_Title->setText(FColonnaDue.Titolo);
     txtColonnaDue_Testo1->setText(FColonnaDue.Testo);
     Layout9->setVisible(FColonnaDue.FlagVisibili);
+    // The library's yes and no pictures when it has them, else a glyph.
+    static const char16_t* const kImmagini[5][2] = {{u"iid_Flag_OspiteFlag_SI", u"iid_Flag_OspiteFlag_NO"},
+                                                    {u"iid_Flag_OspiteCuore_SI", u"iid_Flag_OspiteCuore_NO"},
+                                                    {u"iid_Flag_OspiteStella_SI", u"iid_Flag_OspiteStella_NO"},
+                                                    {u"iid_Flag_OspiteDisabile_SI", u"iid_Flag_OspiteDisabile_SI"},
+                                                    {u"iid_Flag_OspiteAnimale_SI", u"iid_Flag_OspiteAnimale_SI"}};
     for (int i = 0; i < 5; ++i) {
         const auto& f = FColonnaDue.Flag[i];
         const QString colore = i == 0 ? u"#FF4500"_s : u"#1E90FF"_s;
+        QImage img;
+        if (TKitImageLibrary::LoadImage(QString::fromUtf16(kImmagini[i][f.Si ? 0 : 1]), img) && !img.isNull()) {
+            QImage v(21, 21, QImage::Format_ARGB32_Premultiplied);
+            v.fill(Qt::transparent);
+            QPainter p(&v);
+            p.setOpacity(f.Opacita);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(QRectF(0, 0, 21, 21), img);
+            p.end();
+            FFlag[i]->setPixmap(QPixmap::fromImage(v));
+        }
         FFlag[i]->setStyleSheet(QStringLiteral("color:rgba(0,0,0,%1);font-size:14px;%2")
                                     .arg(int(f.Opacita * 255))
                                     .arg(f.Cerchio ? QStringLiteral("border:1px solid %1;border-radius:12px;").arg(colore) : QString()));

@@ -122,6 +122,22 @@ void TMappaCentraleController::TimerNascondi_Riavvia() {
     else FMappaCentrale_Timer->start(int(ms) + 1);
 }
 
+void TMappaCentraleController::Thumb_Aggiorna() {
+    if (!FToolbarTop || !FImageViewer_IsSet || !FBitmapProvider) return;
+    const QImage* b = FBitmapProvider();
+    if (!b || b->isNull()) return;
+    QImage t(TQBX_ViewportCentrale_Unit_detail::kThumbW, TQBX_ViewportCentrale_Unit_detail::kAltezza,
+             QImage::Format_ARGB32_Premultiplied);
+    t.fill(Qt::transparent);
+    QPainter p(&t);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRectF(0, 0, t.width(), t.height()), *b);
+    p.end();
+    FToolbarTop->FThumb = t;
+    FToolbarTop->FColoreViewport = 0x5537BEFF;
+    FToolbarTop->update();
+}
+
 void TMappaCentraleController::Mostra(QScrollArea* a_imageViewer, uint32_t a_ms, bool) {
     try {
         if (FMappaCentrale_Timer) FMappaCentrale_Timer->stop();
@@ -131,22 +147,9 @@ void TMappaCentraleController::Mostra(QScrollArea* a_imageViewer, uint32_t a_ms,
         if (!PosizionaRettangolo()) return;
         FToolbarTop->setGeometry(0, 0, FParent->width(), TQBX_ViewportCentrale_Unit_detail::kAltezza);
         // The thumbnail is the costly step: on the first show, then on every tenth.
-        // A bar shown before the first press has no thumbnail yet: it is made at the next show.
-        if (FThumb_Count <= 0 || (FToolbarTop->FThumb.isNull() && FImageViewer_IsSet)) {
+        if (FThumb_Count <= 0) {
             FThumb_Count = 10;
-            if (FImageViewer_IsSet && FBitmapProvider) {
-                const QImage* b = FBitmapProvider();
-                if (b && !b->isNull()) {
-                    QImage t(TQBX_ViewportCentrale_Unit_detail::kThumbW, TQBX_ViewportCentrale_Unit_detail::kAltezza, QImage::Format_ARGB32_Premultiplied);
-                    t.fill(Qt::transparent);
-                    QPainter p(&t);
-                    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                    p.drawImage(QRectF(0, 0, TQBX_ViewportCentrale_Unit_detail::kThumbW, TQBX_ViewportCentrale_Unit_detail::kAltezza), *b);
-                    p.end();
-                    FToolbarTop->FThumb = t;
-                    FToolbarTop->FColoreViewport = 0x5537BEFF;
-                }
-            }
+            Thumb_Aggiorna();
         }
         --FThumb_Count;
         if (!FRegole.Visualizzata()) {
@@ -216,6 +219,8 @@ void TMappaCentraleController::ViewportModificata(QScrollArea* a_imageViewer) {
         return;
     }
     TimerNascondi_Riavvia();
+    // A bar shown before the first press has no thumbnail yet: it gets one now.
+    if (FToolbarTop && FToolbarTop->FThumb.isNull()) Thumb_Aggiorna();
     PosizionaRettangolo();
 }
 

@@ -54,6 +54,7 @@ private:
     void Misura(QScrollArea* a_viewer);
     bool PosizionaRettangolo();
     void TimerNascondi_Riavvia();
+    void Thumb_Aggiorna();
 
     TTocchi_ClockMs FClock;
     QPointer<QScrollArea> FParent;
