@@ -507,7 +507,7 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
     sbtnPag2_Indietro = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"\u2039 Indietro"_s, u"QToolButton{color:#1E90FF;border:none;font-size:13px;}"_s);
     txtPag2_Copia_NumeroDiGG = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(rPag2, u"background:#F2F2F2;border:1px solid #1E90FF;border-radius:4px;"_s, u"12 gg"_s);
     txtPag2_Copia_NumeroDiGG->setAlignment(Qt::AlignCenter);
-    sbtnPag2_CopiaDate_Elimina = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"\U0001F5D1"_s, u"QToolButton{border:none;font-size:18px;}"_s);
+    sbtnPag2_CopiaDate_Elimina = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"Svuota"_s, u"QToolButton{color:#C06401;border:none;font-size:12px;}"_s);
     sbtnPag2_CopiaDate_AggiungiPrenotazione = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"+"_s, u"QToolButton{color:#1E90FF;border:none;font-size:22px;}"_s);
     connect(sbtnPag2_Indietro, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { Pag2_Nascondi(); }));
     connect(sbtnPag2_CopiaDate_Elimina, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { sbtnPag2_CopiaDate_EliminaClick(); }));
@@ -540,8 +540,8 @@ void TFrame_StatoSpiaggia_Cella_Callout::Disponi() {
     rPag2->setGeometry(0, y0, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kColonnaW, h);
     sbtnPag2_Indietro->setGeometry(4, 2, 100, 30);
     txtPag2_Copia_NumeroDiGG->setGeometry(12, 50, 44, 24);
-    sbtnPag2_CopiaDate_Elimina->setGeometry(64, 44, 36, 36);
-    sbtnPag2_CopiaDate_AggiungiPrenotazione->setGeometry(108, 44, 36, 36);
+    sbtnPag2_CopiaDate_Elimina->setGeometry(62, 44, 56, 36);
+    sbtnPag2_CopiaDate_AggiungiPrenotazione->setGeometry(122, 44, 36, 36);
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout::paintEvent(QPaintEvent*) {
