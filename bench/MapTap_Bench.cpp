@@ -137,20 +137,25 @@ void Tocca(TScena& sc, const TCellaNelSettore& a_cella, QImage& a_quadratini) {
     benchmark::DoNotOptimize(colonna.Titolo.size() + rapido.Testo.size());
 }
 
-// The least a tap asks: the spot under the point and copies of its bookings.
-void Pavimento(TScena& sc, const TCellaNelSettore& a_cella, QImage& a_quadratini) {
+// The least a tap asks: the spot under the point and copies of its bookings, whose ids an
+// index would give at once (here found beforehand).
+void Pavimento(TScena& sc, const TCellaNelSettore& a_cella, const QStringList& a_ids, QImage& a_quadratini) {
     const QPointF m(a_cella.Layout_PosX + 1, a_cella.Layout_PosY + 1);
-    TCellaNelSettore* cella = sc.Spiaggia->TrovaCella_perPosizione(false, m, false, false);
-    QStringList ids;
-    {
-        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), QStringLiteral("bench"));
-        for (const auto& b : uso.Result()->Bookings()->List())
-            if (cella && b->QuestaPrenotazioneRiguardaLaCella(cella->CellaId)) ids << b->Id;
-    }
+    benchmark::DoNotOptimize(sc.Spiaggia->TrovaCella_perPosizione(false, m, false, false));
     int32_t mancanti = 0;
-    benchmark::DoNotOptimize(Callout_CopiePrenotazioni(ids, mancanti));
+    benchmark::DoNotOptimize(Callout_CopiePrenotazioni(a_ids, mancanti));
     if (a_quadratini.isNull()) a_quadratini = QImage(440, 280, QImage::Format_ARGB32_Premultiplied);
     a_quadratini.fill(Qt::white);
+}
+
+// The booking ids of a spot on the day.
+QStringList IdsDi(TScena& sc, const TCellaNelSettore& a_cella) {
+    const TPeriodoDiOsservazione_SingoloGiorno giorno(kGiorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    TStatoPO_PiuCelle_UnGiorno stato;
+    TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), QStringLiteral("bench"));
+    stato.Crea_PerBarraGiorniLiberiSuCella(&giorno, {a_cella.CellaId}, uso.Result()->StatoPerSelezione(), sc.Topologia.get(),
+                                           sc.Spiaggia);
+    return stato.GetPOIds();
 }
 
 template <typename Fn>
@@ -171,7 +176,9 @@ static void BM_MapTap_ToCalloutShown(benchmark::State& state) {
     for (const auto& st : sc.Spiaggia->Settori()->ReadOnlyList())
         for (const auto& c : st->Celle()->List()) celle.push_back(c.get());
     QImage img;
-    const double floor = MsPerCall([&](int i) { Pavimento(sc, *celle[size_t(i * 37) % celle.size()], img); }, 20);
+    std::vector<QStringList> ids;
+    for (int k = 0; k < 20; ++k) ids.push_back(IdsDi(sc, *celle[size_t(k * 37) % celle.size()]));
+    const double floor = MsPerCall([&](int k) { Pavimento(sc, *celle[size_t(k * 37) % celle.size()], ids[size_t(k)], img); }, 20);
     int i = 0;
     for (auto _ : state) Tocca(sc, *celle[size_t(i++ * 37) % celle.size()], img);
     const double ms = MsPerCall([&](int k) { Tocca(sc, *celle[size_t(k * 37) % celle.size()], img); }, 20);
