@@ -24,6 +24,7 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
@@ -358,4 +359,54 @@ TEST(MapOverviewBar, ShowsPast20PointsAndHides600msAfterTheLastChange) {
     now += 1;
     mc.Tick();
     EXPECT_FALSE(mc.Visualizzata());
+}
+
+TEST(MapViewerController, ThePingRestartsOnlyForANewRectangleAndAHiddenCalloutComesBack) {
+    calvexa_test::EnsureApp();
+    QScrollArea viewer;
+    viewer.resize(600, 400);
+    auto* contenuto = new QWidget;
+    contenuto->resize(1200, 900);
+    viewer.setWidget(contenuto);
+    viewer.show();
+    TSpiaggia_ImageViewerController c(&viewer, contenuto, [] { return TImageViewer_Stato(); });
+    auto stato = std::make_shared<TStatoPO_PiuCelle_UnGiorno>();
+    const QRectF r(300, 300, 40, 40);
+    c.MostraCalloutCellaSelezionata(r, nullptr, stato, nullptr, nullptr);
+    ASSERT_NE(c.Ping(), nullptr);
+    EXPECT_TRUE(c.Ping()->IsStarted());
+    EXPECT_TRUE(c.CalloutAperto());
+    QTest::qWait(300);
+    const int corso = c.Ping()->PingAni1()->currentTime();
+    ASSERT_GT(corso, 0);
+    c.MostraCalloutCellaSelezionata(r, nullptr, stato, nullptr, nullptr);
+    EXPECT_GE(c.Ping()->PingAni1()->currentTime(), corso);  // the same rectangle: it runs on
+    c.InvalidaPosizionePing();
+    c.MostraCalloutCellaSelezionata(r, nullptr, stato, nullptr, nullptr);
+    EXPECT_LT(c.Ping()->PingAni1()->currentTime(), corso);  // started again
+
+    c.Nascondi_Ping_Callout_Mappa(false, true, true);
+    EXPECT_FALSE(c.CalloutAperto());
+    EXPECT_FALSE(c.Ping()->IsStarted());
+    EXPECT_FALSE(c.Callout()->isVisible());
+    c.InfoCella_RipristinaSeNascosto();
+    EXPECT_TRUE(c.CalloutAperto());
+    EXPECT_TRUE(c.Callout()->isVisible());
+    c.InfoCella_RipristinaSeNascosto();  // already open: nothing more
+    EXPECT_TRUE(c.Callout()->isVisible());
+    // Forgotten: nothing to bring back.
+    c.Nascondi_Ping_Callout_Mappa(false, true, true);
+    c.PulisciFlagUltimaCella();
+    c.InfoCella_RipristinaSeNascosto();
+    EXPECT_FALSE(c.CalloutAperto());
+    // While disabled no press is handled; the touch circle stays hidden.
+    c.SetEnabled(false);
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(50, 50), contenuto->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(contenuto, &e);
+    EXPECT_FALSE(c.TouchCircle()->Visibile());
+    c.SetEnabled(true);
+    QApplication::sendEvent(contenuto, &e);
+    EXPECT_TRUE(c.TouchCircle()->Visibile());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !c.TouchCircle()->Visibile(); }, 1000));  // 250 ms later
 }
