@@ -281,6 +281,32 @@ TEST_F(MapTouchTest, TheCalloutTellsEachSpotsDay) {
     EXPECT_TRUE(FRichieste.front().FPOId.isEmpty());
 }
 
+TEST_F(MapTouchTest, ArrivingAndLeavingGuestsGetTheirQuickAction) {
+    const QString parte = Salva(u"PARTE"_s, kOggi - 2, true, kOggi, true, FPosti[2]);   // leaves today
+    const QString arriva = Salva(u"ARRIVA"_s, kOggi, true, kOggi + 4, true, FPosti[3]);  // arrives today
+    TForm_StatoSpiaggia* w = Apri();
+    TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[2]);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ColonnaDue().POId, parte);
+    EXPECT_EQ(c->TestoPulsanteRapido(), u"PARTENZA\nNeri Anna"_s);
+    EXPECT_TRUE(c->PulsanteRapidoButton()->toolTip().contains(u"ultimo giorno della prenotazione"_s));
+    w->CelleSelezionate_Deseleziona(true);
+    c = TapSu(FPosti[3]);
+    EXPECT_EQ(c->ColonnaDue().POId, arriva);
+    EXPECT_EQ(c->ColonnaDue().Titolo, u"Oggi 10/07/2024\n"_s);
+    EXPECT_EQ(c->TestoPulsanteRapido(), u"NO-SHOW\nNeri Anna"_s);
+    // Observing tomorrow, the one leaving today no longer holds its spot.
+    w->CelleSelezionate_Deseleziona(true);
+    w->PeriodoDiOsservazione_Imposta_Giorno(kOggi + 1);
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() >= 2 && !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    c = TapSu(FPosti[2]);
+    EXPECT_EQ(c->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
+    EXPECT_EQ(c->ColonnaDue().Titolo, u"Nessuna prenotazione il 11/07/2024"_s);
+    EXPECT_FALSE(c->PulsanteRapidoVisibile());
+}
+
 TEST_F(MapTouchTest, TheHeaderBandHidesTheCalloutOrOpensTheCopiedDatesPage) {
     TForm_StatoSpiaggia* w = Apri();
     TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[0]);
