@@ -89,7 +89,10 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     // The bookings of each spot, found once: asking the whole list for every spot of a large
     // beach costs spots times bookings.
     QHash<QString, std::vector<TPrenotazione*>> perSpot;
-    if (FPeriodoDiOsservazione) perSpot = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList());
+    // Only the asked spots: a tap on one spot does not index the whole season.
+    const QSet<QString> soloCelle(a_cellaId_array.begin(), a_cellaId_array.end());
+    if (FPeriodoDiOsservazione)
+        perSpot = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &soloCelle);
     static const std::vector<TPrenotazione*> kNone;
     for (const QString& id : a_cellaId_array) {
         if (id.isEmpty()) continue;
@@ -98,7 +101,7 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
             const auto it = perSpot.constFind(id);
             s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(FPeriodoDiOsservazione.get(), id,
                                                                    it != perSpot.constEnd() ? it.value() : kNone,
-                                                                   nullptr, QString(), QString());
+                                                                   a_spiaggia, QString(), QString());
         } else {
             s = a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
         }

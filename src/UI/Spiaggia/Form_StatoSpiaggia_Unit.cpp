@@ -62,6 +62,7 @@
 #include "Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
 #include "Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -73,8 +74,6 @@ public:
     explicit TStatoSpiaggia_MappaWidget(QWidget* a_parent) : QWidget(a_parent) {}
     const QImage* FBitmap = nullptr;
     float FZoom = 1;
-    std::function<void(QPointF)> FOnClick;
-    std::function<void()> FOnDoppioClick;
     std::function<bool(bool, bool)> FOnWheel;  // forward, shift: true when handled
 
     void Aggiorna() {
@@ -92,24 +91,7 @@ protected:
         p.setRenderHint(QPainter::SmoothPixmapTransform, FZoom < 1);
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(width(), height())), *FBitmap);
     }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        // The release that ends a double click is not a second click on the spot.
-        if (FDoppioClick) {
-            FDoppioClick = false;
-            return;
-        }
-        if (e->button() == Qt::LeftButton && FOnClick) FOnClick(e->position());
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        if (e->button() != Qt::LeftButton) return;
-        FDoppioClick = true;
-        if (FOnDoppioClick) FOnDoppioClick();
-    }
-
-private:
-    bool FDoppioClick = false;
-
-protected:
+    // Presses, drags, taps and double taps go through the viewer's controller.
     void wheelEvent(QWheelEvent* e) override {
         if (FOnWheel && FOnWheel(e->angleDelta().y() > 0, e->modifiers() & Qt::ShiftModifier)) e->accept();
         else QWidget::wheelEvent(e);
@@ -184,6 +166,12 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     if (!FDip.ServerConnesso) FDip.ServerConnesso = [] { return ClientConnection_IsOnServer(); };
     if (!FDip.LeggiEventiModificati)
         FDip.LeggiEventiModificati = [](const IDiffReadParams& p) { return TREST_GetBookingEvents::GetBookingEvents_Diff(p); };
+    if (!FDip.InfoCella_Ripristina)
+        FDip.InfoCella_Ripristina = [this] {
+            if (!FImageViewerController) return;
+            FImageViewerController->InfoCella_RipristinaSeNascosto();
+            FCalloutCellaSelezionata_Aperto = FImageViewerController->CalloutAperto();
+        };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
     FTopologia = FDip.Topologia;
@@ -323,8 +311,6 @@ void TForm_StatoSpiaggia::FormCreate() {
     ImageViewer1->setStyleSheet(u"QScrollArea{background:#E8DCC0;}"_s);
     FMappa = new TStatoSpiaggia_MappaWidget(ImageViewer1);
     FMappa->FBitmap = &FBitmap;
-    FMappa->FOnClick = [this](QPointF p) { Mappa_ClickSuCella(p); };
-    FMappa->FOnDoppioClick = [this] { Mappa_DoppioTap(); };
     FMappa->FOnWheel = [this](bool a_avanti, bool a_shift) {
         const TSpiaggia* s = Spiaggia();
         int32_t righe = 0;
@@ -336,6 +322,34 @@ void TForm_StatoSpiaggia::FormCreate() {
         return true;
     };
     ImageViewer1->setWidget(FMappa);
+    FImageViewerController = new TSpiaggia_ImageViewerController(ImageViewer1, FMappa, [this] {
+        TImageViewer_Stato v;
+        v.BitmapPresente = !FBitmap.isNull();
+        v.BitmapWidth = FBitmap.width();
+        v.BitmapHeight = FBitmap.height();
+        v.VPX = float(ImageViewer1->horizontalScrollBar()->value());
+        v.VPY = float(ImageViewer1->verticalScrollBar()->value());
+        v.Zoom = FZoom;
+        v.ImageControlPresente = true;
+        v.ImageControlWidth = float(FMappa->width());
+        v.ImageControlHeight = float(FMappa->height());
+        return v;
+    });
+    FImageViewerController->OnShortClick = [this](TSpiaggia_ImageViewerController*, const TouchXY_to_CanvasXY_Result& r) {
+        try {
+            Mappa_ClickSuCella(QPointF(r.TouchX + r.VPX, r.TouchY + r.VPY));
+        } catch (const std::exception& e) {
+            Messaggio(ExceptionMessageText(e));
+        }
+    };
+    FImageViewerController->OnDoubleTap_Restore = [this] {
+        try {
+            Mappa_DoppioTap();
+        } catch (const std::exception& e) {
+            Messaggio(ExceptionMessageText(e));
+        }
+    };
+    FImageViewerController->MappaCentrale()->SetBitmapProvider([this]() -> const QImage* { return &FBitmap; });
     colonnaMappa->addWidget(ImageViewer1, 1);
     rComandiInferiore = new QWidget(this);
     rComandiInferiore->setAutoFillBackground(true);
@@ -513,6 +527,12 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     FLastBookingsReadFilter.reset();
     FLastBookingsReadObservationPeriod.reset();
     FLastBookingsReadDebugText.clear();
+    if (FImageViewerController) {
+        FImageViewerController->PrimaDiChiamareFree();
+        delete FImageViewerController;
+        FImageViewerController = nullptr;
+    }
+    FSetNoShowCapturedData.reset();
     // The bar leaves its parent in its own before-free step: it is freed here.
     if (FView_BarraComandiInferiore) {
         FView_BarraComandiInferiore->PrimaDiChiamareFree();
@@ -1219,6 +1239,11 @@ void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) {
     BarraComandiInferiore_AggiornaModello();
     TBeachView_SharedStateChangedMessage::Send(TBeachView_SharedState_MsgID::bvssmid_BeachView_ImageViewer_ZoomChanged);
     ViewportMover_Aggiorna(false);
+    // The callout and the ping lie in the map's content: they follow its new size.
+    if (FCalloutCellaSelezionata_Aperto && FImageViewerController) {
+        FImageViewerController->InvalidaPosizionePing();
+        CalloutCellaSelezionata_Aggiorna();
+    }
 }
 
 void TForm_StatoSpiaggia::Zoom_FullWidth() {
@@ -1481,6 +1506,7 @@ void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
     FCalloutCellaSelezionata_Aperto = FDisegnoInfo->FCelleSelezionate->Count() > 0;
     sbtnPrenota->setEnabled(FDisegnoInfo->FCelleSelezionate->Count() > 0);
     TestoSelezione_Aggiorna();
+    CalloutCellaSelezionata_Aggiorna();
 }
 
 void TForm_StatoSpiaggia::TestoSelezione_Aggiorna() {
@@ -1656,6 +1682,8 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
                 break;
             }
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella:
+                CalloutCellaSelezionata_Nascondi();
+                break;
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA:
                 break;
             default:

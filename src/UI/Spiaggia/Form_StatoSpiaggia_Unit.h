@@ -47,6 +47,8 @@ class TTopologia;
 class TViewportMover;
 class TZoomButtonController;
 class TStatoSpiaggia_MappaWidget;
+class TSpiaggia_ImageViewerController;
+class ISetNoShowCapturedData;
 
 // A booking the map asks for: the spots, the first day, the days and the part of the day.
 struct TStatoSpiaggia_RichiestaPrenotazione {
@@ -178,7 +180,11 @@ public:
     void Mappa_DoppioTap();
     // The callout of the last selected spot: shown with every selection, hidden by the operator.
     bool CalloutCellaSelezionata_Aperto() const { return FCalloutCellaSelezionata_Aperto; }
-    void CalloutCellaSelezionata_Nascondi() { FCalloutCellaSelezionata_Aperto = false; }
+    void CalloutCellaSelezionata_Nascondi();
+    // The map's touches, its ping and the selected spot's callout.
+    TSpiaggia_ImageViewerController* ImageViewerController() const { return FImageViewerController; }
+    // What the quick no-show of the selection may do, captured at the last selection change.
+    std::shared_ptr<const ISetNoShowCapturedData> SetNoShowCapturedData() const { return FSetNoShowCapturedData; }
     QString UltimaCellaToccata() const { return FLastClickedSpotID; }
     // True when a_cellaId is the spot last touched, with a usable touch conversion.
     bool UltimaCellaToccata_E(const QString& a_cellaId) const;
@@ -286,6 +292,8 @@ private:
     void TimerLeggiModificati_Riavvia();
     // On the main thread after an incremental reading; a_aggiorna: bookings were merged.
     void ReadDiff_Terminata(bool a_aggiorna);
+    // Shows the callout of the last touched spot of the selection with its ping, or hides both.
+    void CalloutCellaSelezionata_Aggiorna();
     void UltimaCellaToccata_Imposta(const QString& a_cellaId, const TouchXY_to_CanvasXY_Result& a_tocco);
     void UltimaCellaToccata_Pulisci();
     void BarraSuperiore_Mostra();
@@ -384,6 +392,8 @@ private:
     QLabel* rWait;
     TFrame_StatoSpiaggia_BarraComandiInferiore* FView_BarraComandiInferiore = nullptr;
     std::unique_ptr<TViewportMover> FWorld;
+    TSpiaggia_ImageViewerController* FImageViewerController = nullptr;  // a child of the viewer
+    std::shared_ptr<const ISetNoShowCapturedData> FSetNoShowCapturedData;
     std::unique_ptr<TZoomButtonController> FZoomButtonControllerFullWidth, FZoomButtonControllerFullHeight,
         FZoomButtonControllerFull, FZoomButtonControllerNormal;
 };

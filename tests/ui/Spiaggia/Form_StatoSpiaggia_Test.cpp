@@ -332,8 +332,8 @@ TEST_F(StatoSpiaggiaWindowTest, ASecondClickOnTheSelectedSpotFollowsItsCallout) 
     EXPECT_EQ(ripristini, 1);
 }
 
-// A double tap selects the spot once (its closing release is no second click) and asks for the
-// overall view through the command queue.
+// A double tap asks for the overall view through the command queue, and selects nothing: a
+// second press within 180 ms makes the pair one double tap, and no single tap follows.
 TEST_F(StatoSpiaggiaWindowTest, ADoubleTapOnTheMapAsksForTheOverallView) {
     TForm_StatoSpiaggia* w = Apri();
     QPointF p;
@@ -347,8 +347,9 @@ TEST_F(StatoSpiaggiaWindowTest, ADoubleTapOnTheMapAsksForTheOverallView) {
                       t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(mappa, &e);
     }
-    EXPECT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[2]});
     ASSERT_EQ(FQueue.Count(), 1);
+    QTest::qWait(250);
+    EXPECT_TRUE(w->CelleSelezionate().isEmpty());
     EXPECT_TRUE(FQueue.Tick());
     EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
     EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna);  // the view comes later
