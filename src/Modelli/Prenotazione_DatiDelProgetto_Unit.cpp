@@ -7,21 +7,25 @@
 #include "TCalvexa_Unit.h"
 #include "TSpot_PriceListRow_Helper_Unit.h"
 
-namespace {
+namespace Prenotazione_DatiDelProgetto_Unit_detail {
 
 bool SulThreadPrincipale() {
     const QCoreApplication* app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
 }
 
-// The project as this (non-main) thread last saw it: kept until its next question.
+// The project for a (non-main) thread: the snapshot its run holds (TCalvexa_TieniDati); a
+// thread that holds none gets the one published now, kept until its next question.
 const TCalvexa_Dati& Istantanea() {
+    if (const TCalvexa_Dati* tenuti = TCalvexa_TieniDati::DelThread()) return *tenuti;
     thread_local std::shared_ptr<const TCalvexa_Dati> t_dati;
     t_dati = TCalvexa::Instance().Dati();
     return *t_dati;
 }
 
-}  // namespace
+}  // namespace Prenotazione_DatiDelProgetto_Unit_detail
+
+using namespace Prenotazione_DatiDelProgetto_Unit_detail;
 
 namespace Prenotazione_DatiDelProgetto {
 
