@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Calvexa_Prenotazione_JsonReader_Unit_detail {
 
 using V = TBookingJsonValues;
 
@@ -38,27 +38,23 @@ std::unique_ptr<T> ReadElement(TQBX_JsonRWBase& a_reader, const QString& a_tag, 
     }
 }
 
-// Every element of the array read, or false at the first one that cannot be (its message left
-// by a_readOne, or here for an element that is no object).
+QString NotAnObjectText(const QString& a_tag, const TJSONValue* a_value) {
+    return Format(u"[%s] %s"_s, {a_tag, Format(u"An element is %s"_s, {a_value->ClassName()})});
+}
+
+// Every element of the array that can be read, in order; one that cannot (or that is no object)
+// is left out, with its message.
 template <class T, class ReadOne>
-bool ReadElements(TQBX_JsonRWBase& a_reader, const QString& a_tag, const TJSONArray* a_ja, ReadOne&& a_readOne,
+void ReadElements(TQBX_JsonRWBase& a_reader, const QString& a_tag, const TJSONArray* a_ja, ReadOne&& a_readOne,
                   std::vector<std::unique_ptr<T>>& a_out) {
-    if (!a_ja) return false;
     for (const TJSONValue* el : *a_ja) {
         const TJSONObject* jo = el->AsObject();
         if (!jo) {
-            a_reader.AddMessage(Format(u"[%s] %s"_s, {a_tag, Format(u"An element is %s"_s, {el->ClassName()})}));
-            return false;
+            a_reader.AddMessage(NotAnObjectText(a_tag, el));
+            continue;
         }
-        std::unique_ptr<T> item = a_readOne(jo);
-        if (!item) return false;
-        a_out.push_back(std::move(item));
+        if (std::unique_ptr<T> item = a_readOne(jo)) a_out.push_back(std::move(item));
     }
-    return true;
-}
-
-[[noreturn]] void RaiseList(const QString& a_name) {
-    throw EConvertError(Format(u"\"%s\" cannot be read"_s, {a_name}));
 }
 
 // The history list of a booking, made when missing. The booking makes it only with a first
@@ -73,35 +69,9 @@ TPrenotazione_Storia_List* StoriaList_CreaSeNecessario(TPrenotazione& a_model) {
     return a_model.EventiAccaduti();
 }
 
-// The changed marks of the lists that have one, copied between a booking and its working copy.
-struct TListFlags {
-    bool Risorse = false;
-    bool HasPagamenti = false;
-    bool Pagamenti = false;
-    bool HasNoShow = false;
-    bool NoShow = false;
+}  // namespace Calvexa_Prenotazione_JsonReader_Unit_detail
 
-    static TListFlags Of(const TPrenotazione& a_b) {
-        TListFlags f;
-        f.Risorse = a_b.Risorse()->ElencoModificato();
-        if (const TPrenotazione_Pagamento_Elenco* p = a_b.PagamentiList_SeEsiste()) {
-            f.HasPagamenti = true;
-            f.Pagamenti = p->ElencoModificato();
-        }
-        if (const TPrenotazione_NoShow_List* n = a_b.NowShowList()) {
-            f.HasNoShow = true;
-            f.NoShow = n->ElencoModificato();
-        }
-        return f;
-    }
-    void ApplyTo(TPrenotazione& a_b) const {
-        a_b.Risorse()->SetElencoModificato(Risorse);
-        if (HasPagamenti && a_b.PagamentiList_SeEsiste()) a_b.PagamentiList_SeEsiste()->SetElencoModificato(Pagamenti);
-        if (HasNoShow && a_b.NowShowList()) a_b.NowShowList()->SetElencoModificato(NoShow);
-    }
-};
-
-}  // namespace
+using namespace Calvexa_Prenotazione_JsonReader_Unit_detail;
 
 TCalvexa_Prenotazione_JsonReader::TCalvexa_Prenotazione_JsonReader() = default;
 TCalvexa_Prenotazione_JsonReader::~TCalvexa_Prenotazione_JsonReader() = default;
@@ -111,27 +81,35 @@ TCalvexa_Prenotazione_JsonReader::~TCalvexa_Prenotazione_JsonReader() = default;
 
 bool TCalvexa_Prenotazione_JsonReader::GetPrenotazione(const TJSONObject* a_jo_prenotazione, TPrenotazione* a_model) {
     if (!a_jo_prenotazione || !a_model) return false;
+    const qsizetype first = Messages().size();
+    bool complete = false;
     try {
-        // The read goes into a copy; the booking gets it only when the whole document was read.
-        std::unique_ptr<TPrenotazione> work = a_model->DeepClone();
-        TListFlags::Of(*a_model).ApplyTo(*work);
-        ReadInto(a_jo_prenotazione, *work);
-        const TListFlags flags = TListFlags::Of(*work);
-        a_model->DeepCopyFrom(work.get());
-        flags.ApplyTo(*a_model);
-        return true;
+        complete = ReadInto(a_jo_prenotazione, *a_model);
     } catch (const std::exception& e) {
-        // Whatever stopped the read is kept, so the caller can say why a booking was refused.
         AddMessage(Format(u"[%s] %s"_s, {u"Prenotazione"_s, ExceptionMessageText(e)}));
-        return false;
     } catch (...) {
-        return false;
+        AddMessage(u"[Prenotazione] ?"_s);
     }
+    // What this read could not take is the booking's damage mark.
+    a_model->ImpostaDanniDiLettura(Messages().mid(first));
+    return complete;
 }
 
-void TCalvexa_Prenotazione_JsonReader::ReadInto(const TJSONObject* a_jo, TPrenotazione& b) {
+bool TCalvexa_Prenotazione_JsonReader::ReadInto(const TJSONObject* a_jo, TPrenotazione& b) {
+    // Each part is read on its own: one that cannot be read leaves its message and the others
+    // are still read, so the booking keeps everything the document still says (its spots above
+    // all). A part that fails makes the whole read fail.
+    bool complete = true;
+    const auto part = [&](auto&& a_read) {
+        try {
+            if (!a_read()) complete = false;
+        } catch (const std::exception& e) {
+            AddMessage(Format(u"[%s] %s"_s, {u"Prenotazione"_s, ExceptionMessageText(e)}));
+            complete = false;
+        }
+    };
     const QString v = V::ReadText(a_jo, u"v"_s);
-    if (!v.endsWith(u"db"_s)) {
+    if (!v.endsWith(u"db"_s)) part([&] {
         b.Id = V::ReadText(a_jo, u"id"_s);
         b.Codice = V::ReadText(a_jo, u"codice"_s);
         b.ImpostaStato_Force(V::ReadEnum<TPOTipo_Enum>(a_jo, u"stato"_s));
@@ -165,52 +143,84 @@ void TCalvexa_Prenotazione_JsonReader::ReadInto(const TJSONObject* a_jo, TPrenot
         b.TotalePagato = V::ReadCurrency(a_jo, u"totPagato"_s);
         b.TotaleResiduo = V::ReadCurrency(a_jo, u"totResiduo"_s);
         b.Pagato = V::ReadBoolean(a_jo, u"pagato"_s);
-    }
-    b.TotaleRimborsi = V::ReadCurrency(a_jo, u"tRmb"_s);
-    b.ColorId = V::ReadInteger(a_jo, u"colorId"_s);
-    b.OspiteTelefono = V::ReadText(a_jo, u"ospTel"_s);
-    b.OspiteEmail = V::ReadText(a_jo, u"ospEmail"_s);
-    b.ModalitaDiPagamento = V::ReadText(a_jo, u"modpag"_s);
-    b.TotaleBambini = V::ReadInteger(a_jo, u"numB"_s);
-    b.ClientRowState = V::ReadInteger(a_jo, u"clientRowState"_s);
-    b.ContractType = V::ReadEnum<TBookingContractKind>(a_jo, u"contractType"_s);
-    b.TotGG = V::ReadInteger(a_jo, u"totdays"_s);
-    b.DatiUlteriori = V::ReadText(a_jo, u"ultdat"_s);
+        return true;
+    });
+    part([&] {
+        b.TotaleRimborsi = V::ReadCurrency(a_jo, u"tRmb"_s);
+        b.ColorId = V::ReadInteger(a_jo, u"colorId"_s);
+        b.OspiteTelefono = V::ReadText(a_jo, u"ospTel"_s);
+        b.OspiteEmail = V::ReadText(a_jo, u"ospEmail"_s);
+        b.ModalitaDiPagamento = V::ReadText(a_jo, u"modpag"_s);
+        b.TotaleBambini = V::ReadInteger(a_jo, u"numB"_s);
+        b.ClientRowState = V::ReadInteger(a_jo, u"clientRowState"_s);
+        b.ContractType = V::ReadEnum<TBookingContractKind>(a_jo, u"contractType"_s);
+        b.TotGG = V::ReadInteger(a_jo, u"totdays"_s);
+        b.DatiUlteriori = V::ReadText(a_jo, u"ultdat"_s);
+        return true;
+    });
 
-    // A customer that cannot be read fails the booking (its message is in the customer reader's).
-    if (a_jo->GetValue(u"cliente"_s) &&
-        !TClienteNellaPrenotazione_JSONReader::GetInstance()->ReadSub_in_Model(a_jo, b.ClienteNellaPO()))
-        RaiseList(u"cliente"_s);
+    // A customer that cannot be read is kept as far as it read; the rest of the booking is read.
+    if (a_jo->GetValue(u"cliente"_s)) {
+        QString error;
+        if (!TClienteNellaPrenotazione_JSONReader::GetInstance()->ReadSub_in_Model(a_jo, b.ClienteNellaPO(), &error) &&
+            !error.isEmpty())
+            AddMessage(error);
+    }
     b.OspiteFlag = b.ClienteNellaPO()->Flags_to_Mask();
 
-    (void)TPOS_Acquisti_JSONReader::GetInstance()->ReadArray(a_jo, b.POS_Acquisti());
-
-    if (const TJSONArray* ja = V::ReadArray(a_jo, u"risA"_s))
-        if (!JsonArray_to_RisorseList(ja, b.Risorse())) RaiseList(u"risA"_s);
-    if (const TJSONArray* ja = V::ReadArray(a_jo, u"posA"_s))
-        if (!JsonArray_to_PosizioniList(ja, b.PosizioniSullaSpiaggia())) RaiseList(u"posA"_s);
-    if (const TJSONArray* ja = V::ReadArray(a_jo, u"eventi"_s))
-        if (!JsonArray_to_StoriaList(ja, StoriaList_CreaSeNecessario(b))) RaiseList(u"eventi"_s);
-    if (const TJSONArray* ja = V::ReadArray(a_jo, u"pagamenti"_s)) {
+    // Purchases come whole or not at all (the purchases reader adds none when one fails).
+    part([&] {
+        (void)TPOS_Acquisti_JSONReader::GetInstance()->ReadArray(a_jo, b.POS_Acquisti());
+        return true;
+    });
+    part([&] {
+        const TJSONArray* ja = V::ReadArray(a_jo, u"risA"_s);
+        return !ja || JsonArray_to_RisorseList(ja, b.Risorse());
+    });
+    part([&] {
+        const TJSONArray* ja = V::ReadArray(a_jo, u"posA"_s);
+        return !ja || JsonArray_to_PosizioniList(ja, b.PosizioniSullaSpiaggia());
+    });
+    part([&] {
+        const TJSONArray* ja = V::ReadArray(a_jo, u"eventi"_s);
+        return !ja || JsonArray_to_StoriaList(ja, StoriaList_CreaSeNecessario(b));
+    });
+    part([&] {
+        const TJSONArray* ja = V::ReadArray(a_jo, u"pagamenti"_s);
+        if (!ja) return true;
         b.PagamentiList_CreaSeNecessario();
-        if (!JsonArray_to_PagamentiList(ja, b.PagamentiList_SeEsiste())) RaiseList(u"pagamenti"_s);
-    }
-    if (const TJSONArray* ja = V::ReadArray(a_jo, u"noshow"_s)) {
+        return JsonArray_to_PagamentiList(ja, b.PagamentiList_SeEsiste());
+    });
+    part([&] {
+        const TJSONArray* ja = V::ReadArray(a_jo, u"noshow"_s);
+        if (!ja) return true;
         b.NoShowList_CreaSeNecessario();
-        if (!JsonArray_to_NoShowList(ja, b.NowShowList())) RaiseList(u"noshow"_s);
-    }
-    if (const TJSONArray* ja = V::ReadArray(a_jo, u"sdispl"_s))
-        if (!JsonArray_to_SpotDisplacementList(ja, b.SpotDisplacementList_CreateIfNecessary())) RaiseList(u"sdispl"_s);
+        return JsonArray_to_NoShowList(ja, b.NowShowList());
+    });
+    part([&] {
+        const TJSONArray* ja = V::ReadArray(a_jo, u"sdispl"_s);
+        return !ja || JsonArray_to_SpotDisplacementList(ja, b.SpotDisplacementList_CreateIfNecessary());
+    });
+    return complete;
+}
+
+bool TCalvexa_Prenotazione_JsonReader::NotADocument(TPrenotazione* a_model) {
+    const QString message = u"[Prenotazione] Il documento della prenotazione non è un oggetto JSON."_s;
+    AddMessage(message);
+    if (a_model) a_model->ImpostaDanniDiLettura({message});
+    return false;
 }
 
 bool TCalvexa_Prenotazione_JsonReader::FromBytes(const QByteArray& a_bytesArray, TPrenotazione* a_model) {
+    if (!a_model) return false;
     std::unique_ptr<TJSONObject> jo = TJSONObject::ParseJSONObject(a_bytesArray);
-    return jo && GetPrenotazione(jo.get(), a_model);
+    return jo ? GetPrenotazione(jo.get(), a_model) : NotADocument(a_model);
 }
 
 bool TCalvexa_Prenotazione_JsonReader::FromString(const QString& a_text, TPrenotazione* a_model) {
+    if (!a_model) return false;
     std::unique_ptr<TJSONObject> jo = TJSONObject::ParseJSONObject(a_text);
-    return jo && GetPrenotazione(jo.get(), a_model);
+    return jo ? GetPrenotazione(jo.get(), a_model) : NotADocument(a_model);
 }
 
 bool TCalvexa_Prenotazione_JsonReader::StringToPrenotazione(const QString& a_text, TPrenotazione* a_model) {
@@ -410,11 +420,10 @@ std::unique_ptr<TPrenotazione_Storia_Item> TCalvexa_Prenotazione_JsonReader::Jso
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_PosizioniList(const TJSONArray* a_ja,
                                                                   TElencoDi_PosizioneSullaSpiaggia* a_list) {
-    if (!a_list) return false;
+    if (!a_list || !a_ja) return false;
     std::vector<std::unique_ptr<TPosizioneSullaSpiaggia>> items;
-    if (!ReadElements<TPosizioneSullaSpiaggia>(
-            *this, u"Posizione"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Posizione(jo); }, items))
-        return false;
+    ReadElements<TPosizioneSullaSpiaggia>(
+        *this, u"Posizione"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Posizione(jo); }, items);
     a_list->Clear();
     for (auto& p : items) a_list->Add(std::move(p));
     return true;
@@ -422,11 +431,16 @@ bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_PosizioniList(const TJSONArr
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_RisorseList(const TJSONArray* a_ja,
                                                                 TPrenotazione_Risorsa_Elenco* a_list) {
-    if (!a_list) return false;
+    if (!a_list || !a_ja) return false;
+    // An element that is no object fails the whole list; one that cannot be read is left out.
+    for (const TJSONValue* el : *a_ja)
+        if (!el->AsObject()) {
+            AddMessage(NotAnObjectText(u"Risorsa"_s, el));
+            return false;
+        }
     std::vector<std::unique_ptr<TPrenotazione_Risorsa>> items;
-    if (!ReadElements<TPrenotazione_Risorsa>(
-            *this, u"Risorsa"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Risorsa(jo); }, items))
-        return false;
+    ReadElements<TPrenotazione_Risorsa>(
+        *this, u"Risorsa"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Risorsa(jo); }, items);
     a_list->Clear();
     for (auto& r : items) a_list->Add_JSONReader(std::move(r));
     return true;
@@ -448,11 +462,10 @@ bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_SpotDisplacementList(const T
 }
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_NoShowList(const TJSONArray* a_ja, TPrenotazione_NoShow_List* a_list) {
-    if (!a_list) return false;
+    if (!a_list || !a_ja) return false;
     std::vector<std::unique_ptr<TPrenotazione_NoShow_Item>> items;
-    if (!ReadElements<TPrenotazione_NoShow_Item>(
-            *this, u"NoShow"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_NoShow(jo); }, items))
-        return false;
+    ReadElements<TPrenotazione_NoShow_Item>(
+        *this, u"NoShow"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_NoShow(jo); }, items);
     a_list->Clear();
     for (auto& n : items) a_list->Add(std::move(n));
     a_list->SetElencoModificato(false);
@@ -461,11 +474,10 @@ bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_NoShowList(const TJSONArray*
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_PagamentiList(const TJSONArray* a_ja,
                                                                   TPrenotazione_Pagamento_Elenco* a_list) {
-    if (!a_list) return false;
+    if (!a_list || !a_ja) return false;
     std::vector<std::unique_ptr<TPrenotazione_Pagamento>> items;
-    if (!ReadElements<TPrenotazione_Pagamento>(
-            *this, u"Pagamento"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Pagamento(jo); }, items))
-        return false;
+    ReadElements<TPrenotazione_Pagamento>(
+        *this, u"Pagamento"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Pagamento(jo); }, items);
     a_list->Clear();
     for (auto& p : items) a_list->Add(std::move(p));
     a_list->SetElencoModificato(false);
@@ -473,11 +485,10 @@ bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_PagamentiList(const TJSONArr
 }
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_StoriaList(const TJSONArray* a_ja, TPrenotazione_Storia_List* a_list) {
-    if (!a_list) return false;
+    if (!a_list || !a_ja) return false;
     std::vector<std::unique_ptr<TPrenotazione_Storia_Item>> items;
-    if (!ReadElements<TPrenotazione_Storia_Item>(
-            *this, u"Evento"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Evento(jo); }, items))
-        return false;
+    ReadElements<TPrenotazione_Storia_Item>(
+        *this, u"Evento"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Evento(jo); }, items);
     a_list->Clear();
     for (auto& e : items) a_list->AddFromDeserializer(std::move(e));
     return true;
