@@ -713,8 +713,9 @@ void TProgetto_CacheLocale_StateMachine::SyncBookings_ClientToServer(TThreadStri
         // A booking whose document could not be read whole would reach the server without what
         // was skipped, and its row here would be deleted: it stays on this device.
         if (po->IsDanneggiata()) {
-            line(Format(u"ERR! [Sync Booking C->S] Embedded Db: BookingId %s (%s) is damaged and stays on this device: %s"_s,
-                        {po->Id, po->Codice, po->DanniDiLettura().join(u" "_s)}));
+            line(Format(
+                u"ERR! [Sync Booking C->S] Embedded Db: BookingId %s (%s) is damaged and stays on this device: %s"_s,
+                {po->Id, po->Codice, po->DanniDiLettura().join(u" "_s)}));
             continue;
         }
         const bool esiste = std::any_of(remoti->List().begin(), remoti->List().end(),

@@ -54,12 +54,11 @@ struct TSubscription {
 
 }  // namespace MessageManager_Unit_detail
 
-using MessageManager_Unit_detail::TSubscription;
-
 struct TMessageManager::TData {
     mutable std::mutex Lock;
     int32_t LastId = 0;
-    std::unordered_map<std::type_index, std::vector<std::shared_ptr<TSubscription>>> ByClass;
+    std::unordered_map<std::type_index, std::vector<std::shared_ptr<MessageManager_Unit_detail::TSubscription>>>
+        ByClass;
     std::unordered_map<int32_t, std::type_index> ClassById;
 };
 
@@ -74,7 +73,7 @@ TMessageManager& TMessageManager::DefaultManager() {
 }
 
 int32_t TMessageManager::SubscribeToMessage(std::type_index a_messageClass, TMessageListener a_listener) {
-    auto subscription = std::make_shared<TSubscription>();
+    auto subscription = std::make_shared<MessageManager_Unit_detail::TSubscription>();
     subscription->Listener = std::move(a_listener);
     const std::lock_guard<std::mutex> guard(FData->Lock);
     subscription->Id = ++FData->LastId;
@@ -84,7 +83,7 @@ int32_t TMessageManager::SubscribeToMessage(std::type_index a_messageClass, TMes
 }
 
 void TMessageManager::Unsubscribe(int32_t a_subscriptionId) {
-    std::shared_ptr<TSubscription> removed;
+    std::shared_ptr<MessageManager_Unit_detail::TSubscription> removed;
     {
         const std::lock_guard<std::mutex> guard(FData->Lock);
         const auto found = FData->ClassById.find(a_subscriptionId);
@@ -117,7 +116,7 @@ void TMessageManager::Unsubscribe(std::type_index a_messageClass, int32_t a_subs
 }
 
 void TMessageManager::SendMessage(const void* a_sender, const TMessageBase& a_message) {
-    std::vector<std::shared_ptr<TSubscription>> snapshot;
+    std::vector<std::shared_ptr<MessageManager_Unit_detail::TSubscription>> snapshot;
     {
         const std::lock_guard<std::mutex> guard(FData->Lock);
         const auto found = FData->ByClass.find(std::type_index(typeid(a_message)));

@@ -8,11 +8,11 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TSettore_Unit.h"
 #include "TTopologia_Unit.h"
 
 bool TEventKind_Helper::IsIn(TEventKind a_value) {

@@ -5,8 +5,8 @@
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "Prenotazione_DatiDelProgetto_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 

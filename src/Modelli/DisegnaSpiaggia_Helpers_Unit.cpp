@@ -13,12 +13,12 @@
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "Calvexa_Pacchetti_Unit.h"
-#include "Prenotazione_DatiDelProgetto_Unit.h"
-#include "TCalvexa_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "LoadBitmapHelper_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "TFrame_IMMAGINI_Unit.h"
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 

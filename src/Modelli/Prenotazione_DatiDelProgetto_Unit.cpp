@@ -25,28 +25,26 @@ const TCalvexa_Dati& Istantanea() {
 
 }  // namespace Prenotazione_DatiDelProgetto_Unit_detail
 
-using namespace Prenotazione_DatiDelProgetto_Unit_detail;
-
 namespace Prenotazione_DatiDelProgetto {
 
 const TTopologia* Topologia() {
-    if (SulThreadPrincipale()) return TCalvexa::Instance().GetTopologia();
-    return Istantanea().Topologia.get();
+    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return TCalvexa::Instance().GetTopologia();
+    return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Topologia.get();
 }
 
 const TElencoDi_Pacchetto* Pacchetti() {
-    if (SulThreadPrincipale()) return TCalvexa::Instance().Pacchetti();
-    return Istantanea().Pacchetti.get();
+    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return TCalvexa::Instance().Pacchetti();
+    return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Pacchetti.get();
 }
 
 const TRisorse* Risorse() {
-    if (SulThreadPrincipale()) return TCalvexa::Instance().Risorse();
-    return Istantanea().Risorse.get();
+    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return TCalvexa::Instance().Risorse();
+    return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Risorse.get();
 }
 
 const TConvenzioni* Convenzioni() {
-    if (SulThreadPrincipale()) return TCalvexa::Instance().Convenzioni();
-    return Istantanea().Convenzioni.get();
+    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return TCalvexa::Instance().Convenzioni();
+    return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Convenzioni.get();
 }
 
 int32_t Cache_SpotId_to_PriceListRow(const QString& a_spotId) {

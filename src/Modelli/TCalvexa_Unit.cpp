@@ -72,23 +72,21 @@ void RichiedeThreadPrincipale() {
 
 }  // namespace TCalvexa_Unit_detail
 
-using namespace TCalvexa_Unit_detail;
-
 // ---- the snapshot a reader holds for its run
 
-TCalvexa_TieniDati::TCalvexa_TieniDati() : FTiene(!SulThreadPrincipale()) {
+TCalvexa_TieniDati::TCalvexa_TieniDati() : FTiene(!TCalvexa_Unit_detail::SulThreadPrincipale()) {
     if (!FTiene) return;
-    if (t_tenute++ == 0) t_datiTenuti = TCalvexa::Instance().Dati();
+    if (TCalvexa_Unit_detail::t_tenute++ == 0) TCalvexa_Unit_detail::t_datiTenuti = TCalvexa::Instance().Dati();
 }
 
 TCalvexa_TieniDati::~TCalvexa_TieniDati() {
-    if (FTiene && --t_tenute == 0) t_datiTenuti.reset();
+    if (FTiene && --TCalvexa_Unit_detail::t_tenute == 0) TCalvexa_Unit_detail::t_datiTenuti.reset();
 }
 
-const TCalvexa_Dati* TCalvexa_TieniDati::DelThread() { return t_datiTenuti.get(); }
+const TCalvexa_Dati* TCalvexa_TieniDati::DelThread() { return TCalvexa_Unit_detail::t_datiTenuti.get(); }
 
 std::shared_ptr<const TCalvexa_Dati> TCalvexa_TieniDati::Dati() {
-    if (t_datiTenuti) return t_datiTenuti;
+    if (TCalvexa_Unit_detail::t_datiTenuti) return TCalvexa_Unit_detail::t_datiTenuti;
     return TCalvexa::Instance().Dati();
 }
 
@@ -534,48 +532,48 @@ QStringList TCalvexa::CaricaDati_Messaggi() const {
 }
 
 TAziendeSoggetto* TCalvexa::AziendeSoggetto() const {
-    RichiedeThreadPrincipale();
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->AziendeSoggetto.get();
 }
 
 TUtente_List* TCalvexa::Utenti() const {
-    RichiedeThreadPrincipale();
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Utenti.get();
 }
 
 TElencoDi_Pacchetto* TCalvexa::Pacchetti() const {
-    RichiedeThreadPrincipale();
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Pacchetti.get();
 }
 
 TStagioni* TCalvexa::Stagioni() const {
-    RichiedeThreadPrincipale();
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Stagioni.get();
 }
 
 TConvenzioni* TCalvexa::Convenzioni() const {
-    RichiedeThreadPrincipale();
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Convenzioni.get();
 }
 
 TRisorse* TCalvexa::Risorse() const {
-    RichiedeThreadPrincipale();
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Risorse.get();
 }
 
 TTopologia* TCalvexa::GetTopologia() const {
-    RichiedeThreadPrincipale();
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     return FControllerTopologia ? FControllerTopologia->Topologia() : nullptr;
 }
 
 TSpiaggia* TCalvexa::GetSpiaggiaCorrente() const {
-    RichiedeThreadPrincipale();
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     return FControllerSpiaggia ? FControllerSpiaggia->Spiaggia() : nullptr;
 }
 
@@ -627,7 +625,7 @@ void TCalvexa::SostituisciElenchi(TCalvexa_NuoviElenchi a_nuovi) {
 
 bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     std::lock_guard carica(FCaricamentoLock);
-    const TInCaricamento inCaricamento;
+    const TCalvexa_Unit_detail::TInCaricamento inCaricamento;
     InstallaServizi();
     FDeviAggiungerePrenotazioniDemo = false;
 
@@ -774,7 +772,7 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
 
 void TCalvexa::DeallocaDati() {
     std::lock_guard carica(FCaricamentoLock);
-    const TInCaricamento inCaricamento;
+    const TCalvexa_Unit_detail::TInCaricamento inCaricamento;
     FCaricaDatiEseguito = false;
     FControllerSpiaggia->Deseleziona();
     // The topology keeps its header and loses its beaches: a new object, so that a reader still

@@ -29,7 +29,7 @@ QStringList TClienteNellaPrenotazione_JSONReader::MessagesSnapshot() const {
 }
 
 bool TClienteNellaPrenotazione_JSONReader::ReadSub_in_Model(const TJSONObject* a_jo,
-                                                             TCliente_NellaPrenotazione* a_model, QString* a_errore) {
+                                                            TCliente_NellaPrenotazione* a_model, QString* a_errore) {
     if (a_errore) a_errore->clear();
     if (!a_jo || !a_model) return false;
     if (!a_jo->GetValue(u"cliente"_s)) return false;

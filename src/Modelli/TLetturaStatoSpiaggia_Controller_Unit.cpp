@@ -1,13 +1,12 @@
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 
-#include "BookingState_XMLSerializer_Unit.h"
-
 #include <QCoreApplication>
 #include <QThread>
 #include <QUuid>
 
 #include "BookingEventsParser_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "BookingState_XMLSerializer_Unit.h"
 #include "ClientRestRequest_Booking_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"

@@ -2,11 +2,11 @@
 
 #include <QHash>
 #include <QList>
-#include <vector>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
@@ -15,8 +15,8 @@
 #include "TCellaId_SpiaggiaId_List_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"

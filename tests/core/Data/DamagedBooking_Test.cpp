@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "../Modelli/BeachStateReadingTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
@@ -34,7 +35,7 @@ using data_location_test::TLocation;
 using DateTimeCore::EncodeDate;
 using TResult = TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 
-namespace {
+namespace DamagedBooking_Test_detail {
 
 TDateTime J(int a_day) { return EncodeDate(2024, 7, a_day); }
 
@@ -44,7 +45,8 @@ QString Damaged(const QString& a_document) {
     EXPECT_FALSE(a_document.contains(u"\"eventi\""_s));
     EXPECT_FALSE(a_document.contains(u"\"pagamenti\""_s));
     return a_document.chopped(1) +
-           u",\"eventi\":[{\"edt\":\"ieri\",\"ede\":\"Arrivo\"},{\"edt\":\"2024-07-01T10:00:00.000Z\",\"ede\":\"Nota\"}],"
+           u",\"eventi\":[{\"edt\":\"ieri\",\"ede\":\"Arrivo\"},{\"edt\":\"2024-07-01T10:00:00.000Z\",\"ede\":\"Nota\"}"
+           u"],"
            u"\"pagamenti\":[{\"pp\":\"x\",\"pi\":10.0},{\"id\":\"{P2}\",\"pp\":2,\"pi\":20.0}]}"_s;
 }
 
@@ -133,9 +135,12 @@ TEST_P(DamagedBookingEmbedded, TheBeachStateReadingShowsItOnItsSpotsWithItsMark)
     EXPECT_FALSE(ByCode(r.POList(), u"B1"_s)->IsDanneggiata());
     // Its spot is taken, like the others'.
     ASSERT_TRUE(r.StatoOccupazioneCelle());
-    EXPECT_NE(r.StatoOccupazioneCelle()->GetStatoPOCella(u"{A2}"_s), TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
-    EXPECT_NE(r.StatoOccupazioneCelle()->GetStatoPOCella(u"{A1}"_s), TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
-    EXPECT_EQ(r.StatoOccupazioneCelle()->GetStatoPOCella(u"{A4}"_s), TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
+    EXPECT_NE(r.StatoOccupazioneCelle()->GetStatoPOCella(u"{A2}"_s),
+              TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
+    EXPECT_NE(r.StatoOccupazioneCelle()->GetStatoPOCella(u"{A1}"_s),
+              TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
+    EXPECT_EQ(r.StatoOccupazioneCelle()->GetStatoPOCella(u"{A4}"_s),
+              TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
 }
 
 TEST_P(DamagedBookingEmbedded, TheControllerRefusesToStoreItAndItsDocumentStaysAsItWas) {
@@ -176,8 +181,9 @@ TEST_P(DamagedBookingEmbedded, TheControllerRefusesToStoreItAndItsDocumentStaysA
 // A booking paid by phone, by PayPal or in another mode reads, so it is stored and changed.
 TEST_P(DamagedBookingEmbedded, ABookingPaidInAModeWithoutDetailsIsStoredAndUpdated) {
     auto ctrl = AppServices().CreateBookingRepositoryController();
-    for (const auto mode : {TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Other, TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Phone,
-                            TPOS_Acquisto_PagamentoModo_Enum::pos_apm_PayPal}) {
+    for (const auto mode :
+         {TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Other, TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Phone,
+          TPOS_Acquisto_PagamentoModo_Enum::pos_apm_PayPal}) {
         SCOPED_TRACE(int(mode));
         auto b = Booking(u"T%1"_s.arg(int(mode)), J(2), J(3), u"{A4}"_s);
         auto a = std::make_unique<TPOS_Acquisto>();
@@ -191,7 +197,8 @@ TEST_P(DamagedBookingEmbedded, ABookingPaidInAModeWithoutDetailsIsStoredAndUpdat
         auto back = ctrl->LeggiPODalRepository_Copia(saved->GetSavedBookingRef()->Id, error);
         ASSERT_TRUE(back) << error.toStdString();
         EXPECT_FALSE(back->IsDanneggiata());
-        const QList<TPOS_Acquisto*> acquisti = back->POS_Acquisti()->ToArray(TPOS_Acquisti_OrderBy_Enum::paob_NotSpecified);
+        const QList<TPOS_Acquisto*> acquisti =
+            back->POS_Acquisti()->ToArray(TPOS_Acquisti_OrderBy_Enum::paob_NotSpecified);
         ASSERT_EQ(acquisti.size(), 1);
         EXPECT_EQ(acquisti.front()->PagamentoInfo()->PaymentMode, mode);
         const auto paid = ctrl->Repository_SetPagato(back->Id, true, u"Pagato"_s);
@@ -199,7 +206,8 @@ TEST_P(DamagedBookingEmbedded, ABookingPaidInAModeWithoutDetailsIsStoredAndUpdat
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, DamagedBookingEmbedded, testing::Values(TLocation::Embedded), data_location_test::LocationName);
+INSTANTIATE_TEST_SUITE_P(Db, DamagedBookingEmbedded, testing::Values(TLocation::Embedded),
+                         data_location_test::LocationName);
 
 // ---- with the data on the LAN server
 
@@ -260,6 +268,7 @@ TEST_P(DamagedBookingServer, APeriodSelectionWithOneDamagedBookingStillReturnsTh
     EXPECT_TRUE(ByCode(changed.get(), u"D1"_s)->IsDanneggiata());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lan, DamagedBookingServer, testing::Values(TLocation::Server), data_location_test::LocationName);
+INSTANTIATE_TEST_SUITE_P(Lan, DamagedBookingServer, testing::Values(TLocation::Server),
+                         data_location_test::LocationName);
 
-}  // namespace
+}  // namespace DamagedBooking_Test_detail

@@ -455,7 +455,9 @@ TEST_P(Prenotazione_EntrataAlleDue, TheGateFollowsTheAdministrativeDayAroundTwoO
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, Prenotazione_EntrataAlleDue, testing::ValuesIn(kEntrateAlleDue),
-                         [](const testing::TestParamInfo<TEntrataOra>& a_info) { return std::string(a_info.param.Nome); });
+                         [](const testing::TestParamInfo<TEntrataOra>& a_info) {
+                             return std::string(a_info.param.Nome);
+                         });
 
 struct TEntrata {
     const char* Nome;

@@ -365,7 +365,8 @@ TEST_F(BookingJson, APartThatCannotBeReadFailsTheReadButTheRestIsKeptAndMarked) 
          u"[Prenotazione] \"items\" is TJSONObject"},
         {u"{\"v\":\"1db\",\"risA\":[3],\"posA\":[{\"cI\":\"{A}\"}]}", u"[Risorsa] An element is TJSONNumber"},
         {u"{\"v\":\"1db\",\"risA\":{},\"posA\":[{\"cI\":\"{A}\"}]}", u"[Prenotazione] \"risA\" is TJSONObject"},
-        {u"{\"v\":\"1db\",\"posA\":[{\"cI\":\"{A}\"}],\"eventi\":\"none\"}", u"[Prenotazione] \"eventi\" is TJSONString"},
+        {u"{\"v\":\"1db\",\"posA\":[{\"cI\":\"{A}\"}],\"eventi\":\"none\"}",
+         u"[Prenotazione] \"eventi\" is TJSONString"},
         {u"{\"v\":\"1db\",\"posA\":[{\"cI\":\"{A}\"}],\"sdispl\":[{\"i\":\"x\"}]}", u"[Spostamento] "},
         {u"{\"v\":\"1db\",\"posA\":[{\"cI\":\"{A}\"}],\"sdispl\":[7]}", u"[Spostamento] "},
     };

@@ -23,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace MasterDataReload_Test_detail {
 
 constexpr int kPacchetti = 200;
 constexpr int kVoci = 10;
@@ -135,4 +135,4 @@ TEST_F(MasterDataReload, ThePlainAccessorsRefuseAnotherThreadWhileAHeldSnapshotS
     EXPECT_EQ(published, root.Pacchetti());
 }
 
-}  // namespace
+}  // namespace MasterDataReload_Test_detail
