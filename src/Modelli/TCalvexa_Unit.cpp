@@ -18,6 +18,7 @@
 #include "Modello_AziendaSoggetto_Unit.h"
 #include "Pacchetti_JsonReader_Unit.h"
 #include "Pacchetti_JsonWriter_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "Risorse_JsonReader_Unit.h"
 #include "Risorse_JsonWriter_Unit.h"
 #include "SeasonsRepository_Unit.h"
@@ -41,6 +42,53 @@
 #include "Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TCalvexa_Unit_detail {
+
+bool SulThreadPrincipale() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+// The snapshot this thread holds (TCalvexa_TieniDati) and how many holds share it.
+thread_local std::shared_ptr<const TCalvexa_Dati> t_datiTenuti;
+thread_local int t_tenute = 0;
+// This thread is running a load (CaricaDati and the other reloads): it works on the lists it
+// is replacing, under the load lock.
+thread_local int t_caricamenti = 0;
+
+struct TInCaricamento {
+    TInCaricamento() { ++t_caricamenti; }
+    ~TInCaricamento() { --t_caricamenti; }
+    TInCaricamento(const TInCaricamento&) = delete;
+    TInCaricamento& operator=(const TInCaricamento&) = delete;
+};
+
+// The plain pointers to the lists in use are for the main thread: a list replaced there is
+// freed at once. Another thread reads a snapshot (TCalvexa::Dati, TCalvexa_TieniDati).
+void RichiedeThreadPrincipale() {
+    if (!SulThreadPrincipale() && t_caricamenti == 0) throw Exception(u"Requires Main thread."_s);
+}
+
+}  // namespace TCalvexa_Unit_detail
+
+// ---- the snapshot a reader holds for its run
+
+TCalvexa_TieniDati::TCalvexa_TieniDati() : FTiene(!TCalvexa_Unit_detail::SulThreadPrincipale()) {
+    if (!FTiene) return;
+    if (TCalvexa_Unit_detail::t_tenute++ == 0) TCalvexa_Unit_detail::t_datiTenuti = TCalvexa::Instance().Dati();
+}
+
+TCalvexa_TieniDati::~TCalvexa_TieniDati() {
+    if (FTiene && --TCalvexa_Unit_detail::t_tenute == 0) TCalvexa_Unit_detail::t_datiTenuti.reset();
+}
+
+const TCalvexa_Dati* TCalvexa_TieniDati::DelThread() { return TCalvexa_Unit_detail::t_datiTenuti.get(); }
+
+std::shared_ptr<const TCalvexa_Dati> TCalvexa_TieniDati::Dati() {
+    if (TCalvexa_Unit_detail::t_datiTenuti) return TCalvexa_Unit_detail::t_datiTenuti;
+    return TCalvexa::Instance().Dati();
+}
 
 namespace {
 
@@ -449,7 +497,8 @@ void TCalvexa::InstallaServizi() {
     });
 
     TPacchetti_DatiDelProgetto dati;
-    dati.Risorse = [] { return TCalvexa::Instance().Risorse(); };
+    // Any thread: the snapshot of the reader's run off the main thread.
+    dati.Risorse = [] { return Prenotazione_DatiDelProgetto::Risorse(); };
     dati.NomeSpiaggia = [](const QString& a_spiaggiaId, QString& a_nome) {
         const auto progetto = TCalvexa::Instance().Dati();
         if (!progetto->Topologia || !progetto->Topologia->Spiagge()) return false;
@@ -483,40 +532,48 @@ QStringList TCalvexa::CaricaDati_Messaggi() const {
 }
 
 TAziendeSoggetto* TCalvexa::AziendeSoggetto() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->AziendeSoggetto.get();
 }
 
 TUtente_List* TCalvexa::Utenti() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Utenti.get();
 }
 
 TElencoDi_Pacchetto* TCalvexa::Pacchetti() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Pacchetti.get();
 }
 
 TStagioni* TCalvexa::Stagioni() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Stagioni.get();
 }
 
 TConvenzioni* TCalvexa::Convenzioni() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Convenzioni.get();
 }
 
 TRisorse* TCalvexa::Risorse() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Risorse.get();
 }
 
 TTopologia* TCalvexa::GetTopologia() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     return FControllerTopologia ? FControllerTopologia->Topologia() : nullptr;
 }
 
 TSpiaggia* TCalvexa::GetSpiaggiaCorrente() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     return FControllerSpiaggia ? FControllerSpiaggia->Spiaggia() : nullptr;
 }
 
@@ -568,6 +625,7 @@ void TCalvexa::SostituisciElenchi(TCalvexa_NuoviElenchi a_nuovi) {
 
 bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     std::lock_guard carica(FCaricamentoLock);
+    const TCalvexa_Unit_detail::TInCaricamento inCaricamento;
     InstallaServizi();
     FDeviAggiungerePrenotazioniDemo = false;
 
@@ -714,6 +772,7 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
 
 void TCalvexa::DeallocaDati() {
     std::lock_guard carica(FCaricamentoLock);
+    const TCalvexa_Unit_detail::TInCaricamento inCaricamento;
     FCaricaDatiEseguito = false;
     FControllerSpiaggia->Deseleziona();
     // The topology keeps its header and loses its beaches: a new object, so that a reader still
