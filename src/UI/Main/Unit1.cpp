@@ -36,6 +36,8 @@
 #include "Patch_PercorsoApp_Unit.h"
 #include "PrevVersionStartupHint_Unit.h"
 #include "Spiaggia/TControlMover_iOS_Unit.h"
+#include "StatoSpiaggia_Log_Unit.h"
+#include "TStopWatch_LogHelper_Unit.h"
 #include "TFormResizedMessage_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCalvexa_Unit.h"
@@ -165,6 +167,8 @@ void TForm1::FormCreate() {
     FControlMover = std::make_unique<TControlMover_iOS>();
     FControlMover->AssociaForm(this);
     AggiornaTitoloFinestra();
+    StatoSpiaggia_Log_Imposta(TCalvexaPathHelper::GetFolder_Documents_Calvexa_Logs());
+    FSWLogCreate = std::make_unique<TStopWatch_LogHelper>();
     FAvvio->CreaStartupLog();
     TMain_Avvio::ImpostaLingua();
     (void)TMain_AvvioUtilita::ExtractBundleZip(nullptr);

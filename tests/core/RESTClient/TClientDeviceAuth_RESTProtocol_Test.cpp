@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QObject>
 #include <QThread>
 
@@ -9,6 +10,7 @@
 #include "FakeDeviceAuthServer.h"
 #include "FakeLanServer.h"
 #include "RESTClientTestSupport.h"
+#include "TAppFileHelper_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
 #include "TClientDeviceAuth_RESTProtocol_Unit.h"
 #include "TestSupport.h"
@@ -68,6 +70,10 @@ TEST_F(DeviceAuthProtocolTest, FullAuthorisationStoresTheGrantAndTheCheckPasses)
     EXPECT_EQ(stored->FColor, 0xFF3366CC);
     EXPECT_EQ(FAuth.CountOf(Step::Start), 1);
     EXPECT_EQ(FAuth.CountOf(Step::Accept), 1);
+    // The grant and the device id are for this user's eyes only.
+    const QString file = TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_Cfg_ClientDeviceAuth_json);
+    EXPECT_EQ(QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     ASSERT_TRUE(TClientDeviceAuth_RESTProtocol::Auth_Check(error, FEnv)) << error;
     FAuth.Revoke();
