@@ -39,8 +39,8 @@ bool AvviaFondamenta(QTextStream& a_err) {
         a_err << "[STARTUP] ERR! " << e.Message() << Qt::endl;
         return false;
     }
-    if (!TCalvexaPathHelper::CreaCartelleSeNecessario())
-        a_err << "[STARTUP] ERR! Cannot create the data folders." << Qt::endl;
+    // The data folders are made by the main window's start, once it has looked at what is
+    // missing (a missing project folder is not a first start when the project has data).
     (void)TCfgRepository::CaricaIndirizziProduttore();
     TServerLinkServices::Install();
     return true;

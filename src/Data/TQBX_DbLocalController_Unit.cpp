@@ -171,6 +171,21 @@ QString TQBX_DbLocalController::MessaggioDatabaseNonApribile(const QString& a_pa
                   {a_pathAndName, a_motivo});
 }
 
+int64_t TQBX_DbLocalController::ContaPrenotazioni(const QString& a_pathAndName) {
+    if (!QFileInfo(a_pathAndName).isFile()) return -1;
+    sqlite3* db = nullptr;
+    int64_t conteggio = -1;
+    if (sqlite3_open_v2(a_pathAndName.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM PO", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            conteggio = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return conteggio;
+}
+
 bool TQBX_DbLocalController::VerificaOInizializzaFile(const QString& a_pathAndName) {
     try {
         QStringList params{u"DriverID=SQLite"_s, u"Database="_s + a_pathAndName};

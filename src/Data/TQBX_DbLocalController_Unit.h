@@ -61,6 +61,9 @@ struct TQBX_DbLocalController {
     // or 0-byte file holds no data). Raises, naming the file and the reason, when it cannot be
     // opened or read; the file is then left as it is. True when the schema was built.
     static bool VerificaOInizializzaFile(const QString& a_pathAndName);
+    // The bookings stored in the database file, read without changing it; -1 when the file
+    // cannot be read as a bookings database (missing, damaged, without the bookings table).
+    static int64_t ContaPrenotazioni(const QString& a_pathAndName);
     // "Il database delle prenotazioni "<path>" non può essere aperto: <reason>. ...".
     static QString MessaggioDatabaseNonApribile(const QString& a_pathAndName, const QString& a_motivo);
     // The reason of an SQLite failure in the operator's words, with SQLite's own text after it.

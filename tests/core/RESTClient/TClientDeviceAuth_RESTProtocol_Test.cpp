@@ -122,7 +122,10 @@ TEST_F(DeviceAuthProtocolTest, WrongCodeAndUnreachableServerLeaveNoNewRecord) {
 
     const QString nowhere = FakeLanServer::Address() + u":"_s + QString::number(FakeLanServer::UnusedPort());
     EXPECT_FALSE(TClientDeviceAuth_RESTProtocol::Esegui(nowhere, u"123456"_s, error, FEnv));
-    EXPECT_EQ(error, u"Req1 Send failed. Res1.Length: 0."_s);
+    // Told as a failed connection, with the address tried.
+    EXPECT_EQ(error, u"Connessione fallita!\nAccendere il Server e controllare l'indirizzo.\n\nServer: \""_s + nowhere +
+                         u"\"."_s);
+    EXPECT_TRUE(TClientDeviceAuth_RESTProtocol::IsServerNonRaggiungibile(error));
     EXPECT_FALSE(FRepo->FileExists());
 
     EXPECT_FALSE(TClientDeviceAuth_RESTProtocol::Esegui(u" "_s, u"123456"_s, error, FEnv));
