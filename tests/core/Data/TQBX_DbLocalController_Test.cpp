@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "BookingDbTestSupport.h"
 #include "DbTestSupport.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TRepository_Versione_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -112,8 +114,14 @@ TEST_F(DbLocalController, TwoVersionRowsDoNotStopTheStartTheColumnsAreAddedAndTh
     for (const QString& c : AddedByVersion1()) EXPECT_TRUE(Columns(DbPath(), TQBX_DbTabella::PO).contains(c)) << c;
     EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM PO WHERE TotGG = 0 AND DatiUlteriori = ''"_s), 2);
     EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM Version WHERE DbVersion = 0"_s), 2);
-    // The next start meets the columns in place and starts again.
+    // The next start meets the columns in place and starts again, and a booking saves.
     TQBX_DbLocalController::AppStart(nullptr);
+    TBooking_RepositoryEmbedded repository;
+    auto booking = booking_db_test::Booking(u"V2"_s, booking_db_test::D(7, 10), booking_db_test::D(7, 12));
+    QString error;
+    EXPECT_TRUE(repository.Insert(booking.get(), 1, nullptr, &error)) << error;
+    TQBX_DbLocalController::AppTerminate();
+    EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM PO WHERE Codice = 'V2'"_s), 1);
 }
 
 TEST_F(DbLocalController, ADatabaseFileWithoutTablesGetsTheSchema) {

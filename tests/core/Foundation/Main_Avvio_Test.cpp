@@ -152,8 +152,9 @@ TEST_P(DamagedProjectFile, IsKeptReadsNothingAndIsToldWithItsPathAndReason) {
     ASSERT_TRUE(EstraiBundle());
     ASSERT_TRUE(Root().CaricaDati());
     const QString path = f.Percorso();
-    if (!QFileInfo::exists(path))  // the complete price list is not written by a load
+    if (!QFileInfo::exists(path)) {  // the complete price list is not written by a load
         ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, "{\"id\":\"{L}\",\"rowsDefinition\":{\"items\":[]}}"));
+    }
     const QByteArray buono = Leggi(path);
     ASSERT_FALSE(buono.isEmpty());
 
@@ -252,8 +253,14 @@ void PrintTo(const TMancante& a_m, std::ostream* a_os) { *a_os << a_m.Nome; }
 
 class MissingAtStart : public MainAvvio, public ::testing::WithParamInterface<TMancante> {
 protected:
-    // Every file of the season folder but logs and bundle, with its bytes.
-    QMap<QString, QByteArray> Stato() const { return FileDelProgetto(); }
+    // Every file of the season folder but logs, bundle and the database's own journal files
+    // (which come and go with its connections), with its bytes.
+    QMap<QString, QByteArray> Stato() const {
+        QMap<QString, QByteArray> stato = FileDelProgetto();
+        for (const QString& nome : stato.keys())
+            if (nome.endsWith(u"-wal"_s) || nome.endsWith(u"-shm"_s) || nome.endsWith(u"-journal"_s)) stato.remove(nome);
+        return stato;
+    }
 };
 
 TEST_P(MissingAtStart, InAProjectWithBookingsIsAskedAndNothingIsCreatedWithoutAYes) {

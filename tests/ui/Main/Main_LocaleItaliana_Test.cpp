@@ -7,7 +7,9 @@
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "../Kit/KitUiTestSupport.h"
 #include "Main_AvvioUtilita_Unit.h"
 #include "TestSupport.h"
 
@@ -36,6 +38,9 @@ TEST_F(LocaleItalianaTest, UnderTheCLocaleTheStartMakesDatesAmountsAndDialogButt
     ASSERT_TRUE(box.button(QMessageBox::Yes));
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), u"Sì"_s);
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove(u'&'), u"No"_s);
+    box.setText(u"Il file della topologia \"/Documenti/Calvexa2024/Topologia/topologia.json\" non c'è, ma il progetto "_s
+                u"ha già dei dati. Scrivere al suo posto la topologia dimostrativa?"_s);
+    kit_test::SalvaPng(&box, u"messaggio_si_no"_s);
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), u"Annulla"_s);
 
