@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "../Kit/KitUiTestSupport.h"
+#include "Main/Frame_Password_Accedi_Unit.h"
 #include "MainWindowTestSupport.h"
 #include "StatoSpiaggia_Log_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
@@ -113,4 +114,23 @@ TEST_F(MainAvvioDanni, TheWindowGivesTheBeachReadingLogItsFolder) {
     EXPECT_TRUE(scritto.contains(u"[Test] lettura"_s)) << scritto;
     Chiudi(f);
     StatoSpiaggia_Log_Imposta(QString());
+}
+
+TEST_F(MainAvvioDanni, ALogInThatCannotBeRecordedSaysSoAndNotThatThePasswordIsWrong) {
+    PrimoAvvio();
+    // The remembered-operator file cannot be written: a folder stands in its place.
+    const QString accesso = FDocs->Season() + u"/luaccess.json"_s;
+    QFile::remove(accesso);
+    ASSERT_TRUE(QDir().mkpath(accesso));
+    auto f = Avvia();
+    ASSERT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }, 5000));
+    FDialogo->Messaggi.clear();
+    f->ViewPassword()->Accedi_DaUI();
+    ASSERT_EQ(FDialogo->Messaggi.size(), 1);
+    EXPECT_EQ(FDialogo->Messaggi[0], u"L'accesso non può essere registrato: il file \""_s + accesso +
+                                         u"\" non può essere scritto (al suo posto c'è una cartella). Controllare i "_s
+                                         u"permessi della cartella dei dati."_s);
+    EXPECT_NE(FDialogo->Messaggi[0], u"Password non corretta o utente non identificato."_s);
+    Chiudi(f);
+    QDir(accesso).removeRecursively();
 }
