@@ -1,5 +1,6 @@
 #include "Utenti_JSONReader_Unit.h"
 
+#include <QFileInfo>
 #include <limits>
 
 #include "Exception_Unit.h"
@@ -52,6 +53,7 @@ std::unique_ptr<TUtente_List> TUtenti_JSONReader::LoadFromFile(const QString& a_
     try {
         // Blank, "{}", "null" and "{null}" alike hold no users' file: it is not read as "no
         // users", which would have the administrator written over it.
+        if (!QFileInfo(a_filePathAndName).isFile()) return nullptr;  // no file: no error
         a_errorText = JSONFile_MotivoNonLeggibile(a_filePathAndName);
         if (!a_errorText.isEmpty()) return nullptr;
         const std::unique_ptr<TJSONValue> jv = FileReadAllBytes_ParseJSONValue(a_filePathAndName);

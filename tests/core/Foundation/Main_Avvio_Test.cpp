@@ -253,12 +253,15 @@ void PrintTo(const TMancante& a_m, std::ostream* a_os) { *a_os << a_m.Nome; }
 
 class MissingAtStart : public MainAvvio, public ::testing::WithParamInterface<TMancante> {
 protected:
-    // Every file of the season folder but logs, bundle and the database's own journal files
-    // (which come and go with its connections), with its bytes.
+    // Every file of the season folder but logs and bundle, with its bytes; the database's files
+    // (whose pages its journal may fold in when a connection closes) by their bookings.
     QMap<QString, QByteArray> Stato() const {
         QMap<QString, QByteArray> stato = FileDelProgetto();
         for (const QString& nome : stato.keys())
-            if (nome.endsWith(u"-wal"_s) || nome.endsWith(u"-shm"_s) || nome.endsWith(u"-journal"_s)) stato.remove(nome);
+            if (nome.startsWith(u"Db/"_s)) stato.remove(nome);
+        const QString db = TQBX_DbLocalController::RisolviPercorsoENomeDb();
+        if (QFileInfo::exists(db))
+            stato.insert(u"Db/cx2.sdb"_s, QByteArray::number(TQBX_DbLocalController::ContaPrenotazioni(db)));
         return stato;
     }
 };
