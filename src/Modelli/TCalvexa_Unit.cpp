@@ -1,6 +1,7 @@
 #include "TCalvexa_Unit.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 #include <exception>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Format_Unit.h"
 #include "GlobalService_Unit.h"
 #include "LogFileInterfaces_Unit.h"
+#include "FileDiagnostica_Unit.h"
 #include "Modello_AziendaSoggetto_Repository_Unit.h"
 #include "Modello_AziendaSoggetto_Unit.h"
 #include "Pacchetti_JsonReader_Unit.h"
@@ -31,8 +33,10 @@
 #include "TDatiDemo_Risorse_Unit.h"
 #include "TDatiDemo_Stagioni_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
+#include "TDatiDemo_UtentiLocali_Unit.h"
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "TListino_Completo_Unit.h"
+#include "TModello_AziendaSoggetto_Factory_Unit.h"
 #include "TListino_GrigliaPrezzi_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TSettore_Unit.h"
@@ -144,6 +148,17 @@ std::unique_ptr<TTopologia> CopiaTopologia(const TTopologia& a_source, bool a_co
             if (spiaggia) (void)copia->Spiagge()->Add(spiaggia->DeepClone());
     }
     return copia;
+}
+
+// The message for a project file that is there but holds no JSON object; empty when the file
+// is missing or holds one (its reader then judges the content).
+QString TCalvexa_Unit_FileDanneggiato(const QString& a_path, const QString& a_descrizione, TJSONFile_Radice a_radice) {
+    if (a_path.isEmpty() || !TDOSHelper::FileExists(a_path)) return QString();
+    const QString motivo = JSONFile_MotivoNonLeggibile(a_path, a_radice);
+    if (motivo.isEmpty()) return QString();
+    return Format(u"Il file %s \"%s\" non può essere letto: %s. Il file non è stato modificato: correggerlo o "
+                  u"ripristinarlo da una copia di sicurezza."_s,
+                  {a_descrizione, a_path, motivo});
 }
 
 std::shared_ptr<ILogFileController> LogProgetto() {
@@ -646,13 +661,36 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
         }
     };
 
+    const bool puoCreareTopologia = FPuoCreareTopologia.load();
+    const bool puoCreareDati = FPuoCreareDati.load();
+    // A file that is there but holds no JSON object is reported and its step reads nothing.
+    const auto danneggiato = [&](const QString& a_tag, const QString& a_path, const QString& a_descrizione,
+                                 TJSONFile_Radice a_radice = TJSONFile_Radice::Oggetto) {
+        const QString messaggio = TCalvexa_Unit_FileDanneggiato(a_path, a_descrizione, a_radice);
+        if (messaggio.isEmpty()) return false;
+        riporta(a_tag + u" "_s + messaggio);
+        return true;
+    };
+    // A missing file of the "Dati" folder that may not be written.
+    const auto nonCreare = [&](const QString& a_path) { return !puoCreareDati && !TDOSHelper::FileExists(a_path); };
+    if (!puoCreareDati && !QFileInfo(TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati()).isDir())
+        riporta(Format(u"[Dati] La cartella dei dati \"%s\" non c'è: nessun file del progetto è stato creato."_s,
+                       {TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati()}));
+
     // The answer: the default topology existed or could be written, and could be read.
     bool demo = false;
     const QString percorsoTopologia = FControllerTopologia->ModelloDefault_GetPercorsoENomeDelFileLocale();
     std::shared_ptr<TTopologia> topologia;
     passo(u"[Topologia]"_s, [&] {
+        if (danneggiato(u"[Topologia]"_s, percorsoTopologia, u"della topologia"_s)) return;
         TTopologia_CaricaFile_Risultato letta =
             TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile_ConEsito(percorsoTopologia, log);
+        if (letta.Esito.FileMancante() && !puoCreareTopologia) {
+            riporta(Format(u"[Topologia] Il file della topologia \"%s\" non c'è: il progetto dimostrativo non è "
+                           u"stato scritto."_s,
+                           {percorsoTopologia}));
+            return;
+        }
         if (letta.Esito.FileMancante()) {
             QString errore;
             if (!TDatiDemo_Topologia::SalvaTopologiaDEMO_ComeProgettoDefault(&errore)) {
@@ -664,14 +702,20 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
         }
         if (letta.Letta())
             topologia = Condividi(std::move(letta.Topologia));
-        else
-            riporta(u"[Topologia] "_s + letta.Esito.Messaggio);
+        else  // the reader's messages carry the tag already
+            riporta(letta.Esito.Messaggio.startsWith(u"[Topologia]"_s) ? letta.Esito.Messaggio
+                                                                       : u"[Topologia] "_s + letta.Esito.Messaggio);
     });
     FDeviAggiungerePrenotazioniDemo = demo;
 
     TCalvexa_NuoviElenchi nuovi;
 
     passo(u"[Azienda]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_AziendeSoggettoJSON(false);
+        if (danneggiato(u"[Azienda]"_s, path, u"dei dati dell'azienda"_s) || nonCreare(path)) {
+            nuovi.AziendeSoggetto = TModello_AziendaSoggetto_Factory::CreaDefault();  // in memory only
+            return;
+        }
         bool nonLeggibile = false;
         QString messaggio;
         nuovi.AziendeSoggetto = TModello_AziendaSoggetto_Repository::CaricaPerAvvio(&nonLeggibile, &messaggio);
@@ -680,11 +724,15 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     if (!nuovi.AziendeSoggetto) nuovi.AziendeSoggetto = std::make_unique<TAziendeSoggetto>();
 
     passo(u"[Utenti]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_UtentiEPasswordJSON(false);
+        if (nonCreare(path)) {
+            nuovi.Utenti = TDatiDemo_UtentiLocali::CreateDefault();  // in memory only
+            return;
+        }
         bool nonLeggibile = false;
-        nuovi.Utenti = TUtente_Factory::CaricaPerAvvio(&nonLeggibile);
-        if (nonLeggibile)
-            riporta(u"[Utenti] "_s +
-                    TUtente_Factory::MessaggioFileNonLeggibile(TUtente_Repository::GetLocalFilePathAndName()));
+        QString motivo;
+        nuovi.Utenti = TUtente_Factory::CaricaPerAvvio(&nonLeggibile, &motivo);
+        if (nonLeggibile) riporta(u"[Utenti] "_s + TUtente_Factory::MessaggioFileNonLeggibile(path, motivo));
     });
     if (!nuovi.Utenti) nuovi.Utenti = std::make_unique<TUtente_List>();
 
@@ -693,6 +741,7 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
             ServiceIID::ISeasonsRepository_LocalJSONFile);
         const QString file = repository->GetFilePathAndName();
         const bool esiste = TDOSHelper::FileExists(file);
+        if (danneggiato(u"[Stagioni]"_s, file, u"delle stagioni"_s, TJSONFile_Radice::Elenco) || nonCreare(file)) return;
         nuovi.Stagioni = Seasons_LoadFromLocalJSONFile();
         if (nuovi.Stagioni) return;
         if (esiste) {
@@ -707,6 +756,8 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     if (!nuovi.Stagioni) nuovi.Stagioni = std::make_unique<TStagioni>();
 
     passo(u"[Convenzioni]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_ConvenzioniJSON(false);
+        if (danneggiato(u"[Convenzioni]"_s, path, u"delle convenzioni"_s, TJSONFile_Radice::Elenco) || nonCreare(path)) return;
         bool nonLeggibile = false;
         QString messaggio;
         nuovi.Convenzioni = TCalvexa_Convenzioni_JsonReader::CaricaPerAvvio(&nonLeggibile, &messaggio);
@@ -715,6 +766,8 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     if (!nuovi.Convenzioni) nuovi.Convenzioni = std::make_unique<TConvenzioni>();
 
     passo(u"[Risorse]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false);
+        if (danneggiato(u"[Risorse]"_s, path, u"delle risorse"_s) || nonCreare(path)) return;
         TCaricaFileLocale_Esito esito;
         nuovi.Risorse = TCalvexa_Risorse_JsonReader::CaricaFileLocale(&esito);
         if (nuovi.Risorse) return;
@@ -729,6 +782,8 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     if (!nuovi.Risorse) nuovi.Risorse = std::make_unique<TRisorse>();
 
     passo(u"[Pacchetti]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false);
+        if (danneggiato(u"[Pacchetti]"_s, path, u"dei pacchetti"_s) || nonCreare(path)) return;
         TCaricaFileLocale_Esito esito;
         nuovi.Pacchetti = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(&esito);
         if (nuovi.Pacchetti) return;
@@ -746,6 +801,9 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     // follows the topology): the file is only checked, so that a damaged one is reported before
     // an editor or the price lists meet it, and left as it is.
     passo(u"[Listino]"_s, [&] {
+        if (danneggiato(u"[Listino]"_s, TCalvexaPathHelper::GetFilePathAndName_Dati_ListinoCompletoJSON(false),
+                        u"del listino"_s))
+            return;
         TCaricaFileLocale_Esito esito;
         (void)TListinoCompletoFactory::Read(&esito);
         if (esito.FileNonLeggibile()) riporta(u"[Listino] "_s + esito.Messaggio);
@@ -768,6 +826,11 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     }
     FCaricaDatiEseguito = true;
     return topologia != nullptr;
+}
+
+void TCalvexa::ImpostaCreazioneFileMancanti(bool a_topologia, bool a_dati) {
+    FPuoCreareTopologia = a_topologia;
+    FPuoCreareDati = a_dati;
 }
 
 void TCalvexa::DeallocaDati() {

@@ -236,8 +236,14 @@ public:
     // null). Never raises.
     [[nodiscard]] bool CaricaDati(std::shared_ptr<ILogFileController> a_log = nullptr);
     // The report of the last load: one line per step that failed or met a file it could not
-    // read. Empty after a clean load.
+    // read, each naming the file and the reason. Empty after a clean load.
     QStringList CaricaDati_Messaggi() const;
+    // What a load may write where a file is missing: the demo topology for a missing
+    // "topologia.json", and the defaults or demo data of the files of the "Dati" folder. Both are
+    // allowed until the start-up, which allows them on a first start or with the operator's
+    // consent only; a missing file that may not be written is reported and nothing is written
+    // (company and operators keep their defaults in memory).
+    void ImpostaCreazioneFileMancanti(bool a_topologia, bool a_dati);
     // Drops the loaded data: no beach selected, a topology without beaches (the header stays),
     // no company data, seasons, agreements, resources or packages. Operators and icon cache stay.
     void DeallocaDati();
@@ -315,6 +321,8 @@ private:
     std::mutex FCaricamentoLock;
     std::atomic<bool> FDeviAggiungerePrenotazioniDemo{false};
     std::atomic<bool> FCaricaDatiEseguito{false};
+    std::atomic<bool> FPuoCreareTopologia{true};
+    std::atomic<bool> FPuoCreareDati{true};
     std::atomic<uint64_t> FGenerazioneTopologia{0};
     // The thread that is handing a load's topology to the controller: its intermediate empty
     // state is not published.
