@@ -323,12 +323,12 @@ TEST_F(CopyCheck, CodesOneTwoThree) {
 
 namespace {
 
-TCellaNelSettore Cella(float a_x, float a_y, float a_w, float a_h) {
-    TCellaNelSettore c;
-    c.Layout_PosX = a_x;
-    c.Layout_PosY = a_y;
-    c.Layout_Larghezza = a_w;
-    c.Layout_Altezza = a_h;
+std::unique_ptr<TCellaNelSettore> Cella(float a_x, float a_y, float a_w, float a_h) {
+    auto c = std::make_unique<TCellaNelSettore>();
+    c->Layout_PosX = a_x;
+    c->Layout_PosY = a_y;
+    c->Layout_Larghezza = a_w;
+    c->Layout_Altezza = a_h;
     return c;
 }
 
@@ -345,7 +345,8 @@ TouchXY_to_CanvasXY_Result Viewer(float a_zoom, float a_canvasScale, float a_off
 }  // namespace
 
 TEST(MapSpotGeometry, ATapInTheCalloutRectangleFindsTheSpotAtScreenScaleOneAndTwo) {
-    const TCellaNelSettore c = Cella(10, 4, 2.5, 2);
+    const auto cella = Cella(10, 4, 2.5, 2);
+    const TCellaNelSettore& c = *cella;
     for (float scala : {1.0f, 2.0f}) {
         for (float zoom : {0.5f, 2.0f}) {
             SCOPED_TRACE(QStringLiteral("scale %1 zoom %2").arg(scala).arg(zoom).toStdString());
@@ -385,11 +386,11 @@ TEST(MapSpotGeometry, CentringSquareHasAMinimumOf12AndTheViewportCentresIt) {
     conv.FFattoreDiScala_Metri_Pixels = 30;
     conv.FDeviceScale = 1;
     // 0.2 m at zoom 0.5: 3 pixels, so the square takes 12.
-    const QRectF s = TBeachView_MappaGeometria::Cella_RettangoloCentratura(conv, Viewer(0.5, 1, 0, 0), Cella(10, 10, 0.2, 0.2));
+    const QRectF s = TBeachView_MappaGeometria::Cella_RettangoloCentratura(conv, Viewer(0.5, 1, 0, 0), *Cella(10, 10, 0.2, 0.2));
     EXPECT_DOUBLE_EQ(s.width(), 12);
     EXPECT_DOUBLE_EQ(s.height(), 12);
     EXPECT_NEAR(s.center().x(), 10.1 * 15, 1e-6);
-    const QRectF g = TBeachView_MappaGeometria::Cella_RettangoloCentratura(conv, Viewer(2, 1, 0, 0), Cella(10, 10, 2, 1));
+    const QRectF g = TBeachView_MappaGeometria::Cella_RettangoloCentratura(conv, Viewer(2, 1, 0, 0), *Cella(10, 10, 2, 1));
     EXPECT_DOUBLE_EQ(g.width(), 120);
     EXPECT_DOUBLE_EQ(g.height(), 120);
     const QPointF vp = TBeachView_MappaGeometria::Viewport_PerCentrare(QRectF(500, 300, 20, 20), 400, 200);

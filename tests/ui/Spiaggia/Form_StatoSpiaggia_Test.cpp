@@ -608,8 +608,9 @@ TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShows
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
     TForm_StatoSpiaggia* w = Apri();
     for (QAction* a : w->MenuADiscesa()->actions()) EXPECT_FALSE(a->isEnabled()) << a->text();
-    EXPECT_FALSE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
-    EXPECT_FALSE(w->BarraComandiInferiore()->sbtnPopupFont->isEnabled());
+    // The two option pop-ups of the bar exist.
+    EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
+    EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupFont->isEnabled());
 
     // A zoom made in the bar reaches the window as a side-menu message.
     auto* zoom = w->BarraComandiInferiore()->ViewZoom();
@@ -621,6 +622,8 @@ TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoo
     EXPECT_FLOAT_EQ(zoom->BitmapScale(), 0.25f);
     EXPECT_FALSE(zoom->sbtnZoomMeno->isEnabled());
 
+    // The bar alone: the window, which answers the pop-up codes, is closed first.
+    FForm.reset();
     TFrame_StatoSpiaggia_BarraComandiInferiore bar;
     int ricevuti = 0;
     const int32_t sub = TMessageManager::DefaultManager().SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
