@@ -295,10 +295,15 @@ void TForm_StatoSpiaggia::Viste_PrimaDiChiamareFree() {
     Viste_Abbonamenti_Rimuovi();
     auto& V = *FViste;
     if (V.FViewportAnim) V.FViewportAnim->stop();
+    // The views' widgets leave the window: their owners free them.
     auto libera = [](IStatoSpiaggia_Vista* a_v) {
         if (!a_v) return;
         try {
             a_v->SetOnClose(nullptr);
+            if (QWidget* w = a_v->Widget()) {
+                w->hide();
+                w->setParent(nullptr);
+            }
             a_v->PrimaDiChiamareFree();
         } catch (const std::exception&) {
             // Freed all the same.
@@ -671,6 +676,7 @@ void TForm_StatoSpiaggia::MostraPagina_Prenota_UnaCella_UnGiornoOPorzione(bool a
         if (FLetturaModificheNellaRete_InCorso && orologio->elapsed() < attesa) return;
         t->stop();
         t->deleteLater();
+        TRientro rientro(*FViste);
         ViewAddBooking_Apri(a_copia, a_cellaId, a_giorni, a_porzione, a_data);
     });
     t->start();
@@ -679,7 +685,6 @@ void TForm_StatoSpiaggia::MostraPagina_Prenota_UnaCella_UnGiornoOPorzione(bool a
 void TForm_StatoSpiaggia::ViewAddBooking_Apri(bool a_copia, const QString& a_cellaId, int32_t a_giorni,
                                               TSingoloGiorno_Porzione_Enum a_porzione, TDateTime a_data) {
     auto& V = *FViste;
-    TRientro rientro(V);
     bool mostrata = false;
     try {
         FViewApertaEnum = VA::va_PrenotazioneAggiungi;
@@ -712,6 +717,7 @@ void TForm_StatoSpiaggia::ViewAddBooking_Apri(bool a_copia, const QString& a_cel
         if (auto w = std::move(V.FView_Prenotazione_Aggiungi)) {
             w->SetOnClose(nullptr);
             Vista_Nascondi(w->Widget());
+            if (w->Widget()) w->Widget()->setParent(nullptr);
             QTimer::singleShot(0, this, [w] {});
         }
         if (mostrata) DopoLaChiusuraDiUnaViewFullScreen();
@@ -742,8 +748,11 @@ void TForm_StatoSpiaggia::ViewAddBooking_Chiudi(bool a_salvata) {
         Log(u"[BeachView] HIDE AddBookingView ERROR "_s + ExceptionMessageText(e));
         Messaggio(TestoErrore(e));
     }
-    // Given back after its own close handler has returned.
-    if (w) QTimer::singleShot(0, this, [w] {});
+    // Given back, without the window as parent, after its own close handler has returned.
+    if (w) {
+        if (w->Widget()) w->Widget()->setParent(nullptr);
+        QTimer::singleShot(0, this, [w] {});
+    }
     DopoLaChiusuraDiUnaViewFullScreen();
     FViewApertaEnum = VA::va_Nessuna;
     V.FMostraPagina_AggiungiPO_InCorso = false;
@@ -968,6 +977,7 @@ void TForm_StatoSpiaggia::View_SelectOneBooking_Chiudi(bool a_confermato) {
         Messaggio(TestoErrore(e));
     }
     if (v) {
+        if (v->Widget()) v->Widget()->setParent(nullptr);
         std::shared_ptr<IStatoSpiaggia_VistaSceltaPO> libera(std::move(v));
         QTimer::singleShot(0, this, [libera] {});
     }
@@ -1152,6 +1162,7 @@ void TForm_StatoSpiaggia::View_Copia_Chiudi(bool a_confermato) {
         Messaggio(TestoErrore(e));
     }
     if (v) {
+        if (v->Widget()) v->Widget()->setParent(nullptr);
         std::shared_ptr<IStatoSpiaggia_VistaCopia> libera(std::move(v));
         QTimer::singleShot(0, this, [libera] {});
     }
@@ -1382,6 +1393,7 @@ void TForm_StatoSpiaggia::SelezionaDateDaCalendario_Chiudi(bool a_confermato) {
 // Messages
 
 void TForm_StatoSpiaggia::UIMessage_Listener(const TStatoSpiaggia_UI_Message& a_msg) {
+    TRientro rientro(*FViste);
     try {
         UIMessage_ExecuteCmd_FromUIElement(a_msg.FFromElement);
         switch (a_msg.FFromElement) {
@@ -1401,7 +1413,6 @@ void TForm_StatoSpiaggia::UIMessage_Listener(const TStatoSpiaggia_UI_Message& a_
 void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element a_element) {
     using E = TStatoSpiaggia_UI_Element;
     auto& V = *FViste;
-    TRientro rientro(V);
     switch (a_element) {
         case E::ssuie_Pulsante_SelezionaUno: ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true); break;
         case E::ssuie_Pulsante_SelezionaPiu: ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::PiuCelle, true); break;

@@ -34,13 +34,29 @@ QLabel* Didascalia(QWidget* a_p, const QString& a_t) {
 }
 
 QToolButton* VoceMenu(QWidget* a_p, const QString& a_t, const QString& a_nota) {
+    // The entry and its note below it, wrapped within the menu's width.
     auto* b = new QToolButton(a_p);
-    b->setText(a_nota.isEmpty() ? a_t : a_t + u"\n"_s + a_nota);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumHeight(a_nota.isEmpty() ? 44 : 70);
+    b->setMinimumHeight(a_nota.isEmpty() ? 44 : 72);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    b->setStyleSheet(u"QToolButton{text-align:left;padding:6px;border:none;border-bottom:1px solid #E0E0E0;}"
-                     u"QToolButton:disabled{color:#AAAAAA;}"_s);
+    b->setStyleSheet(u"QToolButton{border:none;border-bottom:1px solid #E0E0E0;}"
+                     u"QLabel{color:#1E90FF;font-size:14px;} QLabel#nota{color:#666666;font-size:11px;}"
+                     u"QLabel:disabled{color:#AAAAAA;}"_s);
+    auto* l = new QVBoxLayout(b);
+    l->setContentsMargins(8, 4, 8, 4);
+    l->setSpacing(2);
+    auto* t = new QLabel(a_t, b);
+    t->setAttribute(Qt::WA_TransparentForMouseEvents);
+    t->setAlignment(Qt::AlignCenter);
+    l->addWidget(t);
+    if (!a_nota.isEmpty()) {
+        auto* n = new QLabel(a_nota, b);
+        n->setObjectName(u"nota"_s);
+        n->setWordWrap(true);
+        n->setAlignment(Qt::AlignCenter);
+        n->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->addWidget(n);
+    }
+    b->setAccessibleName(a_t);
     return b;
 }
 

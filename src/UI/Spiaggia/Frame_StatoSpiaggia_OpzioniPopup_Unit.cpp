@@ -77,12 +77,22 @@ TFrame_StatoSpiaggia_Opzioni_Colori::TFrame_StatoSpiaggia_Opzioni_Colori(QWidget
                             "qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #000000,stop:1 #ECECEC)",
                             "qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #FFFFFF,stop:1 #E59E00)"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QToolButton(this);
-        b->setFixedSize(81, 73);
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // A choice: the circle of its colours and its caption below.
+        auto* scelta = new QWidget(this);
+        scelta->setFixedSize(81, 73);
+        auto* v = new QVBoxLayout(scelta);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(2);
+        auto* b = new QToolButton(scelta);
+        b->setFixedSize(41, 49);
         b->setProperty("fondo", QString::fromLatin1(fondi[i]));
-        l->addWidget(b);
+        auto* t = new QLabel(scelta);
+        t->setAlignment(Qt::AlignCenter);
+        v->addWidget(b, 0, Qt::AlignHCenter);
+        v->addWidget(t);
+        l->addWidget(scelta);
         FScelte[i] = b;
+        FDidascalie[i] = t;
         connect(b, &QToolButton::clicked, this, [this, i] { Tap(i + 1); });
     }
     Traduci();
@@ -90,9 +100,9 @@ TFrame_StatoSpiaggia_Opzioni_Colori::TFrame_StatoSpiaggia_Opzioni_Colori(QWidget
 }
 
 void TFrame_StatoSpiaggia_Opzioni_Colori::Traduci() {
-    FScelte[0]->setText(Testo(526, u"Chiaro"_s));
-    FScelte[1]->setText(Testo(527, u"Scuro"_s));
-    FScelte[2]->setText(Testo(528, u"Seppia"_s));
+    FDidascalie[0]->setText(Testo(526, u"Chiaro"_s));
+    FDidascalie[1]->setText(Testo(527, u"Scuro"_s));
+    FDidascalie[2]->setText(Testo(528, u"Seppia"_s));
 }
 
 void TFrame_StatoSpiaggia_Opzioni_Colori::ImpostaModalitaSfondoScuro() {
@@ -119,12 +129,12 @@ void TFrame_StatoSpiaggia_Opzioni_Colori::Mostra() {
         const bool scelto = FColore == i + 1;
         const QString testo = scelto ? (FModalitaSfondoScuro ? u"#FFFFFF"_s : u"#1E90FF"_s)
                                      : (FModalitaSfondoScuro ? u"#1E90FF"_s : u"#444444"_s);
-        FScelte[i]->setStyleSheet(
-            QStringLiteral("QToolButton{background:%1;border:%2px solid %3;border-radius:20px;color:%4;font-weight:%5;"
-                           "padding-top:44px;}")
-                .arg(FScelte[i]->property("fondo").toString())
-                .arg(scelto ? 3 : 1)
-                .arg(scelto ? u"#1E90FF"_s : u"#D3D3D3"_s, testo, scelto ? u"bold"_s : u"normal"_s));
+        FScelte[i]->setStyleSheet(QStringLiteral("QToolButton{background:%1;border:%2px solid %3;border-radius:20px;}")
+                                      .arg(FScelte[i]->property("fondo").toString())
+                                      .arg(scelto ? 3 : 1)
+                                      .arg(scelto ? u"#1E90FF"_s : u"#D3D3D3"_s));
+        FDidascalie[i]->setStyleSheet(
+            QStringLiteral("color:%1;font-weight:%2;font-size:13px;").arg(testo, scelto ? u"bold"_s : u"normal"_s));
     }
 }
 

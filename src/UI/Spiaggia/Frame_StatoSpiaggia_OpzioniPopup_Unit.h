@@ -37,6 +37,7 @@ private:
     int32_t FUIDisableCount = 0;
     bool FModalitaSfondoScuro = false;
     QToolButton* FScelte[3] = {};
+    QLabel* FDidascalie[3] = {};
 };
 
 // The text size from 0.5 to 2.5 (1 is the automatic size).

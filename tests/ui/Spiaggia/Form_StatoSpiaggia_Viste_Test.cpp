@@ -9,10 +9,12 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QToolButton>
 #include <atomic>
 #include <mutex>
@@ -32,6 +34,8 @@
 #include "TCalvexaPathHelper_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TInformazioniTopologia_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_QuickStat_Unit.h"
@@ -506,14 +510,17 @@ TEST_F(StatoSpiaggiaVisteTest, ARequestDuringAnIncrementalReadingOpensTheWizardW
 
 TEST_F(StatoSpiaggiaVisteTest, ASaveWithoutAValidReadResultStartsAReadingWithItsReason) {
     TForm_StatoSpiaggia* w = Apri();
-    TBeachView_SharedState::Instance()->DataFromRep_Clear();
+    // A reading that failed is what the window holds now.
+    const auto fallita = [] { TBeachView_SharedState::Instance()->DataFromRep_Set(std::make_shared<TBeachView_ReadResult>(), false); };
+    fallita();
     const int64_t letture = w->Letture();
     w->SostituisciPO_o_Aggiorna(w->CapturedStatus_Crea(), FIds.value(u"B1"_s), false);
     EXPECT_TRUE(NelLog(u"LetturaStatoSpiaggia_Avvia SostituisciPO_o_Aggiorna"_s));
     EXPECT_TRUE(Codice(MsgID::bvssmid_Booking_AfterModified, FIds.value(u"B1"_s)));
     EXPECT_FALSE(Codice(MsgID::bvssmid_SostituitoBookingInSharedData, FIds.value(u"B1"_s)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
-    TBeachView_SharedState::Instance()->DataFromRep_Clear();
+    QTest::qWait(60);
+    fallita();
     w->AggiungiPO_e_Aggiorna(booking_db_test::Booking(u"BX"_s, kOggi, kOggi, FOmbrelloni[5]));
     EXPECT_TRUE(NelLog(u"LetturaStatoSpiaggia_Avvia AggiungiPO_e_Aggiorna"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
@@ -727,6 +734,9 @@ TEST_F(StatoSpiaggiaVisteTest, TheCoverClosesWhatFloatsOverTheMapFirstThePopUps)
 
 TEST_F(StatoSpiaggiaVisteTest, TheOptionPopUpsSaveTheBeachsOptionsAndAskForARedraw) {
     TForm_StatoSpiaggia* w = Apri();
+    // The beach's options go back as they were for the tests that follow.
+    const std::shared_ptr<TBeachView_Options_Cfg_Item> originali = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
+    const auto ripristina = qScopeGuard([&] { TBeachView_SharedState::Instance()->DrawOptions_Save(originali.get(), false); });
     EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
     TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kDrawOptionsPopup);
     auto* draw = static_cast<TFrame_Calvexa_DrawOptions*>(w->DrawOptionsPopup());
@@ -807,6 +817,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalloutTakesTheTapsDataAndTheMapGlidesToOneSpo
 
     // Centring: one spot glides in 0.4 s, two do nothing.
     w->ImpostaZoom(false, 2.0f);
+    QTest::qWait(50);  // the viewer lays itself out (its scroll bars) first
     w->ImageViewer()->horizontalScrollBar()->setValue(0);
     w->Viewport_CentraSuCellaSeUnica({FOmbrelloni[0], FOmbrelloni[1]});
     EXPECT_FALSE(w->Viewport_Animazione_InCorso());
