@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -14,6 +15,7 @@
 #include "BeachView_SharedState_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BookingRepositoryController_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
@@ -40,7 +42,7 @@ constexpr int kBookings = 20000;
 
 std::unique_ptr<TPrenotazione> Booking(int a_n, TDateTime a_da, TDateTime a_a, const QString& a_cella, const QString& a_spiaggia) {
     auto b = std::make_unique<TPrenotazione>();
-    b->Id = QStringLiteral("{R%1}").arg(a_n);
+    b->Id = QUuid::createUuidV5(QUuid(), QString::number(a_n)).toString(QUuid::WithBraces).toUpper();
     b->Codice = QStringLiteral("R%1").arg(a_n);
     b->ImpostaPermanenza(a_da, true, a_a, true);
     b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
