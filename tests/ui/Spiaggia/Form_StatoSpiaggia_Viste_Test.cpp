@@ -26,6 +26,7 @@
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DisegnaInfo_Unit.h"
+#include "Modelli/BeachView_CmdParams_Unit.h"
 #include "Modelli/BeachView_ImpostaDati_Unit.h"
 #include "Modelli/BeachView_SelectDateMenu_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
@@ -123,6 +124,16 @@ public:
     QString FPOId;
     bool FEliminata = false;
     bool FUscitaFallisce = false;
+};
+
+class TFakeCalendario : public IStatoSpiaggia_VistaCalendario, public TFakeVista {
+public:
+    QWidget* Widget() override { return &FWidget; }
+    void SetOnClose(std::function<void(bool)> a_p) override { FOnClose = std::move(a_p); }
+    void AnimazioneDiAperturaTerminata() override { ++FAperture; }
+    void ImpostaModello(std::shared_ptr<const ISelezionaDataDaCalendarioModel> a_m) override { FModello = std::move(a_m); }
+    std::shared_ptr<const ISelezionaDataDaCalendarioModel> Scelta() const override { return FScelta; }
+    std::shared_ptr<const ISelezionaDataDaCalendarioModel> FModello, FScelta;
 };
 
 class TFakeLaterale : public IStatoSpiaggia_VistaLaterale, public TFakeVista {
@@ -854,4 +865,50 @@ TEST_F(StatoSpiaggiaVisteTest, AColourHighlightMarksTheSpotsOfItsBookings) {
     EXPECT_EQ(ev, attesi);
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Draw_SpotEntityKind_RowPriceList_Cancel);
     EXPECT_TRUE(w->Evidenziati().isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calendar of the observed period
+
+TEST_F(StatoSpiaggiaVisteTest, TheCalendarAppliesItsChoiceAndATouchOnTheCoverClosesIt) {
+    TFakeCalendario* cal = nullptr;
+    FDip.VistaCalendario = [&](QWidget*) {
+        auto c = std::make_unique<TFakeCalendario>();
+        cal = c.get();
+        return c;
+    };
+    FDip.ModalitaServer = [] { return true; };
+    FDip.ServerConnesso = [] { return true; };
+    FDip.LeggiEventiModificati = [](const IDiffReadParams&) { return QString(); };
+    TForm_StatoSpiaggia* w = Apri();
+    // During an incremental reading it does nothing.
+    w->TimerLeggiModificatiTimer();
+    ASSERT_FALSE(w->DiffRead_PuoiAvviare());
+    w->SelezionaDateDaCalendario_Mostra();
+    EXPECT_EQ(cal, nullptr);
+    EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 10000));
+
+    // Opened on the observed day; a touch on the cover closes it and applies nothing.
+    TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_SelezionaDataDaCalendario);
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(w->ViewAperta(), VA::va_SelezionaData);
+    ASSERT_TRUE(cal->FModello);
+    EXPECT_EQ(cal->FModello->GetDataDa(), kOggi);
+    w->rOpaqueScreenClick();
+    EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
+    EXPECT_FALSE(cal->FWidget.isVisible());
+    EXPECT_EQ(w->OsservatoDa(), kOggi);
+    // Confirmed with three days: they are observed and read.
+    w->SelezionaDateDaCalendario_Mostra();
+    EXPECT_EQ(cal->FAperture, 2);
+    cal->FScelta = TSelezionaDataDaCalendarioModelFactory::Prepare_Period(kOggi + 1, kOggi + 3);
+    const int64_t letture = w->Letture();
+    cal->Chiudi(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
+    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(w->OsservatoA(), kOggi + 3);
+    EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
 }
