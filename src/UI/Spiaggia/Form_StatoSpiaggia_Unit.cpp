@@ -1669,8 +1669,7 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
                     Messaggio(u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
                     break;
                 }
-                Messaggio(AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId));
-                LetturaStatoSpiaggia_Avvia(u"MSG_ELIMINA_PO"_s);
+                AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId);
                 break;
             }
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella:
@@ -1686,23 +1685,6 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
     }
 }
 
-// Under the reading monitor, so that it cannot interleave with the hand-over of a reading.
-QString TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId) {
-    if (a_bookingId.isEmpty()) return u"Nessuna prenotazione indicata."_s;
-    std::shared_ptr<ISaveBookingResult> esito;
-    {
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-        esito = AppServices().CreateBookingRepositoryController()->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(
-            a_bookingId);
-    }
-    Log(u"[BeachView] Command: Delete booking."_s);
-    if (!esito) return u"La prenotazione non è stata modificata."_s;
-    if (!esito->GetSuccess())
-        return esito->GetErrorMessage().isEmpty() ? u"La prenotazione non è stata modificata."_s : esito->GetErrorMessage();
-    const TPrenotazione* salvata = esito->GetSavedBookingRef();
-    if (salvata && salvata->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata) return u"Occupazione terminata."_s;
-    return u"Prenotazione annullata."_s;
-}
 
 // A booking over the free days of the selection: one request when the observed days (or, for one
 // spot, its single free stretch) can be booked at once, else the choice among the free stretches.

@@ -408,8 +408,9 @@ private:
     void MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg);
     void MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
-    // The outcome shown to the operator.
-    QString AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
+    // On a pool task through the booking repository controller; the outcome is shown and the
+    // booking replaced in the state on show.
+    void AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
     void TimerLeggiModificati_Ferma(const QString& a_chiamante);
     void TimerLeggiModificati_Riavvia();
     // On the main thread after an incremental reading; a_aggiorna: bookings were merged.

@@ -1216,6 +1216,46 @@ void TForm_StatoSpiaggia::FastSetBookingCheckIn(const QString& a_bookingId) {
     });
 }
 
+void TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId) {
+    if (a_bookingId.isEmpty()) {
+        Messaggio(u"Nessuna prenotazione indicata."_s);
+        return;
+    }
+    Log(u"[BeachView] Command: Delete booking."_s);
+    const std::shared_ptr<const ICapturedStatus> stato = CapturedStatus_Crea();
+    auto factory = FDip.RepositoryController;
+    const std::weak_ptr<bool> vivo = FVivo;
+    QThreadPool::globalInstance()->start([this, factory, stato, a_bookingId, vivo] {
+        QString testo;
+        bool modificata = false;
+        try {
+            auto ctrl = factory ? factory() : nullptr;
+            const std::shared_ptr<ISaveBookingResult> esito =
+                ctrl ? ctrl->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(a_bookingId) : nullptr;
+            if (!esito) testo = u"La prenotazione non è stata modificata."_s;
+            else if (!esito->GetSuccess())
+                testo = esito->GetErrorMessage().isEmpty() ? u"La prenotazione non è stata modificata."_s : esito->GetErrorMessage();
+            else {
+                modificata = true;
+                const TPrenotazione* salvata = esito->GetSavedBookingRef();
+                testo = salvata && salvata->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata ? u"Occupazione terminata."_s
+                                                                                                  : u"Prenotazione annullata."_s;
+            }
+        } catch (const std::exception& e) {
+            testo = ExceptionMessageText(e);
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, vivo, stato, a_bookingId, testo, modificata] {
+                auto v = vivo.lock();
+                if (!v || !*v) return;
+                if (modificata) SostituisciPO_o_Aggiorna(stato, a_bookingId, false);
+                Messaggio(testo);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Drop-down menu
 
