@@ -14,6 +14,7 @@
 #include "TServerLinkServices_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
+#include "Main/Main_VisteImpostazioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     {
         TForm1 form;
         StatoSpiaggia_RegistraComando(&form);
+        Main_VisteImpostazioni_RegistraComandi(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();

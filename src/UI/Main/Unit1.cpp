@@ -34,6 +34,7 @@
 #include "Main_ConnessioneStato_Unit.h"
 #include "OpenURL_Unit.h"
 #include "Patch_PercorsoApp_Unit.h"
+#include "PrevVersionCopy_Unit.h"
 #include "PrevVersionStartupHint_Unit.h"
 #include "Spiaggia/TControlMover_iOS_Unit.h"
 #include "TFormResizedMessage_Unit.h"
@@ -260,7 +261,12 @@ void TForm1::FormActivate() {
     if (qEnvironmentVariableIsEmpty("CALVEXA_NO_MAXIMIZE")) setWindowState(windowState() | Qt::WindowMaximized);
     Traduci();
     FAvvio->ScriviRigheStartup();
-    iFormActivate_Step_AfterCopyPrevFolder();
+    // An earlier season's folders are copied (off the main thread) before the database starts;
+    // the rest of the start-up follows in every case.
+    TMain_Avvio* avvio = FAvvio.get();
+    TPrevVersionCopy::CopyPrevFolderASync(
+        this, [avvio](const QString& a_t) { avvio->ScriviStartupLog(a_t); },
+        [this]() { TUIExceptionGuard::Esegui(u"Form1.Activate"_s, [this]() { iFormActivate_Step_AfterCopyPrevFolder(); }); });
 }
 
 void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
