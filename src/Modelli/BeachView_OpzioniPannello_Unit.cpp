@@ -8,7 +8,10 @@
 #include "Modelli/BeachView_DrawOptionsCfgHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
+namespace BeachView_OpzioniPannello_Unit_detail {
 using H = TBeachView_SharedState_DrawOptionsCfgHelper;
+}  // namespace BeachView_OpzioniPannello_Unit_detail
+using OpzioniPannello_H = BeachView_OpzioniPannello_Unit_detail::H;
 
 float TStatoSpiaggia_OpzioniZoom::Clamp(float a_scale) { return std::clamp(a_scale, kMin, kMax); }
 
@@ -47,14 +50,14 @@ TStatoSpiaggia_Opzioni_Valori TStatoSpiaggia_Opzioni_Valori::Da(const TBeachView
 }
 
 bool TStatoSpiaggia_Opzioni_Azioni::Vibrazione(const QString& a_beachId, TBeachView_Options_Cfg_Item* a_item, bool a_on) {
-    H::Save_Boolean(a_beachId, TBeachDrawOption::bdo_Vibrate_SpotClick, a_on);
+    OpzioniPannello_H::Save_Boolean(a_beachId, TBeachDrawOption::bdo_Vibrate_SpotClick, a_on);
     if (a_item) a_item->FVibrazioneCella = a_on;
     return false;
 }
 
 bool TStatoSpiaggia_Opzioni_Azioni::SfumaOccupati(const QString& a_beachId, TBeachView_Options_Cfg_Item* a_item, bool a_on) {
     const Currency opacita = a_on ? Currency::FromRaw(3000) : Currency(1);
-    H::Save_SfumaOccupati(a_beachId, a_on, opacita);
+    OpzioniPannello_H::Save_SfumaOccupati(a_beachId, a_on, opacita);
     if (a_item) {
         a_item->FSfumaOccupati = a_on;
         a_item->FCella_Occupata_NonSelezionata_Opacity = opacita;
@@ -63,7 +66,7 @@ bool TStatoSpiaggia_Opzioni_Azioni::SfumaOccupati(const QString& a_beachId, TBea
 }
 
 bool TStatoSpiaggia_Opzioni_Azioni::SimboloPrenotazione(const QString& a_beachId, TBeachView_Options_Cfg_Item* a_item, bool a_on) {
-    H::Save_Boolean(a_beachId, TBeachDrawOption::bdo_Symbol_IsBooking, a_on);
+    OpzioniPannello_H::Save_Boolean(a_beachId, TBeachDrawOption::bdo_Symbol_IsBooking, a_on);
     if (a_item) a_item->FDrawSymbol_IsBooking = a_on;
     return true;
 }
@@ -73,7 +76,7 @@ void TStatoSpiaggia_Opzioni_Azioni::ArriviEPartenze_Imposta(TBeachView_Options_C
 }
 
 void TStatoSpiaggia_Opzioni_Azioni::ArriviEPartenze_Salva(const QString& a_beachId, bool a_on) {
-    H::Save_Boolean(a_beachId, TBeachDrawOption::bdo_Symbol_ArriviEPartenze_2oPiuGG, a_on);
+    OpzioniPannello_H::Save_Boolean(a_beachId, TBeachDrawOption::bdo_Symbol_ArriviEPartenze_2oPiuGG, a_on);
 }
 
 void TStatoSpiaggia_Opzioni_Azioni::FontSize(TBeachView_Options_Cfg_Item* a_item, Currency a_size) {

@@ -29,18 +29,18 @@ using namespace Qt::StringLiterals;
 
 namespace Frame_StatoSpiaggia_Opzioni_Unit_detail {
 
-using Z = TStatoSpiaggia_OpzioniZoom;
+using OZ = TStatoSpiaggia_OpzioniZoom;
 
 // The text of the table, or the program's own when the table has none.
-QString Testo(int a_id, const QString& a_proprio) {
+QString Opzioni_Testo(int a_id, const QString& a_proprio) {
     const QString t = TTraduci::Id(a_id);
     return t.isEmpty() || t.startsWith(u'#') ? a_proprio : t;
 }
 
-QString Colore(uint32_t a_argb) { return QStringLiteral("#%1").arg(a_argb & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
+QString Opzioni_Colore(uint32_t a_argb) { return QStringLiteral("#%1").arg(a_argb & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
 // A section title: grey text on a thin line.
-QLabel* Intestazione(QWidget* a_parent) {
+QLabel* Opzioni_Intestazione(QWidget* a_parent) {
     auto* t = new QLabel(a_parent);
     t->setAlignment(Qt::AlignCenter);
     t->setFixedHeight(28);
@@ -49,7 +49,7 @@ QLabel* Intestazione(QWidget* a_parent) {
 }
 
 // A row of a text and its switch.
-QCheckBox* Riga(QWidget* a_parent, QVBoxLayout* a_layout, const QString& a_testo, QLabel** a_label = nullptr) {
+QCheckBox* Opzioni_Riga(QWidget* a_parent, QVBoxLayout* a_layout, const QString& a_testo, QLabel** a_label = nullptr) {
     auto* riga = new QWidget(a_parent);
     riga->setMinimumHeight(48);
     auto* l = new QHBoxLayout(riga);
@@ -65,7 +65,7 @@ QCheckBox* Riga(QWidget* a_parent, QVBoxLayout* a_layout, const QString& a_testo
     return s;
 }
 
-void Ridisegna() { TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kRidisegna); }
+void Opzioni_Ridisegna() { TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kRidisegna); }
 
 // Calls back when the watched widget changes size.
 class TSeRidimensionato : public QObject {
@@ -133,7 +133,7 @@ TFrame_StatoSpiaggia_Opzioni_Zoom::TFrame_StatoSpiaggia_Opzioni_Zoom(QWidget* a_
         if (FUIDisableCount != 0) return;
         const float s = float(a_v) / 100.0f;
         TTimerOneShot::Start(40, this, [this, s] {
-            Etichetta(Z::Clamp(s));
+            Etichetta(OZ::Clamp(s));
             Set(s, true);
         });
     });
@@ -144,19 +144,19 @@ TFrame_StatoSpiaggia_Opzioni_Zoom::TFrame_StatoSpiaggia_Opzioni_Zoom(QWidget* a_
 QString TFrame_StatoSpiaggia_Opzioni_Zoom::Testo() const { return txtZoom->text(); }
 
 void TFrame_StatoSpiaggia_Opzioni_Zoom::Etichetta(float a_scale) {
-    const Z::TEtichetta e = Z::Etichetta(a_scale);
+    const OZ::TEtichetta e = OZ::Etichetta(a_scale);
     txtZoom->setText(e.Testo);
-    txtZoom->setStyleSheet(u"font-size:14px;color:"_s + Colore(e.Colore) + u';');
+    txtZoom->setStyleSheet(u"font-size:14px;color:"_s + Opzioni_Colore(e.Colore) + u';');
     imgZoom100->setVisible(e.Mostra100);
 }
 
 void TFrame_StatoSpiaggia_Opzioni_Zoom::Set(float a_scale, bool a_report) {
-    a_scale = Z::Clamp(a_scale);
+    a_scale = OZ::Clamp(a_scale);
     Etichetta(a_scale);
     if (a_scale == FBitmapScale) return;
     FBitmapScale = a_scale;
-    btnZoomMeno->setEnabled(Z::MenoAbilitato(a_scale));
-    btnZoomPiu->setEnabled(Z::PiuAbilitato(a_scale));
+    btnZoomMeno->setEnabled(OZ::MenoAbilitato(a_scale));
+    btnZoomPiu->setEnabled(OZ::PiuAbilitato(a_scale));
     ++FUIDisableCount;
     trackBarScale->setValue(int(std::nearbyint(double(a_scale) * 100)));
     --FUIDisableCount;
@@ -164,7 +164,7 @@ void TFrame_StatoSpiaggia_Opzioni_Zoom::Set(float a_scale, bool a_report) {
 }
 
 void TFrame_StatoSpiaggia_Opzioni_Zoom::ImpostaBitmapScale(float a_scale) {
-    Etichetta(Z::Clamp(a_scale));
+    Etichetta(OZ::Clamp(a_scale));
     Set(a_scale, false);
 }
 
@@ -173,7 +173,7 @@ void TFrame_StatoSpiaggia_Opzioni_Zoom::Passo(bool a_piu) {
     TTimerOneShot::Start(40, this, [this, a_piu] {
         if (FUIDisableCount != 0 || !isEnabled()) return;
         float s = 0;
-        if (Z::Passo(FBitmapScale, a_piu, s)) Set(s, true);
+        if (OZ::Passo(FBitmapScale, a_piu, s)) Set(s, true);
     });
 }
 
@@ -216,20 +216,20 @@ TFrame_StatoSpiaggia_Opzioni::TFrame_StatoSpiaggia_Opzioni(QWidget* a_parent) : 
     v->addSpacing(16);
     FView_Zoom = new TFrame_StatoSpiaggia_Opzioni_Zoom(this);
     v->addWidget(FView_Zoom);
-    SwitchVibrazione = Riga(this, v, QString(), &txtVibrazione);
-    txtSezioneColori = Intestazione(this);
+    SwitchVibrazione = Opzioni_Riga(this, v, QString(), &txtVibrazione);
+    txtSezioneColori = Opzioni_Intestazione(this);
     v->addWidget(txtSezioneColori);
     FView_Colori = new TFrame_StatoSpiaggia_Opzioni_Colori(this);
     v->addWidget(FView_Colori, 0, Qt::AlignHCenter);
-    txtHeader_DimensioneDelTesto = Intestazione(this);
+    txtHeader_DimensioneDelTesto = Opzioni_Intestazione(this);
     v->addWidget(txtHeader_DimensioneDelTesto);
     FView_FontSize = new TFrame_StatoSpiaggia_Opzioni_FontSize(this);
     v->addWidget(FView_FontSize, 0, Qt::AlignHCenter);
     QLabel* sfuma = nullptr;
-    SwitchOpacizzaOccupati = Riga(this, v, QString(), &sfuma);
+    SwitchOpacizzaOccupati = Opzioni_Riga(this, v, QString(), &sfuma);
     sfuma->setObjectName(u"txtSfumaOccupati"_s);
-    SwitchMostraSimboloPrenotazione = Riga(this, v, u"Simbolo Prenotazione"_s);
-    SwitchArriviEPartenzeDueOPiuGG = Riga(this, v, u"Numero di Arrivi e Partenze (2 o più giorni)"_s);
+    SwitchMostraSimboloPrenotazione = Opzioni_Riga(this, v, u"Simbolo Prenotazione"_s);
+    SwitchArriviEPartenzeDueOPiuGG = Opzioni_Riga(this, v, u"Numero di Arrivi e Partenze (2 o più giorni)"_s);
     v->addSpacing(24);
     v->addStretch(1);
 
@@ -255,11 +255,11 @@ TFrame_StatoSpiaggia_Opzioni::TFrame_StatoSpiaggia_Opzioni(QWidget* a_parent) : 
 }
 
 void TFrame_StatoSpiaggia_Opzioni::Traduci() {
-    lblTitolo->setText(Testo(522, u"Opzioni"_s));
-    txtSezioneColori->setText(Testo(523, u"Colori"_s));
-    txtHeader_DimensioneDelTesto->setText(Testo(2527, u"Dimensione del testo"_s));
-    txtVibrazione->setText(Testo(525, u"Vibrazione"_s));
-    if (auto* t = findChild<QLabel*>(u"txtSfumaOccupati"_s)) t->setText(Testo(1521, u"Sfuma occupati"_s));
+    lblTitolo->setText(Opzioni_Testo(522, u"Opzioni"_s));
+    txtSezioneColori->setText(Opzioni_Testo(523, u"Colori"_s));
+    txtHeader_DimensioneDelTesto->setText(Opzioni_Testo(2527, u"Dimensione del testo"_s));
+    txtVibrazione->setText(Opzioni_Testo(525, u"Vibrazione"_s));
+    if (auto* t = findChild<QLabel*>(u"txtSfumaOccupati"_s)) t->setText(Opzioni_Testo(1521, u"Sfuma occupati"_s));
     FView_Colori->Traduci();
     FView_FontSize->Traduci();
 }
@@ -288,11 +288,11 @@ void TFrame_StatoSpiaggia_Opzioni::Switch_Cambiato(QCheckBox* a_switch) {
     const bool on = a_switch->isChecked();
     try {
         if (a_switch == SwitchVibrazione) {
-            if (A::Vibrazione(FBeachId, FModello, on)) Ridisegna();
+            if (A::Vibrazione(FBeachId, FModello, on)) Opzioni_Ridisegna();
         } else if (a_switch == SwitchOpacizzaOccupati) {
-            if (A::SfumaOccupati(FBeachId, FModello, on)) Ridisegna();
+            if (A::SfumaOccupati(FBeachId, FModello, on)) Opzioni_Ridisegna();
         } else if (a_switch == SwitchMostraSimboloPrenotazione) {
-            if (A::SimboloPrenotazione(FBeachId, FModello, on)) Ridisegna();
+            if (A::SimboloPrenotazione(FBeachId, FModello, on)) Opzioni_Ridisegna();
         } else if (a_switch == SwitchArriviEPartenzeDueOPiuGG) {
             // The map's own options change here, on the main thread that draws them; the file is
             // written on a task, and the redraw comes back through the main thread's queue.
@@ -306,7 +306,7 @@ void TFrame_StatoSpiaggia_Opzioni::Switch_Cambiato(QCheckBox* a_switch) {
                     QMetaObject::invokeMethod(qApp, [testo] { TUIExceptionGuard::Registra(u"[Opzioni]"_s, testo); },
                                               Qt::QueuedConnection);
                 }
-                QMetaObject::invokeMethod(qApp, [] { Ridisegna(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(qApp, [] { Opzioni_Ridisegna(); }, Qt::QueuedConnection);
             });
         }
     } catch (const std::exception& e) {

@@ -5,16 +5,17 @@
 #include "Modelli/BeachView_OpzioniPannello_Unit.h"
 
 using namespace Qt::StringLiterals;
-using Z = TStatoSpiaggia_OpzioniZoom;
-using A = TStatoSpiaggia_Opzioni_Azioni;
+using OpzioniZ = TStatoSpiaggia_OpzioniZoom;
+using OpzioniA = TStatoSpiaggia_Opzioni_Azioni;
 
-namespace {
+namespace BeachView_OpzioniPannello_Test_detail {
 
 std::unique_ptr<TBeachView_Options_Cfg_Item> Salvate(const QString& a_beach) {
     return TBeachView_SharedState::Instance()->DrawOptions_GetCopy(a_beach);
 }
 
-}  // namespace
+}  // namespace BeachView_OpzioniPannello_Test_detail
+using BeachView_OpzioniPannello_Test_detail::Salvate;
 
 TEST(OpzioniPannelloTest, TheZoomStepsByATenthWithinItsLimits) {
     struct TCaso {
@@ -30,29 +31,29 @@ TEST(OpzioniPannelloTest, TheZoomStepsByATenthWithinItsLimits) {
     for (const TCaso& c : casi) {
         SCOPED_TRACE(c.Da);
         float s = -1;
-        EXPECT_EQ(Z::Passo(c.Da, c.Piu, s), c.Esito);
+        EXPECT_EQ(OpzioniZ::Passo(c.Da, c.Piu, s), c.Esito);
         if (c.Esito) EXPECT_FLOAT_EQ(s, c.Atteso);
     }
     // "-" from 0.55 ends at the minimum; at 2 "+" is disabled, at 0.5 "-".
     float s = 0;
-    ASSERT_TRUE(Z::Passo(0.55f, false, s));
-    EXPECT_FLOAT_EQ(Z::Clamp(s), 0.5f);
-    EXPECT_FALSE(Z::PiuAbilitato(2.0f));
-    EXPECT_TRUE(Z::MenoAbilitato(2.0f));
-    EXPECT_FALSE(Z::MenoAbilitato(0.5f));
-    EXPECT_FLOAT_EQ(Z::Clamp(3.0f), 2.0f);
+    ASSERT_TRUE(OpzioniZ::Passo(0.55f, false, s));
+    EXPECT_FLOAT_EQ(OpzioniZ::Clamp(s), 0.5f);
+    EXPECT_FALSE(OpzioniZ::PiuAbilitato(2.0f));
+    EXPECT_TRUE(OpzioniZ::MenoAbilitato(2.0f));
+    EXPECT_FALSE(OpzioniZ::MenoAbilitato(0.5f));
+    EXPECT_FLOAT_EQ(OpzioniZ::Clamp(3.0f), 2.0f);
 }
 
 TEST(OpzioniPannelloTest, TheZoomLabelShowsThePercentAndThe100ButtonAwayFromIt) {
-    const Z::TEtichetta cento = Z::Etichetta(1.0f);
+    const OpzioniZ::TEtichetta cento = OpzioniZ::Etichetta(1.0f);
     EXPECT_EQ(cento.Testo, u"Zoom: 100%"_s);
     EXPECT_EQ(cento.Colore, 0xFF1E90FFu);
     EXPECT_FALSE(cento.Mostra100);
-    const Z::TEtichetta altro = Z::Etichetta(1.37f);
+    const OpzioniZ::TEtichetta altro = OpzioniZ::Etichetta(1.37f);
     EXPECT_EQ(altro.Testo, u"Zoom: 137%"_s);
     EXPECT_EQ(altro.Colore, 0xFFFFA500u);
     EXPECT_TRUE(altro.Mostra100);
-    EXPECT_EQ(Z::Etichetta(0.5f).Testo, u"Zoom: 50%"_s);
+    EXPECT_EQ(OpzioniZ::Etichetta(0.5f).Testo, u"Zoom: 50%"_s);
 }
 
 TEST(OpzioniPannelloTest, ThePanelShowsTheFadeSwitchByTheOpacityNotTheFlag) {
@@ -84,48 +85,48 @@ TEST(OpzioniPannelloTest, EachSwitchSetsTheMapsOptionsAndStoresTheBeachs) {
     const QString beach = u"{OPZIONI-PANNELLO}"_s;
     TBeachView_Options_Cfg_Item mappa;
     // A beach without options gets its item with the defaults, then the option.
-    EXPECT_FALSE(A::Vibrazione(beach, &mappa, true));  // no redraw
+    EXPECT_FALSE(OpzioniA::Vibrazione(beach, &mappa, true));  // no redraw
     EXPECT_TRUE(mappa.FVibrazioneCella);
     auto s = Salvate(beach);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->FVibrazioneCella);
     EXPECT_TRUE(s->FAltaQualita);  // a default kept
 
-    EXPECT_TRUE(A::SfumaOccupati(beach, &mappa, true));
+    EXPECT_TRUE(OpzioniA::SfumaOccupati(beach, &mappa, true));
     EXPECT_EQ(mappa.FCella_Occupata_NonSelezionata_Opacity, Currency::FromRaw(3000));
     EXPECT_TRUE(mappa.FSfumaOccupati);
     EXPECT_EQ(Salvate(beach)->FCella_Occupata_NonSelezionata_Opacity, Currency::FromRaw(3000));
-    EXPECT_TRUE(A::SfumaOccupati(beach, &mappa, false));
+    EXPECT_TRUE(OpzioniA::SfumaOccupati(beach, &mappa, false));
     EXPECT_EQ(mappa.FCella_Occupata_NonSelezionata_Opacity, Currency(1));
     s = Salvate(beach);
     EXPECT_FALSE(s->FSfumaOccupati);
     EXPECT_EQ(s->FCella_Occupata_NonSelezionata_Opacity, Currency(1));
 
-    EXPECT_TRUE(A::SimboloPrenotazione(beach, &mappa, true));
+    EXPECT_TRUE(OpzioniA::SimboloPrenotazione(beach, &mappa, true));
     EXPECT_TRUE(mappa.FDrawSymbol_IsBooking);
     EXPECT_TRUE(Salvate(beach)->FDrawSymbol_IsBooking);
 
-    A::ArriviEPartenze_Imposta(&mappa, true);
+    OpzioniA::ArriviEPartenze_Imposta(&mappa, true);
     EXPECT_TRUE(mappa.FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG);
     EXPECT_FALSE(Salvate(beach)->FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG);
-    A::ArriviEPartenze_Salva(beach, true);
+    OpzioniA::ArriviEPartenze_Salva(beach, true);
     EXPECT_TRUE(Salvate(beach)->FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG);
     // The earlier switches are still stored.
     EXPECT_TRUE(Salvate(beach)->FVibrazioneCella);
 
     // Without a beach nothing is stored, the map's options change all the same.
-    EXPECT_TRUE(A::SimboloPrenotazione(QString(), &mappa, false));
+    EXPECT_TRUE(OpzioniA::SimboloPrenotazione(QString(), &mappa, false));
     EXPECT_FALSE(mappa.FDrawSymbol_IsBooking);
     EXPECT_TRUE(Salvate(beach)->FDrawSymbol_IsBooking);
 }
 
 TEST(OpzioniPannelloTest, TheTextSizeOfOneIsTheAutomaticSize) {
     TBeachView_Options_Cfg_Item o;
-    A::FontSize(&o, Currency::FromRaw(12000));
+    OpzioniA::FontSize(&o, Currency::FromRaw(12000));
     EXPECT_EQ(o.FTestoInBasso_FontSize_Modo, TFontSizeMode_Enum::fsm_Percentuale);
     EXPECT_EQ(o.FTestoInBasso_FontSize, Currency::FromRaw(12000));
-    A::FontSize(&o, Currency(1));
+    OpzioniA::FontSize(&o, Currency(1));
     EXPECT_EQ(o.FTestoInBasso_FontSize_Modo, TFontSizeMode_Enum::fsm_NonUsato);
     EXPECT_EQ(o.FTestoInBasso_FontSize, Currency(1));
-    A::FontSize(nullptr, Currency(2));  // nothing to set
+    OpzioniA::FontSize(nullptr, Currency(2));  // nothing to set
 }
