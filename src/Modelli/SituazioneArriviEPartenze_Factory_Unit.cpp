@@ -225,8 +225,10 @@ bool TDbReadController_24maggio2019::ReadASync(TDateTime ADateStart_Included, TD
     if (FStato->InCorso.load()) return false;
     FStato->InCorso = true;
 
+    // Without an observed day the window is today's; the preparation then reports the error.
     TDateTime da = 0, a = 0;
     if (first > 0) FinestraLettura(first, last, da, a);
+    else FinestraLettura(TClock::Today(), TClock::Today(), da, a);
     auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
     args->GetPeriodBuilder()->ImpostaPeriodo_check(da, a);
     std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = args->Build();
