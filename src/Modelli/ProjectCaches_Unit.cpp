@@ -158,7 +158,7 @@ public:
     }
     void Update() override {
         std::lock_guard<std::recursive_mutex> lk(FLock);
-        const std::shared_ptr<const TCalvexa_Dati> dati = TCalvexa::Instance().Dati();
+        const std::shared_ptr<const TCalvexa_Dati> dati = TCalvexa_TieniDati::Dati();
         FTopology = TProjectTopologyModelCacheFactory::CreateProjectTopologyModelCache(dati ? dati->Topologia.get() : nullptr);
         FPackets = TProjectPacketModelsCacheFactory::CreateProjectPacketModelsCache(dati ? dati->Pacchetti.get() : nullptr);
         if (dati && dati->Risorse) FEquipments = TProjectEquipmentsModelCacheFactory::CreateEquipmentsModelCache(dati->Risorse.get());

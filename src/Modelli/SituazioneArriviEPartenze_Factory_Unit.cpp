@@ -87,6 +87,8 @@ void AvviaPreparazione(const std::shared_ptr<TStato>& a_stato, const std::shared
                        QObject* a_context, const QString& a_ownerName) {
     QPointer<QObject> context(a_context);
     QThreadPool::globalInstance()->start([stato = a_stato, richiesta = a_richiesta, context, a_ownerName] {
+        // The master data the classification asks for come from one snapshot for the whole run.
+        const TCalvexa_TieniDati tieniDati;
         try {
             TLockSezione lock(*stato, TDbControllerLockId::dbclid_Controller_PrepareUserData);
             TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), a_ownerName + u".PrepareUserData"_s);

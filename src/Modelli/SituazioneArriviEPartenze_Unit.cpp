@@ -132,7 +132,10 @@ void TSituazioneArriviEPartenze::Prepara(TDateTime ADateStart_Included, TDateTim
     FIncludeNeedConfirm = AIncludeConfirm;
     FIncludeDeparturesWithoutArrivals = AIncludeDeparturesWithoutArrivals;
     Azzera();
-    if (!a_topologia) a_topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
+    if (!a_topologia) {
+        const std::shared_ptr<const TCalvexa_Dati> dati = TCalvexa_TieniDati::Dati();
+        a_topologia = dati->Topologia;
+    }
 
     const auto presenceResources = [&](const TPrenotazione* a_po) {
         FResources_Presence->Add(a_po, QString(), first, last, true, AIncludePacketResources);
