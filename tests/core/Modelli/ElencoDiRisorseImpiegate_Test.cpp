@@ -22,7 +22,25 @@ void AddRisorsa(TPrenotazione* a_po, const char16_t* a_risorsaId, int32_t a_qta,
     a_po->Risorse()->Add_JSONReader(std::move(r));
 }
 
-class RisorseImpiegate : public PrenotazioneTest {};
+// Package resources find their names through the packages' project hook, which other tests
+// replace: this one answers from the test's project and is put back afterwards.
+class RisorseImpiegate : public PrenotazioneTest {
+protected:
+    void SetUp() override {
+        PrenotazioneTest::SetUp();
+        FOld = TPacchetti_DatiDelProgetto::Get();
+        TPacchetti_DatiDelProgetto dati;
+        dati.Risorse = [] { return static_cast<const TRisorse*>(TCalvexa::Instance().Risorse()); };
+        TPacchetti_DatiDelProgetto::Imposta(dati);
+    }
+    void TearDown() override {
+        TPacchetti_DatiDelProgetto::Imposta(FOld);
+        PrenotazioneTest::TearDown();
+    }
+
+private:
+    TPacchetti_DatiDelProgetto FOld;
+};
 
 TEST_F(RisorseImpiegate, TheSameResourceOfTwoBookingsIsOneEntryWithTheSum) {
     auto a = Prenotazione(D(7, 10), D(7, 12), {u"{A1}", u"{A2}"});
@@ -110,7 +128,7 @@ struct LineaCase {
     QString expected;
 };
 
-class RisorseImpiegate_Linea : public PrenotazioneTest, public testing::WithParamInterface<LineaCase> {};
+class RisorseImpiegate_Linea : public RisorseImpiegate, public testing::WithParamInterface<LineaCase> {};
 
 TEST_P(RisorseImpiegate_Linea, OneLineText) {
     const LineaCase& c = GetParam();
