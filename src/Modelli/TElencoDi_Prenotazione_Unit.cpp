@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "Calvexa_Prenotazione_Unit.h"
@@ -11,6 +12,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+std::atomic<uint64_t> g_ElencoDi_Prenotazione_Versioni{0};
+uint64_t ElencoDi_Prenotazione_NuovaVersione() { return ++g_ElencoDi_Prenotazione_Versioni; }
 
 int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
@@ -41,7 +45,7 @@ int ConfrontaPerNome(const QCollator& a_collator, const TPrenotazione* a, const 
 
 }  // namespace
 
-TElencoDi_Prenotazione::TElencoDi_Prenotazione() = default;
+TElencoDi_Prenotazione::TElencoDi_Prenotazione() : FVersione(ElencoDi_Prenotazione_NuovaVersione()) {}
 TElencoDi_Prenotazione::~TElencoDi_Prenotazione() = default;
 
 std::unique_ptr<TElencoDi_Prenotazione> TElencoDi_Prenotazione::DeepClone() const {
@@ -56,24 +60,27 @@ void TElencoDi_Prenotazione::DeepCopyFrom(const TElencoDi_Prenotazione* a_sorgen
     if (!a_sorgente) return;
     for (const auto& b : a_sorgente->FList)
         if (b) FList.push_back(b->DeepClone());
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
 }
+
+void TElencoDi_Prenotazione::SegnaModificata() { FVersione = ElencoDi_Prenotazione_NuovaVersione(); }
 
 void TElencoDi_Prenotazione::Clear() {
     FList.clear();
-    ++FVersione;
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
 }
 
 void TElencoDi_Prenotazione::Add(std::unique_ptr<TPrenotazione> a_prenotazione) {
     if (!a_prenotazione) return;
     FList.push_back(std::move(a_prenotazione));
-    ++FVersione;
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
 }
 
 bool TElencoDi_Prenotazione::Delete(const QString& a_poId) {
     const TPrenotazione* target = Find(a_poId);
     if (!target) return false;
     FList.erase(std::find_if(FList.begin(), FList.end(), [target](const auto& b) { return b.get() == target; }));
-    ++FVersione;
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
     return true;
 }
 
@@ -182,7 +189,7 @@ void TElencoDi_Prenotazione::Dict_BookingId_Booking_Add(const QString& ABookingI
 std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::TakeAll() {
     std::vector<std::unique_ptr<TPrenotazione>> result;
     result.swap(FList);
-    ++FVersione;
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
     Dict_BookingId_Booking_Clear();
     return result;
 }
