@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -39,6 +40,7 @@
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SQLiteDb_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
@@ -371,7 +373,8 @@ void BM_LargeBeach_MapFrame(benchmark::State& state) {
                                         &bmp, res.GiorniLiberi());
     };
     (void)draw();
-    // The floor: each spot's picture for its state, scaled once to its place, blitted.
+    // The floor: the pictures the renderer puts on each spot (the carpet under it, the shadow and
+    // the picture of its state), each scaled once to its place, blitted.
     TIconeArea_Insieme_List_BitmapsCache icons;
     (void)icons.PreparaSeNecessario(b.Beach);
     const double k = info->FConvertitoreMetriPixels->FFattoreDiScala_Metri_Pixels;
@@ -386,9 +389,26 @@ void BM_LargeBeach_MapFrame(benchmark::State& state) {
             const QRectF r(std::trunc(c->Layout_PosX * k), std::trunc(c->Layout_PosY * k),
                            std::trunc(c->Layout_Larghezza * k), std::trunc(c->Layout_Altezza * k));
             const QSize size = r.size().toSize().expandedTo(QSize(1, 1));
+            const bool busy = ic.a_statoPO != TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
+            const QSize carpetSize = size + QSize(12, 16);
+            const auto carpetKey = std::make_tuple(qint64(busy ? -2 : -1), carpetSize.width(), carpetSize.height());
+            auto carpet = scaled.find(carpetKey);
+            if (carpet == scaled.end()) {
+                QImage e(carpetSize, QImage::Format_ARGB32_Premultiplied);
+                e.fill(Qt::transparent);
+                QPainter ep(&e);
+                ep.setRenderHint(QPainter::Antialiasing);
+                ep.setPen(Qt::NoPen);
+                ep.setBrush(QColor::fromRgba(busy ? 0x4DFF6666 : 0x4DDDFFDD));
+                ep.drawEllipse(QRectF(QPointF(0, 0), QSizeF(carpetSize)));
+                ep.end();
+                carpet = scaled.emplace(carpetKey, e).first;
+            }
             const auto key = std::make_tuple(img->cacheKey(), size.width(), size.height());
             auto it = scaled.find(key);
             if (it == scaled.end()) it = scaled.emplace(key, img->scaled(size)).first;
+            blits.push_back({r.topLeft() - QPointF(6, 6), &carpet->second});
+            blits.push_back({r.topLeft() + QPointF(2, 2), &it->second});
             blits.push_back({r.topLeft(), &it->second});
         }
     QImage floorBmp(bmp.size(), QImage::Format_ARGB32_Premultiplied);
@@ -433,6 +453,91 @@ void BM_LargeBeach_RebuildAfterSave(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeBeach_RebuildAfterSave)
     ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(16);
+
+// ---- the save
+
+// One new booking saved through the embedded repository (a transaction of its own, in the
+// journal mode the program opens the file with) beside a bare prepared insert of the same row,
+// its document already written, in a transaction of its own on a connection opened the same way.
+void BM_LargeBeach_Save(benchmark::State& state) {
+    TBeach& b = Beach(int(state.range(0)));
+    std::mt19937 rng(11);
+    std::vector<std::unique_ptr<TPrenotazione>> bookings;
+    std::vector<std::unique_ptr<TDBRec_PO>> rows;
+    for (int i = 0; i < 200; ++i) {
+        bookings.push_back(MakeBooking(rng, 3000000 + i, b.Spots));
+        auto copy = MakeBooking(rng, 4000000 + i, b.Spots);
+        copy->Id = TQBX_GUIDHelper::NewGUID_AsString();
+        rows.push_back(TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*copy));
+    }
+    TBooking_RepositoryEmbedded repository;
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    sqlite3* db = conn->Handle();
+    sqlite3_stmt* insert = nullptr;
+    const char* sql =
+        "INSERT INTO PO (POId, DataOraCreazione, CreataSorgente, NumeroDiModifiche, ClientRowState, Codice, Stato, "
+        "DataOraU, DataOraDaM, DataOraAP, DataOraDa, DataOraA, ContractType, TotGG, OspiteNome, OspiteTipo, "
+        "TotAdulti, TotMinori, TotBambini, OspiteFlag, TotDaPagare, TotPagato, TotResiduo, Pagato, Dati, "
+        "DatiUlteriori) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
+        "?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26)";
+    if (sqlite3_prepare_v2(db, sql, -1, &insert, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        return;
+    }
+    size_t i = 0;
+    int failed = 0;
+    BesideFloor(
+        state,
+        [&] {
+            if (!repository.Insert(bookings[i % bookings.size()].get(), 1, nullptr, nullptr)) ++failed;
+        },
+        [&] {
+            const TDBRec_PO& r = *rows[i++ % rows.size()];
+            const QByteArray id = r.POId.toRfc4122();
+            const auto text = [&](int a_n, const QString& a_value) {
+                const QByteArray u = a_value.toUtf8();
+                sqlite3_bind_text(insert, a_n, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            };
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_bind_blob(insert, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+            text(2, SQLiteValues::DateTimeToText(r.DataOraCreazione));
+            sqlite3_bind_int(insert, 3, r.CreataSorgente);
+            sqlite3_bind_int(insert, 4, 0);
+            sqlite3_bind_int(insert, 5, 1);
+            text(6, r.Codice);
+            sqlite3_bind_int(insert, 7, r.Stato);
+            sqlite3_bind_int(insert, 8, r.UsaDataOraA);
+            sqlite3_bind_int(insert, 9, r.DataOraDa_IncludeMattina);
+            sqlite3_bind_int(insert, 10, r.DataOraA_IncludePomeriggio);
+            text(11, SQLiteValues::DateTimeToText(r.DataOraDa));
+            text(12, SQLiteValues::DateTimeToText(r.DataOraA));
+            sqlite3_bind_int(insert, 13, r.ContractType);
+            sqlite3_bind_int(insert, 14, r.TotGG);
+            text(15, r.OspiteNome);
+            sqlite3_bind_int(insert, 16, r.OspiteTipo);
+            sqlite3_bind_int(insert, 17, r.TotAdulti);
+            sqlite3_bind_int(insert, 18, r.TotMinori);
+            sqlite3_bind_int(insert, 19, r.TotBambini);
+            sqlite3_bind_int(insert, 20, r.OspiteFlag);
+            sqlite3_bind_double(insert, 21, r.TotDaPagare.ToDouble());
+            sqlite3_bind_double(insert, 22, r.TotPagato.ToDouble());
+            sqlite3_bind_double(insert, 23, r.TotResiduo.ToDouble());
+            sqlite3_bind_int(insert, 24, r.Pagato);
+            text(25, r.Dati);
+            text(26, r.DatiUlteriori);
+            if (sqlite3_step(insert) != SQLITE_DONE) ++failed;
+            sqlite3_reset(insert);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            // The same row once more next time: a new key.
+            rows[(i - 1) % rows.size()]->POId = QUuid::createUuid();
+        });
+    sqlite3_finalize(insert);
+    TRepEmbedded::CloseConnection(conn);
+    for (auto& bk : bookings) bk->Id.clear();
+    state.counters["failed"] = failed;
+}
+BENCHMARK(BM_LargeBeach_Save)
+    ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // ---- the price of a stay
 
