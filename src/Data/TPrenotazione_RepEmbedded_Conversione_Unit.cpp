@@ -104,6 +104,22 @@ std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_
     return b;
 }
 
+std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(
+    const TDBRec_PO& a_rec, const QByteArray& a_datiUtf8) {
+    auto b = std::make_unique<TPrenotazione>();
+    ColumnsToBooking(a_rec, *b);
+    TCalvexa_Prenotazione_JsonReader reader;
+    // Bytes that are not UTF-8 are read as the text the column gives (with replacement characters).
+    const bool ok = QByteArrayView(a_datiUtf8).isValidUtf8() ? reader.FromBytes(a_datiUtf8, b.get())
+                                                            : reader.FromString(QString::fromUtf8(a_datiUtf8), b.get());
+    if (!ok) {
+        b = std::make_unique<TPrenotazione>();
+        ColumnsToBooking(a_rec, *b);
+    }
+    AfterDocument(a_rec, *b);
+    return b;
+}
+
 std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(const TDBRec_PO& a_rec) {
     auto b = std::make_unique<TPrenotazione>();
     ColumnsToBooking(a_rec, *b);
