@@ -693,9 +693,9 @@ void TDisegnaSpiaggia::DisegnaTesto(QPainter& p, const QRectF& R, const QString&
             QRectF ombra = t.translated(0, 0.5 * scala);
             ombra.moveTopLeft(Allinea(ombra.topLeft()));
             t.moveTopLeft(Allinea(t.topLeft()));
-            testi->DrawText_Cella_Numero_VTop(&p, ombra, a_testo, a_colori->FIsSelected ? 0xFF1E90FF : 0xFF445544,
-                                              a_colori->FIsSelected);
-            testi->DrawText_Cella_Numero_VTop(&p, t, a_testo, colore, a_colori->FIsSelected);
+            testi->DrawText_Cella_Numero_VTop_ConOmbra(&p, ombra, t, a_testo,
+                                                       a_colori->FIsSelected ? 0xFF1E90FF : 0xFF445544, colore,
+                                                       a_colori->FIsSelected);
             break;
         }
         case 3: testi->DrawText_Cella_Numero(&p, R, a_testo, colore); break;
