@@ -15,7 +15,9 @@
 #include "Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaSpiaggiaTestSupport.h"
+#include "DisegnaSpiaggia_Helpers_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include <QPainter>
 #include "PrenotazioneTestSupport.h"
 #include "TCache_Unit.h"
 #include "TCalvexa_Unit.h"
@@ -360,6 +362,45 @@ TEST_F(LargeBeachMapCaches, ARendererThatDrewBeforeDrawsWhatANewOneDraws) {
     const auto copy = list.DeepClone();
     EXPECT_EQ(disegno_test::Disegna(cached, FInfo.get(), FBeach, &FState, &day, copy.get()), Fresh(&day, copy.get()));
     EXPECT_EQ(disegno_test::Disegna(cached, FInfo.get(), FBeach, &FState, &day, &list), added);
+}
+
+TEST_F(LargeBeachMapCaches, ASpotTextPaintedOnceGivesThePixelsOfItsTwoDrawings) {
+    TTextLayoutCache texts;
+    texts.Crea(FBeach, FInfo.get());
+    auto canvas = [] {
+        QImage img(160, 80, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0x20, 0x60, 0x20));
+        return img;
+    };
+    for (const QString& text : {u"12"_s, u"A17"_s, u"Ospite Lungo"_s}) {
+        for (const double shadowDy : {0.0, 1.0}) {
+            QImage direct = canvas(), painted = canvas();
+            const QRectF at(20, 10, 90, 40), shadow = at.translated(0, shadowDy);
+            {
+                QPainter p(&direct);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setRenderHint(QPainter::TextAntialiasing);
+                texts.DrawText_Cella_Numero_VTop(&p, shadow, text, 0xFF445544, false);
+                texts.DrawText_Cella_Numero_VTop(&p, at, text, 0xFFFFFFFF, false);
+            }
+            for (int frame = 0; frame < 2; ++frame) {  // made, then taken from the cache
+                QImage img = canvas();
+                QPainter p(&img);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setRenderHint(QPainter::TextAntialiasing);
+                texts.DrawText_Cella_Numero_VTop_ConOmbra(&p, shadow, at, text, 0xFF445544, 0xFFFFFFFF, false);
+                p.end();
+                painted = img;
+                int worst = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        worst = std::max(worst, disegno_test::Distanza(disegno_test::Pixel(direct, x, y),
+                                                                       disegno_test::Pixel(img, x, y)));
+                EXPECT_LE(worst, 6) << text.toStdString() << " shadow " << shadowDy << " frame " << frame;
+            }
+            EXPECT_NE(painted, canvas()) << text.toStdString();
+        }
+    }
 }
 
 }  // namespace
