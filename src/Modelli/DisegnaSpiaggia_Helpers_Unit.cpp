@@ -138,7 +138,10 @@ void TTextLayoutCache::Crea(const TSpiaggia* /*a_spiaggia*/, const TDisegnaInfo*
                                 a_disegnoInfo ? a_disegnoInfo->FStampa_AddToFontSize : Currency(0),
                                 cfg ? int(cfg->FTestoInBasso_FontSize_Modo) : 0, cfg ? cfg->FTestoInBasso_FontSize : Currency(0));
     const QString famiglia = TDisegnaSpiaggia_Fonts::Famiglia(cfg ? cfg->FTestoInBasso_FontFamily : QString());
-    if (famiglia != FFamiglia) FFonts.clear();
+    if (famiglia != FFamiglia) {
+        FFonts.clear();
+        FTestiDipinti.clear();
+    }
     FFamiglia = famiglia;
 }
 
@@ -211,6 +214,7 @@ const QFont& TTextLayoutCache::Font(const QString& a_famiglia, double a_size, bo
         it = FFonts.insert(chiave, TFontVoce{font, a_famiglia + QString::number(chiave)});
     }
     FFontIdCorrente = it.value().Id;
+    FFontChiaveCorrente = chiave;
     return it.value().Font;
 }
 
@@ -257,15 +261,7 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
     }
     const QFont& font = Font(FFamiglia, FFontSize * FattorePerLunghezza(int(a_text.size())), a_bold);
     const int larghezza = int(std::lround(r.width() * 4));
-    QString chiave;
-    chiave.reserve(a_text.size() + 48);
-    chiave += a_text;
-    chiave += QChar(0x1F);
-    chiave += FFontIdCorrente;
-    chiave += QChar(0x1F);
-    chiave += QString::number(larghezza) + QChar(0x1F) + QString::number(a_coloreOmbra, 16) + QChar(0x1F) +
-              QString::number(a_colore, 16) + QChar(0x1F) + QString::number(int(dx)) + QChar(0x1F) +
-              QString::number(int(dy));
+    const TChiaveTestoDipinto chiave{a_text, FFontChiaveCorrente, larghezza, a_coloreOmbra, a_colore, int(dx), int(dy)};
     auto it = FTestiDipinti.find(chiave);
     if (it == FTestiDipinti.end()) {
         if (FTestiDipinti.size() > 60000) FTestiDipinti.clear();

@@ -114,7 +114,20 @@ private:
         QImage Immagine;  // null: nothing to paint
         QPoint Origine;   // where the picture starts, from the text's place
     };
-    QHash<QString, TTestoDipinto> FTestiDipinti;
+    struct TChiaveTestoDipinto {
+        QString Testo;
+        int Font = 0;  // the key of FFonts (the family is the same for all of them)
+        int Larghezza = 0;
+        uint32_t Ombra = 0, Colore = 0;
+        int Dx = 0, Dy = 0;
+        bool operator==(const TChiaveTestoDipinto&) const = default;
+        friend size_t qHash(const TChiaveTestoDipinto& a_key, size_t a_seed) noexcept {
+            return qHashMulti(a_seed, a_key.Testo, a_key.Font, a_key.Larghezza, a_key.Ombra, a_key.Colore, a_key.Dx,
+                              a_key.Dy);
+        }
+    };
+    QHash<TChiaveTestoDipinto, TTestoDipinto> FTestiDipinti;
+    int FFontChiaveCorrente = 0;
     const QStaticText& Layout(const QString& a_text, const QFont& a_font, double a_larghezza, bool a_aCapo);
     struct TFontVoce {
         QFont Font;
