@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
@@ -25,15 +26,6 @@ QCollator CollatorNomi() {
 }
 
 int Segno(int a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }
-
-int ConfrontaPerArrivo(const QCollator& a_collator, const TPrenotazione* a, const TPrenotazione* b) {
-    if (int c = DateTimeCore::CompareDateTime(a->DataOraDa(), b->DataOraDa())) return c;
-    if (a->Stato() != b->Stato()) return a->Stato() < b->Stato() ? -1 : 1;
-    const int32_t ga = a->DeterminaNumeroDiGiorniPrenotati();
-    const int32_t gb = b->DeterminaNumeroDiGiorniPrenotati();
-    if (ga != gb) return ga < gb ? -1 : 1;
-    return Segno(a_collator.compare(a->OspiteNome, b->OspiteNome));
-}
 
 int ConfrontaPerNome(const QCollator& a_collator, const TPrenotazione* a, const TPrenotazione* b) {
     if (int c = Segno(a_collator.compare(a->OspiteNome, b->OspiteNome))) return c;
@@ -127,8 +119,25 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::ToArray(TPrenotazioneList_OrderBy_
 
 void TElencoDi_Prenotazione::Sort_Data(QList<TPrenotazione*>& a_po_array) {
     const QCollator collator = CollatorNomi();
-    std::stable_sort(a_po_array.begin(), a_po_array.end(),
-                     [&collator](const auto* a, const auto* b) { return ConfrontaPerArrivo(collator, a, b) < 0; });
+    // The same order as comparing the bookings themselves, with the arrival, state and booked
+    // days of each booking found once instead of at every comparison (the days are counted over
+    // all its positions).
+    struct TVoce {
+        TPrenotazione* Po;
+        TDateTime Da;
+        TPOTipo_Enum Stato;
+        int32_t Giorni;
+    };
+    std::vector<TVoce> voci;
+    voci.reserve(size_t(a_po_array.size()));
+    for (TPrenotazione* b : a_po_array) voci.push_back({b, b->DataOraDa(), b->Stato(), b->DeterminaNumeroDiGiorniPrenotati()});
+    std::stable_sort(voci.begin(), voci.end(), [&collator](const TVoce& a, const TVoce& b) {
+        if (int c = DateTimeCore::CompareDateTime(a.Da, b.Da)) return c < 0;
+        if (a.Stato != b.Stato) return a.Stato < b.Stato;
+        if (a.Giorni != b.Giorni) return a.Giorni < b.Giorni;
+        return Segno(collator.compare(a.Po->OspiteNome, b.Po->OspiteNome)) < 0;
+    });
+    for (qsizetype i = 0; i < a_po_array.size(); ++i) a_po_array[i] = voci[size_t(i)].Po;
 }
 
 QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_Prenotazione* a_po_list,
