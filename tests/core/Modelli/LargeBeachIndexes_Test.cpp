@@ -194,6 +194,7 @@ TEST(LargeBeachIndexes, EverySpotOfAGeneratedSeasonAnswersAsTheWalkOverEveryBook
 
 TEST(LargeBeachIndexes, AfterSavesMovesDeletionsAndReplacementsTheSpotsStillAnswerAsTheWalk) {
     auto reading = Reading(GeneratedSeason(400));
+    TPeriodoDiOsservazione_PiuGiorni season(kFirst, true, kLast, true);
     std::mt19937 rng(99);
     for (int i = 0; i < 60; ++i) {
         const int which = int(rng() % 400);
@@ -201,11 +202,13 @@ TEST(LargeBeachIndexes, AfterSavesMovesDeletionsAndReplacementsTheSpotsStillAnsw
             case 0:  // a new booking
                 (void)reading->AggiungiPO_e_AggiornaStatoOccupazione(GeneratedBooking(rng, 1000 + i));
                 break;
-            case 1:  // deleted
+            case 1:  // deleted; the occupancy made again, as the beach view does after a deletion
                 reading->EliminaPO(u"{B%1}"_s.arg(which));
+                reading->GeneraStatoOccupazione(&season, kSpots);
                 break;
-            case 2:  // replaced by a copy read again, at the list's end
+            case 2:  // replaced by a copy read again, at the list's end; the occupancy made again
                 (void)reading->Replace_TakeOwnership(GeneratedBooking(rng, which), true);
+                reading->GeneraStatoOccupazione(&season, kSpots);
                 break;
             default:  // changed in place: other days, other spots, another state
                 (void)reading->AggiungiPO_e_AggiornaStatoOccupazione(GeneratedBooking(rng, which));
