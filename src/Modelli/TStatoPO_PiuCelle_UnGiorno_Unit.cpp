@@ -2,20 +2,21 @@
 
 #include <QHash>
 #include <QList>
-#include <vector>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TCellaId_SpiaggiaId_List_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
@@ -84,7 +85,8 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_DaPiuSpiagge(const TCellaId_SpiaggiaId_Lis
     const TPeriodoDiOsservazione* p = a_statoSpiaggia ? a_statoSpiaggia->GetPeriodoLetturaDb() : nullptr;
     FPeriodoDiOsservazione = p ? p->DeepClone() : nullptr;
     if (!a_statoSpiaggia || !a_cellaId_spiaggiaId_list) return;
-    const TTopologia* topologia = a_topologia ? a_topologia : TCalvexa::Instance().GetTopologia();
+    const TCalvexa_TieniDati tieni;  // the project's topology stays alive while it is used here
+    const TTopologia* topologia = a_topologia ? a_topologia : Prenotazione_DatiDelProgetto::Topologia();
     for (const auto& pair : a_cellaId_spiaggiaId_list->ToArray()) {
         if (pair.CellaId.isEmpty()) continue;
         TSpiaggia* spiaggia = topologia && topologia->Spiagge() ? topologia->Spiagge()->Find(pair.SpiaggiaId) : nullptr;
@@ -104,8 +106,11 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     // The bookings of each spot, found once: asking the whole list for every spot of a large
     // beach costs spots times bookings.
     QHash<QString, std::vector<TPrenotazione*>> own;
-    if (FPeriodoDiOsservazione && !a_candidatiPerCella)
-        own = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList());
+    if (FPeriodoDiOsservazione && !a_candidatiPerCella) {
+        // Only the asked spots: a tap on one spot does not index the whole season.
+        const QSet<QString> soloCelle(a_cellaId_array.begin(), a_cellaId_array.end());
+        own = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &soloCelle);
+    }
     const QHash<QString, std::vector<TPrenotazione*>>& perSpot = a_candidatiPerCella ? *a_candidatiPerCella : own;
     static const std::vector<TPrenotazione*> kNone;
     for (const QString& id : a_cellaId_array) {
@@ -115,7 +120,7 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
             const auto it = perSpot.constFind(id);
             s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(FPeriodoDiOsservazione.get(), id,
                                                                    it != perSpot.constEnd() ? it.value() : kNone,
-                                                                   nullptr, QString(), QString());
+                                                                   a_spiaggia, QString(), QString());
         } else {
             s = a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
         }
