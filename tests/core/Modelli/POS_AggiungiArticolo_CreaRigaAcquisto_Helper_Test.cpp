@@ -3,8 +3,11 @@
 #include "Calvexa_Pacchetti_Unit.h"
 #include "Calvexa_Risorse_Unit.h"
 #include "Modelli/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
+#include "Modelli/PrezzoRiga_Spiegazione_Unit.h"
 #include "PrenotazioneTestSupport.h"
+#include "TPOS_Acquisti_Unit.h"
 #include "PrezziTestSupport.h"
+#include "TAcquisti_RowModel_Factory_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
@@ -30,9 +33,10 @@ std::unique_ptr<TListino_List> ListinoGiorni() {
 class CreaRigaAcquisto : public PrezziTest {
 protected:
     void SetUp() override {
-        PrezziTest::SetUp();
+        // The project first: the root's first use installs its own seasons, which the test's replace.
         prenotazione_test::SvuotaProgetto();
         prenotazione_test::ImpostaProgettoDiProva();
+        PrezziTest::SetUp();
         TCalvexa& root = TCalvexa::Instance();
         root.Risorse()->Find(u"{SDR}"_s)->PrezzoNuovo()->DeepCopyFrom(ListinoGiorni().get());
         root.Pacchetti()->Find(u"{PK}"_s)->PrezzoNuovo()->DeepCopyFrom(ListinoGiorni().get());
@@ -65,7 +69,7 @@ TEST_F(CreaRigaAcquisto, APackageWithoutTimeBuysTheBookingDaysAtItsListPrice) {
     EXPECT_EQ(h.GetModel_takeOwnership(), nullptr);
     EXPECT_EQ(row->TempoAcquistato.Giorni, 5);
     const auto atteso = Calc::DeterminaPrezzo(Pacchetto()->PrezzoNuovo(), D(7, 1), 5, 3);
-    ASSERT_TRUE(atteso.RisultatoValido);
+    ASSERT_TRUE(atteso.RisultatoValido) << atteso.ErrorText;
     EXPECT_TRUE(row->PrezzoDeterminato);
     EXPECT_EQ(row->PrezzoTotale, atteso.Prezzo);
     EXPECT_EQ(row->PrezzoTotale, C("140"));
@@ -147,6 +151,113 @@ TEST_F(CreaRigaAcquisto, RebuildingASpotOrAnUnknownArticleChangesNothing) {
         EXPECT_EQ(row.PrezzoTotale, C("120"));
         EXPECT_FALSE(row.PrioritaPrezzoTotale);
     }
+}
+
+
+std::unique_ptr<TAcquisti_RowModel> RigaSpiegata(TModelType a_tipo, const QString& a_id, int32_t a_num, int32_t a_parent,
+                                                 int32_t a_gg) {
+    auto r = std::make_unique<TAcquisti_RowModel>();
+    r->ModelType = a_tipo;
+    r->ModelId = a_id;
+    r->NumeroProgressivoDiInserimento = a_num;
+    r->Parent_NumeroProgressivoDiInserimento = a_parent;
+    r->Qta = 1;
+    r->DataDa = D(7, 1);
+    r->TempoAcquistato.Imposta(TQtaTempo_UdM_Enum::qt_udm_Giorni, a_gg, 0);
+    return r;
+}
+
+using SpiegaPrezzo = CreaRigaAcquisto;
+
+TEST_F(SpiegaPrezzo, AManualPriceIsExplainedByItsPriority) {
+    TPOS_Acquisto acq;
+    auto r = RigaSpiegata(TModelTypes::Risorsa, u"{SDR}"_s, 1, 0, 4);
+    r->PrezzoManuale = true;
+    r->PrezzoUnitario = C("12.50");
+    r->PrezzoTotale = C("47");
+    QString testo;
+    bool determinato = false;
+    Currency prezzo;
+    PrezzoRiga_Spiegazione(testo, &acq, r.get(), determinato, prezzo);
+    EXPECT_TRUE(determinato);
+    EXPECT_EQ(prezzo, C("50"));
+    EXPECT_EQ(testo, u"Il prezzo è stato impostato manualmente.\n\nPriorità: Prezzo giornaliero.\n"
+                     u"Il prezzo è soggetto ad arrotondamento dovuto al numero di giorni."_s);
+    r->PrioritaPrezzoTotale = true;
+    PrezzoRiga_Spiegazione(testo, &acq, r.get(), determinato, prezzo);
+    EXPECT_EQ(prezzo, C("47"));
+    EXPECT_TRUE(testo.contains(u"Priorità: Prezzo totale."_s));
+    PrezzoRiga_Spiegazione(testo, nullptr, r.get(), determinato, prezzo);
+    EXPECT_TRUE(testo.isEmpty());
+    EXPECT_FALSE(determinato);
+    EXPECT_EQ(prezzo, Currency());
+}
+
+TEST_F(SpiegaPrezzo, ASpotRowIsPricedOnACopyFromItsPackage) {
+    TPOS_Acquisto acq;
+    acq.Add(RigaSpiegata(TModelTypes::Posto, u"{A3}"_s, 1, 0, 3));
+    acq.Add(RigaSpiegata(TModelTypes::Pacchetto, u"{PK}"_s, 2, 1, 3));
+    TAcquisti_RowModel* posto = acq.Trova_NumProgr(1);
+    TAcquisti_RowModel* pacchetto = acq.Trova_NumProgr(2);
+    QString testo;
+    bool determinato = false;
+    Currency prezzo;
+    PrezzoRiga_Spiegazione(testo, &acq, posto, determinato, prezzo);
+    const int32_t fila = TSpot_PriceListRow_Helper::CellaId_to_Fila(u"{A3}"_s);
+    TAcquisti_RowModel atteso;
+    atteso.ModelType = TModelTypes::Pacchetto;
+    EXPECT_TRUE(TAcquisti_RowModel_Factory::ImpostaPrezzoDaListinoNuovo(Pacchetto()->PrezzoNuovo(), D(7, 1), 3, fila,
+                                                                        &atteso));
+    EXPECT_TRUE(determinato);
+    EXPECT_EQ(prezzo, atteso.PrezzoTotale);
+    EXPECT_TRUE(testo.startsWith(u"Il prezzo è stato determinato automaticamente, utilizzando il listino del "
+                                 u"Pacchetto Standard.\n\nParametri: \n  Fila listino: "_s +
+                                 QString::number(fila) + u"\n  Stagionale: No\n\n"_s))
+        << testo;
+    EXPECT_TRUE(testo.endsWith(atteso.Prezzo_DeterminaErrore + u"\n"_s));
+    EXPECT_EQ(posto->PrezzoTotale, Currency());  // the row itself is untouched
+    EXPECT_FALSE(posto->PrezzoDeterminato);
+
+    pacchetto->ModelId = u"{assente}"_s;
+    PrezzoRiga_Spiegazione(testo, &acq, posto, determinato, prezzo);
+    EXPECT_FALSE(determinato);
+    EXPECT_TRUE(testo.startsWith(u"Errore: Non è possibile determinare automaticamente un prezzo"_s));
+    pacchetto->ModelId.clear();
+    PrezzoRiga_Spiegazione(testo, &acq, posto, determinato, prezzo);
+    EXPECT_EQ(testo, u"Non è possibile determinare automaticamente un prezzo perché non è stato selezionato il "
+                     u"Pacchetto."_s);
+}
+
+TEST_F(SpiegaPrezzo, AResourceFollowsTheSeasonOfItsSpotWhenItFollowsItsDays) {
+    TPOS_Acquisto acq;
+    auto posto = RigaSpiegata(TModelTypes::Posto, u"{A3}"_s, 1, 0, 3);
+    posto->IsStagionale = true;
+    acq.Add(std::move(posto));
+    auto risorsa = RigaSpiegata(TModelTypes::Risorsa, u"{SDR}"_s, 2, 1, 3);
+    risorsa->CellaId = u"{A3}"_s;
+    QString testo;
+    bool determinato = false;
+    Currency prezzo;
+    PrezzoRiga_Spiegazione(testo, &acq, risorsa.get(), determinato, prezzo);
+    EXPECT_TRUE(testo.contains(u"Applicato il listino Stagionale."_s)) << testo;
+    EXPECT_FALSE(risorsa->IsStagionale);
+
+    risorsa->TempoAcquistato.Imposta(TQtaTempo_UdM_Enum::qt_udm_Giorni, 2, 0);  // its own days: not seasonal
+    PrezzoRiga_Spiegazione(testo, &acq, risorsa.get(), determinato, prezzo);
+    EXPECT_FALSE(testo.contains(u"Applicato il listino Stagionale."_s)) << testo;
+    EXPECT_TRUE(determinato);
+
+    risorsa->CellaId = u"{A1}"_s;  // its spot has no row
+    PrezzoRiga_Spiegazione(testo, &acq, risorsa.get(), determinato, prezzo);
+    EXPECT_EQ(testo, u"Non è possibile determinare automaticamente il prezzo della risorsa perché non è stata "
+                     u"trovato il rigo fattura principale."_s);
+    EXPECT_FALSE(determinato);
+    EXPECT_EQ(prezzo, Currency());
+
+    auto articolo = RigaSpiegata(TModelTypes::NonSpecificato, u"{X}"_s, 3, 0, 1);
+    PrezzoRiga_Spiegazione(testo, &acq, articolo.get(), determinato, prezzo);
+    EXPECT_TRUE(testo.isEmpty());
+    EXPECT_FALSE(determinato);
 }
 
 }  // namespace
