@@ -30,6 +30,15 @@ void ImpostaPagamentoContanti(TPOS_Acquisto* a_acquisto, Currency a_totale, Curr
     cash->ResiduoACredito = a_credito;
 }
 
+// The totals, or not valid when a row cannot be priced (its calculation raises).
+TAcquisti_RowModelList_CalcolaTotaliResult Totali(const TPOS_Acquisto* a_acquisto) {
+    try {
+        return a_acquisto->CalcolaTotali();
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
 }  // namespace
 }  // namespace Prenotazione_Aggiungi_Totali_Unit_detail
 
@@ -47,7 +56,7 @@ TTotals_Values TPrenotazione_Aggiungi_Totali::Calcola(const TPOS_Acquisto* a_acq
     v.Clear();
     a_valido = false;
     if (!a_acquisto) return v;
-    const TAcquisti_RowModelList_CalcolaTotaliResult t = a_acquisto->CalcolaTotali();
+    const TAcquisti_RowModelList_CalcolaTotaliResult t = Totali(a_acquisto);
     if (!t.RisultatoOK) return v;
     a_valido = true;
     v.SubTotal_PrimaDiConvenzioneESconti = t.UndiscountedTotal;
@@ -108,7 +117,7 @@ TTotali_ValoreDigitato_Esito TPrenotazione_Aggiungi_Totali::ApplicaValoreDigitat
         case K::vmkk_TotalePagato_Anticipo:
         case K::vmkk_Residuo_ACredito: {
             if (!a_acquisto) return esito;
-            const auto t = a_acquisto->CalcolaTotali();
+            const auto t = Totali(a_acquisto);
             if (!t.RisultatoOK) return esito;
             if (a_kind == K::vmkk_TotalePagato_Anticipo)
                 ImpostaPagamentoContanti(a_acquisto, t.Grandtotal, T, t.Grandtotal - T);
@@ -126,7 +135,7 @@ TTotali_ValoreDigitato_Esito TPrenotazione_Aggiungi_Totali::ApplicaValoreDigitat
         esito.TastieraDaChiudere = false;
         return esito;
     }
-    const auto t = a_acquisto->CalcolaTotali();
+    const auto t = Totali(a_acquisto);
     if (!t.RisultatoOK) {
         esito.TastieraDaChiudere = false;
         return esito;

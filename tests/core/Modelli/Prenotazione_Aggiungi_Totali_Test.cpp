@@ -206,6 +206,24 @@ TEST_F(TotaliDelWizard, CancellingOrOtherKindsChangeNothing) {
     EXPECT_EQ(acq.PagamentoInfo()->PaymentMode, TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Cash);
 }
 
+TEST_F(TotaliDelWizard, ARowThatCannotBePricedGivesNoTotalsAndChangesNothing) {
+    TPOS_Acquisto acq;
+    Documento(acq);
+    Aggiungi(acq, TModelTypes::Risorsa, 7, 0, 1, "3", TPrezzoUdM_Enum::pudm_MezzaGiornata, 1);
+    bool valido = true;
+    const TTotals_Values v = Totali::Calcola(&acq, valido);
+    EXPECT_FALSE(valido);
+    EXPECT_EQ(v.GeneralTotal, Currency());
+    auto esito = Totali::ApplicaValoreDigitato(&acq, K::vmkk_PriceToOrder, true, C("100"), Periodo());
+    EXPECT_FALSE(esito.TastieraDaChiudere);  // the grand total keypad stays
+    EXPECT_FALSE(esito.AcquistoModificato);
+    esito = Totali::ApplicaValoreDigitato(&acq, K::vmkk_TotalePagato_Anticipo, true, C("100"), Periodo());
+    EXPECT_TRUE(esito.TastieraDaChiudere);
+    EXPECT_FALSE(esito.AcquistoModificato);
+    EXPECT_TRUE(acq.PagamentoInfo()->IsEmpty());
+    EXPECT_TRUE(acq.ScontoDescrizione.IsEmpty());
+}
+
 TEST(PagamentoVeloce, TheIngressoRowIsCreatedOnceThenOnlyRepriced) {
     TInformazioniPerPOS_ProvenientiDaViewAggiungiPrenotazione info;
     info.Pulisci();
