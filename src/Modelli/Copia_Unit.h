@@ -29,6 +29,11 @@ public:
     QString TotaleGG_ToString_Short(int32_t& a_gg) const;
     // The latest last day without its time; 0 when empty.
     TDateTime GetDateEndMax() const;
+    // The earliest first and latest last day without time (0 and 0 when empty); the result is
+    // the total of the days, not the number of items.
+    int32_t GetDateMinMax(TDateTime& a_min, TDateTime& a_max) const;
+    // The items' days cover every day from the earliest to the latest (overlaps allowed).
+    [[nodiscard]] bool DeterminaSeSonoConsecutivi() const;
 
 private:
     std::vector<TCopia_Item> FList;
