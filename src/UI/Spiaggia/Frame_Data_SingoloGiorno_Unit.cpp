@@ -220,9 +220,12 @@ void TFrame_Data_SingoloGiorno::paintEvent(QPaintEvent*) {
     QFont small = font();
     small.setPixelSize(16);
     p.setFont(small);
-    p.drawText(QRectF(c + 8, 4, w - 30, k), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FModel.TestoMeseAnno());
-    p.drawText(QRectF(c + 8, k + 4, w - 30, k), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-               FModel.TestoGiornoDellaSettimana());
+    const QFontMetrics fm(small);
+    const int textWidth = std::max(0, w - 30);
+    p.drawText(QRectF(c + 8, 4, textWidth, k), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               fm.elidedText(FModel.TestoMeseAnno(), Qt::ElideRight, textWidth));
+    p.drawText(QRectF(c + 8, k + 4, textWidth, k), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               fm.elidedText(FModel.TestoGiornoDellaSettimana(), Qt::ElideRight, textWidth));
 
     if (FModel.BarreVisibili()) {
         const int h = detail_fdsg::RoundEven(W / 2);
