@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "MessageManager_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
@@ -26,6 +27,7 @@ public:
     int32_t FMenuItemId = 0;
     float FBitmapScale = 0;
     int32_t FColor = 0;
+    Currency FFontSizePerc;  // 1 is the automatic size
     QString FSpiaggiaIdSelezionata;
 };
 

@@ -2,20 +2,21 @@
 
 #include <QHash>
 #include <QList>
-#include <vector>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TCellaId_SpiaggiaId_List_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
@@ -71,7 +72,8 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_DaPiuSpiagge(const TCellaId_SpiaggiaId_Lis
     const TPeriodoDiOsservazione* p = a_statoSpiaggia ? a_statoSpiaggia->GetPeriodoLetturaDb() : nullptr;
     FPeriodoDiOsservazione = p ? p->DeepClone() : nullptr;
     if (!a_statoSpiaggia || !a_cellaId_spiaggiaId_list) return;
-    const TTopologia* topologia = a_topologia ? a_topologia : TCalvexa::Instance().GetTopologia();
+    const TCalvexa_TieniDati tieni;  // the project's topology stays alive while it is used here
+    const TTopologia* topologia = a_topologia ? a_topologia : Prenotazione_DatiDelProgetto::Topologia();
     for (const auto& pair : a_cellaId_spiaggiaId_list->ToArray()) {
         if (pair.CellaId.isEmpty()) continue;
         TSpiaggia* spiaggia = topologia && topologia->Spiagge() ? topologia->Spiagge()->Find(pair.SpiaggiaId) : nullptr;

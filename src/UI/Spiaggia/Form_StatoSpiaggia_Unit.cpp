@@ -237,10 +237,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     sbtnMenu->setText(u"\u2630"_s);
     sbtnMenu->setPopupMode(QToolButton::InstantPopup);
     FMenuADiscesa = new QMenu(sbtnMenu);
-    // Their views come with later screens: shown, but disabled until then.
-    for (const QString& t : {u"Cerca"_s, u"Situazione"_s, u"Tableau"_s, u"Elenchi"_s, u"Stampa disegno spiaggia"_s,
-                             u"Stampa griglia arredi"_s, u"Statistiche"_s, u"Tour istruzioni"_s})
-        FMenuADiscesa->addAction(t)->setEnabled(false);
+    // Its entries are made with the views (each disabled until its view exists).
     sbtnMenu->setMenu(FMenuADiscesa);
     top->addWidget(ieri);
     top->addWidget(oggi);
@@ -249,6 +246,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     stagione->setText(u"Stagione"_s);
     stagione->setToolTip(u"Stagionale. Consente di registrare una prenotazione stagionale"_s);
     top->addWidget(stagione);
+    BarraSuperiore_AggiungiComandi(rectangleBarraSuperiore, top);
     connect(stagione, &QToolButton::clicked, this, [this] {
         try {
             PeriodoDiOsservazione_Imposta_Stagione();
@@ -456,6 +454,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     connect(sbtnBarraInferioreComandi_Mostra, &QToolButton::clicked, this, [this] { sbtnBarraInferioreComandi_MostraClick(); });
     lyBarraInferioreComandi_Mostra->hide();
     new TEventoFilter(ImageViewer1, QEvent::Resize, [this] { ImageViewer1Resize(); });
+    Viste_Crea();
+    MenuADiscesa_Prepara();
     TestoSelezione_Aggiorna();
 }
 
@@ -472,7 +472,9 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
                 MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(m);
             });
     FMenuLaterale_MessageSubscriberId = mm.SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
-        [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) { MenuLaterale(m.FMenuItemId, m.FBitmapScale); });
+        [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) {
+            if (!Viste_MenuLaterale(m)) MenuLaterale(m.FMenuItemId, m.FBitmapScale);
+        });
     // Runs on the queue thread: it touches only copies, never the window, which it reaches on
     // the main thread after checking that the window still lives.
     TContestoCoda ctx;
@@ -489,6 +491,7 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
         [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
             MessageListener_LetturaStatoSpiaggia_Sostituisci(m);
         });
+    Viste_Abbonamenti_Crea();
 }
 
 void TForm_StatoSpiaggia::MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg) {
@@ -514,12 +517,14 @@ void TForm_StatoSpiaggia::Abbonamenti_Rimuovi() {
         if (*id >= 0) mm.Unsubscribe(*id);
         *id = -1;
     }
+    Viste_Abbonamenti_Rimuovi();
 }
 
 void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     if (!FVivo) return;
     *FVivo = false;
     Abbonamenti_Rimuovi();
+    Viste_PrimaDiChiamareFree();
     // A reading still running ends on its own thread; its result is dropped with the controller.
     if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
     FLetturaStatoSpiaggia_Controller.reset();
@@ -584,6 +589,8 @@ void TForm_StatoSpiaggia::FormActivate() {
     TTimerOneShot::Start(520, this, [this] { BarraInferioreComandi_Posiziona(); });
     if (FEseguitoAggiornamentoDopoFormActivate) return;
     FEseguitoAggiornamentoDopoFormActivate = true;
+    // The operator or the data location may have changed while the window was hidden.
+    Titolo_Aggiorna();
     FDraw_SpotDisplacements = true;
     ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     if (!FCaricaTopologiaQuando_FormActivate) return;
@@ -702,6 +709,7 @@ bool TForm_StatoSpiaggia::CaricaTopologia(const QString& a_spiaggiaId, bool a_ri
         Spiaggia_Ridisegna();
         ViewportMover_Aggiorna(true);
     }
+    Titolo_Aggiorna();
     return true;
 }
 
@@ -712,6 +720,7 @@ void TForm_StatoSpiaggia::Topologia_Scarica(bool a_ridisegna) {
     FTopologyModel_Weak = nullptr;
     FSpiaggiaId.clear();
     BarraComandiInferiore_AggiornaModello();
+    if (FViste) Titolo_Aggiorna();
     if (a_ridisegna) {
         Spiaggia_Ridisegna();
         TestoSelezione_Aggiorna();
@@ -1503,7 +1512,9 @@ TModalitaDiSelezioneCelle_Enum TForm_StatoSpiaggia::ModalitaDiSelezioneCelle() c
 }
 
 void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
+    CelleSelezionate_Riepiloghi_Aggiorna();
     FCalloutCellaSelezionata_Aperto = FDisegnoInfo->FCelleSelezionate->Count() > 0;
+    if (FCalloutCellaSelezionata_Aperto) Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
     sbtnPrenota->setEnabled(FDisegnoInfo->FCelleSelezionate->Count() > 0);
     TestoSelezione_Aggiorna();
     CalloutCellaSelezionata_Aggiorna();
@@ -1622,6 +1633,13 @@ void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_c
     // Every exit gives the busy state back: none of these kinds opens a view that keeps it.
     TCmdStateGuard guard(FDip.CmdQueue, a_cmd->FCmdInterlockedState);
     try {
+        // The views' commands: a command whose view stays open gives its state back on close.
+        const int32_t vista = Viste_CmdQueue_Esegui(a_cmd);
+        if (vista == 1) {
+            (void)guard.Release();
+            return;
+        }
+        if (vista == 0) return;
         switch (TCmdQueueItemId(a_cmd->FCmdId)) {
             case TCmdQueueItemId::cmdqiid_SetObservationPeriod: {
                 auto* c = static_cast<TCmdQueueItem_SetObservationPeriod*>(a_cmd.get());
@@ -1677,8 +1695,7 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
                     Messaggio(u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
                     break;
                 }
-                Messaggio(AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId));
-                LetturaStatoSpiaggia_Avvia(u"MSG_ELIMINA_PO"_s);
+                AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId);
                 break;
             }
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella:
@@ -1687,8 +1704,8 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA:
                 break;
             default:
-                // Booking card, copy, calendar, no-show and check-in come with their own screens.
-                Log(QStringLiteral("[BeachView] Booking request %1 not available.").arg(int(a_msg.FAzione)));
+                if (!Viste_RichiestaPrenotazione(a_msg))
+                    Log(QStringLiteral("[BeachView] Booking request %1 not available.").arg(int(a_msg.FAzione)));
                 break;
         }
     } catch (const std::exception& e) {
@@ -1696,23 +1713,6 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
     }
 }
 
-// Under the reading monitor, so that it cannot interleave with the hand-over of a reading.
-QString TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId) {
-    if (a_bookingId.isEmpty()) return u"Nessuna prenotazione indicata."_s;
-    std::shared_ptr<ISaveBookingResult> esito;
-    {
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-        esito = AppServices().CreateBookingRepositoryController()->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(
-            a_bookingId);
-    }
-    Log(u"[BeachView] Command: Delete booking."_s);
-    if (!esito) return u"La prenotazione non è stata modificata."_s;
-    if (!esito->GetSuccess())
-        return esito->GetErrorMessage().isEmpty() ? u"La prenotazione non è stata modificata."_s : esito->GetErrorMessage();
-    const TPrenotazione* salvata = esito->GetSavedBookingRef();
-    if (salvata && salvata->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata) return u"Occupazione terminata."_s;
-    return u"Prenotazione annullata."_s;
-}
 
 // A booking over the free days of the selection: one request when the observed days (or, for one
 // spot, its single free stretch) can be booked at once, else the choice among the free stretches.
@@ -1758,4 +1758,10 @@ void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::uniqu
     // The view that lets the operator pick a stretch comes with the add-booking screens.
     if (!a_testo.isEmpty()) Messaggio(a_testo);
     else Log(u"[BeachView] Free periods choice not available."_s);
+}
+
+void TForm_StatoSpiaggia::Mappa_ImpostaZoom(float a_zoom) {
+    FZoom = a_zoom;
+    FMappa->FZoom = a_zoom;
+    FMappa->Aggiorna();
 }
