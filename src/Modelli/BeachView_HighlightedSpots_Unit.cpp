@@ -1,9 +1,26 @@
 #include "BeachView_HighlightedSpots_Unit.h"
 
 #include "FormatDateTime_Unit.h"
-#include "Modelli/StatoSpiaggia_UI_Message_Unit.h"
+#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 
 using TMode = THighlightedSpots_Mode;
+
+namespace BeachView_HighlightedSpots_Unit_detail {
+
+// The map's highlight requests come from the right box.
+void InviaDisegno(TStatoSpiaggia_UI_Element a_element, int32_t a_kind = 0, int32_t a_row = 0, int32_t a_colorId = 0) {
+    TStatoSpiaggia_UI_Message m;
+    m.FFromSection = TStatoSpiaggia_UI_Section::ssuis_RightBar;
+    m.FFromElement = a_element;
+    m.FSpotEntityKind = a_kind;
+    m.FRowIndexBase1 = a_row;
+    m.FColorId = a_colorId;
+    TMessageManager::DefaultManager().SendMessage(nullptr, m);
+}
+
+}  // namespace BeachView_HighlightedSpots_Unit_detail
+
+namespace detail_bvhs = BeachView_HighlightedSpots_Unit_detail;
 using TMsgId = TBeachView_HighlightedSpots_MessageId;
 
 void TBeachView_HighlightedSpots_Message::Send(TBeachView_HighlightedSpots_MessageId AId, THighlightedSpots_Mode AMode) {
@@ -24,7 +41,7 @@ void TBeachView_Controller_HighlightedSpots::HighlightedSpots_ClearParams() {
 
 void TBeachView_Controller_HighlightedSpots::HighlightSpots_Clear() {
     HighlightedSpots_ClearParams();
-    TStatoSpiaggia_UI_Message::Send_Draw_SpotEntityKind_RowPriceList_Cancel();
+    detail_bvhs::InviaDisegno(TStatoSpiaggia_UI_Element::ssuie_Draw_SpotEntityKind_RowPriceList_Cancel);
     TBeachView_HighlightedSpots_Message::Send(TMsgId::bvhpmid_Deselect, TMode::hssm_None);
 }
 
@@ -46,7 +63,8 @@ void TBeachView_Controller_HighlightedSpots::HighlightSpots_GroupBy_SpotEntityKi
     FMode = TMode::hssm_GroupBy_SpotEntityKind_PriceListRow;
     FSpotEntityKind = ASpotEntityKind;
     FPriceListRow_Base1 = APriceListRow_Base1;
-    TStatoSpiaggia_UI_Message::Send_Draw_SpotEntityKind_RowPriceList(ASpotEntityKind, APriceListRow_Base1);
+    detail_bvhs::InviaDisegno(TStatoSpiaggia_UI_Element::ssuie_Draw_SpotEntityKind_RowPriceList, int32_t(ASpotEntityKind),
+                              APriceListRow_Base1);
     TBeachView_HighlightedSpots_Message::Send(TMsgId::bvhpmid_SelectionChanged, FMode);
     Notifica();
 }
@@ -60,7 +78,7 @@ void TBeachView_Controller_HighlightedSpots::HighlightSpots_GroupBy_ColorId(bool
     FIsHighlighted = true;
     FMode = TMode::hssm_GroupBy_ColorId;
     FColorId = AColorId;
-    TStatoSpiaggia_UI_Message::Send_Draw_ColorId(AColorId);
+    detail_bvhs::InviaDisegno(TStatoSpiaggia_UI_Element::ssuie_Draw_Highlight_by_ColorId, 0, 0, AColorId);
     TBeachView_HighlightedSpots_Message::Send(TMsgId::bvhpmid_SelectionChanged, FMode);
     Notifica();
 }

@@ -7,14 +7,14 @@
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Kit/TGetParentFormHelper_Unit.h"
 #include "Modelli/StatoSpiaggia_Log_Unit.h"
-#include "Modelli/StatoSpiaggia_UI_Message_Unit.h"
+#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 #include "Modelli/TFormResizedMessage_Unit.h"
 #include "TCalvexa_Date_Helper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
+#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TPorzione = TSingoloGiorno_Porzione_Enum;
@@ -37,7 +37,7 @@ void Chiama(const std::function<void()>& a_proc) {
 // To the end of the main thread's queue, never inside the click.
 void InviaInCoda(QObject* a_context, TStatoSpiaggia_UI_Element a_element) {
     QMetaObject::invokeMethod(
-        a_context, [a_element] { TStatoSpiaggia_UI_Message::StatoSpiaggia_UI_Send(a_element); }, Qt::QueuedConnection);
+        a_context, [a_element] { TStatoSpiaggia_UI_Message::Send(a_element); }, Qt::QueuedConnection);
 }
 
 QPushButton* Pulsante(const QString& a_text, QWidget* a_parent) {

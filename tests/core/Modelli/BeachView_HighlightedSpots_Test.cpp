@@ -5,7 +5,7 @@
 #include "FixedClockTestSupport.h"
 #include "MessageManager_Unit.h"
 #include "Modelli/BeachView_HighlightedSpots_Unit.h"
-#include "Modelli/StatoSpiaggia_UI_Message_Unit.h"
+#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TMode = THighlightedSpots_Mode;
@@ -22,7 +22,7 @@ protected:
         TFixedClockTest::SetUp();
         auto& mm = TMessageManager::DefaultManager();
         FSubs[0] = mm.SubscribeToMessage<TStatoSpiaggia_UI_Message>([this](const void*, const TStatoSpiaggia_UI_Message& m) {
-            Log.push_back(u"draw %1"_s.arg(int(m.FromElement())));
+            Log.push_back(u"draw %1"_s.arg(int(m.FFromElement)));
         });
         FSubs[1] = mm.SubscribeToMessage<TBeachView_HighlightedSpots_Message>(
             [this](const void*, const TBeachView_HighlightedSpots_Message& m) {

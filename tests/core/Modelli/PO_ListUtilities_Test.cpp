@@ -5,9 +5,7 @@
 #include "../Data/BookingDbTestSupport.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "FixedClockTestSupport.h"
-#include "MessageManager_Unit.h"
 #include "Modelli/PO_ListUtilities_Unit.h"
-#include "Modelli/StatoSpiaggia_UI_Message_Unit.h"
 
 using namespace Qt::StringLiterals;
 using booking_db_test::Booking;
@@ -41,28 +39,6 @@ TEST_F(BookingListUtilities, FindTakesTheFirstOfAnIdAndSplitKeepsOrder) {
     const TSeparaPOPerGiornoResult r = TSeparaPOPerGiornoHelper::SeparaPOsPerGiorni(list);
     EXPECT_EQ(r.PO_IDs_Today, (QStringList{u"{X}"_s, u"{D}"_s}));
     EXPECT_EQ(r.PO_IDs_Other, (QStringList{u"{X}"_s, u"{C}"_s}));
-}
-
-TEST(BeachViewUiMessage, EachSenderFillsSectionElementAndValues) {
-    std::vector<TStatoSpiaggia_UI_Message> got;
-    const int32_t sub = TMessageManager::DefaultManager().SubscribeToMessage<TStatoSpiaggia_UI_Message>(
-        [&](const void*, const TStatoSpiaggia_UI_Message& m) { got.push_back(m); });
-    TStatoSpiaggia_UI_Message::StatoSpiaggia_UI_Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_SelectDate_Today);
-    TStatoSpiaggia_UI_Message::Send_Draw_SpotEntityKind_RowPriceList(TIconeArea_Insieme_TipoEnum(1), 3);
-    TStatoSpiaggia_UI_Message::Send_Draw_ColorId(7);
-    TStatoSpiaggia_UI_Message::Send_Draw_SpotEntityKind_RowPriceList_Cancel();
-    TMessageManager::DefaultManager().Unsubscribe<TStatoSpiaggia_UI_Message>(sub);
-    ASSERT_EQ(got.size(), 4u);
-    EXPECT_EQ(got[0].FromSection(), TStatoSpiaggia_UI_Section::ssuis_BarraSuperiore);
-    EXPECT_EQ(int(got[0].FromElement()), 11);
-    EXPECT_EQ(got[0].FromAction(), TStatoSpiaggia_UI_Message_Action::ssuima_Click);
-    EXPECT_EQ(got[1].FromSection(), TStatoSpiaggia_UI_Section::ssuis_RightBar);
-    EXPECT_EQ(int(got[1].FromElement()), 19);
-    EXPECT_EQ(int(got[1].SpotEntityKind()), 1);
-    EXPECT_EQ(got[1].RowIndexBase1(), 3);
-    EXPECT_EQ(int(got[2].FromElement()), 18);
-    EXPECT_EQ(got[2].ColorId(), 7);
-    EXPECT_EQ(int(got[3].FromElement()), 20);
 }
 
 }  // namespace

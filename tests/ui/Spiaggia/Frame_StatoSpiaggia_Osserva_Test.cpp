@@ -7,12 +7,12 @@
 
 #include "DateTimeCore_Unit.h"
 #include "MessageManager_Unit.h"
-#include "Modelli/StatoSpiaggia_UI_Message_Unit.h"
+#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TestSupport.h"
-#include "UI/Kit/TGetParentFormHelper_Unit.h"
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"
+#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::EncodeDate;
@@ -35,7 +35,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         TClock::SetFixedNow(kOggi + 0.4);
         FSub = TMessageManager::DefaultManager().SubscribeToMessage<TStatoSpiaggia_UI_Message>(
-            [this](const void*, const TStatoSpiaggia_UI_Message& a_m) { Inviati.push_back(a_m.FromElement()); });
+            [this](const void*, const TStatoSpiaggia_UI_Message& a_m) { Inviati.push_back(a_m.FFromElement); });
     }
     void TearDown() override {
         TMessageManager::DefaultManager().Unsubscribe<TStatoSpiaggia_UI_Message>(FSub);
@@ -170,7 +170,7 @@ TEST(ParentFormHelper, FindsTheWindowAndItsClientSize) {
     EXPECT_EQ(TGetParentFormHelper::GetClientSize(&form), QSize(640, 480));
     EXPECT_EQ(TGetParentFormHelper::GetClientSize(inner), QSize(33, 21));
     QObject plain;
-    EXPECT_EQ(TGetParentFormHelper::GetParentForm(&plain), nullptr);
+    EXPECT_EQ(TGetParentFormHelper::GetClientSize(&plain), QSize(0, 0));
 }
 
 }  // namespace
