@@ -47,6 +47,9 @@ std::shared_ptr<const ISelectedSpotParams> Spot() {
     return std::make_shared<TSelectedSpotParams>(u"{A1}"_s, std::move(spot), std::move(state), QString(), J(1), J(20));
 }
 
+// The date line of a date text (a season line may follow when a project is loaded).
+QString DateLine(const QLabel* a_label) { return a_label->text().section(u'\n', 0, 0); }
+
 struct TClosed {
     int Calls = 0;
     bool Saved = false;
@@ -89,9 +92,9 @@ protected:
 TEST_F(PostoSelezionatoPanel, OpensOnTheProposedDayWithOneDay) {
     EXPECT_TRUE(P->lblTitle->text().startsWith(u"Aggiungi "_s));
     EXPECT_TRUE(P->lblTitle->text().contains(u"Num. 12"_s));
-    EXPECT_EQ(P->txt_startDate_value->text(), u"02/07/2024"_s);
+    EXPECT_EQ(DateLine(P->txt_startDate_value), u"02/07/2024"_s);
     EXPECT_EQ(P->txtGG->text(), u"1 giorno\n2 gg disponibili"_s);
-    EXPECT_EQ(P->txtDataFinale_Value->text(), u"02/07/2024"_s);
+    EXPECT_EQ(DateLine(P->txtDataFinale_Value), u"02/07/2024"_s);
     EXPECT_TRUE(P->sbtn_startDate_dec->isEnabled());
     EXPECT_FALSE(P->sbtn_days_dec->isEnabled());
     EXPECT_TRUE(P->sbtn_days_inc->isEnabled());
@@ -119,7 +122,7 @@ TEST_F(PostoSelezionatoPanel, ATapOnAFreeDayOfAnotherRunMovesTheStart) {
     EXPECT_EQ(P->Model().SelectedStartDate(), J(8));
     EXPECT_EQ(P->Model().MinDateStart(), J(7));
     EXPECT_EQ(P->Model().MaxDateEnd(), J(9));
-    EXPECT_EQ(P->txt_startDate_value->text(), u"08/07/2024"_s);
+    EXPECT_EQ(DateLine(P->txt_startDate_value), u"08/07/2024"_s);
     Grab(P.get(), u"posto_selezionato_tap"_s);
     // A busy day, a long press and a drag change nothing.
     QTest::mouseClick(P->vsbHCal->viewport(), Qt::LeftButton, {}, DayPoint(J(12)));
