@@ -102,3 +102,9 @@ bool TWaitCenterAnimationController::IsVisible() const { return FRect && FRect->
 QString TWaitCenterAnimationController::Testo() const { return FTextBottom ? FTextBottom->text() : QString(); }
 
 QWidget* TGetParentFormHelper::GetParentForm(QWidget* a_control) { return a_control ? a_control->window() : nullptr; }
+
+QSize TGetParentFormHelper::GetClientSize(QObject* a_object) {
+    const auto* w = qobject_cast<const QWidget*>(a_object);
+    if (!w) return QSize(0, 0);
+    return w->isWindow() ? w->contentsRect().size() : w->size();
+}

@@ -3,6 +3,7 @@
 // it while shown; built on the first Show.
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -45,4 +46,6 @@ struct TGetParentFormHelper {
     TGetParentFormHelper() = delete;
     // The top-level window that holds the widget, or null.
     static QWidget* GetParentForm(QWidget* a_control);
+    // A window's client size; another widget's width and height; 0 x 0 for anything else.
+    static QSize GetClientSize(QObject* a_object);
 };
