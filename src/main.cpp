@@ -7,6 +7,7 @@
 #include "Common/DialogService_Widgets_Unit.h"
 #include "Exception_Unit.h"
 #include "Main/Unit1.h"
+#include "Main_AvvioUtilita_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
@@ -22,6 +23,8 @@ namespace {
 // The start-up steps that need no window: folders, bundle, services, settings.
 // Answers false (with the reason written) when the program cannot go on.
 bool AvviaFondamenta(QTextStream& a_err) {
+    QString localeErr;
+    if (!TMain_AvvioUtilita::ImpostaLocaleItaliana(&localeErr)) a_err << "[STARTUP] " << localeErr << Qt::endl;
     try {
         TCalvexaPathHelper::InizializzaUnit();
     } catch (const Exception& e) {
@@ -37,8 +40,8 @@ bool AvviaFondamenta(QTextStream& a_err) {
         a_err << "[STARTUP] ERR! " << e.Message() << Qt::endl;
         return false;
     }
-    if (!TCalvexaPathHelper::CreaCartelleSeNecessario())
-        a_err << "[STARTUP] ERR! Cannot create the data folders." << Qt::endl;
+    // The data folders are made by the main window's start, once it has looked at what is
+    // missing (a missing project folder is not a first start when the project has data).
     (void)TCfgRepository::CaricaIndirizziProduttore();
     TServerLinkServices::Install();
     return true;

@@ -1,19 +1,19 @@
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 
-#include "BookingState_XMLSerializer_Unit.h"
-
 #include <QCoreApplication>
 #include <QThread>
 #include <QUuid>
 
 #include "BookingEventsParser_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "BookingState_XMLSerializer_Unit.h"
 #include "ClientRestRequest_Booking_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
@@ -97,6 +97,8 @@ bool TThreadLetturaStatoSpiaggia::AvviaLetturaDelloStatoSpiaggaNelPeriodo(
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::EseguiLettura(
     const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
     const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia) {
+    // One project for the whole reading, alive whatever a reload does meanwhile.
+    const TCalvexa_TieniDati tieni;
     try {
         std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result;
         if (kCalcoliSulServer && TDbLocationCfg_Factory::IsDbLocationRESTServer())
