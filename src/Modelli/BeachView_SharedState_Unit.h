@@ -281,6 +281,9 @@ public:
         return FResult && FResult->FLetturaOK && FResult->Bookings() ? FResult.get() : nullptr;
     }
     TBeachView_ReadResult* Result() const { return FResult.get(); }
+    // The same result, for a holder that must keep it alive past the use (its bookings stay
+    // valid only as long as the shared state does not change them).
+    const std::shared_ptr<TBeachView_ReadResult>& Condiviso() const { return FResult; }
     int32_t Token() const { return FToken; }
 
 private:

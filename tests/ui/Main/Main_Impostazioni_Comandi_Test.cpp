@@ -82,7 +82,11 @@ TEST_F(MainImpostazioni, ALevelACollaboratorGetsTheRightsMessageOnUsers) {
         (void)list->Add(std::move(u));
         ASSERT_TRUE(TUtente_Repository::Write(list.get(), err));
     }
+    // The users file makes the folder a project of its own: the start asks before it writes the
+    // demo project and a new database over it.
+    FDialogo->Risposta = true;
     auto f = Avvia();
+    FDialogo->Risposta = false;
     Main_VisteImpostazioni_RegistraComandi(f.get());
     TPassword_Controller::Instance()->AggiornaElencoUtenti();
     ASSERT_TRUE(TPassword_Controller::Instance()->Accedi(u"{LIVELLO-A}"_s, u"segreta"_s, false));
