@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
 #include "Common/DialogService_Widgets_Unit.h"
 #include "Exception_Unit.h"
 #include "Main/Unit1.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         TForm1 form;
+        // Every export asks for its file through this one dialog, over the main window.
+        TCSVSaveDialogHelper::Install(std::make_shared<TCSVSaveDialog_Widgets>(&form));
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
         // The connection controller asks where data live over the main window.
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     }
     // The beach window's queue thread ends before the application object does.
     TCmdQueueController::Terminate();
+    TCSVSaveDialogHelper::Install(nullptr);
     TDialogService::Install(nullptr);
     return rc;
 }
