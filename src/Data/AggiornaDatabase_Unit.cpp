@@ -43,6 +43,25 @@ constexpr TPassoVersione1 kPassiVersione1[] = {
      u"ALTER TABLE PO ADD COLUMN DatiUlteriori WTEXT", u"UPDATE PO SET DatiUlteriori = '' WHERE DatiUlteriori IS NULL"},
 };
 
+// Indexes added to databases of any version, each made once: the readings of a day and of a
+// season select by both ends of a stay. Additive: an older program opens the file as before.
+constexpr const char16_t* kIndiciAggiunti[] = {
+    u"CREATE INDEX IF NOT EXISTS po_a_da_idx ON PO (DataOraA, DataOraDa)",
+    u"CREATE INDEX IF NOT EXISTS po_da_a_idx ON PO (DataOraDa, DataOraA)",
+};
+
+// Quiet when the indexes are there or made; a line and false when one cannot be made.
+bool AggiornaDatabase_AggiungiIndici(TSQLiteConnection& a_conn, QString* a_log) {
+    try {
+        if (!TQBX_DbSchema::TableExists(a_conn, TQBX_DbTabella::PO)) return true;
+        for (const char16_t* sql : kIndiciAggiunti) a_conn.ExecSQL(QString::fromUtf16(sql));
+        return true;
+    } catch (const std::exception& e) {
+        Line(a_log, u"[DbUpgrade] ERR! "_s + ExceptionMessageText(e));
+        return false;
+    }
+}
+
 }  // namespace
 
 bool AggiornaDatabase() { return AggiornaDatabase(nullptr); }
@@ -75,6 +94,7 @@ bool AggiornaDatabaseDallaVersione(TSQLiteConnection& a_conn, int32_t a_versione
         if (!AggiornaAllaVersione1(a_conn, a_log)) ++errori;
         if (errori == 0 && !ScriviVersioneDb(a_conn, 1, a_log)) ++errori;
     }
+    if (errori == 0 && !AggiornaDatabase_AggiungiIndici(a_conn, a_log)) ++errori;
     Line(a_log, Format(u"[DbUpgrade] Fine. Errori: %d."_s, {errori}));
     return errori == 0;
 }

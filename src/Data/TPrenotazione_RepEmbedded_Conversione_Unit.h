@@ -2,6 +2,7 @@
 // Between the booking and its row of the bookings table: the columns carry what the program
 // filters on, the document in Dati carries the whole booking.
 
+#include <QByteArray>
 #include <memory>
 
 class TDBRec_PO;
@@ -21,4 +22,7 @@ struct TPrenotazione_RepEmbedded_Conversione {
     static std::unique_ptr<TPrenotazione> Record_to_Model(const TDBRec_PO& a_rec);
     // The same (the selections of many rows call it).
     static std::unique_ptr<TPrenotazione> Record_to_Model_Tolerant(const TDBRec_PO& a_rec);
+    // The same with the document given as the column's UTF-8 text (a_rec.Dati not read): read
+    // once, without turning it into UTF-16 and back.
+    static std::unique_ptr<TPrenotazione> Record_to_Model_Tolerant(const TDBRec_PO& a_rec, const QByteArray& a_datiUtf8);
 };

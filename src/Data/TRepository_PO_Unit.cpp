@@ -155,7 +155,7 @@ struct TColumns {
 };
 
 // A NULL (or a column the database does not have) leaves the zero value.
-void ReadRow(const TSQLiteQuery& q, const TColumns& c, TDBRec_PO& r) {
+void ReadRow(const TSQLiteQuery& q, const TColumns& c, TDBRec_PO& r, bool a_dati = true) {
     auto set = [&](int a_col) { return a_col >= 0 && !q.Fields(a_col).IsNull(); };
     if (set(c.POId)) r.POId = q.Fields(c.POId).AsGuid();
     if (set(c.DataOraCreazione)) r.DataOraCreazione = q.Fields(c.DataOraCreazione).AsDateTime();
@@ -190,7 +190,7 @@ void ReadRow(const TSQLiteQuery& q, const TColumns& c, TDBRec_PO& r) {
     if (set(c.TotPagato)) r.TotPagato = q.Fields(c.TotPagato).AsCurrency();
     if (set(c.TotResiduo)) r.TotResiduo = q.Fields(c.TotResiduo).AsCurrency();
     if (set(c.Pagato)) r.Pagato = q.Fields(c.Pagato).AsBoolean();
-    if (set(c.Dati)) r.Dati = q.Fields(c.Dati).AsString();
+    if (a_dati && set(c.Dati)) r.Dati = q.Fields(c.Dati).AsString();
     if (set(c.DatiUlteriori)) r.DatiUlteriori = q.Fields(c.DatiUlteriori).AsString();
 }
 
@@ -381,8 +381,9 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
         TColumns cols(a_query);
         for (; !a_query.Eof(); a_query.Next()) {
             TDBRec_PO rec;
-            ReadRow(a_query, cols, rec);
-            a_bookings->Add(TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(rec));
+            ReadRow(a_query, cols, rec, false);
+            const QByteArray dati = cols.Dati >= 0 ? a_query.Fields(cols.Dati).AsUtf8Text_NoCopy() : QByteArray();
+            a_bookings->Add(TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(rec, dati));
         }
         return true;
     } catch (const std::exception&) {

@@ -750,6 +750,14 @@ QByteArray TSQLiteField::AsBytes() const {
     }
 }
 
+QByteArray TSQLiteField::AsUtf8Text_NoCopy() const {
+    const TSQLiteStatement& st = Stmt();
+    if (st.ColumnKind(FColumn) != TSQLiteValueKind::Text) return AsBytes();
+    const unsigned char* text = sqlite3_column_text(st.Handle(), FColumn);
+    const int size = sqlite3_column_bytes(st.Handle(), FColumn);
+    return text ? QByteArray::fromRawData(reinterpret_cast<const char*>(text), size) : QByteArray();
+}
+
 // ---------------------------------------------------------------------------------------------
 TSQLiteQuery::TSQLiteQuery(TSQLiteConnection& a_connection) : FConnection(a_connection) {}
 

@@ -253,6 +253,9 @@ public:
     TDateTime AsDateTime() const;
     QUuid AsGuid() const;
     QByteArray AsBytes() const;
+    // A text as the database holds it (UTF-8), not copied: valid until the query moves on. Other
+    // kinds as AsBytes.
+    QByteArray AsUtf8Text_NoCopy() const;
 
 private:
     [[noreturn]] void RaiseConvert(const QString& a_kind) const;

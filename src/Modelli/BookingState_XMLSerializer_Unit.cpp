@@ -418,6 +418,7 @@ std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TBookingState_XMLSerializer::ReadBoo
     if (std::unique_ptr<TPeriodoDiOsservazione> period = ReadPeriodAttributes(a)) out->FPeriodoDiOsservazione = std::move(period);
     const int32_t n = StrToInt(AReader.NextLine());
     for (int32_t i = 0; i < n; ++i) out->FList.push_back(ReadSpotDatesSection(AReader));
+    out->Internal_IndicizzaCelle();
     CheckFooter(AReader.NextLine(), id);
     return out;
 }

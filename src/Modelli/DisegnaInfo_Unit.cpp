@@ -15,7 +15,8 @@
 
 void TElencoDiCelleSelezionate::Add(const QString& a_cellaId) {
     if (a_cellaId.isEmpty()) return;
-    FList.removeAll(a_cellaId);
+    if (FSet.contains(a_cellaId)) FList.removeAll(a_cellaId);
+    else FSet.insert(a_cellaId);
     FList.append(a_cellaId);
 }
 
@@ -29,8 +30,12 @@ void TElencoDiCelleSelezionate::Add(const QList<TCellaNelSettore*>& a_celle_list
 }
 
 bool TElencoDiCelleSelezionate::Invert(const QString& a_cellaId) {
-    if (FList.removeAll(a_cellaId) > 0) return false;
+    if (FList.removeAll(a_cellaId) > 0) {
+        FSet.remove(a_cellaId);
+        return false;
+    }
     FList.append(a_cellaId);
+    FSet.insert(a_cellaId);
     return true;
 }
 
@@ -38,7 +43,11 @@ bool TElencoDiCelleSelezionate::EliminaTutteTranneUltima() {
     if (FList.size() < 2) return false;
     const QString last = FList.last();
     FList.clear();
-    if (!last.isEmpty()) FList.append(last);
+    FSet.clear();
+    if (!last.isEmpty()) {
+        FList.append(last);
+        FSet.insert(last);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointF>
 #include <QSize>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -20,14 +21,18 @@ class TSpiaggia;
 // The ids of the selected spots, the one selected last at the end; each id once.
 class TElencoDiCelleSelezionate : public TObject {
 public:
-    void Clear() { FList.clear(); }
+    void Clear() {
+        FList.clear();
+        FSet.clear();
+    }
     // An empty id does nothing; an id already there moves to the end.
     void Add(const QString& a_cellaId);
     void Add(const QStringList& a_cellaId_array);
     void Add(const QList<TCellaNelSettore*>& a_celle_list);
     // True when selected after the call.
     bool Invert(const QString& a_cellaId);
-    bool Exists(const QString& a_cellaId) const { return FList.contains(a_cellaId); }
+    // Asked for every spot of every frame: answered by the set beside the list.
+    bool Exists(const QString& a_cellaId) const { return FSet.contains(a_cellaId); }
     QString GetUltimaCellaId() const { return FList.isEmpty() ? QString() : FList.last(); }
     [[nodiscard]] bool EliminaTutteTranneUltima();
     QStringList ToArray() const { return FList; }
@@ -35,6 +40,7 @@ public:
 
 private:
     QStringList FList;
+    QSet<QString> FSet;
 };
 
 enum class TModalitaDiSelezioneCelle_Enum : uint8_t { SelezioneNonConsentita = 0, UnaCella = 1, PiuCelle = 2 };

@@ -139,11 +139,41 @@ void TTextLayoutCache::Crea(const TSpiaggia* /*a_spiaggia*/, const TDisegnaInfo*
                                 a_disegnoInfo ? a_disegnoInfo->FStampa_AddToFontSize : Currency(0),
                                 cfg ? int(cfg->FTestoInBasso_FontSize_Modo) : 0, cfg ? cfg->FTestoInBasso_FontSize : Currency(0));
     const QString famiglia = TDisegnaSpiaggia_Fonts::Famiglia(cfg ? cfg->FTestoInBasso_FontFamily : QString());
-    if (famiglia != FFamiglia) FFonts.clear();
+    if (famiglia != FFamiglia) {
+        FFonts.clear();
+        FTestiDipinti.clear();
+    }
     FFamiglia = famiglia;
 }
 
 double TTextLayoutCache::FontSize_SettoreNome() const { return std::max(FFontSize, 20.0); }
+
+namespace DisegnaSpiaggia_Helpers_Unit_detail {
+QStaticText Nuovo_Layout(const QString& a_text, const QFont& a_font, double a_larghezza, bool a_aCapo) {
+    QStaticText testo(a_text);
+    testo.setTextFormat(Qt::PlainText);
+    testo.setPerformanceHint(QStaticText::AggressiveCaching);
+    if (a_aCapo) {
+        testo.setTextWidth(std::max(1.0, a_larghezza));
+        testo.setTextOption(QTextOption(Qt::AlignHCenter));
+    }
+    testo.prepare(QTransform(), a_font);
+    return testo;
+}
+}  // namespace DisegnaSpiaggia_Helpers_Unit_detail
+using DisegnaSpiaggia_Helpers_Unit_detail::Nuovo_Layout;
+
+const QStaticText& TTextLayoutCache::Layout(const QString& a_text, const QFont& a_font, double a_larghezza,
+                                            bool a_aCapo) {
+    const int larghezza = a_aCapo ? int(std::lround(a_larghezza * 4)) : 0;
+    const QString chiave = a_text + QChar(0x1F) + FFontIdCorrente + QChar(0x1F) + QString::number(larghezza);
+    auto it = FLayouts.find(chiave);
+    if (it == FLayouts.end()) {
+        if (FLayouts.size() > 50000) FLayouts.clear();
+        it = FLayouts.insert(chiave, Nuovo_Layout(a_text, a_font, a_larghezza, a_aCapo));
+    }
+    return it.value();
+}
 
 void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text, const QFont& a_font,
                                uint32_t a_colore, int a_flags) {
@@ -160,15 +190,7 @@ void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const Q
     auto it = FLayouts.find(chiave);
     if (it == FLayouts.end()) {
         if (FLayouts.size() > 50000) FLayouts.clear();
-        QStaticText testo(a_text);
-        testo.setTextFormat(Qt::PlainText);
-        testo.setPerformanceHint(QStaticText::AggressiveCaching);
-        if (aCapo) {
-            testo.setTextWidth(std::max(1.0, a_rect.width()));
-            testo.setTextOption(QTextOption(Qt::AlignHCenter));
-        }
-        testo.prepare(QTransform(), a_font);
-        it = FLayouts.insert(chiave, testo);
+        it = FLayouts.insert(chiave, Nuovo_Layout(a_text, a_font, a_rect.width(), aCapo));
     }
     const QSizeF size = it.value().size();
     const double x = aCapo ? a_rect.left() : a_rect.left() + (a_rect.width() - size.width()) / 2;
@@ -193,6 +215,7 @@ const QFont& TTextLayoutCache::Font(const QString& a_famiglia, double a_size, bo
         it = FFonts.insert(chiave, TFontVoce{font, a_famiglia + QString::number(chiave)});
     }
     FFontIdCorrente = it.value().Id;
+    FFontChiaveCorrente = chiave;
     return it.value().Font;
 }
 
@@ -206,6 +229,82 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop(QPainter* a_canvas, const QRec
     if (a_text.isEmpty()) return;
     Disegna(a_canvas, r, a_text, Font(FFamiglia, FFontSize * FattorePerLunghezza(int(a_text.size())), a_bold),
             a_foregroundColor, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+}
+
+void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, const QRectF& a_ombra,
+                                                          const QRectF& a_rect, const QString& a_text,
+                                                          uint32_t a_coloreOmbra, uint32_t a_colore, bool a_bold) {
+    if (!a_canvas || a_text.isEmpty()) return;
+    const auto* bitmap = dynamic_cast<const QImage*>(a_canvas->device());
+    const double dx = a_ombra.left() - a_rect.left(), dy = a_ombra.top() - a_rect.top();
+    // The picture stands for the two drawings only where blitting it gives the same pixels: a
+    // bitmap at one device pixel per pixel, no transform or opacity, whole-pixel places.
+    const bool dipinto = bitmap && std::abs(a_canvas->device()->devicePixelRatioF() - 1.0) < 1e-9 &&
+                         a_canvas->transform().isIdentity() && a_canvas->opacity() == 1.0 &&
+                         a_canvas->compositionMode() == QPainter::CompositionMode_SourceOver &&
+                         a_rect.left() == std::floor(a_rect.left()) && a_rect.top() == std::floor(a_rect.top()) &&
+                         dx == std::floor(dx) && dy == std::floor(dy) && std::abs(dx) < 64 && std::abs(dy) < 64 &&
+                         std::abs(a_rect.width() - a_ombra.width()) < 1e-9;
+    if (!dipinto) {
+        DrawText_Cella_Numero_VTop(a_canvas, a_ombra, a_text, a_coloreOmbra, a_bold);
+        DrawText_Cella_Numero_VTop(a_canvas, a_rect, a_text, a_colore, a_bold);
+        return;
+    }
+    QRectF r = a_rect;
+    const double valore = FTestoInBasso_FontSize.ToDouble();
+    if (FFattoreDiScala_Metri_Pixels > 30 && valore > 1.2)
+        r.translate(0, -(FFattoreDiScala_Metri_Pixels > 60 && valore > 1.8 ? FFattoreDiScala_Metri_Pixels / 5
+                                                                           : FFattoreDiScala_Metri_Pixels / 10));
+    if (r.top() != std::floor(r.top())) {
+        DrawText_Cella_Numero_VTop(a_canvas, a_ombra, a_text, a_coloreOmbra, a_bold);
+        DrawText_Cella_Numero_VTop(a_canvas, a_rect, a_text, a_colore, a_bold);
+        return;
+    }
+    const QFont& font = Font(FFamiglia, FFontSize * FattorePerLunghezza(int(a_text.size())), a_bold);
+    const int larghezza = int(std::lround(r.width() * 4));
+    const TChiaveTestoDipinto chiave{a_text, FFontChiaveCorrente, larghezza, a_coloreOmbra, a_colore, int(dx), int(dy)};
+    auto it = FTestiDipinti.find(chiave);
+    if (it == FTestiDipinti.end()) {
+        if (FTestiDipinti.size() > 60000) FTestiDipinti.clear();
+        const QStaticText& testo = Layout(a_text, font, r.width(), true);
+        // Painted as on the bitmap, from the text's place, with room for the shadow and for
+        // glyphs that reach beyond the layout's box; then cut to the pixels painted.
+        const QSizeF size = testo.size();
+        const int margine = int(std::ceil(font.pixelSize() * 0.5)) + 2;
+        const int x0 = int(std::floor(std::min(0.0, dx))) - margine, y0 = int(std::floor(std::min(0.0, dy))) - margine;
+        const int w = int(std::ceil(std::max(size.width(), r.width()) + std::abs(dx))) + 2 * margine;
+        const int h = int(std::ceil(size.height() + std::abs(dy))) + 2 * margine;
+        QImage tela(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+        tela.fill(Qt::transparent);
+        {
+            QPainter p(&tela);
+            p.setRenderHints(a_canvas->renderHints());
+            p.translate(-x0, -y0);
+            p.setFont(font);
+            p.setPen(QColor::fromRgba(a_coloreOmbra));
+            p.drawStaticText(QPointF(dx, dy), testo);
+            p.setPen(QColor::fromRgba(a_colore));
+            p.drawStaticText(QPointF(0, 0), testo);
+        }
+        int left = tela.width(), top = tela.height(), right = -1, bottom = -1;
+        for (int y = 0; y < tela.height(); ++y) {
+            const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(y));
+            for (int x = 0; x < tela.width(); ++x)
+                if (qAlpha(riga[x]) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        }
+        TTestoDipinto voce;
+        if (right >= 0) {
+            voce.Immagine = tela.copy(left, top, right - left + 1, bottom - top + 1);
+            voce.Origine = QPoint(x0 + left, y0 + top);
+        }
+        it = FTestiDipinti.insert(chiave, voce);
+    }
+    if (!it->Immagine.isNull()) a_canvas->drawImage(QPointF(r.left() + it->Origine.x(), r.top() + it->Origine.y()), it->Immagine);
 }
 
 void TTextLayoutCache::DrawText_Cella_Numero(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,

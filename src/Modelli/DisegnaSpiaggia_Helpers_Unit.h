@@ -73,6 +73,12 @@ public:
 
     void DrawText_Cella_Numero_VTop(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
                                     uint32_t a_foregroundColor, bool a_bold);
+    // The text below a spot over its shadow: the same two drawings as DrawText_Cella_Numero_VTop
+    // at a_ombra then at a_rect. On a bitmap the pair is painted once into a picture of its own
+    // (per text, font, width, colours and offset of the shadow) and blitted on later frames.
+    void DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, const QRectF& a_ombra, const QRectF& a_rect,
+                                             const QString& a_text, uint32_t a_coloreOmbra, uint32_t a_colore,
+                                             bool a_bold);
     void DrawText_Cella_Numero(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
                                uint32_t a_foregroundColor);
     void DrawText_NomeSettore(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
@@ -104,6 +110,25 @@ private:
     // Laid-out texts by text, font, alignment and width: a redraw of the same beach lays out
     // nothing again.
     QHash<QString, QStaticText> FLayouts;
+    struct TTestoDipinto {
+        QImage Immagine;  // null: nothing to paint
+        QPoint Origine;   // where the picture starts, from the text's place
+    };
+    struct TChiaveTestoDipinto {
+        QString Testo;
+        int Font = 0;  // the key of FFonts (the family is the same for all of them)
+        int Larghezza = 0;
+        uint32_t Ombra = 0, Colore = 0;
+        int Dx = 0, Dy = 0;
+        bool operator==(const TChiaveTestoDipinto&) const = default;
+        friend size_t qHash(const TChiaveTestoDipinto& a_key, size_t a_seed) noexcept {
+            return qHashMulti(a_seed, a_key.Testo, a_key.Font, a_key.Larghezza, a_key.Ombra, a_key.Colore, a_key.Dx,
+                              a_key.Dy);
+        }
+    };
+    QHash<TChiaveTestoDipinto, TTestoDipinto> FTestiDipinti;
+    int FFontChiaveCorrente = 0;
+    const QStaticText& Layout(const QString& a_text, const QFont& a_font, double a_larghezza, bool a_aCapo);
     struct TFontVoce {
         QFont Font;
         QString Id;

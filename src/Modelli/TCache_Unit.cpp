@@ -246,6 +246,7 @@ void TCache::Clear() {
     FCache_SpotId_PacchettoPredefinito.reset();
     FCache_SpotId_Booking.reset();
     FCache_Date_BookingCount.reset();
+    ++FBookingGeneration;
 }
 
 void TCache::Update() {
@@ -266,6 +267,7 @@ void TCache::Update() {
 void TCache::UpdateBooking_fromBookingList(TDateTime ADate, const TElencoDi_Prenotazione* AList) {
     if (!AList) {
         FCache_SpotId_Booking.reset();
+        ++FBookingGeneration;
         return;
     }
     UpdateBooking_fromSortedArray(ADate, AList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo));
@@ -277,4 +279,5 @@ void TCache::UpdateBooking_fromSortedArray(TDateTime ADate, const QList<TPrenota
     FCache_SpotId_Booking = TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(
         ADate, ABookingArray, FSpotIdList, FCache_PacketId_PacketInfo.get());
     FCache_Date_BookingCount = TCache_Date_BookingCount_Factory::Create_fromArray(ABookingArray);
+    ++FBookingGeneration;
 }

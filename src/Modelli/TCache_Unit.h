@@ -165,6 +165,9 @@ public:
     }
     const TCache_SpotId_BookingInfo* Cache_SpotId_Booking() const { return FCache_SpotId_Booking.get(); }
     const TCache_Date_BookingCount* Cache_Date_BookingCount() const { return FCache_Date_BookingCount.get(); }
+    // Moves on whenever the booking caches are made again or cleared: a drawing that made them
+    // knows whether they still hold what it made.
+    uint64_t BookingGeneration() const { return FBookingGeneration; }
 
     TCache();
     ~TCache();
@@ -177,4 +180,5 @@ private:
     std::unique_ptr<TCache_SpotId_PacchettoPredefinito> FCache_SpotId_PacchettoPredefinito;
     std::unique_ptr<TCache_SpotId_BookingInfo> FCache_SpotId_Booking;
     std::unique_ptr<TCache_Date_BookingCount> FCache_Date_BookingCount;
+    uint64_t FBookingGeneration = 0;
 };

@@ -237,7 +237,6 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
                                                    a_info->FTitolo, 0xFF000000);
 
     FBookingList_Weak = nullptr;
-    FBookingInfo_MezzaGiornata.reset();
     p.end();
     FCanvas = nullptr;
     FDrawShadowSpotBitmapHelper->Prepare(nullptr);
@@ -694,9 +693,9 @@ void TDisegnaSpiaggia::DisegnaTesto(QPainter& p, const QRectF& R, const QString&
             QRectF ombra = t.translated(0, 0.5 * scala);
             ombra.moveTopLeft(Allinea(ombra.topLeft()));
             t.moveTopLeft(Allinea(t.topLeft()));
-            testi->DrawText_Cella_Numero_VTop(&p, ombra, a_testo, a_colori->FIsSelected ? 0xFF1E90FF : 0xFF445544,
-                                              a_colori->FIsSelected);
-            testi->DrawText_Cella_Numero_VTop(&p, t, a_testo, colore, a_colori->FIsSelected);
+            testi->DrawText_Cella_Numero_VTop_ConOmbra(&p, ombra, t, a_testo,
+                                                       a_colori->FIsSelected ? 0xFF1E90FF : 0xFF445544, colore,
+                                                       a_colori->FIsSelected);
             break;
         }
         case 3: testi->DrawText_Cella_Numero(&p, R, a_testo, colore); break;
@@ -777,23 +776,33 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
     }
     if (cache.NeedUpdate) cache.Update();
 
+    const TDateTime giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
+    if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione || giorno <= 0 || !ABookingList) {
+        FBookingInfo_DaCache = false;
+        FBookingInfo_MezzaGiornata.reset();
+        FChiaveCacheMappe = TChiaveCacheMappe();
+        return;
+    }
+    // The caches are by day: on a spot booked in the morning by one guest and in the afternoon
+    // by another they hold neither. A drawing of one half asks the bookings of that half.
+    TDateTime data = 0;
+    bool mattina = true, pomeriggio = true;
+    const bool mezza = FPeriodoDiOsservazione && FPeriodoDiOsservazione->RisolviSingoloGiorno(data, mattina, pomeriggio) &&
+                       mattina != pomeriggio;
+    TChiaveCacheMappe chiave{ABookingList, ABookingList->Versione(), giorno, mezza, mezza && mattina, FSpiaggia,
+                             cache.BookingGeneration()};
+    if (FBookingInfo_DaCache && chiave == FChiaveCacheMappe) return;
+
     FBookingInfo_DaCache = false;
     FBookingInfo_MezzaGiornata.reset();
-    const TDateTime giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
-    if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione || giorno <= 0 || !ABookingList) return;
     // Sorted once: the half-day bookings below are picked from the same order.
     const QList<TPrenotazione*> ordinate =
         ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo);
     cache.UpdateBooking_fromSortedArray(giorno, ordinate);
     FBookingInfo_DaCache = true;
-
-    // The caches are by day: on a spot booked in the morning by one guest and in the afternoon
-    // by another they hold neither. A drawing of one half asks the bookings of that half.
-    TDateTime data = 0;
-    bool mattina = true, pomeriggio = true;
-    if (!FPeriodoDiOsservazione || !FPeriodoDiOsservazione->RisolviSingoloGiorno(data, mattina, pomeriggio) ||
-        mattina == pomeriggio)
-        return;
+    chiave.GenerazioneCache = cache.BookingGeneration();
+    FChiaveCacheMappe = chiave;
+    if (!mezza) return;
     QList<TPrenotazione*> nellaMeta;
     for (TPrenotazione* b : ordinate) {
         bool m = false, pm = false;

@@ -192,6 +192,19 @@ private:
     // Half-day drawings: the bookings by spot of the observed half, for spots that hold two
     // bookings on the day (one each half).
     std::unique_ptr<TCache_SpotId_BookingInfo> FBookingInfo_MezzaGiornata;
+    // What the map caches of bookings were last made from: a frame of the same bookings, day and
+    // half day makes them no more (sorting and grouping every booking costs a frame's time).
+    struct TChiaveCacheMappe {
+        const TElencoDi_Prenotazione* Lista = nullptr;
+        uint64_t Versione = 0;
+        TDateTime Giorno = 0;
+        bool MezzaGiornata = false;
+        bool Mattina = false;
+        const TSpiaggia* Spiaggia = nullptr;
+        uint64_t GenerazioneCache = 0;
+        bool operator==(const TChiaveCacheMappe&) const = default;
+    };
+    TChiaveCacheMappe FChiaveCacheMappe;
     QHash<quint64, QImage> FTappeti;
 };
 

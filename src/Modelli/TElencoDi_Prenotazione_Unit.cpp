@@ -3,7 +3,9 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
@@ -11,6 +13,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+std::atomic<uint64_t> g_ElencoDi_Prenotazione_Versioni{0};
+uint64_t ElencoDi_Prenotazione_NuovaVersione() { return ++g_ElencoDi_Prenotazione_Versioni; }
 
 int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
@@ -22,15 +27,6 @@ QCollator CollatorNomi() {
 
 int Segno(int a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }
 
-int ConfrontaPerArrivo(const QCollator& a_collator, const TPrenotazione* a, const TPrenotazione* b) {
-    if (int c = DateTimeCore::CompareDateTime(a->DataOraDa(), b->DataOraDa())) return c;
-    if (a->Stato() != b->Stato()) return a->Stato() < b->Stato() ? -1 : 1;
-    const int32_t ga = a->DeterminaNumeroDiGiorniPrenotati();
-    const int32_t gb = b->DeterminaNumeroDiGiorniPrenotati();
-    if (ga != gb) return ga < gb ? -1 : 1;
-    return Segno(a_collator.compare(a->OspiteNome, b->OspiteNome));
-}
-
 int ConfrontaPerNome(const QCollator& a_collator, const TPrenotazione* a, const TPrenotazione* b) {
     if (int c = Segno(a_collator.compare(a->OspiteNome, b->OspiteNome))) return c;
     if (int c = DateTimeCore::CompareDateTime(a->DataOraDa(), b->DataOraDa())) return c;
@@ -41,7 +37,7 @@ int ConfrontaPerNome(const QCollator& a_collator, const TPrenotazione* a, const 
 
 }  // namespace
 
-TElencoDi_Prenotazione::TElencoDi_Prenotazione() = default;
+TElencoDi_Prenotazione::TElencoDi_Prenotazione() : FVersione(ElencoDi_Prenotazione_NuovaVersione()) {}
 TElencoDi_Prenotazione::~TElencoDi_Prenotazione() = default;
 
 std::unique_ptr<TElencoDi_Prenotazione> TElencoDi_Prenotazione::DeepClone() const {
@@ -56,24 +52,27 @@ void TElencoDi_Prenotazione::DeepCopyFrom(const TElencoDi_Prenotazione* a_sorgen
     if (!a_sorgente) return;
     for (const auto& b : a_sorgente->FList)
         if (b) FList.push_back(b->DeepClone());
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
 }
+
+void TElencoDi_Prenotazione::SegnaModificata() { FVersione = ElencoDi_Prenotazione_NuovaVersione(); }
 
 void TElencoDi_Prenotazione::Clear() {
     FList.clear();
-    ++FVersione;
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
 }
 
 void TElencoDi_Prenotazione::Add(std::unique_ptr<TPrenotazione> a_prenotazione) {
     if (!a_prenotazione) return;
     FList.push_back(std::move(a_prenotazione));
-    ++FVersione;
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
 }
 
 bool TElencoDi_Prenotazione::Delete(const QString& a_poId) {
     const TPrenotazione* target = Find(a_poId);
     if (!target) return false;
     FList.erase(std::find_if(FList.begin(), FList.end(), [target](const auto& b) { return b.get() == target; }));
-    ++FVersione;
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
     return true;
 }
 
@@ -120,8 +119,25 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::ToArray(TPrenotazioneList_OrderBy_
 
 void TElencoDi_Prenotazione::Sort_Data(QList<TPrenotazione*>& a_po_array) {
     const QCollator collator = CollatorNomi();
-    std::stable_sort(a_po_array.begin(), a_po_array.end(),
-                     [&collator](const auto* a, const auto* b) { return ConfrontaPerArrivo(collator, a, b) < 0; });
+    // The same order as comparing the bookings themselves, with the arrival, state and booked
+    // days of each booking found once instead of at every comparison (the days are counted over
+    // all its positions).
+    struct TVoce {
+        TPrenotazione* Po;
+        TDateTime Da;
+        TPOTipo_Enum Stato;
+        int32_t Giorni;
+    };
+    std::vector<TVoce> voci;
+    voci.reserve(size_t(a_po_array.size()));
+    for (TPrenotazione* b : a_po_array) voci.push_back({b, b->DataOraDa(), b->Stato(), b->DeterminaNumeroDiGiorniPrenotati()});
+    std::stable_sort(voci.begin(), voci.end(), [&collator](const TVoce& a, const TVoce& b) {
+        if (int c = DateTimeCore::CompareDateTime(a.Da, b.Da)) return c < 0;
+        if (a.Stato != b.Stato) return a.Stato < b.Stato;
+        if (a.Giorni != b.Giorni) return a.Giorni < b.Giorni;
+        return Segno(collator.compare(a.Po->OspiteNome, b.Po->OspiteNome)) < 0;
+    });
+    for (qsizetype i = 0; i < a_po_array.size(); ++i) a_po_array[i] = voci[size_t(i)].Po;
 }
 
 QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_Prenotazione* a_po_list,
@@ -182,7 +198,7 @@ void TElencoDi_Prenotazione::Dict_BookingId_Booking_Add(const QString& ABookingI
 std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::TakeAll() {
     std::vector<std::unique_ptr<TPrenotazione>> result;
     result.swap(FList);
-    ++FVersione;
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
     Dict_BookingId_Booking_Clear();
     return result;
 }

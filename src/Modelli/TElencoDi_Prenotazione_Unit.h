@@ -51,8 +51,10 @@ public:
     int Count() const { return int(FList.size()); }
     // Moves on with every change of the list, and with SegnaModificata after a booking in it was
     // changed in place: what is derived from the list (spot indexes) knows it must be made again.
+    // No two lists of the process, and no two states of one list, share a version: a cache keyed
+    // by the version alone cannot mistake a newer list for the one it was built from.
     uint64_t Versione() const { return FVersione; }
-    void SegnaModificata() { ++FVersione; }
+    void SegnaModificata();
     // Takes the booking; the index is not updated.
     void Add(std::unique_ptr<TPrenotazione> a_prenotazione);
     [[nodiscard]] bool Delete(const QString& a_poId);

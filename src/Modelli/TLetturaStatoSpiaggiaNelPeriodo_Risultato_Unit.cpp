@@ -1,6 +1,7 @@
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 
 #include <QSet>
+#include <algorithm>
 #include <typeinfo>
 
 #include "BookingRepositoryController_Unit.h"
@@ -157,7 +158,8 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCi
     const QStringList ids = SpotIdsOf(topology.get(), QString());
     // Built beside the one in use and swapped in whole.
     auto state = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
-    state->Crea_PerBarraGiorniLiberiSuCella(a_periodoDiOsservazioneDisegno, ids, this, topology.get(), nullptr);
+    state->Crea_PerBarraGiorniLiberiSuCella(a_periodoDiOsservazioneDisegno, ids, this, topology.get(), nullptr,
+                                            FPOList ? &Internal_PrenotazioniPerCella() : nullptr);
     FStatoPO = std::move(state);
 }
 
@@ -166,7 +168,64 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaGiorniLiberi_PerCelle(co
         GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
         return;
     }
-    FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(a_celle, this, nullptr);
+    FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(a_celle, this, nullptr,
+                                                    FPOList ? &Internal_PrenotazioniPerCella() : nullptr);
+}
+
+const QHash<QString, std::vector<TPrenotazione*>>& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PrenotazioniPerCella() {
+    if (!FPOList) {
+        FPerCella.clear();
+        FPerCella_Versione = 0;
+        return FPerCella;
+    }
+    if (!Internal_PerCella_Aggiornato()) {
+        FPerCella = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(FPOList.get());
+        FPerCella_Versione = FPOList->Versione();
+    }
+    return FPerCella;
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Aggiornato() const {
+    return FPOList && FPerCella_Versione != 0 && FPerCella_Versione == FPOList->Versione();
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Togli(const TPrenotazione* a_po) {
+    if (!a_po) return;
+    for (const auto& p : a_po->PosizioniSullaSpiaggia()->List()) {
+        if (!p) continue;
+        auto it = FPerCella.find(p->CellaId);
+        if (it == FPerCella.end()) continue;
+        it->erase(std::remove(it->begin(), it->end(), a_po), it->end());
+        if (it->empty()) FPerCella.erase(it);
+    }
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Metti(TPrenotazione* a_po, bool a_ultima) {
+    if (!a_po || !FPOList) return;
+    QStringList celle;
+    for (const auto& p : a_po->PosizioniSullaSpiaggia()->List()) {
+        if (!p || celle.contains(p->CellaId)) continue;
+        celle.append(p->CellaId);
+        std::vector<TPrenotazione*>& v = FPerCella[p->CellaId];
+        if (std::find(v.begin(), v.end(), a_po) == v.end()) v.push_back(a_po);
+    }
+    if (a_ultima || celle.isEmpty()) return;
+    // A booking changed in place keeps its place in the list: the lists of its spots are put
+    // back in list order from the places of the bookings they hold, found in one pass.
+    QHash<const TPrenotazione*, qsizetype> posto;
+    for (const QString& cella : celle)
+        for (const TPrenotazione* b : FPerCella.value(cella)) posto.insert(b, -1);
+    qsizetype i = 0;
+    for (const auto& b : FPOList->List()) {
+        auto it = posto.find(b.get());
+        if (it != posto.end()) *it = i;
+        ++i;
+    }
+    for (const QString& cella : celle) {
+        std::vector<TPrenotazione*>& v = FPerCella[cella];
+        std::stable_sort(v.begin(), v.end(),
+                         [&](const TPrenotazione* a, const TPrenotazione* b) { return posto.value(a) < posto.value(b); });
+    }
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EseguiCalcoliDopoCheElencoPOModificato() {
@@ -209,11 +268,19 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::uniqu
                                                                       bool AEseguiCalcoli) {
     if (!ABooking) return false;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    const bool indice = Internal_PerCella_Aggiornato();
     QStringList spots;
-    AddSpotsOf(FPOList->Find(ABooking->Id), spots);
+    const TPrenotazione* old = FPOList->Find(ABooking->Id);
+    AddSpotsOf(old, spots);
+    if (indice) Internal_PerCella_Togli(old);
     AddSpotsOf(ABooking.get(), spots);
     (void)FPOList->Delete(ABooking->Id);
+    TPrenotazione* added = ABooking.get();
     FPOList->Add(std::move(ABooking));
+    if (indice) {
+        Internal_PerCella_Metti(added, true);
+        FPerCella_Versione = FPOList->Versione();
+    }
     if (AEseguiCalcoli) AggiornaGiorniLiberi_PerCelle(spots);
     return true;
 }
@@ -230,8 +297,11 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPO(const QString& ABo
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EliminaPO(const QString& a_poId) {
     QStringList spots;
     if (FPOList) {
-        AddSpotsOf(FPOList->Find(a_poId), spots);
-        (void)FPOList->Delete(a_poId);
+        const bool indice = Internal_PerCella_Aggiornato();
+        const TPrenotazione* old = FPOList->Find(a_poId);
+        AddSpotsOf(old, spots);
+        if (indice) Internal_PerCella_Togli(old);
+        if (FPOList->Delete(a_poId) && indice) FPerCella_Versione = FPOList->Versione();
     }
     AggiornaGiorniLiberi_PerCelle(spots);
 }
@@ -239,10 +309,13 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EliminaPO(const QString& a_poId)
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po) {
     if (!a_po) return false;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    const bool indice = Internal_PerCella_Aggiornato();
     TPrenotazione* inList = FPOList->Find(a_po->Id);
     QStringList spots;
     AddSpotsOf(inList, spots);
+    if (indice) Internal_PerCella_Togli(inList);
     AddSpotsOf(a_po.get(), spots);
+    const bool inPlace = inList != nullptr;
     if (inList) {
         inList->DeepCopyFrom(a_po.get());
         FPOList->SegnaModificata();
@@ -250,6 +323,10 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupa
     } else {
         inList = a_po.get();
         FPOList->Add(std::move(a_po));
+    }
+    if (indice) {
+        Internal_PerCella_Metti(inList, !inPlace);
+        FPerCella_Versione = FPOList->Versione();
     }
     if (!FLetturaOK) return false;
     const bool applied = Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(inList);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "DateTimeCore_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
@@ -137,6 +138,16 @@ private:
     // A result computed on the LAN server holds no bookings: those of a spot are read when the
     // spot is asked about, by the ids of the spot-date-booking index ("Error Message" without it).
     void CaricaPrenotazioniDellaCella(const QString& ABeachSpotId) const;
+    // The bookings of each spot in list order (as TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella
+    // makes them), kept beside the list so that a change of a few bookings rebuilds their spots
+    // alone instead of walking every booking on show. Made again whole when the list moved on
+    // without it.
+    const QHash<QString, std::vector<TPrenotazione*>>& Internal_PrenotazioniPerCella();
+    bool Internal_PerCella_Aggiornato() const;
+    // A booking about to leave the list or to change in place (still whole).
+    void Internal_PerCella_Togli(const TPrenotazione* a_po);
+    // A booking now in the list; a_ultima: it is the list's last.
+    void Internal_PerCella_Metti(TPrenotazione* a_po, bool a_ultima);
 
     mutable std::recursive_mutex FLock;
     mutable std::atomic<int32_t> FLock_Count{0};
@@ -151,6 +162,8 @@ private:
     std::unique_ptr<TCellaId_BookingList> FServerSide_Dict_SpotId_Date_BookingId;
     std::unique_ptr<TBookingResourceEvent_GroupByDate> FBookingResourceEvent_GroupByDate;
     std::shared_ptr<const TTopologia> FTopologia;
+    QHash<QString, std::vector<TPrenotazione*>> FPerCella;
+    uint64_t FPerCella_Versione = 0;  // the list's version it was made for; 0: none
 };
 
 struct TBookingsStateResponseLogHelper {

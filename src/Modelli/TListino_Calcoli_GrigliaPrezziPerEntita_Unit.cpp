@@ -318,8 +318,10 @@ bool TListino_Calcoli_GrigliaPrezziPerEntita::PuoiUsareGrigliaSpeciale_PerUnoOPi
 // -------------------------------------------------------------------------------------------------
 // A stay
 
-TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(
-    const TListino_List* a_listino, TDateTime a_dataIniziale, int32_t a_gg, int32_t a_fila) {
+namespace TListino_Calcoli_GrigliaPrezziPerEntita_detail {
+// The price of a stay; without a_testo no explanation is written (the price is the same).
+TListino_Calcola_DeterminaPrezzo_Risultato PrezzoDelSoggiorno(const TListino_List* a_listino, TDateTime a_dataIniziale,
+                                                              int32_t a_gg, int32_t a_fila, bool a_testo) {
     TRisultato r;
     r.TotaleGiorni = a_gg;
     if (!a_listino) {
@@ -330,7 +332,7 @@ TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEnti
     QString e;
     QString w;
     const TAggiungiPrenotazione_DeterminaLeStagioni_Risultato quote =
-        TInfoHelper::DeterminaLeStagioni(a_dataIniziale, a_gg, &w);
+        TInfoHelper::DeterminaLeStagioni(a_dataIniziale, a_gg, a_testo ? &w : nullptr);
 
     const auto fine = [&]() {
         if (r.RisultatoValido) {
@@ -380,7 +382,7 @@ TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEnti
             case TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_Giorni: {
                 w.clear();
                 Currency p;
-                if (!item->FileEGiorni()->DeterminaPrezzo_File_X_Giorni1_31(a_fila, n, &w, p)) {
+                if (!item->FileEGiorni()->DeterminaPrezzo_File_X_Giorni1_31(a_fila, n, a_testo ? &w : nullptr, p)) {
                     e += Format(u"Errore: Non è possibile determinare il prezzo di %s nella stagione %s."_s,
                                 {GiorniText(n), nome});
                     e += kLF + w;
@@ -388,27 +390,30 @@ TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEnti
                 }
                 const Currency giornaliero = TroncaAlCentesimo(p);
                 const Currency totale = TotaleStagione_ArrotondatoAlMezzo(giornaliero, n);
-                e += Format(u"  %s nella stagione %s: %m al giorno, %m totale;"_s,
-                            {GiorniText(n), nome, giornaliero, totale});
-                e += kLF + w;
+                if (a_testo) {
+                    e += Format(u"  %s nella stagione %s: %m al giorno, %m totale;"_s,
+                                {GiorniText(n), nome, giornaliero, totale});
+                    e += kLF + w;
+                }
                 r.RisultatoValido = true;
                 r.Prezzo += totale;
                 break;
             }
             case TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_DateSpeciali: {
                 QString err;
-                if (!PuoiUsareGrigliaSpeciale_PerUnoOPiuGiorni(item, a_fila, err)) {
+                if (!TListino_Calcoli_GrigliaPrezziPerEntita::PuoiUsareGrigliaSpeciale_PerUnoOPiuGiorni(item, a_fila, err)) {
                     e += err + kLF;
                     return errore();
                 }
-                const TRisultato blocchi = DeterminaPrezzo(item->FileESpeciali(), n, a_fila);
+                const TRisultato blocchi =
+                    TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(item->FileESpeciali(), n, a_fila);
                 if (!blocchi.RisultatoValido) {
                     e += blocchi.ErrorText + kLF;
                     return errore();
                 }
-                if (blocchi.Descrizione.isEmpty())
+                if (a_testo && blocchi.Descrizione.isEmpty())
                     e += Format(TTraduci::Id(2479), {nome, n, blocchi.Prezzo}) + kLF;
-                else
+                else if (a_testo)
                     e += u"  "_s + nome + Format(u" (%d gg)"_s, {n}) + u":"_s + kLF + blocchi.Descrizione + kLF;
                 r.RisultatoValido = true;
                 r.Prezzo += blocchi.Prezzo;
@@ -420,6 +425,24 @@ TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEnti
         }
     }
     return fine();
+}
+}  // namespace TListino_Calcoli_GrigliaPrezziPerEntita_detail
+
+TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(
+    const TListino_List* a_listino, TDateTime a_dataIniziale, int32_t a_gg, int32_t a_fila,
+    TListino_Calcola_Spiegazione_Enum a_spiegazione) {
+    using namespace TListino_Calcoli_GrigliaPrezziPerEntita_detail;
+    if (a_spiegazione == TListino_Calcola_Spiegazione_Enum::ConSpiegazione)
+        return PrezzoDelSoggiorno(a_listino, a_dataIniziale, a_gg, a_fila, true);
+    TListino_Calcola_DeterminaPrezzo_Risultato r = PrezzoDelSoggiorno(a_listino, a_dataIniziale, a_gg, a_fila, false);
+    if (r.RisultatoValido) {
+        r.Descrizione.clear();
+        return r;
+    }
+    // Why there is no price is told whole, as with the explanation: errors are rare.
+    r = PrezzoDelSoggiorno(a_listino, a_dataIniziale, a_gg, a_fila, true);
+    r.Descrizione.clear();
+    return r;
 }
 
 TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo_MezzaGiornata(

@@ -32,6 +32,11 @@ enum class TPrezzoUdM_Enum : int32_t {
 // A known entity of the dates grid: the Valore of one of its columns.
 using TDataSpeciale = int32_t;
 
+// Whether a price of a stay comes with the operator's explanation (Descrizione). Building the
+// text costs many times the price itself: totals ask for the price alone, the explanation view
+// for the text.
+enum class TListino_Calcola_Spiegazione_Enum : uint8_t { ConSpiegazione, SoloPrezzo };
+
 struct TListino_Calcola_DeterminaPrezzo_Risultato {
     bool RisultatoValido = false;
     QString ErrorText;
@@ -98,9 +103,10 @@ struct TListino_Calcoli_GrigliaPrezziPerEntita {
     // a_gg whole days from the day of a_dataIniziale for the price-list row a_fila. A stay that
     // crosses seasons is priced season by season, each on its own item; an error in one season
     // gives no price for the whole stay.
-    static TListino_Calcola_DeterminaPrezzo_Risultato DeterminaPrezzo(const TListino_List* a_listino,
-                                                                      TDateTime a_dataIniziale, int32_t a_gg,
-                                                                      int32_t a_fila);
+    // SoloPrezzo: the same result without Descrizione (an invalid result keeps its ErrorText).
+    static TListino_Calcola_DeterminaPrezzo_Risultato DeterminaPrezzo(
+        const TListino_List* a_listino, TDateTime a_dataIniziale, int32_t a_gg, int32_t a_fila,
+        TListino_Calcola_Spiegazione_Enum a_spiegazione = TListino_Calcola_Spiegazione_Enum::ConSpiegazione);
     // The morning (a_mattina) or the afternoon of a_data, on the dates grid of its season.
     static TListino_Calcola_DeterminaPrezzo_Risultato DeterminaPrezzo_MezzaGiornata(const TListino_List* a_listino,
                                                                                     TDateTime a_data, bool a_mattina,

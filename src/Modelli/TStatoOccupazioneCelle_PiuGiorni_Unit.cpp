@@ -124,9 +124,9 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
         a_celleViste.push_back(pss->CellaId);
         Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
         if (FPeriodiDiOsservazione_IsOneDay) continue;
-        const QString key = a_po->Id + pss->CellaId;
+        const std::pair<QString, QString> key(a_po->Id, pss->CellaId);
         if (!FDict_BookindIdAndSpotId_Exists.contains(key)) {
-            FDict_BookindIdAndSpotId_Exists.insert(key, true);
+            FDict_BookindIdAndSpotId_Exists.insert(key);
             const int64_t da = Giorno(a_po->DataOraDa());
             const int64_t a = Giorno(a_po->DataOraA());
             if (da >= s && da <= e) ++item->NumeroDiArrivi;
@@ -143,8 +143,8 @@ void TStatoOccupazioneCelle_PiuGiorni::AggiornaStatoPO_UnGiornoOPorzione(const T
     for (const QString& cella : Internal_TogliContata(a_po->Id)) {
         const auto* contate = Internal_Contate(cella);
         const std::vector<TContata> altre = contate ? *contate : std::vector<TContata>();
-        FDict_BookindIdAndSpotId_Exists.remove(a_po->Id + cella);
-        for (const TContata& c : altre) FDict_BookindIdAndSpotId_Exists.remove(c.Id + cella);
+        FDict_BookindIdAndSpotId_Exists.remove({a_po->Id, cella});
+        for (const TContata& c : altre) FDict_BookindIdAndSpotId_Exists.remove({c.Id, cella});
         if (altre.empty()) {
             FDict_Id_Item.remove(cella);
             FList.erase(std::remove_if(FList.begin(), FList.end(),
@@ -227,13 +227,9 @@ bool TStatoOccupazioneCelle_PiuGiorni::Compare(const TStatoOccupazioneCelle_Abst
         ASB += Linea(Format(u"Dict.Count %d %d"_s, {int32_t(da.size()), int32_t(db.size())}));
         ok = false;
     }
-    for (auto it = da.cbegin(); it != da.cend(); ++it) {
-        const auto jt = db.constFind(it.key());
-        if (jt == db.cend()) {
-            ASB += Linea(Format(u"Dict Key %s missing"_s, {it.key()}));
-            ok = false;
-        } else if (*jt != *it) {
-            ASB += Linea(Format(u"Dict Key %s"_s, {it.key()}));
+    for (const auto& key : da) {
+        if (!db.contains(key)) {
+            ASB += Linea(Format(u"Dict Key %s missing"_s, {key.first + key.second}));
             ok = false;
         }
     }

@@ -4,8 +4,10 @@
 // and departure on a spot counted once for the whole period.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
@@ -50,5 +52,7 @@ private:
     bool FPeriodiDiOsservazione_IsOneDay = false;
     bool FDaIncludeMattina = false;
     bool FAIncludePomeriggio = false;
-    QHash<QString, bool> FDict_BookindIdAndSpotId_Exists;
+    // Booking id and spot id: the two texts themselves (shared with the booking), not a joined
+    // copy of them for every booking and spot of a season.
+    QSet<std::pair<QString, QString>> FDict_BookindIdAndSpotId_Exists;
 };

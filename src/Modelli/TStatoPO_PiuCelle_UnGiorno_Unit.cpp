@@ -31,7 +31,17 @@ int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 TStatoPO_PiuCelle_UnGiorno::TStatoPO_PiuCelle_UnGiorno() = default;
 TStatoPO_PiuCelle_UnGiorno::~TStatoPO_PiuCelle_UnGiorno() = default;
 
-void TStatoPO_PiuCelle_UnGiorno::Clear() { FList.clear(); }
+void TStatoPO_PiuCelle_UnGiorno::Clear() {
+    FList.clear();
+    FIndiceCelle.clear();
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Internal_IndicizzaCelle() {
+    FIndiceCelle.clear();
+    FIndiceCelle.reserve(qsizetype(FList.size()));
+    for (size_t i = 0; i < FList.size(); ++i)
+        if (FList[i] && !FIndiceCelle.contains(FList[i]->CellaId())) FIndiceCelle.insert(FList[i]->CellaId(), int32_t(i));
+}
 
 std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TStatoPO_PiuCelle_UnGiorno::DeepClone() const {
     auto out = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
@@ -45,10 +55,12 @@ void TStatoPO_PiuCelle_UnGiorno::DeepCopy(const TStatoPO_PiuCelle_UnGiorno* a_so
     FPeriodoDiOsservazione = a_source->FPeriodoDiOsservazione ? a_source->FPeriodoDiOsservazione->DeepClone() : nullptr;
     FCellaCorrenteId = a_source->FCellaCorrenteId;
     for (const auto& s : a_source->FList) FList.push_back(s->DeepClone());
+    Internal_IndicizzaCelle();
 }
 
 void TStatoPO_PiuCelle_UnGiorno::Internal_Prepara(qsizetype a_count) {
     FList.clear();
+    FIndiceCelle.clear();
     FList.reserve(size_t(std::max<qsizetype>(0, a_count)));
 }
 
@@ -63,6 +75,7 @@ void TStatoPO_PiuCelle_UnGiorno::Crea(const QStringList& a_cellaId_array,
         if (id.isEmpty()) continue;
         if (auto s = a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString())) FList.push_back(std::move(s));
     }
+    Internal_IndicizzaCelle();
 }
 
 void TStatoPO_PiuCelle_UnGiorno::Crea_DaPiuSpiagge(const TCellaId_SpiaggiaId_List* a_cellaId_spiaggiaId_list,
@@ -80,21 +93,25 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_DaPiuSpiagge(const TCellaId_SpiaggiaId_Lis
         if (auto s = a_statoSpiaggia->OttieniInformazioniSuCella(pair.CellaId, spiaggia, QString()))
             FList.push_back(std::move(s));
     }
+    Internal_IndicizzaCelle();
 }
 
 void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const QStringList& a_cellaId_array,
-    const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia*, TSpiaggia* a_spiaggia) {
+    const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia*, TSpiaggia* a_spiaggia,
+    const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella) {
     Internal_Prepara(a_cellaId_array.size());
     if (a_periodoDiOsservazione_disegno) FPeriodoDiOsservazione = a_periodoDiOsservazione_disegno->DeepClone();
     if (!a_statoSpiaggia) return;
     // The bookings of each spot, found once: asking the whole list for every spot of a large
     // beach costs spots times bookings.
-    QHash<QString, std::vector<TPrenotazione*>> perSpot;
-    // Only the asked spots: a tap on one spot does not index the whole season.
-    const QSet<QString> soloCelle(a_cellaId_array.begin(), a_cellaId_array.end());
-    if (FPeriodoDiOsservazione)
-        perSpot = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &soloCelle);
+    QHash<QString, std::vector<TPrenotazione*>> own;
+    if (FPeriodoDiOsservazione && !a_candidatiPerCella) {
+        // Only the asked spots: a tap on one spot does not index the whole season.
+        const QSet<QString> soloCelle(a_cellaId_array.begin(), a_cellaId_array.end());
+        own = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &soloCelle);
+    }
+    const QHash<QString, std::vector<TPrenotazione*>>& perSpot = a_candidatiPerCella ? *a_candidatiPerCella : own;
     static const std::vector<TPrenotazione*> kNone;
     for (const QString& id : a_cellaId_array) {
         if (id.isEmpty()) continue;
@@ -109,15 +126,22 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
         }
         if (s) FList.push_back(std::move(s));
     }
+    Internal_IndicizzaCelle();
 }
 
 void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
-    const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia) {
+    const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
+    const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella) {
     if (!a_statoSpiaggia || FList.empty()) return;
     // The places of the spots to make again, each once.
     QHash<QString, size_t> places;
     for (const QString& id : a_cellaId_array) {
         if (id.isEmpty() || places.contains(id)) continue;
+        if (!FIndiceCelle.isEmpty()) {
+            const auto it = FIndiceCelle.constFind(id);
+            if (it != FIndiceCelle.constEnd()) places.insert(id, size_t(it.value()));
+            continue;
+        }
         for (size_t i = 0; i < FList.size(); ++i)
             if (FList[i] && FList[i]->CellaId() == id) {
                 places.insert(id, i);
@@ -126,11 +150,12 @@ void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
     }
     if (places.isEmpty()) return;
     // The candidates of each spot in list order, each booking once, as the whole build finds them.
-    QHash<QString, std::vector<TPrenotazione*>> perSpot;
-    if (FPeriodoDiOsservazione) {
+    QHash<QString, std::vector<TPrenotazione*>> own;
+    if (FPeriodoDiOsservazione && !a_candidatiPerCella) {
         const QSet<QString> celle(places.keyBegin(), places.keyEnd());
-        perSpot = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &celle);
+        own = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &celle);
     }
+    const QHash<QString, std::vector<TPrenotazione*>>& perSpot = a_candidatiPerCella ? *a_candidatiPerCella : own;
     static const std::vector<TPrenotazione*> kNone;
     std::vector<size_t> gone;
     for (auto it = places.constBegin(); it != places.constEnd(); ++it) {
@@ -151,6 +176,7 @@ void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
     // A spot whose state can no longer be made leaves the list, as the whole build leaves it out.
     std::sort(gone.begin(), gone.end(), std::greater<size_t>());
     for (size_t i : gone) FList.erase(FList.begin() + std::ptrdiff_t(i));
+    if (!gone.empty()) Internal_IndicizzaCelle();
 }
 
 void TStatoPO_PiuCelle_UnGiorno::Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_dataA,
@@ -170,6 +196,7 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_
         if (auto s = a_statoOccupazioneCelle->OttieniInformazioniSuCella_DaArray(id, a_po_array, a_spiaggia))
             FList.push_back(std::move(s));
     }
+    Internal_IndicizzaCelle();
 }
 
 bool TStatoPO_PiuCelle_UnGiorno::GetPuoiPrenotareMattina() const {
@@ -218,6 +245,10 @@ TStatoPO_UnaCella_PiuGiorni* TStatoPO_PiuCelle_UnGiorno::GetLast() const {
 }
 
 TStatoPO_UnaCella_PiuGiorni* TStatoPO_PiuCelle_UnGiorno::GetCellaId(const QString& a_cellaId) const {
+    if (!FIndiceCelle.isEmpty()) {
+        const auto it = FIndiceCelle.constFind(a_cellaId);
+        return it == FIndiceCelle.constEnd() ? nullptr : FList[size_t(it.value())].get();
+    }
     for (const auto& s : FList)
         if (s->CellaId() == a_cellaId) return s.get();
     return nullptr;
@@ -360,6 +391,7 @@ void TStatoPO_PiuCelle_UnGiorno::RimuoviPOId(const QString& a_po_id) {
 void TStatoPO_PiuCelle_UnGiorno::ConservaSoloCellaId(const QString& ACellaId) {
     FList.erase(std::remove_if(FList.begin(), FList.end(), [&](const auto& s) { return s->CellaId() != ACellaId; }),
                 FList.end());
+    Internal_IndicizzaCelle();
 }
 
 bool TStatoPO_PiuCelle_UnGiorno::Compare(const TStatoPO_PiuCelle_UnGiorno* AOther, QString& ASB) const {

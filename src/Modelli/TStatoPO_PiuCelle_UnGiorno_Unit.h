@@ -4,6 +4,7 @@
 // whole day, which bookings hold it, which days are free; a day is busy when any spot of the
 // selection is busy on it).
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -51,10 +52,13 @@ public:
               const TTopologia* a_topologia, TSpiaggia* a_spiaggia);
     void Crea_DaPiuSpiagge(const TCellaId_SpiaggiaId_List* a_cellaId_spiaggiaId_list,
                            const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia* a_topologia);
+    // a_candidatiPerCella: the bookings of each spot of the selection's list in list order, as
+    // TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella makes them (made here when null).
     void Crea_PerBarraGiorniLiberiSuCella(const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
                                           const QStringList& a_cellaId_array,
                                           const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
-                                          const TTopologia* a_topologia, TSpiaggia* a_spiaggia);
+                                          const TTopologia* a_topologia, TSpiaggia* a_spiaggia,
+                                          const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella = nullptr);
     void Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_dataA, const QStringList& a_cellaId_array,
                         const QList<TPrenotazione*>& a_po_array, const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle,
                         TSpiaggia* a_spiaggia);
@@ -63,7 +67,8 @@ public:
     // state here are not in the topology the state was built for and stay out. A whole build
     // costs every spot; a saved booking touches only its old and new spots.
     void SostituisciCelle_PerBarraGiorniLiberi(const QStringList& a_cellaId_array,
-                                               const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia);
+                                               const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
+                                               const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella = nullptr);
 
     // Every spot state answers true (an empty selection too).
     bool GetPuoiPrenotareMattina() const;
@@ -104,11 +109,15 @@ private:
     // The booking-state text rebuilds these from the LAN server's rows.
     friend struct TBookingState_XMLSerializer;
     void Internal_Prepara(qsizetype a_count);
+    // The place of each spot's first state in the list, made again after every change of the
+    // list's spots: the drawing asks it for every spot of every frame.
+    void Internal_IndicizzaCelle();
     // Resolved first and last day of the period; false when there is none or it does not resolve.
     bool Internal_Giorni(int64_t& a_primo, int64_t& a_ultimo) const;
     int32_t Internal_LiberiDa(int64_t a_da) const;
 
     std::unique_ptr<TPeriodoDiOsservazione> FPeriodoDiOsservazione;
     std::vector<std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>> FList;
+    QHash<QString, int32_t> FIndiceCelle;
     QString FCellaCorrenteId;
 };

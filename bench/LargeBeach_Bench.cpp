@@ -1,0 +1,631 @@
+// The desk at the largest beaches: a generated beach of 2,000, 5,000 and 20,000 spots in 21
+// sectors with five bookings per spot over a 120-day season (stays of 1 to 14 days, a share of
+// half days, a few no-shows and moves), stored in the embedded database. Each operation runs
+// beside its floor in the same process (the least any implementation must do) and reports both
+// and their ratio:
+//   - the season reading and the one-day reading beside a bare select of the same rows with each
+//     document parsed by RapidJSON into nothing (peak memory of the season reading too);
+//   - a map frame with the day's real state, from a renderer that has drawn it before, beside a
+//     bare QPainter::drawImage of the same images at the same places;
+//   - the rebuild of the data on show after one save (the season on show);
+//   - the price of a stay on a per-day grid, with and without its explanation text.
+// The counters per spot and per booking show the growth from 2,000 to 20,000 spots.
+#include <benchmark/benchmark.h>
+
+#include <rapidjson/document.h>
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <random>
+#include <tuple>
+#include <vector>
+
+#include "AggiornaDatabase_Unit.h"
+#include "BeachView_Options_Cfg_Unit.h"
+#include "BenchBeach_Support.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Calvexa_Stagioni_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "DisegnaInfo_Unit.h"
+#include "Modelli/BeachView_Lettura_Unit.h"
+#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "SQLiteDb_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+#include "TDBRec_PO_SelectArgs_Unit.h"
+#include "TDisegnaSpiaggia_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "TListino_GrigliaPrezzi_Unit.h"
+#include "TListino_List_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TPrenotazione_NoShow_Unit.h"
+#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "TQBX_DbLocalController_Unit.h"
+#include "TRepository_PO_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace LargeBeach_Bench_detail {
+
+constexpr int kSectors = 21;
+constexpr int kBookingsPerSpot = 5;
+constexpr int kDays = 120;
+const TDateTime kStart = DateTimeCore::EncodeDate(2024, 5, 15);
+const TDateTime kDay = kStart + 40;
+
+using TClock = std::chrono::steady_clock;
+double Seconds(TClock::time_point a, TClock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+QString SpotId(int a_n) { return u"{00000000-0000-4000-8000-%1}"_s.arg(a_n, 12, 10, QLatin1Char('0')); }
+
+// Sectors of equal size, each a square grid of 2 m spots every 3 m, seven sectors to a row.
+std::shared_ptr<const TTopologia> MakeTopology(int a_spots) {
+    auto beach = std::make_unique<TSpiaggia>();
+    beach->Id = u"{BENCH-BEACH}"_s;
+    beach->Nome = u"Lido"_s;
+    const int perSector = (a_spots + kSectors - 1) / kSectors;
+    int cols = 1;
+    while (cols * cols < perSector) ++cols;
+    const float side = float(cols) * 3 + 4;
+    int n = 0;
+    for (int s = 0; s < kSectors; ++s) {
+        auto sector = std::make_unique<TSettore>();
+        sector->SettoreId = u"{SEC-%1}"_s.arg(s);
+        sector->SettoreCodice = u"S%1"_s.arg(s);
+        sector->TipoCella = TIconeArea_Insieme_Enum(11 + s % 9);
+        const float ox = float(s % 7) * side, oy = float(s / 7) * side + 2;
+        for (int i = 0; i < perSector && n < a_spots; ++i, ++n) {
+            auto c = std::make_unique<TCellaNelSettore>();
+            c->CellaId = SpotId(n);
+            c->Codice = QString::number(n + 1);
+            c->Numero = n + 1;
+            c->NumeroNelSettore = i + 1;
+            c->FilaPerListino = 1 + i / cols;
+            c->Visibile = true;
+            c->Layout_PosX = ox + float(i % cols) * 3;
+            c->Layout_PosY = oy + float(i / cols) * 3;
+            c->Layout_Larghezza = 2;
+            c->Layout_Altezza = 2;
+            sector->Add(std::move(c));
+        }
+        beach->Settori()->Add(std::move(sector));
+    }
+    beach->Larghezza = 7 * side;
+    beach->Altezza = 3 * side + 4;
+    auto topology = std::make_shared<TTopologia>();
+    (void)topology->Spiagge()->Add(std::move(beach));
+    return topology;
+}
+
+std::unique_ptr<TPrenotazione> MakeBooking(std::mt19937& a_rng, int a_i, int a_spots) {
+    auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(a_rng); };
+    auto b = std::make_unique<TPrenotazione>();
+    b->Codice = u"B%1"_s.arg(a_i, 6, 10, QChar(u'0'));
+    const bool half = uni(0, 9) == 0;
+    const int days = half ? 1 : uni(1, 14);
+    const TDateTime da = kStart + uni(0, kDays - days), a = da + days - 1;
+    if (half)
+        b->ImpostaPermanenza(da, uni(0, 1) == 0 ? TSingoloGiorno_Porzione_Enum::SoloMattina
+                                                : TSingoloGiorno_Porzione_Enum::SoloPomeriggio);
+    else
+        b->ImpostaPermanenza(da, true, a, true);
+    const int state = uni(0, 99);
+    b->ImpostaStato_Force(state < 3    ? TPOTipo_Enum::POTipo_Prenotazione_Annullata
+                          : state < 25 ? TPOTipo_Enum::POTipo_Occupazione
+                                       : TPOTipo_Enum::POTipo_Prenotazione);
+    b->OspiteNome = u"Cliente %1"_s.arg(a_i);
+    b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Singolo;
+    b->TotaleAdulti = uni(1, 4);
+    b->TotaleDaPagare = Currency(25 * uni(1, 10));
+    b->Pagato = uni(0, 1) == 0;
+    const int spots = uni(1, 3);
+    const int first = uni(0, a_spots - spots);
+    const bool move = days >= 4 && spots == 1 && uni(0, 29) == 0;
+    auto add = [&](const QString& a_spot, TDateTime a_da, TDateTime a_a) {
+        auto pss = std::make_unique<TPosizioneSullaSpiaggia>();
+        pss->CellaId = a_spot;
+        pss->SpiaggiaId = u"{BENCH-BEACH}"_s;
+        pss->DataDa = a_da;
+        pss->DataA = a_a;
+        b->PosizioniSullaSpiaggia()->Add(std::move(pss));
+    };
+    if (move) {
+        const TDateTime mid = da + days / 2 - 1;
+        add(SpotId(first), da, mid);
+        add(SpotId(uni(0, a_spots - 1)), mid + 1, a);
+    } else {
+        for (int p = 0; p < spots; ++p) add(SpotId(first + p), da, a);
+    }
+    if (!half && uni(0, 49) == 0) {
+        b->NoShowList_CreaSeNecessario();
+        auto ns = std::make_unique<TPrenotazione_NoShow_Item>();
+        ns->Id = 1;
+        ns->CellaId = SpotId(first);
+        ns->DataDa = da;
+        ns->DataA = da;
+        b->NowShowList()->Add(std::move(ns));
+    }
+    return b;
+}
+
+// The database and the topology of one size, made once for the whole run.
+struct TBeach {
+    explicit TBeach(int a_spots) : Spots(a_spots), Bookings(a_spots * kBookingsPerSpot) {
+        BenchBeach_PreparaAmbiente("large_beach_bench");
+        File = Dir.filePath(u"cx2.sdb"_s);
+        TQBX_DbLocalController::CreaDatabaseDaSchema(File);
+        Activate();
+        if (!AggiornaDatabase()) qFatal("database upgrade failed");  // as the program does at start
+        TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+        std::mt19937 rng(uint32_t(20240515 + a_spots));
+        conn->ExecSQL(u"BEGIN"_s);
+        for (int i = 0; i < Bookings; ++i) {
+            std::unique_ptr<TDBRec_PO> rec =
+                TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*MakeBooking(rng, i, a_spots));
+            if (!TRepository_PO::Insert(*conn, *rec)) ++Failed;
+        }
+        conn->ExecSQL(u"COMMIT"_s);
+        TRepEmbedded::CloseConnection(conn);
+        Topology = MakeTopology(a_spots);
+        Beach = Topology->Spiagge()->List().front().get();
+    }
+    // The connection manager serves this database.
+    void Activate() {
+        static const TBeach* current = nullptr;
+        if (current == this) return;
+        TQBX_DbConnectionManager::DestroyInstance();
+        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+            File, true, TQBX_DbLocalController::ParametriDiConnessione()));
+        current = this;
+    }
+    std::shared_ptr<IRepository_Prenotazioni_Select_Args> SeasonArgs() const {
+        auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+        args->GetPeriodBuilder()->ImpostaPeriodo(kStart, kStart + kDays - 1);
+        return args->Build();
+    }
+    std::shared_ptr<IRepository_Prenotazioni_Select_Args> DayArgs() const {
+        auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+        args->GetPeriodBuilder()->ImpostaPeriodo(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, kDay);
+        return args->Build();
+    }
+
+    int Spots;
+    int Bookings;
+    QTemporaryDir Dir;
+    QString File;
+    std::shared_ptr<const TTopologia> Topology;
+    TSpiaggia* Beach = nullptr;
+    int Failed = 0;
+};
+
+TBeach& Beach(int a_spots) {
+    static std::map<int, std::unique_ptr<TBeach>> beaches;
+    auto& b = beaches[a_spots];
+    if (!b) b = std::make_unique<TBeach>(a_spots);
+    b->Activate();
+    return *b;
+}
+
+std::unique_ptr<TPeriodoDiOsservazione> TheDay() {
+    return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(kDay, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+}
+
+// Runs the operation and its floor in turn; the benchmark's time is the operation's.
+template <typename TOp, typename TFloor>
+void BesideFloor(benchmark::State& state, TOp a_op, TFloor a_floor, double a_scale = 1e3) {
+    double op = 0, floor = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        const auto t0 = TClock::now();
+        a_op();
+        const auto t1 = TClock::now();
+        a_floor();
+        const auto t2 = TClock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        op += Seconds(t0, t1);
+        floor += Seconds(t1, t2);
+        ++n;
+    }
+    if (n == 0) return;
+    state.counters["op"] = op / double(n) * a_scale;
+    state.counters["floor"] = floor / double(n) * a_scale;
+    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+}
+
+// ---- readings
+
+// The rows of the reading's period selected as the repository selects them, each document
+// parsed by RapidJSON into nothing. Answers the rows.
+int FloorSelectAndParse(const IRepository_Prenotazioni_Select_Args& a_args) {
+    const TPeriodoDiOsservazione_Risolvi_Result r = a_args.GetPeriodo()->Risolvi();
+    TDBRec_PO_SelectArgs sel;
+    sel.FDataOraDa = r.DataOraDa;
+    sel.FDataOraA = r.DataOraA;
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    sqlite3_stmt* stmt = nullptr;
+    QString sql = sel.GetSQLSelectWhere();
+    sql.replace(u":DataOraA"_s, u"?1"_s).replace(u":DataOraDa"_s, u"?2"_s);
+    const QByteArray sqlUtf8 = sql.toUtf8();
+    int rows = 0;
+    if (sqlite3_prepare_v2(conn->Handle(), sqlUtf8.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        const QByteArray a = SQLiteValues::DateTimeToText(r.DataOraA).toUtf8();
+        const QByteArray da = SQLiteValues::DateTimeToText(r.DataOraDa).toUtf8();
+        sqlite3_bind_text(stmt, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, da.constData(), int(da.size()), SQLITE_TRANSIENT);
+        int dati = -1;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            if (qstricmp(sqlite3_column_name(stmt, c), "Dati") == 0) dati = c;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, dati));
+            const int len = sqlite3_column_bytes(stmt, dati);
+            rapidjson::Document d;
+            d.Parse<rapidjson::kParseFullPrecisionFlag>(text, size_t(len));
+            benchmark::DoNotOptimize(d.HasParseError());
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+    }
+    TRepEmbedded::CloseConnection(conn);
+    return rows;
+}
+
+// The process's resident-set high-water mark, and its reset (Linux).
+double StatusKb(const char* a_key) {
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(a_key)) return line.mid(int(qstrlen(a_key))).trimmed().split(' ').front().toDouble();
+    return 0;
+}
+void ResetPeak() {
+    QFile f(u"/proc/self/clear_refs"_s);
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+void BM_LargeBeach_SeasonReading(benchmark::State& state) {
+    TBeach& b = Beach(int(state.range(0)));
+    const auto args = b.SeasonArgs();
+    const auto day = TheDay();
+    int bookings = 0, rows = 0;
+    double peakMb = 0;
+    BesideFloor(
+        state,
+        [&] {
+            const double before = StatusKb("VmRSS:");
+            ResetPeak();
+            auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), b.Topology);
+            if (!result->LetturaOK()) state.SkipWithError(result->MessaggioDiErrore().toStdString().c_str());
+            bookings = result->POList() ? result->POList()->Count() : 0;
+            peakMb = std::max(peakMb, (StatusKb("VmHWM:") - before) / 1024);
+        },
+        [&] { rows = FloorSelectAndParse(*args); });
+    state.counters["bookings"] = bookings;
+    state.counters["rows"] = rows;
+    state.counters["peak_MB"] = peakMb;
+    state.counters["us_per_booking"] = state.counters["op"] * 1e3 / std::max(1, bookings);
+    state.counters["failed_inserts"] = b.Failed;
+}
+BENCHMARK(BM_LargeBeach_SeasonReading)
+    ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LargeBeach_OneDayReading(benchmark::State& state) {
+    TBeach& b = Beach(int(state.range(0)));
+    const auto args = b.DayArgs();
+    const auto day = TheDay();
+    int bookings = 0, rows = 0;
+    BesideFloor(
+        state,
+        [&] {
+            auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), b.Topology);
+            bookings = result->POList() ? result->POList()->Count() : 0;
+        },
+        [&] { rows = FloorSelectAndParse(*args); });
+    state.counters["bookings"] = bookings;
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_LargeBeach_OneDayReading)
+    ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- the map frame
+
+std::unique_ptr<TDisegnaInfo> FrameInfo() {
+    auto info = std::make_unique<TDisegnaInfo>();
+    info->FInModalitaEditazione = false;
+    TStatoSpiaggiaCfg_Factory::PrepareDefaultItem(info->FCfg.get());
+    info->FCfg->FCella_MostraBarraGiorniLiberi = true;
+    info->FCfg->FDisegnaFlag_Arrivo = true;
+    info->FCfg->FMostraSimboloDaPagare = true;
+    info->FConvertitoreMetriPixels->FDeviceScale = 1;
+    return info;
+}
+
+void BM_LargeBeach_MapFrame(benchmark::State& state) {
+    TBeach& b = Beach(int(state.range(0)));
+    const auto day = TheDay();
+    std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> lettura =
+        TThreadLetturaStatoSpiaggia::EseguiLettura(b.SeasonArgs(), day.get(), b.Topology);
+    TBeachView_ReadResult_Lettura res(lettura, b.Spots);
+    auto info = FrameInfo();
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(info.get(), b.Beach, &bmp);
+    TDisegnaSpiaggia renderer;
+    auto draw = [&] {
+        return renderer.DisegnaSpiaggia(info.get(), res.PeriodoDisegno(), res.StatoCelle(), res.Bookings(), b.Beach,
+                                        &bmp, res.GiorniLiberi());
+    };
+    (void)draw();
+    // The floor: the pictures the renderer puts on each spot (the carpet under it, the shadow and
+    // the picture of its state), each scaled once to its place, blitted.
+    TIconeArea_Insieme_List_BitmapsCache icons;
+    (void)icons.PreparaSeNecessario(b.Beach);
+    const double k = info->FConvertitoreMetriPixels->FFattoreDiScala_Metri_Pixels;
+    std::map<std::tuple<qint64, int, int>, QImage> scaled;
+    std::vector<std::pair<QPointF, const QImage*>> blits;
+    for (const auto& sector : b.Beach->Settori()->ReadOnlyList())
+        for (const auto& c : sector->Celle()->List()) {
+            TInfoCella ic;
+            (void)res.StatoCelle()->GetInfoCella(c->CellaId, ic);
+            const QImage* img = icons.GetBitmap(sector.get(), c.get(), ic.a_statoPO);
+            if (!img) continue;
+            const QRectF r(std::trunc(c->Layout_PosX * k), std::trunc(c->Layout_PosY * k),
+                           std::trunc(c->Layout_Larghezza * k), std::trunc(c->Layout_Altezza * k));
+            const QSize size = r.size().toSize().expandedTo(QSize(1, 1));
+            const bool busy = ic.a_statoPO != TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
+            const QSize carpetSize = size + QSize(12, 16);
+            const auto carpetKey = std::make_tuple(qint64(busy ? -2 : -1), carpetSize.width(), carpetSize.height());
+            auto carpet = scaled.find(carpetKey);
+            if (carpet == scaled.end()) {
+                QImage e(carpetSize, QImage::Format_ARGB32_Premultiplied);
+                e.fill(Qt::transparent);
+                QPainter ep(&e);
+                ep.setRenderHint(QPainter::Antialiasing);
+                ep.setPen(Qt::NoPen);
+                ep.setBrush(QColor::fromRgba(busy ? 0x4DFF6666 : 0x4DDDFFDD));
+                ep.drawEllipse(QRectF(QPointF(0, 0), QSizeF(carpetSize)));
+                ep.end();
+                carpet = scaled.emplace(carpetKey, e).first;
+            }
+            const auto key = std::make_tuple(img->cacheKey(), size.width(), size.height());
+            auto it = scaled.find(key);
+            if (it == scaled.end()) it = scaled.emplace(key, img->scaled(size)).first;
+            blits.push_back({r.topLeft() - QPointF(6, 6), &carpet->second});
+            blits.push_back({r.topLeft() + QPointF(2, 2), &it->second});
+            blits.push_back({r.topLeft(), &it->second});
+        }
+    QImage floorBmp(bmp.size(), QImage::Format_ARGB32_Premultiplied);
+    bool ok = true;
+    BesideFloor(
+        state, [&] { ok = draw() && ok; },
+        [&] {
+            QPainter p(&floorBmp);
+            for (const auto& [at, img] : blits) p.drawImage(at, *img);
+        });
+    if (!ok) state.SkipWithError("frame not drawn");
+    state.counters["blits"] = double(blits.size());
+    state.counters["us_per_spot"] = state.counters["op"] * 1e3 / b.Spots;
+    state.counters["bitmap_w"] = bmp.width();
+    state.counters["bitmap_h"] = bmp.height();
+}
+BENCHMARK(BM_LargeBeach_MapFrame)
+    ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// ---- the rebuild after a save
+
+// One booking saved again and again (the first time new, then changed) applied to the season
+// on show: the occupancy and the free days of its spots made again.
+void BM_LargeBeach_RebuildAfterSave(benchmark::State& state) {
+    TBeach& b = Beach(int(state.range(0)));
+    const auto day = TheDay();
+    auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(b.SeasonArgs(), day.get(), b.Topology);
+    std::mt19937 rng(7);
+    std::vector<std::unique_ptr<TPrenotazione>> saves;
+    for (int i = 0; i < 8; ++i) {
+        saves.push_back(MakeBooking(rng, 900000 + i, b.Spots));
+        saves.back()->Id = u"{SAVED}"_s;
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = saves[i++ % saves.size()]->DeepClone();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(result->AggiungiPO_e_AggiornaStatoOccupazione(std::move(copy)));
+    }
+    state.counters["bookings_on_show"] = result->POList() ? result->POList()->Count() : 0;
+}
+BENCHMARK(BM_LargeBeach_RebuildAfterSave)
+    ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(16);
+
+// ---- the save
+
+// One new booking saved through the embedded repository (a transaction of its own, in the
+// journal mode the program opens the file with) beside a bare prepared insert of the same row,
+// its document already written, in a transaction of its own on a connection opened the same way.
+void BM_LargeBeach_Save(benchmark::State& state) {
+    TBeach& b = Beach(int(state.range(0)));
+    std::mt19937 rng(11);
+    std::vector<std::unique_ptr<TPrenotazione>> bookings;
+    std::vector<std::unique_ptr<TDBRec_PO>> rows;
+    for (int i = 0; i < 200; ++i) {
+        bookings.push_back(MakeBooking(rng, 3000000 + i, b.Spots));
+        auto copy = MakeBooking(rng, 4000000 + i, b.Spots);
+        copy->Id = TQBX_GUIDHelper::NewGUID_AsString();
+        rows.push_back(TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*copy));
+    }
+    TBooking_RepositoryEmbedded repository;
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    sqlite3* db = conn->Handle();
+    sqlite3_stmt* insert = nullptr;
+    const char* sql =
+        "INSERT INTO PO (POId, DataOraCreazione, CreataSorgente, NumeroDiModifiche, ClientRowState, Codice, Stato, "
+        "DataOraU, DataOraDaM, DataOraAP, DataOraDa, DataOraA, ContractType, TotGG, OspiteNome, OspiteTipo, "
+        "TotAdulti, TotMinori, TotBambini, OspiteFlag, TotDaPagare, TotPagato, TotResiduo, Pagato, Dati, "
+        "DatiUlteriori) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
+        "?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26)";
+    if (sqlite3_prepare_v2(db, sql, -1, &insert, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        return;
+    }
+    size_t i = 0;
+    int failed = 0;
+    BesideFloor(
+        state,
+        [&] {
+            if (!repository.Insert(bookings[i % bookings.size()].get(), 1, nullptr, nullptr)) ++failed;
+        },
+        [&] {
+            const TDBRec_PO& r = *rows[i++ % rows.size()];
+            const QByteArray id = r.POId.toRfc4122();
+            const auto text = [&](int a_n, const QString& a_value) {
+                const QByteArray u = a_value.toUtf8();
+                sqlite3_bind_text(insert, a_n, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            };
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_bind_blob(insert, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+            text(2, SQLiteValues::DateTimeToText(r.DataOraCreazione));
+            sqlite3_bind_int(insert, 3, r.CreataSorgente);
+            sqlite3_bind_int(insert, 4, 0);
+            sqlite3_bind_int(insert, 5, 1);
+            text(6, r.Codice);
+            sqlite3_bind_int(insert, 7, r.Stato);
+            sqlite3_bind_int(insert, 8, r.UsaDataOraA);
+            sqlite3_bind_int(insert, 9, r.DataOraDa_IncludeMattina);
+            sqlite3_bind_int(insert, 10, r.DataOraA_IncludePomeriggio);
+            text(11, SQLiteValues::DateTimeToText(r.DataOraDa));
+            text(12, SQLiteValues::DateTimeToText(r.DataOraA));
+            sqlite3_bind_int(insert, 13, r.ContractType);
+            sqlite3_bind_int(insert, 14, r.TotGG);
+            text(15, r.OspiteNome);
+            sqlite3_bind_int(insert, 16, r.OspiteTipo);
+            sqlite3_bind_int(insert, 17, r.TotAdulti);
+            sqlite3_bind_int(insert, 18, r.TotMinori);
+            sqlite3_bind_int(insert, 19, r.TotBambini);
+            sqlite3_bind_int(insert, 20, r.OspiteFlag);
+            sqlite3_bind_double(insert, 21, r.TotDaPagare.ToDouble());
+            sqlite3_bind_double(insert, 22, r.TotPagato.ToDouble());
+            sqlite3_bind_double(insert, 23, r.TotResiduo.ToDouble());
+            sqlite3_bind_int(insert, 24, r.Pagato);
+            text(25, r.Dati);
+            text(26, r.DatiUlteriori);
+            if (sqlite3_step(insert) != SQLITE_DONE) ++failed;
+            sqlite3_reset(insert);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            // The same row once more next time: a new key.
+            rows[(i - 1) % rows.size()]->POId = QUuid::createUuid();
+        });
+    sqlite3_finalize(insert);
+    TRepEmbedded::CloseConnection(conn);
+    for (auto& bk : bookings) bk->Id.clear();
+    state.counters["failed"] = failed;
+}
+BENCHMARK(BM_LargeBeach_Save)
+    ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// ---- the price of a stay
+
+std::shared_ptr<const TStagioni> Seasons() {
+    auto list = std::make_shared<TStagioni>();
+    const auto add = [&](const QString& a_id, const QString& a_nome, int a_m1, int a_d1, int a_m2, int a_d2) {
+        auto s = std::make_unique<TStagione>();
+        s->SetStagioneId(a_id);
+        s->SetNome(a_nome);
+        s->SetDataDa(DateTimeCore::EncodeDate(2024, a_m1, a_d1));
+        s->SetDataA(DateTimeCore::EncodeDate(2024, a_m2, a_d2));
+        (void)list->Add(std::move(s));
+    };
+    add(u"{B}"_s, u"Bassa"_s, 5, 1, 6, 30);
+    add(u"{L}"_s, u"Luglio"_s, 7, 1, 7, 31);
+    add(u"{A}"_s, u"Agosto"_s, 8, 1, 8, 31);
+    add(u"{C}"_s, u"Coda"_s, 9, 1, 9, 30);
+    return list;
+}
+
+// Rows of two price-list rows each by 1 to 31 days, one item per season.
+std::unique_ptr<TListino_List> PerDayPriceList() {
+    TListino_GrigliaPrezzi g;
+    g.SetGrigliaPrezziId(u"{BENCH}"_s);
+    g.SetRighe_UdM(TListino_GrigliaPrezzi_Riga_UdM_Enum::l_gp_r_udm_Fila);
+    g.SetColonne_UdM(TListino_GrigliaPrezzi_Colonna_UdM_Enum::l_gp_c_udm_TempoInGiorni);
+    g.SetCelle_UdM(TListino_GrigliaPrezzi_Cella_UdM_Enum::l_gp_cella_udm_PrezzoConIVA);
+    g.ImpostaNumeroDiColonneRighe(31, 50);
+    for (int32_t c = 0; c < 31; ++c) g.ImpostaColonna_RINOMINA(c, c + 1, 0, QString());
+    for (int32_t r = 0; r < 50; ++r) {
+        g.ImpostaRiga(r, QString(), 2 * r + 1, 2 * r + 2, QString());
+        for (int32_t c = 0; c < 31; ++c)
+            if (!(r % 5 == 0 && c % 7 == 6)) (void)g.ScriviCella(r, c, true, Currency::FromRaw(250000 + 1000 * r - 2500 * c));
+    }
+    auto l = std::make_unique<TListino_List>();
+    l->SetQualeGrigliaUsareEnum(TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_Giorni);
+    for (const QString& s : {u"{B}"_s, u"{L}"_s, u"{A}"_s, u"{C}"_s})
+        (void)l->AddOrUpdate(QString(), s, true, true, &g, true, true, &g);
+    return l;
+}
+
+struct TStay {
+    TDateTime Start;
+    int32_t Days;
+    int32_t Row;
+};
+
+std::vector<TStay> Stays() {
+    std::vector<TStay> out;
+    std::mt19937 rng(3);
+    for (int i = 0; i < 1000; ++i) {
+        const int days = int(rng() % 14) + 1;
+        out.push_back({kStart + int(rng() % uint32_t(kDays - days)), days, int(rng() % 100) + 1});
+    }
+    return out;
+}
+
+void PriceOfStays(benchmark::State& state, bool a_text) {
+    const std::shared_ptr<const TStagioni> seasons = Seasons();
+    TStagioniApplicazione::SetAccessor([seasons] { return seasons; });
+    const auto list = PerDayPriceList();
+    const std::vector<TStay> stays = Stays();
+    int64_t chars = 0;
+    for (auto _ : state) {
+        Currency total;
+        for (const TStay& s : stays) {
+#ifdef LARGEBEACH_BASELINE
+            const TListino_Calcola_DeterminaPrezzo_Risultato r =
+                TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(list.get(), s.Start, s.Days, s.Row);
+            (void)a_text;
+#else
+            const TListino_Calcola_DeterminaPrezzo_Risultato r = TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(
+                list.get(), s.Start, s.Days, s.Row,
+                a_text ? TListino_Calcola_Spiegazione_Enum::ConSpiegazione : TListino_Calcola_Spiegazione_Enum::SoloPrezzo);
+#endif
+            total += r.Prezzo;
+            chars += r.Descrizione.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    TStagioniApplicazione::SetAccessor(nullptr);
+    state.counters["us_per_stay"] =
+        benchmark::Counter(double(stays.size()) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["text_chars_per_stay"] = double(chars) / double(state.iterations()) / double(stays.size());
+}
+void BM_LargeBeach_PriceOfStay_WithText(benchmark::State& state) { PriceOfStays(state, true); }
+void BM_LargeBeach_PriceOfStay_PriceOnly(benchmark::State& state) { PriceOfStays(state, false); }
+BENCHMARK(BM_LargeBeach_PriceOfStay_WithText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeBeach_PriceOfStay_PriceOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace LargeBeach_Bench_detail
