@@ -2,8 +2,8 @@
 
 #include <QDate>
 
-#include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
+#include "Format_Unit.h"
 #include "Grid_CountResourcePerDay_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -31,7 +31,9 @@ void TAddColumn_SumQty_Base::Clear() {
     FDays = 0;
 }
 
-void TAddColumn_SumQty_Base::Add(const QString& ARowModelId, int32_t AQty) { FDict_RowModelId_Qty[ARowModelId] += AQty; }
+void TAddColumn_SumQty_Base::Add(const QString& ARowModelId, int32_t AQty) {
+    FDict_RowModelId_Qty[ARowModelId] += AQty;
+}
 
 QList<QPair<QString, int32_t>> TAddColumn_SumQty_Base::PairsToArray() const {
     QList<QPair<QString, int32_t>> pairs;
@@ -80,8 +82,8 @@ void TAddColumn_SumColumns_Adapter::AddDay() {
     if (FSumTotalQtyHelper) FSumTotalQtyHelper->AddDay();
 }
 
-void TAddColumn_SumColumns_Adapter::AddColumn(TAddColumn_SumQty_Base& AHelper, TDateTime ADate,
-                                              TGrid_ColumnKind AKind, bool ALast) {
+void TAddColumn_SumColumns_Adapter::AddColumn(TAddColumn_SumQty_Base& AHelper, TDateTime ADate, TGrid_ColumnKind AKind,
+                                              bool ALast) {
     const TGrid_ColumnKind kind = AKind;
     const int32_t id =
         FTarget->AddSumColumn(ADate, kind, AddColumn_SumQty_Unit_detail::SumColumnHeader(kind, ADate), ALast);

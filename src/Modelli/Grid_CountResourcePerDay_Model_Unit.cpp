@@ -11,8 +11,6 @@ namespace Grid_CountResourcePerDay_Model_Unit_detail {
 int64_t DayNumber(TDateTime a_date) { return static_cast<int64_t>(std::trunc(a_date)); }
 }  // namespace Grid_CountResourcePerDay_Model_Unit_detail
 
-using Grid_CountResourcePerDay_Model_Unit_detail::DayNumber;
-
 // --- TDates_Tags ---------------------------------------------------------------------------------
 
 void TDates_Tags::AddTag(TDateTime ADate, const QString& ATag) {
@@ -51,7 +49,7 @@ void TDates_Tags::Tags_InsertInList(TDateTime ADate, QStringList* ADest) const {
 // --- TGrid_CountResourcePerDay_Model -------------------------------------------------------------
 
 TGrid_CountResourcePerDay_Model::TGrid_CountResourcePerDay_Model()
-    : FBaseRowKey(DayNumber(DateTimeCore::IncMonth(TClock::Now(), 120))) {}
+    : FBaseRowKey(Grid_CountResourcePerDay_Model_Unit_detail::DayNumber(DateTimeCore::IncMonth(TClock::Now(), 120))) {}
 
 TGrid_CountResourcePerDay_Model::~TGrid_CountResourcePerDay_Model() = default;
 
@@ -98,7 +96,7 @@ int32_t TGrid_CountResourcePerDay_Model::RowOf(const QString& AResourceId) const
 }
 
 void TGrid_CountResourcePerDay_Model::AddCell(const QString& AResourceId, TDateTime ADate, int32_t ACount) {
-    const int64_t d = DayNumber(ADate);
+    const int64_t d = Grid_CountResourcePerDay_Model_Unit_detail::DayNumber(ADate);
     const auto day = static_cast<TDateTime>(d);
     // The row is checked before the dates move, so a refused cell leaves the model as it was.
     const int32_t row = RowOf(AResourceId);
@@ -114,7 +112,8 @@ bool TGrid_CountResourcePerDay_Model::GetCellValue(const QString& AResourceId, T
 bool TGrid_CountResourcePerDay_Model::GetCellValue(int32_t ARowNumB1, TDateTime ADate, int32_t& AValue) const {
     AValue = 0;
     if (ARowNumB1 < 1 || ARowNumB1 > FRowCountB1) return false;
-    auto it = FDict_RowAndDate_Count.constFind(CellKey(ARowNumB1, DayNumber(ADate)));
+    auto it = FDict_RowAndDate_Count.constFind(
+        CellKey(ARowNumB1, Grid_CountResourcePerDay_Model_Unit_detail::DayNumber(ADate)));
     if (it == FDict_RowAndDate_Count.cend()) return false;
     AValue = it.value();
     return true;

@@ -34,8 +34,8 @@ enum class TGrid_ColumnKind : uint8_t {
 struct TGrid_SumColumnModel {
     int32_t ColumnId = 0;
     TGrid_ColumnKind ColumnKind = TGrid_ColumnKind::gck_DayData;
-    TDateTime AfterDate = 0;  // the day after whose column it stands
-    QString ColumnHeader;     // may hold line breaks
+    TDateTime AfterDate = 0;        // the day after whose column it stands
+    QString ColumnHeader;           // may hold line breaks
     bool IsLastSUMColumns = false;  // closes the grid after the last day
 };
 
@@ -140,8 +140,8 @@ private:
     int64_t FBaseRowKey = 0;  // beyond any day number the grids use, so each (row, day) has a key
     QHash<QString, int32_t> FDict_ResourceId_RowNum;
     QHash<int32_t, QString> FDict_RowNum_ResourceId;
-    std::vector<TGrid_RowKind> FRowKinds;       // index row - 1
-    std::vector<QString> FRowDisplayTexts;       // index row - 1; empty for empty rows
+    std::vector<TGrid_RowKind> FRowKinds;   // index row - 1
+    std::vector<QString> FRowDisplayTexts;  // index row - 1; empty for empty rows
     QHash<int64_t, int32_t> FDict_RowAndDate_Count;
     std::vector<TGrid_SumColumnModel> FSumColumns;
     std::vector<TGrid_SumColumnCellModel> FSumColumnsCells;

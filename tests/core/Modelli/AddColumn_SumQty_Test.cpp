@@ -33,18 +33,16 @@ TEST_P(SumPeriodEnds, WeekClosesOnSundaysMonthOnItsLastWholeDayTotalNever) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SumPeriodEnds,
-    ::testing::Values(EndCase{2024, 7, 7, 0, true, false},       // Sunday
-                      EndCase{2024, 7, 7, 0.75, true, false},    // Sunday evening
-                      EndCase{2024, 7, 8, 0, false, false},      // Monday
-                      EndCase{2024, 7, 6, 0, false, false},      // Saturday
-                      EndCase{2024, 1, 31, 0, false, true},      // Wednesday, end of January
-                      EndCase{2024, 1, 30, 0, false, false},
-                      EndCase{2024, 2, 29, 0, false, true},      // leap year
-                      EndCase{2024, 2, 28, 0, false, false},
-                      EndCase{2023, 2, 28, 0, false, true},      // not a leap year
+    ::testing::Values(EndCase{2024, 7, 7, 0, true, false},     // Sunday
+                      EndCase{2024, 7, 7, 0.75, true, false},  // Sunday evening
+                      EndCase{2024, 7, 8, 0, false, false},    // Monday
+                      EndCase{2024, 7, 6, 0, false, false},    // Saturday
+                      EndCase{2024, 1, 31, 0, false, true},    // Wednesday, end of January
+                      EndCase{2024, 1, 30, 0, false, false}, EndCase{2024, 2, 29, 0, false, true},  // leap year
+                      EndCase{2024, 2, 28, 0, false, false}, EndCase{2023, 2, 28, 0, false, true},  // not a leap year
                       EndCase{2024, 4, 30, 0, false, true},
-                      EndCase{2024, 3, 31, 0, true, true},       // Sunday and end of March
-                      EndCase{2024, 3, 31, 0.5, true, false},    // a time of day: not the month's end
+                      EndCase{2024, 3, 31, 0, true, true},     // Sunday and end of March
+                      EndCase{2024, 3, 31, 0.5, true, false},  // a time of day: not the month's end
                       EndCase{2024, 12, 31, 0, false, true}));
 
 TEST(SumQtyAccumulator, SumsPerIdAndCountsEveryDay) {

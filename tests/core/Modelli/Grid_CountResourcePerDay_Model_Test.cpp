@@ -6,8 +6,8 @@
 #include "Grid_CountResourcePerDay_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
-using DateTimeCore::EncodeDate;
 using calvexa_test::ErrorOf;
+using DateTimeCore::EncodeDate;
 
 namespace Grid_CountResourcePerDay_Model_Test_detail {
 
