@@ -38,6 +38,7 @@ class TDisegnaInfo;
 class TSpiaggia_QuickStat_Class;
 class TElencoDi_DateEGGConsecutivi;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
+class TFrame_StatoSpiaggia_Opzioni;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TLetturaStatoSpiaggia_Controller;
 class TLetturaStatoSpiaggia_Sostituisci_Message;
@@ -356,6 +357,9 @@ public:
     bool DrawOptionsPopup_Visibile() const;
     bool FontOptionsPopup_Visibile() const;
     QWidget* DrawOptionsPopup() const;
+    // The options panel under the drop-down (null until first shown).
+    bool OpzioniMenu_Visibile() const;
+    TFrame_StatoSpiaggia_Opzioni* OpzioniMenu() const;
     QWidget* FontOptionsPopup() const;
     TFrame_StatoSpiaggia_BookingDirectCmd* BookingDirectCmdView() const;
     // Re-entries of the window's command handlers (a handler running inside another): stays 0.

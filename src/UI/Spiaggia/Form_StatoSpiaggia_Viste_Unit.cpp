@@ -42,6 +42,7 @@
 #include "Modelli/FunzioniConversionePixels_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
+#include "TDbConnectionStatus_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
 #include "TPassword_Controller_Unit.h"
@@ -58,6 +59,7 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BookingDirectCmd_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -99,8 +101,9 @@ struct TStatoSpiaggia_VisteOspitate {
     QVariantAnimation* FViewportAnim = nullptr;
     TDrawOptions_PopupController FPopupController_DrawOptions;
     TFontOptions_PopupController FPopupController_FontOptions;
+    TStatoSpiaggia_MenuADiscesaOpzioni FMenuADiscesaOpzioni;
     QStringList FEvidenziati;
-    int32_t FSubUIMessage = -1, FSubSharedState = -1;
+    int32_t FSubUIMessage = -1, FSubSharedState = -1, FSubConnessione = -1;
     int32_t FProfondita = 0, FRientri = 0;
 };
 
@@ -279,12 +282,17 @@ void TForm_StatoSpiaggia::Viste_Abbonamenti_Crea() {
         [this](const void*, const TStatoSpiaggia_UI_Message& m) { UIMessage_Listener(m); });
     V.FSubSharedState = mm.SubscribeToMessage<TBeachView_SharedStateChangedMessage>(
         [this](const void*, const TBeachView_SharedStateChangedMessage& m) { SharedState_Listener(m); });
+    // A new data location (or another server) changes the caption's device part.
+    V.FSubConnessione = mm.SubscribeToMessage<TConnectionStatusChangedMessage>([this](const void*, const TConnectionStatusChangedMessage&) {
+        if (QThread::currentThread() == qApp->thread()) Titolo_Aggiorna();
+        else QMetaObject::invokeMethod(this, [this] { Titolo_Aggiorna(); }, Qt::QueuedConnection);
+    });
 }
 
 void TForm_StatoSpiaggia::Viste_Abbonamenti_Rimuovi() {
     if (!FViste) return;
     auto& mm = TMessageManager::DefaultManager();
-    for (int32_t* id : {&FViste->FSubUIMessage, &FViste->FSubSharedState}) {
+    for (int32_t* id : {&FViste->FSubUIMessage, &FViste->FSubSharedState, &FViste->FSubConnessione}) {
         if (*id >= 0) mm.Unsubscribe(*id);
         *id = -1;
     }
@@ -628,6 +636,10 @@ void TForm_StatoSpiaggia::rOpaqueScreenClick() {
     // First match wins: the pop-ups, the drop-down, the date menu, the calendar, the cover itself.
     if (V.FPopupController_DrawOptions.OpaqueScreenClicked()) return;
     if (V.FPopupController_FontOptions.OpaqueScreenClicked()) return;
+    if (V.FMenuADiscesaOpzioni.Nascondi()) {
+        OpaqueScreen_Nascondi(true);
+        return;
+    }
     if (FMenuADiscesa && FMenuADiscesa->isVisible()) {
         FMenuADiscesa->hide();
         OpaqueScreen_Nascondi(true);
@@ -1263,19 +1275,20 @@ void TForm_StatoSpiaggia::MenuADiscesa_Prepara() {
     auto& V = *FViste;
     FMenuADiscesa->clear();
     V.FAzioniMenu.clear();
-    const QString voci[8] = {u"Cerca"_s,   u"Statistiche"_s,     u"Situazione"_s,          u"Tableau"_s,
-                             u"Elenchi"_s, u"Tour istruzioni"_s, u"Stampa griglia arredi"_s, u"Stampa disegno spiaggia"_s};
-    for (int i = 0; i < 8; ++i) {
+    const QString voci[9] = {u"Cerca"_s,   u"Statistiche"_s,     u"Situazione"_s,          u"Tableau"_s,
+                             u"Elenchi"_s, u"Tour istruzioni"_s, u"Stampa griglia arredi"_s, u"Stampa disegno spiaggia"_s,
+                             u"Opzioni"_s};
+    for (int i = 0; i < 9; ++i) {
         QAction* a = FMenuADiscesa->addAction(voci[i]);
         connect(a, &QAction::triggered, this, [this, i] { MenuADiscesa_Esegui(i); });
         V.FAzioniMenu << a;
     }
     auto abilita = [this] {
         auto& W = *FViste;
-        const bool esiste[8] = {Vista_Esiste(TL::Cerca), Vista_Esiste(TL::Statistiche), Vista_Esiste(TL::VisioneComplessiva),
+        const bool esiste[9] = {Vista_Esiste(TL::Cerca), Vista_Esiste(TL::Statistiche), Vista_Esiste(TL::VisioneComplessiva),
                                 Vista_Esiste(TL::Tableau), Vista_Esiste(TL::ElencoClienti),
                                 // The guided tour and the two prints come with their own screens.
-                                false, false, false};
+                                false, false, false, true};
         for (int i = 0; i < W.FAzioniMenu.size(); ++i) W.FAzioniMenu[i]->setEnabled(esiste[i]);
     };
     abilita();
@@ -1307,6 +1320,7 @@ void TForm_StatoSpiaggia::MenuADiscesa_Esegui(int32_t a_voce) {
                 OpaqueScreen_Nascondi(false);
                 UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_ElencoClientiHtmlBrowser);
                 break;
+            case 8: UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_PopupOpzioni); break;
             default: Log(QStringLiteral("[BeachView] Menu entry %1 not available.").arg(a_voce)); break;
         }
     } catch (const std::exception& e) {
@@ -1497,8 +1511,15 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
             break;
         case E::ssuie_Pulsante_PrintGrigliaArredi: Log(u"[BeachView] PrintGrigliaArredi not available."_s); break;
         case E::ssuie_Pulsante_ChiudiViewStatoSpiaggia: TTimerOneShot::Start(30, this, [this] { CloseView(); }); break;
-        // The options panel, the side menu and the big selection pop-up come with their own screens.
         case E::ssuie_Pulsante_PopupOpzioni:
+            // The options panel over the cover; a tap on the cover closes both.
+            if (FUIDisableCount == 0 && !FSpiaggiaId.isEmpty() &&
+                V.FMenuADiscesaOpzioni.Mostra(this, FSpiaggiaId, FDisegnoInfo->FCfg.get())) {
+                OpaqueScreen_AnimaIngresso();
+                if (QWidget* c = V.FMenuADiscesaOpzioni.Contenitore()) c->raise();
+            }
+            break;
+        // The side menu and the big selection pop-up come with their own screens.
         case E::ssuie_Pulsante_MostraNascondiMenuLaterale:
         case E::ssuie_Pulsante_NumeroDiCelleSelezionate: Log(QStringLiteral("[BeachView] UI element %1 not available.").arg(int(a_element))); break;
         case E::ssuie_Draw_Highlight_by_ColorId:
@@ -1795,3 +1816,5 @@ bool TForm_StatoSpiaggia::DrawOptionsPopup_Visibile() const { return FViste->FPo
 bool TForm_StatoSpiaggia::FontOptionsPopup_Visibile() const { return FViste->FPopupController_FontOptions.IsVisible(); }
 QWidget* TForm_StatoSpiaggia::DrawOptionsPopup() const { return FViste->FPopupController_DrawOptions.View(); }
 QWidget* TForm_StatoSpiaggia::FontOptionsPopup() const { return FViste->FPopupController_FontOptions.View(); }
+bool TForm_StatoSpiaggia::OpzioniMenu_Visibile() const { return FViste->FMenuADiscesaOpzioni.IsVisible(); }
+TFrame_StatoSpiaggia_Opzioni* TForm_StatoSpiaggia::OpzioniMenu() const { return FViste->FMenuADiscesaOpzioni.View(); }

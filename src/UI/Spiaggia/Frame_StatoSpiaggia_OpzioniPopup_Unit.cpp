@@ -15,6 +15,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Modelli/BeachView_DrawOptionsCfgHelper_Unit.h"
+#include "Modelli/BeachView_OpzioniPannello_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -356,15 +357,7 @@ TFrame_Calvexa_FontOptions::TFrame_Calvexa_FontOptions(QWidget* a_parent) : QWid
     };
     FView_FontSize->FOnModificato = [this](Currency a_size) {
         if (FUIDisableCount != 0 || FBeachId.isEmpty()) return;
-        if (FModello) {
-            if (a_size != Currency(1)) {
-                FModello->FTestoInBasso_FontSize_Modo = TFontSizeMode_Enum::fsm_Percentuale;
-                FModello->FTestoInBasso_FontSize = a_size;
-            } else {
-                FModello->FTestoInBasso_FontSize_Modo = TFontSizeMode_Enum::fsm_NonUsato;
-                FModello->FTestoInBasso_FontSize = Currency(1);
-            }
-        }
+        TStatoSpiaggia_Opzioni_Azioni::FontSize(FModello, a_size);
         TTimerOneShot::Start(40, this, [a_size] {
             TStatoSpiaggia_MenuLaterale_Message m;
             m.FMenuItemId = StatoSpiaggia_MenuIdViste::kFontSize;

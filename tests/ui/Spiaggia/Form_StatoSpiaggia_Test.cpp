@@ -610,7 +610,8 @@ TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShows
 
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
     TForm_StatoSpiaggia* w = Apri();
-    for (QAction* a : w->MenuADiscesa()->actions()) EXPECT_FALSE(a->isEnabled()) << a->text();
+    // The options panel is the window's own; every other entry waits for its view.
+    for (QAction* a : w->MenuADiscesa()->actions()) EXPECT_EQ(a->isEnabled(), a->text() == u"Opzioni"_s) << a->text().toStdString();
     // The two option pop-ups of the bar exist.
     EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
     EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupFont->isEnabled());

@@ -17,7 +17,9 @@
 #include <QThreadPool>
 #include <QToolButton>
 #include <atomic>
+#include <cmath>
 #include <mutex>
+#include <thread>
 
 #include "../../core/Data/BookingDbTestSupport.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
@@ -28,11 +30,17 @@
 #include "DisegnaInfo_Unit.h"
 #include "Modelli/BeachView_CmdParams_Unit.h"
 #include "Modelli/BeachView_ImpostaDati_Unit.h"
+#include "Modelli/BeachView_OpzioniPannello_Unit.h"
 #include "Modelli/BeachView_SelectDateMenu_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "GlobalService_Unit.h"
+#include "TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "TDbConnectionStatus_Unit.h"
+#include "TDbLocationCfg_Repository_Unit.h"
+#include "TDbLocationCfg_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
@@ -48,6 +56,7 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BookingDirectCmd_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 
@@ -662,14 +671,14 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
     };
     TForm_StatoSpiaggia* w = Apri();
     const QList<QAction*> azioni = w->MenuADiscesa()->actions();
-    ASSERT_EQ(azioni.size(), 8);
+    ASSERT_EQ(azioni.size(), 9);
     QStringList testi;
     for (QAction* a : azioni) testi << a->text();
     EXPECT_EQ(testi, (QStringList{u"Cerca"_s, u"Statistiche"_s, u"Situazione"_s, u"Tableau"_s, u"Elenchi"_s, u"Tour istruzioni"_s,
-                                  u"Stampa griglia arredi"_s, u"Stampa disegno spiaggia"_s}));
-    // Statistics has no view yet, nor the tour and the prints.
-    const bool attese[8] = {true, false, true, true, true, false, false, false};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(azioni[i]->isEnabled(), attese[i]) << testi[i].toStdString();
+                                  u"Stampa griglia arredi"_s, u"Stampa disegno spiaggia"_s, u"Opzioni"_s}));
+    // Statistics has no view yet, nor the tour and the prints; the options panel is the window's own.
+    const bool attese[9] = {true, false, true, true, true, false, false, false, true};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(azioni[i]->isEnabled(), attese[i]) << testi[i].toStdString();
     struct TCaso {
         int Voce;
         int Tipo;
@@ -784,6 +793,131 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionPopUpsSaveTheBeachsOptionsAndAskForARedr
     EXPECT_EQ(font->FontSize()->Testo(), u"110%"_s);
     w->rOpaqueScreenClick();
     EXPECT_FALSE(w->FontOptionsPopup_Visibile());
+}
+
+TEST_F(StatoSpiaggiaVisteTest, TheOptionsEntryShowsThePanelOverTheCoverAndATapOnTheCoverClosesBoth) {
+    TForm_StatoSpiaggia* w = Apri();
+    const std::shared_ptr<TBeachView_Options_Cfg_Item> originali = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
+    const auto ripristina = qScopeGuard([&] { TBeachView_SharedState::Instance()->DrawOptions_Save(originali.get(), false); });
+    QPointF centro;
+    ASSERT_TRUE(w->CentroCella(FOmbrelloni[1], centro));
+    w->ImageViewer()->ensureVisible(int(centro.x()), int(centro.y()), 60, 60);
+    QWidget* mappa = w->ImageViewer()->widget();
+    const QPoint suLaCella = mappa->mapTo(w, centro.toPoint());
+    auto sottoIlDito = [&] { return w->childAt(suLaCella); };
+    ASSERT_TRUE(mappa == sottoIlDito() || mappa->isAncestorOf(sottoIlDito()));
+
+    QAction* opzioni = w->MenuADiscesa()->actions().value(8);
+    ASSERT_NE(opzioni, nullptr);
+    EXPECT_TRUE(opzioni->isEnabled());
+    opzioni->trigger();
+    ASSERT_TRUE(w->OpzioniMenu_Visibile());
+    EXPECT_NE(w->OpaqueScreen_Stato(), 0);
+    TFrame_StatoSpiaggia_Opzioni* p = w->OpzioniMenu();
+    ASSERT_NE(p, nullptr);
+    // A second press while it comes in does nothing.
+    TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_PopupOpzioni);
+    EXPECT_TRUE(w->OpzioniMenu_Visibile());
+    // It shows the beach's own options, inside the window, under the top bar, over the cover.
+    const auto salvate = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
+    const TStatoSpiaggia_Opzioni_Valori v = TStatoSpiaggia_Opzioni_Valori::Da(*salvate);
+    EXPECT_EQ(p->SwitchOpacizzaOccupati->isChecked(), v.SfumaOccupati);
+    EXPECT_EQ(p->SwitchMostraSimboloPrenotazione->isChecked(), v.SimboloPrenotazione);
+    EXPECT_EQ(p->Zoom()->Testo(), TStatoSpiaggia_OpzioniZoom::Etichetta(TStatoSpiaggia_OpzioniZoom::Clamp(w->Zoom())).Testo);
+    QWidget* box = p->parentWidget();
+    while (box && box->parentWidget() != w) box = box->parentWidget();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(w->rect().contains(box->geometry()));
+    EXPECT_GE(box->y(), 40);
+    QWidget* cover = w->findChild<QWidget*>(u"rOpaqueScreen"_s);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(sottoIlDito(), cover);  // the map is covered
+    QTest::qWait(260);
+    Grab(w, u"beach_options_panel"_s);
+
+    // The switches store the beach's options and redraw the map.
+    int32_t disegni = w->DisegniCount();
+    const bool simbolo = p->SwitchMostraSimboloPrenotazione->isChecked();
+    p->SwitchMostraSimboloPrenotazione->setChecked(!simbolo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 2000));
+    EXPECT_EQ(TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())->FDrawSymbol_IsBooking, !simbolo);
+    disegni = w->DisegniCount();
+    const bool arrivi = p->SwitchArriviEPartenzeDueOPiuGG->isChecked();
+    p->SwitchArriviEPartenzeDueOPiuGG->setChecked(!arrivi);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return w->DisegniCount() > disegni &&
+                   TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())
+                           ->FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG == !arrivi;
+        },
+        3000));
+    p->SwitchVibrazione->setChecked(!p->SwitchVibrazione->isChecked());
+    EXPECT_EQ(TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())->FVibrazioneCella, p->SwitchVibrazione->isChecked());
+    // The theme and the zoom reach the window, which applies and stores them.
+    p->Colori()->Tap(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())->FColori == 3; }, 2000));
+    const float zoom = w->Zoom();
+    p->Zoom()->imgZoom100Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Zoom() == 1.0f; }, 2000)) << zoom;
+    p->Zoom()->btnZoomPiuClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(w->Zoom() - 1.1f) < 1e-4f; }, 2000)) << w->Zoom();
+    EXPECT_EQ(p->Zoom()->Testo(), u"Zoom: 110%"_s);
+    EXPECT_TRUE(w->OpzioniMenu_Visibile());
+
+    // A tap on the cover, beside the panel, closes both; then the map takes the tap again.
+    QTest::mouseClick(cover, Qt::LeftButton, {}, cover->mapFrom(w, suLaCella));
+    EXPECT_FALSE(w->OpzioniMenu_Visibile());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0 && !cover->isVisible(); }, 2000));
+    QWidget* ora = sottoIlDito();
+    ASSERT_TRUE(ora == mappa || mappa->isAncestorOf(ora));
+    QPointF dopo;
+    ASSERT_TRUE(w->CentroCella(FOmbrelloni[1], dopo));
+    w->ImageViewer()->ensureVisible(int(dopo.x()), int(dopo.y()), 60, 60);
+    QTest::mouseClick(mappa, Qt::LeftButton, {}, dopo.toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->CelleSelezionate().contains(FOmbrelloni[1]); }, 3000));
+    EXPECT_EQ(w->Rientri(), 0);
+}
+
+TEST_F(StatoSpiaggiaVisteTest, TheCaptionFollowsANewDataLocationWhileTheWindowStaysOpen) {
+    TForm_StatoSpiaggia* w = Apri();
+    const QString locale = w->windowTitle();
+    EXPECT_FALSE(locale.contains(u"Autorizzazione non valida"_s)) << locale.toStdString();
+    // The bookings move to the LAN server: this device has no valid authorisation there.
+    const auto ripristina = qScopeGuard([] { (void)TDbLocationCfg_Factory::SaveEmbedded(); });
+    // This device's authorisation file was never signed by the server.
+    class TAutorizzazioneNonFirmata : public IClientDeviceAuth_ClientSideRepository {
+    public:
+        bool FileExists() override { return true; }
+        bool DeleteFile() override { return false; }
+        std::unique_ptr<TClientDeviceAuth_ClientSide_File> LoadFromFile(bool& a_esiste) override {
+            a_esiste = true;
+            auto f = std::make_unique<TClientDeviceAuth_ClientSide_File>();
+            f->FDeviceName = u"Cassa 2"_s;
+            return f;
+        }
+        bool SaveToFile(const TClientDeviceAuth_ClientSide_File*) override { return false; }
+    };
+    TLocalCfg::SetClientDeviceAuthRepositoryFactory([] { return std::make_shared<TAutorizzazioneNonFirmata>(); });
+    const auto senzaRepository = qScopeGuard([] { TLocalCfg::SetClientDeviceAuthRepositoryFactory(nullptr); });
+    TDbLocationCfg cfg;
+    cfg.SetDefaults();
+    cfg.FDbLocation = TDbLocation_Enum::dbl_LAN;
+    cfg.FLAN_Address = u"127.0.0.1"_s;
+    cfg.FLAN_Port = 1;
+    QString errore;
+    ASSERT_TRUE(TDbLocationCfg_Factory::Save(&cfg, errore)) << errore.toStdString();
+    TConnectionStatusChangedMessage::SendMessage(TDb_Enum::db_REST_mORMot, TDb_Server_Connection_Status::db_scs_Connecting,
+                                                 QString(), QString());
+    EXPECT_NE(w->windowTitle(), locale);
+    EXPECT_EQ(w->windowTitle(), locale + u"  /  Autorizzazione non valida"_s);
+    // Announced from another thread, the caption is rebuilt on the main thread.
+    ASSERT_TRUE(TDbLocationCfg_Factory::SaveEmbedded());
+    std::thread([] {
+        TConnectionStatusChangedMessage::SendMessage(TDb_Enum::db_Embedded_FireDAC, TDb_Server_Connection_Status::db_scs_Idle,
+                                                     QString(), QString());
+    }).join();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->windowTitle() == locale; }, 2000)) << w->windowTitle().toStdString();
 }
 
 TEST_F(StatoSpiaggiaVisteTest, TheCaptionNamesTheApplicationTheBeachAndTheOperator) {
