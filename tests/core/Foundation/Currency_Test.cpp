@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Currency_Test_detail {
 constexpr int64_t kMaxRaw = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMinRaw = std::numeric_limits<int64_t>::min();
 Currency Raw(int64_t r) { return Currency::FromRaw(r); }

@@ -7,10 +7,10 @@
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
 
-using namespace DateTimeCore;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace DateTimeCore_Test_detail {
+using namespace DateTimeCore;
 
 struct TParts {
     int Y, M, D, H, N, S, Z;

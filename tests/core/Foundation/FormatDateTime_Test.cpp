@@ -4,10 +4,10 @@
 
 #include "FormatDateTime_Unit.h"
 
-using namespace DateTimeCore;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace FormatDateTime_Test_detail {
+using namespace DateTimeCore;
 // Monday 1 July 2024, 09:05:03.007.
 const TDateTime kMorning = EncodeDateTime(2024, 7, 1, 9, 5, 3, 7);
 const TDateTime kEvening = EncodeDateTime(2024, 7, 1, 21, 5, 3, 7);

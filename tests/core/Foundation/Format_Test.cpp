@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Format_Test_detail {
 
 struct TCaso {
     QString Formato;

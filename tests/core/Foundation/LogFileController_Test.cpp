@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace LogFileController_Test_detail {
 
 QByteArray ReadAll(const QString& APath) {
     QFile f(APath);

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace MessageManager_Test_detail {
 
 class TPingMessage : public TMessageBase {
 public:

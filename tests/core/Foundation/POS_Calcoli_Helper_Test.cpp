@@ -6,9 +6,9 @@
 #include "POS_Calcoli_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace POS_Calcoli_Helper;
 
-namespace {
+namespace POS_Calcoli_Helper_Test_detail {
+using namespace POS_Calcoli_Helper;
 Currency Raw(int64_t r) { return Currency::FromRaw(r); }
 }  // namespace
 

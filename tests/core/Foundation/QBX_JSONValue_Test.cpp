@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace QBX_JSONValue_Test_detail {
 
 // Parses through both entry points and checks they agree.
 std::unique_ptr<TJSONValue> ParseBoth(const QString& a_text) {

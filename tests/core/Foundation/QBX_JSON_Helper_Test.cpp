@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace QBX_JSON_Helper_Test_detail {
 
 class TTestWriter : public TQBX_JsonWriterBase {};
 

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace QBX_Log_Test_detail {
 
 QByteArray ReadAll(const QString& APath) {
     QFile f(APath);

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace QBX_ModelBase_Test_detail {
 
 int g_freed = 0;
 

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace SelezionaImmagine_FileRoutines_Test_detail {
 
 QImage Immagine(int a_w, int a_h) {
     QImage img(a_w, a_h, QImage::Format_ARGB32);

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TDebugUniqueId_Test_detail {
 
 // The texts of the numbered trace lines ("<n> M|B <ms> <text>"); banner and block lines as they are.
 class MemoryLeaks : public ::testing::Test {

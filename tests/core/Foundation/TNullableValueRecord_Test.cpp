@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TNullableValueRecord_Test_detail {
 Currency Raw(int64_t r) { return Currency::FromRaw(r); }
 
 template <typename F>

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TPhoneHelper_Test_detail {
 
 // Stands in for the system's opener for the schemes the tests use.
 class TOpenerFake : public QObject {

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TQBX_GUIDHelper_Test_detail {
 const QString kBraced = u"{12345678-9ABC-DEF0-1234-56789ABCDEF0}"_s;
 const QString kEmptyBraced = u"{00000000-0000-0000-0000-000000000000}"_s;
 QUuid Known() { return QUuid::fromString(kBraced); }

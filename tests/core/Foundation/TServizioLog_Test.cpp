@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TServizioLog_Test_detail {
 
 // Collects what the service emits, from any thread.
 class TCapture {

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Traduci_Test_detail {
 
 // Read during static initialisation, before any test can change the language.
 const int g_linguaIdAllAvvio = TTraduci::LinguaId();

@@ -17,19 +17,22 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Calvexa_Prenotazione_Json_Test_detail {
+
 using namespace booking_json_test;
 
 namespace {
 
 using W = TCalvexa_Prenotazione_JsonWriter;
-using R = TCalvexa_Prenotazione_JsonReader;
+using Calvexa_Prenotazione_Json_Test_R = TCalvexa_Prenotazione_JsonReader;
 
 QString Full(const TPrenotazione& b) { return W::PrenotazioneToString(&b, true); }
 
 // A booking read from a text on its own; null when the read fails.
 std::unique_ptr<TPrenotazione> Read(const QString& a_text) {
     auto b = std::make_unique<TPrenotazione>();
-    if (!R::StringToPrenotazione(a_text, b.get())) return nullptr;
+    if (!Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(a_text, b.get())) return nullptr;
     return b;
 }
 
@@ -193,14 +196,14 @@ TEST_F(BookingJson, ADatabaseFormDocumentKeepsTheColumnFieldsTheCallerSet) {
     auto b = std::make_unique<TPrenotazione>();
     b->Id = u"{ID}"_s;
     b->Codice = u"C-1"_s;
-    ASSERT_TRUE(R::StringToPrenotazione(Golden("booking_db.json"), b.get()));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(Golden("booking_db.json"), b.get()));
     EXPECT_EQ(b->Id, u"{ID}"_s);
     EXPECT_EQ(b->Codice, u"C-1"_s);
     EXPECT_EQ(b->TotaleRimborsi, Money("-3.25"));
     EXPECT_EQ(b->PosizioniSullaSpiaggia()->Count(true), 2);
 
     // The full form replaces them; a missing "codice" empties the code.
-    ASSERT_TRUE(R::StringToPrenotazione(u"{\"v\":\"1\",\"id\":\"{X}\"}"_s, b.get()));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1\",\"id\":\"{X}\"}"_s, b.get()));
     EXPECT_EQ(b->Id, u"{X}"_s);
     EXPECT_TRUE(b->Codice.isEmpty());
 }
@@ -215,7 +218,7 @@ TEST_F(BookingJson, OnlyAVersionEndingInLowerCaseDbIsTheDatabaseForm) {
     for (const TCase& c : cases) {
         TPrenotazione b;
         b.Codice = u"KEEP"_s;
-        ASSERT_TRUE(R::StringToPrenotazione(u"{"_s + c.Version + u"\"colorId\":3}"_s, &b)) << c.Version;
+        ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{"_s + c.Version + u"\"colorId\":3}"_s, &b)) << c.Version;
         EXPECT_EQ(b.Codice == u"KEEP"_s, c.DatabaseForm) << c.Version;
         EXPECT_EQ(b.ColorId, 3);
     }
@@ -223,10 +226,10 @@ TEST_F(BookingJson, OnlyAVersionEndingInLowerCaseDbIsTheDatabaseForm) {
 
 TEST_F(BookingJson, AListMissingFromTheDocumentIsKeptAndAnEmptyOneEmptiesIt) {
     auto b = FullBooking();
-    ASSERT_TRUE(R::StringToPrenotazione(u"{\"v\":\"1db\"}"_s, b.get()));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\"}"_s, b.get()));
     EXPECT_EQ(b->EventiAccaduti_Count(), 2);
     EXPECT_EQ(b->PagamentiList_Count(), 2);
-    ASSERT_TRUE(R::StringToPrenotazione(u"{\"v\":\"1db\",\"eventi\":[],\"pagamenti\":[]}"_s, b.get()));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"eventi\":[],\"pagamenti\":[]}"_s, b.get()));
     EXPECT_EQ(b->EventiAccaduti_Count(), 0);
     EXPECT_EQ(b->PagamentiList_Count(), 0);
     EXPECT_EQ(b->NowShowList()->Count(), 1);
@@ -234,8 +237,8 @@ TEST_F(BookingJson, AListMissingFromTheDocumentIsKeptAndAnEmptyOneEmptiesIt) {
 
 TEST_F(BookingJson, ReadingTheSameDocumentTwiceAddsThePurchasesAgainAndReplacesTheLists) {
     TPrenotazione b;
-    ASSERT_TRUE(R::StringToPrenotazione(Golden("booking_full.json"), &b));
-    ASSERT_TRUE(R::StringToPrenotazione(Golden("booking_full.json"), &b));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(Golden("booking_full.json"), &b));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(Golden("booking_full.json"), &b));
     EXPECT_EQ(b.POS_Acquisti()->Count(), 4);
     EXPECT_EQ(b.PosizioniSullaSpiaggia()->Count(true), 2);
     EXPECT_EQ(b.Risorse()->Count(), 2);
@@ -352,7 +355,7 @@ TEST_F(BookingJson, AMalformedDocumentFailsCleanlyAndLeavesTheBookingAsItWas) {
         auto b = FullBooking();
         const QString before = Full(*b);
         const int vm = b->ViewModelId();
-        R reader;
+        Calvexa_Prenotazione_Json_Test_R reader;
         EXPECT_FALSE(reader.FromString(text, b.get())) << text;
         EXPECT_EQ(Full(*b), before) << text;
         EXPECT_EQ(b->ViewModelId(), vm);
@@ -367,7 +370,7 @@ TEST_F(BookingJson, AMalformedDocumentFailsCleanlyAndLeavesTheBookingAsItWas) {
 TEST_F(BookingJson, ACustomerThatCannotBeReadIsReportedByTheCustomerReader) {
     auto b = FullBooking();
     const int before = int(TClienteNellaPrenotazione_JSONReader::GetInstance()->MessagesSnapshot().size());
-    EXPECT_FALSE(R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"alto\"}}"_s, b.get()));
+    EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"alto\"}}"_s, b.get()));
     const QStringList messages = TClienteNellaPrenotazione_JSONReader::GetInstance()->MessagesSnapshot();
     ASSERT_GT(messages.size(), before);
     EXPECT_TRUE(messages.back().startsWith(u"[TClienteNellaPrenotazione_JSONReader] "_s));
@@ -392,18 +395,18 @@ TEST_F(BookingJson, ABookingsFileIsWrittenAndReadBackWhole) {
     EXPECT_EQ(QString::fromUtf8(bytes), W::SerializeForFile(&list));
     EXPECT_TRUE(bytes.startsWith("{\"bookings\":[{\"v\":\"1\",\"id\":"));
 
-    auto read = R::List_LoadFromFile(path);
+    auto read = Calvexa_Prenotazione_Json_Test_R::List_LoadFromFile(path);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->Count(), 2);
     EXPECT_TRUE(read->List()[0]->IsEqualTo(list.List()[0].get()));
     EXPECT_TRUE(read->List()[1]->IsEqualTo(list.List()[1].get()));
-    EXPECT_FALSE(R::List_LoadFromFile(dir.path() + u"/missing.json"_s));
-    EXPECT_FALSE(R::List_LoadFromFile(QString()));
+    EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::List_LoadFromFile(dir.path() + u"/missing.json"_s));
+    EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::List_LoadFromFile(QString()));
 }
 
 TEST_F(BookingJson, ABookingsDocumentMayBeABareArrayAndUnreadableBookingsAreLeftOut) {
     QString error;
-    auto list = R::JSONTextPlain_to_ModelList(u"[{\"v\":\"1\",\"id\":\"{1}\"},{\"v\":\"1\",\"stato\":1.5},null,"
+    auto list = Calvexa_Prenotazione_Json_Test_R::JSONTextPlain_to_ModelList(u"[{\"v\":\"1\",\"id\":\"{1}\"},{\"v\":\"1\",\"stato\":1.5},null,"
                                               u"{\"v\":\"1\",\"id\":\"{3}\"}]"_s,
                                               error);
     ASSERT_TRUE(list);
@@ -423,7 +426,7 @@ TEST_F(BookingJson, ABookingsDocumentMayBeABareArrayAndUnreadableBookingsAreLeft
                              {u"{\"bookings\":["_s, u"Parse."_s}};
     for (const TCase& c : failing) {
         error = u"x"_s;
-        EXPECT_FALSE(R::JSONTextPlain_to_ModelList(c.Text, error)) << c.Text;
+        EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::JSONTextPlain_to_ModelList(c.Text, error)) << c.Text;
         EXPECT_EQ(error, c.Error) << c.Text;
     }
 }
@@ -438,10 +441,12 @@ TEST_F(BookingJson, BookingsAreWrittenAndReadOnSeveralThreadsAtOnce) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 25; ++i) {
                 TPrenotazione b;
-                if (!R::StringToPrenotazione(golden, &b) || W::PrenotazioneToString(&b, true) != golden) ++failures[t];
-                if (R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"x\"}}"_s, &b)) ++failures[t];
+                if (!Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(golden, &b) || W::PrenotazioneToString(&b, true) != golden) ++failures[t];
+                if (Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"x\"}}"_s, &b)) ++failures[t];
             }
         });
     for (std::thread& t : threads) t.join();
     EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
+
+}  // namespace Calvexa_Prenotazione_Json_Test_detail

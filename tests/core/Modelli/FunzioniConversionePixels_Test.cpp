@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FunzioniConversionePixels_Test_detail {
+
 namespace {
 
 // A viewer showing a 600 x 400 bitmap whose image control sits at (10, 20).
@@ -96,3 +98,5 @@ TEST(TouchConversion, ABitmapPointBecomesMetresOnTheBeach) {
     EXPECT_EQ(db_test::MessageOf([&] { (void)TTouchXYHelper::GetTouchPosInMeters(r, nullptr, m); }),
               u"Argument is null: PixelsConverter."_s);
 }
+
+}  // namespace FunzioniConversionePixels_Test_detail

@@ -14,6 +14,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TClientDeviceAuth_RESTProtocol_Test_detail {
+
 using calvexa_test::FakeDeviceAuthServer;
 using calvexa_test::FakeLanServer;
 using Step = FakeDeviceAuthServer::Step;
@@ -183,3 +186,5 @@ TEST_F(DeviceAuthProtocolTest, AsyncExchangeAnswersOnTheMainThreadWhileItStaysFr
     EXPECT_GT(turns, 0);
     ASSERT_TRUE(Stored());
 }
+
+}  // namespace TClientDeviceAuth_RESTProtocol_Test_detail

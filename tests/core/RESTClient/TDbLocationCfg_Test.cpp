@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TDbLocationCfg_Test_detail {
+
 namespace {
 
 class DbLocationCfgTest : public ::testing::Test {
@@ -317,3 +319,5 @@ TEST(DbLocationCfgModel, MultiLineTextOfALanAndOfACloudConfiguration) {
     EXPECT_EQ(lines[5], u"  -Configurazione Cloud-"_s);
     EXPECT_EQ(lines[7], u"    UserName: \"utente\";"_s);
 }
+
+}  // namespace TDbLocationCfg_Test_detail

@@ -21,6 +21,9 @@
 #include "TFormResizedMessage_Unit.h"
 #include "TPassword_Controller_Unit.h"
 
+
+namespace Main_VersionePrecedente_Test_detail {
+
 using kit_test::AttendiFinche;
 
 namespace {
@@ -87,3 +90,5 @@ TEST_F(MainVersionePrecedente, ResizeIsAnnouncedOnlyAfterTheStartAndTheMoverServ
     }
     mm.Unsubscribe<TFormResizedMessage>(id);
 }
+
+}  // namespace Main_VersionePrecedente_Test_detail
