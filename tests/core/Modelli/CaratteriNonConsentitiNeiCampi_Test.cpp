@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace CaratteriNonConsentitiNeiCampi_Test_detail {
 struct TCaso {
     QString Testo;
     QString Normalizzato;

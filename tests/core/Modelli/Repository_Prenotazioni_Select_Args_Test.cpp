@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Repository_Prenotazioni_Select_Args_Test_detail {
 
 const TDateTime kJul10 = DateTimeCore::EncodeDate(2024, 7, 10);
 const TDateTime kJul12 = DateTimeCore::EncodeDate(2024, 7, 12);

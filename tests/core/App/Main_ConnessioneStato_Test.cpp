@@ -6,11 +6,11 @@
 
 #include "Main_ConnessioneStato_Unit.h"
 #include "MessageManager_Unit.h"
-#include "PathsTestFolder.h"
+#include "../Foundation/PathsTestFolder.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 
-namespace {
+namespace Main_ConnessioneStato_Test_detail {
 
 class TConnessioneFinta final : public IMain_ClientConnection {
 public:
@@ -101,7 +101,7 @@ TEST(MainConnessioneStato, TheDataLocationIsDeterminedOnce) {
     EXPECT_TRUE(s.FProgetto_SyncIniziale_InCorso);
 }
 
-namespace {
+namespace Main_ConnessioneStato_Test_detail {
 
 // The reports sent while it lives, with the location the stand-in held at each one.
 struct TReportsRecorder {

@@ -8,7 +8,7 @@
 #include "Traduci_Unit.h"
 #include "Utenti_Unit.h"
 
-namespace {
+namespace Main_Comandi_Test_detail {
 
 struct TAmbienteFinto {
     QStringList Log;

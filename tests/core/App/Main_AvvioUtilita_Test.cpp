@@ -13,7 +13,7 @@
 
 #include "Main_AvvioUtilita_Unit.h"
 
-namespace {
+namespace Main_AvvioUtilita_Test_detail {
 
 struct TVoce {
     QByteArray Nome;
