@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "Exception_Unit.h"
 
 class Currency {
 public:
