@@ -11,6 +11,7 @@ PACKAGES=(
   rapidjson-dev libqrencode-dev libzbar-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation libxkbcommon-dev
+  qt6-translations-l10n
   xvfb xauth zbar-tools poppler-utils
 )
 

@@ -705,6 +705,7 @@ void TProgetto_CacheLocale_StateMachine::SyncBookings_ClientToServer(TThreadStri
     const std::unique_ptr<TElencoDi_Prenotazione> remoti = server.SelectMany(std::make_unique<TDBRec_PO_SelectArgs>());
     if (!remoti) {
         line(u"[Sync Booking C->S] Server: SELECT failed."_s);
+        if (!server.LastErrorText().isEmpty()) line(u"[Sync Booking C->S] "_s + server.LastErrorText());
         return;
     }
     for (const auto& po : locali->List()) {

@@ -100,10 +100,12 @@ void TPrenotazione_RepRestMortmot_Model::SetRetryPauseMs(int a_ms) { s_retryPaus
 
 int32_t TPrenotazione_RepRestMortmot_Model::Count() {
     int32_t count = 0;
-    return TORM::Count(count) ? count : -1;
+    return TORM::Count(count, &FLastErrorText) ? count : -1;
 }
 
-std::unique_ptr<TPO_CountStato> TPrenotazione_RepRestMortmot_Model::SelectCount_Stato() { return TORM::Count_Stato(); }
+std::unique_ptr<TPO_CountStato> TPrenotazione_RepRestMortmot_Model::SelectCount_Stato() {
+    return TORM::Count_Stato(&FLastErrorText);
+}
 
 std::unique_ptr<TPrenotazione> TPrenotazione_RepRestMortmot_Model::Select(const QString& a_id, QString& a_errorText) {
     a_errorText.clear();
@@ -178,7 +180,7 @@ std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMortmot_Model::Sele
         (void)Select(u"999999"_s, ignored);
     }
     std::unique_ptr<TElencoDi_Prenotazione> list;
-    if (const std::unique_ptr<TSQLTableJSON> records = TORM::SelectMany(a_args.get()))
+    if (const std::unique_ptr<TSQLTableJSON> records = TORM::SelectMany(a_args.get(), &FLastErrorText))
         list = TPrenotazione_RepRestMormot_Conversione::Table_to_Models(records.get(), 10000);
     debug += Format(u" R%d"_s, {int64_t(reading.elapsed())});
     debug += Format(u" E%d"_s, {int64_t(timer.elapsed())});
@@ -202,9 +204,11 @@ std::unique_ptr<TElencoDi_Prenotazione> TPrenotazione_RepRestMortmot_Model::GetP
         debug += Format(u"Enter: %d ms. "_s, {waited});
         QElapsedTimer reading;
         reading.start();
-        const std::unique_ptr<TSQLTableJSON> records = TORM::GetPOModificate(a_lastModTime);
+        const std::unique_ptr<TSQLTableJSON> records = TORM::GetPOModificate(a_lastModTime, &FLastErrorText);
         if (records) list = TPrenotazione_RepRestMormot_Conversione::Table_to_Models(records.get(), 10000);
         debug += Format(u"Read: %d ms. "_s, {int64_t(reading.elapsed())});
+    } else {
+        FLastErrorText = u"Accesso al server non ottenuto. "_s + lock.ErrorMessage();
     }
     debug += Format(u"Exit: %d ms. "_s, {int64_t(timer.elapsed())});
     if (list) list->AddDebugSb(debug);

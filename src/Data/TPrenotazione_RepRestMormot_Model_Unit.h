@@ -46,4 +46,11 @@ public:
 
     // The pause before the second read of an id that was not found (100 ms); tests shorten it.
     static void SetRetryPauseMs(int a_ms);
+
+    // Why the last count or table read of this repository failed ("" after a success): the
+    // server unreachable, its refusal, its error text or a reply that is not a table.
+    const QString& LastErrorText() const { return FLastErrorText; }
+
+private:
+    QString FLastErrorText;
 };

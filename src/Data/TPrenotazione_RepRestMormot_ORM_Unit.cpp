@@ -1,5 +1,6 @@
 #include "TPrenotazione_RepRestMormot_ORM_Unit.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "Calvexa_Prenotazione_JsonReader_Unit.h"
@@ -19,24 +20,70 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TPrenotazione_RepRestMormot_ORM_Unit_detail {
+
 const QString kBookingClass = u"TSQLRecordBooking"_s;
 
-// A GET under the root answered 200 with a JSON array of rows; null otherwise.
-std::unique_ptr<TSQLTableJSON> Rows(TSQLRestClientHTTP& a_client, const QString& a_uri) {
-    const THttpReply reply = a_client.CallURI("GET", a_uri, QByteArray());
-    if (reply.Status != 200) return nullptr;
-    return TSQLTableJSON::FromJSON(reply.Body);
+// Where a failure happened, for its text: the table and the server.
+QString Where(const QString& a_table, const TSQLRestClientHTTP* a_client) {
+    QString where = Format(u"Lettura della tabella %s sul server"_s,
+                           {a_table.isEmpty() ? TSQLModel::SQLTableNameOfClassName(kBookingClass) : a_table});
+    if (a_client && !a_client->Server().isEmpty())
+        where += Format(u" %s:%d"_s, {a_client->Server(), a_client->Port()});
+    return where + u": "_s;
 }
 
-QString SelectURI(const QString& a_table, const QString& a_where, const QList<int64_t>& a_params) {
-    QString uri = a_table + u"?select=*"_s;
-    if (a_where.isEmpty()) return uri;
-    TJSONArray params;
-    for (int64_t p : a_params) params.Add(p);
-    return uri + u"&where="_s + a_where + u"&params="_s + params.ToJSON();
+void SetError(QString* a_errorText, const QString& a_text) {
+    if (a_errorText) *a_errorText = a_text;
 }
-}  // namespace
+
+// The failure text of a reply that is not 2xx; a refusal of the server's access rights is told
+// as such, never as a server that cannot be reached.
+QString StatusFailure(const THttpReply& a_reply) {
+    if (TSQLWire::IsAccessRefused(a_reply.Status))
+        return u"il server ha rifiutato la richiesta (diritti di accesso o autenticazione). "_s +
+               TSQLWire::StatusText(a_reply);
+    return u"il server ha risposto con un errore. "_s + TSQLWire::StatusText(a_reply);
+}
+
+// "select RowID,<every field> from <table>", as the framework's clients read all the fields.
+QString SelectAllFields(const TSQLRestClientHTTP& a_client, const QString& a_table) {
+    QStringList columns{u"RowID"_s};
+    const TSQLModel* model = a_client.Model();
+    const int index = model ? model->GetTableIndex(kBookingClass) : -1;
+    if (index >= 0)
+        for (const TSQLFieldInfo& f : model->Tables()[index].Fields) columns << f.Name;
+    return u"select "_s + columns.join(QLatin1Char(',')) + u" from "_s + a_table;
+}
+
+// One SELECT under the server lock: the rows of either table form, or null with the reason.
+std::unique_ptr<TSQLTableJSON> RunSelect(TSQLRestClientHTTP& a_client, const QString& a_table, const QString& a_lockLabel,
+                                         const QString& a_sql, QString* a_errorText) {
+    const QString where = Where(a_table, &a_client);
+    const TServerLockGuard lock(a_lockLabel);
+    if (!lock.IsLocked()) {
+        SetError(a_errorText, where + u"accesso al server non ottenuto. "_s + lock.ErrorMessage());
+        return nullptr;
+    }
+    try {
+        const THttpReply reply = a_client.ExecuteList(a_sql);
+        if (reply.Status < 200 || reply.Status > 299) {
+            SetError(a_errorText, where + StatusFailure(reply));
+            return nullptr;
+        }
+        std::unique_ptr<TSQLTableJSON> rows = TSQLTableJSON::FromJSON(reply.Body);
+        if (!rows) SetError(a_errorText, where + u"la risposta del server non è una tabella."_s);
+        return rows;
+    } catch (const std::exception& e) {
+        SetError(a_errorText, where + u"server non raggiungibile o senza risposta. "_s + QString::fromUtf8(e.what()));
+        return nullptr;
+    } catch (...) {
+        SetError(a_errorText, where + u"server non raggiungibile o senza risposta."_s);
+        return nullptr;
+    }
+}
+
+}  // namespace TPrenotazione_RepRestMormot_ORM_Unit_detail
 
 std::shared_ptr<TSQLRestClientHTTP> TORM::GetORMClient() {
     const std::shared_ptr<TmORMot_ClientController> controller = TServerClientControllerAccess::Get();
@@ -48,94 +95,132 @@ QString TORM::GetSqlTableName(const QString& a_recordClassName) {
     return client && client->Model() ? client->Model()->GetTableName(a_recordClassName) : QString();
 }
 
-QString TORM::GetSqlTableName_PO() { return GetSqlTableName(kBookingClass); }
+QString TORM::GetSqlTableName_PO() { return GetSqlTableName(TPrenotazione_RepRestMormot_ORM_Unit_detail::kBookingClass); }
 
-std::unique_ptr<TSQLTableJSON> TORM::Execute(const QString& a_label, const QString& a_sql) {
+std::unique_ptr<TSQLTableJSON> TORM::Execute(const QString& a_label, const QString& a_sql, QString* a_errorText) {
+    namespace d = TPrenotazione_RepRestMormot_ORM_Unit_detail;
+    if (a_errorText) a_errorText->clear();
     if (a_sql.trimmed().isEmpty()) return nullptr;
     const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
-    if (!client) return nullptr;
-    const TServerLockGuard lock(u"TORM.Execute."_s + a_label);
-    if (!lock.IsLocked()) return nullptr;
-    try {
-        const THttpReply reply = client->CallURI("POST", QString(), a_sql.toUtf8(), "text/plain; charset=UTF-8");
-        if (reply.Status != 200) return nullptr;
-        return TSQLTableJSON::FromJSON(reply.Body);
-    } catch (...) {
+    if (!client) {
+        d::SetError(a_errorText, d::Where(GetSqlTableName_PO(), nullptr) + u"nessuna connessione al server."_s);
         return nullptr;
     }
+    return d::RunSelect(*client, GetSqlTableName_PO(), u"TORM.Execute."_s + a_label, a_sql, a_errorText);
 }
 
-bool TORM::Count(int32_t& a_count) {
+bool TORM::Count(int32_t& a_count, QString* a_errorText) {
     a_count = 0;
+    if (a_errorText) a_errorText->clear();
     const QString table = GetSqlTableName_PO();
-    if (table.isEmpty()) return false;
+    if (table.isEmpty()) {
+        TPrenotazione_RepRestMormot_ORM_Unit_detail::SetError(
+            a_errorText, TPrenotazione_RepRestMormot_ORM_Unit_detail::Where(table, nullptr) + u"nessuna connessione al server."_s);
+        return false;
+    }
     const std::unique_ptr<TSQLTableJSON> rows =
-        Execute(u"Count()"_s, Format(u"SELECT COUNT(*) AS count_total FROM %s"_s, {table}));
-    if (!rows || rows->RowCount() == 0) return false;
+        Execute(u"Count()"_s, Format(u"SELECT COUNT(*) AS count_total FROM %s"_s, {table}), a_errorText);
+    if (!rows) return false;
+    if (rows->RowCount() == 0) {
+        TPrenotazione_RepRestMormot_ORM_Unit_detail::SetError(
+            a_errorText, TPrenotazione_RepRestMormot_ORM_Unit_detail::Where(table, nullptr) +
+                             u"il conteggio non ha righe nella risposta del server."_s);
+        return false;
+    }
     a_count = int32_t(rows->FieldAsInt64(0, u"count_total"_s));
     return true;
 }
 
-std::unique_ptr<TPO_CountStato> TORM::Count_Stato() {
+std::unique_ptr<TPO_CountStato> TORM::Count_Stato(QString* a_errorText) {
+    if (a_errorText) a_errorText->clear();
     auto counts = std::make_unique<TPO_CountStato>();
     const QString table = GetSqlTableName_PO();
-    if (table.isEmpty()) return counts;
+    if (table.isEmpty()) {
+        TPrenotazione_RepRestMormot_ORM_Unit_detail::SetError(
+            a_errorText, TPrenotazione_RepRestMormot_ORM_Unit_detail::Where(table, nullptr) + u"nessuna connessione al server."_s);
+        return counts;
+    }
     const std::unique_ptr<TSQLTableJSON> rows = Execute(
-        u"Count_PO_State()"_s, Format(u"SELECT COUNT(Stato) AS Numero, Stato FROM %s GROUP BY Stato"_s, {table}));
+        u"Count_PO_State()"_s, Format(u"SELECT COUNT(Stato) AS Numero, Stato FROM %s GROUP BY Stato"_s, {table}),
+        a_errorText);
     if (!rows) return counts;
     for (int i = 0; i < rows->RowCount(); ++i)
         counts->SetNumero(int32_t(rows->FieldAsInt64(i, u"Stato"_s)), int32_t(rows->FieldAsInt64(i, u"Numero"_s)));
     return counts;
 }
 
-std::unique_ptr<TSQLRecordBooking> TORM::SelectOne(int64_t a_id) {
+std::unique_ptr<TSQLRecordBooking> TORM::SelectOne(int64_t a_id, QString* a_errorText) {
+    namespace d = TPrenotazione_RepRestMormot_ORM_Unit_detail;
+    if (a_errorText) a_errorText->clear();
     const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
     const QString table = GetSqlTableName_PO();
-    if (!client || table.isEmpty()) return nullptr;
+    if (!client || table.isEmpty()) {
+        d::SetError(a_errorText, d::Where(table, nullptr) + u"nessuna connessione al server."_s);
+        return nullptr;
+    }
     const TServerLockGuard lock(u"TORM.SelectOne"_s);
-    if (!lock.IsLocked()) return nullptr;
+    if (!lock.IsLocked()) {
+        d::SetError(a_errorText, d::Where(table, client.get()) + u"accesso al server non ottenuto. "_s + lock.ErrorMessage());
+        return nullptr;
+    }
     try {
         const THttpReply reply = client->CallURI("GET", table + u"/"_s + QString::number(a_id), QByteArray());
-        if (reply.Status != 200) return nullptr;
+        if (reply.Status == 404) {
+            d::SetError(a_errorText, d::Where(table, client.get()) + Format(u"nessun record con id %d."_s, {a_id}));
+            return nullptr;
+        }
+        if (reply.Status < 200 || reply.Status > 299) {
+            d::SetError(a_errorText, d::Where(table, client.get()) + d::StatusFailure(reply));
+            return nullptr;
+        }
         const std::unique_ptr<TJSONObject> row = TJSONObject::ParseJSONObject(reply.Body);
-        return row ? TSQLRecordBooking::FromJSONObject(*row) : nullptr;
+        if (!row) {
+            d::SetError(a_errorText, d::Where(table, client.get()) + u"la risposta del server non è un record."_s);
+            return nullptr;
+        }
+        return TSQLRecordBooking::FromJSONObject(*row);
+    } catch (const std::exception& e) {
+        d::SetError(a_errorText, d::Where(table, client.get()) + u"server non raggiungibile o senza risposta. "_s + QString::fromUtf8(e.what()));
+        return nullptr;
     } catch (...) {
         return nullptr;
     }
 }
 
-std::unique_ptr<TSQLTableJSON> TORM::SelectMany(const TDBRec_PO_SelectArgs* a_args) {
-    QString where;
-    QList<int64_t> params;
+std::unique_ptr<TSQLTableJSON> TORM::SelectMany(const TDBRec_PO_SelectArgs* a_args, QString* a_errorText) {
+    namespace d = TPrenotazione_RepRestMormot_ORM_Unit_detail;
+    if (a_errorText) a_errorText->clear();
+    QString condition;
     if (a_args && (std::floor(a_args->FDataOraDa) > 0 || std::floor(a_args->FDataOraA) > 0)) {
         if (!(std::floor(a_args->FDataOraDa) > 0 && std::floor(a_args->FDataOraA) > 0)) throw Exception(u"SelectMany"_s);
-        // Overlap: the record starts by the end of the span and ends from its start on.
-        where = u"DateTimeStart<=? AND DateTimeEnd>=?"_s;
-        params << TTimeLogHelper::FromDateTime(a_args->FDataOraA) << TTimeLogHelper::FromDateTime(a_args->FDataOraDa);
+        // Overlap: the record starts by the end of the span and ends from its start on. Only the
+        // period's two packed date-times are bound, first the end, then the start.
+        condition = TSQLWire::FormatBind(u" where DateTimeStart<=? and DateTimeEnd>=?"_s,
+                                         {TSQLWire::InlineInt64(TTimeLogHelper::FromDateTime(a_args->FDataOraA)),
+                                          TSQLWire::InlineInt64(TTimeLogHelper::FromDateTime(a_args->FDataOraDa))});
     }
     const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
     const QString table = GetSqlTableName_PO();
-    if (!client || table.isEmpty()) return nullptr;
-    const TServerLockGuard lock(u"TORM.SelectMany"_s);
-    if (!lock.IsLocked()) return nullptr;
-    try {
-        return Rows(*client, SelectURI(table, where, params));
-    } catch (...) {
+    if (!client || table.isEmpty()) {
+        d::SetError(a_errorText, d::Where(table, nullptr) + u"nessuna connessione al server."_s);
         return nullptr;
     }
+    return d::RunSelect(*client, table, u"TORM.SelectMany"_s, d::SelectAllFields(*client, table) + condition,
+                        a_errorText);
 }
 
-std::unique_ptr<TSQLTableJSON> TORM::GetPOModificate(int64_t a_modTime) {
+std::unique_ptr<TSQLTableJSON> TORM::GetPOModificate(int64_t a_modTime, QString* a_errorText) {
+    namespace d = TPrenotazione_RepRestMormot_ORM_Unit_detail;
+    if (a_errorText) a_errorText->clear();
     const std::shared_ptr<TSQLRestClientHTTP> client = GetORMClient();
     const QString table = GetSqlTableName_PO();
-    if (!client || table.isEmpty()) return nullptr;
-    const TServerLockGuard lock(u"TORM.GetPOModificate"_s);
-    if (!lock.IsLocked()) return nullptr;
-    try {
-        return Rows(*client, SelectURI(table, u"ModTime>?"_s, {a_modTime}));
-    } catch (...) {
+    if (!client || table.isEmpty()) {
+        d::SetError(a_errorText, d::Where(table, nullptr) + u"nessuna connessione al server."_s);
         return nullptr;
     }
+    const QString sql = d::SelectAllFields(*client, table) +
+                        TSQLWire::FormatBind(u" where ModTime > ?"_s, {TSQLWire::InlineInt64(a_modTime)});
+    return d::RunSelect(*client, table, u"TORM.GetPOModificate"_s, sql, a_errorText);
 }
 
 int32_t TORM::DeleteAll() {

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkProxy>
+#include <QStringList>
 #include <QTcpSocket>
 #include <QThreadPool>
 #include <QUrl>
@@ -306,9 +307,78 @@ QByteArray EncodePathUnderRoot(const QString& a_root, const QString& a_uriUnderR
     return target;
 }
 
+// The server's own words of a failure body: "errorText", else the "error" member.
+QString TSQLRestClientHTTP_ServerErrorWords(const QByteArray& a_body) {
+    const std::unique_ptr<TJSONObject> jo = a_body.trimmed().isEmpty() ? nullptr : TJSONObject::ParseJSONObject(a_body);
+    if (!jo) return QString();
+    if (const TJSONValue* text = jo->GetValue(u"errorText"_s); text && text->IsString()) return text->Value().trimmed();
+    const TJSONValue* error = jo->GetValue(u"error"_s);
+    if (!error || error->IsNull()) return QString();
+    if (error->IsString()) return error->Value().trimmed();
+    // An exception: {"EClass":{"EClass":"message", ...}}.
+    if (const TJSONObject* eo = error->AsObject(); eo && eo->Count() == 1 && eo->Pairs(0).JsonValue()->AsObject()) {
+        QStringList words;
+        for (const TJSONPair& pair : *eo->Pairs(0).JsonValue()->AsObject())
+            if (pair.JsonValue()->IsString()) words << pair.JsonValue()->Value().trimmed();
+        if (!words.isEmpty()) return eo->Pairs(0).Name() + u": "_s + words.join(u"; "_s);
+    }
+    return error->ToJSON();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+
+QByteArray TSQLWire::UrlEncode(const QString& a_value) {
+    static const char kHex[] = "0123456789ABCDEF";
+    QByteArray out;
+    const QByteArray utf8 = a_value.toUtf8();
+    out.reserve(utf8.size() * 3);
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '_' || b == '-' ||
+            b == '.' || b == '~') {
+            out += char(b);
+        } else if (b == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        }
+    }
+    return out;
+}
+
+QString TSQLWire::InlineInt64(int64_t a_value) { return u":("_s + QString::number(a_value) + u"):"_s; }
+
+QString TSQLWire::InlineText(const QString& a_value) {
+    QString quoted = a_value;
+    quoted.replace(QLatin1Char('"'), u"\"\""_s);
+    return u":(\""_s + quoted + u"\"):"_s;
+}
+
+QString TSQLWire::FormatBind(const QString& a_sql, const QList<QString>& a_inlineValues) {
+    QString out;
+    out.reserve(a_sql.size() + 32 * a_inlineValues.size());
+    qsizetype next = 0;
+    for (const QChar c : a_sql) {
+        if (c != QLatin1Char('?')) {
+            out += c;
+            continue;
+        }
+        out += next < a_inlineValues.size() ? a_inlineValues[next] : u":(null):"_s;
+        ++next;
+    }
+    return out;
+}
+
+bool TSQLWire::IsAccessRefused(int a_status) { return a_status == 401 || a_status == 403; }
+
+QString TSQLWire::StatusText(const THttpReply& a_reply) {
+    const QString words = TSQLRestClientHTTP_ServerErrorWords(a_reply.Body);
+    return words.isEmpty() ? Format(u"HTTP %d"_s, {a_reply.Status}) : Format(u"HTTP %d: %s"_s, {a_reply.Status, words});
+}
 
 int64_t TTimeLogHelper::FromDateTime(TDateTime a_value) {
     if (a_value == 0) return 0;
@@ -399,7 +469,8 @@ THttpReply TSQLRestClientHTTP::Exchange(const QByteArray& a_method, const QByteA
 }
 
 bool TSQLRestClientHTTP::Connect() {
-    const THttpReply reply = Exchange("GET", EncodePathUnderRoot(FModel->Root(), u"Timestamp"_s), QByteArray(), {});
+    // The framework's method-based service, named as its clients name it.
+    const THttpReply reply = Exchange("GET", EncodePathUnderRoot(FModel->Root(), u"TimeStamp"_s), QByteArray(), {});
     bool ok = false;
     const qlonglong stamp = reply.Status == 200 ? reply.Body.trimmed().toLongLong(&ok) : 0;
     if (!ok || stamp <= 0) {
@@ -416,6 +487,14 @@ THttpReply TSQLRestClientHTTP::CallURI(const QByteArray& a_method, const QString
     return Exchange(a_method, EncodePathUnderRoot(FModel->Root(), a_uriUnderRoot), a_body, a_contentType);
 }
 
+QByteArray TSQLRestClientHTTP::ExecuteListTarget(const QString& a_sql) const {
+    return "/" + QUrl::toPercentEncoding(FModel->Root(), "/._-~") + "?sql=" + TSQLWire::UrlEncode(a_sql);
+}
+
+THttpReply TSQLRestClientHTTP::ExecuteList(const QString& a_sql) {
+    return Exchange("GET", ExecuteListTarget(a_sql), QByteArray(), QByteArray());
+}
+
 std::unique_ptr<TJSONArray> TSQLRestClientHTTP::CallRemoteService(const QString& aServiceURI,
                                                                   const QString& aMethodName, int aExpectedOutputs,
                                                                   const TJSONArray& aArgs) {
@@ -424,17 +503,26 @@ std::unique_ptr<TJSONArray> TSQLRestClientHTTP::CallRemoteService(const QString&
         Exchange("POST", EncodePathUnderRoot(FModel->Root(), uri), aArgs.ToJSONBytes(), QByteArray());
     const std::unique_ptr<TJSONObject> jo =
         reply.Body.isEmpty() ? nullptr : TJSONObject::ParseJSONObject(reply.Body);
-    if (reply.Status != 200) {
-        const QString errorText = jo ? jo->GetValue(u"errorText"_s) ? jo->GetValue(u"errorText"_s)->Value() : QString()
-                                     : QString();
-        throw ERESTClientError(Format(u"%s: HTTP %d %s"_s, {uri, reply.Status, errorText}).trimmed());
+    if (reply.Status < 200 || reply.Status > 299) {
+        if (TSQLWire::IsAccessRefused(reply.Status))
+            throw ERESTClientError(Format(u"%s: refused by the server's access rights or authentication (%s)."_s,
+                                          {uri, TSQLWire::StatusText(reply)}));
+        throw ERESTClientError(Format(u"%s: %s"_s, {uri, TSQLWire::StatusText(reply)}));
     }
     if (reply.Body.trimmed().isEmpty()) throw ERESTClientError(Format(u"%s: empty reply."_s, {uri}));
     if (!jo) throw ERESTClientError(Format(u"%s: the reply is not a JSON object."_s, {uri}));
-    const TJSONArray* outputs = jo->GetArray(u"result"_s);
-    if (!outputs) throw ERESTClientError(Format(u"%s: the reply has no \"result\" array."_s, {uri}));
+    std::unique_ptr<TJSONArray> outputs;
+    if (const TJSONArray* array = jo->GetArray(u"result"_s)) {
+        outputs = array->CloneArray();
+    } else if (const TJSONObject* named = jo->GetObject(u"result"_s)) {
+        // A service set to answer objects: its members are the outputs in their declared order.
+        outputs = std::make_unique<TJSONArray>();
+        for (const TJSONPair& pair : *named) outputs->Add(pair.JsonValue()->Clone());
+    } else {
+        throw ERESTClientError(Format(u"%s: the reply has no \"result\"."_s, {uri}));
+    }
     if (outputs->Count() < aExpectedOutputs)
         throw ERESTClientError(
             Format(u"%s: %d outputs expected, %d received."_s, {uri, aExpectedOutputs, outputs->Count()}));
-    return outputs->CloneArray();
+    return outputs;
 }

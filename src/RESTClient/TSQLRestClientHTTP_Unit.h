@@ -1,8 +1,9 @@
 #pragma once
 // The HTTP REST client of the LAN server, written on QtNetwork: a server address and port, a data
 // model (root and record classes), three time-outs, the server's time stamp learnt by Connect,
-// calls of interface-based service methods, and plain calls under the model's root for the table
-// access. The wire form is the one of docs/server-protocol.md.
+// calls of interface-based service methods, SQL reads of the tables ("<root>?sql=") and plain
+// calls under the model's root. The wire form is the one of docs/server-protocol.md, which is
+// the server framework's own.
 //
 // Every exchange is one HTTP/1.1 request on a TCP connection of its own ("Connection: close"),
 // run on a private pool of network threads, never on the main thread: the calling thread waits
@@ -78,6 +79,27 @@ struct THttpReply {
     QByteArray Body;
 };
 
+// The server framework's forms of SQL text and of its replies.
+struct TSQLWire {
+    TSQLWire() = delete;
+    // A query value as the framework's clients encode it: UTF-8, a space as "+", every byte
+    // other than A-Z a-z 0-9 _ - . ~ as %XX.
+    static QByteArray UrlEncode(const QString& a_value);
+    // Values written into the SQL text in the framework's inline form, which its server binds as
+    // statement parameters: an integer bare, ":(42):"; a text double-quoted with every inner
+    // double quote doubled, ":("O""Neil"):"; nothing else of the text changes.
+    static QString InlineInt64(int64_t a_value);
+    static QString InlineText(const QString& a_value);
+    // Each "?" of the statement, in order, replaced by the next inline value; ":(null):" once
+    // the values run out.
+    static QString FormatBind(const QString& a_sql, const QList<QString>& a_inlineValues);
+    // 401 and 403: the server refused the request for its access rights or authentication.
+    static bool IsAccessRefused(int a_status);
+    // "HTTP <status>" followed by the server's own text: "errorText", else the "error" member
+    // (an exception object as "EClass: message"); "" after the status when the body has neither.
+    static QString StatusText(const THttpReply& a_reply);
+};
+
 class TSQLRestClientHTTP {
 public:
     // A time-out of 0 counts as 30000 ms. The proxy arguments are kept for the record only: the
@@ -100,7 +122,7 @@ public:
     // "http://<server>:<port>/"; "" without a server address.
     QString ServerURL() const;
 
-    // Asks the server's time stamp ("GET <root>/Timestamp"). True when the server answered one
+    // Asks the server's time stamp ("GET <root>/TimeStamp"). True when the server answered one
     // above 0, which the client then keeps; false when it answered something else. Raises
     // ERESTClientError when the server could not be reached or did not answer in time.
     bool Connect();
@@ -110,14 +132,20 @@ public:
     bool IsConnectionOpen() const { return FConnectionOpen.load(); }
 
     // One call of an interface-based service method: POST "<root>/<service>.<method>" with the
-    // arguments as a JSON array; the outputs of {"result":[...]}, at least a_expectedOutputs of
-    // them. Raises ERESTClientError for every failure (transport, HTTP status, reply form).
+    // arguments as a JSON array; the outputs of {"result":[...]} (or of {"result":{...}}, its
+    // members' values in order), at least a_expectedOutputs of them. Raises ERESTClientError for
+    // every failure (transport, HTTP status, reply form).
     std::unique_ptr<TJSONArray> CallRemoteService(const QString& aServiceURI, const QString& aMethodName,
                                                   int aExpectedOutputs, const TJSONArray& aArgs);
     // A plain HTTP call of "<root>/<a_uriUnderRoot>" (the URI may hold a query). Raises
     // ERESTClientError only when no HTTP reply came back; the reply's status is the caller's.
     THttpReply CallURI(const QByteArray& a_method, const QString& a_uriUnderRoot, const QByteArray& a_body,
                        const QByteArray& a_contentType = QByteArray());
+    // One SELECT as the framework's clients send it: "GET <root>?sql=<the SQL, UrlEncode>", no
+    // body. Raises ERESTClientError only when no HTTP reply came back.
+    THttpReply ExecuteList(const QString& a_sql);
+    // The request target ExecuteList sends, "/<root>?sql=...".
+    QByteArray ExecuteListTarget(const QString& a_sql) const;
 
 private:
     THttpReply Exchange(const QByteArray& a_method, const QByteArray& a_target, const QByteArray& a_body,

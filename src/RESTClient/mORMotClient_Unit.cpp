@@ -4,17 +4,85 @@
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 // ---- table
 
+namespace mORMotClient_Unit_detail {
+
+// The first member of that name, else the first whose name matches in any case.
+const TJSONValue* MemberAnyCase(const TJSONObject& a_jo, const QString& a_name) {
+    if (const TJSONValue* v = a_jo.GetValue(a_name)) return v;
+    for (const TJSONPair& pair : a_jo)
+        if (pair.Name().compare(a_name, Qt::CaseInsensitive) == 0) return pair.JsonValue();
+    return nullptr;
+}
+
+QString ColumnName(const QString& a_name) {
+    return a_name.compare(u"RowID"_s, Qt::CaseInsensitive) == 0 ? u"ID"_s : a_name;
+}
+
+bool WholeNumberOf(const TJSONValue* a_value, int64_t& a_n) {
+    if (!a_value) return false;
+    if (a_value->IsNumber()) return a_value->AsNumber()->TryAsInt64(a_n);
+    if (a_value->IsString()) {
+        const std::unique_ptr<TJSONNumber> n = TJSONNumber::FromText(a_value->Value().trimmed());
+        return n && n->TryAsInt64(a_n);
+    }
+    return false;
+}
+
+std::unique_ptr<TSQLTableJSON> FromExpanded(const TJSONArray& a_rows) {
+    std::vector<std::unique_ptr<TJSONObject>> rows;
+    for (const TJSONValue* item : a_rows) {
+        const TJSONObject* jo = item ? item->AsObject() : nullptr;
+        if (!jo) return nullptr;
+        auto row = std::make_unique<TJSONObject>();
+        for (const TJSONPair& pair : *jo) row->AddPair(ColumnName(pair.Name()), pair.JsonValue()->Clone());
+        rows.push_back(std::move(row));
+    }
+    return std::make_unique<TSQLTableJSON>(std::move(rows));
+}
+
+std::unique_ptr<TSQLTableJSON> FromNonExpanded(const TJSONObject& a_table) {
+    int64_t fieldCount = 0;
+    if (!WholeNumberOf(a_table.GetValue(u"fieldCount"_s), fieldCount) || fieldCount < 1) return nullptr;
+    const TJSONArray* values = a_table.GetArray(u"values"_s);
+    if (!values || values->Count() < fieldCount) return nullptr;
+    const int fields = int(fieldCount);
+    if ((values->Count() - fields) % fields != 0) return nullptr;
+    const int rowCount = (values->Count() - fields) / fields;
+    if (const TJSONValue* declared = a_table.GetValue(u"rowCount"_s)) {
+        int64_t r = 0;
+        if (!WholeNumberOf(declared, r) || r != rowCount) return nullptr;
+    }
+    QStringList names;
+    for (int i = 0; i < fields; ++i) {
+        const TJSONValue* name = values->Items(i);
+        if (!name || !name->IsString()) return nullptr;
+        names << ColumnName(name->Value());
+    }
+    std::vector<std::unique_ptr<TJSONObject>> rows;
+    rows.reserve(size_t(rowCount));
+    for (int r = 0; r < rowCount; ++r) {
+        auto row = std::make_unique<TJSONObject>();
+        for (int f = 0; f < fields; ++f) row->AddPair(names[f], values->Items(fields + r * fields + f)->Clone());
+        rows.push_back(std::move(row));
+    }
+    return std::make_unique<TSQLTableJSON>(std::move(rows));
+}
+
+}  // namespace mORMotClient_Unit_detail
+
+
 std::unique_ptr<TSQLTableJSON> TSQLTableJSON::FromJSON(const QByteArray& a_json) {
     const std::unique_ptr<TJSONValue> value = TJSONValue::ParseJSONValue(a_json);
-    if (!value || !value->IsArray()) return nullptr;
-    std::vector<std::unique_ptr<TJSONObject>> rows;
-    for (const TJSONValue* item : *value->AsArray())
-        if (const TJSONObject* jo = item ? item->AsObject() : nullptr) rows.push_back(jo->CloneObject());
-    return std::make_unique<TSQLTableJSON>(std::move(rows));
+    if (!value) return nullptr;
+    if (const TJSONArray* rows = value->AsArray()) return mORMotClient_Unit_detail::FromExpanded(*rows);
+    if (const TJSONObject* table = value->AsObject()) return mORMotClient_Unit_detail::FromNonExpanded(*table);
+    return nullptr;
 }
 
 TSQLTableJSON::TSQLTableJSON(std::vector<std::unique_ptr<TJSONObject>> a_rows) : FRows(std::move(a_rows)) {}
@@ -26,16 +94,13 @@ const TJSONObject* TSQLTableJSON::Row(int a_index) const {
 
 int64_t TSQLTableJSON::FieldAsInt64(int a_row, const QString& a_column) const {
     const TJSONObject* row = Row(a_row);
-    const TJSONValue* v = row ? row->GetValue(a_column) : nullptr;
     int64_t n = 0;
-    if (v && v->IsNumber() && v->AsNumber()->TryAsInt64(n)) return n;
-    if (v && v->IsString()) return v->Value().trimmed().toLongLong();
-    return 0;
+    return row && mORMotClient_Unit_detail::WholeNumberOf(mORMotClient_Unit_detail::MemberAnyCase(*row, a_column), n) ? n : 0;
 }
 
 QString TSQLTableJSON::FieldAsText(int a_row, const QString& a_column) const {
     const TJSONObject* row = Row(a_row);
-    const TJSONValue* v = row ? row->GetValue(a_column) : nullptr;
+    const TJSONValue* v = row ? mORMotClient_Unit_detail::MemberAnyCase(*row, a_column) : nullptr;
     if (!v || v->IsNull()) return QString();
     return v->IsString() || v->IsNumber() ? v->Value() : v->ToJSON();
 }
@@ -45,7 +110,7 @@ QString TSQLTableJSON::FieldAsText(int a_row, const QString& a_column) const {
 namespace {
 
 const TJSONValue* Member(const TJSONObject& a_row, const QString& a_name) {
-    const TJSONValue* v = a_row.GetValue(a_name);
+    const TJSONValue* v = mORMotClient_Unit_detail::MemberAnyCase(a_row, a_name);
     return v && !v->IsNull() ? v : nullptr;
 }
 
@@ -57,7 +122,7 @@ int64_t Int64Of(const TJSONObject& a_row, const QString& a_name) {
     const TJSONValue* v = Member(a_row, a_name);
     if (!v) return 0;
     int64_t n = 0;
-    if (v->IsNumber() && v->AsNumber()->TryAsInt64(n)) return n;
+    if (mORMotClient_Unit_detail::WholeNumberOf(v, n)) return n;
     Refuse(a_name);
 }
 
@@ -78,8 +143,13 @@ bool BoolOf(const TJSONObject& a_row, const QString& a_name) {
     const TJSONValue* v = Member(a_row, a_name);
     if (!v) return false;
     if (v->IsBoolean()) return v->IsTrue();
+    if (v->IsString()) {
+        const QString t = v->Value().trimmed();
+        if (t.compare(u"true"_s, Qt::CaseInsensitive) == 0) return true;
+        if (t.compare(u"false"_s, Qt::CaseInsensitive) == 0) return false;
+    }
     int64_t n = 0;
-    if (v->IsNumber() && v->AsNumber()->TryAsInt64(n)) return n != 0;
+    if (mORMotClient_Unit_detail::WholeNumberOf(v, n)) return n != 0;
     Refuse(a_name);
 }
 
@@ -88,6 +158,10 @@ Currency CurrencyOf(const TJSONObject& a_row, const QString& a_name) {
     if (!v) return Currency();
     Currency c;
     if (v->IsNumber() && v->AsNumber()->TryAsCurrency(c)) return c;
+    if (v->IsString()) {
+        const std::unique_ptr<TJSONNumber> n = TJSONNumber::FromText(v->Value().trimmed());
+        if (n && n->TryAsCurrency(c)) return c;
+    }
     Refuse(a_name);
 }
 

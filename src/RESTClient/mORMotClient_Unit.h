@@ -18,17 +18,23 @@ class TJSONArray;
 class TJSONObject;
 class TJSONValue;
 
-// Rows of a reply, read one by one.
+// Rows of a reply, read one by one. The server framework answers a table in one of two forms:
+// expanded, an array of row objects; or not expanded, {"fieldCount":n,"values":[the n column
+// names, then the rows' values one row after the other],"rowCount":r}, members in any order and
+// "rowCount" optional. An empty result may come in either form. A column named "RowID" (any case)
+// is read as "ID".
 class TSQLTableJSON {
 public:
-    // Null when the text is not a JSON array (non-object items are skipped).
+    // Null when the text is neither form, or a non-expanded table whose values do not make whole
+    // rows of fieldCount cells or disagree with its rowCount.
     static std::unique_ptr<TSQLTableJSON> FromJSON(const QByteArray& a_json);
     explicit TSQLTableJSON(std::vector<std::unique_ptr<TJSONObject>> a_rows);
     ~TSQLTableJSON();
 
     int RowCount() const { return int(FRows.size()); }
     const TJSONObject* Row(int a_index) const;
-    // The column of a row as an integer (0 when missing or not a number) or as text.
+    // The column of a row (name in any case) as an integer (0 when missing or not a whole number,
+    // also when the number comes as text) or as text.
     int64_t FieldAsInt64(int a_row, const QString& a_column) const;
     QString FieldAsText(int a_row, const QString& a_column) const;
 
@@ -40,7 +46,8 @@ enum class TOspiteTipo : int32_t { otNonSpecificato = 0, otSingolo = 1, otCoppia
 
 // A record of the server's bookings table. Packed date-times (TTimeLog) are kept as the client's
 // 64-bit numbers; variants as QVariant (invalid for null, a text otherwise: an object or array
-// member is kept as its JSON text).
+// member is kept as its JSON text). Members are found by name in any case; "RowID" stands for
+// "ID"; numbers may come as text, Booleans as 0/1 or true/false.
 class TSQLRecordBooking {
 public:
     // The fields of a row; a member of another kind than its field raises EConvertError.

@@ -34,8 +34,14 @@ QByteArray ReasonPhrase(int a_status) {
     switch (a_status) {
         case 200:
             return "OK";
+        case 201:
+            return "Created";
         case 400:
             return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
         case 404:
             return "Not Found";
         case 500:
@@ -60,6 +66,7 @@ struct TRequestReader {
     bool HeadDone = false;
     QByteArray Method;
     QByteArray Target;
+    QByteArray RequestLine;
     qsizetype BodyLength = 0;
     bool Complete = false;
     bool Bad = false;
@@ -81,6 +88,7 @@ struct TRequestReader {
             }
             Method = parts[0];
             Target = parts[1];
+            RequestLine = lines.value(0).trimmed();
             for (qsizetype i = 1; i < lines.size(); ++i) {
                 const QByteArray line = lines[i].trimmed();
                 const qsizetype colon = line.indexOf(':');
@@ -189,7 +197,9 @@ struct FakeLanServer::Impl {
     // Stores a booking document (new, or the record of its "id"); under Mutex.
     int64_t StoreBooking(const QString& a_document);
     int64_t NextStamp();
-    static std::unique_ptr<TJSONObject> RowOf(const TBookingRecord& a_record);
+    // The bookings table's row of a record: "ID" and the 37 fields of the table, in order.
+    static FakeOrmRow BookingRow(const TBookingRecord& a_record);
+    FakeTableForm TableForm;
 
     QMap<int64_t, TBookingRecord> Bookings;
     int64_t NextBookingId = 1;
@@ -207,21 +217,39 @@ struct FakeLanServer::Impl {
 FakeLanCall FakeLanServer::Impl::Describe(const TRequestReader& a_request) const {
     FakeLanCall call;
     call.HttpMethod = a_request.Method;
+    call.RequestLine = a_request.RequestLine;
     call.Path = QString::fromUtf8(QByteArray::fromPercentEncoding(a_request.Target));
     call.Body = a_request.Body;
     QString path = call.Path;
     const qsizetype q = path.indexOf(QLatin1Char('?'));
     if (q >= 0) path.truncate(q);
-    if (path.compare(u"/cx/Timestamp"_s, Qt::CaseInsensitive) == 0) {
+    // The query as the framework reads it: members it does not know are ignored.
+    QHash<QString, QString> query;
+    const qsizetype rawQ = a_request.Target.indexOf('?');
+    if (rawQ >= 0)
+        for (const QByteArray& pair : a_request.Target.mid(rawQ + 1).split('&')) {
+            const qsizetype eq = pair.indexOf('=');
+            const QString name = FakeOrm_UrlDecode(eq < 0 ? pair : pair.left(eq));
+            if (!query.contains(name)) query.insert(name, eq < 0 ? QString() : FakeOrm_UrlDecode(pair.mid(eq + 1)));
+        }
+    // Root and table names match in any case.
+    const QStringList segments = path.mid(path.startsWith(QLatin1Char('/')) ? 1 : 0).split(QLatin1Char('/'));
+    const bool underRoot = segments.value(0).compare(u"cx"_s, Qt::CaseInsensitive) == 0;
+    if (underRoot && segments.size() == 2 && segments[1].compare(u"TimeStamp"_s, Qt::CaseInsensitive) == 0) {
         call.CommandName = u"Timestamp"_s;
         return call;
     }
-    if (path == u"/cx"_s && call.HttpMethod == "POST") {
+    if (underRoot && segments.size() == 1) {
         call.CommandName = u"ORM.Execute"_s;
+        call.Sql = call.HttpMethod == "GET" ? query.value(u"sql"_s) : QString::fromUtf8(a_request.Body);
         return call;
     }
-    if (path.startsWith(u"/cx/Booking"_s) && call.HttpMethod == "GET") {
-        call.CommandName = path.startsWith(u"/cx/Booking/"_s) ? u"ORM.SelectOne"_s : u"ORM.Select"_s;
+    if (underRoot && segments.size() >= 2 && segments[1].compare(u"Booking"_s, Qt::CaseInsensitive) == 0) {
+        call.CommandName = segments.size() == 3 ? u"ORM.SelectOne"_s : u"ORM.Select"_s;
+        if (segments.size() == 2)
+            call.Sql = u"select "_s + (query.value(u"select"_s).isEmpty() ? u"*"_s : query.value(u"select"_s)) +
+                       u" from Booking"_s +
+                       (query.value(u"where"_s).isEmpty() ? QString() : u" where "_s + query.value(u"where"_s));
         return call;
     }
     const QString servicePrefix = u"/cx/CalvexaServerMethods."_s;
@@ -254,9 +282,10 @@ FakeReply FakeLanServer::Impl::DefaultReply(const FakeLanCall& a_call) {
     if (a_call.CommandName.startsWith(u"ORM."_s)) {
         lock.unlock();
         if (std::optional<FakeReply> own = TableReply(a_call)) return *own;
-        return FakeReply::HttpError(400, u"Unsupported table request."_s);
+        return FakeReply::Raw(FakeOrm_ErrorBody(400, u"Bad Request"_s), 400);
     }
-    if (m.isEmpty()) return FakeReply::HttpError(404, u"Unknown URI."_s);
+    // The framework answers what it does not route with 400.
+    if (m.isEmpty()) return FakeReply::Raw(FakeOrm_ErrorBody(400, u"Invalid URI"_s), 400);
     if (m == u"_contract_"_s) return FakeReply::Text(Contract);
     if (m == u"GetServerInfo"_s) {
         TJSONObject extra;
@@ -433,21 +462,44 @@ int64_t FakeLanServer::Impl::StoreBooking(const QString& a_document) {
     return record.Id;
 }
 
-std::unique_ptr<TJSONObject> FakeLanServer::Impl::RowOf(const TBookingRecord& a_record) {
-    auto row = std::make_unique<TJSONObject>();
-    row->AddPair(u"ID"_s, a_record.Id);
-    row->AddPair(u"CreateTime"_s, a_record.CreateTime);
-    row->AddPair(u"ModTime"_s, a_record.ModTime);
-    row->AddPair(u"Codice"_s, a_record.Codice);
-    row->AddPair(u"Stato"_s, a_record.Stato);
-    row->AddPair(u"OspiteNome"_s, a_record.OspiteNome);
-    row->AddPair(u"DateTimeStart"_s, a_record.DateTimeStart);
-    row->AddPair(u"DateTimeEnd"_s, a_record.DateTimeEnd);
-    std::unique_ptr<TJSONObject> doc = TJSONObject::ParseJSONObject(a_record.Document);
-    if (doc)
-        row->AddPair(u"DataJson"_s, std::move(doc));
-    else
-        row->AddPair(u"DataJson"_s, std::make_unique<TJSONNull>());
+FakeOrmRow FakeLanServer::Impl::BookingRow(const TBookingRecord& a_record) {
+    using K = FakeOrmCell::Kind;
+    FakeOrmRow row;
+    const auto add = [&row](const char16_t* a_name, K a_kind, QVariant a_value) {
+        row << FakeOrmCell{QString::fromUtf16(a_name), a_kind, std::move(a_value)};
+    };
+    const QVariant none;
+    add(u"ID", K::Integer, qlonglong(a_record.Id));
+    add(u"CreateTime", K::Integer, qlonglong(a_record.CreateTime));
+    add(u"ModTime", K::Integer, qlonglong(a_record.ModTime));
+    add(u"DeletedTime", K::Variant, none);
+    add(u"UID", K::Text, QString());
+    add(u"Codice", K::Text, a_record.Codice);
+    add(u"Stato", K::Integer, qlonglong(a_record.Stato));
+    add(u"RecGruppoUID", K::Text, QString());
+    add(u"RecGruppoNum", K::Integer, qlonglong(0));
+    add(u"OspiteTipo", K::Integer, qlonglong(0));
+    add(u"OspiteNome", K::Text, a_record.OspiteNome);
+    for (const char16_t* text : {u"OspiteTel", u"OspiteEMail", u"OspiteIndirizzo"}) add(text, K::Text, QString());
+    for (const char16_t* number : {u"NumAdulti", u"NumMinori", u"NumBambini", u"TotaleGG", u"TotaleNotti",
+                                   u"TotalePosti", u"ResourceItem"})
+        add(number, K::Integer, qlonglong(0));
+    add(u"DateTimeStart", K::Integer, qlonglong(a_record.DateTimeStart));
+    add(u"DateTimeEnd", K::Integer, qlonglong(a_record.DateTimeEnd));
+    add(u"Description", K::Variant, none);
+    add(u"CheckIn", K::Boolean, false);
+    add(u"CheckInDT", K::Integer, qlonglong(0));
+    add(u"CheckOut", K::Boolean, false);
+    add(u"CheckOutDT", K::Integer, qlonglong(0));
+    add(u"ModalitaDiPagamentoDescrizione", K::Text, QString());
+    for (const char16_t* amount : {u"TotaleAcquisti", u"TotalePagato", u"TotaleDaPagare"})
+        add(amount, K::Currency, qlonglong(0));
+    add(u"Pagato", K::Boolean, false);
+    add(u"PagatoDT", K::DateTimeText, QString());
+    add(u"PagatoDescrizione", K::Text, QString());
+    add(u"Data", K::Blob, QByteArray());
+    add(u"DataJson", K::Variant, a_record.Document.isEmpty() ? none : QVariant(a_record.Document));
+    add(u"Data2Json", K::Variant, none);
     return row;
 }
 
@@ -492,60 +544,27 @@ std::optional<FakeReply> FakeLanServer::Impl::BookingReply(const FakeLanCall& a_
 
 std::optional<FakeReply> FakeLanServer::Impl::TableReply(const FakeLanCall& a_call) {
     std::unique_lock lock(Mutex);
-    const auto rows = [](const QList<TBookingRecord>& a_records) {
-        TJSONArray array;
-        for (const TBookingRecord& r : a_records) array.Add(RowOf(r));
-        return FakeReply::Raw(array.ToJSONBytes());
-    };
+    QList<FakeOrmRow> rows;
+    for (const TBookingRecord& r : Bookings) rows << BookingRow(r);
+    const FakeOrmRow columns = BookingRow(TBookingRecord());
     if (a_call.CommandName == u"ORM.Execute"_s) {
-        const QString sql = QString::fromUtf8(a_call.Body).simplified();
-        if (sql == u"SELECT COUNT(*) AS count_total FROM Booking"_s)
-            return FakeReply::Raw("[{\"count_total\":" + QByteArray::number(qlonglong(Bookings.size())) + "}]");
-        if (sql == u"SELECT COUNT(Stato) AS Numero, Stato FROM Booking GROUP BY Stato"_s) {
-            QMap<int, int> counts;
-            for (const TBookingRecord& r : Bookings) ++counts[r.Stato];
-            TJSONArray array;
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-                auto row = std::make_unique<TJSONObject>();
-                row->AddPair(u"Numero"_s, it.value());
-                row->AddPair(u"Stato"_s, it.key());
-                array.Add(std::move(row));
-            }
-            return FakeReply::Raw(array.ToJSONBytes());
-        }
-        return std::nullopt;
+        // SQL in a POST body needs reSQL, which the default rights do not grant.
+        if (a_call.HttpMethod != "GET") return FakeReply::Raw(FakeOrm_ErrorBody(403, u"Forbidden"_s), 403);
+        // Only reads: "?sql=" with anything but a SELECT is refused.
+        if (!a_call.Sql.trimmed().startsWith(u"select"_s, Qt::CaseInsensitive))
+            return FakeReply::Raw(FakeOrm_ErrorBody(400, u"Bad Request"_s), 400);
+        const FakeOrmAnswer answer = FakeOrm_RunSelect(a_call.Sql, u"Booking"_s, columns, rows, TableForm);
+        return FakeReply::Raw(answer.Body, answer.Status);
     }
-    if (a_call.CommandName == u"ORM.SelectOne"_s) {
+    if (a_call.CommandName == u"ORM.SelectOne"_s && a_call.HttpMethod == "GET") {
         bool ok = false;
-        const int64_t id = a_call.Path.mid(QStringLiteral("/cx/Booking/").size()).toLongLong(&ok);
-        if (!ok || !Bookings.contains(id)) return FakeReply::HttpError(404, u"Not found."_s);
-        return FakeReply::Raw(RowOf(Bookings.value(id))->ToJSONBytes());
+        const int64_t id = a_call.Path.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('/'), 3, 3).toLongLong(&ok);
+        if (!ok || !Bookings.contains(id)) return FakeReply::Raw(FakeOrm_ErrorBody(404, u"Not Found"_s), 404);
+        return FakeReply::Raw(FakeOrm_RowObject(BookingRow(Bookings.value(id)), TableForm));
     }
-    if (a_call.CommandName == u"ORM.Select"_s) {
-        QHash<QString, QString> query;
-        const qsizetype q = a_call.Path.indexOf(QLatin1Char('?'));
-        for (const QString& part : a_call.Path.mid(q + 1).split(QLatin1Char('&'))) {
-            const qsizetype eq = part.indexOf(QLatin1Char('='));
-            if (eq > 0) query.insert(part.left(eq), part.mid(eq + 1));
-        }
-        QList<int64_t> params;
-        if (const std::unique_ptr<TJSONValue> p = TJSONValue::ParseJSONValue(query.value(u"params"_s)))
-            if (const TJSONArray* a = p->AsArray())
-                for (const TJSONValue* v : *a) params << (v->IsNumber() ? v->AsNumber()->AsInt64() : 0);
-        const QString where = query.value(u"where"_s).simplified();
-        std::function<bool(const TBookingRecord&)> matches;
-        if (where.isEmpty())
-            matches = [](const TBookingRecord&) { return true; };
-        else if (where == u"DateTimeStart<=? AND DateTimeEnd>=?"_s && params.size() == 2)
-            matches = [&](const TBookingRecord& r) { return r.DateTimeStart <= params[0] && r.DateTimeEnd >= params[1]; };
-        else if (where == u"ModTime>?"_s && params.size() == 1)
-            matches = [&](const TBookingRecord& r) { return r.ModTime > params[0]; };
-        else
-            return std::nullopt;
-        QList<TBookingRecord> selected;
-        for (const TBookingRecord& r : Bookings)
-            if (matches(r)) selected << r;
-        return rows(selected);
+    if (a_call.CommandName == u"ORM.Select"_s && a_call.HttpMethod == "GET") {
+        const FakeOrmAnswer answer = FakeOrm_RunSelect(a_call.Sql, u"Booking"_s, columns, rows, TableForm);
+        return FakeReply::Raw(answer.Body, answer.Status);
     }
     return std::nullopt;
 }
@@ -715,6 +734,11 @@ void FakeLanServer::SetServerInfo(const QString& a_name, const QString& a_versio
 void FakeLanServer::SetTimeStamp(int64_t a_timeStamp) {
     std::lock_guard g(FImpl->Mutex);
     FImpl->TimeStamp = a_timeStamp;
+}
+
+void FakeLanServer::SetTableForm(const FakeTableForm& a_form) {
+    std::lock_guard g(FImpl->Mutex);
+    FImpl->TableForm = a_form;
 }
 
 void FakeLanServer::SetReply(const QString& a_name, const FakeReply& a_reply) {

@@ -23,6 +23,14 @@
 // It can be told to fail: a delay past the client's time-out, an empty or non-JSON body, an HTTP
 // error, closing without a reply, a wrong contract, no time stamp; UnusedPort() gives a port where
 // nothing listens, for a refused connection.
+//
+// Routes follow the server framework's wire protocol (orm-rest-wire.md), root "cx", root and
+// table names in any case: "cx/TimeStamp", "cx/CalvexaServerMethods.<Method>", "cx?sql=<SELECT>"
+// (named "ORM.Execute"), "cx/Booking/<id>" ("ORM.SelectOne"), "cx/Booking?select=&where="
+// ("ORM.Select", where a "?" binds NULL as the framework binds it), SQL in a POST body (403: the
+// default rights have no reSQL). Query members it does not know are ignored; anything it does not
+// route answers 400 with the framework's error object. Tables answer in the form SetTableForm
+// gives (expanded by default; an empty result always as the non-expanded header).
 
 #include <QByteArray>
 #include <QList>
@@ -31,6 +39,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "FakeOrmSql.h"
 
 class TJSONObject;
 
@@ -45,6 +55,8 @@ struct FakeLanCall {
     QStringList Args;       // the arguments: a string's text, any other value as JSON
     QString CommandName;    // the name the call was scripted by (see the header comment)
     QString Token;          // the command's "token" or "requestUID"; "" when none
+    QByteArray RequestLine; // as received: "GET /cx?sql=select+... HTTP/1.1"
+    QString Sql;            // a table read's SQL, its "sql" query member decoded
     // The first argument: the command's request text.
     QString RequestText() const { return Args.value(0); }
 };
@@ -105,6 +117,8 @@ public:
                        int a_versionSeason = 2024);
     // 0 makes the fake deny a time stamp (the client then counts as not connected).
     void SetTimeStamp(int64_t a_timeStamp);
+    // The form of the table replies (default: expanded, "ID", 0/1, numbers as numbers).
+    void SetTableForm(const FakeTableForm& a_form);
 
     void SetReply(const QString& a_name, const FakeReply& a_reply);
     void QueueReply(const QString& a_name, const FakeReply& a_reply);
@@ -132,8 +146,9 @@ public:
     // Bookings: "saveBooking" stores the booking data (a new id, or the record of the document's
     // "id") and answers the id; a token already stored is a retry and gets the first answer again,
     // storing nothing. "deleteBooking" and "selectOneBooking" find the record by "bookingId" (not
-    // executed, error 404, when unknown). The table access (docs/server-protocol.md) reads them:
-    // its calls are named "ORM.Execute", "ORM.SelectOne" and "ORM.Select".
+    // executed, error 404, when unknown). The table access (docs/server-protocol.md) reads them as
+    // the table "Booking" with its 37 columns (those the fake does not keep are empty): its calls
+    // are named "ORM.Execute", "ORM.SelectOne" and "ORM.Select".
     int64_t AddBooking(const QString& a_bookingDocumentJSON);
     int BookingCount() const;
     QList<int64_t> BookingIds() const;

@@ -20,6 +20,7 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepRestMormot_Model_Unit.h"
 #include "TPrenotazione_RepRestMormot_ORM_Unit.h"
+#include "TSQLRestClientHTTP_Unit.h"
 #include "TSaveBookingCollision_Unit.h"
 #include "mORMotClient_Unit.h"
 
@@ -220,8 +221,12 @@ TEST_F(ServerBookingRepositoryTest, APeriodSelectsTheBookingsThatOverlapItAndNoD
     const std::unique_ptr<TElencoDi_Prenotazione> some = Repo.SelectMany(std::move(args));
     EXPECT_EQ(Guests(some.get()), QStringList({u"Bianchi"_s, u"Rossi"_s}));
     EXPECT_TRUE(some->GetDebugSb().contains(u" CNT"_s));
-    const FakeLanCall select = Server.CallsOf(u"ORM.Select"_s).value(0);
-    EXPECT_TRUE(select.Path.contains(u"where=DateTimeStart<=? AND DateTimeEnd>=?&params=["_s)) << select.Path;
+    const FakeLanCall select = Server.CallsOf(u"ORM.Execute"_s).value(0);
+    EXPECT_TRUE(select.Sql.endsWith(u" from Booking where DateTimeStart<=:("_s +
+                                    QString::number(TTimeLogHelper::FromDateTime(EncodeDate(2024, 7, 5) + 0.99)) +
+                                    u"): and DateTimeEnd>=:("_s +
+                                    QString::number(TTimeLogHelper::FromDateTime(EncodeDate(2024, 7, 3))) + u"):"_s))
+        << select.Sql.toStdString();
 
     EXPECT_EQ(Guests(Repo.SelectMany(nullptr).get()), QStringList({u"Bianchi"_s, u"Rossi"_s, u"Verdi"_s}));
     EXPECT_EQ(Guests(Repo.SelectMany(std::make_unique<TDBRec_PO_SelectArgs>()).get()).size(), 3);
@@ -259,7 +264,7 @@ TEST_F(ServerBookingRepositoryTest, ChangedBookingsAreThoseModifiedAfterTheTimeG
     EXPECT_FALSE(Repo.GetPOModificate(0));
     release = true;
     holder.join();
-    EXPECT_EQ(Server.CountOf(u"ORM.Select"_s), 0);
+    EXPECT_EQ(Server.CountOf(u"ORM.Execute"_s), 0);
 }
 
 TEST_F(ServerBookingRepositoryTest, CountsAndEmptyingTheTable) {

@@ -81,7 +81,10 @@ TEST(FakeLanServer, AnUnknownAddressIsAnHttpError) {
     FakeLanServer server;
     ASSERT_TRUE(server.Start());
     const auto client = Client(server.Port());
-    EXPECT_EQ(client->CallURI("GET", u"Nothing"_s, QByteArray()).Status, 404);
+    // As the framework: anything it does not route is 400 with its error object.
+    const THttpReply unknown = client->CallURI("GET", u"Nothing"_s, QByteArray());
+    EXPECT_EQ(unknown.Status, 400);
+    EXPECT_TRUE(unknown.Body.contains("\"errorCode\":400")) << unknown.Body.toStdString();
     EXPECT_THROW(client->CallRemoteService(u"CalvexaServerMethods"_s, u"NoSuchMethod"_s, 1, TJSONArray()),
                  ERESTClientError);
 }

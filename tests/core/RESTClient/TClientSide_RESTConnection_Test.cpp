@@ -88,7 +88,7 @@ TEST(RESTConnection, CheckCanConnectWithTheServerUpLearnsItsTimeStamp) {
     EXPECT_TRUE(connection->GetConnectionObject()->IsConnectionOpen());
     ASSERT_EQ(server.Calls().size(), 1);
     EXPECT_EQ(server.Calls()[0].HttpMethod, QByteArray("GET"));
-    EXPECT_EQ(server.Calls()[0].Path, u"/cx/Timestamp"_s);
+    EXPECT_EQ(server.Calls()[0].Path, u"/cx/TimeStamp"_s);
 }
 
 TEST(RESTConnection, CheckCanConnectWithTheServerDownGivesTheFailureTextAndTheClientsMessage) {
