@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Exception_Unit.h"
 
 class Currency {
 public:
