@@ -33,7 +33,6 @@ public:
     void SetOnLogText(std::function<void(const QString&)>) override {}
 };
 
-}  // namespace
 
 TEST(MainConnessioneStato, EmbeddedReportIsUsableAndFollowsTheTvSettings) {
     TConnessioneFinta c;
@@ -101,7 +100,7 @@ TEST(MainConnessioneStato, TheDataLocationIsDeterminedOnce) {
     EXPECT_TRUE(s.FProgetto_SyncIniziale_InCorso);
 }
 
-namespace Main_ConnessioneStato_Test_detail {
+namespace {
 
 // The reports sent while it lives, with the location the stand-in held at each one.
 struct TReportsRecorder {
@@ -156,3 +155,5 @@ TEST(MainClientConnectionLocale, AFreshDeviceIsReportedEmbeddedAndTheChoiceWritt
     EXPECT_EQ(rec.States[0], TDb_Server_Connection_Status::db_scs_Idle);
     EXPECT_NE(TDbLocationCfg_Factory::GetLocalCfgFileStatus(), TDbLocationCfg_LocalFile_Status_Enum::dblcfg_lf_s_NonEsiste);
 }
+
+}  // namespace Main_ConnessioneStato_Test_detail

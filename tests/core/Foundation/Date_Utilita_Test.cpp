@@ -17,7 +17,6 @@ protected:
     void TearDown() override { TClock::SetFixedNow(0); }
 };
 
-}  // namespace
 
 TEST(TDateUtils, DaysOfAPeriodCountBothEnds) {
     struct TCase {
@@ -148,3 +147,5 @@ TEST(TQBX_DateUtils, MinAndMaxWithValuesUnderAMillisecondApart) {
     EXPECT_EQ(TQBX_DateUtils::Max(a, b), b);
     EXPECT_EQ(TQBX_DateUtils::Max(b, a), a);
 }
+
+}  // namespace Date_Utilita_Test_detail

@@ -17,7 +17,6 @@ class FormatDateTimeLocale : public ::testing::Test {
 protected:
     void TearDown() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 };
-}  // namespace
 
 TEST(FormatDateTime, ItalianSettingsComeFromTheLocale) {
     const TFormatSettings s = TFormatSettings::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));
@@ -170,3 +169,5 @@ TEST_F(FormatDateTimeLocale, CurrentSettingsFollowTheDefaultLocale) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     EXPECT_EQ(FormatDateTime(u"dddd"_s, kMorning), u"lunedì"_s);
 }
+
+}  // namespace FormatDateTime_Test_detail

@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 namespace POS_Calcoli_Helper_Test_detail {
 using namespace POS_Calcoli_Helper;
 Currency Raw(int64_t r) { return Currency::FromRaw(r); }
-}  // namespace
 
 // The test main sets the Italian locale: decimal comma, thousands point, symbol €, two decimals.
 
@@ -254,3 +253,5 @@ TEST(POSCalcoli, ResultClear) {
     EXPECT_EQ(r.ScontoValore, Currency());
     EXPECT_EQ(r.BaseMenoSconto, Currency());
 }
+
+}  // namespace POS_Calcoli_Helper_Test_detail

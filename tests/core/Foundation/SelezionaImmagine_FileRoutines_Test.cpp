@@ -33,7 +33,6 @@ protected:
     QString FDati;
 };
 
-}  // namespace
 
 TEST(PathIsInsideFolder, ComparesWholeFolderNamesAfterCleaningThePath) {
     EXPECT_TRUE(PathIsInsideFolder(u"/a/Dati/x.png"_s, u"/a/Dati"_s));
@@ -142,3 +141,5 @@ TEST_F(ImageFileRoutines, OnlyFilesInsideTheDataFolderAreDeleted) {
     EXPECT_FALSE(QFileInfo::exists(dentro));
     EXPECT_TRUE(ImageFile_DeleteIfInDataFolder(dentro));  // already gone
 }
+
+}  // namespace SelezionaImmagine_FileRoutines_Test_detail
