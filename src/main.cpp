@@ -7,6 +7,7 @@
 #include "Common/DialogService_Widgets_Unit.h"
 #include "Exception_Unit.h"
 #include "Main/Unit1.h"
+#include "Main_AvvioUtilita_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
@@ -14,6 +15,7 @@
 #include "TServerLinkServices_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
+#include "Main/Main_VisteImpostazioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 
 namespace {
@@ -21,6 +23,8 @@ namespace {
 // The start-up steps that need no window: folders, bundle, services, settings.
 // Answers false (with the reason written) when the program cannot go on.
 bool AvviaFondamenta(QTextStream& a_err) {
+    QString localeErr;
+    if (!TMain_AvvioUtilita::ImpostaLocaleItaliana(&localeErr)) a_err << "[STARTUP] " << localeErr << Qt::endl;
     try {
         TCalvexaPathHelper::InizializzaUnit();
     } catch (const Exception& e) {
@@ -36,8 +40,8 @@ bool AvviaFondamenta(QTextStream& a_err) {
         a_err << "[STARTUP] ERR! " << e.Message() << Qt::endl;
         return false;
     }
-    if (!TCalvexaPathHelper::CreaCartelleSeNecessario())
-        a_err << "[STARTUP] ERR! Cannot create the data folders." << Qt::endl;
+    // The data folders are made by the main window's start, once it has looked at what is
+    // missing (a missing project folder is not a first start when the project has data).
     (void)TCfgRepository::CaricaIndirizziProduttore();
     TServerLinkServices::Install();
     return true;
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     {
         TForm1 form;
         StatoSpiaggia_RegistraComando(&form);
+        Main_VisteImpostazioni_RegistraComandi(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();

@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTranslator>
 #include <sys/stat.h>
 
 #include "Format_Unit.h"
@@ -243,6 +246,29 @@ bool TMain_AvvioUtilita::NomeVoceSicuro(const QString& a_entryName) {
 QString TMain_AvvioUtilita::GetMainBundleInfoString() { return QCoreApplication::applicationVersion(); }
 
 QString TMain_AvvioUtilita::PlatformLocale_GetCurrentLangID() { return QLocale::system().name(); }
+
+bool TMain_AvvioUtilita::ImpostaLocaleItaliana(QString* a_errore) {
+    if (a_errore) a_errore->clear();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        if (a_errore) *a_errore = u"No application object."_s;
+        return false;
+    }
+    // One translator for the whole run, owned by the application object.
+    static QPointer<QTranslator> s_traduttore;
+    if (s_traduttore) return true;
+    auto* traduttore = new QTranslator(app);
+    const QString cartella = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), u"qtbase"_s, u"_"_s, cartella)) {
+        delete traduttore;
+        if (a_errore) *a_errore = Format(u"Traduzione \"qtbase_it.qm\" non trovata in \"%s\"."_s, {cartella});
+        return false;
+    }
+    QCoreApplication::installTranslator(traduttore);
+    s_traduttore = traduttore;
+    return true;
+}
 
 int32_t TMain_AvvioUtilita::DeterminaLinguaId(int32_t a_linguaIdCfg, const QString& a_platformLangId) {
     if (a_linguaIdCfg > 0) return a_linguaIdCfg;

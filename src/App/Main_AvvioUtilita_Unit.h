@@ -59,6 +59,13 @@ struct TMain_AvvioUtilita {
     // 1 or 2 from "LinguaId" when above 0; otherwise 1 for a language id that is "it" or begins
     // with "it" (any case), else 2.
     static int32_t DeterminaLinguaId(int32_t a_linguaIdCfg, const QString& a_platformLangId);
+
+    // The program is Italian whatever the system's language: the default locale becomes
+    // Italian/Italy (dates, day and month names, amounts) and Qt's own Italian translation of its
+    // standard dialogs ("qtbase_it.qm" of Qt's translations folder) is installed once on the
+    // application object. False, with the reason, when the translation cannot be loaded (the
+    // locale is set all the same).
+    [[nodiscard]] static bool ImpostaLocaleItaliana(QString* a_errore = nullptr);
 };
 
 // App tethering between programs on the LAN is not used: the client controller does nothing.

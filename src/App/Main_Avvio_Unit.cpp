@@ -2,9 +2,13 @@
 
 #include <QMetaObject>
 #include <QMutex>
+#include <QFileInfo>
 #include <QThreadPool>
 
+#include "DialogService_Unit.h"
+#include "DosUtils_Unit.h"
 #include "Exception_Unit.h"
+#include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
 #include "LogFileInterfaces_Unit.h"
 #include "Main_AvvioUtilita_Unit.h"
@@ -24,7 +28,109 @@ struct TMain_Avvio::TErrore {
     QString Testo;
 };
 
-TMain_Avvio::TMain_Avvio(QObject* a_parent) : QObject(a_parent), FErrore(std::make_unique<TErrore>()) {}
+TMain_Avvio::TMain_Avvio(QObject* a_parent)
+    : QObject(a_parent), FErrore(std::make_unique<TErrore>()), FVerifica(std::make_unique<TMain_Avvio_Verifica>()) {}
+
+namespace Main_Avvio_Unit_detail {
+
+bool EsisteFile(const QString& a_path) { return QFileInfo(a_path).isFile(); }
+
+// The project's own files of this season (the demo and default data are made from them).
+QStringList FileDati() {
+    return {TCalvexaPathHelper::GetFilePathAndName_Dati_AziendeSoggettoJSON(false),
+            TCalvexaPathHelper::GetFilePathAndName_Dati_UtentiEPasswordJSON(false),
+            TCalvexaPathHelper::GetFilePathAndName_Dati_StagioniJSON(false),
+            TCalvexaPathHelper::GetFilePathAndName_Dati_ConvenzioniJSON(false),
+            TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false),
+            TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false),
+            TCalvexaPathHelper::GetFilePathAndName_Dati_ListinoCompletoJSON(false)};
+}
+
+bool Chiedi(const QString& a_domanda, QStringList& a_domande) {
+    a_domande << a_domanda;
+    const auto dialogo = TDialogService::Get();
+    return dialogo && dialogo->ChiediSiNo(a_domanda);
+}
+
+}  // namespace Main_Avvio_Unit_detail
+
+TMain_Avvio_Verifica TMain_Avvio::VerificaCartelle() {
+    using namespace Main_Avvio_Unit_detail;
+    TMain_Avvio_Verifica v;
+
+    // The season folder is made if it can be; then it and the data folders that are there must
+    // take new files.
+    const QString stagione = TCalvexaPathHelper::GetFolder_Documents_Calvexa();
+    (void)TDOSHelper::CreateDirectory_ifNotExists(stagione);
+    for (const QString& cartella : {stagione, TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati(),
+                                    TCalvexaPathHelper::GetFolder_Documents_Calvexa_Topologia(),
+                                    TCalvexaPathHelper::GetFolder_Documents_Calvexa_Db()}) {
+        const bool cartellaPresente = QFileInfo(cartella).isDir();
+        if (cartella != stagione && !cartellaPresente) continue;
+        const QString motivo = cartellaPresente ? Cartella_MotivoNonScrivibile(cartella)
+                                                : u"la cartella non c'è e non può essere creata"_s;
+        if (motivo.isEmpty()) continue;
+        v.CartellaNonScrivibile =
+            Format(u"La cartella dei dati \"%s\" non può essere scritta: %s. Il programma non può salvare né le "
+                   u"prenotazioni né le modifiche al progetto: controllare i permessi della cartella o lo spazio su "
+                   u"disco, poi riavviare il programma."_s,
+                   {cartella, motivo});
+        break;
+    }
+
+    const QString db = TQBX_DbLocalController::RisolviPercorsoENomeDb();
+    const QString cartellaDb = QFileInfo(db).absolutePath();
+    const QString topologia = TCalvexaPathHelper::GetFilePathAndName_Topologia();
+    const QString cartellaDati = TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati();
+    const bool dbPresente = EsisteFile(db);
+    // A file that cannot be read as a bookings database may well hold bookings.
+    const bool dbConDati = dbPresente && QFileInfo(db).size() > 0 && TQBX_DbLocalController::ContaPrenotazioni(db) != 0;
+    bool datiPresenti = false;
+    for (const QString& f : FileDati()) datiPresenti = datiPresenti || EsisteFile(f);
+    const bool topologiaPresente = EsisteFile(topologia);
+
+    v.PrimoAvvio = !dbConDati && !datiPresenti && !topologiaPresente;
+    if (v.PrimoAvvio || !v.CartellaNonScrivibile.isEmpty()) {
+        // A folder that cannot be written gets nothing created in it anyway; it is told once.
+        v.PuoCreareTopologia = v.PuoCreareDati = v.PuoCreareDatabase = v.CartellaNonScrivibile.isEmpty();
+        *FVerifica = v;
+        return v;
+    }
+
+    const QString quali = dbConDati ? u"il database delle prenotazioni \""_s + db + u"\""_s
+                                    : u"i file del progetto in \""_s + stagione + u"\""_s;
+    if (!topologiaPresente)
+        v.PuoCreareTopologia = Chiedi(
+            Format(u"Il file della topologia \"%s\" non c'è, ma il progetto ha già dei dati (%s). Scrivere al suo "
+                   u"posto la topologia dimostrativa? Rispondere No per ripristinare prima il file da una copia di "
+                   u"sicurezza."_s,
+                   {topologia, quali}),
+            v.Domande);
+    if (!datiPresenti) {
+        const QString dove = QFileInfo(cartellaDati).isDir()
+                                 ? Format(u"La cartella dei dati \"%s\" non contiene i file del progetto"_s, {cartellaDati})
+                                 : Format(u"La cartella dei dati \"%s\" non c'è"_s, {cartellaDati});
+        v.PuoCreareDati = Chiedi(
+            dove + Format(u", ma il progetto ha già dei dati (%s). Creare al loro posto l'azienda, gli utenti, le "
+                          u"stagioni, le convenzioni, le risorse e i pacchetti dimostrativi? Rispondere No per "
+                          u"ripristinare prima la cartella da una copia di sicurezza."_s,
+                          {quali}),
+            v.Domande);
+    }
+    if (!dbPresente) {
+        const QString dove =
+            QFileInfo(cartellaDb).isDir()
+                ? Format(u"Il database delle prenotazioni \"%s\" non c'è"_s, {db})
+                : Format(u"La cartella del database \"%s\" non c'è (e con essa il database \"%s\")"_s, {cartellaDb, db});
+        v.PuoCreareDatabase = Chiedi(
+            dove + Format(u", ma il progetto ha già dei dati (%s). Creare un nuovo database delle prenotazioni, "
+                          u"vuoto? Rispondere No per ripristinare prima il database da una copia di sicurezza."_s,
+                          {quali}),
+            v.Domande);
+    }
+    *FVerifica = v;
+    return v;
+}
 
 // A pool task of this object may still be about to hand its result back.
 TMain_Avvio::~TMain_Avvio() { QThreadPool::globalInstance()->waitForDone(); }
@@ -72,10 +178,9 @@ bool TMain_Avvio::LoadProjectFromLocalCache() {
     QString errore;
     try {
         ok = TCalvexa::Instance().CaricaDati(FStartupLog);
-        if (!ok) {
-            errore = TCalvexa::Instance().CaricaDati_Messaggi().join(u'\n');
-            if (errore.isEmpty()) errore = u"Impossibile caricare il progetto."_s;
-        }
+        // Files that cannot be read are told also when the topology loaded.
+        errore = TCalvexa::Instance().CaricaDati_Messaggi().join(u'\n');
+        if (!ok && errore.isEmpty()) errore = u"Impossibile caricare il progetto."_s;
     } catch (const std::exception& e) {
         errore = ExceptionMessageText(e);
     } catch (...) {
@@ -84,13 +189,20 @@ bool TMain_Avvio::LoadProjectFromLocalCache() {
     if (ok) FDatiCalvexaCaricati.store(true);
     {
         QMutexLocker l(&FErrore->Lock);
-        FErrore->Testo = ok ? QString() : errore;
+        FErrore->Testo = errore;
     }
     FDatiCalvexa_CaricamentoInCorso.store(false);
     return ok;
 }
 
 void TMain_Avvio::Avvia(uint32_t a_ritardoDbMs, uint32_t a_ritardoAccessoMs) {
+    const TMain_Avvio_Verifica verifica = VerificaCartelle();
+    if (!verifica.CartellaNonScrivibile.isEmpty()) {
+        ScriviStartupLog(u"[STARTUP] ERR! "_s + verifica.CartellaNonScrivibile);
+        if (const auto dialogo = TDialogService::Get()) dialogo->MostraMessaggio(verifica.CartellaNonScrivibile);
+    }
+    TCalvexa::Instance().ImpostaCreazioneFileMancanti(verifica.PuoCreareTopologia, verifica.PuoCreareDati);
+    const bool puoCreareDatabase = verifica.PuoCreareDatabase;
     QThreadPool::globalInstance()->start([this]() {
         const bool ok = LoadProjectFromLocalCache();
         const QString err = LoadErrorMessage();
@@ -103,13 +215,13 @@ void TMain_Avvio::Avvia(uint32_t a_ritardoDbMs, uint32_t a_ritardoAccessoMs) {
             },
             Qt::QueuedConnection);
     });
-    TTimerOneShot::Start(a_ritardoDbMs, this, [this]() {
+    TTimerOneShot::Start(a_ritardoDbMs, this, [this, puoCreareDatabase]() {
         auto log = FStartupLog;
-        QThreadPool::globalInstance()->start([this, log]() {
+        QThreadPool::globalInstance()->start([this, log, puoCreareDatabase]() {
             bool ok = true;
             QString err;
             try {
-                TQBX_DbLocalController::AppStart(log.get());
+                TQBX_DbLocalController::AppStart(log.get(), puoCreareDatabase);
             } catch (const std::exception& e) {
                 ok = false;
                 err = ExceptionMessageText(e);

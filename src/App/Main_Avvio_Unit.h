@@ -8,11 +8,29 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 
 class ILogFileController;
+
+// What the start finds in the season folder before it writes anything, and what it may create.
+struct TMain_Avvio_Verifica {
+    // The season folder, or one of its data folders, cannot be written: one message says which
+    // and why ("" when every folder can be written).
+    QString CartellaNonScrivibile;
+    // No database with bookings and no project file of this season: demo data and a new
+    // database, as on any first start.
+    bool PrimoAvvio = false;
+    // What may be created where it is missing: the demo topology, the files of the "Dati"
+    // folder, the bookings database. On a first start all; otherwise only with the operator's Yes.
+    bool PuoCreareTopologia = true;
+    bool PuoCreareDati = true;
+    bool PuoCreareDatabase = true;
+    // The questions asked (one per missing file or folder), in order.
+    QStringList Domande;
+};
 
 class TMain_Avvio : public QObject {
     Q_OBJECT
@@ -29,10 +47,23 @@ public:
     // The five "[STARTUP]" lines.
     void ScriviRigheStartup();
 
-    // Starts the project load on a pool thread and, after a_ritardoDbMs, the database start on
-    // another; then, a_ritardoAccessoMs after this call and once the load is over, AccessoPronto.
+    // Looks at the season folder before anything is written (main thread): a folder that cannot
+    // be written, and, when the project has data already (a database with bookings, or project
+    // files), the database, its "Db" folder, "topologia.json" or the "Dati" folder that are
+    // missing: for each the operator is asked, with No as default, whether it may be created.
+    // The answers go to the load and the database start of Avvia.
+    TMain_Avvio_Verifica VerificaCartelle();
+    const TMain_Avvio_Verifica& Verifica() const { return *FVerifica; }
+
+    // VerificaCartelle (its folder message shown through the dialog service), then the project
+    // load on a pool thread and, after a_ritardoDbMs, the database start on another; then,
+    // a_ritardoAccessoMs after this call and once the load is over, AccessoPronto. The messages of
+    // the load and of the database start are not shown again while the data folder cannot be
+    // written (they follow from it; they go to the start-up log).
     void Avvia(uint32_t a_ritardoDbMs = 300, uint32_t a_ritardoAccessoMs = 360);
-    // The load on the calling thread; true on success (the reason kept otherwise).
+    // The load on the calling thread; true when the topology is in place. LoadErrorMessage then
+    // holds every message of the load (files that cannot be read, each named with its reason),
+    // also when the load succeeded.
     bool LoadProjectFromLocalCache();
 
     bool DatiCalvexaCaricati() const { return FDatiCalvexaCaricati.load(); }
@@ -45,7 +76,8 @@ public:
     static void AttendiTaskEChiudiDatabase();
 
 Q_SIGNALS:
-    void CaricamentoTerminato(bool a_ok, const QString& a_errore);
+    // a_messaggi: what the operator must be told of the load (empty when nothing), also on success.
+    void CaricamentoTerminato(bool a_ok, const QString& a_messaggi);
     void DatabaseTerminato(bool a_ok, const QString& a_errore);
     void AccessoPronto();
 
@@ -61,4 +93,5 @@ private:
     bool FAccessoEmesso = false;
     struct TErrore;
     std::unique_ptr<TErrore> FErrore;
+    std::unique_ptr<TMain_Avvio_Verifica> FVerifica;
 };

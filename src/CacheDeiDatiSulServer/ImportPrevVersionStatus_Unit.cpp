@@ -82,6 +82,32 @@ bool TImportPrevVersionStatusHelper::MessaggioImportaDaVPrecedenteVisualizzato()
 }
 
 bool TImportPrevVersionStatusHelper::SetMessaggioImportaDaVPrecedenteVisualizzato() const {
+    return ScriviFlag(kFlagMessaggio, QString(), QString(), QString());
+}
+
+bool TImportPrevVersionStatusHelper::Write_ImportazioneEseguita_Progetto(const QString& a_db) const {
+    return ScriviFlag(u"project"_s, u"projectImportDt"_s, u"projectImportDbFilePathAndName"_s, a_db);
+}
+
+bool TImportPrevVersionStatusHelper::Write_ImportazioneEseguita_Dati(const QString& a_db) const {
+    return ScriviFlag(u"dataRead"_s, u"dataReadImportDt"_s, u"dataReadImportDbFilePathAndName"_s, a_db);
+}
+
+bool TImportPrevVersionStatusHelper::Write_ImportazioneEseguita_Dati_Prenotazioni2019(const QString& a_db) const {
+    return ScriviFlag(u"data"_s, u"dataImportDt"_s, u"dataImportDbFilePathAndName"_s, a_db);
+}
+
+bool TImportPrevVersionStatusHelper::ImportazioneEseguita(const QString& a_step) const {
+    try {
+        const auto s = CaricaStato(GetFilePathAndName());
+        return s && FlagImpostato(*s, a_step);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TImportPrevVersionStatusHelper::ScriviFlag(const QString& a_flag, const QString& a_dtKey, const QString& a_dbKey,
+                                                const QString& a_db) const {
     try {
         const QString file = GetFilePathAndName();
         QJsonObject s;
@@ -94,7 +120,9 @@ bool TImportPrevVersionStatusHelper::SetMessaggioImportaDaVPrecedenteVisualizzat
                                   u"dataImportDbFilePathAndName"_s})
                 s.insert(k, QString());
         }
-        s.insert(kFlagMessaggio, 1);
+        s.insert(a_flag, 1);
+        if (!a_dtKey.isEmpty()) s.insert(a_dtKey, AdessoUTC());
+        if (!a_dbKey.isEmpty()) s.insert(a_dbKey, a_db);
         s.insert(u"lastwriteDt"_s, AdessoUTC());
         QJsonObject top;
         top.insert(kRadice, s);

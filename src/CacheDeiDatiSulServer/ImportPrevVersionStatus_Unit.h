@@ -33,7 +33,16 @@ public:
     // Sets the flag, keeping what the file already records (a missing or broken file starts a
     // new record); false when the file could not be written.
     [[nodiscard]] bool SetMessaggioImportaDaVPrecedenteVisualizzato() const;
+    // Each records its step as done now with the earlier database file ("project", "dataRead",
+    // "data" with their time and path members); false when the file could not be written.
+    [[nodiscard]] bool Write_ImportazioneEseguita_Progetto(const QString& a_dbFilePathAndName) const;
+    [[nodiscard]] bool Write_ImportazioneEseguita_Dati(const QString& a_dbFilePathAndName) const;
+    [[nodiscard]] bool Write_ImportazioneEseguita_Dati_Prenotazioni2019(const QString& a_dbFilePathAndName) const;
+    // Whether the step's flag is set in the file ("project", "dataRead" or "data").
+    bool ImportazioneEseguita(const QString& a_step) const;
 
 private:
+    [[nodiscard]] bool ScriviFlag(const QString& a_flag, const QString& a_dtKey, const QString& a_dbKey,
+                                  const QString& a_db) const;
     int32_t FPrevSeasonYear;
 };

@@ -710,6 +710,14 @@ void TProgetto_CacheLocale_StateMachine::SyncBookings_ClientToServer(TThreadStri
     }
     for (const auto& po : locali->List()) {
         if (!po) continue;
+        // A booking whose document could not be read whole would reach the server without what
+        // was skipped, and its row here would be deleted: it stays on this device.
+        if (po->IsDanneggiata()) {
+            line(Format(
+                u"ERR! [Sync Booking C->S] Embedded Db: BookingId %s (%s) is damaged and stays on this device: %s"_s,
+                {po->Id, po->Codice, po->DanniDiLettura().join(u" "_s)}));
+            continue;
+        }
         const bool esiste = std::any_of(remoti->List().begin(), remoti->List().end(),
                                         [&](const auto& r) { return r && r->Codice == po->Codice; });
         if (esiste) {

@@ -128,7 +128,8 @@ public:
     TOnProgress FOnProgress;
     TOnTerminato FOnTerminato;
 
-    // Moves the bookings of this device's embedded database to the server; a_log may be null.
+    // Moves the bookings of this device's embedded database to the server; a_log may be null. A
+    // booking with a damage mark is left on this device, its row untouched, with a line saying so.
     static void SyncBookings_ClientToServer(TThreadStringBuilder* a_log);
 
     // The state a run shares with its task.

@@ -56,11 +56,8 @@ bool AggiornaDatabase(QString* a_log) {
             Line(log, u"[DbUpgrade] ERR! Connection == NULL."_s);
             return false;
         }
-        TSQLiteTransaction transaction(*conn);
         const int32_t versione = TRepository_Versione::GetDbVersion(*conn);
-        if (!AggiornaDatabaseDallaVersione(*conn, versione, log)) return false;  // rolled back
-        transaction.Commit();
-        return true;
+        return AggiornaDatabaseDallaVersione(*conn, versione, log);
     } catch (const std::exception& e) {
         Line(log, u"[DbUpgrade] ERR! "_s + ExceptionMessageText(e));
         return false;
@@ -89,17 +86,20 @@ bool AggiornaAllaVersione1(TSQLiteConnection& a_conn, QString* a_log) {
     try {
         colonne = TQBX_DbSchema::ColonneNelDb(a_conn, TQBX_DbTabella::PO);
     } catch (const std::exception& e) {
-        Line(a_log, u"[DbUpgrade] ERR! "_s + ExceptionMessageText(e));
-        ++errori;
+        Line(a_log, u"[DbUpgrade] ERR! "_s + ExceptionMessageText(e));  // each step below says what it meets
     }
+    // A failed statement is tried once more; what succeeded stays, and the later steps still run.
+    const auto esegui = [&](const QString& a_sql) {
+        if (EseguiSqlDiAggiornamento(a_conn, a_sql, a_log)) return true;
+        return EseguiSqlDiAggiornamento(a_conn, a_sql, a_log);
+    };
     for (const TPassoVersione1& passo : kPassiVersione1) {
-        if (errori > 0) break;  // the transaction is rolled back: the later steps would be lost anyway
         Line(a_log, QString::fromUtf16(passo.Etichetta));
         if (colonne.contains(QString::fromUtf16(passo.Colonna), Qt::CaseInsensitive))
             Line(a_log, u"[DbUpgrade] Column already esists."_s);
-        else if (!EseguiSqlDiAggiornamento(a_conn, QString::fromUtf16(passo.Alter), a_log))
+        else if (!esegui(QString::fromUtf16(passo.Alter)))
             ++errori;
-        if (errori == 0 && !EseguiSqlDiAggiornamento(a_conn, QString::fromUtf16(passo.Update), a_log)) ++errori;
+        if (!esegui(QString::fromUtf16(passo.Update))) ++errori;
     }
     Line(a_log, Format(u"[DbUpgrade] Errors: %d."_s, {errori}));
     Line(a_log, u"[DbUpgrade] *** Aggiornamento del database alla versione 1 terminato ***"_s);
@@ -114,14 +114,27 @@ bool EseguiSqlDiAggiornamento(TSQLiteConnection& a_conn, const QString& a_sql, Q
         Line(a_log, u"[DbUpgrade] OK."_s);
         return true;
     } catch (const std::exception& e) {
-        Line(a_log, u"[DbUpgrade] ERR! "_s + ExceptionMessageText(e));
+        const QString messaggio = ExceptionMessageText(e);
+        if (messaggio.contains(u"duplicate column name"_s)) {
+            Line(a_log, u"[DbUpgrade] Column already esists."_s);
+            return true;
+        }
+        Line(a_log, u"[DbUpgrade] ERR! "_s + messaggio);
         return false;
     }
 }
 
 bool ScriviVersioneDb(TSQLiteConnection& a_conn, int32_t a_versione, QString* a_log) {
     Line(a_log, Format(u"[DbUpgrade] WriteDbVersion %d.."_s, {a_versione}));
-    const bool ok = TRepository_Versione::WriteDbVersion(a_conn, a_versione);
+    // The count and the write of the one row go together.
+    bool ok = false;
+    try {
+        TSQLiteTransaction transaction(a_conn);
+        ok = TRepository_Versione::WriteDbVersion(a_conn, a_versione);
+        if (ok) transaction.Commit();
+    } catch (const std::exception&) {
+        ok = false;
+    }
     Line(a_log,
          Format(ok ? u"[DbUpgrade] OK. WriteDbVersion %d."_s : u"[DbUpgrade] ERR! WriteDbVersion %d."_s, {a_versione}));
     return ok;
@@ -132,4 +145,18 @@ QString AggiornaDatabase_TestoErrore(const QString& a_log) {
     for (const QString& line : a_log.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (line.startsWith(u"[DbUpgrade] ERR!"_s) || line.startsWith(u"[DbUpgrade] Fine."_s)) lines << line;
     return lines.join(QLatin1Char('\n'));
+}
+
+QStringList AggiornaDatabase_ColonneMancanti(TSQLiteConnection& a_conn) {
+    QStringList colonne;
+    try {
+        colonne = TQBX_DbSchema::ColonneNelDb(a_conn, TQBX_DbTabella::PO);
+    } catch (const std::exception&) {
+        colonne.clear();
+    }
+    QStringList mancanti;
+    for (const TPassoVersione1& passo : kPassiVersione1)
+        if (!colonne.contains(QString::fromUtf16(passo.Colonna), Qt::CaseInsensitive))
+            mancanti << QString::fromUtf16(passo.Colonna);
+    return mancanti;
 }

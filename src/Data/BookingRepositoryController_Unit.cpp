@@ -245,6 +245,10 @@ std::shared_ptr<ISaveBookingParamsBuilder> TBookingRepositoryController::CreateU
     return std::make_shared<TSaveBookingParamsBuilder>();
 }
 
+QString TBookingRepositoryController::DamagedBookingText(const QString& ACodice) {
+    return Format(u"La prenotazione %s è danneggiata e non può essere salvata."_s, {ACodice});
+}
+
 std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::SaveBooking(
     const std::shared_ptr<ISaveBookingParams>& AParams) {
     if (!AParams) throw Exception(u"[TBookingRepositoryController] Argument is null: SaveBookingParams."_s);
@@ -267,6 +271,11 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::InternalSave(
     } else {
         booking = AParams->GetBookingRef();
     }
+    TPrenotazione* ref = owned ? nullptr : booking;
+    // A booking whose stored document could not be read whole would be written without what
+    // was skipped: it is never stored.
+    if (booking->IsDanneggiata())
+        return CreateSaveBookingResult(false, DamagedBookingText(booking->Codice), nullptr, std::move(owned), ref);
     int32_t retries = AParams->GetMaxRetries();
     if (retries <= 0) retries = 2;
 
@@ -289,7 +298,6 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::InternalSave(
         GetBookingCacheInRAM().AddBooking_TakeOwnership(booking->DeepClone());
         TBookingRepositoryController_BeachViewHooks::Booking_Replace(*booking);
     }
-    TPrenotazione* ref = owned ? nullptr : booking;
     if (ok) return CreateSaveBookingResult(true, QString(), nullptr, std::move(owned), ref);
     return CreateSaveBookingResult(false, collector, std::move(collisions), std::move(owned), ref);
 }
@@ -302,6 +310,10 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::ModifyAndWrite
         QString readError;
         std::unique_ptr<TPrenotazione> copy = LeggiPODalRepository_Copia(ABookingID, readError);
         if (!copy) return Failure(ANotFoundText ? ANotFoundText(readError) : readError);
+        if (copy->IsDanneggiata()) {
+            const QString refused = DamagedBookingText(copy->Codice);
+            return Failure(refused, std::move(copy));
+        }
         QString refused;
         if (!AChange(*copy, refused)) return Failure(refused, std::move(copy));
         auto builder = CreateUpdateBookingParamsBuilder();

@@ -119,6 +119,9 @@ public:
 
     // How many times a single-purpose change is written back (reading again before each retry).
     static constexpr int32_t kWriteBackRetries = 3;
+    // The refusal of a booking with a damage mark (TPrenotazione::IsDanneggiata): every save and
+    // update refuses it, with this text and without trying the repository.
+    static QString DamagedBookingText(const QString& ACodice);
 
     std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia(const QString& ABookingID, QString& AErrorText) override;
     std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia_Retry(const QString& ABookingID,

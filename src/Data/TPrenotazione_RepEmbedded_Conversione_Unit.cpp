@@ -3,7 +3,6 @@
 #include "Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "Calvexa_Prenotazione_JsonWriter_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TRepository_PO_Unit.h"
 
@@ -97,22 +96,14 @@ std::unique_ptr<TDBRec_PO> TPrenotazione_RepEmbedded_Conversione::Model_to_Recor
 std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_Model(const TDBRec_PO& a_rec) {
     auto b = std::make_unique<TPrenotazione>();
     ColumnsToBooking(a_rec, *b);
+    // A document that cannot be read whole leaves the booking with what it could read over the
+    // columns, and with its damage mark: it is shown, holds its spots, and is never stored.
     TCalvexa_Prenotazione_JsonReader reader;
-    if (!reader.FromString(a_rec.Dati, b.get()))
-        throw Exception(u"Repository_Prenotazione_Model.Record_to_Model pjr.FromString()"_s);
+    (void)reader.FromString(a_rec.Dati, b.get());
     AfterDocument(a_rec, *b);
     return b;
 }
 
 std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(const TDBRec_PO& a_rec) {
-    auto b = std::make_unique<TPrenotazione>();
-    ColumnsToBooking(a_rec, *b);
-    TCalvexa_Prenotazione_JsonReader reader;
-    if (!reader.FromString(a_rec.Dati, b.get())) {
-        // A document the reader refuses must not leave the booking half overwritten.
-        b = std::make_unique<TPrenotazione>();
-        ColumnsToBooking(a_rec, *b);
-    }
-    AfterDocument(a_rec, *b);
-    return b;
+    return Record_to_Model(a_rec);
 }

@@ -15,8 +15,10 @@ struct TPrenotazione_RepEmbedded_Conversione {
     static std::unique_ptr<TDBRec_PO> Model_to_Record(const TPrenotazione& a_booking);
     // The booking of a row: columns, then the document over them, then DatiUlteriori. The
     // modification count and time are the row's own (they guard the next update). A document
-    // that cannot be read raises "Repository_Prenotazione_Model.Record_to_Model pjr.FromString()".
+    // that cannot be read whole (or is no JSON at all) leaves the booking with what could be read
+    // over the columns and with its damage mark (TPrenotazione::IsDanneggiata): never an
+    // exception, never a booking that a save could write over its document.
     static std::unique_ptr<TPrenotazione> Record_to_Model(const TDBRec_PO& a_rec);
-    // The same, but a document that cannot be read leaves the booking with the columns alone.
+    // The same (the selections of many rows call it).
     static std::unique_ptr<TPrenotazione> Record_to_Model_Tolerant(const TDBRec_PO& a_rec);
 };

@@ -283,11 +283,13 @@ std::unique_ptr<TPrenotazione> TPrenotazione_RepRestMormot_Conversione::CreatePO
     auto booking = std::make_unique<TPrenotazione>();
     const QString document = a_record.DataJson.isValid() ? a_record.DataJson.toString() : QString();
     if (!document.trimmed().isEmpty() && document.trimmed() != u"null"_s) {
+        // A document that does not read whole gives the booking with what it could read and its
+        // damage mark; one that is no JSON at all keeps the record's own columns.
         TCalvexa_Prenotazione_JsonReader reader;
-        const std::unique_ptr<TJSONObject> jo = TJSONObject::ParseJSONObject(document);
-        if (!jo || !reader.GetPrenotazione(jo.get(), booking.get()))
-            throw Exception(u"Calvexa Client: Create record DataJson read\nId: "_s + QString::number(a_record.ID) +
-                            u"\n"_s + document);
+        if (!reader.FromString(document, booking.get()) && booking->Codice.isEmpty()) {
+            booking->Codice = a_record.Codice;
+            booking->OspiteNome = a_record.OspiteNome;
+        }
     }
     booking->Id = QString::number(a_record.ID);
     booking->RecModTimeUTC = a_record.ModTime != 0 ? a_record.ModTime : a_record.CreateTime;

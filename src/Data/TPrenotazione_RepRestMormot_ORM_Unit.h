@@ -56,10 +56,10 @@ struct TORM {
 struct TPrenotazione_RepRestMormot_Conversione {
     TPrenotazione_RepRestMormot_Conversione() = delete;
     // A booking from its record: the document read, then the record's id as the booking id and
-    // its modification time (its creation time when never modified). Raises "Calvexa Client:
-    // Create record DataJson read" with the id and the text for a document that does not read.
+    // its modification time (its creation time when never modified). A document that does not
+    // read whole gives the booking with its damage mark (TPrenotazione::IsDanneggiata).
     static std::unique_ptr<TPrenotazione> CreatePO(const TSQLRecordBooking& a_record);
     // One booking per row (room for 10000 when a_capacity is 0 or less); the list's ModTimeMax
-    // is the largest modification time read. Raises as CreatePO.
+    // is the largest modification time read; a damaged booking comes marked among the others.
     static std::unique_ptr<TElencoDi_Prenotazione> Table_to_Models(const TSQLTableJSON* a_records, int a_capacity);
 };

@@ -1,9 +1,12 @@
 #include "TQBX_DbLocalController_Unit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 #include <atomic>
+
+#include <sqlite3.h>
 
 #include "AggiornaDatabase_Unit.h"
 #include "DosUtils_Unit.h"
@@ -44,6 +47,11 @@ bool CreaTabella(TSQLiteConnection& a_connection, TQBX_DbTabella a_tabella) {
 
 void RemoveDbFiles(const QString& a_path) {
     for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s}) QFile::remove(a_path + suffix);
+}
+
+// The name a creation works under before its database is renamed into place.
+QString NomeCreazioneTemporanea(const QString& a_pathAndName) {
+    return a_pathAndName + u".new-"_s + QUuid::createUuid().toString(QUuid::Id128).left(8) + u".sdb"_s;
 }
 
 }  // namespace
@@ -88,7 +96,7 @@ void TQBX_DbLocalController::CreaDatabaseDaSchema(const QString& a_pathAndName) 
     if (QFileInfo::exists(a_pathAndName)) throw Exception(u"\""_s + a_pathAndName + u"\" exists already."_s);
     // Built under a name of its own and renamed at the end, so that a failure leaves no
     // half-made database behind under the real name.
-    const QString temp = a_pathAndName + u".new-"_s + QUuid::createUuid().toString(QUuid::Id128).left(8) + u".sdb"_s;
+    const QString temp = NomeCreazioneTemporanea(a_pathAndName);
     try {
         {
             QStringList params{u"DriverID=SQLite"_s, u"Database="_s + temp};
@@ -108,12 +116,112 @@ void TQBX_DbLocalController::CreaDatabaseDaSchema(const QString& a_pathAndName) 
     }
 }
 
-void TQBX_DbLocalController::AppStart(ILogFileController* a_log) {
+QStringList TQBX_DbLocalController::RimuoviCreazioniInterrotte() {
+    QStringList rimossi;
+    const QFileInfo db(RisolviPercorsoENomeDb());
+    QDir cartella = db.absoluteDir();
+    if (!cartella.exists()) return rimossi;
+    const QString prefisso = db.fileName() + u".new-"_s;
+    const QStringList nomi = cartella.entryList({prefisso + u"*"_s}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& nome : nomi) {
+        // "<db>.new-XXXXXXXX.sdb" and its "-wal", "-shm", "-journal" companions, nothing else.
+        QString base = nome;
+        for (const QString& suffisso : {u"-wal"_s, u"-shm"_s, u"-journal"_s})
+            if (base.endsWith(suffisso)) base.chop(suffisso.size());
+        if (!base.endsWith(u".sdb"_s)) continue;
+        if (cartella.remove(nome)) rimossi << nome;
+    }
+    return rimossi;
+}
+
+QString TQBX_DbLocalController::MotivoErroreSQLite(const std::exception& a_errore) {
+    const QString testo = ExceptionMessageText(a_errore);
+    const auto* sqlite = dynamic_cast<const ESQLiteError*>(&a_errore);
+    QString motivo;
+    switch (sqlite ? (sqlite->ErrorCode() & 0xFF) : -1) {
+        case SQLITE_NOTADB:
+            motivo = u"il file non è un database o è danneggiato"_s;
+            break;
+        case SQLITE_CORRUPT:
+            motivo = u"il database è danneggiato"_s;
+            break;
+        case SQLITE_CANTOPEN:
+            motivo = u"il file non può essere aperto"_s;
+            break;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            motivo = u"il file o la sua cartella non possono essere scritti"_s;
+            break;
+        case SQLITE_FULL:
+            motivo = u"il disco è pieno"_s;
+            break;
+        case SQLITE_IOERR:
+            motivo = u"errore di lettura o scrittura del disco"_s;
+            break;
+        default:
+            return testo;
+    }
+    return testo.isEmpty() ? motivo : motivo + u" ("_s + testo + u")"_s;
+}
+
+QString TQBX_DbLocalController::MessaggioDatabaseNonApribile(const QString& a_pathAndName, const QString& a_motivo) {
+    return Format(u"Il database delle prenotazioni \"%s\" non può essere aperto: %s. Il file non è stato modificato: "
+                  u"ripristinarlo da una copia di sicurezza o rivolgersi all'assistenza."_s,
+                  {a_pathAndName, a_motivo});
+}
+
+int64_t TQBX_DbLocalController::ContaPrenotazioni(const QString& a_pathAndName) {
+    if (!QFileInfo(a_pathAndName).isFile()) return -1;
+    sqlite3* db = nullptr;
+    int64_t conteggio = -1;
+    if (sqlite3_open_v2(a_pathAndName.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM PO", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            conteggio = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return conteggio;
+}
+
+bool TQBX_DbLocalController::VerificaOInizializzaFile(const QString& a_pathAndName) {
+    try {
+        QStringList params{u"DriverID=SQLite"_s, u"Database="_s + a_pathAndName};
+        params << ParametriDiConnessione();
+        TSQLiteConnection conn(params);
+        conn.Open();
+        int64_t tabelle = 0;
+        {
+            TSQLiteQuery q(conn);
+            q.SetSQL(u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"_s);
+            q.Open();
+            tabelle = q.Fields(0).AsInteger();
+        }
+        if (tabelle > 0) return false;
+        // No table: no data either. The file gets the whole schema in place.
+        std::unique_ptr<TDDL_CreateDb_Result> result = DDL_CreateDb(conn);
+        if (result->FNumeroDiErrori != 0) throw Exception(result->FErrorText);
+        return true;
+    } catch (const std::exception& e) {
+        throw Exception(MessaggioDatabaseNonApribile(a_pathAndName, MotivoErroreSQLite(e)));
+    }
+}
+
+void TQBX_DbLocalController::AppStart(ILogFileController* a_log, bool a_puoCreareDatabase) {
+    for (const QString& nome : RimuoviCreazioniInterrotte())
+        WriteLog(a_log, Format(u"[LOCAL DB] Rimosso \"%s\": creazione del database interrotta;"_s, {nome}));
+    const QString percorso = RisolviPercorsoENomeDb();
+    if (!a_puoCreareDatabase && !TDOSHelper::FileExists(percorso))
+        throw Exception(Format(u"Il database delle prenotazioni \"%s\" non c'è e non è stato creato."_s, {percorso}));
     try {
         CopiaModelloSeNecessario();
     } catch (const std::exception& e) {
         throw Exception(u"[Copia] "_s + ExceptionMessageText(e));
     }
+    if (VerificaOInizializzaFile(percorso))
+        WriteLog(a_log, Format(u"[LOCAL DB] \"%s\" non aveva tabelle: schema creato;"_s, {percorso}));
 
     std::shared_ptr<IDbLocalConnectionDefinition> definition;
     try {
@@ -137,7 +245,21 @@ void TQBX_DbLocalController::AppStart(ILogFileController* a_log) {
     }
 
     QString upgradeLog;
-    if (!AggiornaDatabase(&upgradeLog)) throw Exception(AggiornaDatabase_TestoErrore(upgradeLog));
+    if (AggiornaDatabase(&upgradeLog)) return;
+    for (const QString& riga : upgradeLog.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) WriteLog(a_log, riga);
+    // What was applied stays and the version stays 0, so the next start tries again. The start
+    // goes on when the bookings table has every column the program writes (a version that could
+    // not be written, e.g. two Version rows, does not stop it).
+    QStringList mancanti;
+    try {
+        TQBX_PooledConnection conn = GetDbConnectionManager().CreatePooledConnection(true);
+        mancanti = conn ? AggiornaDatabase_ColonneMancanti(*conn) : QStringList{u"PO"_s};
+    } catch (const std::exception&) {
+        mancanti = QStringList{u"PO"_s};
+    }
+    if (mancanti.isEmpty()) return;
+    throw Exception(Format(u"Il database delle prenotazioni \"%s\" non può essere aggiornato: %s"_s,
+                           {percorso, AggiornaDatabase_TestoErrore(upgradeLog)}));
 }
 
 void TQBX_DbLocalController::AppTerminate() { TQBX_DbConnectionManager::DestroyInstance(); }

@@ -45,10 +45,29 @@ struct TQBX_DbLocalController {
     // file appears whole or not at all; raises when it exists already or cannot be made.
     static void CreaDatabaseDaSchema(const QString& a_pathAndName);
 
-    // The start-up: the database file in place ("[Copia] ..."), the connection definition
-    // ("[ConnDef] ..."), the connection manager with its pooled connections ("[ManInst] ..."),
-    // the schema upgrade (its error lines). Raises on the first failure; a_log may be null.
-    static void AppStart(ILogFileController* a_log);
+    // The start-up: what an interrupted creation left beside the database removed, the database
+    // file in place ("[Copia] ..."; with a_puoCreareDatabase false a missing file is not made and
+    // the start stops with "Il database delle prenotazioni ... non c'è"), a file without tables
+    // given the schema, a file that cannot be opened kept and reported ("... non può essere
+    // aperto: <reason>"), the connection definition ("[ConnDef] ..."), the connection manager
+    // with its pooled connections ("[ManInst] ..."), the schema upgrade. A failed upgrade stops
+    // the start only when the bookings table still lacks columns the program writes; otherwise
+    // its lines go to the log and the next start tries again. a_log may be null.
+    static void AppStart(ILogFileController* a_log, bool a_puoCreareDatabase = true);
+    // Removes "cx2.sdb.new-*.sdb" with its "-wal", "-shm" and "-journal" files from the database
+    // folder: the leftovers of a creation that was interrupted. Answers the names removed.
+    static QStringList RimuoviCreazioniInterrotte();
+    // Opens the database file as it is and gives the schema to a file without any table (a new
+    // or 0-byte file holds no data). Raises, naming the file and the reason, when it cannot be
+    // opened or read; the file is then left as it is. True when the schema was built.
+    static bool VerificaOInizializzaFile(const QString& a_pathAndName);
+    // The bookings stored in the database file, read without changing it; -1 when the file
+    // cannot be read as a bookings database (missing, damaged, without the bookings table).
+    static int64_t ContaPrenotazioni(const QString& a_pathAndName);
+    // "Il database delle prenotazioni "<path>" non può essere aperto: <reason>. ...".
+    static QString MessaggioDatabaseNonApribile(const QString& a_pathAndName, const QString& a_motivo);
+    // The reason of an SQLite failure in the operator's words, with SQLite's own text after it.
+    static QString MotivoErroreSQLite(const std::exception& a_errore);
     static void AppTerminate();
 
     // Creates the four tables inside one transaction; each table's creation is atomic on its

@@ -163,6 +163,15 @@ private:
 
 }  // namespace
 
+struct TQBX_SQLiteConnessioniChiuse::TImpl {
+    explicit TImpl(const QString& a_db) : Chiuse(a_db) {}
+    TConnectionsClosed Chiuse;
+};
+
+TQBX_SQLiteConnessioniChiuse::TQBX_SQLiteConnessioniChiuse(const QString& a_database)
+    : F(std::make_unique<TImpl>(a_database)) {}
+TQBX_SQLiteConnessioniChiuse::~TQBX_SQLiteConnessioniChiuse() = default;
+
 void TQBX_SQLiteMaintenance::Log(const QString& a_line) {
     if (OnLog) OnLog(a_line);
 }

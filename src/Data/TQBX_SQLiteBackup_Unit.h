@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 enum class TQBX_SQLiteBackupDestMode {
     smCreate,     // the destination file is created when missing, replaced in content otherwise
@@ -85,4 +86,18 @@ private:
 
     int32_t FNumeroDiErrori = 0;
     QString FSafetyBackup;
+};
+
+// The program's connections to one database file closed for as long as the object lives (none
+// when the program's connection definition is of another file), reopened afterwards.
+class TQBX_SQLiteConnessioniChiuse {
+public:
+    explicit TQBX_SQLiteConnessioniChiuse(const QString& a_database);
+    ~TQBX_SQLiteConnessioniChiuse();
+    TQBX_SQLiteConnessioniChiuse(const TQBX_SQLiteConnessioniChiuse&) = delete;
+    TQBX_SQLiteConnessioniChiuse& operator=(const TQBX_SQLiteConnessioniChiuse&) = delete;
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> F;
 };

@@ -1,24 +1,64 @@
 #include "MessageManager_Unit.h"
 
-#include <atomic>
+#include <algorithm>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
-namespace {
+namespace MessageManager_Unit_detail {
 
+// One listener. Deliveries to it are counted by thread, so that removing it can wait for the
+// ones running on other threads (never for one on its own thread: that is the caller itself).
 struct TSubscription {
     int32_t Id = 0;
     TMessageManager::TMessageListener Listener;
-    std::atomic<bool> Active{true};
+    std::mutex Lock;
+    std::condition_variable Done;
+    bool Active = true;
+    std::vector<std::thread::id> Running;
+
+    // False when the listener was removed (nothing was called).
+    bool Deliver(const void* a_sender, const TMessageBase& a_message) {
+        const std::thread::id me = std::this_thread::get_id();
+        {
+            const std::lock_guard<std::mutex> guard(Lock);
+            if (!Active) return false;
+            Running.push_back(me);
+        }
+        struct TEnd {
+            TSubscription& S;
+            std::thread::id Me;
+            ~TEnd() {
+                {
+                    const std::lock_guard<std::mutex> guard(S.Lock);
+                    S.Running.erase(std::find(S.Running.begin(), S.Running.end(), Me));
+                }
+                S.Done.notify_all();
+            }
+        } end{*this, me};
+        Listener(a_sender, a_message);
+        return true;
+    }
+
+    void Deactivate() {
+        const std::thread::id me = std::this_thread::get_id();
+        std::unique_lock<std::mutex> guard(Lock);
+        Active = false;
+        Done.wait(guard, [&] {
+            return std::all_of(Running.begin(), Running.end(), [&](const std::thread::id& a_id) { return a_id == me; });
+        });
+    }
 };
 
-}  // namespace
+}  // namespace MessageManager_Unit_detail
 
 struct TMessageManager::TData {
     mutable std::mutex Lock;
     int32_t LastId = 0;
-    std::unordered_map<std::type_index, std::vector<std::shared_ptr<TSubscription>>> ByClass;
+    std::unordered_map<std::type_index, std::vector<std::shared_ptr<MessageManager_Unit_detail::TSubscription>>>
+        ByClass;
     std::unordered_map<int32_t, std::type_index> ClassById;
 };
 
@@ -33,7 +73,7 @@ TMessageManager& TMessageManager::DefaultManager() {
 }
 
 int32_t TMessageManager::SubscribeToMessage(std::type_index a_messageClass, TMessageListener a_listener) {
-    auto subscription = std::make_shared<TSubscription>();
+    auto subscription = std::make_shared<MessageManager_Unit_detail::TSubscription>();
     subscription->Listener = std::move(a_listener);
     const std::lock_guard<std::mutex> guard(FData->Lock);
     subscription->Id = ++FData->LastId;
@@ -43,7 +83,7 @@ int32_t TMessageManager::SubscribeToMessage(std::type_index a_messageClass, TMes
 }
 
 void TMessageManager::Unsubscribe(int32_t a_subscriptionId) {
-    std::shared_ptr<TSubscription> removed;
+    std::shared_ptr<MessageManager_Unit_detail::TSubscription> removed;
     {
         const std::lock_guard<std::mutex> guard(FData->Lock);
         const auto found = FData->ClassById.find(a_subscriptionId);
@@ -54,7 +94,6 @@ void TMessageManager::Unsubscribe(int32_t a_subscriptionId) {
         auto& subscriptions = list->second;
         for (auto it = subscriptions.begin(); it != subscriptions.end(); ++it) {
             if ((*it)->Id == a_subscriptionId) {
-                (*it)->Active = false;
                 removed = std::move(*it);
                 subscriptions.erase(it);
                 break;
@@ -62,8 +101,9 @@ void TMessageManager::Unsubscribe(int32_t a_subscriptionId) {
         }
         if (subscriptions.empty()) FData->ByClass.erase(list);
     }
-    // The listener (and what it captured) is released here, outside the lock, unless a delivery
-    // in progress still holds it.
+    // Outside the manager's lock: deliveries to this listener still running on other threads
+    // end before Unsubscribe returns; the listener (and what it captured) is released here.
+    if (removed) removed->Deactivate();
 }
 
 void TMessageManager::Unsubscribe(std::type_index a_messageClass, int32_t a_subscriptionId) {
@@ -76,15 +116,14 @@ void TMessageManager::Unsubscribe(std::type_index a_messageClass, int32_t a_subs
 }
 
 void TMessageManager::SendMessage(const void* a_sender, const TMessageBase& a_message) {
-    std::vector<std::shared_ptr<TSubscription>> snapshot;
+    std::vector<std::shared_ptr<MessageManager_Unit_detail::TSubscription>> snapshot;
     {
         const std::lock_guard<std::mutex> guard(FData->Lock);
         const auto found = FData->ByClass.find(std::type_index(typeid(a_message)));
         if (found == FData->ByClass.end()) return;
         snapshot = found->second;
     }
-    for (const auto& subscription : snapshot)
-        if (subscription->Active) subscription->Listener(a_sender, a_message);
+    for (const auto& subscription : snapshot) (void)subscription->Deliver(a_sender, a_message);
 }
 
 bool TMessageManager::HasSubscribers(std::type_index a_messageClass) const {

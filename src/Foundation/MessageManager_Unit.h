@@ -57,7 +57,10 @@ public:
 
     // Removes the subscription; unknown ids (or an id already removed) are ignored. Safe from
     // inside any listener: a listener removed during a delivery is not called for the rest of it.
-    // A listener already running on another thread is not waited for.
+    // A delivery to that listener running on another thread is waited for, so that after the
+    // return the listener is never running nor called again (a delivery on the calling thread,
+    // the caller itself, is not waited for). A listener must therefore not wait for the thread
+    // that removes it (a blocking call to the main thread while the main thread unsubscribes).
     void Unsubscribe(int32_t a_subscriptionId);
     void Unsubscribe(std::type_index a_messageClass, int32_t a_subscriptionId);
     template <typename M>

@@ -70,11 +70,22 @@ bool TAppFileHelper::Delete(TAppFileEnum a_file, bool) {
     }
 }
 
-bool TAppFileHelper::SaveUtf8BomText(const QString& a_filePathAndName, const QString& a_text, QString& AErrorMessage) {
+bool TAppFileHelper::SoloProprietario(TAppFileEnum a_file) {
+    return a_file == TAppFileEnum::af_Cfg_DbLocationJSON || a_file == TAppFileEnum::af_Cfg_ClientDeviceAuth_json;
+}
+
+bool TAppFileHelper::SaveUtf8BomText(const QString& a_filePathAndName, const QString& a_text, QString& AErrorMessage,
+                                     bool a_soloProprietario) {
     AErrorMessage.clear();
     QSaveFile out(a_filePathAndName);
     if (!out.open(QIODevice::WriteOnly)) {
         AErrorMessage = out.errorString();
+        return false;
+    }
+    // On the temporary file, before a byte is written: the renamed file keeps it.
+    if (a_soloProprietario && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        AErrorMessage = out.errorString();
+        out.cancelWriting();
         return false;
     }
     const QByteArray bytes = Utf8Bom() + a_text.toUtf8();
@@ -93,7 +104,7 @@ bool TAppFileHelper::SaveUtf8BomText(const QString& a_filePathAndName, const QSt
 bool TAppFileHelper::SaveJSON(TAppFileEnum a_file, const QString& a_text, QString& AErrorMessage, bool) {
     AErrorMessage.clear();
     try {
-        return SaveUtf8BomText(GetFilePathAndName(a_file), a_text, AErrorMessage);
+        return SaveUtf8BomText(GetFilePathAndName(a_file), a_text, AErrorMessage, SoloProprietario(a_file));
     } catch (const std::exception& e) {
         AErrorMessage = MessageOf(e);
         return false;

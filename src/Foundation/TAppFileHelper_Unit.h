@@ -33,9 +33,14 @@ struct TAppFileHelper {
     [[nodiscard]] static bool SaveJSON(TAppFileEnum a_file, const QString& a_text, QString& AErrorMessage,
                                        bool a_createBackup);
     // Replaces the file in one step with a_text in UTF-8 after a byte-order mark; a failed write
-    // leaves the old file whole. On failure false with the file system's reason.
+    // leaves the old file whole. On failure false with the file system's reason. With
+    // a_soloProprietario the file is readable and writable by its owner only (0600) from the
+    // moment it appears, whatever mode an older file had.
     [[nodiscard]] static bool SaveUtf8BomText(const QString& a_filePathAndName, const QString& a_text,
-                                              QString& AErrorMessage);
+                                              QString& AErrorMessage, bool a_soloProprietario = false);
+    // The files that hold the device's grant or where and how to reach the server (the data
+    // location, the device authorisation): written owner-only.
+    [[nodiscard]] static bool SoloProprietario(TAppFileEnum a_file);
     // False, with a_text empty, when the file is missing, the id is unknown or reading fails.
     [[nodiscard]] static bool LoadJSON(TAppFileEnum a_file, QString& a_text);
 

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TSettore_Unit.h"
 #include "TTopologia_Unit.h"
 
 bool TEventKind_Helper::IsIn(TEventKind a_value) {
@@ -81,7 +82,8 @@ std::unique_ptr<TEventList> TEventList_Factory::CreateList(TDateTime a_date, con
 
 int32_t TTopologiaVarie::DeterminaTipoCella(const QString& a_cella_id) {
     if (a_cella_id.isEmpty()) return 0;
-    const TTopologia* topologia = TCalvexa::Instance().Topologia();
+    const TCalvexa_TieniDati tieni;
+    const TTopologia* topologia = Prenotazione_DatiDelProgetto::Topologia();
     const TCellaNelSettore* cella = topologia ? topologia->TrovaCella_SoloCella(a_cella_id) : nullptr;
     return cella ? int32_t(cella->TipoCella) : 0;
 }
@@ -105,7 +107,8 @@ std::unique_ptr<QHash<QString, int32_t>> TDeterminaGiorniLiberiPerCella::Aggiorn
                                                                                 const QString& a_spiaggia_id,
                                                                                 TDateTime a_date_start, int32_t a_desired_gg,
                                                                                 int32_t a_filter_cell_type) {
-    return Aggiorna(TCalvexa::Instance().Topologia(), a_po_list, a_spiaggia_id, a_date_start, a_desired_gg,
+    const TCalvexa_TieniDati tieni;  // the project's topology stays alive while it is used here
+    return Aggiorna(Prenotazione_DatiDelProgetto::Topologia(), a_po_list, a_spiaggia_id, a_date_start, a_desired_gg,
                     a_filter_cell_type);
 }
 

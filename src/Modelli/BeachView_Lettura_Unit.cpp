@@ -140,6 +140,21 @@ void TBeachView_ReadResult_Lettura::SostituisciPO(const QString& ABookingId) {
     FLettura->UnLock();
 }
 
+bool TBeachView_ReadResult_Lettura::AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po) {
+    if (!FLetturaOK || !a_po) return false;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    bool ok = false;
+    try {
+        ok = FLettura->AggiungiPO_e_AggiornaStatoOccupazione(std::move(a_po));
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+    return ok;
+}
+
 void TBeachView_ReadResult_Lettura::GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) {
     if (!FLetturaOK) return;
     std::lock_guard lock(BookingsLock());

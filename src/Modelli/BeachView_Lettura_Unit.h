@@ -40,6 +40,10 @@ public:
     void AggiungiOSostituisci(const TPrenotazione* ABooking) override;
     void EliminaPO(const QString& ABookingId) override;
     void SostituisciPO(const QString& ABookingId) override;
+    // A newly saved booking into the result (it replaces the copy of the same id), its spots'
+    // occupancy and free days recomputed in place; false (the booking dropped) for a result that
+    // was not read well.
+    bool AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po);
     void GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) override;
     void GeneraGiorniLiberiEOccupatiPerCiascunaCella() override;
     // Merges what an incremental reading brought: each booking replaces its copy of the same id

@@ -4,8 +4,9 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
@@ -259,7 +260,9 @@ std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TBeachView_SharedState::DeterminaSta
     TBeachView_ReadResult* r = uso.Result();
     if (!r || !r->FLetturaOK) return nullptr;
     auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
-    stato->Crea(a_po->PosizioniSullaSpiaggia()->To_CellaId_Array(false, true), r->StatoPerSelezione(), TCalvexa::Instance().Topologia(), nullptr);
+    const TCalvexa_TieniDati tieni;  // the project's topology stays alive while it is used here
+    stato->Crea(a_po->PosizioniSullaSpiaggia()->To_CellaId_Array(false, true), r->StatoPerSelezione(),
+                Prenotazione_DatiDelProgetto::Topologia(), nullptr);
     return stato;
 }
 

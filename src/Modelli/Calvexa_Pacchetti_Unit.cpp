@@ -16,6 +16,7 @@
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCalvexa_Date_Helper_Unit.h"
 #include "TCalvexa_Unit.h"
@@ -312,7 +313,7 @@ bool TPacchetto_Risorsa::IsEqualTo(const TPacchetto_Risorsa* a_other) const {
 TRisorsa* TPacchetto_Risorsa::RisolviRisorsa() const {
     if (FRisorsaId.isEmpty()) return nullptr;
     const TPacchetti_DatiDelProgetto dati = TPacchetti_DatiDelProgetto::Get();
-    TRisorse* risorse = dati.Risorse ? dati.Risorse() : nullptr;
+    const TRisorse* risorse = dati.Risorse ? dati.Risorse() : nullptr;
     return risorse ? risorse->Find(FRisorsaId) : nullptr;
 }
 
@@ -800,7 +801,9 @@ QList<TPacchetto*> TCercaPacchettiCompatibili_Helper::SelezionaPacchettiCompatib
     const TCercaPacchettiCompatibili_Richiesta* a_richiesta, TElencoDi_Pacchetto_OrderBy_Enum a_orderBy,
     int32_t& a_numeroDiPacchettiAbilitati) {
     a_numeroDiPacchettiAbilitati = 0;
-    const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti();
+    // Off the main thread the packages answered live as long as the caller's run holds them.
+    const TCalvexa_TieniDati tieni;
+    const TElencoDi_Pacchetto* pacchetti = Prenotazione_DatiDelProgetto::Pacchetti();
     if (!pacchetti) return {};
     return pacchetti->Seleziona(a_richiesta, a_orderBy, a_numeroDiPacchettiAbilitati);
 }
@@ -847,7 +850,10 @@ QList<TPacchetto_ElementiCount_Item*> TPacchetto_ElementiCount_List::Values_ToAr
 }
 
 std::unique_ptr<TPacchetto_ElementiCount_List> TPacchetto_ElementiCount_List_Factory::CreateFromRAM() {
-    const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti();
+    // The packages and the resources they name stay alive while they are counted, whatever a
+    // reload does meanwhile (the one-day occupancy counts them on the reading thread).
+    const TCalvexa_TieniDati tieni;
+    const TElencoDi_Pacchetto* pacchetti = Prenotazione_DatiDelProgetto::Pacchetti();
     if (!pacchetti) return std::make_unique<TPacchetto_ElementiCount_List>();
     return CreateFrom(pacchetti->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato));
 }
@@ -934,7 +940,8 @@ std::unique_ptr<TPacchetto_Risorsa_Count> TPacchetto_Risorsa_Count_Factory::Crea
 QString TPacchetto_Risorsa_Count_Factory::GetResources_SmallText(const TPacchetto* AItem) {
     const std::unique_ptr<TPacchetto_Risorsa_Count> conteggi = CreateFromPacket(AItem);
     if (!conteggi || !conteggi->ReadOnlyDict()) return QString();
-    const TRisorse* risorse = TCalvexa::Instance().Risorse();
+    const TCalvexa_TieniDati tieni;
+    const TRisorse* risorse = Prenotazione_DatiDelProgetto::Risorse();
     const TDict_ResourceId_Resource dict = risorse ? risorse->GetDict() : TDict_ResourceId_Resource();
     return conteggi->ReadOnlyDict()->GetResources_SmallText(&dict, false, false);
 }

@@ -42,7 +42,7 @@ inline constexpr QStringView kPacchettoIdCustom = u"---pacchetto_id_custom---";
 // made; until then resources, beaches and seasons count as not loaded.
 struct TPacchetti_DatiDelProgetto {
     // The project's resources, or null.
-    std::function<TRisorse*()> Risorse;
+    std::function<const TRisorse*()> Risorse;
     // The name of a beach of the loaded topology; false without a topology or for an unknown id.
     std::function<bool(const QString& a_spiaggiaId, QString& a_nome)> NomeSpiaggia;
     // The name of a loaded season and its first and last day as text (without heading); false

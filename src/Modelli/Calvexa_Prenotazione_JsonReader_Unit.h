@@ -1,13 +1,14 @@
 #pragma once
 // Reads a booking document (either form) back into a booking, and bookings files into lists.
 //
-// A read is all or nothing: it works on a copy of the booking and hands the result over only
-// when the whole document was read, so a booking is never left half filled. A value that cannot
-// be read anywhere in the document (an integer holding letters or a fraction, a date that is no
-// ISO 8601, a list member that is no array, an element of a list that cannot be read) fails the
-// read; an element that cannot be read also leaves "[Posizione] ...", "[Risorsa] ...",
-// "[NoShow] ...", "[Pagamento] ..." or "[Evento] ..." in the reader's messages. So a booking never
-// loses a payment or a spot that its next save would then drop for good.
+// A booked spot, resource, no-show day, payment or history event that cannot be read is left
+// out with "[Posizione] ...", "[Risorsa] ...", "[NoShow] ...", "[Pagamento] ..." or "[Evento] ..."
+// in the reader's messages, and the read goes on; a customer is kept as far as it reads. A value
+// that stops its part (a top-level value that cannot be read, a list member that is no array, a
+// resource that is no object, a spot move or a purchase that cannot be read) fails the read, but
+// the other parts are still read, so the booking keeps every spot the document still holds.
+// Whatever a read could not take becomes the booking's damage mark (TPrenotazione::
+// DanniDiLettura), so that the booking is shown but never stored over its document.
 //
 // A database-form document ("v" ending in "db") leaves the fields the bookings table keeps in
 // columns as the caller set them. Purchases read are added to those the booking holds; each list
@@ -44,9 +45,10 @@ public:
     TCalvexa_Prenotazione_JsonReader();
     ~TCalvexa_Prenotazione_JsonReader() override;
 
-    // Fills a_model from a document; false (a_model unchanged) when any part cannot be read.
+    // Fills a_model from a document and sets its damage mark to the messages of this read (none
+    // for a clean read). False when a part could not be read (the booking holds what could).
     [[nodiscard]] bool GetPrenotazione(const TJSONObject* a_jo_prenotazione, TPrenotazione* a_model);
-    // The UTF-8 text of a document; false also when it is no JSON object.
+    // The UTF-8 text of a document; false, and the booking marked, also when it is no JSON object.
     [[nodiscard]] bool FromBytes(const QByteArray& a_bytesArray, TPrenotazione* a_model);
     [[nodiscard]] bool FromString(const QString& a_text, TPrenotazione* a_model);
     [[nodiscard]] static bool StringToPrenotazione(const QString& a_text, TPrenotazione* a_model);
@@ -69,10 +71,11 @@ public:
     // A spot move raises for a value it cannot read.
     std::unique_ptr<TBooking_Spot_Displacement> JsonObject_to_SpotDisplacement(const TJSONObject* a_jo);
 
-    // An array into a list: every element is read first, then the list is emptied and filled
-    // (with its own add operation for readers). False, the list unchanged, for a null list, a
-    // null array or an element that is no object or cannot be read (with its message). The
-    // no-show and payment lists are then marked as not changed.
+    // An array into a list: every element is read first (one that cannot be read, or that is no
+    // object, is left out with its message), then the list is emptied and filled with its own
+    // add operation for readers. False, the list unchanged, for a null list or array, for a
+    // resource that is no object and for a spot move that cannot be read. The no-show and
+    // payment lists are then marked as not changed.
     [[nodiscard]] bool JsonArray_to_PosizioniList(const TJSONArray* a_ja, TElencoDi_PosizioneSullaSpiaggia* a_list);
     [[nodiscard]] bool JsonArray_to_RisorseList(const TJSONArray* a_ja, TPrenotazione_Risorsa_Elenco* a_list);
     [[nodiscard]] bool JsonArray_to_SpotDisplacementList(const TJSONArray* a_ja, TBooking_Spot_Displacement_List* a_list);
@@ -81,7 +84,9 @@ public:
     [[nodiscard]] bool JsonArray_to_StoriaList(const TJSONArray* a_ja, TPrenotazione_Storia_List* a_list);
 
 private:
-    // Raises for anything that cannot be read.
-    void ReadInto(const TJSONObject* a_jo, TPrenotazione& a_model);
+    // False when a part could not be read (its message left).
+    bool ReadInto(const TJSONObject* a_jo, TPrenotazione& a_model);
+    // A text that is no JSON object: the booking marked, false.
+    bool NotADocument(TPrenotazione* a_model);
     static std::unique_ptr<TElencoDi_Prenotazione> ValueToList(const TJSONValue* a_root);
 };

@@ -150,6 +150,7 @@ void TPrenotazione::PreparaPerAggiungiPrenotazione() {
     if (FStoriaList) FStoriaList->Clear();
     if (FPagamentiList) FPagamentiList->Clear();
     FPOS_Acquisti->Clear();
+    FDanniDiLettura.clear();
 }
 
 std::unique_ptr<TPrenotazione> TPrenotazione::DeepClone() const {
@@ -209,6 +210,7 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
     ContractType = s.ContractType;
     TotGG = s.TotGG;
     DatiUlteriori = s.DatiUlteriori;
+    FDanniDiLettura = s.FDanniDiLettura;
 
     // The lists made on demand: an existing list copies (a missing source empties it), a missing
     // one is cloned from the source's, and both missing stay missing.
@@ -679,18 +681,26 @@ void TPrenotazione::MezzeGiornate(TDateTime a_primoGiorno, bool a_includeMattina
     a_pomeriggio = d == Calvexa_Prenotazione_Giorno(a_ultimoGiorno) ? a_includePomeriggio : true;
 }
 
-bool TPrenotazione::EMattina(TDateTime a_oraLocale) {
-    return !TCalvexa_Date_Helper::EPomeriggioAmministrativo(a_oraLocale);
-}
-
 bool TPrenotazione::DeterminaSePuoEntrareOra() const {
     if (FStato != TPOTipo_Enum::POTipo_Prenotazione && FStato != TPOTipo_Enum::POTipo_Occupazione) return false;
+    // The administrative morning ends at 13:58 and the afternoon begins at 14:00: at 13:59 a
+    // guest arriving in the afternoon may enter and a morning-only day is over.
+    using H = TCalvexa_Date_Helper;
     const TDateTime now = TClock::Now();
     const int64_t t = Calvexa_Prenotazione_Giorno(now);
-    if (t < Calvexa_Prenotazione_Giorno(FDataOraDa) || t > Calvexa_Prenotazione_Giorno(FDataOraA)) return false;
-    bool m = false, p = false;
-    MezzeGiornate(FDataOraDa, FDataOraDa_IncludeMattina, FDataOraA, FDataOraA_IncludePomeriggio, TDateTime(t), m, p);
-    return EMattina(now) ? m : p;
+    const int64_t primo = Calvexa_Prenotazione_Giorno(FDataOraDa);
+    const int64_t ultimo = Calvexa_Prenotazione_Giorno(FDataOraA);
+    if (primo != ultimo) {
+        if (t < primo || t > ultimo) return false;
+        if (t == primo) return FDataOraDa_IncludeMattina || !H::EMattinaAmministrativa(now);
+        if (t != ultimo || FDataOraA_IncludePomeriggio) return true;
+        return !H::EPomeriggioAmministrativo(now);
+    }
+    if (t != primo) return false;
+    if (FDataOraDa_IncludeMattina && FDataOraA_IncludePomeriggio) return true;
+    if (FDataOraDa_IncludeMattina) return H::EMattinaAmministrativa(now);
+    if (FDataOraA_IncludePomeriggio) return H::EPomeriggioAmministrativo(now);
+    return false;
 }
 
 bool TPrenotazione::DeterminaStatoSingoloGiorno(TDateTime a_data, bool a_noShow_consideraNoShow, bool& a_mattina,

@@ -54,6 +54,14 @@ public:
     // OspiteFlag, ViewModelId, nor the booking id written inside its spot moves). False for null.
     [[nodiscard]] bool IsEqualTo(const TPrenotazione* AOther) const;
 
+    // ---- damage mark
+    // What could not be read of the booking's stored document, one message a line. A marked
+    // booking is shown and holds the spots that were read, but it is never stored: its document
+    // would lose what was skipped. The mark travels with every copy and is never written.
+    bool IsDanneggiata() const { return !FDanniDiLettura.isEmpty(); }
+    const QStringList& DanniDiLettura() const { return FDanniDiLettura; }
+    void ImpostaDanniDiLettura(const QStringList& a_messaggi) { FDanniDiLettura = a_messaggi; }
+
     // ---- state (callers test the guard first; the actions do not)
 
     bool PuoiAnnullarePrenotazione() const;
@@ -169,9 +177,11 @@ public:
     // only when the departure includes it, every other day both. The one rule of the program.
     static void MezzeGiornate(TDateTime a_primoGiorno, bool a_includeMattina, TDateTime a_ultimoGiorno,
                               bool a_includePomeriggio, TDateTime a_giorno, bool& a_mattina, bool& a_pomeriggio);
-    // Morning is before 14:00, afternoon from 14:00: the one boundary of "now".
-    static bool EMattina(TDateTime a_oraLocale);
-    // The guest may enter now: an active booking that holds the current half of today.
+    // The guest may enter now: an active booking that holds the current half of today, by the
+    // administrative day (morning until 13:58, afternoon from 14:00, 13:59 in neither): on the
+    // arrival day of an afternoon arrival from 13:59, on the last day of a morning departure
+    // until 13:59; a one-day booking of the morning only until 13:58, of the afternoon only
+    // from 14:00.
     bool DeterminaSePuoEntrareOra() const;
     // The booking holds the day (and which halves); with no-show days, false when every spot
     // covering the day has a no-show on it.
@@ -308,6 +318,7 @@ private:
     bool FDataOraA_IncludePomeriggio = false;
     TPOTipo_Enum FStato = TPOTipo_Enum::POTipo_Prenotazione;
     int32_t FViewModelId;
+    QStringList FDanniDiLettura;
 
     std::unique_ptr<TCliente_NellaPrenotazione> FClienteNellaPO;
     std::unique_ptr<TElencoDi_PosizioneSullaSpiaggia> FPosizioniSullaSpiaggia;

@@ -4,6 +4,8 @@
 #include <QThread>
 #include <condition_variable>
 
+#include "TCalvexa_Unit.h"
+
 // ---------------------------------------------------------------------------------------------
 // The queue thread: one cycle every 100 ms until told to stop; a stop request wakes it at once.
 class TCmdQueueThread : public QThread {
@@ -34,7 +36,11 @@ protected:
                 if (StopRequested()) break;
                 if (!QCoreApplication::instance() || QCoreApplication::closingDown()) break;
                 if (!FQueueController) break;
-                FQueueController->Tick();
+                {
+                    // A command run on this thread reads one project, alive until it ends.
+                    const TCalvexa_TieniDati tieni;
+                    FQueueController->Tick();
+                }
                 std::unique_lock<std::mutex> lk(FWaitLock);
                 FWake.wait_for(lk, std::chrono::milliseconds(100), [this] { return FStop; });
                 if (FStop) break;

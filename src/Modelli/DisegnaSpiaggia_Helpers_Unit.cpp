@@ -13,11 +13,12 @@
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "Calvexa_Pacchetti_Unit.h"
-#include "TCalvexa_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "LoadBitmapHelper_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "TFrame_IMMAGINI_Unit.h"
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 
@@ -509,7 +510,8 @@ bool CaricaIcona(QImage* a_bmp, TIconeArea_Insieme_Enum a_insieme, const QString
 }  // namespace
 
 std::unique_ptr<TPacchetto_Risorsa_Count_List> TLL_Packets::CreatePacketsResourcesCount() {
-    const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti();
+    const TCalvexa_TieniDati tieni;  // the packages stay alive while they are counted
+    const TElencoDi_Pacchetto* pacchetti = Prenotazione_DatiDelProgetto::Pacchetti();
     return TPacchetto_Risorsa_Count_Factory::CreateFromPacketsArray(
         pacchetti ? pacchetti->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato)
                   : QList<TPacchetto*>());

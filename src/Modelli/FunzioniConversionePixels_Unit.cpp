@@ -97,7 +97,29 @@ bool TTouchXYHelper::GetTouchPosInMeters(const TouchXY_to_CanvasXY_Result& ATouc
     return true;
 }
 
+bool TTouchXYHelper::TouchXY_to_PosInMetri(const TImageViewer_Stato* a_viewer, float ATouchX, float ATouchY,
+                                           const TConvertitore_Metri_Pixels_Nuovo* APixelsConverter,
+                                           QPointF& APosMeters) {
+    APosMeters = QPointF(0, 0);
+    if (!APixelsConverter) return false;
+    const TouchXY_to_CanvasXY_Result r = TouchXY_to_CanvasXY(a_viewer, ATouchX, ATouchY);
+    if (!r.RisultatoValido) return false;
+    QPointF m;
+    if (!GetTouchPosInMeters(r, APixelsConverter, m)) return false;
+    APosMeters = m;
+    return true;
+}
+
+namespace FunzioniConversionePixels_Unit_detail {
+float gScalaImposta = 0;
+}
+
+void TTouchXYHelper::ScreenScale_Imposta(float a_scale) {
+    FunzioniConversionePixels_Unit_detail::gScalaImposta = a_scale > 0 ? a_scale : 0;
+}
+
 float TTouchXYHelper::ScreenScale() {
+    if (FunzioniConversionePixels_Unit_detail::gScalaImposta > 0) return FunzioniConversionePixels_Unit_detail::gScalaImposta;
     static std::once_flag once;
     static float scala = 1;
     std::call_once(once, [] {

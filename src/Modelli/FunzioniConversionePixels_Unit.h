@@ -46,7 +46,14 @@ struct TTouchXYHelper {
     // PixelsConverter." without a converter.
     static bool GetTouchPosInMeters(const TouchXY_to_CanvasXY_Result& ATouchResult,
                                     const TConvertitore_Metri_Pixels_Nuovo* APixelsConverter, QPointF& APosInMeters);
+    // The touch straight into metres: (0, 0) and false without a converter or for a touch
+    // outside the bitmap. Divides by the bitmap canvas's scale, as GetTouchPosInMeters does, so
+    // that both find the same spot when the bitmap is drawn at another scale than the screen's.
+    static bool TouchXY_to_PosInMetri(const TImageViewer_Stato* a_viewer, float ATouchX, float ATouchY,
+                                      const TConvertitore_Metri_Pixels_Nuovo* APixelsConverter, QPointF& APosMeters);
     // The screen's scale, asked once for the process; 1 without a screen or for a value not
     // above 0.
     static float ScreenScale();
+    // A screen scale that wins over the platform's (tests); 0 goes back to the platform's.
+    static void ScreenScale_Imposta(float a_scale);
 };

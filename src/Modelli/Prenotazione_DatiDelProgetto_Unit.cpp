@@ -7,42 +7,44 @@
 #include "TCalvexa_Unit.h"
 #include "TSpot_PriceListRow_Helper_Unit.h"
 
-namespace {
+namespace Prenotazione_DatiDelProgetto_Unit_detail {
 
 bool SulThreadPrincipale() {
     const QCoreApplication* app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
 }
 
-// The project as this (non-main) thread last saw it: kept until its next question.
+// The project for a (non-main) thread: the snapshot its run holds (TCalvexa_TieniDati); a
+// thread that holds none gets the one published now, kept until its next question.
 const TCalvexa_Dati& Istantanea() {
+    if (const TCalvexa_Dati* tenuti = TCalvexa_TieniDati::DelThread()) return *tenuti;
     thread_local std::shared_ptr<const TCalvexa_Dati> t_dati;
     t_dati = TCalvexa::Instance().Dati();
     return *t_dati;
 }
 
-}  // namespace
+}  // namespace Prenotazione_DatiDelProgetto_Unit_detail
 
 namespace Prenotazione_DatiDelProgetto {
 
 const TTopologia* Topologia() {
-    if (SulThreadPrincipale()) return TCalvexa::Instance().GetTopologia();
-    return Istantanea().Topologia.get();
+    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return TCalvexa::Instance().GetTopologia();
+    return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Topologia.get();
 }
 
 const TElencoDi_Pacchetto* Pacchetti() {
-    if (SulThreadPrincipale()) return TCalvexa::Instance().Pacchetti();
-    return Istantanea().Pacchetti.get();
+    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return TCalvexa::Instance().Pacchetti();
+    return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Pacchetti.get();
 }
 
 const TRisorse* Risorse() {
-    if (SulThreadPrincipale()) return TCalvexa::Instance().Risorse();
-    return Istantanea().Risorse.get();
+    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return TCalvexa::Instance().Risorse();
+    return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Risorse.get();
 }
 
 const TConvenzioni* Convenzioni() {
-    if (SulThreadPrincipale()) return TCalvexa::Instance().Convenzioni();
-    return Istantanea().Convenzioni.get();
+    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return TCalvexa::Instance().Convenzioni();
+    return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Convenzioni.get();
 }
 
 int32_t Cache_SpotId_to_PriceListRow(const QString& a_spotId) {

@@ -5,9 +5,10 @@
 // booking reads the same project.
 //
 // Each answer may be null (no project loaded). On the main thread the answers are the root's
-// lists in use; on any other thread they come from a snapshot of the project that this thread
-// keeps alive until its next question, so that a reload on another thread cannot free them
-// under it.
+// lists in use; on any other thread they come from the snapshot that the thread's run holds
+// (TCalvexa_TieniDati), alive for the whole run whatever a reload does meanwhile. A thread that
+// holds none gets a snapshot kept only until its next question: a reader that keeps an answer
+// across questions takes a hold first.
 
 #include <QList>
 #include <QString>

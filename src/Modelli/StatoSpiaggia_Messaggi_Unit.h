@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "MessageManager_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
@@ -26,6 +27,7 @@ public:
     int32_t FMenuItemId = 0;
     float FBitmapScale = 0;
     int32_t FColor = 0;
+    Currency FFontSizePerc;  // 1 is the automatic size
     QString FSpiaggiaIdSelezionata;
 };
 
@@ -52,8 +54,24 @@ enum class TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum : int32_t {
     Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow,
 };
 
+// A panel's request: values only (ids, a day, numbers), never a reference to the panel.
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione : public TMessageBase {
 public:
+    static constexpr uint32_t kRitardoMs = 40;
+
+    TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione() = default;
+    TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum a_azione,
+                                                       const QString& a_poId, const QString& a_cellaId, TDateTime a_data,
+                                                       int32_t a_maxGG, TSingoloGiorno_Porzione_Enum a_porzione)
+        : FAzione(a_azione), FPOId(a_poId), FCellaId(a_cellaId), FData(a_data), FMassimoNumeroDiGG(a_maxGG),
+          FPorzione(a_porzione) {}
+
+    // Sends the request through the default manager with no sender: at once, inside the call,
+    // or with a_usaTimer 40 ms later on the main thread.
+    static void InviaDaUI(bool a_usaTimer, TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum a_azione,
+                          const QString& a_poId, const QString& a_cellaId, TDateTime a_data, int32_t a_maxGG,
+                          TSingoloGiorno_Porzione_Enum a_porzione);
+
     TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum FAzione =
         TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA;
     QString FPOId;

@@ -1,6 +1,7 @@
 #include "TCalvexa_Unit.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 #include <exception>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "Format_Unit.h"
 #include "GlobalService_Unit.h"
 #include "LogFileInterfaces_Unit.h"
+#include "FileDiagnostica_Unit.h"
 #include "Modello_AziendaSoggetto_Repository_Unit.h"
 #include "Modello_AziendaSoggetto_Unit.h"
 #include "Pacchetti_JsonReader_Unit.h"
 #include "Pacchetti_JsonWriter_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "Risorse_JsonReader_Unit.h"
 #include "Risorse_JsonWriter_Unit.h"
 #include "SeasonsRepository_Unit.h"
@@ -30,8 +33,10 @@
 #include "TDatiDemo_Risorse_Unit.h"
 #include "TDatiDemo_Stagioni_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
+#include "TDatiDemo_UtentiLocali_Unit.h"
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "TListino_Completo_Unit.h"
+#include "TModello_AziendaSoggetto_Factory_Unit.h"
 #include "TListino_GrigliaPrezzi_Unit.h"
 #include "TPassword_Controller_Unit.h"
 #include "TSettore_Unit.h"
@@ -41,6 +46,53 @@
 #include "Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TCalvexa_Unit_detail {
+
+bool SulThreadPrincipale() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+// The snapshot this thread holds (TCalvexa_TieniDati) and how many holds share it.
+thread_local std::shared_ptr<const TCalvexa_Dati> t_datiTenuti;
+thread_local int t_tenute = 0;
+// This thread is running a load (CaricaDati and the other reloads): it works on the lists it
+// is replacing, under the load lock.
+thread_local int t_caricamenti = 0;
+
+struct TInCaricamento {
+    TInCaricamento() { ++t_caricamenti; }
+    ~TInCaricamento() { --t_caricamenti; }
+    TInCaricamento(const TInCaricamento&) = delete;
+    TInCaricamento& operator=(const TInCaricamento&) = delete;
+};
+
+// The plain pointers to the lists in use are for the main thread: a list replaced there is
+// freed at once. Another thread reads a snapshot (TCalvexa::Dati, TCalvexa_TieniDati).
+void RichiedeThreadPrincipale() {
+    if (!SulThreadPrincipale() && t_caricamenti == 0) throw Exception(u"Requires Main thread."_s);
+}
+
+}  // namespace TCalvexa_Unit_detail
+
+// ---- the snapshot a reader holds for its run
+
+TCalvexa_TieniDati::TCalvexa_TieniDati() : FTiene(!TCalvexa_Unit_detail::SulThreadPrincipale()) {
+    if (!FTiene) return;
+    if (TCalvexa_Unit_detail::t_tenute++ == 0) TCalvexa_Unit_detail::t_datiTenuti = TCalvexa::Instance().Dati();
+}
+
+TCalvexa_TieniDati::~TCalvexa_TieniDati() {
+    if (FTiene && --TCalvexa_Unit_detail::t_tenute == 0) TCalvexa_Unit_detail::t_datiTenuti.reset();
+}
+
+const TCalvexa_Dati* TCalvexa_TieniDati::DelThread() { return TCalvexa_Unit_detail::t_datiTenuti.get(); }
+
+std::shared_ptr<const TCalvexa_Dati> TCalvexa_TieniDati::Dati() {
+    if (TCalvexa_Unit_detail::t_datiTenuti) return TCalvexa_Unit_detail::t_datiTenuti;
+    return TCalvexa::Instance().Dati();
+}
 
 namespace {
 
@@ -96,6 +148,17 @@ std::unique_ptr<TTopologia> CopiaTopologia(const TTopologia& a_source, bool a_co
             if (spiaggia) (void)copia->Spiagge()->Add(spiaggia->DeepClone());
     }
     return copia;
+}
+
+// The message for a project file that is there but holds no JSON object; empty when the file
+// is missing or holds one (its reader then judges the content).
+QString TCalvexa_Unit_FileDanneggiato(const QString& a_path, const QString& a_descrizione, TJSONFile_Radice a_radice) {
+    if (a_path.isEmpty() || !TDOSHelper::FileExists(a_path)) return QString();
+    const QString motivo = JSONFile_MotivoNonLeggibile(a_path, a_radice);
+    if (motivo.isEmpty()) return QString();
+    return Format(u"Il file %s \"%s\" non può essere letto: %s. Il file non è stato modificato: correggerlo o "
+                  u"ripristinarlo da una copia di sicurezza."_s,
+                  {a_descrizione, a_path, motivo});
 }
 
 std::shared_ptr<ILogFileController> LogProgetto() {
@@ -449,7 +512,8 @@ void TCalvexa::InstallaServizi() {
     });
 
     TPacchetti_DatiDelProgetto dati;
-    dati.Risorse = [] { return TCalvexa::Instance().Risorse(); };
+    // Any thread: the snapshot of the reader's run off the main thread.
+    dati.Risorse = [] { return Prenotazione_DatiDelProgetto::Risorse(); };
     dati.NomeSpiaggia = [](const QString& a_spiaggiaId, QString& a_nome) {
         const auto progetto = TCalvexa::Instance().Dati();
         if (!progetto->Topologia || !progetto->Topologia->Spiagge()) return false;
@@ -483,40 +547,48 @@ QStringList TCalvexa::CaricaDati_Messaggi() const {
 }
 
 TAziendeSoggetto* TCalvexa::AziendeSoggetto() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->AziendeSoggetto.get();
 }
 
 TUtente_List* TCalvexa::Utenti() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Utenti.get();
 }
 
 TElencoDi_Pacchetto* TCalvexa::Pacchetti() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Pacchetti.get();
 }
 
 TStagioni* TCalvexa::Stagioni() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Stagioni.get();
 }
 
 TConvenzioni* TCalvexa::Convenzioni() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Convenzioni.get();
 }
 
 TRisorse* TCalvexa::Risorse() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     std::lock_guard lock(FDatiLock);
     return FStato->Risorse.get();
 }
 
 TTopologia* TCalvexa::GetTopologia() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     return FControllerTopologia ? FControllerTopologia->Topologia() : nullptr;
 }
 
 TSpiaggia* TCalvexa::GetSpiaggiaCorrente() const {
+    TCalvexa_Unit_detail::RichiedeThreadPrincipale();
     return FControllerSpiaggia ? FControllerSpiaggia->Spiaggia() : nullptr;
 }
 
@@ -568,6 +640,7 @@ void TCalvexa::SostituisciElenchi(TCalvexa_NuoviElenchi a_nuovi) {
 
 bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     std::lock_guard carica(FCaricamentoLock);
+    const TCalvexa_Unit_detail::TInCaricamento inCaricamento;
     InstallaServizi();
     FDeviAggiungerePrenotazioniDemo = false;
 
@@ -588,13 +661,36 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
         }
     };
 
+    const bool puoCreareTopologia = FPuoCreareTopologia.load();
+    const bool puoCreareDati = FPuoCreareDati.load();
+    // A file that is there but holds no JSON object is reported and its step reads nothing.
+    const auto danneggiato = [&](const QString& a_tag, const QString& a_path, const QString& a_descrizione,
+                                 TJSONFile_Radice a_radice = TJSONFile_Radice::Oggetto) {
+        const QString messaggio = TCalvexa_Unit_FileDanneggiato(a_path, a_descrizione, a_radice);
+        if (messaggio.isEmpty()) return false;
+        riporta(a_tag + u" "_s + messaggio);
+        return true;
+    };
+    // A missing file of the "Dati" folder that may not be written.
+    const auto nonCreare = [&](const QString& a_path) { return !puoCreareDati && !TDOSHelper::FileExists(a_path); };
+    if (!puoCreareDati && !QFileInfo(TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati()).isDir())
+        riporta(Format(u"[Dati] La cartella dei dati \"%s\" non c'è: nessun file del progetto è stato creato."_s,
+                       {TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati()}));
+
     // The answer: the default topology existed or could be written, and could be read.
     bool demo = false;
     const QString percorsoTopologia = FControllerTopologia->ModelloDefault_GetPercorsoENomeDelFileLocale();
     std::shared_ptr<TTopologia> topologia;
     passo(u"[Topologia]"_s, [&] {
+        if (danneggiato(u"[Topologia]"_s, percorsoTopologia, u"della topologia"_s)) return;
         TTopologia_CaricaFile_Risultato letta =
             TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile_ConEsito(percorsoTopologia, log);
+        if (letta.Esito.FileMancante() && !puoCreareTopologia) {
+            riporta(Format(u"[Topologia] Il file della topologia \"%s\" non c'è: il progetto dimostrativo non è "
+                           u"stato scritto."_s,
+                           {percorsoTopologia}));
+            return;
+        }
         if (letta.Esito.FileMancante()) {
             QString errore;
             if (!TDatiDemo_Topologia::SalvaTopologiaDEMO_ComeProgettoDefault(&errore)) {
@@ -606,14 +702,20 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
         }
         if (letta.Letta())
             topologia = Condividi(std::move(letta.Topologia));
-        else
-            riporta(u"[Topologia] "_s + letta.Esito.Messaggio);
+        else  // the reader's messages carry the tag already
+            riporta(letta.Esito.Messaggio.startsWith(u"[Topologia]"_s) ? letta.Esito.Messaggio
+                                                                       : u"[Topologia] "_s + letta.Esito.Messaggio);
     });
     FDeviAggiungerePrenotazioniDemo = demo;
 
     TCalvexa_NuoviElenchi nuovi;
 
     passo(u"[Azienda]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_AziendeSoggettoJSON(false);
+        if (danneggiato(u"[Azienda]"_s, path, u"dei dati dell'azienda"_s) || nonCreare(path)) {
+            nuovi.AziendeSoggetto = TModello_AziendaSoggetto_Factory::CreaDefault();  // in memory only
+            return;
+        }
         bool nonLeggibile = false;
         QString messaggio;
         nuovi.AziendeSoggetto = TModello_AziendaSoggetto_Repository::CaricaPerAvvio(&nonLeggibile, &messaggio);
@@ -622,11 +724,15 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     if (!nuovi.AziendeSoggetto) nuovi.AziendeSoggetto = std::make_unique<TAziendeSoggetto>();
 
     passo(u"[Utenti]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_UtentiEPasswordJSON(false);
+        if (nonCreare(path)) {
+            nuovi.Utenti = TDatiDemo_UtentiLocali::CreateDefault();  // in memory only
+            return;
+        }
         bool nonLeggibile = false;
-        nuovi.Utenti = TUtente_Factory::CaricaPerAvvio(&nonLeggibile);
-        if (nonLeggibile)
-            riporta(u"[Utenti] "_s +
-                    TUtente_Factory::MessaggioFileNonLeggibile(TUtente_Repository::GetLocalFilePathAndName()));
+        QString motivo;
+        nuovi.Utenti = TUtente_Factory::CaricaPerAvvio(&nonLeggibile, &motivo);
+        if (nonLeggibile) riporta(u"[Utenti] "_s + TUtente_Factory::MessaggioFileNonLeggibile(path, motivo));
     });
     if (!nuovi.Utenti) nuovi.Utenti = std::make_unique<TUtente_List>();
 
@@ -635,6 +741,7 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
             ServiceIID::ISeasonsRepository_LocalJSONFile);
         const QString file = repository->GetFilePathAndName();
         const bool esiste = TDOSHelper::FileExists(file);
+        if (danneggiato(u"[Stagioni]"_s, file, u"delle stagioni"_s, TJSONFile_Radice::Elenco) || nonCreare(file)) return;
         nuovi.Stagioni = Seasons_LoadFromLocalJSONFile();
         if (nuovi.Stagioni) return;
         if (esiste) {
@@ -649,6 +756,8 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     if (!nuovi.Stagioni) nuovi.Stagioni = std::make_unique<TStagioni>();
 
     passo(u"[Convenzioni]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_ConvenzioniJSON(false);
+        if (danneggiato(u"[Convenzioni]"_s, path, u"delle convenzioni"_s, TJSONFile_Radice::Elenco) || nonCreare(path)) return;
         bool nonLeggibile = false;
         QString messaggio;
         nuovi.Convenzioni = TCalvexa_Convenzioni_JsonReader::CaricaPerAvvio(&nonLeggibile, &messaggio);
@@ -657,6 +766,8 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     if (!nuovi.Convenzioni) nuovi.Convenzioni = std::make_unique<TConvenzioni>();
 
     passo(u"[Risorse]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false);
+        if (danneggiato(u"[Risorse]"_s, path, u"delle risorse"_s) || nonCreare(path)) return;
         TCaricaFileLocale_Esito esito;
         nuovi.Risorse = TCalvexa_Risorse_JsonReader::CaricaFileLocale(&esito);
         if (nuovi.Risorse) return;
@@ -671,6 +782,8 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     if (!nuovi.Risorse) nuovi.Risorse = std::make_unique<TRisorse>();
 
     passo(u"[Pacchetti]"_s, [&] {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false);
+        if (danneggiato(u"[Pacchetti]"_s, path, u"dei pacchetti"_s) || nonCreare(path)) return;
         TCaricaFileLocale_Esito esito;
         nuovi.Pacchetti = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(&esito);
         if (nuovi.Pacchetti) return;
@@ -688,6 +801,9 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     // follows the topology): the file is only checked, so that a damaged one is reported before
     // an editor or the price lists meet it, and left as it is.
     passo(u"[Listino]"_s, [&] {
+        if (danneggiato(u"[Listino]"_s, TCalvexaPathHelper::GetFilePathAndName_Dati_ListinoCompletoJSON(false),
+                        u"del listino"_s))
+            return;
         TCaricaFileLocale_Esito esito;
         (void)TListinoCompletoFactory::Read(&esito);
         if (esito.FileNonLeggibile()) riporta(u"[Listino] "_s + esito.Messaggio);
@@ -712,8 +828,14 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     return topologia != nullptr;
 }
 
+void TCalvexa::ImpostaCreazioneFileMancanti(bool a_topologia, bool a_dati) {
+    FPuoCreareTopologia = a_topologia;
+    FPuoCreareDati = a_dati;
+}
+
 void TCalvexa::DeallocaDati() {
     std::lock_guard carica(FCaricamentoLock);
+    const TCalvexa_Unit_detail::TInCaricamento inCaricamento;
     FCaricaDatiEseguito = false;
     FControllerSpiaggia->Deseleziona();
     // The topology keeps its header and loses its beaches: a new object, so that a reader still

@@ -15,7 +15,11 @@
 //   changes one builds the changed list beside it and hands it in with SostituisciElenchi.
 // - The plain pointers (Risorse(), Topologia(), ...) are for the main thread, for the time of
 //   one event: a list replaced by a load on another thread is released on the main thread at
-//   its next turn of the event loop, never under a main-thread reader.
+//   its next turn of the event loop, never under a main-thread reader. Asked on another thread
+//   (other than a thread running a load) they raise "Requires Main thread.".
+// - A reader on another thread holds one snapshot for its whole run (TCalvexa_TieniDati): every
+//   question it asks on the way (Prenotazione_DatiDelProgetto, TCalvexa_TieniDati::Dati) is
+//   answered from that same project, which no reload can free under it.
 // - The change callbacks of the two controllers run on the thread that changed the model (the
 //   loading thread during a load): a listener that touches the screen queues its work to the
 //   main thread.
@@ -172,6 +176,26 @@ struct TCalvexa_Dati {
     std::shared_ptr<const TRisorse> Risorse;
 };
 
+// Held by a reader on a thread other than the main one for the length of its run: the snapshot
+// of the project taken when the first hold of the thread was made stays alive until the last
+// one goes (holds nest). On the main thread a hold holds nothing (the lists in use are read there).
+class TCalvexa_TieniDati {
+public:
+    TCalvexa_TieniDati();
+    ~TCalvexa_TieniDati();
+    TCalvexa_TieniDati(const TCalvexa_TieniDati&) = delete;
+    TCalvexa_TieniDati& operator=(const TCalvexa_TieniDati&) = delete;
+
+    // The snapshot this thread holds, or null.
+    static const TCalvexa_Dati* DelThread();
+    // The snapshot this thread holds, else the one published now (never null): the caller keeps
+    // it for as long as it reads.
+    static std::shared_ptr<const TCalvexa_Dati> Dati();
+
+private:
+    bool FTiene;
+};
+
 // Lists handed in whole by SostituisciElenchi; a null member keeps the list in use.
 struct TCalvexa_NuoviElenchi {
     std::unique_ptr<TAziendeSoggetto> AziendeSoggetto;
@@ -212,8 +236,14 @@ public:
     // null). Never raises.
     [[nodiscard]] bool CaricaDati(std::shared_ptr<ILogFileController> a_log = nullptr);
     // The report of the last load: one line per step that failed or met a file it could not
-    // read. Empty after a clean load.
+    // read, each naming the file and the reason. Empty after a clean load.
     QStringList CaricaDati_Messaggi() const;
+    // What a load may write where a file is missing: the demo topology for a missing
+    // "topologia.json", and the defaults or demo data of the files of the "Dati" folder. Both are
+    // allowed until the start-up, which allows them on a first start or with the operator's
+    // consent only; a missing file that may not be written is reported and nothing is written
+    // (company and operators keep their defaults in memory).
+    void ImpostaCreazioneFileMancanti(bool a_topologia, bool a_dati);
     // Drops the loaded data: no beach selected, a topology without beaches (the header stays),
     // no company data, seasons, agreements, resources or packages. Operators and icon cache stay.
     void DeallocaDati();
@@ -249,7 +279,7 @@ public:
     // stamp) logs nobody in and gives "[MainView.Access] " followed by the reason.
     static bool ImpostaOperatoreRicordato(QString* a_messaggio = nullptr);
 
-    // --- the loaded project (main thread; see the top of this file) ---
+    // --- the loaded project (main thread only, checked; see the top of this file) ---
     TControllerDelModelloTopologia* ControllerDelModelloTopologia() const { return FControllerTopologia.get(); }
     TControllerDelModelloSpiaggia* ControllerDelModelloSpiaggiaSelezionata() const { return FControllerSpiaggia.get(); }
     TAziendeSoggetto* AziendeSoggetto() const;
@@ -291,6 +321,8 @@ private:
     std::mutex FCaricamentoLock;
     std::atomic<bool> FDeviAggiungerePrenotazioniDemo{false};
     std::atomic<bool> FCaricaDatiEseguito{false};
+    std::atomic<bool> FPuoCreareTopologia{true};
+    std::atomic<bool> FPuoCreareDati{true};
     std::atomic<uint64_t> FGenerazioneTopologia{0};
     // The thread that is handing a load's topology to the controller: its intermediate empty
     // state is not published.

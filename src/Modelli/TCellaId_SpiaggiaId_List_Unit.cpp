@@ -1,5 +1,6 @@
 #include "TCellaId_SpiaggiaId_List_Unit.h"
 
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
@@ -19,7 +20,8 @@ QStringList TCellaId_SpiaggiaId_List::ToSpotIDsArray() const {
 std::unique_ptr<TCellaId_SpiaggiaId_List> TCellaId_SpiaggiaId_List_Factory::FromCellaIdArray(
     const TTopologia* ATopologia, const QStringList& ACellaIds) {
     auto out = std::make_unique<TCellaId_SpiaggiaId_List>();
-    const TTopologia* topologia = ATopologia ? ATopologia : TCalvexa::Instance().GetTopologia();
+    const TCalvexa_TieniDati tieni;  // the project's topology stays alive while it is used here
+    const TTopologia* topologia = ATopologia ? ATopologia : Prenotazione_DatiDelProgetto::Topologia();
     if (!topologia) return out;
     for (const QString& id : ACellaIds) {
         if (id.isEmpty()) continue;

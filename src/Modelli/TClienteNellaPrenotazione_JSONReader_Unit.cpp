@@ -1,5 +1,7 @@
 #include "TClienteNellaPrenotazione_JSONReader_Unit.h"
 
+#include <exception>
+
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
@@ -27,13 +29,17 @@ QStringList TClienteNellaPrenotazione_JSONReader::MessagesSnapshot() const {
 }
 
 bool TClienteNellaPrenotazione_JSONReader::ReadSub_in_Model(const TJSONObject* a_jo,
-                                                             TCliente_NellaPrenotazione* a_model) {
+                                                            TCliente_NellaPrenotazione* a_model, QString* a_errore) {
+    if (a_errore) a_errore->clear();
     if (!a_jo || !a_model) return false;
     if (!a_jo->GetValue(u"cliente"_s)) return false;
     try {
         return Read_in_Model(TBookingJsonValues::ReadObject(a_jo, u"cliente"_s), a_model);
     } catch (const std::exception& e) {
-        AddMessageLocked(Format(u"[%s] %s"_s, {u"TClienteNellaPrenotazione_JSONReader"_s, ExceptionMessageText(e)}));
+        const QString message =
+            Format(u"[%s] %s"_s, {u"TClienteNellaPrenotazione_JSONReader"_s, ExceptionMessageText(e)});
+        AddMessageLocked(message);
+        if (a_errore) *a_errore = message;
         return false;
     }
 }
@@ -42,11 +48,16 @@ bool TClienteNellaPrenotazione_JSONReader::Read_in_Model(const TJSONObject* a_jo
     if (!a_model) return false;
     using V = TBookingJsonValues;
     TCliente_NellaPrenotazione& c = *a_model;
-    // The numbers first: a value that cannot be read leaves the texts untouched.
-    const int32_t mask = V::ReadInteger(a_jo, u"fgm"_s);
-    const int32_t importanza = V::ReadInteger(a_jo, u"imp"_s);
-    const bool cpp = V::ReadBoolean(a_jo, u"cpp"_s);
-    const bool twa = V::ReadBoolean(a_jo, u"twa"_s);
+    // Every key that can be read is kept: a number that cannot be read leaves its own field as it
+    // was and the others are still read; the first such failure is raised at the end.
+    std::exception_ptr failure;
+    const auto number = [&](auto&& a_read) {
+        try {
+            a_read();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    };
     c.NomeVisualizzato = V::ReadText(a_jo, u"nv"_s);
     c.Titolo = V::ReadText(a_jo, u"iti"_s);
     c.Cognome = V::ReadText(a_jo, u"ico"_s);
@@ -56,12 +67,12 @@ bool TClienteNellaPrenotazione_JSONReader::Read_in_Model(const TJSONObject* a_jo
     c.Professione = V::ReadText(a_jo, u"pro"_s);
     c.Richieste = V::ReadText(a_jo, u"ric"_s);
     c.Targhe = V::ReadText(a_jo, u"tar"_s);
-    c.Mask_to_Flasg(uint16_t(mask));
-    c.Importanza = importanza;
-    c.ContattaPerPubblicita = cpp;
+    number([&] { c.Mask_to_Flasg(uint16_t(V::ReadInteger(a_jo, u"fgm"_s))); });
+    number([&] { c.Importanza = V::ReadInteger(a_jo, u"imp"_s); });
+    number([&] { c.ContattaPerPubblicita = V::ReadBoolean(a_jo, u"cpp"_s); });
     c.Telefono = V::ReadText(a_jo, u"tel"_s);
     c.Email = V::ReadText(a_jo, u"eml"_s);
-    c.WhatsApp = twa;
+    number([&] { c.WhatsApp = V::ReadBoolean(a_jo, u"twa"_s); });
     c.DomiciliatoPresso = V::ReadText(a_jo, u"idp"_s);
     c.DomiciliatoPresso_Row2 = V::ReadText(a_jo, u"dr2"_s);
     c.DomiciliatoPresso_Tel = V::ReadText(a_jo, u"dte"_s);
@@ -77,6 +88,7 @@ bool TClienteNellaPrenotazione_JSONReader::Read_in_Model(const TJSONObject* a_jo
     c.Documento = V::ReadText(a_jo, u"idd"_s);
     c.Targhe2 = V::ReadText(a_jo, u"ai2"_s);
     c.AltriNomiNelGruppo = V::ReadText(a_jo, u"ogm"_s);
+    if (failure) std::rethrow_exception(failure);
     return true;
 }
 

@@ -21,11 +21,13 @@ public:
 
     // With "cliente" in a_jo: fills a_model from it, true when that read succeeded. A value that
     // cannot be read (a "cliente" that is no object, an "fgm" or "imp" that is no integer) adds
-    // "[TClienteNellaPrenotazione_JSONReader] <error>" to the messages and answers false (the
-    // model may then be partly filled: callers that must not keep half a customer read into a
-    // copy). Without "cliente": false, the model unchanged.
-    [[nodiscard]] bool ReadSub_in_Model(const TJSONObject* a_jo, TCliente_NellaPrenotazione* a_model);
-    // Fills a_model from a customer object; raises for a value that cannot be read.
+    // "[TClienteNellaPrenotazione_JSONReader] <error>" to the messages (and to a_errore) and
+    // answers false, the customer kept as far as it read. Without "cliente": false, the model
+    // unchanged.
+    [[nodiscard]] bool ReadSub_in_Model(const TJSONObject* a_jo, TCliente_NellaPrenotazione* a_model,
+                                        QString* a_errore = nullptr);
+    // Fills a_model from a customer object: every key that can be read, then raises for the first
+    // value that could not be (its field left as it was).
     bool Read_in_Model(const TJSONObject* a_jo, TCliente_NellaPrenotazione* a_model);
     // A text of ModelToString in either shape: under "cliente" or the bare object. Not JSON:
     // false, the model unchanged; neither shape readable: false and the model cleared.

@@ -1,13 +1,12 @@
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 
-#include "BookingState_XMLSerializer_Unit.h"
-
 #include <QCoreApplication>
 #include <QThread>
 #include <QUuid>
 
 #include "BookingEventsParser_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "BookingState_XMLSerializer_Unit.h"
 #include "ClientRestRequest_Booking_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "Exception_Unit.h"
@@ -15,6 +14,7 @@
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
@@ -97,6 +97,8 @@ bool TThreadLetturaStatoSpiaggia::AvviaLetturaDelloStatoSpiaggaNelPeriodo(
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::EseguiLettura(
     const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
     const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia) {
+    // One project for the whole reading, alive whatever a reload does meanwhile.
+    const TCalvexa_TieniDati tieni;
     try {
         std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result;
         // The data layer's factory says where the bookings live (read once per reading).

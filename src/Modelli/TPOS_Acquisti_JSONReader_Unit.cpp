@@ -130,7 +130,6 @@ bool TPOS_Acquisti_JSONReader::Read_PagamentoInfo(const TJSONObject* a_jo, TPOS_
     const int32_t m = V::ReadInteger(pi, u"m"_s);
     if (m < 0 || m > 7) throw Exception(ErrorMessageText());
     const M mode = M(m);
-    if (mode == M::pos_apm_Phone || mode == M::pos_apm_PayPal) throw Exception(ErrorMessageText());
     TPOS_Acquisto_Pagamento_Info& info = *a_model->PagamentoInfo();
     info.PaymentMode = mode;
     switch (mode) {

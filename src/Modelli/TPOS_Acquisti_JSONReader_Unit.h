@@ -1,7 +1,8 @@
 #pragma once
 // Reads the "acquisti" array of a booking document back into the booking's purchases. Every
-// value that cannot be read raises: the booking reader fails the whole booking, so that no
-// purchase, row or payment is silently dropped. The shared reader keeps no state.
+// value that cannot be read raises and no purchase is added: the booking reader then marks the
+// booking as damaged, so that no purchase, row or payment is silently dropped by a later save.
+// The shared reader keeps no state.
 
 #include <QString>
 #include <memory>
@@ -30,7 +31,7 @@ public:
     std::unique_ptr<TAcquisti_RowModel> Read_Acquisto_Item(const TJSONObject* a_jo) const;
     void Read_Acquisto_Items(const TJSONObject* a_jo, TPOS_Acquisto* a_model) const;
     // False when "pi" is missing (unchanged) or its mode's part is missing (the mode is set);
-    // raises for a mode above 7 or a mode that has no written form (phone, PayPal).
+    // raises for a mode above 7. Other, phone and PayPal carry no details: the mode alone.
     bool Read_PagamentoInfo(const TJSONObject* a_jo, TPOS_Acquisto* a_model) const;
     // A new list from a text holding "acquisti"; null when it is no JSON object or reading fails.
     std::unique_ptr<TPOS_Acquisti> String_to_Model(const QString& a_text) const;

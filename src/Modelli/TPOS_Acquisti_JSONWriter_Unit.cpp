@@ -104,6 +104,11 @@ void TPOS_Acquisti_JSONWriter::Write_PagamentoInfo(const TPOS_Acquisto* a_model,
     switch (mode) {
         case M::pos_apm_NonSpecificato:
             break;
+        // These modes carry no details: the mode number alone, as the reader takes it back.
+        case M::pos_apm_Other:
+        case M::pos_apm_Phone:
+        case M::pos_apm_PayPal:
+            break;
         case M::pos_apm_Cash_Exact:
         case M::pos_apm_Cash: {
             // A part never filled is written as an empty one, without making it in the model.

@@ -25,9 +25,9 @@ public:
     // The shared writer, made on first use (safely from any thread), kept until the end.
     static TPOS_Acquisti_JSONWriter* GetInstance();
 
-    // Adds "acquisti": one object per purchase in list order ([] for none or a null model).
-    // Raises "Error Message" for a purchase paid in a mode that has no written form (other,
-    // phone, PayPal).
+    // Adds "acquisti": one object per purchase in list order ([] for none or a null model). A
+    // purchase paid in a mode without details (other, phone, PayPal) is written as its mode
+    // number alone; a mode outside the enumeration raises "Error Message".
     void Write_Acquisti(const TPOS_Acquisti* a_model, TJSONObject* a_jo) const;
     void Write_Acquisto(const TPOS_Acquisto* a_model, TJSONObject* a_jo) const;
     void Write_Acquisto_Item(const TAcquisti_RowModel* a_item, TJSONObject* a_jo) const;

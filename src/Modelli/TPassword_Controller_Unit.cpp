@@ -1,9 +1,14 @@
 #include "TPassword_Controller_Unit.h"
 
 #include "DialogService_Unit.h"
+#include "DosUtils_Unit.h"
+#include "FileDiagnostica_Unit.h"
+#include "Format_Unit.h"
 #include "TCalvexa_Date_Helper_Unit.h"
 #include "TPassword_FileDiControllo_Unit.h"
 #include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
 
 TPassword_Controller::TPassword_Controller() = default;
 TPassword_Controller::~TPassword_Controller() = default;
@@ -72,9 +77,19 @@ bool TPassword_Controller::ImpostaDaFileDiControllo() {
 }
 
 bool TPassword_Controller::Accedi(const QString& a_userId, const QString& a_plainPassword, bool a_ricorda) {
+    FUltimoErroreAccesso.clear();
     TUtente* user = TrovaUtentePerAccesso(a_userId);
     if (!user || !user->IsEnabled() || !user->Compare_Password(a_plainPassword)) return false;
-    if (!ScriviFileDiControllo_Accesso(a_userId, a_ricorda)) return false;
+    if (!ScriviFileDiControllo_Accesso(a_userId, a_ricorda)) {
+        // Name and password were right: the operator is told what stopped the log-in.
+        const QString file = TPassword_FileDiControllo_Repository::GetLocalFilePathAndName();
+        QString motivo = Cartella_MotivoNonScrivibile(TDOSHelper::ExtractFilePath(file));
+        if (motivo.isEmpty()) motivo = File_MotivoNonScrivibile(file);
+        FUltimoErroreAccesso = Format(u"L'accesso non può essere registrato: il file \"%s\" non può essere scritto (%s). "
+                                      u"Controllare i permessi della cartella dei dati."_s,
+                                      {file, motivo});
+        return false;
+    }
     if (user->PasswordInChiaro()) CifraPasswordInChiaro(user, a_plainPassword);
     ImpostaStato(user, a_ricorda);
     return true;

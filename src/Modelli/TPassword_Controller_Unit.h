@@ -45,6 +45,9 @@ public:
     // written; otherwise false and the state is unchanged. A password still stored as typed is
     // stored as its hash at this log-in.
     [[nodiscard]] bool Accedi(const QString& a_userId, const QString& a_plainPassword, bool a_ricorda);
+    // Why the last Accedi failed when it was not the name or the password: the remembered-operator
+    // file could not be written (its path and the reason). Empty otherwise.
+    const QString& UltimoErroreAccesso() const { return FUltimoErroreAccesso; }
     // Logs out once the remembered-operator file is written; otherwise false, state unchanged.
     [[nodiscard]] bool DeassociaUtente();
 
@@ -97,4 +100,5 @@ private:
 
     bool FElencoUtenti_NonLeggibile = false;
     QString FElencoUtenti_MessaggioErrore;
+    QString FUltimoErroreAccesso;
 };

@@ -2,20 +2,21 @@
 
 #include <QHash>
 #include <QList>
-#include <vector>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TCellaId_SpiaggiaId_List_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
@@ -71,7 +72,8 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_DaPiuSpiagge(const TCellaId_SpiaggiaId_Lis
     const TPeriodoDiOsservazione* p = a_statoSpiaggia ? a_statoSpiaggia->GetPeriodoLetturaDb() : nullptr;
     FPeriodoDiOsservazione = p ? p->DeepClone() : nullptr;
     if (!a_statoSpiaggia || !a_cellaId_spiaggiaId_list) return;
-    const TTopologia* topologia = a_topologia ? a_topologia : TCalvexa::Instance().GetTopologia();
+    const TCalvexa_TieniDati tieni;  // the project's topology stays alive while it is used here
+    const TTopologia* topologia = a_topologia ? a_topologia : Prenotazione_DatiDelProgetto::Topologia();
     for (const auto& pair : a_cellaId_spiaggiaId_list->ToArray()) {
         if (pair.CellaId.isEmpty()) continue;
         TSpiaggia* spiaggia = topologia && topologia->Spiagge() ? topologia->Spiagge()->Find(pair.SpiaggiaId) : nullptr;
@@ -89,7 +91,10 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     // The bookings of each spot, found once: asking the whole list for every spot of a large
     // beach costs spots times bookings.
     QHash<QString, std::vector<TPrenotazione*>> perSpot;
-    if (FPeriodoDiOsservazione) perSpot = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList());
+    // Only the asked spots: a tap on one spot does not index the whole season.
+    const QSet<QString> soloCelle(a_cellaId_array.begin(), a_cellaId_array.end());
+    if (FPeriodoDiOsservazione)
+        perSpot = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &soloCelle);
     static const std::vector<TPrenotazione*> kNone;
     for (const QString& id : a_cellaId_array) {
         if (id.isEmpty()) continue;
@@ -98,7 +103,7 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
             const auto it = perSpot.constFind(id);
             s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(FPeriodoDiOsservazione.get(), id,
                                                                    it != perSpot.constEnd() ? it.value() : kNone,
-                                                                   nullptr, QString(), QString());
+                                                                   a_spiaggia, QString(), QString());
         } else {
             s = a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
         }

@@ -7,6 +7,7 @@
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "TBookingCacheInRAM_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
@@ -203,7 +204,7 @@ TCellaNelSettore* TStatoPO_UnaCella_PiuGiorni::GetCellaModel() const {
     FCellaModel_Cercata = true;
     if (FSpiaggiaModel_Weak) {
         FCellaModel_Weak = FSpiaggiaModel_Weak->TrovaCella_perId(FCellaId);
-    } else if (const TTopologia* topologia = TCalvexa::Instance().GetTopologia()) {
+    } else if (const TTopologia* topologia = Prenotazione_DatiDelProgetto::Topologia()) {
         TSpiaggia* s = nullptr;
         TSettore* st = nullptr;
         TCellaNelSettore* c = nullptr;

@@ -1,9 +1,11 @@
 #include "Utenti_JSONReader_Unit.h"
 
+#include <QFileInfo>
 #include <limits>
 
 #include "Exception_Unit.h"
 #include "QBX_JSONValue_Unit.h"
+#include "FileDiagnostica_Unit.h"
 #include "Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -49,9 +51,19 @@ std::unique_ptr<TUtente_List> TUtenti_JSONReader::LoadFromFile(const QString& a_
     a_errorText.clear();
     if (a_filePathAndName.isEmpty()) return nullptr;
     try {
+        // Blank, "{}", "null" and "{null}" alike hold no users' file: it is not read as "no
+        // users", which would have the administrator written over it.
+        if (!QFileInfo(a_filePathAndName).isFile()) return nullptr;  // no file: no error
+        a_errorText = JSONFile_MotivoNonLeggibile(a_filePathAndName);
+        if (!a_errorText.isEmpty()) return nullptr;
         const std::unique_ptr<TJSONValue> jv = FileReadAllBytes_ParseJSONValue(a_filePathAndName);
-        if (!jv) return nullptr;
-        return ReadRoot(jv.get());
+        if (!jv) {
+            a_errorText = u"il testo non è JSON valido"_s;
+            return nullptr;
+        }
+        std::unique_ptr<TUtente_List> list = ReadRoot(jv.get());
+        if (!list) a_errorText = u"il contenuto non è un elenco di utenti"_s;
+        return list;
     } catch (const std::exception& e) {
         a_errorText = ExceptionMessageText(e);
         return nullptr;

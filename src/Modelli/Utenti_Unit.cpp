@@ -295,12 +295,10 @@ bool TUtente_Repository::Write(const TUtente_List* a_list, QString& a_errorText)
     return TUtenti_JSONWriter::GetInstance()->WriteToFile(GetLocalFilePathAndName(), a_list);
 }
 
-QString TUtente_Factory::MessaggioFileNonLeggibile(const QString& a_filePathAndName) {
-    return Format(
-        u"Il file degli utenti \"%s\" non può essere letto: l'accesso non è consentito. Il file non è stato "
-        u"modificato: "
-        u"correggerlo o ripristinarlo da una copia di sicurezza."_s,
-        {a_filePathAndName});
+QString TUtente_Factory::MessaggioFileNonLeggibile(const QString& a_filePathAndName, const QString& a_motivo) {
+    return Format(u"Il file degli utenti \"%s\" non può essere letto: %s. Il file non è stato modificato: correggerlo "
+                  u"o ripristinarlo da una copia di sicurezza; fino ad allora nessun utente può accedere."_s,
+                  {a_filePathAndName, a_motivo.isEmpty() ? u"il contenuto non è nella forma attesa"_s : a_motivo});
 }
 
 std::unique_ptr<TUtente_List> TUtente_Factory::ReadFromRepository_or_CreateDefault(bool& a_fileNonLeggibile,
@@ -312,8 +310,7 @@ std::unique_ptr<TUtente_List> TUtente_Factory::ReadFromRepository_or_CreateDefau
     if (list) return list;
     if (TUtente_Repository::FileLocaleEsiste()) {
         a_fileNonLeggibile = true;
-        a_errorText = MessaggioFileNonLeggibile(TUtente_Repository::GetLocalFilePathAndName());
-        if (!readError.isEmpty()) a_errorText += u" "_s + readError;
+        a_errorText = MessaggioFileNonLeggibile(TUtente_Repository::GetLocalFilePathAndName(), readError);
         return nullptr;
     }
     return TDatiDemo_UtentiLocali::CreateDefault();
@@ -325,8 +322,9 @@ std::unique_ptr<TUtente_List> TUtente_Factory::ReadFromRepository_or_CreateDefau
     return ReadFromRepository_or_CreateDefault(unreadable, error);
 }
 
-std::unique_ptr<TUtente_List> TUtente_Factory::CaricaPerAvvio(bool* a_fileNonLeggibile) {
+std::unique_ptr<TUtente_List> TUtente_Factory::CaricaPerAvvio(bool* a_fileNonLeggibile, QString* a_motivo) {
     if (a_fileNonLeggibile) *a_fileNonLeggibile = false;
+    if (a_motivo) a_motivo->clear();
     const bool fileExisted = TUtente_Repository::FileLocaleEsiste();
     QString error;
     std::unique_ptr<TUtente_List> list = TUtente_Repository::Read(error);
@@ -338,6 +336,7 @@ std::unique_ptr<TUtente_List> TUtente_Factory::CaricaPerAvvio(bool* a_fileNonLeg
         list = TDatiDemo_UtentiLocali::CreateDefault();
         write = !fileExisted;
         if (fileExisted && a_fileNonLeggibile) *a_fileNonLeggibile = true;
+        if (fileExisted && a_motivo) *a_motivo = error;
     }
     if (write) (void)TUtente_Repository::Write(list.get(), error);
     return list;

@@ -198,8 +198,9 @@ struct TUtente_Factory {
     // administrator added to a file without users, and the default users when there is no file,
     // written at once in both cases; a file that exists but cannot be read is left as it is and
     // the default users are held in memory only (a_fileNonLeggibile set). Never null.
-    static std::unique_ptr<TUtente_List> CaricaPerAvvio(bool* a_fileNonLeggibile = nullptr);
+    static std::unique_ptr<TUtente_List> CaricaPerAvvio(bool* a_fileNonLeggibile = nullptr,
+                                                        QString* a_motivo = nullptr);
 
-    // The text shown when the users' file exists but cannot be read.
-    static QString MessaggioFileNonLeggibile(const QString& a_filePathAndName);
+    // The text shown when the users' file exists but cannot be read, with the reason.
+    static QString MessaggioFileNonLeggibile(const QString& a_filePathAndName, const QString& a_motivo = QString());
 };

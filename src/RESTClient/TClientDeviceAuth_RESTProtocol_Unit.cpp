@@ -19,6 +19,7 @@
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TServer_ClientDeviceAuth_Unit.h"
 #include "TmORMot_ClientController_Unit.h"
+#include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -128,7 +129,10 @@ std::unique_ptr<TServerGenericResponse> Exchange(IClientSide_RESTHelperFactory& 
     const auto text = [&](const QString& a_text) {
         return a_texts.ConLunghezza ? Format(a_text, {int(reply.size())}) : a_text;
     };
-    if (!SendJSON(a_factory, a_address, request, reply)) throw EStep(text(a_texts.SendFailed));
+    // No answer at all: the server is off or the address is wrong, which the operator is told
+    // in those words (not as a refusal).
+    if (!SendJSON(a_factory, a_address, request, reply))
+        throw EStep(TClientDeviceAuth_RESTProtocol::TestoServerNonRaggiungibile(a_address));
     std::unique_ptr<TServerGenericResponse> response = CreateGenericResponseDeserializer()->Deserialize(reply);
     if (!response) throw EStep(text(a_texts.ParseFailed));
     if (!response->IsSignatureValid()) throw EStep(a_texts.SignatureFailed);
@@ -164,6 +168,15 @@ void RunAsync(QObject* a_context, std::function<std::pair<bool, QString>()> a_wo
 }  // namespace
 
 // --- one connection ---
+
+QString TClientDeviceAuth_RESTProtocol::TestoServerNonRaggiungibile(const QString& a_serverAddress) {
+    return TTraduci::Id(1129) + u"\n"_s + TTraduci::Id(1130) + u"\n\n"_s +
+           Format(u"Server: \"%s\"."_s, {a_serverAddress.trimmed()});
+}
+
+bool TClientDeviceAuth_RESTProtocol::IsServerNonRaggiungibile(const QString& a_errorMessage) {
+    return a_errorMessage.startsWith(TTraduci::Id(1129) + u"\n"_s + TTraduci::Id(1130) + u"\n"_s);
+}
 
 TMormotClientConnection_Sync::TMormotClientConnection_Sync(std::shared_ptr<IClientSide_RESTConnectionFactory> a_connectionFactory)
     : FConnectionFactory(std::move(a_connectionFactory)) {}

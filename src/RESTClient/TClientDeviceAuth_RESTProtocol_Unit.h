@@ -84,4 +84,10 @@ struct TClientDeviceAuth_RESTProtocol {
     static void EseguiAsync(QObject* a_context, const QString& a_serverAddress, const QString& a_authCode,
                             TEndProc a_onEnd, const TEnvironment& a_env = {});
     static void Auth_CheckAsync(QObject* a_context, TEndProc a_onEnd, const TEnvironment& a_env = {});
+
+    // The error of both exchanges when the server cannot be reached at all: the texts of a
+    // failed connection ("Connessione fallita!", "Accendere il Server e controllare
+    // l'indirizzo.") and the address tried.
+    static QString TestoServerNonRaggiungibile(const QString& a_serverAddress);
+    static bool IsServerNonRaggiungibile(const QString& a_errorMessage);
 };

@@ -63,7 +63,7 @@ bool TAppV1LocalJSONFilesReaderWriter::SaveJSONText(const QString& File, const Q
         ErrorText = Format(u"Cannot create the folder of \"%s\"."_s, {File});
         return false;
     }
-    return TAppFileHelper::SaveUtf8BomText(File, JSONText, ErrorText);
+    return TAppFileHelper::SaveUtf8BomText(File, JSONText, ErrorText, FSoloProprietario);
 }
 
 bool TAppV1LocalJSONFilesReaderWriter::DeleteJSONFile(const QString& File, bool Flag, QString& ErrorText) {
@@ -82,7 +82,8 @@ bool TAppV1LocalJSONFilesReaderWriter::DeleteJSONFile(const QString& File, bool 
 // --- repository ---
 
 TDbLocationCfg_Repository_File::TDbLocationCfg_Repository_File(const QString& a_filePathAndName)
-    : FFilePathAndName(a_filePathAndName), FReaderWriter(std::make_unique<TAppV1LocalJSONFilesReaderWriter>()) {}
+    // The data location names the server and how to reach it: owner-only.
+    : FFilePathAndName(a_filePathAndName), FReaderWriter(std::make_unique<TAppV1LocalJSONFilesReaderWriter>(true)) {}
 
 TDbLocationCfg_Repository_File::~TDbLocationCfg_Repository_File() = default;
 

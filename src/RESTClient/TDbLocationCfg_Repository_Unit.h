@@ -34,6 +34,8 @@ public:
 
 class TAppV1LocalJSONFilesReaderWriter final : public ILocalJSONFilesReaderWriter {
 public:
+    // With a_soloProprietario every file it writes is owner-only (0600).
+    explicit TAppV1LocalJSONFilesReaderWriter(bool a_soloProprietario = false) : FSoloProprietario(a_soloProprietario) {}
     // "File does not exists. File: \"%s\"." for a missing file; the whole file read as UTF-8, or
     // after the byte-order mark of any Unicode encoding.
     [[nodiscard]] bool LoadJSONText(const QString& File, QString& JSONText, QString& ErrorText) override;
@@ -43,6 +45,9 @@ public:
                                     QString& ErrorText) override;
     // A missing file is success.
     [[nodiscard]] bool DeleteJSONFile(const QString& File, bool Flag, QString& ErrorText) override;
+
+private:
+    bool FSoloProprietario = false;
 };
 
 class IDbLocationCfg_Repository {

@@ -46,7 +46,8 @@ void TQBX_CirclePingShape::paintEvent(QPaintEvent*) {
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(FBounds.translated(-QPointF(pos())));
+    if (FRotondo) p.drawEllipse(FBounds.translated(-QPointF(pos())));
+    else p.drawRect(FBounds.translated(-QPointF(pos())));
 }
 
 TQBX_CirclePingAnimation::TQBX_CirclePingAnimation(QObject* AOwner) : QVariantAnimation(AOwner) {

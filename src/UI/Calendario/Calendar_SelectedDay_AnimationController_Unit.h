@@ -26,6 +26,9 @@ public:
     void SetOpacity(qreal a_value);
     uint32_t StrokeColor() const { return FColor; }
     void SetStrokeColor(uint32_t a_argb);
+    // A ring instead of the square outline (the map's ping draws rings).
+    void SetRotondo(bool a_rotondo) { FRotondo = a_rotondo; }
+    bool Rotondo() const { return FRotondo; }
 
 protected:
     void paintEvent(QPaintEvent* a_event) override;
@@ -35,6 +38,7 @@ private:
     qreal FThickness = 1;
     qreal FOpacity = 1;
     uint32_t FColor = 0xFF00BFFF;
+    bool FRotondo = false;
 };
 
 class TQBX_CirclePingAnimation : public QVariantAnimation {

@@ -11,6 +11,7 @@
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "DialogService_Unit.h"
+#include "IViewRepository_UltimoErrore_Unit.h"
 #include "Format_Unit.h"
 #include "Frame_BarraInferioreComandi_PerElenco_Unit.h"
 #include "KitControlHelper_Unit.h"
@@ -547,7 +548,9 @@ void TFrame_ElencoBasePerAddEdit::AggiornaRigaDopoModifica(bool a_salva) {
         ok = false;
     }
     if (!ok) {
-        SegnalaErrore(TTraduci::Id(37));
+        const auto* errore = dynamic_cast<const IViewRepository_UltimoErrore*>(FRepository.get());
+        const QString motivo = errore ? errore->UltimoErrore() : QString();
+        SegnalaErrore(motivo.isEmpty() ? TTraduci::Id(37) : motivo);
         // The list shows what is stored, not the edit that could not be saved.
         ImpostaModelliDaRepository();
     }
@@ -663,7 +666,11 @@ void TFrame_ElencoBasePerAddEdit::EliminaRighe(const QList<int32_t>& a_tags) {
     lvElenco->EndUpdate();
     TerminaModalitaEliminazione();
     lvElenco->SetSearchVisible(FMostraSearchBox && lvElenco->Count() > 1);
-    if (errore) SegnalaErrore(TTraduci::Id(37));
+    if (errore) {
+        const auto* fonte = dynamic_cast<const IViewRepository_UltimoErrore*>(FRepository.get());
+        const QString motivo = fonte ? fonte->UltimoErrore() : QString();
+        SegnalaErrore(motivo.isEmpty() ? TTraduci::Id(37) : motivo);
+    }
 }
 
 bool TFrame_ElencoBasePerAddEdit::EliminaRiga(int32_t a_viewModelId, bool a_salva) {

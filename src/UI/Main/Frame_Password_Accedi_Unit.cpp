@@ -354,8 +354,10 @@ void TFrame_Password_Accedi::Accedi_DaUI() {
                                                   SwitchAccedi_RichiediPassword->isChecked())) {
         MostraUtenteCorrente();
         Chiudi_DaUI(id);
-    } else {
-        Messaggio(TTraduci::Id(2314));
+    } else if (const QString errore = TPassword_Controller::Instance()->UltimoErroreAccesso(); !errore.isEmpty()) {
+        Messaggio(errore);  // name and password were right: what stopped the log-in
+    } else if (!TPassword_Controller::Instance()->ElencoUtenti_NonLeggibile()) {
+        Messaggio(TTraduci::Id(2314));  // an unreadable users' file has been told already
     }
 }
 

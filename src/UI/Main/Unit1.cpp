@@ -34,8 +34,11 @@
 #include "Main_ConnessioneStato_Unit.h"
 #include "OpenURL_Unit.h"
 #include "Patch_PercorsoApp_Unit.h"
+#include "PrevVersionCopy_Unit.h"
 #include "PrevVersionStartupHint_Unit.h"
 #include "Spiaggia/TControlMover_iOS_Unit.h"
+#include "StatoSpiaggia_Log_Unit.h"
+#include "TStopWatch_LogHelper_Unit.h"
 #include "TFormResizedMessage_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCalvexa_Unit.h"
@@ -165,6 +168,8 @@ void TForm1::FormCreate() {
     FControlMover = std::make_unique<TControlMover_iOS>();
     FControlMover->AssociaForm(this);
     AggiornaTitoloFinestra();
+    StatoSpiaggia_Log_Imposta(TCalvexaPathHelper::GetFolder_Documents_Calvexa_Logs());
+    FSWLogCreate = std::make_unique<TStopWatch_LogHelper>();
     FAvvio->CreaStartupLog();
     TMain_Avvio::ImpostaLingua();
     (void)TMain_AvvioUtilita::ExtractBundleZip(nullptr);
@@ -260,7 +265,12 @@ void TForm1::FormActivate() {
     if (qEnvironmentVariableIsEmpty("CALVEXA_NO_MAXIMIZE")) setWindowState(windowState() | Qt::WindowMaximized);
     Traduci();
     FAvvio->ScriviRigheStartup();
-    iFormActivate_Step_AfterCopyPrevFolder();
+    // An earlier season's folders are copied (off the main thread) before the database starts;
+    // the rest of the start-up follows in every case.
+    TMain_Avvio* avvio = FAvvio.get();
+    TPrevVersionCopy::CopyPrevFolderASync(
+        this, [avvio](const QString& a_t) { avvio->ScriviStartupLog(a_t); },
+        [this]() { TUIExceptionGuard::Esegui(u"Form1.Activate"_s, [this]() { iFormActivate_Step_AfterCopyPrevFolder(); }); });
 }
 
 void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
@@ -290,11 +300,16 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     TFormResizedMessage::Send(TFormId::fid_Main);
 
     // The load and the database start go off the main thread; the access step waits for the load.
-    connect(FAvvio.get(), &TMain_Avvio::CaricamentoTerminato, this, [this](bool a_ok, const QString& a_err) {
-        if (!a_ok && !a_err.isEmpty()) MostraMessaggio(a_err);
+    // A data folder that cannot be written has been told once; what follows from it is logged.
+    connect(FAvvio.get(), &TMain_Avvio::CaricamentoTerminato, this, [this](bool, const QString& a_messaggi) {
+        if (!a_messaggi.isEmpty() && FAvvio->Verifica().CartellaNonScrivibile.isEmpty()) MostraMessaggio(a_messaggi);
     });
     connect(FAvvio.get(), &TMain_Avvio::DatabaseTerminato, this, [this](bool a_ok, const QString& a_err) {
-        if (!a_ok) MostraMessaggio(u"[Caricamento dati iniziale] Errore: "_s + a_err);
+        if (!a_ok) {
+            const QString testo = u"[Caricamento dati iniziale] Errore: "_s + a_err;
+            FAvvio->ScriviStartupLog(testo);
+            if (FAvvio->Verifica().CartellaNonScrivibile.isEmpty()) MostraMessaggio(testo);
+        }
         if (!FAnimazioneViewController) FAnimazioneViewController = std::make_unique<TQBX_AnimazioneView>(this);
         if (FMenuLaterale_MessageSubscriberId < 0)
             FMenuLaterale_MessageSubscriberId = TMessageManager::DefaultManager().SubscribeToMessage<TMessageFromMainMenu>(
@@ -482,12 +497,12 @@ void TForm1::RicaricaProgetto() {
     QPointer<TForm1> self(this);
     auto* avvio = FAvvio.get();
     QThreadPool::globalInstance()->start([avvio, self]() {
-        const bool ok = avvio->LoadProjectFromLocalCache();
+        (void)avvio->LoadProjectFromLocalCache();
         const QString err = avvio->LoadErrorMessage();
         QMetaObject::invokeMethod(
             avvio,
-            [self, ok, err]() {
-                if (self && !ok && !err.isEmpty()) self->MostraMessaggio(err);
+            [self, err]() {
+                if (self && !err.isEmpty()) self->MostraMessaggio(err);
             },
             Qt::QueuedConnection);
     });

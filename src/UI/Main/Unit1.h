@@ -147,4 +147,6 @@ private:
     int32_t FControlliCacheAvviati = 0;
     std::unique_ptr<class TQBX_AnimazioneView> FAnimazioneViewController;
     std::unique_ptr<TControlMover_iOS> FControlMover;
+    // Time since the window was made.
+    std::unique_ptr<class TStopWatch_LogHelper> FSWLogCreate;
 };

@@ -62,6 +62,7 @@
 #include "Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
 #include "Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -73,8 +74,6 @@ public:
     explicit TStatoSpiaggia_MappaWidget(QWidget* a_parent) : QWidget(a_parent) {}
     const QImage* FBitmap = nullptr;
     float FZoom = 1;
-    std::function<void(QPointF)> FOnClick;
-    std::function<void()> FOnDoppioClick;
     std::function<bool(bool, bool)> FOnWheel;  // forward, shift: true when handled
 
     void Aggiorna() {
@@ -92,24 +91,7 @@ protected:
         p.setRenderHint(QPainter::SmoothPixmapTransform, FZoom < 1);
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(width(), height())), *FBitmap);
     }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        // The release that ends a double click is not a second click on the spot.
-        if (FDoppioClick) {
-            FDoppioClick = false;
-            return;
-        }
-        if (e->button() == Qt::LeftButton && FOnClick) FOnClick(e->position());
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        if (e->button() != Qt::LeftButton) return;
-        FDoppioClick = true;
-        if (FOnDoppioClick) FOnDoppioClick();
-    }
-
-private:
-    bool FDoppioClick = false;
-
-protected:
+    // Presses, drags, taps and double taps go through the viewer's controller.
     void wheelEvent(QWheelEvent* e) override {
         if (FOnWheel && FOnWheel(e->angleDelta().y() > 0, e->modifiers() & Qt::ShiftModifier)) e->accept();
         else QWidget::wheelEvent(e);
@@ -180,6 +162,12 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     if (!FDip.ServerConnesso) FDip.ServerConnesso = [] { return ClientConnection_IsOnServer(); };
     if (!FDip.LeggiEventiModificati)
         FDip.LeggiEventiModificati = [](const IDiffReadParams& p) { return TREST_GetBookingEvents::GetBookingEvents_Diff(p); };
+    if (!FDip.InfoCella_Ripristina)
+        FDip.InfoCella_Ripristina = [this] {
+            if (!FImageViewerController) return;
+            FImageViewerController->InfoCella_RipristinaSeNascosto();
+            FCalloutCellaSelezionata_Aperto = FImageViewerController->CalloutAperto();
+        };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
     FTopologia = FDip.Topologia;
@@ -245,10 +233,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     sbtnMenu->setText(u"\u2630"_s);
     sbtnMenu->setPopupMode(QToolButton::InstantPopup);
     FMenuADiscesa = new QMenu(sbtnMenu);
-    // Their views come with later screens: shown, but disabled until then.
-    for (const QString& t : {u"Cerca"_s, u"Situazione"_s, u"Tableau"_s, u"Elenchi"_s, u"Stampa disegno spiaggia"_s,
-                             u"Stampa griglia arredi"_s, u"Statistiche"_s, u"Tour istruzioni"_s})
-        FMenuADiscesa->addAction(t)->setEnabled(false);
+    // Its entries are made with the views (each disabled until its view exists).
     sbtnMenu->setMenu(FMenuADiscesa);
     top->addWidget(ieri);
     top->addWidget(oggi);
@@ -257,6 +242,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     stagione->setText(u"Stagione"_s);
     stagione->setToolTip(u"Stagionale. Consente di registrare una prenotazione stagionale"_s);
     top->addWidget(stagione);
+    BarraSuperiore_AggiungiComandi(rectangleBarraSuperiore, top);
     connect(stagione, &QToolButton::clicked, this, [this] {
         try {
             PeriodoDiOsservazione_Imposta_Stagione();
@@ -319,8 +305,6 @@ void TForm_StatoSpiaggia::FormCreate() {
     ImageViewer1->setStyleSheet(u"QScrollArea{background:#E8DCC0;}"_s);
     FMappa = new TStatoSpiaggia_MappaWidget(ImageViewer1);
     FMappa->FBitmap = &FBitmap;
-    FMappa->FOnClick = [this](QPointF p) { Mappa_ClickSuCella(p); };
-    FMappa->FOnDoppioClick = [this] { Mappa_DoppioTap(); };
     FMappa->FOnWheel = [this](bool a_avanti, bool a_shift) {
         const TSpiaggia* s = Spiaggia();
         int32_t righe = 0;
@@ -332,6 +316,34 @@ void TForm_StatoSpiaggia::FormCreate() {
         return true;
     };
     ImageViewer1->setWidget(FMappa);
+    FImageViewerController = new TSpiaggia_ImageViewerController(ImageViewer1, FMappa, [this] {
+        TImageViewer_Stato v;
+        v.BitmapPresente = !FBitmap.isNull();
+        v.BitmapWidth = FBitmap.width();
+        v.BitmapHeight = FBitmap.height();
+        v.VPX = float(ImageViewer1->horizontalScrollBar()->value());
+        v.VPY = float(ImageViewer1->verticalScrollBar()->value());
+        v.Zoom = FZoom;
+        v.ImageControlPresente = true;
+        v.ImageControlWidth = float(FMappa->width());
+        v.ImageControlHeight = float(FMappa->height());
+        return v;
+    });
+    FImageViewerController->OnShortClick = [this](TSpiaggia_ImageViewerController*, const TouchXY_to_CanvasXY_Result& r) {
+        try {
+            Mappa_ClickSuCella(QPointF(r.TouchX + r.VPX, r.TouchY + r.VPY));
+        } catch (const std::exception& e) {
+            Messaggio(ExceptionMessageText(e));
+        }
+    };
+    FImageViewerController->OnDoubleTap_Restore = [this] {
+        try {
+            Mappa_DoppioTap();
+        } catch (const std::exception& e) {
+            Messaggio(ExceptionMessageText(e));
+        }
+    };
+    FImageViewerController->MappaCentrale()->SetBitmapProvider([this]() -> const QImage* { return &FBitmap; });
     colonnaMappa->addWidget(ImageViewer1, 1);
     rComandiInferiore = new QWidget(this);
     rComandiInferiore->setAutoFillBackground(true);
@@ -438,6 +450,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     connect(sbtnBarraInferioreComandi_Mostra, &QToolButton::clicked, this, [this] { sbtnBarraInferioreComandi_MostraClick(); });
     lyBarraInferioreComandi_Mostra->hide();
     new TEventoFilter(ImageViewer1, QEvent::Resize, [this] { ImageViewer1Resize(); });
+    Viste_Crea();
+    MenuADiscesa_Prepara();
     TestoSelezione_Aggiorna();
 }
 
@@ -454,7 +468,9 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
                 MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(m);
             });
     FMenuLaterale_MessageSubscriberId = mm.SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
-        [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) { MenuLaterale(m.FMenuItemId, m.FBitmapScale); });
+        [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) {
+            if (!Viste_MenuLaterale(m)) MenuLaterale(m.FMenuItemId, m.FBitmapScale);
+        });
     // Runs on the queue thread: it touches only copies, never the window, which it reaches on
     // the main thread after checking that the window still lives.
     TContestoCoda ctx;
@@ -471,6 +487,7 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
         [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
             MessageListener_LetturaStatoSpiaggia_Sostituisci(m);
         });
+    Viste_Abbonamenti_Crea();
 }
 
 void TForm_StatoSpiaggia::MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg) {
@@ -496,12 +513,14 @@ void TForm_StatoSpiaggia::Abbonamenti_Rimuovi() {
         if (*id >= 0) mm.Unsubscribe(*id);
         *id = -1;
     }
+    Viste_Abbonamenti_Rimuovi();
 }
 
 void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     if (!FVivo) return;
     *FVivo = false;
     Abbonamenti_Rimuovi();
+    Viste_PrimaDiChiamareFree();
     // A reading still running ends on its own thread; its result is dropped with the controller.
     if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
     FLetturaStatoSpiaggia_Controller.reset();
@@ -509,6 +528,12 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     FLastBookingsReadFilter.reset();
     FLastBookingsReadObservationPeriod.reset();
     FLastBookingsReadDebugText.clear();
+    if (FImageViewerController) {
+        FImageViewerController->PrimaDiChiamareFree();
+        delete FImageViewerController;
+        FImageViewerController = nullptr;
+    }
+    FSetNoShowCapturedData.reset();
     // The bar leaves its parent in its own before-free step: it is freed here.
     if (FView_BarraComandiInferiore) {
         FView_BarraComandiInferiore->PrimaDiChiamareFree();
@@ -560,6 +585,8 @@ void TForm_StatoSpiaggia::FormActivate() {
     TTimerOneShot::Start(520, this, [this] { BarraInferioreComandi_Posiziona(); });
     if (FEseguitoAggiornamentoDopoFormActivate) return;
     FEseguitoAggiornamentoDopoFormActivate = true;
+    // The operator or the data location may have changed while the window was hidden.
+    Titolo_Aggiorna();
     FDraw_SpotDisplacements = true;
     ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     if (!FCaricaTopologiaQuando_FormActivate) return;
@@ -678,6 +705,7 @@ bool TForm_StatoSpiaggia::CaricaTopologia(const QString& a_spiaggiaId, bool a_ri
         Spiaggia_Ridisegna();
         ViewportMover_Aggiorna(true);
     }
+    Titolo_Aggiorna();
     return true;
 }
 
@@ -688,6 +716,7 @@ void TForm_StatoSpiaggia::Topologia_Scarica(bool a_ridisegna) {
     FTopologyModel_Weak = nullptr;
     FSpiaggiaId.clear();
     BarraComandiInferiore_AggiornaModello();
+    if (FViste) Titolo_Aggiorna();
     if (a_ridisegna) {
         Spiaggia_Ridisegna();
         TestoSelezione_Aggiorna();
@@ -1215,6 +1244,11 @@ void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) {
     BarraComandiInferiore_AggiornaModello();
     TBeachView_SharedStateChangedMessage::Send(TBeachView_SharedState_MsgID::bvssmid_BeachView_ImageViewer_ZoomChanged);
     ViewportMover_Aggiorna(false);
+    // The callout and the ping lie in the map's content: they follow its new size.
+    if (FCalloutCellaSelezionata_Aperto && FImageViewerController) {
+        FImageViewerController->InvalidaPosizionePing();
+        CalloutCellaSelezionata_Aggiorna();
+    }
 }
 
 void TForm_StatoSpiaggia::Zoom_FullWidth() {
@@ -1474,9 +1508,12 @@ TModalitaDiSelezioneCelle_Enum TForm_StatoSpiaggia::ModalitaDiSelezioneCelle() c
 }
 
 void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
+    CelleSelezionate_Riepiloghi_Aggiorna();
     FCalloutCellaSelezionata_Aperto = FDisegnoInfo->FCelleSelezionate->Count() > 0;
+    if (FCalloutCellaSelezionata_Aperto) Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
     sbtnPrenota->setEnabled(FDisegnoInfo->FCelleSelezionate->Count() > 0);
     TestoSelezione_Aggiorna();
+    CalloutCellaSelezionata_Aggiorna();
 }
 
 void TForm_StatoSpiaggia::TestoSelezione_Aggiorna() {
@@ -1592,6 +1629,13 @@ void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_c
     // Every exit gives the busy state back: none of these kinds opens a view that keeps it.
     TCmdStateGuard guard(FDip.CmdQueue, a_cmd->FCmdInterlockedState);
     try {
+        // The views' commands: a command whose view stays open gives its state back on close.
+        const int32_t vista = Viste_CmdQueue_Esegui(a_cmd);
+        if (vista == 1) {
+            (void)guard.Release();
+            return;
+        }
+        if (vista == 0) return;
         switch (TCmdQueueItemId(a_cmd->FCmdId)) {
             case TCmdQueueItemId::cmdqiid_SetObservationPeriod: {
                 auto* c = static_cast<TCmdQueueItem_SetObservationPeriod*>(a_cmd.get());
@@ -1647,16 +1691,17 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
                     Messaggio(u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
                     break;
                 }
-                Messaggio(AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId));
-                LetturaStatoSpiaggia_Avvia(u"MSG_ELIMINA_PO"_s);
+                AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId);
                 break;
             }
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella:
+                CalloutCellaSelezionata_Nascondi();
+                break;
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA:
                 break;
             default:
-                // Booking card, copy, calendar, no-show and check-in come with their own screens.
-                Log(QStringLiteral("[BeachView] Booking request %1 not available.").arg(int(a_msg.FAzione)));
+                if (!Viste_RichiestaPrenotazione(a_msg))
+                    Log(QStringLiteral("[BeachView] Booking request %1 not available.").arg(int(a_msg.FAzione)));
                 break;
         }
     } catch (const std::exception& e) {
@@ -1664,23 +1709,6 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
     }
 }
 
-// Under the reading monitor, so that it cannot interleave with the hand-over of a reading.
-QString TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId) {
-    if (a_bookingId.isEmpty()) return u"Nessuna prenotazione indicata."_s;
-    std::shared_ptr<ISaveBookingResult> esito;
-    {
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-        esito = AppServices().CreateBookingRepositoryController()->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(
-            a_bookingId);
-    }
-    Log(u"[BeachView] Command: Delete booking."_s);
-    if (!esito) return u"La prenotazione non è stata modificata."_s;
-    if (!esito->GetSuccess())
-        return esito->GetErrorMessage().isEmpty() ? u"La prenotazione non è stata modificata."_s : esito->GetErrorMessage();
-    const TPrenotazione* salvata = esito->GetSavedBookingRef();
-    if (salvata && salvata->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata) return u"Occupazione terminata."_s;
-    return u"Prenotazione annullata."_s;
-}
 
 // A booking over the free days of the selection: one request when the observed days (or, for one
 // spot, its single free stretch) can be booked at once, else the choice among the free stretches.
@@ -1726,4 +1754,10 @@ void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::uniqu
     // The view that lets the operator pick a stretch comes with the add-booking screens.
     if (!a_testo.isEmpty()) Messaggio(a_testo);
     else Log(u"[BeachView] Free periods choice not available."_s);
+}
+
+void TForm_StatoSpiaggia::Mappa_ImpostaZoom(float a_zoom) {
+    FZoom = a_zoom;
+    FMappa->FZoom = a_zoom;
+    FMappa->Aggiorna();
 }

@@ -25,6 +25,7 @@ class IDiffReadParams;
 class IRepository_Prenotazioni_Select_Args;
 class ISelezionaDataDaCalendarioModel;
 class QLabel;
+class QLayout;
 class QMenu;
 class QScrollArea;
 class QTimer;
@@ -47,6 +48,35 @@ class TTopologia;
 class TViewportMover;
 class TZoomButtonController;
 class TStatoSpiaggia_MappaWidget;
+class TSpiaggia_ImageViewerController;
+class ISetNoShowCapturedData;
+class TStatoSpiaggia_MenuLaterale_Message;
+class IBookingRepositoryController;
+class ICapturedStatus;
+class IStatoSpiaggia_VistaAggiungiPO;
+class IStatoSpiaggia_VistaCalendario;
+class IStatoSpiaggia_VistaCopia;
+class IStatoSpiaggia_VistaLaterale;
+class IStatoSpiaggia_VistaScheda;
+class IStatoSpiaggia_VistaSceltaPO;
+class QRectF;
+class QUrl;
+class TBeachView_SharedStateChangedMessage;
+class TFrame_StatoSpiaggia_BookingDirectCmd;
+class TInformazioniTopologia_PiuCelle;
+class TPrenotazione;
+class TStatoPO_PiuCelle_UnGiorno;
+class TStatoSpiaggia_UI_Message;
+enum class TBeachView_SharedState_MsgID : uint8_t;
+enum class TStatoSpiaggia_UI_Element : int32_t;
+enum class TStatoSpiaggia_VistaLaterale_Tipo : uint8_t;
+struct TAggiungiPO_ImpostaDati;
+struct TSelectDateMenu_Dati;
+// What the window keeps of the views it hosts over the map (defined with them).
+struct TStatoSpiaggia_VisteOspitate;
+struct TStatoSpiaggia_VisteOspitate_Deleter {
+    void operator()(TStatoSpiaggia_VisteOspitate* a_p) const;
+};
 
 // A booking the map asks for: the spots, the first day, the days and the part of the day.
 struct TStatoSpiaggia_RichiestaPrenotazione {
@@ -98,6 +128,26 @@ public:
         std::function<QString(const IDiffReadParams&)> LeggiEventiModificati;
         // Brings back the selected spot's information the viewer hid (later screens); default: nothing.
         std::function<void()> InfoCella_Ripristina;
+
+        // Views of later screens, hosted over the map; a command whose view is missing stays
+        // disabled (its menu entry off, its command refused with a message or closed at once).
+        // The add-booking wizard, borrowed for each opening and given back on close.
+        std::function<std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO>(QWidget* a_finestra)> VistaAggiungiPO;
+        // The booking card, created once.
+        std::function<std::unique_ptr<IStatoSpiaggia_VistaScheda>(QWidget* a_finestra)> VistaScheda;
+        std::function<std::unique_ptr<IStatoSpiaggia_VistaSceltaPO>(QWidget* a_finestra)> VistaSceltaPO;
+        std::function<std::unique_ptr<IStatoSpiaggia_VistaCopia>(QWidget* a_finestra)> VistaCopia;
+        std::function<std::unique_ptr<IStatoSpiaggia_VistaCalendario>(QWidget* a_finestra)> VistaCalendario;
+        // Search, statistics, tableau, lists and overall view: whether each exists, and its creation.
+        std::function<bool(TStatoSpiaggia_VistaLaterale_Tipo)> VistaLaterale_Esiste;
+        std::function<std::unique_ptr<IStatoSpiaggia_VistaLaterale>(TStatoSpiaggia_VistaLaterale_Tipo, QWidget*)> VistaLaterale;
+        // The callout of the selected spot at a rectangle of the viewer (later screens); default: none.
+        std::function<void(const QRectF& a_rettangolo, const QString& a_cellaId)> MostraCalloutCella;
+        // Default: the application's booking repository controller.
+        std::function<std::shared_ptr<IBookingRepositoryController>()> RepositoryController;
+        std::function<bool(const QUrl&)> ApriLink;  // default: the system's program
+        // How long an add-booking request waits for a running incremental reading.
+        int32_t AttesaAggiungiPO_ms = 5000;
     };
 
     explicit TForm_StatoSpiaggia(QWidget* a_parent = nullptr);
@@ -178,7 +228,11 @@ public:
     void Mappa_DoppioTap();
     // The callout of the last selected spot: shown with every selection, hidden by the operator.
     bool CalloutCellaSelezionata_Aperto() const { return FCalloutCellaSelezionata_Aperto; }
-    void CalloutCellaSelezionata_Nascondi() { FCalloutCellaSelezionata_Aperto = false; }
+    void CalloutCellaSelezionata_Nascondi();
+    // The map's touches, its ping and the selected spot's callout.
+    TSpiaggia_ImageViewerController* ImageViewerController() const { return FImageViewerController; }
+    // What the quick no-show of the selection may do, captured at the last selection change.
+    std::shared_ptr<const ISetNoShowCapturedData> SetNoShowCapturedData() const { return FSetNoShowCapturedData; }
     QString UltimaCellaToccata() const { return FLastClickedSpotID; }
     // True when a_cellaId is the spot last touched, with a usable touch conversion.
     bool UltimaCellaToccata_E(const QString& a_cellaId) const;
@@ -226,6 +280,86 @@ public:
     bool OpaqueScreenLettura_Visibile() const;
     void Timer_LetturaInCorso_Timeout1Timer();
     void sbtnLetturaInCorso_InfoClick();
+
+    // ---- Views hosted over the map, commands and menus (Form_StatoSpiaggia_Viste_Unit.cpp)
+    // Caption: the application, the beach, the operator and the network device.
+    void Titolo_Aggiorna();
+    // Requests: they only enqueue.
+    bool ViewAddBooking_EnqueueCmd(bool a_usaDateDaCOPIA, const QString& a_cellaId, int32_t a_numeroDiGG,
+                                   TSingoloGiorno_Porzione_Enum a_porzione, TDateTime a_data);
+    bool ViewSelectOneBooking_EnqueueCmd();
+    bool ViewBookingDetail_EnqueueCmd(const QString& a_bookingId, const QString& a_spotId,
+                                      TSingoloGiorno_Porzione_Enum a_porzione, TDateTime a_data);
+    bool BookingDirectCmd_EnqueueCmd(const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId);
+    bool VistaLaterale_EnqueueCmd(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
+    // A saved booking into the state on show (ownership passes), the map redrawn in place; a
+    // full reading when that cannot be done.
+    void AggiungiPO_e_Aggiorna(std::unique_ptr<TPrenotazione> a_booking);
+    // A saved (or deleted) booking re-read into the state on show for the captured period; from
+    // any thread: the messages and the refresh run on the main thread. The caller keeps the
+    // window alive meanwhile.
+    void SostituisciPO_o_Aggiorna(std::shared_ptr<const ICapturedStatus> a_stato, const QString& a_bookingId, bool a_eliminata);
+    std::shared_ptr<const ICapturedStatus> CapturedStatus_Crea();
+    // Full-window views and the covers of the map.
+    void BeforeFullScreen();
+    void DopoLaChiusuraDiUnaViewFullScreen();
+    void ShowOpaque();
+    void HideOpaque();
+    bool OpaqueSemitrasparente_Visibile() const;
+    void OpaqueScreen_Mostra();
+    void OpaqueScreen_AnimaIngresso();
+    void OpaqueScreen_Nascondi(bool a_animato);
+    int32_t OpaqueScreen_Stato() const;  // 0 hidden, 1 visible, 2 fading in, 3 fading out
+    void rOpaqueScreenClick();
+    // Menus: the drop-down's entries, the date menu, the calendar.
+    void MenuADiscesa_Prepara();
+    void MenuADiscesa_Esegui(int32_t a_voce);
+    void SelectDateMenu_Mostra();
+    void SelectDateMenu_Hide_Period(TDateTime a_da, TDateTime a_a);
+    bool SelectDateMenu_Visibile() const;
+    QWidget* SelectDateMenu() const;
+    const TSelectDateMenu_Dati& SelectDateMenu_Dati() const;
+    // Index 0 yesterday, 1 today, 2 tomorrow, 3 this Saturday, 4 this Sunday, 5..8 next week's
+    // Monday, Saturday, Sunday and seven days, 9 season, 10 cancel.
+    void SelectDateMenu_Click(int32_t a_pulsante);
+    void SelezionaDateDaCalendario_Mostra();
+    void SelezionaDateDaCalendario_Chiudi(bool a_confermato);
+    // Messages of the bars, of the side menu and of the shared state.
+    void UIMessage_Listener(const TStatoSpiaggia_UI_Message& a_msg);
+    void UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element a_element);
+    void SharedState_Listener(const TBeachView_SharedStateChangedMessage& a_msg);
+    // Selected spots: their topology and their bookings on the observed day.
+    const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const;
+    const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const;
+    void CelleSelezionate_Riepiloghi_Aggiorna();
+    // Callout and centring (content coordinates of the viewer).
+    bool Cella_RettangoloCallout(const QString& a_cellaId, QRectF& a_r) const;
+    bool Cella_Rettangolo(const QString& a_cellaId, QRectF& a_r) const;
+    void Callout_MostraPerCella(const QString& a_cellaId);
+    void Viewport_CentraSuCellaSeUnica(const QStringList& a_ids);
+    bool Viewport_CentraSuCella(const QString& a_cellaId);
+    void Viewport_Anima(QPointF a_target);
+    bool Viewport_Animazione_InCorso() const;
+    int32_t Viewport_Animazione_DurataMs() const;
+    // Highlights.
+    void Evidenzia_Pulisci();
+    void Evidenzia_DaElenco(const QStringList& a_ids);
+    void Evidenzia_PerColore(int32_t a_colorId);
+    void Evidenzia_RigaListino(int32_t a_spotEntityKind, int32_t a_rowIndexBase1);
+    QStringList Evidenziati() const;
+    // Copy view and the quick check-in.
+    void View_Copia_Mostra();
+    void FastSetBookingCheckIn(const QString& a_bookingId);
+    // The option pop-ups (bottom bar codes 53 and 54).
+    void DrawOptionsPopup_Commuta();
+    void FontOptionsPopup_Commuta();
+    bool DrawOptionsPopup_Visibile() const;
+    bool FontOptionsPopup_Visibile() const;
+    QWidget* DrawOptionsPopup() const;
+    QWidget* FontOptionsPopup() const;
+    TFrame_StatoSpiaggia_BookingDirectCmd* BookingDirectCmdView() const;
+    // Re-entries of the window's command handlers (a handler running inside another): stays 0.
+    int32_t Rientri() const;
 
 protected:
     void closeEvent(QCloseEvent* a_event) override;
@@ -280,12 +414,15 @@ private:
     void MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg);
     void MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
-    // The outcome shown to the operator.
-    QString AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
+    // On a pool task through the booking repository controller; the outcome is shown and the
+    // booking replaced in the state on show.
+    void AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
     void TimerLeggiModificati_Ferma(const QString& a_chiamante);
     void TimerLeggiModificati_Riavvia();
     // On the main thread after an incremental reading; a_aggiorna: bookings were merged.
     void ReadDiff_Terminata(bool a_aggiorna);
+    // Shows the callout of the last touched spot of the selection with its ping, or hides both.
+    void CalloutCellaSelezionata_Aggiorna();
     void UltimaCellaToccata_Imposta(const QString& a_cellaId, const TouchXY_to_CanvasXY_Result& a_tocco);
     void UltimaCellaToccata_Pulisci();
     void BarraSuperiore_Mostra();
@@ -293,6 +430,39 @@ private:
     void Messaggio(const QString& a_testo);
     void Log(const QString& a_line);
     void RichiedeMainThread(const char* a_where) const;
+    // The views' side (Form_StatoSpiaggia_Viste_Unit.cpp).
+    void Viste_Crea();
+    void Viste_Abbonamenti_Crea();
+    void Viste_Abbonamenti_Rimuovi();
+    void Viste_PrimaDiChiamareFree();
+    void BarraSuperiore_AggiungiComandi(QWidget* a_barra, QLayout* a_layout);
+    // The queued commands of the views; true when the command stays open with its view.
+    // -1: not a view command; 0: done (its state given back); 1: its view keeps it open.
+    int32_t Viste_CmdQueue_Esegui(const std::shared_ptr<TCmdQueueItemBase>& a_cmd);
+    bool Viste_MenuLaterale(const TStatoSpiaggia_MenuLaterale_Message& a_msg);
+    bool Viste_RichiestaPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
+    void CmdQueue_CloseCmdState(int32_t& a_state);
+    void MostraPagina_Prenota_UnaCella_UnGiornoOPorzione(bool a_copia, const QString& a_cellaId, int32_t a_giorni,
+                                                         TSingoloGiorno_Porzione_Enum a_porzione, TDateTime a_data);
+    void ViewAddBooking_Apri(bool a_copia, const QString& a_cellaId, int32_t a_giorni, TSingoloGiorno_Porzione_Enum a_porzione,
+                             TDateTime a_data);
+    void ViewAddBooking_Chiudi(bool a_salvata);
+    void ViewAddBooking_CloseCmd();
+    void View_MostraPO_PiuPO_SelezionaUnaPO_Mostra();
+    void View_SelectOneBooking_Chiudi(bool a_confermato);
+    void ViewBookingDetail_Show_FromCmd_2(const QString& a_bookingId);
+    void ViewBookingDetail_Chiudi(bool a_confermato);
+    void ViewBookingDirectCmd_Show_FromCmd(const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId);
+    void ViewBookingDirectCmd_Chiudi();
+    void VistaLaterale_Mostra(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
+    void VistaLaterale_Chiudi(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
+    void View_Copia_Chiudi(bool a_confermato);
+    void SostituisciPO_o_Aggiorna_MainThread(const QString& a_bookingId, bool a_eliminata, bool a_nuovaLettura);
+    // The map's content at that zoom (the bitmap may be empty).
+    void Mappa_ImpostaZoom(float a_zoom);
+    void Vista_Mostra(QWidget* a_w);
+    void Vista_Nascondi(QWidget* a_w);
+    bool Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) const;
 
     TDipendenze FDip;
     TAddEditViewCloseProc FOnCloseProc;
@@ -384,6 +554,9 @@ private:
     QLabel* rWait;
     TFrame_StatoSpiaggia_BarraComandiInferiore* FView_BarraComandiInferiore = nullptr;
     std::unique_ptr<TViewportMover> FWorld;
+    TSpiaggia_ImageViewerController* FImageViewerController = nullptr;  // a child of the viewer
+    std::shared_ptr<const ISetNoShowCapturedData> FSetNoShowCapturedData;
+    std::unique_ptr<TStatoSpiaggia_VisteOspitate, TStatoSpiaggia_VisteOspitate_Deleter> FViste;
     std::unique_ptr<TZoomButtonController> FZoomButtonControllerFullWidth, FZoomButtonControllerFullHeight,
         FZoomButtonControllerFull, FZoomButtonControllerNormal;
 };

@@ -78,10 +78,10 @@ TEST_F(DbUpgrade, ColumnsAlreadyPresentAreFoundWithoutTryingToAddThem) {
     EXPECT_EQ(StoredVersion(F.DbFile()), 1);
 }
 
-TEST_F(DbUpgrade, AFailureMidwayRollsEverythingBackAndARerunCompletes) {
+TEST_F(DbUpgrade, AFailureMidwayKeepsWhatWasAppliedLeavesVersion0AndARerunCompletes) {
     CreateOldDatabase(F.DbFile(), TVersionState::Row0, 2);
     {
-        // Refuses the first update made once the fourth column exists.
+        // Refuses every update made once the fourth column exists.
         auto conn = Open(F.DbFile());
         conn->ExecSQL(
             u"CREATE TRIGGER inject_failure BEFORE UPDATE ON PO WHEN (SELECT COUNT(*) FROM pragma_table_info('PO') "
@@ -90,23 +90,25 @@ TEST_F(DbUpgrade, AFailureMidwayRollsEverythingBackAndARerunCompletes) {
     QString log;
     EXPECT_FALSE(Upgrade(&log));
     EXPECT_TRUE(log.contains(u"[DbUpgrade] 4) Aggiungo la colonna \"ContractType\"..\n"_s));
+    // The failed statement is tried once more, and the later steps still run.
+    EXPECT_EQ(log.count(u"[DbUpgrade] ExecSQL \"UPDATE PO SET ContractType = 0 WHERE ContractType IS NULL\"..\n"_s), 2);
     EXPECT_TRUE(log.contains(u"[DbUpgrade] ERR! injected failure\n"_s)) << log.toStdString();
-    EXPECT_FALSE(log.contains(u"5) Aggiungo"_s));
-    EXPECT_TRUE(log.endsWith(u"[DbUpgrade] Fine. Errori: 1.\n"_s));
-    // the three columns added before the failure are gone with it, and the version is still 0
-    const QStringList cols = Columns(F.DbFile(), TQBX_DbTabella::PO);
-    for (const QString& c : AddedByVersion1()) EXPECT_FALSE(cols.contains(c)) << c.toStdString();
+    EXPECT_TRUE(log.contains(u"6) Aggiungo"_s));
+    EXPECT_TRUE(log.endsWith(u"[DbUpgrade] Fine. Errori: 1.\n"_s)) << log.toStdString();
+    // Every column is there (the statements that succeeded stay), and the version is still 0.
+    EXPECT_TRUE(HasAllNewColumns());
+    EXPECT_EQ(Scalar(F.DbFile(), u"SELECT COUNT(*) FROM PO WHERE TotBambini = 0 AND OspiteFlag = 0"_s), 2);
     EXPECT_EQ(StoredVersion(F.DbFile()), 0);
-    EXPECT_EQ(AggiornaDatabase_TestoErrore(log), u"[DbUpgrade] ERR! injected failure\n[DbUpgrade] Fine. Errori: 1."_s);
 
     Open(F.DbFile())->ExecSQL(u"DROP TRIGGER inject_failure"_s);
     QString rerun;
     ASSERT_TRUE(Upgrade(&rerun)) << rerun.toStdString();
-    EXPECT_TRUE(HasAllNewColumns());
+    EXPECT_EQ(rerun.count(u"[DbUpgrade] Column already esists.\n"_s), 6);
+    EXPECT_EQ(Scalar(F.DbFile(), u"SELECT COUNT(*) FROM PO WHERE ContractType = 0 AND TotGG = 0"_s), 2);
     EXPECT_EQ(StoredVersion(F.DbFile()), 1);
 }
 
-TEST_F(DbUpgrade, AFailedVersionWriteKeepsTheOldVersion) {
+TEST_F(DbUpgrade, TwoVersionRowsRefuseTheVersionButKeepTheNewColumns) {
     CreateOldDatabase(F.DbFile(), TVersionState::Row0);
     Open(F.DbFile())
         ->ExecSQL(
@@ -114,16 +116,18 @@ TEST_F(DbUpgrade, AFailedVersionWriteKeepsTheOldVersion) {
     QString log;
     EXPECT_FALSE(Upgrade(&log));
     EXPECT_TRUE(log.contains(u"[DbUpgrade] ERR! WriteDbVersion 1.\n"_s));
-    EXPECT_FALSE(HasAllNewColumns());
+    EXPECT_TRUE(HasAllNewColumns());
     EXPECT_EQ(Scalar(F.DbFile(), u"SELECT COUNT(*) FROM Version WHERE DbVersion = 0"_s), 2);
 }
 
-TEST_F(DbUpgrade, ADatabaseWithoutTheBookingsTableFailsAndWritesNoVersion) {
+TEST_F(DbUpgrade, ADatabaseWithoutTheBookingsTableFailsEveryStepAndWritesNoVersion) {
     Open(F.DbFile())->ExecSQL(TQBX_DbSchema::CreateStatement(TQBX_DbTabella::PO_POSS));
     QString log;
     EXPECT_FALSE(Upgrade(&log));
     EXPECT_TRUE(log.contains(u"[DbUpgrade] ERR! no such table: PO"_s)) << log.toStdString();
-    EXPECT_EQ(StoredVersion(F.DbFile()), -2);  // even the Version table made on the way is gone
+    EXPECT_TRUE(log.contains(u"[DbUpgrade] Errors: 12.\n"_s)) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(u"[DbUpgrade] Fine. Errori: 1.\n"_s));
+    EXPECT_EQ(StoredVersion(F.DbFile()), -1);  // no version row written
 }
 
 TEST_F(DbUpgrade, WithoutConnectionManagerItFailsWithoutRaising) {

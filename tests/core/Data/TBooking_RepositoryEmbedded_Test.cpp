@@ -214,17 +214,22 @@ TEST_F(EmbeddedRepository, ReadStoreInCacheRetriesAMissingIdOnceAndCachesTheOthe
     EXPECT_EQ(list->List()[0]->Codice, u"K2"_s);
 }
 
-TEST_F(EmbeddedRepository, AStoredDocumentThatCannotBeReadIsAnErrorForOneAndColumnsForMany) {
+// A document that is no JSON at all: the booking stays on its columns, with its damage mark,
+// whether one booking or many are read.
+TEST_F(EmbeddedRepository, AStoredDocumentThatIsNoJSONLeavesTheBookingOnItsColumnsWithTheMark) {
     const QString id = Insert(Booking(u"J1"_s, D(7, 10), D(7, 12)));
     auto conn = db_test::Open(FDb.DbFile());
     conn->ExecSQL(u"UPDATE PO SET Dati = 'not json'"_s);
-    EXPECT_EQ(db_test::MessageOf([&] { (void)Select(id); }),
-              u"Repository_Prenotazione_Model.Record_to_Model pjr.FromString()"_s);
+    const auto one = Select(id);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->Codice, u"J1"_s);
+    EXPECT_TRUE(one->IsDanneggiata());
     auto list = FRep.SelectMany(nullptr);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Count(), 1);
     EXPECT_EQ(list->List()[0]->Codice, u"J1"_s);
     EXPECT_EQ(list->List()[0]->DataOraA(), D(7, 12));
+    EXPECT_TRUE(list->List()[0]->IsDanneggiata());
 }
 
 TEST_F(EmbeddedRepository, WithoutAConnectionEveryOperationGivesItsFailureValue) {

@@ -353,13 +353,15 @@ TEST(ServerBookingRecords, ABookingIsMadeFromItsRecord) {
     EXPECT_EQ(booking->Id, u"5"_s);
     EXPECT_TRUE(booking->OspiteNome.isEmpty());
 
+    // A document that is no JSON: the record's own code and guest, with the damage mark.
     record.DataJson = u"{broken"_s;
-    try {
-        (void)TPrenotazione_RepRestMormot_Conversione::CreatePO(record);
-        ADD_FAILURE();
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"Calvexa Client: Create record DataJson read\nId: 5\n{broken"_s);
-    }
+    record.Codice = u"K5"_s;
+    record.OspiteNome = u"Neri"_s;
+    booking = TPrenotazione_RepRestMormot_Conversione::CreatePO(record);
+    EXPECT_EQ(booking->Id, u"5"_s);
+    EXPECT_EQ(booking->Codice, u"K5"_s);
+    EXPECT_EQ(booking->OspiteNome, u"Neri"_s);
+    EXPECT_TRUE(booking->IsDanneggiata());
 
     const auto none = TPrenotazione_RepRestMormot_Conversione::Table_to_Models(nullptr, 0);
     EXPECT_EQ(none->Count(), 0);

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "BookingDbTestSupport.h"
 #include "DbTestSupport.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TRepository_Versione_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -86,14 +88,109 @@ TEST_F(DbLocalController, ACopyThatCannotBeMadeRaisesTheCopyMessage) {
     EXPECT_FALSE(GetDbConnectionManager().IsPooledConnectionActive());
 }
 
-TEST_F(DbLocalController, AFailedUpgradeStopsTheStartAndKeepsTheVersion) {
+TEST_F(DbLocalController, AnUpgradeThatCannotAddTheColumnsStopsTheStartNamingTheDatabase) {
     QDir().mkpath(FDocs.Season() + u"/Db"_s);
     Open(DbPath())->ExecSQL(TQBX_DbSchema::CreateStatement(TQBX_DbTabella::PO_COD));  // no bookings table
-    const QString msg = MessageOf([] { TQBX_DbLocalController::AppStart(nullptr); });
-    EXPECT_TRUE(msg.startsWith(u"[DbUpgrade] ERR! "_s)) << msg.toStdString();
+    TRecordingLogger log;
+    const QString msg = MessageOf([&log] { TQBX_DbLocalController::AppStart(&log); });
+    EXPECT_TRUE(msg.startsWith(u"Il database delle prenotazioni \""_s + DbPath() + u"\" non può essere aggiornato: "_s
+                               u"[DbUpgrade] ERR! "_s))
+        << msg.toStdString();
     EXPECT_TRUE(msg.endsWith(u"\n[DbUpgrade] Fine. Errori: 1."_s)) << msg.toStdString();
+    EXPECT_TRUE(log.Lines.contains(u"[DbUpgrade] Errors: 12."_s));
     TQBX_DbLocalController::AppTerminate();
-    EXPECT_EQ(StoredVersion(DbPath()), -2);
+    EXPECT_EQ(StoredVersion(DbPath()), -1);  // no version row written
+}
+
+TEST_F(DbLocalController, TwoVersionRowsDoNotStopTheStartTheColumnsAreAddedAndTheNextStartTriesAgain) {
+    QDir().mkpath(FDocs.Season() + u"/Db"_s);
+    CreateOldDatabase(DbPath(), TVersionState::Row0, 2);
+    Open(DbPath())->ExecSQL(
+        u"INSERT INTO Version (CreateDTUTC, UID, AppVersion, DbVersion) VALUES ('2023-05-02', '{B}', 0, 0)"_s);
+    TRecordingLogger log;
+    TQBX_DbLocalController::AppStart(&log);  // does not raise
+    EXPECT_TRUE(log.Lines.contains(u"[DbUpgrade] ERR! WriteDbVersion 1."_s)) << log.Lines.join(u"\n"_s).toStdString();
+    TQBX_DbLocalController::AppTerminate();
+    for (const QString& c : AddedByVersion1()) EXPECT_TRUE(Columns(DbPath(), TQBX_DbTabella::PO).contains(c)) << c;
+    EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM PO WHERE TotGG = 0 AND DatiUlteriori = ''"_s), 2);
+    EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM Version WHERE DbVersion = 0"_s), 2);
+    // The next start meets the columns in place and starts again, and a booking saves.
+    TQBX_DbLocalController::AppStart(nullptr);
+    TBooking_RepositoryEmbedded repository;
+    auto booking = booking_db_test::Booking(u"V2"_s, booking_db_test::D(7, 10), booking_db_test::D(7, 12));
+    QString error;
+    EXPECT_TRUE(repository.Insert(booking.get(), 1, nullptr, &error)) << error;
+    TQBX_DbLocalController::AppTerminate();
+    EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM PO WHERE Codice = 'V2'"_s), 1);
+}
+
+TEST_F(DbLocalController, ADatabaseFileWithoutTablesGetsTheSchema) {
+    for (const QByteArray& contenuto : {QByteArray(), QByteArray("SQLite format 3")}) {
+        if (contenuto.isEmpty()) {
+            ASSERT_TRUE(TTempDocumentsFolder::WriteFile(DbPath(), QByteArray()));  // 0 bytes
+        } else {
+            QFile::remove(DbPath());
+            Open(DbPath())->ExecSQL(u"CREATE TABLE T (X); DROP TABLE T;"_s);  // a database with no table
+        }
+        TRecordingLogger log;
+        TQBX_DbLocalController::AppStart(&log);
+        EXPECT_TRUE(log.Lines.contains(u"[LOCAL DB] \""_s + DbPath() + u"\" non aveva tabelle: schema creato;"_s));
+        TQBX_DbLocalController::AppTerminate();
+        for (TQBX_DbTabella t :
+             {TQBX_DbTabella::Version, TQBX_DbTabella::PO, TQBX_DbTabella::PO_POSS, TQBX_DbTabella::PO_COD})
+            EXPECT_EQ(Columns(DbPath(), t), TQBX_DbSchema::Colonne(t)) << TQBX_DbSchema::NomeTabella(t).toStdString();
+        EXPECT_EQ(StoredVersion(DbPath()), 1);
+    }
+}
+
+TEST_F(DbLocalController, ADatabaseThatCannotBeOpenedIsKeptByteForByteAndNamedWithTheReason) {
+    MakeTemplate();
+    QByteArray intestazioneRovinata;
+    {
+        // A real database whose header is damaged.
+        const QString sano = FDocs.Path() + u"/sano.sdb"_s;
+        TQBX_DbLocalController::CreaDatabaseDaSchema(sano);
+        QFile f(sano);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        intestazioneRovinata = f.readAll();
+        intestazioneRovinata.replace(0, 16, QByteArray(16, 'x'));
+    }
+    for (const QByteArray& danneggiato : {QByteArray("questo non è un database\n"), intestazioneRovinata}) {
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(DbPath(), danneggiato));
+        const QString msg = MessageOf([] { TQBX_DbLocalController::AppStart(nullptr); });
+        EXPECT_EQ(msg, u"Il database delle prenotazioni \""_s + DbPath() +
+                           u"\" non può essere aperto: il file non è un database o è danneggiato (file is not a "_s
+                           u"database). Il file non è stato modificato: ripristinarlo da una copia di sicurezza o "_s
+                           u"rivolgersi all'assistenza."_s);
+        EXPECT_FALSE(msg.contains(u"Connection == NULL"_s));
+        EXPECT_FALSE(GetDbConnectionManager().IsPooledConnectionActive());
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(DbPath()), danneggiato);  // never replaced by the template
+        TQBX_DbLocalController::AppTerminate();
+    }
+}
+
+TEST_F(DbLocalController, WithoutConsentAMissingDatabaseIsNotCreated) {
+    MakeTemplate();
+    const QString msg = MessageOf([] { TQBX_DbLocalController::AppStart(nullptr, false); });
+    EXPECT_EQ(msg, u"Il database delle prenotazioni \""_s + DbPath() + u"\" non c'è e non è stato creato."_s);
+    EXPECT_FALSE(QFileInfo::exists(DbPath()));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(DbPath()).path()));
+}
+
+TEST_F(DbLocalController, WhatAnInterruptedCreationLeftIsRemovedAtTheNextStart) {
+    const QString cartella = FDocs.Season() + u"/Db/"_s;
+    const QStringList avanzi = {u"cx2.sdb.new-1A2B3C4D.sdb"_s, u"cx2.sdb.new-1A2B3C4D.sdb-wal"_s,
+                                u"cx2.sdb.new-1A2B3C4D.sdb-shm"_s, u"cx2.sdb.new-99999999.sdb-journal"_s};
+    for (const QString& nome : avanzi) ASSERT_TRUE(TTempDocumentsFolder::WriteFile(cartella + nome, "x"));
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(cartella + u"cx2.sdb.new-notes.txt"_s, "kept"));
+    TRecordingLogger log;
+    TQBX_DbLocalController::AppStart(&log);
+    for (const QString& nome : avanzi) {
+        EXPECT_FALSE(QFileInfo::exists(cartella + nome)) << nome;
+        EXPECT_TRUE(log.Lines.contains(u"[LOCAL DB] Rimosso \""_s + nome + u"\": creazione del database interrotta;"_s));
+    }
+    EXPECT_TRUE(QFileInfo::exists(cartella + u"cx2.sdb.new-notes.txt"_s));  // not one of them
+    EXPECT_TRUE(QFileInfo::exists(DbPath()));
 }
 
 TEST_F(DbLocalController, EveryPooledConnectionEnforcesForeignKeysInWalMode) {

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -182,6 +185,62 @@ TEST(MessageManagerTest, SeveralThreadsSubscribeSendAndUnsubscribeAtOnce) {
     EXPECT_EQ(pings.load(), kThreads * kRounds);
     for (int t = 0; t < kThreads; ++t) EXPECT_EQ(missedOwnPong[size_t(t)], 0);
     EXPECT_FALSE(mm.HasSubscribers<TPongMessage>());
+}
+
+// Connection-status messages are sent from pool threads: a listener removed by its owner (which
+// then goes) must not be running any more, nor be called again, once Unsubscribe returns.
+TEST(MessageManagerTest, UnsubscribeWaitsForADeliveryRunningOnAnotherThread) {
+    TMessageManager mm;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool unsubscribing = false;
+    std::atomic<bool> returned{false};
+    std::atomic<bool> returnedWhileRunning{false};
+    std::atomic<int> calls{0};
+    const int32_t id = mm.SubscribeToMessage<TPingMessage>([&](const void*, const TPingMessage&) {
+        ++calls;
+        std::unique_lock<std::mutex> guard(lock);
+        entered = true;
+        changed.notify_all();
+        changed.wait(guard, [&] { return unsubscribing; });
+        guard.unlock();
+        // Time enough for an Unsubscribe that does not wait to come back while this still runs.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (returned.load()) returnedWhileRunning = true;
+    });
+    std::thread sender([&] { mm.SendMessage(nullptr, TPingMessage(1)); });
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        changed.wait(guard, [&] { return entered; });
+        unsubscribing = true;
+        changed.notify_all();
+    }
+    mm.Unsubscribe(id);
+    returned = true;
+    sender.join();
+    EXPECT_FALSE(returnedWhileRunning.load());
+    std::thread again([&] { mm.SendMessage(nullptr, TPingMessage(2)); });
+    again.join();
+    EXPECT_EQ(calls.load(), 1);
+}
+
+// A listener that removes itself, on a thread of its own, is not waited for: it is the caller.
+TEST(MessageManagerTest, AListenerMayUnsubscribeItselfOnAnyThread) {
+    TMessageManager mm;
+    int32_t id = 0;
+    std::atomic<int> calls{0};
+    id = mm.SubscribeToMessage<TPingMessage>([&](const void*, const TPingMessage&) {
+        ++calls;
+        mm.Unsubscribe(id);
+    });
+    std::thread worker([&] {
+        mm.SendMessage(nullptr, TPingMessage(1));
+        mm.SendMessage(nullptr, TPingMessage(2));
+    });
+    worker.join();
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_FALSE(mm.HasSubscribers<TPingMessage>());
 }
 
 TEST(MessageManagerTest, DefaultManagerIsOneProcessWideObject) {

@@ -114,8 +114,15 @@ TEST_F(PurchasesJson, PaymentInformationIsReadByItsMode) {
     EXPECT_EQ(card->Find_ByNumeroProgressivo(4)->PagamentoInfo()->PaymentMode,
               TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Cash);
 
-    for (const QString& bad : {u"{\"acquisti\":[{\"pi\":{\"m\":6}}]}"_s, u"{\"acquisti\":[{\"pi\":{\"m\":7}}]}"_s,
-                               u"{\"acquisti\":[{\"pi\":{\"m\":8}}]}"_s, u"{\"acquisti\":[{\"pi\":{\"m\":-1}}]}"_s,
+    // Phone and PayPal, like other, carry no details.
+    auto senzaDettagli = ReadPurchases(u"{\"acquisti\":[{\"np\":1,\"pi\":{\"m\":6}},{\"np\":2,\"pi\":{\"m\":7}}]}"_s);
+    ASSERT_TRUE(senzaDettagli);
+    EXPECT_EQ(senzaDettagli->Find_ByNumeroProgressivo(1)->PagamentoInfo()->PaymentMode,
+              TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Phone);
+    EXPECT_EQ(senzaDettagli->Find_ByNumeroProgressivo(2)->PagamentoInfo()->PaymentMode,
+              TPOS_Acquisto_PagamentoModo_Enum::pos_apm_PayPal);
+
+    for (const QString& bad : {u"{\"acquisti\":[{\"pi\":{\"m\":8}}]}"_s, u"{\"acquisti\":[{\"pi\":{\"m\":-1}}]}"_s,
                                u"{\"acquisti\":[{\"pi\":[]}]}"_s, u"{\"acquisti\":[{\"pi\":{\"m\":5,\"card\":3}}]}"_s,
                                u"{\"acquisti\":{}}"_s, u"{\"acquisti\":[{\"items\":[1]}]}"_s, u"not json"_s})
         EXPECT_FALSE(ReadPurchases(bad)) << bad;

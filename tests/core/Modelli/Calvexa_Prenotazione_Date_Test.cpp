@@ -410,7 +410,54 @@ TEST_F(Prenotazione_StatoTemporale, GivenBookingDatesClipTheSpot) {
               T::pstFuturo);
 }
 
-// ---- may the guest enter now (morning before 14:00, afternoon from 14:00)
+// ---- may the guest enter now (administrative morning until 13:58, afternoon from 14:00)
+
+// One kind of booking seen on 10 July: whether the guest may enter at 13:58, 13:59 and 14:00.
+struct TEntrataOra {
+    const char* Nome;
+    int DaGiorno;
+    bool Mattina;
+    int AGiorno;
+    bool Pomeriggio;
+    bool Alle1358, Alle1359, Alle1400;
+};
+
+const TEntrataOra kEntrateAlleDue[] = {
+    // The minute 13:59 is no longer the morning: an afternoon arrival may enter.
+    {"ArrivalInTheAfternoon", 10, false, 12, true, false, true, true},
+    {"ArrivalInTheMorning", 10, true, 12, true, true, true, true},
+    {"MiddleDay", 8, false, 12, false, true, true, true},
+    // ... and not yet the afternoon: a morning departure may still enter.
+    {"DepartureInTheMorning", 8, true, 10, false, true, true, false},
+    {"DepartureInTheAfternoon", 8, true, 10, true, true, true, true},
+    // A one-day booking of one half needs that half itself: 13:59 belongs to neither.
+    {"OneDayMorningOnly", 10, true, 10, false, true, false, false},
+    {"OneDayAfternoonOnly", 10, false, 10, true, false, false, true},
+    {"OneDayWhole", 10, true, 10, true, true, true, true},
+    {"OneDayNeither", 10, false, 10, false, false, false, false},
+};
+
+class Prenotazione_EntrataAlleDue : public PrenotazioneTest, public testing::WithParamInterface<TEntrataOra> {};
+
+TEST_P(Prenotazione_EntrataAlleDue, TheGateFollowsTheAdministrativeDayAroundTwoOClock) {
+    const TEntrataOra& c = GetParam();
+    for (const E stato : {E::POTipo_Prenotazione, E::POTipo_Occupazione}) {
+        TPrenotazione b;
+        b.Ripristina_Permanenza(true, D(7, c.DaGiorno), c.Mattina, D(7, c.AGiorno), c.Pomeriggio);
+        b.ImpostaStato_Force(stato);
+        TClock::SetFixedNow(DT(7, 10, 13, 58));
+        EXPECT_EQ(b.DeterminaSePuoEntrareOra(), c.Alle1358) << "13:58 state " << int(stato);
+        TClock::SetFixedNow(DT(7, 10, 13, 59) + 59.0 / 86400);
+        EXPECT_EQ(b.DeterminaSePuoEntrareOra(), c.Alle1359) << "13:59 state " << int(stato);
+        TClock::SetFixedNow(DT(7, 10, 14, 0));
+        EXPECT_EQ(b.DeterminaSePuoEntrareOra(), c.Alle1400) << "14:00 state " << int(stato);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, Prenotazione_EntrataAlleDue, testing::ValuesIn(kEntrateAlleDue),
+                         [](const testing::TestParamInfo<TEntrataOra>& a_info) {
+                             return std::string(a_info.param.Nome);
+                         });
 
 struct TEntrata {
     const char* Nome;
@@ -426,26 +473,18 @@ struct TEntrata {
 const TEntrata kEntrate[] = {
     {"AfternoonArrivalAtTen", E::POTipo_Prenotazione, 10, false, 12, true, DT(7, 10, 10, 0), false},
     {"AfternoonArrivalAtThree", E::POTipo_Prenotazione, 10, false, 12, true, DT(7, 10, 15, 0), true},
-    {"AfternoonArrivalOneMinuteBeforeTwo", E::POTipo_Prenotazione, 10, false, 12, true, DT(7, 10, 13, 59), false},
-    {"AfternoonArrivalAtTwo", E::POTipo_Prenotazione, 10, false, 12, true, DT(7, 10, 14, 0), true},
-    {"MorningDepartureAtOneFiftyNine", E::POTipo_Occupazione, 8, true, 10, false, DT(7, 10, 13, 59), true},
-    {"MorningDepartureAtTwo", E::POTipo_Occupazione, 8, true, 10, false, DT(7, 10, 14, 0), false},
-    {"MiddleDay", E::POTipo_Occupazione, 8, false, 12, false, DT(7, 10, 20, 0), true},
+    {"MorningDepartureAtEight", E::POTipo_Occupazione, 8, true, 10, false, DT(7, 10, 8, 0), true},
     {"AfterTheLastDay", E::POTipo_Prenotazione, 5, true, 9, true, DT(7, 10, 10, 0), false},
     {"BeforeTheFirstDay", E::POTipo_Prenotazione, 11, true, 12, true, DT(7, 10, 10, 0), false},
+    {"OneDayOnAnotherDay", E::POTipo_Prenotazione, 11, true, 11, true, DT(7, 10, 10, 0), false},
     {"CancelledNever", E::POTipo_Prenotazione_Annullata, 10, true, 10, true, DT(7, 10, 10, 0), false},
+    {"EndedNever", E::POTipo_Occupazione_Terminata, 10, true, 10, true, DT(7, 10, 10, 0), false},
     {"OnHoldNever", E::POTipo_Prenotazione_InAttesa, 10, true, 10, true, DT(7, 10, 10, 0), false},
-    {"OneDayMorningAtOneFiftyNine", E::POTipo_Prenotazione, 10, true, 10, false, DT(7, 10, 13, 59), true},
-    {"OneDayMorningAtTwo", E::POTipo_Prenotazione, 10, true, 10, false, DT(7, 10, 14, 0), false},
-    {"OneDayAfternoonAtTen", E::POTipo_Prenotazione, 10, false, 10, true, DT(7, 10, 10, 0), false},
-    {"OneDayAfternoonAtTwo", E::POTipo_Prenotazione, 10, false, 10, true, DT(7, 10, 14, 0), true},
-    {"OneDayWhole", E::POTipo_Prenotazione, 10, true, 10, true, DT(7, 10, 20, 0), true},
-    {"OneDayNeither", E::POTipo_Prenotazione, 10, false, 10, false, DT(7, 10, 10, 0), false},
 };
 
 class Prenotazione_Entrata : public PrenotazioneTest, public testing::WithParamInterface<TEntrata> {};
 
-TEST_P(Prenotazione_Entrata, GuestMayEnterWhenTheBookingHoldsTheCurrentHalfOfToday) {
+TEST_P(Prenotazione_Entrata, GuestMayEnterOnlyWhileAnActiveBookingHoldsToday) {
     const TEntrata& c = GetParam();
     TPrenotazione b;
     b.Ripristina_Permanenza(true, D(7, c.DaGiorno), c.Mattina, D(7, c.AGiorno), c.Pomeriggio);

@@ -1,5 +1,6 @@
 // The booking document: golden texts of both forms, the reading rules, documents that cannot
-// be read (nothing half read), the round trip in any time zone, and bookings files.
+// be read whole (kept as far as they read, with the damage mark), the round trip in any time
+// zone, and bookings files.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -129,19 +130,23 @@ TEST_F(BookingJson, MoneyIsWrittenWithAPointAndReadExactlyToTheTenThousandth) {
     EXPECT_EQ(r2->TotaleRimborsi, Money("7.1235"));
 }
 
-TEST_F(BookingJson, APurchasePaidInAModeWithoutWrittenFormCannotBeWritten) {
+// Other, phone and PayPal carry no details: the mode number alone, read back to the same booking.
+TEST_F(BookingJson, APurchasePaidInAModeWithoutDetailsIsWrittenAsItsModeAndReadsBack) {
     for (const auto mode : {TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Other, TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Phone,
                             TPOS_Acquisto_PagamentoModo_Enum::pos_apm_PayPal}) {
-        TPrenotazione b;
+        SCOPED_TRACE(int(mode));
+        auto b = FullBooking();
         auto a = std::make_unique<TPOS_Acquisto>();
+        a->NumeroProgressivo = 9;
         a->PagamentoInfo()->PaymentMode = mode;
-        b.POS_Acquisti()->Add(std::move(a));
-        try {
-            (void)W::PrenotazioneToString(&b, true);
-            ADD_FAILURE() << int(mode);
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), u"Error Message"_s);
-        }
+        b->POS_Acquisti()->Add(std::move(a));
+        const QString text = Full(*b);
+        EXPECT_TRUE(text.contains(u"\"np\":9,\"pi\":{\"m\":%1},"_s.arg(int(mode)))) << text.toStdString();
+        auto back = Read(text);
+        ASSERT_TRUE(back);
+        EXPECT_FALSE(back->IsDanneggiata());
+        EXPECT_EQ(back->POS_Acquisti()->Find_ByNumeroProgressivo(9)->PagamentoInfo()->PaymentMode, mode);
+        EXPECT_TRUE(back->IsEqualTo(b.get()));
     }
 }
 
@@ -302,79 +307,115 @@ TEST_F(BookingJson, NestedObjectsGetTheirMissingNumbersFromTheirLists) {
     EXPECT_EQ(m->ClosedDateTimeUTC, 0);
 }
 
-// A document that cannot be read fails as a whole: the booking keeps exactly what it had, and
-// an element that failed leaves its message.
-TEST_F(BookingJson, AMalformedDocumentFailsCleanlyAndLeavesTheBookingAsItWas) {
+// An element that cannot be read is left out with its message and the rest is read: the read
+// succeeds and the booking carries the messages as its damage mark.
+TEST_F(BookingJson, AnElementThatCannotBeReadIsSkippedAndMarksTheBooking) {
     struct TCase {
         const char16_t* Text;
-        const char16_t* Message;  // the start of a message the reader keeps, or null
+        const char16_t* Message;  // the start of the booking's first damage message
     };
     const TCase cases[] = {
-        {u"not json", nullptr},
-        {u"[]", nullptr},
-        {u"{\"v\":\"1\",\"stato\":2.0}", nullptr},
-        {u"{\"v\":\"1\",\"stato\":\"due\"}", nullptr},
-        {u"{\"v\":\"1\",\"stato\":300}", nullptr},
-        {u"{\"v\":\"1\",\"stato\":{}}", nullptr},
-        {u"{\"v\":\"1\",\"dataUsaA\":1.0}", nullptr},
-        {u"{\"v\":\"1\",\"creato\":\"yesterday\"}", nullptr},
-        {u"{\"v\":\"1\",\"totDaPagare\":\"abc\"}", nullptr},
-        {u"{\"v\":\"1\",\"totDaPagare\":1e30}", nullptr},
-        {u"{\"v\":\"1db\",\"colorId\":\"x\"}", nullptr},
-        {u"{\"v\":\"1db\",\"cliente\":[]}", nullptr},
-        {u"{\"v\":\"1db\",\"cliente\":{\"fgm\":\"x\"}}", nullptr},
-        {u"{\"v\":\"1db\",\"acquisti\":{}}", nullptr},
-        {u"{\"v\":\"1db\",\"acquisti\":[3]}", nullptr},
-        {u"{\"v\":\"1db\",\"acquisti\":[{\"np\":\"x\"}]}", nullptr},
-        {u"{\"v\":\"1db\",\"acquisti\":[{\"pi\":{\"m\":6}}]}", nullptr},
-        {u"{\"v\":\"1db\",\"acquisti\":[{\"pi\":{\"m\":8}}]}", nullptr},
-        {u"{\"v\":\"1db\",\"acquisti\":[{\"items\":[{\"qt\":1.5}]}]}", nullptr},
-        {u"{\"v\":\"1db\",\"acquisti\":[{\"items\":{}}]}", u"[Prenotazione] \"items\" is TJSONObject"},
-        {u"{\"v\":\"1db\",\"risA\":[3]}", u"[Risorsa] "},
-        {u"{\"v\":\"1db\",\"risA\":[{\"qtt\":true}]}", u"[Risorsa] "},
-        {u"{\"v\":\"1db\",\"risA\":{}}", u"[Prenotazione] \"risA\" is TJSONObject"},
-        {u"{\"v\":\"1db\",\"posA\":{}}", nullptr},
-        {u"{\"v\":\"1db\",\"posA\":[{\"n\":1.5}]}", u"[Posizione] "},
-        {u"{\"v\":\"1db\",\"posA\":[{\"cI\":\"{A}\"},null]}", u"[Posizione] "},
-        {u"{\"v\":\"1db\",\"pagamenti\":[{\"pp\":\"x\"}]}", u"[Pagamento] "},
-        {u"{\"v\":\"1db\",\"pagamenti\":[{\"pi\":5.0},{\"cdt\":\"ieri\"}]}", u"[Pagamento] "},
-        {u"{\"v\":\"1db\",\"noshow\":[{\"s\":\"not a date\"}]}", u"[NoShow] "},
-        {u"{\"v\":\"1db\",\"eventi\":[{\"ety\":\"abc\"}]}", u"[Evento] "},
-        {u"{\"v\":\"1db\",\"eventi\":[5]}", u"[Evento] "},
-        {u"{\"v\":\"1db\",\"eventi\":\"none\"}", u"[Prenotazione] \"eventi\" is TJSONString"},
-        {u"{\"v\":\"1db\",\"acquisti\":[{\"pi\":[]}]}", u"[Prenotazione] \"pi\" is TJSONArray"},
-        {u"{\"v\":\"1db\",\"acquisti\":[{\"pi\":{\"m\":5,\"card\":1}}]}", u"[Prenotazione] \"card\" is TJSONNumber"},
-        {u"{\"v\":\"1db\",\"sdispl\":[{\"i\":\"x\"}]}", nullptr},
-        {u"{\"v\":\"1db\",\"sdispl\":[7]}", nullptr},
-        // Everything right up to the last list: the lists read before it do not stay either.
-        {u"{\"v\":\"1db\",\"colorId\":9,\"risA\":[],\"posA\":[],\"eventi\":[],\"pagamenti\":[],\"noshow\":[{\"i\":\"x\"}]}",
-         u"[NoShow] "},
+        {u"{\"v\":\"1db\",\"risA\":[{\"qtt\":true},{\"rsI\":\"{R}\"}]}", u"[Risorsa] "},
+        {u"{\"v\":\"1db\",\"posA\":[{\"n\":1.5},{\"cI\":\"{A}\"}]}", u"[Posizione] "},
+        {u"{\"v\":\"1db\",\"posA\":[null,{\"cI\":\"{A}\"}]}", u"[Posizione] An element is TJSONNull"},
+        {u"{\"v\":\"1db\",\"pagamenti\":[{\"pp\":\"x\"},{\"id\":\"{P}\",\"pi\":5.0}]}", u"[Pagamento] "},
+        {u"{\"v\":\"1db\",\"pagamenti\":[{\"cdt\":\"ieri\"},{\"id\":\"{P}\"}]}", u"[Pagamento] "},
+        {u"{\"v\":\"1db\",\"noshow\":[{\"s\":\"not a date\"},{\"c\":\"{A}\"}]}", u"[NoShow] "},
+        {u"{\"v\":\"1db\",\"eventi\":[{\"ety\":\"abc\"},{\"ede\":\"ok\"}]}", u"[Evento] "},
+        {u"{\"v\":\"1db\",\"eventi\":[5,{\"ede\":\"ok\"}]}", u"[Evento] An element is TJSONNumber"},
+        {u"{\"v\":\"1db\",\"cliente\":{\"fgm\":\"x\",\"tel\":\"333\"}}", u"[TClienteNellaPrenotazione_JSONReader] "},
     };
     for (const TCase& c : cases) {
         const QString text = QString::fromUtf16(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        auto b = std::make_unique<TPrenotazione>();
+        Calvexa_Prenotazione_Json_Test_R reader;
+        EXPECT_TRUE(reader.FromString(text, b.get()));
+        ASSERT_TRUE(b->IsDanneggiata());
+        EXPECT_TRUE(b->DanniDiLettura().front().startsWith(QString::fromUtf16(c.Message)))
+            << b->DanniDiLettura().front().toStdString();
+        EXPECT_EQ(b->DanniDiLettura(), reader.Messages());
+        // The element after the damaged one is there; the mark is never written.
+        const QString back = Full(*b);
+        EXPECT_TRUE(back.contains(u"{R}"_s) || back.contains(u"{A}"_s) || back.contains(u"{P}"_s) ||
+                    back.contains(u"\"ede\":\"ok\""_s) || back.contains(u"\"tel\":\"333\""_s))
+            << back.toStdString();
+        EXPECT_FALSE(back.contains(u"Posizione"_s) || back.contains(u"Pagamento"_s) || back.contains(u"Evento"_s));
+    }
+    // A clean read leaves no mark, and takes away the mark of an earlier read.
+    auto b = std::make_unique<TPrenotazione>();
+    EXPECT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"pagamenti\":[{\"pp\":\"x\"}]}"_s, b.get()));
+    EXPECT_TRUE(b->IsDanneggiata());
+    EXPECT_TRUE(b->DeepClone()->IsDanneggiata());
+    EXPECT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(Golden("booking_db.json"), b.get()));
+    EXPECT_FALSE(b->IsDanneggiata());
+}
+
+// A part that cannot be read fails the read, but the other parts are still read (the spots
+// above all), and the booking is marked.
+TEST_F(BookingJson, APartThatCannotBeReadFailsTheReadButTheRestIsKeptAndMarked) {
+    struct TCase {
+        const char16_t* Text;
+        const char16_t* Message;
+    };
+    const TCase cases[] = {
+        {u"{\"v\":\"1\",\"stato\":2.0,\"posA\":[{\"cI\":\"{A}\"}]}", u"[Prenotazione] "},
+        {u"{\"v\":\"1\",\"creato\":\"yesterday\",\"posA\":[{\"cI\":\"{A}\"}]}", u"[Prenotazione] "},
+        {u"{\"v\":\"1\",\"totDaPagare\":1e30,\"posA\":[{\"cI\":\"{A}\"}]}", u"[Prenotazione] "},
+        {u"{\"v\":\"1db\",\"colorId\":\"x\",\"posA\":[{\"cI\":\"{A}\"}]}", u"[Prenotazione] "},
+        {u"{\"v\":\"1db\",\"acquisti\":[{\"pi\":{\"m\":8}}],\"posA\":[{\"cI\":\"{A}\"}]}", u"[Prenotazione] "},
+        {u"{\"v\":\"1db\",\"acquisti\":[{\"items\":{}}],\"posA\":[{\"cI\":\"{A}\"}]}",
+         u"[Prenotazione] \"items\" is TJSONObject"},
+        {u"{\"v\":\"1db\",\"risA\":[3],\"posA\":[{\"cI\":\"{A}\"}]}", u"[Risorsa] An element is TJSONNumber"},
+        {u"{\"v\":\"1db\",\"risA\":{},\"posA\":[{\"cI\":\"{A}\"}]}", u"[Prenotazione] \"risA\" is TJSONObject"},
+        {u"{\"v\":\"1db\",\"posA\":[{\"cI\":\"{A}\"}],\"eventi\":\"none\"}",
+         u"[Prenotazione] \"eventi\" is TJSONString"},
+        {u"{\"v\":\"1db\",\"posA\":[{\"cI\":\"{A}\"}],\"sdispl\":[{\"i\":\"x\"}]}", u"[Spostamento] "},
+        {u"{\"v\":\"1db\",\"posA\":[{\"cI\":\"{A}\"}],\"sdispl\":[7]}", u"[Spostamento] "},
+    };
+    for (const TCase& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        SCOPED_TRACE(text.toStdString());
+        auto b = std::make_unique<TPrenotazione>();
+        EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(text, b.get()));
+        ASSERT_TRUE(b->IsDanneggiata());
+        EXPECT_TRUE(b->DanniDiLettura().front().startsWith(QString::fromUtf16(c.Message)))
+            << b->DanniDiLettura().front().toStdString();
+        ASSERT_EQ(b->PosizioniSullaSpiaggia()->Count(true), 1);
+        EXPECT_EQ(b->PosizioniSullaSpiaggia()->List()[0]->CellaId, u"{A}"_s);
+    }
+    // A posA that is no array: the spots the booking had stay.
+    auto b = FullBooking();
+    const int spots = b->PosizioniSullaSpiaggia()->Count(true);
+    EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"posA\":{}}"_s, b.get()));
+    EXPECT_TRUE(b->IsDanneggiata());
+    EXPECT_EQ(b->PosizioniSullaSpiaggia()->Count(true), spots);
+}
+
+TEST_F(BookingJson, ATextThatIsNoJSONObjectMarksTheBookingAndLeavesItAsItWas) {
+    for (const QString& text : {u"not json"_s, u"[]"_s, QString(), u"{\"v\":"_s}) {
+        SCOPED_TRACE(text.toStdString());
         auto b = FullBooking();
         const QString before = Full(*b);
-        const int vm = b->ViewModelId();
-        Calvexa_Prenotazione_Json_Test_R reader;
-        EXPECT_FALSE(reader.FromString(text, b.get())) << text;
-        EXPECT_EQ(Full(*b), before) << text;
-        EXPECT_EQ(b->ViewModelId(), vm);
-        if (c.Message) {
-            ASSERT_FALSE(reader.Messages().isEmpty()) << text;
-            EXPECT_TRUE(reader.Messages().front().startsWith(QString::fromUtf16(c.Message)))
-                << text << " " << reader.Messages().front().toStdString();
-        }
+        EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(text, b.get()));
+        EXPECT_EQ(Full(*b), before);
+        EXPECT_EQ(b->DanniDiLettura(),
+                  QStringList{u"[Prenotazione] Il documento della prenotazione non è un oggetto JSON."_s});
     }
 }
 
-TEST_F(BookingJson, ACustomerThatCannotBeReadIsReportedByTheCustomerReader) {
+TEST_F(BookingJson, ACustomerThatCannotBeReadIsKeptAsFarAsItReadsAndReported) {
     auto b = FullBooking();
     const int before = int(TClienteNellaPrenotazione_JSONReader::GetInstance()->MessagesSnapshot().size());
-    EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"alto\"}}"_s, b.get()));
+    EXPECT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"alto\",\"tel\":\"333\",\"fgm\":2}}"_s,
+                                        b.get()));
     const QStringList messages = TClienteNellaPrenotazione_JSONReader::GetInstance()->MessagesSnapshot();
     ASSERT_GT(messages.size(), before);
     EXPECT_TRUE(messages.back().startsWith(u"[TClienteNellaPrenotazione_JSONReader] "_s));
-    EXPECT_EQ(b->ClienteNellaPO()->Importanza, 2);
+    EXPECT_EQ(b->DanniDiLettura(), QStringList{messages.back()});
+    EXPECT_EQ(b->ClienteNellaPO()->Importanza, 2);  // the value that did not read stays as it was
+    EXPECT_EQ(b->ClienteNellaPO()->Telefono, u"333"_s);
+    EXPECT_EQ(b->OspiteFlag, 2);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -442,7 +483,9 @@ TEST_F(BookingJson, BookingsAreWrittenAndReadOnSeveralThreadsAtOnce) {
             for (int i = 0; i < 25; ++i) {
                 TPrenotazione b;
                 if (!Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(golden, &b) || W::PrenotazioneToString(&b, true) != golden) ++failures[t];
-                if (Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"x\"}}"_s, &b)) ++failures[t];
+                if (!Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"x\"}}"_s, &b) ||
+                    !b.IsDanneggiata())
+                    ++failures[t];
             }
         });
     for (std::thread& t : threads) t.join();

@@ -12,7 +12,6 @@ struct TCaso {
     QString Normalizzato;
     bool Contiene;
 };
-}  // namespace
 
 TEST(TCharsNotUsedHelper, RemovesEverySemicolonAndDoubleQuoteAndKeepsTheRest) {
     const TCaso casi[] = {
@@ -58,3 +57,5 @@ TEST(TCharsNotUsedHelper, NormalizeBookingCleansTheBookingAndItsCustomerTexts) {
     EXPECT_EQ(c->Note, u"note; non toccate"_s);
     TCharsNotUsedHelper::NormalizeBooking(nullptr);
 }
+
+}  // namespace CaratteriNonConsentitiNeiCampi_Test_detail

@@ -99,4 +99,67 @@ TEST(TouchConversion, ABitmapPointBecomesMetresOnTheBeach) {
               u"Argument is null: PixelsConverter."_s);
 }
 
+namespace {
+
+// The viewer of the map: image control at the origin, no scroll.
+TImageViewer_Stato ViewerAllOrigine(float a_zoom, int a_w = 600, int a_h = 400, float a_canvasScale = 1) {
+    TImageViewer_Stato v = Viewer(0, 0, a_zoom);
+    v.ImageControlX = 0;
+    v.ImageControlY = 0;
+    v.BitmapWidth = a_w;
+    v.BitmapHeight = a_h;
+    v.BitmapCanvasScale = a_canvasScale;
+    return v;
+}
+
+struct TScalaSchermo {
+    explicit TScalaSchermo(float a_s) { TTouchXYHelper::ScreenScale_Imposta(a_s); }
+    ~TScalaSchermo() { TTouchXYHelper::ScreenScale_Imposta(0); }
+};
+
+}  // namespace
+
+TEST(TouchConversion, ZoomEdgesAndScreenScale) {
+    const TImageViewer_Stato v = ViewerAllOrigine(0.5f);
+    TouchXY_to_CanvasXY_Result r = TTouchXYHelper::TouchXY_to_CanvasXY(&v, 100, 40);
+    ASSERT_TRUE(r.RisultatoValido);
+    EXPECT_FLOAT_EQ(r.X, 200);
+    EXPECT_FLOAT_EQ(r.Y, 80);
+    // Exactly on the width is outside; one point before is inside.
+    const TImageViewer_Stato v1 = ViewerAllOrigine(1);
+    EXPECT_FALSE(TTouchXYHelper::TouchXY_to_CanvasXY(&v1, 600, 10).RisultatoValido);
+    EXPECT_TRUE(TTouchXYHelper::TouchXY_to_CanvasXY(&v1, 599.9f, 10).RisultatoValido);
+    const TouchXY_to_CanvasXY_Result sinistra = TTouchXYHelper::TouchXY_to_CanvasXY(&v1, -3, 10);
+    EXPECT_FALSE(sinistra.RisultatoValido);
+    EXPECT_EQ(sinistra.ErrorMessage, u"Error: x: -3.00, y: 10.00."_s);
+
+    TScalaSchermo scala(2);
+    r.X = 101;
+    r.Y = 50;
+    EXPECT_EQ(TTouchXYHelper::CanvasXY_to_Pixels(r), QPointF(50, 25));  // 50.5 rounds to even
+}
+
+TEST(TouchConversion, BothMetreConversionsFindTheSameSpotOnADenserBitmap) {
+    TScalaSchermo scala(1);
+    TConvertitore_Metri_Pixels_Nuovo conv;
+    conv.FFattoreDiScala_Metri_Pixels = 30;
+    conv.FDeviceScale = 1;
+    // A bitmap drawn at twice the side, on a screen of scale 1.
+    const TImageViewer_Stato v = ViewerAllOrigine(1, 1200, 800, 2);
+    QPointF direct, viaResult;
+    ASSERT_TRUE(TTouchXYHelper::TouchXY_to_PosInMetri(&v, 600, 300, &conv, direct));
+    const TouchXY_to_CanvasXY_Result r = TTouchXYHelper::TouchXY_to_CanvasXY(&v, 600, 300);
+    ASSERT_TRUE(TTouchXYHelper::GetTouchPosInMeters(r, &conv, viaResult));
+    EXPECT_EQ(direct, viaResult);
+    EXPECT_DOUBLE_EQ(direct.x(), 300.0 / 30);
+    EXPECT_DOUBLE_EQ(direct.y(), 150.0 / 30);
+
+    QPointF m(7, 7);
+    EXPECT_FALSE(TTouchXYHelper::TouchXY_to_PosInMetri(&v, 600, 300, nullptr, m));
+    EXPECT_EQ(m, QPointF(0, 0));
+    m = QPointF(7, 7);
+    EXPECT_FALSE(TTouchXYHelper::TouchXY_to_PosInMetri(&v, 5000, 300, &conv, m));
+    EXPECT_EQ(m, QPointF(0, 0));
+}
+
 }  // namespace FunzioniConversionePixels_Test_detail

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -442,6 +443,44 @@ TEST_F(PasswordController, WithoutTheInstallationKeyNoRememberedLogInIsAccepted)
     EXPECT_FALSE(next.ImpostaDaFileDiControllo());
     EXPECT_FALSE(next.Accedi(u"{M}"_s, u"Sole"_s, true));  // the file cannot be signed
     EXPECT_FALSE(next.UltimoAccesso_Valido());
+}
+
+TEST_F(PasswordController, ALogInThatCannotBeRecordedSaysWhyNotThatThePasswordIsWrong) {
+    WriteUsers();
+    // Something stands where the remembered-operator file must be written.
+    ASSERT_TRUE(QDir().mkpath(AccessPath()));
+    TPassword_Controller c;
+    EXPECT_FALSE(c.Accedi(u"{M}"_s, u"Sole"_s, false));
+    EXPECT_FALSE(c.UltimoAccesso_Valido());
+    EXPECT_EQ(c.UltimoErroreAccesso(), u"L'accesso non può essere registrato: il file \""_s + AccessPath() +
+                                           u"\" non può essere scritto (al suo posto c'è una cartella). Controllare i "_s
+                                           u"permessi della cartella dei dati."_s);
+    // A wrong password is no such case.
+    EXPECT_FALSE(c.Accedi(u"{M}"_s, u"Pioggia"_s, false));
+    EXPECT_TRUE(c.UltimoErroreAccesso().isEmpty());
+}
+
+TEST_F(PasswordController, AnEmptyOrTruncatedUsersFileIsToldWithItsPathAndReasonAndKept) {
+    struct TCaso {
+        QByteArray Contenuto;
+        QString Motivo;
+    };
+    for (const TCaso& caso : {TCaso{"", u"il file è vuoto"_s}, TCaso{"  \n", u"il file è vuoto"_s},
+                              TCaso{"{}", u"il file è vuoto"_s}, TCaso{"null", u"il file è vuoto"_s},
+                              TCaso{"{null}", u"il file è vuoto"_s},
+                              TCaso{"{\"users\":[{\"id\":\"{A}\",\"userN",
+                                    u"il testo non è JSON valido: il file potrebbe essere troncato"_s}}) {
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(UsersPath(), caso.Contenuto));
+        TPassword_Controller c;
+        EXPECT_EQ(c.Utenti(), nullptr) << caso.Contenuto.constData();
+        EXPECT_TRUE(c.ElencoUtenti_NonLeggibile());
+        EXPECT_EQ(c.ElencoUtenti_MessaggioErrore(),
+                  u"Il file degli utenti \""_s + UsersPath() + u"\" non può essere letto: "_s + caso.Motivo +
+                      u". Il file non è stato modificato: correggerlo o ripristinarlo da una copia di sicurezza; fino "_s
+                      u"ad allora nessun utente può accedere."_s);
+        EXPECT_FALSE(c.ElencoUtenti_MessaggioErrore().contains(u"l'accesso non è consentito"_s));
+        EXPECT_EQ(ReadAll(UsersPath()), caso.Contenuto);
+    }
 }
 
 }  // namespace PasswordController_Test_detail

@@ -212,4 +212,4 @@ TEST(CountStato, CountsPerStateAndDisplayText) {
         TPOTipo_Helper::ToDisplayText(TPOTipo_Enum::POTipo_NON_SPECIFICATO) + u": 1\n"_s));
 }
 
-}  // namespace
+}  // namespace Repository_Prenotazioni_Select_Args_Test_detail

@@ -38,7 +38,6 @@ protected:
     void TearDown() override { TClock::SetFixedNow(0); }
 };
 
-}  // namespace
 
 TEST(TCalvexa_Date_Helper, DaysOfAStayCountBothEnds) {
     struct TCase {
@@ -300,3 +299,5 @@ TEST_F(TCalvexa_Date_Helper_Clock, LocalTimeAndUTC) {
     EXPECT_DOUBLE_EQ(local, TodayAt(9, 30));
     EXPECT_EQ(Text(utc), Text(TodayAt(7, 30)));
 }
+
+}  // namespace TCalvexa_Date_Helper_Test_detail

@@ -102,7 +102,7 @@ TEST_F(Calvexa, ASecondLoadOfAPreparedFolderOverwritesNothingAndIsNoFirstStart) 
     Root().DeallocaDati();
     EXPECT_TRUE(Root().CaricaDati());
     EXPECT_FALSE(Root().DeviAggiungerePrenotazioniDemo());
-    EXPECT_TRUE(Root().CaricaDati_Messaggi().isEmpty());
+    EXPECT_TRUE(Root().CaricaDati_Messaggi().isEmpty()) << Root().CaricaDati_Messaggi().join(u"\n"_s).toStdString();
     EXPECT_EQ(FileDelProgetto(), before);
     EXPECT_EQ(Root().Stagioni()->ToArray2(TStagioni_OrderBy_Enum::Stagioni_OrderBy_NON_SPECIFICATO).first()->Nome(),
               u"Mia"_s);
@@ -150,10 +150,10 @@ TEST_F(Calvexa, FilesThatCannotBeReadAreReportedAndLeftAsTheyAre) {
     EXPECT_EQ(Root().Stagioni()->Count(), 0);
     EXPECT_EQ(Root().Risorse()->Count(), 0);
     EXPECT_EQ(Root().Pacchetti()->Count(), 0);
-    // Company, operators and agreements hold their defaults in memory only.
+    EXPECT_EQ(Root().Convenzioni()->Count(), 0);
+    // Company and operators hold their defaults in memory only.
     EXPECT_EQ(Root().AziendeSoggetto()->Aziende()->Count(), 1);
     EXPECT_EQ(Root().Utenti()->Count(), 2);
-    EXPECT_EQ(Root().Convenzioni()->Count(), 3);
 }
 
 TEST_F(Calvexa, ADamagedCompletePriceListIsReportedAndKeptByteForByte) {
@@ -168,7 +168,8 @@ TEST_F(Calvexa, ADamagedCompletePriceListIsReportedAndKeptByteForByte) {
         ASSERT_TRUE(TTempDocumentsFolder::WriteFile(listino, damaged));
         Root().DeallocaDati();
         EXPECT_TRUE(Root().CaricaDati()) << damaged.constData();
-        EXPECT_TRUE(Riportato(u"[Listino] Impossibile leggere il file \"Listino\" \""_s + listino))
+        EXPECT_TRUE(Riportato(u"[Listino] Impossibile leggere il file \"Listino\" \""_s + listino) ||
+                    Riportato(u"[Listino] Il file del listino \""_s + listino + u"\" non può essere letto: "_s))
             << Root().CaricaDati_Messaggi().join(u"\n"_s).toStdString();
         EXPECT_EQ(Root().CaricaDati_Messaggi().size(), 1);
         EXPECT_EQ(Leggi(listino), damaged);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QObject>
 #include <QThread>
 
@@ -9,6 +10,7 @@
 #include "FakeDeviceAuthServer.h"
 #include "FakeLanServer.h"
 #include "RESTClientTestSupport.h"
+#include "TAppFileHelper_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
 #include "TClientDeviceAuth_RESTProtocol_Unit.h"
 #include "TestSupport.h"
@@ -71,6 +73,10 @@ TEST_F(DeviceAuthProtocolTest, FullAuthorisationStoresTheGrantAndTheCheckPasses)
     EXPECT_EQ(stored->FColor, 0xFF3366CC);
     EXPECT_EQ(FAuth.CountOf(Step::Start), 1);
     EXPECT_EQ(FAuth.CountOf(Step::Accept), 1);
+    // The grant and the device id are for this user's eyes only.
+    const QString file = TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_Cfg_ClientDeviceAuth_json);
+    EXPECT_EQ(QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     ASSERT_TRUE(TClientDeviceAuth_RESTProtocol::Auth_Check(error, FEnv)) << error;
     FAuth.Revoke();
@@ -119,7 +125,10 @@ TEST_F(DeviceAuthProtocolTest, WrongCodeAndUnreachableServerLeaveNoNewRecord) {
 
     const QString nowhere = FakeLanServer::Address() + u":"_s + QString::number(FakeLanServer::UnusedPort());
     EXPECT_FALSE(TClientDeviceAuth_RESTProtocol::Esegui(nowhere, u"123456"_s, error, FEnv));
-    EXPECT_EQ(error, u"Req1 Send failed. Res1.Length: 0."_s);
+    // Told as a failed connection, with the address tried.
+    EXPECT_EQ(error, u"Connessione fallita!\nAccendere il Server e controllare l'indirizzo.\n\nServer: \""_s + nowhere +
+                         u"\"."_s);
+    EXPECT_TRUE(TClientDeviceAuth_RESTProtocol::IsServerNonRaggiungibile(error));
     EXPECT_FALSE(FRepo->FileExists());
 
     EXPECT_FALSE(TClientDeviceAuth_RESTProtocol::Esegui(u" "_s, u"123456"_s, error, FEnv));

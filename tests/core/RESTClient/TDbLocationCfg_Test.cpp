@@ -320,4 +320,20 @@ TEST(DbLocationCfgModel, MultiLineTextOfALanAndOfACloudConfiguration) {
     EXPECT_EQ(lines[7], u"    UserName: \"utente\";"_s);
 }
 
+TEST_F(DbLocationCfgTest, TheSavedDataLocationIsReadableByItsOwnerOnlyAndOtherAppFilesKeepTheirMode) {
+    // An older file written world-readable is tightened by the next save.
+    WriteCfgFile("{}");
+    ASSERT_TRUE(QFile::setPermissions(CfgFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    TDbLocationCfg cfg = LanModel(u"192.168.1.10"_s);
+    QString error;
+    ASSERT_TRUE(TDbLocationCfg_Factory::Save(&cfg, error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(CfgFile()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A receipt setting holds no secret: the system's usual mode.
+    ASSERT_TRUE(TAppFileHelper::SaveJSON(TAppFileEnum::af_StampaRicevutaCfg_JSON, u"{}"_s, error, false));
+    EXPECT_TRUE(QFileInfo(TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_StampaRicevutaCfg_JSON)).permissions() &
+                QFileDevice::ReadOther);
+}
+
 }  // namespace TDbLocationCfg_Test_detail

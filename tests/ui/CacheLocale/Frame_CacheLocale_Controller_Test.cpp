@@ -219,9 +219,12 @@ TEST_F(CacheLocaleView, TheMainWindowOpensTheCheckAtTheFirstUsableServerReportAn
     const int64_t id = ProgettoSulServer(u"Lido"_s);
     ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, id, nullptr));
     {
+        // The project is there without its database: the start asks before making a new one.
+        FDialogo->Risposta = true;
         TForm1 f(std::make_unique<TConnessioneServerFinta>());
         f.show();
         ASSERT_TRUE(AttendiFinche([&] { return f.Avvio()->AccessoEmesso() && f.Avvio()->DatabaseAvviato(); }, 15000));
+        FDialogo->Risposta = false;
         TConnectionStatusChangedMessage::SendMessage(TDb_Enum::db_REST_mORMot, TDb_Server_Connection_Status::db_scs_Connected,
                                                      u"127.0.0.1"_s, u"Fake LAN Server 2024.1"_s);
         ASSERT_TRUE(AttendiFinche([&] { return f.ViewCacheLocale() != nullptr; }));

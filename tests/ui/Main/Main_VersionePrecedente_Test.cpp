@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 #include "../../core/Foundation/PathsTestFolder.h"
@@ -19,7 +20,9 @@
 #include "ServicesRegistrationHelper_Unit.h"
 #include "Spiaggia/TControlMover_iOS_Unit.h"
 #include "TFormResizedMessage_Unit.h"
+#include "TDbLocationCfg_Repository_Unit.h"
 #include "TPassword_Controller_Unit.h"
+#include "TQBX_DbLocalController_Unit.h"
 
 
 namespace Main_VersionePrecedente_Test_detail {
@@ -59,6 +62,28 @@ TEST_F(MainVersionePrecedente, AnEarlierEmbeddedSeasonIsLoggedAndHintedOnce) {
     auto g = Avvia();
     EXPECT_EQ(Suggerimenti(), 1);
     Chiudi(g);
+}
+
+TEST_F(MainVersionePrecedente, AnEarlierSeasonIsCopiedBeforeTheDatabaseStartsAndTheAccessFollows) {
+    const QString prev = FDocs->Path() + QStringLiteral("/Calvexa2023");
+    TDbLocationCfg cfg;
+    cfg.SetDefaults();
+    cfg.FDbLocation = TDbLocation_Enum::dbl_Embedded;
+    QString err;
+    TDbLocationCfg_Repository_File repo(prev + QStringLiteral("/Cfg/dbLoc.json"));
+    ASSERT_TRUE(repo.Save(&cfg, err, true)) << err.toStdString();
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(prev + QStringLiteral("/Dati/marker.txt"), "2023"));
+    ASSERT_TRUE(QDir().mkpath(prev + QStringLiteral("/Db")));
+    TQBX_DbLocalController::CreaDatabaseDaSchema(prev + QStringLiteral("/Db/cx2.sdb"));
+    auto f = Avvia();
+    EXPECT_TRUE(QFileInfo::exists(FDocs->Season() + QStringLiteral("/Dati/marker.txt")));
+    EXPECT_TRUE(QFileInfo::exists(FDocs->Season() + QStringLiteral("/Cfg/dbLoc.json")));
+    EXPECT_TRUE(f->Avvio()->DatabaseAvviato());
+    EXPECT_EQ(Suggerimenti(), 0);  // recorded as done by the copy
+    Chiudi(f);
+    const QString log = StartupLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("Copia cartella precedente riuscita."))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Copia archivio clienti precedente riuscito."))) << log.toStdString();
 }
 
 TEST_F(MainVersionePrecedente, NoEarlierSeasonNoHint) {

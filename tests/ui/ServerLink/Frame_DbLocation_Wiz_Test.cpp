@@ -147,10 +147,14 @@ TEST_F(WizardTest, EveryRefusalOfTheServerIsShownAndNothingIsStored) {
     EXPECT_FALSE(QFile::exists(TDbLocationCfg_Factory::FilePathAndName()));
 }
 
-TEST_F(WizardTest, AnUnreachableServerIsARefusalAndAMissingAddressIsNotSent) {
-    ToCodePage(u"127.0.0.1:"_s + QString::number(calvexa_test::FakeLanServer::UnusedPort()));
+TEST_F(WizardTest, AnUnreachableServerIsToldAsAFailedConnectionAndAMissingAddressIsNotSent) {
+    const QString nowhere = u"127.0.0.1:"_s + QString::number(calvexa_test::FakeLanServer::UnusedPort());
+    ToCodePage(nowhere);
     SendCode(u"12345678"_s);
-    EXPECT_TRUE(Dialogs->LastMessage().startsWith(u"La richiesta di accesso a Calvexa è stata rifiutata."_s)) << Dialogs->LastMessage();
+    EXPECT_EQ(Dialogs->LastMessage(), u"Connessione fallita!\nAccendere il Server e controllare l'indirizzo.\n\nServer: \""_s +
+                                          nowhere + u"\"."_s);
+    EXPECT_FALSE(Dialogs->LastMessage().contains(u"rifiutata"_s));
+    EXPECT_FALSE(Dialogs->LastMessage().contains(u"Send failed"_s));
     EXPECT_EQ(Wiz->PassoVisualizzato(), 1);
 
     // An address that is not one: the address page refuses it and keeps it typed.

@@ -335,8 +335,8 @@ TEST_F(StatoSpiaggiaWindowTest, ASecondClickOnTheSelectedSpotFollowsItsCallout) 
     EXPECT_EQ(ripristini, 1);
 }
 
-// A double tap selects the spot once (its closing release is no second click) and asks for the
-// overall view through the command queue.
+// A double tap asks for the overall view through the command queue, and selects nothing: a
+// second press within 180 ms makes the pair one double tap, and no single tap follows.
 TEST_F(StatoSpiaggiaWindowTest, ADoubleTapOnTheMapAsksForTheOverallView) {
     TForm_StatoSpiaggia* w = Apri();
     QPointF p;
@@ -350,8 +350,9 @@ TEST_F(StatoSpiaggiaWindowTest, ADoubleTapOnTheMapAsksForTheOverallView) {
                       t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(mappa, &e);
     }
-    EXPECT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[2]});
     ASSERT_EQ(FQueue.Count(), 1);
+    QTest::qWait(250);
+    EXPECT_TRUE(w->CelleSelezionate().isEmpty());
     EXPECT_TRUE(FQueue.Tick());
     EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
     EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna);  // the view comes later
@@ -585,15 +586,16 @@ TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShows
     EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum::POTipo_Prenotazione);
     EXPECT_FALSE(w->LetturaInCorso());
 
-    // With it, through the booking repository controller: stored cancelled, shown, read again.
+    // With it, through the booking repository controller on a pool task: stored cancelled,
+    // shown, and taken off the map in place (no reading).
     permesso = true;
     FMessaggi.clear();
     const int64_t letture = w->Letture();
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
     EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione annullata."_s});
     EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
-    QTest::qWait(60);
+    EXPECT_EQ(w->Letture(), letture);
     EXPECT_EQ(Occupati(*w->QuickStat()), 2);
     EXPECT_FALSE(w->QuickStat()->CelleOccupate.contains(FOccupati[0]));
     // The copy kept for the views follows the save at once.
@@ -604,6 +606,7 @@ TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShows
     // A booking that cannot be cancelled again is left as it is, and the operator told.
     FMessaggi.clear();
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
     EXPECT_EQ(FMessaggi, QStringList{u"La prenotazione non è stata modificata."_s});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
 }
@@ -611,8 +614,9 @@ TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShows
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
     TForm_StatoSpiaggia* w = Apri();
     for (QAction* a : w->MenuADiscesa()->actions()) EXPECT_FALSE(a->isEnabled()) << a->text();
-    EXPECT_FALSE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
-    EXPECT_FALSE(w->BarraComandiInferiore()->sbtnPopupFont->isEnabled());
+    // The two option pop-ups of the bar exist.
+    EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
+    EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupFont->isEnabled());
 
     // A zoom made in the bar reaches the window as a side-menu message.
     auto* zoom = w->BarraComandiInferiore()->ViewZoom();
@@ -624,6 +628,8 @@ TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoo
     EXPECT_FLOAT_EQ(zoom->BitmapScale(), 0.25f);
     EXPECT_FALSE(zoom->sbtnZoomMeno->isEnabled());
 
+    // The bar alone: the window, which answers the pop-up codes, is closed first.
+    FForm.reset();
     TFrame_StatoSpiaggia_BarraComandiInferiore bar;
     int ricevuti = 0;
     const int32_t sub = TMessageManager::DefaultManager().SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(

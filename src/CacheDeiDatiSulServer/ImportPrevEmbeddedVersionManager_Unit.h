@@ -1,0 +1,61 @@
+#pragma once
+// The access point to the import steps of one earlier season that kept its data embedded, as far
+// as the first start of a season needs it: the status helper of that season, the bookings-to-JSON
+// step and the record of that step. The other steps belong to the import view.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class TImportPrevVersionStatusHelper;
+
+// The local JSON files that hold an earlier season's imported data: the folder "DSv<year>" of the
+// current season folder with "prenotazioni_<year>.json" and the project files of that season.
+class TImportPrevEmbeddedVersionLocalJSONFileNames {
+public:
+    explicit TImportPrevEmbeddedVersionLocalJSONFileNames(int32_t a_prevSeasonYear);
+    int32_t GetPrevSeasonYear() const { return FPrevSeasonYear; }
+    QString GetFolderPathAndName() const;
+    QString GetFilePathAndName_DatiJSON() const;
+    QString GetFilePathAndName_TopologiaJSON() const;
+    QString GetFilePathAndName_PacchettiJSON() const;
+    QString GetFilePathAndName_RisorseJSON() const;
+    QString GetFilePathAndName_ConvenzioniJSON() const;
+
+private:
+    QString File(const QString& a_pattern) const;
+    int32_t FPrevSeasonYear;
+};
+
+// Reads every booking document of the earlier embedded database (opened read-only) and writes
+// them, with the earlier project's files, to the local JSON files above. Runs off the main thread.
+class TImportaDati_Da_2019_A_2020 {
+public:
+    explicit TImportaDati_Da_2019_A_2020(int32_t a_prevSeasonYear);
+    int32_t GetPrevSeasonYear() const { return FNomi.GetPrevSeasonYear(); }
+    const TImportPrevEmbeddedVersionLocalJSONFileNames& GetImportPrevEmbeddedDataLocalFiles() const { return FNomi; }
+    [[nodiscard]] bool ImportPrevSeasonAndCurrentSeasonBookingsInJSONFile();
+    // What was done, or what failed and why.
+    const QString& GetProcedureDescription() const { return FDescrizione; }
+
+private:
+    TImportPrevEmbeddedVersionLocalJSONFileNames FNomi;
+    QString FDescrizione;
+};
+
+class TImportPrevEmbeddedVersionManager {
+public:
+    // Raises "Argument is null: PrevSeasonYear." for a year below 1.
+    explicit TImportPrevEmbeddedVersionManager(int32_t a_prevSeasonYear);
+    ~TImportPrevEmbeddedVersionManager();
+    int32_t GetPrevSeasonYear() const { return FPrevSeasonYear; }
+    int32_t GetCurrentSeasonYear() const { return FCurrentSeasonYear; }
+    TImportPrevVersionStatusHelper* GetImportPrevVersionStatusHelper() const { return FStatus.get(); }
+    std::unique_ptr<TImportaDati_Da_2019_A_2020> CreateImportPrevEmbeddedBookingsInLocalJSONFilesController() const;
+    void WriteStatus_PrevEmbeddedBookingsImportedInLocalJSONFiles() const;
+
+private:
+    int32_t FPrevSeasonYear;
+    int32_t FCurrentSeasonYear;
+    std::unique_ptr<TImportPrevVersionStatusHelper> FStatus;
+};

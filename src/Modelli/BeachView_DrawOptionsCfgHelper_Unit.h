@@ -1,0 +1,30 @@
+#pragma once
+// Changes one drawing option of one beach and stores the beach's options; no change message is
+// sent, so the caller asks for the redraw itself.
+
+#include <QString>
+#include <cstdint>
+
+#include "Currency_Unit.h"
+
+enum class TBeachDrawOption : uint8_t {
+    bdo_AltaQualita = 0,
+    bdo_AumentaDimensioneCelle,
+    bdo_MostraBarraGiorniLiberiOccupatiInCiascunaCella,
+    bdo_EvidenziaStagionaliELungaDurata,
+    bdo_BottomToolbarVisible,
+    bdo_FlagSegnalato,
+    bdo_FlagArrivo,
+    bdo_Vibrate_SpotClick,
+    bdo_Symbol_IsBooking,
+    bdo_Symbol_ArriviEPartenze_2oPiuGG,
+};
+
+struct TBeachView_SharedState_DrawOptionsCfgHelper {
+    TBeachView_SharedState_DrawOptionsCfgHelper() = delete;
+    static void SaveTheme(const QString& ABeachId, int32_t ATheme);
+    // 1 stores the automatic size (mode not used, size 1); any other value that percentage.
+    static void SaveFontSizePerc(const QString& ABeachId, Currency AFSPerc);
+    static void Save_Boolean(const QString& ABeachId, TBeachDrawOption AOption, bool AValue);
+    static void Save_SfumaOccupati(const QString& ABeachId, bool ASfuma, Currency AOpacity);
+};

@@ -1,0 +1,374 @@
+#include "Main/Frame_Utente_AddEdit_Unit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "DialogService_Unit.h"
+#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "Kit/KitControlHelper_Unit.h"
+#include "Kit/KitStyle_Unit.h"
+#include "Kit/KitToolbar_Unit.h"
+#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
+#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "TFrame_IMMAGINI_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "TValidazioneEditazione_Unit.h"
+#include "Traduci_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_Utente_AddEdit_Unit_detail {
+
+QLineEdit* Edit(QWidget* a_parent, const QString& a_name) {
+    auto* e = new QLineEdit(a_parent);
+    e->setObjectName(a_name);
+    e->setMinimumHeight(34);
+    e->setStyleSheet(u"QLineEdit { border: 1px solid #C8C8C8; border-radius: 4px; padding: 2px 8px; font-size: 15px; background: white; }"
+                     u"QLineEdit:focus { border-color: #1E90FF; }"_s);
+    return e;
+}
+
+QLabel* Nota(QWidget* a_parent, const QString& a_name) {
+    auto* l = new QLabel(a_parent);
+    l->setObjectName(a_name);
+    l->setWordWrap(true);
+    l->setStyleSheet(u"color: #808080; font-size: 12px;"_s);
+    return l;
+}
+
+QLabel* Etichetta(QWidget* a_parent, const QString& a_name) {
+    auto* l = new QLabel(a_parent);
+    l->setObjectName(a_name);
+    l->setStyleSheet(u"color: #303030; font-size: 13px; font-weight: bold;"_s);
+    return l;
+}
+
+QWidget* Pagina(QTabWidget* a_tc, const QString& a_name, QVBoxLayout*& a_lay) {
+    auto* p = new QWidget(a_tc);
+    p->setObjectName(a_name);
+    p->setStyleSheet(u"#%1 { background: white; }"_s.arg(a_name));
+    a_lay = new QVBoxLayout(p);
+    a_lay->setContentsMargins(16, 14, 16, 14);
+    a_lay->setSpacing(6);
+    return p;
+}
+
+}  // namespace Frame_Utente_AddEdit_Unit_detail
+
+namespace Frame_Utente_AddEdit_D = Frame_Utente_AddEdit_Unit_detail;
+
+// -------------------------------------------------------------------------------------------------
+
+TComboBoxController_Utente_Ruolo::TComboBoxController_Utente_Ruolo(QComboBox* a_comboBox, bool a_mostraRuolo_NonSpecificato,
+                                                                   bool a_mostraRuolo_Amministratore)
+    : TComboBoxController_SceltaBase(a_comboBox) {
+    using E = TUtenteRoleEnum;
+    if (a_mostraRuolo_NonSpecificato) AggiungiScelta(E::ur_NonSpecificato, TUtenteRoleEnum_Helper::ToDisplayText(E::ur_NonSpecificato));
+    if (a_mostraRuolo_Amministratore) AggiungiScelta(E::ur_Amministratore, TUtenteRoleEnum_Helper::ToDisplayText(E::ur_Amministratore));
+    for (const E e : {E::ur_LimiteA, E::ur_LimiteB}) AggiungiScelta(e, TUtenteRoleEnum_Helper::ToDisplayText(e));
+    RiempiEAssocia();
+}
+
+// -------------------------------------------------------------------------------------------------
+
+TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner) {
+    setObjectName(u"Frame_Utente_AddEdit"_s);
+    FUniqueViewId = TQBX_GUIDHelper::NewGUID_AsString();
+    FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(u"#Frame_Utente_AddEdit { background: #F4F4F4; }"_s);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    tbSuperiore = new TKitToolbar(this, 44);
+    tbSuperiore->setObjectName(u"tbSuperiore"_s);
+    tbSuperiore->SetColoreLinea(0xFFD0D0D0);
+    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
+    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
+    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
+    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
+    QFont f = tbSuperiore->Titolo()->font();
+    f.setBold(true);
+    f.setPixelSize(16);
+    tbSuperiore->Titolo()->setFont(f);
+    lay->addWidget(tbSuperiore);
+
+    rSfondoContenuto = new QWidget(this);
+    rSfondoContenuto->setObjectName(u"rSfondoContenuto"_s);
+    auto* cl = new QVBoxLayout(rSfondoContenuto);
+    cl->setContentsMargins(0, 0, 0, 0);
+    tc = new QTabWidget(rSfondoContenuto);
+    tc->setObjectName(u"tc"_s);
+    tc->setDocumentMode(true);
+    tc->setStyleSheet(u"QTabBar::tab { border: none; background: transparent; padding: 8px 18px; font-size: 14px; color: #505050; }"
+                      u"QTabBar::tab:selected { color: #1452A2; border-bottom: 2px solid #1452A2; }"_s);
+    cl->addWidget(tc);
+    lay->addWidget(rSfondoContenuto, 1);
+
+    // "Controllo"
+    QVBoxLayout* pl = nullptr;
+    QWidget* tiControllo = Frame_Utente_AddEdit_D::Pagina(tc, u"tiControllo"_s, pl);
+    cbRuolo = new QComboBox(tiControllo);
+    cbRuolo->setObjectName(u"cbRuolo"_s);
+    cbRuolo->setMinimumHeight(34);
+    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiControllo, u"lblRuolo"_s));
+    pl->addWidget(cbRuolo);
+    pl->addSpacing(8);
+    auto* lyAbilitato = new QHBoxLayout();
+    FSwitchAbilitato = new QCheckBox(tiControllo);
+    FSwitchAbilitato->setObjectName(u"SwitchAbilitato"_s);
+    FSwitchAbilitato->setStyleSheet(u"QCheckBox::indicator { width: 22px; height: 22px; }"_s);
+    txtAbilitatoInfo = new QLabel(tiControllo);
+    txtAbilitatoInfo->setObjectName(u"txtAbilitatoInfo"_s);
+    lyAbilitato->addWidget(FSwitchAbilitato);
+    lyAbilitato->addWidget(txtAbilitatoInfo, 1);
+    pl->addLayout(lyAbilitato);
+    pl->addSpacing(8);
+    edtDescrizione = Frame_Utente_AddEdit_D::Edit(tiControllo, u"edtDescrizione"_s);
+    pl->addWidget(edtDescrizione);
+    pl->addWidget(Frame_Utente_AddEdit_D::Nota(tiControllo, u"txtNomeVisualizzatoInfo"_s));
+    pl->addSpacing(8);
+    edtCodicePrenotazione = Frame_Utente_AddEdit_D::Edit(tiControllo, u"edtCodicePrenotazione"_s);
+    pl->addWidget(edtCodicePrenotazione);
+    pl->addWidget(Frame_Utente_AddEdit_D::Nota(tiControllo, u"txtCodicePrenotazioneInfo"_s));
+    pl->addStretch(1);
+    tc->addTab(tiControllo, QString());
+
+    // "Accesso"
+    QWidget* tiAccesso = Frame_Utente_AddEdit_D::Pagina(tc, u"tiAccesso"_s, pl);
+    FView_Intestazione_Nome = new TFrame_Separatore_TestoELineaOrizzontale(tiAccesso);
+    FView_Intestazione_Nome->SetMostraLinea(false);
+    FView_Intestazione_Nome->SetContenuto_MargineSinistro(12);
+    FView_Intestazione_Nome->setFixedHeight(29);  // it has no size hint of its own
+    pl->addWidget(FView_Intestazione_Nome);
+    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiAccesso, u"lblUserName"_s));
+    edtNome = Frame_Utente_AddEdit_D::Edit(tiAccesso, u"edtNome"_s);
+    edtNome->setMaxLength(kUtente_NomeMaxLength);
+    pl->addWidget(edtNome);
+    pl->addSpacing(6);
+    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiAccesso, u"lblPassword"_s));
+    edtPassword = Frame_Utente_AddEdit_D::Edit(tiAccesso, u"edtPassword"_s);
+    edtPassword->setEchoMode(QLineEdit::Password);
+    edtPassword->setMaxLength(kUtente_PasswordMaxLength);
+    pl->addWidget(edtPassword);
+    pl->addWidget(Frame_Utente_AddEdit_D::Nota(tiAccesso, u"txtPasswordInfo"_s));
+    pl->addStretch(1);
+    tc->addTab(tiAccesso, QString());
+
+    // "Informazioni"
+    QWidget* tiUtente = Frame_Utente_AddEdit_D::Pagina(tc, u"tiUtente"_s, pl);
+    FView_Intestazione_Quantita = new TFrame_Separatore_TestoELineaOrizzontale(tiUtente);
+    FView_Intestazione_Quantita->SetMostraLinea(false);
+    FView_Intestazione_Quantita->SetContenuto_MargineSinistro(12);
+    FView_Intestazione_Quantita->setFixedHeight(29);
+    pl->addWidget(FView_Intestazione_Quantita);
+    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiUtente, u"lblTel"_s));
+    edtTel = Frame_Utente_AddEdit_D::Edit(tiUtente, u"edtTel"_s);
+    pl->addWidget(edtTel);
+    pl->addSpacing(6);
+    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiUtente, u"lblEmail"_s));
+    edtEMail = Frame_Utente_AddEdit_D::Edit(tiUtente, u"edtEMail"_s);
+    pl->addWidget(edtEMail);
+    pl->addStretch(1);
+    tc->addTab(tiUtente, QString());
+
+    FComboBoxController_UtenteRuolo = std::make_unique<TComboBoxController_Utente_Ruolo>(cbRuolo, false, true);
+    Traduci();
+
+    connect(sbtnIndietro, &QToolButton::clicked, this, [this] { sbtnIndietroClick(); });
+    connect(sbtnAnnulla, &QToolButton::clicked, this, [this] { sbtnAnnullaClick(); });
+    connect(FSwitchAbilitato, &QCheckBox::toggled, this, [this] { AggiornaAbilitato(); });
+    connect(edtNome, &QLineEdit::textEdited, this, [this] { FModificato = true; });
+    connect(edtNome, &QLineEdit::returnPressed, edtNome, [this] { edtNome->clearFocus(); });
+}
+
+TFrame_Utente_AddEdit::~TFrame_Utente_AddEdit() { PrimaDiChiamareFree(); }
+
+void TFrame_Utente_AddEdit::Traduci() {
+    sbtnIndietro->setText(TTraduci::Id(2));
+    sbtnAnnulla->setText(u"Annulla"_s);
+    tbSuperiore->Titolo()->setText(u"Utente"_s);
+    tc->setTabText(0, TTraduci::Id(1601));
+    tc->setTabText(1, TTraduci::Id(1602));
+    tc->setTabText(2, TTraduci::Id(1603));
+    if (auto* l = findChild<QLabel*>(u"lblRuolo"_s)) l->setText(u"Ruolo"_s);
+    edtDescrizione->setPlaceholderText(TTraduci::Id(1583));
+    findChild<QLabel*>(u"txtNomeVisualizzatoInfo"_s)->setText(TTraduci::Id(1584));
+    edtCodicePrenotazione->setPlaceholderText(TTraduci::Id(1585));
+    findChild<QLabel*>(u"txtCodicePrenotazioneInfo"_s)->setText(TTraduci::Id(1586));
+    FView_Intestazione_Nome->Aggiorna(TTraduci::Id(1604));
+    findChild<QLabel*>(u"lblUserName"_s)->setText(TTraduci::Id(1632));
+    edtNome->setPlaceholderText(TTraduci::Id(1579));
+    findChild<QLabel*>(u"lblPassword"_s)->setText(TTraduci::Id(1633));
+    edtPassword->setPlaceholderText(TTraduci::Id(1580));
+    findChild<QLabel*>(u"txtPasswordInfo"_s)->setText(TTraduci::Id(1634));
+    FView_Intestazione_Quantita->Aggiorna(TTraduci::Id(1605));
+    findChild<QLabel*>(u"lblTel"_s)->setText(TTraduci::Id(1635));
+    edtTel->setPlaceholderText(TTraduci::Id(1581));
+    findChild<QLabel*>(u"lblEmail"_s)->setText(TTraduci::Id(1636));
+    edtEMail->setPlaceholderText(TTraduci::Id(1582));
+}
+
+void TFrame_Utente_AddEdit::AggiornaAbilitato() {
+    const bool on = FSwitchAbilitato->isChecked();
+    txtAbilitatoInfo->setText(TTraduci::Id(on ? 1587 : 1588));
+    txtAbilitatoInfo->setStyleSheet(u"color: %1; font-size: 14px;"_s.arg(TKitStyle::ColoreCss(on ? 0xFF1E90FF : 0xFFFF4500)));
+}
+
+void TFrame_Utente_AddEdit::ImpostaModello(TObject* a_modello) {
+    CheckMainThread();
+    FModel_Originale_Weak = dynamic_cast<TUtente*>(a_modello);
+    FModel_Copia.reset();
+    if (FModel_Originale_Weak) FModel_Copia = FModel_Originale_Weak->DeepClone();
+    FPulsanteIndietro_InCorso = false;
+    FAnimazioneDiAperturaInCorso = false;
+    FValidazioneEditazione->Clear();
+    tc->setCurrentIndex(0);
+    // The stored password is never shown: the field is for a new one.
+    edtPassword->clear();
+    if (!FModel_Copia) {
+        edtNome->clear();
+        FModificato = false;
+        return;
+    }
+    const TUtente_AddEdit_Valori v = TUtente_AddEdit_Logic::DaModello(FModel_Copia.get());
+    FSwitchAbilitato->setChecked(v.Abilitato);
+    AggiornaAbilitato();
+    edtDescrizione->setText(v.Descrizione);
+    edtCodicePrenotazione->setText(v.CodicePrenotazione);
+    if (v.RuoloSelezionato)
+        (void)FComboBoxController_UtenteRuolo->Seleziona(v.Ruolo);
+    else
+        FComboBoxController_UtenteRuolo->Deseleziona();
+    edtNome->setText(v.Nome);
+    edtTel->setText(v.Tel);
+    edtEMail->setText(v.Email);
+    FModificato = false;
+}
+
+TUtente_AddEdit_Valori TFrame_Utente_AddEdit::LeggiControlli() const {
+    TUtente_AddEdit_Valori v;
+    v.Abilitato = FSwitchAbilitato->isChecked();
+    v.Descrizione = edtDescrizione->text();
+    v.CodicePrenotazione = edtCodicePrenotazione->text();
+    TUtenteRoleEnum ruolo{};
+    v.RuoloSelezionato = FComboBoxController_UtenteRuolo->LeggiSelezionato(ruolo);
+    v.Ruolo = ruolo;
+    v.Nome = edtNome->text();
+    v.Password = edtPassword->text();
+    v.Tel = edtTel->text();
+    v.Email = edtEMail->text();
+    return v;
+}
+
+bool TFrame_Utente_AddEdit::ValidaESalva(bool a_soloControllo) {
+    const TUtente_AddEdit_Valori v = LeggiControlli();
+    if (!TUtente_AddEdit_Logic::Valida(FModel_Copia.get(), v, *FValidazioneEditazione)) return false;
+    if (a_soloControllo) return true;
+    TUtente_AddEdit_Logic::Salva(FModel_Copia.get(), v, FModel_Originale_Weak);
+    FModel_Copia.reset();
+    edtPassword->clear();
+    return true;
+}
+
+bool TFrame_Utente_AddEdit::PuoiSalvareViewNelModello() { return ValidaESalva(true); }
+
+bool TFrame_Utente_AddEdit::SalvaViewNelModello() {
+    if (ValidaESalva(true)) return ValidaESalva(false);
+    if (auto d = TDialogService::Get()) d->MostraMessaggio(FValidazioneEditazione->GetShowMessageText());
+    return false;
+}
+
+void TFrame_Utente_AddEdit::sbtnIndietroClick() { DoClose_Timer(true); }
+void TFrame_Utente_AddEdit::sbtnAnnullaClick() { DoClose_Timer(false); }
+
+void TFrame_Utente_AddEdit::DoClose_Timer(bool a_salva) {
+    if (FPulsanteIndietro_InCorso || FLiberato) return;
+    FPulsanteIndietro_InCorso = true;
+    const int delay = TQBX_VirtualKeyboardUtils::GetDelayMs_ResetFocus_CloseKB(this);
+    TTimerOneShot::Start(uint32_t(qMax(delay, 1)), this, [this, a_salva] {
+        TUIExceptionGuard::Esegui(u"Utente.Chiudi"_s, [this, a_salva] {
+            if (!a_salva) {
+                TViewMessage::SendClose(FUniqueViewId, false);
+                return;
+            }
+            bool ok = false;
+            try {
+                ok = SalvaViewNelModello();
+            } catch (const std::exception& e) {
+                if (auto d = TDialogService::Get()) d->MostraMessaggio(QString::fromUtf8(e.what()));
+                ok = false;
+            }
+            if (ok)
+                TViewMessage::SendClose(FUniqueViewId, true);
+            else
+                FPulsanteIndietro_InCorso = false;
+        });
+    });
+}
+
+void TFrame_Utente_AddEdit::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
+    FPulsanteIndietro_InCorso = false;
+    FAnimazioneDiAperturaInCorso = true;
+    rSfondoContenuto->show();
+    rSfondoContenuto->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+void TFrame_Utente_AddEdit::AnimazioneDiAperturaTerminata() {
+    FAnimazioneDiAperturaInCorso = false;
+    rSfondoContenuto->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (edtNome->text().isEmpty())
+        TTimerOneShot::Start(100, this, [this] {
+            if (tc->currentIndex() == 0 && edtDescrizione->text().isEmpty()) edtNome->setFocus();
+        });
+}
+
+void TFrame_Utente_AddEdit::AnimazioneDiUscitaTerminata() {
+    rSfondoContenuto->hide();
+    rSfondoContenuto->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+void TFrame_Utente_AddEdit::PrimaDiChiamareFree() {
+    if (FLiberato) return;
+    FLiberato = true;
+    FModel_Originale_Weak = nullptr;
+    FModel_Copia.reset();
+    if (FComboBoxController_UtenteRuolo) FComboBoxController_UtenteRuolo->PrimaDiChiamareFree();
+    FComboBoxController_UtenteRuolo.reset();
+    if (FView_Intestazione_Nome) FView_Intestazione_Nome->PrimaDiChiamareFree();
+    if (FView_Intestazione_Quantita) FView_Intestazione_Quantita->PrimaDiChiamareFree();
+}
+
+// -------------------------------------------------------------------------------------------------
+
+TFrame_ElencoBasePerAddEdit* TView_Utenti::CreateView(QWidget* a_owner) {
+    auto* v = new TFrame_ElencoBasePerAddEdit(a_owner);
+    v->setObjectName(u"View_Utenti"_s);
+    v->SetRepository(std::make_unique<TUtenti_ViewRepository>());
+    v->SetViewModelFactory(std::make_unique<TUtenti_ViewModel_Factory>());
+    v->SetAddEditFactory(std::make_unique<TUtenti_AddEditView_Factory>());
+    v->SetTitolo(TTraduci::Id(1575));
+    v->SetPuoiAggiungere(true);
+    v->SetPuoiEliminare(true);
+    v->SetColoreToolbar(0xFF1452A2, 0xFFFFFFFF);
+    if (TListView_Row_ViewModel_Helper* h = v->ListViewRowController()) {
+        h->SetRowHeight_Default(80);
+        h->SetTextOffsetY(-22);
+        h->SetImageHeight(58);
+        h->SetTextBold(true);
+        h->SetImageIID_Default(int32_t(TImmagineId::iid_main_utente));
+        h->SetAggiornaCompletamenteIlListViewDopoAddEdit(true);
+    }
+    return v;
+}

@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "../../core/Data/BookingDbTestSupport.h"
+#include "../../core/Modelli/TopologiaTestSupport.h"
+#include "BeachView_SharedState_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "MessageManager_Unit.h"
+#include "Modelli/CmdQueue_Unit.h"
+#include "Modelli/Copia_Unit.h"
+#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
+#include "TDatiDemo_Topologia_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "TTopologia_Unit.h"
+#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace StatoSpiaggia_Callout_Test_detail {
+
+using namespace DateTimeCore;
+
+namespace {
+
+using A = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum;
+
+const TDateTime kOggi = EncodeDate(2024, 7, 10);
+
+void Grab(QWidget* a_w, const QString& a_nome) {
+    if (!qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) return;
+    a_w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/"_s + a_nome + u".png"_s);
+}
+
+// The beach window on the demo beach, its bookings in the embedded database of the test, the
+// map driven by synthetic mouse events.
+class MapTouchTest : public testing::Test {
+protected:
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        TClock::SetFixedNow(kOggi + 10.5 / 24);
+        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        GetBookingCacheInRAM().Clear();
+        TCopia_Manager::Copia().Clear();
+        FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
+        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
+        for (const auto& st : s->Settori()->ReadOnlyList())
+            for (const auto& c : st->Celle()->List())
+                if (c->Visibile) FPosti << c->CellaId;
+        ASSERT_GE(FPosti.size(), 8);
+        FDip.Topologia = FTopologia;
+        FDip.CmdQueue = &FQueue;
+        FDip.MostraMessaggio = [this](const QString& t) { FMessaggi << t; };
+        FDip.ApriAggiungiPrenotazione = [](const TStatoSpiaggia_RichiestaPrenotazione&) {};
+        FSub = TMessageManager::DefaultManager().SubscribeToMessage<TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione>(
+            [this](const void*, const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& m) { FRichieste << m; });
+    }
+    void TearDown() override {
+        TMessageManager::DefaultManager().Unsubscribe(FSub);
+        FForm.reset();
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        GetBookingCacheInRAM().Clear();
+        TCopia_Manager::Copia().Clear();
+        TClock::SetFixedNow(0);
+    }
+    QString Salva(const QString& a_codice, TDateTime a_da, bool a_mattina, TDateTime a_a, bool a_pomeriggio,
+                  const QString& a_cella, TPOTipo_Enum a_stato = TPOTipo_Enum::POTipo_Prenotazione) {
+        auto ctrl = AppServices().CreateBookingRepositoryController();
+        auto builder = ctrl->CreateSaveBookingParamsBuilder();
+        auto b = booking_db_test::Booking(a_codice, a_da, a_a, a_cella, u"Neri Anna"_s);
+        b->ImpostaPermanenza(a_da, a_mattina, a_a, a_pomeriggio);
+        b->ImpostaStato_Force(a_stato);
+        b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FTopologia->Spiagge()->List().front()->Id;
+        builder->SetBookingTakeOwnership(std::move(b));
+        auto res = ctrl->SaveBooking(builder->Build());
+        EXPECT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+        return res->GetSuccess() ? res->GetSavedBookingRef()->Id : QString();
+    }
+    TForm_StatoSpiaggia* Apri() {
+        FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
+        FForm->resize(1056, 596);
+        FForm->show();
+        FForm->PreparaPerAnimazioneDiIngresso({});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        FForm->ImpostaZoom(false, 1.0f);  // an earlier test may have left its zoom in the options
+        return FForm.get();
+    }
+    QWidget* Mappa() const { return FForm->ImageViewer()->widget(); }
+    QPoint VP() const {
+        return QPoint(FForm->ImageViewer()->horizontalScrollBar()->value(), FForm->ImageViewer()->verticalScrollBar()->value());
+    }
+    // A mouse event at a point of the screen, delivered where the map now lies.
+    void Evento(QEvent::Type a_tipo, QPointF a_globale, Qt::MouseButtons a_tasti) {
+        QWidget* m = Mappa();
+        const QPointF locale = m->mapFromGlobal(a_globale);
+        QMouseEvent e(a_tipo, locale, a_globale, Qt::LeftButton, a_tasti, Qt::NoModifier);
+        QApplication::sendEvent(m, &e);
+    }
+    QPointF Globale(const QString& a_cella) const {
+        QPointF p;
+        EXPECT_TRUE(FForm->CentroCella(a_cella, p));
+        return Mappa()->mapToGlobal(p);
+    }
+    void Tap(QPointF a_g) {
+        Evento(QEvent::MouseButtonPress, a_g, Qt::LeftButton);
+        Evento(QEvent::MouseButtonRelease, a_g, Qt::NoButton);
+    }
+    // Taps a spot and waits for its callout.
+    TFrame_StatoSpiaggia_Cella_Callout* TapSu(const QString& a_cella) {
+        FForm->CentraSuCella(a_cella);
+        Tap(Globale(a_cella));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->CelleSelezionate() == QStringList{a_cella}; }, 2000));
+        TSpiaggia_ImageViewerController* c = FForm->ImageViewerController();
+        EXPECT_TRUE(c->CalloutAperto());
+        return c->Callout();
+    }
+    int Richieste(A a_azione) const {
+        int n = 0;
+        for (const auto& r : FRichieste) n += r.FAzione == a_azione;
+        return n;
+    }
+
+    booking_db_test::TBookingDbFixture FDb;
+    std::shared_ptr<TTopologia> FTopologia;
+    QStringList FPosti;
+    TCmdQueueController FQueue{TCmdQueueController::TThreadMode::ManualTicks};
+    TForm_StatoSpiaggia::TDipendenze FDip;
+    std::unique_ptr<TForm_StatoSpiaggia> FForm;
+    QStringList FMessaggi;
+    QList<TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione> FRichieste;
+    int32_t FSub = -1;
+};
+
+}  // namespace
+
+TEST_F(MapTouchTest, ADragPansTheMapAndSelectsNothing) {
+    TForm_StatoSpiaggia* w = Apri();
+    w->ImpostaZoom(false, 2.0f);
+    w->ImageViewer()->horizontalScrollBar()->setValue(200);
+    w->ImageViewer()->verticalScrollBar()->setValue(50);
+    ASSERT_GE(w->ImageViewer()->horizontalScrollBar()->maximum(), 400);
+    const QPoint vp0 = VP();
+    const QPointF g0 = Globale(FPosti[3]);
+    Evento(QEvent::MouseButtonPress, g0, Qt::LeftButton);
+    for (int dx = 10; dx <= 80; dx += 10) Evento(QEvent::MouseMove, g0 - QPointF(dx, 0), Qt::LeftButton);
+    EXPECT_TRUE(w->ImageViewerController()->Trascinamento());
+    Evento(QEvent::MouseButtonRelease, g0 - QPointF(80, 0), Qt::NoButton);
+    EXPECT_EQ(VP(), vp0 + QPoint(80, 0));
+    QTest::qWait(300);
+    EXPECT_TRUE(w->CelleSelezionate().isEmpty());
+    EXPECT_FALSE(w->ImageViewerController()->CalloutAperto());
+    EXPECT_EQ(FQueue.Count(), 0);
+    // The overview bar came up with the move, a child of the viewer.
+    TMappaCentraleController* mc = w->ImageViewerController()->MappaCentrale();
+    EXPECT_TRUE(mc->Visualizzata());
+    ASSERT_NE(mc->Barra(), nullptr);
+    EXPECT_EQ(mc->Barra()->parentWidget(), w->ImageViewer());
+    QTest::qWait(250);  // the fade in
+    Grab(w, u"beachwin_pan_overviewbar"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mc->Visualizzata(); }, 3000));  // it fades out by itself
+    QTest::qWait(300);
+    EXPECT_FALSE(mc->Barra()->isVisible());
+}
+
+TEST_F(MapTouchTest, ATapSelectsTheSpotAndShowsItsCalloutAndPing) {
+    TForm_StatoSpiaggia* w = Apri();
+    TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[2]);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->parentWidget(), Mappa());  // in the map's content: it scrolls with it
+    auto* ping = w->ImageViewerController()->Ping();
+    ASSERT_NE(ping, nullptr);
+    EXPECT_TRUE(ping->IsStarted());
+    ASSERT_NE(ping->PingAni1()->Circle(), nullptr);
+    EXPECT_EQ(ping->PingAni1()->Circle()->parentWidget(), Mappa());
+    EXPECT_TRUE(ping->PingAni1()->Circle()->Rotondo());
+    QTest::qWait(900);
+    Grab(w, u"beachwin_callout_ping"_s);
+    // The same spot again, the callout open: it deselects, as before.
+    Tap(Globale(FPosti[2]));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->CelleSelezionate().isEmpty(); }, 2000));
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_FALSE(ping->IsStarted());
+}
+
+TEST_F(MapTouchTest, TwoQuickClicksAskForTheOverallViewOnce) {
+    TForm_StatoSpiaggia* w = Apri();
+    const QPointF g = Globale(FPosti[1]);
+    Evento(QEvent::MouseButtonPress, g, Qt::LeftButton);
+    Evento(QEvent::MouseButtonRelease, g, Qt::NoButton);
+    Evento(QEvent::MouseButtonDblClick, g, Qt::LeftButton);  // what Qt sends for the second press
+    Evento(QEvent::MouseButtonRelease, g, Qt::NoButton);
+    EXPECT_EQ(FQueue.Count(), 1);
+    QTest::qWait(300);
+    EXPECT_EQ(FQueue.Count(), 1);
+    EXPECT_TRUE(w->CelleSelezionate().isEmpty());
+}
+
+TEST_F(MapTouchTest, TheWheelStillZooms) {
+    TForm_StatoSpiaggia* w = Apri();
+    w->ImpostaZoom(false, 1.0f);
+    const float z0 = w->Zoom();
+    const QPointF p(50, 50);
+    QWheelEvent e(p, Mappa()->mapToGlobal(p), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Mappa(), &e);
+    EXPECT_GT(w->Zoom(), z0);
+}
+
+TEST_F(MapTouchTest, TheCalloutTellsEachSpotsDay) {
+    // Free; two half-day bookings; one booking all day, on hold; a one-day booking (the quick departure).
+    Salva(u"MAT"_s, kOggi, true, kOggi, false, FPosti[4]);
+    Salva(u"POM"_s, kOggi, false, kOggi, true, FPosti[4]);
+    const QString attesa = Salva(u"ATT"_s, kOggi - 2, true, kOggi + 3, true, FPosti[5], TPOTipo_Enum::POTipo_Prenotazione_InAttesa);
+    const QString giorno = Salva(u"GIORNO"_s, kOggi, true, kOggi, true, FPosti[6]);
+    TForm_StatoSpiaggia* w = Apri();
+
+    TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[0]);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
+    EXPECT_EQ(c->ColonnaDue().Titolo, u"Nessuna prenotazione oggi"_s);
+    EXPECT_EQ(c->TitoloData(), u"mercoledì 10 luglio"_s);
+    EXPECT_FALSE(c->PulsanteRapidoVisibile());
+    EXPECT_FALSE(c->SezioneCella()->TestoNumero().isEmpty());
+    Grab(c, u"callout_free"_s);
+    // Its button books the whole day, posted 40 ms later, for the selected spots.
+    FRichieste.clear();
+    c->SezioneGiorno()->PulsanteLibero()->click();
+    EXPECT_EQ(FRichieste.size(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi) == 1; }, 2000));
+    const auto& r = FRichieste.front();
+    EXPECT_EQ(r.FData, kOggi);
+    EXPECT_EQ(r.FPorzione, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    EXPECT_TRUE(r.FCellaId.isEmpty());
+    EXPECT_EQ(r.FMassimoNumeroDiGG, -1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !c->isVisible(); }, 2000));  // the choice closes it
+    EXPECT_FALSE(w->ImageViewerController()->CalloutAperto());
+
+    w->CelleSelezionate_Deseleziona(true);
+    c = TapSu(FPosti[4]);
+    EXPECT_EQ(c->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::MattinaPomeriggio);
+    EXPECT_EQ(c->ColonnaDue().Titolo, u"2 prenotazioni oggi"_s);
+    Grab(c, u"callout_halfdays"_s);
+
+    w->CelleSelezionate_Deseleziona(true);
+    c = TapSu(FPosti[5]);
+    EXPECT_EQ(c->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::PiuGGPiuPO);
+    EXPECT_FALSE(c->TitoloDataVisibile());
+    EXPECT_EQ(c->ColonnaDue().POId, attesa);
+    EXPECT_TRUE(c->ColonnaDue().Testo.startsWith(u"ATT, DA CONFERMARE\n\nNeri Anna"_s)) << c->ColonnaDue().Testo.toStdString();
+    EXPECT_TRUE(c->PulsanteRapidoVisibile());  // a no-show of a longer booking
+    EXPECT_EQ(c->TestoPulsanteRapido(), u"NO-SHOW\nNeri Anna"_s);
+    ASSERT_NE(c->BookingList(), nullptr);
+    EXPECT_EQ(c->BookingList()->Count(), 1);
+    Grab(c, u"callout_booked"_s);
+
+    w->CelleSelezionate_Deseleziona(true);
+    c = TapSu(FPosti[6]);
+    EXPECT_EQ(c->TestoPulsanteRapido(), u"LIBERA POSTO\nNeri Anna"_s);
+    EXPECT_EQ(w->SetNoShowCapturedData()->GetBookingID(), giorno);
+    Grab(c, u"callout_quickdeparture"_s);
+    // A double click on the quick button sends one no-show request, with no booking data.
+    FRichieste.clear();
+    c->PulsanteRapidoButton()->click();
+    c->PulsanteRapidoButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FRichieste.isEmpty(); }, 2000));
+    QTest::qWait(200);
+    EXPECT_EQ(Richieste(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow), 1);
+    EXPECT_TRUE(FRichieste.front().FPOId.isEmpty());
+}
+
+TEST_F(MapTouchTest, ArrivingAndLeavingGuestsGetTheirQuickAction) {
+    const QString parte = Salva(u"PARTE"_s, kOggi - 2, true, kOggi, true, FPosti[2]);   // leaves today
+    const QString arriva = Salva(u"ARRIVA"_s, kOggi, true, kOggi + 4, true, FPosti[3]);  // arrives today
+    TForm_StatoSpiaggia* w = Apri();
+    TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[2]);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ColonnaDue().POId, parte);
+    EXPECT_EQ(c->TestoPulsanteRapido(), u"PARTENZA\nNeri Anna"_s);
+    EXPECT_TRUE(c->PulsanteRapidoButton()->toolTip().contains(u"ultimo giorno della prenotazione"_s));
+    w->CelleSelezionate_Deseleziona(true);
+    c = TapSu(FPosti[3]);
+    EXPECT_EQ(c->ColonnaDue().POId, arriva);
+    EXPECT_EQ(c->ColonnaDue().Titolo, u"Oggi 10/07/2024\n"_s);
+    EXPECT_EQ(c->TestoPulsanteRapido(), u"NO-SHOW\nNeri Anna"_s);
+    // Observing tomorrow, the one leaving today no longer holds its spot.
+    w->CelleSelezionate_Deseleziona(true);
+    w->PeriodoDiOsservazione_Imposta_Giorno(kOggi + 1);
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() >= 2 && !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    c = TapSu(FPosti[2]);
+    EXPECT_EQ(c->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
+    EXPECT_EQ(c->ColonnaDue().Titolo, u"Nessuna prenotazione il 11/07/2024"_s);
+    EXPECT_FALSE(c->PulsanteRapidoVisibile());
+}
+
+TEST_F(MapTouchTest, TheHeaderBandHidesTheCalloutOrOpensTheCopiedDatesPage) {
+    TForm_StatoSpiaggia* w = Apri();
+    TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[0]);
+    ASSERT_NE(c, nullptr);
+    auto* testa = c->SezioneCella();
+    const QPoint destra(testa->width() - 20, 20), sinistra(20, 20);
+    QTest::mouseClick(testa, Qt::LeftButton, {}, destra);
+    EXPECT_TRUE(c->Pag2_Visibile());
+    EXPECT_EQ(c->Pag2_NumeroDiGG(), u"0 gg"_s);
+    QTest::mouseClick(testa, Qt::LeftButton, {}, destra);
+    EXPECT_FALSE(c->Pag2_Visibile());
+
+    TCopia_Manager::Copia().Add(FPosti[0], kOggi + 1, kOggi + 3, 3);
+    QTest::mouseClick(testa, Qt::LeftButton, {}, destra);
+    EXPECT_EQ(c->Pag2_NumeroDiGG(), u"3 gg"_s);
+    Grab(c, u"callout_page2"_s);
+    FRichieste.clear();
+    c->sbtnPag2_CopiaDate_AggiungiPrenotazioneClick();
+    EXPECT_FALSE(c->Pag2_Visibile());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Richieste(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione) == 1; }, 2000));
+    c->Pag2_Mostra();
+    c->sbtnPag2_CopiaDate_EliminaClick();
+    EXPECT_EQ(TCopia_Manager::Copia().GetTotaleGG(), 0);
+
+    // The left half hides the callout (by the window, 40 ms later) and keeps the selection.
+    QTest::mouseClick(testa, Qt::LeftButton, {}, sinistra);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isVisible(); }, 2000));
+    EXPECT_EQ(w->CelleSelezionate(), QStringList{FPosti[0]});
+    EXPECT_FALSE(w->CalloutCellaSelezionata_Aperto());
+    // Touching the spot again brings the same callout back.
+    Tap(Globale(FPosti[0]));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->isVisible(); }, 2000));
+    EXPECT_EQ(w->CelleSelezionate(), QStringList{FPosti[0]});
+}
+
+TEST(MapOverviewBar, ShowsPast20PointsAndHides600msAfterTheLastChange) {
+    calvexa_test::EnsureApp();
+    int64_t now = 1000;
+    QScrollArea viewer;
+    viewer.resize(400, 300);
+    auto* contenuto = new QWidget;
+    contenuto->resize(1600, 900);
+    viewer.setWidget(contenuto);
+    viewer.show();
+    TMappaCentraleController mc([&] { return now; });
+    mc.SetParent(&viewer);
+    QImage mondo(1600, 900, QImage::Format_ARGB32_Premultiplied);
+    mondo.fill(QColor(0xE8, 0xDC, 0xC0));
+    mc.SetBitmapProvider([&]() -> const QImage* { return &mondo; });
+    mc.MouseDown(&viewer, 10, 10);
+    viewer.horizontalScrollBar()->setValue(20);
+    mc.ViewportModificata(&viewer);
+    EXPECT_FALSE(mc.Visualizzata());
+    viewer.horizontalScrollBar()->setValue(21);
+    mc.ViewportModificata(&viewer);
+    EXPECT_TRUE(mc.Visualizzata());
+    mc.MouseUp(&viewer, 10, 10);
+    ASSERT_NE(mc.Barra(), nullptr);
+    EXPECT_EQ(mc.Barra()->parentWidget(), &viewer);
+    EXPECT_EQ(mc.Barra()->width(), viewer.width());
+    EXPECT_EQ(mc.Barra()->height(), 54);
+    // The part in view: 400 of 1600 points wide, from 21.
+    const QRectF r = mc.RettangoloViewport();
+    EXPECT_NEAR(r.width(), 113.0 * viewer.viewport()->width() / 1600, 0.01);
+    EXPECT_NEAR(r.left(), 113.0 * 21 / 1600, 0.01);
+    QTest::qWait(300);  // the fade in
+    Grab(&viewer, u"overview_bar"_s);
+    // A programmatic move keeps it; the last change counts.
+    now += 500;
+    viewer.horizontalScrollBar()->setValue(300);
+    mc.ViewportModificata(&viewer);
+    now += 599;
+    mc.Tick();
+    EXPECT_TRUE(mc.Visualizzata());
+    now += 1;
+    mc.Tick();
+    EXPECT_FALSE(mc.Visualizzata());
+}
+
+TEST(MapViewerController, ThePingRestartsOnlyForANewRectangleAndAHiddenCalloutComesBack) {
+    calvexa_test::EnsureApp();
+    QScrollArea viewer;
+    viewer.resize(600, 400);
+    auto* contenuto = new QWidget;
+    contenuto->resize(1200, 900);
+    viewer.setWidget(contenuto);
+    viewer.show();
+    TSpiaggia_ImageViewerController c(&viewer, contenuto, [] { return TImageViewer_Stato(); });
+    auto stato = std::make_shared<TStatoPO_PiuCelle_UnGiorno>();
+    const QRectF r(300, 300, 40, 40);
+    c.MostraCalloutCellaSelezionata(r, nullptr, stato, nullptr, nullptr);
+    ASSERT_NE(c.Ping(), nullptr);
+    EXPECT_TRUE(c.Ping()->IsStarted());
+    EXPECT_TRUE(c.CalloutAperto());
+    QTest::qWait(300);
+    const int corso = c.Ping()->PingAni1()->currentTime();
+    ASSERT_GT(corso, 0);
+    c.MostraCalloutCellaSelezionata(r, nullptr, stato, nullptr, nullptr);
+    EXPECT_GE(c.Ping()->PingAni1()->currentTime(), corso);  // the same rectangle: it runs on
+    c.InvalidaPosizionePing();
+    c.MostraCalloutCellaSelezionata(r, nullptr, stato, nullptr, nullptr);
+    EXPECT_LT(c.Ping()->PingAni1()->currentTime(), corso);  // started again
+
+    c.Nascondi_Ping_Callout_Mappa(false, true, true);
+    EXPECT_FALSE(c.CalloutAperto());
+    EXPECT_FALSE(c.Ping()->IsStarted());
+    EXPECT_FALSE(c.Callout()->isVisible());
+    c.InfoCella_RipristinaSeNascosto();
+    EXPECT_TRUE(c.CalloutAperto());
+    EXPECT_TRUE(c.Callout()->isVisible());
+    c.InfoCella_RipristinaSeNascosto();  // already open: nothing more
+    EXPECT_TRUE(c.Callout()->isVisible());
+    // Forgotten: nothing to bring back.
+    c.Nascondi_Ping_Callout_Mappa(false, true, true);
+    c.PulisciFlagUltimaCella();
+    c.InfoCella_RipristinaSeNascosto();
+    EXPECT_FALSE(c.CalloutAperto());
+    // While disabled no press is handled; the touch circle stays hidden.
+    c.SetEnabled(false);
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(50, 50), contenuto->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(contenuto, &e);
+    EXPECT_FALSE(c.TouchCircle()->Visibile());
+    c.SetEnabled(true);
+    QApplication::sendEvent(contenuto, &e);
+    EXPECT_TRUE(c.TouchCircle()->Visibile());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !c.TouchCircle()->Visibile(); }, 1000));  // 250 ms later
+}
+
+}  // namespace StatoSpiaggia_Callout_Test_detail
