@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <QWidget>
 
 class QLabel;
 class QTimer;
