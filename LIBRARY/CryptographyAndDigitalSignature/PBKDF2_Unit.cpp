@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kDefaultIterations = 4096;
 
-const EVP_MD* DigestOf(THashType a_hashType) { return HashFunctions::OpenSSLDigest(a_hashType, u"TPBKDF2"); }
+const EVP_MD* PBKDF2_DigestOf(THashType a_hashType) { return HashFunctions::OpenSSLDigest(a_hashType, u"TPBKDF2"); }
 }  // namespace
 
 int TPBKDF2_AlgorithmInfo::GetOutputLengthInBytes(TPBKDF2_Algorithm a_algorithm) {
@@ -59,7 +59,7 @@ QByteArray TPBKDF2::PBKDF2_Raw(IHashProvider& a_hashProvider, const QByteArray& 
     const char* password = a_password.isEmpty() ? &kEmpty : a_password.constData();
     const auto* salt = reinterpret_cast<const unsigned char*>(a_salt.isEmpty() ? &kEmpty : a_salt.constData());
     if (PKCS5_PBKDF2_HMAC(password, int(a_password.size()), salt, int(a_salt.size()), iterations,
-                          DigestOf(a_hashProvider.GetHashType()), a_keyLength,
+                          PBKDF2_DigestOf(a_hashProvider.GetHashType()), a_keyLength,
                           reinterpret_cast<unsigned char*>(result.data())) != 1)
         throw Exception(u"[TPBKDF2] The key derivation failed."_s);
     return result;

@@ -37,7 +37,7 @@ QString LanUserName() {
     }
 }
 
-void Append(TThreadStringBuilder* a_log, const QString& a_text) {
+void TReadProjectFromServer_Append(TThreadStringBuilder* a_log, const QString& a_text) {
     if (a_log) a_log->AppendLine(a_text);
 }
 }  // namespace
@@ -208,21 +208,21 @@ bool TProgetto_CacheLocale_ORM_Helper::Insert(std::shared_ptr<ILogFileController
         if (!light) return false;
         return TCacheLocale_RecordProgetto_Helper::Save_SCInfo_LocalFile_DaClientAServer(a_logger, a_log, light.get());
     } catch (const std::exception& e) {
-        Append(a_log, QString::fromUtf8(e.what()));
+        TReadProjectFromServer_Append(a_log, QString::fromUtf8(e.what()));
         return false;
     }
 }
 
 bool TProgetto_CacheLocale_ORM_Helper::Update(std::shared_ptr<ILogFileController> a_logger, int64_t a_progettoId,
                                               bool a_eseguiBackup, bool a_salvaFileDiControllo, TThreadStringBuilder* a_log) {
-    Append(a_log, TTraduci::Id(1892));
+    TReadProjectFromServer_Append(a_log, TTraduci::Id(1892));
     if (a_progettoId <= 0) {
-        Append(a_log, TTraduci::Id(1893));
+        TReadProjectFromServer_Append(a_log, TTraduci::Id(1893));
         return false;
     }
     std::unique_ptr<TSQLRecordDefinizioneProgetto> record = TORM_Progetto::Select(a_log, a_progettoId, true);
     if (!record) {
-        Append(a_log, TTraduci::Id(1894));
+        TReadProjectFromServer_Append(a_log, TTraduci::Id(1894));
         return false;
     }
     bool result = false;
@@ -236,27 +236,27 @@ bool TProgetto_CacheLocale_ORM_Helper::Update(std::shared_ptr<ILogFileController
         if (result && a_salvaFileDiControllo) {
             std::unique_ptr<TSQLRecordDefinizioneProgetto> light = TORM_Progetto::Select_SenzaCLOB(a_log, a_progettoId);
             if (!light) {
-                Append(a_log, TTraduci::Id(1895));
+                TReadProjectFromServer_Append(a_log, TTraduci::Id(1895));
                 light = TORM_Progetto::Select_SenzaCLOB(a_log, a_progettoId);
             }
             if (!light) {
-                Append(a_log, QString());
-                Append(a_log, u"!!!"_s);
-                Append(a_log, TTraduci::Id(1896));
-                Append(a_log, TTraduci::Id(1897));
-                Append(a_log, QString());
+                TReadProjectFromServer_Append(a_log, QString());
+                TReadProjectFromServer_Append(a_log, u"!!!"_s);
+                TReadProjectFromServer_Append(a_log, TTraduci::Id(1896));
+                TReadProjectFromServer_Append(a_log, TTraduci::Id(1897));
+                TReadProjectFromServer_Append(a_log, QString());
                 result = false;
             } else if (!TCacheLocale_RecordProgetto_Helper::Save_SCInfo_LocalFile_DaClientAServer(a_logger, a_log, light.get())) {
-                Append(a_log, TTraduci::Id(1896));
-                Append(a_log, TTraduci::Id(1898));
+                TReadProjectFromServer_Append(a_log, TTraduci::Id(1896));
+                TReadProjectFromServer_Append(a_log, TTraduci::Id(1898));
                 result = false;
             }
         }
     } catch (const std::exception& e) {
-        Append(a_log, QString::fromUtf8(e.what()));
+        TReadProjectFromServer_Append(a_log, QString::fromUtf8(e.what()));
         result = false;
     }
-    Append(a_log, TTraduci::Id(result ? 1899 : 1900));
+    TReadProjectFromServer_Append(a_log, TTraduci::Id(result ? 1899 : 1900));
     return result;
 }
 
@@ -271,16 +271,16 @@ bool TServerCacheController::LeggiDalServer_DeterminaSeIlServerEVuoto(TThreadStr
     try {
         // Without a client the server was not read at all: that is unknown, not empty.
         if (!TORM_Progetto::GetORMClient()) {
-            Append(a_log, u"Errore: La lettura del server non è riuscita. Non è possibile determinare se il server è vuoto."_s);
+            TReadProjectFromServer_Append(a_log, u"Errore: La lettura del server non è riuscita. Non è possibile determinare se il server è vuoto."_s);
             return false;
         }
         const std::unique_ptr<TProgettoModel_List> list = LeggiDalServer_ProgettiDisponibiliSulServer(a_log);
         if (!list) {
-            Append(a_log, u"Errore: La lettura del server non è riuscita. Non è possibile determinare se il server è vuoto."_s);
+            TReadProjectFromServer_Append(a_log, u"Errore: La lettura del server non è riuscita. Non è possibile determinare se il server è vuoto."_s);
             return false;
         }
         a_vuoto = list->empty();
-        Append(a_log, Format(u"Numero di progetti disponibili nel server: %d."_s, {int(list->size())}));
+        TReadProjectFromServer_Append(a_log, Format(u"Numero di progetti disponibili nel server: %d."_s, {int(list->size())}));
         return true;
     } catch (...) {
         a_vuoto = false;

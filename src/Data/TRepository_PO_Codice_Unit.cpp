@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TErrorHookSlot& Hooks() {
+TErrorHookSlot& TRepository_PO_Codice_Hooks() {
     static TErrorHookSlot slot;
     return slot;
 }
 
-void Trace(const QString& a_text) { Hooks().Report(a_text); }
+void Trace(const QString& a_text) { TRepository_PO_Codice_Hooks().Report(a_text); }
 
 void ReportError(const QString& a_operation, const QString& a_message) {
     Trace(Format(u"[%s].%s ERR! %s."_s, {u"PO_Codice"_s, a_operation, a_message}));
@@ -107,7 +107,7 @@ QString TCalvexa_PO_Codice_Generatore::Genera(int32_t a_formato, const QString& 
 }
 
 void TRepository_PO_Codice::SetErrorHook(TErrorHook a_hook) {
-    Hooks().Set(std::move(a_hook));
+    TRepository_PO_Codice_Hooks().Set(std::move(a_hook));
 }
 
 bool TRepository_PO_Codice::TableExists(TSQLiteConnection& a_connection) {

@@ -14,15 +14,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TErrorHookSlot& Hooks() {
+TErrorHookSlot& TRepository_PO_Posizione_Hooks() {
     static TErrorHookSlot slot;
     return slot;
 }
 
-void Report(const QString& a_text) { Hooks().Report(a_text); }
+void TRepository_PO_Posizione_Report(const QString& a_text) { TRepository_PO_Posizione_Hooks().Report(a_text); }
 
 void ReportError(const QString& a_operation, const std::exception& a_error) {
-    Report(Format(u"%s %s ERR! %s."_s, {u"[PO_POSS]"_s, a_operation, ExceptionMessageText(a_error)}));
+    TRepository_PO_Posizione_Report(Format(u"%s %s ERR! %s."_s, {u"[PO_POSS]"_s, a_operation, ExceptionMessageText(a_error)}));
 }
 
 void BindValues(TSQLiteQuery& q, const TDBRec_PO_Posizione& r) {
@@ -94,7 +94,7 @@ QString TDBRec_PO_Posizione::Validate() const {
 }
 
 void TRepository_PO_Posizione::SetErrorHook(TErrorHook a_hook) {
-    Hooks().Set(std::move(a_hook));
+    TRepository_PO_Posizione_Hooks().Set(std::move(a_hook));
 }
 
 bool TRepository_PO_Posizione::TableExists(TSQLiteConnection& a_conn) {
@@ -135,7 +135,7 @@ bool TRepository_PO_Posizione::Exists(TSQLiteConnection& a_conn, const QUuid& a_
         q.Open();
         return !q.Eof() && q.Fields(0).AsInteger() == 1;
     } catch (const std::exception& e) {
-        Report(Format(u"%s %s ERR! %s, pk: %s."_s,
+        TRepository_PO_Posizione_Report(Format(u"%s %s ERR! %s, pk: %s."_s,
                       {u"[PO_POSS]"_s, u"Exists()"_s, ExceptionMessageText(e), TQBX_GUIDHelper::GUIDToString(a_id)}));
         return false;
     }

@@ -19,15 +19,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TErrorHookSlot& Hooks() {
+TErrorHookSlot& TRepository_PO_Hooks() {
     static TErrorHookSlot slot;
     return slot;
 }
 
-void Report(const QString& a_text) { Hooks().Report(a_text); }
+void TRepository_PO_Report(const QString& a_text) { TRepository_PO_Hooks().Report(a_text); }
 
-void ReportError(const QString& a_operation, const std::exception& a_error) {
-    Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, a_operation, ExceptionMessageText(a_error)}));
+void TRepository_PO_ReportError(const QString& a_operation, const std::exception& a_error) {
+    TRepository_PO_Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, a_operation, ExceptionMessageText(a_error)}));
 }
 
 // a_do's result; when it raises, the error is reported for a_operation and a_failed is returned.
@@ -36,12 +36,12 @@ T Guarded(const QString& a_operation, T a_failed, F&& a_do) {
     try {
         return a_do();
     } catch (const std::exception& e) {
-        ReportError(a_operation, e);
+        TRepository_PO_ReportError(a_operation, e);
         return a_failed;
     }
 }
 
-bool HasDay(TDateTime a_value) { return std::trunc(a_value) != 0; }
+bool TRepository_PO_HasDay(TDateTime a_value) { return std::trunc(a_value) != 0; }
 
 const QString kInsertSQL =
     u"INSERT INTO PO (POId, DataOraCreazione, CreataSorgente, CreataDa, DataOraUltimaModifica, NumeroDiModifiche, "
@@ -218,7 +218,7 @@ std::unique_ptr<TDBRec_PO> SelectOne(TSQLiteConnection& a_conn, const QString& a
         ReadRow(q, cols, *rec);
         return rec;
     } catch (const std::exception& e) {
-        ReportError(a_operation, e);
+        TRepository_PO_ReportError(a_operation, e);
         return nullptr;
     }
 }
@@ -250,11 +250,11 @@ QString TDBRec_PO::Validate() const {
         if (a_cond) out += QString::fromUtf16(a_name) + u'\n';
     };
     missing(POId.isNull(), u"POId");
-    missing(!HasDay(DataOraCreazione), u"DataOraCreazione");
+    missing(!TRepository_PO_HasDay(DataOraCreazione), u"DataOraCreazione");
     missing(Codice.isEmpty(), u"Codice");
     missing(Stato <= 0, u"Stato");
-    missing(!HasDay(DataOraDa), u"DataOraDa");
-    missing(!HasDay(DataOraA), u"DataOraA");
+    missing(!TRepository_PO_HasDay(DataOraDa), u"DataOraDa");
+    missing(!TRepository_PO_HasDay(DataOraA), u"DataOraA");
     missing(OspiteTipo < 0, u"OspiteTipo");
     missing(Dati.isEmpty(), u"Dati");
     return out;
@@ -263,7 +263,7 @@ QString TDBRec_PO::Validate() const {
 // ---------------------------------------------------------------- repository
 
 void TRepository_PO::SetErrorHook(TErrorHook a_hook) {
-    Hooks().Set(std::move(a_hook));
+    TRepository_PO_Hooks().Set(std::move(a_hook));
 }
 
 bool TRepository_PO::TableExists(TSQLiteConnection& a_conn) {
@@ -300,7 +300,7 @@ std::unique_ptr<TPO_CountStato> TRepository_PO::SelectCount_Stato(TSQLiteConnect
         for (; !q.Eof(); q.Next())
             result->SetNumero(q.FieldByName(u"Stato"_s).AsInteger(), q.FieldByName(u"Numero"_s).AsInteger());
     } catch (const std::exception& e) {
-        ReportError(u"SelectCount_Stato()"_s, e);
+        TRepository_PO_ReportError(u"SelectCount_Stato()"_s, e);
     }
     return result;
 }
@@ -313,7 +313,7 @@ bool TRepository_PO::Exists(TSQLiteConnection& a_conn, const QUuid& a_poId) {
         q.Open();
         return !q.Eof() && q.Fields(0).AsInteger() == 1;
     } catch (const std::exception& e) {
-        Report(Format(u"%s %s ERR! %s, pk: %s."_s,
+        TRepository_PO_Report(Format(u"%s %s ERR! %s, pk: %s."_s,
                       {u"[PO]"_s, u"Exists()"_s, ExceptionMessageText(e), TQBX_GUIDHelper::GUIDToString(a_poId)}));
         return false;
     }
@@ -342,7 +342,7 @@ std::unique_ptr<TDBRec_PO_List> TRepository_PO::SelectAll(TSQLiteConnection& a_c
         q.Open();
         return Read(q);
     } catch (const std::exception& e) {
-        ReportError(u"Select()"_s, e);
+        TRepository_PO_ReportError(u"Select()"_s, e);
         return nullptr;
     }
 }
@@ -403,7 +403,7 @@ bool TRepository_PO::Insert(TSQLiteConnection& a_conn, TDBRec_PO& a_rec) {
     try {
         return ExecInsert(a_conn, a_rec);
     } catch (const ESQLiteError& e) {
-        Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, u"Insert()"_s, e.Message()}) +
+        TRepository_PO_Report(Format(u"%s %s ERR! %s."_s, {u"[PO]"_s, u"Insert()"_s, e.Message()}) +
                Format(u" Kind: %d, %s"_s, {e.ExtendedErrorCode(), e.Message()}));
         return false;
     }
@@ -428,7 +428,7 @@ bool TRepository_PO::Update(TSQLiteConnection& a_conn, TDBRec_PO& a_rec, TDateTi
         q.ParamByName(u"NumeroDiModifiche_OLD"_s).SetAsInteger(countRead);
         ok = q.ExecSQL() > 0;
     } catch (const std::exception& e) {
-        ReportError(u"Update()"_s, e);
+        TRepository_PO_ReportError(u"Update()"_s, e);
     }
     if (!ok) {
         a_rec.DataOraUltimaModifica = oldTime;

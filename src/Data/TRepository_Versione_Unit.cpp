@@ -15,13 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TErrorHookSlot& Hooks() {
+TErrorHookSlot& TRepository_Versione_Hooks() {
     static TErrorHookSlot slot;
     return slot;
 }
 
-void ReportError(const QString& a_operation, const QString& a_message) {
-    Hooks().Report(Format(u"[Versione].%s ERR! %s."_s, {a_operation, a_message}));
+void TRepository_Versione_ReportError(const QString& a_operation, const QString& a_message) {
+    TRepository_Versione_Hooks().Report(Format(u"[Versione].%s ERR! %s."_s, {a_operation, a_message}));
 }
 
 // Every row of "SELECT * FROM Version;"; raises on a database error.
@@ -72,7 +72,7 @@ bool TDBRec_Versione::IsEqual(const TDBRec_Versione& a_other) const {
 QString TDBRec_Versione::Validate() const { return UID.isEmpty() ? u"UID"_s : QString(); }
 
 void TRepository_Versione::SetErrorHook(TErrorHook a_hook) {
-    Hooks().Set(std::move(a_hook));
+    TRepository_Versione_Hooks().Set(std::move(a_hook));
 }
 
 int32_t TRepository_Versione::GetDbVersion() {
@@ -129,7 +129,7 @@ bool TRepository_Versione::CreateTable(TSQLiteConnection& a_conn, bool a_transaz
     try {
         return TQBX_DbSchema::CreateTable(a_conn, TQBX_DbTabella::Version, a_transazione);
     } catch (const std::exception& e) {
-        ReportError(u"CreateTable()"_s, ExceptionMessageText(e));
+        TRepository_Versione_ReportError(u"CreateTable()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -139,7 +139,7 @@ bool TRepository_Versione::DropTable(TSQLiteConnection& a_conn, bool a_transazio
         if (!TableExists(a_conn)) return true;
         return TQBX_DbSchema::DropTable(a_conn, TQBX_DbTabella::Version, a_transazione);
     } catch (const std::exception& e) {
-        ReportError(u"DropTable()"_s, ExceptionMessageText(e));
+        TRepository_Versione_ReportError(u"DropTable()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -148,7 +148,7 @@ std::unique_ptr<TDBRec_Versione> TRepository_Versione::Select(TSQLiteConnection&
     try {
         return SelectOrRaise(a_conn);
     } catch (const std::exception& e) {
-        ReportError(u"Select()"_s, ExceptionMessageText(e));
+        TRepository_Versione_ReportError(u"Select()"_s, ExceptionMessageText(e));
         return nullptr;
     }
 }
@@ -167,7 +167,7 @@ bool TRepository_Versione::Insert(TSQLiteConnection& a_conn, int32_t a_dbVersion
         query.ParamByName(u"DbVersion"_s).SetAsInteger(a_dbVersion);
         return query.ExecSQL() == 1;
     } catch (const std::exception& e) {
-        ReportError(u"Insert()"_s, ExceptionMessageText(e));
+        TRepository_Versione_ReportError(u"Insert()"_s, ExceptionMessageText(e));
         return false;
     }
 }
@@ -186,7 +186,7 @@ bool TRepository_Versione::Update(TSQLiteConnection& a_conn, TDBRec_Versione& a_
         query.ParamByName(u"Id"_s).SetAsLargeInt(a_rec.Id);
         return query.ExecSQL() == 1;
     } catch (const std::exception& e) {
-        ReportError(u"Update()"_s, ExceptionMessageText(e));
+        TRepository_Versione_ReportError(u"Update()"_s, ExceptionMessageText(e));
         return false;
     }
 }

@@ -5,12 +5,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-bool IsBlank(const QString& a_text) { return a_text.trimmed().isEmpty(); }
+bool TUSqlBuilder_IsBlank(const QString& a_text) { return a_text.trimmed().isEmpty(); }
 }  // namespace
 
 QString TUSqlBuilder::AddWhere(const QString& a_a, const QString& a_b, const QString& a_operator) {
-    const bool hasA = !IsBlank(a_a);
-    const bool hasB = !IsBlank(a_b);
+    const bool hasA = !TUSqlBuilder_IsBlank(a_a);
+    const bool hasB = !TUSqlBuilder_IsBlank(a_b);
     if (hasA && hasB) return Format(u"%s %s %s"_s, {a_a, a_operator, a_b});
     if (hasA) return a_a;
     if (hasB) return a_b;
@@ -25,7 +25,7 @@ QString TUSqlBuilder::AddWhere_OR(const QString& a_a, const QString& a_b) { retu
 
 QString TUSqlBuilder::ReplaceWhere(const QString& a_sqlTemplate, const QString& a_where) {
     QString sql = a_sqlTemplate;
-    if (IsBlank(a_where)) return sql.remove(u"_WHERE_"_s);
+    if (TUSqlBuilder_IsBlank(a_where)) return sql.remove(u"_WHERE_"_s);
     return sql.replace(u"_WHERE_"_s, Format(u" WHERE %s "_s, {a_where}));
 }
 

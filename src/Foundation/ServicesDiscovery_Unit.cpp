@@ -1,10 +1,9 @@
 #include "ServicesDiscovery_Unit.h"
 
 #include <QHash>
+#include <atomic>
 #include <mutex>
 #include <optional>
-
-#include "ServicesRegistrationHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +36,15 @@ TTables& Tables() {
 
 QString DuplicatesNotAllowedText() { return u"Duplicates not allowed"_s; }
 
+std::atomic<void (*)()> ServicesDiscovery_Registration{nullptr};
+
+void ServicesDiscovery_RunRegistration() {
+    if (const auto registration = ServicesDiscovery_Registration.load()) registration();
+}
+
 }  // namespace
+
+void TServicesDiscovery::SetRegistration(void (*ARegistration)()) { ServicesDiscovery_Registration.store(ARegistration); }
 
 void TServicesDiscovery::RegisterErased(const QUuid& IID, std::type_index AInterface, TServiceFactory AFactory) {
     if (IID.isNull()) throw Exception(u"[ServicesDiscovery.RegisterServiceClassType] Argument is null: IID."_s);
@@ -48,7 +55,7 @@ void TServicesDiscovery::RegisterErased(const QUuid& IID, std::type_index AInter
 }
 
 std::shared_ptr<void> TServicesDiscovery::CreateErased(const QUuid& IID, std::type_index AInterface) {
-    TServicesRegistrationHelper::RegisterServices();
+    ServicesDiscovery_RunRegistration();
     std::optional<TServiceClassEntry> entry;
     {
         TTables& tables = Tables();
@@ -81,7 +88,7 @@ void TServicesDiscovery::RegisterNamedErased(const QString& AName, std::type_ind
 }
 
 std::shared_ptr<void> TServicesDiscovery::GetNamedErased(const QString& AName, std::type_index AInterface) {
-    TServicesRegistrationHelper::RegisterServices();
+    ServicesDiscovery_RunRegistration();
     TTables& tables = Tables();
     const std::lock_guard<std::mutex> guard(tables.Lock);
     const auto found = tables.ServicesByName.constFind(AName);

@@ -49,6 +49,9 @@ class TServicesDiscovery {
 public:
     using TServiceFactory = std::function<std::shared_ptr<void>()>;
 
+    // The start-up registration that every lookup runs first (the application layer installs it).
+    static void SetRegistration(void (*ARegistration)());
+
     // Registers class C (default-constructible, implementing interface I) under the interface id.
     // An id registered twice, or the null id, raises Exception.
     template <class I, class C>

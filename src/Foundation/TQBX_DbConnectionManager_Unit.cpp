@@ -18,7 +18,7 @@ constexpr int kDefaultPoolMaximumItems = 16;
 constexpr int kDefaultPoolAcquireTimeoutMs = 10000;
 constexpr int kDefaultDestroyWaitTimeoutMs = 10000;
 
-std::mutex g_lock;  // guards the definition, the once flag and the singleton pointer
+std::mutex TQBX_DbConnectionManager_g_lock;  // guards the definition, the once flag and the singleton pointer
 std::shared_ptr<IDbLocalConnectionDefinition> g_connDefinition;
 bool g_createInstanceDone = false;
 std::unique_ptr<TQBX_DbConnectionManager> g_manager;
@@ -28,7 +28,7 @@ TQBX_DbConnectionManager::TErrorHook g_errorHook;
 std::atomic<int> g_destroyWaitMs{kDefaultDestroyWaitTimeoutMs};
 
 std::shared_ptr<IDbLocalConnectionDefinition> Definition() {
-    std::lock_guard<std::mutex> lock(g_lock);
+    std::lock_guard<std::mutex> lock(TQBX_DbConnectionManager_g_lock);
     return g_connDefinition;
 }
 
@@ -264,7 +264,7 @@ TQBX_DbConnectionManager::~TQBX_DbConnectionManager() {
 
 void TQBX_DbConnectionManager::CreateInstance(std::shared_ptr<IDbLocalConnectionDefinition> a_connDefinition) {
     {
-        std::lock_guard<std::mutex> lock(g_lock);
+        std::lock_guard<std::mutex> lock(TQBX_DbConnectionManager_g_lock);
         if (g_createInstanceDone) return;
         if (!a_connDefinition)
             throw Exception(Format(u"[%s] %s ERR! Parametro NULL."_s, {u"DBCM"_s, u"CreateInstance()"_s}));
@@ -275,7 +275,7 @@ void TQBX_DbConnectionManager::CreateInstance(std::shared_ptr<IDbLocalConnection
         if (a_connDefinition->GetActivatePooledConnection()) GetDbConnectionManager().ActivatePooledConnection();
     } catch (...) {
         // A definition that cannot give its parameters leaves nothing half made: a later call may retry.
-        std::lock_guard<std::mutex> lock(g_lock);
+        std::lock_guard<std::mutex> lock(TQBX_DbConnectionManager_g_lock);
         g_connDefinition.reset();
         g_createInstanceDone = false;
         throw;
@@ -285,17 +285,17 @@ void TQBX_DbConnectionManager::CreateInstance(std::shared_ptr<IDbLocalConnection
 void TQBX_DbConnectionManager::DestroyInstance() {
     TQBX_DbConnectionManager* manager = nullptr;
     {
-        std::lock_guard<std::mutex> lock(g_lock);
+        std::lock_guard<std::mutex> lock(TQBX_DbConnectionManager_g_lock);
         manager = g_manager.get();
     }
     if (manager) manager->Shutdown();
-    std::lock_guard<std::mutex> lock(g_lock);
+    std::lock_guard<std::mutex> lock(TQBX_DbConnectionManager_g_lock);
     g_connDefinition.reset();
     g_createInstanceDone = false;
 }
 
 TQBX_DbConnectionManager& TQBX_DbConnectionManager::GetDbConnectionManager() {
-    std::lock_guard<std::mutex> lock(g_lock);
+    std::lock_guard<std::mutex> lock(TQBX_DbConnectionManager_g_lock);
     if (!g_manager) g_manager.reset(new TQBX_DbConnectionManager());
     return *g_manager;
 }

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QMutex g_loggerLock;
-std::shared_ptr<ILogFileController> g_logger;  // set by SetLogger, else the global service's
+QMutex TQBX_PathHelper_g_loggerLock;
+std::shared_ptr<ILogFileController> TQBX_PathHelper_g_logger;  // set by SetLogger, else the global service's
 
 struct TPrefix {
     const char16_t* text;
@@ -150,13 +150,13 @@ QString TQBX_PathHelper::GetAssetImagePathAndName(const QString& a_path, const Q
 
 std::shared_ptr<ILogFileController> TQBX_PathHelper::GetLogger() {
     {
-        QMutexLocker lock(&g_loggerLock);
-        if (g_logger) return g_logger;
+        QMutexLocker lock(&TQBX_PathHelper_g_loggerLock);
+        if (TQBX_PathHelper_g_logger) return TQBX_PathHelper_g_logger;
     }
     return GetGlobalService()->GetProjectLocalCacheLogger();
 }
 
 void TQBX_PathHelper::SetLogger(std::shared_ptr<ILogFileController> ALogger) {
-    QMutexLocker lock(&g_loggerLock);
-    g_logger = std::move(ALogger);
+    QMutexLocker lock(&TQBX_PathHelper_g_loggerLock);
+    TQBX_PathHelper_g_logger = std::move(ALogger);
 }

@@ -66,7 +66,7 @@ void DestroyPoolAtAppEnd() {
     TTimerOneShot::DistruggiPrimaDiChiudureIlProgramma();
 }
 
-const QString kOrigine = u"TTimerOneShot"_s;
+const QString TTimerOneShot_kOrigine = u"TTimerOneShot"_s;
 }  // namespace
 
 // --- item ---
@@ -123,7 +123,7 @@ void TTimerOneShotItem::OnTimer() {
     const bool contestoVivo = !FHaContesto || !FContesto.isNull();
     FInTick = true;
     if (proc && contestoVivo) {
-        const QString origine = FDisplayText.isEmpty() ? kOrigine : kOrigine + u" "_s + FDisplayText;
+        const QString origine = FDisplayText.isEmpty() ? TTimerOneShot_kOrigine : TTimerOneShot_kOrigine + u" "_s + FDisplayText;
         (void)TUIExceptionGuard::Esegui(origine, proc);
     }
     FInTick = false;
@@ -180,7 +180,7 @@ void TTimerOneShot::Start(uint32_t a_intervalMSec, const QObject* a_context, TPr
     if (!IsMainThreadNow()) {
         if (a_intervalMSec == 0) throw Exception(u"Argument is null: IntervalMSec."_s);
         if (!app) {
-            TUIExceptionGuard::Registra(kOrigine, u"no application object: the call is dropped."_s);
+            TUIExceptionGuard::Registra(TTimerOneShot_kOrigine, u"no application object: the call is dropped."_s);
             return;
         }
         // Timers tick on the main thread: the main thread starts this one.
@@ -190,7 +190,7 @@ void TTimerOneShot::Start(uint32_t a_intervalMSec, const QObject* a_context, TPr
             app,
             [a_intervalMSec, ctx, haContesto, proc = std::move(a_proc), a_displayText]() mutable {
                 if (haContesto && ctx.isNull()) return;
-                (void)TUIExceptionGuard::Esegui(kOrigine, [&] {
+                (void)TUIExceptionGuard::Esegui(TTimerOneShot_kOrigine, [&] {
                     Start(a_intervalMSec, haContesto ? ctx.data() : nullptr, std::move(proc), a_displayText);
                 });
             },

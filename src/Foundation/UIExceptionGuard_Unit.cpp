@@ -10,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::mutex g_lock;
+std::mutex UIExceptionGuard_g_lock;
 TUIExceptionGuard::TOnErrore& Listener() {
     static TUIExceptionGuard::TOnErrore* s = new TUIExceptionGuard::TOnErrore;
     return *s;
@@ -39,7 +39,7 @@ void TUIExceptionGuard::Registra(const QString& a_origine, const QString& a_mess
         qWarning("%s", qUtf8Printable(line));
         TOnErrore listener;
         {
-            std::lock_guard<std::mutex> g(g_lock);
+            std::lock_guard<std::mutex> g(UIExceptionGuard_g_lock);
             listener = Listener();
         }
         if (listener) listener(a_origine, a_messaggio);
@@ -49,6 +49,6 @@ void TUIExceptionGuard::Registra(const QString& a_origine, const QString& a_mess
 }
 
 void TUIExceptionGuard::SetOnErrore(TOnErrore a_listener) {
-    std::lock_guard<std::mutex> g(g_lock);
+    std::lock_guard<std::mutex> g(UIExceptionGuard_g_lock);
     Listener() = std::move(a_listener);
 }

@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kRoot = u"clientDeviceAuth"_s;
+const QString TClientDeviceAuth_ClientSide_File_kRoot = u"clientDeviceAuth"_s;
 
 // The integer value of a number member or of a string holding one; 0 when missing; raises
 // for anything else or a value outside the range.
@@ -85,7 +85,7 @@ std::unique_ptr<TClientDeviceAuth_ClientSide_File> TClientDeviceAuth_ClientSide_
     try {
         const std::unique_ptr<TJSONValue> root = TJSONValue::ParseJSONValue(a_jsonText);
         const TJSONObject* rootObject = root ? root->AsObject() : nullptr;
-        const TJSONObject* jo = rootObject ? GetObject(rootObject, kRoot) : nullptr;
+        const TJSONObject* jo = rootObject ? GetObject(rootObject, TClientDeviceAuth_ClientSide_File_kRoot) : nullptr;
         if (!jo) return nullptr;
         auto m = std::make_unique<TClientDeviceAuth_ClientSide_File>();
         m->FCreateDt = ReadDateTime(jo, u"createDt"_s, true);
@@ -142,7 +142,7 @@ QString TClientDeviceAuth_ClientSide_File_JSONWriter::WriteToString(const TClien
         AddString(o, u"signatureData"_s, a_model->FSignature_Salt);
         AddString(o, u"signature"_s, a_model->FSignature_Value_Base64);
         TJSONObject root;
-        root.AddPair(kRoot, std::move(jo));
+        root.AddPair(TClientDeviceAuth_ClientSide_File_kRoot, std::move(jo));
         return root.ToJSON();
     } catch (...) {
         return {};

@@ -23,7 +23,7 @@ QString MemberText(const TJSONObject* a_jo, const QString& a_name) {
 
 // The integer value of the member's text (a number, or a string holding one); 0 when
 // missing; raises for anything else or a value outside the range.
-int64_t IntegerOfText(const TJSONObject* a_jo, const QString& a_name, int64_t a_min, int64_t a_max) {
+int64_t TClientDeviceAuth_JSON_IntegerOfText(const TJSONObject* a_jo, const QString& a_name, int64_t a_min, int64_t a_max) {
     const TJSONValue* v = a_jo->GetValue(a_name);
     if (!v) return 0;
     const QString text = v->Value();
@@ -79,11 +79,11 @@ std::unique_ptr<TServer_ClientDeviceAuth> ReadRecord(const TJSONObject* a_wrappe
     item->FAuthCodeNum = MemberText(jo, u"authCode"_s);
     item->FAuthCodeLong = MemberText(jo, u"authCode2"_s);
     item->FDeviceId = MemberText(jo, u"deviceId"_s);
-    item->FDeviceKind = TDeviceKind_Enum(IntegerOfText(jo, u"deviceKind"_s, 0, 255));
+    item->FDeviceKind = TDeviceKind_Enum(TClientDeviceAuth_JSON_IntegerOfText(jo, u"deviceKind"_s, 0, 255));
     item->FDeviceName = MemberText(jo, u"deviceName"_s);
     item->FDeviceBookingCode = MemberText(jo, u"deviceBookingCode"_s);
-    item->FDeviceRole = uint8_t(IntegerOfText(jo, u"deviceRole"_s, 0, 255));
-    item->FDeviceRoleSub = int32_t(IntegerOfText(jo, u"deviceRoleSub"_s, INT32_MIN, INT32_MAX));
+    item->FDeviceRole = uint8_t(TClientDeviceAuth_JSON_IntegerOfText(jo, u"deviceRole"_s, 0, 255));
+    item->FDeviceRoleSub = int32_t(TClientDeviceAuth_JSON_IntegerOfText(jo, u"deviceRoleSub"_s, INT32_MIN, INT32_MAX));
     // The colour travels as 32 or 64 bits: its low 32 bits are the ARGB value.
     item->FColor = uint32_t(TQBX_Json_ReaderBase::ReadUInt64(jo, u"deviceColor"_s) & 0xFFFFFFFFu);
     item->FSignature_Salt = MemberText(jo, u"signatureData"_s);
@@ -247,11 +247,11 @@ TClientRequestData_ClientDeviceAuth_JSONReader::JSONString_to_Model(const QStrin
             return nullptr;
         }
         auto data = std::make_unique<TClientRequestData_ClientDeviceAuth>();
-        data->AuthRequestStep = uint8_t(IntegerOfText(req, u"step"_s, 0, 255));
+        data->AuthRequestStep = uint8_t(TClientDeviceAuth_JSON_IntegerOfText(req, u"step"_s, 0, 255));
         data->AuthCode = MemberText(req, u"authCode"_s);
         data->ServerId = MemberText(req, u"serverId"_s);
         data->ClientDeviceId = MemberText(req, u"clientDeviceId"_s);
-        data->ClientDeviceRole = uint8_t(IntegerOfText(req, u"clientDeviceRole"_s, 0, 255));
+        data->ClientDeviceRole = uint8_t(TClientDeviceAuth_JSON_IntegerOfText(req, u"clientDeviceRole"_s, 0, 255));
         data->ClientDeviceDt = ReadInt64(req, u"clientDeviceDt"_s);
         data->ReqSalt = MemberText(req, u"reqSalt"_s);
         data->FSignature_Salt = MemberText(req, u"signatureData"_s);

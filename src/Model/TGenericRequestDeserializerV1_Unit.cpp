@@ -10,7 +10,7 @@ namespace {
 const QString kPrefix = u"[JSON Reader ClientGenericRequest]"_s;
 
 // The member's text as it is (a string's text, a number's digits); "" when missing.
-QString MemberText(const TJSONObject* a_jo, const QString& a_name) {
+QString TGenericRequestDeserializerV1_MemberText(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = a_jo->GetValue(a_name);
     if (!v || v->IsNull() || v->IsObject() || v->IsArray()) return {};
     return v->Value();
@@ -18,7 +18,7 @@ QString MemberText(const TJSONObject* a_jo, const QString& a_name) {
 
 // The integer value of the member's text; 0 when missing; raises for anything else.
 int IntegerOfText(const TJSONObject* a_jo, const QString& a_name, int a_max) {
-    const QString text = MemberText(a_jo, a_name);
+    const QString text = TGenericRequestDeserializerV1_MemberText(a_jo, a_name);
     if (a_jo->GetValue(a_name) == nullptr) return 0;
     bool ok = false;
     const int value = text.toInt(&ok);
@@ -54,16 +54,16 @@ std::unique_ptr<TClientGenericRequest> TClientGenericRequest_JSONReader_v1::JSON
         }
         auto request = std::make_unique<TClientGenericRequest>();
         request->ClientDtUTC = ReadDateTime(req, u"clientDt"_s, true);
-        request->ClientId = MemberText(req, u"clientId"_s);
-        request->RequestId = MemberText(req, u"requestId"_s);
-        request->RequestTitle = MemberText(req, u"requestTitle"_s);
-        request->DataTitle = MemberText(req, u"dataTitle"_s);
+        request->ClientId = TGenericRequestDeserializerV1_MemberText(req, u"clientId"_s);
+        request->RequestId = TGenericRequestDeserializerV1_MemberText(req, u"requestId"_s);
+        request->RequestTitle = TGenericRequestDeserializerV1_MemberText(req, u"requestTitle"_s);
+        request->DataTitle = TGenericRequestDeserializerV1_MemberText(req, u"dataTitle"_s);
         request->DataFormat = TRESTDataFormat(IntegerOfText(req, u"dataFormat"_s, 255));
-        request->Data = MemberText(req, u"data"_s);
-        request->Auth_Salt = MemberText(req, u"authSalt"_s);
-        request->Auth_Value = MemberText(req, u"auth"_s);
-        request->FSignature_Salt = MemberText(req, u"signatureData"_s);
-        request->FSignature_Value_Base64 = MemberText(req, u"signature"_s);
+        request->Data = TGenericRequestDeserializerV1_MemberText(req, u"data"_s);
+        request->Auth_Salt = TGenericRequestDeserializerV1_MemberText(req, u"authSalt"_s);
+        request->Auth_Value = TGenericRequestDeserializerV1_MemberText(req, u"auth"_s);
+        request->FSignature_Salt = TGenericRequestDeserializerV1_MemberText(req, u"signatureData"_s);
+        request->FSignature_Value_Base64 = TGenericRequestDeserializerV1_MemberText(req, u"signature"_s);
         return request;
     } catch (const std::exception& e) {
         a_errorText = Format(u"%s Source.Length %d, EXP: %s"_s, {kPrefix, length, QString::fromUtf8(e.what())});

@@ -6,7 +6,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString MemberText(const TJSONObject* a_jo, const QString& a_name) {
+QString TGenericResponseDeserializerV1_MemberText(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = a_jo->GetValue(a_name);
     if (!v || v->IsNull() || v->IsObject() || v->IsArray()) return {};
     return v->Value();
@@ -27,19 +27,19 @@ std::unique_ptr<TServerGenericResponse> TServerGenericResponse_JSONReader_v1::JS
         if (!res) return nullptr;
         auto response = std::make_unique<TServerGenericResponse>();
         response->ServerDtUTC = ReadDateTime(res, u"serverDt"_s, true);
-        response->ServerDisplayText = MemberText(res, u"serverName"_s);
-        response->ResponseId = MemberText(res, u"responseId"_s);
-        response->ResponseTitle = MemberText(res, u"responseTitle"_s);
-        response->ResponseTo_RequestId = MemberText(res, u"requestId"_s);
+        response->ServerDisplayText = TGenericResponseDeserializerV1_MemberText(res, u"serverName"_s);
+        response->ResponseId = TGenericResponseDeserializerV1_MemberText(res, u"responseId"_s);
+        response->ResponseTitle = TGenericResponseDeserializerV1_MemberText(res, u"responseTitle"_s);
+        response->ResponseTo_RequestId = TGenericResponseDeserializerV1_MemberText(res, u"requestId"_s);
         response->ResponseBool = JSONObject_GetBoolean(res, u"success"_s);
-        response->ErrorMessage = MemberText(res, u"errorMessage"_s);
-        response->DataTitle = MemberText(res, u"dataTitle"_s);
+        response->ErrorMessage = TGenericResponseDeserializerV1_MemberText(res, u"errorMessage"_s);
+        response->DataTitle = TGenericResponseDeserializerV1_MemberText(res, u"dataTitle"_s);
         const int64_t format = ReadInt64(res, u"dataFormat"_s);
         if (format < 0 || format > 255) throw EConvertError(u"dataFormat"_s);
         response->DataFormat = TRESTDataFormat(format);
-        response->Data = MemberText(res, u"data"_s);
-        response->FSignature_Salt = MemberText(res, u"signatureData"_s);
-        response->FSignature_Value_Base64 = MemberText(res, u"signature"_s);
+        response->Data = TGenericResponseDeserializerV1_MemberText(res, u"data"_s);
+        response->FSignature_Salt = TGenericResponseDeserializerV1_MemberText(res, u"signatureData"_s);
+        response->FSignature_Value_Base64 = TGenericResponseDeserializerV1_MemberText(res, u"signature"_s);
         return response;
     } catch (...) {
         return nullptr;

@@ -6,9 +6,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-class TServerGenericResponse_JSONWriter_v1 final : public TQBX_JsonWriterBase {
+class TGenericResponseSerializerV1_TServerGenericResponse_JSONWriter_v1 final : public TQBX_JsonWriterBase {
 public:
-    TServerGenericResponse_JSONWriter_v1() { ImpostaTutteLeOpzioniDiRisparmio(); }
+    TGenericResponseSerializerV1_TServerGenericResponse_JSONWriter_v1() { ImpostaTutteLeOpzioniDiRisparmio(); }
 
     QString WriteToString(const TServerGenericResponse& a_response) const {
         auto inner = std::make_unique<TJSONObject>();
@@ -35,7 +35,7 @@ public:
 QString TGenericResponseSerializerV1::Serialize(const TServerGenericResponse* a_response) {
     if (!a_response) return {};
     try {
-        return TServerGenericResponse_JSONWriter_v1().WriteToString(*a_response);
+        return TGenericResponseSerializerV1_TServerGenericResponse_JSONWriter_v1().WriteToString(*a_response);
     } catch (...) {
         return {};
     }

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <zbar.h>
 
-using namespace zbar;
 
 QStringList TQRCode_Decoder::Decode(const QImage& a_image) {
+    using namespace zbar;  // the C interface, declared in its namespace for C++
     QStringList texts;
     if (a_image.isNull()) return texts;
     const QImage grey = a_image.convertToFormat(QImage::Format_Grayscale8);

@@ -30,9 +30,9 @@ namespace {
 
 std::atomic<int32_t> g_bookingViewModelId{0};
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t Calvexa_Prenotazione_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
-int64_t Oggi() { return Giorno(TClock::Today()); }
+int64_t Oggi() { return Calvexa_Prenotazione_Giorno(TClock::Today()); }
 
 bool IsChiusa(TPOTipo_Enum a_stato) {
     return a_stato == TPOTipo_Enum::POTipo_Prenotazione_Annullata ||
@@ -310,8 +310,8 @@ void TPrenotazione::ImpostaStato_InSedeDiAggiungiPrenotazione(TPOTipo_Enum a_sta
     if (a_stato != TPOTipo_Enum::POTipo_Occupazione) return;
     // An occupation added for today or without a start arrives now; one for another day at its start.
     ImpostaArrivo(FDataOraDa);
-    if (Giorno(ArrivatoDataOra) == 0) ImpostaArrivo(TClock::Now());
-    if (FDataOraDa > 0 && Giorno(FDataOraDa) == Oggi()) ImpostaArrivo(TClock::Now());
+    if (Calvexa_Prenotazione_Giorno(ArrivatoDataOra) == 0) ImpostaArrivo(TClock::Now());
+    if (FDataOraDa > 0 && Calvexa_Prenotazione_Giorno(FDataOraDa) == Oggi()) ImpostaArrivo(TClock::Now());
 }
 
 void TPrenotazione::ImpostaStato_Force(TPOTipo_Enum a_stato) { FStato = a_stato; }
@@ -501,7 +501,7 @@ void TPrenotazione::ImpostaPermanenza(TDateTime a_data, TSingoloGiorno_Porzione_
 
 void TPrenotazione::ImpostaPermanenza(TDateTime a_arrivo, bool a_arrivo_includeMattina, TDateTime a_partenza,
                                       bool a_partenza_includePomeriggio) {
-    if (Giorno(a_arrivo) == 0 || Giorno(a_partenza) == 0) throw Exception(ErrorMessageText());
+    if (Calvexa_Prenotazione_Giorno(a_arrivo) == 0 || Calvexa_Prenotazione_Giorno(a_partenza) == 0) throw Exception(ErrorMessageText());
     FDataOraA_Usa = true;
     FDataOraDa = a_arrivo_includeMattina ? TCalvexa_Date_Helper::RecordTime_APartireDa_Mezzanotte(a_arrivo)
                                          : TCalvexa_Date_Helper::RecordTime_APartireDa_Pomeriggio(a_arrivo);
@@ -512,7 +512,7 @@ void TPrenotazione::ImpostaPermanenza(TDateTime a_arrivo, bool a_arrivo_includeM
 
 void TPrenotazione::ModificaDataIniziale(TDateTime a_date) {
     FDataOraA_Usa = true;
-    FDataOraDa = TDateTime(Giorno(a_date));
+    FDataOraDa = TDateTime(Calvexa_Prenotazione_Giorno(a_date));
     FDataOraDa_IncludeMattina = true;
 }
 
@@ -527,8 +527,8 @@ void TPrenotazione::ModificaDateDellaPO_ACausaDiModificaDateDiUnPosto(int32_t AS
     TDateTime dMin = 0, dMax = 0;
     FPosizioniSullaSpiaggia->GetDates(n, dMin, dMax);
     if (n <= 0 || dMin == 0 || dMax == 0) return;
-    const TDateTime oldF = TDateTime(Giorno(FDataOraDa));
-    const TDateTime oldL = TDateTime(Giorno(FDataOraA));
+    const TDateTime oldF = TDateTime(Calvexa_Prenotazione_Giorno(FDataOraDa));
+    const TDateTime oldL = TDateTime(Calvexa_Prenotazione_Giorno(FDataOraA));
     const bool startChanged = dMin != oldF;
     const bool endChanged = dMax != oldL;
     if (!startChanged && !endChanged) return;
@@ -574,13 +574,13 @@ TDateTime TPrenotazione::GetDataFinale_InFunzioneDiStato() const {
 int32_t TPrenotazione::DeterminaNumeroDiGiorniPrenotati() const { return FPosizioniSullaSpiaggia->SommaGG(true, true); }
 
 int32_t TPrenotazione::DeterminaNumeroDiGiorniPrenotati_InFunzioneDiStato() const {
-    return int32_t(std::llabs(Giorno(GetDataFinale_InFunzioneDiStato()) - Giorno(GetDataIniziale_InFunzioneDiStato())) +
+    return int32_t(std::llabs(Calvexa_Prenotazione_Giorno(GetDataFinale_InFunzioneDiStato()) - Calvexa_Prenotazione_Giorno(GetDataIniziale_InFunzioneDiStato())) +
                    1);
 }
 
 TDateTime TPrenotazione::GetFirstBusyDay() const {
-    const int64_t s = Giorno(FDataOraDa);
-    const int64_t e = Giorno(FDataOraA);
+    const int64_t s = Calvexa_Prenotazione_Giorno(FDataOraDa);
+    const int64_t e = Calvexa_Prenotazione_Giorno(FDataOraA);
     if (e == 0 || s == e) return TDateTime(s);
     bool m = false, p = false;
     for (int64_t d = s; d <= e; ++d)
@@ -589,8 +589,8 @@ TDateTime TPrenotazione::GetFirstBusyDay() const {
 }
 
 TDateTime TPrenotazione::GetLastBusyDay() const {
-    const int64_t s = Giorno(FDataOraDa);
-    const int64_t e = Giorno(FDataOraA);
+    const int64_t s = Calvexa_Prenotazione_Giorno(FDataOraDa);
+    const int64_t e = Calvexa_Prenotazione_Giorno(FDataOraA);
     if (e == 0 || s == e) return TDateTime(s);
     bool m = false, p = false;
     for (int64_t d = e; d >= s; --d)
@@ -600,13 +600,13 @@ TDateTime TPrenotazione::GetLastBusyDay() const {
 
 bool TPrenotazione::IsFirstDay(TDateTime ADate, bool AUseNoShow) const {
     if (AUseNoShow) throw Exception(ErrorMessageText());
-    return Giorno(ADate) == Giorno(FDataOraDa);
+    return Calvexa_Prenotazione_Giorno(ADate) == Calvexa_Prenotazione_Giorno(FDataOraDa);
 }
 
 bool TPrenotazione::IsLastDay(TDateTime ADate, bool AUseNoShow) const {
     if (AUseNoShow) throw Exception(ErrorMessageText());
-    const int64_t last = Giorno(FDataOraA) == 0 ? Giorno(FDataOraDa) : Giorno(FDataOraA);
-    return Giorno(ADate) == last;
+    const int64_t last = Calvexa_Prenotazione_Giorno(FDataOraA) == 0 ? Calvexa_Prenotazione_Giorno(FDataOraDa) : Calvexa_Prenotazione_Giorno(FDataOraA);
+    return Calvexa_Prenotazione_Giorno(ADate) == last;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -620,7 +620,7 @@ TPrenotazioneStatoTemporale_Enum TPrenotazione::DeterminaStatoTemporale() const 
 TPrenotazioneStatoTemporale_Enum TPrenotazione::DeterminaStatoTemporale2(TDateTime ADataDiRiferimento,
                                                                          const QString& ASpotId,
                                                                          bool& ASpotId_Exists) const {
-    const int64_t r = Giorno(ADataDiRiferimento);
+    const int64_t r = Calvexa_Prenotazione_Giorno(ADataDiRiferimento);
     ASpotId_Exists = false;
     if (!ASpotId.isEmpty()) {
         QList<TPrenotazioneStatoTemporale_Enum> stati;
@@ -632,7 +632,7 @@ TPrenotazioneStatoTemporale_Enum TPrenotazione::DeterminaStatoTemporale2(TDateTi
             return PrimoPerPrecedenza(stati);
         }
     }
-    return StatoTemporaleDellaPrenotazione(FStato, r, Giorno(FDataOraDa), Giorno(FDataOraA));
+    return StatoTemporaleDellaPrenotazione(FStato, r, Calvexa_Prenotazione_Giorno(FDataOraDa), Calvexa_Prenotazione_Giorno(FDataOraA));
 }
 
 TPrenotazioneStatoTemporale_Enum TPrenotazione::DeterminaStatoTemporale_HaveDate(TDateTime ADataDiRiferimento,
@@ -640,7 +640,7 @@ TPrenotazioneStatoTemporale_Enum TPrenotazione::DeterminaStatoTemporale_HaveDate
                                                                                  TDateTime ABookingDateEnd,
                                                                                  const QString& ASpotId,
                                                                                  bool& ASpotId_Exists) const {
-    const int64_t r = Giorno(ADataDiRiferimento);
+    const int64_t r = Calvexa_Prenotazione_Giorno(ADataDiRiferimento);
     ASpotId_Exists = false;
     if (!ASpotId.isEmpty()) {
         QList<TPrenotazioneStatoTemporale_Enum> stati;
@@ -653,22 +653,22 @@ TPrenotazioneStatoTemporale_Enum TPrenotazione::DeterminaStatoTemporale_HaveDate
             return PrimoPerPrecedenza(stati);
         }
     }
-    return StatoTemporaleDellaPrenotazione(FStato, r, Giorno(ABookingDateStart), Giorno(ABookingDateEnd));
+    return StatoTemporaleDellaPrenotazione(FStato, r, Calvexa_Prenotazione_Giorno(ABookingDateStart), Calvexa_Prenotazione_Giorno(ABookingDateEnd));
 }
 
 TPrenotazioneStatoTemporale_Enum TPrenotazione::Get_PSS_TemporalState(const TPosizioneSullaSpiaggia* LPSS,
                                                                       TDateTime l_dtNow) const {
-    const int64_t s = LPSS ? Giorno(LPSS->DataDa) : 0;
-    const int64_t e = LPSS ? Giorno(LPSS->DataA) : 0;
-    return StatoTemporaleDiUnPosto(FStato, Giorno(l_dtNow), s, e);
+    const int64_t s = LPSS ? Calvexa_Prenotazione_Giorno(LPSS->DataDa) : 0;
+    const int64_t e = LPSS ? Calvexa_Prenotazione_Giorno(LPSS->DataA) : 0;
+    return StatoTemporaleDiUnPosto(FStato, Calvexa_Prenotazione_Giorno(l_dtNow), s, e);
 }
 
 TPrenotazioneStatoTemporale_Enum TPrenotazione::Get_PSS_TemporalState_HaveBookingDates(
     const TPosizioneSullaSpiaggia* LPSS, TDateTime l_dtNow, TDateTime ABookingDateStart,
     TDateTime ABookingDateEnd) const {
-    const int64_t s = std::max(Giorno(ABookingDateStart), LPSS ? Giorno(LPSS->DataDa) : 0);
-    const int64_t e = std::min(LPSS ? Giorno(LPSS->DataA) : 0, Giorno(ABookingDateEnd));
-    return StatoTemporaleDiUnPosto(FStato, Giorno(l_dtNow), s, e);
+    const int64_t s = std::max(Calvexa_Prenotazione_Giorno(ABookingDateStart), LPSS ? Calvexa_Prenotazione_Giorno(LPSS->DataDa) : 0);
+    const int64_t e = std::min(LPSS ? Calvexa_Prenotazione_Giorno(LPSS->DataA) : 0, Calvexa_Prenotazione_Giorno(ABookingDateEnd));
+    return StatoTemporaleDiUnPosto(FStato, Calvexa_Prenotazione_Giorno(l_dtNow), s, e);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -676,9 +676,9 @@ TPrenotazioneStatoTemporale_Enum TPrenotazione::Get_PSS_TemporalState_HaveBookin
 
 void TPrenotazione::MezzeGiornate(TDateTime a_primoGiorno, bool a_includeMattina, TDateTime a_ultimoGiorno,
                                   bool a_includePomeriggio, TDateTime a_giorno, bool& a_mattina, bool& a_pomeriggio) {
-    const int64_t d = Giorno(a_giorno);
-    a_mattina = d == Giorno(a_primoGiorno) ? a_includeMattina : true;
-    a_pomeriggio = d == Giorno(a_ultimoGiorno) ? a_includePomeriggio : true;
+    const int64_t d = Calvexa_Prenotazione_Giorno(a_giorno);
+    a_mattina = d == Calvexa_Prenotazione_Giorno(a_primoGiorno) ? a_includeMattina : true;
+    a_pomeriggio = d == Calvexa_Prenotazione_Giorno(a_ultimoGiorno) ? a_includePomeriggio : true;
 }
 
 bool TPrenotazione::DeterminaSePuoEntrareOra() const {
@@ -687,9 +687,9 @@ bool TPrenotazione::DeterminaSePuoEntrareOra() const {
     // guest arriving in the afternoon may enter and a morning-only day is over.
     using H = TCalvexa_Date_Helper;
     const TDateTime now = TClock::Now();
-    const int64_t t = Giorno(now);
-    const int64_t primo = Giorno(FDataOraDa);
-    const int64_t ultimo = Giorno(FDataOraA);
+    const int64_t t = Calvexa_Prenotazione_Giorno(now);
+    const int64_t primo = Calvexa_Prenotazione_Giorno(FDataOraDa);
+    const int64_t ultimo = Calvexa_Prenotazione_Giorno(FDataOraA);
     if (primo != ultimo) {
         if (t < primo || t > ultimo) return false;
         if (t == primo) return FDataOraDa_IncludeMattina || !H::EMattinaAmministrativa(now);
@@ -707,7 +707,7 @@ bool TPrenotazione::DeterminaStatoSingoloGiorno(TDateTime a_data, bool a_noShow_
                                                 bool& a_pomeriggio) const {
     if (!DeterminaPorzioneDiGiornoOccupato(a_data, a_mattina, a_pomeriggio)) return false;
     if (!a_noShow_consideraNoShow || !FNowShowList) return true;
-    const TDateTime d = TDateTime(Giorno(a_data));
+    const TDateTime d = TDateTime(Calvexa_Prenotazione_Giorno(a_data));
     int covering = 0;
     for (const auto& p : FPosizioniSullaSpiaggia->List()) {
         if (!p || p->IsDeleted() || !p->ContieneData(d)) continue;
@@ -722,7 +722,7 @@ bool TPrenotazione::DeterminaStatoSingoloGiorno(bool AFilterExists_CellId, const
                                                 bool& a_pomeriggio) const {
     a_mattina = false;
     a_pomeriggio = false;
-    const TDateTime d = TDateTime(Giorno(a_data));
+    const TDateTime d = TDateTime(Calvexa_Prenotazione_Giorno(a_data));
     const bool noShow = a_noShow_consideraNoShow && FNowShowList;
     for (const auto& p : FPosizioniSullaSpiaggia->List()) {
         if (!p || (AFilterExists_CellId && p->CellaId != a_cellaId) || IsEliminataOConclusa(p.get())) continue;
@@ -736,8 +736,8 @@ bool TPrenotazione::DeterminaStatoSingoloGiorno(bool AFilterExists_CellId, const
 }
 
 bool TPrenotazione::DeterminaPorzioneDiGiornoOccupato(TDateTime a_date, bool& a_mattina, bool& a_pomeriggio) const {
-    const int64_t d = Giorno(a_date);
-    if (d < Giorno(FDataOraDa) || d > Giorno(FDataOraA)) {
+    const int64_t d = Calvexa_Prenotazione_Giorno(a_date);
+    if (d < Calvexa_Prenotazione_Giorno(FDataOraDa) || d > Calvexa_Prenotazione_Giorno(FDataOraA)) {
         a_mattina = false;
         a_pomeriggio = false;
         return false;
@@ -748,10 +748,10 @@ bool TPrenotazione::DeterminaPorzioneDiGiornoOccupato(TDateTime a_date, bool& a_
 }
 
 bool TPrenotazione::CopreGiorno_ConLimitiPrenotazione(const TPosizioneSullaSpiaggia* a_pss, TDateTime a_data) const {
-    const int64_t s = Giorno(a_pss->DataDa);
-    const int64_t e = Giorno(a_pss->DataA);
-    const double from = double(s > 0 ? s : Giorno(FDataOraDa));
-    const double to = double(e > 0 ? e : Giorno(FDataOraA));
+    const int64_t s = Calvexa_Prenotazione_Giorno(a_pss->DataDa);
+    const int64_t e = Calvexa_Prenotazione_Giorno(a_pss->DataA);
+    const double from = double(s > 0 ? s : Calvexa_Prenotazione_Giorno(FDataOraDa));
+    const double to = double(e > 0 ? e : Calvexa_Prenotazione_Giorno(FDataOraA));
     return from <= a_data && a_data <= to;
 }
 
@@ -836,7 +836,7 @@ QString TPrenotazione::PermanenzaToText_Breve() const {
                       : FDataOraDa_IncludeMattina                              ? 1
                       : FDataOraA_IncludePomeriggio                            ? 2
                                                                                : -1;
-    const int64_t day = Giorno(FDataOraDa);
+    const int64_t day = Calvexa_Prenotazione_Giorno(FDataOraDa);
     const int64_t today = Oggi();
     int first = 0;
     if (day == today)
@@ -930,7 +930,7 @@ void TPrenotazione::PSS_Resources_GetShortText(TDateTime a_date, const TPosizion
 
 QString TPrenotazione::Resources_GetShortText(TDateTime a_date, const QString& a_cellaId,
                                               const TPosizioneSullaSpiaggia* a_pss) const {
-    const TDateTime d = TDateTime(Giorno(a_date));
+    const TDateTime d = TDateTime(Calvexa_Prenotazione_Giorno(a_date));
     const bool haveDay = d > 0;
     QString text;
     if (a_pss) {
@@ -986,13 +986,13 @@ QList<TPosizioneSullaSpiaggia*> TPrenotazione::SelectSlots_byDateRange(const QSt
                                                                        TDateTime ADateStart, TDateTime ADateEnd,
                                                                        bool ACheckNoShow) const {
     QList<TPosizioneSullaSpiaggia*> out;
-    const int64_t start = Giorno(ADateStart);
-    const int64_t end = Giorno(ADateEnd) == 0 ? start : Giorno(ADateEnd);
+    const int64_t start = Calvexa_Prenotazione_Giorno(ADateStart);
+    const int64_t end = Calvexa_Prenotazione_Giorno(ADateEnd) == 0 ? start : Calvexa_Prenotazione_Giorno(ADateEnd);
     const bool single = start == end || start <= 0;
     const int64_t lastObserved = start <= 0 ? start : end;
     const bool endsToday = lastObserved == Oggi();
     const bool closed = IsChiusa(FStato);
-    const int64_t closeDay = Giorno(ConclusoDataOra);
+    const int64_t closeDay = Calvexa_Prenotazione_Giorno(ConclusoDataOra);
     const TDateTime closeTime = ConclusoDataOra;
     // A booking closed earlier today no longer holds its spot today.
     auto chiusaOggi = [&](int64_t a_day) {
@@ -1003,8 +1003,8 @@ QList<TPosizioneSullaSpiaggia*> TPrenotazione::SelectSlots_byDateRange(const QSt
         TPosizioneSullaSpiaggia* p = holder.get();
         if (!p || p->IsDeleted()) continue;
         if (!AFilter_SpotId.isEmpty() && p->CellaId != AFilter_SpotId) continue;
-        const int64_t s = Giorno(p->DataDa);
-        int64_t e = Giorno(p->DataA);
+        const int64_t s = Calvexa_Prenotazione_Giorno(p->DataDa);
+        int64_t e = Calvexa_Prenotazione_Giorno(p->DataA);
         if (closed) {
             if (e > closeDay) e = closeDay;
             if (s > closeDay) continue;
@@ -1066,8 +1066,8 @@ QList<TPrenotazione_Risorsa*> TPrenotazione::SelectResources(const QString& AFil
                                                              TDateTime AObservedDateStart, TDateTime AObservedDateEnd,
                                                              bool ACheckNoShow) const {
     QList<TPrenotazione_Risorsa*> out;
-    const int64_t start = Giorno(AObservedDateStart);
-    const int64_t end = Giorno(AObservedDateEnd) == 0 ? start : Giorno(AObservedDateEnd);
+    const int64_t start = Calvexa_Prenotazione_Giorno(AObservedDateStart);
+    const int64_t end = Calvexa_Prenotazione_Giorno(AObservedDateEnd) == 0 ? start : Calvexa_Prenotazione_Giorno(AObservedDateEnd);
     const bool single = start == end;
     const bool haveDates = start > 0;
     for (const auto& holder : FRisorse->ReadOnlyList()) {
@@ -1078,8 +1078,8 @@ QList<TPrenotazione_Risorsa*> TPrenotazione::SelectResources(const QString& AFil
         if (haveDates) {
             TDateTime ds = 0, de = 0;
             r->RisolviDate(this, ds, de);
-            const int64_t s = Giorno(ds);
-            const int64_t e = Giorno(de);
+            const int64_t s = Calvexa_Prenotazione_Giorno(ds);
+            const int64_t e = Calvexa_Prenotazione_Giorno(de);
             if (single) {
                 if (start < s || start > e) continue;
                 if (ACheckNoShow && !spotId.isEmpty() && NoShow_Exists_CellaId_Date(spotId, TDateTime(start))) continue;

@@ -24,9 +24,9 @@ namespace {
 constexpr uint32_t kColoreNuovaStagione = 0xFFFFA500u;  // orange
 
 // The whole day of a date; 0 for a date that is not set (0 or less).
-int64_t Day(TDateTime a_value) { return std::max<int64_t>(int64_t(std::trunc(a_value)), 0); }
+int64_t Calvexa_Stagioni_Day(TDateTime a_value) { return std::max<int64_t>(int64_t(std::trunc(a_value)), 0); }
 
-QString ShortDateText(int64_t a_day) { return DateToStr(TDateTime(a_day)); }
+QString Calvexa_Stagioni_ShortDateText(int64_t a_day) { return DateToStr(TDateTime(a_day)); }
 
 int32_t DayCount(int64_t a_from, int64_t a_to) {
     return TCalvexa_Date_Helper::NumeroDiGiorniDiPermanenza(TDateTime(a_from), TDateTime(a_to));
@@ -119,9 +119,9 @@ void TStagione::DeepCopyFrom(const TStagione* a_source) {
         FModelBitmapHelper->DisposeBitmap();
 }
 
-int64_t TStagione::GiornoDa() const { return Day(FDataDa); }
+int64_t TStagione::GiornoDa() const { return Calvexa_Stagioni_Day(FDataDa); }
 
-int64_t TStagione::GiornoA() const { return Day(FDataA); }
+int64_t TStagione::GiornoA() const { return Calvexa_Stagioni_Day(FDataA); }
 
 bool TStagione::GetNumeroDiGiorni(int32_t& a_gg) const {
     a_gg = 0;
@@ -133,7 +133,7 @@ bool TStagione::GetNumeroDiGiorni(int32_t& a_gg) const {
 }
 
 bool TStagione::IncludeData(TDateTime a_data) const {
-    const int64_t d = Day(a_data);
+    const int64_t d = Calvexa_Stagioni_Day(a_data);
     if (d == 0) return false;
     const int64_t s = GiornoDa();
     const int64_t e = GiornoA();
@@ -149,10 +149,10 @@ QString TStagione::DataDaA_ToDisplayText(bool a_includiIntestazione) const {
     if (da > 0 && a > 0) {
         const int32_t gg = DayCount(da, a);
         const QString durata = gg == 1 ? TTraduci::Id(630) : Format(TTraduci::Id(631), {gg});
-        return Format(TTraduci::Id(632), {ShortDateText(da), ShortDateText(a), durata});
+        return Format(TTraduci::Id(632), {Calvexa_Stagioni_ShortDateText(da), Calvexa_Stagioni_ShortDateText(a), durata});
     }
-    if (da > 0) return Format(TTraduci::Id(633), {ShortDateText(da)});
-    if (a > 0) return Format(TTraduci::Id(634), {ShortDateText(a)});
+    if (da > 0) return Format(TTraduci::Id(633), {Calvexa_Stagioni_ShortDateText(da)});
+    if (a > 0) return Format(TTraduci::Id(634), {Calvexa_Stagioni_ShortDateText(a)});
     return a_includiIntestazione ? TTraduci::Id(628) : TTraduci::Id(629);
 }
 
@@ -160,20 +160,20 @@ QString TStagione::DataDaA_SHORT_ToDisplayText(bool AIncludeGG) const {
     const int64_t da = GiornoDa();
     const int64_t a = GiornoA();
     if (da > 0 && a > 0) {
-        if (!AIncludeGG) return Format(u"%s %s"_s, {ShortDateText(da), ShortDateText(a)});
+        if (!AIncludeGG) return Format(u"%s %s"_s, {Calvexa_Stagioni_ShortDateText(da), Calvexa_Stagioni_ShortDateText(a)});
         const int32_t gg = DayCount(da, a);
         const QString durata = gg == 1 ? TTraduci::Id(559) : Format(TTraduci::Id(562), {gg});
-        return Format(u"%s-%s %s"_s, {ShortDateText(da), ShortDateText(a), durata});
+        return Format(u"%s-%s %s"_s, {Calvexa_Stagioni_ShortDateText(da), Calvexa_Stagioni_ShortDateText(a), durata});
     }
-    if (da > 0) return Format(TTraduci::Id(633), {ShortDateText(da)});
-    if (a > 0) return Format(TTraduci::Id(634), {ShortDateText(a)});
+    if (da > 0) return Format(TTraduci::Id(633), {Calvexa_Stagioni_ShortDateText(da)});
+    if (a > 0) return Format(TTraduci::Id(634), {Calvexa_Stagioni_ShortDateText(a)});
     return TTraduci::Id(629);
 }
 
 QString TStagione::GetDisplayText_Nome_Codice_DaA() const {
     QString text;
     if (!FNome.isEmpty()) text = FNome + QLatin1Char(' ');
-    return text + ShortDateText(GiornoDa()) + QLatin1Char('-') + ShortDateText(GiornoA());
+    return text + Calvexa_Stagioni_ShortDateText(GiornoDa()) + QLatin1Char('-') + Calvexa_Stagioni_ShortDateText(GiornoA());
 }
 
 QString TStagione::GetAnno_AsText() const {
@@ -221,19 +221,19 @@ TStagioneEspansa::TStagioneEspansa(const TStagione* a_source, int32_t a_periodoN
     else if (!a_source->Codice().isEmpty())
         FNome = a_source->Codice();
     else
-        FNome = Format(u"%s - %s"_s, {ShortDateText(Day(FDataDa)), ShortDateText(Day(FDataA))});
+        FNome = Format(u"%s - %s"_s, {Calvexa_Stagioni_ShortDateText(Calvexa_Stagioni_Day(FDataDa)), Calvexa_Stagioni_ShortDateText(Calvexa_Stagioni_Day(FDataA))});
 }
 
 bool TStagioneEspansa::IncludeData(TDateTime a_data) const {
     const int64_t d = int64_t(std::trunc(a_data));
-    const int64_t s = Day(FDataDa);
-    const int64_t e = Day(FDataA);
+    const int64_t s = Calvexa_Stagioni_Day(FDataDa);
+    const int64_t e = Calvexa_Stagioni_Day(FDataA);
     if (s > 0 && s > d) return false;
     if (e == 0) return true;
     return d <= e;
 }
 
-int32_t TStagioneEspansa::GetGG() const { return int32_t(std::llabs(Day(FDataA) - Day(FDataDa)) + 1); }
+int32_t TStagioneEspansa::GetGG() const { return int32_t(std::llabs(Calvexa_Stagioni_Day(FDataA) - Calvexa_Stagioni_Day(FDataDa)) + 1); }
 
 // -------------------------------------------------------------------------------------------------
 // TStagioneEspansa_List
@@ -243,10 +243,10 @@ TStagioneEspansa_List::TStagioneEspansa_List(const TStagioni* a_source) {
     for (const TStagione* season : a_source->ToArray2(TStagioni_OrderBy_Enum::Stagioni_OrderBy_NON_SPECIFICATO))
         FList.push_back(std::make_unique<TStagioneEspansa>(season, 1));
     std::sort(FList.begin(), FList.end(), [](const auto& x, const auto& y) {
-        const int64_t xs = Day(x->DataDa());
-        const int64_t ys = Day(y->DataDa());
+        const int64_t xs = Calvexa_Stagioni_Day(x->DataDa());
+        const int64_t ys = Calvexa_Stagioni_Day(y->DataDa());
         if (xs != ys) return xs < ys;
-        return Day(x->DataA()) < Day(y->DataA());
+        return Calvexa_Stagioni_Day(x->DataA()) < Calvexa_Stagioni_Day(y->DataA());
     });
 }
 
@@ -257,8 +257,8 @@ void TStagioneEspansa_List::Count(int32_t& a_numeroDiStagioni, TDateTime& a_data
     int64_t dataMin = 0;
     int64_t dataMax = 0;
     for (const auto& item : FList) {
-        const int64_t s = Day(item->DataDa());
-        const int64_t e = Day(item->DataA());
+        const int64_t s = Calvexa_Stagioni_Day(item->DataDa());
+        const int64_t e = Calvexa_Stagioni_Day(item->DataA());
         if (dataMin == 0 || s < dataMin) dataMin = s;
         if (dataMax == 0 || e > dataMax) dataMax = e;
     }
@@ -332,8 +332,8 @@ bool TStagioni::DeterminaSeNomeUnivoco(const QString& a_nome, const QString& a_i
 bool TStagioni::DeterminaSeDateUnivoche(TDateTime a_dataDa, TDateTime a_dataA, const QString& a_ignoraId,
                                         QString& a_userText) const {
     a_userText.clear();
-    const int64_t da = Day(a_dataDa);
-    const int64_t a = Day(a_dataA);
+    const int64_t da = Calvexa_Stagioni_Day(a_dataDa);
+    const int64_t a = Calvexa_Stagioni_Day(a_dataA);
     for (const TStagione* season : EntriesAs<TStagione>()) {
         if (!a_ignoraId.isEmpty() && season->StagioneId() == a_ignoraId) continue;
         if (season->GiornoDa() == da && season->GiornoA() == a) {
@@ -341,11 +341,11 @@ bool TStagioni::DeterminaSeDateUnivoche(TDateTime a_dataDa, TDateTime a_dataA, c
             return false;
         }
         if (season->IncludeData(a_dataDa)) {
-            a_userText = Format(TTraduci::Id(1518), {ShortDateText(da), season->GetDisplayText_Nome_Codice_DaA()});
+            a_userText = Format(TTraduci::Id(1518), {Calvexa_Stagioni_ShortDateText(da), season->GetDisplayText_Nome_Codice_DaA()});
             return false;
         }
         if (season->IncludeData(a_dataA)) {
-            a_userText = Format(TTraduci::Id(1519), {ShortDateText(a), season->GetDisplayText_Nome_Codice_DaA()});
+            a_userText = Format(TTraduci::Id(1519), {Calvexa_Stagioni_ShortDateText(a), season->GetDisplayText_Nome_Codice_DaA()});
             return false;
         }
     }
@@ -387,7 +387,7 @@ bool TStagioni::IsTuttaLaStagione_DataDa_GG(TDateTime a_dateStart, int32_t a_gg)
     TDateTime start = 0;
     TDateTime end = 0;
     if (!FindMinMax_InTuttiIGruppi(true, start, end)) return false;
-    return Day(a_dateStart) == int64_t(start) && a_gg == DayCount(int64_t(start), int64_t(end));
+    return Calvexa_Stagioni_Day(a_dateStart) == int64_t(start) && a_gg == DayCount(int64_t(start), int64_t(end));
 }
 
 void TStagioni::CaricaBitmap() {

@@ -30,7 +30,7 @@ int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
 }
 
 // The number 1 or the literal true.
-bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) { return JSONObject_GetBoolean(a_jo, a_name); }
+bool Pacchetti_JsonReader_ReadFlag(const TJSONObject* a_jo, const QString& a_name) { return JSONObject_GetBoolean(a_jo, a_name); }
 
 const TJSONValue* Membro(const TJSONObject* a_jo, const QString& a_name) {
     return a_jo ? a_jo->GetValue(a_name) : nullptr;
@@ -103,8 +103,8 @@ std::unique_ptr<TObject> TCalvexa_Pacchetti_JsonReader::JSONValue_to_ModelList(c
 std::unique_ptr<TPacchetto> TCalvexa_Pacchetti_JsonReader::LeggiPacchetto(const TJSONObject* a_jo) {
     auto p = std::make_unique<TPacchetto>();
     p->SetPacchettoId(ReadValueAsText(a_jo, u"pacchettoId"_s));
-    p->SetAbilitato(ReadFlag(a_jo, u"abilitato"_s));
-    p->SetIsDeleted(ReadFlag(a_jo, u"isDeleted"_s));
+    p->SetAbilitato(Pacchetti_JsonReader_ReadFlag(a_jo, u"abilitato"_s));
+    p->SetIsDeleted(Pacchetti_JsonReader_ReadFlag(a_jo, u"isDeleted"_s));
     p->SetNome(ReadValueAsText(a_jo, u"nome"_s));
     p->SetNomeMoltoCorto(ReadValueAsText(a_jo, u"shortName"_s));
     p->SetDescrizione(ReadValueAsText(a_jo, u"descrizione"_s));
@@ -200,8 +200,8 @@ std::unique_ptr<TPacchetto_Risorsa> TCalvexa_Pacchetti_JsonReader::LeggiRisorsa(
 void TCalvexa_Pacchetti_JsonReader::LeggiValidita(const TJSONObject* a_jo, TValiditaTemporale* a_window) const {
     a_window->SetDescrizione(ReadValueAsText(a_jo, u"descrizione"_s));
     a_window->SetTipo(TValiditaTemporaleTipo_Enum(ReadInt32(a_jo, u"modo"_s)));
-    a_window->SetUsaDOW(ReadFlag(a_jo, u"dowEnable"_s));
-    for (int32_t d = 1; d <= 7; ++d) a_window->SetIsDayofWeekEnabled(d, ReadFlag(a_jo, kGiorni[d - 1]));
+    a_window->SetUsaDOW(Pacchetti_JsonReader_ReadFlag(a_jo, u"dowEnable"_s));
+    for (int32_t d = 1; d <= 7; ++d) a_window->SetIsDayofWeekEnabled(d, Pacchetti_JsonReader_ReadFlag(a_jo, kGiorni[d - 1]));
     a_window->SetDataDa(ReadDateTime(a_jo, u"dataDa"_s, true));
     a_window->SetDataA(ReadDateTime(a_jo, u"dataA"_s, true));
     a_window->SetStagioneId(ReadValueAsText(a_jo, u"stagioneId"_s));

@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kGiorni[7] = {u"dow_mon"_s, u"dow_tue"_s, u"dow_wed"_s, u"dow_thu"_s,
+const QString Pacchetti_JsonWriter_kGiorni[7] = {u"dow_mon"_s, u"dow_tue"_s, u"dow_wed"_s, u"dow_thu"_s,
                             u"dow_fri"_s, u"dow_sat"_s, u"dow_sun"_s};
 }  // namespace
 
@@ -43,7 +43,7 @@ std::unique_ptr<TJSONObject> TCalvexa_Pacchetti_JsonWriter::CreaOggettoValidita(
     AddStringValue(jo.get(), u"descrizione"_s, a_window->Descrizione());
     AddIntegerValue(jo.get(), u"modo"_s, int32_t(a_window->Tipo()));
     AddBoolean(jo.get(), u"dowEnable"_s, a_window->UsaDOW());
-    for (int32_t d = 1; d <= 7; ++d) AddBoolean(jo.get(), kGiorni[d - 1], a_window->GetIsDayofWeekEnabled(d));
+    for (int32_t d = 1; d <= 7; ++d) AddBoolean(jo.get(), Pacchetti_JsonWriter_kGiorni[d - 1], a_window->GetIsDayofWeekEnabled(d));
     AddDateTime(jo.get(), u"dataDa"_s, a_window->DataDa());
     AddDateTime(jo.get(), u"dataA"_s, a_window->DataA());
     AddStringValue(jo.get(), u"stagioneId"_s, a_window->StagioneId());

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
+int32_t Risorse_JsonReader_ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
     const int64_t value = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
         throw EConvertError(Format(u"\"%s\": %d is not a 32-bit integer"_s, {a_name, qlonglong(value)}));
@@ -105,7 +105,7 @@ std::unique_ptr<TRisorsa> TCalvexa_Risorse_JsonReader::LeggiRisorsa(const TJSONO
     r->SetDescrizione(ReadString(a_jo, u"descrizione"_s));
     r->SetCategoria(ReadString(a_jo, u"categoria"_s));
     r->SetColore(uint32_t(ReadUInt64(a_jo, u"colore"_s)));
-    r->SetQuantita(ReadInt32(a_jo, u"qta"_s));
+    r->SetQuantita(Risorse_JsonReader_ReadInt32(a_jo, u"qta"_s));
 
     // A default resource's id names its bundle picture; any other path must stay inside the
     // season folder or the bundle.

@@ -2,7 +2,7 @@
 
 #include "Calvexa_Stagioni_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
-#include "ServicesRegistrationHelper_Unit.h"
+#include "ServiceIID_Unit.h"
 #include "TCalvexa_Stagioni_JsonReader_Unit.h"
 #include "TCalvexa_Stagioni_JsonWriter_Unit.h"
 

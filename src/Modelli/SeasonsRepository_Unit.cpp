@@ -10,7 +10,7 @@
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 #include "SeasonJSONServices_Unit.h"
-#include "ServicesRegistrationHelper_Unit.h"
+#include "ServiceIID_Unit.h"
 #include "TAppFileHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString InvalidCastText() { return u"Invalid class typecast"_s; }
+QString SeasonsRepository_InvalidCastText() { return u"Invalid class typecast"_s; }
 
 // ---- The local copy of the server's project -------------------------------------------------
 // Every change of the seasons marks the local copy of the server's project ("sc_info.json") as
@@ -101,7 +101,7 @@ bool InvalidateProjectLocalCache(const std::shared_ptr<ILogFileController>& a_lo
 TStagione* AsSeason(TModel_Base* a_model) {
     if (!a_model) return nullptr;
     auto* season = dynamic_cast<TStagione*>(a_model);
-    if (!season) throw Exception(InvalidCastText());
+    if (!season) throw Exception(SeasonsRepository_InvalidCastText());
     return season;
 }
 
@@ -199,7 +199,7 @@ bool TStagioni_ViewRepository::SaveAll(TModelList_Base* a_list) {
     TStagioni* list = nullptr;
     if (a_list) {
         list = dynamic_cast<TStagioni*>(a_list);
-        if (!list) throw Exception(InvalidCastText());
+        if (!list) throw Exception(SeasonsRepository_InvalidCastText());
     }
     return NewRepository()->SaveAll(list);
 }

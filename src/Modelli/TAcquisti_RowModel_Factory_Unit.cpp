@@ -24,7 +24,7 @@ constexpr int32_t kMaggFestivo = 2804;
 constexpr int32_t kMaggSabato = 2805;
 constexpr int32_t kMaggDomenica = 2806;
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TAcquisti_RowModel_Factory_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 // The seasonal grid is always read as price-list rows by days.
 void ImpostaUnitaStagionali(TListino_GrigliaPrezzi* a_griglia) {
@@ -82,7 +82,7 @@ bool CalcolaMaggiorazioni(TListino_GrigliaPrezzi* a_griglia, TDateTime a_dataIni
                           int32_t a_fila, Currency& a_valore, QString& a_testo) {
     a_valore = Currency();
     a_testo.clear();
-    if (Giorno(a_dataIniziale) <= 0) {
+    if (TAcquisti_RowModel_Factory_Giorno(a_dataIniziale) <= 0) {
         a_testo = u"Maggiorazione non calcolata perch\u00e9 la data iniziale non \u00e8 stata specificata."_s;
         return false;
     }
@@ -93,7 +93,7 @@ bool CalcolaMaggiorazioni(TListino_GrigliaPrezzi* a_griglia, TDateTime a_dataIni
     const int year = DateTimeCore::YearOf(TClock::Today());
     int count = 0;
     for (int32_t i = 0; i < a_numeroDiGiorni; ++i) {
-        const TDateTime day = TDateTime(Giorno(a_dataIniziale) + i);
+        const TDateTime day = TDateTime(TAcquisti_RowModel_Factory_Giorno(a_dataIniziale) + i);
         int32_t code = CodiceFestivita(day, year);
         if (code == 0) {
             // A holiday or pre-holiday on a weekend counts as holiday or pre-holiday only.
@@ -186,7 +186,7 @@ bool TAcquisti_RowModel_Factory::ImpostaPrezzoDaListinoNuovo(TListino_List* a_ta
     const bool surcharged =
         CalcolaMaggiorazioni(a_tabellaPrezzi->Stagionali(), a_dataIniziale, a_numeroDiGiorni, a_fila, v, m);
     const TListino_Calcola_DeterminaPrezzo_Risultato res = TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(
-        a_tabellaPrezzi, TDateTime(Giorno(a_dataIniziale)), a_numeroDiGiorni, a_fila);
+        a_tabellaPrezzi, TDateTime(TAcquisti_RowModel_Factory_Giorno(a_dataIniziale)), a_numeroDiGiorni, a_fila);
     if (!res.RisultatoValido) {
         r.PrezzoUnitario = Currency();
         r.PrezzoUnitario_UdM_Tempo = TPrezzoUdM_Enum::pudm_Giorno;

@@ -16,7 +16,7 @@ namespace {
 
 std::atomic<int32_t> g_rowViewModelId{0};
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TAcquisti_RowModel_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 [[noreturn]] void RaiseErrorMessage() { throw Exception(ErrorMessageText()); }
 
@@ -26,8 +26,8 @@ bool StagioneDellAnnoCorrente(TDateTime& a_start, TDateTime& a_end, bool a_usaDe
     a_end = 0;
     const std::shared_ptr<const TStagioni> stagioni = TStagioniApplicazione::Get();
     if (stagioni && stagioni->FindMinMax_InTuttiIGruppi(true, a_start, a_end)) {
-        a_start = TDateTime(Giorno(a_start));
-        a_end = TDateTime(Giorno(a_end));
+        a_start = TDateTime(TAcquisti_RowModel_Giorno(a_start));
+        a_end = TDateTime(TAcquisti_RowModel_Giorno(a_end));
         return true;
     }
     if (!a_usaDefault) return false;
@@ -175,7 +175,7 @@ bool TAcquisti_RowModel::GetDate(const TPOS_Acquisto* a_parentList, TDateTime& a
         a_gg = TCalvexa_Date_Helper::NumeroDiGiorniDiPermanenza(a_dateStart, a_dateEnd);
         return true;
     }
-    const int64_t d = Giorno(DataDa);
+    const int64_t d = TAcquisti_RowModel_Giorno(DataDa);
     const int32_t n = TempoAcquistato.Giorni;
     if (d > 0 && n > 0) {
         a_dateStart = TDateTime(d);
@@ -280,7 +280,7 @@ void TAcquisti_RowModel::ImpostaPrezzo_Manuale_Totale_vFeb2017(Currency a_prezzo
         PrezzoUnitario = a_prezzo_digitato;
         PrezzoUnitario_UdM_Tempo = TPrezzoUdM_Enum::pudm_Pezzo;
         PrezzoTotale = a_prezzo_digitato;
-    } else if (Giorno(DataDa) > 0 && TempoAcquistato.UdM == TQtaTempo_UdM_Enum::qt_udm_Giorni) {
+    } else if (TAcquisti_RowModel_Giorno(DataDa) > 0 && TempoAcquistato.UdM == TQtaTempo_UdM_Enum::qt_udm_Giorni) {
         const int64_t g = TempoAcquistato.Giorni <= 0 ? 1 : TempoAcquistato.Giorni;
         // P / (Qta x G) to 8 decimals, then 4, then 2, halves to even at each step.
         const __int128 den = __int128(Qta) * __int128(g);

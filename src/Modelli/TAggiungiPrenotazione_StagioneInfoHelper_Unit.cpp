@@ -12,7 +12,7 @@ using TItem = TAggiungiPrenotazione_DeterminaLeStagioni_RisultatoItem;
 
 namespace {
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TAggiungiPrenotazione_StagioneInfoHelper_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 void Riga(QString* a_sb, const QString& a_text) {
     if (!a_sb) return;
@@ -33,8 +33,8 @@ void RigaQuota(QString* a_sb, const TItem& a_item, QChar a_fine) {
 }  // namespace
 
 QString StagioneInfo_DataText(TDateTime a_data) {
-    if (Giorno(a_data) <= 0) return QString();
-    return DateToStr(TDateTime(Giorno(a_data)));
+    if (TAggiungiPrenotazione_StagioneInfoHelper_Giorno(a_data) <= 0) return QString();
+    return DateToStr(TDateTime(TAggiungiPrenotazione_StagioneInfoHelper_Giorno(a_data)));
 }
 
 std::unique_ptr<TStagioneEspansa_List> TStagioni_Factory::GetStagioni_Ordinate() {
@@ -45,7 +45,7 @@ std::unique_ptr<TStagioneEspansa_List> TStagioni_Factory::GetStagioni_Ordinate()
 TAggiungiPrenotazione_DeterminaLeStagioni_Risultato TAggiungiPrenotazione_StagioneInfoHelper::DeterminaLeStagioni(
     TDateTime a_dataIniziale, int32_t a_giorni, QString* a_sbUserText) {
     TAggiungiPrenotazione_DeterminaLeStagioni_Risultato out;
-    const int64_t ultimoGiorno = Giorno(a_dataIniziale + double(a_giorni) - 1.0);
+    const int64_t ultimoGiorno = TAggiungiPrenotazione_StagioneInfoHelper_Giorno(a_dataIniziale + double(a_giorni) - 1.0);
 
     const std::unique_ptr<TStagioneEspansa_List> stagioni = TStagioni_Factory::GetStagioni_Ordinate();
     int32_t numero = 0;
@@ -77,7 +77,7 @@ TAggiungiPrenotazione_DeterminaLeStagioni_Risultato TAggiungiPrenotazione_Stagio
         return out;
     }
 
-    int64_t corrente = Giorno(a_dataIniziale);
+    int64_t corrente = TAggiungiPrenotazione_StagioneInfoHelper_Giorno(a_dataIniziale);
     int32_t rimanenti = a_giorni;
     bool finito = false;
     for (size_t i = primo; i < list.size(); ++i) {
@@ -88,7 +88,7 @@ TAggiungiPrenotazione_DeterminaLeStagioni_Risultato TAggiungiPrenotazione_Stagio
         item.StagioneNome = s.Nome();
         item.StagioneDataDa = s.DataDa();
         item.StagioneDataA = s.DataA();
-        const int64_t fine = Giorno(s.DataA());
+        const int64_t fine = TAggiungiPrenotazione_StagioneInfoHelper_Giorno(s.DataA());
         // A season without an end holds every later day: the stay ends in it.
         if (fine <= 0 || ultimoGiorno <= fine) {
             item.NumeroDiGiorni = rimanenti;

@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TDateTime Giorno(TDateTime a_value) { return DateTimeCore::DateOf(a_value); }
+TDateTime TBookingEvents_Resources_Giorno(TDateTime a_value) { return DateTimeCore::DateOf(a_value); }
 
-TDateTime DayOr(TDateTime a_value, TDateTime a_fallback) { return Giorno(Giorno(a_value) != 0 ? a_value : a_fallback); }
+TDateTime DayOr(TDateTime a_value, TDateTime a_fallback) { return TBookingEvents_Resources_Giorno(TBookingEvents_Resources_Giorno(a_value) != 0 ? a_value : a_fallback); }
 
 // The booking holds that spot on the day, no-show days counting as free.
 bool Occupa(const TPrenotazione& a_b, const QString& a_cellaId, TDateTime a_day) {
@@ -27,7 +27,7 @@ bool Occupa(const TPrenotazione& a_b, const QString& a_cellaId, TDateTime a_day)
 bool RowCoversDay(const TPrenotazione& a_b, const TPrenotazione_Risorsa& a_r, TDateTime a_day) {
     TDateTime da = 0, a = 0;
     a_r.RisolviDate(&a_b, da, a);
-    return Giorno(da) <= a_day && a_day <= Giorno(a);
+    return TBookingEvents_Resources_Giorno(da) <= a_day && a_day <= TBookingEvents_Resources_Giorno(a);
 }
 
 void AddTo(TDict_ResourceId_Count& a_dict, const QString& a_id, int32_t a_qta) {
@@ -166,8 +166,8 @@ std::unique_ptr<TBookingEvents_Resources_List> TBookingEvents_Resources_List_Fac
     };
     const QString chairId = BookingEvent_ChairResourceId();
     const QString deckChairId = BookingEvent_DeckChairResourceId();
-    const TDateTime first = Giorno(b.DataOraDa());
-    const TDateTime last = Giorno(b.DataOraA());
+    const TDateTime first = TBookingEvents_Resources_Giorno(b.DataOraDa());
+    const TDateTime last = TBookingEvents_Resources_Giorno(b.DataOraA());
     for (const TPosizioneSullaSpiaggia* p : b.PosizioniSullaSpiaggia()->ToArray()) {
         if (!p || p->IsEliminato_o_Concluso_Controlla()) continue;
         const QString pacchettoId = b.ResolveSpotPacketId(p);
@@ -195,7 +195,7 @@ std::unique_ptr<TContaRisorseDataPostoResult> TBookingEvents_Resources_List_Fact
     if (!ABooking || ASpotId.isEmpty()) return nullptr;
     const TPrenotazione& b = *ABooking;
     auto result = std::make_unique<TContaRisorseDataPostoResult>();
-    const TDateTime day = Giorno(AObservedDate);
+    const TDateTime day = TBookingEvents_Resources_Giorno(AObservedDate);
     for (const TPosizioneSullaSpiaggia* p : b.PosizioniSullaSpiaggia()->ToArray()) {
         if (!p || p->CellaId != ASpotId || p->IsDeleted()) continue;
         if (day < DayOr(p->DataDa, b.DataOraDa()) || day > DayOr(p->DataA, b.DataOraA())) continue;
@@ -219,18 +219,18 @@ std::unique_ptr<TBookingEvent_Booking_Resource_List> TBookingEvent_Booking_Resou
     for (const auto& r : b.Risorse()->ReadOnlyList()) {
         if (!r || r->IsDeleted()) continue;
         QString spot = r->CellaId;
-        TDateTime first = Giorno(r->DataDa());
-        TDateTime last = Giorno(r->DataA());
+        TDateTime first = TBookingEvents_Resources_Giorno(r->DataDa());
+        TDateTime last = TBookingEvents_Resources_Giorno(r->DataA());
         if ((spot.isEmpty() || first == 0 || last == 0) && r->PostoNellaPrenotazione_NumeroProgressivo > 0) {
             const TPosizioneSullaSpiaggia* p =
                 b.PosizioniSullaSpiaggia()->Find_ByNumeroProgressivo(r->PostoNellaPrenotazione_NumeroProgressivo);
             if (!p || p->IsEliminato_o_Concluso_Controlla()) continue;
             spot = p->CellaId;
-            if (first == 0) first = Giorno(p->DataDa);
-            if (last == 0) last = Giorno(p->DataA);
+            if (first == 0) first = TBookingEvents_Resources_Giorno(p->DataDa);
+            if (last == 0) last = TBookingEvents_Resources_Giorno(p->DataA);
         }
-        if (first == 0) first = Giorno(b.DataOraDa());
-        if (last == 0) last = Giorno(b.DataOraA());
+        if (first == 0) first = TBookingEvents_Resources_Giorno(b.DataOraDa());
+        if (last == 0) last = TBookingEvents_Resources_Giorno(b.DataOraA());
         for (TDateTime d = first; d <= last; d += 1) {
             if (!Occupa(b, spot, d)) continue;
             auto e = std::make_unique<TBookingEvent_Booking_Resource>();
@@ -257,7 +257,7 @@ void TBookingEvent_Booking_Resource_List_Factory::UpdateBookings(
             if (!b) continue;
             found.insert(e->BookingId, b);
         }
-        const TDateTime day = Giorno(e->GetDateStart_AsDateTimeLocal());
+        const TDateTime day = TBookingEvents_Resources_Giorno(e->GetDateStart_AsDateTimeLocal());
         if (TPrenotazione_Risorsa* r = b->Risorse()->Find_byOrdinalPosition(e->ResourceNum)) {
             TDateTime da = r->DataDa();
             TDateTime a = r->DataA();

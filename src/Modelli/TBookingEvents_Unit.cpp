@@ -140,7 +140,7 @@ QString TipoText(TTipo a_tipo) {
     return QString::number(int(a_tipo));
 }
 
-TDateTime Giorno(TDateTime a_value) { return DateTimeCore::DateOf(a_value); }
+TDateTime TBookingEvents_Giorno(TDateTime a_value) { return DateTimeCore::DateOf(a_value); }
 
 }  // namespace
 
@@ -214,8 +214,8 @@ std::unique_ptr<QMap<TDateTime, bool>> TBookingEvents_List::CreateDictDates(cons
     const auto mark = [&](TTipo a_tipo, bool a_value) {
         for (const auto& e : FList) {
             if (e->Tipo != a_tipo || !Matches(*e, AIgnore_BookingId, ASlotId)) continue;
-            const TDateTime last = Giorno(e->GetDateEnd_AsDateTimeLocal());
-            for (TDateTime d = Giorno(e->GetDateStart_AsDateTimeLocal()); d <= last; d += 1) dict->insert(d, a_value);
+            const TDateTime last = TBookingEvents_Giorno(e->GetDateEnd_AsDateTimeLocal());
+            for (TDateTime d = TBookingEvents_Giorno(e->GetDateStart_AsDateTimeLocal()); d <= last; d += 1) dict->insert(d, a_value);
         }
     };
     mark(TTipo::sit_Occupato, true);
@@ -303,8 +303,8 @@ std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::FromModel(const TPr
     main->GuestTargaEAltriNomi = b.ClienteNellaPO()->Targhe;
     main->ContractKind = b.ContractType;
     main->PacchettoId = b.PacchettoId;
-    main->SetDateStart_AsDateTimeLocal(Giorno(b.DataOraDa()));
-    main->SetDateEnd_AsDateTimeLocal(Giorno(b.DataOraA()));
+    main->SetDateStart_AsDateTimeLocal(TBookingEvents_Giorno(b.DataOraDa()));
+    main->SetDateEnd_AsDateTimeLocal(TBookingEvents_Giorno(b.DataOraA()));
     main->BookingState = b.Stato();
     main->Flags = b.OspiteFlag;
     main->ColorId = b.ColorId;
@@ -329,7 +329,7 @@ std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::FromModel(const TPr
 
     list->Add(std::move(main));
     const auto dayOr = [](TDateTime a_value, TDateTime a_fallback) {
-        return Giorno(Giorno(a_value) != 0 ? a_value : a_fallback);
+        return TBookingEvents_Giorno(TBookingEvents_Giorno(a_value) != 0 ? a_value : a_fallback);
     };
     const auto contaRighe = [&](const QString& a_cellaId, const QString& a_risorsaId) {
         int32_t n = 0;
@@ -383,8 +383,8 @@ void TBookingEvents_Factory::FromEvents(const TBookingEvents_List* AEvents, TEle
             ADest->Dict_BookingId_Booking_Add(e->BookingId, b);
             ADest->Add(std::move(nuova));
         }
-        const TDateTime first = Giorno(e->GetDateStart_AsDateTimeLocal());
-        const TDateTime last = Giorno(e->GetDateEnd_AsDateTimeLocal());
+        const TDateTime first = TBookingEvents_Giorno(e->GetDateStart_AsDateTimeLocal());
+        const TDateTime last = TBookingEvents_Giorno(e->GetDateEnd_AsDateTimeLocal());
         if (e->SlotId != BookingEvent_MainSlotId()) {
             if (e->Tipo == TTipo::sit_Occupato) {
                 auto p = std::make_unique<TPosizioneSullaSpiaggia>();

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TJSONValue* Member(const TJSONObject* a_jo, const QString& a_name) {
+const TJSONValue* TBookingJsonValues_Member(const TJSONObject* a_jo, const QString& a_name) {
     return a_jo ? a_jo->GetValue(a_name) : nullptr;
 }
 
@@ -43,12 +43,12 @@ int64_t TBookingJsonValues::DecimalIntegerOf(const QString& a_text) {
 }
 
 QString TBookingJsonValues::ReadText(const TJSONObject* a_jo, const QString& a_name) {
-    const TJSONValue* v = Member(a_jo, a_name);
+    const TJSONValue* v = TBookingJsonValues_Member(a_jo, a_name);
     return v ? v->Value() : QString();
 }
 
 int64_t TBookingJsonValues::ReadInt64(const TJSONObject* a_jo, const QString& a_name) {
-    const TJSONValue* v = Member(a_jo, a_name);
+    const TJSONValue* v = TBookingJsonValues_Member(a_jo, a_name);
     if (!v) return 0;
     // Objects and arrays have no text: they are no integer either.
     if (v->IsObject() || v->IsArray()) RaiseInteger(v->ClassName());
@@ -63,7 +63,7 @@ int32_t TBookingJsonValues::ReadInteger(const TJSONObject* a_jo, const QString& 
 }
 
 bool TBookingJsonValues::ReadBoolean(const TJSONObject* a_jo, const QString& a_name) {
-    const TJSONValue* v = Member(a_jo, a_name);
+    const TJSONValue* v = TBookingJsonValues_Member(a_jo, a_name);
     if (!v) return false;
     if (v->IsTrue()) return true;
     if (!v->IsNumber()) return false;
@@ -73,7 +73,7 @@ bool TBookingJsonValues::ReadBoolean(const TJSONObject* a_jo, const QString& a_n
 }
 
 TDateTime TBookingJsonValues::ReadDateTime(const TJSONObject* a_jo, const QString& a_name) {
-    const TJSONValue* v = Member(a_jo, a_name);
+    const TJSONValue* v = TBookingJsonValues_Member(a_jo, a_name);
     if (!v || !(v->IsString() || v->IsNumber())) return 0;
     const QString text = v->Value();
     if (text.isEmpty() || text == u"null"_s) return 0;
@@ -85,7 +85,7 @@ Currency TBookingJsonValues::ReadCurrency(const TJSONObject* a_jo, const QString
 }
 
 const TJSONArray* TBookingJsonValues::ReadArray(const TJSONObject* a_jo, const QString& a_name) {
-    const TJSONValue* v = Member(a_jo, a_name);
+    const TJSONValue* v = TBookingJsonValues_Member(a_jo, a_name);
     if (!v) return nullptr;
     const TJSONArray* ja = v->AsArray();
     if (!ja) RaiseKind(v, a_name);
@@ -93,7 +93,7 @@ const TJSONArray* TBookingJsonValues::ReadArray(const TJSONObject* a_jo, const Q
 }
 
 const TJSONObject* TBookingJsonValues::ReadObject(const TJSONObject* a_jo, const QString& a_name) {
-    const TJSONValue* v = Member(a_jo, a_name);
+    const TJSONValue* v = TBookingJsonValues_Member(a_jo, a_name);
     if (!v) return nullptr;
     const TJSONObject* jo = v->AsObject();
     if (!jo) RaiseKind(v, a_name);

@@ -29,7 +29,7 @@ Currency ReadPercentuale(const TJSONObject* a_jo, const QString& a_name) {
     return Currency::FromRaw(int64_t(std::nearbyint(scaled)));
 }
 
-int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
+int32_t TCalvexa_Convenzioni_JsonReader_ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
     const int64_t value = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
         throw EConvertError(u"'"_s + QString::number(value) + u"' is not a valid integer value"_s);
@@ -102,7 +102,7 @@ void TCalvexa_Convenzioni_JsonReader::ReadItem(const TJSONObject* a_jo, TConvenz
         const QByteArray bytes = TBitmapBase64Serializer::Base64StringToBytes(base64);
         if (!bytes.isEmpty()) a_model->SetBackgroundBitmapAsBytes(bytes);
     }
-    a_model->SetStato(ReadInt32(a_jo, u"ConvenzioneStato"_s));
+    a_model->SetStato(TCalvexa_Convenzioni_JsonReader_ReadInt32(a_jo, u"ConvenzioneStato"_s));
     a_model->SetPartitaIVA(ReadString(a_jo, u"ConvenzionePartitaIVA"_s));
     a_model->SetCodiceFiscale(ReadString(a_jo, u"ConvenzioneCodiceFiscale"_s));
     a_model->SetNote(ReadString(a_jo, u"ConvenzioneNote"_s));

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Stored as written (UTC, no zone conversion), kept as its whole day.
-TDateTime ReadDay(const TJSONObject* a_jo, const QString& a_name) {
+TDateTime TCalvexa_Stagioni_JsonReader_ReadDay(const TJSONObject* a_jo, const QString& a_name) {
     return std::trunc(TQBX_Json_ReaderBase::ReadDateTime(a_jo, a_name, true));
 }
 
@@ -56,8 +56,8 @@ void TCalvexa_Stagioni_JsonReader::ReadItem(const TJSONObject* a_jo, TStagione* 
     a_model->SetCodice(ReadString(a_jo, u"stagioneCodice"_s));
     a_model->SetDescrizione(ReadString(a_jo, u"stagioneDescrizione"_s));
     a_model->SetColore(uint32_t(ReadUInt64(a_jo, u"stagioneColore"_s) & 0xFFFFFFFFu));
-    a_model->SetDataDa(ReadDay(a_jo, u"stagioneDataDa"_s));
-    a_model->SetDataA(ReadDay(a_jo, u"stagioneDataA"_s));
+    a_model->SetDataDa(TCalvexa_Stagioni_JsonReader_ReadDay(a_jo, u"stagioneDataDa"_s));
+    a_model->SetDataA(TCalvexa_Stagioni_JsonReader_ReadDay(a_jo, u"stagioneDataA"_s));
     a_model->SetImageName(TQBX_PathHelper::RisolviPercorso(ReadString(a_jo, u"stagioneImageName"_s)));
     const QString base64 = ReadString(a_jo, u"stagioneImageBmp"_s);
     if (!base64.isEmpty()) {

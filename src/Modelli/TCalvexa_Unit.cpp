@@ -25,7 +25,7 @@
 #include "Risorse_JsonWriter_Unit.h"
 #include "SeasonsRepository_Unit.h"
 #include "ServicesDiscovery_Unit.h"
-#include "ServicesRegistrationHelper_Unit.h"
+#include "ServiceIID_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCalvexa_Convenzioni_JsonReader_Unit.h"
 #include "TCalvexa_Topologia_JsonReader_Unit.h"

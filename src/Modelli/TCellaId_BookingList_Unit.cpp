@@ -7,8 +7,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kTag = u"[BookingList_DictSpotIdBookingList] "_s;
-void Linea(QString& a_sb, const QString& a_text) { a_sb += kTag + a_text + QLatin1Char('\n'); }
+const QString TCellaId_BookingList_kTag = u"[BookingList_DictSpotIdBookingList] "_s;
+void Linea(QString& a_sb, const QString& a_text) { a_sb += TCellaId_BookingList_kTag + a_text + QLatin1Char('\n'); }
 }  // namespace
 
 void TBookingList_forDictCellaIdBookingList::Add(TDateTime ADate, const QString& ABookingId) {

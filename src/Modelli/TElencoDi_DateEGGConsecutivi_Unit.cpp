@@ -13,10 +13,10 @@ namespace {
 
 std::atomic<int32_t> g_viewModelId{0};
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TElencoDi_DateEGGConsecutivi_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 bool PrimaDi(const TDataEGGConsecutivi_Item* a, const TDataEGGConsecutivi_Item* b) {
-    const int64_t da = Giorno(a->DataOraIniziale()), db = Giorno(b->DataOraIniziale());
+    const int64_t da = TElencoDi_DateEGGConsecutivi_Giorno(a->DataOraIniziale()), db = TElencoDi_DateEGGConsecutivi_Giorno(b->DataOraIniziale());
     if (da != db) return da < db;
     return a->NumeroDiGiorni() < b->NumeroDiGiorni();
 }
@@ -43,7 +43,7 @@ std::unique_ptr<TDataEGGConsecutivi_Item> TDataEGGConsecutivi_Item::DeepClone() 
 
 TDateTime TDataEGGConsecutivi_Item::GetDateEnd() const {
     if (FDataOraFinale > 0) return FDataOraFinale;
-    return TDateTime(Giorno(FDataOraIniziale) + std::max(0, FNumeroDiGiorni - 1));
+    return TDateTime(TElencoDi_DateEGGConsecutivi_Giorno(FDataOraIniziale) + std::max(0, FNumeroDiGiorni - 1));
 }
 
 bool TDataEGGConsecutivi_Item::IsGiornoIncluso(TDateTime ADay) const {
@@ -54,7 +54,7 @@ bool TDataEGGConsecutivi_Item::IsGiornoIncluso(TDateTime ADay) const {
 bool TDataEGGConsecutivi_Item::IsPeriodoLibero(TDateTime ADa, TDateTime AA) const {
     if (FTipo != TDataEGGConsecutivi_GGTipoEnum::ge_dggc_Liberi) return false;
     int dentro = 0, fuori = 0;
-    for (int64_t d = Giorno(ADa); d <= Giorno(AA); ++d) {
+    for (int64_t d = TElencoDi_DateEGGConsecutivi_Giorno(ADa); d <= TElencoDi_DateEGGConsecutivi_Giorno(AA); ++d) {
         if (IsGiornoIncluso(TDateTime(d)))
             ++dentro;
         else
@@ -134,8 +134,8 @@ bool TElencoDi_DateEGGConsecutivi::FindMinMax_InTuttiIGruppi(bool ASoloQuestAnno
     const int anno = DateTimeCore::YearOf(TClock::Today());
     bool found = false;
     for (const auto& item : FItems) {
-        const int64_t s = Giorno(item->DataOraIniziale());
-        const int64_t e = Giorno(item->GetDateEnd());
+        const int64_t s = TElencoDi_DateEGGConsecutivi_Giorno(item->DataOraIniziale());
+        const int64_t e = TElencoDi_DateEGGConsecutivi_Giorno(item->GetDateEnd());
         if (s == 0 || e == 0) continue;
         if (ASoloQuestAnno &&
             (DateTimeCore::YearOf(TDateTime(s)) != anno || DateTimeCore::YearOf(TDateTime(e)) != anno))
@@ -148,26 +148,26 @@ bool TElencoDi_DateEGGConsecutivi::FindMinMax_InTuttiIGruppi(bool ASoloQuestAnno
 }
 
 QList<TDataEGGConsecutivi_Item*> TElencoDi_DateEGGConsecutivi::ToArray_APartireDa(TDateTime ADay) const {
-    const int64_t d = Giorno(ADay);
+    const int64_t d = TElencoDi_DateEGGConsecutivi_Giorno(ADay);
     if (d == 0) return ToArray();
     QList<TDataEGGConsecutivi_Item*> out;
     for (const auto& item : FItems)
-        if (Giorno(item->GetDateEnd()) >= d) out.append(item.get());
+        if (TElencoDi_DateEGGConsecutivi_Giorno(item->GetDateEnd()) >= d) out.append(item.get());
     return out;
 }
 
 std::unique_ptr<TElencoDi_DateEGGConsecutivi> TElencoDi_DateEGGConsecutivi::ToList_APartireDa_FinoA(TDateTime ADa,
                                                                                                     TDateTime AA) const {
-    const int64_t f = Giorno(ADa), t = Giorno(AA);
+    const int64_t f = TElencoDi_DateEGGConsecutivi_Giorno(ADa), t = TElencoDi_DateEGGConsecutivi_Giorno(AA);
     if (f == 0 || t == 0) throw Exception(ErrorMessageText());
     QList<TDataEGGConsecutivi_Item*> ordinati = ToArray();
     std::stable_sort(ordinati.begin(), ordinati.end(), PrimaDi);
     auto out = std::make_unique<TElencoDi_DateEGGConsecutivi>();
     for (const TDataEGGConsecutivi_Item* item : ordinati) {
         if (item->Tipo() != TDataEGGConsecutivi_GGTipoEnum::ge_dggc_Liberi) continue;
-        const int64_t e = Giorno(item->GetDateEnd());
+        const int64_t e = TElencoDi_DateEGGConsecutivi_Giorno(item->GetDateEnd());
         if (e < f) continue;
-        int64_t s = Giorno(item->DataOraIniziale());
+        int64_t s = TElencoDi_DateEGGConsecutivi_Giorno(item->DataOraIniziale());
         if (out->Count() == 0 && s < f) s = f;
         int64_t last = e;
         bool finale = false;
@@ -197,7 +197,7 @@ std::unique_ptr<TElencoDi_DateEGGConsecutivi> TElencoDi_DateEGGConsecutivi_Facto
         for (const auto& s : stagioni->List())
             out->Add(s->StagioneId(), s->Nome(), TDataEGGConsecutivi_GGTipoEnum::ge_dggc_NonValido,
                      TCalvexa_Date_Helper::NumeroDiGiorniDiPermanenza(s->DataDa(), s->DataA()),
-                     TDateTime(Giorno(s->DataDa())), TDateTime(Giorno(s->DataA())));
+                     TDateTime(TElencoDi_DateEGGConsecutivi_Giorno(s->DataDa())), TDateTime(TElencoDi_DateEGGConsecutivi_Giorno(s->DataA())));
     out->Sort();
     return out;
 }

@@ -17,7 +17,7 @@ namespace {
 std::atomic<uint64_t> g_ElencoDi_Prenotazione_Versioni{0};
 uint64_t ElencoDi_Prenotazione_NuovaVersione() { return ++g_ElencoDi_Prenotazione_Versioni; }
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TElencoDi_Prenotazione_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 QCollator CollatorNomi() {
     QCollator collator{QLocale()};
@@ -94,8 +94,8 @@ bool TElencoDi_Prenotazione::GetMinMaxDate(TDateTime& ADateMin, TDateTime& ADate
     bool found = false;
     for (const auto& b : FList) {
         if (!b) continue;
-        const TDateTime da = TDateTime(Giorno(b->DataOraDa()));
-        const TDateTime a = TDateTime(Giorno(b->DataOraA()));
+        const TDateTime da = TDateTime(TElencoDi_Prenotazione_Giorno(b->DataOraDa()));
+        const TDateTime a = TDateTime(TElencoDi_Prenotazione_Giorno(b->DataOraA()));
         if (!found || da < ADateMin) ADateMin = da;
         if (!found || a > ADateMax) ADateMax = a;
         found = true;
@@ -145,8 +145,8 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_
                                                                 TDateTime a_dataDa, TDateTime a_dataA) {
     QList<TPrenotazione*> out;
     if (!a_po_list) return out;
-    const int64_t from = Giorno(a_dataDa);
-    const int64_t to = Giorno(a_dataA);
+    const int64_t from = TElencoDi_Prenotazione_Giorno(a_dataDa);
+    const int64_t to = TElencoDi_Prenotazione_Giorno(a_dataA);
     const bool haveFrom = from > 0;
     const bool haveTo = to > 0;
     for (TPrenotazione* b : a_po_list->ToArray(a_orderBy)) {
@@ -156,8 +156,8 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_
             continue;
         // An occupation counts from its actual check-in.
         const int64_t start =
-            b->Stato() == TPOTipo_Enum::POTipo_Occupazione ? Giorno(b->ArrivatoDataOra) : Giorno(b->DataOraDa());
-        const int64_t end = Giorno(b->DataOraA());
+            b->Stato() == TPOTipo_Enum::POTipo_Occupazione ? TElencoDi_Prenotazione_Giorno(b->ArrivatoDataOra) : TElencoDi_Prenotazione_Giorno(b->DataOraDa());
+        const int64_t end = TElencoDi_Prenotazione_Giorno(b->DataOraA());
         bool passes = true;
         if (haveFrom && haveTo)
             passes = start <= to && end >= from;

@@ -67,7 +67,7 @@ void AddSpotsOf(const TPrenotazione* a_booking, QStringList& a_spots) {
         if (p && !p->CellaId.isEmpty() && !a_spots.contains(p->CellaId)) a_spots.append(p->CellaId);
 }
 
-QString ClassNameOf(const TPeriodoDiOsservazione* a_period) {
+QString TLetturaStatoSpiaggiaNelPeriodo_Risultato_ClassNameOf(const TPeriodoDiOsservazione* a_period) {
     if (dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_period)) return u"TPeriodoDiOsservazione_SingoloGiorno"_s;
     if (dynamic_cast<const TPeriodoDiOsservazione_PiuGiorni*>(a_period)) return u"TPeriodoDiOsservazione_PiuGiorni"_s;
     return QString::fromLatin1(typeid(*a_period).name());
@@ -82,7 +82,7 @@ std::unique_ptr<TStatoOccupazioneCelle_Abstract> OccupancyOf(const TPeriodoDiOss
         return std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(a_period, a_list, a_cells, a_ignore);
     if (a_throwForUnknown)
         throw Exception(Format(u"[%s].%s ERR! PeriodoDiOsservazione Disegno \"%s\"."_s,
-                               {kClass, u"GeneraStatoOccupazione()"_s, ClassNameOf(a_period)}));
+                               {kClass, u"GeneraStatoOccupazione()"_s, TLetturaStatoSpiaggiaNelPeriodo_Risultato_ClassNameOf(a_period)}));
     return nullptr;
 }
 }  // namespace

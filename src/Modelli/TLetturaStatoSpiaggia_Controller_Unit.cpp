@@ -8,6 +8,7 @@
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "BookingState_XMLSerializer_Unit.h"
 #include "ClientRestRequest_Booking_Unit.h"
+#include "ClientSideRepositoryFactory_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
@@ -15,7 +16,6 @@
 #include "StatoSpiaggia_Log_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
@@ -27,7 +27,7 @@ namespace {
 const QString kControllerClass = u"TLetturaStatoSpiaggia_Controller"_s;
 const QString kHandler = u"RicevutoMsgLetturaTerminata"_s;
 
-QString B(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
+QString TLetturaStatoSpiaggia_Controller_B(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
 
 bool IsMainThread() {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -101,10 +101,12 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
     const TCalvexa_TieniDati tieni;
     try {
         std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result;
-        if (kCalcoliSulServer && TDbLocationCfg_Factory::IsDbLocationRESTServer())
+        // The data layer's factory says where the bookings live (read once per reading).
+        const bool suServer = TClientSideRepositoryFactory::CurrentRepositoryType() == TRepositoryType::rt_mORMot;
+        if (kCalcoliSulServer && suServer)
             return LetturaServer_CalcoliSulServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(),
                                                   a_filtro_prenotazioni, a_periodoDiOsservazione_disegno);
-        if (TDbLocationCfg_Factory::IsDbLocationRESTServer())
+        if (suServer)
             result = LetturaServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(), a_filtro_prenotazioni,
                                    a_periodoDiOsservazione_disegno);
         else
@@ -341,7 +343,7 @@ void TLetturaStatoSpiaggia_Controller::LetturaStatoSpiaggiaNelPeriodo_Terminata(
             const qint64 ms = FCurrentUseSW.isValid() ? FCurrentUseSW.elapsed() : 0;
             stateText = Format(
                 u"STATE ERROR. IsWaiting: %s, WaitForToken: \"%s\", MessageToken: \"%s\", CurrentCallerName: \"%s\", CurrentUse: %d ms."_s,
-                {B(FState), FState_Token, msg->GetToken(), FCurrentCallerName, ms});
+                {TLetturaStatoSpiaggia_Controller_B(FState), FState_Token, msg->GetToken(), FCurrentCallerName, ms});
         }
     }
     const TStatoSpiaggia_LetturaDati_Thread_DataReadyMessage_LogTextFactory logText;
@@ -370,7 +372,7 @@ void TLetturaStatoSpiaggia_Controller::LetturaStatoSpiaggiaNelPeriodo_Terminata(
 void TLetturaStatoSpiaggia_Controller::OnDataReady(const TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message& AMsg) {
     StatoSpiaggia_Log_ScriviRisultato(Format(u"[%s].OnDataReady() CurrentThread: %d, IsMainThread: %s"_s,
                                              {kControllerClass, qint64(quintptr(QThread::currentThreadId())),
-                                              B(IsMainThread())}));
+                                              TLetturaStatoSpiaggia_Controller_B(IsMainThread())}));
     std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result(
         AMsg.GetDataResultTakeOwnership(u"DBController.OnDataReady"_s));
     FOnDataReceivedProc(std::move(result));

@@ -24,7 +24,7 @@ namespace {
 
 const QChar kLF = QLatin1Char('\n');
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TListino_Calcoli_GrigliaPrezziPerEntita_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 QString GiorniText(int32_t a_gg) { return a_gg == 1 ? u"1 giorno"_s : Format(u"%d giorni"_s, {a_gg}); }
 
@@ -57,7 +57,7 @@ struct TGiorniDelPeriodo {
 TGiorniDelPeriodo GiorniDelPeriodo(const TPeriodoDiOsservazione_Risolvi_Result& a_r) {
     TGiorniDelPeriodo out;
     if (!a_r.Valido) return out;
-    out.Inizio = TDateTime(Giorno(a_r.DataOraDa));
+    out.Inizio = TDateTime(TListino_Calcoli_GrigliaPrezziPerEntita_Giorno(a_r.DataOraDa));
     out.Giorni = a_r.NumeroDiGG_Intero;
     if (out.Giorni == 1) {
         if (a_r.DataDaIncludeMattina && a_r.DataAIncludePomeriggio)
@@ -518,7 +518,7 @@ TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEnti
             case Porzione::SoloPomeriggio:
             case Porzione::TuttoIlGiorno:
                 g.Valido = true;
-                g.Inizio = TDateTime(Giorno(singolo->Data()));
+                g.Inizio = TDateTime(TListino_Calcoli_GrigliaPrezziPerEntita_Giorno(singolo->Data()));
                 g.Giorni = 1;
                 g.Parte = singolo->Porzione();
                 break;
@@ -529,7 +529,7 @@ TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEnti
                 break;
         }
     }
-    if (!g.Valido || Giorno(g.Inizio) <= 0 || g.Giorni <= 0) return r;
+    if (!g.Valido || TListino_Calcoli_GrigliaPrezziPerEntita_Giorno(g.Inizio) <= 0 || g.Giorni <= 0) return r;
     if (g.Giorni == 1 && g.Parte != Porzione::TuttoIlGiorno)
         return DeterminaPrezzo_MezzaGiornata(a_listino, g.Inizio, g.Parte == Porzione::SoloMattina, a_fila);
     return DeterminaPrezzo(a_listino, g.Inizio, g.Giorni, a_fila);

@@ -10,22 +10,22 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
-using TRisultato = TListino_Calcoli_GrigliaStagioniPerGiorni_DeterminaPrezzo_Risultato;
+using TListino_Calcoli_GrigliaStagioniPerGiorni_TRisultato = TListino_Calcoli_GrigliaStagioniPerGiorni_DeterminaPrezzo_Risultato;
 using TInfoHelper = TAggiungiPrenotazione_StagioneInfoHelper;
 using Porzione = TSingoloGiorno_Porzione_Enum;
 
 namespace {
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TListino_Calcoli_GrigliaStagioniPerGiorni_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 }  // namespace
 
 TListino_Calcoli_GrigliaStagioniPerGiorni_DeterminaPrezzo_Risultato
 TListino_Calcoli_GrigliaStagioniPerGiorni::DeterminaPrezzo(const TListino_GrigliaPrezzi* a_grigliaPrezzi,
                                                            TDateTime a_dataIniziale, int32_t a_gg) {
-    TRisultato r;
+    TListino_Calcoli_GrigliaStagioniPerGiorni_TRisultato r;
     r.TotaleGiorni = a_gg;
-    if (Giorno(a_dataIniziale) <= 0 || a_gg <= 0) return r;
+    if (TListino_Calcoli_GrigliaStagioniPerGiorni_Giorno(a_dataIniziale) <= 0 || a_gg <= 0) return r;
     if (!a_grigliaPrezzi) {
         r.ErrorText = TTraduci::Id(1497);  // "Errore: Listino non specificato."
         return r;
@@ -66,7 +66,7 @@ TListino_Calcoli_GrigliaStagioniPerGiorni::DeterminaPrezzo(const TListino_Grigli
 TListino_Calcoli_GrigliaStagioniPerGiorni_DeterminaPrezzo_Risultato
 TListino_Calcoli_GrigliaStagioniPerGiorni::DeterminaPrezzo_DaPeriodo(const TListino_GrigliaPrezzi* a_grigliaPrezzi,
                                                                      const TPeriodoDiOsservazione* a_periodo) {
-    TRisultato r;
+    TListino_Calcoli_GrigliaStagioniPerGiorni_TRisultato r;
     if (!a_periodo) {
         r.ErrorText = TTraduci::Id(2475);  // "Periodo non specificato."
         return r;
@@ -77,7 +77,7 @@ TListino_Calcoli_GrigliaStagioniPerGiorni::DeterminaPrezzo_DaPeriodo(const TList
         if (!a_s.Valido) return false;
         // One day of which no half is included is no day.
         if (a_s.NumeroDiGG_Intero == 1 && !a_s.DataDaIncludeMattina && !a_s.DataAIncludePomeriggio) return false;
-        inizio = TDateTime(Giorno(a_s.DataOraDa));
+        inizio = TDateTime(TListino_Calcoli_GrigliaStagioniPerGiorni_Giorno(a_s.DataOraDa));
         giorni = a_s.NumeroDiGG_Intero;
         return true;
     };
@@ -86,13 +86,13 @@ TListino_Calcoli_GrigliaStagioniPerGiorni::DeterminaPrezzo_DaPeriodo(const TList
     } else if (const auto* singolo = dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_periodo)) {
         const Porzione parte = singolo->Porzione();
         if (parte == Porzione::SoloMattina || parte == Porzione::SoloPomeriggio || parte == Porzione::TuttoIlGiorno) {
-            inizio = TDateTime(Giorno(singolo->Data()));
+            inizio = TDateTime(TListino_Calcoli_GrigliaStagioniPerGiorni_Giorno(singolo->Data()));
             giorni = 1;
         } else if (!daSoluzione(singolo->Risolvi())) {
             // Today, this week, this season: the days the period stands for.
             return r;
         }
     }
-    if (Giorno(inizio) > 0 && giorni > 0) return DeterminaPrezzo(a_grigliaPrezzi, inizio, giorni);
+    if (TListino_Calcoli_GrigliaStagioniPerGiorni_Giorno(inizio) > 0 && giorni > 0) return DeterminaPrezzo(a_grigliaPrezzi, inizio, giorni);
     return r;
 }

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
+int32_t TListino_GrigliaPrezzi_JSON_ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
     const int64_t v = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         throw EConvertError(Format(u"\"%s\": %s is out of the integer range"_s, {a_name, QString::number(v)}));
@@ -68,8 +68,8 @@ private:
             const uint8_t vu = ReadUdM(FJo, u"vu"_s);
             const QString pid = TQBX_Json_ReaderBase::ReadString(FJo, u"pid"_s);
             const QString spiaggiaId = TQBX_Json_ReaderBase::ReadString(FJo, u"spiaggiaId"_s);
-            a_rc = ReadInt32(FJo, u"rc"_s);
-            a_cc = ReadInt32(FJo, u"cc"_s);
+            a_rc = TListino_GrigliaPrezzi_JSON_ReadInt32(FJo, u"rc"_s);
+            a_cc = TListino_GrigliaPrezzi_JSON_ReadInt32(FJo, u"cc"_s);
             FModel.SetGrigliaPrezziId(id);
             FModel.SetDescrizione(desc);
             FModel.SetRighe_UdM(TListino_GrigliaPrezzi_Riga_UdM_Enum(ru));
@@ -111,11 +111,11 @@ private:
         try {
             for (; i < a_ja.Count(); ++i) {
                 const TJSONObject* jo = ElementObject(a_ja.Items(i), i);
-                const int32_t r = ReadInt32(jo, u"r"_s);
+                const int32_t r = TListino_GrigliaPrezzi_JSON_ReadInt32(jo, u"r"_s);
                 if (r < 0 || r >= FModel.Righe_Numero())
                     throw EConvertError(Format(u"row %d is outside the grid of %d rows"_s, {r, FModel.Righe_Numero()}));
-                FModel.ImpostaRiga(r, TQBX_Json_ReaderBase::ReadString(jo, u"i"_s), ReadInt32(jo, u"s"_s),
-                                   ReadInt32(jo, u"e"_s), TQBX_Json_ReaderBase::ReadString(jo, u"t"_s));
+                FModel.ImpostaRiga(r, TQBX_Json_ReaderBase::ReadString(jo, u"i"_s), TListino_GrigliaPrezzi_JSON_ReadInt32(jo, u"s"_s),
+                                   TListino_GrigliaPrezzi_JSON_ReadInt32(jo, u"e"_s), TQBX_Json_ReaderBase::ReadString(jo, u"t"_s));
             }
         } catch (const std::exception& e) {
             Messaggio(u"[ReadColumnHeaders]"_s, Format(u"\"rows\" %s"_s, {ExceptionMessageText(e)}));
@@ -129,11 +129,11 @@ private:
         try {
             for (; i < a_ja.Count(); ++i) {
                 const TJSONObject* jo = ElementObject(a_ja.Items(i), i);
-                const int32_t c = ReadInt32(jo, u"ci"_s);
+                const int32_t c = TListino_GrigliaPrezzi_JSON_ReadInt32(jo, u"ci"_s);
                 if (c < 0 || c >= FModel.Colonne_Numero())
                     throw EConvertError(
                         Format(u"column %d is outside the grid of %d columns"_s, {c, FModel.Colonne_Numero()}));
-                FModel.ImpostaColonna_RINOMINA(c, ReadInt32(jo, u"vs"_s), ReadInt32(jo, u"ve"_s),
+                FModel.ImpostaColonna_RINOMINA(c, TListino_GrigliaPrezzi_JSON_ReadInt32(jo, u"vs"_s), TListino_GrigliaPrezzi_JSON_ReadInt32(jo, u"ve"_s),
                                                TQBX_Json_ReaderBase::ReadString(jo, u"dt"_s));
             }
         } catch (const std::exception& e) {
@@ -148,8 +148,8 @@ private:
         try {
             for (; i < a_ja.Count(); ++i) {
                 const TJSONObject* jo = ElementObject(a_ja.Items(i), i);
-                const int32_t r = ReadInt32(jo, u"r"_s);
-                const int32_t c = ReadInt32(jo, u"c"_s);
+                const int32_t r = TListino_GrigliaPrezzi_JSON_ReadInt32(jo, u"r"_s);
+                const int32_t c = TListino_GrigliaPrezzi_JSON_ReadInt32(jo, u"c"_s);
                 const bool esiste = JSONObject_GetBoolean(jo, u"e"_s);
                 const Currency v = TQBX_Json_ReaderBase::ReadCurrency(jo, u"v"_s);
                 // A cell the grid has no place for would be lost on the next save: refuse it.

@@ -19,12 +19,12 @@ namespace Codici = TListino_GrigliaPrezzi_Codici;
 
 namespace {
 
-const QChar kLF = QLatin1Char('\n');
+const QChar TListino_GrigliaPrezzi_kLF = QLatin1Char('\n');
 
 bool SameTextIgnoreCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 // The days text of a number of days or a column code, as the explanations name it.
-QString GiorniText(int32_t a_gg) {
+QString TListino_GrigliaPrezzi_GiorniText(int32_t a_gg) {
     if (a_gg > 2100) return CodiceColonnaListino_ToDisplayText(a_gg);
     return NumeroGiorni_ToDisplayText(a_gg);
 }
@@ -226,7 +226,7 @@ QString TListino_GrigliaPrezzi::GetTitoloPerRiga_InFunzioneDiUdM(
     if (AEmettiTestoStagionePerRigaNellaGrigliaEditazionePrezzi && FRighe_UdM == RigaUdM::l_gp_r_udm_Stagioni) {
         if (const auto fonte = FonteTitoli()) {
             QString nome, dataDaA;
-            if (fonte->TrovaStagione(r.ModelId, nome, dataDaA)) return nome + kLF + dataDaA;
+            if (fonte->TrovaStagione(r.ModelId, nome, dataDaA)) return nome + TListino_GrigliaPrezzi_kLF + dataDaA;
         }
     }
     if (!r.DisplayText.isEmpty()) return r.DisplayText;
@@ -522,12 +522,12 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo(const QString& a_modelId, int32_t a
     a_prezzo = Currency();
     const int32_t r = GetRowIndexBase0_FindByModelId(a_modelId);
     if (r == -1) {
-        if (a_sbUserText) *a_sbUserText += Format(TTraduci::Id(1486), {DescrizionePerMessaggi()}) + kLF;
+        if (a_sbUserText) *a_sbUserText += Format(TTraduci::Id(1486), {DescrizionePerMessaggi()}) + TListino_GrigliaPrezzi_kLF;
         return false;
     }
     int32_t c = GetColumnIndexBase0_UgualeOMinore(a_qta);
     if (c == -1) {
-        if (a_sbUserText) *a_sbUserText += Format(TTraduci::Id(1487), {a_qta, DescrizionePerMessaggi()}) + kLF;
+        if (a_sbUserText) *a_sbUserText += Format(TTraduci::Id(1487), {a_qta, DescrizionePerMessaggi()}) + TListino_GrigliaPrezzi_kLF;
         return false;
     }
     // An empty cell takes the price of the nearest column on the left that holds one.
@@ -539,7 +539,7 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo(const QString& a_modelId, int32_t a
         a_prezzo = cella->Prezzo;
         return true;
     }
-    if (a_sbUserText) *a_sbUserText += Format(TTraduci::Id(1488), {DescrizionePerMessaggi()}) + kLF;
+    if (a_sbUserText) *a_sbUserText += Format(TTraduci::Id(1488), {DescrizionePerMessaggi()}) + TListino_GrigliaPrezzi_kLF;
     return false;
 }
 
@@ -548,10 +548,10 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo_File_X_Giorni1_31(int32_t a_fila, i
     a_prezzo = Currency();
     if (FRighe_UdM != RigaUdM::l_gp_r_udm_Fila || FColonne_UdM != ColonnaUdM::l_gp_c_udm_TempoInGiorni) {
         if (a_sbUserText) {
-            *a_sbUserText += Format(TTraduci::Id(2471), {DescrizionePerMessaggi()}) + kLF;
-            *a_sbUserText += Format(TTraduci::Id(2472), {int(FRighe_UdM), int(RigaUdM::l_gp_r_udm_Fila)}) + kLF;
+            *a_sbUserText += Format(TTraduci::Id(2471), {DescrizionePerMessaggi()}) + TListino_GrigliaPrezzi_kLF;
+            *a_sbUserText += Format(TTraduci::Id(2472), {int(FRighe_UdM), int(RigaUdM::l_gp_r_udm_Fila)}) + TListino_GrigliaPrezzi_kLF;
             *a_sbUserText +=
-                Format(TTraduci::Id(2473), {int(FColonne_UdM), int(ColonnaUdM::l_gp_c_udm_TempoInGiorni)}) + kLF;
+                Format(TTraduci::Id(2473), {int(FColonne_UdM), int(ColonnaUdM::l_gp_c_udm_TempoInGiorni)}) + TListino_GrigliaPrezzi_kLF;
         }
         return false;
     }
@@ -566,7 +566,7 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo_File_X_Giorni1_31(int32_t a_fila, i
                                  u"Il prezzo non è stato determinato perché la Griglia prezzi non contiene il rigo "
                                  "che rappresenta \"Fila listino %d\"."_s,
                                  {a_fila}) +
-                             kLF;
+                             TListino_GrigliaPrezzi_kLF;
             *a_sbUserText += u"Per risolvere:\n"_s;
             *a_sbUserText += u"  1) Attribuire una \"Fila listino\" a ciascun posto spiaggia;\n"_s;
             *a_sbUserText += u"  2) Nel pacchetto, generare una Griglia prezzi e impostare i prezzi.\n"_s;
@@ -581,7 +581,7 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo_File_X_Giorni1_31(int32_t a_fila, i
             *a_sbUserText +=
                 Format(u"Il prezzo non è stato determinato perché la Griglia prezzi non contiene la colonna \"%s\"."_s,
                        {colonna}) +
-                kLF;
+                TListino_GrigliaPrezzi_kLF;
             *a_sbUserText += Format(
                 u"Per risolvere: Creare la colonna \"%s\" nella Griglia prezzi, e impostare i "
                 "prezzi per tale colonna."_s,
@@ -616,24 +616,24 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo_File_X_Giorni1_31(int32_t a_fila, i
     if (a_sbUserText) {
         const QString titolo0 = GetTitoloPerCella(r0, c0);
         const QString perRisolvere =
-            Format(u"  Per risolvere: impostare un prezzo nella Griglia prezzi all'indice \"%s\"."_s, {titolo0}) + kLF;
+            Format(u"  Per risolvere: impostare un prezzo nella Griglia prezzi all'indice \"%s\"."_s, {titolo0}) + TListino_GrigliaPrezzi_kLF;
         if (trovato) {
             *a_sbUserText +=
                 Format(u"  Il prezzo è stato determinato utilizzando l'indice: \"%s\";"_s, {GetTitoloPerCella(r, c)}) +
-                kLF;
+                TListino_GrigliaPrezzi_kLF;
             if (r != r0 || c != c0) {
                 *a_sbUserText += Format(u"  Si noti che l'indice corretto per %s nella fila %d è: \"%s\""_s,
-                                        {GiorniText(a_gg), a_fila, titolo0});
-                *a_sbUserText += u", ma non è stato utilizzato perché vuoto."_s + kLF;
+                                        {TListino_GrigliaPrezzi_GiorniText(a_gg), a_fila, titolo0});
+                *a_sbUserText += u", ma non è stato utilizzato perché vuoto."_s + TListino_GrigliaPrezzi_kLF;
                 *a_sbUserText += perRisolvere;
             }
-            *a_sbUserText += kLF;
+            *a_sbUserText += TListino_GrigliaPrezzi_kLF;
         } else {
             *a_sbUserText += Format(
                                  u"Il prezzo non è stato determinato perché l'indice \"%s\" nella Griglia prezzi è "
                                  "vuoto o assente."_s,
                                  {titolo0}) +
-                             kLF;
+                             TListino_GrigliaPrezzi_kLF;
             *a_sbUserText += perRisolvere;
         }
     }

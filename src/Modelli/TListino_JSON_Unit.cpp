@@ -13,29 +13,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kId = u"id"_s;
+const QString TListino_JSON_kId = u"id"_s;
 const QString kGruppo = u"gruppo"_s;
 const QString kAbilitato = u"abilitato"_s;
-const QString kNome = u"nome"_s;
+const QString TListino_JSON_kNome = u"nome"_s;
 const QString kDescrizione = u"descrizione"_s;
-const QString kAnno = u"anno"_s;
+const QString TListino_JSON_kAnno = u"anno"_s;
 const QString kQualeGriglia = u"qualeGriglia"_s;
 const QString kInfoGiorni = u"grigliaFileXGiorni_info"_s;
 const QString kInfoDate = u"grigliaFileXDate_info"_s;
 const QString kInfoStagionale = u"grigliaFileXStagionale_info"_s;
 const QString kPrezziPerStagione = u"prezziPerStagione"_s;
-const QString kStagionale = u"grigliaFileXStagionale"_s;
+const QString TListino_JSON_kStagionale = u"grigliaFileXStagionale"_s;
 const QString kEnabled = u"enabled"_s;
 const QString kName = u"name"_s;
 const QString kStagioneId = u"stagioneId"_s;
 const QString kSpiaggiaId = u"spiaggiaId"_s;
 const QString kGiorniUsata = u"grigliaFileXGiorni_usata"_s;
 const QString kDateUsata = u"grigliaFileXDate_usata"_s;
-const QString kGiorni = u"grigliaFileXGiorni"_s;
+const QString TListino_JSON_kGiorni = u"grigliaFileXGiorni"_s;
 const QString kDate = u"grigliaFileXDate"_s;
 const QString kListini = u"listini"_s;
 
-int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
+int32_t TListino_JSON_ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
     const int64_t v = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         throw EConvertError(Format(u"\"%s\": %s is out of the integer range"_s, {a_name, QString::number(v)}));
@@ -98,13 +98,13 @@ bool TListino_JSONReader::Read_PrezziPerStagioneUnlocked(const TJSONObject* a_jo
         SetError(a_errorText, a_jo ? u"Argument is null: a_model"_s : u"Argument is null: a_jo"_s);
         return false;
     }
-    a_model->Id = ReadString(a_jo, kId);
+    a_model->Id = ReadString(a_jo, TListino_JSON_kId);
     a_model->Gruppo = ReadString(a_jo, kGruppo);
     a_model->StagioneId = ReadString(a_jo, kStagioneId);
     a_model->SpiaggiaId = ReadString(a_jo, kSpiaggiaId);
     a_model->FileEGiorniUsato = JSONObject_GetBoolean(a_jo, kGiorniUsata);
     a_model->FileESpecialiUsato = JSONObject_GetBoolean(a_jo, kDateUsata);
-    if (!LeggiGriglia(a_jo, kGiorni, a_model->FileEGiorni(), a_errorText)) return false;
+    if (!LeggiGriglia(a_jo, TListino_JSON_kGiorni, a_model->FileEGiorni(), a_errorText)) return false;
     return LeggiGriglia(a_jo, kDate, a_model->FileESpeciali(), a_errorText);
 }
 
@@ -118,13 +118,13 @@ bool TListino_JSONReader::Read_ListinoUnlocked(const TJSONObject* a_jo, TListino
         SetError(a_errorText, a_jo ? u"Argument is null: a_model"_s : u"Argument is null: a_jo"_s);
         return false;
     }
-    a_model->SetListinoId(ReadString(a_jo, kId));
+    a_model->SetListinoId(ReadString(a_jo, TListino_JSON_kId));
     a_model->SetGruppo(ReadString(a_jo, kGruppo));
     a_model->SetAbilitato(JSONObject_GetBoolean(a_jo, kAbilitato));
-    a_model->SetListinoNome(ReadString(a_jo, kNome));
+    a_model->SetListinoNome(ReadString(a_jo, TListino_JSON_kNome));
     a_model->SetDescrizione(ReadString(a_jo, kDescrizione));
-    a_model->SetAnno(ReadInt32(a_jo, kAnno));
-    a_model->SetQualeGrigliaUsareEnum(TListino_List_QualeGrigliaUsare_Enum(ReadInt32(a_jo, kQualeGriglia)));
+    a_model->SetAnno(TListino_JSON_ReadInt32(a_jo, TListino_JSON_kAnno));
+    a_model->SetQualeGrigliaUsareEnum(TListino_List_QualeGrigliaUsare_Enum(TListino_JSON_ReadInt32(a_jo, kQualeGriglia)));
     LeggiInfo(a_jo, kInfoGiorni, a_model->Info_FileXGiorni());
     LeggiInfo(a_jo, kInfoDate, a_model->Info_FileXDateSpeciali());
     LeggiInfo(a_jo, kInfoStagionale, a_model->Info_FileXStagionale());
@@ -149,7 +149,7 @@ bool TListino_JSONReader::Read_ListinoUnlocked(const TJSONObject* a_jo, TListino
             a_model->Add(std::move(item));
         }
     }
-    return LeggiGriglia(a_jo, kStagionale, a_model->Stagionali(), a_errorText);
+    return LeggiGriglia(a_jo, TListino_JSON_kStagionale, a_model->Stagionali(), a_errorText);
 }
 
 bool TListino_JSONReader::Read_InModel(const TJSONObject* a_jo, TListini* a_model) {
@@ -198,7 +198,7 @@ TListino_JSONWriter* TListino_JSONWriter::GetInstance() {
 
 bool TListino_JSONWriter::Write_PrezziPerStagione(TJSONObject* a_jo, const TListino_Item* a_model) const {
     if (!a_jo || !a_model) return false;
-    AddString(a_jo, kId, a_model->Id);
+    AddString(a_jo, TListino_JSON_kId, a_model->Id);
     AddString(a_jo, kGruppo, a_model->Gruppo);
     AddString(a_jo, kStagioneId, a_model->StagioneId);
     AddString(a_jo, kSpiaggiaId, a_model->SpiaggiaId);
@@ -206,7 +206,7 @@ bool TListino_JSONWriter::Write_PrezziPerStagione(TJSONObject* a_jo, const TList
     AddBoolean(a_jo, kDateUsata, a_model->FileESpecialiUsato);
     auto giorni = std::make_unique<TJSONObject>();
     if (!FGrigliaWriter->Write(giorni.get(), a_model->FileEGiorni())) return false;
-    a_jo->AddPair(kGiorni, std::move(giorni));
+    a_jo->AddPair(TListino_JSON_kGiorni, std::move(giorni));
     auto date = std::make_unique<TJSONObject>();
     if (!FGrigliaWriter->Write(date.get(), a_model->FileESpeciali())) return false;
     a_jo->AddPair(kDate, std::move(date));
@@ -225,12 +225,12 @@ bool TListino_JSONWriter::Write_PrezziPerStagione_Array(TJSONArray* a_ja, const 
 
 bool TListino_JSONWriter::WriteListino(TJSONObject* a_jo, const TListino_List* a_model) const {
     if (!a_jo || !a_model) return false;
-    AddString(a_jo, kId, a_model->ListinoId());
+    AddString(a_jo, TListino_JSON_kId, a_model->ListinoId());
     AddString(a_jo, kGruppo, a_model->Gruppo());
     AddBoolean(a_jo, kAbilitato, a_model->Abilitato());
-    AddString(a_jo, kNome, a_model->ListinoNome());
+    AddString(a_jo, TListino_JSON_kNome, a_model->ListinoNome());
     AddString(a_jo, kDescrizione, a_model->Descrizione());
-    AddInteger(a_jo, kAnno, a_model->Anno());
+    AddInteger(a_jo, TListino_JSON_kAnno, a_model->Anno());
     AddInteger(a_jo, kQualeGriglia, int32_t(a_model->QualeGrigliaUsareEnum()));
     const auto info = [this](const TListino_GrigliaInfo* a_info) {
         auto jo = std::make_unique<TJSONObject>();
@@ -247,7 +247,7 @@ bool TListino_JSONWriter::WriteListino(TJSONObject* a_jo, const TListino_List* a
     a_jo->AddPair(kPrezziPerStagione, std::move(items));
     auto stagionale = std::make_unique<TJSONObject>();
     if (!FGrigliaWriter->Write(stagionale.get(), a_model->Stagionali())) return false;
-    a_jo->AddPair(kStagionale, std::move(stagionale));
+    a_jo->AddPair(TListino_JSON_kStagionale, std::move(stagionale));
     return true;
 }
 

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TPOS_Acquisti_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 constexpr qsizetype kDescrizionePerPagamento_MaxChars = 120;
 
@@ -176,7 +176,7 @@ bool TPOS_Acquisto::GetDate_MinMax_CellsRisorsePacchetti(TDateTime& a_dataMin, T
         if (row->ModelType != TModelTypes::Risorsa && row->ModelType != TModelTypes::Pacchetto &&
             row->ModelType != TModelTypes::Posto)
             continue;
-        const int64_t d = Giorno(row->DataDa);
+        const int64_t d = TPOS_Acquisti_Giorno(row->DataDa);
         const int32_t n = row->TempoAcquistato.Giorni;
         if (d <= 0 || n <= 0) continue;
         const TDateTime first = TDateTime(d);

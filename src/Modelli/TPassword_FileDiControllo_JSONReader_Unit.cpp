@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // True for the number 1 or the literal true; a number that is not whole cannot be converted.
-bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
+bool TPassword_FileDiControllo_JSONReader_ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = a_jo ? a_jo->GetValue(a_name) : nullptr;
     if (!v) return false;
     if (v->IsTrue()) return true;
@@ -29,10 +29,10 @@ std::unique_ptr<TPassword_FileDiControllo> TPassword_FileDiControllo_JSONReader:
         model->Id = ReadValueAsText(a_jo, u"id"_s);
         model->Timestamp = ReadValueAsText(a_jo, u"ts"_s);
         model->Hash = ReadValueAsText(a_jo, u"hash"_s);
-        model->UltimoAccesso_Valido = ReadFlag(a_jo, u"ua_valido"_s);
+        model->UltimoAccesso_Valido = TPassword_FileDiControllo_JSONReader_ReadFlag(a_jo, u"ua_valido"_s);
         model->UltimoAccesso_DT_UTC = ReadDateTime(a_jo, u"ua_dtutc"_s, true);
         model->UltimoAccesso_UserId = ReadValueAsText(a_jo, u"ua_userId"_s);
-        model->UltimoAccesso_Ricorda = ReadFlag(a_jo, u"ua_ricorda"_s);
+        model->UltimoAccesso_Ricorda = TPassword_FileDiControllo_JSONReader_ReadFlag(a_jo, u"ua_ricorda"_s);
         return model;
     } catch (...) {
         return nullptr;

@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using H = TCalvexa_Date_Helper;
+using TPeriodoDiOsservazione_H = TCalvexa_Date_Helper;
 
-int64_t WholeDay(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TPeriodoDiOsservazione_WholeDay(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ int64_t WholeDay(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 void TPeriodoDiOsservazione_Risolvi_Result::Clear() { *this = TPeriodoDiOsservazione_Risolvi_Result(); }
 
 bool TPeriodoDiOsservazione_Risolvi_Result::Oggi_o_porzione() const {
-    return Valido && NumeroDiGG_Intero == 1 && WholeDay(DataOraDa) == WholeDay(TClock::Today());
+    return Valido && NumeroDiGG_Intero == 1 && TPeriodoDiOsservazione_WholeDay(DataOraDa) == TPeriodoDiOsservazione_WholeDay(TClock::Today());
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -41,8 +41,8 @@ bool TPeriodoDiOsservazione::IsPorzioneDiGiorno() const {
 QString TPeriodoDiOsservazione::ToDisplayText_ShareSheet() const {
     const TPeriodoDiOsservazione_Risolvi_Result r = Risolvi();
     if (!r.Valido) return u"Date non valide!"_s;
-    const int64_t da = WholeDay(r.DataOraDa);
-    const int64_t a = WholeDay(r.DataOraA);
+    const int64_t da = TPeriodoDiOsservazione_WholeDay(r.DataOraDa);
+    const int64_t a = TPeriodoDiOsservazione_WholeDay(r.DataOraA);
     if (da != a) return u"Da "_s + DateToStr(TDateTime(da)) + u" a "_s + DateToStr(TDateTime(a));
     QString text = DateToStr(TDateTime(da));
     if (r.DataDaIncludeMattina && !r.DataAIncludePomeriggio)
@@ -89,11 +89,11 @@ bool TPeriodoDiOsservazione_SingoloGiorno::IncludePomeriggio() const {
 
 void TPeriodoDiOsservazione_SingoloGiorno::RisolviSingoloGiorno_ComePorzione(
     TDateTime& a_data, TSingoloGiorno_Porzione_Enum& a_permanenza) const {
-    a_data = TDateTime(WholeDay(FData));
+    a_data = TDateTime(TPeriodoDiOsservazione_WholeDay(FData));
     a_permanenza = FPorzione;
 }
 
-int32_t TPeriodoDiOsservazione_SingoloGiorno::TotaleGiorni() const { return WholeDay(FData) > 0 ? 1 : 0; }
+int32_t TPeriodoDiOsservazione_SingoloGiorno::TotaleGiorni() const { return TPeriodoDiOsservazione_WholeDay(FData) > 0 ? 1 : 0; }
 
 TPeriodoDiOsservazione_Risolvi_Result TPeriodoDiOsservazione_SingoloGiorno::Risolvi() const {
     TPeriodoDiOsservazione_Risolvi_Result r;
@@ -102,27 +102,27 @@ TPeriodoDiOsservazione_Risolvi_Result TPeriodoDiOsservazione_SingoloGiorno::Riso
     r.Porzione = FPorzione;
     switch (FPorzione) {
         case TSingoloGiorno_Porzione_Enum::SoloMattina:
-            r.DataOraDa = H::RecordTime_APartireDa_Mezzanotte(FData);
-            r.DataOraA = H::RecordTime_FinoA_Mattina(FData);
+            r.DataOraDa = TPeriodoDiOsservazione_H::RecordTime_APartireDa_Mezzanotte(FData);
+            r.DataOraA = TPeriodoDiOsservazione_H::RecordTime_FinoA_Mattina(FData);
             r.DataDaIncludeMattina = true;
             r.DataAIncludePomeriggio = false;
             return r;
         case TSingoloGiorno_Porzione_Enum::SoloPomeriggio:
-            r.DataOraDa = H::RecordTime_APartireDa_Pomeriggio(FData);
-            r.DataOraA = H::RecordTime_FinoA_Mezzanotte(FData);
+            r.DataOraDa = TPeriodoDiOsservazione_H::RecordTime_APartireDa_Pomeriggio(FData);
+            r.DataOraA = TPeriodoDiOsservazione_H::RecordTime_FinoA_Mezzanotte(FData);
             r.DataDaIncludeMattina = false;
             r.DataAIncludePomeriggio = true;
             return r;
         case TSingoloGiorno_Porzione_Enum::TuttoIlGiorno:
-            r.DataOraDa = H::RecordTime_APartireDa_Mezzanotte(FData);
-            r.DataOraA = H::RecordTime_FinoA_Mezzanotte(FData);
+            r.DataOraDa = TPeriodoDiOsservazione_H::RecordTime_APartireDa_Mezzanotte(FData);
+            r.DataOraA = TPeriodoDiOsservazione_H::RecordTime_FinoA_Mezzanotte(FData);
             r.DataDaIncludeMattina = true;
             r.DataAIncludePomeriggio = true;
             return r;
         case TSingoloGiorno_Porzione_Enum::Oggi: {
             const TDateTime today = TClock::Today();
-            r.DataOraDa = H::RecordTime_APartireDa_Mezzanotte(today);
-            r.DataOraA = H::RecordTime_FinoA_Mezzanotte(today);
+            r.DataOraDa = TPeriodoDiOsservazione_H::RecordTime_APartireDa_Mezzanotte(today);
+            r.DataOraA = TPeriodoDiOsservazione_H::RecordTime_FinoA_Mezzanotte(today);
             r.DataDaIncludeMattina = true;
             r.DataAIncludePomeriggio = true;
             return r;
@@ -130,8 +130,8 @@ TPeriodoDiOsservazione_Risolvi_Result TPeriodoDiOsservazione_SingoloGiorno::Riso
         case TSingoloGiorno_Porzione_Enum::Settimanale: {
             const TDateTime today = TClock::Today();
             r.NumeroDiGG_Intero = 7;
-            r.DataOraDa = H::RecordTime_APartireDa_Mezzanotte(today);
-            r.DataOraA = H::RecordTime_FinoA_Mezzanotte(DateTimeCore::IncDay(today, 6));
+            r.DataOraDa = TPeriodoDiOsservazione_H::RecordTime_APartireDa_Mezzanotte(today);
+            r.DataOraA = TPeriodoDiOsservazione_H::RecordTime_FinoA_Mezzanotte(DateTimeCore::IncDay(today, 6));
             r.DataDaIncludeMattina = true;
             r.DataAIncludePomeriggio = true;
             return r;
@@ -146,9 +146,9 @@ TPeriodoDiOsservazione_Risolvi_Result TPeriodoDiOsservazione_SingoloGiorno::Riso
                 r.Porzione = FPorzione;
                 return r;
             }
-            r.NumeroDiGG_Intero = H::NumeroDiGiorniDiPermanenza(start, end);
-            r.DataOraDa = H::RecordTime_APartireDa_Mezzanotte(start);
-            r.DataOraA = H::RecordTime_FinoA_Mezzanotte(end);
+            r.NumeroDiGG_Intero = TPeriodoDiOsservazione_H::NumeroDiGiorniDiPermanenza(start, end);
+            r.DataOraDa = TPeriodoDiOsservazione_H::RecordTime_APartireDa_Mezzanotte(start);
+            r.DataOraA = TPeriodoDiOsservazione_H::RecordTime_FinoA_Mezzanotte(end);
             r.DataDaIncludeMattina = true;
             r.DataAIncludePomeriggio = true;
             return r;
@@ -171,7 +171,7 @@ TPeriodoDiOsservazione_Risolvi_Result TPeriodoDiOsservazione_SingoloGiorno::Riso
 
 bool TPeriodoDiOsservazione_SingoloGiorno::RisolviSingoloGiorno(TDateTime& a_data, bool& a_includeMattina,
                                                                 bool& a_includePomeriggio) const {
-    a_data = TDateTime(WholeDay(FData));
+    a_data = TDateTime(TPeriodoDiOsservazione_WholeDay(FData));
     a_includeMattina = IncludeMattina();
     a_includePomeriggio = FPorzione != TSingoloGiorno_Porzione_Enum::SoloMattina;
     return true;
@@ -208,18 +208,18 @@ TPeriodoDiOsservazione_PiuGiorni::TPeriodoDiOsservazione_PiuGiorni(TDateTime a_d
 TPeriodoDiOsservazione_PiuGiorni::~TPeriodoDiOsservazione_PiuGiorni() = default;
 
 int32_t TPeriodoDiOsservazione_PiuGiorni::TotaleGiorni() const {
-    return H::NumeroDiGiorniDiPermanenza(FDataDa, FDataA);
+    return TPeriodoDiOsservazione_H::NumeroDiGiorniDiPermanenza(FDataDa, FDataA);
 }
 
 TPeriodoDiOsservazione_Risolvi_Result TPeriodoDiOsservazione_PiuGiorni::Risolvi() const {
     TPeriodoDiOsservazione_Risolvi_Result r;
     r.Valido = true;
-    r.NumeroDiGG_Intero = H::NumeroDiGiorniDiPermanenza(FDataDa, FDataA);
+    r.NumeroDiGG_Intero = TPeriodoDiOsservazione_H::NumeroDiGiorniDiPermanenza(FDataDa, FDataA);
     r.Porzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
-    r.DataOraDa = FDataDa_IncludeMattina ? H::RecordTime_APartireDa_Mezzanotte(FDataDa)
-                                         : H::RecordTime_APartireDa_Pomeriggio(FDataDa);
+    r.DataOraDa = FDataDa_IncludeMattina ? TPeriodoDiOsservazione_H::RecordTime_APartireDa_Mezzanotte(FDataDa)
+                                         : TPeriodoDiOsservazione_H::RecordTime_APartireDa_Pomeriggio(FDataDa);
     r.DataOraA =
-        FDataA_IncludePomeriggio ? H::RecordTime_FinoA_Mezzanotte(FDataA) : H::RecordTime_FinoA_Mattina(FDataA);
+        FDataA_IncludePomeriggio ? TPeriodoDiOsservazione_H::RecordTime_FinoA_Mezzanotte(FDataA) : TPeriodoDiOsservazione_H::RecordTime_FinoA_Mattina(FDataA);
     r.DataDaIncludeMattina = FDataDa_IncludeMattina;
     r.DataAIncludePomeriggio = FDataA_IncludePomeriggio;
     return r;
@@ -228,7 +228,7 @@ TPeriodoDiOsservazione_Risolvi_Result TPeriodoDiOsservazione_PiuGiorni::Risolvi(
 TPeriodoDiOsservazione_Risolvi_Result TPeriodoDiOsservazione_PiuGiorni::RisolviSenzaModifiche() const {
     TPeriodoDiOsservazione_Risolvi_Result r;
     r.Valido = true;
-    r.NumeroDiGG_Intero = H::NumeroDiGiorniDiPermanenza(FDataDa, FDataA);
+    r.NumeroDiGG_Intero = TPeriodoDiOsservazione_H::NumeroDiGiorniDiPermanenza(FDataDa, FDataA);
     r.Porzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
     r.DataOraDa = FDataDa;
     r.DataOraA = FDataA;
@@ -240,9 +240,9 @@ TPeriodoDiOsservazione_Risolvi_Result TPeriodoDiOsservazione_PiuGiorni::RisolviS
 bool TPeriodoDiOsservazione_PiuGiorni::RisolviSingoloGiorno(TDateTime& a_data, bool& a_includeMattina,
                                                             bool& a_includePomeriggio) const {
     const TPeriodoDiOsservazione_Risolvi_Result r = Risolvi();
-    a_data = TDateTime(WholeDay(r.DataOraDa));
+    a_data = TDateTime(TPeriodoDiOsservazione_WholeDay(r.DataOraDa));
     a_includeMattina = r.DataDaIncludeMattina;
-    a_includePomeriggio = WholeDay(r.DataOraDa) == WholeDay(r.DataOraA) ? r.DataAIncludePomeriggio : false;
+    a_includePomeriggio = TPeriodoDiOsservazione_WholeDay(r.DataOraDa) == TPeriodoDiOsservazione_WholeDay(r.DataOraA) ? r.DataAIncludePomeriggio : false;
     return r.Valido;
 }
 
@@ -277,5 +277,5 @@ bool TPeriodoDiOsservazione_CompareHelper::IsEqual_StartDate_GG(const TPeriodoDi
     const TPeriodoDiOsservazione_Risolvi_Result a = a_periodoA->Risolvi();
     const TPeriodoDiOsservazione_Risolvi_Result b = a_periodoB->Risolvi();
     if (!a.Valido || !b.Valido) return false;
-    return WholeDay(a.DataOraDa) == WholeDay(b.DataOraDa) && a.NumeroDiGG_Intero == b.NumeroDiGG_Intero;
+    return TPeriodoDiOsservazione_WholeDay(a.DataOraDa) == TPeriodoDiOsservazione_WholeDay(b.DataOraDa) && a.NumeroDiGG_Intero == b.NumeroDiGG_Intero;
 }

@@ -17,13 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TPosizioneSullaSpiaggia_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
-int64_t Oggi() { return Giorno(TClock::Today()); }
+int64_t TPosizioneSullaSpiaggia_Oggi() { return TPosizioneSullaSpiaggia_Giorno(TClock::Today()); }
 
 // Calendar days from one day to the other, both included (in either order).
 int32_t GiorniDiCalendario(TDateTime a_from, TDateTime a_to) {
-    return int32_t(std::llabs(Giorno(a_to) - Giorno(a_from)) + 1);
+    return int32_t(std::llabs(TPosizioneSullaSpiaggia_Giorno(a_to) - TPosizioneSullaSpiaggia_Giorno(a_from)) + 1);
 }
 
 bool ContieneId(const QStringList& a_list, const QString& a_id) { return a_list.contains(a_id, Qt::CaseInsensitive); }
@@ -107,18 +107,18 @@ QString TPosizioneSullaSpiaggia::RisolviNome() const {
 }
 
 bool TPosizioneSullaSpiaggia::ContieneData(TDateTime a_date) const {
-    const int64_t da = Giorno(DataDa);
-    const int64_t a = Giorno(DataA);
+    const int64_t da = TPosizioneSullaSpiaggia_Giorno(DataDa);
+    const int64_t a = TPosizioneSullaSpiaggia_Giorno(DataA);
     if (da == 0 && a == 0) return true;
     return double(da) <= a_date && double(a) >= a_date;
 }
 
 bool TPosizioneSullaSpiaggia::ContienePeriodo(TDateTime a_dataDa, TDateTime a_dataA) const {
     if (IsDeleted()) return false;
-    const int64_t d1 = Giorno(a_dataDa);
-    const int64_t d2 = Giorno(a_dataA);
-    const int64_t da = Giorno(DataDa);
-    const int64_t a = Giorno(DataA);
+    const int64_t d1 = TPosizioneSullaSpiaggia_Giorno(a_dataDa);
+    const int64_t d2 = TPosizioneSullaSpiaggia_Giorno(a_dataA);
+    const int64_t da = TPosizioneSullaSpiaggia_Giorno(DataDa);
+    const int64_t a = TPosizioneSullaSpiaggia_Giorno(DataA);
     if (d1 > 0 && d2 > 0) return da <= d2 && a >= d1;
     if (d1 > 0) return da <= d1 && d1 <= a;
     if (d2 > 0) return da <= d2 && d2 <= a;
@@ -128,9 +128,9 @@ bool TPosizioneSullaSpiaggia::ContienePeriodo(TDateTime a_dataDa, TDateTime a_da
 bool TPosizioneSullaSpiaggia::IsEliminato_o_Concluso_Controlla() const {
     if (Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata || Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Conclusa)
         return true;
-    const int64_t a = Giorno(DataA);
+    const int64_t a = TPosizioneSullaSpiaggia_Giorno(DataA);
     if (a == 0) return false;
-    return Oggi() > a;
+    return TPosizioneSullaSpiaggia_Oggi() > a;
 }
 
 void TPosizioneSullaSpiaggia::ImpostaDataDa_DataA(TDateTime a_dateStart, TDateTime a_dateEnd) {
@@ -149,9 +149,9 @@ TPosizioneNellaPO_StatoTemporale_Enum TPosizioneSullaSpiaggia::GetTemporalState(
     using E = TPosizioneNellaPO_StatoTemporale_Enum;
     if (Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata) return E::pss_st_Eliminato;
     if (Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Conclusa) return E::pss_st_Terminato;
-    const int64_t oggi = Oggi();
-    const int64_t da = Giorno(DataDa);
-    const int64_t a = Giorno(DataA);
+    const int64_t oggi = TPosizioneSullaSpiaggia_Oggi();
+    const int64_t da = TPosizioneSullaSpiaggia_Giorno(DataDa);
+    const int64_t a = TPosizioneSullaSpiaggia_Giorno(DataA);
     if (da <= oggi && oggi <= a) return E::pss_st_InCorso;
     if (oggi < da) return E::pss_st_Futuro;
     return E::pss_st_Terminato;
@@ -175,7 +175,7 @@ QString PosizioneSullaSpiaggia_ToLabel(const TPosizioneSullaSpiaggia* a_pss, TIc
 // -------------------------------------------------------------------------------------------------
 // TDict_Date_Count
 
-void TDict_Date_Count::DateInc(TDateTime a_date) { ++FDict[Giorno(a_date)]; }
+void TDict_Date_Count::DateInc(TDateTime a_date) { ++FDict[TPosizioneSullaSpiaggia_Giorno(a_date)]; }
 
 // -------------------------------------------------------------------------------------------------
 // TElencoDi_PosizioneSullaSpiaggia
@@ -261,11 +261,11 @@ bool TElencoDi_PosizioneSullaSpiaggia::CambiaAnno(int32_t AOldYear, int32_t ANew
         if (!p || p->IsDeleted()) continue;
         TNuoveDate n{p.get(), p->DataDa, p->DataA};
         bool startMoved = false;
-        if (Giorno(p->DataDa) != 0 && DateTimeCore::YearOf(p->DataDa) == AOldYear) {
+        if (TPosizioneSullaSpiaggia_Giorno(p->DataDa) != 0 && DateTimeCore::YearOf(p->DataDa) == AOldYear) {
             if (!CambiaAnnoDi(p->DataDa, ANewYear, n.DataDa)) return false;
             startMoved = true;
         }
-        if (Giorno(p->DataA) != 0) {
+        if (TPosizioneSullaSpiaggia_Giorno(p->DataA) != 0) {
             const int yearA = DateTimeCore::YearOf(p->DataA);
             if (yearA == AOldYear) {
                 if (!CambiaAnnoDi(p->DataA, ANewYear, n.DataA)) return false;
@@ -340,8 +340,8 @@ int32_t TElencoDi_PosizioneSullaSpiaggia::SumUniqueDays(bool a_includi_terminate
     for (const auto& p : FList) {
         if (!p || p->IsDeleted()) continue;
         if (!a_includi_terminate && p->IsEliminato_o_Concluso_Controlla()) continue;
-        int64_t from = Giorno(p->DataDa);
-        int64_t to = Giorno(p->DataA);
+        int64_t from = TPosizioneSullaSpiaggia_Giorno(p->DataDa);
+        int64_t to = TPosizioneSullaSpiaggia_Giorno(p->DataA);
         // A missing date is no day: a range with one end set is that one day.
         if (from <= 0 && to <= 0) continue;
         if (from <= 0) from = to;
@@ -375,12 +375,12 @@ bool TElencoDi_PosizioneSullaSpiaggia::ContienePeriodo_SoloNonEliminate(bool a_i
 
 bool TElencoDi_PosizioneSullaSpiaggia::DeterminaSeGiornoOccupato_SoloNonEliminate(bool a_includi_terminate,
                                                                                   TDateTime a_data) const {
-    const int64_t d = Giorno(a_data);
+    const int64_t d = TPosizioneSullaSpiaggia_Giorno(a_data);
     for (const auto& p : FList) {
         if (!p || p->IsDeleted()) continue;
         if (!a_includi_terminate && p->IsEliminato_o_Concluso_Controlla()) continue;
-        const int64_t da = Giorno(p->DataDa);
-        const int64_t a = Giorno(p->DataA);
+        const int64_t da = TPosizioneSullaSpiaggia_Giorno(p->DataDa);
+        const int64_t a = TPosizioneSullaSpiaggia_Giorno(p->DataA);
         if ((da == 0 && a == 0) || (da <= d && d <= a)) return true;
     }
     return false;
@@ -416,8 +416,8 @@ void TElencoDi_PosizioneSullaSpiaggia::GetDates(int32_t& a_count, TDateTime& a_d
     a_dateMax = 0;
     for (const auto& p : FList) {
         if (!p || p->IsDeleted()) continue;
-        const int64_t da = Giorno(p->DataDa);
-        const int64_t a = Giorno(p->DataA);
+        const int64_t da = TPosizioneSullaSpiaggia_Giorno(p->DataDa);
+        const int64_t a = TPosizioneSullaSpiaggia_Giorno(p->DataA);
         if (a_count == 0) {
             a_dateMin = TDateTime(da);
             a_dateMax = TDateTime(a);
@@ -488,12 +488,12 @@ namespace {
 // The spots (each once) arriving or leaving on the day; a spot without that date always counts.
 QString ArriviOPartenze(const std::vector<std::unique_ptr<TPosizioneSullaSpiaggia>>& a_list, TDateTime a_date,
                         bool a_arrivi, int32_t& a_count) {
-    const int64_t d = Giorno(a_date);
+    const int64_t d = TPosizioneSullaSpiaggia_Giorno(a_date);
     QStringList parts;
     QStringList seen;
     for (const auto& p : a_list) {
         if (!p) continue;
-        const int64_t day = Giorno(a_arrivi ? p->DataDa : p->DataA);
+        const int64_t day = TPosizioneSullaSpiaggia_Giorno(a_arrivi ? p->DataDa : p->DataA);
         if (day > 0 && day != d) continue;
         if (ContieneId(seen, p->CellaId)) continue;
         seen.append(p->CellaId);
@@ -562,9 +562,9 @@ void TElencoDi_PosizioneSullaSpiaggia_Espandi_List::Add(const TElencoDi_Posizion
 
 void TElencoDi_PosizioneSullaSpiaggia_Espandi_List::Add(const TPosizioneSullaSpiaggia* a_pss) {
     if (!a_pss) return;
-    const int64_t oggi = Oggi();
-    const int64_t da = Giorno(a_pss->DataDa);
-    const int64_t a = Giorno(a_pss->DataA);
+    const int64_t oggi = TPosizioneSullaSpiaggia_Oggi();
+    const int64_t da = TPosizioneSullaSpiaggia_Giorno(a_pss->DataDa);
+    const int64_t a = TPosizioneSullaSpiaggia_Giorno(a_pss->DataA);
     const int32_t days = GiorniDiCalendario(a_pss->DataDa, a_pss->DataA);
     int32_t position = 1;
     if (da <= oggi && oggi <= a)
@@ -576,9 +576,9 @@ void TElencoDi_PosizioneSullaSpiaggia_Espandi_List::Add(const TPosizioneSullaSpi
     for (auto i = FItems.size(); i-- > 0;) {
         auto& run = *FItems[i];
         if (run.CellaId != a_pss->CellaId) continue;
-        if (Giorno(run.DataOraA) + 1 == da) {
+        if (TPosizioneSullaSpiaggia_Giorno(run.DataOraA) + 1 == da) {
             run.DataOraA = a_pss->DataA;
-        } else if (a + 1 == Giorno(run.DataOraDa)) {
+        } else if (a + 1 == TPosizioneSullaSpiaggia_Giorno(run.DataOraDa)) {
             run.DataOraDa = a_pss->DataDa;
         } else {
             continue;

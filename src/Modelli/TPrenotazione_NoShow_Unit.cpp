@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TPrenotazione_NoShow_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ bool TPrenotazione_NoShow_Item::IsEqualTo(const TPrenotazione_NoShow_Item* a_oth
 }
 
 int32_t TPrenotazione_NoShow_Item::GetNumeroDiGiorni() const {
-    return int32_t(std::llabs(Giorno(DataA) - Giorno(DataDa)) + 1);
+    return int32_t(std::llabs(TPrenotazione_NoShow_Giorno(DataA) - TPrenotazione_NoShow_Giorno(DataDa)) + 1);
 }
 
 bool TPrenotazione_NoShow_Item::ContieneData(TDateTime a_date_dateOf) const {
@@ -108,10 +108,10 @@ TPrenotazione_NoShow_Item* TPrenotazione_NoShow_List::Find_byId(int32_t a_posOrd
 
 QList<TPrenotazione_NoShow_Item*> TPrenotazione_NoShow_List::Find_byDate(TDateTime ADate) const {
     QList<TPrenotazione_NoShow_Item*> out;
-    const int64_t d = Giorno(ADate);
+    const int64_t d = TPrenotazione_NoShow_Giorno(ADate);
     if (FItems)
         for (const auto& item : *FItems)
-            if (item && Giorno(item->DataDa) == d) out.append(item.get());
+            if (item && TPrenotazione_NoShow_Giorno(item->DataDa) == d) out.append(item.get());
     return out;
 }
 

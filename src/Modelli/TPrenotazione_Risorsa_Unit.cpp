@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TPrenotazione_Risorsa_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 }  // namespace
 
@@ -92,14 +92,14 @@ bool TPrenotazione_Risorsa::RisolviTempo_GG_e_Ore(bool a_corto, QString& a_text)
 void TPrenotazione_Risorsa::RisolviDate(const TPrenotazione* APO, TDateTime& ADateStart, TDateTime& ADateEnd) const {
     const TPosizioneSullaSpiaggia* spot = GetBookingSpot(APO);
     ADateStart = FDataDa;
-    if (Giorno(ADateStart) == 0) {
+    if (TPrenotazione_Risorsa_Giorno(ADateStart) == 0) {
         if (spot) ADateStart = spot->DataDa;
-        if (Giorno(ADateStart) == 0 && APO) ADateStart = APO->DataOraDa();
+        if (TPrenotazione_Risorsa_Giorno(ADateStart) == 0 && APO) ADateStart = APO->DataOraDa();
     }
     ADateEnd = FDataA;
-    if (Giorno(ADateEnd) == 0) {
+    if (TPrenotazione_Risorsa_Giorno(ADateEnd) == 0) {
         if (spot) ADateEnd = spot->DataA;
-        if (Giorno(ADateEnd) == 0 && APO) ADateEnd = APO->DataOraA();
+        if (TPrenotazione_Risorsa_Giorno(ADateEnd) == 0 && APO) ADateEnd = APO->DataOraA();
     }
 }
 
@@ -119,7 +119,7 @@ void TPrenotazione_Risorsa::Delete() { RimossaDT = TClock::Now(); }
 void TPrenotazione_Risorsa::SetModified() { ModificataDT = TClock::Now(); }
 
 void TPrenotazione_Risorsa::ImpostaDataDa_GG(TDateTime a_dataDa, uint32_t a_gg) {
-    FDataDa = Giorno(a_dataDa) == Giorno(TClock::Today()) ? a_dataDa : TDateTime(Giorno(a_dataDa));
+    FDataDa = TPrenotazione_Risorsa_Giorno(a_dataDa) == TPrenotazione_Risorsa_Giorno(TClock::Today()) ? a_dataDa : TDateTime(TPrenotazione_Risorsa_Giorno(a_dataDa));
     const TDateTime endDay = a_gg <= 1 ? a_dataDa : DateTimeCore::IncDay(a_dataDa, int(a_gg) - 1);
     FDataA = TCalvexa_Date_Helper::RecordTime_FinoA_Mezzanotte(endDay);
 }
@@ -131,10 +131,10 @@ void TPrenotazione_Risorsa::ImpostaDataDa_DataA(TDateTime a_dataDa, TDateTime a_
 
 bool TPrenotazione_Risorsa::DeterminaSeUsataNelGiorno(TDateTime a_date) const {
     if (IsDeleted()) return false;
-    const int64_t d = Giorno(a_date);
+    const int64_t d = TPrenotazione_Risorsa_Giorno(a_date);
     if (d == 0) return false;
-    const int64_t da = Giorno(FDataDa);
-    const int64_t a = Giorno(FDataA);
+    const int64_t da = TPrenotazione_Risorsa_Giorno(FDataDa);
+    const int64_t a = TPrenotazione_Risorsa_Giorno(FDataA);
     if (da > 0 && da > d) return false;
     if (a > 0 && a < d) return false;
     return true;

@@ -27,7 +27,7 @@ QString LeggiTesto(const TJSONObject* a_jo, const QString& a_name) {
     return jv ? jv->AsString()->Text() : QString();
 }
 
-int32_t LeggiIntero(const TJSONObject* a_jo, const QString& a_name) {
+int32_t TSettoriLogici_JSON_LeggiIntero(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* jv = Membro(a_jo, a_name, TJSONValue::Kind::Number);
     int32_t valore = 0;
     if (jv && !jv->AsNumber()->TryAsInt(valore)) Errore(a_name);
@@ -189,9 +189,9 @@ void TSettoriLogici_JSONReader::Read_TSettoreLogico_List(const TJSONObject* a_jo
 void TSettoriLogici_JSONReader::Read_PrezziPerStagione(const TJSONObject* a_jo, TSettoreLogico_Item* a_model) const {
     a_model->Id = LeggiTesto(a_jo, u"id"_s);
     a_model->DisplayText = LeggiTesto(a_jo, u"displayText"_s);
-    a_model->FilaDa = LeggiIntero(a_jo, u"valueStart"_s);
-    a_model->FilaA = LeggiIntero(a_jo, u"valueEnd"_s);
-    const int32_t modo = LeggiIntero(a_jo, u"cellsMode"_s);
+    a_model->FilaDa = TSettoriLogici_JSON_LeggiIntero(a_jo, u"valueStart"_s);
+    a_model->FilaA = TSettoriLogici_JSON_LeggiIntero(a_jo, u"valueEnd"_s);
+    const int32_t modo = TSettoriLogici_JSON_LeggiIntero(a_jo, u"cellsMode"_s);
     // One byte in the model; a value beyond the known modes is kept as it came.
     if (modo < 0 || modo > 255) Errore(u"cellsMode"_s);
     a_model->CelleModo = TSettoreLogico_Item_CelleModo_Enum(uint8_t(modo));

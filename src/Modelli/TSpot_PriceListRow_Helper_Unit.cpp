@@ -29,7 +29,7 @@ struct TTabelle {
     TBeach_PriceListRow_SpotEntityKind_SpotIds CelleId;
 };
 
-struct TCache {
+struct TSpot_PriceListRow_Helper_TCache {
     std::mutex Lock;
     bool Preparata = false;
     uint64_t Generazione = 0;
@@ -38,8 +38,8 @@ struct TCache {
     std::vector<std::shared_ptr<const TTabelle>> Storico;
 };
 
-TCache& Cache() {
-    static TCache cache;
+TSpot_PriceListRow_Helper_TCache& Cache() {
+    static TSpot_PriceListRow_Helper_TCache cache;
     return cache;
 }
 
@@ -69,7 +69,7 @@ std::shared_ptr<const TTabelle> CostruisciTabelle(const TTopologia* a_topologia)
 
 // The current tables, built first when needed.
 std::shared_ptr<const TTabelle> Tabelle() {
-    TCache& cache = Cache();
+    TSpot_PriceListRow_Helper_TCache& cache = Cache();
     const uint64_t generazione = TCalvexa::Instance().GenerazioneTopologia();
     {
         std::lock_guard lock(cache.Lock);
@@ -123,7 +123,7 @@ int32_t TSpot_PriceListRow_Helper::GetFilaPerListino(const QString& a_cellaId) {
 }
 
 void TSpot_PriceListRow_Helper::Cache_Prepare() {
-    TCache& cache = Cache();
+    TSpot_PriceListRow_Helper_TCache& cache = Cache();
     // The generation first: a topology that comes into use while building leaves the tables
     // marked as of the older one, so the next query builds again.
     const uint64_t generazione = TCalvexa::Instance().GenerazioneTopologia();
@@ -136,14 +136,14 @@ void TSpot_PriceListRow_Helper::Cache_Prepare() {
 }
 
 bool TSpot_PriceListRow_Helper::Cache_IsPrepared() {
-    TCache& cache = Cache();
+    TSpot_PriceListRow_Helper_TCache& cache = Cache();
     const uint64_t generazione = TCalvexa::Instance().GenerazioneTopologia();
     std::lock_guard lock(cache.Lock);
     return cache.Preparata && cache.Generazione == generazione;
 }
 
 void TSpot_PriceListRow_Helper::Cache_Clear() {
-    TCache& cache = Cache();
+    TSpot_PriceListRow_Helper_TCache& cache = Cache();
     std::lock_guard lock(cache.Lock);
     cache.Preparata = false;
     cache.Tabelle.reset();

@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TStatoOccupazioneCelle_GiornoOPorzione_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 }  // namespace
 
 const QString TStatoOccupazioneCelle_GiornoOPorzione::kRisorsaSediaId = u"{A3648596-140F-4205-8CA2-59EC4379D963}"_s;
@@ -33,7 +33,7 @@ TStatoOccupazioneCelle_GiornoOPorzione::TStatoOccupazioneCelle_GiornoOPorzione(
     if (!FPeriodoDiOsservazione) return;
     TDateTime d = 0;
     (void)FPeriodoDiOsservazione->RisolviSingoloGiorno(d, FPM, FPP);
-    FPeriodiDiOsservazione_Start_DateOf = TDateTime(Giorno(d));
+    FPeriodiDiOsservazione_Start_DateOf = TDateTime(TStatoOccupazioneCelle_GiornoOPorzione_Giorno(d));
     if (!a_po_list) return;
     for (const auto& po : a_po_list->List()) {
         if (!TOccupazioneCella_Regola::StatoCheOccupa(po.get())) continue;
@@ -88,12 +88,12 @@ void TStatoOccupazioneCelle_GiornoOPorzione::Internal_TouchCella(const TPrenotaz
     }
     TCellaStatoPO_Item* item = slot.get();
     Internal_TouchCella_Comune(item, a_po, a_mattina, a_pomeriggio, FPeriodiDiOsservazione_Start_DateOf);
-    const int64_t start = Giorno(FPeriodiDiOsservazione_Start_DateOf);
-    if (Giorno(a_po->DataOraDa()) == start) {
+    const int64_t start = TStatoOccupazioneCelle_GiornoOPorzione_Giorno(FPeriodiDiOsservazione_Start_DateOf);
+    if (TStatoOccupazioneCelle_GiornoOPorzione_Giorno(a_po->DataOraDa()) == start) {
         ++item->NumeroDiArrivi;
         if (a_po->Stato() != TPOTipo_Enum::POTipo_Occupazione) ++item->NumeroDiArrivi_SenzaIngresso;
     }
-    if (Giorno(a_po->DataOraA()) == start) ++item->NumeroDiPartenze;
+    if (TStatoOccupazioneCelle_GiornoOPorzione_Giorno(a_po->DataOraA()) == start) ++item->NumeroDiPartenze;
     if (const TPrenotazione_Risorsa_Elenco* risorse = a_po->Risorse()) {
         for (const auto& r : risorse->ReadOnlyList()) {
             if (!r) continue;
@@ -117,7 +117,7 @@ void TStatoOccupazioneCelle_GiornoOPorzione::AggiornaStatoPO_UnGiornoOPorzione(c
     if (!a_po || !FPeriodoDiOsservazione) return;
     TDateTime d = 0;
     (void)FPeriodoDiOsservazione->RisolviSingoloGiorno(d, FPM, FPP);
-    FPeriodiDiOsservazione_Start_DateOf = TDateTime(Giorno(d));
+    FPeriodiDiOsservazione_Start_DateOf = TDateTime(TStatoOccupazioneCelle_GiornoOPorzione_Giorno(d));
     Internal_InvalidaIndice();
     // The booking's earlier marks go: its spots are counted again from the others.
     for (const QString& cella : Internal_TogliContata(a_po->Id)) {

@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TStatoOccupazioneCelle_PiuGiorni_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 QString Linea(const QString& a_text) { return a_text + QLatin1Char('\n'); }
 QString BoolText(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
 }  // namespace
@@ -42,8 +42,8 @@ bool TStatoOccupazioneCelle_PiuGiorni::Internal_Risolvi(bool& a_daIncludeMattina
     if (!FPeriodoDiOsservazione) return false;
     const auto r = FPeriodoDiOsservazione->Risolvi();
     if (!r.Valido) return false;
-    FPeriodiDiOsservazione_Start_DateOf = TDateTime(Giorno(r.DataOraDa));
-    FPeriodiDiOsservazione_End_DateOf = TDateTime(Giorno(r.DataOraA));
+    FPeriodiDiOsservazione_Start_DateOf = TDateTime(TStatoOccupazioneCelle_PiuGiorni_Giorno(r.DataOraDa));
+    FPeriodiDiOsservazione_End_DateOf = TDateTime(TStatoOccupazioneCelle_PiuGiorni_Giorno(r.DataOraA));
     FPeriodiDiOsservazione_IsOneDay = FPeriodiDiOsservazione_Start_DateOf == FPeriodiDiOsservazione_End_DateOf;
     a_daIncludeMattina = r.DataDaIncludeMattina;
     a_aIncludePomeriggio = r.DataAIncludePomeriggio;
@@ -79,8 +79,8 @@ TCellaStatoPO_Item* TStatoOccupazioneCelle_PiuGiorni::Internal_TrovaOCrea(const 
 void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento,
                                                       const QString& a_filtroCella) {
     std::vector<QString> viste;
-    const int64_t s = Giorno(FPeriodiDiOsservazione_Start_DateOf);
-    const int64_t e = Giorno(FPeriodiDiOsservazione_End_DateOf);
+    const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_Start_DateOf);
+    const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_End_DateOf);
     bool m = false, p = false;
     if (FPeriodiDiOsservazione_IsOneDay) {
         if (!TOccupazioneCella_Regola::MezzeGiornateDellaPrenotazione(a_po, TDateTime(s), m, p)) return;
@@ -89,8 +89,8 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po,
         return;
     }
     // Only the days the stay and the period share can be held.
-    const int64_t da = std::max(s, Giorno(a_po->DataOraDa()));
-    const int64_t a = std::min(e, Giorno(a_po->DataOraA()));
+    const int64_t da = std::max(s, TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraDa()));
+    const int64_t a = std::min(e, TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraA()));
     for (int64_t d = da; d <= a; ++d) {
         if (!TOccupazioneCella_Regola::MezzeGiornateDellaPrenotazione(a_po, TDateTime(d), m, p)) continue;
         if (a_daAggiornamento) {
@@ -105,19 +105,19 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po,
 void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po, TDateTime a_giorno, bool a_mattina,
                                                       bool a_pomeriggio, bool a_daAggiornamento,
                                                       const QString& a_filtroCella, std::vector<QString>& a_celleViste) {
-    const int64_t s = Giorno(FPeriodiDiOsservazione_Start_DateOf);
-    const int64_t e = Giorno(FPeriodiDiOsservazione_End_DateOf);
+    const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_Start_DateOf);
+    const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_End_DateOf);
     for (const auto& pss : a_po->PosizioniSullaSpiaggia()->List()) {
         if (!pss || (!a_filtroCella.isEmpty() && pss->CellaId != a_filtroCella)) continue;
         if (!TOccupazioneCella_Regola::PosizioneOccupaIlGiorno(a_po, pss.get(), a_giorno, true)) continue;
         TCellaStatoPO_Item* item = Internal_TrovaOCrea(pss->CellaId);
         Internal_TouchCella_Comune(item, a_po, a_mattina, a_pomeriggio, FPeriodiDiOsservazione_Start_DateOf);
         if (FPeriodiDiOsservazione_IsOneDay) {
-            if (Giorno(a_po->DataOraDa()) == s) {
+            if (TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraDa()) == s) {
                 ++item->NumeroDiArrivi;
                 if (a_po->Stato() != TPOTipo_Enum::POTipo_Occupazione) ++item->NumeroDiArrivi_SenzaIngresso;
             }
-            if (Giorno(a_po->DataOraA()) == s) ++item->NumeroDiPartenze;
+            if (TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraA()) == s) ++item->NumeroDiPartenze;
         }
         // The rest once per booking and spot over the whole period.
         if (std::find(a_celleViste.begin(), a_celleViste.end(), pss->CellaId) != a_celleViste.end()) continue;
@@ -127,8 +127,8 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
         const std::pair<QString, QString> key(a_po->Id, pss->CellaId);
         if (!FDict_BookindIdAndSpotId_Exists.contains(key)) {
             FDict_BookindIdAndSpotId_Exists.insert(key);
-            const int64_t da = Giorno(a_po->DataOraDa());
-            const int64_t a = Giorno(a_po->DataOraA());
+            const int64_t da = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraDa());
+            const int64_t a = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraA());
             if (da >= s && da <= e) ++item->NumeroDiArrivi;
             if (a >= s && a <= e) ++item->NumeroDiPartenze;
         }

@@ -25,7 +25,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TStatoPO_PiuCelle_UnGiorno_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 }  // namespace
 
 TStatoPO_PiuCelle_UnGiorno::TStatoPO_PiuCelle_UnGiorno() = default;
@@ -185,7 +185,7 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_
                                                 const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle,
                                                 TSpiaggia* a_spiaggia) {
     Internal_Prepara(a_cellaId_array.size());
-    if (Giorno(a_dataDa) != Giorno(a_dataA))
+    if (TStatoPO_PiuCelle_UnGiorno_Giorno(a_dataDa) != TStatoPO_PiuCelle_UnGiorno_Giorno(a_dataA))
         FPeriodoDiOsservazione = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(a_dataDa, true, a_dataA, true);
     else
         FPeriodoDiOsservazione =
@@ -302,8 +302,8 @@ bool TStatoPO_PiuCelle_UnGiorno::Internal_Giorni(int64_t& a_primo, int64_t& a_ul
     if (!FPeriodoDiOsservazione) return false;
     const auto r = FPeriodoDiOsservazione->Risolvi();
     if (!r.Valido) return false;
-    a_primo = Giorno(r.DataOraDa);
-    a_ultimo = Giorno(r.DataOraA);
+    a_primo = TStatoPO_PiuCelle_UnGiorno_Giorno(r.DataOraDa);
+    a_ultimo = TStatoPO_PiuCelle_UnGiorno_Giorno(r.DataOraA);
     return true;
 }
 
@@ -328,7 +328,7 @@ void TStatoPO_PiuCelle_UnGiorno::GetNumeroDiGGLiberi_PerLaCella(const QString& a
 TDateTime TStatoPO_PiuCelle_UnGiorno::GetPrimoGiornoLibero_APartireDa_Incluso(TDateTime a_data) const {
     int64_t s = 0, e = 0;
     if (!Internal_Giorni(s, e)) return 0;
-    for (int64_t d = Giorno(a_data); d <= e; ++d)
+    for (int64_t d = TStatoPO_PiuCelle_UnGiorno_Giorno(a_data); d <= e; ++d)
         if (!IsGiornoOccupato(TDateTime(d))) return TDateTime(d);
     return 0;
 }
@@ -343,14 +343,14 @@ int32_t TStatoPO_PiuCelle_UnGiorno::Internal_LiberiDa(int64_t a_da) const {
 }
 
 int32_t TStatoPO_PiuCelle_UnGiorno::GetNumeroDiGGLiberi_Consecutivi_DopoLaFineDellaPO(TDateTime a_po_dataA) const {
-    const int64_t d = Giorno(a_po_dataA);
+    const int64_t d = TStatoPO_PiuCelle_UnGiorno_Giorno(a_po_dataA);
     int64_t s = 0, e = 0;
     if (d == 0 || !Internal_Giorni(s, e) || d < s || d > e) return 0;
     return Internal_LiberiDa(d + 1);
 }
 
 int32_t TStatoPO_PiuCelle_UnGiorno::GetNumeroDiGGLiberi_APartireDaIncluso(TDateTime a_date) const {
-    const int64_t d = Giorno(a_date);
+    const int64_t d = TStatoPO_PiuCelle_UnGiorno_Giorno(a_date);
     int64_t s = 0, e = 0;
     if (d == 0 || !Internal_Giorni(s, e) || d < s || d > e) return 0;
     return Internal_LiberiDa(d);

@@ -20,7 +20,7 @@
 
 namespace {
 
-int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+int64_t TStatoPO_UnaCella_PiuGiorni_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 QMutex& ProviderLock() {
     static QMutex lock;
@@ -43,8 +43,8 @@ void Registra(TStatoPO_UnaCella_PiuGiorni& a_stato, const QString& a_cellaId, co
         if (!po->QuestaPrenotazioneRiguardaLaCella(a_cellaId)) continue;
         const bool noShow = a_noShow_ignore_poId.isEmpty() || po->Id != a_noShow_ignore_poId;
         // Only the days the stay and the period share can be held.
-        const int64_t da = std::max(a_primo, Giorno(po->DataOraDa()));
-        const int64_t a = std::min(a_ultimo, Giorno(po->DataOraA()));
+        const int64_t da = std::max(a_primo, TStatoPO_UnaCella_PiuGiorni_Giorno(po->DataOraDa()));
+        const int64_t a = std::min(a_ultimo, TStatoPO_UnaCella_PiuGiorni_Giorno(po->DataOraA()));
         for (int64_t d = da; d <= a; ++d) {
             bool m = false, p = false;
             if (TOccupazioneCella_Regola::CellaOccupataNelGiorno(po, a_cellaId, TDateTime(d), noShow, m, p))
@@ -108,8 +108,8 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaSt
         case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_PeriodoDaA: {
             const auto r = a_periodoDiOsservazione->Risolvi();
             if (!r.Valido) return nullptr;
-            primo = Giorno(r.DataOraDa);
-            ultimo = Giorno(r.DataOraA);
+            primo = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraDa);
+            ultimo = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraA);
             break;
         }
         case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_GiornoOPorzione: {
@@ -117,7 +117,7 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaSt
             TDateTime d = 0;
             bool m = false, p = false;
             (void)a_periodoDiOsservazione->RisolviSingoloGiorno(d, m, p);
-            primo = ultimo = Giorno(d);
+            primo = ultimo = TStatoPO_UnaCella_PiuGiorni_Giorno(d);
             break;
         }
         default:
@@ -159,7 +159,7 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::DeepCl
 }
 
 void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TItem& a_item, int a_delta) {
-    const int64_t d = Giorno(a_item.FData);
+    const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_item.FData);
     const int32_t n = FDayCount.value(d) + a_delta;
     if (n > 0)
         FDayCount.insert(d, n);
@@ -174,7 +174,7 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_AggiungiItem(const TPrenotazione* a_p
     if (!TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
     const bool existed = POId_Exists(a_po->Id);
     auto item = std::make_unique<TItem>();
-    item->FData = TDateTime(Giorno(a_data));
+    item->FData = TDateTime(TStatoPO_UnaCella_PiuGiorni_Giorno(a_data));
     item->FMattina = a_mattina;
     item->FPomeriggio = a_pomeriggio;
     item->FPOId = a_po->Id;
@@ -273,7 +273,7 @@ bool TStatoPO_UnaCella_PiuGiorni::POId_Exists(const QString& a_poId) const {
 }
 
 int32_t TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi_Consecutivi(TDateTime a_dataDa, TDateTime a_dataA) const {
-    int64_t da = Giorno(a_dataDa), a = Giorno(a_dataA);
+    int64_t da = TStatoPO_UnaCella_PiuGiorni_Giorno(a_dataDa), a = TStatoPO_UnaCella_PiuGiorni_Giorno(a_dataA);
     if (da > a) std::swap(da, a);
     int32_t n = 0;
     for (int64_t d = da; d <= a; ++d) {
@@ -284,7 +284,7 @@ int32_t TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi_Consecutivi(TDateTime a
 }
 
 int32_t TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGOccupati_Consecutivi(TDateTime a_dataDa, TDateTime a_dataA) const {
-    int64_t da = Giorno(a_dataDa), a = Giorno(a_dataA);
+    int64_t da = TStatoPO_UnaCella_PiuGiorni_Giorno(a_dataDa), a = TStatoPO_UnaCella_PiuGiorni_Giorno(a_dataA);
     if (da > a) std::swap(da, a);
     int32_t n = 0;
     for (int64_t d = da; d <= a; ++d) {
@@ -298,7 +298,7 @@ TDateTime TStatoPO_UnaCella_PiuGiorni::DeterminaIlPrimoGiornoLiberoAPartireDa(TD
     if (!FPeriodoNellaToolbar) throw Exception(ErrorMessageText());
     const auto r = FPeriodoNellaToolbar->Risolvi();
     if (!r.Valido) return ADate;
-    for (int64_t d = Giorno(ADate); double(d) <= r.DataOraA; ++d)
+    for (int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(ADate); double(d) <= r.DataOraA; ++d)
         if (!FDayCount.contains(d)) return TDateTime(d);
     return 0;
 }
@@ -308,8 +308,8 @@ int32_t TStatoPO_UnaCella_PiuGiorni::DeterminaNumeroDiGiorniLiberiConsecutiviPre
     if (!FPeriodoNellaToolbar) return 0;
     const auto r = FPeriodoNellaToolbar->Risolvi();
     if (!r.Valido) return 0;
-    const int64_t prima = Giorno(ADate_NotIncluded) - 1;
-    const int64_t inizio = Giorno(r.DataOraDa);
+    const int64_t prima = TStatoPO_UnaCella_PiuGiorni_Giorno(ADate_NotIncluded) - 1;
+    const int64_t inizio = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraDa);
     int32_t n = 0;
     if (prima >= inizio) {
         for (int64_t d = prima; d >= inizio; --d) {
@@ -325,25 +325,25 @@ int32_t TStatoPO_UnaCella_PiuGiorni::DeterminaNumeroDiGiorniLiberiConsecutiviPre
     return n;
 }
 
-bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato(TDateTime a_date) const { return FDayCount.contains(Giorno(a_date)); }
+bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato(TDateTime a_date) const { return FDayCount.contains(TStatoPO_UnaCella_PiuGiorni_Giorno(a_date)); }
 
 bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_IgnoreBookingId(TDateTime a_date,
                                                                    const QString& AIgnoreBookingId) const {
-    const int64_t d = Giorno(a_date);
+    const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_date);
     if (!FDayCount.contains(d)) return false;
     for (const auto& item : FList)
-        if (Giorno(item->FData) == d && item->FPOId != AIgnoreBookingId) return true;
+        if (TStatoPO_UnaCella_PiuGiorni_Giorno(item->FData) == d && item->FPOId != AIgnoreBookingId) return true;
     return false;
 }
 
 template <typename TCheck>
 int32_t TStatoPO_UnaCella_PiuGiorni::Internal_DaChi(TDateTime a_date, QString& a_poId, TCheck a_check) const {
     a_poId.clear();
-    const int64_t d = Giorno(a_date);
+    const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_date);
     if (!FDayCount.contains(d)) return 0;
     int32_t n = 0;
     for (const auto& item : FList) {
-        if (Giorno(item->FData) != d || !a_check(*item, d)) continue;
+        if (TStatoPO_UnaCella_PiuGiorni_Giorno(item->FData) != d || !a_check(*item, d)) continue;
         if (n == 0) a_poId = item->FPOId;
         ++n;
     }
@@ -381,7 +381,7 @@ void TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t
     if (!FPeriodoNellaToolbar) return;
     const auto r = FPeriodoNellaToolbar->Risolvi();
     if (!r.Valido) return;
-    for (int64_t d = Giorno(r.DataOraDa); d <= Giorno(r.DataOraA); ++d) {
+    for (int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraDa); d <= TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraA); ++d) {
         if (FDayCount.contains(d))
             ++a_occupati;
         else

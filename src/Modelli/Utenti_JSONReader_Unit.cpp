@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // True for the number 1 or the literal true; a number that is not whole cannot be converted.
-bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
+bool Utenti_JSONReader_ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = a_jo ? a_jo->GetValue(a_name) : nullptr;
     if (!v) return false;
     if (v->IsTrue()) return true;
@@ -21,7 +21,7 @@ bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
     return false;
 }
 
-int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
+int32_t Utenti_JSONReader_ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
     const int64_t value = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
         throw EConvertError(u"'"_s + QString::number(value) + u"' is not a valid integer value"_s);
@@ -114,11 +114,11 @@ void TUtenti_JSONReader::Read_Utente_InModel(const TJSONObject* a_jo, TUtente* a
     a_model->SetId(ReadValueAsText(a_jo, u"id"_s));
     a_model->SetDataOraCreazioneUTC(ReadDateTime(a_jo, u"dtCreate"_s, true));
     a_model->SetDataOraUltimaModificaUTC(ReadDateTime(a_jo, u"dtModify"_s, true));
-    a_model->SetIsEnabled(ReadFlag(a_jo, u"isEnabled"_s));
-    a_model->SetIsAdmin(ReadFlag(a_jo, u"isAdmin"_s));
+    a_model->SetIsEnabled(Utenti_JSONReader_ReadFlag(a_jo, u"isEnabled"_s));
+    a_model->SetIsAdmin(Utenti_JSONReader_ReadFlag(a_jo, u"isAdmin"_s));
     a_model->SetUserName(ReadValueAsText(a_jo, u"userName"_s));
     a_model->SetUserPassword(ReadValueAsText(a_jo, u"userPassword"_s));
-    a_model->SetUserPasswordType(ReadInt32(a_jo, u"userPasswordType"_s));
+    a_model->SetUserPasswordType(Utenti_JSONReader_ReadInt32(a_jo, u"userPasswordType"_s));
     a_model->SetRole(TUtenteRoleEnum(uint8_t(uint64_t(ReadInt64(a_jo, u"role"_s)) & 0xFFu)));
     a_model->SetTel(ReadValueAsText(a_jo, u"tel"_s));
     a_model->SetEmail(ReadValueAsText(a_jo, u"email"_s));

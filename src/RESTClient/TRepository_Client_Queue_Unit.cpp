@@ -80,7 +80,7 @@ TQueueState& State() {
     return s_state;
 }
 
-QString BoolText(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
+QString TRepository_Client_Queue_BoolText(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
 
 // One "[RCQ]" line; the log is emptied right after a line written at a multiple of 300
 // operations, so it holds at most the lines since the last such multiple.
@@ -88,7 +88,7 @@ void WriteTextLogLine(const QString& a_text) {
     TQueueState& s = State();
     const int32_t counter = s.Counter.load();
     s.TextLog.AppendLine(Format(u"[RCQ] [%s, op number: %d, main thread: %s, thread: %.8x] %s."_s,
-                                {DateToStr(TClock::Now()), counter, BoolText(TLogThreadInfo::IsMainThread()),
+                                {DateToStr(TClock::Now()), counter, TRepository_Client_Queue_BoolText(TLogThreadInfo::IsMainThread()),
                                  TLogThreadInfo::CurrentThreadId(), a_text}));
     if (counter % 300 == 0) s.TextLog.Clear();
 }
@@ -146,7 +146,7 @@ void TRepository_Client_Queue::Unlock(int32_t ALockId) {
 void TRepository_Client_Queue::ForceUnlock() {
     TQueueState& s = State();
     s.DebugLog.AppendLine(Format(u"ForceUnlock! Busy: %s, op number: %d, description: \"%s\"."_s,
-                                 {BoolText(s.Busy.load()), s.Counter.load(), s.GetDescription()}));
+                                 {TRepository_Client_Queue_BoolText(s.Busy.load()), s.Counter.load(), s.GetDescription()}));
     s.Busy = false;
     s.SetDescription(QString());
     (void)s.Lock.Leave();
@@ -155,8 +155,8 @@ void TRepository_Client_Queue::ForceUnlock() {
 QString TRepository_Client_Queue::GetCurrent_OneLine() {
     TQueueState& s = State();
     return Format(u"LockInfo: %s, %d, \"%s\", IsCurrentThread %s."_s,
-                  {BoolText(s.Busy.load()), s.Counter.load(), s.GetDescription(),
-                   BoolText(TLogThreadInfo::IsMainThread())});
+                  {TRepository_Client_Queue_BoolText(s.Busy.load()), s.Counter.load(), s.GetDescription(),
+                   TRepository_Client_Queue_BoolText(TLogThreadInfo::IsMainThread())});
 }
 
 void TRepository_Client_Queue::AppendLine_Log(QString* a_sb) {

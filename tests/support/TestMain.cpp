@@ -2,6 +2,8 @@
 // documents folder, so no test touches the real one or needs a display.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -33,6 +35,17 @@ QCoreApplication* EnsureApp() {
     return g_app.get();
 }
 QString ProcessDocumentsDir() { return g_docs ? g_docs->path() : QString(); }
+QString TestDataDir() {
+    const QString fromEnv = qEnvironmentVariable("CALVEXA_TEST_DATA_DIR");
+    if (!fromEnv.isEmpty()) return QDir::cleanPath(fromEnv);
+    // Run by hand: the build folder lies inside the checkout.
+    QDir dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    do {
+        if (QFileInfo(dir.filePath(QStringLiteral("tests/data"))).isDir())
+            return dir.filePath(QStringLiteral("tests/data"));
+    } while (dir.cdUp());
+    return QString();
+}
 }  // namespace calvexa_test
 
 int main(int argc, char** argv) {

@@ -9,6 +9,9 @@ namespace calvexa_test {
 QCoreApplication* EnsureApp();
 // The temporary documents folder the whole test process runs in.
 QString ProcessDocumentsDir();
+// The checkout's tests/data folder: from CALVEXA_TEST_DATA_DIR (CTest sets it), else found above
+// the test executable. Never compiled in, so the objects are the same in every checkout.
+QString TestDataDir();
 }  // namespace calvexa_test
 
 #include <ostream>

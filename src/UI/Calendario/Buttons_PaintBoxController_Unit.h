@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <QWidget>
 
 class QPainter;
 class QWidget;

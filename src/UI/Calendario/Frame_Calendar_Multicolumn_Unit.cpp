@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kOrigine = u"Frame_Calendar_Multicolumn"_s;
+const QString Frame_Calendar_Multicolumn_kOrigine = u"Frame_Calendar_Multicolumn"_s;
 constexpr int kAltezzaBarraSuperiore = 90;
 constexpr int kAltezzaBarraInferiore = 57;
 constexpr int kFumetto_L = 137;
@@ -39,7 +39,7 @@ constexpr int kFumetto_H = 41;
 constexpr uint32_t kBox_Inizio = 0xFF068FFF;
 constexpr uint32_t kBox_Fine = 0xFFFF7606;
 
-void Esegui(const std::function<void()>& a_fn) { TUIExceptionGuard::Esegui(kOrigine, a_fn); }
+void Esegui(const std::function<void()>& a_fn) { TUIExceptionGuard::Esegui(Frame_Calendar_Multicolumn_kOrigine, a_fn); }
 
 // A text label of the toolbars: pixel size, colour, alignment, wrap.
 QLabel* NuovaEtichetta(QWidget* a_parent, const QString& a_nome, int a_px, uint32_t a_colore,

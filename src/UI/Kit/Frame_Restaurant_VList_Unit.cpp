@@ -18,7 +18,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::atomic<int32_t> g_contatoreIstanze{0};
+std::atomic<int32_t> Frame_Restaurant_VList_g_contatoreIstanze{0};
 constexpr qreal kSoglia = 20;
 
 qreal Distanza(const QPointF& a_a, const QPointF& a_b) { return std::hypot(a_a.x() - a_b.x(), a_a.y() - a_b.y()); }
@@ -33,7 +33,7 @@ TFrame_Restaurant_VList::TFrame_Restaurant_VList(QWidget* a_owner)
       FContenuto(new QWidget()),
       FLayoutHelper(std::make_unique<THorizontalWrap_VerticalFlow_Layout>()),
       FList(std::make_unique<TItemList>()) {
-    setObjectName(u"Frame_Restaurant_VList"_s + QString::number(++g_contatoreIstanze));
+    setObjectName(u"Frame_Restaurant_VList"_s + QString::number(++Frame_Restaurant_VList_g_contatoreIstanze));
     timerMouseDown->setObjectName(u"timerMouseDown"_s);
     timerMouseDown->setSingleShot(true);
     timerMouseDown->setInterval(400);

@@ -29,7 +29,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QPointer<TFrame_SelezionaImmagine_Elenco> g_istanza;
+QPointer<TFrame_SelezionaImmagine_Elenco> Frame_SelezionaImmagine_Elenco_g_istanza;
 constexpr uint32_t kForestGreen = 0xFF228B22;
 
 struct TLetturaCartella {
@@ -38,7 +38,7 @@ struct TLetturaCartella {
 };
 }  // namespace
 
-TFrame_SelezionaImmagine_Elenco* TFrame_SelezionaImmagine_Elenco::IstanzaAperta() { return g_istanza.data(); }
+TFrame_SelezionaImmagine_Elenco* TFrame_SelezionaImmagine_Elenco::IstanzaAperta() { return Frame_SelezionaImmagine_Elenco_g_istanza.data(); }
 
 void TFrame_SelezionaImmagine_Elenco::Mostra(QWidget* a_from, const QString& a_percorso,
                                             TView_SelezionaImmagine_Elenco_OnImgSelezionata a_onImgSelezionata) {
@@ -49,12 +49,12 @@ void TFrame_SelezionaImmagine_Elenco::Mostra(QWidget* a_from, const QString& a_p
         return;
     }
     // A picker that is already closing frees itself: a new one takes its place.
-    TFrame_SelezionaImmagine_Elenco* f = g_istanza.data();
+    TFrame_SelezionaImmagine_Elenco* f = Frame_SelezionaImmagine_Elenco_g_istanza.data();
     if (f && !f->FOnCloseRunning) {
         f->setParent(nullptr);
     } else {
         f = new TFrame_SelezionaImmagine_Elenco(nullptr);
-        g_istanza = f;
+        Frame_SelezionaImmagine_Elenco_g_istanza = f;
     }
     f->OnImgSelezionata = std::move(a_onImgSelezionata);
     TKitPannelloDalBasso::Entra(f, f, form);
@@ -271,7 +271,7 @@ void TFrame_SelezionaImmagine_Elenco::Chiudi(const QString& a_scelta) {
         });
         TTimerOneShot::Start(60, this, [this] {
             TKitPannelloDalBasso::Esce(this, this, 260, [this] {
-                if (g_istanza == this) g_istanza = nullptr;
+                if (Frame_SelezionaImmagine_Elenco_g_istanza == this) Frame_SelezionaImmagine_Elenco_g_istanza = nullptr;
             });
         });
     });

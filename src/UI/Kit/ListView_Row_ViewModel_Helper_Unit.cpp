@@ -16,7 +16,7 @@
 namespace {
 
 QMutex g_loaderLock;
-TListView_Row_ViewModel_Helper::TImageLibraryLoader g_loader;
+TListView_Row_ViewModel_Helper::TImageLibraryLoader ListView_Row_ViewModel_Helper_g_loader;
 
 QImage Trasparente(int a_w, int a_h) {
     QImage img(std::max(1, a_w), std::max(1, a_h), QImage::Format_ARGB32_Premultiplied);
@@ -93,7 +93,7 @@ QList<int32_t> TQBXListViewUtils::CheckedItems_ByTag(TQBX_ListView* a_lv, int32_
 
 void TListView_Row_ViewModel_Helper::SetImageLibraryLoader(TImageLibraryLoader a_loader) {
     QMutexLocker lock(&g_loaderLock);
-    g_loader = std::move(a_loader);
+    ListView_Row_ViewModel_Helper_g_loader = std::move(a_loader);
 }
 
 TListView_Row_ViewModel_Helper::TListView_Row_ViewModel_Helper(TQBX_ListView* a_lv) : FListView(a_lv) {}
@@ -237,7 +237,7 @@ void TListView_Row_ViewModel_Helper::ApplicaImmagine(TQBX_ListViewItem* a_lvi, c
             TImageLibraryLoader loader;
             {
                 QMutexLocker lock(&g_loaderLock);
-                loader = g_loader;
+                loader = ListView_Row_ViewModel_Helper_g_loader;
             }
             QImage fromLibrary;
             if (loader && loader(FImageIID_Default, fromLibrary) && !fromLibrary.isNull()) {

@@ -38,7 +38,7 @@ void DragDellaPiattaforma(QWidget* a_form, QWidget* a_source, QObject* a_data, c
     drag->exec(Qt::MoveAction | Qt::CopyAction);
 }
 
-qreal Distanza(const QPointF& a_a, const QPointF& a_b) { return std::hypot(a_a.x() - a_b.x(), a_a.y() - a_b.y()); }
+qreal MainView_PulsanteGrande_Controller_Distanza(const QPointF& a_a, const QPointF& a_b) { return std::hypot(a_a.x() - a_b.x(), a_a.y() - a_b.y()); }
 
 }  // namespace
 
@@ -286,7 +286,7 @@ void TMainView_PulsanteGrandeController::MouseMove(qreal a_x, qreal a_y) {
         return;
     }
     if (!FUseDrag || FDragAvviato) return;
-    if (Distanza(FMouseDown_Pos, QPointF(a_x, a_y)) <= 10) return;
+    if (MainView_PulsanteGrande_Controller_Distanza(FMouseDown_Pos, QPointF(a_x, a_y)) <= 10) return;
     FermaTimer(FLongTap_Timer.get());
     FDragAvviato = true;
     Trace(u"[DragStart]."_s);
@@ -304,7 +304,7 @@ bool TMainView_PulsanteGrandeController::CanAcceptClick() {
         Trace(u"[CanAcceptClick] EXIT MLeave"_s);
         return false;
     }
-    if (FMouseUp_Ricevuto && Distanza(FMouseDown_Pos, FMouseUp_Pos) > 8) {
+    if (FMouseUp_Ricevuto && MainView_PulsanteGrande_Controller_Distanza(FMouseDown_Pos, FMouseUp_Pos) > 8) {
         Trace(u"[CanAcceptClick] EXIT Distance"_s);
         return false;
     }

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "MessageManager_Unit.h"
+#include "KitRettangoloArrotondato_Unit.h"
 
 class QAbstractScrollArea;
 class QObject;

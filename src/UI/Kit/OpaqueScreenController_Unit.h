@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "MessageManager_Unit.h"
+#include "KitControlHelper_Unit.h"
 
 class QAbstractAnimation;
 class QTimer;

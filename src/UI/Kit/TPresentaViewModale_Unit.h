@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <QWidget>
 
 class QObject;
 class QWidget;

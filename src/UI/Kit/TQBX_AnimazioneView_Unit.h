@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "IView_Unit.h"
+#include <QWidget>
+#include "KitControlHelper_Unit.h"
 
 class QObject;
 class QWidget;

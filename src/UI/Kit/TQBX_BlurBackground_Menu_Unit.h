@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <QWidget>
 
 class QObject;
 class QWidget;

@@ -5,6 +5,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
 #include <cstdint>
+#include <QWidget>
 
 class QPropertyAnimation;
 class QWidget;

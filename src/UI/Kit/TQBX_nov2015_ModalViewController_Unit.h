@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <QWidget>
 
 class QObject;
 class QWidget;

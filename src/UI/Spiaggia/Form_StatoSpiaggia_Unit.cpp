@@ -138,13 +138,9 @@ bool PuoModificarePrenotazioni_Operatore() {
     return pc && pc->UltimoAccesso_PuoModificarePrenotazioni();
 }
 
+// Walkways, games and pools cannot be selected: the core's rule.
 bool Cella_Selezionabile(const TCellaNelSettore* a_cella) {
-    if (!a_cella) return false;
-    const int32_t t = int32_t(a_cella->TipoCella);
-    if (t >= 651 && t <= 654) return false;
-    const TIconeArea_Insieme_TipoEnum k = TIconeAreaHelper::Insieme_to_Tipo(a_cella->TipoCella);
-    return k != TIconeArea_Insieme_TipoEnum::iait_Giochi && k != TIconeArea_Insieme_TipoEnum::iait_Passerelle &&
-           k != TIconeArea_Insieme_TipoEnum::iait_Piscina;
+    return a_cella && !TIconeAreaHelper::Insieme_IsPasserella_o_Gioco(a_cella->TipoCella);
 }
 
 QString DataBreve(TDateTime a_d) { return FormatDateTime(u"dd/mm/yyyy"_s, a_d); }

@@ -16,6 +16,7 @@
 
 #include "Modelli/FunzioniConversionePixels_Unit.h"
 #include "Modelli/Spiaggia_ImageViewer_Tocchi_Unit.h"
+#include "Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 
 class QScrollArea;
 class QTimer;

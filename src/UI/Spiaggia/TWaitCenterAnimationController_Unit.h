@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <QWidget>
 
 class QLabel;
 class QTimer;

@@ -13,6 +13,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ElencoProgetti_Test_detail {
+
 using calvexa_test::FakeLanServer;
 using calvexa_test::FakeProjectTable;
 
@@ -142,3 +145,5 @@ TEST_F(ElencoProgettiTest, TwoQuickRefreshesShowTheNewestReadingOnce) {
     EXPECT_EQ(aggiornati, 1);
     EXPECT_EQ(c.Stato()->Count(), 2);
 }
+
+}  // namespace ElencoProgetti_Test_detail

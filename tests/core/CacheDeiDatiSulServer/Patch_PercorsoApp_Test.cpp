@@ -16,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Patch_PercorsoApp_Test_detail {
 
 class PatchPercorsoAppTest : public root_test::RootTest {
 protected:

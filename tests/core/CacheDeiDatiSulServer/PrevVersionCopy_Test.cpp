@@ -19,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PrevVersionCopy_Test_detail {
+
 namespace {
 
 class PrevVersionCopyTest : public testing::Test {
@@ -158,3 +160,5 @@ TEST_F(PrevVersionCopyTest, AFailedDbCopyLeavesNoDataLocationNoStatusAndIsTriedA
     EXPECT_TRUE(QFileInfo::exists(TAppFileHelper::GetFilePathAndName_Cfg_DbLocationJSON()));
     EXPECT_TRUE(TImportPrevVersionStatusHelper(2023).ImportazioneEseguita(u"project"_s));
 }
+
+}  // namespace PrevVersionCopy_Test_detail

@@ -13,9 +13,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
-using R = TAppUseEmbeddedDBDetectionResult;
 
-namespace {
+namespace PrevVersionDetection_Test_detail {
+using R = TAppUseEmbeddedDBDetectionResult;
 
 class PrevVersionDetectionTest : public testing::Test {
 protected:

@@ -23,10 +23,13 @@
 #include <QThreadPool>
 
 using namespace Qt::StringLiterals;
+
+namespace ProjectCacheStateMachine_Test_detail {
+
 using calvexa_test::FakeLanServer;
 using calvexa_test::FakeProjectTable;
 using F = TProgetto_CacheLocale_StateMachine_Funzione_Enum;
-using R = TProgetto_CacheLocale_StateMachine_ResultEnum;
+using ProjectCacheStateMachine_Test_R = TProgetto_CacheLocale_StateMachine_ResultEnum;
 using U = TAggiornaUI_Enum;
 
 namespace {
@@ -70,7 +73,7 @@ public:
             EXPECT_EQ(QThread::currentThread(), qApp->thread());
             FStati.append(a_s);
         };
-        FMachine->FOnTerminato = [this](R a_r, int64_t a_id) {
+        FMachine->FOnTerminato = [this](ProjectCacheStateMachine_Test_R a_r, int64_t a_id) {
             EXPECT_EQ(QThread::currentThread(), qApp->thread());
             FFinito = true;
             FRisultato = a_r;
@@ -97,7 +100,7 @@ public:
     std::unique_ptr<TProgetto_CacheLocale_StateMachine> FMachine;
     QList<U> FStati;
     bool FFinito = false;
-    R FRisultato = R::pclsm_Err;
+    ProjectCacheStateMachine_Test_R FRisultato = ProjectCacheStateMachine_Test_R::pclsm_Err;
     int64_t FId = -1;
 };
 }  // namespace
@@ -106,7 +109,7 @@ TEST_F(ProjectCacheStateMachineTest, ADeviceWithoutRoleOnAnEmptyServerBecomesPri
     SalvaCfg(TDbRole_Enum::dbr_NonSpecificato);
     Esegui(F::pclsm_f_Controlla);
     ASSERT_TRUE(FFinito);
-    EXPECT_EQ(FRisultato, R::pclsm_OK);
+    EXPECT_EQ(FRisultato, ProjectCacheStateMachine_Test_R::pclsm_OK);
     EXPECT_GT(FId, 0);
     EXPECT_EQ(FTable.Count(), 1);
     TDbRole_Enum ruolo = TDbRole_Enum::dbr_NonSpecificato;
@@ -128,11 +131,11 @@ TEST_F(ProjectCacheStateMachineTest, ADeviceWithoutRoleOnAnEmptyServerBecomesPri
     // Now the copy matches the server: a check ends at once, an import still waits for the operator.
     Esegui(F::pclsm_f_Controlla);
     ASSERT_TRUE(FFinito);
-    EXPECT_EQ(FRisultato, R::pclsm_OK);
+    EXPECT_EQ(FRisultato, ProjectCacheStateMachine_Test_R::pclsm_OK);
     EXPECT_EQ(FStati, QList<U>{U::aui_Finito_Uguale});
     Esegui(F::pclsm_f_Importa);
     ASSERT_TRUE(FFinito);
-    EXPECT_EQ(FRisultato, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient);
+    EXPECT_EQ(FRisultato, ProjectCacheStateMachine_Test_R::pclsm_Wait_Conferma_Copia_DAserver_Aclient);
     EXPECT_EQ(FTable.Count(), 1);
 }
 
@@ -141,7 +144,7 @@ TEST_F(ProjectCacheStateMachineTest, ASecondaryDeviceIsAskedToTakeTheServerProje
     const int64_t id = AggiungiProgettoSulServer();
     Esegui(F::pclsm_f_Controlla);
     ASSERT_TRUE(FFinito);
-    EXPECT_EQ(FRisultato, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient);
+    EXPECT_EQ(FRisultato, ProjectCacheStateMachine_Test_R::pclsm_Wait_Conferma_Copia_DAserver_Aclient);
     EXPECT_EQ(FId, id);
     EXPECT_EQ(FStati, QList<U>{U::aui_Wait_Conferma_Copia_DAserver_Aclient});
     EXPECT_EQ(LogSalvati(), 0);
@@ -158,7 +161,7 @@ TEST_F(ProjectCacheStateMachineTest, APrimaryDeviceWhoseCopyIsNewerOffersToOverw
     ASSERT_TRUE(TServerCache_Info_LocalFileHelper().InvalidateCache());
     Esegui(F::pclsm_f_Controlla);
     ASSERT_TRUE(FFinito);
-    EXPECT_EQ(FRisultato, R::pclsm_Wait_Conferma_Copia_DAclient_Aserver);
+    EXPECT_EQ(FRisultato, ProjectCacheStateMachine_Test_R::pclsm_Wait_Conferma_Copia_DAclient_Aserver);
     EXPECT_EQ(FId, id);
     EXPECT_TRUE(FMachine->Log()->ToString().contains(u"Il progetto sul dispositivo è più recente del progetto sul server."_s));
 }
@@ -206,7 +209,7 @@ TEST_F(ProjectCacheStateMachineTest, FailuresStopWithTheirStateAndOnlyEndedRunsS
         EXPECT_EQ(FStati, QList<U>{c.stato});
         EXPECT_EQ(FFinito, c.finito);
         if (c.finito) {
-            EXPECT_EQ(FRisultato, R::pclsm_Err);
+            EXPECT_EQ(FRisultato, ProjectCacheStateMachine_Test_R::pclsm_Err);
             EXPECT_EQ(LogSalvati(), 1);
         } else {
             EXPECT_EQ(LogSalvati(), 0);
@@ -222,7 +225,7 @@ TEST_F(ProjectCacheStateMachineTest, AMachineDroppedMidRunFinishesUntold) {
     bool detto = false;
     {
         TProgetto_CacheLocale_StateMachine m(nullptr);
-        m.FOnTerminato = [&](R, int64_t) { detto = true; };
+        m.FOnTerminato = [&](ProjectCacheStateMachine_Test_R, int64_t) { detto = true; };
         m.AvviaControlloCacheLocale(F::pclsm_f_Controlla);
     }
     QDeadlineTimer deadline(5000);
@@ -275,3 +278,5 @@ TEST_F(ProjectCacheStateMachineTest, OnlyTheElevenNewestLogsStay) {
     EXPECT_TRUE(QFile::exists(folder + u"/synclog_(BKnot-a-stamp).txt"_s));
     EXPECT_EQ(LogSalvati(), 11);
 }
+
+}  // namespace ProjectCacheStateMachine_Test_detail

@@ -344,6 +344,9 @@ TEST_F(ProjectLocalCacheTest, MoreRecentSideFromInvalidationAndSyncStamps) {
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
 
+
+namespace ProjectLocalCache_Test_detail {
+
 namespace {
 QString PngBase64() {
     QImage image(4, 4, QImage::Format_ARGB32);
@@ -457,3 +460,5 @@ TEST_F(ProjectLocalCacheTest, ASectionThatIsJSONButNotItsModelIsRefusedBeforeSta
         EXPECT_EQ(writer.StagedCount(), 0);
     }
 }
+
+}  // namespace ProjectLocalCache_Test_detail

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ServerCacheInfo_Test_detail {
+
 namespace {
 class ServerCacheInfoTest : public ::testing::Test {
 protected:
@@ -111,3 +113,5 @@ TEST_F(ServerCacheInfoTest, InvalidateWithoutFileCreatesNothingTwiceCountsTwo) {
     EXPECT_TRUE(helper.SaveToFile(nullptr));
     EXPECT_FALSE(helper.FileExists());
 }
+
+}  // namespace ServerCacheInfo_Test_detail

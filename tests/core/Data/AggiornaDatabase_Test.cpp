@@ -5,9 +5,9 @@
 #include "TRepository_Versione_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace db_test;
 
-namespace {
+namespace AggiornaDatabase_Test_detail {
+using namespace db_test;
 
 class DbUpgrade : public ::testing::Test {
 protected:

@@ -25,13 +25,13 @@
 #include "TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace BookingRepositoryController_Test_detail {
 using booking_db_test::Booking;
 using booking_db_test::D;
 using data_location_test::TDataLocationFixture;
 using data_location_test::TLocation;
 using db_test::MessageOf;
-
-namespace {
 
 // A client-side repository whose booking repository is wrapped by the test.
 class TWrappingClientSide final : public IClientSideRepository {

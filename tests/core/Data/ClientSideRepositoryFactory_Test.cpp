@@ -14,9 +14,9 @@
 #include "TPrenotazione_RepRestMormot_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
-using db_test::MessageOf;
 
-namespace {
+namespace ClientSideRepositoryFactory_Test_detail {
+using db_test::MessageOf;
 
 class RepositoryFactoryTest : public ::testing::Test {
 protected:

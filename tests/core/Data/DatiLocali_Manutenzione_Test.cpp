@@ -13,6 +13,9 @@
 #include "TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace DatiLocali_Manutenzione_Test_detail {
+
 using namespace booking_db_test;
 
 namespace {
@@ -167,3 +170,5 @@ TEST_F(DatiLocaliManutenzione, AFailedDeleteOrDefaultWriteNamesItsReason) {
     EXPECT_EQ(M.Elimina(u"4"_s).Messaggio, u"Eliminato."_s);
     EXPECT_FALSE(QFileInfo::exists(pacchetti));
 }
+
+}  // namespace DatiLocali_Manutenzione_Test_detail

@@ -9,12 +9,12 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Prenotazioni_Repository_Model_SelectFilter_Test_detail {
 using booking_db_test::Booking;
 using data_location_test::TDataLocationFixture;
 using data_location_test::TLocation;
 using DateTimeCore::EncodeDate;
-
-namespace {
 
 class FilteredSelectionTest : public TDataLocationFixture {
 protected:

@@ -40,6 +40,9 @@
 #include "mORMotClient_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ServerBookingTable_Test_detail {
+
 using calvexa_test::FakeLanServer;
 using calvexa_test::FakeTableForm;
 using DateTimeCore::EncodeDate;
@@ -515,3 +518,5 @@ TEST(ServerTableWire, TheFakeRoutesAsTheFrameworkDoes) {
     reply = exchange("GET /cx?sql=select+NoSuchColumn+from+Booking HTTP/1.1");
     EXPECT_TRUE(reply.startsWith("HTTP/1.1 400 ")) << reply.toStdString();
 }
+
+}  // namespace ServerBookingTable_Test_detail

@@ -15,6 +15,9 @@
 #include "TClientSide_RESTRequestService_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace StampaRicevuta_Numerazione_Test_detail {
+
 using calvexa_test::FakeLanServer;
 using DateTimeCore::EncodeDateTime;
 
@@ -229,3 +232,5 @@ TEST_F(TicketNumberingTest, WithNoServerReachableNoNumberIsGivenAndTheLocalFileS
     TServerClientControllerAccess::Install(nullptr);
     EXPECT_EQ(repo.GetNextNumber(), QString());
 }
+
+}  // namespace StampaRicevuta_Numerazione_Test_detail

@@ -14,9 +14,9 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace booking_db_test;
 
-namespace {
+namespace TBooking_RepositoryEmbedded_Test_detail {
+using namespace booking_db_test;
 
 class EmbeddedRepository : public ::testing::Test {
 protected:

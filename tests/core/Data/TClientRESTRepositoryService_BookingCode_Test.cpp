@@ -9,6 +9,9 @@
 #include "TClientSide_RESTRequestService_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TClientRESTRepositoryService_BookingCode_Test_detail {
+
 using calvexa_test::FakeLanServer;
 
 namespace {
@@ -112,3 +115,5 @@ TEST(BookingCodeReplies, EachKindOfBadReplyHasItsOwnReason) {
     EXPECT_TRUE(TClientSide_RESTRequestService_BookingCode::ReadReply(u"{\"response\":{\"cmdExecuted\":1}}"_s, error));
     EXPECT_TRUE(error.isEmpty());
 }
+
+}  // namespace TClientRESTRepositoryService_BookingCode_Test_detail

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TClienteRepository_Test_detail {
 
 TNullableIntegerRec Int(int32_t a_value) {
     TNullableIntegerRec r;

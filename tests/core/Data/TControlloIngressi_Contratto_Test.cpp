@@ -8,16 +8,16 @@
 #include "TControlloIngressi_Contratto_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TControlloIngressi_Contratto_Test_detail {
 using DateTimeCore::EncodeDate;
 using DateTimeCore::EncodeDateTime;
 using M = TContrattoModo_Enum;
 
-namespace {
-
 const TDateTime kNow = EncodeDateTime(2024, 7, 15, 10, 30, 0, 0);
 const TDateTime kToday = EncodeDate(2024, 7, 15);
 
-TNullableIntegerRec Int(int32_t a_value) {
+TNullableIntegerRec TControlloIngressi_Contratto_Test_Int(int32_t a_value) {
     TNullableIntegerRec r;
     r.SetValue(a_value);
     return r;
@@ -61,7 +61,7 @@ TEST_F(ControlloIngressi, ModeTextsAndAnUnknownMode) {
 
 TEST_F(ControlloIngressi, EntriesForeseenStandForTheEntriesLeftWhenNoneAreRecorded) {
     auto c = Record(M::ContrattoModo_A_Scalare);
-    c->SetControlloIngressi_NumPrevisti(Int(5));
+    c->SetControlloIngressi_NumPrevisti(TControlloIngressi_Contratto_Test_Int(5));
     TControlloIngressi_Contratto k(c);
     EXPECT_TRUE(k.NumConsentiti().FHasValue);
     EXPECT_EQ(k.NumConsentiti().FValue, 5);
@@ -90,15 +90,15 @@ TEST_F(ControlloIngressi, NoEntryLeftStaysOpenOnlyOnTheDayOfTheLastEntry) {
     };
     for (const auto& c : cases) {
         auto r = Record(M::ContrattoModo_A_Scalare);
-        r->SetControlloIngressi_NumPrevisti(Int(5));
-        r->SetControlloIngressi_NumConsentiti(Int(0));
+        r->SetControlloIngressi_NumPrevisti(TControlloIngressi_Contratto_Test_Int(5));
+        r->SetControlloIngressi_NumConsentiti(TControlloIngressi_Contratto_Test_Int(0));
         r->SetControlloIngressi_DataUltimo(c.Ultimo);
         TControlloIngressi_Contratto k(r);
         EXPECT_EQ(k.IlClientePuoPassare(), c.Passa) << c.Ultimo;
         EXPECT_EQ(k.EIlPrimoIngressoPerUnitaTemporale(), c.Primo) << c.Ultimo;
     }
     auto negative = Record(M::ContrattoModo_A_Scalare);
-    negative->SetControlloIngressi_NumPrevisti(Int(-1));
+    negative->SetControlloIngressi_NumPrevisti(TControlloIngressi_Contratto_Test_Int(-1));
     EXPECT_FALSE(TControlloIngressi_Contratto(negative).ControllaNumeroDiIngressi());
 }
 
@@ -150,15 +150,15 @@ TEST_F(ControlloIngressi, IntervalTexts) {
 
 TEST_F(ControlloIngressi, BothChecksForEntriesInAPeriod) {
     auto r = Record(M::ContrattoModo_Da_A_e_A_Scalare);
-    r->SetControlloIngressi_NumPrevisti(Int(3));
+    r->SetControlloIngressi_NumPrevisti(TControlloIngressi_Contratto_Test_Int(3));
     r->SetControlloIngressi_DataDA(EncodeDate(2024, 7, 1));
     r->SetControlloIngressi_DataA(EncodeDate(2024, 7, 31));
     EXPECT_TRUE(TControlloIngressi_Contratto(r).IlClientePuoPassare());
     EXPECT_FALSE(TControlloIngressi_Contratto(r).IlClientePuoPassare(EncodeDate(2024, 8, 2)));
-    r->SetControlloIngressi_NumConsentiti(Int(0));
+    r->SetControlloIngressi_NumConsentiti(TControlloIngressi_Contratto_Test_Int(0));
     r->SetControlloIngressi_DataUltimo(EncodeDate(2024, 7, 10));
     EXPECT_FALSE(TControlloIngressi_Contratto(r).IlClientePuoPassare());
-    r->SetControlloIngressi_NumConsentiti(Int(1));
+    r->SetControlloIngressi_NumConsentiti(TControlloIngressi_Contratto_Test_Int(1));
     r->SetControlloIngressi_DataPrimo(EncodeDate(2024, 7, 14) + 0.4);
     TControlloIngressi_Contratto k(r);
     EXPECT_EQ(k.Contratto_ToString(),

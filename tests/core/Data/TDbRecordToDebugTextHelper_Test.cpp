@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TDbRecordToDebugTextHelper_Test_detail {
 
 TEST(DbRecordDebugText, EachValueIsOneLineOfNameEqualsBlankAndValue) {
     TDbRecordToDebugTextHelper h;

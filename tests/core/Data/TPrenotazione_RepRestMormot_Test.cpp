@@ -25,12 +25,15 @@
 #include "mORMotClient_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TPrenotazione_RepRestMormot_Test_detail {
+
 using calvexa_test::FakeLanServer;
 using DateTimeCore::EncodeDate;
 
 namespace {
 
-std::unique_ptr<TPrenotazione> Booking(const QString& a_guest, TDateTime a_from, TDateTime a_to) {
+std::unique_ptr<TPrenotazione> TPrenotazione_RepRestMormot_Test_Booking(const QString& a_guest, TDateTime a_from, TDateTime a_to) {
     auto b = std::make_unique<TPrenotazione>();
     b->OspiteNome = a_guest;
     b->Codice = a_guest.left(3).toUpper();
@@ -61,9 +64,9 @@ protected:
     }
     // Three bookings on the server: 1-3 July, 5-6 July, 10 July.
     QList<int64_t> AddThree() {
-        return {Server.AddBooking(Document(*Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 3)))),
-                Server.AddBooking(Document(*Booking(u"Bianchi"_s, EncodeDate(2024, 7, 5), EncodeDate(2024, 7, 6)))),
-                Server.AddBooking(Document(*Booking(u"Verdi"_s, EncodeDate(2024, 7, 10), EncodeDate(2024, 7, 10))))};
+        return {Server.AddBooking(Document(*TPrenotazione_RepRestMormot_Test_Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 3)))),
+                Server.AddBooking(Document(*TPrenotazione_RepRestMormot_Test_Booking(u"Bianchi"_s, EncodeDate(2024, 7, 5), EncodeDate(2024, 7, 6)))),
+                Server.AddBooking(Document(*TPrenotazione_RepRestMormot_Test_Booking(u"Verdi"_s, EncodeDate(2024, 7, 10), EncodeDate(2024, 7, 10))))};
     }
     static QStringList Guests(const TElencoDi_Prenotazione* a_list) {
         QStringList names;
@@ -95,7 +98,7 @@ QString TwoCollisions() {
 }  // namespace
 
 TEST_F(ServerBookingRepositoryTest, ASavedBookingGetsTheServersIdAndReadsBack) {
-    auto booking = Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 3));
+    auto booking = TPrenotazione_RepRestMormot_Test_Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 3));
     QString errors;
     ASSERT_TRUE(Repo.Insert(booking.get(), 1, nullptr, &errors)) << errors;
     EXPECT_EQ(booking->Id, u"1"_s);
@@ -126,7 +129,7 @@ TEST_F(ServerBookingRepositoryTest, ARetryAfterATimeOutKeepsItsTokenAndBooksOnly
         if (saves++ == 0) reply.Delay(900);    // ...but the first answer comes too late
         return reply;
     });
-    auto booking = Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 3));
+    auto booking = TPrenotazione_RepRestMormot_Test_Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 3));
     QString errors;
     EXPECT_FALSE(Repo.Insert(booking.get(), 1, nullptr, &errors));
     EXPECT_EQ(errors, u"[Save Booking] REST Response is empty.\n"_s);
@@ -146,7 +149,7 @@ TEST_F(ServerBookingRepositoryTest, ARetryAfterATimeOutKeepsItsTokenAndBooksOnly
 
 TEST_F(ServerBookingRepositoryTest, ARefusedSaveReportsTheServersCodeMessageAndCollisions) {
     Server.QueueReply(u"saveBooking"_s, FakeReply::Text(FakeLanServer::RefusedSave(7, u"Posto occupato"_s, TwoCollisions())));
-    auto booking = Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 3));
+    auto booking = TPrenotazione_RepRestMormot_Test_Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 3));
     booking->Id = u"old"_s;
     TSaveBookingCollision collisions;
     QString errors;
@@ -166,7 +169,7 @@ TEST_F(ServerBookingRepositoryTest, ARefusedSaveReportsTheServersCodeMessageAndC
 TEST_F(ServerBookingRepositoryTest, BadSaveRepliesAreReportedWithoutRaising) {
     Server.QueueReply(u"saveBooking"_s, FakeReply::Text(u"not a result"_s));
     Server.QueueReply(u"saveBooking"_s, FakeReply::HttpError(500, u"down"_s));
-    auto booking = Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 1));
+    auto booking = TPrenotazione_RepRestMormot_Test_Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 1));
     QString errors;
     EXPECT_FALSE(Repo.Insert(booking.get(), 1, nullptr, &errors));
     EXPECT_TRUE(errors.startsWith(u"Codice di errore dal server: 1\nMessaggio dal server:\nParse err! "_s)) << errors;
@@ -285,7 +288,7 @@ TEST_F(ServerBookingRepositoryTest, WithoutAServerClientEverythingFailsQuietly) 
     EXPECT_EQ(Repo.Count(), -1);
     EXPECT_FALSE(Repo.SelectMany(nullptr));
     EXPECT_FALSE(Repo.GetPOModificate(0));
-    auto booking = Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 1));
+    auto booking = TPrenotazione_RepRestMormot_Test_Booking(u"Rossi"_s, EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 1));
     EXPECT_FALSE(Repo.Insert(booking.get(), 1, nullptr, nullptr));
     EXPECT_EQ(Repo.DeleteAll(), -1);
 }
@@ -312,7 +315,7 @@ TEST_F(ServerBookingRepositoryTest, SavesFromSeveralThreadsAreSerialisedAndNoneI
     constexpr int kThreads = 6;
     std::vector<std::unique_ptr<TPrenotazione>> bookings;
     for (int i = 0; i < kThreads; ++i)
-        bookings.push_back(Booking(u"G"_s + QString::number(i), EncodeDate(2024, 7, 1 + i), EncodeDate(2024, 7, 2 + i)));
+        bookings.push_back(TPrenotazione_RepRestMormot_Test_Booking(u"G"_s + QString::number(i), EncodeDate(2024, 7, 1 + i), EncodeDate(2024, 7, 2 + i)));
     std::vector<int> ok(kThreads, 0);
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i)
@@ -378,3 +381,5 @@ TEST(ServerBookingRecords, ARowWithAFieldOfAnotherKindIsRefused) {
     EXPECT_EQ(record->DataJson.toString(), u"{\"v\":\"1\"}"_s);
     EXPECT_FALSE(record->Description.isValid());
 }
+
+}  // namespace TPrenotazione_RepRestMormot_Test_detail

@@ -13,9 +13,9 @@
 #include "TRepository_Versione_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace db_test;
 
-namespace {
+namespace TQBX_DbLocalController_Test_detail {
+using namespace db_test;
 
 class DbLocalController : public ::testing::Test {
 protected:

@@ -4,9 +4,9 @@
 #include "SQL_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace db_test;
 
-namespace {
+namespace TQBX_DbSchema_Test_detail {
+using namespace db_test;
 
 constexpr TQBX_DbTabella kTables[] = {TQBX_DbTabella::Version, TQBX_DbTabella::PO, TQBX_DbTabella::PO_POSS,
                                       TQBX_DbTabella::PO_COD};

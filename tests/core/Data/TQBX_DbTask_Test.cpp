@@ -11,9 +11,9 @@
 #include "TQBX_DbTask_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace db_test;
 
-namespace {
+namespace TQBX_DbTask_Test_detail {
+using namespace db_test;
 
 class TText : public TObject {
 public:

@@ -7,9 +7,9 @@
 #include "TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace db_test;
 
-namespace {
+namespace TQBX_SQLiteBackup_Test_detail {
+using namespace db_test;
 
 class SQLiteBackup : public ::testing::Test {
 protected:

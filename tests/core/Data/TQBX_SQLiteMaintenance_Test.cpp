@@ -9,9 +9,9 @@
 #include "TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace db_test;
 
-namespace {
+namespace TQBX_SQLiteMaintenance_Test_detail {
+using namespace db_test;
 
 class SQLiteMaintenance : public ::testing::Test {
 protected:

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TQBX_SQLite_BackupName_Utils_Test_detail {
+
 namespace {
 
 class BackupNames : public ::testing::Test {
@@ -126,3 +128,5 @@ TEST_F(BackupNames, NamesWithinOneSecondAreNumberedAndStillRead) {
     EXPECT_EQ((*list)[2]->FSize, 1);
     EXPECT_EQ((*list)[3]->FSize, 2);
 }
+
+}  // namespace TQBX_SQLite_BackupName_Utils_Test_detail

@@ -16,6 +16,9 @@
 #include "TRepository_PO_Codice_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TRepository_PO_Codice_Test_detail {
+
 using namespace db_test;
 
 namespace {
@@ -254,3 +257,5 @@ TEST_F(PO_Codice, WithoutADatabaseTheCounterReportsAFailure) {
     TBookingCodeRepositoryLocal local;
     EXPECT_EQ(local.SequentialNumber_ReadNext(), -1);
 }
+
+}  // namespace TRepository_PO_Codice_Test_detail

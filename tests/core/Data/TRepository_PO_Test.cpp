@@ -6,9 +6,9 @@
 #include "TRepository_PO_Posizione_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace booking_db_test;
 
-namespace {
+namespace TRepository_PO_Test_detail {
+using namespace booking_db_test;
 
 class BookingsTable : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TUSqlBuilder_Test_detail {
 
 TEST(USqlBuilder, JoinsConditionsLeavingOutBlankOnes) {
     EXPECT_EQ(TUSqlBuilder::AddWhere_AND(u"a=1"_s, u"b=2"_s), u"a=1  AND  b=2"_s);

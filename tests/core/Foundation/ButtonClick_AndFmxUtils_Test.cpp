@@ -12,10 +12,10 @@
 #include "UIKitTestWait.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ButtonClick_AndFmxUtils_Test_detail {
 using uikit_test::Attendi;
 using uikit_test::AttendiFinche;
-
-namespace {
 
 std::shared_ptr<IOpaqueWaitView_ClickedControl_CapturePosition> CatturaFinta(QObject* a_sender) {
     return std::make_shared<TOpaqueWaitView_ClickedControl_CapturePosition>(

@@ -7,9 +7,9 @@
 #include "Calendar_Style_Unit.h"
 #include "Calendar_Texts_Unit.h"
 
-using DateTimeCore::EncodeDate;
 
-namespace {
+namespace Calendar_DayContent_Test_detail {
+using DateTimeCore::EncodeDate;
 
 std::unique_ptr<TCalendar_Season> Stagione(TDateTime a_da, TDateTime a_a, uint32_t a_colore) {
     auto s = std::make_unique<TCalendar_Season>();

@@ -11,9 +11,9 @@
 #include "Calendar_StatModel_Unit.h"
 #include "Calendar_Style_Unit.h"
 
-using DateTimeCore::EncodeDate;
 
-namespace {
+namespace Calendar_Painter_Test_detail {
+using DateTimeCore::EncodeDate;
 
 // The drawing uses Liberation Sans, loaded from its files, so images do not depend on the
 // machine's default font.
@@ -77,9 +77,9 @@ protected:
 // Compares with the stored picture, channel by channel within a tolerance; a few pixels may
 // differ more (text edges). CALVEXA_UPDATE_GOLDEN=1 rewrites the stored pictures.
 void ConfrontaConRiferimento(const QImage& a_img, const QString& a_nome) {
-    const QString percorso = QStringLiteral(CALVEXA_TEST_DATA_DIR "/calendar/") + a_nome + QStringLiteral(".png");
+    const QString percorso = (calvexa_test::TestDataDir() + QStringLiteral("/calendar/")) + a_nome + QStringLiteral(".png");
     if (qEnvironmentVariableIntValue("CALVEXA_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QStringLiteral(CALVEXA_TEST_DATA_DIR "/calendar"));
+        QDir().mkpath(calvexa_test::TestDataDir() + QStringLiteral("/calendar"));
         ASSERT_TRUE(a_img.save(percorso));
     }
     const QString dir = qEnvironmentVariable("CALVEXA_UI_PNG_DIR");

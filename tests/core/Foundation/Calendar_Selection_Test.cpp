@@ -5,11 +5,11 @@
 #include "Calendar_Texts_Unit.h"
 #include "Exception_Unit.h"
 
+
+namespace Calendar_Selection_Test_detail {
 using DateTimeCore::EncodeDate;
 using Kind = TCalendar_SelectionKind;
 using Action = TCalendarDatesSelection_NextClickAction;
-
-namespace {
 
 TDateTime Lug(int d) { return EncodeDate(2024, 7, d); }
 

@@ -2,9 +2,9 @@
 
 #include "Calendar_SlotModel_Unit.h"
 
-using DateTimeCore::EncodeDate;
 
-namespace {
+namespace Calendar_SlotModel_Test_detail {
+using DateTimeCore::EncodeDate;
 
 struct ColonneCaso {
     float Larghezza;

@@ -6,9 +6,9 @@
 #include "Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace CurrencyTextParser;
 
-namespace {
+namespace CurrencyTextParser_Test_detail {
+using namespace CurrencyTextParser;
 
 TCurrencyFormatSettings Italiano() {
     return TCurrencyFormatSettings::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));

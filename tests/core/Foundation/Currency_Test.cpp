@@ -9,11 +9,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Currency_Test_detail {
 constexpr int64_t kMaxRaw = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMinRaw = std::numeric_limits<int64_t>::min();
 Currency Raw(int64_t r) { return Currency::FromRaw(r); }
-}  // namespace
 
 // A double must be rounded on purpose (FromDouble): an implicit conversion would drop the fraction.
 static_assert(!std::is_convertible_v<double, Currency>);
@@ -259,3 +258,5 @@ TEST(Currency, ShortestTextParsesBackToTheSameValue) {
         EXPECT_EQ(v.Raw(), r);
     }
 }
+
+}  // namespace Currency_Test_detail

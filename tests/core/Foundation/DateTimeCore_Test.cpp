@@ -7,10 +7,10 @@
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
 
-using namespace DateTimeCore;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace DateTimeCore_Test_detail {
+using namespace DateTimeCore;
 
 struct TParts {
     int Y, M, D, H, N, S, Z;
@@ -41,7 +41,6 @@ protected:
     void TearDown() override { TClock::SetFixedNow(0); }
 };
 
-}  // namespace
 
 TEST(DateTimeCore, EncodeAndDecodeRoundTripOnBothSidesOf1899) {
     struct TCase {
@@ -388,3 +387,5 @@ TEST_F(DateTimeCoreClock, TheRealClockReadsLocalTimeAndUTCOnce) {
     const int64_t offset = MilliSecondsBetween(local, utc);
     EXPECT_TRUE(offset == 3600000 || offset == 7200000) << offset;
 }
+
+}  // namespace DateTimeCore_Test_detail

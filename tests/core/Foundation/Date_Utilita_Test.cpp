@@ -3,10 +3,10 @@
 #include "Date_Utilita_Unit.h"
 #include "TQBX_DateUtils_Unit.h"
 
-using namespace DateTimeCore;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Date_Utilita_Test_detail {
+using namespace DateTimeCore;
 
 TDateTime July(int a_day, int a_hour = 0, int a_minute = 0, int a_second = 0, int a_msec = 0) {
     return EncodeDateTime(2024, 7, a_day, a_hour, a_minute, a_second, a_msec);
@@ -17,7 +17,6 @@ protected:
     void TearDown() override { TClock::SetFixedNow(0); }
 };
 
-}  // namespace
 
 TEST(TDateUtils, DaysOfAPeriodCountBothEnds) {
     struct TCase {
@@ -148,3 +147,5 @@ TEST(TQBX_DateUtils, MinAndMaxWithValuesUnderAMillisecondApart) {
     EXPECT_EQ(TQBX_DateUtils::Max(a, b), b);
     EXPECT_EQ(TQBX_DateUtils::Max(b, a), a);
 }
+
+}  // namespace Date_Utilita_Test_detail

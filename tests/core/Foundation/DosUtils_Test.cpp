@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace DosUtils_Test_detail {
 
 TEST(DOSHelper, FileExistsOnlyForFiles) {
     TTempDocumentsFolder docs;

@@ -4,10 +4,10 @@
 
 #include "FormatDateTime_Unit.h"
 
-using namespace DateTimeCore;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace FormatDateTime_Test_detail {
+using namespace DateTimeCore;
 // Monday 1 July 2024, 09:05:03.007.
 const TDateTime kMorning = EncodeDateTime(2024, 7, 1, 9, 5, 3, 7);
 const TDateTime kEvening = EncodeDateTime(2024, 7, 1, 21, 5, 3, 7);
@@ -17,7 +17,6 @@ class FormatDateTimeLocale : public ::testing::Test {
 protected:
     void TearDown() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 };
-}  // namespace
 
 TEST(FormatDateTime, ItalianSettingsComeFromTheLocale) {
     const TFormatSettings s = TFormatSettings::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));
@@ -170,3 +169,5 @@ TEST_F(FormatDateTimeLocale, CurrentSettingsFollowTheDefaultLocale) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     EXPECT_EQ(FormatDateTime(u"dddd"_s, kMorning), u"lunedì"_s);
 }
+
+}  // namespace FormatDateTime_Test_detail

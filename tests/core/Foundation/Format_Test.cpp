@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Format_Test_detail {
 
 struct TCaso {
     QString Formato;
@@ -47,7 +47,6 @@ void Verifica(const std::vector<TCaso>& a_casi) {
 
 Currency Raw(int64_t r) { return Currency::FromRaw(r); }
 
-}  // namespace
 
 TEST(Format, FillsPlaceholdersInTheItalianLocale) {
     EXPECT_EQ(Format(u"%d gg e ½"_s, {3}), u"3 gg e ½"_s);
@@ -259,3 +258,5 @@ TEST(Format, BadFormatsAndWrongArgumentsRaiseConvertError) {
         EXPECT_EQ(e.Message(), u"Format '%d' invalid or incompatible with argument"_s);
     }
 }
+
+}  // namespace Format_Test_detail

@@ -16,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace GlobalService_Test_detail {
 
 class TFakeDeviceAuthRepository : public IClientDeviceAuth_ClientSideRepository {
 public:

@@ -5,9 +5,9 @@
 #include "UIKitTestWait.h"
 
 using namespace Qt::StringLiterals;
-using uikit_test::AttendiFinche;
 
-namespace {
+namespace IView_Test_detail {
+using uikit_test::AttendiFinche;
 
 TEST(ViewAnimationArgs, EmptyAndClearGiveZero) {
     TPreparaPerAnimazioneDiIngresso_Args a;

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace IniFile_Test_detail {
 
 class IniFileTest : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace ListView_Row_ViewModel_Base_Test_detail {
 
 using Row = TListView_Row_ViewModel_Base;
 using List = TListView_Row_ViewModel_List_Base;

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace LoadBitmapHelper_Test_detail {
 
 class TQBX_BitmapLoaderHelperTest : public testing::Test {
 protected:

@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace LogFileController_Test_detail {
 
 QByteArray ReadAll(const QString& APath) {
     QFile f(APath);
@@ -132,7 +132,6 @@ protected:
     QTemporaryDir FDir;
 };
 
-}  // namespace
 
 TEST_F(LogFileController, EntryHasTheHeaderMembersInOrderThenTheFramedText) {
     FixClock(2024, 5, 3, 9, 5, 31);
@@ -607,3 +606,5 @@ TEST(LogDeleteObsoleteFilesController, WithExactlyTheMaximumNothingIsDeleted) {
     EXPECT_EQ(deleted, 0);
     EXPECT_EQ(errors, 0);
 }
+
+}  // namespace LogFileController_Test_detail

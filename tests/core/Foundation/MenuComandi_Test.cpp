@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace MenuComandi_Test_detail {
 
 TEST(MainMenuCommands, SetUpStepsCarryTheirNumberAndUnknownIdsGiveNothing) {
     const auto stagioni = TMenuLaterale_Comandi::TrovaVoce(23);

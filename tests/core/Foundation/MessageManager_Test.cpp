@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace MessageManager_Test_detail {
 
 class TPingMessage : public TMessageBase {
 public:

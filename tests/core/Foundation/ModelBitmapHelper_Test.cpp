@@ -9,9 +9,9 @@
 #include "TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
-using S = TBitmapBase64Serializer;
 
-namespace {
+namespace ModelBitmapHelper_Test_detail {
+using S = TBitmapBase64Serializer;
 
 QImage Picture(int a_w, int a_h, Qt::GlobalColor a_color) {
     QImage image(a_w, a_h, QImage::Format_ARGB32_Premultiplied);

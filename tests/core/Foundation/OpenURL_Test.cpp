@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace OpenURL_Test_detail {
 
 class TBrowserFake : public QObject {
     Q_OBJECT

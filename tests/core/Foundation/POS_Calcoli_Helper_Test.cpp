@@ -6,11 +6,10 @@
 #include "POS_Calcoli_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace POS_Calcoli_Helper;
 
-namespace {
+namespace POS_Calcoli_Helper_Test_detail {
+using namespace POS_Calcoli_Helper;
 Currency Raw(int64_t r) { return Currency::FromRaw(r); }
-}  // namespace
 
 // The test main sets the Italian locale: decimal comma, thousands point, symbol €, two decimals.
 
@@ -254,3 +253,5 @@ TEST(POSCalcoli, ResultClear) {
     EXPECT_EQ(r.ScontoValore, Currency());
     EXPECT_EQ(r.BaseMenoSconto, Currency());
 }
+
+}  // namespace POS_Calcoli_Helper_Test_detail

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace QBX_JSONValue_Test_detail {
 
 // Parses through both entry points and checks they agree.
 std::unique_ptr<TJSONValue> ParseBoth(const QString& a_text) {
@@ -22,7 +22,6 @@ std::unique_ptr<TJSONValue> ParseBoth(const QString& a_text) {
     return fromText;
 }
 
-}  // namespace
 
 TEST(JSONValue, ParseKeepsMemberOrderAndDuplicatesAndWritesThemBackUnchanged) {
     const QString text = uR"({"z":1,"a":"first","m":[true,false,null],"a":"second","o":{"k":-0.50}})"_s;
@@ -477,3 +476,5 @@ TEST(JSONValue, ToJSONBytesIsTheSameASCIIText) {
     jo.AddPair(u"k"_s, u"è"_s);
     EXPECT_EQ(jo.ToJSONBytes(), QByteArray(R"({"k":"\u00E8"})"));
 }
+
+}  // namespace QBX_JSONValue_Test_detail

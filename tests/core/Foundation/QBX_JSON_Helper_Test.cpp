@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace QBX_JSON_Helper_Test_detail {
 
 class TTestWriter : public TQBX_JsonWriterBase {};
 
@@ -84,7 +84,6 @@ QString Utf16WithBom(const QString& a_text, bool a_littleEndian, QByteArray& a_b
     return a_text;
 }
 
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Writer: saving options
@@ -852,3 +851,5 @@ TEST(JSONFileReaderWriter, LoadGivesEmptyTextForEveryFailureAndSaveAnswersFalse)
     ASSERT_TRUE(TQBX_JsonRWBase::String_to_File(u"[1]"_s, plain));
     EXPECT_EQ(rw.LoadJSONFromFile(plain), u"[1]"_s);
 }
+
+}  // namespace QBX_JSON_Helper_Test_detail

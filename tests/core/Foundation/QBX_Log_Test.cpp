@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace QBX_Log_Test_detail {
 
 QByteArray ReadAll(const QString& APath) {
     QFile f(APath);
@@ -45,7 +45,6 @@ protected:
     TTempDocumentsFolder FDocs{false};
 };
 
-}  // namespace
 
 TEST_F(SimpleLogWriter, FoldersAreTheSeasonFolderAndItsLogFolder) {
     EXPECT_EQ(TLogFilePathHelper::GetBaseFolder(), TCalvexaPathHelper::GetFolder_Documents_Calvexa());
@@ -169,3 +168,5 @@ TEST_F(SimpleLogWriter, FailuresNeverReachTheCaller) {
     TLogFileBase writer(QString(), u"server"_s);
     EXPECT_NO_THROW(writer.WriteLn(u"perso"_s));
 }
+
+}  // namespace QBX_Log_Test_detail

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace QBX_ModelBase_Test_detail {
 
 int g_freed = 0;
 
@@ -37,7 +37,6 @@ protected:
     static std::unique_ptr<TTestModel> M(const QString& a_id) { return std::make_unique<TTestModel>(a_id); }
 };
 
-}  // namespace
 
 TEST_F(ModelListBase, ANewListIsEmptyUnchangedAndHasItsOwnBracedUpperCaseId) {
     TTestList a;
@@ -239,3 +238,5 @@ TEST_F(ModelListBase, OwnedCastGivesTheRealTypeOrNull) {
     std::unique_ptr<TTestList> list = OwnedCast<TTestList>(std::move(any));
     EXPECT_NE(list, nullptr);
 }
+
+}  // namespace QBX_ModelBase_Test_detail

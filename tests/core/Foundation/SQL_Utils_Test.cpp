@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace SQL_Utils_Test_detail {
 
 class SQLHelper : public ::testing::Test {
 protected:

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace SQLiteDb_Test_detail {
 
 class SQLiteDb : public ::testing::Test {
 protected:

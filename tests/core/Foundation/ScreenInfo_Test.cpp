@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace ScreenInfo_Test_detail {
 
 TEST(ScreenInfo, WithoutAScreenServiceTheAnswerIsFalseWithScaleOne) {
     TScreenInfo info;

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace SelezionaImmagine_FileRoutines_Test_detail {
 
 QImage Immagine(int a_w, int a_h) {
     QImage img(a_w, a_h, QImage::Format_ARGB32);
@@ -33,7 +33,6 @@ protected:
     QString FDati;
 };
 
-}  // namespace
 
 TEST(PathIsInsideFolder, ComparesWholeFolderNamesAfterCleaningThePath) {
     EXPECT_TRUE(PathIsInsideFolder(u"/a/Dati/x.png"_s, u"/a/Dati"_s));
@@ -142,3 +141,5 @@ TEST_F(ImageFileRoutines, OnlyFilesInsideTheDataFolderAreDeleted) {
     EXPECT_FALSE(QFileInfo::exists(dentro));
     EXPECT_TRUE(ImageFile_DeleteIfInDataFolder(dentro));  // already gone
 }
+
+}  // namespace SelezionaImmagine_FileRoutines_Test_detail

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace ServicesDiscovery_Test_detail {
 
 class ITestService {
 public:

@@ -8,6 +8,9 @@
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "TAppEvent_Controller_Unit.h"
 
+
+namespace TAppEvent_Controller_Test_detail {
+
 namespace {
 
 bool AppGrafica() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -72,3 +75,5 @@ TEST(AppEventController, TheHandlerIsClearedWithTheLastAndInstalledAgainWithANew
     }
     TAppEvent_Controller::RemoveHandler(b);
 }
+
+}  // namespace TAppEvent_Controller_Test_detail

@@ -10,9 +10,9 @@
 #include "TAppFileHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
-using A = TAppFileHelper;
 
-namespace {
+namespace TAppFileHelper_Test_detail {
+using A = TAppFileHelper;
 
 QByteArray ReadAll(const QString& a_path) {
     QFile f(a_path);

@@ -19,9 +19,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
-using P = TCalvexaPathHelper;
 
-namespace {
+namespace TCalvexaPathHelper_Test_detail {
+using P = TCalvexaPathHelper;
 
 QString ExceptionText(const std::function<void()>& a_call) {
     try {

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TCfgRepository_Test_detail {
 
 // Every test in a documents folder of its own; failures only write log lines, kept quiet here.
 class CfgRepositoryTest : public ::testing::Test {

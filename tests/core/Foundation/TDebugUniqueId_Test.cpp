@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TDebugUniqueId_Test_detail {
 
 // The texts of the numbered trace lines ("<n> M|B <ms> <text>"); banner and block lines as they are.
 class MemoryLeaks : public ::testing::Test {
@@ -54,7 +54,6 @@ protected:
     QStringList FLines;
 };
 
-}  // namespace
 
 TEST_F(MemoryLeaks, IdsAreNumberedPerClassName) {
     EXPECT_EQ(TQBX_ServizioMemoryLeaks::OggettoCreato(u"TFoo"_s, QString(), QString()), 1);
@@ -181,3 +180,5 @@ TEST_F(MemoryLeaks, ManyThreadsGetDistinctIdsAndBalanceOut) {
     EXPECT_EQ(report.value(2), u"  OK. NESSUN ERRORE MEMORY LEAKS."_s);
     EXPECT_EQ(report.value(3), u"  Oggetti creati: 300, distrutti: 300, residui: 0."_s);
 }
+
+}  // namespace TDebugUniqueId_Test_detail

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TNullableValueRecord_Test_detail {
 Currency Raw(int64_t r) { return Currency::FromRaw(r); }
 
 template <typename F>
@@ -22,7 +22,6 @@ QString MessaggioDi(F a_azione) {
     }
     return u"(no exception)"_s;
 }
-}  // namespace
 
 TEST(NullableCurrency, AddOnANullRecordStartsFromZero) {
     TNullableCurrencyRec r = TNullableCurrencyRec::Null();
@@ -268,3 +267,5 @@ TEST(CheckFunctionArgument, RejectsEmptyAndWhiteSpaceTexts) {
     // Tabs, line breaks and no-break spaces are white space too.
     EXPECT_THROW(TCheckFunctionArgumentHelper::Check(u"\t\r\n\u00A0"_s, u"H"_s, u"a"_s), Exception);
 }
+
+}  // namespace TNullableValueRecord_Test_detail

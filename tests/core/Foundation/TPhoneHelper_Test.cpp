@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TPhoneHelper_Test_detail {
 
 // Stands in for the system's opener for the schemes the tests use.
 class TOpenerFake : public QObject {
@@ -47,7 +47,6 @@ private:
     bool FRisposta;
 };
 
-}  // namespace
 
 TEST(TPhoneHelper, ANumberInGroupsIsOpenedAsAFacetimeAddressWithoutSpaces) {
     TOpenerFake opener;
@@ -166,5 +165,7 @@ TEST(TQBX_ScreenOrientationsController, RemembersTheLastSetPushed) {
     EXPECT_TRUE(c.ReadLast().testFlag(TScreenOrientationFlag::soInvertedLandscape));
     EXPECT_FALSE(c.HaScreenService());
 }
+
+}  // namespace TPhoneHelper_Test_detail
 
 #include "TPhoneHelper_Test.moc"

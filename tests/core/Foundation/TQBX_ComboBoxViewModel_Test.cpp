@@ -6,9 +6,9 @@
 #include "TQBX_ComboBoxViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
-using Tipo = TQBX_ComboBoxItem_Tipo_Enum;
 
-namespace {
+namespace TQBX_ComboBoxViewModel_Test_detail {
+using Tipo = TQBX_ComboBoxItem_Tipo_Enum;
 
 TEST(TQBX_ComboBoxViewModel, ItemsTakeConsecutiveIdsAcrossViewModels) {
     TQBX_ComboBoxViewModel a;

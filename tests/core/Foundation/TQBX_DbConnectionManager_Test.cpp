@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TQBX_DbConnectionManager_Test_detail {
 
 // A definition that records the locking modes it is asked for and can add parameters.
 class TRecordingDefinition : public IDbLocalConnectionDefinition {

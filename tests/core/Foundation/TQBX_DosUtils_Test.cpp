@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TQBX_DosUtils_Test_detail {
 
 TEST(QBXDosUtils, OlderMacrosAndSeparatorsAreResolved) {
     TTempDocumentsFolder docs;

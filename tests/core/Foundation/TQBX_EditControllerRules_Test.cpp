@@ -6,10 +6,10 @@
 #include "TQBX_EditControllerRules_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TQBX_EditControllerRules_Test_detail {
 using Tipo = TQBX_EditController_ValoreTipo_Enum;
 using Dove = TQBX_EditController_SpostaCaretPositionDove_Enum;
-
-namespace {
 
 TQBX_EditControllerRules Regole(Tipo a_tipo) {
     TQBX_EditControllerRules r(

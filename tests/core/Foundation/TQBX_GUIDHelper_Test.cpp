@@ -8,11 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TQBX_GUIDHelper_Test_detail {
 const QString kBraced = u"{12345678-9ABC-DEF0-1234-56789ABCDEF0}"_s;
 const QString kEmptyBraced = u"{00000000-0000-0000-0000-000000000000}"_s;
 QUuid Known() { return QUuid::fromString(kBraced); }
-}  // namespace
 
 TEST(TQBX_GUIDHelper, NewIdsAreBracedUpperCaseAndDistinct) {
     const QRegularExpression form(u"^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"_s);
@@ -100,3 +99,5 @@ TEST(TQBX_GUIDHelper, EmptyGUIDsInEveryForm) {
     EXPECT_FALSE(TQBX_GUIDHelper::IsGUIDEmpty(u"{0000-1}"_s));
     EXPECT_FALSE(TQBX_GUIDHelper::IsGUIDEmpty(kBraced));
 }
+
+}  // namespace TQBX_GUIDHelper_Test_detail

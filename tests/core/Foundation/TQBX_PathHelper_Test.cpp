@@ -7,9 +7,9 @@
 #include "TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
-using H = TQBX_PathHelper;
 
-namespace {
+namespace TQBX_PathHelper_Test_detail {
+using H = TQBX_PathHelper;
 
 class QBXPathHelper : public testing::Test {
 protected:

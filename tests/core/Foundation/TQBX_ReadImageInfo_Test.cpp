@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TQBX_ReadImageInfo_Test_detail {
 
 TEST(TQBX_ReadImageInfo, AMissingFile) {
     QTemporaryDir dir;

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TServizioLog_Test_detail {
 
 // Collects what the service emits, from any thread.
 class TCapture {
@@ -104,7 +104,6 @@ void ExpectBanner(const QStringList& ALines, bool AFromMainThread) {
     EXPECT_EQ(ALines.mid(0, 12), expected);
 }
 
-}  // namespace
 
 TEST_F(ServizioLog, FirstLineComesAfterTheTwelveBannerLines) {
     TServizioLog::Writeln(u"ciao"_s);
@@ -316,3 +315,5 @@ TEST(ServizioLogTruncateFileName, DropsSchemeAndReplacesTheBundleFolder) {
     const QString longTail = u"/Documents/Calvexa2024/Dati/Immagini/Risorse/risorsa_0123456789abcdef.png"_s;
     EXPECT_EQ(TServizioLog::TruncateFileName(guid + longTail), longTail);
 }
+
+}  // namespace TServizioLog_Test_detail

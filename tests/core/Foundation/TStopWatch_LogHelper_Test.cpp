@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TStopWatch_LogHelper_Test_detail {
+
 TEST(StopWatchLogHelper, RunsFromItsCreationRestartsOnPrintAndFreezesWhenStopped) {
     TStopWatch_LogHelper sw;
     EXPECT_TRUE(sw.IsRunning());
@@ -18,3 +20,5 @@ TEST(StopWatchLogHelper, RunsFromItsCreationRestartsOnPrintAndFreezesWhenStopped
     EXPECT_TRUE(sw.IsRunning());
     EXPECT_GE(sw.ElapsedMilliseconds(), 0);
 }
+
+}  // namespace TStopWatch_LogHelper_Test_detail

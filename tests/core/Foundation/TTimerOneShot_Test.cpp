@@ -12,10 +12,10 @@
 #include "UIKitTestWait.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TTimerOneShot_Test_detail {
 using uikit_test::Attendi;
 using uikit_test::AttendiFinche;
-
-namespace {
 
 class TimerOneShotTest : public ::testing::Test {
 protected:

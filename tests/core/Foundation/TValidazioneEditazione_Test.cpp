@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TValidazioneEditazione_Test_detail {
 
 TEST(ValidazioneEditazione, NoMessageGivesNessunErroreWhateverTheHeadingFlag) {
     TValidazioneEditazione v;

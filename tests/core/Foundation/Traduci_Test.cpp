@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Traduci_Test_detail {
 
 // Read during static initialisation, before any test can change the language.
 const int g_linguaIdAllAvvio = TTraduci::LinguaId();
@@ -35,7 +35,6 @@ protected:
     void TearDown() override { TIndirizziProduttore::RipristinaPredefiniti(); }
 };
 
-}  // namespace
 
 TEST(Traduci, TableHasOneTextPerIdFrom1To2911) {
     EXPECT_EQ(Traduci_Testi::kNumeroTesti, 2911);
@@ -221,3 +220,5 @@ TEST(Traduci, LanguageNames) {
     EXPECT_EQ(TTraduci::LinguaId_ToDisplayText(kLinguaId_English), u"English"_s);
     EXPECT_TRUE(TTraduci::LinguaId_ToDisplayText(kLinguaId_NonScelta).isEmpty());
 }
+
+}  // namespace Traduci_Test_detail

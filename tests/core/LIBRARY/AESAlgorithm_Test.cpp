@@ -14,6 +14,9 @@
 #include "Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace AESAlgorithm_Test_detail {
+
 using crypto_test::Hex;
 
 namespace {
@@ -358,3 +361,5 @@ TEST_F(AESFileTest, ProgressOfAWorkerThreadArrivesOnTheMainThread) {
     EXPECT_GT(reports.load(), 1);
     EXPECT_TRUE(allOnMain);
 }
+
+}  // namespace AESAlgorithm_Test_detail

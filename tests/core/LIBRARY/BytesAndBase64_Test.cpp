@@ -6,10 +6,13 @@
 #include "Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace BytesAndBase64_Test_detail {
+
 using crypto_test::Hex;
 
 namespace {
-QString ThrownMessage(const std::function<void()>& a_fn) {
+QString BytesAndBase64_Test_ThrownMessage(const std::function<void()>& a_fn) {
     try {
         a_fn();
     } catch (const Exception& e) {
@@ -29,8 +32,8 @@ TEST(BytesHelper, HexTextReadsEitherCaseAndWritesUpperCase) {
 }
 
 TEST(BytesHelper, HexTextOfOddLengthOrForeignCharacterRaises) {
-    EXPECT_EQ(ThrownMessage([] { (void)TBytesHelper::HexStringToBytes(u"0aF"_s); }), u"Error Message"_s);
-    EXPECT_EQ(ThrownMessage([] { (void)TBytesHelper::HexStringToBytes(u"0G"_s); }), u"Error Message"_s);
+    EXPECT_EQ(BytesAndBase64_Test_ThrownMessage([] { (void)TBytesHelper::HexStringToBytes(u"0aF"_s); }), u"Error Message"_s);
+    EXPECT_EQ(BytesAndBase64_Test_ThrownMessage([] { (void)TBytesHelper::HexStringToBytes(u"0G"_s); }), u"Error Message"_s);
 }
 
 TEST(BytesHelper, CompareNeedsSameLengthAndBytes) {
@@ -49,20 +52,20 @@ TEST(BytesHelper, ExtractIVAndCipherSplitsAtTheSize) {
     TBytesHelper::ExtractIVAndChiper(Hex("01020304"), 0, iv, cipher);
     EXPECT_TRUE(iv.isEmpty());
     EXPECT_EQ(cipher, Hex("01020304"));
-    EXPECT_EQ(ThrownMessage([&] { TBytesHelper::ExtractIVAndChiper(Hex("0102"), 3, iv, cipher); }),
+    EXPECT_EQ(BytesAndBase64_Test_ThrownMessage([&] { TBytesHelper::ExtractIVAndChiper(Hex("0102"), 3, iv, cipher); }),
               u"Argument out of range: IVSizeInBytes."_s);
-    EXPECT_EQ(ThrownMessage([&] { TBytesHelper::ExtractIVAndChiper(Hex("0102"), -1, iv, cipher); }),
+    EXPECT_EQ(BytesAndBase64_Test_ThrownMessage([&] { TBytesHelper::ExtractIVAndChiper(Hex("0102"), -1, iv, cipher); }),
               u"Argument out of range: IVSizeInBytes."_s);
 }
 
 TEST(BytesHelper, CopyBytesChecksCountStartAndEnd) {
     const QByteArray src = Hex("01020304");
     EXPECT_EQ(TBytesHelper::CopyBytes(src, 1, 2), Hex("0203"));
-    EXPECT_EQ(ThrownMessage([&] { (void)TBytesHelper::CopyBytes(src, 2, 3); }), u"Error Message"_s);
-    EXPECT_EQ(ThrownMessage([&] { (void)TBytesHelper::CopyBytes(src, 0, -1); }),
+    EXPECT_EQ(BytesAndBase64_Test_ThrownMessage([&] { (void)TBytesHelper::CopyBytes(src, 2, 3); }), u"Error Message"_s);
+    EXPECT_EQ(BytesAndBase64_Test_ThrownMessage([&] { (void)TBytesHelper::CopyBytes(src, 0, -1); }),
               u"Argument is out of range: BytesCount."_s);
-    EXPECT_EQ(ThrownMessage([&] { (void)TBytesHelper::CopyBytes(src, 0, 0); }), u"Argument is null: BytesCount."_s);
-    EXPECT_EQ(ThrownMessage([&] { (void)TBytesHelper::CopyBytes(src, 4, 1); }),
+    EXPECT_EQ(BytesAndBase64_Test_ThrownMessage([&] { (void)TBytesHelper::CopyBytes(src, 0, 0); }), u"Argument is null: BytesCount."_s);
+    EXPECT_EQ(BytesAndBase64_Test_ThrownMessage([&] { (void)TBytesHelper::CopyBytes(src, 4, 1); }),
               u"Argument is out of range: StartIndex. Range: 0 .. 3, index: 4."_s);
 }
 
@@ -112,3 +115,5 @@ TEST(Base64EncodingProvider, TextThatIsNotBase64Raises) {
         EXPECT_FALSE(TBase64EncodingProvider::TryDecode(bad, out)) << bad.toStdString();
     }
 }
+
+}  // namespace BytesAndBase64_Test_detail

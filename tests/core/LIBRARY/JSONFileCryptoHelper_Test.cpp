@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace JSONFileCryptoHelper_Test_detail {
+
 namespace {
 class JSONFileCryptoHelperTest : public crypto_test::TCryptoTest {
 protected:
@@ -178,3 +180,5 @@ TEST(JSONFileCryptoHelper, PlainRecognition) {
     EXPECT_FALSE(TJSONFileCryptoHelper::IsFileEmpty(kBOM + " "));
     EXPECT_TRUE(TJSONFileCryptoHelper::EncryptJSONText(QString()).isEmpty());
 }
+
+}  // namespace JSONFileCryptoHelper_Test_detail

@@ -11,6 +11,9 @@
 #include "KeyProvider_forSymmetricAlgorithm_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace KeyProviderAndSettings_Test_detail {
+
 using crypto_test::TCryptoTest;
 
 namespace {
@@ -19,7 +22,7 @@ std::shared_ptr<IKeyProvider_forSymmetricAlgorithm> KeyProvider() {
         .CreateKeyProvider();
 }
 
-QString ThrownMessage(const std::function<void()>& a_fn) {
+QString KeyProviderAndSettings_Test_ThrownMessage(const std::function<void()>& a_fn) {
     try {
         a_fn();
     } catch (const Exception& e) {
@@ -59,14 +62,14 @@ TEST_F(KeyProviderTest, KeyLengthsByUse) {
 
 TEST_F(KeyProviderTest, RefusedSizesAndUses) {
     auto provider = KeyProvider();
-    EXPECT_EQ(ThrownMessage([&] { (void)provider->GetKeyAsBytes(TSymmetricKeyUse::sku_ConfigurationFile, 64); }),
+    EXPECT_EQ(KeyProviderAndSettings_Test_ThrownMessage([&] { (void)provider->GetKeyAsBytes(TSymmetricKeyUse::sku_ConfigurationFile, 64); }),
               u"KeySizeInBytes for AES: 64"_s);
     EXPECT_EQ(
-        ThrownMessage([&] { (void)provider->GetKeyAsBytes(TSymmetricKeyUse::sku_AuthenticationForTCP_HMAC, 32); }),
+        KeyProviderAndSettings_Test_ThrownMessage([&] { (void)provider->GetKeyAsBytes(TSymmetricKeyUse::sku_AuthenticationForTCP_HMAC, 32); }),
         u"KeySizeInBytes for HMAC: 32"_s);
-    EXPECT_EQ(ThrownMessage([&] { (void)provider->GetKeyAsBytes(TSymmetricKeyUse::sku_TransmissionOverHTTP, 64); }),
+    EXPECT_EQ(KeyProviderAndSettings_Test_ThrownMessage([&] { (void)provider->GetKeyAsBytes(TSymmetricKeyUse::sku_TransmissionOverHTTP, 64); }),
               u"KeySizeInBytes for AES: 64"_s);
-    EXPECT_EQ(ThrownMessage([&] { (void)provider->GetKeyAsBytes(TSymmetricKeyUse(10), 16); }),
+    EXPECT_EQ(KeyProviderAndSettings_Test_ThrownMessage([&] { (void)provider->GetKeyAsBytes(TSymmetricKeyUse(10), 16); }),
               u"[TKeyProvider_forSymmetricAlgorithm] GetKeyAsBytes KeyUse: 10."_s);
 }
 
@@ -74,9 +77,9 @@ TEST_F(KeyProviderTest, RandomBytes) {
     auto provider = KeyProvider();
     EXPECT_EQ(provider->GetRandomBytes(32).size(), 32);
     EXPECT_NE(provider->GetRandomBytes(32), provider->GetRandomBytes(32));
-    EXPECT_EQ(ThrownMessage([&] { (void)provider->GetRandomBytes(0); }), u"Argument is null: Length."_s);
+    EXPECT_EQ(KeyProviderAndSettings_Test_ThrownMessage([&] { (void)provider->GetRandomBytes(0); }), u"Argument is null: Length."_s);
     TKeyProvider_forSymmetricAlgorithm noRandom(nullptr);
-    EXPECT_EQ(ThrownMessage([&] { (void)noRandom.GetRandomBytes(4); }),
+    EXPECT_EQ(KeyProviderAndSettings_Test_ThrownMessage([&] { (void)noRandom.GetRandomBytes(4); }),
               u"[TKeyProvider_forSymmetricAlgorithm] RandomBytesProvider is null."_s);
 }
 
@@ -195,3 +198,5 @@ TEST_F(CryptoKeySettingsTest, SaveRefusesKeysOfTheWrongLength) {
     TCryptoKeySettings::Reload();
     EXPECT_EQ(KeyProvider()->GetKeyAsBytes(TSymmetricKeyUse::sku_ConfigurationFile, 32), QByteArray(32, 'x'));
 }
+
+}  // namespace KeyProviderAndSettings_Test_detail

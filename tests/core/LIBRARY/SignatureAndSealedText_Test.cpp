@@ -6,10 +6,13 @@
 #include "Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace SignatureAndSealedText_Test_detail {
+
 using crypto_test::TCryptoTest;
 
 namespace {
-QString ThrownMessage(const std::function<void()>& a_fn) {
+QString SignatureAndSealedText_Test_ThrownMessage(const std::function<void()>& a_fn) {
     try {
         a_fn();
     } catch (const Exception& e) {
@@ -64,7 +67,7 @@ TEST_F(HMACSignatureProviderTest, OneTextFormIsTwoTextFormWithEmptySecond) {
 TEST_F(HMACSignatureProviderTest, KeyUseWithoutA64ByteKeyRaises) {
     auto provider = TCryptoAndSignatureManager::GetProvider()->GetHMACSignatureProvider();
     QString salt, signature;
-    EXPECT_EQ(ThrownMessage([&] { provider->Sign(TSymmetricKeyUse::sku_ConfigurationFile, u"x"_s, salt, signature); }),
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { provider->Sign(TSymmetricKeyUse::sku_ConfigurationFile, u"x"_s, salt, signature); }),
               u"KeySizeInBytes for AES: 64"_s);
 }
 
@@ -155,28 +158,28 @@ TEST_F(SealedTextTest, MACKeyDerivationAndChecks) {
     EXPECT_TRUE(mac.CheckHMAC(hmac, iv, data, key2));
     EXPECT_FALSE(mac.CheckHMAC(hmac, iv, "cipher bytez", key2));
 
-    EXPECT_EQ(ThrownMessage([&] { (void)mac.DeriveHMACKey(iv, QByteArray(20, 'k')); }),
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { (void)mac.DeriveHMACKey(iv, QByteArray(20, 'k')); }),
               u"[GetHMAC] Argument Key1: Key length: 20, excpected length: 16, 24, 32."_s);
-    EXPECT_EQ(ThrownMessage([&] { (void)mac.GetHMAC(QByteArray(), data); }), u"Argument is null: Key2."_s);
-    EXPECT_EQ(ThrownMessage([&] { (void)mac.GetHMAC(key2, QByteArray()); }), u"Argument is null: ChiperText."_s);
-    EXPECT_EQ(ThrownMessage([&] { (void)mac.CheckHMAC(hmac.left(31), iv, data, key2); }),
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { (void)mac.GetHMAC(QByteArray(), data); }), u"Argument is null: Key2."_s);
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { (void)mac.GetHMAC(key2, QByteArray()); }), u"Argument is null: ChiperText."_s);
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { (void)mac.CheckHMAC(hmac.left(31), iv, data, key2); }),
               u"Argument HMAC length: 31, excpected length: 32."_s);
-    EXPECT_EQ(ThrownMessage([&] { (void)mac.CheckHMAC(hmac, iv.left(15), data, key2); }),
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { (void)mac.CheckHMAC(hmac, iv.left(15), data, key2); }),
               u"Argument IV length: 15, excpected length: 16."_s);
-    EXPECT_EQ(ThrownMessage([] { TAES_HMAC m(nullptr, nullptr); }), u"Argument is null: DeriveKey2HashProvider."_s);
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([] { TAES_HMAC m(nullptr, nullptr); }), u"Argument is null: DeriveKey2HashProvider."_s);
 }
 
 TEST_F(SealedTextTest, CreationChecksItsArgumentsInOrder) {
     auto aes = TAESProviderFactory(std::make_shared<TRandomBytesProviderFactory>()).GetAESProvider();
     auto b64 = std::make_shared<TBase64EncodingProvider>();
     auto hashes = std::make_shared<THashProviderFactory>();
-    EXPECT_EQ(ThrownMessage([&] { TAESWithIVAndHMACProvider p(nullptr, nullptr, nullptr, nullptr); }),
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { TAESWithIVAndHMACProvider p(nullptr, nullptr, nullptr, nullptr); }),
               u"Argument is null: AESAlgorithm."_s);
-    EXPECT_EQ(ThrownMessage([&] { TAESWithIVAndHMACProvider p(aes, nullptr, nullptr, nullptr); }),
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { TAESWithIVAndHMACProvider p(aes, nullptr, nullptr, nullptr); }),
               u"Argument is null: Base64Provider."_s);
-    EXPECT_EQ(ThrownMessage([&] { TAESWithIVAndHMACProvider p(aes, b64, nullptr, nullptr); }),
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { TAESWithIVAndHMACProvider p(aes, b64, nullptr, nullptr); }),
               u"Argument is null: HashProviderFactory."_s);
-    EXPECT_EQ(ThrownMessage([&] { TAESWithIVAndHMACProvider p(aes, b64, hashes, nullptr); }),
+    EXPECT_EQ(SignatureAndSealedText_Test_ThrownMessage([&] { TAESWithIVAndHMACProvider p(aes, b64, hashes, nullptr); }),
               u"Argument is null: KeyProvider."_s);
 }
 
@@ -201,3 +204,5 @@ TEST_F(CryptoFacadeTest, HelpersOfTheFacade) {
     const int64_t unix = facade->GetDateTimeUTCAsUnix();
     EXPECT_GT(unix, 1700000000);
 }
+
+}  // namespace SignatureAndSealedText_Test_detail

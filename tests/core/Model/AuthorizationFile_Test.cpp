@@ -9,6 +9,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace AuthorizationFile_Test_detail {
+
 using crypto_test::TCryptoTest;
 
 namespace {
@@ -112,3 +115,5 @@ TEST_F(AuthorizationFileTest, FileHelperSavesAndLoads) {
     EXPECT_TRUE(helper.DeleteFile(path));
     EXPECT_FALSE(helper.FileExists(path));
 }
+
+}  // namespace AuthorizationFile_Test_detail

@@ -9,6 +9,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ClientDeviceAuthClientSideFile_Test_detail {
+
 using crypto_test::TCryptoTest;
 
 namespace {
@@ -118,3 +121,5 @@ TEST_F(ClientDeviceAuthClientSideFileTest, RepositorySavesLoadsAndDeletesTheFile
     EXPECT_TRUE(repo.DeleteFile());
     EXPECT_FALSE(repo.FileExists());
 }
+
+}  // namespace ClientDeviceAuthClientSideFile_Test_detail

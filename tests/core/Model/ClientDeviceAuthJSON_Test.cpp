@@ -9,6 +9,9 @@
 #include "TClientDeviceAuth_JSON_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ClientDeviceAuthJSON_Test_detail {
+
 using crypto_test::TCryptoTest;
 
 namespace {
@@ -255,3 +258,5 @@ TEST_F(ClientDeviceAuthJSONTest, RequestDataReaderErrors) {
               nullptr);
     EXPECT_FALSE(error.isEmpty());
 }
+
+}  // namespace ClientDeviceAuthJSON_Test_detail

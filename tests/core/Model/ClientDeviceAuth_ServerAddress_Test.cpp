@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ClientDeviceAuth_ServerAddress_Test_detail {
+
 namespace {
 
 // The real file, with a write that can be made to fail.
@@ -145,3 +147,5 @@ TEST_F(ClientDeviceAuthServerAddressTest, AMissingOrUnusableGrantWritesNothing) 
     EXPECT_FALSE(ClientDeviceAuth_ApplicaIndirizzoServer(&after, nullptr, error));
     EXPECT_EQ(error, u"Autorizzazione non trovata."_s);
 }
+
+}  // namespace ClientDeviceAuth_ServerAddress_Test_detail

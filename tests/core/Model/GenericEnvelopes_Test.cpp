@@ -9,6 +9,9 @@
 #include "TGenericResponseSerializerV1_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace GenericEnvelopes_Test_detail {
+
 using crypto_test::TCryptoTest;
 
 namespace {
@@ -295,3 +298,5 @@ TEST_F(GenericEnvelopeTest, DeepCopiesCarryTheSignature) {
     TServerGenericResponse response;
     EXPECT_THROW(response.DeepCopy(nullptr), Exception);
 }
+
+}  // namespace GenericEnvelopes_Test_detail

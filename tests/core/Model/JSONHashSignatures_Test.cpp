@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace JSONHashSignatures_Test_detail {
+
 namespace {
 class JSONHashSignatureTest : public crypto_test::TCryptoTest {
 protected:
@@ -211,3 +213,5 @@ TEST(JSONSharedReaderHelper, TypeStrictReaders) {
     EXPECT_EQ(TJSONSharedReaderHelper::ReadDateTimeUTCAsISO8601(jo, u"bad"_s), 0.0);
     EXPECT_EQ(TJSONSharedReaderHelper::ReadDateTimeUTCAsISO8601(jo, u"missing"_s), 0.0);
 }
+
+}  // namespace JSONHashSignatures_Test_detail

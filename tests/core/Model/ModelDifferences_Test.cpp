@@ -5,6 +5,9 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ModelDifferences_Test_detail {
+
 using prenotazione_test::Posto;
 using prenotazione_test::Prenotazione;
 
@@ -97,3 +100,5 @@ TEST_F(FreeDaysPerSpot, NothingWithoutAListABeachADateOrWantedDays) {
     EXPECT_TRUE(Free(Day(10), 0, 0).isEmpty());
     EXPECT_TRUE(TDeterminaGiorniLiberiPerCella::Aggiorna(nullptr, u"{S1}"_s, Day(10), 1, 0)->isEmpty());
 }
+
+}  // namespace ModelDifferences_Test_detail

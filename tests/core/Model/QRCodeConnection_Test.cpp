@@ -11,6 +11,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace QRCodeConnection_Test_detail {
+
 using crypto_test::TCryptoTest;
 
 namespace {
@@ -131,3 +134,5 @@ TEST_F(QRCodeConnectionTest, QRPictureDecodesBackToTheSameFields) {
     EXPECT_EQ(back.AuthCodeNum, Info().AuthCodeNum);
     EXPECT_TRUE(TQRCode_Image::Create(QString()).isNull());
 }
+
+}  // namespace QRCodeConnection_Test_detail

@@ -10,16 +10,19 @@
 #include "TSignatureBaseClass_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace SignedRecords_Test_detail {
+
 using crypto_test::TCryptoTest;
 
 namespace {
-TDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+TDateTime SignedRecords_Test_At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
     return DateTimeCore::EncodeDateTime(y, mo, d, h, mi, s, ms);
 }
 
 TClientGenericRequest SampleRequest() {
     TClientGenericRequest r;
-    r.ClientDtUTC = At(2024, 6, 1, 10, 15, 20, 500);
+    r.ClientDtUTC = SignedRecords_Test_At(2024, 6, 1, 10, 15, 20, 500);
     r.ClientId = u"client"_s;
     r.RequestId = u"{0F8FAD5B-D9CB-469F-A165-70867728950E}"_s;
     r.RequestTitle = u"ClientDeviceAuth Start"_s;
@@ -35,9 +38,9 @@ TServer_ClientDeviceAuth SampleDevice() {
     TServer_ClientDeviceAuth d;
     d.FServerRecordPK = 42;
     d.FServerId = u"SRV-1"_s;
-    d.FAuthCreatedDt = At(2024, 6, 1, 10, 15, 20, 500);
+    d.FAuthCreatedDt = SignedRecords_Test_At(2024, 6, 1, 10, 15, 20, 500);
     d.FAuthExpires = true;
-    d.FAuthExpirationDate = At(2024, 6, 1, 10, 25, 59, 500);
+    d.FAuthExpirationDate = SignedRecords_Test_At(2024, 6, 1, 10, 25, 59, 500);
     d.FAuthCodeLong = u"LONGCODE"_s;
     d.FAuthCodeNum = u"123456"_s;
     d.FDeviceId = u"DEV-9"_s;
@@ -66,12 +69,12 @@ TEST(SignatureHashHelper, DateTimeTexts) {
     };
     const Case cases[] = {
         {0, u"12/30/1899"},
-        {At(2024, 6, 1), u"06/01/2024"},
-        {At(2024, 6, 1, 10, 15, 20), u"06/01/2024 10:15:20"},
-        {At(2024, 6, 1, 10, 15, 20, 999), u"06/01/2024 10:15:20"},
-        {At(2024, 12, 31, 0, 0, 0, 1), u"12/31/2024 00:00:00"},
-        {At(2024, 2, 29, 23, 59, 59), u"02/29/2024 23:59:59"},
-        {At(1970, 1, 1, 8, 5, 3), u"01/01/1970 08:05:03"},
+        {SignedRecords_Test_At(2024, 6, 1), u"06/01/2024"},
+        {SignedRecords_Test_At(2024, 6, 1, 10, 15, 20), u"06/01/2024 10:15:20"},
+        {SignedRecords_Test_At(2024, 6, 1, 10, 15, 20, 999), u"06/01/2024 10:15:20"},
+        {SignedRecords_Test_At(2024, 12, 31, 0, 0, 0, 1), u"12/31/2024 00:00:00"},
+        {SignedRecords_Test_At(2024, 2, 29, 23, 59, 59), u"02/29/2024 23:59:59"},
+        {SignedRecords_Test_At(1970, 1, 1, 8, 5, 3), u"01/01/1970 08:05:03"},
         // Unix seconds taken as days: the 16-bit civil year.
         {TDateTime(1700000000), u"11/28/3285"},
         {TDateTime(1717236000), u"06/22/50476"},
@@ -79,10 +82,10 @@ TEST(SignatureHashHelper, DateTimeTexts) {
     for (const Case& c : cases)
         EXPECT_EQ(TSignatureHashHelper::DateTimeText(c.Value), QString::fromUtf16(c.Text)) << c.Value;
     // Only an exact midnight drops the time: milliseconds alone do not change the text.
-    EXPECT_EQ(TSignatureHashHelper::DateTimeText(At(2024, 6, 1, 9, 0, 0, 1)),
-              TSignatureHashHelper::DateTimeText(At(2024, 6, 1, 9, 0, 0, 900)));
-    EXPECT_NE(TSignatureHashHelper::DateTimeText(At(2024, 6, 1)),
-              TSignatureHashHelper::DateTimeText(At(2024, 6, 1, 0, 0, 0, 1)));
+    EXPECT_EQ(TSignatureHashHelper::DateTimeText(SignedRecords_Test_At(2024, 6, 1, 9, 0, 0, 1)),
+              TSignatureHashHelper::DateTimeText(SignedRecords_Test_At(2024, 6, 1, 9, 0, 0, 900)));
+    EXPECT_NE(TSignatureHashHelper::DateTimeText(SignedRecords_Test_At(2024, 6, 1)),
+              TSignatureHashHelper::DateTimeText(SignedRecords_Test_At(2024, 6, 1, 0, 0, 0, 1)));
 }
 
 TEST_F(SignedRecordTest, BooleanTextsAreTheSettingsAndDiffer) {
@@ -177,7 +180,7 @@ TEST_F(SignedRecordTest, EverySignedFieldOfARequestCounts) {
 
 TEST_F(SignedRecordTest, FieldsLeftOutOfTheSignatureMayChange) {
     TServerGenericResponse response;
-    response.ServerDtUTC = At(2024, 6, 1, 10, 0, 0);
+    response.ServerDtUTC = SignedRecords_Test_At(2024, 6, 1, 10, 0, 0);
     response.ResponseTo_RequestId = u"{REQ}"_s;
     response.ResponseBool = true;
     response.Sign();
@@ -280,10 +283,10 @@ TEST(SignatureFreeFunctions, HMACSHA1Base64) {
 
 TEST(ServerClientDeviceAuth, ExpiryInMinutesMovesToSecond59) {
     TServer_ClientDeviceAuth d;
-    d.FAuthCreatedDt = At(2024, 6, 1, 10, 15, 20, 500);
+    d.FAuthCreatedDt = SignedRecords_Test_At(2024, 6, 1, 10, 15, 20, 500);
     d.ExpirationDate_ExpiresInMinutes(10);
     EXPECT_TRUE(d.FAuthExpires);
-    EXPECT_EQ(DateTimeCore::ToMSecs(d.FAuthExpirationDate), DateTimeCore::ToMSecs(At(2024, 6, 1, 10, 25, 59, 500)));
+    EXPECT_EQ(DateTimeCore::ToMSecs(d.FAuthExpirationDate), DateTimeCore::ToMSecs(SignedRecords_Test_At(2024, 6, 1, 10, 25, 59, 500)));
     d.ExpirationDate_ExpiresInMinutes(0);
     EXPECT_FALSE(d.FAuthExpires);
     EXPECT_EQ(d.FAuthExpirationDate, 0.0);
@@ -296,7 +299,7 @@ TEST(ServerClientDeviceAuth, ExpiredAndSecondsRemaining) {
         ~FixedClock() { TClock::SetFixedNow(0); }
     } restore;
     TServer_ClientDeviceAuth d;
-    TClock::SetFixedNow(At(2024, 6, 1, 12, 0, 0));
+    TClock::SetFixedNow(SignedRecords_Test_At(2024, 6, 1, 12, 0, 0));
     d.CreatedDt_SetNowUTC();
     d.ExpirationDate_ExpiresInMinutes(10);
     int64_t total = 0, remaining = 0;
@@ -305,7 +308,7 @@ TEST(ServerClientDeviceAuth, ExpiredAndSecondsRemaining) {
     EXPECT_EQ(remaining, 659);
     EXPECT_FALSE(d.IsExpired());
 
-    TClock::SetFixedNow(At(2024, 6, 1, 13, 0, 0));
+    TClock::SetFixedNow(SignedRecords_Test_At(2024, 6, 1, 13, 0, 0));
     EXPECT_TRUE(d.IsExpired());
     d.GetSecondsRemaining(total, remaining);
     EXPECT_EQ(total, 659);
@@ -341,3 +344,5 @@ TEST(ServerClientDeviceAuthList, OwnsAndExtracts) {
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
 }
+
+}  // namespace SignedRecords_Test_detail

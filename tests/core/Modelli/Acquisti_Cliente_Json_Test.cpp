@@ -18,6 +18,9 @@
 #include "TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Acquisti_Cliente_Json_Test_detail {
+
 using namespace booking_json_test;
 
 namespace {
@@ -229,3 +232,5 @@ TEST_F(PurchasesJson, EveryCustomerMemberRoundTripsThroughTheBookingDocument) {
     EXPECT_EQ(TClienteNellaPrenotazione_JSONWriter::GetInstance()->ModelToString(back.ClienteNellaPO(), false), text);
     EXPECT_EQ(back.OspiteFlag, 255);
 }
+
+}  // namespace Acquisti_Cliente_Json_Test_detail

@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace AziendaSoggetto_Test_detail {
+
 namespace {
 
 class AziendaSoggetto : public testing::Test {
@@ -369,3 +371,5 @@ TEST_F(AziendaSoggetto, SavingNeedsAPathAndAModel) {
     ASSERT_TRUE(QDir().mkpath(blocked));
     EXPECT_THROW((void)TModelloAziendaSoggetto_JsonWriter::SaveFile_AziendeSoggetto(blocked, &model), Exception);
 }
+
+}  // namespace AziendaSoggetto_Test_detail

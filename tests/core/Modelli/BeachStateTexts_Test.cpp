@@ -20,9 +20,9 @@
 #include "TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
-using R = TParseCSVLineResult;
 
-namespace {
+namespace BeachStateTexts_Test_detail {
+using R = TParseCSVLineResult;
 
 // ---- CSV with entities
 

@@ -7,6 +7,9 @@
 #include "StagioniTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace BeachView_CmdParams_Test_detail {
+
 using stagioni_test::D24;
 using F = TSelezionaDataDaCalendarioModelFactory;
 using P = TSingoloGiorno_Porzione_Enum;
@@ -83,3 +86,5 @@ TEST_F(DateSelectionFactory, MissingDatesAreRefusedAndACopyTakesEveryValue) {
     EXPECT_TRUE(copia.GetDataDaIncludeMattina());
     EXPECT_TRUE(copia.GetIsTuttaLaStagione());
 }
+
+}  // namespace BeachView_CmdParams_Test_detail

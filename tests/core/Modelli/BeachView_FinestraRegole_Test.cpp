@@ -29,6 +29,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace BeachView_FinestraRegole_Test_detail {
+
 using namespace DateTimeCore;
 using P = TSingoloGiorno_Porzione_Enum;
 using Forma = TAggiungiPO_ImpostaDati_Forma;
@@ -461,3 +464,5 @@ TEST_F(DirectBookingCommands, EmailTextStateAndMenu) {
     EXPECT_FALSE(TBookingDirectCmd::PuoiAnnullare(nullptr));
     EXPECT_FALSE(TBookingDirectCmd::PuoiEliminare(nullptr));
 }
+
+}  // namespace BeachView_FinestraRegole_Test_detail

@@ -19,6 +19,9 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace BeachView_Lettura_Test_detail {
+
 using booking_db_test::Booking;
 using DateTimeCore::EncodeDate;
 
@@ -322,3 +325,5 @@ TEST_F(BeachViewReadingResult, AnIncrementalReadingMergesTheChangedBookingsAndMo
     EXPECT_EQ(fallita.ApplicaModificate(*again, nullptr), 0);
     EXPECT_EQ(fallita.Lettura()->LastModifiedBookingEventsId, 0);
 }
+
+}  // namespace BeachView_Lettura_Test_detail

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace BeachView_Options_Cfg_Test_detail {
 
 std::unique_ptr<TBeachView_Options_Cfg> Leggi(const QByteArray& a_json) {
     std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(a_json);

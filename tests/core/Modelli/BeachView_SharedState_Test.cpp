@@ -13,9 +13,9 @@
 #include "TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;
-using MsgID = TBeachView_SharedState_MsgID;
 
-namespace {
+namespace BeachView_SharedState_Test_detail {
+using MsgID = TBeachView_SharedState_MsgID;
 
 // A result that counts how often it was released.
 class TRisultato final : public TBeachView_ReadResult {

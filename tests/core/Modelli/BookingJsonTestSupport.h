@@ -38,7 +38,7 @@ inline Currency Money(const char* a_text) {
 }
 
 inline QString Golden(const char* a_name) {
-    QFile f(QStringLiteral(CALVEXA_TEST_DATA_DIR "/booking/") + QString::fromLatin1(a_name));
+    QFile f(calvexa_test::TestDataDir() + QStringLiteral("/booking/") + QString::fromLatin1(a_name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << a_name;
     QByteArray bytes = f.readAll();
     while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);  // an editor's final line break

@@ -17,14 +17,14 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace BookingState_XMLSerializer_Test_detail {
 using booking_db_test::Booking;
 using DateTimeCore::EncodeDate;
 using S = TBookingState_XMLSerializer;
 using TResult = TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 
-namespace {
-
-TDateTime J(int a_day) { return EncodeDate(2024, 7, a_day); }
+TDateTime BookingState_XMLSerializer_Test_J(int a_day) { return EncodeDate(2024, 7, a_day); }
 
 QString MessageOf(const std::function<void()>& a_call) {
     try {
@@ -38,16 +38,16 @@ QString MessageOf(const std::function<void()>& a_call) {
 
 // A reading of a week drawn on one day, with ids holding the characters that must be escaped.
 std::unique_ptr<TResult> Reading() {
-    TPeriodoDiOsservazione_PiuGiorni week(J(1), true, J(7), true);
-    TPeriodoDiOsservazione_SingoloGiorno day(J(3), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    TPeriodoDiOsservazione_PiuGiorni week(BookingState_XMLSerializer_Test_J(1), true, BookingState_XMLSerializer_Test_J(7), true);
+    TPeriodoDiOsservazione_SingoloGiorno day(BookingState_XMLSerializer_Test_J(3), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     auto list = std::make_unique<TElencoDi_Prenotazione>();
-    auto b1 = Booking(u"B1"_s, J(2), J(5), u"{A1}"_s);
+    auto b1 = Booking(u"B1"_s, BookingState_XMLSerializer_Test_J(2), BookingState_XMLSerializer_Test_J(5), u"{A1}"_s);
     b1->Id = u"{B1;\r\nsecond line}"_s;
     list->Add(std::move(b1));
-    auto b2 = Booking(u"B2"_s, J(3), J(3), u"{Z;\n9}"_s);
+    auto b2 = Booking(u"B2"_s, BookingState_XMLSerializer_Test_J(3), BookingState_XMLSerializer_Test_J(3), u"{Z;\n9}"_s);
     b2->Id = u"{&newline}{B2}"_s;
     list->Add(std::move(b2));
-    auto b3 = Booking(u"B3"_s, J(6), J(7), u"{A2}"_s);
+    auto b3 = Booking(u"B3"_s, BookingState_XMLSerializer_Test_J(6), BookingState_XMLSerializer_Test_J(7), u"{A2}"_s);
     b3->Id = u"{B3}"_s;
     list->Add(std::move(b3));
     auto r = std::make_unique<TResult>(true, QString(), &week, std::move(list), nullptr);
@@ -104,8 +104,8 @@ TEST(BookingStateText, ARoundTripKeepsOccupancyFreeDaysAndTextsWithLineBreaks) {
     ASSERT_TRUE(s1);
     ASSERT_FALSE(s1->Items().empty());
     EXPECT_EQ(s1->Items().front()->FPOId, u"{B1;\r\nsecond line}"_s);
-    EXPECT_TRUE(s1->IsGiornoOccupato(J(3)));
-    EXPECT_FALSE(s1->IsGiornoOccupato(J(6)));
+    EXPECT_TRUE(s1->IsGiornoOccupato(BookingState_XMLSerializer_Test_J(3)));
+    EXPECT_FALSE(s1->IsGiornoOccupato(BookingState_XMLSerializer_Test_J(6)));
     int32_t freeA = 0, busyA = 0, freeB = 0, busyB = 0;
     a->GetNumeroDiGGLiberi_PerLaCella(u"{A1}"_s, freeA, busyA);
     b->GetNumeroDiGGLiberi_PerLaCella(u"{A1}"_s, freeB, busyB);
@@ -274,7 +274,7 @@ TEST(BookingStateText, AOneDayStateIsReadIntoTheDayOccupancy) {
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 
-namespace {
+namespace BookingState_XMLSerializer_Test_detail {
 using data_location_test::TDataLocationFixture;
 using data_location_test::TLocation;
 

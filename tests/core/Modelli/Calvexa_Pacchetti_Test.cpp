@@ -11,8 +11,11 @@
 #include "TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Calvexa_Pacchetti_Test_detail {
+
 using O = TElencoDi_Pacchetto_OrderBy_Enum;
-using R = TRisorseNelPacchetto_OrderBy_Enum;
+using Calvexa_Pacchetti_Test_R = TRisorseNelPacchetto_OrderBy_Enum;
 
 namespace {
 
@@ -230,11 +233,11 @@ TEST(TPacchetto, ResourcesSortByPositionOrNameWithDefinedTies) {
         for (const TPacchetto_Risorsa* r : a_items) out.append(r->RisorsaId());
         return out;
     };
-    EXPECT_EQ(ids(p.RisorseToArray(R::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO)),
+    EXPECT_EQ(ids(p.RisorseToArray(Calvexa_Pacchetti_Test_R::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO)),
               (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
-    EXPECT_EQ(ids(p.RisorseToArray(R::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)),
+    EXPECT_EQ(ids(p.RisorseToArray(Calvexa_Pacchetti_Test_R::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)),
               (QStringList{u"b"_s, u"c"_s, u"a"_s, u"d"_s}));
-    EXPECT_EQ(ids(p.RisorseToArray(R::RisorseNelPacchetto_OrderBy_NOME)),
+    EXPECT_EQ(ids(p.RisorseToArray(Calvexa_Pacchetti_Test_R::RisorseNelPacchetto_OrderBy_NOME)),
               (QStringList{u"c"_s, u"d"_s, u"b"_s, u"a"_s}));
 }
 
@@ -380,3 +383,5 @@ TEST(TElencoDi_Pacchetto, ListEquality) {
     b.Find(u"p"_s)->SetNome(u"M"_s);
     EXPECT_FALSE(a.IsEqualTo(&b));
 }
+
+}  // namespace Calvexa_Pacchetti_Test_detail

@@ -6,9 +6,9 @@
 #include "TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace Calvexa_Prenotazione_Date_Test_detail {
+using namespace prenotazione_test;
 
 using E = TPOTipo_Enum;
 using T = TPrenotazioneStatoTemporale_Enum;

@@ -18,19 +18,22 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Calvexa_Prenotazione_Json_Test_detail {
+
 using namespace booking_json_test;
 
 namespace {
 
 using W = TCalvexa_Prenotazione_JsonWriter;
-using R = TCalvexa_Prenotazione_JsonReader;
+using Calvexa_Prenotazione_Json_Test_R = TCalvexa_Prenotazione_JsonReader;
 
 QString Full(const TPrenotazione& b) { return W::PrenotazioneToString(&b, true); }
 
 // A booking read from a text on its own; null when the read fails.
 std::unique_ptr<TPrenotazione> Read(const QString& a_text) {
     auto b = std::make_unique<TPrenotazione>();
-    if (!R::StringToPrenotazione(a_text, b.get())) return nullptr;
+    if (!Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(a_text, b.get())) return nullptr;
     return b;
 }
 
@@ -198,14 +201,14 @@ TEST_F(BookingJson, ADatabaseFormDocumentKeepsTheColumnFieldsTheCallerSet) {
     auto b = std::make_unique<TPrenotazione>();
     b->Id = u"{ID}"_s;
     b->Codice = u"C-1"_s;
-    ASSERT_TRUE(R::StringToPrenotazione(Golden("booking_db.json"), b.get()));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(Golden("booking_db.json"), b.get()));
     EXPECT_EQ(b->Id, u"{ID}"_s);
     EXPECT_EQ(b->Codice, u"C-1"_s);
     EXPECT_EQ(b->TotaleRimborsi, Money("-3.25"));
     EXPECT_EQ(b->PosizioniSullaSpiaggia()->Count(true), 2);
 
     // The full form replaces them; a missing "codice" empties the code.
-    ASSERT_TRUE(R::StringToPrenotazione(u"{\"v\":\"1\",\"id\":\"{X}\"}"_s, b.get()));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1\",\"id\":\"{X}\"}"_s, b.get()));
     EXPECT_EQ(b->Id, u"{X}"_s);
     EXPECT_TRUE(b->Codice.isEmpty());
 }
@@ -220,7 +223,7 @@ TEST_F(BookingJson, OnlyAVersionEndingInLowerCaseDbIsTheDatabaseForm) {
     for (const TCase& c : cases) {
         TPrenotazione b;
         b.Codice = u"KEEP"_s;
-        ASSERT_TRUE(R::StringToPrenotazione(u"{"_s + c.Version + u"\"colorId\":3}"_s, &b)) << c.Version;
+        ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{"_s + c.Version + u"\"colorId\":3}"_s, &b)) << c.Version;
         EXPECT_EQ(b.Codice == u"KEEP"_s, c.DatabaseForm) << c.Version;
         EXPECT_EQ(b.ColorId, 3);
     }
@@ -228,10 +231,10 @@ TEST_F(BookingJson, OnlyAVersionEndingInLowerCaseDbIsTheDatabaseForm) {
 
 TEST_F(BookingJson, AListMissingFromTheDocumentIsKeptAndAnEmptyOneEmptiesIt) {
     auto b = FullBooking();
-    ASSERT_TRUE(R::StringToPrenotazione(u"{\"v\":\"1db\"}"_s, b.get()));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\"}"_s, b.get()));
     EXPECT_EQ(b->EventiAccaduti_Count(), 2);
     EXPECT_EQ(b->PagamentiList_Count(), 2);
-    ASSERT_TRUE(R::StringToPrenotazione(u"{\"v\":\"1db\",\"eventi\":[],\"pagamenti\":[]}"_s, b.get()));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"eventi\":[],\"pagamenti\":[]}"_s, b.get()));
     EXPECT_EQ(b->EventiAccaduti_Count(), 0);
     EXPECT_EQ(b->PagamentiList_Count(), 0);
     EXPECT_EQ(b->NowShowList()->Count(), 1);
@@ -239,8 +242,8 @@ TEST_F(BookingJson, AListMissingFromTheDocumentIsKeptAndAnEmptyOneEmptiesIt) {
 
 TEST_F(BookingJson, ReadingTheSameDocumentTwiceAddsThePurchasesAgainAndReplacesTheLists) {
     TPrenotazione b;
-    ASSERT_TRUE(R::StringToPrenotazione(Golden("booking_full.json"), &b));
-    ASSERT_TRUE(R::StringToPrenotazione(Golden("booking_full.json"), &b));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(Golden("booking_full.json"), &b));
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(Golden("booking_full.json"), &b));
     EXPECT_EQ(b.POS_Acquisti()->Count(), 4);
     EXPECT_EQ(b.PosizioniSullaSpiaggia()->Count(true), 2);
     EXPECT_EQ(b.Risorse()->Count(), 2);
@@ -326,7 +329,7 @@ TEST_F(BookingJson, AnElementThatCannotBeReadIsSkippedAndMarksTheBooking) {
         const QString text = QString::fromUtf16(c.Text);
         SCOPED_TRACE(text.toStdString());
         auto b = std::make_unique<TPrenotazione>();
-        R reader;
+        Calvexa_Prenotazione_Json_Test_R reader;
         EXPECT_TRUE(reader.FromString(text, b.get()));
         ASSERT_TRUE(b->IsDanneggiata());
         EXPECT_TRUE(b->DanniDiLettura().front().startsWith(QString::fromUtf16(c.Message)))
@@ -341,10 +344,10 @@ TEST_F(BookingJson, AnElementThatCannotBeReadIsSkippedAndMarksTheBooking) {
     }
     // A clean read leaves no mark, and takes away the mark of an earlier read.
     auto b = std::make_unique<TPrenotazione>();
-    EXPECT_TRUE(R::StringToPrenotazione(u"{\"v\":\"1db\",\"pagamenti\":[{\"pp\":\"x\"}]}"_s, b.get()));
+    EXPECT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"pagamenti\":[{\"pp\":\"x\"}]}"_s, b.get()));
     EXPECT_TRUE(b->IsDanneggiata());
     EXPECT_TRUE(b->DeepClone()->IsDanneggiata());
-    EXPECT_TRUE(R::StringToPrenotazione(Golden("booking_db.json"), b.get()));
+    EXPECT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(Golden("booking_db.json"), b.get()));
     EXPECT_FALSE(b->IsDanneggiata());
 }
 
@@ -374,7 +377,7 @@ TEST_F(BookingJson, APartThatCannotBeReadFailsTheReadButTheRestIsKeptAndMarked) 
         const QString text = QString::fromUtf16(c.Text);
         SCOPED_TRACE(text.toStdString());
         auto b = std::make_unique<TPrenotazione>();
-        EXPECT_FALSE(R::StringToPrenotazione(text, b.get()));
+        EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(text, b.get()));
         ASSERT_TRUE(b->IsDanneggiata());
         EXPECT_TRUE(b->DanniDiLettura().front().startsWith(QString::fromUtf16(c.Message)))
             << b->DanniDiLettura().front().toStdString();
@@ -384,7 +387,7 @@ TEST_F(BookingJson, APartThatCannotBeReadFailsTheReadButTheRestIsKeptAndMarked) 
     // A posA that is no array: the spots the booking had stay.
     auto b = FullBooking();
     const int spots = b->PosizioniSullaSpiaggia()->Count(true);
-    EXPECT_FALSE(R::StringToPrenotazione(u"{\"v\":\"1db\",\"posA\":{}}"_s, b.get()));
+    EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"posA\":{}}"_s, b.get()));
     EXPECT_TRUE(b->IsDanneggiata());
     EXPECT_EQ(b->PosizioniSullaSpiaggia()->Count(true), spots);
 }
@@ -394,7 +397,7 @@ TEST_F(BookingJson, ATextThatIsNoJSONObjectMarksTheBookingAndLeavesItAsItWas) {
         SCOPED_TRACE(text.toStdString());
         auto b = FullBooking();
         const QString before = Full(*b);
-        EXPECT_FALSE(R::StringToPrenotazione(text, b.get()));
+        EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(text, b.get()));
         EXPECT_EQ(Full(*b), before);
         EXPECT_EQ(b->DanniDiLettura(),
                   QStringList{u"[Prenotazione] Il documento della prenotazione non è un oggetto JSON."_s});
@@ -404,7 +407,7 @@ TEST_F(BookingJson, ATextThatIsNoJSONObjectMarksTheBookingAndLeavesItAsItWas) {
 TEST_F(BookingJson, ACustomerThatCannotBeReadIsKeptAsFarAsItReadsAndReported) {
     auto b = FullBooking();
     const int before = int(TClienteNellaPrenotazione_JSONReader::GetInstance()->MessagesSnapshot().size());
-    EXPECT_TRUE(R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"alto\",\"tel\":\"333\",\"fgm\":2}}"_s,
+    EXPECT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"alto\",\"tel\":\"333\",\"fgm\":2}}"_s,
                                         b.get()));
     const QStringList messages = TClienteNellaPrenotazione_JSONReader::GetInstance()->MessagesSnapshot();
     ASSERT_GT(messages.size(), before);
@@ -433,18 +436,18 @@ TEST_F(BookingJson, ABookingsFileIsWrittenAndReadBackWhole) {
     EXPECT_EQ(QString::fromUtf8(bytes), W::SerializeForFile(&list));
     EXPECT_TRUE(bytes.startsWith("{\"bookings\":[{\"v\":\"1\",\"id\":"));
 
-    auto read = R::List_LoadFromFile(path);
+    auto read = Calvexa_Prenotazione_Json_Test_R::List_LoadFromFile(path);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->Count(), 2);
     EXPECT_TRUE(read->List()[0]->IsEqualTo(list.List()[0].get()));
     EXPECT_TRUE(read->List()[1]->IsEqualTo(list.List()[1].get()));
-    EXPECT_FALSE(R::List_LoadFromFile(dir.path() + u"/missing.json"_s));
-    EXPECT_FALSE(R::List_LoadFromFile(QString()));
+    EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::List_LoadFromFile(dir.path() + u"/missing.json"_s));
+    EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::List_LoadFromFile(QString()));
 }
 
 TEST_F(BookingJson, ABookingsDocumentMayBeABareArrayAndUnreadableBookingsAreLeftOut) {
     QString error;
-    auto list = R::JSONTextPlain_to_ModelList(u"[{\"v\":\"1\",\"id\":\"{1}\"},{\"v\":\"1\",\"stato\":1.5},null,"
+    auto list = Calvexa_Prenotazione_Json_Test_R::JSONTextPlain_to_ModelList(u"[{\"v\":\"1\",\"id\":\"{1}\"},{\"v\":\"1\",\"stato\":1.5},null,"
                                               u"{\"v\":\"1\",\"id\":\"{3}\"}]"_s,
                                               error);
     ASSERT_TRUE(list);
@@ -464,7 +467,7 @@ TEST_F(BookingJson, ABookingsDocumentMayBeABareArrayAndUnreadableBookingsAreLeft
                              {u"{\"bookings\":["_s, u"Parse."_s}};
     for (const TCase& c : failing) {
         error = u"x"_s;
-        EXPECT_FALSE(R::JSONTextPlain_to_ModelList(c.Text, error)) << c.Text;
+        EXPECT_FALSE(Calvexa_Prenotazione_Json_Test_R::JSONTextPlain_to_ModelList(c.Text, error)) << c.Text;
         EXPECT_EQ(error, c.Error) << c.Text;
     }
 }
@@ -479,8 +482,8 @@ TEST_F(BookingJson, BookingsAreWrittenAndReadOnSeveralThreadsAtOnce) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 25; ++i) {
                 TPrenotazione b;
-                if (!R::StringToPrenotazione(golden, &b) || W::PrenotazioneToString(&b, true) != golden) ++failures[t];
-                if (!R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"x\"}}"_s, &b) ||
+                if (!Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(golden, &b) || W::PrenotazioneToString(&b, true) != golden) ++failures[t];
+                if (!Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(u"{\"v\":\"1db\",\"cliente\":{\"imp\":\"x\"}}"_s, &b) ||
                     !b.IsDanneggiata())
                     ++failures[t];
             }
@@ -488,3 +491,5 @@ TEST_F(BookingJson, BookingsAreWrittenAndReadOnSeveralThreadsAtOnce) {
     for (std::thread& t : threads) t.join();
     EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
+
+}  // namespace Calvexa_Prenotazione_Json_Test_detail

@@ -11,9 +11,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace Calvexa_Prenotazione_Selezioni_Test_detail {
+using namespace prenotazione_test;
 
 using E = TPOTipo_Enum;
 

@@ -14,9 +14,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace Calvexa_Prenotazione_Test_detail {
+using namespace prenotazione_test;
 
 using E = TPOTipo_Enum;
 using Storia = TPrenotazione_Storia_EventoTipo_Enum;

@@ -11,11 +11,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Calvexa_Risorse_Test_detail {
+
 namespace {
 
-const QString kOmbrellone = kRisorsaId_Ombrellone.toString();
-const QString kSedia = kRisorsaId_Sedia.toString();
-const QString kLettino = kRisorsaId_Lettino.toString();
+const QString Calvexa_Risorse_Test_kOmbrellone = kRisorsaId_Ombrellone.toString();
+const QString Calvexa_Risorse_Test_kSedia = kRisorsaId_Sedia.toString();
+const QString Calvexa_Risorse_Test_kLettino = kRisorsaId_Lettino.toString();
 
 std::unique_ptr<TRisorsa> Risorsa(const QString& a_id, const QString& a_nome, const QString& a_codice = QString()) {
     auto r = std::make_unique<TRisorsa>();
@@ -25,7 +27,7 @@ std::unique_ptr<TRisorsa> Risorsa(const QString& a_id, const QString& a_nome, co
     return r;
 }
 
-QByteArray PngBytes(QRgb a_color = 0xFFFF0000) {
+QByteArray Calvexa_Risorse_Test_PngBytes(QRgb a_color = 0xFFFF0000) {
     QImage image(2, 2, QImage::Format_ARGB32);
     image.fill(a_color);
     return TBitmapBase64Serializer::BitmapToBytes(&image);
@@ -34,23 +36,23 @@ QByteArray PngBytes(QRgb a_color = 0xFFFF0000) {
 }  // namespace
 
 TEST(TRisorseNote_Helper, KnowsTheDefaultResourcesByExactId) {
-    EXPECT_EQ(TRisorseNote_Helper::ToDisplayText(kOmbrellone), u"Ombrellone"_s);
+    EXPECT_EQ(TRisorseNote_Helper::ToDisplayText(Calvexa_Risorse_Test_kOmbrellone), u"Ombrellone"_s);
     EXPECT_EQ(TRisorseNote_Helper::ToDisplayText(u"{060976A7-F879-49FD-97FD-E75868D0BA79}"_s), u"Pedalò"_s);
     EXPECT_EQ(TRisorseNote_Helper::ToDisplayText(u"{00000000-0000-0000-0000-000000000001}"_s),
               u"Nome non specificato"_s);
     // Letter case counts: the umbrella's id in lower case is no default resource.
-    EXPECT_EQ(TRisorseNote_Helper::ToDisplayText(kOmbrellone.toLower()), u"Nome non specificato"_s);
+    EXPECT_EQ(TRisorseNote_Helper::ToDisplayText(Calvexa_Risorse_Test_kOmbrellone.toLower()), u"Nome non specificato"_s);
     EXPECT_EQ(TRisorseNote_Helper::ToImageName(u"{A67B3C51-F177-4568-9566-6C20D8BE8921}"_s), u"secchiello.png"_s);
-    EXPECT_TRUE(TRisorseNote_Helper::ToImageName(kOmbrellone.toLower()).isEmpty());
+    EXPECT_TRUE(TRisorseNote_Helper::ToImageName(Calvexa_Risorse_Test_kOmbrellone.toLower()).isEmpty());
     EXPECT_EQ(TRisorseNote_Helper::Ids().size(), 15);
-    EXPECT_EQ(TRisorseNote_Helper::ListPriority(kSedia), 1);
+    EXPECT_EQ(TRisorseNote_Helper::ListPriority(Calvexa_Risorse_Test_kSedia), 1);
     EXPECT_EQ(TRisorseNote_Helper::ListPriority(u"{2DFA82D4-EE52-448C-972F-2A91DBEEEBB7}"_s), 11);
     EXPECT_EQ(TRisorseNote_Helper::ListPriority(u"x"_s), 0);
 }
 
 TEST(TRisorseNote_Helper, BundlePictureLiesInTheResourcePicturesFolder) {
     catalogo_test::TCartellaDocumenti docs;
-    EXPECT_EQ(TRisorseNote_Helper::ToPathAndImageName(kLettino), docs.Bundle() + u"/Immagini/Risorse/Lettino.png"_s);
+    EXPECT_EQ(TRisorseNote_Helper::ToPathAndImageName(Calvexa_Risorse_Test_kLettino), docs.Bundle() + u"/Immagini/Risorse/Lettino.png"_s);
     EXPECT_TRUE(TRisorseNote_Helper::ToPathAndImageName(u"x"_s).isEmpty());
 }
 
@@ -97,7 +99,7 @@ TEST(TRisorsa, CopyForAddingGetsNewIdAndCopiaDiName) {
     source.SetQuantita(7);
     source.SetColore(0xFF00FF00);
     source.PrezzoNuovo()->SetListinoId(u"L1"_s);
-    source.SetBackgroundBitmapAsBytes(PngBytes());
+    source.SetBackgroundBitmapAsBytes(Calvexa_Risorse_Test_PngBytes());
 
     std::unique_ptr<TModel_Base> made = source.CreaCopiaPerAggiungi(nullptr, &source);
     auto* copy = dynamic_cast<TRisorsa*>(made.get());
@@ -109,7 +111,7 @@ TEST(TRisorsa, CopyForAddingGetsNewIdAndCopiaDiName) {
     EXPECT_EQ(copy->Colore(), 0xFF00FF00u);
     EXPECT_EQ(copy->PrezzoNuovo()->ListinoId(), u"L1"_s);
     EXPECT_TRUE(copy->BitmapEsiste());
-    EXPECT_EQ(copy->GetBackgroundBitmapAsBytes(), PngBytes());
+    EXPECT_EQ(copy->GetBackgroundBitmapAsBytes(), Calvexa_Risorse_Test_PngBytes());
     EXPECT_EQ(source.Nome(), u"Sdraio"_s);
 }
 
@@ -130,7 +132,7 @@ TEST(TRisorsa, PreparaPerAggiungiKeepsVeryShortNameAndPicture) {
     r.SetImageName(u"/x.png"_s);
     r.SetQuantita(3);
     r.SetNomeMoltoCortoPerElenco(u"VS"_s);
-    r.SetBackgroundBitmapAsBytes(PngBytes());
+    r.SetBackgroundBitmapAsBytes(Calvexa_Risorse_Test_PngBytes());
     r.PreparaPerAggiungi();
     EXPECT_TRUE(r.Nome().isEmpty());
     EXPECT_TRUE(r.ImageName().isEmpty());
@@ -145,7 +147,7 @@ TEST(TRisorsa, ImageNameOfADefaultResourceIdMeansItsBundlePicture) {
     EXPECT_TRUE(r.RisolviImageName().isEmpty());
     r.SetImageName(u"  "_s);
     EXPECT_TRUE(r.RisolviImageName().isEmpty());
-    r.SetImageName(kOmbrellone);
+    r.SetImageName(Calvexa_Risorse_Test_kOmbrellone);
     EXPECT_EQ(r.RisolviImageName(), docs.Bundle() + u"/Immagini/Risorse/Ombrellone.png"_s);
     r.SetImageName(u"[BUNDLE]\\Immagini\\Risorse\\Sedia.png"_s);
     EXPECT_EQ(r.RisolviImageName(), docs.Bundle() + u"/Immagini/Risorse/Sedia.png"_s);
@@ -154,14 +156,14 @@ TEST(TRisorsa, ImageNameOfADefaultResourceIdMeansItsBundlePicture) {
 TEST(TRisorsa, FailedLoadKeepsThePictureAlreadyHeld) {
     catalogo_test::TCartellaDocumenti docs;
     TRisorsa r;
-    r.SetBackgroundBitmapAsBytes(PngBytes());
+    r.SetBackgroundBitmapAsBytes(Calvexa_Risorse_Test_PngBytes());
     r.SetImageName(docs.Dati() + u"/missing.png"_s);
     EXPECT_FALSE(r.CaricaBitmap());
     EXPECT_TRUE(r.BitmapEsiste());
-    EXPECT_EQ(r.GetBackgroundBitmapAsBytes(), PngBytes());
+    EXPECT_EQ(r.GetBackgroundBitmapAsBytes(), Calvexa_Risorse_Test_PngBytes());
 
     ASSERT_TRUE(docs.EstraiBundle());
-    r.SetImageName(kSedia);
+    r.SetImageName(Calvexa_Risorse_Test_kSedia);
     EXPECT_TRUE(r.CaricaBitmap());
     ASSERT_NE(r.Bitmap(), nullptr);
     EXPECT_EQ(r.Bitmap()->width(), 128);
@@ -204,31 +206,31 @@ TEST(TRisorse, DictionaryRefusesDuplicateIds) {
 
 TEST(TRisorse, IdsSortByListPriorityThenByShortName) {
     TRisorse list;
-    ASSERT_TRUE(list.Add(Risorsa(kOmbrellone, u"Ombrellone"_s)));
-    ASSERT_TRUE(list.Add(Risorsa(kSedia, u"Sedia"_s)));
+    ASSERT_TRUE(list.Add(Risorsa(Calvexa_Risorse_Test_kOmbrellone, u"Ombrellone"_s)));
+    ASSERT_TRUE(list.Add(Risorsa(Calvexa_Risorse_Test_kSedia, u"Sedia"_s)));
     ASSERT_TRUE(list.Add(Risorsa(u"Z"_s, u"Zattera"_s, u"Ze"_s)));
     ASSERT_TRUE(list.Add(Risorsa(u"A"_s, u"Altalena"_s, u"al"_s)));
     const TDict_ResourceId_Resource dict = list.GetDict();
-    QStringList ids = {kOmbrellone, u"Z"_s, kSedia, u"A"_s};
+    QStringList ids = {Calvexa_Risorse_Test_kOmbrellone, u"Z"_s, Calvexa_Risorse_Test_kSedia, u"A"_s};
     TRisorse::Sort_Ids_ByListPriorityToArray(ids, &dict);
-    EXPECT_EQ(ids, (QStringList{kSedia, kOmbrellone, u"A"_s, u"Z"_s}));
+    EXPECT_EQ(ids, (QStringList{Calvexa_Risorse_Test_kSedia, Calvexa_Risorse_Test_kOmbrellone, u"A"_s, u"Z"_s}));
 
     // Without a dictionary the unranked ids have empty labels and keep a defined order.
-    QStringList bare = {u"y"_s, kLettino, u"x"_s};
+    QStringList bare = {u"y"_s, Calvexa_Risorse_Test_kLettino, u"x"_s};
     TRisorse::Sort_Ids_ByListPriorityToArray(bare, nullptr);
-    EXPECT_EQ(bare, (QStringList{kLettino, u"x"_s, u"y"_s}));
+    EXPECT_EQ(bare, (QStringList{Calvexa_Risorse_Test_kLettino, u"x"_s, u"y"_s}));
 }
 
 TEST(TDict_ResourceId_Count, TextShowsRecordedOrderWithSignsAndNames) {
     TRisorse list;
-    ASSERT_TRUE(list.Add(Risorsa(kSedia, u"Sedia"_s)));
-    ASSERT_TRUE(list.Add(Risorsa(kLettino, u"Lettino"_s)));
+    ASSERT_TRUE(list.Add(Risorsa(Calvexa_Risorse_Test_kSedia, u"Sedia"_s)));
+    ASSERT_TRUE(list.Add(Risorsa(Calvexa_Risorse_Test_kLettino, u"Lettino"_s)));
     const TDict_ResourceId_Resource dict = list.GetDict();
     TDict_ResourceId_Count counts;
-    counts.insert(kSedia, 2);
-    counts.AddResourceIdOrdered(kSedia);
-    counts.insert(kLettino, -1);
-    counts.AddResourceIdOrdered(kLettino);
+    counts.insert(Calvexa_Risorse_Test_kSedia, 2);
+    counts.AddResourceIdOrdered(Calvexa_Risorse_Test_kSedia);
+    counts.insert(Calvexa_Risorse_Test_kLettino, -1);
+    counts.AddResourceIdOrdered(Calvexa_Risorse_Test_kLettino);
     EXPECT_EQ(counts.GetResources_AsText(TDict_ResourceId_Count_TextSize::drcts_Small, &dict, false, true),
               u"+2 Se,-1 Le"_s);
     EXPECT_EQ(counts.GetResources_AsText(TDict_ResourceId_Count_TextSize::drcts_Normal, &dict, false, false),
@@ -238,12 +240,12 @@ TEST(TDict_ResourceId_Count, TextShowsRecordedOrderWithSignsAndNames) {
 
 TEST(TDict_ResourceId_Count, TextFailsOnMissingDictionaryOrCount) {
     TRisorse list;
-    ASSERT_TRUE(list.Add(Risorsa(kSedia, u"Sedia"_s)));
+    ASSERT_TRUE(list.Add(Risorsa(Calvexa_Risorse_Test_kSedia, u"Sedia"_s)));
     const TDict_ResourceId_Resource dict = list.GetDict();
     TDict_ResourceId_Count counts;
     EXPECT_TRUE(counts.GetResources_SmallText(&dict, false, false).isEmpty());
     EXPECT_THROW((void)counts.GetResources_SmallText(nullptr, false, false), Exception);
-    counts.AddResourceIdOrdered(kSedia);  // shown, but never counted
+    counts.AddResourceIdOrdered(Calvexa_Risorse_Test_kSedia);  // shown, but never counted
     EXPECT_THROW((void)counts.GetResources_SmallText(&dict, false, false), Exception);
     // Ids the dictionary does not hold, and empty ids, are skipped.
     TDict_ResourceId_Count other;
@@ -280,3 +282,5 @@ TEST(TDict_ResourceId_Count, DiffAddAndCopy) {
     EXPECT_TRUE(clone->isEmpty());
     EXPECT_TRUE(clone->ResouceId_Ordered()->isEmpty());
 }
+
+}  // namespace Calvexa_Risorse_Test_detail

@@ -14,10 +14,10 @@
 #include "TPrimaryKeyHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Calvexa_Stagioni_Test_detail {
 using namespace stagioni_test;
 using OrderBy = TStagioni_OrderBy_Enum;
-
-namespace {
 
 QString ExceptionMessage(const std::function<void()>& a_fn) {
     try {
@@ -34,7 +34,7 @@ QStringList Names(const QList<TStagione*>& a_items) {
     return out;
 }
 
-QByteArray PngBytes() {
+QByteArray Calvexa_Stagioni_Test_PngBytes() {
     QImage image(4, 3, QImage::Format_ARGB32);
     image.fill(0xFF336699u);
     QByteArray bytes;
@@ -311,7 +311,7 @@ TEST(Stagione, CopyForAddRefusesAnotherModelClass) {
 TEST(Stagione, DeepCopyTakesThePictureOrDropsIt) {
     auto source = Stagione(u"{A}"_s, u"Alta"_s, D24(8, 1), D24(8, 31));
     source->SetImageName(u"[Documents]/x.png"_s);
-    source->SetBackgroundBitmapAsBytes(PngBytes());
+    source->SetBackgroundBitmapAsBytes(Calvexa_Stagioni_Test_PngBytes());
     const auto clone = source->DeepClone();
     EXPECT_EQ(clone->StagioneId(), u"{A}"_s);
     EXPECT_EQ(clone->ImageName(), u"[Documents]/x.png"_s);

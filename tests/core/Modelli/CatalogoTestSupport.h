@@ -18,7 +18,7 @@ namespace catalogo_test {
 
 // The bundle as it is in the source tree (resources/Bundle).
 inline QString BundleSorgente() {
-    return QDir::cleanPath(QStringLiteral(CALVEXA_TEST_DATA_DIR) + QStringLiteral("/../../resources/Bundle"));
+    return QDir::cleanPath(calvexa_test::TestDataDir() + QStringLiteral("/../../resources/Bundle"));
 }
 
 // Also without the project data of the packages (names of beaches and seasons, resources),

@@ -10,16 +10,19 @@
 #include "TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace CercaPacchettiCompatibili_Test_detail {
+
 using namespace root_test;
 using O = TElencoDi_Pacchetto_OrderBy_Enum;
 
 namespace {
 
-const QString kOmbrellone = kRisorsaId_Ombrellone.toString();
-const QString kSedia = kRisorsaId_Sedia.toString();
-const QString kSdraio = kRisorsaId_Sdraio.toString();
+const QString CercaPacchettiCompatibili_Test_kOmbrellone = kRisorsaId_Ombrellone.toString();
+const QString CercaPacchettiCompatibili_Test_kSedia = kRisorsaId_Sedia.toString();
+const QString CercaPacchettiCompatibili_Test_kSdraio = kRisorsaId_Sdraio.toString();
 
-std::unique_ptr<TPacchetto> Pacchetto(const QString& a_id, const QString& a_spiaggiaId = QString(),
+std::unique_ptr<TPacchetto> CercaPacchettiCompatibili_Test_Pacchetto(const QString& a_id, const QString& a_spiaggiaId = QString(),
                                       bool a_abilitato = true, bool a_eliminato = false) {
     auto p = std::make_unique<TPacchetto>();
     p->SetPacchettoId(a_id);
@@ -30,7 +33,7 @@ std::unique_ptr<TPacchetto> Pacchetto(const QString& a_id, const QString& a_spia
     return p;
 }
 
-QStringList Ids(const QList<TPacchetto*>& a_items) {
+QStringList CercaPacchettiCompatibili_Test_Ids(const QList<TPacchetto*>& a_items) {
     QStringList ids;
     for (const TPacchetto* p : a_items) ids.append(p->PacchettoId());
     return ids;
@@ -56,17 +59,17 @@ protected:
 
         // P1 no beach, P2 of B1, P3 of B2, P4 limited to C7 (an entry of another beach lists
         // it), P5 limited to C9, P6 disabled, P7 deleted.
-        ASSERT_TRUE(FPacchetti.Add(Pacchetto(u"P1"_s)));
-        ASSERT_TRUE(FPacchetti.Add(Pacchetto(u"P2"_s, u"{B1}"_s)));
-        ASSERT_TRUE(FPacchetti.Add(Pacchetto(u"P3"_s, u"{B2}"_s)));
-        auto p4 = Pacchetto(u"P4"_s);
+        ASSERT_TRUE(FPacchetti.Add(CercaPacchettiCompatibili_Test_Pacchetto(u"P1"_s)));
+        ASSERT_TRUE(FPacchetti.Add(CercaPacchettiCompatibili_Test_Pacchetto(u"P2"_s, u"{B1}"_s)));
+        ASSERT_TRUE(FPacchetti.Add(CercaPacchettiCompatibili_Test_Pacchetto(u"P3"_s, u"{B2}"_s)));
+        auto p4 = CercaPacchettiCompatibili_Test_Pacchetto(u"P4"_s);
         p4->ApplicaAiPosti()->Add(u"{B2}"_s, {u"{C7}"_s});
         ASSERT_TRUE(FPacchetti.Add(std::move(p4)));
-        auto p5 = Pacchetto(u"P5"_s);
+        auto p5 = CercaPacchettiCompatibili_Test_Pacchetto(u"P5"_s);
         p5->ApplicaAiPosti()->Add(u"{B2}"_s, {u"{C9}"_s});
         ASSERT_TRUE(FPacchetti.Add(std::move(p5)));
-        ASSERT_TRUE(FPacchetti.Add(Pacchetto(u"P6"_s, QString(), false)));
-        ASSERT_TRUE(FPacchetti.Add(Pacchetto(u"P7"_s, QString(), true, true)));
+        ASSERT_TRUE(FPacchetti.Add(CercaPacchettiCompatibili_Test_Pacchetto(u"P6"_s, QString(), false)));
+        ASSERT_TRUE(FPacchetti.Add(CercaPacchettiCompatibili_Test_Pacchetto(u"P7"_s, QString(), true, true)));
     }
 
     static void Prenota(TCercaPacchettiCompatibili_Richiesta& a_richiesta, const QStringList& a_celle) {
@@ -80,7 +83,7 @@ protected:
     }
 
     QStringList Seleziona(const TCercaPacchettiCompatibili_Richiesta* a_richiesta, int32_t& a_abilitati) const {
-        return Ids(FPacchetti.Seleziona(a_richiesta, O::TElencoDi_Pacchetto_OrderBy_NonSpecificato, a_abilitati));
+        return CercaPacchettiCompatibili_Test_Ids(FPacchetti.Seleziona(a_richiesta, O::TElencoDi_Pacchetto_OrderBy_NonSpecificato, a_abilitati));
     }
 
     TElencoDi_Pacchetto FPacchetti;
@@ -96,7 +99,7 @@ TEST_F(CercaPacchetti, WithoutARequestEveryEnabledPackageIsOffered) {
     EXPECT_TRUE(vuota.IsEmpty());
     EXPECT_EQ(Seleziona(&vuota, n), (QStringList{u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s, u"P5"_s}));
     EXPECT_EQ(n, 5);
-    EXPECT_EQ(Ids(FPacchetti.SelezionaTuttiAbilitati(O::TElencoDi_Pacchetto_OrderBy_NonSpecificato)),
+    EXPECT_EQ(CercaPacchettiCompatibili_Test_Ids(FPacchetti.SelezionaTuttiAbilitati(O::TElencoDi_Pacchetto_OrderBy_NonSpecificato)),
               (QStringList{u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s, u"P5"_s}));
 }
 
@@ -182,16 +185,16 @@ TEST_F(CercaPacchetti, TheSearchOnTheProjectsPackagesIsSortedAsAsked) {
     EXPECT_EQ(n, 0);  // no packages loaded
 
     auto pacchetti = std::make_unique<TElencoDi_Pacchetto>();
-    auto caro = Pacchetto(u"Caro"_s);
+    auto caro = CercaPacchettiCompatibili_Test_Pacchetto(u"Caro"_s);
     caro->SetPrezzo_ConIVA(Currency(30));
-    auto economico = Pacchetto(u"Economico"_s);
+    auto economico = CercaPacchettiCompatibili_Test_Pacchetto(u"Economico"_s);
     economico->SetPrezzo_ConIVA(Currency(10));
     ASSERT_TRUE(pacchetti->Add(std::move(caro)));
     ASSERT_TRUE(pacchetti->Add(std::move(economico)));
     TCalvexa_NuoviElenchi nuovi;
     nuovi.Pacchetti = std::move(pacchetti);
     TCalvexa::Instance().SostituisciElenchi(std::move(nuovi));
-    EXPECT_EQ(Ids(TCercaPacchettiCompatibili_Helper::SelezionaPacchettiCompatibili_UsaCache(
+    EXPECT_EQ(CercaPacchettiCompatibili_Test_Ids(TCercaPacchettiCompatibili_Helper::SelezionaPacchettiCompatibili_UsaCache(
                   nullptr, O::TElencoDi_Pacchetto_OrderBy_Prezzo_AZ, n)),
               (QStringList{u"Economico"_s, u"Caro"_s}));
     EXPECT_EQ(n, 2);
@@ -248,10 +251,10 @@ std::unique_ptr<TPacchetto_Risorsa> Voce(const QString& a_risorsaId, int32_t a_q
 
 // Two chairs, one umbrella, three more chairs (the same chair listed twice), positions 3, 1, 2.
 std::unique_ptr<TPacchetto> PacchettoConSedie(const QString& a_id) {
-    auto p = Pacchetto(a_id);
-    p->AggiungiRisorsa(Voce(kSedia, 2, 3));
-    p->AggiungiRisorsa(Voce(kOmbrellone, 1, 1));
-    p->AggiungiRisorsa(Voce(kSedia, 3, 2));
+    auto p = CercaPacchettiCompatibili_Test_Pacchetto(a_id);
+    p->AggiungiRisorsa(Voce(CercaPacchettiCompatibili_Test_kSedia, 2, 3));
+    p->AggiungiRisorsa(Voce(CercaPacchettiCompatibili_Test_kOmbrellone, 1, 1));
+    p->AggiungiRisorsa(Voce(CercaPacchettiCompatibili_Test_kSedia, 3, 2));
     return p;
 }
 
@@ -274,18 +277,18 @@ TEST_F(ContenutoPacchetti, ChairsAndResourcesAreSummedPerPackage) {
     const auto perPosizione = TPacchetto_Risorsa_Count_Factory::CreateFromPacket(p.get());
     ASSERT_TRUE(perPosizione);
     EXPECT_EQ(perPosizione->PacchettoId(), u"P"_s);
-    EXPECT_EQ(perPosizione->ReadOnlyDict()->value(kSedia), 5);
-    EXPECT_EQ(perPosizione->ReadOnlyDict()->value(kOmbrellone), 1);
+    EXPECT_EQ(perPosizione->ReadOnlyDict()->value(CercaPacchettiCompatibili_Test_kSedia), 5);
+    EXPECT_EQ(perPosizione->ReadOnlyDict()->value(CercaPacchettiCompatibili_Test_kOmbrellone), 1);
     ASSERT_TRUE(perPosizione->ReadOnlyDict()->ResouceId_Ordered());
-    EXPECT_EQ(*perPosizione->ReadOnlyDict()->ResouceId_Ordered(), (QStringList{kOmbrellone, kSedia}));
+    EXPECT_EQ(*perPosizione->ReadOnlyDict()->ResouceId_Ordered(), (QStringList{CercaPacchettiCompatibili_Test_kOmbrellone, CercaPacchettiCompatibili_Test_kSedia}));
     EXPECT_EQ(TPacchetto_Risorsa_Count_Factory::CreateFromPacket(nullptr), nullptr);
 
-    auto q = Pacchetto(u"Q"_s);
-    q->AggiungiRisorsa(Voce(kSdraio, 0, 1));
+    auto q = CercaPacchettiCompatibili_Test_Pacchetto(u"Q"_s);
+    q->AggiungiRisorsa(Voce(CercaPacchettiCompatibili_Test_kSdraio, 0, 1));
     const auto lista = TPacchetto_Risorsa_Count_Factory::CreateFromPacketsArray({p.get(), nullptr, q.get()});
     ASSERT_EQ(lista->Count(), 2);
-    EXPECT_EQ(lista->Find_byPacketId(u"P"_s)->ReadOnlyDict()->value(kSedia), 5);
-    EXPECT_TRUE(lista->Find_byPacketId(u"Q"_s)->ReadOnlyDict()->contains(kSdraio));  // 0 recorded too
+    EXPECT_EQ(lista->Find_byPacketId(u"P"_s)->ReadOnlyDict()->value(CercaPacchettiCompatibili_Test_kSedia), 5);
+    EXPECT_TRUE(lista->Find_byPacketId(u"Q"_s)->ReadOnlyDict()->contains(CercaPacchettiCompatibili_Test_kSdraio));  // 0 recorded too
     EXPECT_EQ(lista->Find_byPacketId(u"q"_s), nullptr);
 }
 
@@ -322,7 +325,7 @@ TEST_F(ContenutoPacchetti, AddingToADictionarySkipsZerosAndSumsIntoPresentIds) {
 TEST_F(ContenutoPacchetti, TheShortTextUsesTheProjectsResources) {
     EXPECT_EQ(TPacchetto_Risorsa_Count_Factory::GetResources_SmallText(nullptr), QString());
     auto risorse = std::make_unique<TRisorse>();
-    for (const auto& [id, codice] : {std::pair{kOmbrellone, u"Om"_s}, std::pair{kSedia, u"Se"_s}}) {
+    for (const auto& [id, codice] : {std::pair{CercaPacchettiCompatibili_Test_kOmbrellone, u"Om"_s}, std::pair{CercaPacchettiCompatibili_Test_kSedia, u"Se"_s}}) {
         auto r = std::make_unique<TRisorsa>();
         r->SetRisorsaId(id);
         r->SetCodice(codice);
@@ -342,3 +345,5 @@ TEST_F(ContenutoPacchetti, TheShortTextUsesTheProjectsResources) {
     EXPECT_TRUE(daMemoria->Find(u"P"_s, sedie, sdraio));
     EXPECT_EQ(sedie, 5);
 }
+
+}  // namespace CercaPacchettiCompatibili_Test_detail

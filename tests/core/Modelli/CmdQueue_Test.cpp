@@ -12,6 +12,9 @@
 #include "Modelli/CmdQueue_Unit.h"
 #include "TestSupport.h"
 
+
+namespace CmdQueue_Test_detail {
+
 namespace {
 
 std::unique_ptr<TCmdQueueItemBase> Cmd(int32_t a_id, int32_t a_state) {
@@ -404,3 +407,5 @@ TEST(BeachViewCmdItems, SetObservationPeriodHoldsItsModelUntilItGoes) {
     c.reset();
     EXPECT_TRUE(w.expired());
 }
+
+}  // namespace CmdQueue_Test_detail

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Convenzioni_Test_detail {
+
 namespace {
 
 // 2024-07-10 10:30 local time.
@@ -340,3 +342,5 @@ TEST_F(Convenzioni, TheStartUpLoadWritesTheDemoAgreementsOnlyWhereThereIsNoFile)
     EXPECT_EQ(list->Count(), 3);
     EXPECT_EQ(ReadAll(path), QByteArray("[{\"ConvenzioneNome\": broken"));
 }
+
+}  // namespace Convenzioni_Test_detail

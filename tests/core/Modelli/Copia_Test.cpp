@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Copia_Test_detail {
+
 TEST(CopiedDates, TheSharedListCountsItsDaysAndItsLatestEnd) {
     TCopia_List& l = TCopia_Manager::Copia();
     l.Clear();
@@ -70,3 +72,5 @@ TEST(CopiedDates, MinMaxGivesTheDaysWithoutTimeAndTheTotalOfDays) {
     EXPECT_EQ(minimo, Luglio(2));
     EXPECT_EQ(massimo, Luglio(22));
 }
+
+}  // namespace Copia_Test_detail

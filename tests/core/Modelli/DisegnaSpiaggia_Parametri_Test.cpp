@@ -10,9 +10,9 @@
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 
 using namespace Qt::StringLiterals;
-using Stato = TStatoOccupazioneCella_Enum;
 
-namespace {
+namespace DisegnaSpiaggia_Parametri_Test_detail {
+using Stato = TStatoOccupazioneCella_Enum;
 
 TEST(TColoriCelle, PaletteNumbers) {
     TColoriCelle colori;

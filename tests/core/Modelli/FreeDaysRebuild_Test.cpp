@@ -14,13 +14,13 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace FreeDaysRebuild_Test_detail {
 using booking_db_test::Booking;
 using DateTimeCore::EncodeDate;
 using TResult = TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 
-namespace {
-
-TDateTime J(int a_day) { return EncodeDate(2024, 7, a_day); }
+TDateTime FreeDaysRebuild_Test_J(int a_day) { return EncodeDate(2024, 7, a_day); }
 
 std::unique_ptr<TPrenotazione> WithId(std::unique_ptr<TPrenotazione> a_booking, const QString& a_id) {
     a_booking->Id = a_id;
@@ -29,17 +29,17 @@ std::unique_ptr<TPrenotazione> WithId(std::unique_ptr<TPrenotazione> a_booking, 
 
 std::unique_ptr<TElencoDi_Prenotazione> Bookings() {
     auto list = std::make_unique<TElencoDi_Prenotazione>();
-    list->Add(WithId(Booking(u"B1"_s, J(2), J(6), u"{A1}"_s), u"{B1}"_s));
-    list->Add(WithId(Booking(u"B2"_s, J(3), J(3), u"{A2}"_s), u"{B2}"_s));
-    list->Add(WithId(Booking(u"B3"_s, J(8), J(12), u"{A3}"_s), u"{B3}"_s));
-    list->Add(WithId(Booking(u"B4"_s, J(5), J(9), u"{A1}"_s), u"{B4}"_s));
+    list->Add(WithId(Booking(u"B1"_s, FreeDaysRebuild_Test_J(2), FreeDaysRebuild_Test_J(6), u"{A1}"_s), u"{B1}"_s));
+    list->Add(WithId(Booking(u"B2"_s, FreeDaysRebuild_Test_J(3), FreeDaysRebuild_Test_J(3), u"{A2}"_s), u"{B2}"_s));
+    list->Add(WithId(Booking(u"B3"_s, FreeDaysRebuild_Test_J(8), FreeDaysRebuild_Test_J(12), u"{A3}"_s), u"{B3}"_s));
+    list->Add(WithId(Booking(u"B4"_s, FreeDaysRebuild_Test_J(5), FreeDaysRebuild_Test_J(9), u"{A1}"_s), u"{B4}"_s));
     return list;
 }
 
 // A reading of 1 to 20 July over six spots; its free-days state made for the period drawn, or
 // without one (as after a list change).
 std::unique_ptr<TResult> Reading(bool a_drawn) {
-    TPeriodoDiOsservazione_PiuGiorni period(J(1), true, J(20), true);
+    TPeriodoDiOsservazione_PiuGiorni period(FreeDaysRebuild_Test_J(1), true, FreeDaysRebuild_Test_J(20), true);
     auto r = std::make_unique<TResult>(true, QString(), &period, Bookings(), nullptr);
     r->SetTopologia(beach_reading_test::Beach(6));
     r->GeneraStatoOccupazione(&period, 6);
@@ -104,28 +104,28 @@ TEST_P(FreeDaysRebuildTest, RebuildingTheTouchedSpotsEqualsAWholeRebuild) {
 const TChange kChanges[] = {
     {"moved to other spots",
      [](TResult& r) {
-         auto b = WithId(Booking(u"B1"_s, J(2), J(6), u"{A4}"_s), u"{B1}"_s);
+         auto b = WithId(Booking(u"B1"_s, FreeDaysRebuild_Test_J(2), FreeDaysRebuild_Test_J(6), u"{A4}"_s), u"{B1}"_s);
          auto p = std::make_unique<TPosizioneSullaSpiaggia>();
          p->CellaId = u"{A5}"_s;
          p->SpiaggiaId = u"{S1}"_s;
-         p->DataDa = J(2);
-         p->DataA = J(6);
+         p->DataDa = FreeDaysRebuild_Test_J(2);
+         p->DataA = FreeDaysRebuild_Test_J(6);
          b->PosizioniSullaSpiaggia()->Add(std::move(p));
          (void)r.AggiungiPO_e_AggiornaStatoOccupazione(std::move(b));
      }},
     {"days changed",
-     [](TResult& r) { (void)r.AggiungiPO_e_AggiornaStatoOccupazione(WithId(Booking(u"B2"_s, J(1), J(9), u"{A2}"_s), u"{B2}"_s)); }},
+     [](TResult& r) { (void)r.AggiungiPO_e_AggiornaStatoOccupazione(WithId(Booking(u"B2"_s, FreeDaysRebuild_Test_J(1), FreeDaysRebuild_Test_J(9), u"{A2}"_s), u"{B2}"_s)); }},
     {"cancelled",
      [](TResult& r) {
-         auto b = WithId(Booking(u"B3"_s, J(8), J(12), u"{A3}"_s), u"{B3}"_s);
+         auto b = WithId(Booking(u"B3"_s, FreeDaysRebuild_Test_J(8), FreeDaysRebuild_Test_J(12), u"{A3}"_s), u"{B3}"_s);
          b->AnnullaPrenotazione();
          (void)r.AggiungiPO_e_AggiornaStatoOccupazione(std::move(b));
      }},
     {"deleted", [](TResult& r) { r.EliminaPO(u"{B4}"_s); }},
     {"added on a free spot",
-     [](TResult& r) { (void)r.AggiungiPO_e_AggiornaStatoOccupazione(WithId(Booking(u"B5"_s, J(4), J(7), u"{A6}"_s), u"{B5}"_s)); }},
+     [](TResult& r) { (void)r.AggiungiPO_e_AggiornaStatoOccupazione(WithId(Booking(u"B5"_s, FreeDaysRebuild_Test_J(4), FreeDaysRebuild_Test_J(7), u"{A6}"_s), u"{B5}"_s)); }},
     {"replaced on another spot",
-     [](TResult& r) { (void)r.Replace_TakeOwnership(WithId(Booking(u"B4"_s, J(5), J(9), u"{A2}"_s), u"{B4}"_s), true); }},
+     [](TResult& r) { (void)r.Replace_TakeOwnership(WithId(Booking(u"B4"_s, FreeDaysRebuild_Test_J(5), FreeDaysRebuild_Test_J(9), u"{A2}"_s), u"{B4}"_s), true); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, FreeDaysRebuildTest,
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, FreeDaysRebuildTest,
 TEST(FreeDaysRebuildTest_Edges, ABookingOnASpotOutsideTheTopologyLeavesTheStateAlone) {
     auto r = Reading(true);
     const auto before = r->StatoPO_GiorniLiberiPerCiascunaCella()->DeepClone();
-    (void)r->AggiungiPO_e_AggiornaStatoOccupazione(WithId(Booking(u"B9"_s, J(4), J(7), u"{ZZ}"_s), u"{B9}"_s));
+    (void)r->AggiungiPO_e_AggiornaStatoOccupazione(WithId(Booking(u"B9"_s, FreeDaysRebuild_Test_J(4), FreeDaysRebuild_Test_J(7), u"{ZZ}"_s), u"{B9}"_s));
     EXPECT_EQ(Differences(*before, *r->StatoPO_GiorniLiberiPerCiascunaCella()), QString());
     EXPECT_FALSE(r->StatoPO_GiorniLiberiPerCiascunaCella()->GetCellaId(u"{ZZ}"_s));
 }

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace FunzioniConversionePixels_Test_detail {
+
 namespace {
 
 // A viewer showing a 600 x 400 bitmap whose image control sits at (10, 20).
@@ -159,3 +161,5 @@ TEST(TouchConversion, BothMetreConversionsFindTheSameSpotOnADenserBitmap) {
     EXPECT_FALSE(TTouchXYHelper::TouchXY_to_PosInMetri(&v, 5000, 300, &conv, m));
     EXPECT_EQ(m, QPointF(0, 0));
 }
+
+}  // namespace FunzioniConversionePixels_Test_detail

@@ -13,11 +13,11 @@
 #include "TSpiaggia_QuickStat_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace MapCachesAndQuickCounts_Test_detail {
 using DateTimeCore::EncodeDate;
 
-namespace {
-
-TDateTime J(int a_day) { return EncodeDate(2024, 7, a_day); }
+TDateTime MapCachesAndQuickCounts_Test_J(int a_day) { return EncodeDate(2024, 7, a_day); }
 
 std::unique_ptr<TPrenotazione> OnSpot(const QString& a_id, const QString& a_spot, TDateTime a_from, TDateTime a_to,
                                       TPOTipo_Enum a_state = TPOTipo_Enum::POTipo_Occupazione) {
@@ -61,20 +61,20 @@ TEST(QuickCountsTest, RowCountersAndIndependentCopies) {
 }
 
 TEST(TemporalGroupingTest, EachBookingGoesToExactlyOneList) {
-    TClock::SetFixedNow(J(5) + 0.4);
-    auto current = OnSpot(u"{CUR}"_s, u"{A1}"_s, J(4), J(6));
-    auto noShow = OnSpot(u"{NS}"_s, u"{A1}"_s, J(4), J(6));
+    TClock::SetFixedNow(MapCachesAndQuickCounts_Test_J(5) + 0.4);
+    auto current = OnSpot(u"{CUR}"_s, u"{A1}"_s, MapCachesAndQuickCounts_Test_J(4), MapCachesAndQuickCounts_Test_J(6));
+    auto noShow = OnSpot(u"{NS}"_s, u"{A1}"_s, MapCachesAndQuickCounts_Test_J(4), MapCachesAndQuickCounts_Test_J(6));
     noShow->NoShowList_CreaSeNecessario();
     auto ns = std::make_unique<TPrenotazione_NoShow_Item>();
     ns->CellaId = u"{A1}"_s;
-    ns->DataDa = ns->DataA = J(5);
+    ns->DataDa = ns->DataA = MapCachesAndQuickCounts_Test_J(5);
     noShow->NowShowList()->Add(std::move(ns));
-    auto future = OnSpot(u"{FUT}"_s, u"{A1}"_s, J(8), J(9), TPOTipo_Enum::POTipo_Prenotazione);
-    auto cancelled = OnSpot(u"{CAN}"_s, u"{A1}"_s, J(4), J(6), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
-    auto other = OnSpot(u"{OTH}"_s, u"{A2}"_s, J(4), J(6));
+    auto future = OnSpot(u"{FUT}"_s, u"{A1}"_s, MapCachesAndQuickCounts_Test_J(8), MapCachesAndQuickCounts_Test_J(9), TPOTipo_Enum::POTipo_Prenotazione);
+    auto cancelled = OnSpot(u"{CAN}"_s, u"{A1}"_s, MapCachesAndQuickCounts_Test_J(4), MapCachesAndQuickCounts_Test_J(6), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+    auto other = OnSpot(u"{OTH}"_s, u"{A2}"_s, MapCachesAndQuickCounts_Test_J(4), MapCachesAndQuickCounts_Test_J(6));
     QList<TPrenotazione*> current_out;
     auto g = TBooking_GroupBy_TemporaleState::CreateFrom_BookingArray(
-        {current.get(), noShow.get(), future.get(), cancelled.get(), other.get(), nullptr}, J(5), u"{A1}"_s, &current_out);
+        {current.get(), noShow.get(), future.get(), cancelled.get(), other.get(), nullptr}, MapCachesAndQuickCounts_Test_J(5), u"{A1}"_s, &current_out);
     EXPECT_EQ(g->BookingIdList_Current, QStringList{u"{CUR}"_s});
     EXPECT_EQ(g->BookingIdList_Current_NOSHOW, QStringList{u"{NS}"_s});
     EXPECT_EQ(g->BookingIdList_Future, QStringList{u"{FUT}"_s});
@@ -82,7 +82,7 @@ TEST(TemporalGroupingTest, EachBookingGoesToExactlyOneList) {
     EXPECT_EQ(g->BookingIdList_AltriPosti, QStringList{u"{OTH}"_s});
     EXPECT_EQ(current_out, QList<TPrenotazione*>{current.get()});
     EXPECT_EQ(g->GetSumCount_WithoutNoShow(false), 4);
-    auto noSpot = TBooking_GroupBy_TemporaleState::CreateFrom_BookingArray({other.get()}, J(5), QString());
+    auto noSpot = TBooking_GroupBy_TemporaleState::CreateFrom_BookingArray({other.get()}, MapCachesAndQuickCounts_Test_J(5), QString());
     EXPECT_TRUE(noSpot->BookingIdList_AltriPosti.isEmpty());
     TClock::SetFixedNow(0);
 }
@@ -114,37 +114,37 @@ TEST(MapCachesTest, DefaultPackagesSkipPoolItemsAndUnknownPackagesSayERR1) {
 }
 
 TEST(MapCachesTest, BookingsBySpotAndArrivalsAndDeparturesOfTheDay) {
-    TClock::SetFixedNow(J(5) + 0.4);
-    auto a = OnSpot(u"{A}"_s, u"{A1}"_s, J(4), J(6));
-    auto b = OnSpot(u"{B}"_s, u"{A2}"_s, J(5), J(7));
-    auto c = OnSpot(u"{C}"_s, u"{A2}"_s, J(5), J(5));
-    auto hold = OnSpot(u"{H}"_s, u"{A3}"_s, J(5), J(8), TPOTipo_Enum::POTipo_Prenotazione_InAttesa);
+    TClock::SetFixedNow(MapCachesAndQuickCounts_Test_J(5) + 0.4);
+    auto a = OnSpot(u"{A}"_s, u"{A1}"_s, MapCachesAndQuickCounts_Test_J(4), MapCachesAndQuickCounts_Test_J(6));
+    auto b = OnSpot(u"{B}"_s, u"{A2}"_s, MapCachesAndQuickCounts_Test_J(5), MapCachesAndQuickCounts_Test_J(7));
+    auto c = OnSpot(u"{C}"_s, u"{A2}"_s, MapCachesAndQuickCounts_Test_J(5), MapCachesAndQuickCounts_Test_J(5));
+    auto hold = OnSpot(u"{H}"_s, u"{A3}"_s, MapCachesAndQuickCounts_Test_J(5), MapCachesAndQuickCounts_Test_J(8), TPOTipo_Enum::POTipo_Prenotazione_InAttesa);
     const QList<TPrenotazione*> all{a.get(), b.get(), c.get(), hold.get()};
-    auto bySpot = TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(J(5), all, {u"{A1}"_s, u"{A2}"_s}, nullptr);
+    auto bySpot = TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(MapCachesAndQuickCounts_Test_J(5), all, {u"{A1}"_s, u"{A2}"_s}, nullptr);
     ASSERT_TRUE(bySpot->Find_bySpotId(u"{A1}"_s));
     EXPECT_EQ(bySpot->Find_bySpotId(u"{A1}"_s)->BookingId, u"{A}"_s);
     EXPECT_EQ(bySpot->Find_bySpotId(u"{A1}"_s)->SpotPacketId, u"{P1}"_s);
-    EXPECT_DOUBLE_EQ(bySpot->Find_bySpotId(u"{A1}"_s)->BookingEndDate, J(6));
+    EXPECT_DOUBLE_EQ(bySpot->Find_bySpotId(u"{A1}"_s)->BookingEndDate, MapCachesAndQuickCounts_Test_J(6));
     EXPECT_FALSE(bySpot->Find_bySpotId(u"{A2}"_s));  // two bookings in progress
     EXPECT_EQ(bySpot->Get_GuestName(u"{A2}"_s), QString());
 
     auto days = TCache_Date_BookingCount_Factory::Create_fromArray(all);
     int32_t in = 0, out = 0;
-    EXPECT_TRUE(days->Get_Count(J(5) + 0.7, in, out));
+    EXPECT_TRUE(days->Get_Count(MapCachesAndQuickCounts_Test_J(5) + 0.7, in, out));
     EXPECT_EQ(in, 2);  // B and C; the booking on hold is not counted
     EXPECT_EQ(out, 1);
-    EXPECT_FALSE(days->Get_Count(J(8), in, out));
+    EXPECT_FALSE(days->Get_Count(MapCachesAndQuickCounts_Test_J(8), in, out));
     EXPECT_EQ(in, 0);
     TClock::SetFixedNow(0);
 
     TCache& cache = TCache::Instance();
     TElencoDi_Prenotazione list;
     list.Add(std::move(a));
-    cache.UpdateBooking_fromBookingList(J(5), &list);
+    cache.UpdateBooking_fromBookingList(MapCachesAndQuickCounts_Test_J(5), &list);
     EXPECT_FALSE(cache.NeedUpdate);
     EXPECT_FALSE(cache.Booking_NeedUpdate);
     const auto* daysBefore = cache.Cache_Date_BookingCount();
-    cache.UpdateBooking_fromBookingList(J(5), nullptr);
+    cache.UpdateBooking_fromBookingList(MapCachesAndQuickCounts_Test_J(5), nullptr);
     EXPECT_FALSE(cache.Cache_SpotId_Booking());
     EXPECT_EQ(cache.Cache_Date_BookingCount(), daysBefore);
     cache.Clear();

@@ -2,6 +2,9 @@
 
 #include "Modelli/MappaCentrale_Regole_Unit.h"
 
+
+namespace MappaCentrale_Regole_Test_detail {
+
 using E = TMappaCentrale_Regole::TEsito;
 
 TEST(OverviewBarRules, APanOfMoreThan20PointsShowsTheBar) {
@@ -48,3 +51,5 @@ TEST(OverviewBarRules, TheViewportRectangleIsThePartInViewScaledToTheThumbnail) 
     EXPECT_EQ(r, QRectF(56.5, 27, 56.5, 54));
     EXPECT_FALSE(TMappaCentrale_Regole::RettangoloViewport(TMappaCentrale_Regole::Misura(0, 10, {}, 5, 5), 113, 54, r));
 }
+
+}  // namespace MappaCentrale_Regole_Test_detail

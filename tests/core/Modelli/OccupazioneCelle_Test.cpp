@@ -14,11 +14,11 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace OccupazioneCelle_Test_detail {
 using namespace prenotazione_test;
 
-namespace {
-
-using E = TStatoOccupazioneCella_Enum;
+using OccupazioneCelle_Test_E = TStatoOccupazioneCella_Enum;
 using P = TSingoloGiorno_Porzione_Enum;
 
 std::unique_ptr<TPrenotazione> Booking(const QString& a_id, TDateTime a_da, bool a_mattina, TDateTime a_a,
@@ -86,7 +86,7 @@ struct TCasoGiorno {
     int giorno;
     P porzione;
     const char16_t* cella;
-    E stato;
+    OccupazioneCelle_Test_E stato;
     int arrivi;
     int partenze;
     int prenotate;  // NumeroDiPrenotazioniNelPeriodo
@@ -94,20 +94,20 @@ struct TCasoGiorno {
 
 TEST_F(OccupazioneCelle, OneDayAnswersEverySpot) {
     const TCasoGiorno casi[] = {
-        {"whole-day booking, first day", 2, P::TuttoIlGiorno, u"{A1}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 1, 0, 1},
-        {"whole-day booking, middle day", 3, P::TuttoIlGiorno, u"{A1}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 0, 1},
-        {"whole-day booking, last day", 4, P::TuttoIlGiorno, u"{A1}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 1, 1},
-        {"arrival in the afternoon", 5, P::TuttoIlGiorno, u"{A1}", E::StatoOccupazioneCella_Occupata_SoloPomeriggio, 1, 0, 1},
-        {"arrival in the afternoon, morning asked", 5, P::SoloMattina, u"{A1}", E::StatoOccupazioneCella_Libera, 0, 0, 0},
-        {"day after the afternoon arrival", 6, P::SoloMattina, u"{A1}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 1, 1},
-        {"morning occupied next to afternoon booked", 3, P::TuttoIlGiorno, u"{A2}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 2, 2, 1},
-        {"only the morning asked", 3, P::SoloMattina, u"{A2}", E::StatoOccupazioneCella_Occupata_SoloMattina, 1, 1, 0},
-        {"only the afternoon asked", 3, P::SoloPomeriggio, u"{A2}", E::StatoOccupazioneCella_Occupata_SoloPomeriggio, 1, 1, 1},
-        {"two-spot booking, spot without no-show", 3, P::TuttoIlGiorno, u"{A3}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 0, 1},
-        {"two-spot booking, no-show frees the spot", 3, P::TuttoIlGiorno, u"{A4}", E::StatoOccupazioneCella_Libera, 0, 0, 0},
-        {"two-spot booking, day without no-show", 4, P::TuttoIlGiorno, u"{A4}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 1, 1},
-        {"cancelled and ended hold nothing", 3, P::TuttoIlGiorno, u"{A5}", E::StatoOccupazioneCella_Libera, 0, 0, 0},
-        {"a spot nobody touched", 3, P::TuttoIlGiorno, u"{Z9}", E::StatoOccupazioneCella_Libera, 0, 0, 0},
+        {"whole-day booking, first day", 2, P::TuttoIlGiorno, u"{A1}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 1, 0, 1},
+        {"whole-day booking, middle day", 3, P::TuttoIlGiorno, u"{A1}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 0, 1},
+        {"whole-day booking, last day", 4, P::TuttoIlGiorno, u"{A1}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 1, 1},
+        {"arrival in the afternoon", 5, P::TuttoIlGiorno, u"{A1}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_SoloPomeriggio, 1, 0, 1},
+        {"arrival in the afternoon, morning asked", 5, P::SoloMattina, u"{A1}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Libera, 0, 0, 0},
+        {"day after the afternoon arrival", 6, P::SoloMattina, u"{A1}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 1, 1},
+        {"morning occupied next to afternoon booked", 3, P::TuttoIlGiorno, u"{A2}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 2, 2, 1},
+        {"only the morning asked", 3, P::SoloMattina, u"{A2}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_SoloMattina, 1, 1, 0},
+        {"only the afternoon asked", 3, P::SoloPomeriggio, u"{A2}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_SoloPomeriggio, 1, 1, 1},
+        {"two-spot booking, spot without no-show", 3, P::TuttoIlGiorno, u"{A3}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 0, 1},
+        {"two-spot booking, no-show frees the spot", 3, P::TuttoIlGiorno, u"{A4}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Libera, 0, 0, 0},
+        {"two-spot booking, day without no-show", 4, P::TuttoIlGiorno, u"{A4}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 0, 1, 1},
+        {"cancelled and ended hold nothing", 3, P::TuttoIlGiorno, u"{A5}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Libera, 0, 0, 0},
+        {"a spot nobody touched", 3, P::TuttoIlGiorno, u"{Z9}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Libera, 0, 0, 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -129,14 +129,14 @@ TEST_F(OccupazioneCelle, OneDayAnswersEverySpot) {
         EXPECT_EQ(piu.GetStatoPOCella(cella), c.stato);
         const auto spot = giorno.OttieniInformazioniSuCella(cella, &FList, nullptr, QString());
         ASSERT_NE(spot, nullptr);
-        const bool mattinaOccupata = c.stato == E::StatoOccupazioneCella_Occupata_SoloMattina ||
-                                     c.stato == E::StatoOccupazioneCella_Occupata_GiornoIntero;
-        const bool pomeriggioOccupato = c.stato == E::StatoOccupazioneCella_Occupata_SoloPomeriggio ||
-                                        c.stato == E::StatoOccupazioneCella_Occupata_GiornoIntero;
+        const bool mattinaOccupata = c.stato == OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_SoloMattina ||
+                                     c.stato == OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero;
+        const bool pomeriggioOccupato = c.stato == OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_SoloPomeriggio ||
+                                        c.stato == OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero;
         if (c.porzione == P::TuttoIlGiorno) {
             EXPECT_EQ(spot->GetPuoiPrenotareMattina(), !mattinaOccupata);
             EXPECT_EQ(spot->GetPuoiPrenotarePomeriggio(), !pomeriggioOccupato);
-            EXPECT_EQ(spot->IsGiornoOccupato(D(7, c.giorno)), c.stato != E::StatoOccupazioneCella_Libera);
+            EXPECT_EQ(spot->IsGiornoOccupato(D(7, c.giorno)), c.stato != OccupazioneCelle_Test_E::StatoOccupazioneCella_Libera);
         }
     }
 }
@@ -146,14 +146,14 @@ TEST_F(OccupazioneCelle, SeveralDaysCountArrivalsAndDeparturesOncePerBookingAndS
     const TStatoOccupazioneCelle_PiuGiorni piu(&settimana, &FList, 0, QString());
     struct {
         const char16_t* cella;
-        E stato;
+        OccupazioneCelle_Test_E stato;
         int arrivi, partenze, prenotate, occupate;
     } casi[] = {
-        {u"{A1}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 2, 2, 5, 0},
-        {u"{A2}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 2, 2, 1, 1},
-        {u"{A3}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 1, 1, 3, 0},
-        {u"{A4}", E::StatoOccupazioneCella_Occupata_GiornoIntero, 1, 1, 2, 0},
-        {u"{A5}", E::StatoOccupazioneCella_Libera, 0, 0, 0, 0},
+        {u"{A1}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 2, 2, 5, 0},
+        {u"{A2}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 2, 2, 1, 1},
+        {u"{A3}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 1, 1, 3, 0},
+        {u"{A4}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero, 1, 1, 2, 0},
+        {u"{A5}", OccupazioneCelle_Test_E::StatoOccupazioneCella_Libera, 0, 0, 0, 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(QString::fromUtf16(c.cella).toStdString());
@@ -216,9 +216,9 @@ TEST_F(OccupazioneCelle, AddingAKnownBookingAgainReplacesItsMarks) {
     giorno.AggiornaStatoPO_UnGiornoOPorzione(moved.get());  // twice: still once
     piu.AggiornaStatoPO_UnGiornoOPorzione(moved.get());
 
-    EXPECT_EQ(giorno.GetStatoPOCella(u"{A1}"_s), E::StatoOccupazioneCella_Libera);
+    EXPECT_EQ(giorno.GetStatoPOCella(u"{A1}"_s), OccupazioneCelle_Test_E::StatoOccupazioneCella_Libera);
     EXPECT_EQ(giorno.GetStatoCella(u"{A1}"_s), nullptr);
-    EXPECT_EQ(giorno.GetStatoPOCella(u"{A5}"_s), E::StatoOccupazioneCella_Occupata_GiornoIntero);
+    EXPECT_EQ(giorno.GetStatoPOCella(u"{A5}"_s), OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero);
     EXPECT_EQ(giorno.GetStatoCella(u"{A5}"_s)->NumeroDiPrenotazioniNelPeriodo, 1);
     EXPECT_EQ(giorno.GetStatoCella(u"{A5}"_s)->NumeroDiArrivi, 0);
 
@@ -248,7 +248,7 @@ TEST_F(OccupazioneCelle, AddingAKnownBookingAgainReplacesItsMarks) {
                                    TPOTipo_Enum::POTipo_Prenotazione_Annullata);
     giorno.AggiornaStatoPO_UnGiornoOPorzione(cancelled.get());
     piu.AggiornaStatoPO_UnGiornoOPorzione(cancelled.get());
-    EXPECT_EQ(giorno.GetStatoPOCella(u"{A5}"_s), E::StatoOccupazioneCella_Libera);
+    EXPECT_EQ(giorno.GetStatoPOCella(u"{A5}"_s), OccupazioneCelle_Test_E::StatoOccupazioneCella_Libera);
     EXPECT_EQ(piu.GetStatoCella(u"{A5}"_s), nullptr);
 }
 
@@ -257,10 +257,10 @@ TEST_F(OccupazioneCelle, TheUpdateLimitsTheHalvesToThePeriodAndTheBuildDoesNot) 
     TElencoDi_Prenotazione one;
     one.Add(Booking(u"Q"_s, D(7, 3), true, D(7, 3), true, {u"{A1}"_s}));
     const TStatoOccupazioneCelle_GiornoOPorzione built(&mattina, &one, 0, QString());
-    EXPECT_EQ(built.GetStatoPOCella(u"{A1}"_s), E::StatoOccupazioneCella_Occupata_GiornoIntero);
+    EXPECT_EQ(built.GetStatoPOCella(u"{A1}"_s), OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_GiornoIntero);
     TStatoOccupazioneCelle_GiornoOPorzione empty(&mattina, nullptr, 0, QString());
     empty.AggiornaStatoPO_UnGiornoOPorzione(one.Find(u"Q"_s));
-    EXPECT_EQ(empty.GetStatoPOCella(u"{A1}"_s), E::StatoOccupazioneCella_Occupata_SoloMattina);
+    EXPECT_EQ(empty.GetStatoPOCella(u"{A1}"_s), OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_SoloMattina);
     // The ignored booking is left out of the build.
     const TStatoOccupazioneCelle_GiornoOPorzione ignored(&mattina, &one, 0, u"Q"_s);
     EXPECT_EQ(ignored.GetStatoCella(u"{A1}"_s), nullptr);

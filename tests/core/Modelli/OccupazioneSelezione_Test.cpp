@@ -12,9 +12,9 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace OccupazioneSelezione_Test_detail {
+using namespace prenotazione_test;
 
 using P = TSingoloGiorno_Porzione_Enum;
 using K = TDataEGGConsecutivi_GGTipoEnum;

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace OccupazioneTesti_Test_detail {
 
 TEST(AttributesLines, BuilderQuotesAndReaderReadsBack) {
     TAttributesBuilder b;

@@ -13,6 +13,9 @@
 #include "TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Pacchetti_Json_Test_detail {
+
 using catalogo_test::TCartellaDocumenti;
 
 namespace {
@@ -289,3 +292,5 @@ TEST(PacchettiJson, MissingProjectFileGivesTheDemoPackagesWithoutWritingThem) {
     EXPECT_EQ(list->Count(), 5);
     EXPECT_FALSE(QFileInfo::exists(TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false)));
 }
+
+}  // namespace Pacchetti_Json_Test_detail

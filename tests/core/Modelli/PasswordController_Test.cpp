@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace PasswordController_Test_detail {
+
 namespace {
 
 class TRecordingDialogs : public IDialogService {
@@ -27,13 +29,13 @@ public:
 };
 
 // 2024-07-10 09:00 local time.
-const TDateTime kNow = DateTimeCore::EncodeDateTime(2024, 7, 10, 9, 0, 0, 0);
+const TDateTime PasswordController_Test_kNow = DateTimeCore::EncodeDateTime(2024, 7, 10, 9, 0, 0, 0);
 
 class PasswordController : public testing::Test {
 protected:
     void SetUp() override {
         TUtente_PasswordHash::ImpostaIterazioniPerTest(1000);
-        TClock::SetFixedNow(kNow);
+        TClock::SetFixedNow(PasswordController_Test_kNow);
         FDialogs = std::make_shared<TRecordingDialogs>();
         TDialogService::Install(FDialogs);
     }
@@ -131,7 +133,7 @@ TEST_F(PasswordController, TheRememberedOperatorComesBackWithoutPassword) {
         ASSERT_TRUE(c.Accedi(u"{M}"_s, u"Sole"_s, true));
     }
     const auto before = AccessFile();
-    TClock::SetFixedNow(kNow + DateTimeCore::kOneHour);
+    TClock::SetFixedNow(PasswordController_Test_kNow + DateTimeCore::kOneHour);
     TPassword_Controller next;  // a new start
     EXPECT_TRUE(next.PuoAccedereDirettamente());
     ASSERT_TRUE(next.ImpostaDaFileDiControllo());
@@ -240,7 +242,7 @@ TEST_F(PasswordController, ARememberedOperatorDisabledSinceIsRefusedAndTheFileKe
     }
     EditUser(u"{M}"_s, [](TUtente& u) { u.SetIsEnabled(false); });
     const QByteArray before = ReadAll(AccessPath());
-    TClock::SetFixedNow(kNow + 1);
+    TClock::SetFixedNow(PasswordController_Test_kNow + 1);
     TPassword_Controller next;
     EXPECT_FALSE(next.ImpostaDaFileDiControllo());
     EXPECT_FALSE(next.UltimoAccesso_Valido());
@@ -480,3 +482,5 @@ TEST_F(PasswordController, AnEmptyOrTruncatedUsersFileIsToldWithItsPathAndReason
         EXPECT_EQ(ReadAll(UsersPath()), caso.Contenuto);
     }
 }
+
+}  // namespace PasswordController_Test_detail

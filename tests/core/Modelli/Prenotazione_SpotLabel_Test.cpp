@@ -4,9 +4,9 @@
 #include "Prenotazione_SpotLabel_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace Prenotazione_SpotLabel_Test_detail {
+using namespace prenotazione_test;
 
 class EtichetteDeiPosti : public PrenotazioneTest {};
 

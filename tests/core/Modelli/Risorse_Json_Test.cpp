@@ -11,22 +11,25 @@
 #include "TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Risorse_Json_Test_detail {
+
 using catalogo_test::TCartellaDocumenti;
 
 namespace {
 
 // An empty price grid as the price-list writer writes it: every member, nothing in it.
-QString GrigliaVuota() {
+QString Risorse_Json_Test_GrigliaVuota() {
     return u"{\"id\":\"\",\"desc\":\"\",\"ru\":0,\"cu\":0,\"vu\":0,\"pid\":\"\",\"spiaggiaId\":\"\",\"rc\":0,\"cc\":0,"
            u"\"rows\":[],\"cols\":[],\"cells\":[]}"_s;
 }
 
-QString Golden() {
+QString Risorse_Json_Test_Golden() {
     return u"{\"risorse\":["
            u"{\"risorsaId\":\"R1\",\"nome\":\"Sdraio\",\"colore\":\"0\",\"priceList\":{\"abilitato\":1,"
            u"\"grigliaFileXGiorni_info\":{},\"grigliaFileXDate_info\":{},\"grigliaFileXStagionale_info\":{},"
            u"\"prezziPerStagione\":[],\"grigliaFileXStagionale\":"_s +
-           GrigliaVuota() +
+           Risorse_Json_Test_GrigliaVuota() +
            u"}},"
            u"{\"risorsaId\":\"R2\",\"nome\":\"Pedal\\u00F2\",\"nomePlurale\":\"Pedal\\u00F2\",\"codice\":\"PD\","
            u"\"descrizione\":\"Due posti\",\"categoria\":\"Mare\",\"colore\":\"4294901760\",\"qta\":5,"
@@ -41,7 +44,7 @@ QString Golden() {
            u"\"cols\":[{\"ci\":0,\"vs\":1,\"ve\":0,\"dt\":\"\"},{\"ci\":1,\"vs\":7,\"ve\":0,\"dt\":\"\"}],"
            u"\"cells\":[{\"r\":0,\"c\":0,\"e\":1,\"v\":12.5},{\"r\":0,\"c\":1,\"e\":1,\"v\":30.0}]},"
            u"\"grigliaFileXDate\":"_s +
-           GrigliaVuota() + u"}],\"grigliaFileXStagionale\":"_s + GrigliaVuota() +
+           Risorse_Json_Test_GrigliaVuota() + u"}],\"grigliaFileXStagionale\":"_s + Risorse_Json_Test_GrigliaVuota() +
            u"},\"listShortName\":\"Pe\"}"
            u"]}"_s;
 }
@@ -50,7 +53,7 @@ QString Golden() {
 
 TEST(RisorseJson, GoldenTextRoundTripsMemberByMember) {
     TCartellaDocumenti docs;
-    std::unique_ptr<TRisorse> list = TCalvexa_Risorse_JsonReader::Leggi(Golden());
+    std::unique_ptr<TRisorse> list = TCalvexa_Risorse_JsonReader::Leggi(Risorse_Json_Test_Golden());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Count(), 2);
     const TRisorsa* r2 = list->Find(u"R2"_s);
@@ -68,7 +71,7 @@ TEST(RisorseJson, GoldenTextRoundTripsMemberByMember) {
     EXPECT_TRUE(esiste);
     EXPECT_EQ(prezzo, Currency(30));
     // The price list's grids and items are written back member by member.
-    EXPECT_EQ(TCalvexa_Risorse_JsonWriter::Scrivi(list.get()), Golden());
+    EXPECT_EQ(TCalvexa_Risorse_JsonWriter::Scrivi(list.get()), Risorse_Json_Test_Golden());
 }
 
 TEST(RisorseJson, SavingLeavesOutEmptyTextsAndZeroButAlwaysWritesTheColour) {
@@ -81,7 +84,7 @@ TEST(RisorseJson, SavingLeavesOutEmptyTextsAndZeroButAlwaysWritesTheColour) {
               u"{\"risorse\":[{\"risorsaId\":\"R\",\"colore\":\"0\",\"priceList\":{\"grigliaFileXGiorni_info\":{},"
               u"\"grigliaFileXDate_info\":{},\"grigliaFileXStagionale_info\":{},\"prezziPerStagione\":[],"
               u"\"grigliaFileXStagionale\":"_s +
-                  GrigliaVuota() + u"}}]}"_s);
+                  Risorse_Json_Test_GrigliaVuota() + u"}}]}"_s);
     EXPECT_EQ(TCalvexa_Risorse_JsonWriter::Scrivi(nullptr), u"{\"risorse\":[]}"_s);
 }
 
@@ -195,20 +198,20 @@ TEST(RisorseJson, MissingFileIsToldApartFromUnreadableOne) {
 
 TEST(RisorseJson, SaveAndLoadTheProjectFile) {
     TCartellaDocumenti docs;
-    std::unique_ptr<TRisorse> list = TCalvexa_Risorse_JsonReader::Leggi(Golden());
+    std::unique_ptr<TRisorse> list = TCalvexa_Risorse_JsonReader::Leggi(Risorse_Json_Test_Golden());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->Modificato());
     ASSERT_TRUE(TCalvexa_Risorse_JsonWriter::SalvaFileLocale(list.get()));
     EXPECT_FALSE(list->Modificato());
     const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false);
-    EXPECT_EQ(TCartellaDocumenti::Leggi(path), Golden().toUtf8());  // no byte-order mark, ASCII
+    EXPECT_EQ(TCartellaDocumenti::Leggi(path), Risorse_Json_Test_Golden().toUtf8());  // no byte-order mark, ASCII
 
     TCaricaFileLocale_Esito esito;
     std::unique_ptr<TRisorse> loaded = TCalvexa_Risorse_JsonReader::CaricaFileLocale(&esito);
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(esito.Letto());
     EXPECT_FALSE(loaded->Modificato());
-    EXPECT_EQ(TCalvexa_Risorse_JsonWriter::Scrivi(loaded.get()), Golden());
+    EXPECT_EQ(TCalvexa_Risorse_JsonWriter::Scrivi(loaded.get()), Risorse_Json_Test_Golden());
     EXPECT_FALSE(TCalvexa_Risorse_JsonWriter::SalvaFileLocale(nullptr));
 }
 
@@ -254,3 +257,5 @@ TEST(TDatiDemo_Risorse, TheShippedFileGivesItsFifteenResources) {
         EXPECT_TRUE(items[i]->CaricaBitmap()) << items[i]->ImageName().toStdString();
     }
 }
+
+}  // namespace Risorse_Json_Test_detail

@@ -11,6 +11,9 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace SetNoShowCapturedData_Test_detail {
+
 using namespace prenotazione_test;
 
 namespace {
@@ -209,3 +212,5 @@ TEST_F(QuickNoShowTest, ABlankGuestNameIsNamedInTheExplanationAndShownRawInTheDi
     EXPECT_FALSE(TSetNoShowCapturedDataHelper::CanSetNoShowFast(nullptr, a, testo));
     EXPECT_EQ(testo, u"La procedura No-Show non può essere eseguita perché i dati sono assenti."_s);
 }
+
+}  // namespace SetNoShowCapturedData_Test_detail

@@ -4,6 +4,9 @@
 
 #include "Modelli/Spiaggia_ImageViewer_Tocchi_Unit.h"
 
+
+namespace Spiaggia_ImageViewer_Tocchi_Test_detail {
+
 namespace {
 
 // The map's pointer rules on a clock moved by hand: the timer fires only when the test ticks
@@ -154,3 +157,5 @@ TEST_F(TapRulesTest, ASecondPressHeldPastTheTimerMakesTheFirstASingleTap) {
     Attendi(200);
     EXPECT_EQ(FEventi, QStringList{QStringLiteral("single 10,10")});
 }
+
+}  // namespace Spiaggia_ImageViewer_Tocchi_Test_detail

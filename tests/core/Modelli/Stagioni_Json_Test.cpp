@@ -19,12 +19,12 @@
 #include "TDatiDemo_Stagioni_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Stagioni_Json_Test_detail {
 using namespace stagioni_test;
 using OrderBy = TStagioni_OrderBy_Enum;
 
-namespace {
-
-QByteArray PngBytes() {
+QByteArray Stagioni_Json_Test_PngBytes() {
     QImage image(5, 2, QImage::Format_ARGB32);
     image.fill(0xFF996633u);
     QByteArray bytes;
@@ -45,7 +45,7 @@ QStringList Names(const TStagioni* a_list) {
     return out;
 }
 
-QString ExceptionMessage(const std::function<void()>& a_fn) {
+QString Stagioni_Json_Test_ExceptionMessage(const std::function<void()>& a_fn) {
     try {
         a_fn();
     } catch (const Exception& e) {
@@ -216,7 +216,7 @@ TEST_F(StagioniJson, PictureBytesAndImagePathRoundTrip) {
     TStagioni list;
     auto withImage = Stagione(u"{I}"_s, u"Con immagine"_s, D24(7, 1), D24(7, 31));
     withImage->SetImageName(docs.Season() + u"/Dati/Immagini/Stagioni/sta_i.png"_s);
-    const QByteArray png = PngBytes();
+    const QByteArray png = Stagioni_Json_Test_PngBytes();
     withImage->SetBackgroundBitmapAsBytes(png);
     ASSERT_TRUE(list.Add(std::move(withImage)));
     auto inBundle = Stagione(u"{B}"_s, u"Bundle"_s, D24(8, 1), D24(8, 31));
@@ -454,7 +454,7 @@ TEST_F(SeasonsRepository, ViewRepositoryForwardsToTheLocalRepository) {
     public:
         std::unique_ptr<TModel_Base> CreateModel() const override { return nullptr; }
     } other;
-    EXPECT_EQ(ExceptionMessage([&] { (void)view.SaveAll(&other); }), u"Invalid class typecast"_s);
+    EXPECT_EQ(Stagioni_Json_Test_ExceptionMessage([&] { (void)view.SaveAll(&other); }), u"Invalid class typecast"_s);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace StatoSpiaggia_Cella_Callout_Modello_Test_detail {
+
 using namespace prenotazione_test;
 
 namespace {
@@ -407,3 +410,5 @@ TEST_F(CalloutContentsTest, RequestsGoAtOnceOrFortyMillisecondsLater) {
     EXPECT_GE(t.elapsed(), 40);
     mm.Unsubscribe(id);
 }
+
+}  // namespace StatoSpiaggia_Cella_Callout_Modello_Test_detail

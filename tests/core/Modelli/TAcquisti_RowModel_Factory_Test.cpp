@@ -13,12 +13,12 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TAcquisti_RowModel_Factory_Test_detail {
 using namespace prezzi_test;
 using Calc = TListino_Calcoli_GrigliaPrezziPerEntita;
 using Quale = TListino_List_QualeGrigliaUsare_Enum;
 using ColonnaUdM = TListino_GrigliaPrezzi_Colonna_UdM_Enum;
-
-namespace {
 
 // Price per day of price-list rows 1-2 and 3-5 for 1, 2, 3 and 7 days.
 TListino_GrigliaPrezzi GrigliaGiorni() {

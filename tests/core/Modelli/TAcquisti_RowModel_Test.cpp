@@ -8,9 +8,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace TAcquisti_RowModel_Test_detail {
+using namespace prenotazione_test;
 
 using U = TPrezzoUdM_Enum;
 using Q = TQtaTempo_UdM_Enum;

@@ -7,6 +7,9 @@
 #include "TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TAggiungiPrenotazione_StagioneInfoHelper_Test_detail {
+
 using namespace prezzi_test;
 using H = TAggiungiPrenotazione_StagioneInfoHelper;
 
@@ -225,3 +228,5 @@ TEST_F(StagioneInfoHelper, SortedSeasonsComeFromTheApplication) {
     TStagioniApplicazione::SetAccessor(nullptr);
     EXPECT_EQ(TStagioni_Factory::GetStagioni_Ordinate()->Count(), 0);
 }
+
+}  // namespace TAggiungiPrenotazione_StagioneInfoHelper_Test_detail

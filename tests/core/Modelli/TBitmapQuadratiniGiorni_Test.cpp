@@ -7,6 +7,9 @@
 #include "Modelli/TBitmapQuadratiniGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TBitmapQuadratiniGiorni_Test_detail {
+
 using namespace DateTimeCore;
 
 namespace {
@@ -248,3 +251,5 @@ TEST(DaySquares, SettersIgnoreDatesOutsideTheSpan) {
     EXPECT_EQ(q.Disegna(bmp, 220, false), 0);
     EXPECT_EQ(bmp.pixel(5, 5), 0xFFFFFFFFu);
 }
+
+}  // namespace TBitmapQuadratiniGiorni_Test_detail

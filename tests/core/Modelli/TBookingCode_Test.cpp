@@ -25,13 +25,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TBookingCode_Test_detail {
+
 namespace {
 
-using S = TBookingCode_Section;
+using TBookingCode_Test_S = TBookingCode_Section;
 
 using calvexa_test::ErrorOf;
 
-std::unique_ptr<TBookingCode_SectionItem> Item(int32_t a_position, S a_kind, int32_t a_length = 0,
+std::unique_ptr<TBookingCode_SectionItem> Item(int32_t a_position, TBookingCode_Test_S a_kind, int32_t a_length = 0,
                                                const QString& a_text = QString()) {
     auto i = std::make_unique<TBookingCode_SectionItem>();
     i->Position = a_position;
@@ -41,14 +43,14 @@ std::unique_ptr<TBookingCode_SectionItem> Item(int32_t a_position, S a_kind, int
     return i;
 }
 
-std::unique_ptr<TBookingCodeDefinition> Definition(std::initializer_list<std::tuple<S, int32_t, QString>> a_sections) {
+std::unique_ptr<TBookingCodeDefinition> Definition(std::initializer_list<std::tuple<TBookingCode_Test_S, int32_t, QString>> a_sections) {
     auto d = std::make_unique<TBookingCodeDefinition>();
     for (const auto& [kind, length, text] : a_sections) d->Sections()->Add(Item(0, kind, length, text));
     return d;
 }
 
-QList<S> Kinds(const TBookingCodeDefinition& a_d) {
-    QList<S> out;
+QList<TBookingCode_Test_S> Kinds(const TBookingCodeDefinition& a_d) {
+    QList<TBookingCode_Test_S> out;
     for (const TBookingCode_SectionItem* i : a_d.Sections()->ToArray()) out.append(i->Section);
     return out;
 }
@@ -108,19 +110,19 @@ TEST_F(BookingCodeTest, EveryKindHasItsDisplayTextAndAnUnknownKindRaises) {
                             u"Identificazione del dispositivo"_s,
                             u"Identificazione dell'operatore"_s,
                             u"Identificazione della sorgente (web, ecc...)"_s};
-    for (int k = 0; k < texts.size(); ++k) EXPECT_EQ(TBookingCode_SectionHelper::ToDisplayText(S(k)), texts[k]) << k;
-    EXPECT_EQ(ErrorOf([] { (void)TBookingCode_SectionHelper::ToDisplayText(S(13)); }), u"Error Message"_s);
+    for (int k = 0; k < texts.size(); ++k) EXPECT_EQ(TBookingCode_SectionHelper::ToDisplayText(TBookingCode_Test_S(k)), texts[k]) << k;
+    EXPECT_EQ(ErrorOf([] { (void)TBookingCode_SectionHelper::ToDisplayText(TBookingCode_Test_S(13)); }), u"Error Message"_s);
 }
 
 TEST_F(BookingCodeTest, OnlyAnEnumeratingSectionLetsADefinitionTellBookingsApart) {
     TBookingCodeDefinition d;
     EXPECT_FALSE(d.CanGenerateValidCode());
-    for (const S k : {S::bcs_Text, S::bcs_Year, S::bcs_Month, S::bcs_Date, S::bcs_Time, S::bcs_DeviceCode,
-                      S::bcs_OperatorCode, S::bcs_AppCode})
+    for (const TBookingCode_Test_S k : {TBookingCode_Test_S::bcs_Text, TBookingCode_Test_S::bcs_Year, TBookingCode_Test_S::bcs_Month, TBookingCode_Test_S::bcs_Date, TBookingCode_Test_S::bcs_Time, TBookingCode_Test_S::bcs_DeviceCode,
+                      TBookingCode_Test_S::bcs_OperatorCode, TBookingCode_Test_S::bcs_AppCode})
         d.Sections()->Add(Item(0, k));
     EXPECT_FALSE(d.CanGenerateValidCode());
-    for (const S k : {S::bcs_SequentialNumber, S::bcs_RandomCode_Numerical, S::bcs_RandomCode_Alphabetical,
-                      S::bcs_RandomCode_Alphanumeric}) {
+    for (const TBookingCode_Test_S k : {TBookingCode_Test_S::bcs_SequentialNumber, TBookingCode_Test_S::bcs_RandomCode_Numerical, TBookingCode_Test_S::bcs_RandomCode_Alphabetical,
+                      TBookingCode_Test_S::bcs_RandomCode_Alphanumeric}) {
         auto e = d.DeepClone();
         e->Sections()->Add(Item(0, k));
         EXPECT_TRUE(e->CanGenerateValidCode()) << int(k);
@@ -129,16 +131,16 @@ TEST_F(BookingCodeTest, OnlyAnEnumeratingSectionLetsADefinitionTellBookingsApart
 
 TEST_F(BookingCodeTest, SectionsTakeTheNextFreePositionAndATakenPositionIsRefused) {
     TBookingCode_SectionItems items;
-    items.Add(Item(0, S::bcs_Text));
-    items.Add(Item(0, S::bcs_Year));
-    items.Add(Item(5, S::bcs_Month));
-    items.Add(Item(0, S::bcs_Date));
+    items.Add(Item(0, TBookingCode_Test_S::bcs_Text));
+    items.Add(Item(0, TBookingCode_Test_S::bcs_Year));
+    items.Add(Item(5, TBookingCode_Test_S::bcs_Month));
+    items.Add(Item(0, TBookingCode_Test_S::bcs_Date));
     QList<int32_t> positions;
     for (const TBookingCode_SectionItem* i : items.ToArray()) positions.append(i->Position);
     EXPECT_EQ(positions, (QList<int32_t>{1, 2, 5, 6}));
-    EXPECT_EQ(ErrorOf([&] { items.Add(Item(5, S::bcs_Time)); }), u"Error Message"_s);
+    EXPECT_EQ(ErrorOf([&] { items.Add(Item(5, TBookingCode_Test_S::bcs_Time)); }), u"Error Message"_s);
     EXPECT_EQ(items.Count(), 4);
-    EXPECT_EQ(items.Find_byPosition(5)->Section, S::bcs_Month);
+    EXPECT_EQ(items.Find_byPosition(5)->Section, TBookingCode_Test_S::bcs_Month);
     EXPECT_EQ(items.Find_byPosition(0), nullptr);
 }
 
@@ -151,8 +153,8 @@ TEST_F(BookingCodeTest, TheDefaultDefinitionIsYearPointNumberPointDevice) {
     EXPECT_EQ(a->CreatedByOperatorId, u"{45929D6F-6690-4F24-8BBE-004855431DFF}"_s);
     EXPECT_EQ(a->CreatedDT_UTC, TClock::NowUTC());
     EXPECT_EQ(a->ModifiedDT_UTC, 0);
-    EXPECT_EQ(Kinds(*a), (QList<S>{S::bcs_Text, S::bcs_Year, S::bcs_Text, S::bcs_SequentialNumber, S::bcs_Text,
-                                   S::bcs_DeviceCode}));
+    EXPECT_EQ(Kinds(*a), (QList<TBookingCode_Test_S>{TBookingCode_Test_S::bcs_Text, TBookingCode_Test_S::bcs_Year, TBookingCode_Test_S::bcs_Text, TBookingCode_Test_S::bcs_SequentialNumber, TBookingCode_Test_S::bcs_Text,
+                                   TBookingCode_Test_S::bcs_DeviceCode}));
     TCreateBookingCode_EnvironmentData data;
     data.DeviceCode = u"B"_s;
     auto source = std::make_shared<TScriptedSource>();
@@ -167,20 +169,20 @@ TEST_F(BookingCodeTest, TheEditorMovesAndDeletesSectionsAndSaysWhatToSelect) {
     EXPECT_EQ(selected, 0);
     EXPECT_FALSE(TBookingCodeDefinition_EditHelper::MoveDown(d.get(), 6, selected));
     EXPECT_FALSE(TBookingCodeDefinition_EditHelper::MoveUp(nullptr, 3, selected));
-    EXPECT_EQ(Kinds(*d).at(1), S::bcs_Year);
+    EXPECT_EQ(Kinds(*d).at(1), TBookingCode_Test_S::bcs_Year);
 
     ASSERT_TRUE(TBookingCodeDefinition_EditHelper::MoveUp(d.get(), 3, selected));
     EXPECT_EQ(selected, 2);
-    EXPECT_EQ(d->Sections()->Find_byPosition(3)->Section, S::bcs_Year);
+    EXPECT_EQ(d->Sections()->Find_byPosition(3)->Section, TBookingCode_Test_S::bcs_Year);
     EXPECT_EQ(d->Sections()->Find_byPosition(2)->Text, u"."_s);
     ASSERT_TRUE(TBookingCodeDefinition_EditHelper::MoveDown(d.get(), 2, selected));
     EXPECT_EQ(selected, 3);
-    EXPECT_EQ(d->Sections()->Find_byPosition(2)->Section, S::bcs_Year);
+    EXPECT_EQ(d->Sections()->Find_byPosition(2)->Section, TBookingCode_Test_S::bcs_Year);
 
     ASSERT_TRUE(TBookingCodeDefinition_EditHelper::Delete(d.get(), 2, selected));
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(Positions(*d), (QList<int32_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(Kinds(*d), (QList<S>{S::bcs_Text, S::bcs_Text, S::bcs_SequentialNumber, S::bcs_Text, S::bcs_DeviceCode}));
+    EXPECT_EQ(Kinds(*d), (QList<TBookingCode_Test_S>{TBookingCode_Test_S::bcs_Text, TBookingCode_Test_S::bcs_Text, TBookingCode_Test_S::bcs_SequentialNumber, TBookingCode_Test_S::bcs_Text, TBookingCode_Test_S::bcs_DeviceCode}));
     EXPECT_FALSE(TBookingCodeDefinition_EditHelper::Delete(d.get(), 9, selected));
     ASSERT_TRUE(TBookingCodeDefinition_EditHelper::Delete(d.get(), 1, selected));
     EXPECT_EQ(selected, 0);
@@ -191,8 +193,8 @@ TEST_F(BookingCodeTest, ADefinitionWritesOnlyWhatItHoldsAndReadsBackTheSame) {
     d.BookingCodeDefinitionId = u"{D}"_s;
     d.CreatedDT_UTC = DateTimeCore::EncodeDateTime(2026, 5, 4, 3, 2, 1, 9);
     d.CreatedByOperatorId = u"{OP}"_s;
-    d.Sections()->Add(Item(0, S::bcs_Text, 0, u"Lido \"Sole\" à"_s));
-    d.Sections()->Add(Item(0, S::bcs_SequentialNumber, 8));
+    d.Sections()->Add(Item(0, TBookingCode_Test_S::bcs_Text, 0, u"Lido \"Sole\" à"_s));
+    d.Sections()->Add(Item(0, TBookingCode_Test_S::bcs_SequentialNumber, 8));
     const QString text = TBookingCodeDefinition_JSONWriter::WriteToString_Static(&d);
     EXPECT_EQ(text, u"{\"bookingCodeDefinition\":{\"id\":\"{D}\",\"createdDateTime\":\"2026-05-04T03:02:01.009Z\","
                     u"\"createById\":\"{OP}\",\"sections\":[{\"position\":1,\"sectionKind\":1,"
@@ -248,7 +250,7 @@ TEST_F(BookingCodeTest, DefinitionDocumentsThatCannotBeReadGiveNone) {
         u"{\"bookingCodeDefinition\":{\"sections\":[{\"sectionKind\":2},{\"sectionKind\":6}]}}"_s);
     ASSERT_TRUE(unplaced);
     EXPECT_EQ(Positions(*unplaced), (QList<int32_t>{1, 2}));
-    EXPECT_EQ(Kinds(*unplaced), (QList<S>{S::bcs_Year, S::bcs_SequentialNumber}));
+    EXPECT_EQ(Kinds(*unplaced), (QList<TBookingCode_Test_S>{TBookingCode_Test_S::bcs_Year, TBookingCode_Test_S::bcs_SequentialNumber}));
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -261,31 +263,31 @@ TEST_F(BookingCodeTest, EachKindOfSectionAddsItsText) {
     data.AppCode = u"WEB"_s;
     const TDateTime now = TClock::Now();
     struct TCase {
-        S Kind;
+        TBookingCode_Test_S Kind;
         int32_t Length;
         QString Text;
         QString Expected;
     };
     const TCase cases[] = {
-        {S::bcs_NotSpecified, 3, u"x"_s, QString()},
-        {S::bcs_Text, 0, u"BK-"_s, u"BK-"_s},
-        {S::bcs_Year, 0, {}, u"2026"_s},
-        {S::bcs_Year, 1, {}, u"6"_s},
-        {S::bcs_Year, 2, {}, u"26"_s},
-        {S::bcs_Year, 3, {}, u"026"_s},
-        {S::bcs_Year, 7, {}, u"2026"_s},
-        {S::bcs_Month, 1, {}, u"10"_s},
-        {S::bcs_Month, 2, {}, u"10"_s},
-        {S::bcs_Month, 3, {}, u"ott"_s},
-        {S::bcs_Month, 0, {}, u"ottobre"_s},
-        {S::bcs_Date, 0, {}, DateToStr(now)},
-        {S::bcs_Time, 0, {}, TimeToStr(now)},
-        {S::bcs_SequentialNumber, 0, {}, u"000001"_s},
-        {S::bcs_SequentialNumber, 8, {}, u"00000001"_s},
-        {S::bcs_SequentialNumber, 13, {}, u"000001"_s},
-        {S::bcs_DeviceCode, 4, u"x"_s, u"DV"_s},
-        {S::bcs_OperatorCode, 0, {}, u"OP"_s},
-        {S::bcs_AppCode, 0, {}, u"WEB"_s},
+        {TBookingCode_Test_S::bcs_NotSpecified, 3, u"x"_s, QString()},
+        {TBookingCode_Test_S::bcs_Text, 0, u"BK-"_s, u"BK-"_s},
+        {TBookingCode_Test_S::bcs_Year, 0, {}, u"2026"_s},
+        {TBookingCode_Test_S::bcs_Year, 1, {}, u"6"_s},
+        {TBookingCode_Test_S::bcs_Year, 2, {}, u"26"_s},
+        {TBookingCode_Test_S::bcs_Year, 3, {}, u"026"_s},
+        {TBookingCode_Test_S::bcs_Year, 7, {}, u"2026"_s},
+        {TBookingCode_Test_S::bcs_Month, 1, {}, u"10"_s},
+        {TBookingCode_Test_S::bcs_Month, 2, {}, u"10"_s},
+        {TBookingCode_Test_S::bcs_Month, 3, {}, u"ott"_s},
+        {TBookingCode_Test_S::bcs_Month, 0, {}, u"ottobre"_s},
+        {TBookingCode_Test_S::bcs_Date, 0, {}, DateToStr(now)},
+        {TBookingCode_Test_S::bcs_Time, 0, {}, TimeToStr(now)},
+        {TBookingCode_Test_S::bcs_SequentialNumber, 0, {}, u"000001"_s},
+        {TBookingCode_Test_S::bcs_SequentialNumber, 8, {}, u"00000001"_s},
+        {TBookingCode_Test_S::bcs_SequentialNumber, 13, {}, u"000001"_s},
+        {TBookingCode_Test_S::bcs_DeviceCode, 4, u"x"_s, u"DV"_s},
+        {TBookingCode_Test_S::bcs_OperatorCode, 0, {}, u"OP"_s},
+        {TBookingCode_Test_S::bcs_AppCode, 0, {}, u"WEB"_s},
     };
     for (const TCase& c : cases) {
         TBookingCodeRepositoryDemo::SerialNumber_Clear();
@@ -297,37 +299,37 @@ TEST_F(BookingCodeTest, EachKindOfSectionAddsItsText) {
 
     // March has no leading zero with length 1.
     TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2026, 3, 1, 0, 0, 0, 0));
-    EXPECT_EQ(Code(*Definition({{S::bcs_Month, 1, {}}})), u"3"_s);
-    EXPECT_EQ(Code(*Definition({{S::bcs_Month, 2, {}}})), u"03"_s);
+    EXPECT_EQ(Code(*Definition({{TBookingCode_Test_S::bcs_Month, 1, {}}})), u"3"_s);
+    EXPECT_EQ(Code(*Definition({{TBookingCode_Test_S::bcs_Month, 2, {}}})), u"03"_s);
 }
 
 TEST_F(BookingCodeTest, SectionsAreJoinedInPositionOrderAndNumbersAreNeverCut) {
-    auto d = Definition({{S::bcs_Text, 0, u"BK-"_s}, {S::bcs_Year, 4, {}}, {S::bcs_SequentialNumber, 3, {}}});
+    auto d = Definition({{TBookingCode_Test_S::bcs_Text, 0, u"BK-"_s}, {TBookingCode_Test_S::bcs_Year, 4, {}}, {TBookingCode_Test_S::bcs_SequentialNumber, 3, {}}});
     EXPECT_EQ(Code(*d), u"BK-2026000001"_s);
     EXPECT_EQ(Code(*d), u"BK-2026000002"_s);
 
     auto source = std::make_shared<TScriptedSource>();
     source->Next = 123456789;
-    auto long8 = Definition({{S::bcs_SequentialNumber, 8, {}}});
+    auto long8 = Definition({{TBookingCode_Test_S::bcs_SequentialNumber, 8, {}}});
     EXPECT_EQ(TBookingCodeFactory::CreateCode(long8.get(), {}, source), u"123456789"_s);
 
     // Inserted out of order: the positions decide.
     TBookingCodeDefinition out;
-    out.Sections()->Add(Item(3, S::bcs_Text, 0, u"c"_s));
-    out.Sections()->Add(Item(1, S::bcs_Text, 0, u"a"_s));
-    out.Sections()->Add(Item(2, S::bcs_Text, 0, u"b"_s));
+    out.Sections()->Add(Item(3, TBookingCode_Test_S::bcs_Text, 0, u"c"_s));
+    out.Sections()->Add(Item(1, TBookingCode_Test_S::bcs_Text, 0, u"a"_s));
+    out.Sections()->Add(Item(2, TBookingCode_Test_S::bcs_Text, 0, u"b"_s));
     EXPECT_EQ(Code(out), u"abc"_s);
     EXPECT_TRUE(TBookingCodeFactory::CreateCode(nullptr, {}, source).isEmpty());
 }
 
 TEST_F(BookingCodeTest, RandomSectionsUseTheirAlphabetAndEffectiveLength) {
     struct TCase {
-        S Kind;
+        TBookingCode_Test_S Kind;
         QString Pattern;
     };
-    const TCase cases[] = {{S::bcs_RandomCode_Numerical, u"^[0-9]+$"_s},
-                           {S::bcs_RandomCode_Alphabetical, u"^[A-Z]+$"_s},
-                           {S::bcs_RandomCode_Alphanumeric, u"^[0-9A-Z]+$"_s}};
+    const TCase cases[] = {{TBookingCode_Test_S::bcs_RandomCode_Numerical, u"^[0-9]+$"_s},
+                           {TBookingCode_Test_S::bcs_RandomCode_Alphabetical, u"^[A-Z]+$"_s},
+                           {TBookingCode_Test_S::bcs_RandomCode_Alphanumeric, u"^[0-9A-Z]+$"_s}};
     for (const TCase& c : cases) {
         const QRegularExpression re(c.Pattern);
         for (const auto& [length, expected] :
@@ -357,7 +359,7 @@ TEST_F(BookingCodeTest, GenerationFailsWithoutASourceOrANumberOrAFreeRandomCode)
     auto taken = std::make_shared<TScriptedSource>();
     taken->AllTaken = true;
     EXPECT_EQ(ErrorOf([&] {
-                  (void)TBookingCodeFactory::CreateCode(Definition({{S::bcs_RandomCode_Alphabetical, 6, {}}}).get(),
+                  (void)TBookingCodeFactory::CreateCode(Definition({{TBookingCode_Test_S::bcs_RandomCode_Alphabetical, 6, {}}}).get(),
                                                         {}, taken);
               }),
               u"Error Message"_s);
@@ -366,17 +368,17 @@ TEST_F(BookingCodeTest, GenerationFailsWithoutASourceOrANumberOrAFreeRandomCode)
     auto none = std::make_shared<TScriptedSource>();
     none->Next = 0;
     EXPECT_EQ(ErrorOf([&] {
-                  (void)TBookingCodeFactory::CreateCode(Definition({{S::bcs_SequentialNumber, 6, {}}}).get(), {}, none);
+                  (void)TBookingCodeFactory::CreateCode(Definition({{TBookingCode_Test_S::bcs_SequentialNumber, 6, {}}}).get(), {}, none);
               }),
               u"Error Message"_s);
-    for (const S k : {S::bcs_SequentialNumber, S::bcs_RandomCode_Numerical})
+    for (const TBookingCode_Test_S k : {TBookingCode_Test_S::bcs_SequentialNumber, TBookingCode_Test_S::bcs_RandomCode_Numerical})
         EXPECT_EQ(ErrorOf([&] { (void)TBookingCodeFactory::CreateCode(Definition({{k, 6, {}}}).get(), {}, nullptr); }),
                   u"Error Message"_s);
     TBookingCodeDefinition odd;
-    odd.Sections()->Add(Item(1, S(13)));
+    odd.Sections()->Add(Item(1, TBookingCode_Test_S(13)));
     EXPECT_EQ(ErrorOf([&] { (void)Code(odd); }), u"Error Message"_s);
     // Sections without a number need no source.
-    EXPECT_EQ(TBookingCodeFactory::CreateCode(Definition({{S::bcs_Text, 0, u"T"_s}}).get(), {}, nullptr), u"T"_s);
+    EXPECT_EQ(TBookingCodeFactory::CreateCode(Definition({{TBookingCode_Test_S::bcs_Text, 0, u"T"_s}}).get(), {}, nullptr), u"T"_s);
 }
 
 TEST_F(BookingCodeTest, TheRegisterRemembersEveryRandomCodeHandedOut) {
@@ -398,7 +400,7 @@ TEST_F(BookingCodeTest, TheRegisterRemembersEveryRandomCodeHandedOut) {
 }
 
 TEST_F(BookingCodeTest, TheLocalSourceIsRefusedWhenTheDataLiveOnTheServer) {
-    auto d = Definition({{S::bcs_Text, 0, u"T"_s}});
+    auto d = Definition({{TBookingCode_Test_S::bcs_Text, 0, u"T"_s}});
     EXPECT_EQ(TBookingCodeFactory::CreateCode(d.get(), {}), u"T"_s);
     TDbLocationCfg cfg;
     cfg.SetDefaults();
@@ -515,7 +517,7 @@ TEST_F(BookingCodeTest, TheOperatorOfTheLastLoginSignsTheCodes) {
     const TCreateBookingCode_EnvironmentData data = TCreateBookingCode_EnvironmentDataFactory::CreateClient();
     EXPECT_EQ(data.OperatorId, u"{M}"_s);
     EXPECT_EQ(data.OperatorCode, u" MR "_s);
-    EXPECT_EQ(Code(*Definition({{S::bcs_OperatorCode, 0, {}}, {S::bcs_SequentialNumber, 0, {}}}), data), u" MR 000001"_s);
+    EXPECT_EQ(Code(*Definition({{TBookingCode_Test_S::bcs_OperatorCode, 0, {}}, {TBookingCode_Test_S::bcs_SequentialNumber, 0, {}}}), data), u" MR 000001"_s);
     int32_t count = 122;
     EXPECT_EQ(TCalvexa_PO_Codice_Generatore::Genera(1, u"M"_s, count), u"MR000123M"_s);
 
@@ -525,3 +527,5 @@ TEST_F(BookingCodeTest, TheOperatorOfTheLastLoginSignsTheCodes) {
     EXPECT_TRUE(TCreateBookingCode_EnvironmentDataFactory::CreateClient().OperatorCode.isEmpty());
     TUtente_PasswordHash::ImpostaIterazioniPerTest(0);
 }
+
+}  // namespace TBookingCode_Test_detail

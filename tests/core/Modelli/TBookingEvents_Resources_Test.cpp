@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TBookingEvents_Resources_Test_detail {
+
 namespace {
 
 TDateTime Day(int d) { return DateTimeCore::EncodeDateTime(2024, 7, d, 0, 0, 0, 0); }
@@ -135,3 +137,5 @@ TEST_F(ResourceEvents, EventsOfOneRowOnConsecutiveDaysRebuildOneRow) {
     TBookingEvent_Booking_Resource_List_Factory::UpdateBookings(events.get(), &others);
     EXPECT_EQ(others.List()[0]->Risorse()->Count(), 0);
 }
+
+}  // namespace TBookingEvents_Resources_Test_detail

@@ -22,9 +22,11 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TBookingEvents_Test_detail {
+
 namespace {
 
-using F = TBookingEvents_Factory;
+using TBookingEvents_Test_F = TBookingEvents_Factory;
 using TEvent = TBookingEvent_Booking_Slot_Dates;
 using TTipo = TBookingEvent_Booking_Slot_Dates_IntervalTypeEnum;
 
@@ -66,7 +68,7 @@ std::unique_ptr<TPrenotazione_Risorsa> Row(const QString& a_risorsa, const QStri
 
 // A booking of 1 to 5 July on two spots (and a deleted one), with two chair rows and a deck
 // chair on the first spot, and a no-show day on the second spot named by its number.
-std::unique_ptr<TPrenotazione> Booking() {
+std::unique_ptr<TPrenotazione> TBookingEvents_Test_Booking() {
     auto b = std::make_unique<TPrenotazione>();
     b->Id = u"{B1}"_s;
     b->Codice = u"24.000007.M"_s;
@@ -140,8 +142,8 @@ protected:
 // Booking to events and back
 
 TEST_F(BookingEvents, ABookingGivesItsMainEventThenItsSpotsThenItsNoShowDays) {
-    auto b = Booking();
-    auto events = F::FromModel(b.get());
+    auto b = TBookingEvents_Test_Booking();
+    auto events = TBookingEvents_Test_F::FromModel(b.get());
     ASSERT_EQ(events->Count(), 4);
     const TEvent& main = *events->List()[0];
     EXPECT_EQ(main.SlotId, BookingEvent_MainSlotId());
@@ -181,42 +183,42 @@ TEST_F(BookingEvents, ABookingGivesItsMainEventThenItsSpotsThenItsNoShowDays) {
 
 TEST_F(BookingEvents, AnEndedBookingGivesOnlyADeletedMainEventAndOneWithoutSpotsNothing) {
     for (const TPOTipo_Enum s : {TPOTipo_Enum::POTipo_Prenotazione_Annullata, TPOTipo_Enum::POTipo_Occupazione_Terminata}) {
-        auto b = Booking();
+        auto b = TBookingEvents_Test_Booking();
         b->ImpostaStato_Force(s);
-        auto events = F::FromModel(b.get());
+        auto events = TBookingEvents_Test_F::FromModel(b.get());
         ASSERT_EQ(events->Count(), 1);
         EXPECT_EQ(events->List()[0]->Tipo, TTipo::sit_Libero_PrenotazioneRimossa);
         EXPECT_EQ(events->List()[0]->BookingState, s);
     }
     TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 8, 1, 10, 0, 0, 0));  // long past its end
-    EXPECT_EQ(F::FromModel(Booking().get())->List()[0]->Tipo, TTipo::sit_Libero_PrenotazioneRimossa);
+    EXPECT_EQ(TBookingEvents_Test_F::FromModel(TBookingEvents_Test_Booking().get())->List()[0]->Tipo, TTipo::sit_Libero_PrenotazioneRimossa);
     TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 6, 1, 10, 0, 0, 0));
 
     TPrenotazione empty;
     empty.ImpostaPermanenza(Day(7, 1), true, Day(7, 5), true);
-    EXPECT_EQ(F::FromModel(&empty)->Count(), 0);
-    EXPECT_EQ(F::FromModel(nullptr)->Count(), 0);
+    EXPECT_EQ(TBookingEvents_Test_F::FromModel(&empty)->Count(), 0);
+    EXPECT_EQ(TBookingEvents_Test_F::FromModel(nullptr)->Count(), 0);
 }
 
 TEST_F(BookingEvents, TheRequestsBecomeOneLineOfSixtyCharactersAndThePaymentWholeUnits) {
-    auto b = Booking();
+    auto b = TBookingEvents_Test_Booking();
     b->ClienteNellaPO()->Richieste = QString(30, u'a') + u"\n"_s + QString(44, u'b');
-    EXPECT_EQ(F::FromModel(b.get())->List()[0]->GuestRichieste, QString(30, u'a') + u" "_s + QString(29, u'b'));
+    EXPECT_EQ(TBookingEvents_Test_F::FromModel(b.get())->List()[0]->GuestRichieste, QString(30, u'a') + u" "_s + QString(29, u'b'));
 
     b->TotaleResiduo = Currency::FromUnitsAndTenThousandths(0, 4000);
-    EXPECT_EQ(F::FromModel(b.get())->List()[0]->Payment, 0);
+    EXPECT_EQ(TBookingEvents_Test_F::FromModel(b.get())->List()[0]->Payment, 0);
     b->TotaleResiduo = Currency::FromUnitsAndTenThousandths(13, 5000);
-    EXPECT_EQ(F::FromModel(b.get())->List()[0]->Payment, 14);
+    EXPECT_EQ(TBookingEvents_Test_F::FromModel(b.get())->List()[0]->Payment, 14);
     b->Pagato = true;
-    EXPECT_EQ(F::FromModel(b.get())->List()[0]->Payment, 0);
+    EXPECT_EQ(TBookingEvents_Test_F::FromModel(b.get())->List()[0]->Payment, 0);
 }
 
 TEST_F(BookingEvents, EventsReadBackIntoBookingsOfWholeDays) {
     for (const char* zone : {"Europe/Rome", "America/New_York", "Pacific/Auckland"}) {
         TZone guard(zone);
-        auto events = F::FromModel(Booking().get());
+        auto events = TBookingEvents_Test_F::FromModel(TBookingEvents_Test_Booking().get());
         int64_t lastId = -1;
-        auto list = F::String_to_BookingList(F::Events_to_String(events.get()), lastId);
+        auto list = TBookingEvents_Test_F::String_to_BookingList(TBookingEvents_Test_F::Events_to_String(events.get()), lastId);
         ASSERT_EQ(list->Count(), 1) << zone;
         const TPrenotazione& b = *list->List()[0];
         EXPECT_EQ(b.Id, u"{B1}"_s);
@@ -250,7 +252,7 @@ TEST_F(BookingEvents, EventsReadBackIntoBookingsOfWholeDays) {
     e->SetDateEnd_AsDateTimeLocal(Day(7, 2));
     one.Add(std::move(e));
     TElencoDi_Prenotazione dest;
-    F::FromEvents(&one, &dest);
+    TBookingEvents_Test_F::FromEvents(&one, &dest);
     ASSERT_EQ(dest.Count(), 1);
     EXPECT_EQ(dest.List()[0]->TotGG, 1);
     EXPECT_TRUE(dest.List()[0]->Pagato);
@@ -271,19 +273,19 @@ TEST_F(BookingEvents, TheTextHasAHeaderAndOneLineOfTwentyOneFieldsPerEvent) {
     bare->BookingState = TPOTipo_Enum::POTipo_Occupazione;
     bare->Adults = -1;  // negative counts are not written
     list.Add(std::move(bare));
-    EXPECT_EQ(F::Events_to_String(&list), u"<bookingEvents lastId=\"57\" count=\"1\">\n"
+    EXPECT_EQ(TBookingEvents_Test_F::Events_to_String(&list), u"<bookingEvents lastId=\"57\" count=\"1\">\n"
                                           u"{B};{S};\"\";;;;;;0;;0;100;200;2;;;;;;;\n"_s);
-    EXPECT_EQ(F::Events_to_String(nullptr), u"<bookingEvents >\n"_s);
-    EXPECT_TRUE(F::IsBookingEventsResults(F::Events_to_String(&list)));
-    EXPECT_FALSE(F::IsBookingEventsResults(u"<BookingEvents"_s));
-    EXPECT_FALSE(F::IsBookingEventsResults(u" <bookingEvents"_s));
+    EXPECT_EQ(TBookingEvents_Test_F::Events_to_String(nullptr), u"<bookingEvents >\n"_s);
+    EXPECT_TRUE(TBookingEvents_Test_F::IsBookingEventsResults(TBookingEvents_Test_F::Events_to_String(&list)));
+    EXPECT_FALSE(TBookingEvents_Test_F::IsBookingEventsResults(u"<BookingEvents"_s));
+    EXPECT_FALSE(TBookingEvents_Test_F::IsBookingEventsResults(u" <bookingEvents"_s));
 
     auto awkward = Awkward();
     awkward->GuestRichieste = u"a\r\nb"_s;
     TBookingEvents_List two;
     two.Add(std::move(awkward));
-    EXPECT_TRUE(F::Events_to_String(&two).contains(u";\"a\nb\";"_s));
-    EXPECT_TRUE(F::Events_to_String(&two).contains(u"\"A;\"\"B\"\"\";\"Bianchi; \"\"Gigi\"\"\";\";\";\"\"\"\";"_s));
+    EXPECT_TRUE(TBookingEvents_Test_F::Events_to_String(&two).contains(u";\"a\nb\";"_s));
+    EXPECT_TRUE(TBookingEvents_Test_F::Events_to_String(&two).contains(u"\"A;\"\"B\"\"\";\"Bianchi; \"\"Gigi\"\"\";\";\";\"\"\"\";"_s));
 }
 
 TEST_F(BookingEvents, WrittenEventsReadBackFieldByFieldEvenWithSeparatorsAndQuotesInTheirTexts) {
@@ -292,23 +294,23 @@ TEST_F(BookingEvents, WrittenEventsReadBackFieldByFieldEvenWithSeparatorsAndQuot
         TBookingEvents_List list;
         list.LastModifiedBookingEventsId = 9001;
         list.Add(Awkward());
-        const auto booking = Booking();
-        const auto own = F::FromModel(booking.get());
+        const auto booking = TBookingEvents_Test_Booking();
+        const auto own = TBookingEvents_Test_F::FromModel(booking.get());
         for (const auto& e : own->List()) list.Add(e->DeepClone());
         auto empty = std::make_unique<TEvent>();
         empty->BookingCode = u""_s;
         list.Add(std::move(empty));
 
-        const QString text = F::Events_to_String(&list);
+        const QString text = TBookingEvents_Test_F::Events_to_String(&list);
         int64_t lastId = 0;
-        auto back = F::String_to_Events(text, lastId);
+        auto back = TBookingEvents_Test_F::String_to_Events(text, lastId);
         EXPECT_EQ(lastId, 9001) << zone;
         EXPECT_EQ(back->LastModifiedBookingEventsId, 0);  // handed out, not set
         ASSERT_EQ(back->Count(), list.Count()) << zone;
         for (int i = 0; i < list.Count(); ++i) EXPECT_TRUE(back->List()[i]->IsEqualTo(list.List()[i].get())) << zone << i;
         EXPECT_EQ(back->List()[0]->GuestRichieste, u"riga 1\nriga 2;"_s);
         EXPECT_EQ(back->List()[0]->GetDateEnd_AsDateTimeLocal(), Day(7, 9)) << zone;
-        const QString again = F::Events_to_String(back.get());
+        const QString again = TBookingEvents_Test_F::Events_to_String(back.get());
         EXPECT_EQ(again.mid(again.indexOf(u'\n')), text.mid(text.indexOf(u'\n')));
     }
 }
@@ -317,7 +319,7 @@ TEST_F(BookingEvents, LinesThatCannotBeReadFailTheReadingWithAReason) {
     const QString header = u"<bookingEvents lastId=\"1\" count=\"1\">\n"_s;
     const QString ok = u"{B};{S};\"C\";;;;;;0;;0;100;200;2;;;;;;"_s;  // 20 fields: no deck chairs
     int64_t lastId = 0;
-    auto twenty = F::String_to_Events(header + ok + u"\n"_s, lastId);
+    auto twenty = TBookingEvents_Test_F::String_to_Events(header + ok + u"\n"_s, lastId);
     ASSERT_EQ(twenty->Count(), 1);
     EXPECT_EQ(twenty->List()[0]->DeckChairs, 0);
     EXPECT_EQ(twenty->List()[0]->BookingCode, u"C"_s);
@@ -337,25 +339,25 @@ TEST_F(BookingEvents, LinesThatCannotBeReadFailTheReadingWithAReason) {
         {u"{B};{S};\"C\";;;;;;0;;0;100;200;999;;;;;;"_s, u"'999' is not a valid ordinal"_s},
     };
     for (const TCase& c : cases) {
-        const QString error = ErrorOf([&] { (void)F::String_to_Events(header + c.Line + u"\n"_s, lastId); });
+        const QString error = ErrorOf([&] { (void)TBookingEvents_Test_F::String_to_Events(header + c.Line + u"\n"_s, lastId); });
         EXPECT_EQ(error, c.Reason) << c.Line;
     }
 }
 
 TEST_F(BookingEvents, TheHeaderSaysHowManyEventsBelongToTheSection) {
     int64_t lastId = -1;
-    auto none = F::String_to_Events(u"<bookingEvents lastId=\"57\" count=\"0\">\n{B};{S};\"\";;;;;;0;;0;1;2;1;;;;;;\n"_s,
+    auto none = TBookingEvents_Test_F::String_to_Events(u"<bookingEvents lastId=\"57\" count=\"0\">\n{B};{S};\"\";;;;;;0;;0;1;2;1;;;;;;\n"_s,
                                     lastId);
     EXPECT_EQ(none->Count(), 0);
     EXPECT_EQ(lastId, 57);
 
     // Read like every other section header: names without regard to case, in any order.
     int32_t count = 0;
-    EXPECT_TRUE(F::ReadHeader(u"<bookingEvents COUNT=\"3\" LastId=\"9001\">"_s, count, lastId));
+    EXPECT_TRUE(TBookingEvents_Test_F::ReadHeader(u"<bookingEvents COUNT=\"3\" LastId=\"9001\">"_s, count, lastId));
     EXPECT_EQ(count, 3);
     EXPECT_EQ(lastId, 9001);
 
-    EXPECT_EQ(ErrorOf([&] { (void)F::String_to_Events(u"<bookingTexts count=\"1\">\n"_s, lastId); }),
+    EXPECT_EQ(ErrorOf([&] { (void)TBookingEvents_Test_F::String_to_Events(u"<bookingTexts count=\"1\">\n"_s, lastId); }),
               u"[BookingEvents] Expected element name \"bookingEvents\", actual: \"bookingTexts\"."_s);
 
     const QString line = u"{B};{S};\"\";;;;;;0;;0;1;2;1;;;;;;"_s;
@@ -363,16 +365,16 @@ TEST_F(BookingEvents, TheHeaderSaysHowManyEventsBelongToTheSection) {
                    u"{B3};{S};\"\";;;;;;0;;0;1;2;1;;;;;;\n<next/>\n"_s;
     QTextStream sr(&text, QIODevice::ReadOnly);
     const QString first = sr.readLine();
-    auto two = F::StringReader_to_Events(sr, first, lastId);
+    auto two = TBookingEvents_Test_F::StringReader_to_Events(sr, first, lastId);
     EXPECT_EQ(two->Count(), 2);
     EXPECT_EQ(lastId, 0);  // not a number
     EXPECT_EQ(sr.readLine(), u"{B3};{S};\"\";;;;;;0;;0;1;2;1;;;;;;"_s);  // left for the caller
     EXPECT_EQ(sr.readLine(), u"<next/>"_s);
 
     // Without a header: up to the first empty line.
-    auto bare = F::String_to_Events(line + u"\n"_s + line + u"\n\n"_s + line + u"\n"_s, lastId);
+    auto bare = TBookingEvents_Test_F::String_to_Events(line + u"\n"_s + line + u"\n\n"_s + line + u"\n"_s, lastId);
     EXPECT_EQ(bare->Count(), 2);
-    EXPECT_EQ(F::String_to_Events(QString(), lastId)->Count(), 0);
+    EXPECT_EQ(TBookingEvents_Test_F::String_to_Events(QString(), lastId)->Count(), 0);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -380,8 +382,8 @@ TEST_F(BookingEvents, TheHeaderSaysHowManyEventsBelongToTheSection) {
 
 TEST_F(BookingEvents, AListAnswersWhichDaysOfASpotAreBusyOrFree) {
     TBookingEvents_List list;
-    const auto booking = Booking();
-    const auto own = F::FromModel(booking.get());
+    const auto booking = TBookingEvents_Test_Booking();
+    const auto own = TBookingEvents_Test_F::FromModel(booking.get());
     for (const auto& e : own->List()) list.Add(e->DeepClone());
     auto other = std::make_unique<TEvent>();
     other->BookingId = u"{B2}"_s;
@@ -419,3 +421,5 @@ TEST_F(BookingEvents, AListAnswersWhichDaysOfASpotAreBusyOrFree) {
     list.Delete_BookingId(u"{B1}"_s);
     EXPECT_EQ(list.Count(), 1);
 }
+
+}  // namespace TBookingEvents_Test_detail

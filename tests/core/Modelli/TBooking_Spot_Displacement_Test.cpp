@@ -7,9 +7,9 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace TBooking_Spot_Displacement_Test_detail {
+using namespace prenotazione_test;
 
 using Storia = TPrenotazione_Storia_EventoTipo_Enum;
 

@@ -25,6 +25,9 @@
 #include "Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TCalvexa_Test_detail {
+
 using namespace root_test;
 
 namespace {
@@ -390,3 +393,5 @@ TEST_F(Calvexa, ListsHandedInWholeReplaceTheOnesInUse) {
     EXPECT_EQ(Root().Dati()->Pacchetti, prima->Pacchetti);
     EXPECT_GT(prima->Risorse->Count(), 0);
 }
+
+}  // namespace TCalvexa_Test_detail

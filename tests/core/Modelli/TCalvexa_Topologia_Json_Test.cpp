@@ -15,10 +15,10 @@
 #include "TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TCalvexa_Topologia_Json_Test_detail {
 using Reader = TCalvexa_Topologia_JsonReader;
 using Writer = TCalvexa_Topologia_JsonWriter;
-
-namespace {
 
 class TRecordingLog : public ILogFileController {
 public:
@@ -143,7 +143,7 @@ TEST(TCalvexa_Topologia_Json, FieldsLeftOutAndFlagsAndNonAsciiText) {
     EXPECT_EQ(Writer::ScriviTopologia(back.get()), text);
 }
 
-QByteArray PngBytes() {
+QByteArray TCalvexa_Topologia_Json_Test_PngBytes() {
     QImage img(3, 2, QImage::Format_ARGB32);
     img.fill(Qt::green);
     QByteArray bytes;
@@ -171,7 +171,7 @@ TEST(TCalvexa_Topologia_Json, FullTopologyRoundTripsUnchanged) {
         b->BackgroundImageMode = 2;
         b->BackgroundColor = 0x80FFFFFFu;
         b->ImmagineDiSfondoPercorsoENome = docs.Bundle() + u"/Immagini/Spiagge/sfondo.png"_s;
-        b->SetBackgroundBitmapAsBytes(PngBytes());
+        b->SetBackgroundBitmapAsBytes(TCalvexa_Topologia_Json_Test_PngBytes());
         b->Colore = 0xFF0000FFu;
         b->Larghezza = 22.0f / 7.0f;
         b->Altezza = 1e-3f;
@@ -239,7 +239,7 @@ TEST(TCalvexa_Topologia_Json, FullTopologyRoundTripsUnchanged) {
     EXPECT_DOUBLE_EQ(back->DataOraDiCreazione, t->DataOraDiCreazione);
     const TSpiaggia* b = back->Spiagge()->Find(u"{B1}"_s);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->GetBackgroundBitmapAsBytes(), PngBytes());
+    EXPECT_EQ(b->GetBackgroundBitmapAsBytes(), TCalvexa_Topologia_Json_Test_PngBytes());
     EXPECT_EQ(b->ImmagineDiSfondoPercorsoENome, docs.Bundle() + u"/Immagini/Spiagge/sfondo.png"_s);
     EXPECT_FLOAT_EQ(b->Larghezza, 22.0f / 7.0f);
     const TCellaNelSettore* c = back->TrovaCella_SoloCella(u"{C112}"_s);

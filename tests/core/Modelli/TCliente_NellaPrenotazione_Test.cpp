@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TCliente_NellaPrenotazione_Test_detail {
 
 TEST(ClienteNellaPrenotazione, LongNameJoinsTitleNamesAndSurname) {
     struct TCaso {

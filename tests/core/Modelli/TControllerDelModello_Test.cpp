@@ -7,6 +7,9 @@
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TControllerDelModello_Test_detail {
+
 using namespace root_test;
 
 namespace {
@@ -176,3 +179,5 @@ TEST_F(ControllerDelModello, TheRootsBeachFollowsEveryChangeOfItsTopology) {
     EXPECT_EQ(root.SpiaggiaSelezionata()->Id, u"{S1}"_s);
     EXPECT_EQ(root.Dati()->Topologia.get(), root.Topologia());
 }
+
+}  // namespace TControllerDelModello_Test_detail

@@ -11,6 +11,9 @@
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TDatiDemo_Pacchetti_Test_detail {
+
 using catalogo_test::TCartellaDocumenti;
 
 namespace {
@@ -113,3 +116,5 @@ TEST(TDatiDemo_Pacchetti, WithoutTheDocumentTheListIsEmpty) {
     ASSERT_TRUE(TCartellaDocumenti::Scrivi(file, "[{\"risorse\":5}]"));
     EXPECT_EQ(TDatiDemo_Pacchetti::CreaPacchettiDEMO()->Count(), 0);
 }
+
+}  // namespace TDatiDemo_Pacchetti_Test_detail

@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TDatiDemo_Topologia_Test_detail {
 
 const QString kDemoBeachId = u"{7B3904B0-062C-49F1-9D23-CD5386D221E5}"_s;  // named by the demo packages
 

@@ -18,13 +18,13 @@
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TDisegnaSpiaggia_MapCaches_Test_detail {
 using namespace disegno_test;
 using Stato = TStatoOccupazioneCella_Enum;
 using St = TDisegno_TestoNellaCella_Quale_Enum2;
 using Porzione = TSingoloGiorno_Porzione_Enum;
 using prenotazione_test::D;
-
-namespace {
 
 // The drawn beach is the loaded project's: two umbrellas of 2 x 2 m, "{A1}" at (2, 2) offering
 // the package "Standard" (one OMB, two LET) by default, "{A2}" at (6, 2) without one.
@@ -182,7 +182,7 @@ TEST_F(DisegnaSpiaggiaCacheMappeTest, DemoBeachOfOneDayWithItsBookingsIsSavedAsP
     bmp.fill(Qt::transparent);
     TDisegnaSpiaggia r;
     ASSERT_TRUE(r.DisegnaSpiaggia(FInfo.get(), &giorno, &stato, &bookings, spiaggia, &bmp));
-    const QString out = QDir(QStringLiteral(CALVEXA_TEST_DATA_DIR)).absoluteFilePath(u"../../build/test_output"_s);
+    const QString out = QDir(calvexa_test::TestDataDir()).absoluteFilePath(u"../../build/test_output"_s);
     QDir().mkpath(out);
     EXPECT_TRUE(bmp.save(out + u"/demo_beach_day.png"_s));
     EXPECT_GT(r.QuickStats().OmbrelloniOccupati, 0);

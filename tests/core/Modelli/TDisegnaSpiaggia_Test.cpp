@@ -20,10 +20,10 @@
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TDisegnaSpiaggia_Test_detail {
 using namespace disegno_test;
 using Stato = TStatoOccupazioneCella_Enum;
-
-namespace {
 
 class DisegnaSpiaggiaTest : public TDisegnoTest {
 protected:
@@ -370,7 +370,7 @@ TEST_F(DisegnaSpiaggiaTest, DemoBeachWithBookingsIsSavedAsPicture) {
     TDisegnaSpiaggia::PreparaBitmap(info.get(), spiaggia, &bmp);
     ASSERT_FALSE(bmp.isNull());
     ASSERT_TRUE(r.DisegnaSpiaggia(info.get(), &FOggi, &mappa, nullptr, spiaggia, &bmp, &mappa));
-    const QString out = QDir(QStringLiteral(CALVEXA_TEST_DATA_DIR)).absoluteFilePath(u"../../build/test_output"_s);
+    const QString out = QDir(calvexa_test::TestDataDir()).absoluteFilePath(u"../../build/test_output"_s);
     QDir().mkpath(out);
     EXPECT_TRUE(bmp.save(out + u"/demo_beach.png"_s));
     EXPECT_GT(r.QuickStats().OmbrelloniOccupati, 0);

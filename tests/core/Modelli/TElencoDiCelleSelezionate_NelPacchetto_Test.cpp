@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TElencoDiCelleSelezionate_NelPacchetto_Test_detail {
+
 namespace {
 
 std::unique_ptr<TSpiaggia> Spiaggia(const QString& a_id, const QString& a_nome,
@@ -136,3 +138,5 @@ TEST(TElencoDiCelleSelezionate_NelPacchetto, CountsVisibleSpotsOfBeachesThatExis
     EXPECT_EQ(s.Conta_SpiaggiaEsistente_CellaVisibile(nullptr, &text, beaches), 0);
     EXPECT_EQ(beaches, 0);
 }
+
+}  // namespace TElencoDiCelleSelezionate_NelPacchetto_Test_detail

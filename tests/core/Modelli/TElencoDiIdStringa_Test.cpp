@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TElencoDiIdStringa_Test_detail {
 
 TEST(TElencoDiIdStringa, IdsDifferingOnlyInCaseAreTheSame) {
     TElencoDiIdStringa list;

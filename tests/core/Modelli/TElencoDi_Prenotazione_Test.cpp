@@ -6,9 +6,9 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace TElencoDi_Prenotazione_Test_detail {
+using namespace prenotazione_test;
 
 using E = TPOTipo_Enum;
 using O = TPrenotazioneList_OrderBy_Enum;

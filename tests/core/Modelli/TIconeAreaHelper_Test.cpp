@@ -6,9 +6,9 @@
 #include "TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;
-using Tipo = TIconeArea_Insieme_TipoEnum;
 
-namespace {
+namespace TIconeAreaHelper_Test_detail {
+using Tipo = TIconeArea_Insieme_TipoEnum;
 
 TEST(TIconeAreaHelper, UnknownSetsAreDrawnAsTheDefaultUmbrellaButHaveNoKind) {
     EXPECT_EQ(TIconeAreaHelper::Insieme_to_FolderName(11), u"OmbrelloneVerde"_s);

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TIconeArea_Insieme_List_BitmapsCache_Test_detail {
 
 TEST(TIconeArea_Insieme_List_BitmapsCache, StartsWithEverySetAndNoPicture) {
     TIconeArea_Insieme_List_BitmapsCache cache;

@@ -6,6 +6,9 @@
 #include "TInformazioniTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TInformazioniTopologia_Test_detail {
+
 using namespace root_test;
 
 namespace {
@@ -116,3 +119,5 @@ TEST(Ospiti, KindsShowTheirTextsAndOnlyTheEmptyIdIsAGenericGuest) {
     EXPECT_FALSE(TOspiteGenerico_Helper::IsOspiteGenericoId(u" "_s));
     EXPECT_FALSE(TOspiteGenerico_Helper::IsOspiteGenericoId(u"{00000000-0000-0000-0000-000000000000}"_s));
 }
+
+}  // namespace TInformazioniTopologia_Test_detail

@@ -19,6 +19,8 @@
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TLetturaStatoSpiaggia_Test_detail {
 using beach_reading_test::WaitFor;
 using booking_db_test::Booking;
 using data_location_test::TDataLocationFixture;
@@ -27,9 +29,7 @@ using DateTimeCore::EncodeDate;
 using db_test::MessageOf;
 using TResult = TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 
-namespace {
-
-TDateTime J(int a_day) { return EncodeDate(2024, 7, a_day); }
+TDateTime TLetturaStatoSpiaggia_Test_J(int a_day) { return EncodeDate(2024, 7, a_day); }
 
 std::shared_ptr<TRepository_Prenotazioni_Select_Args30gen> Args(TDateTime a_from, TDateTime a_to) {
     auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
@@ -48,7 +48,7 @@ protected:
         TDataLocationFixture::SetUp();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         // The morning of 1 July: the bookings are to come, as the server lists them.
-        TClock::SetFixedNow(J(1) + 0.4);
+        TClock::SetFixedNow(TLetturaStatoSpiaggia_Test_J(1) + 0.4);
         if (IsServer()) beach_reading_test::AnswerBookingEvents(Server);
         Beach = beach_reading_test::Beach(4);
         auto ctrl = AppServices().CreateBookingRepositoryController();
@@ -60,10 +60,10 @@ protected:
             QString error;
             Stored.Add(ctrl->LeggiPODalRepository_Copia(res->GetSavedBookingRef()->Id, error));
         };
-        store(Booking(u"B1"_s, J(1), J(5), u"{A1}"_s));
-        store(Booking(u"B2"_s, J(3), J(3), u"{A2}"_s));
-        store(Booking(u"B3"_s, J(10), J(12), u"{A3}"_s));
-        store(Booking(u"B4"_s, J(6), J(9), u"{A1}"_s));
+        store(Booking(u"B1"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(5), u"{A1}"_s));
+        store(Booking(u"B2"_s, TLetturaStatoSpiaggia_Test_J(3), TLetturaStatoSpiaggia_Test_J(3), u"{A2}"_s));
+        store(Booking(u"B3"_s, TLetturaStatoSpiaggia_Test_J(10), TLetturaStatoSpiaggia_Test_J(12), u"{A3}"_s));
+        store(Booking(u"B4"_s, TLetturaStatoSpiaggia_Test_J(6), TLetturaStatoSpiaggia_Test_J(9), u"{A1}"_s));
         Reader.SetOnDataReceivedProc([this](std::shared_ptr<TResult> r) { Results.push_back(std::move(r)); });
     }
     void TearDown() override {
@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_P(BeachStateReadingTest, AReadingOfASmallSeasonGivesTheOccupancyComputedDirectly) {
-    ASSERT_TRUE(Start(J(1), J(7)));
+    ASSERT_TRUE(Start(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(7)));
     EXPECT_TRUE(Reader.IsWaiting());
     ASSERT_TRUE(WaitFor([&] { return Results.size() == 1; }));
     EXPECT_FALSE(Reader.IsWaiting());
@@ -95,7 +95,7 @@ TEST_P(BeachStateReadingTest, AReadingOfASmallSeasonGivesTheOccupancyComputedDir
     ASSERT_TRUE(r.StatoOccupazioneCelle());
     ASSERT_TRUE(r.StatoOccupazioneCelle_Disegno());
 
-    auto period = Span(J(1), J(7));
+    auto period = Span(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(7));
     TStatoOccupazioneCelle_PiuGiorni direct(period.get(), &Stored, 4, QString());
     for (const QString& spot : {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s, u"{A4}"_s}) {
         SCOPED_TRACE(spot.toStdString());
@@ -113,31 +113,31 @@ TEST_P(BeachStateReadingTest, AReadingOfASmallSeasonGivesTheOccupancyComputedDir
     ASSERT_TRUE(r.StatoPO_GiorniLiberiPerCiascunaCella());
     EXPECT_EQ(r.StatoPO_GiorniLiberiPerCiascunaCella()->GetNumeroDiCelle(), 4);
     // Bookings of the period by the temporal rules.
-    auto july3 = Span(J(3), J(3));
+    auto july3 = Span(TLetturaStatoSpiaggia_Test_J(3), TLetturaStatoSpiaggia_Test_J(3));
     EXPECT_EQ(r.GetBookingId_InPeriod(july3.get(), false, true).size(), 2);
 }
 
 TEST_P(BeachStateReadingTest, AReadingAskedWhileOneRunsIsKeptAndRunsAfterWithTheNewestArguments) {
-    ASSERT_TRUE(Start(J(1), J(2)));
+    ASSERT_TRUE(Start(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(2)));
     bool queued = false;
-    ASSERT_TRUE(Start(J(10), J(12), &queued));
+    ASSERT_TRUE(Start(TLetturaStatoSpiaggia_Test_J(10), TLetturaStatoSpiaggia_Test_J(12), &queued));
     EXPECT_TRUE(queued);
-    ASSERT_TRUE(Start(J(6), J(9), &queued));  // replaces the waiting one
+    ASSERT_TRUE(Start(TLetturaStatoSpiaggia_Test_J(6), TLetturaStatoSpiaggia_Test_J(9), &queued));  // replaces the waiting one
     EXPECT_TRUE(queued);
     EXPECT_TRUE(Reader.HasQueuedReading());
     ASSERT_TRUE(WaitFor([&] { return Results.size() == 2 && !Reader.IsWaiting(); }));
     EXPECT_FALSE(Reader.HasQueuedReading());
     ASSERT_TRUE(Results[0]->LetturaOK());
     ASSERT_TRUE(Results[1]->LetturaOK());
-    EXPECT_DOUBLE_EQ(Results[0]->PeriodiDiOsservazione_GetMinDate(), J(1));
-    EXPECT_DOUBLE_EQ(Results[1]->PeriodiDiOsservazione_GetMinDate(), J(6));
-    EXPECT_DOUBLE_EQ(Results[1]->PeriodiDiOsservazione_GetMaxDate(), J(9));
+    EXPECT_DOUBLE_EQ(Results[0]->PeriodiDiOsservazione_GetMinDate(), TLetturaStatoSpiaggia_Test_J(1));
+    EXPECT_DOUBLE_EQ(Results[1]->PeriodiDiOsservazione_GetMinDate(), TLetturaStatoSpiaggia_Test_J(6));
+    EXPECT_DOUBLE_EQ(Results[1]->PeriodiDiOsservazione_GetMaxDate(), TLetturaStatoSpiaggia_Test_J(9));
     // The 10-12 July request was superseded and never ran.
     EXPECT_EQ(Results.size(), 2u);
 }
 
 TEST_P(BeachStateReadingTest, AMessageWithAnotherTokenIsDroppedAndTheReadingKeepsWaiting) {
-    ASSERT_TRUE(Start(J(1), J(7)));
+    ASSERT_TRUE(Start(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(7)));
     const QString token = Reader.WaitingToken();
     TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message other(u"{OTHER}"_s, TResult::CreaFallita(u"x"_s));
     TMessageManager::DefaultManager().SendMessage(nullptr, other);
@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(BothLocations, BeachStateReadingTest,
 class BeachStateReadingServerFailureTest : public TDataLocationFixture {};
 
 TEST_P(BeachStateReadingServerFailureTest, EmptyOrSectionlessRepliesGiveFailedResults) {
-    auto args = Args(J(1), J(3));
-    auto period = Span(J(1), J(3));
+    auto args = Args(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(3));
+    auto period = Span(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(3));
     Server.SetReply(u"getBookingEvents"_s, calvexa_test::FakeReply::Text(QString()));
     auto empty = TThreadLetturaStatoSpiaggia::EseguiLettura(args, period.get(), nullptr);
     EXPECT_FALSE(empty->LetturaOK());
@@ -175,10 +175,10 @@ class BeachStateReadingEmbeddedFailureTest : public TDataLocationFixture {};
 // A query that fails is a failed reading, with or without a spot filter, never an empty beach.
 TEST_P(BeachStateReadingEmbeddedFailureTest, AFailedSelectionIsAFailedReading) {
     db_test::Open(Db.DbFile())->ExecSQL(u"DROP TABLE PO"_s);
-    auto period = Span(J(1), J(3));
+    auto period = Span(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(3));
     for (const bool spotFilter : {false, true}) {
         SCOPED_TRACE(spotFilter);
-        auto args = Args(J(1), J(3));
+        auto args = Args(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(3));
         if (spotFilter) args->SetSpotIDs({u"{A1}"_s});
         auto r = TThreadLetturaStatoSpiaggia::EseguiLettura(args, period.get(), nullptr);
         EXPECT_FALSE(r->LetturaOK());
@@ -193,31 +193,31 @@ TEST(BeachStateReadingResultTest, FailedAndPartialResultsAnswerSafely) {
     auto failed = TResult::CreaFallita(u"boom"_s);
     failed->GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
     EXPECT_EQ(failed->StatoPO_GiorniLiberiPerCiascunaCella()->Count(), 0);
-    auto day = Span(J(1), J(1));
+    auto day = Span(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(1));
     EXPECT_TRUE(failed->GetBookingId_InPeriod(day.get(), true, true).isEmpty());
-    EXPECT_FALSE(failed->AggiungiPO_e_AggiornaStatoOccupazione(Booking(u"X"_s, J(1), J(2))));
+    EXPECT_FALSE(failed->AggiungiPO_e_AggiornaStatoOccupazione(Booking(u"X"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(2))));
     EXPECT_EQ(failed->POList()->Count(), 1);
     EXPECT_EQ(MessageOf([&] { (void)failed->GetBookingId_InPeriod(nullptr, false, false); }), u"Error Message"_s);
     EXPECT_EQ(failed->PeriodiDiOsservazione_GetMinDate(), 0);
 
     // One day read: only the day occupancy, even with a period drawn.
-    TPeriodoDiOsservazione_SingoloGiorno oneDay(J(2), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    TPeriodoDiOsservazione_SingoloGiorno oneDay(TLetturaStatoSpiaggia_Test_J(2), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     auto list = std::make_unique<TElencoDi_Prenotazione>();
-    list->Add(Booking(u"X"_s, J(1), J(3)));
+    list->Add(Booking(u"X"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(3)));
     TResult r(true, QString(), &oneDay, std::move(list), nullptr);
-    auto drawn = Span(J(1), J(5));
+    auto drawn = Span(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(5));
     r.GeneraStatoOccupazione(drawn.get(), 0);
     EXPECT_TRUE(r.StatoOccupazioneCelle());
     EXPECT_FALSE(r.StatoOccupazioneCelle_Disegno());
     EXPECT_TRUE(r.PeriodoDiOsservazioneDisegno());
-    EXPECT_DOUBLE_EQ(r.PeriodiDiOsservazione_GetMaxDate(), J(5));
+    EXPECT_DOUBLE_EQ(r.PeriodiDiOsservazione_GetMaxDate(), TLetturaStatoSpiaggia_Test_J(5));
 
     TResult noPeriod(true, QString(), nullptr, nullptr, nullptr);
     noPeriod.GeneraStatoOccupazione(nullptr, 0);
     EXPECT_FALSE(noPeriod.StatoOccupazioneCelle());
     QHash<QString, int32_t> busy;
     TDateTime end = 0;
-    EXPECT_EQ(MessageOf([&] { (void)noPeriod.GeneraDictNumeroDiGGLiberiConsecutiviPerCiascunaCella(u"{S1}"_s, J(1), 0,
+    EXPECT_EQ(MessageOf([&] { (void)noPeriod.GeneraDictNumeroDiGGLiberiConsecutiviPerCiascunaCella(u"{S1}"_s, TLetturaStatoSpiaggia_Test_J(1), 0,
                                                                                                     QString(), busy, end); }),
               u"Error Message"_s);
 }
@@ -225,17 +225,17 @@ TEST(BeachStateReadingResultTest, FailedAndPartialResultsAnswerSafely) {
 // Free days in a row from the first day, per spot; a spot busy from the first day tells its busy
 // days in a row instead, unless it is busy to the end.
 TEST(BeachStateReadingResultTest, ConsecutiveFreeDaysPerSpot) {
-    TClock::SetFixedNow(J(1) + 0.4);
-    auto period = Span(J(1), J(10));
+    TClock::SetFixedNow(TLetturaStatoSpiaggia_Test_J(1) + 0.4);
+    auto period = Span(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(10));
     auto list = std::make_unique<TElencoDi_Prenotazione>();
-    list->Add(Booking(u"X"_s, J(3), J(5), u"{A1}"_s));
-    list->Add(Booking(u"Y"_s, J(1), J(2), u"{A2}"_s));
-    auto whole = Booking(u"Z"_s, J(1), J(10), u"{A4}"_s);
+    list->Add(Booking(u"X"_s, TLetturaStatoSpiaggia_Test_J(3), TLetturaStatoSpiaggia_Test_J(5), u"{A1}"_s));
+    list->Add(Booking(u"Y"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(2), u"{A2}"_s));
+    auto whole = Booking(u"Z"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(10), u"{A4}"_s);
     auto second = std::make_unique<TPosizioneSullaSpiaggia>();  // a second stretch on the same spot
     second->CellaId = u"{A4}"_s;
     second->SpiaggiaId = u"{S1}"_s;
-    second->DataDa = J(4);
-    second->DataA = J(6);
+    second->DataDa = TLetturaStatoSpiaggia_Test_J(4);
+    second->DataA = TLetturaStatoSpiaggia_Test_J(6);
     whole->PosizioniSullaSpiaggia()->Add(std::move(second));
     list->Add(std::move(whole));
     TResult r(true, QString(), period.get(), std::move(list), nullptr);
@@ -243,25 +243,25 @@ TEST(BeachStateReadingResultTest, ConsecutiveFreeDaysPerSpot) {
     QHash<QString, int32_t> busy;
     TDateTime end = 0;
     const std::unique_ptr<QHash<QString, int32_t>> free =
-        r.GeneraDictNumeroDiGGLiberiConsecutiviPerCiascunaCella(u"{S1}"_s, J(1), J(10), QString(), busy, end);
+        r.GeneraDictNumeroDiGGLiberiConsecutiviPerCiascunaCella(u"{S1}"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(10), QString(), busy, end);
     ASSERT_TRUE(free);
     EXPECT_EQ(*free, (QHash<QString, int32_t>{{u"{A1}"_s, 2}, {u"{A2}"_s, 0}, {u"{A3}"_s, 10}, {u"{A4}"_s, 0}}));
     EXPECT_EQ(busy, (QHash<QString, int32_t>{{u"{A2}"_s, 2}}));
-    EXPECT_DOUBLE_EQ(end, J(10));
+    EXPECT_DOUBLE_EQ(end, TLetturaStatoSpiaggia_Test_J(10));
     TClock::SetFixedNow(0);
 }
 
 TEST(BeachStateReadingResultTest, AddingAKnownBookingUpdatesItInPlace) {
-    auto period = Span(J(1), J(7));
+    auto period = Span(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(7));
     auto list = std::make_unique<TElencoDi_Prenotazione>();
-    auto b = Booking(u"X"_s, J(1), J(2), u"{A1}"_s);
+    auto b = Booking(u"X"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(2), u"{A1}"_s);
     b->Id = u"{B1}"_s;
     list->Add(std::move(b));
     TResult r(true, QString(), period.get(), std::move(list), nullptr);
     r.SetTopologia(beach_reading_test::Beach(2));
     r.GeneraStatoOccupazione(period.get(), 2);
     EXPECT_EQ(r.StatoOccupazioneCelle()->GetStatoPOCella(u"{A2}"_s), TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
-    auto moved = Booking(u"X"_s, J(1), J(2), u"{A2}"_s);
+    auto moved = Booking(u"X"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(2), u"{A2}"_s);
     moved->Id = u"{B1}"_s;
     EXPECT_TRUE(r.AggiungiPO_e_AggiornaStatoOccupazione(std::move(moved)));
     EXPECT_EQ(r.POList()->Count(), 1);

@@ -8,6 +8,9 @@
 #include "TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TListino_Calcoli_GrigliaPrezziPerEntita_Test_detail {
+
 using namespace prezzi_test;
 using Calc = TListino_Calcoli_GrigliaPrezziPerEntita;
 using Quale = TListino_List_QualeGrigliaUsare_Enum;
@@ -18,7 +21,7 @@ namespace {
 
 // Price per day of price-list rows 1-2 and 3-5 for 1, 2, 3, 7 and 14 days; row 3-5 has no price
 // for 7 days, and daily prices with fractions of a cent.
-TListino_GrigliaPrezzi GrigliaGiorni() {
+TListino_GrigliaPrezzi TListino_Calcoli_GrigliaPrezziPerEntita_Test_GrigliaGiorni() {
     return GrigliaFile(
         ColonnaUdM::l_gp_c_udm_TempoInGiorni, {1, 2, 3, 7, 14}, {{1, 2}, {3, 5}},
         {{P("10"), P("9.50"), P("8.45"), P("8"), P("7.50")}, {P("12.3456"), P("11"), P("10.1299"), Vuota, P("9")}},
@@ -45,7 +48,7 @@ TListino_GrigliaPrezzi GrigliaDate() {
 }
 
 std::unique_ptr<TListino_List> ListinoCompleto(Quale a_quale) {
-    return Listino(a_quale, {u"{B}", u"{L}", u"{A}", u"{C}"}, GrigliaGiorni(), GrigliaDate());
+    return Listino(a_quale, {u"{B}", u"{L}", u"{A}", u"{C}"}, TListino_Calcoli_GrigliaPrezziPerEntita_Test_GrigliaGiorni(), GrigliaDate());
 }
 
 TListino_Calcola_DeterminaEntitaNote_Risultato Entita(std::initializer_list<int> a_blocchi) {
@@ -133,7 +136,7 @@ TEST(TListino_EntitaNote, EntitiesOfARowExistWithAPriceOfZeroOrMore) {
 }
 
 TEST(TListino_EntitaNote, ABrokenDatesGridRaises) {
-    const TListino_GrigliaPrezzi giorni = GrigliaGiorni();
+    const TListino_GrigliaPrezzi giorni = TListino_Calcoli_GrigliaPrezziPerEntita_Test_GrigliaGiorni();
     Currency prezzo;
     try {
         (void)Calc::DeterminaEsistenzaEPrezzoEntitaNota(&giorni, 0, K::kBlocco1gg, prezzo);
@@ -436,7 +439,7 @@ TEST_F(PrezzoPerEntita, FailuresOfAStayExplainThemselves) {
               u"incluso in una stagione nota.\nPer risolvere: Creare una scheda nell'Elenco delle Stagioni.\n"_s);
 
     // No item for the second season: the first season's price goes too.
-    auto soloBassa = Listino(Quale::llqgu_File_x_Giorni, {u"{B}"}, GrigliaGiorni(), GrigliaDate());
+    auto soloBassa = Listino(Quale::llqgu_File_x_Giorni, {u"{B}"}, TListino_Calcoli_GrigliaPrezziPerEntita_Test_GrigliaGiorni(), GrigliaDate());
     const auto seconda = Calc::DeterminaPrezzo(soloBassa.get(), D(6, 28), 5, 1);
     EXPECT_FALSE(seconda.RisultatoValido);
     EXPECT_EQ(seconda.Prezzo, Currency());
@@ -469,7 +472,7 @@ TEST_F(PrezzoPerEntita, StaysMeetingGapsAndOpenSeasons) {
                           {u"{A}", u"Agosto", D(8, 10), D(8, 31)},
                           {u"{C}", u"Coda", D(9, 1), 0}}));
     const auto listino =
-        Listino(Quale::llqgu_File_x_DateSpeciali, {u"{L}", u"{A}", u"{C}"}, GrigliaGiorni(), GrigliaDate());
+        Listino(Quale::llqgu_File_x_DateSpeciali, {u"{L}", u"{A}", u"{C}"}, TListino_Calcoli_GrigliaPrezziPerEntita_Test_GrigliaGiorni(), GrigliaDate());
     // Starting in the gap: no season, and the message says so.
     const auto gap = Calc::DeterminaPrezzo(listino.get(), D(8, 5), 3, 1);
     EXPECT_FALSE(gap.RisultatoValido);
@@ -626,3 +629,5 @@ TEST_F(PrezzoPerEntita, ObservationPeriodsChooseHalfDayOrWholeDays) {
     }
     EXPECT_EQ(Calc::DeterminaPrezzo_DaPeriodo(listino.get(), nullptr, 1).ErrorText, u"Periodo non specificato."_s);
 }
+
+}  // namespace TListino_Calcoli_GrigliaPrezziPerEntita_Test_detail

@@ -8,8 +8,11 @@
 #include "TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TListino_Calcoli_GrigliaStagioniPerGiorni_Test_detail {
+
 using namespace prezzi_test;
-using Calc = TListino_Calcoli_GrigliaStagioniPerGiorni;
+using TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc = TListino_Calcoli_GrigliaStagioniPerGiorni;
 using Porzione = TSingoloGiorno_Porzione_Enum;
 
 namespace {
@@ -85,7 +88,7 @@ TEST_F(GrigliaStagioniPerGiorni, StaysArePricedSeasonBySeason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = Calc::DeterminaPrezzo(&g, c.start, c.days);
+        const auto r = TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo(&g, c.start, c.days);
         EXPECT_EQ(r.RisultatoValido, c.valid);
         EXPECT_EQ(r.Prezzo, C(c.prezzo));
         EXPECT_EQ(r.PrezzoUnitario, C(c.unitario));
@@ -100,14 +103,14 @@ TEST_F(GrigliaStagioniPerGiorni, StaysArePricedSeasonBySeason) {
 
 TEST_F(GrigliaStagioniPerGiorni, FailuresExplainThemselves) {
     const TListino_GrigliaPrezzi g = GrigliaStagioni();
-    const auto fuori = Calc::DeterminaPrezzo(&g, D(9, 16), 3);
+    const auto fuori = TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo(&g, D(9, 16), 3);
     EXPECT_EQ(fuori.ErrorText,
               u"Errore: Stagioni non individuate. Giorno iniziale: 16/09/2024, numero di giorni: 3."_s);
     EXPECT_TRUE(fuori.Descrizione.endsWith(u"Non esiste una stagione che include la data iniziale 16/09/2024.\n"_s));
     EXPECT_EQ(fuori.TotaleGiorni, 3);
 
     // "Coda" holds no price: the whole stay has none, and says why.
-    const auto vuota = Calc::DeterminaPrezzo(&g, D(8, 30), 4);
+    const auto vuota = TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo(&g, D(8, 30), 4);
     EXPECT_TRUE(vuota.ErrorText.endsWith(
         u"Il prezzo non è stato determinato perché non esiste nel listino \"Stagioni x Giorni\".\n"_s))
         << vuota.ErrorText.toStdString();
@@ -115,11 +118,11 @@ TEST_F(GrigliaStagioniPerGiorni, FailuresExplainThemselves) {
 
     TListino_GrigliaPrezzi senzaAgosto = GrigliaStagioni();
     senzaAgosto.ImpostaRiga(2, u"{X}"_s, 0, 0, QString());
-    const auto riga = Calc::DeterminaPrezzo(&senzaAgosto, D(7, 30), 3);
+    const auto riga = TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo(&senzaAgosto, D(7, 30), 3);
     EXPECT_FALSE(riga.RisultatoValido);
     EXPECT_TRUE(riga.ErrorText.contains(u"la riga è assente nel listino \"Stagioni x Giorni\""_s));
 
-    EXPECT_EQ(Calc::DeterminaPrezzo(nullptr, D(7, 10), 3).ErrorText, u"Errore: Listino non specificato."_s);
+    EXPECT_EQ(TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo(nullptr, D(7, 10), 3).ErrorText, u"Errore: Listino non specificato."_s);
 }
 
 TEST_F(GrigliaStagioniPerGiorni, UnsuitableInputGivesNoPriceAndNoText) {
@@ -143,7 +146,7 @@ TEST_F(GrigliaStagioniPerGiorni, UnsuitableInputGivesNoPriceAndNoText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = Calc::DeterminaPrezzo(c.grid, c.start, c.days);
+        const auto r = TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo(c.grid, c.start, c.days);
         EXPECT_FALSE(r.RisultatoValido);
         EXPECT_TRUE(r.ErrorText.isEmpty());
         EXPECT_TRUE(r.Descrizione.isEmpty());
@@ -155,17 +158,19 @@ TEST_F(GrigliaStagioniPerGiorni, UnsuitableInputGivesNoPriceAndNoText) {
 
 TEST_F(GrigliaStagioniPerGiorni, ObservationPeriodsArePricedAsWholeDays) {
     const TListino_GrigliaPrezzi g = GrigliaStagioni();
-    EXPECT_EQ(Calc::DeterminaPrezzo_DaPeriodo(&g, nullptr).ErrorText, u"Periodo non specificato."_s);
+    EXPECT_EQ(TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo_DaPeriodo(&g, nullptr).ErrorText, u"Periodo non specificato."_s);
 
     const TPeriodoDiOsservazione_PiuGiorni span(D(6, 28), false, D(7, 2), false);  // half days are ignored
-    EXPECT_EQ(Calc::DeterminaPrezzo_DaPeriodo(&g, &span).Prezzo, C("60"));
+    EXPECT_EQ(TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo_DaPeriodo(&g, &span).Prezzo, C("60"));
     const TPeriodoDiOsservazione_SingoloGiorno mattina(D(7, 10), Porzione::SoloMattina);
-    EXPECT_EQ(Calc::DeterminaPrezzo_DaPeriodo(&g, &mattina).Prezzo, C("20"));
+    EXPECT_EQ(TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo_DaPeriodo(&g, &mattina).Prezzo, C("20"));
     const TPeriodoDiOsservazione_PiuGiorni nessunaMeta(D(7, 10), false, D(7, 10), false);
-    EXPECT_FALSE(Calc::DeterminaPrezzo_DaPeriodo(&g, &nessunaMeta).RisultatoValido);
+    EXPECT_FALSE(TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo_DaPeriodo(&g, &nessunaMeta).RisultatoValido);
     // "This week" stands for seven days from today (15 June).
     const TPeriodoDiOsservazione_SingoloGiorno settimana(D(7, 10), Porzione::Settimanale);
-    const auto r = Calc::DeterminaPrezzo_DaPeriodo(&g, &settimana);
+    const auto r = TListino_Calcoli_GrigliaStagioniPerGiorni_Test_Calc::DeterminaPrezzo_DaPeriodo(&g, &settimana);
     EXPECT_EQ(r.TotaleGiorni, 7);
     EXPECT_EQ(r.Prezzo, C("49"));
 }
+
+}  // namespace TListino_Calcoli_GrigliaStagioniPerGiorni_Test_detail

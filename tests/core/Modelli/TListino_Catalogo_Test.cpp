@@ -18,6 +18,9 @@
 #include "TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TListino_Catalogo_Test_detail {
+
 using catalogo_test::TCartellaDocumenti;
 
 namespace {
@@ -212,3 +215,5 @@ TEST(ListiniNelCatalogo, CopiesOfPackagesAndResourcesCarryTheirPrices) {
     EXPECT_EQ(r->PrezzoNuovo()->ItemsCount(), 2);
     EXPECT_TRUE(r->PrezzoNuovo()->Stagionali()->IsEqualTo(risorse->Find(u"R1"_s)->PrezzoNuovo()->Stagionali()));
 }
+
+}  // namespace TListino_Catalogo_Test_detail

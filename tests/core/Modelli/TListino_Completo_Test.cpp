@@ -10,6 +10,9 @@
 #include "TSettoriLogici_JSON_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TListino_Completo_Test_detail {
+
 using namespace root_test;
 
 namespace {
@@ -160,3 +163,5 @@ TEST_F(ListinoCompleto, CopyAndClear) {
     EXPECT_FALSE(TListinoCompleto_JSONWriter::GetInstance()->WriteToFile(QString(), l.get()));
     EXPECT_FALSE(TListinoCompleto_JSONWriter::GetInstance()->WriteToFile(u"x.json"_s, nullptr));
 }
+
+}  // namespace TListino_Completo_Test_detail

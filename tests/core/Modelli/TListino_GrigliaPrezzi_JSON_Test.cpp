@@ -7,11 +7,11 @@
 #include "TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TListino_GrigliaPrezzi_JSON_Test_detail {
 using RigaUdM = TListino_GrigliaPrezzi_Riga_UdM_Enum;
 using ColonnaUdM = TListino_GrigliaPrezzi_Colonna_UdM_Enum;
 using CellaUdM = TListino_GrigliaPrezzi_Cella_UdM_Enum;
-
-namespace {
 
 Currency Eur(int64_t a_centesimi) { return Currency::FromRaw(a_centesimi * 100); }
 

@@ -7,13 +7,13 @@
 #include "TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TListino_GrigliaPrezzi_Lookup_Test_detail {
 using RigaUdM = TListino_GrigliaPrezzi_Riga_UdM_Enum;
 using ColonnaUdM = TListino_GrigliaPrezzi_Colonna_UdM_Enum;
 using CellaUdM = TListino_GrigliaPrezzi_Cella_UdM_Enum;
 
-namespace {
-
-Currency Eur(int64_t a_centesimi) { return Currency::FromRaw(a_centesimi * 100); }
+Currency TListino_GrigliaPrezzi_Lookup_Test_Eur(int64_t a_centesimi) { return Currency::FromRaw(a_centesimi * 100); }
 
 void ImpostaColonne(TListino_GrigliaPrezzi& g, std::initializer_list<std::pair<int32_t, int32_t>> a_colonne,
                     int32_t a_righe) {
@@ -38,15 +38,15 @@ TListino_GrigliaPrezzi GrigliaFileXGiorni() {
     g.ImpostaRiga(1, {}, 3, 4, {});
     g.ImpostaRiga(2, {}, 5, 0, {});
     for (int32_t r = 0; r < 3; ++r)
-        for (int32_t c = 0; c < 5; ++c) EXPECT_TRUE(g.ScriviCella(r, c, true, Eur(1000 + 100 * r - 50 * c)));
-    EXPECT_TRUE(g.ScriviCella(0, 7, true, Eur(50000)));
-    EXPECT_TRUE(g.ScriviCella(0, 8, true, Eur(200)));
-    EXPECT_TRUE(g.ScriviCella(1, 8, true, Eur(300)));
+        for (int32_t c = 0; c < 5; ++c) EXPECT_TRUE(g.ScriviCella(r, c, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(1000 + 100 * r - 50 * c)));
+    EXPECT_TRUE(g.ScriviCella(0, 7, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(50000)));
+    EXPECT_TRUE(g.ScriviCella(0, 8, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(200)));
+    EXPECT_TRUE(g.ScriviCella(1, 8, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(300)));
     return g;
 }
 
 // Seasons by days 1, 2, 3, 7, 14.
-TListino_GrigliaPrezzi GrigliaStagioni() {
+TListino_GrigliaPrezzi TListino_GrigliaPrezzi_Lookup_Test_GrigliaStagioni() {
     TListino_GrigliaPrezzi g;
     g.SetGrigliaPrezziId(u"{SxG}"_s);
     g.SetDescrizione(u"Stagioni"_s);
@@ -56,10 +56,10 @@ TListino_GrigliaPrezzi GrigliaStagioni() {
     g.ImpostaRiga(0, u"{LUGLIO}"_s, 0, 0, u"Luglio"_s);
     g.ImpostaRiga(1, u"{AGOSTO}"_s, 0, 0, u"Agosto"_s);
     g.ImpostaRiga(2, u"{GIUGNO}"_s, 0, 0, u"Giugno"_s);
-    EXPECT_TRUE(g.ScriviCella(0, 0, true, Eur(1000)));
-    EXPECT_TRUE(g.ScriviCella(0, 1, true, Eur(900)));
-    EXPECT_TRUE(g.ScriviCella(0, 3, true, Eur(800)));
-    EXPECT_TRUE(g.ScriviCella(1, 2, false, Eur(700)));  // a value never confirmed: still empty
+    EXPECT_TRUE(g.ScriviCella(0, 0, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(1000)));
+    EXPECT_TRUE(g.ScriviCella(0, 1, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(900)));
+    EXPECT_TRUE(g.ScriviCella(0, 3, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(800)));
+    EXPECT_TRUE(g.ScriviCella(1, 2, false, TListino_GrigliaPrezzi_Lookup_Test_Eur(700)));  // a value never confirmed: still empty
     EXPECT_TRUE(g.ScriviCella(2, 0, true, Currency()));
     return g;
 }
@@ -132,7 +132,7 @@ TEST(TListino_GrigliaPrezzi_Lookup, RowForAModelIdIsTheLastExactMatch) {
 }
 
 TEST(TListino_GrigliaPrezzi_Lookup, PriceByModelIdFallsBackLeftAndNeverBillsAnEmptyRow) {
-    const TListino_GrigliaPrezzi g = GrigliaStagioni();
+    const TListino_GrigliaPrezzi g = TListino_GrigliaPrezzi_Lookup_Test_GrigliaStagioni();
     const struct {
         const char16_t* Stagione;
         int32_t Qta;
@@ -156,18 +156,18 @@ TEST(TListino_GrigliaPrezzi_Lookup, PriceByModelIdFallsBackLeftAndNeverBillsAnEm
         {u"{AGOSTO}", 5, false, 0, u"Il prezzo non è stato determinato perché non esiste nel listino \"Stagioni\".\n"},
     };
     for (const auto& c : casi) {
-        Currency prezzo = Eur(-1);
+        Currency prezzo = TListino_GrigliaPrezzi_Lookup_Test_Eur(-1);
         QString testo;
         EXPECT_EQ(g.DeterminaPrezzo(QString::fromUtf16(c.Stagione), c.Qta, &testo, prezzo), c.Atteso)
             << QString::fromUtf16(c.Stagione).toStdString() << " " << c.Qta;
-        EXPECT_EQ(prezzo, Eur(c.Centesimi)) << c.Qta;
+        EXPECT_EQ(prezzo, TListino_GrigliaPrezzi_Lookup_Test_Eur(c.Centesimi)) << c.Qta;
         EXPECT_EQ(testo, QString::fromUtf16(c.Testo)) << c.Qta;
         Currency senzaTesto;
         EXPECT_EQ(g.DeterminaPrezzo(QString::fromUtf16(c.Stagione), c.Qta, nullptr, senzaTesto), c.Atteso);
         EXPECT_EQ(senzaTesto, prezzo);
     }
 
-    TListino_GrigliaPrezzi senzaNome = GrigliaStagioni();
+    TListino_GrigliaPrezzi senzaNome = TListino_GrigliaPrezzi_Lookup_Test_GrigliaStagioni();
     senzaNome.SetDescrizione(QString());
     Currency prezzo;
     QString testo;
@@ -196,10 +196,10 @@ TEST(TListino_GrigliaPrezzi_Lookup, PricePerDayByRowAndDays) {
         {0, 1, false, 0},       {-4, 1, false, 0},
     };
     for (const auto& c : casi) {
-        Currency prezzo = Eur(-1);
+        Currency prezzo = TListino_GrigliaPrezzi_Lookup_Test_Eur(-1);
         EXPECT_EQ(g.DeterminaPrezzo_File_X_Giorni1_31(c.Fila, c.Giorni, nullptr, prezzo), c.Atteso)
             << c.Fila << " " << c.Giorni;
-        EXPECT_EQ(prezzo, Eur(c.Centesimi)) << c.Fila << " " << c.Giorni;
+        EXPECT_EQ(prezzo, TListino_GrigliaPrezzi_Lookup_Test_Eur(c.Centesimi)) << c.Fila << " " << c.Giorni;
     }
 }
 
@@ -207,7 +207,7 @@ TEST(TListino_GrigliaPrezzi_Lookup, SurchargeFallsBackUpToTheFirstRowOnly) {
     TListino_GrigliaPrezzi g = GrigliaFileXGiorni();
     ASSERT_TRUE(g.ScriviCella(0, 8, false, Currency()));
     ASSERT_TRUE(g.ScriviCella(1, 8, false, Currency()));
-    Currency prezzo = Eur(-1);
+    Currency prezzo = TListino_GrigliaPrezzi_Lookup_Test_Eur(-1);
     QString testo;
     EXPECT_FALSE(g.DeterminaPrezzo_File_X_Giorni1_31(5, 2804, &testo, prezzo));
     EXPECT_EQ(prezzo, Currency());
@@ -271,7 +271,7 @@ TEST(TListino_GrigliaPrezzi_Lookup, PricePerDayExplainsAMissingRowAndAWrongGrid)
               u"  1) Attribuire una \"Fila listino\" a ciascun posto spiaggia;\n"
               u"  2) Nel pacchetto, generare una Griglia prezzi e impostare i prezzi.\n"_s);
 
-    TListino_GrigliaPrezzi stagioni = GrigliaStagioni();
+    TListino_GrigliaPrezzi stagioni = TListino_GrigliaPrezzi_Lookup_Test_GrigliaStagioni();
     testo.clear();
     EXPECT_FALSE(stagioni.DeterminaPrezzo_File_X_Giorni1_31(1, 1, &testo, prezzo));
     EXPECT_EQ(testo,
@@ -283,23 +283,23 @@ TEST(TListino_GrigliaPrezzi_Lookup, PricePerDayExplainsAMissingRowAndAWrongGrid)
 }
 
 TEST(TListino_GrigliaPrezzi_Lookup, PriceRangeOfTheOneDayColumn) {
-    Currency min = Eur(-1), max = Eur(-1);
+    Currency min = TListino_GrigliaPrezzi_Lookup_Test_Eur(-1), max = TListino_GrigliaPrezzi_Lookup_Test_Eur(-1);
     int32_t righe = -1;
-    EXPECT_TRUE(GrigliaStagioni().DeterminaPrezzoMinMax(nullptr, righe, min, max));
+    EXPECT_TRUE(TListino_GrigliaPrezzi_Lookup_Test_GrigliaStagioni().DeterminaPrezzoMinMax(nullptr, righe, min, max));
     EXPECT_EQ(righe, 2);  // August has no value
     EXPECT_EQ(min, Currency());
-    EXPECT_EQ(max, Eur(1000));
+    EXPECT_EQ(max, TListino_GrigliaPrezzi_Lookup_Test_Eur(1000));
 
     QString testo;
     EXPECT_TRUE(GrigliaFileXGiorni().DeterminaPrezzoMinMax(&testo, righe, min, max));
     EXPECT_EQ(righe, 3);
-    EXPECT_EQ(min, Eur(1000));
-    EXPECT_EQ(max, Eur(1200));
+    EXPECT_EQ(min, TListino_GrigliaPrezzi_Lookup_Test_Eur(1000));
+    EXPECT_EQ(max, TListino_GrigliaPrezzi_Lookup_Test_Eur(1200));
     EXPECT_EQ(testo, QString());
 
     TListino_GrigliaPrezzi daDue;
     ImpostaColonne(daDue, {{2, 0}, {3, 0}}, 1);
-    ASSERT_TRUE(daDue.ScriviCella(0, 0, true, Eur(500)));
+    ASSERT_TRUE(daDue.ScriviCella(0, 0, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(500)));
     EXPECT_FALSE(daDue.DeterminaPrezzoMinMax(nullptr, righe, min, max));
     EXPECT_EQ(righe, 0);
     EXPECT_EQ(min, Currency());
@@ -321,12 +321,12 @@ TEST(TListino_GrigliaPrezzi_Lookup, DatesGridGivesHalfDaysAndBlocksPerRow) {
     g.ImpostaNumeroDiColonneRighe(8, 4);
     for (int32_t c = 0; c < 8; ++c) g.ImpostaColonna_RINOMINA(c, codici[c], 0, {});
     for (int32_t r = 0; r < 4; ++r) g.ImpostaRiga(r, {}, r + 1, 0, {});
-    ASSERT_TRUE(g.ScriviCella(0, 0, true, Eur(600)));    // fila 1: morning only
-    ASSERT_TRUE(g.ScriviCella(1, 1, true, Eur(700)));    // fila 2: afternoon only
-    ASSERT_TRUE(g.ScriviCella(2, 7, true, Eur(30000)));  // fila 3: 30 and 15 days and single days
-    ASSERT_TRUE(g.ScriviCella(2, 5, true, Eur(16000)));
-    ASSERT_TRUE(g.ScriviCella(2, 2, true, Eur(1200)));
-    ASSERT_TRUE(g.ScriviCella(3, 3, true, Eur(-100)));  // fila 4: a negative and a zero block
+    ASSERT_TRUE(g.ScriviCella(0, 0, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(600)));    // fila 1: morning only
+    ASSERT_TRUE(g.ScriviCella(1, 1, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(700)));    // fila 2: afternoon only
+    ASSERT_TRUE(g.ScriviCella(2, 7, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(30000)));  // fila 3: 30 and 15 days and single days
+    ASSERT_TRUE(g.ScriviCella(2, 5, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(16000)));
+    ASSERT_TRUE(g.ScriviCella(2, 2, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(1200)));
+    ASSERT_TRUE(g.ScriviCella(3, 3, true, TListino_GrigliaPrezzi_Lookup_Test_Eur(-100)));  // fila 4: a negative and a zero block
     ASSERT_TRUE(g.ScriviCella(3, 2, true, Currency()));
 
     const struct {
@@ -350,7 +350,7 @@ TEST(TListino_GrigliaPrezzi_Lookup, DatesGridGivesHalfDaysAndBlocksPerRow) {
         Currency prezzo;
         ASSERT_TRUE(g.LeggiCella(r, col, esiste, prezzo));
         EXPECT_EQ(esiste, c.Esiste) << c.Fila << " " << c.Codice;
-        EXPECT_EQ(prezzo, Eur(c.Centesimi)) << c.Fila << " " << c.Codice;
+        EXPECT_EQ(prezzo, TListino_GrigliaPrezzi_Lookup_Test_Eur(c.Centesimi)) << c.Fila << " " << c.Codice;
     }
     EXPECT_EQ(g.GetColumnIndexBase0_FindByValueFrom_Exact(K::kMezzaGiornata), -1);
     const QString titoli[] = {u"Mattina"_s, u"Pomeriggio"_s, u"1 g"_s,   u"7 gg"_s,

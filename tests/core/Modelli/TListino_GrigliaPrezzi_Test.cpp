@@ -11,13 +11,13 @@
 #include "TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TListino_GrigliaPrezzi_Test_detail {
 using RigaUdM = TListino_GrigliaPrezzi_Riga_UdM_Enum;
 using ColonnaUdM = TListino_GrigliaPrezzi_Colonna_UdM_Enum;
 using CellaUdM = TListino_GrigliaPrezzi_Cella_UdM_Enum;
 
-namespace {
-
-Currency Eur(int64_t a_centesimi) { return Currency::FromRaw(a_centesimi * 100); }
+Currency TListino_GrigliaPrezzi_Test_Eur(int64_t a_centesimi) { return Currency::FromRaw(a_centesimi * 100); }
 
 // Column values in order, each a single value.
 TListino_GrigliaPrezzi GrigliaConColonne(ColonnaUdM a_udm, std::initializer_list<int32_t> a_valori,
@@ -31,7 +31,7 @@ TListino_GrigliaPrezzi GrigliaConColonne(ColonnaUdM a_udm, std::initializer_list
     return g;
 }
 
-std::string ExceptionMessage(const std::function<void()>& a_fn) {
+std::string TListino_GrigliaPrezzi_Test_ExceptionMessage(const std::function<void()>& a_fn) {
     try {
         a_fn();
     } catch (const Exception& e) {
@@ -90,7 +90,7 @@ TEST(TListino_GrigliaPrezzi, SizingResetsTextsAndColumnValuesButKeepsRanges) {
     g.ImpostaNumeroDiColonneRighe(2, 2);
     g.ImpostaRiga(1, u"{S}"_s, 3, 5, u"Fronte mare"_s);
     g.ImpostaColonna_RINOMINA(1, 8, 14, u"Settimana"_s);
-    ASSERT_TRUE(g.ScriviCella(1, 1, true, Eur(1250)));
+    ASSERT_TRUE(g.ScriviCella(1, 1, true, TListino_GrigliaPrezzi_Test_Eur(1250)));
 
     g.ImpostaNumeroDiColonneRighe(3, 3);
     QString id, testo;
@@ -126,11 +126,11 @@ TEST(TListino_GrigliaPrezzi, SizesAboveTheBoundsAreTakenAsTheBounds) {
 TEST(TListino_GrigliaPrezzi, PositionsOutsideTheGridAreRefusedAndReadEmpty) {
     TListino_GrigliaPrezzi g;
     g.ImpostaNumeroDiColonneRighe(2, 2);
-    EXPECT_FALSE(g.ScriviCella(2, 0, true, Eur(100)));
-    EXPECT_FALSE(g.ScriviCella(0, -1, true, Eur(100)));
+    EXPECT_FALSE(g.ScriviCella(2, 0, true, TListino_GrigliaPrezzi_Test_Eur(100)));
+    EXPECT_FALSE(g.ScriviCella(0, -1, true, TListino_GrigliaPrezzi_Test_Eur(100)));
     EXPECT_EQ(g.Items_Count(), 4);
     bool esiste = true;
-    Currency prezzo = Eur(5);
+    Currency prezzo = TListino_GrigliaPrezzi_Test_Eur(5);
     EXPECT_FALSE(g.LeggiCella(0, 2, esiste, prezzo));
     EXPECT_FALSE(esiste);
     EXPECT_EQ(prezzo, Currency());
@@ -240,7 +240,7 @@ TEST(TListino_GrigliaPrezzi, AddingAColumnMovesCellsAlong) {
     g.ImpostaColonna_RINOMINA(0, 1, 0, u"A"_s);
     g.ImpostaColonna_RINOMINA(1, 2, 0, u"B"_s);
     for (int32_t r = 0; r < 3; ++r)
-        for (int32_t c = 0; c < 2; ++c) ASSERT_TRUE(g.ScriviCella(r, c, true, Eur(100 * (10 * r + c + 1))));
+        for (int32_t c = 0; c < 2; ++c) ASSERT_TRUE(g.ScriviCella(r, c, true, TListino_GrigliaPrezzi_Test_Eur(100 * (10 * r + c + 1))));
 
     EXPECT_EQ(g.AggiungiColonna(0), 0);
     EXPECT_EQ(g.Colonne_Numero(), 3);
@@ -260,9 +260,9 @@ TEST(TListino_GrigliaPrezzi, AddingAColumnMovesCellsAlong) {
         ASSERT_TRUE(g.LeggiCella(r, 0, esiste, p));
         EXPECT_FALSE(esiste);
         ASSERT_TRUE(g.LeggiCella(r, 1, esiste, p));
-        EXPECT_EQ(p, Eur(100 * (10 * r + 1)));
+        EXPECT_EQ(p, TListino_GrigliaPrezzi_Test_Eur(100 * (10 * r + 1)));
         ASSERT_TRUE(g.LeggiCella(r, 2, esiste, p));
-        EXPECT_EQ(p, Eur(100 * (10 * r + 2)));
+        EXPECT_EQ(p, TListino_GrigliaPrezzi_Test_Eur(100 * (10 * r + 2)));
     }
     // Cells stay in row-major order with their coordinates.
     for (int32_t k = 0; k < 9; ++k) {
@@ -273,19 +273,19 @@ TEST(TListino_GrigliaPrezzi, AddingAColumnMovesCellsAlong) {
     EXPECT_EQ(g.AggiungiColonna(g.Colonne_Numero()), 3);  // at the end
     EXPECT_EQ(g.AggiungiColonna(-4), 0);                  // below 0: first
     EXPECT_EQ(g.Colonne_Numero(), 5);
-    EXPECT_EQ(ExceptionMessage([&] { g.AggiungiColonna(6); }), "Error Message");
+    EXPECT_EQ(TListino_GrigliaPrezzi_Test_ExceptionMessage([&] { g.AggiungiColonna(6); }), "Error Message");
     EXPECT_EQ(g.Colonne_Numero(), 5);
 }
 
 TEST(TListino_GrigliaPrezzi, DeletingAColumnRemovesItsCells) {
     TListino_GrigliaPrezzi vuota;
-    EXPECT_EQ(ExceptionMessage([&] { vuota.EliminaColonna(0); }), "Error Message");
+    EXPECT_EQ(TListino_GrigliaPrezzi_Test_ExceptionMessage([&] { vuota.EliminaColonna(0); }), "Error Message");
 
     TListino_GrigliaPrezzi g = GrigliaConColonne(ColonnaUdM::l_gp_c_udm_TempoInGiorni, {1, 2, 3}, 2);
     for (int32_t r = 0; r < 2; ++r)
-        for (int32_t c = 0; c < 3; ++c) ASSERT_TRUE(g.ScriviCella(r, c, true, Eur(100 * (10 * r + c))));
-    EXPECT_EQ(ExceptionMessage([&] { g.EliminaColonna(3); }), "Error Message");
-    EXPECT_EQ(ExceptionMessage([&] { g.EliminaColonna(-1); }), "Error Message");
+        for (int32_t c = 0; c < 3; ++c) ASSERT_TRUE(g.ScriviCella(r, c, true, TListino_GrigliaPrezzi_Test_Eur(100 * (10 * r + c))));
+    EXPECT_EQ(TListino_GrigliaPrezzi_Test_ExceptionMessage([&] { g.EliminaColonna(3); }), "Error Message");
+    EXPECT_EQ(TListino_GrigliaPrezzi_Test_ExceptionMessage([&] { g.EliminaColonna(-1); }), "Error Message");
 
     g.EliminaColonna(1);
     EXPECT_EQ(g.Colonne_Numero(), 2);
@@ -295,19 +295,19 @@ TEST(TListino_GrigliaPrezzi, DeletingAColumnRemovesItsCells) {
     bool esiste = false;
     Currency p;
     ASSERT_TRUE(g.LeggiCella(1, 1, esiste, p));
-    EXPECT_EQ(p, Eur(1200));
+    EXPECT_EQ(p, TListino_GrigliaPrezzi_Test_Eur(1200));
     ASSERT_TRUE(g.LeggiCella(1, 0, esiste, p));
-    EXPECT_EQ(p, Eur(1000));
+    EXPECT_EQ(p, TListino_GrigliaPrezzi_Test_Eur(1000));
 }
 
 TEST(TListino_GrigliaPrezzi, ZeroPriceIsAValueButAnEmptyColumnForTheEditor) {
     TListino_GrigliaPrezzi g = GrigliaConColonne(ColonnaUdM::l_gp_c_udm_TempoInGiorni, {1, 2, 3}, 2);
     ASSERT_TRUE(g.ScriviCella(0, 0, true, Currency()));
     ASSERT_TRUE(g.ScriviCella(1, 0, true, Currency()));
-    ASSERT_TRUE(g.ScriviCella(0, 1, true, Eur(50)));
-    ASSERT_TRUE(g.ScriviCella(1, 2, false, Eur(999)));  // a value without Esiste is no value
+    ASSERT_TRUE(g.ScriviCella(0, 1, true, TListino_GrigliaPrezzi_Test_Eur(50)));
+    ASSERT_TRUE(g.ScriviCella(1, 2, false, TListino_GrigliaPrezzi_Test_Eur(999)));  // a value without Esiste is no value
     bool esiste = false;
-    Currency p = Eur(1);
+    Currency p = TListino_GrigliaPrezzi_Test_Eur(1);
     ASSERT_TRUE(g.LeggiCella(0, 0, esiste, p));
     EXPECT_TRUE(esiste);
     EXPECT_EQ(p, Currency());
@@ -403,7 +403,7 @@ TEST(TListino_GrigliaPrezzi, CopiesAndComparesEveryField) {
     a.SetRighe_UdM(RigaUdM::l_gp_r_udm_Fila);
     a.SetCelle_UdM(CellaUdM::l_gp_cella_udm_PrezzoConIVA);
     a.ImpostaRiga(0, u"{m}"_s, 1, 2, u"Prima"_s);
-    ASSERT_TRUE(a.ScriviCella(1, 1, true, Eur(1234)));
+    ASSERT_TRUE(a.ScriviCella(1, 1, true, TListino_GrigliaPrezzi_Test_Eur(1234)));
 
     TListino_GrigliaPrezzi b;
     b.DeepCopyFrom(&a);
@@ -419,11 +419,11 @@ TEST(TListino_GrigliaPrezzi, CopiesAndComparesEveryField) {
     b.SetSpiaggiaId(u"{SP}"_s);
     EXPECT_FALSE(b.IsEqualTo(&a));  // the beach id exactly
     b.SetSpiaggiaId(u"{Sp}"_s);
-    ASSERT_TRUE(b.ScriviCella(1, 1, true, Eur(1235)));
+    ASSERT_TRUE(b.ScriviCella(1, 1, true, TListino_GrigliaPrezzi_Test_Eur(1235)));
     EXPECT_FALSE(b.IsEqualTo(&a));
-    ASSERT_TRUE(b.ScriviCella(1, 1, false, Eur(1234)));
+    ASSERT_TRUE(b.ScriviCella(1, 1, false, TListino_GrigliaPrezzi_Test_Eur(1234)));
     EXPECT_FALSE(b.IsEqualTo(&a));
-    ASSERT_TRUE(b.ScriviCella(1, 1, true, Eur(1234)));
+    ASSERT_TRUE(b.ScriviCella(1, 1, true, TListino_GrigliaPrezzi_Test_Eur(1234)));
     b.ImpostaColonna_RINOMINA(1, 2, 3, {});
     EXPECT_FALSE(b.IsEqualTo(&a));
 
@@ -434,10 +434,10 @@ TEST(TListino_GrigliaPrezzi, CopiesAndComparesEveryField) {
 
     // A column added by the editor compares equal to the same grid built directly.
     TListino_GrigliaPrezzi editata = GrigliaConColonne(ColonnaUdM::l_gp_c_udm_TempoInGiorni, {1, 3}, 2);
-    ASSERT_TRUE(editata.ScriviCella(1, 1, true, Eur(300)));
+    ASSERT_TRUE(editata.ScriviCella(1, 1, true, TListino_GrigliaPrezzi_Test_Eur(300)));
     editata.ImpostaColonna_RINOMINA(editata.AggiungiColonna(1), 2, 0, {});
     TListino_GrigliaPrezzi diretta = GrigliaConColonne(ColonnaUdM::l_gp_c_udm_TempoInGiorni, {1, 2, 3}, 2);
-    ASSERT_TRUE(diretta.ScriviCella(1, 2, true, Eur(300)));
+    ASSERT_TRUE(diretta.ScriviCella(1, 2, true, TListino_GrigliaPrezzi_Test_Eur(300)));
     EXPECT_TRUE(editata.IsEqualTo(&diretta));
 }
 

@@ -11,6 +11,9 @@
 #include "TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TListino_List_Test_detail {
+
 using namespace prezzi_test;
 using RigaUdM = TListino_GrigliaPrezzi_Riga_UdM_Enum;
 using ColonnaUdM = TListino_GrigliaPrezzi_Colonna_UdM_Enum;
@@ -62,7 +65,7 @@ QString Scrivi(const TListino_List& a_list) {
     return jo.ToJSON();
 }
 
-std::unique_ptr<TListino_List> Leggi(const QString& a_text, bool a_atteso = true) {
+std::unique_ptr<TListino_List> TListino_List_Test_Leggi(const QString& a_text, bool a_atteso = true) {
     auto list = std::make_unique<TListino_List>();
     const std::unique_ptr<TJSONObject> jo = TJSONObject::ParseJSONObject(a_text);
     EXPECT_NE(jo, nullptr) << a_text.toStdString();
@@ -274,7 +277,7 @@ TEST(TListino_JSON, WritesEveryMemberInOrder) {
 TEST(TListino_JSON, RoundTripKeepsEveryPrice) {
     const auto a = Pieno();
     const QString testo = Scrivi(*a);
-    const auto b = Leggi(testo);
+    const auto b = TListino_List_Test_Leggi(testo);
     ExpectStessiPrezzi(*b, *a);
     EXPECT_EQ(b->Descrizione(), u"Prezzi è"_s);
     EXPECT_EQ(b->Info_FileXStagionale()->Descrizione, u"Stagionale"_s);
@@ -287,7 +290,7 @@ TEST(TListino_JSON, DisabledListHasNoFlagAndReadsBackDisabled) {
     l->SetAbilitato(false);
     const QString testo = Scrivi(*l);
     EXPECT_FALSE(testo.contains(u"\"abilitato\""_s));
-    EXPECT_FALSE(Leggi(testo)->Abilitato());
+    EXPECT_FALSE(TListino_List_Test_Leggi(testo)->Abilitato());
 }
 
 TEST(TListino_JSON, FlagsReadOnlyOneOrTrue) {
@@ -295,7 +298,7 @@ TEST(TListino_JSON, FlagsReadOnlyOneOrTrue) {
                                                       {u"2", false}, {u"false", false}, {u"\"1\"", false}};
     for (const auto& [value, expected] : cases) {
         const QString v = QString::fromUtf16(value);
-        const auto l = Leggi(u"{\"abilitato\":"_s + v + u",\"grigliaFileXGiorni_info\":{\"enabled\":"_s + v +
+        const auto l = TListino_List_Test_Leggi(u"{\"abilitato\":"_s + v + u",\"grigliaFileXGiorni_info\":{\"enabled\":"_s + v +
                              u"},\"prezziPerStagione\":[{\"grigliaFileXDate_usata\":"_s + v + u"}]}"_s);
         EXPECT_EQ(l->Abilitato(), expected) << v.toStdString();
         EXPECT_EQ(l->Info_FileXGiorni()->Usata, expected) << v.toStdString();
@@ -305,7 +308,7 @@ TEST(TListino_JSON, FlagsReadOnlyOneOrTrue) {
 
 TEST(TListino_JSON, MissingMembersReadAsEmptyValues) {
     // No seasonal grid: read, with an empty one; no item grids: cleared grids.
-    const auto l = Leggi(u"{\"qualeGriglia\":1,\"prezziPerStagione\":[{\"stagioneId\":\"{S}\"}]}"_s);
+    const auto l = TListino_List_Test_Leggi(u"{\"qualeGriglia\":1,\"prezziPerStagione\":[{\"stagioneId\":\"{S}\"}]}"_s);
     EXPECT_EQ(l->QualeGrigliaUsareEnum(), Quale::llqgu_File_x_Giorni);
     EXPECT_TRUE(l->ListinoId().isEmpty());
     EXPECT_EQ(l->Anno(), 0);
@@ -409,3 +412,5 @@ TEST(TListino_JSON, ContainerOfPriceLists) {
     EXPECT_FALSE(TListino_JSONWriter::GetInstance()->ToJSON(nullptr, testo));
     EXPECT_TRUE(testo.isEmpty());
 }
+
+}  // namespace TListino_List_Test_detail

@@ -7,9 +7,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace TPOS_Acquisti_Test_detail {
+using namespace prenotazione_test;
 
 using M = TPOS_Acquisto_PagamentoModo_Enum;
 

@@ -6,11 +6,11 @@
 #include "TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TPeriodoDiOsservazione_Test_detail {
 using namespace stagioni_test;
 using P = TSingoloGiorno_Porzione_Enum;
 using Result = TPeriodoDiOsservazione_Risolvi_Result;
-
-namespace {
 
 TDateTime At(int a_month, int a_day, int a_hour, int a_minute, int a_second, int a_msec) {
     return DateTimeCore::EncodeDateTime(2024, a_month, a_day, a_hour, a_minute, a_second, a_msec);
@@ -23,7 +23,7 @@ TDateTime At(int a_month, int a_day, int a_hour, int a_minute, int a_second, int
                                          << " != " << DateTimeCore::DateTimeToISO8601UTCText(a_expected).toStdString();
 }
 
-QString ExceptionMessage(const std::function<void()>& a_fn) {
+QString TPeriodoDiOsservazione_Test_ExceptionMessage(const std::function<void()>& a_fn) {
     try {
         a_fn();
     } catch (const Exception& e) {
@@ -222,10 +222,10 @@ TEST_F(PeriodoDiOsservazione, HalfDayFlagsChooseThePortion) {
     EXPECT_EQ(TPeriodoDiOsservazione_SingoloGiorno(D24(7, 10), true, true).Porzione(), P::TuttoIlGiorno);
     EXPECT_EQ(TPeriodoDiOsservazione_SingoloGiorno(D24(7, 10), true, false).Porzione(), P::SoloMattina);
     EXPECT_EQ(TPeriodoDiOsservazione_SingoloGiorno(D24(7, 10), false, true).Porzione(), P::SoloPomeriggio);
-    EXPECT_EQ(ExceptionMessage([] { TPeriodoDiOsservazione_SingoloGiorno(D24(7, 10), false, false); }),
+    EXPECT_EQ(TPeriodoDiOsservazione_Test_ExceptionMessage([] { TPeriodoDiOsservazione_SingoloGiorno(D24(7, 10), false, false); }),
               u"Error Message"_s);
     const TPeriodoDiOsservazione_SingoloGiorno bad(D24(7, 10), static_cast<P>(9));
-    EXPECT_EQ(ExceptionMessage([&] { (void)bad.Risolvi(); }), u"Error Message"_s);
+    EXPECT_EQ(TPeriodoDiOsservazione_Test_ExceptionMessage([&] { (void)bad.Risolvi(); }), u"Error Message"_s);
 }
 
 TEST_F(PeriodoDiOsservazione, ClonesCopiesAndEquality) {
@@ -246,7 +246,7 @@ TEST_F(PeriodoDiOsservazione, ClonesCopiesAndEquality) {
 
     clone->DeepCopyFrom(&giorno);
     EXPECT_TRUE(clone->UgualeA(&giorno));
-    EXPECT_EQ(ExceptionMessage([&] { clone->DeepCopyFrom(&span); }), u"Error Message"_s);
+    EXPECT_EQ(TPeriodoDiOsservazione_Test_ExceptionMessage([&] { clone->DeepCopyFrom(&span); }), u"Error Message"_s);
     EXPECT_TRUE(clone->UgualeA(&giorno));  // unchanged
 
     TPeriodoDiOsservazione_PiuGiorni target(0, true, 0, true);

@@ -5,9 +5,9 @@
 #include "TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace TPosizioneSullaSpiaggia_Test_detail {
+using namespace prenotazione_test;
 
 using St = TPosizioneNellaPO_StatoEnum;
 using Temp = TPosizioneNellaPO_StatoTemporale_Enum;

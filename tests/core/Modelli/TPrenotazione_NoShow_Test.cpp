@@ -6,9 +6,9 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace TPrenotazione_NoShow_Test_detail {
+using namespace prenotazione_test;
 
 std::unique_ptr<TPrenotazione_NoShow_Item> Assenza(const char16_t* a_cella, TDateTime a_da, TDateTime a_a,
                                                    int32_t a_id = 0) {

@@ -8,11 +8,11 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TPrenotazione_Risorsa_Test_detail {
 using namespace prenotazione_test;
 
-namespace {
-
-using O = TRisorseNelPacchetto_OrderBy_Enum;
+using TPrenotazione_Risorsa_Test_O = TRisorseNelPacchetto_OrderBy_Enum;
 using Src = TSorgenteDellaRisorsa_Enum;
 
 class RisorseDellaPrenotazione : public PrenotazioneTest {
@@ -160,8 +160,8 @@ TEST_F(RisorseDellaPrenotazione, LinesOfASpotTiedToAnotherBookedSpotAreNotSelect
               (L{extraOn2, extraOnNone}));
     extraOnNone->Delete();
     EXPECT_EQ(list.Select_RisorsePerIlPosto_NonDovuteAlPacchettoDelPosto_NonEliminate(u"{A1}"_s, 1), L{});
-    EXPECT_EQ(list.Select_byCellaId(u"{A2}"_s, O::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO), L{});
-    EXPECT_EQ(list.Select_byCellaId(QString(), O::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO).size(), 4);
+    EXPECT_EQ(list.Select_byCellaId(u"{A2}"_s, TPrenotazione_Risorsa_Test_O::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO), L{});
+    EXPECT_EQ(list.Select_byCellaId(QString(), TPrenotazione_Risorsa_Test_O::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO).size(), 4);
     EXPECT_FALSE(list.ElencoModificato());
     EXPECT_EQ(list.Find_byOrdinalPosition(3), extraOn2);
 }
@@ -195,14 +195,14 @@ TEST_F(RisorseDellaPrenotazione, SortByPositionThenNameAndOrderZeroKeepsTheList)
     add(2, u"b");
     add(1, u"z");
     add(2, u"a");
-    auto names = [&list](O a_order) {
+    auto names = [&list](TPrenotazione_Risorsa_Test_O a_order) {
         QString out;
         for (const auto* r : list.RisorseToArray(a_order)) out += r->RisorsaNome;
         return out;
     };
-    EXPECT_EQ(names(O::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE), u"zab"_s);
-    EXPECT_EQ(names(O::RisorseNelPacchetto_OrderBy_NOME), u"abz"_s);
-    EXPECT_EQ(names(O::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO), u"bza"_s);
+    EXPECT_EQ(names(TPrenotazione_Risorsa_Test_O::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE), u"zab"_s);
+    EXPECT_EQ(names(TPrenotazione_Risorsa_Test_O::RisorseNelPacchetto_OrderBy_NOME), u"abz"_s);
+    EXPECT_EQ(names(TPrenotazione_Risorsa_Test_O::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO), u"bza"_s);
 }
 
 TEST_F(RisorseDellaPrenotazione, EqualityCopyAndClear) {

@@ -8,9 +8,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace TPrenotazione_Storia_Test_detail {
+using namespace prenotazione_test;
 
 using Storia = TPrenotazione_Storia_EventoTipo_Enum;
 

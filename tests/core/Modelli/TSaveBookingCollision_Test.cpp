@@ -8,9 +8,9 @@
 #include "TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
-namespace {
+namespace TSaveBookingCollision_Test_detail {
+using namespace prenotazione_test;
 
 std::unique_ptr<TBookingQuickInfo> Info(const char16_t* a_id, const char16_t* a_code, TPOTipo_Enum a_state,
                                         TDateTime a_start, TDateTime a_end) {

@@ -8,6 +8,9 @@
 #include "TSettoriLogici_JSON_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TSettoreLogico_Test_detail {
+
 using namespace root_test;
 
 namespace {
@@ -264,3 +267,5 @@ TEST_F(SettoreLogico, TheProjectsSectorsComeFromTheCompletePriceListOrTheDefault
     ASSERT_TRUE(TTempDocumentsFolder::WriteFile(listino, "damaged"));
     EXPECT_EQ(TSettoreLogicoFactory::CreateFromLocalFile_or_Default()->Count(), 1);  // the defaults
 }
+
+}  // namespace TSettoreLogico_Test_detail

@@ -8,11 +8,11 @@
 #include "TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TSettore_Test_detail {
 using topologia_test::Cella;
 using topologia_test::Settore;
 using SortBy = TElencoDi_CellaNelSettore_SortBy_Enum;
-
-namespace {
 
 TEST(TCellaNelSettore, ViewModelIdsGrowAndAreNeverCopied) {
     auto a = std::make_unique<TCellaNelSettore>();

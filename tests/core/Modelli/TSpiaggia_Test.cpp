@@ -11,10 +11,10 @@
 #include "TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TSpiaggia_Test_detail {
 using topologia_test::Cella;
 using topologia_test::Settore;
-
-namespace {
 
 QByteArray PngBytes(int a_w = 4, int a_h = 3) {
     QImage img(a_w, a_h, QImage::Format_ARGB32);

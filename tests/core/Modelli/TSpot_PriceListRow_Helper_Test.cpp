@@ -5,11 +5,14 @@
 #include "TSpot_PriceListRow_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TSpot_PriceListRow_Helper_Test_detail {
+
 using namespace root_test;
 
 namespace {
 
-constexpr TIconeArea_Insieme_Enum kOmbrellone = 11;  // umbrellas
+constexpr TIconeArea_Insieme_Enum TSpot_PriceListRow_Helper_Test_kOmbrellone = 11;  // umbrellas
 constexpr TIconeArea_Insieme_Enum kNonOmbrellone = 0;
 
 // The icon set of a kind other than umbrellas, from the table of sets.
@@ -26,7 +29,7 @@ protected:
         RootTest::SetUp();
         FTenda = InsiemeDiTipo(TIconeArea_Insieme_TipoEnum::iait_Tenda);
         FLettino = InsiemeDiTipo(TIconeArea_Insieme_TipoEnum::iait_Lettino);
-        ASSERT_TRUE(TIconeAreaHelper::IsPostoSpiaggia(kOmbrellone));
+        ASSERT_TRUE(TIconeAreaHelper::IsPostoSpiaggia(TSpot_PriceListRow_Helper_Test_kOmbrellone));
         ASSERT_FALSE(TIconeAreaHelper::IsPostoSpiaggia(kNonOmbrellone));
     }
 
@@ -35,11 +38,11 @@ protected:
     void CaricaTopologia() {
         auto t = std::make_unique<TTopologia>();
         auto b1 = Spiaggia(u"{B1}"_s, u"Uno"_s);
-        auto ombrelloni = Settore(u"{S1}"_s, kOmbrellone);
-        ombrelloni->Add(Cella(u"{U3}"_s, kOmbrellone, 3));
-        ombrelloni->Add(Cella(u"{U3b}"_s, kOmbrellone, 3));
-        ombrelloni->Add(Cella(u"{U0}"_s, kOmbrellone, 0));
-        ombrelloni->Add(Cella(u"{U7}"_s, kOmbrellone, 7));
+        auto ombrelloni = Settore(u"{S1}"_s, TSpot_PriceListRow_Helper_Test_kOmbrellone);
+        ombrelloni->Add(Cella(u"{U3}"_s, TSpot_PriceListRow_Helper_Test_kOmbrellone, 3));
+        ombrelloni->Add(Cella(u"{U3b}"_s, TSpot_PriceListRow_Helper_Test_kOmbrellone, 3));
+        ombrelloni->Add(Cella(u"{U0}"_s, TSpot_PriceListRow_Helper_Test_kOmbrellone, 0));
+        ombrelloni->Add(Cella(u"{U7}"_s, TSpot_PriceListRow_Helper_Test_kOmbrellone, 7));
         ombrelloni->Add(Cella(u"{Z}"_s, kNonOmbrellone, 0));
         b1->Settori()->Add(std::move(ombrelloni));
         auto tende = Settore(u"{S2}"_s, FTenda);
@@ -122,8 +125,8 @@ TEST_F(SpotPriceListRow, SpotsInARangeOfRows) {
 TEST_F(SpotPriceListRow, UmbrellasWithRowsInARange) {
     auto t = std::make_unique<TTopologia>();
     auto b = Spiaggia(u"{B}"_s, u"B"_s);
-    auto s = Settore(u"{S}"_s, kOmbrellone);
-    for (int32_t r = 1; r <= 6; ++r) s->Add(Cella(u"{R%1}"_s.arg(r), kOmbrellone, r));
+    auto s = Settore(u"{S}"_s, TSpot_PriceListRow_Helper_Test_kOmbrellone);
+    for (int32_t r = 1; r <= 6; ++r) s->Add(Cella(u"{R%1}"_s.arg(r), TSpot_PriceListRow_Helper_Test_kOmbrellone, r));
     b->Settori()->Add(std::move(s));
     ASSERT_TRUE(t->Spiagge()->Add(std::move(b)));
     ImpostaTopologiaDelProgetto(std::move(t));
@@ -200,9 +203,9 @@ TEST_F(SpotPriceListRow, TheCountersFollowANewTopologyAndKeepWhatTheyHandedOut) 
 TEST_F(SpotPriceListRow, ASpotIdTwiceInTheTopologyIsCountedTwiceAndKeepsItsFirstRow) {
     auto t = std::make_unique<TTopologia>();
     auto b = Spiaggia(u"{B}"_s, u"B"_s);
-    auto s = Settore(u"{S}"_s, kOmbrellone);
-    s->Add(Cella(u"{D}"_s, kOmbrellone, 2));
-    s->Add(Cella(u"{D}"_s, kOmbrellone, 9));
+    auto s = Settore(u"{S}"_s, TSpot_PriceListRow_Helper_Test_kOmbrellone);
+    s->Add(Cella(u"{D}"_s, TSpot_PriceListRow_Helper_Test_kOmbrellone, 2));
+    s->Add(Cella(u"{D}"_s, TSpot_PriceListRow_Helper_Test_kOmbrellone, 9));
     b->Settori()->Add(std::move(s));
     ASSERT_TRUE(t->Spiagge()->Add(std::move(b)));
     ImpostaTopologiaDelProgetto(std::move(t));
@@ -216,3 +219,5 @@ TEST_F(SpotPriceListRow, ASpotIdTwiceInTheTopologyIsCountedTwiceAndKeepsItsFirst
     ASSERT_TRUE(ids);
     EXPECT_EQ(*ids, QStringList{u"{D}"_s});
 }
+
+}  // namespace TSpot_PriceListRow_Helper_Test_detail

@@ -7,12 +7,12 @@
 #include "TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TTopologia_Test_detail {
 using topologia_test::Cella;
 using topologia_test::Settore;
 using topologia_test::Spiaggia;
-using OrderBy = TElencoDiSpiagge_OrderBy_Enum;
-
-namespace {
+using TTopologia_Test_OrderBy = TElencoDiSpiagge_OrderBy_Enum;
 
 QStringList Ids(const QList<TSpiaggia*>& a_spiagge) {
     QStringList out;
@@ -22,7 +22,7 @@ QStringList Ids(const QList<TSpiaggia*>& a_spiagge) {
 
 // Two beaches: A with sectors R (spots r1 visible, r2 hidden) and V (v1, own icon set 1);
 // B with sector R too (spot b1).
-std::unique_ptr<TTopologia> DueSpiagge() {
+std::unique_ptr<TTopologia> TTopologia_Test_DueSpiagge() {
     auto topologia = std::make_unique<TTopologia>();
     topologia->ProgettoUID = u"{P}"_s;
     auto a = Spiaggia(u"{A}"_s, u"A"_s, u"Alfa"_s);
@@ -70,7 +70,7 @@ TEST(TTopologia, EmptyTopology) {
 }
 
 TEST(TTopologia, StartUpBeachFallsBackOnTheFirst) {
-    auto topologia = DueSpiagge();
+    auto topologia = TTopologia_Test_DueSpiagge();
     EXPECT_EQ(topologia->GetSpiaggiaIdDaSelezionareAllAvvio(), u"{A}"_s);
     topologia->Spiagge()->SpiaggiaId_DaSelezionareAllAvvio = u"{B}"_s;
     EXPECT_EQ(topologia->GetSpiaggiaIdDaSelezionareAllAvvio(), u"{B}"_s);
@@ -98,7 +98,7 @@ TEST(TTopologia, AtMostTenBeachesAndTheCallerKeepsTheRest) {
 }
 
 TEST(TTopologia, FindsSpotsByIdViewModelIdCodeRowAndColumn) {
-    auto topologia = DueSpiagge();
+    auto topologia = TTopologia_Test_DueSpiagge();
     TSpiaggia* spiaggia = nullptr;
     TSettore* settore = nullptr;
     TCellaNelSettore* cella = nullptr;
@@ -127,7 +127,7 @@ TEST(TTopologia, FindsSpotsByIdViewModelIdCodeRowAndColumn) {
 }
 
 TEST(TTopologia, SectorsAreSearchedInTheStartUpBeachFirst) {
-    auto topologia = DueSpiagge();
+    auto topologia = TTopologia_Test_DueSpiagge();
     EXPECT_EQ(topologia->TrovaSettore_perSettoreCodice(u"R"_s)->SettoreId, u"{SR}"_s);
     topologia->Spiagge()->SpiaggiaId_DaSelezionareAllAvvio = u"{B}"_s;
     EXPECT_EQ(topologia->TrovaSettore_perSettoreCodice(u"R"_s)->SettoreId, u"{SBR}"_s);
@@ -142,7 +142,7 @@ TEST(TTopologia, SectorsAreSearchedInTheStartUpBeachFirst) {
 }
 
 TEST(TTopologia, IconSetFallsBackOnTheSector) {
-    auto topologia = DueSpiagge();
+    auto topologia = TTopologia_Test_DueSpiagge();
     EXPECT_EQ(topologia->GetTipoCella(u"{v1}"_s), 11);  // own set 1, sector 11
     EXPECT_EQ(topologia->GetTipoCella(u"{r1}"_s), 12);
     EXPECT_EQ(topologia->GetTipoCella(u"{r2}"_s), 12);  // own set 0, sector 12
@@ -155,7 +155,7 @@ TEST(TTopologia, IconSetFallsBackOnTheSector) {
 }
 
 TEST(TTopologia, RepeatedSpotIdsDoNotBreakTheDictionary) {
-    auto topologia = DueSpiagge();
+    auto topologia = TTopologia_Test_DueSpiagge();
     auto extra = Cella(u"{r1}"_s);
     extra->TipoCella = 401;
     topologia->Spiagge()->Find(u"{B}"_s)->Settori()->Find(u"{SBR}"_s)->Add(std::move(extra));
@@ -165,7 +165,7 @@ TEST(TTopologia, RepeatedSpotIdsDoNotBreakTheDictionary) {
 }
 
 TEST(TTopologia, SpotsByNumberAndByRows) {
-    auto topologia = DueSpiagge();
+    auto topologia = TTopologia_Test_DueSpiagge();
     EXPECT_EQ(topologia->TrovaCelle_CercaPerNumero_RelativoEAssoluto(QString(), 2),
               (QStringList{u"{r2}"_s, u"{v1}"_s}));
     EXPECT_EQ(topologia->TrovaCelle_CercaPerNumero_RelativoEAssoluto(u"r"_s, 2), QStringList{u"{r2}"_s});
@@ -181,7 +181,7 @@ TEST(TTopologia, SpotsByNumberAndByRows) {
 }
 
 TEST(TTopologia, SectorCodesAndNames) {
-    auto topologia = DueSpiagge();
+    auto topologia = TTopologia_Test_DueSpiagge();
     EXPECT_EQ(topologia->EstraiCodiciDeiSettori(QString(), true, false), (QStringList{u"R"_s, u"V"_s}));
     EXPECT_EQ(topologia->EstraiCodiciDeiSettori(u"{A}"_s, true, true),
               (QStringList{QString(), u"R"_s, u"Rosso"_s, u"V"_s}));
@@ -189,7 +189,7 @@ TEST(TTopologia, SectorCodesAndNames) {
 }
 
 TEST(TTopologia, CountsAndIdLists) {
-    auto topologia = DueSpiagge();
+    auto topologia = TTopologia_Test_DueSpiagge();
     int32_t totale = 0, visibili = 0;
     topologia->ContaCella(totale, visibili);
     EXPECT_EQ(totale, 4);
@@ -245,27 +245,27 @@ TEST(TTopologia, BeachOrders) {
     add(u"{2}", u"A", u"Lido", 3, 1);
     add(u"{3}", u"B", u"Mare", 1, 2);
     add(u"{4}", u"B", u"Mare", 1, 2);  // equal to {3} on every key
-    EXPECT_EQ(Ids(list.ToArray(OrderBy::eds_ob_NonOrdinare)), (QStringList{u"{1}"_s, u"{2}"_s, u"{3}"_s, u"{4}"_s}));
-    EXPECT_EQ(Ids(list.ToArray(OrderBy::eds_ob_NomeSpiaggia)), (QStringList{u"{2}"_s, u"{3}"_s, u"{4}"_s, u"{1}"_s}));
-    EXPECT_EQ(Ids(list.ToArray(OrderBy::eds_ob_CodiceSpiaggia)), (QStringList{u"{2}"_s, u"{3}"_s, u"{4}"_s, u"{1}"_s}));
-    EXPECT_EQ(Ids(list.ToArray(OrderBy::eds_ob_NumeroDiCelleVisibiliNellaSpiaggia)),
+    EXPECT_EQ(Ids(list.ToArray(TTopologia_Test_OrderBy::eds_ob_NonOrdinare)), (QStringList{u"{1}"_s, u"{2}"_s, u"{3}"_s, u"{4}"_s}));
+    EXPECT_EQ(Ids(list.ToArray(TTopologia_Test_OrderBy::eds_ob_NomeSpiaggia)), (QStringList{u"{2}"_s, u"{3}"_s, u"{4}"_s, u"{1}"_s}));
+    EXPECT_EQ(Ids(list.ToArray(TTopologia_Test_OrderBy::eds_ob_CodiceSpiaggia)), (QStringList{u"{2}"_s, u"{3}"_s, u"{4}"_s, u"{1}"_s}));
+    EXPECT_EQ(Ids(list.ToArray(TTopologia_Test_OrderBy::eds_ob_NumeroDiCelleVisibiliNellaSpiaggia)),
               (QStringList{u"{2}"_s, u"{3}"_s, u"{4}"_s, u"{1}"_s}));
-    EXPECT_EQ(Ids(list.ToArray(OrderBy::eds_ob_PosizioneOrdinale)),
+    EXPECT_EQ(Ids(list.ToArray(TTopologia_Test_OrderBy::eds_ob_PosizioneOrdinale)),
               (QStringList{u"{3}"_s, u"{4}"_s, u"{1}"_s, u"{2}"_s}));
 
     QStringList ids = {u"{x}"_s, u"{1}"_s, u"{y}"_s, u"{2}"_s, u"{3}"_s};
     QStringList untouched = ids;
-    list.Sort_BeachIdArray(untouched, OrderBy::eds_ob_NonOrdinare);
+    list.Sort_BeachIdArray(untouched, TTopologia_Test_OrderBy::eds_ob_NonOrdinare);
     EXPECT_EQ(untouched, ids);
-    list.Sort_BeachIdArray(ids, OrderBy::eds_ob_PosizioneOrdinale);
+    list.Sort_BeachIdArray(ids, TTopologia_Test_OrderBy::eds_ob_PosizioneOrdinale);
     EXPECT_EQ(ids, (QStringList{u"{3}"_s, u"{1}"_s, u"{2}"_s, u"{x}"_s, u"{y}"_s}));
     QStringList byName = {u"{1}"_s, u"{2}"_s, u"{3}"_s};
-    list.Sort_BeachIdArray(byName, OrderBy::eds_ob_NomeSpiaggia);
+    list.Sort_BeachIdArray(byName, TTopologia_Test_OrderBy::eds_ob_NomeSpiaggia);
     EXPECT_EQ(byName, (QStringList{u"{2}"_s, u"{3}"_s, u"{1}"_s}));  // Mare B before Mare C
 }
 
 TEST(TTopologia, DeepCloneClearAndTakeOwnership) {
-    auto topologia = DueSpiagge();
+    auto topologia = TTopologia_Test_DueSpiagge();
     topologia->Spiagge()->SpiaggiaId_DaSelezionareAllAvvio = u"{B}"_s;
     const auto clone = topologia->Spiagge()->DeepClone();
     EXPECT_EQ(clone->Count(), 2);
@@ -283,7 +283,7 @@ TEST(TTopologia, DeepCloneClearAndTakeOwnership) {
     EXPECT_EQ(topologia->ToCellaIdArray(QString())->Count(), 0);
     topologia->Clear();
 
-    auto other = DueSpiagge();
+    auto other = TTopologia_Test_DueSpiagge();
     other->Clear();
     EXPECT_EQ(other->Spiagge()->Count(), 0);
     EXPECT_EQ(other->ProgettoUID, u"{P}"_s);  // the header stays

@@ -6,8 +6,11 @@
 #include "Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TValiditaTemporale_Test_detail {
+
 using P = TSingoloGiorno_Porzione_Enum;
-using T = TValiditaTemporaleTipo_Enum;
+using TValiditaTemporale_Test_T = TValiditaTemporaleTipo_Enum;
 
 namespace {
 
@@ -63,7 +66,7 @@ TEST(TValiditaTemporale, WeekdayHelperMapsToSundayFirstNumbers) {
 
 TEST(TValiditaTemporale, MorningWindowOnMondaysOnly) {
     TValiditaTemporale w;
-    w.SetTipo(T::ValiditaTemporaleTipo_Mattina);
+    w.SetTipo(TValiditaTemporale_Test_T::ValiditaTemporaleTipo_Mattina);
     w.SetUsaDOW(true);
     SoloGiorni(w, {1});
     EXPECT_TRUE(w.IncludeGiorno(Giorno(6, 3), P::SoloMattina));
@@ -86,7 +89,7 @@ TEST(TValiditaTemporale, ArrivalWindowBoundsTheArrivalOnly) {
 
 TEST(TValiditaTemporale, FromToWindowHoldsWholeStaysInside) {
     TValiditaTemporale w;
-    w.SetTipo(T::ValiditaTemporaleTipo_DaA);
+    w.SetTipo(TValiditaTemporale_Test_T::ValiditaTemporaleTipo_DaA);
     w.SetDataDa(Giorno(7, 1));
     w.SetDataA(Giorno(7, 31));
     EXPECT_TRUE(w.InclusaNelPeriodo(Giorno(7, 1), Giorno(7, 31)));
@@ -96,12 +99,12 @@ TEST(TValiditaTemporale, FromToWindowHoldsWholeStaysInside) {
     EXPECT_FALSE(w.IncludeGiorno(Giorno(7, 5), P::Settimanale));
 
     TValiditaTemporale days;
-    days.SetTipo(T::ValiditaTemporaleTipo_DaDueASeiGiorni);
+    days.SetTipo(TValiditaTemporale_Test_T::ValiditaTemporaleTipo_DaDueASeiGiorni);
     EXPECT_TRUE(days.InclusaNelPeriodo(Giorno(1, 1), Giorno(12, 31)));
     EXPECT_FALSE(days.IncludeGiorno(Giorno(7, 5), P::TuttoIlGiorno));
 
     TValiditaTemporale wholeDay;
-    wholeDay.SetTipo(T::ValiditaTemporaleTipo_TuttoIlGiorno);
+    wholeDay.SetTipo(TValiditaTemporale_Test_T::ValiditaTemporaleTipo_TuttoIlGiorno);
     wholeDay.SetDataDa(Giorno(7, 5));
     EXPECT_TRUE(wholeDay.InclusaNelPeriodo(Giorno(7, 5, 9), Giorno(7, 9)));
     EXPECT_FALSE(wholeDay.InclusaNelPeriodo(Giorno(7, 6), Giorno(7, 6)));
@@ -132,24 +135,24 @@ TEST(TValiditaTemporale, WeekdayTextsByRuns) {
 TEST(TValiditaTemporale, WindowTexts) {
     TValiditaTemporale w;
     EXPECT_EQ(w.FinestraIngressi_ToDisplayText(), u" (validità non specificata)"_s);
-    w.SetTipo(T::ValiditaTemporaleTipo_Mattina);
+    w.SetTipo(TValiditaTemporale_Test_T::ValiditaTemporaleTipo_Mattina);
     EXPECT_EQ(w.FinestraIngressi_ToDisplayText(), u"ERRORE: Abilitare almeno un giorno a settimana."_s);
     SoloGiorni(w, {1});
     EXPECT_EQ(w.FinestraIngressi_ToDisplayText(), u"Mezza giornata, lunedì mattina"_s);
     w.AbilitaTuttiIGiorniDellaSettimana();
     EXPECT_EQ(w.FinestraIngressi_ToDisplayText(), u"Mezza giornata, Tutte le mattine"_s);
-    w.SetTipo(T::ValiditaTemporaleTipo_TuttoIlGiorno);
+    w.SetTipo(TValiditaTemporale_Test_T::ValiditaTemporaleTipo_TuttoIlGiorno);
     EXPECT_EQ(w.FinestraIngressi_ToDisplayText(), u"Giorno intero, Tutti i giorni della settimana"_s);
-    w.SetTipo(T::ValiditaTemporaleTipo_DaDueASeiGiorni);
+    w.SetTipo(TValiditaTemporale_Test_T::ValiditaTemporaleTipo_DaDueASeiGiorni);
     EXPECT_TRUE(w.FinestraIngressi_ToDisplayText().isEmpty());
-    w.SetTipo(T::ValiditaTemporaleTipo_DaA);
+    w.SetTipo(TValiditaTemporale_Test_T::ValiditaTemporaleTipo_DaA);
     w.SetDataDa(Giorno(7, 1));
     w.SetDataA(Giorno(7, 3));
     EXPECT_EQ(w.FinestraIngressi_ToDisplayText(), u"01/07/2024 03/07/2024 (3 gg)"_s);
     w.SetDescrizione(u"Solo luglio"_s);
     EXPECT_EQ(w.FinestraIngressi_ToDisplayText(), u"Solo luglio"_s);
     w.SetDescrizione(QString());
-    w.SetTipo(T(9));
+    w.SetTipo(TValiditaTemporale_Test_T(9));
     EXPECT_THROW((void)w.FinestraIngressi_ToDisplayText(), Exception);
 }
 
@@ -180,7 +183,7 @@ TEST(TValiditaTemporale, SeasonTextsNeedTheLoadedSeasons) {
 
 TEST(TValiditaTemporale, CopyAndEquality) {
     TValiditaTemporale w;
-    w.SetTipo(T::ValiditaTemporaleTipo_DaA);
+    w.SetTipo(TValiditaTemporale_Test_T::ValiditaTemporaleTipo_DaA);
     w.SetDescrizione(u"x"_s);
     w.SetDataDa(Giorno(7, 1));
     w.SetStagioneId(u"S"_s);
@@ -191,3 +194,5 @@ TEST(TValiditaTemporale, CopyAndEquality) {
     EXPECT_FALSE(copy->IsEqualTo(&w));
     EXPECT_FALSE(w.IsEqualTo(nullptr));
 }
+
+}  // namespace TValiditaTemporale_Test_detail

@@ -30,7 +30,7 @@ public:
 
 // The bundle as it is kept in the source tree.
 inline QString BundleSorgenti() {
-    return QDir::cleanPath(QStringLiteral(CALVEXA_TEST_DATA_DIR "/../../resources/Bundle"));
+    return QDir::cleanPath(calvexa_test::TestDataDir() + QStringLiteral("/../../resources/Bundle"));
 }
 
 // Copies a folder of the source bundle ("Immagini/IconeArea", "DatiIniziali") into a bundle.

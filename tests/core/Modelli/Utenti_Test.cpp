@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Utenti_Test_detail {
+
 namespace {
 
 class Utenti : public testing::Test {
@@ -392,3 +394,5 @@ TEST_F(Utenti, WritingAListNeedsAList) {
     ASSERT_TRUE(TUtenti_JSONWriter::GetInstance()->ToJSON(&list, text));
     EXPECT_EQ(text, u"{\"users\":[]}"_s);
 }
+
+}  // namespace Utenti_Test_detail

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Utenti_ViewRepository_Test_detail {
+
 namespace {
 
 class UtentiEditor : public testing::Test {
@@ -232,3 +234,5 @@ TEST_F(UtentiEditor, RowsShowTheDisplayTextAndTheRoleSortedByName) {
     EXPECT_EQ(rows->ToArray().at(1)->Text(), u"bruno"_s);
     EXPECT_EQ(rows->ToArray().at(1)->Detail(), TTraduci::Id(1594));
 }
+
+}  // namespace Utenti_ViewRepository_Test_detail

@@ -10,6 +10,9 @@
 #include "TServiceCalvexaServerMethods_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace FakeLanServer_Test_detail {
+
 using calvexa_test::FakeLanServer;
 
 namespace {
@@ -85,3 +88,5 @@ TEST(FakeLanServer, AnUnknownAddressIsAnHttpError) {
     EXPECT_THROW(client->CallRemoteService(u"CalvexaServerMethods"_s, u"NoSuchMethod"_s, 1, TJSONArray()),
                  ERESTClientError);
 }
+
+}  // namespace FakeLanServer_Test_detail

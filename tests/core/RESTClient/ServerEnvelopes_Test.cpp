@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ServerEnvelopes_Test_detail {
+
 namespace {
 bool IsBracedGuid(const QString& a_text) {
     return a_text.size() == 38 && a_text.startsWith(QLatin1Char('{')) && a_text.endsWith(QLatin1Char('}')) &&
@@ -280,3 +282,5 @@ TEST(SelectOneBookingRequest, ComparesCopiesAndClears) {
     b->DeepCopy(nullptr);
     EXPECT_TRUE(b->IsBookingIDNull());
 }
+
+}  // namespace ServerEnvelopes_Test_detail

@@ -26,6 +26,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ServerModeEndToEnd_Test_detail {
+
 using calvexa_test::FakeDeviceAuthServer;
 using calvexa_test::FakeLanServer;
 using DateTimeCore::EncodeDate;
@@ -144,3 +147,5 @@ TEST_F(ServerModeEndToEndTest, ATamperedOrWithdrawnGrantGivesTheCodesNoDevicePar
     const TCreateBookingCode_EnvironmentData data = TCreateBookingCode_EnvironmentDataFactory::CreateClient();
     EXPECT_TRUE(data.DeviceId.isEmpty());
 }
+
+}  // namespace ServerModeEndToEnd_Test_detail

@@ -14,6 +14,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TClientConnectionController_Test_detail {
+
 using calvexa_test::FakeLanServer;
 
 namespace {
@@ -199,3 +202,5 @@ TEST_F(ConnectionControllerTest, SavedLocationIsDecidedAgainWhenTheViewCloses) {
     EXPECT_EQ(FUI.first().Mode, TDb_Enum::db_Unknown);
     EXPECT_EQ(FUI.last().Mode, TDb_Enum::db_Embedded_FireDAC);
 }
+
+}  // namespace TClientConnectionController_Test_detail

@@ -16,6 +16,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TClientDeviceAuth_RESTProtocol_Test_detail {
+
 using calvexa_test::FakeDeviceAuthServer;
 using calvexa_test::FakeLanServer;
 using Step = FakeDeviceAuthServer::Step;
@@ -192,3 +195,5 @@ TEST_F(DeviceAuthProtocolTest, AsyncExchangeAnswersOnTheMainThreadWhileItStaysFr
     EXPECT_GT(turns, 0);
     ASSERT_TRUE(Stored());
 }
+
+}  // namespace TClientDeviceAuth_RESTProtocol_Test_detail

@@ -11,6 +11,9 @@
 #include "TServiceCalvexaServerMethods_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TClientSide_RESTConnection_Test_detail {
+
 using calvexa_test::FakeLanServer;
 using K = TClientSide_RESTConnectionTimeoutsKind;
 
@@ -212,3 +215,5 @@ TEST(ServerMethodsProxy, OutputsOfTheMethodsWithSeveralValuesOrARecord) {
     EXPECT_EQ(proxy.GetPOModifiedSince(3, u"p"_s), QString());
     EXPECT_EQ(server.CallsOf(u"GetPOModifiedSince"_s).last().Body, QByteArray("[3,\"p\"]"));
 }
+
+}  // namespace TClientSide_RESTConnection_Test_detail

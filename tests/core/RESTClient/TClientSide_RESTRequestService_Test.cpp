@@ -6,6 +6,9 @@
 #include "TmORMot_ClientController_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TClientSide_RESTRequestService_Test_detail {
+
 using calvexa_test::FakeLanServer;
 using restclient_test::LanController;
 using restclient_test::TimeoutsFactory;
@@ -116,3 +119,5 @@ TEST_F(RESTRequestServiceTest, ASaveRetriedAfterATimeOutCarriesTheSameTokenAgain
     EXPECT_EQ(saves[0].Token, saves[1].Token);
     EXPECT_EQ(saves[0].Body, saves[1].Body);
 }
+
+}  // namespace TClientSide_RESTRequestService_Test_detail

@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TDbLocationCfg_Test_detail {
+
 namespace {
 
 class DbLocationCfgTest : public ::testing::Test {
@@ -333,3 +335,5 @@ TEST_F(DbLocationCfgTest, TheSavedDataLocationIsReadableByItsOwnerOnlyAndOtherAp
     EXPECT_TRUE(QFileInfo(TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_StampaRicevutaCfg_JSON)).permissions() &
                 QFileDevice::ReadOther);
 }
+
+}  // namespace TDbLocationCfg_Test_detail

@@ -11,6 +11,9 @@
 #include "Format_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TRepository_Client_Queue_Test_detail {
+
 using restclient_test::ScopedLockRetryPolicy;
 
 namespace {
@@ -255,3 +258,5 @@ TEST(DebugLog, NumbersItsLinesWithHeaderAndThreadAndEmptiesOnToString) {
     plain.AppendLine(u"x"_s);
     EXPECT_TRUE(plain.ToString().startsWith(u"["_s));
 }
+
+}  // namespace TRepository_Client_Queue_Test_detail

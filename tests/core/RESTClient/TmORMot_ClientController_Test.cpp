@@ -17,6 +17,9 @@
 #include "TmORMot_ClientController_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TmORMot_ClientController_Test_detail {
+
 using calvexa_test::FakeLanServer;
 using restclient_test::EventRecorder;
 using restclient_test::LanCfg;
@@ -367,3 +370,5 @@ TEST_F(ServerClientControllerTest, ServerAddressByLocation) {
     EXPECT_TRUE(controller->DbLocationCfg_GetUseHttps());
     EXPECT_EQ(controller->GetDbLocationCfg_Copy()->FCloud_Address, u"cloud.example"_s);
 }
+
+}  // namespace TmORMot_ClientController_Test_detail

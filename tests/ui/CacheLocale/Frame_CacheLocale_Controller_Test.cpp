@@ -29,6 +29,9 @@
 #include "TmORMot_ClientController_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_CacheLocale_Controller_Test_detail {
+
 using calvexa_test::FakeLanServer;
 using calvexa_test::FakeProjectTable;
 using kit_test::AttendiFinche;
@@ -248,3 +251,5 @@ TEST_F(CacheLocaleView, TheMainWindowOpensTheCheckAtTheFirstUsableServerReportAn
     (void)TPassword_Controller::Instance()->DeassociaUtente();
     qunsetenv("CALVEXA_NO_MAXIMIZE");
 }
+
+}  // namespace Frame_CacheLocale_Controller_Test_detail

@@ -7,11 +7,11 @@
 #include "../Kit/KitUiTestSupport.h"
 #include "Calendario/Buttons_PaintBoxController_Unit.h"
 
+
+namespace Buttons_PaintBoxController_Test_detail {
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
 using Style = TButtons_PaintBoxController_ButtonStyle;
-
-namespace {
 
 // Texts measure as many units as the number in them.
 qreal Misura(const QString& a_text) { return a_text.toDouble(); }

@@ -8,9 +8,9 @@
 #include "Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
 #include "Calendario/TPointAnimation_Unit.h"
 
-using kit_test::AttendiFinche;
 
-namespace {
+namespace Calendar_Animations_Test_detail {
+using kit_test::AttendiFinche;
 
 class AreaDiScorrimento : public QAbstractScrollArea {
 public:

@@ -16,12 +16,12 @@
 #include "Calendario/Frame_Calendar_Multicolumn_Unit.h"
 #include "Exception_Unit.h"
 
+
+namespace Frame_Calendar_Multicolumn_Test_detail {
 using DateTimeCore::EncodeDate;
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
 using Kind = TCalendar_SelectionKind;
-
-namespace {
 
 TDateTime Lug(int d) { return EncodeDate(2024, 7, d); }
 

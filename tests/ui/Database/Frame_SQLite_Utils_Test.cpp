@@ -13,6 +13,9 @@
 #include "TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_SQLite_Utils_Test_detail {
+
 using kit_test::AttendiFinche;
 
 namespace {
@@ -152,3 +155,5 @@ TEST_F(MaintenanceViewTest, ClosingTheViewDuringABackupWaitsForTheBackupToEnd) {
     EXPECT_GT(QFileInfo(backups->front()->FFullPathAndNameBak).size(), 16000000);
     kit_test::Attendi(50);  // the ending step posted for the freed view is dropped
 }
+
+}  // namespace Frame_SQLite_Utils_Test_detail

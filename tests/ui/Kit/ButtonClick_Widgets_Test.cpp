@@ -10,10 +10,10 @@
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ButtonClick_Widgets_Test_detail {
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
-
-namespace {
 
 class ButtonClickWidgetsTest : public ::testing::Test {
 protected:

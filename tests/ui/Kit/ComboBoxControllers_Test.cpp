@@ -8,11 +8,11 @@
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ComboBoxControllers_Test_detail {
 using namespace listcombo_test;
 using Ospite = TOspiteTipo_Enum;
 using Udm = TSelezionaDataUdm_Enum;
-
-namespace {
 
 // The user picks the item at that index in the open list.
 void SceltaUtente(QComboBox& a_cb, int a_index) {

@@ -12,9 +12,9 @@
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;
-using kit_test::AttendiFinche;
 
-namespace {
+namespace FMX_Utilita_Test_detail {
+using kit_test::AttendiFinche;
 
 TEST(FmxUtilita, FocusLeavesTheCaretAtTheEndWithNothingSelected) {
     QWidget w;

@@ -20,6 +20,9 @@
 #include "TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_ElencoBasePerAddEdit_Test_detail {
+
 using namespace kit_test;
 
 namespace {
@@ -514,3 +517,5 @@ TEST_F(ElencoBaseTest, WithoutAWizardTheListComesBackAsItWas) {
     EXPECT_FALSE(FFrame->RowClickInCorso());
     EXPECT_EQ(Lv()->Count(), 3);
 }
+
+}  // namespace Frame_ElencoBasePerAddEdit_Test_detail

@@ -9,10 +9,10 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_Main_MenuLaterale_Test_detail {
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
-
-namespace {
 
 class SideMenuTest : public ::testing::Test {
 protected:

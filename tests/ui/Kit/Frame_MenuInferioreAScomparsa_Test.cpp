@@ -10,10 +10,10 @@
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_MenuInferioreAScomparsa_Test_detail {
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
-
-namespace {
 
 TEST(BottomMenuFrame, ShowsOnlyTheVisibleCommandsAndSumsTheirHeights) {
     TFrame_MenuInferioreAScomparsa frame;

@@ -16,6 +16,9 @@
 #include "Restaurant_ScrollableItems_Definition_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_Restaurant_VList_Test_detail {
+
 using namespace kit_test;
 
 namespace {
@@ -261,3 +264,5 @@ TEST_F(WrapListSelectIconTest, AForeignViewModelIsRefused) {
     tile.SetViewModelObj(nullptr);
     EXPECT_EQ(tile.GetViewModelId(), 0);
 }
+
+}  // namespace Frame_Restaurant_VList_Test_detail

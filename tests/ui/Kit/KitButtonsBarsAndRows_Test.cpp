@@ -29,6 +29,9 @@
 #include "MessageManager_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace KitButtonsBarsAndRows_Test_detail {
+
 using namespace kit_test;
 
 namespace {
@@ -396,3 +399,5 @@ TEST(TFrame_Images2, OneStoreHoldsTheNamedIconsAtTheirSizes) {
     EXPECT_TRUE(s.Bitmap(u"non_esiste"_s).isNull());
     EXPECT_EQ(s.Nomi().size(), 38);
 }
+
+}  // namespace KitButtonsBarsAndRows_Test_detail

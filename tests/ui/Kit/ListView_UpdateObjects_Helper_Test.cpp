@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace ListView_UpdateObjects_Helper_Test_detail {
 
 TQBX_ListViewItem* Aggiungi(TQBX_ListView& a_lv, TQBX_ListItemPurpose a_purpose, int a_h = 0, int64_t a_tag = 0) {
     TQBX_ListViewItem* it = a_lv.Items()->Add();

@@ -22,6 +22,9 @@
 #include "TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ModalHostsAndImagePicker_Test_detail {
+
 using namespace kit_test;
 
 namespace {
@@ -327,3 +330,5 @@ TEST_F(ImmagineOColoreTest, AMissingFileIsReportedAndTheFrameKeepsWorking) {
     F->UtenteHaSelezionaImmagine(rotto, nullptr);
     EXPECT_EQ(F->TextInfo()->text(), u"Errore di lettura del file!"_s);
 }
+
+}  // namespace ModalHostsAndImagePicker_Test_detail

@@ -22,6 +22,9 @@
 #include "TColore_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace PickersAndControls_Test_detail {
+
 using namespace kit_test;
 
 namespace {
@@ -277,3 +280,5 @@ TEST(TPulsanteFlagController, WithoutCaptionOrEffectOnlyTheImageToggles) {
     EXPECT_TRUE(c.IsPressed());
     EXPECT_EQ(cambi, 1);
 }
+
+}  // namespace PickersAndControls_Test_detail

@@ -14,11 +14,11 @@
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace SmallUIUtilities_Test_detail {
 using namespace listcombo_test;
 using H = TQBX_TextSizeHelper;
 using Stato = TTakePhotoFromLibraryStatoEsecuzioneEnum;
-
-namespace {
 
 qreal AltezzaRiga(const QFont& a_font) {
     QTextLayout layout(u"P|y"_s, a_font);

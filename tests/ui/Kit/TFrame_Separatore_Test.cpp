@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TFrame_Separatore_Test_detail {
 
 TEST(SeparatorFrame, NamesAreCountedAndTheLayoutFollowsMarginAndWidth) {
     QWidget host;

@@ -10,11 +10,11 @@
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TQBX_AnimazioneView_Test_detail {
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
 using kit_test::TFrame_Registra;
-
-namespace {
 
 struct TEsito {
     bool chiamato = false;

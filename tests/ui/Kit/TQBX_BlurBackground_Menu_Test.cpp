@@ -10,10 +10,10 @@
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TQBX_BlurBackground_Menu_Test_detail {
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
-
-namespace {
 
 class BlurBackgroundMenuTest : public ::testing::Test {
 protected:

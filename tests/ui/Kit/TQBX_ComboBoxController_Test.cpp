@@ -10,10 +10,10 @@
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TQBX_ComboBoxController_Test_detail {
 using namespace listcombo_test;
 using W = TQBX_ComboBoxViewModel_Widgets;
-
-namespace {
 
 struct TNotifica {
     int32_t Index;

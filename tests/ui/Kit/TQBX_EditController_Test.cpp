@@ -9,11 +9,11 @@
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TQBX_EditController_Test_detail {
 using namespace listcombo_test;
 using Tipo = TQBX_EditController_ValoreTipo_Enum;
 using Effetto = TQBX_EditController_Effetto_Enum;
-
-namespace {
 
 class EditControllerTest : public testing::Test {
 protected:

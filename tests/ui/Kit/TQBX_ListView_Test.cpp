@@ -11,9 +11,9 @@
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;
-using namespace listcombo_test;
 
-namespace {
+namespace TQBX_ListView_Test_detail {
+using namespace listcombo_test;
 
 using Row = TListView_Row_ViewModel_Base;
 using List = TListView_Row_ViewModel_List_Base;

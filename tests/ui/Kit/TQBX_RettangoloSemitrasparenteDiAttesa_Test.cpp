@@ -6,10 +6,10 @@
 #include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TQBX_RettangoloSemitrasparenteDiAttesa_Test_detail {
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
-
-namespace {
 
 class WaitOverlayTest : public ::testing::Test {
 protected:

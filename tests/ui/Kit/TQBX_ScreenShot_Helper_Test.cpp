@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TQBX_ScreenShot_Helper_Test_detail {
 
 TEST(ScreenShotHelper, ControlIsPaintedAtItsSizeTimesTheScreenScale) {
     const float scale = TQBX_ScreenShot_Helper::GetScreenScale();

@@ -4,9 +4,9 @@
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;
-using kit_test::TFrame_Registra;
 
-namespace {
+namespace TQBX_ViewHelper_Test_detail {
+using kit_test::TFrame_Registra;
 
 TEST(ViewHelper, BackKeyIsTrueWithoutAnAnswerOfTheScreen) {
     EXPECT_TRUE(TQBX_ViewHelper::SendAndroidBack(nullptr));

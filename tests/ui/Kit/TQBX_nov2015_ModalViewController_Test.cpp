@@ -10,11 +10,11 @@
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TQBX_nov2015_ModalViewController_Test_detail {
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
 using kit_test::TFrame_Registra;
-
-namespace {
 
 // A descendant as the panels of the program are: it traces and counts the ends of its closes.
 class TPannello : public TQBX_nov2015_ModalViewController {

@@ -7,10 +7,10 @@
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TSegmentedButtonController_Test_detail {
 using kit_test::Attendi;
 using kit_test::AttendiFinche;
-
-namespace {
 
 class SegmentedButtonsTest : public ::testing::Test {
 protected:

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TUtilita_FMX_ParentHelper_Test_detail {
 
 TEST(ParentHelper, ParentFormOfAWindowIsItselfOnlyWhenAsked) {
     QWidget main;

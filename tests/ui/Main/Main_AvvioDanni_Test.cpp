@@ -18,6 +18,9 @@
 #include "TQBX_DbLocalController_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Main_AvvioDanni_Test_detail {
+
 using kit_test::AttendiFinche;
 
 namespace {
@@ -134,3 +137,5 @@ TEST_F(MainAvvioDanni, ALogInThatCannotBeRecordedSaysSoAndNotThatThePasswordIsWr
     Chiudi(f);
     QDir(accesso).removeRecursively();
 }
+
+}  // namespace Main_AvvioDanni_Test_detail

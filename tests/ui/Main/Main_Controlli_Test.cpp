@@ -19,8 +19,11 @@
 #include "Main/TQBXAnimator_Unit.h"
 #include "Main/View_Contenute_Unit.h"
 
-using kit_test::AttendiFinche;
 using namespace Qt::StringLiterals;
+
+namespace Main_Controlli_Test_detail {
+
+using kit_test::AttendiFinche;
 
 namespace {
 
@@ -207,3 +210,5 @@ TEST(ContainedViews, TheFactoriesMakeTheirViewsConfigured) {
     ASSERT_TRUE(wiz);
     EXPECT_EQ(wiz->parent(), &owner);
 }
+
+}  // namespace Main_Controlli_Test_detail

@@ -11,8 +11,11 @@
 #include "Main_Comandi_Unit.h"
 #include "Utenti_Unit.h"
 
-using kit_test::AttendiFinche;
 using namespace Qt::StringLiterals;
+
+namespace Main_Impostazioni_Comandi_Test_detail {
+
+using kit_test::AttendiFinche;
 
 namespace {
 
@@ -99,3 +102,5 @@ TEST_F(MainImpostazioni, ALevelACollaboratorGetsTheRightsMessageOnUsers) {
     EXPECT_EQ(f->findChild<TFrame_ElencoBasePerAddEdit*>(), nullptr);
     Chiudi(f);
 }
+
+}  // namespace Main_Impostazioni_Comandi_Test_detail

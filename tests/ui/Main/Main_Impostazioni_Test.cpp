@@ -45,8 +45,11 @@
 #include "Traduci_Unit.h"
 #include "Utenti_Unit.h"
 
-using kit_test::AttendiFinche;
 using namespace Qt::StringLiterals;
+
+namespace Main_Impostazioni_Test_detail {
+
+using kit_test::AttendiFinche;
 
 namespace {
 
@@ -455,3 +458,5 @@ TEST_F(Impostazioni, TheLanProjectListShowsItsRowsRefusesAThirdAndSaysWhyAReadin
     QThreadPool::globalInstance()->waitForDone();
     GetClientConnectionController().FmORMotClientController.reset();
 }
+
+}  // namespace Main_Impostazioni_Test_detail

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Main_LocaleItaliana_Test_detail {
+
 namespace {
 // The locale of a machine set to LANG=C, as the program finds it before its start-up runs.
 class LocaleItalianaTest : public ::testing::Test {
@@ -47,3 +49,5 @@ TEST_F(LocaleItalianaTest, UnderTheCLocaleTheStartMakesDatesAmountsAndDialogButt
     // A second call at a later start step installs nothing twice.
     EXPECT_TRUE(TMain_AvvioUtilita::ImpostaLocaleItaliana());
 }
+
+}  // namespace Main_LocaleItaliana_Test_detail

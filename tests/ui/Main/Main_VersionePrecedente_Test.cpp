@@ -24,6 +24,9 @@
 #include "TPassword_Controller_Unit.h"
 #include "TQBX_DbLocalController_Unit.h"
 
+
+namespace Main_VersionePrecedente_Test_detail {
+
 using kit_test::AttendiFinche;
 
 namespace {
@@ -112,3 +115,5 @@ TEST_F(MainVersionePrecedente, ResizeIsAnnouncedOnlyAfterTheStartAndTheMoverServ
     }
     mm.Unsubscribe<TFormResizedMessage>(id);
 }
+
+}  // namespace Main_VersionePrecedente_Test_detail

@@ -26,6 +26,9 @@
 #include "TPassword_Controller_Unit.h"
 #include "Utenti_Unit.h"
 
+
+namespace Main_Views_Test_detail {
+
 using kit_test::AttendiFinche;
 
 namespace {
@@ -227,3 +230,5 @@ TEST_F(LoginView, NoSelectionAsksForANameAndLogOutHappensOnce) {
     EXPECT_EQ(FView->EtichettaNomeUtente()->text(), QStringLiteral("Nessun utente"));
     ASSERT_TRUE(AttendiFinche([&] { return FView->PaginaAttiva() == TPassword_PaginaQuale_Enum::p_pq_Accedi; }));
 }
+
+}  // namespace Main_Views_Test_detail

@@ -10,8 +10,11 @@
 #include "Kit/OpaqueScreenController_Unit.h"
 #include "Main/Main_VisteOspitate_Unit.h"
 
-using kit_test::AttendiFinche;
 using namespace Qt::StringLiterals;
+
+namespace Main_VisteOspitate_Test_detail {
+
+using kit_test::AttendiFinche;
 
 namespace {
 class VisteOspitate : public ::testing::Test {
@@ -116,3 +119,5 @@ TEST_F(VisteOspitate, AKeptPageCoversTheWindowHidesTheMainViewAndComesBackAtOnce
     EXPECT_TRUE(mostrata);
     EXPECT_TRUE(FVista->isVisible());
 }
+
+}  // namespace Main_VisteOspitate_Test_detail

@@ -33,6 +33,9 @@
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
 
+
+namespace Main_Window_Test_detail {
+
 using kit_test::AttendiFinche;
 
 namespace {
@@ -272,3 +275,5 @@ TEST_F(MainWindow, ARegisteredCommandEnablesItsTileAndItsPageIsHostedAndClosed) 
     EXPECT_FALSE(f->PulsanteSincronizzaVisibile());
     Chiudi(f);
 }
+
+}  // namespace Main_Window_Test_detail

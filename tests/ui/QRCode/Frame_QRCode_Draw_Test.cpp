@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Frame_QRCode_Draw_Test_detail {
+
 namespace {
 QString Decode(const QImage& a_image) {
     const QImage gray = a_image.convertToFormat(QImage::Format_Grayscale8);
@@ -45,3 +47,5 @@ TEST(FrameQRCodeDraw, DrawsTheCodeOfATextAndClearsIt) {
     EXPECT_EQ(frame.GetViewHeight(), 100);
     frame.PrimaDiChiamareFree();
 }
+
+}  // namespace Frame_QRCode_Draw_Test_detail

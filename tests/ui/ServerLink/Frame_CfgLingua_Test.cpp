@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Frame_CfgLingua_Test_detail {
+
 namespace {
 class LanguageFrameTest : public serverlink_test::TServerLinkUiTest {
 protected:
@@ -50,3 +52,5 @@ TEST_F(LanguageFrameTest, TwoQuickBackTapsCallTheHostOnce) {
     kit_test::Attendi(250);
     EXPECT_EQ(backs, 1);
 }
+
+}  // namespace Frame_CfgLingua_Test_detail

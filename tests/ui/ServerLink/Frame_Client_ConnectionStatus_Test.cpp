@@ -5,6 +5,9 @@
 #include "TClientConnectionController_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_Client_ConnectionStatus_Test_detail {
+
 using kit_test::AttendiFinche;
 
 namespace {
@@ -100,3 +103,5 @@ TEST_F(ConnectionStatusTest, TapsTurnIntoTheActionOfTheLookShown) {
     EXPECT_EQ(Dialogs->LastMessage(), TFrame_Client_ConnectionStatus::InfoText());
     EXPECT_EQ(Actions.size(), 3);
 }
+
+}  // namespace Frame_Client_ConnectionStatus_Test_detail

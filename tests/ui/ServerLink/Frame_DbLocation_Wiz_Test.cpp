@@ -12,6 +12,9 @@
 #include "ServerLinkUiTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_DbLocation_Wiz_Test_detail {
+
 using calvexa_test::FakeDeviceAuthServer;
 using kit_test::AttendiFinche;
 
@@ -217,3 +220,5 @@ TEST_F(WizardTest, AConnectionParametersFileFillsTheAddressAndCodeButAnExpiredOn
     Wiz->sbtnLoadFromFileClick();
     EXPECT_TRUE(Dialogs->LastMessage().startsWith(u"File non trovato. "_s)) << Dialogs->LastMessage();
 }
+
+}  // namespace Frame_DbLocation_Wiz_Test_detail

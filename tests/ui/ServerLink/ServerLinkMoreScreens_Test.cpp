@@ -15,6 +15,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ServerLinkMoreScreens_Test_detail {
+
 using kit_test::AttendiFinche;
 
 namespace {
@@ -150,3 +153,5 @@ TEST_F(MoreScreensTest, NetworkSettingsListOneRowOnThisDeviceAndRefuseTheServerW
     EXPECT_EQ(page.RowTitles().size(), 1);
     page.PrimaDiChiamareFree();
 }
+
+}  // namespace ServerLinkMoreScreens_Test_detail

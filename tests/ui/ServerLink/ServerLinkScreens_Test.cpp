@@ -17,6 +17,9 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ServerLinkScreens_Test_detail {
+
 using kit_test::AttendiFinche;
 using serverlink_test::TServerLinkUiTest;
 
@@ -304,3 +307,5 @@ TEST_F(ScreensTest, DataLocationChoiceSavesThisDeviceRefusesAnIncompleteServerAn
     EXPECT_EQ(StoredCfg()->FDbLocation, TDbLocation_Enum::dbl_Embedded);
     view.PrimaDiChiamareFree();
 }
+
+}  // namespace ServerLinkScreens_Test_detail

@@ -5,7 +5,7 @@
 
 #include "Spiaggia/Calvexa_StiliCondivisi_Unit.h"
 
-namespace {
+namespace Calvexa_StiliCondivisi_Test_detail {
 
 TEST(Calvexa_StiliCondivisi, BackButtonAndAccentText) {
     QPushButton btn(QStringLiteral("Indietro"));

@@ -40,6 +40,9 @@
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Form_StatoSpiaggia_Test_detail {
+
 using namespace DateTimeCore;
 
 namespace {
@@ -803,3 +806,5 @@ TEST_F(StatoSpiaggiaWindowTest, AStateReadAfterASaveReplacesTheOneOnShow) {
     EXPECT_EQ(w->OsservatoDa(), EncodeDate(2024, 6, 1));
     EXPECT_EQ(w->Letture(), 1);
 }
+
+}  // namespace Form_StatoSpiaggia_Test_detail

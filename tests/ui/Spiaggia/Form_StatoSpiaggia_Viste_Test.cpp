@@ -61,6 +61,9 @@
 #include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Form_StatoSpiaggia_Viste_Test_detail {
+
 using namespace DateTimeCore;
 using VA = TForm_StatoSpiaggia::TViewAperta_Enum;
 using MsgID = TBeachView_SharedState_MsgID;
@@ -1046,3 +1049,5 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalendarAppliesItsChoiceAndATouchOnTheCoverClo
     EXPECT_EQ(w->OsservatoA(), kOggi + 3);
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
 }
+
+}  // namespace Form_StatoSpiaggia_Viste_Test_detail

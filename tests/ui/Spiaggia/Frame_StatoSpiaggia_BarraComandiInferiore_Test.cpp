@@ -22,6 +22,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Frame_StatoSpiaggia_BarraComandiInferiore_Test_detail {
+
 namespace {
 
 using TZoom = TFrame_StatoSpiaggia_BarraComandiInferiore_Zoom;
@@ -326,3 +328,5 @@ TEST_F(BarraComandiInferioreTest, BeforeFreeReleasesTheZoomPartAndLeavesTheParen
     EXPECT_FALSE(chiamato);
     delete b;
 }
+
+}  // namespace Frame_StatoSpiaggia_BarraComandiInferiore_Test_detail

@@ -30,6 +30,9 @@
 #include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace StatoSpiaggia_Callout_Test_detail {
+
 using namespace DateTimeCore;
 
 namespace {
@@ -436,3 +439,5 @@ TEST(MapViewerController, ThePingRestartsOnlyForANewRectangleAndAHiddenCalloutCo
     EXPECT_TRUE(c.TouchCircle()->Visibile());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !c.TouchCircle()->Visibile(); }, 1000));  // 250 ms later
 }
+
+}  // namespace StatoSpiaggia_Callout_Test_detail

@@ -20,6 +20,9 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 
+
+namespace StatoSpiaggia_DalMain_Test_detail {
+
 using kit_test::AttendiFinche;
 
 namespace {
@@ -74,3 +77,5 @@ TEST(StatoSpiaggiaDalMain, TheBeachCommandOpensTheWindowOnTodaysDemoBeach) {
     docs.reset();
     qunsetenv("CALVEXA_NO_MAXIMIZE");
 }
+
+}  // namespace StatoSpiaggia_DalMain_Test_detail

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace ViewportMover_Test_detail {
+
 namespace {
 
 // The overview as the window lays it out: a 260 x 135 column whose upper part holds the mover and
@@ -318,3 +320,5 @@ TEST_F(ViewportMoverTest, MoverAndViewsOutliveEachOtherSafely) {
     EXPECT_EQ(m.HitTest(QPoint(100, 40)), TViewportMover::TEntity::eNone);
     m.SetShadowEnabled(true);
 }
+
+}  // namespace ViewportMover_Test_detail

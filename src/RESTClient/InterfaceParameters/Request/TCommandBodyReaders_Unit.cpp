@@ -11,8 +11,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-bool StartsAsCommand(const QString& a_text, const QString& a_root) { return CommandBody_StartsAsCommand(a_text, a_root); }
-const TJSONObject* BodyOf(const TJSONObject* a_root, const QString& a_name) { return CommandBody_BodyOf(a_root, a_name); }
+bool TCommandBodyReaders_StartsAsCommand(const QString& a_text, const QString& a_root) { return CommandBody_StartsAsCommand(a_text, a_root); }
+const TJSONObject* TCommandBodyReaders_BodyOf(const TJSONObject* a_root, const QString& a_name) { return CommandBody_BodyOf(a_root, a_name); }
 
 std::unique_ptr<TPeriodoDiOsservazione> PeriodOf(const TJSONObject* a_jo) {
     const TJSONObject* period = TQBX_Json_ReaderBase::GetObject(a_jo, u"observationPeriod"_s);
@@ -84,13 +84,13 @@ std::shared_ptr<IRepository_Prenotazioni_Select_Args> TSelectBookingFromReposito
     const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(AText);
     const TJSONObject* root = jv ? jv->AsObject() : nullptr;
     if (!root) return builder->Build();
-    (void)ReadFromJO(BodyOf(root, u"selectBookingFilter"_s), builder.get());
+    (void)ReadFromJO(TCommandBodyReaders_BodyOf(root, u"selectBookingFilter"_s), builder.get());
     return builder->Build();
 }
 
 // --- delete booking ---
 
-bool TClientRestRequest_DeleteBooking_JSONReader::IsRequest(const QString& AText) { return StartsAsCommand(AText, u"deleteBooking"_s); }
+bool TClientRestRequest_DeleteBooking_JSONReader::IsRequest(const QString& AText) { return TCommandBodyReaders_StartsAsCommand(AText, u"deleteBooking"_s); }
 
 std::unique_ptr<TClientRestRequest_DeleteBooking> TClientRestRequest_DeleteBooking_JSONReader::ReadFromString(const QString& ARequestText) {
     return CommandBody_ReadOrEmpty<TClientRestRequest_DeleteBooking>(
@@ -110,7 +110,7 @@ bool TClientRestRequest_DeleteBooking_JSONReader::ReadFromJO(const TJSONObject* 
 // --- booking selection ---
 
 bool TClientRestRequest_SelectBooking_JSONReader::IsRequest(const QString& ARequestText) {
-    return StartsAsCommand(ARequestText, u"getBooking"_s);
+    return TCommandBodyReaders_StartsAsCommand(ARequestText, u"getBooking"_s);
 }
 
 std::unique_ptr<TClientRestRequest_SelectBooking> TClientRestRequest_SelectBooking_JSONReader::Deserialize(
@@ -124,7 +124,7 @@ std::unique_ptr<TClientRestRequest_SelectBooking> TClientRestRequest_SelectBooki
     if (!jv) return nullptr;
     try {
         auto request = std::make_unique<TClientRestRequest_SelectBooking>();
-        ReadTokenFilterPeriod(BodyOf(jv->AsObject(), u"getBooking"_s), request.get());
+        ReadTokenFilterPeriod(TCommandBodyReaders_BodyOf(jv->AsObject(), u"getBooking"_s), request.get());
         return request;
     } catch (const std::exception& e) {
         AErrorMessage = p + u"EXCEPTION! "_s + QString::fromUtf8(e.what());
@@ -135,7 +135,7 @@ std::unique_ptr<TClientRestRequest_SelectBooking> TClientRestRequest_SelectBooki
 // --- booking texts ---
 
 bool TClientRestRequest_BookingTexts_Select_JSONReader::IsRequest(const QString& AText) {
-    return StartsAsCommand(AText, u"getBookingTexts"_s);
+    return TCommandBodyReaders_StartsAsCommand(AText, u"getBookingTexts"_s);
 }
 
 std::unique_ptr<TClientRestRequest_BookingTexts_Select> TClientRestRequest_BookingTexts_Select_JSONReader::ReadFromString(
@@ -148,7 +148,7 @@ std::unique_ptr<TClientRestRequest_BookingTexts_Select> TClientRestRequest_Booki
         AErrorMessage);
     if (!jv) return nullptr;
     auto request = std::make_unique<TClientRestRequest_BookingTexts_Select>();
-    if (!ReadFromJO(BodyOf(jv->AsObject(), u"getBookingTexts"_s), request.get(), AErrorMessage)) return nullptr;
+    if (!ReadFromJO(TCommandBodyReaders_BodyOf(jv->AsObject(), u"getBookingTexts"_s), request.get(), AErrorMessage)) return nullptr;
     return request;
 }
 
@@ -167,7 +167,7 @@ bool TClientRestRequest_BookingTexts_Select_JSONReader::ReadFromJO(const TJSONOb
 // --- booking events ---
 
 bool TClientRestRequest_SelectBookingEvents_JSONReader::IsRequest(const QString& ARequestJSON) {
-    return StartsAsCommand(ARequestJSON, u"getBookingEvents"_s);
+    return TCommandBodyReaders_StartsAsCommand(ARequestJSON, u"getBookingEvents"_s);
 }
 
 std::unique_ptr<TClientRestRequest_SelectBookingEvents> TClientRestRequest_SelectBookingEvents_JSONReader::ReadFromString(
@@ -183,7 +183,7 @@ std::unique_ptr<TClientRestRequest_SelectBookingEvents> TClientRestRequest_Selec
     if (!jv) return nullptr;
     auto request = std::make_unique<TClientRestRequest_SelectBookingEvents>();
     QString inner;
-    if (!ReadFromJO(BodyOf(jv->AsObject(), u"getBookingEvents"_s), request.get(), inner)) {
+    if (!ReadFromJO(TCommandBodyReaders_BodyOf(jv->AsObject(), u"getBookingEvents"_s), request.get(), inner)) {
         AErrorMessage = p + u"Request parse failed with message: \""_s + inner + u"\"."_s;
         return nullptr;
     }
@@ -214,7 +214,7 @@ bool TClientRestRequest_SelectBookingEvents_JSONReader::ReadFromJO(const TJSONOb
 // --- booking code ---
 
 bool TClientRestRequest_BookingCode_Request_JSONReader::IsRequest(const QString& ARequestText) {
-    return StartsAsCommand(ARequestText, u"request_bookingCode"_s);
+    return TCommandBodyReaders_StartsAsCommand(ARequestText, u"request_bookingCode"_s);
 }
 
 std::unique_ptr<TClientRestRequest_BookingCode_Request> TClientRestRequest_BookingCode_Request_JSONReader::DeserializeFromString(
@@ -227,7 +227,7 @@ std::unique_ptr<TClientRestRequest_BookingCode_Request> TClientRestRequest_Booki
                                                                    AErrorMessage);
     if (!jv) return nullptr;
     try {
-        const TJSONObject* jo = BodyOf(jv->AsObject(), u"request_bookingCode"_s);
+        const TJSONObject* jo = TCommandBodyReaders_BodyOf(jv->AsObject(), u"request_bookingCode"_s);
         auto r = std::make_unique<TClientRestRequest_BookingCode_Request>();
         r->Token = ReadString(jo, u"token"_s);
         r->CmdName = ReadString(jo, u"cmdName"_s);

@@ -1,5 +1,6 @@
 #pragma once
-// The services registered at start, with the ids of their interfaces.
+// The ids of the services registered at start (TServicesRegistrationHelper), for the models that
+// look them up.
 
 #include <QUuid>
 
@@ -17,14 +18,3 @@ inline constexpr QUuid IProjectLocalCachePathService = InterfaceId("{6B455CFB-10
 // Reading and writing a JSON text file.
 inline constexpr QUuid IJSONFileReaderWriter = InterfaceId("{467DF1C3-6A32-41FF-B585-5C7395893477}");
 }  // namespace ServiceIID
-
-class TServicesRegistrationHelper {
-public:
-    // Registers the start-up services once per run: the flag is set before the first
-    // registration, so later calls (and a lookup that comes first) return at once.
-    static void RegisterServices();
-
-    // For the program's start: RegisterServices, raising Exception "UNIT: ServicesRegistration"
-    // when it fails, so that main can stop the start.
-    static void InizializzaUnit();
-};

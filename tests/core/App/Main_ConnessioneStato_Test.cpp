@@ -6,11 +6,11 @@
 
 #include "Main_ConnessioneStato_Unit.h"
 #include "MessageManager_Unit.h"
-#include "PathsTestFolder.h"
+#include "../Foundation/PathsTestFolder.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TDbLocationCfg_Unit.h"
 
-namespace {
+namespace Main_ConnessioneStato_Test_detail {
 
 class TConnessioneFinta final : public IMain_ClientConnection {
 public:
@@ -33,7 +33,6 @@ public:
     void SetOnLogText(std::function<void(const QString&)>) override {}
 };
 
-}  // namespace
 
 TEST(MainConnessioneStato, EmbeddedReportIsUsableAndFollowsTheTvSettings) {
     TConnessioneFinta c;
@@ -156,3 +155,5 @@ TEST(MainClientConnectionLocale, AFreshDeviceIsReportedEmbeddedAndTheChoiceWritt
     EXPECT_EQ(rec.States[0], TDb_Server_Connection_Status::db_scs_Idle);
     EXPECT_NE(TDbLocationCfg_Factory::GetLocalCfgFileStatus(), TDbLocationCfg_LocalFile_Status_Enum::dblcfg_lf_s_NonEsiste);
 }
+
+}  // namespace Main_ConnessioneStato_Test_detail

@@ -8,7 +8,7 @@
 #include "Traduci_Unit.h"
 #include "Utenti_Unit.h"
 
-namespace {
+namespace Main_Comandi_Test_detail {
 
 struct TAmbienteFinto {
     QStringList Log;
@@ -49,7 +49,6 @@ struct TAmbienteFinto {
     }
 };
 
-}  // namespace
 
 TEST(MainComandi, ProjectNotLoadedStopsEveryCommandButTheDataLocationViewOnes) {
     TAmbienteFinto f;
@@ -202,3 +201,5 @@ TEST(MainComandi, EveryCommandOfTheTablePassesOrStopsWithoutAction) {
     EXPECT_EQ(TMainComandi::Trova(54444).Caption, QStringLiteral("Config Stampante ESC/POS"));
     EXPECT_FALSE(d.AzioneDisponibile(2));
 }
+
+}  // namespace Main_Comandi_Test_detail

@@ -29,6 +29,11 @@ void RegisterSeasonServices() {
 
 }  // namespace
 
+// Every lookup of the registry runs the registration first, as it always did: the registry
+// lives in the foundation and reaches this layer only through its hook.
+const bool ServicesRegistrationHelper_HookInstalled =
+    (TServicesDiscovery::SetRegistration(&TServicesRegistrationHelper::RegisterServices), true);
+
 void TServicesRegistrationHelper::RegisterServices() {
     if (g_servicesRegistered.exchange(true)) return;
     RegisterSeasonServices();

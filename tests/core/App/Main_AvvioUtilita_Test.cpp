@@ -13,7 +13,7 @@
 
 #include "Main_AvvioUtilita_Unit.h"
 
-namespace {
+namespace Main_AvvioUtilita_Test_detail {
 
 struct TVoce {
     QByteArray Nome;
@@ -39,7 +39,6 @@ bool CreaZip(const QString& a_path, const QList<TVoce>& a_voci) {
     return zip_close(z) == 0;
 }
 
-}  // namespace
 
 TEST(MainAvvioUtilita, ExtractsAPictureInASubFolderAndSkipsEveryThumbsDb) {
     QTemporaryDir tmp;
@@ -179,3 +178,5 @@ TEST(MainAvvioUtilita, ThumbsDbByFileNamePart) {
     EXPECT_FALSE(TMain_AvvioUtilita::IsThumbsDb(QStringLiteral("thumbs.db.png")));
     EXPECT_FALSE(TMain_AvvioUtilita::IsThumbsDb(QString()));
 }
+
+}  // namespace Main_AvvioUtilita_Test_detail

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Repository_Prenotazioni_Select_Args_Test_detail {
 
 const TDateTime kJul10 = DateTimeCore::EncodeDate(2024, 7, 10);
 const TDateTime kJul12 = DateTimeCore::EncodeDate(2024, 7, 12);
@@ -212,4 +212,4 @@ TEST(CountStato, CountsPerStateAndDisplayText) {
         TPOTipo_Helper::ToDisplayText(TPOTipo_Enum::POTipo_NON_SPECIFICATO) + u": 1\n"_s));
 }
 
-}  // namespace
+}  // namespace Repository_Prenotazioni_Select_Args_Test_detail

@@ -6,13 +6,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace CaratteriNonConsentitiNeiCampi_Test_detail {
 struct TCaso {
     QString Testo;
     QString Normalizzato;
     bool Contiene;
 };
-}  // namespace
 
 TEST(TCharsNotUsedHelper, RemovesEverySemicolonAndDoubleQuoteAndKeepsTheRest) {
     const TCaso casi[] = {
@@ -58,3 +57,5 @@ TEST(TCharsNotUsedHelper, NormalizeBookingCleansTheBookingAndItsCustomerTexts) {
     EXPECT_EQ(c->Note, u"note; non toccate"_s);
     TCharsNotUsedHelper::NormalizeBooking(nullptr);
 }
+
+}  // namespace CaratteriNonConsentitiNeiCampi_Test_detail

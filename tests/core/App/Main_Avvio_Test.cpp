@@ -25,6 +25,9 @@
 #include "Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Main_Avvio_Test_detail {
+
 using namespace root_test;
 
 namespace {
@@ -361,3 +364,5 @@ TEST_F(MainAvvio, AReadOnlySeasonFolderIsNamedWithTheSystemsReason) {
 }
 
 }  // namespace
+
+}  // namespace Main_Avvio_Test_detail

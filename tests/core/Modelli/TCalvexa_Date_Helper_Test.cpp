@@ -7,10 +7,10 @@
 #include "Exception_Unit.h"
 #include "TCalvexa_Date_Helper_Unit.h"
 
-using namespace DateTimeCore;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TCalvexa_Date_Helper_Test_detail {
+using namespace DateTimeCore;
 
 TDateTime July(int a_day, int a_hour = 0, int a_minute = 0) {
     return EncodeDateTime(2024, 7, a_day, a_hour, a_minute, 0, 0);
@@ -38,7 +38,6 @@ protected:
     void TearDown() override { TClock::SetFixedNow(0); }
 };
 
-}  // namespace
 
 TEST(TCalvexa_Date_Helper, DaysOfAStayCountBothEnds) {
     struct TCase {
@@ -300,3 +299,5 @@ TEST_F(TCalvexa_Date_Helper_Clock, LocalTimeAndUTC) {
     EXPECT_DOUBLE_EQ(local, TodayAt(9, 30));
     EXPECT_EQ(Text(utc), Text(TodayAt(7, 30)));
 }
+
+}  // namespace TCalvexa_Date_Helper_Test_detail
