@@ -238,3 +238,7 @@ void TFrame_Data_SingoloGiorno::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.drawText(QRectF(W - 30, 0, 30, H), Qt::AlignCenter, u"▽"_s);
 }
+
+std::unique_ptr<TPeriodoDiOsservazione_SingoloGiorno> TFrame_Data_SingoloGiorno::CreatePeriodoDiOsservazione() const {
+    return FModel.CreatePeriodoDiOsservazione();
+}

@@ -50,9 +50,7 @@ public:
     [[nodiscard]] bool Read(TDateTime& a_date, bool& a_includeMattina, bool& a_includePomeriggio) const {
         return FModel.Read(a_date, a_includeMattina, a_includePomeriggio);
     }
-    std::unique_ptr<TPeriodoDiOsservazione_SingoloGiorno> CreatePeriodoDiOsservazione() const {
-        return FModel.CreatePeriodoDiOsservazione();
-    }
+    std::unique_ptr<TPeriodoDiOsservazione_SingoloGiorno> CreatePeriodoDiOsservazione() const;
     // The quick-period callout shown beside the button during a long press (for tests).
     QLabel* PopupInfo() const { return txtPopupInfo; }
 

@@ -11,14 +11,14 @@
 namespace POS_SharedViewController_Unit_detail {
 namespace {
 
-struct TStato {
+struct TPOS_SharedView_Stato {
     std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> Vista;
     uint8_t OwnerId = TPOS_SharedViewController::Owner_Nessuno;
     TPOS_SharedViewController::TCreaVista Crea;
 };
 
-TStato& Stato() {
-    static TStato s;
+TPOS_SharedView_Stato& POS_SharedView_Stato() {
+    static TPOS_SharedView_Stato s;
     return s;
 }
 
@@ -27,12 +27,12 @@ TStato& Stato() {
 
 using namespace POS_SharedViewController_Unit_detail;
 
-void TPOS_SharedViewController::ImpostaCreaVista(TCreaVista a_crea) { Stato().Crea = std::move(a_crea); }
+void TPOS_SharedViewController::ImpostaCreaVista(TCreaVista a_crea) { POS_SharedView_Stato().Crea = std::move(a_crea); }
 
 std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> TPOS_SharedViewController::GetOrCreatePOSView(QObject* a_control,
                                                                                               uint8_t a_ownerId) {
     CheckMainThread();
-    TStato& s = Stato();
+    TPOS_SharedView_Stato& s = POS_SharedView_Stato();
     if (s.OwnerId != Owner_Nessuno)
         throw Exception(Format(QStringLiteral("[TPOS_SharedViewController] Owner: %d."), {int(s.OwnerId)}));
     if (!a_control) throw Exception(ErrorMessageText());
@@ -58,12 +58,12 @@ std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> TPOS_SharedViewController::GetOr
 }
 
 void TPOS_SharedViewController::ReleaseOwner(uint8_t a_ownerId) {
-    TStato& s = Stato();
+    TPOS_SharedView_Stato& s = POS_SharedView_Stato();
     if (s.OwnerId == a_ownerId) s.OwnerId = Owner_Nessuno;
 }
 
 void TPOS_SharedViewController::ViewDispose() {
-    TStato& s = Stato();
+    TPOS_SharedView_Stato& s = POS_SharedView_Stato();
     if (auto v = std::move(s.Vista)) {
         v->PrimaDiChiamareFree();
         if (QWidget* w = v->Widget()) w->setParent(nullptr);
@@ -71,6 +71,6 @@ void TPOS_SharedViewController::ViewDispose() {
     s.OwnerId = Owner_Nessuno;
 }
 
-uint8_t TPOS_SharedViewController::OwnerId() { return Stato().OwnerId; }
+uint8_t TPOS_SharedViewController::OwnerId() { return POS_SharedView_Stato().OwnerId; }
 
-bool TPOS_SharedViewController::ViewExists() { return Stato().Vista != nullptr; }
+bool TPOS_SharedViewController::ViewExists() { return POS_SharedView_Stato().Vista != nullptr; }

@@ -6,7 +6,8 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 
-using Spiaggia_ImageViewerController_Unit::TQBX_CirclePingAnimationController;
+// The map's two-circle ping, not the calendar's one-circle class of the same name.
+using TSpotDisplacement_Ping = Spiaggia_ImageViewerController_Unit::TQBX_CirclePingAnimationController;
 
 TSpotDisplacement_Highlight::TSpotDisplacement_Highlight(QWidget* AImageViewer, THooks AHooks)
     : FImageViewer(AImageViewer), FHooks(std::move(AHooks)) {
@@ -39,12 +40,12 @@ void TSpotDisplacement_Highlight::SpotDisplacement_FermaPing() {
     if (FPingInizio) FPingInizio->Stop();
 }
 
-void TSpotDisplacement_Highlight::AvviaPing(std::unique_ptr<TQBX_CirclePingAnimationController>& a_ping,
+void TSpotDisplacement_Highlight::AvviaPing(std::unique_ptr<TSpotDisplacement_Ping>& a_ping,
                                             const QString& a_spotId) {
     QRectF rect;
     if (!FHooks.SpotRect || !FHooks.SpotRect(a_spotId, rect)) return;
     if (!a_ping) {
-        a_ping = std::make_unique<TQBX_CirclePingAnimationController>();
+        a_ping = std::make_unique<TSpotDisplacement_Ping>();
         a_ping->SetParams(8, 0xFFFFFF00);
     }
     a_ping->Start(FImageViewer, rect);

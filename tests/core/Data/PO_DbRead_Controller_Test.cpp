@@ -17,6 +17,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace PO_DbRead_Controller_Test_detail {
+
 using S = TPO_DbRead_Controller_StateEnum;
 
 namespace {
@@ -224,3 +227,5 @@ TEST_F(PODbRead, AnOwnerMayFreeTheControllerFromItsCallback) {
 }
 
 }  // namespace
+
+}  // namespace PO_DbRead_Controller_Test_detail

@@ -10,6 +10,9 @@
 #include "TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Repository_CustomerList_Test_detail {
+
 using booking_db_test::Booking;
 using booking_db_test::D;
 
@@ -105,3 +108,5 @@ TEST_F(CustomerListRepository, TwoFactoryCallsGiveTwoInstances) {
 }
 
 }  // namespace
+
+}  // namespace Repository_CustomerList_Test_detail

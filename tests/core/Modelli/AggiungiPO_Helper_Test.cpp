@@ -12,6 +12,9 @@
 #include "TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace AggiungiPO_Helper_Test_detail {
+
 using namespace prenotazione_test;
 
 namespace {
@@ -355,3 +358,5 @@ TEST_F(CreaPO_PerAggiungi, SpotsFromTheCopyListKeepTheirOwnDates) {
 }
 
 }  // namespace
+
+}  // namespace AggiungiPO_Helper_Test_detail

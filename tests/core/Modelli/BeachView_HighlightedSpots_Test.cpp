@@ -8,6 +8,9 @@
 #include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace BeachView_HighlightedSpots_Test_detail {
+
 using TMode = THighlightedSpots_Mode;
 using TMsgId = TBeachView_HighlightedSpots_MessageId;
 using TKind = TIconeArea_Insieme_TipoEnum;
@@ -76,3 +79,5 @@ TEST_F(HighlightedSpots, AColourReplacesARowAndKeepsItsIdAfterAClear) {
 }
 
 }  // namespace
+
+}  // namespace BeachView_HighlightedSpots_Test_detail

@@ -8,9 +8,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
 namespace Booking_Dates_Slots_Resources_Test_detail {
+using namespace prenotazione_test;
 
 using K = TBooking_Slot_DayKind;
 

@@ -7,6 +7,9 @@
 #include "PrenotazioneTestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace ClientiElenco_Filtro_Test_detail {
+
 using namespace prenotazione_test;
 
 namespace {
@@ -218,3 +221,5 @@ TEST_F(ClientiElenco, SummaryCarriesTheLastSortKey) {
 }
 
 }  // namespace
+
+}  // namespace ClientiElenco_Filtro_Test_detail

@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CustomerAddress_Test_detail {
+
 namespace {
 
 using AK = TCustomerAddressKind;
@@ -102,3 +104,5 @@ TEST(CustomerAddresses, ANonObjectElementStopsTheReadingKeepingWhatCameBefore) {
 }
 
 }  // namespace
+
+}  // namespace CustomerAddress_Test_detail

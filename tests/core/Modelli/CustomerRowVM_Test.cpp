@@ -8,6 +8,9 @@
 #include "TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace CustomerRowVM_Test_detail {
+
 using namespace prenotazione_test;
 
 namespace {
@@ -284,3 +287,5 @@ TEST_F(CustomerRows, OnlyGuestSideFieldsTravelBack) {
 }
 
 }  // namespace
+
+}  // namespace CustomerRowVM_Test_detail

@@ -22,6 +22,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Customer_ExportCSV_Test_detail {
+
 namespace {
 
 std::unique_ptr<TCustomerRowVM> Row(const QString& a_name, const QString& a_tel, const QString& a_email) {
@@ -290,3 +292,5 @@ TEST_F(SaveDialog, CancelledEmptyOrNoDialog) {
 }
 
 }  // namespace
+
+}  // namespace Customer_ExportCSV_Test_detail

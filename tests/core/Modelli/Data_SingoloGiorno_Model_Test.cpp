@@ -7,6 +7,9 @@
 #include "TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Data_SingoloGiorno_Model_Test_detail {
+
 using DateTimeCore::EncodeDate;
 using TPorzione = TSingoloGiorno_Porzione_Enum;
 using TRuolo = TMostraGGConPorzione_ModalitaEnum;
@@ -144,3 +147,5 @@ TEST_F(DaySelectorButton, AShortTapAsksForThePickerAndAPressHeldStillIsCancelled
 }
 
 }  // namespace
+
+}  // namespace Data_SingoloGiorno_Model_Test_detail

@@ -6,9 +6,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
 namespace ElencoDiRisorseImpiegate_Test_detail {
+using namespace prenotazione_test;
 
 // A resource of the booking on one of its spots (0: the whole booking).
 void AddRisorsa(TPrenotazione* a_po, const char16_t* a_risorsaId, int32_t a_qta, int32_t a_spotNum = 0,

@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace GuestContract_Test_detail {
+
 namespace {
 
 using GK = TGuestContractKind;
@@ -162,3 +164,5 @@ TEST_F(GuestContracts, EmbeddedStoreInAFile) {
 }
 
 }  // namespace
+
+}  // namespace GuestContract_Test_detail

@@ -37,6 +37,9 @@
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace LargeBeachIndexes_Test_detail {
+
 using DateTimeCore::EncodeDate;
 using TResult = TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 
@@ -407,3 +410,5 @@ TEST_F(LargeBeachMapCaches, ASpotTextPaintedOnceGivesThePixelsOfItsTwoDrawings) 
 }
 
 }  // namespace
+
+}  // namespace LargeBeachIndexes_Test_detail

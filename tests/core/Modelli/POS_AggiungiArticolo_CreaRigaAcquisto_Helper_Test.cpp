@@ -14,6 +14,9 @@
 #include "TSpot_PriceListRow_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Test_detail {
+
 using namespace prezzi_test;
 using Calc = TListino_Calcoli_GrigliaPrezziPerEntita;
 using ColonnaUdM = TListino_GrigliaPrezzi_Colonna_UdM_Enum;
@@ -261,3 +264,5 @@ TEST_F(SpiegaPrezzo, AResourceFollowsTheSeasonOfItsSpotWhenItFollowsItsDays) {
 }
 
 }  // namespace
+
+}  // namespace POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Test_detail

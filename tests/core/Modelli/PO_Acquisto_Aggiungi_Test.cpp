@@ -9,6 +9,9 @@
 #include "TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace PO_Acquisto_Aggiungi_Test_detail {
+
 using namespace prenotazione_test;
 
 namespace {
@@ -123,3 +126,5 @@ TEST_F(AcquistoAggiunto, ASpotTheBookingAlreadyHasIsNotBookedAgain) {
 }
 
 }  // namespace
+
+}  // namespace PO_Acquisto_Aggiungi_Test_detail

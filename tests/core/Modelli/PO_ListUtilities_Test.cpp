@@ -8,6 +8,9 @@
 #include "Modelli/PO_ListUtilities_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace PO_ListUtilities_Test_detail {
+
 using booking_db_test::Booking;
 using DateTimeCore::EncodeDate;
 
@@ -42,3 +45,5 @@ TEST_F(BookingListUtilities, FindTakesTheFirstOfAnIdAndSplitKeepsOrder) {
 }
 
 }  // namespace
+
+}  // namespace PO_ListUtilities_Test_detail

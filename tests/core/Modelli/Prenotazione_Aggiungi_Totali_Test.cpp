@@ -12,6 +12,9 @@
 #include "TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Prenotazione_Aggiungi_Totali_Test_detail {
+
 using namespace prenotazione_test;
 
 namespace {
@@ -264,3 +267,5 @@ TEST(PagamentoVeloce, TheIngressoRowIsCreatedOnceThenOnlyRepriced) {
 }
 
 }  // namespace
+
+}  // namespace Prenotazione_Aggiungi_Totali_Test_detail

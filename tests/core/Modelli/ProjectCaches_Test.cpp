@@ -6,9 +6,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
 namespace ProjectCaches_Test_detail {
+using namespace prenotazione_test;
 
 class ProjectCaches : public PrenotazioneTest {
 protected:

@@ -10,9 +10,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
 namespace RiepilogoTotaliPerCliente_Test_detail {
+using namespace prenotazione_test;
 
 using P = TPOTipo_Enum;
 using SB = TRiepilogoTotaliPerCliente_SortBy_Enum;

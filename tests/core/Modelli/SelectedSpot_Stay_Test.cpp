@@ -12,6 +12,9 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace SelectedSpot_Stay_Test_detail {
+
 using booking_db_test::Booking;
 using DateTimeCore::EncodeDate;
 using TFunzione = TView_SelezionaUnPostoNellaSpiaggia_Funzione_Enum;
@@ -157,3 +160,5 @@ TEST(SelectedSpotCalendarTap, ALongPressOrADragIsNoTap) {
 }
 
 }  // namespace
+
+}  // namespace SelectedSpot_Stay_Test_detail

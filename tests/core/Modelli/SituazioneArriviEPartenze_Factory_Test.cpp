@@ -21,10 +21,10 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 using beach_reading_test::WaitFor;
 
 namespace SituazioneArriviEPartenze_Factory_Test_detail {
+using namespace prenotazione_test;
 
 // What the fake reader was asked and how it answers; shared by the test and the fake.
 struct Probe {

@@ -11,9 +11,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
-using namespace prenotazione_test;
 
 namespace SituazioneArriviEPartenze_Test_detail {
+using namespace prenotazione_test;
 
 using S_ = TBookingsArrivalState;
 using P = TPOTipo_Enum;

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Stat_Bar_Values_Test_detail {
+
 namespace {
 
 TEST(StatisticBarValues, CountsPercentagesAndFills) {
@@ -31,3 +33,5 @@ TEST(StatisticBarValues, CountsPercentagesAndFills) {
 }
 
 }  // namespace
+
+}  // namespace Stat_Bar_Values_Test_detail

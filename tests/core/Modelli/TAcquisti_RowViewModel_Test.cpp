@@ -8,6 +8,9 @@
 #include "TPOS_Acquisti_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TAcquisti_RowViewModel_Test_detail {
+
 using namespace prenotazione_test;
 
 namespace {
@@ -111,3 +114,5 @@ TEST_F(RigheDaMostrare, UnknownPackagesAreBlackAndTheListRefusesARowTwice) {
 }
 
 }  // namespace
+
+}  // namespace TAcquisti_RowViewModel_Test_detail

@@ -3,6 +3,9 @@
 #include "DateTimeCore_Unit.h"
 #include "Modelli/TDeterminaSeGGConsecutiviHelper_Unit.h"
 
+
+namespace TDeterminaSeGGConsecutiviHelper_Test_detail {
+
 TEST(ConsecutiveDays, PeriodsFromTwoDaysCountTheirDaysAndTheirItems) {
     const TDateTime d1 = DateTimeCore::EncodeDate(2024, 7, 1);
     TDeterminaSeGGConsecutiviHelper h;
@@ -21,3 +24,5 @@ TEST(ConsecutiveDays, PeriodsFromTwoDaysCountTheirDaysAndTheirItems) {
     EXPECT_EQ(h.TotaleGG(), 0);
     EXPECT_TRUE(h.DeterminaSeSonoConsecutivi());
 }
+
+}  // namespace TDeterminaSeGGConsecutiviHelper_Test_detail

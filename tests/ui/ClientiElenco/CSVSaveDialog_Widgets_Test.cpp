@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CSVSaveDialog_Widgets_Test_detail {
+
 namespace {
 
 TEST(CSVSaveDialogWidgets, FiltersFromTheSharedSettings) {
@@ -73,3 +75,5 @@ TEST(CSVSaveDialogWidgets, ConfirmedPathAndFilterComeBack) {
 }
 
 }  // namespace
+
+}  // namespace CSVSaveDialog_Widgets_Test_detail

@@ -16,6 +16,9 @@
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_ClientiElenco_Filtro_Trackbar_Test_detail {
+
 using Q = TClientiElenco_Filtro_Trackbar_Quale;
 
 namespace {
@@ -138,3 +141,5 @@ TEST_F(FilterTrackBar, ScreenGrabOfTheThreeKinds) {
 }
 
 }  // namespace
+
+}  // namespace Frame_ClientiElenco_Filtro_Trackbar_Test_detail

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace CircleHelpers_Test_detail {
+
 namespace {
 
 bool Opaque(const QImage& a_img, int a_x, int a_y) { return qAlpha(a_img.pixel(a_x, a_y)) > 200; }
@@ -60,3 +62,5 @@ TEST(CircleHelpers, AnIconSetWithoutPicturesEmptiesTheImage) {
 }
 
 }  // namespace
+
+}  // namespace CircleHelpers_Test_detail

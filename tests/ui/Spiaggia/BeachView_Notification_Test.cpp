@@ -13,6 +13,9 @@
 #include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace BeachView_Notification_Test_detail {
+
 using TState = TNotificationViewState;
 
 namespace {
@@ -100,3 +103,5 @@ TEST_F(BeachViewBanner, AHighlightShowsTheBannerWithTodaysDate) {
 }
 
 }  // namespace
+
+}  // namespace BeachView_Notification_Test_detail

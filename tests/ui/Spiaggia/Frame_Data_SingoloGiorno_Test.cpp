@@ -10,6 +10,9 @@
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_Data_SingoloGiorno_Test_detail {
+
 using DateTimeCore::EncodeDate;
 using TPorzione = TSingoloGiorno_Porzione_Enum;
 using TRuolo = TMostraGGConPorzione_ModalitaEnum;
@@ -105,3 +108,5 @@ TEST_F(DayButtonWidget, GrabsOfTheThreeRoles) {
 }
 
 }  // namespace
+
+}  // namespace Frame_Data_SingoloGiorno_Test_detail

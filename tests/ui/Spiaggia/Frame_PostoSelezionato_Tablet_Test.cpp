@@ -16,6 +16,9 @@
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_PostoSelezionato_Tablet_Test_detail {
+
 using booking_db_test::Booking;
 using DateTimeCore::EncodeDate;
 using TFunzione = TView_SelezionaUnPostoNellaSpiaggia_Funzione_Enum;
@@ -159,3 +162,5 @@ TEST_F(PostoSelezionatoPanel, TwoQuickSavesCallTheOwnerOnce) {
 }
 
 }  // namespace
+
+}  // namespace Frame_PostoSelezionato_Tablet_Test_detail

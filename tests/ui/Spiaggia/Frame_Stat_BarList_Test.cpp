@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Frame_Stat_BarList_Test_detail {
+
 namespace {
 
 int VisibleBars(const TFrame_Beach_RightSide_Stat_BarList& a_list) {
@@ -83,3 +85,5 @@ TEST_F(StatBarList, ATouchedBarReportsItsRow) {
 }
 
 }  // namespace
+
+}  // namespace Frame_Stat_BarList_Test_detail

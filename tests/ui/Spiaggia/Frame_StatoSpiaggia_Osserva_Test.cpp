@@ -15,6 +15,9 @@
 #include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace Frame_StatoSpiaggia_Osserva_Test_detail {
+
 using DateTimeCore::EncodeDate;
 using TPorzione = TSingoloGiorno_Porzione_Enum;
 using TElemento = TStatoSpiaggia_UI_Element;
@@ -174,3 +177,5 @@ TEST(ParentFormHelper, FindsTheWindowAndItsClientSize) {
 }
 
 }  // namespace
+
+}  // namespace Frame_StatoSpiaggia_Osserva_Test_detail

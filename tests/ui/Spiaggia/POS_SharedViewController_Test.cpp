@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace POS_SharedViewController_Test_detail {
+
 namespace {
 
 using C = TPOS_SharedViewController;
@@ -116,3 +118,5 @@ TEST_F(VistaCondivisa, TheViewBelongsToOneWindowUntilDisposed) {
 }
 
 }  // namespace
+
+}  // namespace POS_SharedViewController_Test_detail

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SpotDisplacement_Highlight_Test_detail {
+
 namespace {
 
 // A map with spot {P1} at (40, 40) and {P2} at (300, 160), 30 points wide; {FUORI} is on another beach.
@@ -120,3 +122,5 @@ TEST_F(SpotMoveHighlight, ThePingsEndWithTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace SpotDisplacement_Highlight_Test_detail
