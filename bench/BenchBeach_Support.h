@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "Calvexa_Stagioni_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -59,4 +61,23 @@ void BenchBeach_RiempiSpiaggia(TSpiaggia* a_spiaggia, int a_posti, int a_perRiga
     }
     a_spiaggia->Larghezza = float(a_perRiga) * 32;
     a_spiaggia->Altezza = float((settori + a_perRiga - 1) / a_perRiga) * 32 + 2;
+}
+
+// The four seasons of 2024 the pricing benches price against; the last one ends on
+// a_codaUltimoGiorno of September.
+inline std::shared_ptr<const TStagioni> BenchBeach_Stagioni2024(int a_codaUltimoGiorno) {
+    auto list = std::make_shared<TStagioni>();
+    const auto add = [&](const QString& a_id, const QString& a_nome, int a_m1, int a_d1, int a_m2, int a_d2) {
+        auto s = std::make_unique<TStagione>();
+        s->SetStagioneId(a_id);
+        s->SetNome(a_nome);
+        s->SetDataDa(DateTimeCore::EncodeDate(2024, a_m1, a_d1));
+        s->SetDataA(DateTimeCore::EncodeDate(2024, a_m2, a_d2));
+        (void)list->Add(std::move(s));
+    };
+    add(QStringLiteral("{B}"), QStringLiteral("Bassa"), 5, 1, 6, 30);
+    add(QStringLiteral("{L}"), QStringLiteral("Luglio"), 7, 1, 7, 31);
+    add(QStringLiteral("{A}"), QStringLiteral("Agosto"), 8, 1, 8, 31);
+    add(QStringLiteral("{C}"), QStringLiteral("Coda"), 9, 1, 9, a_codaUltimoGiorno);
+    return list;
 }

@@ -541,22 +541,6 @@ BENCHMARK(BM_LargeBeach_Save)
 
 // ---- the price of a stay
 
-std::shared_ptr<const TStagioni> Seasons() {
-    auto list = std::make_shared<TStagioni>();
-    const auto add = [&](const QString& a_id, const QString& a_nome, int a_m1, int a_d1, int a_m2, int a_d2) {
-        auto s = std::make_unique<TStagione>();
-        s->SetStagioneId(a_id);
-        s->SetNome(a_nome);
-        s->SetDataDa(DateTimeCore::EncodeDate(2024, a_m1, a_d1));
-        s->SetDataA(DateTimeCore::EncodeDate(2024, a_m2, a_d2));
-        (void)list->Add(std::move(s));
-    };
-    add(u"{B}"_s, u"Bassa"_s, 5, 1, 6, 30);
-    add(u"{L}"_s, u"Luglio"_s, 7, 1, 7, 31);
-    add(u"{A}"_s, u"Agosto"_s, 8, 1, 8, 31);
-    add(u"{C}"_s, u"Coda"_s, 9, 1, 9, 30);
-    return list;
-}
 
 // Rows of two price-list rows each by 1 to 31 days, one item per season.
 std::unique_ptr<TListino_List> PerDayPriceList() {
@@ -596,7 +580,7 @@ std::vector<TStay> Stays() {
 }
 
 void PriceOfStays(benchmark::State& state, bool a_text) {
-    const std::shared_ptr<const TStagioni> seasons = Seasons();
+    const std::shared_ptr<const TStagioni> seasons = BenchBeach_Stagioni2024(30);
     TStagioniApplicazione::SetAccessor([seasons] { return seasons; });
     const auto list = PerDayPriceList();
     const std::vector<TStay> stays = Stays();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchBeach_Support.h"
 #include "Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
@@ -32,22 +33,6 @@ struct TSoggiorno {
     int32_t Fila;
 };
 
-std::shared_ptr<const TStagioni> Stagioni() {
-    auto list = std::make_shared<TStagioni>();
-    const auto add = [&](const QString& a_id, const QString& a_nome, int a_m1, int a_d1, int a_m2, int a_d2) {
-        auto s = std::make_unique<TStagione>();
-        s->SetStagioneId(a_id);
-        s->SetNome(a_nome);
-        s->SetDataDa(DateTimeCore::EncodeDate(2024, a_m1, a_d1));
-        s->SetDataA(DateTimeCore::EncodeDate(2024, a_m2, a_d2));
-        (void)list->Add(std::move(s));
-    };
-    add(u"{B}"_s, u"Bassa"_s, 5, 1, 6, 30);
-    add(u"{L}"_s, u"Luglio"_s, 7, 1, 7, 31);
-    add(u"{A}"_s, u"Agosto"_s, 8, 1, 8, 31);
-    add(u"{C}"_s, u"Coda"_s, 9, 1, 9, 15);
-    return list;
-}
 
 TListino_GrigliaPrezzi Griglia(TListino_GrigliaPrezzi_Colonna_UdM_Enum a_colonne, const std::vector<int32_t>& a_valori,
                                int32_t a_base) {
@@ -106,7 +91,7 @@ std::vector<TSoggiorno> Soggiorni() {
 class TStagioniInstallate {
 public:
     TStagioniInstallate() {
-        const std::shared_ptr<const TStagioni> s = Stagioni();
+        const std::shared_ptr<const TStagioni> s = BenchBeach_Stagioni2024(15);
         TStagioniApplicazione::SetAccessor([s] { return s; });
     }
     ~TStagioniInstallate() { TStagioniApplicazione::SetAccessor(nullptr); }
