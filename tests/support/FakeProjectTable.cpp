@@ -5,10 +5,10 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <cmath>
 
 #include "DateTimeCore_Unit.h"
+#include "TSQLRestClientHTTP_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +27,7 @@ const char16_t* const kSections[] = {u"AziendaJSON",       u"TopologiaJSON",  u"
 // The server writes a TDateTime as ISO 8601 text without zone; "" for none.
 QString IsoText(TDateTime a_value) {
     if (a_value == 0) return QString();
-    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0), QTimeZone::UTC);
+    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     return base.addMSecs(qint64(std::llround(a_value * 86400000.0))).toString(u"yyyy-MM-ddTHH:mm:ss"_s);
 }
 
@@ -35,8 +35,8 @@ TDateTime FromIsoText(const QString& a_text) {
     if (a_text.trimmed().isEmpty()) return 0;
     QDateTime dt = QDateTime::fromString(a_text, Qt::ISODateWithMs);
     if (!dt.isValid()) return 0;
-    dt = QDateTime(dt.date(), dt.time(), QTimeZone::UTC);
-    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0), QTimeZone::UTC);
+    dt = QDateTime(dt.date(), dt.time(), Qt::UTC);
+    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     return double(base.msecsTo(dt)) / 86400000.0;
 }
 
