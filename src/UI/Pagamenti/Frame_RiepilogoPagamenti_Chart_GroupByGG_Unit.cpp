@@ -59,6 +59,8 @@ TFrame_RiepilogoPagamenti_Chart_GroupByGG::TFrame_RiepilogoPagamenti_Chart_Group
     FChart->legend()->setBrush(QColor::fromRgba(0xFFA0D1FFu));
     FChart->legend()->setPen(QColor::fromRgba(0xFFA0D1FFu));
     FChart->legend()->setBackgroundVisible(true);
+    FChart->legend()->setLabelColor(Qt::black);
+    FChart->legend()->setVisible(true);
     FChart->setTheme(QChart::ChartThemeLight);
     FView = new Frame_RiepilogoPagamenti_Chart_Unit_detail::TChartView(FChart, this);
     FView->setRenderHint(QPainter::Antialiasing, false);
@@ -92,9 +94,10 @@ void TFrame_RiepilogoPagamenti_Chart_GroupByGG::Disegna() {
     auto* axisX = new QBarCategoryAxis();
     axisX->append(giorni);
     axisX->setLineVisible(false);
+    axisX->setLabelsVisible(true);
+    axisX->setLabelsColor(Qt::black);
     auto* axisY = new QValueAxis();
     axisY->setLineVisible(false);
-    axisY->setLabelFormat(u"%.0f"_s);
     FChart->addAxis(axisX, Qt::AlignBottom);
     FChart->addAxis(axisY, Qt::AlignLeft);
     double max = 0;

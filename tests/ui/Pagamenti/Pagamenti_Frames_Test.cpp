@@ -351,6 +351,7 @@ TEST_F(PagamentiFrames, SummaryGridAndChartOfAPeriod) {
     EXPECT_EQ(chart.Model().Serie()[6].Titolo, u"59 gg o più"_s);
     EXPECT_EQ(chart.Model().Serie()[0].Punti.size(), r.ToSortedArray().size());
     EXPECT_EQ(chart.ChartDetail_Days()->series().size(), 7);
+    QTest::qWait(200);  // the chart lays its axes and legend out on the event loop
     Grab(&chart, u"riepilogo_grafico"_s);
     chart.Aggiorna({});
     EXPECT_EQ(chart.Model().Serie()[3].Titolo, u"Da 4 gg a 13 gg"_s);
