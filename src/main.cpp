@@ -18,6 +18,7 @@
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
 #include "Main/Main_VisteImpostazioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
+#include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     if (!AvviaFondamenta(err)) return 1;
     auto dialog = std::make_shared<TDialogService_Widgets>();
     TDialogService::Install(dialog);
+    // Receipts and lists print on the system's default printer.
+    TStampaDiSistema::Installa();
     int rc = 0;
     {
         TForm1 form;
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     // The beach window's queue thread ends before the application object does.
     TCmdQueueController::Terminate();
     TCSVSaveDialogHelper::Install(nullptr);
+    TStampaDiSistema::Disinstalla();
     TDialogService::Install(nullptr);
     return rc;
 }

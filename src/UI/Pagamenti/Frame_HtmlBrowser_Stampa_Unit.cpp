@@ -1,0 +1,75 @@
+#include "Frame_HtmlBrowser_Stampa_Unit.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPagedPaintDevice>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+#include "DialogService_Unit.h"
+#include "Prenotazione_HtmlRiepilogo_Unit.h"
+#include "StampaRicevuta_Unit.h"
+#include "TTimerOneShot_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+TFrame_HtmlBrowser_Stampa::TFrame_HtmlBrowser_Stampa(QWidget* a_owner) : QWidget(a_owner) {
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(u"TFrame_HtmlBrowser_Stampa{background:#3C3C3C;}"_s);
+    auto* l = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout();
+    auto* chiudi = new QPushButton(u"Chiudi"_s, this);
+    FStampa = new QPushButton(u"Stampa"_s, this);
+    bar->addWidget(chiudi);
+    bar->addStretch();
+    bar->addWidget(FStampa);
+    l->addLayout(bar);
+    FBrowser = new QTextBrowser(this);
+    FBrowser->setOpenLinks(false);
+    l->addWidget(FBrowser, 1);
+    connect(FStampa, &QPushButton::clicked, this, [this] { Stampa(); });
+    connect(chiudi, &QPushButton::clicked, this, [this] {
+        TTimerOneShot::Start(40, this, [this] {
+            if (FOnClose) FOnClose();
+        });
+    });
+}
+
+TFrame_HtmlBrowser_Stampa::~TFrame_HtmlBrowser_Stampa() { PrimaDiChiamareFree(); }
+
+void TFrame_HtmlBrowser_Stampa::Prepara(const TPrenotazione* a_booking) {
+    FHtml = TPrenotazione_HtmlRiepilogo::Html(a_booking);
+    FBrowser->setHtml(FHtml);
+}
+
+void TFrame_HtmlBrowser_Stampa::Stampa() {
+    if (FStampaInCorso) return;
+    FStampaInCorso = true;
+    FStampa->setEnabled(false);
+    QPointer<TFrame_HtmlBrowser_Stampa> self(this);
+    const QString html = FHtml;
+    QThreadPool::globalInstance()->start([self, html] {
+        QString errore;
+        bool ok = false;
+        try {
+            auto device = TStampa_Dispositivo::Crea(u"Riepilogo prenotazione"_s, errore);
+            ok = device && TPrenotazione_HtmlRiepilogo::Stampa(html, device.get(), errore);
+        } catch (const std::exception& e) {
+            errore = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, ok, errore] {
+                if (!self) return;
+                self->FStampaInCorso = false;
+                self->FStampa->setEnabled(true);
+                if (!ok) TDialogService::Get()->MostraMessaggio(u"Stampa non riuscita.\n"_s + errore);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFrame_HtmlBrowser_Stampa::PrimaDiChiamareFree() { FOnClose = nullptr; }

@@ -1,0 +1,32 @@
+#pragma once
+// The detailed summary of a booking shown as HTML, with a print button (on a pool task, on the
+// system printer) and a close button.
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+class TPrenotazione;
+
+class TFrame_HtmlBrowser_Stampa : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrame_HtmlBrowser_Stampa(QWidget* a_owner);
+    ~TFrame_HtmlBrowser_Stampa() override;
+    void Prepara(const TPrenotazione* a_booking);
+    // The page on the printer; a failure is shown with its reason.
+    void Stampa();
+    void PrimaDiChiamareFree();
+    bool StampaInCorso() const { return FStampaInCorso; }
+
+    std::function<void()> FOnClose;
+    QTextBrowser* Browser() const { return FBrowser; }
+
+private:
+    QTextBrowser* FBrowser = nullptr;
+    QPushButton* FStampa = nullptr;
+    QString FHtml;
+    bool FStampaInCorso = false;
+};
