@@ -58,7 +58,8 @@ TFrame_AddBooking_ClientiElenco::TFrame_AddBooking_ClientiElenco(QWidget* a_owne
       FAttesa(std::make_unique<TRettangoloSemitrasparenteDiAttesa_Controller>()),
       FFiltro(std::make_unique<TClientiElenco_Filtro>()),
       FPO_DbRead_Controller(std::make_unique<TPO_DbRead_Controller>(std::move(a_reader))),
-      FPO_Array_Controller(std::make_unique<TPO_Array_Controller>()) {
+      FPO_Array_Controller(std::make_unique<TPO_Array_Controller>()),
+      FRigheFatte(std::make_unique<QHash<const TPrenotazione*, TAddBooking_ClientiElenco_Riga>>()) {
     setObjectName(u"Frame_AddBooking_ClientiElenco"_s);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(u"TFrame_AddBooking_ClientiElenco { background: #F4F4F4; }"_s);
@@ -313,13 +314,14 @@ void TFrame_AddBooking_ClientiElenco::LetturaTerminata() {
     const QList<TPrenotazione*> conNome = TAddBooking_ClientiElenco_Helper::ConNomeOspite(r ? r->POList() : nullptr, senzaNome);
     FPO_Array_Controller->ClearArray();
     FPO_Array_Controller->SetArray(conNome);
+    FRigheFatte->clear();
     AggiornaLista();
     FRicercaInCorso = false;
     FAttesa->NascondiAttesa();
 }
 
 void TFrame_AddBooking_ClientiElenco::AggiornaLista() {
-    const QList<TAddBooking_ClientiElenco_Riga> righe = TAddBooking_ClientiElenco_Helper::CreaRighe(*FPO_Array_Controller, *FFiltro);
+    const QList<TAddBooking_ClientiElenco_Riga> righe = TAddBooking_ClientiElenco_Helper::CreaRighe(*FPO_Array_Controller, *FFiltro, FRigheFatte.get());
     FLv->BeginUpdate();
     FLv->Items()->Clear();
     FDict_RowTag_POId.clear();
@@ -372,6 +374,7 @@ void TFrame_AddBooking_ClientiElenco::Close() {
     FLv->Items()->Clear();
     FDict_RowTag_POId.clear();
     FPO_Array_Controller->ClearArray();
+    FRigheFatte->clear();
     // A read still running is abandoned: its late result is dropped, nothing waits for it.
     FPO_DbRead_Controller->ClearData();
     if (FRicercaInCorso) {

@@ -5,6 +5,7 @@
 // lists the bookings imported from an earlier version and runs the import off the main thread.
 // Closing never waits: a read still running is abandoned and its late result dropped.
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -30,6 +31,7 @@ class TQBX_ListViewItem;
 class TRettangoloSemitrasparenteDiAttesa_Controller;
 class TRepository_Prenotazioni_Select_Result;
 class IRepository_Prenotazioni_Select_Args;
+struct TAddBooking_ClientiElenco_Riga;
 struct TPrevSeason_FileNames;
 
 enum class TPrevData_State : uint8_t {
@@ -143,6 +145,8 @@ private:
     std::unique_ptr<TPO_DbRead_Controller> FPO_DbRead_Controller;
     std::unique_ptr<TPO_Array_Controller> FPO_Array_Controller;
     QMap<int, QString> FDict_RowTag_POId;
+    // The rows of the bookings read, made once per read.
+    std::unique_ptr<QHash<const TPrenotazione*, TAddBooking_ClientiElenco_Riga>> FRigheFatte;
     std::unique_ptr<TElencoDi_Prenotazione> FPrevBookings;
     QMap<int, int> FDict_PrevRowTag_Index;
     TPrevData_State FPrevDataState = TPrevData_State::pds_NotChecked;
