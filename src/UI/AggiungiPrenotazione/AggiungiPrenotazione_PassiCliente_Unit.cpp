@@ -30,6 +30,12 @@ TAggiungiPrenotazione_PassiCliente::TAggiungiPrenotazione_PassiCliente(TAmbiente
 
 TAggiungiPrenotazione_PassiCliente::~TAggiungiPrenotazione_PassiCliente() = default;
 
+TFrame_Prenotazione_Aggiungi_Phone_Cliente* TAggiungiPrenotazione_PassiCliente::ViewCliente() const { return FView_Cliente; }
+TFrame_Prenotazione_Aggiungi_Phone_NumPersone* TAggiungiPrenotazione_PassiCliente::ViewNumeroDiPersone() const {
+    return FView_NumeroDiPersone;
+}
+TFrame_AddBooking_ClientiElenco* TAggiungiPrenotazione_PassiCliente::ViewElencoClienti() const { return FView_ElencoClienti; }
+
 void TAggiungiPrenotazione_PassiCliente::PrimaDiChiamareFree() {
     if (FView_ElencoClienti) FView_ElencoClienti->PrimaDiChiamareFree();
     delete FView_ElencoClienti.data();

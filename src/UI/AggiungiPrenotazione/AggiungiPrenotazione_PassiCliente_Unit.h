@@ -53,9 +53,9 @@ public:
     void SalvaPassiNelModello(TAggiungiPrenotazione_Scheda_Enum a_attiva);
     void PrimaDiChiamareFree();
 
-    TFrame_Prenotazione_Aggiungi_Phone_Cliente* ViewCliente() const { return FView_Cliente; }
-    TFrame_Prenotazione_Aggiungi_Phone_NumPersone* ViewNumeroDiPersone() const { return FView_NumeroDiPersone; }
-    TFrame_AddBooking_ClientiElenco* ViewElencoClienti() const { return FView_ElencoClienti; }
+    TFrame_Prenotazione_Aggiungi_Phone_Cliente* ViewCliente() const;
+    TFrame_Prenotazione_Aggiungi_Phone_NumPersone* ViewNumeroDiPersone() const;
+    TFrame_AddBooking_ClientiElenco* ViewElencoClienti() const;
     bool ElencoClientiVisibile() const { return FElencoVisibile; }
 
 private:
