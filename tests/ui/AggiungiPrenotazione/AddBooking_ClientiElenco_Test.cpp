@@ -145,7 +145,7 @@ TEST_F(ElencoClienti, ACloseDuringAReadReturnsAtOnceAndTheLateResultChangesNothi
     QElapsedTimer t;
     t.start();
     f->Close();
-    EXPECT_LT(t.elapsed(), 200);
+    EXPECT_LT(t.elapsed(), 1000);  // no wait for the read (8 s before)
     ASSERT_TRUE(AttendiFinche([&] { return chiuso; }, 2000));
     lettore.Trattieni = false;
     ASSERT_TRUE(AttendiFinche([&] { return lettore.Finito.load(); }));

@@ -117,7 +117,7 @@ TEST_F(ImpostazioniPrenotazione, QuickButtonsOfTheOnlyBeachAreChosenSavedAndList
     ASSERT_TRUE(AttendiFinche([&] { return p->tc()->currentWidget() == p->tiDetail(); }));
     p->edtDisplayText()->setText(u"Due"_s);
     p->SpeedButton1Click();
-    kit_test::Attendi(150);
+    kit_test::Attendi(300);
     EXPECT_EQ(p->tc()->currentWidget(), p->tiDetail());
     EXPECT_TRUE(p->txtErroreScrittura()->isVisible());
     EXPECT_TRUE(p->txtErroreScrittura()->text().contains(u"fast_buttons_cfg.json"_s)) << p->txtErroreScrittura()->text().toStdString();
@@ -171,7 +171,7 @@ protected:
     // Runs a card's command and waits for the editor to take it.
     void Comando(const std::function<void()>& a_f) {
         a_f();
-        kit_test::Attendi(150);
+        kit_test::Attendi(400);  // the card's 100 ms timer, with room for a loaded machine
     }
     QList<TBookingCode_Section> Tipi() const {
         QList<TBookingCode_Section> r;
@@ -233,7 +233,7 @@ TEST_F(BookingCode, AUniqueKindIsRefusedLengthsStayInRangeAndTheSavedDefinitionR
     ASSERT_FALSE(FDialogo->Messaggi.isEmpty());
     EXPECT_EQ(FDialogo->Messaggi.last(),
               u"Una sezione di tipo \"Numero progressivo\" è già presente.\nE' ammessa solo una sezione di tale tipo."_s);
-    kit_test::Attendi(120);
+    kit_test::Attendi(400);
     TBookingCode_Section mostrato{};
     ASSERT_TRUE(testo->KindController()->ComboBoxOspiteTipo_LeggiSelezionato(mostrato));
     EXPECT_EQ(mostrato, S::bcs_Text);
@@ -276,7 +276,7 @@ TEST_F(BookingCode, AUniqueKindIsRefusedLengthsStayInRangeAndTheSavedDefinitionR
     bool chiuso = false;
     FEditor->FOnCloseProc = [&] { chiuso = true; };
     FEditor->sbtnMenu_DefaultClick();
-    kit_test::Attendi(150);
+    ASSERT_TRUE(AttendiFinche([&] { return FEditor->Model()->Sections()->Count() == 6; }));
     EXPECT_EQ(FEditor->Model()->Sections()->Count(), 6);
     FEditor->sbtnMenu_CancelAndCloseClick();
     ASSERT_TRUE(AttendiFinche([&] { return chiuso; }));
