@@ -17,6 +17,7 @@
 #include "TClientConnectionController_Unit.h"
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
 #include "Main/Main_VisteImpostazioni_Unit.h"
+#include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         TCSVSaveDialogHelper::Install(std::make_shared<TCSVSaveDialog_Widgets>(&form));
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
+        Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();

@@ -54,11 +54,20 @@ TAddBooking_ClientiElenco_Riga TAddBooking_ClientiElenco_Helper::CreaRiga(const 
 }
 
 QList<TAddBooking_ClientiElenco_Riga> TAddBooking_ClientiElenco_Helper::CreaRighe(TPO_Array_Controller& a_array,
-                                                                                  const TClientiElenco_Filtro& a_filtro) {
+                                                                                  const TClientiElenco_Filtro& a_filtro,
+                                                                                  TCache* a_cache) {
     a_array.OrderBy(TClientiElenco_OrderBy_Enum::ce_ob_NonSpecificato);
     QList<TAddBooking_ClientiElenco_Riga> r;
-    for (const TPrenotazione* po : a_array.PO_Array())
-        if (a_filtro.PuoiMostrare(po)) r.append(CreaRiga(po));
+    for (const TPrenotazione* po : a_array.PO_Array()) {
+        if (!a_filtro.PuoiMostrare(po)) continue;
+        if (!a_cache) {
+            r.append(CreaRiga(po));
+            continue;
+        }
+        auto it = a_cache->constFind(po);
+        if (it == a_cache->constEnd()) it = a_cache->insert(po, CreaRiga(po));
+        r.append(it.value());
+    }
     return r;
 }
 
