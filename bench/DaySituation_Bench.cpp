@@ -1,10 +1,12 @@
 // The day situation of a generated season: 3,000 spots, 20,000 bookings of 1 to 3 spots over 120
-// days (stays of 1 to 14 days, one in ten a morning or afternoon only, states mixed). The
-// arrivals and departures situation of one day and of 7 days, and the totals per customer of one
-// day sorted by each key. Each reports, as "floor_ms", the least any implementation must do,
-// measured in the same process (for the situation: asking every booking once per observed day
-// whether it holds the day; for a sort: sorting as many lines by one whole-number field), and
-// the ratio of the operation to it.
+// days (stays of 1 to 14 days, one in ten a morning or afternoon only, states mixed, one in three
+// with a package, one in ten renting a sun-bed without a spot). The arrivals and departures
+// situation of one day and of 7 days, the totals per customer of one day sorted by each key, the
+// occupancy and equipment sums of the whole season and the free and busy spots of one day. Each
+// reports, as "floor_ms", the least any implementation must do, measured in the same process
+// (for the situation: asking every booking once per observed day whether it holds the day; for a
+// sort: sorting as many lines by one whole-number field; for the sums: one count per booked spot
+// and day; for the spots of a day: one look-up per spot), and the ratio of the operation to it.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -15,7 +17,15 @@
 #include <vector>
 
 #include "BenchBeach_Support.h"
+#include "Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "CalcoloRisorseOccupate_Unit.h"
+#include "Calvexa_Pacchetti_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
+#include "Calvexa_Risorse_Unit.h"
+#include "ProjectCaches_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TPrenotazione_Risorsa_Unit.h"
+#include "TTopologia_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "RiepilogoTotaliPerCliente_Unit.h"
 #include "SituazioneArriviEPartenze_Unit.h"
@@ -67,6 +77,13 @@ const TSeason& Season() {
                 pss->DataDa = da;
                 pss->DataA = a;
                 b->PosizioniSullaSpiaggia()->Add(std::move(pss));
+            }
+            if (i % 3 == 0) b->PacchettoId = QStringLiteral("{PK}");
+            if (i % 10 == 0) {
+                auto r = std::make_unique<TPrenotazione_Risorsa>();
+                r->RisorsaId = QStringLiteral("{SDR}");
+                r->QtaTotale = 1;
+                b->Risorse()->Add_JSONReader(std::move(r));
             }
             out->List.Add(std::move(b));
         }
@@ -166,5 +183,107 @@ void BM_TotalsPerCustomer_Sort(benchmark::State& a_state) {
     a_state.counters["ratio"] = floor > 0 ? op / floor : 0;
 }
 BENCHMARK(BM_TotalsPerCustomer_Sort)->DenseRange(1, 13)->Unit(benchmark::kMillisecond);
+
+// The beach of the season and one package, handed to the program's root as a loaded project.
+void ImpostaProgetto() {
+    static const bool fatto = [] {
+        auto spiaggia = std::make_unique<TSpiaggia>();
+        BenchBeach_RiempiSpiaggia(spiaggia.get(), kSpots, 10, [](TCellaNelSettore&, int) {});
+        auto topologia = std::make_unique<TTopologia>();
+        (void)topologia->Spiagge()->Add(std::move(spiaggia));
+        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
+        TCalvexa_NuoviElenchi elenchi;
+        elenchi.Risorse = std::make_unique<TRisorse>();
+        for (const char16_t* id : {u"{OMB}", u"{LET}", u"{SDR}"}) {
+            auto r = std::make_unique<TRisorsa>();
+            r->SetRisorsaId(QString::fromUtf16(id));
+            r->SetNome(QString::fromUtf16(id));
+            (void)elenchi.Risorse->Add(std::move(r));
+        }
+        elenchi.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
+        auto pk = std::make_unique<TPacchetto>();
+        pk->SetPacchettoId(QStringLiteral("{PK}"));
+        std::vector<std::unique_ptr<TPacchetto_Risorsa>> voci;
+        for (const auto& [id, qta] : {std::pair{u"{OMB}", 1}, std::pair{u"{LET}", 2}}) {
+            auto v = std::make_unique<TPacchetto_Risorsa>();
+            v->SetRisorsaId(QString::fromUtf16(id));
+            v->SetQta(qta);
+            voci.push_back(std::move(v));
+        }
+        pk->AggiungiRisorse(std::move(voci));
+        (void)elenchi.Pacchetti->Add(std::move(pk));
+        TCalvexa::Instance().SostituisciElenchi(std::move(elenchi));
+        GetProjectCache()->Update();
+        return true;
+    }();
+    (void)fatto;
+}
+
+// The floor of the sums: one count per booked spot and day of the season, for the bookings that
+// count.
+double FloorOfTheSums(const TSeason& s) {
+    return MillisecondsOf([&] {
+        std::vector<QHash<QString, int32_t>> perDay(kDays);
+        for (const TPrenotazione* po : s.Array) {
+            const TPOTipo_Enum st = po->Stato();
+            if (st == TPOTipo_Enum::POTipo_Prenotazione_Annullata || st == TPOTipo_Enum::POTipo_NON_SPECIFICATO) continue;
+            for (const auto& p : po->PosizioniSullaSpiaggia()->List())
+                for (int64_t d = int64_t(p->DataDa); d <= int64_t(p->DataA); ++d) {
+                    const int64_t i = d - int64_t(kStart);
+                    if (i >= 0 && i < kDays) ++perDay[size_t(i)][p->CellaId];
+                }
+        }
+        benchmark::DoNotOptimize(perDay.data());
+    });
+}
+
+void BM_SeasonSums(benchmark::State& a_state) {
+    const TSeason& s = Season();
+    ImpostaProgetto();
+    const double floor = FloorOfTheSums(s);
+    std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> last;
+    const auto sums = [&] {
+        TBookings_Equipments_Spots_SumPerDayList_Factory f;
+        QString error;
+        last = f.Calcola(true, &s.List, error, kStart, kStart + kDays - 1, kStart, kStart + kDays - 1);
+        if (!last) a_state.SkipWithError(error.toUtf8().constData());
+    };
+    const double op = MillisecondsOf(sums, 3);
+    for (auto _ : a_state) sums();
+    const TEquipmentSum_ForDay* day = last ? last->EquipmentSum_ForDay_List()->GetDaySum(kObserved) : nullptr;
+    a_state.counters["busy_spots_day"] = day ? double(day->Dict_SpotId_UseCount().size()) : 0;
+    a_state.counters["floor_ms"] = floor;
+    a_state.counters["op_ms"] = op;
+    a_state.counters["ratio"] = floor > 0 ? op / floor : 0;
+}
+BENCHMARK(BM_SeasonSums)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SpacesOfOneDay(benchmark::State& a_state) {
+    const TSeason& s = Season();
+    ImpostaProgetto();
+    TBookings_Equipments_Spots_SumPerDayList_Factory f;
+    QString error;
+    const auto sums = f.Calcola(true, &s.List, error, kStart, kStart + kDays - 1, kObserved, kObserved);
+    const QHash<QString, int32_t>& use = sums->EquipmentSum_ForDay_List()->GetDaySum(kObserved)->Dict_SpotId_UseCount();
+    const TTopologia* topologia = TCalvexa::Instance().GetTopologia();
+    const double floor = MillisecondsOf([&] {
+        int busy = 0;
+        for (const auto& settore : topologia->Spiagge()->List().front()->Settori()->ReadOnlyList())
+            for (const auto& c : settore->Celle()->List()) busy += use.value(c->CellaId) > 0;
+        benchmark::DoNotOptimize(busy);
+    });
+    const auto spaces = [&] {
+        QString e;
+        benchmark::DoNotOptimize(
+            TCalcoloRisorseOccupate_StatSpazi::CalcolaStatSpazi(topologia, QStringLiteral("{BENCH}"), &use, e).get());
+        benchmark::DoNotOptimize(sums->SpaziPerSettore_ForDay(kObserved));
+    };
+    const double op = MillisecondsOf(spaces, 5);
+    for (auto _ : a_state) spaces();
+    a_state.counters["floor_ms"] = floor;
+    a_state.counters["op_ms"] = op;
+    a_state.counters["ratio"] = floor > 0 ? op / floor : 0;
+}
+BENCHMARK(BM_SpacesOfOneDay)->Unit(benchmark::kMillisecond);
 
 }  // namespace DaySituation_Bench_detail

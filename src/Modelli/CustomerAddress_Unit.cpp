@@ -21,7 +21,6 @@ void AddText(TJSONObject* a_jo, const QString& a_name, const QString& a_text) {
 }
 }  // namespace CustomerAddress_Unit_detail
 
-using namespace CustomerAddress_Unit_detail;
 
 QString TCustomerAddressKindHelper::ToDisplayText(TCustomerAddressKind a_kind) {
     switch (a_kind) {
@@ -90,26 +89,26 @@ void TCustomerAddress_JSON::WriteItemIn(const TCustomerAddress* ASource, TJSONOb
     if (!ASource || !AJO) return;
     AJO->AddPair(u"id"_s, ASource->Id);
     AJO->AddPair(u"addressKind"_s, int32_t(ASource->AddressKind));
-    AddText(AJO, u"addressLabel"_s, ASource->AddressLabel);
-    AddText(AJO, u"floor"_s, ASource->ScalaPianoInterno);
-    AddText(AJO, u"streetAndNumber"_s, ASource->Via);
-    AddText(AJO, u"postalcode"_s, ASource->CAP);
-    AddText(AJO, u"city"_s, ASource->Citta);
-    AddText(AJO, u"province"_s, ASource->Provincia);
-    AddText(AJO, u"country"_s, ASource->Paese);
+    CustomerAddress_Unit_detail::AddText(AJO, u"addressLabel"_s, ASource->AddressLabel);
+    CustomerAddress_Unit_detail::AddText(AJO, u"floor"_s, ASource->ScalaPianoInterno);
+    CustomerAddress_Unit_detail::AddText(AJO, u"streetAndNumber"_s, ASource->Via);
+    CustomerAddress_Unit_detail::AddText(AJO, u"postalcode"_s, ASource->CAP);
+    CustomerAddress_Unit_detail::AddText(AJO, u"city"_s, ASource->Citta);
+    CustomerAddress_Unit_detail::AddText(AJO, u"province"_s, ASource->Provincia);
+    CustomerAddress_Unit_detail::AddText(AJO, u"country"_s, ASource->Paese);
 }
 
 void TCustomerAddress_JSON::ReadItemIn(const TJSONObject* AJO, TCustomerAddress* ADest) {
     if (!AJO || !ADest) return;
-    ADest->Id = ReadInt(AJO, u"id"_s);
-    ADest->AddressKind = TCustomerAddressKind(uint8_t(ReadInt(AJO, u"addressKind"_s)));
-    ADest->AddressLabel = ReadText(AJO, u"addressLabel"_s);
-    ADest->ScalaPianoInterno = ReadText(AJO, u"floor"_s);
-    ADest->Via = ReadText(AJO, u"streetAndNumber"_s);
-    ADest->CAP = ReadText(AJO, u"postalcode"_s);
-    ADest->Citta = ReadText(AJO, u"city"_s);
-    ADest->Provincia = ReadText(AJO, u"province"_s);
-    ADest->Paese = ReadText(AJO, u"country"_s);
+    ADest->Id = CustomerAddress_Unit_detail::ReadInt(AJO, u"id"_s);
+    ADest->AddressKind = TCustomerAddressKind(uint8_t(CustomerAddress_Unit_detail::ReadInt(AJO, u"addressKind"_s)));
+    ADest->AddressLabel = CustomerAddress_Unit_detail::ReadText(AJO, u"addressLabel"_s);
+    ADest->ScalaPianoInterno = CustomerAddress_Unit_detail::ReadText(AJO, u"floor"_s);
+    ADest->Via = CustomerAddress_Unit_detail::ReadText(AJO, u"streetAndNumber"_s);
+    ADest->CAP = CustomerAddress_Unit_detail::ReadText(AJO, u"postalcode"_s);
+    ADest->Citta = CustomerAddress_Unit_detail::ReadText(AJO, u"city"_s);
+    ADest->Provincia = CustomerAddress_Unit_detail::ReadText(AJO, u"province"_s);
+    ADest->Paese = CustomerAddress_Unit_detail::ReadText(AJO, u"country"_s);
 }
 
 void TCustomerAddress_JSON::WriteListIn(const TCustomerAddressList* ASource, TJSONObject* AJO) {

@@ -26,7 +26,6 @@ QString ReadText(const TJSONObject* a_jo, const QString& a_name) {
 }
 }  // namespace GuestContract_Unit_detail
 
-using namespace GuestContract_Unit_detail;
 
 QString TGuestContractKindHelper::ToDisplayText(TGuestContractKind a_value) {
     switch (a_value) {
@@ -140,15 +139,15 @@ void TGuestContract_JSON::WriteItemIn(const TGuestContract* Item, TJSONObject* O
 
 void TGuestContract_JSON::ReadItemIn(const TJSONObject* Object, TGuestContract* Item) {
     if (!Object || !Item) return;
-    Item->Id = ReadInt(Object, u"id"_s);
-    Item->ContractKind = TGuestContractKind(uint8_t(ReadInt(Object, u"kind"_s)));
-    Item->ContractQty = ReadInt(Object, u"qty"_s);
-    Item->Name = ReadText(Object, u"name"_s);
-    Item->Description = ReadText(Object, u"description"_s);
+    Item->Id = GuestContract_Unit_detail::ReadInt(Object, u"id"_s);
+    Item->ContractKind = TGuestContractKind(uint8_t(GuestContract_Unit_detail::ReadInt(Object, u"kind"_s)));
+    Item->ContractQty = GuestContract_Unit_detail::ReadInt(Object, u"qty"_s);
+    Item->Name = GuestContract_Unit_detail::ReadText(Object, u"name"_s);
+    Item->Description = GuestContract_Unit_detail::ReadText(Object, u"description"_s);
     const TJSONValue* v = Object->GetValue(u"visible"_s);
     int32_t n = 0;
     Item->Visible = v && v->IsNumber() && v->AsNumber()->TryAsInt(n) && n == 1;
-    Item->OrdinalPosition = ReadInt(Object, u"ordinalPosition"_s);
+    Item->OrdinalPosition = GuestContract_Unit_detail::ReadInt(Object, u"ordinalPosition"_s);
 }
 
 void TGuestContract_JSON::WriteListIn(const TGuestContractList* List, TJSONObject* Object) {
