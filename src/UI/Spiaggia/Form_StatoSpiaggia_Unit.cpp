@@ -60,6 +60,8 @@
 #include "TTimerOneShot_Unit.h"
 #include "TTopologia_Unit.h"
 #include "Traduci_Unit.h"
+#include "UI/ClientiElenco/StatoSpiaggia_VistaElenchi_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
@@ -170,6 +172,13 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
         };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
+    // The lists browser is the side view that exists; the others stay off until theirs do.
+    if (!FDip.VistaLaterale && !FDip.VistaLaterale_Esiste) {
+        FDip.VistaLaterale_Esiste = [](TStatoSpiaggia_VistaLaterale_Tipo t) { return t == TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti; };
+        FDip.VistaLaterale = [](TStatoSpiaggia_VistaLaterale_Tipo t, QWidget* w) -> std::unique_ptr<IStatoSpiaggia_VistaLaterale> {
+            return t == TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti ? StatoSpiaggia_VistaElenchi_Crea(w) : nullptr;
+        };
+    }
     FTopologia = FDip.Topologia;
     FTopologyModel_Weak = FTopologia.get();
     TBeachView_Lettura::InstallaHooks();
