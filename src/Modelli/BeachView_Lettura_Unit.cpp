@@ -140,6 +140,29 @@ void TBeachView_ReadResult_Lettura::SostituisciPO(const QString& ABookingId) {
     FLettura->UnLock();
 }
 
+bool TBeachView_ReadResult_Lettura::AggiornaPO_InPosto(const QString& ABookingId, bool AEliminata,
+                                                       const TPeriodoDiOsservazione* AFiltroPeriodoUI) {
+    if (!FLetturaOK || ABookingId.isEmpty()) return false;
+    // Read before the locks: the drawing does not wait for the repository.
+    std::unique_ptr<TPrenotazione> nuova;
+    if (!AEliminata) {
+        QString errore;
+        nuova = AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(ABookingId, errore);
+        if (!nuova) return false;
+    }
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    bool ok = false;
+    try {
+        ok = FLettura->AggiornaPO_InPosto(std::move(nuova), ABookingId, AFiltroPeriodoUI);
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+    return ok;
+}
+
 bool TBeachView_ReadResult_Lettura::AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po) {
     if (!FLetturaOK || !a_po) return false;
     std::lock_guard lock(BookingsLock());

@@ -40,6 +40,7 @@ public:
     void AggiungiOSostituisci(const TPrenotazione* ABooking) override;
     void EliminaPO(const QString& ABookingId) override;
     void SostituisciPO(const QString& ABookingId) override;
+    bool AggiornaPO_InPosto(const QString& ABookingId, bool AEliminata, const TPeriodoDiOsservazione* AFiltroPeriodoUI) override;
     // A newly saved booking into the result (it replaces the copy of the same id), its spots'
     // occupancy and free days recomputed in place; false (the booking dropped) for a result that
     // was not read well.

@@ -272,6 +272,14 @@ bool TBeachView_SharedState::SostituisciPO_o_Aggiorna(
     TBeachView_SharedState_Uso uso(this, ADebugText);
     TBeachView_ReadResult* r = uso.Result();
     if (!r || !r->FLetturaOK) return false;
+    // The booking's own spots only, when the result can: the same outcome as below.
+    if (!ABookingId.isEmpty() && r->AggiornaPO_InPosto(ABookingId, AEliminata, AFiltroPeriodoUI)) {
+        if (AOnCacheBooking) {
+            std::lock_guard lock(r->BookingsLock());
+            AOnCacheBooking(ABookingId, AEliminata || !r->Bookings() ? nullptr : r->Bookings()->Find(ABookingId));
+        }
+        return true;
+    }
     if (AEliminata) {
         r->EliminaPO(ABookingId);
         if (AOnCacheBooking) AOnCacheBooking(ABookingId, nullptr);

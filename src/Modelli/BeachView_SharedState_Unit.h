@@ -88,6 +88,16 @@ public:
     virtual void SostituisciPO(const QString& ABookingId) { (void)ABookingId; }
     virtual void GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) { (void)AFiltroPeriodoUI; }
     virtual void GeneraGiorniLiberiEOccupatiPerCiascunaCella() {}
+    // One booking saved (read again from the repository) or deleted, put into the occupancy and
+    // free days on show in place for the observed period (null: the one drawn), with the same
+    // outcome as the booking replaced and everything recomputed. False, with nothing changed,
+    // when a result cannot do so: the caller recomputes.
+    virtual bool AggiornaPO_InPosto(const QString& ABookingId, bool AEliminata, const TPeriodoDiOsservazione* AFiltroPeriodoUI) {
+        (void)ABookingId;
+        (void)AEliminata;
+        (void)AFiltroPeriodoUI;
+        return false;
+    }
     std::recursive_mutex& BookingsLock() const { return FBookingsLock; }
 
 private:

@@ -67,6 +67,19 @@ void AddSpotsOf(const TPrenotazione* a_booking, QStringList& a_spots) {
         if (p && !p->CellaId.isEmpty() && !a_spots.contains(p->CellaId)) a_spots.append(p->CellaId);
 }
 
+// Two periods that resolve to the same span and halves; null only matches null.
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato_StessoPeriodo(const TPeriodoDiOsservazione* a,
+                                                             const TPeriodoDiOsservazione* b) {
+    if (!a || !b) return !a && !b;
+    // The kind decides which occupancy is made (one day or several).
+    if (typeid(*a) != typeid(*b)) return false;
+    const TPeriodoDiOsservazione_Risolvi_Result ra = a->Risolvi();
+    const TPeriodoDiOsservazione_Risolvi_Result rb = b->Risolvi();
+    return ra.Valido == rb.Valido && ra.DataOraDa == rb.DataOraDa && ra.DataOraA == rb.DataOraA &&
+           ra.Porzione == rb.Porzione && ra.DataDaIncludeMattina == rb.DataDaIncludeMattina &&
+           ra.DataAIncludePomeriggio == rb.DataAIncludePomeriggio && ra.NumeroDiGG_Intero == rb.NumeroDiGG_Intero;
+}
+
 QString TLetturaStatoSpiaggiaNelPeriodo_Risultato_ClassNameOf(const TPeriodoDiOsservazione* a_period) {
     if (dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_period)) return u"TPeriodoDiOsservazione_SingoloGiorno"_s;
     if (dynamic_cast<const TPeriodoDiOsservazione_PiuGiorni*>(a_period)) return u"TPeriodoDiOsservazione_PiuGiorni"_s;
@@ -132,6 +145,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione(
     FStatoOccupazioneCelle.reset();
     FStatoOccupazioneCelle_Disegno.reset();
     FPeriodoDiOsservazioneDisegno.reset();
+    FOccupazione_ComeDallaLista = true;
     if (a_periodoDiOsservazioneDisegno) FPeriodoDiOsservazioneDisegno = a_periodoDiOsservazioneDisegno->DeepClone();
     if (!FPeriodoLetturaDb) return;
     const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
@@ -236,6 +250,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione_Maggio201
     const QString& AIgnore_BookingId, const TPrenotazione* AAdd_Booking) {
     FStatoOccupazioneCelle.reset();
     FStatoOccupazioneCelle_Disegno.reset();
+    FOccupazione_ComeDallaLista = false;
     if (FPeriodoLetturaDb) {
         const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
         if (days == 1) {
@@ -261,6 +276,8 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_AggiornaStatoOccupazion
         occ->AggiornaStatoPO_UnGiornoOPorzione(a_po);
         updated = true;
     }
+    // Counted as an update counts (its halves limited to the period's), not as the build does.
+    if (updated) FOccupazione_ComeDallaLista = false;
     return updated;
 }
 
@@ -272,11 +289,16 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::uniqu
     QStringList spots;
     const TPrenotazione* old = FPOList->Find(ABooking->Id);
     AddSpotsOf(old, spots);
+    if (old) Internal_TogliDalleOccupazioni(old->Id);
     if (indice) Internal_PerCella_Togli(old);
     AddSpotsOf(ABooking.get(), spots);
     (void)FPOList->Delete(ABooking->Id);
     TPrenotazione* added = ABooking.get();
     FPOList->Add(std::move(ABooking));
+    // At the list's end: counted last, as a count of the whole list counts it.
+    if (FOccupazione_ComeDallaLista)
+        for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
+            if (occ) occ->ContaPrenotazione(added);
     if (indice) {
         Internal_PerCella_Metti(added, true);
         FPerCella_Versione = FPOList->Versione();
@@ -300,6 +322,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EliminaPO(const QString& a_poId)
         const bool indice = Internal_PerCella_Aggiornato();
         const TPrenotazione* old = FPOList->Find(a_poId);
         AddSpotsOf(old, spots);
+        if (old) Internal_TogliDalleOccupazioni(a_poId);
         if (indice) Internal_PerCella_Togli(old);
         if (FPOList->Delete(a_poId) && indice) FPerCella_Versione = FPOList->Versione();
     }
@@ -332,6 +355,49 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupa
     const bool applied = Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(inList);
     AggiornaGiorniLiberi_PerCelle(spots);
     return applied;
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_TogliDalleOccupazioni(const QString& a_poId) {
+    for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
+        if (occ) occ->TogliPrenotazione(a_poId);
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaPO_InPosto(std::unique_ptr<TPrenotazione> a_nuova,
+                                                                   const QString& a_poId,
+                                                                   const TPeriodoDiOsservazione* a_periodoDisegno) {
+    if (!FLetturaOK || !FPOList || !FOccupazione_ComeDallaLista || DeserializzatoDaCalcoloSulServer) return false;
+    const QString id = a_nuova ? a_nuova->Id : a_poId;
+    if (id.isEmpty()) return false;
+    // Null stands for the period drawn.
+    if (a_periodoDisegno &&
+        !TLetturaStatoSpiaggiaNelPeriodo_Risultato_StessoPeriodo(a_periodoDisegno, FPeriodoDiOsservazioneDisegno.get()))
+        return false;
+    const bool indice = Internal_PerCella_Aggiornato();
+    QStringList spots;
+    const TPrenotazione* old = FPOList->Find(id);
+    AddSpotsOf(old, spots);
+    AddSpotsOf(a_nuova.get(), spots);
+    if (old) {
+        Internal_TogliDalleOccupazioni(id);
+        if (indice) Internal_PerCella_Togli(old);
+        (void)FPOList->Delete(id);
+    }
+    if (a_nuova) {
+        // At the list's end, as a replacement puts it: counted last, as the whole count does.
+        TPrenotazione* added = a_nuova.get();
+        FPOList->Add(std::move(a_nuova));
+        for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
+            if (occ) occ->ContaPrenotazione(added);
+        if (indice) Internal_PerCella_Metti(added, true);
+    }
+    if (indice) FPerCella_Versione = FPOList->Versione();
+    // The free days of those spots, when the state on show was made for the drawn period.
+    if (FStatoPO && FStatoPO->Count() > 0 &&
+        TLetturaStatoSpiaggiaNelPeriodo_Risultato_StessoPeriodo(FStatoPO->Periodo(), FPeriodoDiOsservazioneDisegno.get()))
+        FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(spots, this, nullptr, &Internal_PrenotazioniPerCella());
+    else
+        GeneraGiorniLiberiEOccupatiPerCiascunaCella(FPeriodoDiOsservazioneDisegno.get());
+    return true;
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AddResourceEvents(const TPrenotazione* ABooking) {
@@ -368,6 +434,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::ImpostaDatiDaSerializzazione(
     FPeriodoDiOsservazioneDisegno = std::move(APeriodObservation);
     FStatoOccupazioneCelle = std::move(AStateDb);
     FStatoOccupazioneCelle_Disegno = std::move(AStateObservation);
+    FOccupazione_ComeDallaLista = false;
     FStatoPO = std::move(APiuCelleUnGiorno);
     FServerSide_Dict_SpotId_Date_BookingId = std::move(AServerSide_Dict_SpotId_Date_BookingId);
 }

@@ -69,6 +69,14 @@ public:
     // Reads a fresh copy through the booking repository controller.
     bool SostituisciPO(const QString& ABookingID, bool AEseguiCalcoli, QString& AErrorText);
     void EliminaPO(const QString& a_poId);
+    // One booking changed (a_nuova, read again) or gone (a_nuova null, a_poId deleted) for the
+    // same drawn period: its old marks and free days taken out and the new ones put in, so that
+    // the occupancy, the spot index and the free days end as a whole recompute from the list
+    // makes them, at the cost of the booking's spots alone. False, and nothing changed, when
+    // that cannot be (a failed reading, another drawn period, an occupancy not counted from the
+    // list as it stands): the caller recomputes.
+    [[nodiscard]] bool AggiornaPO_InPosto(std::unique_ptr<TPrenotazione> a_nuova, const QString& a_poId,
+                                          const TPeriodoDiOsservazione* a_periodoDisegno);
     bool AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po);
     void RisorseOccupate_AggiuntaPrenotazione(const TPrenotazione* ABooking);
     void RisorseOccupate_EliminataOModificataPrenotazione(const TPrenotazione* ABooking);
@@ -132,6 +140,9 @@ public:
 
 private:
     void AddResourceEvents(const TPrenotazione* ABooking);
+    // A booking about to leave the list: its marks out of both occupancies, so that none points
+    // at it once it is freed.
+    void Internal_TogliDalleOccupazioni(const QString& a_poId);
     // After bookings changed: the free-days state of those spots only, or a whole one when
     // there is none yet.
     void AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle);
@@ -164,6 +175,9 @@ private:
     std::shared_ptr<const TTopologia> FTopologia;
     QHash<QString, std::vector<TPrenotazione*>> FPerCella;
     uint64_t FPerCella_Versione = 0;  // the list's version it was made for; 0: none
+    // The occupancies hold what a count of the list as it stands gives (every change since they
+    // were made was taken out and counted as the build counts).
+    bool FOccupazione_ComeDallaLista = false;
 };
 
 struct TBookingsStateResponseLogHelper {

@@ -128,6 +128,13 @@ public:
     // Counts one more booking; a booking already counted (same id) is first taken out, so that
     // its old spots and days no longer show it.
     virtual void AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) = 0;
+    // The marks of that booking id taken out, its spots counted again from the other bookings
+    // counted there: nothing here points at it afterwards (it may then leave its list).
+    virtual void TogliPrenotazione(const QString& a_poId) = 0;
+    // Counts one booking as the build from a list counts it (a booking that holds nothing is
+    // skipped). After TogliPrenotazione of its id, with the booking at its list's end, the
+    // counts are those of a build from the whole list.
+    virtual void ContaPrenotazione(const TPrenotazione* a_po) = 0;
 
     // The state of a spot from its item.
     static TStatoOccupazioneCella_Enum Internal_GetStatoPOCella(const TCellaStatoPO_Item* a_item);

@@ -113,14 +113,10 @@ void TStatoOccupazioneCelle_GiornoOPorzione::Internal_TouchCella(const TPrenotaz
     Internal_RegistraContata(a_cellaId, a_po, a_daAggiornamento);
 }
 
-void TStatoOccupazioneCelle_GiornoOPorzione::AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) {
-    if (!a_po || !FPeriodoDiOsservazione) return;
-    TDateTime d = 0;
-    (void)FPeriodoDiOsservazione->RisolviSingoloGiorno(d, FPM, FPP);
-    FPeriodiDiOsservazione_Start_DateOf = TDateTime(TStatoOccupazioneCelle_GiornoOPorzione_Giorno(d));
+void TStatoOccupazioneCelle_GiornoOPorzione::TogliPrenotazione(const QString& a_poId) {
     Internal_InvalidaIndice();
     // The booking's earlier marks go: its spots are counted again from the others.
-    for (const QString& cella : Internal_TogliContata(a_po->Id)) {
+    for (const QString& cella : Internal_TogliContata(a_poId)) {
         const auto* contate = Internal_Contate(cella);
         const std::vector<TContata> altre = contate ? *contate : std::vector<TContata>();
         auto it = FDictSpotIDSpotStateItem.find(cella);
@@ -132,6 +128,20 @@ void TStatoOccupazioneCelle_GiornoOPorzione::AggiornaStatoPO_UnGiornoOPorzione(c
         Internal_SvuotaContateCella(cella);
         for (const TContata& c : altre) Internal_Conta(c.Po, c.DaAggiornamento, cella);
     }
+}
+
+void TStatoOccupazioneCelle_GiornoOPorzione::ContaPrenotazione(const TPrenotazione* a_po) {
+    if (!a_po || !FPeriodoDiOsservazione || !TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
+    Internal_InvalidaIndice();
+    Internal_Conta(a_po, false, QString());
+}
+
+void TStatoOccupazioneCelle_GiornoOPorzione::AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) {
+    if (!a_po || !FPeriodoDiOsservazione) return;
+    TDateTime d = 0;
+    (void)FPeriodoDiOsservazione->RisolviSingoloGiorno(d, FPM, FPP);
+    FPeriodiDiOsservazione_Start_DateOf = TDateTime(TStatoOccupazioneCelle_GiornoOPorzione_Giorno(d));
+    TogliPrenotazione(a_po->Id);
     if (!TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
     Internal_Conta(a_po, true, QString());
 }

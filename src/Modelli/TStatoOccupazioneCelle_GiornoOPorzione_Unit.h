@@ -33,6 +33,8 @@ public:
     // Counts the booking with its halves limited to those of the period (cancelled and ended
     // ones hold nothing); a booking counted before is taken out first.
     void AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) override;
+    void TogliPrenotazione(const QString& a_poId) override;
+    void ContaPrenotazione(const TPrenotazione* a_po) override;
 
     int Count() const { return int(FDictSpotIDSpotStateItem.size()); }
     TDateTime PeriodiDiOsservazione_Start_DateOf() const { return FPeriodiDiOsservazione_Start_DateOf; }

@@ -135,15 +135,13 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
     }
 }
 
-void TStatoOccupazioneCelle_PiuGiorni::AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) {
-    if (!a_po) return;
-    if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio)) return;
+void TStatoOccupazioneCelle_PiuGiorni::TogliPrenotazione(const QString& a_poId) {
     Internal_InvalidaIndice();
     // The booking's earlier marks go: its spots are counted again from the others.
-    for (const QString& cella : Internal_TogliContata(a_po->Id)) {
+    for (const QString& cella : Internal_TogliContata(a_poId)) {
         const auto* contate = Internal_Contate(cella);
         const std::vector<TContata> altre = contate ? *contate : std::vector<TContata>();
-        FDict_BookindIdAndSpotId_Exists.remove({a_po->Id, cella});
+        FDict_BookindIdAndSpotId_Exists.remove({a_poId, cella});
         for (const TContata& c : altre) FDict_BookindIdAndSpotId_Exists.remove({c.Id, cella});
         if (altre.empty()) {
             FDict_Id_Item.remove(cella);
@@ -156,6 +154,18 @@ void TStatoOccupazioneCelle_PiuGiorni::AggiornaStatoPO_UnGiornoOPorzione(const T
         Internal_SvuotaContateCella(cella);
         for (const TContata& c : altre) Internal_Conta(c.Po, c.DaAggiornamento, cella);
     }
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::ContaPrenotazione(const TPrenotazione* a_po) {
+    if (!a_po || !FPeriodoDiOsservazione || !TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
+    Internal_InvalidaIndice();
+    Internal_Conta(a_po, false, QString());
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) {
+    if (!a_po) return;
+    if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio)) return;
+    TogliPrenotazione(a_po->Id);
     if (!TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
     Internal_Conta(a_po, true, QString());
 }

@@ -27,6 +27,8 @@ public:
 
     const TCellaStatoPO_Item* GetStatoCella(const QString& a_cellaId) const override;
     void AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) override;
+    void TogliPrenotazione(const QString& a_poId) override;
+    void ContaPrenotazione(const TPrenotazione* a_po) override;
 
     // The spot items in the order first counted (owned here).
     const std::vector<std::unique_ptr<TCellaStatoPO_Item>>& List() const { return FList; }
