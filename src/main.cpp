@@ -18,6 +18,7 @@
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
 #include "Main/Main_VisteImpostazioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
         TForm1 form;
         // Every export asks for its file through this one dialog, over the main window.
         TCSVSaveDialogHelper::Install(std::make_shared<TCSVSaveDialog_Widgets>(&form));
+        // The add-booking wizard is the shared point-of-sale view of every window.
+        TFrame_Prenotazione_Aggiungi_Phone::Registra();
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
         // The connection controller asks where data live over the main window.
