@@ -10,7 +10,7 @@ QString Data_ToDisplayText_ConGiorno(TDateTime ADate) { return FormatDateTime(u"
 
 QString Data_ToDisplayText(TDateTime ADate) { return FormatDateTime(u"d mmm yyyy"_s, ADate); }
 
-TPrenotazione* PO_ListUtilities_Unit::TPO_Array_Helper::FindPO(const QList<TPrenotazione*>& a_po_array, const QString& a_po_id) {
+TPrenotazione* TPO_Array_Helper::FindPO(const QList<TPrenotazione*>& a_po_array, const QString& a_po_id) {
     if (a_po_id.isEmpty()) return nullptr;
     for (TPrenotazione* po : a_po_array)
         if (po && po->Id == a_po_id) return po;

@@ -36,9 +36,9 @@ TEST_F(BookingListUtilities, FindTakesTheFirstOfAnIdAndSplitKeepsOrder) {
     auto d = Booking(u"D"_s, EncodeDate(2025, 8, 16), EncodeDate(2025, 8, 16));
     d->Id = u"{D}"_s;
     const QList<TPrenotazione*> list{nullptr, a.get(), b.get(), c.get(), d.get()};
-    EXPECT_EQ(PO_ListUtilities_Unit::TPO_Array_Helper::FindPO(list, u"{X}"_s), a.get());
-    EXPECT_EQ(PO_ListUtilities_Unit::TPO_Array_Helper::FindPO(list, QString()), nullptr);
-    EXPECT_EQ(PO_ListUtilities_Unit::TPO_Array_Helper::FindPO(list, u"{Z}"_s), nullptr);
+    EXPECT_EQ(TPO_Array_Helper::FindPO(list, u"{X}"_s), a.get());
+    EXPECT_EQ(TPO_Array_Helper::FindPO(list, QString()), nullptr);
+    EXPECT_EQ(TPO_Array_Helper::FindPO(list, u"{Z}"_s), nullptr);
     const TSeparaPOPerGiornoResult r = TSeparaPOPerGiornoHelper::SeparaPOsPerGiorni(list);
     EXPECT_EQ(r.PO_IDs_Today, (QStringList{u"{X}"_s, u"{D}"_s}));
     EXPECT_EQ(r.PO_IDs_Other, (QStringList{u"{X}"_s, u"{C}"_s}));
