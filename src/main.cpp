@@ -19,6 +19,7 @@
 #include "Main/Main_VisteImpostazioni_Unit.h"
 #include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
 namespace {
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
         TForm1 form;
         // Every export asks for its file through this one dialog, over the main window.
         TCSVSaveDialogHelper::Install(std::make_shared<TCSVSaveDialog_Widgets>(&form));
+        // The add-booking wizard is the shared point-of-sale view of every window.
+        TFrame_Prenotazione_Aggiungi_Phone::Registra();
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
         Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);

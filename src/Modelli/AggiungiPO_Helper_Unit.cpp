@@ -20,11 +20,21 @@
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPrenotazione_Risorsa_Unit.h"
 #include "TPrenotazione_Storia_Unit.h"
+#include "Traduci_Unit.h"
 
 namespace AggiungiPO_Helper_Unit_detail {
 namespace {
 
 [[noreturn]] void Errore(const QString& a_testo) { throw Exception(a_testo); }
+
+// A row whose calculation raises counts as not computed.
+bool TotaliCalcolabili(const TPOS_Acquisto* a_acquisto) {
+    try {
+        return a_acquisto->CalcolaTotali().RisultatoOK;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 bool IsOggi(TDateTime a_data) { return a_data != 0 && DateTimeCore::DateOf(a_data) == TClock::Today(); }
 
@@ -121,6 +131,12 @@ void TCreaPO_PerAggiungi::ImpostaBookingCodeRepository(std::shared_ptr<IBookingC
     FBookingCodeRepository = std::move(a_repository);
 }
 
+void TCreaPO_PerAggiungi::ImpostaCodice(const QString& a_codice) {
+    if (a_codice.isEmpty()) return;
+    FNuovoCodice = a_codice;
+    FNuovoCodice_Creato = true;
+}
+
 void TCreaPO_PerAggiungi::CreaPO_GeneraCodice() {
     if (FNuovoCodice_Creato) return;
     auto repository = FBookingCodeRepository;
@@ -161,6 +177,7 @@ std::unique_ptr<TPrenotazione> TCreaPO_PerAggiungi::CreaPO() {
     if (FNumeroDiGiorni <= 0) Errore(QStringLiteral("[Crea Prenotazione] Errore: Numero di giorni deve essere >= 1."));
     if (FNumeroDiCelle <= 0) Errore(QStringLiteral("[Crea Prenotazione] Errore: Numero di posti deve essere >= 1."));
     if (!FPOInEditazione_Weak) Errore(QStringLiteral("[Crea Prenotazione] Errore: Modello assente."));
+    if (FAcquisti_Weak && !TotaliCalcolabili(FAcquisti_Weak)) Errore(TTraduci::Id(2597));
 
     CreaPO_GeneraCodice();
 
@@ -224,17 +241,15 @@ std::unique_ptr<TPrenotazione> TCreaPO_PerAggiungi::CreaPO() {
             pagamento->Sorgente_POSAcquisto_NumeroProgressivo = copia->NumeroProgressivo;
             po->PagamentiList()->Add(std::move(pagamento));
         }
+        // A booking without computed totals would be stored as paid and never priced.
+        if (!TotaliCalcolabili(copia)) Errore(TTraduci::Id(2597));
         const auto totali = copia->CalcolaTotali();
-        if (totali.RisultatoOK) {
-            po->TotaleDaPagare = totali.Grandtotal;
-            po->TotalePagato = totali.Versato;
-            po->TotaleResiduo = totali.Bilancio;
-            po->Pagato = totali.Bilancio == Currency(0);
-            po->ModalitaDiPagamento = FModalitaDiPagamento;
-            po->ListinoId = FConvenzioneId;
-        } else {
-            po->Pagato = true;
-        }
+        po->TotaleDaPagare = totali.Grandtotal;
+        po->TotalePagato = totali.Versato;
+        po->TotaleResiduo = totali.Bilancio;
+        po->Pagato = totali.Bilancio == Currency(0);
+        po->ModalitaDiPagamento = FModalitaDiPagamento;
+        po->ListinoId = FConvenzioneId;
     }
     return po;
 }

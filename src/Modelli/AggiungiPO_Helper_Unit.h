@@ -52,9 +52,13 @@ public:
     void ImpostaPO(const TPrenotazione* a_po);
     // Where the booking code comes from; by default the repository of the data location.
     void ImpostaBookingCodeRepository(std::shared_ptr<IBookingCode_Repository> a_repository);
+    // A code drawn beforehand (on a pool task): the build then draws none. Nothing for empty.
+    void ImpostaCodice(const QString& a_codice);
 
     // The new booking, or null when the stay, the spots, the package, the purchase or the booking
-    // being edited was not set. Raises the "[Crea Prenotazione] ..." texts for invalid inputs.
+    // being edited was not set. Raises the "[Crea Prenotazione] ..." texts for invalid inputs, and
+    // "Errore: Totali non calcolati." (before any code is drawn) when the purchase's totals cannot
+    // be computed: such a booking is never stored.
     std::unique_ptr<TPrenotazione> CreaPO();
 
     bool NuovoCodice_Creato() const { return FNuovoCodice_Creato; }

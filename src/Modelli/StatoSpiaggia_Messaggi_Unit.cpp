@@ -1,5 +1,7 @@
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 
+#include "BeachView_SharedState_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 void TStatoSpiaggia_MessageFactory::SendMessage_MenuId(int32_t a_code, TMessageManager* a_manager) {
@@ -28,4 +30,16 @@ void TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(bool a_usaTim
     TTimerOneShot::Start(
         kRitardoMs, [m] { TMessageManager::DefaultManager().SendMessage(nullptr, m); },
         QStringLiteral("RichiestaDiPrenotazione"));
+}
+
+TLetturaStatoSpiaggia_Sostituisci_Message::TLetturaStatoSpiaggia_Sostituisci_Message(
+    std::shared_ptr<TBeachView_ReadResult> a_risultato)
+    : TLetturaStatoSpiaggia_Sostituisci_Message(TQBX_GUIDHelper::NewGUID_AsString(), std::move(a_risultato), true) {}
+
+TLetturaStatoSpiaggia_Sostituisci_Message::~TLetturaStatoSpiaggia_Sostituisci_Message() = default;
+
+std::shared_ptr<TBeachView_ReadResult> TLetturaStatoSpiaggia_Sostituisci_Message::TakeData() const {
+    if (!FDeallocaRisultato) return FRisultato;
+    FDeallocaRisultato = false;
+    return std::move(FRisultato);
 }

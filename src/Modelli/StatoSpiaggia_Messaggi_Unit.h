@@ -83,14 +83,26 @@ public:
 
 class TBeachView_ReadResult;
 
-// A beach state read elsewhere (after a booking was saved) that replaces the one on show.
+// A beach state read elsewhere (the wizard's whole-season reading) that replaces the one on
+// show. The message owns the reading while FDeallocaRisultato is set: a listener takes it with
+// TakeData; when nobody does, it goes with the message.
 class TLetturaStatoSpiaggia_Sostituisci_Message : public TMessageBase {
 public:
-    explicit TLetturaStatoSpiaggia_Sostituisci_Message(std::shared_ptr<TBeachView_ReadResult> a_data)
-        : FData(std::move(a_data)) {}
-    // The listener that calls it owns the data from now on.
-    std::shared_ptr<TBeachView_ReadResult> GetData_TakeOwnership() const { return std::move(FData); }
+    TLetturaStatoSpiaggia_Sostituisci_Message(const QString& a_token, std::shared_ptr<TBeachView_ReadResult> a_risultato,
+                                              bool a_deallocaRisultato)
+        : FToken(a_token), FRisultato(std::move(a_risultato)), FDeallocaRisultato(a_deallocaRisultato) {}
+    // A new GUID as the token; the message owns the reading.
+    explicit TLetturaStatoSpiaggia_Sostituisci_Message(std::shared_ptr<TBeachView_ReadResult> a_risultato);
+    ~TLetturaStatoSpiaggia_Sostituisci_Message() override;
+
+    const QString& Token() const { return FToken; }
+    bool DeallocaRisultato() const { return FDeallocaRisultato; }
+    // The reading, handed over: the caller owns it from now on and the message forgets it. A
+    // message that does not own its reading hands out a shared reference and keeps it.
+    std::shared_ptr<TBeachView_ReadResult> TakeData() const;
 
 private:
-    mutable std::shared_ptr<TBeachView_ReadResult> FData;
+    QString FToken;
+    mutable std::shared_ptr<TBeachView_ReadResult> FRisultato;
+    mutable bool FDeallocaRisultato = false;
 };

@@ -30,6 +30,7 @@
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Modelli/BeachView_AggiungiPO_Unit.h"
+#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
 #include "Modelli/BeachView_CmdQueueItems_Unit.h"
 #include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/BeachView_ZoomViewport_Unit.h"
@@ -169,6 +170,11 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
             if (!FImageViewerController) return;
             FImageViewerController->InfoCella_RipristinaSeNascosto();
             FCalloutCellaSelezionata_Aperto = FImageViewerController->CalloutAperto();
+        };
+    // The add-booking wizard: the shared point-of-sale view, borrowed for each opening.
+    if (!FDip.VistaAggiungiPO && TPOS_SharedViewController::PuoiCreareVista())
+        FDip.VistaAggiungiPO = [this](QWidget*) {
+            return TPOS_SharedViewController::GetOrCreatePOSView_InPrestito(this, TPOS_SharedViewController::Owner_StatoSpiaggia);
         };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
@@ -500,7 +506,7 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
 }
 
 void TForm_StatoSpiaggia::MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg) {
-    auto data = a_msg.GetData_TakeOwnership();
+    auto data = a_msg.TakeData();
     if (!data) return;
     {
         std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);

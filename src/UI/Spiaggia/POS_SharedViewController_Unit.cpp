@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/TUtilita_FMX_ParentHelper_Unit.h"
@@ -22,6 +23,36 @@ TPOS_SharedView_Stato& POS_SharedView_Stato() {
     return s;
 }
 
+// The borrower's handle: every call goes to the shared view; the last reference gives it back.
+class TPOS_SharedView_Prestito final : public IStatoSpiaggia_VistaAggiungiPO {
+public:
+    TPOS_SharedView_Prestito(std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> a_vista, uint8_t a_ownerId)
+        : F(std::move(a_vista)), FOwnerId(a_ownerId) {}
+    ~TPOS_SharedView_Prestito() override { TPOS_SharedViewController::ReleaseOwner(FOwnerId); }
+    QWidget* Widget() override { return F->Widget(); }
+    void SetOnClose(std::function<void(bool)> a_proc) override { F->SetOnClose(std::move(a_proc)); }
+    void PreparaPerAnimazioneDiIngresso() override { F->PreparaPerAnimazioneDiIngresso(); }
+    void AnimazioneDiAperturaTerminata() override { F->AnimazioneDiAperturaTerminata(); }
+    void PreparaPerAnimazioneDiUscita() override { F->PreparaPerAnimazioneDiUscita(); }
+    void AnimazioneDiUscitaTerminata() override { F->AnimazioneDiUscitaTerminata(); }
+    // The shared view outlives the loan: only the controller frees it.
+    void PrimaDiChiamareFree() override {}
+    void ImpostaDati(const TAggiungiPO_ImpostaDati& a_dati, const TInformazioniTopologia_PiuCelle* a_celle,
+                     const TStatoPO_PiuCelle_UnGiorno* a_stato, const QString& a_spiaggiaId,
+                     bool a_tuttaLaStagione) override {
+        F->ImpostaDati(a_dati, a_celle, a_stato, a_spiaggiaId, a_tuttaLaStagione);
+    }
+    void ImpostaDati_UsaCOPIA(const QString& a_spiaggiaId, const TStatoPO_PiuCelle_UnGiorno* a_stato,
+                              const TInformazioniTopologia_PiuCelle* a_celle) override {
+        F->ImpostaDati_UsaCOPIA(a_spiaggiaId, a_stato, a_celle);
+    }
+    std::unique_ptr<TPrenotazione> TakeSavedBooking() override { return F->TakeSavedBooking(); }
+
+private:
+    std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> F;
+    uint8_t FOwnerId;
+};
+
 }  // namespace
 }  // namespace POS_SharedViewController_Unit_detail
 
@@ -38,6 +69,8 @@ std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> TPOS_SharedViewController::GetOr
     if (!a_control) throw Exception(ErrorMessageText());
     QWidget* form = TUtilita_FMX_ParentHelper::GetParentForm(a_control, true);
     if (!form) throw Exception(QStringLiteral("GetOrCreatePOSView() ParentForm is null!"));
+    // A view whose widget went with its window is made again.
+    if (s.Vista && !s.Vista->Widget()) s.Vista.reset();
     if (!s.Vista) {
         std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> v = s.Crea ? s.Crea(form) : nullptr;
         if (!v || !v->Widget()) throw Exception(QStringLiteral("GetOrCreatePOSView() POSView is null!"));
@@ -56,6 +89,13 @@ std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> TPOS_SharedViewController::GetOr
     s.OwnerId = a_ownerId;
     return s.Vista;
 }
+
+std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> TPOS_SharedViewController::GetOrCreatePOSView_InPrestito(
+    QObject* a_control, uint8_t a_ownerId) {
+    return std::make_shared<TPOS_SharedView_Prestito>(GetOrCreatePOSView(a_control, a_ownerId), a_ownerId);
+}
+
+bool TPOS_SharedViewController::PuoiCreareVista() { return bool(POS_SharedView_Stato().Crea); }
 
 void TPOS_SharedViewController::ReleaseOwner(uint8_t a_ownerId) {
     TPOS_SharedView_Stato& s = POS_SharedView_Stato();

@@ -30,6 +30,12 @@ public:
     // "SharedViewController.GetOrCreatePOSView" when the view lives in another window. The owner
     // changes only on success.
     static std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> GetOrCreatePOSView(QObject* a_control, uint8_t a_ownerId);
+    // The same view on loan: dropping the last reference to the loan releases a_ownerId, so the
+    // borrower gives it back by forgetting it.
+    static std::shared_ptr<IStatoSpiaggia_VistaAggiungiPO> GetOrCreatePOSView_InPrestito(QObject* a_control,
+                                                                                       uint8_t a_ownerId);
+    // A wizard was installed (ImpostaCreaVista).
+    static bool PuoiCreareVista();
     // Frees the view for the next owner, only when a_ownerId is the one holding it: a late
     // release of an earlier use never frees someone else's.
     static void ReleaseOwner(uint8_t a_ownerId);

@@ -1,0 +1,226 @@
+// The add-booking wizard frame on its own: set-ups that reset everything, cancel and close, and
+// a save through the top button against a controller that stores in memory.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QThreadPool>
+#include <atomic>
+
+#include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "../Kit/DialogoScriptato_TestSupport.h"
+#include "App/Prenotazione_Aggiungi_Salva_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Copia_Unit.h"
+#include "DialogService_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "TAcquisti_RowModel_Unit.h"
+#include "TBookingCode_Repository_Unit.h"
+#include "TSaveBookingCollision_Unit.h"
+#include "TInformazioniTopologia_Unit.h"
+#include "TPOS_Acquisti_Unit.h"
+#include "Traduci_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_AggiungiPrenotazione_Test_detail {
+
+using namespace prenotazione_test;
+
+namespace {
+
+class TCodiciFrame final : public IBookingCode_Repository {
+public:
+    QString BookingCode_CreateNew() override { return u"W-%1"_s.arg(++Chiamate); }
+    int64_t BookingCode_SerialNumber_Peek(QString&) override { return 0; }
+    bool BookingCode_SerialNumber_Set(int64_t) override { return false; }
+    std::atomic<int> Chiamate{0};
+};
+
+// Saves through the real controller's parameters into memory: every save succeeds.
+class TControllerInMemoria final : public IBookingRepositoryController {
+public:
+    TControllerInMemoria() : FVero(AppServices().CreateBookingRepositoryController()) {}
+    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia(const QString&, QString&) override { return nullptr; }
+    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia_Retry(const QString&, QString&) override { return nullptr; }
+    std::shared_ptr<ISaveBookingParamsBuilder> CreateSaveBookingParamsBuilder() override {
+        return FVero->CreateSaveBookingParamsBuilder();
+    }
+    std::shared_ptr<ISaveBookingResult> SaveBooking(const std::shared_ptr<ISaveBookingParams>& p) override {
+        ++Salvataggi;
+        auto b = p->GetBookingTakeOwnership();
+        b->Id = u"{MEM-%1}"_s.arg(Salvataggi.load());
+        return CreateSaveBookingResult(true, QString(), nullptr, std::move(b), nullptr);
+    }
+    std::shared_ptr<ISaveBookingParamsBuilder> CreateUpdateBookingParamsBuilder() override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> UpdateBooking(const std::shared_ptr<ISaveBookingParams>&) override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_TrasformaInOccupazione(const QString&) override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_Set_CheckOut(const QString&) override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(const QString&) override {
+        return nullptr;
+    }
+    std::shared_ptr<ISaveBookingResult> Repository_ChangeState(const QString&, TPOTipo_Enum, bool, bool) override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> Repository_SetPagato(const QString&, bool, const QString&) override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> Repository_ToggleIsSettled(const QString&, const QString&) override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> UpdateBooking_Set_NoShow(const QString&, const QString&, const QString&, TDateTime) override {
+        return nullptr;
+    }
+    bool ExecuteBookingActionMessage(TBookingActionMessage*) override { return false; }
+    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_SpotDisplacement_Done(const QString&, int32_t) override {
+        return nullptr;
+    }
+    bool Repository_Delete(const QString&, QString&) override { return false; }
+    std::atomic<int> Salvataggi{0};
+
+private:
+    std::shared_ptr<IBookingRepositoryController> FVero;
+};
+
+std::unique_ptr<TAcquisti_RowModel> RigaPostoFrame(TDateTime a_da, int32_t a_gg, const char* a_totale) {
+    auto r = std::make_unique<TAcquisti_RowModel>();
+    r->ModelType = TModelTypes::Posto;
+    r->ModelId = u"{A1}"_s;
+    r->Nome = u"Cod. A1"_s;
+    r->DataDa = a_da;
+    r->TempoAcquistato.Imposta(TQtaTempo_UdM_Enum::qt_udm_Giorni, a_gg, 0);
+    r->Qta = 1;
+    r->PrioritaPrezzoTotale = true;
+    r->PrezzoTotale = C(a_totale);
+    return r;
+}
+
+class FrameAggiungiPrenotazione : public PrenotazioneTest {
+protected:
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        PrenotazioneTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        TDialogService::Install(FDialogo);
+        FCelle.AddArray(nullptr, {u"{A1}"_s});
+        TPrenotazione_Aggiungi_Salva_Dipendenze dip;
+        dip.CreaController = [c = FCtrl] { return c; };
+        dip.CreaBookingCodeRepository = [c = FCodici] { return c; };
+        FFrame = std::make_unique<TFrame_Prenotazione_Aggiungi_Phone>(dip, nullptr);
+        FFrame->SetOnClose([this](bool s) { FChiusure << s; });
+        FFrame->resize(1000, 700);
+        FFrame->show();
+    }
+    void TearDown() override {
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(80);
+        FFrame.reset();
+        TDialogService::Install(nullptr);
+        TCopia_Manager::Copia().Clear();
+        PrenotazioneTest::TearDown();
+    }
+    void Imposta(int32_t a_gg = 3) {
+        FFrame->ImpostaDati(false, TView_PO_Add_Mode_Enum::vpoam_AggiungiPrenotazione, nullptr, u"{S1}"_s, nullptr, D(7, 12),
+                            D(7, 12) + a_gg - 1, &FCelle);
+        FFrame->Documento()->POS_Acquisto()->Add(RigaPostoFrame(D(7, 12), a_gg, "120"));
+        FFrame->AcquistiRighe_Aggiorna();
+        FFrame->ViewTotals_Aggiorna();
+    }
+
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
+    std::shared_ptr<TControllerInMemoria> FCtrl = std::make_shared<TControllerInMemoria>();
+    std::shared_ptr<TCodiciFrame> FCodici = std::make_shared<TCodiciFrame>();
+    TInformazioniTopologia_PiuCelle FCelle;
+    std::unique_ptr<TFrame_Prenotazione_Aggiungi_Phone> FFrame;
+    QList<bool> FChiusure;
+};
+
+TEST_F(FrameAggiungiPrenotazione, ASecondSetUpLeavesNothingOfTheFirst) {
+    Imposta();
+    QTest::keyClicks(FFrame->EdtGuestName(), u"Bianchi"_s);
+    FFrame->BookingState()->setCurrentIndex(3);
+    EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->OspiteNome, u"Bianchi"_s);
+    EXPECT_EQ(FFrame->Documento()->POStato_SelezionatoNellaUI, TPOTipo_Enum::POTipo_Prenotazione_InAttesa);
+    EXPECT_EQ(FFrame->TotaleTesto(), Format(u"%m"_s, {C("120")}));
+    EXPECT_EQ(FFrame->Righe()->count(), 1);
+
+    FFrame->ImpostaDati(false, TView_PO_Add_Mode_Enum::vpoam_AggiungiPrenotazione, nullptr, u"{S1}"_s, nullptr, D(7, 20),
+                        D(7, 20), &FCelle);
+    EXPECT_TRUE(FFrame->EdtGuestName()->text().isEmpty());
+    EXPECT_EQ(FFrame->BookingState()->currentIndex(), 0);
+    EXPECT_EQ(FFrame->BookingState()->currentText(), TTraduci::Id(2400));
+    EXPECT_EQ(FFrame->Documento()->POStato_SelezionatoNellaUI, TPOTipo_Enum::POTipo_NON_SPECIFICATO);
+    EXPECT_TRUE(FFrame->Documento()->PO_InEditazione()->OspiteNome.isEmpty());
+    EXPECT_EQ(FFrame->Documento()->POS_Acquisto()->RowCount(), 0);
+    EXPECT_EQ(FFrame->Righe()->count(), 0);
+    EXPECT_EQ(FFrame->TotaleTesto(), Format(u"%m"_s, {Currency(0)}));
+    EXPECT_EQ(FFrame->Documento()->Permanenza_NumeroDiGG, 1);
+    EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
+}
+
+TEST_F(FrameAggiungiPrenotazione, CancelAsksAndANoLeavesTheWizardUsable) {
+    Imposta();
+    FDialogo->Risposta = false;
+    FFrame->BtnAnnulla()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Domande.isEmpty(); }, 2000));
+    EXPECT_EQ(FDialogo->Domande, QStringList{u"Si desidera chiudere senza salvare la prenotazione ?"_s});
+    QTest::qWait(120);
+    EXPECT_TRUE(FChiusure.isEmpty());
+    EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
+
+    FDialogo->Risposta = true;
+    FFrame->BtnAnnulla()->click();
+    FFrame->BtnAnnulla()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 2000));
+    QTest::qWait(120);
+    EXPECT_EQ(FChiusure, QList<bool>{false});
+}
+
+TEST_F(FrameAggiungiPrenotazione, TheWindowsCloseButtonClosesWithoutAQuestionOnce) {
+    Imposta();
+    FFrame->PremutoPulsanteChiudiNellaFormParent();
+    FFrame->PremutoPulsanteChiudiNellaFormParent();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 2000));
+    QTest::qWait(100);
+    EXPECT_EQ(FChiusure, QList<bool>{false});
+    EXPECT_TRUE(FDialogo->Domande.isEmpty());
+    EXPECT_FALSE(FFrame->TakeSavedBooking());
+}
+
+TEST_F(FrameAggiungiPrenotazione, TwoQuickPressesOfSaveStoreOnceAndTheBookingIsTakenOnce) {
+    Imposta();
+    QTest::keyClicks(FFrame->EdtGuestName(), u"Verdi"_s);
+    FFrame->BtnSalva()->click();
+    FFrame->BtnSalva()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 10000)) << FDialogo->Messaggi.join(u'|');
+    EXPECT_EQ(FChiusure, QList<bool>{true});
+    EXPECT_EQ(FCtrl->Salvataggi, 1);
+    EXPECT_EQ(FCodici->Chiamate, 1);
+    EXPECT_FALSE(FFrame->AttesaVisibile());
+    const auto b = FFrame->TakeSavedBooking();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->OspiteNome, u"Verdi"_s);
+    EXPECT_EQ(b->Codice, u"W-1"_s);
+    EXPECT_FALSE(FFrame->TakeSavedBooking());
+}
+
+TEST_F(FrameAggiungiPrenotazione, AMissingNameIsShownAndTheWizardStaysOpen) {
+    Imposta(3);
+    FFrame->BtnSalva()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, 2000));
+    EXPECT_EQ(FDialogo->Messaggi, QStringList{u"Nome ospite obbligatorio quando la prenotazione è per 2 o più giorni."_s});
+    EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
+    EXPECT_EQ(FCodici->Chiamate, 0);
+    EXPECT_TRUE(FChiusure.isEmpty());
+}
+
+TEST(FrameAggiungiPrenotazioneStati, EachListRowMapsToItsStateAndBack) {
+    using F = TFrame_Prenotazione_Aggiungi_Phone;
+    for (int32_t c = 1; c <= 4; ++c) EXPECT_EQ(F::CodiceDaStato(F::StatoDaCodice(c)), c);
+    EXPECT_THROW((void)F::StatoDaCodice(5), Exception);
+    EXPECT_THROW((void)F::CodiceDaStato(TPOTipo_Enum::POTipo_Prenotazione_Annullata), Exception);
+}
+
+}  // namespace
+}  // namespace Frame_AggiungiPrenotazione_Test_detail
