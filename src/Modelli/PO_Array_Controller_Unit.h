@@ -55,6 +55,10 @@ private:
 // Its own namespace: the booking-list utilities have another TPO_Array_Helper.
 namespace PO_Array_Controller_Unit {
 struct TPO_Array_Helper {
+    TPO_Array_Helper() = delete;
+    // The first booking with that id; null for an empty id or none. Null entries are skipped
+    // (defined with the beach view's list helpers).
+    static TPrenotazione* FindPO(const QList<TPrenotazione*>& a_po_array, const QString& a_po_id);
     // Counts and maxima over the present entries; a cleared summary for null.
     static TClientiElenco_Filtro_Input CreaDatiPerFiltroElencoClienti(const TPO_Array_Controller* a_po_array);
 };

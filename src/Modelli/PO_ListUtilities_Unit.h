@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "DateTimeCore_Unit.h"
+#include "PO_Array_Controller_Unit.h"
 
 class TPrenotazione;
 
@@ -14,11 +15,8 @@ class TPrenotazione;
 QString Data_ToDisplayText_ConGiorno(TDateTime ADate);
 QString Data_ToDisplayText(TDateTime ADate);
 
-struct TPO_Array_Helper {
-    TPO_Array_Helper() = delete;
-    // The first booking with that id; null for an empty id or none. Null entries are skipped.
-    static TPrenotazione* FindPO(const QList<TPrenotazione*>& a_po_array, const QString& a_po_id);
-};
+// TPO_Array_Helper::FindPO: one helper struct for the booking arrays, declared with the array
+// controller.
 
 struct TSeparaPOPerGiornoResult {
     QStringList PO_IDs_Today;  // in progress (with or without check-in)

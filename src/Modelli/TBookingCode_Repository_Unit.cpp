@@ -61,7 +61,12 @@ int64_t TBookingCode_RepositoryEmbedded::BookingCode_SerialNumber_Peek(QString& 
     int32_t number = 0;
     QString deviceCode;
     const QString code = TRepository_PO_Codice::CreaNuovoCodice(Op::bcercco_Peek, 0, number, deviceCode, &AErrorMessage);
-    return code.isEmpty() ? 0 : number;
+    // -1, never 0: an editor shows a number only when it was read.
+    if (code.isEmpty()) {
+        if (AErrorMessage.isEmpty()) AErrorMessage = QStringLiteral("Impossibile leggere il numero progressivo.");
+        return -1;
+    }
+    return number;
 }
 
 bool TBookingCode_RepositoryEmbedded::BookingCode_SerialNumber_Set(int64_t ANewValue) {

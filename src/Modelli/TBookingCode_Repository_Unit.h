@@ -43,7 +43,7 @@ public:
     // definition, which is written to the file. Raises what the generator raises (a counter that
     // cannot be advanced, data that live on a server).
     QString BookingCode_CreateNew() override;
-    // The number the next code will use; 0 with the reason in AErrorMessage when the table
+    // The number the next code will use; -1 with the reason in AErrorMessage when the table
     // cannot be read.
     int64_t BookingCode_SerialNumber_Peek(QString& AErrorMessage) override;
     // Stores the number the next code uses; false when it cannot, and for a value outside

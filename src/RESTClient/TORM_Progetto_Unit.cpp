@@ -10,6 +10,7 @@
 #include "TRepository_Client_Queue_Unit.h"
 #include "TSQLRestClientHTTP_Unit.h"
 #include "TThreadStringBuilder_Unit.h"
+#include "mORMotClient_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -23,19 +24,39 @@ void Line(TThreadStringBuilder* a_log, const QString& a_text) {
 
 bool IsOK(const THttpReply& a_reply) { return a_reply.Status >= 200 && a_reply.Status < 300; }
 
-std::unique_ptr<TSQLRecordDefinizioneProgetto> LightRecord(TSQLRestClientHTTP& a_client, int64_t a_id) {
-    // CallURI encodes the query.
-    const QString uri = TSQLRecordDefinizioneProgetto::TableName() + u"?select="_s +
-                        TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON() + u"&where=ID=?&params=["_s +
-                        QString::number(a_id) + u"]"_s;
-    const THttpReply reply = a_client.CallURI("GET", uri, QByteArray());
+// The rows of a SELECT in either of the server's table forms; null when it could not be read.
+std::unique_ptr<TSQLTableJSON> Progetto_SelectRows(TSQLRestClientHTTP& a_client, const QString& a_sql) {
+    const THttpReply reply = a_client.ExecuteList(a_sql);
     if (!IsOK(reply)) return nullptr;
-    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(reply.Body);
-    const TJSONArray* rows = jv ? jv->AsArray() : nullptr;
-    if (!rows) return nullptr;
-    for (const TJSONValue* row : *rows)
-        if (row && row->AsObject()) return TSQLRecordDefinizioneProgetto::FromJSONRow(row->AsObject());
-    return nullptr;
+    return TSQLTableJSON::FromJSON(reply.Body);
+}
+
+QString Progetto_SelectLight() {
+    return u"select "_s + TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON() + u" from "_s +
+           TSQLRecordDefinizioneProgetto::TableName();
+}
+
+std::unique_ptr<TSQLRecordDefinizioneProgetto> LightRecord(TSQLRestClientHTTP& a_client, int64_t a_id) {
+    // The id travels inline: the server binds ":(n):" as a parameter and a bare "?" as NULL.
+    const std::unique_ptr<TSQLTableJSON> rows = Progetto_SelectRows(
+        a_client, TSQLWire::FormatBind(Progetto_SelectLight() + u" where ID=? limit 1"_s, {TSQLWire::InlineInt64(a_id)}));
+    if (!rows || rows->RowCount() == 0) return nullptr;
+    return TSQLRecordDefinizioneProgetto::FromJSONRow(rows->Row(0));
+}
+
+// The id of an added row: the trailing digits of "Location: DefinizioneProgetto/<id>", else an
+// "ID" member of the body; 0 when neither tells it.
+int64_t Progetto_AddedId(const THttpReply& a_reply) {
+    qsizetype end = a_reply.Location.size(), begin = end;
+    while (begin > 0 && a_reply.Location.at(begin - 1) >= '0' && a_reply.Location.at(begin - 1) <= '9') --begin;
+    if (begin < end) return a_reply.Location.mid(begin, end - begin).toLongLong();
+    const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(a_reply.Body);
+    const TJSONObject* jo = jv ? jv->AsObject() : nullptr;
+    try {
+        return jo ? TQBX_Json_ReaderBase::ReadInt64(jo, u"ID"_s) : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 // The server's client, or a line saying there is none.
@@ -97,11 +118,7 @@ std::unique_ptr<TProgettoModel_List> TORM_Progetto::Select_ProgettiDisponibiliSu
             Line(a_log, kList + u"Errore: ORM_Client == null."_s);
             return std::make_unique<TProgettoModel_List>();
         }
-        const THttpReply reply = client->CallURI(
-            "GET", TSQLRecordDefinizioneProgetto::TableName() + u"?select="_s + TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON(),
-            QByteArray());
-        const std::unique_ptr<TJSONValue> jv = IsOK(reply) ? TJSONValue::ParseJSONValue(reply.Body) : nullptr;
-        const TJSONArray* rows = jv ? jv->AsArray() : nullptr;
+        const std::unique_ptr<TSQLTableJSON> rows = Progetto_SelectRows(*client, Progetto_SelectLight());
         if (!rows) {
             // Unknown is not empty: the caller must not take a failed read for a server without projects.
             Line(a_log, kList + u"Errore: ORM SELECT failed."_s);
@@ -109,9 +126,8 @@ std::unique_ptr<TProgettoModel_List> TORM_Progetto::Select_ProgettiDisponibiliSu
         }
         Line(a_log, kList + u"ORM SELECT success."_s);
         auto list = std::make_unique<TProgettoModel_List>();
-        for (const TJSONValue* row : *rows) {
-            const std::unique_ptr<TSQLRecordDefinizioneProgetto> r =
-                TSQLRecordDefinizioneProgetto::FromJSONRow(row ? row->AsObject() : nullptr);
+        for (int i = 0; i < rows->RowCount(); ++i) {
+            const std::unique_ptr<TSQLRecordDefinizioneProgetto> r = TSQLRecordDefinizioneProgetto::FromJSONRow(rows->Row(i));
             if (r && r->RecordState == 1) {
                 Line(a_log, kList + u"ORM Record ignorato perché eliminato."_s);
                 continue;
@@ -189,9 +205,7 @@ bool TORM_Progetto::Insert(TSQLRecordDefinizioneProgetto* a_record) {
         const THttpReply reply = client->CallURI("POST", TSQLRecordDefinizioneProgetto::TableName(),
                                                  copy.ToJSONRow(true).toUtf8(), "application/json; charset=UTF-8");
         if (!IsOK(reply)) return false;
-        const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(reply.Body);
-        const TJSONObject* jo = jv ? jv->AsObject() : nullptr;
-        const int64_t id = jo ? TQBX_Json_ReaderBase::ReadInt64(jo, u"ID"_s) : 0;
+        const int64_t id = Progetto_AddedId(reply);
         if (id <= 0) return false;
         a_record->ID = id;
         return true;

@@ -155,6 +155,8 @@ private:
                 FChunked = value.toLower().contains("chunked");
             } else if (name == "content-type") {
                 FReply.ContentType = value;
+            } else if (name == "location") {
+                FReply.Location = value.trimmed();
             }
         }
         // No body for these, whatever the headers say.

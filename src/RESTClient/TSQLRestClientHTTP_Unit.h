@@ -77,6 +77,7 @@ struct THttpReply {
     int Status = 0;
     QByteArray ContentType;
     QByteArray Body;
+    QByteArray Location;  // the "Location" header: where an added row lives ("Table/<id>")
 };
 
 // The server framework's forms of SQL text and of its replies.

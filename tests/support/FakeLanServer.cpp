@@ -607,6 +607,7 @@ void FakeLanServer::Impl::Finish(QTcpSocket* a_socket, const FakeReply& a_reply)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(a_reply.Status) + ' ' + ReasonPhrase(a_reply.Status) + "\r\n";
     head += "Content-Type: " + a_reply.ContentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(a_reply.Body.size()) + "\r\n";
+    if (!a_reply.Location.isEmpty()) head += "Location: " + a_reply.Location + "\r\n";
     head += "Connection: close\r\n\r\n";
     a_socket->write(head + a_reply.Body);
     a_socket->disconnectFromHost();
@@ -739,6 +740,11 @@ void FakeLanServer::SetTimeStamp(int64_t a_timeStamp) {
 void FakeLanServer::SetTableForm(const FakeTableForm& a_form) {
     std::lock_guard g(FImpl->Mutex);
     FImpl->TableForm = a_form;
+}
+
+FakeTableForm FakeLanServer::TableForm() const {
+    std::lock_guard g(FImpl->Mutex);
+    return FImpl->TableForm;
 }
 
 void FakeLanServer::SetReply(const QString& a_name, const FakeReply& a_reply) {

@@ -87,6 +87,7 @@ struct FakeReply {
     int Status = 200;
     QByteArray ContentType = QByteArrayLiteral("application/json; charset=UTF-8");
     QByteArray Body;
+    QByteArray Location;  // sent as the "Location" header when not empty
     int DelayMs = 0;
 };
 
@@ -119,6 +120,7 @@ public:
     void SetTimeStamp(int64_t a_timeStamp);
     // The form of the table replies (default: expanded, "ID", 0/1, numbers as numbers).
     void SetTableForm(const FakeTableForm& a_form);
+    FakeTableForm TableForm() const;
 
     void SetReply(const QString& a_name, const FakeReply& a_reply);
     void QueueReply(const QString& a_name, const FakeReply& a_reply);

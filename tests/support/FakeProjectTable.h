@@ -1,7 +1,11 @@
 #pragma once
-// The project table of the fake LAN server ("DefinizioneProgetto"), kept in memory: rows listed,
-// read, added, changed and deleted as docs/server-protocol.md describes, with the server's packed
-// time stamps in CreateTime and ModTime. It can be told to fail every request.
+// The project table of the fake LAN server ("DefinizioneProgetto"), kept in memory and answered in
+// the server framework's forms: reads as "<root>?sql=select ... from DefinizioneProgetto [where ...]"
+// in the server's table form (an empty result as the non-expanded header), one row as
+// "GET <root>/DefinizioneProgetto/<id>", an add as 201 with "Location: DefinizioneProgetto/<id>",
+// update and delete on "<root>/DefinizioneProgetto/<id>"; CreateTime and ModTime are the server's
+// packed time stamps. Replies are written here, never with the client's record class. It can be
+// told to fail every request.
 
 #include <QString>
 #include <atomic>
@@ -30,7 +34,9 @@ public:
 
 private:
     FakeReply Answer(const FakeLanCall& a_call);
+    FakeReply AnswerSelect(const FakeLanCall& a_call);
 
+    FakeLanServer& FServer;
     mutable std::mutex FMutex;
     std::map<int64_t, TSQLRecordDefinizioneProgetto> FRows;
     int64_t FNextId = 1;

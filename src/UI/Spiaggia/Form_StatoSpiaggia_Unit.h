@@ -49,6 +49,7 @@ class TTopologia;
 class TViewportMover;
 class TZoomButtonController;
 class TStatoSpiaggia_MappaWidget;
+class TSpotDisplacement_Highlight;
 class TSpiaggia_ImageViewerController;
 class ISetNoShowCapturedData;
 class TStatoSpiaggia_MenuLaterale_Message;
@@ -364,6 +365,8 @@ public:
     TFrame_StatoSpiaggia_BookingDirectCmd* BookingDirectCmdView() const;
     // Re-entries of the window's command handlers (a handler running inside another): stays 0.
     int32_t Rientri() const;
+    // The marks of the selected spot move (for tests).
+    const TSpotDisplacement_Highlight* SpotDisplacement() const;
 
 protected:
     void closeEvent(QCloseEvent* a_event) override;

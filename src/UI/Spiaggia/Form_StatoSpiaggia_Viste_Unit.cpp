@@ -60,6 +60,8 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BookingDirectCmd_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_Unit.h"
+#include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
+#include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -103,6 +105,7 @@ struct TStatoSpiaggia_VisteOspitate {
     TFontOptions_PopupController FPopupController_FontOptions;
     TStatoSpiaggia_MenuADiscesaOpzioni FMenuADiscesaOpzioni;
     QStringList FEvidenziati;
+    std::unique_ptr<TSpotDisplacement_Highlight> FSpotDisplacement;
     int32_t FSubUIMessage = -1, FSubSharedState = -1, FSubConnessione = -1;
     int32_t FProfondita = 0, FRientri = 0;
 };
@@ -196,6 +199,15 @@ void TForm_StatoSpiaggia::Viste_Crea() {
     V.FCelleSelezionate_StatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     V.FPopupController_DrawOptions.SetParentForm(this);
     V.FPopupController_FontOptions.SetParentForm(this);
+    // The two ends of a selected spot move, pinged on the map's content at their spots.
+    TSpotDisplacement_Highlight::THooks hooks;
+    hooks.SpotRect = [this](const QString& a_id, QRectF& a_r) { return Cella_Rettangolo(a_id, a_r); };
+    hooks.HighlightAndDraw = [this](const QStringList* a_ids) {
+        if (a_ids) Evidenzia_DaElenco(*a_ids);
+        else Evidenzia_Pulisci();
+    };
+    V.FSpotDisplacement = std::make_unique<TSpotDisplacement_Highlight>(ImageViewer1->widget(), std::move(hooks));
+    TBeachView_Controller_Notification::GetInstance().SetParent(this);
 
     // The cover that closes whatever floats over the map when touched.
     V.rOpaqueScreen = new QWidget(this);
@@ -303,6 +315,9 @@ void TForm_StatoSpiaggia::Viste_PrimaDiChiamareFree() {
     Viste_Abbonamenti_Rimuovi();
     auto& V = *FViste;
     if (V.FViewportAnim) V.FViewportAnim->stop();
+    if (V.FSpotDisplacement) V.FSpotDisplacement->PrimaDiChiamareFree();
+    V.FSpotDisplacement.reset();
+    TBeachView_Controller_Notification::GetInstance().SetParent(nullptr);
     // The views' widgets leave the window: their owners free them.
     auto libera = [](IStatoSpiaggia_Vista* a_v) {
         if (!a_v) return;
@@ -331,6 +346,10 @@ void TForm_StatoSpiaggia::Viste_PrimaDiChiamareFree() {
 }
 
 int32_t TForm_StatoSpiaggia::Rientri() const { return FViste ? FViste->FRientri : 0; }
+
+const TSpotDisplacement_Highlight* TForm_StatoSpiaggia::SpotDisplacement() const {
+    return FViste ? FViste->FSpotDisplacement.get() : nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Caption
@@ -1641,6 +1660,13 @@ void TForm_StatoSpiaggia::SharedState_Listener(const TBeachView_SharedStateChang
                 break;
             }
             case MsgID::bvssmid_HighlightSpots_Remove: Evidenzia_Pulisci(); break;
+            case MsgID::bvssmid_SpotDisplacement_Selected:
+            case MsgID::bvssmid_SpotDisplacement_Deselected:
+                if (FViste->FSpotDisplacement) FViste->FSpotDisplacement->SpotDisplacement_AggiornaEvidenziazione();
+                break;
+            case MsgID::bvssmid_BeachView_ImageViewer_ZoomChanged:
+                if (FViste->FSpotDisplacement) FViste->FSpotDisplacement->SpotDisplacement_RiavviaPing();
+                break;
             default: break;
         }
     } catch (const std::exception& e) {

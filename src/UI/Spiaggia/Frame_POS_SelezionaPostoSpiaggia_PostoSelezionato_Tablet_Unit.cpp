@@ -18,6 +18,7 @@
 #include "Exception_Unit.h"
 #include "Modelli/StatoSpiaggia_Log_Unit.h"
 #include "Modelli/Calvexa_Stagioni_Unit.h"
+#include "Modelli/LegendaStato_Unit.h"
 #include "Modelli/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/TBitmapQuadratiniGiorni_Unit.h"
 #include "Modelli/TCalvexa_Unit.h"
@@ -155,6 +156,10 @@ TFrame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet::TFrame_POS_SelezionaP
     header->setObjectName(u"rBtmCalendario_Header"_s);
     header->setStyleSheet(u"#rBtmCalendario_Header{background:#EFFFCD;border-top:6px solid #800EBC;}"_s);
     auto* headerLayout = new QHBoxLayout(header);
+    imgCalendarToolbarSpot = new QLabel(header);
+    imgCalendarToolbarSpot->setFixedSize(50, 41);
+    imgCalendarToolbarSpot->setStyleSheet(u"border:none;"_s);
+    headerLayout->addWidget(imgCalendarToolbarSpot);
     txtDisegnoSituazionePosto_Title = new QLabel(header);
     txtDisegnoSituazionePosto_Title->setStyleSheet(u"color:#82A301;border:none;font-weight:bold;"_s);
     headerLayout->addWidget(txtDisegnoSituazionePosto_Title);
@@ -309,7 +314,15 @@ void TFrame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet::ImpostaModello(
         lblTitle->setText(FModel.Title(TSpot_PriceListRow_Helper::DeterminaFilePerListino_DaFileESettori(id)));
         TIconeArea_Insieme_Enum insieme = 0;
         txtDisegnoSituazionePosto_Title->setText(u"Stato del posto\n"_s + SpotId_ResolveCode(id, insieme));
+        // The spot's own icon set; a spot of a project not loaded is found by its model.
+        QImage icona;
+        const TIconeArea_Insieme_Enum set = params->GetSpotModelRef()->TipoCella;
+        if (set > 0) (void)LegendaStato_CaricaImmagine_Insieme(set, true, &icona);
+        else LegendaStato_CaricaImmagine(id, true, &icona);
+        imgCalendarToolbarSpot->setPixmap(icona.isNull() ? QPixmap()
+                                                         : QPixmap::fromImage(icona.scaled(50, 41, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     } else {
+        imgCalendarToolbarSpot->clear();
         lblTitle->clear();
         txtDisegnoSituazionePosto_Title->setText(u"Stato del posto"_s);
     }

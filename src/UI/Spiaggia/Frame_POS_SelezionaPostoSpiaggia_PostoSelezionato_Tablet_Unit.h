@@ -36,6 +36,7 @@ public:
     const TSelectedSpot_StayModel& Model() const { return FModel; }
     // The controls, for the owner's tests.
     QLabel* lblTitle = nullptr;
+    QLabel* imgCalendarToolbarSpot = nullptr;
     QLabel* txtDisegnoSituazionePosto_Title = nullptr;
     QLabel* txt_startDate_value = nullptr;
     QLabel* txtGG = nullptr;

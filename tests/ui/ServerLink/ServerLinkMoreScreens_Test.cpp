@@ -41,7 +41,8 @@ TEST_F(MoreScreensTest, ScanScreenWithoutACameraSaysSoAndReadsACodeShownToIt) {
                     [&](bool a_ok, const QString& a_text) { results.append({a_ok, a_text}); });
     form.resize(420, 760);
     form.show();
-    kit_test::Attendi(700);  // the first start of the camera
+    // The first start of the camera fails here (no camera); a loaded machine may take a while.
+    ASSERT_TRUE(AttendiFinche([&] { return form.PictureFill() == 0xFF1E90FFu; }, 20000));
     EXPECT_FALSE(form.CameraAccesa());
     EXPECT_EQ(form.Instruction(), u"La fotocamera è spenta.\n"_s + TTraduci::Id(2344));
     EXPECT_EQ(form.PictureFill(), 0xFF1E90FFu);

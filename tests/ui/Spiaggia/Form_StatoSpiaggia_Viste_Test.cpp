@@ -718,9 +718,8 @@ TEST_F(StatoSpiaggiaVisteTest, TheDateMenuAppliesItsDaysAndCancelAppliesNothing)
     Grab(w, u"beach_date_menu"_s);
     w->SelectDateMenu_Click(10);  // "Annulla"
     EXPECT_FALSE(w->SelectDateMenu_Visibile());
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 10000));  // the fade out
     EXPECT_EQ(FQueue.Count(), 0);
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 0);
     // Next week's seven days go through the queue.
     w->SelectDateMenu_Mostra();
     w->SelectDateMenu_Click(8);

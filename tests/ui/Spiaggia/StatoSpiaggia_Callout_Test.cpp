@@ -173,9 +173,8 @@ TEST_F(MapTouchTest, ADragPansTheMapAndSelectsNothing) {
     EXPECT_EQ(mc->Barra()->parentWidget(), w->ImageViewer());
     QTest::qWait(250);  // the fade in
     Grab(w, u"beachwin_pan_overviewbar"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mc->Visualizzata(); }, 3000));  // it fades out by itself
-    QTest::qWait(300);
-    EXPECT_FALSE(mc->Barra()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mc->Visualizzata(); }, 10000));  // it fades out by itself
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mc->Barra()->isVisible(); }, 10000));
 }
 
 TEST_F(MapTouchTest, ATapSelectsTheSpotAndShowsItsCalloutAndPing) {

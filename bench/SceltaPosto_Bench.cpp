@@ -1,0 +1,220 @@
+// The spot choice of a booking on the map: a generated beach of 3,000 spots with a season of
+// 20,000 bookings (stays of 1 to 14 days from 15 May to 30 September, one to three spots each).
+//   - the free-days and busy-days dictionaries of every spot from a start date in July, as the
+//     choice's pool task makes them, beside a floor that walks every booked spot once into the
+//     first busy day after the start and writes one entry per spot;
+//   - the map drawn with those numbers on the spots, beside a floor that blits each spot's
+//     picture and its number, both made once beforehand.
+// Each reports its time, the floor's and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <random>
+
+#include "BeachView_Options_Cfg_Unit.h"
+#include "BenchBeach_Support.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "DisegnaInfo_Unit.h"
+#include "SelezionaPostoSpiaggia_Regole_Unit.h"
+#include "TDisegnaSpiaggia_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace SceltaPosto_Bench_detail {
+
+constexpr int kSpots = 3000;
+constexpr int kBookings = 20000;
+const TDateTime kSeasonStart = DateTimeCore::EncodeDate(2024, 5, 15);
+const TDateTime kSeasonEnd = DateTimeCore::EncodeDate(2024, 9, 30);
+const TDateTime kStart = DateTimeCore::EncodeDate(2024, 7, 10);
+
+using TClock = std::chrono::steady_clock;
+double Seconds(TClock::time_point a, TClock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+struct TFixture {
+    std::shared_ptr<TTopologia> Topology;
+    const TSpiaggia* Beach = nullptr;
+    std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> Reading;
+};
+
+TFixture& Fixture() {
+    static TFixture f = [] {
+        BenchBeach_PreparaAmbiente("calvexa_bench");
+        TFixture x;
+        x.Topology = std::make_shared<TTopologia>();
+        auto beach = std::make_unique<TSpiaggia>();
+        BenchBeach_RiempiSpiaggia(beach.get(), kSpots, 6, [](TCellaNelSettore& c, int) { c.TipoCella = 11; });
+        x.Beach = beach.get();
+        (void)x.Topology->Spiagge()->Add(std::move(beach));
+        std::mt19937 rng(34);
+        auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+        const int days = DateTimeCore::DaysBetween(kSeasonStart, kSeasonEnd) + 1;
+        auto list = std::make_unique<TElencoDi_Prenotazione>();
+        for (int i = 0; i < kBookings; ++i) {
+            auto b = std::make_unique<TPrenotazione>();
+            b->Id = u"{B%1}"_s.arg(i);
+            b->Codice = u"B%1"_s.arg(i);
+            const int len = uni(1, 14);
+            const TDateTime da = kSeasonStart + uni(0, days - len), a = da + len - 1;
+            b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+            b->ImpostaPermanenza(da, true, a, true);
+            for (int s = uni(1, 3); s > 0; --s) {
+                auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+                p->CellaId = u"{C%1}"_s.arg(uni(0, kSpots - 1));
+                p->SpiaggiaId = x.Beach->Id;
+                p->DataDa = da;
+                p->DataA = a;
+                b->PosizioniSullaSpiaggia()->Add(std::move(p));
+            }
+            list->Add(std::move(b));
+        }
+        TPeriodoDiOsservazione_PiuGiorni season(kSeasonStart, true, kSeasonEnd, true);
+        x.Reading = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &season, std::move(list), nullptr);
+        x.Reading->SetTopologia(x.Topology);
+        return x;
+    }();
+    return f;
+}
+
+template <typename TOp, typename TFloor>
+void BesideFloor(benchmark::State& state, TOp a_op, TFloor a_floor) {
+    double op = 0, floor = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        const auto t0 = TClock::now();
+        a_op();
+        const auto t1 = TClock::now();
+        a_floor();
+        const auto t2 = TClock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        op += Seconds(t0, t1);
+        floor += Seconds(t1, t2);
+        ++n;
+    }
+    if (n == 0) return;
+    state.counters["op_ms"] = op / double(n) * 1e3;
+    state.counters["floor_ms"] = floor / double(n) * 1e3;
+    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+}
+
+// The least work: each booked spot once, keeping the first busy day from the start and whether
+// the start day itself is held; then one entry per spot.
+QHash<QString, int32_t> FloorDays(const TFixture& f) {
+    QHash<QString, int32_t> firstBusy;
+    firstBusy.reserve(kSpots);
+    for (const auto& b : f.Reading->POList()->List())
+        for (const auto* p : b->PosizioniSullaSpiaggia()->ToArray()) {
+            if (p->DataA < kStart) continue;
+            const int32_t d = std::max(0, int32_t(DateTimeCore::DateOf(p->DataDa) - kStart));
+            auto it = firstBusy.find(p->CellaId);
+            if (it == firstBusy.end()) firstBusy.insert(p->CellaId, d);
+            else if (d < it.value()) it.value() = d;
+        }
+    QHash<QString, int32_t> out;
+    out.reserve(kSpots);
+    for (const auto& s : f.Beach->Settori()->ReadOnlyList())
+        for (const auto& c : s->Celle()->List()) out.insert(c->CellaId, firstBusy.value(c->CellaId, 83));
+    return out;
+}
+
+void BM_SceltaPosto_GiorniLiberi(benchmark::State& state) {
+    TFixture& f = Fixture();
+    size_t spots = 0;
+    int64_t sink = 0;
+    BesideFloor(
+        state,
+        [&] {
+            const TSelezionaPosto_GiorniLiberi r = TSelezionaPosto_Regole::CalcolaGiorniLiberi(f.Reading, f.Beach->Id, kStart, QString());
+            if (!r.OK) state.SkipWithError(r.ErrorText.toUtf8().constData());
+            spots = r.GGLiberi ? size_t(r.GGLiberi->size()) : 0;
+        },
+        [&] { sink += FloorDays(f).size(); });
+    benchmark::DoNotOptimize(sink);
+    state.counters["spots"] = double(spots);
+    state.counters["bookings"] = kBookings;
+}
+BENCHMARK(BM_SceltaPosto_GiorniLiberi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
+    TFixture& f = Fixture();
+    const TSelezionaPosto_GiorniLiberi r = TSelezionaPosto_Regole::CalcolaGiorniLiberi(f.Reading, f.Beach->Id, kStart, QString());
+    if (!r.OK) {
+        state.SkipWithError("no free days");
+        return;
+    }
+    TDisegnaInfo info;
+    TStatoSpiaggiaCfg_Factory::PrepareDefaultItem(info.FCfg.get());
+    info.FConvertitoreMetriPixels->FDeviceScale = 1;
+    info.FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = true;
+    info.FDisegnaTesto_GGLiberi_SuCella = true;
+    info.FDisegnaTesto_GGLiberi_SuCella_Dict = r.GGLiberi.get();
+    info.FDisegnaTesto_GGOccupati_SuCella_Dict = r.GGOccupati.get();
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(&info, f.Beach, &bmp);
+    TPeriodoDiOsservazione_SingoloGiorno oggi(kStart, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    TDisegnaSpiaggia renderer;
+    bool ok = true;
+    auto draw = [&] {
+        bmp.fill(Qt::transparent);
+        ok = renderer.DisegnaSpiaggia(&info, &oggi, nullptr, nullptr, f.Beach, &bmp, nullptr) && ok;
+    };
+    draw();
+    // The floor: each spot's free picture scaled once to its place, and its number rendered
+    // once per distinct value, both blitted.
+    TIconeArea_Insieme_List_BitmapsCache icons;
+    (void)icons.PreparaSeNecessario(f.Beach);
+    const double k = info.FConvertitoreMetriPixels->FFattoreDiScala_Metri_Pixels;
+    std::map<int32_t, QImage> numbers;
+    QImage icon;
+    std::vector<std::pair<QPointF, const QImage*>> blits;
+    for (const auto& sector : f.Beach->Settori()->ReadOnlyList())
+        for (const auto& c : sector->Celle()->List()) {
+            const QRectF rc(std::trunc(c->Layout_PosX * k), std::trunc(c->Layout_PosY * k), std::trunc(c->Layout_Larghezza * k),
+                            std::trunc(c->Layout_Altezza * k));
+            if (icon.isNull()) {
+                const QImage* img = icons.GetBitmap(sector.get(), c.get(), TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
+                icon = img ? img->scaled(rc.size().toSize()) : QImage(rc.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            }
+            const int32_t n = r.GGLiberi->value(c->CellaId);
+            auto it = numbers.find(n);
+            if (it == numbers.end()) {
+                QImage t(40, 24, QImage::Format_ARGB32_Premultiplied);
+                t.fill(Qt::transparent);
+                QPainter tp(&t);
+                tp.drawText(t.rect(), Qt::AlignCenter, QString::number(n));
+                tp.end();
+                it = numbers.emplace(n, t).first;
+            }
+            blits.push_back({rc.topLeft(), &icon});
+            blits.push_back({rc.topLeft() + QPointF(0, -12), &it->second});
+        }
+    QImage floorBmp(bmp.size(), QImage::Format_ARGB32_Premultiplied);
+    BesideFloor(
+        state, draw,
+        [&] {
+            floorBmp.fill(Qt::transparent);
+            QPainter p(&floorBmp);
+            for (const auto& [at, img] : blits) p.drawImage(at, *img);
+        });
+    if (!ok) state.SkipWithError("map not drawn");
+    state.counters["bitmap_w"] = bmp.width();
+    state.counters["bitmap_h"] = bmp.height();
+}
+BENCHMARK(BM_SceltaPosto_MappaConNumeri)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace SceltaPosto_Bench_detail

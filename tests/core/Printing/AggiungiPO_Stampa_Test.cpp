@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QTest>
+
+#include "../Foundation/PathsTestFolder.h"
+#include "PdfTestSupport.h"
+#include "AggiungiPO_Stampa_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "StampaRicevuta_Unit.h"
+#include "TAppFileHelper_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace AggiungiPO_Stampa_Test_detail {
+
+namespace {
+
+class TFakeTicket final : public ITicketPrinterService {
+public:
+    TFakeTicket(bool a_configured, int32_t a_mode, const QString& a_device)
+        : Configured(a_configured), Mode(a_mode), Device(a_device) {}
+    bool GetPrintModeAndDevice(int32_t& a_mode, QString& a_device) override {
+        a_mode = Mode;
+        a_device = Device;
+        return Configured;
+    }
+    bool PrintBookingReceipt(const TPrenotazione*, int32_t a_acquisto, bool a_numerata, QString& a_errore) override {
+        Calls++;
+        LastPurchase = a_acquisto;
+        LastNumbered = a_numerata;
+        if (Raise) throw std::runtime_error("porta chiusa");
+        a_errore = Error;
+        return Error.isEmpty();
+    }
+    bool Configured;
+    int32_t Mode;
+    QString Device;
+    QString Error;
+    bool Raise = false;
+    int Calls = 0;
+    int32_t LastPurchase = 0;
+    bool LastNumbered = false;
+};
+
+class AggiungiPOStampa : public ::testing::Test {
+protected:
+    void TearDown() override { TTicketPrinterService::Install(nullptr); }
+    TTempDocumentsFolder FDocs;
+};
+
+TEST_F(AggiungiPOStampa, TicketPrinterCheckTable) {
+    const QString none =
+        u"Non è possibile stampare utilizzando la stampante ESC/POS perché nessuna stampante ESC/POS è stata configurata.\n"
+        u"Per rimediare, configurare una stampante ESC/POS nelle opzioni di configurazione."_s;
+    struct TCase {
+        bool Configured;
+        int Mode;
+        QString Device;
+        bool Usable;
+        QString Text;
+    };
+    const QList<TCase> cases = {
+        {false, 0, u"TM-T20"_s, false, none},
+        {true, 0, u"TM-T20"_s, true, u"Stampante: TM-T20, driver OPOS\nPer modificare la stampante utilizzare le opzioni di configurazione"_s},
+        {true, 1, u"TM-T20"_s, true, u"Stampante: TM-T20, driver OPOS\nPer modificare la stampante utilizzare le opzioni di configurazione"_s},
+        {true, 4, u"192.168.1.5"_s, true, u"Stampante: 192.168.1.5\nPer modificare la stampante utilizzare le opzioni di configurazione"_s},
+        {true, 0, QString(), false, none},
+        {true, 1, QString(), false, none},
+        {true, 4, QString(), false, none},
+        {true, 2, u"x"_s, false,
+         u"Non è possibile stampare utilizzando la stampante ESC/POS perché la modalità di stampa 2 non è implementata.\n"
+         u"Per rimediare, configurare una stampante ESC/POS nelle opzioni di configurazione."_s},
+    };
+    for (const TCase& c : cases) {
+        TTicketPrinterService::Install(std::make_shared<TFakeTicket>(c.Configured, c.Mode, c.Device));
+        QString text;
+        EXPECT_EQ(TAggiungiPO_Stampa::StampanteTicket_Verifica(text), c.Usable) << c.Mode;
+        EXPECT_EQ(text, c.Text) << c.Mode;
+    }
+    // The stand-in until the ticket printer arrives: nothing configured.
+    TTicketPrinterService::Install(nullptr);
+    QString text;
+    EXPECT_FALSE(TAggiungiPO_Stampa::StampanteTicket_Verifica(text));
+    EXPECT_EQ(text, none);
+    const QString msg = TAggiungiPO_Stampa::MessaggioTicketNonUsabile(text);
+    EXPECT_TRUE(msg.startsWith(u"La prenotazione non è stata registrata.\n"_s));
+    EXPECT_TRUE(msg.contains(u"\n\n\n"_s + none + u"\n\n\nNon è possibile stampare la ricevuta"_s)) << msg;
+}
+
+TEST_F(AggiungiPOStampa, PageAvailabilityFollowsTheConfigurationFile) {
+    auto d = TAggiungiPO_Stampa::Stampa_AggiornaDisponibilita();
+    EXPECT_FALSE(d.Disponibile);
+    EXPECT_EQ(d.Perche, u"Non è possibile stampare perché è necessario creare una configurazione di stampa. Usa il pulsante "
+                        u"[Configurazione] posto in alto a destra."_s);
+    EXPECT_EQ(d.Hint_Num, d.Perche);
+    EXPECT_EQ(d.Hint_NoNum, d.Perche);
+    EXPECT_TRUE(TAggiungiPO_Stampa::MessaggioPaginaNonUsabile().contains(
+        u"perché la stampante non è stata configurata.\n\nPer risolvere:\nNella finestra iniziale"_s));
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName(), "{}"));
+    d = TAggiungiPO_Stampa::Stampa_AggiornaDisponibilita();
+    EXPECT_TRUE(d.Disponibile);
+    EXPECT_TRUE(d.Perche.isEmpty());
+    EXPECT_EQ(d.Hint_Num, u"Salva e stampa la ricevuta fiscale con numerazione."_s);
+    EXPECT_EQ(d.Hint_NoNum, u"Salva e stampa il modello \"ricevuta fiscale\" senza numerazione."_s);
+}
+
+TEST_F(AggiungiPOStampa, AFailedPrintAfterTheSaveSaysSoAndAPagePrintsOnPdf) {
+    TPrenotazione b;
+    b.Codice = u"B-9"_s;
+    b.OspiteNome = u"Bianchi"_s;
+    b.TotaleDaPagare = Currency(80);
+    QObject context;
+    auto fake = std::make_shared<TFakeTicket>(true, 4, u"x"_s);
+    fake->Error = u"Carta esaurita."_s;
+    TTicketPrinterService::Install(fake);
+    bool done = false, printed = true;
+    QString msg;
+    TAggiungiPO_Stampa::Stampa(&b, TStampaRicevuteCome::src_Ticket_Num, &context, [&](bool a_ok, const QString& a_msg) {
+        printed = a_ok;
+        msg = a_msg;
+        done = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(msg, u"La prenotazione è stata registrata, ma la ricevuta della prenotazione non è stata stampata.\n\n"
+                   u"Messaggio di errore: Carta esaurita."_s);
+    EXPECT_EQ(fake->LastPurchase, -1);
+    EXPECT_TRUE(fake->LastNumbered);
+
+    fake->Raise = true;
+    done = false;
+    TAggiungiPO_Stampa::Stampa(&b, TStampaRicevuteCome::src_Ticket_NoNum, &context, [&](bool a_ok, const QString& a_msg) {
+        printed = a_ok;
+        msg = a_msg;
+        done = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_TRUE(msg.endsWith(u"Messaggio di errore: Errore: porta chiusa"_s)) << msg;
+    EXPECT_FALSE(fake->LastNumbered);
+
+    if (!pdf_test::TPdfPrinter::HaveTool()) GTEST_SKIP() << "pdftotext missing";
+    pdf_test::TPdfPrinter pdf;
+    done = false;
+    TAggiungiPO_Stampa::Stampa(&b, TStampaRicevuteCome::src_Page_NoNum, &context, [&](bool a_ok, const QString& a_msg) {
+        printed = a_ok;
+        msg = a_msg;
+        done = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_TRUE(printed) << msg;
+    ASSERT_EQ(pdf.Files().size(), 1);
+    const QString text = pdf_test::TPdfPrinter::Text(pdf.Files()[0]);
+    EXPECT_TRUE(text.contains(u"B-9"_s)) << text;
+    EXPECT_TRUE(text.contains(u"Bianchi"_s)) << text;
+    EXPECT_FALSE(text.contains(u"Ricevuta num."_s)) << text;
+}
+
+}  // namespace
+}  // namespace AggiungiPO_Stampa_Test_detail
