@@ -107,7 +107,7 @@ int TPO_Array_Controller::GetNumeroDiPO_GG_UgualeOMaggioreDi(int32_t a_valore) c
     return n;
 }
 
-TClientiElenco_Filtro_Input PO_Array_Controller_Unit::TPO_Array_Helper::CreaDatiPerFiltroElencoClienti(const TPO_Array_Controller* a_po_array) {
+TClientiElenco_Filtro_Input TPO_Array_Helper::CreaDatiPerFiltroElencoClienti(const TPO_Array_Controller* a_po_array) {
     TClientiElenco_Filtro_Input r;
     if (!a_po_array) return r;
     if (a_po_array->UltimoOrdinamento_Valido()) r.OrderBy = a_po_array->UltimoOrdinamento();

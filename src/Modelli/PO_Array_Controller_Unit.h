@@ -52,8 +52,6 @@ private:
     bool FPO_Array_UltimoOrdinamento_ASC = false;
 };
 
-// Its own namespace: the booking-list utilities have another TPO_Array_Helper.
-namespace PO_Array_Controller_Unit {
 struct TPO_Array_Helper {
     TPO_Array_Helper() = delete;
     // The first booking with that id; null for an empty id or none. Null entries are skipped
@@ -62,4 +60,3 @@ struct TPO_Array_Helper {
     // Counts and maxima over the present entries; a cleared summary for null.
     static TClientiElenco_Filtro_Input CreaDatiPerFiltroElencoClienti(const TPO_Array_Controller* a_po_array);
 };
-}  // namespace PO_Array_Controller_Unit

@@ -199,7 +199,7 @@ TEST_F(ClientiElenco, ThresholdCountsAndSummarySkipNullEntries) {
     EXPECT_EQ(ctl.Find_ViewModelId(c->ViewModelId()), c.get());
     EXPECT_EQ(ctl.Find_ViewModelId(-5), nullptr);
 
-    TClientiElenco_Filtro_Input s = PO_Array_Controller_Unit::TPO_Array_Helper::CreaDatiPerFiltroElencoClienti(&ctl);
+    TClientiElenco_Filtro_Input s = TPO_Array_Helper::CreaDatiPerFiltroElencoClienti(&ctl);
     EXPECT_EQ(s.NumeroDiPO, 5);
     EXPECT_EQ(s.NumeroDiClienti, 5);
     EXPECT_EQ(s.MassimoValoreAcquisti, C("90"));
@@ -208,7 +208,7 @@ TEST_F(ClientiElenco, ThresholdCountsAndSummarySkipNullEntries) {
     EXPECT_EQ(s.OrderBy, K::ce_ob_NonSpecificato);
     EXPECT_FALSE(s.MostraAncheGiornalieri);
 
-    TClientiElenco_Filtro_Input none = PO_Array_Controller_Unit::TPO_Array_Helper::CreaDatiPerFiltroElencoClienti(nullptr);
+    TClientiElenco_Filtro_Input none = TPO_Array_Helper::CreaDatiPerFiltroElencoClienti(nullptr);
     EXPECT_EQ(none.NumeroDiPO, 0);
 }
 
@@ -217,7 +217,7 @@ TEST_F(ClientiElenco, SummaryCarriesTheLastSortKey) {
     TPO_Array_Controller ctl;
     ctl.SetArray({a.get()});
     ctl.OrderBy(K::ce_ob_DataPrenotazione);
-    EXPECT_EQ(PO_Array_Controller_Unit::TPO_Array_Helper::CreaDatiPerFiltroElencoClienti(&ctl).OrderBy, K::ce_ob_DataPrenotazione);
+    EXPECT_EQ(TPO_Array_Helper::CreaDatiPerFiltroElencoClienti(&ctl).OrderBy, K::ce_ob_DataPrenotazione);
 }
 
 }  // namespace
