@@ -161,8 +161,10 @@ std::unique_ptr<TSQLRecordDefinizioneProgetto> TORM_Progetto::Select(TThreadStri
         const THttpReply reply =
             client->CallURI("GET", TSQLRecordDefinizioneProgetto::TableName() + u"/"_s + QString::number(a_id), QByteArray());
         if (!IsOK(reply)) return nullptr;
-        const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(reply.Body);
-        std::unique_ptr<TSQLRecordDefinizioneProgetto> r = TSQLRecordDefinizioneProgetto::FromJSONRow(jv ? jv->AsObject() : nullptr);
+        // Read as a one-row table, so that an id sent as "RowID" (the in-memory storage) is the "ID".
+        const std::unique_ptr<TSQLTableJSON> rows = TSQLTableJSON::FromJSON("[" + reply.Body + "]");
+        std::unique_ptr<TSQLRecordDefinizioneProgetto> r =
+            TSQLRecordDefinizioneProgetto::FromJSONRow(rows ? rows->Row(0) : nullptr);
         return DeterminaSeRecordValido(r.get()) ? std::move(r) : nullptr;
     } catch (const std::exception& e) {
         RigheErroreLettura(a_log, Format(u"  Id: %d, Lock: %s"_s, {a_id, a_forUpdate ? u"True"_s : u"False"_s}), e);

@@ -112,11 +112,11 @@ TEST_F(ProjectLocalCacheTest, ProjectQueriesReachTheServerEncodedOnce) {
     TThreadStringBuilder log;
     ASSERT_TRUE(TORM_Progetto::Select_ProgettiDisponibiliSulServer(&log));
     ASSERT_TRUE(TORM_Progetto::Select_SenzaCLOB(&log, id));
-    const QList<calvexa_test::FakeLanCall> calls = FServer.CallsOf(TSQLRecordDefinizioneProgetto::TableName());
+    const QList<calvexa_test::FakeLanCall> calls = FServer.CallsOf(u"ORM.Execute"_s);
     ASSERT_EQ(calls.size(), 2);
-    const QString list = u"/cx/DefinizioneProgetto?select="_s + TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON();
-    EXPECT_EQ(calls[0].Path, list);
-    EXPECT_EQ(calls[1].Path, list + u"&where=ID=?&params=[%1]"_s.arg(id));
+    const QString list = u"select "_s + TSQLRecordDefinizioneProgetto::ColumnsWithoutJSON() + u" from DefinizioneProgetto"_s;
+    EXPECT_EQ(calls[0].Sql, list);
+    EXPECT_EQ(calls[1].Sql, list + u" where ID=:(%1): limit 1"_s.arg(id));
 }
 
 TEST_F(ProjectLocalCacheTest, DeletedAndExpiredProjectsAreNotCounted) {
