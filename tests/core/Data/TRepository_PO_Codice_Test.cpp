@@ -251,7 +251,7 @@ TEST_F(PO_Codice, TheEmbeddedRepositoryPeeksSetsAndMakesCodesOfTheStoredDefiniti
 TEST_F(PO_Codice, WithoutADatabaseTheCounterReportsAFailure) {
     TBookingCode_RepositoryEmbedded repo;
     QString error;
-    EXPECT_EQ(repo.BookingCode_SerialNumber_Peek(error), 0);
+    EXPECT_EQ(repo.BookingCode_SerialNumber_Peek(error), -1);  // never a number it did not read
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(repo.BookingCode_SerialNumber_Set(10));
     TBookingCodeRepositoryLocal local;
