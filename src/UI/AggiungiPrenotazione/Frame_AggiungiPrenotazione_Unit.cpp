@@ -22,7 +22,9 @@
 #include "Format_Unit.h"
 #include "Modelli/BeachView_ImpostaDati_Unit.h"
 #include "Modelli/LetturaDb_Stagioni_Unit.h"
+#include "Copia_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "Prenotazione_Aggiungi_Righe_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
@@ -368,7 +370,26 @@ void TFrame_Prenotazione_Aggiungi_Phone::PreparaPerVisualizzazione() {
 }
 
 void TFrame_Prenotazione_Aggiungi_Phone::CreaRigheIniziali(bool a_daCopia) {
-    (void)a_daCopia;
+    // One spot row (with its default package) per chosen spot, or per item of the copy list.
+    TPrenotazione_Aggiungi_Righe righe(FDocumento->POS_Acquisto());
+    righe.Periodo.UsaCopiaDate = FDocumento->DatiInIngresso.UsaCopiaDate;
+    righe.Periodo.Osservazione_DataIniziale = FDocumento->DatiInIngresso.Osservazione_DataIniziale;
+    righe.Periodo.Osservazione_NumeroDiGG = FDocumento->DatiInIngresso.Osservazione_NumeroDiGG;
+    righe.Periodo.IsTuttaLaStagione = FDocumento->IsTuttaLaStagione;
+    righe.Periodo.Permanenza_NumeroDiGG = FDocumento->Permanenza_NumeroDiGG;
+    righe.Periodo.Permanenza_DataDa = FDocumento->Permanenza_DataDa;
+    righe.Periodo.Permanenza_DataA = FDocumento->Permanenza_DataA;
+    righe.Celle_InfoDaTopologia = FDocumento->Celle_InfoDaTopologia();
+    righe.Celle_StatoPO = FDocumento->Celle_StatoPO();
+    try {
+        if (a_daCopia)
+            righe.Righe_DaCopia(TCopia_Manager::Copia());
+        else
+            righe.Righe_DaCelleSelezionate();
+        if (!righe.UltimoErrore().isEmpty()) Messaggio(righe.UltimoErrore());
+    } catch (const std::exception& e) {
+        Messaggio(QString::fromUtf8(e.what()));
+    }
     AcquistiRighe_Aggiorna();
     ViewTotals_Aggiorna();
 }

@@ -123,6 +123,9 @@ protected:
     void Imposta(int32_t a_gg = 3) {
         FFrame->ImpostaDati(false, TView_PO_Add_Mode_Enum::vpoam_AggiungiPrenotazione, nullptr, u"{S1}"_s, nullptr, D(7, 12),
                             D(7, 12) + a_gg - 1, &FCelle);
+        // The set-up's own spot rows (unpriced here) give way to one priced row of the test's.
+        FRigheDaImpostazione = FFrame->Documento()->POS_Acquisto()->RowCount();
+        FFrame->Documento()->POS_Acquisto()->Clear();
         FFrame->Documento()->POS_Acquisto()->Add(RigaPostoFrame(D(7, 12), a_gg, "120"));
         FFrame->AcquistiRighe_Aggiorna();
         FFrame->ViewTotals_Aggiorna();
@@ -132,6 +135,7 @@ protected:
     std::shared_ptr<TControllerInMemoria> FCtrl = std::make_shared<TControllerInMemoria>();
     std::shared_ptr<TCodiciFrame> FCodici = std::make_shared<TCodiciFrame>();
     TInformazioniTopologia_PiuCelle FCelle;
+    int FRigheDaImpostazione = 0;
     std::unique_ptr<TFrame_Prenotazione_Aggiungi_Phone> FFrame;
     QList<bool> FChiusure;
 };
@@ -152,8 +156,10 @@ TEST_F(FrameAggiungiPrenotazione, ASecondSetUpLeavesNothingOfTheFirst) {
     EXPECT_EQ(FFrame->BookingState()->currentText(), TTraduci::Id(2400));
     EXPECT_EQ(FFrame->Documento()->POStato_SelezionatoNellaUI, TPOTipo_Enum::POTipo_NON_SPECIFICATO);
     EXPECT_TRUE(FFrame->Documento()->PO_InEditazione()->OspiteNome.isEmpty());
-    EXPECT_EQ(FFrame->Documento()->POS_Acquisto()->RowCount(), 0);
-    EXPECT_EQ(FFrame->Righe()->count(), 0);
+    // Only the second set-up's own rows: one spot row and its package row for the chosen spot.
+    EXPECT_GT(FRigheDaImpostazione, 0);
+    EXPECT_EQ(FFrame->Documento()->POS_Acquisto()->RowCount(), FRigheDaImpostazione);
+    EXPECT_EQ(FFrame->Righe()->count(), FRigheDaImpostazione);
     EXPECT_EQ(FFrame->TotaleTesto(), Format(u"%m"_s, {Currency(0)}));
     EXPECT_EQ(FFrame->Documento()->Permanenza_NumeroDiGG, 1);
     EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
