@@ -354,7 +354,13 @@ QWidget* TFrame_Prenotazione_Aggiungi_Phone::CreaPaginaPOS() {
     auto* box = new QGridLayout(rTotals);
     box->setContentsMargins(1, 1, 1, 1);
     FView_Totals = new TFrame_Prenotazione_Aggiungi_Totali(rTotals);
-    FView_Totals->FTotal_Btn_OnClick_Proc = [this](TTotali_PulsanteId_Enum id) { Totali_Click(id); };
+    FView_Totals->FTotal_Btn_OnClick_Proc = [this](TTotali_PulsanteId_Enum id) {
+        try {
+            Totali_Click(id);
+        } catch (const std::exception& e) {
+            Messaggio(ExceptionMessageText(e));
+        }
+    };
     rTotals_SmallHeight = new QWidget(rTotals);
     auto* piccolo = new QHBoxLayout(rTotals_SmallHeight);
     piccolo->setContentsMargins(14, 0, 10, 0);
@@ -501,7 +507,12 @@ void TFrame_Prenotazione_Aggiungi_Phone::CreaCalloutConvenzione() {
     FView_Convenzione_PopupContent = new TFrame_Prenotazione_Aggiungi_Phone_PopupConvenzione(lyConvenzioneContent);
     lyConvenzioneContent->layout()->addWidget(FView_Convenzione_PopupContent);
     FView_Convenzione_PopupContent->FOnCloseProc = [this](TSelezionaConvenzioneModalResult r, const QString& id) {
-        Convenzione_Chiusa(int(r), id);
+        try {
+            Convenzione_Chiusa(int(r), id);
+        } catch (const std::exception& e) {
+            Convenzione_PopupNascondi();
+            Messaggio(ExceptionMessageText(e));
+        }
     };
     crConvenzione->resize(kAggiungiPrenotazione_ConvenzioneL, kAggiungiPrenotazione_ConvenzioneH);
     crConvenzione->hide();
@@ -555,7 +566,6 @@ void TFrame_Prenotazione_Aggiungi_Phone::ImpostaDati(bool a_tuttaLaStagione, TVi
         TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Add"_s);
         FLetturaDb_Consente_Stagionale = LetturaDb_CopreTutteLeStagioni(uso.Result());
     }
-    FPuoiAggiornarePrezziNeiPulsanti_QuandoViewResize = false;
     FDocumento->ImpostaDati(a_tuttaLaStagione, a_modo, a_esistente, a_spiaggiaId, a_stato, a_dataDa, a_dataA, a_celle);
     PreparaPerVisualizzazione();
     CreaRigheIniziali(false, a_esistente);
@@ -565,7 +575,6 @@ void TFrame_Prenotazione_Aggiungi_Phone::ImpostaDati_UsaCOPIA(TView_PO_Add_Mode_
                                                               const TStatoPO_PiuCelle_UnGiorno* a_stato) {
     CheckMainThread();
     FLetturaDb_Consente_Stagionale = false;
-    FPuoiAggiornarePrezziNeiPulsanti_QuandoViewResize = true;
     FDocumento->ImpostaDati_UsaCOPIA(a_modo, a_spiaggiaId, a_stato);
     PreparaPerVisualizzazione();
     CreaRigheIniziali(true, nullptr);
@@ -615,7 +624,6 @@ void TFrame_Prenotazione_Aggiungi_Phone::PreparaPerVisualizzazione() {
         FRigheView->WrapList_Risorse_Prepara();
         FRigheView->PostoPerRisorse_Aggiorna();
         FRigheView->WrapList_Risorse_AggiornaPrezzi();
-        FPuoiAggiornarePrezziNeiPulsanti_QuandoViewResize = true;
     });
 }
 

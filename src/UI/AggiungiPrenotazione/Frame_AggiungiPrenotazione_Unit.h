@@ -226,7 +226,6 @@ private:
     bool FRectangle_Totals_IsFullHeight = true;
     bool FRectangle_Totals_AnimationExecuting = false;
     bool FView_PriceToOrder_Visible = false;
-    bool FPuoiAggiornarePrezziNeiPulsanti_QuandoViewResize = false;
     int FUso = 0;  // set-ups: a close timer of an earlier use does nothing
 
     QWidget* rToolbarTop = nullptr;

@@ -35,7 +35,9 @@
 #include "TInformazioniTopologia_Unit.h"
 #include "TPOS_Acquisti_Unit.h"
 #include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Catalogo/Frame_WrapList_Risorse_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_PopupConvenzione_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Totali_Unit.h"
 
@@ -216,6 +218,31 @@ TEST_F(PannelliAggiungiPrenotazione, TypedValuesThroughTheKeypadChangeThePurchas
     EXPECT_EQ(FDialogo->Messaggi.size(), 1);
     QTest::qWait(260);
     EXPECT_FALSE(FFrame->SfondoOpacoVisibile());
+}
+
+TEST_F(PannelliAggiungiPrenotazione, ATapOnAResourceTileAddsItsRowUnderTheCurrentSpot) {
+    // The tiles are filled 130 ms after the set-up, titled with the current spot.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->Risorse()->Tile(u"{LET}"_s) != nullptr; }, 2000));
+    EXPECT_TRUE(FFrame->Risorse()->txtTitle->text().startsWith(u"Tocca per aggiungere a  "_s));
+    EXPECT_TRUE(FFrame->Risorse()->txtTitle->text().contains(u"Cod. A1"_s));
+    EXPECT_FALSE(FFrame->Risorse()->Tile(u"{25F12128-3E35-44DC-92D4-9D01E2989F9D}"_s));  // no beach view to open yet
+    TPOS_Acquisto* acq = FFrame->Documento()->POS_Acquisto();
+    const int prima = acq->RowCount();
+    FFrame->Risorse()->ConsegnaTap(FFrame->Risorse()->Tile(u"{LET}"_s)->GetViewModelId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return acq->RowCount() == prima + 1; }, 2000)) << FDialogo->Messaggi.join(u'|');
+    const TAcquisti_RowModel* lettino = nullptr;
+    for (const TAcquisti_RowModel* r : acq->ToArray())
+        if (r->ModelId == u"{LET}"_s) lettino = r;
+    ASSERT_TRUE(lettino);
+    EXPECT_EQ(lettino->ModelType, TModelTypes::Risorsa);
+    EXPECT_EQ(lettino->Parent_NumeroProgressivoDiInserimento, 1);
+    EXPECT_EQ(lettino->CellaId, u"{A1}"_s);
+    EXPECT_EQ(lettino->DataDa, D(7, 12));
+    bool trovata = false;
+    for (int i = 0; i < FFrame->Righe()->lv->Count(); ++i)
+        trovata = trovata || FFrame->Righe()->lv->Item(i)->Text().startsWith(u"Lettino"_s);
+    EXPECT_TRUE(trovata);
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
 }
 
 TEST_F(PannelliAggiungiPrenotazione, ADiscountOnUnpricedRowsIsRefusedWithoutAKeypad) {
