@@ -179,8 +179,12 @@ TEST_F(PagamentiFrames, APaymentOf50IsStoredAndItsNumberedReceiptPrintedAfterThe
     EXPECT_EQ(stored->PagamentiList_Count(), 1);
     EXPECT_EQ(stored->TotalePagato, Currency(50));
     if (pdf_test::TPdfPrinter::HaveTool()) {
-        QTest::qWait(200);
-        const QString text = pdf_test::TPdfPrinter::Text(printer.Files()[0]);
+        // The file appears when the print starts; its text once the printer has ended the page.
+        QString text;
+        WaitFor([&] {
+            text = pdf_test::TPdfPrinter::Text(printer.Files()[0]);
+            return text.contains(u"Acconto"_s);
+        });
         EXPECT_TRUE(text.contains(u"Ricevuta num. 1"_s)) << text;
         EXPECT_TRUE(text.contains(u"50,00"_s)) << text;
         EXPECT_TRUE(text.contains(u"Acconto"_s)) << text;
