@@ -743,8 +743,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCoverClosesWhatFloatsOverTheMapFirstThePopUps)
     w->SelectDateMenu_Mostra();
     w->rOpaqueScreenClick();  // then the date menu
     EXPECT_FALSE(w->SelectDateMenu_Visibile());
-    QTest::qWait(260);
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 10000));  // the fade out
     // Fading in twice does not restart; fading out a hidden cover does nothing.
     w->OpaqueScreen_AnimaIngresso();
     w->OpaqueScreen_AnimaIngresso();
