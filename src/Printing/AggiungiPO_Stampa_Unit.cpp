@@ -48,14 +48,6 @@ void TTicketPrinterService::Install(std::shared_ptr<ITicketPrinterService> a_ser
     AggiungiPO_Stampa_Unit_detail::Service() = std::move(a_service);
 }
 
-bool TicketPrinter_GetPrintModeAndDevice(int32_t& a_mode, QString& a_device) {
-    return TTicketPrinterService::Get()->GetPrintModeAndDevice(a_mode, a_device);
-}
-
-bool TicketPrinter_PrintBookingReceipt(const TPrenotazione* a_po, int32_t a_acquisto, bool a_numerata, QString& a_errore) {
-    return TTicketPrinterService::Get()->PrintBookingReceipt(a_po, a_acquisto, a_numerata, a_errore);
-}
-
 TAggiungiPO_Stampa_Disponibilita TAggiungiPO_Stampa::Stampa_AggiornaDisponibilita() {
     TAggiungiPO_Stampa_Disponibilita d;
     if (!TStampaRicevuta_Cfg_LocalFileHelper::FileExists()) {
@@ -78,7 +70,7 @@ bool TAggiungiPO_Stampa::StampanteTicket_Verifica(QString& a_testo) {
     using namespace AggiungiPO_Stampa_Unit_detail;
     int32_t mode = 0;
     QString device;
-    if (!TicketPrinter_GetPrintModeAndDevice(mode, device)) {
+    if (!TTicketPrinterService::Get()->GetPrintModeAndDevice(mode, device)) {
         a_testo = kNessunaTicket;
         return false;
     }
@@ -140,7 +132,7 @@ void TAggiungiPO_Stampa::Stampa(const TPrenotazione* a_po, TStampaRicevuteCome a
         bool ok = false;
         QString errore;
         try {
-            ok = ticket ? TicketPrinter_PrintBookingReceipt(copia.get(), -1, numerata, errore)
+            ok = ticket ? TTicketPrinterService::Get()->PrintBookingReceipt(copia.get(), -1, numerata, errore)
                         : TStampaRicevuta::Instance().Stampa(copia.get(), -1, numerata, false, errore);
         } catch (const std::exception& e) {
             ok = false;

@@ -44,8 +44,6 @@ struct TTicketPrinterService {
     static void Install(std::shared_ptr<ITicketPrinterService> a_service);
 };
 
-bool TicketPrinter_GetPrintModeAndDevice(int32_t& a_mode, QString& a_device);
-bool TicketPrinter_PrintBookingReceipt(const TPrenotazione* a_po, int32_t a_acquisto, bool a_numerata, QString& a_errore);
 
 struct TAggiungiPO_Stampa_Disponibilita {
     bool Disponibile = false;
