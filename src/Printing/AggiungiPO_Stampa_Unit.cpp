@@ -8,6 +8,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
 #include "StampaRicevuta_Unit.h"
+#include "TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,21 +26,21 @@ const QString kNessunaTicket =
     u"Per rimediare, configurare una stampante ESC/POS nelle opzioni di configurazione."_s;
 }  // namespace AggiungiPO_Stampa_Unit_detail
 
-bool TTicketPrinterService_NonConfigurato::GetPrintModeAndDevice(int32_t& a_mode, QString& a_device) {
-    a_mode = 0;
-    a_device.clear();
-    return false;
+bool TTicketPrinterService_ESCPOS::GetPrintModeAndDevice(int32_t& a_mode, QString& a_device) {
+    uint8_t mode = 0;
+    const bool ok = TicketPrinter_GetPrintModeAndDevice(mode, a_device);
+    a_mode = mode;
+    return ok;
 }
 
-bool TTicketPrinterService_NonConfigurato::PrintBookingReceipt(const TPrenotazione*, int32_t, bool, QString& a_errore) {
-    a_errore = u"Nessuna stampante ESC/POS configurata."_s;
-    return false;
+bool TTicketPrinterService_ESCPOS::PrintBookingReceipt(const TPrenotazione* a_po, int32_t a_acquisto, bool a_numerata, QString& a_errore) {
+    return TicketPrinter_PrintBookingReceipt(a_po, a_acquisto, a_numerata, a_errore);
 }
 
 std::shared_ptr<ITicketPrinterService> TTicketPrinterService::Get() {
     std::lock_guard lock(AggiungiPO_Stampa_Unit_detail::ServiceLock());
     auto& s = AggiungiPO_Stampa_Unit_detail::Service();
-    if (!s) return std::make_shared<TTicketPrinterService_NonConfigurato>();
+    if (!s) return std::make_shared<TTicketPrinterService_ESCPOS>();
     return s;
 }
 
