@@ -255,6 +255,29 @@ TEST(BookingReceipt, WithoutAConfigurationTheReceiptIs48Wide) {
     ExpectSameLines(escpos_test::Decode(f.ToESCPOSBytes(model.get(), zero.get())).Items, ExpectedEscPos(48, false));
 }
 
+// The wizard renders on a pool task while the configuration screen renders on the main thread:
+// two renderings at once, at different widths, each give their own receipt.
+TEST(BookingReceipt, TwoRenderingsAtOnceKeepTheirOwnWidthAndBytes) {
+    const auto model = GoldenModel();
+    const auto narrow = Cfg(32);
+    const auto wide = Cfg(48);
+    const QByteArray bytes32 = TPOSPrinter_TicketModelFactory_Calvexa().ToESCPOSBytes(model.get(), narrow.get());
+    const QString text48 = TPOSPrinter_TicketModelFactory_Calvexa().ToText(model.get(), wide.get());
+    bool sameBytes = true, sameText = true;
+    std::thread a([&] {
+        for (int i = 0; i < 30; ++i) sameBytes = sameBytes && TPOSPrinter_TicketModelFactory_Calvexa().ToESCPOSBytes(model.get(), narrow.get()) == bytes32;
+    });
+    std::thread b([&] {
+        for (int i = 0; i < 30; ++i) sameText = sameText && TPOSPrinter_TicketModelFactory_Calvexa().ToText(model.get(), wide.get()) == text48;
+    });
+    a.join();
+    b.join();
+    EXPECT_TRUE(sameBytes);
+    EXPECT_TRUE(sameText);
+    ExpectSameLines(escpos_test::Decode(bytes32).Items, ExpectedEscPos(32, false));
+    ExpectSameLines(text48.split(u"\r\n"_s), ExpectedMarkup(48));
+}
+
 // The spooler bytes of the golden markup: one initialisation, the text in code table 19, and
 // tags without a control string printed as text.
 TEST(BookingReceipt, TheMarkupBecomesASpoolerJobThePrinterReads) {
