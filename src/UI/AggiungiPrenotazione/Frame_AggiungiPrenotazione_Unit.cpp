@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "AggiungiPrenotazione_PassiCliente_Unit.h"
 #include "App/Prenotazione_Aggiungi_Salva_Unit.h"
 #include "BeachView_SharedState_Unit.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
@@ -264,6 +265,27 @@ void TFrame_Prenotazione_Aggiungi_Phone::Crea(const TPrenotazione_Aggiungi_Salva
     FRigheView->FOnDocumentoModificato = [this] { ViewTotals_Aggiorna(); };
     FRigheView->FOnClickSuRiga = [this](TAcquisti_RowModel* r) { AcquistiRighe_ClickSuRiga(r); };
 
+    // The customer steps and the customer list work on the booking being built.
+    TAggiungiPrenotazione_PassiCliente::TAmbiente amb;
+    amb.Host = this;
+    amb.tiCliente = tiCliente;
+    amb.tiNumeroPersone = tiNumeroPersone;
+    amb.edtGuestName = edtGuestName;
+    amb.Booking = [this] { return FDocumento->PO_InEditazione(); };
+    amb.AggiornaTotali = [this] { ViewTotals_Aggiorna(); };
+    amb.MostraOverlay = [this] {
+        FPaginaVisualizzata = TPaginaQualeEnum::pqElencoClienti;
+        SfondoOpaco_Mostra();
+    };
+    amb.NascondiOverlay = [this] {
+        if (FPaginaVisualizzata == TPaginaQualeEnum::pqElencoClienti) FPaginaVisualizzata = TPaginaQualeEnum::pqMain;
+        SfondoOpaco_Nascondi();
+    };
+    FPassiCliente = new TAggiungiPrenotazione_PassiCliente(std::move(amb), this);
+    sbtnElencoClienti->setEnabled(true);
+    connect(sbtnElencoClienti, &QPushButton::clicked, this,
+            [this] { (void)TUIExceptionGuard::Esegui(objectName(), [this] { FPassiCliente->sbtnElencoClientiClick(); }); });
+
     connect(tc, &QTabWidget::currentChanged, this, [this](int i) { tcChange(i); });
     Stampa_AggiornaDisponibilita();
     StampaSiNo_Aggiorna();
@@ -326,7 +348,6 @@ QWidget* TFrame_Prenotazione_Aggiungi_Phone::CreaPaginaPOS() {
     edtGuestName->setPlaceholderText(u"Nome dell'ospite"_s);
     edtGuestName->setMinimumHeight(32);
     sbtnElencoClienti = new QPushButton(u"Elenco clienti"_s, ly_POS_Tablet_Top);
-    sbtnElencoClienti->setEnabled(false);  // the customer list comes with the customer pages
     ospite->addWidget(edtGuestName, 1);
     ospite->addWidget(sbtnElencoClienti);
     colonna->addWidget(ly_POS_Tablet_Top);
@@ -607,6 +628,7 @@ void TFrame_Prenotazione_Aggiungi_Phone::PreparaPerVisualizzazione() {
     FEditGuestName_Ignore = true;
     edtGuestName->clear();
     FEditGuestName_Ignore = false;
+    FPassiCliente->Reset();
     FView_Convenzione_PopupContent->Clear();
     if (auto* v = FRigheView->View_AcquistiRighe()) v->Clear();
     FValues_for_ViewTotals.Clear();
@@ -651,9 +673,18 @@ void TFrame_Prenotazione_Aggiungi_Phone::AcquistiRighe_ClickSuRiga(TAcquisti_Row
     // The row and package pop-ups open from here.
 }
 
+static TAggiungiPrenotazione_Scheda_Enum Frame_AggiungiPrenotazione_Scheda(const QTabWidget* a_tc, const QWidget* a_cliente,
+                                                                           const QWidget* a_persone, int a_indice) {
+    if (a_indice == a_tc->indexOf(const_cast<QWidget*>(a_cliente))) return TAggiungiPrenotazione_Scheda_Enum::tsCliente;
+    if (a_indice == a_tc->indexOf(const_cast<QWidget*>(a_persone))) return TAggiungiPrenotazione_Scheda_Enum::tsNumeroPersone;
+    return TAggiungiPrenotazione_Scheda_Enum::tsPOS;
+}
+
 void TFrame_Prenotazione_Aggiungi_Phone::tcChange(int a_indice) {
-    // The customer steps follow the tab from here; back on the purchase the totals are redone.
-    if (a_indice == tc->indexOf(tiPOS)) ViewTotals_Aggiorna();
+    // The customer steps follow the tab; back on the purchase the totals are redone.
+    const TAggiungiPrenotazione_Scheda_Enum scheda = Frame_AggiungiPrenotazione_Scheda(tc, tiCliente, tiNumeroPersone, a_indice);
+    FPassiCliente->tcChange(scheda);
+    if (scheda == TAggiungiPrenotazione_Scheda_Enum::tsPOS) ViewTotals_Aggiorna();
 }
 
 void TFrame_Prenotazione_Aggiungi_Phone::ViewTotals_Aggiorna() {
@@ -983,11 +1014,13 @@ bool TFrame_Prenotazione_Aggiungi_Phone::AttesaVisibile() const { return !rWait-
 
 void TFrame_Prenotazione_Aggiungi_Phone::SalvaPaginaCorrenteNelModello() {
     if (edtGuestName->hasFocus()) edtGuestName->clearFocus();
+    // The step on show goes into the booking (the customer step also writes the name edit).
+    FPassiCliente->SalvaPassiNelModello(Frame_AggiungiPrenotazione_Scheda(tc, tiCliente, tiNumeroPersone, tc->currentIndex()));
     FDocumento->ImpostaNomeOspite(edtGuestName->text());
 }
 
 void TFrame_Prenotazione_Aggiungi_Phone::edtGuestNameChangeTracking(const QString& a_testo) {
-    if (FEditGuestName_Ignore) return;
+    if (FEditGuestName_Ignore || FPassiCliente->IgnoraEditNome()) return;
     FDocumento->ImpostaNomeOspite(a_testo);
 }
 
@@ -1185,6 +1218,7 @@ void TFrame_Prenotazione_Aggiungi_Phone::PreparaPerAnimazioneDiUscita() {
 
 void TFrame_Prenotazione_Aggiungi_Phone::PrimaDiChiamareFree() {
     FOnCloseProc = nullptr;
+    if (FPassiCliente) FPassiCliente->PrimaDiChiamareFree();
     if (FRigheView) FRigheView->PrimaDiChiamareFree();
     if (FView_Totals) FView_Totals->PrimaDiChiamareFree();
     if (FView_PriceToOrder) FView_PriceToOrder->PrimaDiChiamareFree();

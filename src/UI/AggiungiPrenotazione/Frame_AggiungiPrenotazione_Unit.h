@@ -33,6 +33,7 @@ class QTabWidget;
 class QToolButton;
 class QVariantAnimation;
 class TAcquisti_RowModel;
+class TAggiungiPrenotazione_PassiCliente;
 class TFrame_HtmlBrowser_Stampa;
 class TFrame_POS_Documento_ElencoRighe_v02feb2017;
 class TFrame_Prenotazione_Aggiungi_Phone_PopupConvenzione;
@@ -144,6 +145,8 @@ public:
     QWidget* PaginaCliente() const { return tiCliente; }
     QWidget* PaginaNumeroPersone() const { return tiNumeroPersone; }
     QTabWidget* Schede() const { return tc; }
+    TAggiungiPrenotazione_PassiCliente* PassiCliente() const { return FPassiCliente; }
+    QPushButton* BtnElencoClienti() const { return sbtnElencoClienti; }
     TPaginaQualeEnum PaginaVisualizzata() const { return FPaginaVisualizzata; }
     bool TastieraVisibile() const { return FView_PriceToOrder_Visible; }
     bool StampaSiNo() const { return FStampaSiNo_Stato; }
@@ -204,6 +207,7 @@ private:
     std::unique_ptr<TPrenotazione_Aggiungi_Documento> FDocumento;
     std::unique_ptr<TPrenotazione_Aggiungi_RigheView> FRigheView;
     TPrenotazione_Aggiungi_Salva* FSalva = nullptr;  // a child
+    TAggiungiPrenotazione_PassiCliente* FPassiCliente = nullptr;  // a child: the customer steps and list
     std::function<void(bool)> FOnCloseProc;
     bool FToolbarTop_BtnSaveAndClose_ClickTimerExecuting = false;
     bool FToolbarTop_BtnCancelAndClose_ClickTimerExecuting = false;
