@@ -150,7 +150,9 @@ void TCalendarioMensileBitmap::PrimaDiChiamareFree() {
 }
 
 void TCalendarioMensileBitmap::ImpostaDaStato(const TStatoPO_PiuCelle_UnGiorno* a_stato) {
-    FGruppiDi_DataDaA = a_stato ? a_stato->GeneraElencoDi_DateEGGConsecutivi(false) : nullptr;
+    // A state without spots is no state: its empty runs would refuse every day.
+    FGruppiDi_DataDaA =
+        a_stato && a_stato->GetNumeroDiCelle() > 0 ? a_stato->GeneraElencoDi_DateEGGConsecutivi(false) : nullptr;
     FGruppiDi_DataDaA_AlmenoUno = FGruppiDi_DataDaA && FGruppiDi_DataDaA->Count() > 0;
     FGiornoLiberoOOccupato_Helper.ImpostaDaStato(a_stato);
     if (FGruppiDi_DataDaA_AlmenoUno) {

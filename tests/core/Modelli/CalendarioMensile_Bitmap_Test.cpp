@@ -96,6 +96,11 @@ TEST_F(CalendarioMensile, WithoutRunsOfFreeDaysAnyDayFromTheLimitOnCanBePicked) 
     EXPECT_TRUE(C.GetPuoiSelezionareGiornoFinale(G(2024, 8, 30)));
     EXPECT_FALSE(C.GetPuoiSelezionareGiornoFinale(G(2024, 7, 7)));  // before the first day
     EXPECT_TRUE(C.GiornoIniziale_InRangeGiornoFinale(G(2024, 7, 1)));
+    // A state that holds no spot (a wizard opened without a reading) is no state: no runs.
+    const TStatoPO_PiuCelle_UnGiorno vuoto;
+    C.ImpostaDaStato(&vuoto);
+    EXPECT_TRUE(C.GetPuoiSelezionareGiornoIniziale(G(2024, 7, 5)));
+    EXPECT_TRUE(C.GetPuoiSelezionareGiornoFinale(G(2024, 8, 30)));
 }
 
 TEST_F(CalendarioMensile, WithRunsOfFreeDaysAPeriodStaysInsideOneRun) {
