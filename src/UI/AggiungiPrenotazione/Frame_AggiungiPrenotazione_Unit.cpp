@@ -35,6 +35,7 @@
 #include "Modelli/BeachView_ImpostaDati_Unit.h"
 #include "Modelli/LetturaDb_Stagioni_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "Modelli/Prenotazione_Aggiungi_LetturaStagionale_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Popup_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
 #include "Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
@@ -701,6 +702,7 @@ void TFrame_Prenotazione_Aggiungi_Phone::Riga_PopupMostra(TAcquisti_RowModel* a_
             if (a_completa) Popup_Nascondi();
         };
         FView_RigaPopup->FOnCloseProc = [this] { Popup_Nascondi(); };
+        FView_RigaPopup->FOnCaricaDatiStagionale = [this] { LetturaStagionale_Avvia(); };
         FView_RigaPopup->FOnQuantitaModificata_CalcolaPrezzo = [this](TAcquisti_RowModel* r) {
             if (!TPrenotazione_Aggiungi_Popup::Riga_RicalcolaPrezzo(*FDocumento->POS_Acquisto(), r)) Messaggio(u"Errore."_s);
         };
@@ -819,6 +821,26 @@ void TFrame_Prenotazione_Aggiungi_Phone::AggiungiPosto_Chiusa(const TCalvexa_Pre
     }
     FRigheView->WrapList_Risorse_Prepara();
     Popup_DopoModifica();
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::LetturaStagionale_Avvia() {
+    if (!FLetturaStagionale) {
+        TPrenotazione_Aggiungi_LetturaStagionale_Host host;
+        host.MostraAttesa = [this](const QString& a_t) { MostraAttesa(a_t); };
+        host.NascondiAttesa = [this] { NascondiAttesa(); };
+        host.MostraMessaggio = [this](const QString& a_t) {
+            // The next row pop-up allows seasonal rows once the season was read.
+            if (FLetturaStagionale) FLetturaDb_Consente_Stagionale = FLetturaStagionale->LetturaDb_Consente_Stagionale();
+            Messaggio(a_t);
+        };
+        FLetturaStagionale = std::make_unique<TPrenotazione_Aggiungi_LetturaStagionale>(std::move(host));
+    }
+    Popup_Nascondi();
+    try {
+        FLetturaStagionale->Avvia(FDocumento && FDocumento->DatiInIngresso.Osservazione_DataIniziale > 0, nullptr);
+    } catch (const Exception& e) {
+        Messaggio(e.Message());
+    }
 }
 
 void TFrame_Prenotazione_Aggiungi_Phone::Popup_DopoModifica() {
@@ -1380,4 +1402,5 @@ void TFrame_Prenotazione_Aggiungi_Phone::PrimaDiChiamareFree() {
     if (FView_RigaPopup) FView_RigaPopup->PrimaDiChiamareFree();
     if (FView_PacchettoPopup) FView_PacchettoPopup->PrimaDiChiamareFree();
     if (FView_Spiaggia) FView_Spiaggia->SetOnCloseProc(nullptr);
+    if (FLetturaStagionale) FLetturaStagionale->Reset();
 }

@@ -39,6 +39,7 @@ class TFrame_Prenotazione_Aggiungi_Phone_PopupConvenzione;
 class TFrame_POS_Documento_Row_PopupContent_v02feb2017;
 class TFrame_Prenotazione_Passo_SelezionaPacchetto;
 class TStatoPO_PiuCelle_UnGiorno;
+class TPrenotazione_Aggiungi_LetturaStagionale;
 class TFrame_POS_SelezionaPostoSpiaggia_v05feb2017;
 struct TCalvexa_Prenotazione_AggiungiPosto_Data_Rec;
 class TFrame_Prenotazione_Aggiungi_Totali;
@@ -217,6 +218,7 @@ private:
     void Pacchetto_PopupMostra(const TAcquisti_RowModel* a_riga);
     void Popup_Posiziona();
     void Popup_DopoModifica();
+    void LetturaStagionale_Avvia();
     void PaginaCorrente_Nascondi();
     void PosizionaSovrapposti();
 
@@ -253,6 +255,7 @@ private:
     int32_t FRigaPopup_VmId = 0;
     int32_t FPacchettoPopup_NumProg = 0;
     TFrame_POS_SelezionaPostoSpiaggia_v05feb2017* FView_Spiaggia = nullptr;
+    std::unique_ptr<TPrenotazione_Aggiungi_LetturaStagionale> FLetturaStagionale;  // "Carica dati"
 
     QWidget* rToolbarTop = nullptr;
     QLabel* lblToolbarTop_Title = nullptr;

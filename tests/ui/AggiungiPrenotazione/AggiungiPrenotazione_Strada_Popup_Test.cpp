@@ -277,6 +277,8 @@ TEST_F(AggiungiPrenotazioneStradaPopup, TheSpotStretchedRepricedRepackagedTypedA
     wizard->AggiungiPosto_Mostra();
     ASSERT_TRUE(wizard->VistaSpiaggia()) << FDialogo->Messaggi.join(u'|').toStdString();
     ASSERT_TRUE(wizard->VistaSpiaggia()->PrenotazioneInCostruzione());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !wizard->VistaSpiaggia()->ComputazioneInCorso() && !wizard->VistaSpiaggia()->CoperturaVisibile(); }, 10000));
     GrabStradaPopup(wizard, u"strada_vista_spiaggia"_s);
     TCalvexa_Prenotazione_AggiungiPosto_Data_Rec scelto;
     scelto.CellaId = seconda;
