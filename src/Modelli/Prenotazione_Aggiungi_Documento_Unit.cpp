@@ -197,3 +197,9 @@ std::unique_ptr<TPrenotazione> TPrenotazione_Aggiungi_Documento::CreaPrenotazion
     crea.ImpostaPO(FPO_InEditazione.get());
     return crea.CreaPO();
 }
+
+void TPrenotazione_Aggiungi_Documento::SostituisciCelle(std::unique_ptr<TInformazioniTopologia_PiuCelle> a_celle,
+                                                       std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato) {
+    FCelle_InfoDaTopologia = a_celle ? std::move(a_celle) : std::make_unique<TInformazioniTopologia_PiuCelle>();
+    FCelle_StatoPO = a_stato ? std::move(a_stato) : std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
+}

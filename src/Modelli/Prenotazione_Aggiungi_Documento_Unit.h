@@ -102,6 +102,9 @@ public:
     TPOS_Acquisto* POS_Acquisto() const { return FPOS_Acquisto.get(); }
     const TInformazioniTopologia_PiuCelle* Celle_InfoDaTopologia() const { return FCelle_InfoDaTopologia.get(); }
     const TStatoPO_PiuCelle_UnGiorno* Celle_StatoPO() const { return FCelle_StatoPO.get(); }
+    // The chosen spots and their state replaced (a spot added from the beach view); null: empty.
+    void SostituisciCelle(std::unique_ptr<TInformazioniTopologia_PiuCelle> a_celle,
+                          std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato);
 
 private:
     void Reset_Comune(TView_PO_Add_Mode_Enum a_modo, const QString& a_spiaggiaId,

@@ -6,6 +6,7 @@
 #include "Format_Unit.h"
 #include "SelectedSpot_Stay_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include <QSet>
 #include "TIconeAreaHelper_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
@@ -17,6 +18,45 @@
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;
+
+namespace {
+
+// The spots a booking still holds.
+QSet<QString> SelezionaPosto_Regole_Celle(const TPrenotazione* a_po) {
+    QSet<QString> out;
+    if (!a_po || !a_po->PosizioniSullaSpiaggia()) return out;
+    for (const TPosizioneSullaSpiaggia* pss : a_po->PosizioniSullaSpiaggia()->ToArray())
+        if (pss && !pss->IsDeleted() && !pss->CellaId.isEmpty()) out.insert(pss->CellaId);
+    return out;
+}
+
+// The free and busy days of the spots of a_aggiunta on the beach shown, with it counted beside
+// the reading's bookings (a_ignora left out whole).
+void SelezionaPosto_Regole_Aggiunta(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_lettura, const TPrenotazione* a_aggiunta,
+                                    TDateTime a_start, TDateTime a_end, const QString& a_ignora,
+                                    QHash<QString, int32_t>& a_liberi, QHash<QString, int32_t>& a_occupati) {
+    QSet<QString> celle;
+    for (const QString& c : SelezionaPosto_Regole_Celle(a_aggiunta))
+        if (a_liberi.contains(c)) celle.insert(c);
+    if (celle.isEmpty()) return;
+    const TPeriodoDiOsservazione_PiuGiorni span(a_start, true, a_end, true);
+    auto cand = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_lettura.POList(), &celle);
+    for (const QString& c : celle) {
+        std::vector<TPrenotazione*> v = cand.value(c);
+        v.push_back(const_cast<TPrenotazione*>(a_aggiunta));
+        auto stato = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(&span, c, v, nullptr, a_ignora, a_ignora);
+        if (!stato) continue;
+        const int32_t free = stato->GetNumeroDiGGLiberi_Consecutivi(a_start, a_end);
+        a_liberi.insert(c, free);
+        a_occupati.remove(c);
+        if (free == 0) {
+            const int32_t busy = stato->GetNumeroDiGGOccupati_Consecutivi(a_start, a_end);
+            if (busy > 0) a_occupati.insert(c, busy);
+        }
+    }
+}
+
+}  // namespace
 
 TDateTime TSelezionaPosto_Regole::DataIniziale(TView_SelezionaUnPostoNellaSpiaggia_Funzione_Enum a_funzione,
                                                TDateTime a_dataDa, TDateTime a_dataIniziale, TDateTime a_minDate,
@@ -109,7 +149,7 @@ TDateTime TSelezionaPosto_Regole::DataDalCalendario(TDateTime a_data, TDateTime 
 
 TSelezionaPosto_GiorniLiberi TSelezionaPosto_Regole::CalcolaGiorniLiberi(
     const std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato>& a_lettura, const QString& a_spiaggiaId,
-    TDateTime a_dataInizio, const QString& a_noShow_ignorePOId) {
+    TDateTime a_dataInizio, const QString& a_noShow_ignorePOId, const TPrenotazione* a_aggiunta) {
     TSelezionaPosto_GiorniLiberi r;
     try {
         if (!a_lettura) {
@@ -145,6 +185,8 @@ TSelezionaPosto_GiorniLiberi TSelezionaPosto_Regole::CalcolaGiorniLiberi(
                 }
             }
         }
+        if (a_aggiunta && r.DateEnd > 0) SelezionaPosto_Regole_Aggiunta(*a_lettura, a_aggiunta, DateOf(a_dataInizio),
+                                                                         r.DateEnd, a_noShow_ignorePOId, *liberi, *occupati);
         r.GGLiberi = std::shared_ptr<const QHash<QString, int32_t>>(std::move(liberi));
         r.GGOccupati = std::move(occupati);
         r.OK = true;
@@ -158,7 +200,7 @@ TSelezionaPosto_GiorniLiberi TSelezionaPosto_Regole::CalcolaGiorniLiberi(
 std::shared_ptr<const ISelectedSpotParams> TSelezionaPosto_Regole::LeggiStatoPosto(
     const std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato>& a_lettura,
     const std::shared_ptr<const TTopologia>& a_topologia, const QString& a_spotId, const QString& a_noShow_ignorePOId,
-    const QString& a_bookingId_Temporary) {
+    const QString& a_bookingId_Temporary, const TPrenotazione* a_aggiunta) {
     if (!a_lettura || !a_topologia || a_spotId.isEmpty()) return nullptr;
     TSpiaggia* spiaggia = nullptr;
     TSettore* settore = nullptr;
@@ -168,6 +210,16 @@ std::shared_ptr<const ISelectedSpotParams> TSelezionaPosto_Regole::LeggiStatoPos
     std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> stato =
         a_lettura->OttieniInformazioniSuCella(a_spotId, spiaggia, a_noShow_ignorePOId);
     if (!stato) return nullptr;
+    if (a_aggiunta && stato->Periodo()) {
+        // The private view: the booking left out whole, the booking being built counted.
+        QSet<QString> una{a_spotId};
+        auto cand = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_lettura->POList(), &una);
+        std::vector<TPrenotazione*> v = cand.value(a_spotId);
+        if (SelezionaPosto_Regole_Celle(a_aggiunta).contains(a_spotId)) v.push_back(const_cast<TPrenotazione*>(a_aggiunta));
+        auto rifatto = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(stato->Periodo(), a_spotId, v, spiaggia,
+                                                                          a_noShow_ignorePOId, a_noShow_ignorePOId);
+        if (rifatto) stato = std::move(rifatto);
+    }
     return std::make_shared<TSelectedSpotParams>(a_spotId, cella->DeepClone(), std::move(stato), a_bookingId_Temporary,
                                                  a_lettura->PeriodiDiOsservazione_GetMinDate(),
                                                  a_lettura->PeriodiDiOsservazione_GetMaxDate());

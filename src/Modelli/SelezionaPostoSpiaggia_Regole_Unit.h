@@ -17,6 +17,7 @@
 class ISelectedSpotParams;
 class TCellaNelSettore;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
+class TPrenotazione;
 class TTopologia;
 
 // What the frame knows of the booked spot being moved.
@@ -65,16 +66,17 @@ struct TSelezionaPosto_Regole {
 
     // On the calling thread, under the reading's lock. Never raises: a failure comes back with
     // its reason. The booking a_noShow_ignorePOId (the one being moved) is left out whole, so
-    // its own days count as free.
+    // its own days count as free. a_aggiunta (not in the reading, may be null): a booking that
+    // holds its spots as if it were read, the private view of a booking being built.
     static TSelezionaPosto_GiorniLiberi CalcolaGiorniLiberi(
         const std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato>& a_lettura, const QString& a_spiaggiaId,
-        TDateTime a_dataInizio, const QString& a_noShow_ignorePOId);
+        TDateTime a_dataInizio, const QString& a_noShow_ignorePOId, const TPrenotazione* a_aggiunta = nullptr);
     // The tapped spot with its state over the reading's period; null when the spot is not in
     // the topology or the reading has no state for it. Raises on a failed reading of the state.
     static std::shared_ptr<const ISelectedSpotParams> LeggiStatoPosto(
         const std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato>& a_lettura,
         const std::shared_ptr<const TTopologia>& a_topologia, const QString& a_spotId,
-        const QString& a_noShow_ignorePOId, const QString& a_bookingId_Temporary);
+        const QString& a_noShow_ignorePOId, const QString& a_bookingId_Temporary, const TPrenotazione* a_aggiunta = nullptr);
 };
 
 // The reading's lock for a scope.

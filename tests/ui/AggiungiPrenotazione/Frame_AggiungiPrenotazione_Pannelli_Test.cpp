@@ -225,7 +225,7 @@ TEST_F(PannelliAggiungiPrenotazione, ATapOnAResourceTileAddsItsRowUnderTheCurren
     ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->Risorse()->Tile(u"{LET}"_s) != nullptr; }, 2000));
     EXPECT_TRUE(FFrame->Risorse()->txtTitle->text().startsWith(u"Tocca per aggiungere a  "_s));
     EXPECT_TRUE(FFrame->Risorse()->txtTitle->text().contains(u"Cod. A1"_s));
-    EXPECT_FALSE(FFrame->Risorse()->Tile(u"{25F12128-3E35-44DC-92D4-9D01E2989F9D}"_s));  // no beach view to open yet
+    EXPECT_TRUE(FFrame->Risorse()->Tile(u"{25F12128-3E35-44DC-92D4-9D01E2989F9D}"_s));  // "Aggiungi posto": the beach view
     TPOS_Acquisto* acq = FFrame->Documento()->POS_Acquisto();
     const int prima = acq->RowCount();
     FFrame->Risorse()->ConsegnaTap(FFrame->Risorse()->Tile(u"{LET}"_s)->GetViewModelId());
