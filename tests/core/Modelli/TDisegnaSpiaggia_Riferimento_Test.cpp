@@ -196,7 +196,8 @@ protected:
         return std::make_unique<TBeachView_ReadResult_Lettura>(r, int32_t(FIds.size()));
     }
 
-    QImage Disegna(TDisegnaSpiaggia& a_renderer, const TCaso& a_caso) {
+    // With a_lettura, that reading (of the same drawn period) instead of a new one.
+    QImage Disegna(TDisegnaSpiaggia& a_renderer, const TCaso& a_caso, const TBeachView_ReadResult_Lettura* a_lettura = nullptr) {
         TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(a_caso.MaxBitmap);
         std::unique_ptr<TPeriodoDiOsservazione> periodo;
         if (a_caso.A > a_caso.Da) periodo = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(a_caso.Da, true, a_caso.A, true);
@@ -236,7 +237,12 @@ protected:
             info->FDisegnaTesto_GGOccupati_SuCella_Dict = nullptr;
             return img;
         }
-        const auto lettura = Lettura(*periodo);
+        std::unique_ptr<TBeachView_ReadResult_Lettura> propria;
+        if (!a_lettura) {
+            propria = Lettura(*periodo);
+            a_lettura = propria.get();
+        }
+        const TBeachView_ReadResult_Lettura* lettura = a_lettura;
         return disegno_test::Disegna(a_renderer, info.get(), FSpiaggia, lettura->StatoCelle(), lettura->PeriodoDisegno(),
                                      lettura->Bookings(), lettura->GiorniLiberi());
     }
@@ -333,6 +339,61 @@ TEST_F(MappaDiRiferimento, ABookingChangedOnShowIsDrawnByTheWarmRendererAsByANew
     TDisegnaSpiaggia nuovo;
     EXPECT_EQ(dopo, Disegna(nuovo, giorno));
     EXPECT_NE(dopo, prima);
+}
+
+// One reading on show changed in place, as the beach window changes it after a save: the renderer
+// that drew it before draws each change as a new renderer does.
+TEST_F(MappaDiRiferimento, AReadingChangedInPlaceIsDrawnByTheWarmRendererAsByANewOne) {
+    const TCaso giorno = Casi().front();
+    TPeriodoDiOsservazione_SingoloGiorno periodo(giorno.Da, giorno.Parte);
+    const auto lettura = Lettura(periodo);
+    // The first booking on the day and the first spot free on it.
+    QString occupante, libero;
+    for (const auto& b : lettura->Bookings()->List())
+        if (occupante.isEmpty() && b->PosizioniSullaSpiaggia()->Count(false) > 0 && b->DataOraDa() <= D(7, 10) &&
+            b->DataOraA() >= D(7, 10))
+            occupante = b->Id;
+    for (const QString& id : FIds) {
+        TInfoCella info;
+        (void)lettura->StatoCelle()->GetInfoCella(id, info);
+        if (info.a_statoPO == TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera && libero.isEmpty()) libero = id;
+    }
+    ASSERT_FALSE(occupante.isEmpty());
+    ASSERT_FALSE(libero.isEmpty());
+    struct TCambio {
+        const char* Nome;
+        std::function<void()> Fai;
+    };
+    const TCambio cambi[] = {
+        {"booking added on a free spot",
+         [&] {
+             auto extra = prenotazione_test::Prenotazione(D(7, 9), D(7, 12), {});
+             extra->Id = u"{EXTRA}"_s;
+             extra->OspiteNome = u"Nuovo"_s;
+             auto pss = prenotazione_test::Posto(u"", D(7, 9), D(7, 12));
+             pss->CellaId = libero;
+             pss->SpiaggiaId = u"{SP}"_s;
+             extra->PosizioniSullaSpiaggia()->Add(std::move(pss));
+             lettura->AggiungiOSostituisci(extra.get());
+         }},
+        {"booking deleted", [&] { lettura->EliminaPO(occupante); }},
+        {"everything recomputed for another day", [&] {
+             TPeriodoDiOsservazione_SingoloGiorno altro(D(7, 20), Porzione::TuttoIlGiorno);
+             lettura->GeneraStatoOccupazione(&altro);
+             lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella();
+         }},
+    };
+    TDisegnaSpiaggia caldo;
+    QImage prima = Disegna(caldo, giorno, lettura.get());
+    for (const TCambio& c : cambi) {
+        SCOPED_TRACE(c.Nome);
+        c.Fai();
+        const QImage dopo = Disegna(caldo, giorno, lettura.get());
+        TDisegnaSpiaggia nuovo;
+        EXPECT_EQ(dopo, Disegna(nuovo, giorno, lettura.get()));
+        EXPECT_NE(dopo, prima);
+        prima = dopo;
+    }
 }
 
 }  // namespace
