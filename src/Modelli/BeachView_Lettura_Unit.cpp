@@ -26,6 +26,8 @@ using namespace Qt::StringLiterals;
 class TBeachView_ReadResult_Lettura::TVista final : public IDisegnaSpiaggia_StatoCelle, public IDisegnaSpiaggia_GiorniLiberi {
 public:
     explicit TVista(const TBeachView_ReadResult_Lettura* a_owner) : FOwner(a_owner) {}
+    // Every answer below comes from the reading's occupancies and free days.
+    uint64_t Generazione() const override { return FOwner->FLettura->Generazione(); }
     bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const override {
         return TDisegnaSpiaggia_StatoCelle_DaOccupazione(FOwner->Occupazione()).GetInfoCella(a_cellaId, a_info);
     }

@@ -100,6 +100,15 @@ std::unique_ptr<TStatoOccupazioneCelle_Abstract> OccupancyOf(const TPeriodoDiOss
 }
 }  // namespace
 
+// Marks the end of a change of what the reading answers, also when the change throws.
+struct TLetturaStatoSpiaggiaNelPeriodo_Risultato::TCambio {
+    explicit TCambio(TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_lettura) : Lettura(a_lettura) {}
+    ~TCambio() { Lettura->FGenerazione.store(Generazione_Nuova(), std::memory_order_release); }
+    TCambio(const TCambio&) = delete;
+    TCambio& operator=(const TCambio&) = delete;
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato* Lettura;
+};
+
 TLetturaStatoSpiaggiaNelPeriodo_Risultato::TLetturaStatoSpiaggiaNelPeriodo_Risultato(
     bool a_letturaOK, const QString& a_messaggioDiErrore, const TPeriodoDiOsservazione* a_periodoLetturaDb,
     std::unique_ptr<TElencoDi_Prenotazione> a_po_list,
@@ -123,7 +132,10 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TLetturaStatoSpiaggia
                                                                        nullptr);
 }
 
-void TLetturaStatoSpiaggiaNelPeriodo_Risultato::PrimaDiChiamareFree() { FStatoPO.reset(); }
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::PrimaDiChiamareFree() {
+    const TCambio cambio(this);
+    FStatoPO.reset();
+}
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Lock() const {
     FLock.lock();
@@ -142,6 +154,7 @@ std::shared_ptr<const TTopologia> TLetturaStatoSpiaggiaNelPeriodo_Risultato::Get
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione(
     const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle) {
+    const TCambio cambio(this);
     FStatoOccupazioneCelle.reset();
     FStatoOccupazioneCelle_Disegno.reset();
     FPeriodoDiOsservazioneDisegno.reset();
@@ -163,6 +176,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione(
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCiascunaCella(
     const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno) {
+    const TCambio cambio(this);
     if (!FStatoPO) FStatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     if (!FLetturaOK) {
         FStatoPO->Clear();
@@ -178,6 +192,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCi
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle) {
+    const TCambio cambio(this);
     if (!FLetturaOK || !FStatoPO || FStatoPO->Count() == 0) {
         GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
         return;
@@ -243,11 +258,13 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Metti(TPrenota
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EseguiCalcoliDopoCheElencoPOModificato() {
+    const TCambio cambio(this);
     GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione_Maggio2018_perPOSAddSpot(
     const QString& AIgnore_BookingId, const TPrenotazione* AAdd_Booking) {
+    const TCambio cambio(this);
     FStatoOccupazioneCelle.reset();
     FStatoOccupazioneCelle_Disegno.reset();
     FOccupazione_ComeDallaLista = false;
@@ -269,6 +286,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione_Maggio201
 
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(
     const TPrenotazione* a_po) {
+    const TCambio cambio(this);
     if (!a_po) return false;
     bool updated = false;
     for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()}) {
@@ -283,6 +301,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_AggiornaStatoOccupazion
 
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::unique_ptr<TPrenotazione> ABooking,
                                                                       bool AEseguiCalcoli) {
+    const TCambio cambio(this);
     if (!ABooking) return false;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
     const bool indice = Internal_PerCella_Aggiornato();
@@ -309,6 +328,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::uniqu
 
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPO(const QString& ABookingID, bool AEseguiCalcoli,
                                                               QString& AErrorText) {
+    const TCambio cambio(this);
     AErrorText.clear();
     auto ctrl = AppServices().CreateBookingRepositoryController();
     std::unique_ptr<TPrenotazione> copy = ctrl->LeggiPODalRepository_Copia(ABookingID, AErrorText);
@@ -317,6 +337,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPO(const QString& ABo
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EliminaPO(const QString& a_poId) {
+    const TCambio cambio(this);
     QStringList spots;
     if (FPOList) {
         const bool indice = Internal_PerCella_Aggiornato();
@@ -330,6 +351,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EliminaPO(const QString& a_poId)
 }
 
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po) {
+    const TCambio cambio(this);
     if (!a_po) return false;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
     const bool indice = Internal_PerCella_Aggiornato();
@@ -358,6 +380,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupa
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_TogliDalleOccupazioni(const QString& a_poId) {
+    const TCambio cambio(this);
     for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
         if (occ) occ->TogliPrenotazione(a_poId);
 }
@@ -365,6 +388,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_TogliDalleOccupazioni(c
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaPO_InPosto(std::unique_ptr<TPrenotazione> a_nuova,
                                                                    const QString& a_poId,
                                                                    const TPeriodoDiOsservazione* a_periodoDisegno) {
+    const TCambio cambio(this);
     if (!FLetturaOK || !FPOList || !FOccupazione_ComeDallaLista || DeserializzatoDaCalcoloSulServer) return false;
     const QString id = a_nuova ? a_nuova->Id : a_poId;
     if (id.isEmpty()) return false;
@@ -410,12 +434,14 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AddResourceEvents(const TPrenota
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::RisorseOccupate_AggiuntaPrenotazione(const TPrenotazione* ABooking) {
+    const TCambio cambio(this);
     if (!ABooking) return;
     std::lock_guard lock(FLock);
     AddResourceEvents(ABooking);
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::RisorseOccupate_EliminataOModificataPrenotazione(const TPrenotazione*) {
+    const TCambio cambio(this);
     std::lock_guard lock(FLock);
     if (!FBookingResourceEvent_GroupByDate)
         FBookingResourceEvent_GroupByDate = std::make_unique<TBookingResourceEvent_GroupByDate>();
@@ -430,6 +456,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::ImpostaDatiDaSerializzazione(
     std::unique_ptr<TStatoOccupazioneCelle_Abstract> AStateObservation,
     std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> APiuCelleUnGiorno,
     std::unique_ptr<TCellaId_BookingList> AServerSide_Dict_SpotId_Date_BookingId) {
+    const TCambio cambio(this);
     FPeriodoLetturaDb = std::move(APeriodDb);
     FPeriodoDiOsservazioneDisegno = std::move(APeriodObservation);
     FStatoOccupazioneCelle = std::move(AStateDb);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DateTimeCore_Unit.h"
+#include "Generazioni_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 class TBookingResourceEvent_GroupByDate;
@@ -112,6 +113,9 @@ public:
     const TElencoDi_Prenotazione* GetPOList() const override { return FPOList.get(); }
 
     // ---- properties
+    // Another number after every change of the occupancies, free days or chairs and deck chairs
+    // booked; no other reading of the process ever has the same one (Generazione_Nuova).
+    uint64_t Generazione() const { return FGenerazione.load(std::memory_order_acquire); }
     bool LetturaOK() const { return FLetturaOK; }
     QString MessaggioDiErrore() const { return FMessaggioDiErrore; }
     const TPeriodoDiOsservazione* PeriodoDiOsservazione() const { return FPeriodoLetturaDb.get(); }
@@ -160,6 +164,8 @@ private:
     // A booking now in the list; a_ultima: it is the list's last.
     void Internal_PerCella_Metti(TPrenotazione* a_po, bool a_ultima);
 
+    struct TCambio;
+    std::atomic<uint64_t> FGenerazione{Generazione_Nuova()};
     mutable std::recursive_mutex FLock;
     mutable std::atomic<int32_t> FLock_Count{0};
     bool FLetturaOK = false;
