@@ -28,7 +28,7 @@
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
-#include "Modelli/AggiungiPO_Helper_Unit.h"
+#include "App/AggiungiPO_Helper_Unit.h"
 #include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"

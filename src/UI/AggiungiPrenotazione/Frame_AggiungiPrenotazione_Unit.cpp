@@ -23,7 +23,7 @@
 #include "Modelli/BeachView_ImpostaDati_Unit.h"
 #include "Modelli/LetturaDb_Stagioni_Unit.h"
 #include "Copia_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Prenotazione_Aggiungi_Righe_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
