@@ -37,7 +37,7 @@
 #include "Modelli/BeachView_Lettura_Unit.h"
 #include "Modelli/BeachView_MappaGeometria_Unit.h"
 #include "Modelli/BeachView_SelectDateMenu_Unit.h"
-#include "Modelli/BeachView_Titolo_Unit.h"
+#include "App/BeachView_Titolo_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/FunzioniConversionePixels_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
