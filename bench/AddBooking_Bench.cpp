@@ -29,7 +29,7 @@
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "App/AggiungiPO_Helper_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SQLiteDb_Unit.h"
