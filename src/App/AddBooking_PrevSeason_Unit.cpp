@@ -18,7 +18,8 @@ TPrevSeason_FileNames TPrevSeason_FileNames::Server(int32_t a_year) {
     return {a_year, n.GetFolderPathAndName(), n.GetFilePathAndName_DatiJSON(), n.GetFilePathAndName_TopologiaJSON()};
 }
 
-std::unique_ptr<TPrevSeason_FileNames> TPrevSeason_FileNames::Create(bool a_serverMode) {
+namespace AddBooking_PrevSeason_Unit_detail {
+int32_t Anno(bool a_serverMode) {
     int32_t year = 0;
     if (a_serverMode) {
         const TDetectedPrevSeasonsFilesDownloadedFromServer d = TDetectedPrevSeasonsFilesDownloadedFromServerFactory::DetectFiles();
@@ -26,6 +27,19 @@ std::unique_ptr<TPrevSeason_FileNames> TPrevSeason_FileNames::Create(bool a_serv
     } else {
         year = TCurrentSeasonYearHelper::GetPrevSeasonYear();
     }
+    return year;
+}
+}  // namespace AddBooking_PrevSeason_Unit_detail
+
+std::shared_ptr<const IImportPrevVersionLocalJSONFileNames> TPrevSeason_FileNames::CreateProvider(bool a_serverMode) {
+    const int32_t year = AddBooking_PrevSeason_Unit_detail::Anno(a_serverMode);
+    if (year <= 0) return nullptr;
+    if (a_serverMode) return std::make_shared<TImportPrevServerVersionLocalJSONFileNames>(year);
+    return std::make_shared<TImportPrevEmbeddedVersionLocalJSONFileNames>(year);
+}
+
+std::unique_ptr<TPrevSeason_FileNames> TPrevSeason_FileNames::Create(bool a_serverMode) {
+    const int32_t year = AddBooking_PrevSeason_Unit_detail::Anno(a_serverMode);
     if (year <= 0) return nullptr;
     return std::make_unique<TPrevSeason_FileNames>(a_serverMode ? Server(year) : Embedded(year));
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+class IImportPrevVersionLocalJSONFileNames;
+
 struct TPrevSeason_FileNames {
     int32_t Year = 0;
     QString Folder;
@@ -16,6 +18,8 @@ struct TPrevSeason_FileNames {
     // The embedded variant for the previous season, or the most recent season downloaded from
     // the server; null when no earlier season is known.
     static std::unique_ptr<TPrevSeason_FileNames> Create(bool a_serverMode);
+    // The same season as the names of all its files; null when no earlier season is known.
+    static std::shared_ptr<const IImportPrevVersionLocalJSONFileNames> CreateProvider(bool a_serverMode);
     static TPrevSeason_FileNames Embedded(int32_t a_year);
     static TPrevSeason_FileNames Server(int32_t a_year);
 };

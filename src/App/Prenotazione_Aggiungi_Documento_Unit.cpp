@@ -5,6 +5,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Copia_Unit.h"
 #include "Exception_Unit.h"
+#include "Prenotazione_Aggiungi_Righe_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TCliente_NellaPrenotazione_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
@@ -14,7 +15,8 @@
 
 TPrenotazione_Aggiungi_Documento::TPrenotazione_Aggiungi_Documento()
     : FPO_InEditazione(std::make_unique<TPrenotazione>()), FPOS_Acquisto(std::make_unique<TPOS_Acquisto>()),
-      FCelle_StatoPO(std::make_unique<TStatoPO_PiuCelle_UnGiorno>()) {}
+      FCelle_StatoPO(std::make_unique<TStatoPO_PiuCelle_UnGiorno>()),
+      FRighe(std::make_unique<TPrenotazione_Aggiungi_Righe>(FPOS_Acquisto.get())) {}
 
 TPrenotazione_Aggiungi_Documento::~TPrenotazione_Aggiungi_Documento() = default;
 
@@ -53,6 +55,7 @@ void TPrenotazione_Aggiungi_Documento::ImpostaDati(bool a_tuttaLaStagione, TView
     DatiInIngresso.Osservazione_DataIniziale = a_dataDa;
     DatiInIngresso.Osservazione_NumeroDiGG = gg;
     ImpostaPermanenzaIniziale(gg, a_dataDa);
+    Righe_Sincronizza();
 }
 
 void TPrenotazione_Aggiungi_Documento::ImpostaDati_UsaCOPIA(TView_PO_Add_Mode_Enum a_modo, const QString& a_spiaggiaId,
@@ -72,11 +75,43 @@ void TPrenotazione_Aggiungi_Documento::ImpostaDati_UsaCOPIA(TView_PO_Add_Mode_En
     for (const TCopia_Item& item : copia.ToArray())
         if (!item.CellaId.isEmpty()) FCelle_InfoDaTopologia->Add(nullptr, item.CellaId);
     ImpostaPermanenzaIniziale(gg, da);
+    Righe_Sincronizza();
+}
+
+void TPrenotazione_Aggiungi_Documento::Righe_Sincronizza() {
+    TPrenotazione_Aggiungi_Righe_Periodo& p = FRighe->Periodo;
+    p.UsaCopiaDate = DatiInIngresso.UsaCopiaDate;
+    p.Osservazione_DataIniziale = DatiInIngresso.Osservazione_DataIniziale;
+    p.Osservazione_NumeroDiGG = DatiInIngresso.Osservazione_NumeroDiGG;
+    p.IsTuttaLaStagione = IsTuttaLaStagione;
+    p.Permanenza_NumeroDiGG = Permanenza_NumeroDiGG;
+    p.Permanenza_DataDa = Permanenza_DataDa;
+    p.Permanenza_DataA = Permanenza_DataA;
+    FRighe->Celle_InfoDaTopologia = FCelle_InfoDaTopologia.get();
+    FRighe->Celle_StatoPO = FCelle_StatoPO.get();
+}
+
+QString TPrenotazione_Aggiungi_Documento::CreaRigheIniziali(bool a_daCopia, const TPrenotazione* a_esistente) {
+    Righe_Sincronizza();
+    FRighe->PostoPerRisorse_Pulisci();
+    try {
+        if (Modo == TView_PO_Add_Mode_Enum::vpoam_AggiungiAcquistoAPrenotazioneEsistente)
+            FRighe->Righe_DaPrenotazioneEsistente(a_esistente);
+        else if (a_daCopia)
+            FRighe->Righe_DaCopia(TCopia_Manager::Copia());
+        else
+            FRighe->Righe_DaCelleSelezionate();
+    } catch (const std::exception& e) {
+        return ExceptionMessageText(e);
+    }
+    return FRighe->UltimoErrore();
 }
 
 void TPrenotazione_Aggiungi_Documento::PreparaPerVisualizzazione() {
     FPO_InEditazione->PreparaPerAggiungiPrenotazione();
     FPOS_Acquisto->Clear();
+    FRighe->PostoPerRisorse_Pulisci();
+    FRighe->Dict_Pulisci();
     PacchettoSceltoDallUtente = false;
     POStato_SelezionatoNellaUI = TPOTipo_Enum::POTipo_NON_SPECIFICATO;
 }

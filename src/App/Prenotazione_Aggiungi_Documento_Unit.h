@@ -16,6 +16,7 @@
 class TInformazioniTopologia_PiuCelle;
 class TPOS_Acquisto;
 class TPrenotazione;
+class TPrenotazione_Aggiungi_Righe;
 class TStatoPO_PiuCelle_UnGiorno;
 
 // Ordinals are the wizard's modes: never reorder.
@@ -50,6 +51,10 @@ public:
                               const TStatoPO_PiuCelle_UnGiorno* a_stato);
     // The booking, the purchase, the chosen state and package emptied for a new booking.
     void PreparaPerVisualizzazione();
+    // The first rows of a set-up: one spot row with its default package per selected spot, one
+    // per item of the copy list (a_daCopia), or the spots of a_esistente in the second mode.
+    // The message to show (empty for none); the purchase is whole either way.
+    QString CreaRigheIniziali(bool a_daCopia, const TPrenotazione* a_esistente);
     // The stay: a_gg days from a_dataDa, morning and afternoon included.
     void ImpostaPermanenzaIniziale(int32_t a_gg, TDateTime a_dataDa);
     // The typed guest name (without ";" and double quotes) as the guest and the customer's
@@ -92,6 +97,8 @@ public:
     QString ModalitaDiPagamento;  // never set by the wizard: stays empty
 
     TPrenotazione* PO_InEditazione() const { return FPO_InEditazione.get(); }
+    // The rows controller of the purchase: the spot that takes new rows and the tiles' prices.
+    TPrenotazione_Aggiungi_Righe* Righe() const { return FRighe.get(); }
     TPOS_Acquisto* POS_Acquisto() const { return FPOS_Acquisto.get(); }
     const TInformazioniTopologia_PiuCelle* Celle_InfoDaTopologia() const { return FCelle_InfoDaTopologia.get(); }
     const TStatoPO_PiuCelle_UnGiorno* Celle_StatoPO() const { return FCelle_StatoPO.get(); }
@@ -99,9 +106,12 @@ public:
 private:
     void Reset_Comune(TView_PO_Add_Mode_Enum a_modo, const QString& a_spiaggiaId,
                       const TStatoPO_PiuCelle_UnGiorno* a_stato);
+    // The rows controller follows the stay and the spots of the set-up.
+    void Righe_Sincronizza();
 
     std::unique_ptr<TPrenotazione> FPO_InEditazione;
     std::unique_ptr<TPOS_Acquisto> FPOS_Acquisto;
     std::unique_ptr<TInformazioniTopologia_PiuCelle> FCelle_InfoDaTopologia;
     std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FCelle_StatoPO;
+    std::unique_ptr<TPrenotazione_Aggiungi_Righe> FRighe;
 };
