@@ -37,7 +37,7 @@
 #include "Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SQLiteDb_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"

@@ -17,7 +17,7 @@
 
 #include "DateTimeCore_Unit.h"
 #include "Modelli/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
-#include "Modelli/SelezionaPostoSpiaggia_Regole_Unit.h"
+#include "App/SelezionaPostoSpiaggia_Regole_Unit.h"
 #include "Modelli/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
 
 class QCalendarWidget;

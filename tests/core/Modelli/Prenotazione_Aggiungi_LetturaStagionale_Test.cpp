@@ -7,7 +7,7 @@
 #include "BeachView_Lettura_Unit.h"
 #include "BeachView_SharedState_Unit.h"
 #include "Exception_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_LetturaStagionale_Unit.h"
+#include "App/Prenotazione_Aggiungi_LetturaStagionale_Unit.h"
 #include "PrezziTestSupport.h"
 #include "WizardPopupTestSupport.h"
 #include "StatoSpiaggia_Messaggi_Unit.h"

@@ -6,7 +6,7 @@
 #include "TElencoDiIdStringa_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Popup_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
+#include "App/Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
 #include "Modelli/Prenotazione_Passo_SelezionaPacchetto_Modello_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"

@@ -24,7 +24,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Modelli/Restaurant_Keyboard_Unit.h"
 #include "POS/Frame_Restaurant_PriceToOrder_Unit.h"

@@ -29,7 +29,7 @@ const QString kHandler = u"RicevutoMsgLetturaTerminata"_s;
 
 QString TLetturaStatoSpiaggia_Controller_B(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
 
-bool IsMainThread() {
+bool TLetturaStatoSpiaggia_Controller_IsMainThread() {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 }  // namespace
@@ -357,7 +357,7 @@ void TLetturaStatoSpiaggia_Controller::LetturaStatoSpiaggiaNelPeriodo_Terminata(
     StatoSpiaggia_Log_ScriviRisultato(logText.GetLogText(msg, false));
     EndReadingState();
     if (FOnDataReceivedProc) {
-        if (IsMainThread())
+        if (TLetturaStatoSpiaggia_Controller_IsMainThread())
             OnDataReady(*msg);
         else
             QMetaObject::invokeMethod(QCoreApplication::instance(), [this, msg] { OnDataReady(*msg); },
@@ -372,7 +372,7 @@ void TLetturaStatoSpiaggia_Controller::LetturaStatoSpiaggiaNelPeriodo_Terminata(
 void TLetturaStatoSpiaggia_Controller::OnDataReady(const TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message& AMsg) {
     StatoSpiaggia_Log_ScriviRisultato(Format(u"[%s].OnDataReady() CurrentThread: %d, IsMainThread: %s"_s,
                                              {kControllerClass, qint64(quintptr(QThread::currentThreadId())),
-                                              TLetturaStatoSpiaggia_Controller_B(IsMainThread())}));
+                                              TLetturaStatoSpiaggia_Controller_B(TLetturaStatoSpiaggia_Controller_IsMainThread())}));
     std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result(
         AMsg.GetDataResultTakeOwnership(u"DBController.OnDataReady"_s));
     FOnDataReceivedProc(std::move(result));

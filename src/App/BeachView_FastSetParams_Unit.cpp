@@ -1,8 +1,8 @@
-#include "Modelli/BeachView_FastSetParams_Unit.h"
+#include "App/BeachView_FastSetParams_Unit.h"
 
 #include "Calvexa_Stagioni_Unit.h"
 #include "Exception_Unit.h"
-#include "Modelli/BeachView_CmdParams_Unit.h"
+#include "App/BeachView_CmdParams_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "../Data/BookingDbTestSupport.h"
-#include "BeachStateReadingTestSupport.h"
+#include "../Modelli/BeachStateReadingTestSupport.h"
 #include "BookingEventsParser_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Exception_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "TBookingCacheInRAM_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "StagioniTestSupport.h"
+#include "../Modelli/StagioniTestSupport.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 

@@ -1,10 +1,10 @@
-#include "Modelli/BeachView_SelectDateMenu_Unit.h"
+#include "App/BeachView_SelectDateMenu_Unit.h"
 
 #include <QDate>
 
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/BeachView_FastSetParams_Unit.h"
+#include "App/BeachView_FastSetParams_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -1,4 +1,4 @@
-#include "Modelli/BeachView_BookingDirectCmd_Unit.h"
+#include "App/BeachView_BookingDirectCmd_Unit.h"
 
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"

@@ -9,9 +9,9 @@
 
 #include "../../Printing/PdfTestSupport.h"
 #include "Exception_Unit.h"
-#include "../FixedClockTestSupport.h"
-#include "Modelli/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
-#include "../PrenotazioneTestSupport.h"
+#include "../../Modelli/FixedClockTestSupport.h"
+#include "App/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
+#include "../../Modelli/PrenotazioneTestSupport.h"
 #include "StampaRicevuta_Numerazione_Unit.h"
 #include "TPOS_Acquisto_Pagamento_Unit.h"
 #include "TValidazioneEditazione_Unit.h"

@@ -1,4 +1,4 @@
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 
 #include "AggiungiPO_Helper_Unit.h"
 #include "CaratteriNonConsentitiNeiCampi_Unit.h"

@@ -1,4 +1,4 @@
-#include "Modelli/BeachView_CmdParams_Unit.h"
+#include "App/BeachView_CmdParams_Unit.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 
 #include <algorithm>
 #include <mutex>

@@ -10,7 +10,7 @@
 #include "../Foundation/PathsTestFolder.h"
 #include "ClientRestRequest_PrevVersionData_Executor_Unit.h"
 #include "FakeLanServer.h"
-#include "RESTClientTestSupport.h"
+#include "../RESTClient/RESTClientTestSupport.h"
 #include "TBookingCodeFactory_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../Data/BookingDbTestSupport.h"
-#include "BeachStateReadingTestSupport.h"
+#include "../Modelli/BeachStateReadingTestSupport.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "BookingState_XMLSerializer_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"

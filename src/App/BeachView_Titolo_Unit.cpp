@@ -1,4 +1,4 @@
-#include "Modelli/BeachView_Titolo_Unit.h"
+#include "App/BeachView_Titolo_Unit.h"
 
 #include <QStringList>
 

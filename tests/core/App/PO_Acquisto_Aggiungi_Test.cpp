@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Exception_Unit.h"
-#include "Modelli/PO_Acquisto_Aggiungi_Unit.h"
-#include "PrenotazioneTestSupport.h"
+#include "App/PO_Acquisto_Aggiungi_Unit.h"
+#include "../Modelli/PrenotazioneTestSupport.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TPOS_Acquisti_Unit.h"
 #include "TPOS_Acquisto_Pagamento_Unit.h"

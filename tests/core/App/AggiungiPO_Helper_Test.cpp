@@ -2,8 +2,8 @@
 
 #include "Copia_Unit.h"
 #include "Exception_Unit.h"
-#include "Modelli/AggiungiPO_Helper_Unit.h"
-#include "PrenotazioneTestSupport.h"
+#include "App/AggiungiPO_Helper_Unit.h"
+#include "../Modelli/PrenotazioneTestSupport.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
 #include "TInformazioniTopologia_Unit.h"

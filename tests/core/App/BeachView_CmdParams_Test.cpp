@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "../Data/DbTestSupport.h"
-#include "Modelli/BeachView_CmdParams_Unit.h"
-#include "StagioniTestSupport.h"
+#include "App/BeachView_CmdParams_Unit.h"
+#include "../Modelli/StagioniTestSupport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Modelli/PO_Acquisto_Aggiungi_Unit.h"
+#include "App/PO_Acquisto_Aggiungi_Unit.h"
 
 #include "AggiungiPO_Helper_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"

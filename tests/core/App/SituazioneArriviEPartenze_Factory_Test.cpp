@@ -7,10 +7,10 @@
 #include <mutex>
 #include <thread>
 
-#include "BeachStateReadingTestSupport.h"
+#include "../Modelli/BeachStateReadingTestSupport.h"
 #include "BeachView_Lettura_Unit.h"
 #include "BeachView_SharedState_Unit.h"
-#include "PrenotazioneTestSupport.h"
+#include "../Modelli/PrenotazioneTestSupport.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SituazioneArriviEPartenze_Factory_Unit.h"
 #include "SituazioneArriviEPartenze_Unit.h"

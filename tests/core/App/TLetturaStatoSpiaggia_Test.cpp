@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "../Data/DataLocationTestSupport.h"
-#include "BeachStateReadingTestSupport.h"
+#include "../Modelli/BeachStateReadingTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "Modelli/BeachView_CmdParams_Unit.h"
+#include "App/BeachView_CmdParams_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 

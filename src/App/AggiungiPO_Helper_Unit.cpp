@@ -1,4 +1,4 @@
-#include "Modelli/AggiungiPO_Helper_Unit.h"
+#include "App/AggiungiPO_Helper_Unit.h"
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Calvexa_Risorse_Unit.h"

@@ -1,4 +1,4 @@
-#include "Modelli/BeachView_CmdQueueItems_Unit.h"
+#include "App/BeachView_CmdQueueItems_Unit.h"
 
 #include "Format_Unit.h"
 
