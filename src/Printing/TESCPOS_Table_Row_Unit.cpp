@@ -18,7 +18,10 @@ struct TMoneyPattern {
 };
 
 TMoneyPattern MakePattern(const QLocale& a_locale, const QString& a_symbol, bool a_negative) {
-    QString pattern = a_locale.toCurrencyString(a_negative ? -7.0 : 7.0, a_symbol, 0);
+    // QLocale puts its own symbol in place of an empty one: a marker stands for "no symbol".
+    const QString marker = u"\u0001"_s;
+    QString pattern = a_locale.toCurrencyString(a_negative ? -7.0 : 7.0, a_symbol.isEmpty() ? marker : a_symbol, 0);
+    pattern.remove(marker);
     for (QChar& c : pattern)
         if (c == QChar(0x00A0) || c == QChar(0x202F)) c = u' ';
     const qsizetype p = pattern.indexOf(u'7');
