@@ -16,6 +16,7 @@
 #include "TServerLinkServices_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
+#include "Catalogo/Main_VisteCatalogo_Unit.h"
 #include "Main/Main_VisteImpostazioni_Unit.h"
 #include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
         TFrame_Prenotazione_Aggiungi_Phone::Registra();
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
+        Main_VisteCatalogo_RegistraComandi(&form);
         Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });

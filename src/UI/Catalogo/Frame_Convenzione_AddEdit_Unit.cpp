@@ -1,0 +1,443 @@
+#include "Catalogo/Frame_Convenzione_AddEdit_Unit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "Calvexa_Convenzioni_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "DialogService_Unit.h"
+#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "Kit/Frame_SelezionaImmagine_Unit.h"
+#include "Kit/KitStyle_Unit.h"
+#include "Kit/KitToolbar_Unit.h"
+#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
+#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "POS_Calcoli_Helper_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "TValidazioneEditazione_Unit.h"
+#include "Traduci_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_Convenzione_AddEdit_Unit_detail {
+
+constexpr int kMemoMaxLength = 255;
+
+QLineEdit* Edit(QWidget* a_parent, const QString& a_name, int a_maxLength) {
+    auto* e = new QLineEdit(a_parent);
+    e->setObjectName(a_name);
+    e->setMaxLength(a_maxLength);
+    e->setMinimumHeight(34);
+    e->setStyleSheet(u"QLineEdit { border: 1px solid #C8C8C8; border-radius: 4px; padding: 2px 8px; font-size: 15px; background: white; }"
+                     u"QLineEdit:focus { border-color: #1E90FF; } QLineEdit:disabled { color: #A0A0A0; background: #F0F0F0; }"_s);
+    return e;
+}
+
+QLabel* Etichetta(QWidget* a_parent, const QString& a_name) {
+    auto* l = new QLabel(a_parent);
+    l->setObjectName(a_name);
+    l->setStyleSheet(u"color: #303030; font-size: 13px; font-weight: bold;"_s);
+    return l;
+}
+
+// A memo keeps at most its length: what is pasted beyond it is cut.
+QPlainTextEdit* Memo(QWidget* a_parent, const QString& a_name) {
+    auto* m = new QPlainTextEdit(a_parent);
+    m->setObjectName(a_name);
+    m->setMinimumHeight(90);
+    m->setStyleSheet(u"QPlainTextEdit { border: 1px solid #C8C8C8; border-radius: 4px; font-size: 14px; background: white; }"_s);
+    QObject::connect(m, &QPlainTextEdit::textChanged, m, [m] {
+        const QString t = m->toPlainText();
+        if (t.size() > kMemoMaxLength) m->setPlainText(t.left(kMemoMaxLength));
+    });
+    return m;
+}
+
+TFrame_Separatore_TestoELineaOrizzontale* Intestazione(QWidget* a_parent) {
+    auto* h = new TFrame_Separatore_TestoELineaOrizzontale(a_parent);
+    h->SetMostraLinea(false);
+    h->SetContenuto_MargineSinistro(12);
+    h->setFixedHeight(29);  // it has no size hint of its own
+    return h;
+}
+
+QWidget* Pagina(QWidget* a_parent, const QString& a_name, QVBoxLayout*& a_lay) {
+    auto* p = new QWidget(a_parent);
+    p->setObjectName(a_name);
+    p->setStyleSheet(u"#%1 { background: white; }"_s.arg(a_name));
+    a_lay = new QVBoxLayout(p);
+    a_lay->setContentsMargins(16, 14, 16, 14);
+    a_lay->setSpacing(6);
+    return p;
+}
+
+QDateEdit* Data(QWidget* a_parent, const QString& a_name) {
+    auto* d = new QDateEdit(a_parent);
+    d->setObjectName(a_name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(u"dd/MM/yyyy"_s);
+    d->setMinimumHeight(34);
+    d->setDate(QDate::currentDate());
+    return d;
+}
+
+}  // namespace Frame_Convenzione_AddEdit_Unit_detail
+
+namespace Frame_Convenzione_AddEdit_D = Frame_Convenzione_AddEdit_Unit_detail;
+
+TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidget(a_owner) {
+    namespace D = Frame_Convenzione_AddEdit_D;
+    setObjectName(u"Frame_Convenzione_AddEdit"_s);
+    FUniqueViewId = TQBX_GUIDHelper::NewGUID_AsString();
+    FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(u"#Frame_Convenzione_AddEdit { background: #F4F4F4; }"_s);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    tbSuperiore = new TKitToolbar(this, 44);
+    tbSuperiore->setObjectName(u"tbSuperiore"_s);
+    tbSuperiore->SetColoreLinea(0xFFD0D0D0);
+    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
+    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
+    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
+    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
+    QFont f = tbSuperiore->Titolo()->font();
+    f.setBold(true);
+    f.setPixelSize(16);
+    tbSuperiore->Titolo()->setFont(f);
+    lay->addWidget(tbSuperiore);
+
+    rSfondo = new QWidget(this);
+    rSfondo->setObjectName(u"rSfondo"_s);
+    rSfondo->setAttribute(Qt::WA_StyledBackground, true);
+    rSfondo->setStyleSheet(u"#rSfondo { background: white; }"_s);
+    auto* cl = new QVBoxLayout(rSfondo);
+    cl->setContentsMargins(0, 0, 0, 0);
+    tc = new QTabWidget(rSfondo);
+    tc->setObjectName(u"tc"_s);
+    tc->setDocumentMode(true);
+    tc->setStyleSheet(u"QTabBar::tab { border: none; background: transparent; padding: 8px 18px; font-size: 14px; color: #505050; }"
+                      u"QTabBar::tab:selected { color: #1452A2; border-bottom: 2px solid #1452A2; }"_s);
+    cl->addWidget(tc);
+    lay->addWidget(rSfondo, 1);
+
+    // Name page, scrolling.
+    sbNome = new QScrollArea(tc);
+    sbNome->setObjectName(u"sbNome"_s);
+    sbNome->setWidgetResizable(true);
+    sbNome->setFrameShape(QFrame::NoFrame);
+    QVBoxLayout* pl = nullptr;
+    QWidget* tiNome = D::Pagina(sbNome, u"tiNome"_s, pl);
+    FView_Intestazione_Nome = D::Intestazione(tiNome);
+    pl->addWidget(FView_Intestazione_Nome);
+    edtNome = D::Edit(tiNome, u"edtNome"_s, 80);
+    pl->addWidget(edtNome);
+    ComboBoxFinestraIngressi = new QComboBox(tiNome);
+    ComboBoxFinestraIngressi->setObjectName(u"ComboBoxFinestraIngressi"_s);
+    ComboBoxFinestraIngressi->setMinimumHeight(34);
+    for (const int32_t stato : {kConvenzione_Stato_Attiva, kConvenzione_Stato_Sospesa, kConvenzione_Stato_Disabilitata})
+        ComboBoxFinestraIngressi->addItem(QString(), stato);
+    pl->addWidget(ComboBoxFinestraIngressi);
+    pl->addWidget(D::Etichetta(tiNome, u"lblPerc"_s));
+    edtPerc = D::Edit(tiNome, u"edtPerc"_s, 12);
+    edtPerc->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(u"["_s + QRegularExpression::escape(POS_Calcoli_Helper::CaratteriAmmessi_Percentuale()) + u"]*"_s), edtPerc));
+    pl->addWidget(edtPerc);
+    FView_Intestazione_Periodo = D::Intestazione(tiNome);
+    pl->addWidget(FView_Intestazione_Periodo);
+    auto* lyDa = new QHBoxLayout();
+    chkDataDa = new QCheckBox(tiNome);
+    chkDataDa->setObjectName(u"chkDataDa"_s);
+    dateEditDA = D::Data(tiNome, u"dateEditDA"_s);
+    lyDa->addWidget(chkDataDa);
+    lyDa->addWidget(dateEditDA, 1);
+    pl->addLayout(lyDa);
+    auto* lyA = new QHBoxLayout();
+    chkDataA = new QCheckBox(tiNome);
+    chkDataA->setObjectName(u"chkDataA"_s);
+    dateEditA = D::Data(tiNome, u"dateEditA"_s);
+    lyA->addWidget(chkDataA);
+    lyA->addWidget(dateEditA, 1);
+    pl->addLayout(lyA);
+    FView_Intestazione_Icona = D::Intestazione(tiNome);
+    pl->addWidget(FView_Intestazione_Icona);
+    FView_SelezionaImmagine = new TFrame_SelezionaImmagine(tiNome);
+    FView_SelezionaImmagine->setObjectName(u"SelezionaImmagine"_s);
+    FView_SelezionaImmagine->SetConsentiSelezionaImmagineLongTap(true);
+    FView_SelezionaImmagine->SetSelezionaImmagineLongTap_Percorso(TCalvexaPathHelper::GetFolder_Bundle_Immagini_Stagioni());
+    FView_SelezionaImmagine->setFixedHeight(TFrame_SelezionaImmagine::DeterminaAltezza());
+    auto* lyImg = new QHBoxLayout();
+    lyImg->setContentsMargins(34, 0, 0, 0);
+    lyImg->addWidget(FView_SelezionaImmagine);
+    pl->addLayout(lyImg);
+    pl->addStretch(1);
+    sbNome->setWidget(tiNome);
+    tc->addTab(sbNome, QString());
+
+    // Contacts.
+    QWidget* tiRecapiti = D::Pagina(tc, u"tiRecapiti"_s, pl);
+    edtTelefono = D::Edit(tiRecapiti, u"edtTelefono"_s, 40);
+    pl->addWidget(edtTelefono);
+    edtEMail = D::Edit(tiRecapiti, u"edtEMail"_s, 60);
+    pl->addWidget(edtEMail);
+    pl->addWidget(D::Etichetta(tiRecapiti, u"lblIndirizzo"_s));
+    memoIndirizzo = D::Memo(tiRecapiti, u"memoIndirizzo"_s);
+    pl->addWidget(memoIndirizzo);
+    pl->addStretch(1);
+    tc->addTab(tiRecapiti, QString());
+
+    // Tax data.
+    QWidget* tiFiscale = D::Pagina(tc, u"tiFiscale"_s, pl);
+    edtCodiceFiscale = D::Edit(tiFiscale, u"edtCodiceFiscale"_s, 20);
+    pl->addWidget(edtCodiceFiscale);
+    edtPartitaIVA = D::Edit(tiFiscale, u"edtPartitaIVA"_s, 20);
+    pl->addWidget(edtPartitaIVA);
+    pl->addWidget(D::Etichetta(tiFiscale, u"lblNote"_s));
+    memoFiscaleNote = D::Memo(tiFiscale, u"memoFiscaleNote"_s);
+    pl->addWidget(memoFiscaleNote);
+    pl->addStretch(1);
+    tc->addTab(tiFiscale, QString());
+
+    Traduci();
+
+    connect(sbtnIndietro, &QToolButton::clicked, this, [this] { sbtnIndietroClick(); });
+    connect(sbtnAnnulla, &QToolButton::clicked, this, [this] { sbtnAnnullaClick(); });
+    connect(ComboBoxFinestraIngressi, &QComboBox::currentIndexChanged, this, [this] {
+        if (FUIDisableCount == 0) AggiornaAbilitazioni();
+    });
+    connect(dateEditA, &QDateEdit::dateChanged, this, [this] {
+        if (FUIDisableCount > 0) return;
+        TConvenzione_AddEdit_Valori v = LeggiControlli();
+        TConvenzione_AddEdit_Logic::DataA_Modificata(v);
+        ScriviDate(v);
+    });
+    connect(chkDataA, &QCheckBox::toggled, this, [this] {
+        if (FUIDisableCount > 0) return;
+        TConvenzione_AddEdit_Valori v = LeggiControlli();
+        TConvenzione_AddEdit_Logic::DataA_SpuntaModificata(v);
+        ScriviDate(v);
+    });
+    connect(tc, &QTabWidget::currentChanged, this, [this] { TQBX_VirtualKeyboardUtils::HideVirtualKeyboard(); });
+    connect(edtNome, &QLineEdit::returnPressed, edtNome, [this] { edtNome->clearFocus(); });
+    AggiornaAbilitazioni();
+}
+
+TFrame_Convenzione_AddEdit::~TFrame_Convenzione_AddEdit() { PrimaDiChiamareFree(); }
+
+void TFrame_Convenzione_AddEdit::Traduci() {
+    sbtnIndietro->setText(TTraduci::Id(91));
+    sbtnAnnulla->setText(TTraduci::Id(92));
+    tbSuperiore->Titolo()->setText(TTraduci::Id(93));
+    tc->setTabText(0, TTraduci::Id(1395));
+    tc->setTabText(1, TTraduci::Id(1396));
+    tc->setTabText(2, TTraduci::Id(1397));
+    FView_Intestazione_Nome->Aggiorna(TTraduci::Id(882));
+    FView_Intestazione_Periodo->Aggiorna(TTraduci::Id(883));
+    FView_Intestazione_Icona->Aggiorna(TTraduci::Id(884));
+    edtNome->setPlaceholderText(TTraduci::Id(94));
+    for (int i = 0; i < ComboBoxFinestraIngressi->count(); ++i)
+        ComboBoxFinestraIngressi->setItemText(i, TTraduci::Id(1401 + ComboBoxFinestraIngressi->itemData(i).toInt()));
+    findChild<QLabel*>(u"lblPerc"_s)->setText(u"Sconto %"_s);
+    chkDataDa->setText(u"Dal"_s);
+    chkDataA->setText(u"Al"_s);
+    edtTelefono->setPlaceholderText(TTraduci::Id(96));
+    edtEMail->setPlaceholderText(TTraduci::Id(97));
+    findChild<QLabel*>(u"lblIndirizzo"_s)->setText(TTraduci::Id(1398));
+    edtCodiceFiscale->setPlaceholderText(TTraduci::Id(1399));
+    edtPartitaIVA->setPlaceholderText(TTraduci::Id(1400));
+    findChild<QLabel*>(u"lblNote"_s)->setText(TTraduci::Id(1401));
+}
+
+void TFrame_Convenzione_AddEdit::AggiornaAbilitazioni() {
+    const int i = ComboBoxFinestraIngressi->currentIndex();
+    const bool on = TConvenzione_AddEdit_Logic::CampiAbilitati(i >= 0, i >= 0 ? ComboBoxFinestraIngressi->itemData(i).toInt() : 0);
+    for (QWidget* w : {static_cast<QWidget*>(edtPerc), static_cast<QWidget*>(chkDataDa), static_cast<QWidget*>(dateEditDA),
+                       static_cast<QWidget*>(chkDataA), static_cast<QWidget*>(dateEditA)})
+        w->setEnabled(on);
+}
+
+void TFrame_Convenzione_AddEdit::ImpostaModello(TObject* a_modello) {
+    CheckMainThread();
+    FModel_Originale_Weak = dynamic_cast<TConvenzione*>(a_modello);
+    FModel_Copia.reset();
+    if (FModel_Originale_Weak) FModel_Copia = FModel_Originale_Weak->DeepClone();
+    FPulsanteIndietro_InCorso = false;
+    FAnimazioneDiAperturaInCorso = false;
+    FValidazioneEditazione->Clear();
+    tc->setCurrentIndex(0);
+    ModelloInView();
+}
+
+void TFrame_Convenzione_AddEdit::ModelloInView() {
+    ++FUIDisableCount;
+    const TConvenzione_AddEdit_Valori v = TConvenzione_AddEdit_Logic::DaModello(FModel_Copia.get());
+    edtNome->setText(v.Nome);
+    edtTelefono->setText(v.Telefono);
+    edtEMail->setText(v.EMail);
+    edtPerc->setText(FModel_Copia ? v.Perc : QString());
+    ScriviDate(v);
+    if (FModel_Copia)
+        FView_SelezionaImmagine->ImpostaEsistente(FModel_Copia->ImageName(), FModel_Copia->Bitmap(), FModel_Copia->Colore());
+    ComboBoxFinestraIngressi->setCurrentIndex(v.StatoSelezionato ? ComboBoxFinestraIngressi->findData(v.Stato) : -1);
+    edtCodiceFiscale->setText(v.CodiceFiscale);
+    edtPartitaIVA->setText(v.PartitaIVA);
+    memoFiscaleNote->setPlainText(v.Note);
+    memoIndirizzo->clear();
+    AggiornaAbilitazioni();
+    --FUIDisableCount;
+}
+
+void TFrame_Convenzione_AddEdit::ScriviDate(const TConvenzione_AddEdit_Valori& a_v) {
+    ++FUIDisableCount;
+    chkDataDa->setChecked(a_v.DataDa_Spuntata);
+    chkDataA->setChecked(a_v.DataA_Spuntata);
+    // An unset date shows today, unticked.
+    dateEditDA->setDate(a_v.DataDa > 0 ? DateTimeCore::ToQDate(a_v.DataDa) : QDate::currentDate());
+    dateEditA->setDate(a_v.DataA > 0 ? DateTimeCore::ToQDate(a_v.DataA) : QDate::currentDate());
+    --FUIDisableCount;
+}
+
+TConvenzione_AddEdit_Valori TFrame_Convenzione_AddEdit::LeggiControlli() const {
+    TConvenzione_AddEdit_Valori v;
+    v.Nome = edtNome->text();
+    const int i = ComboBoxFinestraIngressi->currentIndex();
+    v.StatoSelezionato = i >= 0;
+    v.Stato = i >= 0 ? ComboBoxFinestraIngressi->itemData(i).toInt() : 0;
+    v.Perc = edtPerc->text();
+    v.DataDa_Spuntata = chkDataDa->isChecked();
+    v.DataDa = DateTimeCore::FromQDate(dateEditDA->date());
+    v.DataA_Spuntata = chkDataA->isChecked();
+    v.DataA = DateTimeCore::FromQDate(dateEditA->date());
+    v.Telefono = edtTelefono->text();
+    v.EMail = edtEMail->text();
+    v.CodiceFiscale = edtCodiceFiscale->text();
+    v.PartitaIVA = edtPartitaIVA->text();
+    v.Note = memoFiscaleNote->toPlainText();
+    return v;
+}
+
+bool TFrame_Convenzione_AddEdit::PuoiSalvareViewNelModello() {
+    return TConvenzione_AddEdit_Logic::Valida(FModel_Copia.get(), LeggiControlli(), *FValidazioneEditazione);
+}
+
+bool TFrame_Convenzione_AddEdit::SalvaViewNelModello() {
+    const TConvenzione_AddEdit_Valori v = LeggiControlli();
+    if (!TConvenzione_AddEdit_Logic::Valida(FModel_Copia.get(), v, *FValidazioneEditazione)) {
+        if (auto d = TDialogService::Get()) d->MostraMessaggio(FValidazioneEditazione->GetShowMessageText());
+        return false;
+    }
+    (void)FModel_Copia->CreaPrimaryKey_SeNecessario();
+    QString immagine;
+    uint32_t colore = 0;
+    if (!FView_SelezionaImmagine->Salva_o_Elimina_Immagine(
+            TConvenzione::GeneraNomeImmaginePerCartellaDocumenti(FModel_Copia->ConvenzioneId()), 64, 64, immagine, colore)) {
+        if (auto d = TDialogService::Get()) d->MostraMessaggio(u"Non è possibile salvare l'immagine."_s);
+        return false;
+    }
+    TConvenzione_AddEdit_Logic::Salva(FModel_Copia.get(), v, immagine, colore, FModel_Originale_Weak);
+    FModel_Copia.reset();
+    return true;
+}
+
+void TFrame_Convenzione_AddEdit::sbtnIndietroClick() { DoClose_Timer(true); }
+void TFrame_Convenzione_AddEdit::sbtnAnnullaClick() { DoClose_Timer(false); }
+
+void TFrame_Convenzione_AddEdit::DoClose_Timer(bool a_salva) {
+    if (FPulsanteIndietro_InCorso || FLiberato) return;
+    FPulsanteIndietro_InCorso = true;
+    const int delay = TQBX_VirtualKeyboardUtils::GetDelayMs_ResetFocus_CloseKB(this);
+    TTimerOneShot::Start(uint32_t(qMax(delay, 1)), this, [this, a_salva] {
+        TUIExceptionGuard::Esegui(u"Convenzione.Chiudi"_s, [this, a_salva] {
+            if (!a_salva) {
+                std::shared_ptr<IDialogService> d = TDialogService::Get();
+                const bool chiudi = !d || d->ChiediSiNo(TTraduci::Id(102));
+                FPulsanteIndietro_InCorso = false;
+                if (chiudi) TViewMessage::SendClose(FUniqueViewId, false);
+                return;
+            }
+            bool ok = false;
+            try {
+                ok = SalvaViewNelModello();
+            } catch (const std::exception& e) {
+                if (auto d = TDialogService::Get()) d->MostraMessaggio(QString::fromUtf8(e.what()));
+                ok = false;
+            }
+            if (ok)
+                TViewMessage::SendClose(FUniqueViewId, true);
+            else
+                FPulsanteIndietro_InCorso = false;
+        });
+    });
+}
+
+void TFrame_Convenzione_AddEdit::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
+    FAnimazioneDiAperturaInCorso = true;
+    tc->setCurrentIndex(0);
+    tc->hide();
+    rSfondo->show();
+    rSfondo->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void TFrame_Convenzione_AddEdit::AnimazioneDiAperturaTerminata() {
+    FAnimazioneDiAperturaInCorso = false;
+    tc->setCurrentIndex(0);
+    tc->show();
+    Traduci();
+    if (edtNome->text().isEmpty())
+        TTimerOneShot::Start(50, this, [this] {
+            if (edtNome->isEnabled() && edtNome->isVisible()) edtNome->setFocus();
+        });
+}
+
+void TFrame_Convenzione_AddEdit::AnimazioneDiUscitaTerminata() {
+    rSfondo->hide();
+    rSfondo->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+void TFrame_Convenzione_AddEdit::PrimaDiChiamareFree() {
+    if (FLiberato) return;
+    FLiberato = true;
+    FModel_Originale_Weak = nullptr;
+    FModel_Copia.reset();
+    for (TFrame_Separatore_TestoELineaOrizzontale* h : {FView_Intestazione_Nome, FView_Intestazione_Periodo, FView_Intestazione_Icona})
+        if (h) h->PrimaDiChiamareFree();
+    if (FView_SelezionaImmagine) FView_SelezionaImmagine->PrimaDiChiamareFree();
+}
+
+// -------------------------------------------------------------------------------------------------
+
+TFrame_ElencoBasePerAddEdit* TView_Convenzioni::CreateView(QWidget* a_owner) {
+    auto* v = new TFrame_ElencoBasePerAddEdit(a_owner);
+    v->setObjectName(u"View_Convenzioni"_s);
+    v->SetRepository(std::make_unique<TConvenzioni_ViewRepository>());
+    v->SetViewModelFactory(std::make_unique<TConvenzioni_ViewModel_Factory>());
+    v->SetAddEditFactory(std::make_unique<TConvenzioni_AddEditView_Factory>());
+    v->SetTitolo(TTraduci::Id(103));
+    v->SetPuoiAggiungere(true);
+    v->SetPuoiEliminare(true);
+    v->SetColoreToolbar(0xFF1452A2, 0xFFFFFFFF);
+    if (TListView_Row_ViewModel_Helper* h = v->ListViewRowController()) {
+        h->SetTextOffsetY(-10);
+        h->SetImageHeight(48);
+    }
+    return v;
+}

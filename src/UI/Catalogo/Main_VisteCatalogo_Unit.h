@@ -1,0 +1,7 @@
+#pragma once
+// The main window's commands of the catalogues: 24 "Risorse" and 25 "Convenzioni" (each catalogue as a
+// slide page). Registered once, like the settings views.
+
+class TForm1;
+
+void Main_VisteCatalogo_RegistraComandi(TForm1* a_mainForm);
