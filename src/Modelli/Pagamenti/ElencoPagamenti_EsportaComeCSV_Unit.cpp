@@ -1,5 +1,6 @@
 #include "ElencoPagamenti_EsportaComeCSV_Unit.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -146,10 +147,11 @@ void TElencoPagamenti_EsportaComeCSV_Controller::EsportaAsync(const QString& a_p
             chiudi = false;
             messaggio = QString::fromUtf8(e.what());
         }
-        if (!context) return;
+        // The context is looked at on the main thread only, where it is freed.
         QMetaObject::invokeMethod(
-            const_cast<QObject*>(context.data()),
-            [done, chiudi, messaggio] {
+            QCoreApplication::instance(),
+            [context, done, chiudi, messaggio] {
+                if (!context) return;
                 TUIExceptionGuard::Esegui(u"ElencoPagamenti.Esporta"_s, [&] {
                     if (done) done(chiudi, messaggio);
                 });
