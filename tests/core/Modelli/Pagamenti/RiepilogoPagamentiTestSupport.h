@@ -18,9 +18,18 @@
 #include <QMutex>
 #include <QStringList>
 #include <QTest>
+#include <map>
 #include <memory>
 
+#include <QHash>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+
 #include "../PrenotazioneTestSupport.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Exception_Unit.h"
+#include "TSaveBookingCollision_Unit.h"
 #include "CSVSaveDialogHelper_Unit.h"
 #include "DialogService_Unit.h"
 #include "TBookingCacheInRAM_Unit.h"
@@ -141,6 +150,108 @@ public:
     int FVolte = 0;
 };
 
+// A booking repository controller over copies of bookings: it keeps the calls it gets (and the
+// thread of each), changes its copy as asked and answers with a save result, a failed result,
+// or an exception.
+class TControllerPrenotazioniFinto final : public IBookingRepositoryController {
+public:
+    enum class TEsito { Salva, Rifiuta, Eccezione };
+
+    void Metti(const TPrenotazione& a_b) {
+        QMutexLocker l(&FM);
+        FArchivio[a_b.Id] = a_b.DeepClone();
+    }
+    QStringList Chiamate() const {
+        QMutexLocker l(&FM);
+        return FChiamate;
+    }
+    bool TuttoFuoriDalMainThread() const {
+        QMutexLocker l(&FM);
+        return FFuori;
+    }
+    std::unique_ptr<TPrenotazione> Copia(const QString& a_id) const {
+        QMutexLocker l(&FM);
+        auto it = FArchivio.find(a_id);
+        return it == FArchivio.end() ? nullptr : it->second->DeepClone();
+    }
+
+    TEsito Esito = TEsito::Salva;
+    QString Errore = QStringLiteral("Posto occupato");
+
+    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia(const QString& a_id, QString& a_err) override {
+        return LeggiPODalRepository_Copia_Retry(a_id, a_err);
+    }
+    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia_Retry(const QString& a_id, QString& a_err) override {
+        Nota(QStringLiteral("Leggi ") + a_id);
+        auto b = Copia(a_id);
+        if (!b) a_err = QStringLiteral("Prenotazione non trovata.");
+        return b;
+    }
+    std::shared_ptr<ISaveBookingParamsBuilder> CreateSaveBookingParamsBuilder() override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> SaveBooking(const std::shared_ptr<ISaveBookingParams>&) override { return nullptr; }
+    std::shared_ptr<ISaveBookingParamsBuilder> CreateUpdateBookingParamsBuilder() override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> UpdateBooking(const std::shared_ptr<ISaveBookingParams>&) override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_TrasformaInOccupazione(const QString&) override {
+        return nullptr;
+    }
+    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_Set_CheckOut(const QString&) override { return nullptr; }
+    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(const QString&) override {
+        return nullptr;
+    }
+    std::shared_ptr<ISaveBookingResult> Repository_ChangeState(const QString& a_id, TPOTipo_Enum a_state, bool a_setPagato,
+                                                               bool a_pagato) override {
+        Nota(QStringLiteral("ChangeState %1 %2 %3 %4").arg(a_id).arg(int(a_state)).arg(a_setPagato).arg(a_pagato));
+        return Cambia(a_id, [&](TPrenotazione& b) { b.ImpostaStato_Force(a_state); });
+    }
+    std::shared_ptr<ISaveBookingResult> Repository_SetPagato(const QString& a_id, bool a_pagato, const QString& a_descr) override {
+        Nota(QStringLiteral("SetPagato %1 %2 \"%3\"").arg(a_id).arg(a_pagato).arg(a_descr));
+        return Cambia(a_id, [&](TPrenotazione& b) { b.Pagato = a_pagato; });
+    }
+    std::shared_ptr<ISaveBookingResult> Repository_ToggleIsSettled(const QString& a_id, const QString& a_descr) override {
+        Nota(QStringLiteral("Toggle %1 \"%2\"").arg(a_id, a_descr));
+        return Cambia(a_id, [&](TPrenotazione& b) { b.Pagato = !b.Pagato; });
+    }
+    std::shared_ptr<ISaveBookingResult> UpdateBooking_Set_NoShow(const QString&, const QString&, const QString&,
+                                                                 TDateTime) override {
+        return nullptr;
+    }
+    bool ExecuteBookingActionMessage(TBookingActionMessage*) override { return false; }
+    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_SpotDisplacement_Done(const QString&, int32_t) override {
+        return nullptr;
+    }
+    bool Repository_Delete(const QString& a_id, QString& a_err) override {
+        Nota(QStringLiteral("Delete ") + a_id);
+        if (Esito == TEsito::Eccezione) throw Exception(QStringLiteral("Disco pieno"));
+        if (Esito == TEsito::Rifiuta) {
+            a_err = Errore;
+            return false;
+        }
+        QMutexLocker l(&FM);
+        FArchivio.erase(a_id);
+        return true;
+    }
+
+private:
+    void Nota(const QString& a_call) {
+        QMutexLocker l(&FM);
+        FChiamate << a_call;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) FFuori = false;
+    }
+    std::shared_ptr<ISaveBookingResult> Cambia(const QString& a_id, const std::function<void(TPrenotazione&)>& a_change) {
+        if (Esito == TEsito::Eccezione) throw Exception(QStringLiteral("Disco pieno"));
+        auto b = Copia(a_id);
+        if (Esito == TEsito::Rifiuta || !b) return CreateSaveBookingResult(false, Errore, nullptr, nullptr);
+        a_change(*b);
+        Metti(*b);
+        return CreateSaveBookingResult(true, QString(), nullptr, std::move(b));
+    }
+
+    mutable QMutex FM;
+    std::map<QString, std::unique_ptr<TPrenotazione>> FArchivio;
+    QStringList FChiamate;
+    bool FFuori = true;
+};
+
 // The clock and the project of the booking tests, a dialog service, an empty booking cache.
 class RiepilogoPagamentiTest : public prenotazione_test::PrenotazioneTest {
 protected:
@@ -152,6 +263,9 @@ protected:
         GetBookingCacheInRAM().Clear();
     }
     void TearDown() override {
+        // No task of a test outlives it.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
         TDialogService::Install(nullptr);
         TCSVSaveDialogHelper::Install(nullptr);
         TCSVSaveDialogHelper::Reset();
