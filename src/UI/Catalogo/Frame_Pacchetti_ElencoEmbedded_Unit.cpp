@@ -180,6 +180,21 @@ QString TFrame_Pacchetti_ElencoEmbedded::PacchettoIdDi(const TQBX_ListViewItem* 
     return QString();
 }
 
+QStringList TFrame_Pacchetti_ElencoEmbedded::IdsVisibili() const {
+    QStringList ids;
+    for (int i = 0; i < FLv->Count(); ++i)
+        if (!FLv->isRowHidden(i)) ids << PacchettoIdDi(FLv->Item(i));
+    return ids;
+}
+
+QString TFrame_Pacchetti_ElencoEmbedded::DettaglioTesto(const QString& a_pacchettoId) const {
+    for (int i = 0; i < FLv->Count(); ++i) {
+        TQBX_ListViewItem* item = FLv->Item(i);
+        if (PacchettoIdDi(item) == a_pacchettoId) return item->Detail();
+    }
+    return QString();
+}
+
 void TFrame_Pacchetti_ElencoEmbedded::lvElencoItemClick(TQBX_ListViewItem* a_item, qreal a_mouseDownY) {
     if (!a_item || a_item->IsHeaderOrFooter()) return;
     if (!ListView_IsClickInsideItem(FLv, a_item, a_mouseDownY)) {

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,10 @@ public:
     TQBX_ListView* lvElenco() const { return FLv; }
     // The package id of a list row ("" for none).
     QString PacchettoIdDi(const TQBX_ListViewItem* a_item) const;
+    // The ids of the rows on show (after the search box), in their order.
+    QStringList IdsVisibili() const;
+    // The detail line of that package's row (in the booking step, its price; "" when not listed).
+    QString DettaglioTesto(const QString& a_pacchettoId) const;
 
 private:
     void Rebuild();

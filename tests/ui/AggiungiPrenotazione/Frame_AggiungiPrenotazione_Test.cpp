@@ -21,7 +21,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
 #include "TSaveBookingCollision_Unit.h"
