@@ -11,7 +11,7 @@
 #include "CSVTestParser.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Modelli/Pagamenti/ContoMovimento_Unit.h"
-#include "Modelli/Pagamenti/Payments_ExportHelper_Unit.h"
+#include "App/Pagamenti/Payments_ExportHelper_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
 
 using namespace Qt::StringLiterals;

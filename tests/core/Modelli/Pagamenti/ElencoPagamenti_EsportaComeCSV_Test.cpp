@@ -11,7 +11,7 @@
 
 #include "CSVSaveDialogHelper_Unit.h"
 #include "CSVTestParser.h"
-#include "Modelli/Pagamenti/ElencoPagamenti_EsportaComeCSV_Unit.h"
+#include "App/Pagamenti/ElencoPagamenti_EsportaComeCSV_Unit.h"
 #include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
 #include "TCfgRepository_Unit.h"

@@ -6,7 +6,7 @@
 
 #include "CSVTestParser.h"
 #include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
-#include "Modelli/Pagamenti/RiepilogoTotaliPerCliente_Grid_Controller_Unit.h"
+#include "App/Pagamenti/RiepilogoTotaliPerCliente_Grid_Controller_Unit.h"
 #include "PO_Array_Controller_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
 #include "TBookingCacheInRAM_Unit.h"

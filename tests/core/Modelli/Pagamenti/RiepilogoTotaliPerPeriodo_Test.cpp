@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/FormatDateTime_Unit.h"
-#include "Modelli/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
+#include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
 #include "Modelli/Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
 #include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"

@@ -110,6 +110,8 @@ public:
     std::function<void(Currency a_maxResiduo, int32_t a_maxGG)> OnTrackbars;
     // The rows are new: write them and select again the booking named (may be empty).
     std::function<void(const QString& a_reselectId)> OnRighe;
+    // The rows on show were dropped (their items may go): stop showing them.
+    std::function<void()> OnRigheSvuotate;
     // The payments view: a booking to show (a copy, handed over), or cleared with a placeholder kind.
     std::function<void(std::unique_ptr<TPrenotazione> a_booking)> OnMostraPrenotazione;
     std::function<void(int32_t a_kind)> OnPulisciPrenotazione;
@@ -149,6 +151,8 @@ public:
     const QList<TRiepilogoTotaliPerCliente_Item*>& Items() const { return FItemArray; }
     bool ItemsValid() const { return FItemArray_IsValid; }
     const TRiepilogoTotaliPerCliente_List* Riepilogo() const { return FPerCliente_Riepilogo.get(); }
+    // The list the rows on show belong to, for work that outlives the next build (a print).
+    std::shared_ptr<const TRiepilogoTotaliPerCliente_List> RiepilogoCondiviso() const { return FPerCliente_Riepilogo; }
     const TPO_Array_Controller* ArrayController() const { return FArrayController.get(); }
     const TRiepilogoTotaliPerCliente_Filter& Filtro() const { return FFilter; }
     TRiepilogoTotaliPerCliente_SortBy_Enum OrderBy() const { return FOrderBy; }
@@ -171,6 +175,7 @@ private:
     void Booking_Delete_Confirm(const QString& a_bookingId, int32_t a_selectedRow);
     void Booking_Delete(const QString& a_bookingId, int32_t a_selectedRow);
     void ResetFiltro();
+    void SvuotaItems();
     std::shared_ptr<IBookingRepositoryController> Repository() const;
 
     TRepositoryFactory FRepository;
@@ -186,7 +191,7 @@ private:
     TDateTime FBookings_DateMax = 0;
     TRiepilogoTotaliPerCliente_Filter FFilter;
     TRiepilogoTotaliPerCliente_Filter FFilter_Empty;
-    std::unique_ptr<TRiepilogoTotaliPerCliente_List> FPerCliente_Riepilogo;
+    std::shared_ptr<TRiepilogoTotaliPerCliente_List> FPerCliente_Riepilogo;
     std::unique_ptr<TPO_Array_Controller> FArrayController;
     bool FBuildInCorso = false;
     QList<std::function<void()>> FInAttesa;

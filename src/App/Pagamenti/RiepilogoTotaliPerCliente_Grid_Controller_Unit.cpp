@@ -5,7 +5,7 @@
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
-#include "ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
@@ -250,7 +250,7 @@ struct TRiepilogoTotaliPerCliente_Grid_Controller::TBuild {
 TRiepilogoTotaliPerCliente_Grid_Controller::TRiepilogoTotaliPerCliente_Grid_Controller(TRepositoryFactory a_repository)
     : FRepository(std::move(a_repository)),
       FRitorno(std::make_unique<TRitornoAlMainThread>()),
-      FPerCliente_Riepilogo(std::make_unique<TRiepilogoTotaliPerCliente_List>()),
+      FPerCliente_Riepilogo(std::make_shared<TRiepilogoTotaliPerCliente_List>()),
       FArrayController(std::make_unique<TPO_Array_Controller>()) {}
 
 TRiepilogoTotaliPerCliente_Grid_Controller::~TRiepilogoTotaliPerCliente_Grid_Controller() = default;
@@ -261,8 +261,7 @@ std::shared_ptr<IBookingRepositoryController> TRiepilogoTotaliPerCliente_Grid_Co
 
 void TRiepilogoTotaliPerCliente_Grid_Controller::Aggiorna(std::shared_ptr<TElencoDi_Prenotazione_Condiviso> a_list,
                                                           std::shared_ptr<const QHash<QString, int32_t>> a_visibleBookingsID) {
-    FItemArray.clear();
-    FItemArray_IsValid = false;
+    SvuotaItems();
     FList = std::move(a_list);
     FVisibleBookingsID = std::move(a_visibleBookingsID);
     FBookings_DateMin = 0;
@@ -274,10 +273,15 @@ void TRiepilogoTotaliPerCliente_Grid_Controller::Aggiorna(std::shared_ptr<TElenc
 }
 
 void TRiepilogoTotaliPerCliente_Grid_Controller::Clear() {
-    FItemArray.clear();
-    FItemArray_IsValid = false;
+    SvuotaItems();
     FLastBookingId.clear();
     if (OnPulisciPrenotazione) OnPulisciPrenotazione(0);
+}
+
+void TRiepilogoTotaliPerCliente_Grid_Controller::SvuotaItems() {
+    FItemArray.clear();
+    FItemArray_IsValid = false;
+    if (OnRigheSvuotate) OnRigheSvuotate();
 }
 
 void TRiepilogoTotaliPerCliente_Grid_Controller::ResetFiltro() {
@@ -329,8 +333,7 @@ bool TRiepilogoTotaliPerCliente_Grid_Controller::ImpostaOrdinePerColonna(int32_t
 }
 
 void TRiepilogoTotaliPerCliente_Grid_Controller::Internal_UpdateFromFilters(const QString& a_reselectId) {
-    FItemArray.clear();
-    FItemArray_IsValid = false;
+    SvuotaItems();
     FLastBookingId.clear();
     if (OnPulisciPrenotazione) OnPulisciPrenotazione(0);
     ResetFiltro();
@@ -570,8 +573,7 @@ void TRiepilogoTotaliPerCliente_Grid_Controller::Booking_Delete(const QString& a
                 if (alive.expired() || list != FList || !list->Elenco()) return;
                 // Its pointer leaves every array before the booking is freed.
                 FArrayController->ClearArray();
-                FItemArray.clear();
-                FItemArray_IsValid = false;
+                SvuotaItems();
                 (void)list->Elenco()->Delete(a_bookingId);
                 list->Elenco()->SegnaModificata();
                 Internal_UpdateFromFilters(QString());
