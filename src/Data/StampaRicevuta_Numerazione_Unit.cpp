@@ -38,9 +38,10 @@ QString TStampaRicevuta_Numerazione::GetNext() { return GetNext(TClock::NowUTC()
 
 QString TStampaRicevuta_Numerazione::GetNext(TDateTime ANowUTC) {
     // Local calendar days, the days receipts are dated with (not UTC days, which would carry
-    // the count past local midnight); a gap of several days restarts as well as a night does.
+    // the count past local midnight). Any other day restarts: a gap of several days, and a clock
+    // set back to an earlier day, whose numbers were handed out already.
     if (LastWrite_DTUTC != 0 &&
-        std::floor(DateTimeCore::UTCToLocal(LastWrite_DTUTC)) < std::floor(DateTimeCore::UTCToLocal(ANowUTC)))
+        std::floor(DateTimeCore::UTCToLocal(LastWrite_DTUTC)) != std::floor(DateTimeCore::UTCToLocal(ANowUTC)))
         ProssimoNumero = 1;
     const QString result = Format(u"%s%d%s"_s, {Prefisso, ProssimoNumero, Suffisso});
     ++ProssimoNumero;

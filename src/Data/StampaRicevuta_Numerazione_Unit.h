@@ -24,7 +24,7 @@ public:
 
     // The number text of the receipt being printed ("%s%d%s": prefix, counter, suffix), then the
     // counter advanced. The sequence restarts at 1 when the local calendar date of the last
-    // write is earlier than today's local date (the times stay UTC); a state never written
+    // write differs from today's local date (the times stay UTC); a state never written
     // never restarts.
     QString GetNext();
     // The same against a given current UTC time.

@@ -78,7 +78,8 @@ TEST(ReceiptNumbering, TheSequenceRestartsOnANewCalendarDay) {
         {"same day", EncodeDateTime(2024, 7, 1, 8, 0, 0, 0), EncodeDateTime(2024, 7, 1, 21, 59, 0, 0), 5},
         {"local midnight before UTC midnight", EncodeDateTime(2024, 7, 1, 21, 30, 0, 0), EncodeDateTime(2024, 7, 1, 22, 30, 0, 0), 1},
         {"UTC midnight within one local day", EncodeDateTime(2024, 7, 1, 23, 30, 0, 0), EncodeDateTime(2024, 7, 2, 0, 30, 0, 0), 5},
-        {"clock set back", EncodeDateTime(2024, 7, 2, 8, 0, 0, 0), EncodeDateTime(2024, 7, 1, 9, 0, 0, 0), 5},
+        {"clock set back a day", EncodeDateTime(2024, 7, 2, 8, 0, 0, 0), EncodeDateTime(2024, 7, 1, 9, 0, 0, 0), 1},
+        {"clock set back within the day", EncodeDateTime(2024, 7, 1, 9, 0, 0, 0), EncodeDateTime(2024, 7, 1, 8, 0, 0, 0), 5},
         {"never written", 0, EncodeDateTime(2030, 1, 1, 0, 0, 0, 0), 5},
     };
     for (const auto& c : cases) {
