@@ -21,6 +21,7 @@
 #include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
+#include "UI/Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
 namespace {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         Main_VisteImpostazioni_RegistraComandi(&form);
         Main_VisteCatalogo_RegistraComandi(&form);
         Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
+        RiepilogoPagamenti_RegistraComando(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();

@@ -26,6 +26,8 @@ QString PrintList_DateToText(TDateTime a_date) {
     return int64_t(DateTimeCore::DateOf(a_date)) == 0 ? QString() : DateToStr(a_date);
 }
 
+QString PrintList_DateTimeToText(TDateTime a_dateTime) { return a_dateTime == 0 ? QString() : DateTimeToStr(a_dateTime); }
+
 QString PrintList_DaysToText(int32_t a_days) {
     if (a_days <= 0) return QString();
     if (a_days == 1) return Format(u"1 %s"_s, {TTraduci::Id(2525)});

@@ -101,6 +101,8 @@ public:
 };
 
 QString PrintList_DateToText(TDateTime a_date);
+// The locale's date and time (no time at midnight); empty for 0.
+QString PrintList_DateTimeToText(TDateTime a_dateTime);
 QString PrintList_DaysToText(int32_t a_days);
 QString PrintList_BoolToText(bool a_value);
 QString PrintList_AmountToText(Currency a_value);

@@ -1,0 +1,43 @@
+#include "StampaElenchiPagamenti_Unit.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+
+#include "Payments_ExportHelper_Unit.h"
+#include "Printing/RiepilogoTotaliPerCliente_PrintList_Unit.h"
+#include "PrintListModel_Unit.h"
+#include "StampaRicevuta_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace StampaElenchiPagamenti_Unit_detail {
+
+bool StampaSuDispositivo(const QString& a_title, const TPrintListModel* a_model, TPrintList_DataAdapter_Base* a_adapter,
+                         QString& a_errore) {
+    std::unique_ptr<QPagedPaintDevice> device = TStampa_Dispositivo::Crea(a_title, a_errore);
+    if (!device) {
+        if (a_errore.isEmpty()) a_errore = u"Driver di stampa assente."_s;
+        return false;
+    }
+    device->setPageOrientation(QPageLayout::Portrait);
+    return TPrintList_Printer::Print(a_model, a_adapter, device.get(), a_errore);
+}
+
+}  // namespace StampaElenchiPagamenti_Unit_detail
+
+bool TPrintList_Payments_Fmx::Print_UseCfg(const QList<const TContoMovimento*>& a_movimenti, QString& a_errore) {
+    a_errore.clear();
+    if (a_movimenti.isEmpty()) return false;
+    TPrintList_Payments_DataAdapter adapter(a_movimenti);
+    const std::unique_ptr<TPrintListModel> model = TPrintList_Payments_Description_Factory::CreateDescription();
+    return StampaElenchiPagamenti_Unit_detail::StampaSuDispositivo(u"Elenco pagamenti"_s, model.get(), &adapter, a_errore);
+}
+
+bool TRiepilogoTotaliPerCliente_Stampa_Elenco_Fmx::Print(const QList<const TRiepilogoTotaliPerCliente_Item*>& a_items,
+                                                         const QString& a_title, QString& a_errore) {
+    a_errore.clear();
+    if (a_items.isEmpty()) return false;
+    TRiepilogoTotaliPerCliente_PrintList_DataAdapter adapter(a_items);
+    const std::unique_ptr<TPrintListModel> model = TRiepilogoTotaliPerCliente_PrintList_Description_Factory::CreateDescription();
+    return StampaElenchiPagamenti_Unit_detail::StampaSuDispositivo(a_title, model.get(), &adapter, a_errore);
+}

@@ -1,0 +1,125 @@
+#include "RiepilogoTotaliPerGiorno_Unit.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "Calvexa_Prenotazione_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "TPOS_Acquisto_Pagamento_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace RiepilogoTotaliPerGiorno_Unit_detail {
+std::atomic<int32_t> g_viewModelId{0};
+int64_t Giorno(TDateTime a_value) { return int64_t(DateTimeCore::DateOf(a_value)); }
+}  // namespace RiepilogoTotaliPerGiorno_Unit_detail
+
+TRiepilogoTotaliPerGiorno_Item::TRiepilogoTotaliPerGiorno_Item(TDateTime a_date)
+    : FViewModelId(RiepilogoTotaliPerGiorno_Unit_detail::g_viewModelId.fetch_add(1) + 1), FDate(DateTimeCore::DateOf(a_date)) {
+    const TDateTime now = TClock::Now();
+    const QString date = DateToStr(FDate);
+    if (FDate == DateTimeCore::DateOf(now + 1)) FDateAsText = u"Domani "_s + date;
+    else if (FDate == DateTimeCore::DateOf(now)) FDateAsText = u"Oggi "_s + date;
+    else if (FDate == DateTimeCore::DateOf(now - 1)) FDateAsText = u"Ieri "_s + date;
+    else FDateAsText = date;
+}
+
+void TRiepilogoTotaliPerGiorno_Item::AddPO(const TPrenotazione* a_po) {
+    using RiepilogoTotaliPerGiorno_Unit_detail::Giorno;
+    if (!a_po) return;
+    const int64_t day = Giorno(FDate);
+    const bool daily = IsGiornaliero(a_po);
+    if (Giorno(a_po->GetDataIniziale_InFunzioneDiStato()) == day) ++NumeroDiPO_IniziateNelMese;
+    const TDateTime end = a_po->GetDataFinale_InFunzioneDiStato();
+    if (end != 0 && Giorno(end) == day) ++NumeroDiPO_TerminateNelMese;
+    const TPrenotazione_Pagamento_Elenco* payments = a_po->PagamentiList_SeEsiste();
+    if (!payments || !payments->LIST()) return;
+    for (const auto& p : *payments->LIST())
+        if (p && Giorno(p->DataOraOperazione) == day) AddPagamento(p->Importo, daily);
+}
+
+TRiepilogoTotaliPerGiorno_List::TRiepilogoTotaliPerGiorno_List() = default;
+TRiepilogoTotaliPerGiorno_List::~TRiepilogoTotaliPerGiorno_List() = default;
+
+void TRiepilogoTotaliPerGiorno_List::Clear() { FList.clear(); }
+
+void TRiepilogoTotaliPerGiorno_List::CreaRiepilogoPrenotazione(const TRiepilogoTotaliPerGiorno_Parametri& a_par,
+                                                               const QList<TPrenotazione*>& a_list) {
+    using RiepilogoTotaliPerGiorno_Unit_detail::Giorno;
+    Clear();
+    if (a_list.isEmpty()) return;
+    const int64_t from = Giorno(a_par.DataIniziale), to = Giorno(a_par.DateMax);
+    // A booking adds to a day only through its first day, its last day and its payments' days:
+    // those days are visited, not every day of the range against every booking.
+    QMap<int64_t, TRiepilogoTotaliPerGiorno_Item*> days;
+    std::vector<std::unique_ptr<TRiepilogoTotaliPerGiorno_Item>> made;
+    const auto item = [&](int64_t a_day) -> TRiepilogoTotaliPerGiorno_Item* {
+        if (a_day < from || a_day > to) return nullptr;
+        auto it = days.find(a_day);
+        if (it != days.end()) return it.value();
+        made.push_back(std::make_unique<TRiepilogoTotaliPerGiorno_Item>(TDateTime(a_day)));
+        days.insert(a_day, made.back().get());
+        return made.back().get();
+    };
+    for (const TPrenotazione* po : a_list) {
+        if (!TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) continue;
+        const bool daily = TRiepilogoTotaliPerPeriodo_Somme::IsGiornaliero(po);
+        if (auto* i = item(Giorno(po->GetDataIniziale_InFunzioneDiStato()))) ++i->NumeroDiPO_IniziateNelMese;
+        if (const TDateTime end = po->GetDataFinale_InFunzioneDiStato(); end != 0)
+            if (auto* i = item(Giorno(end))) ++i->NumeroDiPO_TerminateNelMese;
+        const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste();
+        if (!payments || !payments->LIST()) continue;
+        for (const auto& p : *payments->LIST())
+            if (p)
+                if (auto* i = item(Giorno(p->DataOraOperazione))) i->AddPagamento(p->Importo, daily);
+    }
+    std::vector<std::unique_ptr<TRiepilogoTotaliPerGiorno_Item>> byDay(made.size());
+    std::move(made.begin(), made.end(), byDay.begin());
+    std::sort(byDay.begin(), byDay.end(), [](const auto& a, const auto& b) { return a->FDate < b->FDate; });
+    for (auto& i : byDay)
+        if (!i->IsEmpty()) FList.push_back(std::move(i));
+}
+
+void TRiepilogoTotaliPerGiorno_List::CreaRiepilogo(const QList<TPrenotazione*>& a_list,
+                                                   const QHash<QString, int32_t>* a_visibleBookingsID) {
+    Clear();
+    TDateTime first = 0, last = 0;
+    const auto widen = [&](TDateTime a_value) {
+        const TDateTime d = DateTimeCore::DateOf(a_value);
+        if ((d != 0 && d < first) || first == 0) first = d;
+        if ((d != 0 && d > last) || last == 0) last = d;
+    };
+    for (const TPrenotazione* po : a_list) {
+        if (!po || po->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata) continue;
+        if (a_visibleBookingsID && !a_visibleBookingsID->contains(po->Id)) continue;
+        const TDateTime s = DateTimeCore::DateOf(po->GetDataIniziale_InFunzioneDiStato());
+        const TDateTime e = DateTimeCore::DateOf(po->GetDataFinale_InFunzioneDiStato());
+        if ((s != 0 && s < first) || first == 0) first = s;
+        if ((e != 0 && e > last) || last == 0) last = e;
+        if (const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste(); payments && payments->LIST())
+            for (const auto& p : *payments->LIST())
+                if (p) widen(p->DataOraOperazione);
+    }
+    if (first == 0 || last == 0) return;
+    TRiepilogoTotaliPerGiorno_Parametri par;
+    par.DataIniziale = first;
+    par.DateMax = last;
+    CreaRiepilogoPrenotazione(par, a_list);
+}
+
+TRiepilogoTotaliPerGiorno_Item* TRiepilogoTotaliPerGiorno_List::Find_ByViewModelId(int32_t a_id) const {
+    for (const auto& i : FList)
+        if (i->FViewModelId == a_id) return i.get();
+    return nullptr;
+}
+
+QList<TRiepilogoTotaliPerGiorno_Item*> TRiepilogoTotaliPerGiorno_List::ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum,
+                                                                                     bool a_directionAZ, bool a_keepAll) const {
+    QList<TRiepilogoTotaliPerGiorno_Item*> out;
+    for (const auto& i : FList)
+        if (a_keepAll || i->PaymentsCount_Pos != 0 || i->PaymentsCount_Neg != 0) out.append(i.get());
+    std::stable_sort(out.begin(), out.end(), [a_directionAZ](const auto* a, const auto* b) {
+        return a_directionAZ ? a->FDate < b->FDate : a->FDate > b->FDate;
+    });
+    return out;
+}

@@ -1,0 +1,142 @@
+#include "RiepilogoTotaliPerMese_Unit.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Format_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "TPOS_Acquisto_Pagamento_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace RiepilogoTotaliPerMese_Unit_detail {
+std::atomic<int32_t> g_viewModelId{0};
+
+// The first (last) day from the booking's days and its payments' days, as the grids widen their range.
+void Allarga(TDateTime a_value, TDateTime& a_first, TDateTime& a_last) {
+    const TDateTime d = DateTimeCore::DateOf(a_value);
+    if ((d != 0 && d < a_first) || a_first == 0) a_first = d;
+    if ((d != 0 && d > a_last) || a_last == 0) a_last = d;
+}
+}  // namespace RiepilogoTotaliPerMese_Unit_detail
+
+QString RiepilogoTotaliPerPeriodo_AmountText(Currency a_value) {
+    return a_value.IsZero() ? u"0"_s : Format(u"%m"_s, {a_value});
+}
+
+bool TRiepilogoTotaliPerPeriodo_Somme::IsEmpty() const {
+    return NumeroDiPO_IniziateNelMese == 0 && NumeroDiPO_TerminateNelMese == 0 && PaymentsCount_Pos == 0 &&
+           PaymentsCount_Neg == 0 && PaymentsSum.IsZero() && PaymentsSum_Pos.IsZero() && PaymentsSum_Neg.IsZero() &&
+           PaymentsSum_Giornalieri.IsZero() && PaymentsSum_Contratti.IsZero();
+}
+
+void TRiepilogoTotaliPerPeriodo_Somme::AddPagamento(Currency a_importo, bool a_giornaliero) {
+    if (a_importo >= Currency()) {
+        ++PaymentsCount_Pos;
+        PaymentsSum += a_importo;
+        PaymentsSum_Pos += a_importo;
+    } else {
+        ++PaymentsCount_Neg;
+        PaymentsSum -= a_importo;
+        PaymentsSum_Neg += a_importo;
+    }
+    (a_giornaliero ? PaymentsSum_Giornalieri : PaymentsSum_Contratti) += a_importo.Abs();
+}
+
+bool TRiepilogoTotaliPerPeriodo_Somme::IsGiornaliero(const TPrenotazione* a_po) {
+    return a_po->OspiteNome.isEmpty() || a_po->DeterminaNumeroDiGiorniPrenotati_InFunzioneDiStato() == 1;
+}
+
+bool TRiepilogoTotaliPerPeriodo_Somme::IsContata(const TPrenotazione* a_po) {
+    return a_po && a_po->Stato() != TPOTipo_Enum::POTipo_Prenotazione_Annullata &&
+           a_po->Stato() != TPOTipo_Enum::POTipo_Prenotazione_InAttesa;
+}
+
+TRiepilogoTotaliPerMese_Item::TRiepilogoTotaliPerMese_Item(TDateTime a_date)
+    : FViewModelId(RiepilogoTotaliPerMese_Unit_detail::g_viewModelId.fetch_add(1) + 1),
+      FDate(a_date),
+      FYear(DateTimeCore::YearOf(a_date)),
+      FMonth(DateTimeCore::MonthOf(a_date)),
+      FMonthDisplayText(FormatDateTime(u"mmmm yyyy"_s, a_date)) {}
+
+void TRiepilogoTotaliPerMese_Item::AddPO(const TPrenotazione* a_po) {
+    if (!a_po) return;
+    const bool daily = IsGiornaliero(a_po);
+    const auto inMonth = [this](TDateTime a_day) {
+        return DateTimeCore::YearOf(a_day) == FYear && DateTimeCore::MonthOf(a_day) == FMonth;
+    };
+    const TDateTime start = a_po->GetDataIniziale_InFunzioneDiStato();
+    const TDateTime end = a_po->GetDataFinale_InFunzioneDiStato();
+    if (inMonth(start)) ++NumeroDiPO_IniziateNelMese;
+    if (end != 0 && inMonth(end)) ++NumeroDiPO_TerminateNelMese;
+    const TPrenotazione_Pagamento_Elenco* payments = a_po->PagamentiList_SeEsiste();
+    if (!payments || !payments->LIST()) return;
+    for (const auto& p : *payments->LIST())
+        if (p && inMonth(p->DataOraOperazione)) AddPagamento(p->Importo, daily);
+}
+
+TRiepilogoTotaliPerMese_List::TRiepilogoTotaliPerMese_List() = default;
+TRiepilogoTotaliPerMese_List::~TRiepilogoTotaliPerMese_List() = default;
+
+int32_t TRiepilogoTotaliPerMese_List::NumeroDiMesi(TDateTime a_first, TDateTime a_last) {
+    const TDateTime from = DateTimeCore::EncodeDate(DateTimeCore::YearOf(a_first), DateTimeCore::MonthOf(a_first), 1);
+    const int y = DateTimeCore::YearOf(a_last), m = DateTimeCore::MonthOf(a_last);
+    // The last millisecond of the last day of the month.
+    const TDateTime to = DateTimeCore::EncodeDateTime(y, m, DateTimeCore::DaysInMonth(y, m), 23, 59, 59, 999);
+    return int32_t(std::trunc(std::abs(to - from) / 30.4375)) + 1;
+}
+
+void TRiepilogoTotaliPerMese_List::CreaRiepilogoPrenotazione(const TRiepilogoTotaliPerMese_Parametri& a_par,
+                                                             const QList<TPrenotazione*>& a_list) {
+    Clear();
+    if (a_list.isEmpty()) return;
+    const TDateTime d = DateTimeCore::DateOf(a_par.DataIniziale);
+    TDateTime month = DateTimeCore::EncodeDate(DateTimeCore::YearOf(d), DateTimeCore::MonthOf(d), 1);
+    for (int32_t n = 0; n < a_par.NumeroDiMesi; ++n) {
+        auto item = std::make_unique<TRiepilogoTotaliPerMese_Item>(month);
+        for (const TPrenotazione* po : a_list)
+            if (TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) item->AddPO(po);
+        if (!item->IsEmpty()) FList.push_back(std::move(item));
+        month = DateTimeCore::IncMonth(month, 1);
+    }
+}
+
+void TRiepilogoTotaliPerMese_List::CreaRiepilogo(const QList<TPrenotazione*>& a_list,
+                                                 const QHash<QString, int32_t>* a_visibleBookingsID) {
+    using namespace RiepilogoTotaliPerMese_Unit_detail;
+    Clear();
+    TDateTime first = 0, last = 0;
+    for (const TPrenotazione* po : a_list) {
+        if (!po) continue;
+        if (a_visibleBookingsID && !a_visibleBookingsID->contains(po->Id)) continue;
+        const TDateTime s = DateTimeCore::DateOf(po->GetDataIniziale_InFunzioneDiStato());
+        const TDateTime e = DateTimeCore::DateOf(po->GetDataFinale_InFunzioneDiStato());
+        if ((s != 0 && s < first) || first == 0) first = s;
+        if ((e != 0 && e > last) || last == 0) last = e;
+        if (const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste(); payments && payments->LIST())
+            for (const auto& p : *payments->LIST())
+                if (p) Allarga(p->DataOraOperazione, first, last);
+    }
+    if (first == 0 || last == 0) return;
+    TRiepilogoTotaliPerMese_Parametri par;
+    par.DataIniziale = first;
+    par.NumeroDiMesi = NumeroDiMesi(first, last);
+    CreaRiepilogoPrenotazione(par, a_list);
+}
+
+TRiepilogoTotaliPerMese_Item* TRiepilogoTotaliPerMese_List::Find_ByViewModelId(int32_t a_id) const {
+    for (const auto& i : FList)
+        if (i->FViewModelId == a_id) return i.get();
+    return nullptr;
+}
+
+QList<TRiepilogoTotaliPerMese_Item*> TRiepilogoTotaliPerMese_List::ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum,
+                                                                                 bool a_directionAZ) const {
+    QList<TRiepilogoTotaliPerMese_Item*> out;
+    out.reserve(qsizetype(FList.size()));
+    for (const auto& i : FList) out.append(i.get());  // built oldest first
+    if (!a_directionAZ) std::reverse(out.begin(), out.end());
+    return out;
+}

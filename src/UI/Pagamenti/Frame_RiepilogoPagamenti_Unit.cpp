@@ -1,0 +1,441 @@
+#include "Frame_RiepilogoPagamenti_Unit.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "DateTimeCore_Unit.h"
+#include "DialogService_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "Traduci_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+#include "UI/Pagamenti/Frame_ElencoPagamenti_EsportaComeCSV_Opzioni_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoPagamenti_Chart_GroupByGG_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoPagamenti_Grid_SommePerGruppiGG_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoTotaliPerCliente_Grid_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoTotaliPerPeriodo_Grid_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_RiepilogoPagamenti_Unit_detail {
+
+// A tab's page: the gold strip at its top and the embedded view under it.
+QWidget* PaginaTab(QWidget* a_view) {
+    auto* page = new QWidget();
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    auto* strip = new QWidget(page);
+    strip->setFixedHeight(9);
+    strip->setStyleSheet(u"background:#FFFFFF; border-top:2px solid #D4AF37;"_s);
+    l->addWidget(strip);
+    l->addWidget(a_view, 1);
+    return page;
+}
+
+// A header over a field, on its light panel.
+QWidget* Campo(const QString& a_header, QWidget* a_field, QWidget* a_parent) {
+    auto* panel = new QWidget(a_parent);
+    panel->setObjectName(u"pnlCampo"_s);
+    panel->setAttribute(Qt::WA_StyledBackground, true);
+    panel->setStyleSheet(u"#pnlCampo{background:#F8F8F8;}"_s);
+    auto* l = new QVBoxLayout(panel);
+    l->setContentsMargins(6, 4, 6, 4);
+    auto* h = new QLabel(a_header, panel);
+    QFont f = h->font();
+    f.setPointSize(13);
+    h->setFont(f);
+    l->addWidget(h);
+    l->addWidget(a_field);
+    return panel;
+}
+
+}  // namespace Frame_RiepilogoPagamenti_Unit_detail
+
+namespace FRP_D = Frame_RiepilogoPagamenti_Unit_detail;
+
+TFrame_RiepilogoPagamenti::TFrame_RiepilogoPagamenti(QWidget* a_owner) : TFrame_RiepilogoPagamenti(TDipendenze{}, a_owner) {}
+
+TFrame_RiepilogoPagamenti::TFrame_RiepilogoPagamenti(TDipendenze a_dip, QWidget* a_owner)
+    : QWidget(a_owner), FDip(std::move(a_dip)) {
+    FCtrl = std::make_unique<TRiepilogoPagamenti_Controller>(FDip.Reader);
+    Costruisci();
+    FCtrl->OnRicerca = [this](bool a_inCorso) {
+        if (a_inCorso)
+            SearchBegin();
+        else
+            SearchEnd();
+    };
+    FCtrl->OnViewModels = [this] { UpdateUIFromViewModels(); };
+    FCtrl->LeggiFiltroUI = [this](TDateTime& a_start, TDateTime& a_end, bool& a_includiAnnullate) {
+        a_start = DateTimeCore::FromQDate(DateEditFilterDateStart->date());
+        a_end = DateTimeCore::FromQDate(DateEditFilterDateEnd->date());
+        a_includiAnnullate = FView_Grid_GroupByGG && FView_Grid_GroupByGG->cbFilter_State_Canceled &&
+                             FView_Grid_GroupByGG->cbFilter_State_Canceled->isChecked();
+    };
+    Traduci();
+    tc->setCurrentWidget(tiList);
+}
+
+TFrame_RiepilogoPagamenti::~TFrame_RiepilogoPagamenti() { PrimaDiChiamareFree(); }
+
+void TFrame_RiepilogoPagamenti::Costruisci() {
+    setObjectName(u"Frame_RiepilogoPagamenti"_s);
+    resize(1024, 720);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    tc = new QStackedWidget(this);
+    root->addWidget(tc);
+
+    // ---- the list page
+    tiList = new QWidget(tc);
+    auto* lList = new QVBoxLayout(tiList);
+    lList->setContentsMargins(0, 0, 0, 0);
+    lList->setSpacing(0);
+
+    auto* toolbar = new QWidget(tiList);
+    toolbar->setFixedHeight(40);
+    auto* lTb = new QHBoxLayout(toolbar);
+    lTb->setContentsMargins(4, 0, 4, 0);
+    sbtnToolbarIndietro = new QPushButton(u"Chiudi"_s, toolbar);
+    sbtnToolbarIndietro->setFixedWidth(80);
+    lblToolbarTitle = new QLabel(u"Riepilogo pagamenti"_s, toolbar);
+    lblToolbarTitle->setAlignment(Qt::AlignCenter);
+    QFont tf = lblToolbarTitle->font();
+    tf.setBold(true);
+    lblToolbarTitle->setFont(tf);
+    sbtnAggiorna = new QPushButton(u"\u21BB"_s, toolbar);
+    sbtnAggiorna->setToolTip(u"Aggiorna"_s);
+    sbtnAggiorna->setFixedWidth(60);
+    SpeedButton1 = new QPushButton(u"Stat"_s, toolbar);
+    SpeedButton1->setFixedWidth(56);
+    lTb->addWidget(sbtnToolbarIndietro);
+    lTb->addWidget(lblToolbarTitle, 1);
+    lTb->addWidget(sbtnAggiorna);
+    lTb->addWidget(SpeedButton1);
+    lList->addWidget(toolbar);
+
+    auto* band = new QWidget(tiList);
+    band->setFixedHeight(97);
+    auto* lBand = new QHBoxLayout(band);
+    lBand->setSpacing(12);
+    DateEditFilterDateStart = new QDateEdit(band);
+    DateEditFilterDateStart->setCalendarPopup(true);
+    DateEditFilterDateStart->setDisplayFormat(u"dd/MM/yyyy"_s);
+    DateEditFilterDateEnd = new QDateEdit(band);
+    DateEditFilterDateEnd->setCalendarPopup(true);
+    DateEditFilterDateEnd->setDisplayFormat(u"dd/MM/yyyy"_s);
+    ButtonFiltersApply = new QPushButton(u"Aggiorna"_s, band);
+    lBand->addStretch(1);
+    lBand->addWidget(FRP_D::Campo(u"A partire da"_s, DateEditFilterDateStart, band));
+    lBand->addWidget(FRP_D::Campo(u"Fino a"_s, DateEditFilterDateEnd, band));
+    lBand->addWidget(ButtonFiltersApply, 0, Qt::AlignBottom);
+    lBand->addStretch(1);
+    lList->addWidget(band);
+    lList->addSpacing(12);
+
+    tcList = new QTabWidget(tiList);
+    FPerCliente_ViewGrid = new TFrame_RiepilogoTotaliPerCliente_Grid(nullptr, FDip.Repository);
+    FView_Grid_GroupByGG = new TFrame_RiepilogoPagamenti_Grid_SommePerGruppiGG(nullptr);
+    FPerGiorno_ViewGrid = new TFrame_RiepilogoTotaliPerGiorno_Grid(nullptr);
+    FPerMese_ViewGrid = new TFrame_RiepilogoTotaliPerMese_Grid(nullptr);
+    FView_Chart_GroupByGG = new TFrame_RiepilogoPagamenti_Chart_GroupByGG(nullptr);
+    tcList->addTab(FRP_D::PaginaTab(FPerCliente_ViewGrid), u"Ospiti"_s);
+    tcList->addTab(FRP_D::PaginaTab(FView_Grid_GroupByGG), u"Pagamenti"_s);
+    tcList->addTab(FRP_D::PaginaTab(FPerGiorno_ViewGrid), u"Per giorno"_s);
+    tcList->addTab(FRP_D::PaginaTab(FPerMese_ViewGrid), u"Per mese"_s);
+    tcList->addTab(FRP_D::PaginaTab(FView_Chart_GroupByGG), u"Grafico"_s);
+    lList->addWidget(tcList, 1);
+    tc->addWidget(tiList);
+
+    FView_Grid_GroupByGG->FOnFilterChangeProc = [this] { FCtrl->ApplyFilters(); };
+    FView_Grid_GroupByGG->FOnElencoPagamentiEsportaComeCSVProc = [this] { View_ElencoPagamenti_EsportaComeCSV_Opzioni_Show(); };
+
+    // ---- the statistics page
+    tiDetail = new QWidget(tc);
+    tiDetail->setObjectName(u"tiDetail"_s);
+    tiDetail->setAttribute(Qt::WA_StyledBackground, true);
+    tiDetail->setStyleSheet(u"#tiDetail{background:#565656;}"_s);
+    auto* lDet = new QVBoxLayout(tiDetail);
+    lDet->setContentsMargins(0, 0, 0, 0);
+    lDet->setSpacing(0);
+    auto* tbDet = new QWidget(tiDetail);
+    tbDet->setObjectName(u"tbDetail"_s);
+    tbDet->setAttribute(Qt::WA_StyledBackground, true);
+    tbDet->setStyleSheet(u"#tbDetail{background:#128AFF;} QLabel{color:white; font-weight:bold;}"_s);
+    tbDet->setFixedHeight(50);
+    auto* lTbDet = new QHBoxLayout(tbDet);
+    sbtnDetail_Toolbar_Back = new QPushButton(u"Indietro"_s, tbDet);
+    sbtnDetail_Toolbar_Back->setFlat(true);
+    sbtnDetail_Toolbar_Back->setStyleSheet(u"color:#FFD993;"_s);
+    auto* lblDet = new QLabel(u"Riepilogo"_s, tbDet);
+    lblDet->setAlignment(Qt::AlignCenter);
+    lTbDet->addWidget(sbtnDetail_Toolbar_Back);
+    lTbDet->addWidget(lblDet, 1);
+    lTbDet->addSpacing(sbtnDetail_Toolbar_Back->sizeHint().width());
+    lDet->addWidget(tbDet);
+    ChartDetail_Days = new QChart();
+    ChartDetail_Days->legend()->hide();
+    ChartDetail_Days->setBackgroundRoundness(0);
+    auto* chartView = new QChartView(ChartDetail_Days, tiDetail);
+    chartView->setRenderHint(QPainter::Antialiasing);
+    lDet->addWidget(chartView, 1);
+    tc->addWidget(tiDetail);
+
+    // ---- the modal layer over everything
+    lyModalView = new QWidget(this);
+    lyModalView->setObjectName(u"lyModalView"_s);
+    lyModalView->setAttribute(Qt::WA_StyledBackground, true);
+    lyModalView->setStyleSheet(u"#lyModalView{background:rgba(66,67,68,200);}"_s);
+    lyModalViewContainer = new QWidget(lyModalView);
+    lyModalView->hide();
+
+    connect(sbtnToolbarIndietro, &QPushButton::clicked, this,
+            [this] { TUIExceptionGuard::Esegui(u"RiepilogoPagamenti.Chiudi"_s, [this] { sbtnToolbarIndietroClick(); }); });
+    connect(sbtnAggiorna, &QPushButton::clicked, this,
+            [this] { TUIExceptionGuard::Esegui(u"RiepilogoPagamenti.Aggiorna"_s, [this] { sbtnAggiornaClick(); }); });
+    connect(ButtonFiltersApply, &QPushButton::clicked, this,
+            [this] { TUIExceptionGuard::Esegui(u"RiepilogoPagamenti.Filtri"_s, [this] { ButtonFiltersApplyClick(); }); });
+    connect(SpeedButton1, &QPushButton::clicked, this,
+            [this] { TUIExceptionGuard::Esegui(u"RiepilogoPagamenti.Stat"_s, [this] { ShowPage_Stat(); }); });
+    connect(sbtnDetail_Toolbar_Back, &QPushButton::clicked, this,
+            [this] { TUIExceptionGuard::Esegui(u"RiepilogoPagamenti.Indietro"_s, [this] { HidePage_Stat(); }); });
+}
+
+void TFrame_RiepilogoPagamenti::Traduci() {
+    sbtnToolbarIndietro->setText(TTraduci::Id(1637));
+    if (FPerGiorno_ViewGrid) FPerGiorno_ViewGrid->Traduci();
+}
+
+void TFrame_RiepilogoPagamenti::resizeEvent(QResizeEvent* a_event) {
+    QWidget::resizeEvent(a_event);
+    if (!lyModalView) return;
+    lyModalView->setGeometry(rect());
+    if (FView_ElencoPagamenti_EsportaComeCSV_Opzioni) {
+        const QSize s = FView_ElencoPagamenti_EsportaComeCSV_Opzioni->size();
+        lyModalViewContainer->setGeometry((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height());
+    }
+}
+
+void TFrame_RiepilogoPagamenti::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
+    tc->setCurrentWidget(tiList);
+    tcList->setCurrentIndex(0);
+    FTabControl_InTransition = false;
+    FChiusuraInCorso = false;
+    sbtnToolbarIndietro->setEnabled(true);
+    FViewAnimationStateEnum = TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiIngresso_InCorso;
+    const int anno = DateTimeCore::ToQDate(TClock::Today()).year();
+    DateEditFilterDateStart->setDate(QDate(anno, 1, 1));
+    DateEditFilterDateEnd->setDate(QDate(anno, 12, 31));
+    DateEditFilterDateStart->clearFocus();
+    DateEditFilterDateEnd->clearFocus();
+    ButtonFiltersApply->clearFocus();
+    ModalView_Hide();
+}
+
+void TFrame_RiepilogoPagamenti::AnimazioneDiAperturaTerminata() {
+    FViewAnimationStateEnum = TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiIngresso_Terminata;
+    TTimerOneShot::Start(120, this, [this] {
+        TUIExceptionGuard::Esegui(u"RiepilogoPagamenti.Lettura"_s, [this] {
+            if (FCtrl) FCtrl->ReadFromRepository();
+        });
+    });
+}
+
+void TFrame_RiepilogoPagamenti::PreparaPerAnimazioneDiUscita() {
+    FViewAnimationStateEnum = TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiUscita_InCorso;
+}
+
+void TFrame_RiepilogoPagamenti::AnimazioneDiUscitaTerminata() {
+    FViewAnimationStateEnum = TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiUscita_Terminata;
+}
+
+void TFrame_RiepilogoPagamenti::CloseView() {
+    if (FOnCloseProc) FOnCloseProc();
+}
+
+QString TFrame_RiepilogoPagamenti::GetUniqueViewId() {
+    if (FUniqueViewId.isEmpty()) FUniqueViewId = QUuid::createUuid().toString();
+    return FUniqueViewId;
+}
+
+void TFrame_RiepilogoPagamenti::sbtnAggiornaClick() {
+    if (FCtrl) FCtrl->ReadFromRepository();
+}
+
+void TFrame_RiepilogoPagamenti::ButtonFiltersApplyClick() {
+    ButtonFiltersApply->clearFocus();
+    if (FCtrl) FCtrl->ApplyFilters();
+}
+
+void TFrame_RiepilogoPagamenti::SearchBegin() {
+    if (!FRettangoloSemitrasparenteDiAttesa_Controller) {
+        FRettangoloSemitrasparenteDiAttesa_Controller = std::make_unique<TRettangoloSemitrasparenteDiAttesa_Controller>();
+        FRettangoloSemitrasparenteDiAttesa_Controller->SetColor(0x44FFFFFFu);
+    }
+    FRettangoloSemitrasparenteDiAttesa_Controller->MostraAttesa(this, false, true, true);
+}
+
+void TFrame_RiepilogoPagamenti::SearchEnd() {
+    if (FRettangoloSemitrasparenteDiAttesa_Controller) FRettangoloSemitrasparenteDiAttesa_Controller->NascondiAttesa();
+}
+
+void TFrame_RiepilogoPagamenti::UpdateUIFromViewModels() {
+    if (!FCtrl) return;
+    // The views on show keep what they read (the payments list the grid points at) until the next result.
+    FViewModelsOnShow = FCtrl->PaymentsViewModels();
+    FPerCliente_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID());
+    FPerMese_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID());
+    FPerGiorno_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID());
+    if (FViewModelsOnShow) {
+        FView_Grid_GroupByGG->Aggiorna(const_cast<TElencoPagamenti*>(FViewModelsOnShow->GetPaymentList()),
+                                       FViewModelsOnShow->GetGridVmTakeOwnsership());
+        FView_Chart_GroupByGG->Aggiorna(FViewModelsOnShow->GetRP_SortedArray());
+    }
+}
+
+void TFrame_RiepilogoPagamenti::sbtnToolbarIndietroClick() {
+    if (FChiusuraInCorso) return;
+    FChiusuraInCorso = true;
+    sbtnToolbarIndietro->setEnabled(false);
+    const int delay = TQBX_VirtualKeyboardUtils::GetDelayMs_ResetFocus_CloseKB(sbtnToolbarIndietro);
+    QString messaggio;
+    // A read or a computation in flight works on this view's data: the view stays until it ends.
+    if (!FCtrl || !FCtrl->PuoiChiudere(messaggio)) {
+        FChiusuraInCorso = false;
+        sbtnToolbarIndietro->setEnabled(true);
+        if (const auto d = TDialogService::Get()) d->MostraMessaggio(messaggio.isEmpty() ? u"Attendere."_s : messaggio);
+        return;
+    }
+    FView_Grid_GroupByGG->Clear();
+    FView_Chart_GroupByGG->Clear();
+    FCtrl->Chiudi();
+    StatClear();
+    TTimerOneShot::Start(static_cast<uint32_t>(std::max(0, delay)), this,
+                         [this] { TUIExceptionGuard::Esegui(u"RiepilogoPagamenti.CloseView"_s, [this] { CloseView(); }); });
+}
+
+void TFrame_RiepilogoPagamenti::StatClear() {
+    if (ChartDetail_Days) ChartDetail_Days->removeAllSeries();
+    if (ChartDetail_Days)
+        for (QAbstractAxis* a : ChartDetail_Days->axes()) {
+            ChartDetail_Days->removeAxis(a);
+            delete a;
+        }
+}
+
+void TFrame_RiepilogoPagamenti::ShowPage_Stat() {
+    if (FTabControl_InTransition) return;
+    FTabControl_InTransition = true;
+    if (!FCtrl || !FCtrl->PaymentsViewModels()) {
+        FTabControl_InTransition = false;
+        return;
+    }
+    StatClear();
+    auto* set = new QBarSet(u"Pagamenti"_s);
+    set->setColor(QColor::fromRgba(0xFF128AFFu));
+    QStringList categorie;
+    for (const auto& [giorno, valore] : FCtrl->SerieStatistica()) {
+        *set << valore;
+        categorie << FormatDateTime(u"dd mmm"_s, giorno);
+    }
+    auto* series = new QBarSeries();
+    series->setBarWidth(0.2);
+    series->append(set);
+    ChartDetail_Days->addSeries(series);
+    auto* ax = new QBarCategoryAxis();
+    ax->append(categorie);
+    ChartDetail_Days->addAxis(ax, Qt::AlignBottom);
+    series->attachAxis(ax);
+    auto* ay = new QValueAxis();
+    ay->setLabelFormat(u"%.0f"_s);
+    ChartDetail_Days->addAxis(ay, Qt::AlignLeft);
+    series->attachAxis(ay);
+    TTimerOneShot::Start(80, this, [this] {
+        tc->setCurrentWidget(tiDetail);
+        FTabControl_InTransition = false;
+    });
+}
+
+void TFrame_RiepilogoPagamenti::HidePage_Stat() {
+    if (FTabControl_InTransition) return;
+    FTabControl_InTransition = true;
+    TTimerOneShot::Start(80, this, [this] {
+        tc->setCurrentWidget(tiList);
+        FTabControl_InTransition = false;
+    });
+}
+
+void TFrame_RiepilogoPagamenti::View_ElencoPagamenti_EsportaComeCSV_Opzioni_Show() {
+    if (!FView_ElencoPagamenti_EsportaComeCSV_Opzioni) {
+        FView_ElencoPagamenti_EsportaComeCSV_Opzioni = new TFrame_ElencoPagamenti_EsportaComeCSV_Opzioni(lyModalViewContainer);
+        const QSize s = FView_ElencoPagamenti_EsportaComeCSV_Opzioni->size();
+        lyModalViewContainer->resize(s);
+        auto* l = new QVBoxLayout(lyModalViewContainer);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(FView_ElencoPagamenti_EsportaComeCSV_Opzioni);
+        FView_ElencoPagamenti_EsportaComeCSV_Opzioni->FOnCloseProc = [this] { ModalView_Hide(); };
+        QMetaObject::invokeMethod(
+            this, [this] { TUIExceptionGuard::Esegui(u"RiepilogoPagamenti.Esporta"_s, [this] { ModalView_Show(); }); },
+            Qt::QueuedConnection);
+        return;
+    }
+    ModalView_Show();
+}
+
+void TFrame_RiepilogoPagamenti::ModalView_Show() {
+    if (!FView_ElencoPagamenti_EsportaComeCSV_Opzioni) return;
+    std::shared_ptr<const TElencoPagamenti> elenco;
+    if (const std::shared_ptr<TPaymentsViewModels>& vm = FCtrl ? FCtrl->PaymentsViewModels() : nullptr;
+        vm && vm->GetPaymentList())
+        elenco = std::shared_ptr<const TElencoPagamenti>(vm, vm->GetPaymentList());
+    lyModalView->setGeometry(rect());
+    const QSize s = FView_ElencoPagamenti_EsportaComeCSV_Opzioni->size();
+    lyModalViewContainer->setGeometry((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height());
+    lyModalView->raise();
+    lyModalView->show();
+    lyModalViewContainer->show();
+    FView_ElencoPagamenti_EsportaComeCSV_Opzioni->show();
+    FView_ElencoPagamenti_EsportaComeCSV_Opzioni->Prepare(std::move(elenco));
+}
+
+void TFrame_RiepilogoPagamenti::ModalView_Hide() {
+    if (FView_ElencoPagamenti_EsportaComeCSV_Opzioni) FView_ElencoPagamenti_EsportaComeCSV_Opzioni->hide();
+    lyModalViewContainer->hide();
+    lyModalView->hide();
+    lyModalView->lower();
+}
+
+void TFrame_RiepilogoPagamenti::PrimaDiChiamareFree() {
+    if (FFreed) return;
+    FFreed = true;
+    FOnCloseProc = nullptr;
+    if (FRettangoloSemitrasparenteDiAttesa_Controller) FRettangoloSemitrasparenteDiAttesa_Controller.reset();
+    if (FView_Chart_GroupByGG) FView_Chart_GroupByGG->PrimaDiChiamareFree();
+    if (FPerMese_ViewGrid) FPerMese_ViewGrid->PrimaDiChiamareFree();
+    if (FPerGiorno_ViewGrid) FPerGiorno_ViewGrid->PrimaDiChiamareFree();
+    if (FPerCliente_ViewGrid) FPerCliente_ViewGrid->PrimaDiChiamareFree();
+    if (FCtrl) FCtrl->PrimaDiChiamareFree();
+    FViewModelsOnShow.reset();
+}
