@@ -90,7 +90,10 @@ bool TRimborso_Calcoli::DeterminaPrezzoDaRimborsare_Risorsa(const TPrenotazione*
     info.FDataIniziale = inizio;
     info.FTempoAcquistato.ImpostaGiorni(a_giorni);
     QString errore;
-    return TCalcolaPrezzo_v11ott2017::DeterminaPrezzoRisorsa(info, risorsa, a_prezzo, errore);
+    if (!TCalcolaPrezzo_v11ott2017::DeterminaPrezzoRisorsa(info, risorsa, a_prezzo, errore)) return false;
+    // The row builder prices one piece for the time: the pieces removed are all refunded.
+    a_prezzo = a_prezzo * Currency(info.FQta);
+    return true;
 }
 
 std::unique_ptr<TParametro_per_RisorsaEliminata_Rimborsa> TParametro_per_RisorsaEliminata_Rimborsa_Factory::CreateParams(
@@ -146,7 +149,7 @@ std::unique_ptr<TParametro_per_PostoEliminato_Rimborsa> TParametro_per_PostoElim
             QString errore;
             if (TRisorsa* risorsa = r->RisolviRisorsa())
                 if (TCalcolaPrezzo_v11ott2017::DeterminaPrezzoRisorsa(info, risorsa, calcolato, errore)) {
-                    prezzo = calcolato;
+                    prezzo = calcolato * Currency(info.FQta);
                     p->FPrezzoTotale += prezzo;
                 }
         }

@@ -79,8 +79,8 @@ struct TRimborso_Calcoli {
     static int32_t DeterminaGGDaRimborsare(TDateTime a_da, TDateTime a_a);
     // The resource's days as it resolves them (its own, its spot's, the booking's).
     static int32_t DeterminaGGDaRimborsare_Risorsa(const TPrenotazione* a_po, const TPrenotazione_Risorsa* a_risorsa);
-    // That many days priced as a new rental from the resource's first day; false when the
-    // resource is not in the project or no price row was made.
+    // That many days priced as a new rental from the resource's first day, for all its pieces
+    // (at least one); false when the resource is not in the project or no price row was made.
     [[nodiscard]] static bool DeterminaPrezzoDaRimborsare_Risorsa(const TPrenotazione* a_po,
                                                                   const TPrenotazione_Risorsa* a_risorsa,
                                                                   int32_t a_giorni, Currency& a_prezzo);
