@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "AggiungiPrenotazione_PassiCliente_Unit.h"
 #include "App/Prenotazione_Aggiungi_Salva_Unit.h"
 #include "BeachView_SharedState_Unit.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
@@ -27,12 +28,19 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
+#include "Frame_POS_Documento_Row_PopupContent_v02feb2017_Unit.h"
+#include "Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
 #include "Frame_Prenotazione_Aggiungi_Phone_PopupConvenzione_Unit.h"
 #include "Frame_Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Modelli/BeachView_ImpostaDati_Unit.h"
 #include "Modelli/LetturaDb_Stagioni_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_LetturaStagionale_Unit.h"
+#include "Modelli/Prenotazione_Aggiungi_Popup_Unit.h"
+#include "App/Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
+#include "Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
+#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Righe_Unit.h"
 #include "POS/Frame_Restaurant_PriceToOrder_Unit.h"
 #include "POS_InformazioniPerCreareNuovoDocumento_Unit.h"
@@ -40,7 +48,10 @@
 #include "Prenotazione_Aggiungi_RigheView_Unit.h"
 #include "StampaRicevuta_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
+#include "Calvexa_Pacchetti_Unit.h"
+#include "TElencoDiIdStringa_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "TPOS_Acquisti_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
@@ -263,6 +274,28 @@ void TFrame_Prenotazione_Aggiungi_Phone::Crea(const TPrenotazione_Aggiungi_Salva
     FRigheView->View_WrapList_Risorse_Init(rItems_Large);
     FRigheView->FOnDocumentoModificato = [this] { ViewTotals_Aggiorna(); };
     FRigheView->FOnClickSuRiga = [this](TAcquisti_RowModel* r) { AcquistiRighe_ClickSuRiga(r); };
+    FRigheView->FOnAggiungiPosto = [this] { AggiungiPosto_Mostra(); };
+
+    // The customer steps and the customer list work on the booking being built.
+    TAggiungiPrenotazione_PassiCliente::TAmbiente amb;
+    amb.Host = this;
+    amb.tiCliente = tiCliente;
+    amb.tiNumeroPersone = tiNumeroPersone;
+    amb.edtGuestName = edtGuestName;
+    amb.Booking = [this] { return FDocumento->PO_InEditazione(); };
+    amb.AggiornaTotali = [this] { ViewTotals_Aggiorna(); };
+    amb.MostraOverlay = [this] {
+        FPaginaVisualizzata = TPaginaQualeEnum::pqElencoClienti;
+        SfondoOpaco_Mostra();
+    };
+    amb.NascondiOverlay = [this] {
+        if (FPaginaVisualizzata == TPaginaQualeEnum::pqElencoClienti) FPaginaVisualizzata = TPaginaQualeEnum::pqMain;
+        SfondoOpaco_Nascondi();
+    };
+    FPassiCliente = new TAggiungiPrenotazione_PassiCliente(std::move(amb), this);
+    sbtnElencoClienti->setEnabled(true);
+    connect(sbtnElencoClienti, &QPushButton::clicked, this,
+            [this] { (void)TUIExceptionGuard::Esegui(objectName(), [this] { FPassiCliente->sbtnElencoClientiClick(); }); });
 
     connect(tc, &QTabWidget::currentChanged, this, [this](int i) { tcChange(i); });
     Stampa_AggiornaDisponibilita();
@@ -326,7 +359,6 @@ QWidget* TFrame_Prenotazione_Aggiungi_Phone::CreaPaginaPOS() {
     edtGuestName->setPlaceholderText(u"Nome dell'ospite"_s);
     edtGuestName->setMinimumHeight(32);
     sbtnElencoClienti = new QPushButton(u"Elenco clienti"_s, ly_POS_Tablet_Top);
-    sbtnElencoClienti->setEnabled(false);  // the customer list comes with the customer pages
     ospite->addWidget(edtGuestName, 1);
     ospite->addWidget(sbtnElencoClienti);
     colonna->addWidget(ly_POS_Tablet_Top);
@@ -607,6 +639,7 @@ void TFrame_Prenotazione_Aggiungi_Phone::PreparaPerVisualizzazione() {
     FEditGuestName_Ignore = true;
     edtGuestName->clear();
     FEditGuestName_Ignore = false;
+    FPassiCliente->Reset();
     FView_Convenzione_PopupContent->Clear();
     if (auto* v = FRigheView->View_AcquistiRighe()) v->Clear();
     FValues_for_ViewTotals.Clear();
@@ -647,13 +680,216 @@ void TFrame_Prenotazione_Aggiungi_Phone::AcquistiRighe_Aggiorna(bool a_mantieniP
     FRigheView->AcquistiRighe_Aggiorna(a_mantieniPosizione);
 }
 
-void TFrame_Prenotazione_Aggiungi_Phone::AcquistiRighe_ClickSuRiga(TAcquisti_RowModel*) {
-    // The row and package pop-ups open from here.
+void TFrame_Prenotazione_Aggiungi_Phone::AcquistiRighe_ClickSuRiga(TAcquisti_RowModel* a_riga) {
+    if (!a_riga || !FDocumento || !FDocumento->Righe()) return;
+    (void)TUIExceptionGuard::Esegui(objectName(), [&] {
+        try {
+            if (a_riga->ModelType == TModelTypes::Pacchetto)
+                Pacchetto_PopupMostra(a_riga);
+            else
+                Riga_PopupMostra(a_riga);
+        } catch (const Exception& e) {
+            Popup_Nascondi();
+            Messaggio(e.Message());
+        }
+    });
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::Popup_Posiziona() {
+    if (!FPopupContenitore || FPopupContenitore->isHidden()) return;
+    const int w = std::min(width() - 16, 440), h = std::min(height() - 16, 680);
+    FPopupContenitore->setGeometry((width() - w) / 2, (height() - h) / 2, std::max(1, w), std::max(1, h));
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::Riga_PopupMostra(TAcquisti_RowModel* a_riga) {
+    TInformazioniPerPOS_ProvenientiDaViewAggiungiPrenotazione info;
+    FDocumento->Righe()->InfoDaPeriodo(info);
+    TPrenotazione_Aggiungi_RigaPopup_Apertura ap = TPrenotazione_Aggiungi_Popup::ApriRiga(*FDocumento, a_riga, info);
+    if (!ap.Apri) {
+        if (!ap.Messaggio.isEmpty()) Messaggio(ap.Messaggio);
+        return;
+    }
+    Popup_Nascondi();
+    if (!FPopupContenitore) {
+        FPopupContenitore = new QWidget(this);
+        FPopupContenitore->setObjectName(u"PopupContenitore"_s);
+        auto* lay = new QVBoxLayout(FPopupContenitore);
+        lay->setContentsMargins(0, 0, 0, 0);
+    }
+    if (!FView_RigaPopup) {
+        FView_RigaPopup = new TFrame_POS_Documento_Row_PopupContent_v02feb2017(FPopupContenitore);
+        FPopupContenitore->layout()->addWidget(FView_RigaPopup);
+        FView_RigaPopup->FOnRigaModificata = [this](bool a_completa) {
+            Popup_DopoModifica();
+            if (a_completa) Popup_Nascondi();
+        };
+        FView_RigaPopup->FOnCloseProc = [this] { Popup_Nascondi(); };
+        FView_RigaPopup->FOnCaricaDatiStagionale = [this] { LetturaStagionale_Avvia(); };
+        FView_RigaPopup->FOnQuantitaModificata_CalcolaPrezzo = [this](TAcquisti_RowModel* r) {
+            if (!TPrenotazione_Aggiungi_Popup::Riga_RicalcolaPrezzo(*FDocumento->POS_Acquisto(), r)) Messaggio(u"Errore."_s);
+        };
+        FView_RigaPopup->FOnEliminaProc = [this] {
+            const TPrenotazione_Aggiungi_Elimina_Esito e =
+                TPrenotazione_Aggiungi_Popup::EliminaRiga(*FDocumento->POS_Acquisto(), *FDocumento->Righe(), FRigaPopup_VmId);
+            if (!e.Eliminata) {
+                if (!e.Messaggio.isEmpty()) Messaggio(e.Messaggio);
+                return;
+            }
+            Popup_Nascondi();
+            Popup_DopoModifica();
+        };
+    }
+    if (FView_PacchettoPopup) FView_PacchettoPopup->hide();
+    FRigaPopup_VmId = a_riga->ViewModelId();
+    FRigaPopup_Stato = std::move(ap.StatoPerCalendario);
+    SfondoOpaco_Mostra();
+    FPopupContenitore->show();
+    FView_RigaPopup->show();
+    Popup_Posiziona();
+    FPopupContenitore->raise();
+    FPaginaVisualizzata = TPaginaQualeEnum::pqPopupRiga;
+    if (!FView_RigaPopup->Prepara(FDocumento->POS_Acquisto(), a_riga, ap.Parametri, FDocumento->IsTuttaLaStagione,
+                                  FLetturaDb_Consente_Stagionale))
+        return;
+    (void)FView_RigaPopup->Calendario_ImpostaDati(FRigaPopup_Stato.get(), ap.Osservazione_GG, ap.Osservazione_Data);
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::Pacchetto_PopupMostra(const TAcquisti_RowModel* a_riga) {
+    const TPrenotazione_Aggiungi_PacchettoPopup_Apertura ap = TPrenotazione_Aggiungi_Popup::ApriPacchetto(*FDocumento, a_riga);
+    if (!ap.Apri) {
+        if (!ap.Messaggio.isEmpty()) Messaggio(ap.Messaggio);
+        return;
+    }
+    Popup_Nascondi();
+    if (!FPopupContenitore) {
+        FPopupContenitore = new QWidget(this);
+        FPopupContenitore->setObjectName(u"PopupContenitore"_s);
+        auto* lay = new QVBoxLayout(FPopupContenitore);
+        lay->setContentsMargins(0, 0, 0, 0);
+    }
+    if (!FView_PacchettoPopup) {
+        FView_PacchettoPopup = new TFrame_Prenotazione_Passo_SelezionaPacchetto(FPopupContenitore);
+        FPopupContenitore->layout()->addWidget(FView_PacchettoPopup);
+        FView_PacchettoPopup->NascondiSearchBox();
+        FView_PacchettoPopup->NascondiFiltriInAlto();
+        FView_PacchettoPopup->FOnPacchettoSelezionato = [this](const QString& a_id) {
+            (void)TUIExceptionGuard::Esegui(objectName(), [&] {
+                QString messaggio;
+                const bool ok = TPrenotazione_Aggiungi_Popup::ScegliPacchetto(*FDocumento->POS_Acquisto(), *FDocumento->Righe(),
+                                                                              FPacchettoPopup_NumProg, a_id, messaggio);
+                Popup_Nascondi();
+                if (ok)
+                    Popup_DopoModifica();
+                else if (!messaggio.isEmpty())
+                    Messaggio(messaggio);
+            });
+        };
+    }
+    if (FView_RigaPopup) FView_RigaPopup->hide();
+    FPacchettoPopup_NumProg = ap.PacchettoRow_NumProg;
+    auto richiesta = std::make_unique<TCercaPacchettiCompatibili_Richiesta>();
+    richiesta->SpiaggiaId_List()->Add(ap.SpiaggiaId);
+    SfondoOpaco_Mostra();
+    FPopupContenitore->show();
+    FView_PacchettoPopup->show();
+    Popup_Posiziona();
+    FPopupContenitore->raise();
+    FPaginaVisualizzata = TPaginaQualeEnum::pqPopupPacchetto;
+    FView_PacchettoPopup->ImpostaParametri(std::move(richiesta), true, FDocumento->POS_Acquisto(), ap.PacchettoRow_NumProg,
+                                           ap.SpiaggiaNome);
+    FView_PacchettoPopup->MostraBarraInferiore(ap.HaPacchetto);
+    FView_PacchettoPopup->PreparaPerAnimazioneDiIngresso();
+    FView_PacchettoPopup->AnimazioneDiAperturaTerminata();
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::AggiungiPosto_Mostra() {
+    if (!FDocumento || !FDocumento->Righe()) return;
+    (void)TUIExceptionGuard::Esegui(objectName(), [&] {
+        const TVistaSpiaggia_Dati d = TPrenotazione_Aggiungi_VistaSpiaggia::Apri(
+            *FDocumento, FDocumento->Righe()->SpiaggiaUnica(), TBeachView_SharedState::Instance());
+        if (!d.OK) {
+            Messaggio(u"Non è possibile generare lo stato prenotazione."_s);
+            return;
+        }
+        Popup_Nascondi();
+        if (!FView_Spiaggia) {
+            FView_Spiaggia = new TFrame_POS_SelezionaPostoSpiaggia_v05feb2017(this);
+            FView_Spiaggia->setObjectName(u"VistaSpiaggia"_s);
+            FView_Spiaggia->SetOnCloseProc(
+                [this](const TCalvexa_Prenotazione_AggiungiPosto_Data_Rec& a_dati) { AggiungiPosto_Chiusa(a_dati); });
+        }
+        FView_Spiaggia->setGeometry(rect());
+        FView_Spiaggia->ImpostaDati(TView_SelezionaUnPostoNellaSpiaggia_Funzione_Enum::supnsf_SelezionaIlPostoDaAggiungere, 0,
+                                    d.DataIniziale, d.SpiaggiaId, d.Lettura, d.PO_Id_EsistenteDaEditare, d.DataIniziale,
+                                    d.CurrentBooking_Id, d.InCostruzione);
+        FView_Spiaggia->PreparaPerAnimazioneDiIngresso();
+        FView_Spiaggia->raise();
+        FView_Spiaggia->show();
+        FView_Spiaggia->AnimazioneDiAperturaTerminata();
+    });
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::AggiungiPosto_Chiusa(const TCalvexa_Prenotazione_AggiungiPosto_Data_Rec& a_dati) {
+    // Closing the picker puts nothing back into the shared reading: the view was private.
+    if (FView_Spiaggia) FView_Spiaggia->hide();
+    if (a_dati.CellaId.isEmpty() || !FDocumento || !FDocumento->Righe()) return;
+    QString errore;
+    const int32_t vm = TPrenotazione_Aggiungi_VistaSpiaggia::Posto_AggiungiDaViewSpiaggia(
+        *FDocumento, *FDocumento->Righe(), a_dati.CellaId, a_dati.DataDa, a_dati.Giorni, TBeachView_SharedState::Instance(),
+        nullptr, errore);
+    if (vm == 0) {
+        Messaggio(errore);
+        return;
+    }
+    FRigheView->WrapList_Risorse_Prepara();
+    Popup_DopoModifica();
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::LetturaStagionale_Avvia() {
+    if (!FLetturaStagionale) {
+        TPrenotazione_Aggiungi_LetturaStagionale_Host host;
+        host.MostraAttesa = [this](const QString& a_t) { MostraAttesa(a_t); };
+        host.NascondiAttesa = [this] { NascondiAttesa(); };
+        host.MostraMessaggio = [this](const QString& a_t) {
+            // The next row pop-up allows seasonal rows once the season was read.
+            if (FLetturaStagionale) FLetturaDb_Consente_Stagionale = FLetturaStagionale->LetturaDb_Consente_Stagionale();
+            Messaggio(a_t);
+        };
+        FLetturaStagionale = std::make_unique<TPrenotazione_Aggiungi_LetturaStagionale>(std::move(host));
+    }
+    Popup_Nascondi();
+    try {
+        FLetturaStagionale->Avvia(FDocumento && FDocumento->DatiInIngresso.Osservazione_DataIniziale > 0, nullptr);
+    } catch (const Exception& e) {
+        Messaggio(e.Message());
+    }
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::Popup_DopoModifica() {
+    AcquistiRighe_Aggiorna(true);
+    ViewTotals_Aggiorna();
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::Popup_Nascondi() {
+    if (!FPopupContenitore || FPopupContenitore->isHidden()) return;
+    FPopupContenitore->hide();
+    if (FPaginaVisualizzata == TPaginaQualeEnum::pqPopupRiga || FPaginaVisualizzata == TPaginaQualeEnum::pqPopupPacchetto)
+        FPaginaVisualizzata = TPaginaQualeEnum::pqMain;
+    SfondoOpaco_Nascondi();
+}
+
+static TAggiungiPrenotazione_Scheda_Enum Frame_AggiungiPrenotazione_Scheda(const QTabWidget* a_tc, const QWidget* a_cliente,
+                                                                           const QWidget* a_persone, int a_indice) {
+    if (a_indice == a_tc->indexOf(const_cast<QWidget*>(a_cliente))) return TAggiungiPrenotazione_Scheda_Enum::tsCliente;
+    if (a_indice == a_tc->indexOf(const_cast<QWidget*>(a_persone))) return TAggiungiPrenotazione_Scheda_Enum::tsNumeroPersone;
+    return TAggiungiPrenotazione_Scheda_Enum::tsPOS;
 }
 
 void TFrame_Prenotazione_Aggiungi_Phone::tcChange(int a_indice) {
-    // The customer steps follow the tab from here; back on the purchase the totals are redone.
-    if (a_indice == tc->indexOf(tiPOS)) ViewTotals_Aggiorna();
+    // The customer steps follow the tab; back on the purchase the totals are redone.
+    const TAggiungiPrenotazione_Scheda_Enum scheda = Frame_AggiungiPrenotazione_Scheda(tc, tiCliente, tiNumeroPersone, a_indice);
+    FPassiCliente->tcChange(scheda);
+    if (scheda == TAggiungiPrenotazione_Scheda_Enum::tsPOS) ViewTotals_Aggiorna();
 }
 
 void TFrame_Prenotazione_Aggiungi_Phone::ViewTotals_Aggiorna() {
@@ -903,6 +1139,7 @@ void TFrame_Prenotazione_Aggiungi_Phone::lbBookingStateChangeCheck(QListWidgetIt
 void TFrame_Prenotazione_Aggiungi_Phone::PaginaCorrente_Nascondi() {
     NascondiMenuADiscesa();
     if (crConvenzione->isVisible()) Convenzione_PopupNascondi();
+    Popup_Nascondi();
     if (FView_PriceToOrder_Visible) {
         FView_PriceToOrder_Visible = false;
         if (FView_PriceToOrder) FView_PriceToOrder->hide();
@@ -932,6 +1169,7 @@ void TFrame_Prenotazione_Aggiungi_Phone::SfondoOpaco_Click() {
         return;
     }
     if (!crConvenzione->isHidden()) Convenzione_PopupNascondi();
+    Popup_Nascondi();
 }
 
 bool TFrame_Prenotazione_Aggiungi_Phone::eventFilter(QObject* a_obj, QEvent* a_event) {
@@ -958,6 +1196,8 @@ void TFrame_Prenotazione_Aggiungi_Phone::PosizionaSovrapposti() {
         FView_PriceToOrder->move((width() - FView_PriceToOrder->width()) / 2,
                                  std::max(0, (height() - FView_PriceToOrder->height()) / 2));
     if (FView_HtmlPrint) FView_HtmlPrint->setGeometry(rect());
+    Popup_Posiziona();
+    if (FView_Spiaggia && !FView_Spiaggia->isHidden()) FView_Spiaggia->setGeometry(rect());
     if (!rAnimationBack->isHidden()) rAnimationBack->setGeometry(rect());
 }
 
@@ -983,11 +1223,13 @@ bool TFrame_Prenotazione_Aggiungi_Phone::AttesaVisibile() const { return !rWait-
 
 void TFrame_Prenotazione_Aggiungi_Phone::SalvaPaginaCorrenteNelModello() {
     if (edtGuestName->hasFocus()) edtGuestName->clearFocus();
+    // The step on show goes into the booking (the customer step also writes the name edit).
+    FPassiCliente->SalvaPassiNelModello(Frame_AggiungiPrenotazione_Scheda(tc, tiCliente, tiNumeroPersone, tc->currentIndex()));
     FDocumento->ImpostaNomeOspite(edtGuestName->text());
 }
 
 void TFrame_Prenotazione_Aggiungi_Phone::edtGuestNameChangeTracking(const QString& a_testo) {
-    if (FEditGuestName_Ignore) return;
+    if (FEditGuestName_Ignore || FPassiCliente->IgnoraEditNome()) return;
     FDocumento->ImpostaNomeOspite(a_testo);
 }
 
@@ -1185,9 +1427,14 @@ void TFrame_Prenotazione_Aggiungi_Phone::PreparaPerAnimazioneDiUscita() {
 
 void TFrame_Prenotazione_Aggiungi_Phone::PrimaDiChiamareFree() {
     FOnCloseProc = nullptr;
+    if (FPassiCliente) FPassiCliente->PrimaDiChiamareFree();
     if (FRigheView) FRigheView->PrimaDiChiamareFree();
     if (FView_Totals) FView_Totals->PrimaDiChiamareFree();
     if (FView_PriceToOrder) FView_PriceToOrder->PrimaDiChiamareFree();
     if (FView_Convenzione_PopupContent) FView_Convenzione_PopupContent->PrimaDiChiamareFree();
     if (FView_HtmlPrint) FView_HtmlPrint->PrimaDiChiamareFree();
+    if (FView_RigaPopup) FView_RigaPopup->PrimaDiChiamareFree();
+    if (FView_PacchettoPopup) FView_PacchettoPopup->PrimaDiChiamareFree();
+    if (FView_Spiaggia) FView_Spiaggia->SetOnCloseProc(nullptr);
+    if (FLetturaStagionale) FLetturaStagionale->Reset();
 }

@@ -33,9 +33,16 @@ class QTabWidget;
 class QToolButton;
 class QVariantAnimation;
 class TAcquisti_RowModel;
+class TAggiungiPrenotazione_PassiCliente;
 class TFrame_HtmlBrowser_Stampa;
 class TFrame_POS_Documento_ElencoRighe_v02feb2017;
 class TFrame_Prenotazione_Aggiungi_Phone_PopupConvenzione;
+class TFrame_POS_Documento_Row_PopupContent_v02feb2017;
+class TFrame_Prenotazione_Passo_SelezionaPacchetto;
+class TStatoPO_PiuCelle_UnGiorno;
+class TPrenotazione_Aggiungi_LetturaStagionale;
+class TFrame_POS_SelezionaPostoSpiaggia_v05feb2017;
+struct TCalvexa_Prenotazione_AggiungiPosto_Data_Rec;
 class TFrame_Prenotazione_Aggiungi_Totali;
 class TFrame_Restaurant_PriceToOrder;
 class TFrame_WrapList_Risorse;
@@ -117,6 +124,17 @@ public:
     void NascondiMenuADiscesa();
     // The tab of the purchase (0), the customer step (1) or the guests step (2).
     void tcChange(int a_indice);
+    // A tapped row of the purchase: the row pop-up, or the package pop-up for a package row.
+    void AcquistiRighe_ClickSuRiga(TAcquisti_RowModel* a_riga);
+    void Popup_Nascondi();
+    TFrame_POS_Documento_Row_PopupContent_v02feb2017* PopupRiga() const { return FView_RigaPopup; }
+    TFrame_Prenotazione_Passo_SelezionaPacchetto* PopupPacchetto() const { return FView_PacchettoPopup; }
+    QWidget* PopupContenitore() const { return FPopupContenitore; }
+    // "Aggiungi posto": the beach view over a private view of the shared reading, in which the
+    // booking being built holds its spots; the spot picked there becomes a new current spot row.
+    void AggiungiPosto_Mostra();
+    void AggiungiPosto_Chiusa(const TCalvexa_Prenotazione_AggiungiPosto_Data_Rec& a_dati);
+    TFrame_POS_SelezionaPostoSpiaggia_v05feb2017* VistaSpiaggia() const { return FView_Spiaggia; }
 
     // What the tests and the owner look at.
     TPrenotazione_Aggiungi_Documento* Documento() const { return FDocumento.get(); }
@@ -144,6 +162,8 @@ public:
     QWidget* PaginaCliente() const { return tiCliente; }
     QWidget* PaginaNumeroPersone() const { return tiNumeroPersone; }
     QTabWidget* Schede() const { return tc; }
+    TAggiungiPrenotazione_PassiCliente* PassiCliente() const { return FPassiCliente; }
+    QPushButton* BtnElencoClienti() const { return sbtnElencoClienti; }
     TPaginaQualeEnum PaginaVisualizzata() const { return FPaginaVisualizzata; }
     bool TastieraVisibile() const { return FView_PriceToOrder_Visible; }
     bool StampaSiNo() const { return FStampaSiNo_Stato; }
@@ -197,13 +217,18 @@ private:
     void Convenzione_Chiusa(int a_risultato, const QString& a_convenzioneId);
     void View_PriceToOrder_Hide();
     void Rectangle_Totals_ToggleVisibility_Animate();
-    void AcquistiRighe_ClickSuRiga(TAcquisti_RowModel* a_riga);
+    void Riga_PopupMostra(TAcquisti_RowModel* a_riga);
+    void Pacchetto_PopupMostra(const TAcquisti_RowModel* a_riga);
+    void Popup_Posiziona();
+    void Popup_DopoModifica();
+    void LetturaStagionale_Avvia();
     void PaginaCorrente_Nascondi();
     void PosizionaSovrapposti();
 
     std::unique_ptr<TPrenotazione_Aggiungi_Documento> FDocumento;
     std::unique_ptr<TPrenotazione_Aggiungi_RigheView> FRigheView;
     TPrenotazione_Aggiungi_Salva* FSalva = nullptr;  // a child
+    TAggiungiPrenotazione_PassiCliente* FPassiCliente = nullptr;  // a child: the customer steps and list
     std::function<void(bool)> FOnCloseProc;
     bool FToolbarTop_BtnSaveAndClose_ClickTimerExecuting = false;
     bool FToolbarTop_BtnCancelAndClose_ClickTimerExecuting = false;
@@ -227,6 +252,14 @@ private:
     bool FRectangle_Totals_AnimationExecuting = false;
     bool FView_PriceToOrder_Visible = false;
     int FUso = 0;  // set-ups: a close timer of an earlier use does nothing
+    QWidget* FPopupContenitore = nullptr;  // the row or package pop-up, over the dimming layer
+    TFrame_POS_Documento_Row_PopupContent_v02feb2017* FView_RigaPopup = nullptr;
+    TFrame_Prenotazione_Passo_SelezionaPacchetto* FView_PacchettoPopup = nullptr;
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FRigaPopup_Stato;  // the calendar's occupancy
+    int32_t FRigaPopup_VmId = 0;
+    int32_t FPacchettoPopup_NumProg = 0;
+    TFrame_POS_SelezionaPostoSpiaggia_v05feb2017* FView_Spiaggia = nullptr;
+    std::unique_ptr<TPrenotazione_Aggiungi_LetturaStagionale> FLetturaStagionale;  // "Carica dati"
 
     QWidget* rToolbarTop = nullptr;
     QLabel* lblToolbarTop_Title = nullptr;

@@ -4,6 +4,7 @@
 // agrees. Grabs of the wizard and the map when CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
@@ -25,7 +26,7 @@
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
@@ -40,7 +41,12 @@
 #include "TSpiaggia_QuickStat_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
+#include "TCliente_NellaPrenotazione_Unit.h"
+#include "UI/AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_AddBooking_ClientiElenco_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
@@ -254,6 +260,143 @@ TEST_F(AggiungiPrenotazioneStrada, AFreeSpotOverThreeDaysIsBookedAndTheMapShowsI
     EXPECT_EQ(salvata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId, cella);
     EXPECT_EQ(salvata->Stato(), TPOTipo_Enum::POTipo_Prenotazione);
     EXPECT_EQ(salvata->TotaleDaPagare, Currency(75));
+}
+
+// The guest of an earlier booking chosen in the customer list, completed on the customer and the
+// guests steps, and stored with the new booking: read back from the database, the booking
+// carries the chosen guest with the changes made on both steps.
+TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedIsStoredWithTheBooking) {
+    const QString spiaggia = FTopologia->Spiagge()->List().front()->Id;
+    const auto salva = [&](const QString& a_codice, const QString& a_cella, const QString& a_nome, TDateTime a_da) {
+        auto b = booking_db_test::Booking(a_codice, a_da, a_da + 2, a_cella, a_nome);
+        b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = spiaggia;
+        return b;
+    };
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    QString idPrecedente;
+    {
+        auto b = salva(u"P-OLD"_s, FOmbrelloni[1], u"Bianchi Carla"_s, EncodeDate(2024, 6, 3));
+        b->OspiteTelefono = u"333 444"_s;
+        b->OspiteEmail = u"carla@example.it"_s;
+        b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Famiglia;
+        b->OspiteFlag = 4;
+        TCliente_NellaPrenotazione* k = b->ClienteNellaPO();
+        k->NomeVisualizzato = u"Bianchi Carla"_s;
+        k->Nome = u"Carla"_s;
+        k->Cognome = u"Bianchi"_s;
+        k->Telefono = u"333 444"_s;
+        k->Email = u"carla@example.it"_s;
+        k->IndirizzoR1 = u"Via del Mare 3"_s;
+        k->FlagImportante = true;  // the flags mask (4) is read back from the customer's flags
+        auto builder = ctrl->CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(std::move(b));
+        auto res = ctrl->SaveBooking(builder->Build());
+        ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+        idPrecedente = res->GetSavedBookingRef()->Id;
+        auto altro = ctrl->CreateSaveBookingParamsBuilder();
+        altro->SetBookingTakeOwnership(salva(u"P-ALT"_s, FOmbrelloni[2], u"Rossi Mario"_s, EncodeDate(2024, 6, 10)));
+        ASSERT_TRUE(ctrl->SaveBooking(altro->Build())->GetSuccess());
+    }
+
+    TForm_StatoSpiaggia* w = Apri();
+    const TDateTime da = kOggi + 1;
+    Osserva(da, da + 2);
+    const QString cella = FOmbrelloni[5];
+    QPointF p;
+    ASSERT_TRUE(w->CentroCella(cella, p));
+    w->Mappa_ClickSuCella(p);
+    TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
+    m.FAzione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
+    m.FCellaId = cella;
+    m.FData = da;
+    m.FMassimoNumeroDiGG = 3;
+    TMessageManager::DefaultManager().SendMessage(nullptr, m);
+    ASSERT_TRUE(FQueue.Tick());
+    QTest::qWait(30);
+    ASSERT_EQ(w->ViewAperta(), VA::va_PrenotazioneAggiungi) << FMessaggi.join(u'|');
+    auto* wizard = w->findChild<TFrame_Prenotazione_Aggiungi_Phone*>();
+    ASSERT_TRUE(wizard && wizard->isVisible());
+    TAggiungiPrenotazione_PassiCliente* passi = wizard->PassiCliente();
+    ASSERT_TRUE(passi);
+
+    // "Elenco clienti": the search finds the earlier guest; the choice fills the guest's name.
+    ASSERT_TRUE(wizard->BtnElencoClienti()->isEnabled());
+    wizard->BtnElencoClienti()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewElencoClienti() && passi->ViewElencoClienti()->isVisible(); }, 5000));
+    TFrame_AddBooking_ClientiElenco* elenco = passi->ViewElencoClienti();
+    EXPECT_EQ(wizard->PaginaVisualizzata(), TPaginaQualeEnum::pqElencoClienti);
+    elenco->edtCerca()->setText(u"bianchi"_s);
+    elenco->edtCercaReturn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco->RicercaInCorso() && elenco->lv()->Count() == 1; }, 10000))
+        << elenco->lv()->Count();
+    EXPECT_TRUE(elenco->lv()->Item(0)->Text().startsWith(u"Bianchi Carla"_s)) << elenco->lv()->Item(0)->Text().toStdString();
+    elenco->lvItemClick(elenco->lv()->Item(0));
+    ASSERT_TRUE(elenco->sbtnSelectBooking_CopySelected()->isEnabled());
+    GrabStrada(w, u"aggiungi_prenotazione_elenco_clienti"_s);
+    elenco->sbtnSelectBooking_CopySelectedClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco->isVisible(); }, 5000));
+    EXPECT_EQ(wizard->EdtGuestName()->text(), u"Bianchi Carla"_s);
+    EXPECT_EQ(wizard->PaginaVisualizzata(), TPaginaQualeEnum::pqMain);
+    EXPECT_FALSE(wizard->SfondoOpacoVisibile());
+
+    // The customer step shows the chosen guest; the operator changes the e-mail and adds a plate.
+    wizard->Schede()->setCurrentWidget(wizard->PaginaCliente());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente() && passi->ViewCliente()->isVisible(); }, 5000));
+    QTest::qWait(30);
+    TFrame_Prenotazione_Aggiungi_Phone_Cliente* cliente = passi->ViewCliente();
+    EXPECT_EQ(cliente->Edit(u"edtNome"_s)->text(), u"Bianchi Carla"_s);
+    EXPECT_EQ(cliente->Edit(u"edtTelefono"_s)->text(), u"333 444"_s);
+    EXPECT_EQ(cliente->Edit(u"edtIndirizzoRiga1"_s)->text(), u"Via del Mare 3"_s);
+    cliente->Edit(u"edtEmail"_s)->setText(u"carla.bianchi@example.it"_s);
+    cliente->Edit(u"edtTarga"_s)->setText(u"FG456HI"_s);
+    GrabStrada(w, u"aggiungi_prenotazione_passo_cliente"_s);
+
+    // The guests step: three adults and a child; the save starts from this step.
+    wizard->Schede()->setCurrentWidget(wizard->PaginaNumeroPersone());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return passi->ViewNumeroDiPersone() && passi->ViewNumeroDiPersone()->isVisible(); }, 5000));
+    QTest::qWait(30);
+    TFrame_Prenotazione_Aggiungi_Phone_NumPersone* persone = passi->ViewNumeroDiPersone();
+    EXPECT_EQ(persone->ComboBoxOspiteTipo()->currentText(), u"Famiglia"_s);
+    persone->Passo(0, +3);
+    persone->Passo(2, +1);
+    GrabStrada(w, u"aggiungi_prenotazione_passo_ospiti"_s);
+    wizard->BtnSalva()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 15000))
+        << FDialogo->Messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+
+    // Read back from the database.
+    QString id;
+    {
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test"_s);
+        ASSERT_TRUE(uso.Valido());
+        for (const auto& b : uso.Valido()->Bookings()->List())
+            if (b->OspiteNome == u"Bianchi Carla"_s && b->Id != idPrecedente) id = b->Id;
+    }
+    ASSERT_FALSE(id.isEmpty());
+    QString errore;
+    const auto salvata = ctrl->LeggiPODalRepository_Copia(id, errore);
+    ASSERT_TRUE(salvata) << errore.toStdString();
+    EXPECT_EQ(salvata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId, cella);
+    EXPECT_EQ(salvata->OspiteNome, u"Bianchi Carla"_s);
+    EXPECT_EQ(salvata->OspiteTelefono, u"333 444"_s);
+    EXPECT_EQ(salvata->OspiteEmail, u"carla.bianchi@example.it"_s);
+    EXPECT_EQ(salvata->OspiteTipo, TOspiteTipo_Enum::OspiteTipo_Famiglia);
+    EXPECT_EQ(salvata->OspiteFlag, 4);
+    EXPECT_EQ(salvata->TotaleAdulti, 3);
+    EXPECT_EQ(salvata->TotaleBambini, 1);
+    const TCliente_NellaPrenotazione* k = salvata->ClienteNellaPO();
+    EXPECT_EQ(k->NomeVisualizzato, u"Bianchi Carla"_s);
+    EXPECT_EQ(k->Nome, u"Carla"_s);
+    EXPECT_EQ(k->Cognome, u"Bianchi"_s);
+    EXPECT_EQ(k->IndirizzoR1, u"Via del Mare 3"_s);
+    EXPECT_TRUE(k->FlagImportante);
+    EXPECT_TRUE(k->Targhe.startsWith(u"FG456HI"_s)) << k->Targhe.toStdString();
+    // The earlier booking is untouched.
+    const auto precedente = ctrl->LeggiPODalRepository_Copia(idPrecedente, errore);
+    ASSERT_TRUE(precedente);
+    EXPECT_EQ(precedente->OspiteEmail, u"carla@example.it"_s);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Modelli/Restaurant_Keyboard_Unit.h"
 #include "POS/Frame_Restaurant_PriceToOrder_Unit.h"
@@ -225,7 +225,7 @@ TEST_F(PannelliAggiungiPrenotazione, ATapOnAResourceTileAddsItsRowUnderTheCurren
     ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->Risorse()->Tile(u"{LET}"_s) != nullptr; }, 2000));
     EXPECT_TRUE(FFrame->Risorse()->txtTitle->text().startsWith(u"Tocca per aggiungere a  "_s));
     EXPECT_TRUE(FFrame->Risorse()->txtTitle->text().contains(u"Cod. A1"_s));
-    EXPECT_FALSE(FFrame->Risorse()->Tile(u"{25F12128-3E35-44DC-92D4-9D01E2989F9D}"_s));  // no beach view to open yet
+    EXPECT_TRUE(FFrame->Risorse()->Tile(u"{25F12128-3E35-44DC-92D4-9D01E2989F9D}"_s));  // "Aggiungi posto": the beach view
     TPOS_Acquisto* acq = FFrame->Documento()->POS_Acquisto();
     const int prima = acq->RowCount();
     FFrame->Risorse()->ConsegnaTap(FFrame->Risorse()->Tile(u"{LET}"_s)->GetViewModelId());

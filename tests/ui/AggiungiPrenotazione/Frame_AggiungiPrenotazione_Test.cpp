@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -20,14 +21,17 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
 #include "TSaveBookingCollision_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
 #include "TPOS_Acquisti_Unit.h"
 #include "Traduci_Unit.h"
+#include "UI/AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -182,6 +186,39 @@ TEST_F(FrameAggiungiPrenotazione, TwoQuickPressesOfSaveStoreOnceAndTheBookingIsT
     EXPECT_EQ(b->OspiteNome, u"Verdi"_s);
     EXPECT_EQ(b->Codice, u"W-1"_s);
     EXPECT_FALSE(FFrame->TakeSavedBooking());
+}
+
+// The customer steps work on the booking of each set-up: what the steps held in the first use
+// does not reach the second booking; the save takes the step on show.
+TEST_F(FrameAggiungiPrenotazione, TheCustomerStepsFollowEachSetUpAndTheSaveTakesTheStepOnShow) {
+    Imposta();
+    TAggiungiPrenotazione_PassiCliente* passi = FFrame->PassiCliente();
+    ASSERT_TRUE(passi);
+    QTest::keyClicks(FFrame->EdtGuestName(), u"Neri"_s);
+    FFrame->Schede()->setCurrentWidget(FFrame->PaginaNumeroPersone());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewNumeroDiPersone() && passi->ViewNumeroDiPersone()->isVisible(); }, 2000));
+    passi->ViewNumeroDiPersone()->Passo(0, +2);
+    FFrame->Schede()->setCurrentWidget(FFrame->PaginaCliente());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente() && passi->ViewCliente()->isVisible(); }, 2000));
+    EXPECT_EQ(passi->ViewCliente()->Edit(u"edtNome"_s)->text(), u"Neri"_s);
+    EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->TotaleAdulti, 2);
+
+    // A second set-up while the customer step is on show: the wizard is back on the purchase.
+    Imposta();
+    EXPECT_EQ(FFrame->Schede()->currentWidget(), FFrame->Schede()->widget(0));
+    EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->TotaleAdulti, 0);
+    QTest::keyClicks(FFrame->EdtGuestName(), u"Gialli"_s);
+    FFrame->Schede()->setCurrentWidget(FFrame->PaginaCliente());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente()->Edit(u"edtNome"_s)->text() == u"Gialli"_s; }, 2000));
+    passi->ViewCliente()->Edit(u"edtTelefono"_s)->setText(u"0541 1"_s);
+    EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->TotaleAdulti, 0);
+    FFrame->BtnSalva()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 10000)) << FDialogo->Messaggi.join(u'|');
+    const auto b = FFrame->TakeSavedBooking();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->OspiteNome, u"Gialli"_s);
+    EXPECT_EQ(b->OspiteTelefono, u"0541 1"_s);
+    EXPECT_EQ(b->TotaleAdulti, 0);
 }
 
 TEST_F(FrameAggiungiPrenotazione, AMissingNameIsShownAndTheWizardStaysOpen) {
