@@ -4,7 +4,7 @@
 #include "BeachView_SharedState_Unit.h"
 #include "Calvexa_Prenotazione_CelleSelezionate_Stato_Calcola_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Prenotazione_Aggiungi_Righe_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TInformazioniTopologia_Unit.h"

@@ -37,7 +37,7 @@
 #include "Modelli/LetturaDb_Stagioni_Unit.h"
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "App/Prenotazione_Aggiungi_LetturaStagionale_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Popup_Unit.h"
+#include "App/Prenotazione_Aggiungi_Popup_Unit.h"
 #include "App/Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
 #include "Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"

@@ -26,7 +26,7 @@
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"

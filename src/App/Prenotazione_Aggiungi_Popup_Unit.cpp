@@ -3,7 +3,7 @@
 #include "Calvexa_Pacchetti_Unit.h"
 #include "Calvexa_Risorse_Unit.h"
 #include "Calvexa_Stagioni_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "POS_Documento_Row_Popup_Unit.h"
 #include "Prenotazione_Aggiungi_Righe_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
