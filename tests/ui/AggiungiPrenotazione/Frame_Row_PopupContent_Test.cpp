@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "../../core/Modelli/WizardPopupTestSupport.h"
+#include "WizardPopupTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "Format_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
