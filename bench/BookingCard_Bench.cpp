@@ -18,6 +18,7 @@
 #include "BeachView_SharedState_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BookingRepositoryController_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
@@ -103,10 +104,7 @@ struct TScenaScheda {
         Stagione = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
         Pubblica();
     }
-    ~TScenaScheda() {
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        TQBX_DbConnectionManager::DestroyInstance();
-    }
+    ~TScenaScheda() { TQBX_DbConnectionManager::DestroyInstance(); }
 
     // The whole season on show, as the reading publishes it.
     void Pubblica() const {

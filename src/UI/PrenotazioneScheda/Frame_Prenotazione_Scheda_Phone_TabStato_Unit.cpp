@@ -145,7 +145,7 @@ TFrame_Prenotazione_Scheda_Phone_TabStato::TFrame_Prenotazione_Scheda_Phone_TabS
     txtAlternaStatoConfermaDaConfermare->setAlignment(Qt::AlignCenter);
     txtAlternaStatoConfermaDaConfermare->setAttribute(Qt::WA_TransparentForMouseEvents);
     txtAlternaStatoConfermaDaConfermare->setGeometry(0, 0, 130, 56);
-    sbtnComandoAnnullaPrenotazione = Pulsante(lyContenitoreComandi, QString(), 0xFFFFB6C1, 130, 56);
+    sbtnComandoAnnullaPrenotazione = Pulsante(lyContenitoreComandi, QString(), 0xFFFFB6C1, 170, 56);
     sbtnTelefona = Pulsante(lyContenitoreComandi, u"Telefona"_s, 0xFFE3F2FD, 100, 56);
     sbtnEMail = Pulsante(lyContenitoreComandi, u"E-mail"_s, 0xFFE3F2FD, 100, 56);
     col->addWidget(lySezioneComandi2);

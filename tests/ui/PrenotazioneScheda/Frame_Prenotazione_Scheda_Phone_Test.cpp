@@ -163,7 +163,8 @@ TEST_F(SchedaPrenotazione, ACloseStoresOnlyAChangedBookingAndReportsOnlyAfterASt
         if (c.Chiusure.empty()) {
             ASSERT_TRUE(card->ModelloInEditazione());
             EXPECT_EQ(card->ModelloInEditazione()->OspiteNome, u"Verdi Carla"_s);
-            EXPECT_FALSE(card->OpacoVisibile());
+            // The dimming layer fades out.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !card->OpacoVisibile(); }, 2000));
         }
     }
 }
