@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 
+#include "BenchBesideFloor_Support.h"
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BenchBlitRecorder.h"
@@ -45,8 +46,6 @@ const TDateTime kSeasonStart = DateTimeCore::EncodeDate(2024, 5, 15);
 const TDateTime kSeasonEnd = DateTimeCore::EncodeDate(2024, 9, 30);
 const TDateTime kStart = DateTimeCore::EncodeDate(2024, 7, 10);
 
-using TClock = std::chrono::steady_clock;
-double Seconds(TClock::time_point a, TClock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 struct TFixture {
     std::shared_ptr<TTopologia> Topology;
@@ -93,27 +92,6 @@ TFixture& Fixture() {
     return f;
 }
 
-template <typename TOp, typename TFloor>
-void BesideFloor(benchmark::State& state, TOp a_op, TFloor a_floor) {
-    double op = 0, floor = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        const auto t0 = TClock::now();
-        a_op();
-        const auto t1 = TClock::now();
-        a_floor();
-        const auto t2 = TClock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-        op += Seconds(t0, t1);
-        floor += Seconds(t1, t2);
-        ++n;
-    }
-    if (n == 0) return;
-    state.counters["op_ms"] = op / double(n) * 1e3;
-    state.counters["floor_ms"] = floor / double(n) * 1e3;
-    state.counters["ratio"] = floor > 0 ? op / floor : 0;
-}
-
 // The least work: each booked spot once, keeping the first busy day from the start and whether
 // the start day itself is held; then one entry per spot.
 QHash<QString, int32_t> FloorDays(const TFixture& f) {
@@ -138,7 +116,7 @@ void BM_SceltaPosto_GiorniLiberi(benchmark::State& state) {
     TFixture& f = Fixture();
     size_t spots = 0;
     int64_t sink = 0;
-    BesideFloor(
+    BenchBesideFloor(
         state,
         [&] {
             const TSelezionaPosto_GiorniLiberi r = TSelezionaPosto_Regole::CalcolaGiorniLiberi(f.Reading, f.Beach->Id, kStart, QString());
@@ -213,7 +191,7 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
     const std::vector<BenchBlitRecorder::TBlit> sameBlits = std::move(recording.Recorder().Blits);
     double same = 0;
     int64_t runs = 0;
-    BesideFloor(
+    BenchBesideFloor(
         state, draw,
         [&] {
             floorBmp.fill(Qt::transparent);
@@ -221,10 +199,10 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
                 QPainter p(&floorBmp);
                 for (const auto& [at, img] : blits) p.drawImage(at, *img);
             }
-            const auto t0 = TClock::now();
+            const auto t0 = TBenchClock::now();
             floorBmp.fill(Qt::transparent);
             BenchBlit_Replay(sameBlits, &floorBmp);
-            same += Seconds(t0, TClock::now());
+            same += BenchSeconds(t0, TBenchClock::now());
             ++runs;
         });
     if (!ok) state.SkipWithError("map not drawn");

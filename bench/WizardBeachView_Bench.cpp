@@ -16,6 +16,7 @@
 #include <memory>
 #include <random>
 
+#include "BenchBesideFloor_Support.h"
 #include "BenchBeach_Support.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "CalendarioMensile_Bitmap_Unit.h"
@@ -42,8 +43,6 @@ const TDateTime kSeasonStart = DateTimeCore::EncodeDate(2024, 5, 15);
 const TDateTime kSeasonEnd = DateTimeCore::EncodeDate(2024, 9, 30);
 const TDateTime kStart = DateTimeCore::EncodeDate(2024, 7, 10);
 
-using TClock = std::chrono::steady_clock;
-double Seconds(TClock::time_point a, TClock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 std::unique_ptr<TPrenotazione> Booking(const QString& a_id, TDateTime a_da, TDateTime a_a, const QStringList& a_celle,
                                        const QString& a_spiaggia) {
@@ -102,31 +101,10 @@ TFixture& Fixture() {
     return f;
 }
 
-template <typename TOp, typename TFloor>
-void BesideFloor(benchmark::State& state, TOp a_op, TFloor a_floor) {
-    double op = 0, floor = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        const auto t0 = TClock::now();
-        a_op();
-        const auto t1 = TClock::now();
-        a_floor();
-        const auto t2 = TClock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-        op += Seconds(t0, t1);
-        floor += Seconds(t1, t2);
-        ++n;
-    }
-    if (n == 0) return;
-    state.counters["op_ms"] = op / double(n) * 1e3;
-    state.counters["floor_ms"] = floor / double(n) * 1e3;
-    state.counters["ratio"] = floor > 0 ? op / floor : 0;
-}
-
 void BM_WizardBeachView_OpenAndPick(benchmark::State& state) {
     TFixture& f = Fixture();
     int64_t sink = 0;
-    BesideFloor(
+    BenchBesideFloor(
         state,
         [&] {
             const TSelezionaPosto_GiorniLiberi r = TSelezionaPosto_Regole::CalcolaGiorniLiberi(
@@ -180,7 +158,7 @@ void BM_WizardMonthCalendar_StateAndDraw(benchmark::State& state) {
     QImage floorImg(640, 640, QImage::Format_ARGB32_Premultiplied);
     floorImg.setDevicePixelRatio(2);
     int64_t sink = 0;
-    BesideFloor(
+    BenchBesideFloor(
         state,
         [&] {
             cal.ImpostaDaStato(&stato);

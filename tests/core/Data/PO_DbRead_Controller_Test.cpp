@@ -105,6 +105,7 @@ TEST_F(PODbRead, CallbacksInOrderBeforeTheStateChanges) {
     std::mutex m;
     QThread* const mainThread = QCoreApplication::instance()->thread();
     ctl.OnLetturaAvviata = [&] {
+        std::lock_guard g(m);
         seen.append(u"avviata"_s);
         EXPECT_TRUE(ctl.GetIsLetturaInCorso());
     };
@@ -113,17 +114,29 @@ TEST_F(PODbRead, CallbacksInOrderBeforeTheStateChanges) {
         seen.append(QThread::currentThread() == mainThread ? u"nelThread:main"_s : u"nelThread:worker"_s);
     };
     ctl.OnLetturaTerminata = [&] {
-        seen.append(QThread::currentThread() == mainThread ? u"terminata:main"_s : u"terminata:worker"_s);
+        {
+            std::lock_guard g(m);
+            seen.append(QThread::currentThread() == mainThread ? u"terminata:main"_s : u"terminata:worker"_s);
+        }
         EXPECT_TRUE(ctl.GetIsLetturaInCorso());
         EXPECT_FALSE(ctl.GetIsTerminato());
         ASSERT_NE(ctl.SelectResult(), nullptr);
         EXPECT_EQ(ctl.SelectResult()->POList()->Count(), 3);
     };
     ASSERT_TRUE(ctl.ReadASync(Args(), [&] {
-        seen.append(u"end"_s);
+        {
+            std::lock_guard g(m);
+            seen.append(u"end"_s);
+        }
         EXPECT_FALSE(ctl.GetIsTerminato());
     }));
-    EXPECT_EQ(seen, QStringList({u"avviata"_s}));  // on the caller's thread, before the answer
+    {
+        // Told on the caller's thread before the call returns; the worker may already have answered.
+        std::lock_guard g(m);
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.front(), u"avviata"_s);
+        EXPECT_FALSE(seen.contains(u"terminata:main"_s));
+    }
     ASSERT_TRUE(WaitFor([&] { return ctl.GetIsTerminato(); }));
     std::lock_guard g(m);
     EXPECT_EQ(seen, QStringList({u"avviata"_s, u"nelThread:worker"_s, u"terminata:main"_s, u"end"_s}));
