@@ -22,6 +22,7 @@
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
 namespace {
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
         TCSVSaveDialogHelper::Install(std::make_shared<TCSVSaveDialog_Widgets>(&form));
         // The add-booking wizard is the shared point-of-sale view of every window.
         TFrame_Prenotazione_Aggiungi_Phone::Registra();
+        // The beach window opens its bookings in the booking card.
+        TFrame_Prenotazione_Scheda_Phone::Registra();
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
         Main_VisteCatalogo_RegistraComandi(&form);

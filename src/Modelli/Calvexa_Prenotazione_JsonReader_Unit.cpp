@@ -202,8 +202,12 @@ bool TCalvexa_Prenotazione_JsonReader::ReadInto(const TJSONObject* a_jo, TPrenot
     return complete;
 }
 
+QString TCalvexa_Prenotazione_JsonReader::Testo_NonUnDocumento() {
+    return u"[Prenotazione] Il documento della prenotazione non è un oggetto JSON."_s;
+}
+
 bool TCalvexa_Prenotazione_JsonReader::NotADocument(TPrenotazione* a_model) {
-    const QString message = u"[Prenotazione] Il documento della prenotazione non è un oggetto JSON."_s;
+    const QString message = Testo_NonUnDocumento();
     AddMessage(message);
     if (a_model) a_model->ImpostaDanniDiLettura({message});
     return false;

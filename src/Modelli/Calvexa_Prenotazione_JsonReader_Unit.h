@@ -52,6 +52,8 @@ public:
     [[nodiscard]] bool FromBytes(const QByteArray& a_bytesArray, TPrenotazione* a_model);
     [[nodiscard]] bool FromString(const QString& a_text, TPrenotazione* a_model);
     [[nodiscard]] static bool StringToPrenotazione(const QString& a_text, TPrenotazione* a_model);
+    // The damage mark of a booking whose stored document is no JSON object at all.
+    static QString Testo_NonUnDocumento();
 
     // A bookings file: {"bookings":[...]} or a bare array of documents. A new list (caller owns
     // it) with every booking that could be read (the others are left out); null for an empty

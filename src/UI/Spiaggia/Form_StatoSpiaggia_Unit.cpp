@@ -37,6 +37,7 @@
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/FunzioniConversionePixels_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
 #include "App/BeachView_CmdParams_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
@@ -175,6 +176,11 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     if (!FDip.VistaAggiungiPO && TPOS_SharedViewController::PuoiCreareVista())
         FDip.VistaAggiungiPO = [this](QWidget*) {
             return TPOS_SharedViewController::GetOrCreatePOSView_InPrestito(this, TPOS_SharedViewController::Owner_StatoSpiaggia);
+        };
+    // The booking card, made once and kept (once registered).
+    if (!FDip.VistaScheda && TFrame_Prenotazione_Scheda_Phone::Registrata())
+        FDip.VistaScheda = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaScheda> {
+            return std::make_unique<TFrame_Prenotazione_Scheda_Phone>(a_finestra);
         };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();

@@ -22,6 +22,7 @@
 #include "Modelli/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/TBitmapQuadratiniGiorni_Unit.h"
 #include "Modelli/TCalvexa_Unit.h"
+#include "Modelli/TSettore_Unit.h"
 #include "Modelli/TSpot_PriceListRow_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
