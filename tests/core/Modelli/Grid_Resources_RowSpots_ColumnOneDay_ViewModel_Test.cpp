@@ -87,10 +87,11 @@ TEST_F(GrigliaUnGiorno, EachDayHasARowPerSpotInUseWithItsKindOfDay) {
             EXPECT_EQ(r.Today_BookingInfo.Telefono, u"333 1234567"_s) << i;
         }
     }
-    // The package's resources are written out on its spot's row.
+    // The package's resources are written out on its spot's row: each count, a blank and the
+    // resource's short list name.
     const std::unique_ptr<TList> vm = Giorno(D(7, 10));
-    EXPECT_TRUE(vm->Items()[0]->Today_ResourcesText.contains(u"OMB"_s)) << vm->Items()[0]->Today_ResourcesText.toStdString();
-    EXPECT_TRUE(vm->Items()[0]->Today_ResourcesText.contains(u"LET"_s)) << vm->Items()[0]->Today_ResourcesText.toStdString();
+    EXPECT_TRUE(vm->Items()[0]->Today_ResourcesText.contains(u"1 OM"_s)) << vm->Items()[0]->Today_ResourcesText.toStdString();
+    EXPECT_TRUE(vm->Items()[0]->Today_ResourcesText.contains(u"2 LE"_s)) << vm->Items()[0]->Today_ResourcesText.toStdString();
     // Each row has its own id.
     EXPECT_NE(vm->Items()[0]->FViewModelId, vm->Items()[1]->FViewModelId);
 }
