@@ -48,7 +48,13 @@ struct Probe {
     }
     ~Probe() {
         Release();
-        for (auto& t : threads) t.join();
+        // The last owner may be one of the reader's own threads, on its way out: it cannot join itself.
+        for (auto& t : threads) {
+            if (t.get_id() == std::this_thread::get_id())
+                t.detach();
+            else
+                t.join();
+        }
     }
 };
 
