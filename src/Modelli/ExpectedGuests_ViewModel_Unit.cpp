@@ -6,12 +6,15 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
+#include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "Prenotazione_SpotLabel_Unit.h"
 #include "TCliente_NellaPrenotazione_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TFrame_IMMAGINI_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TSettore_Unit.h"
+#include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
@@ -146,6 +149,14 @@ QList<TExpectedGuests_ListView_RowViewModel*> TExpectedGuests_ListView_ViewModel
 
 namespace ExpectedGuests_ViewModel_Unit_detail {
 
+TIconeArea_Insieme_Enum InsiemeDelSettore(const QString& a_spotId) {
+    const TTopologia* t = Prenotazione_DatiDelProgetto::Topologia();
+    TSpiaggia* spiaggia = nullptr;
+    TSettore* settore = nullptr;
+    TCellaNelSettore* cella = nullptr;
+    return t && t->TrovaCella(a_spotId, spiaggia, settore, cella) && settore ? settore->TipoCella : 0;
+}
+
 QString Numero(int32_t a_n, const char16_t* a_uno, const char16_t* a_molti) {
     return a_n == 1 ? QString::fromUtf16(a_uno) : Format(QString::fromUtf16(a_molti), {int(a_n)});
 }
@@ -271,8 +282,11 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
         QString spiaggiaId;
         TIconeArea_Insieme_Enum insieme{};
         TIconeArea_Insieme_TipoEnum tipo{};
-        if (SpotId_ResolveInfo(pss->CellaId, spiaggiaId, insieme, tipo))
+        if (SpotId_ResolveInfo(pss->CellaId, spiaggiaId, insieme, tipo)) {
+            // A spot without an icon set of its own is drawn with its sector's, as on the map.
+            if (insieme == 0) insieme = D::InsiemeDelSettore(pss->CellaId);
             s->ImagePathAndName = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
+        }
         s->Text_2Lines = D::NomePacchetto(pss->PacchettoId) + u'\n' + b.Resources_GetShortText(day, pss->CellaId, pss);
         row->AddSpot(std::move(s));
     }

@@ -12,6 +12,7 @@
 #include "ExpectedGuests_ViewModel_Unit.h"
 #include "TCliente_NellaPrenotazione_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TIconeAreaHelper_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 
 namespace ExpectedGuests_ViewModel_Test_detail {
@@ -181,6 +182,10 @@ TEST_F(ExpectedGuestsRows, SpotsOfTheDayCarryPackageAndEquipmentAndSkipNoShows) 
     NoShow(b, u"{A3}"_s, D(7, 11), D(7, 11));
     NoShow(b, u"{A4}"_s, D(7, 11), D(7, 11));
     EXPECT_FALSE(Riga(b, D(7, 11))->HasSpots());
+    // A spot without an icon set of its own shows its sector's, as the map draws it.
+    TPrenotazione* b2 = Aggiungi(u"SB"_s, T::POTipo_Prenotazione, D(7, 10), D(7, 10), {u"{B1}"_s});
+    EXPECT_EQ(Riga(b2)->GetSpot_bySpotIndexB1(1)->ImagePathAndName, TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(401, true));
+    EXPECT_NE(r->GetSpot_bySpotIndexB1(1)->ImagePathAndName, Riga(b2)->GetSpot_bySpotIndexB1(1)->ImagePathAndName);
 }
 
 TEST_F(ExpectedGuestsRows, TotalsAndPlaceholdersSpeakThePartsTexts) {

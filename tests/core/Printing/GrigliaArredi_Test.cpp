@@ -17,6 +17,7 @@
 #include "GrigliaArredi_Factory_Unit.h"
 #include "GrigliaArredi_Model_Unit.h"
 #include "GrigliaArredi_Stampa_Unit.h"
+#include "GrigliaGiornalieraConNomiDeiClienti_Unit.h"
 #include "PdfTestSupport.h"
 #include "TCalvexa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
@@ -223,7 +224,8 @@ TEST_F(FurnishingsGrid, ThePrintedSheetsCarryTheTitleAndTheBookedSlots) {
     }
     const QString testoLiberi = pdf_test::TPdfPrinter::Text(liberi);
     EXPECT_FALSE(testoLiberi.contains(u"Bianchi Anna"_s)) << testoLiberi.toStdString();
-    EXPECT_TRUE(testoLiberi.contains(u"G8"_s)) << testoLiberi.toStdString();
+    EXPECT_FALSE(testoLiberi.contains(u"Senza nome!"_s)) << testoLiberi.toStdString();
+    EXPECT_TRUE(testoLiberi.contains(u"G12"_s)) << testoLiberi.toStdString();
 }
 
 TEST_F(FurnishingsGrid, ThePageIsWrittenToThePrivateFolderAndEscapesNames) {
@@ -241,6 +243,59 @@ TEST_F(FurnishingsGrid, ThePageIsWrittenToThePrivateFolderAndEscapesNames) {
     EXPECT_FALSE(html.contains(u"<Figli>"_s));
     EXPECT_TRUE(TGrigliaArredi_HtmlFactory::SaveHtml(nullptr, Currency(10), errore).isEmpty());
     EXPECT_FALSE(errore.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid of the day with the guests' names (HTML and CSV)
+
+TEST_F(FurnishingsGrid, TheDaysGridNamesWhoHoldsEachPlaceInBothTexts) {
+    const TSpiaggia* g = TCalvexa::Instance().GetTopologia()->Spiagge()->Find(u"{G}"_s);
+    ASSERT_TRUE(g);
+    // Two guests on G9 the same day: the name that sorts first holds it; quotes and markup in names.
+    auto su = [&](const QString& a_codice, const QString& a_nome, const QString& a_cella) {
+        auto b = Booking(a_codice, a_nome, D(7, 10), D(7, 11), {a_cella});
+        for (const auto& p : b->PosizioniSullaSpiaggia()->List()) p->SpiaggiaId = u"{G}"_s;
+        FList.Add(std::move(b));
+    };
+    su(u"X9"_s, u"Zanzi Zeno"_s, u"{G9}"_s);
+    su(u"X10"_s, u"Abate Aldo"_s, u"{G9}"_s);
+    su(u"X11"_s, u"Rossi \"Rox\" <&>"_s, u"{G10}"_s);
+    TCsv_GrigliaGiornalieraConNomiDeiClienti csv;
+    ASSERT_TRUE(csv.Genera(D(7, 10), &FList, g));
+    EXPECT_EQ(csv.SB().split(u'\n'), (QStringList{
+                                          uR"("","#1","#2","#3","#4")"_s,
+                                          // cancelled: free; hidden, walkway and no cell: nothing
+                                          uR"("1","Libero","","","")"_s,
+                                          // a no-show today: free; positions without days count every day
+                                          uR"("2","Libero","Senza nome!","Bianchi Anna","Senza nome!")"_s,
+                                          uR"("3","Abate Aldo","Rossi ""Rox"" <&>","Libero","Libero")"_s,
+                                          QString(),
+                                      }));
+    THtml_GrigliaGiornalieraConNomiDeiClienti html;
+    ASSERT_TRUE(html.Genera(D(7, 10), &FList, g));
+    const QString h = html.SB();
+    EXPECT_TRUE(h.startsWith(u"<!DOCTYPE HTML><html lang=\"it\"><head><meta charset=\"UTF-8\" />\t<title>Griglia spiaggia</title>"_s));
+    EXPECT_TRUE(h.contains(u"<h4>Lido Griglia  |  mercoledì 10 luglio 2024</h4>"_s)) << h.toStdString();
+    EXPECT_TRUE(h.contains(u"<thead><tr><th><span></span></th><th><span>#1</span></th><th><span>#2</span></th>"
+                           u"<th><span>#3</span></th><th><span>#4</span></th></tr></thead>"_s));
+    EXPECT_TRUE(h.contains(u"<td><span style=\"color:red; font-size:10px;\">Bianchi Anna</span></td>"_s));
+    EXPECT_TRUE(h.contains(u"<td><span style=\"color:red; font-size:10px;\">Rossi &quot;Rox&quot; &lt;&amp;&gt;</span></td>"_s));
+    EXPECT_TRUE(h.contains(u"<td><span style=\"color:green; font-size:10px;\"></span></td>"_s));
+    EXPECT_FALSE(h.contains(u"Zanzi Zeno"_s));
+    EXPECT_EQ(h.count(u"class=\"crossed\""_s), 3);  // hidden, walkway, no cell
+    EXPECT_TRUE(h.endsWith(u"</tbody></table></div></div></center></body></html>"_s));
+
+    // A beach drawn with the grid editor but without a grid sector: every place crossed; a beach
+    // whose grid size is unknown: nothing.
+    const TSpiaggia* l = TCalvexa::Instance().GetTopologia()->Spiagge()->Find(u"{L}"_s);
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(html.Genera(D(7, 10), &FList, l));
+    EXPECT_EQ(html.SB().count(u"class=\"crossed\""_s), 20);
+    EXPECT_FALSE(html.SB().contains(u"color:red"_s));
+    TSpiaggia vecchia;
+    vecchia.VersioneEditor = 1;
+    EXPECT_FALSE(csv.Genera(D(7, 10), &FList, &vecchia));
+    EXPECT_TRUE(csv.SB().isEmpty());
 }
 
 }  // namespace GrigliaArredi_Test_detail
