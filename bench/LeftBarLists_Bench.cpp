@@ -1,6 +1,6 @@
 // The beach window's side lists at the largest beach: 3,000 spots, 20,000 bookings over a
 // 120-day season (about 1,300 on the observed day; stays of 1 to 14 days, those begun before the
-// day checked in, one in twenty moving to a second spot halfway). The rows of the arrivals,
+// day and half of the day's arrivals checked in, one in twenty moving to a second spot halfway). The rows of the arrivals,
 // departures and history lists and of the spot-move list, as the pool task builds them; and one
 // edited booking turned into its new row, put in its list's place and the totals summed again, as
 // the list does for its item. Each reports its time beside a floor measured here (the least any
@@ -63,7 +63,9 @@ TStagioneBench& Stagione() {
             const TDateTime da = inizio + int(rng() % 120);
             const TDateTime a = da + int(rng() % 14);
             b->ImpostaPermanenza(da, true, a, true);
-            TPOTipo_Enum stato = da < Giorno() ? TPOTipo_Enum::POTipo_Occupazione : TPOTipo_Enum::POTipo_Prenotazione;
+            // Those begun before the day checked in, and half of the day's arrivals.
+            const bool arrivato = da < Giorno() || (da == Giorno() && n % 2 == 0);
+            TPOTipo_Enum stato = arrivato ? TPOTipo_Enum::POTipo_Occupazione : TPOTipo_Enum::POTipo_Prenotazione;
             if (n % 40 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_InAttesa;
             if (n % 53 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_Annullata;
             b->ImpostaStato_Force(stato);
