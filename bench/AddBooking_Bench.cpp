@@ -5,7 +5,9 @@
 //     map drawn again; each step timed and summed ("op"), and the sum without the commit
 //     ("no_commit_ms"); the floor is a bare prepared insert of the same row in a transaction of
 //     its own plus a bare blit of the three spots' pictures;
-//   - the wizard's totals for a purchase of 50 rows beside a bare sum of the 50 row totals.
+//   - the wizard's totals for a purchase of 50 rows beside a bare sum of the 50 row totals;
+//   - one refresh of the resource tiles' prices (40 packages, 60 resources) for the current spot
+//     beside the bare price look-ups of the same 100 price lists.
 // Each reports its operation beside its floor measured in the same process, and their ratio.
 #include <benchmark/benchmark.h>
 
@@ -24,17 +26,25 @@
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Pacchetti_Unit.h"
+#include "Calvexa_Risorse_Unit.h"
+#include "Calvexa_Stagioni_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
-#include "Modelli/AggiungiPO_Helper_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/AggiungiPO_Helper_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "Modelli/Prenotazione_Aggiungi_Righe_Unit.h"
 #include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SQLiteDb_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "TListino_GrigliaPrezzi_Unit.h"
+#include "TListino_List_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
@@ -49,6 +59,7 @@
 #include "TQBX_DbLocalController_Unit.h"
 #include "TRepository_PO_Unit.h"
 #include "TSettore_Unit.h"
+#include "TSpot_PriceListRow_Helper_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
 
@@ -68,7 +79,7 @@ double Secondi(TOrologio::time_point a, TOrologio::time_point b) { return std::c
 
 QString Posto(int a_n) { return u"{00000000-0000-4000-9000-%1}"_s.arg(a_n, 12, 10, QLatin1Char('0')); }
 
-std::shared_ptr<const TTopologia> Topologia() {
+std::unique_ptr<TTopologia> CreaTopologia() {
     auto beach = std::make_unique<TSpiaggia>();
     beach->Id = u"{ADD-BEACH}"_s;
     beach->Nome = u"Lido"_s;
@@ -100,10 +111,12 @@ std::shared_ptr<const TTopologia> Topologia() {
     }
     beach->Larghezza = 5 * side;
     beach->Altezza = 2 * side + 4;
-    auto t = std::make_shared<TTopologia>();
+    auto t = std::make_unique<TTopologia>();
     (void)t->Spiagge()->Add(std::move(beach));
     return t;
 }
+
+std::shared_ptr<const TTopologia> Topologia() { return CreaTopologia(); }
 
 std::unique_ptr<TPrenotazione> Prenotazione(std::mt19937& a_rng, int a_i) {
     auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(a_rng); };
@@ -207,9 +220,20 @@ void BM_AddBooking_SaveRoad(benchmark::State& state) {
     // The floor's own connection, statement and pictures.
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     sqlite3* db = conn->Handle();
+    // The booking's row with every column the table requires, and its three spot rows.
     sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(db, "INSERT INTO PO (POId, Codice, Stato, DataOraDa, DataOraA, OspiteNome, Dati) VALUES (?1, ?2, 1, ?3, ?4, ?5, ?6)",
-                           -1, &insert, nullptr) != SQLITE_OK) {
+    sqlite3_stmt* insertPosto = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "INSERT INTO PO (POId, DataOraCreazione, CreataSorgente, NumeroDiModifiche, ClientRowState, "
+                           "Codice, Stato, DataOraU, DataOraDaM, DataOraAP, DataOraDa, DataOraA, ContractType, TotGG, "
+                           "OspiteNome, OspiteTipo, TotAdulti, TotMinori, TotBambini, OspiteFlag, TotDaPagare, TotPagato, "
+                           "TotResiduo, Pagato, Dati, DatiUlteriori) VALUES (?1, ?2, 0, 0, 0, ?3, 1, 0, 1, 1, ?4, ?5, 0, "
+                           "3, ?6, 0, 0, 0, 0, 0, 360, 0, 360, 0, ?7, '')",
+                           -1, &insert, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO PO_POSS (PO_POSS_Id, ParentPOId, AreaId, CellaId, DtIn, DtOut) "
+                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                           -1, &insertPosto, nullptr) != SQLITE_OK) {
         state.SkipWithError(sqlite3_errmsg(db));
         return;
     }
@@ -220,7 +244,7 @@ void BM_AddBooking_SaveRoad(benchmark::State& state) {
     std::mt19937 rng(3);
     double tCodice = 0, tCrea = 0, tSalva = 0, tOccupazione = 0, tDisegno = 0, tFloor = 0;
     int64_t n = 0;
-    int falliti = 0;
+    int falliti = 0, floorFalliti = 0;
     for (auto _ : state) {
         // A free stretch is not looked for: three spots side by side for three days, anywhere.
         const int primo = std::uniform_int_distribution<int>(0, kSpots - 3)(rng);
@@ -263,19 +287,32 @@ void BM_AddBooking_SaveRoad(benchmark::State& state) {
         benchmark::DoNotOptimize(disegna());
         const auto t5 = TOrologio::now();
 
-        // The floor: one bare row in a transaction of its own, and three blits.
-        const QByteArray id = QUuid::createUuid().toRfc4122();
+        // The floor: the bare rows in a transaction of their own, and three blits.
+        const QByteArray id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper().toUtf8();
         const QByteArray txt = u"{\"codice\":\"F\"}"_s.toUtf8();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_blob(insert, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 2, "F", 1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, "2024-07-01 00:00:00.000", -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 4, "2024-07-03 00:00:00.000", -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 5, "Bench", -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 6, txt.constData(), int(txt.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(insert) != SQLITE_DONE) ++falliti;
+        sqlite3_bind_text(insert, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, "2024-07-01 10:00:00.000", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, "F", 1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, "2024-07-01 00:00:00.000", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, "2024-07-03 00:00:00.000", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 6, "Bench", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 7, txt.constData(), int(txt.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE) ++floorFalliti;
         sqlite3_reset(insert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        for (int k = 0; k < 3; ++k) {
+            const QByteArray pid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper().toUtf8();
+            const QByteArray cella = Posto(primo + k).toUtf8();
+            sqlite3_bind_text(insertPosto, 1, pid.constData(), int(pid.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insertPosto, 2, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insertPosto, 3, "{ADD-BEACH}", -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insertPosto, 4, cella.constData(), int(cella.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insertPosto, 5, "2024-07-01 00:00:00.000", -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insertPosto, 6, "2024-07-03 00:00:00.000", -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(insertPosto) != SQLITE_DONE) ++floorFalliti;
+            sqlite3_reset(insertPosto);
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) ++floorFalliti;
         {
             QPainter p(&floorBmp);
             for (int k = 0; k < 3; ++k) p.drawImage(QPointF(30 * k, 0), icona);
@@ -292,6 +329,7 @@ void BM_AddBooking_SaveRoad(benchmark::State& state) {
         ++n;
     }
     sqlite3_finalize(insert);
+    sqlite3_finalize(insertPosto);
     TRepEmbedded::CloseConnection(conn);
     if (n == 0) return;
     const double op = (tCodice + tCrea + tSalva + tOccupazione + tDisegno) / double(n) * 1e3;
@@ -306,6 +344,7 @@ void BM_AddBooking_SaveRoad(benchmark::State& state) {
     state.counters["no_commit_ms"] = (tCrea + tOccupazione + tDisegno) / double(n) * 1e3;
     state.counters["bookings_on_show"] = risultato.Bookings() ? risultato.Bookings()->Count() : 0;
     state.counters["failed"] = falliti;
+    state.counters["floor_failed"] = floorFalliti;
 }
 BENCHMARK(BM_AddBooking_SaveRoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -356,5 +395,122 @@ void BM_AddBooking_ViewTotals_50Rows(benchmark::State& state) {
     state.counters["ratio"] = floor > 0 ? op / floor : 0;
 }
 BENCHMARK(BM_AddBooking_ViewTotals_50Rows)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A price list by days for price-list rows 1-10 and 11-40 (1, 3, 5, 7 days), one season.
+std::unique_ptr<TListino_List> ListinoGiorni(int a_base) {
+    TListino_GrigliaPrezzi g;
+    g.SetGrigliaPrezziId(u"{G}"_s);
+    g.SetRighe_UdM(TListino_GrigliaPrezzi_Riga_UdM_Enum::l_gp_r_udm_Fila);
+    g.SetColonne_UdM(TListino_GrigliaPrezzi_Colonna_UdM_Enum::l_gp_c_udm_TempoInGiorni);
+    g.SetCelle_UdM(TListino_GrigliaPrezzi_Cella_UdM_Enum::l_gp_cella_udm_PrezzoConIVA);
+    g.ImpostaNumeroDiColonneRighe(4, 2);
+    const int colonne[4] = {1, 3, 5, 7};
+    for (int c = 0; c < 4; ++c) g.ImpostaColonna_RINOMINA(c, colonne[c], 0, QString());
+    g.ImpostaRiga(0, QString(), 1, 10, QString());
+    g.ImpostaRiga(1, QString(), 11, 40, QString());
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) (void)g.ScriviCella(r, c, true, Currency(a_base + 10 * r - c));
+    TListino_GrigliaPrezzi date;
+    date.SetGrigliaPrezziId(u"{GD}"_s);
+    auto l = std::make_unique<TListino_List>();
+    l->SetListinoId(u"{LST}"_s);
+    l->SetAbilitato(true);
+    l->SetQualeGrigliaUsareEnum(TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_Giorni);
+    (void)l->AddOrUpdate(QString(), u"{STAG}"_s, true, true, &g, true, false, &date);
+    return l;
+}
+
+// One refresh of the tiles' prices: each of 40 packages put on a copy of the purchase and its
+// spot row priced, each of 60 resources priced as a row under the current spot. The floor is the
+// bare price look-up of the same 100 price lists for the spot's days and price-list row.
+void BM_AddBooking_WrapListPrices_40Packages60Resources(benchmark::State& state) {
+    BenchBeach_PreparaAmbiente("add_booking_bench");
+    auto stagioni = std::make_shared<TStagioni>();
+    {
+        auto st = std::make_unique<TStagione>();
+        st->SetStagioneId(u"{STAG}"_s);
+        st->SetNome(u"Estate"_s);
+        st->SetDataDa(kStart);
+        st->SetDataA(kStart + kDays - 1);
+        (void)stagioni->Add(std::move(st));
+    }
+    TStagioniApplicazione::SetAccessor([stagioni]() -> std::shared_ptr<const TStagioni> { return stagioni; });
+    TCalvexa& root = TCalvexa::Instance();
+    root.ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(CreaTopologia());
+    TSpot_PriceListRow_Helper::Cache_Clear();
+    TCalvexa_NuoviElenchi elenchi;
+    elenchi.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
+    elenchi.Risorse = std::make_unique<TRisorse>();
+    QStringList pacchetti, risorse;
+    std::vector<std::unique_ptr<TListino_List>> listini;
+    for (int i = 0; i < 40; ++i) {
+        auto pk = std::make_unique<TPacchetto>();
+        pk->SetPacchettoId(u"{PK-%1}"_s.arg(i));
+        pk->SetNome(u"Pacchetto %1"_s.arg(i));
+        pk->SetSpiaggiaId(u"{ADD-BEACH}"_s);
+        listini.push_back(ListinoGiorni(20 + i));
+        pk->PrezzoNuovo()->DeepCopyFrom(listini.back().get());
+        pacchetti << pk->PacchettoId();
+        (void)elenchi.Pacchetti->Add(std::move(pk));
+    }
+    for (int i = 0; i < 60; ++i) {
+        auto r = std::make_unique<TRisorsa>();
+        r->SetRisorsaId(u"{RS-%1}"_s.arg(i));
+        r->SetCodice(u"R%1"_s.arg(i));
+        r->SetNome(u"Risorsa %1"_s.arg(i));
+        listini.push_back(ListinoGiorni(3 + i));
+        r->PrezzoNuovo()->DeepCopyFrom(listini.back().get());
+        risorse << r->RisorsaId();
+        (void)elenchi.Risorse->Add(std::move(r));
+    }
+    root.SostituisciElenchi(std::move(elenchi));
+
+    // The wizard's purchase: one spot of seven days with its package, current for new rows.
+    TPOS_Acquisto acquisto;
+    TInformazioniTopologia_PiuCelle celle;
+    celle.Add(root.GetTopologia(), Posto(17));
+    TPrenotazione_Aggiungi_Righe righe(&acquisto);
+    righe.Periodo.Osservazione_DataIniziale = kDay;
+    righe.Periodo.Osservazione_NumeroDiGG = 7;
+    righe.Periodo.Permanenza_NumeroDiGG = 7;
+    righe.Periodo.Permanenza_DataDa = kDay;
+    righe.Periodo.Permanenza_DataA = kDay + 6;
+    righe.Celle_InfoDaTopologia = &celle;
+    if (righe.Posto_Aggiungi(Posto(17), 7, pacchetti.front(), false, kDay) == 0) {
+        state.SkipWithError("spot row not made");
+        return;
+    }
+    const int32_t fila = TSpot_PriceListRow_Helper::CellaId_to_Fila(Posto(17));
+    const Currency totalePrima = acquisto.CalcolaTotali().Grandtotal;
+
+    double op = 0, floor = 0;
+    int64_t n = 0, prezzati = 0;
+    for (auto _ : state) {
+        const auto t0 = TOrologio::now();
+        const QList<TWrapList_PrezzoArticolo> prezzi = righe.WrapList_CalcolaPrezzi(pacchetti, risorse);
+        benchmark::DoNotOptimize(prezzi.size());
+        const auto t1 = TOrologio::now();
+        Currency somma;
+        for (const auto& l : listini) {
+            const auto r = TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(l.get(), kDay, 7, fila);
+            somma += r.Prezzo;
+        }
+        benchmark::DoNotOptimize(somma);
+        const auto t2 = TOrologio::now();
+        state.SetIterationTime(Secondi(t0, t1));
+        op += Secondi(t0, t1);
+        floor += Secondi(t1, t2);
+        ++n;
+        prezzati = 0;
+        for (const auto& p : prezzi) prezzati += p.PrezzoPresente ? 1 : 0;
+    }
+    if (acquisto.CalcolaTotali().Grandtotal != totalePrima) state.SkipWithError("the purchase changed");
+    state.counters["op"] = op / double(n) * 1e3;
+    state.counters["floor"] = floor / double(n) * 1e3;
+    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+    state.counters["priced"] = double(prezzati);
+    TStagioniApplicazione::SetAccessor(nullptr);
+}
+BENCHMARK(BM_AddBooking_WrapListPrices_40Packages60Resources)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace AddBooking_Bench_detail

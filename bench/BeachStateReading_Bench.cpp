@@ -12,7 +12,7 @@
 
 #include "BookingEventsParser_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"

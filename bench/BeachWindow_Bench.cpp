@@ -17,7 +17,7 @@
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"

@@ -32,11 +32,12 @@
 #include "AggiornaDatabase_Unit.h"
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BenchBeach_Support.h"
+#include "BenchBlitRecorder.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SQLiteDb_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
@@ -358,27 +359,14 @@ std::unique_ptr<TDisegnaInfo> FrameInfo() {
     return info;
 }
 
-void BM_LargeBeach_MapFrame(benchmark::State& state) {
-    TBeach& b = Beach(int(state.range(0)));
-    const auto day = TheDay();
-    std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> lettura =
-        TThreadLetturaStatoSpiaggia::EseguiLettura(b.SeasonArgs(), day.get(), b.Topology);
-    TBeachView_ReadResult_Lettura res(lettura, b.Spots);
-    auto info = FrameInfo();
-    QImage bmp;
-    TDisegnaSpiaggia::PreparaBitmap(info.get(), b.Beach, &bmp);
-    TDisegnaSpiaggia renderer;
-    auto draw = [&] {
-        return renderer.DisegnaSpiaggia(info.get(), res.PeriodoDisegno(), res.StatoCelle(), res.Bookings(), b.Beach,
-                                        &bmp, res.GiorniLiberi());
-    };
-    (void)draw();
-    // The floor: the pictures the renderer puts on each spot (the carpet under it, the shadow and
-    // the picture of its state), each scaled once to its place, blitted.
-    TIconeArea_Insieme_List_BitmapsCache icons;
+// The least blitting of the renderer's own pictures of each spot: the carpet under it, the shadow
+// and the picture of its state, each scaled once to its place.
+std::vector<std::pair<QPointF, const QImage*>> SpotPictureBlits(TBeach& b, TBeachView_ReadResult_Lettura& res,
+                                                                const TDisegnaInfo& a_info,
+                                                                TIconeArea_Insieme_List_BitmapsCache& icons,
+                                                                std::map<std::tuple<qint64, int, int>, QImage>& scaled) {
     (void)icons.PreparaSeNecessario(b.Beach);
-    const double k = info->FConvertitoreMetriPixels->FFattoreDiScala_Metri_Pixels;
-    std::map<std::tuple<qint64, int, int>, QImage> scaled;
+    const double k = a_info.FConvertitoreMetriPixels->FFattoreDiScala_Metri_Pixels;
     std::vector<std::pair<QPointF, const QImage*>> blits;
     for (const auto& sector : b.Beach->Settori()->ReadOnlyList())
         for (const auto& c : sector->Celle()->List()) {
@@ -411,16 +399,64 @@ void BM_LargeBeach_MapFrame(benchmark::State& state) {
             blits.push_back({r.topLeft() + QPointF(2, 2), &it->second});
             blits.push_back({r.topLeft(), &it->second});
         }
+    return blits;
+}
+
+void BM_LargeBeach_MapFrame(benchmark::State& state) {
+    TBeach& b = Beach(int(state.range(0)));
+    const auto day = TheDay();
+    std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> lettura =
+        TThreadLetturaStatoSpiaggia::EseguiLettura(b.SeasonArgs(), day.get(), b.Topology);
+    TBeachView_ReadResult_Lettura res(lettura, b.Spots);
+    auto info = FrameInfo();
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(info.get(), b.Beach, &bmp);
+    TDisegnaSpiaggia renderer;
+    auto draw = [&](QImage* a_bmp) {
+        return renderer.DisegnaSpiaggia(info.get(), res.PeriodoDisegno(), res.StatoCelle(), res.Bookings(), b.Beach,
+                                        a_bmp, res.GiorniLiberi());
+    };
+    (void)draw(&bmp);
+    // The floor: every picture the frame blits (background, carpets, shadows, spots, texts,
+    // marks), at the same places with the same opacity, from a list taken off a drawn frame.
+    BenchBlitRecordingBitmap recording(bmp.size());
+    (void)draw(&recording);
+    const std::vector<BenchBlitRecorder::TBlit> blits = std::move(recording.Recorder().Blits);
+    const int64_t blitPixels = BenchBlit_Pixels(blits);
     QImage floorBmp(bmp.size(), QImage::Format_ARGB32_Premultiplied);
+    auto floor = [&] { BenchBlit_Replay(blits, &floorBmp); };
+    // A second, lower floor: only the three pictures of each spot, as a reference across changes.
+    TIconeArea_Insieme_List_BitmapsCache icons;
+    std::map<std::tuple<qint64, int, int>, QImage> scaled;
+    const auto spotBlits = SpotPictureBlits(b, res, *info, icons, scaled);
+    double op = 0, floorTime = 0, spotFloor = 0;
+    int64_t n = 0;
     bool ok = true;
-    BesideFloor(
-        state, [&] { ok = draw() && ok; },
-        [&] {
+    for (auto _ : state) {
+        const auto t0 = TClock::now();
+        ok = draw(&bmp) && ok;
+        const auto t1 = TClock::now();
+        floor();
+        const auto t2 = TClock::now();
+        {
             QPainter p(&floorBmp);
-            for (const auto& [at, img] : blits) p.drawImage(at, *img);
-        });
+            for (const auto& [at, img] : spotBlits) p.drawImage(at, *img);
+        }
+        const auto t3 = TClock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        op += Seconds(t0, t1);
+        floorTime += Seconds(t1, t2);
+        spotFloor += Seconds(t2, t3);
+        ++n;
+    }
     if (!ok) state.SkipWithError("frame not drawn");
+    if (n == 0) return;
+    state.counters["op"] = op / double(n) * 1e3;
+    state.counters["floor"] = floorTime / double(n) * 1e3;
+    state.counters["ratio"] = floorTime > 0 ? op / floorTime : 0;
+    state.counters["floor_spot_pictures"] = spotFloor / double(n) * 1e3;
     state.counters["blits"] = double(blits.size());
+    state.counters["blit_px_per_spot"] = double(blitPixels) / b.Spots;
     state.counters["us_per_spot"] = state.counters["op"] * 1e3 / b.Spots;
     state.counters["bitmap_w"] = bmp.width();
     state.counters["bitmap_h"] = bmp.height();
@@ -579,14 +615,22 @@ std::vector<TStay> Stays() {
     return out;
 }
 
+// The floor of a price: the stay's cell of the grid found and read (row of its place, column of
+// its length), as a bare lookup.
 void PriceOfStays(benchmark::State& state, bool a_text) {
     const std::shared_ptr<const TStagioni> seasons = BenchBeach_Stagioni2024(30);
     TStagioniApplicazione::SetAccessor([seasons] { return seasons; });
     const auto list = PerDayPriceList();
+    const TListino_GrigliaPrezzi* grid = nullptr;
+    for (const TListino_Item* item : list->ToArray())
+        if (!grid && item && item->FileEGiorni()) grid = item->FileEGiorni();
     const std::vector<TStay> stays = Stays();
     int64_t chars = 0;
+    double op = 0, floor = 0;
+    int64_t n = 0;
     for (auto _ : state) {
-        Currency total;
+        Currency total, cells;
+        const auto t0 = TClock::now();
         for (const TStay& s : stays) {
 #ifdef LARGEBEACH_BASELINE
             const TListino_Calcola_DeterminaPrezzo_Risultato r =
@@ -600,12 +644,28 @@ void PriceOfStays(benchmark::State& state, bool a_text) {
             total += r.Prezzo;
             chars += r.Descrizione.size();
         }
+        const auto t1 = TClock::now();
+        if (grid)
+            for (const TStay& s : stays) {
+                bool exists = false;
+                Currency v;
+                (void)grid->LeggiCella((s.Row - 1) / 2, std::min(s.Days, 31) - 1, exists, v);
+                if (exists) cells += v;
+            }
+        const auto t2 = TClock::now();
+        op += Seconds(t0, t1);
+        floor += Seconds(t1, t2);
+        ++n;
         benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(cells);
     }
     TStagioniApplicazione::SetAccessor(nullptr);
-    state.counters["us_per_stay"] =
-        benchmark::Counter(double(stays.size()) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["text_chars_per_stay"] = double(chars) / double(state.iterations()) / double(stays.size());
+    if (n == 0) return;
+    const double per = 1e6 / double(n) / double(stays.size());
+    state.counters["op_us_per_stay"] = op * per;
+    state.counters["floor_us_per_stay"] = floor * per;
+    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+    state.counters["text_chars_per_stay"] = double(chars) / double(n) / double(stays.size());
 }
 void BM_LargeBeach_PriceOfStay_WithText(benchmark::State& state) { PriceOfStays(state, true); }
 void BM_LargeBeach_PriceOfStay_PriceOnly(benchmark::State& state) { PriceOfStays(state, false); }

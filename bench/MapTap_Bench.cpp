@@ -19,7 +19,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/FunzioniConversionePixels_Unit.h"
 #include "Modelli/SetNoShowCapturedData_Unit.h"
 #include "Modelli/StatoSpiaggia_Cella_Callout_Modello_Unit.h"

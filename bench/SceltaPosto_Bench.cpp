@@ -4,7 +4,8 @@
 //     choice's pool task makes them, beside a floor that walks every booked spot once into the
 //     first busy day after the start and writes one entry per spot;
 //   - the map drawn with those numbers on the spots, beside a floor that blits each spot's
-//     picture and its number, both made once beforehand.
+//     picture and its number, both made once beforehand, and beside the bare blit of every
+//     picture the drawing puts down, at the same places.
 // Each reports its time, the floor's and their ratio.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BenchBeach_Support.h"
+#include "BenchBlitRecorder.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -204,14 +206,37 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
             blits.push_back({rc.topLeft() + QPointF(0, -12), &it->second});
         }
     QImage floorBmp(bmp.size(), QImage::Format_ARGB32_Premultiplied);
+    // Beside it, every picture the drawing itself blits (its numbers are large, on discs), at the
+    // same places, from a list taken off a drawn map.
+    BenchBlitRecordingBitmap recording(bmp.size());
+    ok = renderer.DisegnaSpiaggia(&info, &oggi, nullptr, nullptr, f.Beach, &recording, nullptr) && ok;
+    const std::vector<BenchBlitRecorder::TBlit> sameBlits = std::move(recording.Recorder().Blits);
+    double same = 0;
+    int64_t runs = 0;
     BesideFloor(
         state, draw,
         [&] {
             floorBmp.fill(Qt::transparent);
-            QPainter p(&floorBmp);
-            for (const auto& [at, img] : blits) p.drawImage(at, *img);
+            {
+                QPainter p(&floorBmp);
+                for (const auto& [at, img] : blits) p.drawImage(at, *img);
+            }
+            const auto t0 = TClock::now();
+            floorBmp.fill(Qt::transparent);
+            BenchBlit_Replay(sameBlits, &floorBmp);
+            same += Seconds(t0, TClock::now());
+            ++runs;
         });
     if (!ok) state.SkipWithError("map not drawn");
+    if (runs > 0) {
+        // The floor above timed both: the replay is reported apart.
+        const double sameMs = same / double(runs) * 1e3;
+        state.counters["floor_ms"] = state.counters["floor_ms"] - sameMs;
+        state.counters["ratio"] = state.counters["floor_ms"] > 0 ? state.counters["op_ms"] / state.counters["floor_ms"] : 0;
+        state.counters["same_pictures_ms"] = sameMs;
+        state.counters["ratio_same_pictures"] = sameMs > 0 ? state.counters["op_ms"] / sameMs : 0;
+        state.counters["blit_px_per_spot"] = double(BenchBlit_Pixels(sameBlits)) / kSpots;
+    }
     state.counters["bitmap_w"] = bmp.width();
     state.counters["bitmap_h"] = bmp.height();
 }

@@ -14,7 +14,7 @@
 #include "Copia_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Modelli/SaveBookingTelemetry_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"

@@ -7,20 +7,22 @@
 #include <cstdint>
 #include <memory>
 
+#include "ImportPrevVersionLocalJSONFileNames_Unit.h"
+
 class TImportPrevVersionStatusHelper;
 
 // The local JSON files that hold an earlier season's imported data: the folder "DSv<year>" of the
 // current season folder with "prenotazioni_<year>.json" and the project files of that season.
-class TImportPrevEmbeddedVersionLocalJSONFileNames {
+class TImportPrevEmbeddedVersionLocalJSONFileNames final : public IImportPrevVersionLocalJSONFileNames {
 public:
     explicit TImportPrevEmbeddedVersionLocalJSONFileNames(int32_t a_prevSeasonYear);
-    int32_t GetPrevSeasonYear() const { return FPrevSeasonYear; }
-    QString GetFolderPathAndName() const;
-    QString GetFilePathAndName_DatiJSON() const;
-    QString GetFilePathAndName_TopologiaJSON() const;
-    QString GetFilePathAndName_PacchettiJSON() const;
-    QString GetFilePathAndName_RisorseJSON() const;
-    QString GetFilePathAndName_ConvenzioniJSON() const;
+    int32_t GetPrevSeasonYear() const override { return FPrevSeasonYear; }
+    QString GetFolderPathAndName() const override;
+    QString GetFilePathAndName_DatiJSON() const override;
+    QString GetFilePathAndName_TopologiaJSON() const override;
+    QString GetFilePathAndName_PacchettiJSON() const override;
+    QString GetFilePathAndName_RisorseJSON() const override;
+    QString GetFilePathAndName_ConvenzioniJSON() const override;
 
 private:
     QString File(const QString& a_pattern) const;

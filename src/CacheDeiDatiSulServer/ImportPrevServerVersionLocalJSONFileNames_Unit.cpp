@@ -1,8 +1,10 @@
 #include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "Exception_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
@@ -33,21 +35,125 @@ QString TImportPrevServerVersionLocalJSONFileNames::GetFilePathAndName_RisorseJS
 QString TImportPrevServerVersionLocalJSONFileNames::GetFilePathAndName_ConvenzioniJSON() const { return File(u"convenzioni_%1.json"_s); }
 QString TImportPrevServerVersionLocalJSONFileNames::GetFilePathAndName_StagioniJSON() const { return File(u"stagioni_%1.json"_s); }
 
-int32_t TDetectedPrevSeasonsFilesDownloadedFromServer::GetMostRecentYear() const {
-    return FYears.isEmpty() ? 0 : *std::max_element(FYears.begin(), FYears.end());
+namespace ImportPrevServerVersionLocalJSONFileNames_Unit_detail {
+struct TFileNamePrefixFileID {
+    const char16_t* Prefix;
+    TPrevSeasonFileDownloadedFromServerID FileID;
+};
+constexpr TFileNamePrefixFileID kRows[] = {
+    {u"prenotazioni", TPrevSeasonFileDownloadedFromServerID::pssid_Bookings},
+    {u"topologia", TPrevSeasonFileDownloadedFromServerID::pssid_ProjectTopology},
+    {u"pacchetti", TPrevSeasonFileDownloadedFromServerID::pssid_ProjectPackets},
+    {u"risorse", TPrevSeasonFileDownloadedFromServerID::pssid_ProjectEquipments},
+    {u"convenzioni", TPrevSeasonFileDownloadedFromServerID::pssid_ProjectConventions},
+    {u"stagioni", TPrevSeasonFileDownloadedFromServerID::pssid_ProjectSeasons},
+};
+
+// The whole text as an integer: blanks, a sign, then decimal digits or hexadecimal ones after
+// "$", "x" or "0x".
+bool ReadsAsInteger(const QString& a_text, int32_t& a_value) {
+    QString t = a_text;
+    int i = 0;
+    while (i < t.size() && t[i] == u' ') ++i;
+    t = t.mid(i);
+    bool negative = false;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        negative = t[0] == u'-';
+        t = t.mid(1);
+    }
+    int base = 10;
+    if (t.startsWith(u'$') || t.startsWith(u'x') || t.startsWith(u'X')) {
+        base = 16;
+        t = t.mid(1);
+    } else if (t.startsWith(u"0x"_s, Qt::CaseInsensitive)) {
+        base = 16;
+        t = t.mid(2);
+    }
+    if (t.isEmpty()) return false;
+    for (const QChar c : t)
+        if (!(c.isDigit() && c.unicode() < 128) && !(base == 16 && QStringView(u"abcdefABCDEF").contains(c))) return false;
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok, base);
+    if (!ok || v > std::numeric_limits<int32_t>::max()) return false;
+    a_value = int32_t(negative ? -v : v);
+    return true;
+}
+}  // namespace ImportPrevServerVersionLocalJSONFileNames_Unit_detail
+
+namespace IPSV_D = ImportPrevServerVersionLocalJSONFileNames_Unit_detail;
+
+bool TDetectedPrevSeasonsFilesDownloadedFromServer::GetFilePathAndName(TPrevSeasonFileDownloadedFromServerID a_fileID,
+                                                                       int32_t a_year, QString& a_filePathAndName) const {
+    a_filePathAndName.clear();
+    const int32_t year = a_year > 0 ? a_year : GetMostRecentYear();
+    for (const TDetectedPrevSeasonFileDownloadedFromServer& f : FFiles) {
+        if (f.FileID == a_fileID && f.Year == year) {
+            a_filePathAndName = f.FilePathAndName;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TDetectedPrevSeasonsFilesDownloadedFromServer::GetBookingsFilePathAndName() const {
+    QString r;
+    (void)GetFilePathAndName(TPrevSeasonFileDownloadedFromServerID::pssid_Bookings, 0, r);
+    return r;
+}
+
+QString TDetectedPrevSeasonsFilesDownloadedFromServer::GetProjectTopologyFilePathAndName() const {
+    QString r;
+    (void)GetFilePathAndName(TPrevSeasonFileDownloadedFromServerID::pssid_ProjectTopology, 0, r);
+    return r;
+}
+
+bool TDetectedPrevSeasonsFilesDownloadedFromServerFactory::AcceptsFile(const QString& a_prefix, const QString& a_fileName,
+                                                                       int32_t& a_year) {
+    a_year = 0;
+    const QString lower = a_fileName.toLower();
+    if (!lower.startsWith(a_prefix)) return false;
+    // The name without its last extension, the prefix and one "_".
+    const int dot = lower.lastIndexOf(u'.');
+    QString rest = (dot > 0 ? lower.left(dot) : lower).mid(a_prefix.size());
+    if (rest.startsWith(u'_')) rest = rest.mid(1);
+    return IPSV_D::ReadsAsInteger(rest, a_year);
 }
 
 TDetectedPrevSeasonsFilesDownloadedFromServer TDetectedPrevSeasonsFilesDownloadedFromServerFactory::DetectFiles() {
-    TDetectedPrevSeasonsFilesDownloadedFromServer r;
+    QString path;
     try {
-        const QDir dir(TCalvexaPathHelper::GetFolderDocumentsCalvexaImportedPrevDataAsJSONFilesFromServer());
-        static const QRegularExpression re(u"^prenotazioni_(\\d{4})\\.json$"_s);
-        for (const QString& f : dir.entryList({u"prenotazioni_*.json"_s}, QDir::Files)) {
-            const QRegularExpressionMatch m = re.match(f);
-            if (m.hasMatch()) r.FYears.append(m.captured(1).toInt());
-        }
-    } catch (const Exception& e) {
-        r.FError = e.Message();
+        path = TCalvexaPathHelper::GetFolderDocumentsCalvexaImportedPrevDataAsJSONFilesFromServer();
+    } catch (const Exception&) {
+        path.clear();
     }
+    return DetectFiles(path);
+}
+
+TDetectedPrevSeasonsFilesDownloadedFromServer TDetectedPrevSeasonsFilesDownloadedFromServerFactory::DetectFiles(
+    const QString& a_downloadPath) {
+    TDetectedPrevSeasonsFilesDownloadedFromServer r;
+    if (a_downloadPath.isEmpty()) {
+        r.FErrorExists = true;
+        r.FError = u"Argument is null: DownloadPath."_s;
+        return r;
+    }
+    const QDir dir(a_downloadPath);
+    if (!dir.exists()) {
+        r.FErrorExists = true;
+        r.FError = u"La cartella \"%1\" non esiste."_s.arg(a_downloadPath);
+        r.FPath = a_downloadPath;
+        return r;
+    }
+    r.FPath = a_downloadPath;
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        for (const IPSV_D::TFileNamePrefixFileID& row : IPSV_D::kRows) {
+            int32_t year = 0;
+            if (!AcceptsFile(QString::fromUtf16(row.Prefix), fi.fileName(), year)) continue;
+            r.FFiles.append({row.FileID, year, fi.absoluteFilePath()});
+            if (!r.FYears.contains(year)) r.FYears.append(year);
+            break;
+        }
+    }
+    std::sort(r.FYears.begin(), r.FYears.end(), std::greater<int32_t>());
     return r;
 }

@@ -37,8 +37,11 @@ void TStampaRicevuta_Numerazione::DeepCopy(const TStampaRicevuta_Numerazione* AS
 QString TStampaRicevuta_Numerazione::GetNext() { return GetNext(TClock::NowUTC()); }
 
 QString TStampaRicevuta_Numerazione::GetNext(TDateTime ANowUTC) {
-    // Calendar days, not times of day: a gap of several days restarts as well as a night does.
-    if (LastWrite_DTUTC != 0 && std::floor(LastWrite_DTUTC) < std::floor(ANowUTC)) ProssimoNumero = 1;
+    // Local calendar days, the days receipts are dated with (not UTC days, which would carry
+    // the count past local midnight); a gap of several days restarts as well as a night does.
+    if (LastWrite_DTUTC != 0 &&
+        std::floor(DateTimeCore::UTCToLocal(LastWrite_DTUTC)) < std::floor(DateTimeCore::UTCToLocal(ANowUTC)))
+        ProssimoNumero = 1;
     const QString result = Format(u"%s%d%s"_s, {Prefisso, ProssimoNumero, Suffisso});
     ++ProssimoNumero;
     return result;

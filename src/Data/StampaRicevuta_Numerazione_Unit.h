@@ -23,8 +23,9 @@ public:
     void DeepCopy(const TStampaRicevuta_Numerazione* ASource);  // nothing for null
 
     // The number text of the receipt being printed ("%s%d%s": prefix, counter, suffix), then the
-    // counter advanced. The sequence restarts at 1 when the UTC calendar date of the last write
-    // is earlier than today's (UTC); a state never written never restarts.
+    // counter advanced. The sequence restarts at 1 when the local calendar date of the last
+    // write is earlier than today's local date (the times stay UTC); a state never written
+    // never restarts.
     QString GetNext();
     // The same against a given current UTC time.
     QString GetNext(TDateTime ANowUTC);

@@ -3,7 +3,7 @@
 #include "Exception_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
+#include "TTimeLogHelper_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

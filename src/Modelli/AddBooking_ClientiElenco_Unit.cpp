@@ -56,7 +56,9 @@ TAddBooking_ClientiElenco_Riga TAddBooking_ClientiElenco_Helper::CreaRiga(const 
 QList<TAddBooking_ClientiElenco_Riga> TAddBooking_ClientiElenco_Helper::CreaRighe(TPO_Array_Controller& a_array,
                                                                                   const TClientiElenco_Filtro& a_filtro,
                                                                                   TCache* a_cache) {
-    a_array.OrderBy(TClientiElenco_OrderBy_Enum::ce_ob_NonSpecificato);
+    // The filter's key 0 stands for the guest name. Asked by its own key, an array already in
+    // that order (the same read) is not sorted again at every search.
+    a_array.OrderBy(TClientiElenco_OrderBy_Enum::ce_ob_Nome);
     QList<TAddBooking_ClientiElenco_Riga> r;
     for (const TPrenotazione* po : a_array.PO_Array()) {
         if (!a_filtro.PuoiMostrare(po)) continue;

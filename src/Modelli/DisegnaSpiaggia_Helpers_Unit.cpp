@@ -2,14 +2,19 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "Calvexa_Pacchetti_Unit.h"
@@ -92,6 +97,207 @@ uint32_t CalvexaStile_BusyFreeColour(bool a_busy) { return a_busy ? 0xFFFF4500 :
 uint32_t CalvexaStile_BusyFreeColour2(bool a_busy) { return CalvexaStile_BusyFreeColour(a_busy); }
 
 // -------------------------------------------------------------------------------------------------
+// Pictures of single drawings
+
+namespace DisegnaSpiaggia_Helpers_Unit_detail {
+uint64_t Bits(double a_value) {
+    uint64_t out = 0;
+    static_assert(sizeof(out) == sizeof(a_value));
+    std::memcpy(&out, &a_value, sizeof(out));
+    return out;
+}
+
+// The device scale of a canvas on which a picture gives the drawing's own pixels; 0 when none.
+int ScalaPerDipinti(QPainter* a_canvas) {
+    if (!a_canvas || !a_canvas->isActive()) return 0;
+    const auto* bitmap = dynamic_cast<const QImage*>(a_canvas->device());
+    if (!bitmap || bitmap->format() != QImage::Format_ARGB32_Premultiplied) return 0;
+    if (a_canvas->compositionMode() != QPainter::CompositionMode_SourceOver || a_canvas->hasClipping()) return 0;
+    const double dpr = bitmap->devicePixelRatio();
+    const int s = dpr == 1.0 ? 1 : dpr == 2.0 ? 2 : 0;
+    if (s == 0) return 0;
+    const QTransform t = a_canvas->deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != s || t.m22() != s || t.dx() != 0 || t.dy() != 0) return 0;
+    return s;
+}
+
+// One line of text whose glyphs keep apart by two device pixels or more: the raster engine fills
+// it in one go (outlines) or glyph by glyph from its glyph cache, and then no pixel takes two
+// glyphs' blends, which a single picture could not give back.
+bool GlifiSeparati(const QString& a_text, const QFont& a_font, double a_scala) {
+    QTextLayout layout(a_text, a_font);
+    layout.beginLayout();
+    QTextLine riga = layout.createLine();
+    if (riga.isValid()) riga.setLineWidth(1e6);
+    const bool unaRiga = riga.isValid() && !layout.createLine().isValid();
+    layout.endLayout();
+    if (!unaRiga) return false;
+    const double m = 2.0 / a_scala;
+    std::vector<QRectF> scatole;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glifi = run.glyphIndexes();
+        const QList<QPointF> posti = run.positions();
+        if (glifi.size() != posti.size()) return false;
+        for (qsizetype i = 0; i < glifi.size(); ++i) {
+            const QRectF r = font.boundingRect(glifi[i]);
+            if (r.isEmpty()) continue;
+            scatole.push_back(r.translated(posti[i]).adjusted(-m, -m, m, m));
+        }
+    }
+    for (size_t i = 0; i < scatole.size(); ++i)
+        for (size_t j = i + 1; j < scatole.size(); ++j)
+            if (scatole[i].intersects(scatole[j])) return false;
+    return true;
+}
+
+// Whether this platform's raster engine leaves under a picture of a drawing the pixels the
+// drawing leaves (text blended with a gamma, say, would not): a small text, a large one and a
+// disc drawn both ways on a noisy canvas, once per process.
+bool DipintiFedeli() {
+    static const bool fedeli = [] {
+        TDisegnaSpiaggia_Fonts::Prepara();
+        QImage sfondo(120, 90, QImage::Format_ARGB32_Premultiplied);
+        uint32_t seme = 12345;
+        for (int y = 0; y < sfondo.height(); ++y) {
+            auto* riga = reinterpret_cast<QRgb*>(sfondo.scanLine(y));
+            for (int x = 0; x < sfondo.width(); ++x) {
+                seme = seme * 1103515245u + 12345u;
+                const int a = (x / 5 + y / 3) % 3 == 0 ? int((seme >> 8) & 0xFF) : 255;
+                riga[x] = qPremultiply(qRgba(int((seme >> 16) & 0xFF), int((seme >> 4) & 0xFF), int(seme & 0xFF), a));
+            }
+        }
+        QFont piccolo(TDisegnaSpiaggia_Fonts::Famiglia(QString()));
+        piccolo.setPixelSize(17);
+        QFont grande = piccolo;
+        grande.setPixelSize(70);
+        QStaticText t1(u"38"_s), t2(u"5"_s);
+        t1.prepare(QTransform(), piccolo);
+        t2.prepare(QTransform(), grande);
+        const std::function<void(QPainter&, QPointF)> prove[] = {
+            [&](QPainter& p, QPointF at) {
+                p.setFont(piccolo);
+                p.setPen(QColor(0, 100, 0));
+                p.drawStaticText(at, t1);
+            },
+            [&](QPainter& p, QPointF at) {
+                p.setFont(grande);
+                p.setPen(Qt::white);
+                p.drawStaticText(at, t2);
+            },
+            [&](QPainter& p, QPointF at) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(144, 238, 144));
+                p.drawEllipse(QRectF(at, QSizeF(31.3, 31.3)));
+            }};
+        const QRectF estensioni[] = {QRectF(QPointF(0, 0), t1.size()), QRectF(QPointF(0, 0), t2.size()),
+                                     QRectF(0, 0, 31.3, 31.3)};
+        TDisegnaSpiaggia_Dipinti dipinti;
+        for (int i = 0; i < 3; ++i)
+            for (const qreal opacita : {1.0, 0.7}) {
+                const QPointF at(7.25 + i * 3, 5.5);
+                QImage diretto = sfondo.copy(), blit = sfondo.copy();
+                {
+                    QPainter p(&diretto);
+                    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                    p.setOpacity(opacita);
+                    prove[i](p, at);
+                }
+                QPainter p(&blit);
+                p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                p.setOpacity(opacita);
+                TDisegnaSpiaggia_Dipinti::TChiave chiave;
+                chiave.A = i;
+                if (!dipinti.Disegna_Senza_Prova(&p, chiave, at, estensioni[i], prove[i], {})) return false;
+                p.end();
+                if (blit != diretto) return false;
+            }
+        return true;
+    }();
+    return fedeli;
+}
+}  // namespace DisegnaSpiaggia_Helpers_Unit_detail
+
+bool TDisegnaSpiaggia_Dipinti::Disegna(QPainter* a_canvas, const TChiave& a_chiave, QPointF a_origine,
+                                       const QRectF& a_estensione,
+                                       const std::function<void(QPainter&, QPointF)>& a_disegna,
+                                       const std::function<bool()>& a_ammesso) {
+    return DisegnaSpiaggia_Helpers_Unit_detail::DipintiFedeli() &&
+           Disegna_Senza_Prova(a_canvas, a_chiave, a_origine, a_estensione, a_disegna, a_ammesso);
+}
+
+bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a_chiave, QPointF a_origine,
+                                                   const QRectF& a_estensione,
+                                                   const std::function<void(QPainter&, QPointF)>& a_disegna,
+                                                   const std::function<bool()>& a_ammesso) {
+    using namespace DisegnaSpiaggia_Helpers_Unit_detail;
+    const int s = ScalaPerDipinti(a_canvas);
+    if (s == 0 || !a_disegna) return false;
+    if (!(std::abs(a_origine.x()) < 1e6 && std::abs(a_origine.y()) < 1e6)) return false;
+    a_chiave.X = Bits(a_origine.x());
+    a_chiave.Y = Bits(a_origine.y());
+    const qreal opacita = a_canvas->opacity();
+    a_chiave.B ^= int64_t(Bits(opacita)) ^ (int64_t(s) << 1);
+    auto it = FDipinti.constFind(a_chiave);
+    if (it == FDipinti.constEnd() && a_ammesso && !a_ammesso()) {
+        if (FDipinti.size() > 60000) FDipinti.clear();
+        TDipinto rifiuto;
+        rifiuto.Rifiutato = true;
+        it = FDipinti.insert(a_chiave, rifiuto);
+    }
+    if (it == FDipinti.constEnd()) {
+        if (FDipinti.size() > 60000) FDipinti.clear();
+        // Room for the drawing and for what reaches beyond its box (glyph edges, antialiasing).
+        const int margine = 4 + int(std::ceil(std::max(a_estensione.width(), a_estensione.height()) * s * 0.25));
+        const QRectF box = a_estensione.translated(a_origine);
+        // Never left of or above the canvas's own origin: a drawing that reaches there keeps the
+        // canvas's coordinates, the others stay positive on both, and the rasterizer rounds alike.
+        const int x0 = std::max(0, int(std::floor(box.left() * s)) - margine);
+        const int y0 = std::max(0, int(std::floor(box.top() * s)) - margine);
+        const int w = int(std::ceil(box.right() * s)) + margine - x0;
+        const int h = int(std::ceil(box.bottom() * s)) + margine - y0;
+        if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
+        TDipinto voce;
+        QImage tela(w, h, QImage::Format_ARGB32_Premultiplied);
+        tela.fill(Qt::transparent);
+        tela.setDevicePixelRatio(s);
+        {
+            QPainter p(&tela);
+            p.setRenderHints(a_canvas->renderHints());
+            p.setOpacity(opacita);
+            // Whole device pixels: every point of the drawing lands on the picture exactly where
+            // it lands on the canvas, less (x0, y0).
+            p.translate(-double(x0) / s, -double(y0) / s);
+            a_disegna(p, a_origine);
+        }
+        int left = w, top = h, right = -1, bottom = -1;
+        for (int y = 0; y < h; ++y) {
+            const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if (riga[x] != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        }
+        if (right >= 0) {
+            voce.Immagine = tela.copy(left, top, right - left + 1, bottom - top + 1);
+            voce.Immagine.setDevicePixelRatio(s);
+            voce.Origine = QPoint(x0 + left, y0 + top);
+        }
+        it = FDipinti.insert(a_chiave, voce);
+    }
+    if (it->Rifiutato) return false;
+    if (!it->Immagine.isNull()) {
+        a_canvas->setOpacity(1);
+        a_canvas->drawImage(QPointF(double(it->Origine.x()) / s, double(it->Origine.y()) / s), it->Immagine);
+        a_canvas->setOpacity(opacita);
+    }
+    return true;
+}
+
+// -------------------------------------------------------------------------------------------------
 // TTextLayoutCache
 
 double TTextLayoutCache::CalcolaFontSize(float a_fattore, bool a_conConvertitore, bool a_altaQualita, bool a_stampa,
@@ -131,6 +337,9 @@ double TTextLayoutCache::FattorePerLunghezza(int a_caratteri) {
 void TTextLayoutCache::Crea(const TSpiaggia* /*a_spiaggia*/, const TDisegnaInfo* a_disegnoInfo) {
     const TConvertitore_Metri_Pixels_Nuovo* conv = a_disegnoInfo ? a_disegnoInfo->FConvertitoreMetriPixels.get() : nullptr;
     const TBeachView_Options_Cfg_Item* cfg = a_disegnoInfo ? a_disegnoInfo->FCfg.get() : nullptr;
+    const float fattore = FFattoreDiScala_Metri_Pixels;
+    const Currency testoInBasso = FTestoInBasso_FontSize;
+    const double fontSize = FFontSize;
     FFattoreDiScala_Metri_Pixels = conv ? conv->FFattoreDiScala_Metri_Pixels : -1;
     FTestoInBasso_FontSize = cfg ? cfg->FTestoInBasso_FontSize : Currency::FromRaw(-10000);
     FFontSize = CalcolaFontSize(FFattoreDiScala_Metri_Pixels, conv != nullptr, cfg && cfg->FAltaQualita,
@@ -142,7 +351,11 @@ void TTextLayoutCache::Crea(const TSpiaggia* /*a_spiaggia*/, const TDisegnaInfo*
     if (famiglia != FFamiglia) {
         FFonts.clear();
         FTestiDipinti.clear();
+        FDipinti.Clear();
     }
+    if (famiglia != FFamiglia || FFontSize != fontSize || FFattoreDiScala_Metri_Pixels != fattore ||
+        FTestoInBasso_FontSize != testoInBasso)
+        ++FEpoca;
     FFamiglia = famiglia;
 }
 
@@ -192,14 +405,30 @@ void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const Q
         if (FLayouts.size() > 50000) FLayouts.clear();
         it = FLayouts.insert(chiave, Nuovo_Layout(a_text, a_font, a_rect.width(), aCapo));
     }
-    const QSizeF size = it.value().size();
+    const QStaticText& testo = it.value();
+    const QSizeF size = testo.size();
     const double x = aCapo ? a_rect.left() : a_rect.left() + (a_rect.width() - size.width()) / 2;
     double y = a_rect.top();
     if (a_flags & Qt::AlignVCenter) y = a_rect.top() + (a_rect.height() - size.height()) / 2;
     else if (a_flags & Qt::AlignBottom) y = a_rect.bottom() - size.height();
-    a_canvas->setFont(a_font);
-    a_canvas->setPen(QColor::fromRgba(a_colore));
-    a_canvas->drawStaticText(QPointF(x, y), it.value());
+    // Each text painted once at its place, then blitted, where a picture gives its very pixels.
+    TDisegnaSpiaggia_Dipinti::TChiave chiave_dipinto;
+    chiave_dipinto.Testo = a_text;
+    chiave_dipinto.A = (int64_t(FFontChiaveCorrente) << 32) | uint32_t(larghezza);
+    chiave_dipinto.B = aCapo ? 1 : 0;
+    chiave_dipinto.Colore = a_colore;
+    const auto disegna = [&](QPainter& p, QPointF a_at) {
+        p.setFont(a_font);
+        p.setPen(QColor::fromRgba(a_colore));
+        p.drawStaticText(a_at, testo);
+    };
+    const auto ammesso = [&] {
+        const QPaintDevice* device = a_canvas->device();
+        return DisegnaSpiaggia_Helpers_Unit_detail::GlifiSeparati(a_text, a_font, device ? device->devicePixelRatio() : 1.0);
+    };
+    if (!aCapo && FDipinti.Disegna(a_canvas, chiave_dipinto, QPointF(x, y), QRectF(QPointF(0, 0), size), disegna, ammesso))
+        return;
+    disegna(*a_canvas, QPointF(x, y));
 }
 
 const QFont& TTextLayoutCache::Font(const QString& a_famiglia, double a_size, bool a_bold) {
@@ -233,7 +462,12 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop(QPainter* a_canvas, const QRec
 
 void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, const QRectF& a_ombra,
                                                           const QRectF& a_rect, const QString& a_text,
-                                                          uint32_t a_coloreOmbra, uint32_t a_colore, bool a_bold) {
+                                                          uint32_t a_coloreOmbra, uint32_t a_colore, bool a_bold,
+                                                          TMemoConOmbra* a_memo) {
+    if (a_memo && (a_memo->Epoca != FEpoca || a_memo->Testo != a_text || a_memo->Rect != a_rect ||
+                   a_memo->Ombra != a_ombra || a_memo->ColoreOmbra != a_coloreOmbra || a_memo->Colore != a_colore ||
+                   a_memo->Bold != a_bold))
+        a_memo->Epoca = 0;
     if (!a_canvas || a_text.isEmpty()) return;
     const auto* bitmap = dynamic_cast<const QImage*>(a_canvas->device());
     const double dx = a_ombra.left() - a_rect.left(), dy = a_ombra.top() - a_rect.top();
@@ -248,6 +482,10 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
     if (!dipinto) {
         DrawText_Cella_Numero_VTop(a_canvas, a_ombra, a_text, a_coloreOmbra, a_bold);
         DrawText_Cella_Numero_VTop(a_canvas, a_rect, a_text, a_colore, a_bold);
+        return;
+    }
+    if (a_memo && a_memo->Epoca != 0) {
+        if (!a_memo->Immagine.isNull()) a_canvas->drawImage(a_memo->Posizione, a_memo->Immagine);
         return;
     }
     QRectF r = a_rect;
@@ -265,7 +503,10 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
     const TChiaveTestoDipinto chiave{a_text, FFontChiaveCorrente, larghezza, a_coloreOmbra, a_colore, int(dx), int(dy)};
     auto it = FTestiDipinti.find(chiave);
     if (it == FTestiDipinti.end()) {
-        if (FTestiDipinti.size() > 60000) FTestiDipinti.clear();
+        if (FTestiDipinti.size() > 60000) {
+            FTestiDipinti.clear();
+            ++FEpoca;
+        }
         const QStaticText& testo = Layout(a_text, font, r.width(), true);
         // Painted as on the bitmap, from the text's place, with room for the shadow and for
         // glyphs that reach beyond the layout's box; then cut to the pixels painted.
@@ -304,7 +545,19 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
         }
         it = FTestiDipinti.insert(chiave, voce);
     }
-    if (!it->Immagine.isNull()) a_canvas->drawImage(QPointF(r.left() + it->Origine.x(), r.top() + it->Origine.y()), it->Immagine);
+    const QPointF posizione(r.left() + it->Origine.x(), r.top() + it->Origine.y());
+    if (!it->Immagine.isNull()) a_canvas->drawImage(posizione, it->Immagine);
+    if (a_memo) {
+        a_memo->Epoca = FEpoca;
+        a_memo->Testo = a_text;
+        a_memo->Rect = a_rect;
+        a_memo->Ombra = a_ombra;
+        a_memo->ColoreOmbra = a_coloreOmbra;
+        a_memo->Colore = a_colore;
+        a_memo->Bold = a_bold;
+        a_memo->Immagine = it->Immagine;
+        a_memo->Posizione = posizione;
+    }
 }
 
 void TTextLayoutCache::DrawText_Cella_Numero(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,

@@ -13,6 +13,7 @@
 #include <QStaticText>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Currency_Unit.h"
@@ -64,6 +65,53 @@ uint32_t CalvexaStile_BusyFreeColour(bool a_busy);
 uint32_t CalvexaStile_BusyFreeColour2(bool a_busy);
 
 // -------------------------------------------------------------------------------------------------
+// Pictures of single drawings
+
+// A drawing in one solid colour that blends each pixel at most once (a disc, a text whose glyphs
+// keep apart) painted once into a picture and blitted on later frames at the same place. The
+// picture is painted at the drawing's own coordinates shifted by whole device pixels, so the
+// rasterizer makes the same coverage, and the blit of a pixel blended once leaves what the blend
+// left. So the blit leaves the drawing's very pixels: on a bitmap canvas at device scale 1 or 2
+// without another transform, plain source-over, no clip. Elsewhere the drawing is made directly.
+class TDisegnaSpiaggia_Dipinti {
+public:
+    // What the drawing is; its place and the canvas's opacity and scale are added here.
+    struct TChiave {
+        QString Testo;
+        int64_t A = 0, B = 0;
+        uint32_t Colore = 0;
+        uint64_t X = 0, Y = 0;
+        bool operator==(const TChiave&) const = default;
+        friend size_t qHash(const TChiave& a_key, size_t a_seed) noexcept {
+            return qHashMulti(a_seed, a_key.Testo, a_key.A, a_key.B, a_key.Colore, a_key.X, a_key.Y);
+        }
+    };
+    // a_disegna makes the drawing on the painter it is given as on the canvas, at a_origine
+    // (logical pixels), with the canvas's render hints and opacity; a_estensione bounds the
+    // drawing around a_origine. False when the canvas does not allow a picture: the caller draws
+    // directly.
+    // a_ammesso, when given, is asked once per drawing before its first picture: false keeps it
+    // drawn directly (false returned). Also false on a platform whose pictures would not give
+    // the drawings' pixels (found once per process).
+    bool Disegna(QPainter* a_canvas, const TChiave& a_chiave, QPointF a_origine, const QRectF& a_estensione,
+                 const std::function<void(QPainter&, QPointF)>& a_disegna, const std::function<bool()>& a_ammesso = {});
+    // The same without that check (which is made with it).
+    bool Disegna_Senza_Prova(QPainter* a_canvas, TChiave a_chiave, QPointF a_origine, const QRectF& a_estensione,
+                             const std::function<void(QPainter&, QPointF)>& a_disegna,
+                             const std::function<bool()>& a_ammesso);
+    void Clear() { FDipinti.clear(); }
+    int Count() const { return int(FDipinti.size()); }
+
+private:
+    struct TDipinto {
+        QImage Immagine;  // null: nothing painted
+        QPoint Origine;   // device pixels on the canvas
+        bool Rifiutato = false;  // drawn directly
+    };
+    QHash<TChiave, TDipinto> FDipinti;
+};
+
+// -------------------------------------------------------------------------------------------------
 // Text layouts
 
 class TTextLayoutCache {
@@ -76,9 +124,20 @@ public:
     // The text below a spot over its shadow: the same two drawings as DrawText_Cella_Numero_VTop
     // at a_ombra then at a_rect. On a bitmap the pair is painted once into a picture of its own
     // (per text, font, width, colours and offset of the shadow) and blitted on later frames.
+    // What one place's text was the last time it was drawn: while nothing it depends on changed
+    // its picture is blitted again without being looked up.
+    struct TMemoConOmbra {
+        uint64_t Epoca = 0;  // 0: nothing kept
+        QString Testo;
+        QRectF Ombra, Rect;
+        uint32_t ColoreOmbra = 0, Colore = 0;
+        bool Bold = false;
+        QImage Immagine;  // null: nothing to paint
+        QPointF Posizione;
+    };
     void DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, const QRectF& a_ombra, const QRectF& a_rect,
                                              const QString& a_text, uint32_t a_coloreOmbra, uint32_t a_colore,
-                                             bool a_bold);
+                                             bool a_bold, TMemoConOmbra* a_memo = nullptr);
     void DrawText_Cella_Numero(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
                                uint32_t a_foregroundColor);
     void DrawText_NomeSettore(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
@@ -100,6 +159,8 @@ public:
     double FontSize_SettoreNome() const;
 
     int LayoutCount() const { return int(FLayouts.size()); }
+    // The pictures of the texts drawn directly; the renderer keeps its discs there too.
+    TDisegnaSpiaggia_Dipinti& Dipinti() { return FDipinti; }
 
 private:
     void Disegna(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text, const QFont& a_font,
@@ -135,7 +196,10 @@ private:
     };
     QHash<int, TFontVoce> FFonts;
     QString FFontIdCorrente;
+    TDisegnaSpiaggia_Dipinti FDipinti;
 
+    // Another number whenever a kept picture may no longer be the one a text would get.
+    uint64_t FEpoca = 1;
     double FFontSize = 14;
     QString FFamiglia;
     float FFattoreDiScala_Metri_Pixels = -1;

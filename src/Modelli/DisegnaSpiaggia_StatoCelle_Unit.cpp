@@ -13,6 +13,7 @@ void TDisegnaSpiaggia_StatoCelle_Mappa::Clear() {
     FInfo.clear();
     FBooking.clear();
     FGiorni.clear();
+    FGenerazione = Generazione_Nuova();
 }
 
 bool TDisegnaSpiaggia_StatoCelle_Mappa::GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const {

@@ -12,6 +12,7 @@
 
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
+#include "Generazioni_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 
 // The booking that holds a spot on the observed single day.
@@ -30,6 +31,10 @@ struct TDisegnaSpiaggia_SpotBookingInfo {
 class IDisegnaSpiaggia_StatoCelle {
 public:
     virtual ~IDisegnaSpiaggia_StatoCelle();
+    // The same number for as long as every answer stays the same, never one another state or
+    // source had (Generazione_Nuova); the renderer keeps the answers of a spot while it holds.
+    // 0: no such promise (asked anew at every drawing).
+    virtual uint64_t Generazione() const { return 0; }
     // The occupancy's own answer for a spot. False (and a free spot) for a spot it does not know.
     virtual bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const = 0;
     // Single observed day only; false when the spot has no booking information.
@@ -39,6 +44,8 @@ public:
 class IDisegnaSpiaggia_GiorniLiberi {
 public:
     virtual ~IDisegnaSpiaggia_GiorniLiberi();
+    // As for the states above.
+    virtual uint64_t Generazione() const { return 0; }
     // Both 0 for a spot it does not know.
     virtual void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi,
                                                 int32_t& a_occupati) const = 0;
@@ -46,14 +53,20 @@ public:
 
 class TDisegnaSpiaggia_StatoCelle_Mappa final : public IDisegnaSpiaggia_StatoCelle, public IDisegnaSpiaggia_GiorniLiberi {
 public:
-    void SetInfoCella(const QString& a_cellaId, const TInfoCella& a_info) { FInfo.insert(a_cellaId, a_info); }
+    void SetInfoCella(const QString& a_cellaId, const TInfoCella& a_info) {
+        FInfo.insert(a_cellaId, a_info);
+        FGenerazione = Generazione_Nuova();
+    }
     void SetBookingInfo(const QString& a_cellaId, const TDisegnaSpiaggia_SpotBookingInfo& a_info) {
         FBooking.insert(a_cellaId, a_info);
+        FGenerazione = Generazione_Nuova();
     }
     void SetGiorni(const QString& a_cellaId, int32_t a_liberi, int32_t a_occupati) {
         FGiorni.insert(a_cellaId, {a_liberi, a_occupati});
+        FGenerazione = Generazione_Nuova();
     }
     void Clear();
+    uint64_t Generazione() const override { return FGenerazione; }
 
     bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const override;
     bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override;
@@ -63,6 +76,7 @@ private:
     QHash<QString, TInfoCella> FInfo;
     QHash<QString, TDisegnaSpiaggia_SpotBookingInfo> FBooking;
     QHash<QString, std::pair<int32_t, int32_t>> FGiorni;
+    uint64_t FGenerazione = Generazione_Nuova();
 };
 
 class TStatoOccupazioneCelle_Abstract;

@@ -476,9 +476,9 @@ QList<TWrapList_PrezzoArticolo> TPrenotazione_Aggiungi_Righe::WrapList_CalcolaPr
         TWrapList_PrezzoArticolo p;
         p.ModelId = id;
         try {
-            const std::unique_ptr<TPOS_Acquisto> copia = FDocumento->DeepClone();
+            // The row is made beside the purchase and never added to it: no copy needed.
             QString messaggio;
-            if (const auto riga = CreaRigaRisorsa(copia.get(), id, messaggio)) {
+            if (const auto riga = CreaRigaRisorsa(FDocumento, id, messaggio)) {
                 p.PrezzoPresente = true;
                 p.Prezzo = riga->PrezzoTotale;
                 p.Testo = riga->Prezzo_DeterminaErrore;

@@ -117,6 +117,10 @@ public:
     // The one beach of the selected spots, empty when they lie on none or several.
     QString SpiaggiaUnica() const;
 
+    // The creation information of the wizard's period: quantity 1, the stay, the larger of the
+    // observed and the stayed days, and the price-list row of the first selected spot.
+    void InfoDaPeriodo(TInformazioniPerPOS_ProvenientiDaViewAggiungiPrenotazione& a_info) const;
+
     // A tap on a spot's header (or the left of its row).
     TPrenotazione_Aggiungi_ScegliPosto_Enum ScegliPosto(int32_t a_numProgr);
 
@@ -129,8 +133,6 @@ private:
     // The row for a resource under the current spot, or null with a message.
     std::unique_ptr<TAcquisti_RowModel> CreaRigaRisorsa(TPOS_Acquisto* a_doc, const QString& a_risorsaId,
                                                         QString& a_messaggio) const;
-    void InfoDaPeriodo(TInformazioniPerPOS_ProvenientiDaViewAggiungiPrenotazione& a_info) const;
-
     TPOS_Acquisto* FDocumento;
     QString FCellaId_PerInserimentoRisorse;
     int32_t FParent_NumProg = 0;

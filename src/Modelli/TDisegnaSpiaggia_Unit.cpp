@@ -5,8 +5,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
@@ -49,13 +51,43 @@ const QImage* Libreria(const QString& a_nome) { return TFrame_IMMAGINI::GetInsta
 
 }  // namespace
 
+// A spot's answers are kept while its source keeps its number: the number is never one another
+// source or state had, and the answers depend on the source's state and the spot's id alone.
+struct TDisegnaSpiaggia::TPosto {
+    const TCellaNelSettore* Cella = nullptr;
+    QString CellaId;
+    uint64_t GenerazioneStato = 0;
+    TInfoCella Info;
+    uint64_t GenerazioneGiorni = 0;
+    int32_t Liberi = 0, Occupati = 0;
+    TTextLayoutCache::TMemoConOmbra Testo;
+};
+
+struct TDisegnaSpiaggia::TPosti {
+    std::vector<TPosto> Voci;
+    size_t Prossimo = 0;
+};
+
+TDisegnaSpiaggia::TPosto& TDisegnaSpiaggia::Posto(const TCellaNelSettore* c) {
+    const size_t i = FPosti->Prossimo++;
+    if (i >= FPosti->Voci.size()) FPosti->Voci.resize(i + 1);
+    TPosto& posto = FPosti->Voci[i];
+    if (posto.Cella != c || posto.CellaId != c->CellaId) {
+        posto = TPosto();
+        posto.Cella = c;
+        posto.CellaId = c->CellaId;
+    }
+    return posto;
+}
+
 TDisegnaSpiaggia::TDisegnaSpiaggia()
     : FCache(std::make_unique<TDisegnoCache>()),
       FColoriCelle(std::make_unique<TColoriCelle>()),
       FArrivalsAndDeparturesImagesCache(std::make_unique<TArrivalsAndDeparturesImagesCache>()),
       FSlotPositionList(std::make_unique<TSlotPositionList>()),
       FSpotSymbolBackgroundBrush(Colore(0x66789348)),
-      FDrawShadowSpotBitmapHelper(std::make_unique<TDrawShadowSpotBitmapHelper>()) {
+      FDrawShadowSpotBitmapHelper(std::make_unique<TDrawShadowSpotBitmapHelper>()),
+      FPosti(std::make_unique<TPosti>()) {
     TDisegnaSpiaggia_Fonts::Prepara();
 }
 
@@ -205,6 +237,9 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
 
     FStatoPO_Weak = a_statoPO;
     FUsa_StatoPO = a_statoPO && cfg && cfg->FCella_MostraBarraGiorniLiberi;
+    FGenerazioneStato = a_stato ? a_stato->Generazione() : 0;
+    FGenerazioneGiorni = a_statoPO ? a_statoPO->Generazione() : 0;
+    FPosti->Prossimo = 0;
     FDisegnaStagionali = cfg && cfg->FCella_EvidenziaStagionali;
     FAumentaDimensioneBitmapCelle = cfg && cfg->FAumentaDimensioneElementi;
     FSpostaNumeroCellaPiuInAlto = cfg && cfg->FAumentaDimensioneElementi && cfg->FAltaQualita;
@@ -436,6 +471,7 @@ void TDisegnaSpiaggia::DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settor
 
 void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* c) {
     if (!c->Visibile) return;
+    TPosto& posto = Posto(c);
     const QRectF R0 = Allinea(RettangoloCella(c));
     const QRectF R = FAumentaDimensioneBitmapCelle ? Allinea(RettangoloCella(c, -0.5, -0.5, 1, 1)) : R0;
     const bool selected = FDisegnoInfo->FCelleSelezionate && FDisegnoInfo->FCelleSelezionate->Exists(c->CellaId);
@@ -445,8 +481,12 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
     auto* insiemi = FCache->FBitmaps->Insiemi();
 
     if (FStatoOccupazioneCelle) {
-        TInfoCella info;
-        FStatoOccupazioneCelle->GetInfoCella(c->CellaId, info);
+        if (FGenerazioneStato == 0 || posto.GenerazioneStato != FGenerazioneStato) {
+            posto.Info = TInfoCella();
+            FStatoOccupazioneCelle->GetInfoCella(c->CellaId, posto.Info);
+            posto.GenerazioneStato = FGenerazioneStato;
+        }
+        const TInfoCella& info = posto.Info;
         Stato stato = info.a_statoPO;
         if (info.a_numDaConfermare > 0 && stato == Stato::StatoOccupazioneCella_Libera) stato = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
         if (info.a_sedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.a_sedieCount);
@@ -458,18 +498,18 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             return;
         }
         const QImage* image = insiemi->GetBitmap(a_settore, c, stato);
-        if (FUsa_StatoPO) DisegnaBarraGiorni(p, R, R0, c->CellaId);
+        if (FUsa_StatoPO) DisegnaBarraGiorni(p, R, R0, c->CellaId, posto);
         if (gruppo == Tipo::iait_Passerelle) {
             DisegnaPasserella(p, R0, c, image);
             return;
         }
         if (gruppo == Tipo::iait_Piscina) return;
         if (!libera) {
-            DisegnaCellaOccupata(p, R, c, codice, gruppo, image, selected, testo, info);
+            DisegnaCellaOccupata(p, R, c, codice, gruppo, image, selected, testo, info, &posto);
             FQuickStats.Inc_Occupati(gruppo, c->CellaId);
             DisegnaDaPagare(p, R, c->CellaId);
         } else {
-            DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo);
+            DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo, &posto);
             FQuickStats.Inc_Liberi(gruppo);
         }
         if (FPuoiDisegnareFlagSegnalato && info.a_numSegnalati > 0) {
@@ -495,7 +535,7 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             return;
         }
         if (gruppo == Tipo::iait_Piscina) return;
-        DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo);
+        DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo, &posto);
     }
     DisegnaGGLiberi(p, R, c->CellaId);
 }
@@ -600,7 +640,7 @@ void TDisegnaSpiaggia::DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool 
 
 void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TCellaNelSettore* c,
                                           TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
-                                          bool a_selected, const QString& a_testo) {
+                                          bool a_selected, const QString& a_testo, TPosto* a_posto) {
     if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, true, a_selected);
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
@@ -612,12 +652,13 @@ void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TC
         FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, false, a_image, 1);
     TColoriCella_PerStato* libera = FColoriCelle->FLibera.get();
     if (!a_selected) libera->FNonSelezionata->FForegroundColor = 0xFF006400;
-    DisegnaTesto(p, R, a_testo, libera->Get(a_selected));
+    DisegnaTesto(p, R, a_testo, libera->Get(a_selected), a_posto);
 }
 
 void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const TCellaNelSettore* c,
                                             TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
-                                            bool a_selected, const QString& a_testo, const TInfoCella& a_info) {
+                                            bool a_selected, const QString& a_testo, const TInfoCella& a_info,
+                                            TPosto* a_posto) {
     if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, false, a_selected);
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
@@ -633,7 +674,7 @@ void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const 
         FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image,
                                                      FCella_Occupata_NonSelezionata_Opacity, !FSpiaggia_DrawBitmap_HighSpeed);
     }
-    DisegnaTesto(p, R, a_testo, FColoriCelle->FPrenotataOOccupata_TuttoIlGiorno->Get(a_selected));
+    DisegnaTesto(p, R, a_testo, FColoriCelle->FPrenotataOOccupata_TuttoIlGiorno->Get(a_selected), a_posto);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -677,7 +718,8 @@ QString TDisegnaSpiaggia::ScegliTesto(const TCellaNelSettore* c, bool a_libera) 
     }
 }
 
-void TDisegnaSpiaggia::DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori) {
+void TDisegnaSpiaggia::DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori,
+                                    TPosto* a_posto) {
     if (a_testo.isEmpty() || !a_colori) return;
     const uint32_t colore = FDisegnoInfo->FInModalitaEditazione ? 0xFF0000FF : a_colori->FForegroundColor;
     TTextLayoutCache* testi = FCache->FTextLayouts.get();
@@ -695,7 +737,7 @@ void TDisegnaSpiaggia::DisegnaTesto(QPainter& p, const QRectF& R, const QString&
             t.moveTopLeft(Allinea(t.topLeft()));
             testi->DrawText_Cella_Numero_VTop_ConOmbra(&p, ombra, t, a_testo,
                                                        a_colori->FIsSelected ? 0xFF1E90FF : 0xFF445544, colore,
-                                                       a_colori->FIsSelected);
+                                                       a_colori->FIsSelected, a_posto ? &a_posto->Testo : nullptr);
             break;
         }
         case 3: testi->DrawText_Cella_Numero(&p, R, a_testo, colore); break;
@@ -707,10 +749,16 @@ void TDisegnaSpiaggia::DisegnaTesto(QPainter& p, const QRectF& R, const QString&
 // -------------------------------------------------------------------------------------------------
 // Marks
 
-void TDisegnaSpiaggia::DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId) {
+void TDisegnaSpiaggia::DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId,
+                                          TPosto& a_posto) {
     if (!FStatoPO_Weak) return;
-    int32_t liberi = 0, occupati = 0;
-    FStatoPO_Weak->GetNumeroDiGGLiberi_PerLaCella(a_cellaId, liberi, occupati);
+    if (FGenerazioneGiorni == 0 || a_posto.GenerazioneGiorni != FGenerazioneGiorni) {
+        a_posto.Liberi = 0;
+        a_posto.Occupati = 0;
+        FStatoPO_Weak->GetNumeroDiGGLiberi_PerLaCella(a_cellaId, a_posto.Liberi, a_posto.Occupati);
+        a_posto.GenerazioneGiorni = FGenerazioneGiorni;
+    }
+    const int32_t liberi = a_posto.Liberi, occupati = a_posto.Occupati;
     if (occupati <= 0) return;
     const double y = FAumentaDimensioneBitmapCelle ? R.bottom() : R0.bottom();
     // Flat-capped lines 8 thick: plain rectangles, which the raster engine fills fastest.
@@ -889,16 +937,24 @@ void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QStri
     const QString testo = QString::number(liberi == 0 && occupati > 0 ? occupati : liberi);
     const double d = M(3);
     const QRectF disco(R.center().x() - d / 2, R.top() - d / 2, d, d);
-    p.save();
-    p.setPen(Qt::NoPen);
-    if (liberi >= 1) {
-        p.setOpacity(0.7);
-        p.setBrush(FCache->FBrushes->FLightgreenBrush);
-    } else {
-        p.setBrush(FCache->FBrushes->FRedBrush);
+    const QBrush& pennello = liberi >= 1 ? FCache->FBrushes->FLightgreenBrush : FCache->FBrushes->FRedBrush;
+    const qreal opacita = p.opacity();
+    if (liberi >= 1) p.setOpacity(0.7);
+    const auto disegna = [&](QPainter& a_p, QPointF a_at) {
+        a_p.setPen(Qt::NoPen);
+        a_p.setBrush(pennello);
+        a_p.drawEllipse(QRectF(a_at, disco.size()));
+    };
+    TDisegnaSpiaggia_Dipinti::TChiave chiave;
+    chiave.Testo = u"disco"_s;
+    chiave.A = std::bit_cast<int64_t>(d);
+    chiave.Colore = pennello.color().rgba();
+    if (!FCache->FTextLayouts->Dipinti().Disegna(&p, chiave, disco.topLeft(), QRectF(QPointF(0, 0), disco.size()), disegna)) {
+        p.save();
+        disegna(p, disco.topLeft());
+        p.restore();
     }
-    p.drawEllipse(disco);
-    p.restore();
+    p.setOpacity(opacita);
     const QRectF t(disco.left() - 20, disco.top() - 8, disco.width() + 40, disco.height() + 16);
     const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
     FCache->FTextLayouts->DrawText_Cella_NumeroDiGGLiberi_Grande(&p, t.translated(-3 * scala, 2 * scala), testo, 0xFF000000);

@@ -85,6 +85,11 @@ public:
     const TSlotPositionList* SlotPositionList() const { return FSlotPositionList.get(); }
 
 private:
+    // What each spot's drawing asked of its sources, by the spot's place in the drawing order.
+    struct TPosto;
+    struct TPosti;
+    TPosto& Posto(const TCellaNelSettore* a_cella);
+
     // Layers
     void DisegnaSfondo(QPainter& p);
     void DisegnaSabbia(QPainter& p, const QImage& a_tile);
@@ -99,20 +104,21 @@ private:
     void DisegnaPasserella(QPainter& p, const QRectF& R0, const TCellaNelSettore* a_cella, const QImage* a_image);
     void DisegnaCellaLibera(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
                             TIconeArea_Insieme_Enum a_codice, TIconeArea_Insieme_TipoEnum a_gruppo,
-                            const QImage* a_image, bool a_selected, const QString& a_testo);
+                            const QImage* a_image, bool a_selected, const QString& a_testo, TPosto* a_posto);
     void DisegnaCellaOccupata(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
                               TIconeArea_Insieme_Enum a_codice, TIconeArea_Insieme_TipoEnum a_gruppo,
                               const QImage* a_image, bool a_selected, const QString& a_testo,
-                              const TInfoCella& a_info);
+                              const TInfoCella& a_info, TPosto* a_posto);
     void DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera);
     void DisegnaAnello(QPainter& p, const QRectF& R);
     // Carpets are drawn thousands of times in a few sizes: each size is painted once.
     void DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_t a_colore);
-    void DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori);
+    void DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori,
+                      TPosto* a_posto = nullptr);
     void DisegnaArrowsSpostamenti(QPainter& p);
 
     // Marks
-    void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId);
+    void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId, TPosto& a_posto);
     void DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId);
     void DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId, const TInfoCella& a_info);
     void DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId);
@@ -206,6 +212,10 @@ private:
     };
     TChiaveCacheMappe FChiaveCacheMappe;
     QHash<quint64, QImage> FTappeti;
+    std::unique_ptr<TPosti> FPosti;
+    // The numbers of this drawing's sources (0: asked anew for every spot).
+    uint64_t FGenerazioneStato = 0;
+    uint64_t FGenerazioneGiorni = 0;
 };
 
 // The process-wide renderer of the beach views, created on the first call.

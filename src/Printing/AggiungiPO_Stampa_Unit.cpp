@@ -8,6 +8,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
 #include "StampaRicevuta_Unit.h"
+#include "TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,35 +26,27 @@ const QString kNessunaTicket =
     u"Per rimediare, configurare una stampante ESC/POS nelle opzioni di configurazione."_s;
 }  // namespace AggiungiPO_Stampa_Unit_detail
 
-bool TTicketPrinterService_NonConfigurato::GetPrintModeAndDevice(int32_t& a_mode, QString& a_device) {
-    a_mode = 0;
-    a_device.clear();
-    return false;
+bool TTicketPrinterService_ESCPOS::GetPrintModeAndDevice(int32_t& a_mode, QString& a_device) {
+    uint8_t mode = 0;
+    const bool ok = TicketPrinter_GetPrintModeAndDevice(mode, a_device);
+    a_mode = mode;
+    return ok;
 }
 
-bool TTicketPrinterService_NonConfigurato::PrintBookingReceipt(const TPrenotazione*, int32_t, bool, QString& a_errore) {
-    a_errore = u"Nessuna stampante ESC/POS configurata."_s;
-    return false;
+bool TTicketPrinterService_ESCPOS::PrintBookingReceipt(const TPrenotazione* a_po, int32_t a_acquisto, bool a_numerata, QString& a_errore) {
+    return TicketPrinter_PrintBookingReceipt(a_po, a_acquisto, a_numerata, a_errore);
 }
 
 std::shared_ptr<ITicketPrinterService> TTicketPrinterService::Get() {
     std::lock_guard lock(AggiungiPO_Stampa_Unit_detail::ServiceLock());
     auto& s = AggiungiPO_Stampa_Unit_detail::Service();
-    if (!s) return std::make_shared<TTicketPrinterService_NonConfigurato>();
+    if (!s) return std::make_shared<TTicketPrinterService_ESCPOS>();
     return s;
 }
 
 void TTicketPrinterService::Install(std::shared_ptr<ITicketPrinterService> a_service) {
     std::lock_guard lock(AggiungiPO_Stampa_Unit_detail::ServiceLock());
     AggiungiPO_Stampa_Unit_detail::Service() = std::move(a_service);
-}
-
-bool TicketPrinter_GetPrintModeAndDevice(int32_t& a_mode, QString& a_device) {
-    return TTicketPrinterService::Get()->GetPrintModeAndDevice(a_mode, a_device);
-}
-
-bool TicketPrinter_PrintBookingReceipt(const TPrenotazione* a_po, int32_t a_acquisto, bool a_numerata, QString& a_errore) {
-    return TTicketPrinterService::Get()->PrintBookingReceipt(a_po, a_acquisto, a_numerata, a_errore);
 }
 
 TAggiungiPO_Stampa_Disponibilita TAggiungiPO_Stampa::Stampa_AggiornaDisponibilita() {
@@ -78,7 +71,7 @@ bool TAggiungiPO_Stampa::StampanteTicket_Verifica(QString& a_testo) {
     using namespace AggiungiPO_Stampa_Unit_detail;
     int32_t mode = 0;
     QString device;
-    if (!TicketPrinter_GetPrintModeAndDevice(mode, device)) {
+    if (!TTicketPrinterService::Get()->GetPrintModeAndDevice(mode, device)) {
         a_testo = kNessunaTicket;
         return false;
     }
@@ -140,7 +133,7 @@ void TAggiungiPO_Stampa::Stampa(const TPrenotazione* a_po, TStampaRicevuteCome a
         bool ok = false;
         QString errore;
         try {
-            ok = ticket ? TicketPrinter_PrintBookingReceipt(copia.get(), -1, numerata, errore)
+            ok = ticket ? TTicketPrinterService::Get()->PrintBookingReceipt(copia.get(), -1, numerata, errore)
                         : TStampaRicevuta::Instance().Stampa(copia.get(), -1, numerata, false, errore);
         } catch (const std::exception& e) {
             ok = false;

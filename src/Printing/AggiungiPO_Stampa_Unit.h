@@ -2,8 +2,7 @@
 // The prints that follow a save in the add-booking wizard: whether the receipt page can be
 // printed, whether the ticket printer is usable, the messages when it is not, and the ticket or
 // page print of the stored booking on a pool task (a failure never undoes the save). The ticket
-// printer is a service: until the ESC/POS receipt arrives, the stand-in answers that no ticket
-// printer is configured.
+// printer is a service: the ESC/POS receipt printer unless a test installs another.
 
 #include <QString>
 #include <cstdint>
@@ -30,8 +29,9 @@ public:
     virtual bool PrintBookingReceipt(const TPrenotazione* a_po, int32_t a_acquisto, bool a_numerata, QString& a_errore) = 0;
 };
 
-// No ticket printer configured (and nothing printed).
-class TTicketPrinterService_NonConfigurato final : public ITicketPrinterService {
+// The ticket printer of the configuration file: the print mode and device it names, and the
+// booking receipt printed through the spooler or the virtual port.
+class TTicketPrinterService_ESCPOS final : public ITicketPrinterService {
 public:
     bool GetPrintModeAndDevice(int32_t& a_mode, QString& a_device) override;
     bool PrintBookingReceipt(const TPrenotazione* a_po, int32_t a_acquisto, bool a_numerata, QString& a_errore) override;
@@ -39,13 +39,10 @@ public:
 
 struct TTicketPrinterService {
     TTicketPrinterService() = delete;
-    // The installed service; the stand-in when none is.
+    // The installed service; the ESC/POS ticket printer when none is.
     static std::shared_ptr<ITicketPrinterService> Get();
     static void Install(std::shared_ptr<ITicketPrinterService> a_service);
 };
-
-bool TicketPrinter_GetPrintModeAndDevice(int32_t& a_mode, QString& a_device);
-bool TicketPrinter_PrintBookingReceipt(const TPrenotazione* a_po, int32_t a_acquisto, bool a_numerata, QString& a_errore);
 
 struct TAggiungiPO_Stampa_Disponibilita {
     bool Disponibile = false;

@@ -86,6 +86,9 @@ QString TClientSide_RESTRequestService_mORMot::GetBookingTexts(const QString& AR
 QString TClientSide_RESTRequestService_mORMot::GetBooking(const QString& ARequestJSON) {
     return GetPOS(ARequestJSON);
 }
+QString TClientSide_RESTRequestService_mORMot::PreviousData(const QString& ARequestJSON) {
+    return GetPOS(ARequestJSON);
+}
 
 QString TClientSide_RESTRequestService_mORMot::BookingInsert(const QString& ARequestJSON) {
     const std::shared_ptr<TmORMot_ClientController> controller = TServerClientControllerAccess::Get();

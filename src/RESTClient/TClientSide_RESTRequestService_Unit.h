@@ -31,6 +31,8 @@ public:
     virtual QString GetBookingTexts(const QString& ARequestJSON) = 0;
     // The occupancy the server computes itself (the bookingData text).
     virtual QString GetBooking(const QString& ARequestJSON) = 0;
+    // The earlier season's data imported on the server ("request_previousData").
+    virtual QString PreviousData(const QString& ARequestJSON) = 0;
     // Through the server's AddPO.
     virtual QString BookingInsert(const QString& ARequestJSON) = 0;
     // Through the server's UpdatePO.
@@ -69,6 +71,7 @@ public:
     QString GetBookingEvents(const QString& ARequestJSON) override;
     QString GetBookingTexts(const QString& ARequestJSON) override;
     QString GetBooking(const QString& ARequestJSON) override;
+    QString PreviousData(const QString& ARequestJSON) override;
     QString BookingInsert(const QString& ARequestJSON) override;
     QString BookingDelete(const QString& ARequestJSON) override;
 

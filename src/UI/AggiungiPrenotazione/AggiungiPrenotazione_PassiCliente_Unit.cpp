@@ -44,6 +44,12 @@ void TAggiungiPrenotazione_PassiCliente::PrimaDiChiamareFree() {
     FAmb = TAmbiente();
 }
 
+void TAggiungiPrenotazione_PassiCliente::Reset() {
+    if (FView_Cliente) FView_Cliente->ImpostaModello(nullptr);
+    if (FView_NumeroDiPersone) FView_NumeroDiPersone->ImpostaModello(nullptr);
+    if (FElencoVisibile) View_ElencoClienti_Hide();
+}
+
 void TAggiungiPrenotazione_PassiCliente::tcChange(TAggiungiPrenotazione_Scheda_Enum a_scheda) {
     TTimerOneShot::Start(60, this, [this, a_scheda] { CambioScheda(a_scheda); });
 }

@@ -51,7 +51,11 @@ public:
     void Cliente_CopiaDaPrenotazione(const TPrenotazione* a_src);
     // Copies the steps into the booking as the save needs it.
     void SalvaPassiNelModello(TAggiungiPrenotazione_Scheda_Enum a_attiva);
+    // A new set-up of the wizard: the steps let go of the earlier booking and the list is closed.
+    void Reset();
     void PrimaDiChiamareFree();
+    // The guest-name edit is being written from a chosen guest: the wizard does not react.
+    bool IgnoraEditNome() const { return FIgnoraEditNome; }
 
     TFrame_Prenotazione_Aggiungi_Phone_Cliente* ViewCliente() const;
     TFrame_Prenotazione_Aggiungi_Phone_NumPersone* ViewNumeroDiPersone() const;

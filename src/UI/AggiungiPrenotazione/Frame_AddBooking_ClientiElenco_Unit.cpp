@@ -13,7 +13,7 @@
 
 #include "AddBooking_ClientiElenco_Unit.h"
 #include "AddBooking_PrevSeason_Unit.h"
-#include "Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "ClientRestRequest_PrevVersionData_Executor_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "ClientiElenco_Filtro_Unit.h"
@@ -21,9 +21,11 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
 #include "ImportPrevEmbeddedVersionManager_Unit.h"
 #include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
 #include "Kit/FrameTwoOptionButtons_Unit.h"
+#include "Kit/KitRitorno_Unit.h"
 #include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
@@ -49,12 +51,31 @@ QToolButton* Bottone(QWidget* a_parent, const QString& a_nome, const QString& a_
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
+
+// The import from the LAN server through the server's own command.
+class TEsecutoreServer final : public IPrevVersionData_Executor {
+public:
+    bool CheckExists(bool& a_exists, int32_t& a_year, QString& a_message) override {
+        const bool ok = FExec.CheckExists(a_exists, a_year);
+        // Why the request got no answer, so that the operator can tell.
+        a_message = FExec.LastSendMessage();
+        return ok;
+    }
+    bool Read(QString& a_message) override {
+        QString path;
+        return FExec.Read(path, a_message);
+    }
+
+private:
+    TClientRestRequest_PrevVersionData_Executor FExec;
+};
 }  // namespace Frame_AddBooking_ClientiElenco_Unit_detail
 
 namespace ACE_D = Frame_AddBooking_ClientiElenco_Unit_detail;
 
 TFrame_AddBooking_ClientiElenco::TFrame_AddBooking_ClientiElenco(QWidget* a_owner, TReader a_reader)
     : QWidget(a_owner),
+      FRitorno(TKitRitorno::Crea(this)),
       FAttesa(std::make_unique<TRettangoloSemitrasparenteDiAttesa_Controller>()),
       FFiltro(std::make_unique<TClientiElenco_Filtro>()),
       FPO_DbRead_Controller(std::make_unique<TPO_DbRead_Controller>(std::move(a_reader))),
@@ -128,10 +149,7 @@ TFrame_AddBooking_ClientiElenco::TFrame_AddBooking_ClientiElenco(QWidget* a_owne
     FPrevLvContainer->setObjectName(u"lyPrevData_LV_Container"_s);
     auto* lplv = new QVBoxLayout(FPrevLvContainer);
     lplv->setContentsMargins(0, 0, 0, 0);
-    FLvPrev = new TQBX_ListView(FPrevLvContainer);
-    FLvPrev->setObjectName(u"lvPrev"_s);
-    FLvPrev->SetItemHeight(78);
-    lplv->addWidget(FLvPrev);
+    (void)lplv;
     lpv->addWidget(FPrevLvContainer, 1);
     FPrevEmptyContainer = new QWidget(FTiPrecedente);
     FPrevEmptyContainer->setObjectName(u"lyPrevData_Empty_Container"_s);
@@ -195,11 +213,6 @@ TFrame_AddBooking_ClientiElenco::TFrame_AddBooking_ClientiElenco(QWidget* a_owne
     connect(pulisci, &QToolButton::clicked, this, [this] { ClearEditButton_CercaClick(); });
     connect(aggiorna, &QToolButton::clicked, this, [this] { sbtnAggiornaClick(); });
     connect(FLv, &TQBX_ListView::ItemClick, this, [this](TQBX_ListViewItem* a_i) { lvItemClick(a_i); });
-    connect(FLvPrev, &TQBX_ListView::ItemClick, this, [this](TQBX_ListViewItem* a_i) {
-        if (!a_i || a_i->IsHeaderOrFooter() || !FPrevBookings) return;
-        const int i = FDict_PrevRowTag_Index.value(int(a_i->Tag()), -1);
-        if (i >= 0 && i < FPrevBookings->Count()) Seleziona(FPrevBookings->List()[size_t(i)].get());
-    });
     connect(FSeleziona, &QToolButton::clicked, this, [this] { sbtnSelectBooking_CopySelectedClick(); });
     connect(FIndietro, &QToolButton::clicked, this, [this] { sbtnToolbarIndietroClick(); });
     connect(aggiornaPrev, &QToolButton::clicked, this, [this] { sbtnPrevData_LVUpdateClick(); });
@@ -209,6 +222,7 @@ TFrame_AddBooking_ClientiElenco::TFrame_AddBooking_ClientiElenco(QWidget* a_owne
 }
 
 TFrame_AddBooking_ClientiElenco::~TFrame_AddBooking_ClientiElenco() {
+    FRitorno->Rilascia();
     if (FPO_DbRead_Controller) FPO_DbRead_Controller->PrimaDiChiamareFree();
 }
 
@@ -395,8 +409,8 @@ void TFrame_AddBooking_ClientiElenco::PrimaDiChiamareFree() {
     FOnRigaPO_Click = nullptr;
     FOnCloseProc = nullptr;
     FSelectedBooking.reset();
-    FPrevBookings.reset();
     FDict_RowTag_POId.clear();
+    if (FView_LV) FView_LV->PrimaDiChiamareFree();
     if (FPO_DbRead_Controller) FPO_DbRead_Controller->PrimaDiChiamareFree();
     if (FPO_Array_Controller) FPO_Array_Controller->PrimaDiChiamareFree();
     setParent(nullptr);
@@ -470,29 +484,33 @@ void TFrame_AddBooking_ClientiElenco::View_PrevBookings_Empty_Show(TPrevData_Sta
 void TFrame_AddBooking_ClientiElenco::View_LV_PrevBookings_Show() {
     FPrevEmptyContainer->hide();
     FPrevLvContainer->show();
-    FLvPrev->BeginUpdate();
-    FLvPrev->Items()->Clear();
-    FDict_PrevRowTag_Index.clear();
-    FPrevBookings.reset();
-    if (auto n = FileNames()) {
-        FPrevBookings = TCalvexa_Prenotazione_JsonReader::List_LoadFromFile(n->DatiJSON);
-        if (FPrevBookings) {
-            int i = 0;
-            for (const auto& po : FPrevBookings->List()) {
-                if (po && !po->OspiteNome.isEmpty()) {
-                    const TAddBooking_ClientiElenco_Riga r = TAddBooking_ClientiElenco_Helper::CreaRiga(po.get());
-                    TQBX_ListViewItem* item = FLvPrev->Items()->Add();
-                    const int tag = int(FDict_PrevRowTag_Index.size()) + 1;
-                    FDict_PrevRowTag_Index.insert(tag, i);
-                    item->SetTag(tag);
-                    item->SetText(r.Testo);
-                    item->SetDetail(r.Dettaglio);
-                }
-                ++i;
-            }
-        }
+    if (FView_LV) {
+        View_LV_PrevBookings_Fill();
+        return;
     }
-    FLvPrev->EndUpdate();
+    FView_LV = new TFrame_ImportedBooking_ListView(FPrevLvContainer);
+    FPrevLvContainer->layout()->addWidget(FView_LV);
+    FView_LV->rFilter_Season()->hide();
+    FView_LV->rFilters()->hide();
+    FView_LV->FOnBookingClick = [this](const TPrenotazione* a_po) { Seleziona(a_po); };
+    TTimerOneShot::Start(60, this, [this] { View_LV_PrevBookings_Fill(); });
+}
+
+void TFrame_AddBooking_ClientiElenco::View_LV_PrevBookings_Fill() {
+    if (!FView_LV) return;
+    const auto nomi = [this]() -> std::shared_ptr<const IImportPrevVersionLocalJSONFileNames> {
+        try {
+            return TPrevSeason_FileNames::CreateProvider(IsServerMode());
+        } catch (const Exception&) {
+            return nullptr;
+        }
+    }();
+    if (!nomi) {
+        FView_LV->Clear(true);
+        return;
+    }
+    FView_LV->SetJSONFileNames(nomi);
+    FView_LV->Prepare(nomi->GetPrevSeasonYear());
 }
 
 void TFrame_AddBooking_ClientiElenco::sbtnPrevData_LVUpdateClick() {
@@ -525,10 +543,10 @@ void TFrame_AddBooking_ClientiElenco::Import() {
 }
 
 void TFrame_AddBooking_ClientiElenco::ImportDataFromPrevVersionDownloadFromServer() {
-    std::shared_ptr<IPrevVersionData_Executor> exec(FExecutorFactory ? FExecutorFactory() : nullptr);
+    std::shared_ptr<IPrevVersionData_Executor> exec(FExecutorFactory ? FExecutorFactory()
+                                                                     : std::make_unique<ACE_D::TEsecutoreServer>());
     auto esito = std::make_shared<TPrevSeason_ServerImportResult>();
-    QPointer<TFrame_AddBooking_ClientiElenco> self(this);
-    QThreadPool::globalInstance()->start([self, exec, esito] {
+    QThreadPool::globalInstance()->start([ritorno = FRitorno, exec, esito, this] {
         if (!exec) {
             esito->RequestMessage = u"Richiesta al server non disponibile."_s;
         } else {
@@ -547,32 +565,30 @@ void TFrame_AddBooking_ClientiElenco::ImportDataFromPrevVersionDownloadFromServe
                 }
             }
         }
-        QMetaObject::invokeMethod(qApp, [self, esito] {
-            if (!self) return;
-            TUIExceptionGuard::Esegui(u"AddBooking_ClientiElenco.Import"_s, [&] {
-                self->MostraAttesa(false);
-                if (esito->ReadOk) {
-                    TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::Disponibili());
-                    self->FPrevDataState = TPrevData_State::pds_Present;
-                    self->View_LV_PrevBookings_Show();
-                } else if (esito->RequestOk && esito->DataExists) {
-                    TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::DaImportare());
-                    self->View_PrevBookings_Empty_Show(TPrevData_State::pds_Task_Import_ERR);
-                } else {
-                    auto n = self->FileNames();
-                    TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::DiagnosticaServer(*esito, n.get()));
-                    self->View_PrevBookings_Empty_Show(TPrevData_State::pds_Task_Import_ERR);
-                }
-            });
-        }, Qt::QueuedConnection);
+        ritorno->Posta(u"AddBooking_ClientiElenco.Import"_s, [this, esito] {
+            MostraAttesa(false);
+            // New files may lie there now: the list reads them again.
+            if (FView_LV) FView_LV->Clear(true);
+            if (esito->ReadOk) {
+                TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::Disponibili());
+                FPrevDataState = TPrevData_State::pds_Present;
+                View_LV_PrevBookings_Show();
+            } else if (esito->RequestOk && esito->DataExists) {
+                TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::DaImportare());
+                View_PrevBookings_Empty_Show(TPrevData_State::pds_Task_Import_ERR);
+            } else {
+                auto n = FileNames();
+                TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::DiagnosticaServer(*esito, n.get()));
+                View_PrevBookings_Empty_Show(TPrevData_State::pds_Task_Import_ERR);
+            }
+        });
     });
 }
 
 void TFrame_AddBooking_ClientiElenco::ImportDataFromPrevEmbeddedVersionASync() {
     auto esito = std::make_shared<TPrevSeason_EmbeddedImportResult>();
-    QPointer<TFrame_AddBooking_ClientiElenco> self(this);
     const int32_t anno = TCurrentSeasonYearHelper::GetPrevSeasonYear();
-    QThreadPool::globalInstance()->start([self, esito, anno] {
+    QThreadPool::globalInstance()->start([ritorno = FRitorno, esito, anno, this] {
         esito->Year = anno;
         if (anno > 0) {
             try {
@@ -587,20 +603,18 @@ void TFrame_AddBooking_ClientiElenco::ImportDataFromPrevEmbeddedVersionASync() {
                 esito->Description = QString::fromUtf8(e.what());
             }
         }
-        QMetaObject::invokeMethod(qApp, [self, esito] {
-            if (!self) return;
-            TUIExceptionGuard::Esegui(u"AddBooking_ClientiElenco.Import"_s, [&] {
-                self->MostraAttesa(false);
-                auto n = self->FileNames();
-                if (esito->ImportOk && n && QFileInfo::exists(n->DatiJSON)) {
-                    TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::Disponibili());
-                    self->FPrevDataState = TPrevData_State::pds_Present;
-                } else {
-                    TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::DiagnosticaEmbedded(*esito, n.get()));
-                    self->FPrevDataState = TPrevData_State::pds_Task_Import_ERR;
-                }
-                self->View_LV_PrevBookings_Show();
-            });
-        }, Qt::QueuedConnection);
+        ritorno->Posta(u"AddBooking_ClientiElenco.Import"_s, [this, esito] {
+            MostraAttesa(false);
+            if (FView_LV) FView_LV->Clear(true);
+            auto n = FileNames();
+            if (esito->ImportOk && n && QFileInfo::exists(n->DatiJSON)) {
+                TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::Disponibili());
+                FPrevDataState = TPrevData_State::pds_Present;
+            } else {
+                TImpostazioni_Ui::Messaggio(TAddBooking_PrevSeason_Texts::DiagnosticaEmbedded(*esito, n.get()));
+                FPrevDataState = TPrevData_State::pds_Task_Import_ERR;
+            }
+            View_LV_PrevBookings_Show();
+        });
     });
 }

@@ -20,8 +20,10 @@ class QLineEdit;
 class QToolButton;
 class TClientiElenco_Filtro;
 class TElencoDi_Prenotazione;
+class TFrame_ImportedBooking_ListView;
 class TFrame_PriceList_PacketNotSelected;
 class TFrameTwoOptionButtons;
+class TKitRitorno;
 class TImpostazioni_Pagine;
 class TPO_Array_Controller;
 class TPO_DbRead_Controller;
@@ -101,7 +103,8 @@ public:
 
     QLineEdit* edtCerca() const { return FCerca; }
     TQBX_ListView* lv() const { return FLv; }
-    TQBX_ListView* lvPrev() const { return FLvPrev; }
+    // The previous season's list (null until first shown).
+    TFrame_ImportedBooking_ListView* ViewLV() const { return FView_LV; }
     QLabel* txtSelectedClient() const { return FSelected; }
     QToolButton* sbtnSelectBooking_CopySelected() const { return FSeleziona; }
     QToolButton* sbtnPrevData_Download() const { return FDownload; }
@@ -126,6 +129,7 @@ private:
     void tcChange();
     void View_PrevBookings_Empty_Show(TPrevData_State a_state);
     void View_LV_PrevBookings_Show();
+    void View_LV_PrevBookings_Fill();
     bool PrevBookingsFileExists() const;
     std::unique_ptr<TPrevSeason_FileNames> FileNames() const;
     void Import();
@@ -134,6 +138,7 @@ private:
     void MostraAttesa(bool a_mostra);
     bool IsServerMode() const;
 
+    std::shared_ptr<TKitRitorno> FRitorno;
     TAddEditViewCloseProc FOnClose;
     TViewAnimationState_Enum FViewAnimationStateEnum = TViewAnimationState_Enum::ViewAnimationState_NON_SPECIFICATO;
     bool FChiusuraInCorso = false;
@@ -147,8 +152,6 @@ private:
     QMap<int, QString> FDict_RowTag_POId;
     // The rows of the bookings read, made once per read.
     std::unique_ptr<QHash<const TPrenotazione*, TAddBooking_ClientiElenco_Riga>> FRigheFatte;
-    std::unique_ptr<TElencoDi_Prenotazione> FPrevBookings;
-    QMap<int, int> FDict_PrevRowTag_Index;
     TPrevData_State FPrevDataState = TPrevData_State::pds_NotChecked;
     std::unique_ptr<TPrenotazione> FSelectedBooking;
     int FCurrentPageId = 0;
@@ -167,7 +170,7 @@ private:
     QToolButton* FDownload = nullptr;
     QWidget* FPrevLvContainer = nullptr;
     QWidget* FPrevEmptyContainer = nullptr;
-    TQBX_ListView* FLvPrev = nullptr;
+    TFrame_ImportedBooking_ListView* FView_LV = nullptr;
     TFrame_PriceList_PacketNotSelected* FView_PrevData_Empty = nullptr;
     QLabel* FSelected = nullptr;
     QToolButton* FSeleziona = nullptr;

@@ -57,7 +57,8 @@ void TPrenotazione_Aggiungi_RigheView::WrapList_Risorse_Prepara() {
     if (!FView_WrapList_Risorse || !FRighe) return;
     const QString spiaggia = FRighe->SpiaggiaUnica();
     FView_WrapList_Risorse->SetIncludiPacchetti(!spiaggia.isEmpty(), spiaggia, true);
-    FView_WrapList_Risorse->SetIncludiAggiungiPostoSpiaggia();
+    // "Aggiungi posto" only where a beach view can be opened.
+    if (FOnAggiungiPosto) FView_WrapList_Risorse->SetIncludiAggiungiPostoSpiaggia();
     FView_WrapList_Risorse->Prepare();
 }
 

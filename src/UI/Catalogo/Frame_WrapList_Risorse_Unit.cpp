@@ -219,7 +219,10 @@ TFrame_WrapList_Risorse::TFrame_WrapList_Risorse(QWidget* AOwner)
     auto* lt = new QVBoxLayout(rTitle);
     lt->setContentsMargins(20, 8, 12, 8);
     txtTitle = new QLabel(rTitle);
-    txtTitle->setStyleSheet(u"color: white; font-size: 15pt; font-weight: bold;"_s);
+    txtTitle->setStyleSheet(u"color: white; font-size: 13pt; font-weight: bold;"_s);
+    // A long spot name wraps instead of widening the list.
+    txtTitle->setWordWrap(true);
+    txtTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lt->addWidget(txtTitle);
     l->addWidget(rTitle);
     FView_WrapList = new TFrame_Restaurant_VList(this);

@@ -15,6 +15,7 @@
 #include "Impostazioni/Impostazioni_Pagine_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TQBX_ComboBoxController_Unit.h"
+#include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -168,11 +169,8 @@ TFrame_PacchettoSelezioneVeloce_Cfg::TFrame_PacchettoSelezioneVeloce_Cfg(QWidget
     barSel->SetPulsanteSinistro(annullaSel);
     barSel->SetPulsanteDestro(salvaSel);
     ls->addWidget(barSel);
-    FLvPacchetti = new TQBX_ListView(FTiSeleziona);
-    FLvPacchetti->setObjectName(u"lvPacchetti"_s);
-    FLvPacchetti->SetItemHeight(52);
-    FLvPacchetti->SetImageSize(QSizeF(40, 40));
-    ls->addWidget(FLvPacchetti, 1);
+    FView_ElencoPacchetti = new TFrame_Pacchetti_ElencoEmbedded(FTiSeleziona);
+    ls->addWidget(FView_ElencoPacchetti, 1);
     FTc->addWidget(FTiSeleziona);
 
     FComboBoxController_Spiaggia = std::make_unique<TQBX_ComboBoxController>();
@@ -190,12 +188,12 @@ TFrame_PacchettoSelezioneVeloce_Cfg::TFrame_PacchettoSelezioneVeloce_Cfg(QWidget
     connect(salvaSel, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(annullaSel, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(cestino, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-    connect(FLvPacchetti, &TQBX_ListView::ItemClick, this, [this](TQBX_ListViewItem* a_i) {
-        if (a_i && !a_i->IsHeaderOrFooter()) PacchettoToccato(a_i->TextObject().Name);
-    });
+    FView_ElencoPacchetti->FOnItemClick = [this](TFrame_Pacchetti_ElencoEmbedded*, const QString& a_id) { PacchettoToccato(a_id); };
 }
 
 TFrame_PacchettoSelezioneVeloce_Cfg::~TFrame_PacchettoSelezioneVeloce_Cfg() = default;
+
+TQBX_ListView* TFrame_PacchettoSelezioneVeloce_Cfg::lvPacchetti() const { return FView_ElencoPacchetti->lvElenco(); }
 
 QString TFrame_PacchettoSelezioneVeloce_Cfg::GetUniqueViewId() {
     if (FViewUniqueId.isEmpty()) FViewUniqueId = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
@@ -339,18 +337,8 @@ void TFrame_PacchettoSelezioneVeloce_Cfg::SpeedButton2Click() {
     if (!FRow_InEditazione_Weak) return;
     FTitoloSeleziona->setText(u"Seleziona pacchetto\nper pulsante "_s + QString::number(FRow_InEditazione_Weak->PosizioneOrdinaleB1));
     FPacchettoId_Selezionato_InViewSelezionaPacchetti.clear();
-    FLvPacchetti->BeginUpdate();
-    FLvPacchetti->Items()->Clear();
-    if (const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti())
-        for (const TPacchetto* p : pacchetti->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato)) {
-            TQBX_ListViewItem* r = FLvPacchetti->Items()->Add();
-            r->SetText(p->Nome().isEmpty() ? u"Pacchetto senza nome"_s : p->Nome());
-            r->TextObject().Name = p->GetModelId();
-            const QImage img = PSV_D::ImmaginePacchetto(p);
-            if (!img.isNull()) r->SetBitmap(img);
-        }
-    FLvPacchetti->EndUpdate();
-    FLvPacchetti->SetItemIndex(-1);
+    FView_ElencoPacchetti->AggiornaDaElenco(TCalvexa::Instance().Pacchetti());
+    FView_ElencoPacchetti->lvElenco()->SetItemIndex(-1);
     TTimerOneShot::Start(80, this, [this] { FTc->VaiA(FTiSeleziona, false); });
 }
 

@@ -21,6 +21,7 @@ class QToolButton;
 class TAddBooking_PulsantiVeloci_Cfg;
 class TImpostazioni_Pagine;
 class TPacchetto_SelezioneVeloce_Item;
+class TFrame_Pacchetti_ElencoEmbedded;
 class TQBX_ComboBoxController;
 class TQBX_ListView;
 class TQBX_ListViewItem;
@@ -63,7 +64,8 @@ public:
     QWidget* tiSelezionaPacchetto() const { return FTiSeleziona; }
     QComboBox* cmbSpiaggia() const { return FCmb; }
     TQBX_ListView* lv() const { return FLv; }
-    TQBX_ListView* lvPacchetti() const { return FLvPacchetti; }
+    TQBX_ListView* lvPacchetti() const;
+    TFrame_Pacchetti_ElencoEmbedded* ViewElencoPacchetti() const { return FView_ElencoPacchetti; }
     QLabel* txtSpiaggiaNonSelezionata() const { return FNonSelezionata; }
     QLabel* txtErroreLettura() const { return FErroreLettura; }
     QLabel* txtErroreScrittura() const { return FErroreScrittura; }
@@ -113,5 +115,5 @@ private:
     QLabel* FPreviewText = nullptr;
     QLineEdit* FEdt = nullptr;
     QLabel* FTitoloSeleziona = nullptr;
-    TQBX_ListView* FLvPacchetti = nullptr;
+    TFrame_Pacchetti_ElencoEmbedded* FView_ElencoPacchetti = nullptr;
 };

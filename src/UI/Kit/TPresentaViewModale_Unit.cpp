@@ -94,6 +94,9 @@ void TPresentaViewModale::Mostra2(QWidget* a_controlOfForm, QWidget* a_view, boo
     const QPointer<QWidget> view(a_view);
     TTimerOneShot::Start(220, FContesto.get(), [this, view] {
         if (!view) return;
+        // A loaded machine may not have drawn the slide's last step yet: the sheet ends in place.
+        TKitControlHelper::FermaAnimazioni(view);
+        view->move(0, 0);
         TKitControlHelper::ImpostaAllineamento(view, TKitAllineamento::Contents);
         if (dynamic_cast<IViewAnimation*>(view.data())) TQBX_ViewHelper::AnimazioneDiIngressoTerminata(view);
         Stato(TPresentaViewModale_StatoEnum::pvms_AnimazioneDiIngresso_Terminata);

@@ -131,6 +131,8 @@ TFrame_Restaurant_PriceToOrder::TFrame_Restaurant_PriceToOrder(QWidget* AOwner) 
     txtImporto_TestoPiccolo->setStyleSheet(u"color: #667085;"_s);
     txtImporto_TestoGrande = PriceToOrder_Etichetta(rVisore, QString(), 26, true);
     txtImporto_TestoGrande->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its own dark text: a host with light text (a dark panel) would leave it unreadable.
+    txtImporto_TestoGrande->setStyleSheet(u"color: #101828;"_s);
     visLay->addWidget(txtImporto_TestoPiccolo);
     visLay->addWidget(txtImporto_TestoGrande, 1);
     auto* visWrap = new QVBoxLayout();
@@ -212,6 +214,11 @@ void TFrame_Restaurant_PriceToOrder::SistemaUltimaRiga() {
     } else {
         FGriglia->addWidget(rOK, 4, 0, 1, 3);
     }
+}
+
+void TFrame_Restaurant_PriceToOrder::MostraCambioSegno(bool a_visible) {
+    rNegate->setVisible(a_visible);
+    SistemaUltimaRiga();
 }
 
 TKitRettangoloArrotondato* TFrame_Restaurant_PriceToOrder::Tasto(TPulsanteEnum a_key) const {
@@ -301,6 +308,7 @@ void TFrame_Restaurant_PriceToOrder::AggiornaTasti() {
     if (FBtnCtrl_Backspace) FBtnCtrl_Backspace->SetEnabled(bs);
     PriceToOrder_ColoreCaption(rDecimalSeparator, sep);
     PriceToOrder_ColoreCaption(rBackspace, bs);
+    PriceToOrder_ColoreCaption(rNegate, true);  // the sign can always change
     for (size_t i = 0; i < r.size(); ++i) {
         if (FBtnCtrl_Num[i]) FBtnCtrl_Num[i]->SetEnabled(num);
         PriceToOrder_ColoreCaption(r[i], num);

@@ -32,6 +32,8 @@ public:
     void Prepare_ChangePrice(const QString& a_title, Currency a_value);
     void Prepare_NumeroDiPersone(int32_t a_persone);
     void Clear();
+    // The change-sign key, hidden by every Prepare (a host that takes refunds shows it after).
+    void MostraCambioSegno(bool a_visible);
     void PrimaDiChiamareFree();
 
     std::function<void()> FOnModificato;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/Pagamenti/POS_ElencoPagamenti_Unit.h"
+#include "App/Pagamenti/POS_ElencoPagamenti_Unit.h"
 #include "Kit/TQBX_nov2015_ModalViewController_Unit.h"
 
 class QFrame;

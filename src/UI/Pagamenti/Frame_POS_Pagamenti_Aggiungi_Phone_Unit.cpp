@@ -7,13 +7,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
 #include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Format_Unit.h"
 #include "Kit/TQBX_EditController_Unit.h"
+#include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
@@ -86,6 +89,12 @@ TFrame_POS_Pagamenti_Aggiungi_Phone::TFrame_POS_Pagamenti_Aggiungi_Phone(QWidget
     edtTotalePagato->setMinimumHeight(40);
     edtTotalePagato->setStyleSheet(u"font-size:20px;"_s);
     amountRow->addWidget(edtTotalePagato, 1);
+    sbtnPrice = Bottone(rCenter, u"123"_s, u"Tocca per modificare l'importo."_s, kBlu);
+    sbtnPrice->setObjectName(u"sbtnPrice"_s);
+    connect(sbtnPrice, &QPushButton::clicked, this, [this] {
+        TUIExceptionGuard::Esegui(u"Aggiungi pagamento"_s, [&] { sbtnPriceClick(); });
+    });
+    amountRow->addWidget(sbtnPrice);
     col->addLayout(amountRow);
 
     col->addWidget(new QLabel(TTraduci::Id(1268), rCenter));
@@ -153,6 +162,12 @@ TFrame_POS_Pagamenti_Aggiungi_Phone::TFrame_POS_Pagamenti_Aggiungi_Phone(QWidget
     FTotalePagato_EditController->MinValue().SetValue(-TPOS_AggiungiPagamento_Model::kImportoMassimo);
     FTotalePagato_EditController->MaxValue().SetValue(TPOS_AggiungiPagamento_Model::kImportoMassimo);
     FTotalePagato_EditController->Associa(edtTotalePagato);
+
+    rOpaqueScreen = new QWidget(this);
+    rOpaqueScreen->setObjectName(u"rOpaqueScreen"_s);
+    rOpaqueScreen->setAttribute(Qt::WA_StyledBackground, true);
+    rOpaqueScreen->setStyleSheet(u"#rOpaqueScreen{background:rgba(51,68,51,51);}"_s);  // ARGB 0x33334433
+    rOpaqueScreen->hide();
 }
 
 TFrame_POS_Pagamenti_Aggiungi_Phone::~TFrame_POS_Pagamenti_Aggiungi_Phone() { PrimaDiChiamareFree(); }
@@ -164,7 +179,76 @@ void TFrame_POS_Pagamenti_Aggiungi_Phone::ImpostaModello(const TFrame_POS_Pagame
     FChiuso = false;
 }
 
-void TFrame_POS_Pagamenti_Aggiungi_Phone::AnimazioneDiAperturaTerminata() { ImpostaDatiNellaView(); }
+void TFrame_POS_Pagamenti_Aggiungi_Phone::AnimazioneDiAperturaTerminata() {
+    ImpostaDatiNellaView();
+    sbtnPriceClick();  // the amount can be typed at once
+}
+
+void TFrame_POS_Pagamenti_Aggiungi_Phone::sbtnPriceClick() {
+    if (FButtonClickTimerExecuting || FChiuso) return;
+    FButtonClickTimerExecuting = true;
+    const Currency value = FTotalePagato_EditController->GetValueOrDefault(Currency());
+    TTimerOneShot::Start(60, this, [this, value] {
+        TUIExceptionGuard::Esegui(u"Aggiungi pagamento"_s, [&] { View_PriceToOrder_Show(value); });
+        FButtonClickTimerExecuting = false;
+    });
+}
+
+void TFrame_POS_Pagamenti_Aggiungi_Phone::View_PriceToOrder_Init() {
+    if (FView_PriceToOrder) return;
+    FView_PriceToOrder = new TFrame_Restaurant_PriceToOrder(this);
+    FView_PriceToOrder->setObjectName(u"View_PriceToOrder"_s);
+    FView_PriceToOrder->resize(340, 470);
+    FView_PriceToOrder->hide();
+    FView_PriceToOrder->FOnCloseProc = [this](bool a_confermato, Currency a_valore) {
+        View_PriceToOrder_Chiuso(a_confermato, a_valore);
+    };
+}
+
+void TFrame_POS_Pagamenti_Aggiungi_Phone::PosizionaKeypad() {
+    rOpaqueScreen->setGeometry(rect());
+    if (!FView_PriceToOrder) return;
+    const QSize s = FView_PriceToOrder->size();
+    if (FView_PriceToOrder_Visible)
+        FView_PriceToOrder->move((width() - s.width()) / 2, std::max(0, (height() - s.height()) / 2));
+    else
+        FView_PriceToOrder->move((width() - s.width()) / 2, height() + 1);  // parked below the frame
+}
+
+void TFrame_POS_Pagamenti_Aggiungi_Phone::resizeEvent(QResizeEvent* a_event) {
+    QWidget::resizeEvent(a_event);
+    PosizionaKeypad();
+}
+
+void TFrame_POS_Pagamenti_Aggiungi_Phone::View_PriceToOrder_Show(Currency a_value) {
+    View_PriceToOrder_Init();
+    FView_PriceToOrder_Visible = true;
+    PosizionaKeypad();
+    rOpaqueScreen->raise();
+    rOpaqueScreen->show();
+    FView_PriceToOrder->Prepare(TView_ModalKeyboard_Kind_Enum::vmkk_PriceToOrder, TTraduci::Id(1267), u"OK"_s, a_value);
+    FView_PriceToOrder->MostraCambioSegno(true);  // negative amounts are refunds
+    FView_PriceToOrder->raise();
+    FView_PriceToOrder->show();
+}
+
+void TFrame_POS_Pagamenti_Aggiungi_Phone::View_PriceToOrder_Hide() {
+    FView_PriceToOrder_Visible = false;
+    PosizionaKeypad();
+    if (FView_PriceToOrder) FView_PriceToOrder->hide();
+    rOpaqueScreen->hide();
+}
+
+void TFrame_POS_Pagamenti_Aggiungi_Phone::View_PriceToOrder_Chiuso(bool a_confermato, Currency a_valore) {
+    if (a_confermato) {
+        const QString refused = TPOS_AggiungiPagamento_Model::ControllaImportoDigitato(a_valore);
+        if (!refused.isEmpty())
+            TDialogService::Get()->MostraMessaggio(refused);  // the previous amount stays
+        else
+            edtTotalePagato->setText(Format(u"%m"_s, {a_valore}));
+    }
+    View_PriceToOrder_Hide();
+}
 
 void TFrame_POS_Pagamenti_Aggiungi_Phone::ImpostaDatiNellaView() {
     const TPrenotazione_Pagamento* p = FModel.CopiaDiLavoro();
@@ -216,6 +300,7 @@ void TFrame_POS_Pagamenti_Aggiungi_Phone::Internal_ChiudiDaUI(TPaymentView_Close
 
 void TFrame_POS_Pagamenti_Aggiungi_Phone::PrimaDiChiamareFree() {
     FOnChiudi = nullptr;
+    if (FView_PriceToOrder) FView_PriceToOrder->PrimaDiChiamareFree();
     FModel.Dimentica();
     if (FTotalePagato_EditController) FTotalePagato_EditController->PrimaDiChiamareFree();
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
+#include "App/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
 #include "Kit/TQBX_nov2015_ModalViewController_Unit.h"
 
 class QCheckBox;
@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TFrame_Restaurant_PriceToOrder;
 class TQBX_EditController;
 
 class TFrame_POS_Pagamenti_Aggiungi_Phone : public QWidget {
@@ -40,6 +41,10 @@ public:
     // Every way out goes through here: ignored while a close is under way.
     void ChiudiDaPulsante(TPaymentView_CloseAction a_action);
     void ImpostaDescrizionePredefinita(const QString& a_word);
+    // The amount keypad: a tap on the price button opens it 60 ms later over a translucent cover.
+    void sbtnPriceClick();
+    TFrame_Restaurant_PriceToOrder* KeypadView() const { return FView_PriceToOrder; }
+    bool KeypadVisible() const { return FView_PriceToOrder_Visible; }
 
     TOnChiudi FOnChiudi;
 
@@ -55,18 +60,29 @@ public:
     QPushButton* sbtn_Save_PrintNumTotal_Close = nullptr;
     QPushButton* sbtn_Save_PrintNoNumTotals_Close = nullptr;
     QPushButton* sbtnToolbarBack = nullptr;
+    QPushButton* sbtnPrice = nullptr;
+    QWidget* rOpaqueScreen = nullptr;
     bool ChiusuraInCorso() const { return FChiusuraInCorso; }
 
 private:
     void ImpostaDatiNellaView();
     void Internal_ChiudiDaUI(TPaymentView_CloseAction a_action);
     TPOS_AggiungiPagamento_Controlli LeggiControlli() const;
+    void View_PriceToOrder_Init();
+    void View_PriceToOrder_Show(Currency a_value);
+    void View_PriceToOrder_Hide();
+    void View_PriceToOrder_Chiuso(bool a_confermato, Currency a_valore);
+    void PosizionaKeypad();
+    void resizeEvent(QResizeEvent* a_event) override;
 
     TPOS_AggiungiPagamento_Model FModel;
     std::unique_ptr<TQBX_EditController> FTotalePagato_EditController;
     TDateTime FDataOraRiempimento = 0;
     bool FChiusuraInCorso = false;
     bool FChiuso = false;
+    TFrame_Restaurant_PriceToOrder* FView_PriceToOrder = nullptr;  // child, made on first use
+    bool FView_PriceToOrder_Visible = false;
+    bool FButtonClickTimerExecuting = false;
 };
 
 class TModalViewController_POS_AggiungiPagamento : public TQBX_nov2015_ModalViewController {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
+#include "App/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
 #include "Modelli/Pagamenti/SchedaPrenotazione_Comando_Unit.h"
 
 class QCheckBox;

@@ -12,7 +12,7 @@
 #include "Exception_Unit.h"
 #include "MessageManager_Unit.h"
 #include "Modelli/BeachView_HighlightedSpots_Unit.h"
-#include "Modelli/StatoSpiaggia_Log_Unit.h"
+#include "App/StatoSpiaggia_Log_Unit.h"
 
 using namespace Qt::StringLiterals;
 

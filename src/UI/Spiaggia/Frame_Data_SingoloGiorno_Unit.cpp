@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Exception_Unit.h"
-#include "Modelli/StatoSpiaggia_Log_Unit.h"
+#include "App/StatoSpiaggia_Log_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;

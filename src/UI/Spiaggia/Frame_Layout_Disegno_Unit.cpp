@@ -2,13 +2,16 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -16,11 +19,13 @@
 #include "Editor_ControllerState_Unit.h"
 #include "Exception_Unit.h"
 #include "Layout_Disegno_Regole_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TFrame_IMMAGINI_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TQBX_ViewportCentrale_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
@@ -63,6 +68,25 @@ TSlot& Slot() {
     return s;
 }
 
+// The bundle's picture loader fills this bitmap.
+class TImmagineZoom final : public IViewImageControl {
+public:
+    QImage* GetViewBitmap() override { return &FBitmap; }
+    void Repaint() override {}
+    QImage FBitmap;
+};
+
+// The bundle's zoom picture in dodger blue, its shape kept; null when it cannot be loaded.
+QImage ImmagineZoom(TImmagineNelBundle_Enum a_quale) {
+    TImmagineZoom img;
+    if (!TCalvexaPathHelper::CaricaInViewImage(&img, a_quale) || img.FBitmap.isNull()) return QImage();
+    QImage out = img.FBitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(out.rect(), QColor::fromRgba(0xFF1E90FF));
+    return out;
+}
+
 QToolButton* PulsanteZoom(QWidget* a_parent, const QString& a_nome, const QString& a_testo) {
     auto* b = new QToolButton(a_parent);
     b->setObjectName(a_nome);
@@ -94,6 +118,10 @@ TFrame_Layout_Disegno::TFrame_Layout_Disegno(QWidget* AOwner) : QWidget(AOwner) 
     connect(ImageViewer->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (FCellaId_UltimaCellaCliccata_XY.RisultatoValido) FCellaId_UltimaCellaCliccata_XY.RisultatoValido = false;
     });
+    for (QScrollBar* barra : {ImageViewer->horizontalScrollBar(), ImageViewer->verticalScrollBar()})
+        connect(barra, &QScrollBar::valueChanged, this, [this] {
+            if (FMappaCentrale && !FDisposed) FMappaCentrale->ViewportModificata(ImageViewer);
+        });
 
     lyBarraComandiInferiore = new QWidget(this);
     lyBarraComandiInferiore->setObjectName(u"lyBarraComandiInferiore"_s);
@@ -112,6 +140,16 @@ TFrame_Layout_Disegno::TFrame_Layout_Disegno(QWidget* AOwner) : QWidget(AOwner) 
     }
     sbtnZoomMeno = PulsanteZoom(lyBarraComandiInferiore, u"sbtnZoomMeno"_s, u"-"_s);
     sbtnZoomPiu = PulsanteZoom(lyBarraComandiInferiore, u"sbtnZoomPiu"_s, u"+"_s);
+    // With its picture a button loses its sign.
+    imgZoomMeno = ImmagineZoom(TImmagineNelBundle_Enum::inbStatoSpiaggia_MenuLateraleAScomparsa_ZoomOut);
+    imgZoomPiu = ImmagineZoom(TImmagineNelBundle_Enum::inbStatoSpiaggia_MenuLateraleAScomparsa_ZoomIn);
+    for (auto [b, img] : {std::pair{sbtnZoomMeno, &imgZoomMeno}, std::pair{sbtnZoomPiu, &imgZoomPiu}}) {
+        if (img->isNull()) continue;
+        b->setIcon(QIcon(QPixmap::fromImage(*img)));
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setText(QString());
+    }
     lb->addWidget(sbtnZoomBestFit);
     lb->addWidget(sbtnZoomMeno);
     lb->addWidget(sbtnZoomPiu);
@@ -369,6 +407,13 @@ void TFrame_Layout_Disegno::Premuto(QPointF a_pos) {
     FTrascina = false;
     FMouseDown_Position = a_pos;
     FMouseDown_Viewport = ViewportPosition();
+    if (!FMappaCentrale) {
+        // Placed over the viewer, as on the beach window's map.
+        FMappaCentrale = std::make_unique<TMappaCentraleController>();
+        FMappaCentrale->SetParent(ImageViewer);
+        FMappaCentrale->SetBitmapProvider([this]() -> const QImage* { return &FBitmap; });
+    }
+    FMappaCentrale->MouseDown(ImageViewer, float(a_pos.x()), float(a_pos.y()));
 }
 
 void TFrame_Layout_Disegno::Mosso(QPointF a_pos) {
@@ -379,6 +424,7 @@ void TFrame_Layout_Disegno::Mosso(QPointF a_pos) {
 }
 
 void TFrame_Layout_Disegno::Rilasciato(QPointF a_pos) {
+    if (FMappaCentrale) FMappaCentrale->MouseUp(ImageViewer, float(a_pos.x()), float(a_pos.y()));
     if (!FMouseDown) return;
     FMouseDown = false;
     const bool tap = !FTrascina && TLayoutDisegno_Tap::IsTap(FMouseDown_Position, a_pos);
@@ -460,6 +506,10 @@ void TFrame_Layout_Disegno::Image_Restore_Pop() {
 void TFrame_Layout_Disegno::PrimaDiChiamareFree() {
     if (FDisposed) return;
     FDisposed = true;
+    if (FMappaCentrale) {
+        FMappaCentrale->PrimaDiChiamareFree();
+        FMappaCentrale.reset();
+    }
     FOnInsiemeDiCelleSelezionateModificato = nullptr;
     if (ImageViewer) ImageViewer->viewport()->removeEventFilter(this);
     DeallocaEPulisciImmagine();

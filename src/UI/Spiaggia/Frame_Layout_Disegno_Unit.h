@@ -22,6 +22,7 @@ class TCellaNelSettore;
 class TDisegnaInfo;
 class TDisegnaSpiaggia;
 class TEditor_ControllerState;
+class TMappaCentraleController;
 class TSpiaggia;
 class TTopologia;
 
@@ -71,12 +72,17 @@ public:
     // The point of the beach bitmap at the centre of the view.
     QPointF CentroDellaVistaNellaBitmap() const;
     QWidget* Viewport() const;
+    // The overview map, made on the first press; null before.
+    TMappaCentraleController* MappaCentrale() const { return FMappaCentrale.get(); }
 
     QScrollArea* ImageViewer = nullptr;
     QWidget* lyBarraComandiInferiore = nullptr;
     QToolButton* sbtnZoomMeno = nullptr;
     QToolButton* sbtnZoomPiu = nullptr;
     QToolButton* sbtnZoomBestFit = nullptr;
+    // The zoom buttons' pictures, dodger blue; null when the bundle has none.
+    QImage imgZoomMeno;
+    QImage imgZoomPiu;
 
 protected:
     bool eventFilter(QObject* a_obj, QEvent* a_event) override;
@@ -121,5 +127,6 @@ private:
     double FZoom = 1;
     QImage FBitmap;
     std::unique_ptr<TDisegnaSpiaggia> FDrawer;
+    std::unique_ptr<TMappaCentraleController> FMappaCentrale;
     Frame_Layout_Disegno_Unit::TContenuto* FContenuto = nullptr;
 };

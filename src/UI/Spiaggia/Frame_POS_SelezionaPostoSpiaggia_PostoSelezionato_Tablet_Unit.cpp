@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "Exception_Unit.h"
-#include "Modelli/StatoSpiaggia_Log_Unit.h"
+#include "App/StatoSpiaggia_Log_Unit.h"
 #include "Modelli/Calvexa_Stagioni_Unit.h"
 #include "Modelli/LegendaStato_Unit.h"
 #include "Modelli/Prenotazione_SpotLabel_Unit.h"

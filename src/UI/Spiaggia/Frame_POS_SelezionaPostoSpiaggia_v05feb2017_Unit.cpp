@@ -220,7 +220,8 @@ void TFrame::Deferred(int a_ms, std::function<void()> a_fn) {
 
 void TFrame::ImpostaDati(TFunzione a_funzione, int32_t AMoveTo_PSSNum, TDateTime a_dataDa, const QString& a_spiaggiaId,
                          std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_lettura,
-                         const QString& a_noShow_ignorePOId, TDateTime a_dataIniziale, const QString& ABookingId_Temporary) {
+                         const QString& a_noShow_ignorePOId, TDateTime a_dataIniziale, const QString& ABookingId_Temporary,
+                         std::shared_ptr<const TPrenotazione> a_prenotazioneInCostruzione) {
     // 1. Reset: a task or timer of the previous use finds another use and does nothing.
     ++FUso;
     FOnCloseProc_Timer_Executing = false;
@@ -236,6 +237,7 @@ void TFrame::ImpostaDati(TFunzione a_funzione, int32_t AMoveTo_PSSNum, TDateTime
     FMoveTo = TSelezionaPosto_MoveSource();
     FSpiaggiaId_Ingresso.clear();
     FLetturaStatoSpiaggia_Risultato.reset();
+    FPrenotazioneInCostruzione.reset();
     FDict_CellaId_GGLiberi.reset();
     FDict_CellaId_GGOccupati.reset();
     FSelectedSpotParams.reset();
@@ -249,6 +251,7 @@ void TFrame::ImpostaDati(TFunzione a_funzione, int32_t AMoveTo_PSSNum, TDateTime
     FLetturaStatoSpiaggia_Risultato = std::move(a_lettura);
     FNoShow_IgnorePOId = a_noShow_ignorePOId;
     FBookingId_Temporary = ABookingId_Temporary;
+    FPrenotazioneInCostruzione = std::move(a_prenotazioneInCostruzione);
     // 3. The booked spot being moved.
     const auto topologia = TopologiaInUso();
     if (a_funzione == TFunzione::supnsf_SpostaPosto && !a_noShow_ignorePOId.isEmpty() && AMoveTo_PSSNum > 0)
@@ -379,10 +382,13 @@ void TFrame::CalcolaDict_AggiornaDisegno(const QString& a_spiaggiaId, TDateTime 
     QPointer<TFrame> self(this);
     auto lettura = FLetturaStatoSpiaggia_Risultato;
     const QString ignora = FNoShow_IgnorePOId;
-    QThreadPool::globalInstance()->start([self, uso, lettura, a_spiaggiaId, start, ignora]() mutable {
+    auto aggiunta = FPrenotazioneInCostruzione;
+    QThreadPool::globalInstance()->start([self, uso, lettura, a_spiaggiaId, start, ignora, aggiunta]() mutable {
         TCalvexa_TieniDati tieni;
-        TSelezionaPosto_GiorniLiberi esito = TRegole::CalcolaGiorniLiberi(lettura, a_spiaggiaId, start, ignora);
+        TSelezionaPosto_GiorniLiberi esito =
+            TRegole::CalcolaGiorniLiberi(lettura, a_spiaggiaId, start, ignora, aggiunta.get());
         lettura.reset();
+        aggiunta.reset();
         QMetaObject::invokeMethod(
             qApp,
             [self, uso, esito = std::move(esito), a_spiaggiaId, start] {
@@ -460,17 +466,19 @@ void TFrame::View_PostoSelezionato_Show(const QString& ASpotId) {
     auto lettura = FLetturaStatoSpiaggia_Risultato;
     auto topologia = TopologiaInUso();
     const QString ignora = FNoShow_IgnorePOId, temp = FBookingId_Temporary;
-    QThreadPool::globalInstance()->start([self, uso, task, lettura, topologia, ASpotId, ignora, temp]() mutable {
+    auto aggiunta = FPrenotazioneInCostruzione;
+    QThreadPool::globalInstance()->start([self, uso, task, lettura, topologia, ASpotId, ignora, temp, aggiunta]() mutable {
         std::shared_ptr<const ISelectedSpotParams> params;
         QString errore;
         try {
             TCalvexa_TieniDati tieni;
-            params = TRegole::LeggiStatoPosto(lettura, topologia, ASpotId, ignora, temp);
+            params = TRegole::LeggiStatoPosto(lettura, topologia, ASpotId, ignora, temp, aggiunta.get());
         } catch (const std::exception& e) {
             errore = u"Stato del posto: "_s + ExceptionMessageText(e);
         }
         lettura.reset();
         topologia.reset();
+        aggiunta.reset();
         QMetaObject::invokeMethod(
             qApp,
             [self, uso, task, params = std::move(params), errore] {
@@ -669,6 +677,7 @@ void TFrame::Wait_Nascondi() {
 void TFrame::PreparaPerAnimazioneDiUscita() {
     ++FUso;
     FLetturaStatoSpiaggia_Risultato.reset();
+    FPrenotazioneInCostruzione.reset();
     FDict_CellaId_GGLiberi.reset();
     FDict_CellaId_GGOccupati.reset();
     Libera();

@@ -17,7 +17,7 @@
 
 #include "DateTimeCore_Unit.h"
 #include "Modelli/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
-#include "Modelli/SelezionaPostoSpiaggia_Regole_Unit.h"
+#include "App/SelezionaPostoSpiaggia_Regole_Unit.h"
 #include "Modelli/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
 
 class QCalendarWidget;
@@ -31,6 +31,7 @@ class TFrame_Layout_Disegno;
 class TFrame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet;
 class TFrame_SelezionaSpiaggia_ListBox;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
+class TPrenotazione;
 class TTopologia;
 
 using TView_POS_SelezionaPostoSpiaggia_CloseProc = std::function<void(const TCalvexa_Prenotazione_AggiungiPosto_Data_Rec&)>;
@@ -46,7 +47,10 @@ public:
     void ImpostaDati(TView_SelezionaUnPostoNellaSpiaggia_Funzione_Enum a_funzione, int32_t AMoveTo_PSSNum,
                      TDateTime a_dataDa, const QString& a_spiaggiaId,
                      std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_letturaStatoSpiaggia_Risultato,
-                     const QString& a_noShow_ignorePOId, TDateTime a_dataIniziale, const QString& ABookingId_Temporary);
+                     const QString& a_noShow_ignorePOId, TDateTime a_dataIniziale, const QString& ABookingId_Temporary,
+                     std::shared_ptr<const TPrenotazione> a_prenotazioneInCostruzione = nullptr);
+    // The booking being built that the map counts beside the reading (the wizard's private view).
+    const TPrenotazione* PrenotazioneInCostruzione() const { return FPrenotazioneInCostruzione.get(); }
     void PreparaPerAnimazioneDiIngresso();
     void AnimazioneDiAperturaTerminata();
     void PreparaPerAnimazioneDiUscita();
@@ -145,6 +149,7 @@ private:
     std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato> FLetturaStatoSpiaggia_Risultato;
     QString FNoShow_IgnorePOId;
     QString FBookingId_Temporary;
+    std::shared_ptr<const TPrenotazione> FPrenotazioneInCostruzione;
     bool FAggiornaDisegnoTaskExecuting = false;
     QString FSpiaggiaId;
     TDateTime FStartDate = 0;

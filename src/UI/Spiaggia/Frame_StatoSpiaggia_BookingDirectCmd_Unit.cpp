@@ -16,7 +16,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
-#include "Modelli/BeachView_BookingDirectCmd_Unit.h"
+#include "App/BeachView_BookingDirectCmd_Unit.h"
 #include "OpenInternetDefaultBrowser_Unit.h"
 #include "TCliente_NellaPrenotazione_Unit.h"
 #include "TPassword_Controller_Unit.h"

@@ -7,7 +7,7 @@
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/StatoSpiaggia_Log_Unit.h"
+#include "App/StatoSpiaggia_Log_Unit.h"
 #include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 #include "Modelli/TFormResizedMessage_Unit.h"
 #include "TCalvexa_Date_Helper_Unit.h"

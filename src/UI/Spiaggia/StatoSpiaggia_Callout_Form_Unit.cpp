@@ -5,7 +5,7 @@
 
 #include "BeachView_SharedState_Unit.h"
 #include "DisegnaInfo_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/SetNoShowCapturedData_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"

@@ -4,7 +4,7 @@
 
 #include "Main/Unit1.h"
 #include "Main_Comandi_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 
 void StatoSpiaggia_RegistraComando(TForm1* a_mainForm) {

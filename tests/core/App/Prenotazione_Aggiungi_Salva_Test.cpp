@@ -15,7 +15,7 @@
 #include "Copia_Unit.h"
 #include "Exception_Unit.h"
 #include "FakeLanServer.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Modelli/SaveBookingTelemetry_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TBookingCode_Repository_Unit.h"

@@ -72,9 +72,12 @@ TEST(ReceiptNumbering, TheSequenceRestartsOnANewCalendarDay) {
         TDateTime now;
         int expected;
     } cases[] = {
-        {"night between", EncodeDateTime(2024, 7, 1, 23, 0, 0, 0), EncodeDateTime(2024, 7, 2, 8, 0, 0, 0), 1},
+        // UTC times; the days are Rome's (UTC+2 in July).
+        {"night between", EncodeDateTime(2024, 7, 1, 21, 0, 0, 0), EncodeDateTime(2024, 7, 2, 8, 0, 0, 0), 1},
         {"two days later, later hour", EncodeDateTime(2024, 7, 1, 8, 0, 0, 0), EncodeDateTime(2024, 7, 3, 9, 0, 0, 0), 1},
-        {"same day", EncodeDateTime(2024, 7, 1, 8, 0, 0, 0), EncodeDateTime(2024, 7, 1, 23, 59, 0, 0), 5},
+        {"same day", EncodeDateTime(2024, 7, 1, 8, 0, 0, 0), EncodeDateTime(2024, 7, 1, 21, 59, 0, 0), 5},
+        {"local midnight before UTC midnight", EncodeDateTime(2024, 7, 1, 21, 30, 0, 0), EncodeDateTime(2024, 7, 1, 22, 30, 0, 0), 1},
+        {"UTC midnight within one local day", EncodeDateTime(2024, 7, 1, 23, 30, 0, 0), EncodeDateTime(2024, 7, 2, 0, 30, 0, 0), 5},
         {"clock set back", EncodeDateTime(2024, 7, 2, 8, 0, 0, 0), EncodeDateTime(2024, 7, 1, 9, 0, 0, 0), 5},
         {"never written", 0, EncodeDateTime(2030, 1, 1, 0, 0, 0, 0), 5},
     };

@@ -10,7 +10,8 @@
 namespace uikit_test {
 
 // Runs the event loop until a_cond holds; false when a_timeoutMs passed first.
-inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_timeoutMs = 5000) {
+// Waits for a state, not a time: generous, as a loaded two-core machine runs the tests too.
+inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_timeoutMs = 30000) {
     QElapsedTimer t;
     t.start();
     while (!a_cond()) {

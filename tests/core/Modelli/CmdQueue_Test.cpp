@@ -8,7 +8,7 @@
 
 #include "BeachView_SharedState_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "Modelli/BeachView_CmdQueueItems_Unit.h"
+#include "App/BeachView_CmdQueueItems_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "TestSupport.h"
 

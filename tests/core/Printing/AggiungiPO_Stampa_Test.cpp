@@ -9,6 +9,9 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "StampaRicevuta_Unit.h"
 #include "TAppFileHelper_Unit.h"
+#include "TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "TVirtualPortSendReceiveHelper_Unit.h"
+#include "TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,7 +81,7 @@ TEST_F(AggiungiPOStampa, TicketPrinterCheckTable) {
         EXPECT_EQ(TAggiungiPO_Stampa::StampanteTicket_Verifica(text), c.Usable) << c.Mode;
         EXPECT_EQ(text, c.Text) << c.Mode;
     }
-    // The stand-in until the ticket printer arrives: nothing configured.
+    // The ESC/POS ticket printer itself: a new configuration names no printer, so it is not usable.
     TTicketPrinterService::Install(nullptr);
     QString text;
     EXPECT_FALSE(TAggiungiPO_Stampa::StampanteTicket_Verifica(text));
@@ -154,6 +157,55 @@ TEST_F(AggiungiPOStampa, AFailedPrintAfterTheSaveSaysSoAndAPagePrintsOnPdf) {
     EXPECT_TRUE(text.contains(u"B-9"_s)) << text;
     EXPECT_TRUE(text.contains(u"Bianchi"_s)) << text;
     EXPECT_FALSE(text.contains(u"Ricevuta num."_s)) << text;
+}
+
+// The wizard's save-and-print reaches the configured ticket printer: here a port that records
+// what it is sent.
+class TRecordingPort final : public IVirtualPortSendReceiveHelper {
+public:
+    QString PreparePortName_forWin32CreateFile(const QString& a_portName) const override { return a_portName; }
+    bool Send(const QString& a_portName, const QByteArray& a_dataOut, QString&) override {
+        Port = a_portName;
+        Sent = a_dataOut;
+        return true;
+    }
+    bool SendReceive(const QString&, const QByteArray&, int32_t, QByteArray&, QString&) override { return false; }
+    bool ConnectAndReadInfo(const QString&, TESCPOS_GS_I_n, QString&, int32_t&, QString&) override { return false; }
+    QString Port;
+    QByteArray Sent;
+};
+
+TEST_F(AggiungiPOStampa, TheWizardPrintsOnTheConfiguredTicketPrinter) {
+    TPrinterServer_ServerSide_Cfg c;
+    c.ImpostaDefault();
+    c.PrintMode = 4;
+    c.VirtualCOMPortName = u"/dev/ttyUSB3"_s;
+    QString err;
+    ASSERT_TRUE(TPrinterServer_ServerSide_Cfg_Repository::Write(&c, err)) << err.toStdString();
+    auto port = std::make_shared<TRecordingPort>();
+    TicketPrinter_Services::InstallVirtualPort(port);
+    QString text;
+    EXPECT_TRUE(TAggiungiPO_Stampa::StampanteTicket_Verifica(text));
+    EXPECT_EQ(text, u"Stampante: /dev/ttyUSB3\nPer modificare la stampante utilizzare le opzioni di configurazione"_s);
+
+    TPrenotazione b;
+    b.Codice = u"B-12"_s;
+    b.OspiteNome = u"Verdi"_s;
+    QObject context;
+    bool done = false, printed = false;
+    QString msg;
+    TAggiungiPO_Stampa::Stampa(&b, TStampaRicevuteCome::src_Ticket_NoNum, &context, [&](bool a_ok, const QString& a_msg) {
+        printed = a_ok;
+        msg = a_msg;
+        done = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    TicketPrinter_Services::InstallVirtualPort(nullptr);
+    EXPECT_TRUE(printed) << msg.toStdString();
+    EXPECT_EQ(port->Port, u"/dev/ttyUSB3"_s);
+    EXPECT_TRUE(port->Sent.startsWith(QByteArray::fromHex("1B401B7413")));
+    EXPECT_TRUE(port->Sent.contains("B-12"));
+    EXPECT_TRUE(port->Sent.contains("Verdi"));
 }
 
 }  // namespace

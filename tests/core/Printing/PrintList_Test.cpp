@@ -6,7 +6,7 @@
 #include "../Modelli/FixedClockTestSupport.h"
 #include "PdfTestSupport.h"
 #include "PrintListModel_Unit.h"
-#include "Modelli/Pagamenti/RiepilogoTotaliPerCliente_PrintList_Unit.h"
+#include "RiepilogoTotaliPerCliente_PrintList_Unit.h"
 #include "RiepilogoTotaliPerCliente_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +11,9 @@
 #include <mutex>
 #include <thread>
 
+#include "../../core/CacheDeiDatiSulServer/ImportedPrevSeason_TestSupport.h"
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "../../core/RESTClient/RESTClientTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
@@ -22,6 +23,12 @@
 #include "AddBooking_PrevSeason_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
+#include "FakeLanServer.h"
+#include "TBookingCodeFactory_Unit.h"
+#include "TClientSide_RESTRequestService_Unit.h"
+#include "TestZipBytes.h"
+#include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
+#include "Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
 #include "Impostazioni/Impostazioni_Pagine_Unit.h"
 #include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 #include "Kit/TComboBoxController_NumeroIntero_Unit.h"
@@ -38,6 +45,7 @@ namespace AddBooking_ClientiElenco_Test_detail {
 
 using namespace prenotazione_test;
 using kit_test::AttendiFinche;
+using calvexa_test::FakeLanServer;
 
 // A reader that counts its calls, and may hold the read until it is let go.
 struct TLettoreFinto {
@@ -142,10 +150,8 @@ TEST_F(ElencoClienti, ACloseDuringAReadReturnsAtOnceAndTheLateResultChangesNothi
     kit_test::SalvaPng(f.get(), u"elenco_clienti_attesa"_s);
     bool chiuso = false;
     f->FOnCloseProc = [&] { chiuso = true; };
-    QElapsedTimer t;
-    t.start();
     f->Close();
-    EXPECT_LT(t.elapsed(), 1000);  // no wait for the read (8 s before)
+    EXPECT_FALSE(lettore.Finito.load());  // the read is still held: the close did not wait for it
     ASSERT_TRUE(AttendiFinche([&] { return chiuso; }, 2000));
     lettore.Trattieni = false;
     ASSERT_TRUE(AttendiFinche([&] { return lettore.Finito.load(); }));
@@ -174,7 +180,7 @@ struct TEsecutoreFinto : IPrevVersionData_Executor {
             return false;
         }
         // The server's data arrive in the local folder.
-        return TTempDocumentsFolder::WriteFile(TPrevSeason_FileNames::Server(2023).DatiJSON, "[]");
+        return imported_test::ScriviFilePrecedenti(TImportPrevServerVersionLocalJSONFileNames(2023), false);
     }
 };
 
@@ -222,6 +228,20 @@ TEST_F(ElencoClienti, ThePreviousSeasonPageStatesAndTheImportOutcomes) {
             EXPECT_TRUE(FDialogo->Messaggi.last().contains(u"Connessione rifiutata"_s));
         }
     }
+    // The imported bookings are listed; a tap picks the guest and shows the booking.
+    ASSERT_NE(f->ViewLV(), nullptr);
+    EXPECT_FALSE(f->ViewLV()->rFilter_Season()->isVisible());
+    EXPECT_FALSE(f->ViewLV()->rFilters()->isVisible());
+    ASSERT_TRUE(AttendiFinche([&] { return f->ViewLV()->lv()->Count() == 1; }));
+    EXPECT_EQ(Righe(f->ViewLV()->lv()), QStringList{u"Rossi Mario, 2 adulti + 3 bambini"_s});
+    kit_test::SalvaPng(f.get(), u"elenco_clienti_precedente_importati"_s);
+    FDialogo->Messaggi.clear();
+    f->ViewLV()->lvItemClick(f->ViewLV()->lv()->Item(0));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
+    EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Rossi Mario\n333 1\n"_s)) << FDialogo->Messaggi.last().toStdString();
+    EXPECT_TRUE(f->txtSelectedClient()->text().startsWith(u"Rossi Mario\n333 1"_s)) << f->txtSelectedClient()->text().toStdString();
+    EXPECT_TRUE(f->sbtnSelectBooking_CopySelected()->isEnabled());
+
     // The file is there now: a new import asks first; No changes nothing.
     FDialogo->Messaggi.clear();
     FDialogo->Risposta = false;
@@ -231,6 +251,63 @@ TEST_F(ElencoClienti, ThePreviousSeasonPageStatesAndTheImportOutcomes) {
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty());
     EXPECT_EQ(f->PrevDataState(), TPrevData_State::pds_Present);
     f->PrimaDiChiamareFree();
+}
+
+// The import through the LAN server itself: the server says it holds the data of 2023 and sends
+// them as an archive; the bookings it held are listed and one can be picked.
+TEST_F(ElencoClienti, TheServerImportDownloadsTheEarlierBookingsAndListsThem) {
+    FakeLanServer server;
+    ASSERT_TRUE(server.Start());
+    TServerClientControllerAccess::Install(
+        [c = restclient_test::LanController(server.Port(), restclient_test::TimeoutsFactory(1000, 1000, 2000))] { return c; });
+    TBookingCode_ServerLink::SetDeviceAuthReader([](QString& a_id, QString& a_code) {
+        a_id = u"{DEV-1}"_s;
+        a_code = u"D1"_s;
+        return true;
+    });
+    // The archive holds the bookings file the server wrote for 2023.
+    const QString temp = FDocs.Season() + u"/da_server.json"_s;
+    const auto list = imported_test::PrenotazioniPrecedenti();
+    ASSERT_TRUE(TCalvexa_Prenotazione_JsonWriter::SalvaFileLocale(list.get(), temp));
+    const QByteArray zip = calvexa_test::ZipBytes({{"prenotazioni_2023.json", TTempDocumentsFolder::ReadFile(temp)}});
+    ASSERT_TRUE(QFile::remove(temp));
+    server.SetHandler(u"previousVersion imported data check"_s, [](const FakeLanCall& c) {
+        return FakeReply::Text(FakeLanServer::ResponseEnvelope(c, true, u"{\"prevDataCheck\":{\"state\":1,\"importedYear\":2023}}"_s));
+    });
+    server.SetHandler(u"previousVersion imported data read"_s, [zip](const FakeLanCall& c) {
+        return FakeReply::Text(FakeLanServer::ResponseEnvelope(c, true, QString::fromLatin1(zip.toBase64()), QString(), 1));
+    });
+
+    TLettoreFinto lettore;
+    auto f = Apri(lettore);
+    f->SetServerModeProc([] { return true; });
+    f->ShowPage_PrevSeason();
+    EXPECT_TRUE(f->sbtnPrevData_Download()->isVisible());
+    f->sbtnPrevData_DownloadClick();
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 5000));
+    EXPECT_EQ(FDialogo->Messaggi.last(), u"I dati della versione precedente sono disponibili su questo dispositivo."_s);
+    EXPECT_EQ(f->PrevDataState(), TPrevData_State::pds_Present);
+    EXPECT_TRUE(QFileInfo::exists(FDocs.Season() + u"/PrevDataCS/prenotazioni_2023.json"_s));
+    ASSERT_TRUE(AttendiFinche([&] { return f->ViewLV() && f->ViewLV()->lv()->Count() == 1; }));
+    EXPECT_EQ(Righe(f->ViewLV()->lv()), QStringList{u"Rossi Mario, 2 adulti + 3 bambini"_s});
+    kit_test::SalvaPng(f.get(), u"elenco_clienti_precedente_dal_server"_s);
+    f->ViewLV()->lvItemClick(f->ViewLV()->lv()->Item(0));
+    ASSERT_TRUE(AttendiFinche([&] { return f->sbtnSelectBooking_CopySelected()->isEnabled(); }));
+    EXPECT_TRUE(f->txtSelectedClient()->text().startsWith(u"Rossi Mario\n333 1"_s));
+
+    // The server gone: the operator reads why the request failed.
+    server.Stop();
+    FDialogo->Messaggi.clear();
+    FDialogo->Risposta = true;
+    f->sbtnPrevData_DownloadClick();
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 5000));
+    const QString m = FDialogo->Messaggi.last();
+    EXPECT_TRUE(m.startsWith(u"Si è verificato un errore. Riprovare."_s)) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"Messaggio di errore:\nIl server non ha restituito un risultato."_s)) << m.toStdString();
+    EXPECT_EQ(f->PrevDataState(), TPrevData_State::pds_Task_Import_ERR);
+    f->PrimaDiChiamareFree();
+    TBookingCode_ServerLink::SetDeviceAuthReader(nullptr);
+    TServerClientControllerAccess::Install(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // agrees. Grabs of the wizard and the map when CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,20 +13,26 @@
 #include <QThreadPool>
 
 #include "../../core/Data/BookingDbTestSupport.h"
+#include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "../../core/Modelli/PrezziTestSupport.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "App/Prenotazione_Aggiungi_Salva_Unit.h"
 #include "BeachView_SharedState_Unit.h"
 #include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Pacchetti_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "TSpot_PriceListRow_Helper_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPOS_Acquisti_Unit.h"
@@ -34,7 +41,14 @@
 #include "TSpiaggia_QuickStat_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
+#include "TCliente_NellaPrenotazione_Unit.h"
+#include "UI/AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_AddBooking_ClientiElenco_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
+#include "Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/POS_SharedViewController_Unit.h"
 
@@ -49,10 +63,22 @@ using A = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum;
 namespace {
 
 const TDateTime kOggi = EncodeDate(2024, 7, 10);
+const QString kPacchetto = u"{STRADA-PK}"_s;
+
+// 25 a day on price-list rows 1 to 9, for every stay, in every season of the test.
+std::unique_ptr<TListino_List> ListinoStrada() {
+    using namespace prezzi_test;
+    const TCella c{true, Currency(25)};
+    return Listino(TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_Giorni, {u"{B}", u"{L}", u"{A}", u"{C}"},
+                   GrigliaFile(TListino_GrigliaPrezzi_Colonna_UdM_Enum::l_gp_c_udm_TempoInGiorni, {1, 3, 5, 7}, {{1, 9}},
+                               {{c, c, c, c}}),
+                   GrigliaFile(TListino_GrigliaPrezzi_Colonna_UdM_Enum::l_gp_c_udm_Speciale, ColonneDate(), {}, {}));
+}
 
 void GrabStrada(QWidget* a_w, const QString& a_nome) {
     const QByteArray dir = qgetenv("CALVEXA_SCREENSHOT_DIR");
     if (dir.isEmpty() || !a_w) return;
+    QTest::qWait(250);  // lists lay their items out later, the tiles after the set-up's 130 ms
     QDir().mkpath(QString::fromLocal8Bit(dir));
     a_w->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_nome + u".png"_s);
 }
@@ -66,12 +92,34 @@ protected:
         TDialogService::Install(FDialogo);
         ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
+        // The project the wizard prices from, and the window shows: the demo beach, whose sixth
+        // spot (price-list row 1) has a package of 25 a day as its default.
+        prenotazione_test::SvuotaProgetto();
+        TStagioniApplicazione::SetAccessor(
+            [st = std::shared_ptr<const TStagioni>(prezzi_test::QuattroStagioni())] { return st; });
+        TCalvexa& root = TCalvexa::Instance();
+        root.ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(TDatiDemo_Topologia::CreaTopologiaDEMO());
+        FTopologia = root.ControllerDelModelloTopologia()->TopologiaCondivisa();
+        ASSERT_TRUE(FTopologia);
         const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
         for (const auto& st : s->Settori()->ReadOnlyList())
             for (const auto& c : st->Celle()->List())
                 if (c->Visibile) FOmbrelloni << c->CellaId;
         ASSERT_GE(FOmbrelloni.size(), 6);
+        TCellaNelSettore* cella = root.GetTopologia()->TrovaCella_SoloCella(FOmbrelloni[5]);
+        ASSERT_TRUE(cella);
+        cella->FilaPerListino = 1;
+        cella->PacchettoPredefinitoId = kPacchetto;
+        TSpot_PriceListRow_Helper::Cache_Clear();
+        TCalvexa_NuoviElenchi elenchi;
+        elenchi.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
+        auto pk = std::make_unique<TPacchetto>();
+        pk->SetPacchettoId(kPacchetto);
+        pk->SetNome(u"Ombrellone + 2 lettini"_s);
+        pk->SetSpiaggiaId(s->Id);
+        pk->PrezzoNuovo()->DeepCopyFrom(ListinoStrada().get());
+        ASSERT_TRUE(elenchi.Pacchetti->Add(std::move(pk)));
+        root.SostituisciElenchi(std::move(elenchi));
         FDip.Topologia = FTopologia;
         FDip.CmdQueue = &FQueue;
         FDip.MostraMessaggio = [this](const QString& t) { FMessaggi << t; };
@@ -89,6 +137,8 @@ protected:
         TPOS_SharedViewController::ImpostaCreaVista(nullptr);
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TDialogService::Install(nullptr);
+        prenotazione_test::SvuotaProgetto();
+        TStagioniApplicazione::SetAccessor(nullptr);
         TClock::SetFixedNow(0);
     }
     TForm_StatoSpiaggia* Apri() {
@@ -106,6 +156,8 @@ protected:
             FForm->PeriodoDiOsservazione_Imposta_Giorno(a_da);
         else
             FForm->PeriodoDiOsservazione_Imposta_DaA(a_da, a_a);
+        // The change of period is a command of the window's queue, which this test ticks.
+        ASSERT_TRUE(FQueue.Tick());
         ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() > prima; }, 20000));
         QTest::qWait(50);
     }
@@ -113,7 +165,7 @@ protected:
 
     booking_db_test::TBookingDbFixture FDb;
     std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
-    std::shared_ptr<TTopologia> FTopologia;
+    std::shared_ptr<const TTopologia> FTopologia;
     QStringList FOmbrelloni;
     TCmdQueueController FQueue{TCmdQueueController::TThreadMode::ManualTicks};
     TForm_StatoSpiaggia::TDipendenze FDip;
@@ -121,8 +173,7 @@ protected:
     QStringList FMessaggi;
 };
 
-// Not finished: the change of the observed period below does not start a reading in this set-up.
-TEST_F(AggiungiPrenotazioneStrada, DISABLED_AFreeSpotOverThreeDaysIsBookedAndTheMapShowsItWithoutAReading) {
+TEST_F(AggiungiPrenotazioneStrada, AFreeSpotOverThreeDaysIsBookedAndTheMapShowsItWithoutAReading) {
     TForm_StatoSpiaggia* w = Apri();
     const TDateTime da = kOggi + 1, a = kOggi + 3;
     Osserva(da, a);
@@ -150,23 +201,29 @@ TEST_F(AggiungiPrenotazioneStrada, DISABLED_AFreeSpotOverThreeDaysIsBookedAndThe
     EXPECT_EQ(doc->Permanenza_NumeroDiGG, 3);
     ASSERT_TRUE(doc->Celle_InfoDaTopologia());
 
-    if (doc->POS_Acquisto()->Count_Cells_NotDeleted() == 0) {
-        // The spot row the rows helper makes from the selection, priced by hand.
-        auto r = std::make_unique<TAcquisti_RowModel>();
-        r->ModelType = TModelTypes::Posto;
-        r->ModelId = cella;
-        r->Nome = u"Ombrellone"_s;
-        r->DataDa = da;
-        r->TempoAcquistato.Imposta(TQtaTempo_UdM_Enum::qt_udm_Giorni, 3, 0);
-        r->Qta = 1;
-        r->PrioritaPrezzoTotale = true;
-        r->PrezzoTotale = Currency(75);
-        doc->POS_Acquisto()->Add(std::move(r));
-        wizard->AcquistiRighe_Aggiorna();
-        wizard->ViewTotals_Aggiorna();
-    }
+    // One spot row, priced from its default package for the three days; the package row is a
+    // zero-priced marker under it.
     ASSERT_EQ(doc->POS_Acquisto()->Count_Cells_NotDeleted(), 1);
-    EXPECT_NE(wizard->TotaleTesto(), Format(u"%m"_s, {Currency(0)}));
+    const TAcquisti_RowModel* posto = nullptr;
+    for (const TAcquisti_RowModel* r : doc->POS_Acquisto()->ToArray())
+        if (r->ModelType == TModelTypes::Posto) posto = r;
+    ASSERT_TRUE(posto);
+    EXPECT_EQ(posto->ModelId, cella);
+    EXPECT_EQ(posto->DataDa, da);
+    EXPECT_EQ(posto->TempoAcquistato.Giorni, 3);
+    EXPECT_TRUE(posto->PrezzoDeterminato);
+    EXPECT_EQ(posto->PrezzoTotale, Currency(75));
+    const TAcquisti_RowModel* pacchetto = doc->POS_Acquisto()->Find_Pacchetto_perPosto(posto->NumeroProgressivoDiInserimento);
+    ASSERT_TRUE(pacchetto);
+    EXPECT_EQ(pacchetto->ModelId, kPacchetto);
+    EXPECT_EQ(pacchetto->PrezzoTotale, Currency(0));
+    EXPECT_EQ(wizard->TotaleTesto(), Format(u"%m"_s, {Currency(75)}));
+    // The rows list shows the spot's header, the spot and its package.
+    ASSERT_TRUE(wizard->Righe());
+    QStringList voci;
+    for (int i = 0; i < wizard->Righe()->lv->Count(); ++i) voci << wizard->Righe()->lv->Item(i)->Text().section(u'\n', 0, 0);
+    ASSERT_EQ(voci.size(), 3) << voci.join(u'|').toStdString();
+    EXPECT_TRUE(voci[2].contains(u"Ombrellone + 2 lettini"_s)) << voci.join(u'|').toStdString();
     QTest::keyClicks(wizard->EdtGuestName(), u"Rossi Anna"_s);
     GrabStrada(w, u"aggiungi_prenotazione_wizard"_s);
 
@@ -202,6 +259,144 @@ TEST_F(AggiungiPrenotazioneStrada, DISABLED_AFreeSpotOverThreeDaysIsBookedAndThe
     ASSERT_EQ(salvata->PosizioniSullaSpiaggia()->ToArray().size(), 1);
     EXPECT_EQ(salvata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId, cella);
     EXPECT_EQ(salvata->Stato(), TPOTipo_Enum::POTipo_Prenotazione);
+    EXPECT_EQ(salvata->TotaleDaPagare, Currency(75));
+}
+
+// The guest of an earlier booking chosen in the customer list, completed on the customer and the
+// guests steps, and stored with the new booking: read back from the database, the booking
+// carries the chosen guest with the changes made on both steps.
+TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedIsStoredWithTheBooking) {
+    const QString spiaggia = FTopologia->Spiagge()->List().front()->Id;
+    const auto salva = [&](const QString& a_codice, const QString& a_cella, const QString& a_nome, TDateTime a_da) {
+        auto b = booking_db_test::Booking(a_codice, a_da, a_da + 2, a_cella, a_nome);
+        b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = spiaggia;
+        return b;
+    };
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    QString idPrecedente;
+    {
+        auto b = salva(u"P-OLD"_s, FOmbrelloni[1], u"Bianchi Carla"_s, EncodeDate(2024, 6, 3));
+        b->OspiteTelefono = u"333 444"_s;
+        b->OspiteEmail = u"carla@example.it"_s;
+        b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Famiglia;
+        b->OspiteFlag = 4;
+        TCliente_NellaPrenotazione* k = b->ClienteNellaPO();
+        k->NomeVisualizzato = u"Bianchi Carla"_s;
+        k->Nome = u"Carla"_s;
+        k->Cognome = u"Bianchi"_s;
+        k->Telefono = u"333 444"_s;
+        k->Email = u"carla@example.it"_s;
+        k->IndirizzoR1 = u"Via del Mare 3"_s;
+        k->FlagImportante = true;  // the flags mask (4) is read back from the customer's flags
+        auto builder = ctrl->CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(std::move(b));
+        auto res = ctrl->SaveBooking(builder->Build());
+        ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+        idPrecedente = res->GetSavedBookingRef()->Id;
+        auto altro = ctrl->CreateSaveBookingParamsBuilder();
+        altro->SetBookingTakeOwnership(salva(u"P-ALT"_s, FOmbrelloni[2], u"Rossi Mario"_s, EncodeDate(2024, 6, 10)));
+        ASSERT_TRUE(ctrl->SaveBooking(altro->Build())->GetSuccess());
+    }
+
+    TForm_StatoSpiaggia* w = Apri();
+    const TDateTime da = kOggi + 1;
+    Osserva(da, da + 2);
+    const QString cella = FOmbrelloni[5];
+    QPointF p;
+    ASSERT_TRUE(w->CentroCella(cella, p));
+    w->Mappa_ClickSuCella(p);
+    TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
+    m.FAzione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
+    m.FCellaId = cella;
+    m.FData = da;
+    m.FMassimoNumeroDiGG = 3;
+    TMessageManager::DefaultManager().SendMessage(nullptr, m);
+    ASSERT_TRUE(FQueue.Tick());
+    QTest::qWait(30);
+    ASSERT_EQ(w->ViewAperta(), VA::va_PrenotazioneAggiungi) << FMessaggi.join(u'|');
+    auto* wizard = w->findChild<TFrame_Prenotazione_Aggiungi_Phone*>();
+    ASSERT_TRUE(wizard && wizard->isVisible());
+    TAggiungiPrenotazione_PassiCliente* passi = wizard->PassiCliente();
+    ASSERT_TRUE(passi);
+
+    // "Elenco clienti": the search finds the earlier guest; the choice fills the guest's name.
+    ASSERT_TRUE(wizard->BtnElencoClienti()->isEnabled());
+    wizard->BtnElencoClienti()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewElencoClienti() && passi->ViewElencoClienti()->isVisible(); }, 5000));
+    TFrame_AddBooking_ClientiElenco* elenco = passi->ViewElencoClienti();
+    EXPECT_EQ(wizard->PaginaVisualizzata(), TPaginaQualeEnum::pqElencoClienti);
+    elenco->edtCerca()->setText(u"bianchi"_s);
+    elenco->edtCercaReturn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco->RicercaInCorso() && elenco->lv()->Count() == 1; }, 10000))
+        << elenco->lv()->Count();
+    EXPECT_TRUE(elenco->lv()->Item(0)->Text().startsWith(u"Bianchi Carla"_s)) << elenco->lv()->Item(0)->Text().toStdString();
+    elenco->lvItemClick(elenco->lv()->Item(0));
+    ASSERT_TRUE(elenco->sbtnSelectBooking_CopySelected()->isEnabled());
+    GrabStrada(w, u"aggiungi_prenotazione_elenco_clienti"_s);
+    elenco->sbtnSelectBooking_CopySelectedClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco->isVisible(); }, 5000));
+    EXPECT_EQ(wizard->EdtGuestName()->text(), u"Bianchi Carla"_s);
+    EXPECT_EQ(wizard->PaginaVisualizzata(), TPaginaQualeEnum::pqMain);
+    EXPECT_FALSE(wizard->SfondoOpacoVisibile());
+
+    // The customer step shows the chosen guest; the operator changes the e-mail and adds a plate.
+    wizard->Schede()->setCurrentWidget(wizard->PaginaCliente());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente() && passi->ViewCliente()->isVisible(); }, 5000));
+    QTest::qWait(30);
+    TFrame_Prenotazione_Aggiungi_Phone_Cliente* cliente = passi->ViewCliente();
+    EXPECT_EQ(cliente->Edit(u"edtNome"_s)->text(), u"Bianchi Carla"_s);
+    EXPECT_EQ(cliente->Edit(u"edtTelefono"_s)->text(), u"333 444"_s);
+    EXPECT_EQ(cliente->Edit(u"edtIndirizzoRiga1"_s)->text(), u"Via del Mare 3"_s);
+    cliente->Edit(u"edtEmail"_s)->setText(u"carla.bianchi@example.it"_s);
+    cliente->Edit(u"edtTarga"_s)->setText(u"FG456HI"_s);
+    GrabStrada(w, u"aggiungi_prenotazione_passo_cliente"_s);
+
+    // The guests step: three adults and a child; the save starts from this step.
+    wizard->Schede()->setCurrentWidget(wizard->PaginaNumeroPersone());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return passi->ViewNumeroDiPersone() && passi->ViewNumeroDiPersone()->isVisible(); }, 5000));
+    QTest::qWait(30);
+    TFrame_Prenotazione_Aggiungi_Phone_NumPersone* persone = passi->ViewNumeroDiPersone();
+    EXPECT_EQ(persone->ComboBoxOspiteTipo()->currentText(), u"Famiglia"_s);
+    persone->Passo(0, +3);
+    persone->Passo(2, +1);
+    GrabStrada(w, u"aggiungi_prenotazione_passo_ospiti"_s);
+    wizard->BtnSalva()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 15000))
+        << FDialogo->Messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+
+    // Read back from the database.
+    QString id;
+    {
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test"_s);
+        ASSERT_TRUE(uso.Valido());
+        for (const auto& b : uso.Valido()->Bookings()->List())
+            if (b->OspiteNome == u"Bianchi Carla"_s && b->Id != idPrecedente) id = b->Id;
+    }
+    ASSERT_FALSE(id.isEmpty());
+    QString errore;
+    const auto salvata = ctrl->LeggiPODalRepository_Copia(id, errore);
+    ASSERT_TRUE(salvata) << errore.toStdString();
+    EXPECT_EQ(salvata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId, cella);
+    EXPECT_EQ(salvata->OspiteNome, u"Bianchi Carla"_s);
+    EXPECT_EQ(salvata->OspiteTelefono, u"333 444"_s);
+    EXPECT_EQ(salvata->OspiteEmail, u"carla.bianchi@example.it"_s);
+    EXPECT_EQ(salvata->OspiteTipo, TOspiteTipo_Enum::OspiteTipo_Famiglia);
+    EXPECT_EQ(salvata->OspiteFlag, 4);
+    EXPECT_EQ(salvata->TotaleAdulti, 3);
+    EXPECT_EQ(salvata->TotaleBambini, 1);
+    const TCliente_NellaPrenotazione* k = salvata->ClienteNellaPO();
+    EXPECT_EQ(k->NomeVisualizzato, u"Bianchi Carla"_s);
+    EXPECT_EQ(k->Nome, u"Carla"_s);
+    EXPECT_EQ(k->Cognome, u"Bianchi"_s);
+    EXPECT_EQ(k->IndirizzoR1, u"Via del Mare 3"_s);
+    EXPECT_TRUE(k->FlagImportante);
+    EXPECT_TRUE(k->Targhe.startsWith(u"FG456HI"_s)) << k->Targhe.toStdString();
+    // The earlier booking is untouched.
+    const auto precedente = ctrl->LeggiPODalRepository_Copia(idPrecedente, errore);
+    ASSERT_TRUE(precedente);
+    EXPECT_EQ(precedente->OspiteEmail, u"carla@example.it"_s);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // a save through the top button against a controller that stores in memory.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +12,7 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
+#include "AggiungiPrenotazione_TestSupport.h"
 #include "App/Prenotazione_Aggiungi_Salva_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
@@ -19,69 +20,29 @@
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "Kit/TQBX_ListView_Unit.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
 #include "TSaveBookingCollision_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
 #include "TPOS_Acquisti_Unit.h"
 #include "Traduci_Unit.h"
+#include "UI/AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Frame_AggiungiPrenotazione_Test_detail {
 
 using namespace prenotazione_test;
+using aggiungi_test::TCodiciFrame;
+using aggiungi_test::TControllerInMemoria;
 
 namespace {
-
-class TCodiciFrame final : public IBookingCode_Repository {
-public:
-    QString BookingCode_CreateNew() override { return u"W-%1"_s.arg(++Chiamate); }
-    int64_t BookingCode_SerialNumber_Peek(QString&) override { return 0; }
-    bool BookingCode_SerialNumber_Set(int64_t) override { return false; }
-    std::atomic<int> Chiamate{0};
-};
-
-// Saves through the real controller's parameters into memory: every save succeeds.
-class TControllerInMemoria final : public IBookingRepositoryController {
-public:
-    TControllerInMemoria() : FVero(AppServices().CreateBookingRepositoryController()) {}
-    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia(const QString&, QString&) override { return nullptr; }
-    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia_Retry(const QString&, QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingParamsBuilder> CreateSaveBookingParamsBuilder() override {
-        return FVero->CreateSaveBookingParamsBuilder();
-    }
-    std::shared_ptr<ISaveBookingResult> SaveBooking(const std::shared_ptr<ISaveBookingParams>& p) override {
-        ++Salvataggi;
-        auto b = p->GetBookingTakeOwnership();
-        b->Id = u"{MEM-%1}"_s.arg(Salvataggi.load());
-        return CreateSaveBookingResult(true, QString(), nullptr, std::move(b), nullptr);
-    }
-    std::shared_ptr<ISaveBookingParamsBuilder> CreateUpdateBookingParamsBuilder() override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> UpdateBooking(const std::shared_ptr<ISaveBookingParams>&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_TrasformaInOccupazione(const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_Set_CheckOut(const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(const QString&) override {
-        return nullptr;
-    }
-    std::shared_ptr<ISaveBookingResult> Repository_ChangeState(const QString&, TPOTipo_Enum, bool, bool) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> Repository_SetPagato(const QString&, bool, const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> Repository_ToggleIsSettled(const QString&, const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> UpdateBooking_Set_NoShow(const QString&, const QString&, const QString&, TDateTime) override {
-        return nullptr;
-    }
-    bool ExecuteBookingActionMessage(TBookingActionMessage*) override { return false; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_SpotDisplacement_Done(const QString&, int32_t) override {
-        return nullptr;
-    }
-    bool Repository_Delete(const QString&, QString&) override { return false; }
-    std::atomic<int> Salvataggi{0};
-
-private:
-    std::shared_ptr<IBookingRepositoryController> FVero;
-};
 
 std::unique_ptr<TAcquisti_RowModel> RigaPostoFrame(TDateTime a_da, int32_t a_gg, const char* a_totale) {
     auto r = std::make_unique<TAcquisti_RowModel>();
@@ -94,6 +55,22 @@ std::unique_ptr<TAcquisti_RowModel> RigaPostoFrame(TDateTime a_da, int32_t a_gg,
     r->PrioritaPrezzoTotale = true;
     r->PrezzoTotale = C(a_totale);
     return r;
+}
+
+// The purchase rows the list shows (its spot headers left out).
+int RigheMostrate(const TFrame_Prenotazione_Aggiungi_Phone& a_f) {
+    int n = 0;
+    for (int i = 0; i < a_f.Righe()->lv->Count(); ++i)
+        if (!a_f.Righe()->lv->Item(i)->IsHeaderOrFooter()) ++n;
+    return n;
+}
+
+// The ticked rows of the booking-state list.
+QStringList StatiSpuntati(const TFrame_Prenotazione_Aggiungi_Phone& a_f) {
+    QStringList out;
+    for (int i = 0; i < a_f.BookingState()->count(); ++i)
+        if (a_f.BookingState()->item(i)->checkState() == Qt::Checked) out << a_f.BookingState()->item(i)->text();
+    return out;
 }
 
 class FrameAggiungiPrenotazione : public PrenotazioneTest {
@@ -143,23 +120,23 @@ protected:
 TEST_F(FrameAggiungiPrenotazione, ASecondSetUpLeavesNothingOfTheFirst) {
     Imposta();
     QTest::keyClicks(FFrame->EdtGuestName(), u"Bianchi"_s);
-    FFrame->BookingState()->setCurrentIndex(3);
+    FFrame->BookingState()->item(3)->setCheckState(Qt::Checked);
+    EXPECT_EQ(StatiSpuntati(*FFrame), QStringList{TTraduci::Id(2403)});
     EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->OspiteNome, u"Bianchi"_s);
     EXPECT_EQ(FFrame->Documento()->POStato_SelezionatoNellaUI, TPOTipo_Enum::POTipo_Prenotazione_InAttesa);
     EXPECT_EQ(FFrame->TotaleTesto(), Format(u"%m"_s, {C("120")}));
-    EXPECT_EQ(FFrame->Righe()->count(), 1);
+    EXPECT_EQ(RigheMostrate(*FFrame), 1);
 
     FFrame->ImpostaDati(false, TView_PO_Add_Mode_Enum::vpoam_AggiungiPrenotazione, nullptr, u"{S1}"_s, nullptr, D(7, 20),
                         D(7, 20), &FCelle);
     EXPECT_TRUE(FFrame->EdtGuestName()->text().isEmpty());
-    EXPECT_EQ(FFrame->BookingState()->currentIndex(), 0);
-    EXPECT_EQ(FFrame->BookingState()->currentText(), TTraduci::Id(2400));
+    EXPECT_EQ(StatiSpuntati(*FFrame), QStringList{TTraduci::Id(2400)});
     EXPECT_EQ(FFrame->Documento()->POStato_SelezionatoNellaUI, TPOTipo_Enum::POTipo_NON_SPECIFICATO);
     EXPECT_TRUE(FFrame->Documento()->PO_InEditazione()->OspiteNome.isEmpty());
     // Only the second set-up's own rows: one spot row and its package row for the chosen spot.
     EXPECT_GT(FRigheDaImpostazione, 0);
     EXPECT_EQ(FFrame->Documento()->POS_Acquisto()->RowCount(), FRigheDaImpostazione);
-    EXPECT_EQ(FFrame->Righe()->count(), FRigheDaImpostazione);
+    EXPECT_EQ(RigheMostrate(*FFrame), FRigheDaImpostazione);
     EXPECT_EQ(FFrame->TotaleTesto(), Format(u"%m"_s, {Currency(0)}));
     EXPECT_EQ(FFrame->Documento()->Permanenza_NumeroDiGG, 1);
     EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
@@ -209,6 +186,39 @@ TEST_F(FrameAggiungiPrenotazione, TwoQuickPressesOfSaveStoreOnceAndTheBookingIsT
     EXPECT_EQ(b->OspiteNome, u"Verdi"_s);
     EXPECT_EQ(b->Codice, u"W-1"_s);
     EXPECT_FALSE(FFrame->TakeSavedBooking());
+}
+
+// The customer steps work on the booking of each set-up: what the steps held in the first use
+// does not reach the second booking; the save takes the step on show.
+TEST_F(FrameAggiungiPrenotazione, TheCustomerStepsFollowEachSetUpAndTheSaveTakesTheStepOnShow) {
+    Imposta();
+    TAggiungiPrenotazione_PassiCliente* passi = FFrame->PassiCliente();
+    ASSERT_TRUE(passi);
+    QTest::keyClicks(FFrame->EdtGuestName(), u"Neri"_s);
+    FFrame->Schede()->setCurrentWidget(FFrame->PaginaNumeroPersone());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewNumeroDiPersone() && passi->ViewNumeroDiPersone()->isVisible(); }, 2000));
+    passi->ViewNumeroDiPersone()->Passo(0, +2);
+    FFrame->Schede()->setCurrentWidget(FFrame->PaginaCliente());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente() && passi->ViewCliente()->isVisible(); }, 2000));
+    EXPECT_EQ(passi->ViewCliente()->Edit(u"edtNome"_s)->text(), u"Neri"_s);
+    EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->TotaleAdulti, 2);
+
+    // A second set-up while the customer step is on show: the wizard is back on the purchase.
+    Imposta();
+    EXPECT_EQ(FFrame->Schede()->currentWidget(), FFrame->Schede()->widget(0));
+    EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->TotaleAdulti, 0);
+    QTest::keyClicks(FFrame->EdtGuestName(), u"Gialli"_s);
+    FFrame->Schede()->setCurrentWidget(FFrame->PaginaCliente());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente()->Edit(u"edtNome"_s)->text() == u"Gialli"_s; }, 2000));
+    passi->ViewCliente()->Edit(u"edtTelefono"_s)->setText(u"0541 1"_s);
+    EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->TotaleAdulti, 0);
+    FFrame->BtnSalva()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 10000)) << FDialogo->Messaggi.join(u'|');
+    const auto b = FFrame->TakeSavedBooking();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->OspiteNome, u"Gialli"_s);
+    EXPECT_EQ(b->OspiteTelefono, u"0541 1"_s);
+    EXPECT_EQ(b->TotaleAdulti, 0);
 }
 
 TEST_F(FrameAggiungiPrenotazione, AMissingNameIsShownAndTheWizardStaysOpen) {

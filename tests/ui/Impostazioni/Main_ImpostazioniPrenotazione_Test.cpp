@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
 #include "Impostazioni/Frame_AddReservation_Cfg_Unit.h"
 #include "Impostazioni/Frame_BookingCodeDefinition_SectionItem_Unit.h"
 #include "Impostazioni/Frame_BookingCodeDefinition_Unit.h"
@@ -70,7 +71,7 @@ TEST_F(MainImpostazioniPrenotazione, TheThreeSettingsScreensOpenSaveAndShowTheCh
     ASSERT_TRUE(AttendiFinche([&] { return p->tc()->currentWidget() == p->tiSelezionaPacchetto(); }));
     ASSERT_GT(p->lvPacchetti()->Count(), 0);
     kit_test::SalvaPng(f.get(), u"main_cfg_pulsanti_pacchetti"_s);
-    p->PacchettoToccato(p->lvPacchetti()->Item(0)->TextObject().Name);
+    p->ViewElencoPacchetti()->lvElencoItemClick(p->lvPacchetti()->Item(0), 1);
     p->SpeedButton3Click();
     ASSERT_TRUE(AttendiFinche([&] { return p->tc()->currentWidget() == p->tiDetail(); }));
     p->edtDisplayText()->setText(u"Veloce"_s);

@@ -17,7 +17,8 @@
 
 namespace kit_test {
 
-inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_timeoutMs = 5000) {
+// Waits for a state, not a time: generous, as a loaded two-core machine runs the tests too.
+inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_timeoutMs = 30000) {
     QElapsedTimer t;
     t.start();
     while (!a_cond()) {

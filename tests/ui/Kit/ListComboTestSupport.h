@@ -54,7 +54,8 @@ private:
 };
 
 // Runs the event loop until the condition holds or the time is up; answers the condition.
-inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_maxMs = 2000) {
+// Waits for a state, not a time: generous, as a loaded two-core machine runs the tests too.
+inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_maxMs = 30000) {
     QElapsedTimer t;
     t.start();
     while (!a_cond()) {

@@ -70,6 +70,8 @@ TEST_F(PickerTest, TheColourListMarksTheCallersColourAndReturnsTheTappedOne) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->parentWidget(), Finestra.get());
     ASSERT_TRUE(AttendiFinche([&] { return f->LvElenco()->Count() == 12; }));
+    // The list slides in: on a loaded machine its entry animation may still be running.
+    AttendiFinche([&] { return f->geometry() == Finestra->rect(); });
     EXPECT_EQ(f->geometry(), Finestra->rect());
     QStringList nomi;
     for (int i = 0; i < 12; ++i) nomi.append(f->LvElenco()->Item(i)->Text());

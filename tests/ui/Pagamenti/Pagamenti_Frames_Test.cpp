@@ -40,6 +40,8 @@
 #include "UI/Pagamenti/Frame_RiepilogoPagamenti_Chart_GroupByGG_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoPagamenti_Grid_SommePerGruppiGG_Unit.h"
 #include "UI/Pagamenti/TConvenzioni_ComboBoxController_Unit.h"
+#include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
+#include "Kit/KitRettangoloArrotondato_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -160,7 +162,20 @@ TEST_F(PagamentiFrames, APaymentOf50IsStoredAndItsNumberedReceiptPrintedAfterThe
     ASSERT_TRUE(WaitFor([&] { return host.Frame->AggiungiPagamentoController() && host.Frame->AggiungiPagamentoController()->View(); }));
     auto* panel = host.Frame->AggiungiPagamentoController()->View();
     EXPECT_TRUE(panel->txtInfo->text().contains(u"Acquisti: 120,00 \u20AC,Versato: 0,00 \u20AC,APERTO"_s)) << panel->txtInfo->text();
-    panel->edtTotalePagato->setText(u"50"_s);
+    // The keypad opens by itself; 5, 0 and OK type the amount.
+    ASSERT_TRUE(WaitFor([&] { return panel->KeypadVisible() && panel->KeypadView() && panel->KeypadView()->isVisible(); }));
+    TFrame_Restaurant_PriceToOrder* keypad = panel->KeypadView();
+    EXPECT_TRUE(keypad->rNegate->isVisible());  // refunds are typed as negative amounts
+    EXPECT_TRUE(panel->rOpaqueScreen->isVisible());
+    for (TPulsanteEnum k : {TPulsanteEnum::pos_key_Num5, TPulsanteEnum::pos_key_Num0}) {
+        QWidget* w = keypad->Tasto(k);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    Grab(panel, u"aggiungi_pagamento_tastierino"_s);
+    keypad->Chiudi(true);
+    ASSERT_TRUE(WaitFor([&] { return !panel->KeypadVisible(); }));
+    EXPECT_EQ(panel->edtTotalePagato->text(), u"50,00 €"_s);
+    EXPECT_FALSE(panel->rOpaqueScreen->isVisible());
     panel->ImpostaDescrizionePredefinita(u"Acconto"_s);
     EXPECT_EQ(panel->memoDescrizione->toPlainText(), u"Acconto"_s);
     Grab(panel, u"aggiungi_pagamento"_s);
@@ -179,8 +194,12 @@ TEST_F(PagamentiFrames, APaymentOf50IsStoredAndItsNumberedReceiptPrintedAfterThe
     EXPECT_EQ(stored->PagamentiList_Count(), 1);
     EXPECT_EQ(stored->TotalePagato, Currency(50));
     if (pdf_test::TPdfPrinter::HaveTool()) {
-        QTest::qWait(200);
-        const QString text = pdf_test::TPdfPrinter::Text(printer.Files()[0]);
+        // The file appears when the print starts; its text once the printer has ended the page.
+        QString text;
+        WaitFor([&] {
+            text = pdf_test::TPdfPrinter::Text(printer.Files()[0]);
+            return text.contains(u"Acconto"_s);
+        });
         EXPECT_TRUE(text.contains(u"Ricevuta num. 1"_s)) << text;
         EXPECT_TRUE(text.contains(u"50,00"_s)) << text;
         EXPECT_TRUE(text.contains(u"Acconto"_s)) << text;
@@ -195,6 +214,54 @@ TEST_F(PagamentiFrames, APaymentOf50IsStoredAndItsNumberedReceiptPrintedAfterThe
     ASSERT_TRUE(WaitFor([&] { return list->lvElenco->count() == 1; }));
     EXPECT_EQ(list->lvElenco->item(0)->text(), u"Acconto"_s);
     Grab(list, u"elenco_pagamenti"_s);
+}
+
+TEST_F(PagamentiFrames, TheKeypadRefusesAnAmountBeyondAMillionAndKeepsThePreviousOne) {
+    auto booking = Stored();
+    TTestHost host(booking.get());
+    host.show();
+    host.Frame->AnimazioneDiAperturaTerminata();
+    QTest::mouseClick(host.Frame->sbtnPagamenti_Aggiungi, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return host.Frame->AggiungiPagamentoController() && host.Frame->AggiungiPagamentoController()->View(); }));
+    auto* panel = host.Frame->AggiungiPagamentoController()->View();
+    ASSERT_TRUE(WaitFor([&] { return panel->KeypadVisible(); }));
+    TFrame_Restaurant_PriceToOrder* keypad = panel->KeypadView();
+    struct Case {
+        const char* Name;
+        QList<TPulsanteEnum> Keys;
+        const char* Message;  // "" when accepted
+        QString Amount;       // the edit text afterwards
+    };
+    using K = TPulsanteEnum;
+    const QList<Case> cases = {
+        {"a million and one", {K::pos_key_Num1, K::pos_key_Num0, K::pos_key_Num0, K::pos_key_Num0, K::pos_key_Num0, K::pos_key_Num0,
+                               K::pos_key_Num0, K::pos_key_Num1},
+         "Il valore digitato è troppo grande.", QString()},
+        {"minus a million and one", {K::pos_key_Num1, K::pos_key_Num0, K::pos_key_Num0, K::pos_key_Num0, K::pos_key_Num0,
+                                     K::pos_key_Num0, K::pos_key_Num0, K::pos_key_Num1, K::pos_key_Sign},
+         "Il valore digitato è troppo piccolo.", QString()},
+        {"a refund of 20", {K::pos_key_Num2, K::pos_key_Num0, K::pos_key_Sign}, "", u"-20,00 €"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!panel->KeypadVisible()) {
+            panel->sbtnPriceClick();
+            ASSERT_TRUE(WaitFor([&] { return panel->KeypadVisible(); }));
+        }
+        FDialog->Messaggi.clear();
+        const QString before = panel->edtTotalePagato->text();
+        for (K k : c.Keys) keypad->TastoPremuto(k);
+        keypad->Chiudi(true);
+        ASSERT_TRUE(WaitFor([&] { return !panel->KeypadVisible(); }));
+        if (QString::fromUtf8(c.Message).isEmpty()) {
+            EXPECT_EQ(panel->edtTotalePagato->text(), c.Amount);
+            EXPECT_TRUE(FDialog->Messaggi.isEmpty());
+        } else {
+            ASSERT_EQ(FDialog->Messaggi.size(), 1);
+            EXPECT_EQ(FDialog->Messaggi.last(), QString::fromUtf8(c.Message));
+            EXPECT_EQ(panel->edtTotalePagato->text(), before);
+        }
+    }
 }
 
 TEST_F(PagamentiFrames, ARefusedStorePrintsNoReceiptAndSaysWhy) {

@@ -19,7 +19,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "DisegnaSpiaggia_StatoCelle_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"

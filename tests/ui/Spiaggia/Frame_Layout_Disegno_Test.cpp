@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QScrollArea>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "Layout_Disegno_Regole_Unit.h"
 #include "SceltaPostoTestSupport.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
 #include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -186,6 +189,70 @@ TEST_F(LayoutDisegnoFrame, TheSavedOptionsOfAnotherBeachAreNotUsed) {
     TLayoutDisegno_OpzioniSalvate::BeachViewOptions_SaveCopy(&altra);
     F->Disegna();
     EXPECT_NE(F->Bitmap(), semplice);
+}
+
+TEST_F(LayoutDisegnoFrame, TheOverviewMapIsMadeOnTheFirstPressAndFollowsADrag) {
+    EXPECT_EQ(F->MappaCentrale(), nullptr);
+    F->SetZoomPerTest(2.0);
+    F->SetViewportPosition(QPointF(100, 100));
+    Mouse(F->Viewport(), QEvent::MouseButtonPress, QPointF(300, 200));
+    TMappaCentraleController* mc = F->MappaCentrale();
+    ASSERT_NE(mc, nullptr);
+    for (int dx = 10; dx <= 80; dx += 10) Mouse(F->Viewport(), QEvent::MouseMove, QPointF(300 - dx, 200));
+    Mouse(F->Viewport(), QEvent::MouseButtonRelease, QPointF(220, 200));
+    EXPECT_EQ(F->ViewportPosition(), QPointF(180, 100));
+    // The drag showed it over the viewer, where the beach window's map has it too.
+    EXPECT_TRUE(mc->Visualizzata());
+    ASSERT_NE(mc->Barra(), nullptr);
+    EXPECT_EQ(mc->Barra()->parentWidget(), F->ImageViewer);
+    QTest::qWait(250);  // the fade in
+    Grab(F.get(), u"layout_disegno_overview"_s);
+    // One map for the frame's life; a tap leaves it as it is.
+    Tap(Centro(Posto(12)));
+    EXPECT_EQ(F->MappaCentrale(), mc);
+    F->PrimaDiChiamareFree();
+    EXPECT_EQ(F->MappaCentrale(), nullptr);
+}
+
+TEST_F(LayoutDisegnoFrame, TheZoomButtonsShowTheBundlesPicturesInBlueOrKeepTheirSigns) {
+    const QString stato = TCalvexaPathHelper::GetFolder_Bundle_Immagini_StatoPO();
+    struct TCaso {
+        const char* Nome;
+        bool Immagini;
+    };
+    for (const TCaso c : {TCaso{"with the pictures", true}, TCaso{"without them", false}}) {
+        SCOPED_TRACE(c.Nome);
+        QDir(stato).removeRecursively();
+        if (c.Immagini) ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/Stato"_s, TCalvexaPathHelper::GetFolder_Bundle()));
+        TFrame_Layout_Disegno f;
+        EXPECT_EQ(f.sbtnZoomMeno->text(), c.Immagini ? QString() : u"-"_s);
+        EXPECT_EQ(f.sbtnZoomPiu->text(), c.Immagini ? QString() : u"+"_s);
+        EXPECT_EQ(f.sbtnZoomMeno->icon().isNull(), !c.Immagini);
+        EXPECT_EQ(f.sbtnZoomPiu->icon().isNull(), !c.Immagini);
+        EXPECT_EQ(f.imgZoomMeno.isNull(), !c.Immagini);
+        if (!c.Immagini) continue;
+        // Every painted pixel dodger blue, the shape kept; the two pictures differ (a plus and a minus).
+        for (const QImage* img : {&f.imgZoomMeno, &f.imgZoomPiu}) {
+            const QImage argb = img->convertToFormat(QImage::Format_ARGB32);
+            int dipinti = 0;
+            for (int y = 0; y < argb.height(); ++y)
+                for (int x = 0; x < argb.width(); ++x) {
+                    const QRgb px = argb.pixel(x, y);
+                    if (qAlpha(px) < 255) continue;
+                    ++dipinti;
+                    EXPECT_EQ(px, 0xFF1E90FFu) << x << "," << y;
+                }
+            EXPECT_GT(dipinti, 0);
+        }
+        EXPECT_NE(f.imgZoomMeno, f.imgZoomPiu);
+        f.resize(600, 400);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.SetEditorControllerState(&FCS);
+        f.ImpostaDati(&FInfo);
+        f.Disegna();
+        Grab(&f, u"layout_disegno_zoom_buttons"_s);
+    }
 }
 
 }  // namespace Frame_Layout_Disegno_Test_detail

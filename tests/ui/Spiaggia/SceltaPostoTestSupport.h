@@ -8,7 +8,7 @@
 
 #include "../../core/Data/BookingDbTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"

@@ -1,0 +1,78 @@
+# Fails when a file of src/ or LIBRARY/ includes a header of a folder above its own.
+#   cmake -DCALVEXA_SOURCE_DIR=<checkout> -P scripts/check_layers.cmake
+#
+# The folders from the bottom up; a file may include headers of its own folder and of the
+# folders below it. src/main.cpp sits above them all.
+set(CALVEXA_LAYERS Foundation LIBRARY Modelli Model RESTClient Data CacheDeiDatiSulServer Printing App UI main)
+
+if(NOT CALVEXA_SOURCE_DIR)
+  get_filename_component(CALVEXA_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+endif()
+set(_root "${CALVEXA_SOURCE_DIR}")
+
+# Where a quoted include is looked for after the including file's own folder: the include
+# directories of the libraries, as the build gives them.
+set(_include_dirs src src/Foundation src/Modelli src/Model src/RESTClient src/Data src/CacheDeiDatiSulServer
+    src/App src/Printing src/UI LIBRARY/CryptographyAndDigitalSignature)
+
+# The layer of a path relative to the checkout, as its rank in CALVEXA_LAYERS (-1: none).
+function(calvexa_layer_rank a_rel a_out)
+  if(a_rel STREQUAL "src/main.cpp")
+    set(_name main)
+  elseif(a_rel MATCHES "^LIBRARY/")
+    set(_name LIBRARY)
+  elseif(a_rel MATCHES "^src/([^/]+)/")
+    set(_name "${CMAKE_MATCH_1}")
+  else()
+    set(_name "")
+  endif()
+  list(FIND CALVEXA_LAYERS "${_name}" _rank)
+  set(${a_out} ${_rank} PARENT_SCOPE)
+  set(${a_out}_NAME "${_name}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE _files RELATIVE "${_root}" "${_root}/src/*.h" "${_root}/src/*.cpp" "${_root}/LIBRARY/*.h"
+     "${_root}/LIBRARY/*.cpp")
+list(SORT _files)
+
+set(_violations "")
+set(_count 0)
+foreach(_file IN LISTS _files)
+  calvexa_layer_rank("${_file}" _own)
+  if(_own LESS 0)
+    string(APPEND _violations "\n  ${_file}: in no known folder (add its folder to CALVEXA_LAYERS)")
+    math(EXPR _count "${_count} + 1")
+    continue()
+  endif()
+  get_filename_component(_dir "${_file}" DIRECTORY)
+  file(STRINGS "${_root}/${_file}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(_line IN LISTS _lines)
+    if(NOT _line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      continue()
+    endif()
+    set(_inc "${CMAKE_MATCH_1}")
+    set(_found "")
+    foreach(_base IN ITEMS "${_dir}" ${_include_dirs})
+      if(EXISTS "${_root}/${_base}/${_inc}" AND NOT IS_DIRECTORY "${_root}/${_base}/${_inc}")
+        cmake_path(SET _found NORMALIZE "${_base}/${_inc}")
+        break()
+      endif()
+    endforeach()
+    if(NOT _found)
+      continue()  # a library's header, or generated
+    endif()
+    calvexa_layer_rank("${_found}" _theirs)
+    if(_theirs GREATER _own)
+      string(APPEND _violations
+             "\n  ${_file} (${_own_NAME}) includes \"${_inc}\" of ${_theirs_NAME}, a folder above its own")
+      math(EXPR _count "${_count} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(JOIN CALVEXA_LAYERS " < " _order)
+if(_count GREATER 0)
+  message(FATAL_ERROR "Layering: ${_count} include(s) against the order ${_order}:${_violations}")
+endif()
+list(LENGTH _files _n)
+message(STATUS "Layering: ${_n} files include only their own folder and the folders below (${_order})")

@@ -1,0 +1,316 @@
+#include "App/BeachView_Lettura_Unit.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "BeachView_ZoomViewport_Unit.h"
+#include "BookingEventsParser_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Stagioni_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Exception_Unit.h"
+#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+// What the renderer reads, looked up in the reading at each call: the occupancy may be
+// recomputed (a new object) after a change of bookings.
+class TBeachView_ReadResult_Lettura::TVista final : public IDisegnaSpiaggia_StatoCelle, public IDisegnaSpiaggia_GiorniLiberi {
+public:
+    explicit TVista(const TBeachView_ReadResult_Lettura* a_owner) : FOwner(a_owner) {}
+    // Every answer below comes from the reading's occupancies and free days.
+    uint64_t Generazione() const override { return FOwner->FLettura->Generazione(); }
+    bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const override {
+        return TDisegnaSpiaggia_StatoCelle_DaOccupazione(FOwner->Occupazione()).GetInfoCella(a_cellaId, a_info);
+    }
+    bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override {
+        return TDisegnaSpiaggia_StatoCelle_DaOccupazione(FOwner->Occupazione()).Find_bySpotId(a_cellaId, a_info);
+    }
+    void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi, int32_t& a_occupati) const override {
+        TDisegnaSpiaggia_GiorniLiberi_DaStatoPO(FOwner->FLettura->StatoPO_GiorniLiberiPerCiascunaCella())
+            .GetNumeroDiGGLiberi_PerLaCella(a_cellaId, a_liberi, a_occupati);
+    }
+
+private:
+    const TBeachView_ReadResult_Lettura* FOwner;
+};
+
+TBeachView_ReadResult_Lettura::TBeachView_ReadResult_Lettura(
+    std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_lettura, int32_t a_numeroTotaleDiCelle)
+    : FLettura(std::move(a_lettura)), FNumeroTotaleDiCelle(a_numeroTotaleDiCelle) {
+    if (!FLettura) throw Exception(u"Argument is null: Lettura."_s);
+    // Without its bookings list a reading has nothing to show, whatever it says.
+    FLetturaOK = FLettura->LetturaOK() && FLettura->POList();
+    FVista = std::make_unique<TVista>(this);
+}
+
+TBeachView_ReadResult_Lettura::~TBeachView_ReadResult_Lettura() = default;
+
+QString TBeachView_ReadResult_Lettura::MessaggioDiErrore() const { return FLettura->MessaggioDiErrore(); }
+
+const TStatoOccupazioneCelle_Abstract* TBeachView_ReadResult_Lettura::Occupazione() const {
+    if (const TStatoOccupazioneCelle_Abstract* d = FLettura->StatoOccupazioneCelle_Disegno()) return d;
+    return FLettura->StatoOccupazioneCelle();
+}
+
+void TBeachView_ReadResult_Lettura::PrimaDiChiamareFree() { FLettura->PrimaDiChiamareFree(); }
+
+TElencoDi_Prenotazione* TBeachView_ReadResult_Lettura::Bookings() const { return FLettura->POList(); }
+
+bool TBeachView_ReadResult_Lettura::GetPeriodoLetturaDb(TDateTime& ADateStart, TDateTime& ADateEnd) const {
+    ADateStart = 0;
+    ADateEnd = 0;
+    const TPeriodoDiOsservazione* p = FLettura->GetPeriodoLetturaDb();
+    if (!p) return false;
+    const TPeriodoDiOsservazione_Risolvi_Result r = p->Risolvi();
+    if (!r.Valido) return false;
+    ADateStart = r.DataOraDa;
+    ADateEnd = r.DataOraA;
+    return true;
+}
+
+const TPeriodoDiOsservazione* TBeachView_ReadResult_Lettura::PeriodoDisegno() const {
+    return FLettura->PeriodoDiOsservazioneDisegno();
+}
+
+const IDisegnaSpiaggia_StatoCelle* TBeachView_ReadResult_Lettura::StatoCelle() const {
+    return FLetturaOK ? FVista.get() : nullptr;
+}
+
+const IDisegnaSpiaggia_GiorniLiberi* TBeachView_ReadResult_Lettura::GiorniLiberi() const {
+    return FLetturaOK && FLettura->StatoPO_GiorniLiberiPerCiascunaCella() ? FVista.get() : nullptr;
+}
+
+const IStatoSpiaggia_PerSelezione* TBeachView_ReadResult_Lettura::StatoPerSelezione() const { return FLettura.get(); }
+
+void TBeachView_ReadResult_Lettura::Ricalcola(const TPeriodoDiOsservazione* a_periodo) {
+    // The reading replaces its drawn period with the one given: never hand it its own.
+    std::unique_ptr<TPeriodoDiOsservazione> periodo;
+    if (a_periodo) periodo = a_periodo->DeepClone();
+    else if (FLettura->PeriodoDiOsservazioneDisegno()) periodo = FLettura->PeriodoDiOsservazioneDisegno()->DeepClone();
+    FLettura->GeneraStatoOccupazione(periodo.get(), FNumeroTotaleDiCelle);
+    FLettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(periodo.get());
+}
+
+void TBeachView_ReadResult_Lettura::AggiungiOSostituisci(const TPrenotazione* ABooking) {
+    if (!ABooking || !FLetturaOK) return;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    try {
+        // The older copy goes: the occupancy counted from it is recomputed at once.
+        (void)FLettura->Replace_TakeOwnership(ABooking->DeepClone(), false);
+        Ricalcola(nullptr);
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+}
+
+void TBeachView_ReadResult_Lettura::EliminaPO(const QString& ABookingId) {
+    if (!FLetturaOK || !FLettura->POList()) return;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    try {
+        if (FLettura->POList()->Delete(ABookingId)) Ricalcola(nullptr);
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+}
+
+void TBeachView_ReadResult_Lettura::SostituisciPO(const QString& ABookingId) {
+    if (!FLetturaOK || ABookingId.isEmpty()) return;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    try {
+        QString errore;
+        if (FLettura->SostituisciPO(ABookingId, false, errore)) Ricalcola(nullptr);
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+}
+
+bool TBeachView_ReadResult_Lettura::AggiornaPO_InPosto(const QString& ABookingId, bool AEliminata,
+                                                       const TPeriodoDiOsservazione* AFiltroPeriodoUI) {
+    if (!FLetturaOK || ABookingId.isEmpty()) return false;
+    // Read before the locks: the drawing does not wait for the repository.
+    std::unique_ptr<TPrenotazione> nuova;
+    if (!AEliminata) {
+        QString errore;
+        nuova = AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(ABookingId, errore);
+        if (!nuova) return false;
+    }
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    bool ok = false;
+    try {
+        ok = FLettura->AggiornaPO_InPosto(std::move(nuova), ABookingId, AFiltroPeriodoUI);
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+    return ok;
+}
+
+bool TBeachView_ReadResult_Lettura::AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po) {
+    if (!FLetturaOK || !a_po) return false;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    bool ok = false;
+    try {
+        ok = FLettura->AggiungiPO_e_AggiornaStatoOccupazione(std::move(a_po));
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+    return ok;
+}
+
+void TBeachView_ReadResult_Lettura::GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) {
+    if (!FLetturaOK) return;
+    std::lock_guard lock(BookingsLock());
+    std::unique_ptr<TPeriodoDiOsservazione> periodo;
+    if (AFiltroPeriodoUI) periodo = AFiltroPeriodoUI->DeepClone();
+    else if (FLettura->PeriodoDiOsservazioneDisegno()) periodo = FLettura->PeriodoDiOsservazioneDisegno()->DeepClone();
+    FLettura->GeneraStatoOccupazione(periodo.get(), FNumeroTotaleDiCelle);
+}
+
+void TBeachView_ReadResult_Lettura::GeneraGiorniLiberiEOccupatiPerCiascunaCella() {
+    if (!FLetturaOK) return;
+    std::lock_guard lock(BookingsLock());
+    std::unique_ptr<TPeriodoDiOsservazione> periodo;
+    if (FLettura->PeriodoDiOsservazioneDisegno()) periodo = FLettura->PeriodoDiOsservazioneDisegno()->DeepClone();
+    FLettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(periodo.get());
+}
+
+namespace {
+
+// Null stands for the period drawn.
+bool StessoPeriodo(const TPeriodoDiOsservazione* a_periodo, const TPeriodoDiOsservazione* a_disegno) {
+    if (!a_periodo) return true;
+    if (!a_disegno) return false;
+    const TPeriodoDiOsservazione_Risolvi_Result a = a_periodo->Risolvi();
+    const TPeriodoDiOsservazione_Risolvi_Result b = a_disegno->Risolvi();
+    return a.Valido && b.Valido && a.DataOraDa == b.DataOraDa && a.DataOraA == b.DataOraA && a.Porzione == b.Porzione &&
+           a.DataDaIncludeMattina == b.DataDaIncludeMattina && a.DataAIncludePomeriggio == b.DataAIncludePomeriggio;
+}
+
+}  // namespace
+
+int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResult& a_parsed,
+                                                         const TPeriodoDiOsservazione* a_periodo) {
+    if (!FLetturaOK) return 0;
+    std::unique_ptr<TElencoDi_Prenotazione> modificate = a_parsed.GetBookingList(true);
+    if (!modificate || modificate->Count() == 0) return 0;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    int32_t unite = 0;
+    try {
+        // The same period on show: each booking is counted in place, its old marks and the free
+        // days of its old and new spots made again; another period is recomputed whole, once.
+        const bool inPosto = StessoPeriodo(a_periodo, FLettura->PeriodoDiOsservazioneDisegno());
+        int64_t modTimeMax = 0;
+        for (std::unique_ptr<TPrenotazione>& b : modificate->TakeAll()) {
+            modTimeMax = std::max(modTimeMax, b->RecModTimeUTC);
+            if (inPosto) (void)FLettura->AggiungiPO_e_AggiornaStatoOccupazione(std::move(b));
+            else (void)FLettura->Replace_TakeOwnership(std::move(b), false);
+            ++unite;
+        }
+        // The highest stamp of the result: a merged copy older than what was read keeps it.
+        FLettura->ModTimeMax = std::max(FLettura->ModTimeMax, modTimeMax);
+        FLettura->LastModifiedBookingEventsId = a_parsed.GetLastModifiedBookingEventsId();
+        FLettura->LastModifiedResourceEventId = a_parsed.GetLastModifiedBookingResourceEventsId();
+        FLettura->LastModifiedDisplacementEventId = a_parsed.GetLastModifiedDisplacementEventId();
+        FLettura->LastModifiedBookingResourceEventIdGroupByDate = a_parsed.GetLastModifiedBookingResourceEventIdGroupByDate();
+        if (!inPosto) Ricalcola(a_periodo);
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+    return unite;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::shared_ptr<IRepository_Prenotazioni_Select_Args> TBeachView_Lettura::FiltroLettura_PerPeriodo(
+    const TPeriodoDiOsservazione* a_periodo, bool a_tuttaLaStagione) {
+    if (!a_periodo) throw Exception(u"Argument is null: Observed period."_s);
+    const TPeriodoDiOsservazione_Risolvi_Result r = a_periodo->Risolvi();
+    TDateTime inizio = 0, fine = 0;
+    TBeachView_FinestraLettura::Calcola(r.DataOraDa, r.DataOraA, inizio, fine);
+    const auto crea = [](TDateTime a_da, TDateTime a_a) {
+        auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+        args->GetPeriodBuilder()->ImpostaPeriodo(a_da, a_a);
+        return args->Build();
+    };
+    auto filtro = crea(inizio, fine);
+    if (a_tuttaLaStagione) {
+        const std::unique_ptr<TPeriodoDiOsservazione> stagioni = PeriodoTutteLeStagioni();
+        TDateTime da = 0, a = 0;
+        if (TSeasonDatesRangeOrWider::GetWiderDatesRange(stagioni.get(), filtro->GetPeriodo(), da, a))
+            filtro = crea(da, a);
+    }
+    return filtro;
+}
+
+std::unique_ptr<TPeriodoDiOsservazione> TBeachView_Lettura::PeriodoTutteLeStagioni() {
+    const std::shared_ptr<const TStagioni> stagioni = TStagioniApplicazione::Get();
+    TDateTime da = 0, a = 0;
+    if (!stagioni || !stagioni->FindMinMax_InTuttiIGruppi(false, da, a)) return nullptr;
+    return std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(DateTimeCore::DateOf(da), true, DateTimeCore::DateOf(a), true);
+}
+
+bool TSeasonDatesRangeOrWider::GetWiderDatesRange(const TPeriodoDiOsservazione* a_stagioni,
+                                                  const TPeriodoDiOsservazione* a_altro, TDateTime& DataDa,
+                                                  TDateTime& DataA) {
+    DataDa = 0;
+    DataA = 0;
+    if (!a_stagioni) return false;
+    const TPeriodoDiOsservazione_Risolvi_Result s = a_stagioni->Risolvi();
+    if (!s.Valido) return false;
+    const TDateTime sDa = DateTimeCore::DateOf(s.DataOraDa);
+    const TDateTime sA = DateTimeCore::DateOf(s.DataOraA);
+    const TPeriodoDiOsservazione_Risolvi_Result o =
+        a_altro ? a_altro->Risolvi() : TPeriodoDiOsservazione_Risolvi_Result{};
+    if (!a_altro || !o.Valido) {
+        DataDa = sDa;
+        DataA = sA;
+        return true;
+    }
+    const TDateTime oDa = DateTimeCore::DateOf(o.DataOraDa);
+    const TDateTime oA = DateTimeCore::DateOf(o.DataOraA);
+    DataDa = std::min(sDa, oDa);
+    DataA = std::max(sA, oA);
+    return sDa < oDa || sA > oA;
+}
+
+std::unique_ptr<TPeriodoDiOsservazione> TBeachView_Lettura::Periodo(TDateTime a_da, TDateTime a_a,
+                                                                    TSingoloGiorno_Porzione_Enum a_porzione) {
+    const TDateTime da = DateTimeCore::DateOf(a_da);
+    const TDateTime a = DateTimeCore::DateOf(a_a);
+    if (a <= da) return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(da, a_porzione);
+    return std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(da, true, a, true);
+}
+
+void TBeachView_Lettura::InstallaHooks() {
+    TBooking_RepositoryEmbedded::SetStoreInCacheProc([](std::unique_ptr<TPrenotazione> a_booking) {
+        GetBookingCacheInRAM().AddBooking_TakeOwnership(std::move(a_booking));
+    });
+    TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider(
+        [](const QString& a_id) { return TBeachView_SharedState::Instance()->GetBooking_Copy(a_id); });
+}

@@ -1,0 +1,751 @@
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+
+#include <QSet>
+#include <algorithm>
+#include <typeinfo>
+
+#include "BookingRepositoryController_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "TBookingEvents_Resources_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TCellaId_BookingList_Unit.h"
+#include "TElencoDiIdStringa_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TIconeAreaHelper_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+using DateTimeCore::DateOf;
+
+namespace {
+const QString kClass = u"TLetturaStatoSpiaggiaNelPeriodo_Risultato"_s;
+
+QString B(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
+
+// A booking id kept on the LAN server: a whole number above 0.
+int64_t ServerId(const TPrenotazione* a_booking) {
+    bool ok = false;
+    const int64_t id = a_booking->Id.toLongLong(&ok);
+    return ok && id > 0 ? id : 0;
+}
+
+// The spot ids of the beaches (all of them for an empty beach id), in the topology's order, each
+// once (letter case ignored), found in one pass: the topology's own id list checks every id
+// against all the earlier ones, too slow for a large beach.
+QStringList SpotIdsOf(const TTopologia* a_topology, const QString& a_beachId) {
+    QStringList ids;
+    if (!a_topology || !a_topology->Spiagge()) return ids;
+    QSet<QString> seen;
+    for (const auto& beach : a_topology->Spiagge()->List()) {
+        if (!a_beachId.isEmpty() && beach->Id != a_beachId) continue;
+        for (const auto& sector : beach->Settori()->ReadOnlyList())
+            for (const auto& cell : sector->Celle()->List()) {
+                if (cell->CellaId.isEmpty()) continue;
+                const QString key = cell->CellaId.toLower();
+                if (seen.contains(key)) continue;
+                seen.insert(key);
+                ids.append(cell->CellaId);
+            }
+    }
+    return ids;
+}
+
+// The spots a booking names, each once; a saved booking changes the free days of these alone.
+void AddSpotsOf(const TPrenotazione* a_booking, QStringList& a_spots) {
+    if (!a_booking) return;
+    for (const auto& p : a_booking->PosizioniSullaSpiaggia()->List())
+        if (p && !p->CellaId.isEmpty() && !a_spots.contains(p->CellaId)) a_spots.append(p->CellaId);
+}
+
+// Two periods that resolve to the same span and halves; null only matches null.
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato_StessoPeriodo(const TPeriodoDiOsservazione* a,
+                                                             const TPeriodoDiOsservazione* b) {
+    if (!a || !b) return !a && !b;
+    // The kind decides which occupancy is made (one day or several).
+    if (typeid(*a) != typeid(*b)) return false;
+    const TPeriodoDiOsservazione_Risolvi_Result ra = a->Risolvi();
+    const TPeriodoDiOsservazione_Risolvi_Result rb = b->Risolvi();
+    return ra.Valido == rb.Valido && ra.DataOraDa == rb.DataOraDa && ra.DataOraA == rb.DataOraA &&
+           ra.Porzione == rb.Porzione && ra.DataDaIncludeMattina == rb.DataDaIncludeMattina &&
+           ra.DataAIncludePomeriggio == rb.DataAIncludePomeriggio && ra.NumeroDiGG_Intero == rb.NumeroDiGG_Intero;
+}
+
+QString TLetturaStatoSpiaggiaNelPeriodo_Risultato_ClassNameOf(const TPeriodoDiOsservazione* a_period) {
+    if (dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_period)) return u"TPeriodoDiOsservazione_SingoloGiorno"_s;
+    if (dynamic_cast<const TPeriodoDiOsservazione_PiuGiorni*>(a_period)) return u"TPeriodoDiOsservazione_PiuGiorni"_s;
+    return QString::fromLatin1(typeid(*a_period).name());
+}
+
+std::unique_ptr<TStatoOccupazioneCelle_Abstract> OccupancyOf(const TPeriodoDiOsservazione* a_period,
+                                                             const TElencoDi_Prenotazione* a_list, int32_t a_cells,
+                                                             const QString& a_ignore, bool a_throwForUnknown) {
+    if (auto* day = dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_period))
+        return std::make_unique<TStatoOccupazioneCelle_GiornoOPorzione>(day, a_list, a_cells, a_ignore);
+    if (dynamic_cast<const TPeriodoDiOsservazione_PiuGiorni*>(a_period))
+        return std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(a_period, a_list, a_cells, a_ignore);
+    if (a_throwForUnknown)
+        throw Exception(Format(u"[%s].%s ERR! PeriodoDiOsservazione Disegno \"%s\"."_s,
+                               {kClass, u"GeneraStatoOccupazione()"_s, TLetturaStatoSpiaggiaNelPeriodo_Risultato_ClassNameOf(a_period)}));
+    return nullptr;
+}
+}  // namespace
+
+// Marks the end of a change of what the reading answers, also when the change throws.
+struct TLetturaStatoSpiaggiaNelPeriodo_Risultato::TCambio {
+    explicit TCambio(TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_lettura) : Lettura(a_lettura) {}
+    ~TCambio() { Lettura->FGenerazione.store(Generazione_Nuova(), std::memory_order_release); }
+    TCambio(const TCambio&) = delete;
+    TCambio& operator=(const TCambio&) = delete;
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato* Lettura;
+};
+
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::TLetturaStatoSpiaggiaNelPeriodo_Risultato(
+    bool a_letturaOK, const QString& a_messaggioDiErrore, const TPeriodoDiOsservazione* a_periodoLetturaDb,
+    std::unique_ptr<TElencoDi_Prenotazione> a_po_list,
+    std::unique_ptr<TBookingResourceEvent_GroupByDate> ABookingResourceEvent_GroupByDate)
+    : FLetturaOK(a_letturaOK),
+      FMessaggioDiErrore(a_messaggioDiErrore),
+      FPOList(std::move(a_po_list)),
+      FStatoPO(std::make_unique<TStatoPO_PiuCelle_UnGiorno>()),
+      FBookingResourceEvent_GroupByDate(ABookingResourceEvent_GroupByDate
+                                            ? std::move(ABookingResourceEvent_GroupByDate)
+                                            : std::make_unique<TBookingResourceEvent_GroupByDate>()) {
+    if (a_periodoLetturaDb) FPeriodoLetturaDb = a_periodoLetturaDb->DeepClone();
+    ModTimeMax = FPOList ? FPOList->ModTimeMax() : 0;
+}
+
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risultato() { PrimaDiChiamareFree(); }
+
+std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(
+    const QString& a_messaggioDiErrore) {
+    return std::make_unique<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(false, a_messaggioDiErrore, nullptr, nullptr,
+                                                                       nullptr);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::PrimaDiChiamareFree() {
+    const TCambio cambio(this);
+    FStatoPO.reset();
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Lock() const {
+    FLock.lock();
+    ++FLock_Count;
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::UnLock() const {
+    --FLock_Count;
+    FLock.unlock();
+}
+
+std::shared_ptr<const TTopologia> TLetturaStatoSpiaggiaNelPeriodo_Risultato::GetTopologia() const {
+    if (FTopologia) return FTopologia;
+    return TCalvexa::Instance().Dati()->Topologia;
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle) {
+    const TCambio cambio(this);
+    FStatoOccupazioneCelle.reset();
+    FStatoOccupazioneCelle_Disegno.reset();
+    FPeriodoDiOsservazioneDisegno.reset();
+    FOccupazione_ComeDallaLista = true;
+    if (a_periodoDiOsservazioneDisegno) FPeriodoDiOsservazioneDisegno = a_periodoDiOsservazioneDisegno->DeepClone();
+    if (!FPeriodoLetturaDb) return;
+    const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
+    if (days < 1) return;
+    if (days == 1) {
+        FStatoOccupazioneCelle = OccupancyOf(FPeriodoLetturaDb.get(), FPOList.get(), a_numeroTotaleDiCelle, QString(), false);
+        return;
+    }
+    FStatoOccupazioneCelle = std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(FPeriodoLetturaDb.get(), FPOList.get(),
+                                                                                a_numeroTotaleDiCelle, QString());
+    if (FPeriodoDiOsservazioneDisegno)
+        FStatoOccupazioneCelle_Disegno =
+            OccupancyOf(FPeriodoDiOsservazioneDisegno.get(), FPOList.get(), a_numeroTotaleDiCelle, QString(), true);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCiascunaCella(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno) {
+    const TCambio cambio(this);
+    if (!FStatoPO) FStatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
+    if (!FLetturaOK) {
+        FStatoPO->Clear();
+        return;
+    }
+    const std::shared_ptr<const TTopologia> topology = GetTopologia();
+    const QStringList ids = SpotIdsOf(topology.get(), QString());
+    // Built beside the one in use and swapped in whole.
+    auto state = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
+    state->Crea_PerBarraGiorniLiberiSuCella(a_periodoDiOsservazioneDisegno, ids, this, topology.get(), nullptr,
+                                            FPOList ? &Internal_PrenotazioniPerCella() : nullptr);
+    FStatoPO = std::move(state);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle) {
+    const TCambio cambio(this);
+    if (!FLetturaOK || !FStatoPO || FStatoPO->Count() == 0) {
+        GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
+        return;
+    }
+    FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(a_celle, this, nullptr,
+                                                    FPOList ? &Internal_PrenotazioniPerCella() : nullptr);
+}
+
+const QHash<QString, std::vector<TPrenotazione*>>& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PrenotazioniPerCella() {
+    if (!FPOList) {
+        FPerCella.clear();
+        FPerCella_Versione = 0;
+        return FPerCella;
+    }
+    if (!Internal_PerCella_Aggiornato()) {
+        FPerCella = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(FPOList.get());
+        FPerCella_Versione = FPOList->Versione();
+    }
+    return FPerCella;
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Aggiornato() const {
+    return FPOList && FPerCella_Versione != 0 && FPerCella_Versione == FPOList->Versione();
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Togli(const TPrenotazione* a_po) {
+    if (!a_po) return;
+    for (const auto& p : a_po->PosizioniSullaSpiaggia()->List()) {
+        if (!p) continue;
+        auto it = FPerCella.find(p->CellaId);
+        if (it == FPerCella.end()) continue;
+        it->erase(std::remove(it->begin(), it->end(), a_po), it->end());
+        if (it->empty()) FPerCella.erase(it);
+    }
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Metti(TPrenotazione* a_po, bool a_ultima) {
+    if (!a_po || !FPOList) return;
+    QStringList celle;
+    for (const auto& p : a_po->PosizioniSullaSpiaggia()->List()) {
+        if (!p || celle.contains(p->CellaId)) continue;
+        celle.append(p->CellaId);
+        std::vector<TPrenotazione*>& v = FPerCella[p->CellaId];
+        if (std::find(v.begin(), v.end(), a_po) == v.end()) v.push_back(a_po);
+    }
+    if (a_ultima || celle.isEmpty()) return;
+    // A booking changed in place keeps its place in the list: the lists of its spots are put
+    // back in list order from the places of the bookings they hold, found in one pass.
+    QHash<const TPrenotazione*, qsizetype> posto;
+    for (const QString& cella : celle)
+        for (const TPrenotazione* b : FPerCella.value(cella)) posto.insert(b, -1);
+    qsizetype i = 0;
+    for (const auto& b : FPOList->List()) {
+        auto it = posto.find(b.get());
+        if (it != posto.end()) *it = i;
+        ++i;
+    }
+    for (const QString& cella : celle) {
+        std::vector<TPrenotazione*>& v = FPerCella[cella];
+        std::stable_sort(v.begin(), v.end(),
+                         [&](const TPrenotazione* a, const TPrenotazione* b) { return posto.value(a) < posto.value(b); });
+    }
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EseguiCalcoliDopoCheElencoPOModificato() {
+    const TCambio cambio(this);
+    GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione_Maggio2018_perPOSAddSpot(
+    const QString& AIgnore_BookingId, const TPrenotazione* AAdd_Booking) {
+    const TCambio cambio(this);
+    FStatoOccupazioneCelle.reset();
+    FStatoOccupazioneCelle_Disegno.reset();
+    FOccupazione_ComeDallaLista = false;
+    if (FPeriodoLetturaDb) {
+        const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
+        if (days == 1) {
+            FStatoOccupazioneCelle = OccupancyOf(FPeriodoLetturaDb.get(), FPOList.get(), 0, AIgnore_BookingId, false);
+        } else if (days > 1) {
+            FStatoOccupazioneCelle = std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(FPeriodoLetturaDb.get(),
+                                                                                        FPOList.get(), 0, AIgnore_BookingId);
+            if (FPeriodoDiOsservazioneDisegno)
+                FStatoOccupazioneCelle_Disegno =
+                    OccupancyOf(FPeriodoDiOsservazioneDisegno.get(), FPOList.get(), 0, AIgnore_BookingId, false);
+        }
+    }
+    if (AAdd_Booking) Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(AAdd_Booking);
+    GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(
+    const TPrenotazione* a_po) {
+    const TCambio cambio(this);
+    if (!a_po) return false;
+    bool updated = false;
+    for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()}) {
+        if (!occ) continue;
+        occ->AggiornaStatoPO_UnGiornoOPorzione(a_po);
+        updated = true;
+    }
+    // Counted as an update counts (its halves limited to the period's), not as the build does.
+    if (updated) FOccupazione_ComeDallaLista = false;
+    return updated;
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::unique_ptr<TPrenotazione> ABooking,
+                                                                      bool AEseguiCalcoli) {
+    const TCambio cambio(this);
+    if (!ABooking) return false;
+    if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    const bool indice = Internal_PerCella_Aggiornato();
+    QStringList spots;
+    const TPrenotazione* old = FPOList->Find(ABooking->Id);
+    AddSpotsOf(old, spots);
+    if (old) Internal_TogliDalleOccupazioni(old->Id);
+    if (indice) Internal_PerCella_Togli(old);
+    AddSpotsOf(ABooking.get(), spots);
+    (void)FPOList->Delete(ABooking->Id);
+    TPrenotazione* added = ABooking.get();
+    FPOList->Add(std::move(ABooking));
+    // At the list's end: counted last, as a count of the whole list counts it.
+    if (FOccupazione_ComeDallaLista)
+        for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
+            if (occ) occ->ContaPrenotazione(added);
+    if (indice) {
+        Internal_PerCella_Metti(added, true);
+        FPerCella_Versione = FPOList->Versione();
+    }
+    if (AEseguiCalcoli) AggiornaGiorniLiberi_PerCelle(spots);
+    return true;
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPO(const QString& ABookingID, bool AEseguiCalcoli,
+                                                              QString& AErrorText) {
+    const TCambio cambio(this);
+    AErrorText.clear();
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    std::unique_ptr<TPrenotazione> copy = ctrl->LeggiPODalRepository_Copia(ABookingID, AErrorText);
+    if (!copy) return false;
+    return Replace_TakeOwnership(std::move(copy), AEseguiCalcoli);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EliminaPO(const QString& a_poId) {
+    const TCambio cambio(this);
+    QStringList spots;
+    if (FPOList) {
+        const bool indice = Internal_PerCella_Aggiornato();
+        const TPrenotazione* old = FPOList->Find(a_poId);
+        AddSpotsOf(old, spots);
+        if (old) Internal_TogliDalleOccupazioni(a_poId);
+        if (indice) Internal_PerCella_Togli(old);
+        if (FPOList->Delete(a_poId) && indice) FPerCella_Versione = FPOList->Versione();
+    }
+    AggiornaGiorniLiberi_PerCelle(spots);
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po) {
+    const TCambio cambio(this);
+    if (!a_po) return false;
+    if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    const bool indice = Internal_PerCella_Aggiornato();
+    TPrenotazione* inList = FPOList->Find(a_po->Id);
+    QStringList spots;
+    AddSpotsOf(inList, spots);
+    if (indice) Internal_PerCella_Togli(inList);
+    AddSpotsOf(a_po.get(), spots);
+    const bool inPlace = inList != nullptr;
+    if (inList) {
+        inList->DeepCopyFrom(a_po.get());
+        FPOList->SegnaModificata();
+        a_po.reset();
+    } else {
+        inList = a_po.get();
+        FPOList->Add(std::move(a_po));
+    }
+    if (indice) {
+        Internal_PerCella_Metti(inList, !inPlace);
+        FPerCella_Versione = FPOList->Versione();
+    }
+    if (!FLetturaOK) return false;
+    const bool applied = Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(inList);
+    AggiornaGiorniLiberi_PerCelle(spots);
+    return applied;
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_TogliDalleOccupazioni(const QString& a_poId) {
+    const TCambio cambio(this);
+    for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
+        if (occ) occ->TogliPrenotazione(a_poId);
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaPO_InPosto(std::unique_ptr<TPrenotazione> a_nuova,
+                                                                   const QString& a_poId,
+                                                                   const TPeriodoDiOsservazione* a_periodoDisegno) {
+    const TCambio cambio(this);
+    if (!FLetturaOK || !FPOList || !FOccupazione_ComeDallaLista || DeserializzatoDaCalcoloSulServer) return false;
+    const QString id = a_nuova ? a_nuova->Id : a_poId;
+    if (id.isEmpty()) return false;
+    // Null stands for the period drawn.
+    if (a_periodoDisegno &&
+        !TLetturaStatoSpiaggiaNelPeriodo_Risultato_StessoPeriodo(a_periodoDisegno, FPeriodoDiOsservazioneDisegno.get()))
+        return false;
+    const bool indice = Internal_PerCella_Aggiornato();
+    QStringList spots;
+    const TPrenotazione* old = FPOList->Find(id);
+    AddSpotsOf(old, spots);
+    AddSpotsOf(a_nuova.get(), spots);
+    if (old) {
+        Internal_TogliDalleOccupazioni(id);
+        if (indice) Internal_PerCella_Togli(old);
+        (void)FPOList->Delete(id);
+    }
+    if (a_nuova) {
+        // At the list's end, as a replacement puts it: counted last, as the whole count does.
+        TPrenotazione* added = a_nuova.get();
+        FPOList->Add(std::move(a_nuova));
+        for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
+            if (occ) occ->ContaPrenotazione(added);
+        if (indice) Internal_PerCella_Metti(added, true);
+    }
+    if (indice) FPerCella_Versione = FPOList->Versione();
+    // The free days of those spots, when the state on show was made for the drawn period.
+    if (FStatoPO && FStatoPO->Count() > 0 &&
+        TLetturaStatoSpiaggiaNelPeriodo_Risultato_StessoPeriodo(FStatoPO->Periodo(), FPeriodoDiOsservazioneDisegno.get()))
+        FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(spots, this, nullptr, &Internal_PrenotazioniPerCella());
+    else
+        GeneraGiorniLiberiEOccupatiPerCiascunaCella(FPeriodoDiOsservazioneDisegno.get());
+    return true;
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AddResourceEvents(const TPrenotazione* ABooking) {
+    const int64_t id = ServerId(ABooking);
+    if (id == 0) return;
+    std::unique_ptr<TBookingEvents_Resources_List> events =
+        TBookingEvents_Resources_List_Factory::FromModel(ABooking, id, nullptr);
+    if (!events || events->Count() == 0 || !FBookingResourceEvent_GroupByDate) return;
+    for (const auto& e : events->List()) FBookingResourceEvent_GroupByDate->Add(e->Date, e->SlotId, e->Chairs, e->DeckChairs);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::RisorseOccupate_AggiuntaPrenotazione(const TPrenotazione* ABooking) {
+    const TCambio cambio(this);
+    if (!ABooking) return;
+    std::lock_guard lock(FLock);
+    AddResourceEvents(ABooking);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::RisorseOccupate_EliminataOModificataPrenotazione(const TPrenotazione*) {
+    const TCambio cambio(this);
+    std::lock_guard lock(FLock);
+    if (!FBookingResourceEvent_GroupByDate)
+        FBookingResourceEvent_GroupByDate = std::make_unique<TBookingResourceEvent_GroupByDate>();
+    FBookingResourceEvent_GroupByDate->Clear();
+    if (FPOList)
+        for (const auto& b : FPOList->List()) AddResourceEvents(b.get());
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::ImpostaDatiDaSerializzazione(
+    std::unique_ptr<TPeriodoDiOsservazione> APeriodDb, std::unique_ptr<TPeriodoDiOsservazione> APeriodObservation,
+    std::unique_ptr<TStatoOccupazioneCelle_Abstract> AStateDb,
+    std::unique_ptr<TStatoOccupazioneCelle_Abstract> AStateObservation,
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> APiuCelleUnGiorno,
+    std::unique_ptr<TCellaId_BookingList> AServerSide_Dict_SpotId_Date_BookingId) {
+    const TCambio cambio(this);
+    FPeriodoLetturaDb = std::move(APeriodDb);
+    FPeriodoDiOsservazioneDisegno = std::move(APeriodObservation);
+    FStatoOccupazioneCelle = std::move(AStateDb);
+    FStatoOccupazioneCelle_Disegno = std::move(AStateObservation);
+    FOccupazione_ComeDallaLista = false;
+    FStatoPO = std::move(APiuCelleUnGiorno);
+    FServerSide_Dict_SpotId_Date_BookingId = std::move(AServerSide_Dict_SpotId_Date_BookingId);
+}
+
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TLetturaStatoSpiaggiaNelPeriodo_Risultato::OttieniInformazioniSuCella(
+    const QString& ABeachSpotId, TSpiaggia* ABeachModel, const QString& a_noShow_ignorePOId) const {
+    const TStatoOccupazioneCelle_Abstract* occ =
+        FStatoOccupazioneCelle ? FStatoOccupazioneCelle.get() : FStatoOccupazioneCelle_Disegno.get();
+    if (!occ) return nullptr;
+    std::lock_guard lock(FLock);
+    if (DeserializzatoDaCalcoloSulServer) CaricaPrenotazioniDellaCella(ABeachSpotId);
+    return occ->OttieniInformazioniSuCella(ABeachSpotId, FPOList.get(), ABeachModel, a_noShow_ignorePOId);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::CaricaPrenotazioniDellaCella(const QString& ABeachSpotId) const {
+    if (!FServerSide_Dict_SpotId_Date_BookingId) throw Exception(u"Error Message"_s);
+    const QStringList ids = FServerSide_Dict_SpotId_Date_BookingId->GetBookingIdsForSpotId(ABeachSpotId);
+    if (ids.isEmpty()) return;
+    if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    for (const QString& id : ids) {
+        QString error;
+        std::unique_ptr<TPrenotazione> copy = ctrl->LeggiPODalRepository_Copia_Retry(id, error);
+        // A booking that cannot be read now keeps the copy the list holds (if any).
+        if (!copy) continue;
+        (void)FPOList->Delete(id);
+        FPOList->Add(std::move(copy));
+    }
+}
+
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::OttieniInformazioniSuCella_fromTopologyInRAM(
+    const QString& ABeachSpotId, const QString& a_noShow_ignorePOId) const {
+    if (ABeachSpotId.isEmpty()) return nullptr;
+    const std::shared_ptr<const TTopologia> topology = GetTopologia();
+    if (!topology) return nullptr;
+    const QString beachId = topology->CellaId_to_SpiaggiaId(ABeachSpotId);
+    if (beachId.isEmpty() || !topology->Spiagge()) return nullptr;
+    TSpiaggia* beach = topology->Spiagge()->Find(beachId);
+    if (!beach) return nullptr;
+    return OttieniInformazioniSuCella(ABeachSpotId, beach, a_noShow_ignorePOId);
+}
+
+std::unique_ptr<QHash<QString, int32_t>>
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraDictNumeroDiGGLiberiConsecutiviPerCiascunaCella(
+    const QString& a_spiaggiaId, TDateTime a_partireDa_DateLocal, TDateTime a_finoA_DateLocal_orZero,
+    const QString& a_noShow_ignore_poId, QHash<QString, int32_t>& a_dict_ggOccupati, TDateTime& a_dateEnd) const {
+    auto result = std::make_unique<QHash<QString, int32_t>>();
+    a_dateEnd = 0;
+    a_dict_ggOccupati.clear();
+    if (!FLetturaOK) return result;
+    const TDateTime start = DateOf(a_partireDa_DateLocal);
+    TDateTime end = DateOf(a_finoA_DateLocal_orZero);
+    if (end == 0) {
+        for (const TPeriodoDiOsservazione* p : {FPeriodoDiOsservazioneDisegno.get(), FPeriodoLetturaDb.get()}) {
+            if (!p) continue;
+            const TPeriodoDiOsservazione_Risolvi_Result r = p->Risolvi();
+            if (r.Valido) {
+                end = DateOf(r.DataOraA);
+                break;
+            }
+        }
+    }
+    if (end == 0) throw Exception(u"Error Message"_s);
+    TPeriodoDiOsservazione_PiuGiorni span(start, true, end, true);
+    const std::shared_ptr<const TTopologia> topology = GetTopologia();
+    if (topology) {
+        const QHash<QString, TIconeArea_Insieme_Enum> kinds = topology->CreateDict_CellaId_TipoCella();
+        // The bookings of each spot found once, not the whole list asked again for every spot.
+        const QHash<QString, std::vector<TPrenotazione*>> candidates =
+            TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(FPOList.get());
+        static const std::vector<TPrenotazione*> kNone;
+        for (const QString& id : SpotIdsOf(topology.get(), a_spiaggiaId)) {
+            if (id.isEmpty()) continue;
+            const auto kind = kinds.constFind(id);
+            if (kind != kinds.constEnd() && TIconeAreaHelper::Insieme_IsPasserella(kind.value())) continue;
+            const auto own = candidates.constFind(id);
+            std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> state = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+                &span, id, own != candidates.constEnd() ? own.value() : kNone, nullptr, a_noShow_ignore_poId, QString());
+            if (!state) {
+                result->insert(id, -1);
+                continue;
+            }
+            const int32_t free = state->GetNumeroDiGGLiberi_Consecutivi(start, end);
+            result->insert(id, free);
+            if (free == 0) {
+                const int32_t busy = state->GetNumeroDiGGOccupati_Consecutivi(start, end);
+                if (busy > 0) a_dict_ggOccupati.insert(id, busy);
+            }
+        }
+    }
+    a_dateEnd = end;
+    return result;
+}
+
+TDateTime TLetturaStatoSpiaggiaNelPeriodo_Risultato::PeriodiDiOsservazione_GetMinDate() const {
+    TDateTime best = 0;
+    for (const TPeriodoDiOsservazione* p : {FPeriodoLetturaDb.get(), FPeriodoDiOsservazioneDisegno.get()}) {
+        if (!p) continue;
+        const TPeriodoDiOsservazione_Risolvi_Result r = p->Risolvi();
+        if (!r.Valido) continue;
+        const TDateTime d = DateOf(r.DataOraDa);
+        if (best == 0 || d < best) best = d;
+    }
+    return best;
+}
+
+TDateTime TLetturaStatoSpiaggiaNelPeriodo_Risultato::PeriodiDiOsservazione_GetMaxDate() const {
+    TDateTime best = 0;
+    for (const TPeriodoDiOsservazione* p : {FPeriodoLetturaDb.get(), FPeriodoDiOsservazioneDisegno.get()}) {
+        if (!p) continue;
+        const TPeriodoDiOsservazione_Risolvi_Result r = p->Risolvi();
+        if (!r.Valido) continue;
+        const TDateTime d = DateOf(r.DataOraA);
+        if (d > best) best = d;
+    }
+    return best;
+}
+
+QStringList TLetturaStatoSpiaggiaNelPeriodo_Risultato::GetBookingId_InPeriod(const TPeriodoDiOsservazione* APeriod,
+                                                                             bool AIncludeDeleted,
+                                                                             bool AIncludeConcluded) const {
+    if (!APeriod) throw Exception(u"Error Message"_s);
+    const TPeriodoDiOsservazione_Risolvi_Result r = APeriod->Risolvi();
+    const TDateTime first = DateOf(r.DataOraDa);
+    const TDateTime last = DateOf(r.DataOraA);
+    const bool singleDay = r.NumeroDiGG_Intero == 1;
+    QStringList ids;
+    std::lock_guard lock(FLock);
+    if (!FLetturaOK || !FPOList || FPOList->Count() == 0) return ids;
+    for (const auto& b : FPOList->List()) {
+        switch (b->DeterminaStatoTemporale()) {
+            case TPrenotazioneStatoTemporale_Enum::pstScaduto_SenzaCheckIn:
+            case TPrenotazioneStatoTemporale_Enum::pstTerminato:
+            case TPrenotazioneStatoTemporale_Enum::pstTerminato_SenzaCheckOut:
+                if (!AIncludeConcluded) continue;
+                break;
+            case TPrenotazioneStatoTemporale_Enum::pstAnnullato:
+                if (!AIncludeDeleted) continue;
+                break;
+            default:
+                break;
+        }
+        bool m = false, p = false;
+        bool found = false;
+        if (singleDay) {
+            found = b->DeterminaStatoSingoloGiorno(first, true, m, p);
+        } else {
+            for (TDateTime d = first; d <= last && !found; d += 1) found = b->DeterminaStatoSingoloGiorno(d, true, m, p);
+        }
+        if (found && !ids.contains(b->Id)) ids.append(b->Id);
+    }
+    return ids;
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::GetRisorseOccupateInData(TDateTime ADate, int32_t& ASedie,
+                                                                         int32_t& ASdraio) const {
+    ASedie = 0;
+    ASdraio = 0;
+    if (ADate == 0) return false;
+    std::lock_guard lock(FLock);
+    if (FBookingResourceEvent_GroupByDate)
+        FBookingResourceEvent_GroupByDate->GetResourcesCount(TBookingEvent_Booking_Resource_Date::DateLocal_to_Int64(ADate),
+                                                             ASedie, ASdraio);
+    return true;
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::GetRisorseOccupateNelPeriodo(const TPeriodoDiOsservazione* APeriod,
+                                                                             int32_t& ASedie, int32_t& ASdraio) const {
+    ASedie = 0;
+    ASdraio = 0;
+    if (!APeriod) return false;
+    const TPeriodoDiOsservazione_Risolvi_Result r = APeriod->Risolvi();
+    const TDateTime first = DateOf(r.DataOraDa);
+    const TDateTime last = DateOf(r.DataOraA);
+    if (first == 0 || last == 0) return false;
+    std::lock_guard lock(FLock);
+    if (FBookingResourceEvent_GroupByDate)
+        for (TDateTime d = first; d <= last; d += 1) {
+            int32_t s = 0, l = 0;
+            FBookingResourceEvent_GroupByDate->GetResourcesCount(TBookingEvent_Booking_Resource_Date::DateLocal_to_Int64(d),
+                                                                 s, l);
+            ASedie += s;
+            ASdraio += l;
+        }
+    return true;
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Compare(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* AOther,
+                                                        QString& ASB) const {
+    if (!AOther) return false;
+    bool same = true;
+    auto line = [&](const QString& a_text) {
+        ASB += a_text + u"\n"_s;
+        same = false;
+    };
+    if (FLetturaOK != AOther->FLetturaOK) line(Format(u"LetturaOK %s %s"_s, {B(FLetturaOK), B(AOther->FLetturaOK)}));
+    if (FMessaggioDiErrore != AOther->FMessaggioDiErrore)
+        line(Format(u"MessaggioDiErrore %s %s"_s, {FMessaggioDiErrore, AOther->FMessaggioDiErrore}));
+    auto period = [&](const QString& a_name, const TPeriodoDiOsservazione* a, const TPeriodoDiOsservazione* b) {
+        if (!a && !b) return;
+        if (a && b && a->UgualeA(b)) return;
+        line(a_name);
+        ASB += a ? u"  A: "_s + a->ToDisplayText_ShareSheet() + u"\n"_s : u"  A: NULL\n"_s;
+        ASB += b ? u"  B: "_s + b->ToDisplayText_ShareSheet() + u"\n"_s : u"  B: NULL\n"_s;
+    };
+    period(u"PeriodoLetturaDb"_s, FPeriodoLetturaDb.get(), AOther->FPeriodoLetturaDb.get());
+    period(u"PeriodoDiOsservazioneDisegno"_s, FPeriodoDiOsservazioneDisegno.get(),
+           AOther->FPeriodoDiOsservazioneDisegno.get());
+    if (FPOList && AOther->FPOList) {
+        if (FPOList->Count() != AOther->FPOList->Count()) line(u"BookingList"_s);
+        for (const auto& b : FPOList->List())
+            if (!AOther->FPOList->Find(b->Id)) line(u"BookingList"_s);
+    } else if ((FPOList && FPOList->Count() > 0) || (AOther->FPOList && AOther->FPOList->Count() > 0)) {
+        line(u"BookingList"_s);
+    }
+    auto marker = [&](const QString& a_name, int64_t a, int64_t b) {
+        if (a != b) line(Format(a_name + u" %d %d"_s, {a, b}));
+    };
+    marker(u"ModTimeMax"_s, ModTimeMax, AOther->ModTimeMax);
+    marker(u"LastModifiedBookingEventsId"_s, LastModifiedBookingEventsId, AOther->LastModifiedBookingEventsId);
+    marker(u"LastModifiedResourceEventId"_s, LastModifiedResourceEventId, AOther->LastModifiedResourceEventId);
+    marker(u"LastModifiedDisplacementEventId"_s, LastModifiedDisplacementEventId, AOther->LastModifiedDisplacementEventId);
+    marker(u"LastModifiedBookingResourceEventIdGroupByDate"_s, LastModifiedBookingResourceEventIdGroupByDate,
+           AOther->LastModifiedBookingResourceEventIdGroupByDate);
+    auto occupancy = [&](const QString& a_name, const TStatoOccupazioneCelle_Abstract* a,
+                         const TStatoOccupazioneCelle_Abstract* b) {
+        if (!a && !b) return;
+        if (a && b) {
+            QString own;
+            if (!a->Compare(b, own)) {
+                line(a_name);
+                ASB += own;
+            }
+            return;
+        }
+        line(a_name);
+        ASB += a ? u"  A: EXISTS\n  B: NULL\n"_s : u"  A: NULL\n  B: EXISTS\n"_s;
+    };
+    occupancy(u"StatoOccupazioneCelle"_s, FStatoOccupazioneCelle.get(), AOther->FStatoOccupazioneCelle.get());
+    occupancy(u"StatoOccupazioneCelle_Disegno"_s, FStatoOccupazioneCelle_Disegno.get(),
+              AOther->FStatoOccupazioneCelle_Disegno.get());
+    if (FStatoPO && AOther->FStatoPO) {
+        if (!FStatoPO->Compare(AOther->FStatoPO.get(), ASB)) same = false;
+    } else if (bool(FStatoPO) != bool(AOther->FStatoPO)) {
+        same = false;
+    }
+    if (DebugTextFromRepository != AOther->DebugTextFromRepository)
+        line(Format(u"DebugTextFromRepository %s %s"_s, {DebugTextFromRepository, AOther->DebugTextFromRepository}));
+    if (Token_ClientRequestRest != AOther->Token_ClientRequestRest)
+        line(Format(u"Token_ClientRequestRest %s %s"_s, {Token_ClientRequestRest, AOther->Token_ClientRequestRest}));
+    if (DeserializzatoDaCalcoloSulServer != AOther->DeserializzatoDaCalcoloSulServer)
+        line(Format(u"DeserializzatoDaCalcoloSulServer %s %s"_s,
+                    {B(DeserializzatoDaCalcoloSulServer), B(AOther->DeserializzatoDaCalcoloSulServer)}));
+    auto* mine = FServerSide_Dict_SpotId_Date_BookingId.get();
+    auto* theirs = AOther->FServerSide_Dict_SpotId_Date_BookingId.get();
+    if (bool(mine) != bool(theirs)) {
+        line(u"Dict_SpotId_Date_BookingId"_s);
+    } else if (mine) {
+        QString own;
+        if (!mine->Compare(theirs, own)) {
+            line(u"Dict_SpotId_Date_BookingId"_s);
+            ASB += own;
+        }
+    }
+    return same;
+}
+
+QString TBookingsStateResponseLogHelper::GetLogText_ResponseReceived(
+    const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato) {
+    if (!a_risultato) return u"ERROR. No response."_s;
+    QString sb = a_risultato->LetturaOK() ? u"OK. Request succeded."_s : u"ERROR. Request failed."_s;
+    if (!a_risultato->MessaggioDiErrore().isEmpty())
+        sb += u" "_s + Format(u"Error message: \"%s\"."_s, {a_risultato->MessaggioDiErrore()});
+    sb += u"\n"_s;
+    if (a_risultato->POList())
+        sb += Format(u"Bookings count: %d"_s, {a_risultato->POList()->Count()}) + u"\n"_s;
+    else
+        sb += u"ERROR: Bookings list is null.\n"_s;
+    sb += Format(u"  ModTimeMax: %d\n"_s, {a_risultato->ModTimeMax});
+    sb += Format(u"  LastModifiedBookingEventsId: %d\n"_s, {a_risultato->LastModifiedBookingEventsId});
+    sb += Format(u"  LastModifiedResourceEventId: %d\n"_s, {a_risultato->LastModifiedResourceEventId});
+    sb += Format(u"  LastModifiedDisplacementEventId: %d\n"_s, {a_risultato->LastModifiedDisplacementEventId});
+    sb += Format(u"  LastModifiedBookingResourceEventIdGroupByDate: %d\n"_s,
+                 {a_risultato->LastModifiedBookingResourceEventIdGroupByDate});
+    return sb;
+}

@@ -1,0 +1,192 @@
+#pragma once
+// What a beach-state reading produces and what every beach view works on afterwards: the
+// bookings read for an observation period, the occupancy of every spot for the period read and
+// for the period drawn, the free and busy days of every spot, the chairs and deck chairs booked
+// per day, and the markers with which a later reading asks the LAN server only for what changed.
+//
+// The reading thread builds it alone. Once handed over, readers on other threads hold it as
+// std::shared_ptr<const ...> and take Lock() for the operations that say so; changes are made on
+// the main thread on a newer copy or under the beach view's shared state.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "DateTimeCore_Unit.h"
+#include "Generazioni_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+
+class TBookingResourceEvent_GroupByDate;
+class TCellaId_BookingList;
+class TElencoDi_Prenotazione;
+class TPeriodoDiOsservazione;
+class TPrenotazione;
+class TSpiaggia;
+class TStatoOccupazioneCelle_Abstract;
+class TStatoPO_UnaCella_PiuGiorni;
+class TTopologia;
+
+class TLetturaStatoSpiaggiaNelPeriodo_Risultato final : public IStatoSpiaggia_PerSelezione {
+public:
+    // The period read is copied; the list and the grouped events pass to the result (an empty
+    // set of grouped events is made when none is given).
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato(bool a_letturaOK, const QString& a_messaggioDiErrore,
+                                              const TPeriodoDiOsservazione* a_periodoLetturaDb,
+                                              std::unique_ptr<TElencoDi_Prenotazione> a_po_list,
+                                              std::unique_ptr<TBookingResourceEvent_GroupByDate> ABookingResourceEvent_GroupByDate);
+    ~TLetturaStatoSpiaggiaNelPeriodo_Risultato() override;
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato(const TLetturaStatoSpiaggiaNelPeriodo_Risultato&) = delete;
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato& operator=(const TLetturaStatoSpiaggiaNelPeriodo_Risultato&) = delete;
+
+    // A failed reading: its error text and nothing else.
+    static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> CreaFallita(const QString& a_messaggioDiErrore);
+
+    void PrimaDiChiamareFree();
+
+    // Re-entrant for the thread that holds it.
+    void Lock() const;
+    void UnLock() const;
+    int32_t LockCount() const { return FLock_Count.load(); }
+
+    // The topology whose spots the free-days state covers; the loaded one when none was set.
+    void SetTopologia(std::shared_ptr<const TTopologia> a_topologia) { FTopologia = std::move(a_topologia); }
+    std::shared_ptr<const TTopologia> GetTopologia() const;
+
+    // ---- generation
+    // Raises "[TLetturaStatoSpiaggiaNelPeriodo_Risultato].GeneraStatoOccupazione() ERR!
+    // PeriodoDiOsservazione Disegno \"%s\"." for a period drawn of an unknown class.
+    void GeneraStatoOccupazione(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle);
+    void GeneraGiorniLiberiEOccupatiPerCiascunaCella(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno);
+    void EseguiCalcoliDopoCheElencoPOModificato();
+    void GeneraStatoOccupazione_Maggio2018_perPOSAddSpot(const QString& AIgnore_BookingId, const TPrenotazione* AAdd_Booking);
+    bool Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(const TPrenotazione* a_po);
+
+    // ---- changing the booking list
+    bool Replace_TakeOwnership(std::unique_ptr<TPrenotazione> ABooking, bool AEseguiCalcoli);
+    // Reads a fresh copy through the booking repository controller.
+    bool SostituisciPO(const QString& ABookingID, bool AEseguiCalcoli, QString& AErrorText);
+    void EliminaPO(const QString& a_poId);
+    // One booking changed (a_nuova, read again) or gone (a_nuova null, a_poId deleted) for the
+    // same drawn period: its old marks and free days taken out and the new ones put in, so that
+    // the occupancy, the spot index and the free days end as a whole recompute from the list
+    // makes them, at the cost of the booking's spots alone. False, and nothing changed, when
+    // that cannot be (a failed reading, another drawn period, an occupancy not counted from the
+    // list as it stands): the caller recomputes.
+    [[nodiscard]] bool AggiornaPO_InPosto(std::unique_ptr<TPrenotazione> a_nuova, const QString& a_poId,
+                                          const TPeriodoDiOsservazione* a_periodoDisegno);
+    bool AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po);
+    void RisorseOccupate_AggiuntaPrenotazione(const TPrenotazione* ABooking);
+    void RisorseOccupate_EliminataOModificataPrenotazione(const TPrenotazione* ABooking);
+    void ImpostaDatiDaSerializzazione(std::unique_ptr<TPeriodoDiOsservazione> APeriodDb,
+                                      std::unique_ptr<TPeriodoDiOsservazione> APeriodObservation,
+                                      std::unique_ptr<TStatoOccupazioneCelle_Abstract> AStateDb,
+                                      std::unique_ptr<TStatoOccupazioneCelle_Abstract> AStateObservation,
+                                      std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> APiuCelleUnGiorno,
+                                      std::unique_ptr<TCellaId_BookingList> AServerSide_Dict_SpotId_Date_BookingId);
+
+    // ---- questions
+    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> OttieniInformazioniSuCella(
+        const QString& ABeachSpotId, TSpiaggia* ABeachModel, const QString& a_noShow_ignorePOId) const override;
+    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> OttieniInformazioniSuCella_fromTopologyInRAM(
+        const QString& ABeachSpotId, const QString& a_noShow_ignorePOId) const;
+    // "Error Message" when no end day can be found.
+    std::unique_ptr<QHash<QString, int32_t>> GeneraDictNumeroDiGGLiberiConsecutiviPerCiascunaCella(
+        const QString& a_spiaggiaId, TDateTime a_partireDa_DateLocal, TDateTime a_finoA_DateLocal_orZero,
+        const QString& a_noShow_ignore_poId, QHash<QString, int32_t>& a_dict_ggOccupati, TDateTime& a_dateEnd) const;
+    TDateTime PeriodiDiOsservazione_GetMinDate() const;
+    TDateTime PeriodiDiOsservazione_GetMaxDate() const;
+    // "Error Message" for a null period.
+    QStringList GetBookingId_InPeriod(const TPeriodoDiOsservazione* APeriod, bool AIncludeDeleted,
+                                      bool AIncludeConcluded) const;
+    bool GetRisorseOccupateInData(TDateTime ADate, int32_t& ASedie, int32_t& ASdraio) const;
+    bool GetRisorseOccupateNelPeriodo(const TPeriodoDiOsservazione* APeriod, int32_t& ASedie, int32_t& ASdraio) const;
+
+    // ---- diagnostics
+    bool Compare(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* AOther, QString& ASB) const;
+
+    // ---- IStatoSpiaggia_PerSelezione
+    const TPeriodoDiOsservazione* GetPeriodoLetturaDb() const override { return FPeriodoLetturaDb.get(); }
+    const TElencoDi_Prenotazione* GetPOList() const override { return FPOList.get(); }
+
+    // ---- properties
+    // Another number after every change of the occupancies, free days or chairs and deck chairs
+    // booked; no other reading of the process ever has the same one (Generazione_Nuova).
+    uint64_t Generazione() const { return FGenerazione.load(std::memory_order_acquire); }
+    bool LetturaOK() const { return FLetturaOK; }
+    QString MessaggioDiErrore() const { return FMessaggioDiErrore; }
+    const TPeriodoDiOsservazione* PeriodoDiOsservazione() const { return FPeriodoLetturaDb.get(); }
+    const TPeriodoDiOsservazione* PeriodoDiOsservazioneDisegno() const { return FPeriodoDiOsservazioneDisegno.get(); }
+    TElencoDi_Prenotazione* POList() const { return FPOList.get(); }
+    const TStatoOccupazioneCelle_Abstract* StatoOccupazioneCelle() const { return FStatoOccupazioneCelle.get(); }
+    const TStatoOccupazioneCelle_Abstract* StatoOccupazioneCelle_Disegno() const {
+        return FStatoOccupazioneCelle_Disegno.get();
+    }
+    const TStatoPO_PiuCelle_UnGiorno* StatoPO_GiorniLiberiPerCiascunaCella() const { return FStatoPO.get(); }
+    const TCellaId_BookingList* ServerSide_Dict_SpotId_Date_BookingId() const {
+        return FServerSide_Dict_SpotId_Date_BookingId.get();
+    }
+    const TBookingResourceEvent_GroupByDate* BookingResourceEvent_GroupByDate() const {
+        return FBookingResourceEvent_GroupByDate.get();
+    }
+
+    int64_t ModTimeMax = 0;
+    int64_t LastModifiedBookingEventsId = 0;
+    int64_t LastModifiedResourceEventId = 0;
+    int64_t LastModifiedDisplacementEventId = 0;
+    int64_t LastModifiedBookingResourceEventIdGroupByDate = 0;
+    QString DebugTextFromRepository;
+    QString Token_ClientRequestRest;
+    bool DeserializzatoDaCalcoloSulServer = false;
+
+private:
+    void AddResourceEvents(const TPrenotazione* ABooking);
+    // A booking about to leave the list: its marks out of both occupancies, so that none points
+    // at it once it is freed.
+    void Internal_TogliDalleOccupazioni(const QString& a_poId);
+    // After bookings changed: the free-days state of those spots only, or a whole one when
+    // there is none yet.
+    void AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle);
+    // A result computed on the LAN server holds no bookings: those of a spot are read when the
+    // spot is asked about, by the ids of the spot-date-booking index ("Error Message" without it).
+    void CaricaPrenotazioniDellaCella(const QString& ABeachSpotId) const;
+    // The bookings of each spot in list order (as TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella
+    // makes them), kept beside the list so that a change of a few bookings rebuilds their spots
+    // alone instead of walking every booking on show. Made again whole when the list moved on
+    // without it.
+    const QHash<QString, std::vector<TPrenotazione*>>& Internal_PrenotazioniPerCella();
+    bool Internal_PerCella_Aggiornato() const;
+    // A booking about to leave the list or to change in place (still whole).
+    void Internal_PerCella_Togli(const TPrenotazione* a_po);
+    // A booking now in the list; a_ultima: it is the list's last.
+    void Internal_PerCella_Metti(TPrenotazione* a_po, bool a_ultima);
+
+    struct TCambio;
+    std::atomic<uint64_t> FGenerazione{Generazione_Nuova()};
+    mutable std::recursive_mutex FLock;
+    mutable std::atomic<int32_t> FLock_Count{0};
+    bool FLetturaOK = false;
+    QString FMessaggioDiErrore;
+    std::unique_ptr<TPeriodoDiOsservazione> FPeriodoLetturaDb;
+    std::unique_ptr<TPeriodoDiOsservazione> FPeriodoDiOsservazioneDisegno;
+    mutable std::unique_ptr<TElencoDi_Prenotazione> FPOList;
+    std::unique_ptr<TStatoOccupazioneCelle_Abstract> FStatoOccupazioneCelle;
+    std::unique_ptr<TStatoOccupazioneCelle_Abstract> FStatoOccupazioneCelle_Disegno;
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FStatoPO;
+    std::unique_ptr<TCellaId_BookingList> FServerSide_Dict_SpotId_Date_BookingId;
+    std::unique_ptr<TBookingResourceEvent_GroupByDate> FBookingResourceEvent_GroupByDate;
+    std::shared_ptr<const TTopologia> FTopologia;
+    QHash<QString, std::vector<TPrenotazione*>> FPerCella;
+    uint64_t FPerCella_Versione = 0;  // the list's version it was made for; 0: none
+    // The occupancies hold what a count of the list as it stands gives (every change since they
+    // were made was taken out and counted as the build counts).
+    bool FOccupazione_ComeDallaLista = false;
+};
+
+struct TBookingsStateResponseLogHelper {
+    TBookingsStateResponseLogHelper() = delete;
+    static QString GetLogText_ResponseReceived(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato);
+};

@@ -1,0 +1,390 @@
+#include "TLetturaStatoSpiaggia_Controller_Unit.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QUuid>
+
+#include "BookingEventsParser_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "BookingState_XMLSerializer_Unit.h"
+#include "ClientRestRequest_Booking_Unit.h"
+#include "ClientSideRepositoryFactory_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
+#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "StatoSpiaggia_Log_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TClientSide_RESTRequestService_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kControllerClass = u"TLetturaStatoSpiaggia_Controller"_s;
+const QString kHandler = u"RicevutoMsgLetturaTerminata"_s;
+
+QString TLetturaStatoSpiaggia_Controller_B(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
+
+bool TLetturaStatoSpiaggia_Controller_IsMainThread() {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+}  // namespace
+
+// ---- message
+
+TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message::TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message(
+    const QString& AToken, std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> APayload)
+    : FToken(AToken), FPayload(std::move(APayload)) {}
+
+TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message::~TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message() = default;
+
+std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato>
+TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message::GetDataResultTakeOwnership(const QString& ANewOwnerDisplayText) const {
+    std::lock_guard lock(FLock);
+    if (FPayloadOwnershipTransferred)
+        throw Exception(Format(u"Ownership already transferred to \"%s\"."_s, {FPayloadOwnershipTransferredTo}));
+    FPayloadOwnershipTransferred = true;
+    FPayloadOwnershipTransferredTo = ANewOwnerDisplayText;
+    return std::move(FPayload);
+}
+
+const TLetturaStatoSpiaggiaNelPeriodo_Risultato* TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message::GetDataResultAsRef()
+    const {
+    std::lock_guard lock(FLock);
+    if (FPayloadOwnershipTransferred)
+        throw Exception(Format(u"Ownership already transferred to \"%s\"."_s, {FPayloadOwnershipTransferredTo}));
+    return FPayload.get();
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message::GetDataResultExists() const {
+    std::lock_guard lock(FLock);
+    return !FPayloadOwnershipTransferred && FPayload;
+}
+
+// ---- reading thread
+
+QString TThreadLetturaStatoSpiaggia::Token() const {
+    std::lock_guard lock(FLock);
+    return FToken;
+}
+
+bool TThreadLetturaStatoSpiaggia::AvviaLetturaDelloStatoSpiaggaNelPeriodo(
+    const QString& a_token, std::shared_ptr<const IRepository_Prenotazioni_Select_Args> a_filtro_prenotazioni,
+    std::unique_ptr<TPeriodoDiOsservazione> a_periodoDiOsservazione_disegno, std::shared_ptr<const TTopologia> a_topologia) {
+    {
+        std::lock_guard lock(FLock);
+        FToken = a_token;
+    }
+    // Everything the reading needs travels with it: the thread object may go while it runs.
+    std::shared_ptr<TPeriodoDiOsservazione> period(std::move(a_periodoDiOsservazione_disegno));
+    QThread* thread = QThread::create([a_token, filter = std::move(a_filtro_prenotazioni), period,
+                                       topology = std::move(a_topologia)]() mutable {
+        std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result =
+            EseguiLettura(filter, period.get(), topology);
+        period.reset();
+        InternalSendDataReadyMessage(a_token, std::move(result));
+    });
+    if (!thread) throw Exception(u"ASync operation start failed."_s);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+    return true;
+}
+
+std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::EseguiLettura(
+    const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia) {
+    // One project for the whole reading, alive whatever a reload does meanwhile.
+    const TCalvexa_TieniDati tieni;
+    try {
+        std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result;
+        // The data layer's factory says where the bookings live (read once per reading).
+        const bool suServer = TClientSideRepositoryFactory::CurrentRepositoryType() == TRepositoryType::rt_mORMot;
+        if (kCalcoliSulServer && suServer)
+            return LetturaServer_CalcoliSulServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(),
+                                                  a_filtro_prenotazioni, a_periodoDiOsservazione_disegno);
+        if (suServer)
+            result = LetturaServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(), a_filtro_prenotazioni,
+                                   a_periodoDiOsservazione_disegno);
+        else
+            result = LetturaEmbedded(a_filtro_prenotazioni);
+        if (a_topologia) result->SetTopologia(a_topologia);
+        LetturaStatoSpiaggia_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno,
+                                                a_topologia);
+        return result;
+    } catch (const Exception& e) {
+        return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(e.Message());
+    } catch (const std::exception& e) {
+        return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(QString::fromUtf8(e.what()));
+    } catch (...) {
+        return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(u"Unknown error."_s);
+    }
+}
+
+std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::LetturaEmbedded(
+    const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni) {
+    if (!a_filtro_prenotazioni) throw Exception(u"Argument is null: Filtro."_s);
+    std::unique_ptr<TRepository_Prenotazioni_Select_Result> selection = TRepository_Prenotazioni::LeggiPrenotazioni(
+        std::const_pointer_cast<IRepository_Prenotazioni_Select_Args>(a_filtro_prenotazioni));
+    std::unique_ptr<TElencoDi_Prenotazione> list = selection->TakePOList();
+    // The repository answers no list when its query failed: that is a failed reading, not an empty beach.
+    if (!list)
+        return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(
+            u"[BeachStateReading] ERR! Bookings selection failed."_s);
+    const QString debug = list->GetDebugSb();
+    auto result = std::make_unique<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(
+        true, QString(), selection->FFiltro()->GetPeriodo(), std::move(list), nullptr);
+    result->DebugTextFromRepository = debug;
+    return result;
+}
+
+std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::LetturaServer_CalcoliSulServer(
+    const QString& a_token, const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno) {
+    TClientRestRequest_SelectBooking request;
+    request.FToken = a_token;
+    request.SetFilter_Copy(std::const_pointer_cast<IRepository_Prenotazioni_Select_Args>(a_filtro_prenotazioni));
+    request.SetObservationPeriod_Copy(a_periodoDiOsservazione_disegno);
+    QString reply;
+    try {
+        const auto service = TClientSide_RESTRequestServiceFactory::GetRESTRequestService();
+        reply = service ? service->GetBooking(TClientRestRequest_SelectBooking_JSONWriter::WriteToText(&request)) : QString();
+    } catch (...) {
+        reply.clear();  // the transport's own failures: as an empty reply
+    }
+    if (reply.isEmpty()) return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(QString());
+    return TBookingState_XMLSerializer::DeserializeBookingData(reply);
+}
+
+std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::LetturaServer(
+    const QString& a_token, const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno) {
+    const QString reply = TREST_GetBookingEvents::GetBookingEvents(
+        a_token, a_filtro_prenotazioni, a_periodoDiOsservazione_disegno, false, 0, true, 0, true, 0, true, 0);
+    if (reply.isEmpty()) return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(QString());
+    try {
+        std::shared_ptr<IParseBookingEventsResult> parsed = BookingEventsParserJSON_Crea(reply);
+        if (!parsed->GetSuccess()) return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(reply);
+        auto result = std::make_unique<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(
+            true, QString(), a_filtro_prenotazioni ? a_filtro_prenotazioni->GetPeriodo() : nullptr,
+            parsed->GetBookingList(true), parsed->GetBookingResourceEventGroupByDate(true));
+        result->LastModifiedBookingEventsId = parsed->GetLastModifiedBookingEventsId();
+        result->LastModifiedResourceEventId = parsed->GetLastModifiedBookingResourceEventsId();
+        result->LastModifiedDisplacementEventId = parsed->GetLastModifiedDisplacementEventId();
+        return result;
+    } catch (const Exception& e) {
+        return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(e.Message());
+    }
+}
+
+void TThreadLetturaStatoSpiaggia::LetturaStatoSpiaggia_CalcolaOccupazione(
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
+    const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia) {
+    if (!a_risultato) return;
+    const bool hasPeriod = (a_filtro_prenotazioni && a_filtro_prenotazioni->GetPeriodo()) || a_periodoDiOsservazione_disegno;
+    if (!hasPeriod) return;
+    if (a_filtro_prenotazioni && !a_filtro_prenotazioni->GetGeneraStatoOccupazione()) return;
+    const int32_t cells =
+        a_topologia ? a_topologia->NumeroTotaleDiCelle(a_filtro_prenotazioni ? a_filtro_prenotazioni->GetBeachIDs()
+                                                                             : QStringList())
+                    : 0;
+    a_risultato->GeneraStatoOccupazione(a_periodoDiOsservazione_disegno, cells);
+    a_risultato->GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazione_disegno);
+}
+
+void TThreadLetturaStatoSpiaggia::InternalSendDataReadyMessage(
+    const QString& a_token, std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_data) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    // The closure is the only holder of the result until the message takes it; if the closure
+    // never runs (the program ends first), the holder frees it.
+    auto holder = std::make_shared<std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato>>(std::move(a_data));
+    QMetaObject::invokeMethod(
+        app,
+        [a_token, holder]() {
+            TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message msg(a_token, std::move(*holder));
+            try {
+                TMessageManager::DefaultManager().SendMessage(nullptr, msg);
+            } catch (const std::exception& e) {
+                StatoSpiaggia_Log_ScriviRisultato(u"[TThreadLetturaStatoSpiaggia] ERR! "_s + QString::fromUtf8(e.what()));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// ---- controller
+
+struct TLetturaStatoSpiaggia_Controller::TRichiesta {
+    QString CallerName;
+    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> Filtro;
+    std::unique_ptr<TPeriodoDiOsservazione> PeriodoDisegno;
+    std::shared_ptr<const TTopologia> Topologia;
+};
+
+TLetturaStatoSpiaggia_Controller::TLetturaStatoSpiaggia_Controller(const QString& AOwnerName) : FOwnerName(AOwnerName) {}
+
+TLetturaStatoSpiaggia_Controller::~TLetturaStatoSpiaggia_Controller() { PrimaDiChiamareFree(); }
+
+void TLetturaStatoSpiaggia_Controller::PrimaDiChiamareFree() {
+    if (FFreed) return;
+    FFreed = true;
+    if (FThread_MessaggeSubscriberId != -1) {
+        TMessageManager::DefaultManager().Unsubscribe<TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message>(
+            FThread_MessaggeSubscriberId);
+        FThread_MessaggeSubscriberId = -1;
+    }
+    FOnDataReceivedProc = nullptr;
+    FThread.reset();
+    std::lock_guard lock(FState_LockObj);
+    FQueued.reset();
+}
+
+bool TLetturaStatoSpiaggia_Controller::IsWaiting() const {
+    std::lock_guard lock(FState_LockObj);
+    return FState;
+}
+
+QString TLetturaStatoSpiaggia_Controller::WaitingToken() const {
+    std::lock_guard lock(FState_LockObj);
+    return FState_Token;
+}
+
+bool TLetturaStatoSpiaggia_Controller::HasQueuedReading() const {
+    std::lock_guard lock(FState_LockObj);
+    return FQueued != nullptr;
+}
+
+bool TLetturaStatoSpiaggia_Controller::AvviaLetturaDelloStatoSpiaggaNelPeriodo(
+    const QString& ACallerName, std::shared_ptr<const IRepository_Prenotazioni_Select_Args> a_filtro_prenotazioni,
+    std::unique_ptr<TPeriodoDiOsservazione> a_periodoDiOsservazione_disegno, std::shared_ptr<const TTopologia> a_topologia,
+    QString& AErrorMessage, bool* AQueued) {
+    AErrorMessage.clear();
+    if (AQueued) *AQueued = false;
+    if (FFreed) {
+        AErrorMessage = Format(u"[Bookings Controller] Error: \"%s\"."_s, {u"ASync operation start failed."_s});
+        return false;
+    }
+    TRichiesta request{ACallerName, std::move(a_filtro_prenotazioni), std::move(a_periodoDiOsservazione_disegno),
+                       std::move(a_topologia)};
+    {
+        std::lock_guard lock(FState_LockObj);
+        if (FState) {
+            // Kept to run as soon as the running reading has delivered; a newer request replaces
+            // an older waiting one, so the view always gets the state it asked for last.
+            FQueued = std::make_unique<TRichiesta>(std::move(request));
+            if (AQueued) *AQueued = true;
+            return true;
+        }
+    }
+    return Internal_Avvia(request, AErrorMessage);
+}
+
+bool TLetturaStatoSpiaggia_Controller::Internal_Avvia(TRichiesta& ARichiesta, QString& AErrorMessage) {
+    QString token;
+    {
+        std::lock_guard lock(FState_LockObj);
+        FState = true;
+        FState_Token = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        token = FState_Token;
+        FCurrentCallerName = ARichiesta.CallerName;
+        FCurrentUseSW.restart();
+    }
+    bool started = false;
+    try {
+        if (!FThread) FThread = std::make_unique<TThreadLetturaStatoSpiaggia>();
+        if (FThread_MessaggeSubscriberId == -1)
+            FThread_MessaggeSubscriberId =
+                TMessageManager::DefaultManager().SubscribeToMessage<TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message>(
+                    [this](const void*, const TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message& a_msg) {
+                        LetturaStatoSpiaggiaNelPeriodo_Terminata(&a_msg);
+                    });
+        started = FThread->AvviaLetturaDelloStatoSpiaggaNelPeriodo(token, std::move(ARichiesta.Filtro),
+                                                                   std::move(ARichiesta.PeriodoDisegno),
+                                                                   std::move(ARichiesta.Topologia));
+    } catch (...) {
+        started = false;
+    }
+    if (!started) {
+        AErrorMessage = Format(u"[Bookings Controller] Error: \"%s\"."_s, {u"ASync operation start failed."_s});
+        EndReadingState();
+    }
+    return started;
+}
+
+void TLetturaStatoSpiaggia_Controller::EndReadingState() {
+    std::lock_guard lock(FState_LockObj);
+    FState_Token.clear();
+    FState = false;
+    FCurrentCallerName.clear();
+    FCurrentUseSW.invalidate();
+}
+
+void TLetturaStatoSpiaggia_Controller::LetturaStatoSpiaggiaNelPeriodo_Terminata(const TMessageBase* AMessage) {
+    if (!AMessage) {
+        StatoSpiaggia_Log_ScriviRisultato(Format(u"[%s].%s. ERROR. Message is null."_s, {kControllerClass, kHandler}));
+        return;
+    }
+    const auto* msg = dynamic_cast<const TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message*>(AMessage);
+    if (!msg) {
+        StatoSpiaggia_Log_ScriviRisultato(Format(u"[%s].%s. ERROR. Message ClassName: \"%s\"."_s,
+                                                 {kControllerClass, kHandler, QString::fromLatin1(typeid(*AMessage).name())}));
+        return;
+    }
+    bool accepted = false;
+    QString stateText;
+    {
+        std::lock_guard lock(FState_LockObj);
+        accepted = FState && msg->GetToken() == FState_Token;
+        if (!accepted) {
+            const qint64 ms = FCurrentUseSW.isValid() ? FCurrentUseSW.elapsed() : 0;
+            stateText = Format(
+                u"STATE ERROR. IsWaiting: %s, WaitForToken: \"%s\", MessageToken: \"%s\", CurrentCallerName: \"%s\", CurrentUse: %d ms."_s,
+                {TLetturaStatoSpiaggia_Controller_B(FState), FState_Token, msg->GetToken(), FCurrentCallerName, ms});
+        }
+    }
+    const TStatoSpiaggia_LetturaDati_Thread_DataReadyMessage_LogTextFactory logText;
+    if (!accepted) {
+        StatoSpiaggia_Log_ScriviRisultato(
+            u"Il messaggio DataReady non è quello atteso oppure non è stato richiesto da questo controller, e verrà ignorato.\n"_s +
+            stateText);
+        StatoSpiaggia_Log_ScriviRisultato(logText.GetLogText(msg, false));
+        return;
+    }
+    StatoSpiaggia_Log_ScriviRisultato(logText.GetLogText(msg, false));
+    EndReadingState();
+    if (FOnDataReceivedProc) {
+        if (TLetturaStatoSpiaggia_Controller_IsMainThread())
+            OnDataReady(*msg);
+        else
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [this, msg] { OnDataReady(*msg); },
+                                      Qt::BlockingQueuedConnection);
+    } else {
+        StatoSpiaggia_Log_ScriviRisultato(
+            Format(u"[%s].%s. ERROR. DataReadyEvent is null."_s, {kControllerClass, kHandler}));
+    }
+    StartQueued();
+}
+
+void TLetturaStatoSpiaggia_Controller::OnDataReady(const TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message& AMsg) {
+    StatoSpiaggia_Log_ScriviRisultato(Format(u"[%s].OnDataReady() CurrentThread: %d, IsMainThread: %s"_s,
+                                             {kControllerClass, qint64(quintptr(QThread::currentThreadId())),
+                                              TLetturaStatoSpiaggia_Controller_B(TLetturaStatoSpiaggia_Controller_IsMainThread())}));
+    std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result(
+        AMsg.GetDataResultTakeOwnership(u"DBController.OnDataReady"_s));
+    FOnDataReceivedProc(std::move(result));
+}
+
+void TLetturaStatoSpiaggia_Controller::StartQueued() {
+    std::unique_ptr<TRichiesta> next;
+    {
+        std::lock_guard lock(FState_LockObj);
+        if (FState || !FQueued) return;
+        next = std::move(FQueued);
+    }
+    QString error;
+    if (!Internal_Avvia(*next, error)) StatoSpiaggia_Log_ScriviRisultato(error);
+}

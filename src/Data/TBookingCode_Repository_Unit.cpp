@@ -1,0 +1,126 @@
+#include "TBookingCode_Repository_Unit.h"
+
+#include <limits>
+
+#include "ModelBitmapHelper_Unit.h"
+#include "TBookingCodeDefinition_Unit.h"
+#include "TBookingCodeFactory_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+#include "TRepository_PO_Codice_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Op = TBookingCode_EmbeddedRepository_CreateCodeOperation;
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request> NewRequest(TBookingCodeRequestId AId) {
+    auto r = std::make_unique<TClientRestRequest_BookingCode_Request>();
+    r->Token = TQBX_GUIDHelper::NewGUID_AsString();
+    r->CmdName = TBookingCodeRequestIdHelper::RequestId_to_CmdName(AId);
+    return r;
+}
+
+}  // namespace
+
+// -------------------------------------------------------------------------------------------------
+// Embedded repositories
+
+bool TBookingCodeDefinition_RepositoryEmbedded::BookingCodeDefinition_Write(const TBookingCodeDefinition* AModel) {
+    try {
+        return TBookingCodeDefinition_JSONWriter::WriteToFile_Static(
+            AModel, TCalvexaPathHelper::GetFilePathAndName_Dati_BookingCodeDefinitionJSON(true));
+    } catch (...) {
+        return false;
+    }
+}
+
+std::unique_ptr<TBookingCodeDefinition> TBookingCodeDefinition_RepositoryEmbedded::BookingCodeDefinition_Read() {
+    try {
+        return TBookingCodeDefinition_JSONReader::CreateFromFile_Static(
+            TCalvexaPathHelper::GetFilePathAndName_Dati_BookingCodeDefinitionJSON(true));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QString TBookingCode_RepositoryEmbedded::BookingCode_CreateNew() {
+    TBookingCodeDefinition_RepositoryEmbedded definitions;
+    std::unique_ptr<TBookingCodeDefinition> definition = definitions.BookingCodeDefinition_Read();
+    if (!definition || !definition->CanGenerateValidCode()) {
+        definition = TBookingCodeDefinitionFactory::CreateDefault();
+        (void)definitions.BookingCodeDefinition_Write(definition.get());
+    }
+    return TBookingCodeFactory::CreateCode(definition.get(), TCreateBookingCode_EnvironmentDataFactory::CreateClient());
+}
+
+int64_t TBookingCode_RepositoryEmbedded::BookingCode_SerialNumber_Peek(QString& AErrorMessage) {
+    AErrorMessage.clear();
+    int32_t number = 0;
+    QString deviceCode;
+    const QString code = TRepository_PO_Codice::CreaNuovoCodice(Op::bcercco_Peek, 0, number, deviceCode, &AErrorMessage);
+    // -1, never 0: an editor shows a number only when it was read.
+    if (code.isEmpty()) {
+        if (AErrorMessage.isEmpty()) AErrorMessage = QStringLiteral("Impossibile leggere il numero progressivo.");
+        return -1;
+    }
+    return number;
+}
+
+bool TBookingCode_RepositoryEmbedded::BookingCode_SerialNumber_Set(int64_t ANewValue) {
+    // The counter is stored in 32 bits: a value that does not fit would wrap round and hand out
+    // numbers already used.
+    if (ANewValue < 1 || ANewValue > std::numeric_limits<int32_t>::max()) return false;
+    int32_t number = 0;
+    QString deviceCode;
+    return !TRepository_PO_Codice::CreaNuovoCodice(Op::bcercco_Set, int32_t(ANewValue), number, deviceCode).isEmpty();
+}
+
+// -------------------------------------------------------------------------------------------------
+// Request factories
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request> TBookingCodeRESTLegacyRequestFactory::PeekBookingCodeSerialNumber() {
+    return NewRequest(TBookingCodeRequestId::bcrid_Code_SerialNumberPeek);
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request> TBookingCodeRESTLegacyRequestFactory::WriteBookingCodeSerialNumber(
+    int64_t ANewSerialNumber) {
+    auto r = NewRequest(TBookingCodeRequestId::bcrid_Code_SerialNumberSet);
+    r->BookingCode = QString::number(ANewSerialNumber);
+    return r;
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request> TBookingCodeRESTLegacyRequestFactory::NewBookingCode() {
+    auto r = NewRequest(TBookingCodeRequestId::bcrid_Code_CreateNew);
+    const TCreateBookingCode_EnvironmentData data = TCreateBookingCode_EnvironmentDataFactory::CreateClient();
+    r->DeviceId = data.DeviceId;
+    r->DeviceCode = data.DeviceCode;
+    r->OperatorId = data.OperatorId;
+    r->OperatorCode = data.OperatorCode;
+    r->AppCode = data.AppCode;
+    return r;
+}
+
+QString TBookingCodeRESTLegacyRequestFactory::SerializeRequest(const TClientRestRequest_BookingCode_Request* ARequest) {
+    return TClientRestRequest_BookingCode_Request_JSONWriter().WriteToText(ARequest);
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request>
+TBookingCodeTemplateRESTLegacyRequestFactory::SaveBookingCodeTemplate(const TBookingCodeDefinition* ATemplateModel) {
+    auto r = NewRequest(TBookingCodeRequestId::bcrid_Definition_Write);
+    // Base64 in lines of 76 characters separated by CR LF, the form of the pictures as well.
+    r->DataAsBase64 = TBitmapBase64Serializer::BytesToBase64String(
+        TBookingCodeDefinition_JSONWriter::WriteToString_Static(ATemplateModel).toUtf8());
+    return r;
+}
+
+std::unique_ptr<TClientRestRequest_BookingCode_Request>
+TBookingCodeTemplateRESTLegacyRequestFactory::LoadBookingCodeDefinition() {
+    return NewRequest(TBookingCodeRequestId::bcrid_Definition_Read);
+}
+
+QString TBookingCodeTemplateRESTLegacyRequestFactory::SerializeRequest(
+    const TClientRestRequest_BookingCode_Request* ARequest) {
+    return TClientRestRequest_BookingCode_Request_JSONWriter().WriteToText(ARequest);
+}

@@ -1,0 +1,320 @@
+#include "TPrinterServer_ServerSide_Cfg_Unit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "Exception_Unit.h"
+#include "QBX_JSONValue_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+// ---- record
+
+void TPrinterServer_ServerSide_Cfg::CreaPrimaryKey_SeNecessario() {
+    if (Id.isEmpty()) Id = TQBX_GUIDHelper::NewGUID_AsString();
+}
+
+void TPrinterServer_ServerSide_Cfg::ImpostaDataOraDiCreazione() {
+    if (DataOraCreazioneUTC == 0) DataOraCreazioneUTC = TClock::NowUTC();
+}
+
+void TPrinterServer_ServerSide_Cfg::ImpostaDataOraDiUltimaModifica() { DataOraUltimaModificaUTC = TClock::NowUTC(); }
+
+void TPrinterServer_ServerSide_Cfg::ImpostaDefault() {
+    CreaPrimaryKey_SeNecessario();
+    ImpostaDataOraDiCreazione();
+    MostraInformazioniNascondi = true;
+    MostraInformazioniChiudi = true;
+    UsaSimboloEuro = false;
+    PrintMode = 1;
+    VirtualCOMPortName.clear();
+    TopLogoKey1 = 0;
+    TopLogoKey2 = 0;
+}
+
+// ---- reader
+
+namespace TPrinterServer_ServerSide_Cfg_Unit_detail {
+
+// A JSON number or a string holding an integer, within 32 bits; anything else raises.
+int32_t ReadStrictInt(const TJSONObject* a_jo, const QString& a_name) {
+    const TJSONValue* v = a_jo->GetValue(a_name);
+    if (!v) return 0;
+    static const QRegularExpression kInteger(u"^\\s*-?[0-9]+\\s*$"_s);
+    const QString text = v->Value();
+    if ((v->IsNumber() || v->IsString()) && kInteger.match(text).hasMatch()) {
+        bool ok = false;
+        const qlonglong n = text.trimmed().toLongLong(&ok);
+        if (ok && n >= INT32_MIN && n <= INT32_MAX) return int32_t(n);
+    }
+    throw EConvertError(u"\"%1\": valore non valido (%2)."_s.arg(a_name, text));
+}
+
+bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
+    const TJSONValue* v = a_jo->GetValue(a_name);
+    return v && (v->IsTrue() || (v->IsNumber() && v->Value() == u"1"_s));
+}
+
+QString ReadText(const TJSONObject* a_jo, const QString& a_name) {
+    const TJSONValue* v = a_jo->GetValue(a_name);
+    return v ? v->Value() : QString();
+}
+
+}  // namespace TPrinterServer_ServerSide_Cfg_Unit_detail
+
+using namespace TPrinterServer_ServerSide_Cfg_Unit_detail;
+
+TPrinterServer_ServerSide_Cfg_JSONReader& TPrinterServer_ServerSide_Cfg_JSONReader::GetInstance() {
+    static TPrinterServer_ServerSide_Cfg_JSONReader instance;
+    return instance;
+}
+
+void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utente_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) const {
+    if (!a_jo || !a_model) return;
+    auto text = [&](const QString& a_name) {
+        const TJSONValue* v = a_jo->GetValue(a_name);
+        return v && !v->IsNull() ? ReadText(a_jo, a_name) : QString();
+    };
+    a_model->Id = text(u"id"_s);
+    a_model->DataOraCreazioneUTC = ReadDateTime(a_jo, u"createDt"_s, true);
+    a_model->DataOraUltimaModificaUTC = ReadDateTime(a_jo, u"modifyDt"_s, true);
+    a_model->LogicalDeviceName = text(u"logicalDeviceName"_s);
+    a_model->PrinterColumnCount = ReadStrictInt(a_jo, u"columnCount"_s);
+    a_model->PrintRetryCount = ReadStrictInt(a_jo, u"retryCount"_s);
+    a_model->Log_Enabled = ReadFlag(a_jo, u"logIsEnabled"_s);
+    a_model->MostraInformazioniNascondi = ReadFlag(a_jo, u"showInfo_AppHide"_s);
+    a_model->MostraInformazioniChiudi = ReadFlag(a_jo, u"showInfo_AppClose"_s);
+    a_model->EmbeddedHttpServer_Enable = ReadFlag(a_jo, u"embeddedHttpServer_Enable"_s);
+    a_model->UsaSimboloEuro = ReadFlag(a_jo, u"euroSymbol_Enable"_s);
+    a_model->PrintMode = uint8_t(ReadStrictInt(a_jo, u"printMode"_s));
+    a_model->VirtualCOMPortName = text(u"virtualCOMPortName"_s);
+    a_model->TopLogoKey1 = ReadStrictInt(a_jo, u"topLogoKey1"_s);
+    a_model->TopLogoKey2 = ReadStrictInt(a_jo, u"topLogoKey2"_s);
+}
+
+void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utenti_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) const {
+    if (!a_jo) return;
+    const TJSONValue* v = a_jo->GetValue(u"printer_service_cfg"_s);
+    if (!v || !v->IsObject()) throw Exception(u"Manca l'oggetto \"printer_service_cfg\"."_s);
+    Read_Utente_InModel(v->AsObject(), a_model);
+}
+
+std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utenti_CreateModel(const TJSONObject* a_jo,
+                                                                                                               QString& a_errorText) const {
+    a_errorText.clear();
+    try {
+        if (!a_jo) throw Exception(u"Il testo non è un oggetto JSON."_s);
+        auto m = std::make_unique<TPrinterServer_ServerSide_Cfg>();
+        Read_Utenti_InModel(a_jo, m.get());
+        return m;
+    } catch (const std::exception& e) {
+        a_errorText = QString::fromUtf8(e.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_JSONReader::String_to_Obj(const QString& a_text) const {
+    QString err;
+    auto jo = TJSONObject::ParseJSONObject(a_text);
+    return jo ? Read_Utenti_CreateModel(jo.get(), err) : nullptr;
+}
+
+std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_JSONReader::LoadFromFile(const QString& a_filePathAndName,
+                                                                                                     QString& a_errorText) const {
+    a_errorText.clear();
+    if (a_filePathAndName.isEmpty() || !QFileInfo::exists(a_filePathAndName)) return nullptr;
+    try {
+        QFile f(a_filePathAndName);
+        if (!f.open(QIODevice::ReadOnly)) {
+            a_errorText = u"Impossibile leggere il file \"%1\": %2"_s.arg(a_filePathAndName, f.errorString());
+            return nullptr;
+        }
+        const auto jv = TJSONValue::ParseJSONValue(f.readAll());
+        if (!jv || !jv->IsObject()) {
+            a_errorText = u"Il file \"%1\" non contiene un oggetto JSON."_s.arg(a_filePathAndName);
+            return nullptr;
+        }
+        QString err;
+        auto m = Read_Utenti_CreateModel(jv->AsObject(), err);
+        if (!m) a_errorText = u"Il file \"%1\" non si legge: %2"_s.arg(a_filePathAndName, err);
+        return m;
+    } catch (const std::exception& e) {
+        a_errorText = QString::fromUtf8(e.what());
+        return nullptr;
+    }
+}
+
+// ---- writer
+
+TPrinterServer_ServerSide_Cfg_JSONWriter::TPrinterServer_ServerSide_Cfg_JSONWriter() { ImpostaTutteLeOpzioniDiRisparmio(); }
+
+TPrinterServer_ServerSide_Cfg_JSONWriter& TPrinterServer_ServerSide_Cfg_JSONWriter::GetInstance() {
+    static TPrinterServer_ServerSide_Cfg_JSONWriter instance;
+    return instance;
+}
+
+void TPrinterServer_ServerSide_Cfg_JSONWriter::Write_Utente(TJSONObject* a_jo, const TPrinterServer_ServerSide_Cfg* a_model) const {
+    if (!a_jo || !a_model) return;
+    AddString(a_jo, u"id"_s, a_model->Id);
+    AddDateTime(a_jo, u"createDt"_s, a_model->DataOraCreazioneUTC);
+    AddDateTime(a_jo, u"modifyDt"_s, a_model->DataOraUltimaModificaUTC);
+    AddString(a_jo, u"logicalDeviceName"_s, a_model->LogicalDeviceName);
+    AddInteger(a_jo, u"columnCount"_s, a_model->PrinterColumnCount);
+    AddInteger(a_jo, u"retryCount"_s, a_model->PrintRetryCount);
+    AddBoolean(a_jo, u"logIsEnabled"_s, a_model->Log_Enabled);
+    AddBoolean(a_jo, u"showInfo_AppHide"_s, a_model->MostraInformazioniNascondi);
+    AddBoolean(a_jo, u"showInfo_AppClose"_s, a_model->MostraInformazioniChiudi);
+    AddBoolean(a_jo, u"embeddedHttpServer_Enable"_s, a_model->EmbeddedHttpServer_Enable);
+    AddBoolean(a_jo, u"euroSymbol_Enable"_s, a_model->UsaSimboloEuro);
+    AddInteger(a_jo, u"printMode"_s, a_model->PrintMode);
+    AddString(a_jo, u"virtualCOMPortName"_s, a_model->VirtualCOMPortName);
+    AddInteger(a_jo, u"topLogoKey1"_s, a_model->TopLogoKey1);
+    AddInteger(a_jo, u"topLogoKey2"_s, a_model->TopLogoKey2);
+}
+
+void TPrinterServer_ServerSide_Cfg_JSONWriter::Write_Utenti(TJSONObject* a_jo, const TPrinterServer_ServerSide_Cfg* a_model) const {
+    if (!a_jo) return;
+    auto inner = std::make_unique<TJSONObject>();
+    Write_Utente(inner.get(), a_model);
+    a_jo->AddPair(u"printer_service_cfg"_s, std::move(inner));
+}
+
+std::unique_ptr<TJSONObject> TPrinterServer_ServerSide_Cfg_JSONWriter::ToJSONObject(const TPrinterServer_ServerSide_Cfg* a_model) const {
+    auto root = std::make_unique<TJSONObject>();
+    Write_Utenti(root.get(), a_model);
+    return root;
+}
+
+bool TPrinterServer_ServerSide_Cfg_JSONWriter::ToJSON(const TPrinterServer_ServerSide_Cfg* a_model, QString& a_text) const {
+    a_text = ToJSONObject(a_model)->ToJSON();
+    return true;
+}
+
+bool TPrinterServer_ServerSide_Cfg_JSONWriter::WriteToFile(const QString& a_filePathAndName, const TPrinterServer_ServerSide_Cfg* a_model,
+                                                          QString& a_errorText) {
+    a_errorText.clear();
+    if (!a_model || a_filePathAndName.isEmpty()) return false;
+    try {
+        const auto root = ToJSONObject(a_model);
+        const int before = ErrorsCount();
+        if (WriteToFileAsUTF8(a_filePathAndName, root.get())) return true;
+        a_errorText = ErrorsCount() > before ? Messages().last() : u"Impossibile scrivere il file \"%1\"."_s.arg(a_filePathAndName);
+    } catch (const std::exception& e) {
+        a_errorText = QString::fromUtf8(e.what());
+    }
+    return false;
+}
+
+// ---- repository
+
+QString TPrinterServer_ServerSide_Cfg_Repository::GetLocalFilePathAndName() {
+    return TCalvexaPathHelper::GetFilePathAndName_Documents_AppName_Cfg_TicketPrinter_LocalCfgJSON();
+}
+
+QString TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName() { return GetLocalFilePathAndName() + u".bak"_s; }
+
+bool TPrinterServer_ServerSide_Cfg_Repository::FileExists() { return QFileInfo::exists(GetLocalFilePathAndName()); }
+
+std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_Repository::Read(QString& a_errorText) {
+    a_errorText.clear();
+    const QString path = GetLocalFilePathAndName();
+    QString loadError;
+    // Each call reads with its own reader: prints run on pool tasks while the screen reads too.
+    TPrinterServer_ServerSide_Cfg_JSONReader reader;
+    auto cfg = reader.LoadFromFile(path, loadError);
+    QString writeError;
+    if (cfg) {
+        if (cfg->PrintMode == 0 && !cfg->LogicalDeviceName.isEmpty()) {
+            cfg->PrintMode = 1;
+            (void)Write(cfg.get(), writeError);
+        }
+        return cfg;
+    }
+    if (QFileInfo::exists(path)) {
+        // Keep what could not be read before the defaults replace it.
+        const QString bak = GetBackupFilePathAndName();
+        QFile::remove(bak);
+        const bool kept = QFile::copy(path, bak);
+        a_errorText = (loadError.isEmpty() ? u"Il file \"%1\" non si legge."_s.arg(path) : loadError) +
+                      (kept ? u" Il file è stato conservato come \"%1\"; si usa la configurazione predefinita."_s.arg(bak)
+                            : u" Non è stato possibile conservarne una copia come \"%1\"."_s.arg(bak));
+    }
+    cfg = std::make_unique<TPrinterServer_ServerSide_Cfg>();
+    cfg->ImpostaDefault();
+    if (!Write(cfg.get(), writeError) && !writeError.isEmpty())
+        a_errorText += (a_errorText.isEmpty() ? QString() : u" "_s) + writeError;
+    return cfg;
+}
+
+bool TPrinterServer_ServerSide_Cfg_Repository::Write(const TPrinterServer_ServerSide_Cfg* a_cfg, QString& a_errorText) {
+    a_errorText.clear();
+    if (!a_cfg) return false;
+    TPrinterServer_ServerSide_Cfg_JSONWriter writer;
+    return writer.WriteToFile(GetLocalFilePathAndName(), a_cfg, a_errorText);
+}
+
+QString TPrinterServer_ServerSide_Cfg_Repository::Read_Printer_LogicalName() {
+    QString err;
+    return Read(err)->LogicalDeviceName;
+}
+
+bool TPrinterServer_ServerSide_Cfg_Repository::Read_EmbeddedHttpServer_Enable() {
+    QString err;
+    return Read(err)->EmbeddedHttpServer_Enable;
+}
+
+bool TPrinterServer_ServerSide_Cfg_Repository::Write_EmbeddedHttpServer_Enable(bool a_newValue) {
+    QString err;
+    auto cfg = Read(err);
+    cfg->EmbeddedHttpServer_Enable = a_newValue;
+    return Write(cfg.get(), err);
+}
+
+// ---- printer service folders
+
+namespace TPrinterServer_ServerSide_Cfg_Unit_detail {
+
+QString Folder(const QString& a_path) {
+    if (!QDir().mkpath(a_path) || !QFileInfo(a_path).isDir()) throw Exception(u"Error Message"_s);
+    return a_path;
+}
+
+}  // namespace TPrinterServer_ServerSide_Cfg_Unit_detail
+
+QString TPrinterServer_ServerSide_PathHelper::GetFolderPath_Documents_PrinterServer() {
+    return Folder(QDir(TCalvexaPathHelper::GetFolder_Documents()).filePath(u"PrinterServer"_s));
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFolderPath_Documents_PrinterServer_Data() {
+    return Folder(QDir(GetFolderPath_Documents_PrinterServer()).filePath(u"Data"_s));
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFolderPath_Documents_PrinterServer_Log() {
+    return Folder(QDir(GetFolderPath_Documents_PrinterServer()).filePath(u"Log"_s));
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFolderPath_Documents_PrinterServer_Cfg() {
+    return Folder(QDir(GetFolderPath_Documents_PrinterServer()).filePath(u"Cfg"_s));
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFolderPath_Documents_PrinterServer_ImageCache_Original() {
+    return Folder(QDir(GetFolderPath_Documents_PrinterServer()).filePath(u"ImagesCacheOriginal"_s));
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFolderPath_Documents_PrinterServer_ImageCache_Raster() {
+    return Folder(QDir(GetFolderPath_Documents_PrinterServer()).filePath(u"ImagesCacheRaster"_s));
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFolderPath_Documents_PrinterServer_Temp() {
+    return Folder(QDir(GetFolderPath_Documents_PrinterServer()).filePath(u"Temp"_s));
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFilePathAndName_Documents_PrinterServer_Data_TicketState() {
+    return QDir(GetFolderPath_Documents_PrinterServer_Data()).filePath(u"TicketState"_s);
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFilePathAndName_Documents_PrinterServer_Data_TicketData() {
+    return QDir(GetFolderPath_Documents_PrinterServer_Data()).filePath(u"TicketData"_s);
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFilePathAndName_Documents_PrinterServer_Cfg_CfgJSON() {
+    return QDir(GetFolderPath_Documents_PrinterServer_Cfg()).filePath(u"cfg.json"_s);
+}
+QString TPrinterServer_ServerSide_PathHelper::GetFilePathAndName_Documents_PrinterServer_Cfg_ImagesJSON() {
+    return QDir(GetFolderPath_Documents_PrinterServer_Cfg()).filePath(u"images.json"_s);
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The ticket printer's local settings, "ticketprinter_localcfg.json" of the season's "Cfg"
+// folder: how the printer is reached (a spooler printer or a virtual port), the characters per
+// line, the key codes of the logo stored in the printer and a few stored flags; its JSON
+// document "printer_service_cfg", and the repository that supplies defaults.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "DateTimeCore_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
+
+class TJSONObject;
+
+using TPrintMode = uint8_t;  // 0 not chosen, 1 the system print spooler, 4 a virtual port
+
+class TPrinterServer_ServerSide_Cfg {
+public:
+    void CreaPrimaryKey_SeNecessario();
+    void ImpostaDataOraDiCreazione();
+    void ImpostaDataOraDiUltimaModifica();
+    // Id and creation time when missing, both information flags on, euro symbol off, print
+    // mode 1, no port and no logo; the rest kept.
+    void ImpostaDefault();
+    std::unique_ptr<TPrinterServer_ServerSide_Cfg> DeepClone() const { return std::make_unique<TPrinterServer_ServerSide_Cfg>(*this); }
+    void DeepCopyFrom(const TPrinterServer_ServerSide_Cfg* a_source) {
+        if (a_source) *this = *a_source;
+    }
+
+    QString Id;
+    TDateTime DataOraCreazioneUTC = 0;
+    TDateTime DataOraUltimaModificaUTC = 0;
+    QString LogicalDeviceName;
+    int32_t PrintRetryCount = 0;
+    int32_t PrinterColumnCount = 0;
+    QString TicketData;  // memory only
+    bool Log_Enabled = false;
+    bool MostraInformazioniNascondi = false;
+    bool MostraInformazioniChiudi = false;
+    bool EmbeddedHttpServer_Enable = false;
+    bool UsaSimboloEuro = false;
+    TPrintMode PrintMode = 0;
+    QString VirtualCOMPortName;
+    int32_t TopLogoKey1 = 0;
+    int32_t TopLogoKey2 = 0;
+};
+
+class TPrinterServer_ServerSide_Cfg_JSONReader : public TQBX_Json_ReaderBase {
+public:
+    static TPrinterServer_ServerSide_Cfg_JSONReader& GetInstance();
+    // Raises for a value that cannot be read (see the file's rules).
+    void Read_Utente_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) const;
+    // Raises when "printer_service_cfg" is missing or not an object.
+    void Read_Utenti_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) const;
+    // Null on any failure, with the reason in a_errorText.
+    std::unique_ptr<TPrinterServer_ServerSide_Cfg> Read_Utenti_CreateModel(const TJSONObject* a_jo, QString& a_errorText) const;
+    std::unique_ptr<TPrinterServer_ServerSide_Cfg> String_to_Obj(const QString& a_text) const;
+    // Null for an empty path or a missing file (no text); for a file that is not JSON or does not
+    // read, null with the reason.
+    std::unique_ptr<TPrinterServer_ServerSide_Cfg> LoadFromFile(const QString& a_filePathAndName, QString& a_errorText) const;
+};
+
+class TPrinterServer_ServerSide_Cfg_JSONWriter : public TQBX_JsonWriterBase {
+public:
+    TPrinterServer_ServerSide_Cfg_JSONWriter();  // empty values left out
+    static TPrinterServer_ServerSide_Cfg_JSONWriter& GetInstance();
+    void Write_Utente(TJSONObject* a_jo, const TPrinterServer_ServerSide_Cfg* a_model) const;
+    void Write_Utenti(TJSONObject* a_jo, const TPrinterServer_ServerSide_Cfg* a_model) const;
+    std::unique_ptr<TJSONObject> ToJSONObject(const TPrinterServer_ServerSide_Cfg* a_model) const;
+    bool ToJSON(const TPrinterServer_ServerSide_Cfg* a_model, QString& a_text) const;
+    // ASCII JSON in UTF-8 without byte-order mark, the file replaced in one step.
+    [[nodiscard]] bool WriteToFile(const QString& a_filePathAndName, const TPrinterServer_ServerSide_Cfg* a_model,
+                                   QString& a_errorText);
+};
+
+struct TPrinterServer_ServerSide_Cfg_Repository {
+    TPrinterServer_ServerSide_Cfg_Repository() = delete;
+    static QString GetLocalFilePathAndName();
+    static QString GetBackupFilePathAndName();  // "ticketprinter_localcfg.json.bak" beside it
+    static bool FileExists();
+    // Always a configuration. A missing file is created with the defaults. A file that cannot
+    // be read is first kept beside it as ".bak" (replacing an earlier copy), then replaced by
+    // the defaults, and a_errorText tells why. A print mode 0 with a printer name becomes 1
+    // and is written back.
+    static std::unique_ptr<TPrinterServer_ServerSide_Cfg> Read(QString& a_errorText);
+    [[nodiscard]] static bool Write(const TPrinterServer_ServerSide_Cfg* a_cfg, QString& a_errorText);
+    static QString Read_Printer_LogicalName();
+    static bool Read_EmbeddedHttpServer_Enable();
+    [[nodiscard]] static bool Write_EmbeddedHttpServer_Enable(bool a_newValue);
+};
+
+// The folders of a printer service under the user's documents; nothing uses them yet.
+struct TPrinterServer_ServerSide_PathHelper {
+    TPrinterServer_ServerSide_PathHelper() = delete;
+    // Each folder is created when missing; "Error Message" when it still does not exist.
+    static QString GetFolderPath_Documents_PrinterServer();
+    static QString GetFolderPath_Documents_PrinterServer_Data();
+    static QString GetFolderPath_Documents_PrinterServer_Log();
+    static QString GetFolderPath_Documents_PrinterServer_Cfg();
+    static QString GetFolderPath_Documents_PrinterServer_ImageCache_Original();
+    static QString GetFolderPath_Documents_PrinterServer_ImageCache_Raster();
+    static QString GetFolderPath_Documents_PrinterServer_Temp();
+    static QString GetFilePathAndName_Documents_PrinterServer_Data_TicketState();
+    static QString GetFilePathAndName_Documents_PrinterServer_Data_TicketData();
+    static QString GetFilePathAndName_Documents_PrinterServer_Cfg_CfgJSON();
+    static QString GetFilePathAndName_Documents_PrinterServer_Cfg_ImagesJSON();
+};

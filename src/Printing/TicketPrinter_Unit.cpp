@@ -1,0 +1,318 @@
+#include "TicketPrinter_Unit.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <mutex>
+
+#include "DateTimeCore_Unit.h"
+#include "Format_Unit.h"
+#include "QBX_JSONValue_Unit.h"
+#include "StampaRicevuta_Numerazione_Unit.h"
+#include "TAppFileHelper_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
+#include "TPrintTicket_Model_Unit.h"
+#include "TPrinterControlCodes_Unit.h"
+#include "TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "TVirtualPortSendReceiveHelper_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TicketPrinter_Unit_detail {
+
+std::mutex& ServicesLock() {
+    static std::mutex m;
+    return m;
+}
+std::shared_ptr<ITicketPrinter_CommandRunner>& Runner() {
+    static std::shared_ptr<ITicketPrinter_CommandRunner> r;
+    return r;
+}
+std::shared_ptr<IVirtualPortSendReceiveHelper>& Port() {
+    static std::shared_ptr<IVirtualPortSendReceiveHelper> p;
+    return p;
+}
+std::mutex& NumberingLock() {
+    static std::mutex m;
+    return m;
+}
+
+std::unique_ptr<TPrinterServer_ServerSide_Cfg> ReadCfg() {
+    QString err;
+    auto cfg = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
+    if (!err.isEmpty()) qWarning().noquote() << u"[TicketPrinterConfig] ERROR! Load. "_s + err;
+    return cfg;
+}
+
+}  // namespace TicketPrinter_Unit_detail
+
+using namespace TicketPrinter_Unit_detail;
+
+// ---- services
+
+bool TTicketPrinter_ProcessRunner::Run(const QString& a_program, const QStringList& a_arguments, int& a_exitCode, QString& a_stdErr,
+                                       QString& a_error) {
+    a_exitCode = -1;
+    a_stdErr.clear();
+    a_error.clear();
+    QProcess p;
+    p.setProgram(a_program);
+    p.setArguments(a_arguments);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QIODevice::ReadOnly);
+    if (!p.waitForStarted(kTimeLimitMs)) {
+        a_error = u"Impossibile avviare il comando \"%1\": %2"_s.arg(a_program, p.errorString());
+        return false;
+    }
+    if (!p.waitForFinished(kTimeLimitMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        a_error = u"Il comando \"%1\" non è terminato entro %2 secondi."_s.arg(a_program).arg(kTimeLimitMs / 1000);
+        return false;
+    }
+    a_stdErr = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    if (p.exitStatus() != QProcess::NormalExit) {
+        a_error = u"Il comando \"%1\" è terminato in modo anomalo: %2"_s.arg(a_program, p.errorString());
+        return false;
+    }
+    a_exitCode = p.exitCode();
+    return true;
+}
+
+std::shared_ptr<ITicketPrinter_CommandRunner> TicketPrinter_Services::CommandRunner() {
+    std::lock_guard lock(ServicesLock());
+    return Runner() ? Runner() : std::make_shared<TTicketPrinter_ProcessRunner>();
+}
+void TicketPrinter_Services::InstallCommandRunner(std::shared_ptr<ITicketPrinter_CommandRunner> a_runner) {
+    std::lock_guard lock(ServicesLock());
+    Runner() = std::move(a_runner);
+}
+std::shared_ptr<IVirtualPortSendReceiveHelper> TicketPrinter_Services::VirtualPort() {
+    std::lock_guard lock(ServicesLock());
+    return Port() ? Port() : std::make_shared<TVirtualPortSendReceiveHelper>();
+}
+void TicketPrinter_Services::InstallVirtualPort(std::shared_ptr<IVirtualPortSendReceiveHelper> a_port) {
+    std::lock_guard lock(ServicesLock());
+    Port() = std::move(a_port);
+}
+
+// ---- numbering
+
+bool TPrintTicket_NumerazioneLocale_FileJSON::FileExists() { return TAppFileHelper::Exists(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON); }
+
+bool TPrintTicket_NumerazioneLocale_FileJSON::DeleteFile() {
+    return TAppFileHelper::Delete(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON, false);
+}
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TPrintTicket_NumerazioneLocale_FileJSON::LoadFromFile(bool& a_fileExists) {
+    a_fileExists = FileExists();
+    if (!a_fileExists) return nullptr;
+    QString text;
+    if (!TAppFileHelper::LoadJSON(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON, text)) return nullptr;
+    try {
+        TStampaRicevuta_Numerazione_JSONReader reader;
+        return reader.String_to_Obj(text);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+bool TPrintTicket_NumerazioneLocale_FileJSON::SaveToFile(TStampaRicevuta_Numerazione* a_numbering, QString& a_error) {
+    a_error.clear();
+    if (!a_numbering) return false;
+    a_numbering->LastWrite_DTUTC = TClock::NowUTC();
+    const QString text = TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(a_numbering);
+    if (text.isEmpty()) {
+        a_error = u"La numerazione delle ricevute non si può scrivere."_s;
+        return false;
+    }
+    return TAppFileHelper::SaveJSON(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON, text, a_error, false);
+}
+
+void TPrintTicket_NumerazioneLocale_FileJSON::Lock() { NumberingLock().lock(); }
+void TPrintTicket_NumerazioneLocale_FileJSON::Unlock() { NumberingLock().unlock(); }
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TicketNumbering_CreateDefault() {
+    auto n = std::make_unique<TStampaRicevuta_Numerazione>();
+    n->ProssimoNumero = 1;
+    return n;
+}
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TicketNumbering_LoadOrDefault() {
+    bool exists = false;
+    auto n = TPrintTicket_NumerazioneLocale_FileJSON::LoadFromFile(exists);
+    return n ? std::move(n) : TicketNumbering_CreateDefault();
+}
+
+bool TicketNumbering_NextReceiptNumber(QString& a_text, QString& a_error) {
+    a_text.clear();
+    a_error.clear();
+    TPrintTicket_NumerazioneLocale_FileJSON::Lock();
+    struct TUnlock {
+        ~TUnlock() { TPrintTicket_NumerazioneLocale_FileJSON::Unlock(); }
+    } unlock;
+    auto numbering = TicketNumbering_LoadOrDefault();
+    const QString text = numbering->GetNext();
+    QString err;
+    if (!TPrintTicket_NumerazioneLocale_FileJSON::SaveToFile(numbering.get(), err)) {
+        a_error = u"La ricevuta non è stata stampata: non è stato possibile aggiornare la numerazione (%1)."_s.arg(err);
+        return false;
+    }
+    a_text = text;
+    return true;
+}
+
+// ---- template file
+
+std::unique_ptr<TPrintTicket_Model> TicketModel_LoadFromFile() {
+    try {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Documents_AppName_Cfg_TicketPrinter_ModelJSON();
+        const auto jv = TQBX_Json_ReaderBase::FileReadAllBytes_ParseJSONValue(path);
+        if (!jv || !jv->IsObject()) return nullptr;
+        const TJSONValue* model = jv->AsObject()->GetValue(u"model"_s);
+        if (!model || !model->IsObject()) return nullptr;
+        auto m = std::make_unique<TPrintTicket_Model>();
+        m->DeserializeFrom(model->AsObject());
+        return m;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+bool TicketModel_SaveToFile(const TPrintTicket_Model* a_model) {
+    if (!a_model) return false;
+    try {
+        TJSONObject root;
+        auto inner = std::make_unique<TJSONObject>();
+        a_model->SerializeTo(inner.get());
+        root.AddPair(u"model"_s, std::move(inner));
+        QString err;
+        return TAppFileHelper::SaveUtf8BomText(TCalvexaPathHelper::GetFilePathAndName_Documents_AppName_Cfg_TicketPrinter_ModelJSON(),
+                                               root.ToJSON(), err);
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---- outputs
+
+bool TicketPrinter_GetPrintModeAndDevice(uint8_t& a_mode, QString& a_device) {
+    a_mode = 0;
+    a_device.clear();
+    try {
+        const auto cfg = ReadCfg();
+        switch (cfg->PrintMode) {
+            case 0:
+            case 1:
+                a_mode = 1;
+                a_device = cfg->LogicalDeviceName;
+                return true;
+            case 4:
+                a_mode = 4;
+                a_device = cfg->VirtualCOMPortName;
+                return true;
+            default: return false;
+        }
+    } catch (...) {
+        a_mode = 0;
+        a_device.clear();
+        return false;
+    }
+}
+
+bool TicketPrinter_PrintRawWithLp(const QString& a_markup, QString& a_errorMessage) {
+    a_errorMessage.clear();
+    try {
+        QByteArray bytes;
+        if (!TTicketPrinter_Protocolo_to_ESCPOS::Protocolo_to_ESCPOS(a_markup, bytes)) {
+            a_errorMessage = u"Errore"_s;
+            return false;
+        }
+        // A private folder (0700) and file (0600), both gone when the job has been handed over.
+        QTemporaryDir dir;
+        if (!dir.isValid()) {
+            a_errorMessage = u"Impossibile creare una cartella temporanea: %1"_s.arg(dir.errorString());
+            return false;
+        }
+        QFile job(dir.filePath(u"ticket.prn"_s));
+        if (!job.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            !job.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || job.write(bytes) != bytes.size() || !job.flush()) {
+            a_errorMessage = u"Impossibile scrivere il file di stampa \"%1\": %2"_s.arg(job.fileName(), job.errorString());
+            return false;
+        }
+        job.close();
+        const auto cfg = ReadCfg();
+        if (!cfg) {
+            a_errorMessage = u"Impossibile leggere la configurazione."_s;
+            return false;
+        }
+        if (cfg->LogicalDeviceName.isEmpty()) {
+            a_errorMessage = u"La configurazione non contiene il nome della stampante."_s;
+            return false;
+        }
+        int exitCode = -1;
+        QString stdErr, error;
+        const QStringList args = {u"-H"_s, u"immediate"_s, u"-o"_s, u"raw"_s, u"-d"_s, cfg->LogicalDeviceName, job.fileName()};
+        if (!TicketPrinter_Services::CommandRunner()->Run(u"lp"_s, args, exitCode, stdErr, error)) {
+            a_errorMessage = error;
+            return false;
+        }
+        if (exitCode != 0) {
+            a_errorMessage = stdErr.isEmpty() ? Format(u"Errore %d"_s, {exitCode}) : stdErr;
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        a_errorMessage = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TicketPrinter_PrintToVirtualPort(const QString& a_portName, const QByteArray& a_bytes, QString& a_errorMessage) {
+    a_errorMessage.clear();
+    try {
+        return TicketPrinter_Services::VirtualPort()->Send(a_portName, a_bytes, a_errorMessage);
+    } catch (const std::exception& e) {
+        a_errorMessage = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TicketPrinter_PrintBookingReceipt(const TPrenotazione* a_booking, int32_t a_purchaseNumber, bool a_withReceiptNumber,
+                                       QString& a_errorMessage) {
+    a_errorMessage.clear();
+    try {
+        QString number;
+        if (a_withReceiptNumber) {
+            TDateTime local = 0, utc = 0;
+            TClock::NowLocalAndUTC(local, utc);
+            const int dayOfYear = DateTimeCore::DaysBetween(DateTimeCore::EncodeDate(DateTimeCore::YearOf(local), 1, 1),
+                                                            DateTimeCore::DateOf(local)) + 1;
+            QString next;
+            if (!TicketNumbering_NextReceiptNumber(next, a_errorMessage)) return false;
+            number = Format(u"%d.%s"_s, {dayOfYear, next});
+        }
+        const auto tmpl = TicketModel_LoadFromFile();
+        const auto cfg = ReadCfg();
+        const uint8_t mode = cfg ? cfg->PrintMode : 1;
+        if (mode == 0 || mode == 1) {
+            const QString markup = TPOSPrinter_TicketModelFactory_Calvexa::CreateCalvexaDemoTicket(number, tmpl.get(), a_booking, a_purchaseNumber);
+            return TicketPrinter_PrintRawWithLp(markup, a_errorMessage);
+        }
+        if (mode == 4) {
+            if (cfg->VirtualCOMPortName.isEmpty()) {
+                a_errorMessage = u"Non è possibile stampare, perché nella configurazione ESC/POS manca il nome della porta virtuale, ad esempio COM1."_s;
+                return false;
+            }
+            const QByteArray bytes =
+                TPOSPrinter_TicketModelFactory_Calvexa::CreateCalvexaTicket_AsESCPOSBytes(number, tmpl.get(), a_booking, a_purchaseNumber);
+            return TicketPrinter_PrintToVirtualPort(cfg->VirtualCOMPortName, bytes, a_errorMessage);
+        }
+        return false;
+    } catch (const std::exception& e) {
+        a_errorMessage = QString::fromUtf8(e.what());
+        return false;
+    }
+}
