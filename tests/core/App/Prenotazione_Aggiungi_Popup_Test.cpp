@@ -11,7 +11,7 @@
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "Traduci_Unit.h"
-#include "WizardPopupTestSupport.h"
+#include "../Modelli/WizardPopupTestSupport.h"
 
 using namespace Qt::StringLiterals;
 

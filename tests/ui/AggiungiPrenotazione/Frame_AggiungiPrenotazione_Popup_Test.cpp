@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QThreadPool>
 
-#include "WizardPopupTestSupport.h"
+#include "../../core/Modelli/WizardPopupTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "AggiungiPrenotazione_TestSupport.h"
 #include "Kit/TQBX_ListView_Unit.h"

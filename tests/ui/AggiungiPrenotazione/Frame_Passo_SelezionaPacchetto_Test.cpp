@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "WizardPopupTestSupport.h"
+#include "../../core/Modelli/WizardPopupTestSupport.h"
 #include "Format_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"

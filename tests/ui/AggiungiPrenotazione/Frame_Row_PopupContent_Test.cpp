@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "WizardPopupTestSupport.h"
+#include "../../core/Modelli/WizardPopupTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "Format_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
