@@ -2,7 +2,7 @@
 
 #include <QPagedPaintDevice>
 
-#include "Modelli/GrigliaArredi_Factory_Unit.h"
+#include "App/GrigliaArredi_Factory_Unit.h"
 #include "Printing/GrigliaArredi_Model_Unit.h"
 #include "Printing/StampaRicevuta_Unit.h"
 

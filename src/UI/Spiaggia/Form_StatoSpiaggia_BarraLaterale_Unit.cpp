@@ -7,10 +7,10 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include "App/BeachView_CmdQueueItems_Unit.h"
 #include "BeachView_SharedState_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Exception_Unit.h"
-#include "Modelli/BeachView_CmdQueueItems_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"

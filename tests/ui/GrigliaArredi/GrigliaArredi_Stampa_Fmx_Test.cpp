@@ -15,7 +15,7 @@
 #include "../../core/Printing/PdfTestSupport.h"
 #include "BeachView_SharedState_Unit.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
-#include "Modelli/BeachView_Lettura_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
