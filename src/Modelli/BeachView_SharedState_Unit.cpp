@@ -126,15 +126,12 @@ void TBeachView_SharedState::DataFromRep_Set(std::shared_ptr<TBeachView_ReadResu
 }
 
 void TBeachView_SharedState::DataFromRep_Clear() {
-    std::shared_ptr<TBeachView_ReadResult> vecchio, corrente;
+    std::shared_ptr<TBeachView_ReadResult> vecchio;
     {
         std::lock_guard lock(FDataFromRep_Lock);
         vecchio = std::move(FReadResultNext);
-        // The one in use goes too once no use is open: a later use would find data already gone.
-        if (FReadResultCurrent_UseCount == 0) corrente = std::move(FReadResultCurrent);
     }
     if (vecchio) vecchio->PrimaDiChiamareFree();
-    if (corrente) corrente->PrimaDiChiamareFree();
 }
 
 std::shared_ptr<TBeachView_ReadResult> TBeachView_SharedState::DataFromRep_StartUse(const QString& ADebugText,
