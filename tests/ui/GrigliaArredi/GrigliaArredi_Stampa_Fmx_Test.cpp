@@ -198,8 +198,8 @@ TEST_F(FurnishingsGridPrint, TheListsViewOffersTheGridPagesForOneDayOfAGridBeach
     OspitiDellaGriglia(*prenotazioni);
     TPeriodoDiOsservazione_PiuGiorni letto(D(7, 1), true, D(7, 31), true);
     auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(prenotazioni), nullptr);
-    // The topology stays the project's: the reading only points at it.
-    lettura->SetTopologia(std::shared_ptr<const TTopologia>(TCalvexa::Instance().GetTopologia(), [](const TTopologia*) {}));
+    // The project's topology, kept alive by the reading: the shared state may hold it past this test.
+    lettura->SetTopologia(TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa());
     TPeriodoDiOsservazione_SingoloGiorno disegno(D(7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     lettura->GeneraStatoOccupazione(&disegno, 0);
     lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
