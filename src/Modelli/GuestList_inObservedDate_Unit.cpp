@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace GuestList_inObservedDate_Unit {
 using F = TGuestList_inObservedDate_FieldId;
-using K = TGuestList_inObservedDate_RowKind;
 using P = TElencoDelGiorno_Pagina;
 }  // namespace GuestList_inObservedDate_Unit
 
@@ -92,7 +91,7 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
         if (posti.isEmpty()) continue;
         ++n;
         auto b = std::make_unique<TRowTexts>();
-        b->RowKind = K::globrk_Header_Booking;
+        b->RowKind = TGuestList_inObservedDate_RowKind::globrk_Header_Booking;
         b->NumeroProgressivo = n;
         b->NumeroProgressivo_Text = QString::number(n);
         b->Ospite_Nome = po->OspiteNome;
@@ -113,7 +112,7 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
         for (const TPosizioneSullaSpiaggia* pss : posti) {
             ++m;
             auto s = std::make_unique<TRowTexts>();
-            s->RowKind = K::globrk_BookingSlot;
+            s->RowKind = TGuestList_inObservedDate_RowKind::globrk_BookingSlot;
             s->NumeroProgressivo = n;
             s->NumeroProgressivo_Text = Format(u"%d.%d"_s, {int(n), int(m)});
             s->BookingSpot_CountBooking_dot_Slot_AsText = Format(u"%d_%d"_s, {int(n), int(m)});

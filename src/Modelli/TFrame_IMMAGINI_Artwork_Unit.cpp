@@ -278,6 +278,25 @@ QImage Ingranaggio(const QColor& a_colore) {
     return image;
 }
 
+// The switch of the spot-move arrows on the map: a pill with its knob right (on) or left (off)
+// under a small move arrow.
+QImage InterruttoreSpostamenti(bool a_acceso) {
+    QImage image = NuovaImmagine(48, 48);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colore = a_acceso ? QColor(0x1E, 0x90, 0xFF) : QColor(0xB0, 0xB0, 0xB0);
+    p.setPen(QPen(colore, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(10, 12), QPointF(36, 12));
+    p.drawPolyline(QPolygonF({QPointF(30, 6), QPointF(37, 12), QPointF(30, 18)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(a_acceso ? colore : QColor(0xDD, 0xDD, 0xDD));
+    p.drawRoundedRect(QRectF(6, 24, 36, 18), 9, 9);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(0, 0, 0, 60), 1));
+    p.drawEllipse(QRectF(a_acceso ? 25 : 8, 26, 14, 14));
+    return image;
+}
+
 // Any other picture of the library: a disc in a colour of its own name.
 QImage Generica(const QString& a_name) {
     uint32_t h = 2166136261u;
@@ -305,6 +324,8 @@ QImage TFrame_IMMAGINI_DisegnaImmagine(const QString& a_name) {
         return Freccia(Esadecimale(QStringView(a_name).mid(25)), true, false);
     if (a_name == u"img_arrow_up_bold_EEFF41") return Freccia(QColor(0xEE, 0xFF, 0x41), false, false);
     if (a_name == u"img_arrow_up_bold_EEFF41_vuota") return Freccia(QColor(0xEE, 0xFF, 0x41), false, true);
+    if (a_name == u"img_Toggle_Spostamenti_48_ON") return InterruttoreSpostamenti(true);
+    if (a_name == u"img_Toggle_Spostamenti_48_OFF") return InterruttoreSpostamenti(false);
     if (a_name.startsWith(u"img_navigation_")) return Navigazione(Esadecimale(QStringView(a_name).mid(15)));
     if (a_name == u"imgSpiaggia_Cella_2gg") return Permanenza(QColor(0x4F, 0xC3, 0xF7), 1);
     if (a_name == u"imgSpiaggia_Cella_7gg") return Permanenza(QColor(0x19, 0x76, 0xD2), 2);

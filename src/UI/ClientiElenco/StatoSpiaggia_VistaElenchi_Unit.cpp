@@ -6,12 +6,14 @@
 #include "BeachView_SharedState_Unit.h"
 #include "BusySlot_Resources_Customer_Unit.h"
 #include "GuestList_inObservedDate_Unit.h"
+#include "Printing/GrigliaGiornalieraConNomiDeiClienti_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
 #include "TabellaCelleLibereOccupate_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
+#include "UI/GrigliaArredi/GrigliaArredi_Stampa_Fmx_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 namespace StatoSpiaggia_VistaElenchi_Unit {
@@ -41,6 +43,8 @@ public:
         std::shared_ptr<const IBusySlot_Resources_Customer_List> occupati;
         std::shared_ptr<const IGuestList_inObservedDate> ospiti;
         std::shared_ptr<const TTabellaCelleLibereOccupate_Model> posti;
+        std::shared_ptr<const IElencoClienti_GrigliaArredi> griglia;
+        QString grigliaHtml, grigliaCsv;
         {
             // The reading on show, held while the lists copy what they need of it.
             TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), QStringLiteral("ElencoClienti_HtmlBrowser"));
@@ -57,8 +61,18 @@ public:
                 TTabellaCelleLibereOccupate_Model_Factory f;
                 posti = f.CreateModel(da, a, prenotazioni, spiaggia, res->StatoCelle());
             }
+            // The furnishings grid is one day's, of a beach drawn with the grid editor.
+            if (res && prenotazioni && da == a && spiaggia && spiaggia->VersioneEditor > 1) {
+                THtml_GrigliaGiornalieraConNomiDeiClienti html;
+                if (html.Genera(da, prenotazioni, spiaggia)) grigliaHtml = html.SB();
+                TCsv_GrigliaGiornalieraConNomiDeiClienti csv;
+                if (csv.Genera(da, prenotazioni, spiaggia)) grigliaCsv = csv.SB();
+                QString errore;
+                griglia = TGrigliaArredi_ElencoClienti::Crea(a_spiaggiaId, prenotazioni, da, errore);
+                if (!griglia) qWarning("[ElencoClienti] %s", qPrintable(errore));
+            }
         }
-        FFrame->Prepara(da, a, occupati, ospiti, posti, QString(), QString(), QString(), nullptr);
+        FFrame->Prepara(da, a, occupati, ospiti, posti, QString(), grigliaHtml, grigliaCsv, griglia);
     }
     void PrimaDiChiamareFree() override {
         if (FFrame) FFrame->PrimaDiChiamareFree();

@@ -422,6 +422,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     lvm->addWidget(lyZoom);
     destra->addWidget(lyViewportMover);
     centro->addWidget(lyStatoCella_Destra);
+    BarraLaterale_Crea(centro, colonnaMappa);
     new TEventoFilter(rZoom_FullWidth, QEvent::MouseButtonRelease, [this] { Zoom_FullWidth(); });
     new TEventoFilter(rZoom_FullHeight, QEvent::MouseButtonRelease, [this] { Zoom_FullHeight(); });
     new TEventoFilter(rZoom_Full, QEvent::MouseButtonRelease, [this] { Zoom_Full(); });
@@ -541,6 +542,7 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     if (!FVivo) return;
     *FVivo = false;
     Abbonamenti_Rimuovi();
+    BarraLaterale_PrimaDiChiamareFree();
     Viste_PrimaDiChiamareFree();
     // A reading still running ends on its own thread; its result is dropped with the controller.
     if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
@@ -608,6 +610,7 @@ void TForm_StatoSpiaggia::FormActivate() {
     FEseguitoAggiornamentoDopoFormActivate = true;
     // The operator or the data location may have changed while the window was hidden.
     Titolo_Aggiorna();
+    BarraLaterale_PrimaAttivazione();
     FDraw_SpotDisplacements = true;
     ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     if (!FCaricaTopologiaQuando_FormActivate) return;
@@ -983,6 +986,7 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
         CelleSelezionate_Aggiorna();
         Spiaggia_Ridisegna();
         ViewportMover_Aggiorna(true);
+        CalendarioOrizzontale_Aggiorna();
         TimerLeggiModificati_Riavvia();
     } else {
         ImageViewer1->hide();

@@ -38,6 +38,12 @@ class TDisegnaInfo;
 class TSpiaggia_QuickStat_Class;
 class TElencoDi_DateEGGConsecutivi;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
+class TBeachView_LeftBar_Controller;
+class TElencoDi_Prenotazione;
+class TFrame_BarraLaterale_TabColorati;
+class TFrame_CalendarioOrizzontalePosti;
+class QBoxLayout;
+enum class TCalendarMouseAction : uint8_t;
 class TFrame_StatoSpiaggia_Opzioni;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TLetturaStatoSpiaggia_Controller;
@@ -148,6 +154,10 @@ public:
         // Default: the application's booking repository controller.
         std::function<std::shared_ptr<IBookingRepositoryController>()> RepositoryController;
         std::function<bool(const QUrl&)> ApriLink;  // default: the system's program
+        // Prints the beach's furnishings grid of the day from the bookings (on a pool task);
+        // false with the reason. Default: the system's default printer.
+        std::function<bool(const QString& a_beachId, const TElencoDi_Prenotazione* a_bookings, TDateTime a_day, QString& a_errore)>
+            StampaGrigliaArredi;
         // How long an add-booking request waits for a running incremental reading.
         int32_t AttesaAggiungiPO_ms = 5000;
     };
@@ -368,6 +378,17 @@ public:
     // The marks of the selected spot move (for tests).
     const TSpotDisplacement_Highlight* SpotDisplacement() const;
 
+    // ---- The left bar, the horizontal calendar, the grid print (Form_StatoSpiaggia_BarraLaterale_Unit.cpp)
+    TFrame_BarraLaterale_TabColorati* BarraLaterale_Tab() const { return FView_BarraLateraleSinistra_TabColorati; }
+    TBeachView_LeftBar_Controller* BarraLaterale_Controller() const { return FLeftBarController; }
+    QWidget* BarraLaterale_Pannello() const { return lyLeftBar_ViewsContainer; }
+    TFrame_CalendarioOrizzontalePosti* CalendarioOrizzontale() const { return FViewHCalendar; }
+    void CalendarioOrizzontale_DateClick(TDateTime a_day, TCalendarMouseAction a_action);
+    // Asks the operator and stores the move as done; answers the list with a shared-state code.
+    void SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number);
+    bool GrigliaArredi_EnqueueCmd();
+    bool GrigliaArredi_StampaInCorso() const { return FPrintGrigliaArredi_CmdInterlockedState != 0; }
+
 protected:
     void closeEvent(QCloseEvent* a_event) override;
     void resizeEvent(QResizeEvent* a_event) override;
@@ -566,4 +587,18 @@ private:
     std::unique_ptr<TStatoSpiaggia_VisteOspitate, TStatoSpiaggia_VisteOspitate_Deleter> FViste;
     std::unique_ptr<TZoomButtonController> FZoomButtonControllerFullWidth, FZoomButtonControllerFullHeight,
         FZoomButtonControllerFull, FZoomButtonControllerNormal;
+
+    void BarraLaterale_Crea(QBoxLayout* a_centro, QBoxLayout* a_colonnaMappa);
+    void BarraLaterale_PrimaDiChiamareFree();
+    void BarraLaterale_PrimaAttivazione();
+    void CalendarioOrizzontale_Aggiorna();
+    void BarraLaterale_SharedState(const TBeachView_SharedStateChangedMessage& a_msg);
+    int32_t GrigliaArredi_Stampa_FromCmd(int32_t a_stato);
+    QWidget* lyBarraLateraleSinistra_TabColorati = nullptr;
+    QWidget* lyLeftBar_ViewsContainer = nullptr;
+    QWidget* lyHorizontalCalendar = nullptr;
+    TFrame_BarraLaterale_TabColorati* FView_BarraLateraleSinistra_TabColorati = nullptr;
+    TBeachView_LeftBar_Controller* FLeftBarController = nullptr;
+    TFrame_CalendarioOrizzontalePosti* FViewHCalendar = nullptr;
+    int32_t FPrintGrigliaArredi_CmdInterlockedState = 0;
 };

@@ -472,10 +472,7 @@ int32_t TForm_StatoSpiaggia::Viste_CmdQueue_Esegui(const std::shared_ptr<TCmdQue
             ViewBookingDirectCmd_Show_FromCmd(c->FBookingId, c->FBookingCmdId);
             return 1;
         }
-        case TCmdQueueItemId::cmdqiid_PrintGrigliaArredi:
-            // The furnishings grid comes with its own screen.
-            Log(u"[BeachView] PrintGrigliaArredi not available."_s);
-            return 0;
+        case TCmdQueueItemId::cmdqiid_PrintGrigliaArredi: return GrigliaArredi_Stampa_FromCmd(stato);
         default: break;
     }
     if (Tipo_DiComando(id, tipo)) {
@@ -1306,8 +1303,8 @@ void TForm_StatoSpiaggia::MenuADiscesa_Prepara() {
         auto& W = *FViste;
         const bool esiste[9] = {Vista_Esiste(TL::Cerca), Vista_Esiste(TL::Statistiche), Vista_Esiste(TL::VisioneComplessiva),
                                 Vista_Esiste(TL::Tableau), Vista_Esiste(TL::ElencoClienti),
-                                // The guided tour and the two prints come with their own screens.
-                                false, false, false, true};
+                                // The guided tour and the beach drawing's print come with their own screens.
+                                false, true, false, true};
         for (int i = 0; i < W.FAzioniMenu.size(); ++i) W.FAzioniMenu[i]->setEnabled(esiste[i]);
     };
     abilita();
@@ -1338,6 +1335,10 @@ void TForm_StatoSpiaggia::MenuADiscesa_Esegui(int32_t a_voce) {
             case 4:
                 OpaqueScreen_Nascondi(false);
                 UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_ElencoClientiHtmlBrowser);
+                break;
+            case 6:
+                OpaqueScreen_Nascondi(false);
+                UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_PrintGrigliaArredi);
                 break;
             case 8: UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_PopupOpzioni); break;
             default: Log(QStringLiteral("[BeachView] Menu entry %1 not available.").arg(a_voce)); break;
@@ -1528,7 +1529,7 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
         case E::ssuie_Pulsante_ElencoClientiHtmlBrowser:
             if (Vista_Esiste(TL::ElencoClienti)) VistaLaterale_EnqueueCmd(TL::ElencoClienti);
             break;
-        case E::ssuie_Pulsante_PrintGrigliaArredi: Log(u"[BeachView] PrintGrigliaArredi not available."_s); break;
+        case E::ssuie_Pulsante_PrintGrigliaArredi: GrigliaArredi_EnqueueCmd(); break;
         case E::ssuie_Pulsante_ChiudiViewStatoSpiaggia: TTimerOneShot::Start(30, this, [this] { CloseView(); }); break;
         case E::ssuie_Pulsante_PopupOpzioni:
             // The options panel over the cover; a tap on the cover closes both.
@@ -1555,7 +1556,7 @@ bool TForm_StatoSpiaggia::Viste_MenuLaterale(const TStatoSpiaggia_MenuLaterale_M
             case M::kStatistiche: VistaLaterale_EnqueueCmd(TL::Statistiche); return true;
             case M::kTableau: VistaLaterale_EnqueueCmd(TL::Tableau); return true;
             case M::kElenchi: VistaLaterale_EnqueueCmd(TL::ElencoClienti); return true;
-            case M::kGrigliaArredi: return true;  // the furnishings grid comes with its own screen
+            case M::kGrigliaArredi: GrigliaArredi_EnqueueCmd(); return true;
             case M::kChiudi: CloseView(); return true;
             case StatoSpiaggia_MenuId::kColore:
                 TBeachView_SharedState_DrawOptionsCfgHelper::SaveTheme(FSpiaggiaId, a_msg.FColor);
@@ -1667,6 +1668,9 @@ void TForm_StatoSpiaggia::SharedState_Listener(const TBeachView_SharedStateChang
             case MsgID::bvssmid_BeachView_ImageViewer_ZoomChanged:
                 if (FViste->FSpotDisplacement) FViste->FSpotDisplacement->SpotDisplacement_RiavviaPing();
                 break;
+            case MsgID::bvssmid_SideBar_SpotDisplacements_StateChanged_Visible:
+            case MsgID::bvssmid_SideBar_SpotDisplacements_StateChanged_NotVisible:
+            case MsgID::bvssmid_SpotDisplacement_Selected_SetDone_Confirm: BarraLaterale_SharedState(a_msg); break;
             default: break;
         }
     } catch (const std::exception& e) {

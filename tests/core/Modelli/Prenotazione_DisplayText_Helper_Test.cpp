@@ -186,32 +186,4 @@ TEST_F(DisplayTexts, ThePackagePaymentsSpotsAccountAndHistoryTexts) {
     EXPECT_TRUE(H::GetText_PostiSpiaggia(uno).contains(u"A1"_s)) << H::GetText_PostiSpiaggia(uno).toStdString();
 }
 
-TEST(GuestColorCodes, TheDefaultListAndItsOrder) {
-    auto list = TGuest_ColorCode_Factory::CreateList();
-    QList<int32_t> ids;
-    QList<uint32_t> colori;
-    for (const TGuest_ColorCode_Item* i : list->ToArray()) {
-        ids << i->Id;
-        colori << i->Color;
-    }
-    EXPECT_EQ(ids, (QList<int32_t>{1, 2, 3, 4}));
-    EXPECT_EQ(colori, (QList<uint32_t>{0xFFFFFF00, 0xFF1E90FF, 0xFFFF0000, 0xFFFFA500}));
-    EXPECT_EQ(list->GetVisibleCount(), 4);
-    EXPECT_EQ(list->Find(5), nullptr);
-
-    // A position puts an item first; the others keep their ids' order; ties go by id.
-    list->Find(4)->OrdinalPosition = 1;
-    list->Find(2)->Visible = false;
-    ids.clear();
-    for (const TGuest_ColorCode_Item* i : list->ToArray()) ids << i->Id;
-    EXPECT_EQ(ids, (QList<int32_t>{4, 1, 2, 3}));
-    EXPECT_EQ(list->GetVisibleCount(), 3);
-    list->Find(3)->OrdinalPosition = 1;
-    ids.clear();
-    for (const TGuest_ColorCode_Item* i : list->ToArray()) ids << i->Id;
-    EXPECT_EQ(ids, (QList<int32_t>{3, 4, 1, 2}));
-    list->Add(nullptr);
-    EXPECT_EQ(list->Count(), 4);
-}
-
 }  // namespace Prenotazione_DisplayText_Helper_Test_detail

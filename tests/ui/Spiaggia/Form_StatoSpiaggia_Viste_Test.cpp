@@ -679,8 +679,9 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
     for (QAction* a : azioni) testi << a->text();
     EXPECT_EQ(testi, (QStringList{u"Cerca"_s, u"Statistiche"_s, u"Situazione"_s, u"Tableau"_s, u"Elenchi"_s, u"Tour istruzioni"_s,
                                   u"Stampa griglia arredi"_s, u"Stampa disegno spiaggia"_s, u"Opzioni"_s}));
-    // Statistics has no view yet, nor the tour and the prints; the options panel is the window's own.
-    const bool attese[9] = {true, false, true, true, true, false, false, false, true};
+    // Statistics has no view yet, nor the tour and the beach drawing's print; the options panel and
+    // the furnishings grid's print are the window's own.
+    const bool attese[9] = {true, false, true, true, true, false, true, false, true};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(azioni[i]->isEnabled(), attese[i]) << testi[i].toStdString();
     struct TCaso {
         int Voce;
@@ -933,8 +934,14 @@ TEST_F(StatoSpiaggiaVisteTest, TheCaptionNamesTheApplicationTheBeachAndTheOperat
 
 TEST_F(StatoSpiaggiaVisteTest, TheCalloutTakesTheTapsDataAndTheMapGlidesToOneSpot) {
     QList<QPair<QRectF, QString>> callout;
-    FDip.MostraCalloutCella = [&](const QRectF& r, const QString& id) { callout.append({r, id}); };
-    TForm_StatoSpiaggia* w = Apri();
+    QPointF vistaAlCallout;
+    TForm_StatoSpiaggia* w = nullptr;
+    // The viewport when the rectangle is handed over: the callout may scroll the map after.
+    FDip.MostraCalloutCella = [&](const QRectF& r, const QString& id) {
+        callout.append({r, id});
+        if (w) vistaAlCallout = QPointF(w->ImageViewer()->horizontalScrollBar()->value(), w->ImageViewer()->verticalScrollBar()->value());
+    };
+    w = Apri();
     for (float zoom : {0.5f, 2.0f}) {
         SCOPED_TRACE(zoom);
         w->ImpostaZoom(false, zoom);
@@ -948,8 +955,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalloutTakesTheTapsDataAndTheMapGlidesToOneSpo
         EXPECT_EQ(callout.last().second, FOmbrelloni[3]);
         // In the viewer's coordinates, around the spot's centre on screen.
         const QRectF r = callout.last().first;
-        const QPointF schermo = centro - QPointF(w->ImageViewer()->horizontalScrollBar()->value(),
-                                                 w->ImageViewer()->verticalScrollBar()->value());
+        const QPointF schermo = centro - vistaAlCallout;
         EXPECT_NEAR(r.center().x(), schermo.x(), 1.5);
         EXPECT_NEAR(r.center().y(), schermo.y(), 1.5);
         w->CelleSelezionate_Deseleziona(true);

@@ -1,0 +1,78 @@
+#pragma once
+// The furnishings grid printed on A4 sheets: its print configuration (the default one of a first
+// configuration file), the cutting of the grid into sheets, and the drawing of every sheet with
+// its header and cells on a paged device (the system printer, or a PDF file in tests).
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Currency_Unit.h"
+#include "PrintListModel_Unit.h"
+
+class QPagedPaintDevice;
+class TGrigliaArredi_Model_List;
+
+struct TGrigliaArredi_Stampa_Cfg {
+    TGrigliaArredi_Stampa_PrinterOrientationEnum FOrientation = TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Landscape;
+    TPrint_PageMargin FMargin{0, 0, 0, 0};
+    bool FHeaderVisible = false;
+    bool FHeaderMarginCustom = false;
+    Currency FHeaderMarginTop;
+    Currency FHeaderFontSize;   // 0: 12 points
+    uint32_t FHeaderFontColor = 0;  // 0: black
+    bool FUseFixedPages = false;
+    int32_t FFixedPages_Rows = 0;
+    int32_t FFixedPages_Columns = 0;
+    bool FDrawCellBackground = false;
+    bool FDrawColors = false;
+    float FCellWidth_Cm = 0, FCellHeight_Cm = 0;
+    float FCell_HDistance_Cm = 0, FCell_VDistance_Cm = 0;
+    Currency FCellContent_FontSize;  // 0: chosen from the cell width
+};
+
+struct TGrigliaArredi_Stampa_Cfg_Factory {
+    TGrigliaArredi_Stampa_Cfg_Factory() = delete;
+    // What a first configuration file holds: landscape, margins 2.5, 2.5, 2 and 2 cm, the header
+    // shown, one row of four sheets, cells of 2 by 2 cm 0.1 cm apart, texts of 10 points.
+    static TGrigliaArredi_Stampa_Cfg Default();
+};
+
+struct TGrigliaArredi_Stampa_Clip_Item {
+    int32_t FPage_HIndex_B0 = 0, FPage_VIndex_B0 = 0;
+    int32_t FCell_HIndex_B0 = 0, FCell_HCount = 0;
+    int32_t FCell_VIndex_B0 = 0, FCell_VCount = 0;
+};
+
+// How a grid of that size is cut into sheets of the available width and height (cm).
+class TGrigliaArredi_Stampa_Clip {
+public:
+    TGrigliaArredi_Stampa_Clip(int32_t a_totalRowsCount, int32_t a_totalColumnsCount, const TGrigliaArredi_Stampa_Cfg& ACfg,
+                               double a_pageAvailableWidth_Cm, double a_pageAvailableHeight_Cm);
+    // Left to right, then top to bottom.
+    const std::vector<TGrigliaArredi_Stampa_Clip_Item>& ToPageArray() const { return FItems; }
+
+    int32_t FTotalRowsCount, FTotalColumnsCount;
+    int32_t FNumeroDiPagine = 0, FNumeroDiPagine_H = 0, FNumeroDiPagine_V = 0;
+    int32_t FRowsCount = 0, FColumnsCount = 0;
+    int32_t FRowsCount_LastPage = 0, FColumnsCount_LastPage = 0;
+    bool FUseFixedPages = false;
+    double FFixedPages_Cell_Width = 0, FFixedPages_Cell_Height = 0;
+
+private:
+    std::vector<TGrigliaArredi_Stampa_Clip_Item> FItems;
+};
+
+enum class TGrigliaArredi_Stampa_Quale_Enum : uint8_t { gasq_GrigliaArredi = 0, gasq_SoloPostiLiberi = 1 };
+
+struct TGrigliaArredi_Stampa {
+    TGrigliaArredi_Stampa() = delete;
+    // The "Pagina ..." / "Page ..." text of a sheet's header.
+    static QString TestoPagina(int32_t a_h, int32_t a_pagineH, int32_t a_v, int32_t a_pagineV, bool a_italiano);
+    // Prints the model under the configuration on the device, A4; false with the reason.
+    [[nodiscard]] static bool Print(QPagedPaintDevice* a_device, TGrigliaArredi_Stampa_Quale_Enum a_quale,
+                                    const TGrigliaArredi_Stampa_Cfg& a_cfg, const TGrigliaArredi_Model_List* a_model,
+                                    QString& a_errore);
+};

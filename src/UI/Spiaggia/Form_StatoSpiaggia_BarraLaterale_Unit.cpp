@@ -1,0 +1,231 @@
+// The beach window's left bar (tab strip and side lists), its horizontal days calendar, the
+// spot moves marked done from the move list, and the print of the furnishings grid.
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QThread>
+#include <QThreadPool>
+#include <QWidget>
+
+#include "App/BeachView_CmdQueueItems_Unit.h"
+#include "BeachView_SharedState_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Exception_Unit.h"
+#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "UI/GrigliaArredi/GrigliaArredi_Stampa_Fmx_Unit.h"
+#include "UI/Spiaggia/BeachView_LeftBar_Unit.h"
+#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_CalendarioOrizzontalePosti_Unit.h"
+
+using namespace Qt::StringLiterals;
+using MsgID = TBeachView_SharedState_MsgID;
+
+void TForm_StatoSpiaggia::BarraLaterale_Crea(QBoxLayout* a_centro, QBoxLayout* a_colonnaMappa) {
+    if (!FDip.StampaGrigliaArredi)
+        FDip.StampaGrigliaArredi = [](const QString& a_beachId, const TElencoDi_Prenotazione* a_bookings, TDateTime a_day,
+                                      QString& a_errore) {
+            return TGrigliaArredi_Stampa_Fmx::Print_fromBookingList(a_beachId, a_bookings, a_day, a_errore);
+        };
+    lyBarraLateraleSinistra_TabColorati = new QWidget(this);
+    lyBarraLateraleSinistra_TabColorati->setObjectName(u"lyBarraLateraleSinistra_TabColorati"_s);
+    lyBarraLateraleSinistra_TabColorati->setFixedWidth(43);
+    auto* l = new QVBoxLayout(lyBarraLateraleSinistra_TabColorati);
+    l->setContentsMargins(0, 0, 0, 0);
+    FView_BarraLateraleSinistra_TabColorati = new TFrame_BarraLaterale_TabColorati(lyBarraLateraleSinistra_TabColorati);
+    l->addWidget(FView_BarraLateraleSinistra_TabColorati);
+    lyLeftBar_ViewsContainer = new QWidget(this);
+    lyLeftBar_ViewsContainer->setObjectName(u"lyLeftBar_ViewsContainer"_s);
+    a_centro->insertWidget(0, lyBarraLateraleSinistra_TabColorati);
+    a_centro->insertWidget(1, lyLeftBar_ViewsContainer);
+    FLeftBarController = new TBeachView_LeftBar_Controller(lyLeftBar_ViewsContainer);
+    FLeftBarController->FMostraErrore = [this](const QString& a_testo) { Messaggio(a_testo); };
+
+    lyHorizontalCalendar = new QWidget(this);
+    lyHorizontalCalendar->setObjectName(u"lyHorizontalCalendar"_s);
+    lyHorizontalCalendar->setFixedHeight(50);
+    auto* lc = new QVBoxLayout(lyHorizontalCalendar);
+    lc->setContentsMargins(0, 0, 0, 0);
+    FViewHCalendar = new TFrame_CalendarioOrizzontalePosti(lyHorizontalCalendar);
+    lc->addWidget(FViewHCalendar);
+    FViewHCalendar->FOnDateClickProc = [this](TDateTime a_day, TCalendarMouseAction a_action) {
+        CalendarioOrizzontale_DateClick(a_day, a_action);
+    };
+    a_colonnaMappa->insertWidget(0, lyHorizontalCalendar);
+    rectangleBarraSuperiore->raise();
+}
+
+void TForm_StatoSpiaggia::BarraLaterale_PrimaDiChiamareFree() {
+    // The controller leaves the shared-state messages before the window goes.
+    delete FLeftBarController;
+    FLeftBarController = nullptr;
+}
+
+void TForm_StatoSpiaggia::BarraLaterale_PrimaAttivazione() {
+    if (FView_BarraLateraleSinistra_TabColorati) FView_BarraLateraleSinistra_TabColorati->Prepare();
+    // The arrows are drawn from the start: the switch shows it.
+    TStatoSpiaggia_MessageFactory::SendMessage_MenuId(44);
+}
+
+void TForm_StatoSpiaggia::CalendarioOrizzontale_Aggiorna() {
+    if (!FViewHCalendar) return;
+    TDateTime letturaDa = 0, letturaA = 0, vistaDa = 0, vistaA = 0;
+    {
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"HCalendar"_s);
+        TBeachView_ReadResult* res = uso.Valido();
+        if (!res || !res->GetPeriodoLetturaDb(letturaDa, letturaA)) return;
+        if (const TPeriodoDiOsservazione* p = res->PeriodoDisegno()) {
+            const TPeriodoDiOsservazione_Risolvi_Result r = p->Risolvi();
+            if (r.Valido) {
+                vistaDa = DateTimeCore::DateOf(r.DataOraDa);
+                vistaA = DateTimeCore::DateOf(r.DataOraA);
+            }
+        }
+    }
+    letturaDa = DateTimeCore::DateOf(letturaDa);
+    letturaA = DateTimeCore::DateOf(letturaA);
+    if (letturaDa <= 0 || letturaA <= 0) return;
+    if (vistaDa <= 0 || vistaA <= 0) {
+        vistaDa = FOsservatoDa;
+        vistaA = FOsservatoA;
+    }
+    FViewHCalendar->Prepare(letturaDa, letturaA, vistaDa, vistaA);
+}
+
+void TForm_StatoSpiaggia::CalendarioOrizzontale_DateClick(TDateTime a_day, TCalendarMouseAction a_action) {
+    try {
+        const TDateTime giorno = DateTimeCore::DateOf(a_day);
+        if (giorno <= 0) return;
+        if (a_action == TCalendarMouseAction::cms_MouseLeft && !FKeyShift_IsPressed) {
+            PeriodoDiOsservazione_Imposta_Giorno(giorno);
+            return;
+        }
+        // From the observed start (or today) to the day touched.
+        const TDateTime inizio = FOsservatoDa > 0 ? DateTimeCore::DateOf(FOsservatoDa) : TClock::Today();
+        if (giorno == inizio) PeriodoDiOsservazione_Imposta_Giorno(giorno);
+        else PeriodoDiOsservazione_Imposta_DaA(std::min(inizio, giorno), std::max(inizio, giorno));
+    } catch (const std::exception& e) {
+        Messaggio(ExceptionMessageText(e));
+    }
+}
+
+void TForm_StatoSpiaggia::BarraLaterale_SharedState(const TBeachView_SharedStateChangedMessage& a_msg) {
+    switch (a_msg.FMsgID) {
+        case MsgID::bvssmid_SideBar_SpotDisplacements_StateChanged_Visible:
+        case MsgID::bvssmid_SideBar_SpotDisplacements_StateChanged_NotVisible:
+            // The map draws the moves anyway while their list is on screen.
+            if (!FDraw_SpotDisplacements) Spiaggia_Ridisegna();
+            break;
+        case MsgID::bvssmid_SpotDisplacement_Selected_SetDone_Confirm: {
+            QString id;
+            int32_t num = 0;
+            if (!TBeachView_MsgData_SpotDisplacement::Resolve(a_msg.MsgData(), id, num)) break;
+            // Asked once the message has been delivered to every list.
+            const std::weak_ptr<bool> vivo = FVivo;
+            QMetaObject::invokeMethod(
+                this,
+                [this, vivo, id, num] {
+                    auto v = vivo.lock();
+                    if (v && *v) SpotDisplacement_SetDone_Confirm(id, num);
+                },
+                Qt::QueuedConnection);
+            break;
+        }
+        default: break;
+    }
+}
+
+void TForm_StatoSpiaggia::SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number) {
+    RichiedeMainThread("SpotDisplacement_SetDone_Confirm");
+    auto fallito = [a_bookingId, a_number] {
+        TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_SpotDisplacement_SetDone_Failed,
+                                                   std::make_unique<TBeachView_MsgData_SpotDisplacement>(a_bookingId, a_number));
+    };
+    if (a_bookingId.isEmpty() || a_number <= 0) return;
+    TBeachView_SharedState::Instance()->SpotDisplacement_Select(a_bookingId, a_number);
+    if (!FDip.ChiediConferma || !FDip.ChiediConferma(u"Impostare lo spostamento come eseguito ?"_s)) {
+        TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_SpotDisplacement_SetDone_ConfirmCancel);
+        return;
+    }
+    if (!FDip.PuoModificarePrenotazioni || !FDip.PuoModificarePrenotazioni()) {
+        Messaggio(u"Errore.\n"_s + u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
+        fallito();
+        return;
+    }
+    const std::shared_ptr<const ICapturedStatus> stato = CapturedStatus_Crea();
+    auto factory = FDip.RepositoryController;
+    const std::weak_ptr<bool> vivo = FVivo;
+    QThreadPool::globalInstance()->start([this, factory, stato, a_bookingId, a_number, vivo, fallito] {
+        QString errore;
+        try {
+            auto ctrl = factory ? factory() : nullptr;
+            if (!ctrl) throw Exception(u"Archivio prenotazioni non disponibile."_s);
+            const auto r = ctrl->ModificaPONelRepository_SpotDisplacement_Done(a_bookingId, a_number);
+            if (!r || !r->GetSuccess()) errore = r ? r->GetErrorMessage() : u"nessuna risposta dall'archivio"_s;
+            if (r && !r->GetSuccess() && errore.isEmpty()) errore = u"salvataggio non riuscito"_s;
+        } catch (const std::exception& e) {
+            errore = ExceptionMessageText(e);
+            if (errore.isEmpty()) errore = u"errore sconosciuto"_s;
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, vivo, stato, a_bookingId, a_number, errore, fallito] {
+                auto v = vivo.lock();
+                if (!v || !*v) return;
+                if (!errore.isEmpty()) {
+                    Messaggio(u"Errore.\n"_s + errore);
+                    fallito();
+                    return;
+                }
+                SostituisciPO_o_Aggiorna(stato, a_bookingId, false);
+                TBeachView_SharedState::Instance()->SpotDisplacement_Deselect();
+                TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_SpotDisplacement_SetDone_OK,
+                                                           std::make_unique<TBeachView_MsgData_SpotDisplacement>(a_bookingId, a_number));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool TForm_StatoSpiaggia::GrigliaArredi_EnqueueCmd() {
+    Log(u"[BeachView] EnqueueCmd \"PrintGrigliaArredi\".."_s);
+    return CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_PrintGrigliaArredi>(0));
+}
+
+// Built and printed on a pool task from the reading on show; the command ends with the print.
+int32_t TForm_StatoSpiaggia::GrigliaArredi_Stampa_FromCmd(int32_t a_stato) {
+    FPrintGrigliaArredi_CmdInterlockedState = a_stato;
+    const QString spiaggia = FSpiaggiaId;
+    const TDateTime giorno = FOsservatoDa > 0 ? DateTimeCore::DateOf(FOsservatoDa) : TClock::Today();
+    const auto stampa = FDip.StampaGrigliaArredi;
+    const std::weak_ptr<bool> vivo = FVivo;
+    QThreadPool::globalInstance()->start([this, vivo, spiaggia, giorno, stampa] {
+        QString errore;
+        bool ok = false;
+        try {
+            TCalvexa_TieniDati progetto;
+            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"PrintGrigliaArredi"_s);
+            TBeachView_ReadResult* res = uso.Valido();
+            if (!res) {
+                errore = u"Errore: i dati della spiaggia non sono disponibili."_s;
+            } else {
+                std::lock_guard<std::recursive_mutex> lock(res->BookingsLock());
+                ok = stampa && stampa(spiaggia, res->Bookings(), giorno, errore);
+                if (!stampa) errore = u"Errore: Stampa griglia arredi non riusciuta."_s;
+            }
+        } catch (const std::exception& e) {
+            errore = u"Errore: Stampa griglia arredi non riusciuta.\n"_s + ExceptionMessageText(e);
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, vivo, ok, errore] {
+                auto v = vivo.lock();
+                if (!v || !*v) return;
+                CmdQueue_CloseCmdState(FPrintGrigliaArredi_CmdInterlockedState);
+                if (!ok) Messaggio(errore.isEmpty() ? u"Errore: Stampa griglia arredi non riusciuta."_s : errore);
+            },
+            Qt::QueuedConnection);
+    });
+    return 1;
+}
