@@ -395,12 +395,12 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TBookingState_XMLSerializer::ReadSp
     for (int32_t i = 0; i < m; ++i) {
         const QStringList f = AReader.NextLine().split(u';');
         if (f.size() != 4) throw Exception(kErrorMessage);
-        auto item = std::make_unique<TStatoPO_UnaCella_PiuGiorni::TItem>();
-        item->FData = TDateTime(StrToInt(f[0]));
-        item->FMattina = Flag(f[1]);
-        item->FPomeriggio = Flag(f[2]);
-        item->FPOId = UnescapeField(f[3]);
-        out->Internal_IndiceAggiungi(*item, +1);
+        TStatoPO_UnaCella_PiuGiorni::TItem item;
+        item.FData = TDateTime(StrToInt(f[0]));
+        item.FMattina = Flag(f[1]);
+        item.FPomeriggio = Flag(f[2]);
+        item.FPOId = UnescapeField(f[3]);
+        out->Internal_IndiceAggiungi(item, +1);
         out->FList.push_back(std::move(item));
     }
     CheckFooter(AReader.NextLine(), id);

@@ -105,14 +105,14 @@ std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_
 }
 
 std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(
-    const TDBRec_PO& a_rec, const QByteArray& a_datiUtf8) {
+    const TDBRec_PO& a_rec, const QByteArray& a_datiUtf8, TCalvexa_Prenotazione_JsonReader_Scorta* a_scorta) {
     auto b = std::make_unique<TPrenotazione>();
     ColumnsToBooking(a_rec, *b);
     // As Record_to_Model. Bytes that are not UTF-8 are read as the text the column gives (with
     // replacement characters), as the text column reads them.
     TCalvexa_Prenotazione_JsonReader reader;
     if (QByteArrayView(a_datiUtf8).isValidUtf8())
-        (void)reader.FromBytes(a_datiUtf8, b.get());
+        (void)reader.FromBytes(a_datiUtf8, b.get(), a_scorta);
     else
         (void)reader.FromString(QString::fromUtf8(a_datiUtf8), b.get());
     AfterDocument(a_rec, *b);

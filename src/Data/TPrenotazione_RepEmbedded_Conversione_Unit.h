@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <memory>
 
+class TCalvexa_Prenotazione_JsonReader_Scorta;
 class TDBRec_PO;
 class TPrenotazione;
 
@@ -23,6 +24,8 @@ struct TPrenotazione_RepEmbedded_Conversione {
     // The same (the selections of many rows call it).
     static std::unique_ptr<TPrenotazione> Record_to_Model_Tolerant(const TDBRec_PO& a_rec);
     // The same with the document given as the column's UTF-8 text (a_rec.Dati not read): read
-    // once, without turning it into UTF-16 and back.
-    static std::unique_ptr<TPrenotazione> Record_to_Model_Tolerant(const TDBRec_PO& a_rec, const QByteArray& a_datiUtf8);
+    // once, without turning it into UTF-16 and back. A selection of many rows passes one stock
+    // for all of them (buffers and repeated ids kept from row to row).
+    static std::unique_ptr<TPrenotazione> Record_to_Model_Tolerant(const TDBRec_PO& a_rec, const QByteArray& a_datiUtf8,
+                                                                   TCalvexa_Prenotazione_JsonReader_Scorta* a_scorta = nullptr);
 };

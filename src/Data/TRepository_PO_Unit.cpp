@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
@@ -347,13 +348,29 @@ std::unique_ptr<TDBRec_PO_List> TRepository_PO::SelectAll(TSQLiteConnection& a_c
     }
 }
 
-bool TRepository_PO::PrepareQuery_SelectAll(TSQLiteQuery& a_query, const TDBRec_PO_SelectArgs* a_args) {
-    if (!a_args || a_args->IsEmpty()) {
-        a_query.SetSQL(u"SELECT * FROM PO"_s);
-    } else {
-        a_query.SetSQL(a_args->GetSQLSelectWhere());
-        (void)a_args->AddParams(a_query);
+QString TRepository_PO::SQLSelectAll(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs* a_args) {
+    if (!a_args || a_args->IsEmpty()) return u"SELECT * FROM PO"_s;
+    QString sql = a_args->GetSQLSelectWhere();
+    const bool periodo = std::trunc(a_args->FDataOraDa) != 0 && std::trunc(a_args->FDataOraA) != 0;
+    if (!periodo) return sql;
+    bool indice = false;
+    try {
+        TSQLiteQuery q(a_conn);
+        q.SetSQL(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'po_a_da_idx' AND tbl_name = 'PO'"_s);
+        q.Open();
+        indice = !q.Eof();
+    } catch (const std::exception&) {
+        indice = false;
     }
+    static const QString kFrom = u"SELECT * FROM PO WHERE "_s;
+    if (indice && sql.startsWith(kFrom))
+        sql = u"SELECT * FROM PO INDEXED BY po_a_da_idx WHERE "_s + sql.mid(kFrom.size());
+    return sql;
+}
+
+bool TRepository_PO::PrepareQuery_SelectAll(TSQLiteQuery& a_query, const TDBRec_PO_SelectArgs* a_args) {
+    a_query.SetSQL(SQLSelectAll(a_query.Connection(), a_args));
+    if (a_args && !a_args->IsEmpty()) (void)a_args->AddParams(a_query);
     return true;
 }
 
@@ -379,11 +396,12 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
     try {
         if (a_query.Eof()) return true;
         TColumns cols(a_query);
+        TCalvexa_Prenotazione_JsonReader_Scorta scorta;
         for (; !a_query.Eof(); a_query.Next()) {
             TDBRec_PO rec;
             ReadRow(a_query, cols, rec, false);
             const QByteArray dati = cols.Dati >= 0 ? a_query.Fields(cols.Dati).AsUtf8Text_NoCopy() : QByteArray();
-            a_bookings->Add(TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(rec, dati));
+            a_bookings->Add(TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(rec, dati, &scorta));
         }
         return true;
     } catch (const std::exception&) {

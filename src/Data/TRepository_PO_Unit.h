@@ -99,6 +99,12 @@ struct TRepository_PO {
                                                      std::unique_ptr<TDBRec_PO_SelectArgs> a_args);
     // Puts the statement into a query not yet opened; the selection stays the caller's. Always true.
     static bool PrepareQuery_SelectAll(TSQLiteQuery& a_query, const TDBRec_PO_SelectArgs* a_args);
+    // The statement PrepareQuery_SelectAll puts on that connection: the selection's own text,
+    // with a selection of both ends of a period told to walk the (DataOraA, DataOraDa) index when
+    // the database has it (the planner left alone picks the end-day index and reads every row
+    // ending after the period's start from the table, a season's worth for one day). The rows
+    // are the same either way.
+    static QString SQLSelectAll(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs* a_args);
     // Every row of an open query; null when reading fails.
     static std::unique_ptr<TDBRec_PO_List> Read(TSQLiteQuery& a_query);
     // Every row of an open query as a booking, appended to the list; the document overrides the

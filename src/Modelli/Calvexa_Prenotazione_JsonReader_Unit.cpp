@@ -1,11 +1,15 @@
 #include "Calvexa_Prenotazione_JsonReader_Unit.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
+#include "QBX_JSONView_Unit.h"
 #include "TBookingJsonValues_Unit.h"
 #include "TBooking_Spot_Displacement_Unit.h"
 #include "TClienteNellaPrenotazione_JSONReader_Unit.h"
@@ -22,11 +26,89 @@ using namespace Qt::StringLiterals;
 
 namespace Calvexa_Prenotazione_JsonReader_Unit_detail {
 
+// The reader runs over either form of a document: the document model (TJSONObject...) or the
+// flat form of QBX_JSONView_Unit.h, which a reader of many documents in a row uses. These pick
+// the form's own way for what the two spell differently; the member rules are
+// TBookingJsonValues' overloads for both.
+inline const TJSONObject* AsObject(const TJSONValue* a_value) { return a_value->AsObject(); }
+inline TJSONView AsObject(const TJSONView& a_value) { return a_value.IsObject() ? a_value : TJSONView(); }
+inline QString ClassNameOf(const TJSONValue* a_value) { return a_value->ClassName(); }
+inline QString ClassNameOf(const TJSONView& a_value) { return a_value.ClassName(); }
+inline const TJSONArray& Elements(const TJSONArray* a_ja) { return *a_ja; }
+inline const TJSONView& Elements(const TJSONView& a_ja) { return a_ja; }
+inline bool Exists(const TJSONObject* a_jo) { return a_jo != nullptr; }
+inline bool Exists(const TJSONArray* a_ja) { return a_ja != nullptr; }
+inline bool Exists(const TJSONView& a_value) { return a_value.Exists(); }
+inline bool HasMember(const TJSONObject* a_jo, const QString& a_name) { return a_jo->GetValue(a_name) != nullptr; }
+inline bool HasMember(const TJSONView& a_jo, const QString& a_name) { return a_jo.GetValue(a_name).Exists(); }
+// The member is an object without members.
+inline bool SoloOggettoVuoto(const TJSONObject* a_jo, const QString& a_name) {
+    const TJSONValue* v = a_jo->GetValue(a_name);
+    const TJSONObject* o = v ? v->AsObject() : nullptr;
+    return o && o->Count() == 0;
+}
+inline bool SoloOggettoVuoto(const TJSONView& a_jo, const QString& a_name) {
+    const TJSONView v = a_jo.GetValue(a_name);
+    return v.IsObject() && v.Count() == 0;
+}
+inline const TCliente_NellaPrenotazione& ClienteVuoto() {
+    static const TCliente_NellaPrenotazione kVuoto;
+    return kVuoto;
+}
+// The object holding only the first member of that name, for the readers that take the model.
+inline const TJSONObject* WithMember(const TJSONObject* a_jo, const QString&, std::unique_ptr<TJSONObject>&) {
+    return a_jo;
+}
+inline const TJSONObject* WithMember(const TJSONView& a_jo, const QString& a_name, std::unique_ptr<TJSONObject>& a_keep) {
+    a_keep = std::make_unique<TJSONObject>();
+    a_keep->AddPair(a_name, a_jo.GetValue(a_name).ToJSONValue());
+    return a_keep.get();
+}
+
+}  // namespace Calvexa_Prenotazione_JsonReader_Unit_detail
+
+// The texts that repeat from booking to booking of one reading (beach, spot, package and user
+// ids), made once and shared; the parse buffers of the flat form.
+struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
+    struct THash {
+        using is_transparent = void;
+        size_t operator()(std::string_view a_text) const { return std::hash<std::string_view>()(a_text); }
+    };
+    // Past this many different texts the new ones are no longer kept (each is still read).
+    static constexpr size_t kMaxTesti = 1 << 17;
+    std::unordered_map<std::string, QString, THash, std::equal_to<>> Testi;
+    TJSONViewDocument Documento;
+    bool InUso = false;
+
+    QString Testo(std::string_view a_utf8) {
+        const auto it = Testi.find(a_utf8);
+        if (it != Testi.end()) return it->second;
+        QString text = QString::fromUtf8(a_utf8.data(), qsizetype(a_utf8.size()));
+        if (Testi.size() < kMaxTesti) Testi.emplace(std::string(a_utf8), text);
+        return text;
+    }
+};
+
+TCalvexa_Prenotazione_JsonReader_Scorta::TCalvexa_Prenotazione_JsonReader_Scorta() : FDati(std::make_unique<TDati>()) {}
+TCalvexa_Prenotazione_JsonReader_Scorta::~TCalvexa_Prenotazione_JsonReader_Scorta() = default;
+
+namespace Calvexa_Prenotazione_JsonReader_Unit_detail {
+
+// An id of a nested object: as ReadText, shared with the same id read before when a stock is given.
+inline QString IdText(const TJSONObject* a_jo, const QString& a_name, TCalvexa_Prenotazione_JsonReader_Scorta::TDati*) {
+    return TBookingJsonValues::ReadText(a_jo, a_name);
+}
+inline QString IdText(const TJSONView& a_jo, const QString& a_name, TCalvexa_Prenotazione_JsonReader_Scorta::TDati* a_scorta) {
+    const TJSONView v = a_jo.GetValue(a_name);
+    if (a_scorta && v.IsString()) return a_scorta->Testo(v.Utf8());
+    return v.Value();
+}
+
 // One nested element: the item, or null with "[tag] error" in the reader's messages.
-template <class T, class Fill>
-std::unique_ptr<T> ReadElement(TQBX_JsonRWBase& a_reader, const QString& a_tag, const TJSONObject* a_jo, Fill&& a_fill) {
+template <class T, class O, class Fill>
+std::unique_ptr<T> ReadElement(TQBX_JsonRWBase& a_reader, const QString& a_tag, const O& a_jo, Fill&& a_fill) {
     try {
-        if (!a_jo) throw EConvertError(u"The element is no object"_s);
+        if (!Exists(a_jo)) throw EConvertError(u"The element is no object"_s);
         auto item = std::make_unique<T>();
         a_fill(*item);
         return item;
@@ -36,18 +118,19 @@ std::unique_ptr<T> ReadElement(TQBX_JsonRWBase& a_reader, const QString& a_tag, 
     }
 }
 
-QString NotAnObjectText(const QString& a_tag, const TJSONValue* a_value) {
-    return Format(u"[%s] %s"_s, {a_tag, Format(u"An element is %s"_s, {a_value->ClassName()})});
+template <class V>
+QString NotAnObjectText(const QString& a_tag, const V& a_value) {
+    return Format(u"[%s] %s"_s, {a_tag, Format(u"An element is %s"_s, {ClassNameOf(a_value)})});
 }
 
 // Every element of the array that can be read, in order; one that cannot (or that is no object)
 // is left out, with its message.
-template <class T, class ReadOne>
-void ReadElements(TQBX_JsonRWBase& a_reader, const QString& a_tag, const TJSONArray* a_ja, ReadOne&& a_readOne,
+template <class T, class A, class ReadOne>
+void ReadElements(TQBX_JsonRWBase& a_reader, const QString& a_tag, const A& a_ja, ReadOne&& a_readOne,
                   std::vector<std::unique_ptr<T>>& a_out) {
-    for (const TJSONValue* el : *a_ja) {
-        const TJSONObject* jo = el->AsObject();
-        if (!jo) {
+    for (const auto& el : Elements(a_ja)) {
+        const auto jo = AsObject(el);
+        if (!Exists(jo)) {
             a_reader.AddMessage(NotAnObjectText(a_tag, el));
             continue;
         }
@@ -67,31 +150,232 @@ TPrenotazione_Storia_List* StoriaList_CreaSeNecessario(TPrenotazione& a_model) {
     return a_model.EventiAccaduti();
 }
 
-}  // namespace Calvexa_Prenotazione_JsonReader_Unit_detail
+using TScortaDati = TCalvexa_Prenotazione_JsonReader_Scorta::TDati;
 
-TCalvexa_Prenotazione_JsonReader::TCalvexa_Prenotazione_JsonReader() = default;
-TCalvexa_Prenotazione_JsonReader::~TCalvexa_Prenotazione_JsonReader() = default;
+// ---- nested objects
 
-// -------------------------------------------------------------------------------------------------
-// One booking
-
-bool TCalvexa_Prenotazione_JsonReader::GetPrenotazione(const TJSONObject* a_jo_prenotazione, TPrenotazione* a_model) {
-    if (!a_jo_prenotazione || !a_model) return false;
-    const qsizetype first = Messages().size();
-    bool complete = false;
-    try {
-        complete = ReadInto(a_jo_prenotazione, *a_model);
-    } catch (const std::exception& e) {
-        AddMessage(Format(u"[%s] %s"_s, {u"Prenotazione"_s, ExceptionMessageText(e)}));
-    } catch (...) {
-        AddMessage(u"[Prenotazione] ?"_s);
-    }
-    // What this read could not take is the booking's damage mark.
-    a_model->ImpostaDanniDiLettura(Messages().mid(first));
-    return complete;
+template <class O>
+std::unique_ptr<TPosizioneSullaSpiaggia> Posizione(TQBX_JsonRWBase& a_reader, const O& a_jo, TScortaDati* a_scorta) {
+    return ReadElement<TPosizioneSullaSpiaggia>(a_reader, u"Posizione"_s, a_jo, [&a_jo, a_scorta](TPosizioneSullaSpiaggia& p) {
+        p.SpiaggiaId = IdText(a_jo, u"aI"_s, a_scorta);
+        p.CellaId = IdText(a_jo, u"cI"_s, a_scorta);
+        p.SettoreCodice = IdText(a_jo, u"s"_s, a_scorta);
+        p.Riga = TBookingJsonValues::ReadInteger(a_jo, u"r"_s);
+        p.Colonna = TBookingJsonValues::ReadInteger(a_jo, u"c"_s);
+        p.FilaPerListino = TBookingJsonValues::ReadInteger(a_jo, u"fl"_s);
+        p.Numero_RelativoAlSettore = TBookingJsonValues::ReadInteger(a_jo, u"nR"_s);
+        p.Numero_RelativoAllaSpiaggia = TBookingJsonValues::ReadInteger(a_jo, u"nA"_s);
+        p.OspiteDescrizione = TBookingJsonValues::ReadText(a_jo, u"p"_s);
+        p.NumeroDiAdulti = TBookingJsonValues::ReadInteger(a_jo, u"pa"_s);
+        p.NumeroDiMinori = TBookingJsonValues::ReadInteger(a_jo, u"pm"_s);
+        p.NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"n"_s);
+        p.Condivisa = TBookingJsonValues::ReadBoolean(a_jo, u"cd"_s);
+        p.DataDa = TBookingJsonValues::ReadDateTime(a_jo, u"sd"_s);
+        p.DataA = TBookingJsonValues::ReadDateTime(a_jo, u"ed"_s);
+        p.Stato = TBookingJsonValues::ReadEnum<TPosizioneNellaPO_StatoEnum>(a_jo, u"st"_s);
+        p.DeletedDate = TBookingJsonValues::ReadDateTime(a_jo, u"dd"_s);
+        p.PacchettoId = IdText(a_jo, u"lpid"_s, a_scorta);
+        p.SpostamentoFlag = TBookingJsonValues::ReadInteger(a_jo, u"sf"_s);
+        p.Acquisto_NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"anp"_s);
+        p.AcquistoRiga_NumeroProgressivoDiInserimento = TBookingJsonValues::ReadInteger(a_jo, u"arnp"_s);
+        p.Id = TBookingJsonValues::ReadText(a_jo, u"id"_s);
+        p.CreatoDateTime = TBookingJsonValues::ReadDateTime(a_jo, u"cdt"_s);
+        p.CreatoDaUserId = IdText(a_jo, u"cui"_s, a_scorta);
+        p.ModificatoDateTime = TBookingJsonValues::ReadDateTime(a_jo, u"mdt"_s);
+        p.ModificatoDaUserId = IdText(a_jo, u"mui"_s, a_scorta);
+        p.SpostamentoDaId = TBookingJsonValues::ReadText(a_jo, u"mfid"_s);
+        p.DeleteReason = TBookingJsonValues::ReadEnum<TBooking_Spot_DeleteReason>(a_jo, u"dr"_s);
+        p.GroupNum = TBookingJsonValues::ReadInteger(a_jo, u"gn"_s);
+        p.GroupNumRef = TBookingJsonValues::ReadInteger(a_jo, u"gr"_s);
+    });
 }
 
-bool TCalvexa_Prenotazione_JsonReader::ReadInto(const TJSONObject* a_jo, TPrenotazione& b) {
+template <class O>
+std::unique_ptr<TPrenotazione_Risorsa> Risorsa(TQBX_JsonRWBase& a_reader, const O& a_jo, TScortaDati* a_scorta) {
+    return ReadElement<TPrenotazione_Risorsa>(a_reader, u"Risorsa"_s, a_jo, [&a_jo, a_scorta](TPrenotazione_Risorsa& r) {
+        r.PosizioneOrdinale = TBookingJsonValues::ReadInteger(a_jo, u"po"_s);
+        r.Sorgente = TBookingJsonValues::ReadEnum<TSorgenteDellaRisorsa_Enum>(a_jo, u"s"_s);
+        r.RisorsaId = IdText(a_jo, u"rsI"_s, a_scorta);
+        r.RisorsaNome = IdText(a_jo, u"rsN"_s, a_scorta);
+        r.QtaTotale = TBookingJsonValues::ReadInteger(a_jo, u"qtt"_s);
+        r.QtaInclusa = TBookingJsonValues::ReadInteger(a_jo, u"qti"_s);
+        r.QtaExtra = TBookingJsonValues::ReadInteger(a_jo, u"qte"_s);
+        r.PrezzoExtra = TBookingJsonValues::ReadCurrency(a_jo, u"pte"_s);
+        r.AggiuntaDT = TBookingJsonValues::ReadDateTime(a_jo, u"adt"_s);
+        r.ModificataDT = TBookingJsonValues::ReadDateTime(a_jo, u"mdt"_s);
+        r.RimossaDT = TBookingJsonValues::ReadDateTime(a_jo, u"rdt"_s);
+        r.TempoGG = TBookingJsonValues::ReadInteger(a_jo, u"tgg"_s);
+        r.TempoOre = TBookingJsonValues::ReadInteger(a_jo, u"tho"_s);
+        const TDateTime da = TBookingJsonValues::ReadDateTime(a_jo, u"dts"_s);
+        const TDateTime a = TBookingJsonValues::ReadDateTime(a_jo, u"dte"_s);
+        r.ImpostaDataDa_DataA(da, a);
+        r.Gruppo = TBookingJsonValues::ReadInteger(a_jo, u"g"_s);
+        r.PacchettoId = IdText(a_jo, u"pid"_s, a_scorta);
+        r.CellaId = IdText(a_jo, u"cid"_s, a_scorta);
+        r.AcquistoNumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"aid"_s);
+        r.AcquistoRiga_NumeroProgressivoDiInserimento = TBookingJsonValues::ReadInteger(a_jo, u"arnp"_s);
+        r.Acquisto_RowCella_NumProgr = TBookingJsonValues::ReadInteger(a_jo, u"anp"_s);
+        r.PostoNellaPrenotazione_NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"pssn"_s);
+    });
+}
+
+// A spot move raises for a value it cannot read.
+template <class O>
+std::unique_ptr<TBooking_Spot_Displacement> SpotDisplacement(const O& a_jo) {
+    if (!Exists(a_jo)) throw EConvertError(u"The element is no object"_s);
+    auto m = std::make_unique<TBooking_Spot_Displacement>();
+    m->ID = TBookingJsonValues::ReadText(a_jo, u"id"_s);
+    m->CreateDateTimeUTC = TBookingJsonValues::ReadDateTime(a_jo, u"createDt"_s);
+    m->CreateDate = TBookingJsonValues::ReadDateTime(a_jo, u"c"_s);
+    m->CreateUserId = TBookingJsonValues::ReadText(a_jo, u"u"_s);
+    m->BookingId = TBookingJsonValues::ReadText(a_jo, u"bid"_s);
+    m->SpostamentoNum = TBookingJsonValues::ReadInteger(a_jo, u"i"_s);
+    m->GroupNumber = TBookingJsonValues::ReadInteger(a_jo, u"g"_s);
+    m->SourceBookingSpotId = TBookingJsonValues::ReadText(a_jo, u"sourceBookingSpotId"_s);
+    m->Da_PSS_Num = TBookingJsonValues::ReadInteger(a_jo, u"fn"_s);
+    m->Da_SpotId = TBookingJsonValues::ReadText(a_jo, u"fs"_s);
+    m->Da_LastDate = TBookingJsonValues::ReadDateTime(a_jo, u"fd"_s);
+    m->DestinationBookingSpotId = TBookingJsonValues::ReadText(a_jo, u"destBookingSpotId"_s);
+    m->A_PSS_Num = TBookingJsonValues::ReadInteger(a_jo, u"tn"_s);
+    m->A_SpotId = TBookingJsonValues::ReadText(a_jo, u"ts"_s);
+    m->A_FirstDate = TBookingJsonValues::ReadDateTime(a_jo, u"td"_s);
+    m->Hide = TBookingJsonValues::ReadBoolean(a_jo, u"h"_s);
+    m->ClosedDateTimeUTC = TBookingJsonValues::ReadDateTime(a_jo, u"closedDt"_s);
+    m->ClosedByUserId = TBookingJsonValues::ReadText(a_jo, u"closedByUserId"_s);
+    return m;
+}
+
+template <class O>
+std::unique_ptr<TPrenotazione_NoShow_Item> NoShow(TQBX_JsonRWBase& a_reader, const O& a_jo) {
+    return ReadElement<TPrenotazione_NoShow_Item>(a_reader, u"NoShow"_s, a_jo, [&a_jo](TPrenotazione_NoShow_Item& n) {
+        n.Id = TBookingJsonValues::ReadInteger(a_jo, u"i"_s);
+        n.CellaId = TBookingJsonValues::ReadText(a_jo, u"c"_s);
+        n.DataDa = TBookingJsonValues::ReadDateTime(a_jo, u"s"_s);
+        n.DataA = TBookingJsonValues::ReadDateTime(a_jo, u"e"_s);
+        n.Descrizione = TBookingJsonValues::ReadText(a_jo, u"d"_s);
+        n.PSS_ID = TBookingJsonValues::ReadInteger(a_jo, u"p"_s);
+        n.EventId = TBookingJsonValues::ReadText(a_jo, u"euid"_s);
+        n.DateTimeStart = TBookingJsonValues::ReadDateTime(a_jo, u"dts"_s);
+        n.DateTimeEnd = TBookingJsonValues::ReadDateTime(a_jo, u"dte"_s);
+        n.DateTimeCreated = TBookingJsonValues::ReadDateTime(a_jo, u"dtc"_s);
+        n.DateTimeDeleted = TBookingJsonValues::ReadDateTime(a_jo, u"dtd"_s);
+    });
+}
+
+template <class O>
+std::unique_ptr<TPrenotazione_Pagamento> Pagamento(TQBX_JsonRWBase& a_reader, const O& a_jo) {
+    return ReadElement<TPrenotazione_Pagamento>(a_reader, u"Pagamento"_s, a_jo, [&a_jo](TPrenotazione_Pagamento& p) {
+        p.Id = TBookingJsonValues::ReadText(a_jo, u"id"_s);
+        p.DataOraRegistrazione = TBookingJsonValues::ReadDateTime(a_jo, u"cdt"_s);
+        p.PosizioneOrdinale = TBookingJsonValues::ReadInteger(a_jo, u"pp"_s);
+        p.DataOraOperazione = TBookingJsonValues::ReadDateTime(a_jo, u"pdt"_s);
+        p.Causale = TBookingJsonValues::ReadInteger(a_jo, u"pc"_s);
+        p.Descrizione = TBookingJsonValues::ReadText(a_jo, u"pd"_s);
+        p.Importo = TBookingJsonValues::ReadCurrency(a_jo, u"pi"_s);
+        p.Sorgente_POSAcquisto_NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"anp"_s);
+    });
+}
+
+template <class O>
+std::unique_ptr<TPrenotazione_Storia_Item> Evento(TQBX_JsonRWBase& a_reader, const O& a_jo) {
+    return ReadElement<TPrenotazione_Storia_Item>(a_reader, u"Evento"_s, a_jo, [&a_jo](TPrenotazione_Storia_Item& e) {
+        e.CreateDateTimeUTC = TBookingJsonValues::ReadDateTime(a_jo, u"createDt"_s);
+        e.DataOra = TBookingJsonValues::ReadDateTime(a_jo, u"edt"_s);
+        e.CreatedByUserId = TBookingJsonValues::ReadText(a_jo, u"createdByUserId"_s);
+        e.EventsGroupNumber = TBookingJsonValues::ReadInteger(a_jo, u"groupNum"_s);
+        e.EventoTipo = TBookingJsonValues::ReadEnum<TPrenotazione_Storia_EventoTipo_Enum>(a_jo, u"ety"_s);
+        e.Descrizione = TBookingJsonValues::ReadText(a_jo, u"ede"_s);
+        e.GroupId = TBookingJsonValues::ReadText(a_jo, u"egid"_s);
+        e.DataJSON = TBookingJsonValues::ReadText(a_jo, u"ejd"_s);
+    });
+}
+
+// ---- arrays into lists
+
+template <class A>
+bool PosizioniList(TQBX_JsonRWBase& a_reader, const A& a_ja, TElencoDi_PosizioneSullaSpiaggia* a_list,
+                   TScortaDati* a_scorta) {
+    if (!a_list || !Exists(a_ja)) return false;
+    std::vector<std::unique_ptr<TPosizioneSullaSpiaggia>> items;
+    ReadElements<TPosizioneSullaSpiaggia>(
+        a_reader, u"Posizione"_s, a_ja, [&](const auto& jo) { return Posizione(a_reader, jo, a_scorta); }, items);
+    a_list->Clear();
+    for (auto& p : items) a_list->Add(std::move(p));
+    return true;
+}
+
+template <class A>
+bool RisorseList(TQBX_JsonRWBase& a_reader, const A& a_ja, TPrenotazione_Risorsa_Elenco* a_list, TScortaDati* a_scorta) {
+    if (!a_list || !Exists(a_ja)) return false;
+    // An element that is no object fails the whole list; one that cannot be read is left out.
+    for (const auto& el : Elements(a_ja))
+        if (!Exists(AsObject(el))) {
+            a_reader.AddMessage(NotAnObjectText(u"Risorsa"_s, el));
+            return false;
+        }
+    std::vector<std::unique_ptr<TPrenotazione_Risorsa>> items;
+    ReadElements<TPrenotazione_Risorsa>(
+        a_reader, u"Risorsa"_s, a_ja, [&](const auto& jo) { return Risorsa(a_reader, jo, a_scorta); }, items);
+    a_list->Clear();
+    for (auto& r : items) a_list->Add_JSONReader(std::move(r));
+    return true;
+}
+
+template <class A>
+bool SpotDisplacementList(TQBX_JsonRWBase& a_reader, const A& a_ja, TBooking_Spot_Displacement_List* a_list) {
+    if (!a_list || !Exists(a_ja)) return false;
+    std::vector<std::unique_ptr<TBooking_Spot_Displacement>> items;
+    try {
+        for (const auto& el : Elements(a_ja)) items.push_back(SpotDisplacement(AsObject(el)));
+    } catch (const std::exception& e) {
+        a_reader.AddMessage(Format(u"[%s] %s"_s, {u"Spostamento"_s, ExceptionMessageText(e)}));
+        return false;
+    }
+    a_list->Clear();
+    for (auto& m : items) a_list->Add(std::move(m));
+    return true;
+}
+
+template <class A>
+bool NoShowList(TQBX_JsonRWBase& a_reader, const A& a_ja, TPrenotazione_NoShow_List* a_list) {
+    if (!a_list || !Exists(a_ja)) return false;
+    std::vector<std::unique_ptr<TPrenotazione_NoShow_Item>> items;
+    ReadElements<TPrenotazione_NoShow_Item>(
+        a_reader, u"NoShow"_s, a_ja, [&](const auto& jo) { return NoShow(a_reader, jo); }, items);
+    a_list->Clear();
+    for (auto& n : items) a_list->Add(std::move(n));
+    a_list->SetElencoModificato(false);
+    return true;
+}
+
+template <class A>
+bool PagamentiList(TQBX_JsonRWBase& a_reader, const A& a_ja, TPrenotazione_Pagamento_Elenco* a_list) {
+    if (!a_list || !Exists(a_ja)) return false;
+    std::vector<std::unique_ptr<TPrenotazione_Pagamento>> items;
+    ReadElements<TPrenotazione_Pagamento>(
+        a_reader, u"Pagamento"_s, a_ja, [&](const auto& jo) { return Pagamento(a_reader, jo); }, items);
+    a_list->Clear();
+    for (auto& p : items) a_list->Add(std::move(p));
+    a_list->SetElencoModificato(false);
+    return true;
+}
+
+template <class A>
+bool StoriaList(TQBX_JsonRWBase& a_reader, const A& a_ja, TPrenotazione_Storia_List* a_list) {
+    if (!a_list || !Exists(a_ja)) return false;
+    std::vector<std::unique_ptr<TPrenotazione_Storia_Item>> items;
+    ReadElements<TPrenotazione_Storia_Item>(
+        a_reader, u"Evento"_s, a_ja, [&](const auto& jo) { return Evento(a_reader, jo); }, items);
+    a_list->Clear();
+    for (auto& e : items) a_list->AddFromDeserializer(std::move(e));
+    return true;
+}
+
+// ---- one booking
+
+// False when a part could not be read (its message left).
+template <class O>
+bool ReadInto(TQBX_JsonRWBase& a_reader, const O& a_jo, TPrenotazione& b, TScortaDati* a_scorta) {
     // Each part is read on its own: one that cannot be read leaves its message and the others
     // are still read, so the booking keeps everything the document still says (its spots above
     // all). A part that fails makes the whole read fail.
@@ -100,7 +384,7 @@ bool TCalvexa_Prenotazione_JsonReader::ReadInto(const TJSONObject* a_jo, TPrenot
         try {
             if (!a_read()) complete = false;
         } catch (const std::exception& e) {
-            AddMessage(Format(u"[%s] %s"_s, {u"Prenotazione"_s, ExceptionMessageText(e)}));
+            a_reader.AddMessage(Format(u"[%s] %s"_s, {u"Prenotazione"_s, ExceptionMessageText(e)}));
             complete = false;
         }
     };
@@ -157,49 +441,87 @@ bool TCalvexa_Prenotazione_JsonReader::ReadInto(const TJSONObject* a_jo, TPrenot
     });
 
     // A customer that cannot be read is kept as far as it read; the rest of the booking is read.
-    if (a_jo->GetValue(u"cliente"_s)) {
+    // An empty one read over details never made leaves them empty: they are not made.
+    if (HasMember(a_jo, u"cliente"_s) && !(SoloOggettoVuoto(a_jo, u"cliente"_s) && !b.ClienteNellaPO_SeCreato())) {
         QString error;
-        if (!TClienteNellaPrenotazione_JSONReader::GetInstance()->ReadSub_in_Model(a_jo, b.ClienteNellaPO(), &error) &&
+        std::unique_ptr<TJSONObject> keep;
+        if (!TClienteNellaPrenotazione_JSONReader::GetInstance()->ReadSub_in_Model(WithMember(a_jo, u"cliente"_s, keep),
+                                                                                  b.ClienteNellaPO(), &error) &&
             !error.isEmpty())
-            AddMessage(error);
+            a_reader.AddMessage(error);
     }
-    b.OspiteFlag = b.ClienteNellaPO()->Flags_to_Mask();
+    const TCliente_NellaPrenotazione* cliente = b.ClienteNellaPO_SeCreato();
+    b.OspiteFlag = (cliente ? *cliente : ClienteVuoto()).Flags_to_Mask();
 
     // Purchases come whole or not at all (the purchases reader adds none when one fails).
     part([&] {
-        (void)TPOS_Acquisti_JSONReader::GetInstance()->ReadArray(a_jo, b.POS_Acquisti());
+        if (!HasMember(a_jo, u"acquisti"_s)) return true;  // nothing to add
+        std::unique_ptr<TJSONObject> keep;
+        (void)TPOS_Acquisti_JSONReader::GetInstance()->ReadArray(WithMember(a_jo, u"acquisti"_s, keep), b.POS_Acquisti());
         return true;
     });
     part([&] {
-        const TJSONArray* ja = TBookingJsonValues::ReadArray(a_jo, u"risA"_s);
-        return !ja || JsonArray_to_RisorseList(ja, b.Risorse());
+        const auto ja = TBookingJsonValues::ReadArray(a_jo, u"risA"_s);
+        return !Exists(ja) || RisorseList(a_reader, ja, b.Risorse(), a_scorta);
     });
     part([&] {
-        const TJSONArray* ja = TBookingJsonValues::ReadArray(a_jo, u"posA"_s);
-        return !ja || JsonArray_to_PosizioniList(ja, b.PosizioniSullaSpiaggia());
+        const auto ja = TBookingJsonValues::ReadArray(a_jo, u"posA"_s);
+        return !Exists(ja) || PosizioniList(a_reader, ja, b.PosizioniSullaSpiaggia(), a_scorta);
     });
     part([&] {
-        const TJSONArray* ja = TBookingJsonValues::ReadArray(a_jo, u"eventi"_s);
-        return !ja ||
-               JsonArray_to_StoriaList(ja, Calvexa_Prenotazione_JsonReader_Unit_detail::StoriaList_CreaSeNecessario(b));
+        const auto ja = TBookingJsonValues::ReadArray(a_jo, u"eventi"_s);
+        return !Exists(ja) || StoriaList(a_reader, ja, StoriaList_CreaSeNecessario(b));
     });
     part([&] {
-        const TJSONArray* ja = TBookingJsonValues::ReadArray(a_jo, u"pagamenti"_s);
-        if (!ja) return true;
+        const auto ja = TBookingJsonValues::ReadArray(a_jo, u"pagamenti"_s);
+        if (!Exists(ja)) return true;
         b.PagamentiList_CreaSeNecessario();
-        return JsonArray_to_PagamentiList(ja, b.PagamentiList_SeEsiste());
+        return PagamentiList(a_reader, ja, b.PagamentiList_SeEsiste());
     });
     part([&] {
-        const TJSONArray* ja = TBookingJsonValues::ReadArray(a_jo, u"noshow"_s);
-        if (!ja) return true;
+        const auto ja = TBookingJsonValues::ReadArray(a_jo, u"noshow"_s);
+        if (!Exists(ja)) return true;
         b.NoShowList_CreaSeNecessario();
-        return JsonArray_to_NoShowList(ja, b.NowShowList());
+        return NoShowList(a_reader, ja, b.NowShowList());
     });
     part([&] {
-        const TJSONArray* ja = TBookingJsonValues::ReadArray(a_jo, u"sdispl"_s);
-        return !ja || JsonArray_to_SpotDisplacementList(ja, b.SpotDisplacementList_CreateIfNecessary());
+        const auto ja = TBookingJsonValues::ReadArray(a_jo, u"sdispl"_s);
+        return !Exists(ja) || SpotDisplacementList(a_reader, ja, b.SpotDisplacementList_CreateIfNecessary());
     });
     return complete;
+}
+
+}  // namespace Calvexa_Prenotazione_JsonReader_Unit_detail
+
+TCalvexa_Prenotazione_JsonReader::TCalvexa_Prenotazione_JsonReader() = default;
+TCalvexa_Prenotazione_JsonReader::~TCalvexa_Prenotazione_JsonReader() = default;
+
+// -------------------------------------------------------------------------------------------------
+// One booking
+
+bool TCalvexa_Prenotazione_JsonReader::GetPrenotazione(const TJSONObject* a_jo_prenotazione, TPrenotazione* a_model) {
+    if (!a_jo_prenotazione || !a_model) return false;
+    return Leggi([&] { return ReadInto(a_jo_prenotazione, *a_model); }, *a_model);
+}
+
+template <class Read>
+bool TCalvexa_Prenotazione_JsonReader::Leggi(Read&& a_read, TPrenotazione& a_model) {
+    const qsizetype first = Messages().size();
+    bool complete = false;
+    try {
+        complete = a_read();
+    } catch (const std::exception& e) {
+        AddMessage(Format(u"[%s] %s"_s, {u"Prenotazione"_s, ExceptionMessageText(e)}));
+    } catch (...) {
+        AddMessage(u"[Prenotazione] ?"_s);
+    }
+    // What this read could not take is the booking's damage mark.
+    a_model.ImpostaDanniDiLettura(Messages().mid(first));
+    return complete;
+}
+
+bool TCalvexa_Prenotazione_JsonReader::ReadInto(const TJSONObject* a_jo, TPrenotazione& b) {
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::ReadInto(*this, a_jo, b, nullptr);
 }
 
 QString TCalvexa_Prenotazione_JsonReader::Testo_NonUnDocumento() {
@@ -213,10 +535,29 @@ bool TCalvexa_Prenotazione_JsonReader::NotADocument(TPrenotazione* a_model) {
     return false;
 }
 
-bool TCalvexa_Prenotazione_JsonReader::FromBytes(const QByteArray& a_bytesArray, TPrenotazione* a_model) {
+bool TCalvexa_Prenotazione_JsonReader::FromBytes(const QByteArray& a_bytesArray, TPrenotazione* a_model,
+                                                 TCalvexa_Prenotazione_JsonReader_Scorta* a_scorta) {
     if (!a_model) return false;
-    std::unique_ptr<TJSONObject> jo = TJSONObject::ParseJSONObject(a_bytesArray);
-    return jo ? GetPrenotazione(jo.get(), a_model) : NotADocument(a_model);
+    // Read once into the flat form, straight into the booking; a stock in use (a read inside
+    // a read) is not shared.
+    TCalvexa_Prenotazione_JsonReader_Scorta::TDati* scorta = a_scorta ? a_scorta->FDati.get() : nullptr;
+    if (scorta && scorta->InUso) scorta = nullptr;
+    TJSONViewDocument local;
+    TJSONViewDocument& doc = scorta ? scorta->Documento : local;
+    if (scorta) scorta->InUso = true;
+    bool ok = false;
+    if (!doc.Parse(a_bytesArray) || !doc.Root().IsObject()) {
+        ok = NotADocument(a_model);
+    } else {
+        const TJSONView root = doc.Root();
+        ok = Leggi([&] { return Calvexa_Prenotazione_JsonReader_Unit_detail::ReadInto(*this, root, *a_model, scorta); },
+                   *a_model);
+    }
+    if (scorta) {
+        scorta->InUso = false;
+        scorta->Documento.Clear();
+    }
+    return ok;
 }
 
 bool TCalvexa_Prenotazione_JsonReader::FromString(const QString& a_text, TPrenotazione* a_model) {
@@ -285,141 +626,31 @@ std::unique_ptr<TElencoDi_Prenotazione> TCalvexa_Prenotazione_JsonReader::JSONTe
 
 std::unique_ptr<TPosizioneSullaSpiaggia> TCalvexa_Prenotazione_JsonReader::JsonObject_to_Posizione(
     const TJSONObject* a_jo) {
-    return Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElement<TPosizioneSullaSpiaggia>(
-        *this, u"Posizione"_s, a_jo, [a_jo](TPosizioneSullaSpiaggia& p) {
-            p.SpiaggiaId = TBookingJsonValues::ReadText(a_jo, u"aI"_s);
-            p.CellaId = TBookingJsonValues::ReadText(a_jo, u"cI"_s);
-            p.SettoreCodice = TBookingJsonValues::ReadText(a_jo, u"s"_s);
-            p.Riga = TBookingJsonValues::ReadInteger(a_jo, u"r"_s);
-            p.Colonna = TBookingJsonValues::ReadInteger(a_jo, u"c"_s);
-            p.FilaPerListino = TBookingJsonValues::ReadInteger(a_jo, u"fl"_s);
-            p.Numero_RelativoAlSettore = TBookingJsonValues::ReadInteger(a_jo, u"nR"_s);
-            p.Numero_RelativoAllaSpiaggia = TBookingJsonValues::ReadInteger(a_jo, u"nA"_s);
-            p.OspiteDescrizione = TBookingJsonValues::ReadText(a_jo, u"p"_s);
-            p.NumeroDiAdulti = TBookingJsonValues::ReadInteger(a_jo, u"pa"_s);
-            p.NumeroDiMinori = TBookingJsonValues::ReadInteger(a_jo, u"pm"_s);
-            p.NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"n"_s);
-            p.Condivisa = TBookingJsonValues::ReadBoolean(a_jo, u"cd"_s);
-            p.DataDa = TBookingJsonValues::ReadDateTime(a_jo, u"sd"_s);
-            p.DataA = TBookingJsonValues::ReadDateTime(a_jo, u"ed"_s);
-            p.Stato = TBookingJsonValues::ReadEnum<TPosizioneNellaPO_StatoEnum>(a_jo, u"st"_s);
-            p.DeletedDate = TBookingJsonValues::ReadDateTime(a_jo, u"dd"_s);
-            p.PacchettoId = TBookingJsonValues::ReadText(a_jo, u"lpid"_s);
-            p.SpostamentoFlag = TBookingJsonValues::ReadInteger(a_jo, u"sf"_s);
-            p.Acquisto_NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"anp"_s);
-            p.AcquistoRiga_NumeroProgressivoDiInserimento = TBookingJsonValues::ReadInteger(a_jo, u"arnp"_s);
-            p.Id = TBookingJsonValues::ReadText(a_jo, u"id"_s);
-            p.CreatoDateTime = TBookingJsonValues::ReadDateTime(a_jo, u"cdt"_s);
-            p.CreatoDaUserId = TBookingJsonValues::ReadText(a_jo, u"cui"_s);
-            p.ModificatoDateTime = TBookingJsonValues::ReadDateTime(a_jo, u"mdt"_s);
-            p.ModificatoDaUserId = TBookingJsonValues::ReadText(a_jo, u"mui"_s);
-            p.SpostamentoDaId = TBookingJsonValues::ReadText(a_jo, u"mfid"_s);
-            p.DeleteReason = TBookingJsonValues::ReadEnum<TBooking_Spot_DeleteReason>(a_jo, u"dr"_s);
-            p.GroupNum = TBookingJsonValues::ReadInteger(a_jo, u"gn"_s);
-            p.GroupNumRef = TBookingJsonValues::ReadInteger(a_jo, u"gr"_s);
-        });
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::Posizione(*this, a_jo, nullptr);
 }
 
 std::unique_ptr<TPrenotazione_Risorsa> TCalvexa_Prenotazione_JsonReader::JsonObject_to_Risorsa(const TJSONObject* a_jo) {
-    return Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElement<TPrenotazione_Risorsa>(
-        *this, u"Risorsa"_s, a_jo, [a_jo](TPrenotazione_Risorsa& r) {
-            r.PosizioneOrdinale = TBookingJsonValues::ReadInteger(a_jo, u"po"_s);
-            r.Sorgente = TBookingJsonValues::ReadEnum<TSorgenteDellaRisorsa_Enum>(a_jo, u"s"_s);
-            r.RisorsaId = TBookingJsonValues::ReadText(a_jo, u"rsI"_s);
-            r.RisorsaNome = TBookingJsonValues::ReadText(a_jo, u"rsN"_s);
-            r.QtaTotale = TBookingJsonValues::ReadInteger(a_jo, u"qtt"_s);
-            r.QtaInclusa = TBookingJsonValues::ReadInteger(a_jo, u"qti"_s);
-            r.QtaExtra = TBookingJsonValues::ReadInteger(a_jo, u"qte"_s);
-            r.PrezzoExtra = TBookingJsonValues::ReadCurrency(a_jo, u"pte"_s);
-            r.AggiuntaDT = TBookingJsonValues::ReadDateTime(a_jo, u"adt"_s);
-            r.ModificataDT = TBookingJsonValues::ReadDateTime(a_jo, u"mdt"_s);
-            r.RimossaDT = TBookingJsonValues::ReadDateTime(a_jo, u"rdt"_s);
-            r.TempoGG = TBookingJsonValues::ReadInteger(a_jo, u"tgg"_s);
-            r.TempoOre = TBookingJsonValues::ReadInteger(a_jo, u"tho"_s);
-            const TDateTime da = TBookingJsonValues::ReadDateTime(a_jo, u"dts"_s);
-            const TDateTime a = TBookingJsonValues::ReadDateTime(a_jo, u"dte"_s);
-            r.ImpostaDataDa_DataA(da, a);
-            r.Gruppo = TBookingJsonValues::ReadInteger(a_jo, u"g"_s);
-            r.PacchettoId = TBookingJsonValues::ReadText(a_jo, u"pid"_s);
-            r.CellaId = TBookingJsonValues::ReadText(a_jo, u"cid"_s);
-            r.AcquistoNumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"aid"_s);
-            r.AcquistoRiga_NumeroProgressivoDiInserimento = TBookingJsonValues::ReadInteger(a_jo, u"arnp"_s);
-            r.Acquisto_RowCella_NumProgr = TBookingJsonValues::ReadInteger(a_jo, u"anp"_s);
-            r.PostoNellaPrenotazione_NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"pssn"_s);
-        });
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::Risorsa(*this, a_jo, nullptr);
 }
 
 std::unique_ptr<TBooking_Spot_Displacement> TCalvexa_Prenotazione_JsonReader::JsonObject_to_SpotDisplacement(
     const TJSONObject* a_jo) {
-    if (!a_jo) throw EConvertError(u"The element is no object"_s);
-    auto m = std::make_unique<TBooking_Spot_Displacement>();
-    m->ID = TBookingJsonValues::ReadText(a_jo, u"id"_s);
-    m->CreateDateTimeUTC = TBookingJsonValues::ReadDateTime(a_jo, u"createDt"_s);
-    m->CreateDate = TBookingJsonValues::ReadDateTime(a_jo, u"c"_s);
-    m->CreateUserId = TBookingJsonValues::ReadText(a_jo, u"u"_s);
-    m->BookingId = TBookingJsonValues::ReadText(a_jo, u"bid"_s);
-    m->SpostamentoNum = TBookingJsonValues::ReadInteger(a_jo, u"i"_s);
-    m->GroupNumber = TBookingJsonValues::ReadInteger(a_jo, u"g"_s);
-    m->SourceBookingSpotId = TBookingJsonValues::ReadText(a_jo, u"sourceBookingSpotId"_s);
-    m->Da_PSS_Num = TBookingJsonValues::ReadInteger(a_jo, u"fn"_s);
-    m->Da_SpotId = TBookingJsonValues::ReadText(a_jo, u"fs"_s);
-    m->Da_LastDate = TBookingJsonValues::ReadDateTime(a_jo, u"fd"_s);
-    m->DestinationBookingSpotId = TBookingJsonValues::ReadText(a_jo, u"destBookingSpotId"_s);
-    m->A_PSS_Num = TBookingJsonValues::ReadInteger(a_jo, u"tn"_s);
-    m->A_SpotId = TBookingJsonValues::ReadText(a_jo, u"ts"_s);
-    m->A_FirstDate = TBookingJsonValues::ReadDateTime(a_jo, u"td"_s);
-    m->Hide = TBookingJsonValues::ReadBoolean(a_jo, u"h"_s);
-    m->ClosedDateTimeUTC = TBookingJsonValues::ReadDateTime(a_jo, u"closedDt"_s);
-    m->ClosedByUserId = TBookingJsonValues::ReadText(a_jo, u"closedByUserId"_s);
-    return m;
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::SpotDisplacement(a_jo);
 }
 
 std::unique_ptr<TPrenotazione_NoShow_Item> TCalvexa_Prenotazione_JsonReader::JsonObject_to_NoShow(
     const TJSONObject* a_jo) {
-    return Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElement<TPrenotazione_NoShow_Item>(
-        *this, u"NoShow"_s, a_jo, [a_jo](TPrenotazione_NoShow_Item& n) {
-            n.Id = TBookingJsonValues::ReadInteger(a_jo, u"i"_s);
-            n.CellaId = TBookingJsonValues::ReadText(a_jo, u"c"_s);
-            n.DataDa = TBookingJsonValues::ReadDateTime(a_jo, u"s"_s);
-            n.DataA = TBookingJsonValues::ReadDateTime(a_jo, u"e"_s);
-            n.Descrizione = TBookingJsonValues::ReadText(a_jo, u"d"_s);
-            n.PSS_ID = TBookingJsonValues::ReadInteger(a_jo, u"p"_s);
-            n.EventId = TBookingJsonValues::ReadText(a_jo, u"euid"_s);
-            n.DateTimeStart = TBookingJsonValues::ReadDateTime(a_jo, u"dts"_s);
-            n.DateTimeEnd = TBookingJsonValues::ReadDateTime(a_jo, u"dte"_s);
-            n.DateTimeCreated = TBookingJsonValues::ReadDateTime(a_jo, u"dtc"_s);
-            n.DateTimeDeleted = TBookingJsonValues::ReadDateTime(a_jo, u"dtd"_s);
-        });
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::NoShow(*this, a_jo);
 }
 
 std::unique_ptr<TPrenotazione_Pagamento> TCalvexa_Prenotazione_JsonReader::JsonObject_to_Pagamento(
     const TJSONObject* a_jo) {
-    return Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElement<TPrenotazione_Pagamento>(
-        *this, u"Pagamento"_s, a_jo, [a_jo](TPrenotazione_Pagamento& p) {
-            p.Id = TBookingJsonValues::ReadText(a_jo, u"id"_s);
-            p.DataOraRegistrazione = TBookingJsonValues::ReadDateTime(a_jo, u"cdt"_s);
-            p.PosizioneOrdinale = TBookingJsonValues::ReadInteger(a_jo, u"pp"_s);
-            p.DataOraOperazione = TBookingJsonValues::ReadDateTime(a_jo, u"pdt"_s);
-            p.Causale = TBookingJsonValues::ReadInteger(a_jo, u"pc"_s);
-            p.Descrizione = TBookingJsonValues::ReadText(a_jo, u"pd"_s);
-            p.Importo = TBookingJsonValues::ReadCurrency(a_jo, u"pi"_s);
-            p.Sorgente_POSAcquisto_NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"anp"_s);
-        });
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::Pagamento(*this, a_jo);
 }
 
 std::unique_ptr<TPrenotazione_Storia_Item> TCalvexa_Prenotazione_JsonReader::JsonObject_to_Evento(
     const TJSONObject* a_jo) {
-    return Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElement<TPrenotazione_Storia_Item>(
-        *this, u"Evento"_s, a_jo, [a_jo](TPrenotazione_Storia_Item& e) {
-            e.CreateDateTimeUTC = TBookingJsonValues::ReadDateTime(a_jo, u"createDt"_s);
-            e.DataOra = TBookingJsonValues::ReadDateTime(a_jo, u"edt"_s);
-            e.CreatedByUserId = TBookingJsonValues::ReadText(a_jo, u"createdByUserId"_s);
-            e.EventsGroupNumber = TBookingJsonValues::ReadInteger(a_jo, u"groupNum"_s);
-            e.EventoTipo = TBookingJsonValues::ReadEnum<TPrenotazione_Storia_EventoTipo_Enum>(a_jo, u"ety"_s);
-            e.Descrizione = TBookingJsonValues::ReadText(a_jo, u"ede"_s);
-            e.GroupId = TBookingJsonValues::ReadText(a_jo, u"egid"_s);
-            e.DataJSON = TBookingJsonValues::ReadText(a_jo, u"ejd"_s);
-        });
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::Evento(*this, a_jo);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -427,76 +658,28 @@ std::unique_ptr<TPrenotazione_Storia_Item> TCalvexa_Prenotazione_JsonReader::Jso
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_PosizioniList(const TJSONArray* a_ja,
                                                                   TElencoDi_PosizioneSullaSpiaggia* a_list) {
-    if (!a_list || !a_ja) return false;
-    std::vector<std::unique_ptr<TPosizioneSullaSpiaggia>> items;
-    Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElements<TPosizioneSullaSpiaggia>(
-        *this, u"Posizione"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Posizione(jo); }, items);
-    a_list->Clear();
-    for (auto& p : items) a_list->Add(std::move(p));
-    return true;
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::PosizioniList(*this, a_ja, a_list, nullptr);
 }
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_RisorseList(const TJSONArray* a_ja,
                                                                 TPrenotazione_Risorsa_Elenco* a_list) {
-    if (!a_list || !a_ja) return false;
-    // An element that is no object fails the whole list; one that cannot be read is left out.
-    for (const TJSONValue* el : *a_ja)
-        if (!el->AsObject()) {
-            AddMessage(Calvexa_Prenotazione_JsonReader_Unit_detail::NotAnObjectText(u"Risorsa"_s, el));
-            return false;
-        }
-    std::vector<std::unique_ptr<TPrenotazione_Risorsa>> items;
-    Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElements<TPrenotazione_Risorsa>(
-        *this, u"Risorsa"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Risorsa(jo); }, items);
-    a_list->Clear();
-    for (auto& r : items) a_list->Add_JSONReader(std::move(r));
-    return true;
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::RisorseList(*this, a_ja, a_list, nullptr);
 }
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_SpotDisplacementList(const TJSONArray* a_ja,
                                                                          TBooking_Spot_Displacement_List* a_list) {
-    if (!a_list || !a_ja) return false;
-    std::vector<std::unique_ptr<TBooking_Spot_Displacement>> items;
-    try {
-        for (const TJSONValue* el : *a_ja) items.push_back(JsonObject_to_SpotDisplacement(el->AsObject()));
-    } catch (const std::exception& e) {
-        AddMessage(Format(u"[%s] %s"_s, {u"Spostamento"_s, ExceptionMessageText(e)}));
-        return false;
-    }
-    a_list->Clear();
-    for (auto& m : items) a_list->Add(std::move(m));
-    return true;
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::SpotDisplacementList(*this, a_ja, a_list);
 }
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_NoShowList(const TJSONArray* a_ja, TPrenotazione_NoShow_List* a_list) {
-    if (!a_list || !a_ja) return false;
-    std::vector<std::unique_ptr<TPrenotazione_NoShow_Item>> items;
-    Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElements<TPrenotazione_NoShow_Item>(
-        *this, u"NoShow"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_NoShow(jo); }, items);
-    a_list->Clear();
-    for (auto& n : items) a_list->Add(std::move(n));
-    a_list->SetElencoModificato(false);
-    return true;
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::NoShowList(*this, a_ja, a_list);
 }
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_PagamentiList(const TJSONArray* a_ja,
                                                                   TPrenotazione_Pagamento_Elenco* a_list) {
-    if (!a_list || !a_ja) return false;
-    std::vector<std::unique_ptr<TPrenotazione_Pagamento>> items;
-    Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElements<TPrenotazione_Pagamento>(
-        *this, u"Pagamento"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Pagamento(jo); }, items);
-    a_list->Clear();
-    for (auto& p : items) a_list->Add(std::move(p));
-    a_list->SetElencoModificato(false);
-    return true;
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::PagamentiList(*this, a_ja, a_list);
 }
 
 bool TCalvexa_Prenotazione_JsonReader::JsonArray_to_StoriaList(const TJSONArray* a_ja, TPrenotazione_Storia_List* a_list) {
-    if (!a_list || !a_ja) return false;
-    std::vector<std::unique_ptr<TPrenotazione_Storia_Item>> items;
-    Calvexa_Prenotazione_JsonReader_Unit_detail::ReadElements<TPrenotazione_Storia_Item>(
-        *this, u"Evento"_s, a_ja, [this](const TJSONObject* jo) { return JsonObject_to_Evento(jo); }, items);
-    a_list->Clear();
-    for (auto& e : items) a_list->AddFromDeserializer(std::move(e));
-    return true;
+    return Calvexa_Prenotazione_JsonReader_Unit_detail::StoriaList(*this, a_ja, a_list);
 }

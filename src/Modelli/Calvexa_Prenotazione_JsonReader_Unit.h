@@ -40,6 +40,23 @@ class TPrenotazione_Risorsa_Elenco;
 class TPrenotazione_Storia_Item;
 class TPrenotazione_Storia_List;
 
+// What a reader of many documents in a row (the bookings of a season) keeps from one document to
+// the next: the parse buffers, and the ids that repeat from booking to booking (beach, spot,
+// package, resource and user ids), read once and shared. One per reading and thread.
+class TCalvexa_Prenotazione_JsonReader_Scorta {
+public:
+    TCalvexa_Prenotazione_JsonReader_Scorta();
+    ~TCalvexa_Prenotazione_JsonReader_Scorta();
+    TCalvexa_Prenotazione_JsonReader_Scorta(const TCalvexa_Prenotazione_JsonReader_Scorta&) = delete;
+    TCalvexa_Prenotazione_JsonReader_Scorta& operator=(const TCalvexa_Prenotazione_JsonReader_Scorta&) = delete;
+
+    struct TDati;
+
+private:
+    friend class TCalvexa_Prenotazione_JsonReader;
+    std::unique_ptr<TDati> FDati;
+};
+
 class TCalvexa_Prenotazione_JsonReader : public TQBX_Json_ReaderBase {
 public:
     TCalvexa_Prenotazione_JsonReader();
@@ -49,7 +66,9 @@ public:
     // for a clean read). False when a part could not be read (the booking holds what could).
     [[nodiscard]] bool GetPrenotazione(const TJSONObject* a_jo_prenotazione, TPrenotazione* a_model);
     // The UTF-8 text of a document; false, and the booking marked, also when it is no JSON object.
-    [[nodiscard]] bool FromBytes(const QByteArray& a_bytesArray, TPrenotazione* a_model);
+    // Read straight from the text into the booking, with a_scorta's buffers and shared ids when given.
+    [[nodiscard]] bool FromBytes(const QByteArray& a_bytesArray, TPrenotazione* a_model,
+                                 TCalvexa_Prenotazione_JsonReader_Scorta* a_scorta = nullptr);
     [[nodiscard]] bool FromString(const QString& a_text, TPrenotazione* a_model);
     [[nodiscard]] static bool StringToPrenotazione(const QString& a_text, TPrenotazione* a_model);
     // The damage mark of a booking whose stored document is no JSON object at all.
@@ -88,6 +107,9 @@ public:
 private:
     // False when a part could not be read (its message left).
     bool ReadInto(const TJSONObject* a_jo, TPrenotazione& a_model);
+    // Runs a read and sets the booking's damage mark to its messages.
+    template <class Read>
+    bool Leggi(Read&& a_read, TPrenotazione& a_model);
     // A text that is no JSON object: the booking marked, false.
     bool NotADocument(TPrenotazione* a_model);
     static std::unique_ptr<TElencoDi_Prenotazione> ValueToList(const TJSONValue* a_root);

@@ -2,6 +2,7 @@
 
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
+#include "QBX_JSONView_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -98,4 +99,121 @@ const TJSONObject* TBookingJsonValues::ReadObject(const TJSONObject* a_jo, const
     const TJSONObject* jo = v->AsObject();
     if (!jo) RaiseKind(v, a_name);
     return jo;
+}
+
+// -------------------------------------------------------------------------------------------------
+// The flat form: the common well-formed values are read straight from their UTF-8 text; every
+// other value is handed, alone in an object, to the rule above, so that answers and errors stay
+// those of the document model.
+
+namespace TBookingJsonValues_detail {
+
+std::unique_ptr<TJSONObject> Solo(const TJSONView& a_value, const QString& a_name) {
+    auto jo = std::make_unique<TJSONObject>();
+    jo->AddPair(a_name, a_value.ToJSONValue());
+    return jo;
+}
+
+// Digits with an optional sign, at most 18 of them (always in range): their value.
+bool DecimalFast(std::string_view a_text, int64_t& a_value) {
+    size_t i = 0;
+    bool negative = false;
+    if (!a_text.empty() && (a_text[0] == '+' || a_text[0] == '-')) {
+        negative = a_text[0] == '-';
+        i = 1;
+    }
+    if (i >= a_text.size() || a_text.size() - i > 18) return false;
+    int64_t v = 0;
+    for (; i < a_text.size(); ++i) {
+        const char c = a_text[i];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    a_value = negative ? -v : v;
+    return true;
+}
+
+// A short ASCII text as UTF-16 in a buffer of the caller, shown as a QString without a copy.
+class TAsciiText {
+public:
+    // False for a text too long or not plain ASCII.
+    bool Set(std::string_view a_text) {
+        if (a_text.size() > sizeof(FBuffer) / sizeof(FBuffer[0])) return false;
+        for (size_t i = 0; i < a_text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(a_text[i]);
+            if (c >= 0x80) return false;
+            FBuffer[i] = char16_t(c);
+        }
+        FText = QString::fromRawData(reinterpret_cast<const QChar*>(FBuffer), qsizetype(a_text.size()));
+        return true;
+    }
+    const QString& Text() const { return FText; }
+
+private:
+    char16_t FBuffer[64];
+    QString FText;
+};
+
+}  // namespace TBookingJsonValues_detail
+
+QString TBookingJsonValues::ReadText(const TJSONView& a_jo, const QString& a_name) {
+    return a_jo.GetValue(a_name).Value();
+}
+
+int64_t TBookingJsonValues::ReadInt64(const TJSONView& a_jo, const QString& a_name) {
+    const TJSONView v = a_jo.GetValue(a_name);
+    if (!v) return 0;
+    int64_t n = 0;
+    if ((v.IsNumber() || v.IsString()) && TBookingJsonValues_detail::DecimalFast(v.Utf8(), n)) return n;
+    return ReadInt64(TBookingJsonValues_detail::Solo(v, a_name).get(), a_name);
+}
+
+int32_t TBookingJsonValues::ReadInteger(const TJSONView& a_jo, const QString& a_name) {
+    const int64_t v = ReadInt64(a_jo, a_name);
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        RaiseInteger(QString::number(v));
+    return int32_t(v);
+}
+
+bool TBookingJsonValues::ReadBoolean(const TJSONView& a_jo, const QString& a_name) {
+    const TJSONView v = a_jo.GetValue(a_name);
+    if (!v) return false;
+    if (v.IsTrue()) return true;
+    if (!v.IsNumber()) return false;
+    int64_t n = 0;
+    if (TBookingJsonValues_detail::DecimalFast(v.Utf8(), n)) return n == 1;
+    return ReadBoolean(TBookingJsonValues_detail::Solo(v, a_name).get(), a_name);
+}
+
+TDateTime TBookingJsonValues::ReadDateTime(const TJSONView& a_jo, const QString& a_name) {
+    const TJSONView v = a_jo.GetValue(a_name);
+    if (!v || !(v.IsString() || v.IsNumber())) return 0;
+    const std::string_view text = v.Utf8();
+    if (text.empty() || text == "null") return 0;
+    TBookingJsonValues_detail::TAsciiText ascii;
+    if (ascii.Set(text)) return DateTimeCore::ISO8601ToDate(ascii.Text(), true);
+    return DateTimeCore::ISO8601ToDate(v.Value(), true);
+}
+
+Currency TBookingJsonValues::ReadCurrency(const TJSONView& a_jo, const QString& a_name) {
+    const TJSONView v = a_jo.GetValue(a_name);
+    if (!v) return Currency();
+    TBookingJsonValues_detail::TAsciiText ascii;
+    Currency value;
+    if (v.IsNumber() && ascii.Set(v.Utf8()) && Currency::TryParse(ascii.Text(), value, QLatin1Char('.'))) return value;
+    return ReadCurrency(TBookingJsonValues_detail::Solo(v, a_name).get(), a_name);
+}
+
+TJSONView TBookingJsonValues::ReadArray(const TJSONView& a_jo, const QString& a_name) {
+    const TJSONView v = a_jo.GetValue(a_name);
+    if (!v || v.IsArray()) return v;
+    (void)ReadArray(TBookingJsonValues_detail::Solo(v, a_name).get(), a_name);  // raises
+    return {};
+}
+
+TJSONView TBookingJsonValues::ReadObject(const TJSONView& a_jo, const QString& a_name) {
+    const TJSONView v = a_jo.GetValue(a_name);
+    if (!v || v.IsObject()) return v;
+    (void)ReadObject(TBookingJsonValues_detail::Solo(v, a_name).get(), a_name);  // raises
+    return {};
 }

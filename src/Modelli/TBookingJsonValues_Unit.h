@@ -16,6 +16,7 @@
 
 class TJSONArray;
 class TJSONObject;
+class TJSONView;
 
 struct TBookingJsonValues {
     TBookingJsonValues() = delete;
@@ -43,11 +44,23 @@ struct TBookingJsonValues {
     static const TJSONArray* ReadArray(const TJSONObject* a_jo, const QString& a_name);
     static const TJSONObject* ReadObject(const TJSONObject* a_jo, const QString& a_name);
 
+    // The same rules over a document read into the flat form (QBX_JSONView_Unit.h): the same
+    // answers, the same errors.
+    static QString ReadText(const TJSONView& a_jo, const QString& a_name);
+    static int32_t ReadInteger(const TJSONView& a_jo, const QString& a_name);
+    static int64_t ReadInt64(const TJSONView& a_jo, const QString& a_name);
+    static bool ReadBoolean(const TJSONView& a_jo, const QString& a_name);
+    static TDateTime ReadDateTime(const TJSONView& a_jo, const QString& a_name);
+    static Currency ReadCurrency(const TJSONView& a_jo, const QString& a_name);
+    // A missing value when missing.
+    static TJSONView ReadArray(const TJSONView& a_jo, const QString& a_name);
+    static TJSONView ReadObject(const TJSONView& a_jo, const QString& a_name);
+
     // An enumeration stored as its ordinal: ReadInteger, refused (raised) when it does not fit
     // the enumeration's underlying type.
-    template <class E>
+    template <class E, class O>
     requires std::is_enum_v<E>
-    static E ReadEnum(const TJSONObject* a_jo, const QString& a_name) {
+    static E ReadEnum(const O& a_jo, const QString& a_name) {
         using U = std::underlying_type_t<E>;
         const int64_t v = ReadInt64(a_jo, a_name);
         if (v < int64_t(std::numeric_limits<U>::min()) || v > int64_t(std::numeric_limits<U>::max()))

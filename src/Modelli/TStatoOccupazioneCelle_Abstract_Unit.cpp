@@ -149,7 +149,7 @@ bool TStatoOccupazioneCelle_Abstract::GetInfoCella(const QString& a_cellaId, TIn
 
 void TStatoOccupazioneCelle_Abstract::Internal_TouchCella_Comune(TCellaStatoPO_Item* a_item, const TPrenotazione* a_po,
                                                                  bool a_mattina, bool a_pomeriggio,
-                                                                 TDateTime a_start_DateOf) const {
+                                                                 TDateTime a_start_DateOf, int32_t* a_sommaGG) const {
     bool contata = true;
     switch (a_po->Stato()) {
         case TPOTipo_Enum::POTipo_Occupazione:
@@ -178,7 +178,11 @@ void TStatoOccupazioneCelle_Abstract::Internal_TouchCella_Comune(TCellaStatoPO_I
     if (a_po->OspiteFlag & 1) ++a_item->NumeroSegnalati;
     a_item->SpostamentiCount += a_po->SpotDisplacementList_GetCount();
     if (contata) {
-        const int32_t d = a_po->PosizioniSullaSpiaggia()->SommaGG_APartireDa_SoloCellaId(a_start_DateOf, a_item->CellaId);
+        int32_t d = a_sommaGG ? *a_sommaGG : -1;
+        if (d < 0) {
+            d = a_po->PosizioniSullaSpiaggia()->SommaGG_APartireDa_SoloCellaId(a_start_DateOf, a_item->CellaId);
+            if (a_sommaGG) *a_sommaGG = d;
+        }
         if (d > a_item->PO_MaxGG_GG) a_item->PO_MaxGG_GG = d;
     }
     a_item->Booking = a_po;

@@ -145,8 +145,10 @@ protected:
     // Steps shared by both kinds when one booking is counted on one spot (the state counts and
     // flags, paid, guests, flagged, moves, the longest stay, the last booking); arrivals and
     // departures are each kind's own.
+    // a_sommaGG: where the booking's days on the spot from a_start_DateOf are kept once found
+    // (negative: not yet), for a booking counted on one spot day after day; null: found each time.
     void Internal_TouchCella_Comune(TCellaStatoPO_Item* a_item, const TPrenotazione* a_po, bool a_mattina,
-                                    bool a_pomeriggio, TDateTime a_start_DateOf) const;
+                                    bool a_pomeriggio, TDateTime a_start_DateOf, int32_t* a_sommaGG = nullptr) const;
 
     // Who was counted on which spot, so that a booking added again can be taken out: per spot,
     // the bookings in the order counted, each with how it was counted.

@@ -78,14 +78,30 @@ TCellaStatoPO_Item* TStatoOccupazioneCelle_PiuGiorni::Internal_TrovaOCrea(const 
 
 void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento,
                                                       const QString& a_filtroCella) {
-    std::vector<QString> viste;
+    // The positions that may be counted, each with the first one of its spot.
+    std::vector<TPosizioneContata> posizioni;
+    const auto& lista = a_po->PosizioniSullaSpiaggia()->List();
+    posizioni.reserve(lista.size());
+    for (const auto& pss : lista) {
+        if (!pss || (!a_filtroCella.isEmpty() && pss->CellaId != a_filtroCella)) continue;
+        TPosizioneContata c;
+        c.Pss = pss.get();
+        c.Prima = posizioni.size();
+        for (size_t j = 0; j < posizioni.size(); ++j)
+            if (posizioni[j].Pss->CellaId == pss->CellaId) {
+                c.Prima = j;
+                break;
+            }
+        posizioni.push_back(c);
+    }
+    if (posizioni.empty()) return;
     const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_Start_DateOf);
     const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_End_DateOf);
     bool m = false, p = false;
     if (FPeriodiDiOsservazione_IsOneDay) {
         if (!TOccupazioneCella_Regola::MezzeGiornateDellaPrenotazione(a_po, TDateTime(s), m, p)) return;
         if ((FDaIncludeMattina && m) || (FAIncludePomeriggio && p))
-            Internal_Touch(a_po, TDateTime(s), m, p, a_daAggiornamento, a_filtroCella, viste);
+            Internal_Touch(a_po, TDateTime(s), m, p, a_daAggiornamento, posizioni);
         return;
     }
     // Only the days the stay and the period share can be held.
@@ -98,20 +114,23 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po,
             const bool gp = d == e ? FAIncludePomeriggio : true;
             if (!((gm && m) || (gp && p))) continue;
         }
-        Internal_Touch(a_po, TDateTime(d), m, p, a_daAggiornamento, a_filtroCella, viste);
+        Internal_Touch(a_po, TDateTime(d), m, p, a_daAggiornamento, posizioni);
     }
 }
 
 void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po, TDateTime a_giorno, bool a_mattina,
                                                       bool a_pomeriggio, bool a_daAggiornamento,
-                                                      const QString& a_filtroCella, std::vector<QString>& a_celleViste) {
+                                                      std::vector<TPosizioneContata>& a_posizioni) {
     const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_Start_DateOf);
     const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_End_DateOf);
-    for (const auto& pss : a_po->PosizioniSullaSpiaggia()->List()) {
-        if (!pss || (!a_filtroCella.isEmpty() && pss->CellaId != a_filtroCella)) continue;
-        if (!TOccupazioneCella_Regola::PosizioneOccupaIlGiorno(a_po, pss.get(), a_giorno, true)) continue;
-        TCellaStatoPO_Item* item = Internal_TrovaOCrea(pss->CellaId);
-        Internal_TouchCella_Comune(item, a_po, a_mattina, a_pomeriggio, FPeriodiDiOsservazione_Start_DateOf);
+    for (TPosizioneContata& c : a_posizioni) {
+        const TPosizioneSullaSpiaggia* pss = c.Pss;
+        if (!TOccupazioneCella_Regola::PosizioneOccupaIlGiorno(a_po, pss, a_giorno, true)) continue;
+        TPosizioneContata& prima = a_posizioni[c.Prima];
+        if (!prima.Item) prima.Item = Internal_TrovaOCrea(pss->CellaId);
+        TCellaStatoPO_Item* item = prima.Item;
+        Internal_TouchCella_Comune(item, a_po, a_mattina, a_pomeriggio, FPeriodiDiOsservazione_Start_DateOf,
+                                   &prima.SommaGG);
         if (FPeriodiDiOsservazione_IsOneDay) {
             if (TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraDa()) == s) {
                 ++item->NumeroDiArrivi;
@@ -120,8 +139,8 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
             if (TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraA()) == s) ++item->NumeroDiPartenze;
         }
         // The rest once per booking and spot over the whole period.
-        if (std::find(a_celleViste.begin(), a_celleViste.end(), pss->CellaId) != a_celleViste.end()) continue;
-        a_celleViste.push_back(pss->CellaId);
+        if (prima.Vista) continue;
+        prima.Vista = true;
         Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
         if (FPeriodiDiOsservazione_IsOneDay) continue;
         const std::pair<QString, QString> key(a_po->Id, pss->CellaId);

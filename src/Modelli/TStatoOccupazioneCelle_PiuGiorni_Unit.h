@@ -12,6 +12,8 @@
 
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 
+class TPosizioneSullaSpiaggia;
+
 class TStatoOccupazioneCelle_PiuGiorni final : public TStatoOccupazioneCelle_Abstract {
 public:
     TStatoOccupazioneCelle_PiuGiorni(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
@@ -40,9 +42,19 @@ public:
 
 private:
     [[nodiscard]] bool Internal_Risolvi(bool& a_daIncludeMattina, bool& a_aIncludePomeriggio);
+    // What one count of a booking learns about its positions once, for all its days: each
+    // position's spot item (found on its first day held), the first position of the same spot,
+    // whether that spot was seen, and its days from the period's start.
+    struct TPosizioneContata {
+        const TPosizioneSullaSpiaggia* Pss = nullptr;
+        TCellaStatoPO_Item* Item = nullptr;
+        size_t Prima = 0;
+        bool Vista = false;
+        int32_t SommaGG = -1;
+    };
     void Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento, const QString& a_filtroCella);
     void Internal_Touch(const TPrenotazione* a_po, TDateTime a_giorno, bool a_mattina, bool a_pomeriggio,
-                        bool a_daAggiornamento, const QString& a_filtroCella, std::vector<QString>& a_celleViste);
+                        bool a_daAggiornamento, std::vector<TPosizioneContata>& a_posizioni);
     TCellaStatoPO_Item* Internal_TrovaOCrea(const QString& a_cellaId);
     bool Internal_CompareList(const TStatoOccupazioneCelle_PiuGiorni* AOther, QString& ASB) const;
 

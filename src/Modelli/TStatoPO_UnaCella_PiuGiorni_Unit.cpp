@@ -71,12 +71,7 @@ void TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider(TBookingCopyPr
 TStatoPO_UnaCella_PiuGiorni::TStatoPO_UnaCella_PiuGiorni(const QString& a_cellaId, TSpiaggia* a_topologiaSpiaggia,
                                                          const TPeriodoDiOsservazione* a_periodoToolbar)
     : FCellaId(a_cellaId), FSpiaggiaModel_Weak(a_topologiaSpiaggia) {
-    int32_t n = 0;
-    if (a_periodoToolbar) {
-        FPeriodoNellaToolbar = a_periodoToolbar->DeepClone();
-        n = FPeriodoNellaToolbar->TotaleGiorni();
-    }
-    FList.reserve(n > 0 ? size_t(2 * n) : 20u);
+    if (a_periodoToolbar) FPeriodoNellaToolbar = a_periodoToolbar->DeepClone();
 }
 
 TStatoPO_UnaCella_PiuGiorni::~TStatoPO_UnaCella_PiuGiorni() = default;
@@ -124,7 +119,18 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaSt
             return nullptr;
     }
     auto stato = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(a_cellaId, a_topologiaSpiaggia, a_periodoDiOsservazione);
+    stato->Internal_Finestra(primo, ultimo);
+    // At most one item per candidate and day shared with the period.
+    size_t massimo = 0;
+    for (const TPrenotazione* po : a_candidati) {
+        if (!po) continue;
+        const int64_t da = std::max(primo, TStatoPO_UnaCella_PiuGiorni_Giorno(po->DataOraDa()));
+        const int64_t a = std::min(ultimo, TStatoPO_UnaCella_PiuGiorni_Giorno(po->DataOraA()));
+        if (a >= da) massimo += size_t(a - da + 1);
+    }
+    stato->FList.reserve(massimo);
     Registra(*stato, a_cellaId, a_candidati, primo, ultimo, a_noShow_ignore_poId, AIgnoreBookingId);
+    if (stato->FList.capacity() > stato->FList.size() + stato->FList.size() / 4) stato->FList.shrink_to_fit();
     return stato;
 }
 
@@ -146,22 +152,34 @@ QHash<QString, std::vector<TPrenotazione*>> TStatoPO_UnaCella_PiuGiorni::Candida
 
 std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::DeepClone() const {
     auto out = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(FCellaId, FSpiaggiaModel_Weak, FPeriodoNellaToolbar.get());
-    out->FList.reserve(FList.size());
-    for (const auto& item : FList) out->FList.push_back(item->DeepClone());
+    out->FList = FList;
     out->FNumeroDiPO = FNumeroDiPO;
     out->FSoloMattinaCount = FSoloMattinaCount;
     out->FSoloPomeriggioCount = FSoloPomeriggioCount;
     out->FTuttoIlGiornoCount = FTuttoIlGiornoCount;
+    out->FGiornoBase = FGiornoBase;
+    out->FDayCountFinestra = FDayCountFinestra;
     out->FDayCount = FDayCount;
     out->FItemsMattina = FItemsMattina;
     out->FItemsPomeriggio = FItemsPomeriggio;
     return out;
 }
 
+void TStatoPO_UnaCella_PiuGiorni::Internal_Finestra(int64_t a_primo, int64_t a_ultimo) {
+    // A period of a few years at most: a longer one keeps every day in the map.
+    constexpr int64_t kGiorniMassimi = 4000;
+    if (!FList.empty() || !FDayCount.isEmpty() || a_ultimo < a_primo || a_ultimo - a_primo >= kGiorniMassimi) return;
+    FGiornoBase = a_primo;
+    FDayCountFinestra.assign(size_t(a_ultimo - a_primo + 1), 0);
+}
+
 void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TItem& a_item, int a_delta) {
     const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_item.FData);
-    const int32_t n = FDayCount.value(d) + a_delta;
-    if (n > 0)
+    const int32_t n = Internal_ItemsNelGiorno(d) + a_delta;
+    const int64_t i = d - FGiornoBase;
+    if (i >= 0 && i < int64_t(FDayCountFinestra.size()))
+        FDayCountFinestra[size_t(i)] = n > 0 ? n : 0;
+    else if (n > 0)
         FDayCount.insert(d, n);
     else
         FDayCount.remove(d);
@@ -172,14 +190,14 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TItem& a_item, i
 void TStatoPO_UnaCella_PiuGiorni::Internal_AggiungiItem(const TPrenotazione* a_po, bool a_mattina, bool a_pomeriggio,
                                                         TDateTime a_data) {
     if (!TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
-    const bool existed = POId_Exists(a_po->Id);
-    auto item = std::make_unique<TItem>();
-    item->FData = TDateTime(TStatoPO_UnaCella_PiuGiorni_Giorno(a_data));
-    item->FMattina = a_mattina;
-    item->FPomeriggio = a_pomeriggio;
-    item->FPOId = a_po->Id;
-    Internal_IndiceAggiungi(*item, +1);
-    FList.push_back(std::move(item));
+    // A booking's days arrive one after the other: its last item is the likeliest to tell.
+    const bool existed = (!FList.empty() && FList.back().FPOId == a_po->Id) || POId_Exists(a_po->Id);
+    TItem& item = FList.emplace_back();
+    item.FData = TDateTime(TStatoPO_UnaCella_PiuGiorni_Giorno(a_data));
+    item.FMattina = a_mattina;
+    item.FPomeriggio = a_pomeriggio;
+    item.FPOId = a_po->Id;
+    Internal_IndiceAggiungi(item, +1);
     if (existed) return;
     ++FNumeroDiPO;
     if (a_mattina && a_pomeriggio)
@@ -231,10 +249,10 @@ std::unique_ptr<TElencoDi_Prenotazione> TStatoPO_UnaCella_PiuGiorni::Internal_Ge
                                                                                            bool a_pomeriggio) const {
     auto out = std::make_unique<TElencoDi_Prenotazione>();
     QSet<QString> seen;
-    for (const auto& item : FList) {
-        if (item->FMattina != a_mattina || item->FPomeriggio != a_pomeriggio || seen.contains(item->FPOId)) continue;
-        seen.insert(item->FPOId);
-        if (auto copy = CopiaPrenotazione(item->FPOId)) out->Add(std::move(copy));
+    for (const TItem& item : FList) {
+        if (item.FMattina != a_mattina || item.FPomeriggio != a_pomeriggio || seen.contains(item.FPOId)) continue;
+        seen.insert(item.FPOId);
+        if (auto copy = CopiaPrenotazione(item.FPOId)) out->Add(std::move(copy));
     }
     return out;
 }
@@ -250,8 +268,8 @@ std::unique_ptr<TElencoDi_Prenotazione> TStatoPO_UnaCella_PiuGiorni::GetTuttoIlG
 }
 
 void TStatoPO_UnaCella_PiuGiorni::Add_POId(QStringList& a_dest) const {
-    for (const auto& item : FList)
-        if (!a_dest.contains(item->FPOId)) a_dest.append(item->FPOId);
+    for (const TItem& item : FList)
+        if (!a_dest.contains(item.FPOId)) a_dest.append(item.FPOId);
 }
 
 void TStatoPO_UnaCella_PiuGiorni::Add_CellaId(QStringList& a_dest) const {
@@ -260,15 +278,15 @@ void TStatoPO_UnaCella_PiuGiorni::Add_CellaId(QStringList& a_dest) const {
 
 void TStatoPO_UnaCella_PiuGiorni::RimuoviPOId(const QString& a_poId) {
     for (size_t i = FList.size(); i-- > 0;) {
-        if (FList[i]->FPOId != a_poId) continue;
-        Internal_IndiceAggiungi(*FList[i], -1);
+        if (FList[i].FPOId != a_poId) continue;
+        Internal_IndiceAggiungi(FList[i], -1);
         FList.erase(FList.begin() + std::ptrdiff_t(i));
     }
 }
 
 bool TStatoPO_UnaCella_PiuGiorni::POId_Exists(const QString& a_poId) const {
-    for (const auto& item : FList)
-        if (item->FPOId == a_poId) return true;
+    for (const TItem& item : FList)
+        if (item.FPOId == a_poId) return true;
     return false;
 }
 
@@ -277,7 +295,7 @@ int32_t TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi_Consecutivi(TDateTime a
     if (da > a) std::swap(da, a);
     int32_t n = 0;
     for (int64_t d = da; d <= a; ++d) {
-        if (FDayCount.contains(d)) break;
+        if (Internal_GiornoConItems(d)) break;
         ++n;
     }
     return n;
@@ -288,7 +306,7 @@ int32_t TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGOccupati_Consecutivi(TDateTime
     if (da > a) std::swap(da, a);
     int32_t n = 0;
     for (int64_t d = da; d <= a; ++d) {
-        if (!FDayCount.contains(d)) return n;
+        if (!Internal_GiornoConItems(d)) return n;
         ++n;
     }
     return -1;
@@ -299,7 +317,7 @@ TDateTime TStatoPO_UnaCella_PiuGiorni::DeterminaIlPrimoGiornoLiberoAPartireDa(TD
     const auto r = FPeriodoNellaToolbar->Risolvi();
     if (!r.Valido) return ADate;
     for (int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(ADate); double(d) <= r.DataOraA; ++d)
-        if (!FDayCount.contains(d)) return TDateTime(d);
+        if (!Internal_GiornoConItems(d)) return TDateTime(d);
     return 0;
 }
 
@@ -313,26 +331,26 @@ int32_t TStatoPO_UnaCella_PiuGiorni::DeterminaNumeroDiGiorniLiberiConsecutiviPre
     int32_t n = 0;
     if (prima >= inizio) {
         for (int64_t d = prima; d >= inizio; --d) {
-            if (FDayCount.contains(d)) break;
+            if (Internal_GiornoConItems(d)) break;
             ++n;
         }
     } else {
         for (int64_t d = inizio; d >= prima; --d) {
-            if (FDayCount.contains(d)) break;
+            if (Internal_GiornoConItems(d)) break;
             ++n;
         }
     }
     return n;
 }
 
-bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato(TDateTime a_date) const { return FDayCount.contains(TStatoPO_UnaCella_PiuGiorni_Giorno(a_date)); }
+bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato(TDateTime a_date) const { return Internal_GiornoConItems(TStatoPO_UnaCella_PiuGiorni_Giorno(a_date)); }
 
 bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_IgnoreBookingId(TDateTime a_date,
                                                                    const QString& AIgnoreBookingId) const {
     const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_date);
-    if (!FDayCount.contains(d)) return false;
-    for (const auto& item : FList)
-        if (TStatoPO_UnaCella_PiuGiorni_Giorno(item->FData) == d && item->FPOId != AIgnoreBookingId) return true;
+    if (!Internal_GiornoConItems(d)) return false;
+    for (const TItem& item : FList)
+        if (TStatoPO_UnaCella_PiuGiorni_Giorno(item.FData) == d && item.FPOId != AIgnoreBookingId) return true;
     return false;
 }
 
@@ -340,11 +358,11 @@ template <typename TCheck>
 int32_t TStatoPO_UnaCella_PiuGiorni::Internal_DaChi(TDateTime a_date, QString& a_poId, TCheck a_check) const {
     a_poId.clear();
     const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_date);
-    if (!FDayCount.contains(d)) return 0;
+    if (!Internal_GiornoConItems(d)) return 0;
     int32_t n = 0;
-    for (const auto& item : FList) {
-        if (TStatoPO_UnaCella_PiuGiorni_Giorno(item->FData) != d || !a_check(*item, d)) continue;
-        if (n == 0) a_poId = item->FPOId;
+    for (const TItem& item : FList) {
+        if (TStatoPO_UnaCella_PiuGiorni_Giorno(item.FData) != d || !a_check(item, d)) continue;
+        if (n == 0) a_poId = item.FPOId;
         ++n;
     }
     return n;
@@ -382,7 +400,7 @@ void TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t
     const auto r = FPeriodoNellaToolbar->Risolvi();
     if (!r.Valido) return;
     for (int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraDa); d <= TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraA); ++d) {
-        if (FDayCount.contains(d))
+        if (Internal_GiornoConItems(d))
             ++a_occupati;
         else
             ++a_liberi;
@@ -391,6 +409,6 @@ void TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t
 
 void TStatoPO_UnaCella_PiuGiorni::GetMaxEndDate(TDateTime& a_maxEndDate) const {
     a_maxEndDate = 0;
-    for (const auto& item : FList)
-        if (item->FData != 0 && item->FData > a_maxEndDate) a_maxEndDate = item->FData;
+    for (const TItem& item : FList)
+        if (item.FData != 0 && item.FData > a_maxEndDate) a_maxEndDate = item.FData;
 }

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,43 @@ public:
         bool FMattina = false;
         bool FPomeriggio = false;
         QString FPOId;
+    };
+    // The items in the order recorded, held by value (one array per spot, no heap block per
+    // booking-day); each element is given as a pointer to the item.
+    class TItems {
+    public:
+        class const_iterator {
+        public:
+            using difference_type = std::ptrdiff_t;
+            using value_type = const TItem*;
+            const_iterator() = default;
+            explicit const_iterator(const TItem* a_at) : FAt(a_at) {}
+            const TItem* operator*() const { return FAt; }
+            const_iterator& operator++() {
+                ++FAt;
+                return *this;
+            }
+            const_iterator operator++(int) {
+                const_iterator old = *this;
+                ++FAt;
+                return old;
+            }
+            bool operator==(const const_iterator&) const = default;
+
+        private:
+            const TItem* FAt = nullptr;
+        };
+        explicit TItems(const std::vector<TItem>& a_list) : FList(&a_list) {}
+        size_t size() const { return FList->size(); }
+        bool empty() const { return FList->empty(); }
+        const TItem* operator[](size_t a_i) const { return &(*FList)[a_i]; }
+        const TItem* front() const { return &FList->front(); }
+        const TItem* back() const { return &FList->back(); }
+        const_iterator begin() const { return const_iterator(FList->data()); }
+        const_iterator end() const { return const_iterator(FList->data() + FList->size()); }
+
+    private:
+        const std::vector<TItem>* FList;
     };
 
     // Where the booking copies come from when the booking cache does not hold a booking (the
@@ -128,7 +166,7 @@ public:
     const QString& CellaId() const { return FCellaId; }
     TSpiaggia* Spiaggia() const { return FSpiaggiaModel_Weak; }
     const TPeriodoDiOsservazione* Periodo() const { return FPeriodoNellaToolbar.get(); }
-    const std::vector<std::unique_ptr<TItem>>& Items() const { return FList; }
+    TItems Items() const { return TItems(FList); }
     int32_t NumeroDiPO() const { return FNumeroDiPO; }
     int32_t SoloMattinaCount() const { return FSoloMattinaCount; }
     int32_t SoloPomeriggioCount() const { return FSoloPomeriggioCount; }
@@ -142,18 +180,30 @@ private:
     template <typename TCheck>
     int32_t Internal_DaChi(TDateTime a_date, QString& a_poId, TCheck a_check) const;
     void Internal_IndiceAggiungi(const TItem& a_item, int a_delta);
+    // The days of the period observed get their item count in one array; any other day (a
+    // state rebuilt from text, an item recorded from outside) in the map beside it.
+    void Internal_Finestra(int64_t a_primo, int64_t a_ultimo);
+    int32_t Internal_ItemsNelGiorno(int64_t a_giorno) const {
+        const int64_t i = a_giorno - FGiornoBase;
+        if (i >= 0 && i < int64_t(FDayCountFinestra.size())) return FDayCountFinestra[size_t(i)];
+        return FDayCount.isEmpty() ? 0 : FDayCount.value(a_giorno);
+    }
+    bool Internal_GiornoConItems(int64_t a_giorno) const { return Internal_ItemsNelGiorno(a_giorno) > 0; }
 
     QString FCellaId;
     TSpiaggia* FSpiaggiaModel_Weak = nullptr;
     mutable TCellaNelSettore* FCellaModel_Weak = nullptr;
     mutable bool FCellaModel_Cercata = false;
     std::unique_ptr<TPeriodoDiOsservazione> FPeriodoNellaToolbar;
-    std::vector<std::unique_ptr<TItem>> FList;
+    std::vector<TItem> FList;
     int32_t FNumeroDiPO = 0;
     int32_t FSoloMattinaCount = 0;
     int32_t FSoloPomeriggioCount = 0;
     int32_t FTuttoIlGiornoCount = 0;
-    // Items per day, and items holding a morning / an afternoon.
+    // Items per day (the period's days from FGiornoBase, then the others), and items holding a
+    // morning / an afternoon.
+    int64_t FGiornoBase = 0;
+    std::vector<int32_t> FDayCountFinestra;
     QHash<int64_t, int32_t> FDayCount;
     int32_t FItemsMattina = 0;
     int32_t FItemsPomeriggio = 0;

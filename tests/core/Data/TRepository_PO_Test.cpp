@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AggiornaDatabase_Unit.h"
 #include "BookingDbTestSupport.h"
 #include "IPrenotazione_Repository_Unit.h"
 #include "TCalvexa_Date_Helper_Unit.h"
@@ -70,6 +71,60 @@ TEST_F(BookingsTable, PeriodSelectionFindsOverlappingStays) {
     EXPECT_EQ(Codes(args(D(7, 13), D(7, 20))), (QStringList{u"P2"_s, u"P3"_s}));
     EXPECT_EQ(Codes(args(D(7, 11), D(7, 11))), (QStringList{u"P1"_s, u"P3"_s}));
     EXPECT_EQ(Codes(nullptr), (QStringList{u"P1"_s, u"P2"_s, u"P3"_s}));
+}
+
+// A selection of a period walks the (end, start) index once the upgrade made it, and finds the
+// rows the selection's own text finds; without that index (a file the upgrade has not reached)
+// the text is the selection's own.
+TEST_F(BookingsTable, PeriodSelectionWalksTheEndStartIndexAndFindsTheSameRows) {
+    for (int i = 0; i < 60; ++i) Store(u"S%1"_s.arg(i, 2, 10, QLatin1Char('0')), D(6, 1) + i, D(6, 1) + i + i % 9);
+    auto plan = [&](const QString& a_sql, const TDBRec_PO_SelectArgs& a_args) {
+        TSQLiteQuery q(*FConn);
+        q.SetSQL(u"EXPLAIN QUERY PLAN "_s + a_sql);
+        (void)a_args.AddParams(q);
+        q.Open();
+        QString text;
+        for (; !q.Eof(); q.Next()) text += q.Fields(3).AsString() + u'\n';
+        return text;
+    };
+    auto codes = [&](const QString& a_sql, const TDBRec_PO_SelectArgs& a_args) {
+        TSQLiteQuery q(*FConn);
+        q.SetSQL(a_sql);
+        (void)a_args.AddParams(q);
+        q.Open();
+        QStringList out;
+        for (; !q.Eof(); q.Next()) out << q.FieldByName(u"Codice"_s).AsString();
+        out.sort();
+        return out;
+    };
+    struct TCase {
+        TDateTime Da, A;
+        int Stato;
+    };
+    const TCase cases[] = {{D(6, 20), D(6, 20), 0}, {D(6, 1), D(9, 30), 0}, {D(7, 5), D(7, 12), 1},
+                           {D(5, 1), D(5, 2), 0},   {D(8, 20), D(8, 25), 0}};
+    for (bool indexed : {false, true}) {
+        if (indexed) ASSERT_TRUE(AggiornaDatabase());
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(u"%1 %2 %3"_s.arg(c.Da).arg(c.A).arg(indexed).toStdString());
+            TDBRec_PO_SelectArgs args;
+            args.FDataOraDa = c.Da;
+            args.FDataOraA = c.A;
+            args.FStato = c.Stato;
+            const QString sql = TRepository_PO::SQLSelectAll(*FConn, &args);
+            EXPECT_EQ(plan(sql, args).contains(u"po_a_da_idx"_s), indexed) << plan(sql, args).toStdString();
+            EXPECT_EQ(sql == args.GetSQLSelectWhere(), !indexed);
+            EXPECT_EQ(codes(sql, args), codes(args.GetSQLSelectWhere(), args));
+        }
+    }
+    // One end alone, or no period: the selection's own text.
+    TDBRec_PO_SelectArgs from;
+    from.FDataOraDa = D(6, 20);
+    EXPECT_EQ(TRepository_PO::SQLSelectAll(*FConn, &from), from.GetSQLSelectWhere());
+    TDBRec_PO_SelectArgs code;
+    code.FCodice = u"S1"_s;
+    EXPECT_EQ(TRepository_PO::SQLSelectAll(*FConn, &code), code.GetSQLSelectWhere());
+    EXPECT_EQ(TRepository_PO::SQLSelectAll(*FConn, nullptr), u"SELECT * FROM PO"_s);
 }
 
 TEST_F(BookingsTable, CodeAndNameFiltersUsePatternsOfTheirOwnText) {

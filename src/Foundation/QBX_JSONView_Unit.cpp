@@ -1,0 +1,370 @@
+#include "QBX_JSONView_Unit.h"
+
+#include <cstring>
+
+// RapidJSON as the document model's unit sets it up (its own namespace, assertions that raise);
+// in a batch that compiled that unit first, its set-up is already in place.
+#ifndef RAPIDJSON_NAMESPACE
+namespace {
+struct TRapidJsonAssertFailed {};
+}  // namespace
+#define RAPIDJSON_NAMESPACE calvexa_qbx_rapidjson
+#define RAPIDJSON_NAMESPACE_BEGIN namespace calvexa_qbx_rapidjson {
+#define RAPIDJSON_NAMESPACE_END }
+#define RAPIDJSON_ASSERT(x) ((x) ? static_cast<void>(0) : throw TRapidJsonAssertFailed())
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace QBX_JSONView_detail {
+
+constexpr uint32_t kFnvBasis = 2166136261u;
+constexpr uint32_t kFnvPrime = 16777619u;
+
+uint32_t HashBytes(const char* a_s, size_t a_n) {
+    uint32_t h = kFnvBasis;
+    for (size_t i = 0; i < a_n; ++i) h = (h ^ static_cast<unsigned char>(a_s[i])) * kFnvPrime;
+    return h;
+}
+
+// The hash of a name given as UTF-16: the same as that of its UTF-8 bytes. False for a name that
+// is not plain ASCII (the caller then compares its UTF-8 form).
+bool HashAscii(QStringView a_name, uint32_t& a_hash) {
+    uint32_t h = kFnvBasis;
+    for (QChar c : a_name) {
+        if (c.unicode() >= 0x80) return false;
+        h = (h ^ c.unicode()) * kFnvPrime;
+    }
+    a_hash = h;
+    return true;
+}
+
+bool EqualsAscii(std::string_view a_key, QStringView a_name) {
+    if (a_key.size() != size_t(a_name.size())) return false;
+    for (size_t i = 0; i < a_key.size(); ++i)
+        if (static_cast<unsigned char>(a_key[i]) != a_name[qsizetype(i)].unicode()) return false;
+    return true;
+}
+
+bool SoloAscii(const char* a_s, size_t a_n) {
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= a_n; i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, a_s + i, 8);
+        if (w & kHigh) return false;
+    }
+    for (; i < a_n; ++i)
+        if (static_cast<unsigned char>(a_s[i]) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace QBX_JSONView_detail
+
+// Fills the document from RapidJSON's events, with the checks of the document model's builder.
+class TJSONViewDocument_Builder {
+public:
+    typedef char Ch;
+    typedef calvexa_qbx_rapidjson::SizeType SizeType;
+
+    explicit TJSONViewDocument_Builder(TJSONViewDocument& a_doc) : FDoc(a_doc), FStack(a_doc.FStack) { FStack.clear(); }
+
+    bool Null() { return Put(TJSONValue::Kind::Null) != TJSONViewDocument::kNone; }
+    bool Bool(bool b) { return Put(b ? TJSONValue::Kind::True : TJSONValue::Kind::False) != TJSONViewDocument::kNone; }
+    // Numbers all arrive as RawNumber (numbers-as-strings mode).
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool RawNumber(const Ch* s, SizeType n, bool) { return PutText(TJSONValue::Kind::Number, s, n); }
+    bool String(const Ch* s, SizeType n, bool) {
+        if (HasEscapedLoneSurrogate(s, n)) return false;
+        return PutText(TJSONValue::Kind::String, s, n);
+    }
+    bool Key(const Ch* s, SizeType n, bool) {
+        if (HasEscapedLoneSurrogate(s, n)) return false;
+        FKey = Append(s, n);
+        FKeyLen = n;
+        FKeyHash = QBX_JSONView_detail::HashBytes(s, n);
+        return true;
+    }
+    bool StartObject() { return Open(TJSONValue::Kind::Object); }
+    bool EndObject(SizeType) {
+        MarkRepeatedKeys(FStack.back().first);
+        FStack.pop_back();
+        return true;
+    }
+    bool StartArray() { return Open(TJSONValue::Kind::Array); }
+    bool EndArray(SizeType) {
+        FStack.pop_back();
+        return true;
+    }
+
+private:
+
+    // As the document model's builder: a surrogate in the output can only come from a \u
+    // escape of half a pair.
+    static bool HasEscapedLoneSurrogate(const Ch* s, SizeType n) {
+        for (SizeType i = 0; i + 1 < n; ++i)
+            if (static_cast<unsigned char>(s[i]) == 0xED && static_cast<unsigned char>(s[i + 1]) >= 0xA0) return true;
+        return false;
+    }
+
+    uint32_t Append(const Ch* s, SizeType n) {
+        const uint32_t at = uint32_t(FDoc.FText.size());
+        FDoc.FText.append(s, n);
+        return at;
+    }
+
+    uint32_t Put(TJSONValue::Kind a_kind) {
+        const uint32_t index = uint32_t(FDoc.FNodes.size());
+        if (FStack.empty()) {
+            if (FRootMade) return TJSONViewDocument::kNone;
+            FRootMade = true;
+        }
+        TJSONViewDocument::TNode& node = FDoc.FNodes.emplace_back();
+        node.Kind = a_kind;
+        if (!FStack.empty()) {
+            auto& [container, last] = FStack.back();
+            TJSONViewDocument::TNode& parent = FDoc.FNodes[container];
+            if (parent.Kind == TJSONValue::Kind::Object) {
+                node.Key = FKey;
+                node.KeyLen = FKeyLen;
+                node.KeyHash = FKeyHash;
+            }
+            if (last != TJSONViewDocument::kNone) FDoc.FNodes[last].Next = index;
+            last = index;
+            ++parent.Children;
+        }
+        return index;
+    }
+    bool PutText(TJSONValue::Kind a_kind, const Ch* s, SizeType n) {
+        const uint32_t at = Append(s, n);
+        const uint32_t index = Put(a_kind);
+        if (index == TJSONViewDocument::kNone) return false;
+        FDoc.FNodes[index].Text = at;
+        FDoc.FNodes[index].TextLen = n;
+        return true;
+    }
+    bool Open(TJSONValue::Kind a_kind) {
+        const uint32_t index = Put(a_kind);
+        if (index == TJSONViewDocument::kNone) return false;
+        if (FStack.size() >= size_t(TJSONValue::kMaxNestingDepth)) return false;
+        FStack.emplace_back(index, TJSONViewDocument::kNone);
+        return true;
+    }
+
+    // A member whose name hash an earlier member shares is found by the walk from the first
+    // member, never by the cursor: the first of a name is the one asked for.
+    void MarkRepeatedKeys(uint32_t a_object) {
+        TJSONViewDocument::TNode& o = FDoc.FNodes[a_object];
+        o.Cursor = o.Children ? a_object + 1 : TJSONViewDocument::kNone;
+        if (o.Children < 2) return;
+        size_t size = 16;
+        while (size < size_t(o.Children) * 2) size *= 2;
+        std::vector<uint32_t>& table = FDoc.FHashTable;
+        std::vector<uint8_t>& used = FDoc.FHashUsed;
+        table.assign(size, 0);
+        used.assign(size, 0);
+        for (uint32_t i = a_object + 1; i != TJSONViewDocument::kNone; i = FDoc.FNodes[i].Next) {
+            TJSONViewDocument::TNode& m = FDoc.FNodes[i];
+            size_t slot = m.KeyHash & (size - 1);
+            while (used[slot] && table[slot] != m.KeyHash) slot = (slot + 1) & (size - 1);
+            if (used[slot]) {
+                m.KeyRepeated = true;
+            } else {
+                used[slot] = 1;
+                table[slot] = m.KeyHash;
+            }
+        }
+    }
+
+    TJSONViewDocument& FDoc;
+    std::vector<std::pair<uint32_t, uint32_t>>& FStack;
+    bool FRootMade = false;
+    uint32_t FKey = 0;
+    uint32_t FKeyLen = 0;
+    uint32_t FKeyHash = 0;
+};
+
+// -------------------------------------------------------------------------------------------------
+// TJSONViewDocument
+
+TJSONViewDocument::TJSONViewDocument() = default;
+TJSONViewDocument::~TJSONViewDocument() = default;
+
+void TJSONViewDocument::Clear() {
+    FNodes.clear();
+    FText.clear();
+}
+
+bool TJSONViewDocument::Parse(QByteArrayView a_utf8) {
+    Clear();
+    if (a_utf8.startsWith("\xEF\xBB\xBF")) a_utf8 = a_utf8.sliced(3);
+    // A zero byte is never valid JSON, and RapidJSON would take it for the end of the text.
+    if (a_utf8.contains('\0')) return false;
+    namespace rj = calvexa_qbx_rapidjson;
+    bool ok = false;
+    try {
+        FText.reserve(size_t(a_utf8.size()));
+        rj::MemoryStream stream(a_utf8.data(), size_t(a_utf8.size()));
+        TJSONViewDocument_Builder handler(*this);
+        rj::GenericReader<rj::UTF8<char>, rj::UTF8<char>> reader;
+        constexpr unsigned kFlags = rj::kParseIterativeFlag | rj::kParseNumbersAsStringsFlag;
+        // Text of ASCII bytes alone is valid UTF-8 whatever it says: the check of every byte
+        // of every string is needed only when some byte is not.
+        if (QBX_JSONView_detail::SoloAscii(a_utf8.data(), size_t(a_utf8.size())))
+            ok = !reader.Parse<kFlags>(stream, handler).IsError() && !FNodes.empty();
+        else
+            ok = !reader.Parse<kFlags | rj::kParseValidateEncodingFlag>(stream, handler).IsError() && !FNodes.empty();
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) Clear();
+    return ok;
+}
+
+TJSONView TJSONViewDocument::Root() const { return FNodes.empty() ? TJSONView() : TJSONView(this, 0); }
+
+// -------------------------------------------------------------------------------------------------
+// TJSONView
+
+TJSONValue::Kind TJSONView::GetKind() const { return FDoc->FNodes[FIndex].Kind; }
+
+QString TJSONView::ClassName() const {
+    if (!FDoc) return QString();
+    switch (GetKind()) {
+        case TJSONValue::Kind::Object:
+            return u"TJSONObject"_s;
+        case TJSONValue::Kind::Array:
+            return u"TJSONArray"_s;
+        case TJSONValue::Kind::String:
+            return u"TJSONString"_s;
+        case TJSONValue::Kind::Number:
+            return u"TJSONNumber"_s;
+        case TJSONValue::Kind::True:
+            return u"TJSONTrue"_s;
+        case TJSONValue::Kind::False:
+            return u"TJSONFalse"_s;
+        case TJSONValue::Kind::Null:
+            return u"TJSONNull"_s;
+    }
+    return QString();
+}
+
+std::string_view TJSONView::Utf8() const {
+    if (!FDoc) return {};
+    const TJSONViewDocument::TNode& n = FDoc->FNodes[FIndex];
+    if (n.Kind != TJSONValue::Kind::String && n.Kind != TJSONValue::Kind::Number) return {};
+    return FDoc->TextOf(n.Text, n.TextLen);
+}
+
+QString TJSONView::Value() const {
+    if (!FDoc) return QString();
+    switch (GetKind()) {
+        case TJSONValue::Kind::String: {
+            const std::string_view t = Utf8();
+            return QString::fromUtf8(t.data(), qsizetype(t.size()));
+        }
+        case TJSONValue::Kind::Number: {
+            const std::string_view t = Utf8();
+            return QString::fromLatin1(t.data(), qsizetype(t.size()));
+        }
+        case TJSONValue::Kind::True:
+            return u"true"_s;
+        case TJSONValue::Kind::False:
+            return u"false"_s;
+        case TJSONValue::Kind::Null:
+            return u"null"_s;
+        default:
+            return QString();
+    }
+}
+
+TJSONView TJSONView::GetValue(QStringView a_name) const {
+    if (!IsObject()) return {};
+    using namespace QBX_JSONView_detail;
+    const auto& nodes = FDoc->FNodes;
+    const TJSONViewDocument::TNode& o = nodes[FIndex];
+    if (o.Children == 0) return {};
+    uint32_t hash = 0;
+    QByteArray utf8;
+    const bool ascii = HashAscii(a_name, hash);
+    if (!ascii) {
+        utf8 = a_name.toUtf8();
+        hash = HashBytes(utf8.constData(), size_t(utf8.size()));
+    }
+    const auto matches = [&](const TJSONViewDocument::TNode& m) {
+        if (m.KeyHash != hash) return false;
+        const std::string_view key = FDoc->TextOf(m.Key, m.KeyLen);
+        return ascii ? EqualsAscii(key, a_name) : key == std::string_view(utf8.constData(), size_t(utf8.size()));
+    };
+    // Readers ask for members mostly in the order they were written: the member after the last
+    // one found is tried first, when no earlier member can share its name.
+    if (o.Cursor != TJSONViewDocument::kNone) {
+        const TJSONViewDocument::TNode& m = nodes[o.Cursor];
+        if (!m.KeyRepeated && matches(m)) {
+            const uint32_t found = o.Cursor;
+            o.Cursor = m.Next;
+            return TJSONView(FDoc, found);
+        }
+    }
+    for (uint32_t i = FIndex + 1; i != TJSONViewDocument::kNone; i = nodes[i].Next)
+        if (matches(nodes[i])) {
+            o.Cursor = nodes[i].Next;
+            return TJSONView(FDoc, i);
+        }
+    return {};
+}
+
+int TJSONView::Count() const {
+    if (!FDoc) return 0;
+    const TJSONViewDocument::TNode& n = FDoc->FNodes[FIndex];
+    return (n.Kind == TJSONValue::Kind::Object || n.Kind == TJSONValue::Kind::Array) ? int(n.Children) : 0;
+}
+
+TJSONView::const_iterator TJSONView::begin() const {
+    if (Count() == 0) return end();
+    return const_iterator(FDoc, FIndex + 1);
+}
+
+TJSONView TJSONView::const_iterator::operator*() const { return TJSONView(FDoc, FIndex); }
+
+TJSONView::const_iterator& TJSONView::const_iterator::operator++() {
+    FIndex = FDoc->FNodes[FIndex].Next;
+    return *this;
+}
+
+std::unique_ptr<TJSONValue> TJSONView::ToJSONValue() const {
+    if (!FDoc) return nullptr;
+    switch (GetKind()) {
+        case TJSONValue::Kind::Object: {
+            auto o = std::make_unique<TJSONObject>();
+            for (uint32_t i = Count() ? FIndex + 1 : TJSONViewDocument::kNone; i != TJSONViewDocument::kNone;
+                 i = FDoc->FNodes[i].Next) {
+                const TJSONViewDocument::TNode& m = FDoc->FNodes[i];
+                const std::string_view key = FDoc->TextOf(m.Key, m.KeyLen);
+                o->AddPair(QString::fromUtf8(key.data(), qsizetype(key.size())), TJSONView(FDoc, i).ToJSONValue());
+            }
+            return o;
+        }
+        case TJSONValue::Kind::Array: {
+            auto a = std::make_unique<TJSONArray>();
+            for (TJSONView e : *this) a->Add(e.ToJSONValue());
+            return a;
+        }
+        case TJSONValue::Kind::String:
+            return std::make_unique<TJSONString>(Value());
+        case TJSONValue::Kind::Number:
+            return TJSONNumber::FromText(Value());
+        case TJSONValue::Kind::True:
+        case TJSONValue::Kind::False:
+            return TJSONObject::MakeBoolean(GetKind() == TJSONValue::Kind::True);
+        case TJSONValue::Kind::Null:
+            return std::make_unique<TJSONNull>();
+    }
+    return nullptr;
+}
