@@ -263,7 +263,8 @@ int FloorSelectAndParse(const IRepository_Prenotazioni_Select_Args& a_args) {
     sel.FDataOraA = r.DataOraA;
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     sqlite3_stmt* stmt = nullptr;
-    QString sql = sel.GetSQLSelectWhere();
+    // The statement the repository prepares on this connection (the same index walked).
+    QString sql = TRepository_PO::SQLSelectAll(*conn, &sel);
     sql.replace(u":DataOraA"_s, u"?1"_s).replace(u":DataOraDa"_s, u"?2"_s);
     const QByteArray sqlUtf8 = sql.toUtf8();
     int rows = 0;

@@ -18,6 +18,11 @@ struct TRapidJsonAssertFailed {};
 #define RAPIDJSON_NAMESPACE_BEGIN namespace calvexa_qbx_rapidjson {
 #define RAPIDJSON_NAMESPACE_END }
 #define RAPIDJSON_ASSERT(x) ((x) ? static_cast<void>(0) : throw TRapidJsonAssertFailed())
+// The 16-byte scans serve in-place and string streams alone (the flat form's); the memory
+// stream read here scans byte by byte either way.
+#if defined(__SSE2__)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 namespace rj = calvexa_qbx_rapidjson;

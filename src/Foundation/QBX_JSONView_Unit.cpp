@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-// RapidJSON as the document model's unit sets it up (its own namespace, assertions that raise);
-// in a batch that compiled that unit first, its set-up is already in place.
+// RapidJSON as the document model's unit sets it up (its own namespace, assertions that raise,
+// the 16-byte string scan of in-place streams); in a batch that compiled that unit first, its
+// set-up is already in place.
 #ifndef RAPIDJSON_NAMESPACE
 namespace {
 struct TRapidJsonAssertFailed {};
@@ -12,6 +13,9 @@ struct TRapidJsonAssertFailed {};
 #define RAPIDJSON_NAMESPACE_BEGIN namespace calvexa_qbx_rapidjson {
 #define RAPIDJSON_NAMESPACE_END }
 #define RAPIDJSON_ASSERT(x) ((x) ? static_cast<void>(0) : throw TRapidJsonAssertFailed())
+#if defined(__SSE2__)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #endif
@@ -86,14 +90,15 @@ public:
     }
     bool Key(const Ch* s, SizeType n, bool) {
         if (HasEscapedLoneSurrogate(s, n)) return false;
-        FKey = Append(s, n);
+        FKey = OffsetOf(s);
         FKeyLen = n;
         FKeyHash = QBX_JSONView_detail::HashBytes(s, n);
         return true;
     }
     bool StartObject() { return Open(TJSONValue::Kind::Object); }
     bool EndObject(SizeType) {
-        MarkRepeatedKeys(FStack.back().first);
+        TJSONViewDocument::TNode& o = FDoc.FNodes[FStack.back().first];
+        o.Cursor = o.Children ? FStack.back().first + 1 : TJSONViewDocument::kNone;
         FStack.pop_back();
         return true;
     }
@@ -113,11 +118,8 @@ private:
         return false;
     }
 
-    uint32_t Append(const Ch* s, SizeType n) {
-        const uint32_t at = uint32_t(FDoc.FText.size());
-        FDoc.FText.append(s, n);
-        return at;
-    }
+    // Parsed in place: every text handed over lies in the document's own buffer.
+    uint32_t OffsetOf(const Ch* s) const { return uint32_t(s - FDoc.FText.data()); }
 
     uint32_t Put(TJSONValue::Kind a_kind) {
         const uint32_t index = uint32_t(FDoc.FNodes.size());
@@ -129,6 +131,7 @@ private:
         node.Kind = a_kind;
         if (!FStack.empty()) {
             auto& [container, last] = FStack.back();
+            node.Parent = container;
             TJSONViewDocument::TNode& parent = FDoc.FNodes[container];
             if (parent.Kind == TJSONValue::Kind::Object) {
                 node.Key = FKey;
@@ -142,7 +145,7 @@ private:
         return index;
     }
     bool PutText(TJSONValue::Kind a_kind, const Ch* s, SizeType n) {
-        const uint32_t at = Append(s, n);
+        const uint32_t at = OffsetOf(s);
         const uint32_t index = Put(a_kind);
         if (index == TJSONViewDocument::kNone) return false;
         FDoc.FNodes[index].Text = at;
@@ -155,31 +158,6 @@ private:
         if (FStack.size() >= size_t(TJSONValue::kMaxNestingDepth)) return false;
         FStack.emplace_back(index, TJSONViewDocument::kNone);
         return true;
-    }
-
-    // A member whose name hash an earlier member shares is found by the walk from the first
-    // member, never by the cursor: the first of a name is the one asked for.
-    void MarkRepeatedKeys(uint32_t a_object) {
-        TJSONViewDocument::TNode& o = FDoc.FNodes[a_object];
-        o.Cursor = o.Children ? a_object + 1 : TJSONViewDocument::kNone;
-        if (o.Children < 2) return;
-        size_t size = 16;
-        while (size < size_t(o.Children) * 2) size *= 2;
-        std::vector<uint32_t>& table = FDoc.FHashTable;
-        std::vector<uint8_t>& used = FDoc.FHashUsed;
-        table.assign(size, 0);
-        used.assign(size, 0);
-        for (uint32_t i = a_object + 1; i != TJSONViewDocument::kNone; i = FDoc.FNodes[i].Next) {
-            TJSONViewDocument::TNode& m = FDoc.FNodes[i];
-            size_t slot = m.KeyHash & (size - 1);
-            while (used[slot] && table[slot] != m.KeyHash) slot = (slot + 1) & (size - 1);
-            if (used[slot]) {
-                m.KeyRepeated = true;
-            } else {
-                used[slot] = 1;
-                table[slot] = m.KeyHash;
-            }
-        }
     }
 
     TJSONViewDocument& FDoc;
@@ -209,22 +187,60 @@ bool TJSONViewDocument::Parse(QByteArrayView a_utf8) {
     namespace rj = calvexa_qbx_rapidjson;
     bool ok = false;
     try {
-        FText.reserve(size_t(a_utf8.size()));
-        rj::MemoryStream stream(a_utf8.data(), size_t(a_utf8.size()));
+        // The text with its end mark and room after it for the 16-byte reads of the string scan.
+        const size_t n = size_t(a_utf8.size());
+        FText.resize(n + 32);
+        if (n) std::memcpy(FText.data(), a_utf8.data(), n);
+        std::memset(FText.data() + n, 0, 32);
+        rj::InsituStringStream stream(FText.data());
         TJSONViewDocument_Builder handler(*this);
         rj::GenericReader<rj::UTF8<char>, rj::UTF8<char>> reader;
-        constexpr unsigned kFlags = rj::kParseIterativeFlag | rj::kParseNumbersAsStringsFlag;
+        constexpr unsigned kFlags = rj::kParseInsituFlag | rj::kParseIterativeFlag | rj::kParseNumbersAsStringsFlag;
         // Text of ASCII bytes alone is valid UTF-8 whatever it says: the check of every byte
         // of every string is needed only when some byte is not.
-        if (QBX_JSONView_detail::SoloAscii(a_utf8.data(), size_t(a_utf8.size())))
+        if (QBX_JSONView_detail::SoloAscii(a_utf8.data(), n))
             ok = !reader.Parse<kFlags>(stream, handler).IsError() && !FNodes.empty();
         else
             ok = !reader.Parse<kFlags | rj::kParseValidateEncodingFlag>(stream, handler).IsError() && !FNodes.empty();
+        if (ok) Internal_Indicizza();
     } catch (...) {
         ok = false;
     }
     if (!ok) Clear();
     return ok;
+}
+
+void TJSONViewDocument::Internal_Indicizza() {
+    size_t size = 16;
+    while (size < FNodes.size() * 2) size *= 2;
+    FSlots.assign(size, TSlot());
+    const uint32_t mask = uint32_t(size - 1);
+    for (uint32_t i = 1; i < uint32_t(FNodes.size()); ++i) {
+        TNode& m = FNodes[i];
+        if (FNodes[m.Parent].Kind != TJSONValue::Kind::Object) continue;
+        uint32_t slot = SlotOf(m.Parent, m.KeyHash) & mask;
+        for (;; slot = (slot + 1) & mask) {
+            TSlot& e = FSlots[slot];
+            if (e.Object == kNone) {
+                e = {m.Parent, m.KeyHash, i};
+                break;
+            }
+            if (e.Object == m.Parent && e.Hash == m.KeyHash) {
+                m.KeyRepeated = true;
+                break;
+            }
+        }
+    }
+}
+
+uint32_t TJSONViewDocument::Internal_Trova(uint32_t a_object, uint32_t a_hash) const {
+    if (FSlots.empty()) return kNone;
+    const uint32_t mask = uint32_t(FSlots.size() - 1);
+    for (uint32_t slot = SlotOf(a_object, a_hash) & mask;; slot = (slot + 1) & mask) {
+        const TSlot& e = FSlots[slot];
+        if (e.Object == kNone) return kNone;
+        if (e.Object == a_object && e.Hash == a_hash) return e.Member;
+    }
 }
 
 TJSONView TJSONViewDocument::Root() const { return FNodes.empty() ? TJSONView() : TJSONView(this, 0); }
@@ -290,15 +306,15 @@ TJSONView TJSONView::GetValue(QStringView a_name) const {
     const auto& nodes = FDoc->FNodes;
     const TJSONViewDocument::TNode& o = nodes[FIndex];
     if (o.Children == 0) return {};
-    uint32_t hash = 0;
+    bool ascii = true;
+    for (QChar c : a_name)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
     QByteArray utf8;
-    const bool ascii = HashAscii(a_name, hash);
-    if (!ascii) {
-        utf8 = a_name.toUtf8();
-        hash = HashBytes(utf8.constData(), size_t(utf8.size()));
-    }
+    if (!ascii) utf8 = a_name.toUtf8();
     const auto matches = [&](const TJSONViewDocument::TNode& m) {
-        if (m.KeyHash != hash) return false;
         const std::string_view key = FDoc->TextOf(m.Key, m.KeyLen);
         return ascii ? EqualsAscii(key, a_name) : key == std::string_view(utf8.constData(), size_t(utf8.size()));
     };
@@ -312,8 +328,25 @@ TJSONView TJSONView::GetValue(QStringView a_name) const {
             return TJSONView(FDoc, found);
         }
     }
-    for (uint32_t i = FIndex + 1; i != TJSONViewDocument::kNone; i = nodes[i].Next)
-        if (matches(nodes[i])) {
+    // A small object is walked from its first member: a few lengths compared cost less than
+    // the name's hash (and most names asked are absent from the small objects of a booking).
+    if (ascii && o.Children <= 8) {
+        for (uint32_t i = FIndex + 1; i != TJSONViewDocument::kNone; i = nodes[i].Next)
+            if (matches(nodes[i])) {
+                o.Cursor = nodes[i].Next;
+                return TJSONView(FDoc, i);
+            }
+        return {};
+    }
+    uint32_t hash = 0;
+    if (ascii)
+        (void)HashAscii(a_name, hash);
+    else
+        hash = HashBytes(utf8.constData(), size_t(utf8.size()));
+    // The first member of the name's hash; another name of the same hash comes first only by
+    // chance, and then the first of the name follows it.
+    for (uint32_t i = FDoc->Internal_Trova(FIndex, hash); i != TJSONViewDocument::kNone; i = nodes[i].Next)
+        if (nodes[i].KeyHash == hash && matches(nodes[i])) {
             o.Cursor = nodes[i].Next;
             return TJSONView(FDoc, i);
         }

@@ -114,21 +114,30 @@ private:
         uint32_t Key = 0;  // member name, in FText
         uint32_t KeyLen = 0;
         uint32_t KeyHash = 0;
+        uint32_t Parent = kNone;  // the container holding it
         uint32_t Next = kNone;  // the next member or element of the same container
         uint32_t Children = 0;  // members or elements of a container
-        mutable uint32_t Cursor = kNone;  // containers: the member after the one found last
+        mutable uint32_t Cursor = kNone;  // objects: the member after the one found last
         TJSONValue::Kind Kind = TJSONValue::Kind::Null;
         bool KeyRepeated = false;  // an earlier member of the same object has a name of the same hash
+    };
+    // The first member of each name hash of each object.
+    struct TSlot {
+        uint32_t Object = kNone;
+        uint32_t Hash = 0;
+        uint32_t Member = kNone;
     };
     std::string_view TextOf(uint32_t a_offset, uint32_t a_len) const {
         return std::string_view(FText.data() + a_offset, a_len);
     }
+    static uint32_t SlotOf(uint32_t a_object, uint32_t a_hash) { return (a_object * 0x9E3779B1u) ^ a_hash; }
+    void Internal_Indicizza();
+    uint32_t Internal_Trova(uint32_t a_object, uint32_t a_hash) const;
 
     std::vector<TNode> FNodes;
-    std::string FText;
-    // Scratch kept between documents: the open containers (container, last child) and the
-    // table of the repeated-name check.
+    // The text parsed in place: strings and numbers are read where they stand, decoded.
+    std::vector<char> FText;
+    std::vector<TSlot> FSlots;
+    // Scratch kept between documents: the open containers (container, last child).
     std::vector<std::pair<uint32_t, uint32_t>> FStack;
-    std::vector<uint32_t> FHashTable;
-    std::vector<uint8_t> FHashUsed;
 };

@@ -1,5 +1,7 @@
 #include "SQLiteDb_Unit.h"
 
+#include <iterator>
+
 #include <sqlite3.h>
 
 #include <QDate>
@@ -423,6 +425,15 @@ QString TSQLiteStatement::ColumnDeclType(int a_column) const {
     return t ? QString::fromUtf8(t) : QString();
 }
 
+int TSQLiteStatement::ColumnDeclaredTextLength(int a_column) const {
+    if (a_column < 0) return 0;
+    if (FDeclaredTextLength.size() != size_t(ColumnCount())) FDeclaredTextLength.assign(size_t(ColumnCount()), -1);
+    if (size_t(a_column) >= FDeclaredTextLength.size()) return DeclaredTextLength(ColumnDeclType(a_column));
+    int& len = FDeclaredTextLength[size_t(a_column)];
+    if (len < 0) len = DeclaredTextLength(ColumnDeclType(a_column));
+    return len;
+}
+
 int TSQLiteStatement::ColumnIndex(const QString& a_name) const {
     const int count = ColumnCount();
     for (int i = 0; i < count; ++i)
@@ -588,7 +599,7 @@ QString TSQLiteField::AsString() const {
         case TSQLiteValueKind::Text: {
             QString text = st.ColumnText(FColumn);
             if (FQuery->FTrimStrings) {
-                const int len = DeclaredTextLength(DeclaredType());
+                const int len = st.ColumnDeclaredTextLength(FColumn);
                 if (len > 0 && text.size() > len) text.truncate(len);
             }
             return text;
@@ -706,7 +717,18 @@ TDateTime TSQLiteField::AsDateTime() const {
             return st.ColumnDouble(FColumn) - kJulianDayOfDateTimeZero;
         case TSQLiteValueKind::Text: {
             TDateTime v = 0;
-            if (!SQLiteValues::TryTextToDateTime(st.ColumnText(FColumn), v)) RaiseConvert(u"a date-time"_s);
+            // A short ASCII text (as the dates are stored) is read where it stands.
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.Handle(), FColumn));
+            const int n = sqlite3_column_bytes(st.Handle(), FColumn);
+            char16_t buffer[48];
+            bool ascii = t && n > 0 && n <= int(std::size(buffer));
+            for (int i = 0; ascii && i < n; ++i) {
+                if (static_cast<unsigned char>(t[i]) >= 0x80) ascii = false;
+                buffer[i] = char16_t(static_cast<unsigned char>(t[i]));
+            }
+            const bool ok = ascii ? SQLiteValues::TryTextToDateTime(QString::fromRawData(reinterpret_cast<const QChar*>(buffer), n), v)
+                                  : SQLiteValues::TryTextToDateTime(st.ColumnText(FColumn), v);
+            if (!ok) RaiseConvert(u"a date-time"_s);
             return v;
         }
         case TSQLiteValueKind::Blob:
@@ -721,8 +743,9 @@ QUuid TSQLiteField::AsGuid() const {
         case TSQLiteValueKind::Null:
             return QUuid();
         case TSQLiteValueKind::Blob: {
-            const QByteArray bytes = st.ColumnBlob(FColumn);
-            if (bytes.size() == 16) return QUuid::fromRfc4122(bytes);
+            const void* data = sqlite3_column_blob(st.Handle(), FColumn);
+            if (data && sqlite3_column_bytes(st.Handle(), FColumn) == 16)
+                return QUuid::fromRfc4122(QByteArrayView(static_cast<const char*>(data), 16));
             break;
         }
         case TSQLiteValueKind::Text: {

@@ -159,6 +159,8 @@ public:
     int ColumnCount() const;
     QString ColumnName(int a_column) const;
     QString ColumnDeclType(int a_column) const;
+    // The length a column declared as CHAR/TEXT/CLOB(n) gives, 0 for none; found once per column.
+    int ColumnDeclaredTextLength(int a_column) const;
     int ColumnIndex(const QString& a_name) const;  // without regard to case; -1 when absent
     TSQLiteValueKind ColumnKind(int a_column) const;
     bool ColumnIsNull(int a_column) const { return ColumnKind(a_column) == TSQLiteValueKind::Null; }
@@ -178,6 +180,7 @@ private:
     sqlite3_stmt* FStmt = nullptr;
     int64_t FTotalChangesBefore = 0;
     int FChanges = 0;
+    mutable std::vector<int> FDeclaredTextLength;  // per column; -1: not yet found
 };
 
 // A named parameter of a query: a value of a data type, or NULL of a data type.

@@ -35,7 +35,27 @@ QString TQBX_GUIDHelper::NewGUID_AsString() { return GUIDToString(NewGUID()); }
 
 QString TQBX_GUIDHelper::GUIDToString(const QUuid& a_guid) {
     if (a_guid.isNull()) return QString();
-    return a_guid.toString(QUuid::WithBraces).toUpper();
+    // QUuid's braced text in upper case, written in one go (a season's reading writes five per
+    // booking).
+    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    QString out(38, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
+    auto put = [&p](uint64_t a_value, int a_digits) {
+        for (int i = a_digits - 1; i >= 0; --i) *p++ = kHex[(a_value >> (4 * i)) & 0xF];
+    };
+    *p++ = u'{';
+    put(a_guid.data1, 8);
+    *p++ = u'-';
+    put(a_guid.data2, 4);
+    *p++ = u'-';
+    put(a_guid.data3, 4);
+    *p++ = u'-';
+    put(a_guid.data4[0], 2);
+    put(a_guid.data4[1], 2);
+    *p++ = u'-';
+    for (int i = 2; i < 8; ++i) put(a_guid.data4[i], 2);
+    *p++ = u'}';
+    return out;
 }
 
 QUuid TQBX_GUIDHelper::StringToGUID(const QString& a_text) {

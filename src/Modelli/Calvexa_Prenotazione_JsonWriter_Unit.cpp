@@ -5,6 +5,7 @@
 #include "QBX_JSONValue_Unit.h"
 #include "TBooking_Spot_Displacement_Unit.h"
 #include "TClienteNellaPrenotazione_JSONWriter_Unit.h"
+#include "TCliente_NellaPrenotazione_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPOS_Acquisti_JSONWriter_Unit.h"
 #include "TPOS_Acquisto_Pagamento_Unit.h"
@@ -115,7 +116,10 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Prenotazione_to_J
     AddInteger(raw, u"totdays"_s, b.TotGG);
     AddString(raw, u"ultdat"_s, b.DatiUlteriori);
 
-    (void)TClienteNellaPrenotazione_JSONWriter::GetInstance()->AddPairTo(raw, b.ClienteNellaPO());
+    // Details never made are written as empty ones (without making them).
+    static const TCliente_NellaPrenotazione kVuoto;
+    const TCliente_NellaPrenotazione* cliente = b.ClienteNellaPO_SeCreato();
+    (void)TClienteNellaPrenotazione_JSONWriter::GetInstance()->AddPairTo(raw, cliente ? cliente : &kVuoto);
     TPOS_Acquisti_JSONWriter::GetInstance()->Write_Acquisti(b.POS_Acquisti(), raw);
 
     const QList<TPrenotazione_Risorsa*> risorse =

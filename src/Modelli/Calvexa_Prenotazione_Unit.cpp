@@ -97,12 +97,21 @@ TPrenotazioneStatoTemporale_Enum PrimoPerPrecedenza(const QList<TPrenotazioneSta
 
 TPrenotazione::TPrenotazione()
     : FViewModelId(++g_bookingViewModelId),
-      FClienteNellaPO(std::make_unique<TCliente_NellaPrenotazione>()),
       FPosizioniSullaSpiaggia(std::make_unique<TElencoDi_PosizioneSullaSpiaggia>()),
       FRisorse(std::make_unique<TPrenotazione_Risorsa_Elenco>()),
       FPOS_Acquisti(std::make_unique<TPOS_Acquisti>()) {}
 
-TPrenotazione::~TPrenotazione() = default;
+TPrenotazione::~TPrenotazione() { delete FClienteNellaPO.load(std::memory_order_acquire); }
+
+TCliente_NellaPrenotazione* TPrenotazione::ClienteNellaPO() const {
+    TCliente_NellaPrenotazione* c = FClienteNellaPO.load(std::memory_order_acquire);
+    if (c) return c;
+    auto made = std::make_unique<TCliente_NellaPrenotazione>();
+    // The first of two threads asking at once keeps its own; the other takes it.
+    if (FClienteNellaPO.compare_exchange_strong(c, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+        return made.release();
+    return c;
+}
 
 void TPrenotazione::PreparaPerAggiungiPrenotazione() {
     Id.clear();
@@ -125,7 +134,7 @@ void TPrenotazione::PreparaPerAggiungiPrenotazione() {
     OspiteTipo = TOspiteTipo_Enum::OspiteTipo_NON_SPECIFICATO;
     OspiteFlag = 0;
     ColorId = 0;
-    FClienteNellaPO->Clear();
+    if (TCliente_NellaPrenotazione* c = FClienteNellaPO.load(std::memory_order_acquire)) c->Clear();
     TotaleAdulti = 0;
     TotaleMinori = 0;
     TotaleBambini = 0;
@@ -183,7 +192,11 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
     OspiteTipo = s.OspiteTipo;
     OspiteFlag = s.OspiteFlag;
     ColorId = s.ColorId;
-    FClienteNellaPO->DeepCopyFrom(s.FClienteNellaPO.get());
+    // Details never made read as empty ones.
+    if (const TCliente_NellaPrenotazione* c = s.ClienteNellaPO_SeCreato())
+        ClienteNellaPO()->DeepCopyFrom(c);
+    else if (TCliente_NellaPrenotazione* mine = FClienteNellaPO.load(std::memory_order_acquire))
+        *mine = TCliente_NellaPrenotazione();
     TotaleAdulti = s.TotaleAdulti;
     TotaleMinori = s.TotaleMinori;
     TotaleBambini = s.TotaleBambini;

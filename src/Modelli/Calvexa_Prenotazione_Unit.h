@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -253,7 +254,13 @@ public:
     bool IsPrenotazione_DaConfermare() const { return FStato == TPOTipo_Enum::POTipo_Prenotazione_InAttesa; }
     int32_t ViewModelId() const { return FViewModelId; }
 
-    TCliente_NellaPrenotazione* ClienteNellaPO() const { return FClienteNellaPO.get(); }
+    // The customer's details, made on first use (never null; several threads may ask at once):
+    // most bookings of a season hold none, and an empty one is 650 bytes.
+    TCliente_NellaPrenotazione* ClienteNellaPO() const;
+    // The customer's details when ever made, else null (read as empty details).
+    const TCliente_NellaPrenotazione* ClienteNellaPO_SeCreato() const {
+        return FClienteNellaPO.load(std::memory_order_acquire);
+    }
     TElencoDi_PosizioneSullaSpiaggia* PosizioniSullaSpiaggia() const { return FPosizioniSullaSpiaggia.get(); }
     TPrenotazione_Risorsa_Elenco* Risorse() const { return FRisorse.get(); }
     TPOS_Acquisti* POS_Acquisti() const { return FPOS_Acquisti.get(); }
@@ -320,7 +327,7 @@ private:
     int32_t FViewModelId;
     QStringList FDanniDiLettura;
 
-    std::unique_ptr<TCliente_NellaPrenotazione> FClienteNellaPO;
+    mutable std::atomic<TCliente_NellaPrenotazione*> FClienteNellaPO{nullptr};  // owned
     std::unique_ptr<TElencoDi_PosizioneSullaSpiaggia> FPosizioniSullaSpiaggia;
     std::unique_ptr<TPrenotazione_Risorsa_Elenco> FRisorse;
     std::unique_ptr<TPOS_Acquisti> FPOS_Acquisti;

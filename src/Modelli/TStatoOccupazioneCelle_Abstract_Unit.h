@@ -162,6 +162,11 @@ protected:
     std::vector<QString> Internal_TogliContata(const QString& a_poId);
     const std::vector<TContata>* Internal_Contate(const QString& a_cellaId) const;
     void Internal_AzzeraContate();
+    // Room for a build from a list: its spots and its bookings, each once.
+    void Internal_Riserva(qsizetype a_celle, qsizetype a_prenotazioni) {
+        FContate.reserve(a_celle);
+        FCelleDellaPrenotazione.reserve(a_prenotazioni);
+    }
     // A booking added or changed in place: the spot index is made again on next use.
     void Internal_InvalidaIndice();
     // Before a spot is counted again from its bookings.

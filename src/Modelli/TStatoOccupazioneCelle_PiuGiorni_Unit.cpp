@@ -29,6 +29,9 @@ TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriod
     FList.reserve(size_t(n) + 40);
     FDict_Id_Item.reserve(n + 40);
     if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio) || !a_po_list) return;
+    const qsizetype prenotazioni = qsizetype(a_po_list->List().size());
+    Internal_Riserva(n + 40, prenotazioni);
+    if (!FPeriodiDiOsservazione_IsOneDay) FDict_BookindIdAndSpotId_Exists.reserve(prenotazioni + prenotazioni / 2);
     for (const auto& po : a_po_list->List()) {
         if (!TOccupazioneCella_Regola::StatoCheOccupa(po.get())) continue;
         if (!AIgnore_BookingId.isEmpty() && po->Id == AIgnore_BookingId) continue;

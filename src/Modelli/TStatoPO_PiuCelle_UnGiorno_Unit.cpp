@@ -113,12 +113,15 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     }
     const QHash<QString, std::vector<TPrenotazione*>>& perSpot = a_candidatiPerCella ? *a_candidatiPerCella : own;
     static const std::vector<TPrenotazione*> kNone;
+    // One copy of the period for every spot's state.
+    const std::shared_ptr<const TPeriodoDiOsservazione> periodo =
+        FPeriodoDiOsservazione ? std::shared_ptr<const TPeriodoDiOsservazione>(FPeriodoDiOsservazione->DeepClone()) : nullptr;
     for (const QString& id : a_cellaId_array) {
         if (id.isEmpty()) continue;
         std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> s;
         if (FPeriodoDiOsservazione) {
             const auto it = perSpot.constFind(id);
-            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(FPeriodoDiOsservazione.get(), id,
+            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(periodo, id,
                                                                    it != perSpot.constEnd() ? it.value() : kNone,
                                                                    a_spiaggia, QString(), QString());
         } else {
@@ -157,12 +160,14 @@ void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
     }
     const QHash<QString, std::vector<TPrenotazione*>>& perSpot = a_candidatiPerCella ? *a_candidatiPerCella : own;
     static const std::vector<TPrenotazione*> kNone;
+    const std::shared_ptr<const TPeriodoDiOsservazione> periodo =
+        FPeriodoDiOsservazione ? std::shared_ptr<const TPeriodoDiOsservazione>(FPeriodoDiOsservazione->DeepClone()) : nullptr;
     std::vector<size_t> gone;
     for (auto it = places.constBegin(); it != places.constEnd(); ++it) {
         std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> s;
         if (FPeriodoDiOsservazione) {
             const auto c = perSpot.constFind(it.key());
-            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(FPeriodoDiOsservazione.get(), it.key(),
+            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(periodo, it.key(),
                                                                    c != perSpot.constEnd() ? c.value() : kNone,
                                                                    nullptr, QString(), QString());
         } else {

@@ -98,6 +98,16 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaSt
     const TPeriodoDiOsservazione* a_periodoDiOsservazione, const QString& a_cellaId, const TCandidati& a_candidati,
     TSpiaggia* a_topologiaSpiaggia, const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId) {
     if (!a_periodoDiOsservazione) return nullptr;
+    return CreaStato_DaCandidati(std::shared_ptr<const TPeriodoDiOsservazione>(a_periodoDiOsservazione->DeepClone()),
+                                 a_cellaId, a_candidati, a_topologiaSpiaggia, a_noShow_ignore_poId, AIgnoreBookingId);
+}
+
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+    const std::shared_ptr<const TPeriodoDiOsservazione>& a_periodo, const QString& a_cellaId,
+    const TCandidati& a_candidati, TSpiaggia* a_topologiaSpiaggia, const QString& a_noShow_ignore_poId,
+    const QString& AIgnoreBookingId) {
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione = a_periodo.get();
+    if (!a_periodoDiOsservazione) return nullptr;
     int64_t primo = 0, ultimo = 0;
     switch (a_periodoDiOsservazione->Kind()) {
         case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_PeriodoDaA: {
@@ -118,7 +128,8 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaSt
         default:
             return nullptr;
     }
-    auto stato = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(a_cellaId, a_topologiaSpiaggia, a_periodoDiOsservazione);
+    auto stato = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(a_cellaId, a_topologiaSpiaggia);
+    stato->FPeriodoNellaToolbar = a_periodo;
     stato->Internal_Finestra(primo, ultimo);
     // At most one item per candidate and day shared with the period.
     size_t massimo = 0;
@@ -151,13 +162,15 @@ QHash<QString, std::vector<TPrenotazione*>> TStatoPO_UnaCella_PiuGiorni::Candida
 }
 
 std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::DeepClone() const {
-    auto out = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(FCellaId, FSpiaggiaModel_Weak, FPeriodoNellaToolbar.get());
+    auto out = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(FCellaId, FSpiaggiaModel_Weak);
+    out->FPeriodoNellaToolbar = FPeriodoNellaToolbar;
     out->FList = FList;
     out->FNumeroDiPO = FNumeroDiPO;
     out->FSoloMattinaCount = FSoloMattinaCount;
     out->FSoloPomeriggioCount = FSoloPomeriggioCount;
     out->FTuttoIlGiornoCount = FTuttoIlGiornoCount;
     out->FGiornoBase = FGiornoBase;
+    out->FGiorniFinestra = FGiorniFinestra;
     out->FDayCountFinestra = FDayCountFinestra;
     out->FDayCount = FDayCount;
     out->FItemsMattina = FItemsMattina;
@@ -168,17 +181,19 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::DeepCl
 void TStatoPO_UnaCella_PiuGiorni::Internal_Finestra(int64_t a_primo, int64_t a_ultimo) {
     // A period of a few years at most: a longer one keeps every day in the map.
     constexpr int64_t kGiorniMassimi = 4000;
-    if (!FList.empty() || !FDayCount.isEmpty() || a_ultimo < a_primo || a_ultimo - a_primo >= kGiorniMassimi) return;
+    if (!FList.empty() || !FDayCount.isEmpty() || FGiorniFinestra != 0 || a_ultimo < a_primo || a_ultimo - a_primo >= kGiorniMassimi) return;
     FGiornoBase = a_primo;
-    FDayCountFinestra.assign(size_t(a_ultimo - a_primo + 1), 0);
+    FGiorniFinestra = a_ultimo - a_primo + 1;
 }
 
 void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TItem& a_item, int a_delta) {
     const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_item.FData);
     const int32_t n = Internal_ItemsNelGiorno(d) + a_delta;
     const int64_t i = d - FGiornoBase;
-    if (i >= 0 && i < int64_t(FDayCountFinestra.size()))
+    if (i >= 0 && i < FGiorniFinestra) {
+        if (FDayCountFinestra.empty()) FDayCountFinestra.assign(size_t(FGiorniFinestra), 0);
         FDayCountFinestra[size_t(i)] = n > 0 ? n : 0;
+    }
     else if (n > 0)
         FDayCount.insert(d, n);
     else

@@ -110,6 +110,11 @@ public:
         const TPeriodoDiOsservazione* a_periodoDiOsservazione, const QString& a_cellaId,
         const std::vector<TPrenotazione*>& a_candidati, TSpiaggia* a_topologiaSpiaggia,
         const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId);
+    // The same with a period shared by the states of one build (not copied per spot).
+    static std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> CreaStato_DaCandidati(
+        const std::shared_ptr<const TPeriodoDiOsservazione>& a_periodoDiOsservazione, const QString& a_cellaId,
+        const std::vector<TPrenotazione*>& a_candidati, TSpiaggia* a_topologiaSpiaggia,
+        const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId);
 
     // The candidates of every spot of a list (of those in a_soloCelle when given): each booking
     // once per spot it names, in list order. One pass over the list instead of one per spot.
@@ -194,7 +199,8 @@ private:
     TSpiaggia* FSpiaggiaModel_Weak = nullptr;
     mutable TCellaNelSettore* FCellaModel_Weak = nullptr;
     mutable bool FCellaModel_Cercata = false;
-    std::unique_ptr<TPeriodoDiOsservazione> FPeriodoNellaToolbar;
+    // Never changed once set: the states of one build share one copy.
+    std::shared_ptr<const TPeriodoDiOsservazione> FPeriodoNellaToolbar;
     std::vector<TItem> FList;
     int32_t FNumeroDiPO = 0;
     int32_t FSoloMattinaCount = 0;
@@ -203,6 +209,7 @@ private:
     // Items per day (the period's days from FGiornoBase, then the others), and items holding a
     // morning / an afternoon.
     int64_t FGiornoBase = 0;
+    int64_t FGiorniFinestra = 0;  // the array is made with the first item
     std::vector<int32_t> FDayCountFinestra;
     QHash<int64_t, int32_t> FDayCount;
     int32_t FItemsMattina = 0;

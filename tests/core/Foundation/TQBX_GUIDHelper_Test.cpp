@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <vector>
 
 #include "Exception_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
@@ -29,6 +30,16 @@ TEST(TQBX_GUIDHelper, NewIdsAreBracedUpperCaseAndDistinct) {
 TEST(TQBX_GUIDHelper, TextFormIsEmptyForTheEmptyGUID) {
     EXPECT_EQ(TQBX_GUIDHelper::GUIDToString(QUuid()), QString());
     EXPECT_EQ(TQBX_GUIDHelper::GUIDToString(Known()), kBraced);
+}
+
+// The text form is QUuid's braced text in upper case, for every digit in every place.
+TEST(TQBX_GUIDHelper, TextFormIsTheBracedUpperCaseTextOfQUuid) {
+    std::vector<QUuid> ids = {QUuid::fromString(u"{00000000-0000-0000-0000-000000000001}"_s),
+                              QUuid::fromString(u"{FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF}"_s),
+                              QUuid::fromString(u"{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"_s),
+                              QUuid::fromString(u"{80000000-0000-0000-0000-000000000000}"_s), Known()};
+    for (int i = 0; i < 200; ++i) ids.push_back(QUuid::createUuid());
+    for (const QUuid& id : ids) EXPECT_EQ(TQBX_GUIDHelper::GUIDToString(id), id.toString(QUuid::WithBraces).toUpper());
 }
 
 TEST(TQBX_GUIDHelper, TextsConvertBackToTheGUID) {

@@ -13,6 +13,9 @@
 #include "TPrenotazione_Risorsa_Unit.h"
 #include "Traduci_Unit.h"
 
+#include <thread>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace Calvexa_Prenotazione_Test_detail {
@@ -41,6 +44,36 @@ TEST_F(Prenotazione_Stato, NewBookingIsBookedWithNextViewModelIdAndNoOptionalChi
     EXPECT_NE(second.PosizioniSullaSpiaggia(), nullptr);
     EXPECT_NE(second.Risorse(), nullptr);
     EXPECT_NE(second.POS_Acquisti(), nullptr);
+}
+
+// The customer's details are made on first use, once, whoever asks first; details never made
+// copy and clear as empty ones.
+TEST_F(Prenotazione_Stato, CustomerDetailsAreMadeOnceOnFirstUseAndCopyAsEmptyWhenNeverMade) {
+    TPrenotazione b;
+    EXPECT_EQ(b.ClienteNellaPO_SeCreato(), nullptr);
+    std::vector<TCliente_NellaPrenotazione*> seen(8, nullptr);
+    {
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&, i] { seen[i] = b.ClienteNellaPO(); });
+        for (std::thread& t : threads) t.join();
+    }
+    for (TCliente_NellaPrenotazione* c : seen) EXPECT_EQ(c, seen.front());
+    EXPECT_EQ(b.ClienteNellaPO_SeCreato(), seen.front());
+
+    b.ClienteNellaPO()->Richieste = u"Ombra"_s;
+    b.ClienteNellaPO()->CustomerFlag_Star = true;
+    TPrenotazione empty;
+    b.DeepCopyFrom(&empty);
+    ASSERT_NE(b.ClienteNellaPO_SeCreato(), nullptr);
+    EXPECT_TRUE(b.ClienteNellaPO()->IsEqual(TCliente_NellaPrenotazione().DeepClone().get()));
+    EXPECT_FALSE(b.ClienteNellaPO()->CustomerFlag_Star);
+    EXPECT_EQ(empty.ClienteNellaPO_SeCreato(), nullptr);
+
+    TPrenotazione full;
+    full.ClienteNellaPO()->Telefono = u"333"_s;
+    empty.DeepCopyFrom(&full);
+    ASSERT_NE(empty.ClienteNellaPO_SeCreato(), nullptr);
+    EXPECT_EQ(empty.ClienteNellaPO()->Telefono, u"333"_s);
 }
 
 // One row per action: the state it starts from, whether its guard allows it, the state it leaves
