@@ -7,6 +7,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "BookingRepositoryControllerStub.h"
 #include "../Data/DbTestSupport.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
 #include "../RESTClient/RESTClientTestSupport.h"
@@ -74,10 +75,8 @@ private:
 enum class TRisposta { Salva, Rifiuta, Eccezione };
 
 // A controller that stores, refuses with two collisions or raises; only the save is used.
-class TControllerFinto final : public IBookingRepositoryController {
+class TControllerFinto final : public TBookingRepositoryController_Stub {
 public:
-    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia(const QString&, QString&) override { return nullptr; }
-    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia_Retry(const QString&, QString&) override { return nullptr; }
     std::shared_ptr<ISaveBookingParamsBuilder> CreateSaveBookingParamsBuilder() override {
         return std::make_shared<TBuilder>();
     }
@@ -108,24 +107,6 @@ public:
         }
         return nullptr;
     }
-    std::shared_ptr<ISaveBookingParamsBuilder> CreateUpdateBookingParamsBuilder() override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> UpdateBooking(const std::shared_ptr<ISaveBookingParams>&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_TrasformaInOccupazione(const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_Set_CheckOut(const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(const QString&) override {
-        return nullptr;
-    }
-    std::shared_ptr<ISaveBookingResult> Repository_ChangeState(const QString&, TPOTipo_Enum, bool, bool) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> Repository_SetPagato(const QString&, bool, const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> Repository_ToggleIsSettled(const QString&, const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> UpdateBooking_Set_NoShow(const QString&, const QString&, const QString&, TDateTime) override {
-        return nullptr;
-    }
-    bool ExecuteBookingActionMessage(TBookingActionMessage*) override { return false; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_SpotDisplacement_Done(const QString&, int32_t) override {
-        return nullptr;
-    }
-    bool Repository_Delete(const QString&, QString&) override { return false; }
 
     void Rilascia() {
         {

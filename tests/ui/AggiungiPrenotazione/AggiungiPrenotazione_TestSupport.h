@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 
+#include "BookingRepositoryControllerStub.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
@@ -21,11 +22,9 @@ public:
 };
 
 // Saves through the real controller's parameters into memory: every save succeeds.
-class TControllerInMemoria final : public IBookingRepositoryController {
+class TControllerInMemoria final : public TBookingRepositoryController_Stub {
 public:
     TControllerInMemoria() : FVero(AppServices().CreateBookingRepositoryController()) {}
-    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia(const QString&, QString&) override { return nullptr; }
-    std::unique_ptr<TPrenotazione> LeggiPODalRepository_Copia_Retry(const QString&, QString&) override { return nullptr; }
     std::shared_ptr<ISaveBookingParamsBuilder> CreateSaveBookingParamsBuilder() override {
         return FVero->CreateSaveBookingParamsBuilder();
     }
@@ -35,24 +34,6 @@ public:
         b->Id = QStringLiteral("{MEM-%1}").arg(Salvataggi.load());
         return CreateSaveBookingResult(true, QString(), nullptr, std::move(b), nullptr);
     }
-    std::shared_ptr<ISaveBookingParamsBuilder> CreateUpdateBookingParamsBuilder() override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> UpdateBooking(const std::shared_ptr<ISaveBookingParams>&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_TrasformaInOccupazione(const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_Set_CheckOut(const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(const QString&) override {
-        return nullptr;
-    }
-    std::shared_ptr<ISaveBookingResult> Repository_ChangeState(const QString&, TPOTipo_Enum, bool, bool) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> Repository_SetPagato(const QString&, bool, const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> Repository_ToggleIsSettled(const QString&, const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> UpdateBooking_Set_NoShow(const QString&, const QString&, const QString&, TDateTime) override {
-        return nullptr;
-    }
-    bool ExecuteBookingActionMessage(TBookingActionMessage*) override { return false; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_SpotDisplacement_Done(const QString&, int32_t) override {
-        return nullptr;
-    }
-    bool Repository_Delete(const QString&, QString&) override { return false; }
     std::atomic<int> Salvataggi{0};
 
 private:

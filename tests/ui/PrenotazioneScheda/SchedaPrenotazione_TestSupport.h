@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "BookingRepositoryControllerStub.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -52,7 +53,7 @@ inline std::unique_ptr<TSaveBookingCollision> Collisione() {
     return c;
 }
 
-class TControllerScheda final : public IBookingRepositoryController {
+class TControllerScheda final : public TBookingRepositoryController_Stub {
 public:
     // The stored booking (a copy is kept).
     void Memorizza(const TPrenotazione& a_b) {
@@ -112,21 +113,6 @@ public:
         case TEsitoUpdate::Rifiutata: return CreateSaveBookingResult(false, FTesto, nullptr, nullptr);
         case TEsitoUpdate::Eccezione: throw Exception(FTesto);
         }
-        return nullptr;
-    }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_TrasformaInOccupazione(const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_Set_CheckOut(const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(const QString&) override {
-        return nullptr;
-    }
-    std::shared_ptr<ISaveBookingResult> Repository_ChangeState(const QString&, TPOTipo_Enum, bool, bool) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> Repository_SetPagato(const QString&, bool, const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> Repository_ToggleIsSettled(const QString&, const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> UpdateBooking_Set_NoShow(const QString&, const QString&, const QString&, TDateTime) override {
-        return nullptr;
-    }
-    bool ExecuteBookingActionMessage(TBookingActionMessage*) override { return false; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_SpotDisplacement_Done(const QString&, int32_t) override {
         return nullptr;
     }
     bool Repository_Delete(const QString& a_id, QString& a_err) override {

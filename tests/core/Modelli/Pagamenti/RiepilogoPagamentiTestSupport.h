@@ -26,6 +26,7 @@
 #include <QThreadPool>
 #include <atomic>
 
+#include "BookingRepositoryControllerStub.h"
 #include "../PrenotazioneTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Exception_Unit.h"
@@ -153,7 +154,7 @@ public:
 // A booking repository controller over copies of bookings: it keeps the calls it gets (and the
 // thread of each), changes its copy as asked and answers with a save result, a failed result,
 // or an exception.
-class TControllerPrenotazioniFinto final : public IBookingRepositoryController {
+class TControllerPrenotazioniFinto final : public TBookingRepositoryController_Stub {
 public:
     enum class TEsito { Salva, Rifiuta, Eccezione };
 
@@ -187,17 +188,6 @@ public:
         if (!b) a_err = QStringLiteral("Prenotazione non trovata.");
         return b;
     }
-    std::shared_ptr<ISaveBookingParamsBuilder> CreateSaveBookingParamsBuilder() override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> SaveBooking(const std::shared_ptr<ISaveBookingParams>&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingParamsBuilder> CreateUpdateBookingParamsBuilder() override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> UpdateBooking(const std::shared_ptr<ISaveBookingParams>&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_TrasformaInOccupazione(const QString&) override {
-        return nullptr;
-    }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_Set_CheckOut(const QString&) override { return nullptr; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(const QString&) override {
-        return nullptr;
-    }
     std::shared_ptr<ISaveBookingResult> Repository_ChangeState(const QString& a_id, TPOTipo_Enum a_state, bool a_setPagato,
                                                                bool a_pagato) override {
         Nota(QStringLiteral("ChangeState %1 %2 %3 %4").arg(a_id).arg(int(a_state)).arg(a_setPagato).arg(a_pagato));
@@ -210,14 +200,6 @@ public:
     std::shared_ptr<ISaveBookingResult> Repository_ToggleIsSettled(const QString& a_id, const QString& a_descr) override {
         Nota(QStringLiteral("Toggle %1 \"%2\"").arg(a_id, a_descr));
         return Cambia(a_id, [&](TPrenotazione& b) { b.Pagato = !b.Pagato; });
-    }
-    std::shared_ptr<ISaveBookingResult> UpdateBooking_Set_NoShow(const QString&, const QString&, const QString&,
-                                                                 TDateTime) override {
-        return nullptr;
-    }
-    bool ExecuteBookingActionMessage(TBookingActionMessage*) override { return false; }
-    std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_SpotDisplacement_Done(const QString&, int32_t) override {
-        return nullptr;
     }
     bool Repository_Delete(const QString& a_id, QString& a_err) override {
         Nota(QStringLiteral("Delete ") + a_id);
