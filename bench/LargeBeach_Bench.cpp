@@ -29,6 +29,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BenchBesideFloor_Support.h"
 #include "AggiornaDatabase_Unit.h"
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BenchBeach_Support.h"
@@ -230,26 +231,11 @@ std::unique_ptr<TPeriodoDiOsservazione> TheDay() {
     return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(kDay, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
 }
 
-// Runs the operation and its floor in turn; the benchmark's time is the operation's.
+// Runs the operation and its floor in turn; the benchmark's time is the operation's. This bench
+// names its counters "op" and "floor", in the unit of a_scale.
 template <typename TOp, typename TFloor>
 void BesideFloor(benchmark::State& state, TOp a_op, TFloor a_floor, double a_scale = 1e3) {
-    double op = 0, floor = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        const auto t0 = TClock::now();
-        a_op();
-        const auto t1 = TClock::now();
-        a_floor();
-        const auto t2 = TClock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-        op += Seconds(t0, t1);
-        floor += Seconds(t1, t2);
-        ++n;
-    }
-    if (n == 0) return;
-    state.counters["op"] = op / double(n) * a_scale;
-    state.counters["floor"] = floor / double(n) * a_scale;
-    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+    BenchBesideFloor(state, a_op, a_floor, "op", "floor", a_scale);
 }
 
 // ---- readings
