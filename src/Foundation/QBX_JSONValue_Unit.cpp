@@ -7,25 +7,7 @@
 
 #include "Exception_Unit.h"
 
-// RapidJSON is compiled here in a namespace of its own, so that its assertion hook below cannot
-// clash with another file that includes it. RapidJSON reports misuse through RAPIDJSON_ASSERT:
-// should crafted input ever reach one, it raises and the parse answers null instead of
-// aborting the program.
-namespace {
-struct TRapidJsonAssertFailed {};
-}  // namespace
-#define RAPIDJSON_NAMESPACE calvexa_qbx_rapidjson
-#define RAPIDJSON_NAMESPACE_BEGIN namespace calvexa_qbx_rapidjson {
-#define RAPIDJSON_NAMESPACE_END }
-#define RAPIDJSON_ASSERT(x) ((x) ? static_cast<void>(0) : throw TRapidJsonAssertFailed())
-// The 16-byte scans serve in-place and string streams alone (the flat form's); the memory
-// stream read here scans byte by byte either way.
-#if defined(__SSE2__)
-#define RAPIDJSON_SSE2
-#endif
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
-namespace rj = calvexa_qbx_rapidjson;
+#include "QBX_RapidJSON_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,23 +2,7 @@
 
 #include <cstring>
 
-// RapidJSON as the document model's unit sets it up (its own namespace, assertions that raise,
-// the 16-byte string scan of in-place streams); in a batch that compiled that unit first, its
-// set-up is already in place.
-#ifndef RAPIDJSON_NAMESPACE
-namespace {
-struct TRapidJsonAssertFailed {};
-}  // namespace
-#define RAPIDJSON_NAMESPACE calvexa_qbx_rapidjson
-#define RAPIDJSON_NAMESPACE_BEGIN namespace calvexa_qbx_rapidjson {
-#define RAPIDJSON_NAMESPACE_END }
-#define RAPIDJSON_ASSERT(x) ((x) ? static_cast<void>(0) : throw TRapidJsonAssertFailed())
-#if defined(__SSE2__)
-#define RAPIDJSON_SSE2
-#endif
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
-#endif
+#include "QBX_RapidJSON_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -184,7 +168,6 @@ bool TJSONViewDocument::Parse(QByteArrayView a_utf8) {
     if (a_utf8.startsWith("\xEF\xBB\xBF")) a_utf8 = a_utf8.sliced(3);
     // A zero byte is never valid JSON, and RapidJSON would take it for the end of the text.
     if (a_utf8.contains('\0')) return false;
-    namespace rj = calvexa_qbx_rapidjson;
     bool ok = false;
     try {
         // The text with its end mark and room after it for the 16-byte reads of the string scan.
