@@ -41,18 +41,10 @@ constexpr int kPosti = 3000;
 constexpr int kBookings = 20000;
 
 std::unique_ptr<TPrenotazione> Booking(int a_n, TDateTime a_da, TDateTime a_a, const QString& a_cella, const QString& a_spiaggia) {
-    auto b = std::make_unique<TPrenotazione>();
-    b->Id = QUuid::createUuidV5(QUuid(), QString::number(a_n)).toString(QUuid::WithBraces).toUpper();
+    auto b = BenchBeach_Prenotazione(QUuid::createUuidV5(QUuid(), QString::number(a_n)).toString(QUuid::WithBraces).toUpper(),
+                                     a_da, a_a, a_cella, a_spiaggia);
     b->Codice = QStringLiteral("R%1").arg(a_n);
-    b->ImpostaPermanenza(a_da, true, a_a, true);
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
     b->TotaleAdulti = 2;
-    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-    p->CellaId = a_cella;
-    p->SpiaggiaId = a_spiaggia;
-    p->DataDa = a_da;
-    p->DataA = a_a;
-    b->PosizioniSullaSpiaggia()->Add(std::move(p));
     return b;
 }
 

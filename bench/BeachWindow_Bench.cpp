@@ -38,16 +38,8 @@ void Ambiente() { BenchBeach_PreparaAmbiente("beach_window_bench"); }
 const TDateTime kGiorno = EncodeDate(2024, 7, 10);
 
 std::unique_ptr<TPrenotazione> Booking(int a_n, TDateTime a_da, TDateTime a_a, const QString& a_cella) {
-    auto b = std::make_unique<TPrenotazione>();
-    b->Id = QStringLiteral("{B%1}").arg(a_n);
-    b->ImpostaPermanenza(a_da, true, a_a, true);
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    auto b = BenchBeach_Prenotazione(QStringLiteral("{B%1}").arg(a_n), a_da, a_a, a_cella);
     b->TotaleAdulti = 2;
-    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-    p->CellaId = a_cella;
-    p->DataDa = a_da;
-    p->DataA = a_a;
-    b->PosizioniSullaSpiaggia()->Add(std::move(p));
     return b;
 }
 

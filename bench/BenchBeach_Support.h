@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "Calvexa_Prenotazione_Unit.h"
 #include "Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TSettore_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSpiaggia_Unit.h"
 
 // Once per run of the benches: a GUI application (offscreen, unless one exists already, named
@@ -80,4 +82,21 @@ inline std::shared_ptr<const TStagioni> BenchBeach_Stagioni2024(int a_codaUltimo
     add(QStringLiteral("{A}"), QStringLiteral("Agosto"), 8, 1, 8, 31);
     add(QStringLiteral("{C}"), QStringLiteral("Coda"), 9, 1, 9, a_codaUltimoGiorno);
     return list;
+}
+
+// A booking not yet arrived, with its id, its stay and one spot (of a_spiaggia, when given) for the
+// whole stay.
+inline std::unique_ptr<TPrenotazione> BenchBeach_Prenotazione(const QString& a_id, TDateTime a_da, TDateTime a_a,
+                                                              const QString& a_cella, const QString& a_spiaggia = QString()) {
+    auto b = std::make_unique<TPrenotazione>();
+    b->Id = a_id;
+    b->ImpostaPermanenza(a_da, true, a_a, true);
+    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+    p->CellaId = a_cella;
+    p->SpiaggiaId = a_spiaggia;
+    p->DataDa = a_da;
+    p->DataA = a_a;
+    b->PosizioniSullaSpiaggia()->Add(std::move(p));
+    return b;
 }

@@ -40,17 +40,9 @@ namespace MapTap_Bench_detail {
 const TDateTime kGiorno = EncodeDate(2024, 7, 10);
 
 std::unique_ptr<TPrenotazione> Booking(int a_n, TDateTime a_da, TDateTime a_a, const QString& a_cella) {
-    auto b = std::make_unique<TPrenotazione>();
-    b->Id = QStringLiteral("{T%1}").arg(a_n);
+    auto b = BenchBeach_Prenotazione(QStringLiteral("{T%1}").arg(a_n), a_da, a_a, a_cella);
     b->Codice = QString::number(a_n);
     b->OspiteNome = QStringLiteral("Ospite %1").arg(a_n);
-    b->ImpostaPermanenza(a_da, true, a_a, true);
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-    p->CellaId = a_cella;
-    p->DataDa = a_da;
-    p->DataA = a_a;
-    b->PosizioniSullaSpiaggia()->Add(std::move(p));
     return b;
 }
 
