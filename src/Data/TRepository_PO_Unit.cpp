@@ -1,6 +1,15 @@
 #include "TRepository_PO_Unit.h"
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <QThread>
 
 #include "Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
@@ -391,19 +400,142 @@ std::unique_ptr<TDBRec_PO_List> TRepository_PO::Read(TSQLiteQuery& a_query) {
     }
 }
 
+namespace TRepository_PO_detail {
+
+// Rows of a long read go in batches from the statement to the threads that make the bookings:
+// the statement steps on the reading thread while the documents are read beside it.
+struct TLotto {
+    std::vector<TDBRec_PO> Righe;
+    std::vector<char> Testi;  // the rows' documents, one after the other
+    std::vector<std::pair<size_t, int>> Dati;  // offset in Testi and length; -1: no document
+    std::vector<std::unique_ptr<TPrenotazione>> Prenotazioni;
+    bool Ok = true;
+};
+
+constexpr size_t kRighePerLotto = 128;
+
+void Converti(TLotto& a_lotto, TCalvexa_Prenotazione_JsonReader_Scorta& a_scorta) {
+    try {
+        a_lotto.Prenotazioni.reserve(a_lotto.Righe.size());
+        for (size_t i = 0; i < a_lotto.Righe.size(); ++i) {
+            const auto [at, len] = a_lotto.Dati[i];
+            const QByteArray dati =
+                len >= 0 ? QByteArray::fromRawData(a_lotto.Testi.data() + at, len) : QByteArray();
+            a_lotto.Prenotazioni.push_back(
+                TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(a_lotto.Righe[i], dati, &a_scorta));
+        }
+    } catch (...) {
+        a_lotto.Ok = false;
+    }
+    // The rows are done with: their memory goes before the next batch is read.
+    std::vector<TDBRec_PO>().swap(a_lotto.Righe);
+    std::vector<char>().swap(a_lotto.Testi);
+    std::vector<std::pair<size_t, int>>().swap(a_lotto.Dati);
+}
+
+// The batches waiting for a thread; the reading thread takes one itself when too many wait.
+class TCoda {
+public:
+    explicit TCoda(size_t a_max) : FMax(a_max) {}
+    // False when the queue is full (the caller converts the batch itself).
+    bool Metti(TLotto* a_lotto) {
+        std::lock_guard lock(FLock);
+        if (FAttesa.size() >= FMax) return false;
+        FAttesa.push_back(a_lotto);
+        FCambio.notify_one();
+        return true;
+    }
+    // The next batch; null once the queue is closed and empty.
+    TLotto* Prendi(bool a_aspetta) {
+        std::unique_lock lock(FLock);
+        if (a_aspetta) FCambio.wait(lock, [&] { return !FAttesa.empty() || FChiusa; });
+        if (FAttesa.empty()) return nullptr;
+        TLotto* l = FAttesa.front();
+        FAttesa.pop_front();
+        return l;
+    }
+    void Chiudi() {
+        std::lock_guard lock(FLock);
+        FChiusa = true;
+        FCambio.notify_all();
+    }
+
+private:
+    std::mutex FLock;
+    std::condition_variable FCambio;
+    std::deque<TLotto*> FAttesa;
+    size_t FMax;
+    bool FChiusa = false;
+};
+
+}  // namespace TRepository_PO_detail
+
 bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione* a_bookings) {
+    using namespace TRepository_PO_detail;
     if (!a_bookings) return false;
     try {
         if (a_query.Eof()) return true;
         TColumns cols(a_query);
+        // The first batch is read here; a read that fits in it needs no other thread.
+        std::vector<std::unique_ptr<TLotto>> lotti;
+        const auto leggiLotto = [&]() -> TLotto* {
+            auto lotto = std::make_unique<TLotto>();
+            lotto->Righe.reserve(kRighePerLotto);
+            lotto->Dati.reserve(kRighePerLotto);
+            for (; !a_query.Eof() && lotto->Righe.size() < kRighePerLotto; a_query.Next()) {
+                TDBRec_PO& rec = lotto->Righe.emplace_back();
+                ReadRow(a_query, cols, rec, false);
+                if (cols.Dati >= 0 && !a_query.Fields(cols.Dati).IsNull()) {
+                    const QByteArray dati = a_query.Fields(cols.Dati).AsUtf8Text_NoCopy();
+                    lotto->Dati.emplace_back(lotto->Testi.size(), int(dati.size()));
+                    lotto->Testi.insert(lotto->Testi.end(), dati.constData(), dati.constData() + dati.size());
+                } else {
+                    lotto->Dati.emplace_back(0, -1);
+                }
+            }
+            lotti.push_back(std::move(lotto));
+            return lotti.back().get();
+        };
         TCalvexa_Prenotazione_JsonReader_Scorta scorta;
-        for (; !a_query.Eof(); a_query.Next()) {
-            TDBRec_PO rec;
-            ReadRow(a_query, cols, rec, false);
-            const QByteArray dati = cols.Dati >= 0 ? a_query.Fields(cols.Dati).AsUtf8Text_NoCopy() : QByteArray();
-            a_bookings->Add(TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(rec, dati, &scorta));
+        bool fermo = false;
+        try {
+            TLotto* primo = leggiLotto();
+            const int helpers = a_query.Eof() ? 0 : std::min(3, QThread::idealThreadCount() - 1);
+            TCoda coda(size_t(std::max(helpers, 1)) * 2);
+            std::vector<std::thread> threads;
+            try {
+                for (int i = 0; i < helpers; ++i)
+                    threads.emplace_back([&coda] {
+                        try {
+                            TCalvexa_Prenotazione_JsonReader_Scorta propria;
+                            while (TLotto* l = coda.Prendi(true)) Converti(*l, propria);
+                        } catch (...) {
+                            // what this thread did not take is converted by the reading thread
+                        }
+                    });
+            } catch (...) {
+                // fewer threads (or none): the reading thread converts the rest
+            }
+            try {
+                for (TLotto* l = primo; l; l = a_query.Eof() ? nullptr : leggiLotto())
+                    if (threads.empty() || !coda.Metti(l)) Converti(*l, scorta);
+            } catch (...) {
+                fermo = true;
+            }
+            // What still waits is converted here too; then every thread is joined.
+            while (TLotto* l = coda.Prendi(false)) Converti(*l, scorta);
+            coda.Chiudi();
+            for (std::thread& t : threads) t.join();
+        } catch (...) {
+            fermo = true;
         }
-        return true;
+        // The bookings in the order of their rows; what was read before a failure stays.
+        bool ok = !fermo;
+        for (auto& lotto : lotti) {
+            for (auto& b : lotto->Prenotazioni) a_bookings->Add(std::move(b));
+            ok = ok && lotto->Ok;
+        }
+        return ok;
     } catch (const std::exception&) {
         return false;
     }

@@ -77,6 +77,8 @@ public:
         FKey = OffsetOf(s);
         FKeyLen = n;
         FKeyHash = QBX_JSONView_detail::HashBytes(s, n);
+        FKeyBit = n ? TJSONViewDocument::KeyBit(n, static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[n - 1]))
+                    : TJSONViewDocument::KeyBit(0, 0, 0);
         return true;
     }
     bool StartObject() { return Open(TJSONValue::Kind::Object); }
@@ -121,6 +123,7 @@ private:
                 node.Key = FKey;
                 node.KeyLen = FKeyLen;
                 node.KeyHash = FKeyHash;
+                parent.KeyMask |= FKeyBit;
             }
             if (last != TJSONViewDocument::kNone) FDoc.FNodes[last].Next = index;
             last = index;
@@ -150,6 +153,7 @@ private:
     uint32_t FKey = 0;
     uint32_t FKeyLen = 0;
     uint32_t FKeyHash = 0;
+    uint64_t FKeyBit = 0;
 };
 
 // -------------------------------------------------------------------------------------------------
@@ -297,6 +301,14 @@ TJSONView TJSONView::GetValue(QStringView a_name) const {
         }
     QByteArray utf8;
     if (!ascii) utf8 = a_name.toUtf8();
+    // Most names a reader asks are absent from the object: the mask tells most of them at once.
+    const uint64_t bit =
+        ascii ? (a_name.isEmpty() ? TJSONViewDocument::KeyBit(0, 0, 0)
+                                  : TJSONViewDocument::KeyBit(size_t(a_name.size()), a_name.front().unicode(),
+                                                              a_name.back().unicode()))
+              : TJSONViewDocument::KeyBit(size_t(utf8.size()), static_cast<unsigned char>(utf8.front()),
+                                          static_cast<unsigned char>(utf8.back()));
+    if (!(o.KeyMask & bit)) return {};
     const auto matches = [&](const TJSONViewDocument::TNode& m) {
         const std::string_view key = FDoc->TextOf(m.Key, m.KeyLen);
         return ascii ? EqualsAscii(key, a_name) : key == std::string_view(utf8.constData(), size_t(utf8.size()));

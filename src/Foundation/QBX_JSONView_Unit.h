@@ -118,6 +118,7 @@ private:
         uint32_t Next = kNone;  // the next member or element of the same container
         uint32_t Children = 0;  // members or elements of a container
         mutable uint32_t Cursor = kNone;  // objects: the member after the one found last
+        uint64_t KeyMask = 0;  // objects: one bit per member name's length and end bytes (KeyBit)
         TJSONValue::Kind Kind = TJSONValue::Kind::Null;
         bool KeyRepeated = false;  // an earlier member of the same object has a name of the same hash
     };
@@ -129,6 +130,10 @@ private:
     };
     std::string_view TextOf(uint32_t a_offset, uint32_t a_len) const {
         return std::string_view(FText.data() + a_offset, a_len);
+    }
+    // A name whose bit is not in an object's mask is none of its members' names.
+    static uint64_t KeyBit(size_t a_len, unsigned a_first, unsigned a_last) {
+        return uint64_t(1) << ((a_len * 7 + a_first * 3 + a_last) & 63);
     }
     static uint32_t SlotOf(uint32_t a_object, uint32_t a_hash) { return (a_object * 0x9E3779B1u) ^ a_hash; }
     void Internal_Indicizza();

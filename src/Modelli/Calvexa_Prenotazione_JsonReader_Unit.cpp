@@ -1,8 +1,9 @@
 #include "Calvexa_Prenotazione_JsonReader_Unit.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
@@ -70,21 +71,69 @@ inline const TJSONObject* WithMember(const TJSONView& a_jo, const QString& a_nam
 // The texts that repeat from booking to booking of one reading (beach, spot, package and user
 // ids), made once and shared; the parse buffers of the flat form.
 struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
-    struct THash {
-        using is_transparent = void;
-        size_t operator()(std::string_view a_text) const { return std::hash<std::string_view>()(a_text); }
-    };
     // Past this many different texts the new ones are no longer kept (each is still read).
     static constexpr size_t kMaxTesti = 1 << 17;
-    std::unordered_map<std::string, QString, THash, std::equal_to<>> Testi;
+    // An open-addressing table over one buffer of the texts' bytes: a hit costs one probe and
+    // one compare, with no node or key string of its own.
+    struct TVoce {
+        uint64_t Hash = 0;
+        uint32_t At = 0;
+        uint32_t Len = UINT32_MAX;  // UINT32_MAX: a free slot
+        QString Text;
+    };
+    std::vector<TVoce> Voci;
+    std::vector<char> Chiavi;
+    size_t Usate = 0;
     TJSONViewDocument Documento;
     bool InUso = false;
 
+    static uint64_t HashOf(std::string_view a_utf8) {
+        constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+        uint64_t h = a_utf8.size() * kMul;
+        size_t i = 0;
+        for (; i + 8 <= a_utf8.size(); i += 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, a_utf8.data() + i, 8);
+            h = (std::rotl(h, 23) ^ w) * kMul;
+        }
+        uint64_t w = 0;
+        if (i < a_utf8.size()) std::memcpy(&w, a_utf8.data() + i, a_utf8.size() - i);
+        h = (std::rotl(h, 23) ^ w) * kMul;
+        return h ^ (h >> 29);
+    }
+
+    void Cresci() {
+        std::vector<TVoce> vecchie = std::move(Voci);
+        Voci.assign(vecchie.empty() ? 1024 : vecchie.size() * 2, TVoce());
+        const size_t mask = Voci.size() - 1;
+        for (TVoce& v : vecchie) {
+            if (v.Len == UINT32_MAX) continue;
+            size_t i = size_t(v.Hash) & mask;
+            while (Voci[i].Len != UINT32_MAX) i = (i + 1) & mask;
+            Voci[i] = std::move(v);
+        }
+    }
+
     QString Testo(std::string_view a_utf8) {
-        const auto it = Testi.find(a_utf8);
-        if (it != Testi.end()) return it->second;
+        if (Voci.empty()) Cresci();
+        const uint64_t h = HashOf(a_utf8);
+        const size_t mask = Voci.size() - 1;
+        size_t i = size_t(h) & mask;
+        for (; Voci[i].Len != UINT32_MAX; i = (i + 1) & mask) {
+            const TVoce& v = Voci[i];
+            if (v.Hash == h && v.Len == a_utf8.size() &&
+                (a_utf8.empty() || std::memcmp(Chiavi.data() + v.At, a_utf8.data(), a_utf8.size()) == 0))
+                return v.Text;
+        }
         QString text = QString::fromUtf8(a_utf8.data(), qsizetype(a_utf8.size()));
-        if (Testi.size() < kMaxTesti) Testi.emplace(std::string(a_utf8), text);
+        if (Usate >= kMaxTesti || Chiavi.size() + a_utf8.size() > UINT32_MAX - 1) return text;
+        TVoce& v = Voci[i];
+        v.Hash = h;
+        v.At = uint32_t(Chiavi.size());
+        v.Len = uint32_t(a_utf8.size());
+        v.Text = text;
+        Chiavi.insert(Chiavi.end(), a_utf8.begin(), a_utf8.end());
+        if (++Usate * 2 > Voci.size()) Cresci();
         return text;
     }
 };

@@ -5,6 +5,11 @@
 #include "IPrenotazione_Repository_Unit.h"
 #include "TCalvexa_Date_Helper_Unit.h"
 #include "TRepository_PO_Posizione_Unit.h"
+#include "Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "SQLiteDb_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +130,51 @@ TEST_F(BookingsTable, PeriodSelectionWalksTheEndStartIndexAndFindsTheSameRows) {
     code.FCodice = u"S1"_s;
     EXPECT_EQ(TRepository_PO::SQLSelectAll(*FConn, &code), code.GetSQLSelectWhere());
     EXPECT_EQ(TRepository_PO::SQLSelectAll(*FConn, nullptr), u"SELECT * FROM PO"_s);
+}
+
+// A read of many rows (made beside the statement, in batches) gives the bookings in the order of
+// the rows, each as the row read alone gives it: documents good and bad, an empty one, and bytes
+// that are no UTF-8.
+TEST_F(BookingsTable, ManyRowsToBookingsInRowOrderEachAsReadAlone) {
+    for (int i = 0; i < 700; ++i) {
+        TDBRec_PO r = Row(u"M%1"_s.arg(i, 4, 10, QLatin1Char('0')), D(6, 1) + i % 50, D(6, 1) + i % 50 + i % 7);
+        r.OspiteNome = u"Ospite %1"_s.arg(i);
+        r.Dati = i % 97 == 3  ? u"not a document"_s
+                 : i % 89 == 5 ? u"{}"_s
+                               : u"{\"v\":\"1db\",\"posA\":[{\"aI\":\"{B}\",\"cI\":\"{S%1}\",\"n\":1}]}"_s.arg(i % 40);
+        ASSERT_TRUE(TRepository_PO::Insert(*FConn, r));
+    }
+    {
+        TSQLiteQuery q(*FConn);
+        q.SetSQL(u"UPDATE PO SET Dati = CAST(X'7B2276223A2231646222FF7D' AS TEXT) WHERE Codice = 'M0010'"_s);
+        ASSERT_EQ(q.ExecSQL(), 1);
+        q.SetSQL(u"UPDATE PO SET Dati = '' WHERE Codice = 'M0005'"_s);
+        ASSERT_EQ(q.ExecSQL(), 1);
+    }
+    const QString sql = u"SELECT * FROM PO ORDER BY Codice"_s;
+    TElencoDi_Prenotazione bookings;
+    {
+        TSQLiteQuery q(*FConn);
+        q.SetSQL(sql);
+        q.Open();
+        ASSERT_TRUE(TRepository_PO::Read_ToModel(q, &bookings));
+    }
+    TSQLiteQuery q(*FConn);
+    q.SetSQL(sql);
+    q.Open();
+    auto rows = TRepository_PO::Read(q);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(bookings.List().size(), rows->size());
+    ASSERT_EQ(rows->size(), 700u);
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const auto alone = TPrenotazione_RepEmbedded_Conversione::Record_to_Model((*rows)[i].operator*());
+        const TPrenotazione& read = *bookings.List()[i];
+        ASSERT_EQ(read.Codice, alone->Codice) << i;
+        EXPECT_EQ(TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(&read, true),
+                  TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(alone.get(), true))
+            << i;
+        EXPECT_EQ(read.DanniDiLettura(), alone->DanniDiLettura()) << i;
+    }
 }
 
 TEST_F(BookingsTable, CodeAndNameFiltersUsePatternsOfTheirOwnText) {

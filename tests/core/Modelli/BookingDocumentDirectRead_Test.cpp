@@ -214,6 +214,57 @@ TEST_F(BookingDocumentDirectRead, ManyRowsSharingTheirBuffersReadAsEachOnItsOwn)
     }
 }
 
+// Ids past the stock's first table size (and texts that only share their length and ends) come
+// back as they are written, the same text for the same id.
+TEST_F(BookingDocumentDirectRead, ManyDifferentIdsInOneStockReadAsWritten) {
+    TCalvexa_Prenotazione_JsonReader_Scorta scorta;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 3000; ++i) {
+            const QString spot = u"{00000000-0000-4000-8000-%1}"_s.arg(i, 12, 10, QLatin1Char('0'));
+            const QString middle = u"{%1-0000-4000-8000-000000000000}"_s.arg(i, 8, 10, QLatin1Char('0'));
+            const QByteArray text = "{\"v\":\"1db\",\"posA\":[{\"aI\":\"" + middle.toUtf8() + "\",\"cI\":\"" +
+                                    spot.toUtf8() + "\",\"lpid\":\"\"}]}";
+            TPrenotazione b;
+            TCalvexa_Prenotazione_JsonReader reader;
+            ASSERT_TRUE(reader.FromBytes(text, &b, &scorta)) << i;
+            ASSERT_EQ(b.PosizioniSullaSpiaggia()->Count(), 1);
+            const TPosizioneSullaSpiaggia* p = b.PosizioniSullaSpiaggia()->List().front().get();
+            ASSERT_EQ(p->CellaId, spot);
+            ASSERT_EQ(p->SpiaggiaId, middle);
+            ASSERT_TRUE(p->PacchettoId.isEmpty());
+        }
+}
+
+// Names asked of small and large objects, present and absent, among them absent names of the
+// same length and end letters as present ones: the answers of the model.
+TEST(JSONViewDocument, FindsEveryMemberAndNoAbsentOne) {
+    QStringList present;
+    for (int i = 0; i < 40; ++i) present << u"k%1"_s.arg(i);
+    present << u"ab"_s << u"aab"_s << u"a\u00e8b"_s << u"z"_s << QString();
+    const QStringList absent = {u"k40"_s, u"kk"_s, u"a"_s, u"axb"_s, u"acb"_s, u"a\u00e9b"_s, u"k"_s, u"b"_s,
+                                u"aa"_s, u"k1 "_s};
+    for (const qsizetype size : {qsizetype(3), qsizetype(8), present.size()}) {
+        QString text = u"{"_s;
+        for (qsizetype i = 0; i < size; ++i) {
+            const QString& name = present[present.size() - 1 - i];
+            text += (i ? u","_s : QString()) + u"\""_s + name + u"\":"_s + QString::number(i);
+        }
+        text += u"}"_s;
+        SCOPED_TRACE(text.toStdString());
+        TJSONViewDocument doc;
+        ASSERT_TRUE(doc.Parse(text.toUtf8()));
+        const std::unique_ptr<TJSONObject> model = TJSONObject::ParseJSONObject(text.toUtf8());
+        ASSERT_TRUE(model);
+        for (const QStringList* names : {&present, &absent})
+            for (const QString& name : *names) {
+                const TJSONView v = doc.Root().GetValue(name);
+                const TJSONValue* m = model->GetValue(name);
+                ASSERT_EQ(v.Exists(), m != nullptr) << name.toStdString();
+                if (m) EXPECT_EQ(v.Value(), m->Value()) << name.toStdString();
+            }
+    }
+}
+
 // The flat form answers what the model answers, member by member.
 TEST(JSONViewDocument, AnswersWhatTheDocumentModelAnswers) {
     const QByteArray text = R"({"a":1,"b":"x","a":2,"c":[1,"2",true,false,null,{"d":-0.5e3}],"e":{},"f":[],"g":"\u00e8"})";
