@@ -45,7 +45,13 @@ int64_t ServerId(const TPrenotazione* a_booking) {
 QStringList SpotIdsOf(const TTopologia* a_topology, const QString& a_beachId) {
     QStringList ids;
     if (!a_topology || !a_topology->Spiagge()) return ids;
+    qsizetype cells = 0;
+    for (const auto& beach : a_topology->Spiagge()->List())
+        if (a_beachId.isEmpty() || beach->Id == a_beachId)
+            for (const auto& sector : beach->Settori()->ReadOnlyList()) cells += qsizetype(sector->Celle()->List().size());
+    ids.reserve(cells);
     QSet<QString> seen;
+    seen.reserve(cells);
     for (const auto& beach : a_topology->Spiagge()->List()) {
         if (!a_beachId.isEmpty() && beach->Id != a_beachId) continue;
         for (const auto& sector : beach->Settori()->ReadOnlyList())

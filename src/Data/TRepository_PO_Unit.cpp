@@ -410,6 +410,7 @@ struct TLotto {
     std::vector<std::pair<size_t, int>> Dati;  // offset in Testi and length; -1: no document
     std::vector<std::unique_ptr<TPrenotazione>> Prenotazioni;
     bool Ok = true;
+    std::atomic<bool> Fatto{false};  // converted: the rows can go
 };
 
 constexpr size_t kRighePerLotto = 128;
@@ -427,7 +428,12 @@ void Converti(TLotto& a_lotto, TCalvexa_Prenotazione_JsonReader_Scorta& a_scorta
     } catch (...) {
         a_lotto.Ok = false;
     }
-    // The rows are done with: their memory goes before the next batch is read.
+    a_lotto.Fatto.store(true, std::memory_order_release);
+}
+
+// The rows of a converted batch freed by the thread that read them (a free from another
+// thread would take the reading thread's heap lock at every row).
+void Libera(TLotto& a_lotto) {
     std::vector<TDBRec_PO>().swap(a_lotto.Righe);
     std::vector<char>().swap(a_lotto.Testi);
     std::vector<std::pair<size_t, int>>().swap(a_lotto.Dati);
@@ -478,7 +484,14 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
         TColumns cols(a_query);
         // The first batch is read here; a read that fits in it needs no other thread.
         std::vector<std::unique_ptr<TLotto>> lotti;
+        size_t daLiberare = 0;  // the first batch whose rows may still be held
         const auto leggiLotto = [&]() -> TLotto* {
+            // The rows converted meanwhile go before more are read.
+            for (size_t i = daLiberare; i < lotti.size(); ++i) {
+                if (!lotti[i]->Fatto.load(std::memory_order_acquire) || lotti[i]->Righe.capacity() == 0) continue;
+                Libera(*lotti[i]);
+            }
+            while (daLiberare < lotti.size() && lotti[daLiberare]->Righe.capacity() == 0) ++daLiberare;
             auto lotto = std::make_unique<TLotto>();
             lotto->Righe.reserve(kRighePerLotto);
             lotto->Dati.reserve(kRighePerLotto);
@@ -529,6 +542,7 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
         } catch (...) {
             fermo = true;
         }
+        for (auto& lotto : lotti) Libera(*lotto);
         // The bookings in the order of their rows; what was read before a failure stays.
         bool ok = !fermo;
         for (auto& lotto : lotti) {
