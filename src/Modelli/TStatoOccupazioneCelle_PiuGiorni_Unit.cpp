@@ -146,9 +146,10 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
         prima.Vista = true;
         Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
         if (FPeriodiDiOsservazione_IsOneDay) continue;
-        const std::pair<QString, QString> key(a_po->Id, pss->CellaId);
-        if (!FDict_BookindIdAndSpotId_Exists.contains(key)) {
-            FDict_BookindIdAndSpotId_Exists.insert(key);
+        // One hash of the pair: inserted only when new.
+        const qsizetype before = FDict_BookindIdAndSpotId_Exists.size();
+        FDict_BookindIdAndSpotId_Exists.insert(std::pair<QString, QString>(a_po->Id, pss->CellaId));
+        if (FDict_BookindIdAndSpotId_Exists.size() != before) {
             const int64_t da = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraDa());
             const int64_t a = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraA());
             if (da >= s && da <= e) ++item->NumeroDiArrivi;

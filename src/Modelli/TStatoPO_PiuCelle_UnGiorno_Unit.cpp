@@ -2,10 +2,13 @@
 
 #include <QHash>
 #include <QList>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
@@ -23,6 +26,11 @@
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace TStatoPO_PiuCelle_UnGiorno_detail {
+// Fewer spots than this to a thread cost more to hand over than they take.
+constexpr qsizetype kCellePerParte = 1024;
+}  // namespace TStatoPO_PiuCelle_UnGiorno_detail
 
 namespace {
 int64_t TStatoPO_PiuCelle_UnGiorno_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
@@ -116,19 +124,47 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     // One copy of the period for every spot's state.
     const std::shared_ptr<const TPeriodoDiOsservazione> periodo =
         FPeriodoDiOsservazione ? std::shared_ptr<const TPeriodoDiOsservazione>(FPeriodoDiOsservazione->DeepClone()) : nullptr;
-    for (const QString& id : a_cellaId_array) {
-        if (id.isEmpty()) continue;
-        std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> s;
-        if (FPeriodoDiOsservazione) {
-            const auto it = perSpot.constFind(id);
-            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(periodo, id,
-                                                                   it != perSpot.constEnd() ? it.value() : kNone,
-                                                                   a_spiaggia, QString(), QString());
-        } else {
-            s = a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
+    const auto statoDi = [&](const QString& id) -> std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> {
+        if (id.isEmpty()) return nullptr;
+        if (!FPeriodoDiOsservazione) return a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
+        const auto it = perSpot.constFind(id);
+        return TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+            periodo, id, it != perSpot.constEnd() ? it.value() : kNone, a_spiaggia, QString(), QString());
+    };
+    // Over a period each spot's state is made from its own bookings alone (read, never changed):
+    // the spots of a large beach are shared out between threads, each part kept in spot order.
+    const qsizetype n = a_cellaId_array.size();
+    const int parti = FPeriodoDiOsservazione && n >= TStatoPO_PiuCelle_UnGiorno_detail::kCellePerParte * 2
+                          ? int(std::min<qsizetype>({qsizetype(4), qsizetype(std::max(1, QThread::idealThreadCount())),
+                                                     n / TStatoPO_PiuCelle_UnGiorno_detail::kCellePerParte}))
+                          : 1;
+    std::vector<std::vector<std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>>> risultati(static_cast<size_t>(parti));
+    std::vector<std::exception_ptr> errori(static_cast<size_t>(parti));
+    const auto faiParte = [&](int a_parte) {
+        try {
+            const qsizetype da = n * a_parte / parti, a = n * (a_parte + 1) / parti;
+            auto& out = risultati[size_t(a_parte)];
+            out.reserve(size_t(a - da));
+            for (qsizetype i = da; i < a; ++i)
+                if (auto s = statoDi(a_cellaId_array[i])) out.push_back(std::move(s));
+        } catch (...) {
+            errori[size_t(a_parte)] = std::current_exception();
         }
-        if (s) FList.push_back(std::move(s));
+    };
+    std::vector<std::thread> threads;
+    int fatte = 1;  // parts handed to a thread, from the second on
+    try {
+        for (; fatte < parti; ++fatte) threads.emplace_back(faiParte, fatte);
+    } catch (...) {
+        // a thread not started: its parts are made here
     }
+    faiParte(0);
+    for (int i = fatte; i < parti; ++i) faiParte(i);
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& e : errori)
+        if (e) std::rethrow_exception(e);
+    for (auto& parte : risultati)
+        for (auto& s : parte) FList.push_back(std::move(s));
     Internal_IndicizzaCelle();
 }
 

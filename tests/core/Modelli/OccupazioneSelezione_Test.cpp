@@ -154,6 +154,54 @@ TEST_F(SelezioneDiCelle, SpotsOfSeveralBeachesAndFreeDaysBarAndArrays) {
     EXPECT_EQ(occupati, 1);
 }
 
+// The free-days bar of a beach large enough to be made in parts gives every spot, in the order
+// asked, the state its own bookings give it alone.
+TEST_F(SelezioneDiCelle, FreeDaysBarOfAManySpotBeachAsEachSpotAlone) {
+    TElencoDi_Prenotazione list;
+    QStringList ids;
+    for (int i = 0; i < 3100; ++i) ids << u"{S%1}"_s.arg(i);
+    ids << QString() << u"{S7}"_s << u"{NOPE}"_s;
+    for (int i = 0; i < 6000; ++i) {
+        const TDateTime da = D(6, 1) + (i * 7) % 90;
+        const QString cella = u"{S%1}"_s.arg((i * 13) % 3100);
+        auto b = Su(u"B%1"_s.arg(i), da, da + i % 9, reinterpret_cast<const char16_t*>(cella.utf16()), i % 5 != 1,
+                    i % 7 != 2);
+        if (i % 11 == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+        list.Add(std::move(b));
+    }
+    const TPeriodoDiOsservazione_PiuGiorni stagione(D(6, 1), true, D(9, 15), true);
+    const TStatoDiProva stato(stagione, list);
+    const auto perCella = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(&list);
+    TStatoPO_PiuCelle_UnGiorno sel;
+    sel.Crea_PerBarraGiorniLiberiSuCella(&stagione, ids, &stato, nullptr, nullptr, &perCella);
+    const QList<TStatoPO_UnaCella_PiuGiorni*> made = sel.ToArray();
+    ASSERT_EQ(made.size(), ids.size() - 1);
+    static const std::vector<TPrenotazione*> kNone;
+    qsizetype k = 0;
+    for (const QString& id : ids) {
+        if (id.isEmpty()) continue;
+        SCOPED_TRACE(id.toStdString());
+        const auto it = perCella.constFind(id);
+        const auto alone = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+            &stagione, id, it != perCella.constEnd() ? it.value() : kNone, nullptr, QString(), QString());
+        ASSERT_TRUE(alone);
+        const TStatoPO_UnaCella_PiuGiorni* s = made[k++];
+        ASSERT_EQ(s->CellaId(), id);
+        int32_t l1 = 0, o1 = 0, l2 = 0, o2 = 0;
+        s->GetNumeroDiGGLiberi(l1, o1);
+        alone->GetNumeroDiGGLiberi(l2, o2);
+        EXPECT_EQ(l1, l2);
+        EXPECT_EQ(o1, o2);
+        EXPECT_EQ(s->GetPuoiPrenotareMattina(), alone->GetPuoiPrenotareMattina());
+        EXPECT_EQ(s->GetPuoiPrenotarePomeriggio(), alone->GetPuoiPrenotarePomeriggio());
+        for (TDateTime d = D(6, 1); d <= D(9, 15); d += 13) {
+            QString a, b;
+            EXPECT_EQ(s->IsGiornoOccupato_DaChi(d, a), alone->IsGiornoOccupato_DaChi(d, b));
+            EXPECT_EQ(a, b);
+        }
+    }
+}
+
 TEST(RunsOfDays, EndsInclusionAndFreeStretches) {
     const TDateTime monday = D(7, 1);
     TElencoDi_DateEGGConsecutivi list;
