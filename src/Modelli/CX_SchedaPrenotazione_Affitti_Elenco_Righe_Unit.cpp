@@ -30,13 +30,13 @@ using DateTimeCore::DateOf;
 
 namespace CX_SchedaPrenotazione_Affitti_Elenco_Righe_detail {
 
-std::atomic<int32_t> g_ViewModelId{0};
+std::atomic<int32_t> g_AffittiRighe_ViewModelId{0};
 
-using TRiga = TCX_Affitti_Elenco_Riga;
-using TKind = TCX_Affitti_Elenco_RowVmKind_Enum;
-using TOrd = TRisorseNelPacchetto_OrderBy_Enum;
+using TAffittiRighe_Riga = TCX_Affitti_Elenco_Riga;
+using TAffittiRighe_Kind = TCX_Affitti_Elenco_RowVmKind_Enum;
+using TAffittiRighe_Ord = TRisorseNelPacchetto_OrderBy_Enum;
 
-QString TestoCella(const TSpiaggia* a_sp, const TSettore* a_se, const TCellaNelSettore* a_c) {
+QString AffittiRighe_TestoCella(const TSpiaggia* a_sp, const TSettore* a_se, const TCellaNelSettore* a_c) {
     QString t;
     if (a_sp->VersioneEditor >= 2) {
         t = TIconeAreaHelper::Insieme_to_TipoDisplayText(a_c->TipoCella);
@@ -57,7 +57,7 @@ QString TestoCella(const TSpiaggia* a_sp, const TSettore* a_se, const TCellaNelS
     return t;
 }
 
-QString ImmagineCella(const TSettore* a_se, const TCellaNelSettore* a_c) {
+QString AffittiRighe_ImmagineCella(const TSettore* a_se, const TCellaNelSettore* a_c) {
     if (!a_c->Visibile) return TCalvexaPathHelper::GetFilePathAndName_Immagine(TImmagineNelBundle_Enum::inbVisibilityOff);
     TIconeArea_Insieme_Enum tipo = a_c->TipoCella;
     if (tipo <= 2) tipo = a_se->TipoCella;
@@ -65,12 +65,12 @@ QString ImmagineCella(const TSettore* a_se, const TCellaNelSettore* a_c) {
     return TCalvexaPathHelper::GetFilePathAndName_Immagine(TImmagineNelBundle_Enum::inbVisibilityOn);
 }
 
-class TCostruttore {
+class TAffittiRighe_Costruttore {
 public:
-    TCostruttore(const TPrenotazione* a_po, const TAggiungiGG_Day_List* a_dl, const TCX_Affitti_Elenco_Opzioni& a_o)
+    TAffittiRighe_Costruttore(const TPrenotazione* a_po, const TAggiungiGG_Day_List* a_dl, const TCX_Affitti_Elenco_Opzioni& a_o)
         : FPO(a_po), FDayList(a_dl), FOpz(a_o), FTopologia(Prenotazione_DatiDelProgetto::Topologia()) {}
 
-    std::vector<TRiga> Righe;
+    std::vector<TAffittiRighe_Riga> Righe;
 
     void Costruisci() {
         const auto split = TRentedSpotsFactory().Prepare(FPO);
@@ -88,14 +88,14 @@ public:
 
 private:
     void Header(const QString& a_testo, bool a_centrato) {
-        TRiga h;
+        TAffittiRighe_Riga h;
         h.ViewModelId = ++FHeaders;
         h.Text = a_testo;
         h.Centrato = a_centrato;
         Righe.push_back(std::move(h));
     }
     void Separatore() {
-        TRiga s;
+        TAffittiRighe_Riga s;
         s.Separatore = true;
         Righe.push_back(std::move(s));
     }
@@ -121,20 +121,20 @@ private:
         QString testoPosto;
         if (FTopologia && FTopologia->TrovaCella(a_pss->CellaId, sp, se, c) && sp && se && c) {
             Header(a_label.isEmpty() ? u"POSTO"_s : u"POSTO "_s + a_label, false);
-            TRiga r = Nuova(TKind::rvmk_PSS);
+            TAffittiRighe_Riga r = Nuova(TAffittiRighe_Kind::rvmk_PSS);
             r.CellaId = c->CellaId;
             r.RigaFisica = c->RigaFisica;
             r.PSS_NumeroProgressivo = a_pss->NumeroProgressivo;
-            r.Text = TestoCella(sp, se, c);
+            r.Text = AffittiRighe_TestoCella(sp, se, c);
             r.Detail = DettaglioPosto(a_pss);
-            r.ImageName = ImmagineCella(se, c);
+            r.ImageName = AffittiRighe_ImmagineCella(se, c);
             testoPosto = r.Text;
             r.AzioniVisibili = PuoAgire(a_pss);
             Righe.push_back(std::move(r));
             Pacchetto(a_pss->PacchettoId);
         }
         QList<TPrenotazione_Risorsa*> tenute;
-        for (TPrenotazione_Risorsa* ris : FPO->Risorse()->Select_byCellaId(a_pss->CellaId, TOrd::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE))
+        for (TPrenotazione_Risorsa* ris : FPO->Risorse()->Select_byCellaId(a_pss->CellaId, TAffittiRighe_Ord::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE))
             if (!ris->IsDeleted() && (ris->PostoNellaPrenotazione_NumeroProgressivo <= 0 ||
                                       ris->PostoNellaPrenotazione_NumeroProgressivo == a_pss->NumeroProgressivo))
                 tenute << ris;
@@ -189,7 +189,7 @@ private:
         }
     }
     void Pacchetto(const QString& a_id) {
-        TRiga r = Nuova(TKind::rvmk_Pacchetto);
+        TAffittiRighe_Riga r = Nuova(TAffittiRighe_Kind::rvmk_Pacchetto);
         if (a_id.isEmpty()) {
             r.Text = u"Pacchetto non selezionato"_s;
         } else if (const TPacchetto* p = Pacchetti_FindById(a_id)) {
@@ -204,7 +204,7 @@ private:
         Righe.push_back(std::move(r));
     }
     void Attrezzatura(const TPosizioneSullaSpiaggia* a_pss, const TPrenotazione_Risorsa* a_ris, bool a_inclusa) {
-        TRiga r = Nuova(TKind::rvmk_PR);
+        TAffittiRighe_Riga r = Nuova(TAffittiRighe_Kind::rvmk_PR);
         if (a_pss) r.PSS_NumeroProgressivo = a_pss->NumeroProgressivo;
         r.RisorsaNelPacchetto_RisorsaInclusaNelPacchetto = a_inclusa;
         r.RisorsaNelPacchetto_PuoiAprirePopupAzioni = a_ris->PacchettoId.isEmpty();
@@ -221,7 +221,7 @@ private:
     }
     void NonAssociate() {
         bool primo = true;
-        for (TPrenotazione_Risorsa* ris : FPO->Risorse()->RisorseToArray(TOrd::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)) {
+        for (TPrenotazione_Risorsa* ris : FPO->Risorse()->RisorseToArray(TAffittiRighe_Ord::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)) {
             if (ris->IsDeleted() || FMostrate.contains(ris->PosizioneOrdinale)) continue;
             if (primo) {
                 if (FOpz.AddRowFooter && !Righe.empty()) Separatore();
@@ -231,10 +231,10 @@ private:
             Attrezzatura(nullptr, ris, false);
         }
     }
-    TRiga Nuova(TKind a_kind) const {
-        TRiga r;
+    TAffittiRighe_Riga Nuova(TAffittiRighe_Kind a_kind) const {
+        TAffittiRighe_Riga r;
         r.RowKind = a_kind;
-        r.ViewModelId = ++g_ViewModelId;
+        r.ViewModelId = ++g_AffittiRighe_ViewModelId;
         return r;
     }
 
@@ -255,7 +255,7 @@ std::vector<TCX_Affitti_Elenco_Riga> TCX_Affitti_Elenco_Righe::Costruisci(const 
                                                                          const TAggiungiGG_Day_List* a_dayList,
                                                                          const TCX_Affitti_Elenco_Opzioni& a_opzioni) {
     if (!a_copia) return {};
-    TCostruttore c(a_copia, a_dayList, a_opzioni);
+    TAffittiRighe_Costruttore c(a_copia, a_dayList, a_opzioni);
     c.Costruisci();
     return std::move(c.Righe);
 }
@@ -278,7 +278,7 @@ QString TCX_Affitti_Elenco_Righe::TestoPosto(const QString& a_cellaId) {
     TSettore* se = nullptr;
     TCellaNelSettore* c = nullptr;
     if (!t || !t->TrovaCella(a_cellaId, sp, se, c) || !sp || !se || !c) return QString();
-    return TestoCella(sp, se, c);
+    return AffittiRighe_TestoCella(sp, se, c);
 }
 
 QString TCX_Affitti_Elenco_Righe::NomeRisorsa(const TPrenotazione_Risorsa* a_ris) {

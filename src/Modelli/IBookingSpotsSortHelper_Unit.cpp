@@ -15,7 +15,7 @@
 namespace IBookingSpotsSortHelper_detail {
 
 // The keys of one spot, worked out once per sort.
-struct TChiavi {
+struct TSpotsSort_Chiavi {
     TPosizioneSullaSpiaggia* Posto = nullptr;
     TDateTime DataDa = 0;
     int32_t Fila = 0;
@@ -25,8 +25,8 @@ struct TChiavi {
     QString Etichetta;
 };
 
-TChiavi Chiavi(TPosizioneSullaSpiaggia* a_pss, const TTopologia* a_topologia) {
-    TChiavi k;
+TSpotsSort_Chiavi SpotsSort_Chiavi(TPosizioneSullaSpiaggia* a_pss, const TTopologia* a_topologia) {
+    TSpotsSort_Chiavi k;
     k.Posto = a_pss;
     if (!a_pss) return k;
     const TCellaNelSettore* cella = a_topologia ? a_topologia->TrovaCella_SoloCella(a_pss->CellaId) : nullptr;
@@ -46,7 +46,7 @@ TChiavi Chiavi(TPosizioneSullaSpiaggia* a_pss, const TTopologia* a_topologia) {
     return k;
 }
 
-int Confronta(const TChiavi& a, const TChiavi& b, const QCollator& a_collator) {
+int SpotsSort_Confronta(const TSpotsSort_Chiavi& a, const TSpotsSort_Chiavi& b, const QCollator& a_collator) {
     if (a.DataDa < b.DataDa) return -1;
     if (a.DataDa > b.DataDa) return 1;
     const auto intero = [](int32_t x, int32_t y) {
@@ -61,7 +61,7 @@ int Confronta(const TChiavi& a, const TChiavi& b, const QCollator& a_collator) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-QCollator Collator() {
+QCollator SpotsSort_Collator() {
     QCollator c{QLocale()};
     c.setCaseSensitivity(Qt::CaseSensitive);
     return c;
@@ -73,18 +73,18 @@ void TBookingSpotsSortHelper::SortBookingSpots(QList<TPosizioneSullaSpiaggia*>& 
     using namespace IBookingSpotsSortHelper_detail;
     if (a_spots.size() < 2) return;
     const TTopologia* topologia = Prenotazione_DatiDelProgetto::Topologia();
-    std::vector<TChiavi> chiavi;
+    std::vector<TSpotsSort_Chiavi> chiavi;
     chiavi.reserve(size_t(a_spots.size()));
-    for (TPosizioneSullaSpiaggia* p : a_spots) chiavi.push_back(Chiavi(p, topologia));
-    const QCollator collator = Collator();
+    for (TPosizioneSullaSpiaggia* p : a_spots) chiavi.push_back(SpotsSort_Chiavi(p, topologia));
+    const QCollator collator = SpotsSort_Collator();
     std::stable_sort(chiavi.begin(), chiavi.end(),
-                     [&](const TChiavi& a, const TChiavi& b) { return Confronta(a, b, collator) < 0; });
+                     [&](const TSpotsSort_Chiavi& a, const TSpotsSort_Chiavi& b) { return SpotsSort_Confronta(a, b, collator) < 0; });
     for (qsizetype i = 0; i < a_spots.size(); ++i) a_spots[i] = chiavi[size_t(i)].Posto;
 }
 
 int TBookingSpotsSortHelper::Compare(const TPosizioneSullaSpiaggia* a, const TPosizioneSullaSpiaggia* b) {
     using namespace IBookingSpotsSortHelper_detail;
     const TTopologia* topologia = Prenotazione_DatiDelProgetto::Topologia();
-    return Confronta(Chiavi(const_cast<TPosizioneSullaSpiaggia*>(a), topologia),
-                     Chiavi(const_cast<TPosizioneSullaSpiaggia*>(b), topologia), Collator());
+    return SpotsSort_Confronta(SpotsSort_Chiavi(const_cast<TPosizioneSullaSpiaggia*>(a), topologia),
+                     SpotsSort_Chiavi(const_cast<TPosizioneSullaSpiaggia*>(b), topologia), SpotsSort_Collator());
 }

@@ -11,11 +11,11 @@
 
 namespace PrenotazioneScheda_Affitti_Comandi_detail {
 
-void Messaggio(const QString& a_testo) {
+void AffittiComandi_Messaggio(const QString& a_testo) {
     if (auto d = TDialogService::Get()) d->MostraMessaggio(a_testo);
 }
 
-bool Domanda(const QString& a_testo) {
+bool AffittiComandi_Domanda(const QString& a_testo) {
     auto d = TDialogService::Get();
     return d && d->ChiediSiNo(a_testo);
 }
@@ -23,7 +23,7 @@ bool Domanda(const QString& a_testo) {
 }  // namespace PrenotazioneScheda_Affitti_Comandi_detail
 
 using namespace PrenotazioneScheda_Affitti_Comandi_detail;
-using TCmd = TSchedaPrenotazione_ComandoEnum;
+using TAffittiComandi_Cmd = TSchedaPrenotazione_ComandoEnum;
 
 TSchedaPrenotazione_Affitti_Comandi::TSchedaPrenotazione_Affitti_Comandi() : FEliminaRisorsa(&EliminaRisorsa_Default) {}
 
@@ -43,37 +43,37 @@ void TSchedaPrenotazione_Affitti_Comandi::Esegui(TCX_Affitti_Cmd_Enum a_cmd, int
     switch (a_cmd) {
         case TCX_Affitti_Cmd_Enum::cxacmd_PSS_ModificaDate:
             if (!pss) {
-                Messaggio(QStringLiteral("Nessun posto selezionato."));
+                AffittiComandi_Messaggio(QStringLiteral("Nessun posto selezionato."));
                 return;
             }
             if (po->PosizioniSullaSpiaggia()->Count(false) > 0) {
                 obj.Posto = pss;
-                Invia(TCmd::spc_ModificaDateOmbrelloneNellaPO, obj);
+                Invia(TAffittiComandi_Cmd::spc_ModificaDateOmbrelloneNellaPO, obj);
             }
             return;
         case TCX_Affitti_Cmd_Enum::cxacmd_PSS_Sposta:
             if (!pss) {
-                Messaggio(QStringLiteral("Selezionare il posto da spostare."));
+                AffittiComandi_Messaggio(QStringLiteral("Selezionare il posto da spostare."));
                 return;
             }
             obj.Posto = pss;
-            Invia(TCmd::spc_ElencoPosti_Sposta, obj);
+            Invia(TAffittiComandi_Cmd::spc_ElencoPosti_Sposta, obj);
             return;
         case TCX_Affitti_Cmd_Enum::cxacmd_PSS_EliminaPosto:
             if (!pss) {
-                Messaggio(QStringLiteral("Nessun posto selezionato."));
+                AffittiComandi_Messaggio(QStringLiteral("Nessun posto selezionato."));
                 return;
             }
             // A booking keeps at least one spot (the popup offers no deletion of the last one).
             if (!pss->IsDeleted() && po->PosizioniSullaSpiaggia()->Count(false) <= 1) {
-                Messaggio(QStringLiteral("Non è possibile eliminare l'unico posto della prenotazione."));
+                AffittiComandi_Messaggio(QStringLiteral("Non è possibile eliminare l'unico posto della prenotazione."));
                 return;
             }
             EliminaPosto_ChiediConferma(a_pssNumeroProgressivo);
             return;
         case TCX_Affitti_Cmd_Enum::cxacmd_RISORSA_ModificaDate:
             obj.Risorsa = risorsa;
-            Invia(TCmd::spc_ModificaDateRisorsa, obj);
+            Invia(TAffittiComandi_Cmd::spc_ModificaDateRisorsa, obj);
             return;
         case TCX_Affitti_Cmd_Enum::cxacmd_RISORSA_Elimina:
             if (risorsa) EliminaRisorsa_ChiediConferma(risorsa);
@@ -114,7 +114,7 @@ void TSchedaPrenotazione_Affitti_Comandi::EliminaPosto_ChiediConferma(int32_t a_
     std::shared_ptr<TParametro_per_PostoEliminato_Rimborsa> param =
         TParametro_per_PostoEliminato_Rimborsa_Factory::CreateParams(po, a_num);
     if (!param) return;
-    if (!Domanda(TestoDomandaEliminaPosto(*param))) return;  // the parameter is freed here
+    if (!AffittiComandi_Domanda(TestoDomandaEliminaPosto(*param))) return;  // the parameter is freed here
     TPosizioneSullaSpiaggia* pss = po->PosizioniSullaSpiaggia()->Find_ByNumeroProgressivo(a_num);
     if (!pss) return;
     if (!TPrenotazione::DeleteSpot_TranneLUnico(po, pss, TBooking_Spot_DeleteReason::bsdr_EliminatoSuRichiestaUtente, 0))
@@ -122,10 +122,10 @@ void TSchedaPrenotazione_Affitti_Comandi::EliminaPosto_ChiediConferma(int32_t a_
     if (FOnListaDaAggiornare) FOnListaDaAggiornare();
     TSchedaPrenotazione_ComandoOggetto obj;
     obj.Posto = pss;
-    Invia(TCmd::spc_OmbrelloneNellaPO_Eliminato, obj);
+    Invia(TAffittiComandi_Cmd::spc_OmbrelloneNellaPO_Eliminato, obj);
     TSchedaPrenotazione_ComandoOggetto rimborso;
     rimborso.RimborsoPosto = std::move(param);
-    Invia(TCmd::spc_PostoEliminato_Rimborsa, rimborso);
+    Invia(TAffittiComandi_Cmd::spc_PostoEliminato_Rimborsa, rimborso);
 }
 
 void TSchedaPrenotazione_Affitti_Comandi::EliminaRisorsa_Default(TPrenotazione* a_po, TPrenotazione_Risorsa* a_risorsa) {
@@ -138,18 +138,18 @@ void TSchedaPrenotazione_Affitti_Comandi::EliminaRisorsa_ChiediConferma(TPrenota
     TPrenotazione* po = FPO_Weak;
     std::shared_ptr<TParametro_per_RisorsaEliminata_Rimborsa> param =
         TParametro_per_RisorsaEliminata_Rimborsa_Factory::CreateParams(po, a_risorsa);
-    if (!Domanda(QStringLiteral("Si desidera elimina la risorsa selezionata?"))) return;
+    if (!AffittiComandi_Domanda(QStringLiteral("Si desidera elimina la risorsa selezionata?"))) return;
     // A refund is offered only for equipment that really left the booking.
     try {
         if (FEliminaRisorsa) FEliminaRisorsa(po, a_risorsa);
     } catch (const std::exception& e) {
         const auto* ex = dynamic_cast<const Exception*>(&e);
-        Messaggio(QStringLiteral("Risorsa non eliminata.\n") + (ex ? ex->Message() : QString::fromUtf8(e.what())));
+        AffittiComandi_Messaggio(QStringLiteral("Risorsa non eliminata.\n") + (ex ? ex->Message() : QString::fromUtf8(e.what())));
         return;
     }
     if (FOnListaDaAggiornare) FOnListaDaAggiornare();
-    Invia(TCmd::spc_RisorsaNellaPO_Eliminata);
+    Invia(TAffittiComandi_Cmd::spc_RisorsaNellaPO_Eliminata);
     TSchedaPrenotazione_ComandoOggetto rimborso;
     rimborso.RimborsoRisorsa = std::move(param);
-    Invia(TCmd::spc_RisorsaEliminata_Rimborsa, rimborso);
+    Invia(TAffittiComandi_Cmd::spc_RisorsaEliminata_Rimborsa, rimborso);
 }

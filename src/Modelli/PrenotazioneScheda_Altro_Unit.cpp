@@ -12,20 +12,20 @@
 
 namespace PrenotazioneScheda_Altro_detail {
 
-QString DataConOra(TDateTime a_dt) {
+QString Altro_DataConOra(TDateTime a_dt) {
     // the time is left out at midnight
     const bool mezzanotte = DateTimeCore::TimeOf(a_dt) == 0;
     return mezzanotte ? DateToStr(a_dt) : DateToStr(a_dt) + u' ' + FormatDateTime(QStringLiteral("tt"), a_dt);
 }
 
-QString M(Currency a_v) { return Format(QStringLiteral("%m"), {a_v}); }
+QString Altro_M(Currency a_v) { return Format(QStringLiteral("%m"), {a_v}); }
 
 }  // namespace PrenotazioneScheda_Altro_detail
 
 using namespace PrenotazioneScheda_Altro_detail;
-using TFactory = TPrenotazione_Scheda_StatoPO_ListView_RowVM_Factory;
+using TAltro_Factory = TPrenotazione_Scheda_StatoPO_ListView_RowVM_Factory;
 
-QList<int32_t> TFactory::Create_RowIds_inFunzioneDiStatoPO(const TPrenotazione* a_po, bool a_puoiMostrareImporti) {
+QList<int32_t> TAltro_Factory::Create_RowIds_inFunzioneDiStatoPO(const TPrenotazione* a_po, bool a_puoiMostrareImporti) {
     QList<int32_t> ids;
     if (!a_po) return ids;
     const int stato = int(a_po->Stato());
@@ -35,7 +35,7 @@ QList<int32_t> TFactory::Create_RowIds_inFunzioneDiStatoPO(const TPrenotazione* 
     return ids;
 }
 
-QString TFactory::Titolo(int32_t a_id) {
+QString TAltro_Factory::Titolo(int32_t a_id) {
     switch (a_id) {
         case 1: return TTraduci::Id(429);
         case 2: return TTraduci::Id(430);
@@ -56,17 +56,17 @@ QString TFactory::Titolo(int32_t a_id) {
     }
 }
 
-QString TFactory::TestoAcquisti(const TPrenotazione& a_po) {
+QString TAltro_Factory::TestoAcquisti(const TPrenotazione& a_po) {
     const TPOS_Acquisti_GetDisplayTextResult r =
         a_po.POS_Acquisti() ? a_po.POS_Acquisti()->GetDisplayText() : TPOS_Acquisti_GetDisplayTextResult{};
     const int n = r.NumeroDiAcquisti;
     if (n <= 0) return TTraduci::Id(1208);
-    if (n == 1) return r.UltimoAcquistoData > 0 ? Format(TTraduci::Id(1209), {DataConOra(r.UltimoAcquistoData)}) : TTraduci::Id(1210);
-    return r.UltimoAcquistoData > 0 ? Format(TTraduci::Id(1211), {DataConOra(r.UltimoAcquistoData), n})
+    if (n == 1) return r.UltimoAcquistoData > 0 ? Format(TTraduci::Id(1209), {Altro_DataConOra(r.UltimoAcquistoData)}) : TTraduci::Id(1210);
+    return r.UltimoAcquistoData > 0 ? Format(TTraduci::Id(1211), {Altro_DataConOra(r.UltimoAcquistoData), n})
                                     : Format(TTraduci::Id(1212), {n});
 }
 
-std::unique_ptr<TPrenotazione_Scheda_StatoPO_ListView_RowVM> TFactory::CreateVM(const TPrenotazione& a_po, int32_t a_id) {
+std::unique_ptr<TPrenotazione_Scheda_StatoPO_ListView_RowVM> TAltro_Factory::CreateVM(const TPrenotazione& a_po, int32_t a_id) {
     using H = TPrenotazione_DisplayText_Helper;
     QString detail;
     switch (a_id) {
@@ -92,7 +92,7 @@ std::unique_ptr<TPrenotazione_Scheda_StatoPO_ListView_RowVM> TFactory::CreateVM(
     return vm;
 }
 
-std::unique_ptr<TPrenotazione_Scheda_StatoPO_ListView_RowVMList> TFactory::CreateVMList(const TPrenotazione& a_po,
+std::unique_ptr<TPrenotazione_Scheda_StatoPO_ListView_RowVMList> TAltro_Factory::CreateVMList(const TPrenotazione& a_po,
                                                                                         const QList<int32_t>& a_ids) {
     auto list = std::make_unique<TPrenotazione_Scheda_StatoPO_ListView_RowVMList>();
     for (int32_t id : a_ids) {
@@ -112,7 +112,7 @@ std::unique_ptr<TPrenotazione_Scheda_StatoPO_ListView_RowVMList> TFactory::Creat
     return list;
 }
 
-std::unique_ptr<TPrenotazione_Scheda_StatoPO_ListView_RowVMList> TFactory::CreateVMList_inFunzioneDiStatoPO(
+std::unique_ptr<TPrenotazione_Scheda_StatoPO_ListView_RowVMList> TAltro_Factory::CreateVMList_inFunzioneDiStatoPO(
     const TPrenotazione* a_po, bool a_puoiMostrareImporti) {
     if (!a_po) return std::make_unique<TPrenotazione_Scheda_StatoPO_ListView_RowVMList>();
     return CreateVMList(*a_po, Create_RowIds_inFunzioneDiStatoPO(a_po, a_puoiMostrareImporti));
@@ -133,9 +133,9 @@ void TSchedaImportiManuale_Modello::CaricaValori() {
         FPagatoFlag = false;
         return;
     }
-    FTotale = M(FModel->TotaleDaPagare);
-    FPagato = M(FModel->TotalePagato);
-    FResiduo = M(FModel->TotaleResiduo);
+    FTotale = Altro_M(FModel->TotaleDaPagare);
+    FPagato = Altro_M(FModel->TotalePagato);
+    FResiduo = Altro_M(FModel->TotaleResiduo);
     FPagatoFlag = FModel->Pagato;
 }
 
@@ -153,7 +153,7 @@ void TSchedaImportiManuale_Modello::RicalcolaResiduo() {
     const TLetto totale = Leggi(FTotale, false), pagato = Leggi(FPagato, false);
     if (!totale.Valido || !pagato.Valido) return;
     const Currency residuo = totale.Valore - TSchedaImportiManuale_Modello_Rimborsi(FModel) - pagato.Valore;
-    FResiduo = M(residuo);
+    FResiduo = Altro_M(residuo);
     FPagatoFlag = residuo.IsZero();
 }
 
@@ -171,7 +171,7 @@ void TSchedaImportiManuale_Modello::ModificaResiduo(const QString& a_testo) {
     FResiduo = a_testo;
     const TLetto totale = Leggi(FTotale, false), pagato = Leggi(FPagato, false), residuo = Leggi(FResiduo, true);
     if (!totale.Valido || !pagato.Valido || !residuo.Valido || !pagato.Valore.IsZero()) return;
-    FPagato = M(totale.Valore - TSchedaImportiManuale_Modello_Rimborsi(FModel) - residuo.Valore);
+    FPagato = Altro_M(totale.Valore - TSchedaImportiManuale_Modello_Rimborsi(FModel) - residuo.Valore);
     FPagatoFlag = residuo.Valore.IsZero();
 }
 

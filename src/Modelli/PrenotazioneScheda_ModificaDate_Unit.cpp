@@ -18,9 +18,9 @@ using DateTimeCore::DateOf;
 
 namespace PrenotazioneScheda_ModificaDate_detail {
 
-QString D(TDateTime a_d) { return DateToStr(a_d); }
-TDateTime FineGiorno(TDateTime a_d) { return TCalvexa_Date_Helper::RecordTime_FinoA_Mezzanotte(DateOf(a_d)); }
-int32_t GG(TDateTime a_da, TDateTime a_a) {
+QString ModificaDate_D(TDateTime a_d) { return DateToStr(a_d); }
+TDateTime ModificaDate_FineGiorno(TDateTime a_d) { return TCalvexa_Date_Helper::RecordTime_FinoA_Mezzanotte(DateOf(a_d)); }
+int32_t ModificaDate_GG(TDateTime a_da, TDateTime a_a) {
     return TCalvexa_Date_Helper::NumeroDiGiorniDiPermanenza(DateOf(a_da), DateOf(a_a));
 }
 
@@ -173,11 +173,11 @@ QString TModificaDate_Pannello::TestoDatePrecedenti() const {
 }
 
 QString TModificaDate_Pannello::TestoDataDa_Info() const {
-    return Format(FPerPosto ? QStringLiteral("minimo %s") : QStringLiteral("fino a %s"), {D(Limiti().FDataEsternaMin)});
+    return Format(FPerPosto ? QStringLiteral("minimo %s") : QStringLiteral("fino a %s"), {ModificaDate_D(Limiti().FDataEsternaMin)});
 }
 
 QString TModificaDate_Pannello::TestoDataA_Info() const {
-    return Format(FPerPosto ? QStringLiteral("massimo %s") : QStringLiteral("fino a %s"), {D(Limiti().FDataEsternaMax)});
+    return Format(FPerPosto ? QStringLiteral("massimo %s") : QStringLiteral("fino a %s"), {ModificaDate_D(Limiti().FDataEsternaMax)});
 }
 
 QString TModificaDate_Pannello::TestoNumeroDiGG_Nuovo() const {
@@ -210,9 +210,9 @@ QString TModificaDate_Pannello::InfoCalendario(TCfg_SelectDateFromCalendar_DateK
     const auto& lim = Limiti();
     QString sb;
     if (DateOf(lim.FDataDa) != DateOf(lim.FDataA))
-        sb += Format(QStringLiteral("Date precedente: Da %s a %s."), {D(lim.FDataDa), D(lim.FDataA)});
+        sb += Format(QStringLiteral("Date precedente: Da %s a %s."), {ModificaDate_D(lim.FDataDa), ModificaDate_D(lim.FDataA)});
     else
-        sb += Format(QStringLiteral("Data precedente: %s."), {D(lim.FDataDa)});
+        sb += Format(QStringLiteral("Data precedente: %s."), {ModificaDate_D(lim.FDataDa)});
     sb += QStringLiteral("\n\n");
     const bool inizio = a_kind == TCfg_SelectDateFromCalendar_DateKind::csdfcdk_DateStart;
     sb += Format(QStringLiteral("Per modificare la %s, selezionare un giorno nel calendario e premere il pulsante [SELEZIONA]."),
@@ -237,9 +237,9 @@ QString TModificaDate_Pannello::InfoCalendario(TCfg_SelectDateFromCalendar_DateK
         sb += Format(QStringLiteral("Periodo disponibile per la risorsa %s nel posto %s:"), {nome, posto});
     }
     sb += QStringLiteral("\n");
-    sb += Format(QStringLiteral("  a partire dal giorno %s"), {D(lim.FDataEsternaMin)});
+    sb += Format(QStringLiteral("  a partire dal giorno %s"), {ModificaDate_D(lim.FDataEsternaMin)});
     sb += QStringLiteral("\n");
-    sb += Format(QStringLiteral("  fino al giorno %s"), {D(lim.FDataEsternaMax)});
+    sb += Format(QStringLiteral("  fino al giorno %s"), {ModificaDate_D(lim.FDataEsternaMax)});
     return sb;
 }
 
@@ -249,14 +249,14 @@ QString TModificaDate_Pannello::ScegliDaCalendario(TCfg_SelectDateFromCalendar_D
     const bool fine = a_kind == TCfg_SelectDateFromCalendar_DateKind::csdfcdk_DateEnd;
     if (!fine && a_kind != TCfg_SelectDateFromCalendar_DateKind::csdfcdk_DateStart)
         throw Exception(QStringLiteral("Error Message"));
-    if (d < min) return Format(QStringLiteral("La data non può essere precedente a %s."), {D(min)});
-    if (d > max) return Format(QStringLiteral("La data non può essere successiva a %s."), {D(max)});
+    if (d < min) return Format(QStringLiteral("La data non può essere precedente a %s."), {ModificaDate_D(min)});
+    if (d > max) return Format(QStringLiteral("La data non può essere successiva a %s."), {ModificaDate_D(max)});
     if (fine && d < DateOf(FDataDa_Nuova))
         return Format(QStringLiteral("La data non può essere precedente a %s (data iniziale della prenotazione)."),
-                      {D(DateOf(FDataDa_Nuova))});
+                      {ModificaDate_D(DateOf(FDataDa_Nuova))});
     if (!fine && d > DateOf(FDataA_Nuova))
         return Format(QStringLiteral("La data non può essere successiva a %s (data finale della prenotazione)."),
-                      {D(DateOf(FDataA_Nuova))});
+                      {ModificaDate_D(DateOf(FDataA_Nuova))});
     (fine ? FDataA_Nuova : FDataDa_Nuova) = d;
     return QString();
 }
@@ -264,14 +264,14 @@ QString TModificaDate_Pannello::ScegliDaCalendario(TCfg_SelectDateFromCalendar_D
 void TModificaDate_Pannello::ApplicaRisorsa() {
     TPrenotazione_Risorsa* r = FRisorsaNellaPO_Weak;
     const auto& lim = FMDH_Risorsa;
-    const int32_t vecchi = GG(lim.FDataDa, lim.FDataA);
-    const int32_t nuovi = GG(FDataDa_Nuova, FDataA_Nuova);
+    const int32_t vecchi = ModificaDate_GG(lim.FDataDa, lim.FDataA);
+    const int32_t nuovi = ModificaDate_GG(FDataDa_Nuova, FDataA_Nuova);
     const QString testo =
         Format(QStringLiteral("%s da %s-%s (%d gg) a %s-%s (%d gg)."),
-               {r->RisolviNome(), D(lim.FDataDa), D(lim.FDataA), vecchi, D(FDataDa_Nuova), D(FDataA_Nuova), nuovi});
+               {r->RisolviNome(), ModificaDate_D(lim.FDataDa), ModificaDate_D(lim.FDataA), vecchi, ModificaDate_D(FDataDa_Nuova), ModificaDate_D(FDataA_Nuova), nuovi});
     FPO2_Weak->EventiAccaduti_Add(TPrenotazione_Storia_EventoTipo_Enum::Prenotazione_Storia_EventoTipo_ModificaDateRisorsa, 0,
                                   testo, QString());
-    r->ImpostaDataDa_DataA(FDataDa_Nuova, FineGiorno(FDataA_Nuova));
+    r->ImpostaDataDa_DataA(FDataDa_Nuova, ModificaDate_FineGiorno(FDataA_Nuova));
     r->TempoGG = nuovi;
     r->SetModified();
 }
@@ -281,14 +281,14 @@ void TModificaDate_Pannello::ApplicaPosto() {
     TPosizioneSullaSpiaggia* pss = FPSS_Weak;
     const auto& lim = FMDH_Posto;
     const int32_t g = po->EventiAccaduti_Count() + 1;
-    const int32_t vecchi = GG(lim.FDataDa, lim.FDataA);
-    const int32_t nuovi = GG(FDataDa_Nuova, FDataA_Nuova);
+    const int32_t vecchi = ModificaDate_GG(lim.FDataDa, lim.FDataA);
+    const int32_t nuovi = ModificaDate_GG(FDataDa_Nuova, FDataA_Nuova);
     po->EventiAccaduti_Add(TPrenotazione_Storia_EventoTipo_Enum::Prenotazione_Storia_EventoTipo_ModificaDateOmbrellone, 0,
                            Format(QStringLiteral("[%d] %s da %s-%s %d gg a %s-%s %d gg."),
-                                  {g, pss->RisolviNome(), D(lim.FDataDa), D(lim.FDataA), vecchi, D(FDataDa_Nuova),
-                                   D(FDataA_Nuova), nuovi}),
+                                  {g, pss->RisolviNome(), ModificaDate_D(lim.FDataDa), ModificaDate_D(lim.FDataA), vecchi, ModificaDate_D(FDataDa_Nuova),
+                                   ModificaDate_D(FDataA_Nuova), nuovi}),
                            QString());
-    pss->ImpostaDataDa_DataA(FDataDa_Nuova, FineGiorno(FDataA_Nuova));
+    pss->ImpostaDataDa_DataA(FDataDa_Nuova, ModificaDate_FineGiorno(FDataA_Nuova));
     for (const auto& r : po->Risorse()->ReadOnlyList()) {
         if (r->IsDeleted() || r->CellaId != pss->CellaId ||
             r->PostoNellaPrenotazione_NumeroProgressivo != pss->NumeroProgressivo)
@@ -297,13 +297,13 @@ void TModificaDate_Pannello::ApplicaPosto() {
         TDateTime da = r->DataDa(), a = r->DataA();
         bool cambiaDa = false, cambiaA = false;
         if (r->DataDa() != 0 && DateOf(r->DataDa()) == DateOf(lim.FDataDa)) {
-            testo += Format(QStringLiteral("DA: %s > %s"), {D(r->DataDa()), D(FDataDa_Nuova)});
+            testo += Format(QStringLiteral("DA: %s > %s"), {ModificaDate_D(r->DataDa()), ModificaDate_D(FDataDa_Nuova)});
             da = DateOf(FDataDa_Nuova);
             cambiaDa = true;
         }
         if (r->DataA() != 0 && DateOf(r->DataA()) == DateOf(lim.FDataA)) {
             if (cambiaDa) testo += QStringLiteral(", ");
-            testo += Format(QStringLiteral("A: %s > %s"), {D(r->DataA()), D(FDataA_Nuova)});
+            testo += Format(QStringLiteral("A: %s > %s"), {ModificaDate_D(r->DataA()), ModificaDate_D(FDataA_Nuova)});
             a = DateOf(FDataA_Nuova);  // at 00:00 of the day, as the spot's own move writes it
             cambiaA = true;
         }

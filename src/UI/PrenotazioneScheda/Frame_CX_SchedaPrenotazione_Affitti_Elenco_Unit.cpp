@@ -21,9 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace Frame_CX_SchedaPrenotazione_Affitti_Elenco_detail {
 
-const QString kOrigine = u"[View: Booking] Affitti"_s;
+const QString kOrigine_AffittiElenco = u"[View: Booking] Affitti"_s;
 
-QPushButton* PulsantePopup(const QString& a_testo, const QString& a_colore, QWidget* a_parent) {
+QPushButton* AffittiElenco_Pulsante(const QString& a_testo, const QString& a_colore, QWidget* a_parent) {
     auto* b = new QPushButton(a_testo, a_parent);
     b->setFixedHeight(48);
     b->setCursor(Qt::PointingHandCursor);
@@ -33,7 +33,7 @@ QPushButton* PulsantePopup(const QString& a_testo, const QString& a_colore, QWid
     return b;
 }
 
-QWidget* Callout(QWidget* a_parent, const QString& a_nome) {
+QWidget* AffittiElenco_Callout(QWidget* a_parent, const QString& a_nome) {
     auto* c = new QWidget(a_parent);
     c->setObjectName(a_nome);
     c->setAttribute(Qt::WA_StyledBackground, true);
@@ -42,15 +42,15 @@ QWidget* Callout(QWidget* a_parent, const QString& a_nome) {
     return c;
 }
 
-void MostraErrore(const QString& a_messaggio) {
-    TUIExceptionGuard::Registra(kOrigine, a_messaggio);
+void AffittiElenco_MostraErrore(const QString& a_messaggio) {
+    TUIExceptionGuard::Registra(kOrigine_AffittiElenco, a_messaggio);
     if (auto d = TDialogService::Get()) d->MostraMessaggio(a_messaggio);
 }
 
 }  // namespace Frame_CX_SchedaPrenotazione_Affitti_Elenco_detail
 
 using namespace Frame_CX_SchedaPrenotazione_Affitti_Elenco_detail;
-using TKind = TCX_Affitti_Elenco_RowVmKind_Enum;
+using TAffittiElenco_Kind = TCX_Affitti_Elenco_RowVmKind_Enum;
 
 // --- spot popup ---
 
@@ -63,9 +63,9 @@ TFrame_CX_SchedaPrenotazione_Affitti_Elenco_PostoPopup::TFrame_CX_SchedaPrenotaz
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setStyleSheet(u"color:#639713;font-size:15px;font-weight:bold;background:#F5F5F5;padding:6px;"_s);
     v->addWidget(lblTitolo);
-    rPopup_Btn_ModificaDate = PulsantePopup(u"Modifica date"_s, u"#1E90FF"_s, this);
-    rPopup_Btn_Sposta = PulsantePopup(u"Sposta"_s, u"#1E90FF"_s, this);
-    rPopup_Btn_Elimina = PulsantePopup(u"Elimina posto"_s, u"#FF4500"_s, this);
+    rPopup_Btn_ModificaDate = AffittiElenco_Pulsante(u"Modifica date"_s, u"#1E90FF"_s, this);
+    rPopup_Btn_Sposta = AffittiElenco_Pulsante(u"Sposta"_s, u"#1E90FF"_s, this);
+    rPopup_Btn_Elimina = AffittiElenco_Pulsante(u"Elimina posto"_s, u"#FF4500"_s, this);
     v->addWidget(rPopup_Btn_ModificaDate);
     v->addWidget(rPopup_Btn_Sposta);
     v->addWidget(rPopup_Btn_Elimina);
@@ -108,7 +108,7 @@ TFrame_CX_SchedaPrenotazione_Affitti_Elenco::TFrame_CX_SchedaPrenotazione_Affitt
     lyPopupOpaque->setStyleSheet(u"#rPopupOpaque{background:rgba(0,0,0,51);}"_s);
     lyPopupOpaque->hide();
 
-    crPopup_Row_PSS = Callout(this, u"crPopup_Row_PSS"_s);
+    crPopup_Row_PSS = AffittiElenco_Callout(this, u"crPopup_Row_PSS"_s);
     auto* vp = new QVBoxLayout(crPopup_Row_PSS);
     vp->setContentsMargins(2, 2, 2, 2);
     auto* chiudiPosto = new QPushButton(u"✕"_s, crPopup_Row_PSS);
@@ -123,15 +123,15 @@ TFrame_CX_SchedaPrenotazione_Affitti_Elenco::TFrame_CX_SchedaPrenotazione_Affitt
         if (FOnCmdProc) FOnCmdProc(a_cmd, a_num, 0);
     };
 
-    crPopupRisorsa = Callout(this, u"crPopupRisorsa"_s);
+    crPopupRisorsa = AffittiElenco_Callout(this, u"crPopupRisorsa"_s);
     auto* vr = new QVBoxLayout(crPopupRisorsa);
     vr->setContentsMargins(10, 2, 10, 10);
     auto* chiudiRisorsa = new QPushButton(u"✕"_s, crPopupRisorsa);
     chiudiRisorsa->setFlat(true);
     chiudiRisorsa->setFixedSize(32, 28);
     vr->addWidget(chiudiRisorsa, 0, Qt::AlignRight);
-    sbtnModificaDate = PulsantePopup(u"Modifica date"_s, u"#1E90FF"_s, crPopupRisorsa);
-    sbtnResourceRow_Delete = PulsantePopup(u"Elimina risorsa"_s, u"#FF4500"_s, crPopupRisorsa);
+    sbtnModificaDate = AffittiElenco_Pulsante(u"Modifica date"_s, u"#1E90FF"_s, crPopupRisorsa);
+    sbtnResourceRow_Delete = AffittiElenco_Pulsante(u"Elimina risorsa"_s, u"#FF4500"_s, crPopupRisorsa);
     vr->addWidget(sbtnModificaDate);
     vr->addWidget(sbtnResourceRow_Delete);
     crPopupRisorsa->resize(300, 160);
@@ -196,9 +196,9 @@ void TFrame_CX_SchedaPrenotazione_Affitti_Elenco::Ricostruisci() {
     try {
         FRighe = TCX_Affitti_Elenco_Righe::Costruisci(FBookingCopy.get(), FDayList_Weak);
     } catch (const Exception& e) {
-        MostraErrore(e.Message());
+        AffittiElenco_MostraErrore(e.Message());
     } catch (const std::exception& e) {
-        MostraErrore(QString::fromUtf8(e.what()));
+        AffittiElenco_MostraErrore(QString::fromUtf8(e.what()));
     }
     for (const TCX_Affitti_Elenco_Riga& r : FRighe) {
         auto* item = new QListWidgetItem(lv);
@@ -251,10 +251,10 @@ void TFrame_CX_SchedaPrenotazione_Affitti_Elenco::PremiAzioni(int32_t a_viewMode
     for (const TCX_Affitti_Elenco_Riga& r : FRighe) {
         if (r.IsHeader() || r.ViewModelId != a_viewModelId) continue;
         if (!r.AzioniVisibili) return;
-        if (r.RowKind == TKind::rvmk_PSS) {
+        if (r.RowKind == TAffittiElenco_Kind::rvmk_PSS) {
             const int32_t num = r.PSS_NumeroProgressivo;
             TTimerOneShot::Start(80, this, [this, num] { ApriPopupPosto(num); });
-        } else if (r.RowKind == TKind::rvmk_PR && r.RisorsaNelPacchetto_PuoiAprirePopupAzioni) {
+        } else if (r.RowKind == TAffittiElenco_Kind::rvmk_PR && r.RisorsaNelPacchetto_PuoiAprirePopupAzioni) {
             FPrenotazioneRisorsa_PosOrd_Popup = r.RisorsaNelPacchetto_PosizioneOrdinale;
             const int32_t pos = r.RisorsaNelPacchetto_PosizioneOrdinale;
             TTimerOneShot::Start(80, this, [this, pos] { ApriPopupRisorsa(pos); });

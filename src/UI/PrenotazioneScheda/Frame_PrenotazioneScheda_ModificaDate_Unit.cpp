@@ -18,21 +18,21 @@
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;
-using TKind = TCfg_SelectDateFromCalendar_DateKind;
+using TModificaDate_Kind = TCfg_SelectDateFromCalendar_DateKind;
 
 namespace Frame_PrenotazioneScheda_ModificaDate_detail {
 
-const QString kOrigine = u"[View: Booking] Modifica date"_s;
+const QString kOrigine_ModificaDate = u"[View: Booking] Modifica date"_s;
 
-QDate ToQDate(TDateTime a_d) {
+QDate ModificaDate_ToQDate(TDateTime a_d) {
     int y = 0, m = 0, d = 0;
     DateTimeCore::DecodeDate(a_d, y, m, d);
     return QDate(y, m, d);
 }
 
-TDateTime FromQDate(const QDate& a_d) { return DateTimeCore::EncodeDate(a_d.year(), a_d.month(), a_d.day()); }
+TDateTime ModificaDate_FromQDate(const QDate& a_d) { return DateTimeCore::EncodeDate(a_d.year(), a_d.month(), a_d.day()); }
 
-QPushButton* Stepper(const QString& a_testo, bool a_sinistra, QWidget* a_parent) {
+QPushButton* ModificaDate_Stepper(const QString& a_testo, bool a_sinistra, QWidget* a_parent) {
     auto* b = new QPushButton(a_testo, a_parent);
     b->setFixedSize(64, 40);
     b->setCursor(Qt::PointingHandCursor);
@@ -45,7 +45,7 @@ QPushButton* Stepper(const QString& a_testo, bool a_sinistra, QWidget* a_parent)
     return b;
 }
 
-void Messaggio(const QString& a_testo) {
+void ModificaDate_Messaggio(const QString& a_testo) {
     if (auto d = TDialogService::Get()) d->MostraMessaggio(a_testo);
 }
 
@@ -155,8 +155,8 @@ TFrame_PrenotazioneScheda_ModificaDate::TFrame_PrenotazioneScheda_ModificaDate(Q
         vr->addWidget(a_info);
         auto* hs = new QHBoxLayout;
         hs->setSpacing(0);
-        a_meno = Stepper(u"−"_s, true, r);
-        a_piu = Stepper(u"+"_s, false, r);
+        a_meno = ModificaDate_Stepper(u"−"_s, true, r);
+        a_piu = ModificaDate_Stepper(u"+"_s, false, r);
         hs->addStretch(1);
         hs->addWidget(a_meno);
         hs->addWidget(a_piu);
@@ -219,9 +219,9 @@ TFrame_PrenotazioneScheda_ModificaDate::TFrame_PrenotazioneScheda_ModificaDate(Q
                 NascondiCalendario();
                 return;
             }
-            const QString errore = FPannello.ScegliDaCalendario(FKind, FromQDate(Calendar_SelectDate->selectedDate()));
+            const QString errore = FPannello.ScegliDaCalendario(FKind, ModificaDate_FromQDate(Calendar_SelectDate->selectedDate()));
             if (!errore.isEmpty()) {
-                Messaggio(errore);
+                ModificaDate_Messaggio(errore);
                 return;
             }
             Aggiorna();
@@ -271,19 +271,19 @@ void TFrame_PrenotazioneScheda_ModificaDate::Aggiorna() {
 void TFrame_PrenotazioneScheda_ModificaDate::TapDataDa() {
     const QString rifiuto = FPannello.TapDataDa();
     if (!rifiuto.isEmpty()) {
-        Messaggio(rifiuto);
+        ModificaDate_Messaggio(rifiuto);
         return;
     }
-    MostraCalendario(TKind::csdfcdk_DateStart);
+    MostraCalendario(TModificaDate_Kind::csdfcdk_DateStart);
 }
 
 void TFrame_PrenotazioneScheda_ModificaDate::TapDataA() {
     const QString rifiuto = FPannello.TapDataA();
     if (!rifiuto.isEmpty()) {
-        Messaggio(rifiuto);
+        ModificaDate_Messaggio(rifiuto);
         return;
     }
-    MostraCalendario(TKind::csdfcdk_DateEnd);
+    MostraCalendario(TModificaDate_Kind::csdfcdk_DateEnd);
 }
 
 bool TFrame_PrenotazioneScheda_ModificaDate::CalendarioVisibile() const { return rSelectDateFromCalendarBack->isVisible(); }
@@ -291,11 +291,11 @@ bool TFrame_PrenotazioneScheda_ModificaDate::CalendarioVisibile() const { return
 void TFrame_PrenotazioneScheda_ModificaDate::MostraCalendario(TCfg_SelectDateFromCalendar_DateKind a_kind) {
     FKind = a_kind;
     const auto& lim = FPannello.Limiti();
-    const TDateTime corrente = DateOf(a_kind == TKind::csdfcdk_DateEnd ? FPannello.DataA_Nuova() : FPannello.DataDa_Nuova());
+    const TDateTime corrente = DateOf(a_kind == TModificaDate_Kind::csdfcdk_DateEnd ? FPannello.DataA_Nuova() : FPannello.DataDa_Nuova());
     txtSelectDateFromCalendar_Title->setText(FPannello.TitoloCalendario(a_kind));
     txtSelectDateFromCalendar_Info->setText(FPannello.InfoCalendario(a_kind));
     // The calendar lets every day be chosen: a day outside the bounds gets its refusal.
-    Calendar_SelectDate->setSelectedDate(ToQDate(corrente));
+    Calendar_SelectDate->setSelectedDate(ModificaDate_ToQDate(corrente));
     (void)lim;
     rSelectDateFromCalendarBack->raise();
     rSelectDateFromCalendarBack->show();
@@ -308,7 +308,7 @@ void TFrame_PrenotazioneScheda_ModificaDate::DoOnClose(bool a_salva) {
     if (FOnClose_Timer_Running) return;
     FOnClose_Timer_Running = true;
     // The change is written at once; the card hears of it 120 ms later.
-    (void)TUIExceptionGuard::Esegui(kOrigine, [&] { Chiuso(a_salva); });
+    (void)TUIExceptionGuard::Esegui(kOrigine_ModificaDate, [&] { Chiuso(a_salva); });
 }
 
 // --- resource ---
