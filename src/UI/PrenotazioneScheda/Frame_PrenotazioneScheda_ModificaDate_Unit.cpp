@@ -115,7 +115,7 @@ TFrame_PrenotazioneScheda_ModificaDate::TFrame_PrenotazioneScheda_ModificaDate(Q
     FViewDataA_Precedente = new TFrame_SelezionaData_Corto(precedente);
     for (TFrame_SelezionaData_Corto* s : {FViewDataDa_Precedente, FViewDataA_Precedente}) {
         s->SetModificabile(false);
-        s->setFixedSize(150, 110);
+        s->setFixedSize(150, 100);
         hp->addWidget(s);
     }
     FViewDataDa_Precedente->SetMostraIndicatoreOrario(TMostraIndicatoreOrario_Enum::MostraIndicatoreOrario_DataDa);
@@ -132,6 +132,7 @@ TFrame_PrenotazioneScheda_ModificaDate::TFrame_PrenotazioneScheda_ModificaDate(Q
                                                : u"Tocca i pulsanti Più e Meno per modificare le date:"_s);
     c->addWidget(lblNuoveDateIstruzioni);
 
+    auto* nuove = new QHBoxLayout;
     auto box = [&](TFrame_SelezionaData_Corto*& a_sel, QLabel*& a_info, QPushButton*& a_meno, QPushButton*& a_piu,
                    TMostraIndicatoreOrario_Enum a_ind, TMostraGGConPorzione_ModalitaEnum a_modo, uint32_t a_sfondo,
                    uint32_t a_testo) {
@@ -141,7 +142,7 @@ TFrame_PrenotazioneScheda_ModificaDate::TFrame_PrenotazioneScheda_ModificaDate(Q
         r->setStyleSheet(u"#rData{background:#EAEAEA;border-radius:8px;}"_s);
         auto* vr = new QVBoxLayout(r);
         a_sel = new TFrame_SelezionaData_Corto(r);
-        a_sel->setFixedSize(170, 120);
+        a_sel->setFixedSize(160, 116);
         a_sel->SetMostraIndicatoreOrario(a_ind);
         a_sel->SetModoPorzione(a_modo);
         a_sel->SetModificabile(true);
@@ -162,12 +163,13 @@ TFrame_PrenotazioneScheda_ModificaDate::TFrame_PrenotazioneScheda_ModificaDate(Q
         hs->addWidget(a_piu);
         hs->addStretch(1);
         vr->addLayout(hs);
-        c->addWidget(r);
+        nuove->addWidget(r);
     };
     box(FViewDataDa_Nuova, lblDataDa_Info, sbtnDataDa_Meno, sbtnDataDa_Piu, TMostraIndicatoreOrario_Enum::MostraIndicatoreOrario_DataDa,
         TMostraGGConPorzione_ModalitaEnum::SelezionaPeriodoDA, 0xFFE2F0FF, 0xFF1E90FF);
     box(FViewDataA_Nuova, lblDataA_Info, sbtnDataA_Meno, sbtnDataA_Piu, TMostraIndicatoreOrario_Enum::MostraIndicatoreOrario_DataA,
         TMostraGGConPorzione_ModalitaEnum::SelezionaPeriodoA, 0xFFFFF2D9, 0xFFFFA500);
+    c->addLayout(nuove);
     txtNumeroDiGG_Nuovo = new QLabel(FColonna);
     txtNumeroDiGG_Nuovo->setAlignment(Qt::AlignCenter);
     txtNumeroDiGG_Nuovo->setWordWrap(true);

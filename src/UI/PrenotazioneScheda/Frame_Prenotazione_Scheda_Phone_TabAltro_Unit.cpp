@@ -52,10 +52,27 @@ void TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe::AssociaModello(const
         }
         const int32_t id = r->UserData_Integer();
         const bool freccia = id != 1 && id != 11;
-        item->setText(r->Text() + u'\n' + r->Detail() + (freccia ? u"  ›"_s : QString()));
-        item->setForeground(QColor(0x41, 0x69, 0xE1));
         item->setData(Qt::UserRole, id);
         item->setSizeHint(QSize(10, 62));
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(6, 4, 10, 4);
+        auto* testi = new QVBoxLayout;
+        testi->setSpacing(2);
+        auto* t = new QLabel(r->Text(), w);
+        t->setStyleSheet(u"color:#4169E1;font-size:12px;"_s);
+        auto* d = new QLabel(r->Detail(), w);
+        d->setStyleSheet(u"color:#000000;font-size:17px;"_s);
+        testi->addWidget(t);
+        testi->addWidget(d);
+        h->addLayout(testi, 1);
+        if (freccia) {
+            auto* a = new QLabel(u"›"_s, w);
+            a->setStyleSheet(u"color:#9A9A9A;font-size:22px;"_s);
+            h->addWidget(a);
+        }
+        lvRighe->setItemWidget(item, w);
     }
     FGestioneRigaSelezionataInCorso = false;
     FUltimaRigaSelezionata = -1;
@@ -97,7 +114,7 @@ TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale::TFrame_SchedaPren_Phone_T
     auto* titolo = new QLabel(TTraduci::Id(777), toolbar);
     titolo->setAlignment(Qt::AlignCenter);
     titolo->setStyleSheet(u"font-weight:bold;font-size:15px;"_s);
-    btnChiudiView_Annulla = new QPushButton(u"🗑"_s, toolbar);
+    btnChiudiView_Annulla = new QPushButton(u"Annulla"_s, toolbar);
     btnChiudiView_Annulla->setToolTip(u"Annulla"_s);
     btnChiudiView_Annulla->setFlat(true);
     tb->addWidget(sbtnSchedaIndietro);

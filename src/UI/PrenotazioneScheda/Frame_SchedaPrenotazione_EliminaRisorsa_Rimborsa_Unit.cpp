@@ -87,9 +87,9 @@ TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa::TFrame_SchedaPrenotazione_Eli
     txtPrezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPrezzo->setStyleSheet(u"font-size:16px;font-weight:bold;"_s);
     txtPrezzo->setMinimumHeight(80);
-    sbtnPrice = new QPushButton(u"🖩"_s, pannello);
+    sbtnPrice = new QPushButton(u"Calcolatrice"_s, pannello);
     sbtnPrice->setToolTip(u"Calcolatrice"_s);
-    sbtnPrice->setFixedSize(56, 56);
+    sbtnPrice->setFixedSize(96, 48);
     riga->addWidget(txtPrezzo, 1);
     riga->addWidget(sbtnPrice);
     p->addLayout(riga);

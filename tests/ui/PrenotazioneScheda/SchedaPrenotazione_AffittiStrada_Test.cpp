@@ -42,6 +42,7 @@
 #include "Format_Unit.h"
 #include "TPrenotazione_Risorsa_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
+#include "UI/Pagamenti/Frame_POS_Pagamenti_StatoCliente_Phone_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabAffitti_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabAltro_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_PrenotazioneScheda_ModificaDate_Unit.h"
@@ -297,24 +298,30 @@ TEST_F(SchedaPrenotazioneAffittiStrada, LengthenMoveAndRefundFromTheRentalsTab) 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rimborso->isVisible(); }, 3000));
     EXPECT_EQ(card->ModelloInEditazione()->TotaleRimborsi, Currency(10));
     EXPECT_EQ(card->ModelloInEditazione()->TotaleResiduo, Currency(90));
+    // The amounts tab shows the new totals (shown here whatever the operator's right).
+    EXPECT_EQ(card->TabImporti()->lblTotaleRimborsi_Valore->text(), Format(u"%m"_s, {Currency(10)}));
+    EXPECT_EQ(card->TabImporti()->lblTotaleResiduo_Valore->text(), Format(u"%m"_s, {Currency(90)}));
+    card->tcPrincipale->setTabVisible(card->tcPrincipale->indexOf(card->tiImporti), true);
     card->tcPrincipale->setCurrentWidget(card->tiImporti);
     Grab(card, u"strada_affitti_importi"_s);
 
-    // "Altro" and its manual amounts sheet.
+    // "Altro" without an operator who may see amounts has no commercial rows.
     card->tcPrincipale->setCurrentWidget(card->tiAltro);
     Grab(card, u"strada_affitti_altro"_s);
-    card->TabAltro()->SelezionaRiga(10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->SchedaImporti() && card->SchedaImporti()->isVisible(); }, 2000));
-    EXPECT_EQ(card->SchedaImporti()->edtTotaleResiduo->text(), Format(u"%m"_s, {Currency(90)}));
-    Grab(card, u"strada_affitti_importi_manuali"_s);
-    card->SchedaImporti()->sbtnSchedaIndietro->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !card->SchedaImporti()->isVisible(); }, 2000));
+    ASSERT_TRUE(card->TabAltro()->Righe());
+    EXPECT_FALSE(card->TabAltro()->Righe()->Find_ByUserData(10));
+    EXPECT_TRUE(card->TabAltro()->Righe()->Find_ByUserData(7));
     ChiudiScheda(card);
     memorizzata = Memorizzata();
     ASSERT_TRUE(memorizzata);
     EXPECT_EQ(memorizzata->TotaleRimborsi, Currency(10));
     EXPECT_EQ(memorizzata->TotaleResiduo, Currency(90));
-    EXPECT_TRUE(memorizzata->Risorse()->Find_byOrdinalPosition(1)->IsDeleted());
+    // the sunbed that moved with the spot is the one removed
+    bool rimossa = false, ancoraInUso = false;
+    for (const auto& r : memorizzata->Risorse()->ReadOnlyList())
+        if (r->CellaId == nuova) (r->IsDeleted() ? rimossa : ancoraInUso) = true;
+    EXPECT_TRUE(rimossa);
+    EXPECT_FALSE(ancoraInUso);
 }
 
 }  // namespace
