@@ -170,6 +170,52 @@ TEST_F(ModificaDate, SavingASpotWritesSpotResourcesThenBookingUnderOneNumber) {
     EXPECT_EQ(eventi[2]->EventsGroupNumber, g);
 }
 
+// A resource on the spot's last day follows it to 00:00 of the new last day; one with days of its
+// own elsewhere stays.
+TEST_F(ModificaDate, ResourcesFollowTheSpotOnlyOnItsOldDays) {
+    struct Caso {
+        const char* nome;
+        int da, a;        // the resource's own days
+        TDateTime daAtteso, aAtteso;
+        const char* testo;  // after "[g] Sdraio "
+    } casi[] = {
+        {"both ends", 10, 15, D(7, 11), D(7, 14), "DA+A"},
+        {"last day only", 12, 15, D(7, 12), D(7, 14), "A"},
+        {"neither", 12, 13, D(7, 12), Fine(13), nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        auto r = std::make_unique<TPrenotazione_Risorsa>();
+        r->PosizioneOrdinale = 1;
+        r->RisorsaId = u"{SDR}"_s;
+        r->CellaId = u"{A1}"_s;
+        r->PostoNellaPrenotazione_NumeroProgressivo = FPSS->NumeroProgressivo;
+        r->ImpostaDataDa_DataA(D(7, c.da), Fine(c.a));
+        FPO->Risorse()->Add_JSONReader(std::move(r));
+        TModificaDate_Pannello p;
+        p.ApriPosto(FPO.get(), FPSS, nullptr);
+        ASSERT_TRUE(p.ScegliDaCalendario(Kind::csdfcdk_DateStart, D(7, 11)).isEmpty());
+        ASSERT_TRUE(p.ScegliDaCalendario(Kind::csdfcdk_DateEnd, D(7, 14)).isEmpty());
+        const int prima = FPO->EventiAccaduti_Count();
+        ASSERT_TRUE(p.Salva().Save);
+        const TPrenotazione_Risorsa* s = FPO->Risorse()->Find_byOrdinalPosition(1);
+        EXPECT_EQ(s->DataDa(), c.daAtteso);
+        EXPECT_EQ(s->DataA(), c.aAtteso);
+        EXPECT_EQ(FPSS->DataA, Fine(14));
+        const QList<TPrenotazione_Storia_Item*> eventi = FPO->EventiAccaduti()->ToArray().mid(prima);
+        if (c.testo) {
+            ASSERT_EQ(eventi.size(), 3);
+            const QString da = u"DA: "_s + G(10) + u" > "_s + G(11);
+            const QString a = u"A: "_s + G(15) + u" > "_s + G(14);
+            const QString atteso = QString::fromUtf8(c.testo) == u"A"_s ? a : da + u", "_s + a;
+            EXPECT_EQ(eventi[1]->Descrizione, u"[%1] Sdraio "_s.arg(prima + 1) + atteso + u'.');
+        } else {
+            EXPECT_EQ(eventi.size(), 2);  // the spot and the booking
+        }
+    }
+}
+
 TEST_F(ModificaDate, ResourceLimitsByBookingStateAndItsSave) {
     FPO = Prenotazione(D(7, 10), D(7, 20), {u"{A1}"});
     TPrenotazione_Risorsa r;

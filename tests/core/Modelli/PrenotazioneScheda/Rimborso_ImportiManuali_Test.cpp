@@ -62,7 +62,9 @@ TEST_F(RimborsoEImporti, RefundMovesResidualAndRefundsOnceWithItsHistory) {
         const int eventi = FPO->EventiAccaduti_Count();
         TSchedaPrenotazione_Rimborso r;
         r.Imposta(FPO.get(), Param(c.stima), nullptr);
-        if (c.digitato) EXPECT_EQ(r.ImpostaImportoDaCalcolatrice(C(c.digitato)), QString());
+        if (c.digitato) {
+            EXPECT_EQ(r.ImpostaImportoDaCalcolatrice(C(c.digitato)), QString());
+        }
         EXPECT_TRUE(r.Chiudi(c.salva));
         EXPECT_FALSE(r.Chiudi(true));  // a second tap is ignored
         EXPECT_EQ(FPO->TotaleResiduo, C(c.residuo));
