@@ -710,7 +710,7 @@ void TFrame_Prenotazione_Scheda_Phone::EseguiComando(TSchedaPrenotazione_Comando
         Scheda_AggiornaOccupazioneCondivisa(FDip.StatoCondiviso, FModel_InEditazione.get());
         return;
     case TCmd::spc_Chiudi_Senza_Salvare: DoCloseView(false); return;
-    // The panels of these come with the rentals tab: the parameter is dropped.
+    // Carried out by Affitti_EseguiComando above.
     case TCmd::spc_ModificaDateRisorsa:
     case TCmd::spc_ModificaDateOmbrelloneNellaPO:
     case TCmd::spc_RisorsaEliminata_Rimborsa:
