@@ -105,6 +105,7 @@ TFrame_Pacchetti_AddEdit::TFrame_Pacchetti_AddEdit(QWidget* a_owner, bool a_useP
     sbVert->setObjectName(u"sbVert"_s);
     sbVert->setWidgetResizable(true);
     sbVert->setFrameShape(QFrame::NoFrame);
+    sbVert->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sbVert->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     auto* contenuto = new QWidget(sbVert);
     contenuto->setObjectName(u"sbVertContenuto"_s);
@@ -138,6 +139,9 @@ TFrame_Pacchetti_AddEdit::TFrame_Pacchetti_AddEdit(QWidget* a_owner, bool a_useP
     tc->addWidget(tiPage_Price);
     tc->setCurrentWidget(tiMain);
 
+    sbtnIndietro->setText(TTraduci::Id(345));
+    sbtnAnnulla->setText(TTraduci::Id(346));
+    tbSuperiore->Titolo()->setText(TTraduci::Id(347));
     connect(sbtnIndietro, &QToolButton::clicked, this, [this] { sbtnIndietroClick(); });
     connect(sbtnAnnulla, &QToolButton::clicked, this, [this] { sbtnAnnullaClick(); });
 }

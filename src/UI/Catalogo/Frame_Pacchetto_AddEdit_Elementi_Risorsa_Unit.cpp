@@ -67,6 +67,7 @@ TFrame_Pacchetto_AddEdit_Elementi_Risorsa::TFrame_Pacchetto_AddEdit_Elementi_Ris
     VertScrollBox1->setObjectName(u"VertScrollBox1"_s);
     VertScrollBox1->setWidgetResizable(true);
     VertScrollBox1->setFrameShape(QFrame::NoFrame);
+    VertScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* rBack = new QWidget(VertScrollBox1);
     rBack->setObjectName(u"rBack"_s);
     auto* bl = new QHBoxLayout(rBack);
@@ -109,6 +110,9 @@ TFrame_Pacchetto_AddEdit_Elementi_Risorsa::TFrame_Pacchetto_AddEdit_Elementi_Ris
     FComboBoxElencoRisorseController->OnNuovoElementoSelezionatoProc = [this](TQBX_ComboBoxController*, int32_t a_index, int64_t) {
         TUIExceptionGuard::Esegui(u"Pacchetto.Elemento.Risorsa"_s, [&] { ComboRisorse_Scelta(a_index); });
     };
+    sbtnIndietro->setText(TTraduci::Id(273));
+    sbtnAnnulla->setText(TTraduci::Id(274));
+    tbSuperiore->Titolo()->setText(TTraduci::Id(275));
     connect(sbtnIndietro, &QToolButton::clicked, this, [this] { sbtnIndietroClick(); });
     connect(sbtnAnnulla, &QToolButton::clicked, this, [this] { sbtnAnnullaClick(); });
 }
