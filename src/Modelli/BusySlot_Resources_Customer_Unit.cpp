@@ -302,13 +302,7 @@ QString TBusySlot_Resources_Customer_CSV_Helper::ToCSVString(const IBusySlot_Res
     FFieldsId = o->GetFieldsId();
     QString sb;
     sb.reserve(P::kCapacitaCSV);
-    auto riga = [&](auto&& a_testo) {
-        for (int i = 0; i < FFieldsId.size(); ++i) {
-            if (i > 0) sb += FFieldSeparatorChar;
-            sb += P::CSV_Escape(a_testo(FFieldsId[i]), FFieldSeparatorChar, FQuoteChar);
-        }
-        sb += u'\n';
-    };
+    auto riga = [&](auto&& a_testo) { P::CSV_Riga(sb, FFieldsId, FFieldSeparatorChar, FQuoteChar, a_testo); };
     riga([&](F id) { return FieldTitle(AModel, id); });
     for (const TRowTexts_forPostiOccupatiGrid* r : AModel->GetSortedRows())
         if (r) riga([&](F id) { return FieldValue(r, id); });

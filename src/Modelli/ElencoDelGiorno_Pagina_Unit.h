@@ -42,6 +42,15 @@ struct TElencoDelGiorno_Pagina {
     // The separator and line breaks become blanks; quoted (inner quotes doubled) only when the
     // text holds the quote character.
     static QString CSV_Escape(const QString& a_text, QChar a_separatore, QChar a_quote);
+    // One CSV line: the escaped text of each field id in their order, then a line feed.
+    template <class Ids, class Testo>
+    static void CSV_Riga(QString& a_sb, const Ids& a_ids, QChar a_separatore, QChar a_quote, Testo&& a_testo) {
+        for (int i = 0; i < int(a_ids.size()); ++i) {
+            if (i > 0) a_sb += a_separatore;
+            a_sb += CSV_Escape(a_testo(a_ids[i]), a_separatore, a_quote);
+        }
+        a_sb += u'\n';
+    }
 
     // The text as UTF-8 (with or without byte-order mark), replacing an existing file only once
     // the new one is complete. False with the file system's reason on failure.

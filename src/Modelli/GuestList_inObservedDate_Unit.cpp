@@ -229,13 +229,7 @@ QString TGuestList_inObservedDate_CSVHelper::ToCSVString(const IGuestList_inObse
     FFieldsId = o->GetFieldsId();
     QString sb;
     sb.reserve(P::kCapacitaCSV);
-    auto riga = [&](auto&& a_testo) {
-        for (int i = 0; i < FFieldsId.size(); ++i) {
-            if (i > 0) sb += FFieldSeparatorChar;
-            sb += P::CSV_Escape(a_testo(FFieldsId[i]), FFieldSeparatorChar, FQuoteChar);
-        }
-        sb += u'\n';
-    };
+    auto riga = [&](auto&& a_testo) { P::CSV_Riga(sb, FFieldsId, FFieldSeparatorChar, FQuoteChar, a_testo); };
     riga([&](F id) { return FieldTitle(AModel, id); });
     const TRowTexts* prenotazione = nullptr;
     static const TRowTexts kVuota;
