@@ -1,4 +1,5 @@
 #include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
+#include "Catalogo/Catalogo_Intestazione_Unit.h"
 
 #include <QLabel>
 #include <exception>
@@ -39,11 +40,7 @@ namespace Frame_Pacchetti_AddEdit_Unit_detail {
 using Q = TPacchetti_Scheda_Elemento_Quale_NUOVO_Enum;
 
 TFrame_Separatore_TestoELineaOrizzontale* Intestazione(QWidget* a_parent, const QString& a_testo) {
-    auto* h = new TFrame_Separatore_TestoELineaOrizzontale(a_parent);
-    h->SetMostraLinea(false);
-    h->SetContenuto_MargineSinistro(12);
-    h->setFixedHeight(29);
-    h->Aggiorna(a_testo);
+    auto* h = Catalogo_CreaIntestazione(a_parent, a_testo);
     h->Titolo()->setStyleSheet(u"color: white; font-size: 14px; font-weight: bold; background: transparent;"_s);
     return h;
 }

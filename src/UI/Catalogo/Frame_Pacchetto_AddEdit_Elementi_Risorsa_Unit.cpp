@@ -1,4 +1,5 @@
 #include "Catalogo/Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit.h"
+#include "Catalogo/Catalogo_Intestazione_Unit.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -29,21 +30,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit_detail {
-
-TFrame_Separatore_TestoELineaOrizzontale* Intestazione(QWidget* a_parent, const QString& a_testo) {
-    auto* h = new TFrame_Separatore_TestoELineaOrizzontale(a_parent);
-    h->SetMostraLinea(false);
-    h->SetContenuto_MargineSinistro(12);
-    h->setFixedHeight(29);
-    h->Aggiorna(a_testo);
-    return h;
-}
-
-}  // namespace Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit_detail
-
 TFrame_Pacchetto_AddEdit_Elementi_Risorsa::TFrame_Pacchetto_AddEdit_Elementi_Risorsa(QWidget* a_owner) : QWidget(a_owner) {
-    namespace D = Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit_detail;
     setObjectName(u"Frame_Pacchetto_AddEdit_Elementi_Risorsa"_s);
     FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
     setAttribute(Qt::WA_StyledBackground, true);
@@ -79,7 +66,7 @@ TFrame_Pacchetto_AddEdit_Elementi_Risorsa::TFrame_Pacchetto_AddEdit_Elementi_Ris
     auto* cl = new QVBoxLayout(rBackCenter);
     cl->setContentsMargins(16, 12, 16, 16);
     cl->setSpacing(8);
-    FView_Intestazione_Identificazione = D::Intestazione(rBackCenter, TTraduci::Id(277));
+    FView_Intestazione_Identificazione = Catalogo_CreaIntestazione(rBackCenter, TTraduci::Id(277));
     cl->addWidget(FView_Intestazione_Identificazione);
     comboBoxRisorse = new QComboBox(rBackCenter);
     comboBoxRisorse->setObjectName(u"comboBoxRisorse"_s);
@@ -89,7 +76,7 @@ TFrame_Pacchetto_AddEdit_Elementi_Risorsa::TFrame_Pacchetto_AddEdit_Elementi_Ris
     imageAnteprima->setFixedSize(73, 37);
     imageAnteprima->setAlignment(Qt::AlignCenter);
     cl->addWidget(imageAnteprima);
-    FView_Intestazione_QtaInclusa = D::Intestazione(rBackCenter, TTraduci::Id(278));
+    FView_Intestazione_QtaInclusa = Catalogo_CreaIntestazione(rBackCenter, TTraduci::Id(278));
     cl->addWidget(FView_Intestazione_QtaInclusa);
     lblLegendaInclusa = new QLabel(TTraduci::Id(280), rBackCenter);
     lblLegendaInclusa->setObjectName(u"lblLegendaInclusa"_s);
