@@ -17,6 +17,7 @@
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "Calvexa_Convenzioni_Unit.h"
+#include "Catalogo/Catalogo_Intestazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
@@ -68,14 +69,6 @@ QPlainTextEdit* Memo(QWidget* a_parent, const QString& a_name) {
         if (t.size() > kMemoMaxLength) m->setPlainText(t.left(kMemoMaxLength));
     });
     return m;
-}
-
-TFrame_Separatore_TestoELineaOrizzontale* Intestazione(QWidget* a_parent) {
-    auto* h = new TFrame_Separatore_TestoELineaOrizzontale(a_parent);
-    h->SetMostraLinea(false);
-    h->SetContenuto_MargineSinistro(12);
-    h->setFixedHeight(29);  // it has no size hint of its own
-    return h;
 }
 
 QWidget* Pagina(QWidget* a_parent, const QString& a_name, QVBoxLayout*& a_lay) {
@@ -147,7 +140,7 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidg
     sbNome->setFrameShape(QFrame::NoFrame);
     QVBoxLayout* pl = nullptr;
     QWidget* tiNome = D::Pagina(sbNome, u"tiNome"_s, pl);
-    FView_Intestazione_Nome = D::Intestazione(tiNome);
+    FView_Intestazione_Nome = Catalogo_CreaIntestazione(tiNome);
     pl->addWidget(FView_Intestazione_Nome);
     edtNome = D::Edit(tiNome, u"edtNome"_s, 80);
     pl->addWidget(edtNome);
@@ -162,7 +155,7 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidg
     edtPerc->setValidator(new QRegularExpressionValidator(
         QRegularExpression(u"["_s + QRegularExpression::escape(POS_Calcoli_Helper::CaratteriAmmessi_Percentuale()) + u"]*"_s), edtPerc));
     pl->addWidget(edtPerc);
-    FView_Intestazione_Periodo = D::Intestazione(tiNome);
+    FView_Intestazione_Periodo = Catalogo_CreaIntestazione(tiNome);
     pl->addWidget(FView_Intestazione_Periodo);
     auto* lyDa = new QHBoxLayout();
     chkDataDa = new QCheckBox(tiNome);
@@ -178,7 +171,7 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidg
     lyA->addWidget(chkDataA);
     lyA->addWidget(dateEditA, 1);
     pl->addLayout(lyA);
-    FView_Intestazione_Icona = D::Intestazione(tiNome);
+    FView_Intestazione_Icona = Catalogo_CreaIntestazione(tiNome);
     pl->addWidget(FView_Intestazione_Icona);
     FView_SelezionaImmagine = new TFrame_SelezionaImmagine(tiNome);
     FView_SelezionaImmagine->setObjectName(u"SelezionaImmagine"_s);

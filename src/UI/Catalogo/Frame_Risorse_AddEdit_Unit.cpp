@@ -9,6 +9,7 @@
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Catalogo_Intestazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "Kit/Frame_SelezionaImmagine_Unit.h"
@@ -36,14 +37,6 @@ QLineEdit* Edit(QWidget* a_parent, const QString& a_name) {
     e->setStyleSheet(u"QLineEdit { border: 1px solid #C8C8C8; border-radius: 4px; padding: 2px 8px; font-size: 15px; background: white; }"
                      u"QLineEdit:focus { border-color: #1E90FF; }"_s);
     return e;
-}
-
-TFrame_Separatore_TestoELineaOrizzontale* Intestazione(QWidget* a_parent) {
-    auto* h = new TFrame_Separatore_TestoELineaOrizzontale(a_parent);
-    h->SetMostraLinea(false);
-    h->SetContenuto_MargineSinistro(12);
-    h->setFixedHeight(29);  // it has no size hint of its own
-    return h;
 }
 
 void MetricheRighe(TFrame_ElencoBasePerAddEdit* a_v) {
@@ -101,16 +94,16 @@ TFrame_Risorse_AddEdit::TFrame_Risorse_AddEdit(QWidget* a_owner) : QWidget(a_own
     auto* pl = new QVBoxLayout(tiNome);
     pl->setContentsMargins(16, 10, 16, 14);
     pl->setSpacing(6);
-    FView_Intestazione_Nome = D::Intestazione(tiNome);
+    FView_Intestazione_Nome = Catalogo_CreaIntestazione(tiNome);
     pl->addWidget(FView_Intestazione_Nome);
     edtNome = D::Edit(tiNome, u"edtNome"_s);
     pl->addWidget(edtNome);
-    FView_Intestazione_Quantita = D::Intestazione(tiNome);
+    FView_Intestazione_Quantita = Catalogo_CreaIntestazione(tiNome);
     pl->addWidget(FView_Intestazione_Quantita);
     edtQuantita = D::Edit(tiNome, u"edtQuantita"_s);
     edtQuantita->setInputMethodHints(Qt::ImhDigitsOnly);
     pl->addWidget(edtQuantita);
-    FView_Intestazione_Immagine = D::Intestazione(tiNome);
+    FView_Intestazione_Immagine = Catalogo_CreaIntestazione(tiNome);
     pl->addWidget(FView_Intestazione_Immagine);
     FView_SelezionaImmagine = new TFrame_SelezionaImmagine(tiNome);
     FView_SelezionaImmagine->setObjectName(u"SelezionaImmagine"_s);

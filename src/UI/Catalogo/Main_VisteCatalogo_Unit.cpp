@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Catalogo/Frame_Convenzione_AddEdit_Unit.h"
+#include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
 #include "Catalogo/Frame_Risorse_AddEdit_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "Main/Unit1.h"
@@ -16,16 +17,23 @@ using namespace Qt::StringLiterals;
 
 namespace Main_VisteCatalogo_Unit_detail {
 
+constexpr int32_t kCmd_Pacchetti = 22;
 constexpr int32_t kCmd_Risorse = 24;
 constexpr int32_t kCmd_Convenzioni = 25;
 
 // What the registration keeps for one main window; it goes with that window.
 struct TStato : QObject {
     QPointer<TForm1> Main;
+    QPointer<TFrame_ElencoBasePerAddEdit> Pacchetti;
     QPointer<TFrame_ElencoBasePerAddEdit> Risorse;
     QPointer<TFrame_ElencoBasePerAddEdit> Convenzioni;
     int32_t ViewMessageId = -1;
     ~TStato() override { TMessageManager::DefaultManager().Unsubscribe<TViewMessage>(ViewMessageId); }
+    QPointer<TFrame_ElencoBasePerAddEdit>& Vista(TViewAperta_Enum a_quale) {
+        return a_quale == TViewAperta_Enum::vaRisorse     ? Risorse
+               : a_quale == TViewAperta_Enum::vaPacchetti ? Pacchetti
+                                                          : Convenzioni;
+    }
 };
 
 TStato* StatoDi(TForm1* a_main) {
@@ -73,15 +81,18 @@ void Main_VisteCatalogo_RegistraComandi(TForm1* a_mainForm) {
     s->ViewMessageId = TMessageManager::DefaultManager().SubscribeToMessage<TViewMessage>([s](const void*, const TViewMessage& a_m) {
         if (a_m.Kind() != TViewMessageKind_Enum::vmkClose || a_m.UniqueViewId().isEmpty()) return;
         const QString id = a_m.UniqueViewId();
-        for (const TViewAperta_Enum quale : {TViewAperta_Enum::vaRisorse, TViewAperta_Enum::vaConvenzioni}) {
-            QPointer<TFrame_ElencoBasePerAddEdit>& vista = quale == TViewAperta_Enum::vaRisorse ? s->Risorse : s->Convenzioni;
+        for (const TViewAperta_Enum quale : {TViewAperta_Enum::vaRisorse, TViewAperta_Enum::vaConvenzioni, TViewAperta_Enum::vaPacchetti}) {
+            QPointer<TFrame_ElencoBasePerAddEdit>& vista = s->Vista(quale);
             if (!vista || id != vista->GetUniqueViewId()) continue;
             TTimerOneShot::Start(40, s, [s, quale] {
                 TUIExceptionGuard::Esegui(u"MAIN.Catalogo"_s, [s, quale] {
-                    Main_VisteCatalogo_D::Chiudi(s, quale == TViewAperta_Enum::vaRisorse ? s->Risorse : s->Convenzioni, quale);
+                    Main_VisteCatalogo_D::Chiudi(s, s->Vista(quale), quale);
                 });
             });
         }
+    });
+    a_mainForm->RegistraComando(Main_VisteCatalogo_D::kCmd_Pacchetti, [s] {
+        Main_VisteCatalogo_D::Apri(s, s->Pacchetti, TViewAperta_Enum::vaPacchetti, &TView_Pacchetti::CreateView);
     });
     a_mainForm->RegistraComando(Main_VisteCatalogo_D::kCmd_Risorse, [s] {
         Main_VisteCatalogo_D::Apri(s, s->Risorse, TViewAperta_Enum::vaRisorse, &TView_Risorse::CreateView);

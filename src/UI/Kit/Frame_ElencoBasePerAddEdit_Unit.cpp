@@ -67,6 +67,8 @@ QWidget* Riquadro(QWidget* a_parent, const QString& a_nome) {
 }
 }  // namespace
 
+bool TFrame_ElencoBasePerAddEdit::WizardAggiungiPacchettoInstallato() { return bool(g_wizardFactory); }
+
 void TFrame_ElencoBasePerAddEdit::SetWizardAggiungiPacchettoFactory(TWizardAggiungiPacchettoFactory a_factory) {
     g_wizardFactory = std::move(a_factory);
 }

@@ -65,6 +65,7 @@ public:
     using TWizardAggiungiPacchettoFactory =
         std::function<QWidget*(QWidget* a_owner, bool a_mostraPrezzo, TWizardAggiungiPacchetto_OnClose a_onClose)>;
     static void SetWizardAggiungiPacchettoFactory(TWizardAggiungiPacchettoFactory a_factory);
+    static bool WizardAggiungiPacchettoInstallato();
 
     explicit TFrame_ElencoBasePerAddEdit(QWidget* a_owner = nullptr);
     ~TFrame_ElencoBasePerAddEdit() override;

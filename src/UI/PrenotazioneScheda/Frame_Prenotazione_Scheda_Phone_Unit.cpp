@@ -160,7 +160,9 @@ TFrame_Prenotazione_Scheda_Phone::TFrame_Prenotazione_Scheda_Phone(QWidget* a_ow
     FView_Tab_Importi = new TFrame_POS_Pagamenti_StatoCliente_Phone(centro);
     centro->layout()->addWidget(FView_Tab_Importi);
     tiAffitti = Scheda(tcPrincipale, 0xFFEBFAFF, centro);
+    QWidget* centroAffitti = centro;
     tiAltro = Scheda(tcPrincipale, 0xFFFFFFFF, centro);
+    Affitti_Crea(centroAffitti, centro);
     tiComandi = Scheda(tcPrincipale, 0xFF525252, centro);
     auto* pannello = new QWidget(centro);
     pannello->setObjectName(u"pannelloStampa"_s);
@@ -373,6 +375,7 @@ void TFrame_Prenotazione_Scheda_Phone::PreparaTutteLeViste() {
     FView_Tab_Importi->ImpostaModello(po);
     FView_Tab_Importi->AnimazioneDiAperturaTerminata();
     AggiornaStoria();
+    Affitti_Aggiorna();
     if (po) {
         FView_ContoCorrente->CaricaDati(po);
         FView_ContoCorrente->PreparaPerAnimazioneDiIngresso();
@@ -631,6 +634,7 @@ void TFrame_Prenotazione_Scheda_Phone::resizeEvent(QResizeEvent* a_event) {
 void TFrame_Prenotazione_Scheda_Phone::ChiudiTuttiIPopup() {
     if (FView_Tab_Stato) FView_Tab_Stato->ChiudiTuttiIPopup();
     if (FView_Tab_Importi) FView_Tab_Importi->ChiudiTuttiIPopup();
+    Affitti_ChiudiTuttiIPopup();
 }
 
 void TFrame_Prenotazione_Scheda_Phone::Nascondi(bool a_si) {
@@ -680,6 +684,7 @@ void TFrame_Prenotazione_Scheda_Phone::Stampa_AvviaDaUI() {
 // --- commands ---
 
 void TFrame_Prenotazione_Scheda_Phone::EseguiComando(TSchedaPrenotazione_ComandoEnum a_cmd, const TSchedaPrenotazione_ComandoOggetto& a_obj) {
+    if (Affitti_EseguiComando(a_cmd, a_obj)) return;
     switch (a_cmd) {
     case TCmd::spc_NonSpecificato:
     case TCmd::spc_MostraSpazi: return;
@@ -705,7 +710,7 @@ void TFrame_Prenotazione_Scheda_Phone::EseguiComando(TSchedaPrenotazione_Comando
         Scheda_AggiornaOccupazioneCondivisa(FDip.StatoCondiviso, FModel_InEditazione.get());
         return;
     case TCmd::spc_Chiudi_Senza_Salvare: DoCloseView(false); return;
-    // The panels of these come with the rentals tab: the parameter is dropped.
+    // Carried out by Affitti_EseguiComando above.
     case TCmd::spc_ModificaDateRisorsa:
     case TCmd::spc_ModificaDateOmbrelloneNellaPO:
     case TCmd::spc_RisorsaEliminata_Rimborsa:

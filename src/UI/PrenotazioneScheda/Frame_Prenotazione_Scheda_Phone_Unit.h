@@ -36,7 +36,13 @@ class TFrame_HtmlBrowser_Stampa;
 class TFrame_POS_ElencoPagamenti_Phone;
 class TFrame_POS_Pagamenti_StatoCliente_Phone;
 class TFrame_POS_SelezionaPostoSpiaggia_v05feb2017;
+class TFrame_Prenotazione_Scheda_Phone_TabAffitti;
+class TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe;
 class TFrame_Prenotazione_Scheda_Phone_TabStato;
+class TFrame_PrenotazioneScheda_ModificaDateOmbrellone;
+class TFrame_PrenotazioneScheda_ModificaDateRisorsa;
+class TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale;
+class TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa;
 class TPOS_Acquisto;
 class TPrenotazione;
 class TQBX_AnimazioneView;
@@ -158,6 +164,14 @@ public:
     QListWidget* lvHistory = nullptr;
     QPlainTextEdit* txtHistory_Detail = nullptr;
 
+    // The rentals and "Altro" tabs and the panels they open (made on first use).
+    TFrame_Prenotazione_Scheda_Phone_TabAffitti* TabAffitti() const { return FView_Tab_Affitti; }
+    TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe* TabAltro() const { return FView_Tab_Altro; }
+    TFrame_PrenotazioneScheda_ModificaDateRisorsa* PannelloDateRisorsa() const { return FView_ModificaDateRisorsa; }
+    TFrame_PrenotazioneScheda_ModificaDateOmbrellone* PannelloDatePosto() const { return FView_ModificaDateOmbrellone; }
+    TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa* PannelloRimborso() const { return FView_EliminaRisorsaAccredita; }
+    TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale* SchedaImporti() const { return FView_Elemento_Pagamenti; }
+
     // Test seams: the labels of the history rows, the start of the summary print.
     QStringList RigheStoria() const;
     void Stampa_AvviaDaUI();
@@ -197,6 +211,14 @@ private:
     void AggiungiAcquisto_Chiuso(bool a_confermato);
     void AggiungiAcquisto_ChiudiVista();
     void SchedaCliente();
+    // The rentals and "Altro" tabs (Frame_Prenotazione_Scheda_Phone_Affitti_Unit.cpp).
+    void Affitti_Crea(QWidget* a_affitti, QWidget* a_altro);
+    void Affitti_Aggiorna();
+    void Affitti_ChiudiTuttiIPopup();
+    bool Affitti_EseguiComando(TSchedaPrenotazione_ComandoEnum a_cmd, const TSchedaPrenotazione_ComandoOggetto& a_obj);
+    void Affitti_MostraPannello(QWidget* a_pannello);
+    void Affitti_NascondiPannello(QWidget* a_pannello);
+    void Altro_RigaSelezionata(int32_t a_id);
 
     TFrame_Prenotazione_Scheda_Phone_Dipendenze FDip;
     std::unique_ptr<TPrenotazione_Scheda_Archivio> FArchivio;
@@ -234,4 +256,11 @@ private:
     std::unique_ptr<TInformazioniTopologia_PiuCelle> FCelle_InfoDaTopologia;
     std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FCelle_StatoPO;
     std::vector<std::unique_ptr<TRigaStoria>> FStoria;
+
+    TFrame_Prenotazione_Scheda_Phone_TabAffitti* FView_Tab_Affitti = nullptr;
+    TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe* FView_Tab_Altro = nullptr;
+    TFrame_PrenotazioneScheda_ModificaDateRisorsa* FView_ModificaDateRisorsa = nullptr;
+    TFrame_PrenotazioneScheda_ModificaDateOmbrellone* FView_ModificaDateOmbrellone = nullptr;
+    TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa* FView_EliminaRisorsaAccredita = nullptr;
+    TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale* FView_Elemento_Pagamenti = nullptr;
 };

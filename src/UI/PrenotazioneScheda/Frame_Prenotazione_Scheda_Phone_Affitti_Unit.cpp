@@ -1,0 +1,165 @@
+// The booking card's rentals and "Altro" tabs and the panels their commands open: the dates of a
+// resource or a spot, the refund of a removal and the manual amounts sheet. Each panel is made on
+// first use, laid over the card and reused.
+
+#include <QLayout>
+#include <QTabWidget>
+
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
+#include "Frame_Prenotazione_Scheda_Phone_TabAffitti_Unit.h"
+#include "Frame_Prenotazione_Scheda_Phone_TabAltro_Unit.h"
+#include "Frame_Prenotazione_Scheda_Phone_Unit.h"
+#include "Frame_PrenotazioneScheda_ModificaDate_Unit.h"
+#include "Frame_SchedaPrenotazione_EliminaRisorsa_Rimborsa_Unit.h"
+#include "Parametro_Rimborsa_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+
+using namespace Qt::StringLiterals;
+using TCmd_SchedaAffitti = TSchedaPrenotazione_ComandoEnum;
+
+namespace Frame_Prenotazione_Scheda_Phone_Affitti_detail {
+const QString kOrigine_SchedaAffitti = u"[View: Booking] Card"_s;
+}  // namespace Frame_Prenotazione_Scheda_Phone_Affitti_detail
+
+using namespace Frame_Prenotazione_Scheda_Phone_Affitti_detail;
+
+void TFrame_Prenotazione_Scheda_Phone::Affitti_Crea(QWidget* a_affitti, QWidget* a_altro) {
+    FView_Tab_Affitti = new TFrame_Prenotazione_Scheda_Phone_TabAffitti(a_affitti);
+    a_affitti->layout()->addWidget(FView_Tab_Affitti);
+    FView_Tab_Affitti->FOnCmd = [this](TCmd_SchedaAffitti a_cmd, const TSchedaPrenotazione_ComandoOggetto& a_obj) {
+        EseguiComando(a_cmd, a_obj);
+    };
+    FView_Tab_Altro = new TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe(a_altro);
+    a_altro->layout()->addWidget(FView_Tab_Altro);
+    FView_Tab_Altro->FOnRigaSelezionata = [this](int32_t a_id) {
+        TTimerOneShot::Start(20, this, [this, a_id] { Altro_RigaSelezionata(a_id); });
+    };
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Affitti_Aggiorna() {
+    TPrenotazione* po = FModel_InEditazione.get();
+    if (FView_Tab_Affitti) {
+        FView_Tab_Affitti->ImpostaDati(po, FStatoCelleNellaPO.get(), FAggiungiGG_DayList_CelleNellaPO.get());
+        FView_Tab_Affitti->PreparaPerAnimazioneDiIngresso();
+        FView_Tab_Affitti->AnimazioneDiAperturaTerminata();
+    }
+    if (FView_Tab_Altro) {
+        if (po)
+            FView_Tab_Altro->AssociaModello(po, FDip.PuoiMostrareImporti && FDip.PuoiMostrareImporti());
+        else
+            FView_Tab_Altro->DeassociaModello();
+    }
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Affitti_ChiudiTuttiIPopup() {
+    if (FView_Tab_Affitti) FView_Tab_Affitti->ChiudiTuttiIPopup();
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Affitti_MostraPannello(QWidget* a_pannello) {
+    a_pannello->setGeometry(rect());
+    a_pannello->raise();
+    a_pannello->show();
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Affitti_NascondiPannello(QWidget* a_pannello) {
+    if (!a_pannello) return;
+    a_pannello->hide();
+    a_pannello->lower();
+}
+
+bool TFrame_Prenotazione_Scheda_Phone::Affitti_EseguiComando(TSchedaPrenotazione_ComandoEnum a_cmd,
+                                                             const TSchedaPrenotazione_ComandoOggetto& a_obj) {
+    switch (a_cmd) {
+        case TCmd_SchedaAffitti::spc_ModificaDateRisorsa: {
+            TPrenotazione_Risorsa* risorsa = a_obj.Risorsa;
+            const bool creato = !FView_ModificaDateRisorsa;
+            if (creato) {
+                FView_ModificaDateRisorsa = new TFrame_PrenotazioneScheda_ModificaDateRisorsa(this);
+                FView_ModificaDateRisorsa->hide();
+                FView_ModificaDateRisorsa->FOnClose = [this](bool a_salvato) {
+                    Affitti_NascondiPannello(FView_ModificaDateRisorsa);
+                    if (a_salvato) SalvaConNotifica();
+                };
+            }
+            const auto mostra = [this, risorsa] {
+                Affitti_MostraPannello(FView_ModificaDateRisorsa);
+                FView_ModificaDateRisorsa->Imposta(FModel_InEditazione.get(), risorsa);
+            };
+            if (creato)
+                TTimerOneShot::Start(100, this, mostra);
+            else
+                mostra();
+            return true;
+        }
+        case TCmd_SchedaAffitti::spc_ModificaDateOmbrelloneNellaPO: {
+            TPosizioneSullaSpiaggia* posto = a_obj.Posto;
+            const bool creato = !FView_ModificaDateOmbrellone;
+            if (creato) {
+                FView_ModificaDateOmbrellone = new TFrame_PrenotazioneScheda_ModificaDateOmbrellone(this);
+                FView_ModificaDateOmbrellone->hide();
+                FView_ModificaDateOmbrellone->FOnClose = [this](const TModificaDateOmbrellone_Risultato& a_esito) {
+                    Affitti_NascondiPannello(FView_ModificaDateOmbrellone);
+                    if (a_esito.Save) SalvaConNotifica();
+                };
+            }
+            const auto mostra = [this, posto] {
+                FView_ModificaDateOmbrellone->SetModel(FModel_InEditazione.get(), posto, FAggiungiGG_DayList_CelleNellaPO.get());
+                Affitti_MostraPannello(FView_ModificaDateOmbrellone);
+            };
+            if (creato)
+                TTimerOneShot::Start(100, this, mostra);
+            else
+                mostra();
+            return true;
+        }
+        case TCmd_SchedaAffitti::spc_RisorsaEliminata_Rimborsa:
+        case TCmd_SchedaAffitti::spc_PostoEliminato_Rimborsa: {
+            // Only a removal that leaves days to refund opens the panel; the parameter goes otherwise.
+            const bool giorni = (a_obj.RimborsoRisorsa && a_obj.RimborsoRisorsa->FNumeroDiGGEliminati > 0) ||
+                                (a_obj.RimborsoPosto && a_obj.RimborsoPosto->FNumeroDiGGEliminati > 0);
+            if (!giorni || !FModel_InEditazione) return true;
+            if (!FView_EliminaRisorsaAccredita) {
+                FView_EliminaRisorsaAccredita = new TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa(this);
+                FView_EliminaRisorsaAccredita->hide();
+                FView_EliminaRisorsaAccredita->FOnClose = [this](bool a_salvato) {
+                    Affitti_NascondiPannello(FView_EliminaRisorsaAccredita);
+                    if (a_salvato) PreparaTutteLeViste();
+                };
+            }
+            Affitti_MostraPannello(FView_EliminaRisorsaAccredita);
+            FView_EliminaRisorsaAccredita->Imposta(FModel_InEditazione.get(), a_obj.RimborsoRisorsa, a_obj.RimborsoPosto);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Altro_RigaSelezionata(int32_t a_id) {
+    if (a_id <= 0 || !FModel_InEditazione) {
+        FView_Tab_Altro->GestioneRigaSelezionataTerminato();
+        return;
+    }
+    if (a_id == 6) {
+        FView_Tab_Altro->GestioneRigaSelezionataTerminato();
+        SchedaCliente();
+        return;
+    }
+    if (a_id != 10) {
+        FView_Tab_Altro->GestioneRigaSelezionataTerminato();
+        return;
+    }
+    // The sheet is made anew at each opening.
+    delete FView_Elemento_Pagamenti;
+    FView_Elemento_Pagamenti = new TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale(this);
+    FView_Elemento_Pagamenti->FOnClose = [this](bool a_modificato) {
+        FView_Tab_Altro->GestioneRigaSelezionataTerminato();
+        Affitti_NascondiPannello(FView_Elemento_Pagamenti);
+        tcPrincipale->show();
+        if (a_modificato) (void)TUIExceptionGuard::Esegui(kOrigine_SchedaAffitti, [this] { SalvaConNotifica(); });
+    };
+    FView_Elemento_Pagamenti->ImpostaModello(FModel_InEditazione.get());
+    Affitti_MostraPannello(FView_Elemento_Pagamenti);
+    FView_Elemento_Pagamenti->AnimazioneDiAperturaTerminata();
+}
