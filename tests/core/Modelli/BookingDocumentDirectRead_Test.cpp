@@ -227,7 +227,7 @@ TEST_F(BookingDocumentDirectRead, ManyDifferentIdsInOneStockReadAsWritten) {
             TPrenotazione b;
             TCalvexa_Prenotazione_JsonReader reader;
             ASSERT_TRUE(reader.FromBytes(text, &b, &scorta)) << i;
-            ASSERT_EQ(b.PosizioniSullaSpiaggia()->Count(), 1);
+            ASSERT_EQ(b.PosizioniSullaSpiaggia()->Count(false), 1);
             const TPosizioneSullaSpiaggia* p = b.PosizioniSullaSpiaggia()->List().front().get();
             ASSERT_EQ(p->CellaId, spot);
             ASSERT_EQ(p->SpiaggiaId, middle);
@@ -255,7 +255,7 @@ TEST(JSONViewDocument, FindsEveryMemberAndNoAbsentOne) {
         ASSERT_TRUE(doc.Parse(text.toUtf8()));
         const std::unique_ptr<TJSONObject> model = TJSONObject::ParseJSONObject(text.toUtf8());
         ASSERT_TRUE(model);
-        for (const QStringList* names : {&present, &absent})
+        for (const QStringList* names : {static_cast<const QStringList*>(&present), &absent})
             for (const QString& name : *names) {
                 const TJSONView v = doc.Root().GetValue(name);
                 const TJSONValue* m = model->GetValue(name);
