@@ -1,6 +1,7 @@
 #include "PriceList_Keyboard_Logic_Unit.h"
 
 #include <QLocale>
+#include <QtGlobal>
 #include <atomic>
 
 #include "Format_Unit.h"
@@ -23,10 +24,11 @@ QString FixedCut(Currency a_value) {
 
 int TPriceList_KeyCode::FromKey(int a_key, QChar a_keyChar) {
     switch (a_key) {
-        case 27: return kEscape;
-        case 13: return kEnter;
-        case 46: return kClear;
-        case 8: return kBack;
+        case Qt::Key_Escape: return kEscape;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return kEnter;
+        case Qt::Key_Delete: return kClear;
+        case Qt::Key_Backspace: return kBack;
         default: break;
     }
     if (a_keyChar == u',' || a_keyChar == u'.') return kSeparator;

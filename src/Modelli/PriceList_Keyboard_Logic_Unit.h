@@ -17,8 +17,8 @@ struct TPriceList_KeyCode {
     static constexpr int kNone = -100;
     static constexpr int kEscape = -101;
     static constexpr int kEnter = -102;
-    // Escape 27, Enter 13, Delete 46 (clear), Backspace 8 (back); "," and "." the separator
-    // whatever the locale; digits; anything else kNone.
+    // From a Qt key and its text: Escape, Return or Enter, Delete (clear), Backspace (back); ","
+    // and "." the separator whatever the locale; digits; anything else kNone.
     static int FromKey(int a_key, QChar a_keyChar);
 };
 

@@ -43,12 +43,13 @@ TEST(PriceListKeyboard, KeySequences) {
 }
 
 TEST(PriceListKeyboard, KeyMapping) {
-    EXPECT_EQ(K::FromKey(27, QChar()), K::kEscape);
-    EXPECT_EQ(K::FromKey(13, QChar()), K::kEnter);
-    EXPECT_EQ(K::FromKey(46, QChar()), K::kClear);
-    EXPECT_EQ(K::FromKey(8, QChar()), K::kBack);
-    EXPECT_EQ(K::FromKey(0, u','), K::kSeparator);
-    EXPECT_EQ(K::FromKey(0, u'.'), K::kSeparator);
+    EXPECT_EQ(K::FromKey(Qt::Key_Escape, QChar(27)), K::kEscape);
+    EXPECT_EQ(K::FromKey(Qt::Key_Return, QChar(13)), K::kEnter);
+    EXPECT_EQ(K::FromKey(Qt::Key_Enter, QChar(13)), K::kEnter);
+    EXPECT_EQ(K::FromKey(Qt::Key_Delete, QChar()), K::kClear);
+    EXPECT_EQ(K::FromKey(Qt::Key_Backspace, QChar(8)), K::kBack);
+    EXPECT_EQ(K::FromKey(Qt::Key_Comma, u','), K::kSeparator);
+    EXPECT_EQ(K::FromKey(Qt::Key_Period, u'.'), K::kSeparator);  // the same code as a Delete key elsewhere
     EXPECT_EQ(K::FromKey(0, u'7'), 7);
     EXPECT_EQ(K::FromKey(0, u'a'), K::kNone);
 }
