@@ -110,9 +110,9 @@ void TFrame_PriceList_Grid_CellEdit::Prepare(const QString& ARowText, const QStr
     FTitle->setText(Format(u"Riga: %s"_s, {ARowText}) + u"\n"_s + Format(u"Colonna: %s"_s, {AColumnText}));
     FInput.Prepare(TPriceList_CellEdit_Logic::EditText(FCell_Value), FDotChar);
     if (FCell_ValueMode == TPriceList_Grid_CellValueMode::cvm_Abs)
-        FVisor->setText(FCell_ValueIsNull || FCell_Value.IsZero() ? u"0"_s : Format(u"%m"_s, {FCell_Value}));
+        SetVisorText(FCell_ValueIsNull || FCell_Value.IsZero() ? u"0"_s : Format(u"%m"_s, {FCell_Value}));
     else
-        FVisor->setText(FInput.Text().isEmpty() ? u"0"_s : FInput.Text() + u" %"_s);
+        SetVisorText(FInput.Text().isEmpty() ? u"0"_s : FInput.Text() + u" %"_s);
 
     const int32_t days = AColumnVM ? TPriceList_CellEdit_Logic::DaysOfColumn(AColumnVM->ValueStart) : 0;
     FValoreDigitatoNellaCella_DividiPerGG = days > 0;
@@ -125,7 +125,9 @@ void TFrame_PriceList_Grid_CellEdit::Prepare(const QString& ARowText, const QStr
 }
 
 void TFrame_PriceList_Grid_CellEdit::RedrawTotalMode() {
-    FHint->setText(FPriceMode_ButtonIsPressed ? u"DIGITA IL PREZZO TOTALE"_s : u"DIGITA IL PREZZO AL GIORNO"_s);
+    FHint->setText(!FValoreDigitatoNellaCella_DividiPerGG ? u"DIGITA IL PREZZO"_s
+                   : FPriceMode_ButtonIsPressed        ? u"DIGITA IL PREZZO TOTALE"_s
+                                                       : u"DIGITA IL PREZZO AL GIORNO"_s);
     const uint32_t bg = FPriceMode_ButtonIsPressed ? 0xFFFFDAB9 : 0xFF00088E;
     const uint32_t fg = FPriceMode_ButtonIsPressed ? 0xFF1E90FF : 0xFFFFFFFF;
     FTotalMode->setText(FPriceMode_ButtonIsPressed ? u"totale"_s : FDisplayTextDivideByNumberOfDays);
@@ -133,7 +135,15 @@ void TFrame_PriceList_Grid_CellEdit::RedrawTotalMode() {
         TKitStyle::ColoreCss(bg), TKitStyle::ColoreCss(fg), FPriceMode_ButtonIsPressed ? u"normal"_s : u"bold"_s));
 }
 
-void TFrame_PriceList_Grid_CellEdit::RedrawVisor() { FVisor->setText(FInput.Text()); }
+void TFrame_PriceList_Grid_CellEdit::RedrawVisor() { SetVisorText(FInput.Text()); }
+
+void TFrame_PriceList_Grid_CellEdit::SetVisorText(const QString& a_text) {
+    // Eleven characters fit the visor in a smaller size.
+    const int pt = a_text.size() <= 8 ? 26 : 18;
+    FVisor->setStyleSheet(
+        u"QLabel{background:white;border:1px solid #B0B0B0;border-radius:6px;font-size:%1pt;padding:4px 10px;}"_s.arg(pt));
+    FVisor->setText(a_text);
+}
 
 void TFrame_PriceList_Grid_CellEdit::KeyInput(int a_code) {
     FInput.Key(a_code);

@@ -63,6 +63,7 @@ public:
 
 private:
     void RedrawVisor();
+    void SetVisorText(const QString& a_text);
     void RedrawTotalMode();
     void Report(const TView_PriceList_Grid_CellEdit_CloseEventArgs& a_args);
     void ShowMessage(const QString& a_text);

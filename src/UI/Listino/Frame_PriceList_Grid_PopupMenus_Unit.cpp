@@ -29,7 +29,7 @@ const char16_t* kMenuStyle =
 
 QString PopupMenuGlyph(const QString& a_section) {
     if (a_section == u"Modifica"_s) return u"✎  "_s;
-    if (a_section == u"Editazione"_s) return u"⧉  "_s;
+    if (a_section == u"Editazione"_s) return u"▤  "_s;
     return u"▦  "_s;
 }
 }  // namespace
@@ -51,7 +51,6 @@ TFrame_PriceList_Grid_PopupMenu_Base::TFrame_PriceList_Grid_PopupMenu_Base(QWidg
     connect(back, &QPushButton::clicked, this, [this] { BackClick(); });
     FTitle = new QLabel(top);
     FTitle->setObjectName(u"title"_s);
-    FTitle->setWordWrap(true);
     tl->addWidget(back);
     tl->addWidget(FTitle, 1);
     root->addWidget(top);
@@ -82,6 +81,7 @@ void TFrame_PriceList_Grid_PopupMenu_Base::Build(const QString& a_title, const Q
             auto* l = new QLabel(section, FContent);
             l->setObjectName(u"section"_s);
             FContentLayout->addWidget(l);
+            l->show();
         }
         auto* b = new QPushButton(PopupMenuGlyph(item.Section) + item.Text, FContent);
         b->setObjectName(u"cmd"_s);
@@ -97,6 +97,9 @@ void TFrame_PriceList_Grid_PopupMenu_Base::Build(const QString& a_title, const Q
         FButtons.append(b);
     }
     FContentLayout->addStretch(1);
+    // Children added to a shown menu: lay them out now, not at the next event.
+    FContentLayout->activate();
+    if (QLayout* l = layout()) l->activate();
 }
 
 void TFrame_PriceList_Grid_PopupMenu_Base::DoOnCloseProc_Timer(Cmd a_cmd) {
@@ -163,7 +166,6 @@ TFrame_PriceList_Grid_RowEdit_Integers::TFrame_PriceList_Grid_RowEdit_Integers(Q
     auto* tl = new QHBoxLayout(top);
     FTitle = new QLabel(top);
     FTitle->setObjectName(u"title"_s);
-    FTitle->setWordWrap(true);
     tl->addWidget(FTitle, 1);
     root->addWidget(top);
     auto* sentence =
@@ -195,7 +197,7 @@ TFrame_PriceList_Grid_RowEdit_Integers::TFrame_PriceList_Grid_RowEdit_Integers(Q
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 0, 12, 0);
     auto* cancel = new QPushButton(u"Annulla  (ESC)"_s, this);
-    auto* save = new QPushButton(u"🗸  (INVIO)"_s, this);
+    auto* save = new QPushButton(u"✓  (INVIO)"_s, this);
     cancel->setObjectName(u"cmd"_s);
     save->setObjectName(u"cmd"_s);
     save->setStyleSheet(u"background:#1E90FF;color:white;font-weight:bold;"_s);
@@ -225,6 +227,7 @@ void TFrame_PriceList_Grid_RowEdit_Integers::Prepare(const TPriceList_Grid_ViewM
     FEndMinus->setEnabled(FEditor.EndButtonsEnabled());
     FEndPlus->setEnabled(FEditor.EndButtonsEnabled());
     Redraw();
+    if (QLayout* l = layout()) l->activate();
 }
 
 void TFrame_PriceList_Grid_RowEdit_Integers::Redraw() {

@@ -86,10 +86,10 @@ TFrame_PriceList_RowsGroup_Edit::TFrame_PriceList_RowsGroup_Edit(QWidget* a_owne
     rToolbarBottom = new QWidget(this);
     rToolbarBottom->setAttribute(Qt::WA_StyledBackground, true);
     auto* bl = new QHBoxLayout(rToolbarBottom);
-    sbtnDeleteSelectedRow = new QPushButton(u"🗑 Elimina"_s, rToolbarBottom);
+    sbtnDeleteSelectedRow = new QPushButton(u"Elimina"_s, rToolbarBottom);
     sbtnDeleteSelectedRow->setObjectName(u"tool"_s);
     sbtnDeleteSelectedRow->setToolTip(u"Elimina il gruppo selezionato."_s);
-    sbtnAddRow = new QPushButton(u"＋ Aggiungi"_s, rToolbarBottom);
+    sbtnAddRow = new QPushButton(u"+ Aggiungi"_s, rToolbarBottom);
     sbtnAddRow->setObjectName(u"tool"_s);
     sbtnAddRow->setToolTip(u"Aggiungi un gruppo alla fine."_s);
     bl->addWidget(sbtnDeleteSelectedRow);
