@@ -18,6 +18,7 @@
 #include "UI/Listino/Frame_PriceList_Grid_PopupMenus_Unit.h"
 #include "UI/Listino/Frame_PriceList_NumericKeyboard_Unit.h"
 #include "UI/Listino/Frame_PriceList_RowsGroup_Edit_Unit.h"
+#include "UI/Listino/PriceList_RowGroupsEdit_ViewController_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -389,6 +390,43 @@ TEST_F(PriceListFrames, RowsGroupEditorCancelLeavesTheGrid) {
     ASSERT_EQ(closes.size(), 1u);
     EXPECT_FALSE(closes[0]);
     EXPECT_TRUE(g->IsEqualTo(before.get()));
+}
+
+TEST_F(PriceListFrames, RowGroupsEditControllerOpensCentredAndReportsOnce) {
+    auto g = DayGrid();
+    TPriceList_Grid_ViewModel_List list;
+    QWidget parent;
+    parent.resize(900, 700);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    std::vector<bool> closes;
+    {
+        TPriceList_RowGroupsEdit_ViewController c;
+        c.Show_fromPriceListVM(&parent, &list, g.get(), [&](bool a_saved) { closes.push_back(a_saved); });
+        ASSERT_TRUE(c.IsOpen());
+        TFrame_PriceList_RowsGroup_Edit* v = c.View();
+        EXPECT_EQ(v->geometry(), QRect((900 - 424) / 2, (700 - 571) / 2, 424, 571));
+        EXPECT_EQ(v->List()->count(), 4);  // filled on entry
+        c.Show_fromPriceListVM(&parent, &list, g.get(), [&](bool) { closes.push_back(false); });  // ignored
+        parent.resize(400, 500);
+        QTest::qWait(20);
+        EXPECT_EQ(v->geometry(), QRect(0, 0, 400, 500));
+        v->GroupButton(1, true)->click();
+        QTest::qWait(200);
+        v->sbtnToolbarTop_SaveAndCloseClick();
+        QTest::qWait(250);
+        ASSERT_EQ(closes.size(), 1u);
+        EXPECT_TRUE(closes[0]);
+        EXPECT_FALSE(c.IsOpen());
+        EXPECT_EQ(g->Rows()->Find(1)->ValueEnd, 3);
+
+        // Reopened, and freed with the controller while open: no report.
+        c.Show_fromPriceListVM(&parent, &list, g.get(), [&](bool a_saved) { closes.push_back(a_saved); });
+        EXPECT_TRUE(c.IsOpen());
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(closes.size(), 1u);
+    EXPECT_TRUE(parent.findChildren<TFrame_PriceList_RowsGroup_Edit*>().isEmpty());
 }
 
 }  // namespace PriceList_Frames_Test_detail
