@@ -210,8 +210,6 @@ void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId
     // A booking counted on one spot for several days or positions is listed once.
     if (!v.empty() && v.back().Po == a_contata.Po && v.back().Id == a_contata.Id) return;
     v.push_back(a_contata);
-    auto& celle = FCelleDellaPrenotazione[a_contata.Id];
-    if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_AttendiApplicazione() const {
@@ -242,7 +240,6 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora() const {
     if (FNote.empty()) return;
     const qsizetype note = qsizetype(Internal_NumeroDiNote());
     if (FContate.isEmpty()) FContate.reserve(std::min(FCelleRiservate, note));
-    if (FCelleDellaPrenotazione.isEmpty()) FCelleDellaPrenotazione.reserve(note / 2 + 1);
     for (std::vector<TNota>& parte : FNote) {
         for (const TNota& n : parte) Internal_Registra(n.CellaId, n.Contata);
         std::vector<TNota>().swap(parte);
@@ -258,15 +255,36 @@ size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
 
 std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(const QString& a_poId) {
     Internal_ApplicaNote();
-    std::vector<QString> celle = FCelleDellaPrenotazione.take(a_poId);
-    for (const QString& cella : celle) {
-        auto it = FContate.find(cella);
-        if (it == FContate.end()) continue;
+    // Every spot that counts it (a walk of the counts: no list of spots per booking is kept for
+    // the few bookings taken out), and those emptied since it was counted there.
+    std::vector<QString> celle;
+    const auto diQuesta = [&](const TContata& c) { return c.Id == a_poId; };
+    for (auto it = FContate.begin(); it != FContate.end();) {
         auto& v = *it;
-        v.erase(std::remove_if(v.begin(), v.end(), [&](const TContata& c) { return c.Id == a_poId; }), v.end());
-        if (v.empty()) FContate.erase(it);
+        if (std::none_of(v.begin(), v.end(), diQuesta)) {
+            ++it;
+            continue;
+        }
+        celle.push_back(it.key());
+        v.erase(std::remove_if(v.begin(), v.end(), diQuesta), v.end());
+        it = v.empty() ? FContate.erase(it) : std::next(it);
     }
+    for (const QString& cella : FCelleSvuotate.take(a_poId))
+        if (std::find(celle.begin(), celle.end(), cella) == celle.end()) celle.push_back(cella);
+    // Each spot is counted again on its own: the order only has to be the same from run to run.
+    std::sort(celle.begin(), celle.end());
     return celle;
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_SvuotaContateCella(const QString& a_cellaId) {
+    Internal_ApplicaNote();
+    const auto it = FContate.find(a_cellaId);
+    if (it == FContate.end()) return;
+    for (const TContata& c : *it) {
+        auto& celle = FCelleSvuotate[c.Id];
+        if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
+    }
+    FContate.erase(it);
 }
 
 const std::vector<TStatoOccupazioneCelle_Abstract::TContata>* TStatoOccupazioneCelle_Abstract::Internal_Contate(
@@ -285,5 +303,5 @@ void TStatoOccupazioneCelle_Abstract::Internal_AzzeraContate() {
     Internal_AttendiApplicazione();
     FNote.clear();
     FContate.clear();
-    FCelleDellaPrenotazione.clear();
+    FCelleSvuotate.clear();
 }

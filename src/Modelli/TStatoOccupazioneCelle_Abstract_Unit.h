@@ -185,10 +185,7 @@ protected:
     // A booking added or changed in place: the spot index is made again on next use.
     void Internal_InvalidaIndice();
     // Before a spot is counted again from its bookings.
-    void Internal_SvuotaContateCella(const QString& a_cellaId) {
-        Internal_ApplicaNote();
-        FContate.remove(a_cellaId);
-    }
+    void Internal_SvuotaContateCella(const QString& a_cellaId);
 
     bool FGiornoOPorzione;
 
@@ -225,7 +222,9 @@ private:
     qsizetype FCelleRiservate = 0;
     qsizetype FNoteAttese = 0;
     mutable QHash<QString, std::vector<TContata>> FContate;
-    mutable QHash<QString, std::vector<QString>> FCelleDellaPrenotazione;
+    // The spots emptied for counting again, by the booking ids that were counted there: they are
+    // still that booking's spots when it is taken out.
+    QHash<QString, std::vector<QString>> FCelleSvuotate;
     mutable QMutex FIndiceLock;
     mutable TIndiceCelle FIndice;
 };
