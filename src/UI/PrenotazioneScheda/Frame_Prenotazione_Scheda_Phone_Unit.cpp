@@ -319,6 +319,9 @@ void TFrame_Prenotazione_Scheda_Phone::AggiornaStatoCelle() {
 }
 
 void TFrame_Prenotazione_Scheda_Phone::ResetView() {
+    // The editors over the card work on the working copy that is about to go.
+    Altro_LiberaEditore();
+    if (FViewSchedaCliente_ModalController) FViewSchedaCliente_ModalController->PrimaDiChiamareFree();
     FSaveAndCloseClickTimerExecuting = false;
     FPulsanteChiudi_InCorso = false;
     tcPrincipale->setCurrentWidget(tiStato);

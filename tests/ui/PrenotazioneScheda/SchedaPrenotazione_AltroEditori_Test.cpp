@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -327,6 +328,24 @@ TEST_F(SchedaAltroEditori, TheCustomerCardGoesWhenTheHostFormClosesTheCard) {
     EXPECT_FALSE(card->SchedaClienteController()->View());
     EXPECT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }, 2000));
     EXPECT_EQ(FCtrl->Aggiornamenti, 0);
+}
+
+// The host opens another booking on the card while an editor is open: the editor goes with the
+// working copy it was given.
+TEST_F(SchedaAltroEditori, OpeningTheCardAgainLetsTheOpenEditorsGo) {
+    TFrame_Prenotazione_Scheda_Phone* card = Apri();
+    QPointer<QWidget> e = ApriRiga<TFrame_Prenotazione_Aggiungi_Phone_NumPersone>(7);
+    ASSERT_TRUE(e);
+    card->EseguiComando(TSchedaPrenotazione_ComandoEnum::spc_MostraSchedaCliente);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->SchedaClienteController() && card->SchedaClienteController()->View(); }, 2000));
+    QPointer<QWidget> c = card->SchedaClienteController()->View();
+    card->Aggiorna(u"{B}"_s, nullptr, u"{S1}"_s, false);
+    EXPECT_FALSE(card->EditoreAltro());
+    EXPECT_FALSE(card->SchedaClienteController()->View());
+    EXPECT_TRUE(card->tcPrincipale->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return e.isNull() && c.isNull() && !card->Occupato() && card->ModelloInEditazione(); }, 10000));
+    // The rows take a tap again.
+    EXPECT_TRUE(ApriRiga<TFrame_Prenotazione_Aggiungi_Phone_NumPersone>(7));
 }
 
 }  // namespace
