@@ -1,5 +1,7 @@
 #include "Frame_FMX_OPOS_Cfg_Unit.h"
 
+#include <QFontMetrics>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -118,7 +120,8 @@ TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
     auto* tabBand = new QWidget(this);
     tabBand->setFixedHeight(57);
     tabBand->setAttribute(Qt::WA_StyledBackground, true);
-    tabBand->setStyleSheet(u"background: #F0FCFF;"_s);
+    tabBand->setObjectName(u"TabBand"_s);
+    tabBand->setStyleSheet(u"#TabBand { background: #F0FCFF; }"_s);
     auto* tbl = new QHBoxLayout(tabBand);
     tbl->setContentsMargins(0, 4, 0, 4);
     pbTabs = new QWidget(tabBand);
@@ -240,7 +243,9 @@ TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
     auto* bottom = new QWidget(this);
     bottom->setFixedHeight(60);
     bottom->setAttribute(Qt::WA_StyledBackground, true);
-    bottom->setStyleSheet(u"background: #F2F6F0;"_s);
+    // The band's own colour only: a plain rule would also paint the buttons inside it.
+    bottom->setObjectName(u"BottomBand"_s);
+    bottom->setStyleSheet(u"#BottomBand { background: #F2F6F0; }"_s);
     auto* bl = new QHBoxLayout(bottom);
     bl->setContentsMargins(0, 8, 0, 8);
     auto* group = new QWidget(bottom);
@@ -299,6 +304,17 @@ TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
     FTabIndex_TopLogo = FTabButtonsController->Add(u"Personalizza Logo"_s, 0, 0);
     FTabIndex_LayoutTop = FTabButtonsController->Add(u"Personalizza in alto"_s, 0, 0);
     FTabIndex_LayoutBottom = FTabButtonsController->Add(u"Personalizza in basso"_s, 0, 0);
+    {
+        // Wide enough for four equal tabs holding the longest title in the tabs' font (14 pixels),
+        // 584 pixels at least.
+        QFont f = pbTabs->font();
+        f.setPixelSize(14);
+        const QFontMetricsF fm(f);
+        qreal longest = 0;
+        for (const QString& title : {u"Stampante da utilizzare"_s, u"Personalizza Logo"_s, u"Personalizza in alto"_s, u"Personalizza in basso"_s})
+            longest = qMax(longest, fm.horizontalAdvance(title));
+        pbTabs->setFixedWidth(qMax(584, int(4 * (longest + 18)) + 2));
+    }
     FTabButtonsController->PrepareViewItems();
 
     // 3. Command buttons: the action runs after the click has been handled.
