@@ -241,7 +241,10 @@ bool TPOSPrinter_ExecutePrint::Print(const TPOSPrinter_PrintQueue_PrintJob_Base*
             ok = Print_Connection_ESCPOS_over_ePOSXML(cfg, title, a_job->DocumentAsESCPOS, a_errorText, &out);
             break;
         case TESCPOSPrinter_DriverType::epdt_Port9100: ok = Print_Connection_Raw9100(cfg, title, a_job->DocumentAsESCPOS, a_errorText, &out); break;
-        case TESCPOSPrinter_DriverType::epdt_OPOS: return false;  // nothing is sent on this system
+        case TESCPOSPrinter_DriverType::epdt_OPOS:
+            // Nothing is sent on this system; the failed job says why.
+            a_errorText = u"La modalità di stampa OPOS è disponibile solo per il sistema operativo Windows."_s;
+            return false;
         case TESCPOSPrinter_DriverType::epdt_VirtualPort:
             ok = Print_Connection_VirtualPort(cfg, title, a_job->DocumentAsESCPOS, a_errorText, &out);
             break;

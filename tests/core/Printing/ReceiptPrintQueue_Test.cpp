@@ -143,7 +143,7 @@ TEST(ReceiptPrintQueue, ExecutionByDriverType) {
         D driver;
         const char* text;
     };
-    const Case cases[] = {{D::epdt_OPOS, ""},
+    const Case cases[] = {{D::epdt_OPOS, "La modalità di stampa OPOS è disponibile solo per il sistema operativo Windows."},
                           {D::epdt_ePOS_Print, "La configurazione della stampante non contiene l'indirizzo di rete della stampante."},
                           {D::epdt_Port9100, "La configurazione della stampante non contiene l'indirizzo di rete della stampante."},
                           {D::epdt_VirtualPort, "La configurazione della stampante non contiene il nome della porta virtuale."}};
