@@ -18,6 +18,7 @@
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
 #include "Catalogo/Main_VisteCatalogo_Unit.h"
 #include "Main/Main_VisteImpostazioni_Unit.h"
+#include "UI/POS/TSystemPrinterService_Qt_Unit.h"
 #include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     TDialogService::Install(dialog);
     // Receipts and lists print on the system's default printer.
     TStampaDiSistema::Installa();
+    // Receipt printers can be chosen among the printers installed in the system.
+    TSystemPrinterService_Qt::Install();
     int rc = 0;
     {
         TForm1 form;
