@@ -23,6 +23,7 @@
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
+#include "UI/Pagamenti/EndOfDay_Registrazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         Main_VisteCatalogo_RegistraComandi(&form);
         Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
         RiepilogoPagamenti_RegistraComando(&form);
+        EndOfDay_RegistraComando(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();
