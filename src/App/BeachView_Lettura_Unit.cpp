@@ -248,6 +248,23 @@ int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResu
     return unite;
 }
 
+int32_t TBeachView_ReadResult_Lettura::SostituisciPO_Copie(std::vector<std::unique_ptr<TPrenotazione>> a_copie) {
+    if (!FLetturaOK || a_copie.empty()) return 0;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    int32_t sostituite = 0;
+    try {
+        for (std::unique_ptr<TPrenotazione>& b : a_copie)
+            if (b && FLettura->Replace_TakeOwnership(std::move(b), false)) ++sostituite;
+        if (sostituite > 0) FLettura->EseguiCalcoliDopoCheElencoPOModificato();
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+    return sostituite;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 std::shared_ptr<IRepository_Prenotazioni_Select_Args> TBeachView_Lettura::FiltroLettura_PerPeriodo(

@@ -665,7 +665,7 @@ TEST_F(LeftBarTest, TheGridCommandPrintsTheDayOfTheBeachOnShowAndSaysWhyNot) {
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, 5000));
     EXPECT_EQ(stampate(), 2u);
-    EXPECT_EQ(FMessaggi, QStringList{u"Errore: Generazione griglia arredi non riusciuta."_s});
+    EXPECT_EQ(FMessaggi, QStringList{u"Stampa non riuscita\nErrore: Generazione griglia arredi non riusciuta."_s});
     EXPECT_FALSE(w->GrigliaArredi_StampaInCorso());
     EXPECT_EQ(FQueue.ReadState(), 0);
 }
