@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <thread>
+
 #include "ESCPOS_Decoder_TestSupport.h"
 #include "FakeReceiptPrinters.h"
 #include "TEPSON_PageCode_SingleByte_Unit.h"
@@ -180,6 +186,41 @@ TEST(ReceiptPrinterTestPrints, PrintDemoChecksTheItemBeforeSending) {
     cfg.FDriverType = TESCPOSPrinter_DriverType::epdt_VirtualPort;
     EXPECT_FALSE(TPOSPrinter_PrintDemos::PrintDemo(&cfg, &params, err));
     EXPECT_EQ(err, u"La configurazione della stampante POS non contiene il nome della porta virtuale."_s);
+}
+
+TEST(ReceiptPrinterTestPrints, ATestPrintReachesAVirtualPortAndAMissingPortFails) {
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    TPOSPrintersCfg_Item cfg;
+    cfg.FKnownPrinterId = 30;
+    cfg.FDriverType = TESCPOSPrinter_DriverType::epdt_VirtualPort;
+    cfg.ConnectionParams_Serial().PortName = QString::fromLocal8Bit(name);
+    TPOSPrinter_PrintDemo_Params params;
+    QByteArray received;
+    std::thread reader([&] {
+        for (;;) {
+            pollfd p{master, POLLIN, 0};
+            if (::poll(&p, 1, 1500) <= 0) break;
+            char buf[4096];
+            const ssize_t n = ::read(master, buf, sizeof buf);
+            if (n <= 0) break;
+            received.append(buf, n);
+        }
+    });
+    QString err;
+    const bool ok = TPOSPrinter_PrintDemos::PrintDemo(&cfg, &params, err);
+    reader.join();
+    ::close(master);
+    ::close(slave);
+    EXPECT_TRUE(ok) << err.toStdString();
+    EXPECT_TRUE(received.startsWith(QByteArray::fromHex("1B40"))) << received.left(20).toHex(' ').toStdString();
+    EXPECT_TRUE(received.contains("*** DEMO ***\n"));
+    EXPECT_TRUE(received.endsWith(QByteArray::fromHex("1D564200")));
+
+    cfg.ConnectionParams_Serial().PortName = u"/nonexistent/ttyPOS9"_s;
+    EXPECT_FALSE(TPOSPrinter_PrintDemos::PrintDemo(&cfg, &params, err));
+    EXPECT_TRUE(err.contains(u"verificare il nome della porta virtuale"_s)) << err.toStdString();
 }
 
 TEST(ReceiptPrinterTestPrints, ATestPrintReachesARawPrinterAndAnEposPrinter) {
