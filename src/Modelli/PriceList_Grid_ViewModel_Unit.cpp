@@ -7,7 +7,6 @@
 #include "CodiceColonnaListino_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "PriceList_Grid_JSON_Unit.h"
 #include "PriceList_Grid_RowGroup_Prototype_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -575,11 +574,76 @@ void TPriceList_Grid_ViewModel::DeepCopy(const TPriceList_Grid_ViewModel* a_sour
     FCells->DeepCopy(a_source->FCells.get());
 }
 
+namespace {
+
+// The comparison below reads the two grids member by member as the grid text writes them, and
+// stops at the first difference: two grids are equal exactly when their texts are. The text
+// leaves out empty strings, zero integers and false flags (so a null and an empty string, or an
+// absent and a zero number, are alike), always writes the price, and writes the lists in the
+// order of ToArray, the same order compared here.
+
+// The string as the text writes it: an unpaired surrogate half is written as U+FFFD, each other
+// unit is written in a form of its own.
+QString AsWrittenInText(const QString& a_text) {
+    QString out = a_text;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = out[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(out[i + 1].unicode()))
+            ++i;
+        else if (QChar::isSurrogate(c))
+            out[i] = QChar(0xFFFD);
+    }
+    return out;
+}
+
+bool SameTextMember(const QString& a, const QString& b) {
+    if (a == b) return true;                  // an empty and a null string too
+    if (a.size() != b.size()) return false;   // each unit stays one unit when written
+    return AsWrittenInText(a) == AsWrittenInText(b);
+}
+
+bool SameRow(const TPriceList_Grid_RowViewModel* a, const TPriceList_Grid_RowViewModel* b) {
+    return a->RowIndexBase1 == b->RowIndexBase1 && a->ValueStart == b->ValueStart && a->ValueEnd == b->ValueEnd &&
+           SameTextMember(a->ModelId, b->ModelId) && SameTextMember(a->DisplayText, b->DisplayText);
+}
+
+bool SameColumn(const TPriceList_Grid_ColumnViewModel* a, const TPriceList_Grid_ColumnViewModel* b) {
+    return a->ColumnIndexB1 == b->ColumnIndexB1 && a->ValueStart == b->ValueStart && a->ValueEnd == b->ValueEnd &&
+           SameTextMember(a->ModelId, b->ModelId) && SameTextMember(a->DisplayText, b->DisplayText);
+}
+
+// The price is written from its exact value, so equal texts mean equal values.
+bool SameCell(const TPriceList_Grid_CellViewModel* a, const TPriceList_Grid_CellViewModel* b) {
+    return a->RowIndexBase1 == b->RowIndexBase1 && a->ColumnIndexBase1 == b->ColumnIndexBase1 &&
+           a->ValueMode == b->ValueMode && a->ValueIsNull == b->ValueIsNull && a->Value == b->Value;
+}
+
+template <typename T, typename Same>
+bool SameArrays(const QList<T*>& a, const QList<T*>& b, Same a_same) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!a_same(a[i], b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
 bool TPriceList_Grid_ViewModel::IsEqualTo(const TPriceList_Grid_ViewModel* a_other) const {
     if (!a_other) return false;
     if (a_other == this) return true;
-    TPriceList_Grid_JSONWriter writer;
-    return writer.WriteGrid_ToString(this) == writer.WriteGrid_ToString(a_other);
+    const TPriceList_Grid_ViewModel& o = *a_other;
+    if (ModelKind != o.ModelKind || RowUoM != o.RowUoM || ColumnUoM != o.ColumnUoM || CellUoM != o.CellUoM)
+        return false;
+    if (!SameTextMember(GridId, o.GridId) || !SameTextMember(DisplayText, o.DisplayText) ||
+        !SameTextMember(ModelId, o.ModelId) || !SameTextMember(SeasonId, o.SeasonId))
+        return false;
+    if (FRows->Count() != o.FRows->Count() || FColumns->Count() != o.FColumns->Count() ||
+        FCells->Count() != o.FCells->Count())
+        return false;
+    return SameArrays(FRows->ToArray(), o.FRows->ToArray(), SameRow) &&
+           SameArrays(FColumns->ToArray(), o.FColumns->ToArray(), SameColumn) &&
+           SameArrays(FCells->ToArray(), o.FCells->ToArray(), SameCell);
 }
 
 // ---- grid list

@@ -7,6 +7,7 @@
 #include "Currency_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
+#include "PriceList_Grid_JSON_Unit.h"
 #include "PriceList_Grid_RowGroup_Prototype_Unit.h"
 #include "PriceList_Grid_ViewModel_Unit.h"
 #include "PriceList_LeftBar_ViewModel_Unit.h"
@@ -328,6 +329,138 @@ TEST(PriceListGrid, CloneIsEqualUntilACellChanges) {
     other->Cells()->AddEmpty(1, 1);
     other->Cells()->AddEmpty(2, 3)->SetPrice(Currency::FromRaw(125000));
     EXPECT_TRUE(g->IsEqualTo(other.get()));
+}
+
+// IsEqualTo compares the grids without writing them; it must answer as the comparison of their
+// grid texts does, on every pair below and both ways round.
+void ExpectAgreesWithTexts(const TPriceList_Grid_ViewModel& a, const TPriceList_Grid_ViewModel& b, bool a_equal,
+                           const char* a_case) {
+    SCOPED_TRACE(a_case);
+    TPriceList_Grid_JSONWriter w;
+    const bool textsEqual = w.WriteGrid_ToString(&a) == w.WriteGrid_ToString(&b);
+    EXPECT_EQ(textsEqual, a_equal);
+    EXPECT_EQ(a.IsEqualTo(&b), textsEqual);
+    EXPECT_EQ(b.IsEqualTo(&a), textsEqual);
+}
+
+TEST(PriceListGrid, IsEqualToAnswersAsTheGridTexts) {
+    using G = TPriceList_Grid_ViewModel;
+    struct Case {
+        const char* name;
+        void (*change)(G&);
+        bool equal;
+    };
+    const QString loneHigh = QString(QChar(0xD83D));
+    const QString loneLow = QString(QChar(0xDE00));
+    const Case cases[] = {
+        {"unchanged", [](G&) {}, true},
+        {"null and empty texts", [](G& g) { g.DisplayText = u""_s; g.Rows()->Find(1)->ModelId = u""_s; }, true},
+        {"new row objects, same content", [](G& g) { FillRows(*g.Rows(), {{1, 2}, {3, 0}}); }, true},
+        {"cells held in another order",
+         [](G& g) {
+             g.Cells()->Clear();
+             g.Cells()->AddEmpty(2, 3)->SetPrice(Currency::FromRaw(125000));
+             g.Cells()->AddEmpty(1, 1);
+         },
+         true},
+        {"grid id", [](G& g) { g.GridId = u"{G2}"_s; }, false},
+        {"display text", [](G& g) { g.DisplayText = u"x"_s; }, false},
+        {"model kind", [](G& g) { g.ModelKind = TPriceList_GridVM_ModelKind::plmk_Resource; }, false},
+        {"model id case", [](G& g) { g.ModelId = u"p1"_s; }, false},
+        {"season id", [](G& g) { g.SeasonId.clear(); }, false},
+        {"row unit", [](G& g) { g.RowUoM = RowUoM::l_gp_r_udm_Stagioni; }, false},
+        {"column unit", [](G& g) { g.ColumnUoM = ColUoM::l_gp_c_udm_NonSpecificato; }, false},
+        {"cell unit", [](G& g) { g.CellUoM = TListino_GrigliaPrezzi_Cella_UdM_Enum::l_gp_cella_udm_NonSpecificato; },
+         false},
+        {"row range end", [](G& g) { g.Rows()->Find(1)->ValueEnd = 3; }, false},
+        {"row text with a quote", [](G& g) { g.Rows()->Find(1)->DisplayText = u"a\"b"_s; }, false},
+        {"row position", [](G& g) { g.Rows()->Find(2)->RowIndexBase1 = 3; }, false},
+        {"an empty row more", [](G& g) { g.Rows()->Add(std::make_unique<TPriceList_Grid_RowViewModel>()); }, false},
+        {"no rows", [](G& g) { g.Rows()->Clear(); }, false},
+        {"column start", [](G& g) { g.Columns()->Find(3)->ValueStart = 4; }, false},
+        {"column model id", [](G& g) { g.Columns()->Find(1)->ModelId = u"C"_s; }, false},
+        {"an empty column more",
+         [](G& g) { g.Columns()->Add(std::make_unique<TPriceList_Grid_ColumnViewModel>()); }, false},
+        {"no cells", [](G& g) { g.Cells()->Clear(); }, false},
+        {"cell price", [](G& g) { g.Cells()->Find(2, 3)->Value = Currency::FromRaw(125001); }, false},
+        {"cell price negated", [](G& g) { g.Cells()->Find(2, 3)->Value = Currency::FromRaw(-125000); }, false},
+        {"cell null flag only", [](G& g) { g.Cells()->Find(2, 3)->ValueIsNull = true; }, false},
+        {"cell mode", [](G& g) { g.Cells()->Find(2, 3)->ValueMode = TPriceList_Grid_CellValueMode::cvm_Perc; }, false},
+        {"cell moved", [](G& g) { g.Cells()->Find(2, 3)->ColumnIndexBase1 = 2; }, false},
+        {"a cell more", [](G& g) { g.Cells()->Add(std::make_unique<TPriceList_Grid_CellViewModel>()); }, false},
+    };
+    const auto base = SampleGrid();
+    for (const Case& c : cases) {
+        auto g = base->DeepClone();
+        c.change(*g);
+        ExpectAgreesWithTexts(*base, *g, c.equal, c.name);
+    }
+
+    // Texts that differ only where the text writes U+FFFD are equal; a whole pair is not.
+    struct TextPair {
+        QString a, b;
+        bool equal;
+    };
+    const TextPair texts[] = {
+        {u"a"_s + loneHigh + u"b"_s, u"a\uFFFDb"_s, true},
+        {loneHigh, loneLow, true},
+        {loneLow + loneHigh, u"\uFFFD\uFFFD"_s, true},
+        {loneHigh + loneLow, u"\uFFFD\uFFFD"_s, false},
+        {loneHigh + loneHigh + loneLow, u"\uFFFD"_s + loneHigh + loneLow, true},
+        {loneHigh + loneLow + loneLow, u"\uFFFD\uFFFD\uFFFD"_s, false},
+        {u"\u00e8"_s, u"e"_s, false},
+        {loneHigh, u""_s, false},
+    };
+    for (const TextPair& t : texts) {
+        auto a = base->DeepClone();
+        auto b = base->DeepClone();
+        a->Columns()->Find(2)->DisplayText = t.a;
+        b->Columns()->Find(2)->DisplayText = t.b;
+        ExpectAgreesWithTexts(*a, *b, t.equal, qPrintable(t.a));
+    }
+
+    // Two cells at one position: the lists keep them in the order they were added, as the texts do.
+    auto dupA = base->DeepClone();
+    auto dupB = base->DeepClone();
+    dupA->Cells()->AddEmpty(1, 1)->SetPrice(Currency(5));
+    dupB->Cells()->Clear();
+    dupB->Cells()->AddEmpty(1, 1)->SetPrice(Currency(5));
+    dupB->Cells()->AddEmpty(1, 1);
+    dupB->Cells()->AddEmpty(2, 3)->SetPrice(Currency::FromRaw(125000));
+    ExpectAgreesWithTexts(*dupA, *dupB, false, "duplicate cells in another order");
+}
+
+// Random edits on copies of a grid: IsEqualTo and the texts agree on every pair.
+TEST(PriceListGrid, IsEqualToAnswersAsTheGridTextsOnRandomEdits) {
+    std::mt19937 rng(48);
+    const auto base = SampleGrid();
+    const QString texts[] = {QString(), u""_s, u"a"_s, QString(QChar(0xD800)), u"\uFFFD"_s};
+    int equalPairs = 0;
+    for (int i = 0; i < 400; ++i) {
+        auto a = base->DeepClone();
+        auto b = base->DeepClone();
+        for (TPriceList_Grid_ViewModel* g : {a.get(), b.get()}) {
+            const int edits = int(rng() % 3);
+            for (int e = 0; e < edits; ++e) {
+                switch (rng() % 6) {
+                    case 0: g->DisplayText = texts[rng() % 5]; break;
+                    case 1: g->Rows()->Find(int32_t(rng() % 2) + 1)->DisplayText = texts[rng() % 5]; break;
+                    case 2: g->Columns()->Find(int32_t(rng() % 3) + 1)->ValueEnd = int32_t(rng() % 2); break;
+                    case 3: g->Cells()->Find(2, 3)->Value = Currency::FromRaw(int64_t(rng() % 3) * 62500); break;
+                    case 4: g->Cells()->Find(1, 1)->ValueIsNull = rng() % 2 == 0; break;
+                    default: g->ModelKind = TPriceList_GridVM_ModelKind(int32_t(rng() % 2)); break;
+                }
+            }
+        }
+        TPriceList_Grid_JSONWriter w;
+        const bool textsEqual = w.WriteGrid_ToString(a.get()) == w.WriteGrid_ToString(b.get());
+        equalPairs += textsEqual ? 1 : 0;
+        ASSERT_EQ(a->IsEqualTo(b.get()), textsEqual) << "pair " << i;
+        ASSERT_EQ(b->IsEqualTo(a.get()), textsEqual) << "pair " << i;
+    }
+    // Both answers came up often enough for the agreement to mean something.
+    EXPECT_GT(equalPairs, 40);
+    EXPECT_LT(equalPairs, 360);
 }
 
 TEST(PriceListGridList, FindsTheSeasonalGridOfAPackage) {
