@@ -288,6 +288,17 @@ bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a
         if (right >= 0) {
             voce.Immagine = tela.copy(left, top, right - left + 1, bottom - top + 1);
             voce.Immagine.setDevicePixelRatio(s);
+            const QImage& img = voce.Immagine;
+            const size_t impronta = qHashMulti(qHashBits(img.constBits(), size_t(img.sizeInBytes())), img.width(), img.height(), s);
+            bool trovata = false;
+            for (auto u = FUguali.constFind(impronta); u != FUguali.constEnd() && u.key() == impronta; ++u)
+                if (u->size() == img.size() && u->bytesPerLine() == img.bytesPerLine() &&
+                    std::memcmp(u->constBits(), img.constBits(), size_t(img.sizeInBytes())) == 0) {
+                    voce.Immagine = u.value();
+                    trovata = true;
+                    break;
+                }
+            if (!trovata) FUguali.insert(impronta, voce.Immagine);
             voce.Origine = QPoint(x0 + left, y0 + top);
         }
         it = FDipinti.insert(a_chiave, voce);

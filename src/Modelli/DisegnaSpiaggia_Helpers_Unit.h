@@ -103,6 +103,7 @@ public:
                              const std::function<bool()>& a_ammesso);
     void Clear() {
         FDipinti.clear();
+        FUguali.clear();
         ++FEpoca;
     }
     int Count() const { return int(FDipinti.size()); }
@@ -130,6 +131,9 @@ private:
         bool Rifiutato = false;  // drawn directly
     };
     QHash<TChiave, TDipinto> FDipinti;
+    // The pictures by their pixels: the same drawing at many places (the same number on many
+    // spots) shares one picture, which stays in the processor's cache while it is blitted.
+    QMultiHash<size_t, QImage> FUguali;
     uint64_t FEpoca = 1;
     TNota* FNota = nullptr;
 };

@@ -145,6 +145,48 @@ TEST(DisegnaSpiaggiaDipinti, ADiscPaintedOnceGivesThePixelsOfItsDrawing) {
             }
 }
 
+// The same disc on many spots: one picture for the places whose drawings leave the same pixels,
+// and each place still gets its drawing's own pixels.
+TEST(DisegnaSpiaggiaDipinti, TheSameDrawingAtManyPlacesSharesOnePicture) {
+    for (const int scala : {1, 2}) {
+        TDisegnaSpiaggia_Dipinti dipinti;
+        TDisegnaSpiaggia_Dipinti::TNota nota;
+        dipinti.Annota(&nota);
+        const QPointF posti[] = {{10.35, 12.5}, {110.35, 12.5}, {610.35, 812.5}, {10.6, 12.5}, {310.35, 212.5}};
+        const uint32_t colori[] = {0xFF90EE90u, 0xFF90EE90u, 0xFF90EE90u, 0xFF90EE90u, 0xFFFF0000u};
+        for (size_t i = 0; i < std::size(posti); ++i) {
+            const auto disegna = [&](QPainter& p, QPointF a_at) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor::fromRgba(colori[i]));
+                p.drawEllipse(QRectF(a_at, QSizeF(63.3, 63.3)));
+            };
+            QImage diretto = Tela(scala), blit = Tela(scala);
+            {
+                QPainter p(&diretto);
+                Suggerimenti(p);
+                p.setOpacity(0.7);
+                disegna(p, posti[i]);
+            }
+            QPainter p(&blit);
+            Suggerimenti(p);
+            p.setOpacity(0.7);
+            TDisegnaSpiaggia_Dipinti::TChiave k;
+            k.Testo = u"disc"_s;
+            k.Colore = colori[i];
+            ASSERT_TRUE(dipinti.Disegna(&p, k, posti[i], QRectF(0, 0, 63.3, 63.3), disegna));
+            p.end();
+            EXPECT_TRUE(blit == diretto) << "place " << i << " scale " << scala;
+        }
+        dipinti.Annota(nullptr);
+        ASSERT_EQ(nota.Blit.size(), std::size(posti));
+        const auto pixel = [&](size_t i) { return nota.Blit[i].second.constBits(); };
+        EXPECT_EQ(pixel(1), pixel(0)) << scala;  // whole pixels apart
+        EXPECT_EQ(pixel(2), pixel(0)) << scala;
+        EXPECT_NE(pixel(3), pixel(0)) << scala;  // another phase of the pixel grid
+        EXPECT_NE(pixel(4), pixel(0)) << scala;  // another colour
+    }
+}
+
 TEST(DisegnaSpiaggiaDipinti, CanvasesWhereAPictureCannotStandForTheDrawingAreLeftToIt) {
     TDisegnaSpiaggia_Dipinti dipinti;
     TDisegnaSpiaggia_Dipinti::TChiave k;
