@@ -105,9 +105,12 @@ void TBeachView_ReadResult_Lettura::AggiungiOSostituisci(const TPrenotazione* AB
     std::lock_guard lock(BookingsLock());
     FLettura->Lock();
     try {
-        // The older copy goes: the occupancy counted from it is recomputed at once.
-        (void)FLettura->Replace_TakeOwnership(ABooking->DeepClone(), false);
-        Ricalcola(nullptr);
+        // The booking's own spots alone when the reading allows it; otherwise the older copy goes
+        // and the whole occupancy is counted again at once.
+        if (!FLettura->AggiornaPO_InPosto(ABooking->DeepClone(), ABooking->Id, nullptr)) {
+            (void)FLettura->Replace_TakeOwnership(ABooking->DeepClone(), false);
+            Ricalcola(nullptr);
+        }
     } catch (...) {
         FLettura->UnLock();
         throw;
