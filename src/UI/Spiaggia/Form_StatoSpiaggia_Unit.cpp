@@ -70,6 +70,7 @@
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
 #include "Utenti_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
@@ -687,8 +688,42 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Termina() {
     TBeachView_SharedState::Instance()->DataFromRep_Clear();
 }
 
+bool TForm_StatoSpiaggia::MenuLaterale_Visibile() const {
+    return mvMenuLateraleSinistra && !mvMenuLateraleSinistra->isHidden();
+}
+
+void TForm_StatoSpiaggia::MenuLaterale_Nascondi() {
+    if (mvMenuLateraleSinistra) mvMenuLateraleSinistra->hide();
+}
+
+void TForm_StatoSpiaggia::MenuLaterale_MostraNascondi() {
+    RichiedeMainThread("MenuLaterale_MostraNascondi");
+    if (MenuLaterale_Visibile()) {
+        MenuLaterale_Nascondi();
+        return;
+    }
+    if (!mvMenuLateraleSinistra) {
+        mvMenuLateraleSinistra = new QWidget(this);
+        mvMenuLateraleSinistra->setObjectName(u"mvMenuLateraleSinistra"_s);
+        mvMenuLateraleSinistra->setAutoFillBackground(true);
+        auto* l = new QVBoxLayout(mvMenuLateraleSinistra);
+        l->setContentsMargins(0, 0, 0, 0);
+        FMenuLateraleFrame = new TFrame_StatoSpiaggia_MenuLaterale(mvMenuLateraleSinistra);
+        l->addWidget(FMenuLateraleFrame);
+    }
+    // Filled for the beach and period on show; filling sends nothing.
+    std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
+    FMenuLateraleFrame->Prepara(periodo ? periodo->ToDisplayText_ShareSheet() : QString(), FSpiaggiaId, FDisegnoInfo.get(),
+                                float(FZoom));
+    FMenuLateraleFrame->PreparaPrimaDiVisualizzare();
+    mvMenuLateraleSinistra->setGeometry(0, 0, std::min(320, width()), height());
+    mvMenuLateraleSinistra->show();
+    mvMenuLateraleSinistra->raise();
+}
+
 void TForm_StatoSpiaggia::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
+    if (mvMenuLateraleSinistra) mvMenuLateraleSinistra->setGeometry(0, 0, std::min(320, width()), height());
     if (FFormActivateRicevuto) TimerResize->start();
 }
 
@@ -1402,6 +1437,7 @@ void TForm_StatoSpiaggia::MenuLaterale(int32_t a_code, float a_value) {
             BarraComandiInferiore_Hide(true);
             break;
         case StatoSpiaggia_MenuId::kRidisegna: Spiaggia_Ridisegna(); break;
+        case 5: MenuLaterale_Nascondi(); break;  // the side menu's own close button
         default: break;  // the option pop-ups come with their own screens
     }
 }

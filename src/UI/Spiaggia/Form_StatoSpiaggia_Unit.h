@@ -51,6 +51,7 @@ class TLetturaStatoSpiaggia_Controller;
 class TLetturaStatoSpiaggia_Sostituisci_Message;
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
 class TPeriodoDiOsservazione;
+class TFrame_StatoSpiaggia_MenuLaterale;
 class TSpiaggia;
 class TTopologia;
 class TViewportMover;
@@ -281,6 +282,11 @@ public:
     int32_t DisegniCount() const { return FDisegnaCount; }
     const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
     TFrame_Spiaggia_RiquadroADestra_StatELegenda* RiquadroStat() const { return FRiquadroStat; }
+    // The side menu in its drawer on the left: created once, on first use.
+    void MenuLaterale_MostraNascondi();
+    void MenuLaterale_Nascondi();
+    TFrame_StatoSpiaggia_MenuLaterale* MenuLateraleFrame() const { return FMenuLateraleFrame; }
+    bool MenuLaterale_Visibile() const;
     const QImage& Bitmap() const { return FBitmap; }
     QScrollArea* ImageViewer() const { return ImageViewer1; }
     TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const { return FView_BarraComandiInferiore; }
@@ -585,6 +591,8 @@ private:
     QWidget* lyStatoCella_Destra;
     QLabel* txtStatoCella;
     TFrame_Spiaggia_RiquadroADestra_StatELegenda* FRiquadroStat = nullptr;
+    QWidget* mvMenuLateraleSinistra = nullptr;
+    TFrame_StatoSpiaggia_MenuLaterale* FMenuLateraleFrame = nullptr;
     QToolButton* sbtnPrenota;
     QWidget* lyViewportMover;
     QWidget* rZoom_FullWidth;

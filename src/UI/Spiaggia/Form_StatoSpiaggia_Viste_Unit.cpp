@@ -1616,8 +1616,8 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
                 if (QWidget* c = V.FMenuADiscesaOpzioni.Contenitore()) c->raise();
             }
             break;
-        // The side menu and the big selection pop-up come with their own screens.
-        case E::ssuie_Pulsante_MostraNascondiMenuLaterale:
+        case E::ssuie_Pulsante_MostraNascondiMenuLaterale: MenuLaterale_MostraNascondi(); break;
+        // The big selection pop-up comes with its own screen.
         case E::ssuie_Pulsante_NumeroDiCelleSelezionate: Log(QStringLiteral("[BeachView] UI element %1 not available.").arg(int(a_element))); break;
         case E::ssuie_Draw_Highlight_by_ColorId:
         case E::ssuie_Draw_SpotEntityKind_RowPriceList:

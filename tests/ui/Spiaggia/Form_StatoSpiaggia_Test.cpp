@@ -40,6 +40,8 @@
 #include <QLabel>
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
+#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -717,6 +719,34 @@ TEST_F(StatoSpiaggiaWindowTest, TheBottomBarHidesAndComesBackFromTheMapsCorner) 
     EXPECT_TRUE(salvato());
     ASSERT_TRUE(w->CaricaTopologia(w->SpiaggiaId()));
     EXPECT_TRUE(w->BarraComandiInferiore_Visibile());
+}
+
+// The side menu lives in a drawer on the left, made on first use: the bar's menu button shows
+// and hides it, filled for the beach on show; its own close button hides it again.
+TEST_F(StatoSpiaggiaWindowTest, TheSideMenuDrawerOpensFromTheBarAndClosesFromItsOwnButton) {
+    TForm_StatoSpiaggia* w = Apri();
+    EXPECT_EQ(w->MenuLateraleFrame(), nullptr);
+    EXPECT_FALSE(w->MenuLaterale_Visibile());
+    TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLaterale_Visibile(); }, 3000));
+    TFrame_StatoSpiaggia_MenuLaterale* m = w->MenuLateraleFrame();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isEnabled());
+    EXPECT_FALSE(m->InvioInCorso());
+    EXPECT_LE(m->parentWidget()->width(), 320);
+    if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
+        QTest::qWait(50);
+        w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/beachwin_side_menu.png"_s);
+    }
+    // Its own close button: one message, id 5, and the drawer goes.
+    m->sbtnChiudiClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLaterale_Visibile(); }, 3000));
+    // Shown again, it is the same menu; a second press of the bar's button hides it.
+    TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLaterale_Visibile(); }, 3000));
+    EXPECT_EQ(w->MenuLateraleFrame(), m);
+    TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLaterale_Visibile(); }, 3000));
 }
 
 // The window's own close box asks first; a view's "Close" does not. Closing lets the beach go.

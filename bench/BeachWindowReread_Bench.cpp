@@ -1,0 +1,195 @@
+// The beach window's reads of bookings changed elsewhere, on 3,000 spots and 20,000 bookings:
+// the incremental re-read after one booking changed on another device (the server's answer
+// parsed and merged in place into the state on show), observed for the whole season and for one
+// day, beside the floor of parsing that answer alone; and the re-read of a day's 1,300 bookings
+// before the lists open, with the time the result's lock is held, beside the floor of reading
+// the copies alone.
+#include <benchmark/benchmark.h>
+
+#include <QUuid>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <unordered_map>
+
+#include "App/BeachView_CmdReads_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "BeachView_SharedState_Unit.h"
+#include "BenchBeach_Support.h"
+#include "BenchBesideFloor_Support.h"
+#include "BookingEventsParser_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "TBookingEvents_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+using namespace DateTimeCore;
+
+namespace BeachWindowReread_Bench_detail {
+
+constexpr int kPosti = 3000;
+constexpr int kBookings = 20000;
+constexpr int kDelGiorno = 1300;
+const TDateTime kGiorno = EncodeDate(2024, 7, 10);
+
+struct TScenaRilettura {
+    std::shared_ptr<TTopologia> Topologia;
+    const TSpiaggia* Spiaggia = nullptr;
+    QStringList Celle;
+    std::vector<std::unique_ptr<TPrenotazione>> Bookings;
+    // The server's copies, by id.
+    std::unordered_map<QString, std::unique_ptr<TPrenotazione>> Server;
+
+    TScenaRilettura() {
+        auto s = std::make_unique<TSpiaggia>();
+        BenchBeach_RiempiSpiaggia(s.get(), kPosti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
+        Topologia = std::make_shared<TTopologia>();
+        (void)Topologia->Spiagge()->Add(std::move(s));
+        Spiaggia = Topologia->Spiagge()->List().front().get();
+        std::mt19937 rng(17);
+        const TDateTime inizio = EncodeDate(2024, 6, 1);
+        for (int i = 0; i < kBookings; ++i) {
+            // The first 1,300 cover the observed day; the others spread over the season away from it.
+            TDateTime da = 0, a = 0;
+            if (i < kDelGiorno) {
+                da = kGiorno - int(rng() % 5);
+                a = kGiorno + int(rng() % 5);
+            } else {
+                da = inizio + int(rng() % 110);
+                a = da + int(rng() % 14);
+                if (da <= kGiorno && a >= kGiorno) da = a = kGiorno + 1 + int(rng() % 60);
+            }
+            const QString id = QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithBraces).toUpper();
+            auto b = BenchBeach_Prenotazione(id, da, a, Celle[int(rng() % Celle.size())], Spiaggia->Id);
+            b->Codice = QStringLiteral("R%1").arg(i);
+            Server.emplace(id, b->DeepClone());
+            Bookings.push_back(std::move(b));
+        }
+    }
+
+    void Pubblica(const TPeriodoDiOsservazione& a_osservato) const {
+        TPeriodoDiOsservazione_PiuGiorni letto(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
+        auto lista = std::make_unique<TElencoDi_Prenotazione>();
+        for (const auto& b : Bookings) lista->Add(b->DeepClone());
+        auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(lista), nullptr);
+        lettura->SetTopologia(Topologia);
+        lettura->GeneraStatoOccupazione(&a_osservato, int32_t(Celle.size()));
+        lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
+        TBeachView_SharedState::Instance()->DataFromRep_Set(
+            std::make_shared<TBeachView_ReadResult_Lettura>(lettura, int32_t(Celle.size())), false);
+    }
+
+    // What the server answers after booking 0 moved to another spot.
+    QString Risposta(int a_giro) const {
+        auto b = Bookings.front()->DeepClone();
+        b->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = Celle[(7 + a_giro) % Celle.size()];
+        const auto e = TBookingEvents_Factory::FromModel(b.get());
+        TBookingEvents_List eventi;
+        eventi.LastModifiedBookingEventsId = 100 + a_giro;
+        for (auto* x : e->GetSortedArray()) eventi.Add(x->DeepClone());
+        return TBookingEvents_Factory::Events_to_String(&eventi);
+    }
+};
+
+TScenaRilettura& Scena() {
+    static std::unique_ptr<TScenaRilettura> s;
+    if (!s) {
+        BenchBeach_PreparaAmbiente("beach_window_reread_bench");
+        s = std::make_unique<TScenaRilettura>();
+    }
+    return *s;
+}
+
+std::unique_ptr<TPeriodoDiOsservazione> Osservato(bool a_stagione) {
+    if (a_stagione)
+        return std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
+    return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(kGiorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+}
+
+// Parse and merge in place, as the queue thread does, under the shared use and the window's lock.
+void BM_BeachWindow_ReadDiff_ParseAndMerge(benchmark::State& state) {
+    TScenaRilettura& s = Scena();
+    const std::unique_ptr<TPeriodoDiOsservazione> osservato = Osservato(state.range(0) != 0);
+    s.Pubblica(*osservato);
+    std::recursive_mutex lockFinestra;
+    const QString risposte[2] = {s.Risposta(0), s.Risposta(1)};
+    int giro = 0;
+    int32_t unite = 0;
+    BenchBesideFloor(
+        state,
+        [&] {
+            auto parsed = BookingEventsParserJSON_Crea(risposte[giro++ % 2]);
+            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Bench ReadDiff"_s);
+            std::lock_guard<std::recursive_mutex> lk(lockFinestra);
+            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
+            unite += rl ? rl->ApplicaModificate(*parsed, osservato.get()) : 0;
+        },
+        [&] { benchmark::DoNotOptimize(BookingEventsParserJSON_Crea(risposte[giro % 2])); });
+    if (unite != int32_t(state.iterations())) state.SkipWithError("a changed booking was not merged");
+    state.counters["spots"] = double(s.Celle.size());
+    state.counters["bookings"] = double(s.Bookings.size());
+}
+
+// The re-read of the observed day's bookings before the lists open: the copies read with no lock
+// held, then replaced in one short step. lock_ms is the time of that step.
+void BM_BeachWindow_DeviCaricarePOSingoloGiorno(benchmark::State& state) {
+    TScenaRilettura& s = Scena();
+    // The observed day is today, so its bookings are current ones.
+    TClock::SetFixedNow(kGiorno + 10.5 / 24);
+    const std::unique_ptr<TPeriodoDiOsservazione> osservato = Osservato(false);
+    s.Pubblica(*osservato);
+    std::recursive_mutex lockFinestra;
+    int32_t richieste = 0;
+    const TBeachView_CmdReads::TLeggiCopia leggi = [&](const QString& a_id, QString&) -> std::unique_ptr<TPrenotazione> {
+        ++richieste;
+        auto it = s.Server.find(a_id);
+        return it == s.Server.end() ? nullptr : it->second->DeepClone();
+    };
+    double lock_ms = 0;
+    int32_t sostituite = 0;
+    int32_t esito = -1;
+    BenchBesideFloor(
+        state,
+        [&] {
+            esito = TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(false, &lockFinestra, leggi, &sostituite);
+        },
+        [&] {
+            // The floor: the day's copies read, and the short step timed apart.
+            std::vector<std::unique_ptr<TPrenotazione>> copie;
+            copie.reserve(kDelGiorno);
+            QString e;
+            for (int i = 0; i < kDelGiorno; ++i) copie.push_back(leggi(s.Bookings[size_t(i)]->Id, e));
+            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Bench Day"_s);
+            std::lock_guard<std::recursive_mutex> lk(lockFinestra);
+            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
+            const auto t0 = std::chrono::steady_clock::now();
+            if (rl) (void)rl->SostituisciPO_Copie(std::move(copie));
+            lock_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        });
+    TClock::SetFixedNow(0);
+    state.counters["result"] = double(esito);
+    // The floor reads all the day's 1,300; the window only the current ones (not the expired ones).
+    const double letteFinestra = state.iterations() > 0 ? double(richieste) / double(state.iterations()) - kDelGiorno : 0;
+    if (sostituite <= 0 || double(sostituite) != letteFinestra)
+        state.SkipWithError(QStringLiteral("the day's bookings were not all read again (result %1, %2 replaced, %3 read)")
+                                .arg(esito).arg(sostituite).arg(letteFinestra).toStdString().c_str());
+    state.counters["lock_ms"] = state.iterations() > 0 ? lock_ms / double(state.iterations()) : 0;
+    state.counters["day_bookings"] = double(sostituite);
+}
+
+}  // namespace BeachWindowReread_Bench_detail
+
+using namespace BeachWindowReread_Bench_detail;
+
+// 1: observed for the whole season; 0: for one day.
+BENCHMARK(BM_BeachWindow_ReadDiff_ParseAndMerge)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BeachWindow_DeviCaricarePOSingoloGiorno)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
