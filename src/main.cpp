@@ -22,6 +22,7 @@
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
         Main_VisteCatalogo_RegistraComandi(&form);
+        Cerca_RegistraComando(&form);
         Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
         RiepilogoPagamenti_RegistraComando(&form);
         // The connection controller asks where data live over the main window.

@@ -36,6 +36,7 @@ class TFrame_HtmlBrowser_Stampa;
 class TFrame_POS_ElencoPagamenti_Phone;
 class TFrame_POS_Pagamenti_StatoCliente_Phone;
 class TFrame_POS_SelezionaPostoSpiaggia_v05feb2017;
+class TFrame_Prenotazione_NoShow_List;
 class TFrame_Prenotazione_Scheda_Phone_TabAffitti;
 class TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe;
 class TFrame_Prenotazione_Scheda_Phone_TabStato;
@@ -171,6 +172,7 @@ public:
     TFrame_PrenotazioneScheda_ModificaDateOmbrellone* PannelloDatePosto() const { return FView_ModificaDateOmbrellone; }
     TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa* PannelloRimborso() const { return FView_EliminaRisorsaAccredita; }
     TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale* SchedaImporti() const { return FView_Elemento_Pagamenti; }
+    TFrame_Prenotazione_NoShow_List* TabNoShow() const { return FView_NoShow; }
 
     // Test seams: the labels of the history rows, the start of the summary print.
     QStringList RigheStoria() const;
@@ -219,6 +221,10 @@ private:
     void Affitti_MostraPannello(QWidget* a_pannello);
     void Affitti_NascondiPannello(QWidget* a_pannello);
     void Altro_RigaSelezionata(int32_t a_id);
+    // The no-show tab (Frame_Prenotazione_Scheda_Phone_NoShow_Unit.cpp).
+    void NoShow_Crea(QWidget* a_tab);
+    void NoShow_Aggiorna();
+    void NoShow_Libera();
 
     TFrame_Prenotazione_Scheda_Phone_Dipendenze FDip;
     std::unique_ptr<TPrenotazione_Scheda_Archivio> FArchivio;
@@ -263,4 +269,5 @@ private:
     TFrame_PrenotazioneScheda_ModificaDateOmbrellone* FView_ModificaDateOmbrellone = nullptr;
     TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa* FView_EliminaRisorsaAccredita = nullptr;
     TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale* FView_Elemento_Pagamenti = nullptr;
+    TFrame_Prenotazione_NoShow_List* FView_NoShow = nullptr;
 };
