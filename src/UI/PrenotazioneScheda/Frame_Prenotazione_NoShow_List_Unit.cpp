@@ -319,9 +319,10 @@ TFrame_Prenotazione_NoShow_List::TFrame_Prenotazione_NoShow_List(QWidget* a_owne
     auto* th = new QHBoxLayout(tb);
     th->setContentsMargins(8, 4, 8, 4);
     btnElimina = new QToolButton(tb);
-    btnElimina->setText(u"🗑"_s);
+    // Words, not a glyph: the fonts of the devices do not all draw the bin.
+    btnElimina->setText(u"Elimina"_s);
     btnElimina->setCursor(Qt::PointingHandCursor);
-    btnElimina->setFixedSize(44, 40);
+    btnElimina->setFixedSize(72, 40);
     btnAggiungi = new QToolButton(tb);
     btnAggiungi->setText(u"+"_s);
     btnAggiungi->setCursor(Qt::PointingHandCursor);
@@ -454,6 +455,16 @@ void TFrame_Prenotazione_NoShow_List::PrimaDiChiamareFree() {
 
 void TFrame_Prenotazione_NoShow_List::resizeEvent(QResizeEvent* a_ev) {
     QWidget::resizeEvent(a_ev);
+    // On a narrow screen the calendar column goes below the list, which keeps the whole width.
+    if (auto* ch = qobject_cast<QBoxLayout*>(FColonna->parentWidget()->layout())) {
+        const bool stretto = width() < 520;
+        const QBoxLayout::Direction d = stretto ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+        if (ch->direction() != d) {
+            ch->setDirection(d);
+            ch->setAlignment(FColonna, stretto ? Qt::AlignHCenter : Qt::Alignment());
+            ch->setStretchFactor(FColonna, stretto ? 1 : 0);
+        }
+    }
     for (QWidget* w : {rAttesa, rPopup}) w->setGeometry(rect());
     if (Placeholder->isVisible()) Placeholder->setGeometry(lv->geometry().translated(lv->parentWidget()->pos()));
     if (QWidget* tb = barEliminazione->parentWidget()) barEliminazione->setGeometry(tb->rect());
