@@ -347,7 +347,11 @@ TFrame_Prenotazione_NoShow_List::TFrame_Prenotazione_NoShow_List(QWidget* a_owne
     barEliminazione->hide();
     v->addWidget(tb);
 
-    Placeholder = new QWidget(this);
+    // Over the list, laid out by the list's own viewport: it follows the list's size.
+    Placeholder = new QWidget(lv->viewport());
+    auto* lvl = new QVBoxLayout(lv->viewport());
+    lvl->setContentsMargins(0, 0, 0, 0);
+    lvl->addWidget(Placeholder);
     Placeholder->setObjectName(u"Placeholder"_s);
     Placeholder->setAttribute(Qt::WA_StyledBackground, true);
     Placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -356,12 +360,14 @@ TFrame_Prenotazione_NoShow_List::TFrame_Prenotazione_NoShow_List(QWidget* a_owne
     auto* pt = new QLabel(u"Elenco dei giorni no-show per questa prenotazione"_s, Placeholder);
     pt->setStyleSheet(u"font-weight:bold;font-size:15px;"_s);
     pt->setWordWrap(true);
+    pt->setAlignment(Qt::AlignHCenter);
     auto* ps = new QLabel(u"L'elenco è vuoto.\nQuando verrà aggiunto un giorno no-show esso apparirà in questo elenco."_s, Placeholder);
     ps->setWordWrap(true);
+    ps->setAlignment(Qt::AlignHCenter);
     ps->setStyleSheet(u"color:#707070;"_s);
     pv->addStretch(1);
-    pv->addWidget(pt, 0, Qt::AlignHCenter);
-    pv->addWidget(ps, 0, Qt::AlignHCenter);
+    pv->addWidget(pt);
+    pv->addWidget(ps);
     pv->addStretch(2);
     Placeholder->hide();
 
@@ -466,7 +472,6 @@ void TFrame_Prenotazione_NoShow_List::resizeEvent(QResizeEvent* a_ev) {
         }
     }
     for (QWidget* w : {rAttesa, rPopup}) w->setGeometry(rect());
-    if (Placeholder->isVisible()) Placeholder->setGeometry(lv->geometry().translated(lv->parentWidget()->pos()));
     if (QWidget* tb = barEliminazione->parentWidget()) barEliminazione->setGeometry(tb->rect());
 }
 
@@ -670,10 +675,7 @@ void TFrame_Prenotazione_NoShow_List::Ricarica() {
     lv->setUpdatesEnabled(true);
     btnElimina->setEnabled(FNoShow_Count > 0);
     Placeholder->setVisible(FNoShow_Count == 0);
-    if (Placeholder->isVisible()) {
-        Placeholder->setGeometry(lv->geometry().translated(lv->parentWidget()->pos()));
-        Placeholder->raise();
-    }
+    if (Placeholder->isVisible()) Placeholder->raise();
     MostraCalendarioSelezionato();
 }
 
