@@ -3,7 +3,8 @@
 // the day list. Closing after a change: the comparison with the copy read, the store, the
 // occupancy update, the in-place update of the reading and the map's redraw. Floors measured in
 // the same process: the read alone for the opening, the store alone for the closing (which any
-// card must do); the store is also reported apart.
+// card must do). The store is also reported apart, and without its commit beside the booking's
+// row written without commit; each step of the close has its own figure.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -31,6 +32,11 @@
 #include "TQBX_DbConnectionManager_Unit.h"
 #include "TQBX_DbLocalConnectionDefinition_Unit.h"
 #include "TQBX_DbLocalController_Unit.h"
+#include "SQLiteDb_Unit.h"
+#include "TBookingCacheInRAM_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "TRepository_PO_Unit.h"
 #include "TSettore_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -177,6 +183,37 @@ void BM_BookingCard_Open(benchmark::State& state) {
     state.counters["bookings"] = double(s.Bookings.size());
 }
 
+// The store of the card without its commit: the same update on a pooled connection inside a
+// transaction that is rolled back, then what the controller does after a store that worked (the
+// cache in memory, the reading on show). The commit is the rest of the store.
+double MemorizzaSenzaCommit(TPrenotazione& a_copia) {
+    std::unique_ptr<TPrenotazione> clone = a_copia.DeepClone();
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    if (!conn) qFatal("no connection");
+    TSQLiteTransaction tr(*conn);
+    const auto t0 = TClock::now();
+    QString err;
+    if (!TBooking_RepositoryEmbedded::Update_SullaConnessione(*conn, clone.get(), &err)) qFatal("update failed");
+    GetBookingCacheInRAM().AddBooking_TakeOwnership(clone->DeepClone());
+    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*clone);
+    const double ms = Ms(t0);
+    tr.Rollback();
+    return ms;
+}
+
+// Its floor: the booking's row written (the document made and the statement run), not committed.
+double RigaSenzaCommit(const TPrenotazione& a_copia) {
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    if (!conn) qFatal("no connection");
+    TSQLiteTransaction tr(*conn);
+    const auto t0 = TClock::now();
+    std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(a_copia);
+    if (!TRepository_PO::Update(*conn, *rec, 0)) qFatal("row update failed");
+    const double ms = Ms(t0);
+    tr.Rollback();
+    return ms;
+}
+
 void BM_BookingCard_CloseAfterAChange(benchmark::State& state) {
     TScenaScheda& s = Scena();
     auto ctrl = AppServices().CreateBookingRepositoryController();
@@ -187,7 +224,7 @@ void BM_BookingCard_CloseAfterAChange(benchmark::State& state) {
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
     TApertura a = Apri(*ctrl, s.Id);
     std::unique_ptr<TPrenotazione> letta = a.Copia->DeepClone();
-    double totale = 0, store = 0;
+    double totale = 0, store = 0, occupazione = 0, sostituzione = 0, disegno = 0;
     bool ok = true, inPosto = true;
     int n = 0;
     for (auto _ : state) {
@@ -198,8 +235,13 @@ void BM_BookingCard_CloseAfterAChange(benchmark::State& state) {
         ok = Memorizza(*ctrl, *a.Copia) && ok;
         store += Ms(ts);
         letta = a.Copia->DeepClone();
+        const auto to = TClock::now();
         Scheda_AggiornaOccupazioneCondivisa(condiviso, a.Copia.get());
+        occupazione += Ms(to);
+        const auto tr = TClock::now();
         inPosto = condiviso->SostituisciPO_o_Aggiorna(u"Bench BookingCard"_s, s.Stagione.get(), s.Id, false) && inPosto;
+        sostituzione += Ms(tr);
+        const auto td = TClock::now();
         {
             TBeachView_SharedState_Uso uso(condiviso, u"Bench BookingCard Redraw"_s);
             TBeachView_ReadResult* res = uso.Result();
@@ -207,26 +249,39 @@ void BM_BookingCard_CloseAfterAChange(benchmark::State& state) {
             benchmark::DoNotOptimize(GetBeachDrawer()->DisegnaSpiaggia(info.get(), res->PeriodoDisegno(), res->StatoCelle(),
                                                                        res->Bookings(), s.Spiaggia, &bmp, res->GiorniLiberi()));
         }
+        disegno += Ms(td);
         totale += Ms(t0);
     }
     if (!ok) state.SkipWithError("a store failed");
     if (!inPosto) state.SkipWithError("the reading on show could not be updated in place");
-    // The floor: the store alone.
+    // The floor: the store alone. Then the store without its commit, beside the row written
+    // without commit (the least a store does before committing).
     const int m = 20;
-    double floor = 0;
+    double floor = 0, senzaCommit = 0, riga = 0;
     for (int i = 0; i < m; ++i) {
         a.Copia->OspiteTelefono = u"+39 347 %1"_s.arg(i);
         const auto t0 = TClock::now();
         if (!Memorizza(*ctrl, *a.Copia)) qFatal("store failed");
         floor += Ms(t0);
+        a.Copia->OspiteTelefono = u"+39 348 %1"_s.arg(i);
+        senzaCommit += MemorizzaSenzaCommit(*a.Copia);
+        riga += RigaSenzaCommit(*a.Copia);
     }
     floor /= m;
+    senzaCommit /= m;
+    riga /= m;
     const double iter = state.iterations() > 0 ? double(state.iterations()) : 1;
     const double medio = totale / iter;
     state.counters["op_ms"] = medio;
-    state.counters["store_ms"] = store / iter;
     state.counters["floor_ms"] = floor;
     state.counters["ratio_to_floor"] = floor > 0 ? medio / floor : 0;
+    state.counters["store_ms"] = store / iter;
+    state.counters["store_nocommit_ms"] = senzaCommit;
+    state.counters["store_nocommit_floor_ms"] = riga;
+    state.counters["store_nocommit_ratio"] = riga > 0 ? senzaCommit / riga : 0;
+    state.counters["occupancy_ms"] = occupazione / iter;
+    state.counters["replace_ms"] = sostituzione / iter;
+    state.counters["redraw_ms"] = disegno / iter;
     state.counters["in_place"] = inPosto ? 1 : 0;
 }
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <random>
 
-#include "BenchBeach_Support.h"
+#include "LeftBarLists_Season_Support.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "ExpectedGuests_ViewModel_Unit.h"
 #include "SpotDisplacement_ListVM_Unit.h"
@@ -29,79 +29,9 @@ using namespace Qt::StringLiterals;
 
 namespace LeftBarLists_Bench_detail {
 
-constexpr int kPosti = 3000;
-constexpr int kPrenotazioni = 20000;
-
-TDateTime Giorno() { return DateTimeCore::EncodeDate(2024, 7, 10); }
-
-struct TStagioneBench {
-    TElencoDi_Prenotazione FList;
-};
-
-TStagioneBench& Stagione() {
-    static TStagioneBench* s = [] {
-        BenchBeach_PreparaAmbiente("LeftBarLists_Bench");
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 7, 10, 10, 30, 0, 0));
-        auto* st = new TStagioneBench;
-        auto topologia = std::make_unique<TTopologia>();
-        auto spiaggia = std::make_unique<TSpiaggia>();
-        BenchBeach_RiempiSpiaggia(spiaggia.get(), kPosti, 6, [](TCellaNelSettore&, int) {});
-        (void)topologia->Spiagge()->Add(std::move(spiaggia));
-        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
-        std::mt19937 rng(32);
-        const TDateTime inizio = DateTimeCore::EncodeDate(2024, 6, 1);
-        for (int n = 0; n < kPrenotazioni; ++n) {
-            auto b = std::make_unique<TPrenotazione>();
-            b->Id = u"{P%1}"_s.arg(n);
-            b->Codice = u"24.%1"_s.arg(n);
-            b->OspiteNome = u"Ospite %1"_s.arg(n * 7919 % 20000);
-            b->OspiteTelefono = u"333 %1"_s.arg(n);
-            if (n % 3 == 0) b->OspiteEmail = u"o%1@example.it"_s.arg(n);
-            b->TotaleAdulti = 1 + n % 3;
-            b->TotaleBambini = n % 4 == 0 ? 1 : 0;
-            const TDateTime da = inizio + int(rng() % 120);
-            const TDateTime a = da + int(rng() % 14);
-            b->ImpostaPermanenza(da, true, a, true);
-            // Those begun before the day checked in, and half of the day's arrivals.
-            const bool arrivato = da < Giorno() || (da == Giorno() && n % 2 == 0);
-            TPOTipo_Enum stato = arrivato ? TPOTipo_Enum::POTipo_Occupazione : TPOTipo_Enum::POTipo_Prenotazione;
-            if (n % 40 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_InAttesa;
-            if (n % 53 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_Annullata;
-            b->ImpostaStato_Force(stato);
-            if (stato == TPOTipo_Enum::POTipo_Occupazione) b->ArrivatoDataOra = da + 9.0 / 24;
-            const QString primo = u"{C%1}"_s.arg(int(rng() % kPosti));
-            auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-            p->CellaId = primo;
-            p->DataDa = da;
-            p->DataA = a;
-            if (n % 20 == 0 && a > da) {
-                // Halfway through the stay, to another spot.
-                const TDateTime meta = da + (a - da) / 2;
-                const QString secondo = u"{C%1}"_s.arg(int(rng() % kPosti));
-                p->DataA = meta;
-                auto q = std::make_unique<TPosizioneSullaSpiaggia>();
-                q->CellaId = secondo;
-                q->DataDa = meta + 1;
-                q->DataA = a;
-                b->PosizioniSullaSpiaggia()->Add(std::move(p));
-                b->PosizioniSullaSpiaggia()->Add(std::move(q));
-                auto m = std::make_unique<TBooking_Spot_Displacement>();
-                m->SpostamentoNum = 1;
-                m->Da_SpotId = primo;
-                m->Da_LastDate = meta;
-                m->A_SpotId = secondo;
-                m->A_FirstDate = meta + 1;
-                b->SpotDisplacementList_CreateIfNecessary()->Add(std::move(m));
-            } else {
-                b->PosizioniSullaSpiaggia()->Add(std::move(p));
-            }
-            st->FList.Add(std::move(b));
-        }
-        return st;
-    }();
-    return *s;
-}
+using LeftBarLists_Season::Giorno;
+using LeftBarLists_Season::Stagione;
+using LeftBarLists_Season::TStagioneBench;
 
 void Report(benchmark::State& state, double a_opMs, double a_floorMs) {
     state.counters["op_ms"] = a_opMs;

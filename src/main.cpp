@@ -18,11 +18,13 @@
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
 #include "Catalogo/Main_VisteCatalogo_Unit.h"
 #include "Main/Main_VisteImpostazioni_Unit.h"
+#include "UI/POS/TSystemPrinterService_Qt_Unit.h"
 #include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
+#include "UI/Pagamenti/EndOfDay_Registrazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
     TDialogService::Install(dialog);
     // Receipts and lists print on the system's default printer.
     TStampaDiSistema::Installa();
+    // Receipt printers can be chosen among the printers installed in the system.
+    TSystemPrinterService_Qt::Install();
     int rc = 0;
     {
         TForm1 form;
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
         Cerca_RegistraComando(&form);
         Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
         RiepilogoPagamenti_RegistraComando(&form);
+        EndOfDay_RegistraComando(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();

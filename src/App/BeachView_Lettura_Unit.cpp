@@ -105,9 +105,12 @@ void TBeachView_ReadResult_Lettura::AggiungiOSostituisci(const TPrenotazione* AB
     std::lock_guard lock(BookingsLock());
     FLettura->Lock();
     try {
-        // The older copy goes: the occupancy counted from it is recomputed at once.
-        (void)FLettura->Replace_TakeOwnership(ABooking->DeepClone(), false);
-        Ricalcola(nullptr);
+        // The booking's own spots alone when the reading allows it; otherwise the older copy goes
+        // and the whole occupancy is counted again at once.
+        if (!FLettura->AggiornaPO_InPosto(ABooking->DeepClone(), ABooking->Id, nullptr)) {
+            (void)FLettura->Replace_TakeOwnership(ABooking->DeepClone(), false);
+            Ricalcola(nullptr);
+        }
     } catch (...) {
         FLettura->UnLock();
         throw;
@@ -243,6 +246,23 @@ int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResu
     }
     FLettura->UnLock();
     return unite;
+}
+
+int32_t TBeachView_ReadResult_Lettura::SostituisciPO_Copie(std::vector<std::unique_ptr<TPrenotazione>> a_copie) {
+    if (!FLetturaOK || a_copie.empty()) return 0;
+    std::lock_guard lock(BookingsLock());
+    FLettura->Lock();
+    int32_t sostituite = 0;
+    try {
+        for (std::unique_ptr<TPrenotazione>& b : a_copie)
+            if (b && FLettura->Replace_TakeOwnership(std::move(b), false)) ++sostituite;
+        if (sostituite > 0) FLettura->EseguiCalcoliDopoCheElencoPOModificato();
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+    return sostituite;
 }
 
 // ---------------------------------------------------------------------------------------------

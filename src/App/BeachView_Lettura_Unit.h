@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "BeachView_SharedState_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
@@ -53,6 +54,9 @@ public:
     // the next request asks from the same markers. Answers how many bookings were merged (none
     // for a failed result); the bookings leave a_parsed.
     int32_t ApplicaModificate(IParseBookingEventsResult& a_parsed, const TPeriodoDiOsservazione* a_periodo);
+    // Fresh copies read beforehand replace theirs in one short step under the result's lock,
+    // then the free days are made again once; answers how many were replaced.
+    int32_t SostituisciPO_Copie(std::vector<std::unique_ptr<TPrenotazione>> a_copie);
 
 private:
     class TVista;

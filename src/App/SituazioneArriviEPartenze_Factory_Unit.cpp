@@ -1,5 +1,7 @@
 #include "SituazioneArriviEPartenze_Factory_Unit.h"
 
+#include "LettoreStatoSpiaggia_DiProgramma_Unit.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
@@ -113,6 +115,14 @@ void AvviaPreparazione(const std::shared_ptr<TStato>& a_stato, const std::shared
     });
 }
 
+}  // namespace SituazioneArriviEPartenze_Factory_Unit_detail
+
+std::unique_ptr<ISituazione_LettoreStatoSpiaggia> CreaLettoreStatoSpiaggia_DiProgramma(const QString& AOwnerName) {
+    return std::make_unique<SituazioneArriviEPartenze_Factory_Unit_detail::TLettoreDiProgramma>(AOwnerName);
+}
+
+namespace SituazioneArriviEPartenze_Factory_Unit_detail {
+
 void ResultReceived(const std::shared_ptr<TStato>& a_stato, const std::shared_ptr<TRichiesta>& a_richiesta,
                     QObject* a_context, const QString& a_ownerName, bool ASuccess) {
     a_stato->LastResultSuccess = ASuccess;
@@ -128,7 +138,7 @@ TDbReadController_24maggio2019::TDbReadController_24maggio2019(const QString& AO
     : FOwnerName(AOwnerName), FStato(std::make_shared<TStato>()), FContext(std::make_unique<QObject>()) {
     SAPF_detail::TLockSezione lock(*FStato, TDbControllerLockId::dbclid_Controller_Init);
     const QString name = u"TDbReadController_24maggio2019"_s;
-    FLettore = ALettoreFactory ? ALettoreFactory(name) : std::make_unique<SAPF_detail::TLettoreDiProgramma>(name);
+    FLettore = ALettoreFactory ? ALettoreFactory(name) : CreaLettoreStatoSpiaggia_DiProgramma(name);
     std::weak_ptr<TStato> weak = FStato;
     QPointer<QObject> context(FContext.get());
     const QString owner = FOwnerName;

@@ -14,6 +14,7 @@
 #include "TCellaId_BookingList_Unit.h"
 #include "TElencoDiIdStringa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TGiorniLiberiPerCella_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
@@ -536,28 +537,13 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraDictNumeroDiGGLiberiConsecutivi
     const std::shared_ptr<const TTopologia> topology = GetTopologia();
     if (topology) {
         const QHash<QString, TIconeArea_Insieme_Enum> kinds = topology->CreateDict_CellaId_TipoCella();
-        // The bookings of each spot found once, not the whole list asked again for every spot.
-        const QHash<QString, std::vector<TPrenotazione*>> candidates =
-            TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(FPOList.get());
-        static const std::vector<TPrenotazione*> kNone;
+        QStringList spots;
         for (const QString& id : SpotIdsOf(topology.get(), a_spiaggiaId)) {
-            if (id.isEmpty()) continue;
             const auto kind = kinds.constFind(id);
-            if (kind != kinds.constEnd() && TIconeAreaHelper::Insieme_IsPasserella(kind.value())) continue;
-            const auto own = candidates.constFind(id);
-            std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> state = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
-                &span, id, own != candidates.constEnd() ? own.value() : kNone, nullptr, a_noShow_ignore_poId, QString());
-            if (!state) {
-                result->insert(id, -1);
-                continue;
-            }
-            const int32_t free = state->GetNumeroDiGGLiberi_Consecutivi(start, end);
-            result->insert(id, free);
-            if (free == 0) {
-                const int32_t busy = state->GetNumeroDiGGOccupati_Consecutivi(start, end);
-                if (busy > 0) a_dict_ggOccupati.insert(id, busy);
-            }
+            if (kind == kinds.constEnd() || !TIconeAreaHelper::Insieme_IsPasserella(kind.value())) spots.append(id);
         }
+        TGiorniLiberiPerCella::Calcola(FPOList.get(), spots, &span, start, end, a_noShow_ignore_poId, QString(), *result,
+                                       a_dict_ggOccupati);
     }
     a_dateEnd = end;
     return result;

@@ -33,7 +33,8 @@
 #include "TCalvexa_Stagioni_JsonReader_Unit.h"
 #include "TCalvexa_Topologia_JsonReader_Unit.h"
 #include "TSettoreLogico_Unit.h"
-#include "TSettoriLogici_JSON_Unit.h"
+#include "PriceList_Grid_JSON_Unit.h"
+#include "PriceList_Grid_RowGroup_Prototype_Unit.h"
 #include "TTopologia_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TQBX_PathHelper_Unit.h"
@@ -135,7 +136,7 @@ bool SectionReads(Sec a_id, const QString& a_text, QString& a_errorText) {
             return false;
         }
         case Sec::pd_i_Convenzioni: return bool(TCalvexa_Convenzioni_JsonReader::Leggi(a_text));
-        case Sec::pd_i_Listino: return bool(TSettoriLogici_JSONReader::GetInstance()->String_to_Obj(a_text));
+        case Sec::pd_i_Listino: return bool(TPriceList_Grid_JSONReader().RowGroupsPrototypeList_CreateFromString(a_text));
         default: return true;
     }
 }

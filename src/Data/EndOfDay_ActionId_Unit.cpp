@@ -86,8 +86,16 @@ void TBookingActionMessage::BookingID_Deleted(const QString& ABookingID) {
     AddOnce(*FBookingIDs_Deleted, ABookingID);
 }
 
-void TBookingActionMessage::BookingID_Error(const QString& ABookingID, const QString&) {
+void TBookingActionMessage::BookingID_Error(const QString& ABookingID, const QString& AErrorText) {
     if (ABookingID.isEmpty()) return;
     if (!FBookingIDs_Error) FBookingIDs_Error = std::make_unique<QStringList>();
-    AddOnce(*FBookingIDs_Error, ABookingID);
+    if (FBookingIDs_Error->contains(ABookingID, Qt::CaseInsensitive)) return;
+    FBookingIDs_Error->append(ABookingID);
+    FBookingErrorTexts.append(AErrorText);
+}
+
+QString TBookingActionMessage::GetErrorText(const QString& ABookingID) const {
+    if (!FBookingIDs_Error) return QString();
+    const qsizetype i = FBookingIDs_Error->indexOf(ABookingID);
+    return i >= 0 && i < FBookingErrorTexts.size() ? FBookingErrorTexts[i] : QString();
 }

@@ -51,14 +51,17 @@ public:
     void BookingID_Deleted(const QString& ABookingID);
     int GetDeletedBookingsCount() const { return FBookingIDs_Deleted ? int(FBookingIDs_Deleted->size()) : 0; }
     QStringList GetDeletedBookingsIDs() const { return FBookingIDs_Deleted ? *FBookingIDs_Deleted : QStringList(); }
-    // The error text is not kept.
+    // The first failure of a booking is kept with its text, for the operator's report.
     void BookingID_Error(const QString& ABookingID, const QString& AErrorText);
+    // The text recorded with that failed id (exact id); empty when none.
+    QString GetErrorText(const QString& ABookingID) const;
     int GetErrorBookingsCount() const { return FBookingIDs_Error ? int(FBookingIDs_Error->size()) : 0; }
     QStringList GetErrorBookingsIDs() const { return FBookingIDs_Error ? *FBookingIDs_Error : QStringList(); }
 
 private:
     QStringList FBookingIDs;
     std::unique_ptr<QStringList> FBookingIDs_Error;
+    QStringList FBookingErrorTexts;  // beside FBookingIDs_Error
     std::unique_ptr<QStringList> FBookingIDs_Deleted;
     std::unique_ptr<TElencoDi_Prenotazione> FInsertedOrUpdateBookings;
     bool FNeedChangeBookingState = false;

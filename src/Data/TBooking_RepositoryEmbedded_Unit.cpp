@@ -193,6 +193,12 @@ bool TBooking_RepositoryEmbedded::Update(TPrenotazione* a_booking, int32_t, TSav
         AppendError(a_errorText, u"Database non disponibile."_s);
         return false;
     }
+    return Update_SullaConnessione(*conn, a_booking, a_errorText);
+}
+
+bool TBooking_RepositoryEmbedded::Update_SullaConnessione(TSQLiteConnection& a_conn, TPrenotazione* a_booking,
+                                                          QString* a_errorText) {
+    if (!a_booking) return false;
     const int32_t countRead = a_booking->NumeroDiModifiche;
     const TDateTime timeRead = a_booking->DataOraUltimaModifica;
     // The new count and time go into the document as well as into the columns.
@@ -209,7 +215,7 @@ bool TBooking_RepositoryEmbedded::Update(TPrenotazione* a_booking, int32_t, TSav
         rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*a_booking);
         rec->NumeroDiModifiche = countRead;  // the repository names it in its WHERE and adds one
         rec->DataOraUltimaModifica = timeRead;
-        ok = TRepository_PO::Update(*conn, *rec, now);
+        ok = TRepository_PO::Update(a_conn, *rec, now);
     } catch (...) {
         restore();
         throw;
@@ -221,7 +227,7 @@ bool TBooking_RepositoryEmbedded::Update(TPrenotazione* a_booking, int32_t, TSav
         return true;
     }
     restore();
-    if (TRepository_PO::Exists(*conn, rec->POId))
+    if (TRepository_PO::Exists(a_conn, rec->POId))
         AppendError(a_errorText, ModifiedMeanwhileText(a_booking->Codice));
     return false;
 }

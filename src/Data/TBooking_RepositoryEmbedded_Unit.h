@@ -48,6 +48,8 @@ public:
                 QString* a_errorText) override;
     bool Update(TPrenotazione* a_booking, int32_t a_attempt, TSaveBookingCollision* a_collisions,
                 QString* a_errorText) override;
+    // The update on a connection the caller holds (inside its own transaction, when it has one).
+    static bool Update_SullaConnessione(TSQLiteConnection& a_conn, TPrenotazione* a_booking, QString* a_errorText);
     bool Delete(const QString& a_id) override;
     int32_t DeleteAll() override;
     bool Read_StoreInCache(const QStringList& a_ids) override;

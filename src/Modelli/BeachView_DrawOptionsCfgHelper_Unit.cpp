@@ -18,6 +18,34 @@ void Cambia(const QString& a_beachId, const std::function<void(TBeachView_Option
 
 using BeachView_DrawOptionsCfgHelper_Unit_detail::Cambia;
 
+void TBeachView_SharedState_DrawOptionsCfgHelper::SaveLastBeachId(const QString& ABeachId) {
+    TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(ABeachId);
+}
+
+void TBeachView_SharedState_DrawOptionsCfgHelper::SaveZoom(const QString& ABeachId, TZoomMode_Enum AZoomMode, Currency AZoom) {
+    Cambia(ABeachId, [&](TBeachView_Options_Cfg_Item& o) {
+        o.FZoomMode = AZoomMode;
+        o.FBitmapScale = AZoom;
+    });
+}
+
+void TBeachView_SharedState_DrawOptionsCfgHelper::Save_SpotText(const QString& ABeachId, bool AIsFree,
+                                                                TDisegno_TestoNellaCella_Quale_Enum2 ASpotText) {
+    Cambia(ABeachId, [&](TBeachView_Options_Cfg_Item& o) {
+        if (AIsFree) o.FSpotTextFree = ASpotText;
+        else o.FSpotTextBusy = ASpotText;
+    });
+}
+
+void TBeachView_SharedState_DrawOptionsCfgHelper::Save_SpotSymbol_ResiduoDaPagare(const QString& ABeachId, bool AVisible,
+                                                                                  Currency AValue, int32_t ADays) {
+    Cambia(ABeachId, [&](TBeachView_Options_Cfg_Item& o) {
+        o.FMostraSimboloDaPagare = AVisible;
+        o.FMostraSimboloDaPagare_TotaleResiduo = AValue;
+        o.FMostraSimboloDaPagare_GiorniResidui = ADays;
+    });
+}
+
 void TBeachView_SharedState_DrawOptionsCfgHelper::SaveTheme(const QString& ABeachId, int32_t ATheme) {
     Cambia(ABeachId, [&](TBeachView_Options_Cfg_Item& o) { o.FColori = ATheme; });
 }

@@ -20,8 +20,16 @@ enum class TBeachDrawOption : uint8_t {
     bdo_Symbol_ArriviEPartenze_2oPiuGG,
 };
 
+enum class TZoomMode_Enum : uint8_t;
+enum class TDisegno_TestoNellaCella_Quale_Enum2 : uint8_t;
+
 struct TBeachView_SharedState_DrawOptionsCfgHelper {
     TBeachView_SharedState_DrawOptionsCfgHelper() = delete;
+    static void SaveLastBeachId(const QString& ABeachId);
+    static void SaveZoom(const QString& ABeachId, TZoomMode_Enum AZoomMode, Currency AZoom);
+    // a_isFree: the text under a free spot, else under a busy one.
+    static void Save_SpotText(const QString& ABeachId, bool AIsFree, TDisegno_TestoNellaCella_Quale_Enum2 ASpotText);
+    static void Save_SpotSymbol_ResiduoDaPagare(const QString& ABeachId, bool AVisible, Currency AValue, int32_t ADays);
     static void SaveTheme(const QString& ABeachId, int32_t ATheme);
     // 1 stores the automatic size (mode not used, size 1); any other value that percentage.
     static void SaveFontSizePerc(const QString& ABeachId, Currency AFSPerc);

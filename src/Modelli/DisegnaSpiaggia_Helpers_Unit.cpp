@@ -222,9 +222,13 @@ bool TDisegnaSpiaggia_Dipinti::Disegna(QPainter* a_canvas, const TChiave& a_chia
                                        const QRectF& a_estensione,
                                        const std::function<void(QPainter&, QPointF)>& a_disegna,
                                        const std::function<bool()>& a_ammesso) {
-    return DisegnaSpiaggia_Helpers_Unit_detail::DipintiFedeli() &&
-           Disegna_Senza_Prova(a_canvas, a_chiave, a_origine, a_estensione, a_disegna, a_ammesso);
+    const bool fatto = DisegnaSpiaggia_Helpers_Unit_detail::DipintiFedeli() &&
+                       Disegna_Senza_Prova(a_canvas, a_chiave, a_origine, a_estensione, a_disegna, a_ammesso);
+    if (!fatto) Annota_Diretto();
+    return fatto;
 }
+
+int TDisegnaSpiaggia_Dipinti::Scala(QPainter* a_canvas) { return DisegnaSpiaggia_Helpers_Unit_detail::ScalaPerDipinti(a_canvas); }
 
 bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a_chiave, QPointF a_origine,
                                                    const QRectF& a_estensione,
@@ -240,13 +244,13 @@ bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a
     a_chiave.B ^= int64_t(Bits(opacita)) ^ (int64_t(s) << 1);
     auto it = FDipinti.constFind(a_chiave);
     if (it == FDipinti.constEnd() && a_ammesso && !a_ammesso()) {
-        if (FDipinti.size() > 60000) FDipinti.clear();
+        if (FDipinti.size() > 60000) Clear();
         TDipinto rifiuto;
         rifiuto.Rifiutato = true;
         it = FDipinti.insert(a_chiave, rifiuto);
     }
     if (it == FDipinti.constEnd()) {
-        if (FDipinti.size() > 60000) FDipinti.clear();
+        if (FDipinti.size() > 60000) Clear();
         // Room for the drawing and for what reaches beyond its box (glyph edges, antialiasing).
         const int margine = 4 + int(std::ceil(std::max(a_estensione.width(), a_estensione.height()) * s * 0.25));
         const QRectF box = a_estensione.translated(a_origine);
@@ -290,9 +294,11 @@ bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a
     }
     if (it->Rifiutato) return false;
     if (!it->Immagine.isNull()) {
+        const QPointF at(double(it->Origine.x()) / s, double(it->Origine.y()) / s);
         a_canvas->setOpacity(1);
-        a_canvas->drawImage(QPointF(double(it->Origine.x()) / s, double(it->Origine.y()) / s), it->Immagine);
+        a_canvas->drawImage(at, it->Immagine);
         a_canvas->setOpacity(opacita);
+        if (FNota) FNota->Blit.emplace_back(at, it->Immagine);
     }
     return true;
 }
@@ -428,6 +434,7 @@ void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const Q
     };
     if (!aCapo && FDipinti.Disegna(a_canvas, chiave_dipinto, QPointF(x, y), QRectF(QPointF(0, 0), size), disegna, ammesso))
         return;
+    FDipinti.Annota_Diretto();
     disegna(*a_canvas, QPointF(x, y));
 }
 

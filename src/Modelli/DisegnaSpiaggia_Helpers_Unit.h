@@ -13,6 +13,8 @@
 #include <QStaticText>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -99,8 +101,27 @@ public:
     bool Disegna_Senza_Prova(QPainter* a_canvas, TChiave a_chiave, QPointF a_origine, const QRectF& a_estensione,
                              const std::function<void(QPainter&, QPointF)>& a_disegna,
                              const std::function<bool()>& a_ammesso);
-    void Clear() { FDipinti.clear(); }
+    void Clear() {
+        FDipinti.clear();
+        ++FEpoca;
+    }
     int Count() const { return int(FDipinti.size()); }
+    // Changes whenever pictures are dropped.
+    uint64_t Epoca() const { return FEpoca; }
+    // The canvas's device scale when it allows pictures (1 or 2), else 0.
+    static int Scala(QPainter* a_canvas);
+
+    // What the drawings put down while a note is set, for a caller that repeats them as they
+    // were: each picture at its place (logical pixels, blitted at full opacity). Incompleto when
+    // a drawing was made directly instead, which a note cannot repeat.
+    struct TNota {
+        std::vector<std::pair<QPointF, QImage>> Blit;
+        bool Incompleto = false;
+    };
+    void Annota(TNota* a_nota) { FNota = a_nota; }
+    void Annota_Diretto() {
+        if (FNota) FNota->Incompleto = true;
+    }
 
 private:
     struct TDipinto {
@@ -109,6 +130,8 @@ private:
         bool Rifiutato = false;  // drawn directly
     };
     QHash<TChiave, TDipinto> FDipinti;
+    uint64_t FEpoca = 1;
+    TNota* FNota = nullptr;
 };
 
 // -------------------------------------------------------------------------------------------------
@@ -161,6 +184,8 @@ public:
     int LayoutCount() const { return int(FLayouts.size()); }
     // The pictures of the texts drawn directly; the renderer keeps its discs there too.
     TDisegnaSpiaggia_Dipinti& Dipinti() { return FDipinti; }
+    // Changes whenever the texts' size, font or scale change.
+    uint64_t Epoca() const { return FEpoca; }
 
 private:
     void Disegna(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text, const QFont& a_font,

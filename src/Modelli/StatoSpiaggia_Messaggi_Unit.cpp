@@ -4,17 +4,41 @@
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
+namespace {
+TMessageManager& Manager(TMessageManager* a_manager) { return a_manager ? *a_manager : TMessageManager::DefaultManager(); }
+}  // namespace
+
 void TStatoSpiaggia_MessageFactory::SendMessage_MenuId(int32_t a_code, TMessageManager* a_manager) {
-    TStatoSpiaggia_MenuLaterale_Message m;
-    m.FMenuItemId = a_code;
-    (a_manager ? *a_manager : TMessageManager::DefaultManager()).SendMessage(nullptr, m);
+    TStatoSpiaggia_MenuLaterale_Message m(a_code);
+    Manager(a_manager).SendMessage(nullptr, m);
 }
 
 void TStatoSpiaggia_MessageFactory::MenuLaterale_SendFloat(float a_value, TMessageManager* a_manager) {
-    TStatoSpiaggia_MenuLaterale_Message m;
-    m.FMenuItemId = StatoSpiaggia_MenuId::kBitmapScale;
-    m.FBitmapScale = a_value;
-    (a_manager ? *a_manager : TMessageManager::DefaultManager()).SendMessage(nullptr, m);
+    SendMessage_SpiaggiaBitmapScaleChanged(a_value, a_manager);
+}
+
+void TStatoSpiaggia_MessageFactory::SendMessage_SpiaggiaBitmapScaleChanged(float a_bitmapScale, TMessageManager* a_manager) {
+    TStatoSpiaggia_MenuLaterale_Message m(StatoSpiaggia_MenuId::kBitmapScale);
+    m.FBitmapScale = a_bitmapScale;
+    Manager(a_manager).SendMessage(nullptr, m);
+}
+
+void TStatoSpiaggia_MessageFactory::SendMessage_SpiaggiaColorChanged(int32_t a_coloreEnum, TMessageManager* a_manager) {
+    TStatoSpiaggia_MenuLaterale_Message m(StatoSpiaggia_MenuId::kColore);
+    m.FColor = a_coloreEnum;
+    Manager(a_manager).SendMessage(nullptr, m);
+}
+
+void TStatoSpiaggia_MessageFactory::SendMessage_FontSizeChanged(Currency AFontSizePerc, TMessageManager* a_manager) {
+    TStatoSpiaggia_MenuLaterale_Message m(71);
+    m.FFontSizePerc = AFontSizePerc;
+    Manager(a_manager).SendMessage(nullptr, m);
+}
+
+void TStatoSpiaggia_MessageFactory::SendMessage_SpiaggiaSelezionata(const QString& a_spiaggiaId, TMessageManager* a_manager) {
+    TStatoSpiaggia_MenuLaterale_Message m(8);
+    m.FSpiaggiaIdSelezionata = a_spiaggiaId;
+    Manager(a_manager).SendMessage(nullptr, m);
 }
 
 void TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(bool a_usaTimer,

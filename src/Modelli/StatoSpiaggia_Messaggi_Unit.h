@@ -24,11 +24,16 @@ constexpr int32_t kFontOptionsPopup = 54;
 
 class TStatoSpiaggia_MenuLaterale_Message : public TMessageBase {
 public:
-    int32_t FMenuItemId = 0;
+    explicit TStatoSpiaggia_MenuLaterale_Message(int32_t a_menuItemId = 0) : FMenuItemId(a_menuItemId) {}
+    // What is asked; fixed at creation.
+    int32_t MenuItemId() const { return FMenuItemId; }
     float FBitmapScale = 0;
     int32_t FColor = 0;
     Currency FFontSizePerc;  // 1 is the automatic size
     QString FSpiaggiaIdSelezionata;
+
+private:
+    int32_t FMenuItemId = 0;
 };
 
 struct TStatoSpiaggia_MessageFactory {
@@ -36,6 +41,12 @@ struct TStatoSpiaggia_MessageFactory {
     // Through the default manager when a_manager is null.
     static void SendMessage_MenuId(int32_t a_code, TMessageManager* a_manager = nullptr);
     static void MenuLaterale_SendFloat(float a_value, TMessageManager* a_manager = nullptr);
+    // Id 7 with the colour theme, id 71 with the size of the text under the spots (1 = 100 %),
+    // id 6 with the zoom scale, id 8 with the chosen beach.
+    static void SendMessage_SpiaggiaColorChanged(int32_t a_coloreEnum, TMessageManager* a_manager = nullptr);
+    static void SendMessage_FontSizeChanged(Currency AFontSizePerc, TMessageManager* a_manager = nullptr);
+    static void SendMessage_SpiaggiaBitmapScaleChanged(float a_bitmapScale, TMessageManager* a_manager = nullptr);
+    static void SendMessage_SpiaggiaSelezionata(const QString& a_spiaggiaId, TMessageManager* a_manager = nullptr);
 };
 
 // Ordinals are the actions' values: never reorder.

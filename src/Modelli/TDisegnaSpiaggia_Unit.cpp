@@ -61,6 +61,19 @@ struct TDisegnaSpiaggia::TPosto {
     uint64_t GenerazioneGiorni = 0;
     int32_t Liberi = 0, Occupati = 0;
     TTextLayoutCache::TMemoConOmbra Testo;
+    // The free-days disc and number as last put down from pictures: while nothing they depend on
+    // changed, the same pictures go down again without being looked up.
+    struct TMemoGGLiberi {
+        bool Valida = false;
+        uint64_t EpocaDipinti = 0, EpocaTesti = 0;
+        int32_t Liberi = 0, Occupati = 0;
+        QRectF R;
+        double D = 0, DeviceScale = 0;
+        qreal Opacita = 0;
+        int Scala = 0;
+        QRgb Colore = 0;
+        TDisegnaSpiaggia_Dipinti::TNota Nota;
+    } GGLiberi;
 };
 
 struct TDisegnaSpiaggia::TPosti {
@@ -537,7 +550,7 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
         if (gruppo == Tipo::iait_Piscina) return;
         DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo, &posto);
     }
-    DisegnaGGLiberi(p, R, c->CellaId);
+    DisegnaGGLiberi(p, R, c->CellaId, &posto);
 }
 
 void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, Stato a_stato, bool a_selected,
@@ -927,18 +940,32 @@ void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QStrin
     p.restore();
 }
 
-void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId) {
+void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId, TPosto* a_posto) {
     if (!FDeviDisegnareMaxGGLiberiSopraLaCella || !FDisegnaTesto_GGLiberi_SuCella_Dict_Weak) return;
     auto it = FDisegnaTesto_GGLiberi_SuCella_Dict_Weak->constFind(a_cellaId);
     if (it == FDisegnaTesto_GGLiberi_SuCella_Dict_Weak->constEnd()) return;
     const int32_t liberi = it.value();
     int32_t occupati = 0;
     if (liberi < 1 && FDisegnaTesto_GGOccupati_SuCella_Dict_Weak) occupati = FDisegnaTesto_GGOccupati_SuCella_Dict_Weak->value(a_cellaId, 0);
-    const QString testo = QString::number(liberi == 0 && occupati > 0 ? occupati : liberi);
     const double d = M(3);
-    const QRectF disco(R.center().x() - d / 2, R.top() - d / 2, d, d);
     const QBrush& pennello = liberi >= 1 ? FCache->FBrushes->FLightgreenBrush : FCache->FBrushes->FRedBrush;
     const qreal opacita = p.opacity();
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    TDisegnaSpiaggia_Dipinti& dipinti = FCache->FTextLayouts->Dipinti();
+    const int s = TDisegnaSpiaggia_Dipinti::Scala(&p);
+    TPosto::TMemoGGLiberi* memo = a_posto && s != 0 ? &a_posto->GGLiberi : nullptr;
+    if (memo && memo->Valida && memo->EpocaDipinti == dipinti.Epoca() && memo->EpocaTesti == FCache->FTextLayouts->Epoca() &&
+        memo->Liberi == liberi && memo->Occupati == occupati && memo->R == R && memo->D == d && memo->Opacita == opacita &&
+        memo->Scala == s && memo->DeviceScale == scala && memo->Colore == pennello.color().rgba()) {
+        p.setOpacity(1);
+        for (const auto& [at, immagine] : memo->Nota.Blit) p.drawImage(at, immagine);
+        p.setOpacity(opacita);
+        return;
+    }
+    TDisegnaSpiaggia_Dipinti::TNota nota;
+    if (memo) dipinti.Annota(&nota);
+    const QString testo = QString::number(liberi == 0 && occupati > 0 ? occupati : liberi);
+    const QRectF disco(R.center().x() - d / 2, R.top() - d / 2, d, d);
     if (liberi >= 1) p.setOpacity(0.7);
     const auto disegna = [&](QPainter& a_p, QPointF a_at) {
         a_p.setPen(Qt::NoPen);
@@ -949,16 +976,31 @@ void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QStri
     chiave.Testo = u"disco"_s;
     chiave.A = std::bit_cast<int64_t>(d);
     chiave.Colore = pennello.color().rgba();
-    if (!FCache->FTextLayouts->Dipinti().Disegna(&p, chiave, disco.topLeft(), QRectF(QPointF(0, 0), disco.size()), disegna)) {
+    if (!dipinti.Disegna(&p, chiave, disco.topLeft(), QRectF(QPointF(0, 0), disco.size()), disegna)) {
         p.save();
         disegna(p, disco.topLeft());
         p.restore();
     }
     p.setOpacity(opacita);
     const QRectF t(disco.left() - 20, disco.top() - 8, disco.width() + 40, disco.height() + 16);
-    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
     FCache->FTextLayouts->DrawText_Cella_NumeroDiGGLiberi_Grande(&p, t.translated(-3 * scala, 2 * scala), testo, 0xFF000000);
     FCache->FTextLayouts->DrawText_Cella_NumeroDiGGLiberi_Grande(&p, t, testo, 0xFFFFFFFF);
+    if (!memo) return;
+    dipinti.Annota(nullptr);
+    // Kept only when every drawing came from a picture (a picture dropped meanwhile changes the
+    // epoch read here, and the next frame looks them up again).
+    memo->Valida = !nota.Incompleto && p.opacity() == opacita;
+    memo->EpocaDipinti = dipinti.Epoca();
+    memo->EpocaTesti = FCache->FTextLayouts->Epoca();
+    memo->Liberi = liberi;
+    memo->Occupati = occupati;
+    memo->R = R;
+    memo->D = d;
+    memo->Opacita = opacita;
+    memo->Scala = s;
+    memo->DeviceScale = scala;
+    memo->Colore = pennello.color().rgba();
+    memo->Nota = std::move(nota);
 }
 
 void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG) {

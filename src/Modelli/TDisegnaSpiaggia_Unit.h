@@ -121,7 +121,7 @@ private:
     void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId, TPosto& a_posto);
     void DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId);
     void DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId, const TInfoCella& a_info);
-    void DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId);
+    void DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId, TPosto* a_posto = nullptr);
     void DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG);
     TSpotBookingStateEnum StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const;
     // The booking of a spot on the observed single day: from the map caches when the drawing was

@@ -297,6 +297,65 @@ QImage InterruttoreSpostamenti(bool a_acceso) {
     return image;
 }
 
+// The pictures of the empty-list placeholders, on a 96 grid in the colour their name ends with.
+// Refresh: a circle open at the top right with an arrow head; a list that could not be read.
+QImage VuotoAggiorna(const QColor& a_colore) {
+    QImage image = NuovaImmagine(96, 96);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Tratto(a_colore, 9));
+    p.setBrush(Qt::NoBrush);
+    // Qt's arcs run counter-clockwise from three o'clock, in sixteenths of a degree.
+    p.drawArc(QRectF(18, 18, 60, 60), 60 * 16, 285 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(a_colore);
+    p.drawPolygon(QPolygonF({QPointF(50, 8), QPointF(80, 10), QPointF(70, 38)}));
+    return image;
+}
+
+// Account multiple: two busts, the one behind offset up and right; guests expected.
+QImage VuotoOspiti(const QColor& a_colore) {
+    QImage image = NuovaImmagine(96, 96);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(a_colore);
+    const auto busto = [&](qreal a_x, qreal a_y, qreal a_k) {
+        p.drawEllipse(QPointF(a_x, a_y), 13 * a_k, 13 * a_k);
+        QPainterPath spalle;
+        spalle.moveTo(a_x - 27 * a_k, a_y + 46 * a_k);
+        spalle.cubicTo(a_x - 27 * a_k, a_y + 24 * a_k, a_x - 14 * a_k, a_y + 18 * a_k, a_x, a_y + 18 * a_k);
+        spalle.cubicTo(a_x + 14 * a_k, a_y + 18 * a_k, a_x + 27 * a_k, a_y + 24 * a_k, a_x + 27 * a_k, a_y + 46 * a_k);
+        spalle.closeSubpath();
+        p.drawPath(spalle);
+    };
+    QColor dietro = a_colore;
+    dietro.setAlphaF(0.75f);
+    p.setBrush(dietro);
+    busto(62, 24, 0.85);
+    p.setBrush(a_colore);
+    // A gap of the background's nothing between the two.
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.setPen(QPen(Qt::transparent, 6));
+    busto(38, 34, 1);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(Qt::NoPen);
+    busto(38, 34, 1);
+    return image;
+}
+
+// Filter outline: a funnel drawn as a line; nothing matches the search.
+QImage VuotoFiltro(const QColor& a_colore) {
+    QImage image = NuovaImmagine(96, 96);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Tratto(a_colore, 7));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF({QPointF(14, 16), QPointF(82, 16), QPointF(56, 50), QPointF(56, 78), QPointF(40, 86),
+                             QPointF(40, 50)}));
+    return image;
+}
+
 // Any other picture of the library: a disc in a colour of its own name.
 QImage Generica(const QString& a_name) {
     uint32_t h = 2166136261u;
@@ -344,6 +403,10 @@ QImage TFrame_IMMAGINI_DisegnaImmagine(const QString& a_name) {
     if (a_name.startsWith(u"iid_VisibilityOff_")) return Occhio(ColoreDelNome(a_name), true);
     if (a_name.startsWith(u"iid_VisibilityOn_")) return Occhio(ColoreDelNome(a_name), false);
     if (a_name == u"iid_settings_black_24dp") return Ingranaggio(ColoreDelNome(a_name));
+    if (a_name.startsWith(u"iid_ViewEmpty_refresh_")) return VuotoAggiorna(Esadecimale(QStringView(a_name).mid(22)));
+    if (a_name.startsWith(u"iid_ViewEmpty_account_multiple_"))
+        return VuotoOspiti(Esadecimale(QStringView(a_name).mid(31)));
+    if (a_name.startsWith(u"iid_ViewEmpty_filter_outline_")) return VuotoFiltro(Esadecimale(QStringView(a_name).mid(29)));
     if (a_name.startsWith(u"iid_")) return Generica(a_name);
     return QImage();
 }

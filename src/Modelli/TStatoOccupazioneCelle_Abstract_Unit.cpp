@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <system_error>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
@@ -66,7 +67,10 @@ bool TCellaStatoPO_Item::Compare(const TCellaStatoPO_Item* AOther, QString& ASB)
 // -------------------------------------------------------------------------------------------------
 // TStatoOccupazioneCelle_Abstract
 
-TStatoOccupazioneCelle_Abstract::~TStatoOccupazioneCelle_Abstract() = default;
+TStatoOccupazioneCelle_Abstract::~TStatoOccupazioneCelle_Abstract() {
+    // The thread applying the notes uses this object's lists.
+    if (FApplicazione.valid()) FApplicazione.wait();
+}
 
 TStatoOccupazioneCella_Enum TStatoOccupazioneCelle_Abstract::Internal_GetStatoPOCella(const TCellaStatoPO_Item* a_item) {
     using E = TStatoOccupazioneCella_Enum;
@@ -190,28 +194,102 @@ void TStatoOccupazioneCelle_Abstract::Internal_TouchCella_Comune(TCellaStatoPO_I
 
 void TStatoOccupazioneCelle_Abstract::Internal_RegistraContata(const QString& a_cellaId, const TPrenotazione* a_po,
                                                                bool a_daAggiornamento) {
+    Internal_AttendiApplicazione();
+    // The id as it is now: the booking may change it before the notes are applied.
+    if (FNote.empty() || FNote.back().size() == FNote.back().capacity()) {
+        FNote.emplace_back();
+        // A short build (a day, a small beach) holds no more than it needs.
+        const size_t attese = FNote.size() > 1 ? kNotePerParte : FNoteAttese > 0 ? size_t(FNoteAttese) : 256;
+        FNote.back().reserve(std::min(attese, kNotePerParte));
+    }
+    FNote.back().push_back({a_cellaId, {a_po->Id, a_po, a_daAggiornamento}});
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId, const TContata& a_contata) const {
     auto& v = FContate[a_cellaId];
     // A booking counted on one spot for several days or positions is listed once.
-    if (!v.empty() && v.back().Po == a_po && v.back().Id == a_po->Id) return;
-    v.push_back({a_po->Id, a_po, a_daAggiornamento});
-    auto& celle = FCelleDellaPrenotazione[a_po->Id];
-    if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
+    if (!v.empty() && v.back().Po == a_contata.Po && v.back().Id == a_contata.Id) return;
+    v.push_back(a_contata);
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_AttendiApplicazione() const {
+    if (FApplicazione.valid()) FApplicazione.get();  // what it failed with fails here
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_InDisparte() {
+    // Fewer notes than this are applied sooner than a thread starts.
+    constexpr size_t kNoteInDisparte = 4096;
+    Internal_AttendiApplicazione();
+    if (Internal_NumeroDiNote() < kNoteInDisparte) {
+        Internal_ApplicaNote();
+        return;
+    }
+    try {
+        FApplicazione = std::async(std::launch::async, [this] { Internal_ApplicaNote_Ora(); });
+    } catch (const std::system_error&) {
+        Internal_ApplicaNote_Ora();  // no thread to be had: applied here
+    }
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote() const {
+    Internal_AttendiApplicazione();
+    Internal_ApplicaNote_Ora();
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora() const {
+    if (FNote.empty()) return;
+    const qsizetype note = qsizetype(Internal_NumeroDiNote());
+    if (FContate.isEmpty()) FContate.reserve(std::min(FCelleRiservate, note));
+    for (std::vector<TNota>& parte : FNote) {
+        for (const TNota& n : parte) Internal_Registra(n.CellaId, n.Contata);
+        std::vector<TNota>().swap(parte);
+    }
+    FNote.clear();
+}
+
+size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
+    size_t n = 0;
+    for (const auto& parte : FNote) n += parte.size();
+    return n;
 }
 
 std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(const QString& a_poId) {
-    std::vector<QString> celle = FCelleDellaPrenotazione.take(a_poId);
-    for (const QString& cella : celle) {
-        auto it = FContate.find(cella);
-        if (it == FContate.end()) continue;
+    Internal_ApplicaNote();
+    // Every spot that counts it (a walk of the counts: no list of spots per booking is kept for
+    // the few bookings taken out), and those emptied since it was counted there.
+    std::vector<QString> celle;
+    const auto diQuesta = [&](const TContata& c) { return c.Id == a_poId; };
+    for (auto it = FContate.begin(); it != FContate.end();) {
         auto& v = *it;
-        v.erase(std::remove_if(v.begin(), v.end(), [&](const TContata& c) { return c.Id == a_poId; }), v.end());
-        if (v.empty()) FContate.erase(it);
+        if (std::none_of(v.begin(), v.end(), diQuesta)) {
+            ++it;
+            continue;
+        }
+        celle.push_back(it.key());
+        v.erase(std::remove_if(v.begin(), v.end(), diQuesta), v.end());
+        it = v.empty() ? FContate.erase(it) : std::next(it);
     }
+    for (const QString& cella : FCelleSvuotate.take(a_poId))
+        if (std::find(celle.begin(), celle.end(), cella) == celle.end()) celle.push_back(cella);
+    // Each spot is counted again on its own: the order only has to be the same from run to run.
+    std::sort(celle.begin(), celle.end());
     return celle;
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_SvuotaContateCella(const QString& a_cellaId) {
+    Internal_ApplicaNote();
+    const auto it = FContate.find(a_cellaId);
+    if (it == FContate.end()) return;
+    for (const TContata& c : *it) {
+        auto& celle = FCelleSvuotate[c.Id];
+        if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
+    }
+    FContate.erase(it);
 }
 
 const std::vector<TStatoOccupazioneCelle_Abstract::TContata>* TStatoOccupazioneCelle_Abstract::Internal_Contate(
     const QString& a_cellaId) const {
+    Internal_ApplicaNote();
     const auto it = FContate.constFind(a_cellaId);
     return it == FContate.cend() ? nullptr : &*it;
 }
@@ -222,6 +300,8 @@ void TStatoOccupazioneCelle_Abstract::Internal_InvalidaIndice() {
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_AzzeraContate() {
+    Internal_AttendiApplicazione();
+    FNote.clear();
     FContate.clear();
-    FCelleDellaPrenotazione.clear();
+    FCelleSvuotate.clear();
 }

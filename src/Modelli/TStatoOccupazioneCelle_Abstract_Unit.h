@@ -6,7 +6,9 @@
 // (TStatoOccupazioneCelle_PiuGiorni). Built once from the bookings read, then only grows; adding
 // a booking already counted replaces its marks.
 //
-// No lock of its own for the counts: built on the reading thread, read afterwards. The spot
+// No lock of its own for the counts: built on the reading thread, read afterwards. Who was counted
+// where (for taking a booking out) is put in order on a thread of its own after a long build;
+// everything that uses it waits for that thread first. The spot
 // index behind OttieniInformazioniSuCella (spot id to the bookings of a list that concern it) is
 // built on first use under its own lock, and made again when the list's count changes or a
 // booking is added here; whoever changes a booking of the list in place adds it here again.
@@ -15,6 +17,8 @@
 #include <QMutex>
 #include <QString>
 #include <QtContainerFwd>
+#include <algorithm>
+#include <future>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -157,20 +161,31 @@ protected:
         const TPrenotazione* Po = nullptr;
         bool DaAggiornamento = false;
     };
+    // Only noted here: the lists by spot and by booking are made from the notes beside the rest of
+    // a build (Internal_ApplicaNote_InDisparte) or when first asked.
     void Internal_RegistraContata(const QString& a_cellaId, const TPrenotazione* a_po, bool a_daAggiornamento);
     // The spots on which that booking id was counted; it is removed from their lists.
     std::vector<QString> Internal_TogliContata(const QString& a_poId);
     const std::vector<TContata>* Internal_Contate(const QString& a_cellaId) const;
-    void Internal_AzzeraContate();
-    // Room for a build from a list: its spots and its bookings, each once.
-    void Internal_Riserva(qsizetype a_celle, qsizetype a_prenotazioni) {
-        FContate.reserve(a_celle);
-        FCelleDellaPrenotazione.reserve(a_prenotazioni);
+    // Every spot with the bookings counted there, the notes applied first.
+    template <class Fn>
+    void Internal_PerOgniCellaContata(Fn&& a_fn) const {
+        Internal_ApplicaNote();
+        for (auto it = FContate.cbegin(); it != FContate.cend(); ++it) a_fn(it.key(), it.value());
     }
+    void Internal_AzzeraContate();
+    // Room for a build from a list: its spots, and the notes of its bookings' positions.
+    void Internal_Riserva(qsizetype a_celle, qsizetype a_posizioni) {
+        FCelleRiservate = std::max<qsizetype>(0, a_celle);
+        FNoteAttese = std::max<qsizetype>(0, a_posizioni);
+    }
+    // The end of a build from a list: a long list of notes is applied on a thread of its own while
+    // the reading goes on; whoever asks for the lists, or notes more, waits for it.
+    void Internal_ApplicaNote_InDisparte();
     // A booking added or changed in place: the spot index is made again on next use.
     void Internal_InvalidaIndice();
     // Before a spot is counted again from its bookings.
-    void Internal_SvuotaContateCella(const QString& a_cellaId) { FContate.remove(a_cellaId); }
+    void Internal_SvuotaContateCella(const QString& a_cellaId);
 
     bool FGiornoOPorzione;
 
@@ -185,8 +200,31 @@ private:
     std::vector<TPrenotazione*> Internal_PrenotazioniDellaCella(const TElencoDi_Prenotazione* a_po_list,
                                                                 const QString& a_cellaId) const;
 
-    QHash<QString, std::vector<TContata>> FContate;
-    QHash<QString, std::vector<QString>> FCelleDellaPrenotazione;
+    // One count of a booking on a spot, as noted.
+    struct TNota {
+        QString CellaId;
+        TContata Contata;
+    };
+    // The notes in the order taken, applied to the two lists below.
+    void Internal_ApplicaNote() const;
+    // The same without waiting for the applying thread (run by it).
+    void Internal_ApplicaNote_Ora() const;
+    void Internal_Registra(const QString& a_cellaId, const TContata& a_contata) const;
+
+    void Internal_AttendiApplicazione() const;
+
+    // In parts of a fixed size: each part is freed as soon as it is applied, and a long build
+    // never copies the notes to grow.
+    static constexpr size_t kNotePerParte = 8192;
+    size_t Internal_NumeroDiNote() const;
+    mutable std::vector<std::vector<TNota>> FNote;
+    mutable std::future<void> FApplicazione;
+    qsizetype FCelleRiservate = 0;
+    qsizetype FNoteAttese = 0;
+    mutable QHash<QString, std::vector<TContata>> FContate;
+    // The spots emptied for counting again, by the booking ids that were counted there: they are
+    // still that booking's spots when it is taken out.
+    QHash<QString, std::vector<QString>> FCelleSvuotate;
     mutable QMutex FIndiceLock;
     mutable TIndiceCelle FIndice;
 };

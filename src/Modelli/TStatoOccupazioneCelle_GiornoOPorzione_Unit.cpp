@@ -40,6 +40,7 @@ TStatoOccupazioneCelle_GiornoOPorzione::TStatoOccupazioneCelle_GiornoOPorzione(
         if (!AIgnore_BookingId.isEmpty() && po->Id == AIgnore_BookingId) continue;
         Internal_Conta(po.get(), false, QString());
     }
+    Internal_ApplicaNote_InDisparte();
 }
 
 TStatoOccupazioneCelle_GiornoOPorzione::~TStatoOccupazioneCelle_GiornoOPorzione() = default;

@@ -30,13 +30,62 @@ TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriod
     FDict_Id_Item.reserve(n + 40);
     if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio) || !a_po_list) return;
     const qsizetype prenotazioni = qsizetype(a_po_list->List().size());
-    Internal_Riserva(n + 40, prenotazioni);
-    if (!FPeriodiDiOsservazione_IsOneDay) FDict_BookindIdAndSpotId_Exists.reserve(prenotazioni + prenotazioni / 2);
+    // A booking is noted at most once per position it holds.
+    qsizetype posizioni = 0;
+    for (const auto& po : a_po_list->List())
+        if (po && TOccupazioneCella_Regola::StatoCheOccupa(po.get()))
+            posizioni += qsizetype(po->PosizioniSullaSpiaggia()->List().size());
+    Internal_Riserva(n + 40, posizioni);
+    const auto contata = [&](const TPrenotazione* a_po) {
+        return TOccupazioneCella_Regola::StatoCheOccupa(a_po) &&
+               (AIgnore_BookingId.isEmpty() || a_po->Id != AIgnore_BookingId);
+    };
+    if (!FPeriodiDiOsservazione_IsOneDay) {
+        QSet<QStringView> ids;
+        ids.reserve(prenotazioni);
+        bool diversi = true;
+        for (const auto& po : a_po_list->List()) {
+            if (!po || !contata(po.get())) continue;
+            const qsizetype before = ids.size();
+            ids.insert(QStringView(po->Id));
+            if (ids.size() == before) {
+                diversi = false;
+                break;
+            }
+        }
+        FCoppieTutteNuove = diversi;
+        if (!diversi) FDict_BookindIdAndSpotId_Exists.reserve(prenotazioni + prenotazioni / 2);
+    }
     for (const auto& po : a_po_list->List()) {
-        if (!TOccupazioneCella_Regola::StatoCheOccupa(po.get())) continue;
-        if (!AIgnore_BookingId.isEmpty() && po->Id == AIgnore_BookingId) continue;
+        if (!contata(po.get())) continue;
         Internal_Conta(po.get(), false, QString());
     }
+    FCoppieDallaConta = FCoppieTutteNuove;
+    FCoppieTutteNuove = false;
+    Internal_ApplicaNote_InDisparte();
+}
+
+QSet<std::pair<QString, QString>> TStatoOccupazioneCelle_PiuGiorni::Internal_CoppieContate() const {
+    if (!FCoppieDallaConta) return FDict_BookindIdAndSpotId_Exists;
+    // Every pair counted is in the counts of its spot, and only those.
+    QSet<std::pair<QString, QString>> out;
+    Internal_PerOgniCellaContata([&](const QString& a_cella, const std::vector<TContata>& a_contate) {
+        for (const TContata& c : a_contate) out.insert(std::pair<QString, QString>(c.Id, a_cella));
+    });
+    return out;
+}
+
+bool TStatoOccupazioneCelle_PiuGiorni::Internal_CoppiaNuova(const QString& a_poId, const QString& a_cellaId) {
+    if (FCoppieTutteNuove) return true;
+    if (FCoppieDallaConta) {
+        const std::vector<TContata>* contate = Internal_Contate(a_cellaId);
+        return !contate || std::none_of(contate->begin(), contate->end(),
+                                        [&](const TContata& c) { return c.Id == a_poId; });
+    }
+    // One hash of the pair: inserted only when new.
+    const qsizetype before = FDict_BookindIdAndSpotId_Exists.size();
+    FDict_BookindIdAndSpotId_Exists.insert(std::pair<QString, QString>(a_poId, a_cellaId));
+    return FDict_BookindIdAndSpotId_Exists.size() != before;
 }
 
 TStatoOccupazioneCelle_PiuGiorni::~TStatoOccupazioneCelle_PiuGiorni() = default;
@@ -144,12 +193,14 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
         // The rest once per booking and spot over the whole period.
         if (prima.Vista) continue;
         prima.Vista = true;
+        if (FPeriodiDiOsservazione_IsOneDay) {
+            Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
+            continue;
+        }
+        // Asked before the count is noted: the pair is new when no earlier count holds it.
+        const bool nuova = Internal_CoppiaNuova(a_po->Id, pss->CellaId);
         Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
-        if (FPeriodiDiOsservazione_IsOneDay) continue;
-        // One hash of the pair: inserted only when new.
-        const qsizetype before = FDict_BookindIdAndSpotId_Exists.size();
-        FDict_BookindIdAndSpotId_Exists.insert(std::pair<QString, QString>(a_po->Id, pss->CellaId));
-        if (FDict_BookindIdAndSpotId_Exists.size() != before) {
+        if (nuova) {
             const int64_t da = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraDa());
             const int64_t a = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraA());
             if (da >= s && da <= e) ++item->NumeroDiArrivi;
@@ -164,8 +215,10 @@ void TStatoOccupazioneCelle_PiuGiorni::TogliPrenotazione(const QString& a_poId) 
     for (const QString& cella : Internal_TogliContata(a_poId)) {
         const auto* contate = Internal_Contate(cella);
         const std::vector<TContata> altre = contate ? *contate : std::vector<TContata>();
-        FDict_BookindIdAndSpotId_Exists.remove({a_poId, cella});
-        for (const TContata& c : altre) FDict_BookindIdAndSpotId_Exists.remove({c.Id, cella});
+        if (!FCoppieDallaConta) {
+            FDict_BookindIdAndSpotId_Exists.remove({a_poId, cella});
+            for (const TContata& c : altre) FDict_BookindIdAndSpotId_Exists.remove({c.Id, cella});
+        }
         if (altre.empty()) {
             FDict_Id_Item.remove(cella);
             FList.erase(std::remove_if(FList.begin(), FList.end(),
@@ -254,8 +307,8 @@ bool TStatoOccupazioneCelle_PiuGiorni::Compare(const TStatoOccupazioneCelle_Abst
                             {BoolText(FPeriodiDiOsservazione_IsOneDay), BoolText(other->FPeriodiDiOsservazione_IsOneDay)}));
         ok = false;
     }
-    const auto& da = FDict_BookindIdAndSpotId_Exists;
-    const auto& db = other->FDict_BookindIdAndSpotId_Exists;
+    const QSet<std::pair<QString, QString>> da = Internal_CoppieContate();
+    const QSet<std::pair<QString, QString>> db = other->Internal_CoppieContate();
     if (da.size() != db.size()) {
         ASB += Linea(Format(u"Dict.Count %d %d"_s, {int32_t(da.size()), int32_t(db.size())}));
         ok = false;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringView>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -66,7 +67,17 @@ private:
     bool FPeriodiDiOsservazione_IsOneDay = false;
     bool FDaIncludeMattina = false;
     bool FAIncludePomeriggio = false;
+    // Whether a count of that booking on that spot is the first (the pair then noted).
+    bool Internal_CoppiaNuova(const QString& a_poId, const QString& a_cellaId);
+    // The pairs of booking id and spot id counted so far.
+    QSet<std::pair<QString, QString>> Internal_CoppieContate() const;
+
     // Booking id and spot id: the two texts themselves (shared with the booking), not a joined
     // copy of them for every booking and spot of a season.
     QSet<std::pair<QString, QString>> FDict_BookindIdAndSpotId_Exists;
+    // The set above left empty: a pair is counted when a count of its spot holds it. A build from
+    // a list whose booking ids all differ meets each pair once and needs no set at all.
+    bool FCoppieDallaConta = false;
+    // A build from a list of distinct booking ids: each pair met is new.
+    bool FCoppieTutteNuove = false;
 };

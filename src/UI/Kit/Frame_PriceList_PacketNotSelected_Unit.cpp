@@ -6,6 +6,7 @@
 
 #include "KitImageLibrary_Unit.h"
 #include "KitStyle_Unit.h"
+#include "TFrame_IMMAGINI_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -88,7 +89,11 @@ void TFrame_PriceList_PacketNotSelected::Disponi() {
 
 void TFrame_PriceList_PacketNotSelected::SetIconId(int32_t a_immagineId) {
     FIcona = QImage();
-    if (a_immagineId != 0) (void)TKitImageLibrary::LoadImage(a_immagineId, FIcona);
+    // The kit's loader when one is installed, else the application's own library (the
+    // placeholders' pictures are drawn there).
+    if (a_immagineId != 0 && !TKitImageLibrary::LoadImage(a_immagineId, FIcona) && a_immagineId > 0 &&
+        a_immagineId < kImmagineId_Count)
+        (void)TImmagineId_Helper::LoadImage(TImmagineId(a_immagineId), &FIcona);
     Circle1->update();
 }
 

@@ -1,6 +1,7 @@
 // The booking card's rentals and "Altro" tabs and the panels their commands open: the dates of a
-// resource or a spot, the refund of a removal and the manual amounts sheet. Each panel is made on
-// first use, laid over the card and reused.
+// resource or a spot, the refund of a removal, and the editors of the "Altro" rows (guests, manual
+// amounts, purchases). Each panel is made on first use, laid over the card and reused; an editor
+// is made anew at each opening.
 
 #include <QLayout>
 #include <QTabWidget>
@@ -12,6 +13,9 @@
 #include "Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "Frame_PrenotazioneScheda_ModificaDate_Unit.h"
 #include "Frame_SchedaPrenotazione_EliminaRisorsa_Rimborsa_Unit.h"
+#include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
+#include "Kit/Frame_Toolbar_BackSave_Unit.h"
+#include "Pagamenti/Frame_POS_ElencoAcquisti_Unit.h"
 #include "Parametro_Rimborsa_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
@@ -146,20 +150,81 @@ void TFrame_Prenotazione_Scheda_Phone::Altro_RigaSelezionata(int32_t a_id) {
         SchedaCliente();
         return;
     }
-    if (a_id != 10) {
+    if (a_id != 7 && a_id != 10 && a_id != 13) {
         FView_Tab_Altro->GestioneRigaSelezionataTerminato();
         return;
     }
-    // The sheet is made anew at each opening.
-    delete FView_Elemento_Pagamenti;
-    FView_Elemento_Pagamenti = new TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale(this);
-    FView_Elemento_Pagamenti->FOnClose = [this](bool a_modificato) {
-        FView_Tab_Altro->GestioneRigaSelezionataTerminato();
-        Affitti_NascondiPannello(FView_Elemento_Pagamenti);
-        tcPrincipale->show();
-        if (a_modificato) (void)TUIExceptionGuard::Esegui(kOrigine_SchedaAffitti, [this] { SalvaConNotifica(); });
-    };
-    FView_Elemento_Pagamenti->ImpostaModello(FModel_InEditazione.get());
-    Affitti_MostraPannello(FView_Elemento_Pagamenti);
-    FView_Elemento_Pagamenti->AnimazioneDiAperturaTerminata();
+    // Each opening makes its editor anew.
+    Altro_LiberaEditore();
+    TPrenotazione* po = FModel_InEditazione.get();
+    switch (a_id) {
+        case 7: {
+            auto* e = new TFrame_Prenotazione_Aggiungi_Phone_NumPersone(this);
+            e->MostraToolbarBackSave(TToolbar_BackSave_Params::Empty());
+            // Back leaves the booking as it was; save has written the view into it already.
+            e->FOnModalButtonPressed = [this, e](bool a_salva) { Altro_EditoreChiuso(e, a_salva); };
+            e->ImpostaModello(po);
+            e->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
+            Altro_ApriEditore(e, a_id);
+            e->AnimazioneDiAperturaTerminata();
+            return;
+        }
+        case 10: {
+            auto* e = new TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale(this);
+            FView_Elemento_Pagamenti = e;
+            e->FOnClose = [this, e](bool a_modificato) { Altro_EditoreChiuso(e, a_modificato); };
+            e->ImpostaModello(po);
+            Altro_ApriEditore(e, a_id);
+            e->AnimazioneDiAperturaTerminata();
+            return;
+        }
+        default: {
+            // The purchases are only shown: its back button is a close with saving that finds
+            // nothing to store.
+            auto* e = new TFrame_Prenotazione_Scheda_Elemento_POSElencoAcquisti(this);
+            e->FOnChiudi = [this, e] { Altro_EditoreChiuso(e, true); };
+            e->ImpostaModello(po);
+            Altro_ApriEditore(e, a_id);
+            e->AnimazioneDiAperturaTerminata();
+            return;
+        }
+    }
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Altro_ApriEditore(QWidget* a_editore, int32_t a_riga) {
+    FAddEditView = a_editore;
+    FAddEditView_RigaQuale = a_riga;
+    Affitti_MostraPannello(a_editore);
+    tcPrincipale->hide();
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Altro_EditoreChiuso(QWidget* a_editore, bool a_risultato) {
+    // Only the editor on show closes (one let go may still report).
+    if (FAddEditView_RigaQuale == 0 || a_editore != FAddEditView.data()) return;
+    FAddEditView_RigaQuale = 0;
+    if (FView_Tab_Altro) FView_Tab_Altro->GestioneRigaSelezionataTerminato();
+    // Called from inside the editor: it goes once its handler has returned.
+    if (QWidget* e = FAddEditView.data()) {
+        Affitti_NascondiPannello(e);
+        e->deleteLater();
+    }
+    FAddEditView = nullptr;
+    FView_Elemento_Pagamenti = nullptr;
+    tcPrincipale->show();
+    // A store that fails shows why and keeps the working copy, stored again at the close.
+    if (a_risultato && FModel_InEditazione)
+        (void)TUIExceptionGuard::Esegui(kOrigine_SchedaAffitti, [this] { SalvaConNotifica(); });
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Altro_LiberaEditore() {
+    FAddEditView_RigaQuale = 0;
+    if (QWidget* e = FAddEditView.data()) {
+        if (auto* v = dynamic_cast<IPrimaDiChiamareFree*>(e)) v->PrimaDiChiamareFree();
+        if (auto* v = dynamic_cast<TFrame_Prenotazione_Scheda_Elemento_POSElencoAcquisti*>(e)) v->PrimaDiChiamareFree();
+        e->hide();
+        e->deleteLater();
+    }
+    FAddEditView = nullptr;
+    FView_Elemento_Pagamenti = nullptr;
+    if (tcPrincipale) tcPrincipale->show();
 }

@@ -38,6 +38,7 @@
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPrenotazione_Storia_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "TModalViewController_Cliente_Scheda_Unit.h"
 #include "TTopologia_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "UIExceptionGuard_Unit.h"
@@ -249,6 +250,7 @@ void TFrame_Prenotazione_Scheda_Phone::PrimaDiChiamareFree() {
     if (FView_ContoCorrente) FView_ContoCorrente->PrimaDiChiamareFree();
     if (FView_Spiaggia) FView_Spiaggia->PrimaDiChiamareFree();
     if (FView_HtmlPrint) FView_HtmlPrint->PrimaDiChiamareFree();
+    if (FViewSchedaCliente_ModalController) FViewSchedaCliente_ModalController->PrimaDiChiamareFree();
     if (FControllerAnimazioniPagine) FControllerAnimazioniPagine->PrimaDiChiamareFree();
     NoShow_Libera();
 }
@@ -320,6 +322,9 @@ void TFrame_Prenotazione_Scheda_Phone::AggiornaStatoCelle() {
 }
 
 void TFrame_Prenotazione_Scheda_Phone::ResetView() {
+    // The editors over the card work on the working copy that is about to go.
+    Altro_LiberaEditore();
+    if (FViewSchedaCliente_ModalController) FViewSchedaCliente_ModalController->PrimaDiChiamareFree();
     FSaveAndCloseClickTimerExecuting = false;
     FPulsanteChiudi_InCorso = false;
     tcPrincipale->setCurrentWidget(tiStato);
@@ -566,6 +571,9 @@ void TFrame_Prenotazione_Scheda_Phone::ChiusuraTerminata() {
 }
 
 void TFrame_Prenotazione_Scheda_Phone::Rilascia() {
+    Altro_LiberaEditore();
+    // The customer card works on the working copy that goes now.
+    if (FViewSchedaCliente_ModalController) FViewSchedaCliente_ModalController->PrimaDiChiamareFree();
     FView_Tab_Importi->PremutoPulsanteChiudiNellaFormParent();
     FView_Tab_Stato->Aggiorna(nullptr);
     FView_Tab_Importi->ImpostaModello(nullptr);
@@ -725,11 +733,18 @@ void TFrame_Prenotazione_Scheda_Phone::EseguiComando(TSchedaPrenotazione_Comando
 }
 
 void TFrame_Prenotazione_Scheda_Phone::SchedaCliente() {
-    if (!FDip.ApriSchedaCliente || !FModel_InEditazione) return;
-    FDip.ApriSchedaCliente(window(), FModel_InEditazione.get(), [this](bool a_modificata) {
-        // Stored only when the card closes.
-        if (a_modificata) FView_Tab_Stato->Aggiorna(FModel_InEditazione.get());
-    });
+    if (!FModel_InEditazione) return;
+    // Stored only when the card closes.
+    auto fatto = [this](bool a_modificata) {
+        if (a_modificata && FModel_InEditazione) FView_Tab_Stato->Aggiorna(FModel_InEditazione.get());
+    };
+    if (FDip.ApriSchedaCliente) {
+        FDip.ApriSchedaCliente(window(), FModel_InEditazione.get(), std::move(fatto));
+        return;
+    }
+    if (!FViewSchedaCliente_ModalController) FViewSchedaCliente_ModalController = std::make_unique<TModalViewController_Cliente_Scheda>();
+    FViewSchedaCliente_ModalController->FOnViewPOSClosed = std::move(fatto);
+    FViewSchedaCliente_ModalController->ViewPOS_Apri(window(), FModel_InEditazione.get());
 }
 
 // Moving a booked spot: the beach view's picker, then the move on the working copy and a store.

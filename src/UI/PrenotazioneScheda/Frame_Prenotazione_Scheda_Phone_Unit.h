@@ -44,6 +44,7 @@ class TFrame_PrenotazioneScheda_ModificaDateOmbrellone;
 class TFrame_PrenotazioneScheda_ModificaDateRisorsa;
 class TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale;
 class TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa;
+class TModalViewController_Cliente_Scheda;
 class TPOS_Acquisto;
 class TPrenotazione;
 class TQBX_AnimazioneView;
@@ -80,7 +81,8 @@ struct TFrame_Prenotazione_Scheda_Phone_Dipendenze {
     TPrenotazione_Scheda_Archivio_Dipendenze Archivio;
     TBeachView_SharedState* StatoCondiviso = nullptr;  // default: the application's
     std::function<bool()> PuoiMostrareImporti;          // default: the operator's and the device's
-    // The customer card over the card (a_fatto(changed) when it closes); default: none yet.
+    // The customer card over the card (a_fatto(changed) when it closes); default: the customer
+    // step of the add-booking flow as a modal panel over the card's window.
     std::function<void(QWidget* a_parent, TPrenotazione* a_po, std::function<void(bool a_modificata)> a_fatto)> ApriSchedaCliente;
     // The add-purchase view and its data; default: none.
     std::function<std::shared_ptr<IScheda_VistaAggiungiAcquisto>(QWidget* a_card)> VistaAggiungiAcquisto;
@@ -173,6 +175,10 @@ public:
     TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa* PannelloRimborso() const { return FView_EliminaRisorsaAccredita; }
     TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale* SchedaImporti() const { return FView_Elemento_Pagamenti; }
     TFrame_Prenotazione_NoShow_List* TabNoShow() const { return FView_NoShow; }
+    TModalViewController_Cliente_Scheda* SchedaClienteController() const { return FViewSchedaCliente_ModalController.get(); }
+    // The "Altro" row's editor on show (none when closed) and its row id.
+    QWidget* EditoreAltro() const { return FAddEditView.data(); }
+    int32_t EditoreAltro_Riga() const { return FAddEditView_RigaQuale; }
 
     // Test seams: the labels of the history rows, the start of the summary print.
     QStringList RigheStoria() const;
@@ -225,6 +231,9 @@ private:
     void NoShow_Crea(QWidget* a_tab);
     void NoShow_Aggiorna();
     void NoShow_Libera();
+    void Altro_ApriEditore(QWidget* a_editore, int32_t a_riga);
+    void Altro_EditoreChiuso(QWidget* a_editore, bool a_risultato);
+    void Altro_LiberaEditore();
 
     TFrame_Prenotazione_Scheda_Phone_Dipendenze FDip;
     std::unique_ptr<TPrenotazione_Scheda_Archivio> FArchivio;
@@ -270,4 +279,7 @@ private:
     TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa* FView_EliminaRisorsaAccredita = nullptr;
     TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale* FView_Elemento_Pagamenti = nullptr;
     TFrame_Prenotazione_NoShow_List* FView_NoShow = nullptr;
+    QPointer<QWidget> FAddEditView;
+    int32_t FAddEditView_RigaQuale = 0;
+    std::unique_ptr<TModalViewController_Cliente_Scheda> FViewSchedaCliente_ModalController;
 };

@@ -797,7 +797,7 @@ void TFrame_BarraLaterale_TabColorati::sbtnDrawSpotDisplacement_ToggleClick() {
 }
 
 void TFrame_BarraLaterale_TabColorati::MenuLaterale_Listener(const TStatoSpiaggia_MenuLaterale_Message& a_msg) {
-    switch (a_msg.FMenuItemId) {
+    switch (a_msg.MenuItemId()) {
         case 41:
         case 44: Interruttore_Imposta(true); break;
         case 42:

@@ -7,12 +7,14 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include "App/BeachView_CmdReads_Unit.h"
 #include "App/BeachView_CmdQueueItems_Unit.h"
 #include "BeachView_SharedState_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Exception_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UI/GrigliaArredi/GrigliaArredi_Stampa_Fmx_Unit.h"
@@ -193,37 +195,55 @@ bool TForm_StatoSpiaggia::GrigliaArredi_EnqueueCmd() {
     return CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_PrintGrigliaArredi>(0));
 }
 
-// Built and printed on a pool task from the reading on show; the command ends with the print.
+// Built and printed on a pool task from the reading on show (a one-day observation has its
+// bookings read again first); the command ends with the print, also when it fails.
 int32_t TForm_StatoSpiaggia::GrigliaArredi_Stampa_FromCmd(int32_t a_stato) {
     FPrintGrigliaArredi_CmdInterlockedState = a_stato;
     const QString spiaggia = FSpiaggiaId;
     const TDateTime giorno = FOsservatoDa > 0 ? DateTimeCore::DateOf(FOsservatoDa) : TClock::Today();
     const auto stampa = FDip.StampaGrigliaArredi;
+    const bool server = FDip.ModalitaServer && FDip.ModalitaServer();
+    const std::shared_ptr<std::recursive_mutex> lock = FLetturaStatoSpiaggia_Lock;
+    const auto leggiCopia = FDip.LeggiPrenotazioneCopia;
+    const auto leggiTesti = FDip.LeggiTestiPrenotazioni;
     const std::weak_ptr<bool> vivo = FVivo;
-    QThreadPool::globalInstance()->start([this, vivo, spiaggia, giorno, stampa] {
+    Attesa_Mostra();
+    QThreadPool::globalInstance()->start([=, this] {
         QString errore;
         bool ok = false;
         try {
-            TCalvexa_TieniDati progetto;
-            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"PrintGrigliaArredi"_s);
-            TBeachView_ReadResult* res = uso.Valido();
-            if (!res) {
-                errore = u"Errore: i dati della spiaggia non sono disponibili."_s;
-            } else {
-                std::lock_guard<std::recursive_mutex> lock(res->BookingsLock());
-                ok = stampa && stampa(spiaggia, res->Bookings(), giorno, errore);
-                if (!stampa) errore = u"Errore: Stampa griglia arredi non riusciuta."_s;
+            const uint8_t r = TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(true, lock.get(), leggiCopia);
+            if (r == 1) (void)TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(false, lock.get(), leggiCopia);
+            else if (r == 2) (void)TBeachView_CmdReads::Repository_Read_BookingTexts_Sync(server, lock.get(), leggiTesti);
+            // The bookings are copied under the lock and printed without it.
+            std::unique_ptr<TElencoDi_Prenotazione> copia;
+            if (r > 0) {
+                TCalvexa_TieniDati progetto;
+                TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Main GeneraGrigliaArredi"_s);
+                if (TBeachView_ReadResult* res = uso.Valido()) {
+                    std::lock_guard<std::recursive_mutex> lk(res->BookingsLock());
+                    copia = res->Bookings()->DeepClone();
+                }
+            }
+            if (!copia) errore = u"Errore: i dati della spiaggia non sono disponibili."_s;
+            else if (!stampa) errore = u"Errore: Stampa griglia arredi non riusciuta."_s;
+            else {
+                TCalvexa_TieniDati progetto;
+                ok = stampa(spiaggia, copia.get(), giorno, errore);
             }
         } catch (const std::exception& e) {
-            errore = u"Errore: Stampa griglia arredi non riusciuta.\n"_s + ExceptionMessageText(e);
+            errore = ExceptionMessageText(e);
         }
         QMetaObject::invokeMethod(
             qApp,
             [this, vivo, ok, errore] {
                 auto v = vivo.lock();
                 if (!v || !*v) return;
+                Attesa_Nascondi();
                 CmdQueue_CloseCmdState(FPrintGrigliaArredi_CmdInterlockedState);
-                if (!ok) Messaggio(errore.isEmpty() ? u"Errore: Stampa griglia arredi non riusciuta."_s : errore);
+                if (!ok)
+                    Messaggio(u"Stampa non riuscita\n"_s +
+                              (errore.isEmpty() ? u"Errore: Stampa griglia arredi non riusciuta."_s : errore));
             },
             Qt::QueuedConnection);
     });

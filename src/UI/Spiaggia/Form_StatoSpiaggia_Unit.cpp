@@ -1,4 +1,6 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
+#include "TSpiaggia_QuickStat_Unit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -387,9 +389,13 @@ void TForm_StatoSpiaggia::FormCreate() {
     lyStatoCella_Destra->setStyleSheet(u"#lyStatoCella_Destra{background:#F7F7F7;}"_s);
     auto* destra = new QVBoxLayout(lyStatoCella_Destra);
     destra->setContentsMargins(10, 10, 10, 0);
+    // With no spot selected: the statistics and legend box; with a selection, its summary.
+    FRiquadroStat = new TFrame_Spiaggia_RiquadroADestra_StatELegenda(lyStatoCella_Destra);
+    destra->addWidget(FRiquadroStat, 1);
     txtStatoCella = new QLabel(lyStatoCella_Destra);
     txtStatoCella->setWordWrap(true);
     txtStatoCella->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    txtStatoCella->hide();
     destra->addWidget(txtStatoCella, 1);
     sbtnPrenota = new QToolButton(lyStatoCella_Destra);
     sbtnPrenota->setText(u"Prenota"_s);
@@ -491,7 +497,7 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
             });
     FMenuLaterale_MessageSubscriberId = mm.SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
         [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) {
-            if (!Viste_MenuLaterale(m)) MenuLaterale(m.FMenuItemId, m.FBitmapScale);
+            if (!Viste_MenuLaterale(m)) MenuLaterale(m.MenuItemId(), m.FBitmapScale);
         });
     // Runs on the queue thread: it touches only copies, never the window, which it reaches on
     // the main thread after checking that the window still lives.
@@ -999,7 +1005,12 @@ void TForm_StatoSpiaggia::Attesa_Mostra() {
     rWait->show();
 }
 
-void TForm_StatoSpiaggia::Attesa_Nascondi() { rWait->hide(); }
+void TForm_StatoSpiaggia::Attesa_Nascondi() {
+    rWait->hide();
+    rWait->lower();
+}
+
+bool TForm_StatoSpiaggia::Attesa_Visibile() const { return rWait->isVisible(); }
 
 bool TForm_StatoSpiaggia::OpaqueScreenLettura_Visibile() const { return rOpaqueScreen_Lettura->isVisible(); }
 
@@ -1204,6 +1215,9 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     t.start();
     (void)drawer->DisegnaSpiaggia(FDisegnoInfo.get(), periodo, res ? res->StatoCelle() : nullptr,
                                   res ? res->Bookings() : nullptr, spiaggia, &FBitmap, res ? res->GiorniLiberi() : nullptr);
+    TRisorseOccupateCount_Stat risorse;
+    if (auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res); rl && rl->Lettura() && periodo)
+        risorse.IsValid = rl->Lettura()->GetRisorseOccupateNelPeriodo(periodo, risorse.SedieOccupateCount, risorse.SdraioOccupateCount);
     if (bookingsLock.owns_lock()) bookingsLock.unlock();
     FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = barra;
     ss->SpotDisplacement_DrawInfo_Set(drawer->SpotDisplacement_DrawList_GetTakeOwnership());
@@ -1226,6 +1240,7 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
         testo += u"<br><br><b>Selezionati:</b> "_s + nomi.join(u", "_s).toHtmlEscaped();
     }
     txtStatoCella->setText(testo);
+    FRiquadroStat->Aggiorna(FDisegno_QuickStat.get(), risorse);
 }
 
 void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) {
@@ -1537,8 +1552,15 @@ void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
     FCalloutCellaSelezionata_Aperto = FDisegnoInfo->FCelleSelezionate->Count() > 0;
     if (FCalloutCellaSelezionata_Aperto) Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
     sbtnPrenota->setEnabled(FDisegnoInfo->FCelleSelezionate->Count() > 0);
+    RiquadroADestra_Pagina();
     TestoSelezione_Aggiorna();
     CalloutCellaSelezionata_Aggiorna();
+}
+
+void TForm_StatoSpiaggia::RiquadroADestra_Pagina() {
+    const bool nessuna = !FDisegnoInfo || FDisegnoInfo->FCelleSelezionate->Count() == 0;
+    FRiquadroStat->setVisible(nessuna);
+    txtStatoCella->setVisible(!nessuna);
 }
 
 void TForm_StatoSpiaggia::TestoSelezione_Aggiorna() {

@@ -45,6 +45,7 @@ class TFrame_CalendarioOrizzontalePosti;
 class QBoxLayout;
 enum class TCalendarMouseAction : uint8_t;
 class TFrame_StatoSpiaggia_Opzioni;
+class TFrame_Spiaggia_RiquadroADestra_StatELegenda;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TLetturaStatoSpiaggia_Controller;
 class TLetturaStatoSpiaggia_Sostituisci_Message;
@@ -70,6 +71,7 @@ class IStatoSpiaggia_VistaSceltaPO;
 class QRectF;
 class QUrl;
 class TBeachView_SharedStateChangedMessage;
+class TBookingTexts_List;
 class TFrame_StatoSpiaggia_BookingDirectCmd;
 class TInformazioniTopologia_PiuCelle;
 class TPrenotazione;
@@ -160,6 +162,11 @@ public:
             StampaGrigliaArredi;
         // How long an add-booking request waits for a running incremental reading.
         int32_t AttesaAggiungiPO_ms = 5000;
+        // What the view commands read on a task before their view opens: a fresh copy of one
+        // booking (default: the booking repository controller) and the server's booking texts
+        // (default: the LAN server's, asked only when the bookings live there).
+        std::function<std::unique_ptr<TPrenotazione>(const QString& a_id, QString& a_errore)> LeggiPrenotazioneCopia;
+        std::function<std::unique_ptr<TBookingTexts_List>()> LeggiTestiPrenotazioni;
     };
 
     explicit TForm_StatoSpiaggia(QWidget* a_parent = nullptr);
@@ -273,6 +280,7 @@ public:
     QString UltimoErroreLettura() const { return FReadBookingsState_LastRead_ErrorMessage; }
     int32_t DisegniCount() const { return FDisegnaCount; }
     const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
+    TFrame_Spiaggia_RiquadroADestra_StatELegenda* RiquadroStat() const { return FRiquadroStat; }
     const QImage& Bitmap() const { return FBitmap; }
     QScrollArea* ImageViewer() const { return ImageViewer1; }
     TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const { return FView_BarraComandiInferiore; }
@@ -388,6 +396,8 @@ public:
     void SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number);
     bool GrigliaArredi_EnqueueCmd();
     bool GrigliaArredi_StampaInCorso() const { return FPrintGrigliaArredi_CmdInterlockedState != 0; }
+    // The wait panel over the map while a view command reads.
+    bool Attesa_Visibile() const;
 
 protected:
     void closeEvent(QCloseEvent* a_event) override;
@@ -417,6 +427,8 @@ private:
     void LetturaInCorso_NascondiUI();
     void CelleSelezionate_Aggiorna();
     void TestoSelezione_Aggiorna();
+    // The statistics box with no spot selected, the selection's summary otherwise.
+    void RiquadroADestra_Pagina();
     void BarraComandiInferiore_AggiornaModello();
     void ViewportMover_Aggiorna(bool a_invalidate);
     void DrawOptions_Ricarica();
@@ -483,6 +495,9 @@ private:
     void ViewBookingDirectCmd_Show_FromCmd(const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId);
     void ViewBookingDirectCmd_Chiudi();
     void VistaLaterale_Mostra(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
+    // The reads the view needs, on a task behind the wait panel, then the view; a read that
+    // raises or finds nothing to show gives the command's state back.
+    void VistaLaterale_LeggiPoiMostra(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
     void VistaLaterale_Chiudi(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
     void View_Copia_Chiudi(bool a_confermato);
     void SostituisciPO_o_Aggiorna_MainThread(const QString& a_bookingId, bool a_eliminata, bool a_nuovaLettura);
@@ -569,6 +584,7 @@ private:
     TStatoSpiaggia_MappaWidget* FMappa;
     QWidget* lyStatoCella_Destra;
     QLabel* txtStatoCella;
+    TFrame_Spiaggia_RiquadroADestra_StatELegenda* FRiquadroStat = nullptr;
     QToolButton* sbtnPrenota;
     QWidget* lyViewportMover;
     QWidget* rZoom_FullWidth;

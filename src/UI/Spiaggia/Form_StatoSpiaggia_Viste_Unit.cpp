@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,6 +31,7 @@
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "App/BeachView_CmdParams_Unit.h"
+#include "App/BeachView_CmdReads_Unit.h"
 #include "App/BeachView_CmdQueueItems_Unit.h"
 #include "Modelli/BeachView_DrawOptionsCfgHelper_Unit.h"
 #include "App/BeachView_FastSetParams_Unit.h"
@@ -195,6 +197,8 @@ void TForm_StatoSpiaggia::Viste_Crea() {
     FViste.reset(new TStatoSpiaggia_VisteOspitate);
     auto& V = *FViste;
     if (!FDip.RepositoryController) FDip.RepositoryController = [] { return AppServices().CreateBookingRepositoryController(); };
+    if (!FDip.LeggiPrenotazioneCopia) FDip.LeggiPrenotazioneCopia = TBeachView_CmdReads::LeggiCopia_Default();
+    if (!FDip.LeggiTestiPrenotazioni) FDip.LeggiTestiPrenotazioni = TBeachView_CmdReads::LeggiTesti_Default();
     V.FCelleSelezionate_Topologia = std::make_unique<TInformazioniTopologia_PiuCelle>();
     V.FCelleSelezionate_StatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     V.FPopupController_DrawOptions.SetParentForm(this);
@@ -481,7 +485,7 @@ int32_t TForm_StatoSpiaggia::Viste_CmdQueue_Esegui(const std::shared_ptr<TCmdQue
             return 0;
         }
         V.FVistaLaterale_CmdInterlockedState[Indice(tipo)] = stato;
-        VistaLaterale_Mostra(tipo);
+        VistaLaterale_LeggiPoiMostra(tipo);
         return 1;
     }
     return -1;
@@ -1101,6 +1105,64 @@ void TForm_StatoSpiaggia::VistaLaterale_Mostra(TStatoSpiaggia_VistaLaterale_Tipo
     }
 }
 
+void TForm_StatoSpiaggia::VistaLaterale_LeggiPoiMostra(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) {
+    RichiedeMainThread("VistaLaterale_LeggiPoiMostra");
+    Attesa_Mostra();
+    const bool server = FDip.ModalitaServer && FDip.ModalitaServer();
+    const std::shared_ptr<std::recursive_mutex> lock = FLetturaStatoSpiaggia_Lock;
+    const auto leggiCopia = FDip.LeggiPrenotazioneCopia;
+    const auto leggiTesti = FDip.LeggiTestiPrenotazioni;
+    const auto log = FDip.Log;
+    QPointer<TForm_StatoSpiaggia> self(this);
+    QThreadPool::globalInstance()->start([=] {
+        // 1: the view opens; 0: it has nothing to show.
+        uint8_t r = 1;
+        QString errore;
+        try {
+            const auto testi = [&] { (void)TBeachView_CmdReads::Repository_Read_BookingTexts_Sync(server, lock.get(), leggiTesti); };
+            switch (a_tipo) {
+                case TL::Tableau:
+                case TL::Cerca:
+                case TL::VisioneComplessiva: testi(); break;
+                case TL::ElencoClienti:
+                case TL::Statistiche:
+                    r = TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(true, lock.get(), leggiCopia);
+                    if (r == 1) {
+                        (void)TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(false, lock.get(), leggiCopia);
+                        if (a_tipo == TL::Statistiche) testi();
+                    } else if (r == 2) {
+                        testi();
+                    }
+                    break;
+            }
+        } catch (const std::exception& e) {
+            errore = ExceptionMessageText(e);
+            if (errore.isEmpty()) errore = u"Errore di lettura."_s;
+            if (log) log(u"[BeachView] View read ERROR "_s + errore);
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, a_tipo, r, errore] {
+                if (!self) return;
+                TForm_StatoSpiaggia* w = self.data();
+                if (!w->FViste) return;
+                w->Attesa_Nascondi();
+                int32_t& stato = w->FViste->FVistaLaterale_CmdInterlockedState[Indice(a_tipo)];
+                if (!errore.isEmpty()) {
+                    w->Messaggio(errore);
+                    w->CmdQueue_CloseCmdState(stato);
+                    return;
+                }
+                if (r == 0) {
+                    w->CmdQueue_CloseCmdState(stato);
+                    return;
+                }
+                w->VistaLaterale_Mostra(a_tipo);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void TForm_StatoSpiaggia::VistaLaterale_Chiudi(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) {
     auto& V = *FViste;
     TRientro rientro(V);
@@ -1255,29 +1317,44 @@ void TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QString
     const std::weak_ptr<bool> vivo = FVivo;
     QThreadPool::globalInstance()->start([this, factory, stato, a_bookingId, vivo] {
         QString testo;
-        bool modificata = false;
+        bool modificata = false, eliminata = false;
         try {
             auto ctrl = factory ? factory() : nullptr;
-            const std::shared_ptr<ISaveBookingResult> esito =
-                ctrl ? ctrl->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(a_bookingId) : nullptr;
-            if (!esito) testo = u"La prenotazione non è stata modificata."_s;
-            else if (!esito->GetSuccess())
-                testo = esito->GetErrorMessage().isEmpty() ? u"La prenotazione non è stata modificata."_s : esito->GetErrorMessage();
-            else {
-                modificata = true;
-                const TPrenotazione* salvata = esito->GetSavedBookingRef();
-                testo = salvata && salvata->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata ? u"Occupazione terminata."_s
-                                                                                                  : u"Prenotazione annullata."_s;
+            QString errore;
+            const std::unique_ptr<TPrenotazione> attuale = ctrl ? ctrl->LeggiPODalRepository_Copia(a_bookingId, errore) : nullptr;
+            if (!attuale) {
+                testo = errore.isEmpty() ? u"La prenotazione non è stata modificata."_s : errore;
+            } else if (attuale->Stato() == TPOTipo_Enum::POTipo_Occupazione) {
+                // Freeing an occupied spot checks the guest out: the booking and its payments stay.
+                const std::shared_ptr<ISaveBookingResult> esito =
+                    ctrl->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(a_bookingId);
+                if (!esito || !esito->GetSuccess())
+                    testo = esito && !esito->GetErrorMessage().isEmpty() ? esito->GetErrorMessage()
+                                                                        : u"La prenotazione non è stata modificata."_s;
+                else {
+                    modificata = true;
+                    testo = u"Occupazione terminata."_s;
+                }
+            } else if (attuale->Stato() == TPOTipo_Enum::POTipo_Prenotazione) {
+                // A booking not yet arrived is deleted, as its question said.
+                if (ctrl->Repository_Delete(a_bookingId, errore)) {
+                    modificata = eliminata = true;
+                    testo = u"Prenotazione eliminata."_s;
+                } else {
+                    testo = errore.isEmpty() ? u"La prenotazione non è stata eliminata."_s : errore;
+                }
+            } else {
+                testo = u"La prenotazione non è stata modificata."_s;
             }
         } catch (const std::exception& e) {
             testo = ExceptionMessageText(e);
         }
         QMetaObject::invokeMethod(
             qApp,
-            [this, vivo, stato, a_bookingId, testo, modificata] {
+            [this, vivo, stato, a_bookingId, testo, modificata, eliminata] {
                 auto v = vivo.lock();
                 if (!v || !*v) return;
-                if (modificata) SostituisciPO_o_Aggiorna(stato, a_bookingId, false);
+                if (modificata) SostituisciPO_o_Aggiorna(stato, a_bookingId, eliminata);
                 Messaggio(testo);
             },
             Qt::QueuedConnection);
@@ -1551,7 +1628,7 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
 bool TForm_StatoSpiaggia::Viste_MenuLaterale(const TStatoSpiaggia_MenuLaterale_Message& a_msg) {
     namespace M = StatoSpiaggia_MenuIdViste;
     try {
-        switch (a_msg.FMenuItemId) {
+        switch (a_msg.MenuItemId()) {
             case M::kCerca: VistaLaterale_EnqueueCmd(TL::Cerca); return true;
             case M::kStatistiche: VistaLaterale_EnqueueCmd(TL::Statistiche); return true;
             case M::kTableau: VistaLaterale_EnqueueCmd(TL::Tableau); return true;
@@ -1577,8 +1654,8 @@ bool TForm_StatoSpiaggia::Viste_MenuLaterale(const TStatoSpiaggia_MenuLaterale_M
             case M::kSpostamenti_Si:
             case M::kSpostamenti_No:
             case M::kSpostamenti_Inverti:
-                FDraw_SpotDisplacements = a_msg.FMenuItemId == M::kSpostamenti_Si  ? true
-                                          : a_msg.FMenuItemId == M::kSpostamenti_No ? false
+                FDraw_SpotDisplacements = a_msg.MenuItemId() == M::kSpostamenti_Si  ? true
+                                          : a_msg.MenuItemId() == M::kSpostamenti_No ? false
                                                                                     : !FDraw_SpotDisplacements;
                 Spiaggia_Ridisegna();
                 return true;

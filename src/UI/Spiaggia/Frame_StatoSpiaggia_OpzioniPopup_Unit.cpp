@@ -186,7 +186,8 @@ void TFrame_StatoSpiaggia_Opzioni_FontSize::ImpostaModalitaSfondoScuro() {
 QString TFrame_StatoSpiaggia_Opzioni_FontSize::Testo() const { return txtZoom->text(); }
 
 void TFrame_StatoSpiaggia_Opzioni_FontSize::Imposta(TFontSizeMode_Enum, Currency a_size) {
-    if (a_size <= Currency::FromRaw(5000)) a_size = Currency(1);
+    // Only a size below the smallest offered (0: not set) reads as 100 %.
+    if (a_size < Currency::FromRaw(5000)) a_size = Currency(1);
     Set(a_size, false);
 }
 
@@ -349,20 +350,14 @@ TFrame_Calvexa_FontOptions::TFrame_Calvexa_FontOptions(QWidget* a_parent) : QWid
         if (FUIDisableCount != 0 || FBeachId.isEmpty()) return;
         if (FModello) FModello->FColori = a_tema;
         TTimerOneShot::Start(40, this, [a_tema] {
-            TStatoSpiaggia_MenuLaterale_Message m;
-            m.FMenuItemId = StatoSpiaggia_MenuId::kColore;
-            m.FColor = a_tema;
-            TMessageManager::DefaultManager().SendMessage(nullptr, m);
+            TStatoSpiaggia_MessageFactory::SendMessage_SpiaggiaColorChanged(a_tema);
         });
     };
     FView_FontSize->FOnModificato = [this](Currency a_size) {
         if (FUIDisableCount != 0 || FBeachId.isEmpty()) return;
         TStatoSpiaggia_Opzioni_Azioni::FontSize(FModello, a_size);
         TTimerOneShot::Start(40, this, [a_size] {
-            TStatoSpiaggia_MenuLaterale_Message m;
-            m.FMenuItemId = StatoSpiaggia_MenuIdViste::kFontSize;
-            m.FFontSizePerc = a_size;
-            TMessageManager::DefaultManager().SendMessage(nullptr, m);
+            TStatoSpiaggia_MessageFactory::SendMessage_FontSizeChanged(a_size);
         });
     };
 }

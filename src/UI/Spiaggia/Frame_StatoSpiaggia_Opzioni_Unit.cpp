@@ -233,19 +233,13 @@ TFrame_StatoSpiaggia_Opzioni::TFrame_StatoSpiaggia_Opzioni(QWidget* a_parent) : 
     v->addSpacing(24);
     v->addStretch(1);
 
-    FView_Zoom->FOnModificato = [](float a_scale) { TStatoSpiaggia_MessageFactory::MenuLaterale_SendFloat(a_scale); };
+    FView_Zoom->FOnModificato = [](float a_scale) { TStatoSpiaggia_MessageFactory::SendMessage_SpiaggiaBitmapScaleChanged(a_scale); };
     FView_Colori->FOnColoreSpiaggiaModificatoProc = [](int32_t a_tema) {
-        TStatoSpiaggia_MenuLaterale_Message m;
-        m.FMenuItemId = StatoSpiaggia_MenuId::kColore;
-        m.FColor = a_tema;
-        TMessageManager::DefaultManager().SendMessage(nullptr, m);
+        TStatoSpiaggia_MessageFactory::SendMessage_SpiaggiaColorChanged(a_tema);
     };
     FView_FontSize->FOnModificato = [this](Currency a_size) {
         TStatoSpiaggia_Opzioni_Azioni::FontSize(FModello, a_size);
-        TStatoSpiaggia_MenuLaterale_Message m;
-        m.FMenuItemId = StatoSpiaggia_MenuIdViste::kFontSize;
-        m.FFontSizePerc = a_size;
-        TMessageManager::DefaultManager().SendMessage(nullptr, m);
+        TStatoSpiaggia_MessageFactory::SendMessage_FontSizeChanged(a_size);
     };
     for (QCheckBox* s : {SwitchVibrazione, SwitchOpacizzaOccupati, SwitchMostraSimboloPrenotazione, SwitchArriviEPartenzeDueOPiuGG})
         connect(s, &QCheckBox::toggled, this, [this, s] {

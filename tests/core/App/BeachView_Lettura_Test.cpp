@@ -151,6 +151,42 @@ TEST_F(BeachViewReadingResult, SavesAndDeletesReportedByTheRepositoryControllerC
     EXPECT_EQ(Stato(*r, u"{A3}"_s), kLibera);
 }
 
+// A store reported by the repository controller changes the booking's own spots in place (the
+// occupancy is not counted again for the whole beach) and ends as a reading of the new list does.
+TEST_F(BeachViewReadingResult, AStoreReportedByTheControllerUpdatesOnlyTheBookingsSpotsAndMatchesAFreshCount) {
+    TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+    auto r = Lettura();
+    ss->DataFromRep_Set(r, false);
+    const TStatoOccupazioneCelle_Abstract* prima = r->Lettura()->StatoOccupazioneCelle();
+    ASSERT_TRUE(prima);
+
+    // B1 shortened to 1-2 July and moved to {A2}; B3 from 10-12 July to 3 July.
+    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*Con(Booking(u"C1"_s, J(1), J(2), u"{A2}"_s), u"{B1}"_s));
+    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*Con(Booking(u"C3"_s, J(3), J(3), u"{A3}"_s), u"{B3}"_s));
+    EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle(), prima);
+
+    // The same bookings read afresh.
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    list->Add(Con(Booking(u"C1"_s, J(1), J(2), u"{A2}"_s), u"{B1}"_s));
+    list->Add(Con(Booking(u"C2"_s, J(3), J(3), u"{A2}"_s), u"{B2}"_s));
+    list->Add(Con(Booking(u"C3"_s, J(3), J(3), u"{A3}"_s), u"{B3}"_s));
+    TPeriodoDiOsservazione_PiuGiorni letto(J(1), true, J(31), true);
+    auto fresca = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(list), nullptr);
+    fresca->SetTopologia(beach_reading_test::Beach(4));
+    TPeriodoDiOsservazione_SingoloGiorno disegno(J(3), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    fresca->GeneraStatoOccupazione(&disegno, 4);
+    fresca->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
+    TBeachView_ReadResult_Lettura attesa(fresca, 4);
+    for (const QString cella : {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s, u"{A4}"_s}) {
+        SCOPED_TRACE(cella.toStdString());
+        EXPECT_EQ(Stato(*r, cella), Stato(attesa, cella));
+        TDisegnaSpiaggia_SpotBookingInfo a, b;
+        EXPECT_EQ(r->StatoCelle()->Find_bySpotId(cella, a), attesa.StatoCelle()->Find_bySpotId(cella, b));
+    }
+    EXPECT_EQ(Stato(*r, u"{A1}"_s), kLibera);
+    EXPECT_EQ(Stato(*r, u"{A3}"_s), kOccupata);
+}
+
 TEST_F(BeachViewReadingResult, ASpotsStateGetsTheBookingCopiesOfTheStateOnShow) {
     TBeachView_SharedState::Instance()->DataFromRep_Set(Lettura(), false);
     ASSERT_EQ(GetBookingCacheInRAM().Count(), 0);

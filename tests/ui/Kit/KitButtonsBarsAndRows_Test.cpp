@@ -362,6 +362,42 @@ TEST(TFrame_PriceList_PacketNotSelected, ShowsTitleAndSubtitleAndAnEmptyIconForN
     EXPECT_EQ(p.LyCenter()->x(), 8);
 }
 
+TEST(TFrame_PriceList_PacketNotSelected, TheEmptyListPicturesAreDrawnInTheEllipse) {
+    // Without a kit loader the application's own pictures fill the ellipse; each differs.
+    struct TCaso {
+        int32_t Id;
+        const char* Png;
+    };
+    const TCaso casi[] = {{128, "kit2-vuoto-aggiorna"}, {126, "kit2-vuoto-ospiti"}, {127, "kit2-vuoto-filtro"}};
+    QList<QImage> viste;
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Png);
+        TFrame_PriceList_PacketNotSelected p;
+        p.resize(320, 325);
+        p.SetTitle(u"Arrivi"_s);
+        p.SetSubTitle(u"Qui verranno visualizzati gli arrivi"_s);
+        p.SetIconId(c.Id);
+        ASSERT_FALSE(p.Icona().isNull());
+        int pieni = 0;
+        for (int y = 0; y < p.Icona().height(); ++y)
+            for (int x = 0; x < p.Icona().width(); ++x) pieni += p.Icona().pixelColor(x, y).alpha() > 128 ? 1 : 0;
+        EXPECT_GT(pieni, p.Icona().width() * p.Icona().height() / 20);
+        // The picture's colour, the pale yellow of its name.
+        QColor colore;
+        for (int y = 0; y < p.Icona().height() && !colore.isValid(); ++y)
+            for (int x = 0; x < p.Icona().width(); ++x)
+                if (p.Icona().pixelColor(x, y).alpha() == 255) {
+                    colore = p.Icona().pixelColor(x, y);
+                    break;
+                }
+        EXPECT_EQ(colore.rgb(), QColor(0xFF, 0xF5, 0x9D).rgb());
+        EXPECT_FALSE(viste.contains(p.Icona()));
+        viste.append(p.Icona());
+        p.show();
+        SalvaPng(&p, QString::fromLatin1(c.Png));
+    }
+}
+
 // --- edit styles ---
 
 TEST(TEdit_StyleHelper, OneLookPerKindIsBuiltAndFocusSwitchesItsColours) {

@@ -45,6 +45,7 @@
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
+#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
@@ -478,6 +479,11 @@ TEST_F(LeftBarTest, ABuildThatThrowsShowsItsReasonAndTheNextRefreshFills) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !l->UpdateTaskExecuting() && l->Segnaposto_Visibile(); }, 5000));
     EXPECT_EQ(l->ItemsCount(), 0);
     EXPECT_EQ(l->Segnaposto_Sottotitolo(), u"Non è stato possibile preparare l'elenco:\narchivio non leggibile"_s);
+    // The ellipse holds its picture, not nothing.
+    const auto* segnaposto = l->findChild<TFrame_PriceList_PacketNotSelected*>(u"FView_Empty"_s);
+    ASSERT_TRUE(segnaposto);
+    ASSERT_FALSE(segnaposto->Icona().isNull());
+    EXPECT_GT(segnaposto->Icona().pixelColor(segnaposto->Icona().width() / 2 + 1, 22).alpha(), 0);
     Grab(w, u"left_bar_arrivals_failed"_s);
     l->FCostruisciRighe = vero;
     l->sbtnUpdateClick();
@@ -659,7 +665,7 @@ TEST_F(LeftBarTest, TheGridCommandPrintsTheDayOfTheBeachOnShowAndSaysWhyNot) {
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, 5000));
     EXPECT_EQ(stampate(), 2u);
-    EXPECT_EQ(FMessaggi, QStringList{u"Errore: Generazione griglia arredi non riusciuta."_s});
+    EXPECT_EQ(FMessaggi, QStringList{u"Stampa non riuscita\nErrore: Generazione griglia arredi non riusciuta."_s});
     EXPECT_FALSE(w->GrigliaArredi_StampaInCorso());
     EXPECT_EQ(FQueue.ReadState(), 0);
 }

@@ -36,6 +36,8 @@
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
+#include <QLabel>
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 
@@ -502,6 +504,9 @@ TEST_F(StatoSpiaggiaWindowTest, AnIncrementalReadingMergesTheChangedBookingsAndR
     EXPECT_EQ(Occupati(q), 4);
     EXPECT_EQ(QSet<QString>(q.CelleOccupate.begin(), q.CelleOccupate.end()),
               (QSet<QString>{FOmbrelloni[5], FOmbrelloni[3], FOccupati[1], FOccupati[2]}));
+    // The right box's counts follow the merge.
+    EXPECT_EQ(w->RiquadroStat()->Conteggi()->txtOccupati_Valore->text(), QString::number(q.OmbrelloniOccupati));
+    EXPECT_EQ(w->RiquadroStat()->Conteggi()->txtLiberi_Valore->text(), QString::number(q.OmbrelloniLiberi));
 
     // Nothing new: the map stays, and the request after asks from mark 77 again.
     const int32_t disegni2 = w->DisegniCount();
@@ -573,12 +578,25 @@ TEST_F(StatoSpiaggiaWindowTest, RelativePeriodsFollowTheCalendar) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
 }
 
-TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShowsTheOutcome) {
+// Freeing a spot: an occupation ends (the booking and its payments stay, the spot is free on the
+// map), a booking not yet arrived is deleted; without the right nothing changes.
+TEST_F(StatoSpiaggiaWindowTest, FreeingASpotChecksAnOccupationOutAndDeletesABookingNotYetArrived) {
     bool permesso = false;
     FDip.PuoModificarePrenotazioni = [&] { return permesso; };
+    // B3 is an occupation: the guest has arrived.
+    {
+        auto ctrl = AppServices().CreateBookingRepositoryController();
+        QString err;
+        auto b = ctrl->LeggiPODalRepository_Copia(FIds.value(u"B3"_s), err);
+        ASSERT_TRUE(b);
+        b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione);
+        auto builder = ctrl->CreateUpdateBookingParamsBuilder();
+        builder->SetBookingRef(b.get());
+        ASSERT_TRUE(ctrl->UpdateBooking(builder->Build())->GetSuccess());
+    }
     TForm_StatoSpiaggia* w = Apri();
     ASSERT_EQ(Occupati(*w->QuickStat()), 3);
-    const QString b1 = FIds.value(u"B1"_s);
+    const QString b1 = FIds.value(u"B1"_s), b3 = FIds.value(u"B3"_s);
 
     // Without the right nothing changes and the operator is told so.
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
@@ -586,28 +604,32 @@ TEST_F(StatoSpiaggiaWindowTest, CancellingABookingAsksTheOperatorsRightsAndShows
     EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum::POTipo_Prenotazione);
     EXPECT_FALSE(w->LetturaInCorso());
 
-    // With it, through the booking repository controller on a pool task: stored cancelled,
-    // shown, and taken off the map in place (no reading).
+    // The booking not yet arrived: deleted on a pool task and taken off the map in place.
     permesso = true;
     FMessaggi.clear();
     const int64_t letture = w->Letture();
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
-    EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione annullata."_s});
-    EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+    EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione eliminata."_s});
+    EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum(-1));
     EXPECT_EQ(w->Letture(), letture);
-    EXPECT_EQ(Occupati(*w->QuickStat()), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Occupati(*w->QuickStat()) == 2; }, 5000));
     EXPECT_FALSE(w->QuickStat()->CelleOccupate.contains(FOccupati[0]));
-    // The copy kept for the views follows the save at once.
-    auto copia = TBeachView_SharedState::Instance()->GetBooking_Copy(b1);
-    ASSERT_NE(copia, nullptr);
-    EXPECT_EQ(copia->Stato(), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+    EXPECT_EQ(TBeachView_SharedState::Instance()->GetBooking_Copy(b1), nullptr);
 
-    // A booking that cannot be cancelled again is left as it is, and the operator told.
+    // The occupation: checked out, kept with its state ended, its spot free on the map.
+    FMessaggi.clear();
+    Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
+    EXPECT_EQ(FMessaggi, QStringList{u"Occupazione terminata."_s});
+    EXPECT_EQ(StatoNelDb(u"B3"_s), TPOTipo_Enum::POTipo_Occupazione_Terminata);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->QuickStat()->CelleOccupate.contains(FOccupati[2]); }, 5000));
+
+    // Gone already: the operator is told, nothing else changes.
     FMessaggi.clear();
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
-    EXPECT_EQ(FMessaggi, QStringList{u"La prenotazione non è stata modificata."_s});
+    EXPECT_NE(FMessaggi.front(), u"Prenotazione eliminata."_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
 }
 

@@ -425,6 +425,39 @@ TEST_F(StatoSpiaggiaVisteTest, ACardWhoseHideRaisesStillLetsTheNextCommandRun) {
     EXPECT_EQ(FQueue.ReadState(), 0);
 }
 
+// While an incremental reading is on its way the card does not open: its command is consumed
+// and the next one, after the reading, opens it.
+TEST_F(StatoSpiaggiaVisteTest, TheCardIsRefusedWhileAnIncrementalReadingIsOnItsWay) {
+    TFakeScheda* scheda = nullptr;
+    FDip.VistaScheda = [&](QWidget*) {
+        auto s = std::make_unique<TFakeScheda>();
+        scheda = s.get();
+        return s;
+    };
+    FDip.ModalitaServer = [] { return true; };
+    FDip.ServerConnesso = [] { return true; };
+    FDip.LeggiEventiModificati = [](const IDiffReadParams&) { return QString(); };
+    TForm_StatoSpiaggia* w = Apri();
+    const QString b1 = FIds.value(u"B1"_s);
+    w->ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    w->TimerLeggiModificatiTimer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, 5000));
+    ASSERT_TRUE(Consegna());  // the card's command comes first
+    QTest::qWait(50);
+    EXPECT_EQ(scheda ? scheda->FAperture : 0, 0);
+    EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
+    EXPECT_TRUE(NelLog(u"ShowBookingDetailView ERROR ReadDiffRunning."_s));
+    EXPECT_EQ(FQueue.ReadState(), 0);
+    // The reading runs and ends; then the card opens.
+    ASSERT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
+    w->ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    ASSERT_TRUE(Consegna());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
+    scheda->Chiudi(false);
+    EXPECT_EQ(FQueue.ReadState(), 0);
+}
+
 TEST_F(StatoSpiaggiaVisteTest, WithoutACardTheCommandIsRefusedAndAnEmptyIdClosesAtOnce) {
     TForm_StatoSpiaggia* w = Apri();
     w->ViewBookingDetail_EnqueueCmd(FIds.value(u"B1"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
@@ -696,7 +729,8 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
         EXPECT_EQ(FQueue.Count(), 1);
         ASSERT_TRUE(Consegna());
         EXPECT_EQ(FQueue.Count(), 0);
-        ASSERT_TRUE(viste.count(c.Tipo));
+        // The view opens once its reads have ended on a task.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viste.count(c.Tipo) && w->ViewAperta() == c.Vista; }, 5000));
         EXPECT_EQ(w->ViewAperta(), c.Vista);
         ASSERT_TRUE(QTest::qWaitFor([&] { return viste[c.Tipo]->FPreparazioni >= 1; }, 2000));
         EXPECT_EQ(viste[c.Tipo]->FSpiaggiaId, w->SpiaggiaId());

@@ -42,7 +42,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         FSub = FMM.SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
             [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) {
-                FInviati.push_back({m.FMenuItemId, m.FBitmapScale});
+                FInviati.push_back({m.MenuItemId(), m.FBitmapScale});
             });
         FSpiaggia.Id = u"{SPIAGGIA-1}"_s;
         FOpzioni.FBitmapScale = Currency::FromRaw(12500);  // 1.25

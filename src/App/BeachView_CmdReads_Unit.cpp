@@ -1,0 +1,113 @@
+#include "App/BeachView_CmdReads_Unit.h"
+
+#include <QUuid>
+#include <vector>
+
+#include "App/BeachView_Lettura_Unit.h"
+#include "BeachView_SharedState_Unit.h"
+#include "BookingEventsParser_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Modelli/BookingTexts_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The shared use first, then the window's lock (when there is one).
+class TUsoEBlocco {
+public:
+    TUsoEBlocco(const QString& a_chi, std::recursive_mutex* a_lock)
+        : FUso(TBeachView_SharedState::Instance(), a_chi), FLock(a_lock) {
+        if (FLock) FLock->lock();
+    }
+    ~TUsoEBlocco() {
+        if (FLock) FLock->unlock();
+    }
+    TBeachView_ReadResult_Lettura* Lettura() const {
+        auto* r = dynamic_cast<TBeachView_ReadResult_Lettura*>(FUso.Valido());
+        return r && r->Lettura() ? r : nullptr;
+    }
+
+private:
+    TBeachView_SharedState_Uso FUso;
+    std::recursive_mutex* FLock;
+};
+
+}  // namespace
+
+uint8_t TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(bool a_soloVerifica, std::recursive_mutex* a_lockFinestra,
+                                                          const TLeggiCopia& a_leggi, int32_t* a_sostituite) {
+    if (a_sostituite) *a_sostituite = 0;
+    std::unique_ptr<TPeriodoDiOsservazione> periodo;
+    QStringList ids;
+    {
+        TUsoEBlocco u(u"Main DeviCaricarePOSingoloGiorno"_s, a_lockFinestra);
+        TBeachView_ReadResult_Lettura* r = u.Lettura();
+        if (!r) return 0;
+        std::lock_guard lock(r->BookingsLock());
+        if (const TPeriodoDiOsservazione* p = r->PeriodoDisegno()) periodo = p->DeepClone();
+        if (!periodo) return 0;
+        const TPeriodoDiOsservazione_Risolvi_Result rr = periodo->Risolvi();
+        if (!rr.Valido) return 0;
+        if (rr.NumeroDiGG_Intero == 1 && !periodo->IsValid()) return 0;
+        if (a_soloVerifica) return rr.NumeroDiGG_Intero == 1 ? 1 : 2;
+        if (rr.NumeroDiGG_Intero != 1) return 1;
+        ids = r->Lettura()->GetBookingId_InPeriod(periodo.get(), false, false);
+    }
+    // The copies are read with no lock held, then replace theirs in one short step.
+    std::vector<std::unique_ptr<TPrenotazione>> copie;
+    copie.reserve(size_t(ids.size()));
+    for (const QString& id : ids) {
+        if (id.isEmpty() || !a_leggi) continue;
+        QString errore;
+        if (std::unique_ptr<TPrenotazione> b = a_leggi(id, errore)) copie.push_back(std::move(b));
+    }
+    if (copie.empty()) return 1;
+    TUsoEBlocco u(u"Main DeviCaricarePOSingoloGiorno"_s, a_lockFinestra);
+    if (TBeachView_ReadResult_Lettura* r = u.Lettura()) {
+        const int32_t n = r->SostituisciPO_Copie(std::move(copie));
+        if (a_sostituite) *a_sostituite = n;
+    }
+    return 1;
+}
+
+bool TBeachView_CmdReads::Repository_Read_BookingTexts_Sync(bool a_server, std::recursive_mutex* a_lockFinestra,
+                                                            const TLeggiTesti& a_leggi) {
+    if (!a_server || !a_leggi) return false;
+    std::unique_ptr<TBookingTexts_List> testi = a_leggi();
+    if (!testi) return false;
+    {
+        TUsoEBlocco u(u"Main Repository_Read_BookingTexts_Sync"_s, a_lockFinestra);
+        if (TBeachView_ReadResult_Lettura* r = u.Lettura()) {
+            std::lock_guard lock(r->BookingsLock());
+            r->Lettura()->Lock();
+            try {
+                if (TElencoDi_Prenotazione* l = r->Lettura()->POList()) testi->UpdateBookings(l);
+            } catch (...) {
+                r->Lettura()->UnLock();
+                throw;
+            }
+            r->Lettura()->UnLock();
+        }
+    }
+    BookingTextsCache().SetList_TakeOwnership(testi.get());
+    return true;
+}
+
+TBeachView_CmdReads::TLeggiCopia TBeachView_CmdReads::LeggiCopia_Default() {
+    return [](const QString& a_id, QString& a_errore) {
+        return AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(a_id, a_errore);
+    };
+}
+
+TBeachView_CmdReads::TLeggiTesti TBeachView_CmdReads::LeggiTesti_Default() {
+    return [] {
+        QString errore;
+        return TREST_GetBookingEvents::GetBookingTexts_AsModelList(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(),
+                                                                   errore);
+    };
+}

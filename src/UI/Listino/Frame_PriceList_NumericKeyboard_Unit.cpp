@@ -1,0 +1,154 @@
+#include "Frame_PriceList_NumericKeyboard_Unit.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "DialogService_Unit.h"
+#include "Kit/KitStyle_Unit.h"
+#include "TTimerOneShot_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kNumericKeyboardDelayMs = 60;
+int NumericKeyboardCodeOfIndex(int a_i) { return a_i < 10 ? a_i : (a_i == 10 ? TPriceList_KeyCode::kSeparator : TPriceList_KeyCode::kBack); }
+}  // namespace
+
+TFrame_PriceList_NumericKeyboard::TFrame_PriceList_NumericKeyboard(QWidget* a_owner) : QWidget(a_owner) {
+    static int s_count = 0;
+    setObjectName(u"Frame_PriceList_NumericKeyboard"_s + QString::number(++s_count));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(u"TFrame_PriceList_NumericKeyboard{background:#F4F6F8;}"
+                  "QPushButton#mode{background:#E0E0E0;border-radius:6px;padding:6px;font-size:13pt;}"
+                  "QPushButton#mode:checked{background:#1E90FF;color:white;font-weight:bold;}"_s);
+    FDotChar = QLocale().decimalPoint().at(0);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 12);
+    FTitle = new QLabel(this);
+    FTitle->setAlignment(Qt::AlignCenter);
+    QFont tf = FTitle->font();
+    tf.setBold(true);
+    tf.setPointSize(13);
+    FTitle->setFont(tf);
+    root->addWidget(FTitle);
+    auto* modes = new QHBoxLayout;
+    FAdd = new QPushButton(u"Aggiungi"_s, this);
+    FSub = new QPushButton(u"Sottrai"_s, this);
+    for (QPushButton* b : {FAdd, FSub}) {
+        b->setObjectName(u"mode"_s);
+        b->setCheckable(true);
+        modes->addWidget(b);
+    }
+    root->addLayout(modes);
+    FVisor = new QLabel(this);
+    FVisor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FVisor->setMinimumHeight(52);
+    FVisor->setStyleSheet(u"QLabel{background:white;border:1px solid #B0B0B0;border-radius:6px;font-size:24pt;padding:4px 10px;}"_s);
+    root->addWidget(FVisor);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(8);
+    const QString style =
+        u"QPushButton{background:#FFFFFF;color:#202020;border:2px solid #D0D0D0;border-radius:8px;font-size:20pt;}"
+        "QPushButton:pressed{background:%1;border-color:%2;}"_s.arg(TKitStyle::ColoreCss(0xFF9ACD32),
+                                                                    TKitStyle::ColoreCss(0xFFFFA500));
+    for (int i = 0; i < 12; ++i) {
+        const int code = NumericKeyboardCodeOfIndex(i);
+        const QString text = code == TPriceList_KeyCode::kSeparator ? QString(FDotChar)
+                             : code == TPriceList_KeyCode::kBack     ? u"⌫"_s
+                                                                     : QString::number(code);
+        auto* b = new QPushButton(text, this);
+        b->setMinimumSize(64, 52);
+        b->setStyleSheet(style);
+        b->setCursor(Qt::PointingHandCursor);
+        FKeys[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, code] { KeyInput(code); });
+    }
+    const int layout[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {10, 0, 11}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) grid->addWidget(FKeys[layout[r][c]], r, c);
+    root->addLayout(grid, 1);
+    auto* bottom = new QHBoxLayout;
+    FCancel = new QPushButton(u"Annulla"_s, this);
+    FOk = new QPushButton(u"OK"_s, this);
+    FOk->setStyleSheet(u"QPushButton{background:#1E90FF;color:white;border-radius:6px;padding:8px;font-weight:bold;}"_s);
+    bottom->addWidget(FCancel);
+    bottom->addWidget(FOk);
+    root->addLayout(bottom);
+    connect(FAdd, &QPushButton::clicked, this, [this] { sbtnMode_AddClick(); });
+    connect(FSub, &QPushButton::clicked, this, [this] { sbtnMode_SubClick(); });
+    connect(FOk, &QPushButton::clicked, this, [this] { SaveClick(); });
+    connect(FCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+    resize(340, 480);
+}
+
+void TFrame_PriceList_NumericKeyboard::Prepare(int AUserTag, const QString& ATitle, Currency AValue, bool AIsPercent) {
+    FUserTag = AUserTag;
+    FInput_Value = AValue;
+    FInput_IsPercent = AIsPercent;
+    FIsPositiveNumber = AValue >= Currency();
+    FInput.Prepare(TPriceList_NumericKeyboard_Logic::EditText(AValue), FDotChar);
+    FTitle->setText(ATitle);
+    Redraw();
+}
+
+void TFrame_PriceList_NumericKeyboard::Redraw() {
+    FAdd->setChecked(FIsPositiveNumber);
+    FSub->setChecked(!FIsPositiveNumber);
+    FVisor->setText(TPriceList_NumericKeyboard_Logic::Visor(FInput.Text(), FIsPositiveNumber, FInput_IsPercent));
+}
+
+void TFrame_PriceList_NumericKeyboard::sbtnMode_AddClick() {
+    FIsPositiveNumber = true;
+    Redraw();
+}
+
+void TFrame_PriceList_NumericKeyboard::sbtnMode_SubClick() {
+    FIsPositiveNumber = false;
+    Redraw();
+}
+
+void TFrame_PriceList_NumericKeyboard::KeyInput(int a_code) {
+    FInput.Key(a_code);
+    Redraw();
+}
+
+void TFrame_PriceList_NumericKeyboard::ParentForm_KeyUp(int AKey, QChar AKeyChar) {
+    const int code = TPriceList_KeyCode::FromKey(AKey, AKeyChar);
+    if (code == TPriceList_KeyCode::kEscape)
+        CancelClick();
+    else if (code == TPriceList_KeyCode::kEnter)
+        SaveClick();
+    else if (code != TPriceList_KeyCode::kNone)
+        KeyInput(code);
+}
+
+void TFrame_PriceList_NumericKeyboard::SaveClick() {
+    Currency v;
+    QString message;
+    if (!TPriceList_NumericKeyboard_Logic::Save(FInput.Text(), FIsPositiveNumber, v, message)) {
+        TTimerOneShot::Start(kNumericKeyboardDelayMs, this, [message] { TDialogService::Get()->MostraMessaggio(message); });
+        return;
+    }
+    TTimerOneShot::Start(kNumericKeyboardDelayMs, this, [this, v] {
+        if (FOnCloseProc) FOnCloseProc(true, v);
+    });
+}
+
+void TFrame_PriceList_NumericKeyboard::CancelClick() {
+    TTimerOneShot::Start(kNumericKeyboardDelayMs, this, [this] {
+        if (FOnCloseProc) FOnCloseProc(false, Currency());
+    });
+}
+
+QString TFrame_PriceList_NumericKeyboard::VisorText() const { return FVisor->text(); }
+QString TFrame_PriceList_NumericKeyboard::TitleText() const { return FTitle->text(); }
+
+QPushButton* TFrame_PriceList_NumericKeyboard::Key(int a_code) const {
+    for (int i = 0; i < 12; ++i)
+        if (NumericKeyboardCodeOfIndex(i) == a_code) return FKeys[i];
+    return nullptr;
+}

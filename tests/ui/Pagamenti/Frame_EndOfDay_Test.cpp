@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "../../core/Modelli/FixedClockTestSupport.h"
+#include "../Kit/KitUiTestSupport.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "EndOfDayTestSupport.h"
+#include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
+#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "UI/Pagamenti/Frame_EndOfDay_Grid_Unit.h"
+#include "UI/Pagamenti/Frame_EndOfDay_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_EndOfDay_Test_detail {
+using namespace end_of_day_test;
+
+TDateTime D(int a_month, int a_day) { return DateTimeCore::EncodeDate(2024, a_month, a_day); }
+
+std::unique_ptr<TPrenotazione> Booking(const QString& a_id, const QString& a_nome, TPOTipo_Enum a_stato, TDateTime a_da,
+                                       TDateTime a_a) {
+    auto b = std::make_unique<TPrenotazione>();
+    b->Id = a_id;
+    b->Codice = a_id.mid(1, a_id.size() - 2);
+    b->ImpostaStato_Force(a_stato);
+    b->ImpostaPermanenza(a_da, true, a_a, true);
+    b->OspiteNome = a_nome;
+    b->TotaleDaPagare = Currency(150);
+    b->TotalePagato = Currency(100);
+    b->TotaleResiduo = Currency(50);
+    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+    p->CellaId = u"{A1}"_s;
+    p->SpiaggiaId = u"{S1}"_s;
+    p->SettoreCodice = u"A"_s;
+    p->DataDa = a_da;
+    p->DataA = a_a;
+    b->PosizioniSullaSpiaggia()->Add(std::move(p));
+    return b;
+}
+
+std::unique_ptr<TElencoDi_Prenotazione> Elenco() {
+    using T = TPOTipo_Enum;
+    auto l = std::make_unique<TElencoDi_Prenotazione>();
+    l->Add(Booking(u"{B101}"_s, u"<b>Rossi</b> & Figli"_s, T::POTipo_Occupazione, D(7, 3), D(7, 10)));
+    l->Add(Booking(u"{B102}"_s, u"Bianchi Anna"_s, T::POTipo_Prenotazione, D(7, 8), D(7, 10)));
+    l->Add(Booking(u"{B103}"_s, QString(), T::POTipo_Prenotazione_InAttesa, D(7, 9), D(7, 10)));
+    l->Add(Booking(u"{B104}"_s, u"Verdi"_s, T::POTipo_Occupazione, D(7, 9), D(7, 12)));
+    return l;
+}
+
+class EndOfDayView : public calvexa_test::TFixedClockTest {
+protected:
+    EndOfDayView() : TFixedClockTest(D(7, 10) + 0.4) {}
+    void SetUp() override {
+        TFixedClockTest::SetUp();
+        Repo = std::make_shared<TFakeBookingController>();
+        Repo->Bookings = std::shared_ptr<TElencoDi_Prenotazione>(Elenco().release());
+        TEndOfDay_Controller::TDipendenze dip;
+        dip.CreaLettore = [p = Probe](const QString&) { return std::make_unique<TFakeReader>(p); };
+        dip.CreaRepository = [r = Repo] { return std::static_pointer_cast<IBookingRepositoryController>(r); };
+        dip.TimeoutLetturaMs = 600;
+        View = std::make_unique<TFrame_EndOfDay>(nullptr, dip);
+        View->resize(1280, 760);
+        View->show();
+    }
+    void TearDown() override {
+        View.reset();
+        TFixedClockTest::TearDown();
+    }
+    void Open() {
+        View->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
+        View->AnimazioneDiAperturaTerminata();
+    }
+    // Opens, waits for the reading and answers it with the list.
+    void OpenAndAnswer() {
+        const qsizetype before = Probe->Calls.size();
+        Open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == before + 1; }, 3000));
+        Probe->Answer(Riuscita(Elenco()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->GridRowsCount() == 3; }, 3000));
+    }
+    TFrame_EndOfDay_Grid* Grid() const { return View->Grid(); }
+    QString Cell(int a_row, TEndOfDay_Grid_Column a_col) const {
+        return Grid()->sg->model()->index(a_row, int(a_col)).data(Qt::UserRole).toString();
+    }
+    void ClickCheck(int a_row) {
+        const QRect r = Grid()->sg->visualRect(Grid()->sg->model()->index(a_row, 0));
+        QTest::mouseClick(Grid()->sg->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    std::shared_ptr<TReaderProbe> Probe = std::make_shared<TReaderProbe>();
+    std::shared_ptr<TFakeBookingController> Repo;
+    TDialogScope Dialogs;
+    std::unique_ptr<TFrame_EndOfDay> View;
+};
+
+TEST_F(EndOfDayView, OpeningShowsTodayAndReadsOnce160msAfterTheEntry) {
+    const qint64 opened = Probe->Clock.elapsed();
+    Open();
+    EXPECT_EQ(View->txtTitle->text(), u"Fine giornata"_s);
+    EXPECT_TRUE(View->edtFilter->text().isEmpty());
+    EXPECT_FALSE(View->sbtnToolbarGotoToday->isEnabled());
+    EXPECT_TRUE(View->sbtnToolbarGotoYesterday->isEnabled());
+    EXPECT_EQ(Grid()->FView_Empty->TxtTitle()->text(), u"LETTURA DATI IN CORSO.."_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 1; }, 3000));
+    EXPECT_GE(Probe->Calls[0].AtMs - opened, 155);
+    kit_test::SalvaPng(View.get(), u"EndOfDay_Reading"_s);
+    EXPECT_EQ(Probe->Calls[0].Caller, u"Fine giornata"_s);
+    EXPECT_DOUBLE_EQ(Probe->Calls[0].Day, D(7, 10));
+    EXPECT_FALSE(View->DateEdit1->isEnabled());
+    EXPECT_FALSE(View->sbtnToolbarTop_Close->isEnabled());
+    EXPECT_FALSE(Grid()->isEnabled());
+    ASSERT_TRUE(View->WaitAnimation());
+    EXPECT_TRUE(View->WaitAnimation()->IsVisible());
+
+    // Typing or changing day while it reads asks for nothing more.
+    QTest::keyClicks(View->edtFilter, u"ro"_s);
+    QTest::keyClick(View->edtFilter, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(Probe->Calls.size(), 1);
+
+    Probe->Answer(Riuscita(Elenco()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->GridRowsCount() == 3; }, 3000));
+    EXPECT_TRUE(View->DateEdit1->isEnabled());
+    EXPECT_TRUE(View->sbtnToolbarTop_Close->isEnabled());
+    EXPECT_TRUE(Grid()->isEnabled());
+    EXPECT_FALSE(View->WaitAnimation()->IsVisible());
+    EXPECT_FALSE(Grid()->FView_Empty->isVisible());
+    EXPECT_EQ(Cell(0, TEndOfDay_Grid_Column::BookingCode), u"B101"_s);
+    EXPECT_EQ(Cell(2, TEndOfDay_Grid_Column::GuestName), u"-nome non digitato-"_s);
+    // The guest panel shows the name as plain text.
+    EXPECT_EQ(Grid()->WebBrowserSelectedGuests->toPlainText().trimmed(), u"Ospite: <b>Rossi</b> & Figli"_s);
+    EXPECT_FALSE(Grid()->ToolbarActive());
+    EXPECT_FALSE(Grid()->sbtnToolbarCheckExecute->isEnabled());
+    kit_test::SalvaPng(View.get(), u"EndOfDay_Rows_ToolbarInactive"_s);
+}
+
+TEST_F(EndOfDayView, YesterdaySetsThePickerTheTitleAndReadsThatDay) {
+    OpenAndAnswer();
+    QTest::mouseClick(View->sbtnToolbarGotoYesterday, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, 3000));
+    EXPECT_DOUBLE_EQ(View->PickerDay(), D(7, 9));
+    EXPECT_DOUBLE_EQ(Probe->Calls[1].Day, D(7, 9));
+    EXPECT_EQ(View->txtTitle->text(), u"Fine giornata (ieri martedì 9 luglio)"_s);
+    EXPECT_FALSE(View->sbtnToolbarGotoYesterday->isEnabled());
+    EXPECT_TRUE(View->sbtnToolbarGotoToday->isEnabled());
+    Probe->Answer(Riuscita(Elenco()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->ObservedDate() == D(7, 9); }, 3000));
+    QTest::qWait(120);
+    EXPECT_EQ(Grid()->GridRowsCount(), 0);
+    EXPECT_EQ(Grid()->FView_Empty->TxtTitle()->text(), u"NESSUNA PRENOTAZIONE TROVATA"_s);
+    EXPECT_TRUE(Grid()->FView_Empty->isVisible());
+    kit_test::SalvaPng(View.get(), u"EndOfDay_Empty_NoBookings"_s);
+
+    // "Oggi" goes back, reading today with the last search text.
+    QTest::mouseClick(View->sbtnToolbarGotoToday, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 3; }, 3000));
+    EXPECT_DOUBLE_EQ(Probe->Calls[2].Day, D(7, 10));
+    EXPECT_EQ(View->txtTitle->text(), u"Fine giornata"_s);
+}
+
+TEST_F(EndOfDayView, ASearchWithoutResultsSaysToRemoveTheFilter) {
+    OpenAndAnswer();
+    QTest::keyClicks(View->edtFilter, u"  zeta "_s);
+    QTest::qWait(400);
+    EXPECT_EQ(Probe->Calls.size(), 1);  // the timer waits 1 s after the last key
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, 3000));
+    EXPECT_EQ(Probe->Calls[1].Nome, u"zeta"_s);
+    EXPECT_EQ(Probe->Calls[1].Testo, u"zeta"_s);
+    Probe->Answer(Riuscita(std::make_unique<TElencoDi_Prenotazione>()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->FView_Empty->TxtTitle()->text() == u"NESSUNA PRENOTAZIONE TROVATA"_s; }, 3000));
+    EXPECT_TRUE(Grid()->FView_Empty->TxtSubTitle()->text().endsWith(u"oppure rimuovere il filtro."_s));
+    kit_test::SalvaPng(View.get(), u"EndOfDay_Empty_Search"_s);
+}
+
+TEST_F(EndOfDayView, AFailedReadingShowsTheBoxAndAnEmptyGrid) {
+    OpenAndAnswer();
+    View->edtFilter->setText(u"x"_s);
+    QTest::keyClick(View->edtFilter, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, 3000));
+    Probe->Answer(Fallita(u"archivio non raggiungibile"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 3000));
+    EXPECT_TRUE(Dialogs.Dialog->Messages[0].endsWith(u"supporto tecnico:archivio non raggiungibile"_s));
+    EXPECT_EQ(Grid()->GridRowsCount(), 0);
+    EXPECT_TRUE(View->sbtnToolbarTop_Close->isEnabled());
+}
+
+TEST_F(EndOfDayView, AReadingThatNeverEndsGivesTheViewBack) {
+    Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 1; }, 3000));
+    EXPECT_FALSE(View->sbtnToolbarTop_Close->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 3000));
+    EXPECT_TRUE(Dialogs.Dialog->Messages[0].endsWith(u"Nessun risultato ricevuto."_s));
+    EXPECT_TRUE(View->sbtnToolbarTop_Close->isEnabled());
+    EXPECT_TRUE(View->DateEdit1->isEnabled());
+    EXPECT_TRUE(Grid()->isEnabled());
+}
+
+TEST_F(EndOfDayView, CheckingRowsAndApplyingAnActionRefreshesThemAndReportsTheFailure) {
+    OpenAndAnswer();
+    Repo->FailId = u"{B102}"_s;
+    ClickCheck(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->CheckedCount() == 1; }, 3000));
+    EXPECT_EQ(Grid()->txtToolbarCheckedCount->text(), u"1 selezionato"_s);
+    EXPECT_TRUE(Grid()->ToolbarActive());
+    EXPECT_FALSE(Grid()->sbtnToolbarCheckExecute->isEnabled());
+    QTest::mouseClick(Grid()->sbtnToolbarCheckAll, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->CheckedCount() == 3; }, 3000));
+    EXPECT_EQ(Grid()->txtToolbarCheckedCount->text(), u"3 selezionati (Tutti)"_s);
+    EXPECT_FALSE(Grid()->sbtnToolbarCheckAll->isEnabled());
+    Grid()->SelectAction(TCheckAction::caAction_SetPayed_and_CheckOut);
+    EXPECT_TRUE(Grid()->sbtnToolbarCheckExecute->isEnabled());
+    kit_test::SalvaPng(View.get(), u"EndOfDay_Rows_ToolbarActive"_s);
+    // A click on a check resets the chosen action.
+    ClickCheck(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->CheckedCount() == 2; }, 3000));
+    EXPECT_EQ(Grid()->SelectedAction(), TCheckAction::caSelectAction);
+    EXPECT_FALSE(Grid()->sbtnToolbarCheckExecute->isEnabled());
+
+    Grid()->SelectAction(TCheckAction::caAction_SetPayed_and_CheckOut);
+    QTest::mouseClick(Grid()->sbtnToolbarCheckExecute, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 3000));
+    EXPECT_EQ(Repo->Calls, 1);
+    EXPECT_EQ(Cell(0, TEndOfDay_Grid_Column::BookingState), TPOTipo_Helper::ToDisplayText(TPOTipo_Enum::POTipo_Occupazione_Terminata));
+    EXPECT_EQ(Cell(0, TEndOfDay_Grid_Column::IsSettled), u"True"_s);
+    EXPECT_EQ(Cell(1, TEndOfDay_Grid_Column::BookingState), TPOTipo_Helper::ToDisplayText(TPOTipo_Enum::POTipo_Prenotazione));
+    EXPECT_TRUE(Dialogs.Dialog->Messages[0].contains(u"- B102: "_s));
+    // Check marks stay; the choice went back.
+    EXPECT_EQ(Grid()->CheckedCount(), 2);
+    EXPECT_EQ(Grid()->SelectedAction(), TCheckAction::caSelectAction);
+
+    // A deletion asks first and marks the row.
+    Dialogs.Dialog->Answer = true;
+    Grid()->SelectAction(TCheckAction::caAction_DeleteBooking);
+    QTest::mouseClick(Grid()->sbtnToolbarCheckExecute, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(0, TEndOfDay_Grid_Column::BookingState) == u"ELIMINATO"_s; }, 3000));
+    ASSERT_EQ(Dialogs.Dialog->Questions.size(), 1);
+    EXPECT_TRUE(Dialogs.Dialog->Questions[0].contains(u"2 prenotazioni"_s));
+    EXPECT_EQ(Grid()->GridRowsCount(), 3);
+    kit_test::SalvaPng(View.get(), u"EndOfDay_AfterActions"_s);
+}
+
+TEST_F(EndOfDayView, TwoClosesCallTheHostOnceUntilOpenedAgain) {
+    int closes = 0;
+    View->SetOnClose([&](int32_t, bool) { ++closes; });
+    OpenAndAnswer();
+    QTest::mouseClick(View->sbtnToolbarTop_Close, Qt::LeftButton);
+    View->CloseView();
+    QTest::qWait(200);
+    EXPECT_EQ(closes, 1);
+    OpenAndAnswer();
+    View->CloseView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closes == 2; }, 3000));
+}
+
+}  // namespace Frame_EndOfDay_Test_detail
