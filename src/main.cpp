@@ -23,6 +23,7 @@
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/Pagamenti/EndOfDay_Registrazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
         Main_VisteCatalogo_RegistraComandi(&form);
+        Cerca_RegistraComando(&form);
         Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
         RiepilogoPagamenti_RegistraComando(&form);
         EndOfDay_RegistraComando(&form);

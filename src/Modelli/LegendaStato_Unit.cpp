@@ -24,9 +24,9 @@ bool LegendaStato_CaricaImmagine_Insieme(TIconeArea_Insieme_Enum a_insieme, bool
     if (img.isNull()) return false;
     img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!a_occupato) {
+        // The whole picture under the veil 0x92FFFFFF.
         QPainter p(&img);
-        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        p.fillRect(img.rect(), QColor(255, 255, 255, 110));
+        p.fillRect(img.rect(), QColor::fromRgba(0x92FFFFFFu));
     }
     *a_bmp = img;
     return true;

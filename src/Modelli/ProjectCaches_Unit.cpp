@@ -10,6 +10,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TServizioLog_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
@@ -28,46 +29,59 @@ namespace ProjectCaches_Unit_detail {
 
 // ---- topology
 
-struct TSpotInfo {
-    QString Code;
-    int32_t Kind = -1;
-    int32_t PriceListRow = -1;
-};
-
-class TProjectTopologyModelCache final : public IProjectTopologyModelCache {
+class TProjectTopologyModelCache final : public IProjectTopologyModelCache_Write {
 public:
-    explicit TProjectTopologyModelCache(const TTopologia* a_topologia) {
-        if (!a_topologia || !a_topologia->Spiagge()) return;
-        for (const auto& beach : a_topologia->Spiagge()->List()) {
-            if (!beach) continue;
-            FBeachCodeAndName.insert(beach->Id, beach->GetCodiceENome());
-            FBeachSortedSpots.insert(beach->Id, beach->GetSpotIds_Sorted());
-            if (!beach->Settori()) continue;
-            for (const auto& sector : beach->Settori()->ReadOnlyList()) {
-                if (!sector || !sector->Celle()) continue;
-                for (const auto& cell : sector->Celle()->List()) {
-                    if (!cell) continue;
-                    TSpotInfo info;
-                    if (!cell->Codice.isEmpty()) info.Code = cell->Codice;
-                    else if (cell->Numero > 0) info.Code = QString::number(cell->Numero);
-                    else if (cell->NumeroNelSettore > 0) info.Code = QString::number(cell->NumeroNelSettore);
-                    info.Kind = cell->TipoCella;
-                    info.PriceListRow = cell->FilaPerListino;
-                    FSpots.insert(cell->CellaId, info);
-                }
-            }
-        }
+    explicit TProjectTopologyModelCache(int32_t a_capacity) {
+        const int32_t n = std::max<int32_t>(0, a_capacity);
+        FDict_SpotId_SpotIdInteger.reserve(n);
+        FDict_SpotId_BeachId.reserve(n);
+        FDict_SpotId_SectorId.reserve(n);
+        FDict_SpotId_SpotCode.reserve(n);
+        FDict_SpotId_SpotKind.reserve(n);
+        FDict_SpotId_SpotPriceListRow.reserve(n);
     }
-    QString GetBeachCodeAndName(const QString& ABeachId) const override { return FBeachCodeAndName.value(ABeachId); }
-    QStringList GetSortedSpotsId(const QString& ABeachId) const override { return FBeachSortedSpots.value(ABeachId); }
-    QString GetSpotCode(const QString& ASpotId) const override { return FSpots.value(ASpotId).Code; }
-    int32_t GetSpotKind(const QString& ASpotId) const override { return FSpots.value(ASpotId).Kind; }
-    int32_t GetSpotPriceListRow(const QString& ASpotId) const override { return FSpots.value(ASpotId).PriceListRow; }
+    void Add(const TSpiaggia* ABeach, const TSettore* ASector, const TCellaNelSettore* ACell) override {
+        if (!ABeach || !ASector || !ACell) return;
+        if (FDict_SpotId_SpotIdInteger.contains(ACell->CellaId)) {
+            // One bad spot must not cost the whole cache: the first one stays.
+            TServizioLog::Writeln(u"[ProjectTopologyModelCache] Add: spot id \"%1\" already added, skipped."_s.arg(ACell->CellaId));
+            return;
+        }
+        const int32_t key = int32_t(FDict_SpotId_SpotIdInteger.size()) + 1;
+        FDict_SpotId_SpotIdInteger.insert(ACell->CellaId, key);
+        FDict_SpotId_BeachId.insert(key, ABeach->Id);
+        FDict_SpotId_SectorId.insert(key, ASector->SettoreId);
+        FDict_SpotId_SpotCode.insert(key, ACell->Get_Code_or_Number_or_SectorNumber_asString());
+        FDict_SpotId_SpotKind.insert(key, int32_t(ACell->TipoCella));
+        FDict_SpotId_SpotPriceListRow.insert(key, ACell->FilaPerListino);
+        if (!FDict_BeachId_SortedSpotsId.contains(ABeach->Id)) FDict_BeachId_SortedSpotsId.insert(ABeach->Id, ABeach->GetSpotIds_Sorted());
+        if (!FDict_BeachId_BeachCodeAndName.contains(ABeach->Id)) FDict_BeachId_BeachCodeAndName.insert(ABeach->Id, ABeach->GetCodiceENome());
+    }
+    QString GetBeachCodeAndName(const QString& ABeachId) const override { return FDict_BeachId_BeachCodeAndName.value(ABeachId); }
+    QString GetBeachId(const QString& ASpotId) const override { return Per(FDict_SpotId_BeachId, ASpotId, QString()); }
+    QString GetSectorId(const QString& ASpotId) const override { return Per(FDict_SpotId_SectorId, ASpotId, QString()); }
+    QString GetSpotCode(const QString& ASpotId) const override { return Per(FDict_SpotId_SpotCode, ASpotId, QString()); }
+    int32_t GetSpotKind(const QString& ASpotId) const override { return Per(FDict_SpotId_SpotKind, ASpotId, -1); }
+    int32_t GetSpotPriceListRow(const QString& ASpotId) const override { return Per(FDict_SpotId_SpotPriceListRow, ASpotId, -1); }
+    QStringList GetSortedSpotsId(const QString& ABeachId) const override { return FDict_BeachId_SortedSpotsId.value(ABeachId); }
 
 private:
-    QHash<QString, QString> FBeachCodeAndName;
-    QHash<QString, QStringList> FBeachSortedSpots;
-    QHash<QString, TSpotInfo> FSpots;
+    template <typename T>
+    T Per(const QHash<int32_t, T>& a_dict, const QString& a_spotId, T a_default) const {
+        const auto k = FDict_SpotId_SpotIdInteger.constFind(a_spotId);
+        if (k == FDict_SpotId_SpotIdInteger.constEnd()) return a_default;
+        const auto v = a_dict.constFind(k.value());
+        return v == a_dict.constEnd() ? a_default : v.value();
+    }
+
+    QHash<QString, int32_t> FDict_SpotId_SpotIdInteger;
+    QHash<int32_t, QString> FDict_SpotId_BeachId;
+    QHash<int32_t, QString> FDict_SpotId_SectorId;
+    QHash<int32_t, QString> FDict_SpotId_SpotCode;
+    QHash<int32_t, int32_t> FDict_SpotId_SpotKind;
+    QHash<int32_t, int32_t> FDict_SpotId_SpotPriceListRow;
+    QHash<QString, QString> FDict_BeachId_BeachCodeAndName;
+    QHash<QString, QStringList> FDict_BeachId_SortedSpotsId;
 };
 
 // ---- packages
@@ -159,7 +173,8 @@ public:
     void Update() override {
         std::lock_guard<std::recursive_mutex> lk(FLock);
         const std::shared_ptr<const TCalvexa_Dati> dati = TCalvexa_TieniDati::Dati();
-        FTopology = TProjectTopologyModelCacheFactory::CreateProjectTopologyModelCache(dati ? dati->Topologia.get() : nullptr);
+        FTopology = dati && dati->Topologia ? TProjectTopologyModelCacheFactory::CreateProjectTopologyModelCache(dati->Topologia.get())
+                                            : TProjectTopologyModelCacheFactory::CreateEmpty();
         FPackets = TProjectPacketModelsCacheFactory::CreateProjectPacketModelsCache(dati ? dati->Pacchetti.get() : nullptr);
         if (dati && dati->Risorse) FEquipments = TProjectEquipmentsModelCacheFactory::CreateEquipmentsModelCache(dati->Risorse.get());
         else FEquipments = std::make_shared<TProjectEquipmentsModelCache>();
@@ -242,7 +257,24 @@ namespace PC_detail = ProjectCaches_Unit_detail;
 
 std::shared_ptr<const IProjectTopologyModelCache> TProjectTopologyModelCacheFactory::CreateProjectTopologyModelCache(
     const TTopologia* ATopologia) {
-    return std::make_shared<PC_detail::TProjectTopologyModelCache>(ATopologia);
+    if (!ATopologia) throw Exception(u"Argument is null: Topology."_s);
+    int32_t celle = 0, visibili = 0;
+    ATopologia->ContaCella(celle, visibili);
+    std::shared_ptr<IProjectTopologyModelCache_Write> cache = CreateEmpty(celle);
+    if (!ATopologia->Spiagge()) return cache;
+    for (const auto& beach : ATopologia->Spiagge()->List()) {
+        if (!beach || !beach->Settori()) continue;
+        for (const auto& sector : beach->Settori()->ReadOnlyList()) {
+            if (!sector || !sector->Celle()) continue;
+            for (const auto& cell : sector->Celle()->List())
+                if (cell) cache->Add(beach.get(), sector.get(), cell.get());
+        }
+    }
+    return cache;
+}
+
+std::shared_ptr<IProjectTopologyModelCache_Write> TProjectTopologyModelCacheFactory::CreateEmpty(int32_t ACapacity) {
+    return std::make_shared<PC_detail::TProjectTopologyModelCache>(ACapacity);
 }
 
 std::shared_ptr<const IProjectPacketModelsCache> TProjectPacketModelsCacheFactory::CreateProjectPacketModelsCache(

@@ -18,23 +18,40 @@ class TRisorsa;
 class TRisorse;
 class TTopologia;
 
+class TCellaNelSettore;
+class TSettore;
+class TSpiaggia;
+
+// Every spot's beach, sector, code, kind and price-list row, every beach's label and ordered
+// spots, from the topology as it was when the cache was built. Unknown ids never raise.
 class IProjectTopologyModelCache {
 public:
     virtual ~IProjectTopologyModelCache();
     // "Codice | Nome" when both are set, else the one set; empty for an unknown beach.
     virtual QString GetBeachCodeAndName(const QString& ABeachId) const = 0;
-    virtual QStringList GetSortedSpotsId(const QString& ABeachId) const = 0;
+    virtual QString GetBeachId(const QString& ASpotId) const = 0;
+    virtual QString GetSectorId(const QString& ASpotId) const = 0;
     // The code, else the number, else the number in the sector (numbers above 0); empty when unknown.
     virtual QString GetSpotCode(const QString& ASpotId) const = 0;
     // -1 for an unknown spot.
     virtual int32_t GetSpotKind(const QString& ASpotId) const = 0;
     virtual int32_t GetSpotPriceListRow(const QString& ASpotId) const = 0;
+    virtual QStringList GetSortedSpotsId(const QString& ABeachId) const = 0;
+};
+
+// The building side: one spot at a time. A spot id met a second time is skipped (and logged).
+class IProjectTopologyModelCache_Write : public IProjectTopologyModelCache {
+public:
+    virtual void Add(const TSpiaggia* ABeach, const TSettore* ASector, const TCellaNelSettore* ACell) = 0;
 };
 
 struct TProjectTopologyModelCacheFactory {
     TProjectTopologyModelCacheFactory() = delete;
-    // An empty cache for no topology.
+    // Every spot of every sector of every beach, in list order. Raises "Argument is null:
+    // Topology." for no topology.
     static std::shared_ptr<const IProjectTopologyModelCache> CreateProjectTopologyModelCache(const TTopologia* ATopologia);
+    // An empty one, to be filled through Add.
+    static std::shared_ptr<IProjectTopologyModelCache_Write> CreateEmpty(int32_t ACapacity = 0);
 };
 
 struct TPacketEquipmentsQtyCacheItem {

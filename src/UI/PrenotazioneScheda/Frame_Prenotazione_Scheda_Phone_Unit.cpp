@@ -187,6 +187,7 @@ TFrame_Prenotazione_Scheda_Phone::TFrame_Prenotazione_Scheda_Phone(QWidget* a_ow
     centro->layout()->addWidget(lvHistory);
     centro->layout()->addWidget(txtHistory_Detail);
     tiNoShow = Scheda(tcPrincipale, 0xFFEBFAFF, centro);
+    NoShow_Crea(centro);
     tcPrincipale->addTab(tiStato, u"Ospite"_s);
     tcPrincipale->addTab(tiImporti, u"Importi"_s);
     tcPrincipale->addTab(tiAffitti, u"Affitti"_s);
@@ -251,6 +252,7 @@ void TFrame_Prenotazione_Scheda_Phone::PrimaDiChiamareFree() {
     if (FView_HtmlPrint) FView_HtmlPrint->PrimaDiChiamareFree();
     if (FViewSchedaCliente_ModalController) FViewSchedaCliente_ModalController->PrimaDiChiamareFree();
     if (FControllerAnimazioniPagine) FControllerAnimazioniPagine->PrimaDiChiamareFree();
+    NoShow_Libera();
 }
 
 void TFrame_Prenotazione_Scheda_Phone::Registra(bool a_si) { SchedaRegistrata() = a_si; }
@@ -299,6 +301,7 @@ void TFrame_Prenotazione_Scheda_Phone::Aggiorna(TPrenotazione* a_po) {
     if (!a_po) {
         FPOId.clear();
         FModel_InEditazione.reset();
+        NoShow_Aggiorna();
         return;
     }
     ApriPerId(a_po->Id);
@@ -345,6 +348,7 @@ void TFrame_Prenotazione_Scheda_Phone::PreparaPO(const QString& a_id) {
     FModel_Salvato.reset();
     FPOId = a_id;
     FModel_InEditazione.reset();
+    NoShow_Aggiorna();
     FArchivio->Annulla();
     AggiornaStatoCelle();
     MostraOpaco();
@@ -381,6 +385,7 @@ void TFrame_Prenotazione_Scheda_Phone::PreparaTutteLeViste() {
     FView_Tab_Importi->AnimazioneDiAperturaTerminata();
     AggiornaStoria();
     Affitti_Aggiorna();
+    NoShow_Aggiorna();
     if (po) {
         FView_ContoCorrente->CaricaDati(po);
         FView_ContoCorrente->PreparaPerAnimazioneDiIngresso();
@@ -573,6 +578,7 @@ void TFrame_Prenotazione_Scheda_Phone::Rilascia() {
     FView_Tab_Stato->Aggiorna(nullptr);
     FView_Tab_Importi->ImpostaModello(nullptr);
     FModel_InEditazione.reset();
+    NoShow_Aggiorna();
     FStatoCelleNellaPO.reset();
     FAggiungiGG_DayList_CelleNellaPO.reset();
     FModel_Originale_Weak = nullptr;

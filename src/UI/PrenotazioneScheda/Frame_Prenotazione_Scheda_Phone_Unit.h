@@ -36,6 +36,7 @@ class TFrame_HtmlBrowser_Stampa;
 class TFrame_POS_ElencoPagamenti_Phone;
 class TFrame_POS_Pagamenti_StatoCliente_Phone;
 class TFrame_POS_SelezionaPostoSpiaggia_v05feb2017;
+class TFrame_Prenotazione_NoShow_List;
 class TFrame_Prenotazione_Scheda_Phone_TabAffitti;
 class TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe;
 class TFrame_Prenotazione_Scheda_Phone_TabStato;
@@ -173,6 +174,7 @@ public:
     TFrame_PrenotazioneScheda_ModificaDateOmbrellone* PannelloDatePosto() const { return FView_ModificaDateOmbrellone; }
     TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa* PannelloRimborso() const { return FView_EliminaRisorsaAccredita; }
     TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale* SchedaImporti() const { return FView_Elemento_Pagamenti; }
+    TFrame_Prenotazione_NoShow_List* TabNoShow() const { return FView_NoShow; }
     TModalViewController_Cliente_Scheda* SchedaClienteController() const { return FViewSchedaCliente_ModalController.get(); }
     // The "Altro" row's editor on show (none when closed) and its row id.
     QWidget* EditoreAltro() const { return FAddEditView.data(); }
@@ -225,6 +227,10 @@ private:
     void Affitti_MostraPannello(QWidget* a_pannello);
     void Affitti_NascondiPannello(QWidget* a_pannello);
     void Altro_RigaSelezionata(int32_t a_id);
+    // The no-show tab (Frame_Prenotazione_Scheda_Phone_NoShow_Unit.cpp).
+    void NoShow_Crea(QWidget* a_tab);
+    void NoShow_Aggiorna();
+    void NoShow_Libera();
     void Altro_ApriEditore(QWidget* a_editore, int32_t a_riga);
     void Altro_EditoreChiuso(QWidget* a_editore, bool a_risultato);
     void Altro_LiberaEditore();
@@ -272,6 +278,7 @@ private:
     TFrame_PrenotazioneScheda_ModificaDateOmbrellone* FView_ModificaDateOmbrellone = nullptr;
     TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa* FView_EliminaRisorsaAccredita = nullptr;
     TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale* FView_Elemento_Pagamenti = nullptr;
+    TFrame_Prenotazione_NoShow_List* FView_NoShow = nullptr;
     QPointer<QWidget> FAddEditView;
     int32_t FAddEditView_RigaQuale = 0;
     std::unique_ptr<TModalViewController_Cliente_Scheda> FViewSchedaCliente_ModalController;

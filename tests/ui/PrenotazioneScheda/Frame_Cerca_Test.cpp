@@ -1,0 +1,269 @@
+// The booking search window on bookings stored in the embedded database of the test: a search by
+// name or code, with the box ticked also in the plates, an empty text that reads nothing, a failed
+// reading that says so and empties the list, today's arrivals, and the road from a found booking
+// into its card, through the card's no-show tab (a day added is stored) and back to the list.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QThreadPool>
+#include <QToolButton>
+
+#include "../../core/Data/BookingDbTestSupport.h"
+#include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "../../core/Modelli/PrezziTestSupport.h"
+#include "../../core/Modelli/TopologiaTestSupport.h"
+#include "../Kit/DialogoScriptato_TestSupport.h"
+#include "App/PO_NoShow_Helper_Unit.h"
+#include "BeachView_SharedState_Unit.h"
+#include "BookingRepositoryController_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "Calvexa_Stagioni_Unit.h"
+#include "DialogService_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TCliente_NellaPrenotazione_Unit.h"
+#include "TDatiDemo_Topologia_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
+#include "TestSupport.h"
+#include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_NoShow_List_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazioni_ListView_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_Cerca_Test_detail {
+
+using namespace DateTimeCore;
+
+namespace {
+
+const TDateTime kOggi = EncodeDate(2024, 7, 10);
+
+void Grab(QWidget* a_w, const QString& a_nome) {
+    QByteArray dir = qgetenv("CALVEXA_UI_PNG_DIR");
+    if (dir.isEmpty()) dir = qgetenv("CALVEXA_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !a_w) return;
+    QTest::qWait(100);
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    a_w->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_nome + u".png"_s);
+}
+
+class CercaPrenotazioni : public testing::Test {
+protected:
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        TClock::SetFixedNow(kOggi + 10.5 / 24);
+        TDialogService::Install(FDialogo);
+        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        prenotazione_test::SvuotaProgetto();
+        TStagioniApplicazione::SetAccessor(
+            [st = std::shared_ptr<const TStagioni>(prezzi_test::QuattroStagioni())] { return st; });
+        TCalvexa& root = TCalvexa::Instance();
+        root.ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(TDatiDemo_Topologia::CreaTopologiaDEMO());
+        FTopologia = root.ControllerDelModelloTopologia()->TopologiaCondivisa();
+        ASSERT_TRUE(FTopologia);
+        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
+        FSpiaggiaId = s->Id;
+        for (const auto& st : s->Settori()->ReadOnlyList())
+            for (const auto& c : st->Celle()->List())
+                if (c->Visibile) FOmbrelloni << c->CellaId;
+        ASSERT_GE(FOmbrelloni.size(), 6);
+        // Rossi from yesterday to the day after tomorrow; Bianchi arriving today with a plate;
+        // Verdi next week.
+        FRossi = Salva(u"24.7.R"_s, kOggi - 1, kOggi + 2, FOmbrelloni[5], u"Rossi Anna"_s);
+        FBianchi = Salva(u"24.7.B"_s, kOggi, kOggi + 3, FOmbrelloni[1], u"Bianchi Luca"_s, u"AB123CD"_s);
+        Salva(u"24.7.V"_s, kOggi + 7, kOggi + 8, FOmbrelloni[2], u"Verdi Carla"_s);
+    }
+    void TearDown() override {
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(50);
+        FCerca.reset();
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        TDialogService::Install(nullptr);
+        prenotazione_test::SvuotaProgetto();
+        TStagioniApplicazione::SetAccessor(nullptr);
+        TClock::SetFixedNow(0);
+    }
+    QString Salva(const QString& a_codice, TDateTime a_da, TDateTime a_a, const QString& a_cella, const QString& a_ospite,
+                  const QString& a_targa = QString()) {
+        auto b = booking_db_test::Booking(a_codice, a_da, a_a, a_cella, a_ospite);
+        b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FSpiaggiaId;
+        if (!a_targa.isEmpty()) b->ClienteNellaPO()->Targhe = a_targa;
+        auto ctrl = AppServices().CreateBookingRepositoryController();
+        auto builder = ctrl->CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(std::move(b));
+        auto res = ctrl->SaveBooking(builder->Build());
+        EXPECT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+        return res->GetSuccess() ? res->GetSavedBookingRef()->Id : QString();
+    }
+    TFrame_Cerca* Apri() {
+        FCerca = std::make_unique<TFrame_Cerca>();
+        FCerca->resize(432, 700);
+        FCerca->show();
+        FCerca->PreparaPerAnimazioneDiIngresso();
+        FCerca->AnimazioneDiAperturaTerminata();
+        return FCerca.get();
+    }
+    // Types a_testo, sends it and waits for the reading it starts.
+    void Cerca(const QString& a_testo) {
+        const int32_t prima = FCerca->Letture();
+        FCerca->edtCerca->setText(a_testo);
+        FCerca->edtCercaInvio();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FCerca->Letture() > prima && !FCerca->RicercaInCorso(); }, 20000));
+        QTest::qWait(30);
+    }
+    static QString Nome(const TPrenotazioni_ListView_Riga& a_r) { return a_r.Testo.section(u'\n', 0, 0).section(u"  |  "_s, 0, 0); }
+    // The names on the booking rows.
+    QStringList Nomi() const {
+        QStringList out;
+        for (const auto& r : FCerca->ListView()->Righe())
+            if (!r.Intestazione) out << Nome(r);
+        return out;
+    }
+    int Riga(const QString& a_nome) const {
+        const auto& righe = FCerca->ListView()->Righe();
+        for (int i = 0; i < righe.size(); ++i)
+            if (!righe[i].Intestazione && Nome(righe[i]) == a_nome) return i;
+        return -1;
+    }
+    std::unique_ptr<TPrenotazione> Memorizzata(const QString& a_id) const {
+        QString err;
+        return AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(a_id, err);
+    }
+
+    booking_db_test::TBookingDbFixture FDb;
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
+    std::shared_ptr<const TTopologia> FTopologia;
+    QString FSpiaggiaId;
+    QStringList FOmbrelloni;
+    QString FRossi, FBianchi;
+    std::unique_ptr<TFrame_Cerca> FCerca;
+};
+
+}  // namespace
+
+TEST_F(CercaPrenotazioni, ASearchFindsByNameOrCodeAndWithTheBoxTickedAlsoByPlate) {
+    TFrame_Cerca* w = Apri();
+    EXPECT_EQ(w->Pagina(), TCercaPagina_Enum::CercaPagina_Cerca);
+    Cerca(u"rossi"_s);
+    EXPECT_EQ(Nomi(), QStringList{u"Rossi Anna"_s}) << w->ListView()->Testi().join(u'|').toStdString();
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    Cerca(u"24.7"_s);
+    EXPECT_EQ(Nomi().size(), 3) << w->ListView()->Testi().join(u'|').toStdString();
+    Grab(w, u"cerca_risultati"_s);
+    // A plate is found only with the box ticked.
+    Cerca(u"ab123"_s);
+    EXPECT_TRUE(Nomi().isEmpty()) << w->ListView()->Testi().join(u'|').toStdString();
+    const int32_t prima = w->Letture();
+    w->chkCercaAncheInTarga->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > prima && !w->RicercaInCorso(); }, 20000));
+    QTest::qWait(30);
+    EXPECT_EQ(Nomi(), QStringList{u"Bianchi Luca"_s}) << w->ListView()->Testi().join(u'|').toStdString();
+    // An empty text reads nothing and empties the list.
+    const int32_t letture = w->Letture();
+    w->btnCercaClearClick();
+    QTest::qWait(120);
+    EXPECT_EQ(w->Letture(), letture);
+    EXPECT_TRUE(w->ListView()->Righe().isEmpty());
+    EXPECT_FALSE(w->RicercaInCorso());
+    EXPECT_TRUE(w->edtCerca->isEnabled());
+}
+
+TEST_F(CercaPrenotazioni, AFailedReadingSaysSoAndNeverLeavesTheListOfTheSearchBefore) {
+    TFrame_Cerca* w = Apri();
+    Cerca(u"rossi"_s);
+    ASSERT_EQ(Nomi().size(), 1);
+    db_test::Open(FDb.DbFile())->ExecSQL(u"DROP TABLE PO"_s);
+    Cerca(u"bianchi"_s);
+    EXPECT_TRUE(w->ListView()->Righe().isEmpty()) << w->ListView()->Testi().join(u'|').toStdString();
+    ASSERT_EQ(FDialogo->Messaggi.size(), 1);
+    EXPECT_TRUE(FDialogo->Messaggi[0].startsWith(u"Ricerca non riuscita.\n"_s)) << FDialogo->Messaggi[0].toStdString();
+    EXPECT_GT(FDialogo->Messaggi[0].size(), QStringLiteral("Ricerca non riuscita.\n").size());
+    EXPECT_TRUE(w->edtCerca->isEnabled());
+}
+
+TEST_F(CercaPrenotazioni, TodaysArrivalsAreReadForTodayOnly) {
+    TFrame_Cerca* w = Apri();
+    const int32_t prima = w->Letture();
+    w->tcCerca->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > prima && !w->RicercaInCorso(); }, 20000));
+    QTest::qWait(30);
+    EXPECT_EQ(w->Pagina(), TCercaPagina_Enum::CercaPagina_Arrivi);
+    EXPECT_TRUE(w->Arrivi()->isVisible());
+    EXPECT_FALSE(w->Partenze()->isVisible());
+    EXPECT_EQ(Nomi(), QStringList{u"Bianchi Luca"_s}) << w->ListView()->Testi().join(u'|').toStdString();
+    ASSERT_FALSE(w->ListView()->Righe().isEmpty());
+    EXPECT_TRUE(w->ListView()->Righe().first().Intestazione);
+    EXPECT_EQ(w->ListView()->Righe().first().Testo, u"1 arrivo oggi mattina"_s);
+    Grab(w, u"cerca_arrivi"_s);
+    const int32_t dopo = w->Letture();
+    w->tcCerca->setCurrentIndex(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > dopo && !w->RicercaInCorso(); }, 20000));
+    QTest::qWait(30);
+    EXPECT_TRUE(w->Partenze()->isVisible());
+    EXPECT_TRUE(Nomi().isEmpty()) << w->ListView()->Testi().join(u'|').toStdString();
+    Grab(w, u"cerca_partenze"_s);
+}
+
+TEST_F(CercaPrenotazioni, AFoundBookingOpensItsCardWhoseNoShowTabStoresADayAndClosingReturnsToTheList) {
+    TFrame_Cerca* w = Apri();
+    Cerca(u"rossi"_s);
+    const int riga = Riga(u"Rossi Anna"_s);
+    ASSERT_GE(riga, 0);
+    w->ListView()->TapRiga(riga);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SchedaAperta(); }, 2000));
+    TFrame_Prenotazione_Scheda_Phone* card = w->Scheda();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->ModelloInEditazione() && !card->Occupato(); }, 10000));
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->POId(), FRossi);
+    EXPECT_EQ(card->geometry(), w->rect());
+
+    // The no-show tab: no day yet, then tomorrow through the add pop-up, stored at once.
+    card->tcPrincipale->setCurrentWidget(card->tiNoShow);
+    TFrame_Prenotazione_NoShow_List* ns = card->TabNoShow();
+    ASSERT_TRUE(ns);
+    QTest::qWait(50);
+    EXPECT_EQ(ns->NoShowCount(), 0);
+    EXPECT_TRUE(ns->Placeholder->isVisible());
+    Grab(card, u"cerca_scheda_noshow_vuota"_s);
+    ns->btnAggiungi->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->PopupVisibile(); }, 2000));
+    Grab(card, u"cerca_scheda_noshow_popup"_s);
+    ns->btnDomani->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->NoShowCount() == 1 && !card->Occupato(); }, 10000))
+        << FDialogo->Messaggi.join(u'|').toStdString();
+    QTest::qWait(100);
+    EXPECT_FALSE(ns->PopupVisibile());
+    Grab(card, u"cerca_scheda_noshow_un_giorno"_s);
+    std::unique_ptr<TPrenotazione> memorizzata = Memorizzata(FRossi);
+    ASSERT_TRUE(memorizzata);
+    EXPECT_EQ(TBooking_NoShowSummary_Helper::GetAvailableDays(memorizzata.get()), 3);
+    QStringList righe = ns->Righe();
+    EXPECT_TRUE(righe.join(u'|').contains(u"11/07/2024"_s)) << righe.join(u'|').toStdString();
+
+    // Closed: the list is there again, the same rows.
+    const int32_t letture = w->Letture();
+    card->sbtnIndietro->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SchedaAperta(); }, 15000)) << FDialogo->Messaggi.join(u'|').toStdString();
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(w->ListView()->isVisible());
+    EXPECT_EQ(Nomi(), QStringList{u"Rossi Anna"_s});
+    EXPECT_EQ(w->Letture(), letture);
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    Grab(w, u"cerca_dopo_scheda"_s);
+}
+
+}  // namespace Frame_Cerca_Test_detail
