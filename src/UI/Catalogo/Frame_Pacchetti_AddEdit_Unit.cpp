@@ -16,7 +16,6 @@
 #include "Catalogo/PacchettiListViewController_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
 #include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
@@ -89,14 +88,8 @@ TFrame_Pacchetti_AddEdit::TFrame_Pacchetti_AddEdit(QWidget* a_owner, bool a_useP
     ml->setSpacing(0);
     tbSuperiore = new TKitToolbar(tiMain, 44);
     tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
-    QFont f = tbSuperiore->Titolo()->font();
-    f.setBold(true);
-    f.setPixelSize(16);
-    tbSuperiore->Titolo()->setFont(f);
+    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
+    tbSuperiore->SetTitoloGrassetto();
     ml->addWidget(tbSuperiore);
     sbVert = new QScrollArea(tiMain);
     sbVert->setObjectName(u"sbVert"_s);

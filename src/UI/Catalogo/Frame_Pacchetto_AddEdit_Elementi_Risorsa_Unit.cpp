@@ -14,7 +14,6 @@
 #include "Calvexa_Pacchetti_Unit.h"
 #include "Calvexa_Risorse_Unit.h"
 #include "DialogService_Unit.h"
-#include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
 #include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
@@ -44,10 +43,7 @@ TFrame_Pacchetto_AddEdit_Elementi_Risorsa::TFrame_Pacchetto_AddEdit_Elementi_Ris
     lay->setSpacing(0);
     tbSuperiore = new TKitToolbar(this, 44);
     tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
+    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
     lay->addWidget(tbSuperiore);
 
     VertScrollBox1 = new QScrollArea(this);

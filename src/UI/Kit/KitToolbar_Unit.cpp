@@ -37,6 +37,21 @@ void TKitToolbar::SetPulsanteDestro(QAbstractButton* a_button) {
     if (a_button) FLayout->addWidget(a_button, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+void TKitToolbar::CreaPulsantiIndietroAnnulla(QToolButton*& a_indietro, QToolButton*& a_annulla,
+                                              const QString& a_nomeAnnulla) {
+    a_indietro = CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
+    a_annulla = CreaPulsante(a_nomeAnnulla, 0xFF818181);
+    SetPulsanteSinistro(a_indietro);
+    SetPulsanteDestro(a_annulla);
+}
+
+void TKitToolbar::SetTitoloGrassetto() {
+    QFont f = FTitolo->font();
+    f.setBold(true);
+    f.setPixelSize(16);
+    FTitolo->setFont(f);
+}
+
 void TKitToolbar::SetColoreSfondo(uint32_t a_argb) {
     FColoreSfondo = a_argb;
     update();

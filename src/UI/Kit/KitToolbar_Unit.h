@@ -20,6 +20,12 @@ public:
     QToolButton* CreaPulsante(const QString& a_objectName, uint32_t a_coloreTesto);
     void SetPulsanteSinistro(QAbstractButton* a_button);
     void SetPulsanteDestro(QAbstractButton* a_button);
+    // The add/edit frames' pair, placed: a blue "sbtnIndietro" (it saves) on the left and a grey
+    // cancel button on the right.
+    void CreaPulsantiIndietroAnnulla(QToolButton*& a_indietro, QToolButton*& a_annulla,
+                                     const QString& a_nomeAnnulla = QStringLiteral("sbtnAnnulla"));
+    // Bold 16 px title, as the tabbed add/edit frames show it.
+    void SetTitoloGrassetto();
     uint32_t ColoreSfondo() const { return FColoreSfondo; }
     void SetColoreSfondo(uint32_t a_argb);
     // 0: no line.

@@ -9,7 +9,6 @@
 #include "Calvexa_Risorse_Unit.h"
 #include "Exception_Unit.h"
 #include "Kit/Frame_SelezionaImmagine_Unit.h"
-#include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -67,10 +66,7 @@ TFrame_ElementoAddEdit_SelezionaImmagineOColore::TFrame_ElementoAddEdit_Selezion
     lay->setSpacing(0);
     tbSuperiore = new TKitToolbar(this, 40);
     tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
+    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
     lay->addWidget(tbSuperiore);
     auto* rBack = new QWidget(this);
     rBack->setObjectName(u"rBack"_s);

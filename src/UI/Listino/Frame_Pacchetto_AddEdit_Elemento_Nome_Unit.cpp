@@ -10,7 +10,6 @@
 
 #include "Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
-#include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TComboBoxController_Spiagge_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
@@ -35,10 +34,7 @@ TFrame_Pacchetto_AddEdit_Elemento_Nome::TFrame_Pacchetto_AddEdit_Elemento_Nome(Q
     lay->setSpacing(0);
     tbSuperiore = new TKitToolbar(this, 40);
     tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
+    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
     lay->addWidget(tbSuperiore);
 
     auto* rBack = new QWidget(this);

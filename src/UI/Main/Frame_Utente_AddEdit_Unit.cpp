@@ -94,14 +94,8 @@ TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner
     tbSuperiore = new TKitToolbar(this, 44);
     tbSuperiore->setObjectName(u"tbSuperiore"_s);
     tbSuperiore->SetColoreLinea(0xFFD0D0D0);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
-    QFont f = tbSuperiore->Titolo()->font();
-    f.setBold(true);
-    f.setPixelSize(16);
-    tbSuperiore->Titolo()->setFont(f);
+    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
+    tbSuperiore->SetTitoloGrassetto();
     lay->addWidget(tbSuperiore);
 
     rSfondoContenuto = new QWidget(this);
