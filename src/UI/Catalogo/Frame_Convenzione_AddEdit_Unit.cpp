@@ -101,16 +101,11 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidg
     FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(u"#Frame_Convenzione_AddEdit { background: #F4F4F4; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
+    QVBoxLayout* lay = nullptr;
 
-    tbSuperiore = new TKitToolbar(this, 44);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
+    tbSuperiore = TKitToolbar::CreaInCima(this, 44, lay, sbtnIndietro, sbtnAnnulla);
     tbSuperiore->SetColoreLinea(0xFFD0D0D0);
-    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
     tbSuperiore->SetTitoloGrassetto();
-    lay->addWidget(tbSuperiore);
 
     rSfondo = new QWidget(this);
     rSfondo->setObjectName(u"rSfondo"_s);

@@ -83,14 +83,9 @@ TFrame_Pacchetti_AddEdit::TFrame_Pacchetti_AddEdit(QWidget* a_owner, bool a_useP
     tiMain->setObjectName(u"tiMain"_s);
     tiMain->setAttribute(Qt::WA_StyledBackground, true);
     tiMain->setStyleSheet(u"#tiMain { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #44A7F9, stop:1 #17619F); }"_s);
-    auto* ml = new QVBoxLayout(tiMain);
-    ml->setContentsMargins(0, 0, 0, 0);
-    ml->setSpacing(0);
-    tbSuperiore = new TKitToolbar(tiMain, 44);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
+    QVBoxLayout* ml = nullptr;
+    tbSuperiore = TKitToolbar::CreaInCima(tiMain, 44, ml, sbtnIndietro, sbtnAnnulla);
     tbSuperiore->SetTitoloGrassetto();
-    ml->addWidget(tbSuperiore);
     sbVert = new QScrollArea(tiMain);
     sbVert->setObjectName(u"sbVert"_s);
     sbVert->setWidgetResizable(true);

@@ -58,16 +58,11 @@ TFrame_Risorse_AddEdit::TFrame_Risorse_AddEdit(QWidget* a_owner) : QWidget(a_own
     FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(u"#Frame_Risorse_AddEdit { background: #F4F4F4; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
+    QVBoxLayout* lay = nullptr;
 
-    tbSuperiore = new TKitToolbar(this, 44);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
+    tbSuperiore = TKitToolbar::CreaInCima(this, 44, lay, sbtnIndietro, sbtnAnnulla, u"sbtnChiudi_Annulla"_s);
     tbSuperiore->SetColoreLinea(0xFFD0D0D0);
-    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla, u"sbtnChiudi_Annulla"_s);
     tbSuperiore->SetTitoloGrassetto();
-    lay->addWidget(tbSuperiore);
 
     tc = new QTabWidget(this);
     tc->setObjectName(u"tc"_s);

@@ -9,11 +9,16 @@ class QAbstractButton;
 class QGridLayout;
 class QLabel;
 class QToolButton;
+class QVBoxLayout;
 
 class TKitToolbar : public QWidget {
     Q_OBJECT
 public:
     explicit TKitToolbar(QWidget* a_parent = nullptr, int a_altezza = 44);
+    // The add/edit frames' top: a new margin-less column layout on a_frame (returned in a_colonna)
+    // whose first item is the bar "tbSuperiore" with the Save/Cancel pair.
+    static TKitToolbar* CreaInCima(QWidget* a_frame, int a_altezza, QVBoxLayout*& a_colonna, QToolButton*& a_indietro,
+                                   QToolButton*& a_annulla, const QString& a_nomeAnnulla = QStringLiteral("sbtnAnnulla"));
 
     QLabel* Titolo() const { return FTitolo; }
     // A flat text button of the bar (named, with its text colour), not yet placed.

@@ -61,13 +61,8 @@ TFrame_ElementoAddEdit_SelezionaImmagineOColore::TFrame_ElementoAddEdit_Selezion
     setObjectName(u"Frame_ElementoAddEdit_SelezionaImmagineOColore"_s);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(u"#Frame_ElementoAddEdit_SelezionaImmagineOColore { background: #E6E6E6; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-    tbSuperiore = new TKitToolbar(this, 40);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
-    lay->addWidget(tbSuperiore);
+    QVBoxLayout* lay = nullptr;
+    tbSuperiore = TKitToolbar::CreaInCima(this, 40, lay, sbtnIndietro, sbtnAnnulla);
     auto* rBack = new QWidget(this);
     rBack->setObjectName(u"rBack"_s);
     auto* bl = new QHBoxLayout(rBack);

@@ -29,13 +29,8 @@ TFrame_Pacchetto_AddEdit_Elemento_Nome::TFrame_Pacchetto_AddEdit_Elemento_Nome(Q
                   u"QLineEdit, QPlainTextEdit, QComboBox { border: 1px solid #C8C8C8; border-radius: 4px; padding: 2px 8px;"
                   u" font-size: 15px; background: white; }"
                   u"QLabel#txtDescrizione, QLabel#txtSpiaggia { color: #505050; font-size: 13px; font-weight: bold; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-    tbSuperiore = new TKitToolbar(this, 40);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
-    lay->addWidget(tbSuperiore);
+    QVBoxLayout* lay = nullptr;
+    tbSuperiore = TKitToolbar::CreaInCima(this, 40, lay, sbtnIndietro, sbtnAnnulla);
 
     auto* rBack = new QWidget(this);
     rBack->setObjectName(u"rBack"_s);

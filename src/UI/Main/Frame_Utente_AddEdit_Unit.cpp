@@ -87,16 +87,11 @@ TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner
     FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(u"#Frame_Utente_AddEdit { background: #F4F4F4; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
+    QVBoxLayout* lay = nullptr;
 
-    tbSuperiore = new TKitToolbar(this, 44);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
+    tbSuperiore = TKitToolbar::CreaInCima(this, 44, lay, sbtnIndietro, sbtnAnnulla);
     tbSuperiore->SetColoreLinea(0xFFD0D0D0);
-    tbSuperiore->CreaPulsantiIndietroAnnulla(sbtnIndietro, sbtnAnnulla);
     tbSuperiore->SetTitoloGrassetto();
-    lay->addWidget(tbSuperiore);
 
     rSfondoContenuto = new QWidget(this);
     rSfondoContenuto->setObjectName(u"rSfondoContenuto"_s);
