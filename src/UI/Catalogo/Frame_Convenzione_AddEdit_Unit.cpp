@@ -22,7 +22,6 @@
 #include "DialogService_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "Kit/Frame_SelezionaImmagine_Unit.h"
-#include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
 #include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
@@ -102,22 +101,11 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidg
     FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(u"#Frame_Convenzione_AddEdit { background: #F4F4F4; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
+    QVBoxLayout* lay = nullptr;
 
-    tbSuperiore = new TKitToolbar(this, 44);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
+    tbSuperiore = TKitToolbar::CreaInCima(this, 44, lay, sbtnIndietro, sbtnAnnulla);
     tbSuperiore->SetColoreLinea(0xFFD0D0D0);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
-    QFont f = tbSuperiore->Titolo()->font();
-    f.setBold(true);
-    f.setPixelSize(16);
-    tbSuperiore->Titolo()->setFont(f);
-    lay->addWidget(tbSuperiore);
+    tbSuperiore->SetTitoloGrassetto();
 
     rSfondo = new QWidget(this);
     rSfondo->setObjectName(u"rSfondo"_s);

@@ -16,7 +16,6 @@
 #include "Catalogo/PacchettiListViewController_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
 #include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
@@ -84,20 +83,9 @@ TFrame_Pacchetti_AddEdit::TFrame_Pacchetti_AddEdit(QWidget* a_owner, bool a_useP
     tiMain->setObjectName(u"tiMain"_s);
     tiMain->setAttribute(Qt::WA_StyledBackground, true);
     tiMain->setStyleSheet(u"#tiMain { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #44A7F9, stop:1 #17619F); }"_s);
-    auto* ml = new QVBoxLayout(tiMain);
-    ml->setContentsMargins(0, 0, 0, 0);
-    ml->setSpacing(0);
-    tbSuperiore = new TKitToolbar(tiMain, 44);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
-    QFont f = tbSuperiore->Titolo()->font();
-    f.setBold(true);
-    f.setPixelSize(16);
-    tbSuperiore->Titolo()->setFont(f);
-    ml->addWidget(tbSuperiore);
+    QVBoxLayout* ml = nullptr;
+    tbSuperiore = TKitToolbar::CreaInCima(tiMain, 44, ml, sbtnIndietro, sbtnAnnulla);
+    tbSuperiore->SetTitoloGrassetto();
     sbVert = new QScrollArea(tiMain);
     sbVert->setObjectName(u"sbVert"_s);
     sbVert->setWidgetResizable(true);

@@ -14,7 +14,6 @@
 #include "Calvexa_Pacchetti_Unit.h"
 #include "Calvexa_Risorse_Unit.h"
 #include "DialogService_Unit.h"
-#include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
 #include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
@@ -39,16 +38,8 @@ TFrame_Pacchetto_AddEdit_Elementi_Risorsa::TFrame_Pacchetto_AddEdit_Elementi_Ris
                   u" background: white; min-height: 30px; }"
                   u"QLabel#imageAnteprima { border: 1px solid #C8C8C8; border-radius: 4px; background: white; }"
                   u"QLabel#lblLegendaInclusa { color: #505050; font-size: 13px; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-    tbSuperiore = new TKitToolbar(this, 44);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
-    lay->addWidget(tbSuperiore);
+    QVBoxLayout* lay = nullptr;
+    tbSuperiore = TKitToolbar::CreaInCima(this, 44, lay, sbtnIndietro, sbtnAnnulla);
 
     VertScrollBox1 = new QScrollArea(this);
     VertScrollBox1->setObjectName(u"VertScrollBox1"_s);

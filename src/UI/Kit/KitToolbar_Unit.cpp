@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "KitStyle_Unit.h"
 
@@ -35,6 +36,33 @@ void TKitToolbar::SetPulsanteSinistro(QAbstractButton* a_button) {
 
 void TKitToolbar::SetPulsanteDestro(QAbstractButton* a_button) {
     if (a_button) FLayout->addWidget(a_button, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+TKitToolbar* TKitToolbar::CreaInCima(QWidget* a_frame, int a_altezza, QVBoxLayout*& a_colonna, QToolButton*& a_indietro,
+                                     QToolButton*& a_annulla, const QString& a_nomeAnnulla) {
+    a_colonna = new QVBoxLayout(a_frame);
+    a_colonna->setContentsMargins(0, 0, 0, 0);
+    a_colonna->setSpacing(0);
+    auto* tb = new TKitToolbar(a_frame, a_altezza);
+    tb->setObjectName(u"tbSuperiore"_s);
+    tb->CreaPulsantiIndietroAnnulla(a_indietro, a_annulla, a_nomeAnnulla);
+    a_colonna->addWidget(tb);
+    return tb;
+}
+
+void TKitToolbar::CreaPulsantiIndietroAnnulla(QToolButton*& a_indietro, QToolButton*& a_annulla,
+                                              const QString& a_nomeAnnulla) {
+    a_indietro = CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
+    a_annulla = CreaPulsante(a_nomeAnnulla, 0xFF818181);
+    SetPulsanteSinistro(a_indietro);
+    SetPulsanteDestro(a_annulla);
+}
+
+void TKitToolbar::SetTitoloGrassetto() {
+    QFont f = FTitolo->font();
+    f.setBold(true);
+    f.setPixelSize(16);
+    FTitolo->setFont(f);
 }
 
 void TKitToolbar::SetColoreSfondo(uint32_t a_argb) {

@@ -9,7 +9,6 @@
 #include "Calvexa_Risorse_Unit.h"
 #include "Exception_Unit.h"
 #include "Kit/Frame_SelezionaImmagine_Unit.h"
-#include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -62,16 +61,8 @@ TFrame_ElementoAddEdit_SelezionaImmagineOColore::TFrame_ElementoAddEdit_Selezion
     setObjectName(u"Frame_ElementoAddEdit_SelezionaImmagineOColore"_s);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(u"#Frame_ElementoAddEdit_SelezionaImmagineOColore { background: #E6E6E6; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-    tbSuperiore = new TKitToolbar(this, 40);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
-    lay->addWidget(tbSuperiore);
+    QVBoxLayout* lay = nullptr;
+    tbSuperiore = TKitToolbar::CreaInCima(this, 40, lay, sbtnIndietro, sbtnAnnulla);
     auto* rBack = new QWidget(this);
     rBack->setObjectName(u"rBack"_s);
     auto* bl = new QHBoxLayout(rBack);

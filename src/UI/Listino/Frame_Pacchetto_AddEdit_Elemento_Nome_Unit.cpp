@@ -10,7 +10,6 @@
 
 #include "Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
-#include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TComboBoxController_Spiagge_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
@@ -30,16 +29,8 @@ TFrame_Pacchetto_AddEdit_Elemento_Nome::TFrame_Pacchetto_AddEdit_Elemento_Nome(Q
                   u"QLineEdit, QPlainTextEdit, QComboBox { border: 1px solid #C8C8C8; border-radius: 4px; padding: 2px 8px;"
                   u" font-size: 15px; background: white; }"
                   u"QLabel#txtDescrizione, QLabel#txtSpiaggia { color: #505050; font-size: 13px; font-weight: bold; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-    tbSuperiore = new TKitToolbar(this, 40);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
-    lay->addWidget(tbSuperiore);
+    QVBoxLayout* lay = nullptr;
+    tbSuperiore = TKitToolbar::CreaInCima(this, 40, lay, sbtnIndietro, sbtnAnnulla);
 
     auto* rBack = new QWidget(this);
     rBack->setObjectName(u"rBack"_s);

@@ -87,22 +87,11 @@ TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner
     FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(u"#Frame_Utente_AddEdit { background: #F4F4F4; }"_s);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
+    QVBoxLayout* lay = nullptr;
 
-    tbSuperiore = new TKitToolbar(this, 44);
-    tbSuperiore->setObjectName(u"tbSuperiore"_s);
+    tbSuperiore = TKitToolbar::CreaInCima(this, 44, lay, sbtnIndietro, sbtnAnnulla);
     tbSuperiore->SetColoreLinea(0xFFD0D0D0);
-    sbtnIndietro = tbSuperiore->CreaPulsante(u"sbtnIndietro"_s, TKitStyle::kDodgerBlue);
-    sbtnAnnulla = tbSuperiore->CreaPulsante(u"sbtnAnnulla"_s, 0xFF818181);
-    tbSuperiore->SetPulsanteSinistro(sbtnIndietro);
-    tbSuperiore->SetPulsanteDestro(sbtnAnnulla);
-    QFont f = tbSuperiore->Titolo()->font();
-    f.setBold(true);
-    f.setPixelSize(16);
-    tbSuperiore->Titolo()->setFont(f);
-    lay->addWidget(tbSuperiore);
+    tbSuperiore->SetTitoloGrassetto();
 
     rSfondoContenuto = new QWidget(this);
     rSfondoContenuto->setObjectName(u"rSfondoContenuto"_s);
