@@ -2,10 +2,10 @@
 
 #include <atomic>
 
+#include "BookingRow_GuestAndTotals_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 
@@ -60,16 +60,7 @@ void TExpectedGuests_List_ViewModel_Factory::UpdateRowVM_fromBooking(const TPren
     r.BookingDateStart = DateOf(b.DataOraDa());
     r.BookingDateEnd = b.DataOraA() != 0 ? DateOf(b.DataOraA()) : r.BookingDateStart;
     r.DaysCount = int32_t(r.BookingDateEnd - r.BookingDateStart) + 1;
-    r.GuestName = b.OspiteNome;
-    r.GuestTel = b.OspiteTelefono;
-    r.GuestEmail = b.OspiteEmail;
-    const TCliente_NellaPrenotazione* c = b.ClienteNellaPO_SeCreato();
-    r.GuestDomicile = c ? c->DomiciliatoPresso : QString();
-    r.IsSettled = b.Pagato;
-    r.TotalPurchases = b.TotaleDaPagare;
-    r.TotalPaid = b.TotalePagato;
-    r.TotalRefunds = b.TotaleRimborsi;
-    r.AmountDue = b.TotaleResiduo;
+    TBookingRow_GuestAndTotals::Copy(b, r);
     r.ObservedDate = day;
     r.SpotsInObservedDate_PSSCopyList.clear();
     for (TPosizioneSullaSpiaggia* p : b.SelectPSS_byDate(day, true))

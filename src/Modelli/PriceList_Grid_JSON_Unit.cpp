@@ -69,14 +69,20 @@ void ForEachObject(const TJSONArray* a_ja, F&& a_fn) {
         if (v && v->IsObject()) a_fn(v->AsObject());
 }
 
+// What a row and a column share: the model they stand for and the range of values they span.
+template <typename Axis>
+void ReadAxisMembers(const TJSONObject* a_jo, Axis& a_axis) {
+    a_axis.ModelId = Str(a_jo, u"modelId"_s);
+    a_axis.DisplayText = Str(a_jo, u"displayText"_s);
+    a_axis.ValueStart = Int(a_jo, u"valueStart"_s);
+    a_axis.ValueEnd = Int(a_jo, u"valueEnd"_s);
+}
+
 void ReadRows(const TJSONObject* a_jo, TPriceList_Grid_RowViewModel_List* a_rows) {
     ForEachObject(ArrayMember(a_jo, u"rows"_s), [&](const TJSONObject* o) {
         auto r = std::make_unique<TPriceList_Grid_RowViewModel>();
         r->RowIndexBase1 = Int(o, u"rowIndex"_s);
-        r->ModelId = Str(o, u"modelId"_s);
-        r->DisplayText = Str(o, u"displayText"_s);
-        r->ValueStart = Int(o, u"valueStart"_s);
-        r->ValueEnd = Int(o, u"valueEnd"_s);
+        ReadAxisMembers(o, *r);
         a_rows->Add(std::move(r));
     });
 }
@@ -89,6 +95,14 @@ TPriceList_Grid_JSONWriter::TPriceList_Grid_JSONWriter() { ImpostaTutteLeOpzioni
 TPriceList_Grid_JSONWriter::~TPriceList_Grid_JSONWriter() = default;
 
 namespace {
+template <typename Axis>
+void WriteAxisMembers(const TPriceList_Grid_JSONWriter& a_w, const Axis& a_axis, TJSONObject* a_jo) {
+    a_w.AddString(a_jo, u"modelId"_s, a_axis.ModelId);
+    a_w.AddString(a_jo, u"displayText"_s, a_axis.DisplayText);
+    a_w.AddInteger(a_jo, u"valueStart"_s, a_axis.ValueStart);
+    a_w.AddInteger(a_jo, u"valueEnd"_s, a_axis.ValueEnd);
+}
+
 void WriteRows(const TPriceList_Grid_JSONWriter& a_w, const TPriceList_Grid_RowViewModel_List* a_rows,
                TJSONObject* a_jo) {
     if (!a_rows || a_rows->Count() == 0) return;
@@ -96,13 +110,24 @@ void WriteRows(const TPriceList_Grid_JSONWriter& a_w, const TPriceList_Grid_RowV
     for (const TPriceList_Grid_RowViewModel* r : a_rows->ToArray()) {
         auto o = std::make_unique<TJSONObject>();
         a_w.AddInteger(o.get(), u"rowIndex"_s, r->RowIndexBase1);
-        a_w.AddString(o.get(), u"modelId"_s, r->ModelId);
-        a_w.AddString(o.get(), u"displayText"_s, r->DisplayText);
-        a_w.AddInteger(o.get(), u"valueStart"_s, r->ValueStart);
-        a_w.AddInteger(o.get(), u"valueEnd"_s, r->ValueEnd);
+        WriteAxisMembers(a_w, *r, o.get());
         ja->Add(std::move(o));
     }
     a_jo->AddPair(u"rows"_s, std::move(ja));
+}
+
+// The text of {a_key: the object a_write fills}; empty when the writing fails.
+template <typename F>
+QString WrappedObjectText(const QString& a_key, F&& a_write) {
+    try {
+        auto inner = std::make_unique<TJSONObject>();
+        a_write(inner.get());
+        TJSONObject root;
+        root.AddPair(a_key, std::move(inner));
+        return root.ToJSON();
+    } catch (...) {
+        return {};
+    }
 }
 }  // namespace
 
@@ -136,15 +161,7 @@ void TPriceList_Grid_JSONWriter::RowGroupsPrototypeList_WriteInJSONObject(
 QString TPriceList_Grid_JSONWriter::RowGroupsPrototypeList_WriteToString(
     const TPriceList_Grid_RowGroup_Prototype_List* a_list) const {
     if (!a_list) return {};
-    try {
-        auto data = std::make_unique<TJSONObject>();
-        RowGroupsPrototypeList_WriteInJSONObject(a_list, data.get());
-        TJSONObject root;
-        root.AddPair(u"priceListData"_s, std::move(data));
-        return root.ToJSON();
-    } catch (...) {
-        return {};
-    }
+    return WrappedObjectText(u"priceListData"_s, [&](TJSONObject* a_data) { RowGroupsPrototypeList_WriteInJSONObject(a_list, a_data); });
 }
 
 void TPriceList_Grid_JSONWriter::WriteGrid_InJSONObject(const TPriceList_Grid_ViewModel* a_source,
@@ -164,10 +181,7 @@ void TPriceList_Grid_JSONWriter::WriteGrid_InJSONObject(const TPriceList_Grid_Vi
         for (const TPriceList_Grid_ColumnViewModel* c : a_source->Columns()->ToArray()) {
             auto o = std::make_unique<TJSONObject>();
             AddInteger(o.get(), u"columnIndex"_s, c->ColumnIndexB1);
-            AddString(o.get(), u"modelId"_s, c->ModelId);
-            AddString(o.get(), u"displayText"_s, c->DisplayText);
-            AddInteger(o.get(), u"valueStart"_s, c->ValueStart);
-            AddInteger(o.get(), u"valueEnd"_s, c->ValueEnd);
+            WriteAxisMembers(*this, *c, o.get());
             ja->Add(std::move(o));
         }
         a_jo->AddPair(u"columns"_s, std::move(ja));
@@ -189,15 +203,7 @@ void TPriceList_Grid_JSONWriter::WriteGrid_InJSONObject(const TPriceList_Grid_Vi
 
 QString TPriceList_Grid_JSONWriter::WriteGrid_ToString(const TPriceList_Grid_ViewModel* a_source) const {
     if (!a_source) return {};
-    try {
-        auto g = std::make_unique<TJSONObject>();
-        WriteGrid_InJSONObject(a_source, g.get());
-        TJSONObject root;
-        root.AddPair(u"priceListGrid"_s, std::move(g));
-        return root.ToJSON();
-    } catch (...) {
-        return {};
-    }
+    return WrappedObjectText(u"priceListGrid"_s, [&](TJSONObject* a_grid) { WriteGrid_InJSONObject(a_source, a_grid); });
 }
 
 namespace {
@@ -301,10 +307,7 @@ void TPriceList_Grid_JSONReader::Grid_Read(const TJSONObject* a_jo, TPriceList_G
     ForEachObject(ArrayMember(a_jo, u"columns"_s), [&](const TJSONObject* o) {
         auto c = std::make_unique<TPriceList_Grid_ColumnViewModel>();
         c->ColumnIndexB1 = Int(o, u"columnIndex"_s);
-        c->ModelId = Str(o, u"modelId"_s);
-        c->DisplayText = Str(o, u"displayText"_s);
-        c->ValueStart = Int(o, u"valueStart"_s);
-        c->ValueEnd = Int(o, u"valueEnd"_s);
+        ReadAxisMembers(o, *c);
         a_grid->Columns()->Add(std::move(c));
     });
     ForEachObject(ArrayMember(a_jo, u"cells"_s), [&](const TJSONObject* o) {

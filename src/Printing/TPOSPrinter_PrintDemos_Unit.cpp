@@ -487,6 +487,15 @@ QString TePOS_Print_DocumentsDemoFactory::BuildPageModeTextPrintDocument() {
 
 // ---- sending
 
+namespace {
+// False, with the reason, when the configuration gives no network address to send to.
+bool DemoHasNetworkAddress(const QString& a_address, QString& a_errorText) {
+    if (!a_address.isEmpty()) return true;
+    a_errorText = u"La configurazione della stampante POS non contiene l'indirizzo di rete della stampante."_s;
+    return false;
+}
+}  // namespace
+
 bool TPOSPrinter_PrintDemos_ESCPOS::CreateDemoDocument(const TPOSPrintersCfg_Item& a_cfg, const TPOSPrinter_PrintDemo_Params& a_params, QByteArray& a_bytes,
                                                        QString& a_errorText) {
     a_bytes.clear();
@@ -509,10 +518,7 @@ bool TPOSPrinter_PrintDemos_ESCPOS::Print_Connection_Raw9100(const TPOSPrintersC
                                                              QString& a_errorText) {
     a_errorText.clear();
     const auto& c = a_cfg.ConnectionParams_Raw9100();
-    if (c.Address.isEmpty()) {
-        a_errorText = u"La configurazione della stampante POS non contiene l'indirizzo di rete della stampante."_s;
-        return false;
-    }
+    if (!DemoHasNetworkAddress(c.Address, a_errorText)) return false;
     QByteArray bytes;
     if (!CreateDemoDocument(a_cfg, a_params, bytes, a_errorText)) return false;
     QByteArray back;
@@ -554,10 +560,7 @@ bool TPOSPrinter_PrintDemos_ePOSPrint::Print_ConnectionIPAddress(const TPOSPrint
                                                                  QString& a_errorText) {
     a_errorText.clear();
     const auto& e = a_cfg.ConnectionParams_Ethernet();
-    if (e.Address.isEmpty()) {
-        a_errorText = u"La configurazione della stampante POS non contiene l'indirizzo di rete della stampante."_s;
-        return false;
-    }
+    if (!DemoHasNetworkAddress(e.Address, a_errorText)) return false;
     QString doc;
     if (!BuildDocument(a_cfg, a_params, doc, a_errorText)) return false;
     QString jobId;

@@ -2,10 +2,10 @@
 
 #include <atomic>
 
+#include "BookingRow_GuestAndTotals_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 
@@ -76,16 +76,7 @@ void TEndOfDay_Grid_RowsViewModel_Factory::UpdateRowVM_fromBooking(const TPrenot
     ARow.BookingCode = b.Codice;
     ARow.IsDeleted = false;
     ARow.BookingState = b.Stato();
-    ARow.GuestName = b.OspiteNome;
-    ARow.GuestTel = b.OspiteTelefono;
-    ARow.GuestEmail = b.OspiteEmail;
-    const TCliente_NellaPrenotazione* cliente = b.ClienteNellaPO_SeCreato();
-    ARow.GuestDomicile = cliente ? cliente->DomiciliatoPresso : QString();
-    ARow.IsSettled = b.Pagato;
-    ARow.TotalPurchases = b.TotaleDaPagare;
-    ARow.TotalPaid = b.TotalePagato;
-    ARow.TotalRefunds = b.TotaleRimborsi;
-    ARow.AmountDue = b.TotaleResiduo;
+    TBookingRow_GuestAndTotals::Copy(b, ARow);
     ARow.FirstBusyDay = b.GetFirstBusyDay();
     ARow.LastBusyDay = b.GetLastBusyDay();
     ARow.DaysSum = b.DeterminaNumeroDiGiorniPrenotati();

@@ -1,6 +1,5 @@
 #include "Frame_PriceList_Grid_CellEdit_Unit.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -10,6 +9,7 @@
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/KitStyle_Unit.h"
+#include "Listino/PriceList_Keypad_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -17,13 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kCellEditDelayMs = 60;
 
-int CellEditCodeOfIndex(int a_i) { return a_i < 10 ? a_i : (a_i == 10 ? TPriceList_KeyCode::kSeparator : TPriceList_KeyCode::kBack); }
-
-QString CellEditKeyStyle() {
-    return u"QPushButton{background:#FFFFFF;color:#202020;border:2px solid #D0D0D0;border-radius:8px;font-size:22pt;}"
-           "QPushButton:pressed{background:%1;border-color:%2;}"_s.arg(TKitStyle::ColoreCss(0xFF9ACD32),
-                                                                       TKitStyle::ColoreCss(0xFFFFA500));
-}
 }  // namespace
 
 TFrame_PriceList_Grid_CellEdit::TFrame_PriceList_Grid_CellEdit(QWidget* a_owner) : QWidget(a_owner) {
@@ -70,26 +63,7 @@ TFrame_PriceList_Grid_CellEdit::TFrame_PriceList_Grid_CellEdit(QWidget* a_owner)
     visorRow->addWidget(FTotalModeArea);
     root->addLayout(visorRow);
 
-    auto* grid = new QGridLayout;
-    grid->setSpacing(8);
-    const QString style = CellEditKeyStyle();
-    for (int i = 0; i < 12; ++i) {
-        const int code = CellEditCodeOfIndex(i);
-        const QString text = code == TPriceList_KeyCode::kSeparator ? QString(FDotChar)
-                             : code == TPriceList_KeyCode::kBack     ? u"⌫"_s
-                                                                     : QString::number(code);
-        auto* b = new QPushButton(text, this);
-        b->setMinimumSize(72, 60);
-        b->setStyleSheet(style);
-        b->setCursor(Qt::PointingHandCursor);
-        FKeys[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, code] { KeyInput(code); });
-    }
-    // 7 8 9 / 4 5 6 / 1 2 3 / sep 0 back
-    const int layout[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {10, 0, 11}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) grid->addWidget(FKeys[layout[r][c]], r, c);
-    root->addLayout(grid, 1);
+    root->addLayout(TPriceList_Keypad::Build(this, FDotChar, 22, QSize(72, 60), FKeys, [this](int a_code) { KeyInput(a_code); }), 1);
     for (QPushButton* b : {FTotalMode, FSave, FCancel}) b->setCursor(Qt::PointingHandCursor);
     connect(FCancel, &QPushButton::clicked, this, [this] { rClose_CancelClick(); });
     connect(FSave, &QPushButton::clicked, this, [this] { rClose_SaveClick(); });
@@ -209,7 +183,5 @@ bool TFrame_PriceList_Grid_CellEdit::TotalModeVisible() const { return !FTotalMo
 QString TFrame_PriceList_Grid_CellEdit::TotalModeButtonText() const { return FTotalMode->text(); }
 
 QPushButton* TFrame_PriceList_Grid_CellEdit::Key(int a_code) const {
-    for (int i = 0; i < 12; ++i)
-        if (CellEditCodeOfIndex(i) == a_code) return FKeys[i];
-    return nullptr;
+    return TPriceList_Keypad::KeyOfCode(FKeys, a_code);
 }

@@ -1,6 +1,5 @@
 #include "Frame_PriceList_NumericKeyboard_Unit.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -8,14 +7,13 @@
 #include <QVBoxLayout>
 
 #include "DialogService_Unit.h"
-#include "Kit/KitStyle_Unit.h"
+#include "Listino/PriceList_Keypad_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kNumericKeyboardDelayMs = 60;
-int NumericKeyboardCodeOfIndex(int a_i) { return a_i < 10 ? a_i : (a_i == 10 ? TPriceList_KeyCode::kSeparator : TPriceList_KeyCode::kBack); }
 }  // namespace
 
 TFrame_PriceList_NumericKeyboard::TFrame_PriceList_NumericKeyboard(QWidget* a_owner) : QWidget(a_owner) {
@@ -49,28 +47,7 @@ TFrame_PriceList_NumericKeyboard::TFrame_PriceList_NumericKeyboard(QWidget* a_ow
     FVisor->setMinimumHeight(52);
     FVisor->setStyleSheet(u"QLabel{background:white;border:1px solid #B0B0B0;border-radius:6px;font-size:24pt;padding:4px 10px;}"_s);
     root->addWidget(FVisor);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(8);
-    const QString style =
-        u"QPushButton{background:#FFFFFF;color:#202020;border:2px solid #D0D0D0;border-radius:8px;font-size:20pt;}"
-        "QPushButton:pressed{background:%1;border-color:%2;}"_s.arg(TKitStyle::ColoreCss(0xFF9ACD32),
-                                                                    TKitStyle::ColoreCss(0xFFFFA500));
-    for (int i = 0; i < 12; ++i) {
-        const int code = NumericKeyboardCodeOfIndex(i);
-        const QString text = code == TPriceList_KeyCode::kSeparator ? QString(FDotChar)
-                             : code == TPriceList_KeyCode::kBack     ? u"⌫"_s
-                                                                     : QString::number(code);
-        auto* b = new QPushButton(text, this);
-        b->setMinimumSize(64, 52);
-        b->setStyleSheet(style);
-        b->setCursor(Qt::PointingHandCursor);
-        FKeys[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, code] { KeyInput(code); });
-    }
-    const int layout[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {10, 0, 11}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) grid->addWidget(FKeys[layout[r][c]], r, c);
-    root->addLayout(grid, 1);
+    root->addLayout(TPriceList_Keypad::Build(this, FDotChar, 20, QSize(64, 52), FKeys, [this](int a_code) { KeyInput(a_code); }), 1);
     auto* bottom = new QHBoxLayout;
     FCancel = new QPushButton(u"Annulla"_s, this);
     FOk = new QPushButton(u"OK"_s, this);
@@ -148,7 +125,5 @@ QString TFrame_PriceList_NumericKeyboard::VisorText() const { return FVisor->tex
 QString TFrame_PriceList_NumericKeyboard::TitleText() const { return FTitle->text(); }
 
 QPushButton* TFrame_PriceList_NumericKeyboard::Key(int a_code) const {
-    for (int i = 0; i < 12; ++i)
-        if (NumericKeyboardCodeOfIndex(i) == a_code) return FKeys[i];
-    return nullptr;
+    return TPriceList_Keypad::KeyOfCode(FKeys, a_code);
 }

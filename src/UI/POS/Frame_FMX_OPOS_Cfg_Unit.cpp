@@ -89,6 +89,22 @@ struct TSaved {
     bool Validation = false;
 };
 
+// Writes the screen's fields over the stored configuration, read again here so that what the screen
+// does not show is kept. Runs on the pool task.
+bool WriteViewCfgOverStored(const TPrinterServer_ServerSide_Cfg& a_view, QString& a_error) {
+    QString readErr;
+    auto fresh = TPrinterServer_ServerSide_Cfg_Repository::Read(readErr);
+    if (!fresh) fresh = std::make_unique<TPrinterServer_ServerSide_Cfg>();
+    fresh->PrintMode = a_view.PrintMode;
+    fresh->LogicalDeviceName = a_view.LogicalDeviceName;
+    fresh->VirtualCOMPortName = a_view.VirtualCOMPortName;
+    fresh->PrinterColumnCount = a_view.PrinterColumnCount;
+    fresh->UsaSimboloEuro = a_view.UsaSimboloEuro;
+    fresh->TopLogoKey1 = a_view.TopLogoKey1;
+    fresh->TopLogoKey2 = a_view.TopLogoKey2;
+    return TPrinterServer_ServerSide_Cfg_Repository::Write(fresh.get(), a_error);
+}
+
 }  // namespace
 
 TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
@@ -606,17 +622,7 @@ void TFrame_FMX_OPOS_Cfg::SaveAndClose() {
         this,
         [viewCfg, model] {
             TResult r;
-            QString err;
-            auto fresh = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
-            if (!fresh) fresh = std::make_unique<TPrinterServer_ServerSide_Cfg>();
-            fresh->PrintMode = viewCfg->PrintMode;
-            fresh->LogicalDeviceName = viewCfg->LogicalDeviceName;
-            fresh->VirtualCOMPortName = viewCfg->VirtualCOMPortName;
-            fresh->PrinterColumnCount = viewCfg->PrinterColumnCount;
-            fresh->UsaSimboloEuro = viewCfg->UsaSimboloEuro;
-            fresh->TopLogoKey1 = viewCfg->TopLogoKey1;
-            fresh->TopLogoKey2 = viewCfg->TopLogoKey2;
-            r.CfgOk = TPrinterServer_ServerSide_Cfg_Repository::Write(fresh.get(), r.CfgError);
+            r.CfgOk = WriteViewCfgOverStored(*viewCfg, r.CfgError);
             if (r.CfgOk) r.ModelOk = TicketModel_SaveToFile(model.get());
             return r;
         },
@@ -647,16 +653,7 @@ void TFrame_FMX_OPOS_Cfg::SaveAndPrintDemo() {
         [viewCfg] {
             TSaved r;
             QString err;
-            auto fresh = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
-            if (!fresh) fresh = std::make_unique<TPrinterServer_ServerSide_Cfg>();
-            fresh->PrintMode = viewCfg->PrintMode;
-            fresh->LogicalDeviceName = viewCfg->LogicalDeviceName;
-            fresh->VirtualCOMPortName = viewCfg->VirtualCOMPortName;
-            fresh->PrinterColumnCount = viewCfg->PrinterColumnCount;
-            fresh->UsaSimboloEuro = viewCfg->UsaSimboloEuro;
-            fresh->TopLogoKey1 = viewCfg->TopLogoKey1;
-            fresh->TopLogoKey2 = viewCfg->TopLogoKey2;
-            if (!TPrinterServer_ServerSide_Cfg_Repository::Write(fresh.get(), r.Error)) {
+            if (!WriteViewCfgOverStored(*viewCfg, r.Error)) {
                 r.Error = u"Impossibile salvare la configurazione della stampante: "_s + r.Error;
                 return r;
             }
