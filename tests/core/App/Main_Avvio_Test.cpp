@@ -13,6 +13,7 @@
 #include "Calvexa_Convenzioni_Unit.h"
 #include "Calvexa_Risorse_Unit.h"
 #include "DialogService_Unit.h"
+#include "DialogoScriptato.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Main_Avvio_Unit.h"
@@ -32,24 +33,12 @@ using namespace root_test;
 
 namespace {
 
-class TDialoghiRegistrati : public IDialogService {
-public:
-    bool ChiediSiNo(const QString& a_testo) override {
-        Domande << a_testo;
-        return Risposta;
-    }
-    void MostraMessaggio(const QString& a_testo) override { Messaggi << a_testo; }
-    bool Risposta = false;
-    QStringList Domande;
-    QStringList Messaggi;
-};
-
 class MainAvvio : public RootTest {
 protected:
     void SetUp() override {
         RootTest::SetUp();
         calvexa_test::EnsureApp();
-        FDialoghi = std::make_shared<TDialoghiRegistrati>();
+        FDialoghi = std::make_shared<kit_test::TDialogoScriptato>();
         TDialogService::Install(FDialoghi);
     }
     void TearDown() override {
@@ -78,7 +67,7 @@ protected:
         ASSERT_EQ(TQBX_DbLocalController::ContaPrenotazioni(db), 1);
     }
 
-    std::shared_ptr<TDialoghiRegistrati> FDialoghi;
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialoghi;
 };
 
 // --- damaged project files ---

@@ -5,50 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QThreadPool>
 
-#include "../../core/Data/BookingDbTestSupport.h"
-#include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "../../core/Modelli/PrezziTestSupport.h"
-#include "../../core/Modelli/TopologiaTestSupport.h"
-#include "../Kit/DialogoScriptato_TestSupport.h"
+#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "App/Prenotazione_Aggiungi_Salva_Unit.h"
-#include "BeachView_SharedState_Unit.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/CmdQueue_Unit.h"
-#include "App/Prenotazione_Aggiungi_Documento_Unit.h"
-#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "Kit/TQBX_ListView_Unit.h"
+#include "StradaSullaMappa_TestSupport.h"
 #include "TAcquisti_RowModel_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
-#include "TSpot_PriceListRow_Helper_Unit.h"
-#include "TDatiDemo_Topologia_Unit.h"
+#include "TCliente_NellaPrenotazione_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPOS_Acquisti_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_QuickStat_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
 #include "UI/AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AddBooking_ClientiElenco_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
-#include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/POS_SharedViewController_Unit.h"
 
@@ -57,121 +33,14 @@ using namespace Qt::StringLiterals;
 namespace AggiungiPrenotazione_Strada_Test_detail {
 
 using namespace DateTimeCore;
-using VA = TForm_StatoSpiaggia::TViewAperta_Enum;
-using A = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum;
 
 namespace {
 
-const TDateTime kOggi = EncodeDate(2024, 7, 10);
-const QString kPacchetto = u"{STRADA-PK}"_s;
+using strada_test::Grab;
+using strada_test::kOggi;
+using strada_test::kPacchetto;
 
-// 25 a day on price-list rows 1 to 9, for every stay, in every season of the test.
-std::unique_ptr<TListino_List> ListinoStrada() {
-    using namespace prezzi_test;
-    const TCella c{true, Currency(25)};
-    return Listino(TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_Giorni, {u"{B}", u"{L}", u"{A}", u"{C}"},
-                   GrigliaFile(TListino_GrigliaPrezzi_Colonna_UdM_Enum::l_gp_c_udm_TempoInGiorni, {1, 3, 5, 7}, {{1, 9}},
-                               {{c, c, c, c}}),
-                   GrigliaFile(TListino_GrigliaPrezzi_Colonna_UdM_Enum::l_gp_c_udm_Speciale, ColonneDate(), {}, {}));
-}
-
-void GrabStrada(QWidget* a_w, const QString& a_nome) {
-    const QByteArray dir = qgetenv("CALVEXA_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !a_w) return;
-    QTest::qWait(250);  // lists lay their items out later, the tiles after the set-up's 130 ms
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    a_w->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_nome + u".png"_s);
-}
-
-class AggiungiPrenotazioneStrada : public testing::Test {
-protected:
-    void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        TDialogService::Install(FDialogo);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        // The project the wizard prices from, and the window shows: the demo beach, whose sixth
-        // spot (price-list row 1) has a package of 25 a day as its default.
-        prenotazione_test::SvuotaProgetto();
-        TStagioniApplicazione::SetAccessor(
-            [st = std::shared_ptr<const TStagioni>(prezzi_test::QuattroStagioni())] { return st; });
-        TCalvexa& root = TCalvexa::Instance();
-        root.ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(TDatiDemo_Topologia::CreaTopologiaDEMO());
-        FTopologia = root.ControllerDelModelloTopologia()->TopologiaCondivisa();
-        ASSERT_TRUE(FTopologia);
-        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
-        for (const auto& st : s->Settori()->ReadOnlyList())
-            for (const auto& c : st->Celle()->List())
-                if (c->Visibile) FOmbrelloni << c->CellaId;
-        ASSERT_GE(FOmbrelloni.size(), 6);
-        TCellaNelSettore* cella = root.GetTopologia()->TrovaCella_SoloCella(FOmbrelloni[5]);
-        ASSERT_TRUE(cella);
-        cella->FilaPerListino = 1;
-        cella->PacchettoPredefinitoId = kPacchetto;
-        TSpot_PriceListRow_Helper::Cache_Clear();
-        TCalvexa_NuoviElenchi elenchi;
-        elenchi.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
-        auto pk = std::make_unique<TPacchetto>();
-        pk->SetPacchettoId(kPacchetto);
-        pk->SetNome(u"Ombrellone + 2 lettini"_s);
-        pk->SetSpiaggiaId(s->Id);
-        pk->PrezzoNuovo()->DeepCopyFrom(ListinoStrada().get());
-        ASSERT_TRUE(elenchi.Pacchetti->Add(std::move(pk)));
-        root.SostituisciElenchi(std::move(elenchi));
-        FDip.Topologia = FTopologia;
-        FDip.CmdQueue = &FQueue;
-        FDip.MostraMessaggio = [this](const QString& t) { FMessaggi << t; };
-        FDip.PuoModificarePrenotazioni = [] { return true; };
-        FDip.Log = [](const QString&) {};
-        // The wizard is the window's only through the shared point-of-sale view.
-        TPOS_SharedViewController::ViewDispose();
-        TFrame_Prenotazione_Aggiungi_Phone::Registra();
-    }
-    void TearDown() override {
-        QThreadPool::globalInstance()->waitForDone();
-        QTest::qWait(50);
-        FForm.reset();
-        TPOS_SharedViewController::ViewDispose();
-        TPOS_SharedViewController::ImpostaCreaVista(nullptr);
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        TDialogService::Install(nullptr);
-        prenotazione_test::SvuotaProgetto();
-        TStagioniApplicazione::SetAccessor(nullptr);
-        TClock::SetFixedNow(0);
-    }
-    TForm_StatoSpiaggia* Apri() {
-        FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
-        FForm->resize(1056, 640);
-        FForm->show();
-        FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
-        return FForm.get();
-    }
-    // A reading of the period, awaited.
-    void Osserva(TDateTime a_da, TDateTime a_a) {
-        const int64_t prima = FForm->LettureOK();
-        if (a_da == a_a)
-            FForm->PeriodoDiOsservazione_Imposta_Giorno(a_da);
-        else
-            FForm->PeriodoDiOsservazione_Imposta_DaA(a_da, a_a);
-        // The change of period is a command of the window's queue, which this test ticks.
-        ASSERT_TRUE(FQueue.Tick());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() > prima; }, 20000));
-        QTest::qWait(50);
-    }
-    bool Occupato(const QString& a_cella) const { return FForm->QuickStat()->CelleOccupate.contains(a_cella); }
-
-    booking_db_test::TBookingDbFixture FDb;
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
-    std::shared_ptr<const TTopologia> FTopologia;
-    QStringList FOmbrelloni;
-    TCmdQueueController FQueue{TCmdQueueController::TThreadMode::ManualTicks};
-    TForm_StatoSpiaggia::TDipendenze FDip;
-    std::unique_ptr<TForm_StatoSpiaggia> FForm;
-    QStringList FMessaggi;
-};
+using AggiungiPrenotazioneStrada = strada_test::TAggiungiSullaMappa;
 
 TEST_F(AggiungiPrenotazioneStrada, AFreeSpotOverThreeDaysIsBookedAndTheMapShowsItWithoutAReading) {
     TForm_StatoSpiaggia* w = Apri();
@@ -179,20 +48,8 @@ TEST_F(AggiungiPrenotazioneStrada, AFreeSpotOverThreeDaysIsBookedAndTheMapShowsI
     Osserva(da, a);
     const QString cella = FOmbrelloni[5];
     ASSERT_FALSE(Occupato(cella));
-    QPointF p;
-    ASSERT_TRUE(w->CentroCella(cella, p));
-    w->Mappa_ClickSuCella(p);
 
-    TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
-    m.FAzione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
-    m.FCellaId = cella;
-    m.FData = da;
-    m.FMassimoNumeroDiGG = 3;
-    TMessageManager::DefaultManager().SendMessage(nullptr, m);
-    ASSERT_TRUE(FQueue.Tick());
-    QTest::qWait(30);
-    ASSERT_EQ(w->ViewAperta(), VA::va_PrenotazioneAggiungi) << FMessaggi.join(u'|');
-    auto* wizard = w->findChild<TFrame_Prenotazione_Aggiungi_Phone*>();
+    auto* wizard = ApriWizard(cella, da, 3);
     ASSERT_TRUE(wizard);
     ASSERT_TRUE(wizard->isVisible());
     EXPECT_EQ(TPOS_SharedViewController::OwnerId(), TPOS_SharedViewController::Owner_StatoSpiaggia);
@@ -225,20 +82,17 @@ TEST_F(AggiungiPrenotazioneStrada, AFreeSpotOverThreeDaysIsBookedAndTheMapShowsI
     ASSERT_EQ(voci.size(), 3) << voci.join(u'|').toStdString();
     EXPECT_TRUE(voci[2].contains(u"Ombrellone + 2 lettini"_s)) << voci.join(u'|').toStdString();
     QTest::keyClicks(wizard->EdtGuestName(), u"Rossi Anna"_s);
-    GrabStrada(w, u"aggiungi_prenotazione_wizard"_s);
+    Grab(w, u"aggiungi_prenotazione_wizard"_s);
 
     const int64_t letture = w->Letture();
-    wizard->BtnSalva()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 15000))
-        << FDialogo->Messaggi.join(u'|').toStdString();
-    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(Salva(wizard));
     QTest::qWait(50);
     // The map shows it from the update in memory: no reading was made.
     EXPECT_EQ(w->Letture(), letture);
     EXPECT_TRUE(Occupato(cella));
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(TPOS_SharedViewController::OwnerId(), TPOS_SharedViewController::Owner_Nessuno);
-    GrabStrada(w, u"aggiungi_prenotazione_mappa"_s);
+    Grab(w, u"aggiungi_prenotazione_mappa"_s);
 
     // A fresh reading agrees, on each of the three days and not the day after.
     for (TDateTime g = da; g <= a; g += 1) {
@@ -288,33 +142,15 @@ TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedI
         k->Email = u"carla@example.it"_s;
         k->IndirizzoR1 = u"Via del Mare 3"_s;
         k->FlagImportante = true;  // the flags mask (4) is read back from the customer's flags
-        auto builder = ctrl->CreateSaveBookingParamsBuilder();
-        builder->SetBookingTakeOwnership(std::move(b));
-        auto res = ctrl->SaveBooking(builder->Build());
-        ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
-        idPrecedente = res->GetSavedBookingRef()->Id;
-        auto altro = ctrl->CreateSaveBookingParamsBuilder();
-        altro->SetBookingTakeOwnership(salva(u"P-ALT"_s, FOmbrelloni[2], u"Rossi Mario"_s, EncodeDate(2024, 6, 10)));
-        ASSERT_TRUE(ctrl->SaveBooking(altro->Build())->GetSuccess());
+        ASSERT_NO_FATAL_FAILURE(Memorizza(std::move(b), &idPrecedente));
+        ASSERT_NO_FATAL_FAILURE(Memorizza(salva(u"P-ALT"_s, FOmbrelloni[2], u"Rossi Mario"_s, EncodeDate(2024, 6, 10))));
     }
 
     TForm_StatoSpiaggia* w = Apri();
     const TDateTime da = kOggi + 1;
     Osserva(da, da + 2);
     const QString cella = FOmbrelloni[5];
-    QPointF p;
-    ASSERT_TRUE(w->CentroCella(cella, p));
-    w->Mappa_ClickSuCella(p);
-    TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
-    m.FAzione = A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi;
-    m.FCellaId = cella;
-    m.FData = da;
-    m.FMassimoNumeroDiGG = 3;
-    TMessageManager::DefaultManager().SendMessage(nullptr, m);
-    ASSERT_TRUE(FQueue.Tick());
-    QTest::qWait(30);
-    ASSERT_EQ(w->ViewAperta(), VA::va_PrenotazioneAggiungi) << FMessaggi.join(u'|');
-    auto* wizard = w->findChild<TFrame_Prenotazione_Aggiungi_Phone*>();
+    auto* wizard = ApriWizard(cella, da, 3);
     ASSERT_TRUE(wizard && wizard->isVisible());
     TAggiungiPrenotazione_PassiCliente* passi = wizard->PassiCliente();
     ASSERT_TRUE(passi);
@@ -332,7 +168,7 @@ TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedI
     EXPECT_TRUE(elenco->lv()->Item(0)->Text().startsWith(u"Bianchi Carla"_s)) << elenco->lv()->Item(0)->Text().toStdString();
     elenco->lvItemClick(elenco->lv()->Item(0));
     ASSERT_TRUE(elenco->sbtnSelectBooking_CopySelected()->isEnabled());
-    GrabStrada(w, u"aggiungi_prenotazione_elenco_clienti"_s);
+    Grab(w, u"aggiungi_prenotazione_elenco_clienti"_s);
     elenco->sbtnSelectBooking_CopySelectedClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco->isVisible(); }, 5000));
     EXPECT_EQ(wizard->EdtGuestName()->text(), u"Bianchi Carla"_s);
@@ -349,7 +185,7 @@ TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedI
     EXPECT_EQ(cliente->Edit(u"edtIndirizzoRiga1"_s)->text(), u"Via del Mare 3"_s);
     cliente->Edit(u"edtEmail"_s)->setText(u"carla.bianchi@example.it"_s);
     cliente->Edit(u"edtTarga"_s)->setText(u"FG456HI"_s);
-    GrabStrada(w, u"aggiungi_prenotazione_passo_cliente"_s);
+    Grab(w, u"aggiungi_prenotazione_passo_cliente"_s);
 
     // The guests step: three adults and a child; the save starts from this step.
     wizard->Schede()->setCurrentWidget(wizard->PaginaNumeroPersone());
@@ -360,11 +196,8 @@ TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedI
     EXPECT_EQ(persone->ComboBoxOspiteTipo()->currentText(), u"Famiglia"_s);
     persone->Passo(0, +3);
     persone->Passo(2, +1);
-    GrabStrada(w, u"aggiungi_prenotazione_passo_ospiti"_s);
-    wizard->BtnSalva()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 15000))
-        << FDialogo->Messaggi.join(u'|').toStdString();
-    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    Grab(w, u"aggiungi_prenotazione_passo_ospiti"_s);
+    ASSERT_NO_FATAL_FAILURE(Salva(wizard));
 
     // Read back from the database.
     QString id;

@@ -19,6 +19,7 @@
 #include "../../core/Data/BookingDbTestSupport.h"
 #include "../../core/Printing/PdfTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
+#include "AcquistiTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "IBookingRepository_Unit.h"
@@ -61,20 +62,7 @@ void Grab(QWidget* a_w, const QString& a_name) {
     a_w->grab().save(QString::fromUtf8(dir) + u"/"_s + a_name + u".png"_s);
 }
 
-std::unique_ptr<TPOS_Acquisto> Purchase(int32_t a_num, TDateTime a_when, int a_total, int a_paid) {
-    auto a = std::make_unique<TPOS_Acquisto>();
-    a->NumeroProgressivo = a_num;
-    a->DataDiCreazione = a_when;
-    auto r = std::make_unique<TAcquisti_RowModel>();
-    r->ModelType = TModelTypes::Risorsa;
-    r->Nome = u"Ombrellone A1"_s;
-    r->Qta = 1;
-    r->PrioritaPrezzoTotale = true;
-    r->PrezzoTotale = Currency(a_total);
-    a->Add(std::move(r));
-    if (a_paid) a->PagamentoInfo()->Pay_CashExact(Currency(a_paid));
-    return a;
-}
+using acquisti_test::AcquistoOmbrellone;
 
 // A host that stores the booking as the card does right after a change: through the booking
 // repository controller, then tells the frame the outcome.
@@ -129,7 +117,7 @@ protected:
         auto builder = ctrl->CreateSaveBookingParamsBuilder();
         ++FCodes;
         auto b = booking_db_test::Booking(u"24.%1.T"_s.arg(FCodes), kOggi, kOggi + 3, u"{P%1}"_s.arg(FCodes));
-        b->POS_Acquisti()->Add(Purchase(1, kOggi + 9.0 / 24, 120, 0));
+        b->POS_Acquisti()->Add(AcquistoOmbrellone(1, kOggi + 9.0 / 24, 120, 0));
         builder->SetBookingTakeOwnership(std::move(b));
         auto res = ctrl->SaveBooking(builder->Build());
         EXPECT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
@@ -312,7 +300,7 @@ TEST_F(PagamentiFrames, TheAddPaymentPanelRefusesAZeroWithoutDescriptionAndStays
 TEST_F(PagamentiFrames, PaymentsListFilterCalloutAndAFailedPurchaseReprint) {
     pdf_test::TPdfPrinter printer(u"Stampante spenta."_s);
     auto b = booking_db_test::Booking(u"B-7"_s, kOggi, kOggi + 2);
-    b->POS_Acquisti()->Add(Purchase(1, kOggi + 8.0 / 24, 120, 0));
+    b->POS_Acquisti()->Add(AcquistoOmbrellone(1, kOggi + 8.0 / 24, 120, 0));
     for (int i = 1; i <= 3; ++i) {
         auto p = std::make_unique<TPrenotazione_Pagamento>();
         p->DataOraOperazione = kOggi + i / 24.0 + 9.0 / 24;
@@ -355,8 +343,8 @@ TEST_F(PagamentiFrames, PaymentsListFilterCalloutAndAFailedPurchaseReprint) {
 
 TEST_F(PagamentiFrames, PurchasesPanelListsPurchasesAndTheirRows) {
     auto b = booking_db_test::Booking(u"B-8"_s, kOggi, kOggi + 2);
-    b->POS_Acquisti()->Add(Purchase(1, kOggi + 8.0 / 24, 120, 120));
-    b->POS_Acquisti()->Add(Purchase(2, kOggi + 9.0 / 24, 30, 20));
+    b->POS_Acquisti()->Add(AcquistoOmbrellone(1, kOggi + 8.0 / 24, 120, 120));
+    b->POS_Acquisti()->Add(AcquistoOmbrellone(2, kOggi + 9.0 / 24, 30, 20));
     TFrame_Prenotazione_Scheda_Elemento_POSElencoAcquisti panel(nullptr);
     panel.resize(700, 500);
     panel.ImpostaModello(b.get());
@@ -461,7 +449,7 @@ TEST_F(PagamentiFrames, TheHtmlSummaryPrintsToPdf) {
     if (!pdf_test::TPdfPrinter::HaveTool()) GTEST_SKIP() << "pdftotext missing";
     pdf_test::TPdfPrinter printer;
     auto b = booking_db_test::Booking(u"B-<9>"_s, kOggi, kOggi + 2, u"{A1}"_s, u"Rossi & figli"_s);
-    b->POS_Acquisti()->Add(Purchase(1, kOggi + 8.0 / 24, 120, 0));
+    b->POS_Acquisti()->Add(AcquistoOmbrellone(1, kOggi + 8.0 / 24, 120, 0));
     TFrame_HtmlBrowser_Stampa view(nullptr);
     view.resize(700, 600);
     view.Prepara(b.get());

@@ -44,38 +44,15 @@ std::unique_ptr<TPrenotazione> Prenotazione() {
     return b;
 }
 
-class SchedaPrenotazione : public prenotazione_test::PrenotazioneTest {
+class SchedaPrenotazione : public scheda_test::TSchedaSulController {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        prenotazione_test::PrenotazioneTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TDialogService::Install(FDialogo);
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_NO_FATAL_FAILURE(scheda_test::TSchedaSulController::SetUp());
         FCtrl->Memorizza(*Prenotazione());
-    }
-    void TearDown() override {
-        QThreadPool::globalInstance()->waitForDone();
-        QTest::qWait(20);
-        FCard.reset();
-        TDialogService::Install(nullptr);
-        prenotazione_test::PrenotazioneTest::TearDown();
-    }
-    TFrame_Prenotazione_Scheda_Phone_Dipendenze Dipendenze() {
-        TFrame_Prenotazione_Scheda_Phone_Dipendenze d;
-        d.Archivio.CreaController = [c = FCtrl] { return c; };
-        d.Archivio.LeggiDocumentoMemorizzato = [](const QString&) { return u"{}"_s; };
-        d.Archivio.Log = [](const QString&) {};
-        d.PuoiMostrareImporti = [] { return true; };
-        return d;
     }
     // The card open on the booking, read.
     TFrame_Prenotazione_Scheda_Phone* Apri(TPrenotazione* a_originale = nullptr) {
-        FCard = std::make_unique<TFrame_Prenotazione_Scheda_Phone>(nullptr, Dipendenze());
-        FCard->resize(720, 900);
-        FCard->SetOnClose([this](bool a_ok) { FChiusure.push_back(a_ok); });
-        FCard->SetOnPOSalvata([this](const QString& a_id) { FSalvate << a_id; });
-        FCard->show();
+        CreaScheda();
         if (a_originale)
             FCard->Aggiorna(a_originale);
         else
@@ -92,12 +69,6 @@ protected:
                               10000);
         QTest::qWait(40);  // a report comes queued after the store
     }
-
-    std::shared_ptr<scheda_test::TControllerScheda> FCtrl = std::make_shared<scheda_test::TControllerScheda>();
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
-    std::unique_ptr<TFrame_Prenotazione_Scheda_Phone> FCard;
-    std::vector<bool> FChiusure;
-    QStringList FSalvate;
 };
 
 struct TCasoChiusura {

@@ -23,6 +23,7 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
+#include "AcquistiTestSupport.h"
 #include "BeachView_SharedState_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
@@ -57,20 +58,6 @@ void Grab(QWidget* a_w, const QString& a_nome) {
     a_w->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_nome + u".png"_s);
 }
 
-std::unique_ptr<TPOS_Acquisto> Acquisto(int32_t a_num, TDateTime a_quando, int a_totale) {
-    auto a = std::make_unique<TPOS_Acquisto>();
-    a->NumeroProgressivo = a_num;
-    a->DataDiCreazione = a_quando;
-    auto r = std::make_unique<TAcquisti_RowModel>();
-    r->ModelType = TModelTypes::Risorsa;
-    r->Nome = u"Ombrellone A1"_s;
-    r->Qta = 1;
-    r->PrioritaPrezzoTotale = true;
-    r->PrezzoTotale = Currency(a_totale);
-    a->Add(std::move(r));
-    return a;
-}
-
 std::unique_ptr<TPrenotazione> Prenotazione() {
     auto b = prenotazione_test::Prenotazione(D(7, 9), D(7, 12));
     b->Codice = u"24.7.B"_s;
@@ -79,39 +66,19 @@ std::unique_ptr<TPrenotazione> Prenotazione() {
     b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
     b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Coppia;
     b->TotaleAdulti = 2;
-    b->POS_Acquisti()->Add(Acquisto(1, D(7, 9) + 10.0 / 24, 120));
-    b->POS_Acquisti()->Add(Acquisto(2, D(7, 10) + 9.0 / 24, 30));
+    b->POS_Acquisti()->Add(acquisti_test::AcquistoOmbrellone(1, D(7, 9) + 10.0 / 24, 120));
+    b->POS_Acquisti()->Add(acquisti_test::AcquistoOmbrellone(2, D(7, 10) + 9.0 / 24, 30));
     return b;
 }
 
-class SchedaAltroEditori : public prenotazione_test::PrenotazioneTest {
+class SchedaAltroEditori : public scheda_test::TSchedaSulController {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        prenotazione_test::PrenotazioneTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TDialogService::Install(FDialogo);
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_NO_FATAL_FAILURE(scheda_test::TSchedaSulController::SetUp());
         FCtrl->Memorizza(*Prenotazione());
     }
-    void TearDown() override {
-        QThreadPool::globalInstance()->waitForDone();
-        QTest::qWait(20);
-        FCard.reset();
-        TDialogService::Install(nullptr);
-        prenotazione_test::PrenotazioneTest::TearDown();
-    }
     TFrame_Prenotazione_Scheda_Phone* Apri() {
-        TFrame_Prenotazione_Scheda_Phone_Dipendenze d;
-        d.Archivio.CreaController = [c = FCtrl] { return c; };
-        d.Archivio.LeggiDocumentoMemorizzato = [](const QString&) { return u"{}"_s; };
-        d.Archivio.Log = [](const QString&) {};
-        d.PuoiMostrareImporti = [] { return true; };
-        FCard = std::make_unique<TFrame_Prenotazione_Scheda_Phone>(nullptr, std::move(d));
-        FCard->resize(720, 900);
-        FCard->SetOnClose([this](bool a_ok) { FChiusure.push_back(a_ok); });
-        FCard->SetOnPOSalvata([this](const QString& a_id) { FSalvate << a_id; });
-        FCard->show();
+        CreaScheda();
         FCard->Aggiorna(u"{B}"_s, nullptr, u"{S1}"_s, false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !FCard->Occupato() && FCard->ModelloInEditazione(); }, 10000));
         FCard->tcPrincipale->setCurrentWidget(FCard->tiAltro);
@@ -150,12 +117,6 @@ protected:
         QTest::mouseClick(a_e->Piu(0), Qt::LeftButton);
         QTest::mouseClick(a_e->Piu(2), Qt::LeftButton);
     }
-
-    std::shared_ptr<scheda_test::TControllerScheda> FCtrl = std::make_shared<scheda_test::TControllerScheda>();
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
-    std::unique_ptr<TFrame_Prenotazione_Scheda_Phone> FCard;
-    std::vector<bool> FChiusure;
-    QStringList FSalvate;
 };
 
 TEST_F(SchedaAltroEditori, TheGuestsRowSavesIntoTheStoredBookingAndBackChangesNothing) {

@@ -10,7 +10,18 @@
 #include <map>
 #include <memory>
 
+#include <QLocale>
+#include <QTest>
+#include <QThreadPool>
+#include <vector>
+
+#include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "BeachView_SharedState_Unit.h"
 #include "BookingRepositoryControllerStub.h"
+#include "DialogService_Unit.h"
+#include "DialogoScriptato.h"
+#include "TestSupport.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -141,6 +152,49 @@ private:
     std::map<QString, std::unique_ptr<TPrenotazione>> FMemoria;
     TEsitoUpdate FEsito = TEsitoUpdate::Salvata;
     QString FTesto;
+};
+
+// The card on its own against the controller in memory, with a dialog service that records.
+// Subclasses store their booking in FCtrl after this SetUp.
+class TSchedaSulController : public prenotazione_test::PrenotazioneTest {
+protected:
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        prenotazione_test::PrenotazioneTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        TDialogService::Install(FDialogo);
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+    }
+    void TearDown() override {
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(20);
+        FCard.reset();
+        TDialogService::Install(nullptr);
+        prenotazione_test::PrenotazioneTest::TearDown();
+    }
+    TFrame_Prenotazione_Scheda_Phone_Dipendenze Dipendenze() {
+        TFrame_Prenotazione_Scheda_Phone_Dipendenze d;
+        d.Archivio.CreaController = [c = FCtrl] { return c; };
+        d.Archivio.LeggiDocumentoMemorizzato = [](const QString&) { return QStringLiteral("{}"); };
+        d.Archivio.Log = [](const QString&) {};
+        d.PuoiMostrareImporti = [] { return true; };
+        return d;
+    }
+    // The card made and shown, its closes and stores recorded; not yet given a booking.
+    TFrame_Prenotazione_Scheda_Phone* CreaScheda() {
+        FCard = std::make_unique<TFrame_Prenotazione_Scheda_Phone>(nullptr, Dipendenze());
+        FCard->resize(720, 900);
+        FCard->SetOnClose([this](bool a_ok) { FChiusure.push_back(a_ok); });
+        FCard->SetOnPOSalvata([this](const QString& a_id) { FSalvate << a_id; });
+        FCard->show();
+        return FCard.get();
+    }
+
+    std::shared_ptr<TControllerScheda> FCtrl = std::make_shared<TControllerScheda>();
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
+    std::unique_ptr<TFrame_Prenotazione_Scheda_Phone> FCard;
+    std::vector<bool> FChiusure;
+    QStringList FSalvate;
 };
 
 }  // namespace scheda_test

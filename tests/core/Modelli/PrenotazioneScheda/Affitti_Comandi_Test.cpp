@@ -9,6 +9,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
+#include "DialogoScriptato.h"
 #include "Exception_Unit.h"
 #include "Parametro_Rimborsa_Unit.h"
 #include "PrenotazioneScheda_Affitti_Comandi_Unit.h"
@@ -24,23 +25,11 @@ namespace Affitti_Comandi_Test_detail {
 using TCmd = TSchedaPrenotazione_ComandoEnum;
 using TAff = TCX_Affitti_Cmd_Enum;
 
-class TDialogo final : public IDialogService {
-public:
-    bool ChiediSiNo(const QString& a_testo) override {
-        Domande << a_testo;
-        return Risposta;
-    }
-    void MostraMessaggio(const QString& a_testo) override { Messaggi << a_testo; }
-    bool Risposta = false;
-    QStringList Domande;
-    QStringList Messaggi;
-};
-
 class AffittiComandi : public PrenotazioneTest {
 protected:
     void SetUp() override {
         PrenotazioneTest::SetUp();
-        FDialogo = std::make_shared<TDialogo>();
+        FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
         TDialogService::Install(FDialogo);
         FPO = Prenotazione(D(7, 10), D(7, 20), {u"{A1}", u"{A3}"});
         FCmd.ImpostaPO(FPO.get());
@@ -68,7 +57,7 @@ protected:
         return FPO->Risorse()->ReadOnlyList().back().get();
     }
 
-    std::shared_ptr<TDialogo> FDialogo;
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo;
     std::unique_ptr<TPrenotazione> FPO;
     TSchedaPrenotazione_Affitti_Comandi FCmd;
     QList<int> Inviati;
