@@ -254,8 +254,8 @@ int32_t TBeachView_ReadResult_Lettura::SostituisciPO_Copie(std::vector<std::uniq
     FLettura->Lock();
     int32_t sostituite = 0;
     try {
-        for (std::unique_ptr<TPrenotazione>& b : a_copie)
-            if (b && FLettura->Replace_TakeOwnership(std::move(b), false)) ++sostituite;
+        // One pass over the list for all the copies: one search per copy froze the window.
+        sostituite = FLettura->Replace_TakeOwnership_Molte(std::move(a_copie));
         if (sostituite > 0) FLettura->EseguiCalcoliDopoCheElencoPOModificato();
     } catch (...) {
         FLettura->UnLock();

@@ -333,6 +333,27 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::uniqu
     return true;
 }
 
+int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership_Molte(
+    std::vector<std::unique_ptr<TPrenotazione>> a_copie) {
+    const TCambio cambio(this);
+    if (a_copie.empty()) return 0;
+    if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    const bool indice = Internal_PerCella_Aggiornato();
+    // Per copy, the same steps as one replacement: the old marks and index entries go, the copy
+    // is counted last and put last in its spots' lists, as it is last in the list.
+    const int32_t messe = FPOList->Sostituisci_TakeOwnership(std::move(a_copie), [&](TPrenotazione* a_vecchia,
+                                                                                        TPrenotazione* a_nuova) {
+        if (a_vecchia) Internal_TogliDalleOccupazioni(a_vecchia->Id);
+        if (indice) Internal_PerCella_Togli(a_vecchia);
+        if (FOccupazione_ComeDallaLista)
+            for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
+                if (occ) occ->ContaPrenotazione(a_nuova);
+        if (indice) Internal_PerCella_Metti(a_nuova, true);
+    });
+    if (indice) FPerCella_Versione = FPOList->Versione();
+    return messe;
+}
+
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPO(const QString& ABookingID, bool AEseguiCalcoli,
                                                               QString& AErrorText) {
     const TCambio cambio(this);

@@ -67,6 +67,9 @@ public:
 
     // ---- changing the booking list
     bool Replace_TakeOwnership(std::unique_ptr<TPrenotazione> ABooking, bool AEseguiCalcoli);
+    // Many copies at once, ending as Replace_TakeOwnership of each in turn (no free days made
+    // again) ends: the list is searched and compacted once. Returns the copies put in.
+    int32_t Replace_TakeOwnership_Molte(std::vector<std::unique_ptr<TPrenotazione>> a_copie);
     // Reads a fresh copy through the booking repository controller.
     bool SostituisciPO(const QString& ABookingID, bool AEseguiCalcoli, QString& AErrorText);
     void EliminaPO(const QString& a_poId);

@@ -76,6 +76,56 @@ bool TElencoDi_Prenotazione::Delete(const QString& a_poId) {
     return true;
 }
 
+int32_t TElencoDi_Prenotazione::Sostituisci_TakeOwnership(
+    std::vector<std::unique_ptr<TPrenotazione>> a_copie,
+    const std::function<void(TPrenotazione* a_vecchia, TPrenotazione* a_nuova)>& a_ogni) {
+    // The places of the copies' ids alone, in list order (an id may be there more than once).
+    struct TPosti {
+        std::vector<size_t> Posti;
+        size_t Primo = 0;  // the places before it were replaced already
+    };
+    QHash<QString, TPosti> posti;
+    posti.reserve(qsizetype(a_copie.size()));
+    for (const auto& c : a_copie)
+        if (c) posti.insert(c->Id, TPosti());
+    if (posti.isEmpty()) return 0;
+    for (size_t i = 0; i < FList.size(); ++i)
+        if (FList[i]) {
+            auto it = posti.find(FList[i]->Id);
+            if (it != posti.end()) it->Posti.push_back(i);
+        }
+    FList.reserve(FList.size() + a_copie.size());
+    std::vector<bool> tolte(FList.size() + a_copie.size(), false);
+    // The replaced bookings live on until the list is compacted, for a_ogni and its indexes.
+    std::vector<std::unique_ptr<TPrenotazione>> vecchie;
+    int32_t messe = 0;
+    for (std::unique_ptr<TPrenotazione>& c : a_copie) {
+        if (!c) continue;
+        TPosti& p = posti[c->Id];
+        std::unique_ptr<TPrenotazione> vecchia;
+        if (p.Primo < p.Posti.size()) {
+            const size_t i = p.Posti[p.Primo++];
+            vecchia = std::move(FList[i]);
+            tolte[i] = true;
+        }
+        TPrenotazione* nuova = c.get();
+        p.Posti.push_back(FList.size());
+        FList.push_back(std::move(c));
+        ++messe;
+        if (a_ogni) a_ogni(vecchia.get(), nuova);
+        if (vecchia) vecchie.push_back(std::move(vecchia));
+    }
+    size_t scritti = 0;
+    for (size_t i = 0; i < FList.size(); ++i)
+        if (!tolte[i]) {
+            if (scritti != i) FList[scritti] = std::move(FList[i]);
+            ++scritti;
+        }
+    FList.resize(scritti);
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
+    return messe;
+}
+
 TPrenotazione* TElencoDi_Prenotazione::Find(const QString& a_poId) const {
     for (const auto& b : FList)
         if (b && b->Id == a_poId) return b.get();

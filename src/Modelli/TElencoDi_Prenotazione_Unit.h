@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,14 @@ public:
     // Takes the booking; the index is not updated.
     void Add(std::unique_ptr<TPrenotazione> a_prenotazione);
     [[nodiscard]] bool Delete(const QString& a_poId);
+    // Each copy replaces the first booking with its id (or is added): the list ends as Delete then
+    // Add of each copy in turn leaves it (the others keep their order, the copies go at the end in
+    // the order given), found through one id index and compacted once, not searched per copy.
+    // a_ogni is called for each copy, once it is in the list, with the booking it replaced (null
+    // for none), still alive. Null copies are skipped; the index is not updated. Returns the copies
+    // put in.
+    int32_t Sostituisci_TakeOwnership(std::vector<std::unique_ptr<TPrenotazione>> a_copie,
+                                      const std::function<void(TPrenotazione* a_vecchia, TPrenotazione* a_nuova)>& a_ogni);
     // Hands every booking over to the caller and leaves the list empty (the index is cleared).
     std::vector<std::unique_ptr<TPrenotazione>> TakeAll();
     // The first booking with that id (exact, case included).

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "BeachStateReadingTestSupport.h"
 #include "Calvexa_Prenotazione_Unit.h"
@@ -186,6 +187,78 @@ INSTANTIATE_TEST_SUITE_P(
         TDrawnCase{"Morning", [] { return std::shared_ptr<TPeriodoDiOsservazione>(std::make_shared<TPeriodoDiOsservazione_SingoloGiorno>(kFirst + 8, TSingoloGiorno_Porzione_Enum::SoloMattina)); }},
         TDrawnCase{"Afternoon", [] { return std::shared_ptr<TPeriodoDiOsservazione>(std::make_shared<TPeriodoDiOsservazione_SingoloGiorno>(kFirst + 3, TSingoloGiorno_Porzione_Enum::SoloPomeriggio)); }}),
     [](const ::testing::TestParamInfo<TDrawnCase>& a_info) { return std::string(a_info.param.Name); });
+
+// The day's bookings read again and put back in one step give what putting them back one by one
+// gives, and what a fresh count of the resulting list gives: order, occupancy, free days. Among
+// the copies: changed bookings, new ones, one id twice and a null.
+TEST_P(InPlaceBookingUpdateTest, ManyCopiesReplacedAtOnceGiveWhatOneByOneGives) {
+    const std::shared_ptr<TPeriodoDiOsservazione> drawn = GetParam().Make();
+    auto batch = Reading(Season(240), *drawn);
+    auto oneByOne = Reading(Season(240), *drawn);
+    std::mt19937 rng(11);
+    std::vector<std::unique_ptr<TPrenotazione>> copies, same;
+    for (int i = 0; i < 150; ++i) {
+        const int n = i % 10 == 9 ? 600 + i : int(rng() % 240);
+        copies.push_back(Generated(rng, n));
+    }
+    copies.push_back(Generated(rng, 600 + 9));  // a new one given twice
+    copies.push_back(nullptr);
+    for (const auto& c : copies) same.push_back(c ? c->DeepClone() : nullptr);
+    int32_t oneByOnePut = 0;
+    for (auto& c : same)
+        if (c && oneByOne->Replace_TakeOwnership(std::move(c), false)) ++oneByOnePut;
+    EXPECT_EQ(batch->Replace_TakeOwnership_Molte(std::move(copies)), oneByOnePut);
+    batch->EseguiCalcoliDopoCheElencoPOModificato();
+    oneByOne->EseguiCalcoliDopoCheElencoPOModificato();
+    EXPECT_EQ(Differences(*batch, *oneByOne), QString());
+    auto fresh = Reading(batch->POList()->DeepClone(), *drawn);
+    EXPECT_EQ(Differences(*batch, *fresh), QString());
+    // A card save after it still updates in place.
+    auto saved = Generated(rng, 7);
+    auto savedCopy = saved->DeepClone();
+    ASSERT_TRUE(batch->AggiornaPO_InPosto(std::move(saved), QString(), nullptr));
+    Recomputed(*oneByOne, std::move(savedCopy), QString(), *drawn);
+    EXPECT_EQ(Differences(*batch, *oneByOne), QString());
+}
+
+// The list alone, with an id there twice: as Delete then Add of each copy in turn.
+TEST(InPlaceBookingUpdateEdges, ListReplacementInOnePassEndsAsDeleteThenAddInTurn) {
+    const QStringList ids = {u"a"_s, u"b"_s, u"c"_s, u"b"_s, u"d"_s, u"e"_s};
+    const QStringList copies = {u"b"_s, u"x"_s, u"d"_s, u"b"_s, u"b"_s, u"a"_s, u"x"_s};
+    auto make = [](const QString& a_id, int a_tag) {
+        auto b = std::make_unique<TPrenotazione>();
+        b->Id = a_id;
+        b->Codice = u"%1%2"_s.arg(a_id).arg(a_tag);
+        return b;
+    };
+    TElencoDi_Prenotazione batch, inTurn;
+    for (const QString& id : ids) {
+        batch.Add(make(id, 0));
+        inTurn.Add(make(id, 0));
+    }
+    std::vector<std::unique_ptr<TPrenotazione>> put;
+    int tag = 0;
+    for (const QString& id : copies) {
+        ++tag;
+        put.push_back(make(id, tag));
+        (void)inTurn.Delete(id);
+        inTurn.Add(make(id, tag));
+    }
+    QStringList replaced;
+    const uint64_t before = batch.Versione();
+    EXPECT_EQ(batch.Sostituisci_TakeOwnership(std::move(put),
+                                              [&](TPrenotazione* a_old, TPrenotazione* a_new) {
+                                                  replaced << (a_old ? a_old->Codice : u"-"_s) + u">"_s + a_new->Codice;
+                                              }),
+              int32_t(copies.size()));
+    EXPECT_NE(batch.Versione(), before);
+    EXPECT_EQ(replaced, (QStringList{u"b0>b1"_s, u"->x2"_s, u"d0>d3"_s, u"b0>b4"_s, u"b1>b5"_s, u"a0>a6"_s, u"x2>x7"_s}));
+    QStringList a, b;
+    for (const auto& p : batch.List()) a << p->Codice;
+    for (const auto& p : inTurn.List()) b << p->Codice;
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, (QStringList{u"c0"_s, u"e0"_s, u"d3"_s, u"b4"_s, u"b5"_s, u"a6"_s, u"x7"_s}));
+}
 
 TEST(InPlaceBookingUpdateEdges, AnotherPeriodOrAFailedReadingIsLeftToARecompute) {
     TPeriodoDiOsservazione_PiuGiorni season(kFirst, true, kLast, true);
