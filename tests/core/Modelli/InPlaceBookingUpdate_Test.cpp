@@ -212,6 +212,7 @@ TEST_P(InPlaceBookingUpdateTest, ManyCopiesReplacedAtOnceGiveWhatOneByOneGives) 
     oneByOne->EseguiCalcoliDopoCheElencoPOModificato();
     EXPECT_EQ(Differences(*batch, *oneByOne), QString());
     auto fresh = Reading(batch->POList()->DeepClone(), *drawn);
+    fresh->EseguiCalcoliDopoCheElencoPOModificato();  // free days made as the re-read makes them
     EXPECT_EQ(Differences(*batch, *fresh), QString());
     // A card save after it still updates in place.
     auto saved = Generated(rng, 7);
