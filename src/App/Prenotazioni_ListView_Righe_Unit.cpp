@@ -65,6 +65,62 @@ TPrenotazioni_ListView_Riga Conteggio(int32_t a_n, bool a_arrivi, TDateTime a_gi
     return h;
 }
 
+enum class TQuando { Mattina, Pomeriggio, Tutti };
+
+// Text ids of the count lines of one list (arrivals or departures).
+struct TTestiMezzaGiornata {
+    int Mattina, Pomeriggio, NessunoAlMattino, MattinaInRitardo, MattinaTutti, PomeriggioTutti;
+    bool UnaRigaSeNessuno;  // departures: one empty count line when nobody leaves today
+};
+
+// Today's arrivals (or departures) split by morning and afternoon: a count line, then the bookings.
+QList<TPrenotazioni_ListView_Riga> PerMezzaGiornata(QList<TPrenotazione*>& a_po, bool a_arrivi, TQuando a_quando, TDateTime a_ora,
+                                                    const TTestiMezzaGiornata& a_t) {
+    const TDateTime giorno = Giorno(a_ora);
+    const auto previsto = [giorno, a_arrivi](const TPrenotazione* b, bool a_mattina) {
+        if (a_arrivi)
+            return b->Stato() == TPOTipo_Enum::POTipo_Prenotazione && Giorno(b->DataOraDa()) == giorno &&
+                   (a_mattina ? b->ArrivoPrevistoAlMattino() : b->ArrivoPrevistoAlPomeriggio());
+        return b->Stato() == TPOTipo_Enum::POTipo_Occupazione && Giorno(b->DataOraA()) == giorno &&
+               (a_mattina ? b->PartenzaPrevistaAlMattino() : b->PartenzaPrevistaAlPomeriggio());
+    };
+    const TFiltro mattina = [&](const TPrenotazione* b) { return previsto(b, true); };
+    const TFiltro pomeriggio = [&](const TPrenotazione* b) { return previsto(b, false); };
+    int32_t nm = 0, np = 0;
+    for (const TPrenotazione* b : a_po) {
+        if (!b) continue;
+        nm += mattina(b) ? 1 : 0;
+        np += pomeriggio(b) ? 1 : 0;
+    }
+    QList<TPrenotazioni_ListView_Riga> out;
+    switch (a_quando) {
+        case TQuando::Mattina:
+            out << Conteggio(nm, a_arrivi, giorno, TTraduci::Id(a_t.Mattina));
+            if (nm > 0) out << Raggruppa(a_po, mattina);
+            break;
+        case TQuando::Pomeriggio:
+            out << Conteggio(np, a_arrivi, giorno, TTraduci::Id(a_t.Pomeriggio));
+            if (np > 0) out << Raggruppa(a_po, pomeriggio);
+            break;
+        case TQuando::Tutti:
+            if (a_t.UnaRigaSeNessuno && nm == 0 && np == 0) {
+                out << Conteggio(0, a_arrivi, giorno, QString());
+                break;
+            }
+            if (nm == 0) {
+                out << Conteggio(0, a_arrivi, giorno, TTraduci::Id(a_t.NessunoAlMattino));
+            } else {
+                const bool tardi = giorno == TClock::Today() && TCalvexa_Date_Helper::EPomeriggioAmministrativo(a_ora);
+                out << Conteggio(nm, a_arrivi, giorno, TTraduci::Id(tardi ? a_t.MattinaInRitardo : a_t.MattinaTutti));
+                out << Raggruppa(a_po, mattina);
+            }
+            out << Conteggio(np, a_arrivi, giorno, TTraduci::Id(a_t.PomeriggioTutti));
+            if (np > 0) out << Raggruppa(a_po, pomeriggio);
+            break;
+    }
+    return out;
+}
+
 }  // namespace Prenotazioni_ListView_Righe_Unit_detail
 
 namespace PLR = Prenotazioni_ListView_Righe_Unit_detail;
@@ -132,84 +188,16 @@ QList<TPrenotazioni_ListView_Riga> TPrenotazioni_ListView_Righe::Ricerca(QList<T
 
 QList<TPrenotazioni_ListView_Riga> TPrenotazioni_ListView_Righe::Arrivi(QList<TPrenotazione*>& a_po, TCercaPagina_Arrivi_Enum a_modo,
                                                                        TDateTime a_ora) {
-    const TDateTime giorno = PLR::Giorno(a_ora);
-    const auto arrivo = [giorno](const TPrenotazione* b, bool a_mattina) {
-        return b->Stato() == TPOTipo_Enum::POTipo_Prenotazione && PLR::Giorno(b->DataOraDa()) == giorno &&
-               (a_mattina ? b->ArrivoPrevistoAlMattino() : b->ArrivoPrevistoAlPomeriggio());
-    };
-    const PLR::TFiltro mattina = [&](const TPrenotazione* b) { return arrivo(b, true); };
-    const PLR::TFiltro pomeriggio = [&](const TPrenotazione* b) { return arrivo(b, false); };
-    int32_t nm = 0, np = 0;
-    for (const TPrenotazione* b : a_po) {
-        if (!b) continue;
-        nm += mattina(b) ? 1 : 0;
-        np += pomeriggio(b) ? 1 : 0;
-    }
-    QList<TPrenotazioni_ListView_Riga> out;
-    switch (a_modo) {
-        case TCercaPagina_Arrivi_Enum::CercaPagina_Arrivi_Mattina:
-            out << PLR::Conteggio(nm, true, giorno, TTraduci::Id(837));
-            if (nm > 0) out << PLR::Raggruppa(a_po, mattina);
-            break;
-        case TCercaPagina_Arrivi_Enum::CercaPagina_Arrivi_Pomeriggio:
-            out << PLR::Conteggio(np, true, giorno, TTraduci::Id(838));
-            if (np > 0) out << PLR::Raggruppa(a_po, pomeriggio);
-            break;
-        case TCercaPagina_Arrivi_Enum::CercaPagina_Arrivi_Tutti:
-            if (nm == 0) {
-                out << PLR::Conteggio(0, true, giorno, TTraduci::Id(841));
-            } else {
-                const bool assenti = giorno == TClock::Today() && TCalvexa_Date_Helper::EPomeriggioAmministrativo(a_ora);
-                out << PLR::Conteggio(nm, true, giorno, TTraduci::Id(assenti ? 839 : 840));
-                out << PLR::Raggruppa(a_po, mattina);
-            }
-            out << PLR::Conteggio(np, true, giorno, TTraduci::Id(842));
-            if (np > 0) out << PLR::Raggruppa(a_po, pomeriggio);
-            break;
-    }
-    return out;
+    const PLR::TQuando quando = a_modo == TCercaPagina_Arrivi_Enum::CercaPagina_Arrivi_Mattina      ? PLR::TQuando::Mattina
+                                : a_modo == TCercaPagina_Arrivi_Enum::CercaPagina_Arrivi_Pomeriggio ? PLR::TQuando::Pomeriggio
+                                                                                                    : PLR::TQuando::Tutti;
+    return PLR::PerMezzaGiornata(a_po, true, quando, a_ora, {837, 838, 841, 839, 840, 842, false});
 }
 
 QList<TPrenotazioni_ListView_Riga> TPrenotazioni_ListView_Righe::Partenze(QList<TPrenotazione*>& a_po,
                                                                          TCercaPagina_Partenze_Enum a_modo, TDateTime a_ora) {
-    const TDateTime giorno = PLR::Giorno(a_ora);
-    const auto partenza = [giorno](const TPrenotazione* b, bool a_mattina) {
-        return b->Stato() == TPOTipo_Enum::POTipo_Occupazione && PLR::Giorno(b->DataOraA()) == giorno &&
-               (a_mattina ? b->PartenzaPrevistaAlMattino() : b->PartenzaPrevistaAlPomeriggio());
-    };
-    const PLR::TFiltro mattina = [&](const TPrenotazione* b) { return partenza(b, true); };
-    const PLR::TFiltro pomeriggio = [&](const TPrenotazione* b) { return partenza(b, false); };
-    int32_t nm = 0, np = 0;
-    for (const TPrenotazione* b : a_po) {
-        if (!b) continue;
-        nm += mattina(b) ? 1 : 0;
-        np += pomeriggio(b) ? 1 : 0;
-    }
-    QList<TPrenotazioni_ListView_Riga> out;
-    switch (a_modo) {
-        case TCercaPagina_Partenze_Enum::CercaPagina_Partenze_Mattina:
-            out << PLR::Conteggio(nm, false, giorno, TTraduci::Id(846));
-            if (nm > 0) out << PLR::Raggruppa(a_po, mattina);
-            break;
-        case TCercaPagina_Partenze_Enum::CercaPagina_Partenze_Pomeriggio:
-            out << PLR::Conteggio(np, false, giorno, TTraduci::Id(847));
-            if (np > 0) out << PLR::Raggruppa(a_po, pomeriggio);
-            break;
-        case TCercaPagina_Partenze_Enum::CercaPagina_Partenze_Tutti:
-            if (nm == 0 && np == 0) {
-                out << PLR::Conteggio(0, false, giorno, QString());
-                break;
-            }
-            if (nm == 0) {
-                out << PLR::Conteggio(0, false, giorno, TTraduci::Id(850));
-            } else {
-                const bool ritardo = giorno == TClock::Today() && TCalvexa_Date_Helper::EPomeriggioAmministrativo(a_ora);
-                out << PLR::Conteggio(nm, false, giorno, TTraduci::Id(ritardo ? 848 : 849));
-                out << PLR::Raggruppa(a_po, mattina);
-            }
-            out << PLR::Conteggio(np, false, giorno, TTraduci::Id(851));
-            if (np > 0) out << PLR::Raggruppa(a_po, pomeriggio);
-            break;
-    }
-    return out;
+    const PLR::TQuando quando = a_modo == TCercaPagina_Partenze_Enum::CercaPagina_Partenze_Mattina      ? PLR::TQuando::Mattina
+                                : a_modo == TCercaPagina_Partenze_Enum::CercaPagina_Partenze_Pomeriggio ? PLR::TQuando::Pomeriggio
+                                                                                                        : PLR::TQuando::Tutti;
+    return PLR::PerMezzaGiornata(a_po, false, quando, a_ora, {846, 847, 850, 848, 849, 851, true});
 }

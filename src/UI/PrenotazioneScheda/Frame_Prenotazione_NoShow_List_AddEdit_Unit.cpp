@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <utility>
 
 #include "App/NoShow_Calendario_Unit.h"
 #include "App/PO_NoShow_Helper_Unit.h"
@@ -124,6 +126,85 @@ QString Messaggio(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+// The editors' panel: named, tinted and shadowed, with the title strip on top.
+QVBoxLayout* Pannello(QWidget* a_w, const QString& a_nome, const QString& a_sfondo, const QString& a_titolo,
+                      const QString& a_titoloSfondo, const QString& a_titoloTesto) {
+    a_w->setObjectName(a_nome);
+    a_w->setAttribute(Qt::WA_StyledBackground, true);
+    a_w->setStyleSheet(u"#"_s + a_nome + u"{background:"_s + a_sfondo + u";}"_s);
+    auto* ombra = new QGraphicsDropShadowEffect(a_w);
+    ombra->setBlurRadius(18);
+    a_w->setGraphicsEffect(ombra);
+    auto* v = new QVBoxLayout(a_w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(Titolo(a_titolo, a_w, a_titoloSfondo, a_titoloTesto));
+    return v;
+}
+
+void Sezione(QVBoxLayout* a_colonna, const QString& a_t, QWidget* a_parent) {
+    auto* l = new QLabel(a_t, a_parent);
+    l->setStyleSheet(u"font-weight:bold;color:#404040;"_s);
+    a_colonna->addWidget(l);
+}
+
+// The spot's box, with its icon and its days beside it.
+void RigaPosto(QVBoxLayout* a_colonna, QWidget* a_parent, QComboBox*& a_cb, QLabel*& a_img, QLabel*& a_info) {
+    a_cb = new QComboBox(a_parent);
+    a_cb->setCursor(Qt::PointingHandCursor);
+    a_colonna->addWidget(a_cb);
+    auto* info = new QHBoxLayout();
+    a_img = new QLabel(a_parent);
+    a_img->setFixedSize(32, 32);
+    a_img->setScaledContents(true);
+    a_info = new QLabel(a_parent);
+    a_info->setWordWrap(true);
+    info->addWidget(a_img);
+    info->addWidget(a_info, 1);
+    a_colonna->addLayout(info);
+}
+
+QList<TNoShow_ColonnaCalendario::TVoceLegenda> Legenda(const TNoShow_ColonnaCalendario::TVoceLegenda& a_ultima) {
+    return {{u"Presenza. Tocca per selezionare."_s, u"Giorni in cui il posto è occupato da questa prenotazione"_s, 0xFF1E90FF, 0},
+            {u"No-Show"_s, u"Giorni in cui il cliente non si presenta"_s, 0xFFFFFF00, 0},
+            {u"Occupati da altri"_s, u"Giorni occupati da altre prenotazioni"_s, 0xFFFF4500, 0},
+            a_ultima};
+}
+
+void BarraPulsanti(QVBoxLayout* a_v, QWidget* a_parent, QPushButton*& a_annulla, QPushButton*& a_salva, const QString& a_stileSalva) {
+    auto* barra = new QHBoxLayout();
+    barra->setContentsMargins(10, 6, 10, 8);
+    a_annulla = Pulsante(u"Annulla"_s, u"Annulla e chiude questa finestra"_s, a_parent);
+    a_salva = Pulsante(u"Salva"_s, u"Salva e chiude questa finestra"_s, a_parent);
+    a_salva->setStyleSheet(a_stileSalva);
+    barra->addWidget(a_annulla);
+    barra->addStretch(1);
+    barra->addWidget(a_salva);
+    a_v->addLayout(barra);
+}
+
+void MostraIcona(QLabel* a_img, const TPosizioneSullaSpiaggia* a_p) {
+    a_img->clear();
+    if (!a_p) return;
+    QImage icona;
+    LegendaStato_CaricaImmagine(a_p->CellaId, true, &icona);
+    if (!icona.isNull()) a_img->setPixmap(QPixmap::fromImage(icona));
+}
+
+// Work after the event that asked for it, its faults caught and recorded.
+void Differito(QWidget* a_w, uint32_t a_ms, std::function<void()> a_fai) {
+    TTimerOneShot::Start(a_ms, a_w, [a_w, fai = std::move(a_fai)] { (void)TUIExceptionGuard::Esegui(a_w->objectName(), fai); });
+}
+
+// Save and Cancel close once: a second tap while the first is pending does nothing.
+void ChiusuraDifferita(QWidget* a_w, bool& a_inCorso, std::function<void()> a_fai) {
+    if (a_inCorso) return;
+    a_inCorso = true;
+    TTimerOneShot::Start(60, a_w, [a_w, &a_inCorso, fai = std::move(a_fai)] {
+        (void)TUIExceptionGuard::Esegui(a_w->objectName(), fai);
+        a_inCorso = false;
+    });
+}
+
 }  // namespace Frame_Prenotazione_NoShow_List_AddEdit_Unit_detail
 
 namespace NSE = Frame_Prenotazione_NoShow_List_AddEdit_Unit_detail;
@@ -132,37 +213,15 @@ namespace NSE = Frame_Prenotazione_NoShow_List_AddEdit_Unit_detail;
 // One consecutive run
 
 TFrame_Prenotazione_NoShow_List_AddEdit::TFrame_Prenotazione_NoShow_List_AddEdit(QWidget* a_owner) : QWidget(a_owner) {
-    setObjectName(u"Frame_Prenotazione_NoShow_List_AddEdit"_s);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"#Frame_Prenotazione_NoShow_List_AddEdit{background:#EAEAEA;}"_s);
-    auto* ombra = new QGraphicsDropShadowEffect(this);
-    ombra->setBlurRadius(18);
-    setGraphicsEffect(ombra);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(NSE::Titolo(u"Aggiungi un giorno o periodo consecutivo"_s, this, u"#FFFFFF"_s, u"#202020"_s));
+    auto* v = NSE::Pannello(this, u"Frame_Prenotazione_NoShow_List_AddEdit"_s, u"#EAEAEA"_s, u"Aggiungi un giorno o periodo consecutivo"_s,
+                            u"#FFFFFF"_s, u"#202020"_s);
     auto* corpo = new QHBoxLayout();
     auto* colonna = new QVBoxLayout();
     colonna->setContentsMargins(10, 6, 10, 6);
-    const auto sezione = [&](const QString& a_t) {
-        auto* l = new QLabel(a_t, this);
-        l->setStyleSheet(u"font-weight:bold;color:#404040;"_s);
-        colonna->addWidget(l);
-    };
+    const auto sezione = [&](const QString& a_t) { NSE::Sezione(colonna, a_t, this); };
     sezione(u"Il posto"_s);
-    cbPosto = new QComboBox(this);
+    NSE::RigaPosto(colonna, this, cbPosto, imgPosto, lblInfo);
     cbPosto->setToolTip(u"Posto spiaggia dove si verificano giorni no-show"_s);
-    cbPosto->setCursor(Qt::PointingHandCursor);
-    colonna->addWidget(cbPosto);
-    auto* info = new QHBoxLayout();
-    imgPosto = new QLabel(this);
-    imgPosto->setFixedSize(32, 32);
-    imgPosto->setScaledContents(true);
-    lblInfo = new QLabel(this);
-    lblInfo->setWordWrap(true);
-    info->addWidget(imgPosto);
-    info->addWidget(lblInfo, 1);
-    colonna->addLayout(info);
     sezione(u"è libero nel giorno (o a partire dal giorno)"_s);
     dtData = NSE::Data(this);
     dtData->setToolTip(u"Giorno no-show, oppure Data iniziale del periodo no-show"_s);
@@ -194,33 +253,23 @@ TFrame_Prenotazione_NoShow_List_AddEdit::TFrame_Prenotazione_NoShow_List_AddEdit
     colonna->addStretch(1);
     corpo->addLayout(colonna, 1);
     FColonna = new TNoShow_ColonnaCalendario(this, u"§  Legenda  §"_s,
-                                             {{u"Presenza. Tocca per selezionare."_s, u"Giorni in cui il posto è occupato da questa prenotazione"_s, 0xFF1E90FF, 0},
-                                              {u"No-Show"_s, u"Giorni in cui il cliente non si presenta"_s, 0xFFFFFF00, 0},
-                                              {u"Occupati da altri"_s, u"Giorni occupati da altre prenotazioni"_s, 0xFFFF4500, 0},
-                                              {u"Oggi"_s, u"Oggi è evidenziato da un bordo di colore blu"_s, 0, 0xFF9400D3}},
+                                             NSE::Legenda({u"Oggi"_s, u"Oggi è evidenziato da un bordo di colore blu"_s, 0, 0xFF9400D3}),
                                              QString(), 212);
     FColonna->lblCalendario->setToolTip(u"Tocca un giorno prenotato (di colore blu) per selezionare la data no-show."_s);
     FColonna->FOnTap = [this](TDateTime a_g) { CalendarioTap(a_g); };
     corpo->addWidget(FColonna);
     v->addLayout(corpo, 1);
-    auto* barra = new QHBoxLayout();
-    barra->setContentsMargins(10, 6, 10, 8);
-    btnAnnulla = NSE::Pulsante(u"Annulla"_s, u"Annulla e chiude questa finestra"_s, this);
-    btnSalva = NSE::Pulsante(u"Salva"_s, u"Salva e chiude questa finestra"_s, this);
-    btnSalva->setStyleSheet(u"QPushButton{background:#1E90FF;color:#FFFFFF;}QPushButton:disabled{background:#B0C4DE;}"_s);
-    barra->addWidget(btnAnnulla);
-    barra->addStretch(1);
-    barra->addWidget(btnSalva);
-    v->addLayout(barra);
+    NSE::BarraPulsanti(v, this, btnAnnulla, btnSalva,
+                       u"QPushButton{background:#1E90FF;color:#FFFFFF;}QPushButton:disabled{background:#B0C4DE;}"_s);
     resize(683, 520);
 
     connect(cbPosto, &QComboBox::currentIndexChanged, this, [this](int) {
         if (FNonRispondere) return;
-        TTimerOneShot::Start(60, this, [this] { (void)TUIExceptionGuard::Esegui(objectName(), [this] { DopoCambioPosto(); }); });
+        NSE::Differito(this, 60, [this] { DopoCambioPosto(); });
     });
     connect(dtData, &QDateEdit::dateChanged, this, [this](const QDate&) {
         if (FNonRispondere) return;
-        TTimerOneShot::Start(60, this, [this] { (void)TUIExceptionGuard::Esegui(objectName(), [this] { DopoCambioData(); }); });
+        NSE::Differito(this, 60, [this] { DopoCambioData(); });
     });
     connect(btnPiu, &QToolButton::clicked, this, [this] { PiuClick(); });
     connect(btnMeno, &QToolButton::clicked, this, [this] { MenoClick(); });
@@ -324,12 +373,7 @@ void TFrame_Prenotazione_NoShow_List_AddEdit::DopoCambioPosto() {
                        static_cast<QWidget*>(btnSalva)})
         w->setEnabled(ok);
     lblInfo->setText(NSE::InfoDi(cbPosto, FDict_ComboBoxIndex_DateText));
-    imgPosto->clear();
-    if (p) {
-        QImage icona;
-        LegendaStato_CaricaImmagine(p->CellaId, true, &icona);
-        if (!icona.isNull()) imgPosto->setPixmap(QPixmap::fromImage(icona));
-    }
+    NSE::MostraIcona(imgPosto, p);
     DisegnaCalendario();
 }
 
@@ -361,11 +405,11 @@ void TFrame_Prenotazione_NoShow_List_AddEdit::CambiaContatore(int32_t a_delta) {
 }
 
 void TFrame_Prenotazione_NoShow_List_AddEdit::PiuClick() {
-    TTimerOneShot::Start(60, this, [this] { (void)TUIExceptionGuard::Esegui(objectName(), [this] { CambiaContatore(1); }); });
+    NSE::Differito(this, 60, [this] { CambiaContatore(1); });
 }
 
 void TFrame_Prenotazione_NoShow_List_AddEdit::MenoClick() {
-    TTimerOneShot::Start(60, this, [this] { (void)TUIExceptionGuard::Esegui(objectName(), [this] { CambiaContatore(-1); }); });
+    NSE::Differito(this, 60, [this] { CambiaContatore(-1); });
 }
 
 void TFrame_Prenotazione_NoShow_List_AddEdit::DopoCambioData() {
@@ -408,7 +452,7 @@ void TFrame_Prenotazione_NoShow_List_AddEdit::CalendarioTap(TDateTime a_giorno) 
     const int32_t max = MassimoContatore();
     if (max > 0 && FNumeroDiGG > max) FNumeroDiGG = max;
     MostraContatore();
-    TTimerOneShot::Start(60, this, [this] { (void)TUIExceptionGuard::Esegui(objectName(), [this] { DopoCambioData(); }); });
+    NSE::Differito(this, 60, [this] { DopoCambioData(); });
 }
 
 void TFrame_Prenotazione_NoShow_List_AddEdit::Chiudi(bool a_salvato) {
@@ -420,67 +464,34 @@ void TFrame_Prenotazione_NoShow_List_AddEdit::Chiudi(bool a_salvato) {
 }
 
 void TFrame_Prenotazione_NoShow_List_AddEdit::SalvaClick() {
-    if (FOnCloseTimerExecuting) return;
-    FOnCloseTimerExecuting = true;
-    TTimerOneShot::Start(60, this, [this] {
-        (void)TUIExceptionGuard::Esegui(objectName(), [this] {
-            cbPosto->clearFocus();
-            dtData->clearFocus();
-            QString err;
-            if (!TPO_NoShow_Helper::Add(false, FPO_Weak, PosizioneSelezionata(), FLetturaSpiaggiaRisultato_Weak,
-                                        NSE::Giorno(DataInizio()), FNumeroDiGG, err)) {
-                NSE::Mostra(u"Non è possibile salvare.\n\n"_s + err);
-                return;
-            }
-            Chiudi(true);
-        });
-        FOnCloseTimerExecuting = false;
+    NSE::ChiusuraDifferita(this, FOnCloseTimerExecuting, [this] {
+        cbPosto->clearFocus();
+        dtData->clearFocus();
+        QString err;
+        if (!TPO_NoShow_Helper::Add(false, FPO_Weak, PosizioneSelezionata(), FLetturaSpiaggiaRisultato_Weak,
+                                    NSE::Giorno(DataInizio()), FNumeroDiGG, err)) {
+            NSE::Mostra(u"Non è possibile salvare.\n\n"_s + err);
+            return;
+        }
+        Chiudi(true);
     });
 }
 
 void TFrame_Prenotazione_NoShow_List_AddEdit::AnnullaClick() {
-    if (FOnCloseTimerExecuting) return;
-    FOnCloseTimerExecuting = true;
-    TTimerOneShot::Start(60, this, [this] {
-        (void)TUIExceptionGuard::Esegui(objectName(), [this] { Chiudi(false); });
-        FOnCloseTimerExecuting = false;
-    });
+    NSE::ChiusuraDifferita(this, FOnCloseTimerExecuting, [this] { Chiudi(false); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Weekdays of a period
 
 TFrame_Prenotazione_NoShow_List_AddEdit_Many::TFrame_Prenotazione_NoShow_List_AddEdit_Many(QWidget* a_owner) : QWidget(a_owner) {
-    setObjectName(u"Frame_Prenotazione_NoShow_List_AddEdit_Many"_s);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"#Frame_Prenotazione_NoShow_List_AddEdit_Many{background:#F3F3F3;}"_s);
-    auto* ombra = new QGraphicsDropShadowEffect(this);
-    ombra->setBlurRadius(18);
-    setGraphicsEffect(ombra);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(NSE::Titolo(u"Aggiungi"_s, this, u"#A9A9A9"_s, u"#FFFFFF"_s));
+    auto* v = NSE::Pannello(this, u"Frame_Prenotazione_NoShow_List_AddEdit_Many"_s, u"#F3F3F3"_s, u"Aggiungi"_s, u"#A9A9A9"_s, u"#FFFFFF"_s);
     auto* corpo = new QHBoxLayout();
     auto* colonna = new QVBoxLayout();
     colonna->setContentsMargins(10, 6, 10, 6);
-    const auto etichetta = [&](const QString& a_t) {
-        auto* l = new QLabel(a_t, this);
-        l->setStyleSheet(u"font-weight:bold;color:#404040;"_s);
-        colonna->addWidget(l);
-    };
+    const auto etichetta = [&](const QString& a_t) { NSE::Sezione(colonna, a_t, this); };
     etichetta(u"Posto"_s);
-    cbPosto = new QComboBox(this);
-    cbPosto->setCursor(Qt::PointingHandCursor);
-    colonna->addWidget(cbPosto);
-    auto* info = new QHBoxLayout();
-    imgPosto = new QLabel(this);
-    imgPosto->setFixedSize(32, 32);
-    imgPosto->setScaledContents(true);
-    lblInfo = new QLabel(this);
-    lblInfo->setWordWrap(true);
-    info->addWidget(imgPosto);
-    info->addWidget(lblInfo, 1);
-    colonna->addLayout(info);
+    NSE::RigaPosto(colonna, this, cbPosto, imgPosto, lblInfo);
     etichetta(u"L'ospite non frequenta tutti i"_s);
     auto* giorni = new QHBoxLayout();
     chkVenerdi = new QCheckBox(u"Venerdi"_s, this);
@@ -504,23 +515,11 @@ TFrame_Prenotazione_NoShow_List_AddEdit_Many::TFrame_Prenotazione_NoShow_List_Ad
     colonna->addLayout(periodo2);
     colonna->addStretch(1);
     corpo->addLayout(colonna, 1);
-    FColonna = new TNoShow_ColonnaCalendario(this, u"§  Legenda  §"_s,
-                                             {{u"Presenza. Tocca per selezionare."_s, u"Giorni in cui il posto è occupato da questa prenotazione"_s, 0xFF1E90FF, 0},
-                                              {u"No-Show"_s, u"Giorni in cui il cliente non si presenta"_s, 0xFFFFFF00, 0},
-                                              {u"Occupati da altri"_s, u"Giorni occupati da altre prenotazioni"_s, 0xFFFF4500, 0},
-                                              {u"DA AGGIUNGERE"_s, QString(), 0, 0xFF9400D3}},
+    FColonna = new TNoShow_ColonnaCalendario(this, u"§  Legenda  §"_s, NSE::Legenda({u"DA AGGIUNGERE"_s, QString(), 0, 0xFF9400D3}),
                                              QString(), 167);
     corpo->addWidget(FColonna);
     v->addLayout(corpo, 1);
-    auto* barra = new QHBoxLayout();
-    barra->setContentsMargins(10, 6, 10, 8);
-    btnAnnulla = NSE::Pulsante(u"Annulla"_s, u"Annulla e chiude questa finestra"_s, this);
-    btnSalva = NSE::Pulsante(u"Salva"_s, u"Salva e chiude questa finestra"_s, this);
-    btnSalva->setStyleSheet(u"QPushButton{background:#1E90FF;color:#FFFFFF;}"_s);
-    barra->addWidget(btnAnnulla);
-    barra->addStretch(1);
-    barra->addWidget(btnSalva);
-    v->addLayout(barra);
+    NSE::BarraPulsanti(v, this, btnAnnulla, btnSalva, u"QPushButton{background:#1E90FF;color:#FFFFFF;}"_s);
     resize(683, 520);
 
     const auto differito = [this](int a_ms) {
@@ -608,14 +607,8 @@ void TFrame_Prenotazione_NoShow_List_AddEdit_Many::Aggiorna() {
         const TPosizioneSullaSpiaggia* p = PosizioneSelezionata();
         codice = 3;
         lblInfo->setText(info);
-        codice = 4;
-        imgPosto->clear();
-        codice = 6;
-        if (p) {
-            QImage icona;
-            LegendaStato_CaricaImmagine(p->CellaId, true, &icona);
-            if (!icona.isNull()) imgPosto->setPixmap(QPixmap::fromImage(icona));
-        }
+        codice = 6;  // clearing the icon cannot fail: only its loading can
+        NSE::MostraIcona(imgPosto, p);
         codice = 8;
         DisegnaAnteprima();
         codice = 9;
@@ -650,33 +643,23 @@ void TFrame_Prenotazione_NoShow_List_AddEdit_Many::Chiudi(bool a_salvato) {
 }
 
 void TFrame_Prenotazione_NoShow_List_AddEdit_Many::SalvaClick() {
-    if (FOnCloseTimerExecuting) return;
-    FOnCloseTimerExecuting = true;
-    TTimerOneShot::Start(60, this, [this] {
-        (void)TUIExceptionGuard::Esegui(objectName(), [this] {
-            cbPosto->clearFocus();
-            dtDa->clearFocus();
-            const TNoShow_AggiuntaPerGiorni_Esito r = NoShow_AggiungiPerGiorni(
-                FPO_Weak, PosizioneSelezionata(), FLetturaSpiaggiaRisultato_Weak, chkVenerdi->isChecked(), chkSabato->isChecked(),
-                chkDomenica->isChecked(), DateTimeCore::FromQDate(dtDa->date()), DateTimeCore::FromQDate(dtA->date()));
-            FNoShow_AddResult_Days_Added = r.Aggiunti;
-            FNoShow_AddResult_Days_Error = r.Rifiutati;
-            FNoShow_AddResult_SB = r.Riepilogo;
-            if (!r.Ok) {
-                NSE::Mostra(u"Non è possibile salvare.\n\n"_s + r.Messaggio);
-                return;
-            }
-            Chiudi(true);
-        });
-        FOnCloseTimerExecuting = false;
+    NSE::ChiusuraDifferita(this, FOnCloseTimerExecuting, [this] {
+        cbPosto->clearFocus();
+        dtDa->clearFocus();
+        const TNoShow_AggiuntaPerGiorni_Esito r = NoShow_AggiungiPerGiorni(
+            FPO_Weak, PosizioneSelezionata(), FLetturaSpiaggiaRisultato_Weak, chkVenerdi->isChecked(), chkSabato->isChecked(),
+            chkDomenica->isChecked(), DateTimeCore::FromQDate(dtDa->date()), DateTimeCore::FromQDate(dtA->date()));
+        FNoShow_AddResult_Days_Added = r.Aggiunti;
+        FNoShow_AddResult_Days_Error = r.Rifiutati;
+        FNoShow_AddResult_SB = r.Riepilogo;
+        if (!r.Ok) {
+            NSE::Mostra(u"Non è possibile salvare.\n\n"_s + r.Messaggio);
+            return;
+        }
+        Chiudi(true);
     });
 }
 
 void TFrame_Prenotazione_NoShow_List_AddEdit_Many::AnnullaClick() {
-    if (FOnCloseTimerExecuting) return;
-    FOnCloseTimerExecuting = true;
-    TTimerOneShot::Start(60, this, [this] {
-        (void)TUIExceptionGuard::Esegui(objectName(), [this] { Chiudi(false); });
-        FOnCloseTimerExecuting = false;
-    });
+    NSE::ChiusuraDifferita(this, FOnCloseTimerExecuting, [this] { Chiudi(false); });
 }

@@ -33,6 +33,7 @@
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
+#include "StradaSullaMappa_TestSupport.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_NoShow_List_Unit.h"
@@ -58,55 +59,26 @@ void Grab(QWidget* a_w, const QString& a_nome) {
     a_w->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_nome + u".png"_s);
 }
 
-class CercaPrenotazioni : public testing::Test {
+// The demo beach of the booking road; the window on the map is not opened here.
+class CercaPrenotazioni : public strada_test::TStradaSullaMappa {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        TDialogService::Install(FDialogo);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        prenotazione_test::SvuotaProgetto();
-        TStagioniApplicazione::SetAccessor(
-            [st = std::shared_ptr<const TStagioni>(prezzi_test::QuattroStagioni())] { return st; });
-        TCalvexa& root = TCalvexa::Instance();
-        root.ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(TDatiDemo_Topologia::CreaTopologiaDEMO());
-        FTopologia = root.ControllerDelModelloTopologia()->TopologiaCondivisa();
-        ASSERT_TRUE(FTopologia);
-        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
-        FSpiaggiaId = s->Id;
-        for (const auto& st : s->Settori()->ReadOnlyList())
-            for (const auto& c : st->Celle()->List())
-                if (c->Visibile) FOmbrelloni << c->CellaId;
-        ASSERT_GE(FOmbrelloni.size(), 6);
+        ASSERT_NO_FATAL_FAILURE(TStradaSullaMappa::SetUp());
         // Rossi from yesterday to the day after tomorrow; Bianchi arriving today with a plate;
         // Verdi next week.
         FRossi = Salva(u"24.7.R"_s, kOggi - 1, kOggi + 2, FOmbrelloni[5], u"Rossi Anna"_s);
         FBianchi = Salva(u"24.7.B"_s, kOggi, kOggi + 3, FOmbrelloni[1], u"Bianchi Luca"_s, u"AB123CD"_s);
         Salva(u"24.7.V"_s, kOggi + 7, kOggi + 8, FOmbrelloni[2], u"Verdi Carla"_s);
     }
-    void TearDown() override {
-        QThreadPool::globalInstance()->waitForDone();
-        QTest::qWait(50);
-        FCerca.reset();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        TDialogService::Install(nullptr);
-        prenotazione_test::SvuotaProgetto();
-        TStagioniApplicazione::SetAccessor(nullptr);
-        TClock::SetFixedNow(0);
-    }
+    void ChiudiViste() override { FCerca.reset(); }
     QString Salva(const QString& a_codice, TDateTime a_da, TDateTime a_a, const QString& a_cella, const QString& a_ospite,
                   const QString& a_targa = QString()) {
         auto b = booking_db_test::Booking(a_codice, a_da, a_a, a_cella, a_ospite);
         b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FSpiaggiaId;
         if (!a_targa.isEmpty()) b->ClienteNellaPO()->Targhe = a_targa;
-        auto ctrl = AppServices().CreateBookingRepositoryController();
-        auto builder = ctrl->CreateSaveBookingParamsBuilder();
-        builder->SetBookingTakeOwnership(std::move(b));
-        auto res = ctrl->SaveBooking(builder->Build());
-        EXPECT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
-        return res->GetSuccess() ? res->GetSavedBookingRef()->Id : QString();
+        QString id;
+        Memorizza(std::move(b), &id);
+        return id;
     }
     TFrame_Cerca* Apri() {
         FCerca = std::make_unique<TFrame_Cerca>();
@@ -143,11 +115,6 @@ protected:
         return AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(a_id, err);
     }
 
-    booking_db_test::TBookingDbFixture FDb;
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
-    std::shared_ptr<const TTopologia> FTopologia;
-    QString FSpiaggiaId;
-    QStringList FOmbrelloni;
     QString FRossi, FBianchi;
     std::unique_ptr<TFrame_Cerca> FCerca;
 };
