@@ -102,14 +102,7 @@ struct TScenaSostituisci {
     }
 };
 
-TScenaSostituisci& Scena() {
-    static std::unique_ptr<TScenaSostituisci> s;
-    if (!s) {
-        BenchBeach_PreparaAmbiente("beach_window_replace_bench");
-        s = std::make_unique<TScenaSostituisci>();
-    }
-    return *s;
-}
+TScenaSostituisci& Scena() { return BenchBeach_Scena<TScenaSostituisci>("beach_window_replace_bench"); }
 
 std::unique_ptr<TPeriodoDiOsservazione> Osservato(bool a_stagione) {
     if (a_stagione)

@@ -100,14 +100,7 @@ struct TScenaRilettura {
     }
 };
 
-TScenaRilettura& Scena() {
-    static std::unique_ptr<TScenaRilettura> s;
-    if (!s) {
-        BenchBeach_PreparaAmbiente("beach_window_reread_bench");
-        s = std::make_unique<TScenaRilettura>();
-    }
-    return *s;
-}
+TScenaRilettura& Scena() { return BenchBeach_Scena<TScenaRilettura>("beach_window_reread_bench"); }
 
 std::unique_ptr<TPeriodoDiOsservazione> Osservato(bool a_stagione) {
     if (a_stagione)

@@ -67,6 +67,17 @@ void BenchBeach_RiempiSpiaggia(TSpiaggia* a_spiaggia, int a_posti, int a_perRiga
 
 // The four seasons of 2024 the pricing benches price against; the last one ends on
 // a_codaUltimoGiorno of September.
+// The scene of one bench program, made once on first use, after the environment (named a_nome).
+template <class TScena>
+TScena& BenchBeach_Scena(const char* a_nome) {
+    static std::unique_ptr<TScena> s;
+    if (!s) {
+        BenchBeach_PreparaAmbiente(a_nome);
+        s = std::make_unique<TScena>();
+    }
+    return *s;
+}
+
 inline std::shared_ptr<const TStagioni> BenchBeach_Stagioni2024(int a_codaUltimoGiorno) {
     auto list = std::make_shared<TStagioni>();
     const auto add = [&](const QString& a_id, const QString& a_nome, int a_m1, int a_d1, int a_m2, int a_d2) {

@@ -118,14 +118,7 @@ struct TScenaScheda {
     }
 };
 
-TScenaScheda& Scena() {
-    static std::unique_ptr<TScenaScheda> s;
-    if (!s) {
-        BenchBeach_PreparaAmbiente("booking_card_bench");
-        s = std::make_unique<TScenaScheda>();
-    }
-    return *s;
-}
+TScenaScheda& Scena() { return BenchBeach_Scena<TScenaScheda>("booking_card_bench"); }
 
 // What the card reads at its opening.
 struct TApertura {
