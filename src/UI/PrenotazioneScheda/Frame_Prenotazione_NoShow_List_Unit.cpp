@@ -766,6 +766,14 @@ void TFrame_Prenotazione_NoShow_List::MostraCalendarioSelezionato() {
                 chiave += QString::number(it->DataDa, 'g', 17) + u'-' + QString::number(it->DataA, 'g', 17) + u',';
     chiave += u"|h"_s;
     for (TDateTime d : evidenziati) chiave += QString::number(d, 'g', 17) + u',';
+    // The spot's days of every booking, as this reload found them: the reading on show can be
+    // brought up to date in place by a store.
+    if (const TStatoPO_UnaCella_PiuGiorni* st = StatoDi(FSelectedSpotId)) {
+        size_t h = 0;
+        for (const TStatoPO_UnaCella_PiuGiorni::TItem* it : st->Items())
+            h = qHashMulti(h, it->FData, it->FMattina, it->FPomeriggio, it->FPOId);
+        chiave += u"|s"_s + QString::number(quint64(h));
+    }
     if (chiave == FCalendario_Chiave && !FColonna->Immagine().isNull()) return;
     FCalendario_Chiave = chiave;
     QString caption;

@@ -360,7 +360,19 @@ TEST_F(NoShowList, AReloadKeepsTheCalendarPictureUntilWhatItShowsChanges) {
     NoShow(FBooking.get(), u"{A1}", D(7, 18));
     FFrame->Prepare(FBooking.get());
     EXPECT_NE(FFrame->Colonna()->Immagine().cacheKey(), prima);
-    const qint64 dopo = FFrame->Colonna()->Immagine().cacheKey();
+    qint64 dopo = FFrame->Colonna()->Immagine().cacheKey();
+    // Another booking stored on the spot's 18 July, into the reading on show in place.
+    {
+        auto terza = Prenotazione(D(7, 18), D(7, 18), {u"{A1}"});
+        terza->Id = u"{TERZA}"_s;
+        TBeachView_SharedState_Uso uso(Stato(), u"test"_s);
+        ASSERT_TRUE(uso.Valido());
+        uso.Valido()->AggiungiOSostituisci(terza.get());
+    }
+    FFrame->Prepare(FBooking.get());
+    EXPECT_NE(FFrame->Colonna()->Immagine().cacheKey(), dopo);
+    EXPECT_TRUE(FFrame->Righe().contains(u"gio 18/07/2024 (Occupato)"_s)) << FFrame->Righe().join(u" | "_s).toStdString();
+    dopo = FFrame->Colonna()->Immagine().cacheKey();
     // Another spot chosen: drawn for it.
     NoShow(FBooking.get(), u"{A3}", D(7, 19));
     FFrame->Prepare(FBooking.get());
