@@ -77,9 +77,10 @@ public:
     static QString TestoGiorni(int32_t a_giorni);
     static QString TestoFila(int32_t a_fila);
 
-private:
+    // No package any more (the copy of its price list freed).
     void DimenticaPacchetto();
 
+private:
     std::shared_ptr<const TStagioni> FStagioni;
     TDateTime FDataIniziale_Min = 0;
     TDateTime FDataIniziale_Max = 0;
