@@ -190,6 +190,8 @@ QWidget* TFrame_EsportaListino::CreaPasso(const QString& a_titolo, QWidget*& a_c
     return pagina;
 }
 
+TFrame_SelezionaUnaSpiaggiaDaElenco* TFrame_EsportaListino::Spiagge() const { return FView_Passo_SelezionaUnaSpiaggia.data(); }
+
 int TFrame_EsportaListino::Passo() const { return tcPassi->currentIndex(); }
 
 void TFrame_EsportaListino::VaiAlPasso(int a_passo) {

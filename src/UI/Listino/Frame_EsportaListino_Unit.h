@@ -73,7 +73,7 @@ public:
     QComboBox* ComboDestinazione() const { return cbEsportaCome; }
     QLineEdit* NomeFile() const { return edtNomeFile; }
     QLabel* Errore() const { return lblErrore; }
-    TFrame_SelezionaUnaSpiaggiaDaElenco* Spiagge() const { return FView_Passo_SelezionaUnaSpiaggia.data(); }
+    TFrame_SelezionaUnaSpiaggiaDaElenco* Spiagge() const;
     const QString& SpiaggiaId() const { return FSpiaggiaId; }
     QToolButton* PulsanteAnnulla() const { return sbtnAnnulla; }
     QPushButton* PulsanteEsporta() const { return btnEsporta; }

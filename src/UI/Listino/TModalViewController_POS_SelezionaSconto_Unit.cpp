@@ -12,6 +12,8 @@ TModalViewController_POS_SelezionaSconto::TModalViewController_POS_SelezionaScon
 
 TModalViewController_POS_SelezionaSconto::~TModalViewController_POS_SelezionaSconto() { PrimaDiChiamareFree(); }
 
+TFrame_POS_SelezionaSconto* TModalViewController_POS_SelezionaSconto::View() const { return FView.data(); }
+
 void TModalViewController_POS_SelezionaSconto::ViewShow(QWidget* a_parent, const TApplicaSconto_Parametri& a_parametri) {
     FParametri = a_parametri;
     const QPointer<QWidget> parent(a_parent);

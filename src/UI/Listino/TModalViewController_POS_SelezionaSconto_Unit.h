@@ -23,7 +23,7 @@ public:
     void ViewDispose();
     void PrimaDiChiamareFree();
 
-    TFrame_POS_SelezionaSconto* View() const { return FView.data(); }
+    TFrame_POS_SelezionaSconto* View() const;
 
     bool FDistruggiView = true;
     TOnViewClose FOnViewClose;
