@@ -28,7 +28,8 @@ constexpr uint32_t kChangedColor = 0xFF1E90FF;
 constexpr uint32_t kUnchangedColor = 0xFF566E4B;
 constexpr uint32_t kFixedColor = 0xFF444444;
 constexpr uint32_t kPreviewColor = 0xFF800080;
-const QString kMark = u"🗸"_s;
+// The light check mark; U+1F5F8 has no glyph in the fonts the program can count on.
+const QString kMark = u"✓"_s;
 const QString kDetailName = u"lv_tr_name"_s;
 int g_viewCount = 0;
 

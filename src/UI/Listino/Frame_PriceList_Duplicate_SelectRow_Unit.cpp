@@ -110,6 +110,10 @@ void TFrame_PriceList_Duplicate_SelectBase::FillList() {
         const QStringList lines = ItemText(i).split(u'\n');
         item->SetText(lines.value(0));
         item->SetDetail(lines.value(1));
+        // Both lines of a row read alike.
+        item->TextObject().FontSize = 11;
+        item->DetailObject().FontSize = 11;
+        item->DetailObject().Color = 0xFF222222;
         item->EndUpdate();
         RedrawItem(item);
     }
@@ -225,7 +229,8 @@ TFrame_PriceList_AlterPrice_SelectRoundUpMode::TFrame_PriceList_AlterPrice_Selec
         u"QWidget{background:#FFFFFF;}"
         "QPushButton#mode{border:1px solid #1E90FF;color:#1E90FF;background:#FFFFFF;padding:6px 4px;font-size:11pt;}"
         "QPushButton#mode:checked{background:#1E90FF;color:#FFFFFF;}"
-        "QListWidget{border:none;font-family:'Courier New';font-size:12pt;}"_s);
+        "QListWidget{border:none;font-family:'Courier New';font-size:12pt;padding:8px 12px;}"
+        "QListWidget::item{padding:5px 8px;border-bottom:1px solid #EEF1F4;}"_s);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
