@@ -67,9 +67,10 @@ struct TScene {
     TPriceList_Grid_ViewModel* Grid() const { return D->Grids->Find_byGridId(u"{BENCH}"_s); }
 };
 
+// Made once and left to the process's end: its widgets must not outlive the application object.
 TScene& Scene() {
-    static TScene s;
-    return s;
+    static TScene* s = new TScene;
+    return *s;
 }
 
 void BM_PriceGridDays_BuildTableModel(benchmark::State& state) {
