@@ -25,6 +25,7 @@
 #include "PriceList_Grid_ViewModel_Unit.h"
 #include "PriceList_LeftBar_ViewModel_Unit.h"
 #include "PriceList_RowGroupsEdit_ViewController_Unit.h"
+#include "PriceList_ViewGridExport_Controller_Unit.h"
 #include "TPriceList_Grid_CopyPasteHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
@@ -880,7 +881,26 @@ void TFrame_PriceList_Grid_Days::RowGroupsEdit_Show() {
 }
 
 void TFrame_PriceList_Grid_Days::GridExport_Show() {
-    // The export view arrives with its own controller; until then the command does nothing.
+    if (!GridVM()) return;
+    TTimerOneShot::Start(kPopupDelayMs, this, [this] {
+        (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] {
+            TPriceList_Grid_ViewModel* grid = GridVM();
+            if (!grid) return;
+            QWidget* host = GetModalHost();
+            TOpaqueScreenMessage::Send(TOpaqueScreenMessageId::osmid_Show, QString());
+            if (!FView_GridExport_Controller)
+                FView_GridExport_Controller = std::make_unique<TPriceList_ViewGridExport_Controller>();
+            const bool ownLayer = host == FParentForNonFullScreenModalForms;
+            if (ownLayer) {
+                host->show();
+                host->raise();
+            }
+            FView_GridExport_Controller->Show(host, grid, [this, ownLayer] {
+                if (ownLayer && FParentForNonFullScreenModalForms) FParentForNonFullScreenModalForms->hide();
+                TOpaqueScreenMessage::Send(TOpaqueScreenMessageId::osmid_Hide, QString());
+            });
+        });
+    });
 }
 
 void TFrame_PriceList_Grid_Days::rBtn_ToolbarBottom_RipristinaPersonalizzazioneClick() {

@@ -32,6 +32,7 @@ class TFrame_PriceList_Grid_PopupMenu_SelectedRow_Commands;
 class TFrame_PriceList_Grid_RowEdit_Integers;
 class TPriceList_Grid_ViewModel;
 class TPriceList_RowGroupsEdit_ViewController;
+class TPriceList_ViewGridExport_Controller;
 class TView_PriceList_DuplicateAlterPrice_Controller;
 struct TPriceListVMData;
 struct TView_PriceList_Grid_CellEdit_CloseEventArgs;
@@ -141,6 +142,7 @@ public:
         return FView_PriceList_DuplicateAlterPrice_Controller.get();
     }
     TPriceList_RowGroupsEdit_ViewController* RowGroupsEdit_Controller() const { return FView_RowGroupsEdit_Controller.get(); }
+    TPriceList_ViewGridExport_Controller* GridExport_Controller() const { return FView_GridExport_Controller.get(); }
     // The popup panel that holds a view (0 cell editor, 1 grid menu, 2 row menu, 3 column menu,
     // 4 row range editor); null before its first opening.
     QWidget* Popup(int a_which) const;
@@ -218,7 +220,7 @@ private:
     std::unique_ptr<TView_PriceList_DuplicateAlterPrice_Controller> FView_PriceList_DuplicateAlterPrice_Controller;
     bool FView_DuplicateAlterPrice_ShowTimerExecuting = false;
     std::unique_ptr<TPriceList_RowGroupsEdit_ViewController> FView_RowGroupsEdit_Controller;
-    std::shared_ptr<void> FView_GridExport_Controller;  // the export's controller, made on first use
+    std::unique_ptr<TPriceList_ViewGridExport_Controller> FView_GridExport_Controller;
     int FColumnWidth = kPriceColumnWidth;
     // Table column of each price column made so far, by column number (from 1).
     QHash<int32_t, int> FDict_ColumnIndexB1_Column;

@@ -25,8 +25,10 @@
 #include "UI/Listino/Frame_PriceList_Duplicate_SelectRow_Unit.h"
 #include "UI/Listino/Frame_PriceList_Grid_CellEdit_Unit.h"
 #include "UI/Listino/Frame_PriceList_Grid_Days_Unit.h"
+#include "UI/Listino/Frame_PriceList_GridExport_Unit.h"
 #include "UI/Listino/Frame_PriceList_Grid_PopupMenus_Unit.h"
 #include "UI/Listino/Frame_PriceList_NumericKeyboard_Unit.h"
+#include "UI/Listino/PriceList_ViewGridExport_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -362,6 +364,22 @@ TEST_F(PriceListGridDays, TheRowGroupEditorThatSavesAsksForTheForcedSave) {
     QTest::qWait(300);
     EXPECT_FALSE(F->RowGroupsEdit_Controller()->IsOpen());
     EXPECT_EQ(ForcedSaves, 1);
+    EXPECT_FALSE(F->ModalHost()->isVisible());
+}
+
+TEST_F(PriceListGridDays, TheExportCommandOpensTheExportOverTheGrid) {
+    TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs a;
+    a.Accept = true;
+    a.CmdId = Cmd::plgrcmd_Grid_Export;
+    F->ViewRowHeaderEdit_Accept(a);
+    QTest::qWait(200);
+    ASSERT_NE(F->GridExport_Controller(), nullptr);
+    ASSERT_TRUE(F->GridExport_Controller()->IsOpen());
+    EXPECT_TRUE(F->ModalHost()->isVisible());
+    Grab(F.get(), u"pricelist_grid_days_export"_s);
+    F->GridExport_Controller()->View()->BtnCancel()->click();
+    QTest::qWait(300);
+    EXPECT_FALSE(F->GridExport_Controller()->IsOpen());
     EXPECT_FALSE(F->ModalHost()->isVisible());
 }
 
