@@ -162,18 +162,23 @@ public:
     bool IsOpen() const { return FOpen; }
     QWidget* Panel() const { return FPanel; }
     void Open(int a_width, int a_height) {
-        setGeometry(FFrame->rect());
-        const QRect over = FFrame->sg()->geometry();
-        const int w = std::min(a_width, std::max(1, width()));
-        const int h = std::min(a_height, std::max(1, height()));
-        const QPoint c = over.center();
-        int x = std::clamp(c.x() - w / 2, 0, std::max(0, width() - w));
-        int y = std::clamp(c.y() - h / 2, 0, std::max(0, height() - h));
-        FPanel->setGeometry(x, y, w, h);
+        FWidth = a_width;
+        FHeight = a_height;
+        Place();
         FOpen = true;
         show();
         raise();
         FView->show();
+    }
+    void Place() {
+        setGeometry(FFrame->rect());
+        const QRect over = FFrame->sg()->geometry();
+        const int w = std::min(FWidth, std::max(1, width()));
+        const int h = std::min(FHeight, std::max(1, height()));
+        const QPoint c = over.center();
+        int x = std::clamp(c.x() - w / 2, 0, std::max(0, width() - w));
+        int y = std::clamp(c.y() - h / 2, 0, std::max(0, height() - h));
+        FPanel->setGeometry(x, y, w, h);
     }
     void Close() {
         if (!FOpen) return;
@@ -202,6 +207,8 @@ private:
     QWidget* FView;
     QWidget* FPanel = nullptr;
     bool FOpen = false;
+    int FWidth = 0;
+    int FHeight = 0;
 };
 
 // ---- frame ----
@@ -798,6 +805,13 @@ bool TFrame_PriceList_Grid_Days::eventFilter(QObject* a_watched, QEvent* a_event
         }
     }
     return QWidget::eventFilter(a_watched, a_event);
+}
+
+void TFrame_PriceList_Grid_Days::resizeEvent(QResizeEvent* a_event) {
+    QWidget::resizeEvent(a_event);
+    for (TPopup* p : FPopups)
+        if (p && p->IsOpen()) p->Place();
+    if (FParentForNonFullScreenModalForms) FParentForNonFullScreenModalForms->setGeometry(rect());
 }
 
 // ---- modal views ----

@@ -154,6 +154,8 @@ public:
 
 protected:
     bool eventFilter(QObject* a_watched, QEvent* a_event) override;
+    // Open popups and the frame's own modal layer follow the frame's size.
+    void resizeEvent(QResizeEvent* a_event) override;
 
 private:
     enum TPopupKind { pkCellEdit = 0, pkMenuGrid, pkMenuRow, pkMenuColumn, pkRowRange, pkCount };

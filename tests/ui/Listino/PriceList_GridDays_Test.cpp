@@ -283,6 +283,19 @@ TEST_F(PriceListGridDays, HeadersOpenTheGridAndColumnMenusAndTheMenuCommandsRun)
     EXPECT_EQ(F->SelectedRow(), 1);
 }
 
+TEST_F(PriceListGridDays, AnOpenMenuStaysInsideTheFrameWhenItShrinks) {
+    F->rBtn_ToolbarBottom_Menu_GridClick();
+    QTest::qWait(300);
+    ASSERT_TRUE(F->PopupIsOpen(1));
+    F->resize(500, 420);
+    QTest::qWait(20);
+    const QRect panel = F->Popup(1)->geometry();
+    EXPECT_TRUE(F->rect().contains(panel)) << panel.x() << "," << panel.y() << " " << panel.width() << "x" << panel.height();
+    // A press outside the menu closes it.
+    QTest::mouseClick(F->Popup(1)->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(F->PopupIsOpen(1));
+}
+
 TEST_F(PriceListGridDays, DeletingARowAsksWithNoAsDefaultAndSelectsTheNewLastRow) {
     TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs a;
     a.Accept = true;
