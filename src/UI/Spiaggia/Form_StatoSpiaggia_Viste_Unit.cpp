@@ -58,6 +58,8 @@
 #include "UI/Kit/KitControlHelper_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BookingDirectCmd_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"
@@ -1779,7 +1781,9 @@ void TForm_StatoSpiaggia::CelleSelezionate_Riepiloghi_Aggiorna() {
     TBeachView_ReadResult* res = uso.Result();
     if (res && res->FLetturaOK && res->StatoPerSelezione() && FTopologyModel_Weak && Spiaggia()) {
         std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
-        V.FCelleSelezionate_StatoPO->Crea(ids, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
+        // The states know the beach on show: the spot panels read their spot's sector from it.
+        V.FCelleSelezionate_StatoPO->Crea(ids, res->StatoPerSelezione(), FTopologyModel_Weak,
+                                          FTopologyModel_Weak->Spiagge()->Find(FSpiaggiaId));
     } else {
         V.FCelleSelezionate_StatoPO->Clear();
     }
@@ -1925,3 +1929,30 @@ QWidget* TForm_StatoSpiaggia::DrawOptionsPopup() const { return FViste->FPopupCo
 QWidget* TForm_StatoSpiaggia::FontOptionsPopup() const { return FViste->FPopupController_FontOptions.View(); }
 bool TForm_StatoSpiaggia::OpzioniMenu_Visibile() const { return FViste->FMenuADiscesaOpzioni.IsVisible(); }
 TFrame_StatoSpiaggia_Opzioni* TForm_StatoSpiaggia::OpzioniMenu() const { return FViste->FMenuADiscesaOpzioni.View(); }
+
+// ---------------------------------------------------------------------------------------------
+// Right box: the page of one selected spot
+
+void TForm_StatoSpiaggia::RiquadroADestra_UnaCella_Aggiorna() {
+    if (QThread::currentThread() != qApp->thread()) throw Exception(u"Not UI Thread."_s);
+    const int n = FDisegnoInfo ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
+    if (n != 1) {
+        if (FView_UnaCella_UnGiorno) FView_UnaCella_UnGiorno->hide();
+        return;
+    }
+    if (!FView_UnaCella_UnGiorno) {
+        FView_UnaCella_UnGiorno = new TFrame_StatoCella_GiornoOPorzione(lyStatoCella_Destra);
+        FView_UnaCella_UnGiorno->ImpostaBordiArrotondati(false);
+        if (auto* l = qobject_cast<QVBoxLayout*>(lyStatoCella_Destra->layout()))
+            l->insertWidget(l->indexOf(FRiquadroStat) + 1, FView_UnaCella_UnGiorno, 1);
+    }
+    FView_UnaCella_UnGiorno->SetPulsanteChiudiVisibile(false);
+    const TStatoPO_UnaCella_PiuGiorni* primo =
+        FViste && FViste->FCelleSelezionate_StatoPO ? FViste->FCelleSelezionate_StatoPO->GetFirst() : nullptr;
+    // Without the spot's state (or its beach) the page shows what it showed.
+    if (!primo || !primo->Spiaggia()) return;
+    // The panel's own copy: the selection's state is made again at every change.
+    FUnaCella_Stato = primo->DeepClone();
+    FView_UnaCella_UnGiorno->Aggiorna(FUnaCella_Stato.get(), FUnaCella_Stato->Spiaggia());
+    FView_UnaCella_UnGiorno->show();
+}
