@@ -1781,9 +1781,7 @@ void TForm_StatoSpiaggia::CelleSelezionate_Riepiloghi_Aggiorna() {
     TBeachView_ReadResult* res = uso.Result();
     if (res && res->FLetturaOK && res->StatoPerSelezione() && FTopologyModel_Weak && Spiaggia()) {
         std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
-        // The states know the beach on show: the spot panels read their spot's sector from it.
-        V.FCelleSelezionate_StatoPO->Crea(ids, res->StatoPerSelezione(), FTopologyModel_Weak,
-                                          FTopologyModel_Weak->Spiagge()->Find(FSpiaggiaId));
+        V.FCelleSelezionate_StatoPO->Crea(ids, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
     } else {
         V.FCelleSelezionate_StatoPO->Clear();
     }
@@ -1947,12 +1945,24 @@ void TForm_StatoSpiaggia::RiquadroADestra_UnaCella_Aggiorna() {
             l->insertWidget(l->indexOf(FRiquadroStat) + 1, FView_UnaCella_UnGiorno, 1);
     }
     FView_UnaCella_UnGiorno->SetPulsanteChiudiVisibile(false);
-    const TStatoPO_UnaCella_PiuGiorni* primo =
-        FViste && FViste->FCelleSelezionate_StatoPO ? FViste->FCelleSelezionate_StatoPO->GetFirst() : nullptr;
-    // Without the spot's state (or its beach) the page shows what it showed.
-    if (!primo || !primo->Spiaggia()) return;
-    // The panel's own copy: the selection's state is made again at every change.
-    FUnaCella_Stato = primo->DeepClone();
+    // The spot over the observed day, half day or period (the selection's state covers the whole
+    // reading, a season maybe): its bookings there, and the day a free row would book.
+    TSpiaggia* spiaggia = FTopologyModel_Weak && FTopologyModel_Weak->Spiagge() ? FTopologyModel_Weak->Spiagge()->Find(FSpiaggiaId) : nullptr;
+    const std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
+    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> stato;
+    if (spiaggia && periodo) {
+        // Lock order: the shared result's use first, then the window's reading lock.
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] OneSpotPage"_s);
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        if (TBeachView_ReadResult* res = uso.Valido()) {
+            std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
+            stato = TStatoPO_UnaCella_PiuGiorni::CreaStato(periodo.get(), CelleSelezionate().value(0), res->Bookings(), spiaggia,
+                                                           QString(), QString());
+        }
+    }
+    // Without the spot's state the page shows what it showed.
+    if (!stato) return;
+    FUnaCella_Stato = std::move(stato);
     FView_UnaCella_UnGiorno->Aggiorna(FUnaCella_Stato.get(), FUnaCella_Stato->Spiaggia());
     FView_UnaCella_UnGiorno->show();
 }

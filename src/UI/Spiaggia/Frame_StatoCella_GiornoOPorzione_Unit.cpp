@@ -131,13 +131,16 @@ namespace SCGP = Frame_StatoCella_GiornoOPorzione_Unit_detail;
 TFrame_StatoCella_GiornoOPorzione_Elemento_PO::TFrame_StatoCella_GiornoOPorzione_Elemento_PO(QWidget* a_owner) : QWidget(a_owner) {
     setObjectName(QStringLiteral("Frame_StatoCella_GiornoOPorzione_Elemento_PO%1").arg(++SCGP::s_contatoreCard));
     resize(316, 312);
+    // A white card on the panel's azure, so that its azure sections stand out.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#"_s + objectName() + u"{background:white;border:1px solid #DDE3EC;border-radius:8px;}"_s);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(12, 8, 12, 10);
     v->setSpacing(8);
     txtDescrizione = SCGP::Testo(this, 13, 0xFF2F2F2F, true);
     v->addWidget(txtDescrizione);
     v->addWidget(SCGP::Sezione(this, u"\u263A"_s, lblOspiteValore, u"\u263B"_s, lblOspiteNumeroValore));
-    v->addWidget(SCGP::Sezione(this, u"\u2637"_s, lblDataValore, u"\u231A"_s, lblPermanenzaValore));
+    v->addWidget(SCGP::Sezione(this, u"\u2637"_s, lblDataValore, u"\u25F7"_s, lblPermanenzaValore));
     auto* riga = new QHBoxLayout();
     riga->setSpacing(10);
     riga->addWidget(SCGP::Comando(this, 0x28008000, 0xFF008000, u"\u2630"_s, 0xFF1E90FF, rApriSchedaPO, txtCmdApriScheda));

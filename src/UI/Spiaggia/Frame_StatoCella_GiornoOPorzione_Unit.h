@@ -94,6 +94,7 @@ public:
     QLabel* txtLibero = nullptr;
     QToolButton* sbtnAggiungi = nullptr;
     QString TestoLibero() const { return FTestoLibero; }
+    TDateTime Data() const { return FData; }
 
 private:
     QString FTestoLibero;

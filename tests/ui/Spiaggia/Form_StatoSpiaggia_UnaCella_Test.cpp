@@ -37,6 +37,12 @@ namespace {
 
 const TDateTime kOggi = EncodeDate(2024, 7, 10);
 
+// With CALVEXA_SCREENSHOT_DIR set, the widget as the operator sees it.
+void Foto(QWidget* a_w, const QString& a_nome) {
+    if (!qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) return;
+    a_w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/"_s + a_nome + u".png"_s);
+}
+
 // The beach window on the embedded database with an occupied spot and a booked one (mornings,
 // so each shows as a card with its commands on the one-spot page).
 class OneSpotPageTest : public testing::Test {
@@ -65,6 +71,8 @@ protected:
         FDip.PuoModificarePrenotazioni = [this] { return FPermesso; };
         Salva(u"OCC"_s, FPosti[0], TPOTipo_Enum::POTipo_Occupazione, true);
         Salva(u"PRE"_s, FPosti[2], TPOTipo_Enum::POTipo_Prenotazione, false);
+        // Another day of the reading only: today the spot is free.
+        Salva(u"DOPO"_s, FPosti[1], TPOTipo_Enum::POTipo_Prenotazione, false, kOggi + 5);
         FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
         TDialogService::Install(FDialogo);
     }
@@ -75,11 +83,11 @@ protected:
         TClock::SetFixedNow(0);
     }
 
-    void Salva(const QString& a_codice, const QString& a_cella, TPOTipo_Enum a_stato, bool a_pagamento) {
+    void Salva(const QString& a_codice, const QString& a_cella, TPOTipo_Enum a_stato, bool a_pagamento, TDateTime a_giorno = kOggi) {
         auto ctrl = AppServices().CreateBookingRepositoryController();
         auto builder = ctrl->CreateSaveBookingParamsBuilder();
-        auto b = booking_db_test::Booking(a_codice, kOggi, kOggi, a_cella, u"Ospite "_s + a_codice);
-        b->ImpostaPermanenza(kOggi, true, kOggi, false);
+        auto b = booking_db_test::Booking(a_codice, a_giorno, a_giorno, a_cella, u"Ospite "_s + a_codice);
+        b->ImpostaPermanenza(a_giorno, true, a_giorno, false);
         b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FTopologia->Spiagge()->List().front()->Id;
         if (a_pagamento) {
             auto p = std::make_unique<TPrenotazione_Pagamento>();
@@ -161,10 +169,21 @@ TEST_F(OneSpotPageTest, TheRightBoxShowsTheSelectedSpotsPage) {
     EXPECT_EQ(Card()->PO()->Id, FIds.value(u"OCC"_s));
     EXPECT_EQ(Card()->txtDescrizione->text(), u"Occupato da"_s);
     EXPECT_FALSE(w->RiquadroUnaCella()->txtCellaNumero->text().isEmpty());
-    // A free spot: the free row.
+    Foto(w->RiquadroUnaCella()->parentWidget(), u"rightbox_onespot_occupied"_s);
+    Foto(w, u"beachwindow_onespot_occupied"_s);
+    Seleziona(FPosti[2]);
+    Foto(w->RiquadroUnaCella()->parentWidget(), u"rightbox_onespot_booked"_s);
+    // A spot free on the observed day (booked only on another day of the reading): the free row,
+    // for the observed day.
     Seleziona(FPosti[1]);
     ASSERT_EQ(w->RiquadroUnaCella()->ViewStatoGiorno()->SubViews_Count(), 1);
-    EXPECT_NE(dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Libero*>(w->RiquadroUnaCella()->ViewStatoGiorno()->SubView(0)), nullptr);
+    auto* libero = dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Libero*>(w->RiquadroUnaCella()->ViewStatoGiorno()->SubView(0));
+    ASSERT_NE(libero, nullptr);
+    EXPECT_EQ(libero->Data(), kOggi);
+    EXPECT_FALSE(libero->sbtnAggiungi->isHidden());
+    Foto(w->RiquadroUnaCella()->parentWidget(), u"rightbox_onespot_free"_s);
+    w->RiquadroUnaCella()->OptionButtonsClick(w->RiquadroUnaCella()->ShowStatusPageButtonNumber());
+    Foto(w->RiquadroUnaCella()->parentWidget(), u"rightbox_onespot_free_statepage"_s);
     // Nothing selected: the statistics again.
     w->CelleSelezionate_Deseleziona(true);
     EXPECT_TRUE(w->RiquadroStat()->isVisible());

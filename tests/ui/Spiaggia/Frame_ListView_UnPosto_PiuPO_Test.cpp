@@ -75,6 +75,12 @@ private:
     TPeriodoDiOsservazione_PiuGiorni FPeriodo;
 };
 
+// With CALVEXA_SCREENSHOT_DIR set, the widget as the operator sees it.
+void Foto(QWidget* a_w, const QString& a_nome) {
+    if (!qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) return;
+    a_w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/"_s + a_nome + u".png"_s);
+}
+
 class BookingsOfOneSpotTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -112,6 +118,9 @@ TEST_F(BookingsOfOneSpotTest, GroupsHeadersWeeksAndCirclesForToday) {
                                 u"# Altri posti"_s,
                                 u"Ospite O1"_s};
     EXPECT_EQ(Righe(f), atteso);
+    f.resize(360, 1400);
+    f.show();
+    Foto(&f, u"bookings_of_one_spot"_s);
     // Circles 1, 2, 3 ... in row order, red, orange, red ...
     const int righe[] = {1, 4, 6, 8};
     for (int i = 0; i < 4; ++i) {

@@ -40,6 +40,12 @@ const TDateTime kOggi = EncodeDate(2024, 7, 10);
 const QString kOmbrellone = u"{U1}"_s;  // a shape kind (its sector's umbrella)
 const QString kLettino = u"{L1}"_s;     // a picture kind
 
+// With CALVEXA_SCREENSHOT_DIR set, the widget as the operator sees it.
+void Foto(QWidget* a_w, const QString& a_nome) {
+    if (!qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) return;
+    a_w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/"_s + a_nome + u".png"_s);
+}
+
 class SpotPanelsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -145,6 +151,9 @@ TEST_F(SpotPanelsTest, AShapeKindWithAWholeDayAndAMorningBooking) {
     TFrame_StatoCella_GiornoOPorzione f;
     f.Aggiorna(s.get(), FSpiaggia.get());
     ASSERT_EQ(Elementi(f), u"LC"_s);
+    f.resize(280, 760);
+    f.show();
+    Foto(&f, u"spotpanel_wholeday_and_morning"_s);
     auto* lista = static_cast<TFrame_ListView_UnPosto_PiuPO*>(f.ViewStatoGiorno()->SubView(0));
     EXPECT_EQ(lista->height(), 300);
     EXPECT_FALSE(lista->RowImageVisible());
@@ -339,6 +348,9 @@ TEST_F(SpotPanelsTest, ThePagesAndTheCloseButton) {
     EXPECT_EQ(f.CurrentPageId(), TFrame_StatoCella_GiornoOPorzione::TPageId::pidCalendar);
     EXPECT_EQ(f.TabControl1->currentWidget(), f.tiStato);
     ASSERT_FALSE(f.imgQuadratini->pixmap().isNull());
+    f.resize(280, 600);
+    f.show();
+    Foto(&f, u"spotpanel_statepage"_s);
     EXPECT_THROW(f.OptionButtonsClick(7), Exception);
     f.OptionButtonsClick(0);
     EXPECT_EQ(f.CurrentPageId(), TFrame_StatoCella_GiornoOPorzione::TPageId::pidCalendar);
