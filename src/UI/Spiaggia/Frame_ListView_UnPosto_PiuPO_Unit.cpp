@@ -47,12 +47,12 @@ constexpr int kAltezzaHeader = 52;
 constexpr int kLatoImmagine = 34;
 
 TQBX_ListItemText* Linea(TQBX_ListViewItem* a_item, const QString& a_nome, const QString& a_testo, qreal a_y,
-                         bool a_bold, uint32_t a_colore) {
+                         bool a_bold, uint32_t a_colore, qreal a_size = 12) {
     TQBX_ListItemText* t = a_item->AddTextDrawable(a_nome);
     t->Text = a_testo;
     t->Visible = !a_testo.isEmpty();
     t->Bold = a_bold;
-    t->FontSize = 12;
+    t->FontSize = a_size;
     t->Color = a_colore;
     t->Align = Qt::AlignLeading | Qt::AlignTop;
     t->OffsetY = a_y;
@@ -323,7 +323,7 @@ void TFrame_ListView_UnPosto_PiuPO::AggiungiRiga(const TPrenotazione* a_po, cons
         const uint32_t colore = a_data.SetDiColori ? LVUP::kArancio : LVUP::kRosso;
         a_data.SetDiColori = !a_data.SetDiColori;
         QImage bmp;
-        TDrawCircleHelper().Draw_Bitmap(bmp, LVUP::kLatoImmagine * 2, LVUP::kLatoImmagine * 2, colore, LVUP::kBianco, QString::number(numero));
+        TDrawCircleHelper().Draw_Bitmap(bmp, LVUP::kLatoImmagine, LVUP::kLatoImmagine, colore, LVUP::kBianco, QString::number(numero));
         item->SetBitmap(bmp);
         item->SetImageSize(QSizeF(LVUP::kLatoImmagine, LVUP::kLatoImmagine));
         FNumeriCerchio.insert(riga, numero);
@@ -387,9 +387,9 @@ void TFrame_ListView_UnPosto_PiuPO::AggiungiRiga(const TPrenotazione* a_po, cons
     item->DetailObject().Visible = false;
     LVUP::Linea(item, u"nome"_s, nome, 10, true, 0);
     LVUP::Linea(item, u"contatto"_s, contatto, 30, true, 0);
-    LVUP::Linea(item, u"dettaglio1"_s, riga1, 56, false, 0xFF606060);
-    LVUP::Linea(item, u"dettaglio2"_s, riga2, 76, false, 0xFF606060);
-    LVUP::Linea(item, u"dettaglio3"_s, riga3, 96, false, 0xFF606060);
+    LVUP::Linea(item, u"dettaglio1"_s, riga1, 58, false, 0xFF606060, 10);
+    LVUP::Linea(item, u"dettaglio2"_s, riga2, 78, false, 0xFF606060, 10);
+    LVUP::Linea(item, u"dettaglio3"_s, riga3, 98, false, 0xFF606060, 10);
     item->Invalidate();
 }
 
