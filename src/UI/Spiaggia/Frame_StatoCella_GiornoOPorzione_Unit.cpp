@@ -241,8 +241,14 @@ void TFrame_StatoCella_GiornoOPorzione_Elemento_PO::Cmd_Ingresso() {
     TTimerOneShot::Start(TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::kRitardoMs, this, [this] {
         FIngresso_InCorso = false;
         if (!FPO || FPO->Stato() != TPOTipo_Enum::POTipo_Prenotazione) return;
+        // The question may wait while the panel is made again: nothing of the card is read after it.
+        const QString id = FPO->Id, cella = FCellaId;
+        const TDateTime data = FData;
+        const TSingoloGiorno_Porzione_Enum porzione = FPorzione;
         const auto dialog = TDialogService::Get();
-        if (dialog && dialog->ChiediSiNo(TTraduci::Id(1394))) Invia(SCGP::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Occupa);
+        if (dialog && dialog->ChiediSiNo(TTraduci::Id(1394)))
+            TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(true, SCGP::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Occupa,
+                                                                         id, cella, data, -1, porzione);
     });
 }
 
@@ -256,9 +262,15 @@ void TFrame_StatoCella_GiornoOPorzione_Elemento_PO::Cmd_Elimina() {
         if (FPO->Stato() == TPOTipo_Enum::POTipo_Occupazione) domanda = TTraduci::Id(1097);
         else if (FPO->Stato() == TPOTipo_Enum::POTipo_Prenotazione) domanda = TTraduci::Id(1098);
         else return;
-        // The panel only asks and sends: the window frees the spot (check-out or delete).
+        const QString id = FPO->Id, cella = FCellaId;
+        const TDateTime data = FData;
+        const TSingoloGiorno_Porzione_Enum porzione = FPorzione;
+        // The panel only asks and sends: the window frees the spot (check-out or delete). The
+        // question may wait while the panel is made again: nothing of the card is read after it.
         const auto dialog = TDialogService::Get();
-        if (dialog && dialog->ChiediSiNo(domanda)) Invia(SCGP::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina);
+        if (dialog && dialog->ChiediSiNo(domanda))
+            TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(true, SCGP::A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina,
+                                                                         id, cella, data, -1, porzione);
     });
 }
 

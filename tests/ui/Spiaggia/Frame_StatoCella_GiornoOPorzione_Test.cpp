@@ -46,6 +46,18 @@ void Foto(QWidget* a_w, const QString& a_nome) {
     a_w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/"_s + a_nome + u".png"_s);
 }
 
+// A question answered Yes after something happened meanwhile (a nested event loop would let the
+// window make the panel again while the operator reads the question).
+class TDialogoIntanto final : public IDialogService {
+public:
+    bool ChiediSiNo(const QString&) override {
+        if (Intanto) Intanto();
+        return true;
+    }
+    void MostraMessaggio(const QString&) override {}
+    std::function<void()> Intanto;
+};
+
 class SpotPanelsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -332,6 +344,25 @@ TEST_F(SpotPanelsTest, TheCardsCommandsAskAndSend) {
     ASSERT_EQ(FInviati.size(), 4u);
     EXPECT_EQ(FInviati[3].FAzione, A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda);
     EXPECT_EQ(FDialogo->Domande.size(), 4);
+}
+
+// The panel made again while "Elimina" asks: the card is gone, the request still leaves for its
+// booking (AddressSanitizer watches that nothing of the freed card is read).
+TEST_F(SpotPanelsTest, ThePanelRebuiltWhileTheQuestionWaits) {
+    PO(u"OCC"_s, kOmbrellone, true, false, TPOTipo_Enum::POTipo_Occupazione);
+    auto s = Stato(kOmbrellone);
+    TFrame_StatoCella_GiornoOPorzione f;
+    f.Aggiorna(s.get(), FSpiaggia.get());
+    ASSERT_EQ(Elementi(f), u"C"_s);
+    auto d = std::make_shared<TDialogoIntanto>();
+    d->Intanto = [&] { f.Aggiorna(nullptr, FSpiaggia.get()); };
+    TDialogService::Install(d);
+    Card(f, 0)->Cmd_Elimina();
+    ASSERT_TRUE(Attendi(1));
+    EXPECT_EQ(Elementi(f), QString());
+    EXPECT_EQ(FInviati[0].FAzione, A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina);
+    EXPECT_EQ(FInviati[0].FPOId, u"OCC"_s);
+    EXPECT_EQ(FInviati[0].FPorzione, P::SoloMattina);
 }
 
 // The option bar switches between the day squares and the list; a refresh opens the list again.
