@@ -51,6 +51,7 @@
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "Format_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
@@ -1594,9 +1595,10 @@ void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
 }
 
 void TForm_StatoSpiaggia::RiquadroADestra_Pagina() {
-    const bool nessuna = !FDisegnoInfo || FDisegnoInfo->FCelleSelezionate->Count() == 0;
-    FRiquadroStat->setVisible(nessuna);
-    txtStatoCella->setVisible(!nessuna);
+    const int n = FDisegnoInfo ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
+    FRiquadroStat->setVisible(n == 0);
+    txtStatoCella->setVisible(n >= 2);
+    RiquadroADestra_UnaCella_Aggiorna();
 }
 
 void TForm_StatoSpiaggia::TestoSelezione_Aggiorna() {

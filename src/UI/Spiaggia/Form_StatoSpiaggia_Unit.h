@@ -46,6 +46,8 @@ class QBoxLayout;
 enum class TCalendarMouseAction : uint8_t;
 class TFrame_StatoSpiaggia_Opzioni;
 class TFrame_Spiaggia_RiquadroADestra_StatELegenda;
+class TFrame_StatoCella_GiornoOPorzione;
+class TStatoPO_UnaCella_PiuGiorni;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TLetturaStatoSpiaggia_Controller;
 class TLetturaStatoSpiaggia_Sostituisci_Message;
@@ -282,6 +284,8 @@ public:
     int32_t DisegniCount() const { return FDisegnaCount; }
     const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
     TFrame_Spiaggia_RiquadroADestra_StatELegenda* RiquadroStat() const { return FRiquadroStat; }
+    // The right box's page of one selected spot (null until a spot is first selected alone).
+    TFrame_StatoCella_GiornoOPorzione* RiquadroUnaCella() const { return FView_UnaCella_UnGiorno; }
     // The side menu in its drawer on the left: created once, on first use.
     void MenuLaterale_MostraNascondi();
     void MenuLaterale_Nascondi();
@@ -435,6 +439,8 @@ private:
     void TestoSelezione_Aggiorna();
     // The statistics box with no spot selected, the selection's summary otherwise.
     void RiquadroADestra_Pagina();
+    // One spot selected: its state on the right box's page of one spot.
+    void RiquadroADestra_UnaCella_Aggiorna();
     void BarraComandiInferiore_AggiornaModello();
     void ViewportMover_Aggiorna(bool a_invalidate);
     void DrawOptions_Ricarica();
@@ -591,6 +597,9 @@ private:
     QWidget* lyStatoCella_Destra;
     QLabel* txtStatoCella;
     TFrame_Spiaggia_RiquadroADestra_StatELegenda* FRiquadroStat = nullptr;
+    TFrame_StatoCella_GiornoOPorzione* FView_UnaCella_UnGiorno = nullptr;
+    // The state the one-spot page shows, kept as long as it shows it.
+    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> FUnaCella_Stato;
     QWidget* mvMenuLateraleSinistra = nullptr;
     TFrame_StatoSpiaggia_MenuLaterale* FMenuLateraleFrame = nullptr;
     QToolButton* sbtnPrenota;

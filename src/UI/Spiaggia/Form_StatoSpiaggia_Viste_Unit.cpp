@@ -58,6 +58,8 @@
 #include "UI/Kit/KitControlHelper_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BookingDirectCmd_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"
@@ -1925,3 +1927,42 @@ QWidget* TForm_StatoSpiaggia::DrawOptionsPopup() const { return FViste->FPopupCo
 QWidget* TForm_StatoSpiaggia::FontOptionsPopup() const { return FViste->FPopupController_FontOptions.View(); }
 bool TForm_StatoSpiaggia::OpzioniMenu_Visibile() const { return FViste->FMenuADiscesaOpzioni.IsVisible(); }
 TFrame_StatoSpiaggia_Opzioni* TForm_StatoSpiaggia::OpzioniMenu() const { return FViste->FMenuADiscesaOpzioni.View(); }
+
+// ---------------------------------------------------------------------------------------------
+// Right box: the page of one selected spot
+
+void TForm_StatoSpiaggia::RiquadroADestra_UnaCella_Aggiorna() {
+    if (QThread::currentThread() != qApp->thread()) throw Exception(u"Not UI Thread."_s);
+    const int n = FDisegnoInfo ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
+    if (n != 1) {
+        if (FView_UnaCella_UnGiorno) FView_UnaCella_UnGiorno->hide();
+        return;
+    }
+    if (!FView_UnaCella_UnGiorno) {
+        FView_UnaCella_UnGiorno = new TFrame_StatoCella_GiornoOPorzione(lyStatoCella_Destra);
+        FView_UnaCella_UnGiorno->ImpostaBordiArrotondati(false);
+        if (auto* l = qobject_cast<QVBoxLayout*>(lyStatoCella_Destra->layout()))
+            l->insertWidget(l->indexOf(FRiquadroStat) + 1, FView_UnaCella_UnGiorno, 1);
+    }
+    FView_UnaCella_UnGiorno->SetPulsanteChiudiVisibile(false);
+    // The spot over the observed day, half day or period (the selection's state covers the whole
+    // reading, a season maybe): its bookings there, and the day a free row would book.
+    TSpiaggia* spiaggia = FTopologyModel_Weak && FTopologyModel_Weak->Spiagge() ? FTopologyModel_Weak->Spiagge()->Find(FSpiaggiaId) : nullptr;
+    const std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
+    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> stato;
+    if (spiaggia && periodo) {
+        // Lock order: the shared result's use first, then the window's reading lock.
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] OneSpotPage"_s);
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        if (TBeachView_ReadResult* res = uso.Valido()) {
+            std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
+            stato = TStatoPO_UnaCella_PiuGiorni::CreaStato(periodo.get(), CelleSelezionate().value(0), res->Bookings(), spiaggia,
+                                                           QString(), QString());
+        }
+    }
+    // Without the spot's state the page shows what it showed.
+    if (!stato) return;
+    FUnaCella_Stato = std::move(stato);
+    FView_UnaCella_UnGiorno->Aggiorna(FUnaCella_Stato.get(), FUnaCella_Stato->Spiaggia());
+    FView_UnaCella_UnGiorno->show();
+}
