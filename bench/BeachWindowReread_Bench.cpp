@@ -2,8 +2,8 @@
 // the incremental re-read after one booking changed on another device (the server's answer
 // parsed and merged in place into the state on show), observed for the whole season and for one
 // day, beside the floor of parsing that answer alone; and the re-read of a day's 1,300 bookings
-// before the lists open, with the time the result's lock is held, beside the floor of reading
-// the copies alone.
+// before the lists open, with the time the result's lock is held to put them in (lock_ms),
+// beside the floor of reading the copies and finding their places in the list.
 #include <benchmark/benchmark.h>
 
 #include <QUuid>
@@ -141,6 +141,14 @@ void BM_BeachWindow_DeviCaricarePOSingoloGiorno(benchmark::State& state) {
     const std::unique_ptr<TPeriodoDiOsservazione> osservato = Osservato(false);
     s.Pubblica(*osservato);
     std::recursive_mutex lockFinestra;
+    if (state.range(0) != 0) {
+        // A change merged first: the occupancy no longer is a count of the list, the copies go
+        // in the long way.
+        auto parsed = BookingEventsParserJSON_Crea(s.Risposta(0));
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Bench Merge"_s);
+        auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
+        if (!rl || rl->ApplicaModificate(*parsed, osservato.get()) != 1) state.SkipWithError("the change was not merged");
+    }
     int32_t richieste = 0;
     const TBeachView_CmdReads::TLeggiCopia leggi = [&](const QString& a_id, QString&) -> std::unique_ptr<TPrenotazione> {
         ++richieste;
@@ -153,10 +161,12 @@ void BM_BeachWindow_DeviCaricarePOSingoloGiorno(benchmark::State& state) {
     BenchBesideFloor(
         state,
         [&] {
-            esito = TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(false, &lockFinestra, leggi, &sostituite);
+            double ms = 0;
+            esito = TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(false, &lockFinestra, leggi, &sostituite, &ms);
+            lock_ms += ms;
         },
         [&] {
-            // The floor: the day's copies read, and the short step timed apart.
+            // The floor: the day's copies read, and where they go in the list found.
             std::vector<std::unique_ptr<TPrenotazione>> copie;
             copie.reserve(kDelGiorno);
             QString e;
@@ -164,9 +174,7 @@ void BM_BeachWindow_DeviCaricarePOSingoloGiorno(benchmark::State& state) {
             TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Bench Day"_s);
             std::lock_guard<std::recursive_mutex> lk(lockFinestra);
             auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
-            const auto t0 = std::chrono::steady_clock::now();
-            if (rl) (void)rl->SostituisciPO_Copie(std::move(copie));
-            lock_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (rl) benchmark::DoNotOptimize(rl->Lettura()->POList()->PianoSostituzione(copie));
         });
     TClock::SetFixedNow(0);
     state.counters["result"] = double(esito);
@@ -185,4 +193,5 @@ using namespace BeachWindowReread_Bench_detail;
 
 // 1: observed for the whole season; 0: for one day.
 BENCHMARK(BM_BeachWindow_ReadDiff_ParseAndMerge)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BeachWindow_DeviCaricarePOSingoloGiorno)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// 0: the reading as read; 1: after a merged change.
+BENCHMARK(BM_BeachWindow_DeviCaricarePOSingoloGiorno)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

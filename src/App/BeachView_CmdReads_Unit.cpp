@@ -1,6 +1,7 @@
 #include "App/BeachView_CmdReads_Unit.h"
 
 #include <QUuid>
+#include <chrono>
 #include <vector>
 
 #include "App/BeachView_Lettura_Unit.h"
@@ -40,8 +41,10 @@ private:
 }  // namespace
 
 uint8_t TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(bool a_soloVerifica, std::recursive_mutex* a_lockFinestra,
-                                                          const TLeggiCopia& a_leggi, int32_t* a_sostituite) {
+                                                          const TLeggiCopia& a_leggi, int32_t* a_sostituite,
+                                                          double* a_msSottoBlocco) {
     if (a_sostituite) *a_sostituite = 0;
+    if (a_msSottoBlocco) *a_msSottoBlocco = 0;
     std::unique_ptr<TPeriodoDiOsservazione> periodo;
     QStringList ids;
     {
@@ -67,11 +70,28 @@ uint8_t TBeachView_CmdReads::DeviCaricarePOSingoloGiorno(bool a_soloVerifica, st
         if (std::unique_ptr<TPrenotazione> b = a_leggi(id, errore)) copie.push_back(std::move(b));
     }
     if (copie.empty()) return 1;
-    TUsoEBlocco u(u"Main DeviCaricarePOSingoloGiorno"_s, a_lockFinestra);
-    if (TBeachView_ReadResult_Lettura* r = u.Lettura()) {
-        const int32_t n = r->SostituisciPO_Copie(std::move(copie));
-        if (a_sostituite) *a_sostituite = n;
+    // Counted beside the result under the shared use alone (the map is drawn meanwhile), then
+    // put in under the window's lock in one short step; what they replaced is freed after it.
+    std::unique_ptr<TBeachView_ReadResult_Lettura::TPreparata> preparata;
+    {
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Main DeviCaricarePOSingoloGiorno"_s);
+        auto* r = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Valido());
+        if (!r || !r->Lettura()) return 1;
+        preparata = r->PreparaSostituzione(std::move(copie));
+        if (a_lockFinestra) a_lockFinestra->lock();
+        const auto inizio = std::chrono::steady_clock::now();
+        try {
+            const int32_t n = r->SostituisciPreparate(*preparata);
+            if (a_sostituite) *a_sostituite = n;
+        } catch (...) {
+            if (a_lockFinestra) a_lockFinestra->unlock();
+            throw;
+        }
+        if (a_msSottoBlocco)
+            *a_msSottoBlocco = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
+        if (a_lockFinestra) a_lockFinestra->unlock();
     }
+    preparata.reset();
     return 1;
 }
 

@@ -25,9 +25,10 @@ struct TBeachView_CmdReads {
     // 2: several days. Unless a_soloVerifica, each booking of the one observed day is read
     // again and replaces its copy (several days: nothing is read). a_lockFinestra is the
     // window's reading lock, taken after the shared use. a_sostituite, when given, counts the
-    // copies replaced.
+    // copies replaced; a_msSottoBlocco, the milliseconds the result's lock was held to put them in.
     static uint8_t DeviCaricarePOSingoloGiorno(bool a_soloVerifica, std::recursive_mutex* a_lockFinestra,
-                                               const TLeggiCopia& a_leggi, int32_t* a_sostituite = nullptr);
+                                               const TLeggiCopia& a_leggi, int32_t* a_sostituite = nullptr,
+                                               double* a_msSottoBlocco = nullptr);
     // Only on the server: the texts are written into the bookings on show and kept in the
     // process-wide texts cache. False when nothing was read.
     static bool Repository_Read_BookingTexts_Sync(bool a_server, std::recursive_mutex* a_lockFinestra,

@@ -103,6 +103,7 @@ void TBeachView_ReadResult_Lettura::Ricalcola(const TPeriodoDiOsservazione* a_pe
 void TBeachView_ReadResult_Lettura::AggiungiOSostituisci(const TPrenotazione* ABooking) {
     if (!ABooking || !FLetturaOK) return;
     std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
     FLettura->Lock();
     try {
         // The booking's own spots alone when the reading allows it; otherwise the older copy goes
@@ -121,6 +122,7 @@ void TBeachView_ReadResult_Lettura::AggiungiOSostituisci(const TPrenotazione* AB
 void TBeachView_ReadResult_Lettura::EliminaPO(const QString& ABookingId) {
     if (!FLetturaOK || !FLettura->POList()) return;
     std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
     FLettura->Lock();
     try {
         if (FLettura->POList()->Delete(ABookingId)) Ricalcola(nullptr);
@@ -134,6 +136,7 @@ void TBeachView_ReadResult_Lettura::EliminaPO(const QString& ABookingId) {
 void TBeachView_ReadResult_Lettura::SostituisciPO(const QString& ABookingId) {
     if (!FLetturaOK || ABookingId.isEmpty()) return;
     std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
     FLettura->Lock();
     try {
         QString errore;
@@ -156,6 +159,7 @@ bool TBeachView_ReadResult_Lettura::AggiornaPO_InPosto(const QString& ABookingId
         if (!nuova) return false;
     }
     std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
     FLettura->Lock();
     bool ok = false;
     try {
@@ -171,6 +175,7 @@ bool TBeachView_ReadResult_Lettura::AggiornaPO_InPosto(const QString& ABookingId
 bool TBeachView_ReadResult_Lettura::AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po) {
     if (!FLetturaOK || !a_po) return false;
     std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
     FLettura->Lock();
     bool ok = false;
     try {
@@ -186,6 +191,7 @@ bool TBeachView_ReadResult_Lettura::AggiungiPO_e_AggiornaStatoOccupazione(std::u
 void TBeachView_ReadResult_Lettura::GeneraStatoOccupazione(const TPeriodoDiOsservazione* AFiltroPeriodoUI) {
     if (!FLetturaOK) return;
     std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
     std::unique_ptr<TPeriodoDiOsservazione> periodo;
     if (AFiltroPeriodoUI) periodo = AFiltroPeriodoUI->DeepClone();
     else if (FLettura->PeriodoDiOsservazioneDisegno()) periodo = FLettura->PeriodoDiOsservazioneDisegno()->DeepClone();
@@ -195,6 +201,7 @@ void TBeachView_ReadResult_Lettura::GeneraStatoOccupazione(const TPeriodoDiOsser
 void TBeachView_ReadResult_Lettura::GeneraGiorniLiberiEOccupatiPerCiascunaCella() {
     if (!FLetturaOK) return;
     std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
     std::unique_ptr<TPeriodoDiOsservazione> periodo;
     if (FLettura->PeriodoDiOsservazioneDisegno()) periodo = FLettura->PeriodoDiOsservazioneDisegno()->DeepClone();
     FLettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(periodo.get());
@@ -220,6 +227,7 @@ int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResu
     std::unique_ptr<TElencoDi_Prenotazione> modificate = a_parsed.GetBookingList(true);
     if (!modificate || modificate->Count() == 0) return 0;
     std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
     FLettura->Lock();
     int32_t unite = 0;
     try {
@@ -250,13 +258,25 @@ int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResu
 
 int32_t TBeachView_ReadResult_Lettura::SostituisciPO_Copie(std::vector<std::unique_ptr<TPrenotazione>> a_copie) {
     if (!FLetturaOK || a_copie.empty()) return 0;
+    std::unique_ptr<TPreparata> p = PreparaSostituzione(std::move(a_copie));
+    return SostituisciPreparate(*p);
+}
+
+std::unique_ptr<TBeachView_ReadResult_Lettura::TPreparata> TBeachView_ReadResult_Lettura::PreparaSostituzione(
+    std::vector<std::unique_ptr<TPrenotazione>> a_copie) const {
+    // Changes wait; readers, the drawing among them, go on.
+    std::lock_guard modifiche(FModifiche);
+    return FLettura->PreparaSostituzione_Molte(std::move(a_copie), FNumeroTotaleDiCelle);
+}
+
+int32_t TBeachView_ReadResult_Lettura::SostituisciPreparate(TPreparata& a_preparata) {
+    if (!FLetturaOK) return 0;
     std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
     FLettura->Lock();
     int32_t sostituite = 0;
     try {
-        // One pass over the list for all the copies: one search per copy froze the window.
-        sostituite = FLettura->Replace_TakeOwnership_Molte(std::move(a_copie));
-        if (sostituite > 0) FLettura->EseguiCalcoliDopoCheElencoPOModificato();
+        sostituite = FLettura->SostituisciPreparate(a_preparata);
     } catch (...) {
         FLettura->UnLock();
         throw;

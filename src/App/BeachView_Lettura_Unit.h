@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "BeachView_SharedState_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Modelli/SingoloGiorno_Porzione_Unit.h"
 
 class IParseBookingEventsResult;
@@ -54,9 +56,16 @@ public:
     // the next request asks from the same markers. Answers how many bookings were merged (none
     // for a failed result); the bookings leave a_parsed.
     int32_t ApplicaModificate(IParseBookingEventsResult& a_parsed, const TPeriodoDiOsservazione* a_periodo);
-    // Fresh copies read beforehand replace theirs in one short step under the result's lock,
-    // then the free days are made again once; answers how many were replaced.
+    // Fresh copies read beforehand replace theirs, the free days made again once; answers how
+    // many were replaced. The same as PreparaSostituzione then SostituisciPreparate.
     int32_t SostituisciPO_Copie(std::vector<std::unique_ptr<TPrenotazione>> a_copie);
+    // The copies counted beside the result (its new occupancy and free days) with no lock of the
+    // result held: changes of the result wait, readers go on. Then put in under the result's
+    // lock in one short step (the long way when the result changed meanwhile); what they
+    // replaced leaves with a_preparata, to be freed after the locks.
+    using TPreparata = TLetturaStatoSpiaggiaNelPeriodo_Risultato::TSostituzionePreparata;
+    std::unique_ptr<TPreparata> PreparaSostituzione(std::vector<std::unique_ptr<TPrenotazione>> a_copie) const;
+    int32_t SostituisciPreparate(TPreparata& a_preparata);
 
 private:
     class TVista;
@@ -66,6 +75,8 @@ private:
     std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> FLettura;
     int32_t FNumeroTotaleDiCelle = 0;
     std::unique_ptr<TVista> FVista;
+    // Every change of the result holds it (after BookingsLock); a preparation holds it alone.
+    mutable std::recursive_mutex FModifiche;
 };
 
 // Widens a period to the seasons' range.

@@ -334,15 +334,21 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::uniqu
 }
 
 int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership_Molte(
-    std::vector<std::unique_ptr<TPrenotazione>> a_copie) {
+    std::vector<std::unique_ptr<TPrenotazione>> a_copie, QStringList* a_celle) {
     const TCambio cambio(this);
     if (a_copie.empty()) return 0;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
     const bool indice = Internal_PerCella_Aggiornato();
+    QSet<QString> celle;
     // Per copy, the same steps as one replacement: the old marks and index entries go, the copy
     // is counted last and put last in its spots' lists, as it is last in the list.
     const int32_t messe = FPOList->Sostituisci_TakeOwnership(std::move(a_copie), [&](TPrenotazione* a_vecchia,
                                                                                         TPrenotazione* a_nuova) {
+        if (a_celle)
+            for (const TPrenotazione* b : {static_cast<const TPrenotazione*>(a_vecchia), static_cast<const TPrenotazione*>(a_nuova)})
+                if (b)
+                    for (const auto& pos : b->PosizioniSullaSpiaggia()->List())
+                        if (pos && !pos->CellaId.isEmpty()) celle.insert(pos->CellaId);
         if (a_vecchia) Internal_TogliDalleOccupazioni(a_vecchia->Id);
         if (indice) Internal_PerCella_Togli(a_vecchia);
         if (FOccupazione_ComeDallaLista)
@@ -351,6 +357,111 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership_Molte(
         if (indice) Internal_PerCella_Metti(a_nuova, true);
     });
     if (indice) FPerCella_Versione = FPOList->Versione();
+    if (a_celle) {
+        for (const QString& c : std::as_const(*a_celle)) celle.remove(c);
+        a_celle->append(QStringList(celle.begin(), celle.end()));
+    }
+    return messe;
+}
+
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::TSostituzionePreparata::TSostituzionePreparata() = default;
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::TSostituzionePreparata::~TSostituzionePreparata() = default;
+
+namespace {
+
+// A list's bookings and an occupancy counted from it, as the free days of a reading ask them.
+class TStatoBeside final : public IStatoSpiaggia_PerSelezione {
+public:
+    TStatoBeside(const TPeriodoDiOsservazione* a_periodo, const TElencoDi_Prenotazione* a_lista,
+                 const TStatoOccupazioneCelle_Abstract* a_occupazione)
+        : FPeriodo(a_periodo), FLista(a_lista), FOccupazione(a_occupazione) {}
+    const TPeriodoDiOsservazione* GetPeriodoLetturaDb() const override { return FPeriodo; }
+    const TElencoDi_Prenotazione* GetPOList() const override { return FLista; }
+    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> OttieniInformazioniSuCella(const QString& a_cellaId, TSpiaggia* a_spiaggia,
+                                                                           const QString& a_noShow) const override {
+        return FOccupazione ? FOccupazione->OttieniInformazioniSuCella(a_cellaId, FLista, a_spiaggia, a_noShow) : nullptr;
+    }
+
+private:
+    const TPeriodoDiOsservazione* FPeriodo;
+    const TElencoDi_Prenotazione* FLista;
+    const TStatoOccupazioneCelle_Abstract* FOccupazione;
+};
+
+// A list that only borrows its bookings: they are handed back, never freed, when it ends.
+struct TElencoInPrestito {
+    TElencoDi_Prenotazione Lista;
+    ~TElencoInPrestito() {
+        for (std::unique_ptr<TPrenotazione>& b : Lista.TakeAll()) (void)b.release();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato::TSostituzionePreparata>
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::PreparaSostituzione_Molte(std::vector<std::unique_ptr<TPrenotazione>> a_copie,
+                                                                     int32_t a_numeroTotaleDiCelle) const {
+    auto p = std::make_unique<TSostituzionePreparata>();
+    p->Generazione = Generazione();
+    p->VersioneLista = FPOList ? FPOList->Versione() : 0;
+    p->Copie = std::move(a_copie);
+    // Only what a count of the whole list gives can be counted anew beside it.
+    if (!FLetturaOK || !FPOList || !FOccupazione_ComeDallaLista || DeserializzatoDaCalcoloSulServer || !FPeriodoLetturaDb)
+        return p;
+    const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
+    if (days < 1) return p;
+    if (std::none_of(p->Copie.begin(), p->Copie.end(), [](const auto& c) { return bool(c); })) return p;
+    p->Piano = std::make_unique<TElencoDi_Prenotazione_Piano>(FPOList->PianoSostituzione(p->Copie));
+    TElencoInPrestito vista;
+    const int64_t n = p->Piano->Conteggio;
+    for (const int64_t f : p->Piano->Fonti)
+        vista.Lista.Add(std::unique_ptr<TPrenotazione>(f < n ? FPOList->List()[size_t(f)].get() : p->Copie[size_t(f - n)].get()));
+    // As GeneraStatoOccupazione counts the list.
+    if (days == 1) {
+        p->Occupazione = OccupancyOf(FPeriodoLetturaDb.get(), &vista.Lista, a_numeroTotaleDiCelle, QString(), false);
+    } else {
+        p->Occupazione = std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(FPeriodoLetturaDb.get(), &vista.Lista,
+                                                                            a_numeroTotaleDiCelle, QString());
+        if (FPeriodoDiOsservazioneDisegno)
+            p->Occupazione_Disegno =
+                OccupancyOf(FPeriodoDiOsservazioneDisegno.get(), &vista.Lista, a_numeroTotaleDiCelle, QString(), true);
+    }
+    // As EseguiCalcoliDopoCheElencoPOModificato makes the free days.
+    p->PerCella = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(&vista.Lista);
+    const std::shared_ptr<const TTopologia> topology = GetTopologia();
+    const TStatoBeside stato(FPeriodoLetturaDb.get(), &vista.Lista,
+                             p->Occupazione ? p->Occupazione.get() : p->Occupazione_Disegno.get());
+    p->StatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
+    p->StatoPO->Crea_PerBarraGiorniLiberiSuCella(nullptr, SpotIdsOf(topology.get(), QString()), &stato, topology.get(),
+                                                 nullptr, &p->PerCella);
+    p->Pronta = true;
+    return p;
+}
+
+int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPreparate(TSostituzionePreparata& a_preparata) {
+    TSostituzionePreparata& p = a_preparata;
+    const bool comePreparata = p.Pronta && FPOList && Generazione() == p.Generazione &&
+                               FPOList->Versione() == p.VersioneLista && p.Piano && p.Piano->Conteggio == FPOList->Count();
+    if (!comePreparata) {
+        QStringList celle;
+        const int32_t messe = Replace_TakeOwnership_Molte(std::move(p.Copie), &celle);
+        if (messe <= 0) return messe;
+        // Free days made with no period are each spot's state from the occupancy: those of the
+        // spots the copies left or took are all that a whole build would change.
+        if (FLetturaOK && FStatoPO && FStatoPO->Count() > 0 && !FStatoPO->Periodo()) AggiornaGiorniLiberi_PerCelle(celle);
+        else EseguiCalcoliDopoCheElencoPOModificato();
+        return messe;
+    }
+    const TCambio cambio(this);
+    const int32_t messe = int32_t(std::count_if(p.Copie.begin(), p.Copie.end(), [](const auto& c) { return bool(c); }));
+    p.Tolte = FPOList->ApplicaPiano(*p.Piano, p.Copie);
+    // The parts in use leave with the preparation, to be freed outside the lock.
+    std::swap(FStatoOccupazioneCelle, p.Occupazione);
+    std::swap(FStatoOccupazioneCelle_Disegno, p.Occupazione_Disegno);
+    std::swap(FStatoPO, p.StatoPO);
+    FPerCella.swap(p.PerCella);
+    FPerCella_Versione = FPOList->Versione();
+    FOccupazione_ComeDallaLista = true;
     return messe;
 }
 

@@ -68,8 +68,23 @@ public:
     // ---- changing the booking list
     bool Replace_TakeOwnership(std::unique_ptr<TPrenotazione> ABooking, bool AEseguiCalcoli);
     // Many copies at once, ending as Replace_TakeOwnership of each in turn (no free days made
-    // again) ends: the list is searched and compacted once. Returns the copies put in.
-    int32_t Replace_TakeOwnership_Molte(std::vector<std::unique_ptr<TPrenotazione>> a_copie);
+    // again) ends: the list is searched and compacted once. Returns the copies put in; a_celle,
+    // when given, gets the spots of the bookings replaced and of the copies.
+    int32_t Replace_TakeOwnership_Molte(std::vector<std::unique_ptr<TPrenotazione>> a_copie,
+                                        QStringList* a_celle = nullptr);
+    // Copies read again, counted beside the reading: the list they give, and its occupancies,
+    // free days and spot index made anew from it, while the reading itself is left alone. To be
+    // made while nothing changes the reading (the caller's guard) yet readers may go on; put in
+    // by SostituisciPreparate. A reading whose occupancies are not a count of the list as it
+    // stands is only handed the copies, for SostituisciPreparate to put in the long way.
+    struct TSostituzionePreparata;
+    std::unique_ptr<TSostituzionePreparata> PreparaSostituzione_Molte(std::vector<std::unique_ptr<TPrenotazione>> a_copie,
+                                                                      int32_t a_numeroTotaleDiCelle) const;
+    // The prepared copies put in, ending as Replace_TakeOwnership_Molte then
+    // EseguiCalcoliDopoCheElencoPOModificato end: in one short step when the reading is still as
+    // it was when they were prepared, otherwise the long way. What was replaced stays in
+    // a_preparata, to be freed once the lock is left. Returns the copies put in.
+    int32_t SostituisciPreparate(TSostituzionePreparata& a_preparata);
     // Reads a fresh copy through the booking repository controller.
     bool SostituisciPO(const QString& ABookingID, bool AEseguiCalcoli, QString& AErrorText);
     void EliminaPO(const QString& a_poId);
@@ -187,6 +202,27 @@ private:
     // The occupancies hold what a count of the list as it stands gives (every change since they
     // were made was taken out and counted as the build counts).
     bool FOccupazione_ComeDallaLista = false;
+};
+
+struct TElencoDi_Prenotazione_Piano;
+
+struct TLetturaStatoSpiaggiaNelPeriodo_Risultato::TSostituzionePreparata {
+    TSostituzionePreparata();
+    ~TSostituzionePreparata();
+    TSostituzionePreparata(const TSostituzionePreparata&) = delete;
+    TSostituzionePreparata& operator=(const TSostituzionePreparata&) = delete;
+    std::vector<std::unique_ptr<TPrenotazione>> Copie;
+    // What the reading was when prepared; Pronta: the parts below were made.
+    uint64_t Generazione = 0;
+    uint64_t VersioneLista = 0;
+    bool Pronta = false;
+    std::unique_ptr<TElencoDi_Prenotazione_Piano> Piano;
+    std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione;
+    std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione_Disegno;
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> StatoPO;
+    QHash<QString, std::vector<TPrenotazione*>> PerCella;
+    // Taken out of the reading when put in, freed with this.
+    std::vector<std::unique_ptr<TPrenotazione>> Tolte;
 };
 
 struct TBookingsStateResponseLogHelper {

@@ -228,6 +228,22 @@ bool TDisegnaSpiaggia_Dipinti::Disegna(QPainter* a_canvas, const TChiave& a_chia
     return fatto;
 }
 
+void TDisegnaSpiaggia_Dipinti::Ripeti(QPainter* a_canvas, const TNota& a_nota, qreal a_opacita) {
+    for (const TPasso& passo : a_nota.Passi) {
+        if (passo.Testo) {
+            // As the text was drawn directly, at the opacity it had.
+            a_canvas->setOpacity(passo.Testo->Opacita);
+            a_canvas->setFont(passo.Testo->Font);
+            a_canvas->setPen(QColor::fromRgba(passo.Testo->Colore));
+            a_canvas->drawStaticText(passo.At, passo.Testo->Testo);
+        } else {
+            a_canvas->setOpacity(1);
+            a_canvas->drawImage(passo.At, passo.Immagine);
+        }
+    }
+    a_canvas->setOpacity(a_opacita);
+}
+
 int TDisegnaSpiaggia_Dipinti::Scala(QPainter* a_canvas) { return DisegnaSpiaggia_Helpers_Unit_detail::ScalaPerDipinti(a_canvas); }
 
 bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a_chiave, QPointF a_origine,
@@ -309,7 +325,7 @@ bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a
         a_canvas->setOpacity(1);
         a_canvas->drawImage(at, it->Immagine);
         a_canvas->setOpacity(opacita);
-        if (FNota) FNota->Blit.emplace_back(at, it->Immagine);
+        if (FNota) FNota->Passi.push_back({at, it->Immagine, std::nullopt});
     }
     return true;
 }
@@ -443,9 +459,12 @@ void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const Q
         const QPaintDevice* device = a_canvas->device();
         return DisegnaSpiaggia_Helpers_Unit_detail::GlifiSeparati(a_text, a_font, device ? device->devicePixelRatio() : 1.0);
     };
+    const bool incompleta = FDipinti.NotaIncompleta();
     if (!aCapo && FDipinti.Disegna(a_canvas, chiave_dipinto, QPointF(x, y), QRectF(QPointF(0, 0), size), disegna, ammesso))
         return;
-    FDipinti.Annota_Diretto();
+    // A text drawn directly is a step a note repeats as it is.
+    FDipinti.NotaIncompleta_Ripristina(incompleta);
+    FDipinti.Annota_TestoDiretto(QPointF(x, y), {testo, a_font, a_colore, a_canvas->opacity()});
     disegna(*a_canvas, QPointF(x, y));
 }
 

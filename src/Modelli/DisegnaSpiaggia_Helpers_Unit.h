@@ -13,6 +13,7 @@
 #include <QStaticText>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <functional>
@@ -113,15 +114,39 @@ public:
     static int Scala(QPainter* a_canvas);
 
     // What the drawings put down while a note is set, for a caller that repeats them as they
-    // were: each picture at its place (logical pixels, blitted at full opacity). Incompleto when
-    // a drawing was made directly instead, which a note cannot repeat.
+    // were, in order: each picture at its place (logical pixels, blitted at full opacity), and
+    // each text that no picture can give drawn again directly as it was (its laid-out text, font,
+    // colour and opacity). Incompleto when another drawing was made directly, which a note
+    // cannot repeat.
+    struct TTestoDiretto {
+        QStaticText Testo;
+        QFont Font;
+        uint32_t Colore = 0;
+        qreal Opacita = 1;
+    };
+    struct TPasso {
+        QPointF At;
+        QImage Immagine;
+        std::optional<TTestoDiretto> Testo;
+    };
     struct TNota {
-        std::vector<std::pair<QPointF, QImage>> Blit;
+        std::vector<TPasso> Passi;
         bool Incompleto = false;
     };
     void Annota(TNota* a_nota) { FNota = a_nota; }
     void Annota_Diretto() {
         if (FNota) FNota->Incompleto = true;
+    }
+    void Annota_TestoDiretto(QPointF a_at, const TTestoDiretto& a_testo) {
+        if (FNota) FNota->Passi.push_back({a_at, QImage(), a_testo});
+    }
+    // The note's steps put down again on a canvas (left at a_opacita).
+    static void Ripeti(QPainter* a_canvas, const TNota& a_nota, qreal a_opacita);
+    // Whether a drawing made directly has been noted (kept across a text drawn directly, which
+    // is noted as a step of its own).
+    bool NotaIncompleta() const { return FNota && FNota->Incompleto; }
+    void NotaIncompleta_Ripristina(bool a_incompleta) {
+        if (FNota) FNota->Incompleto = a_incompleta;
     }
 
 private:

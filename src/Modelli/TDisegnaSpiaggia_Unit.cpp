@@ -61,8 +61,8 @@ struct TDisegnaSpiaggia::TPosto {
     uint64_t GenerazioneGiorni = 0;
     int32_t Liberi = 0, Occupati = 0;
     TTextLayoutCache::TMemoConOmbra Testo;
-    // The free-days disc and number as last put down from pictures: while nothing they depend on
-    // changed, the same pictures go down again without being looked up.
+    // The free-days disc and number as last put down (pictures, and texts no picture can give):
+    // while nothing they depend on changed, the same steps go down again without being looked up.
     struct TMemoGGLiberi {
         bool Valida = false;
         uint64_t EpocaDipinti = 0, EpocaTesti = 0;
@@ -957,9 +957,7 @@ void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QStri
     if (memo && memo->Valida && memo->EpocaDipinti == dipinti.Epoca() && memo->EpocaTesti == FCache->FTextLayouts->Epoca() &&
         memo->Liberi == liberi && memo->Occupati == occupati && memo->R == R && memo->D == d && memo->Opacita == opacita &&
         memo->Scala == s && memo->DeviceScale == scala && memo->Colore == pennello.color().rgba()) {
-        p.setOpacity(1);
-        for (const auto& [at, immagine] : memo->Nota.Blit) p.drawImage(at, immagine);
-        p.setOpacity(opacita);
+        TDisegnaSpiaggia_Dipinti::Ripeti(&p, memo->Nota, opacita);
         return;
     }
     TDisegnaSpiaggia_Dipinti::TNota nota;

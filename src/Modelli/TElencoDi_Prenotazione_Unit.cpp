@@ -76,53 +76,84 @@ bool TElencoDi_Prenotazione::Delete(const QString& a_poId) {
     return true;
 }
 
-int32_t TElencoDi_Prenotazione::Sostituisci_TakeOwnership(
-    std::vector<std::unique_ptr<TPrenotazione>> a_copie,
-    const std::function<void(TPrenotazione* a_vecchia, TPrenotazione* a_nuova)>& a_ogni) {
+TElencoDi_Prenotazione_Piano TElencoDi_Prenotazione::PianoSostituzione(
+    const std::vector<std::unique_ptr<TPrenotazione>>& a_copie) const {
+    TElencoDi_Prenotazione_Piano piano;
+    const int64_t n = int64_t(FList.size());
+    piano.Conteggio = n;
+    piano.Sostituita.assign(a_copie.size(), -1);
     // The places of the copies' ids alone, in list order (an id may be there more than once).
     struct TPosti {
-        std::vector<size_t> Posti;
+        std::vector<int64_t> Posti;
         size_t Primo = 0;  // the places before it were replaced already
     };
     QHash<QString, TPosti> posti;
     posti.reserve(qsizetype(a_copie.size()));
     for (const auto& c : a_copie)
         if (c) posti.insert(c->Id, TPosti());
-    if (posti.isEmpty()) return 0;
-    for (size_t i = 0; i < FList.size(); ++i)
-        if (FList[i]) {
-            auto it = posti.find(FList[i]->Id);
-            if (it != posti.end()) it->Posti.push_back(i);
-        }
-    FList.reserve(FList.size() + a_copie.size());
-    std::vector<bool> tolte(FList.size() + a_copie.size(), false);
-    // The replaced bookings live on until the list is compacted, for a_ogni and its indexes.
-    std::vector<std::unique_ptr<TPrenotazione>> vecchie;
-    int32_t messe = 0;
-    for (std::unique_ptr<TPrenotazione>& c : a_copie) {
-        if (!c) continue;
-        TPosti& p = posti[c->Id];
-        std::unique_ptr<TPrenotazione> vecchia;
+    if (!posti.isEmpty())
+        for (int64_t i = 0; i < n; ++i)
+            if (FList[size_t(i)]) {
+                auto it = posti.find(FList[size_t(i)]->Id);
+                if (it != posti.end()) it->Posti.push_back(i);
+            }
+    std::vector<bool> tolte(size_t(n) + a_copie.size(), false);
+    for (size_t k = 0; k < a_copie.size(); ++k) {
+        if (!a_copie[k]) continue;
+        TPosti& p = posti[a_copie[k]->Id];
         if (p.Primo < p.Posti.size()) {
-            const size_t i = p.Posti[p.Primo++];
-            vecchia = std::move(FList[i]);
-            tolte[i] = true;
+            const int64_t i = p.Posti[p.Primo++];
+            tolte[size_t(i)] = true;
+            piano.Sostituita[k] = i;
         }
-        TPrenotazione* nuova = c.get();
-        p.Posti.push_back(FList.size());
-        FList.push_back(std::move(c));
-        ++messe;
-        if (a_ogni) a_ogni(vecchia.get(), nuova);
-        if (vecchia) vecchie.push_back(std::move(vecchia));
+        p.Posti.push_back(n + int64_t(k));
     }
-    size_t scritti = 0;
-    for (size_t i = 0; i < FList.size(); ++i)
-        if (!tolte[i]) {
-            if (scritti != i) FList[scritti] = std::move(FList[i]);
-            ++scritti;
-        }
-    FList.resize(scritti);
+    piano.Fonti.reserve(tolte.size());
+    for (size_t j = 0; j < tolte.size(); ++j)
+        if (!tolte[j] && (j < size_t(n) || a_copie[j - size_t(n)])) piano.Fonti.push_back(int64_t(j));
+    return piano;
+}
+
+std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::ApplicaPiano(
+    const TElencoDi_Prenotazione_Piano& a_piano, std::vector<std::unique_ptr<TPrenotazione>>& a_copie) {
+    const int64_t n = int64_t(FList.size());
+    if (a_piano.Conteggio != n || a_piano.Sostituita.size() != a_copie.size())
+        throw Exception(u"TElencoDi_Prenotazione::ApplicaPiano: a plan made for another list."_s);
+    std::vector<std::unique_ptr<TPrenotazione>> nuova;
+    nuova.reserve(a_piano.Fonti.size());
+    for (const int64_t f : a_piano.Fonti) nuova.push_back(f < n ? std::move(FList[size_t(f)]) : std::move(a_copie[size_t(f - n)]));
+    std::vector<std::unique_ptr<TPrenotazione>> tolte;
+    for (auto& b : FList)
+        if (b) tolte.push_back(std::move(b));
+    for (auto& c : a_copie)
+        if (c) tolte.push_back(std::move(c));
+    FList.swap(nuova);
     FVersione = ElencoDi_Prenotazione_NuovaVersione();
+    return tolte;
+}
+
+int32_t TElencoDi_Prenotazione::Sostituisci_TakeOwnership(
+    std::vector<std::unique_ptr<TPrenotazione>> a_copie,
+    const std::function<void(TPrenotazione* a_vecchia, TPrenotazione* a_nuova)>& a_ogni) {
+    int32_t messe = 0;
+    for (const auto& c : a_copie)
+        if (c) ++messe;
+    if (messe == 0) return 0;
+    const TElencoDi_Prenotazione_Piano piano = PianoSostituzione(a_copie);
+    // The pairs in copy order, taken while every booking is still where the plan finds it.
+    const int64_t n = int64_t(FList.size());
+    std::vector<std::pair<TPrenotazione*, TPrenotazione*>> coppie;
+    coppie.reserve(size_t(messe));
+    for (size_t k = 0; k < a_copie.size(); ++k) {
+        if (!a_copie[k]) continue;
+        const int64_t s = piano.Sostituita[k];
+        TPrenotazione* vecchia = s < 0 ? nullptr : s < n ? FList[size_t(s)].get() : a_copie[size_t(s - n)].get();
+        coppie.emplace_back(vecchia, a_copie[k].get());
+    }
+    // The replaced bookings live on until every pair is told, for a_ogni and its indexes.
+    const std::vector<std::unique_ptr<TPrenotazione>> vecchie = ApplicaPiano(piano, a_copie);
+    if (a_ogni)
+        for (const auto& [vecchia, nuova] : coppie) a_ogni(vecchia, nuova);
     return messe;
 }
 

@@ -29,6 +29,16 @@ struct TElencoDi_Prenotazione_Estrai_Parametri {
     TDateTime FDataOraA = 0;
 };
 
+// Where the bookings of a list come from after copies replace theirs: Fonti in the new order,
+// below the list's count a place in the list, from it on a copy (the count plus its index);
+// Sostituita per copy, what it replaces (a place in the list, an earlier copy given as the count
+// plus its index, or -1 for none).
+struct TElencoDi_Prenotazione_Piano {
+    std::vector<int64_t> Fonti;
+    std::vector<int64_t> Sostituita;
+    int64_t Conteggio = 0;  // the list's count the plan was made for
+};
+
 class TElencoDi_Prenotazione {
 public:
     TElencoDi_Prenotazione();
@@ -67,6 +77,13 @@ public:
     // put in.
     int32_t Sostituisci_TakeOwnership(std::vector<std::unique_ptr<TPrenotazione>> a_copie,
                                       const std::function<void(TPrenotazione* a_vecchia, TPrenotazione* a_nuova)>& a_ogni);
+    // The plan of Sostituisci_TakeOwnership for these copies, made without changing the list:
+    // a reading can count the list it gives beside the one in use.
+    TElencoDi_Prenotazione_Piano PianoSostituzione(const std::vector<std::unique_ptr<TPrenotazione>>& a_copie) const;
+    // Puts the copies in as a plan made for this list as it stands says, in one pass; the
+    // bookings replaced are handed back, alive.
+    std::vector<std::unique_ptr<TPrenotazione>> ApplicaPiano(const TElencoDi_Prenotazione_Piano& a_piano,
+                                                             std::vector<std::unique_ptr<TPrenotazione>>& a_copie);
     // Hands every booking over to the caller and leaves the list empty (the index is cleared).
     std::vector<std::unique_ptr<TPrenotazione>> TakeAll();
     // The first booking with that id (exact, case included).

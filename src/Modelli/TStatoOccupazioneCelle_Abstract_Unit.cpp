@@ -210,6 +210,12 @@ void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId
     // A booking counted on one spot for several days or positions is listed once.
     if (!v.empty() && v.back().Po == a_contata.Po && v.back().Id == a_contata.Id) return;
     v.push_back(a_contata);
+    if (FCelleDiId_Fatto) Internal_IndicizzaPerId(a_cellaId, a_contata.Id);
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_IndicizzaPerId(const QString& a_cellaId, const QString& a_poId) const {
+    std::vector<QString>& celle = FCelleDiId[a_poId];
+    if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_AttendiApplicazione() const {
@@ -257,17 +263,22 @@ std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(cons
     Internal_ApplicaNote();
     // Every spot that counts it (a walk of the counts: no list of spots per booking is kept for
     // the few bookings taken out), and those emptied since it was counted there.
+    if (!FCelleDiId_Fatto) {
+        FCelleDiId.reserve(FContate.size());
+        for (auto it = FContate.cbegin(); it != FContate.cend(); ++it)
+            for (const TContata& c : it.value()) Internal_IndicizzaPerId(it.key(), c.Id);
+        FCelleDiId_Fatto = true;
+    }
     std::vector<QString> celle;
     const auto diQuesta = [&](const TContata& c) { return c.Id == a_poId; };
-    for (auto it = FContate.begin(); it != FContate.end();) {
+    for (const QString& cella : FCelleDiId.take(a_poId)) {
+        const auto it = FContate.find(cella);
+        if (it == FContate.end()) continue;
         auto& v = *it;
-        if (std::none_of(v.begin(), v.end(), diQuesta)) {
-            ++it;
-            continue;
-        }
-        celle.push_back(it.key());
+        if (std::none_of(v.begin(), v.end(), diQuesta)) continue;
+        celle.push_back(cella);
         v.erase(std::remove_if(v.begin(), v.end(), diQuesta), v.end());
-        it = v.empty() ? FContate.erase(it) : std::next(it);
+        if (v.empty()) FContate.erase(it);
     }
     for (const QString& cella : FCelleSvuotate.take(a_poId))
         if (std::find(celle.begin(), celle.end(), cella) == celle.end()) celle.push_back(cella);
@@ -304,4 +315,6 @@ void TStatoOccupazioneCelle_Abstract::Internal_AzzeraContate() {
     FNote.clear();
     FContate.clear();
     FCelleSvuotate.clear();
+    FCelleDiId.clear();
+    FCelleDiId_Fatto = false;
 }

@@ -222,6 +222,12 @@ private:
     qsizetype FCelleRiservate = 0;
     qsizetype FNoteAttese = 0;
     mutable QHash<QString, std::vector<TContata>> FContate;
+    // The spots whose lists hold each booking id, made on the first removal (a build never
+    // needs it) and kept from then on: a removal then looks at its own spots only, not at every
+    // count. It may name a spot that no longer holds the id; a removal checks.
+    void Internal_IndicizzaPerId(const QString& a_cellaId, const QString& a_poId) const;
+    mutable bool FCelleDiId_Fatto = false;
+    mutable QHash<QString, std::vector<QString>> FCelleDiId;
     // The spots emptied for counting again, by the booking ids that were counted there: they are
     // still that booking's spots when it is taken out.
     QHash<QString, std::vector<QString>> FCelleSvuotate;

@@ -178,8 +178,8 @@ TEST(DisegnaSpiaggiaDipinti, TheSameDrawingAtManyPlacesSharesOnePicture) {
             EXPECT_TRUE(blit == diretto) << "place " << i << " scale " << scala;
         }
         dipinti.Annota(nullptr);
-        ASSERT_EQ(nota.Blit.size(), std::size(posti));
-        const auto pixel = [&](size_t i) { return nota.Blit[i].second.constBits(); };
+        ASSERT_EQ(nota.Passi.size(), std::size(posti));
+        const auto pixel = [&](size_t i) { return nota.Passi[i].Immagine.constBits(); };
         EXPECT_EQ(pixel(1), pixel(0)) << scala;  // whole pixels apart
         EXPECT_EQ(pixel(2), pixel(0)) << scala;
         EXPECT_NE(pixel(3), pixel(0)) << scala;  // another phase of the pixel grid

@@ -222,6 +222,57 @@ TEST_P(InPlaceBookingUpdateTest, ManyCopiesReplacedAtOnceGiveWhatOneByOneGives) 
     EXPECT_EQ(Differences(*batch, *oneByOne), QString());
 }
 
+// The same copies counted beside the reading and put in at once give what the batch gives, and
+// later saves in place still agree. A reading changed between the two steps, or one whose
+// occupancy is not a count of its list, takes the long way with the same outcome.
+TEST_P(InPlaceBookingUpdateTest, CopiesCountedBesideThenPutInGiveWhatTheBatchGives) {
+    const std::shared_ptr<TPeriodoDiOsservazione> drawn = GetParam().Make();
+    enum TCaso { Quiet, SavedMeanwhile, MergedBefore };
+    for (const TCaso caso : {Quiet, SavedMeanwhile, MergedBefore}) {
+        SCOPED_TRACE(int(caso));
+        auto beside = Reading(Season(240), *drawn);
+        auto batch = Reading(Season(240), *drawn);
+        std::mt19937 rng(23);
+        if (caso == MergedBefore) {
+            auto merged = Generated(rng, 17);
+            auto mergedCopy = merged->DeepClone();
+            (void)beside->AggiungiPO_e_AggiornaStatoOccupazione(std::move(merged));
+            (void)batch->AggiungiPO_e_AggiornaStatoOccupazione(std::move(mergedCopy));
+            // Free days as a re-read makes them: the long way then makes those of its spots alone.
+            beside->EseguiCalcoliDopoCheElencoPOModificato();
+            batch->EseguiCalcoliDopoCheElencoPOModificato();
+        }
+        std::vector<std::unique_ptr<TPrenotazione>> copies, same;
+        for (int i = 0; i < 120; ++i) copies.push_back(Generated(rng, i % 10 == 9 ? 600 + i : int(rng() % 240)));
+        copies.push_back(Generated(rng, 600 + 9));  // a new one given twice
+        copies.push_back(nullptr);
+        for (const auto& c : copies) same.push_back(c ? c->DeepClone() : nullptr);
+        auto prepared = beside->PreparaSostituzione_Molte(std::move(copies), kSpots);
+        ASSERT_NE(prepared, nullptr);
+        EXPECT_EQ(prepared->Pronta, caso != MergedBefore);
+        if (caso == SavedMeanwhile) {
+            auto saved = Generated(rng, 3);
+            auto savedCopy = saved->DeepClone();
+            ASSERT_TRUE(beside->AggiornaPO_InPosto(std::move(saved), QString(), nullptr));
+            ASSERT_TRUE(batch->AggiornaPO_InPosto(std::move(savedCopy), QString(), nullptr));
+        }
+        const int32_t put = batch->Replace_TakeOwnership_Molte(std::move(same));
+        batch->EseguiCalcoliDopoCheElencoPOModificato();
+        EXPECT_EQ(beside->SostituisciPreparate(*prepared), put);
+        EXPECT_EQ(Differences(*beside, *batch), QString());
+        prepared.reset();  // what was replaced freed: nothing may point at it
+        for (int step = 0; step < 6; ++step) {
+            auto saved = Generated(rng, int(rng() % 240));
+            auto savedCopy = saved->DeepClone();
+            const bool a = beside->AggiornaPO_InPosto(std::move(saved), QString(), nullptr);
+            const bool b = batch->AggiornaPO_InPosto(std::move(savedCopy), QString(), nullptr);
+            EXPECT_EQ(a, b);
+            if (!a) break;
+            ASSERT_EQ(Differences(*beside, *batch), QString());
+        }
+    }
+}
+
 // The list alone, with an id there twice: as Delete then Add of each copy in turn.
 TEST(InPlaceBookingUpdateEdges, ListReplacementInOnePassEndsAsDeleteThenAddInTurn) {
     const QStringList ids = {u"a"_s, u"b"_s, u"c"_s, u"b"_s, u"d"_s, u"e"_s};
