@@ -15,9 +15,12 @@
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
 #include "TFrame_IMMAGINI_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSummary_All_Unit.h"
+#include "DialogService_Unit.h"
+#include "Exception_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -73,7 +76,7 @@ TFrame_Grid_Resources_RowSpots_ColumnOneDay::TFrame_Grid_Resources_RowSpots_Colu
     sg->verticalHeader()->hide();
     sg->horizontalHeader()->setFixedHeight(36);
     sg->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    sg->setStyleSheet(u"QTableWidget{background:#FFFFFF;alternate-background-color:#F7F9F6;} QHeaderView::section{background:#E8EEE6;border:none;padding-left:4px;}"_s);
+    sg->setStyleSheet(u"QHeaderView::section{background:#E8EEE6;border:none;padding-left:4px;}"_s);
     for (int c = 0; c < 7; ++c) sg->setColumnWidth(c, kLarghezze[c]);
     v->addWidget(sg, 1);
     // The moves run after the click has returned.
@@ -137,7 +140,7 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::Ricarica() {
     summary.CreaRiepilogoDifferenze(FObservedDate, bookings);
     QStringList spots;
     if (FBookingCopy) spots = FBookingCopy->PosizioniSullaSpiaggia()->To_CellaId_Array(false, true);
-    FGridVM = TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory::CreateVM(summary, spots, bookings);
+    FGridVM = TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory::CreateVM(summary, spots);
     RiempiGriglia();
     AggiornaPulsanti();
 }
@@ -158,6 +161,8 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::RiempiGriglia() {
     const auto& hd = FGridVM->FColumnHeaders;
     sg->setHorizontalHeaderLabels({QString(), hd.Posto, hd.Pacchetto, hd.Today_Resources, hd.Today_ResourcesDiff, hd.Today_DayKind, hd.Date});
     AdattaColonne();
+    GridHeader_ImpostaColoreSfondo(sg, 0xFFE8EEE6);
+    GridHeader_ImpostaAltezza(sg, 36);
     sg->setUpdatesEnabled(false);
     sg->setRowCount(FGridVM->GetRowsCount(SelectedBeachId));
     int riga = 0;
@@ -173,6 +178,8 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::RiempiGriglia() {
         const QString testi[6] = {r->SpotDisplayText, r->PacchettoDisplayText, r->Today_ResourcesText, r->Today_ResourcesDiffText,
                                   r->Today_DateKind, r->GetDates_ShortText()};
         for (int c = 0; c < 6; ++c) sg->setItem(riga, c + 1, new QTableWidgetItem(testi[c]));
+        // Rows are white over the grid's green; the selection draws over them.
+        for (int c = 0; c < 7; ++c) sg->item(riga, c)->setBackground(Qt::white);
         ++riga;
     }
     if (riga > 0) {
@@ -205,7 +212,11 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::Esporta() {
     if (!TCSVSaveDialogHelper::ShowModal(nome, path)) return;
     TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_ExportAsCSV csv;
     csv.CreateCSV(FGridVM.get(), {});
-    csv.SaveToFile(path);
+    try {
+        csv.SaveToFile(path);
+    } catch (const std::exception& e) {
+        TDialogService::Get()->MostraMessaggio(ExceptionMessageText(e));
+    }
 }
 
 void TFrame_Grid_Resources_RowSpots_ColumnOneDay::resizeEvent(QResizeEvent* a_event) {
