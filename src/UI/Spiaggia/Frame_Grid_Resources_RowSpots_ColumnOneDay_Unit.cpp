@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
@@ -65,7 +66,9 @@ TFrame_Grid_Resources_RowSpots_ColumnOneDay::TFrame_Grid_Resources_RowSpots_Colu
     sbtnExport = Pulsante(barra, u"\u21E9"_s, 50, u"Esposta in formato CSV"_s);
     sbtnDatePrev = Pulsante(barra, u"\u25C0"_s, 60, u"Visualizza il giorno precedente"_s);
     sbtnDateSucc = Pulsante(barra, u"\u25B6"_s, 60, u"Visualizza il giorno successivo"_s);
-    sbtnToday = Pulsante(barra, u"\U0001F4C5"_s, 56, u"Visualizza oggi"_s);
+    sbtnToday = Pulsante(barra, QString(), 56, u"Visualizza oggi"_s);
+    sbtnToday->setIcon(QIcon(u":/UI/Immagini/Segnalazioni/img_calendar_32px_757575.svg"_s));
+    sbtnToday->setIconSize(QSize(32, 32));
     for (QPushButton* b : {sbtnExport, sbtnDatePrev, sbtnDateSucc, sbtnToday}) h->addWidget(b);
     v->addWidget(barra);
     sg = new QTableWidget(this);
