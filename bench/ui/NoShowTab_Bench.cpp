@@ -140,4 +140,49 @@ void BM_NoShowTab_Reload_3Spots_60Days(benchmark::State& state) {
 }
 BENCHMARK(BM_NoShowTab_Reload_3Spots_60Days)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The reload after a change: a no-show day of the selected spot added or deleted before each
+// reload, so the calendar picture is drawn again every time. Same floor.
+void BM_NoShowTab_Reload_AfterAChange_3Spots_60Days(benchmark::State& state) {
+    TScena& s = Scena();
+    QListWidget nuda;
+    const QString cella = s.Booking->NowShowList()->ToSpotIdArray().front();
+    const TDateTime giorno = EncodeDate(2024, 9, 29);
+    int32_t aggiunto = -1;
+    BenchBesideFloor(
+        state,
+        [&] {
+            if (aggiunto < 0) {
+                auto it = std::make_unique<TPrenotazione_NoShow_Item>();
+                it->CellaId = cella;
+                it->DataDa = giorno;
+                it->DataA = giorno;
+                s.Booking->NowShowList()->Add(std::move(it));
+                aggiunto = s.Booking->NowShowList()->Find_CellaId_Date(cella, giorno)->Id;
+            } else {
+                s.Booking->NowShowList()->Delete(aggiunto);
+                aggiunto = -1;
+            }
+            s.Frame->Prepare(s.Booking.get());
+        },
+        [&] {
+            nuda.clear();
+            const TPrenotazione_NoShow_List* ns = s.Booking->NowShowList();
+            std::vector<std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>> stati;
+            {
+                TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"bench"_s);
+                auto* l = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Condiviso().get());
+                for (const QString& spot : ns->ToSpotIdArray())
+                    stati.push_back(l->Lettura()->OttieniInformazioniSuCella_fromTopologyInRAM(spot, s.Booking->Id));
+            }
+            for (const QString& spot : ns->ToSpotIdArray()) new QListWidgetItem(spot, &nuda);
+            for (const TPrenotazione_NoShow_Item* it : ns->ToArray(TPrenotazione_NoShow_List_OrderBy_Enum::ppeobDataOra))
+                new QListWidgetItem(QString::number(it->DataDa), &nuda);
+            benchmark::DoNotOptimize(stati);
+        },
+        "reload_ms", "states_and_bare_items_ms");
+    if (aggiunto >= 0) s.Booking->NowShowList()->Delete(aggiunto);
+    s.Frame->Prepare(s.Booking.get());
+}
+BENCHMARK(BM_NoShowTab_Reload_AfterAChange_3Spots_60Days)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace NoShowTab_Bench_detail

@@ -61,6 +61,18 @@ inline void Grab(QWidget* a_w, const QString& a_nome, int a_attesaMs = 250) {
     a_w->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_nome + QStringLiteral(".png"));
 }
 
+// The shared state's reading dropped, the one in use included: DataFromRep_Clear drops only the
+// pending reading, and the last window's (on another test's beach and database) would otherwise
+// stay current for the next test.
+inline void ScartaLetturaCondivisa() {
+    TBeachView_SharedState* s = TBeachView_SharedState::Instance();
+    s->DataFromRep_Set(std::make_shared<TBeachView_ReadResult>(), false);
+    int32_t token = 0;
+    (void)s->DataFromRep_StartUse(QStringLiteral("test"), token);
+    s->DataFromRep_EndUse(token);
+    s->DataFromRep_Clear();
+}
+
 // The demo beach in the beach-state window. Subclasses add to SetUp after calling this one's
 // (ASSERT_NO_FATAL_FAILURE), and close their own views in ChiudiViste.
 class TStradaSullaMappa : public testing::Test {
@@ -74,7 +86,7 @@ protected:
         TDialogService::Install(FDialogo);
         ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(QStringLiteral("Immagini/IconeArea"),
                                                            TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ScartaLetturaCondivisa();
         prenotazione_test::SvuotaProgetto();
         TStagioniApplicazione::SetAccessor(
             [st = std::shared_ptr<const TStagioni>(prezzi_test::QuattroStagioni())] { return st; });
@@ -99,7 +111,7 @@ protected:
         QTest::qWait(50);
         FForm.reset();
         ChiudiViste();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ScartaLetturaCondivisa();
         TDialogService::Install(nullptr);
         prenotazione_test::SvuotaProgetto();
         TStagioniApplicazione::SetAccessor(nullptr);

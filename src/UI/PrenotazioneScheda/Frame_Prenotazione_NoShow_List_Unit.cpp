@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -64,6 +66,65 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato* LetturaDi(const std::shared_ptr<TBeac
     auto* l = dynamic_cast<TBeachView_ReadResult_Lettura*>(a_r.get());
     return l ? l->Lettura() : nullptr;
 }
+
+// Item data of a day's row besides its id (Qt::UserRole) and text (Qt::UserRole + 1).
+constexpr int kRuoloEliminabile = Qt::UserRole + 2;
+constexpr int kRuoloSpuntato = Qt::UserRole + 3;
+constexpr int kRuoloIcona = Qt::UserRole + 4;
+constexpr int kLatoPulsante = 32;
+
+// The rows are painted by one delegate, not built of widgets each: the check box in delete mode,
+// the spot's icon, the text and the delete button of a free day.
+class TRigaDelegate : public QStyledItemDelegate {
+public:
+    TRigaDelegate(QObject* a_parent, const bool* a_modalitaElimina)
+        : QStyledItemDelegate(a_parent), FModalitaElimina(a_modalitaElimina) {}
+    static QRect RettangoloPulsante(const QRect& a_riga) {
+        return QRect(a_riga.right() - 4 - kLatoPulsante, a_riga.top() + (a_riga.height() - kLatoPulsante) / 2, kLatoPulsante,
+                     kLatoPulsante);
+    }
+    void paint(QPainter* a_p, const QStyleOptionViewItem& a_opt, const QModelIndex& a_i) const override {
+        if (a_i.data(Qt::UserRole).toInt() == 0) {
+            QStyledItemDelegate::paint(a_p, a_opt, a_i);
+            return;
+        }
+        QStyleOptionViewItem opt(a_opt);
+        initStyleOption(&opt, a_i);
+        opt.text.clear();
+        opt.icon = QIcon();
+        const QWidget* w = opt.widget;
+        QStyle* st = w ? w->style() : QApplication::style();
+        st->drawControl(QStyle::CE_ItemViewItem, &opt, a_p, w);
+        QRect r = a_opt.rect.adjusted(6, 2, -4, -2);
+        if (*FModalitaElimina) {
+            QStyleOptionButton c;
+            c.rect = QRect(r.left(), r.top() + (r.height() - 18) / 2, 18, 18);
+            c.state = QStyle::State_Enabled | (a_i.data(kRuoloSpuntato).toBool() ? QStyle::State_On : QStyle::State_Off);
+            st->drawPrimitive(QStyle::PE_IndicatorCheckBox, &c, a_p, w);
+            r.setLeft(r.left() + 24);
+        }
+        const QPixmap icona = a_i.data(kRuoloIcona).value<QPixmap>();
+        if (!icona.isNull()) a_p->drawPixmap(QRect(r.left(), r.top() + (r.height() - 32) / 2, 32, 32), icona);
+        r.setLeft(r.left() + 38);
+        const bool pulsante = a_i.data(kRuoloEliminabile).toBool() && !*FModalitaElimina;
+        if (pulsante) {
+            const QRect b = RettangoloPulsante(a_opt.rect);
+            QFont f = a_p->font();
+            f.setPixelSize(16);
+            a_p->save();
+            a_p->setFont(f);
+            a_p->setPen(QColor(0x1E, 0x90, 0xFF));
+            a_p->drawText(b, Qt::AlignCenter, u"✏"_s);
+            a_p->restore();
+            r.setRight(b.left() - 4);
+        }
+        a_p->setPen(opt.palette.color(QPalette::Text));
+        a_p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, a_i.data(Qt::UserRole + 1).toString());
+    }
+
+private:
+    const bool* FModalitaElimina;
+};
 
 }  // namespace Frame_Prenotazione_NoShow_List_Unit_detail
 
@@ -296,6 +357,8 @@ TFrame_Prenotazione_NoShow_List::TFrame_Prenotazione_NoShow_List(QWidget* a_owne
     lv->setToolTip(u"Tocca un rigo nell'elenco per visualizzare il giorno nel calendario.\nTocca il pulsante per eliminare il giorno no-show."_s);
     lv->setSelectionMode(QAbstractItemView::SingleSelection);
     lv->setStyleSheet(u"QListWidget::item:selected{background:#DDEEFF;color:#000000;}"_s);
+    lv->setItemDelegate(new NSL::TRigaDelegate(lv, &FModalitaElimina));
+    lv->viewport()->installEventFilter(this);
     ch->addWidget(lv, 1);
     FColonna = new TNoShow_ColonnaCalendario(
         centro, u"Legenda"_s,
@@ -478,6 +541,19 @@ void TFrame_Prenotazione_NoShow_List::resizeEvent(QResizeEvent* a_ev) {
 bool TFrame_Prenotazione_NoShow_List::eventFilter(QObject* a_obj, QEvent* a_ev) {
     // A tap on the backdrop closes the pop-up.
     if (a_obj == rPopup && a_ev->type() == QEvent::MouseButtonPress) PopupAnnullaClick();
+    // A row's button, or its check box in delete mode: the rows are painted, not widgets.
+    if (a_obj == lv->viewport() && a_ev->type() == QEvent::MouseButtonRelease) {
+        const QPoint p = static_cast<QMouseEvent*>(a_ev)->position().toPoint();
+        if (QListWidgetItem* it = lv->itemAt(p)) {
+            const int32_t id = it->data(Qt::UserRole).toInt();
+            if (id > 0 && FModalitaElimina) {
+                ImpostaSpuntato(id, !it->data(NSL::kRuoloSpuntato).toBool());
+            } else if (id > 0 && it->data(NSL::kRuoloEliminabile).toBool() &&
+                       NSL::TRigaDelegate::RettangoloPulsante(lv->visualItemRect(it)).contains(p)) {
+                RigaPulsanteClick(id);
+            }
+        }
+    }
     return QWidget::eventFilter(a_obj, a_ev);
 }
 
@@ -593,34 +669,9 @@ void TFrame_Prenotazione_NoShow_List::AggiungiRigaItem(int32_t a_id) {
     auto* it = new QListWidgetItem(lv);
     it->setData(Qt::UserRole, a_id);
     it->setData(Qt::UserRole + 1, testo);
+    it->setData(NSL::kRuoloEliminabile, FLV_Dict_Tag_CanDelete.value(a_id, false));
+    it->setData(NSL::kRuoloIcona, Icona(item->CellaId, eliminabile));
     it->setSizeHint(QSize(100, 48));
-    auto* w = new QWidget(lv);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(4, 2, 4, 2);
-    auto* chk = new QCheckBox(w);
-    chk->setObjectName(u"chk"_s);
-    chk->setVisible(FModalitaElimina);
-    auto* img = new QLabel(w);
-    img->setFixedSize(32, 32);
-    img->setScaledContents(true);
-    QImage icona;
-    LegendaStato_CaricaImmagine(item->CellaId, eliminabile, &icona);
-    if (!icona.isNull()) img->setPixmap(QPixmap::fromImage(icona));
-    auto* lbl = new QLabel(testo, w);
-    lbl->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* btn = new QToolButton(w);
-    btn->setObjectName(u"btnRiga"_s);
-    btn->setText(u"✏"_s);
-    btn->setCursor(Qt::PointingHandCursor);
-    btn->setStyleSheet(u"QToolButton{color:#1E90FF;font-size:16px;border:none;}"_s);
-    btn->setVisible(FLV_Dict_Tag_CanDelete.value(a_id, false) && !FModalitaElimina);
-    h->addWidget(chk);
-    h->addWidget(img);
-    h->addWidget(lbl, 1);
-    h->addWidget(btn);
-    connect(btn, &QToolButton::clicked, this, [this, a_id] { RigaPulsanteClick(a_id); });
-    lv->setItemWidget(it, w);
-    FRigheWidget.insert(a_id, w);
     ++FNoShow_Count;
     if (FSelectedNoShowItemId < 0) {
         FSelectedSpotId = item->CellaId;
@@ -633,7 +684,6 @@ void TFrame_Prenotazione_NoShow_List::Ricarica() {
     EsciDaModalitaElimina();
     FLV_Dict_Tag_CanDelete.clear();
     FDict_NoShowItemId_RowIndex.clear();
-    FRigheWidget.clear();
     FNoShow_Count = 0;
     FSelectedSpotId.clear();
     FSelectedNoShowItemId = -1;
@@ -681,6 +731,7 @@ void TFrame_Prenotazione_NoShow_List::Ricarica() {
 
 void TFrame_Prenotazione_NoShow_List::MostraCalendarioSelezionato() {
     if (FSelectedSpotId.isEmpty()) {
+        FCalendario_Chiave.clear();
         FColonna->SvuotaCalendario();
         FColonna->MostraTestoVuoto(FNoShow_Count == 0 ? u"Il calendario dei giorni no-show verrà visualizzato qui."_s
                                                       : u"Qui verrà visualizzato lo stato no-show per il posto selezionato.\n\nNessun posto è selezionato."_s);
@@ -690,18 +741,41 @@ void TFrame_Prenotazione_NoShow_List::MostraCalendarioSelezionato() {
     TBeachView_SharedState_Uso uso(FStato, u"NoShow ViewCalendar_Draw"_s);
     const TLetturaStatoSpiaggiaNelPeriodo_Risultato* l = NSL::LetturaDi(uso.Condiviso());
     if (!FBooking_Weak || !l) {
+        FCalendario_Chiave.clear();
         FColonna->SvuotaCalendario();
         return;
     }
-    if (FLV_Dict_Tag_CanDelete.contains(FSelectedNoShowItemId)) {
-        QImage icona;
-        LegendaStato_CaricaImmagine(FSelectedSpotId, FLV_Dict_Tag_CanDelete.value(FSelectedNoShowItemId), &icona);
-        FColonna->ImpostaIcona(icona);
-    }
+    if (FLV_Dict_Tag_CanDelete.contains(FSelectedNoShowItemId))
+        FColonna->lblIcona->setPixmap(Icona(FSelectedSpotId, FLV_Dict_Tag_CanDelete.value(FSelectedNoShowItemId)));
     QList<TDateTime> evidenziati;
     const TPrenotazione_NoShow_Item* sel =
         FSelectedNoShowItemId > 0 && FBooking_Weak->NowShowList() ? FBooking_Weak->NowShowList()->Find_byId(FSelectedNoShowItemId) : nullptr;
     if (sel) evidenziati << sel->DataDa;
+    // The picture's inputs: the reading, the booking's days and spot days, the spot's no-show
+    // days, the chosen days and today. The same as the picture on show: nothing to draw.
+    QString chiave = QString::number(quintptr(uso.Condiviso().get())) + u'|' + FBooking_Weak->Id + u'|' + FSelectedSpotId + u'|' +
+                     QString::number(FBooking_Weak->DataOraDa(), 'g', 17) + u'|' + QString::number(FBooking_Weak->DataOraA(), 'g', 17) +
+                     u'|' + QString::number(TClock::Today(), 'g', 17) + u"|p"_s;
+    for (const TPosizioneSullaSpiaggia* p : FBooking_Weak->PosizioniSullaSpiaggia()->ToArray())
+        if (p && p->CellaId == FSelectedSpotId)
+            chiave += QString::number(p->DataDa, 'g', 17) + u'-' + QString::number(p->DataA, 'g', 17) + u',';
+    chiave += u"|n"_s;
+    if (const TPrenotazione_NoShow_List* ns = FBooking_Weak->NowShowList())
+        for (const TPrenotazione_NoShow_Item* it : ns->ToArray(TPrenotazione_NoShow_List_OrderBy_Enum::ppeobNonSpecificato))
+            if (it && it->CellaId == FSelectedSpotId)
+                chiave += QString::number(it->DataDa, 'g', 17) + u'-' + QString::number(it->DataA, 'g', 17) + u',';
+    chiave += u"|h"_s;
+    for (TDateTime d : evidenziati) chiave += QString::number(d, 'g', 17) + u',';
+    // The spot's days of every booking, as this reload found them: the reading on show can be
+    // brought up to date in place by a store.
+    if (const TStatoPO_UnaCella_PiuGiorni* st = StatoDi(FSelectedSpotId)) {
+        size_t h = 0;
+        for (const TStatoPO_UnaCella_PiuGiorni::TItem* it : st->Items())
+            h = qHashMulti(h, it->FData, it->FMattina, it->FPomeriggio, it->FPOId);
+        chiave += u"|s"_s + QString::number(quint64(h));
+    }
+    if (chiave == FCalendario_Chiave && !FColonna->Immagine().isNull()) return;
+    FCalendario_Chiave = chiave;
     QString caption;
     const int32_t h = Calendario_StatoPosto_Disegna(FBooking_Weak, FSelectedSpotId, l, evidenziati, FColonna->Rettangoli(),
                                                     &FColonna->Immagine(), caption);
@@ -738,9 +812,19 @@ void TFrame_Prenotazione_NoShow_List::CalendarioTap(TDateTime a_giorno) {
 }
 
 bool TFrame_Prenotazione_NoShow_List::RigaEliminabile(int32_t a_itemId) const {
-    const QWidget* w = FRigheWidget.value(a_itemId);
-    const QWidget* b = w ? w->findChild<QToolButton*>(u"btnRiga"_s) : nullptr;
-    return b && !b->isHidden();
+    const int riga = FDict_NoShowItemId_RowIndex.value(a_itemId, -1);
+    const QListWidgetItem* it = riga >= 0 ? lv->item(riga) : nullptr;
+    return it && it->data(NSL::kRuoloEliminabile).toBool() && !FModalitaElimina;
+}
+
+QPixmap TFrame_Prenotazione_NoShow_List::Icona(const QString& a_spotId, bool a_libero) {
+    const QString chiave = a_spotId + (a_libero ? u'1' : u'0');
+    if (const auto it = FIcone.constFind(chiave); it != FIcone.constEnd()) return *it;
+    QImage icona;
+    LegendaStato_CaricaImmagine(a_spotId, a_libero, &icona);
+    const QPixmap p = icona.isNull() ? QPixmap() : QPixmap::fromImage(icona);
+    FIcone.insert(chiave, p);
+    return p;
 }
 
 QStringList TFrame_Prenotazione_NoShow_List::Righe() const {
@@ -796,25 +880,16 @@ void TFrame_Prenotazione_NoShow_List::ToolbarNormale() {
 
 void TFrame_Prenotazione_NoShow_List::EsciDaModalitaElimina() {
     FModalitaElimina = false;
-    for (const QPointer<QWidget>& w : FRigheWidget) {
-        if (!w) continue;
-        if (auto* c = w->findChild<QCheckBox*>(u"chk"_s)) {
-            c->setChecked(false);
-            c->hide();
-        }
-        if (auto* b = w->findChild<QToolButton*>(u"btnRiga"_s)) b->setVisible(FLV_Dict_Tag_CanDelete.value(FRigheWidget.key(w), false));
-    }
+    for (int i = 0; i < lv->count(); ++i)
+        if (QListWidgetItem* it = lv->item(i); it->data(NSL::kRuoloSpuntato).toBool()) it->setData(NSL::kRuoloSpuntato, false);
+    lv->viewport()->update();
 }
 
 void TFrame_Prenotazione_NoShow_List::btnEliminaClick() {
     if (FModalitaElimina) return;
     Differito(100, &FButtonClick_TimerExecuting, [this] {
         FModalitaElimina = true;
-        for (const QPointer<QWidget>& w : FRigheWidget) {
-            if (!w) continue;
-            if (auto* c = w->findChild<QCheckBox*>(u"chk"_s)) c->show();
-            if (auto* b = w->findChild<QToolButton*>(u"btnRiga"_s)) b->hide();
-        }
+        lv->viewport()->update();
         btnElimina->hide();
         btnAggiungi->hide();
         btnElimina->setEnabled(false);
@@ -835,16 +910,17 @@ void TFrame_Prenotazione_NoShow_List::btnEliminaAnnullaClick() {
 }
 
 void TFrame_Prenotazione_NoShow_List::ImpostaSpuntato(int32_t a_itemId, bool a_si) {
-    if (QWidget* w = FRigheWidget.value(a_itemId))
-        if (auto* c = w->findChild<QCheckBox*>(u"chk"_s)) c->setChecked(a_si);
+    if (!FModalitaElimina) return;
+    const int riga = FDict_NoShowItemId_RowIndex.value(a_itemId, -1);
+    if (QListWidgetItem* it = riga >= 0 ? lv->item(riga) : nullptr) it->setData(NSL::kRuoloSpuntato, a_si);
 }
 
 void TFrame_Prenotazione_NoShow_List::btnEliminaConfermaClick() {
     Differito(100, &FButtonClick_TimerExecuting, [this] {
         QList<int32_t> ids;
-        for (auto it = FRigheWidget.constBegin(); it != FRigheWidget.constEnd(); ++it) {
-            if (!it.value() || it.key() <= 0) continue;
-            if (auto* c = it.value()->findChild<QCheckBox*>(u"chk"_s); c && c->isChecked()) ids << it.key();
+        for (int i = 0; i < lv->count(); ++i) {
+            const QListWidgetItem* it = lv->item(i);
+            if (const int32_t id = it->data(Qt::UserRole).toInt(); id > 0 && it->data(NSL::kRuoloSpuntato).toBool()) ids << id;
         }
         std::sort(ids.begin(), ids.end());
         if (ids.isEmpty()) return;

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -203,6 +204,10 @@ private:
     bool FPopupAdd_WhenClose_HideOpaqueScreen = false;
     bool FEliminazioneInCorso = false;
     bool FLiberato = false;
-    QHash<int32_t, QPointer<QWidget>> FRigheWidget;
+    QPixmap Icona(const QString& a_spotId, bool a_libero);
+    // The spots' icons, loaded once.
+    QHash<QString, QPixmap> FIcone;
+    // What the calendar picture on show was drawn from: drawn again only when it changes.
+    QString FCalendario_Chiave;
     TNoShow_ColonnaCalendario* FColonna;
 };

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QTest>
 #include <QToolButton>
 #include <atomic>
 #include <memory>
@@ -311,6 +312,74 @@ TEST_F(NoShowList, TheWeekdayEditorPreviewsAHundredAndOneDaysAndAddsTheWholePeri
     ASSERT_TRUE(AttendiFinche([&] { return Salvataggi == 1; }));
     EXPECT_EQ(FBooking->NowShowList()->Count(), 22);
     EXPECT_EQ(Stato()->DataFromRep_UseCount(), 0);
+}
+
+// The rows are painted: a tap on a free day's button asks to delete it, a tap on a taken day's
+// button place does nothing, and in delete mode a tap on a row ticks and unticks it.
+TEST_F(NoShowList, TapsOnThePaintedRowsDeleteFromTheButtonAndTickInDeleteMode) {
+    NoShow(FBooking.get(), u"{A1}", D(7, 15));
+    NoShow(FBooking.get(), u"{A1}", D(7, 16));
+    FFrame->Prepare(FBooking.get());
+    QTest::qWait(30);
+    const auto centroPulsante = [&](int a_riga) {
+        const QRect r = FFrame->lv->visualItemRect(FFrame->lv->item(a_riga));
+        return QPoint(r.right() - 4 - 16, r.center().y());
+    };
+    FDialogo->Risposta = false;
+    QTest::mouseClick(FFrame->lv->viewport(), Qt::LeftButton, {}, centroPulsante(1));  // 15 July, taken
+    QTest::qWait(150);
+    EXPECT_TRUE(FDialogo->Domande.isEmpty());
+    QTest::mouseClick(FFrame->lv->viewport(), Qt::LeftButton, {}, centroPulsante(2));  // 16 July, free
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Domande.isEmpty(); }));
+    EXPECT_EQ(FDialogo->Domande.last(), u"Eliminare il giorno no-show selezionato ?\nData: 16/07/2024, Posto: Ombrellone A1"_s);
+    EXPECT_EQ(FBooking->NowShowList()->Count(), 2);
+
+    FFrame->btnEliminaClick();
+    ASSERT_TRUE(AttendiFinche([&] { return FFrame->ModalitaElimina() && !FFrame->InCorso(); }));
+    EXPECT_FALSE(FFrame->RigaEliminabile(IdDel(D(7, 16))));
+    const QPoint centro = FFrame->lv->visualItemRect(FFrame->lv->item(2)).center();
+    QTest::mouseClick(FFrame->lv->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseClick(FFrame->lv->viewport(), Qt::LeftButton, {}, FFrame->lv->visualItemRect(FFrame->lv->item(1)).center());
+    QTest::mouseClick(FFrame->lv->viewport(), Qt::LeftButton, {}, FFrame->lv->visualItemRect(FFrame->lv->item(1)).center());
+    FDialogo->Risposta = true;
+    FFrame->btnEliminaConfermaClick();
+    ASSERT_TRUE(AttendiFinche([&] { return Salvataggi == 1; }));
+    EXPECT_EQ(FDialogo->Domande.last(), u"Eliminare l'elemento selezionato ?"_s);
+    EXPECT_EQ(FBooking->NowShowList()->Count(), 1);
+    EXPECT_NE(IdDel(D(7, 15)), -1);
+}
+
+// The calendar picture is drawn again only when what it shows changes.
+TEST_F(NoShowList, AReloadKeepsTheCalendarPictureUntilWhatItShowsChanges) {
+    NoShow(FBooking.get(), u"{A1}", D(7, 16));
+    FFrame->Prepare(FBooking.get());
+    const qint64 prima = FFrame->Colonna()->Immagine().cacheKey();
+    ASSERT_FALSE(FFrame->Colonna()->Immagine().isNull());
+    FFrame->Prepare(FBooking.get());
+    EXPECT_EQ(FFrame->Colonna()->Immagine().cacheKey(), prima);
+    NoShow(FBooking.get(), u"{A1}", D(7, 18));
+    FFrame->Prepare(FBooking.get());
+    EXPECT_NE(FFrame->Colonna()->Immagine().cacheKey(), prima);
+    qint64 dopo = FFrame->Colonna()->Immagine().cacheKey();
+    // Another booking stored on the spot's 18 July, into the reading on show in place.
+    {
+        auto terza = Prenotazione(D(7, 18), D(7, 18), {u"{A1}"});
+        terza->Id = u"{TERZA}"_s;
+        TBeachView_SharedState_Uso uso(Stato(), u"test"_s);
+        ASSERT_TRUE(uso.Valido());
+        uso.Valido()->AggiungiOSostituisci(terza.get());
+    }
+    FFrame->Prepare(FBooking.get());
+    EXPECT_NE(FFrame->Colonna()->Immagine().cacheKey(), dopo);
+    EXPECT_TRUE(FFrame->Righe().contains(u"gio 18/07/2024 (Occupato)"_s)) << FFrame->Righe().join(u" | "_s).toStdString();
+    dopo = FFrame->Colonna()->Immagine().cacheKey();
+    // Another spot chosen: drawn for it.
+    NoShow(FBooking.get(), u"{A3}", D(7, 19));
+    FFrame->Prepare(FBooking.get());
+    FFrame->SelezionaRiga(IdDel(D(7, 19), u"{A3}"));
+    EXPECT_EQ(FFrame->SelectedSpotId(), u"{A3}"_s);
+    EXPECT_NE(FFrame->Colonna()->Immagine().cacheKey(), dopo);
+    EXPECT_TRUE(FFrame->Colonna()->lblHeader->text().startsWith(u"Lettino A3"_s)) << FFrame->Colonna()->lblHeader->text().toStdString();
 }
 
 }  // namespace Frame_Prenotazione_NoShow_List_Test_detail
