@@ -1,6 +1,6 @@
 #include "Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 #include <atomic>
 
@@ -58,7 +58,7 @@ void TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList::Add(std::unique_ptr<TG
 }
 
 std::unique_ptr<TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList> TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory::CreateVM(
-    const TSummary_All& a_summary, const QStringList& a_spotIds, const QList<const TPrenotazione*>& a_bookings) {
+    const TSummary_All& a_summary, const QStringList& a_spotIds) {
     auto vm = std::make_unique<TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList>();
     vm->FObservedDate = DateOf(a_summary.FObservationDate);
     vm->FColumnHeaders = {u"Posto"_s, u"Pacchetto"_s, u"Risorse"_s, u"Differenze"_s, u"Tipo giorno"_s, u"Periodo"_s};
@@ -87,6 +87,8 @@ std::unique_ptr<TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList> TGrid_Resou
         const TPacchetto* pk = (!e->PacchettoId.isEmpty() && pacchetti) ? pacchetti->Find(e->PacchettoId) : nullptr;
         r->PacchettoDisplayText = pk ? pk->Nome() : u"(non selezionato)"_s;
         r->Today_ResourcesText = e->GetResources_SmallText(&risorse, TDict_ResourceId_Count_TextSize::drcts_Smallest);
+        r->Today_ResourcesDiffText =
+            a_summary.FResourceDiff_Spot_DateA_DateB_List.Get(e->SpotId, e->Date, r->Today_ResourcesDiffCount);
         const int32_t numero = int32_t(DateOf(vm->FObservedDate) - DateOf(e->Spot_DateStart_NoShow)) + 1;
         const int32_t totale = int32_t(DateOf(e->Spot_DateEnd_NoShow) - DateOf(e->Spot_DateStart_NoShow)) + 1;
         switch (e->SpotState) {
@@ -97,16 +99,10 @@ std::unique_ptr<TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList> TGrid_Resou
         }
         r->Spot_DateStart_NoShow = e->Spot_DateStart_NoShow;
         r->Spot_DateEnd_NoShow = e->Spot_DateEnd_NoShow;
-        r->Today_BookingInfo.BookingId = e->BookingId;
-        r->Today_BookingInfo.OspiteNome = u"(non trovato)"_s;
-        for (const TPrenotazione* b : a_bookings)
-            if (b && b->Id == e->BookingId) {
-                r->Today_BookingInfo.Codice = b->Codice;
-                r->Today_BookingInfo.OspiteNome = b->OspiteNome;
-                r->Today_BookingInfo.Telefono = b->OspiteTelefono;
-                r->Today_BookingInfo.Email = b->OspiteEmail;
-                break;
-            }
+        if (const TRiepilogoDifferenze_BookingInfoItem* info = a_summary.GetBookingInfo(e->BookingId))
+            r->Today_BookingInfo.DeepCopy(info);
+        else
+            r->Today_BookingInfo.ClearNoInfo(e->BookingId, u"(non trovato)"_s);
         vm->Add(std::move(r));
     }
     return vm;
@@ -128,18 +124,23 @@ void TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_ExportAsCSV::CreateCSV(
     int n = 0;
     for (const auto& r : a_vm->Items()) {
         if (!a_options.Filter_BeachId.isEmpty() && r->Spot_BeachId != a_options.Filter_BeachId) continue;
+        const TRiepilogoDifferenze_BookingInfoItem& b = r->Today_BookingInfo;
         t += Riga({QString::number(++n), r->SpotDisplayText, r->Today_DateKind, r->PacchettoDisplayText, r->Today_ResourcesText,
-                   r->Today_ResourcesDiffText, r->Today_BookingInfo.Codice, r->Today_BookingInfo.OspiteNome,
-                   r->Today_BookingInfo.Telefono, r->Today_BookingInfo.Email});
+                   r->Today_ResourcesDiffText, b.FBookingCode, b.FGuestName, b.FGuestTel, b.FGuestEmail});
     }
     FCSV = t;
 }
 
 void TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_ExportAsCSV::SaveToFile(const QString& a_path) const {
-    QFile f(a_path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(Format(u"Impossibile scrivere il file %s: %s"_s, {a_path, f.errorString()}));
+    QSaveFile f(a_path);
+    auto errore = [&] { return Exception(Format(u"Impossibile scrivere il file %s: %s"_s, {a_path, f.errorString()})); };
+    if (!f.open(QIODevice::WriteOnly)) throw errore();
     QByteArray bytes("\xFF\xFE", 2);
     bytes.append(reinterpret_cast<const char*>(FCSV.utf16()), FCSV.size() * 2);
-    if (f.write(bytes) != bytes.size()) throw Exception(Format(u"Impossibile scrivere il file %s: %s"_s, {a_path, f.errorString()}));
+    if (f.write(bytes) != bytes.size()) {
+        const Exception e = errore();
+        f.cancelWriting();
+        throw e;
+    }
+    if (!f.commit()) throw errore();
 }

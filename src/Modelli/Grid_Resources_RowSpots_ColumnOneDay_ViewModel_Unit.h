@@ -10,18 +10,9 @@
 #include <vector>
 
 #include "DateTimeCore_Unit.h"
+#include "TSummary_All_Unit.h"
 
-class TPrenotazione;
-class TSummary_All;
 
-// Code and contacts of the booking of a row.
-struct TGrid_BookingInfo {
-    QString BookingId;
-    QString Codice;
-    QString OspiteNome;
-    QString Telefono;
-    QString Email;
-};
 
 class TGrid_Resources_RowSpots_ColumnOneDay_ViewModelItem {
 public:
@@ -41,7 +32,7 @@ public:
     QString Today_ResourcesDiffText;
     int32_t Today_ResourcesDiffCount = 0;
     QString Today_DateKind;
-    TGrid_BookingInfo Today_BookingInfo;
+    TRiepilogoDifferenze_BookingInfoItem Today_BookingInfo;
     TDateTime Spot_DateStart_NoShow = 0;
     TDateTime Spot_DateEnd_NoShow = 0;
 };
@@ -67,10 +58,9 @@ private:
 
 struct TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory {
     TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory() = delete;
-    // The rows of the spots in the order given (empty ids and ids the summary lacks left out);
-    // a_bookings give the code and contacts of each row's booking.
-    static std::unique_ptr<TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList> CreateVM(
-        const TSummary_All& a_summary, const QStringList& a_spotIds, const QList<const TPrenotazione*>& a_bookings);
+    // The rows of the spots in the order given (empty ids and ids the summary lacks left out).
+    static std::unique_ptr<TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList> CreateVM(const TSummary_All& a_summary,
+                                                                                         const QStringList& a_spotIds);
 };
 
 struct TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_ExportAsCSV_Options {
@@ -83,7 +73,8 @@ public:
     static QString SuggestFileName(const TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList& a_vm);
     void CreateCSV(const TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList* a_vm,
                    const TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_ExportAsCSV_Options& a_options);
-    // UTF-16 little-endian with its byte-order mark; raises when the file cannot be written.
+    // UTF-16 little-endian with its byte-order mark, written beside the file and renamed over it,
+    // so a failed write leaves the old file whole; raises with the system's reason.
     void SaveToFile(const QString& a_path) const;
     const QString& CSV() const { return FCSV; }
 

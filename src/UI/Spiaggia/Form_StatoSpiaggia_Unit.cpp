@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 #include "TSpiaggia_QuickStat_Unit.h"
 
@@ -185,6 +186,11 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     if (!FDip.VistaScheda && TFrame_Prenotazione_Scheda_Phone::Registrata())
         FDip.VistaScheda = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaScheda> {
             return std::make_unique<TFrame_Prenotazione_Scheda_Phone>(a_finestra);
+        };
+    // The observed-period picker, made once and kept.
+    if (!FDip.VistaCalendario)
+        FDip.VistaCalendario = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaCalendario> {
+            return std::make_unique<TFrame_SelezionaDateDaCalendario>(a_finestra);
         };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();

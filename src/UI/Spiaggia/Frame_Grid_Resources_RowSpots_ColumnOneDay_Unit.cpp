@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
@@ -15,9 +16,12 @@
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
 #include "TFrame_IMMAGINI_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSummary_All_Unit.h"
+#include "DialogService_Unit.h"
+#include "Exception_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -62,7 +66,9 @@ TFrame_Grid_Resources_RowSpots_ColumnOneDay::TFrame_Grid_Resources_RowSpots_Colu
     sbtnExport = Pulsante(barra, u"\u21E9"_s, 50, u"Esposta in formato CSV"_s);
     sbtnDatePrev = Pulsante(barra, u"\u25C0"_s, 60, u"Visualizza il giorno precedente"_s);
     sbtnDateSucc = Pulsante(barra, u"\u25B6"_s, 60, u"Visualizza il giorno successivo"_s);
-    sbtnToday = Pulsante(barra, u"\U0001F4C5"_s, 56, u"Visualizza oggi"_s);
+    sbtnToday = Pulsante(barra, QString(), 56, u"Visualizza oggi"_s);
+    sbtnToday->setIcon(QIcon(u":/UI/Immagini/Segnalazioni/img_calendar_32px_757575.svg"_s));
+    sbtnToday->setIconSize(QSize(32, 32));
     for (QPushButton* b : {sbtnExport, sbtnDatePrev, sbtnDateSucc, sbtnToday}) h->addWidget(b);
     v->addWidget(barra);
     sg = new QTableWidget(this);
@@ -73,7 +79,7 @@ TFrame_Grid_Resources_RowSpots_ColumnOneDay::TFrame_Grid_Resources_RowSpots_Colu
     sg->verticalHeader()->hide();
     sg->horizontalHeader()->setFixedHeight(36);
     sg->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    sg->setStyleSheet(u"QTableWidget{background:#FFFFFF;alternate-background-color:#F7F9F6;} QHeaderView::section{background:#E8EEE6;border:none;padding-left:4px;}"_s);
+    sg->setStyleSheet(u"QHeaderView::section{background:#E8EEE6;border:none;padding-left:4px;}"_s);
     for (int c = 0; c < 7; ++c) sg->setColumnWidth(c, kLarghezze[c]);
     v->addWidget(sg, 1);
     // The moves run after the click has returned.
@@ -137,7 +143,7 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::Ricarica() {
     summary.CreaRiepilogoDifferenze(FObservedDate, bookings);
     QStringList spots;
     if (FBookingCopy) spots = FBookingCopy->PosizioniSullaSpiaggia()->To_CellaId_Array(false, true);
-    FGridVM = TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory::CreateVM(summary, spots, bookings);
+    FGridVM = TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory::CreateVM(summary, spots);
     RiempiGriglia();
     AggiornaPulsanti();
 }
@@ -158,6 +164,8 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::RiempiGriglia() {
     const auto& hd = FGridVM->FColumnHeaders;
     sg->setHorizontalHeaderLabels({QString(), hd.Posto, hd.Pacchetto, hd.Today_Resources, hd.Today_ResourcesDiff, hd.Today_DayKind, hd.Date});
     AdattaColonne();
+    GridHeader_ImpostaColoreSfondo(sg, 0xFFE8EEE6);
+    GridHeader_ImpostaAltezza(sg, 36);
     sg->setUpdatesEnabled(false);
     sg->setRowCount(FGridVM->GetRowsCount(SelectedBeachId));
     int riga = 0;
@@ -173,6 +181,8 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::RiempiGriglia() {
         const QString testi[6] = {r->SpotDisplayText, r->PacchettoDisplayText, r->Today_ResourcesText, r->Today_ResourcesDiffText,
                                   r->Today_DateKind, r->GetDates_ShortText()};
         for (int c = 0; c < 6; ++c) sg->setItem(riga, c + 1, new QTableWidgetItem(testi[c]));
+        // Rows are white over the grid's green; the selection draws over them.
+        for (int c = 0; c < 7; ++c) sg->item(riga, c)->setBackground(Qt::white);
         ++riga;
     }
     if (riga > 0) {
@@ -205,7 +215,11 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::Esporta() {
     if (!TCSVSaveDialogHelper::ShowModal(nome, path)) return;
     TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_ExportAsCSV csv;
     csv.CreateCSV(FGridVM.get(), {});
-    csv.SaveToFile(path);
+    try {
+        csv.SaveToFile(path);
+    } catch (const std::exception& e) {
+        TDialogService::Get()->MostraMessaggio(ExceptionMessageText(e));
+    }
 }
 
 void TFrame_Grid_Resources_RowSpots_ColumnOneDay::resizeEvent(QResizeEvent* a_event) {

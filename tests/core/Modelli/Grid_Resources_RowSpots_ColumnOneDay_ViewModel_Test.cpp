@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<TList> Giorno(TDateTime a_giorno, const QStringList& a_posti = {u"{A1}"_s, u"{A3}"_s, u"{A2}"_s}) {
         TSummary_All summary;
         summary.CreaRiepilogoDifferenze(a_giorno, {FPO.get()});
-        return TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory::CreateVM(summary, a_posti, {FPO.get()});
+        return TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory::CreateVM(summary, a_posti);
     }
     std::unique_ptr<TPrenotazione> FPO;
 };
@@ -82,9 +82,9 @@ TEST_F(GrigliaUnGiorno, EachDayHasARowPerSpotInUseWithItsKindOfDay) {
             EXPECT_EQ(r.PacchettoDisplayText, c.Righe[i].Pacchetto) << i;
             EXPECT_EQ(r.GetDates_ShortText(), c.Righe[i].Date) << i;
             EXPECT_EQ(r.Spot_BeachId, u"{S1}"_s) << i;
-            EXPECT_EQ(r.Today_BookingInfo.Codice, u"24.7.B"_s) << i;
-            EXPECT_EQ(r.Today_BookingInfo.OspiteNome, u"Rossi Anna"_s) << i;
-            EXPECT_EQ(r.Today_BookingInfo.Telefono, u"333 1234567"_s) << i;
+            EXPECT_EQ(r.Today_BookingInfo.FBookingCode, u"24.7.B"_s) << i;
+            EXPECT_EQ(r.Today_BookingInfo.FGuestName, u"Rossi Anna"_s) << i;
+            EXPECT_EQ(r.Today_BookingInfo.FGuestTel, u"333 1234567"_s) << i;
         }
     }
     // The package's resources are written out on its spot's row: each count, a blank and the
@@ -96,7 +96,7 @@ TEST_F(GrigliaUnGiorno, EachDayHasARowPerSpotInUseWithItsKindOfDay) {
     EXPECT_NE(vm->Items()[0]->FViewModelId, vm->Items()[1]->FViewModelId);
 }
 
-TEST_F(GrigliaUnGiorno, RowsFollowTheOrderAskedAndLeaveOutUnknownSpotsAndABookingNotGiven) {
+TEST_F(GrigliaUnGiorno, RowsFollowTheOrderAskedAndLeaveOutUnknownSpots) {
     const std::unique_ptr<TList> vm = Giorno(D(7, 10), {u"{A3}"_s, QString(), u"{ZZ}"_s, u"{A1}"_s});
     ASSERT_EQ(vm->Items().size(), 2u);
     EXPECT_EQ(vm->Items()[0]->SpotId, u"{A3}"_s);
@@ -104,13 +104,14 @@ TEST_F(GrigliaUnGiorno, RowsFollowTheOrderAskedAndLeaveOutUnknownSpotsAndABookin
     EXPECT_EQ(vm->GetRowsCount(QString()), 2);
     EXPECT_EQ(vm->GetRowsCount(u"{S1}"_s), 2);
     EXPECT_EQ(vm->GetRowsCount(u"{S2}"_s), 0);
-    // The booking's contacts come from the bookings given.
+    // The booking's contacts are the summary's own copy: the booking may go meanwhile.
     TSummary_All summary;
     summary.CreaRiepilogoDifferenze(D(7, 10), {FPO.get()});
-    const std::unique_ptr<TList> senza = TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory::CreateVM(summary, {u"{A1}"_s}, {});
-    ASSERT_EQ(senza->Items().size(), 1u);
-    EXPECT_EQ(senza->Items()[0]->Today_BookingInfo.OspiteNome, u"(non trovato)"_s);
-    EXPECT_TRUE(senza->Items()[0]->Today_BookingInfo.Codice.isEmpty());
+    FPO.reset();
+    const std::unique_ptr<TList> copia = TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_Factory::CreateVM(summary, {u"{A1}"_s});
+    ASSERT_EQ(copia->Items().size(), 1u);
+    EXPECT_EQ(copia->Items()[0]->Today_BookingInfo.FGuestName, u"Rossi Anna"_s);
+    EXPECT_EQ(copia->Items()[0]->Today_BookingInfo.FBookingCode, u"24.7.B"_s);
 }
 
 std::unique_ptr<TItem> Riga(const QString& a_spiaggia, const QString& a_posto, const QString& a_ospite) {
@@ -120,9 +121,9 @@ std::unique_ptr<TItem> Riga(const QString& a_spiaggia, const QString& a_posto, c
     r->Today_DateKind = u"Arrivo"_s;
     r->PacchettoDisplayText = u"Standard"_s;
     r->Today_ResourcesText = u"[1 OMB]"_s;
-    r->Today_BookingInfo.Codice = u"24.7.B"_s;
-    r->Today_BookingInfo.OspiteNome = a_ospite;
-    r->Today_BookingInfo.Email = u"a@b.it"_s;
+    r->Today_BookingInfo.FBookingCode = u"24.7.B"_s;
+    r->Today_BookingInfo.FGuestName = a_ospite;
+    r->Today_BookingInfo.FGuestEmail = u"a@b.it"_s;
     return r;
 }
 

@@ -1,10 +1,12 @@
 // The one-day grid frame of a booking's spots: it opens on today kept inside the stay, its title
 // says the day and whether it is today, yesterday or tomorrow, its buttons move a day at a time
 // and stop at the stay's ends, it shows its own copy of the booking, and the export writes the
-// day's rows to the file chosen in the save dialog.
+// day's rows to the file chosen in the save dialog, or says why it could not, keeping the old file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,6 +16,7 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "CSVSaveDialogHelper_Unit.h"
+#include "DialogoScriptato.h"
 #include "FormatDateTime_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TestSupport.h"
@@ -105,6 +108,8 @@ TEST_F(GrigliaPosti, EachDayOfTheStayShowsItsSpotsAndTheButtonsStopAtTheEnds) {
         EXPECT_EQ(FFrame->sbtnDateSucc->isEnabled(), c.Dopo);
         EXPECT_EQ(FFrame->sbtnToday->isEnabled(), c.Oggi);
         EXPECT_TRUE(FFrame->sbtnExport->isEnabled());
+        if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR"))
+            FFrame->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/one_day_grid_"_s + QString::fromLatin1(c.Nome) + u".png"_s);
     }
 }
 
@@ -167,6 +172,28 @@ TEST_F(GrigliaPosti, TheExportWritesTheDayToTheFileChosen) {
     EXPECT_TRUE(righe[1].contains(u"\"Giorno 3 di 5\""_s)) << righe[1].toStdString();
     EXPECT_TRUE(righe[2].contains(u"\"Arrivo\""_s)) << righe[2].toStdString();
     EXPECT_TRUE(righe[2].contains(u"\"Rossi Anna\""_s)) << righe[2].toStdString();
+}
+
+TEST_F(GrigliaPosti, AnExportThatCannotBeWrittenSaysWhereAndWhy) {
+    auto dialogo = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialogo);
+    FFrame->Prepare(FPO.get());
+    // A folder that is a file: no user, root included, can write under it.
+    const QString falsaCartella = FDocs.Path() + u"/non_una_cartella"_s;
+    {
+        QFile f(falsaCartella);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString path = falsaCartella + u"/stato.csv"_s;
+    FDialogo->Percorso = path;
+    FFrame->sbtnExport->click();
+    TDialogService::Install(nullptr);
+    ASSERT_EQ(dialogo->Messaggi.size(), 1);
+    EXPECT_TRUE(dialogo->Messaggi[0].contains(path)) << dialogo->Messaggi[0].toStdString();
+    EXPECT_GT(dialogo->Messaggi[0].size(), path.size() + 30) << "the system's reason follows the path";
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(FFrame->isVisible());
+    EXPECT_EQ(QDir(FDocs.Path()).entryList(QDir::Files), QStringList{u"non_una_cartella"_s}) << "no half-written file left";
 }
 
 }  // namespace
