@@ -319,8 +319,9 @@ void TFrame_PriceList_Main::PrimaDiChiamareFree() {
 
 // --- queue of repository tasks ---
 
-void TFrame_PriceList_Main::Enqueue(std::function<void()> a_worker, std::function<void()> a_onMain, bool a_overlayAfterDelay) {
-    FTasks.push_back(TTask{std::move(a_worker), std::move(a_onMain), a_overlayAfterDelay});
+void TFrame_PriceList_Main::Enqueue(std::function<void()> a_onStart, std::function<void()> a_worker,
+                                    std::function<void()> a_onMain, bool a_overlayAfterDelay) {
+    FTasks.push_back(TTask{std::move(a_onStart), std::move(a_worker), std::move(a_onMain), a_overlayAfterDelay});
     StartNextTask();
 }
 
@@ -330,6 +331,7 @@ void TFrame_PriceList_Main::StartNextTask() {
     FTasks.pop_front();
     FTaskRunning = true;
     const int32_t serial = ++FTaskSerial;
+    if (task.OnStart) TUIExceptionGuard::Esegui(u"PriceList_Main.TaskStart"_s, task.OnStart);
     if (task.OverlayAfterDelay) {
         // Only work that lasts about a second shows the waiting overlay.
         TTimerOneShot::Start(kOverlayDelayMs, this, [this, serial] {
@@ -500,7 +502,7 @@ void TFrame_PriceList_Main::Repository_Load_TaskStart() {
     const int32_t token = ++FLoadToken;
     auto result = std::make_shared<std::unique_ptr<TPriceListVMData>>();
     ShowOverlay(true);
-    Enqueue([result] { *result = TPriceList_Adapters::Data_Select(); },
+    Enqueue({}, [result] { *result = TPriceList_Adapters::Data_Select(); },
             [this, result, token] {
                 if (token != FLoadToken) return;
                 FDatiDalRepository = std::move(*result);
@@ -547,12 +549,15 @@ void TFrame_PriceList_Main::Repository_SaveCurrentGrid(TActionId a_action) {
     BeginBusy();
     auto job = std::make_shared<TSaveJob>();
     job->Action = a_action;
-    job->Grid = GridToSave(job->Error);
     job->PacketId = FView_PacketEdit_PacketId;
     job->ResourceId = FView_ResourceAddEdit_ResourceId;
     job->SeasonId = FView_SeasonAddEdit_SeasonId;
-    const QString gridId = FSelectedGridId;
+    auto gridId = std::make_shared<QString>();
     Enqueue(
+        [this, job, gridId] {
+            *gridId = FSelectedGridId;
+            job->Grid = GridToSave(job->Error);
+        },
         [job] {
             int step = 1;
             try {
@@ -611,7 +616,7 @@ void TFrame_PriceList_Main::Repository_SaveCurrentGrid(TActionId a_action) {
         [this, job, gridId] {
             if (job->Written) ++FGridSaveCount;
             EndBusy();
-            if (job->Grid && job->Error.isEmpty() && gridId == FSelectedGridId) {
+            if (job->Grid && job->Error.isEmpty() && *gridId == FSelectedGridId) {
                 // What was written is now the clean state: an unchanged grid is not written again.
                 FPriceListGridVM_Copy_NotModified = job->Grid->DeepClone();
             }
@@ -731,21 +736,23 @@ void TFrame_PriceList_Main::ViewGrid_Create() {
 void TFrame_PriceList_Main::ForceSaveGridAndTemplates() {
     FPriceListGridVM_Copy_NotModified.reset();
     auto job = std::make_shared<TSaveJob>();
-    job->Grid = GridToSave(job->Error);
-    std::shared_ptr<TPriceList_Grid_RowGroup_Prototype_List> templates;
-    if (FDatiDalRepository && FDatiDalRepository->Grids && FDatiDalRepository->Grids->RowsGroupsTemplates())
-        templates = std::shared_ptr<TPriceList_Grid_RowGroup_Prototype_List>(
-            FDatiDalRepository->Grids->RowsGroupsTemplates()->DeepClone());
+    auto templates = std::make_shared<std::unique_ptr<TPriceList_Grid_RowGroup_Prototype_List>>();
     auto templatesOk = std::make_shared<bool>(false);
-    const QString gridId = FSelectedGridId;
+    auto gridId = std::make_shared<QString>();
     Enqueue(
+        [this, job, templates, gridId] {
+            *gridId = FSelectedGridId;
+            job->Grid = GridToSave(job->Error);
+            if (FDatiDalRepository && FDatiDalRepository->Grids && FDatiDalRepository->Grids->RowsGroupsTemplates())
+                *templates = FDatiDalRepository->Grids->RowsGroupsTemplates()->DeepClone();
+        },
         [job, templates, templatesOk] {
             try {
                 if (job->Error.isEmpty() && job->Grid) {
                     job->Written = true;
                     (void)SaveGrid(job->Grid.get(), job->Error);
                 }
-                *templatesOk = templates && TPriceList_Adapters::FileESettori_SaveV2018(templates.get());
+                *templatesOk = *templates && TPriceList_Adapters::FileESettori_SaveV2018(templates->get());
                 if (*templatesOk) PLM_D::InvalidateProjectCache();
             } catch (const std::exception& e) {
                 job->Error = u"[SaveCurrent] Errore: 1 "_s + PLM_D::ExMessage(e);
@@ -753,7 +760,7 @@ void TFrame_PriceList_Main::ForceSaveGridAndTemplates() {
         },
         [this, job, templatesOk, gridId] {
             if (job->Written) ++FGridSaveCount;
-            if (job->Grid && job->Error.isEmpty() && gridId == FSelectedGridId)
+            if (job->Grid && job->Error.isEmpty() && *gridId == FSelectedGridId)
                 FPriceListGridVM_Copy_NotModified = job->Grid->DeepClone();
             // A failed write of the grid is shown, not only the templates'.
             if (!job->Error.isEmpty()) ShowError(job->Error);
@@ -775,6 +782,7 @@ void TFrame_PriceList_Main::OnPacketsDeleted(int32_t ARowVMId, PLM_K AModelKind,
     if (AModelKind != PLM_K::plmk_Packet && AModelKind != PLM_K::plmk_Resource) return;
     auto ok = std::make_shared<bool>(false);
     Enqueue(
+        {},
         [ok, AModelKind, AModelId] {
             *ok = AModelKind == PLM_K::plmk_Packet ? TPriceList_Adapters::Packet_Delete(AModelId)
                                                : TPriceList_Adapters::Resource_Delete(AModelId);
@@ -797,7 +805,7 @@ void TFrame_PriceList_Main::OnSeasonDeleted(int32_t ARowVMId, const QString& ASe
         SetSelectedSeason(0);
     }
     auto ok = std::make_shared<bool>(false);
-    Enqueue([ok, ASeasonId] { *ok = TPriceList_Adapters::Season_Delete(ASeasonId); },
+    Enqueue({}, [ok, ASeasonId] { *ok = TPriceList_Adapters::Season_Delete(ASeasonId); },
             [this, ok] {
                 if (!*ok) ReloadAfterRefusedDelete(u"[Season_Delete] Errore: Impossibile eliminare la stagione."_s);
             },
@@ -809,9 +817,9 @@ void TFrame_PriceList_Main::ReloadAfterRefusedDelete(const QString& a_message) {
     // The lists had already dropped the row: they are read again, after the grid on show has
     // been written if it changed, so that the reload loses none of the operator's prices.
     auto job = std::make_shared<TSaveJob>();
-    job->Grid = GridToSave(job->Error);
     BeginBusy();
     Enqueue(
+        [this, job] { job->Grid = GridToSave(job->Error); },
         [job] {
             if (job->Error.isEmpty() && job->Grid) {
                 job->Written = true;
@@ -935,6 +943,7 @@ void TFrame_PriceList_Main::SubViewClosed_Season(bool a_saved) {
     auto ok = std::make_shared<bool>(false);
     auto reloaded = std::make_shared<TPriceListVMData>();
     Enqueue(
+        {},
         [ok, reloaded, model] {
             *ok = TPriceList_Adapters::Season_Save(model);
             if (*ok) (void)TPriceList_Adapters::Seasons_Reload(reloaded.get());
@@ -967,6 +976,7 @@ void TFrame_PriceList_Main::SubViewClosed_Packet(bool a_saved) {
     auto ok = std::make_shared<bool>(false);
     auto reloaded = std::make_shared<TPriceListVMData>();
     Enqueue(
+        {},
         [ok, reloaded, model] {
             *ok = TPriceList_Adapters::Packet_Save(model);
             if (*ok) (void)TPriceList_Adapters::Packets_Reload(reloaded.get());
@@ -999,6 +1009,7 @@ void TFrame_PriceList_Main::SubViewClosed_Resource(bool a_saved) {
     auto ok = std::make_shared<bool>(false);
     auto reloaded = std::make_shared<TPriceListVMData>();
     Enqueue(
+        {},
         [ok, reloaded, model] {
             *ok = TPriceList_Adapters::Resource_Save(model);
             if (*ok) (void)TPriceList_Adapters::Packets_Reload(reloaded.get());
@@ -1035,10 +1046,10 @@ void TFrame_PriceList_Main::CopySeasons_Confirm(int32_t AFromYear, int32_t AToYe
     // writes the packages and resources files meanwhile.
     BeginBusy();
     auto job = std::make_shared<TSaveJob>();
-    job->Grid = GridToSave(job->Error);
     auto copyOk = std::make_shared<bool>(false);
     auto copyError = std::make_shared<QString>();
     Enqueue(
+        [this, job] { job->Grid = GridToSave(job->Error); },
         [job, copyOk, copyError, AFromYear, AToYear] {
             try {
                 if (!job->Error.isEmpty()) return;

@@ -102,7 +102,7 @@ public:
     TFrame_PriceList_PacketNotSelected* ViewNotSelected() const { return FView_NotSelected; }
     bool PlaceholderShown() const;
     bool GridShown() const;
-    QWidget* MenuADiscesa() const { return crMenuADiscesa; }
+    QWidget* MenuADiscesa() const { return crMenuADiscesa.data(); }
     QPushButton* MenuButton_NascondiPacchetti() const { return sbtnMenuADiscesa_NascondiPacchetti; }
     QPushButton* MenuButton_NascondiIstruzioni() const { return sbtnMenuADiscesa_NascondiIstruzioni; }
     bool SectionPacketsVisible() const { return FSectionPackets_IsVisible; }
@@ -125,7 +125,10 @@ private:
     struct TSaveJob;
 
     // The queue: one repository task at a time, each finished on the main thread.
-    void Enqueue(std::function<void()> a_worker, std::function<void()> a_onMain, bool a_overlayAfterDelay);
+    // a_onStart runs on the main thread when the task's turn comes, before its worker: what the
+    // worker writes is taken then, after every earlier task has finished.
+    void Enqueue(std::function<void()> a_onStart, std::function<void()> a_worker, std::function<void()> a_onMain,
+                 bool a_overlayAfterDelay);
     void StartNextTask();
 
     void BeginBusy();
@@ -202,6 +205,7 @@ private:
     int32_t FLoadToken = 0;
 
     struct TTask {
+        std::function<void()> OnStart;
         std::function<void()> Worker;
         std::function<void()> OnMain;
         bool OverlayAfterDelay = false;
@@ -228,7 +232,7 @@ private:
     QLabel* txtGrid_SelectedSeason = nullptr;
     QWidget* lyContainer_Grid_Contents = nullptr;
     QWidget* rFullScreenContainer = nullptr;
-    QWidget* crMenuADiscesa = nullptr;
+    QPointer<QWidget> crMenuADiscesa;
     QPushButton* sbtnMenuADiscesa_NascondiPacchetti = nullptr;
     QPushButton* sbtnMenuADiscesa_NascondiIstruzioni = nullptr;
     QPushButton* sbtnMenuADiscesa_NascondiPacchettiEStagioni = nullptr;
