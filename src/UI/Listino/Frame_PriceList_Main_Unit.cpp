@@ -119,11 +119,7 @@ TFrame_PriceList_Main::TFrame_PriceList_Main(QWidget* AOwner) : QWidget(AOwner),
                   "QLabel#instrText,QLabel#instrIcon{color:#588C04;font-size:14px;}"
                   "QWidget#band{background:#CFDBE6;}"
                   "QLabel#bandText{color:#203040;font-size:13px;}"
-                  "QWidget#crMenuADiscesa{background:qlineargradient(x1:0,y1:1,x2:0,y2:0,stop:0 #DDDDDD,stop:1 white);"
-                  "border:1px solid silver;border-radius:4px;}"
-                  "QPushButton#menuBtn{border:none;background:transparent;text-align:left;padding-left:12px;font-size:13px;"
-                  "min-height:44px;}"
-                  "QPushButton#menuBtn:hover{background:#E8F0FA;}"_s);
+                  ""_s);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -141,7 +137,7 @@ TFrame_PriceList_Main::TFrame_PriceList_Main(QWidget* AOwner) : QWidget(AOwner),
     auto* title = new QLabel(u"Listino prezzi"_s, rTopBar);
     title->setObjectName(u"title"_s);
     title->setAlignment(Qt::AlignCenter);
-    sbtnToolbar_PassoPrezzo_Instructions = new QPushButton(u"ⓘ"_s, rTopBar);
+    sbtnToolbar_PassoPrezzo_Instructions = new QPushButton(u"ℹ"_s, rTopBar);
     sbtnToolbar_PassoPrezzo_Instructions->setObjectName(u"topBtn"_s);
     sbtnToolbar_PassoPrezzo_Instructions->setFixedWidth(59);
     sbtnToolbarTop_PopupMenu = new QPushButton(u"☰"_s, rTopBar);
@@ -239,6 +235,13 @@ TFrame_PriceList_Main::TFrame_PriceList_Main(QWidget* AOwner) : QWidget(AOwner),
     crMenuADiscesa = new QWidget(this);
     crMenuADiscesa->setObjectName(u"crMenuADiscesa"_s);
     crMenuADiscesa->setAttribute(Qt::WA_StyledBackground, true);
+    // Its own style: the menu is shown on the parent form, outside this frame.
+    crMenuADiscesa->setStyleSheet(
+        u"QWidget#crMenuADiscesa{background:qlineargradient(x1:0,y1:1,x2:0,y2:0,stop:0 #DDDDDD,stop:1 white);"
+        "border:1px solid silver;border-radius:4px;}"
+        "QPushButton#menuBtn{border:none;background:transparent;text-align:left;padding-left:12px;font-size:13px;"
+        "min-height:44px;color:#1E4E79;}"
+        "QPushButton#menuBtn:hover{background:#E8F0FA;}"_s);
     auto* ml = new QVBoxLayout(crMenuADiscesa);
     ml->setContentsMargins(4, 14, 4, 4);
     ml->setSpacing(0);
@@ -253,6 +256,7 @@ TFrame_PriceList_Main::TFrame_PriceList_Main(QWidget* AOwner) : QWidget(AOwner),
     sbtnMenuADiscesa_NascondiPacchettiEStagioni = menuButton(u"Nascondi pacchetti e stagioni"_s);
     sbtnMenuADiscesa_NascondiPacchettiEStagioni->hide();
     sbtnMenuADiscesa_CloseMenu = menuButton(u"Chiudi questo menu"_s);
+    ml->addStretch(1);
     HideMenu();
 
     connect(sbtnToolbarTop_Close, &QPushButton::clicked, this, [this] { sbtnToolbarTop_CloseClick(); });

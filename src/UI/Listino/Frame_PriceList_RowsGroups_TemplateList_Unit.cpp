@@ -142,7 +142,11 @@ TFrame_PriceList_RowsGroups_TemplateList::TFrame_PriceList_RowsGroups_TemplateLi
     nl->addWidget(sbtnDeleteSelectedRow);
     nl->addStretch(1);
     nl->addWidget(sbtnAddRow);
-    nl->addStretch(2);
+    nl->addStretch(1);
+    // As wide as the delete button, so that the add button stays centred.
+    auto* balance = new QWidget(lyToolbarBottom_Normal);
+    balance->setFixedWidth(sbtnDeleteSelectedRow->sizeHint().width());
+    nl->addWidget(balance);
     lyToolbarBottom_Delete = new QWidget(bottom);
     auto* dl = new QHBoxLayout(lyToolbarBottom_Delete);
     sbtnToolbarBottom_DeleteMode_Confirm = new QPushButton(u"ELIMINA"_s, lyToolbarBottom_Delete);

@@ -148,9 +148,40 @@ protected:
         return frame->Data()->PacketsVM->ModelId_to_RowVMId(a_kind, a_id);
     }
     int32_t SeasonRow(const QString& a_id) { return frame->Data()->SeasonVM->ModelId_to_RowVMId(a_id); }
+    // A click on the list item of that row id, as the operator does.
+    static bool Click(QListWidget* a_list, int32_t a_rowId, const std::function<void(QListWidgetItem*)>& a_click) {
+        for (int i = 0; i < a_list->count(); ++i)
+            if (a_list->item(i)->data(Qt::UserRole + 1).toInt() == a_rowId) {
+                a_list->setCurrentRow(i);
+                a_click(a_list->item(i));
+                return true;
+            }
+        return false;
+    }
+    void ClickPacket(const QString& a_packet) {
+        ASSERT_TRUE(Click(frame->ViewPackets()->List(), PacketRow(a_packet),
+                          [&](QListWidgetItem* a_it) { frame->ViewPackets()->lvItemClick(a_it); }));
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->SelectedPacketOrResource_VMId() == PacketRow(a_packet); }, 5000));
+    }
+    void ClickSeason(const QString& a_season) {
+        const auto* row = frame->Data()->SeasonVM->Find_byModelId(a_season);
+        ASSERT_TRUE(row);
+        auto* years = frame->ViewSeasons()->ComboYear();
+        const int want = row->DateStart ? years->findText(u"Stagione %1"_s.arg(DateTimeCore::YearOf(row->DateStart))) : 0;
+        if (want >= 0 && years->currentIndex() != want) {
+            years->setCurrentIndex(want);
+            ASSERT_TRUE(Settled());
+            kit_test::Attendi(150);
+            ASSERT_TRUE(Settled());
+        }
+        ASSERT_TRUE(Click(frame->ViewSeasons()->List(), SeasonRow(a_season),
+                          [&](QListWidgetItem* a_it) { frame->ViewSeasons()->lvItemClick(a_it); }));
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->SelectedSeason_VMId() == SeasonRow(a_season); }, 5000));
+    }
     void Show(const QString& a_packet, const QString& a_season) {
-        frame->SetSelectedPacket(PacketRow(a_packet));
-        frame->SetSelectedSeason(SeasonRow(a_season));
+        ClickPacket(a_packet);
+        ASSERT_TRUE(Settled());
+        ClickSeason(a_season);
         ASSERT_TRUE(Settled());
         ASSERT_NE(frame->GridOnShow(), nullptr);
         ASSERT_EQ(frame->GridOnShow()->ModelId, a_packet);
@@ -173,7 +204,7 @@ TEST_F(PriceListMain, OpensWithNothingSelectedAndAsksForAPackageThenASeason) {
     EXPECT_EQ(frame->FocusedSection(), TFrame_PriceList_Main::TFocusedSection::fsPackets);
     Grab(u"pricelist_main_nothing_selected"_s);
 
-    frame->SetSelectedPacket(PacketRow(u"PA"_s));
+    ClickPacket(u"PA"_s);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(frame->ViewNotSelected()->TxtTitle()->text(), u"SELEZIONARE UNA STAGIONE"_s);
     EXPECT_TRUE(frame->ViewSeasons()->isEnabled());
@@ -191,7 +222,7 @@ TEST_F(PriceListMain, SwitchingSavesAChangedGridOnlyAndClosingSavesTheLast) {
     Grab(u"pricelist_main_grid"_s);
 
     frame->GridOnShow()->Cells()->Find(1, 2)->SetPrice(Currency(55));
-    frame->SetSelectedSeason(SeasonRow(u"{B}"_s));
+    ClickSeason(u"{B}"_s);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(frame->SelectedGridId(), u"{GAB}"_s);
     EXPECT_EQ(frame->GridSaveCount(), 1);
@@ -322,6 +353,7 @@ TEST_F(PriceListMain, MenuHidesPackagesOnlyWithASelectionAndTogglesInstructions)
     frame->sbtnToolbarTop_PopupMenuClick();
     ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->MenuADiscesa()->isVisible(); }, 3000));
     EXPECT_EQ(frame->MenuButton_NascondiPacchetti()->text(), u"Nascondi pacchetti"_s);
+    kit_test::Attendi(300);
     Grab(u"pricelist_main_menu"_s);
     frame->sbtnMenuADiscesa_NascondiPacchettiClick();
     ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Messaggi.isEmpty(); }, 3000));
