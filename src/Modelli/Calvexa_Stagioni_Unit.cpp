@@ -349,6 +349,17 @@ bool TStagioni::DeterminaSeDateUnivoche(TDateTime a_dataDa, TDateTime a_dataA, c
             return false;
         }
     }
+    // A span that wholly contains another season would give that season's days two prices.
+    if (da == 0 || a == 0) return true;
+    for (const TStagione* season : ToArray2(TStagioni_OrderBy_Enum::Stagioni_OrderBy_DataDa_ASC)) {
+        if (!a_ignoraId.isEmpty() && season->StagioneId() == a_ignoraId) continue;
+        const int64_t sDa = season->GiornoDa();
+        const int64_t sA = season->GiornoA();
+        if (sDa != 0 && sA != 0 && da <= sDa && sA <= a) {
+            a_userText = Format(TTraduci::Id(1520), {season->GetDisplayText_Nome_Codice_DaA()});
+            return false;
+        }
+    }
     return true;
 }
 

@@ -205,8 +205,9 @@ public:
     // No season other than the one with id a_ignoraId has that name (locale-aware, ignoring case).
     bool DeterminaSeNomeUnivoco(const QString& a_nome, const QString& a_ignoraId) const;
     // False, with the operator's text in a_userText, when another season (not a_ignoraId) has
-    // exactly these two days, or contains a_dataDa, or contains a_dataA. Only the two ends are
-    // tested: a span that wholly contains another season passes.
+    // exactly these two days, contains a_dataDa or contains a_dataA; then, when none does, when
+    // one lies wholly inside the span (text 1520 naming the first by start day): seasons never
+    // overlap.
     bool DeterminaSeDateUnivoche(TDateTime a_dataDa, TDateTime a_dataA, const QString& a_ignoraId,
                                  QString& a_userText) const;
 

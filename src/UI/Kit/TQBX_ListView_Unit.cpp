@@ -145,6 +145,7 @@ private:
         if (!a_t.Visible || (a_t.Text.isEmpty() && !a_t.IsButton)) return;
         if (a_t.Bold) a_font.setBold(true);
         if (a_t.FontSize > 0) a_font.setPointSizeF(a_t.FontSize);
+        if (!a_t.FontFamily.isEmpty()) a_font.setFamily(a_t.FontFamily);
         a_p->setFont(a_font);
         a_p->setPen(ColoreOppure(a_t.Color, a_default));
         QRectF r = a_rect.translated(a_t.OffsetX, a_t.OffsetY);

@@ -40,6 +40,7 @@ struct TQBX_ListItemText {
     qreal OffsetY = 0;
     qreal Width = 0;     // 0: as wide as there is room
     qreal FontSize = 0;  // 0: the list's font
+    QString FontFamily;  // empty: the list's font
     // A text button of the row: a box of TintColor behind the text, Height high (0: the row's
     // height), centred vertically; TagString tells buttons apart.
     bool IsButton = false;

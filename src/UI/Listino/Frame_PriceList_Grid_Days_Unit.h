@@ -90,6 +90,8 @@ public:
     void AddRow();
     // Carries out a command of a menu or of the row range editor.
     void ViewRowHeaderEdit_Accept(const TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs& AResult);
+    // Shows again the one cell of the grid on show whose value changed.
+    void RedrawCell(int32_t a_rowIndexB1, int32_t a_columnIndexB1);
     // Drops the callbacks and the data before the owner frees the frame.
     void PrimaDiChiamareFree();
 
@@ -157,7 +159,6 @@ private:
     void FillGrid();
     void MatchColumns(const TPriceList_Grid_ViewModel* a_vm);
     void ApplyColumnWidths();
-    void RedrawCell(int32_t a_rowIndexB1, int32_t a_columnIndexB1);
     void RedrawAndSelectRow(int32_t a_rowIndexB1);
     void SelectColumn(int32_t a_columnIndexB1);
     void SetKeyboardLinesColor(uint32_t a_argb);

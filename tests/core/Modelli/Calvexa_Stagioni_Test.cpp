@@ -426,7 +426,7 @@ struct DateUniqueCase {
     const char16_t* text;
 };
 
-TEST(Stagioni, DatesMustNotFallInAnotherSeason) {
+TEST(Stagioni, DatesMustNotFallInNorContainAnotherSeason) {
     const auto progetto = Progetto();
     const DateUniqueCase cases[] = {
         {"same days as Media", D24(7, 1), D24(7, 31), u"", false,
@@ -438,7 +438,13 @@ TEST(Stagioni, DatesMustNotFallInAnotherSeason) {
         {"end inside the open-ended season", D24(8, 1), D(2025, 3, 1), u"", false,
          u"La data finale 01/03/2025 è già utilizzata dalla stagione \"Coda 01/09/2024-30/12/1899\"."},
         {"inside the gap", D24(8, 1), D24(8, 9), u"", true, u""},
-        {"around two seasons: only the ends count", D24(4, 1), D24(8, 9), u"", true, u""},
+        {"around two seasons: the first one held is named", D24(4, 1), D24(8, 9), u"", false,
+         u"La date sono già utilizzate dalla stagione \"Bassa 01/05/2024-30/06/2024\"."},
+        {"around Media, Bassa being edited", D24(5, 2), D24(8, 9), u"{B}", false,
+         u"La date sono già utilizzate dalla stagione \"Media 01/07/2024-31/07/2024\"."},
+        {"around Media, against itself", D24(6, 30) + 1, D24(8, 9), u"{M}", true, u""},
+        {"touching Media's first day from before", D24(4, 1), D24(7, 1), u"{B}", false,
+         u"La data finale 01/07/2024 è già utilizzata dalla stagione \"Media 01/07/2024-31/07/2024\"."},
         {"Media against itself", D24(7, 1), D24(7, 31), u"{M}", true, u""},
         {"Media moved by a day, against itself", D24(7, 2), D24(8, 1), u"{M}", true, u""},
     };

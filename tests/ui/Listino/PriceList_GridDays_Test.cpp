@@ -1,0 +1,560 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "../Kit/DialogoScriptato_TestSupport.h"
+#include "Currency_Unit.h"
+#include "DialogService_Unit.h"
+#include "Format_Unit.h"
+#include "Kit/TQBX_ListView_Unit.h"
+#include "PriceList_AlterPrice_Helper_Unit.h"
+#include "PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "PriceList_Grid_ViewModel_Factory_Unit.h"
+#include "PriceList_Keyboard_Logic_Unit.h"
+#include "PriceList_LeftBar_ViewModel_Unit.h"
+#include "TPriceList_Grid_CopyPasteHelper_Unit.h"
+#include "TestSupport.h"
+#include "UI/Listino/Frame_PriceList_DuplicateAlterPrice_Unit.h"
+#include "UI/Listino/Frame_PriceList_Duplicate_SelectRow_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_CellEdit_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_Days_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_PopupMenus_Unit.h"
+#include "UI/Listino/Frame_PriceList_NumericKeyboard_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace PriceList_GridDays_Test_detail {
+
+using Cmd = TView_PriceList_Grid_RowHeaderEdit_CmdId;
+using Mode = TView_PriceList_DuplicateAlterPrice_Mode;
+
+void Grab(QWidget* a_w, const QString& a_nome) {
+    if (!qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) return;
+    a_w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/"_s + a_nome + u".png"_s);
+}
+
+Currency Money(int64_t a_units, int64_t a_tenThousandths) {
+    return Currency::FromUnitsAndTenThousandths(a_units, a_tenThousandths);
+}
+
+// Four row groups by 31 day columns; cell (r, c) of the first five columns costs 10 r + c + 0.20.
+std::unique_ptr<TPriceListVMData> Data(const QString& a_seasonId = u"{S}"_s) {
+    auto d = std::make_unique<TPriceListVMData>();
+    d->Grids = std::make_unique<TPriceList_Grid_ViewModel_List>();
+    auto g = TPriceList_Grid_ViewModel_Factory::CreateDefaultGrid(TPriceList_GridVM_ModelKind::plmk_Packet, u"{P}"_s,
+                                                                 a_seasonId, nullptr, false);
+    g->GridId = u"{G1}"_s;
+    for (int32_t r = 1; r <= 4; ++r)
+        for (int32_t c = 1; c <= 5; ++c) g->Cells()->AddEmpty(r, c)->SetPrice(Money(10 * r + c, 2000));
+    d->Grids->Add(std::move(g));
+    return d;
+}
+
+TPriceList_Grid_ViewModel* Grid(TPriceListVMData* a_d, const QString& a_id = u"{G1}"_s) {
+    return a_d->Grids->Find_byGridId(a_id);
+}
+
+Currency CellValue(const TPriceList_Grid_ViewModel* a_g, int32_t a_r, int32_t a_c) {
+    const TPriceList_Grid_CellViewModel* c = a_g->Cells()->Find(a_r, a_c);
+    return c ? c->Value : Currency::FromInt64(-999);
+}
+
+class PriceListGridDays : public ::testing::Test {
+protected:
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        Dialogo = std::make_shared<kit_test::TDialogoScriptato>();
+        TDialogService::Install(Dialogo);
+        TPriceList_CellEdit_Logic::SetLastTotalMode(false);
+        TPriceList_Grid_CopyPasteHelper::GetInstance()->Clear();
+        D = Data();
+        F = std::make_unique<TFrame_PriceList_Grid_Days>();
+        F->InitAfterSetParent();
+        F->FOnFocusChangedProc = [this](bool a_focused) { Focus.push_back(a_focused); };
+        F->FOnForceSaveGridAndTemplates = [this] { ++ForcedSaves; };
+        F->resize(1100, 760);
+        F->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
+        F->Prepare(D.get(), u"{G1}"_s);
+    }
+    void TearDown() override {
+        F.reset();
+        TDialogService::Install(nullptr);
+        TPriceList_CellEdit_Logic::SetLastTotalMode(false);
+        TPriceList_Grid_CopyPasteHelper::GetInstance()->Clear();
+    }
+    void FocusGrid() {
+        F->activateWindow();
+        F->sg()->setFocus();
+        QTest::qWait(20);
+        ASSERT_TRUE(F->sg()->hasFocus());
+    }
+    void Key(int a_key) { QTest::keyClick(F->sg(), Qt::Key(a_key)); }
+    // Opens the view of a command through the frame and waits for it.
+    TFrame_PriceList_DuplicateAlterPrice* OpenDuplicate(Cmd a_cmd, int32_t a_row, int32_t a_column) {
+        TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs a;
+        a.Accept = true;
+        a.CmdId = a_cmd;
+        a.RowIndexB1 = a_row;
+        a.ColumnIndexB1 = a_column;
+        F->ViewRowHeaderEdit_Accept(a);
+        QTest::qWait(200);
+        auto* c = F->DuplicateAlterPrice_Controller();
+        return c && c->IsOpen() ? c->View() : nullptr;
+    }
+    std::shared_ptr<kit_test::TDialogoScriptato> Dialogo;
+    std::unique_ptr<TPriceListVMData> D;
+    std::unique_ptr<TFrame_PriceList_Grid_Days> F;
+    std::vector<bool> Focus;
+    int ForcedSaves = 0;
+};
+
+// ---- filling ----
+
+TEST_F(PriceListGridDays, ShowsRowHeadersColumnHeadersAndPrices) {
+    auto* m = F->TableModel();
+    EXPECT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(m->Header(0), u"MENU"_s);
+    EXPECT_EQ(m->Cell(0, 0), u"file 1 - 2"_s);
+    EXPECT_EQ(m->Cell(0, 1), Format(u"%m"_s, {Money(11, 2000)}));
+    EXPECT_EQ(m->Cell(3, 6), QString());  // no cell there
+    EXPECT_EQ(F->sg()->horizontalHeader()->sectionSize(0), 160);
+    EXPECT_EQ(F->sg()->horizontalHeader()->sectionSize(1), 70);
+    EXPECT_EQ(F->sg()->horizontalHeader()->height(), 36);
+    EXPECT_EQ(F->KeyboardLine(1)->text(), u"TASTO INVIO PER MODIFICARE IL VALORE, CANC PER ELIMINARE IL VALORE"_s);
+    EXPECT_TRUE(F->objectName().startsWith(u"TFrame_PriceList_Grid_Days"_s));
+    Grab(F.get(), u"pricelist_grid_days"_s);
+}
+
+TEST_F(PriceListGridDays, PriceColumnsAreMadeOnceAndHiddenWhenNotNeeded) {
+    EXPECT_EQ(F->PriceColumnsCreated(), 31);
+    auto small = TPriceList_Grid_ViewModel_Factory::CreateDefaultGrid(TPriceList_GridVM_ModelKind::plmk_Packet, u"{P}"_s,
+                                                                     u"{S2}"_s, nullptr, false);
+    small->GridId = u"{G7}"_s;
+    while (small->Columns()->Count() > 7) small->Columns()->DeleteColumn(small->Columns()->Count(), true);
+    D->Grids->Add(std::move(small));
+    F->Prepare(D.get(), u"{G7}"_s);
+    EXPECT_EQ(F->PriceColumnsCreated(), 31);  // kept, not destroyed
+    for (int32_t c = 1; c <= 31; ++c) EXPECT_EQ(F->IsPriceColumnHidden(c), c > 7) << c;
+    F->Prepare(D.get(), u"{G1}"_s);
+    for (int32_t c = 1; c <= 31; ++c) EXPECT_FALSE(F->IsPriceColumnHidden(c)) << c;
+
+    auto seasonal = TPriceList_Grid_ViewModel_Factory::CreateDefaultGrid(TPriceList_GridVM_ModelKind::plmk_Packet, u"{P}"_s,
+                                                                        PriceList_SeasonId_AllSeasons, nullptr, false);
+    seasonal->GridId = u"{GS}"_s;
+    D->Grids->Add(std::move(seasonal));
+    F->Prepare(D.get(), u"{GS}"_s);
+    EXPECT_EQ(F->ColumnWidth(), 120);
+    EXPECT_EQ(F->sg()->horizontalHeader()->sectionSize(1), 120);
+    Grab(F.get(), u"pricelist_grid_days_seasonal"_s);
+}
+
+TEST_F(PriceListGridDays, AGridWithNoRowsShowsTheHeaderAndTheRowAndColumnButtonsDoNothing) {
+    Grid(D.get())->Rows()->Clear();
+    F->Prepare(D.get(), u"{G1}"_s);
+    EXPECT_EQ(F->TableModel()->rowCount(), 0);
+    F->ToolbarButton(3)->click();
+    F->ToolbarButton(4)->click();
+    QTest::qWait(250);
+    EXPECT_FALSE(F->AnyPopupOpen());
+    F->Prepare(nullptr, u"{G1}"_s);  // no data: nothing on show, commands do nothing
+    F->AddRow();
+    EXPECT_EQ(F->GridVM(), nullptr);
+}
+
+// ---- keyboard ----
+
+TEST_F(PriceListGridDays, ArrowKeysMoveAndEnterOpensTheCellEditorOrTheRowMenu) {
+    FocusGrid();
+    ASSERT_FALSE(Focus.empty());
+    EXPECT_TRUE(Focus.back());
+    EXPECT_EQ(F->KeyboardLinesColor(), 0xFF008000u);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(F->SelectedRow(), 1);
+    EXPECT_EQ(F->SelectedColumn(), 2);
+    Key(Qt::Key_Return);
+    QTest::qWait(200);
+    ASSERT_TRUE(F->PopupIsOpen(0));
+    EXPECT_EQ(F->View_CellEdit()->TitleText(), u"Riga: file 3 - 5\nColonna: 2 gg"_s);
+    EXPECT_EQ(F->KeyboardLinesColor(), 0xFF41412Cu);
+    Grab(F.get(), u"pricelist_grid_days_cell_edit"_s);
+    // Under the open editor the cursor stays put; keys go to the editor.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(F->SelectedRow(), 1);
+    Key(Qt::Key_7);
+    Key(Qt::Key_Return);
+    QTest::qWait(250);
+    EXPECT_FALSE(F->PopupIsOpen(0));
+    EXPECT_EQ(CellValue(Grid(D.get()), 2, 2), Currency::FromInt64(7));
+    EXPECT_EQ(F->TableModel()->Cell(1, 2), Format(u"%m"_s, {Currency::FromInt64(7)}));
+    EXPECT_EQ(F->KeyboardLinesColor(), 0xFF008000u);
+
+    Key(Qt::Key_Home);  // the row-header column
+    EXPECT_EQ(F->SelectedColumn(), 0);
+    FocusGrid();
+    Key(Qt::Key_Return);
+    QTest::qWait(200);
+    ASSERT_TRUE(F->PopupIsOpen(2));
+    EXPECT_TRUE(F->View_Menu_SelectedRow()->TitleText().startsWith(u"Rigo selezionato: 2"_s));
+    Grab(F.get(), u"pricelist_grid_days_menu_row"_s);
+    Key(Qt::Key_Escape);
+    QTest::qWait(200);
+    EXPECT_FALSE(F->PopupIsOpen(2));
+}
+
+TEST_F(PriceListGridDays, DeleteEmptiesAPriceCellWithoutAskingAndInsertDoesNothing) {
+    FocusGrid();
+    F->SelectCell(2, 3);
+    Key(Qt::Key_Delete);
+    const TPriceList_Grid_CellViewModel* cell = Grid(D.get())->Cells()->Find(3, 3);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->ValueIsNull);
+    EXPECT_TRUE(cell->Value.IsZero());
+    EXPECT_EQ(F->TableModel()->Cell(2, 3), QString());
+    EXPECT_TRUE(Dialogo->Domande.isEmpty());
+    // A missing cell is added empty.
+    F->SelectCell(0, 20);
+    Key(Qt::Key_Delete);
+    ASSERT_NE(Grid(D.get())->Cells()->Find(1, 20), nullptr);
+    EXPECT_TRUE(Grid(D.get())->Cells()->Find(1, 20)->ValueIsNull);
+    // The row-header column and Insert change nothing.
+    const int cells = Grid(D.get())->Cells()->Count();
+    F->SelectCell(1, 0);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Insert);
+    QTest::qWait(200);
+    EXPECT_EQ(Grid(D.get())->Cells()->Count(), cells);
+    EXPECT_EQ(F->TableModel()->rowCount(), 4);
+    EXPECT_FALSE(F->AnyPopupOpen());
+}
+
+// ---- pointer and menus ----
+
+TEST_F(PriceListGridDays, HeadersOpenTheGridAndColumnMenusAndTheMenuCommandsRun) {
+    F->sgHeaderClick(0);
+    F->sgHeaderClick(0);  // a second tap while pending does nothing
+    QTest::qWait(300);
+    ASSERT_TRUE(F->PopupIsOpen(1));
+    Grab(F.get(), u"pricelist_grid_days_menu_grid"_s);
+    F->View_Menu_Grid()->Button(Cmd::plgrcmd_Grid_Row_AddLast)->click();
+    QTest::qWait(200);
+    EXPECT_FALSE(F->PopupIsOpen(1));
+    EXPECT_EQ(Grid(D.get())->Rows()->Count(), 5);
+    EXPECT_EQ(F->TableModel()->rowCount(), 5);
+    EXPECT_EQ(F->SelectedRow(), 4);
+
+    F->sgHeaderClick(3);
+    QTest::qWait(200);
+    ASSERT_TRUE(F->PopupIsOpen(3));
+    EXPECT_TRUE(F->View_Menu_SelectedColumn()->TitleText().startsWith(u"Colonna selezionata: 3"_s));
+    Grab(F.get(), u"pricelist_grid_days_menu_column"_s);
+    F->View_Menu_SelectedColumn()->Button(Cmd::plgrcmd_Column_ContentClear)->click();
+    QTest::qWait(200);
+    EXPECT_FALSE(F->PopupIsOpen(3));
+    EXPECT_EQ(Grid(D.get())->Cells()->Find(1, 3), nullptr);
+    EXPECT_EQ(F->TableModel()->Cell(0, 3), QString());
+
+    // The row menu's "Modifica le file nel rigo" opens the row range editor.
+    F->sgCellClick(0, 1);
+    QTest::qWait(200);
+    ASSERT_TRUE(F->PopupIsOpen(2));
+    F->View_Menu_SelectedRow()->Button(Cmd::plgrcmd_ChangesValues_ShowEditor)->click();
+    QTest::qWait(300);
+    ASSERT_TRUE(F->PopupIsOpen(4));
+    Grab(F.get(), u"pricelist_grid_days_row_range"_s);
+    F->View_RowHeaderEdit_Numbers()->EndPlus()->click();
+    F->View_RowHeaderEdit_Numbers()->SaveClick();
+    QTest::qWait(200);
+    EXPECT_FALSE(F->PopupIsOpen(4));
+    EXPECT_EQ(Grid(D.get())->Rows()->Find(2)->ValueEnd, 6);
+    EXPECT_EQ(F->TableModel()->Cell(1, 0), u"file 3 - 6"_s);
+    EXPECT_EQ(F->SelectedRow(), 1);
+}
+
+TEST_F(PriceListGridDays, DeletingARowAsksWithNoAsDefaultAndSelectsTheNewLastRow) {
+    TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs a;
+    a.Accept = true;
+    a.CmdId = Cmd::plgrcmd_DeleteRow;
+    a.RowIndexB1 = 4;
+    F->ViewRowHeaderEdit_Accept(a);  // the answer is No
+    ASSERT_EQ(Dialogo->Domande.size(), 1);
+    EXPECT_EQ(Dialogo->Domande[0], u"Si desidera eliminare il rigo \"fila 10+\" ?"_s);
+    EXPECT_EQ(Grid(D.get())->Rows()->Count(), 4);
+    Dialogo->Risposta = true;
+    F->ViewRowHeaderEdit_Accept(a);
+    EXPECT_EQ(Grid(D.get())->Rows()->Count(), 3);
+    EXPECT_EQ(Grid(D.get())->Cells()->Find(4, 1), nullptr);
+    EXPECT_EQ(F->SelectedRow(), 2);
+
+    a.CmdId = Cmd::plgrcmd_Column_Delete;
+    a.ColumnIndexB1 = 31;
+    F->ViewRowHeaderEdit_Accept(a);
+    EXPECT_EQ(Dialogo->Domande.last(), u"Si desidera eliminare la colonna \"31 gg+\" ?"_s);
+    EXPECT_EQ(Grid(D.get())->Columns()->Count(), 30);
+    EXPECT_EQ(F->SelectedColumn(), 30);
+    EXPECT_TRUE(F->IsPriceColumnHidden(31));
+}
+
+TEST_F(PriceListGridDays, CopyAndPasteARowThroughTheClipboard) {
+    TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs a;
+    a.Accept = true;
+    a.CmdId = Cmd::plgrcmd_Row_ContentCopy;
+    a.RowIndexB1 = 1;
+    F->ViewRowHeaderEdit_Accept(a);
+    a.CmdId = Cmd::plgrcmd_Row_ContentPaste;
+    a.RowIndexB1 = 3;
+    F->ViewRowHeaderEdit_Accept(a);
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s).toStdString();
+    EXPECT_EQ(CellValue(Grid(D.get()), 3, 2), Money(12, 2000));
+    EXPECT_EQ(F->TableModel()->Cell(2, 2), Format(u"%m"_s, {Money(12, 2000)}));
+    EXPECT_EQ(F->SelectedRow(), 2);
+    // Pasting a column with a row on the clipboard fails and says why.
+    a.CmdId = Cmd::plgrcmd_Column_ContentPaste;
+    a.ColumnIndexB1 = 2;
+    F->ViewRowHeaderEdit_Accept(a);
+    EXPECT_EQ(Dialogo->Messaggi.size(), 1);
+}
+
+TEST_F(PriceListGridDays, RestoringRowGroupsAsksAndTellsWhenTheyAreAlreadyEqual) {
+    F->rBtn_ToolbarBottom_RipristinaPersonalizzazioneClick();
+    ASSERT_EQ(Dialogo->Messaggi.size(), 1);
+    EXPECT_TRUE(Dialogo->Messaggi[0].startsWith(u"La personalizzazione dei gruppi di file non è stata ancora creata."_s));
+
+    auto t = std::make_unique<TPriceList_Grid_RowGroup_Prototype>();
+    t->Id = PriceList_Template_LastRows_Id;
+    t->Rows()->DeepCopy(Grid(D.get())->Rows());
+    TPriceList_Grid_RowGroup_Prototype* tp = t.get();
+    D->Grids->RowsGroupsTemplates()->Add(std::move(t));
+    Dialogo->Risposta = true;
+    F->rBtn_ToolbarBottom_RipristinaPersonalizzazioneClick();
+    EXPECT_EQ(Dialogo->Domande.last(),
+              u"Si desidera ripristinare i gruppi di file ?\n\nAttenzione: le file non compatibili verranno eliminate."_s);
+    EXPECT_EQ(Dialogo->Messaggi.last(), u"Non è necessario ripristinare perché i gruppi di file sono uguali."_s);
+
+    // Two groups in the template: the grid takes them and the prices of the rows it lost go.
+    tp->Rows()->DeleteRow(4, true);
+    tp->Rows()->DeleteRow(3, true);
+    F->rBtn_ToolbarBottom_RipristinaPersonalizzazioneClick();
+    EXPECT_EQ(Dialogo->Messaggi.last(), u"Ripristino dei gruppi di file eseguito."_s);
+    EXPECT_EQ(Grid(D.get())->Rows()->Count(), 2);
+    EXPECT_EQ(F->TableModel()->rowCount(), 2);
+    EXPECT_EQ(Grid(D.get())->Cells()->Find(3, 1), nullptr);
+    EXPECT_NE(Grid(D.get())->Cells()->Find(2, 1), nullptr);
+}
+
+TEST_F(PriceListGridDays, TheRowGroupEditorThatSavesAsksForTheForcedSave) {
+    F->ToolbarButton(0)->click();
+    QTest::qWait(200);
+    ASSERT_NE(F->RowGroupsEdit_Controller(), nullptr);
+    ASSERT_TRUE(F->RowGroupsEdit_Controller()->IsOpen());
+    Grab(F.get(), u"pricelist_grid_days_rowgroups"_s);
+    F->RowGroupsEdit_Controller()->View()->sbtnToolbarTop_SaveAndCloseClick();
+    QTest::qWait(300);
+    EXPECT_FALSE(F->RowGroupsEdit_Controller()->IsOpen());
+    EXPECT_EQ(ForcedSaves, 1);
+    EXPECT_FALSE(F->ModalHost()->isVisible());
+}
+
+// ---- duplicate and alter prices ----
+
+TEST_F(PriceListGridDays, DuplicatingTheRowAboveAndSavingAtOnceRoundsUpToHalves) {
+    TFrame_PriceList_DuplicateAlterPrice* v = OpenDuplicate(Cmd::plgrcmd_ShowView_DuplicatePreviousRow_AlterPrice, 3, 0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->TitleText(), u"Duplica riga"_s);
+    EXPECT_EQ(v->SettingDetail(1), u"2"_s);
+    EXPECT_EQ(v->SettingDetail(4), u"Rigo 3"_s);
+    EXPECT_EQ(v->SettingDetail(6), u"0"_s);
+    EXPECT_EQ(v->SettingDetail(7), u"0"_s);
+    EXPECT_EQ(v->SettingDetail(8), u"0.5"_s);  // the rounding starts at "0.5"
+    ASSERT_NE(v->ItemByTag(500), nullptr);
+    EXPECT_EQ(v->ItemByTag(500)->Text(), u"ANTEPRIMA"_s);
+    const QStringList lines = v->PreviewLines();
+    ASSERT_EQ(lines.size(), 31);
+    // Row 2's 21.20 becomes 21.50 on row 3; column 6 is empty: 0 and 0.
+    EXPECT_EQ(lines[0], PriceList_AlterPrice_FormatMoney(Money(21, 2000)) + u"  →  "_s +
+                            PriceList_AlterPrice_FormatMoney(Money(21, 5000)) + u"  diff:"_s +
+                            PriceList_AlterPrice_FormatMoney(Money(0, 3000)));
+    EXPECT_EQ(lines[5], PriceList_AlterPrice_FormatMoney(Currency()) + u"  →  "_s + PriceList_AlterPrice_FormatMoney(Currency()) +
+                            u"  diff:"_s + PriceList_AlterPrice_FormatMoney(Currency()));
+    EXPECT_EQ(CellValue(Grid(D.get()), 3, 1), Money(31, 2000));  // the live grid waits for "Salva"
+    Grab(v, u"pricelist_duplicate_row"_s);
+
+    v->SaveButton()->click();
+    QTest::qWait(250);
+    EXPECT_FALSE(F->DuplicateAlterPrice_Controller()->IsOpen());
+    for (int32_t c = 1; c <= 5; ++c) EXPECT_EQ(CellValue(Grid(D.get()), 3, c), Money(20 + c, 5000)) << c;
+    EXPECT_EQ(F->TableModel()->Cell(2, 1), Format(u"%m"_s, {Money(21, 5000)}));
+    EXPECT_EQ(F->SelectedRow(), 2);
+}
+
+TEST_F(PriceListGridDays, AlteringAColumnShowsOneLinePerRowAndChangesTheGridOnlyOnSave) {
+    TFrame_PriceList_DuplicateAlterPrice* v = OpenDuplicate(Cmd::plgrcmd_Column_ShowView_AlterPricesInSameColumn, 0, 2);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->TitleText(), u"Modifica prezzi colonna"_s);
+    EXPECT_EQ(v->SettingDetail(5), u"Colonna 2"_s);
+    // The amount page: +2 on the keyboard.
+    v->lvItemClick(v->ItemByTag(6));
+    v->lvItemClick(v->ItemByTag(6));  // the second tap while pending is ignored
+    QTest::qWait(200);
+    ASSERT_EQ(v->CurrentPage(), 3);
+    ASSERT_NE(v->View_PriceAbs(), nullptr);
+    EXPECT_EQ(v->View_PriceAbs()->TitleText(), u"Valore assoluto"_s);
+    Grab(v, u"pricelist_duplicate_page_keyboard"_s);
+    v->View_PriceAbs()->KeyInput(2);
+    v->View_PriceAbs()->SaveClick();
+    QTest::qWait(200);
+    EXPECT_EQ(v->CurrentPage(), 0);
+    EXPECT_EQ(v->SettingDetail(6), Format(u"%m"_s, {Currency::FromInt64(2)}));
+    const QStringList lines = v->PreviewLines();
+    ASSERT_EQ(lines.size(), 4);
+    // Row 1, column 2: 12.20 + 2 = 14.20, up to 14.50.
+    EXPECT_EQ(lines[0], PriceList_AlterPrice_FormatMoney(Money(12, 2000)) + u"  →  "_s +
+                            PriceList_AlterPrice_FormatMoney(Money(14, 5000)) + u"  diff:"_s +
+                            PriceList_AlterPrice_FormatMoney(Money(2, 3000)));
+    EXPECT_EQ(CellValue(Grid(D.get()), 1, 2), Money(12, 2000));
+    Grab(v, u"pricelist_alter_column"_s);
+
+    // The rounding page: "Non usato", then the preview follows.
+    v->lvItemClick(v->ItemByTag(8));
+    QTest::qWait(200);
+    ASSERT_EQ(v->CurrentPage(), 4);
+    auto* ru = v->View_RoundUp();
+    EXPECT_EQ(ru->List()->count(), 15);
+    ASSERT_EQ(ru->Mode(), TAlterPrice_RoundUpMode::aprm_05);
+    ru->ModeButton(TAlterPrice_RoundUpMode::aprm_005)->click();
+    QTest::qWait(200);
+    EXPECT_EQ(ru->List()->item(1)->text(), Format(u"%m  ->  %m"_s, {Money(0, 1000), Money(0, 1000)}));
+    EXPECT_EQ(ru->List()->item(11)->text(), Format(u"%m  ->  %m"_s, {Money(0, 100), Money(0, 500)}));
+    Grab(v, u"pricelist_duplicate_page_roundup"_s);
+    ru->ModeButton(TAlterPrice_RoundUpMode::aprm_None)->click();
+    QTest::qWait(200);
+    EXPECT_EQ(ru->List()->count(), 0);
+    ru->SaveButton()->click();
+    QTest::qWait(200);
+    EXPECT_EQ(v->SettingDetail(8), u"0"_s);
+    EXPECT_EQ(v->PreviewLines()[0], PriceList_AlterPrice_FormatMoney(Money(12, 2000)) + u"  →  "_s +
+                                        PriceList_AlterPrice_FormatMoney(Money(14, 2000)) + u"  diff:"_s +
+                                        PriceList_AlterPrice_FormatMoney(Money(2, 0)));
+    v->SaveButton()->click();
+    QTest::qWait(250);
+    EXPECT_FALSE(F->DuplicateAlterPrice_Controller()->IsOpen());
+    for (int32_t r = 1; r <= 4; ++r) EXPECT_EQ(CellValue(Grid(D.get()), r, 2), Money(10 * r + 4, 2000)) << r;
+    EXPECT_EQ(F->SelectedColumn(), 2);
+}
+
+TEST_F(PriceListGridDays, TheDestinationRowCannotBeTheSource) {
+    TFrame_PriceList_DuplicateAlterPrice* v = OpenDuplicate(Cmd::plgrcmd_ShowView_DuplicatePreviousRow_AlterPrice, 2, 0);
+    ASSERT_NE(v, nullptr);
+    v->lvItemClick(v->ItemByTag(1));
+    QTest::qWait(200);
+    ASSERT_EQ(v->CurrentPage(), 1);
+    TFrame_PriceList_Duplicate_SelectRow* p = v->View_SelectRow();
+    ASSERT_EQ(p->List()->Count(), 4);
+    EXPECT_EQ(p->ItemText(4), u"Da fila listino:  10\n  A fila listino:  tutte le rimanenti"_s);
+    EXPECT_TRUE(p->SaveButton()->isEnabled());  // row 1 chosen
+    Grab(v, u"pricelist_duplicate_page_select_row"_s);
+    p->lvItemClick(p->List()->Item(1));  // row 2, the destination
+    EXPECT_EQ(p->CurrentSelected(), 2);
+    EXPECT_FALSE(p->SaveButton()->isEnabled());
+    p->SaveClick();
+    QTest::qWait(200);
+    ASSERT_EQ(Dialogo->Messaggi.size(), 1);
+    EXPECT_EQ(Dialogo->Messaggi[0], u"Non è possibile selezionare il rigo di destinazione."_s);
+    EXPECT_EQ(v->CurrentPage(), 1);  // still open
+    // Row 4 instead: back on the list, the preview compares row 4 with row 2.
+    p->lvItemClick(p->List()->Item(3));
+    p->SaveButton()->click();
+    QTest::qWait(200);
+    EXPECT_EQ(v->CurrentPage(), 0);
+    EXPECT_EQ(v->SourceRowIndexB1(), 4);
+    EXPECT_EQ(v->SettingDetail(1), u"4"_s);
+    EXPECT_TRUE(v->PreviewLines()[0].startsWith(PriceList_AlterPrice_FormatMoney(Money(41, 2000)) + u"  →  "_s +
+                                                PriceList_AlterPrice_FormatMoney(Money(41, 5000))));
+    // Back out: nothing changes.
+    v->BackButton()->click();
+    QTest::qWait(250);
+    EXPECT_FALSE(F->DuplicateAlterPrice_Controller()->IsOpen());
+    EXPECT_EQ(CellValue(Grid(D.get()), 2, 1), Money(21, 2000));
+}
+
+TEST_F(PriceListGridDays, AGridAlterationWithNothingToChangeLeavesTheViewOpen) {
+    TFrame_PriceList_DuplicateAlterPrice* v = OpenDuplicate(Cmd::plgrcmd_Grid_AlterPrices_ShowEditor, 0, 0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->TitleText(), u"Modifica prezzi griglia"_s);
+    EXPECT_EQ(v->ItemByTag(500), nullptr);  // no preview for the grid
+    EXPECT_EQ(v->ItemByTag(4), nullptr);
+    Grab(v, u"pricelist_alter_grid"_s);
+    v->lvItemClick(v->ItemByTag(8));
+    QTest::qWait(200);
+    v->View_RoundUp()->ModeButton(TAlterPrice_RoundUpMode::aprm_None)->click();
+    QTest::qWait(200);
+    v->View_RoundUp()->SaveClick();
+    QTest::qWait(200);
+    v->SaveButton()->click();
+    QTest::qWait(250);
+    EXPECT_TRUE(F->DuplicateAlterPrice_Controller()->IsOpen());
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty());
+    EXPECT_EQ(CellValue(Grid(D.get()), 1, 1), Money(11, 2000));
+    // A percentage of 10 reads "10,00%", an amount of -2.50 with its minus sign.
+    v->lvItemClick(v->ItemByTag(7));
+    QTest::qWait(200);
+    EXPECT_EQ(v->View_PriceAbs()->TitleText(), u"Valore percentuale"_s);
+    v->View_PriceAbs()->KeyInput(1);
+    v->View_PriceAbs()->KeyInput(0);
+    v->View_PriceAbs()->SaveClick();
+    QTest::qWait(200);
+    EXPECT_EQ(v->SettingDetail(7), u"10,00%"_s);
+    v->lvItemClick(v->ItemByTag(6));
+    QTest::qWait(200);
+    v->View_PriceAbs()->sbtnMode_SubClick();
+    for (int k : {2, TPriceList_KeyCode::kSeparator, 5}) v->View_PriceAbs()->KeyInput(k);
+    v->View_PriceAbs()->SaveClick();
+    QTest::qWait(200);
+    EXPECT_EQ(v->SettingDetail(6), Format(u"%m"_s, {Money(-2, -5000)}));
+    v->SaveButton()->click();
+    QTest::qWait(250);
+    EXPECT_FALSE(F->DuplicateAlterPrice_Controller()->IsOpen());
+    // 11.20 - 2.50 = 8.70, + 10 % = 9.57, no rounding.
+    EXPECT_EQ(CellValue(Grid(D.get()), 1, 1), Money(9, 5700));
+}
+
+TEST_F(PriceListGridDays, TheSourceColumnPickerRefusesTheDestination) {
+    TFrame_PriceList_DuplicateAlterPrice* v =
+        OpenDuplicate(Cmd::plgrcmd_Column_ShowView_DuplicatePreviousColumn_AlterPrice, 0, 3);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->TitleText(), u"Duplica colonna"_s);
+    EXPECT_EQ(v->SettingDetail(2), u"2"_s);
+    ASSERT_EQ(v->PreviewLines().size(), 4);
+    v->lvItemClick(v->ItemByTag(2));
+    QTest::qWait(200);
+    auto* p = v->View_SelectCol();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ItemText(2), u"2 gg"_s);
+    Grab(v, u"pricelist_duplicate_page_select_column"_s);
+    p->lvItemClick(p->List()->Item(2));
+    p->SaveClick();
+    QTest::qWait(200);
+    EXPECT_EQ(Dialogo->Messaggi.value(0), u"Non è possibile selezionare la colonna di destinazione."_s);
+}
+
+TEST(PriceListDuplicateView, AnUnspecifiedModeIsRefused) {
+    calvexa_test::EnsureApp();
+    auto d = Data();
+    TFrame_PriceList_DuplicateAlterPrice v;
+    TView_PriceList_DuplicateAlterPrice_Args a;
+    EXPECT_THROW(v.Prepare(a, Grid(d.get())), Exception);
+    v.Prepare(a, nullptr);  // no grid: an empty list, no error
+    EXPECT_EQ(v.List()->Count(), 0);
+}
+
+}  // namespace PriceList_GridDays_Test_detail
