@@ -313,7 +313,7 @@ TEST_F(PriceListMain, ARefusedDeletionIsShownAndTheListsAreReadAgain) {
     EXPECT_TRUE(frame->ViewPackets()->ItemTexts().join(u"|"_s).contains(u"Giornaliero"_s));
 }
 
-TEST_F(PriceListMain, DISABLED_CopyOfSeasonsThenANewSeasonShowsTheCopiedPrices) {
+TEST_F(PriceListMain, CopyOfSeasonsThenANewSeasonShowsTheCopiedPrices) {
     Show(u"PA"_s, u"{L}"_s);
     frame->GridOnShow()->Cells()->Find(1, 3)->SetPrice(Currency(333));
     Dialogo->Risposta = true;
