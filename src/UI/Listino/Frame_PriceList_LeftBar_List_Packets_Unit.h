@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,8 @@ public:
     // The texts of the list's items in order, headers and the empty footer included.
     QStringList ItemTexts() const;
     void SelectRow(int32_t a_rowVMId);
+    // The beach chosen in the selector; empty when none.
+    QString SelectedBeachId() const;
 
 protected:
     bool eventFilter(QObject* a_watched, QEvent* a_event) override;
@@ -84,7 +87,6 @@ private:
     void ModeClick(TPriceList_PacketList_ViewMode a_mode);
     void ApplyModeButtons();
     void FillList(const QString& a_beachId, int32_t a_selectRowVMId);
-    QString SelectedBeachId() const;
     void RefreshBold();
     void RefreshDeleteButton();
     void OpenPopupAdd();

@@ -99,6 +99,7 @@ struct TFrame_PriceList_Main::TSaveJob {
     QString PacketId;
     QString ResourceId;
     QString SeasonId;
+    QString BeachId;  // a new package belongs to the beach chosen in the list
     std::unique_ptr<TPacchetto> Packet;
     std::unique_ptr<TRisorsa> Resource;
     std::unique_ptr<TStagioni> Seasons;
@@ -556,6 +557,7 @@ void TFrame_PriceList_Main::Repository_SaveCurrentGrid(TActionId a_action) {
     job->PacketId = FView_PacketEdit_PacketId;
     job->ResourceId = FView_ResourceAddEdit_ResourceId;
     job->SeasonId = FView_SeasonAddEdit_SeasonId;
+    job->BeachId = FView_Packets->SelectedBeachId();
     auto gridId = std::make_shared<QString>();
     Enqueue(
         [this, job, gridId] {
@@ -609,6 +611,7 @@ void TFrame_PriceList_Main::Repository_SaveCurrentGrid(TActionId a_action) {
                         break;
                     case TActionId::aid_ShowView_Packet_Add:
                         job->Packet = std::make_unique<TPacchetto>();
+                        job->Packet->SetSpiaggiaId(job->BeachId);
                         break;
                     default:
                         break;
@@ -628,7 +631,7 @@ void TFrame_PriceList_Main::Repository_SaveCurrentGrid(TActionId a_action) {
                 ShowError(job->Error);
                 return;
             }
-            FView_PacketEdit_Model = std::move(job->Packet);
+            if (job->Packet) FView_PacketEdit_Model = std::move(job->Packet);
             if (job->Resource) FView_ResourceAddEdit_Model = std::move(job->Resource);
             if (job->Seasons) FView_SeasonAddEdit_Seasons = std::move(job->Seasons);
             if (job->Season) FView_SeasonAddEdit_Model = std::move(job->Season);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -33,6 +34,8 @@
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
 #include "TestSupport.h"
+#include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_Days_Unit.h"
 #include "UI/Listino/Frame_PriceList_LeftBar_List_Packets_Unit.h"
 #include "UI/Listino/Frame_PriceList_LeftBar_List_Seasons_Unit.h"
 #include "UI/Listino/Frame_PriceList_Main_Unit.h"
@@ -271,6 +274,53 @@ TEST_F(PriceListMain, AFailedSaveIsShownAndKeepsTheEditorAndTheChanges) {
     frame->sbtnToolbarTop_CloseClick();
     ASSERT_TRUE(kit_test::AttendiFinche([&] { return closes == 1; }, 20000));
     EXPECT_EQ(Stored(u"PA"_s, u"{L}"_s, 1, 1), Currency(9));
+}
+
+TEST_F(PriceListMain, AForcedSaveThatFailsShowsItsError) {
+    Show(u"PA"_s, u"{L}"_s);
+    ASSERT_TRUE(frame->ViewGrid() && frame->ViewGrid()->FOnForceSaveGridAndTemplates);
+    {
+        TFileNonScrivibile guard(TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false));
+        ASSERT_TRUE(guard.Ok());
+        // Unchanged, but forced: the grid counts as modified and is written.
+        frame->ViewGrid()->FOnForceSaveGridAndTemplates();
+        ASSERT_TRUE(Settled());
+    }
+    EXPECT_EQ(frame->GridSaveCount(), 1);
+    ASSERT_EQ(Dialogo->Messaggi.size(), 1);
+    EXPECT_TRUE(Dialogo->Messaggi.first().startsWith(u"Errore: Impossibile salvare.\n"_s)) << Dialogo->Messaggi.first();
+    // Forced again with the file writable: grid and templates written, nothing to say.
+    frame->ViewGrid()->FOnForceSaveGridAndTemplates();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(frame->GridSaveCount(), 2);
+    EXPECT_EQ(Dialogo->Messaggi.size(), 1);
+}
+
+TEST_F(PriceListMain, APackageAddedThroughItsCardIsSavedListedAndSelected) {
+    Show(u"PA"_s, u"{L}"_s);
+    frame->GridOnShow()->Cells()->Find(1, 1)->SetPrice(Currency(5));
+    frame->ViewPackets()->btnPopup_AddPacketClick();
+    ASSERT_TRUE(kit_test::AttendiFinche(
+        [&] { return frame->ViewPacketEdit() && frame->ViewPacketEdit()->isVisible() && frame->ViewPacketEdit()->ModelloCopia(); },
+        5000));
+    // The grid on show was written before the card opened.
+    EXPECT_EQ(frame->GridSaveCount(), 1);
+    EXPECT_TRUE(frame->FullScreenContainer()->isVisible());
+    Grab(u"pricelist_main_packet_card"_s);
+    frame->ViewPacketEdit()->ModelloCopia()->SetNome(u"Mensile"_s);
+    frame->ViewPacketEdit()->sbtnIndietroClick();
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->FullScreenContainer()->isVisible(); }, 5000));
+    ASSERT_TRUE(Settled());
+    QString id;
+    const auto stored = TPriceList_Adapters::Packets_Select();
+    ASSERT_TRUE(stored);
+    for (auto* p : stored->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato))
+        if (p->Nome() == u"Mensile"_s) id = p->PacchettoId();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(stored->Find(id)->SpiaggiaId(), u"{B1}"_s);
+    EXPECT_EQ(frame->SelectedPacketOrResource_VMId(), PacketRow(id));
+    EXPECT_TRUE(frame->ViewPackets()->ItemTexts().join(u"|"_s).contains(u"Mensile"_s));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s);
 }
 
 TEST_F(PriceListMain, DeletingTheSelectedPackageDoesNotSaveItsGrid) {
