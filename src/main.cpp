@@ -25,6 +25,7 @@
 #include "UI/Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/Pagamenti/EndOfDay_Registrazione_Unit.h"
+#include "UI/Listino/PriceList_Registrazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
         RiepilogoPagamenti_RegistraComando(&form);
         EndOfDay_RegistraComando(&form);
+        PriceList_RegistraComando(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();
