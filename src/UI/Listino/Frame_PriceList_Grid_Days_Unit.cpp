@@ -19,7 +19,7 @@
 #include "Frame_PriceList_DuplicateAlterPrice_Unit.h"
 #include "Frame_PriceList_Grid_CellEdit_Unit.h"
 #include "Frame_PriceList_Grid_PopupMenus_Unit.h"
-#include "GridHeader_Helper_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
 #include "Kit/OpaqueScreenController_Unit.h"
 #include "PriceList_Grid_RowGroup_Prototype_Unit.h"
 #include "PriceList_Grid_ViewModel_Unit.h"
