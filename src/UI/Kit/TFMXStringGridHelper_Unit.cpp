@@ -3,8 +3,9 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPalette>
 #include <QTableView>
+
+using namespace Qt::StringLiterals;
 
 QRectF TFMXStringGridHelper::GetCellRect(const QRectF& a_bounds, const QMarginsF& a_padding) {
     return a_bounds.marginsAdded(a_padding);
@@ -56,13 +57,12 @@ void TFMXStringGridHelper::DrawCell(const QWidget* a_grid, QPainter* a_canvas, c
 }
 
 void GridHeader_ImpostaColoreSfondo(QWidget* a_grid, QRgb a_argb) {
-    auto* tabella = qobject_cast<QTableView*>(a_grid);
-    if (!tabella) return;
-    QPalette p = tabella->viewport()->palette();
-    p.setColor(QPalette::Window, QColor::fromRgba(a_argb));
-    p.setColor(QPalette::Base, QColor::fromRgba(a_argb));
-    tabella->viewport()->setPalette(p);
-    tabella->viewport()->setAutoFillBackground(true);
+    QHeaderView* h = TFMXStringGridHelper::GetStyleResource_Header(a_grid);
+    if (!h) return;
+    h->setStyleSheet(u"QHeaderView{background:%1;border:none;}"
+                     "QHeaderView::section{background:%1;border:none;border-right:1px solid #C8D4DE;"
+                     "border-bottom:1px solid #C8D4DE;padding:0 4px;font-weight:bold;}"_s.arg(
+                         QColor::fromRgba(a_argb).name(QColor::HexArgb)));
 }
 
 void GridHeader_ImpostaAltezza(QWidget* a_control, int a_height) {

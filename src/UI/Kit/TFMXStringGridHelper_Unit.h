@@ -32,7 +32,7 @@ struct TFMXStringGridHelper {
                          Qt::Alignment a_horizontal, bool a_bold, double a_scale, QRgb a_argb);
 };
 
-// The grid's background (the area no cell covers) in a plain colour.
+// The column header of a table in a plain colour (its sections too); nothing for other controls.
 void GridHeader_ImpostaColoreSfondo(QWidget* a_grid, QRgb a_argb);
 // The header's height as given; nothing for a control without a header.
 void GridHeader_ImpostaAltezza(QWidget* a_control, int a_height);

@@ -79,7 +79,6 @@ TFrame_Grid_Resources_RowSpots_ColumnOneDay::TFrame_Grid_Resources_RowSpots_Colu
     sg->verticalHeader()->hide();
     sg->horizontalHeader()->setFixedHeight(36);
     sg->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    sg->setStyleSheet(u"QHeaderView::section{background:#E8EEE6;border:none;padding-left:4px;}"_s);
     for (int c = 0; c < 7; ++c) sg->setColumnWidth(c, kLarghezze[c]);
     v->addWidget(sg, 1);
     // The moves run after the click has returned.

@@ -73,7 +73,7 @@ TEST_F(GrigliaDipinta, TheHeaderTakesItsHeightOr36AndOtherControlsAreLeftAlone) 
     GridHeader_ImpostaAltezza(&etichetta, 50);
     GridHeader_ImpostaColoreSfondo(&etichetta, 0xFFE8EEE6);
     GridHeader_ImpostaColoreSfondo(&tabella, 0xFFE8EEE6);
-    EXPECT_EQ(tabella.viewport()->palette().color(QPalette::Base), QColor(0xE8, 0xEE, 0xE6));
+    EXPECT_TRUE(tabella.horizontalHeader()->styleSheet().contains(u"#ffe8eee6"_s)) << tabella.horizontalHeader()->styleSheet().toStdString();
 }
 
 TEST_F(GrigliaDipinta, ACellsTextIsScaledFromTheGridsFont) {
