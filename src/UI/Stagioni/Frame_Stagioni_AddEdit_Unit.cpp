@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -134,6 +135,7 @@ TFrame_Stagione_AddEdit::TFrame_Stagione_AddEdit(QWidget* a_owner) : QWidget(a_o
     VertScrollBox1->setObjectName(u"VertScrollBox1"_s);
     VertScrollBox1->setFrameShape(QFrame::NoFrame);
     VertScrollBox1->setWidgetResizable(true);
+    VertScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     VertScrollBox1->setStyleSheet(u"QScrollArea{background:transparent;}"_s);
     auto* content = new QWidget(VertScrollBox1);
     content->setObjectName(u"content"_s);
@@ -339,13 +341,24 @@ void TFrame_Stagione_AddEdit::VerificaDate() {
         FTestoValidazioneDate.clear();
         sbtnDatesError->hide();
         txtValidazioneDate->clear();
+        txtValidazioneDate->setStyleSheet(u"background:transparent;border:none;"_s);
         txtValidazioneDate->setFixedHeight(1);
     } else {
         FTestoValidazioneDate = messaggi.GetText();
         sbtnDatesError->show();
         txtValidazioneDate->setText(u"!"_s);
+        txtValidazioneDate->setStyleSheet(
+            u"color:white;background:#E53935;font-size:18px;font-weight:bold;border:none;border-radius:4px;"_s);
         txtValidazioneDate->setFixedHeight(32);
     }
+    RiallineaContenuto();
+}
+
+void TFrame_Stagione_AddEdit::RiallineaContenuto() {
+    // The rows change height: lay the card and the scrolled column out again at once.
+    if (rDates && rDates->layout()) rDates->layout()->activate();
+    if (QWidget* content = VertScrollBox1 ? VertScrollBox1->widget() : nullptr)
+        if (content->layout()) content->layout()->activate();
 }
 
 void TFrame_Stagione_AddEdit::AggiornaCalendario() {
@@ -358,6 +371,7 @@ void TFrame_Stagione_AddEdit::AggiornaCalendario() {
         FCalendarioImmagine = QImage();
         imgQuadratini->clear();
         imgQuadratini->setFixedHeight(0);
+        RiallineaContenuto();
         return;
     }
     std::unique_ptr<TStagioni> seasons = LeggiStagioni();
@@ -378,6 +392,7 @@ void TFrame_Stagione_AddEdit::AggiornaCalendario() {
     FAltezzaCalendario = std::max(h, 1);
     imgQuadratini->setPixmap(QPixmap::fromImage(FCalendarioImmagine));
     imgQuadratini->setFixedHeight(FAltezzaCalendario);
+    RiallineaContenuto();
 }
 
 void TFrame_Stagione_AddEdit::DateDAChanged() {

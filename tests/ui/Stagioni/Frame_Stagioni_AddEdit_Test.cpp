@@ -95,6 +95,7 @@ TEST_F(SeasonCard, ShowsTheSeasonAndSavesTheEditedCopyIntoIt) {
     EXPECT_EQ(Card->TxtGGValue()->text(), u"31 giorni"_s);
     EXPECT_FALSE(RedRowShown());
     EXPECT_GT(Card->AltezzaCalendario(), 1);
+    kit_test::Attendi(50);  // the layout settles as on screen
     kit_test::SalvaPng(Card.get(), u"stagione_addedit"_s);
 
     Card->EdtNome()->setText(u"Media estate"_s);
