@@ -83,6 +83,7 @@ private:
     void AggiornaGG();
     void VerificaDate();
     void AggiornaCalendario();
+    void RiallineaContenuto();
     void ImpostaColoreCerchio(uint32_t a_colore);
     void DateDAChanged();
     void DateAChanged();

@@ -45,9 +45,6 @@ protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 };
 
-}  // namespace TPriceList_GridVM_CSV_ExportHelper_Test_detail
-
-using namespace TPriceList_GridVM_CSV_ExportHelper_Test_detail;
 
 TEST(CSVExportBuilder, QuotesDoubleInnerQuotesAndEveryLineEndsWithCrLf) {
     TCSVExportBuilder b;
@@ -144,3 +141,5 @@ TEST_F(GridCsv, AFileThatCannotBeWrittenGivesTheReason) {
     EXPECT_FALSE(QFile::exists(dir.filePath(u"y.csv"_s)));
     EXPECT_FALSE(TPriceList_GridVM_CSV_ExportHelper::WriteFile(&g, u"  "_s, error));
 }
+
+}  // namespace TPriceList_GridVM_CSV_ExportHelper_Test_detail

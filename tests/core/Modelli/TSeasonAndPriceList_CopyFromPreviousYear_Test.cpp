@@ -122,9 +122,6 @@ protected:
     QString Error = u"stale"_s;
 };
 
-}  // namespace TSeasonAndPriceList_CopyFromPreviousYear_Test_detail
-
-using namespace TSeasonAndPriceList_CopyFromPreviousYear_Test_detail;
 
 TEST(SeasonsCopyRules, TheTwentyNinthOfFebruaryMovesInsideTheSeasonBothWays) {
     struct Case {
@@ -277,3 +274,5 @@ TEST_F(SeasonsCopy, UnreadableDataIsReported) {
     EXPECT_FALSE(Run(2024, 2025));
     EXPECT_EQ(Error, u"Errore: Impossibile leggere i dati."_s);
 }
+
+}  // namespace TSeasonAndPriceList_CopyFromPreviousYear_Test_detail
