@@ -45,6 +45,7 @@ class TFrame_CalendarioOrizzontalePosti;
 class QBoxLayout;
 enum class TCalendarMouseAction : uint8_t;
 class TFrame_StatoSpiaggia_Opzioni;
+class TFrame_CelleSelezionate_RiquadroADestra;
 class TFrame_Spiaggia_RiquadroADestra_StatELegenda;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TLetturaStatoSpiaggia_Controller;
@@ -282,6 +283,7 @@ public:
     int32_t DisegniCount() const { return FDisegnaCount; }
     const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
     TFrame_Spiaggia_RiquadroADestra_StatELegenda* RiquadroStat() const { return FRiquadroStat; }
+    TFrame_CelleSelezionate_RiquadroADestra* RiquadroADestra() const { return FRiquadroADestra; }
     // The side menu in its drawer on the left: created once, on first use.
     void MenuLaterale_MostraNascondi();
     void MenuLaterale_Nascondi();
@@ -590,7 +592,8 @@ private:
     TStatoSpiaggia_MappaWidget* FMappa;
     QWidget* lyStatoCella_Destra;
     QLabel* txtStatoCella;
-    TFrame_Spiaggia_RiquadroADestra_StatELegenda* FRiquadroStat = nullptr;
+    TFrame_Spiaggia_RiquadroADestra_StatELegenda* FRiquadroStat = nullptr;  // the right box's statistics page
+    TFrame_CelleSelezionate_RiquadroADestra* FRiquadroADestra = nullptr;
     QWidget* mvMenuLateraleSinistra = nullptr;
     TFrame_StatoSpiaggia_MenuLaterale* FMenuLateraleFrame = nullptr;
     QToolButton* sbtnPrenota;
