@@ -1,6 +1,7 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
+#include "UI/Spiaggia/Frame_CelleSelezionate_RiquadroADestra_Unit.h"
 #include "TSpiaggia_QuickStat_Unit.h"
 
 #include <QApplication>
@@ -397,9 +398,11 @@ void TForm_StatoSpiaggia::FormCreate() {
     lyStatoCella_Destra->setStyleSheet(u"#lyStatoCella_Destra{background:#F7F7F7;}"_s);
     auto* destra = new QVBoxLayout(lyStatoCella_Destra);
     destra->setContentsMargins(10, 10, 10, 0);
-    // With no spot selected: the statistics and legend box; with a selection, its summary.
-    FRiquadroStat = new TFrame_Spiaggia_RiquadroADestra_StatELegenda(lyStatoCella_Destra);
-    destra->addWidget(FRiquadroStat, 1);
+    // With no spot selected: the statistics and legend box; with several, their state and list;
+    // with one, its summary.
+    FRiquadroADestra = new TFrame_CelleSelezionate_RiquadroADestra(lyStatoCella_Destra);
+    FRiquadroStat = FRiquadroADestra->StatELegenda();
+    destra->addWidget(FRiquadroADestra, 1);
     txtStatoCella = new QLabel(lyStatoCella_Destra);
     txtStatoCella->setWordWrap(true);
     txtStatoCella->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -721,7 +724,7 @@ void TForm_StatoSpiaggia::MenuLaterale_MostraNascondi() {
     // Filled for the beach and period on show; filling sends nothing.
     std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
     FMenuLateraleFrame->Prepara(periodo ? periodo->ToDisplayText_ShareSheet() : QString(), FSpiaggiaId, FDisegnoInfo.get(),
-                                float(FZoom));
+                                float(FZoom), FTopologia.get());
     FMenuLateraleFrame->PreparaPrimaDiVisualizzare();
     mvMenuLateraleSinistra->setGeometry(0, 0, std::min(320, width()), height());
     mvMenuLateraleSinistra->show();
@@ -1282,7 +1285,7 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
         testo += u"<br><br><b>Selezionati:</b> "_s + nomi.join(u", "_s).toHtmlEscaped();
     }
     txtStatoCella->setText(testo);
-    FRiquadroStat->Aggiorna(FDisegno_QuickStat.get(), risorse);
+    FRiquadroADestra->AggiornaStats(FDisegno_QuickStat.get(), risorse);
 }
 
 void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) {
@@ -1602,8 +1605,11 @@ void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
 
 void TForm_StatoSpiaggia::RiquadroADestra_Pagina() {
     const int n = FDisegnoInfo ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
-    FRiquadroStat->setVisible(n == 0);
-    txtStatoCella->setVisible(n >= 2);
+    // One spot: the window's page of that spot over the observed period; none or several: the box.
+    const bool una = n == 1;
+    FRiquadroADestra->setVisible(!una);
+    txtStatoCella->setVisible(false);
+    if (!una) FRiquadroADestra->Aggiorna(CelleSelezionate_Topologia(), CelleSelezionate_StatoPO());
     RiquadroADestra_UnaCella_Aggiorna();
 }
 

@@ -45,6 +45,7 @@ class TFrame_CalendarioOrizzontalePosti;
 class QBoxLayout;
 enum class TCalendarMouseAction : uint8_t;
 class TFrame_StatoSpiaggia_Opzioni;
+class TFrame_CelleSelezionate_RiquadroADestra;
 class TFrame_Spiaggia_RiquadroADestra_StatELegenda;
 class TFrame_StatoCella_GiornoOPorzione;
 class TStatoPO_UnaCella_PiuGiorni;
@@ -286,6 +287,7 @@ public:
     TFrame_Spiaggia_RiquadroADestra_StatELegenda* RiquadroStat() const { return FRiquadroStat; }
     // The right box's page of one selected spot (null until a spot is first selected alone).
     TFrame_StatoCella_GiornoOPorzione* RiquadroUnaCella() const { return FView_UnaCella_UnGiorno; }
+    TFrame_CelleSelezionate_RiquadroADestra* RiquadroADestra() const { return FRiquadroADestra; }
     // The side menu in its drawer on the left: created once, on first use.
     void MenuLaterale_MostraNascondi();
     void MenuLaterale_Nascondi();
@@ -596,7 +598,8 @@ private:
     TStatoSpiaggia_MappaWidget* FMappa;
     QWidget* lyStatoCella_Destra;
     QLabel* txtStatoCella;
-    TFrame_Spiaggia_RiquadroADestra_StatELegenda* FRiquadroStat = nullptr;
+    TFrame_Spiaggia_RiquadroADestra_StatELegenda* FRiquadroStat = nullptr;  // the right box's statistics page
+    TFrame_CelleSelezionate_RiquadroADestra* FRiquadroADestra = nullptr;
     TFrame_StatoCella_GiornoOPorzione* FView_UnaCella_UnGiorno = nullptr;
     // The state the one-spot page shows, kept as long as it shows it.
     std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> FUnaCella_Stato;

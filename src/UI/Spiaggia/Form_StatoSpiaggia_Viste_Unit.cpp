@@ -1942,7 +1942,7 @@ void TForm_StatoSpiaggia::RiquadroADestra_UnaCella_Aggiorna() {
         FView_UnaCella_UnGiorno = new TFrame_StatoCella_GiornoOPorzione(lyStatoCella_Destra);
         FView_UnaCella_UnGiorno->ImpostaBordiArrotondati(false);
         if (auto* l = qobject_cast<QVBoxLayout*>(lyStatoCella_Destra->layout()))
-            l->insertWidget(l->indexOf(FRiquadroStat) + 1, FView_UnaCella_UnGiorno, 1);
+            l->insertWidget(l->indexOf(FRiquadroADestra) + 1, FView_UnaCella_UnGiorno, 1);
     }
     FView_UnaCella_UnGiorno->SetPulsanteChiudiVisibile(false);
     // The spot over the observed day, half day or period (the selection's state covers the whole

@@ -241,7 +241,7 @@ void TFrame_StatoSpiaggia_MenuLaterale::Traduci() {
 void TFrame_StatoSpiaggia_MenuLaterale::PreparaPrimaDiVisualizzare() { tc->setCurrentWidget(tiAzioni); }
 
 void TFrame_StatoSpiaggia_MenuLaterale::Prepara(const QString& a_periodo, const QString& a_spiaggiaId, TDisegnaInfo* a_disegnoInfo,
-                                                float a_bitmapScale) {
+                                                float a_bitmapScale, const TTopologia* a_topologia) {
     FShareSheet_SpiaggiaPeriodo = a_periodo;
     FShareSheet_SpiaggiaId = a_spiaggiaId;
     ++FUIDisableCount;
@@ -250,7 +250,8 @@ void TFrame_StatoSpiaggia_MenuLaterale::Prepara(const QString& a_periodo, const 
         tc->setCurrentWidget(tiAzioni);
         Traduci();
         FDisegnoInfo_Weak = a_disegnoInfo;
-        FViewElencoSpiaggeSelezionabili->Aggiorna();
+        if (a_topologia) FViewElencoSpiaggeSelezionabili->Aggiorna(a_topologia, a_spiaggiaId);
+        else FViewElencoSpiaggeSelezionabili->Aggiorna();
         lySelezionaSpiaggia->setFixedHeight(FViewElencoSpiaggeSelezionabili->GetElencoHeight());
         TBeachView_Options_Cfg_Item* cfg = a_disegnoInfo ? a_disegnoInfo->FCfg.get() : nullptr;
         if (cfg) {

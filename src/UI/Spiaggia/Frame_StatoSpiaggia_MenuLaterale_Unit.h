@@ -18,6 +18,7 @@ class TFrame_SelezionaSpiaggia;
 class TFrame_StatoSpiaggia_Opzioni;
 class TFrame_StatoSpiaggia_Opzioni_TestoInBasso;
 class TPulsanteFlagController;
+class TTopologia;
 
 class TFrame_StatoSpiaggia_MenuLaterale : public QWidget {
 public:
@@ -26,8 +27,10 @@ public:
     void Traduci();
     void PreparaPrimaDiVisualizzare();
     // The observed period's text, the beach on show, the map's drawing info (not owned) and the
-    // current zoom; fills the controls with the menu disabled.
-    void Prepara(const QString& a_periodo, const QString& a_spiaggiaId, TDisegnaInfo* a_disegnoInfo, float a_bitmapScale);
+    // current zoom; fills the controls with the menu disabled. The beach tiles come from the
+    // window's topology (the loaded project's when null), the beach on show highlighted.
+    void Prepara(const QString& a_periodo, const QString& a_spiaggiaId, TDisegnaInfo* a_disegnoInfo, float a_bitmapScale,
+                 const TTopologia* a_topologia = nullptr);
     void Internal_InviaMsg(int32_t a_menuItemId);
 
     void sbtnCercaClick() { Internal_InviaMsg(1); }

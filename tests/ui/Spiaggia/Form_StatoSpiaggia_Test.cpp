@@ -41,6 +41,10 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
+#include "UI/Spiaggia/Frame_CelleSelezionate_RiquadroADestra_Unit.h"
+#include "UI/Spiaggia/Frame_ElencoDiPostiSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_SelezionaSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_StatoCella_PiuCelleSelezionate_Unit.h"
 #include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -747,6 +751,102 @@ TEST_F(StatoSpiaggiaWindowTest, TheSideMenuDrawerOpensFromTheBarAndClosesFromIts
     EXPECT_EQ(w->MenuLateraleFrame(), m);
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLaterale_Visibile(); }, 3000));
+}
+
+// Several spots selected: the right box shows their count, day squares and list; back to none,
+// the statistics again.
+TEST_F(StatoSpiaggiaWindowTest, SeveralSelectedSpotsFillTheRightBoxsSeveralSpotsPage) {
+    TForm_StatoSpiaggia* w = Apri();
+    using TPagina = TView_CelleSelezionate_RiquadroADestra_Pagina_Enum;
+    TFrame_CelleSelezionate_RiquadroADestra* box = w->RiquadroADestra();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_Vuota);
+    EXPECT_TRUE(w->RiquadroStat()->isVisible());
+    w->ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::PiuCelle, true);
+    Click(FOmbrelloni[1]);
+    Click(FOccupati[0]);
+    Click(FOmbrelloni[3]);
+    ASSERT_EQ(w->CelleSelezionate().size(), 3);
+    EXPECT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_PiuCelle_UnGiorno);
+    ASSERT_NE(box->VistaPiuCelle(), nullptr);
+    EXPECT_TRUE(box->VistaPiuCelle()->isVisible());
+    EXPECT_FALSE(w->RiquadroStat()->isVisible());
+    EXPECT_EQ(box->VistaPiuCelle()->txtNumeroDiCelle->text(), u"3 posti"_s);
+    EXPECT_EQ(box->VistaPiuCelle()->txtStatoDelPosto->text(), u"Stato dei 3 posti selezionati"_s);
+    EXPECT_FALSE(box->VistaPiuCelle()->Calendario().isNull());
+    EXPECT_EQ(box->VistaPiuCelle()->ElencoCelle()->ViewItemList()->Count(), 3);
+    if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
+        QTest::qWait(50);
+        w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/beachwin_right_box_several.png"_s);
+    }
+    Click(FOccupati[0]);  // a second click deselects: two left
+    EXPECT_EQ(box->VistaPiuCelle()->txtNumeroDiCelle->text(), u"2 posti"_s);
+    w->CelleSelezionate_Deseleziona(true);
+    EXPECT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_Vuota);
+    EXPECT_TRUE(w->RiquadroStat()->isVisible());
+    EXPECT_FALSE(box->VistaPiuCelle()->isVisible());
+}
+
+// The drawer's tiles are the window's beaches with the one on show highlighted; touching another
+// (id 8) loads that beach.
+TEST_F(StatoSpiaggiaWindowTest, ABeachTileInTheSideMenuLoadsItsBeach) {
+    auto zeta = std::make_unique<TSpiaggia>();
+    zeta->Id = u"{SPIAGGIA-ZETA}"_s;
+    zeta->Nome = u"Zeta"_s;
+    zeta->Codice = u"Zeta"_s;
+    zeta->VersioneEditor = 2;
+    auto settore = std::make_unique<TSettore>();
+    settore->SettoreId = u"{SZ}"_s;
+    settore->SettoreCodice = u"Z"_s;
+    for (int i = 1; i <= 3; ++i) {
+        auto c = std::make_unique<TCellaNelSettore>();
+        c->CellaId = QStringLiteral("{Z%1}").arg(i);
+        c->Codice = QStringLiteral("Z%1").arg(i);
+        c->NumeroNelSettore = i;
+        c->TipoCella = 11;
+        c->Visibile = true;
+        c->Layout_PosX = 2 + 3 * i;
+        c->Layout_PosY = 2;
+        c->Layout_Larghezza = c->Layout_Altezza = 2;
+        settore->Add(std::move(c));
+    }
+    zeta->Settori()->Add(std::move(settore));
+    ASSERT_TRUE(FTopologia->Spiagge()->Add(std::move(zeta)));
+    TForm_StatoSpiaggia* w = Apri();
+    const QString primaId = w->SpiaggiaId();
+    ASSERT_FALSE(primaId.isEmpty());
+    ASSERT_NE(primaId, u"{SPIAGGIA-ZETA}"_s);
+    TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLaterale_Visibile(); }, 3000));
+    TFrame_SelezionaSpiaggia* sel = w->MenuLateraleFrame()->SelezionaSpiaggia();
+    ASSERT_EQ(sel->Tiles().size(), size_t(FTopologia->Spiagge()->Count()));
+    TFrame_SelezionaSpiaggia_Item* tZeta = nullptr;
+    for (const auto& t : sel->Tiles()) {
+        EXPECT_EQ(t->Selezionata(), t->SpiaggiaId() == primaId) << t->SpiaggiaId().toStdString();
+        if (t->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s) tZeta = t.get();
+    }
+    ASSERT_NE(tZeta, nullptr);
+    EXPECT_EQ(tZeta->Circle1->text(), u"Z"_s);
+    EXPECT_EQ(tZeta->txtTitolo->text(), u"Zeta"_s);
+    if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
+        QTest::qWait(50);
+        w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/beachwin_side_menu_tiles.png"_s);
+    }
+    const int disegni = w->DisegniCount();
+    tZeta->Rectangle1Click();
+    EXPECT_TRUE(tZeta->Selezionata());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s; }, 3000));
+    // The new beach is drawn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
+    EXPECT_TRUE(w->CelleSelezionate().isEmpty());
+    EXPECT_EQ(TBeachView_SharedState::Instance()->DrawOptions_Load_LastBeachId(), u"{SPIAGGIA-ZETA}"_s);
+    // Prepared again, the menu highlights the beach now on show.
+    TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLaterale_Visibile(); }, 3000));
+    TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLaterale_Visibile(); }, 3000));
+    for (const auto& t : sel->Tiles()) EXPECT_EQ(t->Selezionata(), t->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s);
+    TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(QString());
 }
 
 // The window's own close box asks first; a view's "Close" does not. Closing lets the beach go.

@@ -16,6 +16,7 @@
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
 #include "DisegnaInfo_Unit.h"
+#include "Format_Unit.h"
 #include "MessageManager_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
@@ -23,6 +24,7 @@
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
 #include "TestSupport.h"
+#include "Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"
@@ -187,6 +189,66 @@ TEST_F(MenuLateraleTest, ABeachTileSummarisesItsBeach) {
     EXPECT_FALSE(t.Selezionata());
 }
 
+// The tile texts exactly: twelve umbrellas "%d x %s"; older beaches their groups and "1 posto";
+// no groups "VUOTO" alone; a code its first letter.
+TEST_F(MenuLateraleTest, BeachTileTextsForEachKindOfBeach) {
+    // a_settori sectors, the first with a_celle visible umbrellas (and an older beach one hidden
+    // spot, left out of its count).
+    auto spiaggia = [](int32_t a_versione, const QString& a_codice, int a_settori, int a_celle) {
+        auto s = std::make_unique<TSpiaggia>();
+        s->Id = u"{T}"_s;
+        s->Nome = u"Tile"_s;
+        s->Codice = a_codice;
+        s->VersioneEditor = a_versione;
+        for (int k = 0; k < a_settori; ++k) {
+            auto st = std::make_unique<TSettore>();
+            st->SettoreId = QStringLiteral("{ST%1}").arg(k);
+            for (int i = 0; k == 0 && i < a_celle + (a_versione < 2 ? 1 : 0); ++i) {
+                auto c = std::make_unique<TCellaNelSettore>();
+                c->CellaId = QStringLiteral("{C%1}").arg(i);
+                c->TipoCella = 11;
+                c->Visibile = i < a_celle;
+                st->Add(std::move(c));
+            }
+            s->Settori()->Add(std::move(st));
+        }
+        return s;
+    };
+    struct TCaso {
+        int32_t Versione;
+        QString Codice;
+        int Settori, Celle;
+        QString Dettagli;  // empty: the circle shows the code letter
+        QString Lettera;
+    };
+    const TCaso casi[] = {
+        {2, QString(), 1, 12, Format(u"%d x %s"_s, {12, TTraduci::Id(2653)}), QString()},
+        {2, u"Ovest"_s, 1, 12, QString(), u"O"_s},
+        {1, QString(), 3, 1, Format(TTraduci::Id(878), {3}) + u'\n' + TTraduci::Id(879), QString()},
+        {1, QString(), 1, 4, TTraduci::Id(877) + u'\n' + Format(TTraduci::Id(880), {4}), QString()},
+        {1, QString(), 2, 0, Format(TTraduci::Id(878), {2}), QString()},
+        {1, u"Vecchia"_s, 0, 0, u"VUOTO"_s, QString()},
+    };
+    EXPECT_EQ(TTraduci::Id(879), u"1 posto"_s);
+    EXPECT_EQ(Format(TTraduci::Id(878), {3}), u"3 gruppi"_s);
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE((c.Dettagli + c.Lettera).toStdString());
+        const auto s = spiaggia(c.Versione, c.Codice, c.Settori, c.Celle);
+        TFrame_SelezionaSpiaggia_Item t;
+        t.ModelToView(s.get(), false);
+        EXPECT_EQ(t.txtTitolo->text(), u"Tile"_s);
+        if (c.Lettera.isEmpty()) {
+            EXPECT_TRUE(t.Circle1->isHidden());
+            EXPECT_FALSE(t.txtDettagli->isHidden());
+            EXPECT_EQ(t.txtDettagli->text(), c.Dettagli);
+        } else {
+            EXPECT_FALSE(t.Circle1->isHidden());
+            EXPECT_TRUE(t.txtDettagli->isHidden());
+            EXPECT_EQ(t.Circle1->text(), c.Lettera);
+        }
+    }
+}
+
 // The selector highlights the beach on show; a touched tile sends 8 with its beach.
 TEST_F(MenuLateraleTest, ATouchedBeachTileSendsItsBeach) {
     const std::unique_ptr<TTopologia> topo = TDatiDemo_Topologia::CreaTopologiaDEMO();
@@ -215,7 +277,18 @@ TEST_F(MenuLateraleTest, TheSideMenuSendsOncePerDoubleTapAndSavesBeforeTheRedraw
     TFrame_StatoSpiaggia_MenuLaterale m;
     m.resize(320, 736);
     m.show();
-    m.Prepara(u"Oggi"_s, beach, &info, 1.25f);
+    // The window's beaches: the demo beach and a second one with a code.
+    const std::unique_ptr<TTopologia> topo = TDatiDemo_Topologia::CreaTopologiaDEMO();
+    auto nord = std::make_unique<TSpiaggia>();
+    nord->Id = u"{NORD}"_s;
+    nord->Nome = u"Nord"_s;
+    nord->Codice = u"N"_s;
+    nord->VersioneEditor = 2;
+    ASSERT_TRUE(topo->Spiagge()->Add(std::move(nord)));
+    m.Prepara(u"Oggi"_s, u"{NORD}"_s, &info, 1.25f, topo.get());
+    ASSERT_EQ(m.SelezionaSpiaggia()->Tiles().size(), size_t(topo->Spiagge()->Count()));
+    for (const auto& t : m.SelezionaSpiaggia()->Tiles()) EXPECT_EQ(t->Selezionata(), t->SpiaggiaId() == u"{NORD}"_s);
+    m.Prepara(u"Oggi"_s, beach, &info, 1.25f, topo.get());
     m.PreparaPrimaDiVisualizzare();
     QTest::qWait(100);
     EXPECT_TRUE(FIds.isEmpty());

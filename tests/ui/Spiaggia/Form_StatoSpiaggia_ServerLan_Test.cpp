@@ -1,0 +1,347 @@
+// The beach window on the LAN server (the fake server on 127.0.0.1): the whole reading and the
+// incremental re-read of the bookings other devices changed, driven by the window's own 4 s
+// timer; the marks the requests carry, the merge of a changed and a new booking with the right
+// box's counts, and a slow server that neither freezes the main thread nor lets the card open
+// while the re-read runs. The fake's answers are written here from the booking-events text form.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "../../core/Data/DataLocationTestSupport.h"
+#include "../../core/Modelli/TopologiaTestSupport.h"
+#include "BeachView_SharedState_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "Modelli/CmdQueue_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TDatiDemo_Topologia_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_QuickStat_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_Unit.h"
+#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Form_StatoSpiaggia_ServerLan_Test_detail {
+
+using namespace DateTimeCore;
+using VA = TForm_StatoSpiaggia::TViewAperta_Enum;
+
+const TDateTime kOggi = EncodeDate(2024, 7, 10);
+const QString kMain = u"{1133D15D-F17B-47EB-854A-63202AA68658}"_s;
+
+// A day as the server stamps it: the Unix time of its local midnight.
+qint64 Giorno(TDateTime a_d) {
+    int y = 0, m = 0, d = 0;
+    DecodeDate(a_d, y, m, d);
+    return QDateTime(QDate(y, m, d), QTime(0, 0)).toSecsSinceEpoch();
+}
+
+struct TPO {
+    QString Id, Codice, Ospite, Cella;
+    TDateTime Da, A;
+};
+
+// The booking-events section: header, then per booking its main event and its spot event.
+QString Eventi(int64_t a_lastId, const QList<TPO>& a_po) {
+    QString t = QStringLiteral("<bookingEvents lastId=\"%1\" count=\"%2\">\n").arg(a_lastId).arg(a_po.size() * 2);
+    for (const TPO& p : a_po) {
+        const QString da = QString::number(Giorno(p.Da)), a = QString::number(Giorno(p.A));
+        t += QStringLiteral("%1;%2;\"%3\";\"%4\";;;;;0;;0;%5;%6;1;;;;2;;;\n")
+                 .arg(p.Id, kMain, p.Codice, p.Ospite, da, a);
+        t += QStringLiteral("%1;%2;\"\";;;;;;0;;0;%3;%4;0;;;;2;;;\n").arg(p.Id, p.Cella, da, a);
+    }
+    return t;
+}
+
+// What a request carries in its "getBookingEvents" member.
+QJsonObject Richiesta(const FakeLanCall& a_call) {
+    return QJsonDocument::fromJson(a_call.RequestText().toUtf8()).object().value(u"getBookingEvents"_s).toObject();
+}
+
+class TFakeScheda : public IStatoSpiaggia_VistaScheda {
+public:
+    QWidget* Widget() override { return &FWidget; }
+    void SetOnClose(std::function<void(bool)> a_p) override { FOnClose = std::move(a_p); }
+    void SetOnPOSalvata(std::function<void(const QString&)>) override {}
+    void Aggiorna(const QString& a_id, const TStatoPO_PiuCelle_UnGiorno*, const QString&, bool) override {
+        FId = a_id;
+        ++FAperture;
+    }
+    QString POId() const override { return FId; }
+    bool Eliminata() const override { return false; }
+    QWidget FWidget;
+    std::function<void(bool)> FOnClose;
+    QString FId;
+    int FAperture = 0;
+};
+
+class StatoSpiaggiaServerLanTest : public testing::Test {
+protected:
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        TClock::SetFixedNow(kOggi + 10.5 / 24);
+        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
+        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
+        for (const auto& st : s->Settori()->ReadOnlyList())
+            for (const auto& c : st->Celle()->List())
+                if (c->Visibile) FU << c->CellaId;
+        ASSERT_GE(FU.size(), 6);
+        // The bookings on the server: three on today.
+        FSulServer = {{u"101"_s, u"B1"_s, u"Rossi"_s, FU[0], kOggi, kOggi},
+                      {u"102"_s, u"B2"_s, u"Verdi"_s, FU[2], kOggi, kOggi + 1},
+                      {u"103"_s, u"B3"_s, u"Neri"_s, FU[4], kOggi - 2, kOggi + 3}};
+
+        ASSERT_TRUE(FServer.Start());
+        FController = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
+                                                                 restclient_test::TimeoutsFactory(1000, 5000, 8000));
+        const TDbLocationCfg cfg = restclient_test::LanCfg(FServer.Port());
+        FController->SetDbLocationCfg(&cfg);
+        (void)FController->Connect();
+        TServerClientControllerAccess::Install([c = FController] { return c; });
+        QString error;
+        ASSERT_TRUE(TDbLocationCfg_Factory::Save(&cfg, error)) << error.toStdString();
+        ASSERT_TRUE(TDbLocationCfg_Factory::IsDbLocationRESTServer());
+        // A whole reading asks for its period; a re-read only for what changed after its marks.
+        FServer.SetHandler(u"getBookingEvents"_s, [this](const FakeLanCall& c) {
+            const QJsonObject r = Richiesta(c);
+            std::lock_guard<std::mutex> lk(FM);
+            if (!r.value(u"observationPeriod"_s).toObject().isEmpty()) {
+                ++FLettureIntere;
+                return FakeReply::Text(Eventi(50, FSulServer));
+            }
+            FRichieste.push_back(r);
+            FakeReply reply = FakeReply::Text(std::exchange(FProssimaRisposta, Eventi(FUltimoId, {})));
+            return reply.Delay(std::exchange(FProssimoRitardoMs, 0));
+        });
+
+        FDip.Topologia = FTopologia;
+        FDip.CmdQueue = &FQueue;
+        FDip.MostraMessaggio = [this](const QString& t) { FMessaggi << t; };
+        // The link's state as the connection controller would report it.
+        FDip.ServerConnesso = [this] { return FConnesso.load(); };
+        // Lines may still come from a closure queued before the window went.
+        FDip.Log = [log = FLog](const QString& l) {
+            std::lock_guard<std::mutex> lk(log->M);
+            log->Righe << l;
+        };
+    }
+    void TearDown() override {
+        FServer.Stop();
+        FForm.reset();
+        TServerClientControllerAccess::Install(nullptr);
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        TClock::SetFixedNow(0);
+    }
+    TForm_StatoSpiaggia* Apri() {
+        FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
+        FForm->resize(1056, 596);
+        FForm->show();
+        FForm->PreparaPerAnimazioneDiIngresso({});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        return FForm.get();
+    }
+    int Richieste() {
+        std::lock_guard<std::mutex> lk(FM);
+        return int(FRichieste.size());
+    }
+    QJsonObject RichiestaN(int a_i) {
+        std::lock_guard<std::mutex> lk(FM);
+        return FRichieste.at(size_t(a_i));
+    }
+    void Rispondi(const QString& a_testo, int a_ritardoMs = 0) {
+        std::lock_guard<std::mutex> lk(FM);
+        FProssimaRisposta = a_testo;
+        FProssimoRitardoMs = a_ritardoMs;
+    }
+    // The 4 s timer fires, its command is delivered, the answer merged and the timer on again.
+    void AttendiRilettura(int a_richiestePrima) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 7000)) << "the timer did not start a re-read";
+        ASSERT_TRUE(FQueue.Tick());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste() == a_richiestePrima + 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
+    }
+    bool NelLog(const QString& a_riga) {
+        std::lock_guard<std::mutex> lk(FLog->M);
+        for (const QString& l : FLog->Righe)
+            if (l.contains(a_riga)) return true;
+        return false;
+    }
+
+    booking_db_test::TBookingDbFixture FDb;
+    calvexa_test::FakeLanServer FServer;
+    std::shared_ptr<TmORMot_ClientController> FController;
+    std::shared_ptr<TTopologia> FTopologia;
+    QStringList FU;
+    QList<TPO> FSulServer;
+    std::mutex FM;
+    std::vector<QJsonObject> FRichieste;
+    QString FProssimaRisposta;
+    int FProssimoRitardoMs = 0;
+    int64_t FUltimoId = 50;
+    int FLettureIntere = 0;
+    struct TLog {
+        std::mutex M;
+        QStringList Righe;
+    };
+    std::shared_ptr<TLog> FLog = std::make_shared<TLog>();
+    std::atomic<bool> FConnesso{true};
+    TCmdQueueController FQueue{TCmdQueueController::TThreadMode::ManualTicks};
+    TForm_StatoSpiaggia::TDipendenze FDip;
+    std::unique_ptr<TForm_StatoSpiaggia> FForm;
+    QStringList FMessaggi;
+};
+
+// Read from the server; then the 4 s timer asks only for what changed after mark 50, the grouped
+// resource mark always 0. Nothing changed: the next request asks from 50 again. A booking moved
+// elsewhere and a new one: both merged in place (no whole reading), the right box follows, and
+// the next request asks from 77.
+TEST_F(StatoSpiaggiaServerLanTest, TheTimersReReadMergesChangedBookingsAndAdvancesTheMarkOnlyOnAMerge) {
+    TForm_StatoSpiaggia* w = Apri();
+    {
+        std::lock_guard<std::mutex> lk(FM);
+        ASSERT_EQ(FLettureIntere, 1);
+    }
+    ASSERT_EQ(w->QuickStat()->Occupati_Totale(), 3);
+    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    EXPECT_TRUE(w->DiffRead_PuoiAvviare());
+    const int64_t letture = w->Letture();
+
+    AttendiRilettura(0);
+    QJsonObject r = RichiestaN(0);
+    EXPECT_EQ(r.value(u"lastBookingEventsId"_s).toInteger(), 50);
+    EXPECT_EQ(r.value(u"lastResourceGroupByDateEventId"_s).toInteger(), 0);
+    EXPECT_TRUE(r.value(u"observationPeriod"_s).toObject().isEmpty());
+    EXPECT_EQ(w->QuickStat()->Occupati_Totale(), 3);
+
+    // Elsewhere B1 moved to the sixth umbrella and a new booking took the fourth.
+    FUltimoId = 77;
+    Rispondi(Eventi(77, {{u"101"_s, u"B1"_s, u"Rossi"_s, FU[5], kOggi, kOggi}, {u"104"_s, u"B4"_s, u"Bianchi"_s, FU[3], kOggi, kOggi}}));
+    const int32_t disegni = w->DisegniCount();
+    AttendiRilettura(1);
+    EXPECT_EQ(RichiestaN(1).value(u"lastBookingEventsId"_s).toInteger(), 50);  // no merge before: still 50
+    EXPECT_EQ(RichiestaN(1).value(u"lastResourceGroupByDateEventId"_s).toInteger(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
+    EXPECT_EQ(w->Letture(), letture);  // merged, not read again as a whole
+    const TSpiaggia_QuickStat_Class& q = *w->QuickStat();
+    EXPECT_EQ(q.Occupati_Totale(), 4);
+    EXPECT_EQ(QSet<QString>(q.CelleOccupate.begin(), q.CelleOccupate.end()), (QSet<QString>{FU[5], FU[3], FU[2], FU[4]}));
+    EXPECT_EQ(w->RiquadroStat()->Conteggi()->txtOccupati_Valore->text(), QString::number(q.OmbrelloniOccupati));
+    EXPECT_EQ(w->RiquadroStat()->Conteggi()->txtLiberi_Valore->text(), QString::number(q.OmbrelloniLiberi));
+
+    AttendiRilettura(2);
+    EXPECT_EQ(RichiestaN(2).value(u"lastBookingEventsId"_s).toInteger(), 77);
+    EXPECT_EQ(RichiestaN(2).value(u"lastResourceGroupByDateEventId"_s).toInteger(), 0);
+    std::lock_guard<std::mutex> lk(FM);
+    EXPECT_EQ(FLettureIntere, 1);
+}
+
+// When the re-read may start: on the server with its link up, no reading running and a shown
+// result; a tick that may not start it only arms the timer again.
+TEST_F(StatoSpiaggiaServerLanTest, TheReReadStartsOnlyOnAConnectedServerWithAResultShown) {
+    TForm_StatoSpiaggia* w = Apri();
+    struct TCaso {
+        bool Connesso;
+        bool LetturaInCorso;
+        bool Parte;
+    };
+    const TCaso casi[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.Connesso << c.LetturaInCorso);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->TimerLeggiModificati_Attivo(); }, 20000));
+        FConnesso = c.Connesso;
+        if (c.LetturaInCorso) {
+            // A slow whole reading keeps the re-read off until it is shown.
+            FServer.SetMinimumDelay(1500);
+            w->LetturaStatoSpiaggia_Avvia(u"t"_s);
+        }
+        EXPECT_EQ(w->DiffRead_PuoiAvviare(), c.Parte);
+        w->TimerLeggiModificatiTimer();
+        QTest::qWait(100);
+        EXPECT_EQ(FQueue.Count(), c.Parte ? 1 : 0);
+        FServer.SetMinimumDelay(0);
+    }
+    ASSERT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste() == 1 && FQueue.ReadState() == 0; }, 10000));
+}
+
+// The card asked as the re-read starts is refused; the server then takes 2 s and the main thread
+// keeps serving a 16 ms timer meanwhile; after the re-read the card opens.
+TEST_F(StatoSpiaggiaServerLanTest, ASlowServerNeitherFreezesTheWindowNorLetsTheCardOpenDuringTheReRead) {
+    TFakeScheda* scheda = nullptr;
+    FDip.VistaScheda = [&](QWidget*) {
+        auto s = std::make_unique<TFakeScheda>();
+        scheda = s.get();
+        return s;
+    };
+    TForm_StatoSpiaggia* w = Apri();
+    Rispondi(Eventi(50, {}), 2000);
+    // The card is asked, then the re-read starts: the card's command comes first and is refused.
+    w->ViewBookingDetail_EnqueueCmd(u"101"_s, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    w->TimerLeggiModificatiTimer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, 5000));
+    ASSERT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NelLog(u"ShowBookingDetailView ERROR ReadDiffRunning."_s); }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(scheda ? scheda->FAperture : 0, 0);
+    EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
+    EXPECT_EQ(FQueue.ReadState(), 0);
+    // Delivered on a thread of its own, as the queue's thread does: the re-read waits on the server.
+    std::atomic<bool> consegnato{false};
+    std::thread coda([&] { consegnato = FQueue.Tick(); });
+    struct TJoin {
+        std::thread& T;
+        ~TJoin() {
+            if (T.joinable()) T.join();
+        }
+    } join{coda};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.CountOf(u"getBookingEvents"_s) == 2; }, 3000));
+
+    QElapsedTimer orologio;
+    orologio.start();
+    int battiti = 0;
+    qint64 ultimo = 0, pausaMassima = 0;
+    QTimer t;
+    t.setInterval(16);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        const qint64 ora = orologio.elapsed();
+        pausaMassima = std::max(pausaMassima, ora - ultimo);
+        ultimo = ora;
+        ++battiti;
+    });
+    t.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NelLog(u"[BeachView] CLOSE Cmd ReadDiffBookings.."_s); }, 10000));
+    t.stop();
+    coda.join();
+    EXPECT_TRUE(consegnato.load());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 5000));
+    EXPECT_GE(orologio.elapsed(), 1000);
+    EXPECT_GE(battiti, int(orologio.elapsed() / 16 / 3));
+    EXPECT_LT(pausaMassima, 250);
+    EXPECT_EQ(FQueue.ReadState(), 0);
+    // After the re-read the card opens.
+    w->ViewBookingDetail_EnqueueCmd(u"101"_s, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 3000));
+    ASSERT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
+    EXPECT_EQ(scheda->FId, u"101"_s);
+    scheda->FOnClose(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 3000));
+}
+
+}  // namespace Form_StatoSpiaggia_ServerLan_Test_detail
