@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Frame_POS_GrigliaPrezzi_EditazioneColonna_detail {
 
 struct TValoreLetto {
     bool Valido = false;
@@ -54,7 +54,8 @@ QPushButton* Pulsante(QWidget* a_parent, const QString& a_nome, const QString& a
     return b;
 }
 
-}  // namespace
+}  // namespace Frame_POS_GrigliaPrezzi_EditazioneColonna_detail
+using namespace Frame_POS_GrigliaPrezzi_EditazioneColonna_detail;
 
 TFrame_POS_GrigliaPrezzi_EditazioneColonna::TFrame_POS_GrigliaPrezzi_EditazioneColonna(QWidget* a_owner)
     : QWidget(a_owner) {

@@ -31,7 +31,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace Frame_POS_GrigliaPrezzi_detail {
 
 std::atomic<int32_t> g_viewModelId{0};
 bool g_ultimoStatoDividi = false;
@@ -56,7 +56,8 @@ public:
     }
 };
 
-}  // namespace
+}  // namespace Frame_POS_GrigliaPrezzi_detail
+using namespace Frame_POS_GrigliaPrezzi_detail;
 
 // ---- the drawn table: one widget for every header and cell
 class TGrigliaPrezzi_Tabella final : public QWidget {
@@ -177,6 +178,22 @@ TCellaViewModel* TCellaViewModelList::Trova(int32_t a_viewModelId) const {
 }
 
 TCellaViewModel* TCellaViewModelList::Trova(int32_t a_row, int32_t a_column) const {
+    // The frame adds the row headers first, then each column's header followed by its cells.
+    if (a_row >= 0 && a_column >= 0 && !FItems.empty()) {
+        int32_t righe = 0, intestazioni = 0;
+        for (const auto& e : FItems) {
+            if (e->FCellaTipo == TCellaVM_Tipo::cvmt_IntestazioneDiRiga) ++intestazioni;
+            else break;
+        }
+        const size_t primo = size_t(intestazioni);
+        if (primo < FItems.size() && FItems[primo]->FCellaTipo == TCellaVM_Tipo::cvmt_IntestazioneDiColonna) {
+            for (size_t i = primo + 1; i < FItems.size() && FItems[i]->FCellaTipo == TCellaVM_Tipo::cvmt_Cella; ++i) ++righe;
+            const size_t i = primo + size_t(a_column) * size_t(righe + 1) + 1 + size_t(a_row);
+            if (a_row < righe && i < FItems.size() && FItems[i]->FRowIndexBase0 == a_row &&
+                FItems[i]->FColumnIndexBase0 == a_column)
+                return FItems[i].get();
+        }
+    }
     for (const auto& e : FItems)
         if (e->FRowIndexBase0 == a_row && e->FColumnIndexBase0 == a_column) return e.get();
     return nullptr;
