@@ -232,6 +232,7 @@ void TFrame_Listino_AddEdit_GrigliaFileXDateSpeciali::MostraGriglia() {
             throw Exception(u"Error Message"_s);
         FView_GrigliaFileEDate = new TFrame_POS_GrigliaPrezzi(lyGrigliaPrezzi, FGrigliaPrezzi_Quale);
         lyGrigliaPrezzi->layout()->addWidget(FView_GrigliaFileEDate);
+        FView_GrigliaFileEDate->show();
         FView_GrigliaFileEDate->FModificaRighe_Text =
             u"Per modificare le righe, utilizzare la funzione: schermata principale, menu \"PROGETTO\", pulsante \"Settori e File\"."_s;
         FView_GrigliaFileEDate->FConsentiEditazioneRiga = false;

@@ -102,6 +102,7 @@ TFrame_Listino_AddEdit::TFrame_Listino_AddEdit(QWidget* a_owner) : QWidget(a_own
     nl->addWidget(edtDescrizione);
     auto* p2 = AE_Pannello(tiNome, u"rPannello2"_s);
     p2->setMaximumWidth(600);
+    p2->setMinimumWidth(500);
     auto* p2l = new QHBoxLayout(p2);
     p2l->setContentsMargins(14, 10, 14, 10);
     SwitchGrigliaPrezziQuale = new QCheckBox(p2);
@@ -242,6 +243,7 @@ TFrame_Listino_AddEdit_GrigliaFileXDateSpeciali* TFrame_Listino_AddEdit::CreaPag
     }
     auto* p = new TFrame_Listino_AddEdit_GrigliaFileXDateSpeciali(tab, quale);
     tab->layout()->addWidget(p);
+    p->show();
     p->FOnListinoCambiato = [this, p] { RicaricaAltrePagine(p); };
     p->ModelToView(FSpiaggiaId, FModel_Weak);
     return p;

@@ -459,7 +459,16 @@ void TFrame_POS_GrigliaPrezzi::DisegnaTabella(QPainter& p, const QRect& a_area) 
             p.setPen(bordo);
             p.drawRect(h->FRect.adjusted(0, 0, -1, -1));
             p.setPen(testo);
-            p.drawText(h->FRect.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, h->FText);
+            // A long title ("Pomeriggio") takes a smaller type rather than losing letters.
+            if (p.fontMetrics().horizontalAdvance(h->FText) > h->FRect.width() - 6) {
+                QFont piccolo = fBold;
+                piccolo.setPixelSize(10);
+                p.setFont(piccolo);
+                p.drawText(h->FRect.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, h->FText);
+                p.setFont(fBold);
+            } else {
+                p.drawText(h->FRect.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, h->FText);
+            }
         }
         for (int r = r0; r <= r1; ++r) {
             const size_t i = iHeader + 1 + size_t(r);
