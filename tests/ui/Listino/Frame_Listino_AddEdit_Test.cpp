@@ -245,7 +245,12 @@ TEST_F(ListinoAddEdit, CopyAndPasteOnlyBetweenPagesOfTheSameKind) {
     auto* date = f->PaginaDate();
     EXPECT_FALSE(date->SbtnIncolla()->isEnabled());
     (void)date->GrigliaCorrente()->ScriviCella(0, 1, true, Currency::FromInt64(8));
+    date->sbtnMenuClick();
+    EXPECT_TRUE(date->MenuAperto());
+    kit_test::SalvaPng(f.get(), u"listino_addedit_menu"_s);
     Tocca(date->SbtnCopia());
+    EXPECT_FALSE(date->MenuAperto());
+    EXPECT_EQ(Dialogo->Messaggi.size(), 1);  // the second tap was dropped
     EXPECT_EQ(Dialogo->Messaggi.last(), u"La tabella prezzi è stata copiata. Selezionare una tabella prezzi e premere Incolla"_s);
     EXPECT_TRUE(date->SbtnIncolla()->isEnabled());
     f->AttivaTab(f->TabStagionale());
