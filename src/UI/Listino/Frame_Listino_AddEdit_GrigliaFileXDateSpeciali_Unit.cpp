@@ -2,6 +2,10 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,6 +14,7 @@
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
+#include "Kit/KitImageLibrary_Unit.h"
 #include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
@@ -22,12 +27,29 @@ using namespace Qt::StringLiterals;
 
 namespace Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_detail {
 
-QPushButton* VoceMenu(QWidget* a_parent, const QString& a_nome, const QString& a_icona, const QString& a_testo,
-                      bool a_tinta) {
-    auto* b = new QPushButton(a_icona + u"  "_s + a_testo, a_parent);
+// The library's picture of that id, tinted when asked; null when the library has none.
+QIcon Icona(int32_t a_iid, bool a_tinta) {
+    QImage img;
+    if (!TKitImageLibrary::LoadImage(a_iid, img) || img.isNull()) return QIcon();
+    if (a_tinta) {
+        img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(img.rect(), QColor(0x1E, 0x90, 0xFF));
+    }
+    return QIcon(QPixmap::fromImage(img));
+}
+
+QPushButton* VoceMenu(QWidget* a_parent, const QString& a_nome, int32_t a_iid, const QString& a_testo, bool a_tinta) {
+    auto* b = new QPushButton(a_testo, a_parent);
     b->setObjectName(a_nome);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(40);
+    const QIcon icona = a_iid > 0 ? Icona(a_iid, a_tinta) : QIcon();
+    if (!icona.isNull()) {
+        b->setIcon(icona);
+        b->setIconSize(QSize(22, 22));
+    }
     b->setStyleSheet(a_tinta ? u"QPushButton { text-align: left; padding-left: 12px; color: #1E90FF; }"
                                u"QPushButton:disabled { color: #A0A0A0; }"_s
                              : u"QPushButton { text-align: left; padding-left: 12px; color: #D32F2F; }"
@@ -66,7 +88,13 @@ TFrame_Listino_AddEdit_GrigliaFileXDateSpeciali::TFrame_Listino_AddEdit_GrigliaF
     cbSelezionaStagione->setMinimumHeight(34);
     sl->addWidget(cbSelezionaStagione, 1);
     sl->addStretch(0);
-    sbtnMenu = new QPushButton(u"\u2630"_s, lySezioneSelezionaStagione);
+    sbtnMenu = new QPushButton(lySezioneSelezionaStagione);
+    if (const QIcon menu = Icona(45, false); !menu.isNull()) {
+        sbtnMenu->setIcon(menu);
+        sbtnMenu->setIconSize(QSize(24, 24));
+    } else {
+        sbtnMenu->setText(u"\u2630"_s);
+    }
     sbtnMenu->setObjectName(u"sbtnMenu"_s);
     sbtnMenu->setFixedWidth(80);
     sbtnMenu->setMinimumHeight(34);
@@ -89,11 +117,11 @@ TFrame_Listino_AddEdit_GrigliaFileXDateSpeciali::TFrame_Listino_AddEdit_GrigliaF
     PopupMenu->setStyleSheet(u"QFrame#PopupMenu { background: white; border: 1px solid #B0B0B0; border-radius: 8px; }"_s);
     auto* pl = new QVBoxLayout(PopupMenu);
     pl->setContentsMargins(6, 6, 6, 6);
-    sbtnCopia = VoceMenu(PopupMenu, u"sbtnCopia"_s, u"\u2398"_s, u"Copia"_s, true);
-    sbtnIncolla = VoceMenu(PopupMenu, u"sbtnIncolla"_s, u"\u2399"_s, u"Incolla"_s, true);
-    sbtnPulisciValori = VoceMenu(PopupMenu, u"sbtnPulisciValori"_s, u"\u232B"_s, u"Pulisci valori"_s, true);
-    sbtnElimina = VoceMenu(PopupMenu, u"sbtnElimina"_s, u"\u2716"_s, u"Elimina"_s, false);
-    sbtnRiscostruisci = VoceMenu(PopupMenu, u"sbtnRiscostruisci"_s, u"\u21BB"_s, u"Riscostruisci"_s, false);
+    sbtnCopia = VoceMenu(PopupMenu, u"sbtnCopia"_s, 42, u"Copia"_s, true);
+    sbtnIncolla = VoceMenu(PopupMenu, u"sbtnIncolla"_s, 43, u"Incolla"_s, true);
+    sbtnPulisciValori = VoceMenu(PopupMenu, u"sbtnPulisciValori"_s, 46, u"Pulisci valori"_s, true);
+    sbtnElimina = VoceMenu(PopupMenu, u"sbtnElimina"_s, 0, u"\u2716  Elimina"_s, false);
+    sbtnRiscostruisci = VoceMenu(PopupMenu, u"sbtnRiscostruisci"_s, 0, u"Riscostruisci"_s, false);
     sbtnRiscostruisci->hide();
     for (QPushButton* b : {sbtnCopia, sbtnIncolla, sbtnPulisciValori, sbtnElimina, sbtnRiscostruisci}) pl->addWidget(b);
     PopupMenu->setFixedWidth(240);
