@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -17,6 +18,7 @@
 #include "TestSupport.h"
 #include "UI/Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
 #include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Listino/TComboBoxController_PrezzoUdM_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -459,6 +461,40 @@ TEST_F(POSGrigliaPrezzi, GridClipboardPastesOnlyIntoTheSameKind) {
     TListino_CopiaIncolla_GrigliaPrezzi::Copy(Quale::lgq_NonSpecificato, g.get());
     EXPECT_FALSE(TListino_CopiaIncolla_GrigliaPrezzi::CanPaste(Quale::lgq_NonSpecificato));
     EXPECT_FALSE(TListino_CopiaIncolla_GrigliaPrezzi::CanPaste(Quale::lgq_FileXGiorni));
+}
+
+}  // namespace POS_GrigliaPrezzi_Test_detail
+
+namespace POS_GrigliaPrezzi_Test_detail {
+
+TEST_F(POSGrigliaPrezzi, FixedPriceUnitComboCallsBackOnlyOnTheOperatorsNewPicks) {
+    QComboBox cb;
+    using U = TPrezzoUdM_Enum;
+    TComboBoxController_PrezzoUdM c(&cb, {U::pudm_Giorno, U::pudm_Pezzo, U::pudm_Ora, U::pudm_MezzaGiornata, U::pudm_NonSpecificato});
+    ASSERT_EQ(cb.count(), 5);
+    EXPECT_EQ(cb.itemText(0), u"al giorno"_s);
+    EXPECT_EQ(cb.itemText(1), u"totali"_s);
+    EXPECT_EQ(cb.itemText(2), u"all'ora"_s);
+    EXPECT_EQ(cb.itemText(3), u"per 1/2 giornata"_s);
+    EXPECT_EQ(cb.itemText(4), u"Non specificato"_s);
+    std::vector<U> scelte;
+    c.FOnUserSelect = [&](U v) { scelte.push_back(v); };
+    EXPECT_TRUE(c.Seleziona(U::pudm_Ora));
+    U letto = U::pudm_NonSpecificato;
+    ASSERT_TRUE(c.LeggiSelezionato(letto));
+    EXPECT_EQ(letto, U::pudm_Ora);
+    EXPECT_TRUE(scelte.empty());
+    Q_EMIT cb.activated(1);
+    Q_EMIT cb.activated(1);
+    Q_EMIT cb.activated(0);
+    EXPECT_EQ(scelte, (std::vector<U>{U::pudm_Pezzo, U::pudm_Giorno}));
+    c.Deseleziona();
+    EXPECT_FALSE(c.LeggiSelezionato(letto));
+    TComboBoxController_PrezzoUdM solo(&cb, {U::pudm_Pezzo});
+    EXPECT_FALSE(solo.Seleziona(U::pudm_Giorno));
+    EXPECT_EQ(cb.currentIndex(), -1);
+    c.PrimaDiChiamareFree();
+    solo.PrimaDiChiamareFree();
 }
 
 }  // namespace POS_GrigliaPrezzi_Test_detail
