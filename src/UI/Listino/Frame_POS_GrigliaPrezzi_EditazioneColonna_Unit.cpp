@@ -1,213 +1,215 @@
 #include "Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
-#include "TFrame_IMMAGINI_Unit.h"
+#include "Kit/FMX_Utilita_Unit.h"
 #include "TListino_GrigliaPrezzi_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 
-using L = TPriceList_ColumnEdit_Logic;
+namespace Frame_POS_GrigliaPrezzi_EditazioneColonna_detail {
+
+struct TValoreLetto {
+    bool Valido = false;
+    bool Vuoto = false;
+    int32_t Valore = 0;
+};
+
+// A trimmed whole number; empty is valid with the empty flag.
+TValoreLetto LeggiValore(const QString& a_testo) {
+    TValoreLetto r;
+    const QString t = a_testo.trimmed();
+    if (t.isEmpty()) {
+        r.Valido = true;
+        r.Vuoto = true;
+        return r;
+    }
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (ok) {
+        r.Valido = true;
+        r.Valore = v;
+    }
+    return r;
+}
+
+QPushButton* Pulsante(QWidget* a_parent, const QString& a_nome, const QString& a_testo) {
+    auto* b = new QPushButton(a_testo, a_parent);
+    b->setObjectName(a_nome);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumHeight(36);
+    return b;
+}
+
+}  // namespace Frame_POS_GrigliaPrezzi_EditazioneColonna_detail
+using namespace Frame_POS_GrigliaPrezzi_EditazioneColonna_detail;
 
 TFrame_POS_GrigliaPrezzi_EditazioneColonna::TFrame_POS_GrigliaPrezzi_EditazioneColonna(QWidget* a_owner)
     : QWidget(a_owner) {
-    setObjectName(u"Frame_POS_GrigliaPrezzi_EditazioneColonna"_s);
-    setAutoFillBackground(true);
-    auto* colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(10, 8, 10, 10);
-    auto* testa = new QHBoxLayout();
+    static int s_contatore = 0;
+    setObjectName(u"POS_GrigliaPrezzi_EditazioneColonna_%1"_s.arg(++s_contatore));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(u"TFrame_POS_GrigliaPrezzi_EditazioneColonna { background: #F4F4F4; border: 1px solid #C0C0C0;"
+                  u" border-radius: 8px; }"
+                  u"QLabel#lblTitolo { font-size: 15px; font-weight: bold; color: #303030; }"
+                  u"QWidget#rValore, QWidget#rElimina { background: white; border-radius: 6px; }"
+                  u"QLineEdit { border: 1px solid #C8C8C8; border-radius: 4px; padding: 4px 8px; font-size: 15px;"
+                  u" background: white; }"
+                  u"QLineEdit[glow=\"true\"] { border: 2px solid #E53935; }"
+                  u"QPushButton#sbtnEditorCella_Salva { color: #008000; font-weight: bold; }"_s);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(10, 8, 10, 10);
+    auto* top = new QHBoxLayout();
     lblTitolo = new QLabel(this);
     lblTitolo->setObjectName(u"lblTitolo"_s);
-    QFont f = lblTitolo->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() + 2);
-    lblTitolo->setFont(f);
-    sbtnCambiaPagina = new QToolButton(this);
-    sbtnCambiaPagina->setObjectName(u"sbtnCambiaPagina"_s);
-    sbtnCambiaPagina->setMinimumSize(36, 36);
-    const QImage* img = TFrame_IMMAGINI::GetInstance()->GetBitmapByName(u"img_settings_76FF03"_s);
-    if (!img) img = TFrame_IMMAGINI::GetInstance()->GetBitmap(TImmagineId::iid_settings_black_24dp);
-    if (img && !img->isNull())
-        sbtnCambiaPagina->setIcon(QIcon(QPixmap::fromImage(*img)));
-    else
-        sbtnCambiaPagina->setText(u"⚙"_s);
-    testa->addWidget(lblTitolo, 1);
-    testa->addWidget(sbtnCambiaPagina);
-    colonna->addLayout(testa);
+    top->addWidget(lblTitolo, 1);
+    sbtnCambiaPagina = Pulsante(this, u"sbtnCambiaPagina"_s, u"\u2699"_s);
+    sbtnCambiaPagina->setFixedWidth(44);
+    sbtnCambiaPagina->setToolTip(u"img_settings_76FF03"_s);
+    top->addWidget(sbtnCambiaPagina);
+    lay->addLayout(top);
 
     tc = new QStackedWidget(this);
     tc->setObjectName(u"tc"_s);
-    colonna->addWidget(tc, 1);
+    lay->addWidget(tc, 1);
 
-    // The values.
-    auto* tiValore = new QWidget(tc);
+    tiValore = new QWidget(tc);
     tiValore->setObjectName(u"tiValore"_s);
-    auto* v = new QVBoxLayout(tiValore);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto* vl = new QVBoxLayout(tiValore);
+    vl->setContentsMargins(0, 0, 0, 0);
     chkDueValori = new QCheckBox(u"Due valori"_s, tiValore);
     chkDueValori->setObjectName(u"chkDueValori"_s);
-    v->addWidget(chkDueValori);
-    rValore = new QWidget(tiValore);
+    vl->addWidget(chkDueValori);
+    auto* rValore = new QWidget(tiValore);
     rValore->setObjectName(u"rValore"_s);
-    rValore->setAutoFillBackground(true);
-    QPalette pal = rValore->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    rValore->setPalette(pal);
-    auto* vr = new QVBoxLayout(rValore);
+    rValore->setAttribute(Qt::WA_StyledBackground, true);
+    auto* rl = new QVBoxLayout(rValore);
+    rl->setContentsMargins(8, 8, 8, 8);
     lyDueValori = new QWidget(rValore);
-    auto* hd = new QHBoxLayout(lyDueValori);
-    hd->setContentsMargins(0, 0, 0, 0);
+    lyDueValori->setObjectName(u"lyDueValori"_s);
+    auto* dl = new QHBoxLayout(lyDueValori);
+    dl->setContentsMargins(0, 0, 0, 0);
     edtValoreA = new QLineEdit(lyDueValori);
     edtValoreA->setObjectName(u"edtValoreA"_s);
     edtValoreA->setPlaceholderText(u"min"_s);
     edtValoreB = new QLineEdit(lyDueValori);
     edtValoreB->setObjectName(u"edtValoreB"_s);
     edtValoreB->setPlaceholderText(u"max"_s);
-    hd->addWidget(edtValoreA, 1);
-    hd->addWidget(new QLabel(u"-"_s, lyDueValori));
-    hd->addWidget(edtValoreB, 1);
+    dl->addWidget(edtValoreA);
+    dl->addWidget(edtValoreB);
     lyUnValore = new QWidget(rValore);
-    auto* hu = new QHBoxLayout(lyUnValore);
-    hu->setContentsMargins(0, 0, 0, 0);
+    lyUnValore->setObjectName(u"lyUnValore"_s);
+    auto* ul = new QHBoxLayout(lyUnValore);
+    ul->setContentsMargins(0, 0, 0, 0);
     edtValoreUnico = new QLineEdit(lyUnValore);
     edtValoreUnico->setObjectName(u"edtValoreUnico"_s);
     edtValoreUnico->setPlaceholderText(u"giorni"_s);
-    hu->addWidget(edtValoreUnico, 1);
-    vr->addWidget(lyDueValori);
-    vr->addWidget(lyUnValore);
-    v->addWidget(rValore);
-    v->addStretch(1);
-    auto* comandi = new QHBoxLayout();
-    sbtnEditorCella_Annulla = new QPushButton(u"Annulla"_s, tiValore);
-    sbtnEditorCella_Annulla->setObjectName(u"sbtnEditorCella_Annulla"_s);
-    sbtnEditorCella_Salva = new QPushButton(u"Salva"_s, tiValore);
-    sbtnEditorCella_Salva->setObjectName(u"sbtnEditorCella_Salva"_s);
-    sbtnEditorCella_Salva->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(TKitStyle::ColoreCss(0xFF008000)));
-    for (QPushButton* b : {sbtnEditorCella_Annulla, sbtnEditorCella_Salva}) b->setMinimumHeight(38);
-    comandi->addWidget(sbtnEditorCella_Annulla, 1);
-    comandi->addWidget(sbtnEditorCella_Salva, 1);
-    v->addLayout(comandi);
+    ul->addWidget(edtValoreUnico);
+    rl->addWidget(lyDueValori);
+    rl->addWidget(lyUnValore);
+    vl->addWidget(rValore);
+    vl->addStretch(1);
+    auto* bl = new QHBoxLayout();
+    sbtnEditorCella_Annulla = Pulsante(tiValore, u"sbtnEditorCella_Annulla"_s, u"Annulla"_s);
+    sbtnEditorCella_Salva = Pulsante(tiValore, u"sbtnEditorCella_Salva"_s, u"Salva"_s);
+    bl->addWidget(sbtnEditorCella_Annulla);
+    bl->addWidget(sbtnEditorCella_Salva);
+    vl->addLayout(bl);
     tc->addWidget(tiValore);
 
-    // The commands.
-    auto* tiComandi = new QWidget(tc);
+    tiComandi = new QWidget(tc);
     tiComandi->setObjectName(u"tiComandi"_s);
-    auto* vc = new QVBoxLayout(tiComandi);
-    vc->setContentsMargins(0, 0, 0, 0);
-    auto* frecce = new QHBoxLayout();
-    auto* sbtnAggiungi = new QPushButton(u"←"_s, tiComandi);
-    sbtnAggiungi->setObjectName(u"sbtnAggiungi"_s);
-    auto* speedButton1 = new QPushButton(u"→"_s, tiComandi);
-    speedButton1->setObjectName(u"SpeedButton1"_s);
-    for (QPushButton* b : {sbtnAggiungi, speedButton1}) b->setMinimumHeight(40);
-    frecce->addWidget(sbtnAggiungi, 1);
-    frecce->addWidget(speedButton1, 1);
-    vc->addLayout(frecce);
-    auto* lblAggiungi = new QLabel(u"Aggiungi una colonna"_s, tiComandi);
-    lblAggiungi->setAlignment(Qt::AlignCenter);
-    vc->addWidget(lblAggiungi);
+    auto* cl = new QVBoxLayout(tiComandi);
+    cl->setContentsMargins(0, 0, 0, 0);
+    auto* al = new QHBoxLayout();
+    sbtnAggiungi = Pulsante(tiComandi, u"sbtnAggiungi"_s, u"\u25C0"_s);
+    SpeedButton1 = Pulsante(tiComandi, u"SpeedButton1"_s, u"\u25B6"_s);
+    al->addWidget(sbtnAggiungi);
+    al->addWidget(SpeedButton1);
+    cl->addLayout(al);
+    lblAggiungiUnaColonna = new QLabel(u"Aggiungi una colonna"_s, tiComandi);
+    lblAggiungiUnaColonna->setObjectName(u"lblAggiungiUnaColonna"_s);
+    lblAggiungiUnaColonna->setAlignment(Qt::AlignCenter);
+    cl->addWidget(lblAggiungiUnaColonna);
+    cl->addStretch(1);
     rElimina = new QWidget(tiComandi);
     rElimina->setObjectName(u"rElimina"_s);
-    auto* ve = new QVBoxLayout(rElimina);
-    auto* sbtnElimina = new QPushButton(u"✕"_s, rElimina);
-    sbtnElimina->setObjectName(u"sbtnElimina"_s);
-    sbtnElimina->setMinimumHeight(40);
-    sbtnElimina->setStyleSheet(TKitStyle::FoglioDiStile_PulsanteSegmentato(0xFFD32F2F, TKitStyle::kBianco, true));
-    auto* lblElimina = new QLabel(u"Elimina"_s, rElimina);
-    lblElimina->setAlignment(Qt::AlignCenter);
-    ve->addWidget(sbtnElimina);
-    ve->addWidget(lblElimina);
-    vc->addWidget(rElimina);
-    vc->addStretch(1);
+    rElimina->setAttribute(Qt::WA_StyledBackground, true);
+    auto* el = new QHBoxLayout(rElimina);
+    el->setContentsMargins(8, 4, 8, 4);
+    sbtnElimina = Pulsante(rElimina, u"sbtnElimina"_s, u"\u2716"_s);
+    sbtnElimina->setStyleSheet(u"color: #D32F2F;"_s);
+    lblEliminaQuestaColonna = new QLabel(u"Elimina"_s, rElimina);
+    lblEliminaQuestaColonna->setObjectName(u"lblEliminaQuestaColonna"_s);
+    el->addWidget(sbtnElimina);
+    el->addWidget(lblEliminaQuestaColonna, 1);
+    cl->addWidget(rElimina);
     tc->addWidget(tiComandi);
 
     for (QLineEdit* e : {edtValoreA, edtValoreB, edtValoreUnico}) {
-        e->setMinimumHeight(36);
         e->setInputMethodHints(Qt::ImhDigitsOnly);
         e->installEventFilter(this);
-        auto glow = std::make_unique<TQBX_GlowEffect_AttornoAControllo>();
-        glow->SetGlowColor(kColoreErrore);
-        glow->Associa(e);
-        FBagliori.push_back(std::move(glow));
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            if (!FCaricamento) (void)ControllaValori();
-        });
+        connect(e, &QLineEdit::textEdited, this, [this] { (void)ControllaValori(); });
     }
-    connect(edtValoreA, &QLineEdit::returnPressed, this, [this] {
-        const TPriceList_ColumnEdit_Controllo c = ControllaValori();
-        if (c.ErroreA) return;
-        const QPointer<QLineEdit> b(edtValoreB);
-        TTimerOneShot::Start(60, this, [b] {
-            if (b) b->setFocus();
-        });
-    });
-    for (QLineEdit* e : {edtValoreB, edtValoreUnico})
-        connect(e, &QLineEdit::returnPressed, this, [this] {
-            if (ControllaValori().OK) Chiudi(true);
-        });
-    connect(chkDueValori, &QCheckBox::clicked, this, [this] { chkDueValoriChange(); });
+    connect(chkDueValori, &QCheckBox::clicked, this, [this](bool a_on) { MostraDueValori(a_on); });
     connect(sbtnEditorCella_Salva, &QPushButton::clicked, this, [this] { sbtnEditorCella_SalvaClick(); });
     connect(sbtnEditorCella_Annulla, &QPushButton::clicked, this, [this] { sbtnEditorCella_AnnullaClick(); });
-    connect(sbtnCambiaPagina, &QToolButton::clicked, this, [this] { sbtnCambiaPaginaClick(); });
+    connect(sbtnCambiaPagina, &QPushButton::clicked, this, [this] { sbtnCambiaPaginaClick(); });
     connect(sbtnAggiungi, &QPushButton::clicked, this, [this] { sbtnAggiungiClick(); });
-    connect(speedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(sbtnElimina, &QPushButton::clicked, this, [this] {
-        (void)TUIExceptionGuard::Esegui(u"Colonna"_s, [&] { sbtnEliminaClick(); });
-    });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(sbtnElimina, &QPushButton::clicked, this, [this] { sbtnEliminaClick(); });
     MostraDueValori(false);
 }
 
 TFrame_POS_GrigliaPrezzi_EditazioneColonna::~TFrame_POS_GrigliaPrezzi_EditazioneColonna() = default;
 
-void TFrame_POS_GrigliaPrezzi_EditazioneColonna::Prepara(TListino_GrigliaPrezzi* a_griglia, int32_t a_columnIndexBase0) {
+void TFrame_POS_GrigliaPrezzi_EditazioneColonna::Prepara(TListino_GrigliaPrezzi* a_griglia, int32_t a_column) {
     if (!a_griglia) throw Exception(u"TFrame_POS_GrigliaPrezzi_EditazioneColonna.Prepara() model == null!"_s);
     FModelWeak = a_griglia;
-    FColumnIndexBase0 = a_columnIndexBase0;
+    FColumnIndexBase0 = a_column;
     FChiusuraInCorso = false;
-    FButtonTimerExecuting = false;
     rElimina->setVisible(a_griglia->Colonne_Numero() > 1);
-    tc->setCurrentIndex(0);
-    int32_t valore = 0;
-    int32_t valoreB = 0;
-    (void)a_griglia->LeggiColonna_RINOMINA(a_columnIndexBase0, valore, valoreB, FDisplayText);
+    tc->setCurrentWidget(tiValore);
+    int32_t valore = 0, valoreB = 0;
+    QString testo;
+    (void)a_griglia->LeggiColonna_RINOMINA(a_column, valore, valoreB, testo);
+    FDisplayText = testo;
     if (QWidget* f = focusWidget()) f->clearFocus();
-    lblTitolo->setText(a_griglia->GetTitoloPerColonna(a_columnIndexBase0));
-    FCaricamento = true;
+    lblTitolo->setText(a_griglia->GetTitoloPerColonna(a_column));
+    edtValoreA->clear();
+    edtValoreB->clear();
+    edtValoreUnico->clear();
     edtValoreA->setText(QString::number(valore));
     edtValoreUnico->setText(QString::number(valore));
-    edtValoreB->setText(valoreB > 0 ? QString::number(valoreB) : QString());
-    FCaricamento = false;
-    SpegniBagliori();
+    if (valoreB > 0) edtValoreB->setText(QString::number(valoreB));
+    GlowSpenti();
     chkDueValori->setChecked(valoreB >= 1);
     MostraDueValori(valoreB >= 1);
 }
 
 void TFrame_POS_GrigliaPrezzi_EditazioneColonna::ImpostaFocusIniziale() {
-    const QPointer<QLineEdit> e(FDueValori_Visibili ? edtValoreA : edtValoreUnico);
-    TTimerOneShot::Start(100, this, [e] {
-        if (e) e->setFocus();
-    });
+    TFMX_Utilita::SetFocus(100, FDueValori_Visibili ? edtValoreA : edtValoreUnico);
 }
 
 void TFrame_POS_GrigliaPrezzi_EditazioneColonna::PrimaDiChiamareFree() {
+    if (FPrimaDiChiamareFreeFatto) return;
+    FPrimaDiChiamareFreeFatto = true;
     FModelWeak = nullptr;
     FOnChiudi = nullptr;
-    SpegniBagliori();
+    GlowSpenti();
     setParent(nullptr);
 }
 
@@ -218,69 +220,59 @@ void TFrame_POS_GrigliaPrezzi_EditazioneColonna::MostraDueValori(bool a_due) {
     (a_due ? edtValoreA : edtValoreUnico)->setFocus();
 }
 
-void TFrame_POS_GrigliaPrezzi_EditazioneColonna::chkDueValoriChange() { MostraDueValori(chkDueValori->isChecked()); }
+bool TFrame_POS_GrigliaPrezzi_EditazioneColonna::PaginaComandiAttiva() const { return tc->currentWidget() == tiComandi; }
+bool TFrame_POS_GrigliaPrezzi_EditazioneColonna::EliminaVisibile() const { return !rElimina->isHidden(); }
 
-bool TFrame_POS_GrigliaPrezzi_EditazioneColonna::Bagliore(const QLineEdit* a_edit) const {
-    return a_edit && a_edit->property("Bagliore").toBool();
+bool TFrame_POS_GrigliaPrezzi_EditazioneColonna::Glow(const QLineEdit* a_edit) const {
+    return a_edit && a_edit->property("glow").toBool();
 }
 
-void TFrame_POS_GrigliaPrezzi_EditazioneColonna::Bagliore(QLineEdit* a_edit, bool a_acceso) {
-    for (const auto& g : FBagliori) {
-        if (g->Controllo() != a_edit) continue;
-        if (a_acceso && !Bagliore(a_edit)) g->AvviaAnimazioneDiIngresso();
-        if (!a_acceso && Bagliore(a_edit)) g->AvviaAnimazioneDiUscita();
-        a_edit->setProperty("Bagliore", a_acceso);
+void TFrame_POS_GrigliaPrezzi_EditazioneColonna::ImpostaGlow(QLineEdit* a_edit, bool a_on) {
+    if (a_edit->property("glow").toBool() == a_on) return;
+    a_edit->setProperty("glow", a_on);
+    a_edit->style()->unpolish(a_edit);
+    a_edit->style()->polish(a_edit);
+}
+
+void TFrame_POS_GrigliaPrezzi_EditazioneColonna::GlowSpenti() {
+    for (QLineEdit* e : {edtValoreA, edtValoreB, edtValoreUnico}) ImpostaGlow(e, false);
+}
+
+TFrame_POS_GrigliaPrezzi_EditazioneColonna::TControlloValori TFrame_POS_GrigliaPrezzi_EditazioneColonna::ControllaValori() {
+    TControlloValori r;
+    r.DueValori = FDueValori_Visibili;
+    if (FDueValori_Visibili) {
+        const TValoreLetto a = LeggiValore(edtValoreA->text());
+        const bool aOk = a.Valido && !a.Vuoto && a.Valore > 0;
+        ImpostaGlow(edtValoreA, !aOk);
+        ImpostaGlow(edtValoreB, false);
+        if (!aOk) {
+            r.Messaggio = u"Il valore \"min\" non è valido."_s;
+            return r;
+        }
+        r.A = a.Valore;
+        const TValoreLetto b = LeggiValore(edtValoreB->text());
+        if (!b.Valido || b.Vuoto || b.Valore < 1) {
+            ImpostaGlow(edtValoreB, true);
+            r.Messaggio = u"Il valore \"max\" non è valido."_s;
+            return r;
+        }
+        if (b.Valore <= a.Valore) {
+            ImpostaGlow(edtValoreB, true);
+            r.Messaggio = u"Il valore \"max\" deve essere maggiore del valore \"min\"."_s;
+            return r;
+        }
+        r.B = b.Valore;
+        r.OK = FModelWeak && FModelWeak->PuoiRegistrareColonna_DueValori(FColumnIndexBase0, r.A, r.B, r.Messaggio);
+        return r;
     }
-}
-
-void TFrame_POS_GrigliaPrezzi_EditazioneColonna::SpegniBagliori() {
-    for (QLineEdit* e : {edtValoreA, edtValoreB, edtValoreUnico}) Bagliore(e, false);
-}
-
-void TFrame_POS_GrigliaPrezzi_EditazioneColonna::ApplicaBagliori(const TPriceList_ColumnEdit_Controllo& a_c) {
-    Bagliore(edtValoreA, a_c.DueValori && a_c.ErroreA);
-    Bagliore(edtValoreB, a_c.DueValori && a_c.ErroreB);
-    Bagliore(edtValoreUnico, !a_c.DueValori && a_c.ErroreUnico);
-}
-
-TPriceList_ColumnEdit_Controllo TFrame_POS_GrigliaPrezzi_EditazioneColonna::ControllaValori() {
-    const TPriceList_ColumnEdit_Controllo c = L::Controlla(FModelWeak, FColumnIndexBase0, FDueValori_Visibili,
-                                                           edtValoreA->text(), edtValoreB->text(), edtValoreUnico->text());
-    ApplicaBagliori(c);
-    return c;
-}
-
-bool TFrame_POS_GrigliaPrezzi_EditazioneColonna::eventFilter(QObject* a_obj, QEvent* a_event) {
-    if (a_event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(a_event)->key() == Qt::Key_Escape &&
-        (a_obj == edtValoreA || a_obj == edtValoreB || a_obj == edtValoreUnico)) {
-        Chiudi(false);
-        return true;
-    }
-    return QWidget::eventFilter(a_obj, a_event);
-}
-
-void TFrame_POS_GrigliaPrezzi_EditazioneColonna::PulsanteConTimer(bool a_salva) {
-    if (FButtonTimerExecuting) return;
-    FButtonTimerExecuting = true;
-    TTimerOneShot::Start(60, this, [this, a_salva] {
-        FButtonTimerExecuting = false;
-        (void)TUIExceptionGuard::Esegui(u"Colonna"_s, [&] { Chiudi(a_salva); });
-    });
-}
-
-void TFrame_POS_GrigliaPrezzi_EditazioneColonna::sbtnCambiaPaginaClick() {
-    if (FCambiaPaginaInCorso) return;
-    FCambiaPaginaInCorso = true;
-    TTimerOneShot::Start(50, this, [this] {
-        tc->setCurrentIndex(tc->currentIndex() == 0 ? 1 : 0);
-        FCambiaPaginaInCorso = false;
-    });
-}
-
-void TFrame_POS_GrigliaPrezzi_EditazioneColonna::Termina(bool a_salvato) {
-    FModelWeak = nullptr;
-    SpegniBagliori();
-    if (FOnChiudi) FOnChiudi(a_salvato);
+    const TValoreLetto a = LeggiValore(edtValoreUnico->text());
+    const bool aOk = a.Valido && !a.Vuoto && a.Valore > 0;
+    ImpostaGlow(edtValoreUnico, !aOk);
+    if (!aOk) return r;
+    r.A = a.Valore;
+    r.OK = FModelWeak && FModelWeak->PuoiRegistrareColonna(FColumnIndexBase0, r.A, r.Messaggio);
+    return r;
 }
 
 void TFrame_POS_GrigliaPrezzi_EditazioneColonna::Chiudi(bool a_salva) {
@@ -288,34 +280,96 @@ void TFrame_POS_GrigliaPrezzi_EditazioneColonna::Chiudi(bool a_salva) {
     FChiusuraInCorso = true;
     if (QWidget* f = focusWidget()) f->clearFocus();
     if (a_salva) {
-        const TPriceList_ColumnEdit_Controllo c = ControllaValori();
-        if (!c.OK || !L::Registra(FModelWeak, FColumnIndexBase0, c)) {
-            if (auto d = TDialogService::Get()) d->MostraMessaggio(L::MessaggioNonSalvabile(c));
+        const TControlloValori c = ControllaValori();
+        if (!c.OK) {
+            QString t = u"Non è possibile salvare. Controllare i valori digitati."_s;
+            if (!c.Messaggio.isEmpty()) t += u"\n"_s + c.Messaggio;
+            if (auto d = TDialogService::Get()) d->MostraMessaggio(t);
             FChiusuraInCorso = false;
             return;
         }
+        if (FModelWeak) FModelWeak->ImpostaColonna_RINOMINA(FColumnIndexBase0, c.A, c.B, QString());
     }
-    Termina(a_salva);
+    FModelWeak = nullptr;
+    GlowSpenti();
+    if (FOnChiudi) FOnChiudi(a_salva);
 }
 
-void TFrame_POS_GrigliaPrezzi_EditazioneColonna::Aggiungi(bool a_dopo) {
-    if (FChiusuraInCorso || !FModelWeak) return;
-    FChiusuraInCorso = true;
-    (void)FModelWeak->AggiungiColonna(a_dopo ? FColumnIndexBase0 + 1 : FColumnIndexBase0);
-    Termina(false);
+void TFrame_POS_GrigliaPrezzi_EditazioneColonna::sbtnEditorCella_SalvaClick() {
+    if (FButtonTimerExecuting) return;
+    FButtonTimerExecuting = true;
+    TTimerOneShot::Start(kRitardoPulsanteMs, this, [this] {
+        FButtonTimerExecuting = false;
+        Chiudi(true);
+    }, u"EditazioneColonna.Salva"_s);
 }
+
+void TFrame_POS_GrigliaPrezzi_EditazioneColonna::sbtnEditorCella_AnnullaClick() {
+    if (FButtonTimerExecuting) return;
+    FButtonTimerExecuting = true;
+    TTimerOneShot::Start(kRitardoPulsanteMs, this, [this] {
+        FButtonTimerExecuting = false;
+        Chiudi(false);
+    }, u"EditazioneColonna.Annulla"_s);
+}
+
+void TFrame_POS_GrigliaPrezzi_EditazioneColonna::sbtnCambiaPaginaClick() {
+    if (FCambiaPaginaInCorso) return;
+    FCambiaPaginaInCorso = true;
+    TTimerOneShot::Start(kRitardoPaginaMs, this, [this] {
+        FCambiaPaginaInCorso = false;
+        tc->setCurrentWidget(tc->currentWidget() == tiValore ? tiComandi : tiValore);
+    }, u"EditazioneColonna.CambiaPagina"_s);
+}
+
+void TFrame_POS_GrigliaPrezzi_EditazioneColonna::Inserisci(int32_t a_indice) {
+    if (!FModelWeak || FChiusuraInCorso) return;
+    TUIExceptionGuard::Esegui(u"EditazioneColonna.AggiungiColonna"_s, [&] { (void)FModelWeak->AggiungiColonna(a_indice); });
+    FChiusuraInCorso = true;
+    FModelWeak = nullptr;
+    GlowSpenti();
+    if (FOnChiudi) FOnChiudi(false);
+}
+
+void TFrame_POS_GrigliaPrezzi_EditazioneColonna::sbtnAggiungiClick() { Inserisci(FColumnIndexBase0); }
+void TFrame_POS_GrigliaPrezzi_EditazioneColonna::SpeedButton1Click() { Inserisci(FColumnIndexBase0 + 1); }
 
 void TFrame_POS_GrigliaPrezzi_EditazioneColonna::sbtnEliminaClick() {
-    if (FChiusuraInCorso || !FModelWeak) return;
-    auto d = TDialogService::Get();
+    if (!FModelWeak || FChiusuraInCorso) return;
     if (FModelWeak->Colonne_Numero() <= 1) {
-        if (d) d->MostraMessaggio(u"Non è possibile eliminare l'ultima colonna."_s);
+        if (auto d = TDialogService::Get()) d->MostraMessaggio(u"Non è possibile eliminare l'ultima colonna."_s);
         return;
     }
-    // A deletion only on a Yes (No is the default).
-    if (!d || !d->ChiediSiNo(u"Eliminare la colonna \"%1\"?"_s.arg(FModelWeak->GetTitoloPerColonna(FColumnIndexBase0))))
+    // A deletion is asked first, No being the default.
+    const auto d = TDialogService::Get();
+    if (!d || !d->ChiediSiNo(u"Si desidera eliminare la colonna \"%1\" ?"_s.arg(FModelWeak->GetTitoloPerColonna(FColumnIndexBase0))))
         return;
+    TUIExceptionGuard::Esegui(u"EditazioneColonna.EliminaColonna"_s, [&] { FModelWeak->EliminaColonna(FColumnIndexBase0); });
     FChiusuraInCorso = true;
-    FModelWeak->EliminaColonna(FColumnIndexBase0);
-    Termina(false);
+    FModelWeak = nullptr;
+    GlowSpenti();
+    if (FOnChiudi) FOnChiudi(false);
+}
+
+bool TFrame_POS_GrigliaPrezzi_EditazioneColonna::eventFilter(QObject* a_obj, QEvent* a_ev) {
+    if (a_ev->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(a_ev);
+        if (ke->key() == Qt::Key_Escape) {
+            TUIExceptionGuard::Esegui(u"EditazioneColonna.Esc"_s, [&] { Chiudi(false); });
+            return true;
+        }
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            TUIExceptionGuard::Esegui(u"EditazioneColonna.Invio"_s, [&] {
+                const TControlloValori c = ControllaValori();
+                if (a_obj == edtValoreA) {
+                    const TValoreLetto a = LeggiValore(edtValoreA->text());
+                    if (a.Valido && !a.Vuoto && a.Valore > 0) TFMX_Utilita::SetFocus(60, edtValoreB);
+                } else if (c.OK) {
+                    Chiudi(true);
+                }
+            });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(a_obj, a_ev);
 }

@@ -1,33 +1,36 @@
 #pragma once
-// The editor of one column of a price grid: its number of days or its range of days, checked
-// against the neighbouring columns; on its second page a column inserted before or after it, or
-// this one deleted (never the last, and only after a Yes). It writes into the grid it is given
-// only through the grid's own operations, and tells its owner through FOnChiudi: true when the
-// column was saved, false otherwise (also after an insertion or a deletion, when the owner redraws
-// the whole grid). Main thread only.
+// The editor of one column of a price grid: its number of days (or a range min..max), checked
+// against the neighbouring columns so the columns stay increasing; a second page inserts a column
+// before or after it, or deletes it (never the last one). Writes straight into the grid it was
+// prepared with; the host learns through FOnChiudi (true: the column was saved). Main thread only.
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "IView_Unit.h"
-#include "PriceList_ColumnEdit_Logic_Unit.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class QToolButton;
 class TListino_GrigliaPrezzi;
-class TQBX_GlowEffect_AttornoAControllo;
 
 class TFrame_POS_GrigliaPrezzi_EditazioneColonna final : public QWidget, public IPrimaDiChiamareFree {
     Q_OBJECT
 public:
-    static constexpr uint32_t kColoreErrore = 0xFFFF4500;
+    static constexpr int kRitardoPulsanteMs = 60;
+    static constexpr int kRitardoPaginaMs = 50;
+
+    struct TControlloValori {
+        bool OK = false;
+        QString Messaggio;
+        bool DueValori = false;
+        int32_t A = 0;
+        int32_t B = 0;
+    };
 
     explicit TFrame_POS_GrigliaPrezzi_EditazioneColonna(QWidget* a_owner = nullptr);
     ~TFrame_POS_GrigliaPrezzi_EditazioneColonna() override;
@@ -37,44 +40,46 @@ public:
     void ImpostaFocusIniziale();
     void PrimaDiChiamareFree() override;
 
-    std::function<void(bool a_salvato)> FOnChiudi;
-
-    // The actions (as the taps and keys run them).
-    void sbtnEditorCella_SalvaClick() { PulsanteConTimer(true); }
-    void sbtnEditorCella_AnnullaClick() { PulsanteConTimer(false); }
-    void sbtnCambiaPaginaClick();
-    void sbtnAggiungiClick() { Aggiungi(false); }
-    void SpeedButton1Click() { Aggiungi(true); }
-    void sbtnEliminaClick();
-    void chkDueValoriChange();
+    // Checks the typed values (glows on the wrong edits).
+    TControlloValori ControllaValori();
+    // Closes (saving first when asked); nothing while a close runs.
     void Chiudi(bool a_salva);
 
-    TPriceList_ColumnEdit_Controllo ControllaValori();
+    void sbtnEditorCella_SalvaClick();
+    void sbtnEditorCella_AnnullaClick();
+    void sbtnCambiaPaginaClick();
+    void sbtnAggiungiClick();    // before
+    void SpeedButton1Click();    // after
+    void sbtnEliminaClick();
+
+    std::function<void(bool a_salvato)> FOnChiudi;
+
+    // For hosts and tests.
     bool DueValoriVisibili() const { return FDueValori_Visibili; }
-    bool Bagliore(const QLineEdit* a_edit) const;
-    QLabel* Titolo() const { return lblTitolo; }
-    QStackedWidget* Pagine() const { return tc; }
-    QCheckBox* DueValori() const { return chkDueValori; }
-    QLineEdit* ValoreA() const { return edtValoreA; }
-    QLineEdit* ValoreB() const { return edtValoreB; }
-    QLineEdit* ValoreUnico() const { return edtValoreUnico; }
-    QPushButton* PulsanteSalva() const { return sbtnEditorCella_Salva; }
-    QPushButton* PulsanteAnnulla() const { return sbtnEditorCella_Annulla; }
-    QToolButton* PulsanteCambiaPagina() const { return sbtnCambiaPagina; }
-    QWidget* RettangoloElimina() const { return rElimina; }
-    TListino_GrigliaPrezzi* Griglia() const { return FModelWeak; }
+    bool PaginaComandiAttiva() const;
+    bool EliminaVisibile() const;
+    bool Glow(const QLineEdit* a_edit) const;
+    QLabel* LblTitolo() const { return lblTitolo; }
+    QCheckBox* ChkDueValori() const { return chkDueValori; }
+    QLineEdit* EdtValoreA() const { return edtValoreA; }
+    QLineEdit* EdtValoreB() const { return edtValoreB; }
+    QLineEdit* EdtValoreUnico() const { return edtValoreUnico; }
+    QPushButton* SbtnSalva() const { return sbtnEditorCella_Salva; }
+    QPushButton* SbtnAnnulla() const { return sbtnEditorCella_Annulla; }
+    QPushButton* SbtnCambiaPagina() const { return sbtnCambiaPagina; }
+    QPushButton* SbtnAggiungi() const { return sbtnAggiungi; }
+    QPushButton* SbtnAggiungiDopo() const { return SpeedButton1; }
+    QPushButton* SbtnElimina() const { return sbtnElimina; }
+    const QString& DisplayTextIniziale() const { return FDisplayText; }
 
 protected:
-    bool eventFilter(QObject* a_obj, QEvent* a_event) override;
+    bool eventFilter(QObject* a_obj, QEvent* a_ev) override;
 
 private:
     void MostraDueValori(bool a_due);
-    void ApplicaBagliori(const TPriceList_ColumnEdit_Controllo& a_c);
-    void SpegniBagliori();
-    void Bagliore(QLineEdit* a_edit, bool a_acceso);
-    void PulsanteConTimer(bool a_salva);
-    void Aggiungi(bool a_dopo);
-    void Termina(bool a_salvato);
+    void ImpostaGlow(QLineEdit* a_edit, bool a_on);
+    void GlowSpenti();
+    void Inserisci(int32_t a_indice);
 
     TListino_GrigliaPrezzi* FModelWeak = nullptr;
     int32_t FColumnIndexBase0 = -1;
@@ -83,13 +88,14 @@ private:
     bool FCambiaPaginaInCorso = false;
     bool FChiusuraInCorso = false;
     bool FButtonTimerExecuting = false;
-    bool FCaricamento = false;
+    bool FPrimaDiChiamareFreeFatto = false;
 
     QLabel* lblTitolo = nullptr;
-    QToolButton* sbtnCambiaPagina = nullptr;
+    QPushButton* sbtnCambiaPagina = nullptr;
     QStackedWidget* tc = nullptr;
+    QWidget* tiValore = nullptr;
+    QWidget* tiComandi = nullptr;
     QCheckBox* chkDueValori = nullptr;
-    QWidget* rValore = nullptr;
     QWidget* lyDueValori = nullptr;
     QWidget* lyUnValore = nullptr;
     QLineEdit* edtValoreA = nullptr;
@@ -97,6 +103,10 @@ private:
     QLineEdit* edtValoreUnico = nullptr;
     QPushButton* sbtnEditorCella_Annulla = nullptr;
     QPushButton* sbtnEditorCella_Salva = nullptr;
+    QPushButton* sbtnAggiungi = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QLabel* lblAggiungiUnaColonna = nullptr;
     QWidget* rElimina = nullptr;
-    std::vector<std::unique_ptr<TQBX_GlowEffect_AttornoAControllo>> FBagliori;
+    QPushButton* sbtnElimina = nullptr;
+    QLabel* lblEliminaQuestaColonna = nullptr;
 };
