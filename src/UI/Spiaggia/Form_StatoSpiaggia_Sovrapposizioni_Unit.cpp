@@ -81,6 +81,7 @@ struct TStatoSpiaggia_Sovrapposizioni {
     TCalloutRettangolo* crIstruzioniIniziali_Data = nullptr;
     QLabel* txtIstruzioniIniziali_Data_Testo = nullptr;
     QPushButton* sbtnIstruzioniIniziali_Data_NonMostrarePiu = nullptr;
+    QVBoxLayout* FIstruzioni_LayoutTesto = nullptr;
     QHBoxLayout* FIstruzioni_LayoutPulsante = nullptr;
     std::unique_ptr<TIstruzioniTour_DatiPerPasso_FactoryBase> IstruzioniTour_Factory;
     bool IstruzioniTour_HaSuccessivo = false;
@@ -128,9 +129,11 @@ void TForm_StatoSpiaggia::Sovrapposizioni_Crea() {
     S.txtIstruzioniIniziali_Data_Testo->setWordWrap(true);
     S.txtIstruzioniIniziali_Data_Testo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     S.txtIstruzioniIniziali_Data_Testo->setStyleSheet(u"QLabel{font-size:16px;color:#222222;background:transparent;}"_s);
-    S.txtIstruzioniIniziali_Data_Testo->setContentsMargins(12, 36, 12, 24);
     S.txtIstruzioniIniziali_Data_Testo->setCursor(Qt::PointingHandCursor);
-    lt->addWidget(S.txtIstruzioniIniziali_Data_Testo, 1);
+    S.FIstruzioni_LayoutTesto = new QVBoxLayout();
+    S.FIstruzioni_LayoutTesto->setContentsMargins(12, 36, 12, 24);
+    S.FIstruzioni_LayoutTesto->addWidget(S.txtIstruzioniIniziali_Data_Testo);
+    lt->addLayout(S.FIstruzioni_LayoutTesto, 1);
     S.FIstruzioni_LayoutPulsante = new QHBoxLayout();
     S.FIstruzioni_LayoutPulsante->setContentsMargins(12, 12, 12, 12);
     S.sbtnIstruzioniIniziali_Data_NonMostrarePiu = new QPushButton(u"Successivo"_s, S.crIstruzioniIniziali_Data);
@@ -364,7 +367,7 @@ void TForm_StatoSpiaggia::IstruzioniIniziali_MostraPassoSuccessivo() {
     TCalloutRettangolo* c = S.crIstruzioniIniziali_Data;
     c->setGeometry(r.toRect());
     using L = TCalloutRettangolo::TLato;
-    QMargins testo = S.txtIstruzioniIniziali_Data_Testo->contentsMargins();
+    QMargins testo = S.FIstruzioni_LayoutTesto->contentsMargins();
     QMargins pulsante = S.FIstruzioni_LayoutPulsante->contentsMargins();
     switch (d.Freccia) {
         case 0: c->ImpostaCallout(L::Basso, 0, 11); break;
@@ -382,7 +385,7 @@ void TForm_StatoSpiaggia::IstruzioniIniziali_MostraPassoSuccessivo() {
         case 4: c->ImpostaCallout(L::Sinistra, 23, 11); break;
         default: throw Exception(u"Error Message"_s);
     }
-    S.txtIstruzioniIniziali_Data_Testo->setContentsMargins(testo);
+    S.FIstruzioni_LayoutTesto->setContentsMargins(testo);
     S.FIstruzioni_LayoutPulsante->setContentsMargins(pulsante);
     if (!OpaqueScreen_IsVisible()) OpaqueScreen_AnimaIngresso();
     c->OmbraAttiva(true);
