@@ -19,6 +19,7 @@
 #include "../../../bench/BenchBeach_Support.h"
 #include "../../core/Data/BookingDbTestSupport.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
+#include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
 #include "App/BeachView_CmdQueueItems_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
@@ -79,9 +80,12 @@ protected:
         };
         FDip.VistaLaterale_Esiste = [](TL) { return true; };
         FDip.VistaLaterale = [](TL, QWidget*) { return std::make_unique<TFakeLaterale>(); };
+        // The demo beach's options (zoom, bar) go back as they were for the tests that follow.
+        FOriginali = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(FDip.Topologia->Spiagge()->List().front()->Id);
     }
     void TearDown() override {
         FForm.reset();
+        if (FOriginali) TBeachView_SharedState::Instance()->DrawOptions_Save(FOriginali.get(), false);
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         QFile::remove(TSpiaggiaCfg_Feb2017_Repository::GetFilePathAndName());
         TClock::SetFixedNow(0);
@@ -114,6 +118,7 @@ protected:
     std::unique_ptr<TForm_StatoSpiaggia> FForm;
     QStringList FMessaggi, FDomande;
     bool FRisposta = false;
+    std::shared_ptr<TBeachView_Options_Cfg_Item> FOriginali;
 };
 
 }  // namespace
@@ -339,9 +344,15 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, WithoutADrawingTheOptionPopUpsShowNothi
 
 TEST_F(StatoSpiaggiaSovrapposizioniTest, TheBottomBarFadesOutAndItsShowButtonTappedTwiceSavesOnce) {
     std::atomic<int> salvataggi{0};
-    FDip.SalvaBarraInferioreVisibile = [&](const QString&) {
+    // Stored as the window's own save does, on a slow disk; the tests after this one find the bar shown.
+    FDip.SalvaBarraInferioreVisibile = [&](const QString& a_spiaggiaId) {
         ++salvataggi;
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));  // a slow disk
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        auto* ss = TBeachView_SharedState::Instance();
+        if (auto c = ss->DrawOptions_GetCopy(a_spiaggiaId)) {
+            c->FBarraInBassoVisibile = true;
+            ss->DrawOptions_Save(c.get(), false);
+        }
     };
     TForm_StatoSpiaggia* w = Apri();
     QWidget* barra = w->findChild<QWidget*>(u"rComandiInferiore"_s);
