@@ -166,7 +166,6 @@ void SalvaBarraInBassoVisibile(const QString& a_spiaggiaId, bool a_visibile) {
     ss->DrawOptions_Save(copia.get(), false);
 }
 
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -1306,7 +1305,7 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
 void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) { ImpostaZoom_Esegui(a_bestFit, a_zoom, true); }
 
 void TForm_StatoSpiaggia::ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita) {
-    if (FUIDisableCount != 0 || FBitmap.isNull() || (!a_bestFit && !(a_zoom > 0))) return;
+    if (FUIDisableCount != 0 || FBitmap.isNull() || (!a_bestFit && !a_limita && !(a_zoom > 0))) return;
     const float vw = ImageViewer1->viewport()->width(), vh = ImageViewer1->viewport()->height();
     bool selezioneInVista = false;
     {
