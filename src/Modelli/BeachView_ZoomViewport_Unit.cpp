@@ -13,6 +13,19 @@ double TBeachView_Zoom::Step(double a_zoom, bool a_piu) {
     return Clamp(z);
 }
 
+double TBeachView_Zoom::Passo(double a_zoom, bool a_piu) {
+    if (a_zoom < kMin) return a_piu ? std::max(kMin, Step(a_zoom, true)) : a_zoom;
+    return Step(a_zoom, a_piu);
+}
+
+double TBeachView_Zoom::Adatta(double a_viewerW, double a_viewerH, double a_bitmapW, double a_bitmapH) {
+    if (!(a_bitmapW > 0) || !(a_bitmapH > 0) || !(a_viewerW > 0) || !(a_viewerH > 0)) return 1;
+    // A hair under the exact ratio: the content's size, rounded up to whole pixels, must not
+    // reach past the viewer and call for scroll bars.
+    const double z = std::min(std::floor(a_viewerW) / a_bitmapW, std::floor(a_viewerH) / a_bitmapH) * (1 - 1e-6);
+    return std::isfinite(z) && z > 0 ? std::min(z, kMax) : 1;
+}
+
 int64_t TBeachView_Zoom::ToStored(double a_zoom) { return int64_t(std::nearbyint(a_zoom * 10000)); }
 
 double TBeachView_Zoom::FromStored(int64_t a_tenThousandths) { return double(a_tenThousandths) / 10000.0; }

@@ -20,12 +20,20 @@ struct TBeachView_Zoom {
     static double Step(double a_zoom, bool a_piu);
     // The wheel: forward zooms in by 0.1, backward out, same rounding and limits.
     static double Wheel(double a_zoom, bool a_avanti) { return Step(a_zoom, a_avanti); }
+    // The limits of the wheel and of the "+" and "-" steps.
+    static double Limita(double a_zoom) { return Clamp(a_zoom); }
+    // A wheel or button step from a zoom a fit may have left below the lower limit: out keeps
+    // it, in goes to the limit or above; otherwise Step.
+    static double Passo(double a_zoom, bool a_piu);
+    // The zoom that shows the whole bitmap inside the viewer, however small (never above the
+    // upper limit); 1 when it cannot be computed.
+    static double Adatta(double a_viewerW, double a_viewerH, double a_bitmapW, double a_bitmapH);
     // The options store the zoom as ten-thousandths.
     static int64_t ToStored(double a_zoom);
     static double FromStored(int64_t a_tenThousandths);
     // The viewport after zooming from a_old to a_new that keeps the viewer's centre in place.
     static QPointF ViewportAfterZoom(QPointF a_vp, double a_old, double a_new, double a_viewerW, double a_viewerH);
-    // Fitting a side: (viewer - 20) / bitmap; 1 when it cannot be computed.
+    // Fitting a side: (viewer - 20) / bitmap, however small; 1 when it cannot be computed.
     static double FitSide(double a_viewer, double a_bitmap);
     // The zoom bar's hint: "Zoom: 125%" and a second line.
     static QString HintText(double a_zoom);

@@ -41,6 +41,7 @@
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/FunzioniConversionePixels_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 #include "PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
 #include "App/BeachView_CmdParams_Unit.h"
@@ -155,6 +156,16 @@ bool Cella_Selezionabile(const TCellaNelSettore* a_cella) {
 
 QString DataBreve(TDateTime a_d) { return FormatDateTime(u"dd/mm/yyyy"_s, a_d); }
 
+// Stores in the beach's options whether its bottom bar is shown (any thread).
+void SalvaBarraInBassoVisibile(const QString& a_spiaggiaId, bool a_visibile) {
+    if (a_spiaggiaId.isEmpty()) return;
+    auto* ss = TBeachView_SharedState::Instance();
+    auto copia = ss->DrawOptions_GetCopy(a_spiaggiaId);
+    if (!copia) return;
+    copia->FBarraInBassoVisibile = a_visibile;
+    ss->DrawOptions_Save(copia.get(), false);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -169,6 +180,8 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
             auto d = TDialogService::Get();
             return d && d->ChiediSiNo(t);
         };
+    if (!FDip.SalvaBarraInferioreVisibile)
+        FDip.SalvaBarraInferioreVisibile = [](const QString& a_spiaggiaId) { SalvaBarraInBassoVisibile(a_spiaggiaId, true); };
     if (!FDip.ServerConnesso) FDip.ServerConnesso = [] { return ClientConnection_IsOnServer(); };
     if (!FDip.LeggiEventiModificati)
         FDip.LeggiEventiModificati = [](const IDiffReadParams& p) { return TREST_GetBookingEvents::GetBookingEvents_Diff(p); };
@@ -263,10 +276,9 @@ void TForm_StatoSpiaggia::FormCreate() {
     sbtnPiuCelle->setCheckable(true);
     sbtnMenu = new QToolButton(rectangleBarraSuperiore);
     sbtnMenu->setText(u"\u2630"_s);
-    sbtnMenu->setPopupMode(QToolButton::InstantPopup);
-    FMenuADiscesa = new QMenu(sbtnMenu);
-    // Its entries are made with the views (each disabled until its view exists).
-    sbtnMenu->setMenu(FMenuADiscesa);
+    // The drop-down menu under it, 40 ms later, as the top bar asks for it.
+    connect(sbtnMenu, &QToolButton::clicked, this,
+            [this] { UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MenuADiscesa_AltoDestra); });
     top->addWidget(ieri);
     top->addWidget(oggi);
     top->addWidget(domani);
@@ -383,11 +395,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     rComandiInferiore->setStyleSheet(u"#rComandiInferiore{background:#DDE3EC;}"_s);
     auto* lc = new QVBoxLayout(rComandiInferiore);
     lc->setContentsMargins(0, 0, 0, 0);
-    FView_BarraComandiInferiore = new TFrame_StatoSpiaggia_BarraComandiInferiore(rComandiInferiore);
-    lc->addWidget(FView_BarraComandiInferiore);
-    // The drawing and text option pop-ups come with their own screens.
-    FView_BarraComandiInferiore->sbtnPopupOpzioni->setEnabled(false);
-    FView_BarraComandiInferiore->sbtnPopupFont->setEnabled(false);
+    BarraComandiInferiore_Crea();
     colonnaMappa->addWidget(rComandiInferiore);
     centro->addLayout(colonnaMappa, 1);
 
@@ -490,6 +498,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     lyBarraInferioreComandi_Mostra->hide();
     new TEventoFilter(ImageViewer1, QEvent::Resize, [this] { ImageViewer1Resize(); });
     Viste_Crea();
+    Sovrapposizioni_Crea();
     MenuADiscesa_Prepara();
     TestoSelezione_Aggiorna();
 }
@@ -560,6 +569,7 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     *FVivo = false;
     Abbonamenti_Rimuovi();
     BarraLaterale_PrimaDiChiamareFree();
+    Sovrapposizioni_PrimaDiChiamareFree();
     Viste_PrimaDiChiamareFree();
     // A reading still running ends on its own thread; its result is dropped with the controller.
     if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
@@ -1030,18 +1040,22 @@ void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
                                      FLetturaStatoSpiaggia_Controller->HasQueuedReading());
     if (FLetturaStatoSpiaggia_InCorso) return;
     LetturaInCorso_NascondiUI();
+    const bool primaLettura = !FPrimaLetturaSpiaggia_RisultatoRicevuto;
     FPrimaLetturaSpiaggia_RisultatoRicevuto = true;
-    std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-    if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
-        ImageViewer1->show();
-        CelleSelezionate_Aggiorna();
-        Spiaggia_Ridisegna();
-        ViewportMover_Aggiorna(true);
-        CalendarioOrizzontale_Aggiorna();
-        TimerLeggiModificati_Riavvia();
-    } else {
-        ImageViewer1->hide();
+    {
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
+            ImageViewer1->show();
+            CelleSelezionate_Aggiorna();
+            Spiaggia_Ridisegna();
+            ViewportMover_Aggiorna(true);
+            CalendarioOrizzontale_Aggiorna();
+            TimerLeggiModificati_Riavvia();
+        } else {
+            ImageViewer1->hide();
+        }
     }
+    if (primaLettura) IstruzioniIniziali_DopoPrimaLettura();
 }
 
 void TForm_StatoSpiaggia::Attesa_Mostra() {
@@ -1288,8 +1302,10 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     FRiquadroADestra->AggiornaStats(FDisegno_QuickStat.get(), risorse);
 }
 
-void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) {
-    if (FUIDisableCount != 0 || FBitmap.isNull()) return;
+void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) { ImpostaZoom_Esegui(a_bestFit, a_zoom, true); }
+
+void TForm_StatoSpiaggia::ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita) {
+    if (FUIDisableCount != 0 || FBitmap.isNull() || (!a_bestFit && !a_limita && !(a_zoom > 0))) return;
     const float vw = ImageViewer1->viewport()->width(), vh = ImageViewer1->viewport()->height();
     bool selezioneInVista = false;
     {
@@ -1300,14 +1316,14 @@ void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) {
                                    .contains(c);
     }
     if (a_bestFit) {
-        const double z = std::min(vw / double(FBitmap.width()), vh / double(FBitmap.height()));
         // Fitting may go below the smallest step of the buttons: the whole beach must show.
-        FZoom = float(std::clamp(z, 0.02, TBeachView_Zoom::kMax));
+        FZoom = float(TBeachView_Zoom::Adatta(vw, vh, FBitmap.width(), FBitmap.height()));
         FDisegnoInfo->FCfg->FZoomMode = TZoomMode_Enum::zm_BestFit;
         FMappa->FZoom = FZoom;
         FMappa->Aggiorna();
     } else {
-        const float s = float(TBeachView_Zoom::Clamp(a_zoom));
+        // The fits of one side may go below the lower limit; the steps and the bar may not.
+        const float s = a_limita ? float(TBeachView_Zoom::Limita(a_zoom)) : float(std::min(double(a_zoom), TBeachView_Zoom::kMax));
         const float o = FZoom;
         const QPointF vp(ImageViewer1->horizontalScrollBar()->value(), ImageViewer1->verticalScrollBar()->value());
         FZoom = s;
@@ -1337,14 +1353,20 @@ void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) {
 }
 
 void TForm_StatoSpiaggia::Zoom_FullWidth() {
-    ImpostaZoom(false, float(TBeachView_Zoom::FitSide(ImageViewer1->viewport()->width(), FBitmap.width())));
+    ImpostaZoom_Esegui(false, float(TBeachView_Zoom::FitSide(ImageViewer1->viewport()->width(), FBitmap.width())), false);
 }
 
 void TForm_StatoSpiaggia::Zoom_FullHeight() {
-    ImpostaZoom(false, float(TBeachView_Zoom::FitSide(ImageViewer1->viewport()->height(), FBitmap.height())));
+    ImpostaZoom_Esegui(false, float(TBeachView_Zoom::FitSide(ImageViewer1->viewport()->height(), FBitmap.height())), false);
 }
 
-void TForm_StatoSpiaggia::Wheel(bool a_avanti, bool) { ImpostaZoom(false, float(TBeachView_Zoom::Wheel(FZoom, a_avanti))); }
+float TForm_StatoSpiaggia::Zoom_Limita(float a_scale) { return float(TBeachView_Zoom::Limita(a_scale)); }
+
+void TForm_StatoSpiaggia::Wheel(bool a_avanti, bool) {
+    // Out of a fit below the lower limit the zoom stays as it is; in, it goes to the limit or above.
+    const float z = float(TBeachView_Zoom::Passo(FZoom, a_avanti));
+    if (z != FZoom) ImpostaZoom(false, z);
+}
 
 void TForm_StatoSpiaggia::BarraComandiInferiore_AggiornaModello() {
     if (!FView_BarraComandiInferiore || FSpiaggiaId.isEmpty()) return;
@@ -1354,68 +1376,9 @@ void TForm_StatoSpiaggia::BarraComandiInferiore_AggiornaModello() {
     FView_BarraComandiInferiore->PopDisableUI();
 }
 
-void TForm_StatoSpiaggia::BarraComandiInferiore_Show(bool a_animate) {
-    BarraComandiInferiore_AggiornaModello();
-    rComandiInferiore->show();
-    lyBarraInferioreComandi_Mostra->hide();
-    BarraInferioreComandi_Posiziona();
-    (void)a_animate;  // shown at once: fades are not drawn here
-}
-
-void TForm_StatoSpiaggia::BarraComandiInferiore_Hide(bool a_animate) {
-    rComandiInferiore->hide();
-    lyBarraInferioreComandi_Mostra->show();
-    lyBarraInferioreComandi_Mostra->raise();
-    sbtnBarraInferioreComandi_Mostra->setEnabled(true);
-    BarraInferioreComandi_Posiziona();
-    (void)a_animate;
-}
-
-bool TForm_StatoSpiaggia::BarraComandiInferiore_Visibile() const { return !rComandiInferiore->isHidden(); }
-
-namespace {
-
-// Stores in the beach's options whether its bottom bar is shown (any thread).
-void SalvaBarraInBassoVisibile(const QString& a_spiaggiaId, bool a_visibile) {
-    if (a_spiaggiaId.isEmpty()) return;
-    auto* ss = TBeachView_SharedState::Instance();
-    auto copia = ss->DrawOptions_GetCopy(a_spiaggiaId);
-    if (!copia) return;
-    copia->FBarraInBassoVisibile = a_visibile;
-    ss->DrawOptions_Save(copia.get(), false);
-}
-
-}  // namespace
-
 void TForm_StatoSpiaggia::BarraComandiInferiore_SalvaVisibile(bool a_visibile) {
     SalvaBarraInBassoVisibile(FSpiaggiaId, a_visibile);
     if (FDisegnoInfo && FDisegnoInfo->FCfg) FDisegnoInfo->FCfg->FBarraInBassoVisibile = a_visibile;
-}
-
-void TForm_StatoSpiaggia::sbtnBarraInferioreComandi_MostraClick() {
-    if (FBarraInferioreComandi_MostraClick_InCorso) return;
-    FBarraInferioreComandi_MostraClick_InCorso = true;
-    sbtnBarraInferioreComandi_Mostra->setEnabled(false);
-    // The options file is written off the main thread; the bar comes back once it is stored.
-    const QString spiaggiaId = FSpiaggiaId;
-    std::weak_ptr<bool> vivo = FVivo;
-    QThreadPool::globalInstance()->start([this, spiaggiaId, vivo] {
-        try {
-            SalvaBarraInBassoVisibile(spiaggiaId, true);
-        } catch (const std::exception&) {
-            // The bar is shown all the same; only its remembered state is lost.
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [this, vivo] {
-                auto v = vivo.lock();
-                if (!v || !*v) return;
-                if (FDisegnoInfo && FDisegnoInfo->FCfg) FDisegnoInfo->FCfg->FBarraInBassoVisibile = true;
-                BarraComandiInferiore_Show(true);
-                FBarraInferioreComandi_MostraClick_InCorso = false;
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 void TForm_StatoSpiaggia::BarraInferioreComandi_Posiziona() {

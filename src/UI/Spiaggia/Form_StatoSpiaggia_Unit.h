@@ -25,6 +25,7 @@ class IDiffReadParams;
 class IRepository_Prenotazioni_Select_Args;
 class ISelezionaDataDaCalendarioModel;
 class QLabel;
+class QAbstractButton;
 class QLayout;
 class QMenu;
 class QScrollArea;
@@ -91,6 +92,12 @@ struct TStatoSpiaggia_VisteOspitate;
 struct TStatoSpiaggia_VisteOspitate_Deleter {
     void operator()(TStatoSpiaggia_VisteOspitate* a_p) const;
 };
+// The drop-down menu, the guided tour and the bottom bar's fades (defined with them).
+struct TStatoSpiaggia_Sovrapposizioni;
+struct TStatoSpiaggia_Sovrapposizioni_Deleter {
+    void operator()(TStatoSpiaggia_Sovrapposizioni* a_p) const;
+};
+struct TIstruzioniTour_DatiPerPasso;
 
 // A booking the map asks for: the spots, the first day, the days and the part of the day.
 struct TStatoSpiaggia_RichiestaPrenotazione {
@@ -142,6 +149,12 @@ public:
         std::function<QString(const IDiffReadParams&)> LeggiEventiModificati;
         // Brings back the selected spot's information the viewer hid (later screens); default: nothing.
         std::function<void()> InfoCella_Ripristina;
+        // The guided tour starts at the window's first reading unless completed once (the
+        // program's own window asks for it; embedded and test windows start it from the menu).
+        bool IstruzioniIniziali_AllaPrimaLettura = false;
+        // Stores, on a pool task, that the beach's bottom bar is shown again; default: the
+        // beach's drawing options.
+        std::function<void(const QString& a_spiaggiaId)> SalvaBarraInferioreVisibile;
 
         // Views of later screens, hosted over the map; a command whose view is missing stays
         // disabled (its menu entry off, its command refused with a message or closed at once).
@@ -235,6 +248,8 @@ public:
     void Zoom_Full() { ImpostaZoom(true, 0); }
     void Zoom_1() { ImpostaZoom(false, 1); }
     void Wheel(bool a_avanti, bool a_shift);
+    // The scale kept within the wheel's and the steps' limits (0.25 to 2); the fits go below.
+    static float Zoom_Limita(float a_scale);
     // The bottom command bar, its show button in the map's corner, and where they sit.
     void BarraComandiInferiore_Show(bool a_animate);
     void BarraComandiInferiore_Hide(bool a_animate);
@@ -297,7 +312,8 @@ public:
     QScrollArea* ImageViewer() const { return ImageViewer1; }
     TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const { return FView_BarraComandiInferiore; }
     TViewportMover* ViewportMover() const { return FWorld.get(); }
-    QMenu* MenuADiscesa() const { return FMenuADiscesa; }
+    // The drop-down menu (its buttons' actions are its entries).
+    QWidget* MenuADiscesa() const { return FMenuADiscesa; }
     TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
     QString TestoLettura() const;
     // The modified-bookings timer: running after a shown reading; its tick (also for tests).
@@ -411,6 +427,36 @@ public:
     // The wait panel over the map while a view command reads.
     bool Attesa_Visibile() const;
 
+    // ---- Drop-down menu, opaque screen, bottom bar and guided tour (Form_StatoSpiaggia_Sovrapposizioni_Unit.cpp)
+    // Under the top bar at the right, over the faded-in cover; its entries enabled as their views exist.
+    void MenuADiscesa_Mostra();
+    void MenuADiscesa_Nascondi();
+    bool MenuADiscesa_Visibile() const;
+    QToolButton* MenuADiscesa_Pulsante(int32_t a_voce) const;
+    // Set by "Stampa disegno spiaggia", cleared by "Elenchi": the lists command prints the drawing.
+    bool Pulsante_ElencoClientiHtmlBrowser_StampaBitmapSpiaggia() const;
+    void OpaqueScreen_NascondiSubito();
+    bool OpaqueScreen_IsVisible() const;
+    void BarraComandiInferiore_Crea();
+    // True when the first steps have not been completed nor declined yet.
+    bool IstruzioniIniziali_DaMostrare() const;
+    // From step 1, 120 ms later.
+    void IstruzioniIniziali_Avvia();
+    void IstruzioniIniziali_MostraPassoSuccessivo();
+    // Remembers the tour as done, then hides it.
+    void IstruzioniIniziali_NonMostrarePiu();
+    // The cover tapped during the tour: asks whether to end it.
+    void IstruzioniIniziali_Nascondi_Conferma();
+    void IstruzioniIniziali_Nascondi();
+    bool IstruzioniIniziali_Visibile() const;
+    void txtIstruzioniIniziali_Data_TestoClick();
+    void sbtnIstruzioniIniziali_Data_NonMostrarePiuClick();
+    QWidget* IstruzioniIniziali_Callout() const;
+    QWidget* IstruzioniIniziali_Testo() const;
+    QAbstractButton* IstruzioniIniziali_Pulsante() const;
+    // The step on show (cleared before the first).
+    const TIstruzioniTour_DatiPerPasso& IstruzioniIniziali_Passo() const;
+
 protected:
     void closeEvent(QCloseEvent* a_event) override;
     void resizeEvent(QResizeEvent* a_event) override;
@@ -517,6 +563,13 @@ private:
     void SostituisciPO_o_Aggiorna_MainThread(const QString& a_bookingId, bool a_eliminata, bool a_nuovaLettura);
     // The map's content at that zoom (the bitmap may be empty).
     void Mappa_ImpostaZoom(float a_zoom);
+    // A zoom set, limited as the steps are (a_limita) or only from above, as a fit is.
+    void ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita);
+    void Sovrapposizioni_Crea();
+    void MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa);
+    void Sovrapposizioni_PrimaDiChiamareFree();
+    // After the window's first reading: the tour when it is due.
+    void IstruzioniIniziali_DopoPrimaLettura();
     void Vista_Mostra(QWidget* a_w);
     void Vista_Nascondi(QWidget* a_w);
     bool Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) const;
@@ -593,7 +646,7 @@ private:
     QLabel* txtCelleSelezionate;
     QToolButton* sbtnPiuCelle;
     QToolButton* sbtnMenu;
-    QMenu* FMenuADiscesa = nullptr;
+    QWidget* FMenuADiscesa = nullptr;
     QScrollArea* ImageViewer1;
     TStatoSpiaggia_MappaWidget* FMappa;
     QWidget* lyStatoCella_Destra;
@@ -621,6 +674,7 @@ private:
     TSpiaggia_ImageViewerController* FImageViewerController = nullptr;  // a child of the viewer
     std::shared_ptr<const ISetNoShowCapturedData> FSetNoShowCapturedData;
     std::unique_ptr<TStatoSpiaggia_VisteOspitate, TStatoSpiaggia_VisteOspitate_Deleter> FViste;
+    std::unique_ptr<TStatoSpiaggia_Sovrapposizioni, TStatoSpiaggia_Sovrapposizioni_Deleter> FSovrapposizioni;
     std::unique_ptr<TZoomButtonController> FZoomButtonControllerFullWidth, FZoomButtonControllerFullHeight,
         FZoomButtonControllerFull, FZoomButtonControllerNormal;
 

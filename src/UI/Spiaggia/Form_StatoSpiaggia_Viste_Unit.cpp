@@ -103,7 +103,6 @@ struct TStatoSpiaggia_VisteOspitate {
     QToolButton* FDateMenu_Pulsanti[11] = {};
     QLabel* txtSelectDateMenu_NextWeek_Header = nullptr;
     TSelectDateMenu_Dati FDateMenu;
-    QList<QAction*> FAzioniMenu;
     QVariantAnimation* FViewportAnim = nullptr;
     TDrawOptions_PopupController FPopupController_DrawOptions;
     TFontOptions_PopupController FPopupController_FontOptions;
@@ -219,7 +218,7 @@ void TForm_StatoSpiaggia::Viste_Crea() {
     V.rOpaqueScreen = new QWidget(this);
     V.rOpaqueScreen->setObjectName(u"rOpaqueScreen"_s);
     V.rOpaqueScreen->setAttribute(Qt::WA_StyledBackground);
-    V.rOpaqueScreen->setStyleSheet(u"#rOpaqueScreen{background:rgba(0,0,0,90);}"_s);
+    V.rOpaqueScreen->setStyleSheet(u"#rOpaqueScreen{background:rgba(0,0,34,119);}"_s);
     V.FOpaqueEffect = new QGraphicsOpacityEffect(V.rOpaqueScreen);
     V.FOpaqueEffect->setOpacity(0);
     V.rOpaqueScreen->setGraphicsEffect(V.FOpaqueEffect);
@@ -608,6 +607,8 @@ void TForm_StatoSpiaggia::OpaqueScreen_AnimaIngresso() {
         V.rOpaqueScreen->show();
     }
     V.rOpaqueScreen->raise();
+    V.rOpaqueScreen->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    // From a fade-out too: the new generation keeps that fade's end from hiding the cover.
     V.FOpaqueScreenAnimationState = 2;
     V.FOpaqueAnim->stop();
     V.FOpaqueAnim->setStartValue(V.FOpaqueEffect->opacity());
@@ -623,12 +624,7 @@ void TForm_StatoSpiaggia::OpaqueScreen_Nascondi(bool a_animato) {
     RichiedeMainThread("OpaqueScreen_Nascondi");
     auto& V = *FViste;
     if (!a_animato) {
-        V.FOpaqueAnim->stop();
-        ++V.FOpaqueGenerazione;
-        V.FOpaqueEffect->setOpacity(0);
-        V.rOpaqueScreen->hide();
-        V.rOpaqueScreen->lower();
-        V.FOpaqueScreenAnimationState = 0;
+        OpaqueScreen_NascondiSubito();
         return;
     }
     switch (V.FOpaqueScreenAnimationState) {
@@ -639,6 +635,7 @@ void TForm_StatoSpiaggia::OpaqueScreen_Nascondi(bool a_animato) {
         default: throw Exception(u"Error Message"_s);
     }
     V.FOpaqueScreenAnimationState = 3;
+    V.rOpaqueScreen->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     V.FOpaqueAnim->stop();
     V.FOpaqueAnim->setStartValue(V.FOpaqueEffect->opacity());
     V.FOpaqueAnim->setEndValue(0.0);
@@ -647,23 +644,45 @@ void TForm_StatoSpiaggia::OpaqueScreen_Nascondi(bool a_animato) {
     TTimerOneShot::Start(210, this, [this, gen] {
         auto& W = *FViste;
         if (W.FOpaqueGenerazione != gen || W.FOpaqueScreenAnimationState != 3) return;
-        W.FOpaqueAnim->stop();
-        W.rOpaqueScreen->hide();
-        W.FOpaqueScreenAnimationState = 0;
+        OpaqueScreen_NascondiSubito();
     });
+}
+
+void TForm_StatoSpiaggia::OpaqueScreen_NascondiSubito() {
+    RichiedeMainThread("OpaqueScreen_NascondiSubito");
+    auto& V = *FViste;
+    V.FOpaqueAnim->stop();
+    ++V.FOpaqueGenerazione;
+    V.FOpaqueScreenAnimationState = 0;
+    V.rOpaqueScreen->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    V.rOpaqueScreen->hide();
+    V.rOpaqueScreen->lower();
+    V.FOpaqueEffect->setOpacity(0);
+    V.rOpaqueScreen->setGeometry(-2, -2, 1, 1);
+    ImageViewer1->viewport()->update();
+}
+
+bool TForm_StatoSpiaggia::OpaqueScreen_IsVisible() const {
+    const int32_t s = FViste->FOpaqueScreenAnimationState;
+    if (s < 0 || s > 3) throw Exception(u"Error Message"_s);
+    return s == 1 || s == 2;
 }
 
 void TForm_StatoSpiaggia::rOpaqueScreenClick() {
     auto& V = *FViste;
-    // First match wins: the pop-ups, the drop-down, the date menu, the calendar, the cover itself.
+    // First match wins: the tour, the pop-ups, the drop-down, the date menu, the calendar, the cover itself.
+    if (IstruzioniIniziali_Visibile()) {
+        IstruzioniIniziali_Nascondi_Conferma();
+        return;
+    }
     if (V.FPopupController_DrawOptions.OpaqueScreenClicked()) return;
     if (V.FPopupController_FontOptions.OpaqueScreenClicked()) return;
     if (V.FMenuADiscesaOpzioni.Nascondi()) {
         OpaqueScreen_Nascondi(true);
         return;
     }
-    if (FMenuADiscesa && FMenuADiscesa->isVisible()) {
-        FMenuADiscesa->hide();
+    if (MenuADiscesa_Visibile()) {
+        MenuADiscesa_Nascondi();
         OpaqueScreen_Nascondi(true);
         return;
     }
@@ -1366,34 +1385,13 @@ void TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QString
 // ---------------------------------------------------------------------------------------------
 // Drop-down menu
 
-void TForm_StatoSpiaggia::MenuADiscesa_Prepara() {
-    auto& V = *FViste;
-    FMenuADiscesa->clear();
-    V.FAzioniMenu.clear();
-    const QString voci[9] = {u"Cerca"_s,   u"Statistiche"_s,     u"Situazione"_s,          u"Tableau"_s,
-                             u"Elenchi"_s, u"Tour istruzioni"_s, u"Stampa griglia arredi"_s, u"Stampa disegno spiaggia"_s,
-                             u"Opzioni"_s};
-    for (int i = 0; i < 9; ++i) {
-        QAction* a = FMenuADiscesa->addAction(voci[i]);
-        connect(a, &QAction::triggered, this, [this, i] { MenuADiscesa_Esegui(i); });
-        V.FAzioniMenu << a;
-    }
-    auto abilita = [this] {
-        auto& W = *FViste;
-        const bool esiste[9] = {Vista_Esiste(TL::Cerca), Vista_Esiste(TL::Statistiche), Vista_Esiste(TL::VisioneComplessiva),
-                                Vista_Esiste(TL::Tableau), Vista_Esiste(TL::ElencoClienti),
-                                // The guided tour and the beach drawing's print come with their own screens.
-                                false, true, false, true};
-        for (int i = 0; i < W.FAzioniMenu.size(); ++i) W.FAzioniMenu[i]->setEnabled(esiste[i]);
-    };
-    abilita();
-    connect(FMenuADiscesa, &QMenu::aboutToShow, this, abilita);
-}
-
 void TForm_StatoSpiaggia::MenuADiscesa_Esegui(int32_t a_voce) {
     RichiedeMainThread("MenuADiscesa_Esegui");
     TRientro rientro(*FViste);
     try {
+        if (QToolButton* b = MenuADiscesa_Pulsante(a_voce)) b->clearFocus();
+        if (FMenuADiscesa) FMenuADiscesa->clearFocus();
+        MenuADiscesa_Nascondi();
         switch (a_voce) {
             case 0:
                 OpaqueScreen_Nascondi(true);
@@ -1413,11 +1411,19 @@ void TForm_StatoSpiaggia::MenuADiscesa_Esegui(int32_t a_voce) {
                 break;
             case 4:
                 OpaqueScreen_Nascondi(false);
+                MenuADiscesa_StampaBitmapSpiaggia(false);
                 UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_ElencoClientiHtmlBrowser);
                 break;
+            case 5: IstruzioniIniziali_Avvia(); break;  // over the cover as it is
             case 6:
                 OpaqueScreen_Nascondi(false);
                 UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_PrintGrigliaArredi);
+                break;
+            case 7:
+                // The lists command prints the drawing instead of opening its view.
+                OpaqueScreen_Nascondi(false);
+                MenuADiscesa_StampaBitmapSpiaggia(true);
+                UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_ElencoClientiHtmlBrowser);
                 break;
             case 8: UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_PopupOpzioni); break;
             default: Log(QStringLiteral("[BeachView] Menu entry %1 not available.").arg(a_voce)); break;
@@ -1590,7 +1596,11 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
             break;
         case E::ssuie_Pulsante_MenuADiscesa_AltoDestra:
             TTimerOneShot::Start(40, this, [this] {
-                if (FMenuADiscesa && sbtnMenu) FMenuADiscesa->popup(sbtnMenu->mapToGlobal(QPoint(0, sbtnMenu->height())));
+                try {
+                    MenuADiscesa_Mostra();
+                } catch (const std::exception& e) {
+                    Log(u"[BeachView] Menu ERROR "_s + ExceptionMessageText(e));
+                }
             });
             break;
         case E::ssuie_Pulsante_SelectDateMenu_Show:
@@ -1910,14 +1920,18 @@ void TForm_StatoSpiaggia::Evidenzia_RigaListino(int32_t a_spotEntityKind, int32_
 void TForm_StatoSpiaggia::DrawOptionsPopup_Commuta() {
     auto& c = FViste->FPopupController_DrawOptions;
     if (c.IsVisible()) c.Hide();
-    else (void)c.Show(FView_BarraComandiInferiore ? FView_BarraComandiInferiore->sbtnPopupOpzioni : nullptr, Spiaggia(),
+    // Only over a drawing of a beach of the topology.
+    else if (!FBitmap.isNull() && Spiaggia())
+        (void)c.Show(FView_BarraComandiInferiore ? FView_BarraComandiInferiore->sbtnPopupOpzioni : nullptr, Spiaggia(),
                       FDisegnoInfo->FCfg.get());
 }
 
 void TForm_StatoSpiaggia::FontOptionsPopup_Commuta() {
     auto& c = FViste->FPopupController_FontOptions;
     if (c.IsVisible()) c.Hide();
-    else (void)c.Show(FView_BarraComandiInferiore ? FView_BarraComandiInferiore->sbtnPopupFont : nullptr, Spiaggia(),
+    // Only over a drawing of a beach of the topology.
+    else if (!FBitmap.isNull() && Spiaggia())
+        (void)c.Show(FView_BarraComandiInferiore ? FView_BarraComandiInferiore->sbtnPopupFont : nullptr, Spiaggia(),
                       FDisegnoInfo->FCfg.get());
 }
 

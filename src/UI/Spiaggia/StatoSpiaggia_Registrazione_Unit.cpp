@@ -18,7 +18,9 @@ void StatoSpiaggia_RegistraComando(TForm1* a_mainForm) {
         if (!main) return;
         if (!*finestra) {
             // Owned by the main window: it goes when the main window is destroyed.
-            auto* f = new TForm_StatoSpiaggia(main);
+            TForm_StatoSpiaggia::TDipendenze dip;
+            dip.IstruzioniIniziali_AllaPrimaLettura = true;  // the first time, the guided tour
+            auto* f = new TForm_StatoSpiaggia(std::move(dip), main);
             f->setWindowFlag(Qt::Window, true);
             f->SetOnClose([](int32_t, bool) {});
             *finestra = f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Modelli/BeachView_ZoomViewport_Unit.h"
 #include "TestSupport.h"
 
@@ -16,6 +18,40 @@ TEST(BeachViewZoom, StepsAndWheelRoundToOneDecimalWithinLimits) {
     for (const Caso& c : casi) EXPECT_DOUBLE_EQ(TBeachView_Zoom::Step(c.da, c.piu), c.atteso) << c.da << " " << c.piu;
     EXPECT_DOUBLE_EQ(TBeachView_Zoom::Clamp(7), 2.0);
     EXPECT_DOUBLE_EQ(TBeachView_Zoom::Clamp(0.01), 0.25);
+}
+
+// The wheel and the buttons stop at 0.25 and 2; from a fit below 0.25 they only go up.
+TEST(BeachViewZoom, StepsFromAFitBelowTheLowerLimitOnlyGoUp) {
+    struct Caso {
+        double da;
+        bool piu;
+        double atteso;
+    };
+    const Caso casi[] = {{0.12, false, 0.12}, {0.12, true, 0.25}, {0.2, true, 0.3},  {0.03, true, 0.25},
+                         {0.25, false, 0.25}, {0.25, true, 0.4},  {2.0, true, 2.0},  {0.36, false, 0.3}};
+    for (const Caso& c : casi) EXPECT_NEAR(TBeachView_Zoom::Passo(c.da, c.piu), c.atteso, 1e-9) << c.da << " " << c.piu;
+    EXPECT_DOUBLE_EQ(TBeachView_Zoom::Limita(0.1), 0.25);
+    EXPECT_DOUBLE_EQ(TBeachView_Zoom::Limita(2.5), 2.0);
+    EXPECT_DOUBLE_EQ(TBeachView_Zoom::Limita(0.7), 0.7);
+}
+
+TEST(BeachViewZoom, AFitShowsTheWholeBitmapHoweverLarge) {
+    struct Caso {
+        double vw, vh, bw, bh;
+    };
+    const Caso casi[] = {{435, 500, 12800, 1320}, {435, 500, 200, 100}, {800, 600, 800, 600}, {715.5, 400.5, 3001, 999}};
+    for (const Caso& c : casi) {
+        const double z = TBeachView_Zoom::Adatta(c.vw, c.vh, c.bw, c.bh);
+        EXPECT_GT(z, 0);
+        EXPECT_LE(z, TBeachView_Zoom::kMax);
+        // Whole pixels up, still inside.
+        EXPECT_LE(std::ceil(c.bw * z), std::floor(c.vw)) << c.bw;
+        EXPECT_LE(std::ceil(c.bh * z), std::floor(c.vh)) << c.bh;
+    }
+    EXPECT_LT(TBeachView_Zoom::Adatta(435, 500, 12800, 1320), 0.04);
+    EXPECT_DOUBLE_EQ(TBeachView_Zoom::Adatta(435, 500, 20, 10), TBeachView_Zoom::kMax);
+    EXPECT_DOUBLE_EQ(TBeachView_Zoom::Adatta(435, 500, 0, 10), 1);
+    EXPECT_LT(TBeachView_Zoom::FitSide(435, 12800), 0.04);  // a side fit has no lower limit either
 }
 
 TEST(BeachViewZoom, ZoomKeepsTheViewerCentreInPlace) {

@@ -649,6 +649,7 @@ TEST_F(LeftBarTest, TheGridCommandPrintsTheDayOfTheBeachOnShowAndSaysWhyNot) {
     EXPECT_EQ(voce->text(), u"Stampa griglia arredi"_s);
     EXPECT_TRUE(voce->isEnabled());
     voce->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));  // the guarded click, 200 ms later
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return stampate() == 1 && !w->GrigliaArredi_StampaInCorso() && FQueue.ReadState() == 0; }, 5000));
     {

@@ -641,10 +641,11 @@ TEST_F(StatoSpiaggiaWindowTest, FreeingASpotChecksAnOccupationOutAndDeletesABook
 
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
     TForm_StatoSpiaggia* w = Apri();
-    // The options panel and the grid's print are the window's own and the lists browser exists;
-    // every other entry waits for its view.
+    // The options panel, the guided tour and the grid's print are the window's own and the lists
+    // browser exists; every other entry waits for its view.
     for (QAction* a : w->MenuADiscesa()->actions())
-        EXPECT_EQ(a->isEnabled(), a->text() == u"Opzioni"_s || a->text() == u"Elenchi"_s || a->text() == u"Stampa griglia arredi"_s)
+        EXPECT_EQ(a->isEnabled(), a->text() == u"Opzioni"_s || a->text() == u"Elenchi"_s || a->text() == u"Stampa griglia arredi"_s ||
+                                      a->text() == u"Tour istruzioni"_s)
             << a->text().toStdString();
     // The two option pop-ups of the bar exist.
     EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());

@@ -712,9 +712,9 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
     for (QAction* a : azioni) testi << a->text();
     EXPECT_EQ(testi, (QStringList{u"Cerca"_s, u"Statistiche"_s, u"Situazione"_s, u"Tableau"_s, u"Elenchi"_s, u"Tour istruzioni"_s,
                                   u"Stampa griglia arredi"_s, u"Stampa disegno spiaggia"_s, u"Opzioni"_s}));
-    // Statistics has no view yet, nor the tour and the beach drawing's print; the options panel and
-    // the furnishings grid's print are the window's own.
-    const bool attese[9] = {true, false, true, true, true, false, true, false, true};
+    // Statistics has no view yet, nor the beach drawing's print; the options panel, the guided tour
+    // and the furnishings grid's print are the window's own.
+    const bool attese[9] = {true, false, true, true, true, true, true, false, true};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(azioni[i]->isEnabled(), attese[i]) << testi[i].toStdString();
     struct TCaso {
         int Voce;
@@ -724,8 +724,11 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
     const TCaso casi[] = {{0, 0, VA::va_Cerca}, {2, 4, VA::va_VisioneComplessiva}, {3, 2, VA::va_Tableau}, {4, 3, VA::va_ElencoClienti_HtmlBrowser}};
     for (const TCaso& c : casi) {
         SCOPED_TRACE(testi[c.Voce].toStdString());
+        // Each entry runs through the guarded click: 200 ms later, once for a double press.
         azioni[c.Voce]->trigger();
         azioni[c.Voce]->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 2000));
+        QTest::qWait(250);
         EXPECT_EQ(FQueue.Count(), 1);
         ASSERT_TRUE(Consegna());
         EXPECT_EQ(FQueue.Count(), 0);
