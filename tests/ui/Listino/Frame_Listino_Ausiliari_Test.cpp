@@ -112,6 +112,7 @@ TEST(ListinoAusiliari, TheGridEditHostEmbedsTheDrawnGridAndWritesIntoTheHostsGri
     EXPECT_EQ(f->parentWidget(), host->LayoutGriglia());
     EXPECT_EQ(host->LayoutGriglia()->objectName(), u"lyGrigliaPrezzi"_s);
     EXPECT_EQ(f->Quale(), TListino_GrigliaQuale_Enum::lgq_NonSpecificato);
+    for (int32_t c = 0; c < 6; ++c) (void)g.ScriviCella(0, c, true, Currency::FromInt64(c == 5 ? 12500 : 101 * (c + 1)));
     f->PreparaDa(&g);
     kit_test::Attendi(20);
     // The grid fills the host's layout.
@@ -135,6 +136,7 @@ TEST(ListinoAusiliari, TheGridEditHostEmbedsTheDrawnGridAndWritesIntoTheHostsGri
     EXPECT_TRUE(esiste);
     EXPECT_EQ(v, Currency::FromUnitsAndTenThousandths(12, 5000));
     EXPECT_EQ(f->Elementi().Trova(1, 6)->FText, g.FmtValoreCella(1, 6, false, true));
+    kit_test::SalvaPng(host.get(), u"griglia_editazione_host_salvata"_s);
 
     // Freeing releases the grid frame once; the host's grid stays as written.
     host->PrimaDiChiamareFree();
