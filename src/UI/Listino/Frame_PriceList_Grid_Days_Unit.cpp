@@ -465,6 +465,18 @@ void TFrame_PriceList_Grid_Days::FillGrid() {
             if (widest > 0) FColumnWidths[size_t(c)] = std::max(FColumnWidth, widest + 2 * margin + 2);
         }
     }
+    // A header too ("Magg. prefestivo" in the seasonal grid): drawn bold with 4 points of padding.
+    if (tableColumns > 1) {
+        QHeaderView* h = FSg->horizontalHeader();
+        h->ensurePolished();
+        QFont hf = h->font();
+        hf.setBold(true);
+        const QFontMetrics hfm(hf);
+        const int hmargin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2 * 4 + 2;
+        for (int c = 1; c <= columns && c < tableColumns && c < headers.size(); ++c)
+            if (!headers[c].isEmpty())
+                FColumnWidths[size_t(c)] = std::max(FColumnWidths[size_t(c)], hfm.horizontalAdvance(headers[c]) + hmargin);
+    }
     FModel->Reset(rows, std::move(cells), std::move(headers));
     SelectCell(0, 0);
     ApplyColumnWidths();

@@ -158,6 +158,14 @@ TEST_F(PriceListGridDays, PriceColumnsAreMadeOnceAndHiddenWhenNotNeeded) {
     F->Prepare(D.get(), u"{GS}"_s);
     EXPECT_EQ(F->ColumnWidth(), 120);
     EXPECT_EQ(F->sg()->horizontalHeader()->sectionSize(1), 120);
+    // Every heading fits its column (the bold text and the section's padding of 4 on each side).
+    QHeaderView* h = F->sg()->horizontalHeader();
+    QFont bold = h->font();
+    bold.setBold(true);
+    for (int c = 1; c < F->TableModel()->columnCount(); ++c)
+        if (!F->sg()->isColumnHidden(c))
+            EXPECT_GE(h->sectionSize(c), QFontMetrics(bold).horizontalAdvance(F->TableModel()->Header(c)) + 8)
+                << F->TableModel()->Header(c).toStdString();
     Grab(F.get(), u"pricelist_grid_days_seasonal"_s);
 }
 
