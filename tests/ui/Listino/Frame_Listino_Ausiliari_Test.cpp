@@ -149,4 +149,26 @@ TEST(ListinoAusiliari, TheGridEditHostEmbedsTheDrawnGridAndWritesIntoTheHostsGri
     TFrame_POS_GrigliaPrezzi::ImpostaUltimoStatoDividi(false);
 }
 
+TEST(ListinoAusiliari, AWindowClosedWithTheCellEditorOpenTakesTheHostAndItsGridAlong) {
+    calvexa_test::EnsureApp();
+    TListino_GrigliaPrezzi g;
+    g.SetCelle_UdM(TListino_GrigliaPrezzi_Cella_UdM_Enum::l_gp_cella_udm_PrezzoConIVA);
+    g.ImpostaNumeroDiColonneRighe(3, 2);
+    for (int32_t r = 0; r < 2; ++r) g.ImpostaRiga(r, QString(), r + 1, r + 1, QString());
+    for (int32_t c = 0; c < 3; ++c) g.ImpostaColonna_RINOMINA(c, c + 1, 0, QString());
+    auto window = std::make_unique<QWidget>();
+    window->resize(600, 400);
+    auto* host = new TFrame_POS_GrigliaPrezzi_Editazione(window.get());
+    host->setGeometry(0, 0, 600, 400);
+    window->show();
+    QPointer<TFrame_POS_GrigliaPrezzi> f = host->Griglia();
+    f->PreparaDa(&g);
+    kit_test::Tap(f->Tabella(), f->Elementi().Trova(1, 1)->FRect.center());
+    ASSERT_TRUE(f->EditorAperto());
+    // The callout sits on the window while open.
+    EXPECT_EQ(f->EditorCallout()->parentWidget(), window.get());
+    window.reset();
+    EXPECT_TRUE(f.isNull());
+}
+
 }  // namespace Frame_Listino_Ausiliari_Test_detail
