@@ -477,7 +477,20 @@ void TFrame_POS_GrigliaPrezzi::DisegnaTabella(QPainter& p, const QRect& a_area) 
             p.fillRect(e->FRect, ColoreCella(r, c));
             if (!e->FText.isEmpty()) {
                 p.setPen(testo);
-                p.drawText(e->FRect, Qt::AlignCenter, e->FText);
+                // Seven characters always fit; a longer amount ("12345,6789") takes a smaller
+                // type rather than spilling over its neighbours.
+                if (e->FText.size() > 7 && p.fontMetrics().horizontalAdvance(e->FText) > e->FRect.width() - 4) {
+                    QFont piccolo = fBold;
+                    for (int px = 12; px >= 9; --px) {
+                        piccolo.setPixelSize(px);
+                        if (QFontMetrics(piccolo).horizontalAdvance(e->FText) <= e->FRect.width() - 4) break;
+                    }
+                    p.setFont(piccolo);
+                    p.drawText(e->FRect.adjusted(1, 0, -1, 0), Qt::AlignCenter | Qt::TextSingleLine, e->FText);
+                    p.setFont(fBold);
+                } else {
+                    p.drawText(e->FRect, Qt::AlignCenter, e->FText);
+                }
             }
         }
     }

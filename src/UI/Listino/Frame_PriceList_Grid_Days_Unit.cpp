@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
@@ -370,11 +374,28 @@ void TFrame_PriceList_Grid_Days::MatchColumns(const TPriceList_Grid_ViewModel* a
     }
 }
 
+int TFrame_PriceList_Grid_Days::ColumnWidthOf(int a_tableColumn) const {
+    if (a_tableColumn == 0) return kRowHeaderColumnWidth;
+    if (a_tableColumn > 0 && size_t(a_tableColumn) < FColumnWidths.size())
+        return std::max(FColumnWidth, FColumnWidths[size_t(a_tableColumn)]);
+    return FColumnWidth;
+}
+
 void TFrame_PriceList_Grid_Days::ApplyColumnWidths() {
     QHeaderView* h = FSg->horizontalHeader();
     if (FModel->columnCount() > 0 && h->sectionSize(0) != kRowHeaderColumnWidth) h->resizeSection(0, kRowHeaderColumnWidth);
-    for (int c = 1; c < FModel->columnCount(); ++c)
-        if (!FSg->isColumnHidden(c) && h->sectionSize(c) != FColumnWidth) h->resizeSection(c, FColumnWidth);
+    for (int c = 1; c < FModel->columnCount(); ++c) {
+        const int w = ColumnWidthOf(c);
+        if (!FSg->isColumnHidden(c) && h->sectionSize(c) != w) h->resizeSection(c, w);
+    }
+}
+
+int TFrame_PriceList_Grid_Days::WidthFor(const QString& a_text) const {
+    if (a_text.isEmpty()) return 0;
+    FSg->ensurePolished();
+    // The item view draws its text inside the cell less the style's text margin on each side.
+    const int margin = FSg->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FSg) + 1;
+    return QFontMetrics(FSg->font()).horizontalAdvance(a_text) + 2 * margin + 2;
 }
 
 void TFrame_PriceList_Grid_Days::FillGrid() {
@@ -411,6 +432,51 @@ void TFrame_PriceList_Grid_Days::FillGrid() {
         set[at] = true;
         cells[at] = cell->GetDisplayText();
     }
+    // 70 points hold a two-digit price in the table's font; a column whose prices would be cut
+    // ("101,0…") is widened to its widest text. Characters are measured once each: money texts
+    // have no kerning worth a pixel, and 6,000 cells must not cost 6,000 text layouts.
+    FColumnWidths.assign(size_t(tableColumns), FColumnWidth);
+    if (rows > 0 && tableColumns > 1) {
+        FSg->ensurePolished();
+        const QFontMetrics fm(FSg->font());
+        const int margin = FSg->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FSg) + 1;
+        std::array<int, 256> advance;
+        advance.fill(-1);
+        QHash<QChar, int> others;
+        auto charWidth = [&](QChar a_ch) {
+            if (a_ch.unicode() < 256) {
+                int& w = advance[a_ch.unicode()];
+                if (w < 0) w = fm.horizontalAdvance(a_ch);
+                return w;
+            }
+            auto it = others.find(a_ch);
+            if (it == others.end()) it = others.insert(a_ch, fm.horizontalAdvance(a_ch));
+            return it.value();
+        };
+        for (int c = 1; c <= columns && c < tableColumns; ++c) {
+            int widest = 0;
+            for (int r = 0; r < rows; ++r) {
+                const QString& t = cells[size_t(r) * size_t(tableColumns) + size_t(c)];
+                if (t.isEmpty()) continue;
+                int w = 0;
+                for (QChar ch : t) w += charWidth(ch);
+                widest = std::max(widest, w);
+            }
+            if (widest > 0) FColumnWidths[size_t(c)] = std::max(FColumnWidth, widest + 2 * margin + 2);
+        }
+    }
+    // A header too ("Magg. prefestivo" in the seasonal grid): drawn bold with 4 points of padding.
+    if (tableColumns > 1) {
+        QHeaderView* h = FSg->horizontalHeader();
+        h->ensurePolished();
+        QFont hf = h->font();
+        hf.setBold(true);
+        const QFontMetrics hfm(hf);
+        const int hmargin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2 * 4 + 2;
+        for (int c = 1; c <= columns && c < tableColumns && c < headers.size(); ++c)
+            if (!headers[c].isEmpty())
+                FColumnWidths[size_t(c)] = std::max(FColumnWidths[size_t(c)], hfm.horizontalAdvance(headers[c]) + hmargin);
+    }
     FModel->Reset(rows, std::move(cells), std::move(headers));
     SelectCell(0, 0);
     ApplyColumnWidths();
@@ -420,7 +486,17 @@ void TFrame_PriceList_Grid_Days::RedrawCell(int32_t a_rowIndexB1, int32_t a_colu
     const TPriceList_Grid_ViewModel* vm = GridVM();
     if (!vm) return;
     const TPriceList_Grid_CellViewModel* cell = vm->Cells()->Find(a_rowIndexB1, a_columnIndexB1);
-    FModel->SetCell(a_rowIndexB1 - 1, a_columnIndexB1, cell ? cell->GetDisplayText() : QString());
+    const QString text = cell ? cell->GetDisplayText() : QString();
+    FModel->SetCell(a_rowIndexB1 - 1, a_columnIndexB1, text);
+    // A wider price widens its column at once; a column never narrows until the grid is filled again.
+    if (a_columnIndexB1 > 0 && a_columnIndexB1 < FModel->columnCount()) {
+        if (FColumnWidths.size() < size_t(FModel->columnCount())) FColumnWidths.resize(size_t(FModel->columnCount()), FColumnWidth);
+        const int w = WidthFor(text);
+        if (w > ColumnWidthOf(a_columnIndexB1)) {
+            FColumnWidths[size_t(a_columnIndexB1)] = w;
+            ApplyColumnWidths();
+        }
+    }
 }
 
 void TFrame_PriceList_Grid_Days::RedrawAndSelectRow(int32_t a_rowIndexB1) {

@@ -124,6 +124,8 @@ public:
     QLabel* KeyboardLine(int a_index) const;        // 0, 1
     uint32_t KeyboardLinesColor() const { return FKeyboardLinesColor; }
     int ColumnWidth() const { return FColumnWidth; }
+    // The width a table column is given: FColumnWidth, or more when one of its texts needs it.
+    int ColumnWidthOf(int a_tableColumn) const;
     // Price columns made so far (shown or hidden).
     int PriceColumnsCreated() const { return int(FDict_ColumnIndexB1_Column.size()); }
     bool IsPriceColumnHidden(int32_t a_columnIndexB1) const;
@@ -163,6 +165,8 @@ private:
     void FillGrid();
     void MatchColumns(const TPriceList_Grid_ViewModel* a_vm);
     void ApplyColumnWidths();
+    // The least column width that shows the text whole (the cell's text margins included).
+    int WidthFor(const QString& a_text) const;
     void RedrawAndSelectRow(int32_t a_rowIndexB1);
     void SelectColumn(int32_t a_columnIndexB1);
     void SetKeyboardLinesColor(uint32_t a_argb);
@@ -224,6 +228,8 @@ private:
     std::unique_ptr<TPriceList_RowGroupsEdit_ViewController> FView_RowGroupsEdit_Controller;
     std::unique_ptr<TPriceList_ViewGridExport_Controller> FView_GridExport_Controller;
     int FColumnWidth = kPriceColumnWidth;
+    // Per table column: at least FColumnWidth, wider where a price would be cut.
+    std::vector<int> FColumnWidths;
     // Table column of each price column made so far, by column number (from 1).
     QHash<int32_t, int> FDict_ColumnIndexB1_Column;
 

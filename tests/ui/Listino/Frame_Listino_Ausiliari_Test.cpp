@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLocale>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,9 +13,12 @@
 #include "../Kit/KitUiTestSupport.h"
 #include "IView_Unit.h"
 #include "Listino/Frame_Listino_AddEdit_Griglia_Nome_Unit.h"
+#include "Listino/Frame_POS_GrigliaPrezzi_Editazione_Unit.h"
+#include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
 #include "Listino/Frame_POS_ContenitorePerSistemaDiAnimazione_Unit.h"
 #include "Listino/Frame_Pacchetto_PrezzoConGriglia_Unit.h"
 #include "MessageManager_Unit.h"
+#include "TListino_GrigliaPrezzi_Unit.h"
 #include "TListino_List_Unit.h"
 #include "TestSupport.h"
 
@@ -84,6 +89,86 @@ TEST(ListinoAusiliari, ThePricingLayoutHasItsThreeWaysAndNoBehaviour) {
     f.Opzione(2)->click();
     EXPECT_EQ(f.Schede()->currentIndex(), 0);
     kit_test::SalvaPng(&f, u"prezzo_con_griglia"_s);
+}
+
+TEST(ListinoAusiliari, TheGridEditHostEmbedsTheDrawnGridAndWritesIntoTheHostsGrid) {
+    calvexa_test::EnsureApp();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    TFrame_POS_GrigliaPrezzi::ImpostaUltimoStatoDividi(true);
+    TListino_GrigliaPrezzi g;
+    g.SetGrigliaPrezziId(u"{G}"_s);
+    g.SetRighe_UdM(TListino_GrigliaPrezzi_Riga_UdM_Enum::l_gp_r_udm_Fila);
+    g.SetColonne_UdM(TListino_GrigliaPrezzi_Colonna_UdM_Enum::l_gp_c_udm_TempoInGiorni);
+    g.SetCelle_UdM(TListino_GrigliaPrezzi_Cella_UdM_Enum::l_gp_cella_udm_PrezzoConIVA);
+    g.ImpostaNumeroDiColonneRighe(8, 3);
+    for (int32_t r = 0; r < 3; ++r) g.ImpostaRiga(r, QString(), 10 * r + 1, 10 * r + 10, QString());
+    for (int32_t c = 0; c < 8; ++c) g.ImpostaColonna_RINOMINA(c, c + 1, 0, QString());
+
+    auto host = std::make_unique<TFrame_POS_GrigliaPrezzi_Editazione>();
+    host->resize(820, 420);
+    host->show();
+    QPointer<TFrame_POS_GrigliaPrezzi> f = host->Griglia();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->parentWidget(), host->LayoutGriglia());
+    EXPECT_EQ(host->LayoutGriglia()->objectName(), u"lyGrigliaPrezzi"_s);
+    EXPECT_EQ(f->Quale(), TListino_GrigliaQuale_Enum::lgq_NonSpecificato);
+    for (int32_t c = 0; c < 6; ++c) (void)g.ScriviCella(0, c, true, Currency::FromInt64(c == 5 ? 12500 : 101 * (c + 1)));
+    f->PreparaDa(&g);
+    kit_test::Attendi(20);
+    // The grid fills the host's layout.
+    EXPECT_EQ(f->geometry(), host->LayoutGriglia()->rect());
+
+    // A real tap on the cell of row 2 and the 7-day column, then typing and "Salva".
+    const TCellaViewModel* e = f->Elementi().Trova(1, 6);
+    ASSERT_NE(e, nullptr);
+    kit_test::Tap(f->Tabella(), e->FRect.center());
+    ASSERT_TRUE(f->EditorAperto());
+    // Kind unspecified: a typed amount is never divided by the days, whatever the toggle said.
+    EXPECT_FALSE(f->DividiOfferto());
+    EXPECT_TRUE(f->PulsanteDividi()->isHidden());
+    QTest::keyClicks(f->EditEditor(), u"12,5"_s);
+    kit_test::SalvaPng(host.get(), u"griglia_editazione_host"_s);
+    QTest::mouseClick(f->PulsanteSalva(), Qt::LeftButton);
+    EXPECT_FALSE(f->EditorAperto());
+    bool esiste = false;
+    Currency v;
+    ASSERT_TRUE(g.LeggiCella(1, 6, esiste, v));
+    EXPECT_TRUE(esiste);
+    EXPECT_EQ(v, Currency::FromUnitsAndTenThousandths(12, 5000));
+    EXPECT_EQ(f->Elementi().Trova(1, 6)->FText, g.FmtValoreCella(1, 6, false, true));
+    kit_test::SalvaPng(host.get(), u"griglia_editazione_host_salvata"_s);
+
+    // Freeing releases the grid frame once; the host's grid stays as written.
+    host->PrimaDiChiamareFree();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(host->Griglia(), nullptr);
+    host->PrimaDiChiamareFree();
+    host.reset();
+    ASSERT_TRUE(g.LeggiCella(1, 6, esiste, v));
+    EXPECT_TRUE(esiste);
+    TFrame_POS_GrigliaPrezzi::ImpostaUltimoStatoDividi(false);
+}
+
+TEST(ListinoAusiliari, AWindowClosedWithTheCellEditorOpenTakesTheHostAndItsGridAlong) {
+    calvexa_test::EnsureApp();
+    TListino_GrigliaPrezzi g;
+    g.SetCelle_UdM(TListino_GrigliaPrezzi_Cella_UdM_Enum::l_gp_cella_udm_PrezzoConIVA);
+    g.ImpostaNumeroDiColonneRighe(3, 2);
+    for (int32_t r = 0; r < 2; ++r) g.ImpostaRiga(r, QString(), r + 1, r + 1, QString());
+    for (int32_t c = 0; c < 3; ++c) g.ImpostaColonna_RINOMINA(c, c + 1, 0, QString());
+    auto window = std::make_unique<QWidget>();
+    window->resize(600, 400);
+    auto* host = new TFrame_POS_GrigliaPrezzi_Editazione(window.get());
+    host->setGeometry(0, 0, 600, 400);
+    window->show();
+    QPointer<TFrame_POS_GrigliaPrezzi> f = host->Griglia();
+    f->PreparaDa(&g);
+    kit_test::Tap(f->Tabella(), f->Elementi().Trova(1, 1)->FRect.center());
+    ASSERT_TRUE(f->EditorAperto());
+    // The callout sits on the window while open.
+    EXPECT_EQ(f->EditorCallout()->parentWidget(), window.get());
+    window.reset();
+    EXPECT_TRUE(f.isNull());
 }
 
 }  // namespace Frame_Listino_Ausiliari_Test_detail

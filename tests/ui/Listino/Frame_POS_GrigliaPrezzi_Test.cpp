@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -281,6 +282,36 @@ TEST_F(POSGrigliaPrezzi, DrawsHeadersAndCellsAtTheirPlaces) {
     EXPECT_EQ(f->Elementi().Count(), 3 * 2);
     EXPECT_EQ(f->Elementi().Trova(0, 0)->FRect.left(), 16);
     f->PrimaDiChiamareFree();
+}
+
+TEST_F(POSGrigliaPrezzi, ALongAmountStaysInsideItsCell) {
+    auto g = Griglia(2, Giorni(3));
+    (void)g->ScriviCella(0, 1, true, Currency::FromUnitsAndTenThousandths(123456, 7891));
+    (void)g->ScriviCella(1, 1, true, Currency::FromInt64(12));
+    auto f = Frame(g.get());
+    const TCellaViewModel* lungo = f->Elementi().Trova(0, 1);
+    ASSERT_GT(lungo->FText.size(), 9);
+    QImage img(f->Tabella()->size(), QImage::Format_ARGB32);
+    img.fill(Qt::magenta);
+    f->Tabella()->render(&img);
+    // The gaps of 4 on each side of the cell keep the table's background: nothing spills there.
+    const QRect r = lungo->FRect;
+    const QRgb sfondo = img.pixel(r.left() - 2, r.top() - 2);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x : {r.left() - 3, r.left() - 2, r.left() - 1, r.right() + 1, r.right() + 2, r.right() + 3})
+            ASSERT_EQ(img.pixel(x, y), sfondo) << x << "," << y;
+    // The text is drawn whole: ink inside the cell, none on its two outer pixel columns (a text
+    // cut at the cell's edges would reach them).
+    auto inchiostro = [&](int x0, int x1) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (QColor(img.pixel(x, y)).lightness() < 160) return true;
+        return false;
+    };
+    EXPECT_TRUE(inchiostro(r.left(), r.right()));
+    EXPECT_FALSE(inchiostro(r.left(), r.left() + 1));
+    EXPECT_FALSE(inchiostro(r.right() - 1, r.right()));
+    kit_test::SalvaPng(f.get(), u"griglia_importo_lungo"_s);
 }
 
 TEST_F(POSGrigliaPrezzi, RowLegendIsEditedAndADuplicateRefused) {

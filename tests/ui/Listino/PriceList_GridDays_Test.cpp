@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -156,7 +158,61 @@ TEST_F(PriceListGridDays, PriceColumnsAreMadeOnceAndHiddenWhenNotNeeded) {
     F->Prepare(D.get(), u"{GS}"_s);
     EXPECT_EQ(F->ColumnWidth(), 120);
     EXPECT_EQ(F->sg()->horizontalHeader()->sectionSize(1), 120);
+    // Every heading fits its column (the bold text and the section's padding of 4 on each side).
+    QHeaderView* h = F->sg()->horizontalHeader();
+    QFont bold = h->font();
+    bold.setBold(true);
+    for (int c = 1; c < F->TableModel()->columnCount(); ++c)
+        if (!F->sg()->isColumnHidden(c))
+            EXPECT_GE(h->sectionSize(c), QFontMetrics(bold).horizontalAdvance(F->TableModel()->Header(c)) + 8)
+                << F->TableModel()->Header(c).toStdString();
     Grab(F.get(), u"pricelist_grid_days_seasonal"_s);
+}
+
+// Whether the table shows the cell's text whole, as its delegate would draw it.
+bool ShownWhole(QTableView* a_t, int a_row, int a_column) {
+    const QString text = a_t->model()->index(a_row, a_column).data().toString();
+    const int margin = a_t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, a_t) + 1;
+    const int room = a_t->horizontalHeader()->sectionSize(a_column) - 2 * margin;
+    return QFontMetrics(a_t->font()).elidedText(text, Qt::ElideRight, room) == text;
+}
+
+TEST_F(PriceListGridDays, PricesOfEveryLengthShowWholeAndTheColumnsStayAtLeast70Wide) {
+    TPriceList_Grid_ViewModel* g = Grid(D.get());
+    g->Cells()->Find(1, 1)->SetPrice(Money(101, 0));
+    g->Cells()->Find(1, 2)->SetPrice(Money(1250, 0));
+    g->Cells()->Find(2, 3)->SetPrice(Money(12500, 5000));
+    g->Cells()->Find(3, 4)->SetPrice(Money(101, 1000));
+    F->Prepare(D.get(), u"{G1}"_s);
+    QTest::qWait(20);
+    QTableView* t = F->sg();
+    EXPECT_EQ(F->TableModel()->Cell(0, 0 + 1), Format(u"%m"_s, {Money(101, 0)}));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 1; c <= 5; ++c) EXPECT_TRUE(ShownWhole(t, r, c)) << r << "," << c << " " << F->TableModel()->Cell(r, c).toStdString();
+    // Two-digit prices keep the column's own width; empty columns too.
+    EXPECT_EQ(t->horizontalHeader()->sectionSize(5), 70);
+    EXPECT_EQ(t->horizontalHeader()->sectionSize(9), 70);
+    EXPECT_GT(t->horizontalHeader()->sectionSize(3), t->horizontalHeader()->sectionSize(2));
+    Grab(F.get(), u"pricelist_grid_days_long_prices"_s);
+
+    // A longer price typed in the cell editor widens its column at once.
+    FocusGrid();
+    F->SelectCell(1, 5);
+    Key(Qt::Key_Return);
+    QTest::qWait(200);
+    ASSERT_TRUE(F->PopupIsOpen(0));
+    for (int i = 0; i < 5; ++i) Key(Qt::Key_9);
+    Key(Qt::Key_Return);
+    QTest::qWait(250);
+    ASSERT_FALSE(F->PopupIsOpen(0));
+    EXPECT_EQ(CellValue(g, 2, 5), Currency::FromInt64(99999));
+    EXPECT_TRUE(ShownWhole(t, 1, 5)) << F->TableModel()->Cell(1, 5).toStdString();
+    EXPECT_GT(t->horizontalHeader()->sectionSize(5), 70);
+    // A grid of short prices again: back to 70.
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c) g->Cells()->Find(r, c)->SetPrice(Money(10 + c, 0));
+    F->Prepare(D.get(), u"{G1}"_s);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(t->horizontalHeader()->sectionSize(c), 70) << c;
 }
 
 TEST_F(PriceListGridDays, AGridWithNoRowsShowsTheHeaderAndTheRowAndColumnButtonsDoNothing) {
