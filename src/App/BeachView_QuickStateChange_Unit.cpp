@@ -97,10 +97,13 @@ bool TBeachView_QuickStateChange::Autorizzato() {
     return false;
 }
 
-void TBeachView_QuickStateChange::RilasciaComando() {
-    if (FStatoComando == 0) return;
-    if (FDip.ChiudiStatoComando) FDip.ChiudiStatoComando(FStatoComando);
-    FStatoComando = 0;
+void TBeachView_QuickStateChange::RilasciaComando() { Rilascia(FStatoComando); }
+
+void TBeachView_QuickStateChange::Rilascia(int32_t a_statoComando) {
+    if (a_statoComando == 0) return;
+    if (FStatoComando == a_statoComando) FStatoComando = 0;
+    int32_t s = a_statoComando;
+    if (FDip.ChiudiStatoComando) FDip.ChiudiStatoComando(s);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -110,17 +113,17 @@ void TBeachView_QuickStateChange::CheckIn(const QString& a_bookingId, int32_t a_
     if (a_statoComando != 0) FStatoComando = a_statoComando;
     if (FDip.ChiudiPopup) FDip.ChiudiPopup();
     if (a_bookingId.isEmpty()) {
-        RilasciaComando();
+        Rilascia(a_statoComando);
         return;
     }
     TFastSetBookingCheckInParams p;
     p.CapturedStatus = FDip.CapturedStatus_Crea ? FDip.CapturedStatus_Crea() : nullptr;
     p.BookingID = a_bookingId;
     if (!Autorizzato()) {
-        Fine(K::CheckIn, p, false, QString());
+        Fine(K::CheckIn, p, false, QString(), a_statoComando);
         return;
     }
-    Avvia(K::CheckIn, p);
+    Avvia(K::CheckIn, p, a_statoComando);
 }
 
 QString TBeachView_QuickStateChange::CheckOut_TestoConferma(const TPrenotazione* a_booking) {
@@ -136,7 +139,7 @@ QString TBeachView_QuickStateChange::CheckOut_TestoConferma(const TPrenotazione*
 void TBeachView_QuickStateChange::CheckOut_Conferma(const QString& a_bookingId, int32_t a_statoComando) {
     if (a_statoComando != 0) FStatoComando = a_statoComando;
     if (a_bookingId.isEmpty()) {
-        RilasciaComando();
+        Rilascia(a_statoComando);
         return;
     }
     // The right is asked before the question: a refused operator is not asked for nothing.
@@ -147,7 +150,7 @@ void TBeachView_QuickStateChange::CheckOut_Conferma(const QString& a_bookingId, 
         si = FDip.ChiediConferma && FDip.ChiediConferma(CheckOut_TestoConferma(copia.get()));
     }
     if (!si) {
-        RilasciaComando();
+        Rilascia(a_statoComando);
         TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_Booking_CheckOut_ConfirmCancel,
                                                    std::make_unique<TBeachView_MsgData_BookingEdit>(a_bookingId));
         return;
@@ -155,7 +158,7 @@ void TBeachView_QuickStateChange::CheckOut_Conferma(const QString& a_bookingId, 
     TFastSetBookingCheckOutParams p;
     p.CapturedStatus = FDip.CapturedStatus_Crea ? FDip.CapturedStatus_Crea() : nullptr;
     p.BookingID = a_bookingId;
-    Avvia(K::CheckOut, p);
+    Avvia(K::CheckOut, p, a_statoComando);
 }
 
 void TBeachView_QuickStateChange::NoShow_Conferma(const ISetNoShowCapturedData* a_dati) {
@@ -177,9 +180,9 @@ void TBeachView_QuickStateChange::NoShow_Conferma(const ISetNoShowCapturedData* 
         case TFastSetNoShowActualAction::fsns_CheckOut_SingleDay:
         case TFastSetNoShowActualAction::fsns_CheckOut_LastDay:
             if (!FDip.ChiediConferma || !FDip.ChiediConferma(testo)) return;
-            Avvia(K::NoShow_CheckOut, p);
+            Avvia(K::NoShow_CheckOut, p, 0);
             return;
-        case TFastSetNoShowActualAction::fsns_NoShow: Avvia(K::NoShow, p); return;
+        case TFastSetNoShowActualAction::fsns_NoShow: Avvia(K::NoShow, p, 0); return;
         default: throw Exception(u"Not implemented. No-Show Action: %1."_s.arg(int(azione)));
     }
 }
@@ -191,7 +194,7 @@ void TBeachView_QuickStateChange::SpotDisplacement_SetDone_Conferma(const QStrin
     p.BookingID = a_bookingId;
     p.SpotDisplacementNumber = a_numero;
     if (!Autorizzato()) {
-        Fine(K::DisplacementDone, p, false, QString());
+        Fine(K::DisplacementDone, p, false, QString(), 0);
         return;
     }
     if (!FDip.ChiediConferma || !FDip.ChiediConferma(u"Impostare lo spostamento come eseguito ?"_s)) {
@@ -199,7 +202,7 @@ void TBeachView_QuickStateChange::SpotDisplacement_SetDone_Conferma(const QStrin
         return;
     }
     p.CapturedStatus = FDip.CapturedStatus_Crea ? FDip.CapturedStatus_Crea() : nullptr;
-    Avvia(K::DisplacementDone, p);
+    Avvia(K::DisplacementDone, p, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,7 +218,7 @@ bool TBeachView_QuickStateChange::Sostituisci(const std::shared_ptr<std::recursi
         a_reason, a_stato ? a_stato->GetUIObservationPeriodRef() : nullptr, a_bookingId, a_eliminata);
 }
 
-void TBeachView_QuickStateChange::Avvia(TQuickStateChange_Kind a_kind, TQuickStateChange_Params a_params) {
+void TBeachView_QuickStateChange::Avvia(TQuickStateChange_Kind a_kind, TQuickStateChange_Params a_params, int32_t a_statoComando) {
     const TQuickStateChange_Row& riga = TQuickStateChange_Table::Row(a_kind);
     if (a_params.index() != riga.ParamsIndex) throw Exception(u"Quick state change: wrong parameters."_s);
     const QString reason = QString::fromUtf16(riga.Reason);
@@ -226,7 +229,7 @@ void TBeachView_QuickStateChange::Avvia(TQuickStateChange_Kind a_kind, TQuickSta
     const std::shared_ptr<std::recursive_mutex> lock = FDip.Lock;
     const auto log = FDip.Log;
     const std::weak_ptr<bool> vivo = FVivo;
-    QThreadPool::globalInstance()->start([this, a_kind, a_params, factory, lock, log, vivo, reason] {
+    QThreadPool::globalInstance()->start([this, a_kind, a_params, a_statoComando, factory, lock, log, vivo, reason] {
         const TQuickStateChange_Row& r = TQuickStateChange_Table::Row(a_kind);
         const TFastSetBookingParams& base = Base(a_params);
         bool ok = false, nuovaLettura = false;
@@ -256,7 +259,7 @@ void TBeachView_QuickStateChange::Avvia(TQuickStateChange_Kind a_kind, TQuickSta
         }
         QMetaObject::invokeMethod(
             qApp,
-            [this, vivo, a_kind, a_params, ok, errore, nuovaLettura] {
+            [this, vivo, a_kind, a_params, a_statoComando, ok, errore, nuovaLettura] {
                 const auto v = vivo.lock();
                 if (!v || !*v) return;
                 --FInCorso;
@@ -267,14 +270,14 @@ void TBeachView_QuickStateChange::Avvia(TQuickStateChange_Kind a_kind, TQuickSta
                 } catch (const std::exception& e) {
                     Log(u"[BeachView] ReplaceBooking ERROR "_s + ExceptionMessageText(e));
                 }
-                Fine(a_kind, a_params, ok, errore);
+                Fine(a_kind, a_params, ok, errore, a_statoComando);
             },
             Qt::QueuedConnection);
     });
 }
 
 void TBeachView_QuickStateChange::Fine(TQuickStateChange_Kind a_kind, const TQuickStateChange_Params& a_params, bool a_ok,
-                                       const QString& a_errore) {
+                                       const QString& a_errore, int32_t a_statoComando) {
     const TQuickStateChange_Row& r = TQuickStateChange_Table::Row(a_kind);
     Log(u"[BeachView] "_s + QString::fromUtf16(r.Reason) + (a_ok ? u" End."_s : u" ERROR "_s + a_errore));
     try {
@@ -289,5 +292,5 @@ void TBeachView_QuickStateChange::Fine(TQuickStateChange_Kind a_kind, const TQui
     } catch (const std::exception& e) {
         Log(u"[BeachView] "_s + QString::fromUtf16(r.Reason) + u" ERROR "_s + ExceptionMessageText(e));
     }
-    if (r.ReleasesCommand3) RilasciaComando();
+    if (r.ReleasesCommand3) Rilascia(a_statoComando);
 }

@@ -97,16 +97,22 @@ public:
     static bool Sostituisci(const std::shared_ptr<std::recursive_mutex>& a_lock, const ICapturedStatus* a_stato,
                             const QString& a_bookingId, bool a_eliminata, const QString& a_reason);
 
+    // Gives the held command state back (after a failure of the caller's own).
+    void RilasciaComando();
+
     // For tests: changes whose task has not ended yet; the held command state.
     int32_t InCorso() const { return FInCorso; }
     int32_t StatoComando() const { return FStatoComando; }
 
 private:
     // The task (the right already checked); the end on the main thread.
-    void Avvia(TQuickStateChange_Kind a_kind, TQuickStateChange_Params a_params);
-    void Fine(TQuickStateChange_Kind a_kind, const TQuickStateChange_Params& a_params, bool a_ok, const QString& a_errore);
+    // a_statoComando: the command state this very request holds (0: none), so that a change
+    // asked from a panel never gives back the command of another.
+    void Avvia(TQuickStateChange_Kind a_kind, TQuickStateChange_Params a_params, int32_t a_statoComando);
+    void Fine(TQuickStateChange_Kind a_kind, const TQuickStateChange_Params& a_params, bool a_ok, const QString& a_errore,
+              int32_t a_statoComando);
+    void Rilascia(int32_t a_statoComando);
     bool Autorizzato();
-    void RilasciaComando();
     void Messaggio(const QString& a_testo);
     void Log(const QString& a_riga);
 

@@ -60,15 +60,13 @@ void TForm_StatoSpiaggia::CambioStato_DaComando(int32_t a_stato, const QString& 
                     CambiStato()->CheckOut_Conferma(a_bookingId, a_stato);
                 } catch (const std::exception& e) {
                     Messaggio(ExceptionMessageText(e));
-                    int32_t s = a_stato;
-                    CmdQueue_CloseCmdState(s);
+                    CambiStato()->RilasciaComando();
                 }
             },
             Qt::QueuedConnection);
     } catch (const std::exception& e) {
         Messaggio(ExceptionMessageText(e));
-        int32_t s = a_stato;
-        CmdQueue_CloseCmdState(s);
+        c->RilasciaComando();
     }
 }
 

@@ -247,6 +247,23 @@ TEST_F(QuickStateChangeTest, ACheckInFromAPanelHoldsNoCommand) {
     EXPECT_TRUE(FRilasci.isEmpty());
 }
 
+// A check-in from a panel ending while the command's own check-in still runs leaves the
+// command held: only the change that holds it gives it back.
+TEST_F(QuickStateChangeTest, APanelsCheckInNeverGivesBackTheCommandOfAnother) {
+    FArchivio->Risposta = TArchivio::Modo::Lento;
+    FQ->CheckIn(u"{B2}"_s, 9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, 3000));
+    FArchivio->Risposta = TArchivio::Modo::Riesce;
+    FQ->CheckIn(u"{B1}"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQ->InCorso() == 1 && FSostituzioni.size() == 1; }, 3000));
+    EXPECT_EQ(FSostituzioni, QStringList{u"{B1}|0|1"_s});
+    EXPECT_TRUE(FRilasci.isEmpty());
+    EXPECT_EQ(FQ->StatoComando(), 9);
+    ASSERT_TRUE(Finito());
+    EXPECT_EQ(FRilasci, QList<int32_t>{9});
+    EXPECT_EQ(FQ->StatoComando(), 0);
+}
+
 // No sends the cancel message for the booking and gives the command back with nothing stored;
 // Yes stores the departure, replaced as leaving the data on show.
 TEST_F(QuickStateChangeTest, ACheckOutAnsweredNoSendsTheCancelAndYesStoresTheDeparture) {
