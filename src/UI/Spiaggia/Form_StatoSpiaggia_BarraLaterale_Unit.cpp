@@ -139,57 +139,6 @@ void TForm_StatoSpiaggia::BarraLaterale_SharedState(const TBeachView_SharedState
     }
 }
 
-void TForm_StatoSpiaggia::SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number) {
-    RichiedeMainThread("SpotDisplacement_SetDone_Confirm");
-    auto fallito = [a_bookingId, a_number] {
-        TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_SpotDisplacement_SetDone_Failed,
-                                                   std::make_unique<TBeachView_MsgData_SpotDisplacement>(a_bookingId, a_number));
-    };
-    if (a_bookingId.isEmpty() || a_number <= 0) return;
-    TBeachView_SharedState::Instance()->SpotDisplacement_Select(a_bookingId, a_number);
-    if (!FDip.ChiediConferma || !FDip.ChiediConferma(u"Impostare lo spostamento come eseguito ?"_s)) {
-        TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_SpotDisplacement_SetDone_ConfirmCancel);
-        return;
-    }
-    if (!FDip.PuoModificarePrenotazioni || !FDip.PuoModificarePrenotazioni()) {
-        Messaggio(u"Errore.\n"_s + u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
-        fallito();
-        return;
-    }
-    const std::shared_ptr<const ICapturedStatus> stato = CapturedStatus_Crea();
-    auto factory = FDip.RepositoryController;
-    const std::weak_ptr<bool> vivo = FVivo;
-    QThreadPool::globalInstance()->start([this, factory, stato, a_bookingId, a_number, vivo, fallito] {
-        QString errore;
-        try {
-            auto ctrl = factory ? factory() : nullptr;
-            if (!ctrl) throw Exception(u"Archivio prenotazioni non disponibile."_s);
-            const auto r = ctrl->ModificaPONelRepository_SpotDisplacement_Done(a_bookingId, a_number);
-            if (!r || !r->GetSuccess()) errore = r ? r->GetErrorMessage() : u"nessuna risposta dall'archivio"_s;
-            if (r && !r->GetSuccess() && errore.isEmpty()) errore = u"salvataggio non riuscito"_s;
-        } catch (const std::exception& e) {
-            errore = ExceptionMessageText(e);
-            if (errore.isEmpty()) errore = u"errore sconosciuto"_s;
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [this, vivo, stato, a_bookingId, a_number, errore, fallito] {
-                auto v = vivo.lock();
-                if (!v || !*v) return;
-                if (!errore.isEmpty()) {
-                    Messaggio(u"Errore.\n"_s + errore);
-                    fallito();
-                    return;
-                }
-                SostituisciPO_o_Aggiorna(stato, a_bookingId, false);
-                TBeachView_SharedState::Instance()->SpotDisplacement_Deselect();
-                TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_SpotDisplacement_SetDone_OK,
-                                                           std::make_unique<TBeachView_MsgData_SpotDisplacement>(a_bookingId, a_number));
-            },
-            Qt::QueuedConnection);
-    });
-}
-
 bool TForm_StatoSpiaggia::GrigliaArredi_EnqueueCmd() {
     Log(u"[BeachView] EnqueueCmd \"PrintGrigliaArredi\".."_s);
     return CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_PrintGrigliaArredi>(0));

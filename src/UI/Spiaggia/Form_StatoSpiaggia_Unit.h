@@ -75,6 +75,7 @@ class IStatoSpiaggia_VistaScheda;
 class IStatoSpiaggia_VistaSceltaPO;
 class QRectF;
 class QUrl;
+class TBeachView_QuickStateChange;
 class TBeachView_SharedStateChangedMessage;
 class TBookingTexts_List;
 class TFrame_StatoSpiaggia_BookingDirectCmd;
@@ -691,4 +692,16 @@ private:
     TBeachView_LeftBar_Controller* FLeftBarController = nullptr;
     TFrame_CalendarioOrizzontalePosti* FViewHCalendar = nullptr;
     int32_t FPrintGrigliaArredi_CmdInterlockedState = 0;
+
+    // ---- Quick state changes from the map (Form_StatoSpiaggia_CambiStato_Unit.cpp)
+public:
+    // The quick no-show (or the departure in its place) of the booking captured with the selection.
+    void FastSetNoShowConfirm();
+    // The controller of the quick changes, made on first use.
+    TBeachView_QuickStateChange* CambiStato();
+
+private:
+    // Check-in and check-out of the direct booking command, which holds its state until they end.
+    void CambioStato_DaComando(int32_t a_stato, const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId);
+    std::shared_ptr<TBeachView_QuickStateChange> FCambiStato;
 };

@@ -469,9 +469,9 @@ int32_t TForm_StatoSpiaggia::Viste_CmdQueue_Esegui(const std::shared_ptr<TCmdQue
             return 1;
         case TCmdQueueItemId::cmdqiid_OpenView_BookingDirectCmd: {
             auto* c = static_cast<TCmdQueueItem_OpenView_Booking_DirectCmd*>(a_cmd.get());
-            if (c->FBookingCmdId == MsgID::bvssmid_Booking_CheckIn) {
-                FastSetBookingCheckIn(c->FBookingId);
-                return 0;
+            if (c->FBookingCmdId == MsgID::bvssmid_Booking_CheckIn || c->FBookingCmdId == MsgID::bvssmid_Booking_CheckOut) {
+                CambioStato_DaComando(stato, c->FBookingId, c->FBookingCmdId);  // held until the change ends
+                return 1;
             }
             V.FViewBookingDirectCmd_CmdInterlockedState = stato;
             ViewBookingDirectCmd_Show_FromCmd(c->FBookingId, c->FBookingCmdId);
@@ -1281,52 +1281,6 @@ void TForm_StatoSpiaggia::View_Copia_Chiudi(bool a_confermato) {
     if (!a_confermato) Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
 }
 
-void TForm_StatoSpiaggia::FastSetBookingCheckIn(const QString& a_bookingId) {
-    if (QThread::currentThread() != qApp->thread()) {
-        const std::weak_ptr<bool> vivo = FVivo;
-        QMetaObject::invokeMethod(
-            qApp,
-            [this, vivo, a_bookingId] {
-                auto v = vivo.lock();
-                if (v && *v) FastSetBookingCheckIn(a_bookingId);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    if (a_bookingId.isEmpty()) return;
-    if (!FDip.PuoModificarePrenotazioni || !FDip.PuoModificarePrenotazioni()) {
-        Messaggio(u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
-        return;
-    }
-    const std::shared_ptr<const ICapturedStatus> stato = CapturedStatus_Crea();
-    auto factory = FDip.RepositoryController;
-    const std::weak_ptr<bool> vivo = FVivo;
-    QThreadPool::globalInstance()->start([this, factory, stato, a_bookingId, vivo] {
-        QString errore;
-        try {
-            auto ctrl = factory ? factory() : nullptr;
-            if (!ctrl) throw Exception(u"Archivio prenotazioni non disponibile."_s);
-            const auto r = ctrl->ModificaPONelRepository_TrasformaInOccupazione(a_bookingId);
-            if (!r || !r->GetSuccess())
-                errore = u"Errore: Salvataggio non riuscito."_s + u"\n"_s + (r ? r->GetErrorMessage() : QString());
-        } catch (const std::exception& e) {
-            errore = u"Errore: Salvataggio non riuscito."_s + u"\n"_s + ExceptionMessageText(e);
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [this, vivo, stato, a_bookingId, errore] {
-                auto v = vivo.lock();
-                if (!v || !*v) return;
-                if (!errore.isEmpty()) {
-                    Messaggio(errore);
-                    return;
-                }
-                SostituisciPO_o_Aggiorna(stato, a_bookingId, false);
-            },
-            Qt::QueuedConnection);
-    });
-}
-
 void TForm_StatoSpiaggia::AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId) {
     if (a_bookingId.isEmpty()) {
         Messaggio(u"Nessuna prenotazione indicata."_s);
@@ -1699,10 +1653,7 @@ bool TForm_StatoSpiaggia::Viste_RichiestaPrenotazione(const TMessaggio_Richiesta
         case A::Messaggio_StatoCellaALato_ApriCalendario:
             TTimerOneShot::Start(20, this, [this] { SelezionaDateDaCalendario_Mostra(); });
             return true;
-        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow:
-            // The no-show check of the callout comes with its own screen.
-            Messaggio(u"La procedura No-Show non può essere eseguita.\n"_s);
-            return true;
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow: FastSetNoShowConfirm(); return true;
         default: return false;
     }
 }

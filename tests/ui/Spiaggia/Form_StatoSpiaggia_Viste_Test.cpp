@@ -685,8 +685,9 @@ TEST_F(StatoSpiaggiaVisteTest, TheCheckInCommandChangesTheBookingOnATask) {
     const QString b1 = FIds.value(u"B1"_s);
     TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_Booking_CheckIn, std::make_unique<TBeachView_MsgData_BookingEdit>(b1));
     ASSERT_TRUE(Consegna());
-    EXPECT_EQ(FQueue.ReadState(), 0);
+    // The command is given back when the change ends.
     ASSERT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_SostituitoBookingInSharedData, b1); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
     EXPECT_EQ(TControllerDiProva::s_suMain, 0);
     QString err;
     EXPECT_EQ(AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(b1, err)->Stato(),
