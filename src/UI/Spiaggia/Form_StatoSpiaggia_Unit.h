@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -599,7 +600,7 @@ private:
     QToolButton* sbtnLetturaInCorso_Esci;
     QWidget* rectangleBarraSuperiore;
     std::unique_ptr<TStatoSpiaggia_BarraComandiSuperiore_Controller> FBarraSuperiore;
-    QToolButton* sbtnMenu = nullptr;  // the drop-down's button of the bar on show
+    QPointer<QToolButton> sbtnMenu;  // the drop-down's button of the bar on show
     QMenu* FMenuADiscesa = nullptr;
     QScrollArea* ImageViewer1;
     TStatoSpiaggia_MappaWidget* FMappa;
