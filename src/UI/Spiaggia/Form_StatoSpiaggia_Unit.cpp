@@ -278,6 +278,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     connect(Timer_LetturaInCorso_Timeout1, &QTimer::timeout, this, [this] { Timer_LetturaInCorso_Timeout1Timer(); });
     connect(sbtnLetturaInCorso_Info, &QToolButton::clicked, this, [this] { sbtnLetturaInCorso_InfoClick(); });
     lyLetturaInCorso->setFixedHeight(50);
+    // A long error text is cut, never widening the window.
+    lyLetturaInCorso->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lyLetturaInCorso->hide();
     root->addWidget(lyLetturaInCorso);
     connect(sbtnBarraLetturaInCorso_Aggiorna, &QToolButton::clicked, this, [this] { sbtnBarraLetturaInCorso_AggiornaClick(); });

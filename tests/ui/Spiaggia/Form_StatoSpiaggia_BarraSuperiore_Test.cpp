@@ -225,6 +225,7 @@ TEST_F(BarraSuperioreTest, ASpanShowsTheSpanViewAndTheBarReadsBackThePeriodObser
     EXPECT_FALSE(b->PeriodoDiOsservazione_AnimazioneInCorso());
     EXPECT_EQ(b->PeriodoDiOsservazione_TipoVisualizzato(), TTipo::PeriodoDiOsservazione_Tipo_PeriodoDaA);
     AttesoDallaBarra(kOggi + 4, kOggi + 6);
+    Grab(w->BarraSuperiore_Area(), u"beach_top_bar_span"_s);
     EXPECT_EQ(w->OsservatoDa(), kOggi + 4);
     EXPECT_EQ(w->OsservatoA(), kOggi + 6);
     // A change the operator makes in the bar's view becomes the observed period.
