@@ -301,6 +301,15 @@ TEST_F(BarraSuperioreTest, ARightClickOnTheStripEndsOrStartsThePeriodFromTheObse
         EXPECT_EQ(w->OsservatoA(), c.A);
         AttesoDallaBarra(c.Da, c.A);
     }
+    // A left click with Shift held ends the period as the right button does.
+    QTest::keyPress(w, Qt::Key_Shift);
+    ASSERT_TRUE(w->KeyShift_IsPressed());
+    w->CalendarioOrizzontale_DateClick(kOggi + 6, TCalendarMouseAction::cms_MouseLeft);
+    Consegna();
+    QTest::keyRelease(w, Qt::Key_Shift);
+    EXPECT_FALSE(w->KeyShift_IsPressed());
+    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(w->OsservatoA(), kOggi + 6);
     // A left click observes the day, at the next turn of the loop; a date of 0 is ignored.
     w->CalendarioOrizzontale_DateClick(0, TCalendarMouseAction::cms_MouseLeft);
     w->CalendarioOrizzontale_DateClick(kOggi + 2, TCalendarMouseAction::cms_MouseLeft);
