@@ -21,6 +21,7 @@
 #include "UI/Spiaggia/BeachView_LeftBar_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarioOrizzontalePosti_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 
 using namespace Qt::StringLiterals;
 using MsgID = TBeachView_SharedState_MsgID;
@@ -100,14 +101,34 @@ void TForm_StatoSpiaggia::CalendarioOrizzontale_DateClick(TDateTime a_day, TCale
     try {
         const TDateTime giorno = DateTimeCore::DateOf(a_day);
         if (giorno <= 0) return;
+        // Applied after the click has ended, never inside it.
         if (a_action == TCalendarMouseAction::cms_MouseLeft && !FKeyShift_IsPressed) {
-            PeriodoDiOsservazione_Imposta_Giorno(giorno);
+            QMetaObject::invokeMethod(
+                this,
+                [this, giorno] {
+                    try {
+                        PeriodoDiOsservazione_Imposta_Giorno(giorno);
+                    } catch (const std::exception& e) {
+                        Messaggio(ExceptionMessageText(e));
+                    }
+                },
+                Qt::QueuedConnection);
             return;
         }
-        // From the observed start (or today) to the day touched.
-        const TDateTime inizio = FOsservatoDa > 0 ? DateTimeCore::DateOf(FOsservatoDa) : TClock::Today();
-        if (giorno == inizio) PeriodoDiOsservazione_Imposta_Giorno(giorno);
-        else PeriodoDiOsservazione_Imposta_DaA(std::min(inizio, giorno), std::max(inizio, giorno));
+        // From the start of the period the top bar shows (or today) to the day touched.
+        TDateTime inizio = TClock::Today();
+        if (const std::unique_ptr<TPeriodoDiOsservazione> p = FBarraSuperiore ? FBarraSuperiore->PeriodoDiOsservazione_CreaDaUI() : nullptr) {
+            const TPeriodoDiOsservazione_Risolvi_Result r = p->Risolvi();
+            if (r.Valido && r.DataOraDa > 0) inizio = DateTimeCore::DateOf(r.DataOraDa);
+        }
+        TTimerOneShot::Start(60, this, [this, inizio, giorno] {
+            try {
+                if (giorno == inizio) PeriodoDiOsservazione_Imposta_Giorno(giorno);
+                else PeriodoDiOsservazione_Imposta_DaA(std::min(inizio, giorno), std::max(inizio, giorno));
+            } catch (const std::exception& e) {
+                Messaggio(ExceptionMessageText(e));
+            }
+        });
     } catch (const std::exception& e) {
         Messaggio(ExceptionMessageText(e));
     }

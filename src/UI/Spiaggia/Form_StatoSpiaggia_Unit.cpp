@@ -71,6 +71,7 @@
 #include "UI/ClientiElenco/StatoSpiaggia_VistaElenchi_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
 #include "Utenti_Unit.h"
@@ -154,7 +155,6 @@ bool Cella_Selezionabile(const TCellaNelSettore* a_cella) {
     return a_cella && !TIconeAreaHelper::Insieme_IsPasserella_o_Gioco(a_cella->TipoCella);
 }
 
-QString DataBreve(TDateTime a_d) { return FormatDateTime(u"dd/mm/yyyy"_s, a_d); }
 
 // Stores in the beach's options whether its bottom bar is shown (any thread).
 void SalvaBarraInBassoVisibile(const QString& a_spiaggiaId, bool a_visibile) {
@@ -255,59 +255,18 @@ void TForm_StatoSpiaggia::FormCreate() {
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    // Top bar: the observed day, the selection, the menu; the reading bar in its place while reading.
+    // Top bar: the observed period, the selection, the menus; the reading bar in its place while reading.
     rectangleBarraSuperiore = new QWidget(this);
     rectangleBarraSuperiore->setAutoFillBackground(true);
     rectangleBarraSuperiore->setObjectName(u"rectangleBarraSuperiore"_s);
-    rectangleBarraSuperiore->setStyleSheet(u"#rectangleBarraSuperiore{background:white;}"_s);
-    auto* top = new QHBoxLayout(rectangleBarraSuperiore);
-    top->setContentsMargins(12, 6, 12, 6);
-    auto* ieri = new QToolButton(rectangleBarraSuperiore);
-    ieri->setText(u"\u25C0"_s);
-    auto* oggi = new QToolButton(rectangleBarraSuperiore);
-    oggi->setText(u"Oggi"_s);
-    auto* domani = new QToolButton(rectangleBarraSuperiore);
-    domani->setText(u"\u25B6"_s);
-    txtPeriodo = new QLabel(rectangleBarraSuperiore);
-    txtPeriodo->setStyleSheet(u"font-size:16px;font-weight:bold;color:#113768;"_s);
-    txtCelleSelezionate = new QLabel(rectangleBarraSuperiore);
-    sbtnPiuCelle = new QToolButton(rectangleBarraSuperiore);
-    sbtnPiuCelle->setText(u"Più posti"_s);
-    sbtnPiuCelle->setCheckable(true);
-    sbtnMenu = new QToolButton(rectangleBarraSuperiore);
-    sbtnMenu->setText(u"\u2630"_s);
-    // The drop-down menu under it, 40 ms later, as the top bar asks for it.
-    connect(sbtnMenu, &QToolButton::clicked, this,
-            [this] { UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MenuADiscesa_AltoDestra); });
-    top->addWidget(ieri);
-    top->addWidget(oggi);
-    top->addWidget(domani);
-    auto* stagione = new QToolButton(rectangleBarraSuperiore);
-    stagione->setText(u"Stagione"_s);
-    stagione->setToolTip(u"Stagionale. Consente di registrare una prenotazione stagionale"_s);
-    top->addWidget(stagione);
-    BarraSuperiore_AggiungiComandi(rectangleBarraSuperiore, top);
-    connect(stagione, &QToolButton::clicked, this, [this] {
-        try {
-            PeriodoDiOsservazione_Imposta_Stagione();
-        } catch (const std::exception& e) {
-            Messaggio(ExceptionMessageText(e));
-        }
-    });
-    top->addSpacing(12);
-    top->addWidget(txtPeriodo);
-    top->addStretch(1);
-    top->addWidget(txtCelleSelezionate);
-    top->addWidget(sbtnPiuCelle);
-    top->addWidget(sbtnMenu);
+    rectangleBarraSuperiore->setStyleSheet(u"#rectangleBarraSuperiore{background:#F2F2F2;}"_s);
+    // Its content never widens the window: only the operator's resize does.
+    rectangleBarraSuperiore->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Its entries are made with the views (each disabled until its view exists).
+    FBarraSuperiore = std::make_unique<TStatoSpiaggia_BarraComandiSuperiore_Controller>();
+    FBarraSuperiore->ImpostaParent(rectangleBarraSuperiore);
     root->addWidget(rectangleBarraSuperiore);
-    connect(ieri, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(FOsservatoDa - 1); });
-    connect(oggi, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(DateOf(TClock::Now())); });
-    connect(domani, &QToolButton::clicked, this, [this] { PeriodoDiOsservazione_Imposta_Giorno(FOsservatoDa + 1); });
-    connect(sbtnPiuCelle, &QToolButton::toggled, this, [this](bool a_on) {
-        (void)a_on;
-        ModalitaDiSelezioneCelle_DaUI();
-    });
+    BarraSuperiore_Layout();
 
     lyLetturaInCorso = new QWidget(this);
     auto* lb = new QHBoxLayout(lyLetturaInCorso);
@@ -331,6 +290,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     connect(Timer_LetturaInCorso_Timeout1, &QTimer::timeout, this, [this] { Timer_LetturaInCorso_Timeout1Timer(); });
     connect(sbtnLetturaInCorso_Info, &QToolButton::clicked, this, [this] { sbtnLetturaInCorso_InfoClick(); });
     lyLetturaInCorso->setFixedHeight(50);
+    // A long error text is cut, never widening the window.
+    lyLetturaInCorso->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lyLetturaInCorso->hide();
     root->addWidget(lyLetturaInCorso);
     connect(sbtnBarraLetturaInCorso_Aggiorna, &QToolButton::clicked, this, [this] { sbtnBarraLetturaInCorso_AggiornaClick(); });
@@ -590,6 +551,7 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
         delete FView_BarraComandiInferiore;
         FView_BarraComandiInferiore = nullptr;
     }
+    if (FBarraSuperiore) FBarraSuperiore->PrimaDiChiamareFree();
     FVivo.reset();
 }
 
@@ -743,6 +705,7 @@ void TForm_StatoSpiaggia::MenuLaterale_MostraNascondi() {
 
 void TForm_StatoSpiaggia::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
+    BarraSuperiore_Layout();
     if (mvMenuLateraleSinistra) mvMenuLateraleSinistra->setGeometry(0, 0, std::min(320, width()), height());
     if (FFormActivateRicevuto) TimerResize->start();
 }
@@ -881,10 +844,43 @@ void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTim
 }
 
 void TForm_StatoSpiaggia::BarraSuperiore_Mostra() {
-    txtPeriodo->setText(FOsservatoDa <= 0 ? QString()
-                        : FOsservatoDa == FOsservatoA
-                            ? FormatDateTime(u"dddd d mmmm yyyy"_s, FOsservatoDa)
-                            : DataBreve(FOsservatoDa) + u" - "_s + DataBreve(FOsservatoA));
+    if (!FBarraSuperiore || FOsservatoDa <= 0) return;
+    const TDateTime a = std::max(FOsservatoDa, FOsservatoA);
+    const int32_t giorni = int32_t(a - FOsservatoDa) + 1;
+    const TSelezionaDataDaCalendarioModel modello(FOsservatoDa, a, giorni,
+                                                  giorni < 2 ? FOsservatoPorzione : TSingoloGiorno_Porzione_Enum::TuttoIlGiorno,
+                                                  true, true, FOsservatoTuttaLaStagione);
+    FBarraSuperiore->PeriodoDiOsservazione_Imposta(&modello);
+}
+
+void TForm_StatoSpiaggia::BarraSuperiore_Layout() {
+    if (!FBarraSuperiore) return;
+    if (width() < height()) {
+        FBarraSuperiore->ImpostaUI_Portrait();
+        rectangleBarraSuperiore->setFixedHeight(105);
+    } else {
+        rectangleBarraSuperiore->setFixedHeight(52);
+        FBarraSuperiore->ImpostaUI_Landscape();
+    }
+}
+
+void TForm_StatoSpiaggia::BarraSuperiore_StatoInfo_Aggiorna() {
+    if (!FBarraSuperiore) return;
+    FBarraSuperiore->ImpostaStatoPulsanteInfo(CelleSelezionate_Count(), FCalloutCellaSelezionata_Aperto);
+}
+
+void TForm_StatoSpiaggia::BarraSuperiore_PeriodoModificato() {
+    const std::unique_ptr<TPeriodoDiOsservazione> p = FBarraSuperiore ? FBarraSuperiore->PeriodoDiOsservazione_CreaDaUI() : nullptr;
+    if (!p || !p->IsValid()) return;
+    if (const auto* g = dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(p.get())) {
+        CelleSelezionate_Deseleziona(true);
+        PeriodoDiOsservazione_Applica(g->Data(), g->Data(), g->Porzione(), true, u"MSG_Utente_Modifica_PdO_UI"_s);
+    } else if (const auto* s = dynamic_cast<const TPeriodoDiOsservazione_PiuGiorni*>(p.get())) {
+        if (s->DataDa() <= 0 || s->DataA() < s->DataDa()) return;
+        CelleSelezionate_Deseleziona(true);
+        PeriodoDiOsservazione_Applica(s->DataDa(), s->DataA(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true,
+                                      u"MSG_Utente_Modifica_PdO_UI"_s);
+    }
 }
 
 std::unique_ptr<TPeriodoDiOsservazione> TForm_StatoSpiaggia::PeriodoDiOsservazione_DaBarraSuperiore() {
@@ -1533,15 +1529,16 @@ void TForm_StatoSpiaggia::CelleSelezionate_Deseleziona(bool a_refresh) {
 void TForm_StatoSpiaggia::ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) {
     // Setting the bar from here is not the operator's change: its handler stays quiet.
     ++FUIDisableCount;
-    sbtnPiuCelle->setChecked(a_modalita == TModalitaDiSelezioneCelle_Enum::PiuCelle);
+    FBarraSuperiore->ModalitaDiSelezioneCelle_ImpostaNellaUI(a_modalita);
     --FUIDisableCount;
     if (a_seguiBarra) ModalitaDiSelezioneCelle_DaUI();
 }
 
 void TForm_StatoSpiaggia::ModalitaDiSelezioneCelle_DaUI() {
     if (FUIDisableCount != 0 || !FDisegnoInfo) return;
-    if (sbtnPiuCelle->isChecked()) {
+    if (FBarraSuperiore->ModalitaDiSelezioneCelle_DeterminaDaUI() == TModalitaDiSelezioneCelle_Enum::PiuCelle) {
         FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::PiuCelle;
+        FBarraSuperiore->AggiornaStatoToolbar(FDisegnoInfo->FModalitaDiSelezioneCelle, CelleSelezionate_Count());
         return;
     }
     FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::UnaCella;
@@ -1579,7 +1576,10 @@ void TForm_StatoSpiaggia::RiquadroADestra_Pagina() {
 void TForm_StatoSpiaggia::TestoSelezione_Aggiorna() {
     RichiedeMainThread("MAIN THREAD! TForm_StatoSpiaggia.TestoSelezione_Aggiorna()");
     const int n = FDisegnoInfo ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
-    txtCelleSelezionate->setText(n == 0 ? QString() : n == 1 ? u"1 posto selezionato"_s : QStringLiteral("%1 posti selezionati").arg(n));
+    // In the bar's fixed box: the window keeps its width whatever the count.
+    FBarraSuperiore->NumeroDiCelleSelezionate_Imposta(n, true);
+    FBarraSuperiore->AggiornaStatoToolbar(ModalitaDiSelezioneCelle(), n);
+    BarraSuperiore_StatoInfo_Aggiorna();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -39,6 +40,7 @@ class TDisegnaInfo;
 class TSpiaggia_QuickStat_Class;
 class TElencoDi_DateEGGConsecutivi;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
+class TStatoSpiaggia_BarraComandiSuperiore_Controller;
 class TBeachView_LeftBar_Controller;
 class TElencoDi_Prenotazione;
 class TFrame_BarraLaterale_TabColorati;
@@ -312,6 +314,9 @@ public:
     const QImage& Bitmap() const { return FBitmap; }
     QScrollArea* ImageViewer() const { return ImageViewer1; }
     TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const { return FView_BarraComandiInferiore; }
+    // The top command bars: the period on show, the selection mode and count, the menus.
+    TStatoSpiaggia_BarraComandiSuperiore_Controller* BarraSuperiore() const { return FBarraSuperiore.get(); }
+    QWidget* BarraSuperiore_Area() const { return rectangleBarraSuperiore; }
     TViewportMover* ViewportMover() const { return FWorld.get(); }
     // The drop-down menu (its buttons' actions are its entries).
     QWidget* MenuADiscesa() const { return FMenuADiscesa; }
@@ -527,6 +532,12 @@ private:
     void UltimaCellaToccata_Imposta(const QString& a_cellaId, const TouchXY_to_CanvasXY_Result& a_tocco);
     void UltimaCellaToccata_Pulisci();
     void BarraSuperiore_Mostra();
+    // Portrait (105 high) when the window is narrower than high, else landscape (52).
+    void BarraSuperiore_Layout();
+    // The info button follows the selection and its callout.
+    void BarraSuperiore_StatoInfo_Aggiorna();
+    // The period the operator composed in the bar becomes the observed one.
+    void BarraSuperiore_PeriodoModificato();
     void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti);
     void Messaggio(const QString& a_testo);
     void Log(const QString& a_line);
@@ -536,7 +547,6 @@ private:
     void Viste_Abbonamenti_Crea();
     void Viste_Abbonamenti_Rimuovi();
     void Viste_PrimaDiChiamareFree();
-    void BarraSuperiore_AggiungiComandi(QWidget* a_barra, QLayout* a_layout);
     // The queued commands of the views; true when the command stays open with its view.
     // -1: not a view command; 0: done (its state given back); 1: its view keeps it open.
     int32_t Viste_CmdQueue_Esegui(const std::shared_ptr<TCmdQueueItemBase>& a_cmd);
@@ -643,10 +653,7 @@ private:
     QToolButton* sbtnLetturaInCorso_Info;
     QToolButton* sbtnLetturaInCorso_Esci;
     QWidget* rectangleBarraSuperiore;
-    QLabel* txtPeriodo;
-    QLabel* txtCelleSelezionate;
-    QToolButton* sbtnPiuCelle;
-    QToolButton* sbtnMenu;
+    std::unique_ptr<TStatoSpiaggia_BarraComandiSuperiore_Controller> FBarraSuperiore;
     QWidget* FMenuADiscesa = nullptr;
     QScrollArea* ImageViewer1;
     TStatoSpiaggia_MappaWidget* FMappa;

@@ -39,6 +39,7 @@
 #include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/BeachView_MappaGeometria_Unit.h"
 #include "App/BeachView_SelectDateMenu_Unit.h"
+#include "UI/Kit/ButtonClick_Widgets_Unit.h"
 #include "App/BeachView_Titolo_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
 #include "Modelli/FunzioniConversionePixels_Unit.h"
@@ -249,7 +250,8 @@ void TForm_StatoSpiaggia::Viste_Crea() {
         auto* b = new QToolButton(V.crSelectDateMenu);
         b->setText(a_t);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, [this, a_i] { SelectDateMenu_Click(a_i); });
+        // 200 ms after the click, once however often it is tapped meanwhile.
+        connect(b, &QToolButton::clicked, this, [this, b, a_i] { ButtonClick(b, [this, a_i] { SelectDateMenu_Click(a_i); }); });
         V.FDateMenu_Pulsanti[a_i] = b;
         return b;
     };
@@ -365,23 +367,6 @@ void TForm_StatoSpiaggia::Titolo_Aggiorna() {
     } catch (const std::exception& e) {
         Log(u"[BeachView] Caption ERROR "_s + ExceptionMessageText(e));
     }
-}
-
-void TForm_StatoSpiaggia::BarraSuperiore_AggiungiComandi(QWidget* a_barra, QLayout* a_layout) {
-    auto* date = new QToolButton(a_barra);
-    date->setObjectName(u"sbtnSelectDateMenu"_s);
-    date->setText(u"Date"_s);
-    date->setToolTip(u"Periodi pronti: oggi, la settimana, la stagione"_s);
-    a_layout->addWidget(date);
-    connect(date, &QToolButton::clicked, this,
-            [] { TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_SelectDateMenu_Show); });
-    auto* cal = new QToolButton(a_barra);
-    cal->setObjectName(u"sbtnCalendario"_s);
-    cal->setText(u"Calendario"_s);
-    cal->setEnabled(bool(FDip.VistaCalendario));
-    a_layout->addWidget(cal);
-    connect(cal, &QToolButton::clicked, this,
-            [] { TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_SelezionaDataDaCalendario); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1437,7 +1422,11 @@ void TForm_StatoSpiaggia::SelectDateMenu_Click(int32_t a_pulsante) {
 }
 
 void TForm_StatoSpiaggia::SelectDateMenu_Hide_Period(TDateTime a_da, TDateTime a_a) {
-    FViste->crSelectDateMenu->hide();
+    // Hidden, behind the rest and out of the window, keeping its size.
+    QFrame* menu = FViste->crSelectDateMenu;
+    menu->hide();
+    menu->lower();
+    menu->move(-(menu->width() + 100), -(menu->height() + 100));
     OpaqueScreen_Nascondi(true);
     if (a_da <= 0) return;
     TTimerOneShot::Start(200, this, [this, a_da, a_a] {
@@ -1531,10 +1520,16 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
         case E::ssuie_Pulsante_SelezionaPiu: ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::PiuCelle, true); break;
         case E::ssuie_Pulsante_RimuoviSelezione: CelleSelezionate_Deseleziona(true); break;
         case E::ssuie_Pulsante_MostraNascondiCalloutSelezione:
-            if (FCalloutCellaSelezionata_Aperto) CalloutCellaSelezionata_Nascondi();
-            else Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
+            if (FCalloutCellaSelezionata_Aperto) {
+                CalloutCellaSelezionata_Nascondi();
+            } else {
+                // The map's own callout of the selection, and the hosted one where it exists.
+                CalloutCellaSelezionata_Aggiorna();
+                Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
+            }
+            BarraSuperiore_StatoInfo_Aggiorna();
             break;
-        case E::ssuie_UtenteModificaPeriodoDiOsservazioneNellaUI: LetturaStatoSpiaggia_Avvia(u"MSG_Utente_Modifica_PdO_UI"_s); break;
+        case E::ssuie_UtenteModificaPeriodoDiOsservazioneNellaUI: BarraSuperiore_PeriodoModificato(); break;
         case E::ssuie_Pulsante_SelezionaDataDaCalendario: SelezionaDateDaCalendario_Mostra(); break;
         case E::ssuie_Pulsante_Cerca:
             if (V.FPulsanteCerca_ClickInCorso || !Vista_Esiste(TL::Cerca)) break;

@@ -614,9 +614,12 @@ TEST_F(LeftBarTest, AClickOnTheStripObservesThatDayAndTheRightButtonEndsThePerio
     EXPECT_GE(cal->DateRects()->Count(), 100);
     QWidget* vp = cal->ScrollBox()->viewport();
     QTest::mouseClick(vp, Qt::LeftButton, {}, cal->DayRect_InViewport(kOggi + 2).center().toPoint());
+    // Enqueued once the click has ended.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->OsservatoDa() == kOggi + 2 && !w->LetturaInCorso(); }, 20000));
     QTest::mouseClick(vp, Qt::RightButton, {}, cal->DayRect_InViewport(kOggi + 5).center().toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return DateOf(w->OsservatoA()) == kOggi + 5 && !w->LetturaInCorso(); }, 20000));
     EXPECT_EQ(DateOf(w->OsservatoDa()), kOggi + 2);
