@@ -28,7 +28,7 @@ using namespace DateTimeCore;
 
 namespace Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit_detail {
 namespace {
-constexpr int kImageTop = 12, kImageLeft = 24, kImageBottom = 4, kImageWidth = 240;
+constexpr int kImageTop = 12, kImageLeft = 12, kImageBottom = 4, kImageWidth = 240;
 
 QImage Immagine(TImmagineId a_iid) {
     const QImage* i = TFrame_IMMAGINI::GetInstance()->GetBitmap(a_iid);
@@ -115,7 +115,7 @@ TFrame_AggiungiPO_PiuDate_SelezionaUnaData::TFrame_AggiungiPO_PiuDate_SelezionaU
     vsbBitmap->setFrameShape(QFrame::NoFrame);
     vsbBitmap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vsbBitmap->setWidgetResizable(true);
-    vsbBitmap->setFixedWidth(APDS::kImageWidth + APDS::kImageLeft + 20);
+    vsbBitmap->setFixedWidth(APDS::kImageWidth + 2 * 12 + 20);
     auto* contenuto = new QWidget;
     contenuto->setObjectName(u"vsbBitmap_Contenuto"_s);
     contenuto->setAttribute(Qt::WA_StyledBackground, true);
@@ -267,8 +267,19 @@ void TFrame_AggiungiPO_PiuDate_SelezionaUnaData::Lista_Riempi() {
                                      {run->NumeroDiGiorni(), FormatDateTime(u"ddddd"_s, da),
                                       FormatDateTime(u"ddddd"_s, DateOf(run->GetDateEnd()))}));
             }
-            item->TextObject().Color = 0xFF0172E1;
-            item->TextObject().WordWrap = true;
+            // The text's lines drawn one under the other, centred in the row.
+            item->TextObject().Visible = false;
+            const QStringList righe = item->Text().split(u'\n');
+            const qreal alto = 17, primo = (74 - alto * righe.size()) / 2;
+            for (int i = 0; i < righe.size(); ++i) {
+                TQBX_ListItemText* t = item->AddTextDrawable(u"riga%1"_s.arg(i));
+                t->Text = righe[i];
+                t->Color = 0xFF0172E1;
+                t->FontSize = 11;
+                t->Bold = i == 0;
+                t->Align = Qt::AlignLeading | Qt::AlignTop;
+                t->OffsetY = primo + i * alto;
+            }
             item->SetAccessoryVisible(false);
             item->SetTag(run->ViewModelId());
             item->EndUpdate();

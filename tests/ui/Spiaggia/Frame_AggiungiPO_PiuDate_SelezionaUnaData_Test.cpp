@@ -65,7 +65,9 @@ TEST_F(SceltaPeriodoLiberoTest, OneRowPerFreeStretchOfADayOrMoreInTheirOrder) {
     ASSERT_EQ(lv->Count(), 2);
     EXPECT_EQ(lv->Item(0)->Text(), u"Prenota 1 giorno\nil  "_s + FormatDateTime(u"dddddd"_s, EncodeDate(2024, 7, 1)));
     EXPECT_EQ(lv->Item(1)->Text(), u"Prenota fino a 5 giorni\nda  03/07/2024\n a   07/07/2024"_s);
-    EXPECT_EQ(lv->Item(0)->TextObject().Color, 0xFF0172E1u);
+    ASSERT_TRUE(lv->Item(1)->FindDrawable(u"riga2"_s));
+    EXPECT_EQ(lv->Item(1)->FindDrawable(u"riga2"_s)->Text, u" a   07/07/2024"_s);
+    EXPECT_EQ(lv->Item(1)->FindDrawable(u"riga2"_s)->Color, 0xFF0172E1u);
     // The spot, its standard information and its picture.
     EXPECT_EQ(F.StatoDelPosto(), u"Stato del posto A1"_s);
     EXPECT_TRUE(F.InformazioniVisibili());
@@ -73,6 +75,7 @@ TEST_F(SceltaPeriodoLiberoTest, OneRowPerFreeStretchOfADayOrMoreInTheirOrder) {
               u"Uno o più giorni non sono liberi per il posto A1 nel periodo selezionato nel calendario della spiaggia "
               u"(01/07/2024 - 10/07/2024)."_s);
     EXPECT_GT(F.ImageHeight(), 0);
+    QTest::qWait(50);
     Foto(&F, u"picker_free_stretch"_s);
 }
 

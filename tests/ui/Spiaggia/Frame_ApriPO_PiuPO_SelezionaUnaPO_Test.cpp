@@ -78,6 +78,7 @@ TEST_F(SceltaUnaPOTest, TheCalendarAndTheListNumberTheBookingsAlike) {
     EXPECT_EQ(F.BookingList()->NumeroCerchio(r1), 1);
     EXPECT_EQ(F.BookingList()->NumeroCerchio(r2), 2);
     EXPECT_FALSE(F.BookingList()->ListView()->SearchVisible());
+    QTest::qWait(50);
     Foto(&F, u"picker_one_booking"_s);
 }
 
