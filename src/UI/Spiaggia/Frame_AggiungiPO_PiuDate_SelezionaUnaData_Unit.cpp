@@ -28,7 +28,7 @@ using namespace DateTimeCore;
 
 namespace Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit_detail {
 namespace {
-constexpr int kImageTop = 12, kImageLeft = 12, kImageBottom = 4, kImageWidth = 240;
+constexpr int kImageTop = 12, kImageLeft = 4, kImageBottom = 4, kImageWidth = 240;
 
 QImage Immagine(TImmagineId a_iid) {
     const QImage* i = TFrame_IMMAGINI::GetInstance()->GetBitmap(a_iid);
@@ -115,7 +115,7 @@ TFrame_AggiungiPO_PiuDate_SelezionaUnaData::TFrame_AggiungiPO_PiuDate_SelezionaU
     vsbBitmap->setFrameShape(QFrame::NoFrame);
     vsbBitmap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vsbBitmap->setWidgetResizable(true);
-    vsbBitmap->setFixedWidth(APDS::kImageWidth + 2 * 12 + 20);
+    vsbBitmap->setFixedWidth(APDS::kImageWidth + 2 * APDS::kImageLeft + 2);
     auto* contenuto = new QWidget;
     contenuto->setObjectName(u"vsbBitmap_Contenuto"_s);
     contenuto->setAttribute(Qt::WA_StyledBackground, true);
@@ -136,6 +136,8 @@ TFrame_AggiungiPO_PiuDate_SelezionaUnaData::TFrame_AggiungiPO_PiuDate_SelezionaU
     lvb->addWidget(rStatoDelPosto);
     rStato = new QWidget(contenuto);
     FImageBusyDays = new QLabel(rStato);
+    // The bitmap is taller than the part drawn: shown from its top.
+    FImageBusyDays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FImageBusyDays->move(APDS::kImageLeft, APDS::kImageTop);
     FImageBusyDays->setFixedSize(APDS::kImageWidth, 0);
     rStato->setFixedHeight(0);
@@ -275,8 +277,8 @@ void TFrame_AggiungiPO_PiuDate_SelezionaUnaData::Lista_Riempi() {
                 TQBX_ListItemText* t = item->AddTextDrawable(u"riga%1"_s.arg(i));
                 t->Text = righe[i];
                 t->Color = 0xFF0172E1;
-                t->FontSize = 11;
-                t->Bold = i == 0;
+                t->FontSize = 10;
+                t->Bold = false;
                 t->Align = Qt::AlignLeading | Qt::AlignTop;
                 t->OffsetY = primo + i * alto;
             }
