@@ -66,12 +66,15 @@ std::unique_ptr<TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList> TGrid_Resou
     const TDict_ResourceId_Resource risorse = root.Risorse() ? root.Risorse()->GetDict() : TDict_ResourceId_Resource();
     const TTopologia* topologia = root.GetTopologia();
     const TElencoDi_Pacchetto* pacchetti = root.Pacchetti();
+    // Every spot of a large beach looked up once, not with a walk of the topology per row.
+    const TSpotLabel_Indice indice;
+    const bool stessaTopologia = indice.Topologia() == topologia;
     for (const QString& spotId : a_spotIds) {
         if (spotId.isEmpty()) continue;
         const TRiepilogoDifferenze_Item* spot = a_summary.GetSpotInfo(spotId);
         if (!spot) continue;
         TIconeArea_Insieme_Enum tipo = 0;
-        const QString etichetta = SpotId_ToLabelWithKind(spotId, tipo);
+        const QString etichetta = indice.ToLabelWithKind(spotId, tipo);
         int32_t icona = -1;
         if (TFrame_IMMAGINI* immagini = TFrame_IMMAGINI::GetInstance()) icona = immagini->GetImageIndex(tipo);
         const QList<TRiepilogoDifferenze_Item_Date_Booking*> delGiorno = spot->FIn_List.Select_byDate(a_summary.FObservationDate);
@@ -80,7 +83,7 @@ std::unique_ptr<TGrid_Resources_RowSpots_ColumnOneDay_ViewModelList> TGrid_Resou
         const TRiepilogoDifferenze_Item_Date_Booking* e = delGiorno.front();
         auto r = std::make_unique<TGrid_Resources_RowSpots_ColumnOneDay_ViewModelItem>();
         r->SpotId = spot->FSpotId;
-        r->Spot_BeachId = topologia ? topologia->CellaId_to_SpiaggiaId(spotId) : QString();
+        r->Spot_BeachId = !topologia ? QString() : stessaTopologia ? indice.ToSpiaggiaId(spotId) : topologia->CellaId_to_SpiaggiaId(spotId);
         r->SpotIconIndex = icona;
         r->SpotDisplayText = etichetta;
         r->PacchettoId = e->PacchettoId;

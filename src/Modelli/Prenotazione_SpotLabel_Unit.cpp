@@ -46,6 +46,31 @@ QString AtRow(int32_t a_fila) { return Format(u" @%d"_s, {a_fila}); }
 
 }  // namespace
 
+TSpotLabel_Indice::TSpotLabel_Indice() : FTopologia(Prenotazione_DatiDelProgetto::Topologia()) {
+    if (!FTopologia || !FTopologia->Spiagge()) return;
+    // In the topology's own search order; the first spot of an id wins, as there.
+    for (const auto& spiaggia : FTopologia->Spiagge()->List())
+        for (const auto& settore : spiaggia->Settori()->ReadOnlyList())
+            for (const auto& cella : settore->Celle()->List())
+                if (!FVoci.contains(cella->CellaId)) FVoci.insert(cella->CellaId, {spiaggia.get(), settore.get(), cella.get()});
+}
+
+QString TSpotLabel_Indice::ToLabelWithKind(const QString& a_spotId, TIconeArea_Insieme_Enum& a_insieme) const {
+    a_insieme = 0;
+    const auto it = FVoci.constFind(a_spotId);
+    if (it == FVoci.constEnd()) return {};
+    const TSpotTrovato t{it->Spiaggia, it->Settore, it->Cella};
+    a_insieme = t.Cella->TipoCella;
+    const QString label = CodeOrDisplayText(t) + AtRow(t.Cella->FilaPerListino);
+    const QString kind = KindText(t.Cella);
+    return kind.isEmpty() ? label : label + QLatin1Char(' ') + kind;
+}
+
+QString TSpotLabel_Indice::ToSpiaggiaId(const QString& a_spotId) const {
+    const auto it = FVoci.constFind(a_spotId);
+    return it == FVoci.constEnd() ? QString() : it->Spiaggia->Id;
+}
+
 QString SpotId_ToSpiaggiaId(const QString& a_spotId) {
     const TSpotTrovato t = Trova(a_spotId);
     return t ? t.Spiaggia->Id : QString();

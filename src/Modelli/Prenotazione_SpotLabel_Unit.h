@@ -4,6 +4,7 @@
 // kind. Each form is fixed: lists, cards, callouts and printouts depend on the exact text.
 // An unknown spot gives empty texts and zero out values. Read-only on the topology; any thread.
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -11,6 +12,30 @@
 
 class TCellaNelSettore;
 class TPacchetto;
+class TSettore;
+class TSpiaggia;
+class TTopologia;
+
+// The loaded topology's spots by id, walked once: for a list of many spots, where each lookup
+// alone walks the whole topology. Same texts as the functions below; valid while the topology is.
+class TSpotLabel_Indice {
+public:
+    TSpotLabel_Indice();
+    const TTopologia* Topologia() const { return FTopologia; }
+    // As SpotId_ToLabelWithKind.
+    QString ToLabelWithKind(const QString& a_spotId, TIconeArea_Insieme_Enum& a_insieme) const;
+    // The id of the beach holding the spot; empty when unknown.
+    QString ToSpiaggiaId(const QString& a_spotId) const;
+
+private:
+    struct TVoce {
+        TSpiaggia* Spiaggia = nullptr;
+        TSettore* Settore = nullptr;
+        TCellaNelSettore* Cella = nullptr;
+    };
+    const TTopologia* FTopologia = nullptr;
+    QHash<QString, TVoce> FVoci;
+};
 
 // The id of the beach holding the spot; empty when unknown.
 QString SpotId_ToSpiaggiaId(const QString& a_spotId);

@@ -13,19 +13,29 @@ qsizetype TElencoDiIdStringa::IndexOf(const QString& a_id) const {
     return -1;
 }
 
-void TElencoDiIdStringa::Clear() { FList.clear(); }
+void TElencoDiIdStringa::Clear() {
+    FList.clear();
+    FChiavi.clear();
+}
 
 void TElencoDiIdStringa::Add(const QString& a_id) {
-    if (a_id.isEmpty() || IndexOf(a_id) >= 0) return;
+    if (a_id.isEmpty()) return;
+    QString k = Chiave(a_id);
+    if (FChiavi.contains(k)) return;
+    FChiavi.insert(std::move(k));
     FList.append(a_id);
 }
 
 void TElencoDiIdStringa::Delete(const QString& a_id) {
+    if (!Exists(a_id)) return;
     const qsizetype i = IndexOf(a_id);
-    if (i >= 0) FList.removeAt(i);
+    if (i >= 0) {
+        FChiavi.remove(Chiave(FList.at(i)));
+        FList.removeAt(i);
+    }
 }
 
-bool TElencoDiIdStringa::Exists(const QString& a_id) const { return IndexOf(a_id) >= 0; }
+bool TElencoDiIdStringa::Exists(const QString& a_id) const { return !a_id.isEmpty() && FChiavi.contains(Chiave(a_id)); }
 
 bool TElencoDiIdStringa::Exists(const QStringList& a_ids) const {
     for (const QString& id : a_ids)
@@ -54,5 +64,8 @@ void TElencoDiIdStringa::DeepCopyFrom(const QStringList& a_ids) {
 void TElencoDiIdStringa::DeepCopyFrom(const TElencoDiIdStringa* a_source) {
     if (a_source == this) return;
     Clear();
-    if (a_source) FList = a_source->FList;
+    if (a_source) {
+        FList = a_source->FList;
+        FChiavi = a_source->FChiavi;
+    }
 }

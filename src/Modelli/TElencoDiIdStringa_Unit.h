@@ -2,6 +2,7 @@
 // Small ordered sets of string ids (spots, beaches, seasons) passed between the parts of the
 // program: insertion order, no empty ids, no two ids that differ only in letter case.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +34,10 @@ public:
 
 private:
     qsizetype IndexOf(const QString& a_id) const;
+    static QString Chiave(const QString& a_id) { return a_id.toCaseFolded(); }
     QStringList FList;
+    // The ids case-folded: presence without a walk of the list (a summary adds thousands).
+    QSet<QString> FChiavi;
 };
 
 // Beach ids.

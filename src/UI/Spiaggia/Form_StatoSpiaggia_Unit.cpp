@@ -1,5 +1,8 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
+#include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
+#include "UI/Spiaggia/Frame_ApriPO_PiuPO_SelezionaUnaPO_Unit.h"
+#include "UI/Spiaggia/Frame_Copia_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 #include "UI/Spiaggia/Frame_CelleSelezionate_RiquadroADestra_Unit.h"
 #include "TSpiaggia_QuickStat_Unit.h"
@@ -205,6 +208,15 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     if (!FDip.VistaCalendario)
         FDip.VistaCalendario = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaCalendario> {
             return std::make_unique<TFrame_SelezionaDateDaCalendario>(a_finestra);
+        };
+    // The chooser of one booking among several and the copy of dates, made at each opening.
+    if (!FDip.VistaSceltaPO)
+        FDip.VistaSceltaPO = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaSceltaPO> {
+            return std::make_unique<TFrame_ApriPO_PiuPO_SelezionaUnaPO>(a_finestra);
+        };
+    if (!FDip.VistaCopia)
+        FDip.VistaCopia = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaCopia> {
+            return std::make_unique<TFrame_Copia>(a_finestra);
         };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
@@ -532,6 +544,8 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     BarraLaterale_PrimaDiChiamareFree();
     Sovrapposizioni_PrimaDiChiamareFree();
     Viste_PrimaDiChiamareFree();
+    if (FView_AggiungiPO_PiuDate_SelezionaUnaData) FView_AggiungiPO_PiuDate_SelezionaUnaData->PrimaDiChiamareFree();
+    FAggiungiPO_PiuDate_Stato.reset();
     // A reading still running ends on its own thread; its result is dropped with the controller.
     if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
     FLetturaStatoSpiaggia_Controller.reset();
@@ -1800,20 +1814,59 @@ void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
             break;
         case TAggiungiPO_SuGiorniLiberi_Esito::TTipo::Scegli:
             FAggiungiPO_CellaId = a_cellaId;
-            SceltaPeriodoLibero(esito.Testo, std::move(esito.Offerti));
+            SceltaPeriodoLibero(esito.Testo, std::move(esito.Offerti), std::move(stato), DateOf(r.DataOraDa), DateOf(r.DataOraA));
             break;
         case TAggiungiPO_SuGiorniLiberi_Esito::TTipo::Nessuno: break;
     }
 }
 
-void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti) {
+void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti,
+                                              std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato, TDateTime a_da, TDateTime a_a) {
     if (FDip.MostraSceltaPeriodoLibero) {
         FDip.MostraSceltaPeriodoLibero(a_testo, a_offerti.get());
         return;
     }
-    // The view that lets the operator pick a stretch comes with the add-booking screens.
-    if (!a_testo.isEmpty()) Messaggio(a_testo);
-    else Log(u"[BeachView] Free periods choice not available."_s);
+    if (!a_offerti) return;
+    try {
+        if (!FView_AggiungiPO_PiuDate_SelezionaUnaData) {
+            FView_AggiungiPO_PiuDate_SelezionaUnaData = new TFrame_AggiungiPO_PiuDate_SelezionaUnaData(this);
+            FView_AggiungiPO_PiuDate_SelezionaUnaData->SetOnClose([this](bool a_ok) { View_AggiungiPO_PiuDate_Chiudi(a_ok); });
+        }
+        TFrame_AggiungiPO_PiuDate_SelezionaUnaData* v = FView_AggiungiPO_PiuDate_SelezionaUnaData;
+        FAggiungiPO_PiuDate_Stato = std::move(a_stato);
+        FViewApertaEnum = TViewAperta_Enum::va_PrenotazioneAggiungi_SelezionaDataDaElencoDiDateLibere;
+        ShowOpaque();
+        // 650 high, centred over the window.
+        const int h = std::min(650, height()), w = std::min(std::max(v->width(), 360), width());
+        v->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+        v->raise();
+        v->show();
+        v->ImpostaModello(a_testo, a_da, a_a, a_offerti.get(), FAggiungiPO_PiuDate_Stato.get());
+        v->PreparaPerAnimazioneDiIngresso();
+        v->AnimazioneDiAperturaTerminata();
+    } catch (const std::exception& e) {
+        Messaggio(ExceptionMessageText(e));
+        HideOpaque();
+        FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
+    }
+}
+
+void TForm_StatoSpiaggia::View_AggiungiPO_PiuDate_Chiudi(bool a_confermato) {
+    TFrame_AggiungiPO_PiuDate_SelezionaUnaData* v = FView_AggiungiPO_PiuDate_SelezionaUnaData;
+    if (!v) return;
+    HideOpaque();
+    v->hide();
+    FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
+    QString cella = FAggiungiPO_CellaId;
+    if (cella.isEmpty() && FAggiungiPO_PiuDate_Stato) cella = FAggiungiPO_PiuDate_Stato->GetCellaId_First();
+    const TDateTime da = v->Selezionata_DataDa();
+    const int32_t giorni = v->Selezionata_GG();
+    FAggiungiPO_PiuDate_Stato.reset();
+    if (a_confermato && giorni > 0 && da > 0)
+        CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(2, false, cella, da, giorni,
+                                                                                   TSingoloGiorno_Porzione_Enum::TuttoIlGiorno));
+    else
+        CelleSelezionate_Deseleziona(true);
 }
 
 void TForm_StatoSpiaggia::Mappa_ImpostaZoom(float a_zoom) {

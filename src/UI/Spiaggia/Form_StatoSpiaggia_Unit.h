@@ -81,6 +81,7 @@ class TBeachView_QuickStateChange;
 class TBeachView_SharedStateChangedMessage;
 class TBookingTexts_List;
 class TFrame_StatoSpiaggia_BookingDirectCmd;
+class TFrame_AggiungiPO_PiuDate_SelezionaUnaData;
 class TInformazioniTopologia_PiuCelle;
 class TPrenotazione;
 class TStatoPO_PiuCelle_UnGiorno;
@@ -321,6 +322,8 @@ public:
     // The drop-down menu (its buttons' actions are its entries).
     QWidget* MenuADiscesa() const { return FMenuADiscesa; }
     TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
+    // The chooser of one free stretch, once it was first shown (null before).
+    TFrame_AggiungiPO_PiuDate_SelezionaUnaData* VistaSceltaPeriodoLibero() const { return FView_AggiungiPO_PiuDate_SelezionaUnaData; }
     QString TestoLettura() const;
     // The modified-bookings timer: running after a shown reading; its tick (also for tests).
     bool TimerLeggiModificati_Attivo() const;
@@ -538,7 +541,10 @@ private:
     void BarraSuperiore_StatoInfo_Aggiorna();
     // The period the operator composed in the bar becomes the observed one.
     void BarraSuperiore_PeriodoModificato();
-    void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti);
+    // The stretches offered for the spots of a_stato within the observed days a_da..a_a.
+    void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti,
+                             std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato, TDateTime a_da, TDateTime a_a);
+    void View_AggiungiPO_PiuDate_Chiudi(bool a_confermato);
     void Messaggio(const QString& a_testo);
     void Log(const QString& a_line);
     void RichiedeMainThread(const char* a_where) const;
@@ -637,6 +643,8 @@ private:
     int32_t FViewAddBooking_CmdInterlockedState = 0;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
     QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
+    TFrame_AggiungiPO_PiuDate_SelezionaUnaData* FView_AggiungiPO_PiuDate_SelezionaUnaData = nullptr;  // a child
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FAggiungiPO_PiuDate_Stato;  // what the chooser shows, while open
     QTimer* TimerLeggiModificati = nullptr;
     QTimer* Timer_LetturaInCorso_Timeout1 = nullptr;  // one shot, 5000 ms
     QTimer* TimerResize = nullptr;                    // one shot, 800 ms

@@ -39,7 +39,8 @@ TWaitCenterAnimationController::TWaitCenterAnimationController(QWidget* a_form, 
 }
 
 TWaitCenterAnimationController::~TWaitCenterAnimationController() {
-    if (FTimer) FTimer->stop();
+    // The timer is the panel's child: gone with it when the form went first.
+    if (FRect && FTimer) FTimer->stop();
     delete FRect.data();
 }
 

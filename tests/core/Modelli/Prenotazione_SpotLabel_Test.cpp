@@ -80,11 +80,27 @@ TEST_F(EtichetteDeiPosti, PackagesAreFoundByIdInTheProject) {
     EXPECT_EQ(Pacchetti_FindById(u"{pk}"_s), nullptr);
 }
 
+// The index of a whole list gives each spot the label and beach of the one-spot lookups.
+TEST_F(EtichetteDeiPosti, TheIndexGivesEverySpotTheTextsOfTheOneSpotLookups) {
+    const TSpotLabel_Indice indice;
+    for (const QString& id : {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s, u"{ZZ}"_s, QString()}) {
+        TIconeArea_Insieme_Enum a = -1, b = -1;
+        EXPECT_EQ(indice.ToLabelWithKind(id, a), SpotId_ToLabelWithKind(id, b)) << id.toStdString();
+        EXPECT_EQ(a, b) << id.toStdString();
+        EXPECT_EQ(indice.ToSpiaggiaId(id), SpotId_ToSpiaggiaId(id)) << id.toStdString();
+    }
+    TIconeArea_Insieme_Enum insieme = 0;
+    EXPECT_EQ(indice.ToLabelWithKind(u"{A1}"_s, insieme), u"A1 @2 Ombrellone"_s);
+}
+
 TEST(EtichetteDeiPosti_SenzaProgetto, NoProjectGivesEmptyLabels) {
     SvuotaProgetto();
     TIconeArea_Insieme_Enum insieme = 0;
     EXPECT_TRUE(SpotId_ResolveCode(u"{A1}"_s, insieme).isEmpty());
     EXPECT_EQ(Pacchetti_FindById(u"{PK}"_s), nullptr);
+    const TSpotLabel_Indice indice;
+    EXPECT_TRUE(indice.ToLabelWithKind(u"{A1}"_s, insieme).isEmpty());
+    EXPECT_TRUE(indice.ToSpiaggiaId(u"{A1}"_s).isEmpty());
 }
 
 }  // namespace

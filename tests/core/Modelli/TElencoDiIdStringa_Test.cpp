@@ -18,6 +18,17 @@ TEST(TElencoDiIdStringa, IdsDifferingOnlyInCaseAreTheSame) {
     list.Delete(u"{Ab-1}"_s);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.GetFirst(), QString());
+    // Gone in any case: it may come back in another.
+    EXPECT_FALSE(list.Exists(u"{ab-1}"_s));
+    list.Add(u"{AB-1}"_s);
+    EXPECT_EQ(list.ToArray(), QStringList{u"{AB-1}"_s});
+    // A copy and a sorted list still know their ids.
+    TElencoDiIdStringa copia(list);
+    copia.Add(u"{c}"_s);
+    copia.SortAZ();
+    EXPECT_TRUE(copia.Exists(u"{ab-1}"_s));
+    EXPECT_TRUE(copia.Exists(u"{C}"_s));
+    EXPECT_FALSE(list.Exists(u"{c}"_s));
 }
 
 TEST(TElencoDiIdStringa, DeepCopyFromArrayDropsEmptyAndRepeatedIds) {

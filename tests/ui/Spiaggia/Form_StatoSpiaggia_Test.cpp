@@ -46,6 +46,8 @@
 #include "UI/Spiaggia/Frame_SelezionaSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_PiuCelleSelezionate_Unit.h"
 #include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -307,12 +309,18 @@ TEST_F(StatoSpiaggiaWindowTest, ClicksSelectOneOrSeveralSpotsAndABookingRequestC
     EXPECT_EQ(FRichieste[0].Porzione, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     EXPECT_EQ(FQueue.ReadState(), 0);
 
-    // A busy spot in the selection: no request, the day is named.
+    // A busy spot in the selection: no request; the chooser of the free stretches opens and
+    // names the day.
     Click(FOccupati[0]);
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::
                Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi);
     EXPECT_EQ(FQueue.Count(), 0);
-    EXPECT_EQ(FMessaggi, QStringList{u"Il giorno 10/07/2024 non è libero per tutti i posti selezionati."_s});
+    ASSERT_TRUE(w->VistaSceltaPeriodoLibero());
+    EXPECT_TRUE(w->VistaSceltaPeriodoLibero()->isVisible());
+    EXPECT_EQ(w->VistaSceltaPeriodoLibero()->Informazioni()->text(),
+              u"Il giorno 10/07/2024 non è libero per tutti i posti selezionati."_s);
+    EXPECT_EQ(w->VistaSceltaPeriodoLibero()->StatoDelPosto(), u"Stato dei 3 posti selezionati"_s);
+    EXPECT_TRUE(FMessaggi.isEmpty());
 
     // Back to one spot keeps the last one selected.
     w->ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
@@ -414,6 +422,51 @@ TEST_F(StatoSpiaggiaWindowTest, AddingOverTheFreeDaysOfOneSpotBooksItsFreeStretc
     EXPECT_EQ(testi, QStringList{QString()});
     EXPECT_EQ(offerti, (std::vector<std::pair<TDateTime, int32_t>>{{kOggi, 7}, {kOggi + 9, 4}}));
     EXPECT_TRUE(FMessaggi.isEmpty());
+}
+
+// Without a chooser of its own the window shows the free-stretch picker over the map: the
+// stretch chosen becomes the booking request; cancel clears the selection.
+TEST_F(StatoSpiaggiaWindowTest, TheFreeStretchPickerOverTheMapTurnsTheChoiceIntoTheRequest) {
+    TForm_StatoSpiaggia* w = Apri();
+    w->PeriodoDiOsservazione_Applica(kOggi, kOggi + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    QTest::qWait(60);
+    auto chiedi = [&] {
+        if (!w->CelleSelezionate().contains(FOmbrelloni[1])) Click(FOmbrelloni[1]);
+        TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
+        m.FAzione = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::
+            Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi;
+        m.FCellaId = FOmbrelloni[1];
+        m.FData = kOggi;
+        TMessageManager::DefaultManager().SendMessage(nullptr, m);
+    };
+    chiedi();
+    TFrame_AggiungiPO_PiuDate_SelezionaUnaData* v = w->VistaSceltaPeriodoLibero();
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->height(), 596);
+    EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_PrenotazioneAggiungi_SelezionaDataDaElencoDiDateLibere);
+    TQBX_ListView* lv = v->ListView();
+    ASSERT_EQ(lv->Count(), 2);
+    QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, lv->visualRect(lv->Items()->index(1)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna);
+    Consegna(1);
+    ASSERT_EQ(FRichieste.size(), 1u);
+    EXPECT_EQ(FRichieste[0].CelleIds, QStringList{FOmbrelloni[1]});
+    EXPECT_EQ(FRichieste[0].Data, kOggi + 9);
+    EXPECT_EQ(FRichieste[0].NumeroDiGG, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
+
+    // Offered again and cancelled: no request, the selection cleared.
+    chiedi();
+    ASSERT_TRUE(v->isVisible());
+    v->CloseView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v->isVisible(); }, 2000));
+    EXPECT_EQ(FQueue.Count(), 0);
+    EXPECT_TRUE(w->CelleSelezionate().isEmpty());
+    EXPECT_EQ(FRichieste.size(), 1u);
 }
 
 // After a shown reading the modified-bookings timer runs; with the bookings on this device its
