@@ -249,7 +249,9 @@ int FloorSelectAndParse(const IRepository_Prenotazioni_Select_Args& a_args) {
     sel.FDataOraA = r.DataOraA;
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     sqlite3_stmt* stmt = nullptr;
-    // The statement the repository prepares on this connection (the same index walked).
+    // The statement the repository prepares on this connection (the same index walked), with
+    // the same memory map of the file.
+    TRepository_PO::ImpostaMemoriaMappata(*conn, &sel);
     QString sql = TRepository_PO::SQLSelectAll(*conn, &sel);
     sql.replace(u":DataOraA"_s, u"?1"_s).replace(u":DataOraDa"_s, u"?2"_s);
     const QByteArray sqlUtf8 = sql.toUtf8();

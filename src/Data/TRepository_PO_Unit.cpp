@@ -377,7 +377,24 @@ QString TRepository_PO::SQLSelectAll(TSQLiteConnection& a_conn, const TDBRec_PO_
     return sql;
 }
 
+int64_t TRepository_PO::MemoriaMappataPer(const TDBRec_PO_SelectArgs* a_args) {
+    constexpr double kGiorniMappati = 7;
+    constexpr int64_t kMappa = int64_t(256) << 20;
+    if (!a_args || std::trunc(a_args->FDataOraDa) == 0 || std::trunc(a_args->FDataOraA) == 0) return 0;
+    const double giorni = std::trunc(a_args->FDataOraA) - std::trunc(a_args->FDataOraDa) + 1;
+    return giorni >= 1 && giorni <= kGiorniMappati ? kMappa : 0;
+}
+
+void TRepository_PO::ImpostaMemoriaMappata(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs* a_args) {
+    try {
+        a_conn.ExecSQL(u"PRAGMA mmap_size = "_s + QString::number(MemoriaMappataPer(a_args)));
+    } catch (const std::exception&) {
+        // the reading goes on as the connection is
+    }
+}
+
 bool TRepository_PO::PrepareQuery_SelectAll(TSQLiteQuery& a_query, const TDBRec_PO_SelectArgs* a_args) {
+    ImpostaMemoriaMappata(a_query.Connection(), a_args);
     a_query.SetSQL(SQLSelectAll(a_query.Connection(), a_args));
     if (a_args && !a_args->IsEmpty()) (void)a_args->AddParams(a_query);
     return true;

@@ -105,6 +105,13 @@ struct TRepository_PO {
     // ending after the period's start from the table, a season's worth for one day). The rows
     // are the same either way.
     static QString SQLSelectAll(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs* a_args);
+    // The memory map PrepareQuery_SelectAll gives the connection for that selection (bytes): a
+    // period of a few days reads its pages mapped (no copy per page read); a longer one, or no
+    // period, reads them copied, as a mapped season would count the whole file in the program's
+    // memory.
+    static int64_t MemoriaMappataPer(const TDBRec_PO_SelectArgs* a_args);
+    // Sets that map on the connection (a pooled connection keeps what the last reading set).
+    static void ImpostaMemoriaMappata(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs* a_args);
     // Every row of an open query; null when reading fails.
     static std::unique_ptr<TDBRec_PO_List> Read(TSQLiteQuery& a_query);
     // Every row of an open query as a booking, appended to the list; the document overrides the

@@ -135,6 +135,50 @@ TEST_F(BookingsTable, PeriodSelectionWalksTheEndStartIndexAndFindsTheSameRows) {
 // A read of many rows (made beside the statement, in batches) gives the bookings in the order of
 // the rows, each as the row read alone gives it: documents good and bad, an empty one, and bytes
 // that are no UTF-8.
+// A selection of a few days reads its pages mapped, a longer one or none copied; the setting is
+// made for each selection, so a pooled connection never carries a short reading's map into a
+// season's. The rows are the same either way.
+TEST_F(BookingsTable, ShortPeriodsReadMappedLongerOnesCopiedSameRows) {
+    Store(u"P1"_s, D(7, 10), D(7, 12));
+    Store(u"P2"_s, D(7, 13), D(7, 15));
+    Store(u"P3"_s, D(6, 1), D(9, 30));
+    const auto mmap = [&] {
+        TSQLiteQuery q(*FConn);
+        q.SetSQL(u"PRAGMA mmap_size"_s);
+        q.Open();
+        return q.Eof() ? int64_t(-1) : q.Fields(0).AsLargeInt();
+    };
+    struct TCase {
+        TDateTime Da, A;
+        bool Mapped;
+        QStringList Codes;
+    };
+    const TCase cases[] = {
+        {D(7, 11) + 0.25, D(7, 11) + 0.75, true, {u"P1"_s, u"P3"_s}},         // one day, within it
+        {D(7, 12), D(7, 18) + 0.99, true, {u"P1"_s, u"P2"_s, u"P3"_s}},       // seven days
+        {D(7, 12), D(7, 19), false, {u"P1"_s, u"P2"_s, u"P3"_s}},             // eight days
+        {D(6, 1), D(9, 30), false, {u"P1"_s, u"P2"_s, u"P3"_s}},              // the season
+        {D(7, 14), D(7, 14), true, {u"P2"_s, u"P3"_s}},                       // mapped again
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(u"%1 %2"_s.arg(c.Da).arg(c.A).toStdString());
+        auto args = std::make_unique<TDBRec_PO_SelectArgs>();
+        args->FDataOraDa = c.Da;
+        args->FDataOraA = c.A;
+        EXPECT_EQ(TRepository_PO::MemoriaMappataPer(args.get()) > 0, c.Mapped);
+        EXPECT_EQ(Codes(std::move(args)), c.Codes);
+        EXPECT_EQ(mmap() > 0, c.Mapped);
+    }
+    // One end alone, or no selection: copied.
+    TDBRec_PO_SelectArgs from;
+    from.FDataOraDa = D(7, 12);
+    EXPECT_EQ(TRepository_PO::MemoriaMappataPer(&from), 0);
+    EXPECT_EQ(TRepository_PO::MemoriaMappataPer(nullptr), 0);
+    TSQLiteQuery q(*FConn);
+    ASSERT_TRUE(TRepository_PO::PrepareQuery_SelectAll(q, nullptr));
+    EXPECT_EQ(mmap(), 0);
+}
+
 TEST_F(BookingsTable, ManyRowsToBookingsInRowOrderEachAsReadAlone) {
     for (int i = 0; i < 700; ++i) {
         TDBRec_PO r = Row(u"M%1"_s.arg(i, 4, 10, QLatin1Char('0')), D(6, 1) + i % 50, D(6, 1) + i % 50 + i % 7);
