@@ -60,6 +60,11 @@ protected:
     void Attendi() {
         QTest::qWait(60);
     }
+    // A close comes from a timer: under load it may come later than the fixed wait.
+    void AttendiChiusure(int a_n) {
+        QTest::qWait(60);
+        QTest::qWaitFor([&] { return FChiusure >= a_n; }, 3000);
+    }
     QStringList Righe() const {
         QStringList r;
         for (int i = 0; i < F->lvStagioni->count(); ++i) r << F->lvStagioni->item(i)->text().section(u'\n', 0, 0);
@@ -92,7 +97,7 @@ TEST_F(SceltaPeriodo, TenDaysFromTodayEndOnTheTenthAndTheChoiceClosesOnce) {
     Grab("period_picker_quick");
     F->btnVeloce_PiuGG_10->click();
     F->btnVeloce_PiuGG_20->click();
-    Attendi();
+    AttendiChiusure(1);
     EXPECT_EQ(FChiusure, 1);
     EXPECT_TRUE(FOk);
     ASSERT_TRUE(F->Scelta());
@@ -102,7 +107,7 @@ TEST_F(SceltaPeriodo, TenDaysFromTodayEndOnTheTenthAndTheChoiceClosesOnce) {
     F->PreparaPerAnimazioneDiIngresso();
     F->tc->setCurrentIndex(1);
     F->btnUnGiorno_Domani->click();
-    Attendi();
+    AttendiChiusure(2);
     EXPECT_EQ(FChiusure, 2);
     EXPECT_EQ(F->Scelta()->GetDataDa(), D(6, 2));
     EXPECT_EQ(F->Scelta()->GetNumeroDiGiorni(), 1);
@@ -129,14 +134,14 @@ TEST_F(SceltaPeriodo, TheSeasonsTabGroupsItsRowsAndIsBuiltAgainOnlyForNewSeasons
     F->tc->setCurrentIndex(2);
     // Pressed on one row, released on another: nothing chosen.
     Clic(2, 0);
-    Attendi();
+    AttendiChiusure(0);
     EXPECT_EQ(FChiusure, 0);
     // A header chooses nothing; the season row does.
     Clic(1, 1);
-    Attendi();
+    AttendiChiusure(0);
     EXPECT_EQ(FChiusure, 0);
     Clic(2, 2);
-    Attendi();
+    AttendiChiusure(1);
     ASSERT_EQ(FChiusure, 1);
     EXPECT_EQ(F->Scelta()->GetDataDa(), D(5, 15));
     EXPECT_EQ(F->Scelta()->GetDataA(), D(9, 15));
@@ -145,7 +150,7 @@ TEST_F(SceltaPeriodo, TheSeasonsTabGroupsItsRowsAndIsBuiltAgainOnlyForNewSeasons
     F->PreparaPerAnimazioneDiIngresso();
     F->tc->setCurrentIndex(2);
     Clic(0, 0);
-    Attendi();
+    AttendiChiusure(2);
     ASSERT_EQ(FChiusure, 2);
     EXPECT_TRUE(F->Scelta()->GetIsTuttaLaStagione());
 }
@@ -153,12 +158,12 @@ TEST_F(SceltaPeriodo, TheSeasonsTabGroupsItsRowsAndIsBuiltAgainOnlyForNewSeasons
 TEST_F(SceltaPeriodo, OkWithoutASpanAsksForOneAndCancelClosesWithoutAChoice) {
     F->Calendario()->Prepara(true, 0, 0, true, 0, 0xFFFFFFFF);
     F->btnOKClick();
-    Attendi();
+    AttendiChiusure(0);
     EXPECT_EQ(FChiusure, 0);
     EXPECT_EQ(FDialogo->Messaggi, QStringList{u"Indicare il numero di giorni."_s});
     F->btnAnnulla->click();
     F->btnAnnulla->click();
-    Attendi();
+    AttendiChiusure(1);
     EXPECT_EQ(FChiusure, 1);
     EXPECT_FALSE(FOk);
     EXPECT_EQ(F->Scelta(), nullptr);
@@ -168,7 +173,7 @@ TEST_F(SceltaPeriodo, OkTakesTheSpanPickedOnTheCalendar) {
     F->ImpostaModello(TSelezionaDataDaCalendarioModelFactory::Prepare_Period(D(6, 3), D(6, 9)));
     F->PreparaPerAnimazioneDiIngresso();
     F->btnOK->click();
-    Attendi();
+    AttendiChiusure(1);
     ASSERT_EQ(FChiusure, 1);
     ASSERT_TRUE(F->Scelta());
     EXPECT_EQ(F->Scelta()->GetDataDa(), D(6, 3));
