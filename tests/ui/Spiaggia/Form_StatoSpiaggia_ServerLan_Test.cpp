@@ -479,10 +479,11 @@ TEST_F(StatoSpiaggiaServerLanTest, TheSelectionsBookingsOfAServerComputedReading
     TForm_StatoSpiaggia* w = Apri();
     const QString id1 = SulServer(u"S1"_s, u"Rossi"_s, FU[0], kOggi, kOggi);
     const QString id2 = SulServer(u"S2"_s, u"Verdi"_s, FU[2], kOggi, kOggi + 1);
+    const QString id3 = SulServer(u"S3"_s, u"Neri"_s, FU[4], kOggi + 1, kOggi + 2);
     QList<TPO> po;
     {
         std::lock_guard<std::mutex> lk(FM);
-        po = FSulServer.mid(FSulServer.size() - 2);
+        po = FSulServer.mid(FSulServer.size() - 3);
     }
     TBeachView_SharedState::Instance()->DataFromRep_Set(CalcolataSulServer(po), true);
     FServer.ClearCalls();
@@ -512,6 +513,19 @@ TEST_F(StatoSpiaggiaServerLanTest, TheSelectionsBookingsOfAServerComputedReading
     EXPECT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id1}; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(LettiUnoAUno(), (QStringList{id1, id2}));
+
+    // A booking over the free days asked while the spot's bookings are on their way is decided
+    // once they are in.
+    FServer.SetHandler(u"selectOneBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c).Delay(1000); });
+    Seleziona(FU[4]);
+    ASSERT_TRUE(w->CelleSelezionate_PrenotazioniInLettura());
+    TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(
+        false, TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi,
+        QString(), FU[4], kOggi, -1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    EXPECT_EQ(FQueue.Count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CelleSelezionate_PrenotazioniInLettura(); }, 10000));
+    EXPECT_EQ(FQueue.Count(), 1);
+    EXPECT_EQ(LettiUnoAUno(), (QStringList{id1, id2, id3}));
     EXPECT_TRUE(FMessaggi.isEmpty());
 }
 
