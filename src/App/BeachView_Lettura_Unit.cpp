@@ -285,6 +285,23 @@ int32_t TBeachView_ReadResult_Lettura::SostituisciPreparate(TPreparata& a_prepar
     return sostituite;
 }
 
+int32_t TBeachView_ReadResult_Lettura::MettiPrenotazioniCaricate(const QStringList& a_celle,
+                                                                 std::vector<std::unique_ptr<TPrenotazione>> a_copie) {
+    if (!FLetturaOK) return 0;
+    std::lock_guard lock(BookingsLock());
+    std::lock_guard modifiche(FModifiche);
+    FLettura->Lock();
+    int32_t messe = 0;
+    try {
+        messe = FLettura->MettiPrenotazioniCaricate(a_celle, std::move(a_copie));
+    } catch (...) {
+        FLettura->UnLock();
+        throw;
+    }
+    FLettura->UnLock();
+    return messe;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 std::shared_ptr<IRepository_Prenotazioni_Select_Args> TBeachView_Lettura::FiltroLettura_PerPeriodo(

@@ -66,6 +66,9 @@ public:
     using TPreparata = TLetturaStatoSpiaggiaNelPeriodo_Risultato::TSostituzionePreparata;
     std::unique_ptr<TPreparata> PreparaSostituzione(std::vector<std::unique_ptr<TPrenotazione>> a_copie) const;
     int32_t SostituisciPreparate(TPreparata& a_preparata);
+    // A result computed on the LAN server: the copies of the bookings of a_celle, read
+    // beforehand, put in as every change of the result is (its locks in order); answers how many.
+    int32_t MettiPrenotazioniCaricate(const QStringList& a_celle, std::vector<std::unique_ptr<TPrenotazione>> a_copie);
 
 private:
     class TVista;

@@ -611,24 +611,58 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TLetturaStatoSpiaggiaNelPeriodo_Ris
         FStatoOccupazioneCelle ? FStatoOccupazioneCelle.get() : FStatoOccupazioneCelle_Disegno.get();
     if (!occ) return nullptr;
     std::lock_guard lock(FLock);
-    if (DeserializzatoDaCalcoloSulServer) CaricaPrenotazioniDellaCella(ABeachSpotId);
     return occ->OttieniInformazioniSuCella(ABeachSpotId, FPOList.get(), ABeachModel, a_noShow_ignorePOId);
 }
 
-void TLetturaStatoSpiaggiaNelPeriodo_Risultato::CaricaPrenotazioniDellaCella(const QString& ABeachSpotId) const {
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::TDaCaricare TLetturaStatoSpiaggiaNelPeriodo_Risultato::PrenotazioniDaCaricare(
+    const QStringList& a_celle) const {
+    TDaCaricare result;
+    std::lock_guard lock(FLock);
+    if (!DeserializzatoDaCalcoloSulServer) return result;
     if (!FServerSide_Dict_SpotId_Date_BookingId) throw Exception(u"Error Message"_s);
-    const QStringList ids = FServerSide_Dict_SpotId_Date_BookingId->GetBookingIdsForSpotId(ABeachSpotId);
-    if (ids.isEmpty()) return;
-    if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
-    auto ctrl = AppServices().CreateBookingRepositoryController();
-    for (const QString& id : ids) {
-        QString error;
-        std::unique_ptr<TPrenotazione> copy = ctrl->LeggiPODalRepository_Copia_Retry(id, error);
-        // A booking that cannot be read now keeps the copy the list holds (if any).
-        if (!copy) continue;
-        (void)FPOList->Delete(id);
-        FPOList->Add(std::move(copy));
+    QSet<QString> ids;
+    for (const QString& cella : a_celle) {
+        if (cella.isEmpty() || FCelleCaricate.contains(cella) || result.Celle.contains(cella)) continue;
+        const QStringList diCella = FServerSide_Dict_SpotId_Date_BookingId->GetBookingIdsForSpotId(cella);
+        if (diCella.isEmpty()) continue;
+        result.Celle.append(cella);
+        for (const QString& id : diCella)
+            if (!id.isEmpty() && !ids.contains(id)) {
+                ids.insert(id);
+                result.PrenotazioniId.append(id);
+            }
     }
+    return result;
+}
+
+int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::MettiPrenotazioniCaricate(const QStringList& a_celle,
+                                                                             std::vector<std::unique_ptr<TPrenotazione>> a_copie) {
+    const TCambio cambio(this);
+    std::lock_guard lock(FLock);
+    if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
+    const bool indice = Internal_PerCella_Aggiornato();
+    int32_t messe = 0;
+    for (auto& copia : a_copie) {
+        if (!copia || copia->Id.isEmpty()) continue;
+        const TPrenotazione* old = FPOList->Find(copia->Id);
+        // The re-read of changed bookings may have brought a later copy while this one was read.
+        if (old && old->RecModTimeUTC > 0 && copia->RecModTimeUTC > 0 && old->RecModTimeUTC > copia->RecModTimeUTC) continue;
+        if (indice) Internal_PerCella_Togli(old);
+        (void)FPOList->Delete(copia->Id);
+        TPrenotazione* added = copia.get();
+        FPOList->Add(std::move(copia));
+        if (indice) Internal_PerCella_Metti(added, true);
+        ++messe;
+    }
+    if (indice) FPerCella_Versione = FPOList->Versione();
+    for (const QString& cella : a_celle)
+        if (!cella.isEmpty()) FCelleCaricate.insert(cella);
+    return messe;
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::CellaCaricata(const QString& a_cellaId) const {
+    std::lock_guard lock(FLock);
+    return FCelleCaricate.contains(a_cellaId);
 }
 
 std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>

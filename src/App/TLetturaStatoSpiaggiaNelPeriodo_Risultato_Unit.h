@@ -8,6 +8,7 @@
 // std::shared_ptr<const ...> and take Lock() for the operations that say so; changes are made on
 // the main thread on a newer copy or under the beach view's shared state.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -106,6 +107,24 @@ public:
                                       std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> APiuCelleUnGiorno,
                                       std::unique_ptr<TCellaId_BookingList> AServerSide_Dict_SpotId_Date_BookingId);
 
+    // ---- bookings of a result computed on the LAN server
+    // Such a result holds no bookings at first; those of a spot are read by the ids of its
+    // spot-date-booking index, on a task with no lock held, and put in afterwards. Asking about a
+    // spot never reads anything: it answers from the bookings put in so far.
+    struct TDaCaricare {
+        QStringList Celle;           // the spots whose bookings are not put in yet
+        QStringList PrenotazioniId;  // the ids of those bookings, each once
+    };
+    // Of a_celle, the spots whose bookings are still to be read (empty for any other result, and
+    // for spots the index gives no booking); "Error Message" without the index. Under Lock().
+    TDaCaricare PrenotazioniDaCaricare(const QStringList& a_celle) const;
+    // Copies read for a_celle put in (each replaces the list's copy of the same id, unless that
+    // one was saved later); the spots count as put in. Under Lock(), with nothing else changing
+    // the result. Returns the copies put in.
+    int32_t MettiPrenotazioniCaricate(const QStringList& a_celle, std::vector<std::unique_ptr<TPrenotazione>> a_copie);
+    // The spot's bookings were put in.
+    bool CellaCaricata(const QString& a_cellaId) const;
+
     // ---- questions
     std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> OttieniInformazioniSuCella(
         const QString& ABeachSpotId, TSpiaggia* ABeachModel, const QString& a_noShow_ignorePOId) const override;
@@ -168,9 +187,6 @@ private:
     // After bookings changed: the free-days state of those spots only, or a whole one when
     // there is none yet.
     void AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle);
-    // A result computed on the LAN server holds no bookings: those of a spot are read when the
-    // spot is asked about, by the ids of the spot-date-booking index ("Error Message" without it).
-    void CaricaPrenotazioniDellaCella(const QString& ABeachSpotId) const;
     // The bookings of each spot in list order (as TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella
     // makes them), kept beside the list so that a change of a few bookings rebuilds their spots
     // alone instead of walking every booking on show. Made again whole when the list moved on
@@ -197,6 +213,8 @@ private:
     std::unique_ptr<TCellaId_BookingList> FServerSide_Dict_SpotId_Date_BookingId;
     std::unique_ptr<TBookingResourceEvent_GroupByDate> FBookingResourceEvent_GroupByDate;
     std::shared_ptr<const TTopologia> FTopologia;
+    // Of a result computed on the LAN server: the spots whose bookings were put in.
+    QSet<QString> FCelleCaricate;
     QHash<QString, std::vector<TPrenotazione*>> FPerCella;
     uint64_t FPerCella_Versione = 0;  // the list's version it was made for; 0: none
     // The occupancies hold what a count of the list as it stands gives (every change since they

@@ -1793,6 +1793,8 @@ void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
         return;
     }
     if (FOsservatoDa <= 0) return;
+    // The selection's bookings still on the LAN server are read first; this runs again then.
+    if (!CelleSelezionate_PrenotazioniCaricate([this, a_cellaId] { AggiungiSuGiorniLiberi(a_cellaId); })) return;
     auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     {
         // Lock order: the shared result's use first, then the window's reading lock.

@@ -389,6 +389,12 @@ public:
     const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const;
     const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const;
     void CelleSelezionate_Riepiloghi_Aggiorna();
+    // A reading computed on the LAN server brings no bookings: true when those of the selected
+    // spots are in; otherwise they are read on a task (one read at a time), put in on the main
+    // thread, the selection's state and the right box made again, then a_poi runs (also when a
+    // read failed: it then works with what is in).
+    bool CelleSelezionate_PrenotazioniCaricate(std::function<void()> a_poi = {});
+    bool CelleSelezionate_PrenotazioniInLettura() const;
     // Callout and centring (content coordinates of the viewer).
     bool Cella_RettangoloCallout(const QString& a_cellaId, QRectF& a_r) const;
     bool Cella_Rettangolo(const QString& a_cellaId, QRectF& a_r) const;

@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <algorithm>
 
 #include "BeachView_Options_Cfg_Unit.h"
 #include "BeachView_SharedState_Unit.h"
@@ -91,6 +92,11 @@ struct TStatoSpiaggia_VisteOspitate {
     TFrame_StatoSpiaggia_BookingDirectCmd* FView_BookingDirectCmd = nullptr;
     std::unique_ptr<TInformazioniTopologia_PiuCelle> FCelleSelezionate_Topologia;
     std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FCelleSelezionate_StatoPO;
+    // The selection's bookings being read for a reading computed on the LAN server, what waits
+    // for them, and whether their arrival is being handled (no new read meanwhile).
+    bool FPrenotazioniSelezione_InLettura = false;
+    bool FPrenotazioniSelezione_Arrivate = false;
+    std::vector<std::function<void()>> FPrenotazioniSelezione_Poi;
     std::shared_ptr<const ISelezionaDataDaCalendarioModel> FSelezionaDataDaCalendario_Model;
     QPoint FSaveVP;
     float FSaveBitmapScale = 1;
@@ -1731,16 +1737,120 @@ void TForm_StatoSpiaggia::CelleSelezionate_Riepiloghi_Aggiorna() {
     for (const QString& id : CelleSelezionate())
         if (!id.isEmpty()) ids << id;
     V.FCelleSelezionate_Topologia->Aggiorna(FTopologyModel_Weak, ids);
-    // Lock order: the shared result's use first, then the window's reading lock.
-    TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[CREATE INFO]"_s);
-    std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-    TBeachView_ReadResult* res = uso.Result();
-    if (res && res->FLetturaOK && res->StatoPerSelezione() && FTopologyModel_Weak && Spiaggia()) {
-        std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
-        V.FCelleSelezionate_StatoPO->Crea(ids, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
-    } else {
-        V.FCelleSelezionate_StatoPO->Clear();
+    {
+        // Lock order: the shared result's use first, then the window's reading lock.
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[CREATE INFO]"_s);
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        TBeachView_ReadResult* res = uso.Result();
+        if (res && res->FLetturaOK && res->StatoPerSelezione() && FTopologyModel_Weak && Spiaggia()) {
+            std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
+            V.FCelleSelezionate_StatoPO->Crea(ids, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
+        } else {
+            V.FCelleSelezionate_StatoPO->Clear();
+        }
     }
+    // With what is in now; bookings still on the server come later and this runs again.
+    if (!ids.isEmpty()) (void)CelleSelezionate_PrenotazioniCaricate();
+}
+
+bool TForm_StatoSpiaggia::CelleSelezionate_PrenotazioniInLettura() const {
+    return FViste && FViste->FPrenotazioniSelezione_InLettura;
+}
+
+bool TForm_StatoSpiaggia::CelleSelezionate_PrenotazioniCaricate(std::function<void()> a_poi) {
+    RichiedeMainThread("CelleSelezionate_PrenotazioniCaricate");
+    if (!FViste) return true;
+    auto& V = *FViste;
+    // While the last read's outcome is being handled the selection works with what came.
+    if (V.FPrenotazioniSelezione_Arrivate) return true;
+    if (V.FPrenotazioniSelezione_InLettura) {
+        if (a_poi) V.FPrenotazioniSelezione_Poi.push_back(std::move(a_poi));
+        return false;
+    }
+    const QStringList sel = CelleSelezionate();
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato::TDaCaricare mancanti;
+    const TLetturaStatoSpiaggiaNelPeriodo_Risultato* lettura = nullptr;
+    QString token;
+    try {
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] SelectionBookings"_s);
+        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        auto* res = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Valido());
+        if (!res || !res->Lettura() || !res->Lettura()->DeserializzatoDaCalcoloSulServer) return true;
+        std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
+        mancanti = res->Lettura()->PrenotazioniDaCaricare(sel);
+        lettura = res->Lettura();
+        token = lettura->Token_ClientRequestRest;
+    } catch (const std::exception& e) {
+        Log(u"[BeachView] SelectionBookings ERROR "_s + ExceptionMessageText(e));
+        return true;
+    }
+    if (mancanti.Celle.isEmpty()) return true;
+    if (a_poi) V.FPrenotazioniSelezione_Poi.push_back(std::move(a_poi));
+    V.FPrenotazioniSelezione_InLettura = true;
+    Log(QStringLiteral("[BeachView] SelectionBookings read %1 of %2 spots..").arg(mancanti.PrenotazioniId.size()).arg(mancanti.Celle.size()));
+    // Read on a pool task with no lock held; put in on the main thread in one short step.
+    const auto leggi = FDip.LeggiPrenotazioneCopia;
+    const auto log = FDip.Log;
+    const std::weak_ptr<bool> vivo = FVivo;
+    QThreadPool::globalInstance()->start([this, vivo, leggi, log, mancanti, lettura, token] {
+        auto copie = std::make_shared<std::vector<std::unique_ptr<TPrenotazione>>>();
+        bool tutte = true;
+        for (const QString& id : mancanti.PrenotazioniId) {
+            QString errore;
+            std::unique_ptr<TPrenotazione> b;
+            try {
+                if (leggi) b = leggi(id, errore);
+            } catch (const std::exception& e) {
+                errore = ExceptionMessageText(e);
+            }
+            if (b) {
+                copie->push_back(std::move(b));
+            } else {
+                tutte = false;
+                if (log) log(QStringLiteral("[BeachView] SelectionBookings ERROR %1 %2").arg(id, errore));
+            }
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, vivo, mancanti, lettura, token, copie, tutte] {
+                auto v = vivo.lock();
+                if (!v || !*v || !FViste) return;
+                auto& V = *FViste;
+                try {
+                    TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] SelectionBookings"_s);
+                    std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+                    // Only into the reading they were read for: a newer one starts with none in.
+                    auto* res = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Valido());
+                    if (res && res->Lettura() == lettura && lettura->Token_ClientRequestRest == token)
+                        (void)res->MettiPrenotazioniCaricate(tutte ? mancanti.Celle : QStringList(), std::move(*copie));
+                } catch (const std::exception& e) {
+                    Log(u"[BeachView] SelectionBookings ERROR "_s + ExceptionMessageText(e));
+                }
+                copie->clear();
+                V.FPrenotazioniSelezione_InLettura = false;
+                V.FPrenotazioniSelezione_Arrivate = true;
+                std::vector<std::function<void()>> poi;
+                poi.swap(V.FPrenotazioniSelezione_Poi);
+                try {
+                    CelleSelezionate_Riepiloghi_Aggiorna();
+                    RiquadroADestra_Pagina();
+                    for (auto& f : poi)
+                        if (f) f();
+                } catch (const std::exception& e) {
+                    Messaggio(ExceptionMessageText(e));
+                }
+                if (FViste) FViste->FPrenotazioniSelezione_Arrivate = false;
+                // The selection may have moved on to other spots meanwhile (spots whose read just
+                // failed are tried again only with those, so a server that is down is not asked
+                // over and over).
+                if (!FViste) return;
+                const QStringList ora = CelleSelezionate();
+                if (std::any_of(ora.begin(), ora.end(), [&](const QString& c) { return !c.isEmpty() && !mancanti.Celle.contains(c); }))
+                    (void)CelleSelezionate_PrenotazioniCaricate();
+            },
+            Qt::QueuedConnection);
+    });
+    return false;
 }
 
 namespace Form_StatoSpiaggia_Viste_Unit_detail {

@@ -294,18 +294,56 @@ protected:
     QString Text;
 };
 
-TEST_P(ServerComputedReadingTest, TheBookingsOfASpotAreReadWhenTheSpotIsAskedAbout) {
+// Asking about a spot reads nothing (it may be asked on the main thread under the locks): the
+// result names the spots still to read and their bookings, the copies are read outside and put
+// in, and the spot then shows them and counts as read.
+TEST_P(ServerComputedReadingTest, TheBookingsOfASpotAreNamedReadOutsideAndPutIn) {
     auto r = S::DeserializeBookingData(Text);
     EXPECT_EQ(r->POList()->Count(), 0);
     auto state = r->OttieniInformazioniSuCella(u"{A1}"_s, nullptr, QString());
     ASSERT_TRUE(state);
+    EXPECT_EQ(r->POList()->Count(), 0);
+
+    // A spot without bookings has nothing to read; each spot and id once.
+    const auto da = r->PrenotazioniDaCaricare({u"{A1}"_s, u"{A2}"_s, u"{A1}"_s});
+    EXPECT_EQ(da.Celle, QStringList{u"{A1}"_s});
+    EXPECT_EQ(da.PrenotazioniId, QStringList{StoredId});
+    EXPECT_FALSE(r->CellaCaricata(u"{A1}"_s));
+
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    std::vector<std::unique_ptr<TPrenotazione>> copie;
+    QString error;
+    copie.push_back(ctrl->LeggiPODalRepository_Copia(StoredId, error));
+    ASSERT_TRUE(copie.back()) << error.toStdString();
+    const uint64_t before = r->Generazione();
+    EXPECT_EQ(r->MettiPrenotazioniCaricate(da.Celle, std::move(copie)), 1);
+    EXPECT_NE(r->Generazione(), before);
     ASSERT_EQ(r->POList()->Count(), 1);
     EXPECT_EQ(r->POList()->List().front()->Id, StoredId);
     EXPECT_EQ(r->POList()->List().front()->Codice, u"B1"_s);
-    // Asked again: the copy is replaced, not added twice; a spot without bookings reads nothing.
-    (void)r->OttieniInformazioniSuCella(u"{A1}"_s, nullptr, QString());
-    (void)r->OttieniInformazioniSuCella(u"{A2}"_s, nullptr, QString());
-    EXPECT_EQ(r->POList()->Count(), 1);
+    EXPECT_TRUE(r->CellaCaricata(u"{A1}"_s));
+    EXPECT_TRUE(r->PrenotazioniDaCaricare({u"{A1}"_s}).Celle.isEmpty());
+
+    // Put in again: the copy is replaced, not added twice; a copy saved later than the one read
+    // stays.
+    std::vector<std::unique_ptr<TPrenotazione>> again;
+    again.push_back(ctrl->LeggiPODalRepository_Copia(StoredId, error));
+    ASSERT_TRUE(again.back());
+    again.back()->Codice = u"OLD"_s;
+    again.back()->RecModTimeUTC = 100;
+    r->POList()->List().front()->RecModTimeUTC = 200;
+    EXPECT_EQ(r->MettiPrenotazioniCaricate({u"{A1}"_s}, std::move(again)), 0);
+    again.push_back(ctrl->LeggiPODalRepository_Copia(StoredId, error));
+    again.back()->Codice = u"NEW"_s;
+    again.back()->RecModTimeUTC = 300;
+    EXPECT_EQ(r->MettiPrenotazioniCaricate({u"{A1}"_s}, std::move(again)), 1);
+    ASSERT_EQ(r->POList()->Count(), 1);
+    EXPECT_EQ(r->POList()->List().front()->Codice, u"NEW"_s);
+
+    // A result read from the bookings themselves has nothing to read.
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato plain(true, QString(), nullptr, std::move(list), nullptr);
+    EXPECT_TRUE(plain.PrenotazioniDaCaricare({u"{A1}"_s}).Celle.isEmpty());
 
     // Without the index there is nothing to read the bookings by.
     QString noIndex = ServerText();
@@ -313,7 +351,8 @@ TEST_P(ServerComputedReadingTest, TheBookingsOfASpotAreReadWhenTheSpotIsAskedAbo
     noIndex.remove(noIndex.indexOf(u"<section type=\"cell_date_booking\""_s),
                    noIndex.indexOf(u"<state "_s) - noIndex.indexOf(u"<section type=\"cell_date_booking\""_s));
     auto bare = S::DeserializeBookingData(noIndex);
-    EXPECT_EQ(MessageOf([&] { (void)bare->OttieniInformazioniSuCella(u"{A1}"_s, nullptr, QString()); }), u"Error Message"_s);
+    EXPECT_TRUE(bare->OttieniInformazioniSuCella(u"{A1}"_s, nullptr, QString()));
+    EXPECT_EQ(MessageOf([&] { (void)bare->PrenotazioniDaCaricare({u"{A1}"_s}); }), u"Error Message"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocations, ServerComputedReadingTest,

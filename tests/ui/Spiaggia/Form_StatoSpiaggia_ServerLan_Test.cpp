@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -19,17 +20,31 @@
 
 #include "../../core/Data/DataLocationTestSupport.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
+#include "App/BeachView_Lettura_Unit.h"
 #include "BeachView_SharedState_Unit.h"
+#include "BookingState_XMLSerializer_Unit.h"
+#include "Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Calvexa_Prenotazione_Unit.h"
+#include "TElencoDi_Prenotazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TPeriodoDiOsservazione_Unit.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Modelli/CmdQueue_Unit.h"
+#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_QuickStat_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
+#include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -86,6 +101,39 @@ public:
     std::function<void(bool)> FOnClose;
     QString FId;
     int FAperture = 0;
+};
+
+class TFakeLaterale : public IStatoSpiaggia_VistaLaterale {
+public:
+    QWidget* Widget() override { return &FWidget; }
+    void SetOnClose(std::function<void(bool)> a_p) override { FOnClose = std::move(a_p); }
+    void Prepara(const QString&, const TPeriodoDiOsservazione*) override {}
+    QWidget FWidget;
+    std::function<void(bool)> FOnClose;
+};
+
+// A 16 ms timer on the main thread: how often it fired and its longest gap.
+class TBattito {
+public:
+    TBattito() {
+        FOrologio.start();
+        FTimer.setInterval(16);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            const qint64 ora = FOrologio.elapsed();
+            FPausaMassima = std::max(FPausaMassima, ora - FUltimo);
+            FUltimo = ora;
+            ++FBattiti;
+        });
+        FTimer.start();
+    }
+    void Ferma() {
+        FTimer.stop();
+        FDurata = FOrologio.elapsed();
+    }
+    QElapsedTimer FOrologio;
+    QTimer FTimer;
+    int FBattiti = 0;
+    qint64 FUltimo = 0, FPausaMassima = 0, FDurata = 0;
 };
 
 class StatoSpiaggiaServerLanTest : public testing::Test {
@@ -181,6 +229,84 @@ protected:
         for (const QString& l : FLog->Righe)
             if (l.contains(a_riga)) return true;
         return false;
+    }
+
+    // A booking kept by the fake server (its own id); the whole reading's events name it.
+    QString SulServer(const QString& a_codice, const QString& a_ospite, const QString& a_cella, TDateTime a_da, TDateTime a_a) {
+        const QString id = QString::number(FServer.AddBooking(TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(
+            Prenotazione({QString(), a_codice, a_ospite, a_cella, a_da, a_a}).get(), true)));
+        std::lock_guard<std::mutex> lk(FM);
+        FSulServer.push_back({id, a_codice, a_ospite, a_cella, a_da, a_a});
+        return id;
+    }
+    std::unique_ptr<TPrenotazione> Prenotazione(const TPO& a_po) const {
+        auto b = booking_db_test::Booking(a_po.Codice, a_po.Da, a_po.A, a_po.Cella, a_po.Ospite);
+        b->Id = a_po.Id;
+        b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FTopologia->Spiagge()->List().front()->Id;
+        return b;
+    }
+    // A reading of today as the server computes it: the occupancy and the spot-day-booking
+    // index, no bookings. Made here by counting the bookings, writing the server's text form
+    // with the index rows in it and reading that text back.
+    std::shared_ptr<TBeachView_ReadResult_Lettura> CalcolataSulServer(const QList<TPO>& a_po) const {
+        auto lista = std::make_unique<TElencoDi_Prenotazione>();
+        for (const TPO& p : a_po) lista->Add(Prenotazione(p));
+        TPeriodoDiOsservazione_PiuGiorni letto(kOggi, true, kOggi + 30, true);
+        TLetturaStatoSpiaggiaNelPeriodo_Risultato conto(true, QString(), &letto, std::move(lista), nullptr);
+        conto.SetTopologia(FTopologia);
+        TPeriodoDiOsservazione_SingoloGiorno disegno(kOggi, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        conto.GeneraStatoOccupazione(&disegno, 0);
+        conto.GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
+        conto.Token_ClientRequestRest = u"{SERVER-COMPUTED}"_s;
+        QString testo = TBookingState_XMLSerializer::SerializeBookingData(conto);
+        QStringList righe;
+        for (const TPO& p : a_po)
+            for (TDateTime d = p.Da; d <= p.A; d += 1) righe << p.Cella + u";"_s + QString::number(qint64(d)) + u";"_s + p.Id;
+        static const QRegularExpression indice(uR"((<section type="cell_date_booking" id="[^"]*">)(\r?\n)0\r?\n)"_s);
+        const QRegularExpressionMatch m = indice.match(testo);
+        EXPECT_TRUE(m.hasMatch()) << testo.toStdString();
+        const QString eol = m.captured(2);
+        testo.replace(m.capturedStart(), m.capturedLength(),
+                      m.captured(1) + eol + QString::number(righe.size()) + eol + righe.join(eol) + eol);
+        std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> r = TBookingState_XMLSerializer::DeserializeBookingData(testo);
+        r->SetTopologia(FTopologia);
+        return std::make_shared<TBeachView_ReadResult_Lettura>(r, 0);
+    }
+    void Seleziona(const QString& a_cella) {
+        QPointF p;
+        ASSERT_TRUE(FForm->CentroCella(a_cella, p));
+        FForm->Mappa_ClickSuCella(p);
+    }
+    // The booking ids the one-spot page shows: its whole-day list and its half-day cards.
+    QStringList CarteDellaPagina() {
+        QStringList ids;
+        auto* page = FForm->RiquadroUnaCella();
+        if (!page || !page->isVisible()) return ids;
+        for (int i = 0; i < page->ViewStatoGiorno()->SubViews_Count(); ++i) {
+            QWidget* v = page->ViewStatoGiorno()->SubView(i);
+            if (auto* c = dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Elemento_PO*>(v); c && c->PO()) ids << c->PO()->Id;
+            if (auto* l = dynamic_cast<TFrame_ListView_UnPosto_PiuPO*>(v)) {
+                std::lock_guard<std::mutex> lk(FM);
+                for (const TPO& p : std::as_const(FSulServer)) {
+                    QList<TDateTime> giorni;
+                    l->GetDateList_forBookingId(p.Id, giorni);
+                    if (!giorni.isEmpty()) ids << p.Id;
+                }
+            }
+        }
+        return ids;
+    }
+    // The one-spot page shows the free row alone.
+    bool LiberoMostrato() {
+        auto* page = FForm->RiquadroUnaCella();
+        return page && page->isVisible() && page->ViewStatoGiorno()->SubViews_Count() == 1 &&
+               dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Libero*>(page->ViewStatoGiorno()->SubView(0));
+    }
+    QStringList LettiUnoAUno() {
+        QStringList ids;
+        for (const FakeLanCall& c : FServer.CallsOf(u"selectOneBooking"_s))
+            ids << QJsonDocument::fromJson(c.RequestText().toUtf8()).object().value(u"selectOneBooking"_s).toObject().value(u"bookingId"_s).toString();
+        return ids;
     }
 
     booking_db_test::TBookingDbFixture FDb;
@@ -342,6 +468,161 @@ TEST_F(StatoSpiaggiaServerLanTest, ASlowServerNeitherFreezesTheWindowNorLetsTheC
     EXPECT_EQ(scheda->FId, u"101"_s);
     scheda->FOnClose(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 3000));
+}
+
+// A reading the server computed brings the occupancy and which bookings are on each spot, not
+// the bookings. Selecting a spot reads its bookings on a task: the server takes 2 s and the main
+// thread keeps serving a 16 ms timer meanwhile; then the spot's page shows them. A spot read
+// once is not read again; another spot reads its own alone.
+TEST_F(StatoSpiaggiaServerLanTest, TheSelectionsBookingsOfAServerComputedReadingAreReadOnATask) {
+    FConnesso = false;  // no re-read of changed bookings meanwhile
+    TForm_StatoSpiaggia* w = Apri();
+    const QString id1 = SulServer(u"S1"_s, u"Rossi"_s, FU[0], kOggi, kOggi);
+    const QString id2 = SulServer(u"S2"_s, u"Verdi"_s, FU[2], kOggi, kOggi + 1);
+    const QString id3 = SulServer(u"S3"_s, u"Neri"_s, FU[4], kOggi + 1, kOggi + 2);
+    QList<TPO> po;
+    {
+        std::lock_guard<std::mutex> lk(FM);
+        po = FSulServer.mid(FSulServer.size() - 3);
+    }
+    TBeachView_SharedState::Instance()->DataFromRep_Set(CalcolataSulServer(po), true);
+    FServer.ClearCalls();
+    FServer.SetHandler(u"selectOneBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c).Delay(2000); });
+
+    TBattito battito;
+    Seleziona(FU[0]);
+    // Until the copy comes the page shows the spot with what is in: free.
+    EXPECT_TRUE(w->CelleSelezionate_PrenotazioniInLettura());
+    EXPECT_TRUE(LiberoMostrato());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CelleSelezionate_PrenotazioniInLettura(); }, 10000));
+    battito.Ferma();
+    EXPECT_GE(battito.FDurata, 1900);
+    EXPECT_GE(battito.FBattiti, int(battito.FDurata / 16 / 3));
+    EXPECT_LT(battito.FPausaMassima, 250);
+    EXPECT_EQ(LettiUnoAUno(), QStringList{id1});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id1}; }, 5000));
+    ASSERT_TRUE(w->CelleSelezionate_StatoPO()->GetCellaId(FU[0]));
+    EXPECT_EQ(w->CelleSelezionate_StatoPO()->GetCellaId(FU[0])->NumeroDiPO(), 1);
+
+    // Another spot reads its own booking alone; back to the first, nothing is read.
+    FServer.SetHandler(u"selectOneBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c); });
+    Seleziona(FU[2]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CelleSelezionate_PrenotazioniInLettura() && CarteDellaPagina() == QStringList{id2}; }, 10000));
+    Seleziona(FU[0]);
+    EXPECT_FALSE(w->CelleSelezionate_PrenotazioniInLettura());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id1}; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(LettiUnoAUno(), (QStringList{id1, id2}));
+
+    // A booking over the free days asked while the spot's bookings are on their way is decided
+    // once they are in.
+    FServer.SetHandler(u"selectOneBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c).Delay(1000); });
+    Seleziona(FU[4]);
+    ASSERT_TRUE(w->CelleSelezionate_PrenotazioniInLettura());
+    TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(
+        false, TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi,
+        QString(), FU[4], kOggi, -1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    EXPECT_EQ(FQueue.Count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CelleSelezionate_PrenotazioniInLettura(); }, 10000));
+    EXPECT_EQ(FQueue.Count(), 1);
+    EXPECT_EQ(LettiUnoAUno(), (QStringList{id1, id2, id3}));
+    EXPECT_TRUE(FMessaggi.isEmpty());
+}
+
+// The lists of a one-day observation read every booking of that day again, one request each
+// (and no texts); on a seven-day observation the lists only refresh the booking texts, which
+// reach the bookings on show.
+TEST_F(StatoSpiaggiaServerLanTest, TheListsReadTheDaysBookingsAgainOnOneDayAndOnlyTheTextsOnAWeek) {
+    FConnesso = false;
+    {
+        std::lock_guard<std::mutex> lk(FM);
+        FSulServer.clear();
+    }
+    const QString a = SulServer(u"L1"_s, u"Rossi"_s, FU[0], kOggi, kOggi);
+    const QString b = SulServer(u"L2"_s, u"Verdi"_s, FU[2], kOggi, kOggi + 1);
+    const QString c = SulServer(u"L3"_s, u"Neri"_s, FU[4], kOggi, kOggi + 3);
+    const QString d = SulServer(u"L4"_s, u"Gialli"_s, FU[1], kOggi + 3, kOggi + 4);  // not today
+    FServer.SetReply(u"getBookingTexts"_s,
+                     FakeReply::Text(QStringLiteral("<bookingTexts count=\"1\">\n%1;\"L4\";\"Gialli Anna\";;;;;;\n").arg(d)));
+    TFakeLaterale* vista = nullptr;
+    FDip.VistaLaterale_Esiste = [](TStatoSpiaggia_VistaLaterale_Tipo) { return true; };
+    FDip.VistaLaterale = [&](TStatoSpiaggia_VistaLaterale_Tipo, QWidget*) {
+        auto v = std::make_unique<TFakeLaterale>();
+        vista = v.get();
+        return v;
+    };
+    TForm_StatoSpiaggia* w = Apri();
+    // The view is made once and kept.
+    const auto apriElenchi = [&] {
+        FServer.ClearCalls();
+        ASSERT_TRUE(w->VistaLaterale_EnqueueCmd(TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti));
+        ASSERT_TRUE(FQueue.Tick());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vista && w->ViewAperta() == VA::va_ElencoClienti_HtmlBrowser && !w->Attesa_Visibile(); }, 10000))
+            << FMessaggi.join(u'|').toStdString() << " view " << int(w->ViewAperta()) << " wait " << w->Attesa_Visibile() << " "
+            << [&] { std::lock_guard<std::mutex> lk(FLog->M); return FLog->Righe.join(u'\n').toStdString(); }();
+    };
+    const auto chiudi = [&] {
+        vista->FOnClose(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna && FQueue.ReadState() == 0; }, 5000));
+    };
+
+    apriElenchi();
+    QStringList letti = LettiUnoAUno();
+    letti.sort();
+    QStringList oggi{a, b, c};
+    oggi.sort();
+    EXPECT_EQ(letti, oggi);
+    EXPECT_EQ(FServer.CountOf(u"getBookingTexts"_s), 0);
+    chiudi();
+
+    w->PeriodoDiOsservazione_Applica(kOggi, kOggi + 6, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->OsservatoA() == kOggi + 6; }, 20000));
+    apriElenchi();
+    EXPECT_TRUE(LettiUnoAUno().isEmpty());
+    EXPECT_EQ(FServer.CountOf(u"getBookingTexts"_s), 1);
+    {
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test"_s);
+        ASSERT_TRUE(uso.Valido());
+        std::lock_guard<std::recursive_mutex> bl(uso.Valido()->BookingsLock());
+        const TPrenotazione* letta = uso.Valido()->Bookings()->Find(d);
+        ASSERT_TRUE(letta);
+        EXPECT_EQ(letta->OspiteNome, u"Gialli Anna"_s);
+    }
+    chiudi();
+    EXPECT_TRUE(FMessaggi.isEmpty());
+}
+
+// Freeing a booked spot on a slow server: the page's request, then the booking read and
+// deleted on a task while the server takes 2 s to delete; the main thread keeps serving a 16 ms
+// timer, then the spot shows free and the booking is gone from the server.
+TEST_F(StatoSpiaggiaServerLanTest, FreeingASpotOnASlowServerDoesNotFreezeTheWindow) {
+    FConnesso = false;
+    FDip.PuoModificarePrenotazioni = [] { return true; };
+    {
+        std::lock_guard<std::mutex> lk(FM);
+        FSulServer.clear();
+    }
+    const QString id = SulServer(u"F1"_s, u"Rossi"_s, FU[0], kOggi, kOggi);
+    TForm_StatoSpiaggia* w = Apri();
+    Seleziona(FU[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id}; }, 5000));
+    FServer.SetHandler(u"deleteBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c).Delay(2000); });
+
+    // What the page sends once the operator answered yes.
+    TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(
+        false, TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, id, FU[0],
+        kOggi, -1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    TBattito battito;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.CountOf(u"deleteBooking"_s) == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 10000));
+    battito.Ferma();
+    EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione eliminata."_s});
+    EXPECT_GE(battito.FDurata, 1500);
+    EXPECT_GE(battito.FBattiti, int(battito.FDurata / 16 / 3));
+    EXPECT_LT(battito.FPausaMassima, 250);
+    EXPECT_EQ(FServer.BookingCount(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LiberoMostrato(); }, 5000));
+    EXPECT_EQ(TBeachView_SharedState::Instance()->GetBooking_Copy(id), nullptr);
 }
 
 }  // namespace Form_StatoSpiaggia_ServerLan_Test_detail
