@@ -39,6 +39,7 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
+#include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -118,16 +119,9 @@ private:
 class StatoSpiaggiaCambiStatoTest : public testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
-        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
-        for (const auto& st : s->Settori()->ReadOnlyList())
-            for (const auto& c : st->Celle()->List())
-                if (c->Visibile) FOmbrelloni << c->CellaId;
+        FOmbrelloni << spiaggia_demo_test::PostiVisibili(*FTopologia);
         ASSERT_GE(FOmbrelloni.size(), 6);
         Salva(u"B1"_s, kOggi, kOggi + 2, FOmbrelloni[0]);      // arrives today
         Salva(u"B2"_s, kOggi - 1, kOggi + 1, FOmbrelloni[2]);  // half-way: a no-show of today

@@ -29,6 +29,7 @@
 #include "TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,11 +60,7 @@ public:
 class StatoSpiaggiaComandiTest : public testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
         const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
         QStringList ombrelloni;

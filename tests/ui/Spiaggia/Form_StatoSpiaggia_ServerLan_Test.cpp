@@ -46,6 +46,7 @@
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -139,16 +140,9 @@ public:
 class StatoSpiaggiaServerLanTest : public testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
-        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
-        for (const auto& st : s->Settori()->ReadOnlyList())
-            for (const auto& c : st->Celle()->List())
-                if (c->Visibile) FU << c->CellaId;
+        FU << spiaggia_demo_test::PostiVisibili(*FTopologia);
         ASSERT_GE(FU.size(), 6);
         // The bookings on the server: three on today.
         FSulServer = {{u"101"_s, u"B1"_s, u"Rossi"_s, FU[0], kOggi, kOggi},
@@ -603,7 +597,7 @@ TEST_F(StatoSpiaggiaServerLanTest, FreeingASpotOnASlowServerDoesNotFreezeTheWind
         FSulServer.clear();
     }
     const QString id = SulServer(u"F1"_s, u"Rossi"_s, FU[0], kOggi, kOggi);
-    TForm_StatoSpiaggia* w = Apri();
+    Apri();
     Seleziona(FU[0]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id}; }, 5000));
     FServer.SetHandler(u"deleteBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c).Delay(2000); });

@@ -34,6 +34,7 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,11 +66,7 @@ public:
 class StatoSpiaggiaSovrapposizioniTest : public testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
         QFile::remove(TSpiaggiaCfg_Feb2017_Repository::GetFilePathAndName());
         FDip.Topologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
         FDip.CmdQueue = &FQueue;

@@ -18,6 +18,7 @@
 #include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
+#include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,17 +33,10 @@ const TDateTime kOggi = DateTimeCore::EncodeDate(2024, 7, 10);
 class StatoSpiaggiaSpotMoveTest : public testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
         TBeachView_SharedState::Instance()->SpotDisplacement_Deselect();
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
-        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
-        for (const auto& st : s->Settori()->ReadOnlyList())
-            for (const auto& c : st->Celle()->List())
-                if (c->Visibile) FOmbrelloni << c->CellaId;
+        FOmbrelloni << spiaggia_demo_test::PostiVisibili(*FTopologia);
         ASSERT_GE(FOmbrelloni.size(), 4);
         FDip.Topologia = FTopologia;
         FDip.CmdQueue = &FQueue;
@@ -50,7 +44,7 @@ protected:
         auto ctrl = AppServices().CreateBookingRepositoryController();
         auto builder = ctrl->CreateSaveBookingParamsBuilder();
         auto b = booking_db_test::Booking(u"B1"_s, kOggi, kOggi + 2, FOmbrelloni[0]);
-        b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = s->Id;
+        b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FTopologia->Spiagge()->List().front()->Id;
         builder->SetBookingTakeOwnership(std::move(b));
         ASSERT_TRUE(ctrl->SaveBooking(builder->Build())->GetSuccess());
         FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);

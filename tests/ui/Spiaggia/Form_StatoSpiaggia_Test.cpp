@@ -48,6 +48,7 @@
 #include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
+#include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,11 +84,7 @@ int Liberi(const TSpiaggia_QuickStat_Class& q) { return q.Liberi_Totale(); }
 class StatoSpiaggiaWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
         ASSERT_GT(FTopologia->Spiagge()->Count(), 0);
         const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();

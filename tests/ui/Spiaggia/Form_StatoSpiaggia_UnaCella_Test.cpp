@@ -26,6 +26,7 @@
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
+#include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,11 +49,7 @@ void Foto(QWidget* a_w, const QString& a_nome) {
 class OneSpotPageTest : public testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
         // Spots drawn as shapes: their half-day bookings show as cards (a picture kind lists
         // only its whole-day ones).

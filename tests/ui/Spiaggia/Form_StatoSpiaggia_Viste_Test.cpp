@@ -59,6 +59,7 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -224,16 +225,9 @@ private:
 class StatoSpiaggiaVisteTest : public testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
-        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
-        for (const auto& st : s->Settori()->ReadOnlyList())
-            for (const auto& c : st->Celle()->List())
-                if (c->Visibile) FOmbrelloni << c->CellaId;
+        FOmbrelloni << spiaggia_demo_test::PostiVisibili(*FTopologia);
         ASSERT_GE(FOmbrelloni.size(), 6);
         FDip.Topologia = FTopologia;
         FDip.CmdQueue = &FQueue;

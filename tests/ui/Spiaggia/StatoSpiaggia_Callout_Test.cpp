@@ -28,6 +28,7 @@
 #include "TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
+#include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,18 +52,11 @@ void Grab(QWidget* a_w, const QString& a_nome) {
 class MapTouchTest : public testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
         GetBookingCacheInRAM().Clear();
         TCopia_Manager::Copia().Clear();
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
-        const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
-        for (const auto& st : s->Settori()->ReadOnlyList())
-            for (const auto& c : st->Celle()->List())
-                if (c->Visibile) FPosti << c->CellaId;
+        FPosti << spiaggia_demo_test::PostiVisibili(*FTopologia);
         ASSERT_GE(FPosti.size(), 8);
         FDip.Topologia = FTopologia;
         FDip.CmdQueue = &FQueue;
