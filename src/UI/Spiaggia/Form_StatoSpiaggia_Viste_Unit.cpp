@@ -1834,6 +1834,8 @@ bool TForm_StatoSpiaggia::CelleSelezionate_PrenotazioniCaricate(std::function<vo
                 try {
                     CelleSelezionate_Riepiloghi_Aggiorna();
                     RiquadroADestra_Pagina();
+                    // An open callout was made with what was in before: it tells the bookings now.
+                    if (FCalloutCellaSelezionata_Aperto) CalloutCellaSelezionata_Aggiorna();
                     for (auto& f : poi)
                         if (f) f();
                 } catch (const std::exception& e) {

@@ -45,6 +45,8 @@
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
 
@@ -485,10 +487,17 @@ TEST_F(StatoSpiaggiaServerLanTest, TheSelectionsBookingsOfAServerComputedReading
 
     TBattito battito;
     Seleziona(FU[0]);
-    // Until the copy comes the page shows the spot with what is in: free.
+    // Until the copy comes the page and the open callout show the spot with what is in: free.
     EXPECT_TRUE(w->CelleSelezionate_PrenotazioniInLettura());
     EXPECT_TRUE(LiberoMostrato());
+    TSpiaggia_ImageViewerController* mappa = w->ImageViewerController();
+    ASSERT_TRUE(mappa->CalloutAperto());
+    EXPECT_EQ(mappa->Callout()->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CelleSelezionate_PrenotazioniInLettura(); }, 10000));
+    // Once they are in, the callout tells the booking without another tap.
+    ASSERT_TRUE(mappa->CalloutAperto());
+    EXPECT_NE(mappa->Callout()->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
+    EXPECT_EQ(mappa->Callout()->SezioneGiorno()->Modello().FNumeroDiPO_nellaCella_nelPeriodoDaA, 1);
     battito.Ferma();
     EXPECT_GE(battito.FDurata, 1900);
     EXPECT_GE(battito.FBattiti, int(battito.FDurata / 16 / 3));
