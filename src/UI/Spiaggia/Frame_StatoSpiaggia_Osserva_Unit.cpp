@@ -130,7 +130,9 @@ void TFrame_StatoSpiaggia_Osserva_GiornoOPorzione::PulsantiPorzione_Layout() {
         lyPulsantiPorzione->setGeometry(4 + detail_oss::kDataWidth + 16, 0,
                                         std::max(0, width() - (4 + detail_oss::kDataWidth + 16)), h);
     } else {
-        lyData->setGeometry((width() - detail_oss::kDataWidth) / 2, 0, detail_oss::kDataWidth, h);
+        // A narrow bar gets a narrower day box rather than one cut at both edges.
+        const int w = std::min(detail_oss::kDataWidth, width());
+        lyData->setGeometry((width() - w) / 2, 0, w, h);
     }
     if (FDataView) FDataView->setGeometry(0, 0, lyData->width(), h);
 }
@@ -230,11 +232,28 @@ void TFrame_StatoSpiaggia_Osserva_DaA::Centra() {
         L = (width() - D) / 2;
     L = std::max(0, L);
     const int h = height();
-    lyDataDa->setGeometry(L, 0, detail_oss::kDataWidth, h);
-    lySezioneDataA->setGeometry(L + detail_oss::kDataWidth, 0, 200, h);
-    txtNumeroDiGiorni->setGeometry(L + detail_oss::kDataWidth + 200 + kMargineGiorni, 0, kLarghezzaGiorni, h);
-    FDataDaView->setGeometry(0, 0, detail_oss::kDataWidth, h);
-    FDataAView->setGeometry(200 - detail_oss::kDataWidth, 0, detail_oss::kDataWidth, h);  // right, margin 16
+    int data = detail_oss::kDataWidth, sezioneA = 200, margine = kMargineGiorni, giorni = kLarghezzaGiorni;
+    if (width() < D) {
+        // Less room than the span needs: the margins go first, then the boxes share what is left
+        // beside the day count; the count goes only when the boxes would be too narrow to read.
+        constexpr int kDataMinima = 120, kStacco = 8;
+        margine = kStacco;
+        giorni = std::min(kLarghezzaGiorni, txtNumeroDiGiorni->fontMetrics().horizontalAdvance(txtNumeroDiGiorni->text()) + 4);
+        data = std::min(detail_oss::kDataWidth, (width() - margine - giorni - kStacco) / 2);
+        if (data < kDataMinima) {
+            margine = giorni = 0;
+            data = std::min(detail_oss::kDataWidth, (width() - kStacco) / 2);
+        }
+        data = std::max(0, data);
+        sezioneA = data + kStacco;
+        L = std::max(0, (width() - (data + sezioneA + margine + giorni)) / 2);
+    }
+    lyDataDa->setGeometry(L, 0, data, h);
+    lySezioneDataA->setGeometry(L + data, 0, sezioneA, h);
+    txtNumeroDiGiorni->setVisible(giorni > 0);
+    txtNumeroDiGiorni->setGeometry(L + data + sezioneA + margine, 0, giorni, h);
+    FDataDaView->setGeometry(0, 0, data, h);
+    FDataAView->setGeometry(sezioneA - data, 0, data, h);  // right, after the gap
 }
 
 void TFrame_StatoSpiaggia_Osserva_DaA::NumeroDiGiorni_Aggiorna() {
@@ -244,6 +263,7 @@ void TFrame_StatoSpiaggia_Osserva_DaA::NumeroDiGiorni_Aggiorna() {
         txtNumeroDiGiorni->setText(Format(TTraduci::Id(546), {TCalvexa_Date_Helper::NumeroDiGiorniDiPermanenza(da, a)}));
     else
         txtNumeroDiGiorni->clear();
+    Centra();
 }
 
 void TFrame_StatoSpiaggia_Osserva_DaA::ImpostaPeriodoDiOsservazione(TDateTime a_dataDa, bool a_dataDaIncludeMattina,
@@ -254,7 +274,6 @@ void TFrame_StatoSpiaggia_Osserva_DaA::ImpostaPeriodoDiOsservazione(TDateTime a_
     FDataAView->Imposta(a_dataA, true, a_dataAIncludePomeriggio, false);
     --FOnModificato_LockCount;
     NumeroDiGiorni_Aggiorna();
-    Centra();
     if (ANotify && FOnModificato_LockCount == 0) detail_oss::Chiama(OnModificato);
 }
 

@@ -3,6 +3,7 @@
 // the bar shows and reads back, the date menu and the strip of days.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLocale>
 #include <QScrollArea>
 #include <QTest>
@@ -25,7 +26,9 @@
 #include "TestSupport.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarioOrizzontalePosti_Unit.h"
+#include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -232,6 +235,44 @@ TEST_F(BarraSuperioreTest, ASpanShowsTheSpanViewAndTheBarReadsBackThePeriodObser
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() > prima && !w->LetturaInCorso(); }, 20000));
     EXPECT_EQ(w->OsservatoDa(), kOggi + 9);
     EXPECT_EQ(w->OsservatoA(), kOggi + 9);
+}
+
+// A landscape bar leaves the period little room: the day and the span are laid out inside it,
+// never cut at its edges; where there is room, the span tells its number of days.
+TEST_F(BarraSuperioreTest, ALandscapeBarLaysThePeriodOutInsideItsRoom) {
+    struct TCaso {
+        int W;
+        bool Giorni;  // room for the number of days beside the span
+    } casi[] = {{801, false}, {1056, true}, {1400, true}};
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 wide").arg(c.W).toStdString());
+        TForm_StatoSpiaggia* w = Apri(c.W, 596);
+        TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->BarraSuperiore()->Barra();
+        ASSERT_EQ(w->BarraSuperiore()->Vista(), TVista::ss_bcs_v_Phone_Landscale);
+        QWidget* area = b->lyPeriodoDiOsservazione_View;
+        auto dentro = [area](const QWidget* a_w) {
+            const QRect r(a_w->mapTo(area, QPoint(0, 0)), a_w->size());
+            return a_w->width() > 0 && area->rect().contains(r);
+        };
+        EXPECT_TRUE(dentro(b->View_GiornoOPorzione()->DataView()));
+        w->PeriodoDiOsservazione_Imposta_DaA(kOggi + 4, kOggi + 6);
+        Consegna();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, 2000));
+        TFrame_StatoSpiaggia_Osserva_DaA* daA = b->View_DaA();
+        EXPECT_TRUE(dentro(daA->DataDaView()));
+        EXPECT_TRUE(dentro(daA->DataAView()));
+        EXPECT_LE(daA->DataDaView()->geometry().right(), daA->lySezioneDataA->geometry().left() + daA->DataAView()->geometry().left());
+        EXPECT_EQ(daA->DataDaView()->width(), daA->DataAView()->width());
+        EXPECT_EQ(daA->txtNumeroDiGiorni->isVisible(), c.Giorni);
+        if (c.Giorni) {
+            EXPECT_TRUE(dentro(daA->txtNumeroDiGiorni));
+            EXPECT_FALSE(daA->txtNumeroDiGiorni->text().isEmpty());
+            EXPECT_LE(daA->txtNumeroDiGiorni->fontMetrics().horizontalAdvance(daA->txtNumeroDiGiorni->text()),
+                      daA->txtNumeroDiGiorni->width());
+        }
+        Grab(b, QStringLiteral("beach_top_bar_span_%1").arg(c.W));
+        FForm.reset();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
