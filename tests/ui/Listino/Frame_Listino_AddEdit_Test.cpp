@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <QTest>
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "Calvexa_Pacchetti_Unit.h"
@@ -19,6 +22,7 @@
 #include "TListino_Factory_Unit.h"
 #include "TListino_GrigliaPrezzi_Unit.h"
 #include "TListino_List_Unit.h"
+#include "TTimerOneShot_Unit.h"
 #include "TestSupport.h"
 #include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
 #include "UI/Listino/Frame_Listino_AddEdit_Unit.h"
@@ -92,7 +96,13 @@ protected:
         ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         b->click();
         b->click();  // a second tap while the first is pending is dropped
-        kit_test::Attendi(140);
+        // The tap runs on a short timer: wait for it rather than for a fixed time a loaded
+        // machine may overrun.
+        EXPECT_TRUE(QTest::qWaitFor([] {
+            const auto items = TTimerOneShot::ElencoItem();
+            return std::none_of(items.begin(), items.end(), [](const TTimerOneShot::TItemInfo& i) { return i.Running; });
+        }, 5000));
+        kit_test::Attendi(20);
     }
     std::shared_ptr<kit_test::TDialogoScriptato> Dialogo;
     TListino_List Listino;

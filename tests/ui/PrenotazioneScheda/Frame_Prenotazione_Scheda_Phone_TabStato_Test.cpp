@@ -302,6 +302,8 @@ TEST_F(TabStato, TheColourMarkAndTheCallChangeOnlyWhatTheyShould) {
     FTab->FTelefona = [&](const QString& a_n) { chiamate << a_n; };
     ASSERT_TRUE(Mostrato(FTab->sbtnTelefona));
     FTab->sbtnTelefona->click();
+    // The call goes on a short timer: a loaded machine may take longer than a fixed wait.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chiamate.isEmpty(); }, 5000));
     Attendi();
     EXPECT_EQ(chiamate, QStringList{u"+39 333 1234567"_s});
     EXPECT_EQ(FModifiche, 2);
