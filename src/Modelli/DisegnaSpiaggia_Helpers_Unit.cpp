@@ -407,9 +407,19 @@ bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
     auto* dst = const_cast<uchar*>(bitmap->constBits());
     const qsizetype dpl = bitmap->bytesPerLine(), spl = a_image.bytesPerLine();
     const uchar* src = a_image.constBits();
-    for (int row = t; row < b; ++row)
+    // Rows of the bitmap lie a page or more apart, beyond the processor's own prefetch: the
+    // lines a few rows ahead are asked for while this one is blended.
+    constexpr int kAvanti = 4;
+    const int byteRiga = (r - l) * 4;
+    for (int row = t; row < std::min(b, t + kAvanti); ++row)
+        for (int o = 0; o < byteRiga + 63; o += 64) _mm_prefetch(reinterpret_cast<const char*>(dst + row * dpl + l * 4 + std::min(o, byteRiga - 1)), _MM_HINT_T0);
+    for (int row = t; row < b; ++row) {
+        if (row + kAvanti < b)
+            for (int o = 0; o < byteRiga + 63; o += 64)
+                _mm_prefetch(reinterpret_cast<const char*>(dst + (row + kAvanti) * dpl + l * 4 + std::min(o, byteRiga - 1)), _MM_HINT_T0);
         Riga_SourceOver(reinterpret_cast<uint32_t*>(dst + row * dpl) + l,
                         reinterpret_cast<const uint32_t*>(src + (row - y) * spl) + (l - x), r - l);
+    }
     return true;
 #else
     (void)a_canvas;
