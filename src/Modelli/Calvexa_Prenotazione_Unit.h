@@ -272,14 +272,15 @@ public:
     TBooking_Spot_Displacement_List* SpotDisplacementList() const { return FSpotDisplacementList.get(); }
 
     // ---- read-write fields
+    // Laid out so that no field leaves a gap before the next (a season holds 100,000 bookings).
 
     QString Id;
     QString Codice;
-    TPO_Sorgente_Enum CreataSorgente = TPO_Sorgente_Enum::PO_Sorgente_NON_SPECIFICATO;
     TDateTime DataOraDiCreazione = 0;  // UTC
     QString CreatoDa;
     TDateTime DataOraUltimaModifica = 0;
     int32_t NumeroDiModifiche = 0;
+    TPO_Sorgente_Enum CreataSorgente = TPO_Sorgente_Enum::PO_Sorgente_NON_SPECIFICATO;
     QString ModificatoDa;
     int64_t RecModTimeUTC = 0;  // kept by the repositories
     QString OspiteId;
@@ -299,7 +300,6 @@ public:
     Currency TotalePagato;
     Currency TotaleRimborsi;
     Currency TotaleResiduo;
-    bool Pagato = false;
     QString ModalitaDiPagamento;
     TDateTime ConfirmedDateTimeUTC = 0;
     TDateTime ConfirmedDateTimeLocal = 0;
@@ -310,6 +310,7 @@ public:
     int32_t ClientRowState = 0;
     TBookingContractKind ContractType = TBookingContractKind::bck_NotSpecified;
     int32_t TotGG = 0;
+    bool Pagato = false;
     QString DatiUlteriori;
 
 private:
@@ -318,10 +319,10 @@ private:
     void ImpostaArrivo(TDateTime a_local);
     bool CopreGiorno_ConLimitiPrenotazione(const TPosizioneSullaSpiaggia* a_pss, TDateTime a_data) const;
 
-    bool FDataOraA_Usa = false;
     TDateTime FDataOraDa = 0;
-    bool FDataOraDa_IncludeMattina = false;
     TDateTime FDataOraA = 0;
+    bool FDataOraA_Usa = false;
+    bool FDataOraDa_IncludeMattina = false;
     bool FDataOraA_IncludePomeriggio = false;
     TPOTipo_Enum FStato = TPOTipo_Enum::POTipo_Prenotazione;
     int32_t FViewModelId;

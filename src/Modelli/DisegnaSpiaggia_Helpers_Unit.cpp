@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -12,6 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define CALVEXA_BLIT_AVX2 1
+#endif
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -238,7 +243,7 @@ void TDisegnaSpiaggia_Dipinti::Ripeti(QPainter* a_canvas, const TNota& a_nota, q
             a_canvas->drawStaticText(passo.At, passo.Testo->Testo);
         } else {
             a_canvas->setOpacity(1);
-            a_canvas->drawImage(passo.At, passo.Immagine);
+            DisegnaSpiaggia_Blit(a_canvas, passo.At, passo.Immagine);
         }
     }
     a_canvas->setOpacity(a_opacita);
@@ -323,11 +328,120 @@ bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a
     if (!it->Immagine.isNull()) {
         const QPointF at(double(it->Origine.x()) / s, double(it->Origine.y()) / s);
         a_canvas->setOpacity(1);
-        a_canvas->drawImage(at, it->Immagine);
+        DisegnaSpiaggia_Blit(a_canvas, at, it->Immagine);
         a_canvas->setOpacity(opacita);
         if (FNota) FNota->Passi.push_back({at, it->Immagine, std::nullopt});
     }
     return true;
+}
+
+// -------------------------------------------------------------------------------------------------
+// Blits
+
+namespace DisegnaSpiaggia_Helpers_Unit_detail {
+#if defined(CALVEXA_BLIT_AVX2)
+// Source-over of premultiplied pixels as the raster engine computes it: d = s + d * (255 - a) / 255
+// per channel with its rounding ((t + (t >> 8) + 0x80) >> 8), eight pixels at a time; groups all
+// transparent are skipped and groups all opaque copied, as there.
+__attribute__((target("avx2"))) inline __m256i Gruppo_SourceOver(__m256i s, __m256i d) {
+    const __m256i rb = _mm256_set1_epi32(0x00ff00ff);
+    const __m256i mezzo = _mm256_set1_epi16(0x80);
+    const __m256i alfaSuParole = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
+                                                  -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    const __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(0xff), _mm256_shuffle_epi8(s, alfaSuParole));
+    __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), ia);
+    __m256i br = _mm256_mullo_epi16(_mm256_and_si256(d, rb), ia);
+    ag = _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), mezzo);
+    br = _mm256_add_epi16(_mm256_add_epi16(br, _mm256_srli_epi16(br, 8)), mezzo);
+    return _mm256_add_epi8(s, _mm256_or_si256(_mm256_andnot_si256(rb, ag), _mm256_srli_epi16(br, 8)));
+}
+
+__attribute__((target("avx2"))) void Riga_SourceOver(uint32_t* a_dst, const uint32_t* a_src, int a_n) {
+    const __m256i alfa = _mm256_set1_epi32(int(0xff000000u));
+    int x = 0;
+    for (; x + 8 <= a_n; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a_src + x));
+        if (_mm256_testz_si256(s, alfa)) continue;
+        auto* d = reinterpret_cast<__m256i*>(a_dst + x);
+        if (_mm256_testc_si256(s, alfa)) {
+            _mm256_storeu_si256(d, s);
+            continue;
+        }
+        _mm256_storeu_si256(d, Gruppo_SourceOver(s, _mm256_loadu_si256(d)));
+    }
+    if (x < a_n) {
+        // The last pixels as one masked group.
+        const __m256i indici = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i maschera = _mm256_cmpgt_epi32(_mm256_set1_epi32(a_n - x), indici);
+        const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(a_src + x), maschera);
+        if (_mm256_testz_si256(s, _mm256_and_si256(alfa, maschera))) return;
+        auto* d = reinterpret_cast<int*>(a_dst + x);
+        if (_mm256_testc_si256(s, _mm256_and_si256(alfa, maschera))) {
+            _mm256_maskstore_epi32(d, maschera, s);
+            return;
+        }
+        _mm256_maskstore_epi32(d, maschera, Gruppo_SourceOver(s, _mm256_maskload_epi32(d, maschera)));
+    }
+}
+#endif
+
+bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
+#if defined(CALVEXA_BLIT_AVX2)
+    if (!DisegnaSpiaggia_Blit_Diretto()) return false;
+    if (!a_canvas->isActive() || a_canvas->opacity() != 1.0 ||
+        a_canvas->compositionMode() != QPainter::CompositionMode_SourceOver || a_canvas->hasClipping())
+        return false;
+    // The raster engine's own bitmap only (a device painting elsewhere gets the call).
+    if (!a_canvas->paintEngine() || a_canvas->paintEngine()->type() != QPaintEngine::Raster) return false;
+    auto* bitmap = dynamic_cast<QImage*>(a_canvas->device());
+    if (!bitmap || bitmap->format() != QImage::Format_ARGB32_Premultiplied || bitmap->devicePixelRatio() != 1.0) return false;
+    if (a_image.format() != QImage::Format_ARGB32_Premultiplied || a_image.devicePixelRatio() != 1.0) return false;
+    if (!a_canvas->deviceTransform().isIdentity()) return false;
+    if (!(std::abs(a_at.x()) < 1e6 && std::abs(a_at.y()) < 1e6)) return false;
+    if (a_at.x() != std::floor(a_at.x()) || a_at.y() != std::floor(a_at.y())) return false;
+    const int x = int(a_at.x()), y = int(a_at.y());
+    const int l = std::max(0, x), t = std::max(0, y);
+    const int r = std::min(bitmap->width(), x + a_image.width()), b = std::min(bitmap->height(), y + a_image.height());
+    if (r <= l || b <= t) return true;
+    // The painter's own buffer (made unshared when it began): written in place, as it writes.
+    auto* dst = const_cast<uchar*>(bitmap->constBits());
+    const qsizetype dpl = bitmap->bytesPerLine(), spl = a_image.bytesPerLine();
+    const uchar* src = a_image.constBits();
+    // Rows of the bitmap lie a page or more apart, beyond the processor's own prefetch: the
+    // lines a few rows ahead are asked for while this one is blended.
+    constexpr int kAvanti = 4;
+    const int byteRiga = (r - l) * 4;
+    for (int row = t; row < std::min(b, t + kAvanti); ++row)
+        for (int o = 0; o < byteRiga + 63; o += 64) _mm_prefetch(reinterpret_cast<const char*>(dst + row * dpl + l * 4 + std::min(o, byteRiga - 1)), _MM_HINT_T0);
+    for (int row = t; row < b; ++row) {
+        if (row + kAvanti < b)
+            for (int o = 0; o < byteRiga + 63; o += 64)
+                _mm_prefetch(reinterpret_cast<const char*>(dst + (row + kAvanti) * dpl + l * 4 + std::min(o, byteRiga - 1)), _MM_HINT_T0);
+        Riga_SourceOver(reinterpret_cast<uint32_t*>(dst + row * dpl) + l,
+                        reinterpret_cast<const uint32_t*>(src + (row - y) * spl) + (l - x), r - l);
+    }
+    return true;
+#else
+    (void)a_canvas;
+    (void)a_at;
+    (void)a_image;
+    return false;
+#endif
+}
+}  // namespace DisegnaSpiaggia_Helpers_Unit_detail
+
+bool DisegnaSpiaggia_Blit_Diretto() {
+#if defined(CALVEXA_BLIT_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+#else
+    return false;
+#endif
+}
+
+void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
+    if (!a_canvas || a_image.isNull()) return;
+    if (!DisegnaSpiaggia_Helpers_Unit_detail::BlitDiretto(a_canvas, a_at, a_image)) a_canvas->drawImage(a_at, a_image);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -522,7 +636,7 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
         return;
     }
     if (a_memo && a_memo->Epoca != 0) {
-        if (!a_memo->Immagine.isNull()) a_canvas->drawImage(a_memo->Posizione, a_memo->Immagine);
+        if (!a_memo->Immagine.isNull()) DisegnaSpiaggia_Blit(a_canvas, a_memo->Posizione, a_memo->Immagine);
         return;
     }
     QRectF r = a_rect;
@@ -583,7 +697,7 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
         it = FTestiDipinti.insert(chiave, voce);
     }
     const QPointF posizione(r.left() + it->Origine.x(), r.top() + it->Origine.y());
-    if (!it->Immagine.isNull()) a_canvas->drawImage(posizione, it->Immagine);
+    if (!it->Immagine.isNull()) DisegnaSpiaggia_Blit(a_canvas, posizione, it->Immagine);
     if (a_memo) {
         a_memo->Epoca = FEpoca;
         a_memo->Testo = a_text;
@@ -707,7 +821,7 @@ void DisegnaIcona(QPainter* p, const QRectF& a_rect, const QImage& a_image, bool
     if (size.width() <= 0 || size.height() <= 0) return;
     if (std::abs(dpr - 1.0) < 1e-9 && p->transform().isIdentity() && std::abs(r.left() - a_rect.left()) < 1e-9 &&
         std::abs(r.top() - a_rect.top()) < 1e-9)
-        p->drawImage(r.topLeft(), Scalata(a_image, size, a_smooth));
+        DisegnaSpiaggia_Blit(p, r.topLeft(), Scalata(a_image, size, a_smooth));
     else
         p->drawImage(a_rect, a_image);
 }

@@ -274,6 +274,14 @@ struct TSpotDisplacement_DrawHelper {
                      const QPointF& AStartPoint, const QPointF& AEndPoint, float& AAngleDeg);
 };
 
+// Puts a picture down at a place as QPainter::drawImage(a_at, a_image) does. On a bitmap at one
+// device pixel per pixel, with a whole-pixel place, no transform, clip or opacity and plain
+// source-over, both premultiplied, the pixels are blended here with the raster engine's very
+// arithmetic, without its per-call and per-row work (thousands of small pictures per frame).
+void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_image);
+// Whether the blend above is made here on this processor (else always by the painter).
+bool DisegnaSpiaggia_Blit_Diretto();
+
 // Draws a picture into a rectangle, from a copy scaled once per size when the device allows it.
 void DisegnaSpiaggia_DisegnaImmagine(QPainter* a_canvas, const QRectF& a_rect, const QImage& a_image, bool a_smooth);
 

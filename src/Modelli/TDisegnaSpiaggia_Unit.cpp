@@ -626,7 +626,7 @@ void TDisegnaSpiaggia::DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_
         t.end();
         it = FTappeti.insert(chiave, tappeto);
     }
-    p.drawImage(a_rect.topLeft(), it.value());
+    DisegnaSpiaggia_Blit(&p, a_rect.topLeft(), it.value());
 }
 
 void TDisegnaSpiaggia::DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera) {

@@ -67,6 +67,7 @@ public:
     bool IsDeleted() const { return Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata; }
     TPosizioneNellaPO_StatoTemporale_Enum GetTemporalState() const;
 
+    // Laid out so that no field leaves a gap before the next (a season holds 200,000 of them).
     QString SpiaggiaId;  // may be empty: then resolved from the topology by CellaId
     QString CellaId;
     QString SettoreCodice;  // for texts when the spot is no longer in the topology
@@ -75,28 +76,28 @@ public:
     int32_t Colonna = 0;
     int32_t Numero_RelativoAlSettore = 0;
     int32_t Numero_RelativoAllaSpiaggia = 0;
+    int32_t NumeroProgressivo = 0;  // from 1, unique within the booking
     QString OspiteDescrizione;
     int32_t NumeroDiAdulti = 0;
     int32_t NumeroDiMinori = 0;
-    int32_t NumeroProgressivo = 0;  // from 1, unique within the booking
-    bool Condivisa = false;
     TDateTime DataDa = 0;
     TDateTime DataA = 0;
-    TPosizioneNellaPO_StatoEnum Stato = TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato;
-    TBooking_Spot_DeleteReason DeleteReason = TBooking_Spot_DeleteReason::bsdr_NotSpecified;
     TDateTime DeletedDate = 0;
     QString PacchettoId;
     int32_t SpostamentoFlag = 0;  // kept and copied, not interpreted
     int32_t Acquisto_NumeroProgressivo = 0;
     int32_t AcquistoRiga_NumeroProgressivoDiInserimento = 0;
+    int32_t GroupNum = 0;     // change group that last changed it
     QString Id;
     TDateTime CreatoDateTime = 0;
     QString CreatoDaUserId;
     TDateTime ModificatoDateTime = 0;
     QString ModificatoDaUserId;
     QString SpostamentoDaId;  // the spot the guest was moved from
-    int32_t GroupNum = 0;     // change group that last changed it
     int32_t GroupNumRef = 0;  // change group that deleted it
+    bool Condivisa = false;
+    TPosizioneNellaPO_StatoEnum Stato = TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato;
+    TBooking_Spot_DeleteReason DeleteReason = TBooking_Spot_DeleteReason::bsdr_NotSpecified;
 };
 
 // Its FilaPerListino when above 0, else the row the project gives its spot (0 when unknown).

@@ -1,0 +1,140 @@
+// A picture put down by the drawing's own blit leaves the pixels QPainter::drawImage leaves, on a
+// noisy canvas, for pictures of every width around the eight-pixel groups, with transparent,
+// opaque and translucent runs, at places inside, across every edge and outside the canvas; and a
+// canvas the blend cannot be made on (opacity, clip, transform, another format, a paint device of
+// its own) gets the painter's call.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "DisegnaSpiaggia_Helpers_Unit.h"
+
+namespace DisegnaSpiaggia_Blit_Test_detail {
+namespace {
+
+QImage Rumore(int a_w, int a_h, uint32_t a_seme, int a_trasparenti, int a_opachi) {
+    QImage img(a_w, a_h, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 rng(a_seme);
+    for (int y = 0; y < a_h; ++y) {
+        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < a_w; ++x) {
+            const int r = int(rng() % 100);
+            // Runs of a kind as pictures have them (glyph holes, opaque icon bodies), and noise.
+            const bool inGruppo = ((x / 9 + y / 5) % 4) == 0;
+            const int a = inGruppo ? 0 : r < a_trasparenti ? 0 : r < a_trasparenti + a_opachi ? 255 : int(rng() % 256);
+            riga[x] = qPremultiply(qRgba(int(rng() % 256), int(rng() % 256), int(rng() % 256), a));
+        }
+    }
+    return img;
+}
+
+TEST(DisegnaSpiaggiaBlit, APictureLeavesThePixelsOfThePainterEverywhere) {
+    const QImage tela = Rumore(300, 200, 5, 10, 40);
+    std::vector<QImage> immagini;
+    uint32_t seme = 11;
+    for (const int w : {1, 3, 7, 8, 9, 15, 16, 17, 41, 63})
+        for (const auto& [trasparenti, opachi] : {std::pair{0, 0}, std::pair{30, 30}, std::pair{100, 0}, std::pair{0, 100}})
+            immagini.push_back(Rumore(w, 1 + w % 13 + 3, seme++, trasparenti, opachi));
+    const QPoint posti[] = {{0, 0}, {37, 21}, {-5, 10}, {290, -4}, {296, 195}, {-70, -70}, {400, 10}, {150, 199}};
+    QImage attesa = tela.copy(), fatta = tela.copy();
+    {
+        QPainter p(&attesa);
+        for (const QImage& img : immagini)
+            for (const QPoint& at : posti) p.drawImage(QPointF(at), img);
+    }
+    {
+        QPainter p(&fatta);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (const QImage& img : immagini)
+            for (const QPoint& at : posti) DisegnaSpiaggia_Blit(&p, QPointF(at), img);
+    }
+    EXPECT_EQ(fatta, attesa);
+}
+
+// A paint device whose engine keeps the pictures it is given and paints nothing.
+class TContaImmagini final : public QPaintEngine {
+public:
+    int Immagini = 0;
+    TContaImmagini() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++Immagini; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+};
+class TBitmapContata final : public QImage {
+public:
+    explicit TBitmapContata(QSize a_size) : QImage(a_size, QImage::Format_ARGB32_Premultiplied) { fill(Qt::black); }
+    QPaintEngine* paintEngine() const override { return &FMotore; }
+    mutable TContaImmagini FMotore;
+};
+
+TEST(DisegnaSpiaggiaBlit, CanvasesTheBlendIsNotMadeOnGetThePaintersCall) {
+    const QImage img = Rumore(23, 17, 3, 20, 40);
+    struct TCaso {
+        const char* Nome;
+        std::function<void(QPainter&)> Prepara;
+        QPointF At;
+        QImage::Format Formato;
+    };
+    const TCaso casi[] = {
+        {"opacity", [](QPainter& p) { p.setOpacity(0.6); }, {10, 10}, QImage::Format_ARGB32_Premultiplied},
+        {"clip", [](QPainter& p) { p.setClipRect(QRect(12, 5, 9, 30)); }, {10, 10}, QImage::Format_ARGB32_Premultiplied},
+        {"translate", [](QPainter& p) { p.translate(3, 4); }, {10, 10}, QImage::Format_ARGB32_Premultiplied},
+        {"scale", [](QPainter& p) { p.scale(2, 2); }, {10, 10}, QImage::Format_ARGB32_Premultiplied},
+        {"fractional place", [](QPainter&) {}, {10.5, 10.25}, QImage::Format_ARGB32_Premultiplied},
+        {"composition", [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Multiply); }, {10, 10},
+         QImage::Format_ARGB32_Premultiplied},
+        {"canvas format", [](QPainter&) {}, {10, 10}, QImage::Format_RGB32},
+    };
+    for (const TCaso& caso : casi) {
+        SCOPED_TRACE(caso.Nome);
+        QImage base = Rumore(60, 50, 9, 0, 100).convertToFormat(caso.Formato);
+        QImage attesa = base.copy(), fatta = base.copy();
+        {
+            QPainter p(&attesa);
+            caso.Prepara(p);
+            p.drawImage(caso.At, img);
+        }
+        {
+            QPainter p(&fatta);
+            caso.Prepara(p);
+            DisegnaSpiaggia_Blit(&p, caso.At, img);
+        }
+        EXPECT_EQ(fatta, attesa);
+    }
+    // A picture at twice the device scale, and one not premultiplied.
+    for (const QImage& altra : {[&] {
+             QImage i = img.copy();
+             i.setDevicePixelRatio(2);
+             return i;
+         }(),
+                                img.convertToFormat(QImage::Format_ARGB32)}) {
+        QImage base = Rumore(60, 50, 9, 0, 100), attesa = base.copy(), fatta = base.copy();
+        {
+            QPainter p(&attesa);
+            p.drawImage(QPointF(4, 4), altra);
+        }
+        {
+            QPainter p(&fatta);
+            DisegnaSpiaggia_Blit(&p, QPointF(4, 4), altra);
+        }
+        EXPECT_EQ(fatta, attesa);
+    }
+    TBitmapContata contata(QSize(40, 40));
+    {
+        QPainter p(&contata);
+        DisegnaSpiaggia_Blit(&p, QPointF(2, 2), img);
+    }
+    EXPECT_EQ(contata.FMotore.Immagini, 1);
+    EXPECT_EQ(contata.pixel(5, 5), qRgb(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace DisegnaSpiaggia_Blit_Test_detail
