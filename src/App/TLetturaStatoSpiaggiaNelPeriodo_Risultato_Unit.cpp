@@ -15,6 +15,7 @@
 #include "TElencoDiIdStringa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TGiorniLiberiPerCella_Unit.h"
+#include "TLiberaInDisparte_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
@@ -131,7 +132,34 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::TLetturaStatoSpiaggiaNelPeriodo_Risul
     ModTimeMax = FPOList ? FPOList->ModTimeMax() : 0;
 }
 
-TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risultato() { PrimaDiChiamareFree(); }
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risultato() {
+    const TCambio cambio(this);
+    // A large beach's reading holds hundreds of thousands of blocks: they are freed on the
+    // freeing thread (in the order the members would go), so that whoever lets the reading go
+    // (the main thread swapping in a new one) does not wait for them. Nothing else owns them.
+    struct TParti {
+        std::unique_ptr<TElencoDi_Prenotazione> Lista;
+        std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione;
+        std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione_Disegno;
+        std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> StatoPO;
+        std::unique_ptr<TCellaId_BookingList> PerServer;
+        std::unique_ptr<TBookingResourceEvent_GroupByDate> Risorse;
+        std::shared_ptr<const TTopologia> Topologia;
+        QSet<QString> CelleCaricate;
+        QHash<QString, std::vector<TPrenotazione*>> PerCella;
+    };
+    auto parti = std::make_unique<TParti>();
+    parti->Lista = std::move(FPOList);
+    parti->Occupazione = std::move(FStatoOccupazioneCelle);
+    parti->Occupazione_Disegno = std::move(FStatoOccupazioneCelle_Disegno);
+    parti->StatoPO = std::move(FStatoPO);
+    parti->PerServer = std::move(FServerSide_Dict_SpotId_Date_BookingId);
+    parti->Risorse = std::move(FBookingResourceEvent_GroupByDate);
+    parti->Topologia = std::move(FTopologia);
+    parti->CelleCaricate.swap(FCelleCaricate);
+    parti->PerCella.swap(FPerCella);
+    TLiberaInDisparte::Affida(std::move(parti));
+}
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(
     const QString& a_messaggioDiErrore) {
