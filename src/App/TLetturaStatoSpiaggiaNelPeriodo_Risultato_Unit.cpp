@@ -2,6 +2,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <exception>
+#include <thread>
 #include <typeinfo>
 
 #include "BookingRepositoryController_Unit.h"
@@ -24,6 +26,7 @@
 #include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
 #include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "TTopologia_IndiceCelle_Unit.h"
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -218,12 +221,51 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCi
         return;
     }
     const std::shared_ptr<const TTopologia> topology = GetTopologia();
-    const QStringList ids = SpotIdsOf(topology.get(), QString());
+    // The spot ids of the topology, and their places, kept from one reading to the next.
+    const std::shared_ptr<const TTopologia_IndiceCelle> indice = TTopologia_IndiceCelle::Di(topology.get());
+    const QStringList ids = indice ? indice->Ids() : QStringList();
     // Built beside the one in use and swapped in whole.
     auto state = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     state->Crea_PerBarraGiorniLiberiSuCella(a_periodoDiOsservazioneDisegno, ids, this, topology.get(), nullptr,
-                                            FPOList ? &Internal_PrenotazioniPerCella() : nullptr);
+                                            FPOList ? &Internal_PrenotazioniPerCella() : nullptr, indice);
     FStatoPO = std::move(state);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazioneEGiorniLiberi(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle) {
+    if (!a_periodoDiOsservazioneDisegno) {
+        GeneraStatoOccupazione(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle);
+        GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazioneDisegno);
+        return;
+    }
+    // The free days write their own members only (state, per-spot bookings) and read the
+    // bookings as the occupancy does, never changing them.
+    const TCambio cambio(this);
+    std::exception_ptr erroreGiorni;
+    std::thread giorni;
+    try {
+        giorni = std::thread([&] {
+            try {
+                GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazioneDisegno);
+            } catch (...) {
+                erroreGiorni = std::current_exception();
+            }
+        });
+    } catch (...) {
+        // no thread: one after the other
+    }
+    std::exception_ptr erroreOccupazione;
+    try {
+        GeneraStatoOccupazione(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle);
+    } catch (...) {
+        erroreOccupazione = std::current_exception();
+    }
+    if (giorni.joinable())
+        giorni.join();
+    else if (!erroreOccupazione)
+        GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazioneDisegno);
+    if (erroreOccupazione) std::rethrow_exception(erroreOccupazione);
+    if (erroreGiorni) std::rethrow_exception(erroreGiorni);
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle) {
@@ -460,8 +502,9 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::PreparaSostituzione_Molte(std::vector
     const TStatoBeside stato(FPeriodoLetturaDb.get(), &vista.Lista,
                              p->Occupazione ? p->Occupazione.get() : p->Occupazione_Disegno.get());
     p->StatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
-    p->StatoPO->Crea_PerBarraGiorniLiberiSuCella(nullptr, SpotIdsOf(topology.get(), QString()), &stato, topology.get(),
-                                                 nullptr, &p->PerCella);
+    const std::shared_ptr<const TTopologia_IndiceCelle> indice = TTopologia_IndiceCelle::Di(topology.get());
+    p->StatoPO->Crea_PerBarraGiorniLiberiSuCella(nullptr, indice ? indice->Ids() : QStringList(), &stato,
+                                                 topology.get(), nullptr, &p->PerCella, indice);
     p->Pronta = true;
     return p;
 }
