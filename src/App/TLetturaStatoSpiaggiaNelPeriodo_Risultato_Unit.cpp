@@ -2,6 +2,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <exception>
+#include <thread>
 #include <typeinfo>
 
 #include "BookingRepositoryController_Unit.h"
@@ -15,6 +17,7 @@
 #include "TElencoDiIdStringa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TGiorniLiberiPerCella_Unit.h"
+#include "TLiberaInDisparte_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
@@ -23,6 +26,7 @@
 #include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
 #include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "TTopologia_IndiceCelle_Unit.h"
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -131,7 +135,34 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::TLetturaStatoSpiaggiaNelPeriodo_Risul
     ModTimeMax = FPOList ? FPOList->ModTimeMax() : 0;
 }
 
-TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risultato() { PrimaDiChiamareFree(); }
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risultato() {
+    const TCambio cambio(this);
+    // A large beach's reading holds hundreds of thousands of blocks: they are freed on the
+    // freeing thread (in the order the members would go), so that whoever lets the reading go
+    // (the main thread swapping in a new one) does not wait for them. Nothing else owns them.
+    struct TParti {
+        std::unique_ptr<TElencoDi_Prenotazione> Lista;
+        std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione;
+        std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione_Disegno;
+        std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> StatoPO;
+        std::unique_ptr<TCellaId_BookingList> PerServer;
+        std::unique_ptr<TBookingResourceEvent_GroupByDate> Risorse;
+        std::shared_ptr<const TTopologia> Topologia;
+        QSet<QString> CelleCaricate;
+        QHash<QString, std::vector<TPrenotazione*>> PerCella;
+    };
+    auto parti = std::make_unique<TParti>();
+    parti->Lista = std::move(FPOList);
+    parti->Occupazione = std::move(FStatoOccupazioneCelle);
+    parti->Occupazione_Disegno = std::move(FStatoOccupazioneCelle_Disegno);
+    parti->StatoPO = std::move(FStatoPO);
+    parti->PerServer = std::move(FServerSide_Dict_SpotId_Date_BookingId);
+    parti->Risorse = std::move(FBookingResourceEvent_GroupByDate);
+    parti->Topologia = std::move(FTopologia);
+    parti->CelleCaricate.swap(FCelleCaricate);
+    parti->PerCella.swap(FPerCella);
+    TLiberaInDisparte::Affida(std::move(parti));
+}
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(
     const QString& a_messaggioDiErrore) {
@@ -190,12 +221,51 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCi
         return;
     }
     const std::shared_ptr<const TTopologia> topology = GetTopologia();
-    const QStringList ids = SpotIdsOf(topology.get(), QString());
+    // The spot ids of the topology, and their places, kept from one reading to the next.
+    const std::shared_ptr<const TTopologia_IndiceCelle> indice = TTopologia_IndiceCelle::Di(topology.get());
+    const QStringList ids = indice ? indice->Ids() : QStringList();
     // Built beside the one in use and swapped in whole.
     auto state = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     state->Crea_PerBarraGiorniLiberiSuCella(a_periodoDiOsservazioneDisegno, ids, this, topology.get(), nullptr,
-                                            FPOList ? &Internal_PrenotazioniPerCella() : nullptr);
+                                            FPOList ? &Internal_PrenotazioniPerCella() : nullptr, indice);
     FStatoPO = std::move(state);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazioneEGiorniLiberi(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle) {
+    if (!a_periodoDiOsservazioneDisegno) {
+        GeneraStatoOccupazione(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle);
+        GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazioneDisegno);
+        return;
+    }
+    // The free days write their own members only (state, per-spot bookings) and read the
+    // bookings as the occupancy does, never changing them.
+    const TCambio cambio(this);
+    std::exception_ptr erroreGiorni;
+    std::thread giorni;
+    try {
+        giorni = std::thread([&] {
+            try {
+                GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazioneDisegno);
+            } catch (...) {
+                erroreGiorni = std::current_exception();
+            }
+        });
+    } catch (...) {
+        // no thread: one after the other
+    }
+    std::exception_ptr erroreOccupazione;
+    try {
+        GeneraStatoOccupazione(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle);
+    } catch (...) {
+        erroreOccupazione = std::current_exception();
+    }
+    if (giorni.joinable())
+        giorni.join();
+    else if (!erroreOccupazione)
+        GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazioneDisegno);
+    if (erroreOccupazione) std::rethrow_exception(erroreOccupazione);
+    if (erroreGiorni) std::rethrow_exception(erroreGiorni);
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle) {
@@ -432,8 +502,9 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::PreparaSostituzione_Molte(std::vector
     const TStatoBeside stato(FPeriodoLetturaDb.get(), &vista.Lista,
                              p->Occupazione ? p->Occupazione.get() : p->Occupazione_Disegno.get());
     p->StatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
-    p->StatoPO->Crea_PerBarraGiorniLiberiSuCella(nullptr, SpotIdsOf(topology.get(), QString()), &stato, topology.get(),
-                                                 nullptr, &p->PerCella);
+    const std::shared_ptr<const TTopologia_IndiceCelle> indice = TTopologia_IndiceCelle::Di(topology.get());
+    p->StatoPO->Crea_PerBarraGiorniLiberiSuCella(nullptr, indice ? indice->Ids() : QStringList(), &stato,
+                                                 topology.get(), nullptr, &p->PerCella, indice);
     p->Pronta = true;
     return p;
 }

@@ -62,6 +62,10 @@ public:
     // PeriodoDiOsservazione Disegno \"%s\"." for a period drawn of an unknown class.
     void GeneraStatoOccupazione(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle);
     void GeneraGiorniLiberiEOccupatiPerCiascunaCella(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno);
+    // The two above, in that order as to what they answer and raise. Over a period the free days
+    // do not read the occupancy: the two are then made side by side on two threads.
+    void GeneraStatoOccupazioneEGiorniLiberi(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno,
+                                             int32_t a_numeroTotaleDiCelle);
     void EseguiCalcoliDopoCheElencoPOModificato();
     void GeneraStatoOccupazione_Maggio2018_perPOSAddSpot(const QString& AIgnore_BookingId, const TPrenotazione* AAdd_Booking);
     bool Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(const TPrenotazione* a_po);

@@ -192,8 +192,7 @@ void TThreadLetturaStatoSpiaggia::LetturaStatoSpiaggia_CalcolaOccupazione(
         a_topologia ? a_topologia->NumeroTotaleDiCelle(a_filtro_prenotazioni ? a_filtro_prenotazioni->GetBeachIDs()
                                                                              : QStringList())
                     : 0;
-    a_risultato->GeneraStatoOccupazione(a_periodoDiOsservazione_disegno, cells);
-    a_risultato->GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazione_disegno);
+    a_risultato->GeneraStatoOccupazioneEGiorniLiberi(a_periodoDiOsservazione_disegno, cells);
 }
 
 void TThreadLetturaStatoSpiaggia::InternalSendDataReadyMessage(

@@ -1,5 +1,6 @@
 #include "TRepository_PO_Unit.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -164,44 +165,62 @@ struct TColumns {
     }
 };
 
-// A NULL (or a column the database does not have) leaves the zero value.
+// The fields of a row, each from its column. A NULL (or a column the database does not have)
+// leaves the zero value. TSorgente answers Set(col) (there and not NULL) and the readings.
+template <typename TSorgente>
+void ReadRowFrom(const TSorgente& q, const TColumns& c, TDBRec_PO& r, bool a_dati) {
+    auto set = [&](int a_col) { return q.Set(a_col); };
+    if (set(c.POId)) r.POId = q.AsGuid(c.POId);
+    if (set(c.DataOraCreazione)) r.DataOraCreazione = q.AsDateTime(c.DataOraCreazione);
+    if (set(c.CreataSorgente)) r.CreataSorgente = q.AsInteger(c.CreataSorgente);
+    if (set(c.CreataDa)) r.CreataDa = q.AsString(c.CreataDa);
+    if (set(c.DataOraUltimaModifica)) r.DataOraUltimaModifica = q.AsDateTime(c.DataOraUltimaModifica);
+    if (set(c.NumeroDiModifiche)) r.NumeroDiModifiche = q.AsInteger(c.NumeroDiModifiche);
+    if (set(c.ModificatoDa)) r.ModificatoDa = q.AsString(c.ModificatoDa);
+    if (set(c.ClientRowState)) r.ClientRowState = q.AsInteger(c.ClientRowState);
+    if (set(c.Codice)) r.Codice = q.AsString(c.Codice);
+    if (set(c.Stato)) r.Stato = q.AsInteger(c.Stato);
+    if (set(c.DataOraU)) r.UsaDataOraA = q.AsBoolean(c.DataOraU);
+    if (set(c.DataOraDaM)) r.DataOraDa_IncludeMattina = q.AsBoolean(c.DataOraDaM);
+    if (set(c.DataOraAP)) r.DataOraA_IncludePomeriggio = q.AsBoolean(c.DataOraAP);
+    if (set(c.DataOraDa)) r.DataOraDa = q.AsDateTime(c.DataOraDa);
+    if (set(c.DataOraA)) r.DataOraA = q.AsDateTime(c.DataOraA);
+    if (set(c.ContractType)) r.ContractType = q.AsInteger(c.ContractType);
+    if (set(c.TotGG)) r.TotGG = q.AsInteger(c.TotGG);
+    if (set(c.DOIn)) r.DOIn = q.AsDateTime(c.DOIn);
+    if (set(c.DOOut)) r.DOOut = q.AsDateTime(c.DOOut);
+    if (set(c.PacchettoId)) r.PacchettoId = q.AsGuid(c.PacchettoId);
+    if (set(c.ClienteId)) r.ClienteId = q.AsGuid(c.ClienteId);
+    if (set(c.OspiteNome)) r.OspiteNome = q.AsString(c.OspiteNome);
+    if (set(c.OspiteTipo)) r.OspiteTipo = q.AsInteger(c.OspiteTipo);
+    if (set(c.TotAdulti)) r.TotAdulti = q.AsInteger(c.TotAdulti);
+    if (set(c.TotMinori)) r.TotMinori = q.AsInteger(c.TotMinori);
+    if (set(c.TotBambini)) r.TotBambini = q.AsInteger(c.TotBambini);
+    if (set(c.OspiteFlag)) r.OspiteFlag = q.AsInteger(c.OspiteFlag);
+    if (set(c.ContoId)) r.ContoId = q.AsGuid(c.ContoId);
+    if (set(c.ListinoId)) r.ListinoId = q.AsGuid(c.ListinoId);
+    if (set(c.TotDaPagare)) r.TotDaPagare = q.AsCurrency(c.TotDaPagare);
+    if (set(c.TotPagato)) r.TotPagato = q.AsCurrency(c.TotPagato);
+    if (set(c.TotResiduo)) r.TotResiduo = q.AsCurrency(c.TotResiduo);
+    if (set(c.Pagato)) r.Pagato = q.AsBoolean(c.Pagato);
+    if (a_dati && set(c.Dati)) r.Dati = q.AsString(c.Dati);
+    if (set(c.DatiUlteriori)) r.DatiUlteriori = q.AsString(c.DatiUlteriori);
+}
+
+// The row where the query stands.
+struct TSorgente_Query {
+    const TSQLiteQuery& Q;
+    bool Set(int a_col) const { return a_col >= 0 && !Q.Fields(a_col).IsNull(); }
+    QUuid AsGuid(int a_col) const { return Q.Fields(a_col).AsGuid(); }
+    TDateTime AsDateTime(int a_col) const { return Q.Fields(a_col).AsDateTime(); }
+    int32_t AsInteger(int a_col) const { return Q.Fields(a_col).AsInteger(); }
+    QString AsString(int a_col) const { return Q.Fields(a_col).AsString(); }
+    bool AsBoolean(int a_col) const { return Q.Fields(a_col).AsBoolean(); }
+    Currency AsCurrency(int a_col) const { return Q.Fields(a_col).AsCurrency(); }
+};
+
 void ReadRow(const TSQLiteQuery& q, const TColumns& c, TDBRec_PO& r, bool a_dati = true) {
-    auto set = [&](int a_col) { return a_col >= 0 && !q.Fields(a_col).IsNull(); };
-    if (set(c.POId)) r.POId = q.Fields(c.POId).AsGuid();
-    if (set(c.DataOraCreazione)) r.DataOraCreazione = q.Fields(c.DataOraCreazione).AsDateTime();
-    if (set(c.CreataSorgente)) r.CreataSorgente = q.Fields(c.CreataSorgente).AsInteger();
-    if (set(c.CreataDa)) r.CreataDa = q.Fields(c.CreataDa).AsString();
-    if (set(c.DataOraUltimaModifica)) r.DataOraUltimaModifica = q.Fields(c.DataOraUltimaModifica).AsDateTime();
-    if (set(c.NumeroDiModifiche)) r.NumeroDiModifiche = q.Fields(c.NumeroDiModifiche).AsInteger();
-    if (set(c.ModificatoDa)) r.ModificatoDa = q.Fields(c.ModificatoDa).AsString();
-    if (set(c.ClientRowState)) r.ClientRowState = q.Fields(c.ClientRowState).AsInteger();
-    if (set(c.Codice)) r.Codice = q.Fields(c.Codice).AsString();
-    if (set(c.Stato)) r.Stato = q.Fields(c.Stato).AsInteger();
-    if (set(c.DataOraU)) r.UsaDataOraA = q.Fields(c.DataOraU).AsBoolean();
-    if (set(c.DataOraDaM)) r.DataOraDa_IncludeMattina = q.Fields(c.DataOraDaM).AsBoolean();
-    if (set(c.DataOraAP)) r.DataOraA_IncludePomeriggio = q.Fields(c.DataOraAP).AsBoolean();
-    if (set(c.DataOraDa)) r.DataOraDa = q.Fields(c.DataOraDa).AsDateTime();
-    if (set(c.DataOraA)) r.DataOraA = q.Fields(c.DataOraA).AsDateTime();
-    if (set(c.ContractType)) r.ContractType = q.Fields(c.ContractType).AsInteger();
-    if (set(c.TotGG)) r.TotGG = q.Fields(c.TotGG).AsInteger();
-    if (set(c.DOIn)) r.DOIn = q.Fields(c.DOIn).AsDateTime();
-    if (set(c.DOOut)) r.DOOut = q.Fields(c.DOOut).AsDateTime();
-    if (set(c.PacchettoId)) r.PacchettoId = q.Fields(c.PacchettoId).AsGuid();
-    if (set(c.ClienteId)) r.ClienteId = q.Fields(c.ClienteId).AsGuid();
-    if (set(c.OspiteNome)) r.OspiteNome = q.Fields(c.OspiteNome).AsString();
-    if (set(c.OspiteTipo)) r.OspiteTipo = q.Fields(c.OspiteTipo).AsInteger();
-    if (set(c.TotAdulti)) r.TotAdulti = q.Fields(c.TotAdulti).AsInteger();
-    if (set(c.TotMinori)) r.TotMinori = q.Fields(c.TotMinori).AsInteger();
-    if (set(c.TotBambini)) r.TotBambini = q.Fields(c.TotBambini).AsInteger();
-    if (set(c.OspiteFlag)) r.OspiteFlag = q.Fields(c.OspiteFlag).AsInteger();
-    if (set(c.ContoId)) r.ContoId = q.Fields(c.ContoId).AsGuid();
-    if (set(c.ListinoId)) r.ListinoId = q.Fields(c.ListinoId).AsGuid();
-    if (set(c.TotDaPagare)) r.TotDaPagare = q.Fields(c.TotDaPagare).AsCurrency();
-    if (set(c.TotPagato)) r.TotPagato = q.Fields(c.TotPagato).AsCurrency();
-    if (set(c.TotResiduo)) r.TotResiduo = q.Fields(c.TotResiduo).AsCurrency();
-    if (set(c.Pagato)) r.Pagato = q.Fields(c.Pagato).AsBoolean();
-    if (a_dati && set(c.Dati)) r.Dati = q.Fields(c.Dati).AsString();
-    if (set(c.DatiUlteriori)) r.DatiUlteriori = q.Fields(c.DatiUlteriori).AsString();
+    ReadRowFrom(TSorgente_Query{q}, c, r, a_dati);
 }
 
 bool ExecInsert(TSQLiteConnection& a_conn, const TDBRec_PO& a_rec) {
@@ -421,26 +440,110 @@ namespace TRepository_PO_detail {
 
 // Rows of a long read go in batches from the statement to the threads that make the bookings:
 // the statement steps on the reading thread while the documents are read beside it.
+namespace {
+// The columns a long read copies from each row, with what their declarations tell the readings.
+struct TColonneCopiate {
+    TColonneCopiate(const TSQLiteQuery& a_query, const TColumns& a_cols) : Cols(a_cols) {
+        const int all[] = {a_cols.POId, a_cols.DataOraCreazione, a_cols.CreataSorgente, a_cols.CreataDa,
+                           a_cols.DataOraUltimaModifica, a_cols.NumeroDiModifiche, a_cols.ModificatoDa,
+                           a_cols.ClientRowState, a_cols.Codice, a_cols.Stato, a_cols.DataOraU, a_cols.DataOraDaM,
+                           a_cols.DataOraAP, a_cols.DataOraDa, a_cols.DataOraA, a_cols.ContractType, a_cols.TotGG,
+                           a_cols.DOIn, a_cols.DOOut, a_cols.PacchettoId, a_cols.ClienteId, a_cols.OspiteNome,
+                           a_cols.OspiteTipo, a_cols.TotAdulti, a_cols.TotMinori, a_cols.TotBambini,
+                           a_cols.OspiteFlag, a_cols.ContoId, a_cols.ListinoId, a_cols.TotDaPagare, a_cols.TotPagato,
+                           a_cols.TotResiduo, a_cols.Pagato, a_cols.DatiUlteriori};
+        int massimo = -1;
+        for (int c : all) massimo = std::max(massimo, c);
+        Posto.assign(size_t(massimo + 1), -1);
+        for (int c : all) {
+            if (c < 0 || Posto[size_t(c)] >= 0) continue;
+            Posto[size_t(c)] = int(Colonne.size());
+            Colonne.push_back(c);
+            Info.push_back(a_query.Fields(c).Colonna());
+        }
+    }
+    TColumns Cols;
+    std::vector<int> Colonne;         // the query's columns, in the order copied
+    std::vector<TSQLiteColonna> Info;  // beside each
+    std::vector<int> Posto;           // query column -> place in Colonne; -1 not copied
+};
+}  // namespace
+
+// Rows of a long read go in batches from the statement to the threads that make the bookings:
+// the statement steps on the reading thread, which only copies each row's values; their
+// readings and the documents are made beside it.
 struct TLotto {
-    std::vector<TDBRec_PO> Righe;
-    std::vector<char> Testi;  // the rows' documents, one after the other
+    size_t Righe = 0;
+    std::vector<TSQLiteValore> Valori;  // Colonne per row; a text's or blob's Int: its place in Testi
+    std::vector<char> Testi;  // the rows' texts and documents, one after the other
     std::vector<std::pair<size_t, int>> Dati;  // offset in Testi and length; -1: no document
     std::vector<std::unique_ptr<TPrenotazione>> Prenotazioni;
     bool Ok = true;
+    bool Liberato = false;
     std::atomic<bool> Fatto{false};  // converted: the rows can go
 };
 
 constexpr size_t kRighePerLotto = 128;
 
-void Converti(TLotto& a_lotto, TCalvexa_Prenotazione_JsonReader_Scorta& a_scorta) {
+namespace {
+// One copied row, read as the query would have read it there.
+struct TSorgente_Copia {
+    const TColonneCopiate& C;
+    const TSQLiteValore* V;
+    const TSQLiteValore& Di(int a_col) const { return V[size_t(C.Posto[size_t(a_col)])]; }
+    const TSQLiteColonna& InfoDi(int a_col) const { return C.Info[size_t(C.Posto[size_t(a_col)])]; }
+    bool Set(int a_col) const {
+        return a_col >= 0 && size_t(a_col) < C.Posto.size() && C.Posto[size_t(a_col)] >= 0 &&
+               Di(a_col).Kind != TSQLiteValueKind::Null;
+    }
+    QUuid AsGuid(int a_col) const { return TSQLiteValore_Lettura::AsGuid(Di(a_col), InfoDi(a_col)); }
+    TDateTime AsDateTime(int a_col) const { return TSQLiteValore_Lettura::AsDateTime(Di(a_col), InfoDi(a_col)); }
+    int32_t AsInteger(int a_col) const { return TSQLiteValore_Lettura::AsInteger(Di(a_col), InfoDi(a_col)); }
+    QString AsString(int a_col) const { return TSQLiteValore_Lettura::AsString(Di(a_col), InfoDi(a_col)); }
+    bool AsBoolean(int a_col) const { return TSQLiteValore_Lettura::AsBoolean(Di(a_col), InfoDi(a_col)); }
+    Currency AsCurrency(int a_col) const { return TSQLiteValore_Lettura::AsCurrency(Di(a_col), InfoDi(a_col)); }
+};
+}  // namespace
+
+// The values of the row where the query stands, appended to the batch.
+void Copia(const TSQLiteQuery& a_query, const TColonneCopiate& a_c, TLotto& a_lotto) {
+    const size_t n = a_c.Colonne.size();
+    const size_t at = a_lotto.Valori.size();
+    a_lotto.Valori.resize(at + n);
+    TSQLiteValore* v = a_lotto.Valori.data() + at;
+    a_query.Valori(a_c.Colonne.data(), n, v);
+    for (size_t i = 0; i < n; ++i) {
+        if (v[i].Kind != TSQLiteValueKind::Text && v[i].Kind != TSQLiteValueKind::Blob) continue;
+        if (!v[i].Bytes) {
+            v[i].Int = -1;
+            continue;
+        }
+        v[i].Int = int64_t(a_lotto.Testi.size());
+        a_lotto.Testi.insert(a_lotto.Testi.end(), v[i].Bytes, v[i].Bytes + v[i].Size);
+        v[i].Bytes = nullptr;
+    }
+}
+
+void Converti(TLotto& a_lotto, const TColonneCopiate& a_c, TCalvexa_Prenotazione_JsonReader_Scorta& a_scorta) {
     try {
-        a_lotto.Prenotazioni.reserve(a_lotto.Righe.size());
-        for (size_t i = 0; i < a_lotto.Righe.size(); ++i) {
+        a_lotto.Prenotazioni.reserve(a_lotto.Righe);
+        const size_t n = a_c.Colonne.size();
+        std::vector<TSQLiteValore> riga(n);
+        static const char kVuoto[1] = {0};
+        const char* base = a_lotto.Testi.empty() ? kVuoto : a_lotto.Testi.data();
+        for (size_t i = 0; i < a_lotto.Righe; ++i) {
+            for (size_t k = 0; k < n; ++k) {
+                riga[k] = a_lotto.Valori[i * n + k];
+                if (riga[k].Kind == TSQLiteValueKind::Text || riga[k].Kind == TSQLiteValueKind::Blob)
+                    riga[k].Bytes = riga[k].Int >= 0 ? base + riga[k].Int : nullptr;
+            }
+            TDBRec_PO rec;
+            ReadRowFrom(TSorgente_Copia{a_c, riga.data()}, a_c.Cols, rec, false);
             const auto [at, len] = a_lotto.Dati[i];
             const QByteArray dati =
                 len >= 0 ? QByteArray::fromRawData(a_lotto.Testi.data() + at, len) : QByteArray();
             a_lotto.Prenotazioni.push_back(
-                TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(a_lotto.Righe[i], dati, &a_scorta));
+                TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(rec, dati, &a_scorta));
         }
     } catch (...) {
         a_lotto.Ok = false;
@@ -451,9 +554,10 @@ void Converti(TLotto& a_lotto, TCalvexa_Prenotazione_JsonReader_Scorta& a_scorta
 // The rows of a converted batch freed by the thread that read them (a free from another
 // thread would take the reading thread's heap lock at every row).
 void Libera(TLotto& a_lotto) {
-    std::vector<TDBRec_PO>().swap(a_lotto.Righe);
+    std::vector<TSQLiteValore>().swap(a_lotto.Valori);
     std::vector<char>().swap(a_lotto.Testi);
     std::vector<std::pair<size_t, int>>().swap(a_lotto.Dati);
+    a_lotto.Liberato = true;
 }
 
 // The batches waiting for a thread; the reading thread takes one itself when too many wait.
@@ -499,22 +603,23 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
     try {
         if (a_query.Eof()) return true;
         TColumns cols(a_query);
+        const TColonneCopiate colonne(a_query, cols);
         // The first batch is read here; a read that fits in it needs no other thread.
         std::vector<std::unique_ptr<TLotto>> lotti;
         size_t daLiberare = 0;  // the first batch whose rows may still be held
         const auto leggiLotto = [&]() -> TLotto* {
             // The rows converted meanwhile go before more are read.
             for (size_t i = daLiberare; i < lotti.size(); ++i) {
-                if (!lotti[i]->Fatto.load(std::memory_order_acquire) || lotti[i]->Righe.capacity() == 0) continue;
+                if (!lotti[i]->Fatto.load(std::memory_order_acquire) || lotti[i]->Liberato) continue;
                 Libera(*lotti[i]);
             }
-            while (daLiberare < lotti.size() && lotti[daLiberare]->Righe.capacity() == 0) ++daLiberare;
+            while (daLiberare < lotti.size() && lotti[daLiberare]->Liberato) ++daLiberare;
             auto lotto = std::make_unique<TLotto>();
-            lotto->Righe.reserve(kRighePerLotto);
+            lotto->Valori.reserve(kRighePerLotto * colonne.Colonne.size());
             lotto->Dati.reserve(kRighePerLotto);
-            for (; !a_query.Eof() && lotto->Righe.size() < kRighePerLotto; a_query.Next()) {
-                TDBRec_PO& rec = lotto->Righe.emplace_back();
-                ReadRow(a_query, cols, rec, false);
+            for (; !a_query.Eof() && lotto->Righe < kRighePerLotto; a_query.Next()) {
+                Copia(a_query, colonne, *lotto);
+                ++lotto->Righe;
                 if (cols.Dati >= 0 && !a_query.Fields(cols.Dati).IsNull()) {
                     const QByteArray dati = a_query.Fields(cols.Dati).AsUtf8Text_NoCopy();
                     lotto->Dati.emplace_back(lotto->Testi.size(), int(dati.size()));
@@ -535,10 +640,10 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
             std::vector<std::thread> threads;
             try {
                 for (int i = 0; i < helpers; ++i)
-                    threads.emplace_back([&coda] {
+                    threads.emplace_back([&coda, &colonne] {
                         try {
                             TCalvexa_Prenotazione_JsonReader_Scorta propria;
-                            while (TLotto* l = coda.Prendi(true)) Converti(*l, propria);
+                            while (TLotto* l = coda.Prendi(true)) Converti(*l, colonne, propria);
                         } catch (...) {
                             // what this thread did not take is converted by the reading thread
                         }
@@ -548,12 +653,12 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
             }
             try {
                 for (TLotto* l = primo; l; l = a_query.Eof() ? nullptr : leggiLotto())
-                    if (threads.empty() || !coda.Metti(l)) Converti(*l, scorta);
+                    if (threads.empty() || !coda.Metti(l)) Converti(*l, colonne, scorta);
             } catch (...) {
                 fermo = true;
             }
             // What still waits is converted here too; then every thread is joined.
-            while (TLotto* l = coda.Prendi(false)) Converti(*l, scorta);
+            while (TLotto* l = coda.Prendi(false)) Converti(*l, colonne, scorta);
             coda.Chiudi();
             for (std::thread& t : threads) t.join();
         } catch (...) {

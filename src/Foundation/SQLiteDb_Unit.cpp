@@ -1,5 +1,6 @@
 #include "SQLiteDb_Unit.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <sqlite3.h>
@@ -587,62 +588,243 @@ QString TSQLiteField::DeclaredType() const {
 }
 TSQLiteValueKind TSQLiteField::Kind() const { return Stmt().ColumnKind(FColumn); }
 
-QString TSQLiteField::AsString() const {
-    const TSQLiteStatement& st = Stmt();
-    switch (st.ColumnKind(FColumn)) {
+namespace {
+
+[[noreturn]] void TSQLiteValore_Raise(const TSQLiteColonna& a_c, const QString& a_kind) {
+    throw EConvertError(u"Field \"%1\" cannot be read as %2."_s.arg(a_c.Nome, a_kind));
+}
+
+QString TSQLiteValore_Testo(const TSQLiteValore& a_v) {
+    return a_v.Bytes ? QString::fromUtf8(a_v.Bytes, a_v.Size) : QString();
+}
+
+}  // namespace
+
+QString TSQLiteValore_Lettura::AsString(const TSQLiteValore& a_v, const TSQLiteColonna& a_c) {
+    switch (a_v.Kind) {
         case TSQLiteValueKind::Null:
             return QString();
         case TSQLiteValueKind::Integer:
-            return QString::number(st.ColumnInt64(FColumn));
+            return QString::number(a_v.Int);
         case TSQLiteValueKind::Float:
-            return QString::number(st.ColumnDouble(FColumn), 'g', QLocale::FloatingPointShortest);
+            return QString::number(a_v.Double, 'g', QLocale::FloatingPointShortest);
         case TSQLiteValueKind::Text: {
-            QString text = st.ColumnText(FColumn);
-            if (FQuery->FTrimStrings) {
-                const int len = st.ColumnDeclaredTextLength(FColumn);
-                if (len > 0 && text.size() > len) text.truncate(len);
-            }
+            QString text = TSQLiteValore_Testo(a_v);
+            if (a_c.LunghezzaDiTaglio > 0 && text.size() > a_c.LunghezzaDiTaglio) text.truncate(a_c.LunghezzaDiTaglio);
             return text;
         }
         case TSQLiteValueKind::Blob: {
-            const QByteArray bytes = st.ColumnBlob(FColumn);
-            if (bytes.size() == 16 && DeclaredType().compare(u"GUID"_s, Qt::CaseInsensitive) == 0)
-                return QUuid::fromRfc4122(bytes).toString(QUuid::WithBraces).toUpper();
+            const QByteArray bytes = a_v.Bytes ? QByteArray(a_v.Bytes, a_v.Size) : QByteArray();
+            if (bytes.size() == 16 && a_c.Guid) return QUuid::fromRfc4122(bytes).toString(QUuid::WithBraces).toUpper();
             return QString::fromUtf8(bytes);
         }
     }
     return QString();
 }
 
-int64_t TSQLiteField::AsLargeInt() const {
-    const TSQLiteStatement& st = Stmt();
-    switch (st.ColumnKind(FColumn)) {
+int64_t TSQLiteValore_Lettura::AsLargeInt(const TSQLiteValore& a_v, const TSQLiteColonna& a_c) {
+    switch (a_v.Kind) {
         case TSQLiteValueKind::Null:
             return 0;
         case TSQLiteValueKind::Integer:
-            return st.ColumnInt64(FColumn);
+            return a_v.Int;
         case TSQLiteValueKind::Float: {
-            const double v = st.ColumnDouble(FColumn);
-            if (!(std::fabs(v) < 9.2e18)) RaiseConvert(u"an integer"_s);
+            const double v = a_v.Double;
+            if (!(std::fabs(v) < 9.2e18)) TSQLiteValore_Raise(a_c, u"an integer"_s);
             return int64_t(std::trunc(v));
         }
         case TSQLiteValueKind::Text: {
             bool ok = false;
-            const int64_t v = st.ColumnText(FColumn).trimmed().toLongLong(&ok);
-            if (!ok) RaiseConvert(u"an integer"_s);
+            const int64_t v = TSQLiteValore_Testo(a_v).trimmed().toLongLong(&ok);
+            if (!ok) TSQLiteValore_Raise(a_c, u"an integer"_s);
             return v;
         }
         case TSQLiteValueKind::Blob:
             break;
     }
-    RaiseConvert(u"an integer"_s);
+    TSQLiteValore_Raise(a_c, u"an integer"_s);
 }
 
-int32_t TSQLiteField::AsInteger() const {
-    const int64_t v = AsLargeInt();
-    if (v < INT32_MIN || v > INT32_MAX) RaiseConvert(u"a 32-bit integer"_s);
+int32_t TSQLiteValore_Lettura::AsInteger(const TSQLiteValore& a_v, const TSQLiteColonna& a_c) {
+    const int64_t v = AsLargeInt(a_v, a_c);
+    if (v < INT32_MIN || v > INT32_MAX) TSQLiteValore_Raise(a_c, u"a 32-bit integer"_s);
     return int32_t(v);
 }
+
+Currency TSQLiteValore_Lettura::AsCurrency(const TSQLiteValore& a_v, const TSQLiteColonna& a_c) {
+    switch (a_v.Kind) {
+        case TSQLiteValueKind::Null:
+            return Currency();
+        case TSQLiteValueKind::Integer:
+            return Currency::FromInt64(a_v.Int);
+        case TSQLiteValueKind::Float:
+            return Currency::FromDouble(a_v.Double);
+        case TSQLiteValueKind::Text: {
+            Currency v;
+            if (!Currency::TryParse(TSQLiteValore_Testo(a_v).trimmed(), v, QLatin1Char('.')))
+                TSQLiteValore_Raise(a_c, u"money"_s);
+            return v;
+        }
+        case TSQLiteValueKind::Blob:
+            break;
+    }
+    TSQLiteValore_Raise(a_c, u"money"_s);
+}
+
+bool TSQLiteValore_Lettura::AsBoolean(const TSQLiteValore& a_v, const TSQLiteColonna& a_c) {
+    switch (a_v.Kind) {
+        case TSQLiteValueKind::Null:
+            return false;
+        case TSQLiteValueKind::Integer:
+            return a_v.Int != 0;
+        case TSQLiteValueKind::Float:
+            return a_v.Double != 0;
+        case TSQLiteValueKind::Text: {
+            const QString t = TSQLiteValore_Testo(a_v).trimmed();
+            if (t.compare(u"true"_s, Qt::CaseInsensitive) == 0 || t == u"1"_s) return true;
+            if (t.compare(u"false"_s, Qt::CaseInsensitive) == 0 || t == u"0"_s) return false;
+            break;
+        }
+        case TSQLiteValueKind::Blob:
+            break;
+    }
+    TSQLiteValore_Raise(a_c, u"a Boolean"_s);
+}
+
+TDateTime TSQLiteValore_Lettura::AsDateTime(const TSQLiteValore& a_v, const TSQLiteColonna& a_c) {
+    switch (a_v.Kind) {
+        case TSQLiteValueKind::Null:
+            return 0;
+        case TSQLiteValueKind::Integer:
+            return DateTimeCore::UnixToDateTime(a_v.Int);
+        case TSQLiteValueKind::Float:
+            return a_v.Double - kJulianDayOfDateTimeZero;
+        case TSQLiteValueKind::Text: {
+            TDateTime v = 0;
+            // A short ASCII text (as the dates are stored) is read where it stands.
+            const char* t = a_v.Bytes;
+            const int n = a_v.Size;
+            char16_t buffer[48];
+            bool ascii = t && n > 0 && n <= int(std::size(buffer));
+            for (int i = 0; ascii && i < n; ++i) {
+                if (static_cast<unsigned char>(t[i]) >= 0x80) ascii = false;
+                buffer[i] = char16_t(static_cast<unsigned char>(t[i]));
+            }
+            const bool ok = ascii ? SQLiteValues::TryTextToDateTime(QString::fromRawData(reinterpret_cast<const QChar*>(buffer), n), v)
+                                  : SQLiteValues::TryTextToDateTime(TSQLiteValore_Testo(a_v), v);
+            if (!ok) TSQLiteValore_Raise(a_c, u"a date-time"_s);
+            return v;
+        }
+        case TSQLiteValueKind::Blob:
+            break;
+    }
+    TSQLiteValore_Raise(a_c, u"a date-time"_s);
+}
+
+QUuid TSQLiteValore_Lettura::AsGuid(const TSQLiteValore& a_v, const TSQLiteColonna& a_c) {
+    switch (a_v.Kind) {
+        case TSQLiteValueKind::Null:
+            return QUuid();
+        case TSQLiteValueKind::Blob: {
+            if (a_v.Bytes && a_v.Size == 16) return QUuid::fromRfc4122(QByteArrayView(a_v.Bytes, 16));
+            break;
+        }
+        case TSQLiteValueKind::Text: {
+            const QString t = TSQLiteValore_Testo(a_v).trimmed();
+            if (t.isEmpty()) return QUuid();
+            const QUuid id = QUuid::fromString(t);
+            if (!id.isNull() || t == QUuid().toString() || t == QUuid().toString(QUuid::WithoutBraces)) return id;
+            break;
+        }
+        default:
+            break;
+    }
+    TSQLiteValore_Raise(a_c, u"a GUID"_s);
+}
+
+namespace {
+TSQLiteValore TSQLiteStatement_Valore(const TSQLiteStatement& a_st, int a_col) {
+    TSQLiteValore v;
+    v.Kind = a_st.ColumnKind(a_col);
+    switch (v.Kind) {
+        case TSQLiteValueKind::Integer:
+            v.Int = sqlite3_column_int64(a_st.Handle(), a_col);
+            break;
+        case TSQLiteValueKind::Float:
+            v.Double = sqlite3_column_double(a_st.Handle(), a_col);
+            break;
+        case TSQLiteValueKind::Text:
+            v.Bytes = reinterpret_cast<const char*>(sqlite3_column_text(a_st.Handle(), a_col));
+            v.Size = sqlite3_column_bytes(a_st.Handle(), a_col);
+            break;
+        case TSQLiteValueKind::Blob:
+            v.Bytes = static_cast<const char*>(sqlite3_column_blob(a_st.Handle(), a_col));
+            v.Size = sqlite3_column_bytes(a_st.Handle(), a_col);
+            break;
+        case TSQLiteValueKind::Null:
+            break;
+    }
+    return v;
+}
+}  // namespace
+
+TSQLiteValore TSQLiteField::Valore() const { return TSQLiteStatement_Valore(Stmt(), FColumn); }
+
+void TSQLiteQuery::Valori(const int* a_colonne, size_t a_n, TSQLiteValore* a_out) const {
+    RequireRow();
+    const TSQLiteStatement& st = *FStatement;
+    for (size_t i = 0; i < a_n; ++i) a_out[i] = a_colonne[i] >= 0 ? TSQLiteStatement_Valore(st, a_colonne[i]) : TSQLiteValore();
+}
+
+TSQLiteColonna TSQLiteField::Colonna() const {
+    TSQLiteColonna c;
+    c.Nome = FieldName();
+    c.LunghezzaDiTaglio = FQuery->FTrimStrings ? std::max(0, Stmt().ColumnDeclaredTextLength(FColumn)) : 0;
+    c.Guid = DeclaredType().compare(u"GUID"_s, Qt::CaseInsensitive) == 0;
+    return c;
+}
+
+namespace {
+// The column's facts a reading of this value needs, found only when it needs them.
+TSQLiteColonna TSQLiteField_ColonnaPer(const TSQLiteField& a_f, const TSQLiteValore& a_v, bool a_trim,
+                                       const TSQLiteStatement& a_st, int a_col) {
+    TSQLiteColonna c;
+    if (a_v.Kind == TSQLiteValueKind::Text && a_trim) c.LunghezzaDiTaglio = std::max(0, a_st.ColumnDeclaredTextLength(a_col));
+    if (a_v.Kind == TSQLiteValueKind::Blob && a_v.Size == 16)
+        c.Guid = a_f.DeclaredType().compare(u"GUID"_s, Qt::CaseInsensitive) == 0;
+    return c;
+}
+}  // namespace
+
+namespace {
+// The field's name goes into the reading only when the value cannot be read (the message
+// names the field): finding it costs more than most readings.
+template <typename T>
+T TSQLiteField_Leggi(const TSQLiteField& a_f, const TSQLiteValore& a_v, TSQLiteColonna a_c,
+                     T (*a_leggi)(const TSQLiteValore&, const TSQLiteColonna&)) {
+    try {
+        return a_leggi(a_v, a_c);
+    } catch (const EConvertError&) {
+        a_c.Nome = a_f.FieldName();
+        return a_leggi(a_v, a_c);
+    }
+}
+}  // namespace
+
+#define CALVEXA_SQLITEFIELD_READ(a_fn)                                                                     \
+    const TSQLiteValore v = Valore();                                                                      \
+    return TSQLiteField_Leggi(*this, v, TSQLiteField_ColonnaPer(*this, v, FQuery->FTrimStrings, Stmt(), FColumn), \
+                              &TSQLiteValore_Lettura::a_fn);
+
+QString TSQLiteField::AsString() const { CALVEXA_SQLITEFIELD_READ(AsString) }
+int64_t TSQLiteField::AsLargeInt() const { CALVEXA_SQLITEFIELD_READ(AsLargeInt) }
+int32_t TSQLiteField::AsInteger() const { CALVEXA_SQLITEFIELD_READ(AsInteger) }
+Currency TSQLiteField::AsCurrency() const { CALVEXA_SQLITEFIELD_READ(AsCurrency) }
+bool TSQLiteField::AsBoolean() const { CALVEXA_SQLITEFIELD_READ(AsBoolean) }
+TDateTime TSQLiteField::AsDateTime() const { CALVEXA_SQLITEFIELD_READ(AsDateTime) }
+QUuid TSQLiteField::AsGuid() const { CALVEXA_SQLITEFIELD_READ(AsGuid) }
+
+#undef CALVEXA_SQLITEFIELD_READ
 
 double TSQLiteField::AsFloat() const {
     const TSQLiteStatement& st = Stmt();
@@ -663,102 +845,6 @@ double TSQLiteField::AsFloat() const {
             break;
     }
     RaiseConvert(u"a number"_s);
-}
-
-Currency TSQLiteField::AsCurrency() const {
-    const TSQLiteStatement& st = Stmt();
-    switch (st.ColumnKind(FColumn)) {
-        case TSQLiteValueKind::Null:
-            return Currency();
-        case TSQLiteValueKind::Integer:
-            return Currency::FromInt64(st.ColumnInt64(FColumn));
-        case TSQLiteValueKind::Float:
-            return Currency::FromDouble(st.ColumnDouble(FColumn));
-        case TSQLiteValueKind::Text: {
-            Currency v;
-            if (!Currency::TryParse(st.ColumnText(FColumn).trimmed(), v, QLatin1Char('.'))) RaiseConvert(u"money"_s);
-            return v;
-        }
-        case TSQLiteValueKind::Blob:
-            break;
-    }
-    RaiseConvert(u"money"_s);
-}
-
-bool TSQLiteField::AsBoolean() const {
-    const TSQLiteStatement& st = Stmt();
-    switch (st.ColumnKind(FColumn)) {
-        case TSQLiteValueKind::Null:
-            return false;
-        case TSQLiteValueKind::Integer:
-            return st.ColumnInt64(FColumn) != 0;
-        case TSQLiteValueKind::Float:
-            return st.ColumnDouble(FColumn) != 0;
-        case TSQLiteValueKind::Text: {
-            const QString t = st.ColumnText(FColumn).trimmed();
-            if (t.compare(u"true"_s, Qt::CaseInsensitive) == 0 || t == u"1"_s) return true;
-            if (t.compare(u"false"_s, Qt::CaseInsensitive) == 0 || t == u"0"_s) return false;
-            break;
-        }
-        case TSQLiteValueKind::Blob:
-            break;
-    }
-    RaiseConvert(u"a Boolean"_s);
-}
-
-TDateTime TSQLiteField::AsDateTime() const {
-    const TSQLiteStatement& st = Stmt();
-    switch (st.ColumnKind(FColumn)) {
-        case TSQLiteValueKind::Null:
-            return 0;
-        case TSQLiteValueKind::Integer:
-            return DateTimeCore::UnixToDateTime(st.ColumnInt64(FColumn));
-        case TSQLiteValueKind::Float:
-            return st.ColumnDouble(FColumn) - kJulianDayOfDateTimeZero;
-        case TSQLiteValueKind::Text: {
-            TDateTime v = 0;
-            // A short ASCII text (as the dates are stored) is read where it stands.
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.Handle(), FColumn));
-            const int n = sqlite3_column_bytes(st.Handle(), FColumn);
-            char16_t buffer[48];
-            bool ascii = t && n > 0 && n <= int(std::size(buffer));
-            for (int i = 0; ascii && i < n; ++i) {
-                if (static_cast<unsigned char>(t[i]) >= 0x80) ascii = false;
-                buffer[i] = char16_t(static_cast<unsigned char>(t[i]));
-            }
-            const bool ok = ascii ? SQLiteValues::TryTextToDateTime(QString::fromRawData(reinterpret_cast<const QChar*>(buffer), n), v)
-                                  : SQLiteValues::TryTextToDateTime(st.ColumnText(FColumn), v);
-            if (!ok) RaiseConvert(u"a date-time"_s);
-            return v;
-        }
-        case TSQLiteValueKind::Blob:
-            break;
-    }
-    RaiseConvert(u"a date-time"_s);
-}
-
-QUuid TSQLiteField::AsGuid() const {
-    const TSQLiteStatement& st = Stmt();
-    switch (st.ColumnKind(FColumn)) {
-        case TSQLiteValueKind::Null:
-            return QUuid();
-        case TSQLiteValueKind::Blob: {
-            const void* data = sqlite3_column_blob(st.Handle(), FColumn);
-            if (data && sqlite3_column_bytes(st.Handle(), FColumn) == 16)
-                return QUuid::fromRfc4122(QByteArrayView(static_cast<const char*>(data), 16));
-            break;
-        }
-        case TSQLiteValueKind::Text: {
-            const QString t = st.ColumnText(FColumn).trimmed();
-            if (t.isEmpty()) return QUuid();
-            const QUuid id = QUuid::fromString(t);
-            if (!id.isNull() || t == QUuid().toString() || t == QUuid().toString(QUuid::WithoutBraces)) return id;
-            break;
-        }
-        default:
-            break;
-    }
-    RaiseConvert(u"a GUID"_s);
 }
 
 QByteArray TSQLiteField::AsBytes() const {

@@ -236,6 +236,35 @@ private:
 
 class TSQLiteQuery;
 
+// A column's value as the row gives it, its text or blob bytes held by whoever made it: read
+// as TSQLiteField reads the column, also after the statement has moved on and on any thread.
+struct TSQLiteValore {
+    TSQLiteValueKind Kind = TSQLiteValueKind::Null;
+    int64_t Int = 0;
+    double Double = 0;
+    const char* Bytes = nullptr;  // text (UTF-8) or blob
+    int Size = 0;
+};
+
+// What a column's declaration tells a reading of its values.
+struct TSQLiteColonna {
+    QString Nome;
+    int LunghezzaDiTaglio = 0;  // texts cut to this length when above 0
+    bool Guid = false;          // declared GUID: a 16-byte blob reads as the id's text
+};
+
+// The readings of TSQLiteField over a copied value: the same answers, the same EConvertError.
+struct TSQLiteValore_Lettura {
+    TSQLiteValore_Lettura() = delete;
+    static QString AsString(const TSQLiteValore& a_v, const TSQLiteColonna& a_c);
+    static int64_t AsLargeInt(const TSQLiteValore& a_v, const TSQLiteColonna& a_c);
+    static int32_t AsInteger(const TSQLiteValore& a_v, const TSQLiteColonna& a_c);
+    static Currency AsCurrency(const TSQLiteValore& a_v, const TSQLiteColonna& a_c);
+    static bool AsBoolean(const TSQLiteValore& a_v, const TSQLiteColonna& a_c);
+    static TDateTime AsDateTime(const TSQLiteValore& a_v, const TSQLiteColonna& a_c);
+    static QUuid AsGuid(const TSQLiteValore& a_v, const TSQLiteColonna& a_c);
+};
+
 // A column of the query's current row. Valid while the query stays on that row.
 class TSQLiteField {
 public:
@@ -259,6 +288,10 @@ public:
     // A text as the database holds it (UTF-8), not copied: valid until the query moves on. Other
     // kinds as AsBytes.
     QByteArray AsUtf8Text_NoCopy() const;
+    // The value as it stands in the row (its bytes valid until the query moves on).
+    TSQLiteValore Valore() const;
+    // The column's name and declaration as the readings above apply them to this query.
+    TSQLiteColonna Colonna() const;
 
 private:
     [[noreturn]] void RaiseConvert(const QString& a_kind) const;
@@ -303,6 +336,9 @@ public:
     TSQLiteField Fields(int a_index) const;
     TSQLiteField FieldByName(const QString& a_name) const;  // raises Exception when absent
     int FieldIndex(const QString& a_name) const;            // -1 when absent
+    // The values of these columns of the current row in one go (a column below 0 gives a
+    // Null), their bytes valid until the query moves on.
+    void Valori(const int* a_colonne, size_t a_n, TSQLiteValore* a_out) const;
 
     // Runs every statement of the text with the parameters; the rows changed.
     int ExecSQL();

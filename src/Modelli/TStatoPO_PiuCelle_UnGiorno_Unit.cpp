@@ -23,6 +23,7 @@
 #include "TSettore_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "TTopologia_IndiceCelle_Unit.h"
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -41,14 +42,15 @@ TStatoPO_PiuCelle_UnGiorno::~TStatoPO_PiuCelle_UnGiorno() = default;
 
 void TStatoPO_PiuCelle_UnGiorno::Clear() {
     FList.clear();
-    FIndiceCelle.clear();
+    FIndiceCelle.reset();
 }
 
 void TStatoPO_PiuCelle_UnGiorno::Internal_IndicizzaCelle() {
-    FIndiceCelle.clear();
-    FIndiceCelle.reserve(qsizetype(FList.size()));
+    auto indice = std::make_shared<QHash<QString, int32_t>>();
+    indice->reserve(qsizetype(FList.size()));
     for (size_t i = 0; i < FList.size(); ++i)
-        if (FList[i] && !FIndiceCelle.contains(FList[i]->CellaId())) FIndiceCelle.insert(FList[i]->CellaId(), int32_t(i));
+        if (FList[i] && !indice->contains(FList[i]->CellaId())) indice->insert(FList[i]->CellaId(), int32_t(i));
+    FIndiceCelle = std::move(indice);
 }
 
 std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TStatoPO_PiuCelle_UnGiorno::DeepClone() const {
@@ -63,12 +65,13 @@ void TStatoPO_PiuCelle_UnGiorno::DeepCopy(const TStatoPO_PiuCelle_UnGiorno* a_so
     FPeriodoDiOsservazione = a_source->FPeriodoDiOsservazione ? a_source->FPeriodoDiOsservazione->DeepClone() : nullptr;
     FCellaCorrenteId = a_source->FCellaCorrenteId;
     for (const auto& s : a_source->FList) FList.push_back(s->DeepClone());
-    Internal_IndicizzaCelle();
+    // The same spots in the same places: the index is shared (it is never changed in place).
+    FIndiceCelle = a_source->FIndiceCelle;
 }
 
 void TStatoPO_PiuCelle_UnGiorno::Internal_Prepara(qsizetype a_count) {
     FList.clear();
-    FIndiceCelle.clear();
+    FIndiceCelle.reset();
     FList.reserve(size_t(std::max<qsizetype>(0, a_count)));
 }
 
@@ -107,7 +110,8 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_DaPiuSpiagge(const TCellaId_SpiaggiaId_Lis
 void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const QStringList& a_cellaId_array,
     const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia*, TSpiaggia* a_spiaggia,
-    const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella) {
+    const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella,
+    const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle) {
     Internal_Prepara(a_cellaId_array.size());
     if (a_periodoDiOsservazione_disegno) FPeriodoDiOsservazione = a_periodoDiOsservazione_disegno->DeepClone();
     if (!a_statoSpiaggia) return;
@@ -165,7 +169,12 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
         if (e) std::rethrow_exception(e);
     for (auto& parte : risultati)
         for (auto& s : parte) FList.push_back(std::move(s));
-    Internal_IndicizzaCelle();
+    // One state per id of the topology's list, in its order: its places are this list's.
+    if (a_indiceCelle && a_cellaId_array.constData() == a_indiceCelle->Ids().constData() &&
+        a_cellaId_array.size() == a_indiceCelle->Ids().size() && FList.size() == size_t(a_cellaId_array.size()))
+        FIndiceCelle = std::shared_ptr<const QHash<QString, int32_t>>(a_indiceCelle, &a_indiceCelle->Posizioni());
+    else
+        Internal_IndicizzaCelle();
 }
 
 void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
@@ -176,9 +185,9 @@ void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
     QHash<QString, size_t> places;
     for (const QString& id : a_cellaId_array) {
         if (id.isEmpty() || places.contains(id)) continue;
-        if (!FIndiceCelle.isEmpty()) {
-            const auto it = FIndiceCelle.constFind(id);
-            if (it != FIndiceCelle.constEnd()) places.insert(id, size_t(it.value()));
+        if (FIndiceCelle && !FIndiceCelle->isEmpty()) {
+            const auto it = FIndiceCelle->constFind(id);
+            if (it != FIndiceCelle->constEnd()) places.insert(id, size_t(it.value()));
             continue;
         }
         for (size_t i = 0; i < FList.size(); ++i)
@@ -286,9 +295,9 @@ TStatoPO_UnaCella_PiuGiorni* TStatoPO_PiuCelle_UnGiorno::GetLast() const {
 }
 
 TStatoPO_UnaCella_PiuGiorni* TStatoPO_PiuCelle_UnGiorno::GetCellaId(const QString& a_cellaId) const {
-    if (!FIndiceCelle.isEmpty()) {
-        const auto it = FIndiceCelle.constFind(a_cellaId);
-        return it == FIndiceCelle.constEnd() ? nullptr : FList[size_t(it.value())].get();
+    if (FIndiceCelle && !FIndiceCelle->isEmpty()) {
+        const auto it = FIndiceCelle->constFind(a_cellaId);
+        return it == FIndiceCelle->constEnd() ? nullptr : FList[size_t(it.value())].get();
     }
     for (const auto& s : FList)
         if (s->CellaId() == a_cellaId) return s.get();

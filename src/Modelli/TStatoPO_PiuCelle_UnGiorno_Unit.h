@@ -23,6 +23,7 @@ class TSpiaggia;
 class TStatoOccupazioneCelle_Abstract;
 class TStatoPO_UnaCella_PiuGiorni;
 class TTopologia;
+class TTopologia_IndiceCelle;
 
 // What the selection needs of the read result of an observation period.
 class IStatoSpiaggia_PerSelezione {
@@ -54,11 +55,13 @@ public:
                            const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia* a_topologia);
     // a_candidatiPerCella: the bookings of each spot of the selection's list in list order, as
     // TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella makes them (made here when null).
+    // a_indiceCelle: given when a_cellaId_array is its Ids(); its places then index the states.
     void Crea_PerBarraGiorniLiberiSuCella(const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
                                           const QStringList& a_cellaId_array,
                                           const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
                                           const TTopologia* a_topologia, TSpiaggia* a_spiaggia,
-                                          const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella = nullptr);
+                                          const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella = nullptr,
+                                          const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle = nullptr);
     void Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_dataA, const QStringList& a_cellaId_array,
                         const QList<TPrenotazione*>& a_po_array, const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle,
                         TSpiaggia* a_spiaggia);
@@ -118,6 +121,8 @@ private:
 
     std::unique_ptr<TPeriodoDiOsservazione> FPeriodoDiOsservazione;
     std::vector<std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>> FList;
-    QHash<QString, int32_t> FIndiceCelle;
+    // Spot id -> place of its first state; null or empty: none. Shared with the topology's own
+    // index when the states are one per spot of it, in its order.
+    std::shared_ptr<const QHash<QString, int32_t>> FIndiceCelle;
     QString FCellaCorrenteId;
 };

@@ -149,6 +149,8 @@ QHash<QString, std::vector<TPrenotazione*>> TStatoPO_UnaCella_PiuGiorni::Candida
     const TElencoDi_Prenotazione* a_po_list, const QSet<QString>* a_soloCelle) {
     QHash<QString, TCandidati> perCella;
     if (!a_po_list) return perCella;
+    // About one spot per booking: made once at its size instead of grown step by step.
+    perCella.reserve(a_soloCelle ? a_soloCelle->size() : qsizetype(a_po_list->List().size()));
     for (const auto& po : a_po_list->List()) {
         if (!po) continue;
         // Each booking once per spot, however many of its positions lie there.
