@@ -3,9 +3,9 @@
 //   - the free-days and busy-days dictionaries of every spot from a start date in July, as the
 //     choice's pool task makes them, beside a floor that walks every booked spot once into the
 //     first busy day after the start and writes one entry per spot;
-//   - the map drawn with those numbers on the spots, beside a floor that blits each spot's
-//     picture and its number, both made once beforehand, and beside the bare blit of every
-//     picture the drawing puts down, at the same places.
+//   - the map drawn with those numbers on the spots, beside a floor that lays the sand background
+//     and blits each spot's picture and its number, both made once beforehand, and beside the
+//     bare blit of every picture the drawing puts down, at the same places.
 // Each reports its time, the floor's and their ratio.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +28,7 @@
 #include "SelezionaPostoSpiaggia_Regole_Unit.h"
 #include "TDisegnaSpiaggia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TFrame_IMMAGINI_Unit.h"
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
@@ -189,7 +190,11 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
     BenchBlitRecordingBitmap recording(bmp.size());
     ok = renderer.DisegnaSpiaggia(&info, &oggi, nullptr, nullptr, f.Beach, &recording, nullptr) && ok;
     const std::vector<BenchBlitRecorder::TBlit> sameBlits = std::move(recording.Recorder().Blits);
-    double same = 0;
+    // The beach's background, which any drawing lays over the whole bitmap before its spots: the
+    // library's sand tile as one opaque texture fill.
+    const QImage* tile = TFrame_IMMAGINI::GetInstance()->GetBitmapByName(u"imgSand"_s);
+    const QBrush sabbia(tile ? tile->convertToFormat(QImage::Format_RGB32) : QImage());
+    double same = 0, sand = 0;
     int64_t runs = 0;
     BenchBesideFloor(
         state, draw,
@@ -197,6 +202,9 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
             floorBmp.fill(Qt::transparent);
             {
                 QPainter p(&floorBmp);
+                const auto s0 = TBenchClock::now();
+                p.fillRect(floorBmp.rect(), sabbia);
+                sand += BenchSeconds(s0, TBenchClock::now());
                 for (const auto& [at, img] : blits) p.drawImage(at, *img);
             }
             const auto t0 = TBenchClock::now();
@@ -212,6 +220,7 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
         state.counters["floor_ms"] = state.counters["floor_ms"] - sameMs;
         state.counters["ratio"] = state.counters["floor_ms"] > 0 ? state.counters["op_ms"] / state.counters["floor_ms"] : 0;
         state.counters["same_pictures_ms"] = sameMs;
+        state.counters["floor_background_ms"] = sand / double(runs) * 1e3;
         state.counters["ratio_same_pictures"] = sameMs > 0 ? state.counters["op_ms"] / sameMs : 0;
         state.counters["blit_px_per_spot"] = double(BenchBlit_Pixels(sameBlits)) / kSpots;
     }

@@ -341,8 +341,8 @@ bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a
 namespace DisegnaSpiaggia_Helpers_Unit_detail {
 #if defined(CALVEXA_BLIT_AVX2)
 // Source-over of premultiplied pixels as the raster engine computes it: d = s + d * (255 - a) / 255
-// per channel with its rounding ((t + (t >> 8) + 0x80) >> 8), eight pixels at a time; groups all
-// transparent are skipped and groups all opaque copied, as there.
+// per channel with its rounding ((t + (t >> 8) + 0x80) >> 8); groups all transparent are skipped
+// and groups all opaque copied, as there (for premultiplied pixels any grouping gives the same).
 __attribute__((target("avx2"))) inline __m256i Gruppo_SourceOver(__m256i s, __m256i d) {
     const __m256i rb = _mm256_set1_epi32(0x00ff00ff);
     const __m256i mezzo = _mm256_set1_epi16(0x80);
@@ -356,38 +356,109 @@ __attribute__((target("avx2"))) inline __m256i Gruppo_SourceOver(__m256i s, __m2
     return _mm256_add_epi8(s, _mm256_or_si256(_mm256_andnot_si256(rb, ag), _mm256_srli_epi16(br, 8)));
 }
 
-__attribute__((target("avx2"))) void Riga_SourceOver(uint32_t* a_dst, const uint32_t* a_src, int a_n) {
+// Rows of the bitmap lie a page or more apart, beyond the processor's own prefetch: the lines a
+// few rows ahead are asked for while a row is blended.
+constexpr int kRigheAvanti = 4;
+inline void ChiediRiga(const uchar* a_riga, int a_byte) {
+    _mm_prefetch(reinterpret_cast<const char*>(a_riga), _MM_HINT_T0);
+    for (int o = 64; o < a_byte; o += 64) _mm_prefetch(reinterpret_cast<const char*>(a_riga + o), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(a_riga + a_byte - 1), _MM_HINT_T0);
+}
+
+__attribute__((target("avx2"))) void Blit_Avx2(uchar* a_dst, qsizetype a_dpl, const uchar* a_src, qsizetype a_spl, int a_w,
+                                                int a_h) {
     const __m256i alfa = _mm256_set1_epi32(int(0xff000000u));
-    int x = 0;
-    for (; x + 8 <= a_n; x += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a_src + x));
-        if (_mm256_testz_si256(s, alfa)) continue;
-        auto* d = reinterpret_cast<__m256i*>(a_dst + x);
-        if (_mm256_testc_si256(s, alfa)) {
-            _mm256_storeu_si256(d, s);
-            continue;
+    const int resto = a_w % 8;
+    const __m256i maschera = _mm256_cmpgt_epi32(_mm256_set1_epi32(resto), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i alfaResto = _mm256_and_si256(alfa, maschera);
+    for (int row = 0; row < std::min(a_h, kRigheAvanti); ++row) ChiediRiga(a_dst + row * a_dpl, a_w * 4);
+    for (int row = 0; row < a_h; ++row) {
+        if (row + kRigheAvanti < a_h) ChiediRiga(a_dst + (row + kRigheAvanti) * a_dpl, a_w * 4);
+        auto* dst = reinterpret_cast<uint32_t*>(a_dst + row * a_dpl);
+        const auto* src = reinterpret_cast<const uint32_t*>(a_src + row * a_spl);
+        int x = 0;
+        for (; x + 8 <= a_w; x += 8) {
+            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+            if (_mm256_testz_si256(s, alfa)) continue;
+            auto* d = reinterpret_cast<__m256i*>(dst + x);
+            _mm256_storeu_si256(d, _mm256_testc_si256(s, alfa) ? s : Gruppo_SourceOver(s, _mm256_loadu_si256(d)));
         }
-        _mm256_storeu_si256(d, Gruppo_SourceOver(s, _mm256_loadu_si256(d)));
-    }
-    if (x < a_n) {
+        if (resto == 0) continue;
         // The last pixels as one masked group.
-        const __m256i indici = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        const __m256i maschera = _mm256_cmpgt_epi32(_mm256_set1_epi32(a_n - x), indici);
-        const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(a_src + x), maschera);
-        if (_mm256_testz_si256(s, _mm256_and_si256(alfa, maschera))) return;
-        auto* d = reinterpret_cast<int*>(a_dst + x);
-        if (_mm256_testc_si256(s, _mm256_and_si256(alfa, maschera))) {
-            _mm256_maskstore_epi32(d, maschera, s);
-            return;
-        }
-        _mm256_maskstore_epi32(d, maschera, Gruppo_SourceOver(s, _mm256_maskload_epi32(d, maschera)));
+        const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + x), maschera);
+        if (_mm256_testz_si256(s, alfaResto)) continue;
+        auto* d = reinterpret_cast<int*>(dst + x);
+        _mm256_maskstore_epi32(d, maschera,
+                               _mm256_testc_si256(s, alfaResto) ? s : Gruppo_SourceOver(s, _mm256_maskload_epi32(d, maschera)));
     }
 }
+
+__attribute__((target("avx512f,avx512bw"))) inline __m512i Gruppo_SourceOver512(__m512i s, __m512i d) {
+    const __m512i rb = _mm512_set1_epi32(0x00ff00ff);
+    const __m512i mezzo = _mm512_set1_epi16(0x80);
+    const __m512i alfaSuParole = _mm512_set4_epi32(int(0xff0fff0fu), int(0xff0bff0bu), int(0xff07ff07u), int(0xff03ff03u));
+    const __m512i ia = _mm512_sub_epi16(_mm512_set1_epi16(0xff), _mm512_shuffle_epi8(s, alfaSuParole));
+    __m512i ag = _mm512_mullo_epi16(_mm512_srli_epi16(d, 8), ia);
+    __m512i br = _mm512_mullo_epi16(_mm512_and_si512(d, rb), ia);
+    ag = _mm512_add_epi16(_mm512_add_epi16(ag, _mm512_srli_epi16(ag, 8)), mezzo);
+    br = _mm512_add_epi16(_mm512_add_epi16(br, _mm512_srli_epi16(br, 8)), mezzo);
+    return _mm512_add_epi8(s, _mm512_or_si512(_mm512_andnot_si512(rb, ag), _mm512_srli_epi16(br, 8)));
+}
+
+// The same sixteen pixels at a time, the last ones under a mask.
+__attribute__((target("avx512f,avx512bw"))) void Blit_Avx512(uchar* a_dst, qsizetype a_dpl, const uchar* a_src,
+                                                               qsizetype a_spl, int a_w, int a_h) {
+    const __m512i alfa = _mm512_set1_epi32(int(0xff000000u));
+    const __mmask16 resto = __mmask16((1u << (a_w % 16)) - 1u);
+    for (int row = 0; row < std::min(a_h, kRigheAvanti); ++row) ChiediRiga(a_dst + row * a_dpl, a_w * 4);
+    for (int row = 0; row < a_h; ++row) {
+        if (row + kRigheAvanti < a_h) ChiediRiga(a_dst + (row + kRigheAvanti) * a_dpl, a_w * 4);
+        auto* dst = reinterpret_cast<uint32_t*>(a_dst + row * a_dpl);
+        const auto* src = reinterpret_cast<const uint32_t*>(a_src + row * a_spl);
+        for (int x = 0; x < a_w; x += 16) {
+            const __mmask16 k = x + 16 <= a_w ? __mmask16(0xffff) : resto;
+            const __m512i s = _mm512_maskz_loadu_epi32(k, src + x);
+            const __mmask16 visibili = _mm512_test_epi32_mask(s, alfa);
+            if (visibili == 0) continue;
+            const __mmask16 opachi = _mm512_cmpeq_epi32_mask(_mm512_and_si512(s, alfa), alfa);
+            if ((opachi & k) == k) {
+                _mm512_mask_storeu_epi32(dst + x, k, s);
+                continue;
+            }
+            _mm512_mask_storeu_epi32(dst + x, k, Gruppo_SourceOver512(s, _mm512_maskz_loadu_epi32(k, dst + x)));
+        }
+    }
+}
+
+TLivelloBlit LivelloDelProcessore() {
+    static const TLivelloBlit livello = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                            ? TLivelloBlit::Avx512
+                                        : __builtin_cpu_supports("avx2") ? TLivelloBlit::Avx2
+                                                                         : TLivelloBlit::Painter;
+    return livello;
+}
+#else
+TLivelloBlit LivelloDelProcessore() { return TLivelloBlit::Painter; }
 #endif
+
+namespace {
+std::optional<TLivelloBlit> g_livelloImposto;
+}
+
+TLivelloBlit LivelloBlit() { return g_livelloImposto.value_or(LivelloDelProcessore()); }
+
+bool ImpostaLivelloBlit(TLivelloBlit a_livello) {
+    if (int(a_livello) > int(LivelloDelProcessore())) return false;
+    g_livelloImposto = a_livello;
+    return true;
+}
+
+void RipristinaLivelloBlit() { g_livelloImposto.reset(); }
 
 bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
 #if defined(CALVEXA_BLIT_AVX2)
-    if (!DisegnaSpiaggia_Blit_Diretto()) return false;
+    const TLivelloBlit livello = LivelloBlit();
+    if (livello == TLivelloBlit::Painter) return false;
     if (!a_canvas->isActive() || a_canvas->opacity() != 1.0 ||
         a_canvas->compositionMode() != QPainter::CompositionMode_SourceOver || a_canvas->hasClipping())
         return false;
@@ -404,22 +475,10 @@ bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
     const int r = std::min(bitmap->width(), x + a_image.width()), b = std::min(bitmap->height(), y + a_image.height());
     if (r <= l || b <= t) return true;
     // The painter's own buffer (made unshared when it began): written in place, as it writes.
-    auto* dst = const_cast<uchar*>(bitmap->constBits());
-    const qsizetype dpl = bitmap->bytesPerLine(), spl = a_image.bytesPerLine();
-    const uchar* src = a_image.constBits();
-    // Rows of the bitmap lie a page or more apart, beyond the processor's own prefetch: the
-    // lines a few rows ahead are asked for while this one is blended.
-    constexpr int kAvanti = 4;
-    const int byteRiga = (r - l) * 4;
-    for (int row = t; row < std::min(b, t + kAvanti); ++row)
-        for (int o = 0; o < byteRiga + 63; o += 64) _mm_prefetch(reinterpret_cast<const char*>(dst + row * dpl + l * 4 + std::min(o, byteRiga - 1)), _MM_HINT_T0);
-    for (int row = t; row < b; ++row) {
-        if (row + kAvanti < b)
-            for (int o = 0; o < byteRiga + 63; o += 64)
-                _mm_prefetch(reinterpret_cast<const char*>(dst + (row + kAvanti) * dpl + l * 4 + std::min(o, byteRiga - 1)), _MM_HINT_T0);
-        Riga_SourceOver(reinterpret_cast<uint32_t*>(dst + row * dpl) + l,
-                        reinterpret_cast<const uint32_t*>(src + (row - y) * spl) + (l - x), r - l);
-    }
+    auto* dst = const_cast<uchar*>(bitmap->constBits()) + t * bitmap->bytesPerLine() + l * 4;
+    const uchar* src = a_image.constBits() + (t - y) * a_image.bytesPerLine() + (l - x) * 4;
+    if (livello == TLivelloBlit::Avx512) Blit_Avx512(dst, bitmap->bytesPerLine(), src, a_image.bytesPerLine(), r - l, b - t);
+    else Blit_Avx2(dst, bitmap->bytesPerLine(), src, a_image.bytesPerLine(), r - l, b - t);
     return true;
 #else
     (void)a_canvas;
@@ -431,12 +490,7 @@ bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
 }  // namespace DisegnaSpiaggia_Helpers_Unit_detail
 
 bool DisegnaSpiaggia_Blit_Diretto() {
-#if defined(CALVEXA_BLIT_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2;
-#else
-    return false;
-#endif
+    return DisegnaSpiaggia_Helpers_Unit_detail::LivelloBlit() != DisegnaSpiaggia_Helpers_Unit_detail::TLivelloBlit::Painter;
 }
 
 void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {

@@ -281,6 +281,13 @@ struct TSpotDisplacement_DrawHelper {
 void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_image);
 // Whether the blend above is made here on this processor (else always by the painter).
 bool DisegnaSpiaggia_Blit_Diretto();
+namespace DisegnaSpiaggia_Helpers_Unit_detail {
+// The widest blend the processor has; a narrower one can be chosen (tests), a wider one cannot.
+enum class TLivelloBlit : int { Painter = 0, Avx2 = 1, Avx512 = 2 };
+TLivelloBlit LivelloBlit();
+bool ImpostaLivelloBlit(TLivelloBlit a_livello);
+void RipristinaLivelloBlit();
+}  // namespace DisegnaSpiaggia_Helpers_Unit_detail
 
 // Draws a picture into a rectangle, from a copy scaled once per size when the device allows it.
 void DisegnaSpiaggia_DisegnaImmagine(QPainter* a_canvas, const QRectF& a_rect, const QImage& a_image, bool a_smooth);

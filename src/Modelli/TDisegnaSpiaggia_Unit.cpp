@@ -344,9 +344,18 @@ void TDisegnaSpiaggia::DisegnaSabbia(QPainter& p, const QImage& a_tile) {
     float opacita = 1;
     if (FDisegnoInfo->FBackgroundOpacity_IsValid) opacita = std::clamp(FDisegnoInfo->FBackgroundOpacity, 0.0f, 1.0f);
     if (FDisegnoInfo->FStaiDisegnandoPerStampare && opacita < 1) p.fillRect(tutto, FCache->FBrushes->FWhiteBrush);
-    if (FBackgroundBrush_ImageKey != a_tile.cacheKey()) {
-        FBackgroundBrush_Image = QBrush(a_tile);
+    // A tile without a translucent pixel, laid at full opacity, is copied rather than blended
+    // over the canvas when it says it has no alpha: the same pixels without reading the canvas.
+    const bool copia = opacita >= 1.0f;
+    if (FBackgroundBrush_ImageKey != a_tile.cacheKey() || FBackgroundBrush_Copia != copia) {
+        bool opaca = copia && a_tile.format() == QImage::Format_ARGB32_Premultiplied;
+        for (int y = 0; opaca && y < a_tile.height(); ++y) {
+            const auto* riga = reinterpret_cast<const QRgb*>(a_tile.constScanLine(y));
+            for (int x = 0; opaca && x < a_tile.width(); ++x) opaca = qAlpha(riga[x]) == 255;
+        }
+        FBackgroundBrush_Image = QBrush(opaca ? a_tile.convertToFormat(QImage::Format_RGB32) : a_tile);
         FBackgroundBrush_ImageKey = a_tile.cacheKey();
+        FBackgroundBrush_Copia = copia;
     }
     p.save();
     p.setOpacity(opacita);

@@ -191,6 +191,7 @@ private:
     TDateTime FToday_DateOf = 0;
     QBrush FBackgroundBrush_Image;
     qint64 FBackgroundBrush_ImageKey = 0;
+    bool FBackgroundBrush_Copia = false;
     QBrush FSpotSymbolBackgroundBrush;
     std::unique_ptr<TDrawShadowSpotBitmapHelper> FDrawShadowSpotBitmapHelper;
     // The map caches hold this drawing's bookings of the observed day.

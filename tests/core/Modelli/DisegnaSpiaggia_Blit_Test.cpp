@@ -41,19 +41,40 @@ TEST(DisegnaSpiaggiaBlit, APictureLeavesThePixelsOfThePainterEverywhere) {
         for (const auto& [trasparenti, opachi] : {std::pair{0, 0}, std::pair{30, 30}, std::pair{100, 0}, std::pair{0, 100}})
             immagini.push_back(Rumore(w, 1 + w % 13 + 3, seme++, trasparenti, opachi));
     const QPoint posti[] = {{0, 0}, {37, 21}, {-5, 10}, {290, -4}, {296, 195}, {-70, -70}, {400, 10}, {150, 199}};
-    QImage attesa = tela.copy(), fatta = tela.copy();
+    QImage attesa = tela.copy();
     {
         QPainter p(&attesa);
         for (const QImage& img : immagini)
             for (const QPoint& at : posti) p.drawImage(QPointF(at), img);
     }
-    {
-        QPainter p(&fatta);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        for (const QImage& img : immagini)
-            for (const QPoint& at : posti) DisegnaSpiaggia_Blit(&p, QPointF(at), img);
+    // Every blend this processor has, each narrower one chosen in turn.
+    using DisegnaSpiaggia_Helpers_Unit_detail::TLivelloBlit;
+    for (const TLivelloBlit livello : {TLivelloBlit::Painter, TLivelloBlit::Avx2, TLivelloBlit::Avx512}) {
+        if (!DisegnaSpiaggia_Helpers_Unit_detail::ImpostaLivelloBlit(livello)) continue;
+        SCOPED_TRACE(int(livello));
+        QImage fatta = tela.copy();
+        {
+            QPainter p(&fatta);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            for (const QImage& img : immagini)
+                for (const QPoint& at : posti) DisegnaSpiaggia_Blit(&p, QPointF(at), img);
+        }
+        EXPECT_EQ(fatta, attesa);
+        // Where the rounding of d * (255 - a) / 255 carries: a channel of 7 under an alpha of 91.
+        for (const int w : {1, 8, 16, 19}) {
+            QImage sotto(24, 2, QImage::Format_ARGB32_Premultiplied), sopra(w, 1, QImage::Format_ARGB32_Premultiplied);
+            sotto.fill(qRgba(7, 7, 7, 255));
+            sopra.fill(qRgba(0, 0, 0, 91));
+            QPainter p(&sotto);
+            DisegnaSpiaggia_Blit(&p, QPointF(1, 1), sopra);
+            p.end();
+            EXPECT_EQ(sotto.pixel(1, 1), qRgba(5, 5, 5, 255)) << w;
+            EXPECT_EQ(sotto.pixel(w, 1), qRgba(5, 5, 5, 255)) << w;
+            EXPECT_EQ(sotto.pixel(w + 1, 1), qRgba(7, 7, 7, 255)) << w;
+            EXPECT_EQ(sotto.pixel(1, 0), qRgba(7, 7, 7, 255)) << w;
+        }
     }
-    EXPECT_EQ(fatta, attesa);
+    DisegnaSpiaggia_Helpers_Unit_detail::RipristinaLivelloBlit();
 }
 
 // A paint device whose engine keeps the pictures it is given and paints nothing.
