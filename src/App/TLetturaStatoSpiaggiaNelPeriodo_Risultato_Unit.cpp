@@ -1,7 +1,6 @@
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 
 #include <QSet>
-#include <QThreadPool>
 #include <algorithm>
 #include <typeinfo>
 
@@ -132,42 +131,7 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::TLetturaStatoSpiaggiaNelPeriodo_Risul
     ModTimeMax = FPOList ? FPOList->ModTimeMax() : 0;
 }
 
-namespace {
-// From this many bookings a result is freed on a pool thread: a season's takes a good part of a
-// second, which whoever drops it (the view replacing its reading) would otherwise wait for.
-constexpr int kPrenotazioniLiberateInDisparte = 2000;
-}  // namespace
-
-TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risultato() {
-    if (FPOList && FPOList->Count() >= kPrenotazioniLiberateInDisparte) {
-        // Nothing outside refers to these parts once the result goes; they go in the order the
-        // members would (the spot index and the states before the bookings they point at).
-        struct TParti {
-            std::unique_ptr<TElencoDi_Prenotazione> Lista;
-            std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione;
-            std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione_Disegno;
-            std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> StatoPO;
-            QHash<QString, std::vector<TPrenotazione*>> PerCella;
-        };
-        auto parti = std::make_unique<TParti>();
-        parti->Lista = std::move(FPOList);
-        parti->Occupazione = std::move(FStatoOccupazioneCelle);
-        parti->Occupazione_Disegno = std::move(FStatoOccupazioneCelle_Disegno);
-        parti->StatoPO = std::move(FStatoPO);
-        parti->PerCella = std::move(FPerCella);
-        // The task alone frees them (no copy of the task may hold them too).
-        TParti* daLiberare = parti.get();
-        try {
-            if (QThreadPool* pool = QThreadPool::globalInstance()) {
-                pool->start([daLiberare] { delete daLiberare; });
-                (void)parti.release();
-            }
-        } catch (...) {
-            // no task to be had: freed here
-        }
-    }
-    PrimaDiChiamareFree();
-}
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risultato() { PrimaDiChiamareFree(); }
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(
     const QString& a_messaggioDiErrore) {
