@@ -164,10 +164,9 @@ struct TColumns {
     }
 };
 
-// Into a new record: a NULL reads as the zero value the record starts with, a column the database
-// does not have leaves it (no separate look at NULL: each column's kind is asked once).
+// A NULL (or a column the database does not have) leaves the zero value.
 void ReadRow(const TSQLiteQuery& q, const TColumns& c, TDBRec_PO& r, bool a_dati = true) {
-    auto set = [](int a_col) { return a_col >= 0; };
+    auto set = [&](int a_col) { return a_col >= 0 && !q.Fields(a_col).IsNull(); };
     if (set(c.POId)) r.POId = q.Fields(c.POId).AsGuid();
     if (set(c.DataOraCreazione)) r.DataOraCreazione = q.Fields(c.DataOraCreazione).AsDateTime();
     if (set(c.CreataSorgente)) r.CreataSorgente = q.Fields(c.CreataSorgente).AsInteger();
