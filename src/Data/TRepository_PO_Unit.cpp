@@ -631,7 +631,9 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
             lotti.push_back(std::move(lotto));
             return lotti.back().get();
         };
-        TCalvexa_Prenotazione_JsonReader_Scorta scorta;
+        // One set of repeated texts for all the threads: a spot is named by one text in the whole reading.
+        TCalvexa_Prenotazione_JsonReader_ScortaComune comune;
+        TCalvexa_Prenotazione_JsonReader_Scorta scorta(&comune);
         bool fermo = false;
         try {
             TLotto* primo = leggiLotto();
@@ -640,9 +642,9 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
             std::vector<std::thread> threads;
             try {
                 for (int i = 0; i < helpers; ++i)
-                    threads.emplace_back([&coda, &colonne] {
+                    threads.emplace_back([&coda, &colonne, &comune] {
                         try {
-                            TCalvexa_Prenotazione_JsonReader_Scorta propria;
+                            TCalvexa_Prenotazione_JsonReader_Scorta propria(&comune);
                             while (TLotto* l = coda.Prendi(true)) Converti(*l, colonne, propria);
                         } catch (...) {
                             // what this thread did not take is converted by the reading thread

@@ -86,6 +86,7 @@ struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
     size_t Usate = 0;
     TJSONViewDocument Documento;
     bool InUso = false;
+    TCalvexa_Prenotazione_JsonReader_ScortaComune* Comune = nullptr;
 
     static uint64_t HashOf(std::string_view a_utf8) {
         constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
@@ -125,7 +126,7 @@ struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
                 (a_utf8.empty() || std::memcmp(Chiavi.data() + v.At, a_utf8.data(), a_utf8.size()) == 0))
                 return v.Text;
         }
-        QString text = QString::fromUtf8(a_utf8.data(), qsizetype(a_utf8.size()));
+        QString text = Comune ? Comune->Testo(a_utf8) : QString::fromUtf8(a_utf8.data(), qsizetype(a_utf8.size()));
         if (Usate >= kMaxTesti || Chiavi.size() + a_utf8.size() > UINT32_MAX - 1) return text;
         TVoce& v = Voci[i];
         v.Hash = h;
@@ -138,8 +139,21 @@ struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
     }
 };
 
-TCalvexa_Prenotazione_JsonReader_Scorta::TCalvexa_Prenotazione_JsonReader_Scorta() : FDati(std::make_unique<TDati>()) {}
+TCalvexa_Prenotazione_JsonReader_Scorta::TCalvexa_Prenotazione_JsonReader_Scorta(
+    TCalvexa_Prenotazione_JsonReader_ScortaComune* a_comune)
+    : FDati(std::make_unique<TDati>()) {
+    FDati->Comune = a_comune;
+}
 TCalvexa_Prenotazione_JsonReader_Scorta::~TCalvexa_Prenotazione_JsonReader_Scorta() = default;
+
+TCalvexa_Prenotazione_JsonReader_ScortaComune::TCalvexa_Prenotazione_JsonReader_ScortaComune()
+    : FDati(std::make_unique<TCalvexa_Prenotazione_JsonReader_Scorta::TDati>()) {}
+TCalvexa_Prenotazione_JsonReader_ScortaComune::~TCalvexa_Prenotazione_JsonReader_ScortaComune() = default;
+
+QString TCalvexa_Prenotazione_JsonReader_ScortaComune::Testo(std::string_view a_utf8) {
+    std::lock_guard lock(FLock);
+    return FDati->Testo(a_utf8);
+}
 
 namespace Calvexa_Prenotazione_JsonReader_Unit_detail {
 

@@ -19,6 +19,8 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <mutex>
+#include <string_view>
 
 #include "QBX_JSON_Helper_Unit.h"
 
@@ -43,9 +45,13 @@ class TPrenotazione_Storia_List;
 // What a reader of many documents in a row (the bookings of a season) keeps from one document to
 // the next: the parse buffers, and the ids that repeat from booking to booking (beach, spot,
 // package, resource and user ids), read once and shared. One per reading and thread.
+class TCalvexa_Prenotazione_JsonReader_ScortaComune;
+
 class TCalvexa_Prenotazione_JsonReader_Scorta {
 public:
-    TCalvexa_Prenotazione_JsonReader_Scorta();
+    // a_comune, when given, outlives this stock: the texts this thread has not met yet come from
+    // there, so that the threads of one reading share them too.
+    explicit TCalvexa_Prenotazione_JsonReader_Scorta(TCalvexa_Prenotazione_JsonReader_ScortaComune* a_comune = nullptr);
     ~TCalvexa_Prenotazione_JsonReader_Scorta();
     TCalvexa_Prenotazione_JsonReader_Scorta(const TCalvexa_Prenotazione_JsonReader_Scorta&) = delete;
     TCalvexa_Prenotazione_JsonReader_Scorta& operator=(const TCalvexa_Prenotazione_JsonReader_Scorta&) = delete;
@@ -55,6 +61,23 @@ public:
 private:
     friend class TCalvexa_Prenotazione_JsonReader;
     std::unique_ptr<TDati> FDati;
+};
+
+// The repeated texts of one reading, shared among the threads that read its documents (each with
+// its own stock): a text a thread meets for the first time is looked up here under a lock, so
+// that every booking of the reading names a spot with one and the same text.
+class TCalvexa_Prenotazione_JsonReader_ScortaComune {
+public:
+    TCalvexa_Prenotazione_JsonReader_ScortaComune();
+    ~TCalvexa_Prenotazione_JsonReader_ScortaComune();
+    TCalvexa_Prenotazione_JsonReader_ScortaComune(const TCalvexa_Prenotazione_JsonReader_ScortaComune&) = delete;
+    TCalvexa_Prenotazione_JsonReader_ScortaComune& operator=(const TCalvexa_Prenotazione_JsonReader_ScortaComune&) = delete;
+
+    QString Testo(std::string_view a_utf8);
+
+private:
+    std::mutex FLock;
+    std::unique_ptr<TCalvexa_Prenotazione_JsonReader_Scorta::TDati> FDati;
 };
 
 class TCalvexa_Prenotazione_JsonReader : public TQBX_Json_ReaderBase {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "BookingJsonTestSupport.h"
@@ -232,6 +233,42 @@ TEST_F(BookingDocumentDirectRead, ManyDifferentIdsInOneStockReadAsWritten) {
             ASSERT_EQ(p->CellaId, spot);
             ASSERT_EQ(p->SpiaggiaId, middle);
             ASSERT_TRUE(p->PacchettoId.isEmpty());
+        }
+}
+
+// The threads of one reading, each with its stock over one shared set of texts: a spot named by
+// documents read on different threads comes back as one and the same text, as written.
+TEST_F(BookingDocumentDirectRead, StocksOfOneReadingShareTheirSpotTexts) {
+    TCalvexa_Prenotazione_JsonReader_ScortaComune comune;
+    constexpr int kSpots = 500;
+    auto text = [](int a_spot) {
+        const QString spot = u"{00000000-0000-4000-8000-%1}"_s.arg(a_spot, 12, 10, QLatin1Char('0'));
+        return QByteArray("{\"v\":\"1db\",\"posA\":[{\"aI\":\"{BEACH}\",\"cI\":\"") + spot.toUtf8() + "\"}]}";
+    };
+    std::vector<std::vector<std::unique_ptr<TPrenotazione>>> read(3);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t)
+        threads.emplace_back([&, t] {
+            TCalvexa_Prenotazione_JsonReader_Scorta scorta(&comune);
+            for (int i = 0; i < kSpots; ++i) {
+                auto b = std::make_unique<TPrenotazione>();
+                TCalvexa_Prenotazione_JsonReader reader;
+                (void)reader.FromBytes(text((i * (t + 1)) % kSpots), b.get(), &scorta);
+                read[size_t(t)].push_back(std::move(b));
+            }
+        });
+    for (std::thread& th : threads) th.join();
+    std::vector<const QChar*> first(kSpots, nullptr);
+    for (int t = 0; t < 3; ++t)
+        for (int i = 0; i < kSpots; ++i) {
+            const int spot = (i * (t + 1)) % kSpots;
+            const auto& list = read[size_t(t)][size_t(i)]->PosizioniSullaSpiaggia()->List();
+            ASSERT_EQ(list.size(), 1u);
+            const QString& id = list.front()->CellaId;
+            ASSERT_EQ(id, u"{00000000-0000-4000-8000-%1}"_s.arg(spot, 12, 10, QLatin1Char('0')));
+            EXPECT_EQ(list.front()->SpiaggiaId, u"{BEACH}"_s);
+            if (!first[size_t(spot)]) first[size_t(spot)] = id.constData();
+            EXPECT_EQ(id.constData(), first[size_t(spot)]) << "thread " << t << " spot " << spot;
         }
 }
 
