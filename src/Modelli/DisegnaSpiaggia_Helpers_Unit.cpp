@@ -17,6 +17,13 @@
 #include <immintrin.h>
 #define CALVEXA_BLIT_AVX2 1
 #endif
+// The blends are the drawing's innermost loops: optimised even in a debug build, where the
+// painter they stand in for (a release library) would be.
+#if defined(__GNUC__) && !defined(__clang__)
+#define CALVEXA_BLIT_OTTIMIZZATO , optimize("O2")
+#else
+#define CALVEXA_BLIT_OTTIMIZZATO
+#endif
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -343,7 +350,7 @@ namespace DisegnaSpiaggia_Helpers_Unit_detail {
 // Source-over of premultiplied pixels as the raster engine computes it: d = s + d * (255 - a) / 255
 // per channel with its rounding ((t + (t >> 8) + 0x80) >> 8); groups all transparent are skipped
 // and groups all opaque copied, as there (for premultiplied pixels any grouping gives the same).
-__attribute__((target("avx2"))) inline __m256i Gruppo_SourceOver(__m256i s, __m256i d) {
+__attribute__((target("avx2") CALVEXA_BLIT_OTTIMIZZATO)) inline __m256i Gruppo_SourceOver(__m256i s, __m256i d) {
     const __m256i rb = _mm256_set1_epi32(0x00ff00ff);
     const __m256i mezzo = _mm256_set1_epi16(0x80);
     const __m256i alfaSuParole = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
@@ -365,7 +372,7 @@ inline void ChiediRiga(const uchar* a_riga, int a_byte) {
     _mm_prefetch(reinterpret_cast<const char*>(a_riga + a_byte - 1), _MM_HINT_T0);
 }
 
-__attribute__((target("avx2"))) void Blit_Avx2(uchar* a_dst, qsizetype a_dpl, const uchar* a_src, qsizetype a_spl, int a_w,
+__attribute__((target("avx2") CALVEXA_BLIT_OTTIMIZZATO)) void Blit_Avx2(uchar* a_dst, qsizetype a_dpl, const uchar* a_src, qsizetype a_spl, int a_w,
                                                 int a_h) {
     const __m256i alfa = _mm256_set1_epi32(int(0xff000000u));
     const int resto = a_w % 8;
@@ -393,7 +400,7 @@ __attribute__((target("avx2"))) void Blit_Avx2(uchar* a_dst, qsizetype a_dpl, co
     }
 }
 
-__attribute__((target("avx512f,avx512bw"))) inline __m512i Gruppo_SourceOver512(__m512i s, __m512i d) {
+__attribute__((target("avx512f,avx512bw") CALVEXA_BLIT_OTTIMIZZATO)) inline __m512i Gruppo_SourceOver512(__m512i s, __m512i d) {
     const __m512i rb = _mm512_set1_epi32(0x00ff00ff);
     const __m512i mezzo = _mm512_set1_epi16(0x80);
     const __m512i alfaSuParole = _mm512_set4_epi32(int(0xff0fff0fu), int(0xff0bff0bu), int(0xff07ff07u), int(0xff03ff03u));
@@ -406,7 +413,7 @@ __attribute__((target("avx512f,avx512bw"))) inline __m512i Gruppo_SourceOver512(
 }
 
 // The same sixteen pixels at a time, the last ones under a mask.
-__attribute__((target("avx512f,avx512bw"))) void Blit_Avx512(uchar* a_dst, qsizetype a_dpl, const uchar* a_src,
+__attribute__((target("avx512f,avx512bw") CALVEXA_BLIT_OTTIMIZZATO)) void Blit_Avx512(uchar* a_dst, qsizetype a_dpl, const uchar* a_src,
                                                                qsizetype a_spl, int a_w, int a_h) {
     const __m512i alfa = _mm512_set1_epi32(int(0xff000000u));
     const __mmask16 resto = __mmask16((1u << (a_w % 16)) - 1u);
