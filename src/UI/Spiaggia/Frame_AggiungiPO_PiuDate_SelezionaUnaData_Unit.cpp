@@ -22,6 +22,7 @@
 #include "UIExceptionGuard_Unit.h"
 #include "UI/Kit/QBX_ListView_Helper_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
+#include "UI/Spiaggia/PickerCornice_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
@@ -42,44 +43,18 @@ namespace APDS = Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit_detail;
 TFrame_AggiungiPO_PiuDate_SelezionaUnaData::TFrame_AggiungiPO_PiuDate_SelezionaUnaData(QWidget* AOwner) : QWidget(AOwner) {
     setObjectName(u"Frame_AggiungiPO_PiuDate_SelezionaUnaData"_s);
     resize(500, 650);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* lyCentro = new QWidget(this);
-    l->addWidget(lyCentro);
-    auto* lc = new QVBoxLayout(lyCentro);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->setSpacing(0);
-
-    auto* rectTitle = new QWidget(lyCentro);
-    rectTitle->setObjectName(u"rectTitle"_s);
-    rectTitle->setAttribute(Qt::WA_StyledBackground, true);
-    rectTitle->setStyleSheet(u"#rectTitle{background:#EFEFEF;border:1px solid #DAA520;border-bottom:none;"
-                             u"border-top-left-radius:4px;border-top-right-radius:4px;}"_s);
-    rectTitle->setFixedHeight(50);
-    auto* lt = new QHBoxLayout(rectTitle);
+    const TPickerCornice cornice = PickerCornice_Crea(this, u"#DAA520"_s, u"#EDE6D0"_s, true);
+    QWidget* rectTitle = cornice.Titolo;
+    QWidget* rectContent = cornice.Contenuto;
+    auto* lt = cornice.RigaTitolo;
     lt->setContentsMargins(12, 0, 8, 0);
     lblTitle = new QLabel(TTraduci::Id(2768), rectTitle);
     lblTitle->setStyleSheet(u"color:#333333;font-size:16pt;font-weight:bold;"_s);
-    sbtn_Annulla_AltoDestra = new QToolButton(rectTitle);
-    sbtn_Annulla_AltoDestra->setObjectName(u"sbtn_Annulla_AltoDestra"_s);
+    sbtn_Annulla_AltoDestra = PickerCornice_PulsanteAnnulla(rectTitle, QString());
     sbtn_Annulla_AltoDestra->setText(TTraduci::Id(2604));
-    sbtn_Annulla_AltoDestra->setCursor(Qt::PointingHandCursor);
-    sbtn_Annulla_AltoDestra->setAutoRaise(true);
-    sbtn_Annulla_AltoDestra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    sbtn_Annulla_AltoDestra->setStyleSheet(u"QToolButton{color:#2E7D32;font-size:13px;}"_s);
-    sbtn_Annulla_AltoDestra->setFixedHeight(36);
-    const QImage annulla = APDS::Immagine(TImmagineId::iid_ModalResult_Cancel_verde);
-    if (!annulla.isNull()) sbtn_Annulla_AltoDestra->setIcon(QIcon(QPixmap::fromImage(annulla)));
     lt->addWidget(lblTitle, 1);
     lt->addWidget(sbtn_Annulla_AltoDestra);
-    lc->addWidget(rectTitle);
 
-    auto* rectContent = new QWidget(lyCentro);
-    rectContent->setObjectName(u"rectContent"_s);
-    rectContent->setAttribute(Qt::WA_StyledBackground, true);
-    rectContent->setStyleSheet(u"#rectContent{background:#EDE6D0;border:1px solid #DAA520;border-top:none;"
-                               u"border-bottom-left-radius:4px;border-bottom-right-radius:4px;}"_s);
-    lc->addWidget(rectContent, 1);
     auto* lr = new QVBoxLayout(rectContent);
     lr->setContentsMargins(1, 0, 1, 4);
     lr->setSpacing(0);

@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "TFrame_IMMAGINI_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
@@ -16,6 +15,7 @@
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarSmall_HBar_TypeA_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
+#include "UI/Spiaggia/PickerCornice_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,21 +38,11 @@ namespace APSU = Frame_ApriPO_PiuPO_SelezionaUnaPO_Unit_detail;
 TFrame_ApriPO_PiuPO_SelezionaUnaPO::TFrame_ApriPO_PiuPO_SelezionaUnaPO(QWidget* AOwner) : QWidget(AOwner) {
     setObjectName(u"Frame_ApriPO_PiuPO_SelezionaUnaPO"_s);
     resize(760, 650);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    lyCentro = new QWidget(this);
-    l->addWidget(lyCentro);
-    auto* lc = new QVBoxLayout(lyCentro);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->setSpacing(0);
-
-    auto* rectTitle = new QWidget(lyCentro);
-    rectTitle->setObjectName(u"rectTitle"_s);
-    rectTitle->setAttribute(Qt::WA_StyledBackground, true);
-    rectTitle->setStyleSheet(u"#rectTitle{background:#EFEFEF;border:1px solid #798E79;border-bottom:none;"
-                             u"border-top-left-radius:4px;border-top-right-radius:4px;}"_s);
-    rectTitle->setFixedHeight(50);
-    auto* lt = new QHBoxLayout(rectTitle);
+    const TPickerCornice cornice = PickerCornice_Crea(this, u"#798E79"_s, u"#C0C8C0"_s, false);
+    lyCentro = cornice.Centro;
+    QWidget* rectTitle = cornice.Titolo;
+    QWidget* rectContent = cornice.Contenuto;
+    auto* lt = cornice.RigaTitolo;
     lt->setContentsMargins(8, 0, 8, 0);
     sbtnToolbarTop_Search =
         APSU::PulsanteBarra(rectTitle, "sbtnToolbarTop_Search", u"Cerca per nome ospite, codice prenotazione"_s);
@@ -63,21 +53,11 @@ TFrame_ApriPO_PiuPO_SelezionaUnaPO::TFrame_ApriPO_PiuPO_SelezionaUnaPO(QWidget* 
     lblTitle = new QLabel(rectTitle);
     lblTitle->setAlignment(Qt::AlignCenter);
     sbtn_Annulla_AltoDestra =
-        APSU::PulsanteBarra(rectTitle, "sbtn_Annulla_AltoDestra", u"Chiude questa finestra senza selezionare una prenotazione"_s);
-    sbtn_Annulla_AltoDestra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    sbtn_Annulla_AltoDestra->setStyleSheet(u"QToolButton{color:#2E7D32;font-size:13px;}"_s);
-    if (const QImage* img = TFrame_IMMAGINI::GetInstance()->GetBitmap(TImmagineId::iid_ModalResult_Cancel_verde); img && !img->isNull())
-        sbtn_Annulla_AltoDestra->setIcon(QIcon(QPixmap::fromImage(*img)));
+        PickerCornice_PulsanteAnnulla(rectTitle, u"Chiude questa finestra senza selezionare una prenotazione"_s);
     lt->addWidget(sbtnToolbarTop_Search);
     lt->addWidget(lblTitle, 1);
     lt->addWidget(sbtn_Annulla_AltoDestra);
-    lc->addWidget(rectTitle);
 
-    auto* rectContent = new QWidget(lyCentro);
-    rectContent->setObjectName(u"rectContent"_s);
-    rectContent->setAttribute(Qt::WA_StyledBackground, true);
-    rectContent->setStyleSheet(u"#rectContent{background:#C0C8C0;border-bottom-left-radius:4px;border-bottom-right-radius:4px;}"_s);
-    lc->addWidget(rectContent, 1);
     auto* lr = new QVBoxLayout(rectContent);
     lr->setContentsMargins(0, 8, 0, 0);  // the 8-point separator on top
     lr->setSpacing(0);
