@@ -114,6 +114,17 @@ TFrame_StatoSpiaggia_BarraComandiSuperiore_Base::TFrame_StatoSpiaggia_BarraComan
 
 TFrame_StatoSpiaggia_BarraComandiSuperiore_Base::~TFrame_StatoSpiaggia_BarraComandiSuperiore_Base() { PrimaDiChiamareFree(); }
 
+QVBoxLayout* TFrame_StatoSpiaggia_BarraComandiSuperiore_Base::Colonna_ConRigaPeriodo() {
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    lyPeriodoDiOsservazione_Portrait_Phone = new QWidget(this);
+    lyPeriodoDiOsservazione_Portrait_Phone->setObjectName(u"lyPeriodoDiOsservazione_Portrait_Phone"_s);
+    lyPeriodoDiOsservazione_Portrait_Phone->setFixedHeight(50);
+    RigaPeriodo_Crea(lyPeriodoDiOsservazione_Portrait_Phone);
+    return col;
+}
+
 void TFrame_StatoSpiaggia_BarraComandiSuperiore_Base::RigaPeriodo_Crea(QWidget* a_riga) {
     auto* l = new QHBoxLayout(a_riga);
     l->setContentsMargins(0, 0, 0, 0);
@@ -533,13 +544,7 @@ TFrame_StatoSpiaggia_BarraComandiSuperiore_Phone_Portrait::TFrame_StatoSpiaggia_
     setObjectName(u"BarraComandiSuperiore_Phone_Portrait"_s);
     resize(428, 104);
     setFixedHeight(104);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    lyPeriodoDiOsservazione_Portrait_Phone = new QWidget(this);
-    lyPeriodoDiOsservazione_Portrait_Phone->setObjectName(u"lyPeriodoDiOsservazione_Portrait_Phone"_s);
-    lyPeriodoDiOsservazione_Portrait_Phone->setFixedHeight(50);
-    RigaPeriodo_Crea(lyPeriodoDiOsservazione_Portrait_Phone);
+    QVBoxLayout* col = Colonna_ConRigaPeriodo();
     Line3 = detail_bcs::Linea(this, u"Line3"_s, u"#F9F9FF"_s);
     lyBarraComandiPortrait = new QWidget(this);
     lyBarraComandiPortrait->setObjectName(u"lyBarraComandiPortrait"_s);
@@ -577,13 +582,7 @@ TFrame_StatoSpiaggia_BarraComandiSuperiore_Phone_Landscape::TFrame_StatoSpiaggia
     FDaA_EventiInCoda = true;
     resize(892, 52);
     setFixedHeight(52);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    lyPeriodoDiOsservazione_Portrait_Phone = new QWidget(this);
-    lyPeriodoDiOsservazione_Portrait_Phone->setObjectName(u"lyPeriodoDiOsservazione_Portrait_Phone"_s);
-    lyPeriodoDiOsservazione_Portrait_Phone->setFixedHeight(50);
-    RigaPeriodo_Crea(lyPeriodoDiOsservazione_Portrait_Phone);
+    QVBoxLayout* col = Colonna_ConRigaPeriodo();
     auto* riga = static_cast<QHBoxLayout*>(lyPeriodoDiOsservazione_Portrait_Phone->layout());
     Line2 = detail_bcs::Linea(this, u"Line2"_s, u"#F9F9FF"_s);
     col->addWidget(lyPeriodoDiOsservazione_Portrait_Phone);

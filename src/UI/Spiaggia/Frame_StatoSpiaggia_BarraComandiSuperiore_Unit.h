@@ -20,6 +20,7 @@ class QGraphicsOpacityEffect;
 class QLabel;
 class QPropertyAnimation;
 class QToolButton;
+class QVBoxLayout;
 class TFrame_StatoSpiaggia_Osserva_DaA;
 class TFrame_StatoSpiaggia_Osserva_GiornoOPorzione;
 class TPeriodoDiOsservazione;
@@ -92,6 +93,8 @@ public:
 protected:
     explicit TFrame_StatoSpiaggia_BarraComandiSuperiore_Base(QWidget* AOwner);
     // The first row with the side-menu button, the period area and the menu button.
+    // The bar's column with the period row on top (the row's widget is lyPeriodoDiOsservazione_Portrait_Phone).
+    QVBoxLayout* Colonna_ConRigaPeriodo();
     void RigaPeriodo_Crea(QWidget* a_riga);
     // The command group (mode, count, trash, info) in a_gruppo.
     void GruppoComandi_Crea(QWidget* a_gruppo);
