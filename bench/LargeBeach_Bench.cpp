@@ -467,6 +467,13 @@ void BM_LargeBeach_RebuildAfterSave(benchmark::State& state) {
         saves.push_back(MakeBooking(rng, 900000 + i, b.Spots));
         saves.back()->Id = u"{SAVED}"_s;
     }
+    // The first save right after the reading also waits for what the reading still lays out on a
+    // thread of its own (who is counted where, needed only when a booking is taken out): at the
+    // desk a save comes seconds later. It is reported apart and kept out of the timed saves.
+    auto first = MakeBooking(rng, 899999, b.Spots);
+    const auto f0 = TClock::now();
+    benchmark::DoNotOptimize(result->AggiungiPO_e_AggiornaStatoOccupazione(std::move(first)));
+    const double firstSave = Seconds(f0, TClock::now());
     size_t i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -475,6 +482,7 @@ void BM_LargeBeach_RebuildAfterSave(benchmark::State& state) {
         benchmark::DoNotOptimize(result->AggiungiPO_e_AggiornaStatoOccupazione(std::move(copy)));
     }
     state.counters["bookings_on_show"] = result->POList() ? result->POList()->Count() : 0;
+    state.counters["first_save_right_after_reading_ms"] = firstSave * 1e3;
 }
 BENCHMARK(BM_LargeBeach_RebuildAfterSave)
     ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(16);

@@ -210,12 +210,7 @@ void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId
     // A booking counted on one spot for several days or positions is listed once.
     if (!v.empty() && v.back().Po == a_contata.Po && v.back().Id == a_contata.Id) return;
     v.push_back(a_contata);
-    if (FCelleDiId_Fatto) Internal_IndicizzaPerId(a_cellaId, a_contata.Id);
-}
-
-void TStatoOccupazioneCelle_Abstract::Internal_IndicizzaPerId(const QString& a_cellaId, const QString& a_poId) const {
-    std::vector<QString>& celle = FCelleDiId[a_poId];
-    if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
+    v.back().IdHash = uint32_t(qHash(a_contata.Id));
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_AttendiApplicazione() const {
@@ -261,24 +256,26 @@ size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
 
 std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(const QString& a_poId) {
     Internal_ApplicaNote();
-    // Every spot that counts it (a walk of the counts: no list of spots per booking is kept for
-    // the few bookings taken out), and those emptied since it was counted there.
-    if (!FCelleDiId_Fatto) {
-        FCelleDiId.reserve(FContate.size());
-        for (auto it = FContate.cbegin(); it != FContate.cend(); ++it)
-            for (const TContata& c : it.value()) Internal_IndicizzaPerId(it.key(), c.Id);
-        FCelleDiId_Fatto = true;
-    }
+    // Every spot that counts it (a walk of the counts, comparing hashes first: no list of spots
+    // per booking is kept for the few bookings taken out, and none is made on the first one,
+    // which a whole season's worth of lists would delay), and those emptied since it was
+    // counted there.
     std::vector<QString> celle;
-    const auto diQuesta = [&](const TContata& c) { return c.Id == a_poId; };
-    for (const QString& cella : FCelleDiId.take(a_poId)) {
-        const auto it = FContate.find(cella);
-        if (it == FContate.end()) continue;
+    const uint32_t hash = uint32_t(qHash(a_poId));
+    const auto diQuesta = [&](const TContata& c) { return c.IdHash == hash && c.Id == a_poId; };
+    for (auto it = FContate.begin(); it != FContate.end();) {
         auto& v = *it;
-        if (std::none_of(v.begin(), v.end(), diQuesta)) continue;
-        celle.push_back(cella);
-        v.erase(std::remove_if(v.begin(), v.end(), diQuesta), v.end());
-        if (v.empty()) FContate.erase(it);
+        const auto primo = std::find_if(v.begin(), v.end(), diQuesta);
+        if (primo == v.end()) {
+            ++it;
+            continue;
+        }
+        celle.push_back(it.key());
+        v.erase(std::remove_if(primo, v.end(), diQuesta), v.end());
+        if (v.empty())
+            it = FContate.erase(it);
+        else
+            ++it;
     }
     for (const QString& cella : FCelleSvuotate.take(a_poId))
         if (std::find(celle.begin(), celle.end(), cella) == celle.end()) celle.push_back(cella);
@@ -315,6 +312,4 @@ void TStatoOccupazioneCelle_Abstract::Internal_AzzeraContate() {
     FNote.clear();
     FContate.clear();
     FCelleSvuotate.clear();
-    FCelleDiId.clear();
-    FCelleDiId_Fatto = false;
 }

@@ -160,6 +160,8 @@ protected:
         QString Id;
         const TPrenotazione* Po = nullptr;
         bool DaAggiornamento = false;
+        // The id's hash, set when the count is listed: a removal's walk compares it first.
+        uint32_t IdHash = 0;
     };
     // Only noted here: the lists by spot and by booking are made from the notes beside the rest of
     // a build (Internal_ApplicaNote_InDisparte) or when first asked.
@@ -222,12 +224,6 @@ private:
     qsizetype FCelleRiservate = 0;
     qsizetype FNoteAttese = 0;
     mutable QHash<QString, std::vector<TContata>> FContate;
-    // The spots whose lists hold each booking id, made on the first removal (a build never
-    // needs it) and kept from then on: a removal then looks at its own spots only, not at every
-    // count. It may name a spot that no longer holds the id; a removal checks.
-    void Internal_IndicizzaPerId(const QString& a_cellaId, const QString& a_poId) const;
-    mutable bool FCelleDiId_Fatto = false;
-    mutable QHash<QString, std::vector<QString>> FCelleDiId;
     // The spots emptied for counting again, by the booking ids that were counted there: they are
     // still that booking's spots when it is taken out.
     QHash<QString, std::vector<QString>> FCelleSvuotate;
