@@ -19,6 +19,7 @@
 
 #include "DateTimeCore_Unit.h"
 #include "Generazioni_Unit.h"
+#include "TPrenotazioniPerCella_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 class TBookingResourceEvent_GroupByDate;
@@ -30,6 +31,7 @@ class TSpiaggia;
 class TStatoOccupazioneCelle_Abstract;
 class TStatoPO_UnaCella_PiuGiorni;
 class TTopologia;
+class TTopologia_IndiceCelle;
 
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato final : public IStatoSpiaggia_PerSelezione {
 public:
@@ -192,10 +194,11 @@ private:
     // there is none yet.
     void AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle);
     // The bookings of each spot in list order (as TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella
-    // makes them), kept beside the list so that a change of a few bookings rebuilds their spots
-    // alone instead of walking every booking on show. Made again whole when the list moved on
-    // without it.
-    const QHash<QString, std::vector<TPrenotazione*>>& Internal_PrenotazioniPerCella();
+    // makes them), kept by the spot's place in the topology's index beside the list so that a
+    // change of a few bookings rebuilds their spots alone instead of walking every booking on
+    // show. Made again whole when the list moved on without it.
+    const TPrenotazioniPerCella& Internal_PrenotazioniPerCella(
+        const std::shared_ptr<const TTopologia_IndiceCelle>* a_indice = nullptr);
     bool Internal_PerCella_Aggiornato() const;
     // A booking about to leave the list or to change in place (still whole).
     void Internal_PerCella_Togli(const TPrenotazione* a_po);
@@ -219,7 +222,7 @@ private:
     std::shared_ptr<const TTopologia> FTopologia;
     // Of a result computed on the LAN server: the spots whose bookings were put in.
     QSet<QString> FCelleCaricate;
-    QHash<QString, std::vector<TPrenotazione*>> FPerCella;
+    TPrenotazioniPerCella FPerCella;
     uint64_t FPerCella_Versione = 0;  // the list's version it was made for; 0: none
     // The occupancies hold what a count of the list as it stands gives (every change since they
     // were made was taken out and counted as the build counts).
@@ -242,7 +245,7 @@ struct TLetturaStatoSpiaggiaNelPeriodo_Risultato::TSostituzionePreparata {
     std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione;
     std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione_Disegno;
     std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> StatoPO;
-    QHash<QString, std::vector<TPrenotazione*>> PerCella;
+    TPrenotazioniPerCella PerCella;
     // Taken out of the reading when put in, freed with this.
     std::vector<std::unique_ptr<TPrenotazione>> Tolte;
 };
