@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 #include <exception>
 #include <thread>
 #include <typeinfo>
@@ -20,6 +21,7 @@
 #include "TLiberaInDisparte_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPostiDellaLettura_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -185,6 +187,11 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::UnLock() const {
     FLock.unlock();
 }
 
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::ImpostaPostiDellaLettura(std::unique_ptr<TPostiDellaLettura> a_posti) {
+    FPostiLetti = std::move(a_posti);
+    FPostiLetti_Versione = FPostiLetti && FPOList ? FPOList->Versione() : 0;
+}
+
 std::shared_ptr<const TTopologia> TLetturaStatoSpiaggiaNelPeriodo_Risultato::GetTopologia() const {
     if (FTopologia) return FTopologia;
     return TCalvexa::Instance().Dati()->Topologia;
@@ -296,8 +303,15 @@ const TPrenotazioniPerCella& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal
     // Kept while the list has not moved on; asked for one index, made again by it when made by
     // another (a place means nothing in another index; by id it answers the same either way).
     if (Internal_PerCella_Aggiornato() && (!a_indice || FPerCella.Indice() == *a_indice)) return FPerCella;
-    FPerCella = TPrenotazioniPerCella::Crea(FPOList.get(),
-                                            a_indice ? *a_indice : TTopologia_IndiceCelle::Di(GetTopologia().get()));
+    const std::shared_ptr<const TTopologia_IndiceCelle> indice =
+        a_indice ? *a_indice : TTopologia_IndiceCelle::Di(GetTopologia().get());
+    // The places found while the list was read, when it is still that list and they are of
+    // this index; used once.
+    std::optional<TPrenotazioniPerCella> letta;
+    if (FPostiLetti && FPostiLetti_Versione == FPOList->Versione() && FPostiLetti->Indice() == indice)
+        letta = FPostiLetti->Tabella(FPOList.get());
+    FPostiLetti.reset();
+    FPerCella = letta ? std::move(*letta) : TPrenotazioniPerCella::Crea(FPOList.get(), indice);
     FPerCella_Versione = FPOList->Versione();
     return FPerCella;
 }

@@ -26,6 +26,7 @@ class TBookingResourceEvent_GroupByDate;
 class TCellaId_BookingList;
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;
+class TPostiDellaLettura;
 class TPrenotazione;
 class TSpiaggia;
 class TStatoOccupazioneCelle_Abstract;
@@ -54,6 +55,10 @@ public:
     void Lock() const;
     void UnLock() const;
     int32_t LockCount() const { return FLock_Count.load(); }
+
+    // The places of the spots of the list's bookings found while it was read, for the
+    // bookings-per-spot table to use while the list is as it was when they were given.
+    void ImpostaPostiDellaLettura(std::unique_ptr<TPostiDellaLettura> a_posti);
 
     // The topology whose spots the free-days state covers; the loaded one when none was set.
     void SetTopologia(std::shared_ptr<const TTopologia> a_topologia) { FTopologia = std::move(a_topologia); }
@@ -224,6 +229,8 @@ private:
     QSet<QString> FCelleCaricate;
     TPrenotazioniPerCella FPerCella;
     uint64_t FPerCella_Versione = 0;  // the list's version it was made for; 0: none
+    std::unique_ptr<TPostiDellaLettura> FPostiLetti;
+    uint64_t FPostiLetti_Versione = 0;
     // The occupancies hold what a count of the list as it stands gives (every change since they
     // were made was taken out and counted as the build counts).
     bool FOccupazione_ComeDallaLista = false;

@@ -81,44 +81,42 @@ TPrenotazioniPerCella::~TPrenotazioniPerCella() = default;
 TPrenotazioniPerCella::TPrenotazioniPerCella(TPrenotazioniPerCella&&) noexcept = default;
 TPrenotazioniPerCella& TPrenotazioniPerCella::operator=(TPrenotazioniPerCella&&) noexcept = default;
 
+void TPrenotazioniPerCella::Voci(const std::vector<std::unique_ptr<TPrenotazione>>& a_prenotazioni,
+                                 const TTopologia_IndiceCelle* a_indice, std::vector<TVoce>& a_out) {
+    const size_t posti = a_indice ? size_t(a_indice->Count()) : 0;
+    TPostiPerTesto trova(a_indice, std::min(a_prenotazioni.size(), posti) + 16);
+    a_out.reserve(a_out.size() + a_prenotazioni.size() * 2);
+    for (const auto& po : a_prenotazioni) {
+        if (!po) continue;
+        for (const auto& p : po->PosizioniSullaSpiaggia()->List())
+            if (p) a_out.push_back(TVoce{po.get(), trova.Posto(p->CellaId), &p->CellaId});
+    }
+}
+
 TPrenotazioniPerCella TPrenotazioniPerCella::Crea(const TElencoDi_Prenotazione* a_lista,
                                                   std::shared_ptr<const TTopologia_IndiceCelle> a_indice) {
-    TPrenotazioniPerCella out;
-    out.FIndice = std::move(a_indice);
-    const size_t posti = out.FIndice ? size_t(out.FIndice->Count()) : 0;
-    out.FPerPosto.resize(posti);
-    if (!a_lista) return out;
+    if (!a_lista) return Crea_DaVoci({}, std::move(a_indice));
     const auto& lista = a_lista->List();
     // First the place of every position, each part of the list on a thread of its own (the
-    // bookings were just made on other threads: reading their positions is most of the work);
-    // then, in list order, how many bookings each place gets, so that each spot's list is made
-    // once at its size; then the lists.
-    struct TVoce {
-        TPrenotazione* PO;
-        int32_t Posto;  // -1: outside the index
-        const QString* Id;
-    };
+    // bookings were just made on other threads: reading their positions is most of the work).
     const size_t n = lista.size();
     const size_t parti = n >= kPrenotazioniPerParte * 2
                              ? std::min<size_t>({4, size_t(std::max(1, QThread::idealThreadCount())), n / kPrenotazioniPerParte})
                              : 1;
     std::vector<std::vector<TVoce>> voci(parti);
-    const auto faiParte = [&](size_t a_parte) {
-        const size_t da = n * a_parte / parti, a = n * (a_parte + 1) / parti;
-        TPostiPerTesto trova(out.FIndice.get(), std::min(a - da, posti) + 16);
-        std::vector<TVoce>& mie = voci[a_parte];
-        mie.reserve((a - da) * 2);
-        for (size_t i = da; i < a; ++i) {
-            TPrenotazione* po = lista[i].get();
-            if (!po) continue;
-            for (const auto& p : po->PosizioniSullaSpiaggia()->List())
-                if (p) mie.push_back(TVoce{po, trova.Posto(p->CellaId), &p->CellaId});
-        }
-    };
     std::vector<std::exception_ptr> errori(parti);
-    const auto faiParteAttenta = [&](size_t a_parte) {
+    const auto faiParte = [&](size_t a_parte) {
         try {
-            faiParte(a_parte);
+            const size_t da = n * a_parte / parti, a = n * (a_parte + 1) / parti;
+            std::vector<TVoce>& mie = voci[a_parte];
+            TPostiPerTesto trova(a_indice.get(), std::min(a - da, size_t(a_indice ? a_indice->Count() : 0)) + 16);
+            mie.reserve((a - da) * 2);
+            for (size_t i = da; i < a; ++i) {
+                TPrenotazione* po = lista[i].get();
+                if (!po) continue;
+                for (const auto& p : po->PosizioniSullaSpiaggia()->List())
+                    if (p) mie.push_back(TVoce{po, trova.Posto(p->CellaId), &p->CellaId});
+            }
         } catch (...) {
             errori[a_parte] = std::current_exception();
         }
@@ -126,20 +124,33 @@ TPrenotazioniPerCella TPrenotazioniPerCella::Crea(const TElencoDi_Prenotazione* 
     std::vector<std::thread> threads;
     size_t fatte = 1;  // parts handed to a thread, from the second on
     try {
-        for (; fatte < parti; ++fatte) threads.emplace_back(faiParteAttenta, fatte);
+        for (; fatte < parti; ++fatte) threads.emplace_back(faiParte, fatte);
     } catch (...) {
         // a thread not started: its parts are made here
     }
-    faiParteAttenta(0);
-    for (size_t i = fatte; i < parti; ++i) faiParteAttenta(i);
+    faiParte(0);
+    for (size_t i = fatte; i < parti; ++i) faiParte(i);
     for (std::thread& t : threads) t.join();
     for (const std::exception_ptr& e : errori)
         if (e) std::rethrow_exception(e);
+    std::vector<const std::vector<TVoce>*> tutte;
+    for (const auto& v : voci) tutte.push_back(&v);
+    return Crea_DaVoci(tutte, std::move(a_indice));
+}
+
+TPrenotazioniPerCella TPrenotazioniPerCella::Crea_DaVoci(const std::vector<const std::vector<TVoce>*>& a_parti,
+                                                         std::shared_ptr<const TTopologia_IndiceCelle> a_indice) {
+    TPrenotazioniPerCella out;
+    out.FIndice = std::move(a_indice);
+    const size_t posti = out.FIndice ? size_t(out.FIndice->Count()) : 0;
+    out.FPerPosto.resize(posti);
+    // In list order, how many bookings each place gets, so that each spot's list is made once
+    // at its size; then the lists.
     std::vector<uint32_t> quante(posti, 0);
     std::vector<const TPrenotazione*> ultima(posti, nullptr);
-    for (const auto& parte : voci)
-        for (const TVoce& v : parte) {
-            if (v.Posto < 0) {
+    for (const auto* parte : a_parti)
+        for (const TVoce& v : *parte) {
+            if (v.Posto < 0 || size_t(v.Posto) >= posti) {
                 TCandidati& altre = out.FAltre[*v.Id];
                 if (altre.empty() || altre.back() != v.PO) altre.push_back(v.PO);
                 continue;
@@ -150,9 +161,9 @@ TPrenotazioniPerCella TPrenotazioniPerCella::Crea(const TElencoDi_Prenotazione* 
         }
     for (size_t i = 0; i < posti; ++i)
         if (quante[i]) out.FPerPosto[i].reserve(quante[i]);
-    for (const auto& parte : voci)
-        for (const TVoce& v : parte) {
-            if (v.Posto < 0) continue;
+    for (const auto* parte : a_parti)
+        for (const TVoce& v : *parte) {
+            if (v.Posto < 0 || size_t(v.Posto) >= posti) continue;
             TCandidati& c = out.FPerPosto[size_t(v.Posto)];
             if (c.empty() || c.back() != v.PO) c.push_back(v.PO);
         }

@@ -34,6 +34,20 @@ public:
     static TPrenotazioniPerCella Crea(const TElencoDi_Prenotazione* a_lista,
                                       std::shared_ptr<const TTopologia_IndiceCelle> a_indice);
 
+    // A booking's position with the place of its spot in an index (-1: outside it).
+    struct TVoce {
+        TPrenotazione* PO;
+        int32_t Posto;
+        const QString* Id;
+    };
+    // The positions of these bookings in their order, appended to a_out.
+    static void Voci(const std::vector<std::unique_ptr<TPrenotazione>>& a_prenotazioni,
+                     const TTopologia_IndiceCelle* a_indice, std::vector<TVoce>& a_out);
+    // From the positions of every booking of a list, in list order (parts one after the other),
+    // their places found in a_indice: what Crea of that list gives.
+    static TPrenotazioniPerCella Crea_DaVoci(const std::vector<const std::vector<TVoce>*>& a_parti,
+                                             std::shared_ptr<const TTopologia_IndiceCelle> a_indice);
+
     const std::shared_ptr<const TTopologia_IndiceCelle>& Indice() const { return FIndice; }
     // The bookings of the spot at that place of the index (none outside it).
     const TCandidati& DiPosto(int32_t a_posto) const;
