@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 #include <exception>
 #include <thread>
 #include <typeinfo>
@@ -20,6 +21,7 @@
 #include "TLiberaInDisparte_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPostiDellaLettura_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
@@ -149,7 +151,7 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risu
         std::unique_ptr<TBookingResourceEvent_GroupByDate> Risorse;
         std::shared_ptr<const TTopologia> Topologia;
         QSet<QString> CelleCaricate;
-        QHash<QString, std::vector<TPrenotazione*>> PerCella;
+        TPrenotazioniPerCella PerCella;
     };
     auto parti = std::make_unique<TParti>();
     parti->Lista = std::move(FPOList);
@@ -160,7 +162,7 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risu
     parti->Risorse = std::move(FBookingResourceEvent_GroupByDate);
     parti->Topologia = std::move(FTopologia);
     parti->CelleCaricate.swap(FCelleCaricate);
-    parti->PerCella.swap(FPerCella);
+    parti->PerCella = std::move(FPerCella);
     TLiberaInDisparte::Affida(std::move(parti));
 }
 
@@ -183,6 +185,11 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Lock() const {
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::UnLock() const {
     --FLock_Count;
     FLock.unlock();
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::ImpostaPostiDellaLettura(std::unique_ptr<TPostiDellaLettura> a_posti) {
+    FPostiLetti = std::move(a_posti);
+    FPostiLetti_Versione = FPostiLetti && FPOList ? FPOList->Versione() : 0;
 }
 
 std::shared_ptr<const TTopologia> TLetturaStatoSpiaggiaNelPeriodo_Risultato::GetTopologia() const {
@@ -226,8 +233,14 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCi
     const QStringList ids = indice ? indice->Ids() : QStringList();
     // Built beside the one in use and swapped in whole.
     auto state = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
-    state->Crea_PerBarraGiorniLiberiSuCella(a_periodoDiOsservazioneDisegno, ids, this, topology.get(), nullptr,
-                                            FPOList ? &Internal_PrenotazioniPerCella() : nullptr, indice);
+    if (FPOList) {
+        const TPrenotazioniPerCella& pc = Internal_PrenotazioniPerCella(&indice);
+        state->Crea_PerBarraGiorniLiberiSuCella(a_periodoDiOsservazioneDisegno, ids, this, topology.get(), nullptr, pc,
+                                                indice);
+    } else {
+        state->Crea_PerBarraGiorniLiberiSuCella(a_periodoDiOsservazioneDisegno, ids, this, topology.get(), nullptr,
+                                                nullptr, indice);
+    }
     FStatoPO = std::move(state);
 }
 
@@ -274,20 +287,32 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaGiorniLiberi_PerCelle(co
         GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
         return;
     }
-    FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(a_celle, this, nullptr,
-                                                    FPOList ? &Internal_PrenotazioniPerCella() : nullptr);
+    if (FPOList)
+        FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(a_celle, this, nullptr, Internal_PrenotazioniPerCella());
+    else
+        FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(a_celle, this, nullptr, nullptr);
 }
 
-const QHash<QString, std::vector<TPrenotazione*>>& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PrenotazioniPerCella() {
+const TPrenotazioniPerCella& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PrenotazioniPerCella(
+    const std::shared_ptr<const TTopologia_IndiceCelle>* a_indice) {
     if (!FPOList) {
-        FPerCella.clear();
+        FPerCella.Clear();
         FPerCella_Versione = 0;
         return FPerCella;
     }
-    if (!Internal_PerCella_Aggiornato()) {
-        FPerCella = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(FPOList.get());
-        FPerCella_Versione = FPOList->Versione();
-    }
+    // Kept while the list has not moved on; asked for one index, made again by it when made by
+    // another (a place means nothing in another index; by id it answers the same either way).
+    if (Internal_PerCella_Aggiornato() && (!a_indice || FPerCella.Indice() == *a_indice)) return FPerCella;
+    const std::shared_ptr<const TTopologia_IndiceCelle> indice =
+        a_indice ? *a_indice : TTopologia_IndiceCelle::Di(GetTopologia().get());
+    // The places found while the list was read, when it is still that list and they are of
+    // this index; used once.
+    std::optional<TPrenotazioniPerCella> letta;
+    if (FPostiLetti && FPostiLetti_Versione == FPOList->Versione() && FPostiLetti->Indice() == indice)
+        letta = FPostiLetti->Tabella(FPOList.get());
+    FPostiLetti.reset();
+    FPerCella = letta ? std::move(*letta) : TPrenotazioniPerCella::Crea(FPOList.get(), indice);
+    FPerCella_Versione = FPOList->Versione();
     return FPerCella;
 }
 
@@ -296,31 +321,19 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Aggiornato() c
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Togli(const TPrenotazione* a_po) {
-    if (!a_po) return;
-    for (const auto& p : a_po->PosizioniSullaSpiaggia()->List()) {
-        if (!p) continue;
-        auto it = FPerCella.find(p->CellaId);
-        if (it == FPerCella.end()) continue;
-        it->erase(std::remove(it->begin(), it->end(), a_po), it->end());
-        if (it->empty()) FPerCella.erase(it);
-    }
+    FPerCella.Togli(a_po);
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Metti(TPrenotazione* a_po, bool a_ultima) {
     if (!a_po || !FPOList) return;
     QStringList celle;
-    for (const auto& p : a_po->PosizioniSullaSpiaggia()->List()) {
-        if (!p || celle.contains(p->CellaId)) continue;
-        celle.append(p->CellaId);
-        std::vector<TPrenotazione*>& v = FPerCella[p->CellaId];
-        if (std::find(v.begin(), v.end(), a_po) == v.end()) v.push_back(a_po);
-    }
+    FPerCella.Metti(a_po, &celle);
     if (a_ultima || celle.isEmpty()) return;
     // A booking changed in place keeps its place in the list: the lists of its spots are put
     // back in list order from the places of the bookings they hold, found in one pass.
     QHash<const TPrenotazione*, qsizetype> posto;
     for (const QString& cella : celle)
-        for (const TPrenotazione* b : FPerCella.value(cella)) posto.insert(b, -1);
+        for (const TPrenotazione* b : FPerCella.Di(cella)) posto.insert(b, -1);
     qsizetype i = 0;
     for (const auto& b : FPOList->List()) {
         auto it = posto.find(b.get());
@@ -328,8 +341,9 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Metti(TPrenota
         ++i;
     }
     for (const QString& cella : celle) {
-        std::vector<TPrenotazione*>& v = FPerCella[cella];
-        std::stable_sort(v.begin(), v.end(),
+        TPrenotazioniPerCella::TCandidati* v = FPerCella.DaRiordinare(cella);
+        if (!v) continue;
+        std::stable_sort(v->begin(), v->end(),
                          [&](const TPrenotazione* a, const TPrenotazione* b) { return posto.value(a) < posto.value(b); });
     }
 }
@@ -497,14 +511,14 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::PreparaSostituzione_Molte(std::vector
                 OccupancyOf(FPeriodoDiOsservazioneDisegno.get(), &vista.Lista, a_numeroTotaleDiCelle, QString(), true);
     }
     // As EseguiCalcoliDopoCheElencoPOModificato makes the free days.
-    p->PerCella = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(&vista.Lista);
     const std::shared_ptr<const TTopologia> topology = GetTopologia();
+    p->PerCella = TPrenotazioniPerCella::Crea(&vista.Lista, TTopologia_IndiceCelle::Di(topology.get()));
     const TStatoBeside stato(FPeriodoLetturaDb.get(), &vista.Lista,
                              p->Occupazione ? p->Occupazione.get() : p->Occupazione_Disegno.get());
     p->StatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     const std::shared_ptr<const TTopologia_IndiceCelle> indice = TTopologia_IndiceCelle::Di(topology.get());
     p->StatoPO->Crea_PerBarraGiorniLiberiSuCella(nullptr, indice ? indice->Ids() : QStringList(), &stato,
-                                                 topology.get(), nullptr, &p->PerCella, indice);
+                                                 topology.get(), nullptr, p->PerCella, indice);
     p->Pronta = true;
     return p;
 }
@@ -530,7 +544,7 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPreparate(TSostitu
     std::swap(FStatoOccupazioneCelle, p.Occupazione);
     std::swap(FStatoOccupazioneCelle_Disegno, p.Occupazione_Disegno);
     std::swap(FStatoPO, p.StatoPO);
-    FPerCella.swap(p.PerCella);
+    std::swap(FPerCella, p.PerCella);
     FPerCella_Versione = FPOList->Versione();
     FOccupazione_ComeDallaLista = true;
     return messe;
@@ -628,7 +642,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaPO_InPosto(std::unique_p
     // The free days of those spots, when the state on show was made for the drawn period.
     if (FStatoPO && FStatoPO->Count() > 0 &&
         TLetturaStatoSpiaggiaNelPeriodo_Risultato_StessoPeriodo(FStatoPO->Periodo(), FPeriodoDiOsservazioneDisegno.get()))
-        FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(spots, this, nullptr, &Internal_PrenotazioniPerCella());
+        FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(spots, this, nullptr, Internal_PrenotazioniPerCella());
     else
         GeneraGiorniLiberiEOccupatiPerCiascunaCella(FPeriodoDiOsservazioneDisegno.get());
     return true;

@@ -19,17 +19,20 @@
 
 #include "DateTimeCore_Unit.h"
 #include "Generazioni_Unit.h"
+#include "TPrenotazioniPerCella_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 class TBookingResourceEvent_GroupByDate;
 class TCellaId_BookingList;
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;
+class TPostiDellaLettura;
 class TPrenotazione;
 class TSpiaggia;
 class TStatoOccupazioneCelle_Abstract;
 class TStatoPO_UnaCella_PiuGiorni;
 class TTopologia;
+class TTopologia_IndiceCelle;
 
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato final : public IStatoSpiaggia_PerSelezione {
 public:
@@ -52,6 +55,10 @@ public:
     void Lock() const;
     void UnLock() const;
     int32_t LockCount() const { return FLock_Count.load(); }
+
+    // The places of the spots of the list's bookings found while it was read, for the
+    // bookings-per-spot table to use while the list is as it was when they were given.
+    void ImpostaPostiDellaLettura(std::unique_ptr<TPostiDellaLettura> a_posti);
 
     // The topology whose spots the free-days state covers; the loaded one when none was set.
     void SetTopologia(std::shared_ptr<const TTopologia> a_topologia) { FTopologia = std::move(a_topologia); }
@@ -192,10 +199,11 @@ private:
     // there is none yet.
     void AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle);
     // The bookings of each spot in list order (as TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella
-    // makes them), kept beside the list so that a change of a few bookings rebuilds their spots
-    // alone instead of walking every booking on show. Made again whole when the list moved on
-    // without it.
-    const QHash<QString, std::vector<TPrenotazione*>>& Internal_PrenotazioniPerCella();
+    // makes them), kept by the spot's place in the topology's index beside the list so that a
+    // change of a few bookings rebuilds their spots alone instead of walking every booking on
+    // show. Made again whole when the list moved on without it.
+    const TPrenotazioniPerCella& Internal_PrenotazioniPerCella(
+        const std::shared_ptr<const TTopologia_IndiceCelle>* a_indice = nullptr);
     bool Internal_PerCella_Aggiornato() const;
     // A booking about to leave the list or to change in place (still whole).
     void Internal_PerCella_Togli(const TPrenotazione* a_po);
@@ -219,8 +227,10 @@ private:
     std::shared_ptr<const TTopologia> FTopologia;
     // Of a result computed on the LAN server: the spots whose bookings were put in.
     QSet<QString> FCelleCaricate;
-    QHash<QString, std::vector<TPrenotazione*>> FPerCella;
+    TPrenotazioniPerCella FPerCella;
     uint64_t FPerCella_Versione = 0;  // the list's version it was made for; 0: none
+    std::unique_ptr<TPostiDellaLettura> FPostiLetti;
+    uint64_t FPostiLetti_Versione = 0;
     // The occupancies hold what a count of the list as it stands gives (every change since they
     // were made was taken out and counted as the build counts).
     bool FOccupazione_ComeDallaLista = false;
@@ -242,7 +252,7 @@ struct TLetturaStatoSpiaggiaNelPeriodo_Risultato::TSostituzionePreparata {
     std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione;
     std::unique_ptr<TStatoOccupazioneCelle_Abstract> Occupazione_Disegno;
     std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> StatoPO;
-    QHash<QString, std::vector<TPrenotazione*>> PerCella;
+    TPrenotazioniPerCella PerCella;
     // Taken out of the reading when put in, freed with this.
     std::vector<std::unique_ptr<TPrenotazione>> Tolte;
 };

@@ -19,6 +19,9 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPostiDellaLettura_Unit.h"
+#include "TRepository_PO_Unit.h"
+#include "TTopologia_IndiceCelle_Unit.h"
 #include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -110,7 +113,7 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
             result = LetturaServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(), a_filtro_prenotazioni,
                                    a_periodoDiOsservazione_disegno);
         else
-            result = LetturaEmbedded(a_filtro_prenotazioni);
+            result = LetturaEmbedded(a_filtro_prenotazioni, a_topologia);
         if (a_topologia) result->SetTopologia(a_topologia);
         LetturaStatoSpiaggia_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno,
                                                 a_topologia);
@@ -125,10 +128,19 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
 }
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::LetturaEmbedded(
-    const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni) {
+    const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+    const std::shared_ptr<const TTopologia>& a_topologia) {
     if (!a_filtro_prenotazioni) throw Exception(u"Argument is null: Filtro."_s);
-    std::unique_ptr<TRepository_Prenotazioni_Select_Result> selection = TRepository_Prenotazioni::LeggiPrenotazioni(
-        std::const_pointer_cast<IRepository_Prenotazioni_Select_Args>(a_filtro_prenotazioni));
+    // The spots' places found by the threads that make the bookings, while the read goes on.
+    std::unique_ptr<TPostiDellaLettura> posti;
+    if (a_topologia && a_filtro_prenotazioni->GetGeneraStatoOccupazione())
+        if (auto indice = TTopologia_IndiceCelle::Di(a_topologia.get())) posti = std::make_unique<TPostiDellaLettura>(std::move(indice));
+    std::unique_ptr<TRepository_Prenotazioni_Select_Result> selection;
+    {
+        const TRepository_PO_OsservaLotti osserva(posti.get());
+        selection = TRepository_Prenotazioni::LeggiPrenotazioni(
+            std::const_pointer_cast<IRepository_Prenotazioni_Select_Args>(a_filtro_prenotazioni));
+    }
     std::unique_ptr<TElencoDi_Prenotazione> list = selection->TakePOList();
     // The repository answers no list when its query failed: that is a failed reading, not an empty beach.
     if (!list)
@@ -138,6 +150,7 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
     auto result = std::make_unique<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(
         true, QString(), selection->FFiltro()->GetPeriodo(), std::move(list), nullptr);
     result->DebugTextFromRepository = debug;
+    result->ImpostaPostiDellaLettura(std::move(posti));
     return result;
 }
 

@@ -67,8 +67,11 @@ public:
         const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
         const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
         const std::shared_ptr<const TTopologia>& a_topologia);
+    // a_topologia, when given: the places of its spots are found for the read bookings while
+    // they are read.
     static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> LetturaEmbedded(
-        const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni);
+        const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+        const std::shared_ptr<const TTopologia>& a_topologia = nullptr);
     static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> LetturaServer(
         const QString& a_token, const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
         const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno);

@@ -473,6 +473,7 @@ struct TColonneCopiate {
 // the statement steps on the reading thread, which only copies each row's values; their
 // readings and the documents are made beside it.
 struct TLotto {
+    size_t Numero = 0;
     size_t Righe = 0;
     std::vector<TSQLiteValore> Valori;  // Colonne per row; a text's or blob's Int: its place in Testi
     std::vector<char> Testi;  // the rows' texts and documents, one after the other
@@ -524,7 +525,8 @@ void Copia(const TSQLiteQuery& a_query, const TColonneCopiate& a_c, TLotto& a_lo
     }
 }
 
-void Converti(TLotto& a_lotto, const TColonneCopiate& a_c, TCalvexa_Prenotazione_JsonReader_Scorta& a_scorta) {
+void Converti(TLotto& a_lotto, const TColonneCopiate& a_c, TCalvexa_Prenotazione_JsonReader_Scorta& a_scorta,
+              IRepository_PO_LottoLetto* a_osservatore) {
     try {
         a_lotto.Prenotazioni.reserve(a_lotto.Righe);
         const size_t n = a_c.Colonne.size();
@@ -547,6 +549,13 @@ void Converti(TLotto& a_lotto, const TColonneCopiate& a_c, TCalvexa_Prenotazione
         }
     } catch (...) {
         a_lotto.Ok = false;
+    }
+    if (a_osservatore && a_lotto.Ok) {
+        try {
+            a_osservatore->LottoLetto(a_lotto.Numero, a_lotto.Prenotazioni);
+        } catch (...) {
+            // the observer's own failure: the reading goes on (it is not told of this batch)
+        }
     }
     a_lotto.Fatto.store(true, std::memory_order_release);
 }
@@ -597,9 +606,23 @@ private:
 
 }  // namespace TRepository_PO_detail
 
+namespace {
+thread_local IRepository_PO_LottoLetto* TRepository_PO_Osservatore = nullptr;
+}  // namespace
+
+TRepository_PO_OsservaLotti::TRepository_PO_OsservaLotti(IRepository_PO_LottoLetto* a_osservatore)
+    : FPrima(TRepository_PO_Osservatore) {
+    TRepository_PO_Osservatore = a_osservatore;
+}
+
+TRepository_PO_OsservaLotti::~TRepository_PO_OsservaLotti() { TRepository_PO_Osservatore = FPrima; }
+
+IRepository_PO_LottoLetto* TRepository_PO_OsservaLotti::Corrente() { return TRepository_PO_Osservatore; }
+
 bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione* a_bookings) {
     using namespace TRepository_PO_detail;
     if (!a_bookings) return false;
+    IRepository_PO_LottoLetto* const osservatore = TRepository_PO_OsservaLotti::Corrente();
     try {
         if (a_query.Eof()) return true;
         TColumns cols(a_query);
@@ -607,6 +630,7 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
         // The first batch is read here; a read that fits in it needs no other thread.
         std::vector<std::unique_ptr<TLotto>> lotti;
         size_t daLiberare = 0;  // the first batch whose rows may still be held
+        size_t testiUltimoLotto = 0;
         const auto leggiLotto = [&]() -> TLotto* {
             // The rows converted meanwhile go before more are read.
             for (size_t i = daLiberare; i < lotti.size(); ++i) {
@@ -615,8 +639,11 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
             }
             while (daLiberare < lotti.size() && lotti[daLiberare]->Liberato) ++daLiberare;
             auto lotto = std::make_unique<TLotto>();
+            lotto->Numero = lotti.size();
             lotto->Valori.reserve(kRighePerLotto * colonne.Colonne.size());
             lotto->Dati.reserve(kRighePerLotto);
+            // About as many bytes as the batch before: the texts are not moved again as they grow.
+            lotto->Testi.reserve(testiUltimoLotto + testiUltimoLotto / 8);
             for (; !a_query.Eof() && lotto->Righe < kRighePerLotto; a_query.Next()) {
                 Copia(a_query, colonne, *lotto);
                 ++lotto->Righe;
@@ -628,6 +655,7 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
                     lotto->Dati.emplace_back(0, -1);
                 }
             }
+            testiUltimoLotto = lotto->Testi.size();
             lotti.push_back(std::move(lotto));
             return lotti.back().get();
         };
@@ -642,10 +670,10 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
             std::vector<std::thread> threads;
             try {
                 for (int i = 0; i < helpers; ++i)
-                    threads.emplace_back([&coda, &colonne, &comune] {
+                    threads.emplace_back([&coda, &colonne, &comune, osservatore] {
                         try {
                             TCalvexa_Prenotazione_JsonReader_Scorta propria(&comune);
-                            while (TLotto* l = coda.Prendi(true)) Converti(*l, colonne, propria);
+                            while (TLotto* l = coda.Prendi(true)) Converti(*l, colonne, propria, osservatore);
                         } catch (...) {
                             // what this thread did not take is converted by the reading thread
                         }
@@ -655,12 +683,12 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
             }
             try {
                 for (TLotto* l = primo; l; l = a_query.Eof() ? nullptr : leggiLotto())
-                    if (threads.empty() || !coda.Metti(l)) Converti(*l, colonne, scorta);
+                    if (threads.empty() || !coda.Metti(l)) Converti(*l, colonne, scorta, osservatore);
             } catch (...) {
                 fermo = true;
             }
             // What still waits is converted here too; then every thread is joined.
-            while (TLotto* l = coda.Prendi(false)) Converti(*l, colonne, scorta);
+            while (TLotto* l = coda.Prendi(false)) Converti(*l, colonne, scorta, osservatore);
             coda.Chiudi();
             for (std::thread& t : threads) t.join();
         } catch (...) {

@@ -20,6 +20,7 @@
 
 class TElencoDi_Prenotazione;
 class TPO_CountStato;
+class TPrenotazione;
 class TSQLiteConnection;
 class TSQLiteQuery;
 
@@ -71,6 +72,32 @@ public:
 };
 
 using TDBRec_PO_List = std::vector<std::unique_ptr<TDBRec_PO>>;
+
+// Told of each batch of bookings a long read (TRepository_PO::Read_ToModel) makes, on the thread
+// that made them, while they are fresh in its cache: work on each booking alone can be done there
+// instead of in a walk of the whole list afterwards. Calls for different batches may come at once
+// from several threads; a batch whose conversion failed is not told. The bookings are the list's
+// to be, in row order; they must not be changed.
+class IRepository_PO_LottoLetto {
+public:
+    virtual ~IRepository_PO_LottoLetto() = default;
+    // a_lotto: the batch's number, from 0 in row order.
+    virtual void LottoLetto(size_t a_lotto, const std::vector<std::unique_ptr<TPrenotazione>>& a_prenotazioni) = 0;
+};
+
+// While alive, the long reads made on this thread tell a_osservatore of their batches (the one
+// set before comes back after).
+class TRepository_PO_OsservaLotti {
+public:
+    explicit TRepository_PO_OsservaLotti(IRepository_PO_LottoLetto* a_osservatore);
+    ~TRepository_PO_OsservaLotti();
+    TRepository_PO_OsservaLotti(const TRepository_PO_OsservaLotti&) = delete;
+    TRepository_PO_OsservaLotti& operator=(const TRepository_PO_OsservaLotti&) = delete;
+    static IRepository_PO_LottoLetto* Corrente();
+
+private:
+    IRepository_PO_LottoLetto* FPrima;
+};
 
 struct TRepository_PO {
     TRepository_PO() = delete;

@@ -19,6 +19,7 @@
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPrenotazioniPerCella_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TSettore_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
@@ -112,28 +113,57 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
     const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia*, TSpiaggia* a_spiaggia,
     const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella,
     const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle) {
-    Internal_Prepara(a_cellaId_array.size());
-    if (a_periodoDiOsservazione_disegno) FPeriodoDiOsservazione = a_periodoDiOsservazione_disegno->DeepClone();
-    if (!a_statoSpiaggia) return;
     // The bookings of each spot, found once: asking the whole list for every spot of a large
     // beach costs spots times bookings.
     QHash<QString, std::vector<TPrenotazione*>> own;
-    if (FPeriodoDiOsservazione && !a_candidatiPerCella) {
+    if (a_periodoDiOsservazione_disegno && a_statoSpiaggia && !a_candidatiPerCella) {
         // Only the asked spots: a tap on one spot does not index the whole season.
         const QSet<QString> soloCelle(a_cellaId_array.begin(), a_cellaId_array.end());
         own = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &soloCelle);
     }
     const QHash<QString, std::vector<TPrenotazione*>>& perSpot = a_candidatiPerCella ? *a_candidatiPerCella : own;
     static const std::vector<TPrenotazione*> kNone;
+    Internal_CreaPerBarra(
+        a_periodoDiOsservazione_disegno, a_cellaId_array, a_statoSpiaggia, a_spiaggia,
+        [&](qsizetype, const QString& a_id) -> const std::vector<TPrenotazione*>& {
+            const auto it = perSpot.constFind(a_id);
+            return it != perSpot.constEnd() ? it.value() : kNone;
+        },
+        a_indiceCelle);
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const QStringList& a_cellaId_array,
+    const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, const TTopologia*, TSpiaggia* a_spiaggia,
+    const TPrenotazioniPerCella& a_perCella, const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle) {
+    const bool perPosto = a_indiceCelle && a_perCella.Indice() == a_indiceCelle &&
+                          a_cellaId_array.constData() == a_indiceCelle->Ids().constData() &&
+                          a_cellaId_array.size() == a_indiceCelle->Ids().size();
+    Internal_CreaPerBarra(
+        a_periodoDiOsservazione_disegno, a_cellaId_array, a_statoSpiaggia, a_spiaggia,
+        [&](qsizetype a_i, const QString& a_id) -> const std::vector<TPrenotazione*>& {
+            return perPosto ? a_perCella.DiPosto(int32_t(a_i)) : a_perCella.Di(a_id);
+        },
+        a_indiceCelle);
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Internal_CreaPerBarra(const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
+                                                       const QStringList& a_cellaId_array,
+                                                       const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+                                                       TSpiaggia* a_spiaggia, const TCandidatiDi& a_candidatiDi,
+                                                       const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle) {
+    Internal_Prepara(a_cellaId_array.size());
+    if (a_periodoDiOsservazione_disegno) FPeriodoDiOsservazione = a_periodoDiOsservazione_disegno->DeepClone();
+    if (!a_statoSpiaggia) return;
     // One copy of the period for every spot's state.
     const std::shared_ptr<const TPeriodoDiOsservazione> periodo =
         FPeriodoDiOsservazione ? std::shared_ptr<const TPeriodoDiOsservazione>(FPeriodoDiOsservazione->DeepClone()) : nullptr;
-    const auto statoDi = [&](const QString& id) -> std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> {
+    const auto statoDi = [&](qsizetype i) -> std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> {
+        const QString& id = a_cellaId_array[i];
         if (id.isEmpty()) return nullptr;
         if (!FPeriodoDiOsservazione) return a_statoSpiaggia->OttieniInformazioniSuCella(id, a_spiaggia, QString());
-        const auto it = perSpot.constFind(id);
-        return TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
-            periodo, id, it != perSpot.constEnd() ? it.value() : kNone, a_spiaggia, QString(), QString());
+        return TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(periodo, id, a_candidatiDi(i, id), a_spiaggia,
+                                                                 QString(), QString());
     };
     // Over a period each spot's state is made from its own bookings alone (read, never changed):
     // the spots of a large beach are shared out between threads, each part kept in spot order.
@@ -150,7 +180,7 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
             auto& out = risultati[size_t(a_parte)];
             out.reserve(size_t(a - da));
             for (qsizetype i = da; i < a; ++i)
-                if (auto s = statoDi(a_cellaId_array[i])) out.push_back(std::move(s));
+                if (auto s = statoDi(i)) out.push_back(std::move(s));
         } catch (...) {
             errori[size_t(a_parte)] = std::current_exception();
         }
@@ -180,6 +210,21 @@ void TStatoPO_PiuCelle_UnGiorno::Crea_PerBarraGiorniLiberiSuCella(
 void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
     const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
     const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella) {
+    Internal_Sostituisci(a_cellaId_array, a_statoSpiaggia, a_spiaggia, a_candidatiPerCella, nullptr);
+}
+
+void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(const QStringList& a_cellaId_array,
+                                                                      const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+                                                                      TSpiaggia* a_spiaggia,
+                                                                      const TPrenotazioniPerCella& a_perCella) {
+    Internal_Sostituisci(a_cellaId_array, a_statoSpiaggia, a_spiaggia, nullptr, &a_perCella);
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Internal_Sostituisci(const QStringList& a_cellaId_array,
+                                                      const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+                                                      TSpiaggia* a_spiaggia,
+                                                      const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella,
+                                                      const TPrenotazioniPerCella* a_perCella) {
     if (!a_statoSpiaggia || FList.empty()) return;
     // The places of the spots to make again, each once.
     QHash<QString, size_t> places;
@@ -199,7 +244,7 @@ void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
     if (places.isEmpty()) return;
     // The candidates of each spot in list order, each booking once, as the whole build finds them.
     QHash<QString, std::vector<TPrenotazione*>> own;
-    if (FPeriodoDiOsservazione && !a_candidatiPerCella) {
+    if (FPeriodoDiOsservazione && !a_candidatiPerCella && !a_perCella) {
         const QSet<QString> celle(places.keyBegin(), places.keyEnd());
         own = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_statoSpiaggia->GetPOList(), &celle);
     }
@@ -212,9 +257,9 @@ void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
         std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> s;
         if (FPeriodoDiOsservazione) {
             const auto c = perSpot.constFind(it.key());
-            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(periodo, it.key(),
-                                                                   c != perSpot.constEnd() ? c.value() : kNone,
-                                                                   nullptr, QString(), QString());
+            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+                periodo, it.key(), a_perCella ? a_perCella->Di(it.key()) : c != perSpot.constEnd() ? c.value() : kNone,
+                nullptr, QString(), QString());
         } else {
             s = a_statoSpiaggia->OttieniInformazioniSuCella(it.key(), a_spiaggia, QString());
         }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ class TElencoDi_DateEGGConsecutivi;
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;
 class TPrenotazione;
+class TPrenotazioniPerCella;
 class TSpiaggia;
 class TStatoOccupazioneCelle_Abstract;
 class TStatoPO_UnaCella_PiuGiorni;
@@ -62,6 +64,15 @@ public:
                                           const TTopologia* a_topologia, TSpiaggia* a_spiaggia,
                                           const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella = nullptr,
                                           const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle = nullptr);
+    // The same with the bookings of each spot kept by place: when a_cellaId_array is the Ids()
+    // of a_indiceCelle and a_perCella was made with that very index, spot i's bookings are those
+    // at place i, found with no id hashed.
+    void Crea_PerBarraGiorniLiberiSuCella(const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
+                                          const QStringList& a_cellaId_array,
+                                          const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+                                          const TTopologia* a_topologia, TSpiaggia* a_spiaggia,
+                                          const TPrenotazioniPerCella& a_perCella,
+                                          const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle);
     void Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_dataA, const QStringList& a_cellaId_array,
                         const QList<TPrenotazione*>& a_po_array, const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle,
                         TSpiaggia* a_spiaggia);
@@ -72,6 +83,9 @@ public:
     void SostituisciCelle_PerBarraGiorniLiberi(const QStringList& a_cellaId_array,
                                                const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
                                                const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella = nullptr);
+    void SostituisciCelle_PerBarraGiorniLiberi(const QStringList& a_cellaId_array,
+                                               const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
+                                               const TPrenotazioniPerCella& a_perCella);
 
     // Every spot state answers true (an empty selection too).
     bool GetPuoiPrenotareMattina() const;
@@ -112,6 +126,17 @@ private:
     // The booking-state text rebuilds these from the LAN server's rows.
     friend struct TBookingState_XMLSerializer;
     void Internal_Prepara(qsizetype a_count);
+    // The bookings of the spot at a_i of the list asked, with its id.
+    using TCandidatiDi = std::function<const std::vector<TPrenotazione*>&(qsizetype a_i, const QString& a_id)>;
+    void Internal_CreaPerBarra(const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
+                               const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+                               TSpiaggia* a_spiaggia, const TCandidatiDi& a_candidatiDi,
+                               const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle);
+    // One of a_candidatiPerCella and a_perCella gives the bookings of each spot (both null:
+    // found here).
+    void Internal_Sostituisci(const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+                              TSpiaggia* a_spiaggia, const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella,
+                              const TPrenotazioniPerCella* a_perCella);
     // The place of each spot's first state in the list, made again after every change of the
     // list's spots: the drawing asks it for every spot of every frame.
     void Internal_IndicizzaCelle();
