@@ -595,16 +595,30 @@ void Blend(const TDisegnaSpiaggia_BlitDifferiti::TBlend& a_b, const QRect& a_are
     }
 }
 
+// The first row of a band of the bitmap.
+int InizioBanda(int a_altezza, int a_bande, int a_banda) { return int(int64_t(a_altezza) * a_banda / a_bande); }
+
+// The band of a row.
+int BandaDellaRiga(int a_altezza, int a_bande, int a_riga) {
+    int b = int(int64_t(a_riga) * a_bande / std::max(1, a_altezza));
+    while (b + 1 < a_bande && InizioBanda(a_altezza, a_bande, b + 1) <= a_riga) ++b;
+    while (b > 0 && InizioBanda(a_altezza, a_bande, b) > a_riga) --b;
+    return b;
+}
+
+// The blends and their lists by band belong to the caller, who waits for every band taken.
 struct TLavoroABande {
-    std::vector<TDisegnaSpiaggia_BlitDifferiti::TBlend> Blend;
+    const std::vector<TDisegnaSpiaggia_BlitDifferiti::TBlend>* Blend = nullptr;
+    const std::vector<std::vector<uint32_t>>* PerBanda = nullptr;
     int Altezza = 0, Bande = 0;
     std::atomic<int> Prossima{0}, Fatte{0};
-    // Takes bands until none is left; each band puts down, over its rows, every blend in order.
+    // Takes bands until none is left; each band puts down, over its rows, the blends that cross
+    // it, in order.
     void Lavora() {
         for (int b; (b = Prossima.fetch_add(1)) < Bande;) {
-            const int da = int(int64_t(Altezza) * b / Bande), a = int(int64_t(Altezza) * (b + 1) / Bande);
+            const int da = InizioBanda(Altezza, Bande, b), a = InizioBanda(Altezza, Bande, b + 1);
             const QRect banda(0, da, std::numeric_limits<int>::max() / 2, a - da);
-            for (const auto& blend : Blend) DisegnaSpiaggia_Helpers_Unit_detail::Blend(blend, banda);
+            for (const uint32_t i : (*PerBanda)[size_t(b)]) DisegnaSpiaggia_Helpers_Unit_detail::Blend((*Blend)[i], banda);
             if (Fatte.fetch_add(1) + 1 == Bande) Fatte.notify_all();
         }
     }
@@ -720,8 +734,16 @@ void TDisegnaSpiaggia_BlitDifferiti::Scarica() {
     } else {
         // Shared with the pool's tasks: one that starts after the calling thread took every band
         // finds none left and leaves, touching neither the bitmap nor the pictures.
+        FPerBanda.resize(size_t(bande));
+        for (auto& lista : FPerBanda) lista.clear();
+        for (size_t i = 0; i < FBlend.size(); ++i) {
+            const TBlend& b = FBlend[i];
+            const int b1 = BandaDellaRiga(FAltezza, bande, b.Top + b.H - 1);
+            for (int k = BandaDellaRiga(FAltezza, bande, b.Top); k <= b1; ++k) FPerBanda[size_t(k)].push_back(uint32_t(i));
+        }
         auto lavoro = std::make_shared<TLavoroABande>();
-        lavoro->Blend = std::move(FBlend);
+        lavoro->Blend = &FBlend;
+        lavoro->PerBanda = &FPerBanda;
         lavoro->Altezza = FAltezza;
         lavoro->Bande = bande;
         const int aiuti = std::min(thread, bande) - 1;

@@ -334,6 +334,7 @@ private:
     // The kept blends by square of the bitmap, so a drawing's area finds those it covers.
     int FColonneGriglia = 0, FRigheGriglia = 0;
     std::vector<std::vector<uint32_t>> FGriglia;
+    std::vector<std::vector<uint32_t>> FPerBanda;
     TDisegnaSpiaggia_BlitDifferiti* FPrecedente = nullptr;
 };
 // The kept blends of the painter made now: before any other drawing on it.

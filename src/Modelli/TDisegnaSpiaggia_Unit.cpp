@@ -189,6 +189,9 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     FCella_Occupata_NonSelezionata_Opacity =
         std::clamp(float(cfg ? cfg->FCella_Occupata_NonSelezionata_Opacity.ToDouble() : 1.0), 0.1f, 1.0f);
 
+    if (a_info->FPulisciBitmap)
+        if (auto* image = dynamic_cast<QImage*>(a_canvas); image && !SfondoCopreTutto(a_info, a_spiaggia)) image->fill(Qt::transparent);
+
     QPainter p;
     if (!p.begin(a_canvas)) return false;
 
@@ -346,21 +349,38 @@ void TDisegnaSpiaggia::DisegnaSabbia(QPainter& p, const QImage& a_tile) {
     if (FDisegnoInfo->FStaiDisegnandoPerStampare && opacita < 1) p.fillRect(tutto, FCache->FBrushes->FWhiteBrush);
     // A tile without a translucent pixel, laid at full opacity, is copied rather than blended
     // over the canvas when it says it has no alpha: the same pixels without reading the canvas.
-    const bool copia = opacita >= 1.0f;
-    if (FBackgroundBrush_ImageKey != a_tile.cacheKey() || FBackgroundBrush_Copia != copia) {
-        bool opaca = copia && a_tile.format() == QImage::Format_ARGB32_Premultiplied;
+    const QBrush& pennello = PennelloSabbia(a_tile, opacita >= 1.0f);
+    p.save();
+    p.setOpacity(opacita);
+    p.fillRect(tutto, pennello);
+    p.restore();
+}
+
+const QBrush& TDisegnaSpiaggia::PennelloSabbia(const QImage& a_tile, bool a_copia) {
+    if (FBackgroundBrush_ImageKey != a_tile.cacheKey() || FBackgroundBrush_Copia != a_copia) {
+        bool opaca = a_copia && a_tile.format() == QImage::Format_ARGB32_Premultiplied;
         for (int y = 0; opaca && y < a_tile.height(); ++y) {
             const auto* riga = reinterpret_cast<const QRgb*>(a_tile.constScanLine(y));
             for (int x = 0; opaca && x < a_tile.width(); ++x) opaca = qAlpha(riga[x]) == 255;
         }
         FBackgroundBrush_Image = QBrush(opaca ? a_tile.convertToFormat(QImage::Format_RGB32) : a_tile);
         FBackgroundBrush_ImageKey = a_tile.cacheKey();
-        FBackgroundBrush_Copia = copia;
+        FBackgroundBrush_Copia = a_copia;
     }
-    p.save();
-    p.setOpacity(opacita);
-    p.fillRect(tutto, FBackgroundBrush_Image);
-    p.restore();
+    return FBackgroundBrush_Image;
+}
+
+bool TDisegnaSpiaggia::SfondoCopreTutto(const TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia) {
+    // As DisegnaSfondo chooses: a picture of the beach is not looked into.
+    if (!a_spiaggia->ImmagineDiSfondoPercorsoENome.isEmpty()) return false;
+    if (a_spiaggia->BackgroundColor != 0) return qAlpha(a_spiaggia->BackgroundColor) == 255;
+    const QImage* sabbia = Libreria(u"imgSand"_s);
+    if (!sabbia || sabbia->isNull()) return false;
+    if (a_info->FBackgroundOpacity_IsValid && std::clamp(a_info->FBackgroundOpacity, 0.0f, 1.0f) < 1) return false;
+    // Laid at full opacity over the whole bitmap, a tile without alpha leaves no pixel as it was.
+    const QBrush& pennello = PennelloSabbia(*sabbia, true);
+    return pennello.style() == Qt::TexturePattern && !pennello.textureImage().isNull() &&
+           !pennello.textureImage().hasAlphaChannel();
 }
 
 void TDisegnaSpiaggia::DisegnaBattigia(QPainter& p) {
