@@ -235,9 +235,9 @@ bool DipintiFedeli() {
 }  // namespace DisegnaSpiaggia_Helpers_Unit_detail
 
 namespace {
-// Where a laid-out text drawn at a place may put pixels. One line: its glyphs' bounds (which
-// cover every pixel the line paints) from its baseline, with a little room for places rounded
-// otherwise; several lines: its box with a line's height around it.
+// Where a laid-out text drawn at a place may put pixels. One line: the tight bounds of its glyphs
+// (which cover every pixel the line paints) from its baseline, with a little room for places
+// rounded otherwise; several lines: its box with a line's height around it.
 QRectF AreaDelTesto(QPointF a_at, const QStaticText& a_testo, const QFont& a_font) {
     const QFontMetricsF fm(a_font);
     const QString testo = a_testo.text();
@@ -246,8 +246,8 @@ QRectF AreaDelTesto(QPointF a_at, const QStaticText& a_testo, const QFont& a_fon
         const double m = fm.height();
         return box.adjusted(-m, -m, m, m);
     }
-    const double m = 2 + fm.height() / 10;
-    return fm.boundingRect(testo).translated(a_at + QPointF(0, fm.ascent())).adjusted(-m, -m, m, m);
+    const double m = 2 + fm.height() / 16;
+    return fm.tightBoundingRect(testo).translated(a_at + QPointF(0, fm.ascent())).adjusted(-m, -m, m, m);
 }
 }  // namespace
 
@@ -265,7 +265,8 @@ void TDisegnaSpiaggia_Dipinti::Ripeti(QPainter* a_canvas, const TNota& a_nota, q
     for (const TPasso& passo : a_nota.Passi) {
         if (passo.Testo) {
             // As the text was drawn directly, at the opacity it had.
-            DisegnaSpiaggia_Blit_Scarica(a_canvas, AreaDelTesto(passo.At, passo.Testo->Testo, passo.Testo->Font));
+            DisegnaSpiaggia_Blit_Scarica(a_canvas, passo.Testo->Area.isValid() ? passo.Testo->Area.translated(passo.At)
+                                                                                : AreaDelTesto(passo.At, passo.Testo->Testo, passo.Testo->Font));
             a_canvas->setOpacity(passo.Testo->Opacita);
             a_canvas->setFont(passo.Testo->Font);
             a_canvas->setPen(QColor::fromRgba(passo.Testo->Colore));
@@ -890,8 +891,9 @@ void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const Q
         return;
     // A text drawn directly is a step a note repeats as it is.
     FDipinti.NotaIncompleta_Ripristina(incompleta);
-    FDipinti.Annota_TestoDiretto(QPointF(x, y), {testo, a_font, a_colore, a_canvas->opacity()});
-    DisegnaSpiaggia_Blit_Scarica(a_canvas, AreaDelTesto(QPointF(x, y), testo, a_font));
+    const QRectF area = AreaDelTesto(QPointF(0, 0), testo, a_font);
+    FDipinti.Annota_TestoDiretto(QPointF(x, y), {testo, a_font, a_colore, a_canvas->opacity(), area});
+    DisegnaSpiaggia_Blit_Scarica(a_canvas, area.translated(x, y));
     disegna(*a_canvas, QPointF(x, y));
 }
 

@@ -123,6 +123,7 @@ public:
         QFont Font;
         uint32_t Colore = 0;
         qreal Opacita = 1;
+        QRectF Area;  // where it may put pixels, from its place
     };
     struct TPasso {
         QPointF At;
