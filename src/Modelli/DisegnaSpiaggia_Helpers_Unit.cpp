@@ -544,6 +544,9 @@ thread_local TDisegnaSpiaggia_BlitDifferiti* g_differiti = nullptr;
 constexpr int64_t kPixelPerLePiuBande = 256 * 1024;
 constexpr int kMassimoThread = 8;
 constexpr int kLatoGriglia = 128;
+// Fewer blends than this between hand-overs cost more to keep than they gain.
+constexpr int64_t kBlendPerConsegna = 16;
+constexpr int64_t kBlendPrimaDiGiudicare = 512;
 // More bands than threads: a band of sand alone is soon done and its thread takes another.
 constexpr int kBandePerThread = 3;
 
@@ -657,6 +660,7 @@ bool TDisegnaSpiaggia_BlitDifferiti::Tieni(QPainter* a_canvas, TBlend&& a_blend)
     for (auto* d = DisegnaSpiaggia_Helpers_Unit_detail::g_differiti; d; d = d->FPrecedente)
         if (d->FCanvas == a_canvas) {
             using DisegnaSpiaggia_Helpers_Unit_detail::kLatoGriglia;
+            if (!d->FAllaFine) return false;
             // Blends reach the painter's own bitmap only, within it.
             if (a_blend.Left < 0 || a_blend.Top < 0 || a_blend.Left + a_blend.W > d->FLarghezza ||
                 a_blend.Top + a_blend.H > d->FAltezza || d->FBlend.size() >= std::numeric_limits<uint32_t>::max())
@@ -666,6 +670,7 @@ bool TDisegnaSpiaggia_BlitDifferiti::Tieni(QPainter* a_canvas, TBlend&& a_blend)
                 for (int gx = a_blend.Left / kLatoGriglia; gx <= (a_blend.Left + a_blend.W - 1) / kLatoGriglia; ++gx)
                     d->FGriglia[size_t(gy) * d->FColonneGriglia + gx].push_back(indice);
             d->FPixel += int64_t(a_blend.W) * a_blend.H;
+            ++d->FTenuti;
             d->FBlend.push_back(std::move(a_blend));
             return true;
         }
@@ -675,7 +680,11 @@ bool TDisegnaSpiaggia_BlitDifferiti::Tieni(QPainter* a_canvas, TBlend&& a_blend)
 void TDisegnaSpiaggia_BlitDifferiti::Scarica(QPainter* a_canvas) {
     for (auto* d = DisegnaSpiaggia_Helpers_Unit_detail::g_differiti; d; d = d->FPrecedente)
         if (d->FCanvas == a_canvas) {
-            if (!d->FBlend.empty()) d->Scarica();
+            if (d->FBlend.empty()) return;
+            d->Scarica();
+            if (++d->FConsegne * DisegnaSpiaggia_Helpers_Unit_detail::kBlendPerConsegna > d->FTenuti &&
+                d->FTenuti >= DisegnaSpiaggia_Helpers_Unit_detail::kBlendPrimaDiGiudicare)
+                d->FAllaFine = false;
             return;
         }
 }
@@ -701,6 +710,11 @@ void TDisegnaSpiaggia_BlitDifferiti::ScaricaArea(const QRect& a_area) {
     using namespace DisegnaSpiaggia_Helpers_Unit_detail;
     const QRect area = a_area.intersected(QRect(0, 0, FLarghezza, FAltezza));
     if (area.isEmpty()) return;
+    if (++FConsegne * kBlendPerConsegna > FTenuti && FTenuti >= kBlendPrimaDiGiudicare) {
+        Scarica();
+        FAllaFine = false;
+        return;
+    }
     // The blends in the squares the area covers, in the order they were kept.
     thread_local std::vector<uint32_t> indici;
     indici.clear();

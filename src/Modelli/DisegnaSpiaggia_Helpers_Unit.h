@@ -298,8 +298,9 @@ int BandeBlit();
 // in order and made later, in horizontal bands on the thread pool (the calling thread takes
 // some): every pixel gets the same blends in the same order, so the same value. Whatever else
 // paints on that painter while one lives calls DisegnaSpiaggia_Blit_Scarica first (with the
-// area it paints, when known: only the kept blends' rows there are made then), and nothing reads
-// the bitmap before it goes. One per painter, on the painter's thread.
+// area it paints, when known: only the kept blends there are made then), and nothing reads the
+// bitmap before it goes. Where hand-overs come every few blends, the blends are made at once from
+// then on. One per painter, on the painter's thread.
 class TDisegnaSpiaggia_BlitDifferiti {
 public:
     explicit TDisegnaSpiaggia_BlitDifferiti(QPainter* a_canvas);
@@ -331,6 +332,10 @@ private:
     QPainter* FCanvas = nullptr;
     int FLarghezza = 0, FAltezza = 0;
     int64_t FPixel = 0;
+    // Blends kept and hand-overs asked since the start: a drawing that hands over every few
+    // blends (marks drawn by the painter on every spot) gets its blends at once from then on.
+    int64_t FTenuti = 0, FConsegne = 0;
+    bool FAllaFine = true;
     std::vector<TBlend> FBlend;
     // The kept blends by square of the bitmap, so a drawing's area finds those it covers.
     int FColonneGriglia = 0, FRigheGriglia = 0;

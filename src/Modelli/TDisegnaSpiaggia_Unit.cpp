@@ -471,8 +471,9 @@ void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
     }
     {
         // Thousands of small pictures: their blends are made in bands on the pool. Every other
-        // drawing below hands the kept ones over first (DisegnaSpiaggia_Blit_Scarica).
-        TDisegnaSpiaggia_BlitDifferiti bande(&p);
+        // drawing below hands the kept ones over first (DisegnaSpiaggia_Blit_Scarica). Spots in
+        // a state get marks of the painter's own on nearly each one: blended at once there.
+        TDisegnaSpiaggia_BlitDifferiti bande(FStatoOccupazioneCelle ? nullptr : &p);
         for (const auto& s : settori) DisegnaCelleDelSettore(p, s.get());
     }
     FSpotDisplacement_DrawList.reset();

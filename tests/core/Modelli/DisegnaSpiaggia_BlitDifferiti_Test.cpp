@@ -1,8 +1,8 @@
 // Blends kept and made later in bands leave the very pixels of blends made at once: many
 // overlapping translucent pictures across band edges and the canvas's edges, with drawings of
-// the painter between them (each handing over what lies under its area, or everything), for any
-// number of bands, on one thread or on the pool; and a second canvas painted meanwhile is not
-// touched by the first one's blends.
+// the painter between them (each handing over what lies under its area, or everything; often or
+// seldom), for any number of bands, on one thread or on the pool; and a second canvas painted
+// meanwhile is not touched by the first one's blends.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -49,16 +49,17 @@ struct TScena {
     std::vector<TPasso> Passi;
 };
 
-TScena Scena() {
+// a_ogni: one step in so many is a drawing of the painter.
+TScena Scena(int a_passi = 400, int a_ogni = 9) {
     TScena s;
     s.Tela = Rumore(257, 203, 3);
     uint32_t seme = 7;
     for (const int w : {1, 5, 16, 17, 33, 60, 90}) s.Immagini.push_back(Rumore(w, 3 + (w * 7) % 70, seme++));
     std::mt19937 rng(41);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < a_passi; ++i) {
         TPasso p;
         p.At = QPoint(int(rng() % 320) - 40, int(rng() % 270) - 40);
-        if (i % 9 == 4) {
+        if (i % a_ogni == a_ogni / 2) {
             p.Tipo = int(rng() % 3);
             p.Area = QRectF(QPointF(p.At), QSizeF(10 + rng() % 60, 10 + rng() % 60));
         } else {
@@ -117,6 +118,18 @@ TEST(DisegnaSpiaggiaBlitDifferiti, KeptBlendsLeaveThePixelsOfBlendsMadeAtOnceFor
     // Made at once the drawing differs from the canvas: the comparisons below see the blends.
     ASSERT_NE(attesa, scena.Tela);
     for (const int bande : {0, 1, 2, 3, 7, 64, 203, 500}) {
+        SCOPED_TRACE(bande);
+        EXPECT_EQ(Fatta(scena, bande), attesa);
+    }
+}
+
+// Drawings of the painter every few pictures: the blends are made at once from some point on,
+// with the same pixels.
+TEST(DisegnaSpiaggiaBlitDifferiti, ADrawingHandingOverEveryFewBlendsLeavesTheSamePixels) {
+    if (!DisegnaSpiaggia_Blit_Diretto()) GTEST_SKIP() << "no blend of its own on this processor";
+    const TScena scena = Scena(3000, 3);
+    const QImage attesa = Fatta(scena, -1);
+    for (const int bande : {0, 1, 4}) {
         SCOPED_TRACE(bande);
         EXPECT_EQ(Fatta(scena, bande), attesa);
     }
