@@ -265,8 +265,9 @@ void TDisegnaSpiaggia_Dipinti::Ripeti(QPainter* a_canvas, const TNota& a_nota, q
     for (const TPasso& passo : a_nota.Passi) {
         if (passo.Testo) {
             // As the text was drawn directly, at the opacity it had.
-            DisegnaSpiaggia_Blit_Scarica(a_canvas, passo.Testo->Area.isValid() ? passo.Testo->Area.translated(passo.At)
-                                                                                : AreaDelTesto(passo.At, passo.Testo->Testo, passo.Testo->Font));
+            if (TDisegnaSpiaggia_BlitDifferiti::InAttesa(a_canvas))
+                DisegnaSpiaggia_Blit_Scarica(a_canvas, passo.Testo->Area.isValid() ? passo.Testo->Area.translated(passo.At)
+                                                                                    : AreaDelTesto(passo.At, passo.Testo->Testo, passo.Testo->Font));
             a_canvas->setOpacity(passo.Testo->Opacita);
             a_canvas->setFont(passo.Testo->Font);
             a_canvas->setPen(QColor::fromRgba(passo.Testo->Colore));
@@ -677,6 +678,12 @@ bool TDisegnaSpiaggia_BlitDifferiti::Tieni(QPainter* a_canvas, TBlend&& a_blend)
     return false;
 }
 
+bool TDisegnaSpiaggia_BlitDifferiti::InAttesa(QPainter* a_canvas) {
+    for (auto* d = DisegnaSpiaggia_Helpers_Unit_detail::g_differiti; d; d = d->FPrecedente)
+        if (d->FCanvas == a_canvas) return !d->FBlend.empty();
+    return false;
+}
+
 void TDisegnaSpiaggia_BlitDifferiti::Scarica(QPainter* a_canvas) {
     for (auto* d = DisegnaSpiaggia_Helpers_Unit_detail::g_differiti; d; d = d->FPrecedente)
         if (d->FCanvas == a_canvas) {
@@ -905,9 +912,11 @@ void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const Q
         return;
     // A text drawn directly is a step a note repeats as it is.
     FDipinti.NotaIncompleta_Ripristina(incompleta);
-    const QRectF area = AreaDelTesto(QPointF(0, 0), testo, a_font);
+    // Its area is found only where blends wait or a note keeps it for later frames.
+    const bool inAttesa = TDisegnaSpiaggia_BlitDifferiti::InAttesa(a_canvas);
+    const QRectF area = inAttesa || FDipinti.Annotando() ? AreaDelTesto(QPointF(0, 0), testo, a_font) : QRectF();
     FDipinti.Annota_TestoDiretto(QPointF(x, y), {testo, a_font, a_colore, a_canvas->opacity(), area});
-    DisegnaSpiaggia_Blit_Scarica(a_canvas, area.translated(x, y));
+    if (inAttesa) DisegnaSpiaggia_Blit_Scarica(a_canvas, area.translated(x, y));
     disegna(*a_canvas, QPointF(x, y));
 }
 

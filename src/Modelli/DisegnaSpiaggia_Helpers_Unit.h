@@ -135,6 +135,7 @@ public:
         bool Incompleto = false;
     };
     void Annota(TNota* a_nota) { FNota = a_nota; }
+    bool Annotando() const { return FNota != nullptr; }
     void Annota_Diretto() {
         if (FNota) FNota->Incompleto = true;
     }
@@ -320,6 +321,8 @@ public:
     };
     // Kept when this painter's blends are kept here (false: the caller blends at once).
     static bool Tieni(QPainter* a_canvas, TBlend&& a_blend);
+    // Whether blends of that painter wait here.
+    static bool InAttesa(QPainter* a_canvas);
     // Makes the kept blends of that painter now.
     static void Scarica(QPainter* a_canvas);
     // Makes now, in order, the kept blends' rows that cross the area (logical pixels, with a
