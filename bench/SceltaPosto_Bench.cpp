@@ -3,7 +3,8 @@
 //   - the free-days and busy-days dictionaries of every spot from a start date in July, as the
 //     choice's pool task makes them, beside a floor that walks every booked spot once into the
 //     first busy day after the start and writes one entry per spot;
-//   - the map drawn with those numbers on the spots, beside a floor that lays the sand background
+//   - the map drawn with those numbers on the spots (with the pool as it is, and held to two
+//     threads), beside a floor that lays the sand background
 //     and blits each spot's picture and its number, both made once beforehand, and beside the
 //     bare blit of every picture the drawing puts down, at the same places.
 // Each reports its time, the floor's and their ratio.
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -131,7 +133,9 @@ void BM_SceltaPosto_GiorniLiberi(benchmark::State& state) {
 }
 BENCHMARK(BM_SceltaPosto_GiorniLiberi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
+// a_thread above 0: the pool the drawing blends on is held to that many threads (as on a machine
+// of that many cores).
+void MappaConNumeri(benchmark::State& state, int a_thread) {
     TFixture& f = Fixture();
     const TSelezionaPosto_GiorniLiberi r = TSelezionaPosto_Regole::CalcolaGiorniLiberi(f.Reading, f.Beach->Id, kStart, QString());
     if (!r.OK) {
@@ -150,8 +154,9 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
     TPeriodoDiOsservazione_SingoloGiorno oggi(kStart, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     TDisegnaSpiaggia renderer;
     bool ok = true;
+    // As the spot choice draws it: on a bitmap cleared first, where the sand leaves anything.
+    info.FPulisciBitmap = true;
     auto draw = [&] {
-        bmp.fill(Qt::transparent);
         ok = renderer.DisegnaSpiaggia(&info, &oggi, nullptr, nullptr, f.Beach, &bmp, nullptr) && ok;
     };
     draw();
@@ -196,6 +201,9 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
     const QBrush sabbia(tile ? tile->convertToFormat(QImage::Format_RGB32) : QImage());
     double same = 0, sand = 0;
     int64_t runs = 0;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    if (a_thread > 0) pool->setMaxThreadCount(a_thread);
     BenchBesideFloor(
         state, draw,
         [&] {
@@ -213,6 +221,7 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
             same += BenchSeconds(t0, TBenchClock::now());
             ++runs;
         });
+    pool->setMaxThreadCount(threads);
     if (!ok) state.SkipWithError("map not drawn");
     if (runs > 0) {
         // The floor above timed both: the replay is reported apart.
@@ -226,7 +235,14 @@ void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) {
     }
     state.counters["bitmap_w"] = bmp.width();
     state.counters["bitmap_h"] = bmp.height();
+    state.counters["pool_threads"] = a_thread > 0 ? a_thread : threads;
 }
+
+void BM_SceltaPosto_MappaConNumeri(benchmark::State& state) { MappaConNumeri(state, 0); }
 BENCHMARK(BM_SceltaPosto_MappaConNumeri)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same on a pool of two threads, as on a machine of two cores.
+void BM_SceltaPosto_MappaConNumeri_DueThread(benchmark::State& state) { MappaConNumeri(state, 2); }
+BENCHMARK(BM_SceltaPosto_MappaConNumeri_DueThread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace SceltaPosto_Bench_detail

@@ -112,6 +112,9 @@ public:
     Currency FStampa_MultiplyToFontSize;
     bool FBackgroundOpacity_IsValid = false;
     float FBackgroundOpacity = 0;
+    // A bitmap is drawn as if cleared to transparent first: cleared, unless the background laid
+    // first covers every pixel opaquely, leaving nothing of what was there.
+    bool FPulisciBitmap = false;
 };
 
 struct TQBX_UtilitaBmp {

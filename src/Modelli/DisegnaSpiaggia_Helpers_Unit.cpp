@@ -2,15 +2,18 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QThreadPool>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -24,6 +27,7 @@
 #else
 #define CALVEXA_BLIT_OTTIMIZZATO
 #endif
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -230,6 +234,23 @@ bool DipintiFedeli() {
 }
 }  // namespace DisegnaSpiaggia_Helpers_Unit_detail
 
+namespace {
+// Where a laid-out text drawn at a place may put pixels. One line: the tight bounds of its glyphs
+// (which cover every pixel the line paints) from its baseline, with a little room for places
+// rounded otherwise; several lines: its box with a line's height around it.
+QRectF AreaDelTesto(QPointF a_at, const QStaticText& a_testo, const QFont& a_font) {
+    const QFontMetricsF fm(a_font);
+    const QString testo = a_testo.text();
+    const QRectF box(a_at, a_testo.size());
+    if (testo.contains(QChar::LineFeed) || a_testo.textWidth() >= 0 || a_testo.size().height() > fm.height() * 1.5) {
+        const double m = fm.height();
+        return box.adjusted(-m, -m, m, m);
+    }
+    const double m = 2 + fm.height() / 16;
+    return fm.tightBoundingRect(testo).translated(a_at + QPointF(0, fm.ascent())).adjusted(-m, -m, m, m);
+}
+}  // namespace
+
 bool TDisegnaSpiaggia_Dipinti::Disegna(QPainter* a_canvas, const TChiave& a_chiave, QPointF a_origine,
                                        const QRectF& a_estensione,
                                        const std::function<void(QPainter&, QPointF)>& a_disegna,
@@ -244,6 +265,9 @@ void TDisegnaSpiaggia_Dipinti::Ripeti(QPainter* a_canvas, const TNota& a_nota, q
     for (const TPasso& passo : a_nota.Passi) {
         if (passo.Testo) {
             // As the text was drawn directly, at the opacity it had.
+            if (TDisegnaSpiaggia_BlitDifferiti::InAttesa(a_canvas))
+                DisegnaSpiaggia_Blit_Scarica(a_canvas, passo.Testo->Area.isValid() ? passo.Testo->Area.translated(passo.At)
+                                                                                    : AreaDelTesto(passo.At, passo.Testo->Testo, passo.Testo->Font));
             a_canvas->setOpacity(passo.Testo->Opacita);
             a_canvas->setFont(passo.Testo->Font);
             a_canvas->setPen(QColor::fromRgba(passo.Testo->Colore));
@@ -484,6 +508,9 @@ bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
     // The painter's own buffer (made unshared when it began): written in place, as it writes.
     auto* dst = const_cast<uchar*>(bitmap->constBits()) + t * bitmap->bytesPerLine() + l * 4;
     const uchar* src = a_image.constBits() + (t - y) * a_image.bytesPerLine() + (l - x) * 4;
+    if (TDisegnaSpiaggia_BlitDifferiti::Tieni(a_canvas, {dst, src, bitmap->bytesPerLine(), a_image.bytesPerLine(), l, t, r - l,
+                                                         b - t, livello == TLivelloBlit::Avx512, a_image, {}}))
+        return true;
     if (livello == TLivelloBlit::Avx512) Blit_Avx512(dst, bitmap->bytesPerLine(), src, a_image.bytesPerLine(), r - l, b - t);
     else Blit_Avx2(dst, bitmap->bytesPerLine(), src, a_image.bytesPerLine(), r - l, b - t);
     return true;
@@ -502,7 +529,253 @@ bool DisegnaSpiaggia_Blit_Diretto() {
 
 void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
     if (!a_canvas || a_image.isNull()) return;
-    if (!DisegnaSpiaggia_Helpers_Unit_detail::BlitDiretto(a_canvas, a_at, a_image)) a_canvas->drawImage(a_at, a_image);
+    if (DisegnaSpiaggia_Helpers_Unit_detail::BlitDiretto(a_canvas, a_at, a_image)) return;
+    DisegnaSpiaggia_Blit_Scarica(a_canvas, QRectF(a_at, a_image.deviceIndependentSize()));
+    a_canvas->drawImage(a_at, a_image);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Kept blends
+
+namespace DisegnaSpiaggia_Helpers_Unit_detail {
+namespace {
+std::atomic<int> g_bandeBlit{0};
+thread_local TDisegnaSpiaggia_BlitDifferiti* g_differiti = nullptr;
+// Below this many pixels the pool's hand-over costs more than it saves.
+constexpr int64_t kPixelPerLePiuBande = 256 * 1024;
+constexpr int kMassimoThread = 8;
+constexpr int kLatoGriglia = 128;
+// Fewer blends than this between hand-overs cost more to keep than they gain.
+constexpr int64_t kBlendPerConsegna = 16;
+constexpr int64_t kBlendPrimaDiGiudicare = 512;
+// More bands than threads: a band of sand alone is soon done and its thread takes another.
+constexpr int kBandePerThread = 3;
+
+void BlendRettangolo(const TDisegnaSpiaggia_BlitDifferiti::TBlend& a_b, int r0, int r1, int c0, int c1) {
+    if (r1 <= r0 || c1 <= c0) return;
+#if defined(CALVEXA_BLIT_AVX2)
+    const qsizetype dy = r0 - a_b.Top, dx = c0 - a_b.Left;
+    uchar* dst = a_b.Dst + dy * a_b.Dpl + dx * 4;
+    const uchar* src = a_b.Src + dy * a_b.Spl + dx * 4;
+    if (a_b.Avx512) Blit_Avx512(dst, a_b.Dpl, src, a_b.Spl, c1 - c0, r1 - r0);
+    else Blit_Avx2(dst, a_b.Dpl, src, a_b.Spl, c1 - c0, r1 - r0);
+#else
+    (void)a_b;
+    (void)c0;
+#endif
+}
+
+// The blend's part within the area not made yet: in strips of rows where the parts made are
+// the same, the columns between them.
+void Blend(const TDisegnaSpiaggia_BlitDifferiti::TBlend& a_b, const QRect& a_area) {
+    const int r0 = std::max(a_b.Top, a_area.top()), r1 = std::min(a_b.Top + a_b.H, a_area.bottom() + 1);
+    const int c0 = std::max(a_b.Left, a_area.left()), c1 = std::min(a_b.Left + a_b.W, a_area.right() + 1);
+    if (r1 <= r0 || c1 <= c0) return;
+    if (a_b.Fatte.empty()) {
+        BlendRettangolo(a_b, r0, r1, c0, c1);
+        return;
+    }
+    thread_local std::vector<int> bordi;
+    bordi.assign({r0, r1});
+    for (const QRect& f : a_b.Fatte) {
+        if (f.top() > r0 && f.top() < r1) bordi.push_back(f.top());
+        if (f.bottom() + 1 > r0 && f.bottom() + 1 < r1) bordi.push_back(f.bottom() + 1);
+    }
+    std::sort(bordi.begin(), bordi.end());
+    bordi.erase(std::unique(bordi.begin(), bordi.end()), bordi.end());
+    thread_local std::vector<std::pair<int, int>> fatte;
+    for (size_t i = 0; i + 1 < bordi.size(); ++i) {
+        const int y0 = bordi[i], y1 = bordi[i + 1];
+        fatte.clear();
+        for (const QRect& f : a_b.Fatte)
+            if (f.top() <= y0 && f.bottom() + 1 >= y1 && f.right() + 1 > c0 && f.left() < c1)
+                fatte.emplace_back(std::max(c0, f.left()), std::min(c1, f.right() + 1));
+        std::sort(fatte.begin(), fatte.end());
+        int x = c0;
+        for (const auto& [f0, f1] : fatte) {
+            BlendRettangolo(a_b, y0, y1, x, f0);
+            x = std::max(x, f1);
+        }
+        BlendRettangolo(a_b, y0, y1, x, c1);
+    }
+}
+
+// The first row of a band of the bitmap.
+int InizioBanda(int a_altezza, int a_bande, int a_banda) { return int(int64_t(a_altezza) * a_banda / a_bande); }
+
+// The band of a row.
+int BandaDellaRiga(int a_altezza, int a_bande, int a_riga) {
+    int b = int(int64_t(a_riga) * a_bande / std::max(1, a_altezza));
+    while (b + 1 < a_bande && InizioBanda(a_altezza, a_bande, b + 1) <= a_riga) ++b;
+    while (b > 0 && InizioBanda(a_altezza, a_bande, b) > a_riga) --b;
+    return b;
+}
+
+// The blends and their lists by band belong to the caller, who waits for every band taken.
+struct TLavoroABande {
+    const std::vector<TDisegnaSpiaggia_BlitDifferiti::TBlend>* Blend = nullptr;
+    const std::vector<std::vector<uint32_t>>* PerBanda = nullptr;
+    int Altezza = 0, Bande = 0;
+    std::atomic<int> Prossima{0}, Fatte{0};
+    // Takes bands until none is left; each band puts down, over its rows, the blends that cross
+    // it, in order.
+    void Lavora() {
+        for (int b; (b = Prossima.fetch_add(1)) < Bande;) {
+            const int da = InizioBanda(Altezza, Bande, b), a = InizioBanda(Altezza, Bande, b + 1);
+            const QRect banda(0, da, std::numeric_limits<int>::max() / 2, a - da);
+            for (const uint32_t i : (*PerBanda)[size_t(b)]) DisegnaSpiaggia_Helpers_Unit_detail::Blend((*Blend)[i], banda);
+            if (Fatte.fetch_add(1) + 1 == Bande) Fatte.notify_all();
+        }
+    }
+};
+}  // namespace
+
+void ImpostaBandeBlit(int a_bande) { g_bandeBlit = a_bande; }
+int BandeBlit() { return g_bandeBlit; }
+}  // namespace DisegnaSpiaggia_Helpers_Unit_detail
+
+TDisegnaSpiaggia_BlitDifferiti::TDisegnaSpiaggia_BlitDifferiti(QPainter* a_canvas) : FCanvas(a_canvas) {
+    using namespace DisegnaSpiaggia_Helpers_Unit_detail;
+    if (!a_canvas || g_bandeBlit < 0) {
+        FCanvas = nullptr;
+        return;
+    }
+    const QPaintDevice* device = a_canvas->device();
+    FLarghezza = device ? device->width() : 0;
+    FAltezza = device ? device->height() : 0;
+    FColonneGriglia = (FLarghezza + kLatoGriglia - 1) / kLatoGriglia;
+    FRigheGriglia = (FAltezza + kLatoGriglia - 1) / kLatoGriglia;
+    FGriglia.resize(size_t(FColonneGriglia) * FRigheGriglia);
+    FPrecedente = g_differiti;
+    g_differiti = this;
+}
+
+TDisegnaSpiaggia_BlitDifferiti::~TDisegnaSpiaggia_BlitDifferiti() {
+    if (!FCanvas) return;
+    Scarica();
+    // Scopes end in the reverse order they began.
+    DisegnaSpiaggia_Helpers_Unit_detail::g_differiti = FPrecedente;
+}
+
+bool TDisegnaSpiaggia_BlitDifferiti::Tieni(QPainter* a_canvas, TBlend&& a_blend) {
+    for (auto* d = DisegnaSpiaggia_Helpers_Unit_detail::g_differiti; d; d = d->FPrecedente)
+        if (d->FCanvas == a_canvas) {
+            using DisegnaSpiaggia_Helpers_Unit_detail::kLatoGriglia;
+            if (!d->FAllaFine) return false;
+            // Blends reach the painter's own bitmap only, within it.
+            if (a_blend.Left < 0 || a_blend.Top < 0 || a_blend.Left + a_blend.W > d->FLarghezza ||
+                a_blend.Top + a_blend.H > d->FAltezza || d->FBlend.size() >= std::numeric_limits<uint32_t>::max())
+                return false;
+            const auto indice = uint32_t(d->FBlend.size());
+            for (int gy = a_blend.Top / kLatoGriglia; gy <= (a_blend.Top + a_blend.H - 1) / kLatoGriglia; ++gy)
+                for (int gx = a_blend.Left / kLatoGriglia; gx <= (a_blend.Left + a_blend.W - 1) / kLatoGriglia; ++gx)
+                    d->FGriglia[size_t(gy) * d->FColonneGriglia + gx].push_back(indice);
+            d->FPixel += int64_t(a_blend.W) * a_blend.H;
+            ++d->FTenuti;
+            d->FBlend.push_back(std::move(a_blend));
+            return true;
+        }
+    return false;
+}
+
+bool TDisegnaSpiaggia_BlitDifferiti::InAttesa(QPainter* a_canvas) {
+    for (auto* d = DisegnaSpiaggia_Helpers_Unit_detail::g_differiti; d; d = d->FPrecedente)
+        if (d->FCanvas == a_canvas) return !d->FBlend.empty();
+    return false;
+}
+
+void TDisegnaSpiaggia_BlitDifferiti::Scarica(QPainter* a_canvas) {
+    for (auto* d = DisegnaSpiaggia_Helpers_Unit_detail::g_differiti; d; d = d->FPrecedente)
+        if (d->FCanvas == a_canvas) {
+            if (d->FBlend.empty()) return;
+            d->Scarica();
+            if (++d->FConsegne * DisegnaSpiaggia_Helpers_Unit_detail::kBlendPerConsegna > d->FTenuti &&
+                d->FTenuti >= DisegnaSpiaggia_Helpers_Unit_detail::kBlendPrimaDiGiudicare)
+                d->FAllaFine = false;
+            return;
+        }
+}
+
+void TDisegnaSpiaggia_BlitDifferiti::Scarica(QPainter* a_canvas, const QRectF& a_area) {
+    for (auto* d = DisegnaSpiaggia_Helpers_Unit_detail::g_differiti; d; d = d->FPrecedente)
+        if (d->FCanvas == a_canvas) {
+            if (d->FBlend.empty()) return;
+            const QRectF r = a_canvas->deviceTransform().mapRect(a_area);
+            // Antialiasing reaches a pixel beyond the area.
+            constexpr double kMargine = 2;
+            if (!(std::abs(r.top()) < 1e6 && std::abs(r.bottom()) < 1e6 && std::abs(r.left()) < 1e6 && std::abs(r.right()) < 1e6)) {
+                d->Scarica();
+                return;
+            }
+            const int x0 = int(std::floor(r.left() - kMargine)), y0 = int(std::floor(r.top() - kMargine));
+            d->ScaricaArea(QRect(QPoint(x0, y0), QPoint(int(std::ceil(r.right() + kMargine)), int(std::ceil(r.bottom() + kMargine)))));
+            return;
+        }
+}
+
+void TDisegnaSpiaggia_BlitDifferiti::ScaricaArea(const QRect& a_area) {
+    using namespace DisegnaSpiaggia_Helpers_Unit_detail;
+    const QRect area = a_area.intersected(QRect(0, 0, FLarghezza, FAltezza));
+    if (area.isEmpty()) return;
+    if (++FConsegne * kBlendPerConsegna > FTenuti && FTenuti >= kBlendPrimaDiGiudicare) {
+        Scarica();
+        FAllaFine = false;
+        return;
+    }
+    // The blends in the squares the area covers, in the order they were kept.
+    thread_local std::vector<uint32_t> indici;
+    indici.clear();
+    for (int gy = area.top() / kLatoGriglia; gy <= area.bottom() / kLatoGriglia; ++gy)
+        for (int gx = area.left() / kLatoGriglia; gx <= area.right() / kLatoGriglia; ++gx) {
+            const auto& cella = FGriglia[size_t(gy) * FColonneGriglia + gx];
+            indici.insert(indici.end(), cella.begin(), cella.end());
+        }
+    std::sort(indici.begin(), indici.end());
+    indici.erase(std::unique(indici.begin(), indici.end()), indici.end());
+    for (const uint32_t i : indici) {
+        TBlend& b = FBlend[i];
+        const QRect parte = QRect(b.Left, b.Top, b.W, b.H).intersected(area);
+        if (parte.isEmpty()) continue;
+        Blend(b, parte);
+        b.Fatte.push_back(parte);
+    }
+}
+
+void TDisegnaSpiaggia_BlitDifferiti::Scarica() {
+    using namespace DisegnaSpiaggia_Helpers_Unit_detail;
+    if (FBlend.empty()) return;
+    const int imposte = g_bandeBlit;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int thread = std::clamp(pool->maxThreadCount(), 1, kMassimoThread);
+    int bande = imposte > 0 ? imposte : thread * kBandePerThread;
+    if (imposte <= 0 && (thread == 1 || FPixel < kPixelPerLePiuBande)) bande = 1;
+    bande = std::clamp(bande, 1, std::max(1, FAltezza));
+    if (bande == 1) {
+        const QRect tutta(0, 0, std::numeric_limits<int>::max() / 2, FAltezza);
+        for (const auto& blend : FBlend) Blend(blend, tutta);
+    } else {
+        // Shared with the pool's tasks: one that starts after the calling thread took every band
+        // finds none left and leaves, touching neither the bitmap nor the pictures.
+        FPerBanda.resize(size_t(bande));
+        for (auto& lista : FPerBanda) lista.clear();
+        for (size_t i = 0; i < FBlend.size(); ++i) {
+            const TBlend& b = FBlend[i];
+            const int b1 = BandaDellaRiga(FAltezza, bande, b.Top + b.H - 1);
+            for (int k = BandaDellaRiga(FAltezza, bande, b.Top); k <= b1; ++k) FPerBanda[size_t(k)].push_back(uint32_t(i));
+        }
+        auto lavoro = std::make_shared<TLavoroABande>();
+        lavoro->Blend = &FBlend;
+        lavoro->PerBanda = &FPerBanda;
+        lavoro->Altezza = FAltezza;
+        lavoro->Bande = bande;
+        const int aiuti = std::min(thread, bande) - 1;
+        for (int i = 0; i < aiuti; ++i) pool->start([lavoro] { lavoro->Lavora(); });
+        lavoro->Lavora();
+        for (int f; (f = lavoro->Fatte.load()) < bande;) lavoro->Fatte.wait(f);
+    }
+    FBlend.clear();
+    for (auto& cella : FGriglia) cella.clear();
+    FPixel = 0;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -639,7 +912,11 @@ void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const Q
         return;
     // A text drawn directly is a step a note repeats as it is.
     FDipinti.NotaIncompleta_Ripristina(incompleta);
-    FDipinti.Annota_TestoDiretto(QPointF(x, y), {testo, a_font, a_colore, a_canvas->opacity()});
+    // Its area is found only where blends wait or a note keeps it for later frames.
+    const bool inAttesa = TDisegnaSpiaggia_BlitDifferiti::InAttesa(a_canvas);
+    const QRectF area = inAttesa || FDipinti.Annotando() ? AreaDelTesto(QPointF(0, 0), testo, a_font) : QRectF();
+    FDipinti.Annota_TestoDiretto(QPointF(x, y), {testo, a_font, a_colore, a_canvas->opacity(), area});
+    if (inAttesa) DisegnaSpiaggia_Blit_Scarica(a_canvas, area.translated(x, y));
     disegna(*a_canvas, QPointF(x, y));
 }
 
@@ -883,8 +1160,10 @@ void DisegnaIcona(QPainter* p, const QRectF& a_rect, const QImage& a_image, bool
     if (std::abs(dpr - 1.0) < 1e-9 && p->transform().isIdentity() && std::abs(r.left() - a_rect.left()) < 1e-9 &&
         std::abs(r.top() - a_rect.top()) < 1e-9)
         DisegnaSpiaggia_Blit(p, r.topLeft(), Scalata(a_image, size, a_smooth));
-    else
+    else {
+        DisegnaSpiaggia_Blit_Scarica(p, a_rect);
         p->drawImage(a_rect, a_image);
+    }
 }
 }  // namespace
 

@@ -123,6 +123,7 @@ public:
         QFont Font;
         uint32_t Colore = 0;
         qreal Opacita = 1;
+        QRectF Area;  // where it may put pixels, from its place
     };
     struct TPasso {
         QPointF At;
@@ -134,6 +135,7 @@ public:
         bool Incompleto = false;
     };
     void Annota(TNota* a_nota) { FNota = a_nota; }
+    bool Annotando() const { return FNota != nullptr; }
     void Annota_Diretto() {
         if (FNota) FNota->Incompleto = true;
     }
@@ -287,7 +289,68 @@ enum class TLivelloBlit : int { Painter = 0, Avx2 = 1, Avx512 = 2 };
 TLivelloBlit LivelloBlit();
 bool ImpostaLivelloBlit(TLivelloBlit a_livello);
 void RipristinaLivelloBlit();
+// How the kept blends are made: -1 not kept (each made at once), 0 as the pool allows (few
+// pixels on the calling thread alone), N in N bands on the pool whatever their size (tests).
+void ImpostaBandeBlit(int a_bande);
+int BandeBlit();
 }  // namespace DisegnaSpiaggia_Helpers_Unit_detail
+
+// While one lives, the blends DisegnaSpiaggia_Blit makes itself on its painter's bitmap are kept
+// in order and made later, in horizontal bands on the thread pool (the calling thread takes
+// some): every pixel gets the same blends in the same order, so the same value. Whatever else
+// paints on that painter while one lives calls DisegnaSpiaggia_Blit_Scarica first (with the
+// area it paints, when known: only the kept blends there are made then), and nothing reads the
+// bitmap before it goes. Where hand-overs come every few blends, the blends are made at once from
+// then on. One per painter, on the painter's thread.
+class TDisegnaSpiaggia_BlitDifferiti {
+public:
+    explicit TDisegnaSpiaggia_BlitDifferiti(QPainter* a_canvas);
+    ~TDisegnaSpiaggia_BlitDifferiti();
+    TDisegnaSpiaggia_BlitDifferiti(const TDisegnaSpiaggia_BlitDifferiti&) = delete;
+    TDisegnaSpiaggia_BlitDifferiti& operator=(const TDisegnaSpiaggia_BlitDifferiti&) = delete;
+
+    struct TBlend {
+        uchar* Dst = nullptr;  // the first pixel written, on the bitmap
+        const uchar* Src = nullptr;
+        qsizetype Dpl = 0, Spl = 0;
+        int Left = 0, Top = 0, W = 0, H = 0;  // on the bitmap
+        bool Avx512 = false;
+        QImage Tiene;  // keeps the source's pixels while the blend waits
+        // Parts already blended (before a drawing there), on the bitmap.
+        std::vector<QRect> Fatte;
+    };
+    // Kept when this painter's blends are kept here (false: the caller blends at once).
+    static bool Tieni(QPainter* a_canvas, TBlend&& a_blend);
+    // Whether blends of that painter wait here.
+    static bool InAttesa(QPainter* a_canvas);
+    // Makes the kept blends of that painter now.
+    static void Scarica(QPainter* a_canvas);
+    // Makes now, in order, the kept blends' rows that cross the area (logical pixels, with a
+    // margin): a drawing within it then comes after every blend it covers.
+    static void Scarica(QPainter* a_canvas, const QRectF& a_area);
+
+private:
+    void Scarica();
+    void ScaricaArea(const QRect& a_area);
+    QPainter* FCanvas = nullptr;
+    int FLarghezza = 0, FAltezza = 0;
+    int64_t FPixel = 0;
+    // Blends kept and hand-overs asked since the start: a drawing that hands over every few
+    // blends (marks drawn by the painter on every spot) gets its blends at once from then on.
+    int64_t FTenuti = 0, FConsegne = 0;
+    bool FAllaFine = true;
+    std::vector<TBlend> FBlend;
+    // The kept blends by square of the bitmap, so a drawing's area finds those it covers.
+    int FColonneGriglia = 0, FRigheGriglia = 0;
+    std::vector<std::vector<uint32_t>> FGriglia;
+    std::vector<std::vector<uint32_t>> FPerBanda;
+    TDisegnaSpiaggia_BlitDifferiti* FPrecedente = nullptr;
+};
+// The kept blends of the painter made now: before any other drawing on it.
+inline void DisegnaSpiaggia_Blit_Scarica(QPainter* a_canvas) { TDisegnaSpiaggia_BlitDifferiti::Scarica(a_canvas); }
+inline void DisegnaSpiaggia_Blit_Scarica(QPainter* a_canvas, const QRectF& a_area) {
+    TDisegnaSpiaggia_BlitDifferiti::Scarica(a_canvas, a_area);
+}
 
 // Draws a picture into a rectangle, from a copy scaled once per size when the device allows it.
 void DisegnaSpiaggia_DisegnaImmagine(QPainter* a_canvas, const QRectF& a_rect, const QImage& a_image, bool a_smooth);

@@ -189,6 +189,9 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     FCella_Occupata_NonSelezionata_Opacity =
         std::clamp(float(cfg ? cfg->FCella_Occupata_NonSelezionata_Opacity.ToDouble() : 1.0), 0.1f, 1.0f);
 
+    if (a_info->FPulisciBitmap)
+        if (auto* image = dynamic_cast<QImage*>(a_canvas); image && !SfondoCopreTutto(a_info, a_spiaggia)) image->fill(Qt::transparent);
+
     QPainter p;
     if (!p.begin(a_canvas)) return false;
 
@@ -346,21 +349,38 @@ void TDisegnaSpiaggia::DisegnaSabbia(QPainter& p, const QImage& a_tile) {
     if (FDisegnoInfo->FStaiDisegnandoPerStampare && opacita < 1) p.fillRect(tutto, FCache->FBrushes->FWhiteBrush);
     // A tile without a translucent pixel, laid at full opacity, is copied rather than blended
     // over the canvas when it says it has no alpha: the same pixels without reading the canvas.
-    const bool copia = opacita >= 1.0f;
-    if (FBackgroundBrush_ImageKey != a_tile.cacheKey() || FBackgroundBrush_Copia != copia) {
-        bool opaca = copia && a_tile.format() == QImage::Format_ARGB32_Premultiplied;
+    const QBrush& pennello = PennelloSabbia(a_tile, opacita >= 1.0f);
+    p.save();
+    p.setOpacity(opacita);
+    p.fillRect(tutto, pennello);
+    p.restore();
+}
+
+const QBrush& TDisegnaSpiaggia::PennelloSabbia(const QImage& a_tile, bool a_copia) {
+    if (FBackgroundBrush_ImageKey != a_tile.cacheKey() || FBackgroundBrush_Copia != a_copia) {
+        bool opaca = a_copia && a_tile.format() == QImage::Format_ARGB32_Premultiplied;
         for (int y = 0; opaca && y < a_tile.height(); ++y) {
             const auto* riga = reinterpret_cast<const QRgb*>(a_tile.constScanLine(y));
             for (int x = 0; opaca && x < a_tile.width(); ++x) opaca = qAlpha(riga[x]) == 255;
         }
         FBackgroundBrush_Image = QBrush(opaca ? a_tile.convertToFormat(QImage::Format_RGB32) : a_tile);
         FBackgroundBrush_ImageKey = a_tile.cacheKey();
-        FBackgroundBrush_Copia = copia;
+        FBackgroundBrush_Copia = a_copia;
     }
-    p.save();
-    p.setOpacity(opacita);
-    p.fillRect(tutto, FBackgroundBrush_Image);
-    p.restore();
+    return FBackgroundBrush_Image;
+}
+
+bool TDisegnaSpiaggia::SfondoCopreTutto(const TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia) {
+    // As DisegnaSfondo chooses: a picture of the beach is not looked into.
+    if (!a_spiaggia->ImmagineDiSfondoPercorsoENome.isEmpty()) return false;
+    if (a_spiaggia->BackgroundColor != 0) return qAlpha(a_spiaggia->BackgroundColor) == 255;
+    const QImage* sabbia = Libreria(u"imgSand"_s);
+    if (!sabbia || sabbia->isNull()) return false;
+    if (a_info->FBackgroundOpacity_IsValid && std::clamp(a_info->FBackgroundOpacity, 0.0f, 1.0f) < 1) return false;
+    // Laid at full opacity over the whole bitmap, a tile without alpha leaves no pixel as it was.
+    const QBrush& pennello = PennelloSabbia(*sabbia, true);
+    return pennello.style() == Qt::TexturePattern && !pennello.textureImage().isNull() &&
+           !pennello.textureImage().hasAlphaChannel();
 }
 
 void TDisegnaSpiaggia::DisegnaBattigia(QPainter& p) {
@@ -449,7 +469,13 @@ void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
                                                        0xFF000000);
         }
     }
-    for (const auto& s : settori) DisegnaCelleDelSettore(p, s.get());
+    {
+        // Thousands of small pictures: their blends are made in bands on the pool. Every other
+        // drawing below hands the kept ones over first (DisegnaSpiaggia_Blit_Scarica). Spots in
+        // a state get marks of the painter's own on nearly each one: blended at once there.
+        TDisegnaSpiaggia_BlitDifferiti bande(FStatoOccupazioneCelle ? nullptr : &p);
+        for (const auto& s : settori) DisegnaCelleDelSettore(p, s.get());
+    }
     FSpotDisplacement_DrawList.reset();
     if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
     if (inEditazione && haVisibili(inEditazione)) {
@@ -473,6 +499,7 @@ void TDisegnaSpiaggia::DisegnaCelleDelSettore(QPainter& p, const TSettore* a_set
     if (FDisegnoInfo->FInModalitaEditazione && !FDisegnoInfo->FCellaId_InEditazione.isEmpty()) {
         for (const auto& c : celle)
             if (c->CellaId == FDisegnoInfo->FCellaId_InEditazione) {
+                DisegnaSpiaggia_Blit_Scarica(&p);
                 p.setPen(Tratto(0xFF1E90FF, 6));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(Allinea(RettangoloCella(c.get()).adjusted(-12, -12, 12, 12)));
@@ -485,6 +512,7 @@ void TDisegnaSpiaggia::DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settor
     const QImage* image = FCache->FBitmaps->Insiemi()->GetBitmap(a_settore, c, Stato::StatoOccupazioneCella_Libera);
     if (!image) return;
     const QRectF r = RettangoloCella(c);
+    DisegnaSpiaggia_Blit_Scarica(&p);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, !FSpiaggia_DrawBitmap_HighSpeed);
     p.drawImage(Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2)), *image);
@@ -565,6 +593,7 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
 void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, Stato a_stato, bool a_selected,
                                               const QString& a_testo) {
     const TColoriCellaInsieme* set = FColoriCelle->PerStato(a_stato)->Get(a_selected);
+    DisegnaSpiaggia_Blit_Scarica(&p, R.adjusted(-16, -16, 16, 16));
     p.save();
     if (a_selected) {
         if (set->FDrawFill) {
@@ -607,6 +636,7 @@ void TDisegnaSpiaggia::DisegnaPasserella(QPainter& p, const QRectF& R0, const TC
 
 void TDisegnaSpiaggia::DisegnaAnello(QPainter& p, const QRectF& R) {
     const double o = FSpotHighlights_Offset;
+    DisegnaSpiaggia_Blit_Scarica(&p, R.adjusted(-o - 4, -o - 4, o + 4, o + 4));
     p.setPen(Tratto(0xFFFFFF00, 2));
     p.setBrush(Colore(0x44EEFF00));
     p.drawEllipse(R.adjusted(-o, -o, o, o));
@@ -617,6 +647,7 @@ void TDisegnaSpiaggia::DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_
     const bool intero = a_rect.left() == std::floor(a_rect.left()) && a_rect.top() == std::floor(a_rect.top()) &&
                         a_rect.width() == std::floor(a_rect.width()) && a_rect.height() == std::floor(a_rect.height());
     if (!intero || scala != 1.0 || !p.transform().isIdentity() || a_rect.width() > 4000 || a_rect.height() > 4000) {
+        DisegnaSpiaggia_Blit_Scarica(&p, a_rect);
         p.setPen(Qt::NoPen);
         p.setBrush(Colore(a_colore));
         p.drawEllipse(a_rect);
@@ -651,6 +682,7 @@ void TDisegnaSpiaggia::DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool 
     QLinearGradient g(QPointF(q.center().x(), q.top()), QPointF(q.center().x(), q.bottom()));
     g.setColorAt(0, Colore(a_libera ? 0xFF00FF00 : 0xFFFF0000));
     g.setColorAt(1, Colore(a_libera ? 0xF2003300 : 0xF2440000));
+    DisegnaSpiaggia_Blit_Scarica(&p, q);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(q);
@@ -789,6 +821,7 @@ void TDisegnaSpiaggia::DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QR
     const QPen& pVerde = FCache->FBorderBrushes->FCellaPerimetro_PerGGLiberi;
     const QPen& pRosso = FCache->FBorderBrushes->FCellaPerimetro_PerGGOccupati;
     const double mezzo = pRosso.widthF() / 2;
+    DisegnaSpiaggia_Blit_Scarica(&p, QRectF(x0, yc - mezzo, x2 - x0, std::max(pVerde.widthF(), pRosso.widthF())));
     if (verde > x0) p.fillRect(QRectF(x0, yc - mezzo, verde - x0, pVerde.widthF()), pVerde.color());
     if (x2 > verde) p.fillRect(QRectF(verde, yc - mezzo, x2 - verde, pRosso.widthF()), pRosso.color());
 }
@@ -928,12 +961,15 @@ void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QStrin
                 break;
             default: return;
         }
+        DisegnaSpiaggia_Blit_Scarica(&p, m);
         p.fillRect(m, FSpotSymbolBackgroundBrush);
         if (image) DisegnaSpiaggia_DisegnaImmagine(&p, m, *image, true);
         return;
     }
     if (!FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG) return;
     const QRectF a(m.left() - m.width() - 8, m.top(), m.width(), m.height());
+    // The numbers are drawn within the two rectangles, though a large font may reach beyond.
+    DisegnaSpiaggia_Blit_Scarica(&p, a.united(m).adjusted(-m.height() * 2, -m.height() * 2, m.height() * 2, m.height() * 2));
     if (a_info.a_numArrivi > 0 || a_info.l_numArrivi_SenzaIngresso > 0) p.fillRect(a, Colore(0xFF1E90FF));
     if (a_info.a_numPartenze > 0) p.fillRect(m, Colore(0xFFFFA500));
     const double f = FConvertitoreMP ? FConvertitoreMP->FFattoreDiScala_Metri_Pixels : 30;
@@ -984,6 +1020,7 @@ void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QStri
     chiave.A = std::bit_cast<int64_t>(d);
     chiave.Colore = pennello.color().rgba();
     if (!dipinti.Disegna(&p, chiave, disco.topLeft(), QRectF(QPointF(0, 0), disco.size()), disegna)) {
+        DisegnaSpiaggia_Blit_Scarica(&p, disco);
         p.save();
         disegna(p, disco.topLeft());
         p.restore();

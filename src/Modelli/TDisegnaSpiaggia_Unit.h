@@ -93,6 +93,10 @@ private:
     // Layers
     void DisegnaSfondo(QPainter& p);
     void DisegnaSabbia(QPainter& p, const QImage& a_tile);
+    // The brush of the sand laid at full opacity or not, from its tile.
+    const QBrush& PennelloSabbia(const QImage& a_tile, bool a_copia);
+    // Whether the background covers every pixel opaquely (false when unsure).
+    bool SfondoCopreTutto(const TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia);
     void DisegnaBattigia(QPainter& p);
     void DisegnaGriglia(QPainter& p);
     void DisegnaSettori(QPainter& p);

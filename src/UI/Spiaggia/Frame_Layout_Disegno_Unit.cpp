@@ -254,7 +254,9 @@ void TFrame_Layout_Disegno::Internal_Disegna() {
         nuova = true;
     }
     if (FBitmap.isNull()) return;
-    FBitmap.fill(Qt::transparent);
+    // Cleared by the drawing where its background does not cover it.
+    const bool pulisci = FDisegnoInfo->FPulisciBitmap;
+    FDisegnoInfo->FPulisciBitmap = true;
     TPeriodoDiOsservazione_SingoloGiorno oggi(TClock::Today(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     FDrawer->SetQualiColori(FDisegnoInfo->FCfg->FColori);
     if (FDatiOccupazioneImpostati) {
@@ -263,6 +265,7 @@ void TFrame_Layout_Disegno::Internal_Disegna() {
         FDisegnoInfo->FDisegnaTesto_GGOccupati_SuCella_Dict = FDict_CellaId_GGOccupati.get();
     }
     (void)FDrawer->DisegnaSpiaggia(FDisegnoInfo, &oggi, nullptr, nullptr, spiaggia, &FBitmap, nullptr);
+    FDisegnoInfo->FPulisciBitmap = pulisci;
     FDisegnoInfo->FDisegnaTesto_GGLiberi_SuCella_Dict = nullptr;
     FDisegnoInfo->FDisegnaTesto_GGOccupati_SuCella_Dict = nullptr;
     FDisegnoInfo->FDisegnaTesto_GGLiberi_SuCella = false;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QThreadPool>
 #include <functional>
 #include <memory>
 #include <random>
@@ -21,6 +22,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "DisegnaSpiaggiaTestSupport.h"
+#include "DisegnaSpiaggia_Helpers_Unit.h"
 #include "PrenotazioneTestSupport.h"
 #include "TCache_Unit.h"
 #include "TCalvexa_Unit.h"
@@ -394,6 +396,56 @@ TEST_F(MappaDiRiferimento, AReadingChangedInPlaceIsDrawnByTheWarmRendererAsByANe
         EXPECT_NE(dopo, prima);
         prima = dopo;
     }
+}
+
+// The blends of a drawing made at once, in one band, in several bands of the pool (their edges
+// crossing spots), or by a pool of one thread leave the same pixels, for every case.
+TEST_F(MappaDiRiferimento, EveryCaseDrawsTheSamePixelsWhetherItsBlendsAreMadeAtOnceOrInBands) {
+    if (!DisegnaSpiaggia_Blit_Diretto()) GTEST_SKIP() << "no blend of its own on this processor";
+    using DisegnaSpiaggia_Helpers_Unit_detail::ImpostaBandeBlit;
+    const int bandePrima = DisegnaSpiaggia_Helpers_Unit_detail::BandeBlit();
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threadPrima = pool->maxThreadCount();
+    constexpr int kBande = 7;
+    {
+        // Spots of the day's picture lie across the edges of its seven bands.
+        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(900);
+        auto info = disegno_test::Info();
+        info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = true;
+        QImage bmp;
+        TDisegnaSpiaggia::PreparaBitmap(info.get(), FSpiaggia, &bmp);
+        ASSERT_FALSE(bmp.isNull());
+        const double k = info->FConvertitoreMetriPixels->FFattoreDiScala_Metri_Pixels;
+        int attraversati = 0;
+        for (const auto& settore : FSpiaggia->Settori()->ReadOnlyList())
+            for (const auto& c : settore->Celle()->List()) {
+                const int top = int(std::trunc(c->Layout_PosY * k)), bottom = top + int(std::trunc(c->Layout_Altezza * k));
+                for (int b = 1; b < kBande; ++b) {
+                    const int bordo = bmp.height() * b / kBande;
+                    if (top < bordo && bordo < bottom) ++attraversati;
+                }
+            }
+        ASSERT_GT(attraversati, 0);
+    }
+    TDisegnaSpiaggia caldo;
+    for (const TCaso& c : Casi()) {
+        SCOPED_TRACE(c.Nome);
+        ImpostaBandeBlit(-1);
+        TDisegnaSpiaggia primo;
+        const QImage attesa = Disegna(primo, c);
+        for (const int bande : {1, 2, kBande, 0}) {
+            SCOPED_TRACE(bande);
+            ImpostaBandeBlit(bande);
+            TDisegnaSpiaggia nuovo;
+            EXPECT_EQ(Disegna(nuovo, c), attesa);
+            EXPECT_EQ(Disegna(caldo, c), attesa);
+        }
+        pool->setMaxThreadCount(1);
+        ImpostaBandeBlit(0);
+        EXPECT_EQ(Disegna(caldo, c), attesa);
+        pool->setMaxThreadCount(threadPrima);
+    }
+    ImpostaBandeBlit(bandePrima);
 }
 
 }  // namespace

@@ -545,3 +545,48 @@ TEST_F(DisegnaSpiaggiaTest, PreviewBitmapFullSizeOrThumbnail) {
 }
 
 }  // namespace
+
+namespace TDisegnaSpiaggia_Test_detail {
+
+// Asked to clear the bitmap, the drawing leaves what a drawing on a cleared bitmap leaves, from a
+// bitmap full of other pixels: where the background covers it (sand, an opaque colour) and where
+// it does not (a translucent colour, sand at half opacity); and it clears nothing unasked.
+TEST_F(DisegnaSpiaggiaTest, ABitmapToClearIsDrawnAsAClearedOneWhateverItHeld) {
+    struct TSfondo {
+        const char* Nome;
+        uint32_t Colore;
+        float Opacita;  // of the sand; 0: as it is
+    };
+    const TSfondo sfondi[] = {{"sand", 0, 0}, {"opaque colour", 0xFF204060, 0}, {"translucent colour", 0x80204060, 0},
+                              {"sand at half opacity", 0, 0.5f}};
+    for (const TSfondo& sfondo : sfondi) {
+        SCOPED_TRACE(sfondo.Nome);
+        std::vector<std::unique_ptr<TCellaNelSettore>> celle;
+        celle.push_back(Posto(u"{A}"_s, 1, 1, 2, 2, 11));
+        celle.push_back(Posto(u"{B}"_s, 4, 3, 2, 2, 11));
+        auto spiaggia = Spiaggia(8, 6, 11, std::move(celle), sfondo.Colore);
+        auto info = Info();
+        if (sfondo.Opacita > 0) {
+            info->FBackgroundOpacity_IsValid = true;
+            info->FBackgroundOpacity = sfondo.Opacita;
+        }
+        TDisegnaSpiaggia renderer;
+        const QImage attesa = Disegna(renderer, info.get(), spiaggia.get(), nullptr, &FOggi);
+        QImage sporca(attesa.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < sporca.height(); ++y)
+            for (int x = 0; x < sporca.width(); ++x) sporca.setPixel(x, y, qPremultiply(qRgba(x * 7, y * 5, 90, (x + y) % 256)));
+        QImage bmp = sporca.copy();
+        info->FPulisciBitmap = true;
+        ASSERT_TRUE(renderer.DisegnaSpiaggia(info.get(), &FOggi, nullptr, nullptr, spiaggia.get(), &bmp, nullptr));
+        EXPECT_EQ(bmp, attesa);
+        // Unasked, what the bitmap held shows through a background that does not cover it.
+        if (sfondo.Colore == 0x80204060) {
+            QImage tenuta = sporca.copy();
+            info->FPulisciBitmap = false;
+            ASSERT_TRUE(renderer.DisegnaSpiaggia(info.get(), &FOggi, nullptr, nullptr, spiaggia.get(), &tenuta, nullptr));
+            EXPECT_NE(tenuta, attesa);
+        }
+    }
+}
+
+}  // namespace TDisegnaSpiaggia_Test_detail
