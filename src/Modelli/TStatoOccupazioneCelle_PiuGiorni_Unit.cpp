@@ -1,11 +1,17 @@
 #include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
+#include "TCellaId_Ordinali_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TOccupazioneCella_Regola_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
@@ -17,7 +23,136 @@ namespace {
 int64_t TStatoOccupazioneCelle_PiuGiorni_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 QString Linea(const QString& a_text) { return a_text + QLatin1Char('\n'); }
 QString BoolText(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
+std::atomic<size_t>& SogliaInParti() {
+    static std::atomic<size_t> soglia{8192};
+    return soglia;
+}
 }  // namespace
+
+void TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti(size_t a_posizioni) { SogliaInParti().store(a_posizioni); }
+size_t TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti() { return SogliaInParti().load(); }
+
+// A part writes the items of its own spots only (the places of the shared arrays that no other
+// part touches) and keeps its notes apart; each is stamped with where the count of the whole
+// list would have made it (booking, day, position), so that the parts put together give the
+// order of a count one booking after the other.
+struct TStatoOccupazioneCelle_PiuGiorni::TParte {
+    uint32_t Indice = 0;
+    uint32_t Parti = 1;
+    const int32_t* Ordinali = nullptr;  // of the current booking's positions (-1: none)
+    uint64_t Prenotazione = 0;          // the current booking's place in the list
+    int64_t PrimoGiorno = 0;
+    const TCellaId_Ordinali* Testi = nullptr;
+    std::vector<std::unique_ptr<TCellaStatoPO_Item>>* PerOrdinale = nullptr;
+    std::vector<uint64_t>* Chiavi = nullptr;
+    std::vector<uint64_t> Note;  // the stamps alone: booking and position give the rest
+
+    bool Sua(size_t a_posto) const {
+        return Ordinali[a_posto] >= 0 && uint32_t(Ordinali[a_posto]) % Parti == Indice;
+    }
+    // Booking, day and position in 32, 16 and 16 bits.
+    uint64_t Chiave(TDateTime a_giorno, uint32_t a_posto) const {
+        return Prenotazione << 32 | uint64_t(TStatoOccupazioneCelle_PiuGiorni_Giorno(a_giorno) - PrimoGiorno) << 16 |
+               a_posto;
+    }
+    TCellaStatoPO_Item* TrovaOCrea(uint32_t a_posto, TDateTime a_giorno) {
+        const int32_t k = Ordinali[a_posto];
+        std::unique_ptr<TCellaStatoPO_Item>& item = (*PerOrdinale)[size_t(k)];
+        if (!item) {
+            item = std::make_unique<TCellaStatoPO_Item>();
+            item->CellaId = Testi->Id(k);
+            (*Chiavi)[size_t(k)] = Chiave(a_giorno, a_posto);
+        }
+        return item.get();
+    }
+};
+
+bool TStatoOccupazioneCelle_PiuGiorni::Internal_ContaInParti(const TElencoDi_Prenotazione* a_po_list,
+                                                             const std::vector<char>& a_contate, int32_t a_celle) {
+    const auto& lista = a_po_list->List();
+    const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_Start_DateOf);
+    const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_End_DateOf);
+    // The stamps hold a day of the period and a position in 16 bits each.
+    if (e - s >= 0xFFFF || lista.size() >= (uint64_t(1) << 31)) return false;
+    const uint32_t parti = uint32_t(std::clamp(QThread::idealThreadCount(), 1, 4));
+    if (parti < 2) return false;
+    // Every position's spot as an ordinal, once.
+    TCellaId_Ordinali testi(size_t(std::max(a_celle, 1)));
+    std::vector<uint32_t> inizio(lista.size() + 1, 0);
+    std::vector<int32_t> ordinali;
+    ordinali.reserve(lista.size() * 2);
+    for (size_t i = 0; i < lista.size(); ++i) {
+        inizio[i] = uint32_t(ordinali.size());
+        if (!a_contate[i]) continue;
+        const auto& pos = lista[i]->PosizioniSullaSpiaggia()->List();
+        if (pos.size() >= 0xFFFF || ordinali.size() + pos.size() >= 0xFFFFFFFFu) return false;
+        for (const auto& pss : pos) ordinali.push_back(pss ? testi.Ordinale(pss->CellaId) : -1);
+    }
+    inizio[lista.size()] = uint32_t(ordinali.size());
+    std::vector<std::unique_ptr<TCellaStatoPO_Item>> perOrdinale(size_t(testi.Count()));
+    std::vector<uint64_t> chiavi(size_t(testi.Count()), 0);
+    std::vector<TParte> part(parti);
+    for (uint32_t k = 0; k < parti; ++k) {
+        part[k].Indice = k;
+        part[k].Parti = parti;
+        part[k].PrimoGiorno = s;
+        part[k].Testi = &testi;
+        part[k].PerOrdinale = &perOrdinale;
+        part[k].Chiavi = &chiavi;
+        part[k].Note.reserve(ordinali.size() / parti + ordinali.size() / (parti * 8) + 16);
+    }
+    std::vector<std::exception_ptr> errori(parti);
+    const auto conta = [&](uint32_t a_k) {
+        try {
+            TParte& parte = part[a_k];
+            for (size_t i = 0; i < lista.size(); ++i) {
+                if (!a_contate[i]) continue;
+                parte.Ordinali = ordinali.data() + inizio[i];
+                const size_t quante = inizio[i + 1] - inizio[i];
+                bool sua = false;
+                for (size_t j = 0; j < quante && !sua; ++j) sua = parte.Sua(j);
+                if (!sua) continue;
+                parte.Prenotazione = i;
+                Internal_Conta(lista[i].get(), false, QString(), &parte);
+            }
+        } catch (...) {
+            errori[a_k] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    std::vector<uint32_t> qui{0};  // the parts counted on this thread
+    for (uint32_t k = 1; k < parti; ++k) {
+        try {
+            threads.emplace_back(conta, k);
+        } catch (const std::system_error&) {
+            qui.push_back(k);  // no thread to be had: counted here
+        }
+    }
+    for (uint32_t k : qui) conta(k);
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& err : errori)
+        if (err) std::rethrow_exception(err);
+    // The items in the order a count of the whole list makes them, then the notes.
+    std::vector<int32_t> fatti;
+    fatti.reserve(perOrdinale.size());
+    for (size_t k = 0; k < perOrdinale.size(); ++k)
+        if (perOrdinale[k]) fatti.push_back(int32_t(k));
+    std::sort(fatti.begin(), fatti.end(), [&](int32_t a, int32_t b) { return chiavi[size_t(a)] < chiavi[size_t(b)]; });
+    for (int32_t k : fatti) AggiungiItem(std::move(perOrdinale[size_t(k)]));
+    std::vector<size_t> at(parti, 0);
+    for (;;) {
+        uint32_t best = parti;
+        for (uint32_t k = 0; k < parti; ++k)
+            if (at[k] < part[k].Note.size() &&
+                (best == parti || part[k].Note[at[k]] < part[best].Note[at[best]]))
+                best = k;
+        if (best == parti) break;
+        const uint64_t n = part[best].Note[at[best]++];
+        const TPrenotazione* po = lista[size_t(n >> 32)].get();
+        Internal_RegistraContata(po->PosizioniSullaSpiaggia()->List()[size_t(n & 0xFFFF)]->CellaId, po, false);
+    }
+    return true;
+}
 
 TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
                                                                    const TElencoDi_Prenotazione* a_po_list,
@@ -30,16 +165,20 @@ TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriod
     FDict_Id_Item.reserve(n + 40);
     if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio) || !a_po_list) return;
     const qsizetype prenotazioni = qsizetype(a_po_list->List().size());
-    // A booking is noted at most once per position it holds.
-    qsizetype posizioni = 0;
-    for (const auto& po : a_po_list->List())
-        if (po && TOccupazioneCella_Regola::StatoCheOccupa(po.get()))
-            posizioni += qsizetype(po->PosizioniSullaSpiaggia()->List().size());
-    Internal_Riserva(n + 40, posizioni);
     const auto contata = [&](const TPrenotazione* a_po) {
         return TOccupazioneCella_Regola::StatoCheOccupa(a_po) &&
                (AIgnore_BookingId.isEmpty() || a_po->Id != AIgnore_BookingId);
     };
+    // A booking is noted at most once per position it holds.
+    qsizetype posizioni = 0;
+    std::vector<char> contate(a_po_list->List().size(), 0);
+    for (size_t i = 0; i < a_po_list->List().size(); ++i) {
+        const TPrenotazione* po = a_po_list->List()[i].get();
+        if (!po || !TOccupazioneCella_Regola::StatoCheOccupa(po)) continue;
+        posizioni += qsizetype(po->PosizioniSullaSpiaggia()->List().size());
+        contate[i] = contata(po) ? 1 : 0;
+    }
+    Internal_Riserva(n + 40, posizioni);
     if (!FPeriodiDiOsservazione_IsOneDay) {
         QSet<QStringView> ids;
         ids.reserve(prenotazioni);
@@ -56,10 +195,12 @@ TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriod
         FCoppieTutteNuove = diversi;
         if (!diversi) FDict_BookindIdAndSpotId_Exists.reserve(prenotazioni + prenotazioni / 2);
     }
-    for (const auto& po : a_po_list->List()) {
-        if (!contata(po.get())) continue;
-        Internal_Conta(po.get(), false, QString());
-    }
+    // Bookings of distinct ids over several days: each spot counted apart from the others.
+    const bool inParti = !FPeriodiDiOsservazione_IsOneDay && FCoppieTutteNuove &&
+                         size_t(posizioni) >= SogliaPerLaContaInParti() && Internal_ContaInParti(a_po_list, contate, n);
+    if (!inParti)
+        for (size_t i = 0; i < contate.size(); ++i)
+            if (contate[i]) Internal_Conta(a_po_list->List()[i].get(), false, QString());
     FCoppieDallaConta = FCoppieTutteNuove;
     FCoppieTutteNuove = false;
     Internal_ApplicaNote_InDisparte();
@@ -129,15 +270,18 @@ TCellaStatoPO_Item* TStatoOccupazioneCelle_PiuGiorni::Internal_TrovaOCrea(const 
 }
 
 void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento,
-                                                      const QString& a_filtroCella) {
+                                                      const QString& a_filtroCella, TParte* a_parte) {
     // The positions that may be counted, each with the first one of its spot.
     std::vector<TPosizioneContata> posizioni;
     const auto& lista = a_po->PosizioniSullaSpiaggia()->List();
     posizioni.reserve(lista.size());
-    for (const auto& pss : lista) {
+    for (size_t j = 0; j < lista.size(); ++j) {
+        const auto& pss = lista[j];
         if (!pss || (!a_filtroCella.isEmpty() && pss->CellaId != a_filtroCella)) continue;
+        if (a_parte && !a_parte->Sua(j)) continue;
         TPosizioneContata c;
         c.Pss = pss.get();
+        c.Posto = uint32_t(j);
         c.Prima = posizioni.size();
         for (size_t j = 0; j < posizioni.size(); ++j)
             if (posizioni[j].Pss->CellaId == pss->CellaId) {
@@ -153,7 +297,7 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po,
     if (FPeriodiDiOsservazione_IsOneDay) {
         if (!TOccupazioneCella_Regola::MezzeGiornateDellaPrenotazione(a_po, TDateTime(s), m, p)) return;
         if ((FDaIncludeMattina && m) || (FAIncludePomeriggio && p))
-            Internal_Touch(a_po, TDateTime(s), m, p, a_daAggiornamento, posizioni);
+            Internal_Touch(a_po, TDateTime(s), m, p, a_daAggiornamento, posizioni, a_parte);
         return;
     }
     // Only the days the stay and the period share can be held.
@@ -166,20 +310,20 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po,
             const bool gp = d == e ? FAIncludePomeriggio : true;
             if (!((gm && m) || (gp && p))) continue;
         }
-        Internal_Touch(a_po, TDateTime(d), m, p, a_daAggiornamento, posizioni);
+        Internal_Touch(a_po, TDateTime(d), m, p, a_daAggiornamento, posizioni, a_parte);
     }
 }
 
 void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po, TDateTime a_giorno, bool a_mattina,
                                                       bool a_pomeriggio, bool a_daAggiornamento,
-                                                      std::vector<TPosizioneContata>& a_posizioni) {
+                                                      std::vector<TPosizioneContata>& a_posizioni, TParte* a_parte) {
     const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_Start_DateOf);
     const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_End_DateOf);
     for (TPosizioneContata& c : a_posizioni) {
         const TPosizioneSullaSpiaggia* pss = c.Pss;
         if (!TOccupazioneCella_Regola::PosizioneOccupaIlGiorno(a_po, pss, a_giorno, true)) continue;
         TPosizioneContata& prima = a_posizioni[c.Prima];
-        if (!prima.Item) prima.Item = Internal_TrovaOCrea(pss->CellaId);
+        if (!prima.Item) prima.Item = a_parte ? a_parte->TrovaOCrea(c.Posto, a_giorno) : Internal_TrovaOCrea(pss->CellaId);
         TCellaStatoPO_Item* item = prima.Item;
         Internal_TouchCella_Comune(item, a_po, a_mattina, a_pomeriggio, FPeriodiDiOsservazione_Start_DateOf,
                                    &prima.SommaGG);
@@ -199,7 +343,10 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
         }
         // Asked before the count is noted: the pair is new when no earlier count holds it.
         const bool nuova = Internal_CoppiaNuova(a_po->Id, pss->CellaId);
-        Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
+        if (a_parte)
+            a_parte->Note.push_back(a_parte->Chiave(a_giorno, c.Posto));
+        else
+            Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
         if (nuova) {
             const int64_t da = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraDa());
             const int64_t a = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraA());
