@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -32,125 +34,159 @@ std::atomic<size_t>& SogliaInParti() {
 void TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti(size_t a_posizioni) { SogliaInParti().store(a_posizioni); }
 size_t TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti() { return SogliaInParti().load(); }
 
-// A part writes the items of its own spots only (the places of the shared arrays that no other
-// part touches) and keeps its notes apart; each is stamped with where the count of the whole
-// list would have made it (booking, day, position), so that the parts put together give the
-// order of a count one booking after the other.
+// A part counts its own spots only (those whose id falls in it), into items and notes of its
+// own; each item is stamped with where the count of the whole list would have made it
+// (booking, day, position), so that the parts put together give the items in the order of a
+// count one booking after the other. The notes of one spot all come from one part, in order.
 struct TStatoOccupazioneCelle_PiuGiorni::TParte {
-    uint32_t Indice = 0;
-    uint32_t Parti = 1;
-    const int32_t* Ordinali = nullptr;  // of the current booking's positions (-1: none)
-    uint64_t Prenotazione = 0;          // the current booking's place in the list
+    static constexpr uint8_t kNessunaParte = 0xFF;
+    TParte(uint32_t a_indice, uint32_t a_parti, int64_t a_primoGiorno, size_t a_celle)
+        : Testi(a_celle / a_parti + 16), PrimoGiorno(a_primoGiorno) {}
+    TCellaId_Ordinali Testi;            // this part's spots
     int64_t PrimoGiorno = 0;
-    const TCellaId_Ordinali* Testi = nullptr;
-    std::vector<std::unique_ptr<TCellaStatoPO_Item>>* PerOrdinale = nullptr;
-    std::vector<uint64_t>* Chiavi = nullptr;
-    std::vector<uint64_t> Note;  // the stamps alone: booking and position give the rest
+    uint64_t Prenotazione = 0;          // the current booking's place in the list
+    std::vector<int32_t> Ordinali;      // of the current booking's positions (-1: not this part's)
+    std::vector<std::unique_ptr<TCellaStatoPO_Item>> PerOrdinale;
+    std::vector<uint64_t> Chiavi;       // per ordinal: the stamp of its item
+    // In parts of a fixed size, as the notes are kept: no copy to grow, no room to spare.
+    std::vector<std::vector<TNota>> Note;
+    std::exception_ptr Errore;
 
-    bool Sua(size_t a_posto) const {
-        return Ordinali[a_posto] >= 0 && uint32_t(Ordinali[a_posto]) % Parti == Indice;
+    void Nota(const QString& a_cellaId, const TPrenotazione* a_po) {
+        if (Note.empty() || Note.back().size() == Note.back().capacity()) {
+            Note.emplace_back();
+            Note.back().reserve(kNotePerParte);
+        }
+        Note.back().push_back({a_cellaId, {a_po->Id, a_po, false}});
     }
+
+    // The booking's positions in this part (a_parti: the part of each position, kNessunaParte
+    // for none); false when none is.
+    bool Prepara(const TPrenotazione* a_po, const uint8_t* a_parti, size_t a_quante, uint8_t a_indice) {
+        bool qualcuna = false;
+        for (size_t j = 0; j < a_quante && !qualcuna; ++j) qualcuna = a_parti[j] == a_indice;
+        if (!qualcuna) return false;
+        const auto& pos = a_po->PosizioniSullaSpiaggia()->List();
+        Ordinali.resize(pos.size());
+        for (size_t j = 0; j < pos.size(); ++j)
+            Ordinali[j] = pos[j] && a_parti[j] == a_indice ? Testi.Ordinale(pos[j]->CellaId) : -1;
+        return true;
+    }
+    bool Sua(size_t a_posto) const { return Ordinali[a_posto] >= 0; }
     // Booking, day and position in 32, 16 and 16 bits.
     uint64_t Chiave(TDateTime a_giorno, uint32_t a_posto) const {
         return Prenotazione << 32 | uint64_t(TStatoOccupazioneCelle_PiuGiorni_Giorno(a_giorno) - PrimoGiorno) << 16 |
                a_posto;
     }
     TCellaStatoPO_Item* TrovaOCrea(uint32_t a_posto, TDateTime a_giorno) {
-        const int32_t k = Ordinali[a_posto];
-        std::unique_ptr<TCellaStatoPO_Item>& item = (*PerOrdinale)[size_t(k)];
+        const auto k = size_t(Ordinali[a_posto]);
+        if (k >= PerOrdinale.size()) {
+            PerOrdinale.resize(k + 1);
+            Chiavi.resize(k + 1, 0);
+        }
+        std::unique_ptr<TCellaStatoPO_Item>& item = PerOrdinale[k];
         if (!item) {
             item = std::make_unique<TCellaStatoPO_Item>();
-            item->CellaId = Testi->Id(k);
-            (*Chiavi)[size_t(k)] = Chiave(a_giorno, a_posto);
+            item->CellaId = Testi.Id(int32_t(k));
+            Chiavi[k] = Chiave(a_giorno, a_posto);
         }
         return item.get();
     }
 };
 
 bool TStatoOccupazioneCelle_PiuGiorni::Internal_ContaInParti(const TElencoDi_Prenotazione* a_po_list,
-                                                             const std::vector<char>& a_contate, int32_t a_celle) {
+                                                             const std::vector<char>& a_contate,
+                                                             const std::vector<uint32_t>& a_inizio, int32_t a_celle,
+                                                             const std::function<bool()>& a_idsDiversi) {
     const auto& lista = a_po_list->List();
     const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_Start_DateOf);
     const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_End_DateOf);
     // The stamps hold a day of the period and a position in 16 bits each.
     if (e - s >= 0xFFFF || lista.size() >= (uint64_t(1) << 31)) return false;
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (a_contate[i] && a_inizio[i + 1] - a_inizio[i] >= 0xFFFF) return false;
     const uint32_t parti = uint32_t(std::clamp(QThread::idealThreadCount(), 1, 4));
     if (parti < 2) return false;
-    // Every position's spot as an ordinal, once.
-    TCellaId_Ordinali testi(size_t(std::max(a_celle, 1)));
-    std::vector<uint32_t> inizio(lista.size() + 1, 0);
-    std::vector<int32_t> ordinali;
-    ordinali.reserve(lista.size() * 2);
-    for (size_t i = 0; i < lista.size(); ++i) {
-        inizio[i] = uint32_t(ordinali.size());
-        if (!a_contate[i]) continue;
-        const auto& pos = lista[i]->PosizioniSullaSpiaggia()->List();
-        if (pos.size() >= 0xFFFF || ordinali.size() + pos.size() >= 0xFFFFFFFFu) return false;
-        for (const auto& pss : pos) ordinali.push_back(pss ? testi.Ordinale(pss->CellaId) : -1);
+    std::vector<std::unique_ptr<TParte>> part;
+    for (uint32_t k = 0; k < parti; ++k)
+        part.push_back(std::make_unique<TParte>(k, parti, s, size_t(std::max(a_celle, 1))));
+    // Runs a_fn(k) for every part at once, part 0 on this thread.
+    const auto inParallelo = [&](auto&& a_fn) {
+        std::vector<std::thread> threads;
+        std::vector<uint32_t> qui{0};
+        for (uint32_t k = 1; k < parti; ++k) {
+            try {
+                threads.emplace_back(a_fn, k);
+            } catch (const std::system_error&) {
+                qui.push_back(k);  // no thread to be had: run here
+            }
+        }
+        return std::make_pair(std::move(threads), std::move(qui));
+    };
+    // First the part of every position's spot, each booking's positions by one thread (a walk
+    // that waits on memory): the parts then skip what is not theirs without touching it.
+    std::vector<uint8_t> parteDi(a_inizio.back(), TParte::kNessunaParte);
+    {
+        const auto segna = [&](uint32_t a_k) {
+            try {
+                const size_t da = lista.size() * a_k / parti, a = lista.size() * (a_k + 1) / parti;
+                for (size_t i = da; i < a; ++i) {
+                    if (!a_contate[i]) continue;
+                    const auto& pos = lista[i]->PosizioniSullaSpiaggia()->List();
+                    for (size_t j = 0; j < pos.size(); ++j)
+                        if (pos[j]) parteDi[a_inizio[i] + j] = uint8_t(TCellaId_Ordinali::ParteDi(pos[j]->CellaId, parti));
+                }
+            } catch (...) {
+                part[a_k]->Errore = std::current_exception();
+            }
+        };
+        auto [threads, qui] = inParallelo(segna);
+        for (uint32_t k : qui) segna(k);
+        for (std::thread& t : threads) t.join();
+        for (const auto& p : part)
+            if (p->Errore) std::rethrow_exception(p->Errore);
     }
-    inizio[lista.size()] = uint32_t(ordinali.size());
-    std::vector<std::unique_ptr<TCellaStatoPO_Item>> perOrdinale(size_t(testi.Count()));
-    std::vector<uint64_t> chiavi(size_t(testi.Count()), 0);
-    std::vector<TParte> part(parti);
-    for (uint32_t k = 0; k < parti; ++k) {
-        part[k].Indice = k;
-        part[k].Parti = parti;
-        part[k].PrimoGiorno = s;
-        part[k].Testi = &testi;
-        part[k].PerOrdinale = &perOrdinale;
-        part[k].Chiavi = &chiavi;
-        part[k].Note.reserve(ordinali.size() / parti + ordinali.size() / (parti * 8) + 16);
-    }
-    std::vector<std::exception_ptr> errori(parti);
+    std::atomic<bool> ferma{false};
     const auto conta = [&](uint32_t a_k) {
+        TParte& parte = *part[a_k];
         try {
-            TParte& parte = part[a_k];
-            for (size_t i = 0; i < lista.size(); ++i) {
-                if (!a_contate[i]) continue;
-                parte.Ordinali = ordinali.data() + inizio[i];
-                const size_t quante = inizio[i + 1] - inizio[i];
-                bool sua = false;
-                for (size_t j = 0; j < quante && !sua; ++j) sua = parte.Sua(j);
-                if (!sua) continue;
+            for (size_t i = 0; i < lista.size() && !ferma.load(std::memory_order_relaxed); ++i) {
+                if (!a_contate[i] ||
+                    !parte.Prepara(lista[i].get(), parteDi.data() + a_inizio[i], a_inizio[i + 1] - a_inizio[i], uint8_t(a_k)))
+                    continue;
                 parte.Prenotazione = i;
                 Internal_Conta(lista[i].get(), false, QString(), &parte);
             }
         } catch (...) {
-            errori[a_k] = std::current_exception();
+            parte.Errore = std::current_exception();
         }
     };
-    std::vector<std::thread> threads;
-    std::vector<uint32_t> qui{0};  // the parts counted on this thread
-    for (uint32_t k = 1; k < parti; ++k) {
-        try {
-            threads.emplace_back(conta, k);
-        } catch (const std::system_error&) {
-            qui.push_back(k);  // no thread to be had: counted here
-        }
+    auto [threads, qui] = inParallelo(conta);
+    // Meanwhile: whether the parts may stand (a repeated booking id needs the count in order).
+    bool diversi = false;
+    try {
+        diversi = a_idsDiversi();
+    } catch (...) {
+        ferma = true;
+        for (std::thread& t : threads) t.join();
+        throw;
     }
-    for (uint32_t k : qui) conta(k);
+    if (!diversi) ferma = true;
+    if (diversi)
+        for (uint32_t k : qui) conta(k);
     for (std::thread& t : threads) t.join();
-    for (const std::exception_ptr& err : errori)
-        if (err) std::rethrow_exception(err);
-    // The items in the order a count of the whole list makes them, then the notes.
-    std::vector<int32_t> fatti;
-    fatti.reserve(perOrdinale.size());
-    for (size_t k = 0; k < perOrdinale.size(); ++k)
-        if (perOrdinale[k]) fatti.push_back(int32_t(k));
-    std::sort(fatti.begin(), fatti.end(), [&](int32_t a, int32_t b) { return chiavi[size_t(a)] < chiavi[size_t(b)]; });
-    for (int32_t k : fatti) AggiungiItem(std::move(perOrdinale[size_t(k)]));
-    std::vector<size_t> at(parti, 0);
-    for (;;) {
-        uint32_t best = parti;
-        for (uint32_t k = 0; k < parti; ++k)
-            if (at[k] < part[k].Note.size() &&
-                (best == parti || part[k].Note[at[k]] < part[best].Note[at[best]]))
-                best = k;
-        if (best == parti) break;
-        const uint64_t n = part[best].Note[at[best]++];
-        const TPrenotazione* po = lista[size_t(n >> 32)].get();
-        Internal_RegistraContata(po->PosizioniSullaSpiaggia()->List()[size_t(n & 0xFFFF)]->CellaId, po, false);
-    }
+    if (!diversi) return false;
+    for (const auto& p : part)
+        if (p->Errore) std::rethrow_exception(p->Errore);
+    // The items in the order a count of the whole list makes them; the notes part after part.
+    std::vector<std::pair<uint64_t, std::unique_ptr<TCellaStatoPO_Item>*>> fatti;
+    for (const auto& p : part)
+        for (size_t k = 0; k < p->PerOrdinale.size(); ++k)
+            if (p->PerOrdinale[k]) fatti.emplace_back(p->Chiavi[k], &p->PerOrdinale[k]);
+    std::sort(fatti.begin(), fatti.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& f : fatti) AggiungiItem(std::move(*f.second));
+    for (const auto& p : part)
+        for (auto& note : p->Note) Internal_AccodaNote(std::move(note));
     return true;
 }
 
@@ -172,32 +208,42 @@ TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriod
     // A booking is noted at most once per position it holds.
     qsizetype posizioni = 0;
     std::vector<char> contate(a_po_list->List().size(), 0);
+    // Where each booking's positions start in a list of all of them (a count in parts).
+    std::vector<uint32_t> inizio(a_po_list->List().size() + 1, 0);
     for (size_t i = 0; i < a_po_list->List().size(); ++i) {
+        inizio[i] = uint32_t(std::min<qsizetype>(posizioni, UINT32_MAX));
         const TPrenotazione* po = a_po_list->List()[i].get();
         if (!po || !TOccupazioneCella_Regola::StatoCheOccupa(po)) continue;
         posizioni += qsizetype(po->PosizioniSullaSpiaggia()->List().size());
         contate[i] = contata(po) ? 1 : 0;
     }
+    inizio.back() = uint32_t(std::min<qsizetype>(posizioni, UINT32_MAX));
     Internal_Riserva(n + 40, posizioni);
+    bool inParti = false;
     if (!FPeriodiDiOsservazione_IsOneDay) {
-        QSet<QStringView> ids;
-        ids.reserve(prenotazioni);
-        bool diversi = true;
-        for (const auto& po : a_po_list->List()) {
-            if (!po || !contata(po.get())) continue;
-            const qsizetype before = ids.size();
-            ids.insert(QStringView(po->Id));
-            if (ids.size() == before) {
-                diversi = false;
-                break;
+        const auto idsDiversi = [&] {
+            QSet<QStringView> ids;
+            ids.reserve(prenotazioni);
+            for (const auto& po : a_po_list->List()) {
+                if (!po || !contata(po.get())) continue;
+                const qsizetype before = ids.size();
+                ids.insert(QStringView(po->Id));
+                if (ids.size() == before) return false;
             }
-        }
-        FCoppieTutteNuove = diversi;
-        if (!diversi) FDict_BookindIdAndSpotId_Exists.reserve(prenotazioni + prenotazioni / 2);
+            return true;
+        };
+        // Bookings of distinct ids: each spot may be counted apart from the others (the ids are
+        // checked while the parts count).
+        std::optional<bool> diversi;
+        if (size_t(posizioni) >= SogliaPerLaContaInParti() && posizioni < qsizetype(UINT32_MAX))
+            inParti = Internal_ContaInParti(a_po_list, contate, inizio, n, [&] {
+                diversi = idsDiversi();
+                return *diversi;
+            });
+        if (!diversi) diversi = idsDiversi();
+        FCoppieTutteNuove = *diversi;
+        if (!*diversi) FDict_BookindIdAndSpotId_Exists.reserve(prenotazioni + prenotazioni / 2);
     }
-    // Bookings of distinct ids over several days: each spot counted apart from the others.
-    const bool inParti = !FPeriodiDiOsservazione_IsOneDay && FCoppieTutteNuove &&
-                         size_t(posizioni) >= SogliaPerLaContaInParti() && Internal_ContaInParti(a_po_list, contate, n);
     if (!inParti)
         for (size_t i = 0; i < contate.size(); ++i)
             if (contate[i]) Internal_Conta(a_po_list->List()[i].get(), false, QString());
@@ -342,9 +388,10 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
             continue;
         }
         // Asked before the count is noted: the pair is new when no earlier count holds it.
-        const bool nuova = Internal_CoppiaNuova(a_po->Id, pss->CellaId);
+        // (A count in parts is one of distinct booking ids: every pair is new.)
+        const bool nuova = a_parte || Internal_CoppiaNuova(a_po->Id, pss->CellaId);
         if (a_parte)
-            a_parte->Note.push_back(a_parte->Chiave(a_giorno, c.Posto));
+            a_parte->Nota(pss->CellaId, a_po);
         else
             Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
         if (nuova) {

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -63,8 +64,11 @@ private:
                         bool a_daAggiornamento, std::vector<TPosizioneContata>& a_posizioni, TParte* a_parte);
     // The build from a list counted in parts at once, each spot in one part; true when done
     // (false: too small a list or bookings that share an id, counted one after the other).
+    // a_idsDiversi runs on the calling thread while the parts count.
+    // a_inizio: where each booking's positions start in a list of all of them.
     bool Internal_ContaInParti(const TElencoDi_Prenotazione* a_po_list, const std::vector<char>& a_contate,
-                               int32_t a_celle);
+                               const std::vector<uint32_t>& a_inizio, int32_t a_celle,
+                               const std::function<bool()>& a_idsDiversi);
     TCellaStatoPO_Item* Internal_TrovaOCrea(const QString& a_cellaId);
 public:
     // Lists with at least this many positions are counted in parts (for tests: both ways).

@@ -87,12 +87,12 @@ std::unique_ptr<TPrenotazione> Generated(std::mt19937& a_rng, int a_i, const std
     return b;
 }
 
-std::unique_ptr<TElencoDi_Prenotazione> Generate(bool a_sharedTexts) {
+std::unique_ptr<TElencoDi_Prenotazione> Generate(bool a_sharedTexts, int a_bookings = kBookings) {
     std::vector<QString> shared;
     for (int s = 0; s < kSpots; ++s) shared.push_back(Spot(s));
     std::mt19937 rng(20240701);
     auto list = std::make_unique<TElencoDi_Prenotazione>();
-    for (int i = 0; i < kBookings; ++i) list->Add(Generated(rng, i, a_sharedTexts ? &shared : nullptr));
+    for (int i = 0; i < a_bookings; ++i) list->Add(Generated(rng, i, a_sharedTexts ? &shared : nullptr));
     return list;
 }
 
@@ -157,10 +157,13 @@ TEST_P(OccupazioneInParti, CountedInPartsAnswersTheCountOneBookingAfterTheOther)
 }
 
 TEST_P(OccupazioneInParti, CandidatesBySpotAreThoseOfAPlainWalkInItsOrder) {
-    const auto list = Generate(GetParam());
     const QSet<QString> some{Spot(0), Spot(5), Spot(33), Spot(69), u"{NOT-A-SPOT}"_s};
+    // A short list is walked on one thread, a long one in stretches on several.
+    for (const int bookings : {kBookings, 12 * kBookings})
     for (const QSet<QString>* only : {static_cast<const QSet<QString>*>(nullptr), &some}) {
         SCOPED_TRACE(only ? "some spots" : "every spot");
+        SCOPED_TRACE(bookings);
+        const auto list = Generate(GetParam(), bookings);
         // The walk one position after the other into a hash of the same size.
         QHash<QString, std::vector<TPrenotazione*>> want;
         want.reserve(only ? only->size() : qsizetype(list->List().size()));
@@ -204,6 +207,27 @@ TEST(CellaIdOrdinali, OneOrdinalPerIdInTheOrderFirstMet) {
     const QString longer = u"{S001}X"_s;
     EXPECT_EQ(ordinali.Ordinale(QString::fromRawData(longer.constData(), 6)), 1);
     EXPECT_EQ(ordinali.Ordinale(longer), 302);
+}
+
+// Split in parts, every id has an ordinal in exactly one part, whatever text holds it.
+TEST(CellaIdOrdinali, InPartsEachIdFallsInOnePart) {
+    std::vector<TCellaId_Ordinali> parts;
+    for (uint32_t k = 0; k < 3; ++k) parts.emplace_back(10, 3, k);
+    std::vector<int> counts(3, 0);
+    for (int i = 0; i < 200; ++i) {
+        int in = 0;
+        for (uint32_t k = 0; k < 3; ++k) {
+            const int32_t a = parts[k].Ordinale(Spot(i));
+            EXPECT_EQ(parts[k].Ordinale(Spot(i)), a);  // another copy: the same answer
+            if (a < 0) continue;
+            ++in;
+            ++counts[k];
+            EXPECT_EQ(k, TCellaId_Ordinali::ParteDi(Spot(i), 3));
+            EXPECT_EQ(parts[k].Id(a), Spot(i));
+        }
+        EXPECT_EQ(in, 1) << i;
+    }
+    for (int c : counts) EXPECT_GT(c, 0);
 }
 
 }  // namespace OccupazioneInParti_Test_detail
