@@ -10,14 +10,6 @@ TCellaId_Ordinali::TCellaId_Ordinali(size_t a_attese) {
     FIds.reserve(a_attese);
 }
 
-TCellaId_Ordinali::TCellaId_Ordinali(size_t a_attese, uint32_t a_parti, uint32_t a_parte)
-    : TCellaId_Ordinali(a_parti > 1 ? a_attese / a_parti + 16 : a_attese) {
-    FParti = std::max<uint32_t>(a_parti, 1);
-    FParte = a_parte;
-    // Every id's storage is met, in this part or not.
-    FPosti.resize(std::bit_ceil(std::max<size_t>(64, a_attese * 2)));
-}
-
 uint32_t TCellaId_Ordinali::ParteDi(const QString& a_id, uint32_t a_parti) {
     return a_parti > 1 ? uint32_t(qHash(a_id, size_t(0)) % a_parti) : 0;
 }
@@ -67,8 +59,6 @@ int32_t TCellaId_Ordinali::Ordinale(const QString& a_id) {
     int32_t ordinale;
     if (it != FPerTesto.cend()) {
         ordinale = *it;
-    } else if (FParti > 1 && ParteDi(a_id, FParti) != FParte) {
-        ordinale = -1;
     } else {
         ordinale = int32_t(FIds.size());
         FIds.push_back(a_id);

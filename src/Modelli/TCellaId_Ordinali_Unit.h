@@ -14,11 +14,8 @@
 class TCellaId_Ordinali {
 public:
     explicit TCellaId_Ordinali(size_t a_attese = 0);
-    // Ordinals for one part of the ids only: those whose content hash falls in part a_parte of
-    // a_parti (the same ids in every run); the others answer -1.
-    TCellaId_Ordinali(size_t a_attese, uint32_t a_parti, uint32_t a_parte);
 
-    // Which part of a_parti the id falls in.
+    // Which part of a_parti the id falls in, from its content (the same in every run).
     static uint32_t ParteDi(const QString& a_id, uint32_t a_parti);
 
     // The ordinal of the id, a new one (== Count() before the call) when first met.
@@ -39,8 +36,6 @@ private:
 
     std::vector<TPosto> FPosti;  // open addressing, a power of two long
     size_t FUsati = 0;
-    uint32_t FParti = 1;
-    uint32_t FParte = 0;
     QHash<QString, int32_t> FPerTesto;
     std::vector<QString> FIds;
 };

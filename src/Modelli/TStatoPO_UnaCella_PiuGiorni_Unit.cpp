@@ -2,12 +2,8 @@
 
 #include <QMutex>
 #include <QSet>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <system_error>
-#include <thread>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
@@ -157,91 +153,24 @@ QHash<QString, std::vector<TPrenotazione*>> TStatoPO_UnaCella_PiuGiorni::Candida
     // About one spot per booking: made once at its size instead of grown step by step.
     perCella.reserve(a_soloCelle ? a_soloCelle->size() : qsizetype(a_po_list->List().size()));
     // Gathered by spot ordinal first: the hash then takes each spot once, in the order first met.
-    // A long list is walked in consecutive stretches on several threads at once (the walk waits
-    // on memory more than it computes), each booking in one stretch.
-    const auto& lista = a_po_list->List();
-    size_t posizioni = 0;
-    for (const auto& po : lista)
-        if (po) posizioni += po->PosizioniSullaSpiaggia()->List().size();
-    constexpr size_t kPosizioniPerTratto = 8192;
-    const size_t tratti = posizioni < 2 * kPosizioniPerTratto
-                              ? 1
-                              : std::min<size_t>(size_t(std::clamp(QThread::idealThreadCount(), 1, 2)),
-                                                 posizioni / kPosizioniPerTratto);
-    // Each stretch notes its pairs of spot and booking in a flat list (no vector per spot).
-    struct TTratto {
-        TCellaId_Ordinali Ordinali;
-        std::vector<std::pair<int32_t, TPrenotazione*>> Coppie;
-        std::vector<int8_t> Ammessa;  // per ordinal, with a_soloCelle: 1 when asked for
-        std::vector<TPrenotazione*> Ultima;  // per ordinal: the booking last noted there
-        std::exception_ptr Errore;
-    };
-    std::vector<std::unique_ptr<TTratto>> tratto;
-    const size_t attese = a_soloCelle ? size_t(a_soloCelle->size()) * 2 : lista.size() / 8;
-    for (size_t t = 0; t < tratti; ++t) {
-        tratto.push_back(std::make_unique<TTratto>(TTratto{TCellaId_Ordinali(attese), {}, {}, {}, {}}));
-        tratto.back()->Coppie.reserve(posizioni / tratti + 16);
-    }
-    const auto cammina = [&](size_t a_t) {
-        TTratto& tr = *tratto[a_t];
-        try {
-            const size_t da = lista.size() * a_t / tratti, a = lista.size() * (a_t + 1) / tratti;
-            for (size_t i = da; i < a; ++i) {
-                TPrenotazione* po = lista[i].get();
-                if (!po) continue;
-                // Each booking once per spot, however many of its positions lie there.
-                for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
-                    if (!p) continue;
-                    const int32_t k = tr.Ordinali.Ordinale(p->CellaId);
-                    if (size_t(k) == tr.Ultima.size()) {
-                        tr.Ultima.push_back(nullptr);
-                        if (a_soloCelle) tr.Ammessa.push_back(a_soloCelle->contains(p->CellaId) ? 1 : 0);
-                    }
-                    if ((a_soloCelle && !tr.Ammessa[size_t(k)]) || tr.Ultima[size_t(k)] == po) continue;
-                    tr.Ultima[size_t(k)] = po;
-                    tr.Coppie.emplace_back(k, po);
-                }
+    const size_t prenotazioni = a_po_list->List().size();
+    TCellaId_Ordinali ordinali(a_soloCelle ? size_t(a_soloCelle->size()) * 2 : prenotazioni / 8);
+    std::vector<TCandidati> perOrdinale;
+    std::vector<int8_t> ammessa;  // per ordinal, with a_soloCelle: 1 when asked for
+    for (const auto& po : a_po_list->List()) {
+        if (!po) continue;
+        // Each booking once per spot, however many of its positions lie there.
+        for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
+            if (!p) continue;
+            const int32_t k = ordinali.Ordinale(p->CellaId);
+            if (size_t(k) == perOrdinale.size()) {
+                perOrdinale.emplace_back();
+                if (a_soloCelle) ammessa.push_back(a_soloCelle->contains(p->CellaId) ? 1 : 0);
             }
-        } catch (...) {
-            tr.Errore = std::current_exception();
+            if (a_soloCelle && !ammessa[size_t(k)]) continue;
+            TCandidati& v = perOrdinale[size_t(k)];
+            if (v.empty() || v.back() != po.get()) v.push_back(po.get());
         }
-    };
-    std::vector<std::thread> threads;
-    std::vector<size_t> qui{0};
-    for (size_t t = 1; t < tratti; ++t) {
-        try {
-            threads.emplace_back(cammina, t);
-        } catch (const std::system_error&) {
-            qui.push_back(t);  // no thread to be had: walked here
-        }
-    }
-    for (size_t t : qui) cammina(t);
-    for (std::thread& th : threads) th.join();
-    for (const auto& tr : tratto)
-        if (tr->Errore) std::rethrow_exception(tr->Errore);
-    // The stretches in order: a spot is first met in the first stretch that names it. Each
-    // spot's list is made at its size.
-    TCellaId_Ordinali ordinali(tratti == 1 ? 0 : attese);
-    std::vector<std::vector<int32_t>> globale(tratti);
-    std::vector<uint32_t> quante;
-    for (size_t t = 0; t < tratti; ++t) {
-        TTratto& tr = *tratto[t];
-        if (tratti == 1) {
-            ordinali = std::move(tr.Ordinali);
-            globale[t].resize(tr.Ultima.size());
-            for (size_t k = 0; k < globale[t].size(); ++k) globale[t][k] = int32_t(k);
-        } else {
-            globale[t].reserve(tr.Ultima.size());
-            for (size_t k = 0; k < tr.Ultima.size(); ++k) globale[t].push_back(ordinali.Ordinale(tr.Ordinali.Id(int32_t(k))));
-        }
-        quante.resize(size_t(ordinali.Count()), 0);
-        for (const auto& c : tr.Coppie) ++quante[size_t(globale[t][size_t(c.first)])];
-    }
-    std::vector<TCandidati> perOrdinale(quante.size());
-    for (size_t k = 0; k < quante.size(); ++k) perOrdinale[k].reserve(quante[k]);
-    for (size_t t = 0; t < tratti; ++t) {
-        for (const auto& c : tratto[t]->Coppie) perOrdinale[size_t(globale[t][size_t(c.first)])].push_back(c.second);
-        tratto[t].reset();
     }
     for (size_t k = 0; k < perOrdinale.size(); ++k)
         if (!perOrdinale[k].empty()) perCella.insert(ordinali.Id(int32_t(k)), std::move(perOrdinale[k]));

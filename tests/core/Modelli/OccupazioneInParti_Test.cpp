@@ -158,7 +158,7 @@ TEST_P(OccupazioneInParti, CountedInPartsAnswersTheCountOneBookingAfterTheOther)
 
 TEST_P(OccupazioneInParti, CandidatesBySpotAreThoseOfAPlainWalkInItsOrder) {
     const QSet<QString> some{Spot(0), Spot(5), Spot(33), Spot(69), u"{NOT-A-SPOT}"_s};
-    // A short list is walked on one thread, a long one in stretches on several.
+    // A short list and a long one.
     for (const int bookings : {kBookings, 12 * kBookings})
     for (const QSet<QString>* only : {static_cast<const QSet<QString>*>(nullptr), &some}) {
         SCOPED_TRACE(only ? "some spots" : "every spot");
@@ -209,23 +209,16 @@ TEST(CellaIdOrdinali, OneOrdinalPerIdInTheOrderFirstMet) {
     EXPECT_EQ(ordinali.Ordinale(longer), 302);
 }
 
-// Split in parts, every id has an ordinal in exactly one part, whatever text holds it.
-TEST(CellaIdOrdinali, InPartsEachIdFallsInOnePart) {
-    std::vector<TCellaId_Ordinali> parts;
-    for (uint32_t k = 0; k < 3; ++k) parts.emplace_back(10, 3, k);
+// An id falls in the same part whatever text holds it, and every part gets ids.
+TEST(CellaIdOrdinali, AnIdFallsInOnePartFromItsContent) {
     std::vector<int> counts(3, 0);
     for (int i = 0; i < 200; ++i) {
-        int in = 0;
-        for (uint32_t k = 0; k < 3; ++k) {
-            const int32_t a = parts[k].Ordinale(Spot(i));
-            EXPECT_EQ(parts[k].Ordinale(Spot(i)), a);  // another copy: the same answer
-            if (a < 0) continue;
-            ++in;
-            ++counts[k];
-            EXPECT_EQ(k, TCellaId_Ordinali::ParteDi(Spot(i), 3));
-            EXPECT_EQ(parts[k].Id(a), Spot(i));
-        }
-        EXPECT_EQ(in, 1) << i;
+        const QString id = Spot(i);
+        const uint32_t part = TCellaId_Ordinali::ParteDi(id, 3);
+        ASSERT_LT(part, 3u);
+        EXPECT_EQ(TCellaId_Ordinali::ParteDi(Spot(i), 3), part);
+        EXPECT_EQ(TCellaId_Ordinali::ParteDi(id, 1), 0u);
+        ++counts[part];
     }
     for (int c : counts) EXPECT_GT(c, 0);
 }
