@@ -152,8 +152,22 @@ QHash<QString, std::vector<TPrenotazione*>> TStatoPO_UnaCella_PiuGiorni::Candida
     if (!a_po_list) return perCella;
     // About one spot per booking: made once at its size instead of grown step by step.
     perCella.reserve(a_soloCelle ? a_soloCelle->size() : qsizetype(a_po_list->List().size()));
-    // Gathered by spot ordinal first: the hash then takes each spot once, in the order first met.
     const size_t prenotazioni = a_po_list->List().size();
+    // A short list straight into the hash.
+    if (prenotazioni < 8192) {
+        for (const auto& po : a_po_list->List()) {
+            if (!po) continue;
+            // Each booking once per spot, however many of its positions lie there.
+            for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
+                if (!p || (a_soloCelle && !a_soloCelle->contains(p->CellaId))) continue;
+                TCandidati& v = perCella[p->CellaId];
+                if (v.empty() || v.back() != po.get()) v.push_back(po.get());
+            }
+        }
+        return perCella;
+    }
+    // A long one gathered by spot ordinal first: the hash then takes each spot once, in the
+    // order first met.
     TCellaId_Ordinali ordinali(a_soloCelle ? size_t(a_soloCelle->size()) * 2 : prenotazioni / 8);
     std::vector<TCandidati> perOrdinale;
     std::vector<int8_t> ammessa;  // per ordinal, with a_soloCelle: 1 when asked for

@@ -158,7 +158,7 @@ TEST_P(OccupazioneInParti, CountedInPartsAnswersTheCountOneBookingAfterTheOther)
 
 TEST_P(OccupazioneInParti, CandidatesBySpotAreThoseOfAPlainWalkInItsOrder) {
     const QSet<QString> some{Spot(0), Spot(5), Spot(33), Spot(69), u"{NOT-A-SPOT}"_s};
-    // A short list and a long one.
+    // A short list (straight into the hash) and a long one (by spot ordinal first).
     for (const int bookings : {kBookings, 12 * kBookings})
     for (const QSet<QString>* only : {static_cast<const QSet<QString>*>(nullptr), &some}) {
         SCOPED_TRACE(only ? "some spots" : "every spot");
