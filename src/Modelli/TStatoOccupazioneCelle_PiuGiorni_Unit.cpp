@@ -185,8 +185,12 @@ bool TStatoOccupazioneCelle_PiuGiorni::Internal_ContaInParti(const TElencoDi_Pre
             if (p->PerOrdinale[k]) fatti.emplace_back(p->Chiavi[k], &p->PerOrdinale[k]);
     std::sort(fatti.begin(), fatti.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& f : fatti) AggiungiItem(std::move(*f.second));
-    for (const auto& p : part)
+    for (const auto& p : part) {
+        p->Testi = TCellaId_Ordinali();
+        // The last part of a part's notes without its spare room (a season holds one per part).
+        if (!p->Note.empty()) p->Note.back().shrink_to_fit();
         for (auto& note : p->Note) Internal_AccodaNote(std::move(note));
+    }
     return true;
 }
 
