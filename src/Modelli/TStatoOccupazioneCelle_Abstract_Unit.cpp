@@ -205,6 +205,11 @@ void TStatoOccupazioneCelle_Abstract::Internal_RegistraContata(const QString& a_
     FNote.back().push_back({a_cellaId, {a_po->Id, a_po, a_daAggiornamento}});
 }
 
+void TStatoOccupazioneCelle_Abstract::Internal_AccodaNote(std::vector<TNota> a_note) {
+    Internal_AttendiApplicazione();
+    if (!a_note.empty()) FNote.push_back(std::move(a_note));
+}
+
 void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId, const TContata& a_contata) const {
     auto& v = FContate[a_cellaId];
     // A booking counted on one spot for several days or positions is listed once.

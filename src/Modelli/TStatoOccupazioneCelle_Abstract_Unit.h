@@ -166,6 +166,15 @@ protected:
     // Only noted here: the lists by spot and by booking are made from the notes beside the rest of
     // a build (Internal_ApplicaNote_InDisparte) or when first asked.
     void Internal_RegistraContata(const QString& a_cellaId, const TPrenotazione* a_po, bool a_daAggiornamento);
+    // One count of a booking on a spot, as noted.
+    struct TNota {
+        QString CellaId;
+        TContata Contata;
+    };
+    // Notes are kept in parts of this size.
+    static constexpr size_t kNotePerParte = 8192;
+    // Notes taken elsewhere, after those taken so far.
+    void Internal_AccodaNote(std::vector<TNota> a_note);
     // The spots on which that booking id was counted; it is removed from their lists.
     std::vector<QString> Internal_TogliContata(const QString& a_poId);
     const std::vector<TContata>* Internal_Contate(const QString& a_cellaId) const;
@@ -202,11 +211,6 @@ private:
     std::vector<TPrenotazione*> Internal_PrenotazioniDellaCella(const TElencoDi_Prenotazione* a_po_list,
                                                                 const QString& a_cellaId) const;
 
-    // One count of a booking on a spot, as noted.
-    struct TNota {
-        QString CellaId;
-        TContata Contata;
-    };
     // The notes in the order taken, applied to the two lists below.
     void Internal_ApplicaNote() const;
     // The same without waiting for the applying thread (run by it).
@@ -217,7 +221,6 @@ private:
 
     // In parts of a fixed size: each part is freed as soon as it is applied, and a long build
     // never copies the notes to grow.
-    static constexpr size_t kNotePerParte = 8192;
     size_t Internal_NumeroDiNote() const;
     mutable std::vector<std::vector<TNota>> FNote;
     mutable std::future<void> FApplicazione;

@@ -1,11 +1,19 @@
 #include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
+#include "TCellaId_Ordinali_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TOccupazioneCella_Regola_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
@@ -17,7 +25,174 @@ namespace {
 int64_t TStatoOccupazioneCelle_PiuGiorni_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 QString Linea(const QString& a_text) { return a_text + QLatin1Char('\n'); }
 QString BoolText(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
+std::atomic<size_t>& SogliaInParti() {
+    static std::atomic<size_t> soglia{8192};
+    return soglia;
+}
 }  // namespace
+
+void TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti(size_t a_posizioni) { SogliaInParti().store(a_posizioni); }
+size_t TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti() { return SogliaInParti().load(); }
+
+// A part counts its own spots only (those whose id falls in it), into items and notes of its
+// own; each item is stamped with where the count of the whole list would have made it
+// (booking, day, position), so that the parts put together give the items in the order of a
+// count one booking after the other. The notes of one spot all come from one part, in order.
+struct TStatoOccupazioneCelle_PiuGiorni::TParte {
+    static constexpr uint8_t kNessunaParte = 0xFF;
+    TParte(uint32_t a_indice, uint32_t a_parti, int64_t a_primoGiorno, size_t a_celle)
+        : Testi(a_celle / a_parti + 16), PrimoGiorno(a_primoGiorno) {}
+    TCellaId_Ordinali Testi;            // this part's spots
+    int64_t PrimoGiorno = 0;
+    uint64_t Prenotazione = 0;          // the current booking's place in the list
+    std::vector<int32_t> Ordinali;      // of the current booking's positions (-1: not this part's)
+    std::vector<std::unique_ptr<TCellaStatoPO_Item>> PerOrdinale;
+    std::vector<uint64_t> Chiavi;       // per ordinal: the stamp of its item
+    // In parts of a fixed size, as the notes are kept: no copy to grow, no room to spare.
+    std::vector<std::vector<TNota>> Note;
+    std::exception_ptr Errore;
+
+    void Nota(const QString& a_cellaId, const TPrenotazione* a_po) {
+        if (Note.empty() || Note.back().size() == Note.back().capacity()) {
+            Note.emplace_back();
+            Note.back().reserve(kNotePerParte);
+        }
+        Note.back().push_back({a_cellaId, {a_po->Id, a_po, false}});
+    }
+
+    // The booking's positions in this part (a_parti: the part of each position, kNessunaParte
+    // for none); false when none is.
+    bool Prepara(const TPrenotazione* a_po, const uint8_t* a_parti, size_t a_quante, uint8_t a_indice) {
+        bool qualcuna = false;
+        for (size_t j = 0; j < a_quante && !qualcuna; ++j) qualcuna = a_parti[j] == a_indice;
+        if (!qualcuna) return false;
+        const auto& pos = a_po->PosizioniSullaSpiaggia()->List();
+        Ordinali.resize(pos.size());
+        for (size_t j = 0; j < pos.size(); ++j)
+            Ordinali[j] = pos[j] && a_parti[j] == a_indice ? Testi.Ordinale(pos[j]->CellaId) : -1;
+        return true;
+    }
+    bool Sua(size_t a_posto) const { return Ordinali[a_posto] >= 0; }
+    // Booking, day and position in 32, 16 and 16 bits.
+    uint64_t Chiave(TDateTime a_giorno, uint32_t a_posto) const {
+        return Prenotazione << 32 | uint64_t(TStatoOccupazioneCelle_PiuGiorni_Giorno(a_giorno) - PrimoGiorno) << 16 |
+               a_posto;
+    }
+    TCellaStatoPO_Item* TrovaOCrea(uint32_t a_posto, TDateTime a_giorno) {
+        const auto k = size_t(Ordinali[a_posto]);
+        if (k >= PerOrdinale.size()) {
+            PerOrdinale.resize(k + 1);
+            Chiavi.resize(k + 1, 0);
+        }
+        std::unique_ptr<TCellaStatoPO_Item>& item = PerOrdinale[k];
+        if (!item) {
+            item = std::make_unique<TCellaStatoPO_Item>();
+            item->CellaId = Testi.Id(int32_t(k));
+            Chiavi[k] = Chiave(a_giorno, a_posto);
+        }
+        return item.get();
+    }
+};
+
+bool TStatoOccupazioneCelle_PiuGiorni::Internal_ContaInParti(const TElencoDi_Prenotazione* a_po_list,
+                                                             const std::vector<char>& a_contate,
+                                                             const std::vector<uint32_t>& a_inizio, int32_t a_celle,
+                                                             const std::function<bool()>& a_idsDiversi) {
+    const auto& lista = a_po_list->List();
+    const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_Start_DateOf);
+    const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_End_DateOf);
+    // The stamps hold a day of the period and a position in 16 bits each.
+    if (e - s >= 0xFFFF || lista.size() >= (uint64_t(1) << 31)) return false;
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (a_contate[i] && a_inizio[i + 1] - a_inizio[i] >= 0xFFFF) return false;
+    const uint32_t parti = uint32_t(std::clamp(QThread::idealThreadCount(), 1, 4));
+    if (parti < 2) return false;
+    std::vector<std::unique_ptr<TParte>> part;
+    for (uint32_t k = 0; k < parti; ++k)
+        part.push_back(std::make_unique<TParte>(k, parti, s, size_t(std::max(a_celle, 1))));
+    // Runs a_fn(k) for every part at once, part 0 on this thread.
+    const auto inParallelo = [&](auto&& a_fn) {
+        std::vector<std::thread> threads;
+        std::vector<uint32_t> qui{0};
+        for (uint32_t k = 1; k < parti; ++k) {
+            try {
+                threads.emplace_back(a_fn, k);
+            } catch (const std::system_error&) {
+                qui.push_back(k);  // no thread to be had: run here
+            }
+        }
+        return std::make_pair(std::move(threads), std::move(qui));
+    };
+    // First the part of every position's spot, each booking's positions by one thread (a walk
+    // that waits on memory): the parts then skip what is not theirs without touching it.
+    std::vector<uint8_t> parteDi(a_inizio.back(), TParte::kNessunaParte);
+    {
+        const auto segna = [&](uint32_t a_k) {
+            try {
+                const size_t da = lista.size() * a_k / parti, a = lista.size() * (a_k + 1) / parti;
+                for (size_t i = da; i < a; ++i) {
+                    if (!a_contate[i]) continue;
+                    const auto& pos = lista[i]->PosizioniSullaSpiaggia()->List();
+                    for (size_t j = 0; j < pos.size(); ++j)
+                        if (pos[j]) parteDi[a_inizio[i] + j] = uint8_t(TCellaId_Ordinali::ParteDi(pos[j]->CellaId, parti));
+                }
+            } catch (...) {
+                part[a_k]->Errore = std::current_exception();
+            }
+        };
+        auto [threads, qui] = inParallelo(segna);
+        for (uint32_t k : qui) segna(k);
+        for (std::thread& t : threads) t.join();
+        for (const auto& p : part)
+            if (p->Errore) std::rethrow_exception(p->Errore);
+    }
+    std::atomic<bool> ferma{false};
+    const auto conta = [&](uint32_t a_k) {
+        TParte& parte = *part[a_k];
+        try {
+            for (size_t i = 0; i < lista.size() && !ferma.load(std::memory_order_relaxed); ++i) {
+                if (!a_contate[i] ||
+                    !parte.Prepara(lista[i].get(), parteDi.data() + a_inizio[i], a_inizio[i + 1] - a_inizio[i], uint8_t(a_k)))
+                    continue;
+                parte.Prenotazione = i;
+                Internal_Conta(lista[i].get(), false, QString(), &parte);
+            }
+        } catch (...) {
+            parte.Errore = std::current_exception();
+        }
+    };
+    auto [threads, qui] = inParallelo(conta);
+    // Meanwhile: whether the parts may stand (a repeated booking id needs the count in order).
+    bool diversi = false;
+    try {
+        diversi = a_idsDiversi();
+    } catch (...) {
+        ferma = true;
+        for (std::thread& t : threads) t.join();
+        throw;
+    }
+    if (!diversi) ferma = true;
+    if (diversi)
+        for (uint32_t k : qui) conta(k);
+    for (std::thread& t : threads) t.join();
+    if (!diversi) return false;
+    for (const auto& p : part)
+        if (p->Errore) std::rethrow_exception(p->Errore);
+    // The items in the order a count of the whole list makes them; the notes part after part.
+    std::vector<std::pair<uint64_t, std::unique_ptr<TCellaStatoPO_Item>*>> fatti;
+    for (const auto& p : part)
+        for (size_t k = 0; k < p->PerOrdinale.size(); ++k)
+            if (p->PerOrdinale[k]) fatti.emplace_back(p->Chiavi[k], &p->PerOrdinale[k]);
+    std::sort(fatti.begin(), fatti.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& f : fatti) AggiungiItem(std::move(*f.second));
+    for (const auto& p : part) {
+        p->Testi = TCellaId_Ordinali();
+        // The last part of a part's notes without its spare room (a season holds one per part).
+        if (!p->Note.empty()) p->Note.back().shrink_to_fit();
+        for (auto& note : p->Note) Internal_AccodaNote(std::move(note));
+    }
+    return true;
+}
 
 TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
                                                                    const TElencoDi_Prenotazione* a_po_list,
@@ -30,36 +205,52 @@ TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriod
     FDict_Id_Item.reserve(n + 40);
     if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio) || !a_po_list) return;
     const qsizetype prenotazioni = qsizetype(a_po_list->List().size());
-    // A booking is noted at most once per position it holds.
-    qsizetype posizioni = 0;
-    for (const auto& po : a_po_list->List())
-        if (po && TOccupazioneCella_Regola::StatoCheOccupa(po.get()))
-            posizioni += qsizetype(po->PosizioniSullaSpiaggia()->List().size());
-    Internal_Riserva(n + 40, posizioni);
     const auto contata = [&](const TPrenotazione* a_po) {
         return TOccupazioneCella_Regola::StatoCheOccupa(a_po) &&
                (AIgnore_BookingId.isEmpty() || a_po->Id != AIgnore_BookingId);
     };
+    // A booking is noted at most once per position it holds.
+    qsizetype posizioni = 0;
+    std::vector<char> contate(a_po_list->List().size(), 0);
+    // Where each booking's positions start in a list of all of them (a count in parts).
+    std::vector<uint32_t> inizio(a_po_list->List().size() + 1, 0);
+    for (size_t i = 0; i < a_po_list->List().size(); ++i) {
+        inizio[i] = uint32_t(std::min<qsizetype>(posizioni, UINT32_MAX));
+        const TPrenotazione* po = a_po_list->List()[i].get();
+        if (!po || !TOccupazioneCella_Regola::StatoCheOccupa(po)) continue;
+        posizioni += qsizetype(po->PosizioniSullaSpiaggia()->List().size());
+        contate[i] = contata(po) ? 1 : 0;
+    }
+    inizio.back() = uint32_t(std::min<qsizetype>(posizioni, UINT32_MAX));
+    Internal_Riserva(n + 40, posizioni);
+    bool inParti = false;
     if (!FPeriodiDiOsservazione_IsOneDay) {
-        QSet<QStringView> ids;
-        ids.reserve(prenotazioni);
-        bool diversi = true;
-        for (const auto& po : a_po_list->List()) {
-            if (!po || !contata(po.get())) continue;
-            const qsizetype before = ids.size();
-            ids.insert(QStringView(po->Id));
-            if (ids.size() == before) {
-                diversi = false;
-                break;
+        const auto idsDiversi = [&] {
+            QSet<QStringView> ids;
+            ids.reserve(prenotazioni);
+            for (const auto& po : a_po_list->List()) {
+                if (!po || !contata(po.get())) continue;
+                const qsizetype before = ids.size();
+                ids.insert(QStringView(po->Id));
+                if (ids.size() == before) return false;
             }
-        }
-        FCoppieTutteNuove = diversi;
-        if (!diversi) FDict_BookindIdAndSpotId_Exists.reserve(prenotazioni + prenotazioni / 2);
+            return true;
+        };
+        // Bookings of distinct ids: each spot may be counted apart from the others (the ids are
+        // checked while the parts count).
+        std::optional<bool> diversi;
+        if (size_t(posizioni) >= SogliaPerLaContaInParti() && posizioni < qsizetype(UINT32_MAX))
+            inParti = Internal_ContaInParti(a_po_list, contate, inizio, n, [&] {
+                diversi = idsDiversi();
+                return *diversi;
+            });
+        if (!diversi) diversi = idsDiversi();
+        FCoppieTutteNuove = *diversi;
+        if (!*diversi) FDict_BookindIdAndSpotId_Exists.reserve(prenotazioni + prenotazioni / 2);
     }
-    for (const auto& po : a_po_list->List()) {
-        if (!contata(po.get())) continue;
-        Internal_Conta(po.get(), false, QString());
-    }
+    if (!inParti)
+        for (size_t i = 0; i < contate.size(); ++i)
+            if (contate[i]) Internal_Conta(a_po_list->List()[i].get(), false, QString());
     FCoppieDallaConta = FCoppieTutteNuove;
     FCoppieTutteNuove = false;
     Internal_ApplicaNote_InDisparte();
@@ -129,15 +320,18 @@ TCellaStatoPO_Item* TStatoOccupazioneCelle_PiuGiorni::Internal_TrovaOCrea(const 
 }
 
 void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento,
-                                                      const QString& a_filtroCella) {
+                                                      const QString& a_filtroCella, TParte* a_parte) {
     // The positions that may be counted, each with the first one of its spot.
     std::vector<TPosizioneContata> posizioni;
     const auto& lista = a_po->PosizioniSullaSpiaggia()->List();
     posizioni.reserve(lista.size());
-    for (const auto& pss : lista) {
+    for (size_t j = 0; j < lista.size(); ++j) {
+        const auto& pss = lista[j];
         if (!pss || (!a_filtroCella.isEmpty() && pss->CellaId != a_filtroCella)) continue;
+        if (a_parte && !a_parte->Sua(j)) continue;
         TPosizioneContata c;
         c.Pss = pss.get();
+        c.Posto = uint32_t(j);
         c.Prima = posizioni.size();
         for (size_t j = 0; j < posizioni.size(); ++j)
             if (posizioni[j].Pss->CellaId == pss->CellaId) {
@@ -153,7 +347,7 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po,
     if (FPeriodiDiOsservazione_IsOneDay) {
         if (!TOccupazioneCella_Regola::MezzeGiornateDellaPrenotazione(a_po, TDateTime(s), m, p)) return;
         if ((FDaIncludeMattina && m) || (FAIncludePomeriggio && p))
-            Internal_Touch(a_po, TDateTime(s), m, p, a_daAggiornamento, posizioni);
+            Internal_Touch(a_po, TDateTime(s), m, p, a_daAggiornamento, posizioni, a_parte);
         return;
     }
     // Only the days the stay and the period share can be held.
@@ -166,20 +360,20 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po,
             const bool gp = d == e ? FAIncludePomeriggio : true;
             if (!((gm && m) || (gp && p))) continue;
         }
-        Internal_Touch(a_po, TDateTime(d), m, p, a_daAggiornamento, posizioni);
+        Internal_Touch(a_po, TDateTime(d), m, p, a_daAggiornamento, posizioni, a_parte);
     }
 }
 
 void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po, TDateTime a_giorno, bool a_mattina,
                                                       bool a_pomeriggio, bool a_daAggiornamento,
-                                                      std::vector<TPosizioneContata>& a_posizioni) {
+                                                      std::vector<TPosizioneContata>& a_posizioni, TParte* a_parte) {
     const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_Start_DateOf);
     const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(FPeriodiDiOsservazione_End_DateOf);
     for (TPosizioneContata& c : a_posizioni) {
         const TPosizioneSullaSpiaggia* pss = c.Pss;
         if (!TOccupazioneCella_Regola::PosizioneOccupaIlGiorno(a_po, pss, a_giorno, true)) continue;
         TPosizioneContata& prima = a_posizioni[c.Prima];
-        if (!prima.Item) prima.Item = Internal_TrovaOCrea(pss->CellaId);
+        if (!prima.Item) prima.Item = a_parte ? a_parte->TrovaOCrea(c.Posto, a_giorno) : Internal_TrovaOCrea(pss->CellaId);
         TCellaStatoPO_Item* item = prima.Item;
         Internal_TouchCella_Comune(item, a_po, a_mattina, a_pomeriggio, FPeriodiDiOsservazione_Start_DateOf,
                                    &prima.SommaGG);
@@ -198,8 +392,12 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
             continue;
         }
         // Asked before the count is noted: the pair is new when no earlier count holds it.
-        const bool nuova = Internal_CoppiaNuova(a_po->Id, pss->CellaId);
-        Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
+        // (A count in parts is one of distinct booking ids: every pair is new.)
+        const bool nuova = a_parte || Internal_CoppiaNuova(a_po->Id, pss->CellaId);
+        if (a_parte)
+            a_parte->Nota(pss->CellaId, a_po);
+        else
+            Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
         if (nuova) {
             const int64_t da = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraDa());
             const int64_t a = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraA());

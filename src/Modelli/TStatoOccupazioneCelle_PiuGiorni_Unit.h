@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,15 +49,33 @@ private:
     // whether that spot was seen, and its days from the period's start.
     struct TPosizioneContata {
         const TPosizioneSullaSpiaggia* Pss = nullptr;
+        uint32_t Posto = 0;  // its place in the booking's positions
         TCellaStatoPO_Item* Item = nullptr;
         size_t Prima = 0;
         bool Vista = false;
         int32_t SommaGG = -1;
     };
-    void Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento, const QString& a_filtroCella);
+    // One part of a build counted on a thread of its own: the spots whose ordinal falls in it.
+    struct TParte;
+    // a_parte: the count of a build in parts, only its spots (null: every spot, into this object).
+    void Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento, const QString& a_filtroCella,
+                        TParte* a_parte = nullptr);
     void Internal_Touch(const TPrenotazione* a_po, TDateTime a_giorno, bool a_mattina, bool a_pomeriggio,
-                        bool a_daAggiornamento, std::vector<TPosizioneContata>& a_posizioni);
+                        bool a_daAggiornamento, std::vector<TPosizioneContata>& a_posizioni, TParte* a_parte);
+    // The build from a list counted in parts at once, each spot in one part; true when done
+    // (false: too small a list or bookings that share an id, counted one after the other).
+    // a_idsDiversi runs on the calling thread while the parts count.
+    // a_inizio: where each booking's positions start in a list of all of them.
+    bool Internal_ContaInParti(const TElencoDi_Prenotazione* a_po_list, const std::vector<char>& a_contate,
+                               const std::vector<uint32_t>& a_inizio, int32_t a_celle,
+                               const std::function<bool()>& a_idsDiversi);
     TCellaStatoPO_Item* Internal_TrovaOCrea(const QString& a_cellaId);
+public:
+    // Lists with at least this many positions are counted in parts (for tests: both ways).
+    static void SogliaPerLaContaInParti(size_t a_posizioni);
+    static size_t SogliaPerLaContaInParti();
+
+private:
     bool Internal_CompareList(const TStatoOccupazioneCelle_PiuGiorni* AOther, QString& ASB) const;
 
     std::unique_ptr<TPeriodoDiOsservazione> FPeriodoDiOsservazione;

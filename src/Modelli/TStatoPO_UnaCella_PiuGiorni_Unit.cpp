@@ -9,6 +9,7 @@
 #include "Exception_Unit.h"
 #include "Prenotazione_DatiDelProgetto_Unit.h"
 #include "TBookingCacheInRAM_Unit.h"
+#include "TCellaId_Ordinali_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TOccupazioneCella_Regola_Unit.h"
@@ -151,15 +152,42 @@ QHash<QString, std::vector<TPrenotazione*>> TStatoPO_UnaCella_PiuGiorni::Candida
     if (!a_po_list) return perCella;
     // About one spot per booking: made once at its size instead of grown step by step.
     perCella.reserve(a_soloCelle ? a_soloCelle->size() : qsizetype(a_po_list->List().size()));
+    const size_t prenotazioni = a_po_list->List().size();
+    // A short list straight into the hash.
+    if (prenotazioni < 8192) {
+        for (const auto& po : a_po_list->List()) {
+            if (!po) continue;
+            // Each booking once per spot, however many of its positions lie there.
+            for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
+                if (!p || (a_soloCelle && !a_soloCelle->contains(p->CellaId))) continue;
+                TCandidati& v = perCella[p->CellaId];
+                if (v.empty() || v.back() != po.get()) v.push_back(po.get());
+            }
+        }
+        return perCella;
+    }
+    // A long one gathered by spot ordinal first: the hash then takes each spot once, in the
+    // order first met.
+    TCellaId_Ordinali ordinali(a_soloCelle ? size_t(a_soloCelle->size()) * 2 : prenotazioni / 8);
+    std::vector<TCandidati> perOrdinale;
+    std::vector<int8_t> ammessa;  // per ordinal, with a_soloCelle: 1 when asked for
     for (const auto& po : a_po_list->List()) {
         if (!po) continue;
         // Each booking once per spot, however many of its positions lie there.
         for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
-            if (!p || (a_soloCelle && !a_soloCelle->contains(p->CellaId))) continue;
-            TCandidati& v = perCella[p->CellaId];
+            if (!p) continue;
+            const int32_t k = ordinali.Ordinale(p->CellaId);
+            if (size_t(k) == perOrdinale.size()) {
+                perOrdinale.emplace_back();
+                if (a_soloCelle) ammessa.push_back(a_soloCelle->contains(p->CellaId) ? 1 : 0);
+            }
+            if (a_soloCelle && !ammessa[size_t(k)]) continue;
+            TCandidati& v = perOrdinale[size_t(k)];
             if (v.empty() || v.back() != po.get()) v.push_back(po.get());
         }
     }
+    for (size_t k = 0; k < perOrdinale.size(); ++k)
+        if (!perOrdinale[k].empty()) perCella.insert(ordinali.Id(int32_t(k)), std::move(perOrdinale[k]));
     return perCella;
 }
 
