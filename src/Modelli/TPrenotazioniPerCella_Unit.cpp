@@ -1,14 +1,12 @@
 #include "TPrenotazioniPerCella_Unit.h"
 
-#include <QThread>
 #include <algorithm>
 #include <bit>
-#include <exception>
-#include <thread>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TInParti_Unit.h"
 #include "TTopologia_IndiceCelle_Unit.h"
 
 namespace {
@@ -100,39 +98,20 @@ TPrenotazioniPerCella TPrenotazioniPerCella::Crea(const TElencoDi_Prenotazione* 
     // First the place of every position, each part of the list on a thread of its own (the
     // bookings were just made on other threads: reading their positions is most of the work).
     const size_t n = lista.size();
-    const size_t parti = n >= kPrenotazioniPerParte * 2
-                             ? std::min<size_t>({4, size_t(std::max(1, QThread::idealThreadCount())), n / kPrenotazioniPerParte})
-                             : 1;
+    const size_t parti = TInParti_Quante(n, kPrenotazioniPerParte);
     std::vector<std::vector<TVoce>> voci(parti);
-    std::vector<std::exception_ptr> errori(parti);
-    const auto faiParte = [&](size_t a_parte) {
-        try {
-            const size_t da = n * a_parte / parti, a = n * (a_parte + 1) / parti;
-            std::vector<TVoce>& mie = voci[a_parte];
-            TPostiPerTesto trova(a_indice.get(), std::min(a - da, size_t(a_indice ? a_indice->Count() : 0)) + 16);
-            mie.reserve((a - da) * 2);
-            for (size_t i = da; i < a; ++i) {
-                TPrenotazione* po = lista[i].get();
-                if (!po) continue;
-                for (const auto& p : po->PosizioniSullaSpiaggia()->List())
-                    if (p) mie.push_back(TVoce{po, trova.Posto(p->CellaId), &p->CellaId});
-            }
-        } catch (...) {
-            errori[a_parte] = std::current_exception();
+    TInParti_Esegui(parti, [&](size_t a_parte) {
+        const size_t da = n * a_parte / parti, a = n * (a_parte + 1) / parti;
+        std::vector<TVoce>& mie = voci[a_parte];
+        TPostiPerTesto trova(a_indice.get(), std::min(a - da, size_t(a_indice ? a_indice->Count() : 0)) + 16);
+        mie.reserve((a - da) * 2);
+        for (size_t i = da; i < a; ++i) {
+            TPrenotazione* po = lista[i].get();
+            if (!po) continue;
+            for (const auto& p : po->PosizioniSullaSpiaggia()->List())
+                if (p) mie.push_back(TVoce{po, trova.Posto(p->CellaId), &p->CellaId});
         }
-    };
-    std::vector<std::thread> threads;
-    size_t fatte = 1;  // parts handed to a thread, from the second on
-    try {
-        for (; fatte < parti; ++fatte) threads.emplace_back(faiParte, fatte);
-    } catch (...) {
-        // a thread not started: its parts are made here
-    }
-    faiParte(0);
-    for (size_t i = fatte; i < parti; ++i) faiParte(i);
-    for (std::thread& t : threads) t.join();
-    for (const std::exception_ptr& e : errori)
-        if (e) std::rethrow_exception(e);
+    });
     std::vector<const std::vector<TVoce>*> tutte;
     for (const auto& v : voci) tutte.push_back(&v);
     return Crea_DaVoci(tutte, std::move(a_indice));

@@ -2,13 +2,10 @@
 
 #include <QHash>
 #include <QList>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <functional>
 #include <limits>
-#include <thread>
 #include <vector>
 
 #include "Calvexa_Prenotazione_Unit.h"
@@ -18,6 +15,7 @@
 #include "TCellaId_SpiaggiaId_List_Unit.h"
 #include "TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TInParti_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TPrenotazioniPerCella_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
@@ -168,35 +166,16 @@ void TStatoPO_PiuCelle_UnGiorno::Internal_CreaPerBarra(const TPeriodoDiOsservazi
     // Over a period each spot's state is made from its own bookings alone (read, never changed):
     // the spots of a large beach are shared out between threads, each part kept in spot order.
     const qsizetype n = a_cellaId_array.size();
-    const int parti = FPeriodoDiOsservazione && n >= TStatoPO_PiuCelle_UnGiorno_detail::kCellePerParte * 2
-                          ? int(std::min<qsizetype>({qsizetype(4), qsizetype(std::max(1, QThread::idealThreadCount())),
-                                                     n / TStatoPO_PiuCelle_UnGiorno_detail::kCellePerParte}))
-                          : 1;
-    std::vector<std::vector<std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>>> risultati(static_cast<size_t>(parti));
-    std::vector<std::exception_ptr> errori(static_cast<size_t>(parti));
-    const auto faiParte = [&](int a_parte) {
-        try {
-            const qsizetype da = n * a_parte / parti, a = n * (a_parte + 1) / parti;
-            auto& out = risultati[size_t(a_parte)];
-            out.reserve(size_t(a - da));
-            for (qsizetype i = da; i < a; ++i)
-                if (auto s = statoDi(i)) out.push_back(std::move(s));
-        } catch (...) {
-            errori[size_t(a_parte)] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    int fatte = 1;  // parts handed to a thread, from the second on
-    try {
-        for (; fatte < parti; ++fatte) threads.emplace_back(faiParte, fatte);
-    } catch (...) {
-        // a thread not started: its parts are made here
-    }
-    faiParte(0);
-    for (int i = fatte; i < parti; ++i) faiParte(i);
-    for (std::thread& t : threads) t.join();
-    for (const std::exception_ptr& e : errori)
-        if (e) std::rethrow_exception(e);
+    const size_t parti =
+        FPeriodoDiOsservazione ? TInParti_Quante(size_t(n), size_t(TStatoPO_PiuCelle_UnGiorno_detail::kCellePerParte)) : 1;
+    std::vector<std::vector<std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>>> risultati(parti);
+    TInParti_Esegui(parti, [&](size_t a_parte) {
+        const qsizetype da = n * qsizetype(a_parte) / qsizetype(parti), a = n * qsizetype(a_parte + 1) / qsizetype(parti);
+        auto& out = risultati[a_parte];
+        out.reserve(size_t(a - da));
+        for (qsizetype i = da; i < a; ++i)
+            if (auto s = statoDi(i)) out.push_back(std::move(s));
+    });
     for (auto& parte : risultati)
         for (auto& s : parte) FList.push_back(std::move(s));
     // One state per id of the topology's list, in its order: its places are this list's.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DisegnaSpiaggia_Helpers_Unit.h"
+#include "DisegnaSpiaggia_Rumore_TestSupport.h"
 
 namespace DisegnaSpiaggia_BlitDifferiti_Test_detail {
 namespace {
@@ -20,19 +21,7 @@ namespace {
 using DisegnaSpiaggia_Helpers_Unit_detail::BandeBlit;
 using DisegnaSpiaggia_Helpers_Unit_detail::ImpostaBandeBlit;
 
-QImage Rumore(int a_w, int a_h, uint32_t a_seme) {
-    QImage img(a_w, a_h, QImage::Format_ARGB32_Premultiplied);
-    std::mt19937 rng(a_seme);
-    for (int y = 0; y < a_h; ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < a_w; ++x) {
-            const int r = int(rng() % 100);
-            const int a = r < 20 ? 0 : r < 45 ? 255 : int(rng() % 256);
-            riga[x] = qPremultiply(qRgba(int(rng() % 256), int(rng() % 256), int(rng() % 256), a));
-        }
-    }
-    return img;
-}
+QImage Rumore(int a_w, int a_h, uint32_t a_seme) { return DisegnaSpiaggia_Rumore(a_w, a_h, a_seme, 20, 25); }
 
 // One step of a drawing: a picture blitted, or something the painter draws itself.
 struct TPasso {

@@ -1,0 +1,15 @@
+#pragma once
+// Work split in parts over threads of their own: how many parts a job of n items is worth, and
+// running them with the first part on the calling thread.
+
+#include <cstddef>
+#include <functional>
+
+// The parts for a_n items at a_perParte items each: one below twice that, never more than
+// a_massimo nor than the processor's threads.
+size_t TInParti_Quante(size_t a_n, size_t a_perParte, size_t a_massimo = 4);
+
+// Runs a_parte(k) for every k below a_parti: part 0 on the calling thread, the others each on a
+// thread of its own; a part whose thread cannot be started runs here. Every thread is joined
+// before it returns, and then the first part that failed throws its failure.
+void TInParti_Esegui(size_t a_parti, const std::function<void(size_t)>& a_parte);
