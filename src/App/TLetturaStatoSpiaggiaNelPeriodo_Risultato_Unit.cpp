@@ -2,8 +2,8 @@
 
 #include <QSet>
 #include <algorithm>
-#include <optional>
 #include <exception>
+#include <optional>
 #include <thread>
 #include <typeinfo>
 
@@ -512,11 +512,11 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::PreparaSostituzione_Molte(std::vector
     }
     // As EseguiCalcoliDopoCheElencoPOModificato makes the free days.
     const std::shared_ptr<const TTopologia> topology = GetTopologia();
-    p->PerCella = TPrenotazioniPerCella::Crea(&vista.Lista, TTopologia_IndiceCelle::Di(topology.get()));
+    const std::shared_ptr<const TTopologia_IndiceCelle> indice = TTopologia_IndiceCelle::Di(topology.get());
+    p->PerCella = TPrenotazioniPerCella::Crea(&vista.Lista, indice);
     const TStatoBeside stato(FPeriodoLetturaDb.get(), &vista.Lista,
                              p->Occupazione ? p->Occupazione.get() : p->Occupazione_Disegno.get());
     p->StatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
-    const std::shared_ptr<const TTopologia_IndiceCelle> indice = TTopologia_IndiceCelle::Di(topology.get());
     p->StatoPO->Crea_PerBarraGiorniLiberiSuCella(nullptr, indice ? indice->Ids() : QStringList(), &stato,
                                                  topology.get(), nullptr, p->PerCella, indice);
     p->Pronta = true;

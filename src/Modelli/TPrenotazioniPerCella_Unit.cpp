@@ -79,7 +79,7 @@ TPrenotazioniPerCella::~TPrenotazioniPerCella() = default;
 TPrenotazioniPerCella::TPrenotazioniPerCella(TPrenotazioniPerCella&&) noexcept = default;
 TPrenotazioniPerCella& TPrenotazioniPerCella::operator=(TPrenotazioniPerCella&&) noexcept = default;
 
-void TPrenotazioniPerCella::Voci(const std::vector<std::unique_ptr<TPrenotazione>>& a_prenotazioni,
+void TPrenotazioniPerCella::Voci(std::span<const std::unique_ptr<TPrenotazione>> a_prenotazioni,
                                  const TTopologia_IndiceCelle* a_indice, std::vector<TVoce>& a_out) {
     const size_t posti = a_indice ? size_t(a_indice->Count()) : 0;
     TPostiPerTesto trova(a_indice, std::min(a_prenotazioni.size(), posti) + 16);
@@ -102,15 +102,7 @@ TPrenotazioniPerCella TPrenotazioniPerCella::Crea(const TElencoDi_Prenotazione* 
     std::vector<std::vector<TVoce>> voci(parti);
     TInParti_Esegui(parti, [&](size_t a_parte) {
         const size_t da = n * a_parte / parti, a = n * (a_parte + 1) / parti;
-        std::vector<TVoce>& mie = voci[a_parte];
-        TPostiPerTesto trova(a_indice.get(), std::min(a - da, size_t(a_indice ? a_indice->Count() : 0)) + 16);
-        mie.reserve((a - da) * 2);
-        for (size_t i = da; i < a; ++i) {
-            TPrenotazione* po = lista[i].get();
-            if (!po) continue;
-            for (const auto& p : po->PosizioniSullaSpiaggia()->List())
-                if (p) mie.push_back(TVoce{po, trova.Posto(p->CellaId), &p->CellaId});
-        }
+        Voci(std::span(lista).subspan(da, a - da), a_indice.get(), voci[a_parte]);
     });
     std::vector<const std::vector<TVoce>*> tutte;
     for (const auto& v : voci) tutte.push_back(&v);

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TElencoDi_Prenotazione;
@@ -41,7 +42,7 @@ public:
         const QString* Id;
     };
     // The positions of these bookings in their order, appended to a_out.
-    static void Voci(const std::vector<std::unique_ptr<TPrenotazione>>& a_prenotazioni,
+    static void Voci(std::span<const std::unique_ptr<TPrenotazione>> a_prenotazioni,
                      const TTopologia_IndiceCelle* a_indice, std::vector<TVoce>& a_out);
     // From the positions of every booking of a list, in list order (parts one after the other),
     // their places found in a_indice: what Crea of that list gives.
