@@ -6,7 +6,8 @@
 //   - the season reading and the one-day reading beside a bare select of the same rows with each
 //     document parsed by RapidJSON into nothing (peak memory of the season reading too);
 //   - a map frame with the day's real state, from a renderer that has drawn it before, beside a
-//     bare QPainter::drawImage of the same images at the same places;
+//     bare QPainter::drawImage of the same images at the same places (the frame as the machine
+//     draws it, in bands on its threads, and also drawn whole on one thread and in two bands);
 //   - the rebuild of the data on show after one save (the season on show);
 //   - the price of a stay on a per-day grid, with and without its explanation text.
 // The counters per spot and per booking show the growth from 2,000 to 20,000 spots.
@@ -440,6 +441,24 @@ void BM_LargeBeach_MapFrame(benchmark::State& state) {
     }
     if (!ok) state.SkipWithError("frame not drawn");
     if (n == 0) return;
+    // The same frame drawn whole on the calling thread, and in two bands (a two-core machine).
+    const int bandePrima = TDisegnaSpiaggia::Bande();
+    auto misura = [&](int a_bande) {
+        TDisegnaSpiaggia::ImpostaBande(a_bande);
+        (void)draw(&bmp);
+        double t = 0;
+        constexpr int kVolte = 8;
+        for (int i = 0; i < kVolte; ++i) {
+            const auto t0 = TClock::now();
+            (void)draw(&bmp);
+            t += Seconds(t0, TClock::now());
+        }
+        return t / kVolte * 1e3;
+    };
+    state.counters["op_whole_one_thread"] = misura(-1);
+    state.counters["op_two_bands"] = misura(2);
+    TDisegnaSpiaggia::ImpostaBande(bandePrima);
+    state.counters["bands"] = renderer.DisegniABande() > 0 ? 1 : 0;
     state.counters["op"] = op / double(n) * 1e3;
     state.counters["floor"] = floorTime / double(n) * 1e3;
     state.counters["ratio"] = floorTime > 0 ? op / floorTime : 0;

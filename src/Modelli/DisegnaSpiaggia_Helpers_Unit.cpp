@@ -13,6 +13,7 @@
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -63,7 +64,10 @@ bool TDisegnaSpiaggia_Fonts::Prepara() {
 QString TDisegnaSpiaggia_Fonts::Famiglia(const QString& a_richiesta) {
     Prepara();
     if (a_richiesta.isEmpty() || a_richiesta.compare(u"Arial"_s, Qt::CaseInsensitive) == 0) return u"Liberation Sans"_s;
+    // Asked by the threads that draw bands too.
+    static std::mutex lock;
     static QHash<QString, bool> noti;
+    std::lock_guard guard(lock);
     auto it = noti.find(a_richiesta);
     if (it == noti.end()) it = noti.insert(a_richiesta, QFontDatabase::families().contains(a_richiesta));
     return it.value() ? a_richiesta : u"Liberation Sans"_s;
@@ -128,7 +132,9 @@ int ScalaPerDipinti(QPainter* a_canvas) {
     if (!a_canvas || !a_canvas->isActive()) return 0;
     const auto* bitmap = dynamic_cast<const QImage*>(a_canvas->device());
     if (!bitmap || bitmap->format() != QImage::Format_ARGB32_Premultiplied) return 0;
-    if (a_canvas->compositionMode() != QPainter::CompositionMode_SourceOver || a_canvas->hasClipping()) return 0;
+    if (a_canvas->compositionMode() != QPainter::CompositionMode_SourceOver) return 0;
+    // A band's clip keeps the blit of a picture to the band, as it keeps the drawing.
+    if (a_canvas->hasClipping() && !TDisegnaSpiaggia_Banda::Di(a_canvas)) return 0;
     const double dpr = bitmap->devicePixelRatio();
     const int s = dpr == 1.0 ? 1 : dpr == 2.0 ? 2 : 0;
     if (s == 0) return 0;
@@ -265,7 +271,7 @@ void TDisegnaSpiaggia_Dipinti::Ripeti(QPainter* a_canvas, const TNota& a_nota, q
     for (const TPasso& passo : a_nota.Passi) {
         if (passo.Testo) {
             // As the text was drawn directly, at the opacity it had.
-            if (TDisegnaSpiaggia_BlitDifferiti::InAttesa(a_canvas))
+            if (DisegnaSpiaggia_AreeRichieste(a_canvas))
                 DisegnaSpiaggia_Blit_Scarica(a_canvas, passo.Testo->Area.isValid() ? passo.Testo->Area.translated(passo.At)
                                                                                     : AreaDelTesto(passo.At, passo.Testo->Testo, passo.Testo->Font));
             a_canvas->setOpacity(passo.Testo->Opacita);
@@ -491,8 +497,11 @@ bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
     const TLivelloBlit livello = LivelloBlit();
     if (livello == TLivelloBlit::Painter) return false;
     if (!a_canvas->isActive() || a_canvas->opacity() != 1.0 ||
-        a_canvas->compositionMode() != QPainter::CompositionMode_SourceOver || a_canvas->hasClipping())
+        a_canvas->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
+    // The one clip blended here is a band's: its rows.
+    TDisegnaSpiaggia_Banda* banda = nullptr;
+    if (a_canvas->hasClipping() && !(banda = TDisegnaSpiaggia_Banda::Di(a_canvas))) return false;
     // The raster engine's own bitmap only (a device painting elsewhere gets the call).
     if (!a_canvas->paintEngine() || a_canvas->paintEngine()->type() != QPaintEngine::Raster) return false;
     auto* bitmap = dynamic_cast<QImage*>(a_canvas->device());
@@ -502,13 +511,18 @@ bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
     if (!(std::abs(a_at.x()) < 1e6 && std::abs(a_at.y()) < 1e6)) return false;
     if (a_at.x() != std::floor(a_at.x()) || a_at.y() != std::floor(a_at.y())) return false;
     const int x = int(a_at.x()), y = int(a_at.y());
-    const int l = std::max(0, x), t = std::max(0, y);
-    const int r = std::min(bitmap->width(), x + a_image.width()), b = std::min(bitmap->height(), y + a_image.height());
+    if (banda) banda->Segna(y, double(y) + a_image.height());
+    const int l = std::max(0, x), t = std::max({0, y, banda ? banda->Da() : 0});
+    const int r = std::min(bitmap->width(), x + a_image.width());
+    const int b = std::min({bitmap->height(), y + a_image.height(), banda ? banda->A() : bitmap->height()});
     if (r <= l || b <= t) return true;
     // The painter's own buffer (made unshared when it began): written in place, as it writes.
     auto* dst = const_cast<uchar*>(bitmap->constBits()) + t * bitmap->bytesPerLine() + l * 4;
     const uchar* src = a_image.constBits() + (t - y) * a_image.bytesPerLine() + (l - x) * 4;
-    if (TDisegnaSpiaggia_BlitDifferiti::Tieni(a_canvas, {dst, src, bitmap->bytesPerLine(), a_image.bytesPerLine(), l, t, r - l,
+    // The blend keeps a copy of the picture only when it waits: a copy's count is shared by every
+    // thread that blits the picture.
+    if (TDisegnaSpiaggia_BlitDifferiti::Tiene(a_canvas) &&
+        TDisegnaSpiaggia_BlitDifferiti::Tieni(a_canvas, {dst, src, bitmap->bytesPerLine(), a_image.bytesPerLine(), l, t, r - l,
                                                          b - t, livello == TLivelloBlit::Avx512, a_image, {}}))
         return true;
     if (livello == TLivelloBlit::Avx512) Blit_Avx512(dst, bitmap->bytesPerLine(), src, a_image.bytesPerLine(), r - l, b - t);
@@ -532,6 +546,55 @@ void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_imag
     if (DisegnaSpiaggia_Helpers_Unit_detail::BlitDiretto(a_canvas, a_at, a_image)) return;
     DisegnaSpiaggia_Blit_Scarica(a_canvas, QRectF(a_at, a_image.deviceIndependentSize()));
     a_canvas->drawImage(a_at, a_image);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Bands
+
+namespace DisegnaSpiaggia_Helpers_Unit_detail {
+namespace {
+thread_local TDisegnaSpiaggia_Banda* g_banda = nullptr;
+}
+}  // namespace DisegnaSpiaggia_Helpers_Unit_detail
+
+TDisegnaSpiaggia_Banda::TDisegnaSpiaggia_Banda(QPainter* a_canvas, int a_da, int a_a)
+    : FCanvas(a_canvas), FDa(a_da), FA(a_a), FPrecedente(DisegnaSpiaggia_Helpers_Unit_detail::g_banda) {
+    DisegnaSpiaggia_Helpers_Unit_detail::g_banda = this;
+}
+
+TDisegnaSpiaggia_Banda::~TDisegnaSpiaggia_Banda() { DisegnaSpiaggia_Helpers_Unit_detail::g_banda = FPrecedente; }
+
+TDisegnaSpiaggia_Banda* TDisegnaSpiaggia_Banda::Di(const QPainter* a_canvas) {
+    for (auto* b = DisegnaSpiaggia_Helpers_Unit_detail::g_banda; b; b = b->FPrecedente)
+        if (b->FCanvas == a_canvas) return b;
+    return nullptr;
+}
+
+void TDisegnaSpiaggia_Banda::Segna(double a_da, double a_a) {
+    if (!(std::abs(a_da) < 1e8 && std::abs(a_a) < 1e8)) {
+        FRighe.Tutte = true;
+        return;
+    }
+    FRighe.Da = std::min(FRighe.Da, int(std::floor(a_da)));
+    FRighe.A = std::max(FRighe.A, int(std::ceil(a_a)));
+}
+
+bool DisegnaSpiaggia_AreeRichieste(QPainter* a_canvas) {
+    return TDisegnaSpiaggia_Banda::Di(a_canvas) || TDisegnaSpiaggia_BlitDifferiti::InAttesa(a_canvas);
+}
+
+void DisegnaSpiaggia_Blit_Scarica(QPainter* a_canvas) {
+    if (auto* banda = TDisegnaSpiaggia_Banda::Di(a_canvas)) banda->SegnaTutte();
+    TDisegnaSpiaggia_BlitDifferiti::Scarica(a_canvas);
+}
+
+void DisegnaSpiaggia_Blit_Scarica(QPainter* a_canvas, const QRectF& a_area) {
+    if (auto* banda = TDisegnaSpiaggia_Banda::Di(a_canvas)) {
+        // Antialiasing reaches a pixel or two beyond the area, as for the kept blends.
+        const QRectF r = a_canvas->deviceTransform().mapRect(a_area);
+        banda->Segna(r.top() - 2, r.bottom() + 2);
+    }
+    TDisegnaSpiaggia_BlitDifferiti::Scarica(a_canvas, a_area);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -675,6 +738,12 @@ bool TDisegnaSpiaggia_BlitDifferiti::Tieni(QPainter* a_canvas, TBlend&& a_blend)
             d->FBlend.push_back(std::move(a_blend));
             return true;
         }
+    return false;
+}
+
+bool TDisegnaSpiaggia_BlitDifferiti::Tiene(QPainter* a_canvas) {
+    for (auto* d = DisegnaSpiaggia_Helpers_Unit_detail::g_differiti; d; d = d->FPrecedente)
+        if (d->FCanvas == a_canvas) return d->FAllaFine;
     return false;
 }
 
@@ -912,8 +981,9 @@ void TTextLayoutCache::Disegna(QPainter* a_canvas, const QRectF& a_rect, const Q
         return;
     // A text drawn directly is a step a note repeats as it is.
     FDipinti.NotaIncompleta_Ripristina(incompleta);
-    // Its area is found only where blends wait or a note keeps it for later frames.
-    const bool inAttesa = TDisegnaSpiaggia_BlitDifferiti::InAttesa(a_canvas);
+    // Its area is found only where blends wait, a band gathers its rows or a note keeps it for
+    // later frames.
+    const bool inAttesa = DisegnaSpiaggia_AreeRichieste(a_canvas);
     const QRectF area = inAttesa || FDipinti.Annotando() ? AreaDelTesto(QPointF(0, 0), testo, a_font) : QRectF();
     FDipinti.Annota_TestoDiretto(QPointF(x, y), {testo, a_font, a_colore, a_canvas->opacity(), area});
     if (inAttesa) DisegnaSpiaggia_Blit_Scarica(a_canvas, area.translated(x, y));
@@ -1110,13 +1180,32 @@ QImage DisegnaSpiaggia_ApplicaOmbra(const QImage& a_source, uint32_t a_colore) {
 }
 
 namespace {
+// Shared by the threads that draw bands: each looks in its own copy first (the shadows are never
+// dropped, so a copy never goes stale).
 struct TShadowCache {
+    std::mutex lock;
     QHash<int32_t, QImage> dict;
     int builds = 0;
 };
 TShadowCache& ShadowCache() {
     static TShadowCache cache;
     return cache;
+}
+const QImage& Ombra(int32_t a_chiave, const QImage& a_spot) {
+    thread_local QHash<int32_t, QImage> mie;
+    if (auto it = mie.constFind(a_chiave); it != mie.constEnd()) return it.value();
+    TShadowCache& cache = ShadowCache();
+    QImage ombra;
+    {
+        std::lock_guard guard(cache.lock);
+        auto it = cache.dict.constFind(a_chiave);
+        if (it == cache.dict.constEnd()) {
+            it = cache.dict.insert(a_chiave, DisegnaSpiaggia_ApplicaOmbra(a_spot));
+            ++cache.builds;
+        }
+        ombra = it.value();
+    }
+    return mie.insert(a_chiave, ombra).value();
 }
 
 QRectF AllineaAlDispositivo(const QRectF& a_rect) {
@@ -1140,16 +1229,39 @@ const QImage& Scalata(const QImage& a_source, const QSize& a_size, bool a_smooth
             return std::hash<qint64>()(k.image) ^ (size_t(k.w) << 1) ^ (size_t(k.h) << 17) ^ size_t(k.smooth);
         }
     };
+    // Shared by the threads that draw bands: each looks in its own copy first, dropped when the
+    // shared one is.
+    static std::mutex lock;
     static std::unordered_map<Chiave, QImage, Hash> cache;
+    static std::atomic<uint64_t> epoca{1};
+    struct TMie {
+        uint64_t Epoca = 0;
+        std::unordered_map<Chiave, QImage, Hash> Voci;
+    };
+    thread_local TMie mie;
     const Chiave chiave{a_source.cacheKey(), a_size.width(), a_size.height(), a_smooth};
-    auto it = cache.find(chiave);
-    if (it == cache.end()) {
-        if (cache.size() > 4000) cache.clear();
-        it = cache.emplace(chiave, a_source.scaled(a_size, Qt::IgnoreAspectRatio,
-                                                   a_smooth ? Qt::SmoothTransformation : Qt::FastTransformation))
-                 .first;
+    if (const uint64_t e = epoca.load(std::memory_order_acquire); mie.Epoca != e) {
+        mie.Voci.clear();
+        mie.Epoca = e;
     }
-    return it->second;
+    if (auto it = mie.Voci.find(chiave); it != mie.Voci.end()) return it->second;
+    QImage scalata;
+    {
+        std::lock_guard guard(lock);
+        auto it = cache.find(chiave);
+        if (it == cache.end()) {
+            if (cache.size() > 4000) {
+                cache.clear();
+                epoca.fetch_add(1, std::memory_order_acq_rel);
+            }
+            it = cache.emplace(chiave, a_source.scaled(a_size, Qt::IgnoreAspectRatio,
+                                                       a_smooth ? Qt::SmoothTransformation : Qt::FastTransformation))
+                     .first;
+        }
+        scalata = it->second;
+    }
+    if (mie.Voci.size() > 4000) mie.Voci.clear();
+    return mie.Voci.emplace(chiave, std::move(scalata)).first->second;
 }
 
 void DisegnaIcona(QPainter* p, const QRectF& a_rect, const QImage& a_image, bool a_smooth) {
@@ -1175,13 +1287,7 @@ void TDrawShadowSpotBitmapHelper::Draw_Shadow_Bmp(const QRectF& ARectF, TIconeAr
     FCanvas->setOpacity(AOpacity);
     if (ASpotKind > 0 && ASpotEntityKind != TIconeArea_Insieme_TipoEnum::iait_Giochi) {
         const int32_t key = ASpotKind + (AIsBusy ? 50000 : 0);
-        TShadowCache& cache = ShadowCache();
-        auto it = cache.dict.constFind(key);
-        if (it == cache.dict.constEnd()) {
-            it = cache.dict.insert(key, DisegnaSpiaggia_ApplicaOmbra(*ASpotBitmap));
-            ++cache.builds;
-        }
-        DisegnaIcona(FCanvas, AllineaAlDispositivo(ARectF.translated(2, 2)), it.value(), ASmooth);
+        DisegnaIcona(FCanvas, AllineaAlDispositivo(ARectF.translated(2, 2)), Ombra(key, *ASpotBitmap), ASmooth);
     }
     DisegnaIcona(FCanvas, ARectF, *ASpotBitmap, ASmooth);
     FCanvas->setOpacity(opacitaPrima);
@@ -1191,8 +1297,14 @@ void DisegnaSpiaggia_DisegnaImmagine(QPainter* a_canvas, const QRectF& a_rect, c
     if (a_canvas && !a_image.isNull()) DisegnaIcona(a_canvas, a_rect, a_image, a_smooth);
 }
 
-int TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount() { return ShadowCache().builds; }
-int TDrawShadowSpotBitmapHelper::ShadowCache_Count() { return int(ShadowCache().dict.size()); }
+int TDrawShadowSpotBitmapHelper::ShadowCache_BuildCount() {
+    std::lock_guard guard(ShadowCache().lock);
+    return ShadowCache().builds;
+}
+int TDrawShadowSpotBitmapHelper::ShadowCache_Count() {
+    std::lock_guard guard(ShadowCache().lock);
+    return int(ShadowCache().dict.size());
+}
 
 // -------------------------------------------------------------------------------------------------
 // Spot moves
@@ -1309,14 +1421,17 @@ bool TSpot_BeachImage_DaysGroup_Helper::DaysGroup_SetImage(TSpot_BeachImage_Days
 }
 
 const QImage* GetBitmap_forStayDays(int32_t a_days) {
-    QString nome;
-    if (a_days >= 60) nome = u"imgSpiaggia_Cella_Stagionale"_s;
-    else if (a_days >= 30) nome = u"imgSpiaggia_Cella_30gg"_s;
-    else if (a_days >= 14) nome = u"imgSpiaggia_Cella_14gg"_s;
-    else if (a_days >= 7) nome = u"imgSpiaggia_Cella_7gg"_s;
-    else if (a_days >= 2) nome = u"imgSpiaggia_Cella_2gg"_s;
-    else return nullptr;
-    return TFrame_IMMAGINI::GetInstance()->GetBitmapByName(nome);
+    if (a_days < 2) return nullptr;
+    // Asked for every busy spot of a drawing, by every band's thread: the library keeps its
+    // pictures for the whole run, so they are looked up once.
+    static const std::array<const QImage*, 5> immagini = [] {
+        std::array<const QImage*, 5> out{};
+        const QString nomi[] = {u"imgSpiaggia_Cella_2gg"_s, u"imgSpiaggia_Cella_7gg"_s, u"imgSpiaggia_Cella_14gg"_s,
+                                u"imgSpiaggia_Cella_30gg"_s, u"imgSpiaggia_Cella_Stagionale"_s};
+        for (size_t i = 0; i < out.size(); ++i) out[i] = TFrame_IMMAGINI::GetInstance()->GetBitmapByName(nomi[i]);
+        return out;
+    }();
+    return immagini[a_days >= 60 ? 4 : a_days >= 30 ? 3 : a_days >= 14 ? 2 : a_days >= 7 ? 1 : 0];
 }
 
 const QImage* TSpot_EntityKind_Icon_Helper::GetBitmap_forSpotEntityKind(TIconeArea_Insieme_TipoEnum ASpotEntityKind) {

@@ -13,6 +13,7 @@
 #include <QStaticText>
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -321,6 +322,8 @@ public:
     };
     // Kept when this painter's blends are kept here (false: the caller blends at once).
     static bool Tieni(QPainter* a_canvas, TBlend&& a_blend);
+    // Whether that painter's blends are kept here now (before a blend is made up to be kept).
+    static bool Tiene(QPainter* a_canvas);
     // Whether blends of that painter wait here.
     static bool InAttesa(QPainter* a_canvas);
     // Makes the kept blends of that painter now.
@@ -346,11 +349,49 @@ private:
     std::vector<std::vector<uint32_t>> FPerBanda;
     TDisegnaSpiaggia_BlitDifferiti* FPrecedente = nullptr;
 };
-// The kept blends of the painter made now: before any other drawing on it.
-inline void DisegnaSpiaggia_Blit_Scarica(QPainter* a_canvas) { TDisegnaSpiaggia_BlitDifferiti::Scarica(a_canvas); }
-inline void DisegnaSpiaggia_Blit_Scarica(QPainter* a_canvas, const QRectF& a_area) {
-    TDisegnaSpiaggia_BlitDifferiti::Scarica(a_canvas, a_area);
-}
+
+// While one lives, its painter draws one horizontal band of a bitmap whose other bands other
+// threads draw at the same time: the painter is clipped to the band's device rows [Da, A), the
+// blends made here keep to them, and the rows that each drawing reaches, clipped or not (its
+// blits, and the areas handed over before the painter draws), are gathered for the caller, who
+// learns from them which bands each spot reaches. One per painter, on the painter's thread.
+class TDisegnaSpiaggia_Banda {
+public:
+    TDisegnaSpiaggia_Banda(QPainter* a_canvas, int a_da, int a_a);
+    ~TDisegnaSpiaggia_Banda();
+    TDisegnaSpiaggia_Banda(const TDisegnaSpiaggia_Banda&) = delete;
+    TDisegnaSpiaggia_Banda& operator=(const TDisegnaSpiaggia_Banda&) = delete;
+
+    // Device rows [Da, A); Tutte when a drawing did not say where it draws.
+    struct TRighe {
+        int Da = std::numeric_limits<int>::max();
+        int A = std::numeric_limits<int>::min();
+        bool Tutte = false;
+        bool Vuote() const { return !Tutte && A <= Da; }
+    };
+    // The rows reached since the last call.
+    TRighe Prendi() { return std::exchange(FRighe, TRighe()); }
+    // The band that painter draws on this thread, or null.
+    static TDisegnaSpiaggia_Banda* Di(const QPainter* a_canvas);
+    void Segna(double a_da, double a_a);  // device rows, a_a excluded
+    void SegnaTutte() { FRighe.Tutte = true; }
+    int Da() const { return FDa; }
+    int A() const { return FA; }
+
+private:
+    QPainter* FCanvas = nullptr;
+    int FDa = 0, FA = 0;
+    TRighe FRighe;
+    TDisegnaSpiaggia_Banda* FPrecedente = nullptr;
+};
+
+// Whether what the painter draws must hand over its area first (blends wait, or a band gathers
+// the rows it reaches).
+bool DisegnaSpiaggia_AreeRichieste(QPainter* a_canvas);
+// The kept blends of the painter made now: before any other drawing on it (and, for a band, a
+// drawing that may reach any row).
+void DisegnaSpiaggia_Blit_Scarica(QPainter* a_canvas);
+void DisegnaSpiaggia_Blit_Scarica(QPainter* a_canvas, const QRectF& a_area);
 
 // Draws a picture into a rectangle, from a copy scaled once per size when the device allows it.
 void DisegnaSpiaggia_DisegnaImmagine(QPainter* a_canvas, const QRectF& a_rect, const QImage& a_image, bool a_smooth);

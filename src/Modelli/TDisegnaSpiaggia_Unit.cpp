@@ -5,9 +5,16 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <functional>
 #include <mutex>
+#include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "BeachView_Options_Cfg_Unit.h"
@@ -49,6 +56,118 @@ bool EPiscinaSecondoPassaggio(TIconeArea_Insieme_Enum c) { return c == 761 || (c
 
 const QImage* Libreria(const QString& a_nome) { return TFrame_IMMAGINI::GetInstance()->GetBitmapByName(a_nome); }
 
+// The texts of free spots drawn with a picture, once the first of them is drawn.
+constexpr uint32_t kColoreTestoLibera = 0xFF006400;
+
+std::atomic<int> g_bande{0};
+
+// The threads that draw the map's bands: band b > 0 always on thread b - 1, band 0 on the
+// caller's, so that each band's fonts and laid-out texts stay on the one thread that made them
+// (a laid-out text keeps the font engine of its thread). They live as long as the process.
+class TOperaiDelleBande {
+public:
+    static TOperaiDelleBande& Istanza() {
+        static auto* operai = new TOperaiDelleBande();  // never destroyed: renderers may outlive statics
+        return *operai;
+    }
+    // The threads for one drawing, if no other drawing has them.
+    std::unique_lock<std::mutex> Prenota() { return std::unique_lock<std::mutex>(FUso, std::try_to_lock); }
+    std::unique_lock<std::mutex> Attendi() { return std::unique_lock<std::mutex>(FUso); }
+    // Runs a_lavoro(b) for every band of a_bande, each on its thread, and waits for them all; the
+    // caller holds the threads. What a band threw is thrown here.
+    void Esegui(const std::vector<int>& a_bande, const std::function<void(int)>& a_lavoro) {
+        int massima = 0;
+        for (const int b : a_bande) massima = std::max(massima, b);
+        Cresci(massima);
+        bool zero = false;
+        {
+            std::lock_guard lock(FLock);
+            FLavoro = &a_lavoro;
+            FErrore = nullptr;
+            for (const int b : a_bande) {
+                if (b == 0) {
+                    zero = true;
+                    continue;
+                }
+                FDaFare[size_t(b - 1)] = 1;
+                ++FInCorso;
+            }
+            ++FTurno;
+        }
+        FAvvio.notify_all();
+        std::exception_ptr errore;
+        if (zero) {
+            try {
+                a_lavoro(0);
+            } catch (...) {
+                errore = std::current_exception();
+            }
+        }
+        std::unique_lock lock(FLock);
+        FFatto.wait(lock, [&] { return FInCorso == 0; });
+        FLavoro = nullptr;
+        if (!errore) errore = FErrore;
+        lock.unlock();
+        if (errore) std::rethrow_exception(errore);
+    }
+
+private:
+    void Cresci(int a_thread) {
+        while (int(FThread.size()) < a_thread) {
+            const int indice = int(FThread.size());
+            {
+                std::lock_guard lock(FLock);
+                FDaFare.push_back(0);
+            }
+            FThread.emplace_back([this, indice] { Lavora(indice); });
+        }
+    }
+    void Lavora(int a_indice) {
+        uint64_t visto = 0;
+        std::unique_lock lock(FLock);
+        for (;;) {
+            FAvvio.wait(lock, [&] { return FTurno != visto; });
+            visto = FTurno;
+            if (!FDaFare[size_t(a_indice)]) continue;
+            FDaFare[size_t(a_indice)] = 0;
+            const std::function<void(int)>* lavoro = FLavoro;
+            lock.unlock();
+            std::exception_ptr errore;
+            try {
+                (*lavoro)(a_indice + 1);
+            } catch (...) {
+                errore = std::current_exception();
+            }
+            lock.lock();
+            if (errore && !FErrore) FErrore = errore;
+            if (--FInCorso == 0) FFatto.notify_all();
+        }
+    }
+
+    std::mutex FUso;
+    std::mutex FLock;
+    std::condition_variable FAvvio, FFatto;
+    std::vector<std::thread> FThread;
+    std::vector<char> FDaFare;
+    const std::function<void(int)>* FLavoro = nullptr;
+    uint64_t FTurno = 0;
+    int FInCorso = 0;
+    std::exception_ptr FErrore;
+};
+
+// Below this many pixels a drawing is not worth the threads (unless bands are asked for).
+constexpr int64_t kPixelPerLeBande = 512 * 1024;
+// Fewer rows than this to a band cost more than they save.
+constexpr int kRighePerBanda = 64;
+constexpr int kMassimoBande = 16;
+
+int BandeVolute(int a_righe) {
+    const int imposte = g_bande.load();
+    if (imposte < 0) return 1;
+    if (imposte > 0) return std::clamp(imposte, 1, std::max(1, a_righe / 8));
+    const int thread = int(std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), kMassimoBande));
+    return std::clamp(a_righe / kRighePerBanda, 1, thread);
+}
 }  // namespace
 
 // A spot's answers are kept while its source keeps its number: the number is never one another
@@ -103,8 +222,6 @@ TDisegnaSpiaggia::TDisegnaSpiaggia()
       FPosti(std::make_unique<TPosti>()) {
     TDisegnaSpiaggia_Fonts::Prepara();
 }
-
-TDisegnaSpiaggia::~TDisegnaSpiaggia() { DeallocaBitmap(); }
 
 void TDisegnaSpiaggia::SetQualiColori(int32_t a_value) {
     FColori_Quale = a_value;
@@ -163,16 +280,23 @@ QRectF TDisegnaSpiaggia::RettangoloSettore(const TSettore* s) const {
 // -------------------------------------------------------------------------------------------------
 // One drawing
 
-bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo,
-                                       const IDisegnaSpiaggia_StatoCelle* a_stato, const TElencoDi_Prenotazione* ABookingList,
-                                       const TSpiaggia* a_spiaggia, QPaintDevice* a_canvas,
-                                       const IDisegnaSpiaggia_GiorniLiberi* a_statoPO) {
-    if (!a_info || !a_spiaggia || !a_canvas) return false;
-    FToday_DateOf = DateTimeCore::DateOf(TClock::Now());
+void TDisegnaSpiaggia::Imposta(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo,
+                               const IDisegnaSpiaggia_StatoCelle* a_stato, const TElencoDi_Prenotazione* ABookingList,
+                               const TSpiaggia* a_spiaggia, const IDisegnaSpiaggia_GiorniLiberi* a_statoPO,
+                               const TDisegnaSpiaggia* a_principale) {
+    FPrincipale = a_principale;
+    FConta = true;
+    FEsito = nullptr;
+    // A band draws the same moment as the drawing it belongs to.
+    FToday_DateOf = a_principale ? a_principale->FToday_DateOf : DateTimeCore::DateOf(TClock::Now());
     FStatoPO_Weak = nullptr;
     FUsa_StatoPO = false;
     FDisegnaStagionali = false;
-    if (FColori_Quale == 0) SetQualiColori(1);
+    if (a_principale) {
+        if (FColori_Quale != a_principale->FColori_Quale) SetQualiColori(a_principale->FColori_Quale);
+    } else if (FColori_Quale == 0) {
+        SetQualiColori(1);
+    }
 
     FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = 0;
     FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione =
@@ -183,44 +307,27 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
         if (a_periodo->RisolviSingoloGiorno(data, mattina, pomeriggio))
             FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = DateTimeCore::DateOf(data);
     }
-    FCache->FBitmaps->PreparaSeNecessario(a_spiaggia);
+    // A band reads the icons of the drawing's own renderer, loaded by it.
+    if (!a_principale) FCache->FBitmaps->PreparaSeNecessario(a_spiaggia);
 
     const TBeachView_Options_Cfg_Item* cfg = a_info->FCfg.get();
     FCella_Occupata_NonSelezionata_Opacity =
         std::clamp(float(cfg ? cfg->FCella_Occupata_NonSelezionata_Opacity.ToDouble() : 1.0), 0.1f, 1.0f);
 
-    if (a_info->FPulisciBitmap)
-        if (auto* image = dynamic_cast<QImage*>(a_canvas); image && !SfondoCopreTutto(a_info, a_spiaggia)) image->fill(Qt::transparent);
-
-    QPainter p;
-    if (!p.begin(a_canvas)) return false;
-
-    FCanvas = &p;
     FDisegnoInfo = a_info;
     FConvertitoreMP = a_info->FConvertitoreMetriPixels.get();
     FPeriodoDiOsservazione = a_periodo;
     FStatoOccupazioneCelle = a_stato;
     FSpiaggia = a_spiaggia;
     FBookingList_Weak = ABookingList;
-    FDrawShadowSpotBitmapHelper->Prepare(&p);
-    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
-    FCanvasLarghezza = a_canvas->width() / scala;
-    FCanvasAltezza = a_canvas->height() / scala;
-    if (auto* image = dynamic_cast<QImage*>(a_canvas)) {
-        // A QImage paints in its own logical pixels: keep the converter's scale for it.
-        image->setDevicePixelRatio(scala);
-        p.end();
-        p.begin(a_canvas);
-        FCanvasLarghezza = image->width() / scala;
-        FCanvasAltezza = image->height() / scala;
-    }
 
     FAltaQualita = cfg && cfg->FAltaQualita;
     FSpiaggia_DrawBitmap_HighSpeed = !FAltaQualita;
     FDisegnaFlag_Segnalato = cfg && cfg->FDisegnaFlag_Segnalato;
-    FFlagSegnalato_Bitmap_Weak = FDisegnaFlag_Segnalato ? Libreria(u"imgOspiteFlagNo"_s) : nullptr;
+    FFlagSegnalato_Bitmap_Weak =
+        !FDisegnaFlag_Segnalato ? nullptr : a_principale ? a_principale->FFlagSegnalato_Bitmap_Weak : Libreria(u"imgOspiteFlagNo"_s);
     FPuoiDisegnareFlagSegnalato = FDisegnaFlag_Segnalato && FFlagSegnalato_Bitmap_Weak;
-    FFlag_NonPagato_Bitmap_Weak = Libreria(u"img_EUR_Red"_s);
+    FFlag_NonPagato_Bitmap_Weak = a_principale ? a_principale->FFlag_NonPagato_Bitmap_Weak : Libreria(u"img_EUR_Red"_s);
     FPuoiDisegnareFlag_NonPagato = FFlag_NonPagato_Bitmap_Weak != nullptr;
     FFlag_NonPagato_Bitmap_OffsetY = FAltaQualita ? 40 : 20;
     FDrawSymbol_IsBooking = cfg && cfg->FDrawSymbol_IsBooking;
@@ -230,10 +337,14 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
 
     if (FSimboloArrivi_Disegna) {
         FSimboloArrivi_PuoiDisegnare = true;
-        const TDateTime now = TClock::Now();
-        FDisegnaPartenza = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione &&
-                           FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data == FToday_DateOf &&
-                           (now - DateTimeCore::DateOf(now)) > 14.0 / 24.0;
+        if (a_principale) {
+            FDisegnaPartenza = a_principale->FDisegnaPartenza;
+        } else {
+            const TDateTime now = TClock::Now();
+            FDisegnaPartenza = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione &&
+                               FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data == FToday_DateOf &&
+                               (now - DateTimeCore::DateOf(now)) > 14.0 / 24.0;
+        }
     } else {
         FSimboloArrivi_PuoiDisegnare = false;
         FDisegnaPartenza = false;
@@ -245,7 +356,8 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     FDisegnaTesto_GGLiberi_SuCella_Dict_Weak = a_info->FDisegnaTesto_GGLiberi_SuCella_Dict;
     FDisegnaTesto_GGOccupati_SuCella_Dict_Weak = a_info->FDisegnaTesto_GGOccupati_SuCella_Dict;
 
-    if (FConvertitoreMP) {
+    // The converter is the drawing's: its own renderer prepares it, the bands read it.
+    if (FConvertitoreMP && !a_principale) {
         a_info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = a_info->GetDimensioneSpiaggia_UsaMinima();
         a_info->FConvertitoreMetriPixels->PreparaDa(a_spiaggia, cfg);
     }
@@ -274,14 +386,57 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     FSlotPositionList->Clear();
     FQuickStats.Clear();
     FQuickStats.BeachId = a_spiaggia->Id;
+}
+
+bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo,
+                                       const IDisegnaSpiaggia_StatoCelle* a_stato, const TElencoDi_Prenotazione* ABookingList,
+                                       const TSpiaggia* a_spiaggia, QPaintDevice* a_canvas,
+                                       const IDisegnaSpiaggia_GiorniLiberi* a_statoPO) {
+    if (!a_info || !a_spiaggia || !a_canvas) return false;
+    Imposta(a_info, a_periodo, a_stato, ABookingList, a_spiaggia, a_statoPO, nullptr);
+
+    auto* image = dynamic_cast<QImage*>(a_canvas);
+    // The bands' threads are taken before anything is drawn: busy with another drawing, this one
+    // is made here whole.
+    std::unique_lock<std::mutex> turno;
+    if (image && DisegnoABandePossibile(*image)) turno = TOperaiDelleBande::Istanza().Prenota();
+    const bool pulisci = image && a_info->FPulisciBitmap && !SfondoCopreTutto(a_info, a_spiaggia);
+    // Bands clear their own rows.
+    if (pulisci && !turno.owns_lock()) image->fill(Qt::transparent);
+
+    QPainter p;
+    if (!p.begin(a_canvas)) return false;
+
+    FCanvas = &p;
+    FDrawShadowSpotBitmapHelper->Prepare(&p);
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    FCanvasLarghezza = a_canvas->width() / scala;
+    FCanvasAltezza = a_canvas->height() / scala;
+    if (image) {
+        // A QImage paints in its own logical pixels: keep the converter's scale for it.
+        image->setDevicePixelRatio(scala);
+        p.end();
+        p.begin(a_canvas);
+        FCanvasLarghezza = image->width() / scala;
+        FCanvasAltezza = image->height() / scala;
+    }
 
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    DisegnaSfondo(p);
-    if (a_info->FMostraGrigliaEditazione) DisegnaGriglia(p);
-    PreparaCacheMappe(ABookingList);
-    DisegnaSettori(p);
+    if (turno.owns_lock()) {
+        PreparaCacheMappe(ABookingList);
+        // Background, sectors and spots in bands; what lies over every spot here, after them.
+        DisegnaABande(*image, pulisci);
+        turno.unlock();
+        FSpotDisplacement_DrawList.reset();
+        if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
+    } else {
+        DisegnaSfondo(p);
+        if (a_info->FMostraGrigliaEditazione) DisegnaGriglia(p);
+        PreparaCacheMappe(ABookingList);
+        DisegnaSettori(p);
+    }
 
     if (!a_info->FTitolo.isEmpty())
         FCache->FTextLayouts->DrawText_NomeSettore(&p, QRectF(0, 0, FCanvasLarghezza, FCanvasAltezza * 0.15),
@@ -292,6 +447,374 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     FCanvas = nullptr;
     FDrawShadowSpotBitmapHelper->Prepare(nullptr);
     return true;
+}
+
+// -------------------------------------------------------------------------------------------------
+// Bands
+
+
+void TDisegnaSpiaggia::ImpostaBande(int a_bande) { g_bande = a_bande; }
+int TDisegnaSpiaggia::Bande() { return g_bande; }
+
+// One item of the drawing in its order: a pool piece (before its sector's spots) or a spot.
+struct TDisegnaSpiaggia::TVoce {
+    const TSettore* Settore = nullptr;
+    const TCellaNelSettore* Cella = nullptr;
+    bool Piscina = false;
+    int ProprieDa = 0, ProprieA = 0;  // device rows of its own place
+    int Da = 0, A = 0;                // device rows it is drawn for in this frame
+    int Proprietaria = 0;             // the band it starts in: draws and counts it
+};
+
+// What the band an item starts in saw of it.
+struct TDisegnaSpiaggia::TEsito {
+    TDisegnaSpiaggia_Banda::TRighe Righe;  // the rows its drawings reached
+    bool Occupata = false;                 // counted among the busy spots
+    bool Posizione = false, Libera = false, Selezionata = false;
+    QRectF R;
+};
+
+struct TDisegnaSpiaggia::TBande {
+    // Band b's renderer, on band b's thread.
+    std::vector<std::unique_ptr<TDisegnaSpiaggia>> Renderer;
+    // What the bands' edges and the rows seen belong to.
+    const TSpiaggia* Spiaggia = nullptr;
+    size_t NumeroVoci = 0;
+    int W = 0, H = 0;
+    double Scala = 0;
+    std::vector<int> Confini;  // the first row of each band, and the bitmap's height
+    std::vector<TVoce> Voci;
+    std::vector<TDisegnaSpiaggia_Banda::TRighe> Viste;  // by item: the rows it reached when last drawn
+    // Rows that spots reach above and below their own, as drawn last.
+    int Sopra = 0, Sotto = 0;
+    std::vector<std::vector<uint32_t>> PerBanda;
+    std::vector<TEsito> Esiti;
+    TBande() = default;
+    TBande(const TBande&) = delete;
+    TBande& operator=(const TBande&) = delete;
+    ~TBande() {
+        // Each renderer goes on the thread its fonts belong to.
+        if (Renderer.empty()) return;
+        std::vector<int> tutte;
+        for (int b = 0; b < int(Renderer.size()); ++b) tutte.push_back(b);
+        auto& operai = TOperaiDelleBande::Istanza();
+        auto uso = operai.Attendi();
+        operai.Esegui(tutte, [this](int b) { Renderer[size_t(b)].reset(); });
+    }
+    int BandaDellaRiga(int a_riga) const {
+        const auto it = std::upper_bound(Confini.begin() + 1, Confini.end() - 1, a_riga);
+        return int(it - Confini.begin()) - 1;
+    }
+};
+
+struct TDisegnaSpiaggia::TLavoroBanda {
+    const TDisegnaSpiaggia* Principale = nullptr;
+    const std::vector<TVoce>* Voci = nullptr;
+    const std::vector<uint32_t>* Indici = nullptr;
+    std::vector<TEsito>* Esiti = nullptr;
+    int Banda = 0, Da = 0, A = 0;
+    bool Conta = true, Pulisci = false;
+    // The text colour of free spots as the drawing whole has it at each item: the first free
+    // spot with a picture sets it, for every later one.
+    size_t PrimaLibera = 0;
+    uint32_t ColoreLiberaPrima = 0;
+    uchar* Bits = nullptr;
+    int W = 0, H = 0;
+    qsizetype Bpl = 0;
+    double Scala = 1;
+    int DpmX = 0, DpmY = 0;
+};
+
+TDisegnaSpiaggia::~TDisegnaSpiaggia() { DeallocaBitmap(); }
+
+bool TDisegnaSpiaggia::DisegnoABandePossibile(const QImage& a_bitmap) const {
+    if (!FStatoOccupazioneCelle || g_bande.load() < 0 || FPrincipale) return false;
+    // The raster engine's own bitmap only: a picture painting elsewhere gets the painter's calls.
+    if (typeid(a_bitmap) != typeid(QImage)) return false;
+    if (a_bitmap.format() != QImage::Format_ARGB32_Premultiplied || a_bitmap.isNull()) return false;
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    if (scala != 1.0 && scala != 2.0) return false;
+    if (FDisegnoInfo->FInModalitaEditazione || FDisegnoInfo->FMostraGrigliaEditazione ||
+        FDisegnoInfo->FStaiDisegnandoPerStampare)
+        return false;
+    if (g_bande.load() == 0 && int64_t(a_bitmap.width()) * a_bitmap.height() < kPixelPerLeBande) return false;
+    return BandeVolute(a_bitmap.height()) >= 2;
+}
+
+TIconeArea_Insieme_List_BitmapsCache* TDisegnaSpiaggia::Insiemi() const {
+    return (FPrincipale ? FPrincipale->FCache : FCache)->FBitmaps->Insiemi();
+}
+
+void TDisegnaSpiaggia::SalvaPosizione(const TCellaNelSettore* c, const QRectF& R, bool a_libera, bool a_selected) {
+    if (!FSaveSlotPosition || !FConta) return;
+    if (!FEsito) {
+        FSlotPositionList->Add(c->CellaId, R, a_libera, a_selected);
+        return;
+    }
+    FEsito->Posizione = true;
+    FEsito->R = R;
+    FEsito->Libera = a_libera;
+    FEsito->Selezionata = a_selected;
+}
+
+bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
+    if (!FBande) FBande = std::make_unique<TBande>();
+    TBande& B = *FBande;
+    const int w = a_bitmap.width(), h = a_bitmap.height();
+    const double scala = a_bitmap.devicePixelRatio();
+    const int bande = BandeVolute(h);
+    // A beach's picture is loaded here, not by the bands.
+    if (!FSpiaggia->ImmagineDiSfondoPercorsoENome.isEmpty() && !FSpiaggia->ImmagineDiSfondo_BitmapEsiste())
+        (void)const_cast<TSpiaggia*>(FSpiaggia)->ImmagineDiSfondo_Carica();
+    // Every icon set is looked up once here: the bands then only read them.
+    {
+        auto* insiemi = Insiemi();
+        for (const Stato stato : {Stato::StatoOccupazioneCella_Libera, Stato::StatoOccupazioneCella_Occupata_GiornoIntero}) {
+            (void)insiemi->GetBitmap(11, stato);
+            for (const auto& s : FSpiaggia->Settori()->ReadOnlyList()) {
+                if (s->TipoCella > 10) (void)insiemi->GetBitmap(s->TipoCella, stato);
+                for (const auto& c : s->Celle()->List())
+                    if (c->TipoCella != 0) (void)insiemi->GetBitmap(c->TipoCella, stato);
+            }
+        }
+    }
+
+    // The items in drawing order, with their own rows.
+    B.Voci.clear();
+    auto righe = [&](const QRectF& r, int& a_da, int& a_a) {
+        a_da = int(std::floor(r.top() * scala));
+        a_a = std::max(a_da + 1, int(std::ceil(r.bottom() * scala)));
+    };
+    int altezzaTipica = 0;
+    for (const auto& s : FSpiaggia->Settori()->ReadOnlyList()) {
+        const auto& celle = s->Celle()->List();
+        for (const int passaggio : {1, 2})
+            for (const auto& c : celle) {
+                if (!(passaggio == 1 ? EPiscinaPrimoPassaggio(c->TipoCella) : EPiscinaSecondoPassaggio(c->TipoCella))) continue;
+                TVoce v;
+                v.Settore = s.get();
+                v.Cella = c.get();
+                v.Piscina = true;
+                const QRectF r = RettangoloCella(c.get());
+                // The piece's picture and the margin its edges may blend.
+                righe(Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2)), v.ProprieDa, v.ProprieA);
+                v.ProprieDa -= 3;
+                v.ProprieA += 3;
+                B.Voci.push_back(v);
+            }
+        for (const auto& c : celle) {
+            if (!c->Visibile) continue;
+            TVoce v;
+            v.Settore = s.get();
+            v.Cella = c.get();
+            righe(Allinea(RettangoloCella(c.get())), v.ProprieDa, v.ProprieA);
+            if (altezzaTipica == 0) altezzaTipica = v.ProprieA - v.ProprieDa;
+            B.Voci.push_back(v);
+        }
+    }
+    const size_t n = B.Voci.size();
+    // Before anything was seen spots are thought to reach about their height above and below;
+    // then as far as they were seen to, within a limit (the few that reach further keep their own).
+    const int attesi = altezzaTipica / 2 + int(4 * scala);
+    const int limite = 4 * altezzaTipica + int(96 * scala);
+    if (B.Spiaggia != FSpiaggia || B.NumeroVoci != n || B.W != w || B.H != h || B.Scala != scala ||
+        int(B.Confini.size()) != bande + 1) {
+        // Another layout: the bands' edges split the spots evenly, and nothing seen holds.
+        B.Spiaggia = FSpiaggia;
+        B.NumeroVoci = n;
+        B.W = w;
+        B.H = h;
+        B.Scala = scala;
+        B.Viste.assign(n, TDisegnaSpiaggia_Banda::TRighe());
+        B.Sopra = altezzaTipica + int(16 * scala);
+        B.Sotto = altezzaTipica + int(16 * scala);
+        std::vector<int> centri;
+        centri.reserve(n);
+        for (const TVoce& v : B.Voci) centri.push_back(std::clamp((v.ProprieDa + v.ProprieA) / 2, 0, h - 1));
+        std::sort(centri.begin(), centri.end());
+        // In steps of 4 rows (whole logical pixels at a scale of 2 too), each band 2 steps or more
+        // (there are 8 rows or more to a band).
+        const int passi = h / 4, minima = std::max(2, passi / (bande * 4));
+        B.Confini.assign(size_t(bande) + 1, 0);
+        for (int b = 1; b < bande; ++b) {
+            const int bordo = (centri.empty() ? h * b / bande : centri[centri.size() * size_t(b) / size_t(bande)]) / 4;
+            const int minimo = B.Confini[size_t(b) - 1] / 4 + minima, massimo = passi - (bande - b) * minima;
+            B.Confini[size_t(b)] = 4 * std::clamp(bordo, std::min(minimo, massimo), massimo);
+        }
+        B.Confini[size_t(bande)] = h;
+    }
+    while (int(B.Renderer.size()) < bande) B.Renderer.push_back(std::make_unique<TDisegnaSpiaggia>());
+
+    // Where each item is drawn this frame: its rows, those seen last and those spots usually reach.
+    for (size_t i = 0; i < n; ++i) {
+        TVoce& v = B.Voci[i];
+        v.Da = v.ProprieDa - (v.Piscina ? 0 : B.Sopra);
+        v.A = v.ProprieA + (v.Piscina ? 0 : B.Sotto);
+        const auto& vista = B.Viste[i];
+        if (vista.Tutte) {
+            v.Da = std::min(v.Da, 0);
+            v.A = std::max(v.A, h);
+        } else if (!vista.Vuote()) {
+            v.Da = std::min(v.Da, vista.Da);
+            v.A = std::max(v.A, vista.A);
+        }
+        v.Proprietaria = B.BandaDellaRiga(std::clamp(v.ProprieDa, 0, h - 1));
+    }
+    auto elenca = [&](int b) {
+        auto& elenco = B.PerBanda[size_t(b)];
+        elenco.clear();
+        const int da = B.Confini[size_t(b)], a = B.Confini[size_t(b) + 1];
+        for (size_t i = 0; i < n; ++i) {
+            const TVoce& v = B.Voci[i];
+            if ((v.Da < a && v.A > da) || v.Proprietaria == b) elenco.push_back(uint32_t(i));
+        }
+    };
+    B.PerBanda.resize(size_t(bande));
+    B.Esiti.assign(n, TEsito());
+    // Drawn whole, the first free spot drawn with a picture gives free spots' texts their colour
+    // from then on (DisegnaCellaLibera): found here, each band sets it item by item.
+    uint32_t& coloreLibera = FColoriCelle->FLibera->FNonSelezionata->FForegroundColor;
+    const uint32_t coloreLiberaPrima = coloreLibera;
+    size_t primaLibera = n;
+    for (size_t i = 0; i < n && primaLibera == n; ++i) {
+        const TVoce& v = B.Voci[i];
+        if (v.Piscina || v.Settore->TipoCella < 3) continue;
+        const TIconeArea_Insieme_Enum codice = v.Cella->TipoCella != 0 ? v.Cella->TipoCella : v.Settore->TipoCella;
+        const Tipo gruppo = TIconeAreaHelper::Insieme_to_Tipo(codice);
+        if (gruppo == Tipo::iait_Passerelle || gruppo == Tipo::iait_Piscina) continue;
+        if (FDisegnoInfo->FCelleSelezionate && FDisegnoInfo->FCelleSelezionate->Exists(v.Cella->CellaId)) continue;
+        TInfoCella info;
+        FStatoOccupazioneCelle->GetInfoCella(v.Cella->CellaId, info);
+        if (info.a_statoPO == Stato::StatoOccupazioneCella_Libera && info.a_numDaConfermare <= 0) primaLibera = i;
+    }
+    if (primaLibera < n) coloreLibera = kColoreTestoLibera;
+    uchar* bits = a_bitmap.bits();  // the painter made it unshared: the bands write here
+    const auto lavoro = [&](int b, bool a_conta) {
+        TLavoroBanda l;
+        l.Principale = this;
+        l.Voci = &B.Voci;
+        l.Indici = &B.PerBanda[size_t(b)];
+        l.Esiti = &B.Esiti;
+        l.Banda = b;
+        l.Da = B.Confini[size_t(b)];
+        l.A = B.Confini[size_t(b) + 1];
+        l.Conta = a_conta;
+        l.Pulisci = a_pulisci;
+        l.Bits = bits;
+        l.W = w;
+        l.H = h;
+        l.Bpl = a_bitmap.bytesPerLine();
+        l.Scala = scala;
+        l.DpmX = a_bitmap.dotsPerMeterX();
+        l.DpmY = a_bitmap.dotsPerMeterY();
+        l.PrimaLibera = primaLibera;
+        l.ColoreLiberaPrima = coloreLiberaPrima;
+        return l;
+    };
+    std::vector<int> tutte;
+    for (int b = 0; b < bande; ++b) {
+        tutte.push_back(b);
+        elenca(b);
+    }
+    auto& operai = TOperaiDelleBande::Istanza();
+    operai.Esegui(tutte, [&](int b) { B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, true)); });
+    ++FDisegniABande;
+
+    // The counts of every band, then the lists in drawing order.
+    for (int b = 0; b < bande; ++b) FQuickStats.Somma(B.Renderer[size_t(b)]->FQuickStats);
+    for (size_t i = 0; i < n; ++i) {
+        const TEsito& e = B.Esiti[i];
+        if (e.Occupata) FQuickStats.CelleOccupate.append(B.Voci[i].Cella->CellaId);
+        if (e.Posizione) FSlotPositionList->Add(B.Voci[i].Cella->CellaId, e.R, e.Libera, e.Selezionata);
+    }
+
+    // A band reached by an item it did not draw is drawn again, with it.
+    std::vector<char> daRifare(size_t(bande), 0);
+    int sopra = 0, sotto = 0;
+    for (size_t i = 0; i < n; ++i) {
+        TVoce& v = B.Voci[i];
+        const auto& r = B.Esiti[i].Righe;
+        B.Viste[i] = r;
+        if (r.Vuote()) continue;
+        const int da = r.Tutte ? 0 : std::max(0, r.Da), a = r.Tutte ? h : std::min(h, r.A);
+        if (!v.Piscina && !r.Tutte) {
+            sopra = std::max(sopra, std::min(limite, v.ProprieDa - r.Da));
+            sotto = std::max(sotto, std::min(limite, r.A - v.ProprieA));
+        }
+        if (da >= v.Da && a <= v.A) continue;
+        for (int b = 0; b < bande; ++b) {
+            const int bd = B.Confini[size_t(b)], ba = B.Confini[size_t(b) + 1];
+            const bool disegnata = (v.Da < ba && v.A > bd) || v.Proprietaria == b;
+            if (!disegnata && da < ba && a > bd) daRifare[size_t(b)] = 1;
+        }
+        v.Da = std::min(v.Da, da);
+        v.A = std::max(v.A, a);
+    }
+    B.Sopra = std::max(attesi, sopra);
+    B.Sotto = std::max(attesi, sotto);
+    std::vector<int> rifare;
+    for (int b = 0; b < bande; ++b)
+        if (daRifare[size_t(b)]) {
+            rifare.push_back(b);
+            elenca(b);
+        }
+    if (!rifare.empty()) {
+        ++FDisegniABande_Ripresi;
+        operai.Esegui(rifare, [&](int b) { B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, false)); });
+    }
+    return true;
+}
+
+void TDisegnaSpiaggia::DisegnaBanda(const TLavoroBanda& L) {
+    const TDisegnaSpiaggia& m = *L.Principale;
+    Imposta(m.FDisegnoInfo, m.FPeriodoDiOsservazione, m.FStatoOccupazioneCelle, m.FBookingList_Weak, m.FSpiaggia,
+            m.FStatoPO_Weak, &m);
+    // The same pixels as the drawing's bitmap, seen through a picture of this band's own.
+    QImage vista(L.Bits, L.W, L.H, L.Bpl, QImage::Format_ARGB32_Premultiplied);
+    vista.setDevicePixelRatio(L.Scala);
+    vista.setDotsPerMeterX(L.DpmX);
+    vista.setDotsPerMeterY(L.DpmY);
+    if (L.Pulisci)
+        for (int y = L.Da; y < L.A; ++y) std::memset(L.Bits + qsizetype(y) * L.Bpl, 0, size_t(L.W) * 4);
+    QPainter p;
+    if (!p.begin(&vista)) return;
+    p.setClipRect(QRectF(0, L.Da / L.Scala, L.W / L.Scala, (L.A - L.Da) / L.Scala));
+    FCanvas = &p;
+    FDrawShadowSpotBitmapHelper->Prepare(&p);
+    FCanvasLarghezza = m.FCanvasLarghezza;
+    FCanvasAltezza = m.FCanvasAltezza;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    {
+        TDisegnaSpiaggia_Banda banda(&p, L.Da, L.A);
+        DisegnaSfondo(p);
+        DisegnaFondiSettori(p);
+        const TSettore* settore = nullptr;
+        for (const uint32_t i : *L.Indici) {
+            const TVoce& v = (*L.Voci)[i];
+            if (v.Settore != settore) {
+                settore = v.Settore;
+                FCurrentSector_FPosizioneTestoNellaCella = settore->PosizioneTestoNellaCella;
+            }
+            const bool propria = L.Conta && v.Proprietaria == L.Banda;
+            (void)banda.Prendi();
+            if (v.Piscina) {
+                DisegnaPezzoPiscina(p, v.Settore, v.Cella);
+            } else {
+                FColoriCelle->FLibera->FNonSelezionata->FForegroundColor = i > L.PrimaLibera ? kColoreTestoLibera : L.ColoreLiberaPrima;
+                FConta = propria;
+                FEsito = propria ? &(*L.Esiti)[i] : nullptr;
+                DisegnaCella(p, v.Settore, v.Cella);
+            }
+            if (propria) (*L.Esiti)[i].Righe = banda.Prendi();
+        }
+    }
+    FConta = true;
+    FEsito = nullptr;
+    FBookingList_Weak = nullptr;
+    p.end();
+    FCanvas = nullptr;
+    FDrawShadowSpotBitmapHelper->Prepare(nullptr);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -307,7 +830,8 @@ void TDisegnaSpiaggia::DisegnaSfondo(QPainter& p) {
     };
     if (!FSpiaggia->ImmagineDiSfondoPercorsoENome.isEmpty()) {
         auto* spiaggia = const_cast<TSpiaggia*>(FSpiaggia);
-        if (!spiaggia->ImmagineDiSfondo_BitmapEsiste()) (void)spiaggia->ImmagineDiSfondo_Carica();
+        // A band draws what the drawing's own renderer loaded.
+        if (!FPrincipale && !spiaggia->ImmagineDiSfondo_BitmapEsiste()) (void)spiaggia->ImmagineDiSfondo_Carica();
         const QImage* sfondo = spiaggia->SfondoBitmap();
         if (sfondo && !sfondo->isNull()) {
             if (FSpiaggia->BackgroundImageMode == 1) {
@@ -436,19 +960,7 @@ void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
         g.setColorAt(1, Colore(editaCella ? 0xFFF0F8FF : 0xFF87CEFA));
         p.fillRect(r, g);
     }
-    for (const auto& s : settori) {
-        if (!s->BackgroundVisible || s->SettoreColore == 0 || s->BackgroundOpacity <= 0 || !haVisibili(s.get())) continue;
-        p.save();
-        p.setOpacity(std::min(1.0f, s->BackgroundOpacity));
-        p.fillRect(Allinea(RettangoloSettore(s.get())), BrushPerColore(s->SettoreColore));
-        p.restore();
-    }
-    for (const auto& s : settori) {
-        if (!s->PerimeterVisible || !haVisibili(s.get())) continue;
-        p.setPen(Tratto(s->SettoreColore, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(Allinea(contorno(s.get())));
-    }
+    DisegnaFondiSettori(p);
     if (FDisegnoInfo->FInModalitaEditazione) {
         for (const auto& s : settori) {
             if (!haVisibili(s.get())) continue;
@@ -485,6 +997,25 @@ void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
     }
 }
 
+void TDisegnaSpiaggia::DisegnaFondiSettori(QPainter& p) {
+    const auto& settori = FSpiaggia->Settori()->ReadOnlyList();
+    auto haVisibili = [](const TSettore* s) { return s->Celle()->CalcolaDimensioneNellaCanvas().Valido; };
+    for (const auto& s : settori) {
+        if (!s->BackgroundVisible || s->SettoreColore == 0 || s->BackgroundOpacity <= 0 || !haVisibili(s.get())) continue;
+        p.save();
+        p.setOpacity(std::min(1.0f, s->BackgroundOpacity));
+        p.fillRect(Allinea(RettangoloSettore(s.get())), BrushPerColore(s->SettoreColore));
+        p.restore();
+    }
+    for (const auto& s : settori) {
+        if (!s->PerimeterVisible || !haVisibili(s.get())) continue;
+        const QRectF a = RettangoloSettore(s.get());
+        p.setPen(Tratto(s->SettoreColore, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Allinea(QRectF(a.left(), a.top(), a.width() + M(1), a.height() + M(1))));
+    }
+}
+
 // -------------------------------------------------------------------------------------------------
 // Spots
 
@@ -509,13 +1040,14 @@ void TDisegnaSpiaggia::DisegnaCelleDelSettore(QPainter& p, const TSettore* a_set
 }
 
 void TDisegnaSpiaggia::DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* c) {
-    const QImage* image = FCache->FBitmaps->Insiemi()->GetBitmap(a_settore, c, Stato::StatoOccupazioneCella_Libera);
+    const QImage* image = Insiemi()->GetBitmap(a_settore, c, Stato::StatoOccupazioneCella_Libera);
     if (!image) return;
     const QRectF r = RettangoloCella(c);
-    DisegnaSpiaggia_Blit_Scarica(&p);
+    const QRectF pezzo = Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2));
+    DisegnaSpiaggia_Blit_Scarica(&p, pezzo);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, !FSpiaggia_DrawBitmap_HighSpeed);
-    p.drawImage(Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2)), *image);
+    p.drawImage(pezzo, *image);
     p.restore();
 }
 
@@ -528,7 +1060,7 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
     const bool geometrica = a_settore->TipoCella < 3;
     const TIconeArea_Insieme_Enum codice = c->TipoCella != 0 ? c->TipoCella : a_settore->TipoCella;
     const Tipo gruppo = TIconeAreaHelper::Insieme_to_Tipo(codice);
-    auto* insiemi = FCache->FBitmaps->Insiemi();
+    auto* insiemi = Insiemi();
 
     if (FStatoOccupazioneCelle) {
         if (FGenerazioneStato == 0 || posto.GenerazioneStato != FGenerazioneStato) {
@@ -539,8 +1071,9 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
         const TInfoCella& info = posto.Info;
         Stato stato = info.a_statoPO;
         if (info.a_numDaConfermare > 0 && stato == Stato::StatoOccupazioneCella_Libera) stato = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
-        if (info.a_sedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.a_sedieCount);
-        if (info.a_sdraioCount > 0) FQuickStats.Inc_Occupati_Sdraio(info.a_sdraioCount);
+        // Each spot is counted once: a band counts the spots that start in it.
+        if (FConta && info.a_sedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.a_sedieCount);
+        if (FConta && info.a_sdraioCount > 0) FQuickStats.Inc_Occupati_Sdraio(info.a_sdraioCount);
         const bool libera = stato == Stato::StatoOccupazioneCella_Libera;
         const QString testo = ScegliTesto(c, libera);
         if (geometrica) {
@@ -556,11 +1089,15 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
         if (gruppo == Tipo::iait_Piscina) return;
         if (!libera) {
             DisegnaCellaOccupata(p, R, c, codice, gruppo, image, selected, testo, info, &posto);
-            FQuickStats.Inc_Occupati(gruppo, c->CellaId);
+            if (FConta) {
+                const qsizetype prima = FQuickStats.CelleOccupate.size();
+                FQuickStats.Inc_Occupati(gruppo, c->CellaId);
+                if (FEsito) FEsito->Occupata = FQuickStats.CelleOccupate.size() > prima;
+            }
             DisegnaDaPagare(p, R, c->CellaId);
         } else {
             DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo, &posto);
-            FQuickStats.Inc_Liberi(gruppo);
+            if (FConta) FQuickStats.Inc_Liberi(gruppo);
         }
         if (FPuoiDisegnareFlagSegnalato && info.a_numSegnalati > 0) {
             DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2),
@@ -695,7 +1232,7 @@ void TDisegnaSpiaggia::DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool 
 void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TCellaNelSettore* c,
                                           TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
                                           bool a_selected, const QString& a_testo, TPosto* a_posto) {
-    if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, true, a_selected);
+    SalvaPosizione(c, R, true, a_selected);
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
     } else if (!a_selected && a_gruppo != Tipo::iait_Giochi) {
@@ -705,7 +1242,7 @@ void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TC
     if (a_image)
         FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, false, a_image, 1);
     TColoriCella_PerStato* libera = FColoriCelle->FLibera.get();
-    if (!a_selected) libera->FNonSelezionata->FForegroundColor = 0xFF006400;
+    if (!a_selected) libera->FNonSelezionata->FForegroundColor = kColoreTestoLibera;
     DisegnaTesto(p, R, a_testo, libera->Get(a_selected), a_posto);
 }
 
@@ -713,7 +1250,7 @@ void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const 
                                             TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
                                             bool a_selected, const QString& a_testo, const TInfoCella& a_info,
                                             TPosto* a_posto) {
-    if (FSaveSlotPosition) FSlotPositionList->Add(c->CellaId, R, false, a_selected);
+    SalvaPosizione(c, R, false, a_selected);
     if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
         DisegnaAnello(p, R);
     } else if (!a_selected) {
@@ -924,10 +1461,12 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
 bool TDisegnaSpiaggia::TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const {
     a_info = TDisegnaSpiaggia_SpotBookingInfo();
     if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) return false;
-    if (!FBookingInfo_DaCache) return FStatoOccupazioneCelle && FStatoOccupazioneCelle->Find_bySpotId(a_cellaId, a_info);
+    // A band reads the map caches its drawing's own renderer made.
+    const TDisegnaSpiaggia& cache = FPrincipale ? *FPrincipale : *this;
+    if (!cache.FBookingInfo_DaCache) return FStatoOccupazioneCelle && FStatoOccupazioneCelle->Find_bySpotId(a_cellaId, a_info);
     const TCache_SpotId_BookingInfo* perPosto = TCache::Instance().Cache_SpotId_Booking();
     const TCache_SpotId_BookingInfo_Item* item = perPosto ? perPosto->Find_bySpotId(a_cellaId) : nullptr;
-    if (!item && FBookingInfo_MezzaGiornata) item = FBookingInfo_MezzaGiornata->Find_bySpotId(a_cellaId);
+    if (!item && cache.FBookingInfo_MezzaGiornata) item = cache.FBookingInfo_MezzaGiornata->Find_bySpotId(a_cellaId);
     if (!item) return false;
     a_info = DaCache(*item);
     return true;

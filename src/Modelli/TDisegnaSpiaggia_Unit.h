@@ -32,6 +32,7 @@ class TDrawShadowSpotBitmapHelper;
 class TArrivalsAndDeparturesImagesCache;
 class TCache_SpotId_BookingInfo;
 class TElencoDi_Prenotazione;
+class TIconeArea_Insieme_List_BitmapsCache;
 class TPeriodoDiOsservazione;
 class TSettore;
 class TSlotPositionList;
@@ -84,11 +85,40 @@ public:
     const TSpiaggia_QuickStat_Class& QuickStats() const { return FQuickStats; }
     const TSlotPositionList* SlotPositionList() const { return FSlotPositionList.get(); }
 
+    // A map in the state of a period, drawn on a bitmap big enough, is drawn in horizontal bands
+    // at once, one per thread: -1 never, 0 as the machine allows, N in N bands whatever its size
+    // (tests). A renderer draws from one thread.
+    static void ImpostaBande(int a_bande);
+    static int Bande();
+    // Frames drawn in bands, and those that drew some bands twice (a spot reached a band it was
+    // not thought to reach).
+    int DisegniABande() const { return FDisegniABande; }
+    int DisegniABande_Ripresi() const { return FDisegniABande_Ripresi; }
+
 private:
     // What each spot's drawing asked of its sources, by the spot's place in the drawing order.
     struct TPosto;
     struct TPosti;
     TPosto& Posto(const TCellaNelSettore* a_cella);
+
+    // The fields of one drawing from its sources, before the painter starts; a band's renderer
+    // takes what depends on the moment or the shared caches from the drawing's own renderer.
+    void Imposta(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo, const IDisegnaSpiaggia_StatoCelle* a_stato,
+                 const TElencoDi_Prenotazione* ABookingList, const TSpiaggia* a_spiaggia,
+                 const IDisegnaSpiaggia_GiorniLiberi* a_statoPO, const TDisegnaSpiaggia* a_principale);
+
+    // Bands: the drawing's items in order, each band's renderer on its own thread.
+    struct TBande;
+    struct TVoce;
+    struct TEsito;
+    struct TLavoroBanda;
+    bool DisegnoABandePossibile(const QImage& a_bitmap) const;
+    // False when the bands' threads are busy with another drawing (nothing drawn then).
+    bool DisegnaABande(QImage& a_bitmap, bool a_pulisci);
+    void DisegnaBanda(const TLavoroBanda& a_lavoro);
+    void DisegnaFondiSettori(QPainter& p);
+    TIconeArea_Insieme_List_BitmapsCache* Insiemi() const;
+    void SalvaPosizione(const TCellaNelSettore* a_cella, const QRectF& R, bool a_libera, bool a_selected);
 
     // Layers
     void DisegnaSfondo(QPainter& p);
@@ -218,6 +248,13 @@ private:
     TChiaveCacheMappe FChiaveCacheMappe;
     QHash<quint64, QImage> FTappeti;
     std::unique_ptr<TPosti> FPosti;
+    // A band's renderer reads the icons and booking caches of the drawing's own renderer; a spot
+    // is counted by the band it starts in.
+    const TDisegnaSpiaggia* FPrincipale = nullptr;
+    bool FConta = true;
+    TEsito* FEsito = nullptr;
+    std::unique_ptr<TBande> FBande;
+    int FDisegniABande = 0, FDisegniABande_Ripresi = 0;
     // The numbers of this drawing's sources (0: asked anew for every spot).
     uint64_t FGenerazioneStato = 0;
     uint64_t FGenerazioneGiorni = 0;

@@ -194,6 +194,7 @@ const QImage* TFrame_IMMAGINI::GetBitmap(TImmagineId a_iid) {
 
 const QImage* TFrame_IMMAGINI::GetBitmapByName(const QString& a_name) {
     if (a_name.isEmpty()) return nullptr;
+    std::lock_guard guard(FPerNomeLock);
     auto it = FPerNome.find(a_name);
     if (it == FPerNome.end()) {
         QImage image = TFrame_IMMAGINI_DisegnaImmagine(a_name);

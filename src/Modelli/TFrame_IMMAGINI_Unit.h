@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "TIconeAreaHelper_Unit.h"
 
@@ -185,6 +186,8 @@ public:
 
 private:
     TFrame_IMMAGINI();
+    // The threads that draw the map's bands ask for pictures by name too.
+    std::mutex FPerNomeLock;
     QHash<QString, std::shared_ptr<QImage>> FPerNome;  // null entries: known, no picture
     QList<QImage> FImageList;
     QHash<TIconeArea_Insieme_Enum, int32_t> FDict_SpotKind_ImageIndex;

@@ -1,5 +1,7 @@
 #include "TSpiaggia_QuickStat_Unit.h"
 
+#include <algorithm>
+
 #include "Calvexa_Prenotazione_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TSpot_PriceListRow_Helper_Unit.h"
@@ -22,6 +24,12 @@ void TSpot_RowPriceList_Count::DeepCopy(const TSpot_RowPriceList_Count* ASource)
     }
     FCounts = ASource->FCounts;
     FMaxRow = ASource->FMaxRow;
+}
+
+void TSpot_RowPriceList_Count::Somma(const TSpot_RowPriceList_Count& a_altro) {
+    for (int r = 0; r < kRows; ++r)
+        if (a_altro.FCounts[r] != -1) FCounts[r] = FCounts[r] == -1 ? a_altro.FCounts[r] : FCounts[r] + a_altro.FCounts[r];
+    FMaxRow = std::max(FMaxRow, a_altro.FMaxRow);
 }
 
 void TSpot_RowPriceList_Count::Add(int32_t ARow) {
@@ -85,6 +93,28 @@ void TSpiaggia_QuickStat_Class::DeepCopy(const TSpiaggia_QuickStat_Class* ASourc
     FLettini->DeepCopy(ASource->FLettini.get());
     FCabine->DeepCopy(ASource->FCabine.get());
     FCanoe->DeepCopy(ASource->FCanoe.get());
+}
+
+void TSpiaggia_QuickStat_Class::Somma(const TSpiaggia_QuickStat_Class& a_altra) {
+    OmbrelloniLiberi += a_altra.OmbrelloniLiberi;
+    OmbrelloniOccupati += a_altra.OmbrelloniOccupati;
+    TendeLibere += a_altra.TendeLibere;
+    TendeOccupate += a_altra.TendeOccupate;
+    LettiniLiberi += a_altra.LettiniLiberi;
+    LettiniOccupati += a_altra.LettiniOccupati;
+    CabineLibere += a_altra.CabineLibere;
+    CabineOccupate += a_altra.CabineOccupate;
+    CanoeLibere += a_altra.CanoeLibere;
+    CanoeOccupate += a_altra.CanoeOccupate;
+    Sedie_Libere += a_altra.Sedie_Libere;
+    Sedie_Occupate += a_altra.Sedie_Occupate;
+    Sdraio_Libere += a_altra.Sdraio_Libere;
+    Sdraio_Occupate += a_altra.Sdraio_Occupate;
+    FOmbrelloni->Somma(*a_altra.FOmbrelloni);
+    FTende->Somma(*a_altra.FTende);
+    FLettini->Somma(*a_altra.FLettini);
+    FCabine->Somma(*a_altra.FCabine);
+    FCanoe->Somma(*a_altra.FCanoe);
 }
 
 void TSpiaggia_QuickStat_Class::Inc_Liberi(TIconeArea_Insieme_TipoEnum AKind) {

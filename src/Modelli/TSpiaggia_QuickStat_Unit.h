@@ -22,6 +22,8 @@ public:
     void Clear();
     std::unique_ptr<TSpot_RowPriceList_Count> DeepClone() const;
     void DeepCopy(const TSpot_RowPriceList_Count* ASource);
+    // Another's counts added, as if its rows had been added here.
+    void Somma(const TSpot_RowPriceList_Count& a_altro);
     // Rows outside 0..49 are ignored.
     void Add(int32_t ARow);
     // -1 outside 0..49 and for a row where nothing was counted.
@@ -40,6 +42,8 @@ public:
     void Clear();
     std::unique_ptr<TSpiaggia_QuickStat_Class> DeepClone() const;
     void DeepCopy(const TSpiaggia_QuickStat_Class* ASource);
+    // Another's counts added (the beach and the list of busy spots stay as they are here).
+    void Somma(const TSpiaggia_QuickStat_Class& a_altra);
 
     void Inc_Liberi_Ombrellone(const QString&) { ++OmbrelloniLiberi; }
     void Inc_Liberi_Tenda(const QString&) { ++TendeLibere; }

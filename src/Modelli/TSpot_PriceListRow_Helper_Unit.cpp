@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -31,6 +32,8 @@ struct TTabelle {
 
 struct TSpot_PriceListRow_Helper_TCache {
     std::mutex Lock;
+    // Moves on whenever the tables are built or dropped.
+    std::atomic<uint64_t> Costruzioni{0};
     bool Preparata = false;
     uint64_t Generazione = 0;
     std::shared_ptr<const TTabelle> Tabelle;
@@ -78,6 +81,25 @@ std::shared_ptr<const TTabelle> Tabelle() {
     TSpot_PriceListRow_Helper::Cache_Prepare();
     std::lock_guard lock(cache.Lock);
     return cache.Tabelle;
+}
+
+// The same for a thread that asks for many spots in a row (the map's bands count theirs at once):
+// the tables it took last, while they are still the current ones, without taking the lock.
+const TTabelle* TabelleDelThread() {
+    struct TMie {
+        uint64_t Generazione = 0, Costruzioni = 0;
+        std::shared_ptr<const TTabelle> Tabelle;
+    };
+    thread_local TMie mie;
+    const uint64_t generazione = TCalvexa::Instance().GenerazioneTopologia();
+    const uint64_t costruzioni = Cache().Costruzioni.load(std::memory_order_acquire);
+    if (!mie.Tabelle || mie.Generazione != generazione || mie.Costruzioni != costruzioni) {
+        mie.Tabelle = Tabelle();
+        mie.Generazione = generazione;
+        // Taken after the tables: a building meanwhile makes the next call take them again.
+        mie.Costruzioni = costruzioni;
+    }
+    return mie.Tabelle.get();
 }
 
 }  // namespace
@@ -133,6 +155,7 @@ void TSpot_PriceListRow_Helper::Cache_Prepare() {
     cache.Generazione = generazione;
     cache.Tabelle = CostruisciTabelle(topologia.get());
     cache.Storico.push_back(cache.Tabelle);
+    cache.Costruzioni.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool TSpot_PriceListRow_Helper::Cache_IsPrepared() {
@@ -147,10 +170,11 @@ void TSpot_PriceListRow_Helper::Cache_Clear() {
     std::lock_guard lock(cache.Lock);
     cache.Preparata = false;
     cache.Tabelle.reset();
+    cache.Costruzioni.fetch_add(1, std::memory_order_acq_rel);
 }
 
 int32_t TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(const QString& a_spotId) {
-    const auto tabelle = Tabelle();
+    const TTabelle* tabelle = TabelleDelThread();
     return tabelle ? tabelle->CellaId_Fila.value(a_spotId, 0) : 0;
 }
 

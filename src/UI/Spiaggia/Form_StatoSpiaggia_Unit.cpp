@@ -1271,7 +1271,9 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
         FLast_DrawBitmap_AltaQualita = alta;
     }
     if (FBitmap.isNull()) return;
-    FBitmap.fill(Qt::transparent);
+    // The renderer clears what its background leaves (each band its own rows).
+    const bool pulisci = FDisegnoInfo->FPulisciBitmap;
+    FDisegnoInfo->FPulisciBitmap = true;
     drawer->SetQualiColori(FDisegnoInfo->FCfg->FColori);
     const bool barra = FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi;
     // A one-day drawing has no free days to show under the spots.
@@ -1288,6 +1290,7 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     if (auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res); rl && rl->Lettura() && periodo)
         risorse.IsValid = rl->Lettura()->GetRisorseOccupateNelPeriodo(periodo, risorse.SedieOccupateCount, risorse.SdraioOccupateCount);
     if (bookingsLock.owns_lock()) bookingsLock.unlock();
+    FDisegnoInfo->FPulisciBitmap = pulisci;
     FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi = barra;
     ss->SpotDisplacement_DrawInfo_Set(drawer->SpotDisplacement_DrawList_GetTakeOwnership());
     FDisegno_QuickStat->DeepCopy(&drawer->QuickStats());

@@ -448,5 +448,25 @@ TEST_F(MappaDiRiferimento, EveryCaseDrawsTheSamePixelsWhetherItsBlendsAreMadeAtO
     ImpostaBandeBlit(bandePrima);
 }
 
+// Drawn in bands on several threads, each case in the day's state (the bookings' map caches, a
+// half day's own, the spots' texts from the bookings) is still its stored picture.
+TEST_F(MappaDiRiferimento, EveryCaseDrawnInBandsIsItsStoredPicture) {
+    const int bandePrima = TDisegnaSpiaggia::Bande();
+    TDisegnaSpiaggia caldo;
+    for (const TCaso& c : Casi()) {
+        if (c.GiorniLiberiSoltanto) continue;  // no state: never in bands
+        SCOPED_TRACE(c.Nome);
+        for (const int bande : {2, 7}) {
+            SCOPED_TRACE(bande);
+            TDisegnaSpiaggia::ImpostaBande(bande);
+            TDisegnaSpiaggia nuovo;
+            Confronta(Disegna(nuovo, c), QString::fromLatin1(c.Nome), u"bands"_s);
+            EXPECT_EQ(nuovo.DisegniABande(), 1);
+            Confronta(Disegna(caldo, c), QString::fromLatin1(c.Nome), u"warm bands"_s);
+        }
+    }
+    TDisegnaSpiaggia::ImpostaBande(bandePrima);
+}
+
 }  // namespace
 }  // namespace TDisegnaSpiaggia_Riferimento_Test_detail
