@@ -492,48 +492,70 @@ bool ImpostaLivelloBlit(TLivelloBlit a_livello) {
 
 void RipristinaLivelloBlit() { g_livelloImposto.reset(); }
 
-bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
+// The picture's pixels: premultiplied, at one device pixel per pixel.
+bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image, const TDisegnaSpiaggia_Pixel& a_pixel) {
 #if defined(CALVEXA_BLIT_AVX2)
     const TLivelloBlit livello = LivelloBlit();
     if (livello == TLivelloBlit::Painter) return false;
     if (!a_canvas->isActive() || a_canvas->opacity() != 1.0 ||
         a_canvas->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    // The one clip blended here is a band's: its rows.
+    // The one clip blended here is a band's: its rows. A band knows its bitmap.
     TDisegnaSpiaggia_Banda* banda = nullptr;
     if (a_canvas->hasClipping() && !(banda = TDisegnaSpiaggia_Banda::Di(a_canvas))) return false;
-    // The raster engine's own bitmap only (a device painting elsewhere gets the call).
-    if (!a_canvas->paintEngine() || a_canvas->paintEngine()->type() != QPaintEngine::Raster) return false;
-    auto* bitmap = dynamic_cast<QImage*>(a_canvas->device());
-    if (!bitmap || bitmap->format() != QImage::Format_ARGB32_Premultiplied || bitmap->devicePixelRatio() != 1.0) return false;
-    if (a_image.format() != QImage::Format_ARGB32_Premultiplied || a_image.devicePixelRatio() != 1.0) return false;
-    if (!a_canvas->deviceTransform().isIdentity()) return false;
+    uchar* bits = nullptr;
+    qsizetype bpl = 0;
+    int larghezza = 0, altezza = 0;
+    if (banda && banda->Diretta()) {
+        bits = banda->Bits();
+        bpl = banda->Bpl();
+        larghezza = banda->Larghezza();
+        altezza = banda->Altezza();
+    } else {
+        if (banda) return false;
+        // The raster engine's own bitmap only (a device painting elsewhere gets the call).
+        if (!a_canvas->paintEngine() || a_canvas->paintEngine()->type() != QPaintEngine::Raster) return false;
+        auto* bitmap = dynamic_cast<QImage*>(a_canvas->device());
+        if (!bitmap || bitmap->format() != QImage::Format_ARGB32_Premultiplied || bitmap->devicePixelRatio() != 1.0)
+            return false;
+        if (!a_canvas->deviceTransform().isIdentity()) return false;
+        // The painter's own buffer (made unshared when it began): written in place, as it writes.
+        bits = const_cast<uchar*>(bitmap->constBits());
+        bpl = bitmap->bytesPerLine();
+        larghezza = bitmap->width();
+        altezza = bitmap->height();
+    }
     if (!(std::abs(a_at.x()) < 1e6 && std::abs(a_at.y()) < 1e6)) return false;
     if (a_at.x() != std::floor(a_at.x()) || a_at.y() != std::floor(a_at.y())) return false;
     const int x = int(a_at.x()), y = int(a_at.y());
-    if (banda) banda->Segna(y, double(y) + a_image.height());
+    if (banda) banda->Segna(y, double(y) + a_pixel.H);
     const int l = std::max(0, x), t = std::max({0, y, banda ? banda->Da() : 0});
-    const int r = std::min(bitmap->width(), x + a_image.width());
-    const int b = std::min({bitmap->height(), y + a_image.height(), banda ? banda->A() : bitmap->height()});
+    const int r = std::min(larghezza, x + a_pixel.W);
+    const int b = std::min({altezza, y + a_pixel.H, banda ? banda->A() : altezza});
     if (r <= l || b <= t) return true;
-    // The painter's own buffer (made unshared when it began): written in place, as it writes.
-    auto* dst = const_cast<uchar*>(bitmap->constBits()) + t * bitmap->bytesPerLine() + l * 4;
-    const uchar* src = a_image.constBits() + (t - y) * a_image.bytesPerLine() + (l - x) * 4;
+    uchar* dst = bits + t * bpl + l * 4;
+    const uchar* src = a_pixel.Bits + (t - y) * a_pixel.Bpl + (l - x) * 4;
     // The blend keeps a copy of the picture only when it waits: a copy's count is shared by every
     // thread that blits the picture.
     if (TDisegnaSpiaggia_BlitDifferiti::Tiene(a_canvas) &&
-        TDisegnaSpiaggia_BlitDifferiti::Tieni(a_canvas, {dst, src, bitmap->bytesPerLine(), a_image.bytesPerLine(), l, t, r - l,
-                                                         b - t, livello == TLivelloBlit::Avx512, a_image, {}}))
+        TDisegnaSpiaggia_BlitDifferiti::Tieni(a_canvas, {dst, src, bpl, a_pixel.Bpl, l, t, r - l, b - t,
+                                                         livello == TLivelloBlit::Avx512, a_image, {}}))
         return true;
-    if (livello == TLivelloBlit::Avx512) Blit_Avx512(dst, bitmap->bytesPerLine(), src, a_image.bytesPerLine(), r - l, b - t);
-    else Blit_Avx2(dst, bitmap->bytesPerLine(), src, a_image.bytesPerLine(), r - l, b - t);
+    if (livello == TLivelloBlit::Avx512) Blit_Avx512(dst, bpl, src, a_pixel.Bpl, r - l, b - t);
+    else Blit_Avx2(dst, bpl, src, a_pixel.Bpl, r - l, b - t);
     return true;
 #else
     (void)a_canvas;
     (void)a_at;
     (void)a_image;
+    (void)a_pixel;
     return false;
 #endif
+}
+
+bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image) {
+    if (a_image.format() != QImage::Format_ARGB32_Premultiplied || a_image.devicePixelRatio() != 1.0) return false;
+    return BlitDiretto(a_canvas, a_at, a_image, TDisegnaSpiaggia_Pixel::Di(a_image));
 }
 }  // namespace DisegnaSpiaggia_Helpers_Unit_detail
 
@@ -548,6 +570,18 @@ void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_imag
     a_canvas->drawImage(a_at, a_image);
 }
 
+void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_image, const TDisegnaSpiaggia_Pixel& a_pixel) {
+    if (!a_canvas) return;
+    if (a_pixel.Bits && DisegnaSpiaggia_Helpers_Unit_detail::BlitDiretto(a_canvas, a_at, a_image, a_pixel)) return;
+    DisegnaSpiaggia_Blit(a_canvas, a_at, a_image);
+}
+
+TDisegnaSpiaggia_Pixel TDisegnaSpiaggia_Pixel::Di(const QImage& a_image) {
+    if (a_image.isNull() || a_image.format() != QImage::Format_ARGB32_Premultiplied || a_image.devicePixelRatio() != 1.0)
+        return {};
+    return {a_image.constBits(), a_image.width(), a_image.height(), a_image.bytesPerLine()};
+}
+
 // -------------------------------------------------------------------------------------------------
 // Bands
 
@@ -560,6 +594,16 @@ thread_local TDisegnaSpiaggia_Banda* g_banda = nullptr;
 TDisegnaSpiaggia_Banda::TDisegnaSpiaggia_Banda(QPainter* a_canvas, int a_da, int a_a)
     : FCanvas(a_canvas), FDa(a_da), FA(a_a), FPrecedente(DisegnaSpiaggia_Helpers_Unit_detail::g_banda) {
     DisegnaSpiaggia_Helpers_Unit_detail::g_banda = this;
+    // The bitmap as the painter began on it: the blends write its buffer directly.
+    auto* bitmap = a_canvas && a_canvas->isActive() ? dynamic_cast<QImage*>(a_canvas->device()) : nullptr;
+    if (bitmap && a_canvas->paintEngine() && a_canvas->paintEngine()->type() == QPaintEngine::Raster &&
+        bitmap->format() == QImage::Format_ARGB32_Premultiplied && bitmap->devicePixelRatio() == 1.0 &&
+        a_canvas->deviceTransform().isIdentity()) {
+        FBits = const_cast<uchar*>(bitmap->constBits());
+        FBpl = bitmap->bytesPerLine();
+        FLarghezza = bitmap->width();
+        FAltezza = bitmap->height();
+    }
 }
 
 TDisegnaSpiaggia_Banda::~TDisegnaSpiaggia_Banda() { DisegnaSpiaggia_Helpers_Unit_detail::g_banda = FPrecedente; }
@@ -1044,7 +1088,7 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
         return;
     }
     if (a_memo && a_memo->Epoca != 0) {
-        if (!a_memo->Immagine.isNull()) DisegnaSpiaggia_Blit(a_canvas, a_memo->Posizione, a_memo->Immagine);
+        if (!a_memo->Immagine.isNull()) DisegnaSpiaggia_Blit(a_canvas, a_memo->Posizione, a_memo->Immagine, a_memo->Pixel);
         return;
     }
     QRectF r = a_rect;
@@ -1115,6 +1159,7 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
         a_memo->Colore = a_colore;
         a_memo->Bold = a_bold;
         a_memo->Immagine = it->Immagine;
+        a_memo->Pixel = TDisegnaSpiaggia_Pixel::Di(it->Immagine);
         a_memo->Posizione = posizione;
     }
 }

@@ -36,6 +36,15 @@ struct TDisegnaSpiaggia_Fonts {
     static QString Famiglia(const QString& a_richiesta);
 };
 
+// Where a picture's pixels are, taken once (a picture blitted on every frame need not be looked
+// into again): premultiplied, at one device pixel per pixel, else none.
+struct TDisegnaSpiaggia_Pixel {
+    const uchar* Bits = nullptr;
+    int W = 0, H = 0;
+    qsizetype Bpl = 0;
+    static TDisegnaSpiaggia_Pixel Di(const QImage& a_image);
+};
+
 // -------------------------------------------------------------------------------------------------
 // Brushes
 
@@ -188,6 +197,7 @@ public:
         uint32_t ColoreOmbra = 0, Colore = 0;
         bool Bold = false;
         QImage Immagine;  // null: nothing to paint
+        TDisegnaSpiaggia_Pixel Pixel;
         QPointF Posizione;
     };
     void DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, const QRectF& a_ombra, const QRectF& a_rect,
@@ -282,6 +292,8 @@ struct TSpotDisplacement_DrawHelper {
 // source-over, both premultiplied, the pixels are blended here with the raster engine's very
 // arithmetic, without its per-call and per-row work (thousands of small pictures per frame).
 void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_image);
+// The same with the picture's pixels as taken before (a_image keeps them).
+void DisegnaSpiaggia_Blit(QPainter* a_canvas, QPointF a_at, const QImage& a_image, const TDisegnaSpiaggia_Pixel& a_pixel);
 // Whether the blend above is made here on this processor (else always by the painter).
 bool DisegnaSpiaggia_Blit_Diretto();
 namespace DisegnaSpiaggia_Helpers_Unit_detail {
@@ -377,10 +389,19 @@ public:
     void SegnaTutte() { FRighe.Tutte = true; }
     int Da() const { return FDa; }
     int A() const { return FA; }
+    // The bitmap's buffer when the blends may write it directly (the painter keeps its transform).
+    bool Diretta() const { return FBits != nullptr; }
+    uchar* Bits() const { return FBits; }
+    qsizetype Bpl() const { return FBpl; }
+    int Larghezza() const { return FLarghezza; }
+    int Altezza() const { return FAltezza; }
 
 private:
     QPainter* FCanvas = nullptr;
     int FDa = 0, FA = 0;
+    uchar* FBits = nullptr;
+    qsizetype FBpl = 0;
+    int FLarghezza = 0, FAltezza = 0;
     TRighe FRighe;
     TDisegnaSpiaggia_Banda* FPrecedente = nullptr;
 };

@@ -193,6 +193,16 @@ struct TDisegnaSpiaggia::TPosto {
         QRgb Colore = 0;
         TDisegnaSpiaggia_Dipinti::TNota Nota;
     } GGLiberi;
+    // The stay-length number as last put down, kept as the free days are.
+    struct TMemoPermanenza {
+        bool Valida = false;
+        uint64_t EpocaDipinti = 0, EpocaTesti = 0;
+        int32_t Giorni = 0;
+        QRectF R;
+        qreal Opacita = 0;
+        int Scala = 0;
+        TDisegnaSpiaggia_Dipinti::TNota Nota;
+    } Permanenza;
 };
 
 struct TDisegnaSpiaggia::TPosti {
@@ -203,6 +213,12 @@ struct TDisegnaSpiaggia::TPosti {
 TDisegnaSpiaggia::TPosto& TDisegnaSpiaggia::Posto(const TCellaNelSettore* c) {
     const size_t i = FPosti->Prossimo++;
     if (i >= FPosti->Voci.size()) FPosti->Voci.resize(i + 1);
+    // The next spot's text picture, asked for while this spot is drawn: its pixels lie anywhere.
+    if (i + 1 < FPosti->Voci.size())
+        if (const uchar* bits = FPosti->Voci[i + 1].Testo.Pixel.Bits) {
+            const auto& pixel = FPosti->Voci[i + 1].Testo.Pixel;
+            for (qsizetype o = 0, fine = pixel.Bpl * pixel.H; o < fine; o += 64) __builtin_prefetch(bits + o);
+        }
     TPosto& posto = FPosti->Voci[i];
     if (posto.Cella != c || posto.CellaId != c->CellaId) {
         posto = TPosto();
@@ -1260,7 +1276,7 @@ void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const 
     if (a_selected) {
         if (a_image) FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image, 1);
     } else if (FDisegnaStagionali && a_info.a_maxGG > 1) {
-        DisegnaPermanenza(p, R, a_info.a_maxGG);
+        DisegnaPermanenza(p, R, a_info.a_maxGG, a_posto);
     } else if (a_image) {
         FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image,
                                                      FCella_Occupata_NonSelezionata_Opacity, !FSpiaggia_DrawBitmap_HighSpeed);
@@ -1586,12 +1602,34 @@ void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QStri
     memo->Nota = std::move(nota);
 }
 
-void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG) {
+void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG, TPosto* a_posto) {
     const QImage* image = GetBitmap_forStayDays(a_maxGG);
     if (image) DisegnaSpiaggia_DisegnaImmagine(&p, R, *image, true);
     QRectF t(R.left() - R.width() / 4, R.top() - 5, R.width() * 1.5, R.height() + 10);
     t.moveTopLeft(Allinea(t.topLeft()));
+    // While nothing it depends on changed, the number goes down again as it went the last time.
+    TDisegnaSpiaggia_Dipinti& dipinti = FCache->FTextLayouts->Dipinti();
+    const int s = TDisegnaSpiaggia_Dipinti::Scala(&p);
+    const qreal opacita = p.opacity();
+    TPosto::TMemoPermanenza* memo = a_posto && s != 0 ? &a_posto->Permanenza : nullptr;
+    if (memo && memo->Valida && memo->EpocaDipinti == dipinti.Epoca() && memo->EpocaTesti == FCache->FTextLayouts->Epoca() &&
+        memo->Giorni == a_maxGG && memo->R == t && memo->Opacita == opacita && memo->Scala == s) {
+        TDisegnaSpiaggia_Dipinti::Ripeti(&p, memo->Nota, opacita);
+        return;
+    }
+    TDisegnaSpiaggia_Dipinti::TNota nota;
+    if (memo) dipinti.Annota(&nota);
     FCache->FTextLayouts->DrawText_Cella_Stagionale(&p, t, QString::number(a_maxGG));
+    if (!memo) return;
+    dipinti.Annota(nullptr);
+    memo->Valida = !nota.Incompleto && p.opacity() == opacita;
+    memo->EpocaDipinti = dipinti.Epoca();
+    memo->EpocaTesti = FCache->FTextLayouts->Epoca();
+    memo->Giorni = a_maxGG;
+    memo->R = t;
+    memo->Opacita = opacita;
+    memo->Scala = s;
+    memo->Nota = std::move(nota);
 }
 
 // -------------------------------------------------------------------------------------------------

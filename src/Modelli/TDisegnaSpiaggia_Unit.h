@@ -156,7 +156,7 @@ private:
     void DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId);
     void DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId, const TInfoCella& a_info);
     void DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId, TPosto* a_posto = nullptr);
-    void DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG);
+    void DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG, TPosto* a_posto = nullptr);
     TSpotBookingStateEnum StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const;
     // The booking of a spot on the observed single day: from the map caches when the drawing was
     // given its bookings, else from the occupancy.
