@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -338,6 +339,13 @@ BENCHMARK(BM_LargeBeach_OneDayReading)
 
 // ---- the map frame
 
+// The processor time of the calling thread.
+double BenchThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 std::unique_ptr<TDisegnaInfo> FrameInfo() {
     auto info = std::make_unique<TDisegnaInfo>();
     info->FInModalitaEditazione = false;
@@ -443,19 +451,26 @@ void BM_LargeBeach_MapFrame(benchmark::State& state) {
     if (n == 0) return;
     // The same frame drawn whole on the calling thread, and in two bands (a two-core machine).
     const int bandePrima = TDisegnaSpiaggia::Bande();
+    // Also the calling thread's processor time (what other programs on the machine cannot add to).
+    double cpu = 0;
     auto misura = [&](int a_bande) {
         TDisegnaSpiaggia::ImpostaBande(a_bande);
         (void)draw(&bmp);
         double t = 0;
+        cpu = 0;
         constexpr int kVolte = 8;
         for (int i = 0; i < kVolte; ++i) {
+            const double c0 = BenchThreadCpuSeconds();
             const auto t0 = TClock::now();
             (void)draw(&bmp);
             t += Seconds(t0, TClock::now());
+            cpu += BenchThreadCpuSeconds() - c0;
         }
+        cpu = cpu / kVolte * 1e3;
         return t / kVolte * 1e3;
     };
     state.counters["op_whole_one_thread"] = misura(-1);
+    state.counters["op_whole_one_thread_cpu"] = cpu;
     state.counters["op_two_bands"] = misura(2);
     TDisegnaSpiaggia::ImpostaBande(bandePrima);
     state.counters["bands"] = renderer.DisegniABande() > 0 ? 1 : 0;

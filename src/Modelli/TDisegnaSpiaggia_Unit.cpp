@@ -215,10 +215,7 @@ TDisegnaSpiaggia::TPosto& TDisegnaSpiaggia::Posto(const TCellaNelSettore* c) {
     if (i >= FPosti->Voci.size()) FPosti->Voci.resize(i + 1);
     // The next spot's text picture, asked for while this spot is drawn: its pixels lie anywhere.
     if (i + 1 < FPosti->Voci.size())
-        if (const uchar* bits = FPosti->Voci[i + 1].Testo.Pixel.Bits) {
-            const auto& pixel = FPosti->Voci[i + 1].Testo.Pixel;
-            for (qsizetype o = 0, fine = pixel.Bpl * pixel.H; o < fine; o += 64) __builtin_prefetch(bits + o);
-        }
+        if (const uchar* bits = FPosti->Voci[i + 1].Testo.Pixel.Bits) __builtin_prefetch(bits);
     TPosto& posto = FPosti->Voci[i];
     if (posto.Cella != c || posto.CellaId != c->CellaId) {
         posto = TPosto();
