@@ -180,28 +180,40 @@ struct TDisegnaSpiaggia::TPosto {
     uint64_t GenerazioneGiorni = 0;
     int32_t Liberi = 0, Occupati = 0;
     TTextLayoutCache::TMemoConOmbra Testo;
-    // The free-days disc and number as last put down (pictures, and texts no picture can give):
-    // while nothing they depend on changed, the same steps go down again without being looked up.
-    struct TMemoGGLiberi {
+    // A drawing of pictures (and texts no picture can give) as last put down: while nothing it
+    // depends on changed, the same steps go down again without being looked up. Kept only when
+    // every drawing came from a picture (a picture dropped meanwhile changes the epoch).
+    struct TMemoNota {
         bool Valida = false;
         uint64_t EpocaDipinti = 0, EpocaTesti = 0;
+        qreal Opacita = 0;
+        int Scala = 0;
+        TDisegnaSpiaggia_Dipinti::TNota Nota;
+        bool Vale(const TDisegnaSpiaggia_Dipinti& a_dipinti, uint64_t a_epocaTesti, qreal a_opacita, int a_scala) const {
+            return Valida && EpocaDipinti == a_dipinti.Epoca() && EpocaTesti == a_epocaTesti && Opacita == a_opacita &&
+                   Scala == a_scala;
+        }
+        void Tieni(TDisegnaSpiaggia_Dipinti::TNota&& a_nota, bool a_completa, const TDisegnaSpiaggia_Dipinti& a_dipinti,
+                   uint64_t a_epocaTesti, qreal a_opacita, int a_scala) {
+            Valida = a_completa && !a_nota.Incompleto;
+            EpocaDipinti = a_dipinti.Epoca();
+            EpocaTesti = a_epocaTesti;
+            Opacita = a_opacita;
+            Scala = a_scala;
+            Nota = std::move(a_nota);
+        }
+    };
+    // The free-days disc and number.
+    struct TMemoGGLiberi : TMemoNota {
         int32_t Liberi = 0, Occupati = 0;
         QRectF R;
         double D = 0, DeviceScale = 0;
-        qreal Opacita = 0;
-        int Scala = 0;
         QRgb Colore = 0;
-        TDisegnaSpiaggia_Dipinti::TNota Nota;
     } GGLiberi;
-    // The stay-length number as last put down, kept as the free days are.
-    struct TMemoPermanenza {
-        bool Valida = false;
-        uint64_t EpocaDipinti = 0, EpocaTesti = 0;
+    // The stay-length number.
+    struct TMemoPermanenza : TMemoNota {
         int32_t Giorni = 0;
         QRectF R;
-        qreal Opacita = 0;
-        int Scala = 0;
-        TDisegnaSpiaggia_Dipinti::TNota Nota;
     } Permanenza;
 };
 
@@ -1551,9 +1563,9 @@ void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QStri
     TDisegnaSpiaggia_Dipinti& dipinti = FCache->FTextLayouts->Dipinti();
     const int s = TDisegnaSpiaggia_Dipinti::Scala(&p);
     TPosto::TMemoGGLiberi* memo = a_posto && s != 0 ? &a_posto->GGLiberi : nullptr;
-    if (memo && memo->Valida && memo->EpocaDipinti == dipinti.Epoca() && memo->EpocaTesti == FCache->FTextLayouts->Epoca() &&
-        memo->Liberi == liberi && memo->Occupati == occupati && memo->R == R && memo->D == d && memo->Opacita == opacita &&
-        memo->Scala == s && memo->DeviceScale == scala && memo->Colore == pennello.color().rgba()) {
+    if (memo && memo->Vale(dipinti, FCache->FTextLayouts->Epoca(), opacita, s) && memo->Liberi == liberi &&
+        memo->Occupati == occupati && memo->R == R && memo->D == d && memo->DeviceScale == scala &&
+        memo->Colore == pennello.color().rgba()) {
         TDisegnaSpiaggia_Dipinti::Ripeti(&p, memo->Nota, opacita);
         return;
     }
@@ -1583,20 +1595,13 @@ void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QStri
     FCache->FTextLayouts->DrawText_Cella_NumeroDiGGLiberi_Grande(&p, t, testo, 0xFFFFFFFF);
     if (!memo) return;
     dipinti.Annota(nullptr);
-    // Kept only when every drawing came from a picture (a picture dropped meanwhile changes the
-    // epoch read here, and the next frame looks them up again).
-    memo->Valida = !nota.Incompleto && p.opacity() == opacita;
-    memo->EpocaDipinti = dipinti.Epoca();
-    memo->EpocaTesti = FCache->FTextLayouts->Epoca();
+    memo->Tieni(std::move(nota), p.opacity() == opacita, dipinti, FCache->FTextLayouts->Epoca(), opacita, s);
     memo->Liberi = liberi;
     memo->Occupati = occupati;
     memo->R = R;
     memo->D = d;
-    memo->Opacita = opacita;
-    memo->Scala = s;
     memo->DeviceScale = scala;
     memo->Colore = pennello.color().rgba();
-    memo->Nota = std::move(nota);
 }
 
 void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG, TPosto* a_posto) {
@@ -1609,8 +1614,7 @@ void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a
     const int s = TDisegnaSpiaggia_Dipinti::Scala(&p);
     const qreal opacita = p.opacity();
     TPosto::TMemoPermanenza* memo = a_posto && s != 0 ? &a_posto->Permanenza : nullptr;
-    if (memo && memo->Valida && memo->EpocaDipinti == dipinti.Epoca() && memo->EpocaTesti == FCache->FTextLayouts->Epoca() &&
-        memo->Giorni == a_maxGG && memo->R == t && memo->Opacita == opacita && memo->Scala == s) {
+    if (memo && memo->Vale(dipinti, FCache->FTextLayouts->Epoca(), opacita, s) && memo->Giorni == a_maxGG && memo->R == t) {
         TDisegnaSpiaggia_Dipinti::Ripeti(&p, memo->Nota, opacita);
         return;
     }
@@ -1619,14 +1623,9 @@ void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a
     FCache->FTextLayouts->DrawText_Cella_Stagionale(&p, t, QString::number(a_maxGG));
     if (!memo) return;
     dipinti.Annota(nullptr);
-    memo->Valida = !nota.Incompleto && p.opacity() == opacita;
-    memo->EpocaDipinti = dipinti.Epoca();
-    memo->EpocaTesti = FCache->FTextLayouts->Epoca();
+    memo->Tieni(std::move(nota), p.opacity() == opacita, dipinti, FCache->FTextLayouts->Epoca(), opacita, s);
     memo->Giorni = a_maxGG;
     memo->R = t;
-    memo->Opacita = opacita;
-    memo->Scala = s;
-    memo->Nota = std::move(nota);
 }
 
 // -------------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "BeachView_Options_Cfg_Unit.h"
+#include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DisegnaInfo_Unit.h"
 #include "PrenotazioneTestSupport.h"
@@ -57,6 +58,20 @@ inline std::unique_ptr<TDisegnaInfo> Info(bool a_altaQualita = false) {
     info->FCfg->FAltaQualita = a_altaQualita;
     info->FConvertitoreMetriPixels->FDeviceScale = 1;
     return info;
+}
+
+// Every mark a spot can carry switched on: free-days bar, arrivals, unpaid, bookings, signalled
+// guests, stays, arrivals counted over a span; guests' names on busy spots.
+inline void OgniSegno(TBeachView_Options_Cfg_Item& a_cfg) {
+    a_cfg.FCella_MostraBarraGiorniLiberi = true;
+    a_cfg.FDisegnaFlag_Arrivo = true;
+    a_cfg.FMostraSimboloDaPagare = true;
+    a_cfg.FMostraSimboloDaPagare_TotaleResiduo = Currency(100);
+    a_cfg.FDrawSymbol_IsBooking = true;
+    a_cfg.FDisegnaFlag_Segnalato = true;
+    a_cfg.FCella_EvidenziaStagionali = true;
+    a_cfg.FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG = true;
+    a_cfg.FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Occupato_GuestName;
 }
 
 // What every drawing test stands on: Italian figures, bitmaps of at most 400 pixels, the clock

@@ -240,16 +240,7 @@ protected:
         else periodo = std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(a_caso.Da, a_caso.Parte);
         auto info = disegno_test::Info();
         info->FConvertitoreMetriPixels->FDeviceScale = a_caso.DeviceScale;
-        TBeachView_Options_Cfg_Item& cfg = *info->FCfg;
-        cfg.FCella_MostraBarraGiorniLiberi = true;
-        cfg.FDisegnaFlag_Arrivo = true;
-        cfg.FMostraSimboloDaPagare = true;
-        cfg.FMostraSimboloDaPagare_TotaleResiduo = Currency(100);
-        cfg.FDrawSymbol_IsBooking = true;
-        cfg.FDisegnaFlag_Segnalato = true;
-        cfg.FCella_EvidenziaStagionali = true;
-        cfg.FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG = true;
-        cfg.FSpotTextBusy = St::st_Occupato_GuestName;
+        disegno_test::OgniSegno(*info->FCfg);
         info->FCelleSelezionate->Add(FIds[0]);
         info->FCelleSelezionate->Add(FIds[33]);
         info->FCelleSelezionate->Add(FIds[70]);

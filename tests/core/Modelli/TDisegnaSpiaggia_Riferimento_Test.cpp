@@ -208,16 +208,8 @@ protected:
         info->FConvertitoreMetriPixels->FDeviceScale = a_caso.DeviceScale;
         info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = true;
         TBeachView_Options_Cfg_Item& cfg = *info->FCfg;
-        cfg.FCella_MostraBarraGiorniLiberi = true;
-        cfg.FDisegnaFlag_Arrivo = true;
-        cfg.FMostraSimboloDaPagare = true;
-        cfg.FMostraSimboloDaPagare_TotaleResiduo = Currency(100);
-        cfg.FDrawSymbol_IsBooking = true;
-        cfg.FDisegnaFlag_Segnalato = true;
-        cfg.FCella_EvidenziaStagionali = true;
-        cfg.FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG = true;
+        disegno_test::OgniSegno(cfg);
         cfg.FSpotTextFree = St::st_Codice_FilaListino;
-        cfg.FSpotTextBusy = St::st_Occupato_GuestName;
         info->FCelleSelezionate->Add(FIds[0]);
         info->FCelleSelezionate->Add(FIds[14]);
         const QStringList evidenziati{FIds[16], FIds[20]};
