@@ -152,6 +152,7 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risu
         std::shared_ptr<const TTopologia> Topologia;
         QSet<QString> CelleCaricate;
         TPrenotazioniPerCella PerCella;
+        std::unique_ptr<TPostiDellaLettura> PostiLetti;
     };
     auto parti = std::make_unique<TParti>();
     parti->Lista = std::move(FPOList);
@@ -163,6 +164,7 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risu
     parti->Topologia = std::move(FTopologia);
     parti->CelleCaricate.swap(FCelleCaricate);
     parti->PerCella = std::move(FPerCella);
+    parti->PostiLetti = std::move(FPostiLetti);
     TLiberaInDisparte::Affida(std::move(parti));
 }
 
@@ -197,8 +199,57 @@ std::shared_ptr<const TTopologia> TLetturaStatoSpiaggiaNelPeriodo_Risultato::Get
     return TCalvexa::Instance().Dati()->Topologia;
 }
 
+// What the reading counted beside its batches, taken for one build (what it does not take goes
+// with it).
+struct TLetturaStatoSpiaggiaNelPeriodo_Risultato::TContiDellaLettura {
+    std::unique_ptr<TStatoOccupazioneCelle_Abstract> GiornoLetto;
+    std::unique_ptr<TStatoOccupazioneCelle_PiuGiorni::TContaInLotti> InLottiLetto;
+    std::unique_ptr<TStatoOccupazioneCelle_Abstract> GiornoDisegno;
+    std::unique_ptr<TStatoOccupazioneCelle_PiuGiorni::TContaInLotti> InLottiDisegno;
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno::TCreaInLotti> GiorniLiberi;
+    std::shared_ptr<const TTopologia_IndiceCelle> Indice;  // the free days' spots
+};
+
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::TContiDellaLettura
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PrendiContiDellaLettura(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle) {
+    TContiDellaLettura conti;
+    // Only of the list as it was read.
+    if (!FLetturaOK || !FPostiLetti || !FPOList || FPostiLetti_Versione != FPOList->Versione()) return conti;
+    if (FPeriodoLetturaDb) {
+        const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
+        if (days == 1) {
+            conti.GiornoLetto = FPostiLetti->PrendiOccupazioneDelGiorno(FPeriodoLetturaDb.get(), a_numeroTotaleDiCelle);
+        } else if (days > 1) {
+            conti.InLottiLetto = FPostiLetti->PrendiContaInLotti(FPeriodoLetturaDb.get(), a_numeroTotaleDiCelle);
+            if (a_periodoDiOsservazioneDisegno) {
+                conti.GiornoDisegno =
+                    FPostiLetti->PrendiOccupazioneDelGiorno(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle);
+                if (!conti.GiornoDisegno)
+                    conti.InLottiDisegno =
+                        FPostiLetti->PrendiContaInLotti(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle);
+            }
+        }
+    }
+    if (a_periodoDiOsservazioneDisegno) {
+        // The spots of the topology the free days are made for: those the read placed them in
+        // when it is the very topology (a published one never changes its spots in place).
+        const std::shared_ptr<const TTopologia> topologia = GetTopologia();
+        conti.Indice = topologia && topologia.get() == FPostiLetti->Topologia() ? FPostiLetti->Indice()
+                                                                                 : TTopologia_IndiceCelle::Di(topologia.get());
+        conti.GiorniLiberi = FPostiLetti->PrendiGiorniLiberi(a_periodoDiOsservazioneDisegno, conti.Indice);
+    }
+    return conti;
+}
+
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione(
     const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle) {
+    Internal_GeneraStatoOccupazione(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle, nullptr);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_GeneraStatoOccupazione(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle,
+    TContiDellaLettura* a_conti) {
     const TCambio cambio(this);
     FStatoOccupazioneCelle.reset();
     FStatoOccupazioneCelle_Disegno.reset();
@@ -209,22 +260,44 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione(
     const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
     if (days < 1) return;
     if (days == 1) {
-        FStatoOccupazioneCelle = OccupancyOf(FPeriodoLetturaDb.get(), FPOList.get(), a_numeroTotaleDiCelle, QString(), false);
+        FStatoOccupazioneCelle = a_conti && a_conti->GiornoLetto
+                                     ? std::move(a_conti->GiornoLetto)
+                                     : OccupancyOf(FPeriodoLetturaDb.get(), FPOList.get(), a_numeroTotaleDiCelle, QString(), false);
         return;
     }
-    FStatoOccupazioneCelle = std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(FPeriodoLetturaDb.get(), FPOList.get(),
-                                                                                a_numeroTotaleDiCelle, QString());
-    if (FPeriodoDiOsservazioneDisegno)
+    FStatoOccupazioneCelle = std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(
+        FPeriodoLetturaDb.get(), FPOList.get(), a_numeroTotaleDiCelle, QString(),
+        a_conti ? std::move(a_conti->InLottiLetto) : nullptr);
+    if (!FPeriodoDiOsservazioneDisegno) return;
+    if (a_conti && a_conti->GiornoDisegno)
+        FStatoOccupazioneCelle_Disegno = std::move(a_conti->GiornoDisegno);
+    else if (a_conti && a_conti->InLottiDisegno)
+        FStatoOccupazioneCelle_Disegno = std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(
+            FPeriodoDiOsservazioneDisegno.get(), FPOList.get(), a_numeroTotaleDiCelle, QString(),
+            std::move(a_conti->InLottiDisegno));
+    else
         FStatoOccupazioneCelle_Disegno =
             OccupancyOf(FPeriodoDiOsservazioneDisegno.get(), FPOList.get(), a_numeroTotaleDiCelle, QString(), true);
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCiascunaCella(
     const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno) {
+    Internal_GeneraGiorniLiberi(a_periodoDiOsservazioneDisegno, nullptr);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_GeneraGiorniLiberi(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, TContiDellaLettura* a_conti) {
     const TCambio cambio(this);
     if (!FStatoPO) FStatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     if (!FLetturaOK) {
         FStatoPO->Clear();
+        return;
+    }
+    // Made while the list was read, over these spots and this period.
+    if (a_conti && a_conti->GiorniLiberi && FPOList) {
+        FPerCella = a_conti->GiorniLiberi->PrendiTabella();
+        FPerCella_Versione = FPOList->Versione();
+        FStatoPO = a_conti->GiorniLiberi->PrendiStato();
         return;
     }
     const std::shared_ptr<const TTopologia> topology = GetTopologia();
@@ -254,12 +327,24 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazioneEGiorniLib
     // The free days write their own members only (state, per-spot bookings) and read the
     // bookings as the occupancy does, never changing them.
     const TCambio cambio(this);
+    // What the reading counted beside its batches, taken before the two halves start.
+    TContiDellaLettura conti = Internal_PrendiContiDellaLettura(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle);
+    const bool occupazioneContata =
+        conti.GiornoLetto || (conti.InLottiLetto && (conti.GiornoDisegno || conti.InLottiDisegno));
+    if (conti.GiorniLiberi && occupazioneContata) {
+        // Both only put together: sooner done here than a thread is started.
+        Internal_GeneraStatoOccupazione(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle, &conti);
+        Internal_GeneraGiorniLiberi(a_periodoDiOsservazioneDisegno, &conti);
+        // The places of the read are in the table now.
+        if (Internal_PerCella_Aggiornato()) FPostiLetti.reset();
+        return;
+    }
     std::exception_ptr erroreGiorni;
     std::thread giorni;
     try {
         giorni = std::thread([&] {
             try {
-                GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazioneDisegno);
+                Internal_GeneraGiorniLiberi(a_periodoDiOsservazioneDisegno, &conti);
             } catch (...) {
                 erroreGiorni = std::current_exception();
             }
@@ -269,14 +354,14 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazioneEGiorniLib
     }
     std::exception_ptr erroreOccupazione;
     try {
-        GeneraStatoOccupazione(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle);
+        Internal_GeneraStatoOccupazione(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle, &conti);
     } catch (...) {
         erroreOccupazione = std::current_exception();
     }
     if (giorni.joinable())
         giorni.join();
     else if (!erroreOccupazione)
-        GeneraGiorniLiberiEOccupatiPerCiascunaCella(a_periodoDiOsservazioneDisegno);
+        Internal_GeneraGiorniLiberi(a_periodoDiOsservazioneDisegno, &conti);
     if (erroreOccupazione) std::rethrow_exception(erroreOccupazione);
     if (erroreGiorni) std::rethrow_exception(erroreGiorni);
 }

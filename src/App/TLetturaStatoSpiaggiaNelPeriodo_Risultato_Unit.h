@@ -191,6 +191,17 @@ public:
     bool DeserializzatoDaCalcoloSulServer = false;
 
 private:
+    struct TContiDellaLettura;
+    // The counts the reading made beside its batches for these periods and spots, when the list
+    // is still the one read.
+    TContiDellaLettura Internal_PrendiContiDellaLettura(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno,
+                                                        int32_t a_numeroTotaleDiCelle);
+    // GeneraStatoOccupazione and GeneraGiorniLiberiEOccupatiPerCiascunaCella, each taking what
+    // it can of a_conti (may be null) instead of counting it.
+    void Internal_GeneraStatoOccupazione(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno,
+                                         int32_t a_numeroTotaleDiCelle, TContiDellaLettura* a_conti);
+    void Internal_GeneraGiorniLiberi(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno,
+                                     TContiDellaLettura* a_conti);
     void AddResourceEvents(const TPrenotazione* ABooking);
     // A booking about to leave the list: its marks out of both occupancies, so that none points
     // at it once it is freed.

@@ -109,14 +109,15 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
         if (kCalcoliSulServer && suServer)
             return LetturaServer_CalcoliSulServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(),
                                                   a_filtro_prenotazioni, a_periodoDiOsservazione_disegno);
+        // The spots counted, found once for both the read and the build (a walk of every spot).
+        const int32_t celle = CelleContate(a_filtro_prenotazioni, a_topologia);
         if (suServer)
             result = LetturaServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(), a_filtro_prenotazioni,
                                    a_periodoDiOsservazione_disegno);
         else
-            result = LetturaEmbedded(a_filtro_prenotazioni, a_topologia);
+            result = LetturaEmbedded(a_filtro_prenotazioni, a_topologia, a_periodoDiOsservazione_disegno, celle);
         if (a_topologia) result->SetTopologia(a_topologia);
-        LetturaStatoSpiaggia_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno,
-                                                a_topologia);
+        Internal_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno, celle);
         return result;
     } catch (const Exception& e) {
         return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(e.Message());
@@ -129,12 +130,21 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::LetturaEmbedded(
     const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
-    const std::shared_ptr<const TTopologia>& a_topologia) {
+    const std::shared_ptr<const TTopologia>& a_topologia, const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
+    int32_t a_numeroTotaleDiCelle) {
     if (!a_filtro_prenotazioni) throw Exception(u"Argument is null: Filtro."_s);
-    // The spots' places found by the threads that make the bookings, while the read goes on.
+    // The spots' places found by the threads that make the bookings, while the read goes on,
+    // with the occupancies and free days the reading's build will ask for (the same spots as
+    // LetturaStatoSpiaggia_CalcolaOccupazione counts).
     std::unique_ptr<TPostiDellaLettura> posti;
     if (a_topologia && a_filtro_prenotazioni->GetGeneraStatoOccupazione())
-        if (auto indice = TTopologia_IndiceCelle::Di(a_topologia.get())) posti = std::make_unique<TPostiDellaLettura>(std::move(indice));
+        if (auto indice = TTopologia_IndiceCelle::Di(a_topologia.get())) {
+            posti = std::make_unique<TPostiDellaLettura>(std::move(indice), a_topologia.get());
+            if (a_filtro_prenotazioni->GetPeriodo() || a_periodoDiOsservazione_disegno)
+                posti->ContaAncheOccupazioniEGiorniLiberi(
+                    a_filtro_prenotazioni->GetPeriodo(), a_periodoDiOsservazione_disegno,
+                    a_numeroTotaleDiCelle >= 0 ? a_numeroTotaleDiCelle : CelleContate(a_filtro_prenotazioni, a_topologia));
+        }
     std::unique_ptr<TRepository_Prenotazioni_Select_Result> selection;
     {
         const TRepository_PO_OsservaLotti osserva(posti.get());
@@ -142,6 +152,8 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
             std::const_pointer_cast<IRepository_Prenotazioni_Select_Args>(a_filtro_prenotazioni));
     }
     std::unique_ptr<TElencoDi_Prenotazione> list = selection->TakePOList();
+    // The counts made beside the read finished, when the list is the one read.
+    if (posti) (void)posti->Concludi(list.get());
     // The repository answers no list when its query failed: that is a failed reading, not an empty beach.
     if (!list)
         return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(
@@ -197,15 +209,27 @@ void TThreadLetturaStatoSpiaggia::LetturaStatoSpiaggia_CalcolaOccupazione(
     TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
     const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
     const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia) {
+    Internal_CalcolaOccupazione(a_risultato, a_filtro_prenotazioni, a_periodoDiOsservazione_disegno,
+                                CelleContate(a_filtro_prenotazioni, a_topologia));
+}
+
+int32_t TThreadLetturaStatoSpiaggia::CelleContate(
+    const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+    const std::shared_ptr<const TTopologia>& a_topologia) {
+    return a_topologia ? a_topologia->NumeroTotaleDiCelle(a_filtro_prenotazioni ? a_filtro_prenotazioni->GetBeachIDs()
+                                                                                : QStringList())
+                       : 0;
+}
+
+void TThreadLetturaStatoSpiaggia::Internal_CalcolaOccupazione(
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
+    const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, int32_t a_celle) {
     if (!a_risultato) return;
     const bool hasPeriod = (a_filtro_prenotazioni && a_filtro_prenotazioni->GetPeriodo()) || a_periodoDiOsservazione_disegno;
     if (!hasPeriod) return;
     if (a_filtro_prenotazioni && !a_filtro_prenotazioni->GetGeneraStatoOccupazione()) return;
-    const int32_t cells =
-        a_topologia ? a_topologia->NumeroTotaleDiCelle(a_filtro_prenotazioni ? a_filtro_prenotazioni->GetBeachIDs()
-                                                                             : QStringList())
-                    : 0;
-    a_risultato->GeneraStatoOccupazioneEGiorniLiberi(a_periodoDiOsservazione_disegno, cells);
+    a_risultato->GeneraStatoOccupazioneEGiorniLiberi(a_periodoDiOsservazione_disegno, a_celle);
 }
 
 void TThreadLetturaStatoSpiaggia::InternalSendDataReadyMessage(

@@ -68,10 +68,13 @@ public:
         const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
         const std::shared_ptr<const TTopologia>& a_topologia);
     // a_topologia, when given: the places of its spots are found for the read bookings while
-    // they are read.
+    // they are read, and the occupancies (of the period read and of a_periodoDiOsservazione_disegno)
+    // and the free days of its spots are counted beside them, for the result to take.
+    // a_numeroTotaleDiCelle: the spots the build counts (CelleContate), found here when negative.
     static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> LetturaEmbedded(
         const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
-        const std::shared_ptr<const TTopologia>& a_topologia = nullptr);
+        const std::shared_ptr<const TTopologia>& a_topologia = nullptr,
+        const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno = nullptr, int32_t a_numeroTotaleDiCelle = -1);
     static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> LetturaServer(
         const QString& a_token, const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
         const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno);
@@ -84,11 +87,19 @@ public:
         TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
         const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
         const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia);
+    // The spots of the filter's beaches in the topology (0 without one).
+    static int32_t CelleContate(const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+                                const std::shared_ptr<const TTopologia>& a_topologia);
     // Queues the message to the main thread, where it is sent through the default manager.
     static void InternalSendDataReadyMessage(const QString& a_token,
                                              std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_data);
 
 private:
+    // LetturaStatoSpiaggia_CalcolaOccupazione over a_celle spots.
+    static void Internal_CalcolaOccupazione(TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
+                                            const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
+                                            const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, int32_t a_celle);
+
     mutable std::mutex FLock;
     QString FToken;
 };

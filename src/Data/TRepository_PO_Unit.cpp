@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -485,6 +486,11 @@ struct TLotto {
 };
 
 constexpr size_t kRighePerLotto = 128;
+// Past the first batch a short read goes in batches half as long: what it waits for once every
+// row is read is the conversion of its last batch.
+constexpr size_t kRigheDiUnaLetturaBreve = 1024;
+// The last batch is shared out in pieces of at least this many rows.
+constexpr size_t kRigheDelPezzo = 24;
 
 namespace {
 // One copied row, read as the query would have read it there.
@@ -560,6 +566,34 @@ void Converti(TLotto& a_lotto, const TColonneCopiate& a_c, TCalvexa_Prenotazione
     a_lotto.Fatto.store(true, std::memory_order_release);
 }
 
+// The rows of a batch from a_da on, moved to a batch of their own numbered a_numero (a row's
+// texts follow those of the rows before it).
+std::unique_ptr<TLotto> Dividi(TLotto& a_lotto, size_t a_da, size_t a_colonne, size_t a_numero) {
+    auto out = std::make_unique<TLotto>();
+    out->Numero = a_numero;
+    out->Righe = a_lotto.Righe - a_da;
+    const auto testo = [](const TSQLiteValore& a_v) {
+        return (a_v.Kind == TSQLiteValueKind::Text || a_v.Kind == TSQLiteValueKind::Blob) && a_v.Int >= 0;
+    };
+    size_t base = a_lotto.Testi.size();
+    for (size_t i = a_da * a_colonne; i < a_lotto.Valori.size(); ++i)
+        if (testo(a_lotto.Valori[i])) base = std::min(base, size_t(a_lotto.Valori[i].Int));
+    for (size_t r = a_da; r < a_lotto.Dati.size(); ++r)
+        if (a_lotto.Dati[r].second >= 0) base = std::min(base, a_lotto.Dati[r].first);
+    out->Valori.assign(a_lotto.Valori.begin() + ptrdiff_t(a_da * a_colonne), a_lotto.Valori.end());
+    for (TSQLiteValore& v : out->Valori)
+        if (testo(v)) v.Int -= int64_t(base);
+    out->Dati.assign(a_lotto.Dati.begin() + ptrdiff_t(a_da), a_lotto.Dati.end());
+    for (auto& d : out->Dati)
+        if (d.second >= 0) d.first -= base;
+    out->Testi.assign(a_lotto.Testi.begin() + ptrdiff_t(base), a_lotto.Testi.end());
+    a_lotto.Valori.resize(a_da * a_colonne);
+    a_lotto.Dati.resize(a_da);
+    a_lotto.Testi.resize(base);
+    a_lotto.Righe = a_da;
+    return out;
+}
+
 // The rows of a converted batch freed by the thread that read them (a free from another
 // thread would take the reading thread's heap lock at every row).
 void Libera(TLotto& a_lotto) {
@@ -630,7 +664,7 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
         // The first batch is read here; a read that fits in it needs no other thread.
         std::vector<std::unique_ptr<TLotto>> lotti;
         size_t daLiberare = 0;  // the first batch whose rows may still be held
-        size_t testiUltimoLotto = 0;
+        size_t testiUltimoLotto = 0, righeUltimoLotto = 0, righeLette = 0;
         const auto leggiLotto = [&]() -> TLotto* {
             // The rows converted meanwhile go before more are read.
             for (size_t i = daLiberare; i < lotti.size(); ++i) {
@@ -640,11 +674,14 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
             while (daLiberare < lotti.size() && lotti[daLiberare]->Liberato) ++daLiberare;
             auto lotto = std::make_unique<TLotto>();
             lotto->Numero = lotti.size();
-            lotto->Valori.reserve(kRighePerLotto * colonne.Colonne.size());
-            lotto->Dati.reserve(kRighePerLotto);
-            // About as many bytes as the batch before: the texts are not moved again as they grow.
-            lotto->Testi.reserve(testiUltimoLotto + testiUltimoLotto / 8);
-            for (; !a_query.Eof() && lotto->Righe < kRighePerLotto; a_query.Next()) {
+            const size_t righe =
+                lotti.empty() || righeLette >= kRigheDiUnaLetturaBreve ? kRighePerLotto : kRighePerLotto / 2;
+            lotto->Valori.reserve(righe * colonne.Colonne.size());
+            lotto->Dati.reserve(righe);
+            // About as many bytes a row as the batch before: the texts are not moved again as they grow.
+            const size_t testi = righeUltimoLotto ? testiUltimoLotto * righe / righeUltimoLotto : 0;
+            lotto->Testi.reserve(testi + testi / 8);
+            for (; !a_query.Eof() && lotto->Righe < righe; a_query.Next()) {
                 Copia(a_query, colonne, *lotto);
                 ++lotto->Righe;
                 if (cols.Dati >= 0 && !a_query.Fields(cols.Dati).IsNull()) {
@@ -656,11 +693,13 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
                 }
             }
             testiUltimoLotto = lotto->Testi.size();
+            righeUltimoLotto = lotto->Righe;
+            righeLette += lotto->Righe;
             lotti.push_back(std::move(lotto));
             return lotti.back().get();
         };
         // One set of repeated texts for all the threads: a spot is named by one text in the whole reading.
-        TCalvexa_Prenotazione_JsonReader_ScortaComune comune;
+        TCalvexa_Prenotazione_JsonReader_ScortaComune comune(osservatore ? osservatore->CelleDeiTesti() : nullptr);
         TCalvexa_Prenotazione_JsonReader_Scorta scorta(&comune);
         bool fermo = false;
         try {
@@ -681,8 +720,31 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
             } catch (...) {
                 // fewer threads (or none): the reading thread converts the rest
             }
+            // The last batch goes in pieces, one for each thread that may take one: once every row
+            // is read, the read waits for that batch alone.
+            std::deque<TLotto*> pezzi;
+            const auto prossimo = [&]() -> TLotto* {
+                if (!pezzi.empty()) {
+                    TLotto* l = pezzi.front();
+                    pezzi.pop_front();
+                    return l;
+                }
+                if (a_query.Eof()) return nullptr;
+                TLotto* l = leggiLotto();
+                const size_t quanti = std::min(threads.size() + 1, l->Righe / kRigheDelPezzo);
+                if (!a_query.Eof() || quanti < 2) return l;
+                const size_t righe = l->Righe;
+                TLotto* resto = l;
+                for (size_t k = 1; k < quanti; ++k) {
+                    const size_t da = righe * k / quanti - righe * (k - 1) / quanti;
+                    lotti.push_back(Dividi(*resto, da, colonne.Colonne.size(), lotti.size()));
+                    resto = lotti.back().get();
+                    pezzi.push_back(resto);
+                }
+                return l;
+            };
             try {
-                for (TLotto* l = primo; l; l = a_query.Eof() ? nullptr : leggiLotto())
+                for (TLotto* l = primo; l; l = prossimo())
                     if (threads.empty() || !coda.Metti(l)) Converti(*l, colonne, scorta, osservatore);
             } catch (...) {
                 fermo = true;

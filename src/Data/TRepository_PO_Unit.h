@@ -23,6 +23,7 @@ class TPO_CountStato;
 class TPrenotazione;
 class TSQLiteConnection;
 class TSQLiteQuery;
+class TTopologia_IndiceCelle;
 
 class TDBRec_PO {
 public:
@@ -83,6 +84,8 @@ public:
     virtual ~IRepository_PO_LottoLetto() = default;
     // a_lotto: the batch's number, from 0 in row order.
     virtual void LottoLetto(size_t a_lotto, const std::vector<std::unique_ptr<TPrenotazione>>& a_prenotazioni) = 0;
+    // The spots whose ids the bookings are to name with the index's own texts (null: none).
+    virtual std::shared_ptr<const TTopologia_IndiceCelle> CelleDeiTesti() const { return nullptr; }
 };
 
 // While alive, the long reads made on this thread tell a_osservatore of their batches (the one

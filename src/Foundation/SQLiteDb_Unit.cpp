@@ -770,10 +770,44 @@ TSQLiteValore TSQLiteStatement_Valore(const TSQLiteStatement& a_st, int a_col) {
 
 TSQLiteValore TSQLiteField::Valore() const { return TSQLiteStatement_Valore(Stmt(), FColumn); }
 
+namespace {
+// The same value read through the row's own value of the column: one call into the statement
+// per column instead of one per fact asked (its kind, its value, its length). The connection is
+// used by one thread at a time, which is what that value asks.
+TSQLiteValore TSQLiteStatement_ValoreDellaRiga(sqlite3_stmt* a_stmt, int a_col) {
+    TSQLiteValore v;
+    sqlite3_value* x = sqlite3_column_value(a_stmt, a_col);
+    switch (sqlite3_value_type(x)) {
+        case SQLITE_INTEGER:
+            v.Kind = TSQLiteValueKind::Integer;
+            v.Int = sqlite3_value_int64(x);
+            break;
+        case SQLITE_FLOAT:
+            v.Kind = TSQLiteValueKind::Float;
+            v.Double = sqlite3_value_double(x);
+            break;
+        case SQLITE_TEXT:
+            v.Kind = TSQLiteValueKind::Text;
+            v.Bytes = reinterpret_cast<const char*>(sqlite3_value_text(x));
+            v.Size = sqlite3_value_bytes(x);
+            break;
+        case SQLITE_BLOB:
+            v.Kind = TSQLiteValueKind::Blob;
+            v.Bytes = static_cast<const char*>(sqlite3_value_blob(x));
+            v.Size = sqlite3_value_bytes(x);
+            break;
+        default:
+            break;
+    }
+    return v;
+}
+}  // namespace
+
 void TSQLiteQuery::Valori(const int* a_colonne, size_t a_n, TSQLiteValore* a_out) const {
     RequireRow();
-    const TSQLiteStatement& st = *FStatement;
-    for (size_t i = 0; i < a_n; ++i) a_out[i] = a_colonne[i] >= 0 ? TSQLiteStatement_Valore(st, a_colonne[i]) : TSQLiteValore();
+    sqlite3_stmt* const st = FStatement->Handle();
+    for (size_t i = 0; i < a_n; ++i)
+        a_out[i] = a_colonne[i] >= 0 ? TSQLiteStatement_ValoreDellaRiga(st, a_colonne[i]) : TSQLiteValore();
 }
 
 TSQLiteColonna TSQLiteField::Colonna() const {

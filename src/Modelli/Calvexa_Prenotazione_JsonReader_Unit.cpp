@@ -22,6 +22,7 @@
 #include "TPrenotazione_NoShow_Unit.h"
 #include "TPrenotazione_Risorsa_Unit.h"
 #include "TPrenotazione_Storia_Unit.h"
+#include "TTopologia_IndiceCelle_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -115,7 +116,10 @@ struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
         }
     }
 
-    QString Testo(std::string_view a_utf8) {
+    // a_traLeLetture: a spot id, one text for every thread of the reading; any other text is this
+    // thread's own copy (a text every thread copies at every booking would have its count
+    // passed from processor to processor).
+    QString Testo(std::string_view a_utf8, bool a_traLeLetture = true) {
         if (Voci.empty()) Cresci();
         const uint64_t h = HashOf(a_utf8);
         const size_t mask = Voci.size() - 1;
@@ -126,7 +130,14 @@ struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
                 (a_utf8.empty() || std::memcmp(Chiavi.data() + v.At, a_utf8.data(), a_utf8.size()) == 0))
                 return v.Text;
         }
-        QString text = Comune ? Comune->Testo(a_utf8) : QString::fromUtf8(a_utf8.data(), qsizetype(a_utf8.size()));
+        // A listed spot id is the index's own text, found there each time: kept here too it would
+        // fill this table with every spot of the beach.
+        if (Comune && Comune->FCelle) {
+            const int32_t posto = Comune->FCelle->PosizioneUtf8(a_utf8);
+            if (posto >= 0) return Comune->FCelle->Ids()[posto];
+        }
+        QString text = Comune && a_traLeLetture ? Comune->Testo(a_utf8)
+                                                : QString::fromUtf8(a_utf8.data(), qsizetype(a_utf8.size()));
         if (Usate >= kMaxTesti || Chiavi.size() + a_utf8.size() > UINT32_MAX - 1) return text;
         TVoce& v = Voci[i];
         v.Hash = h;
@@ -146,24 +157,32 @@ TCalvexa_Prenotazione_JsonReader_Scorta::TCalvexa_Prenotazione_JsonReader_Scorta
 }
 TCalvexa_Prenotazione_JsonReader_Scorta::~TCalvexa_Prenotazione_JsonReader_Scorta() = default;
 
-TCalvexa_Prenotazione_JsonReader_ScortaComune::TCalvexa_Prenotazione_JsonReader_ScortaComune()
-    : FDati(std::make_unique<TCalvexa_Prenotazione_JsonReader_Scorta::TDati>()) {}
+TCalvexa_Prenotazione_JsonReader_ScortaComune::TCalvexa_Prenotazione_JsonReader_ScortaComune(
+    std::shared_ptr<const TTopologia_IndiceCelle> a_celle)
+    : FCelle(std::move(a_celle)), FDati(std::make_unique<TCalvexa_Prenotazione_JsonReader_Scorta::TDati>()) {}
 TCalvexa_Prenotazione_JsonReader_ScortaComune::~TCalvexa_Prenotazione_JsonReader_ScortaComune() = default;
 
 QString TCalvexa_Prenotazione_JsonReader_ScortaComune::Testo(std::string_view a_utf8) {
+    if (FCelle) {
+        const int32_t posto = FCelle->PosizioneUtf8(a_utf8);
+        if (posto >= 0) return FCelle->Ids()[posto];
+    }
     std::lock_guard lock(FLock);
     return FDati->Testo(a_utf8);
 }
 
 namespace Calvexa_Prenotazione_JsonReader_Unit_detail {
 
-// An id of a nested object: as ReadText, shared with the same id read before when a stock is given.
-inline QString IdText(const TJSONObject* a_jo, const QString& a_name, TCalvexa_Prenotazione_JsonReader_Scorta::TDati*) {
+// An id of a nested object: as ReadText, shared with the same id read before when a stock is given
+// (a_cella: a spot id, the same text for every thread of the reading).
+inline QString IdText(const TJSONObject* a_jo, const QString& a_name, TCalvexa_Prenotazione_JsonReader_Scorta::TDati*,
+                      bool = false) {
     return TBookingJsonValues::ReadText(a_jo, a_name);
 }
-inline QString IdText(const TJSONView& a_jo, const QString& a_name, TCalvexa_Prenotazione_JsonReader_Scorta::TDati* a_scorta) {
+inline QString IdText(const TJSONView& a_jo, const QString& a_name, TCalvexa_Prenotazione_JsonReader_Scorta::TDati* a_scorta,
+                      bool a_cella = false) {
     const TJSONView v = a_jo.GetValue(a_name);
-    if (a_scorta && v.IsString()) return a_scorta->Testo(v.Utf8());
+    if (a_scorta && v.IsString()) return a_scorta->Testo(v.Utf8(), a_cella);
     return v.Value();
 }
 
@@ -221,7 +240,7 @@ template <class O>
 std::unique_ptr<TPosizioneSullaSpiaggia> Posizione(TQBX_JsonRWBase& a_reader, const O& a_jo, TScortaDati* a_scorta) {
     return ReadElement<TPosizioneSullaSpiaggia>(a_reader, u"Posizione"_s, a_jo, [&a_jo, a_scorta](TPosizioneSullaSpiaggia& p) {
         p.SpiaggiaId = IdText(a_jo, u"aI"_s, a_scorta);
-        p.CellaId = IdText(a_jo, u"cI"_s, a_scorta);
+        p.CellaId = IdText(a_jo, u"cI"_s, a_scorta, true);
         p.SettoreCodice = IdText(a_jo, u"s"_s, a_scorta);
         p.Riga = TBookingJsonValues::ReadInteger(a_jo, u"r"_s);
         p.Colonna = TBookingJsonValues::ReadInteger(a_jo, u"c"_s);
@@ -274,7 +293,7 @@ std::unique_ptr<TPrenotazione_Risorsa> Risorsa(TQBX_JsonRWBase& a_reader, const 
         r.ImpostaDataDa_DataA(da, a);
         r.Gruppo = TBookingJsonValues::ReadInteger(a_jo, u"g"_s);
         r.PacchettoId = IdText(a_jo, u"pid"_s, a_scorta);
-        r.CellaId = IdText(a_jo, u"cid"_s, a_scorta);
+        r.CellaId = IdText(a_jo, u"cid"_s, a_scorta, true);
         r.AcquistoNumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"aid"_s);
         r.AcquistoRiga_NumeroProgressivoDiInserimento = TBookingJsonValues::ReadInteger(a_jo, u"arnp"_s);
         r.Acquisto_RowCella_NumProgr = TBookingJsonValues::ReadInteger(a_jo, u"anp"_s);

@@ -41,10 +41,12 @@ class TPrenotazione_Risorsa;
 class TPrenotazione_Risorsa_Elenco;
 class TPrenotazione_Storia_Item;
 class TPrenotazione_Storia_List;
+class TTopologia_IndiceCelle;
 
 // What a reader of many documents in a row (the bookings of a season) keeps from one document to
 // the next: the parse buffers, and the ids that repeat from booking to booking (beach, spot,
-// package, resource and user ids), read once and shared. One per reading and thread.
+// package, resource and user ids), read once and shared: a spot id with the reading's other
+// threads, any other id by this thread's bookings alone. One per reading and thread.
 class TCalvexa_Prenotazione_JsonReader_ScortaComune;
 
 class TCalvexa_Prenotazione_JsonReader_Scorta {
@@ -63,12 +65,14 @@ private:
     std::unique_ptr<TDati> FDati;
 };
 
-// The repeated texts of one reading, shared among the threads that read its documents (each with
-// its own stock): a text a thread meets for the first time is looked up here under a lock, so
-// that every booking of the reading names a spot with one and the same text.
+// The spot texts of one reading, shared among the threads that read its documents (each with its
+// own stock): a spot id a thread meets for the first time is looked up here under a lock, so that
+// every booking of the reading names a spot with one and the same text.
 class TCalvexa_Prenotazione_JsonReader_ScortaComune {
 public:
-    TCalvexa_Prenotazione_JsonReader_ScortaComune();
+    // a_celle, when given: an id it lists comes back as its own text (no lock taken, nothing
+    // made), so that the bookings name a spot with the topology's text itself.
+    explicit TCalvexa_Prenotazione_JsonReader_ScortaComune(std::shared_ptr<const TTopologia_IndiceCelle> a_celle = nullptr);
     ~TCalvexa_Prenotazione_JsonReader_ScortaComune();
     TCalvexa_Prenotazione_JsonReader_ScortaComune(const TCalvexa_Prenotazione_JsonReader_ScortaComune&) = delete;
     TCalvexa_Prenotazione_JsonReader_ScortaComune& operator=(const TCalvexa_Prenotazione_JsonReader_ScortaComune&) = delete;
@@ -76,6 +80,8 @@ public:
     QString Testo(std::string_view a_utf8);
 
 private:
+    friend struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati;
+    std::shared_ptr<const TTopologia_IndiceCelle> FCelle;
     std::mutex FLock;
     std::unique_ptr<TCalvexa_Prenotazione_JsonReader_Scorta::TDati> FDati;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "Calvexa_Prenotazione_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
@@ -82,12 +83,21 @@ TPrenotazioniPerCella& TPrenotazioniPerCella::operator=(TPrenotazioniPerCella&&)
 void TPrenotazioniPerCella::Voci(std::span<const std::unique_ptr<TPrenotazione>> a_prenotazioni,
                                  const TTopologia_IndiceCelle* a_indice, std::vector<TVoce>& a_out) {
     const size_t posti = a_indice ? size_t(a_indice->Count()) : 0;
-    TPostiPerTesto trova(a_indice, std::min(a_prenotazioni.size(), posti) + 16);
+    // The ids read as the index's own texts are placed by their storage; the table of the others
+    // is made at the first of them.
+    std::optional<TPostiPerTesto> trova;
     a_out.reserve(a_out.size() + a_prenotazioni.size() * 2);
     for (const auto& po : a_prenotazioni) {
         if (!po) continue;
-        for (const auto& p : po->PosizioniSullaSpiaggia()->List())
-            if (p) a_out.push_back(TVoce{po.get(), trova.Posto(p->CellaId), &p->CellaId});
+        for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
+            if (!p) continue;
+            int32_t posto = a_indice ? a_indice->PosizioneDelTesto(p->CellaId) : -1;
+            if (posto < 0) {
+                if (!trova) trova.emplace(a_indice, std::min(a_prenotazioni.size(), posti) + 16);
+                posto = trova->Posto(p->CellaId);
+            }
+            a_out.push_back(TVoce{po.get(), posto, &p->CellaId});
+        }
     }
 }
 
@@ -138,6 +148,17 @@ TPrenotazioniPerCella TPrenotazioniPerCella::Crea_DaVoci(const std::vector<const
             TCandidati& c = out.FPerPosto[size_t(v.Posto)];
             if (c.empty() || c.back() != v.PO) c.push_back(v.PO);
         }
+    return out;
+}
+
+TPrenotazioniPerCella TPrenotazioniPerCella::Crea_DaPosti(std::shared_ptr<const TTopologia_IndiceCelle> a_indice,
+                                                           std::vector<TCandidati> a_perPosto,
+                                                           QHash<QString, TCandidati> a_altre) {
+    TPrenotazioniPerCella out;
+    out.FIndice = std::move(a_indice);
+    out.FPerPosto = std::move(a_perPosto);
+    out.FPerPosto.resize(out.FIndice ? size_t(out.FIndice->Count()) : 0);
+    out.FAltre = std::move(a_altre);
     return out;
 }
 

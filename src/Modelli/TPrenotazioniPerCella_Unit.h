@@ -49,6 +49,10 @@ public:
     static TPrenotazioniPerCella Crea_DaVoci(const std::vector<const std::vector<TVoce>*>& a_parti,
                                              std::shared_ptr<const TTopologia_IndiceCelle> a_indice);
 
+    // From the lists already made: a_perPosto by place of a_indice (one per place), a_altre by id.
+    static TPrenotazioniPerCella Crea_DaPosti(std::shared_ptr<const TTopologia_IndiceCelle> a_indice,
+                                              std::vector<TCandidati> a_perPosto, QHash<QString, TCandidati> a_altre);
+
     const std::shared_ptr<const TTopologia_IndiceCelle>& Indice() const { return FIndice; }
     // The bookings of the spot at that place of the index (none outside it).
     const TCandidati& DiPosto(int32_t a_posto) const;

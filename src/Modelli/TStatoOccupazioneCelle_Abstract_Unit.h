@@ -139,6 +139,9 @@ public:
     // skipped). After TogliPrenotazione of its id, with the booking at its list's end, the
     // counts are those of a build from the whole list.
     virtual void ContaPrenotazione(const TPrenotazione* a_po) = 0;
+    // The end of a build counted booking by booking (ContaPrenotazione of each booking of a list
+    // in its order, into one made with no list): what the build from the list does last.
+    void ConcludiConta() { Internal_ApplicaNote_InDisparte(); }
 
     // The state of a spot from its item.
     static TStatoOccupazioneCella_Enum Internal_GetStatoPOCella(const TCellaStatoPO_Item* a_item);

@@ -3,10 +3,13 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -42,7 +45,13 @@ struct TStatoOccupazioneCelle_PiuGiorni::TParte {
     static constexpr uint8_t kNessunaParte = 0xFF;
     TParte(uint32_t a_indice, uint32_t a_parti, int64_t a_primoGiorno, size_t a_celle)
         : Testi(a_celle / a_parti + 16), PrimoGiorno(a_primoGiorno) {}
-    TCellaId_Ordinali Testi;            // this part's spots
+    TCellaId_Ordinali Testi;            // this part's spots (after those by place)
+    // A count made batch by batch gives the listed spots by their place in an index: place p
+    // (of this part) is ordinal p / parts, its id the text first met; Testi's come after them.
+    int32_t PerPosto = 0;               // the ordinals by place
+    std::vector<QString> IdsPerPosto;
+    std::vector<uint8_t> Visti;         // per ordinal by place: its id was met
+    std::vector<TPosizioneContata> Posizioni;  // the current booking's, kept from one to the next
     int64_t PrimoGiorno = 0;
     uint64_t Prenotazione = 0;          // the current booking's place in the list
     std::vector<int32_t> Ordinali;      // of the current booking's positions (-1: not this part's)
@@ -78,6 +87,18 @@ struct TStatoOccupazioneCelle_PiuGiorni::TParte {
         return Prenotazione << 32 | uint64_t(TStatoOccupazioneCelle_PiuGiorni_Giorno(a_giorno) - PrimoGiorno) << 16 |
                a_posto;
     }
+    // The ordinal of a position's spot: by place (a_ordinePosto: place / parts) or by text.
+    int32_t OrdinaleDi(const QString& a_cellaId, int32_t a_ordinePosto) {
+        if (a_ordinePosto < 0 || a_ordinePosto >= PerPosto) return PerPosto + Testi.Ordinale(a_cellaId);
+        if (!Visti[size_t(a_ordinePosto)]) {
+            Visti[size_t(a_ordinePosto)] = 1;
+            IdsPerPosto[size_t(a_ordinePosto)] = a_cellaId;
+        }
+        return a_ordinePosto;
+    }
+    const QString& IdDi(int32_t a_ordinale) const {
+        return a_ordinale < PerPosto ? IdsPerPosto[size_t(a_ordinale)] : Testi.Id(a_ordinale - PerPosto);
+    }
     TCellaStatoPO_Item* TrovaOCrea(uint32_t a_posto, TDateTime a_giorno) {
         const auto k = size_t(Ordinali[a_posto]);
         if (k >= PerOrdinale.size()) {
@@ -87,7 +108,7 @@ struct TStatoOccupazioneCelle_PiuGiorni::TParte {
         std::unique_ptr<TCellaStatoPO_Item>& item = PerOrdinale[k];
         if (!item) {
             item = std::make_unique<TCellaStatoPO_Item>();
-            item->CellaId = Testi.Id(int32_t(k));
+            item->CellaId = IdDi(int32_t(k));
             Chiavi[k] = Chiave(a_giorno, a_posto);
         }
         return item.get();
@@ -178,19 +199,225 @@ bool TStatoOccupazioneCelle_PiuGiorni::Internal_ContaInParti(const TElencoDi_Pre
     if (!diversi) return false;
     for (const auto& p : part)
         if (p->Errore) std::rethrow_exception(p->Errore);
+    Internal_UnisciParti(part);
+    return true;
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::Internal_UnisciParti(std::vector<std::unique_ptr<TParte>>& a_parti) {
     // The items in the order a count of the whole list makes them; the notes part after part.
     std::vector<std::pair<uint64_t, std::unique_ptr<TCellaStatoPO_Item>*>> fatti;
-    for (const auto& p : part)
+    for (const auto& p : a_parti)
         for (size_t k = 0; k < p->PerOrdinale.size(); ++k)
             if (p->PerOrdinale[k]) fatti.emplace_back(p->Chiavi[k], &p->PerOrdinale[k]);
     std::sort(fatti.begin(), fatti.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& f : fatti) AggiungiItem(std::move(*f.second));
-    for (const auto& p : part) {
+    for (const auto& p : a_parti) {
         p->Testi = TCellaId_Ordinali();
         // The last part of a part's notes without its spare room (a season holds one per part).
         if (!p->Note.empty()) p->Note.back().shrink_to_fit();
         for (auto& note : p->Note) Internal_AccodaNote(std::move(note));
     }
+}
+
+// ---- the count made batch by batch while the list is read
+
+struct TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::TDati {
+    // The period's rules of counting (an occupancy of no booking), shared by the parts.
+    std::unique_ptr<TStatoOccupazioneCelle_PiuGiorni> Regole;
+    int32_t Celle = 0;
+    std::vector<std::unique_ptr<TParte>> Parti;
+    std::vector<uint64_t> Prossima;  // per part: the list place of its next booking
+    std::vector<char> Guasta;        // per part: it could not count a booking
+    // The look at the whole list.
+    std::vector<const TPrenotazione*> Lista;
+    qsizetype Posizioni = 0;
+    bool IdsDiversi = true;
+    bool ListaGuasta = false;
+    // The booking ids met: an open table of their hashes, each with its text.
+    struct TId {
+        uint64_t Hash = 0;
+        QStringView Testo;
+        bool Usato = false;
+    };
+    std::vector<TId> Ids;
+    size_t IdsUsati = 0;
+
+    static uint64_t HashDi(QStringView a_id) {
+        constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+        const auto* b = reinterpret_cast<const unsigned char*>(a_id.data());
+        const size_t n = size_t(a_id.size()) * sizeof(QChar);
+        uint64_t h = n * kMul;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, b + i, 8);
+            h = (std::rotl(h, 23) ^ w) * kMul;
+        }
+        uint64_t w = 0;
+        if (i < n) std::memcpy(&w, b + i, n - i);
+        h = (std::rotl(h, 23) ^ w) * kMul;
+        return h ^ (h >> 29);
+    }
+    // False when that id was met before.
+    bool IdNuovo(QStringView a_id) {
+        if ((IdsUsati + 1) * 2 > Ids.size()) {
+            std::vector<TId> vecchi(std::max<size_t>(1024, Ids.size() * 2));
+            vecchi.swap(Ids);
+            for (const TId& v : vecchi)
+                if (v.Usato) Metti(v);
+        }
+        const uint64_t h = HashDi(a_id);
+        const size_t mask = Ids.size() - 1;
+        for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
+            TId& v = Ids[i];
+            if (!v.Usato) {
+                v = TId{h, a_id, true};
+                ++IdsUsati;
+                return true;
+            }
+            if (v.Hash == h && v.Testo == a_id) return false;
+        }
+    }
+    void Metti(const TId& a_id) {
+        const size_t mask = Ids.size() - 1;
+        size_t i = size_t(a_id.Hash) & mask;
+        while (Ids[i].Usato) i = (i + 1) & mask;
+        Ids[i] = a_id;
+    }
+};
+
+TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::TContaInLotti(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                                               int32_t a_numeroTotaleDiCelle, uint32_t a_parti,
+                                                               int32_t a_posti)
+    : FDati(std::make_unique<TDati>()) {
+    TDati& d = *FDati;
+    d.Celle = a_numeroTotaleDiCelle;
+    // A part's number is kept in a byte beside each position.
+    if (a_parti < 2 || a_parti >= TParte::kNessunaParte || !a_periodoDiOsservazione) return;
+    // Made with room for one spot: it only lends its rules.
+    d.Regole = std::make_unique<TStatoOccupazioneCelle_PiuGiorni>(a_periodoDiOsservazione, nullptr, 1, QString());
+    bool m = false, p = false;
+    if (!d.Regole->Internal_Risolvi(m, p) || d.Regole->FPeriodiDiOsservazione_IsOneDay) {
+        d.Regole.reset();
+        return;
+    }
+    const int64_t s = TStatoOccupazioneCelle_PiuGiorni_Giorno(d.Regole->FPeriodiDiOsservazione_Start_DateOf);
+    const int64_t e = TStatoOccupazioneCelle_PiuGiorni_Giorno(d.Regole->FPeriodiDiOsservazione_End_DateOf);
+    // The stamps hold a day of the period in 16 bits.
+    if (e - s >= 0xFFFF) {
+        d.Regole.reset();
+        return;
+    }
+    for (uint32_t k = 0; k < a_parti; ++k) {
+        d.Parti.push_back(std::make_unique<TParte>(k, a_parti, s, size_t(std::max(a_numeroTotaleDiCelle, 1))));
+        d.Parti.back()->PerPosto = std::max(a_posti, 0) / int32_t(a_parti) + 1;
+        d.Parti.back()->IdsPerPosto.resize(size_t(d.Parti.back()->PerPosto));
+        d.Parti.back()->Visti.assign(size_t(d.Parti.back()->PerPosto), 0);
+    }
+    d.Prossima.assign(a_parti, 0);
+    d.Guasta.assign(a_parti, 0);
+}
+
+TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::~TContaInLotti() = default;
+
+uint32_t TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::Parti() const { return uint32_t(FDati->Parti.size()); }
+
+void TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::ContaParte(uint32_t a_k,
+                                                                 std::span<const TPrenotazione* const> a_prenotazioni,
+                                                                 std::span<const TPrenotazioniPerCella::TVoce> a_voci) {
+    TDati& d = *FDati;
+    if (a_k >= d.Parti.size() || d.Guasta[a_k]) return;
+    TParte& parte = *d.Parti[a_k];
+    const auto parti = uint32_t(d.Parti.size());
+    try {
+        size_t v = 0;  // the first position of the booking in a_voci
+        for (const TPrenotazione* po : a_prenotazioni) {
+            const uint64_t i = d.Prossima[a_k]++;
+            if (!po) continue;
+            const auto& pos = po->PosizioniSullaSpiaggia()->List();
+            const size_t prima = v;
+            for (const auto& p : pos)
+                if (p) ++v;
+            if (v > a_voci.size()) throw std::out_of_range("voci");
+            if (!TOccupazioneCella_Regola::StatoCheOccupa(po)) continue;
+            // The positions in this part, as the count of the whole list finds them.
+            parte.Ordinali.assign(pos.size(), -1);
+            bool sua = false;
+            for (size_t j = 0, w = prima; j < pos.size(); ++j) {
+                if (!pos[j]) continue;
+                const TPrenotazioniPerCella::TVoce& voce = a_voci[w++];
+                if (voce.PO != po || voce.Id != &pos[j]->CellaId) throw std::invalid_argument("voci");
+                const uint32_t diParte = voce.Posto >= 0 ? uint32_t(voce.Posto) % parti
+                                                         : TCellaId_Ordinali::ParteDi(pos[j]->CellaId, parti);
+                if (diParte != a_k) continue;
+                parte.Ordinali[j] = parte.OrdinaleDi(pos[j]->CellaId, voce.Posto >= 0 ? voce.Posto / int32_t(parti) : -1);
+                sua = true;
+            }
+            if (!sua) continue;
+            // The stamps hold a booking's place in 32 bits and a position in 16.
+            if (pos.size() >= 0xFFFF || i >= (uint64_t(1) << 31)) throw std::out_of_range("stamp");
+            parte.Prenotazione = i;
+            d.Regole->Internal_Conta(po, false, QString(), &parte);
+        }
+        if (v != a_voci.size()) throw std::invalid_argument("voci");
+    } catch (...) {
+        d.Guasta[a_k] = 1;
+    }
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::ContaGenerale(std::span<const TPrenotazione* const> a_prenotazioni) {
+    TDati& d = *FDati;
+    if (!d.Regole || d.ListaGuasta) return;
+    try {
+        for (const TPrenotazione* po : a_prenotazioni) {
+            d.Lista.push_back(po);
+            if (!po || !TOccupazioneCella_Regola::StatoCheOccupa(po)) continue;
+            d.Posizioni += qsizetype(po->PosizioniSullaSpiaggia()->List().size());
+            if (d.IdsDiversi && !d.IdNuovo(QStringView(po->Id))) d.IdsDiversi = false;
+        }
+    } catch (...) {
+        d.ListaGuasta = true;
+    }
+}
+
+bool TStatoOccupazioneCelle_PiuGiorni::Internal_DaContaInLotti(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                                               const TElencoDi_Prenotazione* a_po_list,
+                                                               int32_t a_numeroTotaleDiCelle,
+                                                               const QString& AIgnore_BookingId, TContaInLotti* a_conta) {
+    if (!a_conta || !a_po_list || !AIgnore_BookingId.isEmpty()) return false;
+    TContaInLotti::TDati& d = *a_conta->FDati;
+    if (!d.Regole || d.Parti.size() < 2 || d.ListaGuasta || !d.IdsDiversi || d.Celle != a_numeroTotaleDiCelle)
+        return false;
+    // Every part counted every booking of this very list.
+    const auto& lista = a_po_list->List();
+    if (d.Lista.size() != lista.size()) return false;
+    for (size_t k = 0; k < d.Parti.size(); ++k)
+        if (d.Guasta[k] || d.Prossima[k] != lista.size()) return false;
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (lista[i].get() != d.Lista[i]) return false;
+    // The list the build would count in parts.
+    if (size_t(d.Posizioni) < SogliaPerLaContaInParti() || d.Posizioni >= qsizetype(UINT32_MAX) ||
+        lista.size() >= (uint64_t(1) << 31))
+        return false;
+    // Counted over the same days and halves.
+    if (a_periodoDiOsservazione) FPeriodoDiOsservazione = a_periodoDiOsservazione->DeepClone();
+    if (!Internal_Risolvi(FDaIncludeMattina, FAIncludePomeriggio)) return false;
+    const TStatoOccupazioneCelle_PiuGiorni& r = *d.Regole;
+    if (FPeriodiDiOsservazione_Start_DateOf != r.FPeriodiDiOsservazione_Start_DateOf ||
+        FPeriodiDiOsservazione_End_DateOf != r.FPeriodiDiOsservazione_End_DateOf ||
+        FPeriodiDiOsservazione_IsOneDay != r.FPeriodiDiOsservazione_IsOneDay ||
+        FDaIncludeMattina != r.FDaIncludeMattina || FAIncludePomeriggio != r.FAIncludePomeriggio)
+        return false;
+    // What the build from the list does, its count in parts taken from the batches.
+    const int32_t n = a_numeroTotaleDiCelle <= 0 ? 500 : a_numeroTotaleDiCelle;
+    FList.reserve(size_t(n) + 40);
+    FDict_Id_Item.reserve(n + 40);
+    Internal_Riserva(n + 40, d.Posizioni);
+    Internal_UnisciParti(d.Parti);
+    // Distinct booking ids: every pair is counted once.
+    FCoppieDallaConta = true;
+    FCoppieTutteNuove = false;
+    Internal_ApplicaNote_InDisparte();
     return true;
 }
 
@@ -199,6 +426,26 @@ TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriod
                                                                    int32_t a_numeroTotaleDiCelle,
                                                                    const QString& AIgnore_BookingId)
     : TStatoOccupazioneCelle_Abstract(false) {
+    Internal_Costruisci(a_periodoDiOsservazione, a_po_list, a_numeroTotaleDiCelle, AIgnore_BookingId);
+}
+
+TStatoOccupazioneCelle_PiuGiorni::TStatoOccupazioneCelle_PiuGiorni(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                                                   const TElencoDi_Prenotazione* a_po_list,
+                                                                   int32_t a_numeroTotaleDiCelle,
+                                                                   const QString& AIgnore_BookingId,
+                                                                   std::unique_ptr<TContaInLotti> a_contaInLotti)
+    : TStatoOccupazioneCelle_Abstract(false) {
+    if (Internal_DaContaInLotti(a_periodoDiOsservazione, a_po_list, a_numeroTotaleDiCelle, AIgnore_BookingId,
+                                a_contaInLotti.get()))
+        return;
+    Internal_Costruisci(a_periodoDiOsservazione, a_po_list, a_numeroTotaleDiCelle, AIgnore_BookingId);
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::Internal_Costruisci(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                                           const TElencoDi_Prenotazione* a_po_list,
+                                                           int32_t a_numeroTotaleDiCelle,
+                                                           const QString& AIgnore_BookingId) {
+    FPeriodoDiOsservazione.reset();
     if (a_periodoDiOsservazione) FPeriodoDiOsservazione = a_periodoDiOsservazione->DeepClone();
     const int32_t n = a_numeroTotaleDiCelle <= 0 ? 500 : a_numeroTotaleDiCelle;
     FList.reserve(size_t(n) + 40);
@@ -321,8 +568,11 @@ TCellaStatoPO_Item* TStatoOccupazioneCelle_PiuGiorni::Internal_TrovaOCrea(const 
 
 void TStatoOccupazioneCelle_PiuGiorni::Internal_Conta(const TPrenotazione* a_po, bool a_daAggiornamento,
                                                       const QString& a_filtroCella, TParte* a_parte) {
-    // The positions that may be counted, each with the first one of its spot.
-    std::vector<TPosizioneContata> posizioni;
+    // The positions that may be counted, each with the first one of its spot (a part keeps the
+    // room from one booking to the next).
+    std::vector<TPosizioneContata> proprie;
+    std::vector<TPosizioneContata>& posizioni = a_parte ? a_parte->Posizioni : proprie;
+    posizioni.clear();
     const auto& lista = a_po->PosizioniSullaSpiaggia()->List();
     posizioni.reserve(lista.size());
     for (size_t j = 0; j < lista.size(); ++j) {

@@ -9,9 +9,11 @@
 #include <QStringView>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "TPrenotazioniPerCella_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 
 class TPosizioneSullaSpiaggia;
@@ -21,6 +23,41 @@ public:
     TStatoOccupazioneCelle_PiuGiorni(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
                                      const TElencoDi_Prenotazione* a_po_list, int32_t a_numeroTotaleDiCelle,
                                      const QString& AIgnore_BookingId);
+    // The count in parts of a long list made while the list is read, batch after batch in list
+    // order, for the build from that very list to take instead of counting it again. Every part
+    // is given every batch in turn by one thread at a time; different parts and the look at the
+    // whole batch may run at once on different threads. The bookings must stay as they were
+    // counted until the build.
+    class TContaInLotti {
+    public:
+        // Nothing is counted (no part) for fewer than two parts or a period that does not
+        // resolve over several days. a_posti: the places of the index the batches' places are
+        // of (their spots are found by place, no text hashed).
+        TContaInLotti(const TPeriodoDiOsservazione* a_periodoDiOsservazione, int32_t a_numeroTotaleDiCelle,
+                      uint32_t a_parti, int32_t a_posti = 0);
+        ~TContaInLotti();
+        TContaInLotti(const TContaInLotti&) = delete;
+        TContaInLotti& operator=(const TContaInLotti&) = delete;
+        uint32_t Parti() const;
+        // The next batch counted on the spots of part a_k. a_voci: the batch's positions in
+        // order (none for a missing one), each with its spot's place in an index: the place
+        // decides the part of a listed spot, the text that of any other.
+        void ContaParte(uint32_t a_k, std::span<const TPrenotazione* const> a_prenotazioni,
+                        std::span<const TPrenotazioniPerCella::TVoce> a_voci);
+        // The next batch looked at whole: the positions held and whether the booking ids differ.
+        void ContaGenerale(std::span<const TPrenotazione* const> a_prenotazioni);
+
+    private:
+        friend class TStatoOccupazioneCelle_PiuGiorni;
+        struct TDati;
+        std::unique_ptr<TDati> FDati;
+    };
+    // As the build above; a_contaInLotti, given every batch of a_po_list, stands for its count in
+    // parts. A count made for another period, number of spots or list, a booking ignored, or
+    // booking ids that repeat: the list is counted here as without it.
+    TStatoOccupazioneCelle_PiuGiorni(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                     const TElencoDi_Prenotazione* a_po_list, int32_t a_numeroTotaleDiCelle,
+                                     const QString& AIgnore_BookingId, std::unique_ptr<TContaInLotti> a_contaInLotti);
     ~TStatoOccupazioneCelle_PiuGiorni() override;
 
     const TPeriodoDiOsservazione* GetPeriodoDiOsservazione() const override;
@@ -70,6 +107,18 @@ private:
                                const std::vector<uint32_t>& a_inizio, int32_t a_celle,
                                const std::function<bool()>& a_idsDiversi);
     TCellaStatoPO_Item* Internal_TrovaOCrea(const QString& a_cellaId);
+    // The build from a list (what the first constructor does).
+    void Internal_Costruisci(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                             const TElencoDi_Prenotazione* a_po_list, int32_t a_numeroTotaleDiCelle,
+                             const QString& AIgnore_BookingId);
+    // The build from a count of that list made batch by batch; false when it does not stand (the
+    // members it set are set again by the build from the list).
+    bool Internal_DaContaInLotti(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                 const TElencoDi_Prenotazione* a_po_list, int32_t a_numeroTotaleDiCelle,
+                                 const QString& AIgnore_BookingId, TContaInLotti* a_conta);
+    // The parts' items in the order a count of the whole list makes them, and their notes part
+    // after part.
+    void Internal_UnisciParti(std::vector<std::unique_ptr<TParte>>& a_parti);
 public:
     // Lists with at least this many positions are counted in parts (for tests: both ways).
     static void SogliaPerLaContaInParti(size_t a_posizioni);

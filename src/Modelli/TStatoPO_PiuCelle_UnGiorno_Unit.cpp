@@ -186,6 +186,162 @@ void TStatoPO_PiuCelle_UnGiorno::Internal_CreaPerBarra(const TPeriodoDiOsservazi
         Internal_IndicizzaCelle();
 }
 
+// ---- the free-days bar made batch by batch while the list is read
+
+struct TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::TDati {
+    std::shared_ptr<const TTopologia_IndiceCelle> Indice;
+    std::unique_ptr<TPeriodoDiOsservazione> Periodo;           // the state's own copy
+    std::shared_ptr<const TPeriodoDiOsservazione> Condiviso;   // the spot states' one
+    int64_t Primo = 0, Ultimo = 0;
+    struct TParte {
+        bool Pronta = false;
+        bool Finita = false;
+        bool Guasta = false;
+        // By place / parts: the bookings of the spot in list order, and its state.
+        std::vector<TPrenotazioniPerCella::TCandidati> Liste;
+        std::vector<std::unique_ptr<TStatoPO_UnaCella_PiuGiorni>> Stati;
+        std::vector<uint32_t> ConCandidati;  // the places / parts given a booking, in that order
+    };
+    std::vector<TParte> Parti;
+    QHash<QString, TPrenotazioniPerCella::TCandidati> Altre;
+    bool AltreGuaste = false;
+
+    size_t Celle() const { return Indice ? size_t(Indice->Count()) : 0; }
+    // The part's empty spot states, made by the first thread that feeds it.
+    void Prepara(uint32_t a_k) {
+        TParte& p = Parti[a_k];
+        if (p.Pronta) return;
+        p.Pronta = true;
+        static const std::vector<TPrenotazione*> kNessuna;
+        const size_t n = Celle(), parti = Parti.size();
+        p.Liste.resize(n > a_k ? (n - a_k + parti - 1) / parti : 0);
+        p.Stati.reserve(p.Liste.size());
+        for (size_t i = a_k; i < n; i += parti) {
+            p.Stati.push_back(TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+                Condiviso, Indice->Ids()[qsizetype(i)], kNessuna, nullptr, QString(), QString()));
+            if (!p.Stati.back()) p.Guasta = true;
+        }
+    }
+};
+
+TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::TCreaInLotti(const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
+                                                       std::shared_ptr<const TTopologia_IndiceCelle> a_indiceCelle,
+                                                       uint32_t a_parti)
+    : FDati(std::make_unique<TDati>()) {
+    TDati& d = *FDati;
+    if (!a_periodoDiOsservazione_disegno || !a_indiceCelle || a_parti == 0) return;
+    d.Periodo = a_periodoDiOsservazione_disegno->DeepClone();
+    if (!TStatoPO_UnaCella_PiuGiorni::GiorniDelPeriodo(d.Periodo.get(), d.Primo, d.Ultimo)) return;
+    d.Condiviso = std::shared_ptr<const TPeriodoDiOsservazione>(d.Periodo->DeepClone());
+    d.Indice = std::move(a_indiceCelle);
+    d.Parti.resize(a_parti);
+}
+
+TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::~TCreaInLotti() = default;
+
+uint32_t TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::Parti() const { return uint32_t(FDati->Parti.size()); }
+
+void TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::ContaParte(uint32_t a_k,
+                                                          std::span<const TPrenotazioniPerCella::TVoce> a_voci) {
+    TDati& d = *FDati;
+    if (a_k >= d.Parti.size() || d.Parti[a_k].Guasta || d.Parti[a_k].Finita) return;
+    TDati::TParte& parte = d.Parti[a_k];
+    try {
+        d.Prepara(a_k);
+        if (parte.Guasta) return;
+        const size_t n = d.Celle(), parti = d.Parti.size();
+        size_t primaDelPO = 0;  // the first of the voci of the booking of voce j
+        for (size_t j = 0; j < a_voci.size(); ++j) {
+            const TPrenotazioniPerCella::TVoce& v = a_voci[j];
+            if (j > 0 && a_voci[j - 1].PO != v.PO) primaDelPO = j;
+            if (v.Posto < 0 || size_t(v.Posto) >= n || size_t(v.Posto) % parti != a_k) continue;
+            // Each booking once per spot, however many of its positions lie there (a booking's
+            // positions are told one after the other).
+            bool giaMessa = false;
+            for (size_t w = primaDelPO; w < j && !giaMessa; ++w) giaMessa = a_voci[w].Posto == v.Posto;
+            if (giaMessa) continue;
+            const size_t i = size_t(v.Posto) / parti;
+            TPrenotazioniPerCella::TCandidati& lista = parte.Liste[i];
+            if (lista.empty()) parte.ConCandidati.push_back(uint32_t(i));
+            lista.push_back(v.PO);
+            // A stay outside the period records nothing: its spot state is not even looked at.
+            if (int64_t(std::trunc(v.PO->DataOraA())) < d.Primo || int64_t(std::trunc(v.PO->DataOraDa())) > d.Ultimo)
+                continue;
+            parte.Stati[i]->RegistraCandidato(v.PO, d.Primo, d.Ultimo, QString(), QString());
+        }
+    } catch (...) {
+        parte.Guasta = true;
+    }
+}
+
+void TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::ContaAltre(std::span<const TPrenotazioniPerCella::TVoce> a_voci) {
+    TDati& d = *FDati;
+    if (d.AltreGuaste || d.Parti.empty()) return;
+    try {
+        const size_t n = d.Celle();
+        for (const TPrenotazioniPerCella::TVoce& v : a_voci) {
+            if (v.Posto >= 0 && size_t(v.Posto) < n) continue;
+            TPrenotazioniPerCella::TCandidati& altre = d.Altre[*v.Id];
+            if (altre.empty() || altre.back() != v.PO) altre.push_back(v.PO);
+        }
+    } catch (...) {
+        d.AltreGuaste = true;
+    }
+}
+
+void TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::FinisciParte(uint32_t a_k) {
+    TDati& d = *FDati;
+    if (a_k >= d.Parti.size() || d.Parti[a_k].Finita) return;
+    TDati::TParte& parte = d.Parti[a_k];
+    try {
+        d.Prepara(a_k);
+        // A state given no booking has nothing to finish.
+        if (!parte.Guasta)
+            for (const uint32_t i : parte.ConCandidati) parte.Stati[i]->FinisciCandidati();
+        std::vector<uint32_t>().swap(parte.ConCandidati);
+    } catch (...) {
+        parte.Guasta = true;
+    }
+    parte.Finita = true;
+}
+
+bool TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::Completa() const {
+    const TDati& d = *FDati;
+    if (d.Parti.empty() || d.AltreGuaste) return false;
+    for (const auto& p : d.Parti)
+        if (!p.Finita || p.Guasta) return false;
+    return true;
+}
+
+TPrenotazioniPerCella TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::PrendiTabella() {
+    TDati& d = *FDati;
+    const size_t n = d.Celle(), parti = d.Parti.size();
+    std::vector<TPrenotazioniPerCella::TCandidati> perPosto(n);
+    for (size_t i = 0; i < n && parti > 0; ++i) {
+        auto& liste = d.Parti[i % parti].Liste;
+        if (i / parti < liste.size()) perPosto[i] = std::move(liste[i / parti]);
+    }
+    return TPrenotazioniPerCella::Crea_DaPosti(d.Indice, std::move(perPosto), std::move(d.Altre));
+}
+
+std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::PrendiStato() {
+    TDati& d = *FDati;
+    const size_t n = d.Celle(), parti = d.Parti.size();
+    auto out = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
+    out->Internal_Prepara(qsizetype(n));
+    out->FPeriodoDiOsservazione = std::move(d.Periodo);
+    for (size_t i = 0; i < n && parti > 0; ++i) {
+        auto& stati = d.Parti[i % parti].Stati;
+        if (i / parti < stati.size() && stati[i / parti]) out->FList.push_back(std::move(stati[i / parti]));
+    }
+    // One state per id of the index, in its order: its places are this list's.
+    if (out->FList.size() == n)
+        out->FIndiceCelle = std::shared_ptr<const QHash<QString, int32_t>>(d.Indice, &d.Indice->Posizioni());
+    else
+        out->Internal_IndicizzaCelle();
+    return out;
+}
+
 void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
     const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
     const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella) {

@@ -10,17 +10,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "DateTimeCore_Unit.h"
 #include "SingoloGiorno_Porzione_Unit.h"
+#include "TPrenotazioniPerCella_Unit.h"
 
 class TCellaId_SpiaggiaId_List;
 class TElencoDi_DateEGGConsecutivi;
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;
 class TPrenotazione;
-class TPrenotazioniPerCella;
 class TSpiaggia;
 class TStatoOccupazioneCelle_Abstract;
 class TStatoPO_UnaCella_PiuGiorni;
@@ -73,6 +74,39 @@ public:
                                           const TTopologia* a_topologia, TSpiaggia* a_spiaggia,
                                           const TPrenotazioniPerCella& a_perCella,
                                           const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle);
+    // The free-days bar over a period for every spot of an index (its Ids()), made while a list
+    // is read, batch after batch in list order, with the list's bookings-per-spot table of that
+    // index: what Crea_PerBarraGiorniLiberiSuCella over the index's ids with the table made from
+    // the whole list gives (no topology beach for the states). Every part is given every batch
+    // in turn by one thread at a time; different parts and the spots outside the index may run
+    // at once on different threads.
+    class TCreaInLotti {
+    public:
+        // Nothing is made (no part) for a period of which no spot state is made.
+        TCreaInLotti(const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
+                     std::shared_ptr<const TTopologia_IndiceCelle> a_indiceCelle, uint32_t a_parti);
+        ~TCreaInLotti();
+        TCreaInLotti(const TCreaInLotti&) = delete;
+        TCreaInLotti& operator=(const TCreaInLotti&) = delete;
+        uint32_t Parti() const;
+        // The next batch's positions (TPrenotazioniPerCella::Voci of its bookings) on the spots
+        // of part a_k: the places a_k, a_k + Parti(), ...
+        void ContaParte(uint32_t a_k, std::span<const TPrenotazioniPerCella::TVoce> a_voci);
+        // The next batch's positions on spots outside the index.
+        void ContaAltre(std::span<const TPrenotazioniPerCella::TVoce> a_voci);
+        // After the last batch, part by part (each once, as the parts are fed).
+        void FinisciParte(uint32_t a_k);
+        // Every part finished, none failed, the spots outside the index taken.
+        bool Completa() const;
+        // Once complete: the table and the state, taken once.
+        TPrenotazioniPerCella PrendiTabella();
+        std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> PrendiStato();
+
+    private:
+        struct TDati;
+        std::unique_ptr<TDati> FDati;
+    };
+
     void Crea_SenzaDate(TDateTime a_dataDa, TDateTime a_dataA, const QStringList& a_cellaId_array,
                         const QList<TPrenotazione*>& a_po_array, const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle,
                         TSpiaggia* a_spiaggia);

@@ -34,24 +34,29 @@ TStatoPO_UnaCella_PiuGiorni::TBookingCopyProvider& Provider() {
 
 using TCandidati = std::vector<TPrenotazione*>;
 
-// Records every booking-day of the candidates on the spot. a_primo..a_ultimo are the days
+// Records every booking-day of one candidate on the spot. a_primo..a_ultimo are the days
 // observed; for one day the two are equal.
+void RegistraUno(TStatoPO_UnaCella_PiuGiorni& a_stato, const QString& a_cellaId, const TPrenotazione* po,
+                 int64_t a_primo, int64_t a_ultimo, const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId) {
+    if (!po) return;
+    if (!AIgnoreBookingId.isEmpty() && po->Id == AIgnoreBookingId) return;
+    // Only the days the stay and the period share can be held: a stay outside them is not read further.
+    const int64_t da = std::max(a_primo, TStatoPO_UnaCella_PiuGiorni_Giorno(po->DataOraDa()));
+    const int64_t a = std::min(a_ultimo, TStatoPO_UnaCella_PiuGiorni_Giorno(po->DataOraA()));
+    if (a < da) return;
+    if (!po->QuestaPrenotazioneRiguardaLaCella(a_cellaId)) return;
+    const bool noShow = a_noShow_ignore_poId.isEmpty() || po->Id != a_noShow_ignore_poId;
+    for (int64_t d = da; d <= a; ++d) {
+        bool m = false, p = false;
+        if (TOccupazioneCella_Regola::CellaOccupataNelGiorno(po, a_cellaId, TDateTime(d), noShow, m, p))
+            a_stato.Internal_AggiungiItem(po, m, p, TDateTime(d));
+    }
+}
+
 void Registra(TStatoPO_UnaCella_PiuGiorni& a_stato, const QString& a_cellaId, const TCandidati& a_candidati,
               int64_t a_primo, int64_t a_ultimo, const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId) {
-    for (TPrenotazione* po : a_candidati) {
-        if (!po) continue;
-        if (!AIgnoreBookingId.isEmpty() && po->Id == AIgnoreBookingId) continue;
-        if (!po->QuestaPrenotazioneRiguardaLaCella(a_cellaId)) continue;
-        const bool noShow = a_noShow_ignore_poId.isEmpty() || po->Id != a_noShow_ignore_poId;
-        // Only the days the stay and the period share can be held.
-        const int64_t da = std::max(a_primo, TStatoPO_UnaCella_PiuGiorni_Giorno(po->DataOraDa()));
-        const int64_t a = std::min(a_ultimo, TStatoPO_UnaCella_PiuGiorni_Giorno(po->DataOraA()));
-        for (int64_t d = da; d <= a; ++d) {
-            bool m = false, p = false;
-            if (TOccupazioneCella_Regola::CellaOccupataNelGiorno(po, a_cellaId, TDateTime(d), noShow, m, p))
-                a_stato.Internal_AggiungiItem(po, m, p, TDateTime(d));
-        }
-    }
+    for (const TPrenotazione* po : a_candidati)
+        RegistraUno(a_stato, a_cellaId, po, a_primo, a_ultimo, a_noShow_ignore_poId, AIgnoreBookingId);
 }
 
 TCandidati DaLista(const TElencoDi_Prenotazione* a_po_list) {
@@ -108,27 +113,8 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaSt
     const TCandidati& a_candidati, TSpiaggia* a_topologiaSpiaggia, const QString& a_noShow_ignore_poId,
     const QString& AIgnoreBookingId) {
     const TPeriodoDiOsservazione* a_periodoDiOsservazione = a_periodo.get();
-    if (!a_periodoDiOsservazione) return nullptr;
     int64_t primo = 0, ultimo = 0;
-    switch (a_periodoDiOsservazione->Kind()) {
-        case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_PeriodoDaA: {
-            const auto r = a_periodoDiOsservazione->Risolvi();
-            if (!r.Valido) return nullptr;
-            primo = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraDa);
-            ultimo = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraA);
-            break;
-        }
-        case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_GiornoOPorzione: {
-            // The period's own halves do not matter: the state tells both.
-            TDateTime d = 0;
-            bool m = false, p = false;
-            (void)a_periodoDiOsservazione->RisolviSingoloGiorno(d, m, p);
-            primo = ultimo = TStatoPO_UnaCella_PiuGiorni_Giorno(d);
-            break;
-        }
-        default:
-            return nullptr;
-    }
+    if (!GiorniDelPeriodo(a_periodoDiOsservazione, primo, ultimo)) return nullptr;
     auto stato = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(a_cellaId, a_topologiaSpiaggia);
     stato->FPeriodoNellaToolbar = a_periodo;
     stato->Internal_Finestra(primo, ultimo);
@@ -142,8 +128,42 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::CreaSt
     }
     stato->FList.reserve(massimo);
     Registra(*stato, a_cellaId, a_candidati, primo, ultimo, a_noShow_ignore_poId, AIgnoreBookingId);
-    if (stato->FList.capacity() > stato->FList.size() + stato->FList.size() / 4) stato->FList.shrink_to_fit();
+    stato->FinisciCandidati();
     return stato;
+}
+
+bool TStatoPO_UnaCella_PiuGiorni::GiorniDelPeriodo(const TPeriodoDiOsservazione* a_periodoDiOsservazione,
+                                                   int64_t& a_primo, int64_t& a_ultimo) {
+    a_primo = a_ultimo = 0;
+    if (!a_periodoDiOsservazione) return false;
+    switch (a_periodoDiOsservazione->Kind()) {
+        case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_PeriodoDaA: {
+            const auto r = a_periodoDiOsservazione->Risolvi();
+            if (!r.Valido) return false;
+            a_primo = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraDa);
+            a_ultimo = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraA);
+            return true;
+        }
+        case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_GiornoOPorzione: {
+            // The period's own halves do not matter: the state tells both.
+            TDateTime d = 0;
+            bool m = false, p = false;
+            (void)a_periodoDiOsservazione->RisolviSingoloGiorno(d, m, p);
+            a_primo = a_ultimo = TStatoPO_UnaCella_PiuGiorni_Giorno(d);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void TStatoPO_UnaCella_PiuGiorni::RegistraCandidato(const TPrenotazione* a_po, int64_t a_primo, int64_t a_ultimo,
+                                                    const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId) {
+    RegistraUno(*this, FCellaId, a_po, a_primo, a_ultimo, a_noShow_ignore_poId, AIgnoreBookingId);
+}
+
+void TStatoPO_UnaCella_PiuGiorni::FinisciCandidati() {
+    if (FList.capacity() > FList.size() + FList.size() / 4) FList.shrink_to_fit();
 }
 
 QHash<QString, std::vector<TPrenotazione*>> TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(

@@ -116,6 +116,16 @@ public:
         const std::vector<TPrenotazione*>& a_candidati, TSpiaggia* a_topologiaSpiaggia,
         const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId);
 
+    // The first and last day a state over that period records (equal for one day); false for a
+    // period of another kind or one that does not resolve (no state is made over it).
+    static bool GiorniDelPeriodo(const TPeriodoDiOsservazione* a_periodoDiOsservazione, int64_t& a_primo, int64_t& a_ultimo);
+    // One more candidate recorded, as CreaStato_DaCandidati records each candidate in turn over
+    // a_primo..a_ultimo (GiorniDelPeriodo of its period): a state made with no candidates, given
+    // them so one by one and then FinisciCandidati, is the state made with them all.
+    void RegistraCandidato(const TPrenotazione* a_po, int64_t a_primo, int64_t a_ultimo,
+                           const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId);
+    void FinisciCandidati();
+
     // The candidates of every spot of a list (of those in a_soloCelle when given): each booking
     // once per spot it names, in list order. One pass over the list instead of one per spot.
     static QHash<QString, std::vector<TPrenotazione*>> CandidatiPerCella(const TElencoDi_Prenotazione* a_po_list,

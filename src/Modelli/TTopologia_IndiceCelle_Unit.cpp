@@ -1,6 +1,9 @@
 #include "TTopologia_IndiceCelle_Unit.h"
 
 #include <QSet>
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <mutex>
 
 #include "TSettore_Unit.h"
@@ -26,6 +29,29 @@ std::shared_ptr<const TTopologia_IndiceCelle>& Ultimo() {
     return ultimo;
 }
 
+uint64_t TTopologia_IndiceCelle_HashUtf8(std::string_view a_utf8) {
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    uint64_t h = a_utf8.size() * kMul;
+    size_t i = 0;
+    for (; i + 8 <= a_utf8.size(); i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, a_utf8.data() + i, 8);
+        h = (std::rotl(h, 23) ^ w) * kMul;
+    }
+    uint64_t w = 0;
+    if (i < a_utf8.size()) std::memcpy(&w, a_utf8.data() + i, a_utf8.size() - i);
+    h = (std::rotl(h, 23) ^ w) * kMul;
+    return h ^ (h >> 29);
+}
+
+size_t TTopologia_IndiceCelle_HashDati(const QChar* a_dati) {
+    auto x = uint64_t(reinterpret_cast<uintptr_t>(a_dati));
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    return size_t(x);
+}
+
 }  // namespace
 
 std::shared_ptr<const TTopologia_IndiceCelle> TTopologia_IndiceCelle::Crea(const TTopologia* a_topologia) {
@@ -47,7 +73,55 @@ std::shared_ptr<const TTopologia_IndiceCelle> TTopologia_IndiceCelle::Crea(const
         out->FPosizioni.insert(a_id, int32_t(out->FIds.size()));
         out->FIds.append(a_id);
     });
+    out->Internal_IndicizzaTesti();
     return out;
+}
+
+void TTopologia_IndiceCelle::Internal_IndicizzaTesti() {
+    // Three slots for every two ids at least: short probes, a little room.
+    const size_t n = std::bit_ceil(std::max<size_t>(16, size_t(FIds.size()) + size_t(FIds.size()) / 2 + 1));
+    FPerUtf8.assign(n, TPerUtf8{});
+    FPerTesto.assign(n, TPerTesto{});
+    const size_t mask = n - 1;
+    for (qsizetype k = 0; k < FIds.size(); ++k) {
+        const QByteArray utf8 = FIds[k].toUtf8();
+        const std::string_view key(utf8.constData(), size_t(utf8.size()));
+        if (FChiavi.size() + key.size() > UINT32_MAX) break;  // never for a beach: the rest by text
+        const uint64_t h = TTopologia_IndiceCelle_HashUtf8(key);
+        size_t i = size_t(h) & mask;
+        while (FPerUtf8[i].Posto >= 0) i = (i + 1) & mask;
+        FPerUtf8[i] = TPerUtf8{h, uint32_t(FChiavi.size()), uint32_t(key.size()), int32_t(k)};
+        FChiavi.insert(FChiavi.end(), key.begin(), key.end());
+        size_t j = TTopologia_IndiceCelle_HashDati(FIds[k].constData()) & mask;
+        while (FPerTesto[j].Posto >= 0) j = (j + 1) & mask;
+        FPerTesto[j] = TPerTesto{FIds[k].constData(), int32_t(k)};
+    }
+}
+
+int32_t TTopologia_IndiceCelle::PosizioneUtf8(std::string_view a_utf8) const {
+    if (FPerUtf8.empty()) return -1;
+    const uint64_t h = TTopologia_IndiceCelle_HashUtf8(a_utf8);
+    const size_t mask = FPerUtf8.size() - 1;
+    for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
+        const TPerUtf8& v = FPerUtf8[i];
+        if (v.Posto < 0) return -1;
+        if (v.Hash == h && v.Len == a_utf8.size() &&
+            (a_utf8.empty() || std::memcmp(FChiavi.data() + v.At, a_utf8.data(), a_utf8.size()) == 0))
+            return v.Posto;
+    }
+}
+
+int32_t TTopologia_IndiceCelle::PosizioneDelTesto(const QString& a_cellaId) const {
+    if (FPerTesto.empty()) return -1;
+    const QChar* dati = a_cellaId.constData();
+    const size_t mask = FPerTesto.size() - 1;
+    for (size_t i = TTopologia_IndiceCelle_HashDati(dati) & mask;; i = (i + 1) & mask) {
+        const TPerTesto& v = FPerTesto[i];
+        if (v.Posto < 0) return -1;
+        // The same storage holds the same text only at its full length (a text cut from a
+        // listed one shares its start).
+        if (v.Dati == dati && FIds[v.Posto].size() == a_cellaId.size()) return v.Posto;
+    }
 }
 
 bool TTopologia_IndiceCelle::StesseCelle(const TTopologia* a_topologia) const {

@@ -21,6 +21,11 @@
 #include "QBX_JSONView_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPrenotazione_NoShow_Unit.h"
+#include "TPrenotazione_Risorsa_Unit.h"
+#include "TSettore_Unit.h"
+#include "TSpiaggia_Unit.h"
+#include "TTopologia_IndiceCelle_Unit.h"
+#include "TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -269,6 +274,72 @@ TEST_F(BookingDocumentDirectRead, StocksOfOneReadingShareTheirSpotTexts) {
             EXPECT_EQ(list.front()->SpiaggiaId, u"{BEACH}"_s);
             if (!first[size_t(spot)]) first[size_t(spot)] = id.constData();
             EXPECT_EQ(id.constData(), first[size_t(spot)]) << "thread " << t << " spot " << spot;
+        }
+}
+
+// Stocks of one reading given the spots of a topology: a listed spot is named with the index's
+// own text, a spot it does not list with one text for all the threads, as without it; every other
+// id reads as written.
+TEST_F(BookingDocumentDirectRead, StocksGivenTheSpotsNameListedSpotsWithTheIndexOwnTexts) {
+    constexpr int kListed = 200, kSpots = 300;
+    auto spot = [](int a_spot) { return u"{00000000-0000-4000-8000-%1}"_s.arg(a_spot, 12, 10, QLatin1Char('0')); };
+    TTopologia topology;
+    {
+        auto beach = std::make_unique<TSpiaggia>();
+        beach->Id = u"{BEACH}"_s;
+        auto sector = std::make_unique<TSettore>();
+        sector->SettoreId = u"{SEC}"_s;
+        for (int i = 0; i < kListed; ++i) {
+            auto c = std::make_unique<TCellaNelSettore>();
+            c->CellaId = spot(i);
+            sector->Add(std::move(c));
+        }
+        beach->Settori()->Add(std::move(sector));
+        (void)topology.Spiagge()->Add(std::move(beach));
+    }
+    const auto index = TTopologia_IndiceCelle::Crea(&topology);
+    TCalvexa_Prenotazione_JsonReader_ScortaComune comune(index);
+    auto text = [&](int a_spot) {
+        return QByteArray("{\"v\":\"1db\",\"posA\":[{\"aI\":\"{BEACH}\",\"cI\":\"") + spot(a_spot).toUtf8() +
+               "\",\"cui\":\"{USER}\"}],\"risA\":[{\"rsI\":\"{CHAIR}\",\"cid\":\"" + spot(a_spot).toUtf8() + "\"}]}";
+    };
+    std::vector<std::vector<std::unique_ptr<TPrenotazione>>> read(3);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t)
+        threads.emplace_back([&, t] {
+            TCalvexa_Prenotazione_JsonReader_Scorta scorta(&comune);
+            for (int i = 0; i < kSpots; ++i) {
+                auto b = std::make_unique<TPrenotazione>();
+                TCalvexa_Prenotazione_JsonReader reader;
+                (void)reader.FromBytes(text((i * (t + 1)) % kSpots), b.get(), &scorta);
+                read[size_t(t)].push_back(std::move(b));
+            }
+        });
+    for (std::thread& th : threads) th.join();
+    std::vector<const QChar*> first(kSpots, nullptr);
+    for (int t = 0; t < 3; ++t)
+        for (int i = 0; i < kSpots; ++i) {
+            const int s = (i * (t + 1)) % kSpots;
+            const TPrenotazione& b = *read[size_t(t)][size_t(i)];
+            ASSERT_EQ(b.PosizioniSullaSpiaggia()->List().size(), 1u);
+            const TPosizioneSullaSpiaggia& p = *b.PosizioniSullaSpiaggia()->List().front();
+            ASSERT_EQ(p.CellaId, spot(s));
+            EXPECT_EQ(p.SpiaggiaId, u"{BEACH}"_s);
+            EXPECT_EQ(p.CreatoDaUserId, u"{USER}"_s);
+            ASSERT_EQ(b.Risorse()->ReadOnlyList().size(), 1u);
+            const TPrenotazione_Risorsa& r = *b.Risorse()->ReadOnlyList().front();
+            EXPECT_EQ(r.RisorsaId, u"{CHAIR}"_s);
+            EXPECT_EQ(r.CellaId, spot(s));
+            if (s < kListed) {
+                EXPECT_EQ(index->PosizioneDelTesto(p.CellaId), s);
+                EXPECT_EQ(index->PosizioneDelTesto(r.CellaId), s);
+                continue;
+            }
+            // Outside the index: one text for the whole reading, as without it.
+            EXPECT_EQ(index->PosizioneDelTesto(p.CellaId), -1);
+            if (!first[size_t(s)]) first[size_t(s)] = p.CellaId.constData();
+            EXPECT_EQ(p.CellaId.constData(), first[size_t(s)]) << "thread " << t << " spot " << s;
+            EXPECT_EQ(r.CellaId.constData(), first[size_t(s)]);
         }
 }
 

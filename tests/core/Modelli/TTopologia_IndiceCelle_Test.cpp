@@ -87,4 +87,33 @@ TEST(TTopologia_IndiceCelle, GivenAgainWhileTheSpotsKeepTheirIdsAndMadeAnewAfter
     EXPECT_EQ(first->Ids(), (QStringList{u"{A1}"_s, u"{A2}"_s, u"{B1}"_s}));
 }
 
+// A listed id is found by its exact UTF-8 bytes, and a text sharing the index's own storage by
+// that storage alone; any other letter case, other bytes or an equal text stored apart is not.
+TEST(TTopologia_IndiceCelle, IdsFoundByTheirBytesAndTheIndexOwnTextsByTheirStorage) {
+    TBeaches t;
+    AddSpot(t.Sectors[1], u"{Città-è}"_s);
+    const auto index = TTopologia_IndiceCelle::Crea(&t.Topology);
+    ASSERT_EQ(index->Count(), 4);
+    for (int32_t i = 0; i < index->Count(); ++i) {
+        const QString& id = index->Ids()[i];
+        EXPECT_EQ(index->PosizioneUtf8(id.toUtf8().toStdString()), i) << id.toStdString();
+        const QString copy = id;  // the same storage
+        EXPECT_EQ(index->PosizioneDelTesto(copy), i);
+        // The same text stored apart: found by its content only.
+        const QString apart(id.constData(), id.size());
+        EXPECT_EQ(index->PosizioneDelTesto(apart), -1);
+        EXPECT_EQ(index->Posizione(apart), i);
+    }
+    for (const char* absent : {"{a1}", "{A1", "{A1} ", "", "{ZZ}", "{Citta-e}"}) {
+        EXPECT_EQ(index->PosizioneUtf8(absent), -1) << absent;
+        EXPECT_EQ(index->PosizioneDelTesto(QString::fromUtf8(absent)), -1) << absent;
+    }
+    EXPECT_EQ(index->PosizioneDelTesto(QString()), -1);
+    // An index of no spot answers none.
+    const TTopologia empty;
+    const auto none = TTopologia_IndiceCelle::Crea(&empty);
+    EXPECT_EQ(none->PosizioneUtf8("{A1}"), -1);
+    EXPECT_EQ(none->PosizioneDelTesto(u"{A1}"_s), -1);
+}
+
 }  // namespace TTopologia_IndiceCelle_Test_detail
