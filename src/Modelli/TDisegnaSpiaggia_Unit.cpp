@@ -418,9 +418,9 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
                                        const TSpiaggia* a_spiaggia, QPaintDevice* a_canvas,
                                        const IDisegnaSpiaggia_GiorniLiberi* a_statoPO) {
     if (!a_info || !a_spiaggia || !a_canvas) return false;
+    auto* image = dynamic_cast<QImage*>(a_canvas);
     Imposta(a_info, a_periodo, a_stato, ABookingList, a_spiaggia, a_statoPO, nullptr);
 
-    auto* image = dynamic_cast<QImage*>(a_canvas);
     // The bands' threads are taken before anything is drawn: busy with another drawing, this one
     // is made here whole.
     std::unique_lock<std::mutex> turno;
@@ -509,6 +509,7 @@ struct TDisegnaSpiaggia::TBande {
     double Scala = 0;
     std::vector<int> Confini;  // the first row of each band, and the bitmap's height
     std::vector<TVoce> Voci;
+    std::vector<std::vector<TVoce>> PerSettore;  // each sector's items, as made this frame
     std::vector<TDisegnaSpiaggia_Banda::TRighe> Viste;  // by item: the rows it reached when last drawn
     // Rows that spots reach above and below their own, as drawn last.
     int Sopra = 0, Sotto = 0;
@@ -604,20 +605,24 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
         }
     }
 
-    // The items in drawing order, with their own rows.
-    B.Voci.clear();
+    // The items in drawing order, with their own rows: each sector's made on the bands' threads
+    // (the walk over every spot is mostly waiting for memory), then put one after the other.
     auto righe = [&](const QRectF& r, int& a_da, int& a_a) {
         a_da = int(std::floor(r.top() * scala));
         a_a = std::max(a_da + 1, int(std::ceil(r.bottom() * scala)));
     };
-    int altezzaTipica = 0;
-    for (const auto& s : FSpiaggia->Settori()->ReadOnlyList()) {
+    const auto& settori = FSpiaggia->Settori()->ReadOnlyList();
+    B.PerSettore.resize(settori.size());
+    const auto vociDelSettore = [&](size_t a_s) {
+        const TSettore* s = settori[a_s].get();
+        std::vector<TVoce>& voci = B.PerSettore[a_s];
+        voci.clear();
         const auto& celle = s->Celle()->List();
         for (const int passaggio : {1, 2})
             for (const auto& c : celle) {
                 if (!(passaggio == 1 ? EPiscinaPrimoPassaggio(c->TipoCella) : EPiscinaSecondoPassaggio(c->TipoCella))) continue;
                 TVoce v;
-                v.Settore = s.get();
+                v.Settore = s;
                 v.Cella = c.get();
                 v.Piscina = true;
                 const QRectF r = RettangoloCella(c.get());
@@ -625,17 +630,36 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
                 righe(Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2)), v.ProprieDa, v.ProprieA);
                 v.ProprieDa -= 3;
                 v.ProprieA += 3;
-                B.Voci.push_back(v);
+                voci.push_back(v);
             }
         for (const auto& c : celle) {
             if (!c->Visibile) continue;
             TVoce v;
-            v.Settore = s.get();
+            v.Settore = s;
             v.Cella = c.get();
             righe(Allinea(RettangoloCella(c.get())), v.ProprieDa, v.ProprieA);
-            if (altezzaTipica == 0) altezzaTipica = v.ProprieA - v.ProprieDa;
-            B.Voci.push_back(v);
+            voci.push_back(v);
         }
+    };
+    std::vector<int> tutte;
+    for (int b = 0; b < bande; ++b) tutte.push_back(b);
+    auto& operai = TOperaiDelleBande::Istanza();
+    {
+        std::atomic<size_t> prossimo{0};
+        operai.Esegui(tutte, [&](int) {
+            for (size_t k; (k = prossimo.fetch_add(1, std::memory_order_relaxed)) < settori.size();) vociDelSettore(k);
+        });
+    }
+    B.Voci.clear();
+    int altezzaTipica = 0;
+    for (const auto& voci : B.PerSettore) {
+        B.Voci.insert(B.Voci.end(), voci.begin(), voci.end());
+        if (altezzaTipica == 0)
+            for (const TVoce& v : voci)
+                if (!v.Piscina) {
+                    altezzaTipica = v.ProprieA - v.ProprieDa;
+                    break;
+                }
     }
     const size_t n = B.Voci.size();
     // Before anything was seen spots are thought to reach about their height above and below;
@@ -736,13 +760,10 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
         l.ColoreLiberaPrima = coloreLiberaPrima;
         return l;
     };
-    std::vector<int> tutte;
-    for (int b = 0; b < bande; ++b) {
-        tutte.push_back(b);
+    operai.Esegui(tutte, [&](int b) {
         elenca(b);
-    }
-    auto& operai = TOperaiDelleBande::Istanza();
-    operai.Esegui(tutte, [&](int b) { B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, true)); });
+        B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, true));
+    });
     ++FDisegniABande;
 
     // The counts of every band, then the lists in drawing order.
