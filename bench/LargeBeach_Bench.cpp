@@ -293,12 +293,30 @@ void ResetPeak() {
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
+// The first reading of a beach in the process, and a first select of its rows, done before the
+// measured ones: the first also builds the topology's spot index that every later reading of the
+// same topology finds made (the desk reads many times after it started). Answers the first
+// reading's time in ms; a_peakMb, when given: the resident memory it added at its peak (the
+// later readings reuse what the first one freed).
+double FirstReading(TBeach& a_b, const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_args,
+                    const TPeriodoDiOsservazione* a_day, double* a_peakMb = nullptr) {
+    const double before = StatusKb("VmRSS:");
+    ResetPeak();
+    const auto t0 = TClock::now();
+    (void)TThreadLetturaStatoSpiaggia::EseguiLettura(a_args, a_day, a_b.Topology);
+    const double ms = Seconds(t0, TClock::now()) * 1e3;
+    if (a_peakMb) *a_peakMb = (StatusKb("VmHWM:") - before) / 1024;
+    (void)FloorSelectAndParse(*a_args);
+    return ms;
+}
+
 void BM_LargeBeach_SeasonReading(benchmark::State& state) {
     TBeach& b = Beach(int(state.range(0)));
     const auto args = b.SeasonArgs();
     const auto day = TheDay();
     int bookings = 0, rows = 0;
     double peakMb = 0;
+    state.counters["op_first"] = FirstReading(b, args, day.get(), &peakMb);
     BesideFloor(
         state,
         [&] {
@@ -324,6 +342,7 @@ void BM_LargeBeach_OneDayReading(benchmark::State& state) {
     const auto args = b.DayArgs();
     const auto day = TheDay();
     int bookings = 0, rows = 0;
+    state.counters["op_first"] = FirstReading(b, args, day.get());
     BesideFloor(
         state,
         [&] {

@@ -233,16 +233,16 @@ struct TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::TDati {
     qsizetype Posizioni = 0;
     bool IdsDiversi = true;
     bool ListaGuasta = false;
-    // The booking ids met: an open table of their hashes, each with its text.
+    // The booking ids met: an open table of their hashes, each with the place in Lista of the
+    // booking that has it (eight bytes a booking: the table lives beside the whole reading).
     struct TId {
-        uint64_t Hash = 0;
-        QStringView Testo;
-        bool Usato = false;
+        uint32_t Hash = 0;
+        uint32_t Posto = 0;  // 1 + the place in Lista; 0: a free slot
     };
     std::vector<TId> Ids;
     size_t IdsUsati = 0;
 
-    static uint64_t HashDi(QStringView a_id) {
+    static uint32_t HashDi(QStringView a_id) {
         constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
         const auto* b = reinterpret_cast<const unsigned char*>(a_id.data());
         const size_t n = size_t(a_id.size()) * sizeof(QChar);
@@ -256,32 +256,35 @@ struct TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::TDati {
         uint64_t w = 0;
         if (i < n) std::memcpy(&w, b + i, n - i);
         h = (std::rotl(h, 23) ^ w) * kMul;
-        return h ^ (h >> 29);
+        h ^= h >> 29;
+        return uint32_t(h ^ (h >> 32));
     }
-    // False when that id was met before.
-    bool IdNuovo(QStringView a_id) {
+    // False when the id of Lista[a_posto] was met before.
+    bool IdNuovo(size_t a_posto) {
+        if (a_posto >= UINT32_MAX) throw std::out_of_range("ids");
         if ((IdsUsati + 1) * 2 > Ids.size()) {
             std::vector<TId> vecchi(std::max<size_t>(1024, Ids.size() * 2));
             vecchi.swap(Ids);
             for (const TId& v : vecchi)
-                if (v.Usato) Metti(v);
+                if (v.Posto) Metti(v);
         }
-        const uint64_t h = HashDi(a_id);
+        const QStringView id(Lista[a_posto]->Id);
+        const uint32_t h = HashDi(id);
         const size_t mask = Ids.size() - 1;
-        for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
             TId& v = Ids[i];
-            if (!v.Usato) {
-                v = TId{h, a_id, true};
+            if (!v.Posto) {
+                v = TId{h, uint32_t(a_posto + 1)};
                 ++IdsUsati;
                 return true;
             }
-            if (v.Hash == h && v.Testo == a_id) return false;
+            if (v.Hash == h && QStringView(Lista[v.Posto - 1]->Id) == id) return false;
         }
     }
     void Metti(const TId& a_id) {
         const size_t mask = Ids.size() - 1;
-        size_t i = size_t(a_id.Hash) & mask;
-        while (Ids[i].Usato) i = (i + 1) & mask;
+        size_t i = a_id.Hash & mask;
+        while (Ids[i].Posto) i = (i + 1) & mask;
         Ids[i] = a_id;
     }
 };
@@ -373,7 +376,7 @@ void TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::ContaGenerale(std::span<co
             d.Lista.push_back(po);
             if (!po || !TOccupazioneCella_Regola::StatoCheOccupa(po)) continue;
             d.Posizioni += qsizetype(po->PosizioniSullaSpiaggia()->List().size());
-            if (d.IdsDiversi && !d.IdNuovo(QStringView(po->Id))) d.IdsDiversi = false;
+            if (d.IdsDiversi && !d.IdNuovo(d.Lista.size() - 1)) d.IdsDiversi = false;
         }
     } catch (...) {
         d.ListaGuasta = true;

@@ -448,4 +448,34 @@ TEST_F(CountsWhileReading, OtherTermsOrAnotherListGiveNoCounts) {
     }
 }
 
+// Two bookings of one id on the same spots and days (a list merged from two sources): the count
+// made beside the read is refused and the build counts the list, which keeps one of the pair.
+TEST(CountsWhileReadingRepeatedIds, TheBuildCountsTheListItself) {
+    const SogliaInParti soglia(0);
+    const auto index = Listed();
+    const TPeriodoDiOsservazione_PiuGiorni season(kFirst, true, kLast, true);
+    const TPeriodoDiOsservazione_SingoloGiorno day(kFirst + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    std::mt19937 rng(2031);
+    std::vector<std::unique_ptr<TPrenotazione>> all;
+    for (int i = 0; i < 600; ++i) all.push_back(Generated(rng, i));
+    all[0]->ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione);
+    all.push_back(all[0]->DeepClone());
+    TPostiDellaLettura places(index);
+    places.ContaAncheOccupazioniEGiorniLiberi(&season, &day, kListed);
+    // Told in batches as a read tells them, then listed in the same order.
+    std::vector<std::vector<std::unique_ptr<TPrenotazione>>> batches;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i % 128 == 0) batches.emplace_back();
+        batches.back().push_back(std::move(all[i]));
+    }
+    for (size_t k = 0; k < batches.size(); ++k) places.LottoLetto(k, batches[k]);
+    TElencoDi_Prenotazione bookings;
+    for (auto& batch : batches)
+        for (auto& po : batch) bookings.Add(std::move(po));
+    ASSERT_TRUE(places.Concludi(&bookings));
+    TStatoOccupazioneCelle_PiuGiorni got(&season, &bookings, kListed, QString(), places.PrendiContaInLotti(&season, kListed));
+    TStatoOccupazioneCelle_PiuGiorni want(&season, &bookings, kListed, QString());
+    EXPECT_EQ(Differences(got, want), QString());
+}
+
 }  // namespace TPostiDellaLettura_Test_detail
