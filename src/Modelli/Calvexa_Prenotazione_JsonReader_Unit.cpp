@@ -9,6 +9,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
+#include "HashDeiByte_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSONView_Unit.h"
 #include "TBookingJsonValues_Unit.h"
@@ -89,20 +90,7 @@ struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
     bool InUso = false;
     TCalvexa_Prenotazione_JsonReader_ScortaComune* Comune = nullptr;
 
-    static uint64_t HashOf(std::string_view a_utf8) {
-        constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-        uint64_t h = a_utf8.size() * kMul;
-        size_t i = 0;
-        for (; i + 8 <= a_utf8.size(); i += 8) {
-            uint64_t w = 0;
-            std::memcpy(&w, a_utf8.data() + i, 8);
-            h = (std::rotl(h, 23) ^ w) * kMul;
-        }
-        uint64_t w = 0;
-        if (i < a_utf8.size()) std::memcpy(&w, a_utf8.data() + i, a_utf8.size() - i);
-        h = (std::rotl(h, 23) ^ w) * kMul;
-        return h ^ (h >> 29);
-    }
+    static uint64_t HashOf(std::string_view a_utf8) { return HashDeiByte(a_utf8); }
 
     void Cresci() {
         std::vector<TVoce> vecchie = std::move(Voci);

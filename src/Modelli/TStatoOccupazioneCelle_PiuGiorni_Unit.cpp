@@ -16,6 +16,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
+#include "HashDeiByte_Unit.h"
 #include "TCellaId_Ordinali_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TOccupazioneCella_Regola_Unit.h"
@@ -243,20 +244,7 @@ struct TStatoOccupazioneCelle_PiuGiorni::TContaInLotti::TDati {
     size_t IdsUsati = 0;
 
     static uint32_t HashDi(QStringView a_id) {
-        constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-        const auto* b = reinterpret_cast<const unsigned char*>(a_id.data());
-        const size_t n = size_t(a_id.size()) * sizeof(QChar);
-        uint64_t h = n * kMul;
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            uint64_t w = 0;
-            std::memcpy(&w, b + i, 8);
-            h = (std::rotl(h, 23) ^ w) * kMul;
-        }
-        uint64_t w = 0;
-        if (i < n) std::memcpy(&w, b + i, n - i);
-        h = (std::rotl(h, 23) ^ w) * kMul;
-        h ^= h >> 29;
+        const uint64_t h = HashDeiByte(a_id.data(), size_t(a_id.size()) * sizeof(QChar));
         return uint32_t(h ^ (h >> 32));
     }
     // False when the id of Lista[a_posto] was met before.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "HashDeiByte_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_Unit.h"
@@ -29,20 +30,7 @@ std::shared_ptr<const TTopologia_IndiceCelle>& Ultimo() {
     return ultimo;
 }
 
-uint64_t TTopologia_IndiceCelle_HashUtf8(std::string_view a_utf8) {
-    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    uint64_t h = a_utf8.size() * kMul;
-    size_t i = 0;
-    for (; i + 8 <= a_utf8.size(); i += 8) {
-        uint64_t w = 0;
-        std::memcpy(&w, a_utf8.data() + i, 8);
-        h = (std::rotl(h, 23) ^ w) * kMul;
-    }
-    uint64_t w = 0;
-    if (i < a_utf8.size()) std::memcpy(&w, a_utf8.data() + i, a_utf8.size() - i);
-    h = (std::rotl(h, 23) ^ w) * kMul;
-    return h ^ (h >> 29);
-}
+uint64_t TTopologia_IndiceCelle_HashUtf8(std::string_view a_utf8) { return HashDeiByte(a_utf8); }
 
 size_t TTopologia_IndiceCelle_HashDati(const QChar* a_dati) {
     auto x = uint64_t(reinterpret_cast<uintptr_t>(a_dati));
