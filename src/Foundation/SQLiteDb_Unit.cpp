@@ -743,35 +743,7 @@ QUuid TSQLiteValore_Lettura::AsGuid(const TSQLiteValore& a_v, const TSQLiteColon
 }
 
 namespace {
-TSQLiteValore TSQLiteStatement_Valore(const TSQLiteStatement& a_st, int a_col) {
-    TSQLiteValore v;
-    v.Kind = a_st.ColumnKind(a_col);
-    switch (v.Kind) {
-        case TSQLiteValueKind::Integer:
-            v.Int = sqlite3_column_int64(a_st.Handle(), a_col);
-            break;
-        case TSQLiteValueKind::Float:
-            v.Double = sqlite3_column_double(a_st.Handle(), a_col);
-            break;
-        case TSQLiteValueKind::Text:
-            v.Bytes = reinterpret_cast<const char*>(sqlite3_column_text(a_st.Handle(), a_col));
-            v.Size = sqlite3_column_bytes(a_st.Handle(), a_col);
-            break;
-        case TSQLiteValueKind::Blob:
-            v.Bytes = static_cast<const char*>(sqlite3_column_blob(a_st.Handle(), a_col));
-            v.Size = sqlite3_column_bytes(a_st.Handle(), a_col);
-            break;
-        case TSQLiteValueKind::Null:
-            break;
-    }
-    return v;
-}
-}  // namespace
-
-TSQLiteValore TSQLiteField::Valore() const { return TSQLiteStatement_Valore(Stmt(), FColumn); }
-
-namespace {
-// The same value read through the row's own value of the column: one call into the statement
+// A column's value read through the row's own value of the column: one call into the statement
 // per column instead of one per fact asked (its kind, its value, its length). The connection is
 // used by one thread at a time, which is what that value asks.
 TSQLiteValore TSQLiteStatement_ValoreDellaRiga(sqlite3_stmt* a_stmt, int a_col) {
@@ -802,6 +774,8 @@ TSQLiteValore TSQLiteStatement_ValoreDellaRiga(sqlite3_stmt* a_stmt, int a_col) 
     return v;
 }
 }  // namespace
+
+TSQLiteValore TSQLiteField::Valore() const { return TSQLiteStatement_ValoreDellaRiga(Stmt().Handle(), FColumn); }
 
 void TSQLiteQuery::Valori(const int* a_colonne, size_t a_n, TSQLiteValore* a_out) const {
     RequireRow();

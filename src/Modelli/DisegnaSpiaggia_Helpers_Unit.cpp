@@ -492,6 +492,24 @@ bool ImpostaLivelloBlit(TLivelloBlit a_livello) {
 
 void RipristinaLivelloBlit() { g_livelloImposto.reset(); }
 
+// The painter's own bitmap when blends may write its buffer in place (made unshared when the
+// painter began): the raster engine's premultiplied bitmap at one device pixel per pixel, with no
+// device transform. Nothing for any other device.
+bool BufferDelPainter(const QPainter* a_canvas, uchar*& a_bits, qsizetype& a_bpl, int& a_w, int& a_h) {
+    if (!a_canvas || !a_canvas->isActive()) return false;
+    // The raster engine's own bitmap only (a device painting elsewhere gets the call).
+    if (!a_canvas->paintEngine() || a_canvas->paintEngine()->type() != QPaintEngine::Raster) return false;
+    auto* bitmap = dynamic_cast<QImage*>(a_canvas->device());
+    if (!bitmap || bitmap->format() != QImage::Format_ARGB32_Premultiplied || bitmap->devicePixelRatio() != 1.0)
+        return false;
+    if (!a_canvas->deviceTransform().isIdentity()) return false;
+    a_bits = const_cast<uchar*>(bitmap->constBits());
+    a_bpl = bitmap->bytesPerLine();
+    a_w = bitmap->width();
+    a_h = bitmap->height();
+    return true;
+}
+
 // The picture's pixels: premultiplied, at one device pixel per pixel.
 bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image, const TDisegnaSpiaggia_Pixel& a_pixel) {
 #if defined(CALVEXA_BLIT_AVX2)
@@ -511,19 +529,8 @@ bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image, const 
         bpl = banda->Bpl();
         larghezza = banda->Larghezza();
         altezza = banda->Altezza();
-    } else {
-        if (banda) return false;
-        // The raster engine's own bitmap only (a device painting elsewhere gets the call).
-        if (!a_canvas->paintEngine() || a_canvas->paintEngine()->type() != QPaintEngine::Raster) return false;
-        auto* bitmap = dynamic_cast<QImage*>(a_canvas->device());
-        if (!bitmap || bitmap->format() != QImage::Format_ARGB32_Premultiplied || bitmap->devicePixelRatio() != 1.0)
-            return false;
-        if (!a_canvas->deviceTransform().isIdentity()) return false;
-        // The painter's own buffer (made unshared when it began): written in place, as it writes.
-        bits = const_cast<uchar*>(bitmap->constBits());
-        bpl = bitmap->bytesPerLine();
-        larghezza = bitmap->width();
-        altezza = bitmap->height();
+    } else if (banda || !BufferDelPainter(a_canvas, bits, bpl, larghezza, altezza)) {
+        return false;
     }
     if (!(std::abs(a_at.x()) < 1e6 && std::abs(a_at.y()) < 1e6)) return false;
     if (a_at.x() != std::floor(a_at.x()) || a_at.y() != std::floor(a_at.y())) return false;
@@ -595,14 +602,10 @@ TDisegnaSpiaggia_Banda::TDisegnaSpiaggia_Banda(QPainter* a_canvas, int a_da, int
     : FCanvas(a_canvas), FDa(a_da), FA(a_a), FPrecedente(DisegnaSpiaggia_Helpers_Unit_detail::g_banda) {
     DisegnaSpiaggia_Helpers_Unit_detail::g_banda = this;
     // The bitmap as the painter began on it: the blends write its buffer directly.
-    auto* bitmap = a_canvas && a_canvas->isActive() ? dynamic_cast<QImage*>(a_canvas->device()) : nullptr;
-    if (bitmap && a_canvas->paintEngine() && a_canvas->paintEngine()->type() == QPaintEngine::Raster &&
-        bitmap->format() == QImage::Format_ARGB32_Premultiplied && bitmap->devicePixelRatio() == 1.0 &&
-        a_canvas->deviceTransform().isIdentity()) {
-        FBits = const_cast<uchar*>(bitmap->constBits());
-        FBpl = bitmap->bytesPerLine();
-        FLarghezza = bitmap->width();
-        FAltezza = bitmap->height();
+    if (!DisegnaSpiaggia_Helpers_Unit_detail::BufferDelPainter(a_canvas, FBits, FBpl, FLarghezza, FAltezza)) {
+        FBits = nullptr;
+        FBpl = 0;
+        FLarghezza = FAltezza = 0;
     }
 }
 

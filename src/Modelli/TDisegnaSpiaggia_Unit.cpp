@@ -54,6 +54,9 @@ QPen Tratto(uint32_t a_argb, qreal a_spessore) {
 bool EPiscinaPrimoPassaggio(TIconeArea_Insieme_Enum c) { return c == 751 || c == 752; }
 bool EPiscinaSecondoPassaggio(TIconeArea_Insieme_Enum c) { return c == 761 || (c >= 771 && c <= 774); }
 
+// A sector with a spot to draw: its background and perimeter are drawn.
+bool HaCelleVisibili(const TSettore* a_settore) { return a_settore->Celle()->CalcolaDimensioneNellaCanvas().Valido; }
+
 const QImage* Libreria(const QString& a_nome) { return TFrame_IMMAGINI::GetInstance()->GetBitmapByName(a_nome); }
 
 // The texts of free spots drawn with a picture, once the first of them is drawn.
@@ -300,6 +303,11 @@ QRectF TDisegnaSpiaggia::RettangoloCella(const TCellaNelSettore* c, double a_dx,
 QRectF TDisegnaSpiaggia::RettangoloSettore(const TSettore* s) const {
     const TElencoDi_CellaNelSettore_CalcolaDimensioni_Result d = s->Celle()->CalcolaDimensioneNellaCanvas();
     return QRectF(M(d.MinX), M(d.MinY), M(d.MaxX - d.MinX), M(d.MaxY - d.MinY));
+}
+
+QRectF TDisegnaSpiaggia::ContornoSettore(const TSettore* s) const {
+    const QRectF a = RettangoloSettore(s);
+    return QRectF(a.left(), a.top(), a.width() + M(1), a.height() + M(1));
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -993,14 +1001,9 @@ void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
                 inEditazione = s.get();
                 break;
             }
-    auto haVisibili = [](const TSettore* s) { return s->Celle()->CalcolaDimensioneNellaCanvas().Valido; };
-    auto contorno = [&](const TSettore* s) {
-        const QRectF a = RettangoloSettore(s);
-        return QRectF(a.left(), a.top(), a.width() + M(1), a.height() + M(1));
-    };
     const bool editaCella = !FDisegnoInfo->FCellaId_InEditazione.isEmpty();
-    if (inEditazione && haVisibili(inEditazione)) {
-        const QRectF r = Allinea(contorno(inEditazione).adjusted(-12, -12, 12, 12));
+    if (inEditazione && HaCelleVisibili(inEditazione)) {
+        const QRectF r = Allinea(ContornoSettore(inEditazione).adjusted(-12, -12, 12, 12));
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, Colore(0xFFFFFFFF));
         g.setColorAt(1, Colore(editaCella ? 0xFFF0F8FF : 0xFF87CEFA));
@@ -1009,8 +1012,8 @@ void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
     DisegnaFondiSettori(p);
     if (FDisegnoInfo->FInModalitaEditazione) {
         for (const auto& s : settori) {
-            if (!haVisibili(s.get())) continue;
-            const QRectF o = Allinea(contorno(s.get()));
+            if (!HaCelleVisibili(s.get())) continue;
+            const QRectF o = Allinea(ContornoSettore(s.get()));
             p.setPen(Tratto(s->SettoreColore, 1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(o);
@@ -1036,29 +1039,27 @@ void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
     }
     FSpotDisplacement_DrawList.reset();
     if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
-    if (inEditazione && haVisibili(inEditazione)) {
+    if (inEditazione && HaCelleVisibili(inEditazione)) {
         p.setPen(Tratto(editaCella ? 0xFFB0C4DE : 0xFF1E90FF, 6));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(Allinea(contorno(inEditazione).adjusted(-12, -12, 12, 12)));
+        p.drawRect(Allinea(ContornoSettore(inEditazione).adjusted(-12, -12, 12, 12)));
     }
 }
 
 void TDisegnaSpiaggia::DisegnaFondiSettori(QPainter& p) {
     const auto& settori = FSpiaggia->Settori()->ReadOnlyList();
-    auto haVisibili = [](const TSettore* s) { return s->Celle()->CalcolaDimensioneNellaCanvas().Valido; };
     for (const auto& s : settori) {
-        if (!s->BackgroundVisible || s->SettoreColore == 0 || s->BackgroundOpacity <= 0 || !haVisibili(s.get())) continue;
+        if (!s->BackgroundVisible || s->SettoreColore == 0 || s->BackgroundOpacity <= 0 || !HaCelleVisibili(s.get())) continue;
         p.save();
         p.setOpacity(std::min(1.0f, s->BackgroundOpacity));
         p.fillRect(Allinea(RettangoloSettore(s.get())), BrushPerColore(s->SettoreColore));
         p.restore();
     }
     for (const auto& s : settori) {
-        if (!s->PerimeterVisible || !haVisibili(s.get())) continue;
-        const QRectF a = RettangoloSettore(s.get());
+        if (!s->PerimeterVisible || !HaCelleVisibili(s.get())) continue;
         p.setPen(Tratto(s->SettoreColore, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(Allinea(QRectF(a.left(), a.top(), a.width() + M(1), a.height() + M(1))));
+        p.drawRect(Allinea(ContornoSettore(s.get())));
     }
 }
 

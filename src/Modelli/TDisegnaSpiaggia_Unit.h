@@ -173,6 +173,8 @@ private:
     QRectF RettangoloCella(const TCellaNelSettore* a_cella, double a_dx = 0, double a_dy = 0, double a_dw = 0,
                            double a_dh = 0) const;
     QRectF RettangoloSettore(const TSettore* a_settore) const;
+    // The sector's perimeter as drawn (its rectangle and the pen's metre).
+    QRectF ContornoSettore(const TSettore* a_settore) const;
 
     std::unique_ptr<TDisegnoCache> FCache;
     std::unique_ptr<TColoriCelle> FColoriCelle;

@@ -9,33 +9,11 @@
 #include "TOccupazioneCella_Regola_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
+#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 namespace {
 
 int64_t TGiorniLiberiPerCella_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
-
-// The days a period lets be booked, as the one-spot state reads it; false when it has none.
-bool TGiorniLiberiPerCella_Finestra(const TPeriodoDiOsservazione* a_periodo, int64_t& a_primo, int64_t& a_ultimo) {
-    if (!a_periodo) return false;
-    switch (a_periodo->Kind()) {
-        case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_PeriodoDaA: {
-            const auto r = a_periodo->Risolvi();
-            if (!r.Valido) return false;
-            a_primo = TGiorniLiberiPerCella_Giorno(r.DataOraDa);
-            a_ultimo = TGiorniLiberiPerCella_Giorno(r.DataOraA);
-            return true;
-        }
-        case TPeriodoDiOsservazione_Tipo_Enum::PeriodoDiOsservazione_Tipo_GiornoOPorzione: {
-            TDateTime d = 0;
-            bool m = false, p = false;
-            (void)a_periodo->RisolviSingoloGiorno(d, m, p);
-            a_primo = a_ultimo = TGiorniLiberiPerCella_Giorno(d);
-            return true;
-        }
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -45,7 +23,8 @@ void TGiorniLiberiPerCella::Calcola(const TElencoDi_Prenotazione* a_poList, cons
                                     QHash<QString, int32_t>& a_liberi, QHash<QString, int32_t>& a_occupati) {
     a_liberi.reserve(a_liberi.size() + a_celle.size());
     int64_t primo = 0, ultimo = 0;
-    if (!TGiorniLiberiPerCella_Finestra(a_periodo, primo, ultimo)) {
+    // The days a period lets be booked, as the one-spot state reads them.
+    if (!TStatoPO_UnaCella_PiuGiorni::GiorniDelPeriodo(a_periodo, primo, ultimo)) {
         for (const QString& id : a_celle)
             if (!id.isEmpty()) a_liberi.insert(id, -1);
         return;

@@ -264,9 +264,6 @@ void TStatoPO_PiuCelle_UnGiorno::TCreaInLotti::ContaParte(uint32_t a_k,
             TPrenotazioniPerCella::TCandidati& lista = parte.Liste[i];
             if (lista.empty()) parte.ConCandidati.push_back(uint32_t(i));
             lista.push_back(v.PO);
-            // A stay outside the period records nothing: its spot state is not even looked at.
-            if (int64_t(std::trunc(v.PO->DataOraA())) < d.Primo || int64_t(std::trunc(v.PO->DataOraDa())) > d.Ultimo)
-                continue;
             parte.Stati[i]->RegistraCandidato(v.PO, d.Primo, d.Ultimo, QString(), QString());
         }
     } catch (...) {
