@@ -78,6 +78,27 @@ void ExpectSame(const TLettura& a_model, const TLettura& a_direct) {
     EXPECT_EQ(a_direct.Spots, a_model.Spots);
 }
 
+// Three threads, each with its stock of one reading, read a_count documents: thread t's i-th is
+// a_text((i * (t + 1)) % a_count).
+template <class TText>
+std::vector<std::vector<std::unique_ptr<TPrenotazione>>> ReadOnThreeThreads(
+    TCalvexa_Prenotazione_JsonReader_ScortaComune& a_comune, int a_count, const TText& a_text) {
+    std::vector<std::vector<std::unique_ptr<TPrenotazione>>> read(3);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t)
+        threads.emplace_back([&, t] {
+            TCalvexa_Prenotazione_JsonReader_Scorta scorta(&a_comune);
+            for (int i = 0; i < a_count; ++i) {
+                auto b = std::make_unique<TPrenotazione>();
+                TCalvexa_Prenotazione_JsonReader reader;
+                (void)reader.FromBytes(a_text((i * (t + 1)) % a_count), b.get(), &scorta);
+                read[size_t(t)].push_back(std::move(b));
+            }
+        });
+    for (std::thread& th : threads) th.join();
+    return read;
+}
+
 class BookingDocumentDirectRead : public testing::Test {
 protected:
     void SetUp() override { TClock::SetFixedNow(DTm(2024, 7, 10, 10, 30)); }
@@ -250,19 +271,7 @@ TEST_F(BookingDocumentDirectRead, StocksOfOneReadingShareTheirSpotTexts) {
         const QString spot = u"{00000000-0000-4000-8000-%1}"_s.arg(a_spot, 12, 10, QLatin1Char('0'));
         return QByteArray("{\"v\":\"1db\",\"posA\":[{\"aI\":\"{BEACH}\",\"cI\":\"") + spot.toUtf8() + "\"}]}";
     };
-    std::vector<std::vector<std::unique_ptr<TPrenotazione>>> read(3);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 3; ++t)
-        threads.emplace_back([&, t] {
-            TCalvexa_Prenotazione_JsonReader_Scorta scorta(&comune);
-            for (int i = 0; i < kSpots; ++i) {
-                auto b = std::make_unique<TPrenotazione>();
-                TCalvexa_Prenotazione_JsonReader reader;
-                (void)reader.FromBytes(text((i * (t + 1)) % kSpots), b.get(), &scorta);
-                read[size_t(t)].push_back(std::move(b));
-            }
-        });
-    for (std::thread& th : threads) th.join();
+    const auto read = ReadOnThreeThreads(comune, kSpots, text);
     std::vector<const QChar*> first(kSpots, nullptr);
     for (int t = 0; t < 3; ++t)
         for (int i = 0; i < kSpots; ++i) {
@@ -303,19 +312,7 @@ TEST_F(BookingDocumentDirectRead, StocksGivenTheSpotsNameListedSpotsWithTheIndex
         return QByteArray("{\"v\":\"1db\",\"posA\":[{\"aI\":\"{BEACH}\",\"cI\":\"") + spot(a_spot).toUtf8() +
                "\",\"cui\":\"{USER}\"}],\"risA\":[{\"rsI\":\"{CHAIR}\",\"cid\":\"" + spot(a_spot).toUtf8() + "\"}]}";
     };
-    std::vector<std::vector<std::unique_ptr<TPrenotazione>>> read(3);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 3; ++t)
-        threads.emplace_back([&, t] {
-            TCalvexa_Prenotazione_JsonReader_Scorta scorta(&comune);
-            for (int i = 0; i < kSpots; ++i) {
-                auto b = std::make_unique<TPrenotazione>();
-                TCalvexa_Prenotazione_JsonReader reader;
-                (void)reader.FromBytes(text((i * (t + 1)) % kSpots), b.get(), &scorta);
-                read[size_t(t)].push_back(std::move(b));
-            }
-        });
-    for (std::thread& th : threads) th.join();
+    const auto read = ReadOnThreeThreads(comune, kSpots, text);
     std::vector<const QChar*> first(kSpots, nullptr);
     for (int t = 0; t < 3; ++t)
         for (int i = 0; i < kSpots; ++i) {
