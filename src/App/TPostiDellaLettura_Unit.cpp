@@ -172,7 +172,7 @@ void TPostiDellaLettura::LottoLetto(size_t a_lotto, const std::vector<std::uniqu
     if (TRepository_PO_OsservaLotti::Corrente() != this) Internal_Avanza();
 }
 
-const TPostiDellaLettura::TLotto* TPostiDellaLettura::Internal_Detto(size_t a_lotto) const {
+TPostiDellaLettura::TLotto* TPostiDellaLettura::Internal_Detto(size_t a_lotto) const {
     std::lock_guard lock(FLock);
     return a_lotto < FLotti.size() && FLotti[a_lotto] && FLotti[a_lotto]->Detto ? FLotti[a_lotto].get() : nullptr;
 }
@@ -187,13 +187,25 @@ void TPostiDellaLettura::Internal_Avanza() {
         for (;;) {
             std::unique_lock lock(consumatore.Lock, std::try_to_lock);
             if (!lock.owns_lock()) break;
-            while (const TLotto* l = Internal_Detto(consumatore.Prossimo)) {
-                c->Nutri(i, *l);
+            while (TLotto* l = Internal_Detto(consumatore.Prossimo)) {
+                Internal_Nutri(i, *l);
                 ++consumatore.Prossimo;
             }
             lock.unlock();
             if (!Internal_Detto(consumatore.Prossimo)) break;
         }
+    }
+}
+
+void TPostiDellaLettura::Internal_Nutri(size_t a_c, TLotto& a_lotto) {
+    TConteggi& c = *FConteggi;
+    c.Nutri(a_c, a_lotto);
+    // The last count to take the batch lets its positions go: nobody reads them again, and the
+    // table is taken from the free days (without them, Tabella answers nothing and the build
+    // walks the list).
+    if (c.GiorniLiberi && a_lotto.Nutriti.fetch_add(1, std::memory_order_acq_rel) + 1 == c.Consumatori.size()) {
+        a_lotto.VociLasciate.store(true, std::memory_order_release);
+        std::vector<TPrenotazioniPerCella::TVoce>().swap(a_lotto.Voci);
     }
 }
 
@@ -206,7 +218,7 @@ std::optional<TPrenotazioniPerCella> TPostiDellaLettura::Tabella(const TElencoDi
     std::vector<const std::vector<TPrenotazioniPerCella::TVoce>*> parti;
     parti.reserve(FLotti.size());
     for (const auto& lotto : FLotti) {
-        if (!lotto || !lotto->Detto) return std::nullopt;
+        if (!lotto || !lotto->Detto || lotto->VociLasciate.load(std::memory_order_acquire)) return std::nullopt;
         for (const TPrenotazione* po : lotto->Prenotazioni)
             if (i >= lista.size() || lista[i++].get() != po) return std::nullopt;
         parti.push_back(&lotto->Voci);
@@ -241,7 +253,7 @@ bool TPostiDellaLettura::Concludi(const TElencoDi_Prenotazione* a_lista) {
     const auto finisci = [&](size_t a_c) {
         TConteggi::TConsumatore& consumatore = *c.Consumatori[a_c];
         std::lock_guard lock(consumatore.Lock);
-        for (; consumatore.Prossimo < lotti; ++consumatore.Prossimo) c.Nutri(a_c, *FLotti[consumatore.Prossimo]);
+        for (; consumatore.Prossimo < lotti; ++consumatore.Prossimo) Internal_Nutri(a_c, *FLotti[consumatore.Prossimo]);
         c.Finisci(a_c);
     };
     // What the threads of the read left: every consumer at once, each fed the rest in order;

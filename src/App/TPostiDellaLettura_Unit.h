@@ -8,6 +8,7 @@
 // batch finds it free (no thread of its own), and what is left when the read ends is counted then,
 // the parts at once. The reading's build takes them instead of walking its list again.
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -67,15 +68,21 @@ private:
         bool Detto = false;
         std::vector<const TPrenotazione*> Prenotazioni;
         std::vector<TPrenotazioniPerCella::TVoce> Voci;
+        // The counts fed this batch so far; once every one of them was, its positions are let go
+        // when the table comes with the free days (they are a season's largest part in wait).
+        std::atomic<uint32_t> Nutriti{0};
+        std::atomic<bool> VociLasciate{false};
     };
     struct TConteggi;
     // The counts asked for; null when there is nothing to count.
     std::unique_ptr<TConteggi> Internal_Conteggi(const TPeriodoDiOsservazione* a_periodoLetto,
                                                  const TPeriodoDiOsservazione* a_periodoDisegno, int32_t a_celle) const;
     // The told batch a_lotto, or null.
-    const TLotto* Internal_Detto(size_t a_lotto) const;
+    TLotto* Internal_Detto(size_t a_lotto) const;
     // Each count free on this thread fed the batches told since its last one.
     void Internal_Avanza();
+    // Consumer a_c fed a_lotto (under its own lock).
+    void Internal_Nutri(size_t a_c, TLotto& a_lotto);
 
     std::shared_ptr<const TTopologia_IndiceCelle> FIndice;
     const TTopologia* FTopologia;

@@ -196,18 +196,24 @@ void TStatoOccupazioneCelle_Abstract::Internal_RegistraContata(const QString& a_
                                                                bool a_daAggiornamento) {
     Internal_AttendiApplicazione();
     // The id as it is now: the booking may change it before the notes are applied.
-    if (FNote.empty() || FNote.back().size() == FNote.back().capacity()) {
+    if (FNote.empty() || FNote.back().Celle || FNote.back().Note.size() == FNote.back().Note.capacity()) {
         FNote.emplace_back();
         // A short build (a day, a small beach) holds no more than it needs.
         const size_t attese = FNote.size() > 1 ? kNotePerParte : FNoteAttese > 0 ? size_t(FNoteAttese) : 256;
-        FNote.back().reserve(std::min(attese, kNotePerParte));
+        FNote.back().Note.reserve(std::min(attese, kNotePerParte));
     }
-    FNote.back().push_back({a_cellaId, {a_po->Id, a_po, a_daAggiornamento}});
+    FNote.back().Note.push_back({a_cellaId, {a_po->Id, a_po, a_daAggiornamento}});
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_AccodaNote(std::vector<TNota> a_note) {
     Internal_AttendiApplicazione();
-    if (!a_note.empty()) FNote.push_back(std::move(a_note));
+    if (!a_note.empty()) FNote.push_back({std::move(a_note), nullptr, {}});
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_AccodaNote(std::shared_ptr<const std::vector<QString>> a_celle,
+                                                          std::vector<TNotaInElenco> a_note) {
+    Internal_AttendiApplicazione();
+    if (!a_note.empty() && a_celle) FNote.push_back({{}, std::move(a_celle), std::move(a_note)});
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId, const TContata& a_contata) const {
@@ -246,16 +252,21 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora() const {
     if (FNote.empty()) return;
     const qsizetype note = qsizetype(Internal_NumeroDiNote());
     if (FContate.isEmpty()) FContate.reserve(std::min(FCelleRiservate, note));
-    for (std::vector<TNota>& parte : FNote) {
-        for (const TNota& n : parte) Internal_Registra(n.CellaId, n.Contata);
-        std::vector<TNota>().swap(parte);
+    for (TBloccoDiNote& parte : FNote) {
+        for (const TNota& n : parte.Note) Internal_Registra(n.CellaId, n.Contata);
+        if (parte.Celle) {
+            const std::vector<QString>& celle = *parte.Celle;
+            for (const TNotaInElenco& n : parte.InElenco)
+                Internal_Registra(celle[size_t(n.Cella)], TContata{n.Id, n.Po, false});
+        }
+        parte = TBloccoDiNote();
     }
     FNote.clear();
 }
 
 size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
     size_t n = 0;
-    for (const auto& parte : FNote) n += parte.size();
+    for (const auto& parte : FNote) n += parte.Quante();
     return n;
 }
 

@@ -178,6 +178,14 @@ protected:
     static constexpr size_t kNotePerParte = 8192;
     // Notes taken elsewhere, after those taken so far.
     void Internal_AccodaNote(std::vector<TNota> a_note);
+    // One count of a booking (not from an update) on a spot of a list of spot texts: the spot by
+    // its place in that list. A count in parts notes a season's pairs so, in 40 bytes instead of 64.
+    struct TNotaInElenco {
+        const TPrenotazione* Po = nullptr;
+        QString Id;  // as it is now, as a note keeps it
+        int32_t Cella = 0;
+    };
+    void Internal_AccodaNote(std::shared_ptr<const std::vector<QString>> a_celle, std::vector<TNotaInElenco> a_note);
     // The spots on which that booking id was counted; it is removed from their lists.
     std::vector<QString> Internal_TogliContata(const QString& a_poId);
     const std::vector<TContata>* Internal_Contate(const QString& a_cellaId) const;
@@ -225,7 +233,14 @@ private:
     // In parts of a fixed size: each part is freed as soon as it is applied, and a long build
     // never copies the notes to grow.
     size_t Internal_NumeroDiNote() const;
-    mutable std::vector<std::vector<TNota>> FNote;
+    struct TBloccoDiNote {
+        std::vector<TNota> Note;
+        // Or notes over these spot texts.
+        std::shared_ptr<const std::vector<QString>> Celle;
+        std::vector<TNotaInElenco> InElenco;
+        size_t Quante() const { return Note.size() + InElenco.size(); }
+    };
+    mutable std::vector<TBloccoDiNote> FNote;
     mutable std::future<void> FApplicazione;
     qsizetype FCelleRiservate = 0;
     qsizetype FNoteAttese = 0;

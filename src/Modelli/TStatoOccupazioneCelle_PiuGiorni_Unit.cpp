@@ -59,15 +59,24 @@ struct TStatoOccupazioneCelle_PiuGiorni::TParte {
     std::vector<std::unique_ptr<TCellaStatoPO_Item>> PerOrdinale;
     std::vector<uint64_t> Chiavi;       // per ordinal: the stamp of its item
     // In parts of a fixed size, as the notes are kept: no copy to grow, no room to spare.
-    std::vector<std::vector<TNota>> Note;
+    // Each note's spot by its ordinal here.
+    std::vector<std::vector<TNotaInElenco>> Note;
     std::exception_ptr Errore;
 
-    void Nota(const QString& a_cellaId, const TPrenotazione* a_po) {
+    // The booking counted on the spot of position a_posto.
+    void Nota(uint32_t a_posto, const TPrenotazione* a_po) {
         if (Note.empty() || Note.back().size() == Note.back().capacity()) {
             Note.emplace_back();
             Note.back().reserve(kNotePerParte);
         }
-        Note.back().push_back({a_cellaId, {a_po->Id, a_po, false}});
+        Note.back().push_back({a_po, a_po->Id, Ordinali[a_posto]});
+    }
+    // The ids by ordinal, as the notes refer to them.
+    std::shared_ptr<const std::vector<QString>> IdsPerOrdinale() const {
+        auto ids = std::make_shared<std::vector<QString>>();
+        ids->reserve(size_t(PerPosto + Testi.Count()));
+        for (int32_t k = 0; k < PerPosto + Testi.Count(); ++k) ids->push_back(IdDi(k));
+        return ids;
     }
 
     // The booking's positions in this part (a_parti: the part of each position, kNessunaParte
@@ -213,10 +222,13 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_UnisciParti(std::vector<std::uni
     std::sort(fatti.begin(), fatti.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& f : fatti) AggiungiItem(std::move(*f.second));
     for (const auto& p : a_parti) {
+        if (!p->Note.empty()) {
+            const std::shared_ptr<const std::vector<QString>> ids = p->IdsPerOrdinale();
+            // The last part of a part's notes without its spare room (a season holds one per part).
+            p->Note.back().shrink_to_fit();
+            for (auto& note : p->Note) Internal_AccodaNote(ids, std::move(note));
+        }
         p->Testi = TCellaId_Ordinali();
-        // The last part of a part's notes without its spare room (a season holds one per part).
-        if (!p->Note.empty()) p->Note.back().shrink_to_fit();
-        for (auto& note : p->Note) Internal_AccodaNote(std::move(note));
     }
 }
 
@@ -636,7 +648,7 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
         // (A count in parts is one of distinct booking ids: every pair is new.)
         const bool nuova = a_parte || Internal_CoppiaNuova(a_po->Id, pss->CellaId);
         if (a_parte)
-            a_parte->Nota(pss->CellaId, a_po);
+            a_parte->Nota(c.Posto, a_po);
         else
             Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
         if (nuova) {

@@ -448,6 +448,33 @@ TEST_F(CountsWhileReading, OtherTermsOrAnotherListGiveNoCounts) {
     }
 }
 
+// The places of a batch are let go once every count took it, when the free days make the table;
+// without free days they stay for the table.
+TEST_F(CountsWhileReading, ThePlacesGoOnlyWhenTheFreeDaysMakeTheTable) {
+    const auto index = Listed();
+    const TPeriodoDiOsservazione_PiuGiorni season(kFirst, true, kLast, true);
+    const TPeriodoDiOsservazione_SingoloGiorno day(kFirst + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    for (const TPeriodoDiOsservazione* drawn : {static_cast<const TPeriodoDiOsservazione*>(nullptr),
+                                                static_cast<const TPeriodoDiOsservazione*>(&day)}) {
+        TPostiDellaLettura places(index);
+        places.ContaAncheOccupazioniEGiorniLiberi(&season, drawn, kListed);
+        TElencoDi_Prenotazione bookings;
+        Read(bookings, &places);
+        ASSERT_TRUE(places.Concludi(&bookings));
+        const TPrenotazioniPerCella walk = TPrenotazioniPerCella::Crea(&bookings, index);
+        const auto table = places.Tabella(&bookings);
+        if (!drawn) {
+            ASSERT_TRUE(table.has_value());
+            EXPECT_TRUE(table->Uguale(walk));
+            continue;
+        }
+        EXPECT_FALSE(table.has_value());
+        auto freeDays = places.PrendiGiorniLiberi(drawn, index);
+        ASSERT_TRUE(freeDays);
+        EXPECT_TRUE(freeDays->PrendiTabella().Uguale(walk));
+    }
+}
+
 // Two bookings of one id on the same spots and days (a list merged from two sources): the count
 // made beside the read is refused and the build counts the list, which keeps one of the pair.
 TEST(CountsWhileReadingRepeatedIds, TheBuildCountsTheListItself) {
