@@ -209,38 +209,37 @@ void TPostiDellaLettura::Internal_Nutri(size_t a_c, TLotto& a_lotto) {
     }
 }
 
-std::optional<TPrenotazioniPerCella> TPostiDellaLettura::Tabella(const TElencoDi_Prenotazione* a_lista) const {
-    if (!a_lista) return std::nullopt;
-    std::lock_guard lock(FLock);
+bool TPostiDellaLettura::Internal_Stessa(const TElencoDi_Prenotazione* a_lista) const {
+    if (!a_lista) return false;
     // The list's own pointers against those told, in order: no booking is read for it.
     const auto& lista = a_lista->List();
     size_t i = 0;
+    for (const auto& lotto : FLotti) {
+        if (!lotto || !lotto->Detto) return false;
+        for (const TPrenotazione* po : lotto->Prenotazioni)
+            if (i >= lista.size() || lista[i++].get() != po) return false;
+    }
+    return i == lista.size();
+}
+
+std::optional<TPrenotazioniPerCella> TPostiDellaLettura::Tabella(const TElencoDi_Prenotazione* a_lista) const {
+    std::lock_guard lock(FLock);
+    if (!Internal_Stessa(a_lista)) return std::nullopt;
     std::vector<const std::vector<TPrenotazioniPerCella::TVoce>*> parti;
     parti.reserve(FLotti.size());
     for (const auto& lotto : FLotti) {
-        if (!lotto || !lotto->Detto || lotto->VociLasciate.load(std::memory_order_acquire)) return std::nullopt;
-        for (const TPrenotazione* po : lotto->Prenotazioni)
-            if (i >= lista.size() || lista[i++].get() != po) return std::nullopt;
+        if (lotto->VociLasciate.load(std::memory_order_acquire)) return std::nullopt;
         parti.push_back(&lotto->Voci);
     }
-    if (i != lista.size()) return std::nullopt;
     return TPrenotazioniPerCella::Crea_DaVoci(parti, FIndice);
 }
 
 bool TPostiDellaLettura::Concludi(const TElencoDi_Prenotazione* a_lista) {
     if (!FConteggi) return false;
-    bool stessa = a_lista != nullptr;
-    if (stessa) {
+    bool stessa = false;
+    {
         std::lock_guard lock(FLock);
-        const auto& lista = a_lista->List();
-        size_t i = 0;
-        for (size_t n = 0; stessa && n < FLotti.size(); ++n) {
-            const TLotto* lotto = FLotti[n].get();
-            stessa = lotto && lotto->Detto;
-            for (size_t k = 0; stessa && k < lotto->Prenotazioni.size(); ++k)
-                stessa = i < lista.size() && lista[i++].get() == lotto->Prenotazioni[k];
-        }
-        stessa = stessa && i == lista.size();
+        stessa = Internal_Stessa(a_lista);
     }
     if (!stessa) {
         // Counted over bookings the list may no longer hold: never to be read.

@@ -77,6 +77,8 @@ private:
     // The counts asked for; null when there is nothing to count.
     std::unique_ptr<TConteggi> Internal_Conteggi(const TPeriodoDiOsservazione* a_periodoLetto,
                                                  const TPeriodoDiOsservazione* a_periodoDisegno, int32_t a_celle) const;
+    // The batches told hold exactly a_lista's bookings in its order (under FLock).
+    bool Internal_Stessa(const TElencoDi_Prenotazione* a_lista) const;
     // The told batch a_lotto, or null.
     TLotto* Internal_Detto(size_t a_lotto) const;
     // Each count free on this thread fed the batches told since its last one.

@@ -205,11 +205,6 @@ void TStatoOccupazioneCelle_Abstract::Internal_RegistraContata(const QString& a_
     FNote.back().Note.push_back({a_cellaId, {a_po->Id, a_po, a_daAggiornamento}});
 }
 
-void TStatoOccupazioneCelle_Abstract::Internal_AccodaNote(std::vector<TNota> a_note) {
-    Internal_AttendiApplicazione();
-    if (!a_note.empty()) FNote.push_back({std::move(a_note), nullptr, {}});
-}
-
 void TStatoOccupazioneCelle_Abstract::Internal_AccodaNote(std::shared_ptr<const std::vector<QString>> a_celle,
                                                           std::vector<TNotaInElenco> a_note) {
     Internal_AttendiApplicazione();

@@ -176,8 +176,6 @@ protected:
     };
     // Notes are kept in parts of this size.
     static constexpr size_t kNotePerParte = 8192;
-    // Notes taken elsewhere, after those taken so far.
-    void Internal_AccodaNote(std::vector<TNota> a_note);
     // One count of a booking (not from an update) on a spot of a list of spot texts: the spot by
     // its place in that list. A count in parts notes a season's pairs so, in 40 bytes instead of 64.
     struct TNotaInElenco {
@@ -185,6 +183,7 @@ protected:
         QString Id;  // as it is now, as a note keeps it
         int32_t Cella = 0;
     };
+    // Notes taken elsewhere over the spot texts a_celle, after those taken so far.
     void Internal_AccodaNote(std::shared_ptr<const std::vector<QString>> a_celle, std::vector<TNotaInElenco> a_note);
     // The spots on which that booking id was counted; it is removed from their lists.
     std::vector<QString> Internal_TogliContata(const QString& a_poId);

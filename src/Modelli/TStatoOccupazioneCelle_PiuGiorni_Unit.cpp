@@ -71,11 +71,13 @@ struct TStatoOccupazioneCelle_PiuGiorni::TParte {
         }
         Note.back().push_back({a_po, a_po->Id, Ordinali[a_posto]});
     }
-    // The ids by ordinal, as the notes refer to them.
-    std::shared_ptr<const std::vector<QString>> IdsPerOrdinale() const {
-        auto ids = std::make_shared<std::vector<QString>>();
-        ids->reserve(size_t(PerPosto + Testi.Count()));
-        for (int32_t k = 0; k < PerPosto + Testi.Count(); ++k) ids->push_back(IdDi(k));
+    // The ids by ordinal, as the notes refer to them: taken once the count is over.
+    std::shared_ptr<const std::vector<QString>> PrendiIdsPerOrdinale() {
+        auto ids = std::make_shared<std::vector<QString>>(std::move(IdsPerPosto));  // PerPosto of them
+        ids->reserve(ids->size() + size_t(Testi.Count()));
+        for (int32_t k = 0; k < Testi.Count(); ++k) ids->push_back(Testi.Id(k));
+        IdsPerPosto.clear();
+        PerPosto = 0;
         return ids;
     }
 
@@ -223,7 +225,7 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_UnisciParti(std::vector<std::uni
     for (const auto& f : fatti) AggiungiItem(std::move(*f.second));
     for (const auto& p : a_parti) {
         if (!p->Note.empty()) {
-            const std::shared_ptr<const std::vector<QString>> ids = p->IdsPerOrdinale();
+            const std::shared_ptr<const std::vector<QString>> ids = p->PrendiIdsPerOrdinale();
             // The last part of a part's notes without its spare room (a season holds one per part).
             p->Note.back().shrink_to_fit();
             for (auto& note : p->Note) Internal_AccodaNote(ids, std::move(note));

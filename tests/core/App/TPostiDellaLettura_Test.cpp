@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "../Data/BookingDbTestSupport.h"
+#include "../Modelli/TopologiaTestSupport.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "SQLiteDb_Unit.h"
@@ -34,21 +35,28 @@ using namespace Qt::StringLiterals;
 namespace TPostiDellaLettura_Test_detail {
 using namespace booking_db_test;
 
+// The index of a topology of one beach of one sector with spots a_id(0)..a_id(a_n - 1).
+template <class F>
+std::shared_ptr<const TTopologia_IndiceCelle> IndexOf(int a_n, F&& a_id) {
+    QStringList ids;
+    for (int i = 0; i < a_n; ++i) ids << a_id(i);
+    TTopologia topology;
+    topologia_test::SpiaggiaDiUnSettore(topology, u"{B}"_s, ids);
+    return TTopologia_IndiceCelle::Crea(&topology);
+}
+
 // Spots {S0}..{S29}; the bookings also name {S30}..{S39}, outside the topology.
 std::shared_ptr<const TTopologia_IndiceCelle> Index() {
-    TTopologia topology;
-    auto beach = std::make_unique<TSpiaggia>();
-    beach->Id = u"{B}"_s;
-    auto sector = std::make_unique<TSettore>();
-    sector->SettoreId = u"{SEC}"_s;
-    for (int i = 0; i < 30; ++i) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = u"{S%1}"_s.arg(i);
-        sector->Add(std::move(c));
-    }
-    beach->Settori()->Add(std::move(sector));
-    (void)topology.Spiagge()->Add(std::move(beach));
-    return TTopologia_IndiceCelle::Crea(&topology);
+    return IndexOf(30, [](int i) { return u"{S%1}"_s.arg(i); });
+}
+
+// The rows of a_conn's bookings read into a_bookings in code order, a_observer told of the batches.
+void ReadInOrder(TSQLiteConnection& a_conn, TElencoDi_Prenotazione& a_bookings, IRepository_PO_LottoLetto* a_observer) {
+    const TRepository_PO_OsservaLotti observe(a_observer);
+    TSQLiteQuery q(a_conn);
+    q.SetSQL(u"SELECT * FROM PO ORDER BY Codice"_s);
+    q.Open();
+    ASSERT_TRUE(TRepository_PO::Read_ToModel(q, &a_bookings));
 }
 
 class PlacesWhileReading : public ::testing::Test {
@@ -66,11 +74,7 @@ protected:
     }
     // The rows read into a_bookings with a_observer told of the batches.
     void Read(TElencoDi_Prenotazione& a_bookings, IRepository_PO_LottoLetto* a_observer) {
-        const TRepository_PO_OsservaLotti observe(a_observer);
-        TSQLiteQuery q(*FConn);
-        q.SetSQL(u"SELECT * FROM PO ORDER BY Codice"_s);
-        q.Open();
-        ASSERT_TRUE(TRepository_PO::Read_ToModel(q, &a_bookings));
+        ReadInOrder(*FConn, a_bookings, a_observer);
     }
     TBookingDbFixture FDb;
     std::unique_ptr<TSQLiteConnection> FConn;
@@ -131,21 +135,7 @@ const TDateTime kLast = kFirst + 39;
 
 QString P(int a_n) { return u"{P%1}"_s.arg(a_n, 3, 10, QLatin1Char('0')); }
 
-std::shared_ptr<const TTopologia_IndiceCelle> Listed() {
-    TTopologia topology;
-    auto beach = std::make_unique<TSpiaggia>();
-    beach->Id = u"{B}"_s;
-    auto sector = std::make_unique<TSettore>();
-    sector->SettoreId = u"{SEC}"_s;
-    for (int i = 0; i < kListed; ++i) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = P(i);
-        sector->Add(std::move(c));
-    }
-    beach->Settori()->Add(std::move(sector));
-    (void)topology.Spiagge()->Add(std::move(beach));
-    return TTopologia_IndiceCelle::Crea(&topology);
-}
+std::shared_ptr<const TTopologia_IndiceCelle> Listed() { return IndexOf(kListed, P); }
 
 // Stays of 1 to 9 days in and around the period (some wholly outside), half days and stays that
 // begin in the afternoon, every state, one to three spots (now and then the same one twice),
@@ -294,11 +284,7 @@ protected:
         FConn->ExecSQL(u"COMMIT"_s);
     }
     void Read(TElencoDi_Prenotazione& a_bookings, IRepository_PO_LottoLetto* a_observer) {
-        const TRepository_PO_OsservaLotti observe(a_observer);
-        TSQLiteQuery q(*FConn);
-        q.SetSQL(u"SELECT * FROM PO ORDER BY Codice"_s);
-        q.Open();
-        ASSERT_TRUE(TRepository_PO::Read_ToModel(q, &a_bookings));
+        ReadInOrder(*FConn, a_bookings, a_observer);
     }
     TBookingDbFixture FDb;
     std::unique_ptr<TSQLiteConnection> FConn;

@@ -26,6 +26,7 @@
 #include "TSpiaggia_Unit.h"
 #include "TTopologia_IndiceCelle_Unit.h"
 #include "TTopologia_Unit.h"
+#include "TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -294,17 +295,9 @@ TEST_F(BookingDocumentDirectRead, StocksGivenTheSpotsNameListedSpotsWithTheIndex
     auto spot = [](int a_spot) { return u"{00000000-0000-4000-8000-%1}"_s.arg(a_spot, 12, 10, QLatin1Char('0')); };
     TTopologia topology;
     {
-        auto beach = std::make_unique<TSpiaggia>();
-        beach->Id = u"{BEACH}"_s;
-        auto sector = std::make_unique<TSettore>();
-        sector->SettoreId = u"{SEC}"_s;
-        for (int i = 0; i < kListed; ++i) {
-            auto c = std::make_unique<TCellaNelSettore>();
-            c->CellaId = spot(i);
-            sector->Add(std::move(c));
-        }
-        beach->Settori()->Add(std::move(sector));
-        (void)topology.Spiagge()->Add(std::move(beach));
+        QStringList listed;
+        for (int i = 0; i < kListed; ++i) listed << spot(i);
+        topologia_test::SpiaggiaDiUnSettore(topology, u"{BEACH}"_s, listed);
     }
     const auto index = TTopologia_IndiceCelle::Crea(&topology);
     TCalvexa_Prenotazione_JsonReader_ScortaComune comune(index);

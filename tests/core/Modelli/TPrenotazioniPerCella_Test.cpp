@@ -18,6 +18,7 @@
 #include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "TTopologia_IndiceCelle_Unit.h"
 #include "TTopologia_Unit.h"
+#include "TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,17 +30,9 @@ QString Spot(int a_n) { return u"{S%1}"_s.arg(a_n); }
 
 struct TBeach {
     TBeach() {
-        auto beach = std::make_unique<TSpiaggia>();
-        beach->Id = u"{BEACH}"_s;
-        auto sector = std::make_unique<TSettore>();
-        sector->SettoreId = u"{SEC}"_s;
-        for (int i = 0; i < kSpots; ++i) {
-            auto c = std::make_unique<TCellaNelSettore>();
-            c->CellaId = Spot(i);
-            sector->Add(std::move(c));
-        }
-        beach->Settori()->Add(std::move(sector));
-        (void)Topology.Spiagge()->Add(std::move(beach));
+        QStringList ids;
+        for (int i = 0; i < kSpots; ++i) ids << Spot(i);
+        topologia_test::SpiaggiaDiUnSettore(Topology, u"{BEACH}"_s, ids);
     }
     TTopologia Topology;
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <memory>
@@ -84,6 +85,19 @@ inline std::unique_ptr<TSpiaggia> Spiaggia(const QString& a_id, const QString& a
     s->Codice = a_codice;
     s->Nome = a_nome;
     return s;
+}
+
+// A beach of one sector ("{SEC}") added to a_topologia, its spots of these ids in this order.
+inline void SpiaggiaDiUnSettore(TTopologia& a_topologia, const QString& a_spiaggia, const QStringList& a_celle) {
+    auto beach = Spiaggia(a_spiaggia);
+    auto sector = Settore(QStringLiteral("{SEC}"));
+    for (const QString& id : a_celle) {
+        auto c = std::make_unique<TCellaNelSettore>();
+        c->CellaId = id;
+        sector->Add(std::move(c));
+    }
+    beach->Settori()->Add(std::move(sector));
+    (void)a_topologia.Spiagge()->Add(std::move(beach));
 }
 
 }  // namespace topologia_test
