@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -491,6 +492,8 @@ void BM_LargeBeach_MapFrame(benchmark::State& state) {
     state.counters["op_whole_one_thread"] = misura(-1);
     state.counters["op_whole_one_thread_cpu"] = cpu;
     state.counters["op_two_bands"] = misura(2);
+    // One band to a core, as a reference for the bands' number.
+    state.counters["op_band_per_core"] = misura(int(std::max(1u, std::thread::hardware_concurrency())));
     TDisegnaSpiaggia::ImpostaBande(bandePrima);
     state.counters["bands"] = renderer.DisegniABande() > 0 ? 1 : 0;
     state.counters["op"] = op / double(n) * 1e3;

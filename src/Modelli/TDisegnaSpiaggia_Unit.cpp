@@ -162,13 +162,17 @@ private:
 constexpr int64_t kPixelPerLeBande = 512 * 1024;
 // Fewer rows than this to a band cost more than they save.
 constexpr int kRighePerBanda = 64;
-constexpr int kMassimoBande = 16;
+// Two bands to a core: a band stays on its own thread (its fonts), so the cores are shared out by
+// the system, and a core slowed by another program leaves its second band to one that is done.
+constexpr int kBandePerCore = 2;
+constexpr int kMassimoBande = 32;
 
 int BandeVolute(int a_righe) {
     const int imposte = g_bande.load();
     if (imposte < 0) return 1;
     if (imposte > 0) return std::clamp(imposte, 1, std::max(1, a_righe / 8));
-    const int thread = int(std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), kMassimoBande));
+    const unsigned core = std::max(1u, std::thread::hardware_concurrency());
+    const int thread = core < 2 ? 1 : int(std::min<unsigned>(core * kBandePerCore, kMassimoBande));
     return std::clamp(a_righe / kRighePerBanda, 1, thread);
 }
 }  // namespace
