@@ -300,7 +300,7 @@ TEST_F(DisegnoABande, EveryCaseInAnyNumberOfBandsIsTheDrawingMadeWhole) {
         const TEsito attesa = Intera(c);
         ASSERT_FALSE(attesa.Immagine.isNull());
         ASSERT_GT(attesa.Immagine.height(), 16 * 8);
-        for (const int bande : {2, 3, 7, 16}) {
+        for (const int bande : {2, 3, 7, 16, 32}) {
             SCOPED_TRACE(bande);
             TDisegnaSpiaggia::ImpostaBande(bande);
             TDisegnaSpiaggia nuovo;
