@@ -1066,6 +1066,42 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop(QPainter* a_canvas, const QRec
             a_foregroundColor, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
 }
 
+class TTextLayoutCache::TDipintiCondivisi {
+public:
+    // A picture's key in one cache, with what every cache of the drawing shares only in part.
+    struct TChiave {
+        TChiaveTestoDipinto Testo;
+        QString Famiglia;
+        int Hints = 0;
+        bool operator==(const TChiave&) const = default;
+        friend size_t qHash(const TChiave& a_key, size_t a_seed) noexcept {
+            return qHashMulti(a_seed, qHash(a_key.Testo, 0), a_key.Famiglia, a_key.Hints);
+        }
+    };
+    bool Trova(const TChiave& a_chiave, TTestoDipinto& a_voce) const {
+        std::lock_guard lock(FLock);
+        const auto it = FVoci.constFind(a_chiave);
+        if (it == FVoci.cend()) return false;
+        a_voce = *it;
+        return true;
+    }
+    void Metti(const TChiave& a_chiave, const TTestoDipinto& a_voce) {
+        std::lock_guard lock(FLock);
+        // The caches keep what they took: this only stops the store from growing without end.
+        if (FVoci.size() > kMassimo) FVoci.clear();
+        FVoci.insert(a_chiave, a_voce);
+    }
+
+private:
+    static constexpr qsizetype kMassimo = 120000;
+    mutable std::mutex FLock;
+    QHash<TChiave, TTestoDipinto> FVoci;
+};
+
+std::shared_ptr<TTextLayoutCache::TDipintiCondivisi> TTextLayoutCache::NuoviDipintiCondivisi() {
+    return std::make_shared<TDipintiCondivisi>();
+}
+
 void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, const QRectF& a_ombra,
                                                           const QRectF& a_rect, const QString& a_text,
                                                           uint32_t a_coloreOmbra, uint32_t a_colore, bool a_bold,
@@ -1113,41 +1149,47 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
             FTestiDipinti.clear();
             ++FEpoca;
         }
-        const QStaticText& testo = Layout(a_text, font, r.width(), true);
-        // Painted as on the bitmap, from the text's place, with room for the shadow and for
-        // glyphs that reach beyond the layout's box; then cut to the pixels painted.
-        const QSizeF size = testo.size();
-        const int margine = int(std::ceil(font.pixelSize() * 0.5)) + 2;
-        const int x0 = int(std::floor(std::min(0.0, dx))) - margine, y0 = int(std::floor(std::min(0.0, dy))) - margine;
-        const int w = int(std::ceil(std::max(size.width(), r.width()) + std::abs(dx))) + 2 * margine;
-        const int h = int(std::ceil(size.height() + std::abs(dy))) + 2 * margine;
-        QImage tela(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
-        tela.fill(Qt::transparent);
-        {
-            QPainter p(&tela);
-            p.setRenderHints(a_canvas->renderHints());
-            p.translate(-x0, -y0);
-            p.setFont(font);
-            p.setPen(QColor::fromRgba(a_coloreOmbra));
-            p.drawStaticText(QPointF(dx, dy), testo);
-            p.setPen(QColor::fromRgba(a_colore));
-            p.drawStaticText(QPointF(0, 0), testo);
-        }
-        int left = tela.width(), top = tela.height(), right = -1, bottom = -1;
-        for (int y = 0; y < tela.height(); ++y) {
-            const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(y));
-            for (int x = 0; x < tela.width(); ++x)
-                if (qAlpha(riga[x]) != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        }
         TTestoDipinto voce;
-        if (right >= 0) {
-            voce.Immagine = tela.copy(left, top, right - left + 1, bottom - top + 1);
-            voce.Origine = QPoint(x0 + left, y0 + top);
+        const TDipintiCondivisi::TChiave condivisa{chiave, FFamiglia, int(a_canvas->renderHints())};
+        if (!FCondivisi || !FCondivisi->Trova(condivisa, voce)) {
+            const QStaticText& testo = Layout(a_text, font, r.width(), true);
+            // Painted as on the bitmap, from the text's place, with room for the shadow and for
+            // glyphs that reach beyond the layout's box; then cut to the pixels painted.
+            const QSizeF size = testo.size();
+            const int margine = int(std::ceil(font.pixelSize() * 0.5)) + 2;
+            const int x0 = int(std::floor(std::min(0.0, dx))) - margine, y0 = int(std::floor(std::min(0.0, dy))) - margine;
+            const int w = int(std::ceil(std::max(size.width(), r.width()) + std::abs(dx))) + 2 * margine;
+            const int h = int(std::ceil(size.height() + std::abs(dy))) + 2 * margine;
+            QImage tela(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+            tela.fill(Qt::transparent);
+            {
+                QPainter p(&tela);
+                p.setRenderHints(a_canvas->renderHints());
+                p.translate(-x0, -y0);
+                p.setFont(font);
+                p.setPen(QColor::fromRgba(a_coloreOmbra));
+                p.drawStaticText(QPointF(dx, dy), testo);
+                p.setPen(QColor::fromRgba(a_colore));
+                p.drawStaticText(QPointF(0, 0), testo);
+            }
+            const int tw = tela.width(), th = tela.height();
+            int left = tw, top = th, right = -1, bottom = -1;
+            for (int y = 0; y < th; ++y) {
+                const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(y));
+                for (int x = 0; x < tw; ++x)
+                    if (qAlpha(riga[x]) != 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            }
+            if (right >= 0) {
+                voce.Immagine = tela.copy(left, top, right - left + 1, bottom - top + 1);
+                voce.Origine = QPoint(x0 + left, y0 + top);
+            }
+            ++FDipintiFatti;
+            if (FCondivisi) FCondivisi->Metti(condivisa, voce);
         }
         it = FTestiDipinti.insert(chiave, voce);
     }

@@ -229,6 +229,15 @@ public:
     // Changes whenever the texts' size, font or scale change.
     uint64_t Epoca() const { return FEpoca; }
 
+    // The pictures of the texts below the spots, shared by the renderers of one drawing's bands:
+    // a picture has the same pixels whichever thread painted it, and is only read once made.
+    class TDipintiCondivisi;
+    static std::shared_ptr<TDipintiCondivisi> NuoviDipintiCondivisi();
+    // Pictures are looked for there before being painted, and put there once painted (null: none).
+    void Condividi(TDipintiCondivisi* a_condivisi) { FCondivisi = a_condivisi; }
+    // How many text pictures this cache painted itself.
+    int DipintiFatti() const { return FDipintiFatti; }
+
 private:
     void Disegna(QPainter* a_canvas, const QRectF& a_rect, const QString& a_text, const QFont& a_font,
                  uint32_t a_colore, int a_flags);
@@ -255,6 +264,8 @@ private:
         }
     };
     QHash<TChiaveTestoDipinto, TTestoDipinto> FTestiDipinti;
+    TDipintiCondivisi* FCondivisi = nullptr;
+    int FDipintiFatti = 0;
     int FFontChiaveCorrente = 0;
     const QStaticText& Layout(const QString& a_text, const QFont& a_font, double a_larghezza, bool a_aCapo);
     struct TFontVoce {

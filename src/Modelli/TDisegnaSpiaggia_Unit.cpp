@@ -512,6 +512,8 @@ struct TDisegnaSpiaggia::TEsito {
 };
 
 struct TDisegnaSpiaggia::TBande {
+    // The spots' text pictures, painted once for all the bands.
+    std::shared_ptr<TTextLayoutCache::TDipintiCondivisi> Testi = TTextLayoutCache::NuoviDipintiCondivisi();
     // Band b's renderer, on band b's thread.
     std::vector<std::unique_ptr<TDisegnaSpiaggia>> Renderer;
     // What the bands' edges and the rows seen belong to.
@@ -561,6 +563,7 @@ struct TDisegnaSpiaggia::TLavoroBanda {
     qsizetype Bpl = 0;
     double Scala = 1;
     int DpmX = 0, DpmY = 0;
+    TTextLayoutCache::TDipintiCondivisi* Testi = nullptr;
 };
 
 TDisegnaSpiaggia::~TDisegnaSpiaggia() { DeallocaBitmap(); }
@@ -770,6 +773,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
         l.DpmY = a_bitmap.dotsPerMeterY();
         l.PrimaLibera = primaLibera;
         l.ColoreLiberaPrima = coloreLiberaPrima;
+        l.Testi = B.Testi.get();
         return l;
     };
     operai.Esegui(tutte, [&](int b) {
@@ -836,6 +840,7 @@ void TDisegnaSpiaggia::DisegnaBanda(const TLavoroBanda& L) {
         for (int y = L.Da; y < L.A; ++y) std::memset(L.Bits + qsizetype(y) * L.Bpl, 0, size_t(L.W) * 4);
     QPainter p;
     if (!p.begin(&vista)) return;
+    FCache->FTextLayouts->Condividi(L.Testi);
     p.setClipRect(QRectF(0, L.Da / L.Scala, L.W / L.Scala, (L.A - L.Da) / L.Scala));
     FCanvas = &p;
     FDrawShadowSpotBitmapHelper->Prepare(&p);
@@ -871,6 +876,7 @@ void TDisegnaSpiaggia::DisegnaBanda(const TLavoroBanda& L) {
     FEsito = nullptr;
     FBookingList_Weak = nullptr;
     p.end();
+    FCache->FTextLayouts->Condividi(nullptr);
     FCanvas = nullptr;
     FDrawShadowSpotBitmapHelper->Prepare(nullptr);
 }

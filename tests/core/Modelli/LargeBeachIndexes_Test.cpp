@@ -8,6 +8,7 @@
 #include <QImage>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "BeachStateReadingTestSupport.h"
 #include "BookingResouceEvent_GroupByDate_Unit.h"
@@ -407,6 +408,57 @@ TEST_F(LargeBeachMapCaches, ASpotTextPaintedOnceGivesThePixelsOfItsTwoDrawings) 
             EXPECT_NE(painted, canvas()) << text.toStdString();
         }
     }
+}
+
+TEST_F(LargeBeachMapCaches, TheBandsOfOneDrawingPaintEachSpotTextOnceAndBlitTheSamePixels) {
+    const auto condivisi = TTextLayoutCache::NuoviDipintiCondivisi();
+    const QRectF at(20, 10, 90, 40), shadow = at.translated(0, 1);
+    auto draw = [&](TTextLayoutCache& a_texts, const QString& a_text, bool a_antialias) {
+        QImage img(160, 80, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0x20, 0x60, 0x20));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, a_antialias);
+        p.setRenderHint(QPainter::TextAntialiasing, a_antialias);
+        a_texts.DrawText_Cella_Numero_VTop_ConOmbra(&p, shadow, at, a_text, 0xFF445544, 0xFFFFFFFF, false);
+        return img;
+    };
+    TTextLayoutCache first;
+    first.Crea(FBeach, FInfo.get());
+    first.Condividi(condivisi.get());
+    const QImage painted = draw(first, u"Ospite Lungo"_s, true);
+    EXPECT_EQ(first.DipintiFatti(), 1);
+
+    // Another band's cache, on a thread of its own as the bands are.
+    QImage shared, other, alone;
+    int paintedShared = -1, paintedOther = -1, paintedHints = -1, paintedAlone = -1;
+    std::thread band([&] {
+        TTextLayoutCache second;
+        second.Crea(FBeach, FInfo.get());
+        second.Condividi(condivisi.get());
+        shared = draw(second, u"Ospite Lungo"_s, true);
+        paintedShared = second.DipintiFatti();
+        other = draw(second, u"Altro"_s, true);
+        paintedOther = second.DipintiFatti() - paintedShared;
+        TTextLayoutCache third;
+        third.Crea(FBeach, FInfo.get());
+        third.Condividi(condivisi.get());
+        (void)draw(third, u"Ospite Lungo"_s, false);
+        paintedHints = third.DipintiFatti();
+        TTextLayoutCache apart;
+        apart.Crea(FBeach, FInfo.get());
+        alone = draw(apart, u"Ospite Lungo"_s, true);
+        paintedAlone = apart.DipintiFatti();
+    });
+    band.join();
+    EXPECT_EQ(paintedShared, 0);
+    EXPECT_EQ(shared, painted);
+    EXPECT_EQ(paintedAlone, 1);
+    EXPECT_EQ(alone, painted);
+    // Another text, and the same text painted with other render hints, are pictures of their own.
+    EXPECT_EQ(paintedOther, 1);
+    EXPECT_NE(other, painted);
+    EXPECT_EQ(paintedHints, 1);
+    EXPECT_EQ(first.DipintiFatti(), 1);
 }
 
 }  // namespace
