@@ -255,6 +255,24 @@ QRectF AreaDelTesto(QPointF a_at, const QStaticText& a_testo, const QFont& a_fon
     const double m = 2 + fm.height() / 16;
     return fm.tightBoundingRect(testo).translated(a_at + QPointF(0, fm.ascent())).adjusted(-m, -m, m, m);
 }
+
+// The smallest rectangle of a painted picture that holds every pixel a_tiene keeps; empty if none.
+template <class TTiene>
+QRect AreaDipinta(const QImage& a_tela, TTiene a_tiene) {
+    const int w = a_tela.width(), h = a_tela.height();
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(a_tela.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (a_tiene(riga[x])) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 }  // namespace
 
 bool TDisegnaSpiaggia_Dipinti::Disegna(QPainter* a_canvas, const TChiave& a_chiave, QPointF a_origine,
@@ -332,19 +350,9 @@ bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a
             p.translate(-double(x0) / s, -double(y0) / s);
             a_disegna(p, a_origine);
         }
-        int left = w, top = h, right = -1, bottom = -1;
-        for (int y = 0; y < h; ++y) {
-            const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(y));
-            for (int x = 0; x < w; ++x)
-                if (riga[x] != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        }
-        if (right >= 0) {
-            voce.Immagine = tela.copy(left, top, right - left + 1, bottom - top + 1);
+        const QRect area = AreaDipinta(tela, [](QRgb a_pixel) { return a_pixel != 0; });
+        if (!area.isEmpty()) {
+            voce.Immagine = tela.copy(area);
             voce.Immagine.setDevicePixelRatio(s);
             const QImage& img = voce.Immagine;
             const size_t impronta = qHashMulti(qHashBits(img.constBits(), size_t(img.sizeInBytes())), img.width(), img.height(), s);
@@ -357,7 +365,7 @@ bool TDisegnaSpiaggia_Dipinti::Disegna_Senza_Prova(QPainter* a_canvas, TChiave a
                     break;
                 }
             if (!trovata) FUguali.insert(impronta, voce.Immagine);
-            voce.Origine = QPoint(x0 + left, y0 + top);
+            voce.Origine = QPoint(x0, y0) + area.topLeft();
         }
         it = FDipinti.insert(a_chiave, voce);
     }
@@ -1172,21 +1180,10 @@ void TTextLayoutCache::DrawText_Cella_Numero_VTop_ConOmbra(QPainter* a_canvas, c
                 p.setPen(QColor::fromRgba(a_colore));
                 p.drawStaticText(QPointF(0, 0), testo);
             }
-            const int tw = tela.width(), th = tela.height();
-            int left = tw, top = th, right = -1, bottom = -1;
-            for (int y = 0; y < th; ++y) {
-                const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(y));
-                for (int x = 0; x < tw; ++x)
-                    if (qAlpha(riga[x]) != 0) {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                        top = std::min(top, y);
-                        bottom = std::max(bottom, y);
-                    }
-            }
-            if (right >= 0) {
-                voce.Immagine = tela.copy(left, top, right - left + 1, bottom - top + 1);
-                voce.Origine = QPoint(x0 + left, y0 + top);
+            const QRect area = AreaDipinta(tela, [](QRgb a_pixel) { return qAlpha(a_pixel) != 0; });
+            if (!area.isEmpty()) {
+                voce.Immagine = tela.copy(area);
+                voce.Origine = QPoint(x0, y0) + area.topLeft();
             }
             ++FDipintiFatti;
             if (FCondivisi) FCondivisi->Metti(condivisa, voce);
