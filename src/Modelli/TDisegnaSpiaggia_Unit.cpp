@@ -512,8 +512,10 @@ struct TDisegnaSpiaggia::TEsito {
 };
 
 struct TDisegnaSpiaggia::TBande {
-    // The spots' text pictures, painted once for all the bands.
-    std::shared_ptr<TTextLayoutCache::TDipintiCondivisi> Testi = TTextLayoutCache::NuoviDipintiCondivisi();
+    // The spots' text pictures, painted once for all the bands, for the texts' size and scale of
+    // EpocaTesti (the drawing's own texts' epoch): another zoom starts them again.
+    std::shared_ptr<TTextLayoutCache::TDipintiCondivisi> Testi;
+    uint64_t EpocaTesti = 0;
     // Band b's renderer, on band b's thread.
     std::vector<std::unique_ptr<TDisegnaSpiaggia>> Renderer;
     // What the bands' edges and the rows seen belong to.
@@ -708,6 +710,10 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
         B.Confini[size_t(bande)] = h;
     }
     while (int(B.Renderer.size()) < bande) B.Renderer.push_back(std::make_unique<TDisegnaSpiaggia>());
+    if (!B.Testi || B.EpocaTesti != FCache->FTextLayouts->Epoca()) {
+        B.Testi = TTextLayoutCache::NuoviDipintiCondivisi();
+        B.EpocaTesti = FCache->FTextLayouts->Epoca();
+    }
 
     // Where each item is drawn this frame: its rows, those seen last and those spots usually reach.
     for (size_t i = 0; i < n; ++i) {
