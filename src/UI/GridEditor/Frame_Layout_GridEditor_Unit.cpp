@@ -1,0 +1,872 @@
+#include "GridEditor/Frame_Layout_GridEditor_Unit.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "Calvexa_Pacchetti_Unit.h"
+#include "DialogService_Unit.h"
+#include "Format_Unit.h"
+#include "GridEditor/Frame_GridEditor_Pannelli_Unit.h"
+#include "GridEditor/Frame_GridEditor_SchedaCella_Unit.h"
+#include "GridEditor/Frame_Layout_GridEditor_SchedaSpiaggia_Unit.h"
+#include "GridEditor/SchedaSpiaggia_Verifica_Unit.h"
+#include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
+#include "TCalvexa_Unit.h"
+#include "TFrame_IMMAGINI_Unit.h"
+#include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "TTopologia_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QColor Argb(uint32_t a_c) { return QColor::fromRgba(a_c); }
+
+const QImage* IconaBitmap(TIconeArea_Insieme_Enum a_insieme, bool a_occupato) {
+    TIconeArea_Insieme_List_BitmapsCache* cache = TCalvexa::Instance().IconaInsieme_BmpCache();
+    if (!cache) return nullptr;
+    return cache->GetBitmap(a_insieme, a_occupato ? TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero
+                                                  : TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
+}
+
+QPushButton* Pulsante(const QString& a_text, const QString& a_hint, QWidget* a_parent) {
+    auto* b = new QPushButton(a_text, a_parent);
+    if (!a_hint.isEmpty()) b->setToolTip(a_hint);
+    b->setMinimumHeight(36);
+    return b;
+}
+}  // namespace
+
+// -------------------------------------------------------------------------------------------------
+// TCursorHelper
+
+int TCursorHelper::PushWaitCursor() {
+    const int before = QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape()) : 0;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return before;
+}
+
+void TCursorHelper::Pop() {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+// -------------------------------------------------------------------------------------------------
+// TGridEditor_GrigliaWidget
+
+TGridEditor_GrigliaWidget::TGridEditor_GrigliaWidget(TFrame_Layout_GridEditor* a_frame, QWidget* a_parent)
+    : QWidget(a_parent), FFrame(a_frame) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(false);
+}
+
+int TGridEditor_GrigliaWidget::ColWidth() const {
+    return TGridEditor_Model::DimensionePerZoom(FFrame->GridZoomFactor(), TGridEditor_Model::kColonnaLarghezza);
+}
+
+int TGridEditor_GrigliaWidget::RowHeight() const {
+    return TGridEditor_Model::DimensionePerZoom(FFrame->GridZoomFactor(), TGridEditor_Model::kRigaAltezza);
+}
+
+void TGridEditor_GrigliaWidget::AggiornaDimensioni() {
+    const auto& g = FFrame->FModel.Griglia();
+    setFixedSize(g.ColCount() * ColWidth(), kHeaderHeight + g.RowCount() * RowHeight());
+    update();
+}
+
+bool TGridEditor_GrigliaWidget::CellaInPunto(QPoint a_p, int32_t& a_col, int32_t& a_row) const {
+    if (a_p.y() < kHeaderHeight || a_p.x() < 0) return false;
+    a_col = a_p.x() / ColWidth();
+    a_row = (a_p.y() - kHeaderHeight) / RowHeight();
+    return FFrame->FModel.Griglia().CellExists(a_col, a_row);
+}
+
+void TGridEditor_GrigliaWidget::mousePressEvent(QMouseEvent* a_event) {
+    if (a_event->button() != Qt::LeftButton) return;
+    FGrid_MouseDown = true;
+    FGrid_MouseDown_Pos = a_event->position().toPoint();
+}
+
+void TGridEditor_GrigliaWidget::mouseReleaseEvent(QMouseEvent* a_event) {
+    if (!FGrid_MouseDown || a_event->button() != Qt::LeftButton) return;
+    FGrid_MouseDown = false;
+    int32_t c0 = -1, r0 = -1, c1 = -1, r1 = -1;
+    // A finger dragged to another cell is a scroll: it selects nothing.
+    if (!CellaInPunto(FGrid_MouseDown_Pos, c0, r0) || !CellaInPunto(a_event->position().toPoint(), c1, r1)) return;
+    if (c0 != c1 || r0 != r1) return;
+    FFrame->Internal_SelectCell(c1, r1);
+}
+
+void TGridEditor_GrigliaWidget::leaveEvent(QEvent*) { FGrid_MouseDown = false; }
+
+void TGridEditor_GrigliaWidget::paintEvent(QPaintEvent* a_event) {
+    QPainter p(this);
+    const QRect dirty = a_event->rect();
+    const auto& g = FFrame->FModel.Griglia();
+    const int cw = ColWidth(), rh = RowHeight();
+    p.fillRect(dirty, Qt::white);
+    // Column headers "#n" with lines between columns.
+    p.setPen(QColor(0xFF606060));
+    for (int c = 0; c < g.ColCount(); ++c) {
+        const QRect h(c * cw, 0, cw, kHeaderHeight);
+        if (!h.intersects(dirty)) continue;
+        p.fillRect(h, QColor(0xFFF3F3F3));
+        p.drawText(h, Qt::AlignCenter, Format(u"#%d"_s, {c + 1}));
+        p.drawLine(h.topRight(), h.bottomRight());
+    }
+    const int c0 = std::max(0, dirty.left() / cw), c1 = std::min(g.ColCount() - 1, dirty.right() / cw);
+    const int r0 = std::max(0, (dirty.top() - kHeaderHeight) / rh);
+    const int r1 = std::min(g.RowCount() - 1, (dirty.bottom() - kHeaderHeight) / rh);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) DisegnaCella(p, c, r, QRect(c * cw, kHeaderHeight + r * rh, cw, rh));
+    p.setPen(QColor(0x40000000));
+    for (int c = c0; c <= c1 + 1; ++c) p.drawLine(c * cw, kHeaderHeight, c * cw, height());
+}
+
+void TGridEditor_GrigliaWidget::DisegnaCella(QPainter& a_p, int32_t a_col, int32_t a_row, const QRect& a_bounds) {
+    const TGridEditor_Model& m = FFrame->FModel;
+    const TGridController& gc = m.GridController();
+    const TGridEditMode_Enum mode = m.EditMode();
+    const QRectF bounds(a_bounds);
+    const QRectF iconRect = bounds.adjusted(2, 1, -2, -1);
+    const QRectF back = bounds.adjusted(1, 1, -1, -1);
+    const TCellVM* vm = m.CellVM_At(a_col, a_row);
+    const bool occupato = FFrame->FOnOff_ImageState;
+
+    // Background: sand, or the shore in row 0.
+    if (a_row != 0) {
+        a_p.fillRect(back, Argb(vm ? 0x99F4A460 : 0xFFF4A460));
+    } else {
+        const QImage* riva = TFrame_IMMAGINI::GetInstance()->GetBitmapByName(u"imgRow0"_s);
+        if (!riva || riva->isNull()) {
+            a_p.fillRect(back, Argb(0xFFADD8E6));
+        } else {
+            a_p.fillRect(back, Argb(0xFFF4A460));
+            const int cw = int(std::nearbyint(bounds.width()));
+            int x = 0;
+            if (riva->width() > cw) x = int(std::nearbyint(a_col * bounds.width())) % (riva->width() - cw);
+            a_p.drawImage(back, *riva, QRectF(x, 0, cw, riva->height()));
+        }
+    }
+    const auto disegnaIcona = [&] {
+        if (!vm) return;
+        const QImage* bmp = IconaBitmap(vm->FIconaInsieme, occupato);
+        if (!bmp) return;
+        const QRectF r = occupato ? iconRect.adjusted(4, 4, -4, -4) : iconRect.adjusted(0, 2, 0, -2);
+        a_p.drawImage(r, *bmp);
+    };
+    const bool selezionata = gc.IsSelected_ByColAndRow(a_col, a_row);
+    bool didascalia = FFrame->FOnOff_ColRow;
+    if (mode == TGridEditMode_Enum::gem_Edit) {
+        const int fc = gc.EditFocus_Col(), fr = gc.EditFocus_Row();
+        if (gc.IsEditFocus_ByColAndRow(a_col, a_row)) {
+            const bool vuota = !vm;
+            QPainterPath path;
+            path.addRoundedRect(back, 3, 3);
+            if (vuota && (m.Griglia().IsColumnEmpty(a_col) || m.Griglia().IsRowEmpty(a_row))) {
+                a_p.fillPath(path, Argb(0xFFFFA500));
+                a_p.setPen(QPen(Argb(0xFFFF0000), 2.5));
+            } else {
+                disegnaIcona();
+                a_p.setPen(QPen(Argb(0xFF1E90FF), 2.5));
+            }
+            a_p.drawPath(path);
+            didascalia = true;
+        } else {
+            disegnaIcona();
+            if (gc.HasEditFocus() && a_row == fr) {
+                a_p.setPen(QPen(Argb(m.Griglia().IsRowEmpty(fr) ? 0xFFFF0000 : 0xFF1E90FF), 1));
+                a_p.drawLine(QPointF(bounds.left(), bounds.center().y()), QPointF(bounds.right(), bounds.center().y()));
+            } else if (gc.HasEditFocus() && a_col == fc) {
+                a_p.setPen(QPen(Argb(m.Griglia().IsColumnEmpty(fc) ? 0xFFFF0000 : 0xFF1E90FF), 1));
+                a_p.drawLine(QPointF(bounds.center().x(), bounds.top()), QPointF(bounds.center().x(), bounds.bottom()));
+            }
+        }
+    } else {
+        if (selezionata) {
+            a_p.fillRect(back, Argb(0xFF16BEF1));
+            a_p.setPen(QPen(Argb(0xFF1E90FF), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            a_p.drawRect(back);
+        }
+        disegnaIcona();
+    }
+    if (didascalia) {
+        a_p.setPen(Argb(0xFF00008B));
+        QFont f = font();
+        f.setBold(false);
+        a_p.setFont(f);
+        const QRectF box(bounds.left() + 2, bounds.top() + bounds.height() * 0.7, bounds.width(), bounds.height() / 3);
+        a_p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, Format(u"R%d %d"_s, {a_row + 1, a_col + 1}));
+    }
+    const bool mostraEtichetta = mode != TGridEditMode_Enum::gem_Add || FFrame->FOnOff_Number;
+    if (vm && mostraEtichetta) {
+        const QString label = TGridEditor_Model::EtichettaElemento(vm);
+        if (label.isEmpty()) return;
+        QFont f = font();
+        int size = int(std::floor(1.6 * f.pointSizeF()));
+        f.setBold(selezionata);
+        f.setPointSize(size);
+        QFontMetrics fm(f);
+        while (fm.horizontalAdvance(label) > bounds.width() && size >= 8) {
+            f.setPointSize(--size);
+            fm = QFontMetrics(f);
+        }
+        a_p.setFont(f);
+        const QSizeF ts(fm.horizontalAdvance(label), fm.height());
+        const QRectF tr(QPointF(std::round(bounds.center().x() - ts.width() / 2), std::round(bounds.center().y() - ts.height() / 2)), ts);
+        a_p.fillRect(tr, Argb(0xCCDEB887));
+        a_p.setPen(Argb(0xFFFFFFFF));
+        a_p.drawText(bounds.translated(0, 1), Qt::AlignCenter, label);
+        const uint32_t colore = mode == TGridEditMode_Enum::gem_Add    ? 0xFF000000
+                                : mode == TGridEditMode_Enum::gem_Edit ? 0xFF00008B
+                                                                       : 0xFFFF8844;
+        a_p.setPen(Argb(colore));
+        a_p.drawText(bounds, Qt::AlignCenter, label);
+    }
+}
+
+// -------------------------------------------------------------------------------------------------
+// TFrame_Layout_GridEditor
+
+TFrame_Layout_GridEditor::TFrame_Layout_GridEditor(QWidget* AOwner) : QWidget(AOwner) {
+    setObjectName(u"Frame_Layout_GridEditor"_s);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"#Frame_Layout_GridEditor{background:#FFFFFF;}"_s);
+    if (TIconeArea_Insieme_List_BitmapsCache* cache = TCalvexa::Instance().IconaInsieme_BmpCache())
+        cache->CaricaTuttiGliInsiemi_SeNecessario();
+    CreaControlli();
+    MostraBarraComandi(TBarraComandiEnum::bcAdd);
+    FModel.ImpostaIconaInsiemeSelezionata(11);
+    ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Add);
+    FGriglia->AggiornaDimensioni();
+    AggiornaPulsanteIcona();
+    PacchettoPredefinito_AggiornaVista();
+}
+
+TFrame_Layout_GridEditor::~TFrame_Layout_GridEditor() { PrimaDiChiamareFree(); }
+
+void TFrame_Layout_GridEditor::CreaControlli() {
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* left = new QWidget(this);
+    auto* v = new QVBoxLayout(left);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    root->addWidget(left, 1);
+    lySezioneDestra = new QWidget(this);
+    lySezioneDestra->setFixedWidth(0);
+    auto* dl = new QVBoxLayout(lySezioneDestra);
+    dl->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(lySezioneDestra);
+
+    // Tool bar: back, title (opens the beach card), save.
+    auto* toolbar = new QWidget(left);
+    toolbar->setObjectName(u"toolbar"_s);
+    toolbar->setAttribute(Qt::WA_StyledBackground);
+    toolbar->setStyleSheet(u"#toolbar{background:#1E90FF;} QPushButton{color:white;border:none;font-weight:bold;}"_s);
+    toolbar->setFixedHeight(50);
+    auto* th = new QHBoxLayout(toolbar);
+    sbtnToolbarBack = new QPushButton(TTraduci::Id(2687), toolbar);
+    sbtnToolbarTitle = new QPushButton(toolbar);
+    sbtnToolbarSave = new QPushButton(TTraduci::Id(2686), toolbar);
+    th->addWidget(sbtnToolbarBack);
+    th->addWidget(sbtnToolbarTitle, 1);
+    th->addWidget(sbtnToolbarSave);
+    v->addWidget(toolbar);
+
+    rEditor = new QWidget(left);
+    auto* ev = new QVBoxLayout(rEditor);
+    ev->setContentsMargins(0, 0, 0, 0);
+    ev->setSpacing(0);
+    v->addWidget(rEditor, 1);
+
+    auto* cmd = new QWidget(rEditor);
+    cmd->setObjectName(u"rEditorCmd"_s);
+    cmd->setAttribute(Qt::WA_StyledBackground);
+    cmd->setStyleSheet(u"#rEditorCmd{background:#F3F3F3;} QPushButton:checked{background:#1E90FF;color:white;}"_s);
+    auto* ch = new QHBoxLayout(cmd);
+    sbtnModeAdd = Pulsante(u"Inserisci"_s, TTraduci::Id(2689), cmd);
+    sbtnModeDelete = Pulsante(u"Elimina"_s, u"Modalità eliminazione"_s, cmd);
+    sbtnModeEdit = Pulsante(u"Modifica"_s, TTraduci::Id(2690), cmd);
+    auto* group = new QButtonGroup(this);
+    for (QPushButton* b : {sbtnModeAdd, sbtnModeDelete, sbtnModeEdit}) {
+        b->setCheckable(true);
+        group->addButton(b);
+        ch->addWidget(b);
+    }
+    ch->addSpacing(12);
+    auto* zoomIn = Pulsante(u"Riduci"_s, TTraduci::Id(2693), cmd);
+    auto* zoomOut = Pulsante(u"Aumenta"_s, TTraduci::Id(2692), cmd);
+    auto* numerazione = Pulsante(u"Numerazione"_s, TTraduci::Id(2694), cmd);
+    sbtnPopup_SelezionaIconaInsieme = Pulsante(u"Seleziona"_s, TTraduci::Id(2691), cmd);
+    sbtnPopup_SelezionaIconaInsieme->setIconSize(QSize(32, 32));
+    auto* anteprima = Pulsante(u"Anteprima"_s, TTraduci::Id(2695), cmd);
+    auto* conta = Pulsante(u"Conta"_s, TTraduci::Id(2697), cmd);
+    for (QPushButton* b : {zoomIn, zoomOut, numerazione, sbtnPopup_SelezionaIconaInsieme, anteprima, conta}) ch->addWidget(b);
+    ch->addStretch(1);
+    ev->addWidget(cmd);
+
+    rAddSpot = new QWidget(rEditor);
+    auto* ah = new QHBoxLayout(rAddSpot);
+    rPacchettoPredefinito_btn = new QPushButton(rAddSpot);
+    rPacchettoPredefinito_btn->setToolTip(u"Aggiungi il posto con il pacchetto predefinito"_s);
+    rPacchettoPredefinito_btn->setMinimumWidth(220);
+    ah->addWidget(new QLabel(u"Pacchetto predefinito"_s, rAddSpot));
+    ah->addWidget(rPacchettoPredefinito_btn);
+    ah->addSpacing(16);
+    ah->addWidget(new QLabel(u"Fila per listino prezzi"_s, rAddSpot));
+    cbAdd_FilaPerListino = new QComboBox(rAddSpot);
+    cbAdd_FilaPerListino->setToolTip(u"Aggiungi il posto con il fila per listino"_s);
+    for (int i = 1; i <= 20; ++i) cbAdd_FilaPerListino->addItem(QString::number(i), i);
+    ah->addWidget(cbAdd_FilaPerListino);
+    ah->addStretch(1);
+    ev->addWidget(rAddSpot);
+
+    FScroll = new QScrollArea(rEditor);
+    FScroll->setWidgetResizable(false);
+    FScroll->setAcceptDrops(false);
+    FGriglia = new TGridEditor_GrigliaWidget(this, FScroll);
+    FScroll->setWidget(FGriglia);
+    ev->addWidget(FScroll, 1);
+
+    auto* arrows = new QWidget(rEditor);
+    arrows->setFixedHeight(50);
+    auto* arh = new QHBoxLayout(arrows);
+    auto* istruzioni = Pulsante(u"ISTRUZIONI"_s, QString(), arrows);
+    arh->addWidget(istruzioni);
+    arh->addStretch(1);
+    struct A {
+        const char* t;
+        int id;
+        int dx, dy;
+    };
+    for (const A& a : {A{"▲", 2702, 0, -40}, A{"▼", 2703, 0, 40}, A{"◀", 2704, -40, 0}, A{"▶", 2705, 40, 0}}) {
+        auto* b = Pulsante(QString::fromUtf8(a.t), TTraduci::Id(a.id), arrows);
+        b->setAutoRepeat(true);
+        arh->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, a] { Scorri(a.dx, a.dy); });
+        if (a.dx != 0) FPulsantiComando.append(b);
+    }
+    arh->addStretch(1);
+    ev->addWidget(arrows);
+
+    rInferiore = new QWidget(rEditor);
+    rInferiore->setObjectName(u"rInferiore"_s);
+    rInferiore->setAttribute(Qt::WA_StyledBackground);
+    rInferiore->setStyleSheet(u"#rInferiore{background:#E8E8E8;} QPushButton:checked{background:#1E90FF;color:white;}"_s);
+    rInferiore->setFixedHeight(50);
+    auto* bh = new QHBoxLayout(rInferiore);
+    bh->setSpacing(12);
+    bh->addStretch(1);
+    FBtnCodice = Pulsante(u"Codice"_s, u"Visualizza o nascondi il codice del posto"_s, rInferiore);
+    FBtnGriglia = Pulsante(u"Griglia"_s, TTraduci::Id(2700), rInferiore);
+    FBtnModo = Pulsante(u"Modo"_s, TTraduci::Id(2701), rInferiore);
+    FBtnAggiungi = Pulsante(u"Aggiungi"_s, TTraduci::Id(2706), rInferiore);
+    FBtnRimuovi = Pulsante(u"Rimuovi"_s, TTraduci::Id(2707), rInferiore);
+    FBtnIngrandisci = Pulsante(u"Ingrandisci"_s, TTraduci::Id(2706), rInferiore);
+    FBtnSposta = Pulsante(u"Sposta"_s, TTraduci::Id(2708), rInferiore);
+    FBtnModifica = Pulsante(u"Modifica"_s, TTraduci::Id(2710), rInferiore);
+    FBtnElimina = Pulsante(u"Elimina"_s, TTraduci::Id(2709), rInferiore);
+    FBtnPulisci = Pulsante(u"Pulisci tutto"_s, TTraduci::Id(2711), rInferiore);
+    for (QPushButton* b : {FBtnCodice, FBtnGriglia, FBtnModo, FBtnAggiungi, FBtnRimuovi, FBtnIngrandisci, FBtnSposta,
+                           FBtnModifica, FBtnElimina, FBtnPulisci}) {
+        bh->addWidget(b);
+        b->hide();
+    }
+    bh->addStretch(1);
+    for (QPushButton* b : {FBtnCodice, FBtnGriglia, FBtnModo}) b->setCheckable(true);
+    ev->addWidget(rInferiore);
+
+    FPulsantiComando << sbtnModeAdd << sbtnModeEdit << sbtnPopup_SelezionaIconaInsieme << zoomIn << zoomOut
+                     << numerazione << anteprima << conta << FBtnCodice << FBtnGriglia << FBtnModo << FBtnAggiungi
+                     << FBtnIngrandisci << FBtnRimuovi << FBtnSposta << FBtnElimina << FBtnModifica << FBtnPulisci;
+
+    // Every reaction later, from a one-shot timer on the main thread.
+    const auto dopo = [this](QPushButton* a_b, uint32_t a_ms, std::function<void()> a_fn) {
+        connect(a_b, &QPushButton::clicked, this, [this, a_ms, a_fn] { TTimerOneShot::Start(a_ms, this, a_fn); });
+    };
+    dopo(sbtnToolbarBack, 30, [this] { Internal_AvviaChiusura(false); });
+    dopo(sbtnToolbarSave, 30, [this] { Internal_AvviaChiusura(true); });
+    dopo(sbtnToolbarTitle, 60, [this] { SchedaSpiaggia_Show(); });
+    dopo(sbtnModeAdd, 60, [this] { ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Add); });
+    dopo(sbtnModeDelete, 60, [this] { ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Delete); });
+    dopo(sbtnModeEdit, 60, [this] { ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Edit); });
+    connect(zoomIn, &QPushButton::clicked, this, [this] { ZoomGriglia(-0.1); });
+    connect(zoomOut, &QPushButton::clicked, this, [this] { ZoomGriglia(0.1); });
+    dopo(sbtnPopup_SelezionaIconaInsieme, 30, [this] { Popup_SelezionaIconaInsieme_Show(); });
+    dopo(conta, 80, [this] { ContaElementi_Show(); });
+    dopo(anteprima, 60, [this] { Anteprima_Show(); });
+    dopo(numerazione, 80, [this] {
+        if (!FModel.HaElementi()) TDialogService::Get()->MostraMessaggio(TTraduci::Id(2724));
+    });
+    connect(FBtnCodice, &QPushButton::clicked, this, [this](bool a_on) { ImpostaToggle_Codice(a_on); });
+    connect(FBtnGriglia, &QPushButton::clicked, this, [this](bool a_on) { ImpostaToggle_Griglia(a_on); });
+    connect(FBtnModo, &QPushButton::clicked, this, [this](bool a_on) { ImpostaToggle_Modo(a_on); });
+    dopo(FBtnModifica, 80, [this] { ViewSchedaCella_Show(); });
+    dopo(FBtnElimina, 80, [this] { ClearCell_Confirm(QString()); });
+    dopo(FBtnPulisci, 60, [this] { Clear_Confirm(); });
+    dopo(FBtnAggiungi, 60, [this] { AggiungiRigaColonna_Popup(); });
+    dopo(FBtnIngrandisci, 60, [this] { AggiungiRigaColonna_Popup(); });
+    dopo(FBtnRimuovi, 60, [this] { RimuoviRigaColonna_Popup(); });
+    dopo(FBtnSposta, 10, [this] { Sposta_Popup(); });
+    dopo(istruzioni, 10, [] {
+        TDialogService::Get()->MostraMessaggio(QStringList{
+            u"Per aumentare gli spazi disponibili nella spiaggia:"_s,
+            u"  1) Premere il pulsante [Modifica], posto in alto a sinistra nella finestra (Simbolo: Penna);"_s,
+            u"  2) Premere il pulsante [Aggiungi], posto in basso nella finestra (Simbolo: Righe più)."_s, QString(),
+            u"La nuova colonna viene aggiunta a sinistra oppure a destra della posizione corrente (visualizzata in blu nella griglia)."_s,
+            u"Ad esempio, per \"allungare\" orizzontalmente la spiaggia, toccare l'ultima colonna per selezionarla, premere il pulsante [Aggiungi] e aggiungere una colonna a destra."_s,
+            QString(), u"Il nuovo rigo viene aggiunto in alto oppure in basso della posizione corrente."_s,
+            u"Ad esempio, per aumentare l'altezza della spiaggia, toccare l'ultimo rigo per selezionarlo, premere il pulsante [Aggiungi] e aggiungere un rigo in basso."_s,
+            QString(), u"Calvexa dispone di un manuale di istruzioni completo."_s}
+                                                  .join(u'\n'));
+    });
+    connect(cbAdd_FilaPerListino, &QComboBox::currentIndexChanged, this, [this](int a_i) {
+        FModel.ImpostaFilaListinoSelezionata(a_i >= 0 ? a_i + 1 : 0);
+    });
+}
+
+QList<QPushButton*> TFrame_Layout_GridEditor::PulsantiBarra() const {
+    QList<QPushButton*> out;
+    for (QPushButton* b : {FBtnCodice, FBtnGriglia, FBtnModo, FBtnAggiungi, FBtnRimuovi, FBtnIngrandisci, FBtnSposta,
+                           FBtnModifica, FBtnElimina, FBtnPulisci})
+        if (!b->isHidden()) out.append(b);
+    return out;
+}
+
+void TFrame_Layout_GridEditor::MostraBarraComandi(TBarraComandiEnum a_bar) {
+    if (a_bar == FBarraComandiVisualizzata) return;
+    for (QPushButton* b : {FBtnCodice, FBtnGriglia, FBtnModo, FBtnAggiungi, FBtnRimuovi, FBtnIngrandisci, FBtnSposta,
+                           FBtnModifica, FBtnElimina, FBtnPulisci})
+        b->hide();
+    FBarraComandiVisualizzata = a_bar;
+    QList<QPushButton*> show;
+    switch (a_bar) {
+        case TBarraComandiEnum::bcNone: break;
+        case TBarraComandiEnum::bcAdd: show = {FBtnCodice, FBtnGriglia, FBtnModo}; break;
+        case TBarraComandiEnum::bcRowAndColEmpty: show = {FBtnAggiungi, FBtnRimuovi, FBtnPulisci}; break;
+        case TBarraComandiEnum::bcMoveCell: show = {FBtnIngrandisci, FBtnSposta, FBtnModifica, FBtnElimina, FBtnPulisci}; break;
+        case TBarraComandiEnum::bc_CellaVuota_MaRigaOColonnaPiena: show = {FBtnIngrandisci, FBtnPulisci}; break;
+    }
+    for (QPushButton* b : show) b->show();
+}
+
+void TFrame_Layout_GridEditor::AggiornaBarraComandi() {
+    MostraBarraComandi(FModel.DeterminaBarraComandi());
+    if (FModel.EditMode() == TGridEditMode_Enum::gem_Edit) {
+        int32_t c = 0, r = 0;
+        if (!FModel.CellVM_Corrente(c, r)) ViewSchedaCellaADestra_Chiudi();
+    }
+}
+
+void TFrame_Layout_GridEditor::AbilitaComandi(bool a_on) {
+    for (QPushButton* b : FPulsantiComando) b->setEnabled(a_on);
+}
+
+TGridEditor_AperturaEsito TFrame_Layout_GridEditor::ImpostaSpiaggiaId(TTopologia* a_topologia, const QString& a_spiaggiaId) {
+    if (FPopupIcona) FPopupIcona->hide();
+    FTopologia_perAnteprima.reset();
+    ViewSchedaCellaADestra_Chiudi();
+    const TGridEditor_AperturaEsito esito = FModel.ImpostaSpiaggiaId(a_topologia, a_spiaggiaId);
+    FBarraComandiVisualizzata = TBarraComandiEnum::bcNone;
+    ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Add);
+    AggiornaTitolo();
+    AbilitaComandi(esito.ComandiAbilitati());
+    AggiornaPulsanteIcona();
+    FGriglia->AggiornaDimensioni();
+    FScroll->horizontalScrollBar()->setValue(0);
+    FScroll->verticalScrollBar()->setValue(0);
+    if (!esito.Messaggio.isEmpty()) TDialogService::Get()->MostraMessaggio(esito.Messaggio);
+    return esito;
+}
+
+void TFrame_Layout_GridEditor::PreparaPerAnimazioneDiIngresso() {
+    FUIDisableCount = 1;
+    FChiusuraInCorso = false;
+    rEditor->hide();
+    FModel.ImpostaPacchettoId_Predefinito(QString());
+    PacchettoPredefinito_AggiornaVista();
+}
+
+void TFrame_Layout_GridEditor::AnimazioneDiAperturaTerminata() {
+    if (FUIDisableCount > 0) --FUIDisableCount;
+    rEditor->show();
+}
+
+bool TFrame_Layout_GridEditor::AndroidHKKey(int) {
+    Internal_AvviaChiusura(false);
+    return false;
+}
+
+void TFrame_Layout_GridEditor::PrimaDiChiamareFree() {
+    FOnViewClose = nullptr;
+    for (TFrame_GridEditor_SchedaCella* c : {FView_SchedaCella, FView_SchedaCella_ADestra})
+        if (c) c->PrimaDiChiamareFree();
+    if (FView_ContaElementi) FView_ContaElementi->FOnCloseProc = nullptr;
+    if (FView_Preview) {
+        FView_Preview->PrimaDiChiamareFree();
+        delete FView_Preview;
+        FView_Preview = nullptr;
+    }
+    if (FView_SchedaSpiaggia) FView_SchedaSpiaggia->PrimaDiChiamareFree();
+    if (FView_SelezionaIconaInsieme) FView_SelezionaIconaInsieme->FOnSelect = nullptr;
+    FTopologia_perAnteprima.reset();
+}
+
+QString TFrame_Layout_GridEditor::TitoloTesto() const { return sbtnToolbarTitle->text(); }
+
+void TFrame_Layout_GridEditor::AggiornaTitolo() { sbtnToolbarTitle->setText(FModel.TitoloTesto()); }
+
+void TFrame_Layout_GridEditor::UpdateUI_RedrawGrid() { FGriglia->update(); }
+
+void TFrame_Layout_GridEditor::ImpostaModalitaEditazione(TGridEditMode_Enum a_mode) {
+    FModel.ImpostaModalitaEditazione(a_mode);
+    sbtnModeAdd->setChecked(a_mode == TGridEditMode_Enum::gem_Add);
+    sbtnModeDelete->setChecked(a_mode == TGridEditMode_Enum::gem_Delete);
+    sbtnModeEdit->setChecked(a_mode == TGridEditMode_Enum::gem_Edit);
+    sbtnPopup_SelezionaIconaInsieme->setEnabled(a_mode == TGridEditMode_Enum::gem_Add);
+    rAddSpot->setVisible(a_mode == TGridEditMode_Enum::gem_Add);
+    if (a_mode == TGridEditMode_Enum::gem_Add && cbAdd_FilaPerListino->currentIndex() < 0)
+        cbAdd_FilaPerListino->setCurrentIndex(0);
+    if (a_mode == TGridEditMode_Enum::gem_Delete) ViewSchedaCellaADestra_Chiudi();
+    AggiornaBarraComandi();
+    FGriglia->update();
+}
+
+void TFrame_Layout_GridEditor::Internal_SelectCell(int32_t a_col, int32_t a_row) {
+    const TGridEditor_ToccoEsito e = FModel.Internal_SelectCell(a_col, a_row);
+    switch (e.Esito) {
+        case TGridEditor_Tocco_Enum::get_FocusSpostato:
+            AggiornaBarraComandi();
+            if (e.CellVM) ViewSchedaCellaADestra_Show(a_col, a_row, e.CellVM);
+            else ViewSchedaCellaADestra_Chiudi();
+            break;
+        case TGridEditor_Tocco_Enum::get_ChiediConferma:
+            TTimerOneShot::Start(120, this, [this] {
+                ClearCell_Confirm(u"Questa richiesta di conferma non verrà visualizzata ulteriormente."_s);
+            });
+            break;
+        case TGridEditor_Tocco_Enum::get_Eliminato:
+        case TGridEditor_Tocco_Enum::get_Ripreso: ViewSchedaCellaADestra_Chiudi(); break;
+        case TGridEditor_Tocco_Enum::get_Selezionato:
+        case TGridEditor_Tocco_Enum::get_Deselezionato:
+        case TGridEditor_Tocco_Enum::get_Inserito: ViewSchedaCellaADestra_Show(a_col, a_row, e.CellVM); break;
+        case TGridEditor_Tocco_Enum::get_Nessuno: break;
+    }
+    FGriglia->update();
+}
+
+void TFrame_Layout_GridEditor::ZoomGriglia(double a_step) {
+    FGridZoomFactor = TGridEditor_Model::ZoomGriglia(FGridZoomFactor, a_step);
+    FGriglia->AggiornaDimensioni();
+}
+
+void TFrame_Layout_GridEditor::Scorri(int a_dx, int a_dy) {
+    if (FScrollInCorso) return;
+    FScrollInCorso = true;
+    TTimerOneShot::Start(20, this, [this, a_dx, a_dy] {
+        QScrollBar* h = FScroll->horizontalScrollBar();
+        QScrollBar* v = FScroll->verticalScrollBar();
+        h->setValue(std::max(0, h->value() + a_dx));
+        v->setValue(std::max(0, v->value() + a_dy));
+        TTimerOneShot::Start(a_dy < 0 ? 70 : 80, this, [this] { FScrollInCorso = false; });
+    });
+}
+
+void TFrame_Layout_GridEditor::ImpostaToggle_Codice(bool a_on) {
+    FOnOff_Number = a_on;
+    FBtnCodice->setChecked(a_on);
+    FGriglia->update();
+}
+
+void TFrame_Layout_GridEditor::ImpostaToggle_Griglia(bool a_on) {
+    FOnOff_ColRow = a_on;
+    FBtnGriglia->setChecked(a_on);
+    FGriglia->update();
+}
+
+void TFrame_Layout_GridEditor::ImpostaToggle_Modo(bool a_on) {
+    FOnOff_ImageState = a_on;
+    FBtnModo->setChecked(a_on);
+    AggiornaPulsanteIcona();
+    FGriglia->update();
+}
+
+void TFrame_Layout_GridEditor::AggiornaPulsanteIcona() {
+    const TIconeArea_Insieme_Enum i = FModel.IconaInsiemeSelezionata();
+    const bool occupato = FOnOff_ImageState && !TIconeAreaHelper::Insieme_IsPasserella_o_Gioco(i);
+    const QImage* bmp = IconaBitmap(i, occupato);
+    QPixmap pm(32, 32);
+    if (bmp) pm = QPixmap::fromImage(bmp->scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else pm.fill(Argb(0xFFFF0000));
+    sbtnPopup_SelezionaIconaInsieme->setIcon(QIcon(pm));
+}
+
+void TFrame_Layout_GridEditor::IconaInsieme_Scelta(TIconeArea_Insieme_Enum a_insieme) {
+    FModel.ImpostaIconaInsiemeSelezionata(a_insieme);
+    AggiornaPulsanteIcona();
+    if (FPopupIcona) FPopupIcona->hide();
+}
+
+void TFrame_Layout_GridEditor::Popup_SelezionaIconaInsieme_Show() {
+    if (!FPopupIcona) {
+        FPopupIcona = new QWidget(this);
+        FPopupIcona->setFixedSize(289, 297);
+        auto* l = new QVBoxLayout(FPopupIcona);
+        l->setContentsMargins(0, 0, 0, 0);
+        FView_SelezionaIconaInsieme = new TFrame_GridEditor_SelezioneIconaInsieme(FPopupIcona);
+        l->addWidget(FView_SelezionaIconaInsieme);
+        FView_SelezionaIconaInsieme->FOnSelect = [this](TIconeArea_Insieme_Enum a_insieme) {
+            if (a_insieme != 0) IconaInsieme_Scelta(a_insieme);
+            else FPopupIcona->hide();
+        };
+    }
+    const QPoint below = sbtnPopup_SelezionaIconaInsieme->mapTo(this, QPoint(sbtnPopup_SelezionaIconaInsieme->width() / 2,
+                                                                               sbtnPopup_SelezionaIconaInsieme->height()));
+    FPopupIcona->move(std::max(0, below.x() - FPopupIcona->width() / 2), below.y());
+    FPopupIcona->raise();
+    FPopupIcona->show();
+    FView_SelezionaIconaInsieme->Aggiorna(FModel.IconaInsiemeSelezionata());
+    FView_SelezionaIconaInsieme->StartOpenTimer();
+}
+
+void TFrame_Layout_GridEditor::PacchettoPredefinito_AggiornaVista() {
+    const QString id = FModel.PacchettoId_Predefinito();
+    QString testo = u"Nessun pacchetto"_s;
+    if (!id.isEmpty()) {
+        const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti();
+        const TPacchetto* p = pacchetti ? pacchetti->Find(id) : nullptr;
+        testo = p ? p->Nome() : u"ERRORE!"_s;
+    }
+    rPacchettoPredefinito_btn->setText(testo);
+}
+
+void TFrame_Layout_GridEditor::ViewSchedaCellaADestra_Show(int32_t a_col, int32_t a_row, TCellVM* a_cellVM) {
+    if (!a_cellVM) {
+        ViewSchedaCellaADestra_Chiudi();
+        return;
+    }
+    if (!FView_SchedaCella_ADestra) {
+        FView_SchedaCella_ADestra = new TFrame_GridEditor_SchedaCella(lySezioneDestra);
+        lySezioneDestra->layout()->addWidget(FView_SchedaCella_ADestra);
+        FView_SchedaCella_ADestra->ImpostaModalitaADestra();
+        FView_SchedaCella_ADestra->FOnSaveProc = [this] { FGriglia->update(); };
+        FView_SchedaCella_ADestra->FOnRedrawGridProc = [this] { FGriglia->update(); };
+        FView_SchedaCella_ADestra->FOnCloseProc = [](bool) {};
+    }
+    FView_SchedaCella_ADestra->Aggiorna(FModel.SpiaggiaId(), a_col, a_row, &FModel, a_cellVM,
+                                        TGridEditor_Model::IsBookable_SchedaADestra(a_cellVM->FIconaInsieme));
+    lySezioneDestra->setFixedWidth(300);
+}
+
+void TFrame_Layout_GridEditor::ViewSchedaCellaADestra_Chiudi() {
+    if (!FView_SchedaCella_ADestra) return;
+    FView_SchedaCella_ADestra->PreparaPerChiusura();
+    lySezioneDestra->setFixedWidth(0);
+    FView_SchedaCella_ADestra->DeassociaModel();
+}
+
+void TFrame_Layout_GridEditor::MostraOverlay(QWidget* a_view) {
+    rEditor->hide();
+    a_view->setGeometry(rect());
+    a_view->raise();
+    a_view->show();
+}
+
+void TFrame_Layout_GridEditor::NascondiOverlay(QWidget* a_view) {
+    a_view->hide();
+    a_view->move(std::max(width(), height()) + 1, 0);
+    rEditor->show();
+}
+
+void TFrame_Layout_GridEditor::resizeEvent(QResizeEvent* a_event) {
+    QWidget::resizeEvent(a_event);
+    for (QWidget* w : std::initializer_list<QWidget*>{FView_SchedaCella, FView_ContaElementi, FView_Preview, FView_SchedaSpiaggia})
+        if (w && w->isVisible()) w->setGeometry(rect());
+}
+
+void TFrame_Layout_GridEditor::ViewSchedaCella_Show() {
+    int32_t c = 0, r = 0;
+    TCellVM* vm = FModel.CellVM_Corrente(c, r);
+    if (!vm) return;
+    if (!FView_SchedaCella) {
+        FView_SchedaCella = new TFrame_GridEditor_SchedaCella(this);
+        FView_SchedaCella->hide();
+        FView_SchedaCella->FOnCloseProc = [this](bool) {
+            FView_SchedaCella->PreparaPerChiusura();
+            NascondiOverlay(FView_SchedaCella);
+            FGriglia->update();
+        };
+        FView_SchedaCella->FOnRedrawGridProc = [this] { FGriglia->update(); };
+    }
+    MostraOverlay(FView_SchedaCella);
+    FView_SchedaCella->Aggiorna(FModel.SpiaggiaId(), c, r, &FModel, vm,
+                                TGridEditor_Model::IsBookable_SchedaCompleta(vm->FIconaInsieme));
+}
+
+void TFrame_Layout_GridEditor::ContaElementi_Show() {
+    if (!FModel.HaElementi()) {
+        TDialogService::Get()->MostraMessaggio(TTraduci::Id(2724));
+        return;
+    }
+    if (!FView_ContaElementi) {
+        FView_ContaElementi = new TFrame_GridEditor_ContaElementi(this);
+        FView_ContaElementi->hide();
+        FView_ContaElementi->ImpostaModalita_ToolbarTop();
+        FView_ContaElementi->FOnCloseProc = [this] { NascondiOverlay(FView_ContaElementi); };
+    }
+    MostraOverlay(FView_ContaElementi);
+    FView_ContaElementi->Aggiorna(&FModel.GridController());
+}
+
+void TFrame_Layout_GridEditor::Anteprima_Show() {
+    if (!FModel.HaElementi()) {
+        TDialogService::Get()->MostraMessaggio(TTraduci::Id(2724));
+        return;
+    }
+    QString id;
+    std::unique_ptr<TTopologia> t = FModel.CreaTopologiaPerAnteprima(id);
+    if (!t) return;
+    FTopologia_perAnteprima = std::shared_ptr<TTopologia>(std::move(t));
+    if (!FView_Preview) {
+        FView_Preview = new TFrame_GridEditor_Preview(this);
+        FView_Preview->hide();
+        FView_Preview->FOnCloseProc = [this] { NascondiOverlay(FView_Preview); };
+    }
+    MostraOverlay(FView_Preview);
+    FView_Preview->Aggiorna(FTopologia_perAnteprima, id);
+}
+
+void TFrame_Layout_GridEditor::SchedaSpiaggia_Show() {
+    if (!FModel.Topologia()) return;
+    if (!FView_SchedaSpiaggia) {
+        FView_SchedaSpiaggia = new TFrame_Layout_GridEditor_SchedaSpiaggia(this);
+        FView_SchedaSpiaggia->hide();
+        FView_SchedaSpiaggia->SetOnClose([this](QWidget*, bool) {
+            AggiornaTitolo();
+            FView_SchedaSpiaggia->AnimazioneDiUscitaTerminata();
+            NascondiOverlay(FView_SchedaSpiaggia);
+        });
+    }
+    MostraOverlay(FView_SchedaSpiaggia);
+    FView_SchedaSpiaggia->PreparaPerAnimazioneDiIngresso();
+    FView_SchedaSpiaggia->AnimazioneDiApertureTerminata();
+    FModel.PreparaSpiaggiaPerScheda();
+    TEditazioneSpiaggiaParametri p;
+    p.TopologiaModel = FModel.Topologia();
+    p.SpiaggiaModel = FModel.SpiaggiaPerScheda();
+    FView_SchedaSpiaggia->ImpostaModello(&p);
+}
+
+void TFrame_Layout_GridEditor::ClearCell_Confirm(const QString& a_extra) {
+    const bool si = TDialogService::Get()->ChiediSiNo(FModel.ClearCell_Domanda(a_extra));
+    try {
+        if (si) {
+            if (FModel.ClearCell()) ViewSchedaCellaADestra_Chiudi();
+        } else {
+            (void)FModel.RispostaConfermaEliminazione(false);
+            if (FModel.EditMode() == TGridEditMode_Enum::gem_Add) ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Add);
+        }
+    } catch (const std::exception& e) {
+        TDialogService::Get()->MostraMessaggio(QString::fromUtf8(e.what()));
+    }
+    AggiornaBarraComandi();
+    FGriglia->update();
+}
+
+void TFrame_Layout_GridEditor::Clear_Confirm() {
+    const QString q = FModel.Clear_Domanda();
+    if (!q.isEmpty() && !TDialogService::Get()->ChiediSiNo(q)) return;
+    FModel.PulisciTutto();
+    ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Add);
+    AggiornaPulsanteIcona();
+    ViewSchedaCellaADestra_Chiudi();
+    FGriglia->update();
+}
+
+void TFrame_Layout_GridEditor::AggiungiRigaColonna_Popup() {
+    QMenu menu(this);
+    const auto esegui = [this](TGridEditor_Esito a_e) {
+        if (!a_e.Ok && !a_e.Messaggio.isEmpty()) TDialogService::Get()->MostraMessaggio(a_e.Messaggio);
+        FGriglia->AggiornaDimensioni();
+        AggiornaBarraComandi();
+    };
+    menu.addAction(u"Aggiungi colonna a sinistra"_s, this, [this, esegui] { esegui(FModel.AggiungiColonna(true)); });
+    menu.addAction(u"Aggiungi colonna a destra"_s, this, [this, esegui] { esegui(FModel.AggiungiColonna(false)); });
+    menu.addAction(u"Aggiungi riga in alto"_s, this, [this, esegui] { esegui(FModel.AggiungiRiga(true)); });
+    menu.addAction(u"Aggiungi riga in basso"_s, this, [this, esegui] { esegui(FModel.AggiungiRiga(false)); });
+    menu.exec(QCursor::pos());
+}
+
+void TFrame_Layout_GridEditor::RimuoviRigaColonna_Popup() {
+    QMenu menu(this);
+    const auto esegui = [this](TGridEditor_Esito a_e) {
+        if (!a_e.Ok && !a_e.Messaggio.isEmpty()) TDialogService::Get()->MostraMessaggio(a_e.Messaggio);
+        FGriglia->AggiornaDimensioni();
+        AggiornaBarraComandi();
+    };
+    menu.addAction(u"Rimuovi colonna"_s, this, [this, esegui] { esegui(FModel.RimuoviColonna()); })
+        ->setEnabled(FModel.PuoiRimuovereColonnaAlFocus());
+    menu.addAction(u"Rimuovi riga"_s, this, [this, esegui] { esegui(FModel.RimuoviRiga()); })
+        ->setEnabled(FModel.PuoiRimuovereRigaAlFocus());
+    menu.exec(QCursor::pos());
+}
+
+void TFrame_Layout_GridEditor::Sposta_Popup() {
+    const TGridController& gc = FModel.GridController();
+    if (!gc.HasEditFocus()) return;
+    QMenu menu(this);
+    const char* nomi[] = {"", "Su", "Su a destra", "Destra", "Giù a destra", "Giù", "Giù a sinistra", "Sinistra",
+                          "Su a sinistra"};
+    for (int d = 1; d <= 8; ++d) {
+        const auto dir = TMoveElement_Direction_Enum(d);
+        QAction* a = menu.addAction(QString::fromUtf8(nomi[d]), this, [this, dir] {
+            (void)FModel.SpostaElemento(FModel.GridController().EditFocus_Col(), FModel.GridController().EditFocus_Row(),
+                                        dir, true);
+            AggiornaBarraComandi();
+            FGriglia->update();
+        });
+        a->setEnabled(FModel.SpostaElemento(gc.EditFocus_Col(), gc.EditFocus_Row(), dir, false));
+    }
+    menu.exec(QCursor::pos());
+}
+
+void TFrame_Layout_GridEditor::Internal_AvviaChiusura(bool a_salva) {
+    if (FUIDisableCount > 0 || FChiusuraInCorso) return;
+    FChiusuraInCorso = true;
+    ++FUIDisableCount;
+    clearFocus();
+    if (a_salva) {
+        TGridEditor_SalvaEsito esito;
+        try {
+            esito = TGridEditor_Salvataggio::Salva(FModel);
+        } catch (const std::exception& e) {
+            esito.Messaggio = QString::fromUtf8(e.what());
+        }
+        if (!esito.Ok) {
+            --FUIDisableCount;
+            FChiusuraInCorso = false;
+            // The editor stays open with the operator's grid, and says why.
+            TDialogService::Get()->MostraMessaggio(esito.Messaggio);
+            return;
+        }
+    }
+    TTimerOneShot::Start(100, this, [this, a_salva] {
+        if (FOnViewClose) FOnViewClose(a_salva);
+    });
+}
