@@ -18,6 +18,7 @@
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
 #include "Catalogo/Main_VisteCatalogo_Unit.h"
 #include "Main/Main_VisteImpostazioni_Unit.h"
+#include "UI/POS/OPOS_Cfg_Registrazione_Unit.h"
 #include "UI/POS/TSystemPrinterService_Qt_Unit.h"
 #include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
         RiepilogoPagamenti_RegistraComando(&form);
         EndOfDay_RegistraComando(&form);
         PriceList_RegistraComando(&form);
+        OPOS_Cfg_RegistraComando(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();

@@ -46,7 +46,7 @@ bool PO_Acquisto_Aggiungi(TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto) 
 
     po->TotaleDaPagare += totali.Grandtotal;
     po->TotalePagato += totali.Versato;
-    // One residual everywhere: refunds stay out of what is still due.
+    // One residual everywhere: what is still due is to pay less refunds less paid.
     po->TotaleResiduo = po->TotaleDaPagare - po->TotaleRimborsi - po->TotalePagato;
     po->Pagato = po->TotaleResiduo == Currency(0);
     copia->RimuoviRighe_InMemoriaDaModificare();

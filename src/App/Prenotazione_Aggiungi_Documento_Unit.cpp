@@ -5,6 +5,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Copia_Unit.h"
 #include "Exception_Unit.h"
+#include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Prenotazione_Aggiungi_Righe_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TCliente_NellaPrenotazione_Unit.h"
@@ -165,6 +166,9 @@ QString TPrenotazione_Aggiungi_Documento::Controlla_PrimaDelCodice() const {
     } catch (const std::exception& e) {
         return Testo_TotaliNonCalcolati(FPOS_Acquisto.get(), ExceptionMessageText(e));
     }
+    // A booking never stores negative money (a discount beyond the total, paid or residual out of it).
+    if (const QString denaro = TPrenotazione_Aggiungi_Totali::ControllaDenaro(FPOS_Acquisto.get()); !denaro.isEmpty())
+        return denaro;
     if (FPO_InEditazione->OspiteNome.isEmpty()) {
         TDateTime da = 0, a = 0;
         if (FPOS_Acquisto->GetDate_MinMax_CellsRisorsePacchetti(da, a) &&

@@ -64,7 +64,8 @@ public:
     void Convenzione_Imposta(const QString& a_convenzioneId);
 
     // The checks made before a booking code is drawn, in order: a spot row, totals that can be
-    // computed, a guest name for a stay of two or more days (the stay taken from the purchase).
+    // computed, no money that turns negative, a guest name for a stay of two or more days (the
+    // stay taken from the purchase).
     // The message to show, or empty when the save can go on.
     QString Controlla_PrimaDelCodice() const;
     // The booking to store with the code drawn, or null when the builder's inputs are

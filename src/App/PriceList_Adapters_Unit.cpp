@@ -1,15 +1,19 @@
 #include "PriceList_Adapters_Unit.h"
 
+#include <QtDebug>
+
 #include "Calvexa_Pacchetti_Unit.h"
 #include "Calvexa_Risorse_Unit.h"
 #include "Calvexa_Stagioni_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
+#include "Pacchetti_JsonReader_Unit.h"
 #include "Pacchetti_ViewRepository_Unit.h"
 #include "PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
 #include "PriceList_Grid_RowGroup_Prototype_Unit.h"
 #include "PriceList_LeftBar_ViewModel_Unit.h"
+#include "Risorse_JsonReader_Unit.h"
 #include "Risorse_ViewRepository_Unit.h"
 #include "SeasonsRepository_Unit.h"
 #include "TCalvexa_Unit.h"
@@ -57,6 +61,39 @@ void ScriviNelListino(TListino_List* a_listino, const TPriceList_Grid_ViewModel*
     TListino_GrigliaPrezzi temp;
     TPriceList_Adapters::Grid_v2018_to_v2017(a_grid, &temp);
     a_listino->AddOrUpdate(QString(), a_seasonId, true, true, &temp, false, false, nullptr);
+}
+// What the editor wrote reaches the running project at once: the list is read back from its
+// file as a load reads it and published whole, so the beach window and the wizard price with it
+// from the next question on. A list that cannot be read back leaves the published one as it is.
+void PubblicaPacchetti() {
+    TCalvexa_NuoviElenchi nuovi;
+    nuovi.Pacchetti = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale();
+    if (nuovi.Pacchetti) TCalvexa::Instance().SostituisciElenchi(std::move(nuovi));
+}
+
+void PubblicaRisorse() {
+    TCalvexa_NuoviElenchi nuovi;
+    nuovi.Risorse = TCalvexa_Risorse_JsonReader::CaricaFileLocale();
+    if (nuovi.Risorse) TCalvexa::Instance().SostituisciElenchi(std::move(nuovi));
+}
+
+void PubblicaStagioni() {
+    TCalvexa_NuoviElenchi nuovi;
+    nuovi.Stagioni = TCalvexa::Instance().Seasons_LoadFromLocalJSONFile();
+    if (nuovi.Stagioni) TCalvexa::Instance().SostituisciElenchi(std::move(nuovi));
+}
+
+// A write that succeeded is published; the write stays a success whatever the publication meets.
+bool ESePubblica(bool a_scritto, void (*a_pubblica)()) {
+    if (!a_scritto) return false;
+    try {
+        a_pubblica();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << u"[PriceList] The saved list could not be published: "_s << ExceptionMessageText(e);
+    } catch (...) {
+        qWarning().noquote() << u"[PriceList] The saved list could not be published."_s;
+    }
+    return true;
 }
 }  // namespace
 
@@ -148,10 +185,12 @@ bool TPriceList_Adapters::Packet_Save(TPacchetto* APacket) {
     const auto list = Packets_Select();
     if (!list) return false;
     TPacchetti_ViewRepository repo;
-    return list->Find(APacket->PacchettoId()) ? repo.Update(APacket) : repo.Insert(APacket);
+    return ESePubblica(list->Find(APacket->PacchettoId()) ? repo.Update(APacket) : repo.Insert(APacket), PubblicaPacchetti);
 }
 
-bool TPriceList_Adapters::Packet_Delete(const QString& APacketId) { return TPacchetti_ViewRepository().Delete(APacketId); }
+bool TPriceList_Adapters::Packet_Delete(const QString& APacketId) {
+    return ESePubblica(TPacchetti_ViewRepository().Delete(APacketId), PubblicaPacchetti);
+}
 
 std::unique_ptr<TRisorsa> TPriceList_Adapters::Resource_SelectOne(const QString& AResourceId) {
     const auto list = Resources_Select();
@@ -164,11 +203,11 @@ bool TPriceList_Adapters::Resource_Save(TRisorsa* AResource) {
     const auto list = Resources_Select();
     if (!list) return false;
     TRisorse_ViewRepository repo;
-    return list->Find(AResource->RisorsaId()) ? repo.Update(AResource) : repo.Insert(AResource);
+    return ESePubblica(list->Find(AResource->RisorsaId()) ? repo.Update(AResource) : repo.Insert(AResource), PubblicaRisorse);
 }
 
 bool TPriceList_Adapters::Resource_Delete(const QString& AResourceId) {
-    return TRisorse_ViewRepository().Delete(AResourceId);
+    return ESePubblica(TRisorse_ViewRepository().Delete(AResourceId), PubblicaRisorse);
 }
 
 std::unique_ptr<TStagione> TPriceList_Adapters::Season_SelectOne(const QString& ASeasonId) {
@@ -182,11 +221,14 @@ bool TPriceList_Adapters::Season_Save(TStagione* ASeasonDescription) {
     const auto list = Seasons_Select();
     if (!list) return false;
     TStagioni_ViewRepository repo;
-    return list->Find(ASeasonDescription->StagioneId()) ? repo.Update(ASeasonDescription)
-                                                        : repo.Insert(ASeasonDescription);
+    return ESePubblica(list->Find(ASeasonDescription->StagioneId()) ? repo.Update(ASeasonDescription)
+                                                                    : repo.Insert(ASeasonDescription),
+                       PubblicaStagioni);
 }
 
-bool TPriceList_Adapters::Season_Delete(const QString& ASeasonId) { return TStagioni_ViewRepository().Delete(ASeasonId); }
+bool TPriceList_Adapters::Season_Delete(const QString& ASeasonId) {
+    return ESePubblica(TStagioni_ViewRepository().Delete(ASeasonId), PubblicaStagioni);
+}
 
 std::unique_ptr<TPriceList_LeftBar_List_Packets_ViewModel> TPriceList_Adapters::Packets_ToPriceListVM(
     const TElencoDi_Pacchetto* AV2017_Packets, const TRisorse* AV2017_Resources, const TElencoDi_Spiaggia* AV2017_Beaches) {

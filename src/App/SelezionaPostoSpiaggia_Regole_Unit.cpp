@@ -30,6 +30,45 @@ QSet<QString> SelezionaPosto_Regole_Celle(const TPrenotazione* a_po) {
     return out;
 }
 
+// What a spot's state says into the two dictionaries: its free days in a row, and its busy
+// days in a row when none is free.
+void SelezionaPosto_Regole_Metti(const QString& a_cella, const TStatoPO_UnaCella_PiuGiorni& a_stato, TDateTime a_start,
+                                 TDateTime a_end, QHash<QString, int32_t>& a_liberi, QHash<QString, int32_t>& a_occupati) {
+    const int32_t free = a_stato.GetNumeroDiGGLiberi_Consecutivi(a_start, a_end);
+    a_liberi.insert(a_cella, free);
+    a_occupati.remove(a_cella);
+    if (free == 0) {
+        const int32_t busy = a_stato.GetNumeroDiGGOccupati_Consecutivi(a_start, a_end);
+        if (busy > 0) a_occupati.insert(a_cella, busy);
+    }
+}
+
+// The booking a_po as the picker of a move sees it: the booked spot a_pssNum (the one that
+// moves) taken out, its other booked spots held on their days. Null without that spot.
+std::unique_ptr<TPrenotazione> SelezionaPosto_Regole_SenzaIlPosto(const TPrenotazione* a_po, int32_t a_pssNum) {
+    if (!a_po || a_pssNum <= 0 || !a_po->PosizioniSullaSpiaggia()) return nullptr;
+    std::unique_ptr<TPrenotazione> vista = a_po->DeepClone();
+    TPosizioneSullaSpiaggia* pss = vista->PosizioniSullaSpiaggia()->Find_ByNumeroProgressivo(a_pssNum);
+    if (!pss) return nullptr;
+    pss->Stato = TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata;
+    return vista;
+}
+
+// The candidates of a_cella with a_vista in the place of the reading's a_originale.
+std::vector<TPrenotazione*> SelezionaPosto_Regole_ConLaVista(const QHash<QString, std::vector<TPrenotazione*>>& a_cand,
+                                                             const QString& a_cella, const TPrenotazione* a_originale,
+                                                             const TPrenotazione* a_vista) {
+    std::vector<TPrenotazione*> v = a_cand.value(a_cella);
+    bool messa = false;
+    for (TPrenotazione*& po : v)
+        if (po == a_originale) {
+            po = const_cast<TPrenotazione*>(a_vista);
+            messa = true;
+        }
+    if (!messa) v.push_back(const_cast<TPrenotazione*>(a_vista));
+    return v;
+}
+
 // The free and busy days of the spots of a_aggiunta on the beach shown, with it counted beside
 // the reading's bookings (a_ignora left out whole).
 void SelezionaPosto_Regole_Aggiunta(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_lettura, const TPrenotazione* a_aggiunta,
@@ -45,14 +84,7 @@ void SelezionaPosto_Regole_Aggiunta(const TLetturaStatoSpiaggiaNelPeriodo_Risult
         std::vector<TPrenotazione*> v = cand.value(c);
         v.push_back(const_cast<TPrenotazione*>(a_aggiunta));
         auto stato = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(&span, c, v, nullptr, a_ignora, a_ignora);
-        if (!stato) continue;
-        const int32_t free = stato->GetNumeroDiGGLiberi_Consecutivi(a_start, a_end);
-        a_liberi.insert(c, free);
-        a_occupati.remove(c);
-        if (free == 0) {
-            const int32_t busy = stato->GetNumeroDiGGOccupati_Consecutivi(a_start, a_end);
-            if (busy > 0) a_occupati.insert(c, busy);
-        }
+        if (stato) SelezionaPosto_Regole_Metti(c, *stato, a_start, a_end, a_liberi, a_occupati);
     }
 }
 
@@ -149,7 +181,7 @@ TDateTime TSelezionaPosto_Regole::DataDalCalendario(TDateTime a_data, TDateTime 
 
 TSelezionaPosto_GiorniLiberi TSelezionaPosto_Regole::CalcolaGiorniLiberi(
     const std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato>& a_lettura, const QString& a_spiaggiaId,
-    TDateTime a_dataInizio, const QString& a_noShow_ignorePOId, const TPrenotazione* a_aggiunta) {
+    TDateTime a_dataInizio, const QString& a_noShow_ignorePOId, const TPrenotazione* a_aggiunta, int32_t a_movePssNum) {
     TSelezionaPosto_GiorniLiberi r;
     try {
         if (!a_lettura) {
@@ -162,27 +194,31 @@ TSelezionaPosto_GiorniLiberi TSelezionaPosto_Regole::CalcolaGiorniLiberi(
             return r;
         }
         auto occupati = std::make_shared<QHash<QString, int32_t>>();
+        // Up to the last day read, as the tapped spot's panel counts: the days on show may be
+        // fewer than those read.
         std::unique_ptr<QHash<QString, int32_t>> liberi = a_lettura->GeneraDictNumeroDiGGLiberiConsecutiviPerCiascunaCella(
-            a_spiaggiaId, DateOf(a_dataInizio), 0, a_noShow_ignorePOId, *occupati, r.DateEnd);
+            a_spiaggiaId, DateOf(a_dataInizio), a_lettura->PeriodiDiOsservazione_GetMaxDate(), a_noShow_ignorePOId,
+            *occupati, r.DateEnd);
         // The reading leaves out only the no-show days of that booking: its own spots are
-        // counted again without it.
-        if (!a_noShow_ignorePOId.isEmpty() && a_lettura->POList() && r.DateEnd > 0) {
-            const TPrenotazione* po = a_lettura->POList()->Find(a_noShow_ignorePOId);
+        // counted again, without the spot that moves (a_movePssNum), else without the booking.
+        const TPrenotazione* po =
+            !a_noShow_ignorePOId.isEmpty() && a_lettura->POList() ? a_lettura->POList()->Find(a_noShow_ignorePOId) : nullptr;
+        if (po && po->PosizioniSullaSpiaggia() && r.DateEnd > 0) {
             const TDateTime start = DateOf(a_dataInizio);
             TPeriodoDiOsservazione_PiuGiorni span(start, true, r.DateEnd, true);
-            for (const TPosizioneSullaSpiaggia* pss : po && po->PosizioniSullaSpiaggia() ? po->PosizioniSullaSpiaggia()->ToArray()
-                                                                                        : QList<TPosizioneSullaSpiaggia*>()) {
-                if (!pss || !liberi->contains(pss->CellaId)) continue;
-                auto stato = TStatoPO_UnaCella_PiuGiorni::CreaStato(&span, pss->CellaId, a_lettura->POList(), nullptr,
-                                                                    a_noShow_ignorePOId, a_noShow_ignorePOId);
-                if (!stato) continue;
-                const int32_t free = stato->GetNumeroDiGGLiberi_Consecutivi(start, r.DateEnd);
-                liberi->insert(pss->CellaId, free);
-                occupati->remove(pss->CellaId);
-                if (free == 0) {
-                    const int32_t busy = stato->GetNumeroDiGGOccupati_Consecutivi(start, r.DateEnd);
-                    if (busy > 0) occupati->insert(pss->CellaId, busy);
-                }
+            const std::unique_ptr<TPrenotazione> vista = SelezionaPosto_Regole_SenzaIlPosto(po, a_movePssNum);
+            QSet<QString> celle;
+            for (const TPosizioneSullaSpiaggia* pss : po->PosizioniSullaSpiaggia()->ToArray())
+                if (pss && liberi->contains(pss->CellaId)) celle.insert(pss->CellaId);
+            const auto cand = vista ? TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_lettura->POList(), &celle)
+                                    : QHash<QString, std::vector<TPrenotazione*>>();
+            for (const QString& c : celle) {
+                auto stato = vista ? TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+                                         &span, c, SelezionaPosto_Regole_ConLaVista(cand, c, po, vista.get()), nullptr,
+                                         a_noShow_ignorePOId, QString())
+                                   : TStatoPO_UnaCella_PiuGiorni::CreaStato(&span, c, a_lettura->POList(), nullptr,
+                                                                            a_noShow_ignorePOId, a_noShow_ignorePOId);
+                if (stato) SelezionaPosto_Regole_Metti(c, *stato, start, r.DateEnd, *liberi, *occupati);
             }
         }
         if (a_aggiunta && r.DateEnd > 0) SelezionaPosto_Regole_Aggiunta(*a_lettura, a_aggiunta, DateOf(a_dataInizio),
@@ -200,7 +236,7 @@ TSelezionaPosto_GiorniLiberi TSelezionaPosto_Regole::CalcolaGiorniLiberi(
 std::shared_ptr<const ISelectedSpotParams> TSelezionaPosto_Regole::LeggiStatoPosto(
     const std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato>& a_lettura,
     const std::shared_ptr<const TTopologia>& a_topologia, const QString& a_spotId, const QString& a_noShow_ignorePOId,
-    const QString& a_bookingId_Temporary, const TPrenotazione* a_aggiunta) {
+    const QString& a_bookingId_Temporary, const TPrenotazione* a_aggiunta, int32_t a_movePssNum) {
     if (!a_lettura || !a_topologia || a_spotId.isEmpty()) return nullptr;
     TSpiaggia* spiaggia = nullptr;
     TSettore* settore = nullptr;
@@ -210,6 +246,20 @@ std::shared_ptr<const ISelectedSpotParams> TSelezionaPosto_Regole::LeggiStatoPos
     std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> stato =
         a_lettura->OttieniInformazioniSuCella(a_spotId, spiaggia, a_noShow_ignorePOId);
     if (!stato) return nullptr;
+    const TPrenotazione* po = a_movePssNum > 0 && !a_noShow_ignorePOId.isEmpty() && a_lettura->POList()
+                                  ? a_lettura->POList()->Find(a_noShow_ignorePOId)
+                                  : nullptr;
+    if (po && stato->Periodo() && SelezionaPosto_Regole_Celle(po).contains(a_spotId)) {
+        // A move: the booking holds this spot on the days of its other booked spots.
+        if (const std::unique_ptr<TPrenotazione> vista = SelezionaPosto_Regole_SenzaIlPosto(po, a_movePssNum)) {
+            QSet<QString> una{a_spotId};
+            auto cand = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_lettura->POList(), &una);
+            auto rifatto = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
+                stato->Periodo(), a_spotId, SelezionaPosto_Regole_ConLaVista(cand, a_spotId, po, vista.get()), spiaggia,
+                a_noShow_ignorePOId, QString());
+            if (rifatto) stato = std::move(rifatto);
+        }
+    }
     if (a_aggiunta && stato->Periodo()) {
         // The private view: the booking left out whole, the booking being built counted.
         QSet<QString> una{a_spotId};

@@ -65,18 +65,24 @@ struct TSelezionaPosto_Regole {
     static TDateTime DataDalCalendario(TDateTime a_data, TDateTime a_minDate);
 
     // On the calling thread, under the reading's lock. Never raises: a failure comes back with
-    // its reason. The booking a_noShow_ignorePOId (the one being moved) is left out whole, so
-    // its own days count as free. a_aggiunta (not in the reading, may be null): a booking that
-    // holds its spots as if it were read, the private view of a booking being built.
+    // its reason. Free days run from a_dataInizio to the last day the reading read.
+    // a_noShow_ignorePOId: in a move (a_movePssNum > 0) the booking that moves, of which only
+    // the booked spot a_movePssNum is left out (its days count as free, the booking's other
+    // spots stay busy on their days, so a move never books one spot twice); without a spot
+    // number the booking is left out whole. a_aggiunta (not in the reading, may be null): a
+    // booking that holds its spots as if it were read, the private view of a booking being built.
     static TSelezionaPosto_GiorniLiberi CalcolaGiorniLiberi(
         const std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato>& a_lettura, const QString& a_spiaggiaId,
-        TDateTime a_dataInizio, const QString& a_noShow_ignorePOId, const TPrenotazione* a_aggiunta = nullptr);
-    // The tapped spot with its state over the reading's period; null when the spot is not in
-    // the topology or the reading has no state for it. Raises on a failed reading of the state.
+        TDateTime a_dataInizio, const QString& a_noShow_ignorePOId, const TPrenotazione* a_aggiunta = nullptr,
+        int32_t a_movePssNum = 0);
+    // The tapped spot with its state over the reading's period, by the same rule; null when the
+    // spot is not in the topology or the reading has no state for it. Raises on a failed reading
+    // of the state.
     static std::shared_ptr<const ISelectedSpotParams> LeggiStatoPosto(
         const std::shared_ptr<const TLetturaStatoSpiaggiaNelPeriodo_Risultato>& a_lettura,
         const std::shared_ptr<const TTopologia>& a_topologia, const QString& a_spotId,
-        const QString& a_noShow_ignorePOId, const QString& a_bookingId_Temporary, const TPrenotazione* a_aggiunta = nullptr);
+        const QString& a_noShow_ignorePOId, const QString& a_bookingId_Temporary, const TPrenotazione* a_aggiunta = nullptr,
+        int32_t a_movePssNum = 0);
 };
 
 // The reading's lock for a scope.

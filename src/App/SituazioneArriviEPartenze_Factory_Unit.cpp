@@ -34,6 +34,10 @@ struct TDbReadController_24maggio2019::TRichiesta {
     uint64_t Serial = 0;
     TDbReadController_PrepareUserDataEvent Prepare;
     std::function<void()> EndProc;  // main thread only
+    // The reading the caller's data are prepared from: the map's (under a counted use of the
+    // shared state) or the controller's own one (null after a failed read).
+    bool UsaCondivisa = false;
+    std::shared_ptr<TBeachView_ReadResult> Dati;
 };
 
 struct TDbReadController_24maggio2019::TStato {
@@ -43,6 +47,9 @@ struct TDbReadController_24maggio2019::TStato {
     std::atomic<uint64_t> Serial{0};  // of the last ReadASync
     bool LastResultSuccess = false;   // main thread
     std::shared_ptr<TRichiesta> InLettura;  // main thread: the request whose read is under way
+    // Main thread: what this controller read itself. It stays its own: handed to the shared
+    // state, it would replace the reading the map shows with another period's.
+    std::shared_ptr<TBeachView_ReadResult> Propria;
 };
 
 namespace SituazioneArriviEPartenze_Factory_Unit_detail {
@@ -93,10 +100,17 @@ void AvviaPreparazione(const std::shared_ptr<TStato>& a_stato, const std::shared
         const TCalvexa_TieniDati tieniDati;
         try {
             TLockSezione lock(*stato, TDbControllerLockId::dbclid_Controller_PrepareUserData);
-            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), a_ownerName + u".PrepareUserData"_s);
             TDbReadController_PrepareUserDataEvent prepare = std::move(richiesta->Prepare);
             richiesta->Prepare = nullptr;
-            if (prepare) prepare(uso.Condiviso(), uso.Valido() != nullptr);
+            if (richiesta->UsaCondivisa) {
+                TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), a_ownerName + u".PrepareUserData"_s);
+                if (prepare) prepare(uso.Condiviso(), uso.Valido() != nullptr);
+            } else {
+                const std::shared_ptr<TBeachView_ReadResult> dati = std::move(richiesta->Dati);
+                richiesta->Dati = nullptr;
+                const bool valido = dati && dati->FLetturaOK && dati->Bookings();
+                if (prepare) prepare(dati, valido);
+            }
         } catch (const std::exception& e) {
             qWarning().noquote() << u"[%1.PrepareUserData] ERROR "_s.arg(a_ownerName) << ExceptionMessageText(e);
         } catch (...) {
@@ -146,12 +160,12 @@ TDbReadController_24maggio2019::TDbReadController_24maggio2019(const QString& AO
         const std::shared_ptr<TStato> stato = weak.lock();
         if (!stato || !context) return;
         bool success = false;
+        std::shared_ptr<TBeachView_ReadResult> letta;
         try {
             if (a_res && a_res->LetturaOK() && a_res->POList()) {
                 const std::shared_ptr<const TTopologia> topologia = a_res->GetTopologia();
                 const int32_t celle = topologia ? topologia->NumeroTotaleDiCelle(QStringList()) : 0;
-                TBeachView_SharedState::Instance()->DataFromRep_Set(
-                    std::make_shared<TBeachView_ReadResult_Lettura>(std::move(a_res), celle), false);
+                letta = std::make_shared<TBeachView_ReadResult_Lettura>(std::move(a_res), celle);
                 success = true;
             } else if (a_res) {
                 a_res->PrimaDiChiamareFree();
@@ -159,9 +173,12 @@ TDbReadController_24maggio2019::TDbReadController_24maggio2019(const QString& AO
         } catch (const std::exception& e) {
             qWarning().noquote() << u"[%1.OnDataReceived] ERROR "_s.arg(owner) << ExceptionMessageText(e);
         }
+        if (success) stato->Propria = letta;
         std::shared_ptr<TRichiesta> richiesta = std::move(stato->InLettura);
         stato->InLettura = nullptr;
         if (!richiesta) richiesta = std::make_shared<TRichiesta>();
+        richiesta->UsaCondivisa = false;
+        richiesta->Dati = letta;
         QObject* ctx = context.data();
         TTimerOneShot::Start(30, ctx, [stato, richiesta, context, owner, success] {
             if (context) SAPF_detail::ResultReceived(stato, richiesta, context.data(), owner, success);
@@ -187,7 +204,7 @@ void TDbReadController_24maggio2019::PrimaDiChiamareFree() {
 bool TDbReadController_24maggio2019::LastResultSuccess() const { return FStato->LastResultSuccess; }
 bool TDbReadController_24maggio2019::LetturaInCorso() const { return FStato->InCorso.load(); }
 
-void TDbReadController_24maggio2019::Clear() { TBeachView_SharedState::Instance()->DataFromRep_Clear(); }
+void TDbReadController_24maggio2019::Clear() { FStato->Propria.reset(); }
 
 void TDbReadController_24maggio2019::FinestraLettura(TDateTime AFirstDay, TDateTime ALastDay, TDateTime& ADataDa,
                                                      TDateTime& ADataA) {
@@ -215,18 +232,20 @@ bool TDbReadController_24maggio2019::ReadASync(TDateTime ADateStart_Included, TD
     richiesta->Prepare = std::move(APrepareUserDataEvent);
     richiesta->EndProc = std::move(a_endProc);
 
-    // Reuse only a reading whose read period holds every observed day.
+    // Reuse only a reading whose read period holds every observed day: the map's (which saves
+    // keep up to date) before this controller's own.
     if (!AForceRead && FStato->LastResultSuccess && first > 0) {
-        bool copre = false;
+        const auto copre = [first, last](const TBeachView_ReadResult* r) {
+            TDateTime da = 0, a = 0;
+            return r && r->FLetturaOK && r->Bookings() && r->GetPeriodoLetturaDb(da, a) &&
+                   DateTimeCore::DateOf(da) <= first && DateTimeCore::DateOf(a) >= last;
+        };
         {
             TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), FOwnerName + u".ReadASync"_s);
-            if (const TBeachView_ReadResult* r = uso.Valido()) {
-                TDateTime da = 0, a = 0;
-                copre = r->GetPeriodoLetturaDb(da, a) && DateTimeCore::DateOf(da) <= first &&
-                        DateTimeCore::DateOf(a) >= last;
-            }
+            richiesta->UsaCondivisa = copre(uso.Valido());
         }
-        if (copre) {
+        if (!richiesta->UsaCondivisa && copre(FStato->Propria.get())) richiesta->Dati = FStato->Propria;
+        if (richiesta->UsaCondivisa || richiesta->Dati) {
             FStato->Serial = richiesta->Serial;
             FStato->InCorso = true;
             SAPF_detail::ResultReceived(FStato, richiesta, FContext.get(), FOwnerName, true);

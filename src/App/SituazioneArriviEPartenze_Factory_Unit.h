@@ -1,8 +1,10 @@
 #pragma once
 // Building the arrivals and departures situation asynchronously: the read controller either
-// reuses the reading held by the shared beach-view state (when its read period holds every
-// observed day) or reads anew through the beach-state reader, then prepares the caller's data on
-// a pool task under a counted use of the shared reading. The end procedure runs on the main
+// reuses a reading whose read period holds every observed day (the one the shared beach-view
+// state holds for the map, else its own last one) or reads anew through the beach-state reader,
+// then prepares the caller's data on a pool task (under a counted use when the reading is the
+// shared one). What it reads itself stays its own: it never replaces or clears the reading the
+// map shows. The end procedure runs on the main
 // thread; it is dropped when the controller (with its factory) has been freed or a newer read
 // has been asked. The task holds what it uses in shared ownership, so freeing the factory never
 // frees work in flight.
@@ -64,7 +66,7 @@ public:
     [[nodiscard]] bool ReadASync(TDateTime ADateStart_Included, TDateTime ADateEnd_Included, const QString& ABeachId,
                                  TDbReadController_PrepareUserDataEvent APrepareUserDataEvent,
                                  std::function<void()> a_endProc, bool AForceRead = false);
-    // Clears the reading held by the shared beach-view state.
+    // Drops the controller's own reading (the map's shared one is left alone).
     void Clear();
     void PrimaDiChiamareFree();
 

@@ -113,6 +113,23 @@ std::unique_ptr<TStatoOccupazioneCelle_Abstract> OccupancyOf(const TPeriodoDiOss
 }
 }  // namespace
 
+namespace {
+// A copy just put in the list in place of another, whose marks were taken out: always counted
+// in both occupancies, or its spots would show free while the list holds it (the day's lists
+// read a day's bookings again after a save counted in as an update). An occupancy that is a
+// count of the list counts it as the build does; one already changed by an update takes it as
+// updates count, and stays so.
+void ContaSostituita(TStatoOccupazioneCelle_Abstract* a_letta, TStatoOccupazioneCelle_Abstract* a_disegno,
+                     bool a_comeDallaLista, const TPrenotazione* a_po) {
+    if (!a_po) return;
+    for (TStatoOccupazioneCelle_Abstract* occ : {a_letta, a_disegno}) {
+        if (!occ) continue;
+        if (a_comeDallaLista) occ->ContaPrenotazione(a_po);
+        else occ->AggiornaStatoPO_UnGiornoOPorzione(a_po);
+    }
+}
+}  // namespace
+
 // Marks the end of a change of what the reading answers, also when the change throws.
 struct TLetturaStatoSpiaggiaNelPeriodo_Risultato::TCambio {
     explicit TCambio(TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_lettura) : Lettura(a_lettura) {}
@@ -491,9 +508,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::uniqu
     TPrenotazione* added = ABooking.get();
     FPOList->Add(std::move(ABooking));
     // At the list's end: counted last, as a count of the whole list counts it.
-    if (FOccupazione_ComeDallaLista)
-        for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
-            if (occ) occ->ContaPrenotazione(added);
+    ContaSostituita(FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get(), FOccupazione_ComeDallaLista, added);
     if (indice) {
         Internal_PerCella_Metti(added, true);
         FPerCella_Versione = FPOList->Versione();
@@ -520,9 +535,8 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership_Molte(
                         if (pos && !pos->CellaId.isEmpty()) celle.insert(pos->CellaId);
         if (a_vecchia) Internal_TogliDalleOccupazioni(a_vecchia->Id);
         if (indice) Internal_PerCella_Togli(a_vecchia);
-        if (FOccupazione_ComeDallaLista)
-            for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
-                if (occ) occ->ContaPrenotazione(a_nuova);
+        ContaSostituita(FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get(), FOccupazione_ComeDallaLista,
+                        a_nuova);
         if (indice) Internal_PerCella_Metti(a_nuova, true);
     });
     if (indice) FPerCella_Versione = FPOList->Versione();

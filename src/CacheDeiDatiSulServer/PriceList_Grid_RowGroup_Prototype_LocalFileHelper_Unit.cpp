@@ -1,11 +1,18 @@
 #include "PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <mutex>
 
+#include "DialogService_AnyThread_Unit.h"
+#include "Exception_Unit.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Format_Unit.h"
 #include "PriceList_Grid_JSON_Unit.h"
 #include "PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
@@ -28,13 +35,52 @@ QString TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::ReadAsText() {
 }
 
 std::unique_ptr<TPriceList_Grid_RowGroup_Prototype_List> TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::ReadFromLocalFile() {
+    QString damage;
+    auto list = ReadFromLocalFile_WithDamage(damage);
+    if (!damage.isEmpty()) {
+        // Told where the file is used (the price-list editor), once per damage in the run.
+        static std::mutex s_lock;
+        static QSet<QString> s_told;
+        bool tell = false;
+        {
+            std::lock_guard<std::mutex> guard(s_lock);
+            tell = !s_told.contains(damage);
+            s_told.insert(damage);
+        }
+        qWarning().noquote() << u"[settori] "_s + damage;
+        if (tell) TDialogService_AnyThread::MostraMessaggio(damage);
+    }
+    return list;
+}
+
+std::unique_ptr<TPriceList_Grid_RowGroup_Prototype_List> TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::ReadFromLocalFile_WithDamage(
+    QString& a_damage) {
+    a_damage.clear();
+    const QString path = GetLocalFilePathAndName();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return nullptr;
+    QString why;
     try {
         const QString text = ReadAsText();
-        if (text.isEmpty()) return nullptr;
-        return TPriceList_Grid_JSONReader().RowGroupsPrototypeList_CreateFromString(text);
-    } catch (...) {
-        return nullptr;
+        const std::unique_ptr<TJSONObject> root = text.trimmed().isEmpty() ? nullptr : TJSONObject::ParseJSONObject(text);
+        if (text.trimmed().isEmpty()) {
+            why = u"il file è vuoto o non può essere letto"_s;
+        } else if (!root) {
+            why = u"il testo non è JSON valido (il file può essere stato troncato)"_s;
+        } else {
+            auto list = std::make_unique<TPriceList_Grid_RowGroup_Prototype_List>();
+            const TJSONValue* data = root->GetValue(u"priceListData"_s);
+            if (data && !data->IsObject()) throw EConvertError(u"Il membro \"priceListData\" non è valido."_s);
+            if (data) TPriceList_Grid_JSONReader().RowGroupsPrototypeList_ReadFromJSONObject(data->AsObject(), list.get());
+            return list;
+        }
+    } catch (const std::exception& e) {
+        why = ExceptionMessageText(e);
     }
+    a_damage = Format(u"I modelli dei gruppi di file del listino \"%s\" non si leggono: %s. Il listino usa i modelli "
+                      u"predefiniti; il file non è stato modificato e, al primo salvataggio dei modelli, viene conservato "
+                      u"come \"%s.bak\"."_s,
+                      {path, why, path});
+    return nullptr;
 }
 
 bool TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::WriteToLocalFile(
@@ -45,7 +91,8 @@ bool TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::WriteToLocalFile(
         if (text.isEmpty()) return false;
         const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_SettoriLogiciJSON(true);
         if (path.isEmpty()) return false;
-        if (QFileInfo(path).isFile() && !ReadFromLocalFile()) {
+        QString damage;
+        if (QFileInfo(path).isFile() && !ReadFromLocalFile_WithDamage(damage)) {
             // Keep what could not be read instead of writing over it.
             const QString bak = path + u".bak"_s;
             QFile::remove(bak);

@@ -13,7 +13,10 @@ struct TPriceList_Grid_RowGroup_Prototype_LocalFileHelper {
     TPriceList_Grid_RowGroup_Prototype_LocalFileHelper() = delete;
     static QString GetLocalFilePathAndName();
     // The templates of the file; null when it is missing, unreadable or damaged.
+    // A damaged file is told to the operator (once per damage in the run) with its path and reason.
     static std::unique_ptr<TPriceList_Grid_RowGroup_Prototype_List> ReadFromLocalFile();
+    // The same without telling: a_damage says why a file that exists does not read.
+    static std::unique_ptr<TPriceList_Grid_RowGroup_Prototype_List> ReadFromLocalFile_WithDamage(QString& a_damage);
     // The file's text (a byte-order mark skipped); "" when missing or unreadable.
     static QString ReadAsText();
     // The templates text as UTF-8 with a byte-order mark, replacing the file.

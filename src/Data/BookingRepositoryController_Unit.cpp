@@ -288,8 +288,14 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::InternalSave(
             QThread::msleep(50);
             collisions->Clear();
         }
-        ok = AUpdate ? repo->Update(booking, attempt, collisions.get(), &collector)
-                     : repo->Insert(booking, attempt, collisions.get(), &collector);
+        try {
+            ok = AUpdate ? repo->Update(booking, attempt, collisions.get(), &collector)
+                         : repo->Insert(booking, attempt, collisions.get(), &collector);
+        } catch (const std::exception& e) {
+            // Whatever the store, the caller gets a result with the reason, never the exception.
+            ok = false;
+            collector += (collector.isEmpty() ? QString() : u"\n"_s) + ExceptionMessageText(e);
+        }
         if (ok || attempt >= retries) break;
         // A refused update is not retried: the same booking would be refused again.
         if (AUpdate && collisions->CollisionList() && collisions->CollisionList()->Count() > 0) break;

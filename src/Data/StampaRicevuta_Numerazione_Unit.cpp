@@ -1,10 +1,14 @@
 #include "StampaRicevuta_Numerazione_Unit.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QtGlobal>
 #include <cmath>
 #include <mutex>
 
+#include "DialogService_AnyThread_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TAppFileHelper_Unit.h"
@@ -100,7 +104,13 @@ bool TStampaRicevuta_Numerazione_JSONReader::String_in_Obj(const QString& a_text
         if (!jo) jo = root.get();
         a_model->LastWrite_DTUTC = ReadDateTime(jo, u"lastWriteDateTime"_s, true);
         a_model->Prefisso = ReadString(jo, u"prefix"_s);
-        a_model->ProssimoNumero = int32_t(ReadInt64(jo, u"next_number"_s));
+        // Only what the program writes: a wider number would wrap round to one already given.
+        const int64_t next = ReadInt64(jo, u"next_number"_s);
+        if (next < 0 || next > INT32_MAX) {
+            a_model->Clear();
+            return false;
+        }
+        a_model->ProssimoNumero = int32_t(next);
         a_model->Suffisso = ReadString(jo, u"suffix"_s);
         return true;
     } catch (const std::exception&) {
@@ -176,3 +186,178 @@ bool TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(TStampaRicevuta_Num
 void TStampaRicevuta_Numerazione_LocalFileHelper::Lock() { FileLock().lock(); }
 
 void TStampaRicevuta_Numerazione_LocalFileHelper::Unlock() { FileLock().unlock(); }
+
+// ---- damaged files
+
+namespace StampaRicevuta_Numerazione_Unit_detail {
+
+// The operator is told and asked on the main thread: receipts are also printed from pool tasks.
+void Tell(const QString& a_text) {
+    qWarning().noquote() << u"[ReceiptNumbering] "_s + a_text;
+    TDialogService_AnyThread::MostraMessaggio(a_text);
+}
+
+bool Ask(const QString& a_text) {
+    qWarning().noquote() << u"[ReceiptNumbering] "_s + a_text;
+    return TDialogService_AnyThread::ChiediSiNo(a_text);
+}
+
+// A JSON string member's text as far as the text still holds it whole; empty when it does not.
+bool SalvageString(const QString& a_text, const QString& a_name, QString& a_value) {
+    const QRegularExpression re(u"\"%1\"\\s*:\\s*(\"(?:[^\"\\\\]|\\\\.)*\")"_s.arg(a_name));
+    const QRegularExpressionMatch m = re.match(a_text);
+    if (!m.hasMatch()) return false;
+    const std::unique_ptr<TJSONValue> v = TJSONValue::ParseJSONValue(m.captured(1));
+    if (!v || !v->IsString()) return false;
+    a_value = v->Value();
+    return true;
+}
+
+// Kept beside, replacing an earlier copy; false when no copy could be made.
+bool KeepBackup(const QString& a_path, QString& a_bak) {
+    a_bak = a_path + u".bak"_s;
+    QFile::remove(a_bak);
+    return QFile::copy(a_path, a_bak);
+}
+
+QString DamageIntro(const QString& a_path, const QString& a_why, bool a_kept, const QString& a_bak) {
+    return Format(u"Il file della numerazione delle ricevute \"%s\" non si legge: %s."_s, {a_path, a_why}) +
+           (a_kept ? Format(u" Il file è stato conservato come \"%s\"."_s, {a_bak})
+                   : Format(u" Non è stato possibile conservarne una copia come \"%s\"."_s, {a_bak}));
+}
+
+}  // namespace StampaRicevuta_Numerazione_Unit_detail
+
+QString TStampaRicevuta_Numerazione_FileRecovery::Damage(const QByteArray& a_text, TStampaRicevuta_Numerazione* a_model) {
+    TStampaRicevuta_Numerazione scratch;
+    TStampaRicevuta_Numerazione* model = a_model ? a_model : &scratch;
+    const QString text = QString::fromUtf8(a_text);
+    if (text.trimmed().isEmpty()) return u"il file è vuoto"_s;
+    TStampaRicevuta_Numerazione_JSONReader reader;
+    if (IsEmptyJSONText(text) || !reader.String_in_Obj(text, model))
+        return IsEmptyJSONText(text) ? u"il file non contiene la numerazione"_s
+                                     : u"il testo non è JSON valido o un valore è fuori dai limiti (il file può essere stato troncato)"_s;
+    if (model->ProssimoNumero < 1) return u"il prossimo numero manca o non è tra 1 e 2147483647"_s;
+    return QString();
+}
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::Salvage(const QByteArray& a_text,
+                                                                                            bool& a_numberProven, bool& a_dayProven) {
+    using namespace StampaRicevuta_Numerazione_Unit_detail;
+    a_numberProven = false;
+    a_dayProven = false;
+    const QString text = QString::fromUtf8(a_text);
+    auto model = std::make_unique<TStampaRicevuta_Numerazione>();
+    // Digits followed by what the writer puts after them: the number was written whole.
+    static const QRegularExpression kNext(u"\"next_number\"\\s*:\\s*\"?([0-9]{1,10})\"?\\s*[,}]"_s);
+    const QRegularExpressionMatch next = kNext.match(text);
+    if (next.hasMatch()) {
+        const qlonglong n = next.captured(1).toLongLong();
+        if (n >= 1 && n <= INT32_MAX) {
+            model->ProssimoNumero = int32_t(n);
+            a_numberProven = true;
+        }
+    }
+    static const QRegularExpression kLast(u"\"lastWriteDateTime\"\\s*:\\s*\"([^\"]+)\""_s);
+    const QRegularExpressionMatch last = kLast.match(text);
+    TDateTime when = 0;
+    if (last.hasMatch() && DateTimeCore::TryISO8601ToDate(last.captured(1), when, true) && when > 0) {
+        model->LastWrite_DTUTC = when;
+        a_dayProven = true;
+    }
+    (void)SalvageString(text, u"prefix"_s, model->Prefisso);
+    (void)SalvageString(text, u"suffix"_s, model->Suffisso);
+    return model;
+}
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::LoadForNext(const QString& a_filePathAndName,
+                                                                                                TEsito& a_esito, QString& a_notice,
+                                                                                                QString& a_error) {
+    using namespace StampaRicevuta_Numerazione_Unit_detail;
+    a_notice.clear();
+    a_error.clear();
+    // Something that is not a file (a folder in its place) holds no numbering: the count starts
+    // from the default and the write that follows says why it cannot be stored.
+    if (!QFileInfo(a_filePathAndName).isFile()) {
+        a_esito = TEsito::Mancante;
+        return TStampaRicevuta_Numerazione_Factory::CreateDefault();
+    }
+    QFile f(a_filePathAndName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        a_esito = TEsito::Rifiutato;
+        a_error = Format(u"La ricevuta non è stata numerata: il file della numerazione \"%s\" non può essere letto (%s)."_s,
+                         {a_filePathAndName, f.errorString()});
+        return nullptr;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    auto model = std::make_unique<TStampaRicevuta_Numerazione>();
+    const QString why = Damage(bytes, model.get());
+    if (why.isEmpty()) {
+        a_esito = TEsito::Letto;
+        return model;
+    }
+    QString bak;
+    const bool kept = KeepBackup(a_filePathAndName, bak);
+    const QString intro = DamageIntro(a_filePathAndName, why, kept, bak);
+    bool numberProven = false, dayProven = false;
+    model = Salvage(bytes, numberProven, dayProven);
+    const bool earlierDay =
+        dayProven && std::floor(DateTimeCore::UTCToLocal(model->LastWrite_DTUTC)) < std::floor(DateTimeCore::UTCToLocal(TClock::NowUTC()));
+    if (numberProven) {
+        // Without the day the count goes on from the number, never back to 1.
+        if (!dayProven) model->LastWrite_DTUTC = 0;
+        a_esito = TEsito::Recuperato;
+        a_notice = intro + (earlierDay ? u" L'ultimo numero è stato consegnato in un giorno precedente: la numerazione di oggi parte da 1."_s
+                                       : Format(u" La numerazione prosegue dal numero %d, il primo che il file conservato non "
+                                                u"dimostra già consegnato."_s, {model->ProssimoNumero}));
+        Tell(a_notice);
+        return model;
+    }
+    if (earlierDay) {
+        model->ProssimoNumero = 1;
+        a_esito = TEsito::Recuperato;
+        a_notice = intro + u" L'ultimo numero è stato consegnato in un giorno precedente: la numerazione di oggi parte da 1."_s;
+        Tell(a_notice);
+        return model;
+    }
+    a_notice = intro + u" Non è possibile stabilire l'ultimo numero consegnato oggi.\n\nRicominciare la numerazione delle ricevute da 1? "_s
+                       u"Se oggi sono già state stampate ricevute numerate, rispondere No e impostare il prossimo numero in "_s
+                       u"\"Numerazione ricevute\"."_s;
+    if (!Ask(a_notice)) {
+        a_esito = TEsito::Rifiutato;
+        a_error = Format(u"La ricevuta non è stata numerata: il file della numerazione \"%s\" non si legge (%s). Impostare il "
+                         u"prossimo numero in \"Numerazione ricevute\"."_s,
+                         {a_filePathAndName, why});
+        return nullptr;
+    }
+    a_esito = TEsito::Ricominciato;
+    model->ProssimoNumero = 1;
+    model->LastWrite_DTUTC = 0;
+    return model;
+}
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::LoadForSettings(const QString& a_filePathAndName,
+                                                                                                    bool& a_exists, QString& a_error) {
+    using namespace StampaRicevuta_Numerazione_Unit_detail;
+    a_error.clear();
+    a_exists = QFileInfo::exists(a_filePathAndName);
+    if (!a_exists) return nullptr;
+    QFile f(a_filePathAndName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        a_error = Format(u"Il file della numerazione delle ricevute \"%s\" non può essere letto (%s)."_s, {a_filePathAndName, f.errorString()});
+        return nullptr;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    auto model = std::make_unique<TStampaRicevuta_Numerazione>();
+    const QString why = Damage(bytes, model.get());
+    if (why.isEmpty()) return model;
+    QString bak;
+    const bool kept = KeepBackup(a_filePathAndName, bak);
+    a_error = DamageIntro(a_filePathAndName, why, kept, bak);
+    bool numberProven = false, dayProven = false;
+    model = Salvage(bytes, numberProven, dayProven);
+    if (!numberProven) return nullptr;
+    return model;
+}

@@ -6,6 +6,7 @@
 // JSON: {"receiptNum":{"lastWriteDateTime":"<ISO 8601 UTC>","prefix":"R-","next_number":7,
 // "suffix":"/A"}}, empty members left out; the reader also takes the members at the root.
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -76,4 +77,31 @@ struct TStampaRicevuta_Numerazione_LocalFileHelper {
     [[nodiscard]] static bool SaveToFile(TStampaRicevuta_Numerazione* a_obj);
     static void Lock();
     static void Unlock();
+};
+
+// A numbering file read to hand out the next number. A file that exists but does not read (cut,
+// garbage, empty, a number out of range) is never overwritten unseen: it is kept beside as
+// ".bak", the operator is told which file and why, and the count goes on from the highest
+// number the kept file still proves (a next number whose digits were written whole, or a last
+// write on an earlier day, which proves that nothing was handed out today). Where it proves
+// none, the operator is asked (dialog service) before the count restarts at 1; a No hands out
+// nothing and writes nothing.
+struct TStampaRicevuta_Numerazione_FileRecovery {
+    TStampaRicevuta_Numerazione_FileRecovery() = delete;
+    enum class TEsito { Letto, Mancante, Recuperato, Ricominciato, Rifiutato };
+    // The numbering to advance (the default for a missing file), or null with a_error. a_notice
+    // is what the operator was told (empty for a file that read).
+    static std::unique_ptr<TStampaRicevuta_Numerazione> LoadForNext(const QString& a_filePathAndName, TEsito& a_esito,
+                                                                  QString& a_notice, QString& a_error);
+    // The file's numbering as the settings screen shows it: read, or what a damaged file still
+    // proves (a_error then tells the damage; the file kept as ".bak"); null for a missing file
+    // and for a damaged one that proves no number.
+    static std::unique_ptr<TStampaRicevuta_Numerazione> LoadForSettings(const QString& a_filePathAndName, bool& a_exists,
+                                                                      QString& a_error);
+    // What a damaged text still proves; null when not even the next number does. a_dayProven:
+    // the last write's time was read.
+    static std::unique_ptr<TStampaRicevuta_Numerazione> Salvage(const QByteArray& a_text, bool& a_numberProven,
+                                                              bool& a_dayProven);
+    // Why the text does not read as a numbering file; empty when it does (a_model then filled).
+    static QString Damage(const QByteArray& a_text, TStampaRicevuta_Numerazione* a_model);
 };

@@ -1,7 +1,15 @@
 #include "TBookingCode_Repository_Unit.h"
 
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <limits>
+#include <mutex>
 
+#include "DialogService_AnyThread_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
 #include "TBookingCodeDefinition_Unit.h"
 #include "TBookingCodeFactory_Unit.h"
@@ -37,20 +45,65 @@ bool TBookingCodeDefinition_RepositoryEmbedded::BookingCodeDefinition_Write(cons
 }
 
 std::unique_ptr<TBookingCodeDefinition> TBookingCodeDefinition_RepositoryEmbedded::BookingCodeDefinition_Read() {
+    QString damage;
+    return BookingCodeDefinition_Read_WithDamage(damage);
+}
+
+std::unique_ptr<TBookingCodeDefinition> TBookingCodeDefinition_RepositoryEmbedded::BookingCodeDefinition_Read_WithDamage(
+    QString& a_damage) {
+    a_damage.clear();
     try {
-        return TBookingCodeDefinition_JSONReader::CreateFromFile_Static(
-            TCalvexaPathHelper::GetFilePathAndName_Dati_BookingCodeDefinitionJSON(true));
-    } catch (...) {
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_BookingCodeDefinitionJSON(true);
+        if (!QFileInfo::exists(path)) return nullptr;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            a_damage = Format(u"Il formato del codice della prenotazione \"%s\" non può essere letto (%s)."_s, {path, f.errorString()});
+            return nullptr;
+        }
+        const QByteArray bytes = f.readAll();
+        f.close();
+        std::unique_ptr<TBookingCodeDefinition> definition =
+            bytes.trimmed().isEmpty() ? nullptr : TBookingCodeDefinition_JSONReader::CreateFromFile_Static(path);
+        if (definition) return definition;
+        const QString bak = path + u".bak"_s;
+        QFile::remove(bak);
+        const bool kept = QFile::copy(path, bak);
+        a_damage = Format(u"Il formato del codice della prenotazione \"%s\" non si legge: %s."_s,
+                          {path, bytes.trimmed().isEmpty() ? u"il file è vuoto"_s
+                                                           : u"il testo non è JSON valido o una sezione non si legge (il file può essere stato troncato)"_s}) +
+                   (kept ? Format(u" Il file è stato conservato come \"%s\"."_s, {bak})
+                         : Format(u" Non è stato possibile conservarne una copia come \"%s\"."_s, {bak})) +
+                   u" Finché non si salva un formato in \"Codice della prenotazione\", i nuovi codici usano il formato predefinito."_s;
+        return nullptr;
+    } catch (const std::exception& e) {
+        a_damage = ExceptionMessageText(e);
         return nullptr;
     }
 }
 
 QString TBookingCode_RepositoryEmbedded::BookingCode_CreateNew() {
     TBookingCodeDefinition_RepositoryEmbedded definitions;
-    std::unique_ptr<TBookingCodeDefinition> definition = definitions.BookingCodeDefinition_Read();
+    QString damage;
+    std::unique_ptr<TBookingCodeDefinition> definition = definitions.BookingCodeDefinition_Read_WithDamage(damage);
+    if (!damage.isEmpty()) {
+        // Told once per damaged file in the run, not at every booking.
+        static std::mutex s_lock;
+        static QSet<QString> s_told;
+        bool tell = false;
+        {
+            std::lock_guard<std::mutex> guard(s_lock);
+            tell = !s_told.contains(damage);
+            s_told.insert(damage);
+        }
+        qWarning().noquote() << u"[BookingCode] "_s + damage;
+        if (tell) TDialogService_AnyThread::MostraMessaggio(damage);
+    }
     if (!definition || !definition->CanGenerateValidCode()) {
+        const bool missing = damage.isEmpty() && !definition &&
+                             !QFileInfo::exists(TCalvexaPathHelper::GetFilePathAndName_Dati_BookingCodeDefinitionJSON(true));
         definition = TBookingCodeDefinitionFactory::CreateDefault();
-        (void)definitions.BookingCodeDefinition_Write(definition.get());
+        // Only a first use writes it: a stored definition is replaced by the operator alone.
+        if (missing) (void)definitions.BookingCodeDefinition_Write(definition.get());
     }
     return TBookingCodeFactory::CreateCode(definition.get(), TCreateBookingCode_EnvironmentDataFactory::CreateClient());
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ClientRestRequest_BookingCode_Unit.h"
+#include "TBookingCodeDefinition_Unit.h"  // the default BookingCodeDefinition_Read_WithDamage frees one
 
 class TBookingCodeDefinition;
 
@@ -26,6 +27,11 @@ public:
     [[nodiscard]] virtual bool BookingCodeDefinition_Write(const TBookingCodeDefinition* AModel) = 0;
     // Caller owns the result; null when there is none that can be read.
     virtual std::unique_ptr<TBookingCodeDefinition> BookingCodeDefinition_Read() = 0;
+    // The same; a_damage tells why a stored definition that exists could not be read.
+    virtual std::unique_ptr<TBookingCodeDefinition> BookingCodeDefinition_Read_WithDamage(QString& a_damage) {
+        a_damage.clear();
+        return BookingCodeDefinition_Read();
+    }
 };
 
 // The definition file "bookingCodeFormat.json" of the "Dati" folder.
@@ -33,13 +39,17 @@ class TBookingCodeDefinition_RepositoryEmbedded : public IBookingCodeDefinition_
 public:
     [[nodiscard]] bool BookingCodeDefinition_Write(const TBookingCodeDefinition* AModel) override;
     std::unique_ptr<TBookingCodeDefinition> BookingCodeDefinition_Read() override;
+    // A file that exists but does not read is kept beside as ".bak" (replacing an earlier copy)
+    // and a_damage names it with the reason; it is not overwritten until a definition is saved.
+    std::unique_ptr<TBookingCodeDefinition> BookingCodeDefinition_Read_WithDamage(QString& a_damage) override;
 };
 
 class TBookingCode_RepositoryEmbedded : public IBookingCode_Repository {
 public:
-    // A code of the stored definition; a missing or unusable one is replaced by the default
-    // definition, which is written to the file. Raises what the generator raises (a counter that
-    // cannot be advanced, data that live on a server).
+    // A code of the stored definition. A missing file gets the default definition written; a
+    // damaged or unusable one is left as it is and the code uses the default definition, the
+    // operator told (once per damaged file in the run). Raises what the generator raises (a
+    // counter that cannot be advanced, data that live on a server).
     QString BookingCode_CreateNew() override;
     // The number the next code will use; -1 with the reason in AErrorMessage when the table
     // cannot be read.

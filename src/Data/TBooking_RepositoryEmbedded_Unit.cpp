@@ -174,9 +174,12 @@ bool TBooking_RepositoryEmbedded::Insert(TPrenotazione* a_booking, int32_t, TSav
             a_booking->CreataSorgente = TPO_Sorgente_Enum(rec->CreataSorgente);
             a_booking->CreatoDa = rec->CreataDa;
         }
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // A store answers with its result and the reason (an id that is not a GUID, a database
+        // error): nothing leaves it as an exception.
         restore();
-        throw;
+        AppendError(a_errorText, Format(u"La prenotazione %s non è stata salvata: %s"_s, {a_booking->Codice, ExceptionMessageText(e)}));
+        return false;
     }
     if (!ok) {
         restore();
@@ -216,9 +219,10 @@ bool TBooking_RepositoryEmbedded::Update_SullaConnessione(TSQLiteConnection& a_c
         rec->NumeroDiModifiche = countRead;  // the repository names it in its WHERE and adds one
         rec->DataOraUltimaModifica = timeRead;
         ok = TRepository_PO::Update(a_conn, *rec, now);
-    } catch (...) {
+    } catch (const std::exception& e) {
         restore();
-        throw;
+        AppendError(a_errorText, Format(u"La prenotazione %s non è stata salvata: %s"_s, {a_booking->Codice, ExceptionMessageText(e)}));
+        return false;
     }
     if (ok) {
         a_booking->DataOraUltimaModifica = rec->DataOraUltimaModifica;

@@ -2,8 +2,11 @@
 
 #include "InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
 #include "InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
+#include "DialogService_AnyThread_Unit.h"
 #include "StampaRicevuta_Numerazione_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
+
+using namespace Qt::StringLiterals;
 
 // ---- requests
 
@@ -77,7 +80,11 @@ std::unique_ptr<TREST_InterfaceMethodResponse> TClientSide_RESTRequestService_Ti
 void TClientSide_RESTRequestService_TicketNumbering::SeedFromLocalFile() {
     try {
         if (!TStampaRicevuta_Numerazione_LocalFileHelper::FileExists()) return;
-        const auto local = TStampaRicevuta_Numerazione_Factory::LoadFromFile_or_Default();
+        // A local file that does not read offers nothing: the defaults would restart the
+        // server's sequence.
+        bool exists = false;
+        const auto local = TStampaRicevuta_Numerazione_LocalFileHelper::LoadFromFile(exists);
+        if (!local || local->ProssimoNumero < 1) return;
         auto request = TRESTRequestFactory_TicketNumbering::CreateRestRequest_Save(local.get());
         request->MethodName = TRESTRequestFactory_TicketNumbering::kCmd_SetIfNotExist;
         const QString text = TREST_InterfaceMethodParameters_JSONWriter::RestRequest_to_JSON(request.get());
@@ -89,16 +96,31 @@ void TClientSide_RESTRequestService_TicketNumbering::SeedFromLocalFile() {
 // ---- local
 
 QString TClientRepositoryService_TicketNumbering_Local::GetNextNumber() {
+    QString reason;
+    return GetNextNumber_WithReason(reason);
+}
+
+QString TClientRepositoryService_TicketNumbering_Local::GetNextNumber_WithReason(QString& a_reason) {
+    a_reason.clear();
     QString result;
     TStampaRicevuta_Numerazione_LocalFileHelper::Lock();
     try {
-        const auto model = TStampaRicevuta_Numerazione_Factory::LoadFromFile_or_Default();
-        const QString number = model->GetNext();
-        // Handed out only once the advanced counter is stored: a number that could not be
-        // saved would be given again to the next receipt.
-        if (TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(model.get())) result = number;
-    } catch (...) {
+        const QString file = TStampaRicevuta_Numerazione_LocalFileHelper::FilePathAndName();
+        TStampaRicevuta_Numerazione_FileRecovery::TEsito esito{};
+        QString notice;
+        const auto model = TStampaRicevuta_Numerazione_FileRecovery::LoadForNext(file, esito, notice, a_reason);
+        if (model) {
+            const QString number = model->GetNext();
+            // Handed out only once the advanced counter is stored: a number that could not be
+            // saved would be given again to the next receipt.
+            if (TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(model.get()))
+                result = number;
+            else
+                a_reason = u"La ricevuta non è stata numerata: il file della numerazione \"%1\" non può essere scritto."_s.arg(file);
+        }
+    } catch (const std::exception& e) {
         result.clear();
+        a_reason = QString::fromUtf8(e.what());
     }
     TStampaRicevuta_Numerazione_LocalFileHelper::Unlock();
     return result;
@@ -106,7 +128,14 @@ QString TClientRepositoryService_TicketNumbering_Local::GetNextNumber() {
 
 std::unique_ptr<TStampaRicevuta_Numerazione> TClientRepositoryService_TicketNumbering_Local::Read() {
     try {
-        return TStampaRicevuta_Numerazione_Factory::LoadFromFile_or_Default();
+        bool exists = false;
+        QString error;
+        auto model = TStampaRicevuta_Numerazione_FileRecovery::LoadForSettings(TStampaRicevuta_Numerazione_LocalFileHelper::FilePathAndName(),
+                                                                              exists, error);
+        if (!error.isEmpty()) {
+            TDialogService_AnyThread::MostraMessaggio(error);
+        }
+        return model ? std::move(model) : TStampaRicevuta_Numerazione_Factory::CreateDefault();
     } catch (...) {
         return nullptr;
     }

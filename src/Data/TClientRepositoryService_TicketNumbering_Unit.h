@@ -16,6 +16,12 @@ public:
     virtual ~IClientRepositoryService_TicketNumbering() = default;
     // The formatted number for the receipt being printed; "" when none could be obtained.
     virtual QString GetNextNumber() = 0;
+    // The same, with the reason when it is "" (a damaged numbering file the operator did not
+    // let restart, a file that cannot be written, no server).
+    virtual QString GetNextNumber_WithReason(QString& a_reason) {
+        a_reason.clear();
+        return GetNextNumber();
+    }
     // Caller owns the result; null when it cannot be read.
     virtual std::unique_ptr<TStampaRicevuta_Numerazione> Read() = 0;
     [[nodiscard]] virtual bool Write(TStampaRicevuta_Numerazione* ACfg) = 0;
@@ -55,7 +61,11 @@ struct TClientSide_RESTRequestService_TicketNumbering {
 class TClientRepositoryService_TicketNumbering_Local final : public IClientRepositoryService_TicketNumbering {
 public:
     QString GetNextNumber() override;
-    // A missing file reads as the default state.
+    // A damaged file is kept and told, and the count goes on from what it proves (see
+    // TStampaRicevuta_Numerazione_FileRecovery).
+    QString GetNextNumber_WithReason(QString& a_reason) override;
+    // A missing file reads as the default state; a damaged one as what it still proves (else
+    // the default), kept as ".bak" and told.
     std::unique_ptr<TStampaRicevuta_Numerazione> Read() override;
     // The caller's model gets the new write time.
     [[nodiscard]] bool Write(TStampaRicevuta_Numerazione* ACfg) override;

@@ -54,6 +54,33 @@ QString NomeCreazioneTemporanea(const QString& a_pathAndName) {
     return a_pathAndName + u".new-"_s + QUuid::createUuid().toString(QUuid::Id128).left(8) + u".sdb"_s;
 }
 
+// The database and its companion files must all be writable. A read-only database is not
+// opened at all: SQLite would open it read-only and create its "-shm" file with the database's
+// own mode, read-only too, so that mending the database alone would not be enough. A companion
+// left read-only by such an earlier start gets the database's mode back.
+void ControllaFileScrivibili(const QString& a_pathAndName) {
+    const auto scrivibile = [](const QString& a_file) {
+        const QFileInfo info(a_file);
+        // The mode bits as well: a process that may write anything still finds a file whose
+        // mode was set read-only.
+        return info.isWritable() &&
+               (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    };
+    const QString shm = a_pathAndName + u"-shm"_s;
+    const QString wal = a_pathAndName + u"-wal"_s;
+    const QString messaggio =
+        u"Il database delle prenotazioni \"%s\" è in sola lettura: le prenotazioni non possono essere registrate. "_s
+        u"Rendere scrivibili i file \"%s\" e \"%s\" (e \"%s\", se presente) e riavviare il programma."_s;
+    if (!QFileInfo::exists(a_pathAndName)) return;
+    if (!scrivibile(a_pathAndName)) throw Exception(Format(messaggio, {a_pathAndName, a_pathAndName, shm, wal}));
+    const QFileDevice::Permissions modo = QFile::permissions(a_pathAndName);
+    for (const QString& compagno : {shm, wal}) {
+        if (!QFileInfo::exists(compagno) || scrivibile(compagno)) continue;
+        if (!QFile::setPermissions(compagno, QFile::permissions(compagno) | modo) || !scrivibile(compagno))
+            throw Exception(Format(messaggio, {a_pathAndName, a_pathAndName, shm, wal}));
+    }
+}
+
 }  // namespace
 
 QString TQBX_DbLocalController::GetDbRelativePathAndName() {
@@ -220,6 +247,7 @@ void TQBX_DbLocalController::AppStart(ILogFileController* a_log, bool a_puoCrear
     } catch (const std::exception& e) {
         throw Exception(u"[Copia] "_s + ExceptionMessageText(e));
     }
+    ControllaFileScrivibili(percorso);
     if (VerificaOInizializzaFile(percorso))
         WriteLog(a_log, Format(u"[LOCAL DB] \"%s\" non aveva tabelle: schema creato;"_s, {percorso}));
 

@@ -1,5 +1,7 @@
 #include "QBX_JSONValue_Unit.h"
 
+#include <cstring>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -289,7 +291,15 @@ public:
     std::unique_ptr<TJSONValue> TakeRoot() { return std::move(FRoot); }
 
 private:
-    static QString Text(const Ch* s, SizeType n) { return QString::fromUtf8(s, qsizetype(n)); }
+    // QString::fromUtf8 drops a leading byte-order mark: a text or a name that begins with
+    // U+FEFF keeps it here, as the flat view keeps it.
+    static QString Text(const Ch* s, SizeType n) {
+        qsizetype len = qsizetype(n);
+        if (len < 3 || std::memcmp(s, "\xEF\xBB\xBF", 3) != 0) return QString::fromUtf8(s, len);
+        QString out;
+        for (; len >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0; s += 3, len -= 3) out += QChar(0xFEFF);
+        return out + QString::fromUtf8(s, len);
+    }
     // The input was validated as UTF-8, so a surrogate in the output (ED A0..BF) can only come
     // from a \u escape of half a pair: RapidJSON combines whole pairs and lets a lone low
     // half through.

@@ -36,6 +36,33 @@ bool EqualsAscii(std::string_view a_key, QStringView a_name) {
     return true;
 }
 
+// As the document model's decoding: a leading U+FEFF of a text or a name is kept (fromUtf8 alone
+// drops it).
+QString Utf8Text(const char* a_s, qsizetype a_n) {
+    if (a_n < 3 || std::memcmp(a_s, "\xEF\xBB\xBF", 3) != 0) return QString::fromUtf8(a_s, a_n);
+    QString out;
+    for (; a_n >= 3 && std::memcmp(a_s, "\xEF\xBB\xBF", 3) == 0; a_s += 3, a_n -= 3) out += QChar(0xFEFF);
+    return out + QString::fromUtf8(a_s, a_n);
+}
+
+// A raw byte 0x18..0x1F is valid nowhere in a JSON text: not as whitespace, not inside a string.
+// RapidJSON 1.1's 16-byte string scan tests only up to 0x19 and would let 0x1A..0x1F through
+// inside a string, where the document model (which scans byte by byte) refuses them.
+bool HasControl18To1F(const char* a_s, size_t a_n) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    size_t i = 0;
+    for (; i + 8 <= a_n; i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, a_s + i, 8);
+        // A byte is 0x18..0x1F when its top five bits are 00011: that byte of v is then zero.
+        const uint64_t v = (w ^ (kOnes * 0x18)) & (kOnes * 0xF8);
+        if ((v - kOnes) & ~v & (kOnes * 0x80)) return true;
+    }
+    for (; i < a_n; ++i)
+        if ((static_cast<unsigned char>(a_s[i]) & 0xF8) == 0x18) return true;
+    return false;
+}
+
 bool SoloAscii(const char* a_s, size_t a_n) {
     constexpr uint64_t kHigh = 0x8080808080808080ull;
     size_t i = 0;
@@ -172,6 +199,7 @@ bool TJSONViewDocument::Parse(QByteArrayView a_utf8) {
     if (a_utf8.startsWith("\xEF\xBB\xBF")) a_utf8 = a_utf8.sliced(3);
     // A zero byte is never valid JSON, and RapidJSON would take it for the end of the text.
     if (a_utf8.contains('\0')) return false;
+    if (QBX_JSONView_detail::HasControl18To1F(a_utf8.data(), size_t(a_utf8.size()))) return false;
     bool ok = false;
     try {
         // The text with its end mark and room after it for the 16-byte reads of the string scan.
@@ -270,7 +298,7 @@ QString TJSONView::Value() const {
     switch (GetKind()) {
         case TJSONValue::Kind::String: {
             const std::string_view t = Utf8();
-            return QString::fromUtf8(t.data(), qsizetype(t.size()));
+            return QBX_JSONView_detail::Utf8Text(t.data(), qsizetype(t.size()));
         }
         case TJSONValue::Kind::Number: {
             const std::string_view t = Utf8();
@@ -375,7 +403,7 @@ std::unique_ptr<TJSONValue> TJSONView::ToJSONValue() const {
                  i = FDoc->FNodes[i].Next) {
                 const TJSONViewDocument::TNode& m = FDoc->FNodes[i];
                 const std::string_view key = FDoc->TextOf(m.Key, m.KeyLen);
-                o->AddPair(QString::fromUtf8(key.data(), qsizetype(key.size())), TJSONView(FDoc, i).ToJSONValue());
+                o->AddPair(QBX_JSONView_detail::Utf8Text(key.data(), qsizetype(key.size())), TJSONView(FDoc, i).ToJSONValue());
             }
             return o;
         }

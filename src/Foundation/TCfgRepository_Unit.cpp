@@ -187,6 +187,34 @@ bool TCfgRepository::Write_AddBooking_ShowKeyboard(bool a_value) {
                    [&] { ApriFile()->WriteBool(SezioneAddBookingView(), ChiaveShowKeyboard(), a_value); });
 }
 
+bool TCfgRepository::Read_MainWindow(int32_t& a_left, int32_t& a_top, int32_t& a_width, int32_t& a_height,
+                                     bool& a_maximized, bool& a_exists) {
+    a_left = a_top = a_width = a_height = 0;
+    a_maximized = a_exists = false;
+    return Guarded("Read_MainWindow", [&] {
+        const auto ini = ApriFile();
+        const QString s = u"MainWindow"_s;
+        a_width = ini->ReadInteger(s, u"Width"_s, 0);
+        a_height = ini->ReadInteger(s, u"Height"_s, 0);
+        a_left = ini->ReadInteger(s, u"Left"_s, 0);
+        a_top = ini->ReadInteger(s, u"Top"_s, 0);
+        a_maximized = ini->ReadBool(s, u"Maximized"_s, false);
+        a_exists = a_width > 0 && a_height > 0;
+    });
+}
+
+bool TCfgRepository::Write_MainWindow(int32_t a_left, int32_t a_top, int32_t a_width, int32_t a_height, bool a_maximized) {
+    return Guarded("Write_MainWindow", [&] {
+        const auto ini = ApriFile();
+        const QString s = u"MainWindow"_s;
+        ini->WriteInteger(s, u"Left"_s, a_left);
+        ini->WriteInteger(s, u"Top"_s, a_top);
+        ini->WriteInteger(s, u"Width"_s, a_width);
+        ini->WriteInteger(s, u"Height"_s, a_height);
+        ini->WriteBool(s, u"Maximized"_s, a_maximized);
+    });
+}
+
 bool TCfgRepository::Read_BeachBitmap_MaxSize(QString& AValue) {
     AValue.clear();
     return Guarded("Read_BeachBitmap_MaxSize",

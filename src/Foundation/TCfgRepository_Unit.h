@@ -24,6 +24,13 @@ public:
     [[nodiscard]] static bool ReadLinguaId(int32_t& a_linguaId);
     [[nodiscard]] static bool WriteLinguaId(int32_t a_linguaId);
 
+    // "MainWindow" / "Left", "Top", "Width", "Height", "Maximized": the main window as it was last
+    // closed; a_exists false (and true answered) when no size was stored.
+    [[nodiscard]] static bool Read_MainWindow(int32_t& a_left, int32_t& a_top, int32_t& a_width, int32_t& a_height,
+                                              bool& a_maximized, bool& a_exists);
+    [[nodiscard]] static bool Write_MainWindow(int32_t a_left, int32_t a_top, int32_t a_width, int32_t a_height,
+                                               bool a_maximized);
+
     // "Amministrazione" / "EMailControllo", a text (empty when missing).
     [[nodiscard]] static bool Read_AdminEMail(QString& a_email);
     [[nodiscard]] static bool Write_AdminEMail(const QString& a_email);

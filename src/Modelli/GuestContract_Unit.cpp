@@ -10,6 +10,8 @@
 #include "QBX_JSON_Helper_Unit.h"
 #include "QuickSort_Unit.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace GuestContract_Unit_detail {
@@ -98,11 +100,13 @@ QList<TGuestContract*> TGuestContractList::ToArray(TGuestContractList_OrderBy Or
     if (OrderBy == TGuestContractList_OrderBy::gclob_OrdinalPosition) {
         QCollator collator{QLocale()};
         collator.setCaseSensitivity(Qt::CaseSensitive);
-        QuickSortUnstable(out, [&collator](const TGuestContract* a, const TGuestContract* b) {
-            if (a->OrdinalPosition != b->OrdinalPosition) return a->OrdinalPosition < b->OrdinalPosition ? -1 : 1;
+        // Stable: items equal in every key (the same id twice) keep their order, so a list read
+        // and written again comes out the same.
+        std::stable_sort(out.begin(), out.end(), [&collator](const TGuestContract* a, const TGuestContract* b) {
+            if (a->OrdinalPosition != b->OrdinalPosition) return a->OrdinalPosition < b->OrdinalPosition;
             const int c = collator.compare(a->Name, b->Name);
-            if (c != 0) return c;
-            return a->Id < b->Id ? -1 : (a->Id > b->Id ? 1 : 0);
+            if (c != 0) return c < 0;
+            return a->Id < b->Id;
         });
     }
     return out;

@@ -46,6 +46,12 @@ TMappaCentrale_Regole::TEsito TMappaCentrale_Regole::ViewportModificata(QPointF 
     return TEsito::Riposiziona;
 }
 
+void TMappaCentrale_Regole::ViewportImpostato(QPointF a_vp) {
+    FLastVP_Valido = true;
+    FLastVP = a_vp;
+    FMouseDown_VP = a_vp;
+}
+
 void TMappaCentrale_Regole::Mostrato(int64_t a_nowMs, int64_t a_ms) {
     FVisualizzata = true;
     FNascondiAlle = a_nowMs + (a_ms != 0 ? a_ms : kNascondiMs) + kDissolvenzaMs;

@@ -33,6 +33,8 @@ public:
     TEsito ViewportModificata(QPointF a_vp, int64_t a_nowMs);
     // The bar is shown now; it hides a_ms (600 when 0) + 200 later.
     void Mostrato(int64_t a_nowMs, int64_t a_ms = 0);
+    // The program moved the viewport itself (a zoom): no bar for it; later moves count from here.
+    void ViewportImpostato(QPointF a_vp);
     void Nascosto();
     // True once when the hide time has come: the bar must hide.
     bool Tick(int64_t a_nowMs);

@@ -1,5 +1,7 @@
 #include "POS_Documento_ElencoRighe_Testi_Unit.h"
 
+#include <exception>
+
 #include "Format_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
@@ -12,14 +14,27 @@ QString TPOS_Documento_ElencoRighe_Testi::TestoHeader(bool a_postoEsistente, boo
     return t;
 }
 
+Currency TPOS_Documento_ElencoRighe_Testi::Importo(const TAcquisti_RowModel& a_riga) {
+    if (a_riga.PrioritaPrezzoTotale) return a_riga.PrezzoTotale;
+    try {
+        const TAcquisti_RowModel_CalcoloRisultato r = a_riga.CalcolaPrezzoTotaleDiRiga();
+        if (r.RisultatoValido) return r.TotaleSenzaIVA_PrimaDelloSconto;
+    } catch (const std::exception&) {
+        // a row the totals cannot count either: its stored amount
+    }
+    return a_riga.PrezzoTotale;
+}
+
 QString TPOS_Documento_ElencoRighe_Testi::SecondaRiga(const TAcquisti_RowModel& a_riga) {
     const TModelType tipo = a_riga.ModelType;
     if (tipo == TModelTypes::Risorsa || tipo == TModelTypes::Posto) {
+        // The amount the purchase's totals count for the row, so that the two always agree (also
+        // when its days changed and its stored total did not).
+        const Currency importo = Importo(a_riga);
         const int32_t gg = a_riga.TempoAcquistato.GetNumeroDiGiorni_AsInt();
-        if (gg == 1) return Format(u"%m"_s, {a_riga.PrezzoTotale});
-        if (a_riga.PrezzoUnitario != a_riga.PrezzoTotale)
-            return Format(u"%m x %d gg = %m"_s, {a_riga.PrezzoUnitario, gg, a_riga.PrezzoTotale});
-        return Format(u"%m"_s, {a_riga.PrezzoTotale});
+        if (gg == 1) return Format(u"%m"_s, {importo});
+        if (a_riga.PrezzoUnitario != importo) return Format(u"%m x %d gg = %m"_s, {a_riga.PrezzoUnitario, gg, importo});
+        return Format(u"%m"_s, {importo});
     }
     if (tipo == TModelTypes::Pacchetto || a_riga.IsStagionale || a_riga.PrezzoUnitario == Currency()) return QString();
     QString udm;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "Currency_Unit.h"
+
 class TAcquisti_RowModel;
 
 enum class TPOS_ElencoRighe_Tap_Enum : uint8_t { ert_Nulla = 0, ert_ScegliPosto = 1, ert_ApriRiga = 2 };
@@ -22,6 +24,10 @@ struct TPOS_Documento_ElencoRighe_Testi {
     // the price line of the row's kind (empty when it has none).
     static QString TestoRiga(const TAcquisti_RowModel& a_riga);
     static QString SecondaRiga(const TAcquisti_RowModel& a_riga);
+    // What the row adds to the purchase's totals before its discount: its total when that takes
+    // priority, else its unit price by quantity and days (its stored total when that cannot be
+    // worked out).
+    static Currency Importo(const TAcquisti_RowModel& a_riga);
     // A tap a_x points from the left edge of a row.
     static TPOS_ElencoRighe_Tap_Enum Tap(const TAcquisti_RowModel* a_riga, double a_x);
 };

@@ -214,6 +214,10 @@ void TPOS_Documento_Row_Popup::Internal_ApplicaPeriodo(TPOS_Acquisto* a_doc, TAc
         row.IsStagionale = RowPopup_TuttaLaStagione(row.DataDa, a_days);
     }
     if (!row.PrezzoManuale) (void)TPOS_AggiungiArticolo_CreaRigaAcquisto_Helper::RigaAcquisto_RicreaModello(&row);
+    // A price typed by the day goes on over the new days: its stored total follows them, as the
+    // purchase's totals count it (a typed total stays as typed).
+    else if (!row.PrioritaPrezzoTotale && !row.IsStagionale)
+        row.PrezzoTotale = Currency(RowPopup_Giorni(row)) * row.PrezzoUnitario * Currency(row.Qta);
 }
 
 void TPOS_Documento_Row_Popup::Internal_Sostituisci(const TPOS_Acquisto& a_copia, const TAcquisti_RowModel& a_rowCopia) {

@@ -69,11 +69,12 @@ Currency TRimborso_Calcoli::QuotaPerGiorni(Currency a_prezzo, int32_t a_rimossi,
 }
 
 bool TRimborso_Calcoli::DeterminaPrezzoDaRimborsare_Risorsa(const TPrenotazione* a_po, const TPrenotazione_Risorsa* a_risorsa,
-                                                            int32_t a_giorni, Currency& a_prezzo) {
+                                                            int32_t a_giorni, Currency& a_prezzo,
+                                                            const TPosizioneSullaSpiaggia* a_posto) {
     a_prezzo = Currency(0);
     if (!a_risorsa) return false;
-    const TPosizioneSullaSpiaggia* posto = nullptr;
-    if (a_po && a_risorsa->PostoNellaPrenotazione_NumeroProgressivo > 0)
+    const TPosizioneSullaSpiaggia* posto = a_posto;
+    if (!posto && a_po && a_risorsa->PostoNellaPrenotazione_NumeroProgressivo > 0)
         posto = a_po->PosizioniSullaSpiaggia()->Find_ByNumeroProgressivo(a_risorsa->PostoNellaPrenotazione_NumeroProgressivo);
     TDateTime inizio = a_risorsa->DataDa();
     if (DateOf(inizio) == 0 && posto) inizio = posto->DataDa;
@@ -113,7 +114,6 @@ std::unique_ptr<TParametro_per_PostoEliminato_Rimborsa> TParametro_per_PostoElim
     const TDateTime da = DateOf(posto->DataDa) > 0 ? posto->DataDa : a_po->DataOraDa();
     const TDateTime a = DateOf(posto->DataA) > 0 ? posto->DataA : a_po->DataOraA();
     p->FNumeroDiGGEliminati = TRimborso_Calcoli::DeterminaGGDaRimborsare(da, a);
-    const int32_t fila = TRimborso_Calcoli::FilaDelPosto(posto);
     p->FPrezzoTotale = Currency(0);
     p->FSpot->DeepCopyFrom(posto);
     p->FPrezzoPosto = Currency(0);
@@ -134,25 +134,9 @@ std::unique_ptr<TParametro_per_PostoEliminato_Rimborsa> TParametro_per_PostoElim
         p->FResources->Add_JSONReader(r->DeepClone());
         const int32_t giorni = TRimborso_Calcoli::DeterminaGGDaRimborsare_Risorsa(a_po, r);
         Currency prezzo(0);
-        if (giorni > 0) {
-            TInformazioniPerPOS_ProvenientiDaViewAggiungiPrenotazione info;
-            info.Pulisci();
-            for (TDateTime d : {DateOf(r->DataDa()), DateOf(posto->DataDa), DateOf(a_po->DataOraDa())})
-                if (d != 0) {
-                    info.FDataIniziale = d;
-                    break;
-                }
-            info.FTempoAcquistato.ImpostaGiorni(giorni);
-            info.FFila = fila;
-            info.FQta = r->QtaTotale > 1 ? r->QtaTotale : 1;
-            Currency calcolato;
-            QString errore;
-            if (TRisorsa* risorsa = r->RisolviRisorsa())
-                if (TCalcolaPrezzo_v11ott2017::DeterminaPrezzoRisorsa(info, risorsa, calcolato, errore)) {
-                    prezzo = calcolato * Currency(info.FQta);
-                    p->FPrezzoTotale += prezzo;
-                }
-        }
+        // Priced as a resource removed alone, on the spot it leaves with.
+        if (giorni > 0 && TRimborso_Calcoli::DeterminaPrezzoDaRimborsare_Risorsa(a_po, r, giorni, prezzo, posto))
+            p->FPrezzoTotale += prezzo;
         p->ImpostaGGEliminatiPerRisorsa(r->PosizioneOrdinale, giorni, prezzo);
     }
     return p;

@@ -3,7 +3,8 @@
 // days and how much money to give back. A running stay refunds today and the days still to
 // come, one not begun or already over all its days. The removed days are priced as a new rental
 // of that many days at today's list prices; a spot's own amount is its purchase row's price
-// for the days removed over the days bought, to two decimals. Whoever gets a parameter owns it.
+// for the days removed over the days bought, to two decimals. A piece of equipment is priced by
+// one rule whether it is removed alone or leaves with its spot. Whoever gets a parameter owns it.
 
 #include <cstdint>
 #include <memory>
@@ -79,11 +80,15 @@ struct TRimborso_Calcoli {
     static int32_t DeterminaGGDaRimborsare(TDateTime a_da, TDateTime a_a);
     // The resource's days as it resolves them (its own, its spot's, the booking's).
     static int32_t DeterminaGGDaRimborsare_Risorsa(const TPrenotazione* a_po, const TPrenotazione_Risorsa* a_risorsa);
-    // That many days priced as a new rental from the resource's first day, for all its pieces
-    // (at least one); false when the resource is not in the project or no price row was made.
+    // That many days priced as a new rental from the resource's first day (its own, else its
+    // spot's, else the booking's), on its spot's price-list row, for all its pieces (its
+    // quantity, 1 when not above 0); false when the resource is not in the project or no price
+    // row was made. a_posto: the spot it leaves with (a spot's removal); null: its own booked
+    // spot. The one rule of both removals.
     [[nodiscard]] static bool DeterminaPrezzoDaRimborsare_Risorsa(const TPrenotazione* a_po,
                                                                   const TPrenotazione_Risorsa* a_risorsa,
-                                                                  int32_t a_giorni, Currency& a_prezzo);
+                                                                  int32_t a_giorni, Currency& a_prezzo,
+                                                                  const TPosizioneSullaSpiaggia* a_posto = nullptr);
     // The price-list row of a spot: its own, its cell's, else 1.
     static int32_t FilaDelPosto(const TPosizioneSullaSpiaggia* a_pss);
     // a_prezzo x a_rimossi / a_comprati at four decimals, then to two decimals halves away from 0.

@@ -304,7 +304,7 @@ void TModificaDate_Pannello::ApplicaPosto() {
         if (r->DataA() != 0 && DateOf(r->DataA()) == DateOf(lim.FDataA)) {
             if (cambiaDa) testo += QStringLiteral(", ");
             testo += Format(QStringLiteral("A: %s > %s"), {ModificaDate_D(r->DataA()), ModificaDate_D(FDataA_Nuova)});
-            a = DateOf(FDataA_Nuova);  // at 00:00 of the day, as the spot's own move writes it
+            a = DateOf(FDataA_Nuova);  // at 00:00 of the day, not at the end the spot takes above
             cambiaA = true;
         }
         testo += QStringLiteral(".");

@@ -39,6 +39,13 @@ TAcquisti_RowModelList_CalcolaTotaliResult Totali(const TPOS_Acquisto* a_acquist
     }
 }
 
+// What the discount may take off at most: the total left after the agreement.
+Currency ScontoMassimo(const TAcquisti_RowModelList_CalcolaTotaliResult& a_t) {
+    return a_t.UndiscountedTotal - a_t.Convenzione_Valore.Abs();
+}
+
+Currency AlmenoZero(Currency a_v) { return a_v > Currency() ? a_v : Currency(); }
+
 }  // namespace
 }  // namespace Prenotazione_Aggiungi_Totali_Unit_detail
 
@@ -109,16 +116,38 @@ TTotali_ValoreDigitato_Esito TPrenotazione_Aggiungi_Totali::ApplicaValoreDigitat
         case K::vmkk_NumeroDiPersone:
         case K::vmkk_DiscountedPrice:
             return esito;
-        case K::vmkk_Discount:
+        case K::vmkk_Discount: {
             if (!a_acquisto) return esito;
+            // The totals take off the discount's size: no larger than what is left to discount.
+            const auto t = Totali(a_acquisto);
+            if (t.RisultatoOK && T.Abs() > ScontoMassimo(t)) {
+                esito.TastieraDaChiudere = false;
+                esito.Messaggio = Testo_ScontoOltreIlTotale(AlmenoZero(ScontoMassimo(t)));
+                return esito;
+            }
             ImpostaScontoValore(a_acquisto, T);
             esito.AcquistoModificato = true;
             return esito;
+        }
         case K::vmkk_TotalePagato_Anticipo:
         case K::vmkk_Residuo_ACredito: {
             if (!a_acquisto) return esito;
             const auto t = Totali(a_acquisto);
             if (!t.RisultatoOK) return esito;
+            // Paid and residual each between 0 and the grand total: neither turns the other negative.
+            const bool pagato = a_kind == K::vmkk_TotalePagato_Anticipo;
+            QString rifiuto;
+            if (t.Grandtotal < Currency())
+                rifiuto = ControllaDenaro(a_acquisto);
+            else if (T < Currency())
+                rifiuto = pagato ? Testo_PagatoNegativo() : Testo_ResiduoNegativo();
+            else if (T > t.Grandtotal)
+                rifiuto = pagato ? Testo_PagatoOltreIlTotale(t.Grandtotal) : Testo_ResiduoOltreIlTotale(t.Grandtotal);
+            if (!rifiuto.isEmpty()) {
+                esito.TastieraDaChiudere = false;
+                esito.Messaggio = rifiuto;
+                return esito;
+            }
             if (a_kind == K::vmkk_TotalePagato_Anticipo)
                 ImpostaPagamentoContanti(a_acquisto, t.Grandtotal, T, t.Grandtotal - T);
             else
@@ -138,6 +167,11 @@ TTotali_ValoreDigitato_Esito TPrenotazione_Aggiungi_Totali::ApplicaValoreDigitat
     const auto t = Totali(a_acquisto);
     if (!t.RisultatoOK) {
         esito.TastieraDaChiudere = false;
+        return esito;
+    }
+    if (T < Currency()) {
+        esito.TastieraDaChiudere = false;
+        esito.Messaggio = Testo_TotaleNegativo();
         return esito;
     }
     const Currency A = t.UndiscountedTotal - t.Convenzione_Valore;
@@ -181,4 +215,25 @@ TTotali_ValoreDigitato_Esito TPrenotazione_Aggiungi_Totali::ApplicaValoreDigitat
     esito.TastieraDaChiudere = false;
     esito.Messaggio = Testo_TroppoGrande();
     return esito;
+}
+
+QString TPrenotazione_Aggiungi_Totali::ControllaDenaro(const TPOS_Acquisto* a_acquisto) {
+    if (!a_acquisto) return QString();
+    const auto t = Totali(a_acquisto);
+    if (!t.RisultatoOK) return QString();  // the save refuses totals it cannot compute on its own
+    if (t.Discount.Abs() > ScontoMassimo(t)) return Testo_ScontoOltreIlTotale(AlmenoZero(ScontoMassimo(t)));
+    if (t.Grandtotal < Currency()) return Testo_TotaleNegativo();
+    if (t.Versato < Currency()) return Testo_PagatoNegativo();
+    if (t.Bilancio < Currency()) return Testo_PagatoOltreIlTotale(t.Grandtotal);
+    return QString();
+}
+
+QString TPrenotazione_Aggiungi_Totali::Testo_ScontoOltreIlTotale(Currency a_massimo) {
+    return Format(QStringLiteral("Lo sconto non può superare il totale: al massimo %m."), {a_massimo});
+}
+QString TPrenotazione_Aggiungi_Totali::Testo_PagatoOltreIlTotale(Currency a_massimo) {
+    return Format(QStringLiteral("Il pagato non può superare il totale da pagare: al massimo %m."), {a_massimo});
+}
+QString TPrenotazione_Aggiungi_Totali::Testo_ResiduoOltreIlTotale(Currency a_massimo) {
+    return Format(QStringLiteral("Il residuo non può superare il totale da pagare: al massimo %m."), {a_massimo});
 }

@@ -2,6 +2,11 @@
 // The money side of the add-booking wizard without its screen: the six amounts of the totals
 // box, the value each tappable amount opens the keypad with, and what a typed discount, amount
 // paid, residual or grand total changes in the purchase. Main thread, on the wizard's purchase.
+//
+// No money of the booking turns negative: a discount larger than what is left after the
+// agreement, a paid amount or a residual outside 0 to the grand total, or a negative grand
+// total are refused where they are typed, with the limit; ControllaDenaro tells the wizard (and
+// its save) that a purchase changed since holds such money, so that it does not go on.
 
 #include <QString>
 #include <cstdint>
@@ -63,6 +68,15 @@ struct TPrenotazione_Aggiungi_Totali {
         TPOS_Acquisto* a_acquisto, TView_ModalKeyboard_Kind_Enum a_kind, bool a_confermato, Currency a_valore,
         const TInformazioniPerPOS_ProvenientiDaViewAggiungiPrenotazione& a_infoIngresso);
 
+    // "" when none of the purchase's money is negative; else what to mend, with its limit.
+    static QString ControllaDenaro(const TPOS_Acquisto* a_acquisto);
+
+    static QString Testo_ScontoOltreIlTotale(Currency a_massimo);
+    static QString Testo_PagatoOltreIlTotale(Currency a_massimo);
+    static QString Testo_ResiduoOltreIlTotale(Currency a_massimo);
+    static QString Testo_PagatoNegativo() { return QStringLiteral("Il pagato non può essere negativo."); }
+    static QString Testo_ResiduoNegativo() { return QStringLiteral("Il residuo non può essere negativo."); }
+    static QString Testo_TotaleNegativo() { return QStringLiteral("Il totale non può essere negativo."); }
     static QString Testo_TroppoGrande() { return QStringLiteral("Troppo grande.\nModificare direttamente gli importi."); }
     static QString Testo_ScontoSenzaPrezzo() {
         return QStringLiteral(

@@ -5,6 +5,7 @@
 #include "PriceList_Grid_RowGroup_Prototype_Unit.h"
 #include "PriceList_Grid_ViewModel_Unit.h"
 #include "QBX_JSONValue_Unit.h"
+#include "TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +51,23 @@ int32_t Int(const TJSONObject* a_jo, const QString& a_name) {
     return int32_t(n);
 }
 
+// Only what the editor can make: a row index beyond its 50 rows, or a column beyond a grid's
+// columns, would become a loop of millions of rows in an export.
+int32_t GridJson_IntIn(const TJSONObject* a_jo, const QString& a_name, int32_t a_min, int32_t a_max) {
+    const int32_t n = Int(a_jo, a_name);
+    if (n < a_min || n > a_max)
+        throw EConvertError(Format(u"Il membro \"%s\" vale %d: è fuori dai limiti (da %d a %d)."_s, {a_name, n, a_min, a_max}));
+    return n;
+}
+
+void GridJson_CountAtMost(const TJSONArray* a_ja, const QString& a_name, int a_max) {
+    if (a_ja && a_ja->Count() > a_max)
+        throw EConvertError(Format(u"Il membro \"%s\" ha %d elementi: al massimo %d."_s, {a_name, a_ja->Count(), a_max}));
+}
+
+constexpr int32_t kGridJson_MaxRows = TPriceList_Grid_RowViewModel_List::kMaxRows;
+constexpr int32_t kGridJson_MaxColumns = TListino_GrigliaPrezzi::kMaxColonne;
+
 bool Flag(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = ScalarMember(a_jo, a_name);
     if (!v) return false;
@@ -79,9 +97,11 @@ void ReadAxisMembers(const TJSONObject* a_jo, Axis& a_axis) {
 }
 
 void ReadRows(const TJSONObject* a_jo, TPriceList_Grid_RowViewModel_List* a_rows) {
-    ForEachObject(ArrayMember(a_jo, u"rows"_s), [&](const TJSONObject* o) {
+    const TJSONArray* rows = ArrayMember(a_jo, u"rows"_s);
+    GridJson_CountAtMost(rows, u"rows"_s, kGridJson_MaxRows);
+    ForEachObject(rows, [&](const TJSONObject* o) {
         auto r = std::make_unique<TPriceList_Grid_RowViewModel>();
-        r->RowIndexBase1 = Int(o, u"rowIndex"_s);
+        r->RowIndexBase1 = GridJson_IntIn(o, u"rowIndex"_s, 0, kGridJson_MaxRows);
         ReadAxisMembers(o, *r);
         a_rows->Add(std::move(r));
     });
@@ -304,16 +324,20 @@ void TPriceList_Grid_JSONReader::Grid_Read(const TJSONObject* a_jo, TPriceList_G
     a_grid->ColumnUoM = TListino_GrigliaPrezzi_Colonna_UdM_Enum(Int(a_jo, u"columnUoM"_s));
     a_grid->CellUoM = TListino_GrigliaPrezzi_Cella_UdM_Enum(Int(a_jo, u"cellUoM"_s));
     ReadRows(a_jo, a_grid->Rows());
-    ForEachObject(ArrayMember(a_jo, u"columns"_s), [&](const TJSONObject* o) {
+    const TJSONArray* columns = ArrayMember(a_jo, u"columns"_s);
+    GridJson_CountAtMost(columns, u"columns"_s, kGridJson_MaxColumns);
+    ForEachObject(columns, [&](const TJSONObject* o) {
         auto c = std::make_unique<TPriceList_Grid_ColumnViewModel>();
-        c->ColumnIndexB1 = Int(o, u"columnIndex"_s);
+        c->ColumnIndexB1 = GridJson_IntIn(o, u"columnIndex"_s, 0, kGridJson_MaxColumns);
         ReadAxisMembers(o, *c);
         a_grid->Columns()->Add(std::move(c));
     });
-    ForEachObject(ArrayMember(a_jo, u"cells"_s), [&](const TJSONObject* o) {
+    const TJSONArray* cells = ArrayMember(a_jo, u"cells"_s);
+    GridJson_CountAtMost(cells, u"cells"_s, kGridJson_MaxRows * kGridJson_MaxColumns);
+    ForEachObject(cells, [&](const TJSONObject* o) {
         auto c = std::make_unique<TPriceList_Grid_CellViewModel>();
-        c->RowIndexBase1 = Int(o, u"row"_s);
-        c->ColumnIndexBase1 = Int(o, u"col"_s);
+        c->RowIndexBase1 = GridJson_IntIn(o, u"row"_s, 0, kGridJson_MaxRows);
+        c->ColumnIndexBase1 = GridJson_IntIn(o, u"col"_s, 0, kGridJson_MaxColumns);
         c->ValueMode = TPriceList_Grid_CellValueMode(Int(o, u"valueKind"_s));
         c->ValueIsNull = Flag(o, u"valueIsNull"_s);
         c->Value = Money(o, u"value"_s);

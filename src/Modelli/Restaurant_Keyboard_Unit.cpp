@@ -1,6 +1,7 @@
 #include "Restaurant_Keyboard_Unit.h"
 
 #include <QLocale>
+#include <qnamespace.h>
 
 #include "Format_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
@@ -26,6 +27,35 @@ QString TPulsanteEnum_Helper::Number_to_String(TPulsanteEnum a_key) {
     if (a_key == TPulsanteEnum::pos_key_Num00) return u"00"_s;
     if (uint8_t(a_key) <= 9) return QString(QChar(u'0' + uint8_t(a_key)));
     return QString();
+}
+
+bool TPulsanteEnum_Helper::DaTastiera(int a_qtKey, const QString& a_testo, TPulsanteEnum& a_key) {
+    if (a_qtKey >= Qt::Key_0 && a_qtKey <= Qt::Key_9) {
+        a_key = TPulsanteEnum(a_qtKey - Qt::Key_0);
+        return true;
+    }
+    switch (a_qtKey) {
+        case Qt::Key_Comma:
+        case Qt::Key_Period: a_key = TPulsanteEnum::pos_key_DecimalSeparator; return true;
+        case Qt::Key_Backspace: a_key = TPulsanteEnum::pos_key_Backspace; return true;
+        case Qt::Key_Delete: a_key = TPulsanteEnum::pos_key_Cancel; return true;
+        case Qt::Key_Minus:
+        case Qt::Key_Plus: a_key = TPulsanteEnum::pos_key_Sign; return true;
+        default: break;
+    }
+    // A key without its own code (a keypad of another layout) still counts by its text.
+    if (a_testo.size() == 1) {
+        const QChar c = a_testo.at(0);
+        if (c >= u'0' && c <= u'9') {
+            a_key = TPulsanteEnum(c.unicode() - u'0');
+            return true;
+        }
+        if (c == u',' || c == u'.') {
+            a_key = TPulsanteEnum::pos_key_DecimalSeparator;
+            return true;
+        }
+    }
+    return false;
 }
 
 QChar TPOS_Key_List::DecimalSeparator() { return FormatNumbers::DecimalSeparator(QLocale()); }

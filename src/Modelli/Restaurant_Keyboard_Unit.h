@@ -34,6 +34,10 @@ struct TPulsanteEnum_Helper {
     static bool IsNumber(TPulsanteEnum a_key);
     // "0" ... "9", "00"; empty for the other keys.
     static QString Number_to_String(TPulsanteEnum a_key);
+    // The keypad key that a key of the physical keyboard stands for (a Qt::Key and its text):
+    // the digits, "," or "." for the separator, back-space, Delete for clear, "-" or "+" for the
+    // sign. False for any other key.
+    [[nodiscard]] static bool DaTastiera(int a_qtKey, const QString& a_testo, TPulsanteEnum& a_key);
 };
 
 class TPOS_Key_List {

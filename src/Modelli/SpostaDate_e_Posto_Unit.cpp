@@ -246,6 +246,7 @@ bool TSpostaDate_e_Posto::MoveSpotTo(TPrenotazione* ABooking, int32_t a_old_pss_
     else
         p.Rifiuto = Testo_CasoNonPrevisto();
 
+    if (p.Rifiuto.isEmpty()) p.Rifiuto = GiaDellaPrenotazione(p, S, E);
     if (!p.Rifiuto.isEmpty()) {
         AErrorMessage = p.Rifiuto;
         FBookingCopy.reset();
@@ -260,6 +261,41 @@ bool TSpostaDate_e_Posto::MoveSpotTo(TPrenotazione* ABooking, int32_t a_old_pss_
     CopiaAttrezzatura();
     FBooking->ModificaDateDellaPO_ACausaDiModificaDateDiUnPosto(FHistoryEvents_GroupIdNumber);
     return true;
+}
+
+QString TSpostaDate_e_Posto::Testo_PostoGiaDellaPrenotazione(const QString& a_posto, TDateTime a_da, TDateTime a_a) {
+    const QString giorni = DateOf(a_da) == DateOf(a_a) ? Format(u"il %s"_s, {DateToStr(DateOf(a_da))})
+                                                       : Format(u"dal %s al %s"_s, {DateToStr(DateOf(a_da)), DateToStr(DateOf(a_a))});
+    return Format(u"Non è possibile spostare.\nIl posto %s è già di questa prenotazione %s."_s, {a_posto, giorni});
+}
+
+QString TSpostaDate_e_Posto::GiaDellaPrenotazione(const TPiano& a_piano, TDateTime a_S, TDateTime a_E) {
+    // The days each spot of the booking holds once the plan is carried out.
+    struct TTenuto {
+        QString SpotId;
+        TDateTime Da = 0, A = 0;
+    };
+    std::vector<TTenuto> tenuti;
+    for (const auto& pss : FBooking->PosizioniSullaSpiaggia()->List()) {
+        if (!pss || pss.get() == FSource_BookingSpot || pss->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata ||
+            pss->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Conclusa)
+            continue;
+        tenuti.push_back({pss->CellaId, DateOf(DateOf(pss->DataDa) != 0 ? pss->DataDa : FBooking->DataOraDa()),
+                          DateOf(DateOf(pss->DataA) != 0 ? pss->DataA : FBooking->DataOraA())});
+    }
+    if (a_piano.Sorgente == TPiano::TSorgente::Cambia)
+        tenuti.push_back({FSource_BookingSpot->CellaId, DateOf(a_piano.CambiaDa), DateOf(a_piano.CambiaA)});
+    else if (a_piano.Sorgente == TPiano::TSorgente::Nessuna)
+        tenuti.push_back({FSource_BookingSpot->CellaId, a_S, a_E});
+    for (const TPiano::TAggiunta& a : a_piano.Aggiunte) {
+        for (const TTenuto& t : tenuti) {
+            if (t.SpotId != a.SpotId) continue;
+            const TDateTime da = std::max(DateOf(a.Da), t.Da), fine = std::min(DateOf(a.A), t.A);
+            if (da <= fine) return Testo_PostoGiaDellaPrenotazione(SpotDisplayText(a.SpotId), da, fine);
+        }
+        tenuti.push_back({a.SpotId, DateOf(a.Da), DateOf(a.A)});
+    }
+    return QString();
 }
 
 void TSpostaDate_e_Posto::Rimuovi() {

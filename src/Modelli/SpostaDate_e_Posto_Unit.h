@@ -6,6 +6,9 @@
 // the guest really changes spot, every step goes into the history under one group number, and the
 // booking's own days follow its spots. Saving is the caller's.
 //
+// The booking never holds one spot twice on a day: a destination that another of its booked spots
+// holds on any of the moved days is refused, with the spot and the days, and nothing changes.
+//
 // A stay that began before today keeps its past days on the source (up to yesterday) and the new
 // spot starts today, so no day is booked twice; equipment with dates of its own is clipped to the
 // days the source keeps, and the days it loses go with the new spot. One instance per move;
@@ -51,6 +54,8 @@ public:
     static QString Testo_StatoNonSpostabile();
     static QString Testo_CasoNonPrevisto();
     static QString Testo_GiorniGiaTrascorsi();
+    // "Non è possibile spostare.\nIl posto %s è già di questa prenotazione dal %s al %s." (or "il %s").
+    static QString Testo_PostoGiaDellaPrenotazione(const QString& a_posto, TDateTime a_da, TDateTime a_a);
 
     // "dddd d mmmm yyyy", and " hh:nn" when the time is neither 00:00 nor 23:59.
     static QString DateText(TDateTime a_dt);
@@ -63,6 +68,9 @@ private:
     QString SpotDisplayText(const QString& a_spotId);
     QString SpotBeachId(const QString& a_spotId);
     TChangeSpot_EspandiGiorni_DatiDaUI Valida(const TCalvexa_Prenotazione_AggiungiPosto_Data_Rec& a_info);
+    // The refusal of a plan that would give the booking one spot twice on a day: a spot added on
+    // days that another of its booked spots (or the source, on the days it keeps) holds.
+    QString GiaDellaPrenotazione(const TPiano& a_piano, TDateTime a_S, TDateTime a_E);
     void Rimuovi();
     void CambiaSorgente(TDateTime a_da, TDateTime a_a);
     void Aggiungi(const QString& a_spotId, TDateTime a_da, TDateTime a_a, bool a_conSpostamento);

@@ -1,5 +1,7 @@
 #include "TCalvexa_Unit.h"
 
+#include "DialogService_AnyThread_Unit.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
@@ -680,6 +682,15 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     // The answer: the default topology existed or could be written, and could be read.
     bool demo = false;
     const QString percorsoTopologia = FControllerTopologia->ModelloDefault_GetPercorsoENomeDelFileLocale();
+    // A project already on disk: a file missing from it is not a first start.
+    bool progettoPresente = TDOSHelper::FileExists(percorsoTopologia);
+    for (const QString& f : {TCalvexaPathHelper::GetFilePathAndName_Dati_AziendeSoggettoJSON(false),
+                             TCalvexaPathHelper::GetFilePathAndName_Dati_UtentiEPasswordJSON(false),
+                             TCalvexaPathHelper::GetFilePathAndName_Dati_ConvenzioniJSON(false),
+                             TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false),
+                             TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false),
+                             TCalvexaPathHelper::GetFilePathAndName_Dati_ListinoCompletoJSON(false)})
+        progettoPresente = progettoPresente || TDOSHelper::FileExists(f);
     std::shared_ptr<TTopologia> topologia;
     passo(u"[Topologia]"_s, [&] {
         if (danneggiato(u"[Topologia]"_s, percorsoTopologia, u"della topologia"_s)) return;
@@ -746,6 +757,19 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
         if (nuovi.Stagioni) return;
         if (esiste) {
             riporta(Format(u"[Stagioni] Il file delle stagioni \"%s\" non può essere letto: non è stato modificato."_s,
+                           {file}));
+            return;
+        }
+        // Prices and bookings name their seasons by id: new seasons with new ids would leave them
+        // pointing nowhere, so the operator decides.
+        if (progettoPresente &&
+            !TDialogService_AnyThread::ChiediSiNo(
+                Format(u"Il file delle stagioni \"%s\" non c'è, ma il progetto ha già dei dati. Scrivere al suo posto le "
+                       u"stagioni dimostrative? I prezzi e le prenotazioni fanno riferimento alle stagioni del progetto: "
+                       u"rispondere No per ripristinare prima il file da una copia di sicurezza."_s,
+                       {file}))) {
+            riporta(Format(u"[Stagioni] Il file delle stagioni \"%s\" non c'è: le stagioni dimostrative non sono state "
+                           u"scritte."_s,
                            {file}));
             return;
         }

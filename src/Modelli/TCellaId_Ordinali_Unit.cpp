@@ -46,8 +46,11 @@ void TCellaId_Ordinali::Cresci() {
 
 int32_t TCellaId_Ordinali::Ordinale(const QString& a_id) {
     const QChar* dati = a_id.constData();
-    // A text too long for a place is looked up by its content every time.
-    const int32_t lunghezza = a_id.size() < 0x7FFFFFFF ? int32_t(a_id.size()) : -1;
+    // Only a text with a storage of its own is looked up by place: the table can hold that
+    // storage (raw data may be rewritten under the same pointer). A text too long for a place
+    // goes by its content too.
+    const bool perPosto = a_id.data_ptr().isMutable() && a_id.size() < 0x7FFFFFFF;
+    const int32_t lunghezza = perPosto ? int32_t(a_id.size()) : -1;
     const size_t mask = FPosti.size() - 1;
     for (size_t i = HashDi(dati) & mask; lunghezza >= 0; i = (i + 1) & mask) {
         const TPosto& p = FPosti[i];
@@ -57,13 +60,21 @@ int32_t TCellaId_Ordinali::Ordinale(const QString& a_id) {
     // Storage not met yet: the content decides.
     const auto it = FPerTesto.constFind(a_id);
     int32_t ordinale;
+    bool tenuto = false;  // the storage is held by FIds
     if (it != FPerTesto.cend()) {
         ordinale = *it;
     } else {
         ordinale = int32_t(FIds.size());
-        FIds.push_back(a_id);
-        FPerTesto.insert(a_id, ordinale);
+        // Kept as met, or as a copy of its characters when they are not its own.
+        const QString id = a_id.data_ptr().isMutable() ? a_id : QString(a_id.constData(), a_id.size());
+        FIds.push_back(id);
+        FPerTesto.insert(id, ordinale);
+        tenuto = true;
     }
-    if (lunghezza >= 0) Metti(dati, lunghezza, ordinale);
+    if (lunghezza >= 0) {
+        // Held for the table's life, so that the pointer cannot come back with other content.
+        if (!tenuto) FTenuti.push_back(a_id);
+        Metti(dati, lunghezza, ordinale);
+    }
     return ordinale;
 }

@@ -2,9 +2,11 @@
 // Spot ids turned into dense ordinals (0, 1, 2... in the order first met) for the hot loops of
 // one build over a list of bookings. A reading names each spot by one shared text, so a text is
 // looked up by its storage first (a hash of the pointer, no walk over its characters); a text
-// met in another copy is looked up once by its content and its storage is remembered beside.
-// Only for the length of one build over texts that stay alive and unchanged meanwhile: storage
-// freed and reused for another text would answer the old ordinal.
+// met in another copy is looked up once by its content. The table keeps a reference to every
+// storage it remembers: while it lives that storage can be neither freed nor changed in place
+// (a change detaches the text's owner), so a pointer met again always holds the content first
+// met there. Texts without a storage of their own (raw data, literals) go by content every time,
+// and an id first met in one is kept as a copy of its characters.
 
 #include <QHash>
 #include <QString>
@@ -38,4 +40,5 @@ private:
     size_t FUsati = 0;
     QHash<QString, int32_t> FPerTesto;
     std::vector<QString> FIds;
+    std::vector<QString> FTenuti;  // the storages remembered by place that are not in FIds
 };

@@ -8,6 +8,7 @@
 #include "Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
 #include "StampaRicevuta_Unit.h"
+#include "TicketPrinter_Invio_Unit.h"
 #include "TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -75,14 +76,14 @@ bool TAggiungiPO_Stampa::StampanteTicket_Verifica(QString& a_testo) {
         a_testo = kNessunaTicket;
         return false;
     }
-    if (mode == 0 || mode == 1 || mode == 4) {
+    if (mode >= 0 && mode <= 4) {
         if (device.isEmpty()) {
             a_testo = kNessunaTicket;
             return false;
         }
         a_testo = mode == 4 ? Format(u"Stampante: %s\nPer modificare la stampante utilizzare le opzioni di configurazione"_s, {device})
-                            : Format(u"Stampante: %s, driver OPOS\nPer modificare la stampante utilizzare le opzioni di configurazione"_s,
-                                     {device});
+                            : Format(u"Stampante: %s, %s\nPer modificare la stampante utilizzare le opzioni di configurazione"_s,
+                                     {device, TTicketPrinter_Invio::TipoDiStampante(uint8_t(mode))});
         return true;
     }
     a_testo = Format(u"Non è possibile stampare utilizzando la stampante ESC/POS perché la modalità di stampa %d non è "
@@ -103,7 +104,7 @@ QString TAggiungiPO_Stampa::MessaggioTicketNonUsabile(const QString& a_testoVeri
          u"Per risolvere:\n"
          u"1) Accertarsi che il driver della stampante, fornito dal produttore della stampante, sia stato installato.\n"
          u"2) Dopo aver installato il driver della stampante, avviare Calvexa, e, nella finestra iniziale di Calvexa, premere "
-         u"il pulsante \"Configurazione Stampante ESC/POS\".\n"_s;
+         u"il pulsante \"Config Stampante ESC/POS\" della pagina \"Altro\".\n"_s;
     return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include "BookingRepositoryController_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
+#include "StampaRicevute_Copie_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +12,7 @@ bool TStampaDocumentiHelper::StampaRicevutaDiPagamento(const TPrenotazione* a_po
                                                        TPrintPaymentReceipt_Mode a_mode, QString& a_errore) {
     a_errore.clear();
     if (!a_po || a_num <= 0) return false;
-    const bool ok = TStampaRicevuta_perPagamento::Instance().Stampa_RicevutaDiPagamento(a_po, a_num, int32_t(a_mode), false, a_errore);
+    const bool ok = TStampaRicevute_Copie::StampaRicevutaDiPagamento(a_po, a_num, int32_t(a_mode), a_errore);
     if (!ok && a_errore.isEmpty()) a_errore = u"Stampa non riuscita."_s;
     return ok;
 }
@@ -22,7 +23,7 @@ bool TStampaDocumentiHelper::StampaRicevutaDiAcquisto(const TPrenotazione* a_po,
     if (!a_po || a_num <= 0) return false;
     const bool numerata =
         a_mode == TPrintPaymentReceipt_Mode::pprm_PrintNum || a_mode == TPrintPaymentReceipt_Mode::pprm_PrintNum_Totals;
-    const bool ok = TStampaRicevuta::Instance().Stampa(a_po, a_num, numerata, false, a_errore);
+    const bool ok = TStampaRicevute_Copie::StampaRicevutaDiAcquisto(a_po, a_num, numerata, a_errore);
     if (!ok && a_errore.isEmpty()) a_errore = u"Stampa non riuscita."_s;
     return ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The receipt of one row of a booking's payments grid on the system printer: a payment's
-// receipt or a purchase's, with or without numbering and totals. The booking is read through
+// The receipt of one row of a booking's payments grid on the printer the settings choose (the
+// ticket printer or the system printer, StampaRicevute_Copie_Unit): a payment's receipt or a
+// purchase's, with or without numbering and totals. The booking is read through
 // the booking repository (which may be the LAN server) and printed on a pool task; the outcome
 // comes back on the main thread.
 

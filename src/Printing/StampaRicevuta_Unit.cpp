@@ -93,7 +93,7 @@ QString NumeroRicevuta(QString& a_errore) {
         TClientSideRepositoryFactory factory;
         const auto repo = factory.CreateClientSideRepository();
         const auto numbering = repo ? repo->GetTicketNumberingRepository() : nullptr;
-        if (numbering) numero = numbering->GetNextNumber();
+        if (numbering) numero = numbering->GetNextNumber_WithReason(a_errore);
     } catch (const std::exception& e) {
         a_errore = QString::fromUtf8(e.what());
     }

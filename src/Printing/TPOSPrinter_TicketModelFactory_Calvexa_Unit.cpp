@@ -1,5 +1,6 @@
 #include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "Calvexa_Prenotazione_Unit.h"
@@ -208,6 +209,22 @@ QString TTextWordWrapHelper::GetLine(int a_width) {
         return line;
     }
     if (p < 0 || a_width < p) {
+        // A line too long breaks at its last blank that fits, preferably not one before a number,
+        // so "Posto 10" or "Fila 1" stay whole; only a word longer than the whole width is cut.
+        qsizetype b = -1;
+        for (qsizetype i = std::min<qsizetype>(a_width, FText.size() - 1); i > 0; --i) {
+            if (FText.at(i) != u' ') continue;
+            if (b < 0) b = i;
+            if (i + 1 < FText.size() && !FText.at(i + 1).isDigit()) {
+                b = i;
+                break;
+            }
+        }
+        if (b > 0) {
+            const QString line = FText.left(b);
+            FText.remove(0, b + 1);
+            return line;
+        }
         const QString line = FText.left(a_width);
         FText.remove(0, a_width);
         return line;

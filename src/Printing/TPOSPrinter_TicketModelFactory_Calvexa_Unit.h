@@ -14,7 +14,8 @@ class TPrintTicket_Model;
 class TPrinterServer_ServerSide_Cfg;
 class TTicketColumnList;
 
-// Cuts a text into lines of at most a width, at CR LF or LF first.
+// Cuts a text into lines of at most a width, at CR LF or LF first, else at the last blank that
+// fits; a word longer than the width is cut.
 class TTextWordWrapHelper {
 public:
     explicit TTextWordWrapHelper(QString a_text) : FText(std::move(a_text)) {}

@@ -51,6 +51,19 @@ bool GetInt(const TJSONObject* a_jo, const QString& a_name, int32_t& a_out) {
     return true;
 }
 
+// As GetInt, within what the layout can use: a width or a margin beyond a receipt line (at
+// most 160 characters) would pad every line with it.
+bool GetIntIn(const TJSONObject* a_jo, const QString& a_name, int32_t a_min, int32_t a_max, int32_t& a_out) {
+    int32_t n = 0;
+    if (!GetInt(a_jo, a_name, n)) return false;
+    if (n < a_min || n > a_max)
+        throw EConvertError(u"\"%1\": valore %2 fuori dai limiti (da %3 a %4)."_s.arg(a_name).arg(n).arg(a_min).arg(a_max));
+    a_out = n;
+    return true;
+}
+constexpr int32_t kTicketModel_MaxChars = 160;
+constexpr int32_t kTicketModel_MaxColumns = 64;
+
 template <typename E>
 void GetEnum(const TJSONObject* a_jo, const QString& a_name, E& a_out) {
     int32_t n = 0;
@@ -163,7 +176,7 @@ void TTicketHLine::DeserializeFrom(const TJSONObject* AJO) {
     Clear();
     if (!AJO) return;
     GetEnum(AJO, u"lineKind"_s, Kind);
-    GetInt(AJO, u"lineHeightDots"_s, HeightDots);
+    (void)GetIntIn(AJO, u"lineHeightDots"_s, 0, 255, HeightDots);
     GetString(AJO, u"text"_s, Text);
 }
 
@@ -195,9 +208,9 @@ void TTicketColumn::DeserializeFrom(const TJSONObject* AJO) {
     GetEnum(AJO, u"columnKind"_s, ColumnKind);
     GetBoolLiteral(AJO, u"visible"_s, Visible);
     GetInt(AJO, u"ordinalPosition"_s, OrdinalPosition);
-    GetInt(AJO, u"widthChars"_s, WidthChars);
-    GetInt(AJO, u"marginLeftChars"_s, MarginLeftChars);
-    GetInt(AJO, u"marginRightChars"_s, MarginRightChars);
+    (void)GetIntIn(AJO, u"widthChars"_s, 0, kTicketModel_MaxChars, WidthChars);
+    (void)GetIntIn(AJO, u"marginLeftChars"_s, 0, kTicketModel_MaxChars, MarginLeftChars);
+    (void)GetIntIn(AJO, u"marginRightChars"_s, 0, kTicketModel_MaxChars, MarginRightChars);
     GetString(AJO, u"formula"_s, Formula);
     if (const TJSONObject* h = GetObj(AJO, u"header"_s)) {
         GetString(h, u"text"_s, HeaderText);
@@ -230,6 +243,8 @@ void TTicketColumnList::DeserializeFrom(const TJSONObject* AJO) {
     Clear();
     const TJSONArray* arr = GetArr(AJO, u"columns"_s);
     if (!arr) return;
+    if (arr->Count() > kTicketModel_MaxColumns)
+        throw EConvertError(u"\"columns\": %1 colonne, al massimo %2."_s.arg(arr->Count()).arg(kTicketModel_MaxColumns));
     for (const TJSONValue* v : *arr) {
         if (!v || !v->IsObject()) continue;
         auto c = std::make_unique<TTicketColumn>();
@@ -428,7 +443,9 @@ void TPrintTicket_Model_Image::DeserializeFrom(const TJSONObject* AJO) {
     GetEnum(AJO, u"align"_s, Alignment);
     int32_t mode = 0;
     if (GetInt(AJO, u"widthMode"_s, mode)) WidthMode = uint8_t(mode);
-    GetInt(AJO, u"widthValue"_s, WidthValue);
+    // A picture wider than any receipt printer's head (a few hundred dots) would be scaled into
+    // a raster of that size.
+    (void)GetIntIn(AJO, u"widthValue"_s, 0, 2048, WidthValue);
 }
 
 void TTicketVSpace::SerializeTo(TJSONObject* AJO) const {

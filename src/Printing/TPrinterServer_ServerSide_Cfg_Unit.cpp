@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "DialogService_AnyThread_Unit.h"
 #include "Exception_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
@@ -54,6 +55,15 @@ int32_t ReadStrictInt(const TJSONObject* a_jo, const QString& a_name) {
     throw EConvertError(u"\"%1\": valore non valido (%2)."_s.arg(a_name, text));
 }
 
+// A number the settings screen can write: within a_min..a_max, or 0 when a_zeroAllowed (a value
+// the writer leaves out). Anything else raises: a column count of 200,000,000 would make every
+// receipt line that long.
+int32_t ReadBoundedInt(const TJSONObject* a_jo, const QString& a_name, int32_t a_min, int32_t a_max, bool a_zeroAllowed) {
+    const int32_t n = ReadStrictInt(a_jo, a_name);
+    if ((n == 0 && a_zeroAllowed) || (n >= a_min && n <= a_max)) return n;
+    throw EConvertError(u"\"%1\": valore %2 fuori dai limiti (da %3 a %4)."_s.arg(a_name).arg(n).arg(a_min).arg(a_max));
+}
+
 bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = a_jo->GetValue(a_name);
     return v && (v->IsTrue() || (v->IsNumber() && v->Value() == u"1"_s));
@@ -83,17 +93,31 @@ void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utente_InModel(const TJSONOb
     a_model->DataOraCreazioneUTC = ReadDateTime(a_jo, u"createDt"_s, true);
     a_model->DataOraUltimaModificaUTC = ReadDateTime(a_jo, u"modifyDt"_s, true);
     a_model->LogicalDeviceName = text(u"logicalDeviceName"_s);
-    a_model->PrinterColumnCount = ReadStrictInt(a_jo, u"columnCount"_s);
+    a_model->PrinterColumnCount = a_jo->GetValue(u"columnCount"_s) ? ReadBoundedInt(a_jo, u"columnCount"_s, 1, 160, false) : 0;
     a_model->PrintRetryCount = ReadStrictInt(a_jo, u"retryCount"_s);
     a_model->Log_Enabled = ReadFlag(a_jo, u"logIsEnabled"_s);
     a_model->MostraInformazioniNascondi = ReadFlag(a_jo, u"showInfo_AppHide"_s);
     a_model->MostraInformazioniChiudi = ReadFlag(a_jo, u"showInfo_AppClose"_s);
     a_model->EmbeddedHttpServer_Enable = ReadFlag(a_jo, u"embeddedHttpServer_Enable"_s);
     a_model->UsaSimboloEuro = ReadFlag(a_jo, u"euroSymbol_Enable"_s);
-    a_model->PrintMode = uint8_t(ReadStrictInt(a_jo, u"printMode"_s));
+    a_model->PrintMode = uint8_t(ReadBoundedInt(a_jo, u"printMode"_s, 0, 4, true));
     a_model->VirtualCOMPortName = text(u"virtualCOMPortName"_s);
-    a_model->TopLogoKey1 = ReadStrictInt(a_jo, u"topLogoKey1"_s);
-    a_model->TopLogoKey2 = ReadStrictInt(a_jo, u"topLogoKey2"_s);
+    // The keys of a logo stored in the printer are printable characters (32 to 126).
+    a_model->TopLogoKey1 = ReadBoundedInt(a_jo, u"topLogoKey1"_s, 32, 126, true);
+    a_model->TopLogoKey2 = ReadBoundedInt(a_jo, u"topLogoKey2"_s, 32, 126, true);
+    Read_NetworkPrinter_InModel(a_jo, a_model);
+}
+
+void TPrinterServer_ServerSide_Cfg_JSONReader::Read_NetworkPrinter_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) {
+    if (!a_jo || !a_model) return;
+    const TJSONValue* address = a_jo->GetValue(u"networkAddress"_s);
+    a_model->NetworkAddress = address && !address->IsNull() ? address->Value() : QString();
+    const int32_t port = ReadStrictInt(a_jo, u"networkPort"_s);
+    if (port < 0 || port > 65535) throw EConvertError(u"\"networkPort\": valore non valido (%1)."_s.arg(port));
+    a_model->NetworkPort = port;
+    const TJSONValue* device = a_jo->GetValue(u"eposDeviceId"_s);
+    a_model->EPOSDeviceId = device && !device->IsNull() ? device->Value() : QString();
+    a_model->ReceiptCopies_SystemPrinter = ReadFlag(a_jo, u"receiptCopies_SystemPrinter"_s);
 }
 
 void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utenti_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) const {
@@ -174,6 +198,15 @@ void TPrinterServer_ServerSide_Cfg_JSONWriter::Write_Utente(TJSONObject* a_jo, c
     AddString(a_jo, u"virtualCOMPortName"_s, a_model->VirtualCOMPortName);
     AddInteger(a_jo, u"topLogoKey1"_s, a_model->TopLogoKey1);
     AddInteger(a_jo, u"topLogoKey2"_s, a_model->TopLogoKey2);
+    Write_NetworkPrinter(a_jo, a_model);
+}
+
+void TPrinterServer_ServerSide_Cfg_JSONWriter::Write_NetworkPrinter(TJSONObject* a_jo, const TPrinterServer_ServerSide_Cfg* a_model) const {
+    if (!a_jo || !a_model) return;
+    AddString(a_jo, u"networkAddress"_s, a_model->NetworkAddress);
+    AddInteger(a_jo, u"networkPort"_s, a_model->NetworkPort);
+    AddString(a_jo, u"eposDeviceId"_s, a_model->EPOSDeviceId);
+    AddBoolean(a_jo, u"receiptCopies_SystemPrinter"_s, a_model->ReceiptCopies_SystemPrinter);
 }
 
 void TPrinterServer_ServerSide_Cfg_JSONWriter::Write_Utenti(TJSONObject* a_jo, const TPrinterServer_ServerSide_Cfg* a_model) const {
@@ -239,9 +272,13 @@ std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_Rep
         const QString bak = GetBackupFilePathAndName();
         QFile::remove(bak);
         const bool kept = QFile::copy(path, bak);
-        a_errorText = (loadError.isEmpty() ? u"Il file \"%1\" non si legge."_s.arg(path) : loadError) +
+        a_errorText = u"Il file delle impostazioni della stampante ESC/POS non può essere letto. "_s +
+                      (loadError.isEmpty() ? u"Il file \"%1\" non si legge."_s.arg(path) : loadError) +
                       (kept ? u" Il file è stato conservato come \"%1\"; si usa la configurazione predefinita."_s.arg(bak)
                             : u" Non è stato possibile conservarne una copia come \"%1\"."_s.arg(bak));
+        // The defaults replace it below: this read is the one that can tell the operator why the
+        // printer is no longer configured.
+        TDialogService_AnyThread::MostraMessaggio(a_errorText);
     }
     cfg = std::make_unique<TPrinterServer_ServerSide_Cfg>();
     cfg->ImpostaDefault();

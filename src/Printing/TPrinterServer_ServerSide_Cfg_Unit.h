@@ -15,6 +15,15 @@ class TJSONObject;
 
 using TPrintMode = uint8_t;  // 0 not chosen, 1 the system print spooler, 4 a virtual port
 
+// The print modes, one per way the ticket printer is reached; stored as numbers, never renumber.
+namespace TPrintModes {
+constexpr TPrintMode kNone = 0;
+constexpr TPrintMode kSpooler = 1;      // a printer of the system print spooler (LogicalDeviceName)
+constexpr TPrintMode kRawTCP = 2;       // raw ESC/POS on a TCP port (NetworkAddress, NetworkPort)
+constexpr TPrintMode kEPOSPrint = 3;    // Epson ePOS-Print over HTTP (NetworkAddress, EPOSDeviceId)
+constexpr TPrintMode kVirtualPort = 4;  // a device file (VirtualCOMPortName)
+}  // namespace TPrintModes
+
 class TPrinterServer_ServerSide_Cfg {
 public:
     void CreaPrimaryKey_SeNecessario();
@@ -44,6 +53,19 @@ public:
     QString VirtualCOMPortName;
     int32_t TopLogoKey1 = 0;
     int32_t TopLogoKey2 = 0;
+    // Network printers (print modes 2 and 3): the host name or IP address (for ePOS-Print with
+    // an optional ":port"), the raw TCP port (0: 9100) and the ePOS-Print device id (empty:
+    // "local_printer").
+    QString NetworkAddress;
+    int32_t NetworkPort = 0;
+    QString EPOSDeviceId;
+    // The receipt copies printed from the booking card and the payments go to the system
+    // printer even though this ticket printer is set.
+    bool ReceiptCopies_SystemPrinter = false;
+
+    // The raw TCP port to use: NetworkPort, or 9100 when it is 0.
+    int32_t NetworkPort_or_Default() const { return NetworkPort > 0 ? NetworkPort : 9100; }
+    QString EPOSDeviceId_or_Default() const { return EPOSDeviceId.isEmpty() ? QStringLiteral("local_printer") : EPOSDeviceId; }
 };
 
 class TPrinterServer_ServerSide_Cfg_JSONReader : public TQBX_Json_ReaderBase {
@@ -59,6 +81,9 @@ public:
     // Null for an empty path or a missing file (no text); for a file that is not JSON or does not
     // read, null with the reason.
     std::unique_ptr<TPrinterServer_ServerSide_Cfg> LoadFromFile(const QString& a_filePathAndName, QString& a_errorText) const;
+    // The network printer's keys ("networkAddress", "networkPort", "eposDeviceId",
+    // "receiptCopies_SystemPrinter"); a port outside 0..65535 raises, as any unreadable value.
+    static void Read_NetworkPrinter_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model);
 };
 
 class TPrinterServer_ServerSide_Cfg_JSONWriter : public TQBX_JsonWriterBase {
@@ -67,6 +92,7 @@ public:
     static TPrinterServer_ServerSide_Cfg_JSONWriter& GetInstance();
     void Write_Utente(TJSONObject* a_jo, const TPrinterServer_ServerSide_Cfg* a_model) const;
     void Write_Utenti(TJSONObject* a_jo, const TPrinterServer_ServerSide_Cfg* a_model) const;
+    void Write_NetworkPrinter(TJSONObject* a_jo, const TPrinterServer_ServerSide_Cfg* a_model) const;
     std::unique_ptr<TJSONObject> ToJSONObject(const TPrinterServer_ServerSide_Cfg* a_model) const;
     bool ToJSON(const TPrinterServer_ServerSide_Cfg* a_model, QString& a_text) const;
     // ASCII JSON in UTF-8 without byte-order mark, the file replaced in one step.

@@ -122,6 +122,24 @@ QString TePOSPrint_StringBuilder::XmlEscape(const QString& a_text) {
     return out;
 }
 
+QString TePOSPrint_StringBuilder::XmlCharsOnly(const QString& a_text) {
+    // XML 1.0 has no form, not even a character reference, for the other control characters
+    // (nor for U+FFFE, U+FFFF and half surrogate pairs): a printer refuses the whole request.
+    QString out;
+    out.reserve(a_text.size());
+    for (qsizetype i = 0; i < a_text.size(); ++i) {
+        const char16_t u = a_text[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < a_text.size() && QChar::isLowSurrogate(a_text[i + 1].unicode())) {
+            out += a_text[i];
+            out += a_text[++i];
+            continue;
+        }
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF || QChar::isSurrogate(u)) continue;
+        out += a_text[i];
+    }
+    return out;
+}
+
 QString TePOSPrint_StringBuilder::BarcodeEscape(const QString& a_text) {
     QString out;
     for (QChar c : a_text) {
@@ -143,7 +161,7 @@ void TePOSPrint_StringBuilder::PageModeOnly(const char* a_element) const {
 }
 
 void TePOSPrint_StringBuilder::Attr(const char* a_name, const QString& a_value) {
-    FSB += u' ' + QLatin1String(a_name) + u"=\""_s + XmlEscape(a_value) + u'"';
+    FSB += u' ' + QLatin1String(a_name) + u"=\""_s + XmlEscape(XmlCharsOnly(a_value)) + u'"';
 }
 
 void TePOSPrint_StringBuilder::AttrBool(const char* a_name, NB a_value) {

@@ -134,6 +134,8 @@ public:
     // Backslash-t, -n and -r made TAB, LF and CR; then the XML entities of text content.
     static QString UndoEscapes(const QString& a_text);
     static QString XmlEscape(const QString& a_text);
+    // The text without the characters XML 1.0 cannot carry in any form (attribute values).
+    static QString XmlCharsOnly(const QString& a_text);
     static QString BarcodeEscape(const QString& a_text);
 
 private:

@@ -2,11 +2,14 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <mutex>
 
 #include "DateTimeCore_Unit.h"
+#include "DialogService_AnyThread_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "StampaRicevuta_Numerazione_Unit.h"
@@ -17,6 +20,7 @@
 #include "TPrinterControlCodes_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"
 #include "TVirtualPortSendReceiveHelper_Unit.h"
+#include "TicketPrinter_Invio_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -153,7 +157,13 @@ bool TicketNumbering_NextReceiptNumber(QString& a_text, QString& a_error) {
     struct TUnlock {
         ~TUnlock() { TPrintTicket_NumerazioneLocale_FileJSON::Unlock(); }
     } unlock;
-    auto numbering = TicketNumbering_LoadOrDefault();
+    // A damaged file is kept and told, and the count goes on from what it proves; without a
+    // proof the operator decides whether it restarts at 1.
+    TStampaRicevuta_Numerazione_FileRecovery::TEsito esito{};
+    QString notice;
+    auto numbering = TStampaRicevuta_Numerazione_FileRecovery::LoadForNext(
+        TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON), esito, notice, a_error);
+    if (!numbering) return false;
     const QString text = numbering->GetNext();
     QString err;
     if (!TPrintTicket_NumerazioneLocale_FileJSON::SaveToFile(numbering.get(), err)) {
@@ -167,18 +177,62 @@ bool TicketNumbering_NextReceiptNumber(QString& a_text, QString& a_error) {
 // ---- template file
 
 std::unique_ptr<TPrintTicket_Model> TicketModel_LoadFromFile() {
-    try {
-        const QString path = TCalvexaPathHelper::GetFilePathAndName_Documents_AppName_Cfg_TicketPrinter_ModelJSON();
-        const auto jv = TQBX_Json_ReaderBase::FileReadAllBytes_ParseJSONValue(path);
-        if (!jv || !jv->IsObject()) return nullptr;
-        const TJSONValue* model = jv->AsObject()->GetValue(u"model"_s);
-        if (!model || !model->IsObject()) return nullptr;
-        auto m = std::make_unique<TPrintTicket_Model>();
-        m->DeserializeFrom(model->AsObject());
-        return m;
-    } catch (...) {
-        return nullptr;
+    QString damage;
+    auto model = TicketModel_LoadFromFile_WithDamage(damage);
+    if (!damage.isEmpty()) {
+        // Told where the template is used (a receipt, the printer settings), once per damage.
+        static std::mutex s_lock;
+        static QSet<QString> s_told;
+        bool tell = false;
+        {
+            std::lock_guard<std::mutex> guard(s_lock);
+            tell = !s_told.contains(damage);
+            s_told.insert(damage);
+        }
+        qWarning().noquote() << u"[TicketModel] "_s + damage;
+        if (tell) TDialogService_AnyThread::MostraMessaggio(damage);
     }
+    return model;
+}
+
+std::unique_ptr<TPrintTicket_Model> TicketModel_LoadFromFile_WithDamage(QString& a_damage) {
+    a_damage.clear();
+    const QString path = TCalvexaPathHelper::GetFilePathAndName_Documents_AppName_Cfg_TicketPrinter_ModelJSON();
+    if (!QFileInfo::exists(path)) return nullptr;
+    QString why;
+    try {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            why = f.errorString();
+        } else {
+            const QByteArray bytes = f.readAll();
+            f.close();
+            const auto jv = bytes.trimmed().isEmpty() ? nullptr : TJSONValue::ParseJSONValue(bytes);
+            const TJSONValue* model = jv && jv->IsObject() ? jv->AsObject()->GetValue(u"model"_s) : nullptr;
+            if (bytes.trimmed().isEmpty())
+                why = u"il file è vuoto"_s;
+            else if (!jv)
+                why = u"il testo non è JSON valido (il file può essere stato troncato)"_s;
+            else if (!model || !model->IsObject())
+                why = u"manca l'oggetto \"model\""_s;
+            else {
+                auto m = std::make_unique<TPrintTicket_Model>();
+                m->DeserializeFrom(model->AsObject());
+                return m;
+            }
+        }
+    } catch (const std::exception& e) {
+        why = QString::fromUtf8(e.what());
+    }
+    const QString bak = path + u".bak"_s;
+    QFile::remove(bak);
+    const bool kept = QFile::copy(path, bak);
+    a_damage = Format(u"Il modello della ricevuta \"%s\" non si legge: %s."_s, {path, why}) +
+               (kept ? Format(u" Il file è stato conservato come \"%s\"; le ricevute sono stampate con il modello predefinito."_s, {bak})
+                     : Format(u" Non è stato possibile conservarne una copia come \"%s\"; le ricevute sono stampate con il modello "
+                              u"predefinito."_s,
+                              {bak}));
+    return nullptr;
 }
 
 bool TicketModel_SaveToFile(const TPrintTicket_Model* a_model) {
@@ -203,18 +257,7 @@ bool TicketPrinter_GetPrintModeAndDevice(uint8_t& a_mode, QString& a_device) {
     a_device.clear();
     try {
         const auto cfg = ReadCfg();
-        switch (cfg->PrintMode) {
-            case 0:
-            case 1:
-                a_mode = 1;
-                a_device = cfg->LogicalDeviceName;
-                return true;
-            case 4:
-                a_mode = 4;
-                a_device = cfg->VirtualCOMPortName;
-                return true;
-            default: return false;
-        }
+        return TTicketPrinter_Invio::Dispositivo(cfg.get(), a_mode, a_device);
     } catch (...) {
         a_mode = 0;
         a_device.clear();
@@ -285,32 +328,11 @@ bool TicketPrinter_PrintBookingReceipt(const TPrenotazione* a_booking, int32_t a
     a_errorMessage.clear();
     try {
         QString number;
-        if (a_withReceiptNumber) {
-            TDateTime local = 0, utc = 0;
-            TClock::NowLocalAndUTC(local, utc);
-            const int dayOfYear = DateTimeCore::DaysBetween(DateTimeCore::EncodeDate(DateTimeCore::YearOf(local), 1, 1),
-                                                            DateTimeCore::DateOf(local)) + 1;
-            QString next;
-            if (!TicketNumbering_NextReceiptNumber(next, a_errorMessage)) return false;
-            number = Format(u"%d.%s"_s, {dayOfYear, next});
-        }
+        if (a_withReceiptNumber && !TTicketPrinter_Invio::NumeroRicevuta(number, a_errorMessage)) return false;
         const auto tmpl = TicketModel_LoadFromFile();
         const auto cfg = ReadCfg();
-        const uint8_t mode = cfg ? cfg->PrintMode : 1;
-        if (mode == 0 || mode == 1) {
-            const QString markup = TPOSPrinter_TicketModelFactory_Calvexa::CreateCalvexaDemoTicket(number, tmpl.get(), a_booking, a_purchaseNumber);
-            return TicketPrinter_PrintRawWithLp(markup, a_errorMessage);
-        }
-        if (mode == 4) {
-            if (cfg->VirtualCOMPortName.isEmpty()) {
-                a_errorMessage = u"Non è possibile stampare, perché nella configurazione ESC/POS manca il nome della porta virtuale, ad esempio COM1."_s;
-                return false;
-            }
-            const QByteArray bytes =
-                TPOSPrinter_TicketModelFactory_Calvexa::CreateCalvexaTicket_AsESCPOSBytes(number, tmpl.get(), a_booking, a_purchaseNumber);
-            return TicketPrinter_PrintToVirtualPort(cfg->VirtualCOMPortName, bytes, a_errorMessage);
-        }
-        return false;
+        const auto model = TPOSPrinter_TicketModelFactory_Calvexa::CreateCalvexaEntryTicket(number, tmpl.get(), a_booking, a_purchaseNumber);
+        return TTicketPrinter_Invio::StampaModello(model.get(), cfg.get(), u"Ricevuta"_s, a_errorMessage);
     } catch (const std::exception& e) {
         a_errorMessage = QString::fromUtf8(e.what());
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The booking receipt on the ticket printer: the output path chosen by the configured print
-// mode (a raw job through the system print spooler, or the bytes sent to a virtual port), the
+// mode (a raw job through the system print spooler, the bytes sent to a virtual port, to a raw
+// TCP port or inside an ePOS-Print document: TicketPrinter_Invio_Unit), the
 // daily receipt number of the ticket printer, the template ticket model file and the messages
 // when printing is not possible. Nothing here touches the interface: the wizard calls it on a
 // pool task.
@@ -44,15 +45,19 @@ struct TicketPrinter_Services {
 // The receipt of a purchase (0 or less: the latest) of a saved booking, numbered when asked.
 [[nodiscard]] bool TicketPrinter_PrintBookingReceipt(const TPrenotazione* a_booking, int32_t a_purchaseNumber, bool a_withReceiptNumber,
                                                      QString& a_errorMessage);
-// Print mode 0 or 1: mode 1 and the spooler printer; 4: mode 4 and the port; both true, also
-// with an empty name. Any other mode or a failure: false, mode 0, no device.
+// Print mode 0 or 1: mode 1 and the spooler printer; 2: the raw TCP printer as "host:port"; 3:
+// the ePOS-Print address; 4: the port; all true, also with an empty name (see
+// TTicketPrinter_Invio::Dispositivo). Any other mode or a failure: false, mode 0, no device.
 [[nodiscard]] bool TicketPrinter_GetPrintModeAndDevice(uint8_t& a_mode, QString& a_device);
 // Markup through the spooler: true only when lp ended with status 0.
 [[nodiscard]] bool TicketPrinter_PrintRawWithLp(const QString& a_markup, QString& a_errorMessage);
 [[nodiscard]] bool TicketPrinter_PrintToVirtualPort(const QString& a_portName, const QByteArray& a_bytes, QString& a_errorMessage);
 
-// "ticketprinter_model.json": {"model": <the model's form>}.
+// "ticketprinter_model.json": {"model": <the model's form>}. Null for a missing file; a damaged
+// one is kept as ".bak" and told to the operator (once per damage in the run).
 std::unique_ptr<TPrintTicket_Model> TicketModel_LoadFromFile();
+// The same without telling: a_damage says why a file that exists does not read.
+std::unique_ptr<TPrintTicket_Model> TicketModel_LoadFromFile_WithDamage(QString& a_damage);
 [[nodiscard]] bool TicketModel_SaveToFile(const TPrintTicket_Model* a_model);
 
 // The ticket printer's numbering, "printTicketNum.json" (application file 5), with its own lock.

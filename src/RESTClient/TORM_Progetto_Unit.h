@@ -3,9 +3,11 @@
 // Each takes the server lock, does its work and releases the lock in every case; none raises:
 // a failure is null, an empty list or false, with its lines in the optional log. Any thread.
 //
-// Table access (docs/server-protocol.md): GET <root>/DefinizioneProgetto?select=<columns>[&where=
-// ID=?&params=[id]] (rows), GET .../<id> (one full record), POST (insert, answers {"ID":n}),
-// PUT .../<id> (update), DELETE .../<id>.
+// Table access (docs/server-protocol.md): rows by one SELECT sent as GET <root>?sql=<statement>,
+// its values written inline (":(n):"); GET <root>/DefinizioneProgetto/<id> (one full record, read
+// as a one-row table); POST <root>/DefinizioneProgetto (insert: the new id is the trailing digits
+// of the answer's Location header, else an "ID" member of its body); PUT .../<id> (update, the
+// whole row); DELETE .../<id>. Update and delete may ask the server for a backup first.
 
 #include <QString>
 #include <cstdint>

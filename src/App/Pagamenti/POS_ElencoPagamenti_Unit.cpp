@@ -7,7 +7,7 @@
 #include "ListView_Row_ViewModel_Base_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
 #include "POS_Pagamenti_Aggiungi_Unit.h"
-#include "StampaRicevuta_Unit.h"
+#include "StampaRicevute_Copie_Unit.h"
 #include "TPOS_Acquisto_Pagamento_Unit.h"
 #include "Traduci_Unit.h"
 
@@ -16,10 +16,10 @@ using ElencoPagamentiKind = TContoCorrente_Model_RowKind_Enum;
 
 TPOS_ElencoPagamenti_Model::TPOS_ElencoPagamenti_Model()
     : FStampaPagamento([](const TPrenotazione* a_po, int32_t a_num, int32_t a_modo, QString& a_msg) {
-          return TStampaRicevuta_perPagamento::Instance().Stampa_RicevutaDiPagamento(a_po, a_num, a_modo, false, a_msg);
+          return TStampaRicevute_Copie::StampaRicevutaDiPagamento(a_po, a_num, a_modo, a_msg);
       }),
       FStampaAcquisto([](const TPrenotazione* a_po, int32_t a_num, bool a_numerata, QString& a_msg) {
-          return TStampaRicevuta::Instance().Stampa(a_po, a_num, a_numerata, false, a_msg);
+          return TStampaRicevute_Copie::StampaRicevutaDiAcquisto(a_po, a_num, a_numerata, a_msg);
       }) {}
 
 TPOS_ElencoPagamenti_Model::~TPOS_ElencoPagamenti_Model() = default;

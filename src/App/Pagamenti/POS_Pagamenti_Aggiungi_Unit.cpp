@@ -8,7 +8,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "TServizioLog_Unit.h"
-#include "StampaRicevuta_Unit.h"
+#include "StampaRicevute_Copie_Unit.h"
 #include "TPOS_Acquisto_Pagamento_Unit.h"
 #include "TQBX_EditControllerRules_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
@@ -85,6 +85,20 @@ Currency TPOS_AggiungiPagamento_Model::Residuo(const TPrenotazione* a_po) {
     return a_po ? a_po->TotaleDaPagare - a_po->TotaleRimborsi - a_po->TotalePagato : Currency();
 }
 
+Currency TPOS_AggiungiPagamento_Model::Restituibile(const TPrenotazione* a_po) {
+    // The total paid is what the booking's payments add up to: every saved payment and refund
+    // moves it by its amount (and a booking from an earlier season may carry it without them).
+    const Currency pagato = a_po ? a_po->TotalePagato : Currency();
+    return pagato > Currency() ? pagato : Currency();
+}
+
+QString TPOS_AggiungiPagamento_Model::ControllaRimborso(const TPrenotazione* a_po, Currency a_importo) {
+    if (a_importo >= Currency()) return QString();
+    const Currency massimo = Restituibile(a_po);
+    if (-a_importo <= massimo) return QString();
+    return Format(u"Si può restituire al massimo %m."_s, {massimo});
+}
+
 bool TPOS_AggiungiPagamento_Model::ControllaEScriviNelModello(bool a_soloControlla,
                                                               const TPOS_AggiungiPagamento_Controlli& a_c) {
     FValidazione->Clear();
@@ -93,7 +107,10 @@ bool TPOS_AggiungiPagamento_Model::ControllaEScriviNelModello(bool a_soloControl
         return false;
     }
     Currency importo;
-    if (!LeggiImporto(a_c.ImportoTesto, importo)) FValidazione->Add(TTraduci::Id(1274), 0);
+    if (!LeggiImporto(a_c.ImportoTesto, importo))
+        FValidazione->Add(TTraduci::Id(1274), 0);
+    else if (const QString rimborso = ControllaRimborso(FPrenotazione_Weak, importo); !rimborso.isEmpty())
+        FValidazione->Add(rimborso, 0);
     if (importo == Currency() && a_c.Descrizione.trimmed().isEmpty()) {
         FValidazione->Add(TTraduci::Id(1313), 0);
         return false;
@@ -180,7 +197,7 @@ TPOS_AggiungiPagamento_Esito TPOS_AggiungiPagamento_Model::Chiudi(TPaymentView_C
 
 TPOS_StampaPagamentoDopoRegistrazione::TPOS_StampaPagamentoDopoRegistrazione()
     : FStampa([](const TPrenotazione* a_po, int32_t a_num, int32_t a_modo, QString& a_msg) {
-          return TStampaRicevuta_perPagamento::Instance().Stampa_RicevutaDiPagamento(a_po, a_num, a_modo, false, a_msg);
+          return TStampaRicevute_Copie::StampaRicevutaDiPagamento(a_po, a_num, a_modo, a_msg);
       }) {}
 
 TPOS_StampaPagamentoDopoRegistrazione::TPOS_StampaPagamentoDopoRegistrazione(TStampaFn a_stampa)

@@ -7,6 +7,8 @@
 // Totals: a positive amount adds to the total paid, and so does a negative one (money given
 // back lowers what was paid); the refunds total keeps only the credits of removed equipment, so
 // a refund is counted once. Residual = to pay - refunds - paid, everywhere.
+// A refund never gives back more than the booking's payments add up to: a larger one is refused
+// with the most that can be given back.
 //
 // The receipt is not printed here: the save hands a print request to its host, which prints
 // once the booking holding the payment is stored (TPOS_StampaPagamentoDopoRegistrazione).
@@ -110,6 +112,12 @@ public:
     static bool LeggiImporto(const QString& a_testo, Currency& a_value);
     // "Aggiunto pagamento num. %d importo %m. Descrizione: %s".
     static QString TestoStoria(int32_t a_num, Currency a_importo, const QString& a_descrizione);
+    // The most a refund can give back: the booking's total paid, what its payments (refunds
+    // included) add up to; 0 when that is not above 0. The removal refunds of the booking card
+    // keep their own rule.
+    static Currency Restituibile(const TPrenotazione* a_po);
+    // "" for a payment or a refund within that; else "Si può restituire al massimo %m.".
+    static QString ControllaRimborso(const TPrenotazione* a_po, Currency a_importo);
     // The residual of a booking from its totals.
     static Currency Residuo(const TPrenotazione* a_po);
 

@@ -627,6 +627,7 @@ void TFrame_Prenotazione_Aggiungi_Phone::PreparaPerVisualizzazione() {
     FConvenzione_Click_InCorso = false;
     FPaginaVisualizzata = TPaginaQualeEnum::pqMain;
     ImpostaToolbarPerModo();
+    FDenaroDaCorreggere.clear();
     UI_Abilita(0);
     {
         const QSignalBlocker b(tc);
@@ -897,6 +898,8 @@ void TFrame_Prenotazione_Aggiungi_Phone::ViewTotals_Aggiorna() {
     FValues_for_ViewTotals = TPrenotazione_Aggiungi_Totali::Calcola(FDocumento->POS_Acquisto(), valido);
     FView_Totals->WriteValues(FValues_for_ViewTotals);
     lblTot_Balance_Value->setText(Frame_AggiungiPrenotazione_Soldi(FValues_for_ViewTotals.GeneralTotal));
+    FDenaroDaCorreggere = TPrenotazione_Aggiungi_Totali::ControllaDenaro(FDocumento->POS_Acquisto());
+    UI_AbilitaSalva();
 }
 
 QString TFrame_Prenotazione_Aggiungi_Phone::TotaleTesto() const { return lblTot_Balance_Value->text(); }
@@ -1183,7 +1186,13 @@ bool TFrame_Prenotazione_Aggiungi_Phone::eventFilter(QObject* a_obj, QEvent* a_e
 void TFrame_Prenotazione_Aggiungi_Phone::UI_Abilita(int32_t a_motivo) {
     CheckMainThread();
     if (a_motivo > 4) return;
-    const bool abilita = a_motivo == 0;
+    FUI_Motivo = a_motivo;
+    UI_AbilitaSalva();
+}
+
+// The saves go on only while nothing else holds them and no money would turn negative.
+void TFrame_Prenotazione_Aggiungi_Phone::UI_AbilitaSalva() {
+    const bool abilita = FUI_Motivo == 0 && FDenaroDaCorreggere.isEmpty();
     for (QPushButton* b : {sbtnToolbarTop_SaveAndClose, sbtnSalvaEStampa, sbtnStampaRicevuta, sbtPrintRecepit_NoNum,
                            sbtn_Save_and_PrintTicket_Num, sbtn_Save_and_PrintTicket_NoNum})
         b->setEnabled(abilita);

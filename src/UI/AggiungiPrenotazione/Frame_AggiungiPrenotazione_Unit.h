@@ -194,6 +194,7 @@ private:
     void CreaRigheIniziali(bool a_daCopia, const TPrenotazione* a_esistente);
     void ImpostaToolbarPerModo();
     void UI_Abilita(int32_t a_motivo);
+    void UI_AbilitaSalva();
     void MostraAttesa(const QString& a_stato);
     void NascondiAttesa();
     void SfondoOpaco_Mostra();
@@ -238,6 +239,8 @@ private:
     bool FLetturaDb_Consente_Stagionale = false;
     bool FPOStatoRowClick_InCorso = false;
     bool FConvenzione_Click_InCorso = false;
+    int32_t FUI_Motivo = 0;  // the last UI_Abilita reason: 0 enabled
+    QString FDenaroDaCorreggere;  // not empty: money that would turn negative, the saves stay off
     bool FSalva_StampaRiepilogo = false;
     TStampaRicevuteCome FSalva_StampaRicevuta = TStampaRicevuteCome::src_NonStampare;
     bool FStampaSiNo_Stato = false;

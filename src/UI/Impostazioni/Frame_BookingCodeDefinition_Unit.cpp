@@ -115,6 +115,14 @@ TFrame_BookingCodeDefinition::TFrame_BookingCodeDefinition(QWidget* a_owner)
     lb->addWidget(FAdd);
     l->addWidget(barra);
 
+    FDamage = new QLabel(col);
+    FDamage->setObjectName(u"txtDamage"_s);
+    FDamage->setWordWrap(true);
+    FDamage->setStyleSheet(u"background: #FDECEA; color: #B71C1C; border: 1px solid #E57373; border-radius: 6px; padding: 8px;"_s);
+    FDamage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FDamage->setVisible(false);
+    l->addWidget(FDamage);
+
     auto* zona = new QWidget(col);
     auto* lz = new QVBoxLayout(zona);
     lz->setContentsMargins(0, 0, 0, 0);
@@ -336,6 +344,7 @@ QString TFrame_BookingCodeDefinition::Salva() {
     }
     if (!repo) return u"Errore: Repository assente."_s;
     if (!repo->BookingCodeDefinition_Write(FModel.get())) return u"Errore: Salvataggio non riuscito."_s;
+    FDamage->setVisible(false);  // the damaged file is replaced; its copy stays
     return QString();
 }
 
@@ -343,7 +352,10 @@ void TFrame_BookingCodeDefinition::Carica() {
     std::shared_ptr<IBookingCodeDefinition_Repository> repo =
         TClientSideRepositoryFactory().CreateClientSideRepository()->GetBookingCodeDefinitionRepository();
     if (!repo) return;
-    std::unique_ptr<TBookingCodeDefinition> letta = repo->BookingCodeDefinition_Read();
+    QString danno;
+    std::unique_ptr<TBookingCodeDefinition> letta = repo->BookingCodeDefinition_Read_WithDamage(danno);
+    FDamage->setText(danno);
+    FDamage->setVisible(!danno.isEmpty());
     if (!letta) letta = TBookingCodeDefinitionFactory::CreateDefault();
     FModel->DeepCopy(letta.get());
     RicostruisciCard(0);

@@ -52,6 +52,8 @@ public:
     // The cards on show, in position order.
     QList<TFrame_BookingCodeDefinition_SectionItem*> CardVisibili() const;
     QLabel* txtCodeDemo() const { return FDemo; }
+    // Shown while the stored definition could not be read (the damage and the kept copy).
+    QLabel* txtDamage() const { return FDamage; }
     QToolButton* sbtnRefreshDemoCode() const { return FRefreshDemo; }
     QToolButton* sbtnAddSection() const { return FAdd; }
     QToolButton* sbtnToolbarTop_Menu() const { return FMenu; }
@@ -92,6 +94,7 @@ private:
     QWidget* FShadowTop = nullptr;
     QWidget* FShadowBottom = nullptr;
     QLabel* FDemo = nullptr;
+    QLabel* FDamage = nullptr;
     QWidget* FPopup = nullptr;
     QWidget* FModal = nullptr;
     QWidget* FModalForm = nullptr;

@@ -198,6 +198,7 @@ TFrame_Password_Accedi::TFrame_Password_Accedi(QWidget* a_owner)
     swl->addWidget(SwitchAccedi_RichiediPassword);
     swl->addWidget(txtAccedi_RichiediPassword, 1);
     btnAccedi = Pulsante(pAccedi, 0xFF039E03, 0xFFC4FDC4);
+    btnAccedi->setObjectName(u"btnAccedi"_s);
     pl->addWidget(lbl_UserName);
     pl->addWidget(cmbAccedi_NomeUtente);
     pl->addSpacing(6);

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QThread>
 #include <QThreadPool>
@@ -41,6 +42,7 @@
 #include "TStopWatch_LogHelper_Unit.h"
 #include "TFormResizedMessage_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "TCfgRepository_Unit.h"
 #include "TCalvexa_Unit.h"
 #include "TMain_ClientConnection_Server_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
@@ -94,9 +96,41 @@ TForm1::TForm1(std::unique_ptr<IMain_ClientConnection> a_connessione, QWidget* a
 
 TForm1::~TForm1() { FormDestroy(); }
 
+QRect TForm1::GeometriaIniziale(const QRect& a_salvata, const QRect& a_schermo) {
+    if (!a_schermo.isValid()) return a_salvata.isValid() ? a_salvata : QRect(0, 0, 1024, 700);
+    constexpr int kMinimo = 320;
+    if (a_salvata.width() >= kMinimo && a_salvata.height() >= kMinimo) {
+        QRect r(a_salvata.topLeft(), a_salvata.size().boundedTo(a_schermo.size()));
+        // A window left on a screen that is no longer there comes back onto this one.
+        if (r.right() > a_schermo.right()) r.moveRight(a_schermo.right());
+        if (r.bottom() > a_schermo.bottom()) r.moveBottom(a_schermo.bottom());
+        if (r.left() < a_schermo.left()) r.moveLeft(a_schermo.left());
+        if (r.top() < a_schermo.top()) r.moveTop(a_schermo.top());
+        return r;
+    }
+    QRect r(QPoint(0, 0), a_schermo.size() * 0.9);
+    r.moveCenter(a_schermo.center());
+    return r;
+}
+
+void TForm1::Finestra_ApplicaGeometriaSalvata() {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    bool massimizzata = false, esiste = false;
+    if (!TCfgRepository::Read_MainWindow(x, y, w, h, massimizzata, esiste)) esiste = false;
+    FFinestra_Massimizzata = !esiste || massimizzata;
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    const QRect area = schermo ? schermo->availableGeometry() : QRect();
+    setGeometry(GeometriaIniziale(esiste ? QRect(x, y, w, h) : QRect(), area));
+}
+
+void TForm1::Finestra_SalvaGeometria() {
+    const QRect g = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    if (!g.isValid()) return;
+    (void)TCfgRepository::Write_MainWindow(g.x(), g.y(), g.width(), g.height(), isMaximized());
+}
+
 void TForm1::FormCreate() {
     setObjectName(u"Form1"_s);
-    resize(516, 572);
     auto* central = new QWidget(this);
     central->setObjectName(u"Form1_Client"_s);
     setCentralWidget(central);
@@ -178,6 +212,9 @@ void TForm1::FormCreate() {
     // The help page belongs to a later part of the program.
     sbtnInviaEMailSupporto->setEnabled(false);
     AppMenu_Crea();
+    // A desktop window, not a phone's: the last size, or most of the screen (once the menu bar is
+    // in, so the size set is the size kept).
+    Finestra_ApplicaGeometriaSalvata();
 
     connect(sbtnUtente, &QPushButton::clicked, this, [this]() {
         TTimerOneShot::Start(20, this, [this]() { ViewPassword_Mostra(); });
@@ -262,7 +299,8 @@ void TForm1::PrimaAttivazione() {
 }
 
 void TForm1::FormActivate() {
-    if (qEnvironmentVariableIsEmpty("CALVEXA_NO_MAXIMIZE")) setWindowState(windowState() | Qt::WindowMaximized);
+    if (qEnvironmentVariableIsEmpty("CALVEXA_NO_MAXIMIZE") && FFinestra_Massimizzata)
+        setWindowState(windowState() | Qt::WindowMaximized);
     Traduci();
     FAvvio->ScriviRigheStartup();
     // An earlier season's folders are copied (off the main thread) before the database starts;
@@ -602,6 +640,7 @@ void TForm1::closeEvent(QCloseEvent* a_event) {
         return;
     }
     a_event->accept();
+    Finestra_SalvaGeometria();
     SetApplicationTerminating(true);
     FormDestroy();
 }

@@ -6,6 +6,7 @@
 // for the pool's tasks before the database is closed.
 
 #include <QMainWindow>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,6 +84,10 @@ public:
     // Runs the first activation now (the window does it on its first show).
     void PrimaAttivazione();
 
+    // Where the window opens: the size it had when last closed (kept inside the screen), or nine
+    // tenths of the screen, centred, when none is stored or it cannot be shown.
+    static QRect GeometriaIniziale(const QRect& a_salvata, const QRect& a_schermo);
+
 protected:
     void showEvent(QShowEvent* a_event) override;
     void changeEvent(QEvent* a_event) override;
@@ -115,6 +120,10 @@ private:
     bool FMenuLaterale_ChiusuraInCorso = false;
     bool FAccessoEseguito = false;
     bool FDistrutto = false;
+    // The window was last closed maximised, or no size was stored (then it opens maximised).
+    bool FFinestra_Massimizzata = true;
+    void Finestra_ApplicaGeometriaSalvata();
+    void Finestra_SalvaGeometria();
     TViewAperta_Enum FViewApertaEnum = TViewAperta_Enum::vaNessuna;
     int32_t FMenuLaterale_MessageSubscriberId = -1;
     int32_t FMainView_PulsanteGrandeController_MessageSubscriberId = -1;

@@ -30,6 +30,8 @@
 #include "TPrintTicket_Model_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "TePOS_Print_Unit.h"
+#include "TicketPrinter_Invio_Unit.h"
 #include "TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -37,6 +39,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLayoutInfo = u"Verranno stampati soltanto i campi compilati.\n\nDigitare il solo carattere SPAZIO per stampare un rigo vuoto."_s;
+const QString kPrinterInfo =
+    u"Utilizzare il software di configurazione della stampante per l'abbinamento della porta virtuale verso l'ingresso effettivo, ad esempio "
+    u"USB o indirizzo IP della stampante.\n\nConsultare il manuale illustrato per istruzioni passo-passo."_s;
+const QString kPrinterInfo_TCP =
+    u"La ricevuta viene inviata direttamente alla stampante di rete, sulla sua porta TCP (di solito 9100).\n\n"
+    u"Assegnare alla stampante un indirizzo IP fisso, ad esempio con il software di configurazione della stampante."_s;
+const QString kPrinterInfo_EPOS =
+    u"La ricevuta viene inviata al servizio ePOS-Print della stampante Epson di rete.\n\n"
+    u"Il servizio deve essere attivo nella configurazione web della stampante; il Device ID è di solito \"local_printer\"."_s;
 
 QLabel* Label(const QString& a_text, QWidget* a_parent, int a_size = 14, bool a_wrap = false) {
     auto* l = new QLabel(a_text, a_parent);
@@ -98,6 +109,10 @@ bool WriteViewCfgOverStored(const TPrinterServer_ServerSide_Cfg& a_view, QString
     fresh->PrintMode = a_view.PrintMode;
     fresh->LogicalDeviceName = a_view.LogicalDeviceName;
     fresh->VirtualCOMPortName = a_view.VirtualCOMPortName;
+    fresh->NetworkAddress = a_view.NetworkAddress;
+    fresh->NetworkPort = a_view.NetworkPort;
+    fresh->EPOSDeviceId = a_view.EPOSDeviceId;
+    fresh->ReceiptCopies_SystemPrinter = a_view.ReceiptCopies_SystemPrinter;
     fresh->PrinterColumnCount = a_view.PrinterColumnCount;
     fresh->UsaSimboloEuro = a_view.UsaSimboloEuro;
     fresh->TopLogoKey1 = a_view.TopLogoKey1;
@@ -174,6 +189,21 @@ TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
         nameRow->addWidget(edtPrinterName_or_VirtualPort, 1);
         nameRow->addWidget(sbtnPrinterNameSearch);
         ll->addLayout(nameRow);
+        txtPrinterPortHeader = Label(u"Porta TCP:"_s, left, 14);
+        ll->addWidget(txtPrinterPortHeader);
+        edtPrinterPort = new QLineEdit(left);
+        edtPrinterPort->setObjectName(u"edtPrinterPort"_s);
+        edtPrinterPort->setMaxLength(5);
+        edtPrinterPort->setPlaceholderText(u"9100"_s);
+        edtPrinterPort->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,5}"_s), edtPrinterPort));
+        ll->addWidget(edtPrinterPort);
+        txtEposDeviceIdHeader = Label(u"Device ID ePOS-Print:"_s, left, 14);
+        ll->addWidget(txtEposDeviceIdHeader);
+        edtEposDeviceId = new QLineEdit(left);
+        edtEposDeviceId->setObjectName(u"edtEposDeviceId"_s);
+        edtEposDeviceId->setMaxLength(60);
+        edtEposDeviceId->setPlaceholderText(u"local_printer"_s);
+        ll->addWidget(edtEposDeviceId);
         ll->addStretch();
         auto* right = Panel(tiSelectPrinter);
         auto* rl = new QVBoxLayout(right);
@@ -193,6 +223,13 @@ TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
         chkUsaEuro = new QCheckBox(u"Usa simbolo € (Euro)"_s, right);
         chkUsaEuro->hide();
         rl->addWidget(chkUsaEuro);
+        rl->addSpacing(12);
+        chkCopieSuStampanteDiSistema = new QCheckBox(u"Ricevute della scheda e dei pagamenti\nsulla stampante di sistema"_s, right);
+        chkCopieSuStampanteDiSistema->setObjectName(u"chkCopieSuStampanteDiSistema"_s);
+        chkCopieSuStampanteDiSistema->setToolTip(
+            u"Non selezionato: le ricevute stampate dalla scheda della prenotazione e dai pagamenti escono su questa stampante.\n"
+            u"Selezionato: escono come pagine sulla stampante di sistema."_s);
+        rl->addWidget(chkCopieSuStampanteDiSistema);
         rl->addStretch();
         pl->addWidget(left, 1);
         pl->addWidget(right, 1);
@@ -299,9 +336,7 @@ TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
     PopupOPOSPrinters->hide();
 
     // 1. Help texts.
-    txtPrinterInfo->setText(
-        u"Utilizzare il software di configurazione della stampante per l'abbinamento della porta virtuale verso l'ingresso effettivo, ad esempio "
-        u"USB o indirizzo IP della stampante.\n\nConsultare il manuale illustrato per istruzioni passo-passo."_s);
+    txtPrinterInfo->setText(kPrinterInfo);
     txtTopLogoInfo->setText(
         u"Il Logo viene stampato come primo elemento del biglietto.\n\nIl Logo deve essere prima memorizzato nella stampante, tramite l'apposito "
         u"programma fornito dal produttore della stampante."_s);
@@ -414,12 +449,21 @@ void TFrame_FMX_OPOS_Cfg::Prepare() {
         cbPrintMode->addItem(u"Porta virtuale"_s);
         FDict_RowIndex_PrintMode.insert(1, 4);
         FDict_PrintMode_RowIndex.insert(4, 1);
+        cbPrintMode->addItem(u"Rete TCP (porta 9100)"_s);
+        FDict_RowIndex_PrintMode.insert(2, 2);
+        FDict_PrintMode_RowIndex.insert(2, 2);
+        cbPrintMode->addItem(u"ePOS-Print (Epson di rete)"_s);
+        FDict_RowIndex_PrintMode.insert(3, 3);
+        FDict_PrintMode_RowIndex.insert(3, 3);
         cbPrintMode->setCurrentIndex(-1);
     }
     cbPrintMode->setEnabled(false);
     edtPrinterName_or_VirtualPort->clear();
+    edtPrinterPort->clear();
+    edtEposDeviceId->clear();
     edtPrintLen->clear();
     chkUsaEuro->setChecked(false);
+    chkCopieSuStampanteDiSistema->setChecked(false);
     for (QLineEdit* e : edtTitleRow) e->clear();
     for (QLineEdit* e : edtSalutiRow) e->clear();
     PopupOPOSPrinters->hide();
@@ -465,10 +509,14 @@ void TFrame_FMX_OPOS_Cfg::ShowModels() {
     if (FCfgModel) {
         cbPrintMode->setEnabled(true);
         chkUsaEuro->setChecked(FCfgModel->UsaSimboloEuro);
+        chkCopieSuStampanteDiSistema->setChecked(FCfgModel->ReceiptCopies_SystemPrinter);
         const int mode = FCfgModel->PrintMode;
         edtPrinterName_or_VirtualPort->setText(mode == 0 || mode == 1 ? FCfgModel->LogicalDeviceName
                                                : mode == 4            ? FCfgModel->VirtualCOMPortName
-                                                                      : QString());
+                                               : mode == 2 || mode == 3 ? FCfgModel->NetworkAddress
+                                                                        : QString());
+        edtPrinterPort->setText(FCfgModel->NetworkPort > 0 ? QString::number(FCfgModel->NetworkPort) : QString());
+        edtEposDeviceId->setText(FCfgModel->EPOSDeviceId);
         edtPrintLen->setText(FCfgModel->PrinterColumnCount > 0 ? QString::number(FCfgModel->PrinterColumnCount) : QString());
     }
     if (edtPrintLen->text().isEmpty()) edtPrintLen->setText(u"48"_s);
@@ -494,12 +542,28 @@ void TFrame_FMX_OPOS_Cfg::UpdatePrinterNameHeader() {
             edtPrinterName_or_VirtualPort->setEnabled(true);
             edtPrinterName_or_VirtualPort->setPlaceholderText(u"Digitare ad esempio COM1"_s);
             break;
+        case 2:
+            txtPrinterNameHeader->setText(u"Indirizzo IP o nome di rete della stampante:"_s);
+            edtPrinterName_or_VirtualPort->setEnabled(true);
+            edtPrinterName_or_VirtualPort->setPlaceholderText(u"Digitare ad esempio 192.168.1.50"_s);
+            break;
+        case 3:
+            txtPrinterNameHeader->setText(u"Indirizzo della stampante ePOS-Print:"_s);
+            edtPrinterName_or_VirtualPort->setEnabled(true);
+            edtPrinterName_or_VirtualPort->setPlaceholderText(u"Digitare ad esempio 192.168.1.50"_s);
+            break;
         default:
             txtPrinterNameHeader->setText(u"Selezionare la modalità di stampa!"_s);
             edtPrinterName_or_VirtualPort->setEnabled(false);
             edtPrinterName_or_VirtualPort->setPlaceholderText(QString());
             break;
     }
+    const int32_t mode = SelectedPrintMode();
+    txtPrinterPortHeader->setVisible(mode == 2);
+    edtPrinterPort->setVisible(mode == 2);
+    txtEposDeviceIdHeader->setVisible(mode == 3);
+    edtEposDeviceId->setVisible(mode == 3);
+    txtPrinterInfo->setText(mode == 2 ? kPrinterInfo_TCP : mode == 3 ? kPrinterInfo_EPOS : kPrinterInfo);
     // No OPOS devices on this system: the search is never offered.
     sbtnPrinterNameSearch->hide();
     sbtnPrinterNameSearch->setEnabled(false);
@@ -507,7 +571,9 @@ void TFrame_FMX_OPOS_Cfg::UpdatePrinterNameHeader() {
 }
 
 void TFrame_FMX_OPOS_Cfg::OnPrinterNameChanged() {
-    if (edtPrinterName_or_VirtualPort->text().contains(u'-'))
+    // The spooler's renaming does not touch a network address.
+    const int32_t mode = SelectedPrintMode();
+    if (mode != 2 && mode != 3 && edtPrinterName_or_VirtualPort->text().contains(u'-'))
         txtInfoNomeStampante->setText(
             u"Il nome della stampante contiene il carattere \"-\" (trattino).\nSe la stampa non riesce, verificare se il sistema di stampa ha "
             u"modificato il nome della stampante sostituendo il carattere \"-\" (trattino) con il carattere \"_\" (simbolo di sottolineatura).\n"_s);
@@ -546,17 +612,61 @@ bool TFrame_FMX_OPOS_Cfg::ViewToModel(TPrinterServer_ServerSide_Cfg* a_cfg, QStr
         return false;
     }
     const QString trimmed = name.trimmed();
+    const bool network = mode == 2 || mode == 3;
     if (trimmed.isEmpty()) {
-        a_errorText = mode == 1 ? u"Digitare il nome logico OPOS (LDN) della stampante da utilizzare."_s
+        a_errorText = mode == 1  ? u"Digitare il nome logico OPOS (LDN) della stampante da utilizzare."_s
+                      : network ? u"Digitare l'indirizzo di rete della stampante da utilizzare, ad esempio 192.168.1.50."_s
                                 : u"Digitare il nome della porta virtuale della stampante da utilizzare, ad esempio COM1."_s;
         return false;
     }
     if (mode == 1) {
         a_cfg->LogicalDeviceName = trimmed;
         a_cfg->VirtualCOMPortName.clear();
+        a_cfg->NetworkAddress.clear();
     } else if (mode == 4) {
         a_cfg->LogicalDeviceName.clear();
         a_cfg->VirtualCOMPortName = trimmed;
+        a_cfg->NetworkAddress.clear();
+    } else if (network) {
+        // A host name or an IP address, with a port only where the kind takes one.
+        QString hostAndPort, why;
+        if (!TePOS_ServiceEndPointHelper::CheckAddress(trimmed, hostAndPort, why)) {
+            a_errorText = u"L'indirizzo di rete della stampante non è valido: "_s + why;
+            return false;
+        }
+        QString host = hostAndPort;
+        int32_t port = 0;
+        const QString portText = edtPrinterPort->text().trimmed();
+        if (mode == 2 && !portText.isEmpty()) {
+            bool ok = false;
+            port = portText.toInt(&ok);
+            if (!ok || port < 1 || port > 65535) {
+                a_errorText = u"Errore: Il campo \"Porta TCP\" non è valido."_s;
+                return false;
+            }
+        }
+        // "host:port" typed in the address of a raw TCP printer: the port goes to its own field.
+        const qsizetype colon = host.lastIndexOf(u':');
+        if (mode == 2 && colon > 0 && host.count(u':') == 1) {
+            bool ok = false;
+            const int typed = host.mid(colon + 1).toInt(&ok);
+            if (!ok || typed < 1 || typed > 65535) {
+                a_errorText = u"Errore: Il campo \"Porta TCP\" non è valido."_s;
+                return false;
+            }
+            port = typed;
+            host = host.left(colon);
+        }
+        const QString device = edtEposDeviceId->text().trimmed();
+        if (mode == 3 && device.contains(u' ')) {
+            a_errorText = u"Il Device ID non deve contenere caratteri SPAZIO."_s;
+            return false;
+        }
+        a_cfg->LogicalDeviceName.clear();
+        a_cfg->VirtualCOMPortName.clear();
+        a_cfg->NetworkAddress = host;
+        if (mode == 2) a_cfg->NetworkPort = port == 9100 ? 0 : port;
+        if (mode == 3) a_cfg->EPOSDeviceId = device == u"local_printer"_s ? QString() : device;
     }
     const QString len = edtPrintLen->text().trimmed();
     if (len.isEmpty()) {
@@ -571,6 +681,7 @@ bool TFrame_FMX_OPOS_Cfg::ViewToModel(TPrinterServer_ServerSide_Cfg* a_cfg, QStr
         a_cfg->PrinterColumnCount = n;
     }
     a_cfg->UsaSimboloEuro = chkUsaEuro->isChecked();
+    a_cfg->ReceiptCopies_SystemPrinter = chkCopieSuStampanteDiSistema->isChecked();
     int32_t k1 = std::max(0, SelectedKey(cbTopLogoK1));
     int32_t k2 = std::max(0, SelectedKey(cbTopLogoK2));
     if (k1 < 1 || k2 < 1) k1 = k2 = 0;
@@ -662,18 +773,13 @@ void TFrame_FMX_OPOS_Cfg::SaveAndPrintDemo() {
                 r.Error = u"Errore di stampa.\n\n"_s + err;
                 return r;
             }
-            const auto demo = TPOSPrinter_TicketModelFactory_Calvexa::CreateDemoTicketModel();
-            QString printErr;
-            bool ok = false;
-            if (cfg->PrintMode == 1) {
-                ok = TicketPrinter_PrintRawWithLp(TPOSPrinter_TicketModelFactory_Calvexa::Model_to_Protocol(demo.get(), cfg.get()), printErr);
-            } else if (cfg->PrintMode == 4) {
-                TPOSPrinter_TicketModelFactory_Calvexa factory;
-                ok = TicketPrinter_PrintToVirtualPort(cfg->VirtualCOMPortName, factory.ToESCPOSBytes(demo.get(), cfg.get()), printErr);
-            } else {
+            if (cfg->PrintMode == TPrintModes::kNone) {
                 r.Error = u"Selezionare la Modalità di stampa."_s;
                 return r;
             }
+            const auto demo = TPOSPrinter_TicketModelFactory_Calvexa::CreateDemoTicketModel();
+            QString printErr;
+            const bool ok = TTicketPrinter_Invio::StampaModello(demo.get(), cfg.get(), u"Stampa demo"_s, printErr);
             r.Ok = ok;
             if (!ok) r.Error = u"Errore di stampa.\n\n"_s + printErr;
             return r;

@@ -1,7 +1,8 @@
 #pragma once
 // The receipt printer screen of this device: how receipts reach the printer (the system print
-// spooler or a virtual port), its name or port, the line length, the logo stored in the printer,
-// and the header and greeting rows of every receipt. It edits the printer service configuration
+// spooler, a device file, a raw TCP port or ePOS-Print), its name, port or network address, the
+// line length, the logo stored in the printer, whether the card's and the payments' receipt
+// copies go to the system printer instead, and the header and greeting rows of every receipt. It edits the printer service configuration
 // and the receipt model through their repository and file functions, always on a pool task; the
 // widgets only show and forward. "Salva" saves and closes, "Annulla" closes, "Stampa demo" saves
 // the configuration and prints the demo receipt.
@@ -53,6 +54,13 @@ public:
     QLabel* txtPrinterNameHeader = nullptr;
     QLineEdit* edtPrinterName_or_VirtualPort = nullptr;
     QToolButton* sbtnPrinterNameSearch = nullptr;
+    // The raw TCP port (print mode 2) and the ePOS-Print device id (print mode 3), each shown
+    // only for its mode.
+    QLabel* txtPrinterPortHeader = nullptr;
+    QLineEdit* edtPrinterPort = nullptr;
+    QLabel* txtEposDeviceIdHeader = nullptr;
+    QLineEdit* edtEposDeviceId = nullptr;
+    QCheckBox* chkCopieSuStampanteDiSistema = nullptr;
     QLineEdit* edtPrintLen = nullptr;
     QLabel* txtInfoNomeStampante = nullptr;
     QCheckBox* chkUsaEuro = nullptr;

@@ -1,6 +1,7 @@
 #include "Frame_Rest_POS_TastieraNumericaT2_Unit.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QToolButton>
@@ -102,6 +103,31 @@ TFrame_Restaurant_KeyboardT2::TFrame_Restaurant_KeyboardT2(QWidget* AOwner)
     FRectangleAsButtonController_OK->OnClick = [this] { TastoOK(); };
 
     AggiornaTasti();
+    // The keys take no focus: a click on one leaves it on the keyboard, so typing goes on working.
+    for (auto* b : FNum) b->setFocusPolicy(Qt::NoFocus);
+    sbtnDecimalSeparator->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TFrame_Restaurant_KeyboardT2::showEvent(QShowEvent* a_event) {
+    QWidget::showEvent(a_event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TFrame_Restaurant_KeyboardT2::keyPressEvent(QKeyEvent* a_event) {
+    const int k = a_event->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        TastoOK();
+        return a_event->accept();
+    }
+    TPulsanteEnum key;
+    if (!TPulsanteEnum_Helper::DaTastiera(k, a_event->text(), key) || key == TPulsanteEnum::pos_key_Sign)
+        return QWidget::keyPressEvent(a_event);
+    // Only what the keys on show allow.
+    if (key == TPulsanteEnum::pos_key_DecimalSeparator && !FIsDecimalSeparatorKeyVisibile) return QWidget::keyPressEvent(a_event);
+    if (key != TPulsanteEnum::pos_key_Backspace && !TastoAbilitato(key)) return a_event->accept();
+    TastoPremuto(key);
+    a_event->accept();
 }
 
 TFrame_Restaurant_KeyboardT2::~TFrame_Restaurant_KeyboardT2() { PrimaDiChiamareFree(); }

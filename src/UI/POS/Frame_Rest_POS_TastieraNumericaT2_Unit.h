@@ -12,6 +12,8 @@
 #include "Currency_Unit.h"
 #include "Modelli/Restaurant_Keyboard_Unit.h"
 
+class QKeyEvent;
+class QShowEvent;
 class QToolButton;
 class TKitRettangoloArrotondato;
 class TMainView_PulsanteGrandeController;
@@ -48,6 +50,12 @@ public:
     TKitRettangoloArrotondato* rBtnClear = nullptr;
     TKitRettangoloArrotondato* rBtnOK = nullptr;
     QToolButton* sbtnDecimalSeparator = nullptr;
+
+protected:
+    // The physical keyboard types as the keys do: digits, separator, back-space, Delete for
+    // clear, Enter for OK.
+    void keyPressEvent(QKeyEvent* a_event) override;
+    void showEvent(QShowEvent* a_event) override;
 
 private:
     void ApplicaVisibilitaSeparatore();

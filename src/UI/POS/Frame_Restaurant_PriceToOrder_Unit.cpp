@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -187,6 +188,32 @@ TFrame_Restaurant_PriceToOrder::TFrame_Restaurant_PriceToOrder(QWidget* AOwner) 
     FBtnCtrl_Enter->OnClick = [this] { Chiudi(true); };
 
     AggiornaTasti();
+    // Clicks on the keys (which take no focus) give it to the keypad, so typing goes on working.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TFrame_Restaurant_PriceToOrder::showEvent(QShowEvent* a_event) {
+    QWidget::showEvent(a_event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TFrame_Restaurant_PriceToOrder::keyPressEvent(QKeyEvent* a_event) {
+    const int k = a_event->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        Chiudi(true);
+        return a_event->accept();
+    }
+    if (k == Qt::Key_Escape) {
+        Chiudi(false);
+        return a_event->accept();
+    }
+    TPulsanteEnum key;
+    if (!TPulsanteEnum_Helper::DaTastiera(k, a_event->text(), key)) return QWidget::keyPressEvent(a_event);
+    // Only what the keypad offers: no sign while its key is hidden, no clear key here.
+    if (key == TPulsanteEnum::pos_key_Cancel || (key == TPulsanteEnum::pos_key_Sign && rNegate->isHidden()))
+        return QWidget::keyPressEvent(a_event);
+    TastoPremuto(key);
+    a_event->accept();
 }
 
 TFrame_Restaurant_PriceToOrder::~TFrame_Restaurant_PriceToOrder() { PrimaDiChiamareFree(); }

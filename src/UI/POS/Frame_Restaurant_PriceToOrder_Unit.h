@@ -14,6 +14,8 @@
 #include "Modelli/Restaurant_Keyboard_Unit.h"
 
 class QGridLayout;
+class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class TKitRettangoloArrotondato;
 class TMainView_PulsanteGrandeController;
@@ -62,6 +64,11 @@ public:
     TKitRettangoloArrotondato* rBackspace = nullptr;
     TKitRettangoloArrotondato* rOK = nullptr;
     QLabel* txtOK = nullptr;
+
+protected:
+    // The physical keyboard types as the keys do: digits, separator, back-space, sign, Enter, Esc.
+    void keyPressEvent(QKeyEvent* a_event) override;
+    void showEvent(QShowEvent* a_event) override;
 
 private:
     void ImpostaValore(Currency a_value);

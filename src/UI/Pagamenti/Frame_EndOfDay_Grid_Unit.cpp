@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -289,6 +290,9 @@ bool TFrame_EndOfDay_Grid::eventFilter(QObject* a_watched, QEvent* a_event) {
             KeysColour(true);
         } else if (a_event->type() == QEvent::FocusOut) {
             KeysColour(false);
+        } else if (a_event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(a_event);
+            if (TastoSullaRiga(k->key(), k->text())) return true;
         }
     }
     return QWidget::eventFilter(a_watched, a_event);
@@ -483,6 +487,33 @@ void TFrame_EndOfDay_Grid::sbtnToolbarCheckExecuteClick() {
     msg->BookingIDs_Add(ids);
     msg->ApplyCheckAction(action);
     FOnChangeStateProc(std::move(msg));
+}
+
+bool TFrame_EndOfDay_Grid::TastoSullaRiga(int a_qtKey, const QString& a_testo) {
+    const bool p = a_testo.compare(u"p"_s, Qt::CaseInsensitive) == 0;
+    const bool invio = a_qtKey == Qt::Key_Return || a_qtKey == Qt::Key_Enter;
+    if (!invio && !p && a_qtKey != Qt::Key_Insert && a_qtKey != Qt::Key_Delete) return false;
+    const TEndOfDay_Grid_RowViewModel* row = FModel->Row(sg->currentIndex().row());
+    // The announced keys are taken even without a row, so they never reach anything else.
+    if (!row || row->BookingId.isEmpty() || !FOnChangeStateProc) return true;
+    auto msg = std::make_unique<TBookingActionMessage>();
+    msg->BookingID_Add(row->BookingId);
+    if (invio) {
+        msg->ApplyCheckAction(TCheckAction::caAction_CheckOut);
+    } else if (a_qtKey == Qt::Key_Insert) {
+        msg->ApplyCheckAction(TCheckAction::caAction_SetPayed_and_CheckOut);
+    } else if (p) {
+        msg->ChangeIsSettledValueTo(!row->IsSettled);
+    } else {
+        // One key would cancel a booking: it is asked first, No by default.
+        auto d = TDialogService::Get();
+        const QString testo = u"Annullare la prenotazione di "_s +
+                              (row->GuestName.isEmpty() ? row->BookingCode : row->GuestName) + u"?"_s;
+        if (!d || !d->ChiediSiNo(testo)) return true;
+        msg->ApplyCheckAction(TCheckAction::caAction_SetBookingStateCanceled);
+    }
+    FOnChangeStateProc(std::move(msg));
+    return true;
 }
 
 void TFrame_EndOfDay_Grid::Grid_UpdateRow_byBookingId(const QString& ABookingId) {

@@ -84,6 +84,8 @@ private:
     void Toolbar_Update();
     void KeysColour(bool a_focus);
     void CheckAll(bool a_value);
+    // The keys the bottom lines announce, on the grid's current row; true when one was taken.
+    bool TastoSullaRiga(int a_qtKey, const QString& a_testo);
 
     TModel* FModel;
     QWidget* FGridArea = nullptr;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <atomic>
 
+#include "UI/Pagamenti/PagamentoStampa_Pulsanti_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -77,7 +78,8 @@ public:
 };
 
 QPushButton* Stampa(QWidget* a_parent, bool a_numbered, bool a_totals, const QString& a_hint) {
-    auto* b = new QPushButton(u"123"_s, a_parent);
+    // The document and the printer, on the button.
+    auto* b = new QPushButton(TPagamentoStampa_Pulsanti::Testo(a_numbered, a_totals), a_parent);
     b->setToolTip(a_hint);
     b->setMinimumSize(90, 40);
     b->setStyleSheet(u"QPushButton{background:#FFFFFF;font-weight:bold;border:1px solid #C0C0C0;border-radius:6px;color:%1;%2}"_s.arg(

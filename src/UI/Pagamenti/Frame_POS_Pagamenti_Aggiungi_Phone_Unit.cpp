@@ -18,6 +18,7 @@
 #include "Kit/TQBX_EditController_Unit.h"
 #include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "UI/Pagamenti/PagamentoStampa_Pulsanti_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
@@ -132,12 +133,16 @@ TFrame_POS_Pagamenti_Aggiungi_Phone::TFrame_POS_Pagamenti_Aggiungi_Phone(QWidget
     bl->addWidget(new QLabel(u"Salva e"_s, bottom));
     sbtn_Save_DoNotPrint_Close =
         Bottone(bottom, u"Non stampare"_s, u"Salva e chiudi questa finestra senza stampare la ricevuta di pagamento."_s, kGrigio);
-    sbtn_Save_PrintNum_Close = Bottone(bottom, u"123"_s, u"Salva e stampa la ricevuta di pagamento con numerazione"_s, kBlu);
-    sbtn_Save_PrintNoNum_Close = Bottone(bottom, u"123"_s, u"Salva e stampa la ricevuta di pagamento senza numerazione"_s, kGrigio);
+    // Each print button says which document it prints and on which printer.
+    using TPS = TPagamentoStampa_Pulsanti;
+    sbtn_Save_PrintNum_Close =
+        Bottone(bottom, TPS::Testo(true, false), u"Salva e stampa la ricevuta di pagamento con numerazione"_s, kBlu);
+    sbtn_Save_PrintNoNum_Close =
+        Bottone(bottom, TPS::Testo(false, false), u"Salva e stampa la ricevuta di pagamento senza numerazione"_s, kGrigio);
     sbtn_Save_PrintNumTotal_Close =
-        Bottone(bottom, u"123"_s, u"Salva e stampa la ricevuta di pagamento con numerazione e totali"_s, kBluTot);
-    sbtn_Save_PrintNoNumTotals_Close =
-        Bottone(bottom, u"123"_s, u"Salva e stampa la ricevuta di pagamento senza numerazione e totali"_s, kGrigioTot);
+        Bottone(bottom, TPS::Testo(true, true), u"Salva e stampa la ricevuta di pagamento con numerazione e totali"_s, kBluTot);
+    sbtn_Save_PrintNoNumTotals_Close = Bottone(bottom, TPS::Testo(false, true),
+                                               u"Salva e stampa la ricevuta di pagamento senza numerazione e totali"_s, kGrigioTot);
     for (QPushButton* b : {sbtn_Save_DoNotPrint_Close, sbtn_Save_PrintNum_Close, sbtn_Save_PrintNoNum_Close,
                            sbtn_Save_PrintNumTotal_Close, sbtn_Save_PrintNoNumTotals_Close})
         bl->addWidget(b);
@@ -241,7 +246,8 @@ void TFrame_POS_Pagamenti_Aggiungi_Phone::View_PriceToOrder_Hide() {
 
 void TFrame_POS_Pagamenti_Aggiungi_Phone::View_PriceToOrder_Chiuso(bool a_confermato, Currency a_valore) {
     if (a_confermato) {
-        const QString refused = TPOS_AggiungiPagamento_Model::ControllaImportoDigitato(a_valore);
+        QString refused = TPOS_AggiungiPagamento_Model::ControllaImportoDigitato(a_valore);
+        if (refused.isEmpty()) refused = TPOS_AggiungiPagamento_Model::ControllaRimborso(FModel.Prenotazione(), a_valore);
         if (!refused.isEmpty())
             TDialogService::Get()->MostraMessaggio(refused);  // the previous amount stays
         else

@@ -242,6 +242,22 @@ void TForm_StatoSpiaggia::BarraComandiInferiore_Crea() {
     if (QLayout* l = rComandiInferiore->layout()) l->addWidget(FView_BarraComandiInferiore);
 }
 
+void TForm_StatoSpiaggia::BarraComandiInferiore_Davanti() {
+    // In front of the map, but under a view that covers the window (the card after a payment,
+    // the wizard, the lists, a cover): the first of them in stacking order, bottom up.
+    QWidget* vista = nullptr;
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == rComandiInferiore || w->isWindow() || w->isHidden()) continue;
+        if (w->geometry() == rect()) {
+            vista = w;
+            break;
+        }
+    }
+    if (vista) rComandiInferiore->stackUnder(vista);
+    else rComandiInferiore->raise();
+}
+
 void TForm_StatoSpiaggia::BarraComandiInferiore_Show(bool a_animate) {
     auto& S = *FSovrapposizioni;
     BarraComandiInferiore_Crea();
@@ -251,7 +267,7 @@ void TForm_StatoSpiaggia::BarraComandiInferiore_Show(bool a_animate) {
     lyBarraInferioreComandi_Mostra->hide();
     const bool eraNascosta = rComandiInferiore->isHidden();
     rComandiInferiore->show();
-    rComandiInferiore->raise();
+    BarraComandiInferiore_Davanti();
     if (a_animate && eraNascosta) Dissolvenza(rComandiInferiore, 0, 1);
     else if (a_animate) rComandiInferiore->setGraphicsEffect(nullptr);
     BarraInferioreComandi_Posiziona();

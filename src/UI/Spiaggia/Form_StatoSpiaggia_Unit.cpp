@@ -72,6 +72,7 @@
 #include "TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/ClientiElenco/StatoSpiaggia_VistaElenchi_Unit.h"
+#include "UI/PrenotazioneScheda/StatoSpiaggia_VistaCerca_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
@@ -220,11 +221,17 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
         };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
-    // The lists browser is the side view that exists; the others stay off until theirs do.
+    // The search and the lists browser are the side views that exist; the others stay off until theirs do.
     if (!FDip.VistaLaterale && !FDip.VistaLaterale_Esiste) {
-        FDip.VistaLaterale_Esiste = [](TStatoSpiaggia_VistaLaterale_Tipo t) { return t == TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti; };
+        FDip.VistaLaterale_Esiste = [](TStatoSpiaggia_VistaLaterale_Tipo t) {
+            return t == TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti || t == TStatoSpiaggia_VistaLaterale_Tipo::Cerca;
+        };
         FDip.VistaLaterale = [](TStatoSpiaggia_VistaLaterale_Tipo t, QWidget* w) -> std::unique_ptr<IStatoSpiaggia_VistaLaterale> {
-            return t == TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti ? StatoSpiaggia_VistaElenchi_Crea(w) : nullptr;
+            switch (t) {
+                case TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti: return StatoSpiaggia_VistaElenchi_Crea(w);
+                case TStatoSpiaggia_VistaLaterale_Tipo::Cerca: return StatoSpiaggia_VistaCerca_Crea(w);
+                default: return nullptr;
+            }
         };
     }
     FTopologia = FDip.Topologia;
@@ -1180,10 +1187,16 @@ void TForm_StatoSpiaggia::TimerLeggiModificatiTimer() {
         }
     }
     if (!puoi || !params) {
-        Log(u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s);
+        // In local mode there is no peer to read from; either reason is said once while it lasts.
+        const QString motivo = FDip.ModalitaServer && FDip.ModalitaServer()
+                                   ? u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s
+                                   : u"[BeachView] [ReadDiffTimer] Local mode: no changes to read from a peer."_s;
+        if (motivo != FReadDiff_UltimoMotivo) Log(motivo);
+        FReadDiff_UltimoMotivo = motivo;
         TimerLeggiModificati->start();
         return;
     }
+    FReadDiff_UltimoMotivo.clear();
     FLetturaModificheNellaRete_InCorso = true;
     // Enqueued from a pool task; a refusal gives the timer back on the main thread.
     TCmdQueueController* q = FDip.CmdQueue;
@@ -1319,6 +1332,16 @@ void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) { ImpostaZoo
 
 void TForm_StatoSpiaggia::ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita) {
     if (FUIDisableCount != 0 || FBitmap.isNull() || (!a_bestFit && !a_limita && !(a_zoom > 0))) return;
+    // The viewport the zoom moves is the window's doing: no overview bar over the top rows for it.
+    struct TDalProgramma {
+        TSpiaggia_ImageViewerController* C;
+        explicit TDalProgramma(TSpiaggia_ImageViewerController* a_c) : C(a_c) {
+            if (C) C->SetViewportDalProgramma(true);
+        }
+        ~TDalProgramma() {
+            if (C) C->SetViewportDalProgramma(false);
+        }
+    } dalProgramma(FImageViewerController);
     const float vw = ImageViewer1->viewport()->width(), vh = ImageViewer1->viewport()->height();
     bool selezioneInVista = false;
     {

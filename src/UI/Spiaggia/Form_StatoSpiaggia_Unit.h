@@ -256,6 +256,7 @@ public:
     static float Zoom_Limita(float a_scale);
     // The bottom command bar, its show button in the map's corner, and where they sit.
     void BarraComandiInferiore_Show(bool a_animate);
+    void BarraComandiInferiore_Davanti();
     void BarraComandiInferiore_Hide(bool a_animate);
     bool BarraComandiInferiore_Visibile() const;
     QWidget* BarraInferioreComandi_PulsanteMostra() const { return lyBarraInferioreComandi_Mostra; }
@@ -655,6 +656,9 @@ private:
     QTimer* Timer_LetturaInCorso_Timeout1 = nullptr;  // one shot, 5000 ms
     QTimer* TimerResize = nullptr;                    // one shot, 800 ms
     bool FLetturaModificheNellaRete_InCorso = false;
+    // The timer's last word on why it could not read from the peer, so that each reason is logged
+    // once while it lasts, not at every tick.
+    QString FReadDiff_UltimoMotivo;
     // A reading asked during an incremental one starts when that ends, under this reason.
     bool FLettura_DopoReadDiff = false;
     QString FLettura_DopoReadDiff_Motivo;

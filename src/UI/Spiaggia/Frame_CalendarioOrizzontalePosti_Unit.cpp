@@ -125,7 +125,12 @@ void TFrame_CalendarioOrizzontalePosti::Disegna() {
     TBitmapQuadratiniGiorni q;
     q.FDisegnaUnaSettimana = false;
     q.FDisegnoOrizzontale_MostraSabatoDomenica = true;
+    // From today, as long as the observed days fall in the hundred days; a period observed before
+    // today or beyond them gets a strip that starts a week before it, so the strip shows it.
     FBitmap_DateStart = TClock::Today();
+    if (FInput_View_DateStart > 0 &&
+        (FInput_View_DateStart < FBitmap_DateStart || FInput_View_DateStart >= FBitmap_DateStart + HC::kGiorni))
+        FBitmap_DateStart = FInput_View_DateStart - 7;
     FBitmap_DateEnd = FBitmap_DateStart + HC::kGiorni;
     q.ImpostaDataDa_GG(HC::kGiorni, FBitmap_DateStart);
     (void)q.Disegna(FImage, 0, false, FDateRectList.get());
@@ -144,6 +149,18 @@ void TFrame_CalendarioOrizzontalePosti::Disegna() {
     Image1->resize(w, std::max(1, hsb->height()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (QWidget* c = hsb->widget()) c->resize(w, std::max(1, hsb->viewport()->height()));
+    MostraGiornoOsservato();
+}
+
+void TFrame_CalendarioOrizzontalePosti::MostraGiornoOsservato() {
+    // The first observed day scrolled into view, a few squares from the left edge.
+    QRectF r;
+    if (FInput_View_DateStart <= 0 || !FDateRectList || !FDateRectList->Date_to_RectF(FInput_View_DateStart, r)) return;
+    QScrollBar* sb = hsb->horizontalScrollBar();
+    const int vw = hsb->viewport()->width();
+    if (vw <= 0) return;
+    if (r.left() >= sb->value() && r.right() <= sb->value() + vw) return;
+    sb->setValue(std::max(0, int(r.left()) - std::min(vw / 4, 3 * int(r.width() + 1))));
 }
 
 void TFrame_CalendarioOrizzontalePosti::resizeEvent(QResizeEvent* a_event) {
@@ -151,6 +168,7 @@ void TFrame_CalendarioOrizzontalePosti::resizeEvent(QResizeEvent* a_event) {
     const int w = Image1->width();
     Image1->resize(w, std::max(1, hsb->height()));
     if (QWidget* c = hsb->widget()) c->resize(w, std::max(1, hsb->viewport()->height()));
+    MostraGiornoOsservato();
 }
 
 QPoint TFrame_CalendarioOrizzontalePosti::ContentPos(QPointF a_pos) const {

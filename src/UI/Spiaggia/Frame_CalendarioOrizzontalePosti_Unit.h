@@ -90,6 +90,7 @@ private:
     uint32_t FMouseHover_PerimerColor = 0xFF800080;
     uint32_t FDayFrameStroke = 0xFF1E90FF;
     TDateTime FBitmap_DateStart = 0, FBitmap_DateEnd = 0;
+    void MostraGiornoOsservato();
     TSelectedDate_State FState = TSelectedDate_State::sds_MouseUp;
     QImage FImage;
     QPoint FPopupPos;

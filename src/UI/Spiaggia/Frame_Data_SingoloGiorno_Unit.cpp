@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "Exception_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Traduci_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 
@@ -180,6 +182,35 @@ void TFrame_Data_SingoloGiorno::leaveEvent(QEvent*) {
     if (FModel.StatoPremuto() != TStato::dspNonPremuto) ResetPress();
 }
 
+QFont TFrame_Data_SingoloGiorno::FontPerTesto(const QString& a_testo, int a_larghezza) const {
+    // 16 px as designed; a text that would not fit (a weekday with its half day) gets a smaller
+    // size, down to 11 px, rather than being cut.
+    QFont f = font();
+    for (int px = 16; px >= 11; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(a_testo) <= a_larghezza) break;
+    }
+    return f;
+}
+
+int TFrame_Data_SingoloGiorno::LarghezzaMinimaPerITesti() const {
+    QFont f = font();
+    f.setPixelSize(16);
+    const QFontMetrics fm16(f);
+    f.setPixelSize(12);
+    const QFontMetrics fm12(f);
+    const TFormatSettings fs = TFormatSettings::Current();
+    int piuLargo = 0;
+    for (const QString& m : fs.LongMonthNames) piuLargo = std::max(piuLargo, fm16.horizontalAdvance(m.toLower() + u" 0000"_s));
+    for (const QString& g : fs.LongDayNames) piuLargo = std::max(piuLargo, fm16.horizontalAdvance(g));
+    const QString mezzi[] = {TTraduci::Id(541).toLower(), TTraduci::Id(542).toLower()};
+    for (const QString& g : fs.LongDayNames)
+        for (const QString& m : mezzi) piuLargo = std::max(piuLargo, fm12.horizontalAdvance(g + u' ' + m));
+    // The texts start after the day number (a quarter of the width) and stop before the 30 px
+    // of the drop-down mark: three quarters of the width less 30 must hold them.
+    return int(std::ceil((piuLargo + 32) / 0.75)) + 1;
+}
+
 void TFrame_Data_SingoloGiorno::paintEvent(QPaintEvent*) {
     using detail_fdsg::C;
     QPainter p(this);
@@ -217,15 +248,15 @@ void TFrame_Data_SingoloGiorno::paintEvent(QPaintEvent*) {
     f.setPixelSize(24);
     p.setFont(f);
     p.drawText(QRectF(8, 4, c, K), Qt::AlignCenter | Qt::TextSingleLine, FModel.TestoGiorno());
-    QFont small = font();
-    small.setPixelSize(16);
-    p.setFont(small);
-    const QFontMetrics fm(small);
     const int textWidth = std::max(0, w - 30);
-    p.drawText(QRectF(c + 8, 4, textWidth, k), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-               fm.elidedText(FModel.TestoMeseAnno(), Qt::ElideRight, textWidth));
-    p.drawText(QRectF(c + 8, k + 4, textWidth, k), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-               fm.elidedText(FModel.TestoGiornoDellaSettimana(), Qt::ElideRight, textWidth));
+    const auto riga = [&](const QString& a_testo, int a_y) {
+        const QFont f = FontPerTesto(a_testo, textWidth);
+        p.setFont(f);
+        p.drawText(QRectF(c + 8, a_y, textWidth, k), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   QFontMetrics(f).elidedText(a_testo, Qt::ElideRight, textWidth));
+    };
+    riga(FModel.TestoMeseAnno(), 4);
+    riga(FModel.TestoGiornoDellaSettimana(), k + 4);
 
     if (FModel.BarreVisibili()) {
         const int h = detail_fdsg::RoundEven(W / 2);

@@ -20,6 +20,11 @@ public:
 
     void Traduci();
     void PrimaDiChiamareFree();
+    // The narrowest width at which every month and year and every weekday (with its half day, a
+    // size smaller) is written whole.
+    int LarghezzaMinimaPerITesti() const;
+    // The font a text of the button is written in within a_larghezza: 16 px, or smaller to fit.
+    QFont FontPerTesto(const QString& a_testo, int a_larghezza) const;
 
     TMostraGGConPorzione_ModalitaEnum Modalita() const { return FModel.Modalita(); }
     void SetModalita(TMostraGGConPorzione_ModalitaEnum a_modalita);

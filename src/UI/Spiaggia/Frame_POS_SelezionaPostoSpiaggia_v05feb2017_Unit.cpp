@@ -359,6 +359,9 @@ bool TFrame::CoperturaVisibile() const { return rSpiaggiaNonVisibile->isVisible(
 bool TFrame::PopupSpiaggiaAperto() const { return PopupSelezionaSpiaggia->isVisible(); }
 bool TFrame::PopupDataAperto() const { return Popup_SelezionaData->isVisible(); }
 
+// In a move, the booked spot that moves: only it is left out of the booking's days.
+int32_t TFrame::PostoCheSiSposta() const { return FFunzione == TFunzione::supnsf_SpostaPosto ? FMoveTo_PSSNum : 0; }
+
 void TFrame::CalcolaDict_AggiornaDisegno(const QString& a_spiaggiaId, TDateTime a_data) {
     if (FAggiornaDisegnoTaskExecuting || FDisposed) return;
     FAggiornaDisegnoTaskExecuting = true;
@@ -383,10 +386,11 @@ void TFrame::CalcolaDict_AggiornaDisegno(const QString& a_spiaggiaId, TDateTime 
     auto lettura = FLetturaStatoSpiaggia_Risultato;
     const QString ignora = FNoShow_IgnorePOId;
     auto aggiunta = FPrenotazioneInCostruzione;
-    QThreadPool::globalInstance()->start([self, uso, lettura, a_spiaggiaId, start, ignora, aggiunta]() mutable {
+    const int32_t posto = PostoCheSiSposta();
+    QThreadPool::globalInstance()->start([self, uso, lettura, a_spiaggiaId, start, ignora, aggiunta, posto]() mutable {
         TCalvexa_TieniDati tieni;
         TSelezionaPosto_GiorniLiberi esito =
-            TRegole::CalcolaGiorniLiberi(lettura, a_spiaggiaId, start, ignora, aggiunta.get());
+            TRegole::CalcolaGiorniLiberi(lettura, a_spiaggiaId, start, ignora, aggiunta.get(), posto);
         lettura.reset();
         aggiunta.reset();
         QMetaObject::invokeMethod(
@@ -467,12 +471,13 @@ void TFrame::View_PostoSelezionato_Show(const QString& ASpotId) {
     auto topologia = TopologiaInUso();
     const QString ignora = FNoShow_IgnorePOId, temp = FBookingId_Temporary;
     auto aggiunta = FPrenotazioneInCostruzione;
-    QThreadPool::globalInstance()->start([self, uso, task, lettura, topologia, ASpotId, ignora, temp, aggiunta]() mutable {
+    const int32_t posto = PostoCheSiSposta();
+    QThreadPool::globalInstance()->start([self, uso, task, lettura, topologia, ASpotId, ignora, temp, aggiunta, posto]() mutable {
         std::shared_ptr<const ISelectedSpotParams> params;
         QString errore;
         try {
             TCalvexa_TieniDati tieni;
-            params = TRegole::LeggiStatoPosto(lettura, topologia, ASpotId, ignora, temp, aggiunta.get());
+            params = TRegole::LeggiStatoPosto(lettura, topologia, ASpotId, ignora, temp, aggiunta.get(), posto);
         } catch (const std::exception& e) {
             errore = u"Stato del posto: "_s + ExceptionMessageText(e);
         }

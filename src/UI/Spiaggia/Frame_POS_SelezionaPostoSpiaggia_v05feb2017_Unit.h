@@ -75,6 +75,7 @@ public:
     bool PopupDataAperto() const;
     // The date popup's choice, as OK with that date (0: Annulla).
     void Popup_SelezionaData_Chiudi(TDateTime a_data);
+    int32_t PostoCheSiSposta() const;
     void CalcolaDict_AggiornaDisegno(const QString& a_spiaggiaId, TDateTime a_data);
 
     QLabel* lblToolbarTitle = nullptr;

@@ -1,6 +1,7 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include "Modelli/Copia_Unit.h"
 #include "Modelli/TBitmapQuadratiniGiorni_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TMessageFromMainMenu_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
@@ -32,6 +34,13 @@
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+QString Callout_AvvisoSenzaFilaListino() {
+    // The grid editor's command sets each spot's price-list row.
+    constexpr int32_t kCmd_ModificaSpiaggia = 32;
+    const auto voce = TMenuLaterale_Comandi::TrovaVoce(kCmd_ModificaSpiaggia);
+    return u"MANCA FILA LISTINO!\nUsa "_s + TTraduci::Id(2683) + u" > "_s + (voce ? voce->Testo : u"Modifica spiaggia"_s);
+}
 
 namespace Frame_StatoSpiaggia_Cella_Callout_Unit_detail {
 
@@ -609,7 +618,7 @@ void TFrame_StatoSpiaggia_Cella_Callout::CellaCallout_Show(QScrollArea* a_imageV
         TSettore* settore = nullptr;
         TCellaNelSettore* c = nullptr;
         if (cella->GetTopologia(settore, c) && c && c->FilaPerListino <= 0)
-            FSubView_SezioneCella->ImpostaAvviso(u"MANCA FILA LISTINO!\nUsa Progetto > Topologia"_s);
+            FSubView_SezioneCella->ImpostaAvviso(Callout_AvvisoSenzaFilaListino());
         FSubView_SezioneCella->Internal_AggiornaInformazioniCella(cella, cella->NumeroDiPO() > 0);
         // Column two: copies of the spot's bookings, never pointers into the reading.
         FBookingList.reset();
@@ -668,6 +677,17 @@ void TFrame_StatoSpiaggia_Cella_Callout::CellaCallout_Show(QScrollArea* a_imageV
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout::ColonnaDue_Mostra() {
+    // A title with a date ("Nessuna prenotazione il 06/07/2027") goes on two lines, a size smaller,
+    // rather than being cut at the column's edge.
+    {
+        QLabel* t = txtColonnaDue_Title;
+        QFont f = t->font();
+        f.setPixelSize(13);
+        f.setBold(true);
+        const bool lungo = QFontMetrics(f).horizontalAdvance(FColonnaDue.Titolo) > t->width();
+        t->setWordWrap(lungo);
+        t->setStyleSheet(lungo ? u"color:#9463AD;font-size:12px;font-weight:bold;"_s : u"color:#9463AD;font-size:13px;font-weight:bold;"_s);
+    }
     txtColonnaDue_Title->setText(FColonnaDue.Titolo);
     txtColonnaDue_Testo1->setText(FColonnaDue.Testo);
     Layout9->setVisible(FColonnaDue.FlagVisibili);

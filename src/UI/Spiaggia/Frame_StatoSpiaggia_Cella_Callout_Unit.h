@@ -27,6 +27,10 @@ class TStatoPO_UnaCella_PiuGiorni;
 using TCellaCallout_OnAzione_Proc = std::function<void(TCellaCalloutAzioneEnum a_azione)>;
 
 // The header band: touching its left half hides the callout, its right half opens page 2.
+// The warning of a spot without a price-list row: it names the main window's tab and tile where
+// the spots' rows are set ("Progetto" > "Modifica spiaggia").
+QString Callout_AvvisoSenzaFilaListino();
+
 class TFrame_StatoSpiaggia_Cella_Callout_SezioneCella : public QWidget {
 public:
     explicit TFrame_StatoSpiaggia_Cella_Callout_SezioneCella(QWidget* a_parent);
@@ -166,6 +170,7 @@ public:
     QToolButton* PulsanteRapidoButton() const { return sbtnNoShow; }
     QString Pag2_NumeroDiGG() const;
     TFrame_StatoSpiaggia_Cella_Callout_SezioneCella* SezioneCella() const { return FSubView_SezioneCella; }
+    QLabel* TitoloColonnaDueLabel() const { return txtColonnaDue_Title; }
     TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno* SezioneGiorno() const { return FSubView_SezioneMattinaPomeriggio; }
 
 protected:

@@ -3,7 +3,10 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -44,6 +47,26 @@ QToolButton* ML_Pulsante(QWidget* a_parent, const QString& a_testo, int a_w, int
     b->setFixedSize(a_w, a_h);
     b->setStyleSheet(u"QToolButton{background:white;border:1px solid #D3D3D3;border-radius:4px;color:#444444;}"_s);
     return b;
+}
+
+// The magnifying glass of "Cerca", drawn: no font of the desk is sure to hold a glyph for it.
+QIcon ML_IconaLente(int a_lato) {
+    QPixmap px(a_lato * 2, a_lato * 2);
+    px.setDevicePixelRatio(2.0);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal l = a_lato;
+    QPen pen(QColor(0x44, 0x44, 0x44), l * 0.12, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QRectF lente(l * 0.12, l * 0.12, l * 0.52, l * 0.52);
+    p.drawEllipse(lente);
+    pen.setWidthF(l * 0.16);
+    p.setPen(pen);
+    p.drawLine(QPointF(l * 0.58, l * 0.58), QPointF(l * 0.86, l * 0.86));
+    p.end();
+    return QIcon(px);
 }
 
 QScrollArea* ML_Scorrevole(QWidget* a_contenuto) {
@@ -95,7 +118,9 @@ TFrame_StatoSpiaggia_MenuLaterale::TFrame_StatoSpiaggia_MenuLaterale(QWidget* a_
     va->setContentsMargins(12, 12, 12, 12);
     auto* comandi = new QGridLayout;
     sbtnEsci = ML_Pulsante(azioni, u"\u2302"_s, 44, 44);
-    sbtnCerca = ML_Pulsante(azioni, u"\U0001F50D"_s, 44, 44);
+    sbtnCerca = ML_Pulsante(azioni, QString(), 44, 44);
+    sbtnCerca->setIcon(ML_IconaLente(26));
+    sbtnCerca->setIconSize(QSize(26, 26));
     sbtnStatistiche = ML_Pulsante(azioni, u"\u2197"_s, 44, 44);
     txtHome = new QLabel(azioni);
     txtCerca = new QLabel(azioni);
@@ -109,7 +134,10 @@ TFrame_StatoSpiaggia_MenuLaterale::TFrame_StatoSpiaggia_MenuLaterale(QWidget* a_
         comandi->addWidget(didascalie[i], 1, i, Qt::AlignHCenter);
     }
     sbtnTableau = ML_Pulsante(azioni, u"Tableau"_s, 80, 41);
-    sbtnClientiHtml = ML_Pulsante(azioni, u"Clienti"_s, 80, 41);
+    // It opens the lists of the observed period (guests, spots, grid), as "Elenchi" of the
+    // drop-down menu does: it bears that name.
+    sbtnClientiHtml = ML_Pulsante(azioni, u"Elenchi"_s, 80, 41);
+    sbtnClientiHtml->setToolTip(u"Elenchi di ospiti e posti del periodo osservato"_s);
     sbtnShareAction = ML_Pulsante(azioni, u"Condividi"_s, 80, 41);
     sbtnShareAction->hide();  // sharing the beach picture is not offered
     comandi->addWidget(sbtnTableau, 2, 0, Qt::AlignHCenter);

@@ -15,7 +15,8 @@ using TIB_Q = TDisegno_TestoNellaCella_Quale_Enum2;
 
 namespace Frame_StatoSpiaggia_Opzioni_TestoInBasso_Unit_detail {
 QString TIB_Stile(bool a_scelto) {
-    return a_scelto ? u"QToolButton{background:#00BFFF;border:1px solid #87CEFA;border-radius:2px;color:#1E90FF;}"_s
+    // The chosen one's caption is dark: blue on the deep-sky-blue fill could not be read.
+    return a_scelto ? u"QToolButton{background:#00BFFF;border:1px solid #87CEFA;border-radius:2px;color:#0B2E4A;}"_s
                     : u"QToolButton{background:#FFFFFF;border:1px solid #D3D3D3;border-radius:2px;color:#333333;}"_s;
 }
 }  // namespace Frame_StatoSpiaggia_Opzioni_TestoInBasso_Unit_detail
@@ -123,7 +124,7 @@ void TFrame_StatoSpiaggia_Opzioni_TestoInBasso::Ridisegna(bool a_libero) {
         if (p.Libero != a_libero) continue;
         const bool si = p.Valore == scelto;
         p.Bottone->setStyleSheet(TIB_Stile(si));
-        if (auto* t = p.Bottone->findChild<QLabel*>(u"testo"_s)) t->setStyleSheet(si ? u"color:#1E90FF;"_s : u"color:#333333;"_s);
+        if (auto* t = p.Bottone->findChild<QLabel*>(u"testo"_s)) t->setStyleSheet(si ? u"color:#0B2E4A;font-weight:bold;"_s : u"color:#333333;"_s);
     }
 }
 

@@ -114,7 +114,11 @@ void TFrame_StatoSpiaggia_Osserva_GiornoOPorzione::resizeEvent(QResizeEvent* a_e
 
 void TFrame_StatoSpiaggia_Osserva_GiornoOPorzione::PulsantiPorzione_Layout() {
     const int W = TGetParentFormHelper::GetClientSize(TGetParentFormHelper::GetParentForm(this)).width();
-    const bool on[3] = {W > 950, W > 1000, W > 1050};
+    // Wide enough for the longest month and weekday: "27 dicembre 2026" is never cut.
+    const int dw = std::max(detail_oss::kDataWidth, FDataView ? FDataView->LarghezzaMinimaPerITesti() : 0);
+    // A button is shown only whole, beside the day box.
+    const auto entra = [&](int i) { return 4 + dw + 16 + (i + 1) * 60 <= width(); };
+    const bool on[3] = {W > 950 && entra(0), W > 1000 && entra(1), W > 1050 && entra(2)};
     QPushButton* buttons[3] = {sbtnSelectDateMenu, sbtnToday, sbtnSeason};
     for (int i = 0; i < 3; ++i) {
         // A button that is off keeps its place.
@@ -126,12 +130,11 @@ void TFrame_StatoSpiaggia_Osserva_GiornoOPorzione::PulsantiPorzione_Layout() {
     lyPulsantiPorzione->setVisible(anyOn);
     const int h = height();
     if (anyOn) {
-        lyData->setGeometry(4, 0, detail_oss::kDataWidth, h);
-        lyPulsantiPorzione->setGeometry(4 + detail_oss::kDataWidth + 16, 0,
-                                        std::max(0, width() - (4 + detail_oss::kDataWidth + 16)), h);
+        lyData->setGeometry(4, 0, dw, h);
+        lyPulsantiPorzione->setGeometry(4 + dw + 16, 0, std::max(0, width() - (4 + dw + 16)), h);
     } else {
         // A narrow bar gets a narrower day box rather than one cut at both edges.
-        const int w = std::min(detail_oss::kDataWidth, width());
+        const int w = std::min(dw, width());
         lyData->setGeometry((width() - w) / 2, 0, w, h);
     }
     if (FDataView) FDataView->setGeometry(0, 0, lyData->width(), h);
@@ -218,7 +221,9 @@ void TFrame_StatoSpiaggia_Osserva_DaA::resizeEvent(QResizeEvent* a_event) {
 
 void TFrame_StatoSpiaggia_Osserva_DaA::Centra() {
     constexpr int kMargineGiorni = 16, kLarghezzaGiorni = 89;
-    const int D = detail_oss::kDataWidth + 200 + kMargineGiorni + kLarghezzaGiorni;
+    // Each box as wide as its longest texts need (never narrower than designed).
+    const int kData = std::max(detail_oss::kDataWidth, FDataDaView ? FDataDaView->LarghezzaMinimaPerITesti() : 0);
+    const int D = kData + kData + 16 + kMargineGiorni + kLarghezzaGiorni;
     QWidget* form = TGetParentFormHelper::GetParentForm(this);
     int E = width(), X0 = 0;
     if (form && form != this) {
@@ -232,17 +237,17 @@ void TFrame_StatoSpiaggia_Osserva_DaA::Centra() {
         L = (width() - D) / 2;
     L = std::max(0, L);
     const int h = height();
-    int data = detail_oss::kDataWidth, sezioneA = 200, margine = kMargineGiorni, giorni = kLarghezzaGiorni;
+    int data = kData, sezioneA = kData + 16, margine = kMargineGiorni, giorni = kLarghezzaGiorni;
     if (width() < D) {
         // Less room than the span needs: the margins go first, then the boxes share what is left
         // beside the day count; the count goes only when the boxes would be too narrow to read.
         constexpr int kDataMinima = 120, kStacco = 8;
         margine = kStacco;
         giorni = std::min(kLarghezzaGiorni, txtNumeroDiGiorni->fontMetrics().horizontalAdvance(txtNumeroDiGiorni->text()) + 4);
-        data = std::min(detail_oss::kDataWidth, (width() - margine - giorni - kStacco) / 2);
+        data = std::min(kData, (width() - margine - giorni - kStacco) / 2);
         if (data < kDataMinima) {
             margine = giorni = 0;
-            data = std::min(detail_oss::kDataWidth, (width() - kStacco) / 2);
+            data = std::min(kData, (width() - kStacco) / 2);
         }
         data = std::max(0, data);
         sezioneA = data + kStacco;

@@ -344,7 +344,8 @@ void TSpiaggia_ImageViewerController::ViewportCambiato() {
     if (!FIsEnabled) return;
     const QPointF vp = VP();
     FTouchCircle->TouchCircle_ViewportPositionChange(vp);
-    FMappaCentrale->ViewportModificata(FImageViewer);
+    if (FViewportDalProgramma) FMappaCentrale->ViewportImpostato(FImageViewer);
+    else FMappaCentrale->ViewportModificata(FImageViewer);
     FTocchi.ViewportChanged(vp);
 }
 

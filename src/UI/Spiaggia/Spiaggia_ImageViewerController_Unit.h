@@ -116,6 +116,9 @@ public:
     ~TSpiaggia_ImageViewerController() override;
 
     void SetEnabled(bool a_enabled);
+    // While set, the viewport moves are the window's own (a zoom), not the operator's: they do
+    // not bring the overview bar.
+    void SetViewportDalProgramma(bool a_si) { FViewportDalProgramma = a_si; }
     TStatoVistaZoom_Enum StatoVistaZoom() const { return FTocchi.StatoVistaZoom; }
     void SetStatoVistaZoom(TStatoVistaZoom_Enum a_v) { FTocchi.StatoVistaZoom = a_v; }
 
@@ -172,6 +175,7 @@ private:
     std::unique_ptr<TQBX_TouchCircle_Helper> FTouchCircle;
     std::unique_ptr<TMappaCentraleController> FMappaCentrale;
     bool FIsEnabled = true;
+    bool FViewportDalProgramma = false;
     // The drag: the press's global point and viewport.
     bool FPremuto = false, FTrascina = false;
     QPointF FPremuto_Global, FPremuto_VP;

@@ -224,6 +224,15 @@ void TMappaCentraleController::ViewportModificata(QScrollArea* a_imageViewer) {
     PosizionaRettangolo();
 }
 
+void TMappaCentraleController::ViewportImpostato(QScrollArea* a_imageViewer) {
+    if (!a_imageViewer) return;
+    FRegole.ViewportImpostato(
+        QPointF(a_imageViewer->horizontalScrollBar()->value(), a_imageViewer->verticalScrollBar()->value()));
+    if (!FRegole.Visualizzata()) return;
+    Misura(a_imageViewer);
+    PosizionaRettangolo();
+}
+
 void TMappaCentraleController::PrimaDiChiamareFree() {
     if (FAnimazione) FAnimazione->stop();
     if (FMappaCentrale_Timer) FMappaCentrale_Timer->stop();

@@ -37,6 +37,8 @@ public:
     void MouseDown(QScrollArea* a_imageViewer, float a_x, float a_y);
     void MouseUp(QScrollArea* a_imageViewer, float a_x, float a_y);
     void ViewportModificata(QScrollArea* a_imageViewer);
+    // The window moved the viewport itself (a zoom): the bar does not come for it.
+    void ViewportImpostato(QScrollArea* a_imageViewer);
     // Shows the bar; it hides a_ms (600 when 0) + 200 ms later.
     void Mostra(QScrollArea* a_imageViewer, uint32_t a_ms, bool a_emettiEvento);
     void Nascondi(bool a_usaAnimazione);

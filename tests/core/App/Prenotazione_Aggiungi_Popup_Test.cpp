@@ -2,6 +2,7 @@
 
 #include "BeachView_Lettura_Unit.h"
 #include "BeachView_SharedState_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "TElencoDiIdStringa_Unit.h"
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"

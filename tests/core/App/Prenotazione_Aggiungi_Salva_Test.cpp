@@ -17,6 +17,7 @@
 #include "Exception_Unit.h"
 #include "FakeLanServer.h"
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Modelli/SaveBookingTelemetry_Unit.h"
 #include "TAcquisti_RowModel_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
@@ -24,6 +25,7 @@
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TInformazioniTopologia_Unit.h"
 #include "TPOS_Acquisti_Unit.h"
+#include "TPOS_Acquisto_Pagamento_Unit.h"
 #include "TPrenotazione_RepRestMormot_Model_Unit.h"
 #include "TSaveBookingCollision_Unit.h"
 
@@ -296,6 +298,22 @@ TEST_F(AggiungiPrenotazioneSalva, RefusalsThatNeedNoCodeDrawNone) {
          u"Errore: Totali non calcolati.\n- Lettino: Prezzo non trovato"_s},
         {"no guest name over three days", [](TPrenotazione_Aggiungi_Documento& d) { d.ImpostaNomeOspite(QString()); },
          u"Nome ospite obbligatorio quando la prenotazione è per 2 o più giorni."_s},
+        // Money that would be stored negative (the 120 of the spot row).
+        {"a discount beyond the total",
+         [](TPrenotazione_Aggiungi_Documento& d) { d.POS_Acquisto()->ScontoDescrizione.ImpostaValore(C("150")); },
+         TPrenotazione_Aggiungi_Totali::Testo_ScontoOltreIlTotale(C("120"))},
+        {"paid beyond the total",
+         [](TPrenotazione_Aggiungi_Documento& d) {
+             d.POS_Acquisto()->PagamentoInfo()->PaymentMode = TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Cash;
+             d.POS_Acquisto()->PagamentoInfo()->CashInfo()->Cash = C("130");
+         },
+         TPrenotazione_Aggiungi_Totali::Testo_PagatoOltreIlTotale(C("120"))},
+        {"a residual beyond the total (paid below 0)",
+         [](TPrenotazione_Aggiungi_Documento& d) {
+             d.POS_Acquisto()->PagamentoInfo()->PaymentMode = TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Cash;
+             d.POS_Acquisto()->PagamentoInfo()->CashInfo()->Cash = C("-10");
+         },
+         TPrenotazione_Aggiungi_Totali::Testo_PagatoNegativo()},
     };
     for (const Caso& c : casi) {
         SetUp();

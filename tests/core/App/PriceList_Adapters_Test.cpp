@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "../Modelli/PrenotazioneTestSupport.h"
 #include "../Modelli/PrezziTestSupport.h"
 #include "CatalogoRepositoryTestSupport.h"
 #include "Calvexa_Pacchetti_Unit.h"
@@ -24,6 +25,7 @@
 #include "Risorse_JsonWriter_Unit.h"
 #include "SeasonsRepository_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "TCalvexa_Unit.h"
 #include "TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 #include "TListino_Completo_Unit.h"
@@ -111,6 +113,12 @@ protected:
         ASSERT_TRUE(topology.Spiagge()->Add(std::move(old)));
         ASSERT_TRUE(TCalvexa_Topologia_JsonWriter::SalvaTopologiaInFile(&topology,
                                                                         TCalvexaPathHelper::GetFilePathAndName_Topologia()));
+        // The running project starts empty: a save publishes into it.
+        prenotazione_test::SvuotaProgetto();
+    }
+    void TearDown() override {
+        prenotazione_test::SvuotaProgetto();
+        PrezziTest::TearDown();
     }
     TProgettoCatalogo progetto;
 };
@@ -190,6 +198,57 @@ TEST_F(PriceListAdapters, SavedCellPricesTheStay) {
     // Read back, the grid is the saved one.
     auto reread = TPriceList_Adapters::Data_Select();
     EXPECT_TRUE(reread->Grids->Find_byModelIdAndSeasonId(Kind::plmk_Packet, u"PA"_s, u"{L}"_s)->IsEqualTo(g));
+}
+
+// A grid saved in the editor reaches the running project at once: the published packages (the
+// snapshot other threads read and the main thread's list) price the stay with it, without a
+// reload; a snapshot held from before keeps its own list. Resources and seasons saved in the
+// editor are published the same way; a refused save publishes nothing.
+TEST_F(PriceListAdapters, ASavedGridIsPublishedToTheRunningProjectAtOnce) {
+    TCalvexa& root = TCalvexa::Instance();
+    const std::shared_ptr<const TCalvexa_Dati> prima = root.Dati();
+    ASSERT_FALSE(prima->Pacchetti && prima->Pacchetti->Find(u"PA"_s));
+
+    auto data = TPriceList_Adapters::Data_Select();
+    auto* g = data->Grids->Find_byModelIdAndSeasonId(Kind::plmk_Packet, u"PA"_s, u"{L}"_s);
+    ASSERT_TRUE(g);
+    g->Cells()->Find(2, 2)->SetPrice(C("33.3333"));
+    QString err;
+    ASSERT_TRUE(TPriceList_Adapters::SalvaGridNelRepository(g, Kind::plmk_Packet, u"PA"_s, u"{L}"_s, err)) << qPrintable(err);
+
+    const std::shared_ptr<const TCalvexa_Dati> dopo = root.Dati();
+    ASSERT_TRUE(dopo->Pacchetti);
+    const TPacchetto* pubblicato = dopo->Pacchetti->Find(u"PA"_s);
+    ASSERT_TRUE(pubblicato);
+    const auto r = TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(pubblicato->PrezzoNuovo(), D(7, 10), 2, 4);
+    ASSERT_TRUE(r.RisultatoValido) << qPrintable(r.ErrorText);
+    EXPECT_EQ(r.Prezzo, C("67"));
+    ASSERT_TRUE(root.Pacchetti());
+    EXPECT_EQ(root.Pacchetti()->Find(u"PA"_s), pubblicato);
+    EXPECT_FALSE(prima->Pacchetti && prima->Pacchetti->Find(u"PA"_s));
+
+    // A resource's grid, and a season renamed in the editor.
+    auto* gr = data->Grids->Find_byModelIdAndSeasonId(Kind::plmk_Resource, u"R1"_s, PriceList_SeasonId_AllSeasons);
+    ASSERT_TRUE(gr);
+    ASSERT_TRUE(TPriceList_Adapters::SalvaGridNelRepository(gr, Kind::plmk_Resource, u"R1"_s, PriceList_SeasonId_AllSeasons, err))
+        << qPrintable(err);
+    ASSERT_TRUE(root.Dati()->Risorse);
+    EXPECT_TRUE(root.Dati()->Risorse->Find(u"R1"_s));
+    auto stagione = TPriceList_Adapters::Season_SelectOne(u"{L}"_s);
+    ASSERT_TRUE(stagione);
+    stagione->SetNome(u"Luglio nuovo"_s);
+    ASSERT_TRUE(TPriceList_Adapters::Season_Save(stagione.get()));
+    ASSERT_TRUE(root.Dati()->Stagioni);
+    const auto* s = static_cast<const TStagione*>(root.Dati()->Stagioni->Find(u"{L}"_s));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Nome(), u"Luglio nuovo"_s);
+
+    // A save the repository refuses leaves the published list as it was.
+    const std::shared_ptr<const TCalvexa_Dati> primaDelRifiuto = root.Dati();
+    ASSERT_TRUE(catalogo_test::TCartellaDocumenti::Scrivi(TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false),
+                                                          "not json"));
+    EXPECT_FALSE(TPriceList_Adapters::SalvaGridNelRepository(g, Kind::plmk_Packet, u"PA"_s, u"{L}"_s, err));
+    EXPECT_EQ(root.Dati()->Pacchetti, primaDelRifiuto->Pacchetti);
 }
 
 TEST_F(PriceListAdapters, SaveIntoASeasonThePriceListLacks) {

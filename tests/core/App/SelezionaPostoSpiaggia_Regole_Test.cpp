@@ -77,6 +77,39 @@ std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> Lettura(std::shared_p
     return r;
 }
 
+// Read from 1 to 31 July with a_bookings; a_giornoMostrato > 0: only that day on show (as the
+// beach window observes one day while it reads more).
+std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> LetturaDi(std::shared_ptr<const TTopologia> a_t,
+                                                                    std::vector<std::unique_ptr<TPrenotazione>> a_bookings,
+                                                                    int a_giornoMostrato = 0) {
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    for (auto& b : a_bookings) list->Add(std::move(b));
+    TPeriodoDiOsservazione_PiuGiorni letto(J(1), true, J(31), true);
+    auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(list), nullptr);
+    r->SetTopologia(a_t);
+    TPeriodoDiOsservazione_PiuGiorni mostrato(J(std::max(1, a_giornoMostrato)), true, J(std::max(1, a_giornoMostrato)), true);
+    r->GeneraStatoOccupazione(a_giornoMostrato > 0 ? static_cast<const TPeriodoDiOsservazione*>(&mostrato) : &letto, 0);
+    return r;
+}
+
+// {AB} holds {U3} (its spot 1) and {U4} (its spot 2) from 12 to 14 July; {H} holds {U1} on the
+// morning of 11 July only; {ONE} holds {U2} from 20 to 22 July.
+std::vector<std::unique_ptr<TPrenotazione>> DueSpotEMezzaGiornata() {
+    std::vector<std::unique_ptr<TPrenotazione>> v;
+    auto ab = Booking(u"{AB}"_s, J(12), J(14), u"{U3}"_s);
+    auto p2 = std::make_unique<TPosizioneSullaSpiaggia>();
+    p2->CellaId = u"{U4}"_s;
+    p2->DataDa = J(12);
+    p2->DataA = J(14);
+    ab->PosizioniSullaSpiaggia()->Add(std::move(p2));
+    v.push_back(std::move(ab));
+    auto h = Booking(u"{H}"_s, J(11), J(11), u"{U1}"_s);
+    h->ImpostaPermanenza(J(11), TSingoloGiorno_Porzione_Enum::SoloMattina);
+    v.push_back(std::move(h));
+    v.push_back(Booking(u"{ONE}"_s, J(20), J(22), u"{U2}"_s));
+    return v;
+}
+
 class SelezionaPostoRegole : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
@@ -177,6 +210,68 @@ TEST_F(SelezionaPostoRegole, FreeAndBusyDaysOfEverySpotButTheWalkway) {
     // The booking being moved counts as free.
     const TSelezionaPosto_GiorniLiberi m = TRegole::CalcolaGiorniLiberi(l, u"{S1}"_s, J(10), u"{MOVE}"_s);
     EXPECT_EQ(m.GGLiberi->value(u"{U2}"_s), 22);
+}
+
+// A move leaves out only the booked spot that moves: the booking's other spots stay busy on their
+// days (no spot offered twice to one booking), a half day of another booking keeps its day
+// busy, and the tapped spot's panel sees the same.
+TEST_F(SelezionaPostoRegole, AMoveLeavesOutOnlyTheSpotThatMoves) {
+    auto t = Topologia();
+    auto l = LetturaDi(t, DueSpotEMezzaGiornata());
+    struct TCaso {
+        const char* Nome;
+        QString Ignora;
+        int32_t Posto;
+        QString Cella;
+        int32_t Liberi, Occupati;  // from 10 July; Occupati -1: none
+        int OccupatoIl;            // a day the panel's state must find busy, 0: none
+        int LiberoIl;              // a day it must find free
+    };
+    const TCaso casi[] = {
+        {"the other spot of the moving booking", u"{AB}"_s, 1, u"{U4}"_s, 2, -1, 12, 11},
+        {"the spot that moves", u"{AB}"_s, 1, u"{U3}"_s, 22, -1, 0, 12},
+        {"moving the other one instead", u"{AB}"_s, 2, u"{U3}"_s, 2, -1, 13, 10},
+        {"a half day of another booking", u"{ONE}"_s, 1, u"{U1}"_s, 1, -1, 11, 12},
+        {"the moving booking's own spot", u"{ONE}"_s, 1, u"{U2}"_s, 22, -1, 0, 21},
+        {"no move: nothing left out", QString(), 0, u"{U4}"_s, 2, -1, 13, 15},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        const TSelezionaPosto_GiorniLiberi r = TRegole::CalcolaGiorniLiberi(l, u"{S1}"_s, J(10), c.Ignora, nullptr, c.Posto);
+        ASSERT_TRUE(r.OK) << r.ErrorText.toStdString();
+        EXPECT_EQ(r.GGLiberi->value(c.Cella, -9), c.Liberi);
+        EXPECT_EQ(r.GGOccupati->value(c.Cella, -1), c.Occupati);
+        auto p = TRegole::LeggiStatoPosto(l, t, c.Cella, c.Ignora, QString(), nullptr, c.Posto);
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(p->GetSpotStateRef());
+        if (c.OccupatoIl) EXPECT_TRUE(p->GetSpotStateRef()->IsGiornoOccupato(J(c.OccupatoIl)));
+        EXPECT_FALSE(p->GetSpotStateRef()->IsGiornoOccupato(J(c.LiberoIl)));
+        EXPECT_EQ(p->GetSpotStateRef()->GetNumeroDiGGLiberi_Consecutivi(J(10), J(31)), c.Liberi);
+    }
+    // Without the spot number the booking is left out whole, as for a booking being edited.
+    const TSelezionaPosto_GiorniLiberi w = TRegole::CalcolaGiorniLiberi(l, u"{S1}"_s, J(10), u"{AB}"_s);
+    EXPECT_EQ(w.GGLiberi->value(u"{U4}"_s), 22);
+    EXPECT_EQ(l->LockCount(), 0);
+}
+
+// With one day on show and the month read, the map's count runs as far as the tapped spot's
+// panel offers: both to the last day read.
+TEST_F(SelezionaPostoRegole, TheMapsFreeDaysAreThoseThePanelOffers) {
+    auto t = Topologia();
+    auto l = LetturaDi(t, DueSpotEMezzaGiornata(), 10);
+    const TSelezionaPosto_GiorniLiberi r = TRegole::CalcolaGiorniLiberi(l, u"{S1}"_s, J(10), QString());
+    ASSERT_TRUE(r.OK) << r.ErrorText.toStdString();
+    EXPECT_EQ(r.DateEnd, J(31));
+    for (const QString& cella : {u"{U1}"_s, u"{U2}"_s, u"{U3}"_s}) {
+        SCOPED_TRACE(cella.toStdString());
+        auto p = TRegole::LeggiStatoPosto(l, t, cella, QString(), QString());
+        ASSERT_TRUE(p);
+        TSelectedSpot_StayModel m;
+        m.ImpostaModello(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, J(10), p);
+        EXPECT_EQ(r.GGLiberi->value(cella), m.SelectedStartDate() == J(10) ? m.MaxNumeroDiGG() : 0);
+    }
+    EXPECT_EQ(r.GGLiberi->value(u"{U2}"_s), 10);  // 10 to 19 July
+    EXPECT_EQ(r.GGLiberi->value(u"{U3}"_s), 2);
 }
 
 TEST_F(SelezionaPostoRegole, AReadingWithoutPeriodFailsWithItsReason) {

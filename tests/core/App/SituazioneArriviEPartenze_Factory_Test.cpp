@@ -195,20 +195,19 @@ TEST_F(SituazioneFactory, ReadsWhatItObservesAndReusesOnlyACoveringReading) {
     EXPECT_EQ(factory->Situazione()->GetArrivalState(u"{OCC}"_s), TBookingsArrivalState::bas_Presence);
     EXPECT_EQ(UseCount(), 0);
 
-    // The next day lies in the reading: no new read, and the shared reading is left as it is.
+    // Its own reading never takes the place of the one the map shows (here none valid).
     TBeachView_SharedState* shared = TBeachView_SharedState::Instance();
-    const TBeachView_ReadResult* before = nullptr;
     {
         TBeachView_SharedState_Uso uso(shared, u"test"_s);
-        before = uso.Valido();
+        EXPECT_EQ(uso.Valido(), nullptr);
     }
+    // The next day lies in its reading: no new read, and the shared reading is left as it is.
     ASSERT_TRUE(ReadAndWait(*factory, D(7, 11), 0));
     EXPECT_EQ(FProbe->reads.load(), 1);
     EXPECT_EQ(factory->Situazione()->GetArrivalState(u"{OCC}"_s), TBookingsArrivalState::bas_Departure);
     {
         TBeachView_SharedState_Uso uso(shared, u"test"_s);
-        EXPECT_EQ(uso.Valido(), before);
-        EXPECT_EQ(uso.Valido()->PeriodoDisegno(), nullptr);
+        EXPECT_EQ(uso.Valido(), nullptr);
     }
 
     // A past day outside the reading is read anew, with its own window.
@@ -225,6 +224,50 @@ TEST_F(SituazioneFactory, ReadsWhatItObservesAndReusesOnlyACoveringReading) {
     // The operator's refresh always reads.
     ASSERT_TRUE(ReadAndWait(*factory, D(9, 29), D(10, 2), true));
     EXPECT_EQ(FProbe->reads.load(), 4);
+    EXPECT_EQ(UseCount(), 0);
+}
+
+// The reading the map shows is read from, never replaced nor cleared: a day it covers is
+// prepared from it (its own bookings, with no read), a day outside it is read by the controller
+// for itself, and Clear drops only that.
+TEST_F(SituazioneFactory, TheMapsReadingIsReusedButNeverReplacedNorCleared) {
+    TBeachView_SharedState* shared = TBeachView_SharedState::Instance();
+    TPeriodoDiOsservazione_PiuGiorni letti(D(7, 1), true, D(9, 30), true);
+    auto prenotazioni = Bookings();
+    auto soloMappa = Prenotazione(D(7, 11), D(7, 13));
+    soloMappa->Id = u"{MAPPA}"_s;
+    soloMappa->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    prenotazioni->Add(std::move(soloMappa));
+    auto mappa = std::make_shared<TBeachView_ReadResult_Lettura>(
+        std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letti, std::move(prenotazioni), nullptr), 0);
+    shared->DataFromRep_Set(mappa, false);
+    const auto sullaMappa = [&] {
+        TBeachView_SharedState_Uso uso(shared, u"test"_s);
+        return uso.Result() == mappa.get();
+    };
+    ASSERT_TRUE(sullaMappa());
+
+    auto factory = NewFactory();
+    ASSERT_TRUE(ReadAndWait(*factory, D(7, 10), 0));  // the first request always reads
+    EXPECT_EQ(FProbe->reads.load(), 1);
+    EXPECT_TRUE(sullaMappa());
+    ASSERT_TRUE(ReadAndWait(*factory, D(7, 11), 0));
+    EXPECT_EQ(FProbe->reads.load(), 1);
+    ASSERT_TRUE(factory->Situazione());
+    EXPECT_EQ(factory->Situazione()->GetArrivalState(u"{MAPPA}"_s), TBookingsArrivalState::bas_Arrival);
+    EXPECT_TRUE(sullaMappa());
+
+    // June lies outside the map's reading: read for the controller alone.
+    ASSERT_TRUE(ReadAndWait(*factory, D(6, 3), 0));
+    EXPECT_EQ(FProbe->reads.load(), 2);
+    EXPECT_EQ(factory->Situazione()->GetArrivalState(u"{JUN}"_s), TBookingsArrivalState::bas_Departure);
+    EXPECT_TRUE(sullaMappa());
+    factory->DbReadController()->Clear();
+    factory->Clear();
+    EXPECT_TRUE(sullaMappa());
+    ASSERT_TRUE(ReadAndWait(*factory, D(7, 12), 0));
+    EXPECT_EQ(FProbe->reads.load(), 2);
+    EXPECT_TRUE(sullaMappa());
     EXPECT_EQ(UseCount(), 0);
 }
 

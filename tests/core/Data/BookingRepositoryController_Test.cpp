@@ -20,6 +20,7 @@
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
+#include "TPOS_Acquisto_Pagamento_Unit.h"
 #include "TPrenotazione_NoShow_Unit.h"
 #include "TPrenotazione_Storia_Unit.h"
 #include "TSaveBookingCollision_Unit.h"
@@ -118,6 +119,53 @@ TEST_P(BookingRepositoryControllerTest, SavedBookingIsReadBackWithItsId) {
     EXPECT_EQ(copy->Codice, u"C1"_s);
     EXPECT_EQ(copy->OspiteNome, u"Rossi Mario"_s);
     EXPECT_EQ(copy->Stato(), TPOTipo_Enum::POTipo_Prenotazione);
+}
+
+// Ids of the account, the price list or a payment that are not GUIDs: the store answers with
+// its result and the reason, the exception never leaves it.
+TEST_P(BookingRepositoryControllerTest, IdsThatAreNotGuidsGiveAFailedResultWithItsReason) {
+    const auto contoId = [](TPrenotazione& b) { b.ContoId = u"conto-1"_s; };
+    const auto listinoId = [](TPrenotazione& b) { b.ListinoId = u"x"_s; };
+    const auto pagamentoId = [](TPrenotazione& b) {
+        auto p = std::make_unique<TPrenotazione_Pagamento>();
+        p->Id = u"pagamento 1"_s;
+        p->Importo = Currency(10);
+        b.PagamentiList()->Add(std::move(p));
+        b.ContoId = u"{not-a-guid}"_s;
+    };
+    const bool embedded = GetParam() == TLocation::Embedded;
+    using TChange = std::function<void(TPrenotazione&)>;
+    const std::pair<TChange, QString> changes[] = {{contoId, u"conto-1"_s}, {listinoId, u"'x'"_s}, {pagamentoId, u"{not-a-guid}"_s}};
+    for (const auto& [change, bad] : changes) {
+        SCOPED_TRACE(bad.toStdString());
+        auto b = Booking(u"G1"_s, D(7, 1), D(7, 3));
+        change(*b);
+        auto builder = Ctrl->CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(std::move(b));
+        std::shared_ptr<ISaveBookingResult> result;
+        EXPECT_NO_THROW(result = Ctrl->SaveBooking(builder->Build()));
+        ASSERT_TRUE(result);
+        if (embedded) {
+            // The table keeps these ids as GUIDs: refused, with the booking and the id named.
+            EXPECT_FALSE(result->GetSuccess());
+            EXPECT_TRUE(result->GetErrorMessage().contains(u"La prenotazione G1 non è stata salvata: "_s)) << result->GetErrorMessage().toStdString();
+            EXPECT_TRUE(result->GetErrorMessage().contains(bad)) << result->GetErrorMessage().toStdString();
+        } else if (!result->GetSuccess()) {
+            EXPECT_FALSE(result->GetErrorMessage().isEmpty());
+        }
+    }
+    // Updating a stored booking with such an id answers the same way.
+    const QString id = Store(Booking(u"G2"_s, D(7, 1), D(7, 3)));
+    auto copy = Read(id);
+    ASSERT_TRUE(copy);
+    copy->ContoId = u"conto-1"_s;
+    auto builder = Ctrl->CreateUpdateBookingParamsBuilder();
+    builder->SetBookingTakeOwnership(std::move(copy));
+    std::shared_ptr<ISaveBookingResult> updated;
+    EXPECT_NO_THROW(updated = Ctrl->UpdateBooking(builder->Build()));
+    ASSERT_TRUE(updated);
+    if (embedded) EXPECT_FALSE(updated->GetSuccess());
+    if (!updated->GetSuccess()) EXPECT_TRUE(updated->GetErrorMessage().contains(u"conto-1"_s)) << updated->GetErrorMessage().toStdString();
 }
 
 TEST_P(BookingRepositoryControllerTest, StateChangesAreWrittenAndRefusedOnesWriteNothing) {

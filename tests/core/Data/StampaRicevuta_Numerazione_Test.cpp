@@ -4,11 +4,15 @@
 #include <QFile>
 #include <set>
 #include <thread>
+#include <functional>
 #include <vector>
 
 #include "../Foundation/PathsTestFolder.h"
 #include "../RESTClient/RESTClientTestSupport.h"
 #include "DateTimeCore_Unit.h"
+#include "DialogoScriptato.h"
+#include "TAppFileHelper_Unit.h"
+#include "TicketPrinter_Unit.h"
 #include "FakeLanServer.h"
 #include "StampaRicevuta_Numerazione_Unit.h"
 #include "TClientRepositoryService_TicketNumbering_Unit.h"
@@ -129,15 +133,24 @@ TEST_F(TicketNumberingTest, WithoutAFileTheFirstLocalNumberIsOneAndTheFileThenHo
     EXPECT_EQ(repo.GetNextNumber(), u"1"_s);
 }
 
-TEST_F(TicketNumberingTest, AnEmptyFileReadsAsTheClearedStateAndAMissingOneAsTheDefault) {
+// An empty file is a damaged one (the program never writes it): the settings read the default,
+// the file is kept beside and the operator is told; never the next number 0.
+TEST_F(TicketNumberingTest, AnEmptyFileIsKeptAndToldAndAMissingOneReadsAsTheDefault) {
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
     TClientRepositoryService_TicketNumbering_Local repo;
     auto missing = repo.Read();
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->ProssimoNumero, 1);
+    EXPECT_TRUE(dialog->Messaggi.isEmpty());
     ASSERT_TRUE(TTempDocumentsFolder::WriteFile(File(), QByteArray()));
     auto empty = repo.Read();
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->ProssimoNumero, 0);
+    EXPECT_EQ(empty->ProssimoNumero, 1);
+    ASSERT_EQ(dialog->Messaggi.size(), 1);
+    EXPECT_TRUE(dialog->Messaggi[0].contains(File() + u"\" non si legge: il file è vuoto"_s)) << dialog->Messaggi[0].toStdString();
+    EXPECT_TRUE(QFile::exists(File() + u".bak"_s));
+    TDialogService::Install(nullptr);
 }
 
 TEST_F(TicketNumberingTest, WriteStampsTheCallersModelAndReadGivesItBack) {
@@ -236,5 +249,125 @@ TEST_F(TicketNumberingTest, WithNoServerReachableNoNumberIsGivenAndTheLocalFileS
     TServerClientControllerAccess::Install(nullptr);
     EXPECT_EQ(repo.GetNextNumber(), QString());
 }
+
+// ---- damaged numbering files
+
+// The two numbering files of the booking road, each through its own taker.
+struct TNumberingFile {
+    const char* Name;
+    std::function<QString()> Path;
+    // The number handed out ("" for none) and the reason when none.
+    std::function<QString(QString&)> Take;
+};
+
+const std::vector<TNumberingFile>& NumberingFiles() {
+    static const std::vector<TNumberingFile> files = {
+        {"printReceiptNum", [] { return TStampaRicevuta_Numerazione_LocalFileHelper::FilePathAndName(); },
+         [](QString& a_reason) {
+             TClientRepositoryService_TicketNumbering_Local repo;
+             return repo.GetNextNumber_WithReason(a_reason);
+         }},
+        {"printTicketNum", [] { return TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON); },
+         [](QString& a_reason) {
+             QString text;
+             return TicketNumbering_NextReceiptNumber(text, a_reason) ? text : QString();
+         }},
+    };
+    return files;
+}
+
+class DamagedNumberingFile : public ::testing::TestWithParam<TNumberingFile> {
+protected:
+    void SetUp() override {
+        Dialog = std::make_shared<kit_test::TDialogoScriptato>();
+        TDialogService::Install(Dialog);
+        // 1 July 2024, 12:00 local: the file was last written at 09:00 UTC the same day.
+        TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 12, 0, 0, 0));
+    }
+    void TearDown() override {
+        TDialogService::Install(nullptr);
+        TClock::SetFixedNow(0);
+    }
+    // The file as the program writes it after 40 receipts of the day.
+    static QByteArray Whole(TDateTime a_lastWriteUTC = EncodeDateTime(2024, 7, 1, 9, 0, 0, 0)) {
+        TStampaRicevuta_Numerazione n = Numbering(u"R-"_s, 41, u"/A"_s, a_lastWriteUTC);
+        return TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&n).toUtf8();
+    }
+    static QByteArray CutAfter(const QByteArray& a_text, const QByteArray& a_mark) {
+        return a_text.left(a_text.indexOf(a_mark) + a_mark.size());
+    }
+
+    TTempDocumentsFolder FDocs;
+    std::shared_ptr<kit_test::TDialogoScriptato> Dialog;
+};
+
+// Each damage: the file kept beside as ".bak", the operator told which file and why, and the
+// next number the highest the file still proves; without a proof the operator is asked, and a
+// No hands out nothing and writes nothing.
+TEST_P(DamagedNumberingFile, IsKeptToldAndTheCountGoesOnFromWhatItProves) {
+    const TNumberingFile& f = GetParam();
+    struct Case {
+        const char* Name;
+        QByteArray Text;  // null: no file
+        bool Answer;      // to the question, when one is asked
+        QString Number;   // handed out
+        bool Asked;
+        bool Told;        // a message without a question
+        QString Why;      // in what the operator reads
+    };
+    const QByteArray whole = Whole();
+    const Case cases[] = {
+        {"whole", whole, false, u"R-41/A"_s, false, false, QString()},
+        {"missing", QByteArray(), false, u"1"_s, false, false, QString()},
+        {"cut after the number", CutAfter(whole, "\"next_number\":41,"), false, u"R-41"_s, false, true,
+         u"non è JSON valido"_s},
+        {"cut in half, answered No", whole.left(whole.size() / 2), false, QString(), true, false, u"non è JSON valido"_s},
+        {"cut in half, answered Yes", whole.left(whole.size() / 2), true, u"1"_s, true, false, u"non è JSON valido"_s},
+        {"cut inside the number", CutAfter(whole, "\"next_number\":4"), false, QString(), true, false, u"non è JSON valido"_s},
+        {"garbage", QByteArray("\x01\x02 not a numbering \xFF"), false, QString(), true, false, u"non è JSON valido"_s},
+        {"empty", QByteArray(""), false, QString(), true, false, u"il file è vuoto"_s},
+        {"a number beyond 32 bits", QByteArray(R"({"receiptNum":{"lastWriteDateTime":"2024-07-01T09:00:00.000Z","next_number":4294967337}})"),
+         false, QString(), true, false, u"fuori dai limiti"_s},
+        {"cut, written an earlier day", CutAfter(Whole(EncodeDateTime(2024, 6, 30, 9, 0, 0, 0)), "\"prefix\":\"R-\","), false,
+         u"R-1"_s, false, true, u"giorno precedente"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = f.Path();
+        QFile::remove(path);
+        QFile::remove(path + u".bak"_s);
+        if (!c.Text.isNull()) ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, c.Text));
+        Dialog->Domande.clear();
+        Dialog->Messaggi.clear();
+        Dialog->Risposta = c.Answer;
+        QString reason;
+        const QString number = f.Take(reason);
+        EXPECT_EQ(number, c.Number) << reason.toStdString();
+        EXPECT_EQ(Dialog->Domande.size(), c.Asked ? 1 : 0);
+        EXPECT_EQ(Dialog->Messaggi.size(), c.Told ? 1 : 0);
+        const QString told = c.Asked ? Dialog->Domande.value(0) : Dialog->Messaggi.value(0);
+        const bool damaged = !c.Why.isEmpty();
+        EXPECT_EQ(QFile::exists(path + u".bak"_s), damaged);
+        if (!damaged) continue;
+        EXPECT_TRUE(told.contains(u"\""_s + path + u"\" non si legge"_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(c.Why)) << told.toStdString();
+        EXPECT_TRUE(told.contains(path + u".bak"_s)) << told.toStdString();
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(path + u".bak"_s), c.Text);
+        if (number.isEmpty()) {
+            // Nothing handed out, nothing written: the damaged file is still there, and why.
+            EXPECT_EQ(TTempDocumentsFolder::ReadFile(path), c.Text);
+            EXPECT_TRUE(reason.contains(path)) << reason.toStdString();
+        } else {
+            // The next take goes on from the number handed out.
+            QString again;
+            const QString next = f.Take(again);
+            EXPECT_FALSE(next.isEmpty()) << again.toStdString();
+            EXPECT_NE(next, number);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFiles, DamagedNumberingFile, ::testing::ValuesIn(NumberingFiles()),
+                         [](const auto& a_info) { return std::string(a_info.param.Name); });
 
 }  // namespace StampaRicevuta_Numerazione_Test_detail

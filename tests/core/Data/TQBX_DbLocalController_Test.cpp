@@ -169,6 +169,37 @@ TEST_F(DbLocalController, ADatabaseThatCannotBeOpenedIsKeptByteForByteAndNamedWi
     }
 }
 
+// A start on a read-only database names it and its "-shm" file and opens nothing; once the
+// database is writable again the next start works, also with a "-shm" file an earlier start
+// left read-only.
+TEST_F(DbLocalController, AReadOnlyDatabaseIsToldWithItsShmFileAndAStartAfterTheMendWorks) {
+    MakeTemplate();
+    TQBX_DbLocalController::AppStart(nullptr);
+    TQBX_DbLocalController::AppTerminate();
+    Open(DbPath())->ExecSQL(u"INSERT INTO PO_COD (DeviceId) VALUES ('kept')"_s);
+    const QFileDevice::Permissions writable = QFile::permissions(DbPath());
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(DbPath(), readOnly));
+    QFile::remove(DbPath() + u"-shm"_s);
+    const QString msg = MessageOf([] { TQBX_DbLocalController::AppStart(nullptr); });
+    EXPECT_EQ(msg, u"Il database delle prenotazioni \""_s + DbPath() +
+                       u"\" è in sola lettura: le prenotazioni non possono essere registrate. Rendere scrivibili i file \""_s +
+                       DbPath() + u"\" e \""_s + DbPath() + u"-shm\" (e \""_s + DbPath() +
+                       u"-wal\", se presente) e riavviare il programma."_s);
+    EXPECT_FALSE(QFile::exists(DbPath() + u"-shm"_s));  // nothing left read-only beside it
+    TQBX_DbLocalController::AppTerminate();
+
+    // The database mended, its "-shm" still read-only from an earlier start.
+    ASSERT_TRUE(QFile::setPermissions(DbPath(), writable));
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(DbPath() + u"-shm"_s, QByteArray()));
+    ASSERT_TRUE(QFile::setPermissions(DbPath() + u"-shm"_s, readOnly));
+    TQBX_DbLocalController::AppStart(nullptr);
+    EXPECT_TRUE(QFile::permissions(DbPath() + u"-shm"_s) & QFileDevice::WriteOwner);
+    TQBX_DbLocalController::AppTerminate();
+    Open(DbPath())->ExecSQL(u"INSERT INTO PO_COD (DeviceId) VALUES ('after')"_s);
+    EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM PO_COD WHERE DeviceId IN ('kept', 'after')"_s), 2);
+}
+
 TEST_F(DbLocalController, WithoutConsentAMissingDatabaseIsNotCreated) {
     MakeTemplate();
     const QString msg = MessageOf([] { TQBX_DbLocalController::AppStart(nullptr, false); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DbTestSupport.h"
+#include "DialogoScriptato.h"
 #include "TBookingCodeDefinition_Unit.h"
 #include "TBookingCodeFactory_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
@@ -246,6 +247,66 @@ TEST_F(PO_Codice, TheEmbeddedRepositoryPeeksSetsAndMakesCodesOfTheStoredDefiniti
 
     ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, "{broken"));
     EXPECT_FALSE(definitions.BookingCodeDefinition_Read());
+}
+
+// A stored format that does not read (cut, garbage, empty) is kept as it is and beside as
+// ".bak", the operator is told, and the codes use the default format meanwhile.
+TEST_F(PO_Codice, ADamagedStoredFormatIsKeptToldAndTheDefaultFormatIsUsed) {
+    FDb.StartManager();
+    TBookingCode_RepositoryEmbedded repo;
+    ASSERT_TRUE(repo.BookingCode_SerialNumber_Set(41));
+    TBookingCode_ServerLink::SetDeviceAuthReader([](QString& a_id, QString& a_code) {
+        a_id = u"{DEV}"_s;
+        a_code = u"B"_s;
+        return true;
+    });
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
+    TBookingCodeDefinition_RepositoryEmbedded definitions;
+    auto mine = TBookingCodeDefinitionFactory::CreateDefault();
+    mine->Sections()->Find_byPosition(6)->Section = TBookingCode_Section::bcs_Text;
+    mine->Sections()->Find_byPosition(6)->Text = u"LIDO"_s;
+    ASSERT_TRUE(definitions.BookingCodeDefinition_Write(mine.get()));
+    const QString file = TCalvexaPathHelper::GetFilePathAndName_Dati_BookingCodeDefinitionJSON(false);
+    const QByteArray whole = TTempDocumentsFolder::ReadFile(file);
+    EXPECT_EQ(repo.BookingCode_CreateNew(), u"26.000041.LIDO"_s);
+
+    struct Case {
+        const char* Name;
+        QByteArray Text;
+        QString Why;
+    };
+    const Case cases[] = {
+        {"cut in half", whole.left(whole.size() / 2), u"non è JSON valido"_s},
+        {"garbage", QByteArray("\x01 garbage"), u"non è JSON valido"_s},
+        {"empty", QByteArray(""), u"il file è vuoto"_s},
+    };
+    int number = 42;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, c.Text));
+        QFile::remove(file + u".bak"_s);
+        QString damage;
+        EXPECT_FALSE(definitions.BookingCodeDefinition_Read_WithDamage(damage));
+        EXPECT_TRUE(damage.contains(u"\""_s + file + u"\" non si legge: "_s)) << damage.toStdString();
+        EXPECT_TRUE(damage.contains(c.Why)) << damage.toStdString();
+        EXPECT_TRUE(damage.contains(file + u".bak"_s)) << damage.toStdString();
+        EXPECT_EQ(repo.BookingCode_CreateNew(), u"26.%1.B"_s.arg(number++, 6, 10, QLatin1Char('0')));
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(file), c.Text);  // never replaced by the default
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(file + u".bak"_s), c.Text);
+        const QString told = dialog->Messaggi.join(u"\n"_s);
+        EXPECT_TRUE(told.contains(file) && told.contains(c.Why)) << told.toStdString();
+    }
+    // Told once per damage, not at every booking.
+    const int toldBefore = int(dialog->Messaggi.size());
+    EXPECT_FALSE(repo.BookingCode_CreateNew().isEmpty());
+    EXPECT_EQ(dialog->Messaggi.size(), toldBefore);
+    // A missing file is a first use: the default is written.
+    QFile::remove(file);
+    EXPECT_FALSE(repo.BookingCode_CreateNew().isEmpty());
+    EXPECT_TRUE(QFile::exists(file));
+    TDialogService::Install(nullptr);
+    TBookingCode_ServerLink::SetDeviceAuthReader(nullptr);
 }
 
 TEST_F(PO_Codice, WithoutADatabaseTheCounterReportsAFailure) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "BeachView_SharedState_Unit.h"

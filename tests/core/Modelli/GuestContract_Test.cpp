@@ -123,6 +123,32 @@ TEST_F(GuestContracts, OrdinalPositionOrder) {
     EXPECT_EQ(list.GetMaxId(), 4);
 }
 
+// Items with the same id (and the same place and name) keep their order: read and written
+// again, the text stays the same, however many times.
+TEST_F(GuestContracts, ItemsWithTheSameIdKeepTheirOrderOnEveryWrite) {
+    TGuestContractList list;
+    for (int i = 0; i < 9; ++i) {
+        auto c = std::make_unique<TGuestContract>();
+        c->Id = 7;
+        c->Name = u"Stagionale"_s;
+        c->Description = u"copia %1"_s.arg(i);
+        c->OrdinalPosition = 1;
+        list.Add(std::move(c));
+    }
+    const QString first = TGuestContract_JSON::ToString(&list);
+    QStringList order;
+    for (const TGuestContract* c : list.ToArray(TGuestContractList_OrderBy::gclob_OrdinalPosition)) order << c->Description;
+    EXPECT_EQ(order.first(), u"copia 0"_s);
+    EXPECT_EQ(order.last(), u"copia 8"_s);
+    QString text = first;
+    for (int round = 0; round < 5; ++round) {
+        const auto back = TGuestContract_JSON::FromString(text);
+        ASSERT_TRUE(back);
+        text = TGuestContract_JSON::ToString(back.get());
+        EXPECT_EQ(text, first) << round;
+    }
+}
+
 TEST_F(GuestContracts, EmbeddedStoreWithoutPathServesDefaults) {
     TGuestContractRepository_Embedded store;
     EXPECT_FALSE(store.FileExists());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BeachStateReadingTestSupport.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
@@ -371,6 +372,72 @@ TEST(InPlaceBookingUpdateEdges, ASaveAfterADeletionOrReplacementWithoutRecompute
     auto fresh = Reading(r->POList()->DeepClone(), season);
     QString lines;
     EXPECT_TRUE(item->Compare(fresh->StatoOccupazioneCelle()->GetStatoCella(Spot(0)), lines)) << lines.toStdString();
+}
+
+// The bookings of a day read again and put in (as the day's lists do before they open) after a
+// save was counted in as an update: each copy takes its booking's place in both occupancies, so
+// no spot of the map turns free while the list still holds its booking; one by one, as a batch
+// and through the preparation beside the reading alike.
+TEST(InPlaceBookingUpdateEdges, CopiesPutInAfterAnUpdateCountKeepEverySpotBooked) {
+    const auto stay = [](const QString& a_id, int a_from, int a_to, int a_spot) {
+        auto b = std::make_unique<TPrenotazione>();
+        b->Id = a_id;
+        b->Codice = a_id;
+        b->ImpostaPermanenza(kFirst + a_from, true, kFirst + a_to, true);
+        b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+        b->TotaleAdulti = 2;
+        auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+        p->CellaId = Spot(a_spot);
+        p->SpiaggiaId = u"{S1}"_s;
+        p->DataDa = kFirst + a_from;
+        p->DataA = kFirst + a_to;
+        b->PosizioniSullaSpiaggia()->Add(std::move(p));
+        return b;
+    };
+    enum TModo { UnoAllaVolta, TuttiInsieme, Preparate };
+    const TPeriodoDiOsservazione_SingoloGiorno giorno(kFirst + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    const TPeriodoDiOsservazione_PiuGiorni settimana(kFirst, true, kFirst + 6, true);
+    for (const TPeriodoDiOsservazione* disegno : {static_cast<const TPeriodoDiOsservazione*>(&giorno),
+                                                  static_cast<const TPeriodoDiOsservazione*>(&settimana)}) {
+        for (const TModo modo : {UnoAllaVolta, TuttiInsieme, Preparate}) {
+            SCOPED_TRACE(int(modo));
+            auto list = std::make_unique<TElencoDi_Prenotazione>();
+            list->Add(stay(u"{X1}"_s, 0, 3, 0));
+            list->Add(stay(u"{X2}"_s, 1, 2, 1));
+            list->Add(stay(u"{X3}"_s, 1, 6, 2));
+            auto r = Reading(std::move(list), *disegno);
+            // The wizard's save, counted in as an update.
+            ASSERT_TRUE(r->AggiungiPO_e_AggiornaStatoOccupazione(stay(u"{X4}"_s, 0, 2, 3)));
+            std::vector<std::unique_ptr<TPrenotazione>> copie;
+            for (const auto& b : r->POList()->List()) copie.push_back(b->DeepClone());
+            switch (modo) {
+                case UnoAllaVolta:
+                    for (auto& c : copie) ASSERT_TRUE(r->Replace_TakeOwnership(std::move(c), false));
+                    break;
+                case TuttiInsieme: EXPECT_EQ(r->Replace_TakeOwnership_Molte(std::move(copie)), 4); break;
+                case Preparate: {
+                    auto preparata = r->PreparaSostituzione_Molte(std::move(copie), kSpots);
+                    ASSERT_NE(preparata, nullptr);
+                    EXPECT_EQ(r->SostituisciPreparate(*preparata), 4);
+                    break;
+                }
+            }
+            for (int n = 0; n < 4; ++n) {
+                for (const TStatoOccupazioneCelle_Abstract* occ : {r->StatoOccupazioneCelle(), r->StatoOccupazioneCelle_Disegno()}) {
+                    if (!occ) continue;
+                    const TCellaStatoPO_Item* item = occ->GetStatoCella(Spot(n));
+                    ASSERT_NE(item, nullptr) << Spot(n).toStdString();
+                    EXPECT_GT(item->NumeroDiPrenotazioniNelPeriodo, 0) << Spot(n).toStdString();
+                    EXPECT_NE(item->Booking, nullptr) << Spot(n).toStdString();
+                }
+            }
+            // As a count of the same list from the start.
+            auto fresh = Reading(r->POList()->DeepClone(), *disegno);
+            EXPECT_EQ(OccupancyDifferences("read", r->StatoOccupazioneCelle(), fresh->StatoOccupazioneCelle()), QString());
+            EXPECT_EQ(OccupancyDifferences("drawn", r->StatoOccupazioneCelle_Disegno(), fresh->StatoOccupazioneCelle_Disegno()),
+                      QString());
+        }
+    }
 }
 
 }  // namespace InPlaceBookingUpdate_Test_detail

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "TBookingCacheInRAM_Unit.h"
 #include "TCellaId_Ordinali_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
+#include "TOccupazioneCella_Regola_Unit.h"
 #include "TPeriodoDiOsservazione_Unit.h"
 #include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPrenotazione_NoShow_Unit.h"
@@ -188,6 +190,48 @@ INSTANTIATE_TEST_SUITE_P(SpotTexts, OccupazioneInParti, testing::Values(true, fa
                              return a_info.param ? std::string("Shared") : std::string("Copies");
                          });
 
+// The season's counts by spot are those of a plain count by id, in parts or not: every spot that
+// an occupying booking holds on a day of July is there once, with the arrivals and departures of
+// the bookings that hold it (two spots never merge into one, none is split).
+TEST_P(OccupazioneInParti, TheCountsBySpotAreThoseOfAPlainCountById) {
+    const auto list = Generate(GetParam(), 3 * kBookings);
+    const TPeriodoDiOsservazione_PiuGiorni luglio(D(7, 1), true, D(7, 31), true);
+    const auto giorno = [](TDateTime a_d) { return int64_t(std::trunc(a_d)); };
+    const int64_t s = giorno(D(7, 1)), e = giorno(D(7, 31));
+    QHash<QString, std::pair<int, int>> plain;  // spot id: arrivals, departures
+    for (const auto& po : list->List()) {
+        if (!TOccupazioneCella_Regola::StatoCheOccupa(po.get())) continue;
+        QSet<QString> held;
+        for (int64_t d = std::max(s, giorno(po->DataOraDa())); d <= std::min(e, giorno(po->DataOraA())); ++d) {
+            bool m = false, p = false;
+            if (!TOccupazioneCella_Regola::MezzeGiornateDellaPrenotazione(po.get(), TDateTime(d), m, p)) continue;
+            for (const auto& pss : po->PosizioniSullaSpiaggia()->List())
+                if (TOccupazioneCella_Regola::PosizioneOccupaIlGiorno(po.get(), pss.get(), TDateTime(d), true))
+                    held.insert(pss->CellaId);
+        }
+        for (const QString& c : held) {
+            auto& v = plain[c];
+            if (giorno(po->DataOraDa()) >= s && giorno(po->DataOraDa()) <= e) ++v.first;
+            if (giorno(po->DataOraA()) >= s && giorno(po->DataOraA()) <= e) ++v.second;
+        }
+    }
+    ASSERT_FALSE(plain.isEmpty());
+    for (const bool inParts : {true, false}) {
+        SCOPED_TRACE(inParts ? "in parts" : "one after the other");
+        const auto built = Build(luglio, *list, inParts);
+        QSet<QString> seen;
+        for (const auto& item : built->List()) {
+            SCOPED_TRACE(item->CellaId.toStdString());
+            EXPECT_FALSE(seen.contains(item->CellaId));
+            seen.insert(item->CellaId);
+            ASSERT_TRUE(plain.contains(item->CellaId));
+            EXPECT_EQ(item->NumeroDiArrivi, plain.value(item->CellaId).first);
+            EXPECT_EQ(item->NumeroDiPartenze, plain.value(item->CellaId).second);
+        }
+        EXPECT_EQ(seen.size(), plain.size());
+    }
+}
+
 // Ordinals in the order first met, one per id whatever text holds it; the empty id is one too.
 TEST(CellaIdOrdinali, OneOrdinalPerIdInTheOrderFirstMet) {
     TCellaId_Ordinali ordinali(1);  // grown as needed
@@ -207,6 +251,42 @@ TEST(CellaIdOrdinali, OneOrdinalPerIdInTheOrderFirstMet) {
     const QString longer = u"{S001}X"_s;
     EXPECT_EQ(ordinali.Ordinale(QString::fromRawData(longer.constData(), 6)), 1);
     EXPECT_EQ(ordinali.Ordinale(longer), 302);
+}
+
+// An ordinal depends on the id's content only, wherever its characters live: texts freed as soon
+// as they are looked up (their storage free for the next), a text changed after it was met,
+// characters rewritten under one raw pointer, and copies of one id in storages of their own.
+TEST(CellaIdOrdinali, AnOrdinalFollowsTheContentNotTheStorage) {
+    for (const int ids : {300, 30000}) {
+        SCOPED_TRACE(ids);
+        TCellaId_Ordinali ordinali(16);
+        // Each temporary is gone before the next is made.
+        for (int i = 0; i < ids; ++i) ASSERT_EQ(ordinali.Ordinale(u"{T%1}"_s.arg(i)), i);
+        for (int i = ids - 1; i >= 0; --i) ASSERT_EQ(ordinali.Ordinale(u"{T%1}"_s.arg(i)), i);
+        ASSERT_EQ(ordinali.Count(), ids);
+        for (int i = 0; i < ids; i += 97) EXPECT_EQ(ordinali.Id(i), u"{T%1}"_s.arg(i));
+        // Many copies of one id, each in a storage of its own, and kept alive together.
+        std::vector<QString> copies;
+        for (int k = 0; k < 50; ++k) copies.push_back(QString(ordinali.Id(7).constData(), ordinali.Id(7).size()));
+        for (const QString& c : copies) EXPECT_EQ(ordinali.Ordinale(c), 7);
+        EXPECT_EQ(ordinali.Count(), ids);
+    }
+    // A text changed in place after it was met is another id.
+    TCellaId_Ordinali ordinali;
+    QString text = Spot(1);
+    text.detach();
+    EXPECT_EQ(ordinali.Ordinale(text), 0);
+    text[1] = u'X';
+    EXPECT_EQ(ordinali.Ordinale(text), 1);
+    EXPECT_EQ(ordinali.Ordinale(Spot(1)), 0);
+    EXPECT_EQ(ordinali.Id(1), u"{X001}"_s);
+    // Characters rewritten under the same raw pointer.
+    char16_t buffer[] = u"{S002}";
+    EXPECT_EQ(ordinali.Ordinale(QString::fromRawData(reinterpret_cast<const QChar*>(buffer), 6)), 2);
+    buffer[4] = u'3';
+    EXPECT_EQ(ordinali.Ordinale(QString::fromRawData(reinterpret_cast<const QChar*>(buffer), 6)), 3);
+    EXPECT_EQ(ordinali.Ordinale(Spot(2)), 2);
+    EXPECT_EQ(ordinali.Ordinale(Spot(3)), 3);
 }
 
 // An id falls in the same part whatever text holds it, and every part gets ids.

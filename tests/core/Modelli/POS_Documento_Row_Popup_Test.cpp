@@ -2,7 +2,9 @@
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
+#include "Modelli/POS_Documento_ElencoRighe_Testi_Unit.h"
 #include "Modelli/POS_Documento_Row_Popup_Unit.h"
+#include "TPOS_Acquisti_Unit.h"
 #include "WizardPopupTestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -78,6 +80,51 @@ TEST_F(RigaPopup, AManualSpotPriceMovesTheDatesButKeepsEveryPrice) {
     EXPECT_EQ(res->PrezzoTotale, risorsa);
     EXPECT_EQ(res->TempoAcquistato.Giorni, 10);
     EXPECT_EQ(Doc.Find_Pacchetto_perPosto(n)->TempoAcquistato.Giorni, 10);
+}
+
+// A price typed by the day, then the spot's days stretched: its amount follows the days, and the
+// row's line, its stored total and the purchase's total say the same.
+TEST_F(RigaPopup, ADailyTypedPriceFollowsTheNewDaysInTheRowsLineAndInTheTotal) {
+    const int32_t n = Posto(u"{A1}"_s, D(7, 1), 5);
+    TAcquisti_RowModel* spot = Doc.Trova_NumProgr(n);
+    ASSERT_TRUE(spot);
+    Apri(spot);
+    P.ImpostaPrezzo(C("12.50"), false);
+    ASSERT_EQ(spot->PrezzoTotale, C("62.50"));
+    EXPECT_EQ(TPOS_Documento_ElencoRighe_Testi::SecondaRiga(*spot), Format(u"%m x %d gg = %m"_s, {C("12.50"), 5, C("62.50")}));
+    ASSERT_TRUE(P.ApplicaPeriodo(7, D(7, 1), D(7, 7)));
+    EXPECT_EQ(spot->TempoAcquistato.Giorni, 7);
+    EXPECT_EQ(spot->PrezzoUnitario, C("12.50"));
+    EXPECT_EQ(spot->PrezzoTotale, C("87.50"));
+    EXPECT_EQ(TPOS_Documento_ElencoRighe_Testi::SecondaRiga(*spot), Format(u"%m x %d gg = %m"_s, {C("12.50"), 7, C("87.50")}));
+    EXPECT_EQ(TPOS_Documento_ElencoRighe_Testi::Importo(*spot), C("87.50"));
+    // The rows' lines add up to what the totals count (the other rows follow the days as well).
+    Currency righe;
+    for (const TAcquisti_RowModel* r : Doc.ToArray())
+        if (!r->IsDeleted) righe += TPOS_Documento_ElencoRighe_Testi::Importo(*r);
+    EXPECT_EQ(righe, Doc.CalcolaTotali().UndiscountedTotal);
+}
+
+// A row whose days changed while its stored total did not (a path that re-dated it without a new
+// price): its line says what the totals count, never the stale amount.
+TEST_F(RigaPopup, TheRowsLineSaysTheAmountTheTotalsCount) {
+    TAcquisti_RowModel r;
+    r.ModelType = TModelTypes::Posto;
+    r.Qta = 1;
+    r.PrezzoUnitario = C("12.50");
+    r.PrezzoUnitario_UdM_Tempo = TPrezzoUdM_Enum::pudm_Giorno;
+    r.PrezzoTotale = C("62.50");  // for the five days it had
+    r.DataDa = D(7, 1);
+    r.TempoAcquistato.Imposta(TQtaTempo_UdM_Enum::qt_udm_Giorni, 7, 0);
+    EXPECT_EQ(TPOS_Documento_ElencoRighe_Testi::SecondaRiga(r), Format(u"%m x %d gg = %m"_s, {C("12.50"), 7, C("87.50")}));
+    EXPECT_EQ(r.CalcolaPrezzoTotaleDiRiga().TotaleConIVA, C("87.50"));
+    // A total that takes priority (typed, or seasonal) is said as it is.
+    r.PrioritaPrezzoTotale = true;
+    EXPECT_EQ(TPOS_Documento_ElencoRighe_Testi::SecondaRiga(r), Format(u"%m x %d gg = %m"_s, {C("12.50"), 7, C("62.50")}));
+    // One day: the amount alone.
+    r.PrioritaPrezzoTotale = false;
+    r.TempoAcquistato.Imposta(TQtaTempo_UdM_Enum::qt_udm_Giorni, 1, 0);
+    EXPECT_EQ(TPOS_Documento_ElencoRighe_Testi::SecondaRiga(r), Format(u"%m"_s, {C("12.50")}));
 }
 
 TEST_F(RigaPopup, AMissingResourceMidwayLeavesThePurchaseAsItWas) {

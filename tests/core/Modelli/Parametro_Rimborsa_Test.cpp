@@ -197,6 +197,32 @@ TEST_F(Rimborso, ARemovedSpotTakesItsShareAndItsOwnResources) {
     }
 }
 
+// A piece of equipment is priced by one rule whether it is removed alone or leaves with its
+// spot: the same days, pieces and price-list row give the same amount.
+TEST_F(Rimborso, ARemovedResourceCostsTheSameAloneOrWithItsSpot) {
+    struct TCaso {
+        int32_t Qta;
+        int32_t Posto;  // its booked spot's number, 0: none
+        const char* Prezzo;
+    };
+    // 12 to 16 July not yet begun: 5 days at 18 a day on row 2.
+    const TCaso casi[] = {{1, 1, "90"}, {2, 1, "180"}, {0, 1, "90"}, {1, 0, "90"}, {2, 0, "180"}};
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.Qta) + " pieces, spot " + std::to_string(c.Posto));
+        Oggi(1);
+        auto po = prenotazione_test::Prenotazione(J(10), J(16));
+        TPrenotazione_Risorsa* r = Sdraio(*po, u"{A1}"_s, c.Posto, 12, 16, c.Qta);
+        const auto sola = TParametro_per_RisorsaEliminata_Rimborsa_Factory::CreateParams(po.get(), r);
+        const auto conIlPosto = TParametro_per_PostoEliminato_Rimborsa_Factory::CreateParams(po.get(), 1);
+        ASSERT_TRUE(sola);
+        ASSERT_TRUE(conIlPosto);
+        EXPECT_EQ(sola->FNumeroDiGGEliminati, 5);
+        EXPECT_EQ(conIlPosto->GetGGEliminatiPerRisorsa(r->PosizioneOrdinale), 5);
+        EXPECT_EQ(sola->FPrezzo, C(c.Prezzo));
+        EXPECT_EQ(conIlPosto->GetPrezzoPerRisorsa(r->PosizioneOrdinale), C(c.Prezzo));
+    }
+}
+
 TEST_F(Rimborso, ASpotWithoutDaysOrNotInTheBooking) {
     Oggi(15);
     // Neither the spot nor the booking has days: the resource is listed with none.

@@ -152,6 +152,78 @@ TEST_F(TotaliDelWizard, EveryAmountAddsUpToTheTenThousandth) {
     }
 }
 
+// No typed amount turns the booking's money negative: a discount up to the total, a paid amount
+// and a residual from 0 to the grand total are taken, anything beyond is refused where it is
+// typed with the limit, the keypad stays open and nothing changes.
+TEST_F(TotaliDelWizard, DiscountsPaidAndResidualsWithinTheTotalOnly) {
+    struct TCaso {
+        K Kind;
+        const char* Valore;
+        QString Rifiuto;  // empty: taken
+        const char *Totale, *Pagato, *Residuo;
+    };
+    const QString sconto = Totali::Testo_ScontoOltreIlTotale(C("100")), pagato = Totali::Testo_PagatoOltreIlTotale(C("100")),
+                  residuo = Totali::Testo_ResiduoOltreIlTotale(C("100"));
+    const TCaso casi[] = {
+        {K::vmkk_Discount, "99.99", {}, "0.01", "0", "0.01"},
+        {K::vmkk_Discount, "100", {}, "0", "0", "0"},
+        {K::vmkk_Discount, "100.01", sconto, "100", "0", "100"},
+        {K::vmkk_Discount, "150", sconto, "100", "0", "100"},
+        {K::vmkk_Discount, "-150", sconto, "100", "0", "100"},
+        {K::vmkk_TotalePagato_Anticipo, "30", {}, "100", "30", "70"},
+        {K::vmkk_TotalePagato_Anticipo, "100", {}, "100", "100", "0"},
+        {K::vmkk_TotalePagato_Anticipo, "100.01", pagato, "100", "0", "100"},
+        {K::vmkk_TotalePagato_Anticipo, "-1", Totali::Testo_PagatoNegativo(), "100", "0", "100"},
+        {K::vmkk_Residuo_ACredito, "70", {}, "100", "30", "70"},
+        {K::vmkk_Residuo_ACredito, "100", {}, "100", "0", "100"},
+        {K::vmkk_Residuo_ACredito, "0", {}, "100", "100", "0"},
+        {K::vmkk_Residuo_ACredito, "130", residuo, "100", "0", "100"},
+        {K::vmkk_Residuo_ACredito, "-5", Totali::Testo_ResiduoNegativo(), "100", "0", "100"},
+        {K::vmkk_PriceToOrder, "-10", Totali::Testo_TotaleNegativo(), "100", "0", "100"},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(std::string(Totali::TitoloTastiera(c.Kind).toStdString()) + " " + c.Valore);
+        TPOS_Acquisto acq;
+        auto* r = Aggiungi(acq, TModelTypes::Posto, 1, 0, 1, "0", TPrezzoUdM_Enum::pudm_Giorno, 7);
+        r->PrioritaPrezzoTotale = true;
+        r->PrezzoTotale = C("100");
+        const TTotali_ValoreDigitato_Esito e = Totali::ApplicaValoreDigitato(&acq, c.Kind, true, C(c.Valore), Periodo());
+        EXPECT_EQ(e.Messaggio, c.Rifiuto);
+        EXPECT_EQ(e.TastieraDaChiudere, c.Rifiuto.isEmpty());
+        EXPECT_EQ(e.AcquistoModificato, c.Rifiuto.isEmpty());
+        bool valido = false;
+        const TTotals_Values v = Totali::Calcola(&acq, valido);
+        ASSERT_TRUE(valido);
+        EXPECT_EQ(v.GeneralTotal, C(c.Totale));
+        EXPECT_EQ(v.Payd, C(c.Pagato));
+        EXPECT_EQ(v.NotPayd, C(c.Residuo));
+        EXPECT_TRUE(Totali::ControllaDenaro(&acq).isEmpty());
+    }
+}
+
+// Money that a later change turns negative (fewer rows under a discount, cash beyond the total)
+// is named, so that the wizard does not go on until it is mended.
+TEST_F(TotaliDelWizard, MoneyTurnedNegativeByALaterChangeIsNamed) {
+    TPOS_Acquisto acq;
+    auto* r = Aggiungi(acq, TModelTypes::Posto, 1, 0, 1, "0", TPrezzoUdM_Enum::pudm_Giorno, 7);
+    r->PrioritaPrezzoTotale = true;
+    r->PrezzoTotale = C("100");
+    EXPECT_TRUE(Totali::ApplicaValoreDigitato(&acq, K::vmkk_Discount, true, C("80"), Periodo()).Messaggio.isEmpty());
+    EXPECT_TRUE(Totali::ControllaDenaro(&acq).isEmpty());
+    r->PrezzoTotale = C("50");
+    EXPECT_EQ(Totali::ControllaDenaro(&acq), Totali::Testo_ScontoOltreIlTotale(C("50")));
+    EXPECT_TRUE(Totali::ApplicaValoreDigitato(&acq, K::vmkk_Discount, true, C("50"), Periodo()).Messaggio.isEmpty());
+    EXPECT_TRUE(Totali::ControllaDenaro(&acq).isEmpty());
+    r->PrezzoTotale = C("100");
+    acq.ScontoDescrizione.Clear();
+    acq.PagamentoInfo()->PaymentMode = TPOS_Acquisto_PagamentoModo_Enum::pos_apm_Cash;
+    acq.PagamentoInfo()->CashInfo()->Cash = C("130");
+    EXPECT_EQ(Totali::ControllaDenaro(&acq), Totali::Testo_PagatoOltreIlTotale(C("100")));
+    acq.PagamentoInfo()->CashInfo()->Cash = C("-30");
+    EXPECT_EQ(Totali::ControllaDenaro(&acq), Totali::Testo_PagatoNegativo());
+    EXPECT_TRUE(Totali::ControllaDenaro(nullptr).isEmpty());
+}
+
 TEST_F(TotaliDelWizard, ATypedTotalOnAnUnpricedSpotGoesToTheFirstNewSpotRow) {
     TPOS_Acquisto acq;
     auto* esistente = Aggiungi(acq, TModelTypes::Posto, 1, 0, 1, "0", TPrezzoUdM_Enum::pudm_Giorno, 7);

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "../Foundation/PathsTestFolder.h"
 #include "Currency_Unit.h"
+#include "DialogoScriptato.h"
+#include "PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
 #include "PriceList_Grid_JSON_Unit.h"
 #include "PriceList_Grid_RowGroup_Prototype_Unit.h"
 #include "PriceList_Grid_ViewModel_Unit.h"
@@ -199,6 +202,53 @@ TEST(PriceListTemplatesJSON, MalformedTextReadsAsNothing) {
     };
     for (const char* t : damaged)
         EXPECT_FALSE(TPriceList_Grid_JSONReader().RowGroupsPrototypeList_CreateFromString(QString::fromLatin1(t))) << t;
+}
+
+// Only what the editor can make is read: a row index beyond its 50 rows is refused before it
+// becomes an export of millions of rows, and the file says which member and why.
+TEST(PriceListGridJSON, RowIndicesBeyondTheEditorsFiftyRowsAreRefused) {
+    const auto grid = [](const QString& a_rows, const QString& a_cells) {
+        return TPriceList_Grid_JSONReader().Read_Grid_fromString(u"{\"priceListGrid\":{\"gridId\":\"{G}\",\"rows\":["_s + a_rows +
+                                                                 u"],\"cells\":["_s + a_cells + u"]}}"_s);
+    };
+    const auto fifty = grid(u"{\"rowIndex\":50,\"valueStart\":1}"_s, u"{\"row\":50,\"col\":1,\"value\":1.0}"_s);
+    ASSERT_TRUE(fifty);
+    EXPECT_EQ(fifty->Rows()->GetMaxIndexB1(), 50);
+    for (const char* n : {"51", "35555555", "-1"}) {
+        SCOPED_TRACE(n);
+        const QString v = QString::fromLatin1(n);
+        EXPECT_FALSE(grid(u"{\"rowIndex\":"_s + v + u"}"_s, QString()));
+        EXPECT_FALSE(grid(QString(), u"{\"row\":"_s + v + u",\"col\":1}"_s));
+        EXPECT_FALSE(TPriceList_Grid_JSONReader().RowGroupsPrototypeList_CreateFromString(
+            u"{\"priceListData\":{\"templates\":[{\"id\":\"{A}\",\"rows\":[{\"rowIndex\":"_s + v + u"}]}]}}"_s));
+    }
+    QString rows;
+    for (int i = 1; i <= 51; ++i) rows += (i > 1 ? u","_s : QString()) + u"{\"rowIndex\":%1}"_s.arg(i % 50 + 1);
+    EXPECT_FALSE(grid(rows, QString()));  // more rows than the editor holds
+}
+
+// The templates file of the price-list editor: a row out of bounds is told with the file, the
+// member and its value, and the file is kept.
+TEST(PriceListTemplatesJSON, ATemplatesFileWithARowOutOfBoundsIsToldWithItsName) {
+    TTempDocumentsFolder docs;
+    const QString path = TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::GetLocalFilePathAndName();
+    const QByteArray text = "{\"priceListData\":{\"templates\":[{\"id\":\"{A}\",\"rows\":[{\"rowIndex\":35555555}]}]}}";
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, text));
+    QString damage;
+    EXPECT_FALSE(TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::ReadFromLocalFile_WithDamage(damage));
+    EXPECT_TRUE(damage.contains(path)) << damage.toStdString();
+    EXPECT_TRUE(damage.contains(u"\"rowIndex\" vale 35555555: è fuori dai limiti (da 0 a 50)"_s)) << damage.toStdString();
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
+    EXPECT_FALSE(TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::ReadFromLocalFile());
+    EXPECT_FALSE(TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::ReadFromLocalFile());
+    EXPECT_EQ(dialog->Messaggi, QStringList{damage});  // told where it is used, once
+    TDialogService::Install(nullptr);
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(path), text);
+    // A write keeps the damaged file beside.
+    auto list = TPriceList_Grid_RowGroup_Prototype_List::CreateDefault();
+    ASSERT_TRUE(TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::WriteToLocalFile(list.get()));
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(path + u".bak"_s), text);
 }
 
 TEST(PriceListDocumentJSON, ListDocumentAndFile) {

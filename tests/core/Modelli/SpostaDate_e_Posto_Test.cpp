@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -273,6 +274,48 @@ TEST_F(SpostaPosto, RefusedMovesLeaveTheBookingAsItWas) {
     QString errore;
     EXPECT_FALSE(mover.MoveSpotTo(nullptr, 1, Verso(u"{A2}"_s, 10, 10), errore));
     EXPECT_EQ(errore, u"Argument is null: Booking."_s);
+}
+
+// The booking never holds one spot twice on a day: a destination that another of its booked
+// spots holds on any of the moved days is refused with the spot and those days, and nothing
+// changes; the same spot on days that do not meet is a move like any other.
+TEST_F(SpostaPosto, ADestinationTheBookingHoldsOnTheMovedDaysIsRefused) {
+    struct TCaso {
+        const char* Nome;
+        int32_t Posto;
+        QString Verso;
+        int Da, Giorni;
+        QString Messaggio;  // empty: moved
+    };
+    const TCaso casi[] = {
+        {"the whole stay onto the other spot", 1, u"{A3}"_s, 10, 10,
+         u"Non è possibile spostare.\nIl posto A3 @2 è già di questa prenotazione dal 10/07/2024 al 12/07/2024."_s},
+        {"one day in common", 1, u"{A3}"_s, 12, 3,
+         u"Non è possibile spostare.\nIl posto A3 @2 è già di questa prenotazione il 12/07/2024."_s},
+        {"the other spot onto the first", 2, u"{A1}"_s, 11, 2,
+         u"Non è possibile spostare.\nIl posto A1 @2 è già di questa prenotazione dal 11/07/2024 al 12/07/2024."_s},
+        {"after the other spot's days", 1, u"{A3}"_s, 13, 3, QString()},
+        {"its own spot, later days", 1, u"{A1}"_s, 15, 8, QString()},
+        {"another spot", 1, u"{A2}"_s, 10, 10, QString()},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TClock::SetFixedNow(J(1) + DateTimeCore::EncodeTime(9, 0, 0, 0));
+        auto po = Prenotazione();
+        const auto prima = po->DeepClone();
+        TSpostaDate_e_Posto mover;
+        QString errore;
+        EXPECT_EQ(mover.MoveSpotTo(po.get(), c.Posto, Verso(c.Verso, c.Da, c.Giorni), errore), c.Messaggio.isEmpty());
+        EXPECT_EQ(errore, c.Messaggio);
+        if (!c.Messaggio.isEmpty()) EXPECT_TRUE(po->IsEqualTo(prima.get()));
+        // Whatever happened, no spot is held twice on a day by live booked spots.
+        for (int g = 1; g <= 31; ++g) {
+            QStringList tenuti;
+            for (const TPosizioneSullaSpiaggia* p : po->PosizioniSullaSpiaggia()->ToArray())
+                if (!p->IsDeleted() && p->ContieneData(J(g))) tenuti << p->CellaId;
+            EXPECT_EQ(tenuti.size(), QSet<QString>(tenuti.begin(), tenuti.end()).size()) << g;
+        }
+    }
 }
 
 TEST_F(SpostaPosto, EveryEventOfOneMoveSharesTheNextGroupNumber) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <atomic>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "Calvexa_Pacchetti_Unit.h"
 #include "Calvexa_Risorse_Unit.h"
 #include "Calvexa_Stagioni_Unit.h"
+#include "DialogoScriptato.h"
 #include "Modello_AziendaSoggetto_Repository_Unit.h"
 #include "Modello_AziendaSoggetto_Unit.h"
 #include "Risorse_JsonWriter_Unit.h"
@@ -108,6 +110,36 @@ TEST_F(Calvexa, ASecondLoadOfAPreparedFolderOverwritesNothingAndIsNoFirstStart) 
               u"Mia"_s);
     EXPECT_EQ(Root().Risorse()->ToArray(TRisorse_OrderBy_Enum::Risorse_OrderBy_NON_SPECIFICATO).first()->Nome(),
               u"Pedalò"_s);
+}
+
+// With the project in place a missing seasons file is not a first start: new seasons would have
+// new ids, and every price and booking names its season by id. The operator decides; a No
+// writes nothing.
+TEST_F(Calvexa, AMissingSeasonsFileOfAProjectInPlaceIsAskedAndANoWritesNothing) {
+    ASSERT_TRUE(EstraiBundle());
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
+    ASSERT_TRUE(Root().CaricaDati());
+    EXPECT_TRUE(dialog->Domande.isEmpty());  // a first start asks nothing
+    const QString seasons = Dati(u"stagioni.json"_s);
+    ASSERT_TRUE(QFile::remove(seasons));
+
+    Root().DeallocaDati();
+    dialog->Risposta = false;
+    EXPECT_TRUE(Root().CaricaDati());
+    ASSERT_EQ(dialog->Domande.size(), 1);
+    EXPECT_TRUE(dialog->Domande[0].contains(seasons)) << dialog->Domande[0].toStdString();
+    EXPECT_FALSE(QFile::exists(seasons));
+    EXPECT_EQ(Root().Stagioni()->Count(), 0);
+    EXPECT_TRUE(Riportato(u"[Stagioni] Il file delle stagioni \""_s + seasons + u"\" non c'è"_s));
+
+    Root().DeallocaDati();
+    dialog->Risposta = true;
+    EXPECT_TRUE(Root().CaricaDati());
+    EXPECT_EQ(dialog->Domande.size(), 2);
+    EXPECT_TRUE(QFile::exists(seasons));
+    EXPECT_EQ(Root().Stagioni()->Count(), 4);
+    TDialogService::Install(nullptr);
 }
 
 TEST_F(Calvexa, EveryLoadedListWritesBackTheFileItWasReadFrom) {

@@ -71,8 +71,14 @@ TEST_F(AggiungiPOStampa, TicketPrinterCheckTable) {
         {true, 0, QString(), false, none},
         {true, 1, QString(), false, none},
         {true, 4, QString(), false, none},
-        {true, 2, u"x"_s, false,
-         u"Non è possibile stampare utilizzando la stampante ESC/POS perché la modalità di stampa 2 non è implementata.\n"
+        {true, 2, u"192.168.1.9:9100"_s, true,
+         u"Stampante: 192.168.1.9:9100, rete TCP\nPer modificare la stampante utilizzare le opzioni di configurazione"_s},
+        {true, 3, u"192.168.1.8"_s, true,
+         u"Stampante: 192.168.1.8, ePOS-Print\nPer modificare la stampante utilizzare le opzioni di configurazione"_s},
+        {true, 2, QString(), false, none},
+        {true, 3, QString(), false, none},
+        {true, 5, u"x"_s, false,
+         u"Non è possibile stampare utilizzando la stampante ESC/POS perché la modalità di stampa 5 non è implementata.\n"
          u"Per rimediare, configurare una stampante ESC/POS nelle opzioni di configurazione."_s},
     };
     for (const TCase& c : cases) {

@@ -42,6 +42,23 @@ const QString kDates = u"01/08/2026 - 15/08/2026"_s;
 const QString kPackage = u"Pacchetto: Famiglia"_s;
 const QString kSpot = u"Ombrellone 12"_s;
 
+// The lines of a description without numbers in a column of D characters: broken at the last
+// blank that fits, a word longer than the column cut.
+QStringList Righe(QString a_text, int a_d) {
+    QStringList out;
+    while (!a_text.isEmpty()) {
+        if (a_text.size() <= a_d) {
+            out << a_text;
+            break;
+        }
+        const qsizetype b = a_text.lastIndexOf(u' ', a_d);
+        const qsizetype n = b > 0 ? b : a_d;
+        out << a_text.left(n);
+        a_text.remove(0, b > 0 ? n + 1 : n);
+    }
+    return out;
+}
+
 // A description of 70 characters without a line break.
 QString LongDescription() { return u"Ombrellone e lettini "_s.repeated(4).left(70); }
 
@@ -128,12 +145,13 @@ QStringList ExpectedMarkup(int W) {
     l << n + u"<bold>"_s + Lj(u"Descrizione"_s, D) + u"  gg qta   totale "_s;
     l << n + QString(W, u'-');
     const QString desc = LongDescription();
-    l << n + n + desc.left(D) + u" <normal>  3 <normal>  1 <normal>   45,00 "_s;
-    for (int from = D; from < desc.size(); from += D) l << n + desc.mid(from, D) + u" "_s;
+    const QStringList rd = Righe(desc, D), rp = Righe(kPackage, D);
+    l << n + n + Lj(rd[0], D) + u" <normal>  3 <normal>  1 <normal>   45,00 "_s;
+    for (qsizetype i = 1; i < rd.size(); ++i) l << n + rd[i] + u" "_s;
     l << n + u"<bold>"_s + Lj(kSpot, D) + u" <normal> 15 <normal>  1 <normal>  300,00 "_s;
     const QString cell4(4, u' '), cell9(9, u' ');  // hidden cells: their width and the right margin
-    l << n + n + Lj(kPackage.left(D), D) + u" "_s + n + cell4 + n + cell4 + n + cell9;
-    for (int from = D; from < kPackage.size(); from += D) l << n + kPackage.mid(from, D) + u" "_s;
+    l << n + n + Lj(rp[0], D) + u" "_s + n + cell4 + n + cell4 + n + cell9;
+    for (qsizetype i = 1; i < rp.size(); ++i) l << n + rp[i] + u" "_s;
     l << n + QString(W, u'-');
     const QString big = u"<alignRight><doubleHigh_doubleWide>"_s;
     l << n + big + u"<bold>"_s + Rj(u"TOTALE:"_s, L) + u"  EUR 345,00"_s;
@@ -189,11 +207,12 @@ QStringList ExpectedEscPos(int W, bool a_logo) {
     plain(Lj(u"Descrizione"_s, D) + u"  gg qta   totale "_s);
     plain(QString(W, u'-'));
     const QString desc = LongDescription();
-    plain(desc.left(D) + u"   3   1    45,00 "_s);
-    for (int from = D; from < desc.size(); from += D) plain(desc.mid(from, D) + u" "_s);
+    const QStringList rd = Righe(desc, D), rp = Righe(kPackage, D);
+    plain(Lj(rd[0], D) + u"   3   1    45,00 "_s);
+    for (qsizetype i = 1; i < rd.size(); ++i) plain(rd[i] + u" "_s);
     line(0, 0, false, {u"ESC E 1"_s, Lj(kSpot, D) + u" "_s, u"ESC E 0"_s, u" 15   1   300,00 "_s});
-    plain(Lj(kPackage.left(D), D) + QString(1 + 4 + 4 + 9, u' '));
-    for (int from = D; from < kPackage.size(); from += D) plain(kPackage.mid(from, D) + u" "_s);
+    plain(Lj(rp[0], D) + QString(1 + 4 + 4 + 9, u' '));
+    for (qsizetype i = 1; i < rp.size(); ++i) plain(rp[i] + u" "_s);
     plain(QString(W, u'-'));
     line(2, 0x30, true, {Rj(u"TOTALE:"_s, L) + u"  EUR 345,00"_s});
     line(2, 0x30, false, {Rj(u"PAGATO:"_s, L) + u"  EUR 100,00"_s});
@@ -215,6 +234,32 @@ void ExpectSameLines(const QStringList& a_actual, const QStringList& a_expected)
             ADD_FAILURE() << "line " << i << "\n  actual:   [" << a.toStdString() << "]\n  expected: [" << e.toStdString() << "]";
             return;
         }
+    }
+}
+
+// A line of the receipt breaks between words: "Fila 1, Posto 10" never loses its "10" to the next
+// line while the whole of it fits; line breaks come first; a word wider than the column is cut.
+TEST(BookingReceipt, TheDescriptionBreaksBetweenWords) {
+    struct TCaso {
+        QString Testo;
+        int Larghezza;
+        QStringList Righe;
+    };
+    const TCaso casi[] = {
+        {u"Ombrellone 12 - Fila 1, Posto 10"_s, 30, {u"Ombrellone 12 - Fila 1,"_s, u"Posto 10"_s}},
+        {u"Ombrellone 12 - Fila 1, Posto 10"_s, 32, {u"Ombrellone 12 - Fila 1, Posto 10"_s}},
+        {u"Posto 10\nda 01/ago/2026 a 05/ago/2026"_s, 14, {u"Posto 10"_s, u"da 01/ago/2026"_s, u"a 05/ago/2026"_s}},
+        {u"Lettinoextralungo 3"_s, 8, {u"Lettinoe"_s, u"xtralung"_s, u"o 3"_s}},
+        {u"Posto 10"_s, 8, {u"Posto 10"_s}},
+        {u"Ombrellone 12 Posto 10"_s, 16, {u"Ombrellone 12"_s, u"Posto 10"_s}},
+        {u"Fila 1 2 3 4 5"_s, 8, {u"Fila 1 2"_s, u"3 4 5"_s}},  // only numbers: any blank
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Testo.toStdString());
+        TTextWordWrapHelper w(c.Testo);
+        QStringList righe;
+        for (int i = 0; i < 10 && !w.IsEmpty(); ++i) righe << w.GetLine(c.Larghezza);
+        EXPECT_EQ(righe, c.Righe);
     }
 }
 
@@ -331,11 +376,13 @@ TEST(BookingReceipt, TheDemonstrationModel) {
     EXPECT_TRUE(markup.contains(n + u"<alignCenter><doubleHigh><bold>** DEMO ** Nome del lido"_s));
     EXPECT_TRUE(markup.contains(n + u"<alignCenter>Orari di ingresso"_s));
     EXPECT_TRUE(markup.contains(n + u"Nome ospite"_s + Rj(u"Adulti: 2, Minori: 3"_s, 48 - 11)));
-    // The second item: its own line break first, then its package text cut at 30.
-    const QString p = u"Pacchetto: Ombrellone + 2 sdraio + 1 sedia + 4 asciugamano"_s;
+    // The second item: its own line break first, then its package text in lines of 30, broken
+    // between words.
+    const QStringList p = {u"Pacchetto: Ombrellone + 2"_s, u"sdraio + 1 sedia + 4"_s, u"asciugamano"_s};
     const qsizetype at = markup.indexOf(n + u"<bold>"_s + Lj(u"Posto Ombrellone 2"_s, 30) + u" <normal> 12 <normal>  2 <normal>  600,00 "_s);
     ASSERT_GE(at, 0) << markup.join(u'\n').toStdString();
-    EXPECT_EQ(markup.mid(at + 1, 2), (QStringList{n + u"<bold>"_s + p.left(30) + u" "_s, n + u"<bold>"_s + p.mid(30) + u" "_s}));
+    EXPECT_EQ(markup.mid(at + 1, 3), (QStringList{n + u"<bold>"_s + p[0] + u" "_s, n + u"<bold>"_s + p[1] + u" "_s,
+                                                   n + u"<bold>"_s + p[2] + u" "_s}));
     EXPECT_TRUE(markup.contains(n + u"<normal>"_s + Lj(u"Sedia"_s, 30) + u" <normal> 10 <normal> 99 <normal>  123,00 "_s));
     EXPECT_TRUE(markup.contains(n + u"<alignRight><doubleHigh_doubleWide><bold>    TOTALE:  EUR 500,00"_s));
     EXPECT_TRUE(markup.contains(n + u"<alignRight><doubleHigh_doubleWide>    PAGATO:    EUR 0,00"_s));
@@ -343,7 +390,7 @@ TEST(BookingReceipt, TheDemonstrationModel) {
     EXPECT_TRUE(markup.contains(n + u"<alignCenter><bold>Buona giornata"_s));
     const auto decoded = escpos_test::Decode(f.ToESCPOSBytes(model.get(), cfg.get()));
     ASSERT_TRUE(decoded.Ok) << decoded.Error.toStdString();
-    EXPECT_TRUE(decoded.Joined().contains(u"ESC E 1|T:"_s + p.left(30) + u" |ESC E 0|LF"_s)) << decoded.Joined().toStdString();
+    EXPECT_TRUE(decoded.Joined().contains(u"ESC E 1|T:"_s + p[0] + u" |ESC E 0|LF"_s)) << decoded.Joined().toStdString();
 }
 
 // The booking's receipt model: the template gives title rows 1 to 7 and greeting rows 1 to 3;
@@ -629,7 +676,9 @@ TEST_F(TicketSpooler, PrintModesAndThePortName) {
         {4, QString(), u"/dev/ttyUSB0"_s, true, 4, u"/dev/ttyUSB0"_s, QString()},
         {4, QString(), QString(), true, 4, QString(),
          u"Non è possibile stampare, perché nella configurazione ESC/POS manca il nome della porta virtuale, ad esempio COM1."_s},
-        {2, u"x"_s, u"y"_s, false, 0, QString(), QString()},
+        // A raw TCP printer without its address: the mode and no device, and the reason on printing.
+        {2, u"x"_s, u"y"_s, true, 2, QString(),
+         u"La configurazione della stampante POS non contiene l'indirizzo di rete della stampante."_s},
     };
     auto port = std::make_shared<TRecordingPort>();
     TicketPrinter_Services::InstallVirtualPort(port);
@@ -641,7 +690,7 @@ TEST_F(TicketSpooler, PrintModesAndThePortName) {
         EXPECT_EQ(TicketPrinter_GetPrintModeAndDevice(mode, device), c.Ok);
         EXPECT_EQ(int(mode), c.ReportedMode);
         EXPECT_EQ(device, c.Device);
-        if (c.Mode == 2 || (c.Mode == 4 && c.Port.isEmpty())) {
+        if (!c.PrintError.isEmpty()) {
             TPrenotazione b;
             QString err = u"stale"_s;
             EXPECT_FALSE(TicketPrinter_PrintBookingReceipt(&b, 0, false, err));

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QUrlQuery>
+#include <QXmlStreamReader>
 
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -62,6 +63,18 @@ TEST(ReceiptPrinterEpos, AttributeValuesAreEscapedSoTheyCannotChangeTheDocument)
     B b;
     b.AddTextFont(u"font_a\"/><cut type=\"feed"_s);
     EXPECT_EQ(b.Body(), u"<text font=\"font_a&quot;/&gt;&lt;cut type=&quot;feed\"/>"_s);
+}
+
+TEST(ReceiptPrinterEpos, AnAttributeWithControlCharactersStillMakesAWellFormedRequest) {
+    B b;
+    b.AddTextLang(u"e\u0001n\u001B\u001F\uFFFE"_s);
+    EXPECT_EQ(b.Body(), u"<text lang=\"en\"/>"_s);
+    QXmlStreamReader xml(b.ToXmlString(true));
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    B t;
+    t.AddTextLang(u"\tja\U0001F600"_s);
+    EXPECT_EQ(t.Body(), u"<text lang=\"&#9;ja\U0001F600\"/>"_s);
 }
 
 TEST(ReceiptPrinterEpos, BarcodeDataIsEscapedTwiceAndImagesAreBase64In76CharacterLines) {

@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QLocale>
 
+#include "DialogoScriptato.h"
 #include "Exception_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TPrintTicket_Model_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "TicketPrinter_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -272,6 +275,102 @@ TEST_F(TicketPrinterCfg, FilesAsTheyAreRead) {
             EXPECT_TRUE(err.contains(u"ticketprinter_localcfg.json.bak"_s)) << err;
         }
     }
+}
+
+// Numbers the settings screen cannot write: refused with the file's path and the member, the
+// file kept beside, the operator told, and the defaults used (no 200,000,000-character line).
+TEST_F(TicketPrinterCfg, NumbersBeyondWhatTheScreenWritesAreRefusedWithTheFileAndTheMember) {
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
+    struct Case {
+        QByteArray Member;
+        QByteArray Value;
+    };
+    const Case cases[] = {{"columnCount", "0"},        {"columnCount", "161"}, {"columnCount", "200000000"},
+                          {"printMode", "260"},        {"topLogoKey1", "300"}, {"topLogoKey2", "7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.Member + " " + c.Value).toStdString());
+        QFile::remove(TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName());
+        dialog->Messaggi.clear();
+        const QByteArray mode = c.Member == "printMode" ? QByteArray() : QByteArray("\"printMode\":1,");
+        const QByteArray text = "{\"printer_service_cfg\":{\"id\":\"{A}\",\"logicalDeviceName\":\"TM\"," + mode + "\"" +
+                                c.Member + "\":" + c.Value + "}}";
+        Put(text);
+        QString err;
+        const auto cfg = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
+        EXPECT_EQ(cfg->PrinterColumnCount, 0);  // the defaults: the receipt keeps its normal width
+        EXPECT_TRUE(cfg->LogicalDeviceName.isEmpty());
+        EXPECT_TRUE(err.startsWith(u"Il file delle impostazioni della stampante ESC/POS non può essere letto."_s)) << err;
+        EXPECT_TRUE(err.contains(Path())) << err;
+        EXPECT_TRUE(err.contains(u"\""_s + QString::fromLatin1(c.Member) + u"\": valore "_s + QString::fromLatin1(c.Value) +
+                                 u" fuori dai limiti"_s))
+            << err;
+        QFile bak(TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName());
+        ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bak.readAll(), text);
+        EXPECT_EQ(dialog->Messaggi, QStringList{err});
+    }
+    // The bounds themselves are read.
+    Put(R"({"printer_service_cfg":{"id":"{A}","printMode":4,"columnCount":160,"topLogoKey1":32,"topLogoKey2":126}})");
+    QString err;
+    const auto cfg = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
+    EXPECT_TRUE(err.isEmpty()) << err;
+    EXPECT_EQ(cfg->PrinterColumnCount, 160);
+    EXPECT_EQ(cfg->TopLogoKey1, 32);
+    EXPECT_EQ(cfg->TopLogoKey2, 126);
+    TDialogService::Install(nullptr);
+}
+
+// The receipt template: a damaged file is kept beside, told once where it is used, and the
+// receipt is printed with the default template; widths beyond a receipt line are refused.
+TEST_F(TicketPrinterCfg, ADamagedReceiptTemplateIsKeptAndToldOnce) {
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
+    const QString path = TCalvexaPathHelper::GetFilePathAndName_Documents_AppName_Cfg_TicketPrinter_ModelJSON();
+    auto model = std::make_unique<TPrintTicket_Model>();
+    ASSERT_TRUE(TicketModel_SaveToFile(model.get()));
+    QFile whole(path);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray good = whole.readAll();
+    whole.close();
+    QString damage;
+    EXPECT_TRUE(TicketModel_LoadFromFile_WithDamage(damage));
+    EXPECT_TRUE(damage.isEmpty()) << damage;
+    struct Case {
+        const char* Name;
+        QByteArray Text;
+        QString Why;
+    };
+    const Case cases[] = {
+        {"cut in half", good.left(good.size() / 2), u"non è JSON valido"_s},
+        {"garbage", "\x01garbage", u"non è JSON valido"_s},
+        {"empty", "", u"il file è vuoto"_s},
+        {"no model", "{\"other\":1}", u"manca l'oggetto \"model\""_s},
+        {"a margin of 200,000,000", "{\"model\":{\"ticket\":{\"layout\":{\"namedElements\":{\"columnsDefinition\":{\"columns\":[{\"marginLeftChars\":200000000}]}}}}}}", u"fuori dai limiti"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.Text);
+        f.close();
+        QFile::remove(path + u".bak"_s);
+        damage.clear();
+        EXPECT_FALSE(TicketModel_LoadFromFile_WithDamage(damage));
+        EXPECT_TRUE(damage.contains(u"\""_s + path + u"\" non si legge: "_s)) << damage;
+        EXPECT_TRUE(damage.contains(c.Why)) << damage;
+        EXPECT_TRUE(damage.contains(path + u".bak"_s)) << damage;
+        QFile bak(path + u".bak"_s);
+        ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bak.readAll(), c.Text);
+        dialog->Messaggi.clear();
+        EXPECT_FALSE(TicketModel_LoadFromFile());
+        EXPECT_FALSE(TicketModel_LoadFromFile());
+        EXPECT_LE(dialog->Messaggi.size(), 1);
+    }
+    QFile::remove(path);
+    QFile::remove(path + u".bak"_s);
+    TDialogService::Install(nullptr);
 }
 
 TEST_F(TicketPrinterCfg, ARecordRoundTripsAndLeavesEmptyValuesOut) {

@@ -220,6 +220,37 @@ TEST_F(PannelliAggiungiPrenotazione, TypedValuesThroughTheKeypadChangeThePurchas
     EXPECT_FALSE(FFrame->SfondoOpacoVisibile());
 }
 
+// A discount beyond the total is refused on the keypad with the limit; money that a later change
+// turns negative keeps the saves off until it is mended.
+TEST_F(PannelliAggiungiPrenotazione, NegativeMoneyIsRefusedWhereTypedAndKeepsTheSavesOff) {
+    Righe120e30();
+    TFrame_Prenotazione_Aggiungi_Totali* tot = FFrame->Totali();
+    EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
+    tot->Tocca(Id::tpid_Discount);
+    Digita(u"151"_s);
+    EXPECT_EQ(FDialogo->Messaggi.value(0), TPrenotazione_Aggiungi_Totali::Testo_ScontoOltreIlTotale(C("150")));
+    EXPECT_TRUE(FFrame->TastieraVisibile());
+    EXPECT_EQ(Mostrato(tot->lblTot_Balance_Value), M("150"));
+    Digita(QString(), false);  // closed: nothing changes
+    tot->Tocca(Id::tpid_Discount);
+    Digita(u"150"_s);
+    EXPECT_FALSE(FFrame->TastieraVisibile());
+    EXPECT_EQ(Mostrato(tot->lblTot_Balance_Value), M("0"));
+    EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
+    // The sunbed's row goes: the discount of 150 is now beyond the 120 left.
+    TPOS_Acquisto* acq = FFrame->Documento()->POS_Acquisto();
+    for (TAcquisti_RowModel* r : acq->ToArray())
+        if (r->ModelType == TModelTypes::Risorsa) r->IsDeleted = true;
+    FFrame->ViewTotals_Aggiorna();
+    EXPECT_FALSE(FFrame->BtnSalva()->isEnabled());
+    EXPECT_FALSE(FFrame->BtnSalvaEStampa()->isEnabled());
+    tot->Tocca(Id::tpid_Discount);
+    Digita(u"20"_s);
+    EXPECT_EQ(Mostrato(tot->lblTot_Balance_Value), M("100"));
+    EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
+    EXPECT_TRUE(FFrame->BtnSalvaEStampa()->isEnabled());
+}
+
 TEST_F(PannelliAggiungiPrenotazione, ATapOnAResourceTileAddsItsRowUnderTheCurrentSpot) {
     // The tiles are filled 130 ms after the set-up, titled with the current spot.
     ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->Risorse()->Tile(u"{LET}"_s) != nullptr; }, 2000));

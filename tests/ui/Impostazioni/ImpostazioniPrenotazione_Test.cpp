@@ -29,6 +29,7 @@
 #include "TBookingCodeDefinition_Unit.h"
 #include "TBookingCodeFactory_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -220,6 +221,27 @@ TEST_F(BookingCode, TheDefaultOpensDeletingEverySectionShowsErroreAndTheSaveIsRe
     FEditor->sbtnMenu_SaveAndCloseClick();
     ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
     EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Il codice deve contenere"_s));
+}
+
+// A stored format that does not read: the screen says so with the file and its kept copy, shows
+// the default, and a save replaces the file and takes the notice away.
+TEST_F(BookingCode, ADamagedStoredFormatIsShownWithItsFileUntilANewOneIsSaved) {
+    EXPECT_FALSE(FEditor->txtDamage()->isVisible());
+    const QString file = TCalvexaPathHelper::GetFilePathAndName_Dati_BookingCodeDefinitionJSON(true);
+    const QByteArray cut = "{\"bookingCodeDefinition\":{\"id\":\"{X}\",\"sections\":[{\"position\":1,\"sectionKi";
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, cut));
+    FEditor->Animation_In_Start();
+    FEditor->Animation_In_End();
+    ASSERT_TRUE(AttendiFinche([&] { return FEditor->txtDamage()->isVisible(); }));
+    EXPECT_TRUE(FEditor->txtDamage()->text().contains(file)) << FEditor->txtDamage()->text().toStdString();
+    EXPECT_TRUE(FEditor->txtDamage()->text().contains(file + u".bak"_s));
+    EXPECT_EQ(FEditor->CardVisibili().size(), 6);  // the default on show
+    kit_test::SalvaPng(FEditor.get(), u"codice_danneggiato"_s);
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(file), cut);  // nothing written yet
+    FEditor->sbtnMenu_SaveClick();
+    ASSERT_TRUE(AttendiFinche([&] { return !FEditor->txtDamage()->isVisible(); }));
+    EXPECT_TRUE(TBookingCodeDefinition_RepositoryEmbedded().BookingCodeDefinition_Read());
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(file + u".bak"_s), cut);
 }
 
 TEST_F(BookingCode, AUniqueKindIsRefusedLengthsStayInRangeAndTheSavedDefinitionReadsBack) {

@@ -2,6 +2,9 @@
 // embedded database, project files, the login view with the demo operators, a scripted login
 // that is remembered at the next start, every command dispatched, and the confirmed close.
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <sqlite3.h>
 
 #include <QCheckBox>
@@ -200,6 +203,33 @@ TEST_F(MainWindow, ClosingAsksAndNoKeepsTheWindowWhileYesClosesItCleanly) {
     f.reset();
     // The database was closed after the pool's tasks: the file opens and has its tables.
     EXPECT_TRUE(Tabelle(FDocs->Season() + QStringLiteral("/Db/cx2.sdb")).contains(QStringLiteral("PO")));
+}
+
+// A desktop opens the window at a size that fits its screen, not at a phone's; the size it is
+// closed with is the one it opens with next time, kept inside the screen.
+TEST_F(MainWindow, TheWindowFitsTheScreenAndOpensAgainAsItWasClosed) {
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    auto f = Avvia();
+    EXPECT_TRUE(schermo.contains(f->geometry())) << f->width() << "x" << f->height();
+    EXPECT_GE(f->width(), schermo.width() * 8 / 10);
+    EXPECT_GE(f->height(), schermo.height() * 8 / 10);
+    // A size the operator could give it: above the window's own minimum.
+    const QRect scelta(schermo.left() + 20, schermo.top() + 30, std::max(schermo.width() / 2 + 40, f->minimumSizeHint().width()),
+                       std::max(schermo.height() * 3 / 4, f->minimumSizeHint().height() + 20));
+    f->setGeometry(scelta);
+    ASSERT_TRUE(AttendiFinche([&] { return f->geometry() == scelta; }, 2000));
+    Chiudi(f);
+    f = Avvia();
+    EXPECT_EQ(f->geometry(), scelta);
+    Chiudi(f);
+
+    // The rule, on its own: a size larger than the screen, or off it, comes back inside.
+    const QRect s(0, 0, 1280, 800);
+    EXPECT_EQ(TForm1::GeometriaIniziale(QRect(), s), QRect(64, 40, 1152, 720));
+    EXPECT_EQ(TForm1::GeometriaIniziale(QRect(100, 50, 900, 600), s), QRect(100, 50, 900, 600));
+    EXPECT_EQ(TForm1::GeometriaIniziale(QRect(2500, 900, 1600, 600), s), QRect(0, 200, 1280, 600));
+    EXPECT_EQ(TForm1::GeometriaIniziale(QRect(-300, -20, 800, 600), s), QRect(0, 0, 800, 600));
+    EXPECT_EQ(TForm1::GeometriaIniziale(QRect(10, 10, 100, 80), s), QRect(64, 40, 1152, 720));  // too small to be meant
 }
 
 TEST_F(MainWindow, ApplicationMenuHasAboutAndQuit) {

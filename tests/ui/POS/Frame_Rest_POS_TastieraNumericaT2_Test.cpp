@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
 #include <QTest>
 #include <QToolButton>
@@ -109,6 +110,32 @@ TEST_F(TastieraT2, AHiddenSeparatorTakesNoTouches) {
     F->SetIsDecimalSeparatorKeyVisibile(true);
     EXPECT_FALSE(F->sbtnDecimalSeparator->isHidden());
     EXPECT_FALSE(F->sbtnDecimalSeparator->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(TastieraT2, ThePhysicalKeyboardTypesLikeTheKeys) {
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    // Shown, the keyboard has the focus: what is typed reaches it.
+    EXPECT_TRUE(F->hasFocus());
+    F->ImpostaValore(C("40"));
+    QTest::keyClicks(F.get(), u"12,5"_s);
+    EXPECT_EQ(Valore(), C("12.5").ToString());  // the first digit replaced the 40
+    QTest::keyClick(F.get(), Qt::Key_Backspace);
+    QTest::keyClick(F.get(), Qt::Key_7);
+    EXPECT_EQ(Valore(), C("12.7").ToString());
+    QTest::keyClick(F.get(), Qt::Key_Return);
+    EXPECT_EQ(OK, 1);
+    QTest::keyClick(F.get(), Qt::Key_Delete);
+    EXPECT_EQ(Valore(), u"-"_s);
+    // A tap on a key leaves the focus on the keyboard: typing goes on after it.
+    Tocca(K::pos_key_Num3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    EXPECT_EQ(Valore(), C("32").ToString());
+    // Without a separator key, the separator typed is refused too.
+    F->SetIsDecimalSeparatorKeyVisibile(false);
+    QTest::keyClick(F.get(), Qt::Key_Comma);
+    QTest::keyClick(F.get(), Qt::Key_1);
+    EXPECT_EQ(Valore(), C("321").ToString());
 }
 
 }  // namespace Frame_Rest_POS_TastieraNumericaT2_Test_detail

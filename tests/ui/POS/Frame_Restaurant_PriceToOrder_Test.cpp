@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -151,6 +152,43 @@ TEST_F(PriceToOrderFrame, FreedWhilePendingCloseCallsNothing) {
     F.reset();
     QTest::qWait(150);
     EXPECT_EQ(Chiusure, 0);
+}
+
+TEST_F(PriceToOrderFrame, ThePhysicalKeyboardTypesConfirmsAndCloses) {
+    F->Prepare(TView_ModalKeyboard_Kind_Enum::vmkk_ChangePrice, u"Totale"_s, u"OK"_s, C("12.5"));
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    EXPECT_TRUE(F->hasFocus());
+    QTest::keyClicks(F.get(), u"30.2"_s);  // the point of the numeric pad is the separator too
+    EXPECT_EQ(Display(), u"30,2"_s);
+    QTest::keyClick(F.get(), Qt::Key_Backspace);
+    EXPECT_EQ(Display(), u"30,"_s);
+    // The sign key is hidden: "-" types nothing.
+    QTest::keyClick(F.get(), Qt::Key_Minus);
+    EXPECT_EQ(Display(), u"30,"_s);
+    F->MostraCambioSegno(true);
+    QTest::keyClick(F.get(), Qt::Key_Minus);
+    EXPECT_EQ(Display(), u"-30,"_s);
+    QTest::keyClick(F.get(), Qt::Key_5);
+    QTest::keyClick(F.get(), Qt::Key_Enter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiusure == 1; }, 2000));
+    EXPECT_TRUE(Confermato);
+    EXPECT_EQ(Valore, C("-30.5"));
+    // Esc closes without confirming.
+    F->Prepare(TView_ModalKeyboard_Kind_Enum::vmkk_ChangePrice, u"Totale"_s, u"OK"_s, C("5"));
+    QTest::keyClick(F.get(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiusure == 2; }, 2000));
+    EXPECT_FALSE(Confermato);
+}
+
+TEST_F(PriceToOrderFrame, ATapOnAKeyLeavesTheFocusForTyping) {
+    F->Prepare(TView_ModalKeyboard_Kind_Enum::vmkk_ChangePrice, u"Totale"_s, u"OK"_s, Currency());
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    Tocca(K::pos_key_Num4);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    EXPECT_EQ(Display(), u"42"_s);
 }
 
 }  // namespace Frame_Restaurant_PriceToOrder_Test_detail

@@ -249,6 +249,44 @@ TEST_F(EndOfDayView, CheckingRowsAndApplyingAnActionRefreshesThemAndReportsTheFa
     kit_test::SalvaPng(View.get(), u"EndOfDay_AfterActions"_s);
 }
 
+TEST_F(EndOfDayView, TheKeysShownUnderTheGridActOnTheCurrentRow) {
+    using T = TPOTipo_Enum;
+    OpenAndAnswer();
+    auto* sg = Grid()->sg;
+    sg->setFocus();
+    const auto riga = [&](int a_row) { sg->setCurrentIndex(sg->model()->index(a_row, 2)); };
+    const auto stato = [&](int a_row) { return Cell(a_row, TEndOfDay_Grid_Column::BookingState); };
+    // [INVIO]: the guest has left.
+    riga(0);
+    QTest::keyClick(sg, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stato(0) == TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata); }, 3000));
+    EXPECT_EQ(Cell(0, TEndOfDay_Grid_Column::IsSettled), u"False"_s);
+    // [P] turns paid on, and off again.
+    riga(1);
+    QTest::keyClick(sg, Qt::Key_P);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(1, TEndOfDay_Grid_Column::IsSettled) == u"True"_s; }, 3000));
+    QTest::keyClick(sg, Qt::Key_P);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(1, TEndOfDay_Grid_Column::IsSettled) == u"False"_s; }, 3000));
+    EXPECT_EQ(stato(1), TPOTipo_Helper::ToDisplayText(T::POTipo_Prenotazione));
+    // [INS]: paid and left.
+    riga(2);
+    QTest::keyClick(sg, Qt::Key_Insert);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(2, TEndOfDay_Grid_Column::IsSettled) == u"True"_s; }, 3000));
+    EXPECT_EQ(stato(2), TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata));
+    // [CANC] asks first; No leaves the booking as it is.
+    riga(1);
+    const int chiamate = Repo->Calls;
+    Dialogs.Dialog->Answer = false;
+    QTest::keyClick(sg, Qt::Key_Delete);
+    ASSERT_EQ(Dialogs.Dialog->Questions.size(), 1);
+    EXPECT_TRUE(Dialogs.Dialog->Questions[0].contains(u"Bianchi Anna"_s));
+    QTest::qWait(100);
+    EXPECT_EQ(Repo->Calls, chiamate);
+    Dialogs.Dialog->Answer = true;
+    QTest::keyClick(sg, Qt::Key_Delete);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stato(1) == TPOTipo_Helper::ToDisplayText(T::POTipo_Prenotazione_Annullata); }, 3000));
+}
+
 TEST_F(EndOfDayView, TwoClosesCallTheHostOnceUntilOpenedAgain) {
     int closes = 0;
     View->SetOnClose([&](int32_t, bool) { ++closes; });

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QAbstractSeries>
 
 #include "../../core/Data/BookingDbTestSupport.h"
+#include "UI/Pagamenti/PagamentoStampa_Pulsanti_Unit.h"
 #include "../../core/Printing/PdfTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "AcquistiTestSupport.h"
@@ -204,8 +206,53 @@ TEST_F(PagamentiFrames, APaymentOf50IsStoredAndItsNumberedReceiptPrintedAfterThe
     Grab(list, u"elenco_pagamenti"_s);
 }
 
+// The payment panel's keypad takes the physical keyboard, and its print buttons say which
+// receipt they print and on which printer, on the button, in full.
+TEST_F(PagamentiFrames, ThePaymentPanelTypesFromTheKeyboardAndItsPrintButtonsSayWhatTheyPrint) {
+    auto booking = Stored();
+    TTestHost host(booking.get());
+    host.show();
+    host.Frame->AnimazioneDiAperturaTerminata();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    QTest::mouseClick(host.Frame->sbtnPagamenti_Aggiungi, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return host.Frame->AggiungiPagamentoController() && host.Frame->AggiungiPagamentoController()->View(); }));
+    auto* panel = host.Frame->AggiungiPagamentoController()->View();
+    ASSERT_TRUE(WaitFor([&] { return panel->KeypadVisible() && panel->KeypadView() && panel->KeypadView()->isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == panel->KeypadView(); }));
+    QTest::keyClicks(QApplication::focusWidget(), u"35"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !panel->KeypadVisible(); }));
+    EXPECT_EQ(panel->edtTotalePagato->text(), u"35,00 €"_s);
+
+    struct TCaso {
+        QPushButton* Pulsante;
+        QString Documento;
+    };
+    const TCaso casi[] = {{panel->sbtn_Save_PrintNum_Close, u"Ricevuta n."_s},
+                          {panel->sbtn_Save_PrintNoNum_Close, u"Ricevuta"_s},
+                          {panel->sbtn_Save_PrintNumTotal_Close, u"Ricevuta n. + totali"_s},
+                          {panel->sbtn_Save_PrintNoNumTotals_Close, u"Ricevuta + totali"_s}};
+    const QWidget* barra = panel->sbtn_Save_PrintNum_Close->parentWidget();
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Documento.toStdString());
+        const QStringList righe = c.Pulsante->text().split(u'\n');
+        ASSERT_EQ(righe.size(), 2);
+        EXPECT_EQ(righe[0], c.Documento);
+        EXPECT_EQ(righe[1], TPagamentoStampa_Pulsanti::Stampante());
+        EXPECT_FALSE(righe[1].isEmpty());
+        // Every line fits its button, and the button its bar.
+        QFont f = c.Pulsante->font();
+        f.setBold(true);
+        for (const QString& r : righe) EXPECT_LE(QFontMetrics(f).horizontalAdvance(r), c.Pulsante->contentsRect().width());
+        EXPECT_TRUE(barra->rect().contains(c.Pulsante->geometry())) << c.Pulsante->geometry().right() << " > " << barra->width();
+    }
+    Grab(panel, u"aggiungi_pagamento_pulsanti_stampa"_s);
+}
+
 TEST_F(PagamentiFrames, TheKeypadRefusesAnAmountBeyondAMillionAndKeepsThePreviousOne) {
     auto booking = Stored();
+    booking->TotalePagato = Currency(30);  // what a refund can give back at most
     TTestHost host(booking.get());
     host.show();
     host.Frame->AnimazioneDiAperturaTerminata();
@@ -229,6 +276,8 @@ TEST_F(PagamentiFrames, TheKeypadRefusesAnAmountBeyondAMillionAndKeepsThePreviou
                                      K::pos_key_Num0, K::pos_key_Num0, K::pos_key_Num1, K::pos_key_Sign},
          "Il valore digitato è troppo piccolo.", QString()},
         {"a refund of 20", {K::pos_key_Num2, K::pos_key_Num0, K::pos_key_Sign}, "", u"-20,00 €"_s},
+        {"a refund of more than was paid", {K::pos_key_Num4, K::pos_key_Num0, K::pos_key_Sign},
+         "Si può restituire al massimo 30,00 €.", QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -276,6 +325,7 @@ TEST_F(PagamentiFrames, ARefusedStorePrintsNoReceiptAndSaysWhy) {
 TEST_F(PagamentiFrames, TheAddPaymentPanelRefusesAZeroWithoutDescriptionAndStaysOpen) {
     auto booking = booking_db_test::Booking(u"B-1"_s, kOggi, kOggi);
     booking->Pagato = true;
+    booking->TotalePagato = booking->TotaleDaPagare;  // paid, so that 20 can be given back
     TFrame_POS_Pagamenti_Aggiungi_Phone panel(nullptr);
     panel.resize(800, 640);
     TFrame_POS_Pagamenti_Aggiungi_Parameters p{booking.get()};
@@ -315,6 +365,13 @@ TEST_F(PagamentiFrames, PaymentsListFilterCalloutAndAFailedPurchaseReprint) {
     list->setGeometry(window.rect());
     window.show();
     list->CaricaDati(b.get());
+    // The callout's print buttons say which receipt and which printer.
+    {
+        QStringList testi;
+        for (const QPushButton* p : list->crPopup_Row_PSS->findChildren<QPushButton*>()) testi << p->text();
+        for (const bool n : {true, false})
+            for (const bool t : {true, false}) EXPECT_TRUE(testi.contains(TPagamentoStampa_Pulsanti::Testo(n, t))) << testi.join(u'|').toStdString();
+    }
     EXPECT_EQ(list->lvElenco->count(), 2);
     EXPECT_EQ(list->lvElenco->item(0)->text(), u"Acconto 2"_s);
     list->SetPaymentListKind_fromUI(TPaymentListKind_Enum::plk_All);

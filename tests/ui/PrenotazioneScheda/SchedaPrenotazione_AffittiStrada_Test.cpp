@@ -15,6 +15,7 @@
 #include "Currency_Unit.h"
 #include "Format_Unit.h"
 #include "StradaSullaMappa_TestSupport.h"
+#include "TPosizioneSullaSpiaggia_Unit.h"
 #include "TPrenotazione_Risorsa_Unit.h"
 #include "UI/Pagamenti/Frame_POS_Pagamenti_StatoCliente_Phone_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
@@ -177,6 +178,65 @@ TEST_F(SchedaPrenotazioneAffittiStrada, LengthenMoveAndRefundFromTheRentalsTab) 
         if (r->CellaId == nuova) (r->IsDeleted() ? rimossa : ancoraInUso) = true;
     EXPECT_TRUE(rimossa);
     EXPECT_FALSE(ancoraInUso);
+}
+
+// The card's booking holds a second spot on the same days.
+class SchedaDueSpot : public strada_test::TSchedaSullaMappa {
+protected:
+    void CompletaPrenotazione(TPrenotazione& a_b) override {
+        auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+        p->CellaId = FOmbrelloni[4];
+        p->SpiaggiaId = FSpiaggiaId;
+        p->DataDa = kOggi - 1;
+        p->DataA = kOggi + 2;
+        a_b.PosizioniSullaSpiaggia()->Add(std::move(p));
+    }
+};
+
+// Moving one of two spots: the picker offers the other spot busy on the booking's days, and the
+// move chosen on it is stored without the booking holding one spot twice on a day.
+TEST_F(SchedaDueSpot, MovingOneOfTwoSpotsNeverBooksTheOtherTwice) {
+    Apri();
+    Osserva(kOggi - 3, kOggi + 10);
+    TFrame_Prenotazione_Scheda_Phone* card = ApriScheda();
+    ASSERT_TRUE(card);
+    card->tcPrincipale->setCurrentWidget(card->tiAffitti);
+    TFrame_CX_SchedaPrenotazione_Affitti_Elenco* l = card->TabAffitti()->Elenco();
+    bool aperta = false;
+    for (const auto& r : l->Righe())
+        if (!aperta && r.RowKind == TKindRiga::rvmk_PSS && r.AzioniVisibili) {
+            l->PremiAzioni(r.ViewModelId);
+            aperta = true;
+        }
+    ASSERT_TRUE(aperta);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopup_Row_PSS->isVisible(); }, 2000));
+    l->PopupPosto()->rPopup_Btn_Sposta->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->SelezionaPosto() && card->SelezionaPosto()->isVisible(); }, 5000));
+    TFrame_POS_SelezionaPostoSpiaggia_v05feb2017* picker = card->SelezionaPosto();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->GGLiberi() && !picker->ComputazioneInCorso() && !picker->CoperturaVisibile(); }, 10000));
+    // One of the two moves (its days are free), the other stays busy from today to the end.
+    const int32_t a = picker->GGLiberi()->value(FCella, -1), b = picker->GGLiberi()->value(FOmbrelloni[4], -1);
+    EXPECT_EQ(std::min(a, b), 0);
+    EXPECT_GT(std::max(a, b), 3);
+    const QString altro = a == 0 ? FCella : FOmbrelloni[4];
+    EXPECT_EQ(picker->GGOccupati()->value(altro), 3);  // today to the last day
+    QPointF p;
+    ASSERT_TRUE(picker->Mappa()->CentroCellaNelViewer(altro, p));
+    Tap(picker->Mappa()->Viewport(), p);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->Pannello() && picker->Pannello()->isVisible(); }, 5000));
+    picker->Pannello()->btnSave->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->isVisible() && !card->Occupato(); }, 10000));
+    QTest::qWait(100);
+    const std::unique_ptr<TPrenotazione> memorizzata = Memorizzata();
+    ASSERT_TRUE(memorizzata);
+    for (TDateTime g = kOggi - 1; g <= kOggi + 10; g += 1) {
+        QStringList tenuti;
+        for (const TPosizioneSullaSpiaggia* pos : memorizzata->PosizioniSullaSpiaggia()->ToArray())
+            if (!pos->IsDeleted() && pos->ContieneData(g)) tenuti << pos->CellaId;
+        tenuti.sort();
+        EXPECT_EQ(tenuti.removeDuplicates(), 0) << g;
+    }
+    ChiudiScheda(card);
 }
 
 }  // namespace

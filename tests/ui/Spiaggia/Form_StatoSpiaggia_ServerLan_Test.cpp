@@ -22,6 +22,7 @@
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "BeachView_SharedState_Unit.h"
+#include "BookingResouceEvent_GroupByDate_Unit.h"
 #include "BookingState_XMLSerializer_Unit.h"
 #include "Calvexa_Prenotazione_JsonWriter_Unit.h"
 #include "Calvexa_Prenotazione_Unit.h"

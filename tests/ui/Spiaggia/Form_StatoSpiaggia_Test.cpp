@@ -467,7 +467,7 @@ TEST_F(StatoSpiaggiaWindowTest, TheFreeStretchPickerOverTheMapTurnsTheChoiceInto
 }
 
 // After a shown reading the modified-bookings timer runs; with the bookings on this device its
-// tick only says so, on the LAN server it hands an incremental reading to the command queue.
+// tick says so once, on the LAN server it hands an incremental reading to the command queue.
 TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadingOnlyOnTheServer) {
     std::mutex m;
     QStringList log;
@@ -486,16 +486,22 @@ TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadi
         return int(log.count(a_testo));
     };
     const QString esce = u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s;
-    w->TimerLeggiModificatiTimer();
-    EXPECT_EQ(righe(esce), 1);
+    const QString locale = u"[BeachView] [ReadDiffTimer] Local mode: no changes to read from a peer."_s;
+    // In local mode there is no peer: said once, however many ticks follow.
+    for (int i = 0; i < 3; ++i) w->TimerLeggiModificatiTimer();
+    EXPECT_EQ(righe(locale), 1);
+    EXPECT_EQ(righe(esce), 0);
     EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
     EXPECT_EQ(FQueue.Count(), 0);
 
-    // On the server, but its link is down: still nothing.
+    // On the server, but its link is down: still nothing, said once too.
     server = true;
     EXPECT_FALSE(w->DiffRead_PuoiAvviare());
     w->TimerLeggiModificatiTimer();
-    EXPECT_EQ(righe(esce), 2);
+    w->TimerLeggiModificatiTimer();
+    EXPECT_EQ(righe(esce), 1);
+    EXPECT_EQ(righe(locale), 1);
+    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
     EXPECT_EQ(FQueue.Count(), 0);
     connesso = true;
     ASSERT_TRUE(w->DiffRead_PuoiAvviare());
@@ -691,11 +697,11 @@ TEST_F(StatoSpiaggiaWindowTest, FreeingASpotChecksAnOccupationOutAndDeletesABook
 
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
     TForm_StatoSpiaggia* w = Apri();
-    // The options panel, the guided tour and the grid's print are the window's own and the lists
-    // browser exists; every other entry waits for its view.
+    // The options panel, the guided tour and the grid's print are the window's own and the search
+    // and the lists browser exist; every other entry waits for its view.
     for (QAction* a : w->MenuADiscesa()->actions())
-        EXPECT_EQ(a->isEnabled(), a->text() == u"Opzioni"_s || a->text() == u"Elenchi"_s || a->text() == u"Stampa griglia arredi"_s ||
-                                      a->text() == u"Tour istruzioni"_s)
+        EXPECT_EQ(a->isEnabled(), a->text() == u"Opzioni"_s || a->text() == u"Cerca"_s || a->text() == u"Elenchi"_s ||
+                                      a->text() == u"Stampa griglia arredi"_s || a->text() == u"Tour istruzioni"_s)
             << a->text().toStdString();
     // The two option pop-ups of the bar exist.
     EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());

@@ -392,6 +392,40 @@ TEST_F(StatoSpiaggiaVisteTest, ABookingSavedInTheCardIsRedrawnInPlaceAndAnUnconf
     EXPECT_EQ(w->Rientri(), 0);
 }
 
+// A save from the card (a payment) redraws the map under it: the bottom bar stays under the
+// card too, never drawn over it.
+TEST_F(StatoSpiaggiaVisteTest, ASaveInTheCardLeavesTheBottomBarUnderTheCard) {
+    TFakeScheda* scheda = nullptr;
+    FDip.VistaScheda = [&](QWidget*) {
+        auto s = std::make_unique<TFakeScheda>();
+        scheda = s.get();
+        return s;
+    };
+    TForm_StatoSpiaggia* w = Apri();
+    w->BarraComandiInferiore_Show(false);
+    QWidget* barra = w->BarraComandiInferiore()->parentWidget();
+    ASSERT_TRUE(barra->isVisible());
+    const QString b1 = FIds.value(u"B1"_s);
+    Richiesta(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda, b1, FOmbrelloni[0]);
+    ASSERT_TRUE(Consegna());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
+    const auto cartaSopra = [&] {
+        const QPoint p = barra->geometry().center();
+        QWidget* sopra = w->childAt(p);
+        return sopra == &scheda->FWidget || scheda->FWidget.isAncestorOf(sopra);
+    };
+    EXPECT_TRUE(cartaSopra());
+    scheda->FOnSalvata(b1);
+    QTest::qWait(300);
+    EXPECT_TRUE(cartaSopra());
+    // Even when the bar is asked for while the card is on show.
+    w->BarraComandiInferiore_Show(false);
+    EXPECT_TRUE(cartaSopra());
+    scheda->Chiudi(false);
+    EXPECT_FALSE(scheda->FWidget.isVisible());
+    EXPECT_EQ(w->childAt(barra->geometry().center()) == barra || barra->isAncestorOf(w->childAt(barra->geometry().center())), true);
+}
+
 TEST_F(StatoSpiaggiaVisteTest, ACardWhoseHideRaisesStillLetsTheNextCommandRun) {
     TFakeScheda* scheda = nullptr;
     FDip.VistaScheda = [&](QWidget*) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -118,6 +120,26 @@ TEST_F(HorizontalCalendar, TheStripHoldsAHundredDaysFromTodayAndUnderlinesTheObs
     FFrame->Prepare(kOggi, kOggi + 30, kOggi + 8, kOggi + 8);
     EXPECT_EQ(SottoIlGiorno(kOggi + 8).rgb(), QColor(0x1E, 0x90, 0xFF).rgb());
     EXPECT_NE(SottoIlGiorno(kOggi + 2).rgb(), QColor(0x1E, 0x90, 0xFF).rgb());
+}
+
+// A day observed beyond the hundred days (or before today) is in the strip and on show: the strip
+// does not stay on today's months.
+TEST_F(HorizontalCalendar, TheStripShowsADayObservedFarFromToday) {
+    for (const TDateTime giorno : {kOggi + 191, kOggi - 20, kOggi + 60}) {
+        SCOPED_TRACE(DateToStr(giorno).toStdString());
+        FFrame->Prepare(giorno, giorno, giorno, giorno);
+        QCoreApplication::processEvents();
+        EXPECT_LE(FFrame->Bitmap_DateStart(), giorno);
+        EXPECT_GT(FFrame->Bitmap_DateEnd(), giorno);
+        const QRectF r = FFrame->DayRect_InViewport(giorno);
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_GE(r.left(), 0);
+        EXPECT_LE(r.right(), FFrame->width());
+        EXPECT_EQ(SottoIlGiorno(giorno).rgb(), QColor(0x1E, 0x90, 0xFF).rgb());
+    }
+    // Within the hundred days the strip starts today, as always.
+    EXPECT_EQ(FFrame->Bitmap_DateStart(), kOggi);
+    Grab(FFrame, u"horizontal_calendar_far_day"_s);
 }
 
 TEST_F(HorizontalCalendar, APressAndReleaseUpToThreePointsApartIsAClick) {

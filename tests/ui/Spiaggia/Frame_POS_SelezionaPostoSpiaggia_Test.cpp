@@ -131,7 +131,8 @@ TEST_F(SelezionaPostoFrame, MoveModeTitleAndTheMovedBookingsDaysCountAsFree) {
     EXPECT_EQ(F->lblToolbarTitle->text(), u"Sposta da Ombrellone 12 @3  (15/07/2024 - 16/07/2024, 2 giorni)"_s);
     EXPECT_EQ(F->StartDate(), J(15));
     ASSERT_TRUE(MappaPronta());
-    EXPECT_EQ(F->GGLiberi()->value(Posto(12)), 48);  // 15 July to 31 August: its own days are free
+    // 15 July to the last day read (30 September, as the panel offers): its own days are free.
+    EXPECT_EQ(F->GGLiberi()->value(Posto(12)), 78);
     EXPECT_EQ(F->GGLiberi()->value(Posto(11)), 0);
     EXPECT_EQ(F->GGOccupati()->value(Posto(11)), 6);  // 15 to 20 July
     Grab(F.get(), u"scelta_posto_sposta"_s);

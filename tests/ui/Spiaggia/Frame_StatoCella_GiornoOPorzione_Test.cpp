@@ -23,6 +23,7 @@
 #include "TestSupport.h"
 #include "UI/Kit/FrameTwoOptionButtons_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
 

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QSlider>
 #include <QTabWidget>
@@ -129,6 +131,68 @@ TEST_F(MenuLateraleTest, TheSpotTextFrameShowsAndReportsEachColumn) {
     EXPECT_EQ(riportati[0], (std::pair<bool, Q>{false, Q::st_Occupato_GuestName}));
     EXPECT_EQ(t.Free_SelectedValue(), Q::st_FilaListino);
     EXPECT_TRUE(t.Scelto(t.Pulsante(false, Q::st_Occupato_GuestName)));
+}
+
+// WCAG contrast of two colours.
+double Contrasto(QColor a, QColor b) {
+    const auto lum = [](QColor c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast between the most common colour of a picture (its background) and any
+// other of its pixels (its caption).
+double ContrastoDelTesto(const QImage& a_img) {
+    QHash<QRgb, int> conta;
+    for (int y = 0; y < a_img.height(); ++y)
+        for (int x = 0; x < a_img.width(); ++x) ++conta[a_img.pixel(x, y)];
+    QRgb fondo = 0;
+    int max = -1;
+    for (auto it = conta.cbegin(); it != conta.cend(); ++it)
+        if (it.value() > max) max = it.value(), fondo = it.key();
+    double best = 1;
+    for (auto it = conta.cbegin(); it != conta.cend(); ++it) best = std::max(best, Contrasto(QColor(fondo), QColor(it.key())));
+    return best;
+}
+
+// The chosen text of a column reads on its fill: "Codice" chosen is not blue on blue.
+TEST_F(MenuLateraleTest, TheChosenSpotTextCanBeRead) {
+    TFrame_StatoSpiaggia_Opzioni_TestoInBasso t;
+    t.ImpostaVista(Q::st_Codice, Q::st_Codice);
+    t.resize(t.sizeHint());
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    QToolButton* scelto = t.Pulsante(true, Q::st_Codice);
+    QToolButton* altro = t.Pulsante(true, Q::st_FilaListino);
+    ASSERT_TRUE(t.Scelto(scelto));
+    Grab(&t, u"menu_laterale_testo_scelto"_s);
+    const QImage img = scelto->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The fill is the deep sky blue of a chosen button.
+    EXPECT_EQ(QColor(img.pixel(img.width() / 2, 3)), QColor(0x00, 0xBF, 0xFF));
+    EXPECT_GE(ContrastoDelTesto(img), 4.5);
+    EXPECT_GE(ContrastoDelTesto(altro->grab().toImage().convertToFormat(QImage::Format_RGB32)), 4.5);
+}
+
+// The actions tab draws every command: the search has a picture (no glyph a font may lack), and
+// the lists button bears the name of what it opens.
+TEST_F(MenuLateraleTest, TheActionButtonsShowWhatTheyDo) {
+    TFrame_StatoSpiaggia_MenuLaterale m(nullptr);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    EXPECT_FALSE(m.sbtnCerca->icon().isNull());
+    for (QToolButton* b : {m.sbtnEsci, m.sbtnCerca, m.sbtnStatistiche, m.sbtnTableau, m.sbtnClientiHtml})
+        for (QChar c : b->text()) EXPECT_FALSE(c.isSurrogate()) << b->text().toStdString();  // emoji: no desk font has them
+    // Something is drawn inside the search button, away from its border.
+    const QImage img = m.sbtnCerca->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int scuri = 0;
+    for (int y = 10; y < img.height() - 10; ++y)
+        for (int x = 10; x < img.width() - 10; ++x) scuri += qGray(img.pixel(x, y)) < 128;
+    EXPECT_GT(scuri, 20);
+    EXPECT_EQ(m.sbtnClientiHtml->text(), u"Elenchi"_s);
+    Grab(&m, u"menu_laterale_comandi"_s);
 }
 
 // Dragging the amount reports once, 100 ms after the last movement; setting it reports nothing.

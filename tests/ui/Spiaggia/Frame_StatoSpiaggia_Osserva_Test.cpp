@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTest>
+#include <cmath>
 
 #include "DateTimeCore_Unit.h"
 #include "MessageManager_Unit.h"
@@ -65,7 +67,7 @@ TEST_F(PeriodViews, QuickButtonsFollowTheWidthOfTheWindow) {
         EXPECT_EQ(v->sbtnSeason->isEnabled(), c.Season) << c.Width;
         if (!c.Menu) {
             EXPECT_FALSE(v->lyPulsantiPorzione->isVisibleTo(&form));
-            EXPECT_EQ(v->lyData->x(), (428 - 184) / 2) << "day button centred";
+            EXPECT_EQ(v->lyData->x(), (428 - v->lyData->width()) / 2) << "day button centred";
         } else {
             EXPECT_EQ(v->lyData->x(), 4);
         }
@@ -128,16 +130,56 @@ TEST_F(PeriodViews, TheSpanIsCentredOnAWideWindow) {
     struct TCase {
         int FormWidth;
         int Left;
-    } cases[] = {{1100, 0}, {1300, (808 - 489) / 2}, {1700, (1700 - 489) / 2 - 50}};
+    } cases[] = {{1100, 0}, {1300, -1}, {1700, -2}};
     for (const TCase& c : cases) {
         QWidget form;
         form.resize(c.FormWidth, 60);
         auto* v = new TFrame_StatoSpiaggia_Osserva_DaA(&form);
         v->setGeometry(50, 8, 808, 44);
         v->ImpostaPeriodoDiOsservazione(kOggi, true, kOggi + 1, true, false);
-        EXPECT_EQ(v->lyDataDa->x(), c.Left) << c.FormWidth;
-        EXPECT_EQ(v->lySezioneDataA->x(), c.Left + 184) << c.FormWidth;
+        // The boxes are as wide as their texts need, never below the designed 184; the span is
+        // the two boxes, the gap of 16, the margin of 16 and the day count of 89.
+        const int k = v->lyDataDa->width();
+        EXPECT_GE(k, 184);
+        const int D = k + k + 16 + 16 + 89;
+        const int left = c.Left == -1 ? (808 - D) / 2 : c.Left == -2 ? (1700 - D) / 2 - 50 : c.Left;
+        EXPECT_EQ(v->lyDataDa->x(), left) << c.FormWidth;
+        EXPECT_EQ(v->lySezioneDataA->x(), left + k) << c.FormWidth;
     }
+}
+
+// The day button writes every month and year and every weekday with its half day in full:
+// "27 dicembre 2026" is never cut to "27 dicembre 2…".
+TEST_F(PeriodViews, TheDayButtonNeverCutsItsTexts) {
+    QWidget form;
+    form.resize(1100, 60);
+    auto* g = new TFrame_StatoSpiaggia_Osserva_GiornoOPorzione(&form);
+    g->setGeometry(8, 8, 428, 56);
+    auto* s = new TFrame_StatoSpiaggia_Osserva_DaA(&form);
+    s->setGeometry(8, 8, 808, 44);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (TFrame_Data_SingoloGiorno* d : {g->DataView(), s->DataDaView()}) {
+        const int W = d->width();
+        const int spazio = W - int(std::nearbyint(W * 0.25)) - 30;
+        for (int mese = 1; mese <= 12; ++mese) {
+            for (const TPorzione p : {TPorzione::TuttoIlGiorno, TPorzione::SoloMattina, TPorzione::SoloPomeriggio}) {
+                const TDateTime giorno = DateTimeCore::EncodeDate(2026, mese, 23 + mese % 7);
+                if (d == g->DataView()) g->ImpostaPeriodoDiOsservazione(giorno, p, false);
+                else s->ImpostaPeriodoDiOsservazione(giorno, true, giorno + 1, true, false);
+                const QString ma = d->Model().TestoMeseAnno(), gs = d->Model().TestoGiornoDellaSettimana();
+                // The month and year at the designed 16 px; the weekday may be a size smaller, not cut.
+                const QFont fma = d->FontPerTesto(ma, spazio), fgs = d->FontPerTesto(gs, spazio);
+                EXPECT_EQ(fma.pixelSize(), 16) << ma.toStdString();
+                EXPECT_LE(QFontMetrics(fma).horizontalAdvance(ma), spazio) << ma.toStdString();
+                EXPECT_GE(fgs.pixelSize(), 12) << gs.toStdString();
+                EXPECT_LE(QFontMetrics(fgs).horizontalAdvance(gs), spazio) << gs.toStdString();
+            }
+        }
+    }
+    g->ImpostaPeriodoDiOsservazione(DateTimeCore::EncodeDate(2026, 12, 27), TPorzione::TuttoIlGiorno, false);
+    if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR"))
+        form.grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/osserva_27dicembre.png"_s);
 }
 
 TEST_F(PeriodViews, GrabsOfTheTwoViews) {

@@ -20,14 +20,23 @@
 #include "Modelli/Copia_Unit.h"
 #include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
 #include "TBookingCacheInRAM_Unit.h"
+#include "FormatDateTime_Unit.h"
 #include "TDatiDemo_Topologia_Unit.h"
 #include "TElencoDi_Prenotazione_Unit.h"
 #include "TSettore_Unit.h"
 #include "TSpiaggia_Unit.h"
 #include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "TTopologia_Unit.h"
+#include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
+#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
+#include <QTabWidget>
 #include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
+#include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
+#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -215,6 +224,60 @@ TEST_F(MapTouchTest, TheWheelStillZooms) {
     EXPECT_GT(w->Zoom(), z0);
 }
 
+// A wheel zoom moves the viewport itself: the overview bar does not come over the top rows for
+// it (it is for the operator's drags); a drag afterwards still brings it.
+TEST_F(MapTouchTest, AWheelZoomBringsNoBandOverTheTopRows) {
+    TForm_StatoSpiaggia* w = Apri();
+    w->ImpostaZoom(false, 1.0f);
+    TMappaCentraleController* mc = w->ImageViewerController()->MappaCentrale();
+    ASSERT_NE(mc, nullptr);
+    const QPoint vp0 = VP();
+    for (int i = 0; i < 3; ++i) {
+        const QPointF p(300, 200);
+        QWheelEvent e(p, Mappa()->mapToGlobal(p), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Mappa(), &e);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(mc->Visualizzata()) << i;
+        EXPECT_TRUE(!mc->Barra() || mc->Barra()->isHidden()) << i;
+    }
+    EXPECT_NE(VP(), vp0);  // the zoom did move the viewport
+    Grab(w, u"beach_after_wheel_zoom"_s);
+    // The operator's own move still shows the bar.
+    w->ImageViewer()->horizontalScrollBar()->setValue(w->ImageViewer()->horizontalScrollBar()->value() + 60);
+    EXPECT_TRUE(mc->Visualizzata());
+}
+
+// The side menu's "Cerca" opens the booking search over the map (it is built), and its close
+// gives the map back; its lists button says it opens the lists.
+TEST_F(MapTouchTest, TheSideMenusSearchOpensTheSearchOverTheMap) {
+    using VA = TForm_StatoSpiaggia::TViewAperta_Enum;
+    TForm_StatoSpiaggia* w = Apri();
+    w->UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleFrame() && w->MenuLateraleFrame()->isVisible(); }, 3000));
+    TFrame_StatoSpiaggia_MenuLaterale* menu = w->MenuLateraleFrame();
+    EXPECT_EQ(menu->sbtnClientiHtml->text(), u"Elenchi"_s);
+    QTest::mouseClick(menu->sbtnCerca, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 3000));
+    ASSERT_TRUE(FQueue.Tick());
+    TFrame_Cerca* cerca = nullptr;
+    // The search frame has no meta-object of its own: found by its type, not by findChild.
+    const auto trova = [&]() -> TFrame_Cerca* {
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (auto* f = dynamic_cast<TFrame_Cerca*>(c)) return f;
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        cerca = trova();
+        return cerca && cerca->isVisible();
+    }, 5000));
+    EXPECT_EQ(w->ViewAperta(), VA::va_Cerca);
+    EXPECT_EQ(cerca->geometry(), w->rect());
+    Grab(w, u"beach_side_menu_search"_s);
+    cerca->btnIndietroClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cerca->isVisible() && w->ViewAperta() == VA::va_Nessuna; }, 3000));
+    EXPECT_EQ(FQueue.ReadState(), 0);  // the command ended with the view
+}
+
 TEST_F(MapTouchTest, TheCalloutTellsEachSpotsDay) {
     // Free; two half-day bookings; one booking all day, on hold; a one-day booking (the quick departure).
     Salva(u"MAT"_s, kOggi, true, kOggi, false, FPosti[4]);
@@ -275,6 +338,28 @@ TEST_F(MapTouchTest, TheCalloutTellsEachSpotsDay) {
     QTest::qWait(200);
     EXPECT_EQ(Richieste(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow), 1);
     EXPECT_TRUE(FRichieste.front().FPOId.isEmpty());
+}
+
+// Another day than today: the title with the date is written whole ("Nessuna prenotazione il
+// 06/07/2027", not "... il 06/").
+TEST_F(MapTouchTest, TheCalloutTitleOfAnotherDayIsNotCut) {
+    TForm_StatoSpiaggia* w = Apri();
+    const TDateTime giorno = kOggi + 361;
+    w->PeriodoDiOsservazione_Imposta_Giorno(giorno);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 3000));
+    const int64_t prima = w->LettureOK();
+    ASSERT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() > prima && !w->LetturaInCorso(); }, 20000));
+    TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[0]);
+    ASSERT_NE(c, nullptr);
+    const QString atteso = u"Nessuna prenotazione il "_s + DateToStr(giorno);
+    EXPECT_EQ(c->ColonnaDue().Titolo, atteso);
+    QLabel* t = c->TitoloColonnaDueLabel();
+    EXPECT_EQ(t->text(), atteso);
+    // All of it inside the label: on one line, or wrapped within its height.
+    if (t->wordWrap()) EXPECT_LE(t->heightForWidth(t->width()), t->height());
+    else EXPECT_LE(t->fontMetrics().horizontalAdvance(atteso), t->width());
+    Grab(c, u"callout_altro_giorno"_s);
 }
 
 TEST_F(MapTouchTest, ArrivingAndLeavingGuestsGetTheirQuickAction) {
@@ -431,6 +516,30 @@ TEST(MapViewerController, ThePingRestartsOnlyForANewRectangleAndAHiddenCalloutCo
     QApplication::sendEvent(contenuto, &e);
     EXPECT_TRUE(c.TouchCircle()->Visibile());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !c.TouchCircle()->Visibile(); }, 1000));  // 250 ms later
+}
+
+// A spot without a price-list row sends the operator to a tile that the main window shows, on the
+// tab that the warning names.
+TEST(CalloutWarning, ASpotWithoutAPriceListRowNamesATileOfTheMainWindow) {
+    calvexa_test::EnsureApp();
+    const QStringList righe = Callout_AvvisoSenzaFilaListino().split(u'\n');
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_EQ(righe[0], u"MANCA FILA LISTINO!"_s);
+    ASSERT_TRUE(righe[1].startsWith(u"Usa "_s));
+    const QStringList via = righe[1].mid(4).split(u" > "_s);
+    ASSERT_EQ(via.size(), 2);
+    TFrame_MainView_Phone_PulsantiGrandi main(nullptr, [](int32_t) { return true; });
+    main.Traduci();
+    main.resize(1000, 700);
+    main.show();
+    int pagina = -1;
+    for (int i = 0; i < main.Tabs()->count(); ++i)
+        if (main.Tabs()->tabText(i) == via[0]) pagina = i;
+    ASSERT_GE(pagina, 0) << via[0].toStdString();
+    main.RiempiLista(pagina);
+    QStringList tiles;
+    for (const auto* t : main.Lista(pagina)->TileVisibili()) tiles << t->Caption();
+    EXPECT_TRUE(tiles.contains(via[1])) << tiles.join(u'|').toStdString();
 }
 
 }  // namespace StatoSpiaggia_Callout_Test_detail

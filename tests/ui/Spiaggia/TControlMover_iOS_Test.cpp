@@ -4,6 +4,7 @@
 // area fills its parent again when the keyboard goes, and a control outside any window refuses.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -9,6 +9,9 @@
 
 #include "../../Printing/PdfTestSupport.h"
 #include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "../../Modelli/FixedClockTestSupport.h"
 #include "App/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
 #include "../../Modelli/PrenotazioneTestSupport.h"
@@ -141,6 +144,53 @@ TEST_F(AggiungiPagamento, ARefundIsCountedOnce) {
     EXPECT_EQ(b->TotalePagato, C("70"));
     EXPECT_EQ(b->TotaleResiduo, Currency());
     EXPECT_TRUE(b->Pagato);
+}
+
+// A refund gives back at most what the booking's payments add up to: a larger one is refused at
+// the amount with that most, and the booking (stored and read back) keeps what it had.
+TEST_F(AggiungiPagamento, ARefundNeverGivesBackMoreThanWasPaid) {
+    struct TRefund {
+        const char* Name;
+        QList<QString> Payments;  // saved first, in order
+        QString Refund;
+        const char* Most;  // the most named when refused; nullptr: given back
+        const char* PaidAfter;
+    };
+    const QList<TRefund> cases = {
+        {"nothing paid", {}, u"-0,01"_s, "0", "0"},
+        {"all of it", {u"10"_s}, u"-10"_s, nullptr, "0"},
+        {"a cent more", {u"10"_s}, u"-10,01"_s, "10", "10"},
+        {"the sum of several", {u"10"_s, u"25,50"_s, u"4,50"_s}, u"-40"_s, nullptr, "0"},
+        {"after an earlier refund", {u"10"_s, u"-4"_s}, u"-6,01"_s, "6", "6"},
+        {"thirty on ten", {u"10"_s}, u"-30"_s, "10", "10"},
+    };
+    for (const TRefund& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto b = Booking("100", "0");
+        for (const QString& p : c.Payments) ASSERT_TRUE(Save(b.get(), Controls(p, u"Acconto"_s)).Salvato);
+        const int before = b->PagamentiList_Count();
+        const TPOS_AggiungiPagamento_Esito e = Save(b.get(), Controls(c.Refund, u"Storno"_s));
+        const QString most = c.Most ? Format(u"Si può restituire al massimo %m."_s, {C(c.Most)}) : QString();
+        EXPECT_EQ(e.Salvato, !c.Most);
+        EXPECT_EQ(e.RestaAperta, c.Most != nullptr);
+        if (c.Most) EXPECT_EQ(Messages(Model.Validazione()), QStringList{most});
+        EXPECT_EQ(b->PagamentiList_Count(), before + (c.Most ? 0 : 1));
+        EXPECT_EQ(b->TotalePagato, C(c.PaidAfter));
+        EXPECT_GE(b->TotalePagato, Currency());
+        EXPECT_EQ(b->TotaleResiduo, C("100") - C(c.PaidAfter));
+        // As stored: the document read back holds the same money.
+        TPrenotazione back;
+        ASSERT_TRUE(TCalvexa_Prenotazione_JsonReader::StringToPrenotazione(
+            TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(b.get(), true), &back));
+        EXPECT_EQ(back.TotalePagato, C(c.PaidAfter));
+        EXPECT_EQ(back.TotaleResiduo, C("100") - C(c.PaidAfter));
+        EXPECT_EQ(back.PagamentiList_Count(), before + (c.Most ? 0 : 1));
+    }
+    // A payment is never held back, whatever was paid.
+    auto b = Booking("100", "0");
+    EXPECT_TRUE(TPOS_AggiungiPagamento_Model::ControllaRimborso(b.get(), C("500")).isEmpty());
+    EXPECT_EQ(TPOS_AggiungiPagamento_Model::ControllaRimborso(nullptr, C("-1")),
+              Format(u"Si può restituire al massimo %m."_s, {Currency()}));
 }
 
 TEST_F(AggiungiPagamento, NumbersHistoryTextDateAndCloseBox) {

@@ -1,0 +1,33 @@
+#include "DialogService_AnyThread_Unit.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "DialogService_Unit.h"
+
+namespace DialogService_AnyThread_Unit_detail {
+bool OnMainThread(QCoreApplication* a_app) { return !a_app || QThread::currentThread() == a_app->thread(); }
+}  // namespace DialogService_AnyThread_Unit_detail
+
+using namespace DialogService_AnyThread_Unit_detail;
+
+bool TDialogService_AnyThread::ChiediSiNo(const QString& a_testo) {
+    const std::shared_ptr<IDialogService> dialog = TDialogService::Get();
+    if (!dialog) return false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (OnMainThread(app)) return dialog->ChiediSiNo(a_testo);
+    bool yes = false;
+    QMetaObject::invokeMethod(app, [&] { yes = dialog->ChiediSiNo(a_testo); }, Qt::BlockingQueuedConnection);
+    return yes;
+}
+
+void TDialogService_AnyThread::MostraMessaggio(const QString& a_testo) {
+    const std::shared_ptr<IDialogService> dialog = TDialogService::Get();
+    if (!dialog) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (OnMainThread(app)) {
+        dialog->MostraMessaggio(a_testo);
+        return;
+    }
+    QMetaObject::invokeMethod(app, [dialog, a_testo] { dialog->MostraMessaggio(a_testo); }, Qt::QueuedConnection);
+}
