@@ -41,6 +41,19 @@ int32_t LeggiIntero(const TJSONObject* a_jo, const QString& a_name) {
     return int32_t(value);
 }
 
+// The grid editor's largest grids: 80 columns by 40 rows, or 40 columns by 80 rows. A grid, a
+// first row or column or a spot's row or column beyond them would size the editor's grid and the
+// daily grids (print, furniture) from the file's number: 2,000,000,000 rows never finish.
+constexpr int32_t kGriglia_LatoMassimo = 80;
+constexpr int32_t kGriglia_LatoCortoMassimo = 40;
+
+int32_t LeggiInteroTra(const TJSONObject* a_jo, const QString& a_name, int32_t a_min, int32_t a_max) {
+    const int32_t value = LeggiIntero(a_jo, a_name);
+    if (value < a_min || value > a_max)
+        RaiseMember(a_name, Format(u"valore %d fuori dai limiti (da %d a %d)"_s, {value, a_min, a_max}));
+    return value;
+}
+
 float LeggiSingle(const TJSONObject* a_jo, const QString& a_name) {
     double value = 0;
     try {
@@ -248,10 +261,22 @@ std::unique_ptr<TSpiaggia> TCalvexa_Topologia_JsonReader::LeggiSpiaggia(const TJ
     spiaggia->VersioneEditor = LeggiIntero(a_jo, u"VersioneEditor"_s);
     spiaggia->Rows = LeggiIntero(a_jo, u"Rows"_s);
     spiaggia->Columns = LeggiIntero(a_jo, u"Columns"_s);
-    spiaggia->GridFirstRow = LeggiIntero(a_jo, u"GridFirstRow"_s);
-    spiaggia->GridFirstColumn = LeggiIntero(a_jo, u"GridFirstColumn"_s);
-    spiaggia->GridRows = LeggiIntero(a_jo, u"GridRows"_s);
-    spiaggia->GridColumns = LeggiIntero(a_jo, u"GridColumns"_s);
+    const auto grigliaFuoriLimiti = [&](const QString& a_testo) {
+        throw Exception(Format(u"[Spiaggia] \"%s\": %s"_s, {spiaggia->GetCodiceENome(), a_testo}));
+    };
+    try {
+        spiaggia->GridFirstRow = LeggiInteroTra(a_jo, u"GridFirstRow"_s, 0, kGriglia_LatoMassimo - 1);
+        spiaggia->GridFirstColumn = LeggiInteroTra(a_jo, u"GridFirstColumn"_s, 0, kGriglia_LatoMassimo - 1);
+        spiaggia->GridRows = LeggiInteroTra(a_jo, u"GridRows"_s, 0, kGriglia_LatoMassimo);
+        spiaggia->GridColumns = LeggiInteroTra(a_jo, u"GridColumns"_s, 0, kGriglia_LatoMassimo);
+    } catch (const std::exception& e) {
+        grigliaFuoriLimiti(ExceptionMessageText(e));
+    }
+    if (spiaggia->GridRows > kGriglia_LatoCortoMassimo && spiaggia->GridColumns > kGriglia_LatoCortoMassimo)
+        grigliaFuoriLimiti(Format(u"\"GridColumns\" %d e \"GridRows\" %d: la griglia è al massimo di %d colonne "
+                                  u"per %d file o di %d colonne per %d file"_s,
+                                  {spiaggia->GridColumns, spiaggia->GridRows, kGriglia_LatoMassimo,
+                                   kGriglia_LatoCortoMassimo, kGriglia_LatoCortoMassimo, kGriglia_LatoMassimo}));
 
     if (const TJSONObject* settori = GetObject(a_jo, u"Settori"_s))
         LeggiSettori(settori, spiaggia.get());
@@ -276,14 +301,15 @@ void TCalvexa_Topologia_JsonReader::LeggiSettori(const TJSONObject* a_jo, TSpiag
         if (!jo)
             throw Exception(Format(u"[Spiaggia] \"%s\": elemento %d di \"Settori\" è un %s, non un oggetto."_s,
                                    {a_spiaggia->GetCodiceENome(), index, KindName(el)}));
-        if (std::unique_ptr<TSettore> settore = LeggiSettore(jo)) settori->Add(std::move(settore));
+        if (std::unique_ptr<TSettore> settore = LeggiSettore(jo, a_spiaggia->VersioneEditor > 1))
+            settori->Add(std::move(settore));
     }
     if (settori->Count() != count)
         throw Exception(Format(u"[Spiaggia] \"%s\": \"Settori\" dichiara %d settori, letti %d."_s,
                                {a_spiaggia->GetCodiceENome(), count, settori->Count()}));
 }
 
-std::unique_ptr<TSettore> TCalvexa_Topologia_JsonReader::LeggiSettore(const TJSONObject* a_jo) {
+std::unique_ptr<TSettore> TCalvexa_Topologia_JsonReader::LeggiSettore(const TJSONObject* a_jo, bool a_grigliaEditor) {
     try {
         auto settore = std::make_unique<TSettore>();
         settore->SettoreId = ReadString(a_jo, u"Id"_s);
@@ -313,7 +339,7 @@ std::unique_ptr<TSettore> TCalvexa_Topologia_JsonReader::LeggiSettore(const TJSO
             layout->DistanzaTraLeRighe = LeggiSingle(lr, u"cellaDistTraRighe"_s);
             layout->DistanzaTraLeColonne = LeggiSingle(lr, u"cellaDistTraColonne"_s);
         }
-        if (const TJSONObject* celle = GetObject(a_jo, u"Celle"_s)) LeggiCelle(celle, settore.get());
+        if (const TJSONObject* celle = GetObject(a_jo, u"Celle"_s)) LeggiCelle(celle, settore.get(), a_grigliaEditor);
         return settore;
     } catch (const std::exception& e) {
         AddMessage(Format(u"[Settore] %s"_s, {ExceptionMessageText(e)}));
@@ -321,7 +347,7 @@ std::unique_ptr<TSettore> TCalvexa_Topologia_JsonReader::LeggiSettore(const TJSO
     }
 }
 
-void TCalvexa_Topologia_JsonReader::LeggiCelle(const TJSONObject* a_jo, TSettore* a_settore) {
+void TCalvexa_Topologia_JsonReader::LeggiCelle(const TJSONObject* a_jo, TSettore* a_settore, bool a_grigliaEditor) {
     TElencoDi_CellaNelSettore* celle = a_settore->Celle();
     celle->Clear();
     const int32_t count = LeggiIntero(a_jo, u"count"_s);
@@ -336,14 +362,15 @@ void TCalvexa_Topologia_JsonReader::LeggiCelle(const TJSONObject* a_jo, TSettore
         if (!jo)
             throw Exception(Format(u"\"%s\": elemento %d di \"Celle\" è un %s, non un oggetto."_s,
                                    {a_settore->Get_Nome_o_Codice_o_Empty(), index, KindName(el)}));
-        if (std::unique_ptr<TCellaNelSettore> cella = LeggiCella(jo)) celle->Add(std::move(cella));
+        if (std::unique_ptr<TCellaNelSettore> cella = LeggiCella(jo, a_grigliaEditor)) celle->Add(std::move(cella));
     }
     if (celle->Count() != count)
         throw Exception(Format(u"\"%s\": \"Celle\" dichiara %d celle, lette %d."_s,
                                {a_settore->Get_Nome_o_Codice_o_Empty(), count, celle->Count()}));
 }
 
-std::unique_ptr<TCellaNelSettore> TCalvexa_Topologia_JsonReader::LeggiCella(const TJSONObject* a_jo) {
+std::unique_ptr<TCellaNelSettore> TCalvexa_Topologia_JsonReader::LeggiCella(const TJSONObject* a_jo,
+                                                                           bool a_grigliaEditor) {
     try {
         auto cella = std::make_unique<TCellaNelSettore>();
         cella->CellaId = ReadString(a_jo, u"cellaId"_s);
@@ -352,8 +379,12 @@ std::unique_ptr<TCellaNelSettore> TCalvexa_Topologia_JsonReader::LeggiCella(cons
         cella->Numero = LeggiIntero(a_jo, u"num"_s);
         cella->NumeroNelSettore = LeggiIntero(a_jo, u"numRel"_s);
         cella->FilaPerListino = LeggiIntero(a_jo, u"filaPL"_s);
-        cella->RigaFisica = LeggiIntero(a_jo, u"riga"_s);
-        cella->Colonna = LeggiIntero(a_jo, u"colonna"_s);
+        // On a grid editor's beach the largest row and column give the daily grids' size; on a
+        // beach of the free editor they drive nothing and are kept as they come.
+        cella->RigaFisica = a_grigliaEditor ? LeggiInteroTra(a_jo, u"riga"_s, 0, kGriglia_LatoMassimo)
+                                            : LeggiIntero(a_jo, u"riga"_s);
+        cella->Colonna = a_grigliaEditor ? LeggiInteroTra(a_jo, u"colonna"_s, 0, kGriglia_LatoMassimo)
+                                         : LeggiIntero(a_jo, u"colonna"_s);
         cella->PostoNellaFila = LeggiIntero(a_jo, u"postoNellaFilaNum"_s);
         cella->Visibile = LeggiFlag(a_jo, u"visibile"_s);
         cella->Layout_PosX = LeggiSingle(a_jo, u"px"_s);

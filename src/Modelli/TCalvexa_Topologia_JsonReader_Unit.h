@@ -51,8 +51,10 @@ private:
     std::unique_ptr<TTopologia> LeggiTopologiaDaOggetto(const TJSONObject* a_jo);
     std::unique_ptr<TSpiaggia> LeggiSpiaggia(const TJSONObject* a_jo);
     void LeggiSettori(const TJSONObject* a_jo, TSpiaggia* a_spiaggia);
-    std::unique_ptr<TSettore> LeggiSettore(const TJSONObject* a_jo);
-    void LeggiCelle(const TJSONObject* a_jo, TSettore* a_settore);
-    std::unique_ptr<TCellaNelSettore> LeggiCella(const TJSONObject* a_jo);
+    // a_grigliaEditor: the beach was drawn with the grid editor, whose grid bounds its spots'
+    // rows and columns.
+    std::unique_ptr<TSettore> LeggiSettore(const TJSONObject* a_jo, bool a_grigliaEditor);
+    void LeggiCelle(const TJSONObject* a_jo, TSettore* a_settore, bool a_grigliaEditor);
+    std::unique_ptr<TCellaNelSettore> LeggiCella(const TJSONObject* a_jo, bool a_grigliaEditor);
     void ControllaIdDuplicati(const TTopologia* a_topologia);
 };

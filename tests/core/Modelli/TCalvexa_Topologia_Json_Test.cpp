@@ -421,6 +421,78 @@ TEST(TCalvexa_Topologia_Json, MissingMembersReadAsEmptyValues) {
     EXPECT_DOUBLE_EQ(t->DataOraDiCreazione, 0);
 }
 
+// The grid numbers size the editor's grid and the daily grids: only what the grid editor can make
+// (80 columns by 40 rows, or 40 by 80) is read; anything else leaves the whole file unread.
+QString TCalvexa_Topologia_Json_Test_Griglia(int a_versione, const QString& a_spiaggia, const QString& a_cella) {
+    return uR"({"Spiagge":{"count":1,"items":[{"Id":"{B}","Codice":"A","VersioneEditor":%1%2,"Settori":{"count":1,)"
+           uR"("items":[{"Id":"{S}","Codice":"R","Celle":{"count":1,"items":[{"cellaId":"{C}","visibile":1%3}]}}]}}]}})"_s
+        .arg(a_versione)
+        .arg(a_spiaggia.isEmpty() ? QString() : u","_s + a_spiaggia, a_cella.isEmpty() ? QString() : u","_s + a_cella);
+}
+
+TEST(TCalvexa_Topologia_Json, GridNumbersOnlyAsLargeAsTheGridEditorMakesThem) {
+    struct Case {
+        int versione;
+        QString spiaggia;
+        QString cella;
+        QString messaggio;  // empty: read
+    };
+    const Case cases[] = {
+        {2, uR"("GridColumns":80,"GridRows":40)"_s, {}, {}},
+        {2, uR"("GridColumns":40,"GridRows":80)"_s, {}, {}},
+        {2, uR"("GridColumns":80)"_s, {}, {}},
+        {2, uR"("GridFirstColumn":79,"GridFirstRow":79)"_s, {}, {}},
+        {2, {}, uR"("riga":80,"colonna":80)"_s, {}},
+        {2, uR"("GridColumns":80,"GridRows":41)"_s, {},
+         uR"([Spiaggia] "A": "GridColumns" 80 e "GridRows" 41: )"
+         uR"(la griglia è al massimo di 80 colonne per 40 file o di 40 colonne per 80 file)"_s},
+        {2, uR"("GridColumns":41,"GridRows":80)"_s, {}, uR"("GridColumns" 41 e "GridRows" 80)"_s},
+        {2, uR"("GridColumns":81)"_s, {}, uR"([Spiaggia] "A": "GridColumns": valore 81 fuori dai limiti (da 0 a 80))"_s},
+        {2, uR"("GridRows":2000000000)"_s, {}, uR"("GridRows": valore 2000000000 fuori dai limiti (da 0 a 80))"_s},
+        {2, uR"("GridRows":-1)"_s, {}, uR"("GridRows": valore -1 fuori dai limiti (da 0 a 80))"_s},
+        {2, uR"("GridFirstRow":80)"_s, {}, uR"("GridFirstRow": valore 80 fuori dai limiti (da 0 a 79))"_s},
+        {2, uR"("GridFirstColumn":2147483647)"_s, {},
+         uR"("GridFirstColumn": valore 2147483647 fuori dai limiti (da 0 a 79))"_s},
+        {2, {}, uR"("riga":81)"_s, uR"([Cella] "riga": valore 81 fuori dai limiti (da 0 a 80))"_s},
+        {2, {}, uR"("colonna":2000000000)"_s, uR"([Cella] "colonna": valore 2000000000 fuori dai limiti (da 0 a 80))"_s},
+        {2, {}, uR"("riga":-5)"_s, uR"([Cella] "riga": valore -5 fuori dai limiti (da 0 a 80))"_s},
+        // A free editor's beach has no grid: its spots' rows and columns drive nothing.
+        {1, {}, uR"("riga":2000000000,"colonna":2000000000)"_s, {}},
+    };
+    for (const Case& c : cases) {
+        const QString text = TCalvexa_Topologia_Json_Test_Griglia(c.versione, c.spiaggia, c.cella);
+        Reader reader;
+        const auto t = reader.CreaTopologiaDaStringa(text);
+        if (c.messaggio.isEmpty()) {
+            ASSERT_NE(t, nullptr) << text.toStdString() << "\n" << reader.Messages().join(u'\n').toStdString();
+            EXPECT_TRUE(reader.Messages().isEmpty()) << text.toStdString();
+            ASSERT_NE(t->TrovaCella_SoloCella(u"{C}"_s), nullptr);
+            EXPECT_NE(Reader::LeggiTopologia(Writer::ScriviTopologia(t.get())), nullptr) << text.toStdString();
+        } else {
+            EXPECT_EQ(t, nullptr) << text.toStdString();
+            const QString all = reader.Messages().join(u'\n');
+            EXPECT_TRUE(all.contains(c.messaggio)) << all.toStdString();
+        }
+    }
+}
+
+TEST(TCalvexa_Topologia_Json, AGridBeyondTheEditorsNamesTheFileAndLeavesItAsItIs) {
+    topologia_test::TCartellaDocumenti docs;
+    auto log = std::make_shared<TRecordingLog>();
+    const QString file = docs.Stagione() + u"/Topologia/topologia.json"_s;
+    const QByteArray bytes =
+        TCalvexa_Topologia_Json_Test_Griglia(2, uR"("GridColumns":200000000,"GridRows":200000000)"_s, {}).toUtf8();
+    ASSERT_TRUE(topologia_test::ScriviFile(file, bytes));
+    const auto r = Reader::CaricaTopologiaDaFile_ConEsito(file, log);
+    EXPECT_TRUE(r.Esito.FileNonLeggibile());
+    EXPECT_EQ(r.Topologia, nullptr);
+    EXPECT_TRUE(r.Esito.Messaggio.contains(u"\"%1\""_s.arg(file))) << r.Esito.Messaggio.toStdString();
+    EXPECT_TRUE(r.Esito.Messaggio.contains(u"\"GridRows\": valore 200000000 fuori dai limiti (da 0 a 80)"_s))
+        << r.Esito.Messaggio.toStdString();
+    ASSERT_EQ(log->Lines.size(), 1);
+    EXPECT_EQ(topologia_test::LeggiFile(file), bytes);
+}
+
 TEST(TCalvexa_Topologia_Json, BeyondTenBeachesTheRestIsIgnoredWithAMessage) {
     QStringList items;
     for (int i = 0; i < 11; ++i) items.append(uR"({"Id":"{B%1}","Codice":"C%1"})"_s.arg(i));
