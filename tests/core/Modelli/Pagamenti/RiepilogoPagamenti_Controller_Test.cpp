@@ -10,6 +10,7 @@
 #include "FormatDateTime_Unit.h"
 #include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
 #include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
