@@ -11,9 +11,10 @@ endif()
 set(_root "${CALVEXA_SOURCE_DIR}")
 
 # Where a quoted include is looked for after the including file's own folder: the include
-# directories of the libraries, as the build gives them.
+# directories of the libraries, as the build gives them, and last the checkout root itself (no
+# library has it on its path, but a path from the root must not slip past the check either).
 set(_include_dirs src src/Foundation src/Modelli src/Model src/RESTClient src/Data src/CacheDeiDatiSulServer
-    src/App src/Printing src/UI LIBRARY/CryptographyAndDigitalSignature)
+    src/App src/Printing src/UI LIBRARY/CryptographyAndDigitalSignature .)
 
 # The layer of a path relative to the checkout, as its rank in CALVEXA_LAYERS (-1: none).
 function(calvexa_layer_rank a_rel a_out)

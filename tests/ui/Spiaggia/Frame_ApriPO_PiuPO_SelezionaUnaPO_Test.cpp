@@ -3,6 +3,7 @@
 // without one.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 #include <QThreadPool>
 #include <QToolButton>

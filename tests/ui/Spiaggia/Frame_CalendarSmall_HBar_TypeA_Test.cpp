@@ -3,6 +3,7 @@
 // free day clears the selection; the scroll shadows and the legend's fold.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>

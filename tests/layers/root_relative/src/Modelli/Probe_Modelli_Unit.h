@@ -1,0 +1,2 @@
+// A domain header for the layer check's probe.
+#pragma once
