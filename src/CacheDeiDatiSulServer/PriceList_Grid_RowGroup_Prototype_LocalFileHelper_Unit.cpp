@@ -1,10 +1,7 @@
 #include "PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-#include <mutex>
 
 #include "DialogService_AnyThread_Unit.h"
 #include "Exception_Unit.h"
@@ -39,16 +36,7 @@ std::unique_ptr<TPriceList_Grid_RowGroup_Prototype_List> TPriceList_Grid_RowGrou
     auto list = ReadFromLocalFile_WithDamage(damage);
     if (!damage.isEmpty()) {
         // Told where the file is used (the price-list editor), once per damage in the run.
-        static std::mutex s_lock;
-        static QSet<QString> s_told;
-        bool tell = false;
-        {
-            std::lock_guard<std::mutex> guard(s_lock);
-            tell = !s_told.contains(damage);
-            s_told.insert(damage);
-        }
-        qWarning().noquote() << u"[settori] "_s + damage;
-        if (tell) TDialogService_AnyThread::MostraMessaggio(damage);
+        TDialogService_AnyThread::MostraUnaVolta(u"settori"_s, damage);
     }
     return list;
 }

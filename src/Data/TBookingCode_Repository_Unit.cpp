@@ -1,11 +1,8 @@
 #include "TBookingCode_Repository_Unit.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <limits>
-#include <mutex>
 
 #include "DialogService_AnyThread_Unit.h"
 #include "Exception_Unit.h"
@@ -87,16 +84,7 @@ QString TBookingCode_RepositoryEmbedded::BookingCode_CreateNew() {
     std::unique_ptr<TBookingCodeDefinition> definition = definitions.BookingCodeDefinition_Read_WithDamage(damage);
     if (!damage.isEmpty()) {
         // Told once per damaged file in the run, not at every booking.
-        static std::mutex s_lock;
-        static QSet<QString> s_told;
-        bool tell = false;
-        {
-            std::lock_guard<std::mutex> guard(s_lock);
-            tell = !s_told.contains(damage);
-            s_told.insert(damage);
-        }
-        qWarning().noquote() << u"[BookingCode] "_s + damage;
-        if (tell) TDialogService_AnyThread::MostraMessaggio(damage);
+        TDialogService_AnyThread::MostraUnaVolta(u"BookingCode"_s, damage);
     }
     if (!definition || !definition->CanGenerateValidCode()) {
         const bool missing = damage.isEmpty() && !definition &&

@@ -1,6 +1,9 @@
 #include "DialogService_AnyThread_Unit.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QSet>
+#include <mutex>
 #include <QThread>
 
 #include "DialogService_Unit.h"
@@ -30,4 +33,17 @@ void TDialogService_AnyThread::MostraMessaggio(const QString& a_testo) {
         return;
     }
     QMetaObject::invokeMethod(app, [dialog, a_testo] { dialog->MostraMessaggio(a_testo); }, Qt::QueuedConnection);
+}
+
+void TDialogService_AnyThread::MostraUnaVolta(const QString& a_tag, const QString& a_testo) {
+    static std::mutex s_lock;
+    static QSet<QString> s_detti;
+    bool mostra = false;
+    {
+        std::lock_guard<std::mutex> guard(s_lock);
+        mostra = !s_detti.contains(a_testo);
+        s_detti.insert(a_testo);
+    }
+    qWarning().noquote() << QStringLiteral("[") + a_tag + QStringLiteral("] ") + a_testo;
+    if (mostra) MostraMessaggio(a_testo);
 }

@@ -12,4 +12,7 @@ struct TDialogService_AnyThread {
     static bool ChiediSiNo(const QString& a_testo);
     // Shown without waiting for it to be closed.
     static void MostraMessaggio(const QString& a_testo);
+    // A damaged file's message: logged under its tag every time, shown once per text in the run
+    // (a file read at every booking or receipt would otherwise show it again and again).
+    static void MostraUnaVolta(const QString& a_tag, const QString& a_testo);
 };

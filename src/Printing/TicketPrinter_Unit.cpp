@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <mutex>
@@ -181,16 +180,7 @@ std::unique_ptr<TPrintTicket_Model> TicketModel_LoadFromFile() {
     auto model = TicketModel_LoadFromFile_WithDamage(damage);
     if (!damage.isEmpty()) {
         // Told where the template is used (a receipt, the printer settings), once per damage.
-        static std::mutex s_lock;
-        static QSet<QString> s_told;
-        bool tell = false;
-        {
-            std::lock_guard<std::mutex> guard(s_lock);
-            tell = !s_told.contains(damage);
-            s_told.insert(damage);
-        }
-        qWarning().noquote() << u"[TicketModel] "_s + damage;
-        if (tell) TDialogService_AnyThread::MostraMessaggio(damage);
+        TDialogService_AnyThread::MostraUnaVolta(u"TicketModel"_s, damage);
     }
     return model;
 }
