@@ -585,6 +585,13 @@ int32_t TGridEditor_Model::DimensionePerZoom(double a_fattore, int32_t a_base) {
     return std::max(8, int32_t(v));
 }
 
+double TGridEditor_Model::ApplicaZoomGriglia(double a_fattore, double a_passo) {
+    const double f = ZoomGriglia(a_fattore, a_passo);
+    FGriglia.ImpostaAltezzaRighe(DimensionePerZoom(f, kRigaAltezza));
+    FGriglia.ImpostaLarghezzaColonne(DimensionePerZoom(f, kColonnaLarghezza));
+    return f;
+}
+
 // --- beach card, title ---------------------------------------------------------------------------
 
 void TGridEditor_Model::CopiaProprietaSpiaggia(const TSpiaggia* a_da, TSpiaggia* a_a) {

@@ -116,8 +116,8 @@ public:
     static inline const QString ID_CREA_NUOVA_SPIAGGIA = QStringLiteral("ID_CREA_NUOVA_SPIAGGIA");
     static constexpr int32_t kColonneIniziali = 28;
     static constexpr int32_t kRigheIniziali = 20;
-    static constexpr int32_t kColonnaLarghezza = 60;
-    static constexpr int32_t kRigaAltezza = 54;
+    static constexpr int32_t kColonnaLarghezza = TGridEditor_Griglia::kColonnaLarghezza;
+    static constexpr int32_t kRigaAltezza = TGridEditor_Griglia::kRigaAltezza;
 
     TGridEditor_Model();
     ~TGridEditor_Model();
@@ -216,6 +216,8 @@ public:
     static double ZoomGriglia(double a_fattore, double a_passo);
     // Round(factor x base), halves to even, at least 8.
     static int32_t DimensionePerZoom(double a_fattore, int32_t a_base);
+    // Every column and the rows take the sizes of the zoom after the step; answers the factor.
+    double ApplicaZoomGriglia(double a_fattore, double a_passo);
 
     // --- beach card, title ---
     TSpiaggia* SpiaggiaPerScheda() const { return FSpiaggia_PerSchedaSpiaggia.get(); }

@@ -87,6 +87,30 @@ void TGridEditor_Griglia::ImpostaDimensioni(int32_t a_cols, int32_t a_rows) {
     FCols = a_cols;
     FRows = a_rows;
     FCells.assign(size_t(a_cols) * size_t(a_rows), QString());
+    FColWidths.assign(size_t(a_cols), kColonnaLarghezza);
+    FRowHeight = kRigaAltezza;
+}
+
+int32_t TGridEditor_Griglia::ColWidth(int32_t a_col) const {
+    return a_col >= 0 && a_col < FCols ? FColWidths[size_t(a_col)] : 0;
+}
+
+void TGridEditor_Griglia::ImpostaLarghezzaColonne(int32_t a_width) { FColWidths.assign(size_t(FCols), a_width); }
+
+int32_t TGridEditor_Griglia::ColLeft(int32_t a_col) const {
+    int32_t x = 0;
+    for (int32_t c = 0; c < std::min(a_col, FCols); ++c) x += FColWidths[size_t(c)];
+    return x;
+}
+
+int32_t TGridEditor_Griglia::ColAt(int32_t a_x) const {
+    if (a_x < 0) return -1;
+    int32_t x = 0;
+    for (int32_t c = 0; c < FCols; ++c) {
+        x += FColWidths[size_t(c)];
+        if (a_x < x) return c;
+    }
+    return -1;
 }
 
 void TGridEditor_Griglia::SvuotaCelle() {
@@ -115,6 +139,7 @@ void TGridEditor_Griglia::InserisciColonna(int32_t a_col) {
             cells[size_t(r * (FCols + 1) + (c < a_col ? c : c + 1))] = std::move(FCells[size_t(Index(c, r))]);
     ++FCols;
     FCells = std::move(cells);
+    FColWidths.push_back(kColonnaLarghezza);
 }
 
 void TGridEditor_Griglia::InserisciRiga(int32_t a_row) {
@@ -131,6 +156,7 @@ void TGridEditor_Griglia::RimuoviColonna(int32_t a_col) {
             if (c != a_col) cells[size_t(r * (FCols - 1) + (c < a_col ? c : c - 1))] = std::move(FCells[size_t(Index(c, r))]);
     --FCols;
     FCells = std::move(cells);
+    FColWidths.erase(FColWidths.begin() + a_col);
 }
 
 void TGridEditor_Griglia::RimuoviRiga(int32_t a_row) {

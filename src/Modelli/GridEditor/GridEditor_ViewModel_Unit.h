@@ -77,9 +77,12 @@ private:
 };
 
 // The grid's cells: column-major addressing (column, row), both from 0; each cell holds a key
-// text or is empty.
+// text or is empty. Each column keeps its own width; the rows share one height.
 class TGridEditor_Griglia {
 public:
+    static constexpr int32_t kColonnaLarghezza = 60;
+    static constexpr int32_t kRigaAltezza = 54;
+
     int32_t ColCount() const { return FCols; }
     int32_t RowCount() const { return FRows; }
     bool CellExists(int32_t a_col, int32_t a_row) const {
@@ -89,12 +92,25 @@ public:
     QString Cell(int32_t a_col, int32_t a_row) const;
     // Ignored outside the grid.
     void SetCell(int32_t a_col, int32_t a_row, const QString& a_text);
-    // Both above 0, else nothing; every cell emptied.
+    // Both above 0, else nothing; every cell emptied, columns 60 wide and rows 54 high.
     void ImpostaDimensioni(int32_t a_cols, int32_t a_rows);
+    // Widths and height in pixels; 0 outside the grid.
+    int32_t ColWidth(int32_t a_col) const;
+    int32_t RowHeight() const { return FRowHeight; }
+    // Every column takes a_width; the rows a_height.
+    void ImpostaLarghezzaColonne(int32_t a_width);
+    void ImpostaAltezzaRighe(int32_t a_height) { FRowHeight = a_height; }
+    // The left edge of a column (ColCount gives the total width).
+    int32_t ColLeft(int32_t a_col) const;
+    int32_t TotalWidth() const { return ColLeft(FCols); }
+    // The column under x; -1 left of the grid or right of it.
+    int32_t ColAt(int32_t a_x) const;
     void SvuotaCelle();
     bool IsColumnEmpty(int32_t a_col) const;
     bool IsRowEmpty(int32_t a_row) const;
-    // Inserts an empty column before a_col (a_col == ColCount appends) / an empty row.
+    // Inserts an empty column before a_col (a_col == ColCount appends) / an empty row. The cells
+    // move right; the widths stay with their places, and a new 60-pixel column is appended at
+    // the right end, whatever the zoom.
     void InserisciColonna(int32_t a_col);
     void InserisciRiga(int32_t a_row);
     void RimuoviColonna(int32_t a_col);
@@ -105,6 +121,8 @@ private:
     int32_t FCols = 0;
     int32_t FRows = 0;
     std::vector<QString> FCells;  // row-major
+    std::vector<int32_t> FColWidths;
+    int32_t FRowHeight = kRigaAltezza;
 };
 
 class TGridController {

@@ -11,15 +11,18 @@
 #include <QVBoxLayout>
 #include <atomic>
 
+#include "AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
 #include "Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "GridEditor/Frame_GridEditor_Pannelli_Unit.h"
 #include "Kit/DisegnaCerchiHelper_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TElencoDiIdStringa_Unit.h"
 #include "TIconeAreaHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
+#include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -141,6 +144,7 @@ TFrame_GridEditor_SchedaCella::TFrame_GridEditor_SchedaCella(QWidget* AOwner) : 
         txtPacchettoPredefinito_displayText = new QLabel(box);
         bh->addWidget(txtPacchettoPredefinito_displayText);
         h->addWidget(box, 1);
+        box->FOnClick = [this] { Popup_SelezionaPacchetto_Show(); };
         sbtnImpostaTuttaLaFila_PacchettoPredefinito = new QPushButton(u"⇉"_s, row);
         sbtnImpostaTuttaLaFila_PacchettoPredefinito->setFixedWidth(32);
         h->addWidget(sbtnImpostaTuttaLaFila_PacchettoPredefinito);
@@ -357,6 +361,45 @@ void TFrame_GridEditor_SchedaCella::ApplicaPacchetto(const QString& a_pacchettoI
     MostraPacchetto();
 }
 
+void TFrame_GridEditor_SchedaCella::Popup_SelezionaPacchetto_Show() {
+    if (Popup_Ticket_SelectedRow_Pacchetto && Popup_Ticket_SelectedRow_Pacchetto->isVisible())
+        Popup_Ticket_SelectedRow_Pacchetto->hide();
+    if (!FView_SelezionePacchetto) {
+        // A popup window, so that the docked card (300 wide) does not cut it; a tap outside closes it.
+        Popup_Ticket_SelectedRow_Pacchetto = new QWidget(this, Qt::Popup);
+        Popup_Ticket_SelectedRow_Pacchetto->setObjectName(u"Popup_Ticket_SelectedRow_Pacchetto"_s);
+        Popup_Ticket_SelectedRow_Pacchetto->setFixedSize(400, 470);
+        auto* l = new QVBoxLayout(Popup_Ticket_SelectedRow_Pacchetto);
+        l->setContentsMargins(1, 1, 1, 1);
+        FView_SelezionePacchetto = new TFrame_Prenotazione_Passo_SelezionaPacchetto(Popup_Ticket_SelectedRow_Pacchetto);
+        l->addWidget(FView_SelezionePacchetto);
+        FView_SelezionePacchetto->NascondiSearchBox();
+        FView_SelezionePacchetto->NascondiFiltriInAlto();
+        FView_SelezionePacchetto->FOnPacchettoSelezionato = [this](const QString& a_id) {
+            (void)TUIExceptionGuard::Esegui(objectName(), [&] {
+                ApplicaPacchetto(a_id);
+                FView_SelezionePacchetto->PreparaPerAnimazioneDiUscita();
+                FView_SelezionePacchetto->AnimazioneDiUscitaTerminata();
+                Popup_Ticket_SelectedRow_Pacchetto->hide();
+            });
+        };
+    }
+    auto richiesta = std::make_unique<TCercaPacchettiCompatibili_Richiesta>();
+    richiesta->SpiaggiaId_List()->Add(FSpiaggiaId);
+    FView_SelezionePacchetto->ImpostaParametri(std::move(richiesta), true, nullptr, 0, QString());
+    FView_SelezionePacchetto->MostraBarraInferiore(!FPacchettoId_Predefinito.isEmpty());
+    FView_SelezionePacchetto->PreparaPerAnimazioneDiIngresso();
+    FView_SelezionePacchetto->AnimazioneDiAperturaTerminata();
+    TTimerOneShot::Start(70, this, [this] {
+        // On the package box, centred on it.
+        const QPoint centro = rPacchettoPredefinito_btn->mapToGlobal(
+            QPoint(rPacchettoPredefinito_btn->width() / 2, rPacchettoPredefinito_btn->height()));
+        Popup_Ticket_SelectedRow_Pacchetto->move(centro.x() - Popup_Ticket_SelectedRow_Pacchetto->width() / 2, centro.y());
+        Popup_Ticket_SelectedRow_Pacchetto->show();
+        Popup_Ticket_SelectedRow_Pacchetto->raise();
+    });
+}
+
 void TFrame_GridEditor_SchedaCella::ApriSelezioneSimbolo() {
     if (!FView_SelezionaIconaInsieme) {
         Popup_SelezionaIconaInsieme = new QWidget(this);
@@ -398,6 +441,7 @@ void TFrame_GridEditor_SchedaCella::DeassociaModel() {
 }
 
 void TFrame_GridEditor_SchedaCella::PreparaPerChiusura() {
+    if (Popup_Ticket_SelectedRow_Pacchetto) Popup_Ticket_SelectedRow_Pacchetto->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{edtCodice, edtNumero, edtPriceListRow, edtPostoNellaFila,
                                                       sbtnToolbarSave, sbtnToolbarBack, sbtnToolbarBottom_Save})
         w->clearFocus();
@@ -408,4 +452,5 @@ void TFrame_GridEditor_SchedaCella::PrimaDiChiamareFree() {
     FOnSaveProc = nullptr;
     FOnRedrawGridProc = nullptr;
     if (FView_SelezionaIconaInsieme) FView_SelezionaIconaInsieme->FOnSelect = nullptr;
+    if (FView_SelezionePacchetto) FView_SelezionePacchetto->PrimaDiChiamareFree();
 }

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class TFrame_GridEditor_SelezioneIconaInsieme;
+class TFrame_Prenotazione_Passo_SelezionaPacchetto;
 
 class TFrame_GridEditor_SchedaCella : public QWidget {
 public:
@@ -35,6 +36,11 @@ public:
     void ImpostaTuttaLaFila_Pacchetto();
     void ApplicaSimbolo(TIconeArea_Insieme_Enum a_insieme);
     void ApplicaPacchetto(const QString& a_pacchettoId);
+    // A tap on the package box: the package chooser in a popup on the box.
+    void Popup_SelezionaPacchetto_Show();
+    QWidget* PopupPacchetto() const { return Popup_Ticket_SelectedRow_Pacchetto; }
+    TFrame_Prenotazione_Passo_SelezionaPacchetto* SelezionePacchetto() const { return FView_SelezionePacchetto; }
+    QWidget* PacchettoBox() const { return rPacchettoPredefinito_btn; }
 
     TCellVM* CellVM() const { return FCellVM_Weak; }
     QString Titolo() const;
@@ -85,4 +91,6 @@ private:
     QWidget* rPacchettoPredefinito_btn = nullptr;
     QWidget* Popup_SelezionaIconaInsieme = nullptr;
     TFrame_GridEditor_SelezioneIconaInsieme* FView_SelezionaIconaInsieme = nullptr;
+    QWidget* Popup_Ticket_SelectedRow_Pacchetto = nullptr;
+    TFrame_Prenotazione_Passo_SelezionaPacchetto* FView_SelezionePacchetto = nullptr;
 };

@@ -9,13 +9,20 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QGraphicsOpacityEffect>
 #include <QPainterPath>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QVariantAnimation>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
 #include "Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
@@ -25,12 +32,14 @@
 #include "GridEditor/SchedaSpiaggia_Verifica_Unit.h"
 #include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
 #include "TCalvexa_Unit.h"
+#include "TElencoDiIdStringa_Unit.h"
 #include "TFrame_IMMAGINI_Unit.h"
 #include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TTopologia_Unit.h"
 #include "Traduci_Unit.h"
+#include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,23 +83,21 @@ TGridEditor_GrigliaWidget::TGridEditor_GrigliaWidget(TFrame_Layout_GridEditor* a
     setAcceptDrops(false);
 }
 
-int TGridEditor_GrigliaWidget::ColWidth() const {
-    return TGridEditor_Model::DimensionePerZoom(FFrame->GridZoomFactor(), TGridEditor_Model::kColonnaLarghezza);
-}
+int TGridEditor_GrigliaWidget::ColWidth(int32_t a_col) const { return FFrame->FModel.Griglia().ColWidth(a_col); }
 
-int TGridEditor_GrigliaWidget::RowHeight() const {
-    return TGridEditor_Model::DimensionePerZoom(FFrame->GridZoomFactor(), TGridEditor_Model::kRigaAltezza);
-}
+int TGridEditor_GrigliaWidget::ColLeft(int32_t a_col) const { return FFrame->FModel.Griglia().ColLeft(a_col); }
+
+int TGridEditor_GrigliaWidget::RowHeight() const { return std::max(1, FFrame->FModel.Griglia().RowHeight()); }
 
 void TGridEditor_GrigliaWidget::AggiornaDimensioni() {
     const auto& g = FFrame->FModel.Griglia();
-    setFixedSize(g.ColCount() * ColWidth(), kHeaderHeight + g.RowCount() * RowHeight());
+    setFixedSize(g.TotalWidth(), kHeaderHeight + g.RowCount() * RowHeight());
     update();
 }
 
 bool TGridEditor_GrigliaWidget::CellaInPunto(QPoint a_p, int32_t& a_col, int32_t& a_row) const {
     if (a_p.y() < kHeaderHeight || a_p.x() < 0) return false;
-    a_col = a_p.x() / ColWidth();
+    a_col = FFrame->FModel.Griglia().ColAt(a_p.x());
     a_row = (a_p.y() - kHeaderHeight) / RowHeight();
     return FFrame->FModel.Griglia().CellExists(a_col, a_row);
 }
@@ -117,24 +124,27 @@ void TGridEditor_GrigliaWidget::paintEvent(QPaintEvent* a_event) {
     QPainter p(this);
     const QRect dirty = a_event->rect();
     const auto& g = FFrame->FModel.Griglia();
-    const int cw = ColWidth(), rh = RowHeight();
+    const int rh = RowHeight();
     p.fillRect(dirty, Qt::white);
     // Column headers "#n" with lines between columns.
     p.setPen(QColor(0xFF606060));
-    for (int c = 0; c < g.ColCount(); ++c) {
-        const QRect h(c * cw, 0, cw, kHeaderHeight);
+    for (int c = 0, x = 0; c < g.ColCount(); x += g.ColWidth(c), ++c) {
+        const QRect h(x, 0, g.ColWidth(c), kHeaderHeight);
         if (!h.intersects(dirty)) continue;
         p.fillRect(h, QColor(0xFFF3F3F3));
         p.drawText(h, Qt::AlignCenter, Format(u"#%d"_s, {c + 1}));
         p.drawLine(h.topRight(), h.bottomRight());
     }
-    const int c0 = std::max(0, dirty.left() / cw), c1 = std::min(g.ColCount() - 1, dirty.right() / cw);
     const int r0 = std::max(0, (dirty.top() - kHeaderHeight) / rh);
     const int r1 = std::min(g.RowCount() - 1, (dirty.bottom() - kHeaderHeight) / rh);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) DisegnaCella(p, c, r, QRect(c * cw, kHeaderHeight + r * rh, cw, rh));
+    for (int c = 0, x = 0; c < g.ColCount() && x <= dirty.right(); x += g.ColWidth(c), ++c) {
+        const int cw = g.ColWidth(c);
+        if (x + cw <= dirty.left()) continue;
+        for (int r = r0; r <= r1; ++r) DisegnaCella(p, c, r, QRect(x, kHeaderHeight + r * rh, cw, rh));
+    }
     p.setPen(QColor(0x40000000));
-    for (int c = c0; c <= c1 + 1; ++c) p.drawLine(c * cw, kHeaderHeight, c * cw, height());
+    for (int c = 0, x = 0; c <= g.ColCount(); x += g.ColWidth(c), ++c)
+        if (x >= dirty.left() - 1 && x <= dirty.right() + 1) p.drawLine(x, kHeaderHeight, x, height());
 }
 
 void TGridEditor_GrigliaWidget::DisegnaCella(QPainter& a_p, int32_t a_col, int32_t a_row, const QRect& a_bounds) {
@@ -249,7 +259,7 @@ TFrame_Layout_GridEditor::TFrame_Layout_GridEditor(QWidget* AOwner) : QWidget(AO
     if (TIconeArea_Insieme_List_BitmapsCache* cache = TCalvexa::Instance().IconaInsieme_BmpCache())
         cache->CaricaTuttiGliInsiemi_SeNecessario();
     CreaControlli();
-    MostraBarraComandi(TBarraComandiEnum::bcAdd);
+    MostraBarraComandi(TBarraComandiEnum::bcAdd, false);
     FModel.ImpostaIconaInsiemeSelezionata(11);
     ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Add);
     FGriglia->AggiornaDimensioni();
@@ -270,6 +280,7 @@ void TFrame_Layout_GridEditor::CreaControlli() {
     root->addWidget(left, 1);
     lySezioneDestra = new QWidget(this);
     lySezioneDestra->setFixedWidth(0);
+    Opacita(lySezioneDestra)->setOpacity(0.0);
     auto* dl = new QVBoxLayout(lySezioneDestra);
     dl->setContentsMargins(0, 0, 0, 0);
     root->addWidget(lySezioneDestra);
@@ -296,6 +307,7 @@ void TFrame_Layout_GridEditor::CreaControlli() {
     v->addWidget(rEditor, 1);
 
     auto* cmd = new QWidget(rEditor);
+    rEditorCmd = cmd;
     cmd->setObjectName(u"rEditorCmd"_s);
     cmd->setAttribute(Qt::WA_StyledBackground);
     cmd->setStyleSheet(u"#rEditorCmd{background:#F3F3F3;} QPushButton:checked{background:#1E90FF;color:white;}"_s);
@@ -370,9 +382,8 @@ void TFrame_Layout_GridEditor::CreaControlli() {
     rInferiore->setAttribute(Qt::WA_StyledBackground);
     rInferiore->setStyleSheet(u"#rInferiore{background:#E8E8E8;} QPushButton:checked{background:#1E90FF;color:white;}"_s);
     rInferiore->setFixedHeight(50);
-    auto* bh = new QHBoxLayout(rInferiore);
-    bh->setSpacing(12);
-    bh->addStretch(1);
+    // No layout: the bar's buttons are placed (and slid in and out) by hand.
+    rInferiore->installEventFilter(this);
     FBtnCodice = Pulsante(u"Codice"_s, u"Visualizza o nascondi il codice del posto"_s, rInferiore);
     FBtnGriglia = Pulsante(u"Griglia"_s, TTraduci::Id(2700), rInferiore);
     FBtnModo = Pulsante(u"Modo"_s, TTraduci::Id(2701), rInferiore);
@@ -385,10 +396,9 @@ void TFrame_Layout_GridEditor::CreaControlli() {
     FBtnPulisci = Pulsante(u"Pulisci tutto"_s, TTraduci::Id(2711), rInferiore);
     for (QPushButton* b : {FBtnCodice, FBtnGriglia, FBtnModo, FBtnAggiungi, FBtnRimuovi, FBtnIngrandisci, FBtnSposta,
                            FBtnModifica, FBtnElimina, FBtnPulisci}) {
-        bh->addWidget(b);
+        b->adjustSize();
         b->hide();
     }
-    bh->addStretch(1);
     for (QPushButton* b : {FBtnCodice, FBtnGriglia, FBtnModo}) b->setCheckable(true);
     ev->addWidget(rInferiore);
 
@@ -416,7 +426,7 @@ void TFrame_Layout_GridEditor::CreaControlli() {
     });
     connect(FBtnCodice, &QPushButton::clicked, this, [this](bool a_on) { ImpostaToggle_Codice(a_on); });
     connect(FBtnGriglia, &QPushButton::clicked, this, [this](bool a_on) { ImpostaToggle_Griglia(a_on); });
-    connect(FBtnModo, &QPushButton::clicked, this, [this](bool a_on) { ImpostaToggle_Modo(a_on); });
+    connect(FBtnModo, &QPushButton::clicked, this, [this] { sbtnOnOff_ImageStateClick(); });
     dopo(FBtnModifica, 80, [this] { ViewSchedaCella_Show(); });
     dopo(FBtnElimina, 80, [this] { ClearCell_Confirm(QString()); });
     dopo(FBtnPulisci, 60, [this] { Clear_Confirm(); });
@@ -436,38 +446,148 @@ void TFrame_Layout_GridEditor::CreaControlli() {
             QString(), u"Calvexa dispone di un manuale di istruzioni completo."_s}
                                                   .join(u'\n'));
     });
+    dopo(rPacchettoPredefinito_btn, 10, [this] { View_Popup_SelectedRow_Pacchetto_Show(); });
     connect(cbAdd_FilaPerListino, &QComboBox::currentIndexChanged, this, [this](int a_i) {
         FModel.ImpostaFilaListinoSelezionata(a_i >= 0 ? a_i + 1 : 0);
     });
 }
 
-QList<QPushButton*> TFrame_Layout_GridEditor::PulsantiBarra() const {
-    QList<QPushButton*> out;
-    for (QPushButton* b : {FBtnCodice, FBtnGriglia, FBtnModo, FBtnAggiungi, FBtnRimuovi, FBtnIngrandisci, FBtnSposta,
-                           FBtnModifica, FBtnElimina, FBtnPulisci})
-        if (!b->isHidden()) out.append(b);
+QList<QPushButton*> TFrame_Layout_GridEditor::PulsantiDellaBarra(TBarraComandiEnum a_bar) const {
+    switch (a_bar) {
+        case TBarraComandiEnum::bcNone: return {};
+        case TBarraComandiEnum::bcAdd: return {FBtnCodice, FBtnGriglia, FBtnModo};
+        case TBarraComandiEnum::bcRowAndColEmpty: return {FBtnAggiungi, FBtnRimuovi, FBtnPulisci};
+        case TBarraComandiEnum::bcMoveCell: return {FBtnIngrandisci, FBtnSposta, FBtnModifica, FBtnElimina, FBtnPulisci};
+        case TBarraComandiEnum::bc_CellaVuota_MaRigaOColonnaPiena: return {FBtnIngrandisci, FBtnPulisci};
+    }
+    return {};
+}
+
+QList<QPushButton*> TFrame_Layout_GridEditor::PulsantiBarra() const { return PulsantiDellaBarra(FBarraComandiVisualizzata); }
+
+QGraphicsOpacityEffect* TFrame_Layout_GridEditor::Opacita(QWidget* a_w) {
+    auto* e = qobject_cast<QGraphicsOpacityEffect*>(a_w->graphicsEffect());
+    if (!e) {
+        e = new QGraphicsOpacityEffect(a_w);
+        e->setOpacity(1.0);
+        a_w->setGraphicsEffect(e);
+    }
+    return e;
+}
+
+void TFrame_Layout_GridEditor::Anima(QObject* a_chiave, QAbstractAnimation* a_anim) {
+    // A new animation of the same control takes over from where the old one stopped.
+    if (QPointer<QAbstractAnimation> vecchia = FAnimazioni.value(a_chiave); vecchia) vecchia->stop();
+    FAnimazioni.insert(a_chiave, a_anim);
+    a_anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+int TFrame_Layout_GridEditor::AnimazioniInCorso() const {
+    int n = 0;
+    for (const QPointer<QAbstractAnimation>& a : FAnimazioni)
+        if (a && a->state() == QAbstractAnimation::Running) ++n;
+    return n;
+}
+
+void TFrame_Layout_GridEditor::TerminaAnimazioni() {
+    const QList<QPointer<QAbstractAnimation>> tutte = FAnimazioni.values();
+    for (const QPointer<QAbstractAnimation>& a : tutte)
+        if (a && a->state() != QAbstractAnimation::Stopped) a->setCurrentTime(a->totalDuration());
+}
+
+QList<QPoint> TFrame_Layout_GridEditor::PosizioniBarra(const QList<QPushButton*>& a_buttons) const {
+    int totale = 0;
+    for (QPushButton* b : a_buttons) totale += b->width();
+    totale += 12 * std::max<qsizetype>(0, a_buttons.size() - 1);
+    QList<QPoint> out;
+    int x = (rInferiore->width() - totale) / 2;
+    for (QPushButton* b : a_buttons) {
+        out.append(QPoint(x, (rInferiore->height() - b->height()) / 2));
+        x += b->width() + 12;
+    }
     return out;
 }
 
-void TFrame_Layout_GridEditor::MostraBarraComandi(TBarraComandiEnum a_bar) {
-    if (a_bar == FBarraComandiVisualizzata) return;
-    for (QPushButton* b : {FBtnCodice, FBtnGriglia, FBtnModo, FBtnAggiungi, FBtnRimuovi, FBtnIngrandisci, FBtnSposta,
-                           FBtnModifica, FBtnElimina, FBtnPulisci})
-        b->hide();
-    FBarraComandiVisualizzata = a_bar;
-    QList<QPushButton*> show;
-    switch (a_bar) {
-        case TBarraComandiEnum::bcNone: break;
-        case TBarraComandiEnum::bcAdd: show = {FBtnCodice, FBtnGriglia, FBtnModo}; break;
-        case TBarraComandiEnum::bcRowAndColEmpty: show = {FBtnAggiungi, FBtnRimuovi, FBtnPulisci}; break;
-        case TBarraComandiEnum::bcMoveCell: show = {FBtnIngrandisci, FBtnSposta, FBtnModifica, FBtnElimina, FBtnPulisci}; break;
-        case TBarraComandiEnum::bc_CellaVuota_MaRigaOColonnaPiena: show = {FBtnIngrandisci, FBtnPulisci}; break;
+bool TFrame_Layout_GridEditor::eventFilter(QObject* a_obj, QEvent* a_event) {
+    if (a_obj == rInferiore && a_event->type() == QEvent::Resize) {
+        // The bar on show stays centred: sliding buttons land at once, in the new place.
+        for (QPushButton* b : {FBtnCodice, FBtnGriglia, FBtnModo, FBtnAggiungi, FBtnRimuovi, FBtnIngrandisci, FBtnSposta,
+                               FBtnModifica, FBtnElimina, FBtnPulisci})
+            if (QPointer<QAbstractAnimation> a = FAnimazioni.value(b); a && a->state() != QAbstractAnimation::Stopped)
+                a->setCurrentTime(a->totalDuration());
+        const QList<QPushButton*> bar = PulsantiBarra();
+        const QList<QPoint> pos = PosizioniBarra(bar);
+        for (qsizetype i = 0; i < bar.size(); ++i) bar[i]->move(pos[i]);
     }
-    for (QPushButton* b : show) b->show();
+    return QWidget::eventFilter(a_obj, a_event);
+}
+
+void TFrame_Layout_GridEditor::NascondiBarraComandi(bool a_animated) {
+    const QList<QPushButton*> bar = PulsantiBarra();
+    FBarraComandiVisualizzata = TBarraComandiEnum::bcNone;
+    for (qsizetype i = 0; i < bar.size(); ++i) {
+        QPushButton* b = bar[i];
+        b->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        if (!a_animated || b->isHidden()) {
+            if (QPointer<QAbstractAnimation> a = FAnimazioni.value(b); a) a->stop();
+            b->hide();
+            continue;
+        }
+        auto* gruppo = new QSequentialAnimationGroup(this);
+        gruppo->addPause(int(100 * i));
+        auto* insieme = new QParallelAnimationGroup(gruppo);
+        auto* pos = new QPropertyAnimation(b, "pos", insieme);
+        pos->setDuration(kDurataBarra);
+        pos->setEndValue(QPoint(b->x(), -b->height() - 1));
+        pos->setEasingCurve(QEasingCurve(QEasingCurve::InBack));
+        auto* fade = new QPropertyAnimation(Opacita(b), "opacity", insieme);
+        fade->setDuration(kDurataBarra);
+        fade->setEndValue(0.0);
+        gruppo->addAnimation(insieme);
+        connect(gruppo, &QAbstractAnimation::finished, b, [b] { b->hide(); });
+        Anima(b, gruppo);
+    }
+}
+
+void TFrame_Layout_GridEditor::MostraBarraComandi(TBarraComandiEnum a_bar, bool a_animated) {
+    if (a_bar == FBarraComandiVisualizzata) return;
+    NascondiBarraComandi(a_animated);
+    FBarraComandiVisualizzata = a_bar;
+    const QList<QPushButton*> bar = PulsantiBarra();
+    const QList<QPoint> arrivo = PosizioniBarra(bar);
+    for (qsizetype i = 0; i < bar.size(); ++i) {
+        QPushButton* b = bar[i];
+        if (QPointer<QAbstractAnimation> a = FAnimazioni.value(b); a) a->stop();
+        b->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        b->raise();
+        b->show();
+        if (!a_animated) {
+            Opacita(b)->setOpacity(1.0);
+            b->move(arrivo[i]);
+            continue;
+        }
+        // From just below the strip up to its middle, one after the other, fading in.
+        b->move(arrivo[i].x(), rInferiore->height());
+        Opacita(b)->setOpacity(0.0);
+        auto* gruppo = new QSequentialAnimationGroup(this);
+        gruppo->addPause(int(100 * i));
+        auto* insieme = new QParallelAnimationGroup(gruppo);
+        auto* pos = new QPropertyAnimation(b, "pos", insieme);
+        pos->setDuration(kDurataBarra);
+        pos->setEndValue(arrivo[i]);
+        QEasingCurve curva(QEasingCurve::OutBack);
+        curva.setOvershoot(0.8);
+        pos->setEasingCurve(curva);
+        auto* fade = new QPropertyAnimation(Opacita(b), "opacity", insieme);
+        fade->setDuration(kDurataBarra);
+        fade->setEndValue(1.0);
+        gruppo->addAnimation(insieme);
+        Anima(b, gruppo);
+    }
 }
 
 void TFrame_Layout_GridEditor::AggiornaBarraComandi() {
-    MostraBarraComandi(FModel.DeterminaBarraComandi());
+    MostraBarraComandi(FModel.DeterminaBarraComandi(), true);
     if (FModel.EditMode() == TGridEditMode_Enum::gem_Edit) {
         int32_t c = 0, r = 0;
         if (!FModel.CellVM_Corrente(c, r)) ViewSchedaCellaADestra_Chiudi();
@@ -475,15 +595,19 @@ void TFrame_Layout_GridEditor::AggiornaBarraComandi() {
 }
 
 void TFrame_Layout_GridEditor::AbilitaComandi(bool a_on) {
+    FComandiAbilitati = a_on;
     for (QPushButton* b : FPulsantiComando) b->setEnabled(a_on);
 }
 
 TGridEditor_AperturaEsito TFrame_Layout_GridEditor::ImpostaSpiaggiaId(TTopologia* a_topologia, const QString& a_spiaggiaId) {
     if (FPopupIcona) FPopupIcona->hide();
+    if (FPopupPacchetto) FPopupPacchetto->hide();
     FTopologia_perAnteprima.reset();
     ViewSchedaCellaADestra_Chiudi();
     const TGridEditor_AperturaEsito esito = FModel.ImpostaSpiaggiaId(a_topologia, a_spiaggiaId);
-    FBarraComandiVisualizzata = TBarraComandiEnum::bcNone;
+    // The bar goes at once, and the insert bar comes back without sliding.
+    NascondiBarraComandi(false);
+    MostraBarraComandi(TBarraComandiEnum::bcAdd, false);
     ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Add);
     AggiornaTitolo();
     AbilitaComandi(esito.ComandiAbilitati());
@@ -506,6 +630,32 @@ void TFrame_Layout_GridEditor::PreparaPerAnimazioneDiIngresso() {
 void TFrame_Layout_GridEditor::AnimazioneDiAperturaTerminata() {
     if (FUIDisableCount > 0) --FUIDisableCount;
     rEditor->show();
+    // The command strip fades in.
+    QGraphicsOpacityEffect* e = Opacita(rEditorCmd);
+    e->setOpacity(0.0);
+    auto* fade = new QPropertyAnimation(e, "opacity", this);
+    fade->setDuration(kDurataDissolvenza);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    Anima(rEditorCmd, fade);
+}
+
+void TFrame_Layout_GridEditor::SezioneDestra_Anima(bool a_apri) {
+    FSezioneDestraAperta = a_apri;
+    auto* insieme = new QParallelAnimationGroup(this);
+    auto* larghezza = new QVariantAnimation(insieme);
+    larghezza->setDuration(kDurataDissolvenza);
+    larghezza->setStartValue(lySezioneDestra->width());
+    larghezza->setEndValue(a_apri ? kLarghezzaSezioneDestra : 0);
+    QWidget* sezione = lySezioneDestra;
+    connect(larghezza, &QVariantAnimation::valueChanged, sezione,
+            [sezione](const QVariant& a_v) { sezione->setFixedWidth(a_v.toInt()); });
+    auto* fade = new QPropertyAnimation(Opacita(lySezioneDestra), "opacity", insieme);
+    fade->setDuration(kDurataDissolvenza);
+    fade->setEndValue(a_apri ? 1.0 : 0.0);
+    insieme->addAnimation(larghezza);
+    insieme->addAnimation(fade);
+    Anima(lySezioneDestra, insieme);
 }
 
 bool TFrame_Layout_GridEditor::AndroidHKKey(int) {
@@ -525,6 +675,7 @@ void TFrame_Layout_GridEditor::PrimaDiChiamareFree() {
     }
     if (FView_SchedaSpiaggia) FView_SchedaSpiaggia->PrimaDiChiamareFree();
     if (FView_SelezionaIconaInsieme) FView_SelezionaIconaInsieme->FOnSelect = nullptr;
+    if (FView_SelezionePacchetto) FView_SelezionePacchetto->PrimaDiChiamareFree();
     FTopologia_perAnteprima.reset();
 }
 
@@ -572,7 +723,7 @@ void TFrame_Layout_GridEditor::Internal_SelectCell(int32_t a_col, int32_t a_row)
 }
 
 void TFrame_Layout_GridEditor::ZoomGriglia(double a_step) {
-    FGridZoomFactor = TGridEditor_Model::ZoomGriglia(FGridZoomFactor, a_step);
+    FGridZoomFactor = FModel.ApplicaZoomGriglia(FGridZoomFactor, a_step);
     FGriglia->AggiornaDimensioni();
 }
 
@@ -605,6 +756,57 @@ void TFrame_Layout_GridEditor::ImpostaToggle_Modo(bool a_on) {
     FBtnModo->setChecked(a_on);
     AggiornaPulsanteIcona();
     FGriglia->update();
+}
+
+namespace {
+// One switch of the icons at a time, in the whole program.
+bool g_modoOccupato = false;
+bool g_modoSalvato = false;
+}  // namespace
+
+void TFrame_Layout_GridEditor::sbtnOnOff_ImageStateClick() {
+    if (g_modoOccupato) {
+        FBtnModo->setChecked(g_modoSalvato);
+        return;
+    }
+    g_modoOccupato = true;
+    g_modoSalvato = FBtnModo->isChecked();
+    (void)TCursorHelper::PushWaitCursor();
+    // The flag and the cursor are the program's: they are given back even when the frame is gone.
+    const QPointer<TFrame_Layout_GridEditor> frame(this);
+    const auto fine = [frame] {
+        TTimerOneShot::Start(250, [frame] {
+            if (frame) frame->FBtnModo->setEnabled(frame->FComandiAbilitati);
+            TCursorHelper::Pop();
+            g_modoOccupato = false;
+        });
+    };
+    QMetaObject::invokeMethod(
+        qApp,
+        [frame, fine] {
+            (void)TUIExceptionGuard::Esegui(u"Frame_Layout_GridEditor"_s, [&] {
+                if (frame) {
+                    frame->FBtnModo->setEnabled(false);
+                    frame->ImpostaToggle_Modo(g_modoSalvato);
+                }
+            });
+            fine();
+        },
+        Qt::QueuedConnection);
+}
+
+void TFrame_Layout_GridEditor::AggiungiColonna(bool a_aSinistra) {
+    const TGridEditor_Esito e = FModel.AggiungiColonna(a_aSinistra);
+    if (!e.Ok && !e.Messaggio.isEmpty()) TDialogService::Get()->MostraMessaggio(e.Messaggio);
+    FGriglia->AggiornaDimensioni();
+    AggiornaBarraComandi();
+}
+
+void TFrame_Layout_GridEditor::AggiungiRiga(bool a_sopra) {
+    const TGridEditor_Esito e = FModel.AggiungiRiga(a_sopra);
+    if (!e.Ok && !e.Messaggio.isEmpty()) TDialogService::Get()->MostraMessaggio(e.Messaggio);
+    FGriglia->AggiornaDimensioni();
+    AggiornaBarraComandi();
 }
 
 void TFrame_Layout_GridEditor::AggiornaPulsanteIcona() {
@@ -656,6 +858,78 @@ void TFrame_Layout_GridEditor::PacchettoPredefinito_AggiornaVista() {
     rPacchettoPredefinito_btn->setText(testo);
 }
 
+QString TFrame_Layout_GridEditor::PacchettoPredefinito_Testo() const { return rPacchettoPredefinito_btn->text(); }
+
+void TFrame_Layout_GridEditor::View_Popup_SelectedRow_Pacchetto_Content_Init() {
+    try {
+        // A popup window: it closes on a tap outside it, as the platform's popups do.
+        FPopupPacchetto = new QWidget(this, Qt::Popup);
+        FPopupPacchetto->setObjectName(u"Popup_SelectedRow_Pacchetto"_s);
+        FPopupPacchetto->setFixedSize(400, 470);
+        FPopupPacchetto->setAttribute(Qt::WA_StyledBackground);
+        FPopupPacchetto->setStyleSheet(u"#Popup_SelectedRow_Pacchetto{background:white;border:1px solid #B0B0B0;}"_s);
+        auto* l = new QVBoxLayout(FPopupPacchetto);
+        l->setContentsMargins(1, 1, 1, 1);
+        FView_SelezionePacchetto = new TFrame_Prenotazione_Passo_SelezionaPacchetto(FPopupPacchetto);
+        l->addWidget(FView_SelezionePacchetto);
+        FView_SelezionePacchetto->NascondiSearchBox();
+        FView_SelezionePacchetto->NascondiFiltriInAlto();
+        FView_SelezionePacchetto->FOnPacchettoSelezionato = [this](const QString& a_id) {
+            (void)TUIExceptionGuard::Esegui(objectName(), [&] { PacchettoPredefinito_Scelto(a_id); });
+        };
+    } catch (const std::exception& e) {
+        TDialogService::Get()->MostraMessaggio(u"Errore: View_Popup_SelectedRow_Pacchetto_Content_Init() "_s +
+                                               QString::fromUtf8(e.what()));
+    }
+}
+
+void TFrame_Layout_GridEditor::View_Popup_SelectedRow_Pacchetto_Show() {
+    int passo = 1;
+    try {
+        if (FPopupPacchetto && FPopupPacchetto->isVisible()) FPopupPacchetto->hide();
+        passo = 2;
+        if (!FView_SelezionePacchetto) View_Popup_SelectedRow_Pacchetto_Content_Init();
+        if (!FView_SelezionePacchetto) return;
+        passo = 3;
+        auto richiesta = std::make_unique<TCercaPacchettiCompatibili_Richiesta>();
+        richiesta->SpiaggiaId_List()->Add(FModel.SpiaggiaId());
+        passo = 4;
+        FView_SelezionePacchetto->ImpostaParametri(std::move(richiesta), true, nullptr, 0, QString());
+        passo = 5;
+        FView_SelezionePacchetto->MostraBarraInferiore(!FModel.PacchettoId_Predefinito().isEmpty());
+        passo = 6;
+        FView_SelezionePacchetto->PreparaPerAnimazioneDiIngresso();
+        FView_SelezionePacchetto->AnimazioneDiAperturaTerminata();
+    } catch (const std::exception& e) {
+        TDialogService::Get()->MostraMessaggio(Format(u"Errore: View_Popup_SelectedRow_Pacchetto_Show() %d EXP: %s"_s,
+                                                      {passo, QString::fromUtf8(e.what())}));
+    }
+    if (!FPopupPacchetto) return;
+    TTimerOneShot::Start(70, this, [this] {
+        // Under the button and centred on it, inside the frame's screen.
+        const QPoint sotto = rPacchettoPredefinito_btn->mapToGlobal(
+            QPoint(rPacchettoPredefinito_btn->width() / 2, rPacchettoPredefinito_btn->height()));
+        const QRect finestra(mapToGlobal(QPoint(0, 0)), size());
+        int x = sotto.x() - FPopupPacchetto->width() / 2;
+        x = std::clamp(x, finestra.left(), std::max(finestra.left(), finestra.right() - FPopupPacchetto->width()));
+        FPopupPacchetto->move(x, sotto.y());
+        FPopupPacchetto->show();
+        FPopupPacchetto->raise();
+    });
+}
+
+void TFrame_Layout_GridEditor::PacchettoPredefinito_Scelto(const QString& a_pacchettoId) {
+    if (!a_pacchettoId.isEmpty()) {
+        FModel.ImpostaPacchettoId_Predefinito(a_pacchettoId);
+        PacchettoPredefinito_AggiornaVista();
+    }
+    if (FView_SelezionePacchetto) {
+        FView_SelezionePacchetto->PreparaPerAnimazioneDiUscita();
+        FView_SelezionePacchetto->AnimazioneDiUscitaTerminata();
+    }
+    if (FPopupPacchetto) FPopupPacchetto->hide();
+}
+
 void TFrame_Layout_GridEditor::ViewSchedaCellaADestra_Show(int32_t a_col, int32_t a_row, TCellVM* a_cellVM) {
     if (!a_cellVM) {
         ViewSchedaCellaADestra_Chiudi();
@@ -671,13 +945,14 @@ void TFrame_Layout_GridEditor::ViewSchedaCellaADestra_Show(int32_t a_col, int32_
     }
     FView_SchedaCella_ADestra->Aggiorna(FModel.SpiaggiaId(), a_col, a_row, &FModel, a_cellVM,
                                         TGridEditor_Model::IsBookable_SchedaADestra(a_cellVM->FIconaInsieme));
-    lySezioneDestra->setFixedWidth(300);
+    if (!FSezioneDestraAperta) SezioneDestra_Anima(true);
 }
 
 void TFrame_Layout_GridEditor::ViewSchedaCellaADestra_Chiudi() {
     if (!FView_SchedaCella_ADestra) return;
     FView_SchedaCella_ADestra->PreparaPerChiusura();
-    lySezioneDestra->setFixedWidth(0);
+    FView_SchedaCella_ADestra->clearFocus();
+    if (FSezioneDestraAperta) SezioneDestra_Anima(false);
     FView_SchedaCella_ADestra->DeassociaModel();
 }
 
@@ -801,15 +1076,10 @@ void TFrame_Layout_GridEditor::Clear_Confirm() {
 
 void TFrame_Layout_GridEditor::AggiungiRigaColonna_Popup() {
     QMenu menu(this);
-    const auto esegui = [this](TGridEditor_Esito a_e) {
-        if (!a_e.Ok && !a_e.Messaggio.isEmpty()) TDialogService::Get()->MostraMessaggio(a_e.Messaggio);
-        FGriglia->AggiornaDimensioni();
-        AggiornaBarraComandi();
-    };
-    menu.addAction(u"Aggiungi colonna a sinistra"_s, this, [this, esegui] { esegui(FModel.AggiungiColonna(true)); });
-    menu.addAction(u"Aggiungi colonna a destra"_s, this, [this, esegui] { esegui(FModel.AggiungiColonna(false)); });
-    menu.addAction(u"Aggiungi riga in alto"_s, this, [this, esegui] { esegui(FModel.AggiungiRiga(true)); });
-    menu.addAction(u"Aggiungi riga in basso"_s, this, [this, esegui] { esegui(FModel.AggiungiRiga(false)); });
+    menu.addAction(u"Aggiungi colonna a sinistra"_s, this, [this] { AggiungiColonna(true); });
+    menu.addAction(u"Aggiungi colonna a destra"_s, this, [this] { AggiungiColonna(false); });
+    menu.addAction(u"Aggiungi riga in alto"_s, this, [this] { AggiungiRiga(true); });
+    menu.addAction(u"Aggiungi riga in basso"_s, this, [this] { AggiungiRiga(false); });
     menu.exec(QCursor::pos());
 }
 

@@ -3,13 +3,17 @@
 // or holding one element. The frame draws the grid, its bars and cards, and forwards every tap
 // and button to the headless editor model (TGridEditor_Model), which holds the behaviour.
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "GridEditor/GridEditor_Model_Unit.h"
 
+class QAbstractAnimation;
 class QComboBox;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -20,6 +24,7 @@ class TFrame_GridEditor_ContaElementi;
 class TFrame_GridEditor_Preview;
 class TFrame_Layout_GridEditor_SchedaSpiaggia;
 class TFrame_Layout_GridEditor;
+class TFrame_Prenotazione_Passo_SelezionaPacchetto;
 
 // The hourglass cursor while the editor switches its icons.
 struct TCursorHelper {
@@ -33,7 +38,8 @@ class TGridEditor_GrigliaWidget : public QWidget {
 public:
     explicit TGridEditor_GrigliaWidget(TFrame_Layout_GridEditor* a_frame, QWidget* a_parent);
     void AggiornaDimensioni();
-    int ColWidth() const;
+    int ColWidth(int32_t a_col) const;
+    int ColLeft(int32_t a_col) const;
     int RowHeight() const;
     static constexpr int kHeaderHeight = 24;
     // The cell under a point of the widget; false outside the cells.
@@ -76,7 +82,17 @@ public:
     void ImpostaToggle_Codice(bool a_on);
     void ImpostaToggle_Griglia(bool a_on);
     void ImpostaToggle_Modo(bool a_on);
+    // The "Modo" button's click: one switch at a time, under the hourglass cursor; a click while
+    // one runs puts the button back.
+    void sbtnOnOff_ImageStateClick();
+    // The add popup's actions (edit mode, at the edit focus).
+    void AggiungiColonna(bool a_aSinistra);
+    void AggiungiRiga(bool a_sopra);
     void IconaInsieme_Scelta(TIconeArea_Insieme_Enum a_insieme);
+    // The default package of new elements: the package chooser in a popup under its button.
+    void View_Popup_SelectedRow_Pacchetto_Show();
+    // The chooser's report: the no-package id clears the default package, an empty id keeps it.
+    void PacchettoPredefinito_Scelto(const QString& a_pacchettoId);
     void Popup_SelezionaIconaInsieme_Show();
     void ViewSchedaCella_Show();
     void ViewSchedaCellaADestra_Show(int32_t a_col, int32_t a_row, TCellVM* a_cellVM);
@@ -106,27 +122,51 @@ public:
     QScrollArea* GridScroll() const { return FScroll; }
     QWidget* SezioneDestra() const { return lySezioneDestra; }
     QWidget* PopupIconaInsieme() const { return FPopupIcona; }
+    QWidget* PopupPacchetto() const { return FPopupPacchetto; }
+    TFrame_Prenotazione_Passo_SelezionaPacchetto* SelezionePacchetto() const { return FView_SelezionePacchetto; }
+    QString PacchettoPredefinito_Testo() const;
     // The buttons of the command bar on show, left to right.
     QList<QPushButton*> PulsantiBarra() const;
+    QList<QPushButton*> PulsantiDellaBarra(TBarraComandiEnum a_bar) const;
+    QWidget* StrisciaBarra() const { return rInferiore; }
+    QWidget* StrisciaComandi() const { return rEditorCmd; }
+    // The docked card's section is open (or opening).
+    bool SezioneDestraAperta() const { return FSezioneDestraAperta; }
+    // The frame's own animations (bars sliding, strip and docked card fading); none of them
+    // carries state: TerminaAnimazioni puts every control where its animation ends.
+    int AnimazioniInCorso() const;
+    void TerminaAnimazioni();
+    static constexpr int kDurataBarra = 300;
+    static constexpr int kDurataDissolvenza = 200;
+    static constexpr int kLarghezzaSezioneDestra = 300;
     QPushButton* sbtnModeAdd = nullptr;
     QPushButton* sbtnModeDelete = nullptr;
     QPushButton* sbtnModeEdit = nullptr;
     QPushButton* sbtnToolbarSave = nullptr;
     QPushButton* sbtnToolbarBack = nullptr;
     QComboBox* cbAdd_FilaPerListino = nullptr;
+    QPushButton* sbtnOnOff_ImageState() const { return FBtnModo; }
+    QPushButton* rPacchettoPredefinito_btn = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* a_event) override;
+    bool eventFilter(QObject* a_obj, QEvent* a_event) override;
 
 private:
     friend class TGridEditor_GrigliaWidget;
     void CreaControlli();
-    void MostraBarraComandi(TBarraComandiEnum a_bar);
+    void MostraBarraComandi(TBarraComandiEnum a_bar, bool a_animated);
+    void NascondiBarraComandi(bool a_animated);
+    QList<QPoint> PosizioniBarra(const QList<QPushButton*>& a_buttons) const;
+    static QGraphicsOpacityEffect* Opacita(QWidget* a_w);
+    void Anima(QObject* a_chiave, QAbstractAnimation* a_anim);
+    void SezioneDestra_Anima(bool a_apri);
     void AggiornaBarraComandi();
     void AbilitaComandi(bool a_on);
     void AggiornaTitolo();
     void AggiornaPulsanteIcona();
     void PacchettoPredefinito_AggiornaVista();
+    void View_Popup_SelectedRow_Pacchetto_Content_Init();
     void MostraOverlay(QWidget* a_view);
     void NascondiOverlay(QWidget* a_view);
     void AggiungiRigaColonna_Popup();
@@ -143,6 +183,10 @@ private:
     bool FOnOff_ImageState = false;
     double FGridZoomFactor = 0;
     bool FScrollInCorso = false;
+    bool FComandiAbilitati = true;
+    bool FSezioneDestraAperta = false;
+    QHash<QObject*, QPointer<QAbstractAnimation>> FAnimazioni;
+    QWidget* rEditorCmd = nullptr;
     std::shared_ptr<TTopologia> FTopologia_perAnteprima;
 
     QWidget* rEditor = nullptr;
@@ -151,7 +195,6 @@ private:
     QWidget* lySezioneDestra = nullptr;
     QPushButton* sbtnToolbarTitle = nullptr;
     QPushButton* sbtnPopup_SelezionaIconaInsieme = nullptr;
-    QPushButton* rPacchettoPredefinito_btn = nullptr;
     QList<QPushButton*> FPulsantiComando;  // enabled and disabled together
     QScrollArea* FScroll = nullptr;
     TGridEditor_GrigliaWidget* FGriglia = nullptr;
@@ -167,6 +210,8 @@ private:
     QPushButton* FBtnElimina = nullptr;
     QWidget* FPopupIcona = nullptr;
     TFrame_GridEditor_SelezioneIconaInsieme* FView_SelezionaIconaInsieme = nullptr;
+    QWidget* FPopupPacchetto = nullptr;
+    TFrame_Prenotazione_Passo_SelezionaPacchetto* FView_SelezionePacchetto = nullptr;
     TFrame_GridEditor_SchedaCella* FView_SchedaCella = nullptr;
     TFrame_GridEditor_SchedaCella* FView_SchedaCella_ADestra = nullptr;
     TFrame_GridEditor_ContaElementi* FView_ContaElementi = nullptr;

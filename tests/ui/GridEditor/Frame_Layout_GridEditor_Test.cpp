@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QGuiApplication>
+#include <QGraphicsOpacityEffect>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -23,6 +26,10 @@
 #include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
 #include "TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TestSupport.h"
+#include "AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
+#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
+#include "TCalvexa_Unit.h"
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +39,8 @@ namespace Frame_Layout_GridEditor_Test_detail {
 
 void Grab(QWidget* a_w, const QString& a_nome) {
     if (!qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) return;
+    // What the operator sees once the bars and cards have slid into place.
+    if (auto* f = dynamic_cast<TFrame_Layout_GridEditor*>(a_w)) f->TerminaAnimazioni();
     a_w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/"_s + a_nome + u".png"_s);
 }
 
@@ -69,10 +78,9 @@ protected:
         frame->AnimazioneDiAperturaTerminata();
     }
     QPoint CentroCella(int a_col, int a_row) {
-        auto* g = frame->GridScroll()->widget();
-        const int cw = static_cast<TGridEditor_GrigliaWidget*>(g)->ColWidth();
-        const int rh = static_cast<TGridEditor_GrigliaWidget*>(g)->RowHeight();
-        return {a_col * cw + cw / 2, TGridEditor_GrigliaWidget::kHeaderHeight + a_row * rh + rh / 2};
+        auto* g = static_cast<TGridEditor_GrigliaWidget*>(frame->GridScroll()->widget());
+        const int rh = g->RowHeight();
+        return {g->ColLeft(a_col) + g->ColWidth(a_col) / 2, TGridEditor_GrigliaWidget::kHeaderHeight + a_row * rh + rh / 2};
     }
 
     std::shared_ptr<kit_test::TDialogoScriptato> dialog;
@@ -101,11 +109,13 @@ TEST_F(GridEditorFrame, ALoadedBeachWithTogglesModesAndZoom) {
     frame->Internal_SelectCell(3, 3);
     EXPECT_EQ(Testi(frame->PulsantiBarra()),
               (QStringList{u"Ingrandisci"_s, u"Sposta"_s, u"Modifica"_s, u"Elimina"_s, u"Pulisci tutto"_s}));
+    frame->TerminaAnimazioni();
     EXPECT_EQ(frame->SezioneDestra()->width(), 300) << "the docked card shows the element";
     QApplication::processEvents();
     Grab(frame.get(), u"grid_editor_edit_element"_s);
     frame->Internal_SelectCell(10, 2);
     EXPECT_EQ(Testi(frame->PulsantiBarra()), (QStringList{u"Aggiungi"_s, u"Rimuovi"_s, u"Pulisci tutto"_s}));
+    frame->TerminaAnimazioni();
     EXPECT_EQ(frame->SezioneDestra()->width(), 0);
     Grab(frame.get(), u"grid_editor_edit_empty"_s);
     frame->Internal_SelectCell(4, 3);
@@ -118,11 +128,11 @@ TEST_F(GridEditorFrame, ALoadedBeachWithTogglesModesAndZoom) {
     frame->ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Add);
     for (int i = 0; i < 6; ++i) frame->ZoomGriglia(-0.1);
     auto* g = static_cast<TGridEditor_GrigliaWidget*>(frame->GridScroll()->widget());
-    EXPECT_EQ(g->ColWidth(), 36);
+    EXPECT_EQ(g->ColWidth(0), 36);
     EXPECT_EQ(g->RowHeight(), 32);
     Grab(frame.get(), u"grid_editor_zoom_06"_s);
     for (int i = 0; i < 8; ++i) frame->ZoomGriglia(0.1);
-    EXPECT_EQ(g->ColWidth(), 84);
+    EXPECT_EQ(g->ColWidth(0), 84);
     EXPECT_EQ(g->RowHeight(), 76);
     EXPECT_EQ(g->width(), 28 * 84);
     Grab(frame.get(), u"grid_editor_zoom_14"_s);
@@ -272,6 +282,216 @@ TEST_F(GridEditorFrame, TheBeachCardMarksAClashAndWritesTheTitle) {
     card->Chiudi(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !card->isVisible(); }, 2000));
     EXPECT_EQ(frame->TitoloTesto(), u"Rappresentazione grafica\nLX  |  Lido"_s);
+}
+
+TEST_F(GridEditorFrame, BarsSlideInAndOutAndEveryAnimationEndsInItsPlace) {
+    Apri(F::kSpiaggiaId);
+    // The command strip fades in after the entry.
+    EXPECT_GT(frame->AnimazioniInCorso(), 0);
+    auto opacita = [](QWidget* a_w) {
+        auto* e = qobject_cast<QGraphicsOpacityEffect*>(a_w->graphicsEffect());
+        return e ? e->opacity() : 1.0;
+    };
+    EXPECT_LT(opacita(frame->StrisciaComandi()), 1.0);
+    frame->TerminaAnimazioni();
+    EXPECT_EQ(frame->AnimazioniInCorso(), 0);
+    EXPECT_DOUBLE_EQ(opacita(frame->StrisciaComandi()), 1.0);
+
+    const QList<QPushButton*> prima = frame->PulsantiBarra();
+    ASSERT_EQ(prima.size(), 3);
+    QWidget* striscia = frame->StrisciaBarra();
+    frame->ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Edit);
+    frame->Internal_SelectCell(3, 3);
+    const QList<QPushButton*> dopo = frame->PulsantiBarra();
+    ASSERT_EQ(dopo.size(), 5);
+    EXPECT_GT(frame->AnimazioniInCorso(), 0);
+    // The new bar starts just below the strip, transparent; the old one no longer takes taps.
+    for (QPushButton* b : dopo) {
+        EXPECT_EQ(b->y(), striscia->height()) << b->text().toStdString();
+        EXPECT_DOUBLE_EQ(opacita(b), 0.0);
+    }
+    for (QPushButton* b : prima) {
+        EXPECT_TRUE(b->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_TRUE(b->isVisible()) << "still sliding out";
+    }
+    EXPECT_TRUE(frame->SezioneDestraAperta());
+    EXPECT_LT(frame->SezioneDestra()->width(), 300);
+
+    frame->TerminaAnimazioni();
+    EXPECT_EQ(frame->AnimazioniInCorso(), 0);
+    for (QPushButton* b : prima) EXPECT_TRUE(b->isHidden());
+    // Side by side, 12 pixels apart, centred in the strip.
+    int larghezza = 0;
+    for (QPushButton* b : dopo) larghezza += b->width();
+    larghezza += 12 * (int(dopo.size()) - 1);
+    EXPECT_EQ(dopo.first()->x(), (striscia->width() - larghezza) / 2);
+    for (qsizetype i = 0; i < dopo.size(); ++i) {
+        EXPECT_EQ(dopo[i]->y(), (striscia->height() - dopo[i]->height()) / 2);
+        EXPECT_DOUBLE_EQ(opacita(dopo[i]), 1.0);
+        EXPECT_FALSE(dopo[i]->testAttribute(Qt::WA_TransparentForMouseEvents));
+        if (i > 0) EXPECT_EQ(dopo[i]->x(), dopo[i - 1]->x() + dopo[i - 1]->width() + 12);
+    }
+    EXPECT_EQ(frame->SezioneDestra()->width(), 300);
+
+    // A tap on an empty cell closes the card: the section shrinks away.
+    frame->Internal_SelectCell(10, 2);
+    EXPECT_FALSE(frame->SezioneDestraAperta());
+    frame->TerminaAnimazioni();
+    EXPECT_EQ(frame->SezioneDestra()->width(), 0);
+    EXPECT_DOUBLE_EQ(opacita(frame->SezioneDestra()), 0.0);
+    // Loading a beach puts the insert bar in place at once.
+    (void)frame->ImpostaSpiaggiaId(topologia.get(), F::kSpiaggiaId);
+    for (QPushButton* b : frame->PulsantiBarra()) {
+        EXPECT_EQ(b->y(), (striscia->height() - b->height()) / 2);
+        EXPECT_DOUBLE_EQ(opacita(b), 1.0);
+    }
+    for (QPushButton* b : dopo) EXPECT_TRUE(b->isHidden() || frame->PulsantiBarra().contains(b));
+}
+
+TEST_F(GridEditorFrame, AColumnAddedAtZoom14Is60WideAndATapFindsItsCell) {
+    Apri(QString());
+    for (int i = 0; i < 4; ++i) frame->ZoomGriglia(0.1);
+    frame->Internal_SelectCell(27, 2);  // an element in the last column
+    frame->ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Edit);
+    frame->Internal_SelectCell(27, 2);
+    frame->AggiungiColonna(false);
+    auto* g = static_cast<TGridEditor_GrigliaWidget*>(frame->GridScroll()->widget());
+    EXPECT_EQ(g->ColWidth(27), 84);
+    EXPECT_EQ(g->ColWidth(28), 60);
+    EXPECT_EQ(g->width(), 28 * 84 + 60);
+    frame->GridScroll()->horizontalScrollBar()->setValue(frame->GridScroll()->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    Grab(frame.get(), u"grid_editor_zoom_14_added_column"_s);
+    // A tap near the right end of the narrow column is on it, not beyond the grid.
+    QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(28 * 84 + 55, TGridEditor_GrigliaWidget::kHeaderHeight + 76 * 3 + 10));
+    EXPECT_EQ(frame->Model().GridController().EditFocus_Col(), 28);
+    EXPECT_EQ(frame->Model().GridController().EditFocus_Row(), 3);
+}
+
+TEST_F(GridEditorFrame, TwoQuickClicksOnModoLeaveTheFirstClicksStateUnderTheHourglass) {
+    Apri(F::kSpiaggiaId);
+    QPushButton* modo = frame->sbtnOnOff_ImageState();
+    ASSERT_FALSE(modo->isHidden());
+    QTest::mouseClick(modo, Qt::LeftButton);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QTest::mouseClick(modo, Qt::LeftButton);  // before the first has run
+    EXPECT_TRUE(modo->isChecked()) << "the second click is put back";
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->OnOff_ImageState());
+    EXPECT_FALSE(modo->isEnabled()) << "disabled while the icons switch";
+    Grab(frame.get(), u"grid_editor_modo_on"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modo->isEnabled() && !QGuiApplication::overrideCursor(); }, 2000));
+    EXPECT_TRUE(frame->OnOff_ImageState());
+    QTest::mouseClick(modo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->OnOff_ImageState()) << "once the switch is over a click counts again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return modo->isEnabled() && !QGuiApplication::overrideCursor(); }, 2000));
+}
+
+TEST(GridEditorCursor, PopAfterTwoPushesGivesTheDefaultCursorAtOnce) {
+    calvexa_test::EnsureApp();
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(TCursorHelper::PushWaitCursor(), 0) << "no cursor was set before";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_EQ(TCursorHelper::PushWaitCursor(), int(Qt::WaitCursor));
+    TCursorHelper::Pop();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    TCursorHelper::Pop();  // nothing to take away
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The project's packages: two of the open beach, one of another beach.
+class GridEditorPackages : public GridEditorFrame {
+protected:
+    void SetUp() override {
+        GridEditorFrame::SetUp();
+        TCalvexa_NuoviElenchi elenchi;
+        elenchi.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
+        for (const auto& [id, nome, spiaggia] : {std::tuple{u"{PKG-1}"_s, u"Giornaliero"_s, F::kSpiaggiaId},
+                                                 std::tuple{u"{PKG-2}"_s, u"Settimanale"_s, F::kSpiaggiaId},
+                                                 std::tuple{u"{PKG-X}"_s, u"Altrove"_s, F::kAltraSpiaggiaId}}) {
+            auto p = std::make_unique<TPacchetto>();
+            p->SetPacchettoId(id);
+            p->SetNome(nome);
+            p->SetSpiaggiaId(spiaggia);
+            ASSERT_TRUE(elenchi.Pacchetti->Add(std::move(p)));
+        }
+        TCalvexa::Instance().SostituisciElenchi(std::move(elenchi));
+    }
+    void TearDown() override {
+        GridEditorFrame::TearDown();
+        TCalvexa_NuoviElenchi vuoti;
+        vuoti.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
+        TCalvexa::Instance().SostituisciElenchi(std::move(vuoti));
+    }
+    static QStringList Ordinati(QStringList a_ids) {
+        a_ids.sort();
+        return a_ids;
+    }
+};
+
+TEST_F(GridEditorPackages, TheDefaultPackageOfNewSpotsIsChosenInThePackagePopup) {
+    Apri(F::kSpiaggiaId);
+    EXPECT_EQ(frame->PacchettoPredefinito_Testo(), u"Nessun pacchetto"_s);
+    QTest::mouseClick(frame->rPacchettoPredefinito_btn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->PopupPacchetto() && frame->PopupPacchetto()->isVisible(); }, 2000));
+    TFrame_Prenotazione_Passo_SelezionaPacchetto* chooser = frame->SelezionePacchetto();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(frame->PopupPacchetto()->width(), 400);
+    EXPECT_EQ(Ordinati(chooser->Elenco()->IdsVisibili()), (QStringList{u"{PKG-1}"_s, u"{PKG-2}"_s}))
+        << "only the packages of the open beach";
+    EXPECT_TRUE(chooser->rInferiore->isHidden()) << "no package to remove yet";
+    Grab(frame->PopupPacchetto(), u"grid_editor_package_popup"_s);
+
+    chooser->PacchettoToccato(u"{PKG-2}"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_EQ(frame->PacchettoPredefinito_Testo(), u"Settimanale"_s);
+    frame->Internal_SelectCell(12, 8);
+    ASSERT_NE(frame->Model().CellVM_At(12, 8), nullptr);
+    EXPECT_EQ(frame->Model().CellVM_At(12, 8)->FPacchettoId_Predefinito, u"{PKG-2}"_s) << "a new spot takes it";
+
+    frame->View_Popup_SelectedRow_Pacchetto_Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_FALSE(chooser->rInferiore->isHidden()) << "a package is set: it can be removed";
+    QTest::mouseClick(chooser->sbtnRimuoviConvenzione, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_EQ(frame->PacchettoPredefinito_Testo(), u"Nessun pacchetto"_s);
+    EXPECT_TRUE(frame->Model().PacchettoId_Predefinito().isEmpty());
+}
+
+TEST_F(GridEditorPackages, TheCellCardChoosesItsSpotsPackageInAPopupWiderThanTheDockedCard) {
+    Apri(F::kSpiaggiaId);
+    frame->ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Edit);
+    frame->Internal_SelectCell(3, 1);
+    TFrame_GridEditor_SchedaCella* docked = frame->SchedaCellaADestra();
+    ASSERT_NE(docked, nullptr);
+    QApplication::processEvents();
+    QTest::mouseClick(docked->PacchettoBox(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return docked->PopupPacchetto() && docked->PopupPacchetto()->isVisible(); }, 2000));
+    TFrame_Prenotazione_Passo_SelezionaPacchetto* chooser = docked->SelezionePacchetto();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(docked->PopupPacchetto()->isWindow()) << "not cut by the 300-pixel card";
+    EXPECT_EQ(docked->PopupPacchetto()->width(), 400);
+    EXPECT_EQ(Ordinati(chooser->Elenco()->IdsVisibili()), (QStringList{u"{PKG-1}"_s, u"{PKG-2}"_s}));
+    EXPECT_FALSE(chooser->rInferiore->isHidden()) << "the spot has a package: it can be removed";
+    Grab(docked->PopupPacchetto(), u"grid_editor_cell_card_package_popup"_s);
+
+    EXPECT_EQ(docked->txtPacchettoPredefinito_displayText->text(), u"Giornaliero"_s);
+    chooser->PacchettoToccato(u"{PKG-2}"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !docked->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_EQ(docked->txtPacchettoPredefinito_displayText->text(), u"Settimanale"_s);
+    EXPECT_EQ(frame->Model().CellVM_At(3, 1)->FPacchettoId_Predefinito, u"{PKG-1}"_s) << "written only on saving";
+    docked->Salva();
+    EXPECT_EQ(frame->Model().CellVM_At(3, 1)->FPacchettoId_Predefinito, u"{PKG-2}"_s);
+
+    frame->Internal_SelectCell(3, 1);
+    docked->Popup_SelezionaPacchetto_Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return docked->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_FALSE(chooser->rInferiore->isHidden());
+    QTest::mouseClick(chooser->sbtnRimuoviConvenzione, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !docked->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_EQ(docked->txtPacchettoPredefinito_displayText->text(), u"Nessun pacchetto"_s);
 }
 
 }  // namespace Frame_Layout_GridEditor_Test_detail

@@ -650,6 +650,46 @@ TEST(GridEditorCellCard, TheRowForTheWholeLine) {
 
 // --- labels, zoom, title -------------------------------------------------------------------------
 
+TEST(GridEditorRowsColumns, EachColumnKeepsItsWidthAndAnAddedOneIs60WhateverTheZoom) {
+    TGridEditor_Model m;
+    (void)m.ImpostaSpiaggiaId(nullptr, u""_s);
+    const TGridEditor_Griglia& g = m.Griglia();
+    EXPECT_EQ(g.ColWidth(0), 60);
+    EXPECT_EQ(g.RowHeight(), 54);
+    EXPECT_EQ(g.TotalWidth(), 28 * 60);
+    double f = 0;
+    for (int i = 0; i < 4; ++i) f = m.ApplicaZoomGriglia(f, 0.1);
+    EXPECT_DOUBLE_EQ(f, 1.4);
+    (void)m.Internal_SelectCell(5, 0);
+    m.ImpostaModalitaEditazione(TGridEditMode_Enum::gem_Edit);
+    ASSERT_TRUE(m.AggiungiColonna(true).Ok);
+    // The cells move right; the new column at the right end is 60 wide.
+    EXPECT_EQ(g.ColCount(), 29);
+    EXPECT_EQ(g.ColWidth(5), 84);
+    EXPECT_EQ(g.ColWidth(27), 84);
+    EXPECT_EQ(g.ColWidth(28), 60);
+    EXPECT_EQ(g.RowHeight(), 76);
+    EXPECT_EQ(g.TotalWidth(), 28 * 84 + 60);
+    EXPECT_EQ(g.ColLeft(28), 28 * 84);
+    EXPECT_EQ(g.ColAt(28 * 84 - 1), 27);
+    EXPECT_EQ(g.ColAt(28 * 84), 28);
+    EXPECT_EQ(g.ColAt(28 * 84 + 60), -1);
+    EXPECT_EQ(g.ColAt(-1), -1);
+    EXPECT_EQ(g.ColWidth(29), 0);
+
+    // Removing a column takes its width away; the 60-wide one moves left with its place.
+    ASSERT_TRUE(m.RimuoviColonna().Ok);
+    EXPECT_EQ(g.ColCount(), 28);
+    EXPECT_EQ(g.ColWidth(27), 60);
+    // The next zoom step sizes every column again; building the grid gives 60 by 54.
+    f = m.ApplicaZoomGriglia(f, -0.1);
+    EXPECT_EQ(g.ColWidth(27), 78);
+    EXPECT_EQ(g.ColWidth(0), 78);
+    m.Griglia().ImpostaDimensioni(10, 5);
+    EXPECT_EQ(g.ColWidth(9), 60);
+    EXPECT_EQ(g.RowHeight(), 54);
+}
+
 TEST(GridEditorDrawing, LabelsZoomAndTitle) {
     TCellVM vm;
     vm.FIconaInsieme = 11;
