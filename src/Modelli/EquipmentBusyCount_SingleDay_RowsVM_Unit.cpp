@@ -156,12 +156,10 @@ void TStat_EquipmentBusyCount_SingleDay_Host::Prepare(
     FBeachId = ABeachId;
     FCurrentDate = 0;
     FStat = std::move(AStat);
-    const TStat_SingleDay_Bounds b = TStat_SingleDay_Bounds::Resolve(FStat.get(), ADay);
+    const TStat_SingleDay_Bounds b = TStat_SingleDay_Bounds::ResolveOnBar(FToolbar, FStat.get(), ADay);
     FDateMin = b.DateMin;
     FDateMax = b.DateMax;
     FCurrentDate = b.Day;
-    (void)FToolbar.SetSelectedDate(b.Day);
-    FToolbar.SetMinMaxDates(FDateMin, FDateMax);
     Update();
 }
 

@@ -158,12 +158,10 @@ void TStat_GuestsCount_SingleDay_Host::Prepare(const QString& ABeachId,
     FBeachId = ABeachId;
     FCurrentDate = 0;
     FStat = std::move(AStat);
-    const TStat_SingleDay_Bounds b = TStat_SingleDay_Bounds::Resolve(FStat.get(), ADay);
+    const TStat_SingleDay_Bounds b = TStat_SingleDay_Bounds::ResolveOnBar(FToolbar, FStat.get(), ADay);
     FDateMin = b.DateMin;
     FDateMax = b.DateMax;
     FCurrentDate = b.Day;
-    (void)FToolbar.SetSelectedDate(b.Day);
-    FToolbar.SetMinMaxDates(FDateMin, FDateMax);
     Update();
 }
 

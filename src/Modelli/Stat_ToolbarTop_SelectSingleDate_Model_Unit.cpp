@@ -117,3 +117,11 @@ TStat_SingleDay_Bounds TStat_SingleDay_Bounds::Resolve(TDateTime AStatDateStart,
     if (r.DateMax > 0 && r.Day > r.DateMax) r.Day = r.DateMax;
     return r;
 }
+
+TStat_SingleDay_Bounds TStat_SingleDay_Bounds::ResolveOnBar(TStat_ToolbarTop_SelectSingleDate_Model& ABar,
+                                                            const TBookings_Equipments_Spots_SumPerDayList* AStat, TDateTime ADay) {
+    const TStat_SingleDay_Bounds b = Resolve(AStat, ADay);
+    (void)ABar.SetSelectedDate(b.Day);
+    ABar.SetMinMaxDates(b.DateMin, b.DateMax);
+    return b;
+}

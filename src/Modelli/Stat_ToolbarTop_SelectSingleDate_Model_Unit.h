@@ -108,4 +108,7 @@ struct TStat_SingleDay_Bounds {
     static TStat_SingleDay_Bounds Resolve(const TBookings_Equipments_Spots_SumPerDayList* AStat, TDateTime ADay);
     static TStat_SingleDay_Bounds Resolve(TDateTime AStatDateStart, TDateTime AStatDateEnd, TDateTime ADBReadDateStart,
                                           TDateTime ADBReadDateEnd, TDateTime ADay);
+    // Resolves the bounds and puts the day and the bounds on the bar, as a one-day view's Prepare does.
+    static TStat_SingleDay_Bounds ResolveOnBar(TStat_ToolbarTop_SelectSingleDate_Model& ABar,
+                                               const TBookings_Equipments_Spots_SumPerDayList* AStat, TDateTime ADay);
 };

@@ -37,6 +37,14 @@ QLabel* Intestazione(QWidget* a_parent, const QString& a_titolo, const QString& 
     return l;
 }
 
+// The "i" button at the end of a row, which explains the row's field.
+void PulsanteInfo(QWidget* a_row, QHBoxLayout* a_layout, const QString& a_spiegazione) {
+    auto* info = new QPushButton(u"i"_s, a_row);
+    info->setFixedWidth(28);
+    a_layout->addWidget(info);
+    QObject::connect(info, &QPushButton::clicked, a_row, [a_spiegazione] { TDialogService::Get()->MostraMessaggio(a_spiegazione); });
+}
+
 // A box that acts as a button.
 class TBox : public QWidget {
 public:
@@ -95,17 +103,12 @@ TFrame_GridEditor_SchedaCella::TFrame_GridEditor_SchedaCella(QWidget* AOwner) : 
         edtCodice->setMaxLength(10);
         edtCodice->setAlignment(Qt::AlignCenter);
         h->addWidget(edtCodice, 1);
-        auto* info = new QPushButton(u"i"_s, row);
-        info->setFixedWidth(28);
-        h->addWidget(info);
-        cv->addWidget(row);
-        connect(info, &QPushButton::clicked, this, [] {
-            TDialogService::Get()->MostraMessaggio(
+        PulsanteInfo(row, h,
                 u"Usa il codice per distinguere, ad esempio, \nil posto LETTINO 3 \ndal posto OMBRELLONE ROSSO 3.\n\n"
                 u"Ad esempio, usa il codice L3 per il primo, OR3 per il secondo.\n\nSì consiglia di utilizzare il "
                 u"pulsante di Numerazione Automatica per evitare conflitti.\nIl numero nel gruppo e il posto nella "
                 u"fila normalmente non vanno modificati."_s);
-        });
+        cv->addWidget(row);
     }
     cv->addWidget(Intestazione(content, u"Fila per listino prezzi"_s, u"Esempio: 1, 2, 3, ecc..."_s));
     {
@@ -121,16 +124,11 @@ TFrame_GridEditor_SchedaCella::TFrame_GridEditor_SchedaCella(QWidget* AOwner) : 
         sbtnFilaPerListino_ImpostaTutte->setToolTip(u"Imposta la fila listino in tutti i posti successivi"_s);
         sbtnFilaPerListino_ImpostaTutte->setFixedWidth(32);
         h->addWidget(sbtnFilaPerListino_ImpostaTutte);
-        auto* info = new QPushButton(u"i"_s, row);
-        info->setFixedWidth(28);
-        h->addWidget(info);
-        cv->addWidget(row);
-        connect(info, &QPushButton::clicked, this, [] {
-            TDialogService::Get()->MostraMessaggio(
+        PulsanteInfo(row, h,
                 u"Identifica quale rigo del listino prezzi deve essere utilizzato quando viene calcolato il prezzo "
                 u"dei pacchetti o delle risorse.\n\nA tutti i posti nella stessa fila verrà applicato lo stesso "
                 u"listino prezzi."_s);
-        });
+        cv->addWidget(row);
     }
     cv->addWidget(Intestazione(content, u"Pacchetto predefinito"_s, u"Tocca per modificare o eliminare"_s));
     {
