@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "AddBooking_ClientiElenco_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "ClientiElenco_Filtro_Unit.h"
+#include "Scheda/AddBooking_ClientiElenco_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "PO_Array_Controller_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,17 +10,17 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "BenchBeach_Support.h"
-#include "DisegnaInfo_Unit.h"
-#include "DisegnaSpiaggia_Helpers_Unit.h"
-#include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TDisegnaSpiaggia_Unit.h"
-#include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 
 namespace {
 

@@ -11,23 +11,23 @@
 #include <memory>
 #include <random>
 
-#include "BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "BenchBeach_Support.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "DisegnaInfo_Unit.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TDatiDemo_Topologia_Unit.h"
-#include "TDisegnaSpiaggia_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace DateTimeCore;
 

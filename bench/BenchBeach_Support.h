@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "Calvexa_Prenotazione_Unit.h"
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TSettore_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 
 // Once per run of the benches: a GUI application (offscreen, unless one exists already, named
 // a_nome), documents in a temporary folder, and the icon sets the program carries unpacked as

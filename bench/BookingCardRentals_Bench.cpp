@@ -9,19 +9,19 @@
 #include <QString>
 #include <memory>
 
-#include "AggiungiGG_DayList_Unit.h"
+#include "Scheda/AggiungiGG_DayList_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BenchBesideFloor_Support.h"
-#include "CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "PrenotazioneScheda_ModificaDate_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,14 +11,14 @@
 
 #include "BenchBeach_Support.h"
 #include "BenchBesideFloor_Support.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Prenotazioni_ListView_Righe_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SQLiteDb_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 #include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
@@ -26,9 +26,9 @@
 #include "TQBX_DbLocalConnectionDefinition_Unit.h"
 #include "TQBX_DbLocalController_Unit.h"
 #include "TRepository_PO_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

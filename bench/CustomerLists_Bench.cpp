@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "Calvexa_Prenotazione_Unit.h"
-#include "CustomerRowVM_Unit.h"
-#include "Customer_ExportCSV_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/CustomerRowVM_Unit.h"
+#include "Elenchi/Customer_ExportCSV_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "PO_Array_Controller_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

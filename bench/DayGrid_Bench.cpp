@@ -15,14 +15,14 @@
 
 #include "BenchBeach_Support.h"
 #include "BenchBesideFloor_Support.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
-#include "TSummary_All_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Disegno/TSummary_All_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -17,20 +17,20 @@
 #include <vector>
 
 #include "BenchBeach_Support.h"
-#include "Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "CalcoloRisorseOccupate_Unit.h"
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
-#include "ProjectCaches_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Occupazione/CalcoloRisorseOccupate_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Occupazione/ProjectCaches_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "RiepilogoTotaliPerCliente_Unit.h"
-#include "SituazioneArriviEPartenze_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 namespace DaySituation_Bench_detail {
 

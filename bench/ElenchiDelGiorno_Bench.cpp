@@ -13,18 +13,18 @@
 #include <random>
 
 #include "BenchBeach_Support.h"
-#include "BusySlot_Resources_Customer_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "ElencoDelGiorno_Pagina_Unit.h"
-#include "GuestList_inObservedDate_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
-#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "TTopologia_Unit.h"
-#include "TabellaCelleLibereOccupate_Unit.h"
+#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "Elenchi/GuestList_inObservedDate_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "TQBX_DbConnectionManager_Unit.h"
 #include "TQBX_DbLocalConnectionDefinition_Unit.h"
 #include "TQBX_DbLocalController_Unit.h"

@@ -10,10 +10,10 @@
 
 #include "BenchBeach_Support.h"
 #include "BenchBesideFloor_Support.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -16,11 +16,11 @@
 #include "BenchBesideFloor_Support.h"
 #include "GridEditor/GridEditor_Model_Unit.h"
 #include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
-#include "TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -16,14 +16,14 @@
 #include <random>
 
 #include "LeftBarLists_Season_Support.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "ExpectedGuests_ViewModel_Unit.h"
-#include "SpotDisplacement_ListVM_Unit.h"
-#include "TBooking_Spot_Displacement_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "Elenchi/SpotDisplacement_ListVM_Unit.h"
+#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Base/TCalvexa_Dati_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,12 +10,12 @@
 #include <random>
 
 #include "BenchBeach_Support.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "TBooking_Spot_Displacement_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 namespace LeftBarLists_Season {
 

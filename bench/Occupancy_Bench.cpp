@@ -11,15 +11,15 @@
 #include <memory>
 #include <random>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
-#include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "BenchBesideFloor_Support.h"
 #include "Currency_Unit.h"
-#include "PriceList_Grid_ViewModel_Factory_Unit.h"
-#include "PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "BenchBeach_Support.h"
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
-#include "TListino_GrigliaPrezzi_Unit.h"
-#include "TListino_List_Unit.h"
+#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 namespace K = TListino_GrigliaPrezzi_Codici;

@@ -24,11 +24,34 @@ else
     } | grep -E '^(src|LIBRARY|tests)/.*\.cpp$' | sort -u)
 fi
 
+# A file that only moved, or whose includes only changed their folder, includes what it did: it
+# needs no check of its own (a move of a whole folder would otherwise check every file in it).
+declare -A moved_from=()
+if [ $# -eq 0 ] && [ -n "$base" ]; then
+  while IFS=$'\t' read -r _status _old _new; do
+    [ -n "${_new:-}" ] && moved_from["$_new"]="$_old"
+  done < <(git diff -M --name-status --diff-filter=R "$base" HEAD)
+fi
+include_basenames() {
+  sed -E 's@^([[:space:]]*#[[:space:]]*include[[:space:]]*")([^"]*/)?([^"/]+")@\1\3@'
+}
+only_repathed() {
+  local f="$1" old="${moved_from[$1]:-$1}"
+  [ -n "${base:-}" ] || return 1
+  git cat-file -e "$base:$old" 2>/dev/null || return 1
+  cmp -s <(git show "$base:$old" | include_basenames) <(include_basenames < "$f")
+}
+
 root="$(pwd)"
 failed=0
 checked=0
+repathed=0
 for f in "${files[@]}"; do
   [ -f "$f" ] || continue
+  if [ $# -eq 0 ] && only_repathed "$f"; then
+    repathed=$((repathed + 1))
+    continue
+  fi
   # The batch that includes the file (its include text ends with the path from the root).
   batch="$(grep -rlF --include='*.cpp' "/$f\"" "$BUILD_DIR/unity" 2>/dev/null | head -1 || true)"
   if [ -n "$batch" ]; then
@@ -58,5 +81,5 @@ for f in "${files[@]}"; do
     failed=$((failed + 1))
   fi
 done
-echo "check_alone: $checked changed source file(s) compiled alone, $failed failed"
+echo "check_alone: $checked changed source file(s) compiled alone, $failed failed ($repathed only moved or re-pathed)"
 [ "$failed" -eq 0 ]

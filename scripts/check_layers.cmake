@@ -2,8 +2,14 @@
 #   cmake -DCALVEXA_SOURCE_DIR=<checkout> -P scripts/check_layers.cmake
 #
 # The folders from the bottom up; a file may include headers of its own folder and of the
-# folders below it. src/main.cpp sits above them all.
-set(CALVEXA_LAYERS Foundation LIBRARY Modelli Model RESTClient Data CacheDeiDatiSulServer Printing App UI main)
+# folders below it. src/main.cpp sits above them all. The models folder is layered inside too:
+# a file of src/Modelli/<sub>/ is in layer Modelli/<sub>, and a file directly in src/Modelli is
+# in none (every model has its room). docs/folders.md says what each holds.
+set(CALVEXA_MODELLI_LAYERS Base Topologia Prezzi Catalogo Prenotazione Occupazione Disegno Radice
+    Cassa Pagamenti Spiaggia Scheda Listini Elenchi Statistiche GridEditor)
+list(TRANSFORM CALVEXA_MODELLI_LAYERS PREPEND "Modelli/" OUTPUT_VARIABLE _modelli_layers)
+set(CALVEXA_LAYERS Foundation LIBRARY ${_modelli_layers} Model RESTClient Data CacheDeiDatiSulServer Printing App UI
+    main)
 
 if(NOT CALVEXA_SOURCE_DIR)
   get_filename_component(CALVEXA_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -22,6 +28,8 @@ function(calvexa_layer_rank a_rel a_out)
     set(_name main)
   elseif(a_rel MATCHES "^LIBRARY/")
     set(_name LIBRARY)
+  elseif(a_rel MATCHES "^src/Modelli/([^/]+)/")
+    set(_name "Modelli/${CMAKE_MATCH_1}")
   elseif(a_rel MATCHES "^src/([^/]+)/")
     set(_name "${CMAKE_MATCH_1}")
   else()

@@ -12,7 +12,7 @@
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
-#include "Modelli/CmdQueue_Unit.h"
+#include "Spiaggia/CmdQueue_Unit.h"
 #include "TServerLinkServices_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"

@@ -21,8 +21,8 @@
 
 #include "../BenchBesideFloor_Support.h"
 #include "../LeftBarLists_Season_Support.h"
-#include "BeachView_SharedState_Unit.h"
-#include "ExpectedGuests_ViewModel_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
 #include "Spiaggia/Frame_ExcpectedGuests_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -14,7 +14,7 @@
 #include "../BenchBesideFloor_Support.h"
 #include "Currency_Unit.h"
 #include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
-#include "TListino_GrigliaPrezzi_Unit.h"
+#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

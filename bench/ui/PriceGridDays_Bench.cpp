@@ -16,8 +16,8 @@
 #include "../BenchBesideFloor_Support.h"
 #include "Currency_Unit.h"
 #include "Listino/Frame_PriceList_Grid_Days_Unit.h"
-#include "PriceList_Grid_ViewModel_Unit.h"
-#include "PriceList_LeftBar_ViewModel_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "SingoloGiorno_Porzione_Unit.h"
-#include "TPOTipo_Unit.h"
+#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Base/TPOTipo_Unit.h"
 
 class IBookingCode_Repository;
 class TAcquisti_RowModel;

@@ -8,8 +8,8 @@
 
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
 #include "Format_Unit.h"
-#include "Modello_AziendaSoggetto_Repository_Unit.h"
-#include "Modello_AziendaSoggetto_Unit.h"
+#include "Catalogo/Modello_AziendaSoggetto_Repository_Unit.h"
+#include "Catalogo/Modello_AziendaSoggetto_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TQBX_PathHelper_Unit.h"
 #include "Traduci_Unit.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "TPOTipo_Unit.h"
+#include "Base/TPOTipo_Unit.h"
 
 class IBookingRepositoryController;
 class TPrenotazione;

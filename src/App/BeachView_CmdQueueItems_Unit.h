@@ -8,8 +8,8 @@
 
 #include "DateTimeCore_Unit.h"
 #include "App/BeachView_CmdParams_Unit.h"
-#include "Modelli/CmdQueue_Unit.h"
-#include "Modelli/SingoloGiorno_Porzione_Unit.h"
+#include "Spiaggia/CmdQueue_Unit.h"
+#include "Base/SingoloGiorno_Porzione_Unit.h"
 
 enum class TBeachView_SharedState_MsgID : uint8_t;
 

@@ -1,9 +1,9 @@
 #include "App/BeachView_FastSetParams_Unit.h"
 
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Exception_Unit.h"
 #include "App/BeachView_CmdParams_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <mutex>
 
-#include "BeachView_ZoomViewport_Unit.h"
+#include "Spiaggia/BeachView_ZoomViewport_Unit.h"
 #include "BookingEventsParser_Unit.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Stagioni_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Exception_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TBookingCacheInRAM_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

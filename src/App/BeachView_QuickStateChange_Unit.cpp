@@ -4,12 +4,12 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
-#include "SetNoShowCapturedData_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Spiaggia/SetNoShowCapturedData_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

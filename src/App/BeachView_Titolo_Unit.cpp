@@ -5,8 +5,8 @@
 #include "GlobalService_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
-#include "TPassword_Controller_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -4,18 +4,18 @@
 #include <QTextStream>
 #include <QUuid>
 
-#include "BookingEventSections_Unit.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
-#include "BookingTexts_Unit.h"
-#include "ClientRestRequest_Booking_Unit.h"
+#include "Prenotazione/BookingEventSections_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Prenotazione/BookingTexts_Unit.h"
+#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
 #include "QBX_JSONValue_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TBookingEvents_Resources_Unit.h"
-#include "TBookingEvents_Unit.h"
-#include "TBooking_Spot_Displacement_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/TBookingEvents_Resources_Unit.h"
+#include "Prenotazione/TBookingEvents_Unit.h"
+#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,20 +5,20 @@
 #include <limits>
 #include <typeinfo>
 
-#include "BookingResouceEvent_GroupByDate_Unit.h"
-#include "BookingState_XMLSerializer_AttributesBuilder_Unit.h"
-#include "BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
+#include "Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "TCellaId_BookingList_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Occupazione/TCellaId_BookingList_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
 #include "Calvexa_Prenotazione_CelleSelezionate_Stato_Calcola_Unit.h"
 
 #include "Format_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TCellaId_SpiaggiaId_List_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
+#include "Base/TCalvexa_Dati_Unit.h"
+#include "Topologia/TCellaId_SpiaggiaId_List_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

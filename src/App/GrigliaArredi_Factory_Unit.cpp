@@ -2,18 +2,18 @@
 
 #include <QHash>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "GrigliaArredi_Model_Unit.h"
 #include "GrigliaArredi_Stampa_Unit.h"
-#include "Prenotazione_DatiDelProgetto_Unit.h"
-#include "Prenotazione_SpotLabel_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -13,7 +13,7 @@
 #include "LogFileInterfaces_Unit.h"
 #include "Main_AvvioUtilita_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TCfgRepository_Unit.h"
 #include "TLogFileControllerParams_Unit.h"
 #include "TLogFileController_Unit.h"

@@ -3,7 +3,7 @@
 #include "Format_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
 #include "Traduci_Unit.h"
-#include "Utenti_Unit.h"
+#include "Radice/Utenti_Unit.h"
 #include "Exception_Unit.h"
 
 using namespace Qt::StringLiterals;

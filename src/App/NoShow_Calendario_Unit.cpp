@@ -3,15 +3,15 @@
 #include <QImage>
 #include <exception>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Prenotazione_SpotLabel_Unit.h"
-#include "TBitmapQuadratiniGiorni_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

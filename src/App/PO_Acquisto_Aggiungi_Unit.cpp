@@ -1,13 +1,13 @@
 #include "App/PO_Acquisto_Aggiungi_Unit.h"
 
 #include "AggiungiPO_Helper_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
-#include "TAcquisti_RowModel_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 int32_t PO_Acquisto_AggiungiPosti(TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto) {
     if (!a_po || !a_acquisto) return 0;

@@ -3,14 +3,14 @@
 #include <QDate>
 #include <cmath>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "Prenotazione_SpotLabel_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

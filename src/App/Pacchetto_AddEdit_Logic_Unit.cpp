@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "Currency_Unit.h"
-#include "Pacchetti_JsonReader_Unit.h"
+#include "Catalogo/Pacchetti_JsonReader_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 #include "Traduci_Unit.h"
 

@@ -4,7 +4,7 @@
 
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TDbLocationCfg_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 
 bool TPermessiOperatore::PuoiMostrareImporti() {
     TPassword_Controller* login = TPassword_Controller::Instance();

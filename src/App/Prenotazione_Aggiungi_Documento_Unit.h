@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "TPOTipo_Unit.h"
+#include "Base/TPOTipo_Unit.h"
 
 class TInformazioniTopologia_PiuCelle;
 class TPOS_Acquisto;

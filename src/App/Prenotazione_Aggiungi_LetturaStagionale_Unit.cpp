@@ -5,17 +5,17 @@
 #include <QThread>
 
 #include "BeachView_Lettura_Unit.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "Exception_Unit.h"
-#include "LetturaDb_Stagioni_Unit.h"
+#include "Spiaggia/LetturaDb_Stagioni_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "StatoSpiaggia_Messaggi_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
+#include "Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
 
 class TAcquisti_RowModel;
 class TPOS_Acquisto;

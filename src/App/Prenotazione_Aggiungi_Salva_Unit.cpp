@@ -7,18 +7,18 @@
 
 #include "BeachView_Lettura_Unit.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
-#include "Copia_Unit.h"
+#include "Base/Copia_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
-#include "Modelli/SaveBookingTelemetry_Unit.h"
+#include "Prenotazione/SaveBookingTelemetry_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 

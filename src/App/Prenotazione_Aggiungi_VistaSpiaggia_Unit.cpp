@@ -1,17 +1,17 @@
 #include "Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
 
 #include "BeachView_Lettura_Unit.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "Calvexa_Prenotazione_CelleSelezionate_Stato_Calcola_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
-#include "Prenotazione_Aggiungi_Righe_Unit.h"
-#include "TAcquisti_RowModel_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
+#include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "BeachView_Lettura_Unit.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "Exception_Unit.h"
 #include "IBookingRepository_Unit.h"

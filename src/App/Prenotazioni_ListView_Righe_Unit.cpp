@@ -4,15 +4,15 @@
 #include <cmath>
 #include <functional>
 
-#include "Calvexa_Ospiti_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "Prenotazione_SpotLabel_Unit.h"
-#include "TCalvexa_Date_Helper_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Base/TCalvexa_Date_Helper_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -1,11 +1,11 @@
 #include "Risorse_ViewRepository_Unit.h"
 
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
 #include "ListView_Row_ViewModel_Base_Unit.h"
 #include "Pacchetti_ViewRepository_Unit.h"
-#include "Risorse_JsonReader_Unit.h"
-#include "Risorse_JsonWriter_Unit.h"
+#include "Catalogo/Risorse_JsonReader_Unit.h"
+#include "Catalogo/Risorse_JsonWriter_Unit.h"
 #include "TQBX_EditControllerRules_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
+#include "Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
 
 class ISelectedSpotParams;
 class TCellaNelSettore;

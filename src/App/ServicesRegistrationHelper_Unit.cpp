@@ -3,8 +3,8 @@
 #include <atomic>
 
 #include "QBX_JSON_Helper_Unit.h"
-#include "SeasonJSONServices_Unit.h"
-#include "SeasonsRepository_Unit.h"
+#include "Prezzi/SeasonJSONServices_Unit.h"
+#include "Prezzi/SeasonsRepository_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 
 #include <QUuid>
 
-#include "ServiceIID_Unit.h"
+#include "Base/ServiceIID_Unit.h"
 #include "ServicesDiscovery_Unit.h"
 
 

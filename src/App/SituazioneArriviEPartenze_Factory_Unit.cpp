@@ -13,18 +13,18 @@
 #include <vector>
 
 #include "BeachView_Lettura_Unit.h"
-#include "BeachView_SharedState_Unit.h"
-#include "BeachView_ZoomViewport_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Spiaggia/BeachView_ZoomViewport_Unit.h"
 #include "Exception_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "SituazioneArriviEPartenze_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TTimerOneShot_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

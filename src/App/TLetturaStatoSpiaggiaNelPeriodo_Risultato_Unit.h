@@ -19,8 +19,8 @@
 
 #include "DateTimeCore_Unit.h"
 #include "Generazioni_Unit.h"
-#include "TPrenotazioniPerCella_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Occupazione/TPrenotazioniPerCella_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 class TBookingResourceEvent_GroupByDate;
 class TCellaId_BookingList;

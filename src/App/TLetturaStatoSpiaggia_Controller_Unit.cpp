@@ -5,24 +5,24 @@
 #include <QUuid>
 
 #include "BookingEventsParser_Unit.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "BookingState_XMLSerializer_Unit.h"
-#include "ClientRestRequest_Booking_Unit.h"
+#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Base/TCalvexa_Dati_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TPostiDellaLettura_Unit.h"
 #include "TRepository_PO_Unit.h"
-#include "TTopologia_IndiceCelle_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TTopologia_IndiceCelle_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,11 +5,11 @@
 #include <span>
 #include <typeinfo>
 
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TInParti_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "TTopologia_IndiceCelle_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Topologia/TTopologia_IndiceCelle_Unit.h"
 
 // A period as counted: its kind, and the span and halves it resolved to then (a period of today
 // or of the week resolves to other days tomorrow).

@@ -35,13 +35,13 @@
 #include "TReadProjectFromServer_Unit.h"
 #include "TRepository_Client_Queue_Unit.h"
 #include "TThreadStringBuilder_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepRestMormot_Model_Unit.h"
-#include "TPrenotazione_Storia_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -2,11 +2,11 @@
 
 #include <QUuid>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "QBX_JSONValue_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
-#include "TPrenotazione_Storia_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Prenotazione/TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

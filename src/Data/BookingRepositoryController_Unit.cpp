@@ -3,17 +3,17 @@
 #include <QMutex>
 #include <QThread>
 
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "BookingRepositoryControllerSetNoShow_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "EndOfDay_ActionId_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "IBookingRepository_Unit.h"
-#include "TBookingCacheInRAM_Unit.h"
-#include "TBooking_Spot_Displacement_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

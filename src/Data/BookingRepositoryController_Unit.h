@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "TPOTipo_Unit.h"
+#include "Base/TPOTipo_Unit.h"
 #include "DateTimeCore_Unit.h"
 
 class IClientSideRepository;

@@ -1,8 +1,8 @@
 #include "EndOfDay_ActionId_Unit.h"
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

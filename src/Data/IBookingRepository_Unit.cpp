@@ -1,5 +1,5 @@
 #include "IBookingRepository_Unit.h"
 
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 IBookingRepository::~IBookingRepository() = default;

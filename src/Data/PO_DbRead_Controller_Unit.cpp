@@ -5,8 +5,8 @@
 #include <QThreadPool>
 
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TServizioLog_Unit.h"
 
 using namespace Qt::StringLiterals;

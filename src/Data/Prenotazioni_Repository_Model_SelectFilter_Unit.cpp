@@ -1,14 +1,14 @@
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "Exception_Unit.h"
 #include "IBookingRepository_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

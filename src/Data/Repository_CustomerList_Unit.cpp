@@ -1,11 +1,11 @@
 #include "Repository_CustomerList_Unit.h"
 
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "CustomerRowVM_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/CustomerRowVM_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TServizioLog_Unit.h"
 
 using namespace Qt::StringLiterals;

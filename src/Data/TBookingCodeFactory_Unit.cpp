@@ -11,10 +11,10 @@
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TBookingCodeDefinition_Unit.h"
+#include "Prenotazione/TBookingCodeDefinition_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TRepository_PO_Codice_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -8,7 +8,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
-#include "TBookingCodeDefinition_Unit.h"
+#include "Prenotazione/TBookingCodeDefinition_Unit.h"
 #include "TBookingCodeFactory_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"

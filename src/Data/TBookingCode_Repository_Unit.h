@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "ClientRestRequest_BookingCode_Unit.h"
-#include "TBookingCodeDefinition_Unit.h"  // the default BookingCodeDefinition_Read_WithDamage frees one
+#include "Prenotazione/ClientRestRequest_BookingCode_Unit.h"
+#include "Prenotazione/TBookingCodeDefinition_Unit.h"  // the default BookingCodeDefinition_Read_WithDamage frees one
 
 class TBookingCodeDefinition;
 

@@ -3,12 +3,12 @@
 #include <QThread>
 #include <mutex>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "TCalvexa_Date_Helper_Unit.h"
+#include "Base/TCalvexa_Date_Helper_Unit.h"
 #include "TDbRecordToDebugTextHelper_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TRepository_PO_Unit.h"

@@ -2,7 +2,7 @@
 
 #include "Format_Unit.h"
 #include "InterfaceParameters/Response/TServerRestResponse_Unit.h"
-#include "TBookingCodeDefinition_Unit.h"
+#include "Prenotazione/TBookingCodeDefinition_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 
 using namespace Qt::StringLiterals;

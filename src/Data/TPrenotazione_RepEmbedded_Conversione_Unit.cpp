@@ -1,8 +1,8 @@
 #include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
 
-#include "Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TRepository_PO_Unit.h"
 

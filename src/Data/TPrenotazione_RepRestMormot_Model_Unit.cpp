@@ -6,18 +6,18 @@
 #include <atomic>
 #include <mutex>
 
-#include "Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "ClientRestRequest_Booking_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
 #include "Format_Unit.h"
 #include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
-#include "TBookingCacheInRAM_Unit.h"
+#include "Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepRestMormot_ORM_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TRepository_Client_Queue_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 #include "TmORMot_ClientController_Unit.h"
 #include "mORMotClient_Unit.h"
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "IPrenotazione_Repository_Unit.h"
@@ -12,7 +12,7 @@
 #include "TClientSide_RESTRequestService_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
 #include "TDbRecordToDebugTextHelper_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TRepository_Client_Queue_Unit.h"
 #include "TSQLRestClientHTTP_Unit.h"
 #include "TmORMot_ClientController_Unit.h"

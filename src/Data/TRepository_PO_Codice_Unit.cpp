@@ -5,7 +5,7 @@
 #include "SQL_Utils_Unit.h"
 #include "SQLiteDb_Unit.h"
 #include "TErrorHookSlot_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TQBX_DbConnectionManager_Unit.h"
 #include "TQBX_DbSchema_Unit.h"
 

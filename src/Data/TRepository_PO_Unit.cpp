@@ -13,16 +13,16 @@
 
 #include <QThread>
 
-#include "Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "IPrenotazione_Repository_Unit.h"
 #include "SQL_Utils_Unit.h"
 #include "SQLiteDb_Unit.h"
 #include "TErrorHookSlot_Unit.h"
-#include "TCalvexa_Date_Helper_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Base/TCalvexa_Date_Helper_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "TQBX_DbSchema_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione_DatiDelProgetto_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Base/TCalvexa_Dati_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 bool TEventKind_Helper::IsIn(TEventKind a_value) {
     return a_value == TEventKind::ek_Ingresso_Mattina || a_value == TEventKind::ek_Ingresso_Pomeriggio;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DateTimeCore_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;

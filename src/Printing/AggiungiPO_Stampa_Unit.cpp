@@ -5,7 +5,7 @@
 #include <QThreadPool>
 #include <mutex>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
 #include "StampaRicevuta_Unit.h"
 #include "TicketPrinter_Invio_Unit.h"

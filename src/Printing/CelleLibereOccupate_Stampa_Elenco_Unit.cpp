@@ -5,7 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "TabellaCelleLibereOccupate_Unit.h"
+#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -1,14 +1,14 @@
 #include "GrigliaGiornalieraConNomiDeiClienti_Unit.h"
 
-#include "Calvexa_Prenotazione_Unit.h"
-#include "ElencoDelGiorno_Pagina_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -4,14 +4,14 @@
 #include <QPagedPaintDevice>
 #include <QTextDocument>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TAcquisti_RowModel_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
-#include "TPOTipo_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Base/TPOTipo_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include "RiepilogoTotaliPerCliente_PrintList_Unit.h"
 
-#include "Booking_Dates_Slots_Resources_Unit.h"
+#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
 #include "Exception_Unit.h"
-#include "RiepilogoTotaliPerCliente_Unit.h"
-#include "TPOTipo_Unit.h"
+#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Base/TPOTipo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include <QThreadPool>
 
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "StampaRicevute_Copie_Unit.h"
 
 using namespace Qt::StringLiterals;

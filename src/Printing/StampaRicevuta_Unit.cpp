@@ -6,15 +6,15 @@
 #include <QPainter>
 #include <mutex>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
 #include "TAppFileHelper_Unit.h"
 #include "TClientRepositoryService_TicketNumbering_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,13 +2,13 @@
 
 #include <QDebug>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "StampaRicevuta_Unit.h"
 #include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "TPrintTicket_Model_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"
 #include "TicketPrinter_Invio_Unit.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <functional>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
-#include "TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
 #include "TEPSON_PageCode_SingleByte_Unit.h"
 #include "TESCPOS_BytesBuilder_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "TPrintTicket_Model_Unit.h"
 #include "TPrinterControlCodes_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 
 class TBookingRepositoryController_Stub : public IBookingRepositoryController {
 public:

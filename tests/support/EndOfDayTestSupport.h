@@ -12,15 +12,15 @@
 #include <memory>
 
 #include "BookingRepositoryControllerStub.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "EndOfDay_ActionId_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SituazioneArriviEPartenze_Factory_Unit.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 namespace end_of_day_test {
 

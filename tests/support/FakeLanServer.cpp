@@ -13,8 +13,8 @@
 #include <mutex>
 #include <optional>
 
-#include "Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TSQLRestClientHTTP_Unit.h"
 

@@ -9,11 +9,11 @@
 #include "Format_Unit.h"
 #include "GridEditor/GridEditor_Model_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TCalvexa_Topologia_JsonReader_Unit.h"
-#include "TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QThreadPool>
 
 #include "CSVSaveDialogHelper_Unit.h"
-#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Pagamenti/ElencoPagamenti_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"

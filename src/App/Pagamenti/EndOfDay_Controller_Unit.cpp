@@ -6,17 +6,17 @@
 #include <QThreadPool>
 
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "EndOfDay_ActionId_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "LettoreStatoSpiaggia_DiProgramma_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
 

@@ -1,6 +1,6 @@
 #include "POS_ElencoPagamenti_Unit.h"
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
@@ -8,7 +8,7 @@
 #include "POS_Calcoli_Helper_Unit.h"
 #include "POS_Pagamenti_Aggiungi_Unit.h"
 #include "StampaRicevute_Copie_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -4,12 +4,12 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "TServizioLog_Unit.h"
 #include "StampaRicevute_Copie_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "TQBX_EditControllerRules_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 #include "Traduci_Unit.h"

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
+#include "Pagamenti/ContoMovimento_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"

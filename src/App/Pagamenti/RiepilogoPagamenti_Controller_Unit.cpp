@@ -2,18 +2,18 @@
 
 #include <QThreadPool>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
-#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
-#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Pagamenti/ElencoPagamenti_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
 #include "TRitornoAlMainThread_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

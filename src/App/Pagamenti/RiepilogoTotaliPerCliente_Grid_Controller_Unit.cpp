@@ -3,17 +3,17 @@
 #include <QThreadPool>
 #include <algorithm>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
-#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
-#include "PO_Array_Controller_Unit.h"
+#include "Spiaggia/PO_Array_Controller_Unit.h"
 #include "Payments_ExportHelper_Unit.h"
-#include "TBookingCacheInRAM_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPOTipo_Unit.h"
+#include "Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Base/TPOTipo_Unit.h"
 #include "TRitornoAlMainThread_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

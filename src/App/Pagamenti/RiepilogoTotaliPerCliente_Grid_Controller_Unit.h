@@ -20,7 +20,7 @@
 #include "BookingRepositoryController_Unit.h"
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "RiepilogoTotaliPerCliente_Unit.h"
+#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
 
 class TRitornoAlMainThread;
 class TElencoDi_Prenotazione_Condiviso;

@@ -7,9 +7,9 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

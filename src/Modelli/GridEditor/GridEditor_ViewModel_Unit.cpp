@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "TSettore_Unit.h"
+#include "Topologia/TSettore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "TIconeAreaHelper_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
 
 class TCellaNelSettore;
 class TTopologia_ContaElementiNellaSpiaggia_PerIcona_List;

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "OrdinamentoCelle_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
+#include "Topologia/OrdinamentoCelle_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
 
 class TGridEditor_Griglia;
 class TGridController;

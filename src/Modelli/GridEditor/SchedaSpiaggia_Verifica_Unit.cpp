@@ -1,7 +1,7 @@
 #include "GridEditor/SchedaSpiaggia_Verifica_Unit.h"
 
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 #include "Traduci_Unit.h"
 

@@ -3,11 +3,11 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "GridEditor/TFile_ViewModel_Unit.h"
-#include "TCaricaFileLocale_Esito_Unit.h"
-#include "TListino_Completo_Unit.h"
-#include "TSettoreLogico_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Base/TCaricaFileLocale_Esito_Unit.h"
+#include "Prezzi/TListino_Completo_Unit.h"
+#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -2,8 +2,8 @@
 
 #include "Format_Unit.h"
 #include "GridEditor/TFile_ViewModel_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

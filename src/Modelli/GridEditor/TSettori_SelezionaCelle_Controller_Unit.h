@@ -8,8 +8,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "TElencoDiIdStringa_Unit.h"
-#include "TSettoreLogico_Unit.h"
+#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Prezzi/TSettoreLogico_Unit.h"
 
 class TFila_ViewModel;
 class TSpiaggia;

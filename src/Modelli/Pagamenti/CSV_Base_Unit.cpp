@@ -1,4 +1,4 @@
-#include "CSV_Base_Unit.h"
+#include "Pagamenti/CSV_Base_Unit.h"
 
 #include <algorithm>
 

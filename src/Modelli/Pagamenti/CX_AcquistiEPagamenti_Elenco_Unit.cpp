@@ -1,13 +1,13 @@
-#include "Modelli/Pagamenti/CX_AcquistiEPagamenti_Elenco_Unit.h"
+#include "Pagamenti/CX_AcquistiEPagamenti_Elenco_Unit.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "ContoCorrente_Model_Unit.h"
+#include "Pagamenti/ContoCorrente_Model_Unit.h"
 
 #include <algorithm>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -1,10 +1,10 @@
-#include "ContoMovimento_Unit.h"
+#include "Pagamenti/ContoMovimento_Unit.h"
 
 #include <algorithm>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,16 +1,16 @@
-#include "ElencoPagamenti_Unit.h"
+#include "Pagamenti/ElencoPagamenti_Unit.h"
 
 #include <QCollator>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "CSV_Base_Unit.h"
+#include "Pagamenti/CSV_Base_Unit.h"
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TPOTipo_Unit.h"
-#include "Calvexa_Ospiti_Unit.h"
+#include "Base/TPOTipo_Unit.h"
+#include "Catalogo/Calvexa_Ospiti_Unit.h"
 
 class TPrenotazione;
 class TPrenotazione_Pagamento;

@@ -1,13 +1,13 @@
-#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
 
 #include <atomic>
 
-#include "BookingRow_GuestAndTotals_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/BookingRow_GuestAndTotals_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

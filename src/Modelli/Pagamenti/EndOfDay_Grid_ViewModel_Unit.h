@@ -13,7 +13,7 @@
 
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TPOTipo_Unit.h"
+#include "Base/TPOTipo_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;

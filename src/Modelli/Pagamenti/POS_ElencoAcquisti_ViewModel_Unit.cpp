@@ -1,12 +1,12 @@
-#include "POS_ElencoAcquisti_ViewModel_Unit.h"
+#include "Pagamenti/POS_ElencoAcquisti_ViewModel_Unit.h"
 
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "ListView_Row_ViewModel_Base_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
-#include "TAcquisti_RowModel_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -1,10 +1,10 @@
-#include "Payments_OneBooking_Testi_Unit.h"
+#include "Pagamenti/Payments_OneBooking_Testi_Unit.h"
 
-#include "Calvexa_Prenotazione_Unit.h"
-#include "ContoMovimento_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Pagamenti/ContoMovimento_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "RiepilogoPagamenti_Chart_Model_Unit.h"
+#include "Pagamenti/RiepilogoPagamenti_Chart_Model_Unit.h"
 
-#include "TRiepilogoPagamenti_Unit.h"
+#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

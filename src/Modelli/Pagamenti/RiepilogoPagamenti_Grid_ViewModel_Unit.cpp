@@ -1,8 +1,8 @@
-#include "RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
 
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TRiepilogoPagamenti_Unit.h"
+#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 using GridVmRowKind = TRiepilogoPagamenti_Grid_ViewModel_RowKind_Enum;

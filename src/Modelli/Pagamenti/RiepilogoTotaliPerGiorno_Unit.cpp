@@ -1,11 +1,11 @@
-#include "RiepilogoTotaliPerGiorno_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

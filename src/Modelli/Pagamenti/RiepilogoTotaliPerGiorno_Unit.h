@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "RiepilogoTotaliPerMese_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 
 enum class TRiepilogoTotaliPerGiorno_OrderBy_Enum : int32_t { rtpm_ob_AnnoMese = 0 };
 

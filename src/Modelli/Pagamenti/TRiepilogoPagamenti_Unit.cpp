@@ -1,12 +1,12 @@
-#include "TRiepilogoPagamenti_Unit.h"
+#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 #include <atomic>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 using RiepilogoGruppo = TRiepilogoPagamenti_Gruppo_PerGiorni_Enum;

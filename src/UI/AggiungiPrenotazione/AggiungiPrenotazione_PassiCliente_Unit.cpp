@@ -6,10 +6,10 @@
 #include "AggiungiPrenotazione/Frame_AddBooking_ClientiElenco_Unit.h"
 #include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
 #include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
 #include "Kit/KitControlHelper_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -19,10 +19,10 @@
 
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "Modelli/POS_Keypad_Unit.h"
-#include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
+#include "Base/POS_Keypad_Unit.h"
+#include "Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Printing/AggiungiPO_Stampa_Unit.h"
-#include "TPOTipo_Unit.h"
+#include "Base/TPOTipo_Unit.h"
 
 class QLabel;
 class QLineEdit;

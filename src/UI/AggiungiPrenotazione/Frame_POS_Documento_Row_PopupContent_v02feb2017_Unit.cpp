@@ -13,7 +13,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "POS/Frame_Rest_POS_TastieraNumericaT2_Unit.h"
-#include "TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/POS_Documento_Row_Popup_Unit.h"
+#include "Cassa/POS_Documento_Row_Popup_Unit.h"
 
 class QLabel;
 class QTabWidget;

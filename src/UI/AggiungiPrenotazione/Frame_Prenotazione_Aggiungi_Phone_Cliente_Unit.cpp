@@ -12,14 +12,14 @@
 #include <algorithm>
 #include <atomic>
 
-#include "Calvexa_Prenotazione_Unit.h"
-#include "CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
 #include "Kit/Frame_Toolbar_BackSave_Unit.h"
 #include "Kit/TEdit_StyleHelper_Unit.h"
 #include "Kit/TPulsanteFlagController_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Messaggi_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "TPhoneHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"

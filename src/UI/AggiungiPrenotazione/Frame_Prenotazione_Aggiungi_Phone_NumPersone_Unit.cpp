@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Kit/Frame_Toolbar_BackSave_Unit.h"
 #include "Kit/TComboBoxController_NumeroIntero_Unit.h"
 #include "Kit/TComboBoxController_OspiteTipo_Unit.h"

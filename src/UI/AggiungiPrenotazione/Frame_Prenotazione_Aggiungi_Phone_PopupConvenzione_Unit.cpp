@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Convenzioni_Unit.h"
+#include "Catalogo/Calvexa_Convenzioni_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/Prenotazione_Aggiungi_Totali_Unit.h"
+#include "Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
 
 class QLabel;
 class TKitRettangoloArrotondato;

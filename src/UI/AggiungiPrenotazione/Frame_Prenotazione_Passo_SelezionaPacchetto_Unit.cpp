@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"

@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <atomic>
 
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

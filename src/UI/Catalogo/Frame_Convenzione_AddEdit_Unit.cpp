@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Calvexa_Convenzioni_Unit.h"
+#include "Catalogo/Calvexa_Convenzioni_Unit.h"
 #include "Catalogo/Catalogo_Intestazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"

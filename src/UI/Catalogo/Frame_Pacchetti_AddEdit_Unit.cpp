@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Catalogo/Frame_Pacchetti_ElencoPartiDelModello_Nuovo_Unit.h"
 #include "Catalogo/Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit.h"
 #include "Catalogo/Frame_Pacchetto_ElencoRisorseNelPacchetto_Unit.h"
@@ -22,8 +22,8 @@
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Listino/Frame_ElementoAddEdit_SelezionaImmagineOColore_Unit.h"
 #include "Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
-#include "Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
-#include "Pacchetti_ViewModel_Factory_Unit.h"
+#include "Scheda/Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
+#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
 #include "Pacchetti_ViewRepository_Unit.h"
 #include "Pacchetto_AddEdit_Logic_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"

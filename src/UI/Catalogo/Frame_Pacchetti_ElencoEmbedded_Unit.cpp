@@ -4,13 +4,13 @@
 #include <QImageReader>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Kit/QBX_ListView_Helper_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "Pacchetti_ViewModel_Factory_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
+#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "TQBX_PathHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"

@@ -5,7 +5,7 @@
 #include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
 #include "Kit/QBX_ListView_Helper_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
+#include "Scheda/Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

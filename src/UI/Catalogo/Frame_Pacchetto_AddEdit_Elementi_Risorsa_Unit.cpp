@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
@@ -20,7 +20,7 @@
 #include "Kit/TQBX_ComboBoxController_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Pacchetto_AddEdit_Logic_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TQBX_ComboBoxViewModel_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TValidazioneEditazione_Unit.h"

@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
-#include "ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
+#include "Scheda/ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
 #include "TTimerOneShot_Unit.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "Catalogo/Catalogo_Intestazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"

@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TComboBoxController_NumeroIntero_Unit.h"
 #include "Messaggi_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"

@@ -4,12 +4,12 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "Catalogo/Frame_Calvexa_Risorse_LV_Unit.h"
 #include "Catalogo/Frame_WrapList_Risorse_Unit.h"
 #include "Format_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/Frame_Restaurant_VList_Unit.h"
 #include "Kit/KitImageLibrary_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -13,7 +13,7 @@
 
 #include "Currency_Unit.h"
 #include "IView_Unit.h"
-#include "Modelli/WrapList_Risorse_Elementi_Unit.h"
+#include "Scheda/WrapList_Risorse_Elementi_Unit.h"
 #include "Restaurant_ScrollableItems_Definition_Unit.h"
 
 class QLabel;

@@ -2,10 +2,10 @@
 
 #include "Kit/TQBX_ListView_Unit.h"
 #include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Pacchetti_ElencoPerSpiaggia_Unit.h"
-#include "Pacchetti_ViewModel_Factory_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Scheda/Pacchetti_ElencoPerSpiaggia_Unit.h"
+#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 TPacchettiListViewController::TPacchettiListViewController(TQBX_ListView* a_lv, const TElencoDi_Spiaggia* a_spiagge)
     : TListView_Row_ViewModel_Helper(a_lv), FSpiagge_Weak(a_spiagge) {}

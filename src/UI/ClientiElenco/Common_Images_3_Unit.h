@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "CustomerRowVM_Unit.h"
+#include "Elenchi/CustomerRowVM_Unit.h"
 
 class QWidget;
 

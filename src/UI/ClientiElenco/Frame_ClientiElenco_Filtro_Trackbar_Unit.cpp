@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "Format_Unit.h"
-#include "PO_Array_Controller_Unit.h"
+#include "Spiaggia/PO_Array_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 

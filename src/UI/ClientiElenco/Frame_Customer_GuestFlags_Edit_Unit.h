@@ -8,7 +8,7 @@
 #include <atomic>
 #include <functional>
 
-#include "CustomerRowVM_Unit.h"
+#include "Elenchi/CustomerRowVM_Unit.h"
 
 class QLabel;
 class QTimer;

@@ -14,19 +14,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "BusySlot_Resources_Customer_Unit.h"
+#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
 #include "CSVSaveDialogHelper_Unit.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "DialogService_Unit.h"
-#include "ElencoDelGiorno_Pagina_Unit.h"
+#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "GuestList_inObservedDate_Unit.h"
+#include "Elenchi/GuestList_inObservedDate_Unit.h"
 #include "Kit/FrameTwoOptionButtons_Unit.h"
 #include "Kit/KitImageLibrary_Unit.h"
 #include "TCartellaTemporaneaPrivata_Unit.h"
 #include "TTimerOneShot_Unit.h"
-#include "TabellaCelleLibereOccupate_Unit.h"
+#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
 #include "UI/ClientiElenco/CelleLibereOccupate_Stampa_Elenco_Fmx_Unit.h"

@@ -3,15 +3,15 @@
 #include <QPointer>
 #include <mutex>
 
-#include "BeachView_SharedState_Unit.h"
-#include "BusySlot_Resources_Customer_Unit.h"
-#include "GuestList_inObservedDate_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Elenchi/GuestList_inObservedDate_Unit.h"
 #include "Printing/GrigliaGiornalieraConNomiDeiClienti_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
-#include "TabellaCelleLibereOccupate_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 #include "UI/GrigliaArredi/GrigliaArredi_Stampa_Fmx_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"

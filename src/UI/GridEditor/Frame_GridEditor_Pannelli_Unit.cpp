@@ -9,18 +9,18 @@
 #include <QVBoxLayout>
 #include <QFileInfo>
 
-#include "BeachView_Options_Cfg_Unit.h"
-#include "BeachView_SharedState_Unit.h"
-#include "DisegnaInfo_Unit.h"
-#include "Editor_ControllerState_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Spiaggia/Editor_ControllerState_Unit.h"
 #include "Format_Unit.h"
 #include "Spiaggia/Frame_Layout_Disegno_Unit.h"
 #include "GridEditor/GridEditor_ViewModel_Unit.h"
 #include "Kit/DisegnaCerchiHelper_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -12,14 +12,14 @@
 #include <atomic>
 
 #include "AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "GridEditor/Frame_GridEditor_Pannelli_Unit.h"
 #include "Kit/DisegnaCerchiHelper_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDiIdStringa_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"

@@ -9,7 +9,7 @@
 
 #include "DialogService_Unit.h"
 #include "GridEditor/SchedaSpiaggia_Verifica_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 #include "Traduci_Unit.h"

@@ -23,7 +23,7 @@
 #include <cmath>
 
 #include "AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "GridEditor/Frame_GridEditor_Pannelli_Unit.h"
@@ -31,13 +31,13 @@
 #include "GridEditor/Frame_Layout_GridEditor_SchedaSpiaggia_Unit.h"
 #include "GridEditor/SchedaSpiaggia_Verifica_Unit.h"
 #include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDiIdStringa_Unit.h"
-#include "TFrame_IMMAGINI_Unit.h"
-#include "TIconeArea_Insieme_List_BitmapsCache_Unit.h"
-#include "TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "TTimerOneShot_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

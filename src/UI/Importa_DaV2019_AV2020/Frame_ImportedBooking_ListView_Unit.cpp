@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Impostazioni/Impostazioni_Pagine_Unit.h"
@@ -20,7 +20,7 @@
 #include "Kit/KitRitorno_Unit.h"
 #include "Kit/ListView_SearchEdit_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 

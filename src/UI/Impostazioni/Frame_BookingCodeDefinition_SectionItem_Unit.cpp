@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Impostazioni/BookingCodeDefinition_SectionKind_ComboBoxController_Unit.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "TBookingCodeDefinition_Unit.h"
+#include "Prenotazione/TBookingCodeDefinition_Unit.h"
 
 class QButtonGroup;
 class QComboBox;

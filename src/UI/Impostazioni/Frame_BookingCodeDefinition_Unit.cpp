@@ -17,7 +17,7 @@
 #include "Impostazioni/Impostazioni_Pagine_Unit.h"
 #include "Exception_Unit.h"
 #include "Kit/KitControlHelper_Unit.h"
-#include "TBookingCodeDefinition_Unit.h"
+#include "Prenotazione/TBookingCodeDefinition_Unit.h"
 #include "TBookingCodeFactory_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
 #include "TTimerOneShot_Unit.h"

@@ -9,18 +9,18 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "AddBooking_PulsantiVeloci_Cfg_Unit.h"
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Scheda/AddBooking_PulsantiVeloci_Cfg_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Format_Unit.h"
 #include "Impostazioni/Impostazioni_Pagine_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TQBX_ComboBoxController_Unit.h"
 #include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "Modelli/TIconeAreaHelper_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
 
 class QLabel;
 

@@ -6,7 +6,7 @@
 
 #include "KitImageLibrary_Unit.h"
 #include "KitStyle_Unit.h"
-#include "TFrame_IMMAGINI_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 
 using namespace Qt::StringLiterals;
 

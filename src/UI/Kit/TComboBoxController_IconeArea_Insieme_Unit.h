@@ -3,7 +3,7 @@
 // "Geometrico", then, in a fixed order, every set whose picture the application bundle holds.
 
 #include "TComboBoxController_Scelte_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
 
 class TComboBoxController_IconeArea_Insieme final : public TComboBoxController_SceltaBase<TIconeArea_Insieme_Enum> {
 public:

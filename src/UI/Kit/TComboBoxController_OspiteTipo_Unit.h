@@ -2,7 +2,7 @@
 // The guest type of a booking in a combo box: single, couple, family, group, optionally with a
 // "not specified" entry first.
 
-#include "Calvexa_Ospiti_Unit.h"
+#include "Catalogo/Calvexa_Ospiti_Unit.h"
 #include "TComboBoxController_Scelte_Unit.h"
 
 class TComboBoxController_OspiteTipo final : public TComboBoxController_SceltaBase<TOspiteTipo_Enum> {

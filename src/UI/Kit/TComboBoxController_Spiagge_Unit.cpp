@@ -3,11 +3,11 @@
 #include <QComboBox>
 
 #include "Exception_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDiIdStringa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Base/TElencoDiIdStringa_Unit.h"
 #include "TQBX_ComboBoxController_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -5,8 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "Exception_Unit.h"
 #include "Kit/Frame_SelezionaImmagine_Unit.h"
 #include "Kit/KitToolbar_Unit.h"

@@ -12,7 +12,7 @@
 #include "IView_Unit.h"
 #include "Kit/Form_per_TksFormTransition_Unit.h"
 #include "Kit/TComboBoxController_Scelte_Unit.h"
-#include "Listino_Esporta_Unit.h"
+#include "Listini/Listino_Esporta_Unit.h"
 
 class QComboBox;
 class QLabel;

@@ -10,16 +10,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/KitImageLibrary_Unit.h"
 #include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
-#include "TListino_Factory_Unit.h"
-#include "TListino_GrigliaPrezzi_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Listini/TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
+#include "Listini/TListino_Factory_Unit.h"
+#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "IView_Unit.h"
-#include "TListino_List_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 
 class QComboBox;
 class QFrame;

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-#include "TListino_List_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,15 +9,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
 #include "Listino/Frame_SelezionaUnPacchetto_Unit.h"
 #include "MessageManager_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TListino_Factory_Unit.h"
-#include "TListino_List_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Listini/TListino_Factory_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

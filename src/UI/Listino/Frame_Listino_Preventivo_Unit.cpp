@@ -9,14 +9,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Catalogo/SelezionaPacchetto_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Messaggi_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"

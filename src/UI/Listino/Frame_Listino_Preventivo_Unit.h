@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "IView_Unit.h"
-#include "Listino_Preventivo_Unit.h"
+#include "Catalogo/Listino_Preventivo_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -14,7 +14,7 @@
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Kit/FMX_Utilita_Unit.h"
-#include "TListino_GrigliaPrezzi_Unit.h"
+#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

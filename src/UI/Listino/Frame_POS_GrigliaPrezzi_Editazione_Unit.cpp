@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
-#include "TListino_List_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

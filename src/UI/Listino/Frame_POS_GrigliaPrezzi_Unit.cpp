@@ -26,7 +26,7 @@
 #include "Kit/FMX_Utilita_Unit.h"
 #include "Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
-#include "TListino_GrigliaPrezzi_Unit.h"
+#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;

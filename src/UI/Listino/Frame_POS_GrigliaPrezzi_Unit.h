@@ -15,7 +15,7 @@
 
 #include "Currency_Unit.h"
 #include "IView_Unit.h"
-#include "TListino_List_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 
 class QLabel;
 class QLineEdit;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "IView_Unit.h"
-#include "POS_ScontoPredefinito_Unit.h"
+#include "Cassa/POS_ScontoPredefinito_Unit.h"
 
 class QLabel;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TComboBoxController_Spiagge_Unit.h"

@@ -4,12 +4,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Listino/Frame_Listino_AddEdit_Unit.h"
-#include "TListino_List_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "PriceList_AlterPrice_Helper2_Unit.h"
-#include "PriceList_AlterPrice_Helper_Unit.h"
+#include "Listini/PriceList_AlterPrice_Helper2_Unit.h"
+#include "Listini/PriceList_AlterPrice_Helper_Unit.h"
 
 class QStackedLayout;
 class QToolButton;

@@ -14,7 +14,7 @@
 #include "Kit/KitToolbar_Unit.h"
 #include "Kit/ListView_UpdateObjects_Helper_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

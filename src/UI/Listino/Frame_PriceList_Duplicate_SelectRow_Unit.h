@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "PriceList_AlterPrice_Helper_Unit.h"
+#include "Listini/PriceList_AlterPrice_Helper_Unit.h"
 
 class QLabel;
 class QListWidget;

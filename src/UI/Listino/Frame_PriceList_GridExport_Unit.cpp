@@ -15,8 +15,8 @@
 
 #include "DialogService_Unit.h"
 #include "InviaEMailAAmministratoreHelper_Unit.h"
-#include "PriceList_Grid_ViewModel_Unit.h"
-#include "TPriceList_GridVM_CSV_ExportHelper_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/TPriceList_GridVM_CSV_ExportHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

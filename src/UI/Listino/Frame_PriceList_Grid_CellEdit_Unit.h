@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "PriceList_Grid_ViewModel_Unit.h"
-#include "PriceList_Keyboard_Logic_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/PriceList_Keyboard_Logic_Unit.h"
 
 class QLabel;
 class QPushButton;

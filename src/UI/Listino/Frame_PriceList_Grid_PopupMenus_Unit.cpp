@@ -7,8 +7,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "PriceList_Grid_ViewModel_Unit.h"
-#include "PriceList_Keyboard_Logic_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/PriceList_Keyboard_Logic_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;

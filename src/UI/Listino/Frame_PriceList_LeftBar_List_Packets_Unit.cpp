@@ -18,11 +18,11 @@
 #include "DialogService_Unit.h"
 #include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 #include "Kit/KitStyle_Unit.h"
-#include "PriceList_LeftBar_ViewModel_Unit.h"
-#include "TFrame_IMMAGINI_Unit.h"
+#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "TTimerOneShot_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class QComboBox;
 class QFrame;

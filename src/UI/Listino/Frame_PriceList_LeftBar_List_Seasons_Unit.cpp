@@ -15,8 +15,8 @@
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Kit/KitStyle_Unit.h"
-#include "PriceList_Grid_ViewModel_Unit.h"
-#include "PriceList_LeftBar_ViewModel_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "IView_Unit.h"
-#include "PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class QLabel;
 class QPushButton;

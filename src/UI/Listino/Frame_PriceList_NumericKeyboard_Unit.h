@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "Currency_Unit.h"
-#include "PriceList_Keyboard_Logic_Unit.h"
+#include "Listini/PriceList_Keyboard_Logic_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "PriceList_RowsGroup_Edit_Logic_Unit.h"
+#include "Listini/PriceList_RowsGroup_Edit_Logic_Unit.h"
 
 class QLabel;
 class QListWidget;

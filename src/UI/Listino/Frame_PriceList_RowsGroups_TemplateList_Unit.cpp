@@ -13,9 +13,9 @@
 #include "DialogService_Unit.h"
 #include "Frame_PriceList_RowsGroup_Edit_Unit.h"
 #include "PriceList_Adapters_Unit.h"
-#include "PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "PriceList_Grid_ViewModel_Unit.h"
-#include "PriceList_LeftBar_ViewModel_Unit.h"
+#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -5,15 +5,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
 #include "Messaggi_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "Format_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "Kit/KitStyle_Unit.h"
-#include "PriceList_Keyboard_Logic_Unit.h"
+#include "Listini/PriceList_Keyboard_Logic_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <functional>
 
-#include "TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 
 class QComboBox;
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "Kit/TQBX_nov2015_ModalViewController_Unit.h"
-#include "POS_ScontoPredefinito_Unit.h"
+#include "Cassa/POS_ScontoPredefinito_Unit.h"
 
 class QWidget;
 class TFrame_POS_SelezionaSconto;

@@ -20,7 +20,7 @@
 #include "TCalvexaPathHelper_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TDbConnectionStatus_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"

@@ -13,11 +13,11 @@
 #include "DialogService_Unit.h"
 #include "Kit/ButtonClick_Widgets_Unit.h"
 #include "Kit/KitStyle_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
-#include "Utenti_Unit.h"
+#include "Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

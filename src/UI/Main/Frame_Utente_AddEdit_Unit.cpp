@@ -18,7 +18,7 @@
 #include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
 #include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "TFrame_IMMAGINI_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TValidazioneEditazione_Unit.h"

@@ -13,7 +13,7 @@
 #include "IView_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 #include "Kit/TComboBoxController_Scelte_Unit.h"
-#include "Utenti_Unit.h"
+#include "Radice/Utenti_Unit.h"
 #include "Utenti_ViewRepository_Unit.h"
 
 class QCheckBox;

@@ -10,7 +10,7 @@
 #include "Main/Unit1.h"
 #include "Main_Comandi_Unit.h"
 #include "MessageManager_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

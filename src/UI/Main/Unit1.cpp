@@ -40,17 +40,17 @@
 #include "Spiaggia/TControlMover_iOS_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
 #include "TStopWatch_LogHelper_Unit.h"
-#include "TFormResizedMessage_Unit.h"
+#include "Base/TFormResizedMessage_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TMain_ClientConnection_Server_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
-#include "Utenti_Unit.h"
+#include "Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

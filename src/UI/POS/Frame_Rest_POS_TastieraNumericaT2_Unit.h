@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "Modelli/Restaurant_Keyboard_Unit.h"
+#include "Cassa/Restaurant_Keyboard_Unit.h"
 
 class QKeyEvent;
 class QShowEvent;

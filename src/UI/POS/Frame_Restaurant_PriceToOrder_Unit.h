@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "Modelli/POS_Keypad_Unit.h"
-#include "Modelli/Restaurant_Keyboard_Unit.h"
+#include "Base/POS_Keypad_Unit.h"
+#include "Cassa/Restaurant_Keyboard_Unit.h"
 
 class QGridLayout;
 class QKeyEvent;

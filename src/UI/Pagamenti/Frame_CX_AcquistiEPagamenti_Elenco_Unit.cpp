@@ -8,7 +8,7 @@
 #include <atomic>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Modelli/Pagamenti/CX_AcquistiEPagamenti_Elenco_Unit.h"
+#include "Pagamenti/CX_AcquistiEPagamenti_Elenco_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

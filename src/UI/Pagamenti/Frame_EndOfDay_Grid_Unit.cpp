@@ -16,7 +16,7 @@
 #include "DialogService_Unit.h"
 #include "EndOfDay_ActionId_Unit.h"
 #include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

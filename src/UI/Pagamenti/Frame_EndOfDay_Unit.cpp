@@ -13,7 +13,7 @@
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "EndOfDay_ActionId_Unit.h"
-#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
 #include "Spiaggia/TWaitCenterAnimationController_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UI/Pagamenti/Frame_EndOfDay_Grid_Unit.h"

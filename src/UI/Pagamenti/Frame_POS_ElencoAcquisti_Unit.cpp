@@ -7,12 +7,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Modelli/Pagamenti/POS_ElencoAcquisti_ViewModel_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
+#include "Pagamenti/POS_ElencoAcquisti_ViewModel_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"

@@ -10,10 +10,10 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/TQBX_EditController_Unit.h"
 #include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
@@ -17,8 +17,8 @@
 #include "Frame_POS_ElencoPagamenti_Phone_Unit.h"
 #include "Frame_POS_Pagamenti_Aggiungi_Phone_Unit.h"
 #include "TConvenzioni_ComboBoxController_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 #include "Traduci_Unit.h"

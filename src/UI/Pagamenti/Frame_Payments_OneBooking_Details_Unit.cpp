@@ -8,14 +8,14 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Frame_Booking_Horizontal_Unit.h"
 #include "Frame_Payments_Grid_Unit.h"
 #include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 #include "Kit/KitImageLibrary_Unit.h"
-#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
-#include "Modelli/Pagamenti/Payments_OneBooking_Testi_Unit.h"
+#include "Pagamenti/ContoMovimento_Unit.h"
+#include "Pagamenti/Payments_OneBooking_Testi_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 
 #include "FormatDateTime_Unit.h"
-#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "Modelli/Pagamenti/RiepilogoPagamenti_Chart_Model_Unit.h"
+#include "Pagamenti/RiepilogoPagamenti_Chart_Model_Unit.h"
 
 class QChart;
 class QChartView;

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

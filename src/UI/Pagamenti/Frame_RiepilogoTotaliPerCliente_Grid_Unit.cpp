@@ -19,12 +19,12 @@
 #include <QVariantAnimation>
 
 #include "CSVSaveDialogHelper_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 #include "DialogService_Unit.h"
 #include "Frame_Payments_OneBooking_Details_Unit.h"
 #include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "App/Pagamenti/StampaElenchiPagamenti_Unit.h"
 #include "TRitornoAlMainThread_Unit.h"
 #include "TTimerOneShot_Unit.h"

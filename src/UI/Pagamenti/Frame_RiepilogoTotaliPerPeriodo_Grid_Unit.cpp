@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
-#include "Modelli/Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
-#include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;

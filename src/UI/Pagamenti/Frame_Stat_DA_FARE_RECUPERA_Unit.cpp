@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Stat_RecuperaOspiti_Unit.h"
+#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Statistiche/Stat_RecuperaOspiti_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

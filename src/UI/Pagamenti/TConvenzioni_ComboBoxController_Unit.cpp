@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "Calvexa_Convenzioni_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TQBX_ComboBoxViewModel_Unit.h"
 #include "Traduci_Unit.h"
 

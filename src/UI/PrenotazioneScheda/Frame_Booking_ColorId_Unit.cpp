@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "Guest_ColorCode_Unit.h"
+#include "Catalogo/Guest_ColorCode_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -9,11 +9,11 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/PrenotazioneScheda_ModificaDate_Unit.h"
+#include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
 
 class QCalendarWidget;
 class QLabel;

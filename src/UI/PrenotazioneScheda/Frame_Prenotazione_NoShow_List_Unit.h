@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "Modelli/TBitmapQuadratiniGiorni_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
 
 class QLabel;
 class QListWidget;

@@ -6,7 +6,7 @@
 #include <QLayout>
 #include <QTabWidget>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
 #include "Frame_Prenotazione_Scheda_Phone_TabAffitti_Unit.h"
 #include "Frame_Prenotazione_Scheda_Phone_TabAltro_Unit.h"
@@ -16,7 +16,7 @@
 #include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
 #include "Kit/Frame_Toolbar_BackSave_Unit.h"
 #include "Pagamenti/Frame_POS_ElencoAcquisti_Unit.h"
-#include "Parametro_Rimborsa_Unit.h"
+#include "Cassa/Parametro_Rimborsa_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

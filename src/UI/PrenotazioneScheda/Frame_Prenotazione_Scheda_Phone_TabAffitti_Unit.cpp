@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "AggiungiGG_DayList_Unit.h"
-#include "Calvexa_Convenzioni_Unit.h"
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "Calvexa_Stagioni_Unit.h"
+#include "Scheda/AggiungiGG_DayList_Unit.h"
+#include "Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
-#include "Prenotazione_DatiDelProgetto_Unit.h"
-#include "Prenotazione_SpotLabel_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "Modelli/Pagamenti/SchedaPrenotazione_Comando_Unit.h"
-#include "Modelli/PrenotazioneScheda_Affitti_Comandi_Unit.h"
+#include "Pagamenti/SchedaPrenotazione_Comando_Unit.h"
+#include "Scheda/PrenotazioneScheda_Affitti_Comandi_Unit.h"
 
 class QLabel;
 class QPushButton;

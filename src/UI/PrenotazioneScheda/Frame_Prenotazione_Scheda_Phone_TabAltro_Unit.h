@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/PrenotazioneScheda_Altro_Unit.h"
+#include "Scheda/PrenotazioneScheda_Altro_Unit.h"
 
 class QCheckBox;
 class QLabel;

@@ -7,17 +7,17 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "Frame_Booking_ColorId_Unit.h"
 #include "Frame_SelezionaData_Corto_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
-#include "Prenotazione_DisplayText_Helper_Unit.h"
+#include "Scheda/Prenotazione_DisplayText_Helper_Unit.h"
 #include "Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
 #include "TPhoneHelper_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;

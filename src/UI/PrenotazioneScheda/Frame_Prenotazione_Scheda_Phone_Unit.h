@@ -20,9 +20,9 @@
 
 #include "App/Prenotazione_Scheda_Archivio_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Modelli/Pagamenti/SchedaPrenotazione_Comando_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Pagamenti/SchedaPrenotazione_Comando_Unit.h"
 #include "Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 class QLabel;

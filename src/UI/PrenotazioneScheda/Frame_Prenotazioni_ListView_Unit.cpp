@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "Calvexa_Prenotazione_Unit.h"
-#include "DisegnaSpiaggia_Helpers_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 

@@ -7,15 +7,15 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "Calvexa_Prenotazione_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
+#include "Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
 #include "POS/Frame_Restaurant_PriceToOrder_Unit.h"
-#include "Parametro_Rimborsa_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
+#include "Cassa/Parametro_Rimborsa_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;

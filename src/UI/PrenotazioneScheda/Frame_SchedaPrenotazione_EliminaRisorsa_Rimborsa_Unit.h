@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/PrenotazioneScheda_Rimborso_Unit.h"
+#include "Scheda/PrenotazioneScheda_Rimborso_Unit.h"
 
 class QLabel;
 class QListWidget;

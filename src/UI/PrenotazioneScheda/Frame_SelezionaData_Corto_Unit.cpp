@@ -8,10 +8,10 @@
 #include <atomic>
 #include <cmath>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "Modelli/Data_SingoloGiorno_Model_Unit.h"
-#include "Modelli/SingoloGiorno_Porzione_Unit.h"
+#include "Occupazione/Data_SingoloGiorno_Model_Unit.h"
+#include "Base/SingoloGiorno_Porzione_Unit.h"
 
 class QLabel;
 class TPeriodoDiOsservazione_SingoloGiorno;

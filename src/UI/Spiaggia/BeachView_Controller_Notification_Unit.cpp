@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "Exception_Unit.h"
-#include "Modelli/BeachView_HighlightedSpots_Unit.h"
+#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
 
 using namespace Qt::StringLiterals;

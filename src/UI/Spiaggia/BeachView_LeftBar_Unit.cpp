@@ -20,14 +20,14 @@
 #include <cmath>
 #include <map>
 
-#include "BeachView_HighlightedSpots_Unit.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/Guest_ColorCode_Unit.h"
-#include "StatoSpiaggia_Messaggi_Unit.h"
-#include "TFrame_IMMAGINI_Unit.h"
+#include "Catalogo/Guest_ColorCode_Unit.h"
+#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Comune_Unit.h"

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "Modelli/ExpectedGuests_ViewModel_Unit.h"
+#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
 
 class QImage;
 class QLabel;

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "Modelli/ExpectedGuests_ViewModel_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
+#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 class QLabel;
 class QToolButton;

@@ -5,7 +5,7 @@
 #include <QThread>
 
 #include "App/BeachView_QuickStateChange_Unit.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "Exception_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 

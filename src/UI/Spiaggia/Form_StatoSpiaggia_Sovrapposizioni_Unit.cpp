@@ -12,11 +12,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "DisegnaInfo_Unit.h"
-#include "BeachView_Options_Cfg_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Exception_Unit.h"
-#include "Modelli/IstruzioniTour_Unit.h"
-#include "SpiaggiaCfg_Feb2017_Unit.h"
+#include "Radice/IstruzioniTour_Unit.h"
+#include "Topologia/SpiaggiaCfg_Feb2017_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UI/Kit/ButtonClick_Widgets_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"

@@ -19,8 +19,8 @@
 
 #include "DateTimeCore_Unit.h"
 #include "IView_Unit.h"
-#include "Modelli/FunzioniConversionePixels_Unit.h"
-#include "Modelli/SingoloGiorno_Porzione_Unit.h"
+#include "Disegno/FunzioniConversionePixels_Unit.h"
+#include "Base/SingoloGiorno_Porzione_Unit.h"
 
 class IDiffReadParams;
 class IRepository_Prenotazioni_Select_Args;

@@ -11,7 +11,7 @@
 
 #include "Exception_Unit.h"
 #include "MessageManager_Unit.h"
-#include "Modelli/BeachView_HighlightedSpots_Unit.h"
+#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Modelli/Stat_Bar_Values_Unit.h"
+#include "Statistiche/Stat_Bar_Values_Unit.h"
 
 class QLabel;
 

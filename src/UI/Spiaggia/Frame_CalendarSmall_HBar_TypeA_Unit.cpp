@@ -17,12 +17,12 @@
 #include <atomic>
 #include <cmath>
 
-#include "LegendaStato_Unit.h"
-#include "Prenotazione_SpotLabel_Unit.h"
-#include "TBitmapQuadratiniGiorni_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Disegno/LegendaStato_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"

@@ -14,8 +14,8 @@
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/TBitmapQuadratiniGiorni_Unit.h"
-#include "TCache_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Occupazione/TCache_Unit.h"
 
 using namespace Qt::StringLiterals;
 

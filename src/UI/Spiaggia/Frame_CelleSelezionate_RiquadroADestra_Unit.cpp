@@ -7,9 +7,9 @@
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_PiuCelleSelezionate_Unit.h"
 

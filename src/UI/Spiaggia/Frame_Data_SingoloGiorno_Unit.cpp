@@ -11,7 +11,7 @@
 #include "FormatDateTime_Unit.h"
 #include "Traduci_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TStato = TData_StatoPremuto_Enum;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/Data_SingoloGiorno_Model_Unit.h"
+#include "Occupazione/Data_SingoloGiorno_Model_Unit.h"
 
 class QLabel;
 class QTimer;

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "Exception_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "Modelli/ExpectedGuests_ViewModel_Unit.h"
+#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Comune_Unit.h"
 
 class QLabel;

@@ -13,22 +13,22 @@
 #include <cmath>
 #include <utility>
 
-#include "BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "DisegnaInfo_Unit.h"
-#include "Editor_ControllerState_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Spiaggia/Editor_ControllerState_Unit.h"
 #include "Exception_Unit.h"
-#include "Layout_Disegno_Regole_Unit.h"
+#include "Disegno/Layout_Disegno_Regole_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TDisegnaSpiaggia_Unit.h"
-#include "TFrame_IMMAGINI_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TQBX_ViewportCentrale_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/FunzioniConversionePixels_Unit.h"
+#include "Disegno/FunzioniConversionePixels_Unit.h"
 
 class QScrollArea;
 class QToolButton;

@@ -17,13 +17,13 @@
 
 #include "Exception_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
-#include "Modelli/Calvexa_Stagioni_Unit.h"
-#include "Modelli/LegendaStato_Unit.h"
-#include "Modelli/Prenotazione_SpotLabel_Unit.h"
-#include "Modelli/TBitmapQuadratiniGiorni_Unit.h"
-#include "Modelli/TCalvexa_Unit.h"
-#include "Modelli/TSettore_Unit.h"
-#include "Modelli/TSpot_PriceListRow_Helper_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Disegno/LegendaStato_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

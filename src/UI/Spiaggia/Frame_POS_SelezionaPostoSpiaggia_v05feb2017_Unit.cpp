@@ -13,19 +13,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "DisegnaInfo_Unit.h"
-#include "Editor_ControllerState_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Spiaggia/Editor_ControllerState_Unit.h"
 #include "Exception_Unit.h"
 #include "Frame_Layout_Disegno_Unit.h"
 #include "Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 #include "Frame_SelezionaSpiaggia_ListBox_Unit.h"
-#include "BeachView_Options_Cfg_Unit.h"
-#include "SelectedSpot_Stay_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TFrame_IMMAGINI_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Scheda/SelectedSpot_Stay_Unit.h"
+#include "Base/TCalvexa_Dati_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

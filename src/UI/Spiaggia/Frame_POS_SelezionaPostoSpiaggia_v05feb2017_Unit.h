@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "Modelli/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
 #include "App/SelezionaPostoSpiaggia_Regole_Unit.h"
-#include "Modelli/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
+#include "Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
 
 class QCalendarWidget;
 class QLabel;

@@ -13,13 +13,13 @@
 #include <algorithm>
 
 #include "App/BeachView_CmdParams_Unit.h"
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DialogService_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
-#include "TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
-#include "TCalvexa_Date_Helper_Unit.h"
-#include "TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
+#include "Base/TCalvexa_Date_Helper_Unit.h"
+#include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"

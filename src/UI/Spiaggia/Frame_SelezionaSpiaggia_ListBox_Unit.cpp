@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Exception_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -8,12 +8,12 @@
 #include <cmath>
 
 #include "Format_Unit.h"
-#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

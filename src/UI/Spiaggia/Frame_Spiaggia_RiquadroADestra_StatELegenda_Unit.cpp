@@ -15,15 +15,15 @@
 #include <atomic>
 #include <cmath>
 
-#include "Calvexa_Risorse_Unit.h"
-#include "DisegnaSpiaggia_Helpers_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/BeachView_HighlightedSpots_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
-#include "TSpiaggia_QuickStat_Unit.h"
-#include "TSpot_PriceListRow_Helper_Unit.h"
+#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UI/Kit/FrameTwoOptionButtons_Unit.h"
 #include "UI/Spiaggia/Frame_Beach_RightSide_Stat_BarList_Unit.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "TIconeAreaHelper_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
 
 class QLabel;
 class QScrollArea;

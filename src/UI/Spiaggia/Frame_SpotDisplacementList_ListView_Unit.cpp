@@ -19,13 +19,13 @@
 #include <atomic>
 #include <cmath>
 
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "DialogService_Unit.h"
-#include "DisegnaSpiaggia_Helpers_Unit.h"
+#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Exception_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "Modelli/SpotDisplacement_ListVM_Unit.h"
+#include "Elenchi/SpotDisplacement_ListVM_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Comune_Unit.h"
 
 class QButtonGroup;

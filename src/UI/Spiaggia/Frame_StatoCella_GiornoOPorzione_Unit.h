@@ -15,8 +15,8 @@
 
 #include "DateTimeCore_Unit.h"
 #include "IView_Unit.h"
-#include "SingoloGiorno_Porzione_Unit.h"
-#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
 
 class QLabel;
 class QScrollArea;

@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "Format_Unit.h"
-#include "TBitmapQuadratiniGiorni_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"

@@ -15,12 +15,12 @@
 #include <cmath>
 #include <tuple>
 
-#include "BeachView_Options_Cfg_Unit.h"
-#include "Modelli/BeachView_ZoomViewport_Unit.h"
-#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
-#include "Modelli/TFrame_IMMAGINI_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Spiaggia/BeachView_ZoomViewport_Unit.h"
+#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 

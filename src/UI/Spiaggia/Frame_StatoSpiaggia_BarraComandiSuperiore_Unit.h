@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "Modelli/SingoloGiorno_Porzione_Unit.h"
+#include "Base/SingoloGiorno_Porzione_Unit.h"
 
 class ISelezionaDataDaCalendarioModel;
 class QGraphicsOpacityEffect;

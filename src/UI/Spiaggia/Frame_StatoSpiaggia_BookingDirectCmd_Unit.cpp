@@ -11,15 +11,15 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "App/BeachView_BookingDirectCmd_Unit.h"
 #include "OpenInternetDefaultBrowser_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 

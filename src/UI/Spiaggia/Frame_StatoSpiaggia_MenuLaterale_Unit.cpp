@@ -13,11 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "BeachView_Options_Cfg_Unit.h"
-#include "BeachView_SharedState_Unit.h"
-#include "DisegnaInfo_Unit.h"
-#include "Modelli/BeachView_DrawOptionsCfgHelper_Unit.h"
-#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Spiaggia/BeachView_DrawOptionsCfgHelper_Unit.h"
+#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/Kit/TPulsanteFlagController_Unit.h"

@@ -10,15 +10,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "BeachView_Options_Cfg_Unit.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Modelli/BeachView_DrawOptionsCfgHelper_Unit.h"
-#include "Modelli/BeachView_OpzioniPannello_Unit.h"
-#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
-#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Spiaggia/BeachView_DrawOptionsCfgHelper_Unit.h"
+#include "Spiaggia/BeachView_OpzioniPannello_Unit.h"
+#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Currency_Unit.h"
 
 class QLabel;

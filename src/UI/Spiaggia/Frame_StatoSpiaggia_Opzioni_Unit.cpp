@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Exception_Unit.h"
-#include "Modelli/BeachView_OpzioniPannello_Unit.h"
-#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
-#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
+#include "Spiaggia/BeachView_OpzioniPannello_Unit.h"
+#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"

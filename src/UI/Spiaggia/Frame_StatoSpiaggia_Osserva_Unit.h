@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "DateTimeCore_Unit.h"
-#include "Modelli/SingoloGiorno_Porzione_Unit.h"
+#include "Base/SingoloGiorno_Porzione_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/TUtilita_FMX_ParentHelper_Unit.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "TFrame_IMMAGINI_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 
 using namespace Qt::StringLiterals;
 

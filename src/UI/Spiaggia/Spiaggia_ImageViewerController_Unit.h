@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "Modelli/FunzioniConversionePixels_Unit.h"
-#include "Modelli/Spiaggia_ImageViewer_Tocchi_Unit.h"
+#include "Disegno/FunzioniConversionePixels_Unit.h"
+#include "Spiaggia/Spiaggia_ImageViewer_Tocchi_Unit.h"
 #include "Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 
 class QScrollArea;

@@ -3,15 +3,15 @@
 #include <QScrollArea>
 #include <mutex>
 
-#include "BeachView_SharedState_Unit.h"
-#include "DisegnaInfo_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
-#include "Modelli/SetNoShowCapturedData_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Spiaggia/SetNoShowCapturedData_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;

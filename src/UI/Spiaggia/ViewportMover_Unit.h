@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "Modelli/BeachView_ZoomViewport_Unit.h"
+#include "Spiaggia/BeachView_ZoomViewport_Unit.h"
 
 class QGraphicsDropShadowEffect;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "Copia_Unit.h"
+#include "Base/Copia_Unit.h"
 #include "Exception_Unit.h"
 #include "App/AggiungiPO_Helper_Unit.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

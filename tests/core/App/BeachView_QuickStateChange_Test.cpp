@@ -15,12 +15,12 @@
 #include "../../support/TestSupport.h"
 #include "../Data/BookingDbTestSupport.h"
 #include "App/BeachView_QuickStateChange_Unit.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "MessageManager_Unit.h"
-#include "SetNoShowCapturedData_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Spiaggia/SetNoShowCapturedData_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 

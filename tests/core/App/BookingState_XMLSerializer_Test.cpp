@@ -2,19 +2,19 @@
 
 #include "../Data/BookingDbTestSupport.h"
 #include "../Modelli/BeachStateReadingTestSupport.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "BookingState_XMLSerializer_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
-#include "TCellaId_BookingList_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Occupazione/TCellaId_BookingList_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -271,7 +271,7 @@ TEST(BookingStateText, AOneDayStateIsReadIntoTheDayOccupancy) {
 
 #include "../Data/DataLocationTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
 
 namespace BookingState_XMLSerializer_Test_detail {

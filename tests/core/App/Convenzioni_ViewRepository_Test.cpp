@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "CatalogoRepositoryTestSupport.h"
-#include "Calvexa_Convenzioni_Unit.h"
+#include "Catalogo/Calvexa_Convenzioni_Unit.h"
 #include "Convenzioni_ViewRepository_Unit.h"
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "ListView_Row_ViewModel_Base_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TCalvexa_Convenzioni_JsonReader_Unit.h"
-#include "TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
+#include "Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 
 using namespace Qt::StringLiterals;

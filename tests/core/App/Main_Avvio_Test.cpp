@@ -10,20 +10,20 @@
 #include <unistd.h>
 
 #include "../Modelli/RootTestSupport.h"
-#include "Calvexa_Convenzioni_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "DialogService_Unit.h"
 #include "DialogoScriptato.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Main_Avvio_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TDatiDemo_UtentiLocali_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TDatiDemo_UtentiLocali_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TQBX_DbLocalController_Unit.h"
 #include "SQLiteDb_Unit.h"
 #include "TestSupport.h"
-#include "Utenti_Unit.h"
+#include "Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include "Exception_Unit.h"
 #include "Main_Comandi_Unit.h"
 #include "Traduci_Unit.h"
-#include "Utenti_Unit.h"
+#include "Radice/Utenti_Unit.h"
 
 namespace Main_Comandi_Test_detail {
 

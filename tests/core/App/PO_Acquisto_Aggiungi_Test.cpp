@@ -3,10 +3,10 @@
 #include "Exception_Unit.h"
 #include "App/PO_Acquisto_Aggiungi_Unit.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "TAcquisti_RowModel_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

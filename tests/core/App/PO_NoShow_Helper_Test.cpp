@@ -8,18 +8,18 @@
 #include <memory>
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
-#include "Prenotazione_SpotLabel_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "LegendaStato_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Disegno/LegendaStato_Unit.h"
 #include "NoShow_Calendario_Unit.h"
 #include "PO_NoShow_Helper_Unit.h"
-#include "TBitmapQuadratiniGiorni_Unit.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -8,13 +8,13 @@
 
 #include "../Modelli/CatalogoTestSupport.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
-#include "ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
-#include "Pacchetti_JsonWriter_Unit.h"
-#include "Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Scheda/ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
+#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Scheda/Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
 #include "Pacchetto_AddEdit_Logic_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TValidazioneEditazione_Unit.h"
 
 using namespace Qt::StringLiterals;

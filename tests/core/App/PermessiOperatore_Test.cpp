@@ -8,8 +8,8 @@
 #include "PermessiOperatore_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TDbLocationCfg_Unit.h"
-#include "TPassword_Controller_Unit.h"
-#include "Utenti_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
+#include "Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "BeachView_Lettura_Unit.h"
-#include "BeachView_SharedState_Unit.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "TElencoDiIdStringa_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Base/TElencoDiIdStringa_Unit.h"
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "App/Prenotazione_Aggiungi_Popup_Unit.h"
 #include "App/Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
-#include "Modelli/Prenotazione_Passo_SelezionaPacchetto_Modello_Unit.h"
+#include "Scheda/Prenotazione_Passo_SelezionaPacchetto_Modello_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Traduci_Unit.h"
 #include "../Modelli/WizardPopupTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazioni_ListView_Righe_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -4,17 +4,17 @@
 
 #include "../Modelli/PrezziTestSupport.h"
 #include "CatalogoRepositoryTestSupport.h"
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
-#include "Calvexa_Stagioni_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Currency_Unit.h"
-#include "Pacchetti_JsonWriter_Unit.h"
+#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
 #include "PriceList_Adapters_Unit.h"
-#include "Risorse_JsonWriter_Unit.h"
+#include "Catalogo/Risorse_JsonWriter_Unit.h"
 #include "SeasonAndPriceList_CopyStore_Adapters_Unit.h"
-#include "SeasonsRepository_Unit.h"
-#include "TListino_GrigliaPrezzi_Unit.h"
-#include "TListino_List_Unit.h"
+#include "Prezzi/SeasonsRepository_Unit.h"
+#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,19 +3,19 @@
 #include <QLocale>
 
 #include "../Data/BookingDbTestSupport.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
-#include "Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
-#include "Editor_ControllerState_Unit.h"
-#include "SelectedSpot_Stay_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
+#include "Spiaggia/Editor_ControllerState_Unit.h"
+#include "Scheda/SelectedSpot_Stay_Unit.h"
 #include "SelezionaPostoSpiaggia_Regole_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

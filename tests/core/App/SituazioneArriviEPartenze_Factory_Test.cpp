@@ -9,15 +9,15 @@
 
 #include "../Modelli/BeachStateReadingTestSupport.h"
 #include "BeachView_Lettura_Unit.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "SituazioneArriviEPartenze_Factory_Unit.h"
-#include "SituazioneArriviEPartenze_Unit.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

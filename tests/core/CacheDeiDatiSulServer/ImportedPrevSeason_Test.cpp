@@ -13,7 +13,7 @@
 #include "ImportedPrevSeason_TestSupport.h"
 #include "ImportedProjectAndBookings_Data_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,13 +11,13 @@
 #include <memory>
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
 #include "ImportPrevVersionLocalJSONFileNames_Unit.h"
-#include "Pacchetti_JsonWriter_Unit.h"
-#include "Risorse_JsonWriter_Unit.h"
-#include "TCalvexa_Convenzioni_JsonWriter_Unit.h"
-#include "TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 namespace imported_test {
 

@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 
 #include "../Modelli/RootTestSupport.h"
-#include "Calvexa_Risorse_Unit.h"
-#include "Calvexa_Stagioni_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "IniFile_Unit.h"
 #include "Patch_PercorsoApp_Unit.h"
-#include "Risorse_JsonReader_Unit.h"
-#include "Risorse_JsonWriter_Unit.h"
-#include "SeasonsRepository_Unit.h"
+#include "Catalogo/Risorse_JsonReader_Unit.h"
+#include "Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Prezzi/SeasonsRepository_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
 

@@ -9,8 +9,8 @@
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
-#include "Risorse_JsonReader_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Catalogo/Risorse_JsonReader_Unit.h"
 #include "TAppFileHelper_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TORM_Progetto_Unit.h"
@@ -336,13 +336,13 @@ TEST_F(ProjectLocalCacheTest, MoreRecentSideFromInvalidationAndSyncStamps) {
 #include <QBuffer>
 #include <QImage>
 
-#include "Calvexa_Convenzioni_Unit.h"
-#include "Calvexa_Stagioni_Unit.h"
+#include "Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TListino_Completo_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prezzi/TListino_Completo_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 
 namespace ProjectLocalCache_Test_detail {

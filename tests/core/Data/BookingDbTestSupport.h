@@ -5,10 +5,10 @@
 #include <QString>
 #include <memory>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DbTestSupport.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TRepository_PO_Unit.h"
 

@@ -8,12 +8,12 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "PO_DbRead_Controller_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -4,10 +4,10 @@
 
 #include "BookingDbTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "CustomerRowVM_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/CustomerRowVM_Unit.h"
 #include "Repository_CustomerList_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include "BookingDbTestSupport.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

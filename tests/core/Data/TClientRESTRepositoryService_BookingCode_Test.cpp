@@ -4,7 +4,7 @@
 #include "../RESTClient/RESTClientTestSupport.h"
 #include "FakeLanServer.h"
 #include "InterfaceParameters/Response/TServerRestResponse_Unit.h"
-#include "TBookingCodeDefinition_Unit.h"
+#include "Prenotazione/TBookingCodeDefinition_Unit.h"
 #include "TClientRESTRepositoryService_BookingCode_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 

@@ -7,8 +7,8 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "../RESTClient/RESTClientTestSupport.h"
-#include "Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
 #include "FakeLanServer.h"
@@ -16,12 +16,12 @@
 #include "QBX_JSONValue_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
-#include "TBookingCacheInRAM_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepRestMormot_Model_Unit.h"
 #include "TPrenotazione_RepRestMormot_ORM_Unit.h"
 #include "TSQLRestClientHTTP_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 #include "mORMotClient_Unit.h"
 
 using namespace Qt::StringLiterals;

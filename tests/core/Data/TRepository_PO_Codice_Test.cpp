@@ -10,7 +10,7 @@
 
 #include "DbTestSupport.h"
 #include "DialogoScriptato.h"
-#include "TBookingCodeDefinition_Unit.h"
+#include "Prenotazione/TBookingCodeDefinition_Unit.h"
 #include "TBookingCodeFactory_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"

@@ -3,12 +3,12 @@
 #include "AggiornaDatabase_Unit.h"
 #include "BookingDbTestSupport.h"
 #include "IPrenotazione_Repository_Unit.h"
-#include "TCalvexa_Date_Helper_Unit.h"
+#include "Base/TCalvexa_Date_Helper_Unit.h"
 #include "TRepository_PO_Posizione_Unit.h"
-#include "Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "SQLiteDb_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
 
 using namespace Qt::StringLiterals;

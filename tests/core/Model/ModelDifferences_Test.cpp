@@ -2,7 +2,7 @@
 
 #include "../Modelli/PrenotazioneTestSupport.h"
 #include "Calvexa_Differenze_Modelli_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,13 +8,13 @@
 #include <functional>
 #include <memory>
 
-#include "Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FakeLanServer.h"
-#include "TBookingEvents_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Prenotazione/TBookingEvents_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 namespace beach_reading_test {
 

@@ -13,17 +13,17 @@
 #include <ctime>
 #include <memory>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TAcquisti_RowModel_Unit.h"
-#include "TBooking_Spot_Displacement_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
-#include "TPrenotazione_Storia_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Prenotazione/TPrenotazione_Storia_Unit.h"
 
 namespace booking_json_test {
 

@@ -11,7 +11,7 @@
 #include <QtGlobal>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
 namespace catalogo_test {

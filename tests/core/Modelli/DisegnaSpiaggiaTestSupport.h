@@ -9,14 +9,14 @@
 #include <QRectF>
 #include <memory>
 
-#include "BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "DisegnaInfo_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
 #include "PrenotazioneTestSupport.h"
-#include "TDisegnaSpiaggia_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "TopologiaTestSupport.h"
 
 namespace disegno_test {

@@ -13,11 +13,11 @@
 #include <QString>
 #include <memory>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "PrenotazioneTestSupport.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 namespace ElenchiDelGiorno_Fixture {
 

@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TListino_GrigliaPrezzi_Unit.h"
-#include "TListino_List_Unit.h"
+#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 
 namespace prezzi_test {
 

@@ -15,15 +15,15 @@
 #include <memory>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Stagioni_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TListino_GrigliaPrezzi_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TSpot_PriceListRow_Helper_Unit.h"
-#include "TTopologia_Unit.h"
-#include "Utenti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+#include "Radice/Utenti_Unit.h"
 
 namespace root_test {
 

@@ -30,20 +30,20 @@
 #include <vector>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "ProjectCaches_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TSpot_PriceListRow_Helper_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Occupazione/ProjectCaches_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 namespace stagione_fissa_test {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 
 namespace stagioni_test {

@@ -15,9 +15,9 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 namespace topologia_test {
 

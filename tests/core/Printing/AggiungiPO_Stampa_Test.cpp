@@ -6,7 +6,7 @@
 #include "../Foundation/PathsTestFolder.h"
 #include "PdfTestSupport.h"
 #include "AggiungiPO_Stampa_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "StampaRicevuta_Unit.h"
 #include "TAppFileHelper_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"

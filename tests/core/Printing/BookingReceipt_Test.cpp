@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "ESCPOS_Decoder_TestSupport.h"
 #include "TAppFileHelper_Unit.h"

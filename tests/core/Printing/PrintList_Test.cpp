@@ -7,7 +7,7 @@
 #include "PdfTestSupport.h"
 #include "PrintListModel_Unit.h"
 #include "RiepilogoTotaliPerCliente_PrintList_Unit.h"
-#include "RiepilogoTotaliPerCliente_Unit.h"
+#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
 
 using namespace Qt::StringLiterals;
 

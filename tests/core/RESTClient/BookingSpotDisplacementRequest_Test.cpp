@@ -3,7 +3,7 @@
 #include "DateTimeCore_Unit.h"
 #include "InterfaceParameters/Request/ClientRestRequest_BookingSpotDisplacement_Unit.h"
 #include "InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "ClientRestRequest_Booking_Unit.h"
+#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
 #include "InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
 #include "InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
 
@@ -61,7 +61,7 @@ TEST(CommandBodyReaders2, CourseAndEarlierSeasonBodies) {
 }
 
 #include "InterfaceParameters/Request/TBookingTexts_Factory_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 TEST(BookingTextsFactory, TextsOfOneBooking) {
     auto b = prenotazione_test::Prenotazione(DateTimeCore::EncodeDate(2024, 7, 1), DateTimeCore::EncodeDate(2024, 7, 2));

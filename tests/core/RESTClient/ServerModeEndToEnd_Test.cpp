@@ -5,14 +5,14 @@
 #include <functional>
 
 #include "../LIBRARY/CryptoTestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "FakeDeviceAuthServer.h"
 #include "FakeLanServer.h"
 #include "GlobalService_Unit.h"
 #include "RESTClientTestSupport.h"
 #include "StampaRicevuta_Numerazione_Unit.h"
-#include "TBookingCacheInRAM_Unit.h"
+#include "Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "TBookingCodeFactory_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"

@@ -3,7 +3,7 @@
 #include "DateTimeCore_Unit.h"
 #include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
 #include "QBX_JSONValue_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -36,8 +36,8 @@
 #include "Kit/TPulsanteFlagController_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,9 +7,9 @@
 
 #include "BookingRepositoryControllerStub.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 
 namespace aggiungi_test {
 

@@ -9,7 +9,7 @@
 #include "Format_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "TElencoDiIdStringa_Unit.h"
+#include "Base/TElencoDiIdStringa_Unit.h"
 #include "TestSupport.h"
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
 #include "UI/Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"

@@ -10,7 +10,7 @@
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "Format_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "TElencoDiIdStringa_Unit.h"
+#include "Base/TElencoDiIdStringa_Unit.h"
 #include "TestSupport.h"
 #include "UI/AggiungiPrenotazione/Frame_POS_Documento_Row_PopupContent_v02feb2017_Unit.h"
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"

@@ -23,7 +23,7 @@
 #include "TClientConnectionController_Unit.h"
 #include "TDbConnectionStatus_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TProjectLocalCache_Unit.h"
 #include "TReadProjectFromServer_Unit.h"
 #include "TmORMot_ClientController_Unit.h"

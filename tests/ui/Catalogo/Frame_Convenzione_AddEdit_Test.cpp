@@ -18,7 +18,7 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Calvexa_Convenzioni_Unit.h"
+#include "Catalogo/Calvexa_Convenzioni_Unit.h"
 #include "Catalogo/Frame_Convenzione_AddEdit_Unit.h"
 #include "Currency_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -27,8 +27,8 @@
 #include "Kit/TQBX_ListView_Unit.h"
 #include "ListView_Row_ViewModel_Base_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TCalvexa_Convenzioni_JsonReader_Unit.h"
-#include "TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
+#include "Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -13,7 +13,7 @@
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
 #include "Catalogo/Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit.h"
 #include "Catalogo/Frame_Pacchetto_ElencoRisorseNelPacchetto_Unit.h"
@@ -22,8 +22,8 @@
 #include "Kit/TQBX_ListView_Unit.h"
 #include "Listino/Frame_ElementoAddEdit_SelezionaImmagineOColore_Unit.h"
 #include "Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
-#include "Pacchetti_JsonWriter_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

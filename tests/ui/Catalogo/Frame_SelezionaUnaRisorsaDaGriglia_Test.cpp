@@ -8,14 +8,14 @@
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorse_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "Catalogo/Frame_Calvexa_Risorse_LV_Unit.h"
 #include "Catalogo/Frame_SelezionaUnaRisorsaDaGriglia_Unit.h"
 #include "Catalogo/Frame_WrapList_Risorse_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

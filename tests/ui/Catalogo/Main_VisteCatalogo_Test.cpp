@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "../Main/MainWindowTestSupport.h"
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
 #include "Catalogo/Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit.h"
 #include "Catalogo/Main_VisteCatalogo_Unit.h"
@@ -16,7 +16,7 @@
 #include "Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
 #include "Main_Comandi_Unit.h"
-#include "Pacchetti_JsonReader_Unit.h"
+#include "Catalogo/Pacchetti_JsonReader_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 #include "Format_Unit.h"
-#include "PO_Array_Controller_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

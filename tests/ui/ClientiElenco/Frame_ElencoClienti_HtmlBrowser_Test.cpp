@@ -11,14 +11,14 @@
 #include <QToolButton>
 
 #include "../../core/Modelli/ElenchiDelGiorno_Fixture.h"
-#include "BusySlot_Resources_Customer_Unit.h"
+#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
 #include "CSVSaveDialogHelper_Unit.h"
-#include "GuestList_inObservedDate_Unit.h"
+#include "Elenchi/GuestList_inObservedDate_Unit.h"
 #include "Kit/FrameTwoOptionButtons_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "TabellaCelleLibereOccupate_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 
 using namespace Qt::StringLiterals;

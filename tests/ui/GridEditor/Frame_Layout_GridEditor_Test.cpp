@@ -24,12 +24,12 @@
 #include "GridEditor/Frame_Layout_GridEditor_SchedaSpiaggia_Unit.h"
 #include "GridEditor/Frame_Layout_GridEditor_Unit.h"
 #include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
-#include "TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TestSupport.h"
 #include "AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include <QFile>
 
 using namespace Qt::StringLiterals;

@@ -17,7 +17,7 @@
 #include "ImportPrevEmbeddedVersionManager_Unit.h"
 #include "Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

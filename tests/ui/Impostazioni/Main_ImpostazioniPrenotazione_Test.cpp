@@ -19,7 +19,7 @@
 #include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 #include "Main_Comandi_Unit.h"
 #include "../Main/MainWindowTestSupport.h"
-#include "TBookingCodeDefinition_Unit.h"
+#include "Prenotazione/TBookingCodeDefinition_Unit.h"
 
 using namespace Qt::StringLiterals;
 

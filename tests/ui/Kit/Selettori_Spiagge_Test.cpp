@@ -15,8 +15,8 @@
 #include "Kit/TComboBoxController_IconeArea_Insieme_Unit.h"
 #include "Kit/TComboBoxController_Spiagge_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TElencoDiIdStringa_Unit.h"
-#include "TIconeAreaHelper_Unit.h"
+#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 
 using namespace Qt::StringLiterals;

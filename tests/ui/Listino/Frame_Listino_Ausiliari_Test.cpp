@@ -18,8 +18,8 @@
 #include "Listino/Frame_POS_ContenitorePerSistemaDiAnimazione_Unit.h"
 #include "Listino/Frame_Pacchetto_PrezzoConGriglia_Unit.h"
 #include "MessageManager_Unit.h"
-#include "TListino_GrigliaPrezzi_Unit.h"
-#include "TListino_List_Unit.h"
+#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

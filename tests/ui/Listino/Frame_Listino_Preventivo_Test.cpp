@@ -9,14 +9,14 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../../core/Modelli/PrezziTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Calvexa_Pacchetti_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Catalogo/SelezionaPacchetto_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "Listino/Frame_Listino_Preventivo_Unit.h"
 #include "IView_Unit.h"
 #include "Messaggi_Unit.h"
 #include "MessageManager_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

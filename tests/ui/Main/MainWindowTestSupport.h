@@ -18,7 +18,7 @@
 #include "Main_Avvio_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 
 namespace main_test {
 

@@ -14,7 +14,7 @@
 #include "MainWindowTestSupport.h"
 #include "StatoSpiaggia_Log_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TCalvexa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TQBX_DbLocalController_Unit.h"
 
 using namespace Qt::StringLiterals;

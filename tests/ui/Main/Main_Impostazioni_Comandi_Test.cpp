@@ -9,7 +9,7 @@
 #include "Main/Frame_Password_Accedi_Unit.h"
 #include "Main/Main_VisteImpostazioni_Unit.h"
 #include "Main_Comandi_Unit.h"
-#include "Utenti_Unit.h"
+#include "Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

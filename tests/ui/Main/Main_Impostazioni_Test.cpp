@@ -36,14 +36,14 @@
 #include "Main/Frame_AziendaSoggetto_Phone_Portrait_Unit.h"
 #include "Main/Frame_ElencoProgetti_Unit.h"
 #include "Main/Frame_Utente_AddEdit_Unit.h"
-#include "Modello_AziendaSoggetto_Repository_Unit.h"
-#include "Modello_AziendaSoggetto_Unit.h"
+#include "Catalogo/Modello_AziendaSoggetto_Repository_Unit.h"
+#include "Catalogo/Modello_AziendaSoggetto_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TQBX_DbLocalController_Unit.h"
 #include "Traduci_Unit.h"
-#include "Utenti_Unit.h"
+#include "Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

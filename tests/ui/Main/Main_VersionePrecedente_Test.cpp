@@ -19,9 +19,9 @@
 #include "PrevVersionStartupHint_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "Spiaggia/TControlMover_iOS_Unit.h"
-#include "TFormResizedMessage_Unit.h"
+#include "Base/TFormResizedMessage_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TQBX_DbLocalController_Unit.h"
 
 

@@ -23,8 +23,8 @@
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
-#include "TPassword_Controller_Unit.h"
-#include "Utenti_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
+#include "Radice/Utenti_Unit.h"
 
 
 namespace Main_Views_Test_detail {

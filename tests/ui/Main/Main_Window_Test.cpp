@@ -31,7 +31,7 @@
 #include "Main_Avvio_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "TMessageFromMainMenu_Unit.h"
-#include "TPassword_Controller_Unit.h"
+#include "Radice/TPassword_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"

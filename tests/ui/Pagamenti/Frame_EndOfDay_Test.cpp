@@ -11,12 +11,12 @@
 
 #include "../../core/Modelli/FixedClockTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "EndOfDayTestSupport.h"
 #include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
 #include "Spiaggia/TWaitCenterAnimationController_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "UI/Pagamenti/Frame_EndOfDay_Grid_Unit.h"
 #include "UI/Pagamenti/Frame_EndOfDay_Unit.h"
 

@@ -20,15 +20,15 @@
 #include "../Kit/KitUiTestSupport.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
-#include "BeachView_SharedState_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "PrenotazioneScheda/Frame_Prenotazione_NoShow_List_AddEdit_Unit.h"
 #include "PrenotazioneScheda/Frame_Prenotazione_NoShow_List_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
 

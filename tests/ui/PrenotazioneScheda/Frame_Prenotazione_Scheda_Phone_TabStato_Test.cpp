@@ -12,7 +12,7 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"

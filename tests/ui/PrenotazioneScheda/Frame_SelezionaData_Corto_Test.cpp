@@ -11,7 +11,7 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "DateTimeCore_Unit.h"
-#include "Guest_ColorCode_Unit.h"
+#include "Catalogo/Guest_ColorCode_Unit.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_SelezionaData_Corto_Unit.h"

@@ -10,8 +10,8 @@
 #include <QToolButton>
 
 #include "StradaSullaMappa_TestSupport.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_NoShow_List_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"

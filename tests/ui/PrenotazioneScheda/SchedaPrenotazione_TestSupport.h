@@ -16,17 +16,17 @@
 #include <vector>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "BookingRepositoryControllerStub.h"
 #include "DialogService_Unit.h"
 #include "DialogoScriptato.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 
 namespace scheda_test {
 

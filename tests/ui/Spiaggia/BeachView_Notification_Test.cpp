@@ -8,7 +8,7 @@
 
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
-#include "Modelli/BeachView_HighlightedSpots_Unit.h"
+#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
 

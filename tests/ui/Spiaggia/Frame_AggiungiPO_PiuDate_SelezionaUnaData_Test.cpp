@@ -9,7 +9,7 @@
 
 #include "FormatDateTime_Unit.h"
 #include "SceltePrenotazioneTestSupport.h"
-#include "TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
 

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "SceltePrenotazioneTestSupport.h"
-#include "TBitmapQuadratiniGiorni_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_ApriPO_PiuPO_SelezionaUnaPO_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarSmall_HBar_TypeA_Unit.h"

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "SceltePrenotazioneTestSupport.h"
-#include "TBitmapQuadratiniGiorni_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarSmall_HBar_TypeA_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"

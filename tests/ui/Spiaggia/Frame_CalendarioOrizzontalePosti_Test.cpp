@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "../../core/Data/BookingDbTestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "FormatDateTime_Unit.h"
-#include "Modelli/TBitmapQuadratiniGiorni_Unit.h"
-#include "TCache_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Occupazione/TCache_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Frame_CalendarioOrizzontalePosti_Unit.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Copia_Unit.h"
+#include "Base/Copia_Unit.h"
 #include "SceltePrenotazioneTestSupport.h"
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"
 #include "UI/Spiaggia/Frame_Copia_Unit.h"

@@ -6,7 +6,7 @@
 
 #include "DateTimeCore_Unit.h"
 #include "TestSupport.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;

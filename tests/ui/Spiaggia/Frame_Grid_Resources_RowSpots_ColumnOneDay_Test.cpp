@@ -18,7 +18,7 @@
 #include "CSVSaveDialogHelper_Unit.h"
 #include "DialogoScriptato.h"
 #include "FormatDateTime_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
 

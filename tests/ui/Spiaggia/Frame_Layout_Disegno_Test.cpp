@@ -9,10 +9,10 @@
 #include <QToolButton>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
-#include "BeachView_Options_Cfg_Unit.h"
-#include "DisegnaInfo_Unit.h"
-#include "Editor_ControllerState_Unit.h"
-#include "Layout_Disegno_Regole_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Spiaggia/Editor_ControllerState_Unit.h"
+#include "Disegno/Layout_Disegno_Regole_Unit.h"
 #include "SceltaPostoTestSupport.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"

@@ -10,11 +10,11 @@
 #include <QThreadPool>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
-#include "BookingResouceEvent_GroupByDate_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "SceltaPostoTestSupport.h"
-#include "SelectedSpot_Stay_Unit.h"
+#include "Scheda/SelectedSpot_Stay_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"

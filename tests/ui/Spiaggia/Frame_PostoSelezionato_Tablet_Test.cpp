@@ -7,12 +7,12 @@
 #include <QTest>
 
 #include "../../core/Data/BookingDbTestSupport.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TSettore_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "TestSupport.h"
-#include "Modelli/TBitmapQuadratiniGiorni_Unit.h"
+#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 
 using namespace Qt::StringLiterals;

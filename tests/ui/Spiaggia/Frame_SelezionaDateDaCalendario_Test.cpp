@@ -12,7 +12,7 @@
 
 #include "../../core/Modelli/PrezziTestSupport.h"
 #include "App/BeachView_CmdParams_Unit.h"
-#include "Calvexa_Stagioni_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DialogoScriptato.h"
 #include "TestSupport.h"
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"

@@ -12,8 +12,8 @@
 #include "Exception_Unit.h"
 #include "TestSupport.h"
 
-#include "Modelli/BeachView_HighlightedSpots_Unit.h"
-#include "TSpiaggia_QuickStat_Unit.h"
+#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
 #include "UI/Kit/FrameTwoOptionButtons_Unit.h"
 #include "UI/Spiaggia/Frame_Beach_RightSide_Stat_BarList_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"

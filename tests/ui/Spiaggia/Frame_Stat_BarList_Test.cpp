@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "Modelli/BeachView_HighlightedSpots_Unit.h"
+#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Frame_Beach_RightSide_Stat_BarList_Unit.h"
 

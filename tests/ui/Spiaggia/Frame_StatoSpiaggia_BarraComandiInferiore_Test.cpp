@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
-#include "Modelli/StatoSpiaggia_Messaggi_Unit.h"
-#include "TSpiaggia_Unit.h"
+#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
 #include "TestSupport.h"
 #include "Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"

@@ -9,8 +9,8 @@
 
 #include "DateTimeCore_Unit.h"
 #include "MessageManager_Unit.h"
-#include "Modelli/StatoSpiaggia_UIMessage_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"

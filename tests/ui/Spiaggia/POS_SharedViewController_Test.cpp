@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
 #include "Spiaggia/POS_SharedViewController_Unit.h"
 #include "Spiaggia/StatoSpiaggia_Viste_Unit.h"

@@ -8,16 +8,16 @@
 #include <memory>
 
 #include "../../core/Data/BookingDbTestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "TCalvexa_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TInformazioniTopologia_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "TestSupport.h"
 
 namespace scelte_prenotazione_test {

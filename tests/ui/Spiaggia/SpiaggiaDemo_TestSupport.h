@@ -5,11 +5,11 @@
 #include <QStringList>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
-#include "BeachView_SharedState_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 namespace spiaggia_demo_test {
 

@@ -13,7 +13,7 @@
 
 #include "StradaSullaMappa_TestSupport.h"
 #include "FormatDateTime_Unit.h"
-#include "TSpiaggia_QuickStat_Unit.h"
+#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"

@@ -2,8 +2,8 @@
 
 #include "InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
 #include "QBX_JSONValue_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include "InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
 
-#include "CaratteriNonConsentitiNeiCampi_Unit.h"
-#include "Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
-#include "ClientRestRequest_Booking_Unit.h"
+#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
 #include "InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
 #include "InterfaceParameters/Request/TCommandBody_ParseSupport_Unit.h"
 #include "QBX_JSONValue_Unit.h"

@@ -1,12 +1,12 @@
 #include "InterfaceParameters/Request/TCommandBodyReaders_Unit.h"
 
-#include "ClientRestRequest_BookingCode_Unit.h"
-#include "ClientRestRequest_Booking_Unit.h"
+#include "Prenotazione/ClientRestRequest_BookingCode_Unit.h"
+#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
 #include "InterfaceParameters/Request/TCommandBody_ParseSupport_Unit.h"
 #include "InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
 #include "QBX_JSONValue_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

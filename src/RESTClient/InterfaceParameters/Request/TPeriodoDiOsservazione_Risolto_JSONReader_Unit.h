@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "QBX_JSON_Helper_Unit.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 class TJSONObject;
 

@@ -4,7 +4,7 @@
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,8 +8,8 @@
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
 #include "GridEditor/GridEditor_Model_Unit.h"
 #include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
-#include "TCalvexa_Topologia_JsonReader_Unit.h"
-#include "TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -4,17 +4,17 @@
 #include <QTest>
 
 #include "../../Modelli/FixedClockTestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "EndOfDayTestSupport.h"
 #include "EndOfDay_ActionId_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
-#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
 #include "App/Pagamenti/EndOfDay_Controller_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_NoShow_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
 

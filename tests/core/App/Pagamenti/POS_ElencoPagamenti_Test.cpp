@@ -6,12 +6,12 @@
 #include "Exception_Unit.h"
 #include "../../Modelli/FixedClockTestSupport.h"
 #include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Modelli/Pagamenti/POS_ElencoAcquisti_ViewModel_Unit.h"
+#include "Pagamenti/POS_ElencoAcquisti_ViewModel_Unit.h"
 #include "App/Pagamenti/POS_ElencoPagamenti_Unit.h"
 #include "../../Modelli/PrenotazioneTestSupport.h"
-#include "TAcquisti_RowModel_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,15 +4,15 @@
 #include <QLocale>
 
 #include "../../Data/DbTestSupport.h"
-#include "AddBooking_ClientiElenco_Unit.h"
+#include "Scheda/AddBooking_ClientiElenco_Unit.h"
 #include "AddBooking_PrevSeason_Unit.h"
-#include "ClientiElenco_Filtro_Unit.h"
+#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
 #include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
-#include "PO_Array_Controller_Unit.h"
+#include "Spiaggia/PO_Array_Controller_Unit.h"
 #include "../PrenotazioneTestSupport.h"
 #include "TBookingCode_Repository_Unit.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

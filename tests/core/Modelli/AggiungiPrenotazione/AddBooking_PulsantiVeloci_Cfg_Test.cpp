@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "AddBooking_PulsantiVeloci_Cfg_Unit.h"
+#include "Scheda/AddBooking_PulsantiVeloci_Cfg_Unit.h"
 #include "Exception_Unit.h"
 
 using namespace Qt::StringLiterals;

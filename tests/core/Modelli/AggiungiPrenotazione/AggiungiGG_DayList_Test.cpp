@@ -2,10 +2,10 @@
 
 #include <QSet>
 
-#include "AggiungiGG_DayList_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Scheda/AggiungiGG_DayList_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

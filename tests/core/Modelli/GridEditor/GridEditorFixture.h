@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "TSettore_Unit.h"
-#include "TSpiaggia_Unit.h"
-#include "TTopologia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 
 namespace GridEditorFixture {
 

@@ -4,7 +4,7 @@
 
 #include "GridEditor/GridEditor_Model_Unit.h"
 #include "GridEditorFixture.h"
-#include "TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

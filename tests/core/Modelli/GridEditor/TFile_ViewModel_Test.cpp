@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "GridEditor/TFile_ViewModel_Unit.h"
-#include "TSettoreLogico_Unit.h"
+#include "Prezzi/TSettoreLogico_Unit.h"
 
 using namespace Qt::StringLiterals;
 

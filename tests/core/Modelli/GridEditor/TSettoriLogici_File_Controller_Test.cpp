@@ -8,8 +8,8 @@
 #include "../RootTestSupport.h"
 #include "GridEditor/TFile_ViewModel_Unit.h"
 #include "GridEditor/TSettoriLogici_File_Controller_Unit.h"
-#include "TListino_Completo_Unit.h"
-#include "TSettoreLogico_Unit.h"
+#include "Prezzi/TListino_Completo_Unit.h"
+#include "Prezzi/TSettoreLogico_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include "../RootTestSupport.h"
 #include "GridEditor/TFile_ViewModel_Unit.h"
 #include "GridEditor/TSettori_SelezionaCelle_Controller_Unit.h"
-#include "TSettoreLogico_Unit.h"
+#include "Prezzi/TSettoreLogico_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "Modelli/Pagamenti/ContoCorrente_Model_Unit.h"
+#include "Pagamenti/ContoCorrente_Model_Unit.h"
 #include "Exception_Unit.h"
 #include "../FixedClockTestSupport.h"
 #include "../PrenotazioneTestSupport.h"
-#include "TAcquisti_RowModel_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

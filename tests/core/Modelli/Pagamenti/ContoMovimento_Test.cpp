@@ -10,7 +10,7 @@
 #include "../FixedClockTestSupport.h"
 #include "CSVTestParser.h"
 #include "Foundation/FormatDateTime_Unit.h"
-#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
+#include "Pagamenti/ContoMovimento_Unit.h"
 #include "App/Pagamenti/Payments_ExportHelper_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
 

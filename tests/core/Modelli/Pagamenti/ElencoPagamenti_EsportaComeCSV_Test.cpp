@@ -12,7 +12,7 @@
 #include "CSVSaveDialogHelper_Unit.h"
 #include "CSVTestParser.h"
 #include "App/Pagamenti/ElencoPagamenti_EsportaComeCSV_Unit.h"
-#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Pagamenti/ElencoPagamenti_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
 #include "TCfgRepository_Unit.h"
 

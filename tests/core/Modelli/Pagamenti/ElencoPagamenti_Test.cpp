@@ -5,13 +5,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Pagamenti/ElencoPagamenti_Unit.h"
 #include "Exception_Unit.h"
 #include "../FixedClockTestSupport.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
-#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

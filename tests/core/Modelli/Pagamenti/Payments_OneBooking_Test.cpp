@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "../../Printing/PdfTestSupport.h"
-#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
-#include "Modelli/Pagamenti/Payments_OneBooking_Testi_Unit.h"
+#include "Pagamenti/ContoMovimento_Unit.h"
+#include "Pagamenti/Payments_OneBooking_Testi_Unit.h"
 #include "Printing/StampaDocumentiHelper_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
-#include "TCliente_NellaPrenotazione_Unit.h"
-#include "TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "TRitornoAlMainThread_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -30,12 +30,12 @@
 #include "../PrenotazioneTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Exception_Unit.h"
-#include "TSaveBookingCollision_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
 #include "CSVSaveDialogHelper_Unit.h"
 #include "DialogService_Unit.h"
-#include "TBookingCacheInRAM_Unit.h"
-#include "TElencoDi_Prenotazione_Unit.h"
-#include "TPOS_Acquisto_Pagamento_Unit.h"
+#include "Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 namespace riepilogo_pagamenti_test {
 

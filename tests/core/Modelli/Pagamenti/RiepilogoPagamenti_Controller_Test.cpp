@@ -8,15 +8,15 @@
 
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
-#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
-#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
-#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Pagamenti/ElencoPagamenti_Unit.h"
+#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
-#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
 #include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
-#include "TPeriodoDiOsservazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace riepilogo_pagamenti_test;

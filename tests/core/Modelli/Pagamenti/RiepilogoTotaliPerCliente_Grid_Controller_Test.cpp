@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "CSVTestParser.h"
-#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "App/Pagamenti/RiepilogoTotaliPerCliente_Grid_Controller_Unit.h"
-#include "PO_Array_Controller_Unit.h"
+#include "Spiaggia/PO_Array_Controller_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
-#include "TBookingCacheInRAM_Unit.h"
+#include "Prenotazione/TBookingCacheInRAM_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace riepilogo_pagamenti_test;

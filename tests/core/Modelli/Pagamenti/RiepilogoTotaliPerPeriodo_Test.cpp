@@ -2,8 +2,8 @@
 
 #include "Foundation/FormatDateTime_Unit.h"
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
-#include "Modelli/Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
-#include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -6,16 +6,16 @@
 #include <memory>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
 #include "DialogoScriptato.h"
 #include "Exception_Unit.h"
-#include "Parametro_Rimborsa_Unit.h"
-#include "PrenotazioneScheda_Affitti_Comandi_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
-#include "TPrenotazione_Storia_Unit.h"
+#include "Cassa/Parametro_Rimborsa_Unit.h"
+#include "Scheda/PrenotazioneScheda_Affitti_Comandi_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Prenotazione/TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace prenotazione_test;

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "../PrenotazioneTestSupport.h"
-#include "AggiungiGG_DayList_Unit.h"
-#include "CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Scheda/AggiungiGG_DayList_Unit.h"
+#include "Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
-#include "TPOTipo_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
+#include "Base/TPOTipo_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace prenotazione_test;

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "../PrenotazioneTestSupport.h"
-#include "AggiungiGG_DayList_Unit.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Scheda/AggiungiGG_DayList_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "FormatDateTime_Unit.h"
-#include "PrenotazioneScheda_ModificaDate_Unit.h"
-#include "TPOTipo_Unit.h"
-#include "TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
-#include "TPrenotazione_Storia_Unit.h"
+#include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
+#include "Base/TPOTipo_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Prenotazione/TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace prenotazione_test;

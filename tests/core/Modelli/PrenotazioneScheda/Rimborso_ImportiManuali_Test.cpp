@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Currency_Unit.h"
 #include "Format_Unit.h"
-#include "Parametro_Rimborsa_Unit.h"
-#include "PrenotazioneScheda_Altro_Unit.h"
-#include "PrenotazioneScheda_Rimborso_Unit.h"
-#include "TPOTipo_Unit.h"
-#include "TPrenotazione_Risorsa_Unit.h"
-#include "TPrenotazione_Storia_Unit.h"
+#include "Cassa/Parametro_Rimborsa_Unit.h"
+#include "Scheda/PrenotazioneScheda_Altro_Unit.h"
+#include "Scheda/PrenotazioneScheda_Rimborso_Unit.h"
+#include "Base/TPOTipo_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Prenotazione/TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace prenotazione_test;

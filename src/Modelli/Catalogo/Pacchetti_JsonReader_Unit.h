@@ -1,0 +1,49 @@
+#pragma once
+// Reads the project's packages file "pacchetti.json" (an object with the array "pacchetti", or
+// the bare array) and the same document handed over as text.
+
+#include <QString>
+#include <memory>
+
+#include "QBX_JSON_Helper_Unit.h"
+#include "Base/TCaricaFileLocale_Esito_Unit.h"
+
+class TElencoDi_Pacchetto;
+class TPacchetto;
+class TPacchetto_Risorsa;
+class TValiditaTemporale;
+class TJSONObject;
+class TJSONValue;
+
+class TCalvexa_Pacchetti_JsonReader : public TQBX_Json_ReaderBase {
+public:
+    TCalvexa_Pacchetti_JsonReader();
+    ~TCalvexa_Pacchetti_JsonReader() override;
+
+    // The list of the file, or null. A missing file and a file that cannot be read add their
+    // message ("Il file "Pacchetti" "%s" non esiste.", "Impossibile leggere il file "Pacchetti"
+    // "%s". %s"); damaged content gives null with its reason in UltimoErrore. Never raises.
+    std::unique_ptr<TElencoDi_Pacchetto> CreaDaFile(const QString& AFilePathAndName);
+    // Why the last read gave null, beyond the file messages (empty after a good read and for a
+    // text that is not JSON).
+    const QString& UltimoErrore() const { return FUltimoErrore; }
+
+    // The list of a document text, or null. a_errorText: empty on success and for a text that is
+    // not JSON; the reason when the document has a wrong structure.
+    static std::unique_ptr<TElencoDi_Pacchetto> CreaDaStringa(const QString& a_text, QString& a_errorText);
+    // CreaDaFile on a new reader; a_esito (optional) tells missing from unreadable.
+    static std::unique_ptr<TElencoDi_Pacchetto> CaricaFileLocale(const QString& AFilePathAndName,
+                                                                 TCaricaFileLocale_Esito* a_esito = nullptr);
+    // The project's file; a list read has Modificato False. Never raises.
+    static std::unique_ptr<TElencoDi_Pacchetto> CaricaFileLocale(TCaricaFileLocale_Esito* a_esito = nullptr);
+    // The project's list, or the demo packages (not saved here) when it gives none.
+    static std::unique_ptr<TElencoDi_Pacchetto> CaricaFileLocale_or_Defaults();
+
+    std::unique_ptr<TObject> JSONValue_to_ModelList(const TJSONValue* a_jv, TObject* a_userData) override;
+
+private:
+    std::unique_ptr<TPacchetto> LeggiPacchetto(const TJSONObject* a_jo);
+    std::unique_ptr<TPacchetto_Risorsa> LeggiRisorsa(const TJSONObject* a_jo) const;
+    void LeggiValidita(const TJSONObject* a_jo, TValiditaTemporale* a_window) const;
+    QString FUltimoErrore;
+};

@@ -1,0 +1,171 @@
+#include "Catalogo/Risorse_JsonReader_Unit.h"
+
+#include <QFileInfo>
+#include <exception>
+#include <limits>
+
+#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "ModelBitmapHelper_Unit.h"
+#include "QBX_JSONValue_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "Prezzi/TListino_JSON_Unit.h"
+#include "Prezzi/TListino_List_Unit.h"
+#include "Topologia/TPercorsoImmagineDiProgetto_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int32_t Risorse_JsonReader_ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
+    const int64_t value = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        throw EConvertError(Format(u"\"%s\": %d is not a 32-bit integer"_s, {a_name, qlonglong(value)}));
+    return int32_t(value);
+}
+
+// An old misspelling of the diving resource, fixed on reading.
+QString CorreggiNome(const QString& a_text) {
+    return a_text.compare(u"IMMESIONI"_s, Qt::CaseInsensitive) == 0 ? u"Immersioni"_s : a_text;
+}
+
+}  // namespace
+
+TCalvexa_Risorse_JsonReader::TCalvexa_Risorse_JsonReader() { SetNomeOggetto(u"Risorse"_s); }
+TCalvexa_Risorse_JsonReader::~TCalvexa_Risorse_JsonReader() = default;
+
+std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CreaDaFile(const QString& a_fileName) {
+    FUltimoErrore.clear();
+    QByteArray bytes;
+    if (!ReadFile_AsBytes(a_fileName, bytes)) return nullptr;
+    std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(bytes);
+    if (!jv) {
+        FUltimoErrore = u"Il contenuto non è un testo JSON valido."_s;
+        return nullptr;
+    }
+    return OwnedCast<TRisorse>(JSONValue_to_ModelList(jv.get(), nullptr));
+}
+
+std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CreaDaStringa(const QString& a_text) {
+    FUltimoErrore.clear();
+    std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(a_text);
+    if (!jv) {
+        FUltimoErrore = u"Il contenuto non è un testo JSON valido."_s;
+        return nullptr;
+    }
+    return OwnedCast<TRisorse>(JSONValue_to_ModelList(jv.get(), nullptr));
+}
+
+std::unique_ptr<TObject> TCalvexa_Risorse_JsonReader::JSONValue_to_ModelList(const TJSONValue* a_jv,
+                                                                             TObject* a_userData) {
+    Q_UNUSED(a_userData);
+    if (!a_jv) return nullptr;
+    try {
+        const TJSONArray* ja = a_jv->AsArray();
+        if (!ja) {
+            const TJSONObject* root = a_jv->AsObject();
+            ja = root ? root->GetArray(u"risorse"_s) : nullptr;
+            if (!ja) {
+                FUltimoErrore =
+                    root ? u"Manca l'elenco \"risorse\"."_s : Format(u"Il documento è un %s."_s, {a_jv->ClassName()});
+                throw Exception(ErrorMessageText());
+            }
+        }
+        auto list = std::make_unique<TRisorse>();
+        list->Clear();
+        int position = 0;
+        for (const TJSONValue* element : *ja) {
+            ++position;
+            const TJSONObject* jo = element->AsObject();
+            if (!jo) {
+                FUltimoErrore = Format(u"L'elemento %d di \"risorse\" è un %s."_s, {position, element->ClassName()});
+                throw Exception(ErrorMessageText());
+            }
+            try {
+                (void)list->Add(LeggiRisorsa(jo));
+            } catch (const std::exception& e) {
+                FUltimoErrore = Format(u"L'elemento %d di \"risorse\": %s"_s, {position, ExceptionMessageText(e)});
+                throw;
+            }
+        }
+        return list;
+    } catch (const std::exception& e) {
+        if (FUltimoErrore.isEmpty()) FUltimoErrore = ExceptionMessageText(e);
+        return nullptr;
+    }
+}
+
+std::unique_ptr<TRisorsa> TCalvexa_Risorse_JsonReader::LeggiRisorsa(const TJSONObject* a_jo) {
+    auto r = std::make_unique<TRisorsa>();
+    r->SetRisorsaId(ReadString(a_jo, u"risorsaId"_s));
+    r->SetNome(CorreggiNome(ReadString(a_jo, u"nome"_s)));
+    r->SetNomePlurale(CorreggiNome(ReadString(a_jo, u"nomePlurale"_s)));
+    r->SetCodice(ReadString(a_jo, u"codice"_s));
+    r->SetDescrizione(ReadString(a_jo, u"descrizione"_s));
+    r->SetCategoria(ReadString(a_jo, u"categoria"_s));
+    r->SetColore(uint32_t(ReadUInt64(a_jo, u"colore"_s)));
+    r->SetQuantita(Risorse_JsonReader_ReadInt32(a_jo, u"qta"_s));
+
+    // A default resource's id names its bundle picture; any other path must stay inside the
+    // season folder or the bundle.
+    const QString storedImage = ReadString(a_jo, u"imageName"_s);
+    if (!TRisorseNote_Helper::ToImageName(storedImage).isEmpty()) {
+        r->SetImageName(storedImage);
+    } else {
+        QString reason;
+        r->SetImageName(TPercorsoImmagineDiProgetto::RisolviPercorsoLetto(storedImage, &reason));
+        if (!reason.isEmpty()) {
+            r->SetImageNameNonAmmesso(storedImage);
+            AddMessage(Format(u"[%s] %s"_s, {r->RisorsaId(), reason}));
+        }
+    }
+
+    const QString base64 = ReadString(a_jo, u"imageBmp"_s);
+    if (!base64.isEmpty()) r->SetBackgroundBitmapAsBytes(TBitmapBase64Serializer::Base64StringToBytes(base64));
+
+    if (const TJSONObject* priceList = GetObject(a_jo, u"priceList"_s)) {
+        // A damaged price list makes the file unreadable rather than an empty list that the next
+        // save would write over the prices.
+        QString reason;
+        try {
+            if (!TListino_JSONReader::GetInstance()->Read_Listino(priceList, r->PrezzoNuovo(), &reason))
+                throw Exception(ErrorMessageText());
+        } catch (const std::exception& e) {
+            throw Exception(Format(u"\"priceList\": %s"_s, {reason.isEmpty() ? ExceptionMessageText(e) : reason}));
+        }
+    }
+    r->SetNomeMoltoCortoPerElenco(ReadString(a_jo, u"listShortName"_s));
+    return r;
+}
+
+std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CaricaFileLocale(const QString& a_fileName,
+                                                                        TCaricaFileLocale_Esito* a_esito) {
+    TCalvexa_Risorse_JsonReader reader;
+    const bool exists = !a_fileName.isEmpty() && QFileInfo::exists(a_fileName);
+    std::unique_ptr<TRisorse> list = reader.CreaDaFile(a_fileName);
+    if (a_esito)
+        *a_esito = TCaricaFileLocale_Esito::DellaLettura(a_fileName, reader.NomeOggetto(), exists, list != nullptr,
+                                                         reader.Messages(), reader.UltimoErrore());
+    return list;
+}
+
+std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CaricaFileLocale(TCaricaFileLocale_Esito* a_esito) {
+    try {
+        std::unique_ptr<TRisorse> list =
+            CaricaFileLocale(TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false), a_esito);
+        if (list) list->SetModificato(false);
+        return list;
+    } catch (const std::exception& e) {
+        if (a_esito) {
+            a_esito->Stato = TCaricaFileLocale_Stato::cfl_FileNonLeggibile;
+            a_esito->Messaggio = ExceptionMessageText(e);
+        }
+        return nullptr;
+    }
+}
+
+std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::Leggi(const QString& a_text) {
+    TCalvexa_Risorse_JsonReader reader;
+    return reader.CreaDaStringa(a_text);
+}

@@ -1,0 +1,9 @@
+#include "Catalogo/TModello_AziendaSoggetto_Factory_Unit.h"
+
+#include "Catalogo/Modello_AziendaSoggetto_Unit.h"
+
+std::unique_ptr<TAziendeSoggetto> TModello_AziendaSoggetto_Factory::CreaDefault() {
+    auto model = std::make_unique<TAziendeSoggetto>();
+    (void)model->Aziende()->Add(model->Aziende()->CreateModel());
+    return model;
+}

@@ -1,0 +1,44 @@
+#include "Disegno/DisegnaSpiaggia_Specifica_Unit.h"
+
+#include <QImage>
+
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "DosUtils_Unit.h"
+#include "TCartellaTemporaneaPrivata_Unit.h"
+#include "Disegno/TDisegnaSpiaggia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+QString TDisegnaSpiaggia_Specifica::GeneraBitmap_SalvaPng(const TSpiaggia* a_spiaggia, const TDisegnaInfo* a_disegnaInfo,
+                                                          const QString& a_titolo, const TPeriodoDiOsservazione* a_periodo,
+                                                          const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle,
+                                                          const TElencoDi_Prenotazione* a_bookings, QString* a_errore) {
+    auto fail = [&](const QString& m) {
+        if (a_errore) *a_errore = m;
+        return QString();
+    };
+    if (!a_spiaggia) return fail(u"Spiaggia assente."_s);
+    try {
+        TDisegnaInfo info;
+        if (a_disegnaInfo && a_disegnaInfo->FCfg) info.FCfg = a_disegnaInfo->FCfg->DeepClone();
+        info.FInModalitaEditazione = false;
+        info.FStaiDisegnandoPerStampare = true;
+        info.FTitolo = a_titolo;
+        info.FConvertitoreMetriPixels->FDeviceScale = std::min(2.0f, kFattoreDiScalaMassimo);
+        QImage mappa;
+        TDisegnaSpiaggia::PreparaBitmap(&info, a_spiaggia, &mappa);
+        if (mappa.isNull()) return fail(u"La spiaggia non ha dimensioni da disegnare."_s);
+        mappa.fill(Qt::white);
+        TDisegnaSpiaggia d;
+        if (!d.DisegnaSpiaggia(&info, a_periodo, a_statoOccupazioneCelle, a_bookings, a_spiaggia, &mappa))
+            return fail(u"Non è stato possibile disegnare la spiaggia."_s);
+        const QString path = TCartellaTemporaneaPrivata::FilePath(u"spiaggia.png"_s);
+        if (path.isEmpty()) return fail(TCartellaTemporaneaPrivata::Errore());
+        (void)TDOSHelper::DeleteFile(path);
+        if (!mappa.save(path, "PNG")) return fail(u"Non è stato possibile salvare l'immagine della spiaggia."_s);
+        return path;
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+}

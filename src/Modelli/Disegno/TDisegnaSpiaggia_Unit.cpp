@@ -1,0 +1,1780 @@
+#include "Disegno/TDisegnaSpiaggia_Unit.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <typeinfo>
+#include <vector>
+
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Disegno/ColoriCelle_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Format_Unit.h"
+#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Occupazione/TCache_Unit.h"
+#include "Base/TCalvexa_Dati_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Base/TPOTipo_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+using Stato = TStatoOccupazioneCella_Enum;
+using Tipo = TIconeArea_Insieme_TipoEnum;
+using St = TDisegno_TestoNellaCella_Quale_Enum2;
+
+namespace {
+
+QColor Colore(uint32_t a_argb) { return QColor::fromRgba(a_argb); }
+
+QPen Tratto(uint32_t a_argb, qreal a_spessore) {
+    QPen pen(Colore(a_argb), a_spessore);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+bool EPiscinaPrimoPassaggio(TIconeArea_Insieme_Enum c) { return c == 751 || c == 752; }
+bool EPiscinaSecondoPassaggio(TIconeArea_Insieme_Enum c) { return c == 761 || (c >= 771 && c <= 774); }
+
+// A sector with a spot to draw: its background and perimeter are drawn.
+bool HaCelleVisibili(const TSettore* a_settore) { return a_settore->Celle()->CalcolaDimensioneNellaCanvas().Valido; }
+
+const QImage* Libreria(const QString& a_nome) { return TFrame_IMMAGINI::GetInstance()->GetBitmapByName(a_nome); }
+
+// The texts of free spots drawn with a picture, once the first of them is drawn.
+constexpr uint32_t kColoreTestoLibera = 0xFF006400;
+
+std::atomic<int> g_bande{0};
+
+// The threads that draw the map's bands: band b > 0 always on thread b - 1, band 0 on the
+// caller's, so that each band's fonts and laid-out texts stay on the one thread that made them
+// (a laid-out text keeps the font engine of its thread). They live as long as the process.
+class TOperaiDelleBande {
+public:
+    static TOperaiDelleBande& Istanza() {
+        static auto* operai = new TOperaiDelleBande();  // never destroyed: renderers may outlive statics
+        return *operai;
+    }
+    // The threads for one drawing, if no other drawing has them.
+    std::unique_lock<std::mutex> Prenota() { return std::unique_lock<std::mutex>(FUso, std::try_to_lock); }
+    std::unique_lock<std::mutex> Attendi() { return std::unique_lock<std::mutex>(FUso); }
+    // Runs a_lavoro(b) for every band of a_bande, each on its thread, and waits for them all; the
+    // caller holds the threads. What a band threw is thrown here.
+    void Esegui(const std::vector<int>& a_bande, const std::function<void(int)>& a_lavoro) {
+        int massima = 0;
+        for (const int b : a_bande) massima = std::max(massima, b);
+        Cresci(massima);
+        bool zero = false;
+        {
+            std::lock_guard lock(FLock);
+            FLavoro = &a_lavoro;
+            FErrore = nullptr;
+            for (const int b : a_bande) {
+                if (b == 0) {
+                    zero = true;
+                    continue;
+                }
+                FDaFare[size_t(b - 1)] = 1;
+                ++FInCorso;
+            }
+            ++FTurno;
+        }
+        FAvvio.notify_all();
+        std::exception_ptr errore;
+        if (zero) {
+            try {
+                a_lavoro(0);
+            } catch (...) {
+                errore = std::current_exception();
+            }
+        }
+        std::unique_lock lock(FLock);
+        FFatto.wait(lock, [&] { return FInCorso == 0; });
+        FLavoro = nullptr;
+        if (!errore) errore = FErrore;
+        lock.unlock();
+        if (errore) std::rethrow_exception(errore);
+    }
+
+private:
+    void Cresci(int a_thread) {
+        while (int(FThread.size()) < a_thread) {
+            const int indice = int(FThread.size());
+            {
+                std::lock_guard lock(FLock);
+                FDaFare.push_back(0);
+            }
+            FThread.emplace_back([this, indice] { Lavora(indice); });
+        }
+    }
+    void Lavora(int a_indice) {
+        uint64_t visto = 0;
+        std::unique_lock lock(FLock);
+        for (;;) {
+            FAvvio.wait(lock, [&] { return FTurno != visto; });
+            visto = FTurno;
+            if (!FDaFare[size_t(a_indice)]) continue;
+            FDaFare[size_t(a_indice)] = 0;
+            const std::function<void(int)>* lavoro = FLavoro;
+            lock.unlock();
+            std::exception_ptr errore;
+            try {
+                (*lavoro)(a_indice + 1);
+            } catch (...) {
+                errore = std::current_exception();
+            }
+            lock.lock();
+            if (errore && !FErrore) FErrore = errore;
+            if (--FInCorso == 0) FFatto.notify_all();
+        }
+    }
+
+    std::mutex FUso;
+    std::mutex FLock;
+    std::condition_variable FAvvio, FFatto;
+    std::vector<std::thread> FThread;
+    std::vector<char> FDaFare;
+    const std::function<void(int)>* FLavoro = nullptr;
+    uint64_t FTurno = 0;
+    int FInCorso = 0;
+    std::exception_ptr FErrore;
+};
+
+// Below this many pixels a drawing is not worth the threads (unless bands are asked for).
+constexpr int64_t kPixelPerLeBande = 512 * 1024;
+// Fewer rows than this to a band cost more than they save.
+constexpr int kRighePerBanda = 64;
+// Two bands to a core: a band stays on its own thread (its fonts), so the cores are shared out by
+// the system, and a core slowed by another program leaves its second band to one that is done.
+constexpr int kBandePerCore = 2;
+constexpr int kMassimoBande = 32;
+
+int BandeVolute(int a_righe) {
+    const int imposte = g_bande.load();
+    if (imposte < 0) return 1;
+    if (imposte > 0) return std::clamp(imposte, 1, std::max(1, a_righe / 8));
+    const unsigned core = std::max(1u, std::thread::hardware_concurrency());
+    const int thread = core < 2 ? 1 : int(std::min<unsigned>(core * kBandePerCore, kMassimoBande));
+    return std::clamp(a_righe / kRighePerBanda, 1, thread);
+}
+}  // namespace
+
+// A spot's answers are kept while its source keeps its number: the number is never one another
+// source or state had, and the answers depend on the source's state and the spot's id alone.
+struct TDisegnaSpiaggia::TPosto {
+    const TCellaNelSettore* Cella = nullptr;
+    QString CellaId;
+    uint64_t GenerazioneStato = 0;
+    TInfoCella Info;
+    uint64_t GenerazioneGiorni = 0;
+    int32_t Liberi = 0, Occupati = 0;
+    TTextLayoutCache::TMemoConOmbra Testo;
+    // A drawing of pictures (and texts no picture can give) as last put down: while nothing it
+    // depends on changed, the same steps go down again without being looked up. Kept only when
+    // every drawing came from a picture (a picture dropped meanwhile changes the epoch).
+    struct TMemoNota {
+        bool Valida = false;
+        uint64_t EpocaDipinti = 0, EpocaTesti = 0;
+        qreal Opacita = 0;
+        int Scala = 0;
+        TDisegnaSpiaggia_Dipinti::TNota Nota;
+        bool Vale(const TDisegnaSpiaggia_Dipinti& a_dipinti, uint64_t a_epocaTesti, qreal a_opacita, int a_scala) const {
+            return Valida && EpocaDipinti == a_dipinti.Epoca() && EpocaTesti == a_epocaTesti && Opacita == a_opacita &&
+                   Scala == a_scala;
+        }
+        void Tieni(TDisegnaSpiaggia_Dipinti::TNota&& a_nota, bool a_completa, const TDisegnaSpiaggia_Dipinti& a_dipinti,
+                   uint64_t a_epocaTesti, qreal a_opacita, int a_scala) {
+            Valida = a_completa && !a_nota.Incompleto;
+            EpocaDipinti = a_dipinti.Epoca();
+            EpocaTesti = a_epocaTesti;
+            Opacita = a_opacita;
+            Scala = a_scala;
+            Nota = std::move(a_nota);
+        }
+    };
+    // The free-days disc and number.
+    struct TMemoGGLiberi : TMemoNota {
+        int32_t Liberi = 0, Occupati = 0;
+        QRectF R;
+        double D = 0, DeviceScale = 0;
+        QRgb Colore = 0;
+    } GGLiberi;
+    // The stay-length number.
+    struct TMemoPermanenza : TMemoNota {
+        int32_t Giorni = 0;
+        QRectF R;
+    } Permanenza;
+};
+
+struct TDisegnaSpiaggia::TPosti {
+    std::vector<TPosto> Voci;
+    size_t Prossimo = 0;
+};
+
+TDisegnaSpiaggia::TPosto& TDisegnaSpiaggia::Posto(const TCellaNelSettore* c) {
+    const size_t i = FPosti->Prossimo++;
+    if (i >= FPosti->Voci.size()) FPosti->Voci.resize(i + 1);
+    // The next spot's text picture, asked for while this spot is drawn: its pixels lie anywhere.
+    if (i + 1 < FPosti->Voci.size())
+        if (const uchar* bits = FPosti->Voci[i + 1].Testo.Pixel.Bits) __builtin_prefetch(bits);
+    TPosto& posto = FPosti->Voci[i];
+    if (posto.Cella != c || posto.CellaId != c->CellaId) {
+        posto = TPosto();
+        posto.Cella = c;
+        posto.CellaId = c->CellaId;
+    }
+    return posto;
+}
+
+TDisegnaSpiaggia::TDisegnaSpiaggia()
+    : FCache(std::make_unique<TDisegnoCache>()),
+      FColoriCelle(std::make_unique<TColoriCelle>()),
+      FArrivalsAndDeparturesImagesCache(std::make_unique<TArrivalsAndDeparturesImagesCache>()),
+      FSlotPositionList(std::make_unique<TSlotPositionList>()),
+      FSpotSymbolBackgroundBrush(Colore(0x66789348)),
+      FDrawShadowSpotBitmapHelper(std::make_unique<TDrawShadowSpotBitmapHelper>()),
+      FPosti(std::make_unique<TPosti>()) {
+    TDisegnaSpiaggia_Fonts::Prepara();
+}
+
+void TDisegnaSpiaggia::SetQualiColori(int32_t a_value) {
+    FColori_Quale = a_value;
+    TColoriCelle_Factory::Prepara(a_value, FColoriCelle.get());
+}
+
+void TDisegnaSpiaggia::DeallocaBitmap() { FCache->FBitmaps->DeallocaBitmap(); }
+
+void TDisegnaSpiaggia::PreparaBitmap(TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia, QImage* a_bmp) {
+    if (!a_info || !a_bmp || !a_info->FConvertitoreMetriPixels) return;
+    TConvertitore_Metri_Pixels_Nuovo* conv = a_info->FConvertitoreMetriPixels.get();
+    conv->FDimensioniSpiaggia_UsaDimensioneMinima = a_info->GetDimensioneSpiaggia_UsaMinima();
+    conv->PreparaDa(a_spiaggia, a_info->FCfg.get());
+    const QSize size = conv->DimensioneDellaSpiaggiaInPixel_PerBitmapSetSize(a_spiaggia);
+    if (size.width() > 0 && size.height() > 0 && size != a_bmp->size()) {
+        *a_bmp = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        a_bmp->setDevicePixelRatio(conv->DeviceScale());
+    }
+}
+
+std::unique_ptr<TSpotDisplacement_Draw_List> TDisegnaSpiaggia::SpotDisplacement_DrawList_GetTakeOwnership() {
+    return std::move(FSpotDisplacement_DrawList);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Geometry
+
+double TDisegnaSpiaggia::M(double a_metri) const {
+    return FConvertitoreMP ? a_metri * FConvertitoreMP->FFattoreDiScala_Metri_Pixels / FConvertitoreMP->DeviceScale()
+                           : a_metri;
+}
+
+double TDisegnaSpiaggia::Allinea(double a_valore) const {
+    const double s = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    return std::round(a_valore * s) / s;
+}
+
+QPointF TDisegnaSpiaggia::Allinea(const QPointF& a_punto) const { return QPointF(Allinea(a_punto.x()), Allinea(a_punto.y())); }
+
+QRectF TDisegnaSpiaggia::Allinea(const QRectF& a_rect) const {
+    const double l = Allinea(a_rect.left()), t = Allinea(a_rect.top());
+    return QRectF(l, t, Allinea(a_rect.right()) - l, Allinea(a_rect.bottom()) - t);
+}
+
+QRectF TDisegnaSpiaggia::RettangoloCella(const TCellaNelSettore* c, double a_dx, double a_dy, double a_dw,
+                                         double a_dh) const {
+    return QRectF(std::trunc(M(c->Layout_PosX + a_dx)), std::trunc(M(c->Layout_PosY + a_dy)),
+                  std::trunc(M(c->Layout_Larghezza + a_dw)), std::trunc(M(c->Layout_Altezza + a_dh)));
+}
+
+QRectF TDisegnaSpiaggia::RettangoloSettore(const TSettore* s) const {
+    const TElencoDi_CellaNelSettore_CalcolaDimensioni_Result d = s->Celle()->CalcolaDimensioneNellaCanvas();
+    return QRectF(M(d.MinX), M(d.MinY), M(d.MaxX - d.MinX), M(d.MaxY - d.MinY));
+}
+
+QRectF TDisegnaSpiaggia::ContornoSettore(const TSettore* s) const {
+    const QRectF a = RettangoloSettore(s);
+    return QRectF(a.left(), a.top(), a.width() + M(1), a.height() + M(1));
+}
+
+// -------------------------------------------------------------------------------------------------
+// One drawing
+
+void TDisegnaSpiaggia::Imposta(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo,
+                               const IDisegnaSpiaggia_StatoCelle* a_stato, const TElencoDi_Prenotazione* ABookingList,
+                               const TSpiaggia* a_spiaggia, const IDisegnaSpiaggia_GiorniLiberi* a_statoPO,
+                               const TDisegnaSpiaggia* a_principale) {
+    FPrincipale = a_principale;
+    FConta = true;
+    FEsito = nullptr;
+    // A band draws the same moment as the drawing it belongs to.
+    FToday_DateOf = a_principale ? a_principale->FToday_DateOf : DateTimeCore::DateOf(TClock::Now());
+    FStatoPO_Weak = nullptr;
+    FUsa_StatoPO = false;
+    FDisegnaStagionali = false;
+    if (a_principale) {
+        if (FColori_Quale != a_principale->FColori_Quale) SetQualiColori(a_principale->FColori_Quale);
+    } else if (FColori_Quale == 0) {
+        SetQualiColori(1);
+    }
+
+    FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = 0;
+    FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione =
+        a_periodo && dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_periodo) != nullptr;
+    if (FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) {
+        bool mattina = false, pomeriggio = false;
+        TDateTime data = 0;
+        if (a_periodo->RisolviSingoloGiorno(data, mattina, pomeriggio))
+            FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = DateTimeCore::DateOf(data);
+    }
+    // A band reads the icons of the drawing's own renderer, loaded by it.
+    if (!a_principale) FCache->FBitmaps->PreparaSeNecessario(a_spiaggia);
+
+    const TBeachView_Options_Cfg_Item* cfg = a_info->FCfg.get();
+    FCella_Occupata_NonSelezionata_Opacity =
+        std::clamp(float(cfg ? cfg->FCella_Occupata_NonSelezionata_Opacity.ToDouble() : 1.0), 0.1f, 1.0f);
+
+    FDisegnoInfo = a_info;
+    FConvertitoreMP = a_info->FConvertitoreMetriPixels.get();
+    FPeriodoDiOsservazione = a_periodo;
+    FStatoOccupazioneCelle = a_stato;
+    FSpiaggia = a_spiaggia;
+    FBookingList_Weak = ABookingList;
+
+    FAltaQualita = cfg && cfg->FAltaQualita;
+    FSpiaggia_DrawBitmap_HighSpeed = !FAltaQualita;
+    FDisegnaFlag_Segnalato = cfg && cfg->FDisegnaFlag_Segnalato;
+    FFlagSegnalato_Bitmap_Weak =
+        !FDisegnaFlag_Segnalato ? nullptr : a_principale ? a_principale->FFlagSegnalato_Bitmap_Weak : Libreria(u"imgOspiteFlagNo"_s);
+    FPuoiDisegnareFlagSegnalato = FDisegnaFlag_Segnalato && FFlagSegnalato_Bitmap_Weak;
+    FFlag_NonPagato_Bitmap_Weak = a_principale ? a_principale->FFlag_NonPagato_Bitmap_Weak : Libreria(u"img_EUR_Red"_s);
+    FPuoiDisegnareFlag_NonPagato = FFlag_NonPagato_Bitmap_Weak != nullptr;
+    FFlag_NonPagato_Bitmap_OffsetY = FAltaQualita ? 40 : 20;
+    FDrawSymbol_IsBooking = cfg && cfg->FDrawSymbol_IsBooking;
+    FSimboloArrivi_Disegna = cfg && cfg->FDisegnaFlag_Arrivo;
+    FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG =
+        cfg && cfg->FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG;
+
+    if (FSimboloArrivi_Disegna) {
+        FSimboloArrivi_PuoiDisegnare = true;
+        if (a_principale) {
+            FDisegnaPartenza = a_principale->FDisegnaPartenza;
+        } else {
+            const TDateTime now = TClock::Now();
+            FDisegnaPartenza = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione &&
+                               FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data == FToday_DateOf &&
+                               (now - DateTimeCore::DateOf(now)) > 14.0 / 24.0;
+        }
+    } else {
+        FSimboloArrivi_PuoiDisegnare = false;
+        FDisegnaPartenza = false;
+    }
+
+    FUse_Dict_SpotId_Int = a_info->FDict_SpotId_Int_Use;
+    FSpotHighlights_Offset = FAltaQualita ? 16 : 10;
+    FDeviDisegnareMaxGGLiberiSopraLaCella = a_info->FDisegnaTesto_GGLiberi_SuCella;
+    FDisegnaTesto_GGLiberi_SuCella_Dict_Weak = a_info->FDisegnaTesto_GGLiberi_SuCella_Dict;
+    FDisegnaTesto_GGOccupati_SuCella_Dict_Weak = a_info->FDisegnaTesto_GGOccupati_SuCella_Dict;
+
+    // The converter is the drawing's: its own renderer prepares it, the bands read it.
+    if (FConvertitoreMP && !a_principale) {
+        a_info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = a_info->GetDimensioneSpiaggia_UsaMinima();
+        a_info->FConvertitoreMetriPixels->PreparaDa(a_spiaggia, cfg);
+    }
+    FCache->FTextLayouts->Crea(a_spiaggia, a_info);
+
+    FStatoPO_Weak = a_statoPO;
+    FUsa_StatoPO = a_statoPO && cfg && cfg->FCella_MostraBarraGiorniLiberi;
+    FGenerazioneStato = a_stato ? a_stato->Generazione() : 0;
+    FGenerazioneGiorni = a_statoPO ? a_statoPO->Generazione() : 0;
+    FPosti->Prossimo = 0;
+    FDisegnaStagionali = cfg && cfg->FCella_EvidenziaStagionali;
+    FAumentaDimensioneBitmapCelle = cfg && cfg->FAumentaDimensioneElementi;
+    FSpostaNumeroCellaPiuInAlto = cfg && cfg->FAumentaDimensioneElementi && cfg->FAltaQualita;
+
+    FDraw_SpotDisplacements = false;
+    FDraw_SpotDisplacements_ObservedDate = 0;
+    FSpotDisplacement_Selected_BookingId.clear();
+    FSpotDisplacement_Selected_DispNum = 0;
+    if (a_info->FDraw_SpotDisplacements && FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data > 0) {
+        FDraw_SpotDisplacements = true;
+        FDraw_SpotDisplacements_ObservedDate = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
+        FSpotDisplacement_Selected_BookingId = a_info->FSpotDisplacement_Selected_BookingId;
+        FSpotDisplacement_Selected_DispNum = a_info->FSpotDisplacement_Selected_DispNum;
+    }
+    FSaveSlotPosition = FDraw_SpotDisplacements;
+    FSlotPositionList->Clear();
+    FQuickStats.Clear();
+    FQuickStats.BeachId = a_spiaggia->Id;
+}
+
+bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo,
+                                       const IDisegnaSpiaggia_StatoCelle* a_stato, const TElencoDi_Prenotazione* ABookingList,
+                                       const TSpiaggia* a_spiaggia, QPaintDevice* a_canvas,
+                                       const IDisegnaSpiaggia_GiorniLiberi* a_statoPO) {
+    if (!a_info || !a_spiaggia || !a_canvas) return false;
+    auto* image = dynamic_cast<QImage*>(a_canvas);
+    Imposta(a_info, a_periodo, a_stato, ABookingList, a_spiaggia, a_statoPO, nullptr);
+
+    // The bands' threads are taken before anything is drawn: busy with another drawing, this one
+    // is made here whole.
+    std::unique_lock<std::mutex> turno;
+    if (image && DisegnoABandePossibile(*image)) turno = TOperaiDelleBande::Istanza().Prenota();
+    const bool pulisci = image && a_info->FPulisciBitmap && !SfondoCopreTutto(a_info, a_spiaggia);
+    // Bands clear their own rows.
+    if (pulisci && !turno.owns_lock()) image->fill(Qt::transparent);
+
+    QPainter p;
+    if (!p.begin(a_canvas)) return false;
+
+    FCanvas = &p;
+    FDrawShadowSpotBitmapHelper->Prepare(&p);
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    FCanvasLarghezza = a_canvas->width() / scala;
+    FCanvasAltezza = a_canvas->height() / scala;
+    if (image) {
+        // A QImage paints in its own logical pixels: keep the converter's scale for it.
+        image->setDevicePixelRatio(scala);
+        p.end();
+        p.begin(a_canvas);
+        FCanvasLarghezza = image->width() / scala;
+        FCanvasAltezza = image->height() / scala;
+    }
+
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+
+    if (turno.owns_lock()) {
+        PreparaCacheMappe(ABookingList);
+        // Background, sectors and spots in bands; what lies over every spot here, after them.
+        DisegnaABande(*image, pulisci);
+        turno.unlock();
+        FSpotDisplacement_DrawList.reset();
+        if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
+    } else {
+        DisegnaSfondo(p);
+        if (a_info->FMostraGrigliaEditazione) DisegnaGriglia(p);
+        PreparaCacheMappe(ABookingList);
+        DisegnaSettori(p);
+    }
+
+    if (!a_info->FTitolo.isEmpty())
+        FCache->FTextLayouts->DrawText_NomeSettore(&p, QRectF(0, 0, FCanvasLarghezza, FCanvasAltezza * 0.15),
+                                                   a_info->FTitolo, 0xFF000000);
+
+    FBookingList_Weak = nullptr;
+    p.end();
+    FCanvas = nullptr;
+    FDrawShadowSpotBitmapHelper->Prepare(nullptr);
+    return true;
+}
+
+// -------------------------------------------------------------------------------------------------
+// Bands
+
+
+void TDisegnaSpiaggia::ImpostaBande(int a_bande) { g_bande = a_bande; }
+int TDisegnaSpiaggia::Bande() { return g_bande; }
+
+// One item of the drawing in its order: a pool piece (before its sector's spots) or a spot.
+struct TDisegnaSpiaggia::TVoce {
+    const TSettore* Settore = nullptr;
+    const TCellaNelSettore* Cella = nullptr;
+    bool Piscina = false;
+    int ProprieDa = 0, ProprieA = 0;  // device rows of its own place
+    int Da = 0, A = 0;                // device rows it is drawn for in this frame
+    int Proprietaria = 0;             // the band it starts in: draws and counts it
+};
+
+// What the band an item starts in saw of it.
+struct TDisegnaSpiaggia::TEsito {
+    TDisegnaSpiaggia_Banda::TRighe Righe;  // the rows its drawings reached
+    bool Occupata = false;                 // counted among the busy spots
+    bool Posizione = false, Libera = false, Selezionata = false;
+    QRectF R;
+};
+
+struct TDisegnaSpiaggia::TBande {
+    // The spots' text pictures, painted once for all the bands, for the texts' size and scale of
+    // EpocaTesti (the drawing's own texts' epoch): another zoom starts them again.
+    std::shared_ptr<TTextLayoutCache::TDipintiCondivisi> Testi;
+    uint64_t EpocaTesti = 0;
+    // Band b's renderer, on band b's thread.
+    std::vector<std::unique_ptr<TDisegnaSpiaggia>> Renderer;
+    // What the bands' edges and the rows seen belong to.
+    const TSpiaggia* Spiaggia = nullptr;
+    size_t NumeroVoci = 0;
+    int W = 0, H = 0;
+    double Scala = 0;
+    std::vector<int> Confini;  // the first row of each band, and the bitmap's height
+    std::vector<TVoce> Voci;
+    std::vector<std::vector<TVoce>> PerSettore;  // each sector's items, as made this frame
+    std::vector<TDisegnaSpiaggia_Banda::TRighe> Viste;  // by item: the rows it reached when last drawn
+    // Rows that spots reach above and below their own, as drawn last.
+    int Sopra = 0, Sotto = 0;
+    std::vector<std::vector<uint32_t>> PerBanda;
+    std::vector<TEsito> Esiti;
+    TBande() = default;
+    TBande(const TBande&) = delete;
+    TBande& operator=(const TBande&) = delete;
+    ~TBande() {
+        // Each renderer goes on the thread its fonts belong to.
+        if (Renderer.empty()) return;
+        std::vector<int> tutte;
+        for (int b = 0; b < int(Renderer.size()); ++b) tutte.push_back(b);
+        auto& operai = TOperaiDelleBande::Istanza();
+        auto uso = operai.Attendi();
+        operai.Esegui(tutte, [this](int b) { Renderer[size_t(b)].reset(); });
+    }
+    int BandaDellaRiga(int a_riga) const {
+        const auto it = std::upper_bound(Confini.begin() + 1, Confini.end() - 1, a_riga);
+        return int(it - Confini.begin()) - 1;
+    }
+};
+
+struct TDisegnaSpiaggia::TLavoroBanda {
+    const TDisegnaSpiaggia* Principale = nullptr;
+    const std::vector<TVoce>* Voci = nullptr;
+    const std::vector<uint32_t>* Indici = nullptr;
+    std::vector<TEsito>* Esiti = nullptr;
+    int Banda = 0, Da = 0, A = 0;
+    bool Conta = true, Pulisci = false;
+    // The text colour of free spots as the drawing whole has it at each item: the first free
+    // spot with a picture sets it, for every later one.
+    size_t PrimaLibera = 0;
+    uint32_t ColoreLiberaPrima = 0;
+    uchar* Bits = nullptr;
+    int W = 0, H = 0;
+    qsizetype Bpl = 0;
+    double Scala = 1;
+    int DpmX = 0, DpmY = 0;
+    TTextLayoutCache::TDipintiCondivisi* Testi = nullptr;
+};
+
+TDisegnaSpiaggia::~TDisegnaSpiaggia() { DeallocaBitmap(); }
+
+bool TDisegnaSpiaggia::DisegnoABandePossibile(const QImage& a_bitmap) const {
+    if (!FStatoOccupazioneCelle || g_bande.load() < 0 || FPrincipale) return false;
+    // The raster engine's own bitmap only: a picture painting elsewhere gets the painter's calls.
+    if (typeid(a_bitmap) != typeid(QImage)) return false;
+    if (a_bitmap.format() != QImage::Format_ARGB32_Premultiplied || a_bitmap.isNull()) return false;
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    if (scala != 1.0 && scala != 2.0) return false;
+    if (FDisegnoInfo->FInModalitaEditazione || FDisegnoInfo->FMostraGrigliaEditazione ||
+        FDisegnoInfo->FStaiDisegnandoPerStampare)
+        return false;
+    if (g_bande.load() == 0 && int64_t(a_bitmap.width()) * a_bitmap.height() < kPixelPerLeBande) return false;
+    return BandeVolute(a_bitmap.height()) >= 2;
+}
+
+TIconeArea_Insieme_List_BitmapsCache* TDisegnaSpiaggia::Insiemi() const {
+    return (FPrincipale ? FPrincipale->FCache : FCache)->FBitmaps->Insiemi();
+}
+
+void TDisegnaSpiaggia::SalvaPosizione(const TCellaNelSettore* c, const QRectF& R, bool a_libera, bool a_selected) {
+    if (!FSaveSlotPosition || !FConta) return;
+    if (!FEsito) {
+        FSlotPositionList->Add(c->CellaId, R, a_libera, a_selected);
+        return;
+    }
+    FEsito->Posizione = true;
+    FEsito->R = R;
+    FEsito->Libera = a_libera;
+    FEsito->Selezionata = a_selected;
+}
+
+bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
+    if (!FBande) FBande = std::make_unique<TBande>();
+    TBande& B = *FBande;
+    const int w = a_bitmap.width(), h = a_bitmap.height();
+    const double scala = a_bitmap.devicePixelRatio();
+    const int bande = BandeVolute(h);
+    // A beach's picture is loaded here, not by the bands.
+    if (!FSpiaggia->ImmagineDiSfondoPercorsoENome.isEmpty() && !FSpiaggia->ImmagineDiSfondo_BitmapEsiste())
+        (void)const_cast<TSpiaggia*>(FSpiaggia)->ImmagineDiSfondo_Carica();
+    // Every icon set is looked up once here: the bands then only read them.
+    {
+        auto* insiemi = Insiemi();
+        for (const Stato stato : {Stato::StatoOccupazioneCella_Libera, Stato::StatoOccupazioneCella_Occupata_GiornoIntero}) {
+            (void)insiemi->GetBitmap(11, stato);
+            for (const auto& s : FSpiaggia->Settori()->ReadOnlyList()) {
+                if (s->TipoCella > 10) (void)insiemi->GetBitmap(s->TipoCella, stato);
+                for (const auto& c : s->Celle()->List())
+                    if (c->TipoCella != 0) (void)insiemi->GetBitmap(c->TipoCella, stato);
+            }
+        }
+    }
+
+    // The items in drawing order, with their own rows: each sector's made on the bands' threads
+    // (the walk over every spot is mostly waiting for memory), then put one after the other.
+    auto righe = [&](const QRectF& r, int& a_da, int& a_a) {
+        a_da = int(std::floor(r.top() * scala));
+        a_a = std::max(a_da + 1, int(std::ceil(r.bottom() * scala)));
+    };
+    const auto& settori = FSpiaggia->Settori()->ReadOnlyList();
+    B.PerSettore.resize(settori.size());
+    const auto vociDelSettore = [&](size_t a_s) {
+        const TSettore* s = settori[a_s].get();
+        std::vector<TVoce>& voci = B.PerSettore[a_s];
+        voci.clear();
+        const auto& celle = s->Celle()->List();
+        for (const int passaggio : {1, 2})
+            for (const auto& c : celle) {
+                if (!(passaggio == 1 ? EPiscinaPrimoPassaggio(c->TipoCella) : EPiscinaSecondoPassaggio(c->TipoCella))) continue;
+                TVoce v;
+                v.Settore = s;
+                v.Cella = c.get();
+                v.Piscina = true;
+                const QRectF r = RettangoloCella(c.get());
+                // The piece's picture and the margin its edges may blend.
+                righe(Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2)), v.ProprieDa, v.ProprieA);
+                v.ProprieDa -= 3;
+                v.ProprieA += 3;
+                voci.push_back(v);
+            }
+        for (const auto& c : celle) {
+            if (!c->Visibile) continue;
+            TVoce v;
+            v.Settore = s;
+            v.Cella = c.get();
+            righe(Allinea(RettangoloCella(c.get())), v.ProprieDa, v.ProprieA);
+            voci.push_back(v);
+        }
+    };
+    std::vector<int> tutte;
+    for (int b = 0; b < bande; ++b) tutte.push_back(b);
+    auto& operai = TOperaiDelleBande::Istanza();
+    {
+        std::atomic<size_t> prossimo{0};
+        operai.Esegui(tutte, [&](int) {
+            for (size_t k; (k = prossimo.fetch_add(1, std::memory_order_relaxed)) < settori.size();) vociDelSettore(k);
+        });
+    }
+    B.Voci.clear();
+    int altezzaTipica = 0;
+    for (const auto& voci : B.PerSettore) {
+        B.Voci.insert(B.Voci.end(), voci.begin(), voci.end());
+        if (altezzaTipica == 0)
+            for (const TVoce& v : voci)
+                if (!v.Piscina) {
+                    altezzaTipica = v.ProprieA - v.ProprieDa;
+                    break;
+                }
+    }
+    const size_t n = B.Voci.size();
+    // Before anything was seen spots are thought to reach about their height above and below;
+    // then as far as they were seen to, within a limit (the few that reach further keep their own).
+    const int attesi = altezzaTipica / 2 + int(4 * scala);
+    const int limite = 4 * altezzaTipica + int(96 * scala);
+    if (B.Spiaggia != FSpiaggia || B.NumeroVoci != n || B.W != w || B.H != h || B.Scala != scala ||
+        int(B.Confini.size()) != bande + 1) {
+        // Another layout: the bands' edges split the spots evenly, and nothing seen holds.
+        B.Spiaggia = FSpiaggia;
+        B.NumeroVoci = n;
+        B.W = w;
+        B.H = h;
+        B.Scala = scala;
+        B.Viste.assign(n, TDisegnaSpiaggia_Banda::TRighe());
+        B.Sopra = altezzaTipica + int(16 * scala);
+        B.Sotto = altezzaTipica + int(16 * scala);
+        std::vector<int> centri;
+        centri.reserve(n);
+        for (const TVoce& v : B.Voci) centri.push_back(std::clamp((v.ProprieDa + v.ProprieA) / 2, 0, h - 1));
+        std::sort(centri.begin(), centri.end());
+        // In steps of 4 rows (whole logical pixels at a scale of 2 too), each band 2 steps or more
+        // (there are 8 rows or more to a band).
+        const int passi = h / 4, minima = std::max(2, passi / (bande * 4));
+        B.Confini.assign(size_t(bande) + 1, 0);
+        for (int b = 1; b < bande; ++b) {
+            const int bordo = (centri.empty() ? h * b / bande : centri[centri.size() * size_t(b) / size_t(bande)]) / 4;
+            const int minimo = B.Confini[size_t(b) - 1] / 4 + minima, massimo = passi - (bande - b) * minima;
+            B.Confini[size_t(b)] = 4 * std::clamp(bordo, std::min(minimo, massimo), massimo);
+        }
+        B.Confini[size_t(bande)] = h;
+    }
+    while (int(B.Renderer.size()) < bande) B.Renderer.push_back(std::make_unique<TDisegnaSpiaggia>());
+    if (!B.Testi || B.EpocaTesti != FCache->FTextLayouts->Epoca()) {
+        B.Testi = TTextLayoutCache::NuoviDipintiCondivisi();
+        B.EpocaTesti = FCache->FTextLayouts->Epoca();
+    }
+
+    // Where each item is drawn this frame: its rows, those seen last and those spots usually reach.
+    for (size_t i = 0; i < n; ++i) {
+        TVoce& v = B.Voci[i];
+        v.Da = v.ProprieDa - (v.Piscina ? 0 : B.Sopra);
+        v.A = v.ProprieA + (v.Piscina ? 0 : B.Sotto);
+        const auto& vista = B.Viste[i];
+        if (vista.Tutte) {
+            v.Da = std::min(v.Da, 0);
+            v.A = std::max(v.A, h);
+        } else if (!vista.Vuote()) {
+            v.Da = std::min(v.Da, vista.Da);
+            v.A = std::max(v.A, vista.A);
+        }
+        v.Proprietaria = B.BandaDellaRiga(std::clamp(v.ProprieDa, 0, h - 1));
+    }
+    auto elenca = [&](int b) {
+        auto& elenco = B.PerBanda[size_t(b)];
+        elenco.clear();
+        const int da = B.Confini[size_t(b)], a = B.Confini[size_t(b) + 1];
+        for (size_t i = 0; i < n; ++i) {
+            const TVoce& v = B.Voci[i];
+            if ((v.Da < a && v.A > da) || v.Proprietaria == b) elenco.push_back(uint32_t(i));
+        }
+    };
+    B.PerBanda.resize(size_t(bande));
+    B.Esiti.assign(n, TEsito());
+    // Drawn whole, the first free spot drawn with a picture gives free spots' texts their colour
+    // from then on (DisegnaCellaLibera): found here, each band sets it item by item.
+    uint32_t& coloreLibera = FColoriCelle->FLibera->FNonSelezionata->FForegroundColor;
+    const uint32_t coloreLiberaPrima = coloreLibera;
+    size_t primaLibera = n;
+    for (size_t i = 0; i < n && primaLibera == n; ++i) {
+        const TVoce& v = B.Voci[i];
+        if (v.Piscina || v.Settore->TipoCella < 3) continue;
+        const TIconeArea_Insieme_Enum codice = v.Cella->TipoCella != 0 ? v.Cella->TipoCella : v.Settore->TipoCella;
+        const Tipo gruppo = TIconeAreaHelper::Insieme_to_Tipo(codice);
+        if (gruppo == Tipo::iait_Passerelle || gruppo == Tipo::iait_Piscina) continue;
+        if (FDisegnoInfo->FCelleSelezionate && FDisegnoInfo->FCelleSelezionate->Exists(v.Cella->CellaId)) continue;
+        TInfoCella info;
+        FStatoOccupazioneCelle->GetInfoCella(v.Cella->CellaId, info);
+        if (info.a_statoPO == Stato::StatoOccupazioneCella_Libera && info.a_numDaConfermare <= 0) primaLibera = i;
+    }
+    if (primaLibera < n) coloreLibera = kColoreTestoLibera;
+    uchar* bits = a_bitmap.bits();  // the painter made it unshared: the bands write here
+    const auto lavoro = [&](int b, bool a_conta) {
+        TLavoroBanda l;
+        l.Principale = this;
+        l.Voci = &B.Voci;
+        l.Indici = &B.PerBanda[size_t(b)];
+        l.Esiti = &B.Esiti;
+        l.Banda = b;
+        l.Da = B.Confini[size_t(b)];
+        l.A = B.Confini[size_t(b) + 1];
+        l.Conta = a_conta;
+        l.Pulisci = a_pulisci;
+        l.Bits = bits;
+        l.W = w;
+        l.H = h;
+        l.Bpl = a_bitmap.bytesPerLine();
+        l.Scala = scala;
+        l.DpmX = a_bitmap.dotsPerMeterX();
+        l.DpmY = a_bitmap.dotsPerMeterY();
+        l.PrimaLibera = primaLibera;
+        l.ColoreLiberaPrima = coloreLiberaPrima;
+        l.Testi = B.Testi.get();
+        return l;
+    };
+    operai.Esegui(tutte, [&](int b) {
+        elenca(b);
+        B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, true));
+    });
+    ++FDisegniABande;
+
+    // The counts of every band, then the lists in drawing order.
+    for (int b = 0; b < bande; ++b) FQuickStats.Somma(B.Renderer[size_t(b)]->FQuickStats);
+    for (size_t i = 0; i < n; ++i) {
+        const TEsito& e = B.Esiti[i];
+        if (e.Occupata) FQuickStats.CelleOccupate.append(B.Voci[i].Cella->CellaId);
+        if (e.Posizione) FSlotPositionList->Add(B.Voci[i].Cella->CellaId, e.R, e.Libera, e.Selezionata);
+    }
+
+    // A band reached by an item it did not draw is drawn again, with it.
+    std::vector<char> daRifare(size_t(bande), 0);
+    int sopra = 0, sotto = 0;
+    for (size_t i = 0; i < n; ++i) {
+        TVoce& v = B.Voci[i];
+        const auto& r = B.Esiti[i].Righe;
+        B.Viste[i] = r;
+        if (r.Vuote()) continue;
+        const int da = r.Tutte ? 0 : std::max(0, r.Da), a = r.Tutte ? h : std::min(h, r.A);
+        if (!v.Piscina && !r.Tutte) {
+            sopra = std::max(sopra, std::min(limite, v.ProprieDa - r.Da));
+            sotto = std::max(sotto, std::min(limite, r.A - v.ProprieA));
+        }
+        if (da >= v.Da && a <= v.A) continue;
+        for (int b = 0; b < bande; ++b) {
+            const int bd = B.Confini[size_t(b)], ba = B.Confini[size_t(b) + 1];
+            const bool disegnata = (v.Da < ba && v.A > bd) || v.Proprietaria == b;
+            if (!disegnata && da < ba && a > bd) daRifare[size_t(b)] = 1;
+        }
+        v.Da = std::min(v.Da, da);
+        v.A = std::max(v.A, a);
+    }
+    B.Sopra = std::max(attesi, sopra);
+    B.Sotto = std::max(attesi, sotto);
+    std::vector<int> rifare;
+    for (int b = 0; b < bande; ++b)
+        if (daRifare[size_t(b)]) {
+            rifare.push_back(b);
+            elenca(b);
+        }
+    if (!rifare.empty()) {
+        ++FDisegniABande_Ripresi;
+        operai.Esegui(rifare, [&](int b) { B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, false)); });
+    }
+    return true;
+}
+
+void TDisegnaSpiaggia::DisegnaBanda(const TLavoroBanda& L) {
+    const TDisegnaSpiaggia& m = *L.Principale;
+    Imposta(m.FDisegnoInfo, m.FPeriodoDiOsservazione, m.FStatoOccupazioneCelle, m.FBookingList_Weak, m.FSpiaggia,
+            m.FStatoPO_Weak, &m);
+    // The same pixels as the drawing's bitmap, seen through a picture of this band's own.
+    QImage vista(L.Bits, L.W, L.H, L.Bpl, QImage::Format_ARGB32_Premultiplied);
+    vista.setDevicePixelRatio(L.Scala);
+    vista.setDotsPerMeterX(L.DpmX);
+    vista.setDotsPerMeterY(L.DpmY);
+    if (L.Pulisci)
+        for (int y = L.Da; y < L.A; ++y) std::memset(L.Bits + qsizetype(y) * L.Bpl, 0, size_t(L.W) * 4);
+    QPainter p;
+    if (!p.begin(&vista)) return;
+    FCache->FTextLayouts->Condividi(L.Testi);
+    p.setClipRect(QRectF(0, L.Da / L.Scala, L.W / L.Scala, (L.A - L.Da) / L.Scala));
+    FCanvas = &p;
+    FDrawShadowSpotBitmapHelper->Prepare(&p);
+    FCanvasLarghezza = m.FCanvasLarghezza;
+    FCanvasAltezza = m.FCanvasAltezza;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    {
+        TDisegnaSpiaggia_Banda banda(&p, L.Da, L.A);
+        DisegnaSfondo(p);
+        DisegnaFondiSettori(p);
+        const TSettore* settore = nullptr;
+        for (const uint32_t i : *L.Indici) {
+            const TVoce& v = (*L.Voci)[i];
+            if (v.Settore != settore) {
+                settore = v.Settore;
+                FCurrentSector_FPosizioneTestoNellaCella = settore->PosizioneTestoNellaCella;
+            }
+            const bool propria = L.Conta && v.Proprietaria == L.Banda;
+            (void)banda.Prendi();
+            if (v.Piscina) {
+                DisegnaPezzoPiscina(p, v.Settore, v.Cella);
+            } else {
+                FColoriCelle->FLibera->FNonSelezionata->FForegroundColor = i > L.PrimaLibera ? kColoreTestoLibera : L.ColoreLiberaPrima;
+                FConta = propria;
+                FEsito = propria ? &(*L.Esiti)[i] : nullptr;
+                DisegnaCella(p, v.Settore, v.Cella);
+            }
+            if (propria) (*L.Esiti)[i].Righe = banda.Prendi();
+        }
+    }
+    FConta = true;
+    FEsito = nullptr;
+    FBookingList_Weak = nullptr;
+    p.end();
+    FCache->FTextLayouts->Condividi(nullptr);
+    FCanvas = nullptr;
+    FDrawShadowSpotBitmapHelper->Prepare(nullptr);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Background, grid, sectors
+
+void TDisegnaSpiaggia::DisegnaSfondo(QPainter& p) {
+    const QRectF tutto(0, 0, FCanvasLarghezza, FCanvasAltezza);
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    auto coloreSpiaggia = [&]() -> uint32_t {
+        if (FSpiaggia->BackgroundColor != 0) return FSpiaggia->BackgroundColor;
+        if (FColoriCelle->FColoreSpiaggia != 0) return FColoriCelle->FColoreSpiaggia;
+        return 0xFFF4A460;
+    };
+    if (!FSpiaggia->ImmagineDiSfondoPercorsoENome.isEmpty()) {
+        auto* spiaggia = const_cast<TSpiaggia*>(FSpiaggia);
+        // A band draws what the drawing's own renderer loaded.
+        if (!FPrincipale && !spiaggia->ImmagineDiSfondo_BitmapEsiste()) (void)spiaggia->ImmagineDiSfondo_Carica();
+        const QImage* sfondo = spiaggia->SfondoBitmap();
+        if (sfondo && !sfondo->isNull()) {
+            if (FSpiaggia->BackgroundImageMode == 1) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                p.drawImage(tutto, *sfondo);
+                return;
+            }
+            if (FSpiaggia->BackgroundImageMode == 3) {
+                DisegnaSabbia(p, *sfondo);
+                DisegnaBattigia(p);
+                return;
+            }
+            p.fillRect(tutto, Colore(coloreSpiaggia()));
+            const double cw = FCanvasLarghezza * scala, ch = FCanvasAltezza * scala;
+            double w = sfondo->width(), h = sfondo->height();
+            if (!(cw > w && ch > h)) {
+                const double k = std::min(cw / w, ch / h);
+                w *= k;
+                h *= k;
+            }
+            const double l = std::round((cw - w) / 2), t = std::round((ch - h) / 2);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(QRectF(l / scala, t / scala, std::round(w) / scala, std::round(h) / scala), *sfondo);
+            return;
+        }
+    } else if (FSpiaggia->BackgroundColor != 0) {
+        p.fillRect(tutto, Colore(FSpiaggia->BackgroundColor));
+        return;
+    }
+    const QImage* sabbia = Libreria(u"imgSand"_s);
+    if (sabbia) DisegnaSabbia(p, *sabbia);
+    DisegnaBattigia(p);
+}
+
+void TDisegnaSpiaggia::DisegnaSabbia(QPainter& p, const QImage& a_tile) {
+    const QRectF tutto(0, 0, FCanvasLarghezza, FCanvasAltezza);
+    float opacita = 1;
+    if (FDisegnoInfo->FBackgroundOpacity_IsValid) opacita = std::clamp(FDisegnoInfo->FBackgroundOpacity, 0.0f, 1.0f);
+    if (FDisegnoInfo->FStaiDisegnandoPerStampare && opacita < 1) p.fillRect(tutto, FCache->FBrushes->FWhiteBrush);
+    // A tile without a translucent pixel, laid at full opacity, is copied rather than blended
+    // over the canvas when it says it has no alpha: the same pixels without reading the canvas.
+    const QBrush& pennello = PennelloSabbia(a_tile, opacita >= 1.0f);
+    p.save();
+    p.setOpacity(opacita);
+    p.fillRect(tutto, pennello);
+    p.restore();
+}
+
+const QBrush& TDisegnaSpiaggia::PennelloSabbia(const QImage& a_tile, bool a_copia) {
+    if (FBackgroundBrush_ImageKey != a_tile.cacheKey() || FBackgroundBrush_Copia != a_copia) {
+        bool opaca = a_copia && a_tile.format() == QImage::Format_ARGB32_Premultiplied;
+        for (int y = 0; opaca && y < a_tile.height(); ++y) {
+            const auto* riga = reinterpret_cast<const QRgb*>(a_tile.constScanLine(y));
+            for (int x = 0; opaca && x < a_tile.width(); ++x) opaca = qAlpha(riga[x]) == 255;
+        }
+        FBackgroundBrush_Image = QBrush(opaca ? a_tile.convertToFormat(QImage::Format_RGB32) : a_tile);
+        FBackgroundBrush_ImageKey = a_tile.cacheKey();
+        FBackgroundBrush_Copia = a_copia;
+    }
+    return FBackgroundBrush_Image;
+}
+
+bool TDisegnaSpiaggia::SfondoCopreTutto(const TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia) {
+    // As DisegnaSfondo chooses: a picture of the beach is not looked into.
+    if (!a_spiaggia->ImmagineDiSfondoPercorsoENome.isEmpty()) return false;
+    if (a_spiaggia->BackgroundColor != 0) return qAlpha(a_spiaggia->BackgroundColor) == 255;
+    const QImage* sabbia = Libreria(u"imgSand"_s);
+    if (!sabbia || sabbia->isNull()) return false;
+    if (a_info->FBackgroundOpacity_IsValid && std::clamp(a_info->FBackgroundOpacity, 0.0f, 1.0f) < 1) return false;
+    // Laid at full opacity over the whole bitmap, a tile without alpha leaves no pixel as it was.
+    const QBrush& pennello = PennelloSabbia(*sabbia, true);
+    return pennello.style() == Qt::TexturePattern && !pennello.textureImage().isNull() &&
+           !pennello.textureImage().hasAlphaChannel();
+}
+
+void TDisegnaSpiaggia::DisegnaBattigia(QPainter& p) {
+    const QImage* riva = Libreria(u"imgRow0"_s);
+    if (!riva || riva->isNull()) return;
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    const double larghezzaDispositivo = FCanvasLarghezza * scala;
+    const double h = riva->height() / scala * (FAltaQualita ? 2 : 1);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (int x = 0; x < larghezzaDispositivo; x += riva->width()) {
+        const int w = int(std::min<double>(riva->width(), larghezzaDispositivo - x));
+        p.drawImage(QRectF(x / scala, 0, w / scala, h), *riva, QRectF(0, 0, w, riva->height()));
+    }
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaGriglia(QPainter& p) {
+    const QPen chiara = Tratto(0xFF777777, 1), orizzontale = Tratto(0xFF666666, 1), decina = Tratto(0xFFAAAAAA, 1);
+    const double w = FSpiaggia->Larghezza, h = FSpiaggia->Altezza;
+    p.save();
+    for (int x = 1; x < w; ++x) {
+        const bool dieci = x % 10 == 0;
+        p.setPen(dieci ? decina : chiara);
+        p.setOpacity(dieci ? 1.0 : 0.6);
+        p.drawLine(Allinea(QPointF(M(x), 0)), Allinea(QPointF(M(x), M(h))));
+    }
+    p.setOpacity(1);
+    p.setPen(orizzontale);
+    for (int y = 1; y < h; ++y) p.drawLine(Allinea(QPointF(0, M(y))), Allinea(QPointF(M(w), M(y))));
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
+    const auto& settori = FSpiaggia->Settori()->ReadOnlyList();
+    const TSettore* inEditazione = nullptr;
+    if (FDisegnoInfo->FInModalitaEditazione && !FDisegnoInfo->FSettoreId_InEditazione.isEmpty())
+        for (const auto& s : settori)
+            if (s->SettoreId == FDisegnoInfo->FSettoreId_InEditazione) {
+                inEditazione = s.get();
+                break;
+            }
+    const bool editaCella = !FDisegnoInfo->FCellaId_InEditazione.isEmpty();
+    if (inEditazione && HaCelleVisibili(inEditazione)) {
+        const QRectF r = Allinea(ContornoSettore(inEditazione).adjusted(-12, -12, 12, 12));
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, Colore(0xFFFFFFFF));
+        g.setColorAt(1, Colore(editaCella ? 0xFFF0F8FF : 0xFF87CEFA));
+        p.fillRect(r, g);
+    }
+    DisegnaFondiSettori(p);
+    if (FDisegnoInfo->FInModalitaEditazione) {
+        for (const auto& s : settori) {
+            if (!HaCelleVisibili(s.get())) continue;
+            const QRectF o = Allinea(ContornoSettore(s.get()));
+            p.setPen(Tratto(s->SettoreColore, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(o);
+            const TContaCelle_Risultato conta = s->Celle()->ContaCelle();
+            const int visibili = conta.TotaleCelle_Visibili;
+            QString testo;
+            if (!s->SettoreCodice.isEmpty() && !s->SettoreNome.isEmpty()) testo = s->SettoreCodice + u"  "_s + s->SettoreNome;
+            else testo = s->SettoreCodice.isEmpty() ? s->SettoreNome : s->SettoreCodice;
+            const QString numero = visibili == 0   ? TTraduci::Id(139)
+                                   : visibili == 1 ? TTraduci::Id(142)
+                                                   : Format(TTraduci::Id(143), {visibili});
+            testo = testo.isEmpty() ? numero : testo + u", "_s + numero;
+            FCache->FTextLayouts->DrawText_NomeSettore(&p, QRectF(o.left() - 80, o.top() - 30, o.width() + 160, 30), testo,
+                                                       0xFF000000);
+        }
+    }
+    {
+        // Thousands of small pictures: their blends are made in bands on the pool. Every other
+        // drawing below hands the kept ones over first (DisegnaSpiaggia_Blit_Scarica). Spots in
+        // a state get marks of the painter's own on nearly each one: blended at once there.
+        TDisegnaSpiaggia_BlitDifferiti bande(FStatoOccupazioneCelle ? nullptr : &p);
+        for (const auto& s : settori) DisegnaCelleDelSettore(p, s.get());
+    }
+    FSpotDisplacement_DrawList.reset();
+    if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
+    if (inEditazione && HaCelleVisibili(inEditazione)) {
+        p.setPen(Tratto(editaCella ? 0xFFB0C4DE : 0xFF1E90FF, 6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Allinea(ContornoSettore(inEditazione).adjusted(-12, -12, 12, 12)));
+    }
+}
+
+void TDisegnaSpiaggia::DisegnaFondiSettori(QPainter& p) {
+    const auto& settori = FSpiaggia->Settori()->ReadOnlyList();
+    for (const auto& s : settori) {
+        if (!s->BackgroundVisible || s->SettoreColore == 0 || s->BackgroundOpacity <= 0 || !HaCelleVisibili(s.get())) continue;
+        p.save();
+        p.setOpacity(std::min(1.0f, s->BackgroundOpacity));
+        p.fillRect(Allinea(RettangoloSettore(s.get())), BrushPerColore(s->SettoreColore));
+        p.restore();
+    }
+    for (const auto& s : settori) {
+        if (!s->PerimeterVisible || !HaCelleVisibili(s.get())) continue;
+        p.setPen(Tratto(s->SettoreColore, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Allinea(ContornoSettore(s.get())));
+    }
+}
+
+// -------------------------------------------------------------------------------------------------
+// Spots
+
+void TDisegnaSpiaggia::DisegnaCelleDelSettore(QPainter& p, const TSettore* a_settore) {
+    FCurrentSector_FPosizioneTestoNellaCella = a_settore->PosizioneTestoNellaCella;
+    const auto& celle = a_settore->Celle()->List();
+    for (const auto& c : celle)
+        if (EPiscinaPrimoPassaggio(c->TipoCella)) DisegnaPezzoPiscina(p, a_settore, c.get());
+    for (const auto& c : celle)
+        if (EPiscinaSecondoPassaggio(c->TipoCella)) DisegnaPezzoPiscina(p, a_settore, c.get());
+    for (const auto& c : celle) DisegnaCella(p, a_settore, c.get());
+    if (FDisegnoInfo->FInModalitaEditazione && !FDisegnoInfo->FCellaId_InEditazione.isEmpty()) {
+        for (const auto& c : celle)
+            if (c->CellaId == FDisegnoInfo->FCellaId_InEditazione) {
+                DisegnaSpiaggia_Blit_Scarica(&p);
+                p.setPen(Tratto(0xFF1E90FF, 6));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(Allinea(RettangoloCella(c.get()).adjusted(-12, -12, 12, 12)));
+                break;
+            }
+    }
+}
+
+void TDisegnaSpiaggia::DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* c) {
+    const QImage* image = Insiemi()->GetBitmap(a_settore, c, Stato::StatoOccupazioneCella_Libera);
+    if (!image) return;
+    const QRectF r = RettangoloCella(c);
+    const QRectF pezzo = Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2));
+    DisegnaSpiaggia_Blit_Scarica(&p, pezzo);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !FSpiaggia_DrawBitmap_HighSpeed);
+    p.drawImage(pezzo, *image);
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* c) {
+    if (!c->Visibile) return;
+    TPosto& posto = Posto(c);
+    const QRectF R0 = Allinea(RettangoloCella(c));
+    const QRectF R = FAumentaDimensioneBitmapCelle ? Allinea(RettangoloCella(c, -0.5, -0.5, 1, 1)) : R0;
+    const bool selected = FDisegnoInfo->FCelleSelezionate && FDisegnoInfo->FCelleSelezionate->Exists(c->CellaId);
+    const bool geometrica = a_settore->TipoCella < 3;
+    const TIconeArea_Insieme_Enum codice = c->TipoCella != 0 ? c->TipoCella : a_settore->TipoCella;
+    const Tipo gruppo = TIconeAreaHelper::Insieme_to_Tipo(codice);
+    auto* insiemi = Insiemi();
+
+    if (FStatoOccupazioneCelle) {
+        if (FGenerazioneStato == 0 || posto.GenerazioneStato != FGenerazioneStato) {
+            posto.Info = TInfoCella();
+            FStatoOccupazioneCelle->GetInfoCella(c->CellaId, posto.Info);
+            posto.GenerazioneStato = FGenerazioneStato;
+        }
+        const TInfoCella& info = posto.Info;
+        Stato stato = info.a_statoPO;
+        if (info.a_numDaConfermare > 0 && stato == Stato::StatoOccupazioneCella_Libera) stato = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+        // Each spot is counted once: a band counts the spots that start in it.
+        if (FConta && info.a_sedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.a_sedieCount);
+        if (FConta && info.a_sdraioCount > 0) FQuickStats.Inc_Occupati_Sdraio(info.a_sdraioCount);
+        const bool libera = stato == Stato::StatoOccupazioneCella_Libera;
+        const QString testo = ScegliTesto(c, libera);
+        if (geometrica) {
+            DisegnaCellaGeometrica(p, R, stato, selected, testo);
+            return;
+        }
+        const QImage* image = insiemi->GetBitmap(a_settore, c, stato);
+        if (FUsa_StatoPO) DisegnaBarraGiorni(p, R, R0, c->CellaId, posto);
+        if (gruppo == Tipo::iait_Passerelle) {
+            DisegnaPasserella(p, R0, c, image);
+            return;
+        }
+        if (gruppo == Tipo::iait_Piscina) return;
+        if (!libera) {
+            DisegnaCellaOccupata(p, R, c, codice, gruppo, image, selected, testo, info, &posto);
+            if (FConta) {
+                const qsizetype prima = FQuickStats.CelleOccupate.size();
+                FQuickStats.Inc_Occupati(gruppo, c->CellaId);
+                if (FEsito) FEsito->Occupata = FQuickStats.CelleOccupate.size() > prima;
+            }
+            DisegnaDaPagare(p, R, c->CellaId);
+        } else {
+            DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo, &posto);
+            if (FConta) FQuickStats.Inc_Liberi(gruppo);
+        }
+        if (FPuoiDisegnareFlagSegnalato && info.a_numSegnalati > 0) {
+            DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2),
+                                            *FFlagSegnalato_Bitmap_Weak, true);
+        }
+        if (FSimboloArrivi_PuoiDisegnare && (info.a_numArrivi > 0 || info.l_numArrivi_SenzaIngresso > 0 || info.a_numPartenze > 0))
+            DisegnaSimboli(p, R, c->CellaId, info);
+        QString lettera;
+        if (info.a_numDaConfermare > 0) lettera = u"?"_s;
+        else if (info.ACountBooking > 0 && FDrawSymbol_IsBooking) lettera = u"P"_s;
+        if (!lettera.isEmpty())
+            FCache->FTextLayouts->DrawText_Cella_Numero(&p, R.translated(0, -R.height() * 0.7), lettera, 0xFF000000);
+        return;
+    }
+    const QString testo = ScegliTesto(c, true);
+    if (geometrica) {
+        DisegnaCellaGeometrica(p, R, Stato::StatoOccupazioneCella_Libera, selected, testo);
+    } else {
+        const QImage* image = insiemi->GetBitmap(a_settore, c, Stato::StatoOccupazioneCella_Libera);
+        if (gruppo == Tipo::iait_Passerelle) {
+            DisegnaPasserella(p, R0, c, image);
+            return;
+        }
+        if (gruppo == Tipo::iait_Piscina) return;
+        DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo, &posto);
+    }
+    DisegnaGGLiberi(p, R, c->CellaId, &posto);
+}
+
+void TDisegnaSpiaggia::DisegnaCellaGeometrica(QPainter& p, const QRectF& R, Stato a_stato, bool a_selected,
+                                              const QString& a_testo) {
+    const TColoriCellaInsieme* set = FColoriCelle->PerStato(a_stato)->Get(a_selected);
+    DisegnaSpiaggia_Blit_Scarica(&p, R.adjusted(-16, -16, 16, 16));
+    p.save();
+    if (a_selected) {
+        if (set->FDrawFill) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Colore(set->FFillBrush.Color));
+            p.drawEllipse(R);
+        }
+    } else if (set->FDrawPerimeter) {
+        p.setPen(Tratto(set->FPerimeterBrush.Color, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(R);
+    }
+    FCache->FTextLayouts->DrawText_Cella_Numero(&p, R, a_testo, set->FForegroundColor);
+    p.setPen(FCache->FBorderBrushes->FRedBrush);
+    p.setBrush(Qt::NoBrush);
+    const QRectF arco = R.adjusted(-2, -2, 2, 2);
+    // Qt's arcs start at three o'clock and run counter-clockwise in sixteenths of a degree:
+    // 90 degrees is the top, so 90..270 is the left half and -90..90 the right half.
+    if (a_stato == Stato::StatoOccupazioneCella_Occupata_SoloMattina) p.drawArc(arco, 90 * 16, 180 * 16);
+    else if (a_stato == Stato::StatoOccupazioneCella_Occupata_SoloPomeriggio) p.drawArc(arco, -90 * 16, 180 * 16);
+    else if (a_stato == Stato::StatoOccupazioneCella_Occupata_GiornoIntero) p.drawEllipse(arco);
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaPasserella(QPainter& p, const QRectF& R0, const TCellaNelSettore* c, const QImage* a_image) {
+    if (!a_image) return;
+    QRectF r = R0;
+    const TIconeArea_Insieme_Enum codice = c->TipoCella;
+    if (codice == 651 || codice == 652) {
+        const double d = FAltaQualita ? 28 : 14;
+        r.adjust(-d, 0, d, 0);
+    } else if (codice == 653 || codice == 654) {
+        const double d = FAltaQualita ? 48 : 24;
+        r.adjust(0, -d, 0, d);
+    }
+    p.setOpacity(0.4);
+    DisegnaSpiaggia_DisegnaImmagine(&p, r, *a_image, !FSpiaggia_DrawBitmap_HighSpeed);
+    p.setOpacity(1);
+}
+
+void TDisegnaSpiaggia::DisegnaAnello(QPainter& p, const QRectF& R) {
+    const double o = FSpotHighlights_Offset;
+    DisegnaSpiaggia_Blit_Scarica(&p, R.adjusted(-o - 4, -o - 4, o + 4, o + 4));
+    p.setPen(Tratto(0xFFFFFF00, 2));
+    p.setBrush(Colore(0x44EEFF00));
+    p.drawEllipse(R.adjusted(-o, -o, o, o));
+}
+
+void TDisegnaSpiaggia::DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_t a_colore) {
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    const bool intero = a_rect.left() == std::floor(a_rect.left()) && a_rect.top() == std::floor(a_rect.top()) &&
+                        a_rect.width() == std::floor(a_rect.width()) && a_rect.height() == std::floor(a_rect.height());
+    if (!intero || scala != 1.0 || !p.transform().isIdentity() || a_rect.width() > 4000 || a_rect.height() > 4000) {
+        DisegnaSpiaggia_Blit_Scarica(&p, a_rect);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colore(a_colore));
+        p.drawEllipse(a_rect);
+        return;
+    }
+    const quint64 chiave = (quint64(a_colore) << 32) | (quint64(a_rect.width()) << 16) | quint64(a_rect.height());
+    auto it = FTappeti.find(chiave);
+    if (it == FTappeti.end()) {
+        QImage tappeto(int(a_rect.width()), int(a_rect.height()), QImage::Format_ARGB32_Premultiplied);
+        tappeto.fill(Qt::transparent);
+        QPainter t(&tappeto);
+        t.setRenderHint(QPainter::Antialiasing, true);
+        t.setPen(Qt::NoPen);
+        t.setBrush(Colore(a_colore));
+        t.drawEllipse(QRectF(0, 0, a_rect.width(), a_rect.height()));
+        t.end();
+        it = FTappeti.insert(chiave, tappeto);
+    }
+    DisegnaSpiaggia_Blit(&p, a_rect.topLeft(), it.value());
+}
+
+void TDisegnaSpiaggia::DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera) {
+    QRectF q = R;
+    if (q.width() > q.height()) {
+        q.setTop(q.top() - (q.width() - q.height()) / 2);
+        q.setHeight(q.width());
+    } else if (q.height() > q.width()) {
+        q.setLeft(q.left() - (q.height() - q.width()) / 2);
+        q.setWidth(q.height());
+    }
+    q.adjust(-12, -12, 12, 12);
+    QLinearGradient g(QPointF(q.center().x(), q.top()), QPointF(q.center().x(), q.bottom()));
+    g.setColorAt(0, Colore(a_libera ? 0xFF00FF00 : 0xFFFF0000));
+    g.setColorAt(1, Colore(a_libera ? 0xF2003300 : 0xF2440000));
+    DisegnaSpiaggia_Blit_Scarica(&p, q);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(q);
+    if (a_libera) {
+        p.setBrush(FCache->FBrushes->FWhiteBrush);
+        p.drawEllipse(q.adjusted(8, 8, -8, -8));
+    }
+}
+
+void TDisegnaSpiaggia::DisegnaCellaLibera(QPainter& p, const QRectF& R, const TCellaNelSettore* c,
+                                          TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
+                                          bool a_selected, const QString& a_testo, TPosto* a_posto) {
+    SalvaPosizione(c, R, true, a_selected);
+    if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
+        DisegnaAnello(p, R);
+    } else if (!a_selected && a_gruppo != Tipo::iait_Giochi) {
+        DisegnaTappeto(p, QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16), 0x4DDDFFDD);
+    }
+    if (a_selected) DisegnaDiscoSelezione(p, R, true);
+    if (a_image)
+        FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, false, a_image, 1);
+    TColoriCella_PerStato* libera = FColoriCelle->FLibera.get();
+    if (!a_selected) libera->FNonSelezionata->FForegroundColor = kColoreTestoLibera;
+    DisegnaTesto(p, R, a_testo, libera->Get(a_selected), a_posto);
+}
+
+void TDisegnaSpiaggia::DisegnaCellaOccupata(QPainter& p, const QRectF& R, const TCellaNelSettore* c,
+                                            TIconeArea_Insieme_Enum a_codice, Tipo a_gruppo, const QImage* a_image,
+                                            bool a_selected, const QString& a_testo, const TInfoCella& a_info,
+                                            TPosto* a_posto) {
+    SalvaPosizione(c, R, false, a_selected);
+    if (FUse_Dict_SpotId_Int && FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId)) {
+        DisegnaAnello(p, R);
+    } else if (!a_selected) {
+        DisegnaTappeto(p, QRectF(R.left() - 6, R.top() - 6, R.width() + 12, R.height() + 16), 0x4DFF6666);
+    }
+    if (a_selected) DisegnaDiscoSelezione(p, R, false);
+    if (a_selected) {
+        if (a_image) FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image, 1);
+    } else if (FDisegnaStagionali && a_info.a_maxGG > 1) {
+        DisegnaPermanenza(p, R, a_info.a_maxGG, a_posto);
+    } else if (a_image) {
+        FDrawShadowSpotBitmapHelper->Draw_Shadow_Bmp(R, a_codice, a_gruppo, true, a_image,
+                                                     FCella_Occupata_NonSelezionata_Opacity, !FSpiaggia_DrawBitmap_HighSpeed);
+    }
+    DisegnaTesto(p, R, a_testo, FColoriCelle->FPrenotataOOccupata_TuttoIlGiorno->Get(a_selected), a_posto);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Texts
+
+QString TDisegnaSpiaggia::ScegliTesto(const TCellaNelSettore* c, bool a_libera) const {
+    const TBeachView_Options_Cfg_Item* cfg = FDisegnoInfo->FCfg.get();
+    const St kind = cfg ? (a_libera ? cfg->FSpotTextFree : cfg->FSpotTextBusy) : St::st_Codice;
+    const QString codice = c->Codice.isEmpty() ? QString::number(c->NumeroNelSettore) : c->Codice;
+    const bool giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione;
+    // Only the texts of a busy spot's booking need it: not looked up for every spot of every drawing.
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    bool haInfo = false;
+    switch (kind) {
+        case St::st_Occupato_Pacchetto_Nome:
+        case St::st_Occupato_Pacchetto_RisorseIncluse:
+        case St::st_Occupato_GuestName:
+        case St::st_Occupato_NumAdulti_NumMinori:
+        case St::st_Occupato_PagatoSiNo: haInfo = giorno && TrovaBookingInfo(c->CellaId, info); break;
+        default: break;
+    }
+    switch (kind) {
+        case St::st_Codice_FilaListino: return codice + u"@"_s + QString::number(c->FilaPerListino);
+        case St::st_FilaListino: return u"@"_s + QString::number(c->FilaPerListino);
+        case St::st_Libero_PacchettoPredefinito_Nome:
+        case St::st_Libero_PacchettoPredefinito_RisorseIncluse: {
+            const TCache_SpotId_PacchettoPredefinito* predefiniti = TCache::Instance().Cache_SpotId_PacchettoPredefinito();
+            if (c->PacchettoPredefinitoId.isEmpty() || !predefiniti) return QString();
+            return kind == St::st_Libero_PacchettoPredefinito_Nome ? predefiniti->Get_PacketName(c->CellaId)
+                                                                   : predefiniti->Get_PacketRisorseIncluse(c->CellaId);
+        }
+        case St::st_Libero_PostiCollegati: return QString();
+        case St::st_Occupato_PostiCollegati: return giorno ? QString() : c->Codice;
+        case St::st_Occupato_Pacchetto_Nome: return giorno ? (haInfo ? info.SpotPacketName : QString()) : c->Codice;
+        case St::st_Occupato_Pacchetto_RisorseIncluse: return giorno ? info.SpotPacketResourcesDisplayText : c->Codice;
+        case St::st_Occupato_GuestName: return giorno ? info.GuestName : c->Codice;
+        case St::st_Occupato_NumAdulti_NumMinori:
+            return giorno ? Format(u"#%d,%d"_s, {info.GuestNumAdults, info.GuestNumChildren}) : c->Codice;
+        case St::st_Occupato_PagatoSiNo: return giorno ? (info.Pagato ? u"SI"_s : u"NO"_s) : c->Codice;
+        default: return codice;
+    }
+}
+
+void TDisegnaSpiaggia::DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori,
+                                    TPosto* a_posto) {
+    if (a_testo.isEmpty() || !a_colori) return;
+    const uint32_t colore = FDisegnoInfo->FInModalitaEditazione ? 0xFF0000FF : a_colori->FForegroundColor;
+    TTextLayoutCache* testi = FCache->FTextLayouts.get();
+    switch (FCurrentSector_FPosizioneTestoNellaCella) {
+        case 0:
+        case 1:
+        case 4: {
+            QRectF t = R.adjusted(-R.width() / 2, 0, R.width() / 2, 0);
+            t = QRectF(t.left() - 30, t.top() - 2, t.width() + 60, t.height() + 42);
+            t.translate(0, FSpostaNumeroCellaPiuInAlto ? R.height() - 40 : R.height() - 10);
+            t.setHeight(std::trunc(t.height()));
+            const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+            QRectF ombra = t.translated(0, 0.5 * scala);
+            ombra.moveTopLeft(Allinea(ombra.topLeft()));
+            t.moveTopLeft(Allinea(t.topLeft()));
+            testi->DrawText_Cella_Numero_VTop_ConOmbra(&p, ombra, t, a_testo,
+                                                       a_colori->FIsSelected ? 0xFF1E90FF : 0xFF445544, colore,
+                                                       a_colori->FIsSelected, a_posto ? &a_posto->Testo : nullptr);
+            break;
+        }
+        case 3: testi->DrawText_Cella_Numero(&p, R, a_testo, colore); break;
+        case 5: testi->DrawText_Cella_Numero(&p, R.translated(0, -R.height()), a_testo, colore); break;
+        default: break;
+    }
+}
+
+// -------------------------------------------------------------------------------------------------
+// Marks
+
+void TDisegnaSpiaggia::DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId,
+                                          TPosto& a_posto) {
+    if (!FStatoPO_Weak) return;
+    if (FGenerazioneGiorni == 0 || a_posto.GenerazioneGiorni != FGenerazioneGiorni) {
+        a_posto.Liberi = 0;
+        a_posto.Occupati = 0;
+        FStatoPO_Weak->GetNumeroDiGGLiberi_PerLaCella(a_cellaId, a_posto.Liberi, a_posto.Occupati);
+        a_posto.GenerazioneGiorni = FGenerazioneGiorni;
+    }
+    const int32_t liberi = a_posto.Liberi, occupati = a_posto.Occupati;
+    if (occupati <= 0) return;
+    const double y = FAumentaDimensioneBitmapCelle ? R.bottom() : R0.bottom();
+    // Flat-capped lines 8 thick: plain rectangles, which the raster engine fills fastest.
+    const double x0 = Allinea(R0.left()), x2 = Allinea(R0.right()), yc = Allinea(y);
+    const double verde = liberi > 0 ? Allinea(R0.left() + liberi * R0.width() / (liberi + occupati)) : x0;
+    const QPen& pVerde = FCache->FBorderBrushes->FCellaPerimetro_PerGGLiberi;
+    const QPen& pRosso = FCache->FBorderBrushes->FCellaPerimetro_PerGGOccupati;
+    const double mezzo = pRosso.widthF() / 2;
+    DisegnaSpiaggia_Blit_Scarica(&p, QRectF(x0, yc - mezzo, x2 - x0, std::max(pVerde.widthF(), pRosso.widthF())));
+    if (verde > x0) p.fillRect(QRectF(x0, yc - mezzo, verde - x0, pVerde.widthF()), pVerde.color());
+    if (x2 > verde) p.fillRect(QRectF(verde, yc - mezzo, x2 - verde, pRosso.widthF()), pRosso.color());
+}
+
+TSpotBookingStateEnum TDisegnaSpiaggia::StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const {
+    if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione || !FStatoOccupazioneCelle) return TSpotBookingStateEnum::sps_Unkwnown;
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    if (!TrovaBookingInfo(a_cellaId, info)) return TSpotBookingStateEnum::sps_Unkwnown;
+    if (a_info) *a_info = info;
+    const TDateTime d = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
+    const TDateTime s = DateTimeCore::DateOf(info.BookingStartDate), e = DateTimeCore::DateOf(info.BookingEndDate);
+    if (d == s && d == e) return TSpotBookingStateEnum::sps_FirstDay_OneDay;
+    if (d == s) return TSpotBookingStateEnum::sps_FirstDay;
+    if (d == e) return TSpotBookingStateEnum::sps_LastDay;
+    if (s < d && d < e) return TSpotBookingStateEnum::sps_Day;
+    return TSpotBookingStateEnum::sps_NotUsed;
+}
+
+namespace {
+// What the master-data part of the map caches was built from: a replaced topology, package or
+// resource list, or another topology object, makes it build again.
+struct TOrigineCacheMappe {
+    const void* Topologia = nullptr;
+    const void* Pacchetti = nullptr;
+    const void* Risorse = nullptr;
+    uint64_t Generazione = 0;
+    bool operator==(const TOrigineCacheMappe&) const = default;
+};
+TOrigineCacheMappe g_OrigineCacheMappe;
+
+TDisegnaSpiaggia_SpotBookingInfo DaCache(const TCache_SpotId_BookingInfo_Item& a_item) {
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    info.BookingStartDate = a_item.BookingStartDate;
+    info.BookingEndDate = a_item.BookingEndDate;
+    info.Pagato = a_item.Pagato;
+    info.TotaleResiduo = a_item.TotaleResiduo;
+    info.SpotPacketName = a_item.SpotPacketName;
+    info.SpotPacketResourcesDisplayText = a_item.SpotPacketResourcesDisplayText;
+    info.GuestName = a_item.GuestName;
+    info.GuestNumAdults = a_item.GuestNumAdults;
+    info.GuestNumChildren = a_item.GuestNumChildren;
+    return info;
+}
+}  // namespace
+
+void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList) {
+    TCache& cache = TCache::Instance();
+    const IDatiDelProgetto& calvexa = DatiDelProgetto();
+    const std::shared_ptr<const TCalvexa_Dati> dati = calvexa.Dati();
+    const TOrigineCacheMappe origine{dati->Topologia.get(), dati->Pacchetti.get(), dati->Risorse.get(),
+                                     calvexa.GenerazioneTopologia()};
+    if (!(origine == g_OrigineCacheMappe)) {
+        g_OrigineCacheMappe = origine;
+        cache.NeedUpdate = true;
+    }
+    if (cache.NeedUpdate) cache.Update();
+
+    const TDateTime giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
+    if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione || giorno <= 0 || !ABookingList) {
+        FBookingInfo_DaCache = false;
+        FBookingInfo_MezzaGiornata.reset();
+        FChiaveCacheMappe = TChiaveCacheMappe();
+        return;
+    }
+    // The caches are by day: on a spot booked in the morning by one guest and in the afternoon
+    // by another they hold neither. A drawing of one half asks the bookings of that half.
+    TDateTime data = 0;
+    bool mattina = true, pomeriggio = true;
+    const bool mezza = FPeriodoDiOsservazione && FPeriodoDiOsservazione->RisolviSingoloGiorno(data, mattina, pomeriggio) &&
+                       mattina != pomeriggio;
+    TChiaveCacheMappe chiave{ABookingList, ABookingList->Versione(), giorno, mezza, mezza && mattina, FSpiaggia,
+                             cache.BookingGeneration()};
+    if (FBookingInfo_DaCache && chiave == FChiaveCacheMappe) return;
+
+    FBookingInfo_DaCache = false;
+    FBookingInfo_MezzaGiornata.reset();
+    // Sorted once: the half-day bookings below are picked from the same order.
+    const QList<TPrenotazione*> ordinate =
+        ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo);
+    cache.UpdateBooking_fromSortedArray(giorno, ordinate);
+    FBookingInfo_DaCache = true;
+    chiave.GenerazioneCache = cache.BookingGeneration();
+    FChiaveCacheMappe = chiave;
+    if (!mezza) return;
+    QList<TPrenotazione*> nellaMeta;
+    for (TPrenotazione* b : ordinate) {
+        bool m = false, pm = false;
+        if (b && b->DeterminaStatoSingoloGiorno(giorno, true, m, pm) && ((mattina && m) || (pomeriggio && pm)))
+            nellaMeta.append(b);
+    }
+    QStringList posti;
+    for (const auto& settore : FSpiaggia->Settori()->ReadOnlyList())
+        for (const auto& cella : settore->Celle()->List())
+            if (!cache.Cache_SpotId_Booking() || !cache.Cache_SpotId_Booking()->Find_bySpotId(cella->CellaId))
+                posti.append(cella->CellaId);
+    FBookingInfo_MezzaGiornata =
+        TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(giorno, nellaMeta, posti, cache.Cache_PacketId_PacketInfo());
+}
+
+bool TDisegnaSpiaggia::TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const {
+    a_info = TDisegnaSpiaggia_SpotBookingInfo();
+    if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) return false;
+    // A band reads the map caches its drawing's own renderer made.
+    const TDisegnaSpiaggia& cache = FPrincipale ? *FPrincipale : *this;
+    if (!cache.FBookingInfo_DaCache) return FStatoOccupazioneCelle && FStatoOccupazioneCelle->Find_bySpotId(a_cellaId, a_info);
+    const TCache_SpotId_BookingInfo* perPosto = TCache::Instance().Cache_SpotId_Booking();
+    const TCache_SpotId_BookingInfo_Item* item = perPosto ? perPosto->Find_bySpotId(a_cellaId) : nullptr;
+    if (!item && cache.FBookingInfo_MezzaGiornata) item = cache.FBookingInfo_MezzaGiornata->Find_bySpotId(a_cellaId);
+    if (!item) return false;
+    a_info = DaCache(*item);
+    return true;
+}
+
+void TDisegnaSpiaggia::DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId) {
+    const TBeachView_Options_Cfg_Item* cfg = FDisegnoInfo->FCfg.get();
+    if (!cfg || !cfg->FMostraSimboloDaPagare || !FPuoiDisegnareFlag_NonPagato) return;
+    TDisegnaSpiaggia_SpotBookingInfo info;
+    if (StatoNelBooking(a_cellaId, &info) == TSpotBookingStateEnum::sps_Unkwnown) return;
+    if (info.Pagato || !(info.TotaleResiduo <= cfg->FMostraSimboloDaPagare_TotaleResiduo)) return;
+    DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top() - FFlag_NonPagato_Bitmap_OffsetY, R.width(), R.height()),
+                                    *FFlag_NonPagato_Bitmap_Weak, true);
+}
+
+void TDisegnaSpiaggia::DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId,
+                                      const TInfoCella& a_info) {
+    const QRectF m = Allinea(QRectF(R.right() - R.width() / 4, R.top() - (FAumentaDimensioneBitmapCelle ? 4 : 2),
+                                    R.width() / 2, R.height() / 1.8));
+    QRectF sorgente;
+    if (FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) {
+        const QImage* image = nullptr;
+        switch (StatoNelBooking(a_cellaId, nullptr)) {
+            case TSpotBookingStateEnum::sps_FirstDay_OneDay:
+                image = FDisegnaPartenza ? FArrivalsAndDeparturesImagesCache->GetOneDayDeparture(sorgente)
+                                         : FArrivalsAndDeparturesImagesCache->GetOneDayArrival(sorgente);
+                break;
+            case TSpotBookingStateEnum::sps_FirstDay: image = FArrivalsAndDeparturesImagesCache->GetTwoOrMoreDaysArrival(sorgente); break;
+            case TSpotBookingStateEnum::sps_LastDay:
+                image = FArrivalsAndDeparturesImagesCache->GetTwoOrMoreDaysDeparture(FDisegnaPartenza, sorgente);
+                break;
+            default: return;
+        }
+        DisegnaSpiaggia_Blit_Scarica(&p, m);
+        p.fillRect(m, FSpotSymbolBackgroundBrush);
+        if (image) DisegnaSpiaggia_DisegnaImmagine(&p, m, *image, true);
+        return;
+    }
+    if (!FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG) return;
+    const QRectF a(m.left() - m.width() - 8, m.top(), m.width(), m.height());
+    // The numbers are drawn within the two rectangles, though a large font may reach beyond.
+    DisegnaSpiaggia_Blit_Scarica(&p, a.united(m).adjusted(-m.height() * 2, -m.height() * 2, m.height() * 2, m.height() * 2));
+    if (a_info.a_numArrivi > 0 || a_info.l_numArrivi_SenzaIngresso > 0) p.fillRect(a, Colore(0xFF1E90FF));
+    if (a_info.a_numPartenze > 0) p.fillRect(m, Colore(0xFFFFA500));
+    const double f = FConvertitoreMP ? FConvertitoreMP->FFattoreDiScala_Metri_Pixels : 30;
+    double size = (FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0) * 12 * (f / 50);
+    if (f <= 90 && FAltaQualita) size *= 2;
+    QFont font(TDisegnaSpiaggia_Fonts::Famiglia(QString()));
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    p.save();
+    p.setFont(font);
+    p.setPen(Qt::white);
+    if (a_info.a_numArrivi > 0 || a_info.l_numArrivi_SenzaIngresso > 0) p.drawText(a, Qt::AlignCenter, QString::number(a_info.a_numArrivi));
+    if (a_info.a_numPartenze > 0) p.drawText(m, Qt::AlignCenter, QString::number(a_info.a_numPartenze));
+    p.restore();
+}
+
+void TDisegnaSpiaggia::DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId, TPosto* a_posto) {
+    if (!FDeviDisegnareMaxGGLiberiSopraLaCella || !FDisegnaTesto_GGLiberi_SuCella_Dict_Weak) return;
+    auto it = FDisegnaTesto_GGLiberi_SuCella_Dict_Weak->constFind(a_cellaId);
+    if (it == FDisegnaTesto_GGLiberi_SuCella_Dict_Weak->constEnd()) return;
+    const int32_t liberi = it.value();
+    int32_t occupati = 0;
+    if (liberi < 1 && FDisegnaTesto_GGOccupati_SuCella_Dict_Weak) occupati = FDisegnaTesto_GGOccupati_SuCella_Dict_Weak->value(a_cellaId, 0);
+    const double d = M(3);
+    const QBrush& pennello = liberi >= 1 ? FCache->FBrushes->FLightgreenBrush : FCache->FBrushes->FRedBrush;
+    const qreal opacita = p.opacity();
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    TDisegnaSpiaggia_Dipinti& dipinti = FCache->FTextLayouts->Dipinti();
+    const int s = TDisegnaSpiaggia_Dipinti::Scala(&p);
+    TPosto::TMemoGGLiberi* memo = a_posto && s != 0 ? &a_posto->GGLiberi : nullptr;
+    if (memo && memo->Vale(dipinti, FCache->FTextLayouts->Epoca(), opacita, s) && memo->Liberi == liberi &&
+        memo->Occupati == occupati && memo->R == R && memo->D == d && memo->DeviceScale == scala &&
+        memo->Colore == pennello.color().rgba()) {
+        TDisegnaSpiaggia_Dipinti::Ripeti(&p, memo->Nota, opacita);
+        return;
+    }
+    TDisegnaSpiaggia_Dipinti::TNota nota;
+    if (memo) dipinti.Annota(&nota);
+    const QString testo = QString::number(liberi == 0 && occupati > 0 ? occupati : liberi);
+    const QRectF disco(R.center().x() - d / 2, R.top() - d / 2, d, d);
+    if (liberi >= 1) p.setOpacity(0.7);
+    const auto disegna = [&](QPainter& a_p, QPointF a_at) {
+        a_p.setPen(Qt::NoPen);
+        a_p.setBrush(pennello);
+        a_p.drawEllipse(QRectF(a_at, disco.size()));
+    };
+    TDisegnaSpiaggia_Dipinti::TChiave chiave;
+    chiave.Testo = u"disco"_s;
+    chiave.A = std::bit_cast<int64_t>(d);
+    chiave.Colore = pennello.color().rgba();
+    if (!dipinti.Disegna(&p, chiave, disco.topLeft(), QRectF(QPointF(0, 0), disco.size()), disegna)) {
+        DisegnaSpiaggia_Blit_Scarica(&p, disco);
+        p.save();
+        disegna(p, disco.topLeft());
+        p.restore();
+    }
+    p.setOpacity(opacita);
+    const QRectF t(disco.left() - 20, disco.top() - 8, disco.width() + 40, disco.height() + 16);
+    FCache->FTextLayouts->DrawText_Cella_NumeroDiGGLiberi_Grande(&p, t.translated(-3 * scala, 2 * scala), testo, 0xFF000000);
+    FCache->FTextLayouts->DrawText_Cella_NumeroDiGGLiberi_Grande(&p, t, testo, 0xFFFFFFFF);
+    if (!memo) return;
+    dipinti.Annota(nullptr);
+    memo->Tieni(std::move(nota), p.opacity() == opacita, dipinti, FCache->FTextLayouts->Epoca(), opacita, s);
+    memo->Liberi = liberi;
+    memo->Occupati = occupati;
+    memo->R = R;
+    memo->D = d;
+    memo->DeviceScale = scala;
+    memo->Colore = pennello.color().rgba();
+}
+
+void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG, TPosto* a_posto) {
+    const QImage* image = GetBitmap_forStayDays(a_maxGG);
+    if (image) DisegnaSpiaggia_DisegnaImmagine(&p, R, *image, true);
+    QRectF t(R.left() - R.width() / 4, R.top() - 5, R.width() * 1.5, R.height() + 10);
+    t.moveTopLeft(Allinea(t.topLeft()));
+    // While nothing it depends on changed, the number goes down again as it went the last time.
+    TDisegnaSpiaggia_Dipinti& dipinti = FCache->FTextLayouts->Dipinti();
+    const int s = TDisegnaSpiaggia_Dipinti::Scala(&p);
+    const qreal opacita = p.opacity();
+    TPosto::TMemoPermanenza* memo = a_posto && s != 0 ? &a_posto->Permanenza : nullptr;
+    if (memo && memo->Vale(dipinti, FCache->FTextLayouts->Epoca(), opacita, s) && memo->Giorni == a_maxGG && memo->R == t) {
+        TDisegnaSpiaggia_Dipinti::Ripeti(&p, memo->Nota, opacita);
+        return;
+    }
+    TDisegnaSpiaggia_Dipinti::TNota nota;
+    if (memo) dipinti.Annota(&nota);
+    FCache->FTextLayouts->DrawText_Cella_Stagionale(&p, t, QString::number(a_maxGG));
+    if (!memo) return;
+    dipinti.Annota(nullptr);
+    memo->Tieni(std::move(nota), p.opacity() == opacita, dipinti, FCache->FTextLayouts->Epoca(), opacita, s);
+    memo->Giorni = a_maxGG;
+    memo->R = t;
+}
+
+// -------------------------------------------------------------------------------------------------
+// Spot moves
+
+void TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p) {
+    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return;
+    FSpotDisplacement_DrawList = std::make_unique<TSpotDisplacement_Draw_List>();
+    const double accorcia = FAltaQualita ? 32 : 16;
+    int32_t k = 0;
+    const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate, domani = giorno + 1;
+    for (const auto& booking : FBookingList_Weak->List()) {
+        const TPOTipo_Enum stato = booking->Stato();
+        if (stato == TPOTipo_Enum::POTipo_Prenotazione_Annullata || stato == TPOTipo_Enum::POTipo_Occupazione_Terminata) continue;
+        bool mattina = false, pomeriggio = false;
+        if (!booking->DeterminaStatoSingoloGiorno(giorno, true, mattina, pomeriggio)) continue;
+        if (booking->SpotDisplacementList_GetCount() <= 0) continue;
+        const bool selectedBooking = booking->Id == FSpotDisplacement_Selected_BookingId;
+        bool drawnToday = false;
+        for (const TBooking_Spot_Displacement* mossa : booking->SpotDisplacementList()->ToArray()) {
+            if (!mossa || mossa->Hide) continue;
+            const TDateTime da = DateTimeCore::DateOf(mossa->Da_LastDate), a = DateTimeCore::DateOf(mossa->A_FirstDate);
+            if (giorno != da && giorno != a) continue;
+            const bool tomorrow = giorno == da && domani == a;
+            const int32_t nDa = TSlotIdAsNumberDict::Instance()->Get(mossa->Da_SpotId);
+            const int32_t nA = TSlotIdAsNumberDict::Instance()->Get(mossa->A_SpotId);
+            if (nDa <= 0 || nA <= 0) continue;
+            const TSlotPosition* pDa = FSlotPositionList->Find_bySlotId_AsInt(nDa);
+            const TSlotPosition* pA = FSlotPositionList->Find_bySlotId_AsInt(nA);
+            if (!pDa || !pA) continue;
+            const bool selected = selectedBooking && mossa->SpostamentoNum == FSpotDisplacement_Selected_DispNum;
+            uint32_t colore = 0;
+            int32_t indice = k;
+            if (tomorrow) {
+                indice = 0;
+                k = 0;
+                TSpotDisplacement_DrawHelper::GetBitmap(false, 0, colore);
+            } else {
+                TSpotDisplacement_DrawHelper::GetBitmap(true, k, colore);
+                drawnToday = true;
+            }
+            const QPointF start = pDa->Bounds.center(), actualEnd = pA->Bounds.center();
+            QPointF end = actualEnd;
+            const QPointF delta = actualEnd - start;
+            const double lunghezza = std::hypot(delta.x(), delta.y());
+            if (lunghezza > 0) {
+                if (delta.y() == 0) end = QPointF(actualEnd.x() - (delta.x() > 0 ? accorcia : -accorcia), actualEnd.y());
+                else if (delta.x() == 0) end = QPointF(actualEnd.x(), actualEnd.y() - (delta.y() > 0 ? accorcia : -accorcia));
+                else end = start + delta * ((lunghezza - accorcia) / lunghezza);
+            }
+            float angolo = 0;
+            TSpotDisplacement_DrawHelper::Draw(&p, FAltaQualita, selected, !tomorrow, indice, start, end, angolo);
+            auto item = std::make_unique<TSpotDisplacement_Draw_Item>();
+            item->BookingId = booking->Id;
+            item->SpotDispNum = mossa->SpostamentoNum;
+            item->IsToday = !tomorrow;
+            item->IsSelected = selected;
+            item->ArrowBitmapIndex = indice;
+            item->LineColor = colore;
+            item->Angle = angolo;
+            item->StartPoint = start;
+            item->EndPoint = end;
+            item->ActualEndPoint = actualEnd;
+            item->StartSlotId = mossa->Da_SpotId;
+            item->EndSlotId = mossa->A_SpotId;
+            FSpotDisplacement_DrawList->Add(std::move(item));
+        }
+        if (drawnToday) k = (k + 1) % 5;
+    }
+}
+
+// -------------------------------------------------------------------------------------------------
+// Preview and the shared renderer
+
+std::unique_ptr<TDisegnaInfo> TDisegnaSpiaggia::CreaDisegnoInfo_PerBitmapAnteprima(int32_t, int32_t) {
+    auto info = std::make_unique<TDisegnaInfo>();
+    info->FInModalitaEditazione = false;
+    info->FMostraGrigliaEditazione = false;
+    info->FSettoreId_InEditazione.clear();
+    info->FCellaId_InEditazione.clear();
+    info->FScaled = TModalitaDiDisegno_Scaled_Enum::DimensioniReali;
+    info->FCfg->FSpotTextFree = St::st_Codice;
+    info->FCfg->FSpotTextBusy = St::st_Codice;
+    return info;
+}
+
+std::unique_ptr<QImage> TDisegnaSpiaggia::CreaBitmap(const TSpiaggia* a_spiaggia, int32_t a_viewportWidth,
+                                                     int32_t a_viewportHeight) {
+    if (!a_spiaggia) return nullptr;
+    try {
+        TDisegnaSpiaggia renderer;
+        renderer.SetQualiColori(1);
+        std::unique_ptr<TDisegnaInfo> info = CreaDisegnoInfo_PerBitmapAnteprima(a_viewportWidth, a_viewportHeight);
+        TPeriodoDiOsservazione_SingoloGiorno periodo(TClock::Today(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        TDisegnaSpiaggia_StatoCelle_Mappa vuota;
+        auto bmp = std::make_unique<QImage>();
+        PreparaBitmap(info.get(), a_spiaggia, bmp.get());
+        if (bmp->isNull()) return nullptr;
+        if (!renderer.DisegnaSpiaggia(info.get(), &periodo, &vuota, nullptr, a_spiaggia, bmp.get(), nullptr)) return nullptr;
+        if (a_viewportWidth > 0 && a_viewportHeight > 0)
+            return std::make_unique<QImage>(
+                bmp->scaled(a_viewportWidth, a_viewportHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return bmp;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+TDisegnaSpiaggia* GetBeachDrawer() {
+    static std::once_flag once;
+    static std::unique_ptr<TDisegnaSpiaggia> instance;
+    std::call_once(once, [] { instance = std::make_unique<TDisegnaSpiaggia>(); });
+    return instance.get();
+}

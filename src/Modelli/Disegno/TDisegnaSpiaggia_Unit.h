@@ -1,0 +1,266 @@
+#pragma once
+// The beach renderer: draws one beach of the topology in the state of an observation period on
+// any paint device (a QImage on screen, a printer page), in layers: background, editing grid,
+// sectors, spots with state, icons, selection and highlight, texts, marks, spot-move arrows
+// and the title. Core code: QPainter only, no widgets. One drawing at a time per renderer.
+
+#include <QBrush>
+#include <QHash>
+#include <QImage>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "DateTimeCore_Unit.h"
+#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+class TCellaNelSettore;
+class TColoriCellaInsieme;
+class TColoriCelle;
+class TConvertitore_Metri_Pixels_Nuovo;
+class TDisegnaInfo;
+class TDisegnoCache;
+class TDrawShadowSpotBitmapHelper;
+class TArrivalsAndDeparturesImagesCache;
+class TCache_SpotId_BookingInfo;
+class TElencoDi_Prenotazione;
+class TIconeArea_Insieme_List_BitmapsCache;
+class TPeriodoDiOsservazione;
+class TSettore;
+class TSlotPositionList;
+class TSpiaggia;
+class TSpotDisplacement_Draw_List;
+
+enum class TSpotBookingStateEnum : uint8_t {
+    sps_Unkwnown = 0,
+    sps_NotUsed = 1,
+    sps_FirstDay_OneDay = 2,
+    sps_FirstDay = 3,
+    sps_Day = 4,
+    sps_LastDay = 5,
+};
+
+class TDisegnaSpiaggia {
+public:
+    TDisegnaSpiaggia();
+    ~TDisegnaSpiaggia();
+    TDisegnaSpiaggia(const TDisegnaSpiaggia&) = delete;
+    TDisegnaSpiaggia& operator=(const TDisegnaSpiaggia&) = delete;
+
+    void SetQualiColori(int32_t a_value);
+    int32_t QualiColori() const { return FColori_Quale; }
+    const TColoriCelle* ColoriCelle() const { return FColoriCelle.get(); }
+
+    // Sizes the bitmap for the beach (content undefined afterwards) when both sizes are above 0
+    // and differ from its own.
+    static void PreparaBitmap(TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia, QImage* a_bmp);
+
+    // False when the device cannot be painted on (nothing drawn). The occupancy, the bookings
+    // and the per-day states may be null; a_info must not.
+    bool DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_osservazioneVisivaDellaSpiaggia,
+                         const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle,
+                         const TElencoDi_Prenotazione* ABookingList, const TSpiaggia* a_spiaggia,
+                         QPaintDevice* a_canvas, const IDisegnaSpiaggia_GiorniLiberi* a_statoPO = nullptr);
+
+    void DeallocaBitmap();
+
+    static std::unique_ptr<TDisegnaInfo> CreaDisegnoInfo_PerBitmapAnteprima(int32_t a_viewportWidth,
+                                                                             int32_t a_viewportHeight);
+    // A preview of the beach, free spots only, with a renderer of its own; a thumbnail when both
+    // sizes are above 0. Null on failure.
+    static std::unique_ptr<QImage> CreaBitmap(const TSpiaggia* a_spiaggia, int32_t a_viewportWidth,
+                                              int32_t a_viewportHeight);
+
+    // The arrows of the last drawing; the renderer gives them up (null when none or taken).
+    std::unique_ptr<TSpotDisplacement_Draw_List> SpotDisplacement_DrawList_GetTakeOwnership();
+
+    const TSpiaggia_QuickStat_Class& QuickStats() const { return FQuickStats; }
+    const TSlotPositionList* SlotPositionList() const { return FSlotPositionList.get(); }
+
+    // A map in the state of a period, drawn on a bitmap big enough, is drawn in horizontal bands
+    // at once, one per thread: -1 never, 0 as the machine allows, N in N bands whatever its size
+    // (tests). A renderer draws from one thread.
+    static void ImpostaBande(int a_bande);
+    static int Bande();
+    // Frames drawn in bands, and those that drew some bands twice (a spot reached a band it was
+    // not thought to reach).
+    int DisegniABande() const { return FDisegniABande; }
+    int DisegniABande_Ripresi() const { return FDisegniABande_Ripresi; }
+
+private:
+    // What each spot's drawing asked of its sources, by the spot's place in the drawing order.
+    struct TPosto;
+    struct TPosti;
+    TPosto& Posto(const TCellaNelSettore* a_cella);
+
+    // The fields of one drawing from its sources, before the painter starts; a band's renderer
+    // takes what depends on the moment or the shared caches from the drawing's own renderer.
+    void Imposta(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo, const IDisegnaSpiaggia_StatoCelle* a_stato,
+                 const TElencoDi_Prenotazione* ABookingList, const TSpiaggia* a_spiaggia,
+                 const IDisegnaSpiaggia_GiorniLiberi* a_statoPO, const TDisegnaSpiaggia* a_principale);
+
+    // Bands: the drawing's items in order, each band's renderer on its own thread.
+    struct TBande;
+    struct TVoce;
+    struct TEsito;
+    struct TLavoroBanda;
+    bool DisegnoABandePossibile(const QImage& a_bitmap) const;
+    // False when the bands' threads are busy with another drawing (nothing drawn then).
+    bool DisegnaABande(QImage& a_bitmap, bool a_pulisci);
+    void DisegnaBanda(const TLavoroBanda& a_lavoro);
+    void DisegnaFondiSettori(QPainter& p);
+    TIconeArea_Insieme_List_BitmapsCache* Insiemi() const;
+    void SalvaPosizione(const TCellaNelSettore* a_cella, const QRectF& R, bool a_libera, bool a_selected);
+
+    // Layers
+    void DisegnaSfondo(QPainter& p);
+    void DisegnaSabbia(QPainter& p, const QImage& a_tile);
+    // The brush of the sand laid at full opacity or not, from its tile.
+    const QBrush& PennelloSabbia(const QImage& a_tile, bool a_copia);
+    // Whether the background covers every pixel opaquely (false when unsure).
+    bool SfondoCopreTutto(const TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia);
+    void DisegnaBattigia(QPainter& p);
+    void DisegnaGriglia(QPainter& p);
+    void DisegnaSettori(QPainter& p);
+    void DisegnaCelleDelSettore(QPainter& p, const TSettore* a_settore);
+    void DisegnaPezzoPiscina(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* a_cella);
+    void DisegnaCella(QPainter& p, const TSettore* a_settore, const TCellaNelSettore* a_cella);
+    void DisegnaCellaGeometrica(QPainter& p, const QRectF& R, TStatoOccupazioneCella_Enum a_stato, bool a_selected,
+                                const QString& a_testo);
+    void DisegnaPasserella(QPainter& p, const QRectF& R0, const TCellaNelSettore* a_cella, const QImage* a_image);
+    void DisegnaCellaLibera(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
+                            TIconeArea_Insieme_Enum a_codice, TIconeArea_Insieme_TipoEnum a_gruppo,
+                            const QImage* a_image, bool a_selected, const QString& a_testo, TPosto* a_posto);
+    void DisegnaCellaOccupata(QPainter& p, const QRectF& R, const TCellaNelSettore* a_cella,
+                              TIconeArea_Insieme_Enum a_codice, TIconeArea_Insieme_TipoEnum a_gruppo,
+                              const QImage* a_image, bool a_selected, const QString& a_testo,
+                              const TInfoCella& a_info, TPosto* a_posto);
+    void DisegnaDiscoSelezione(QPainter& p, const QRectF& R, bool a_libera);
+    void DisegnaAnello(QPainter& p, const QRectF& R);
+    // Carpets are drawn thousands of times in a few sizes: each size is painted once.
+    void DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_t a_colore);
+    void DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori,
+                      TPosto* a_posto = nullptr);
+    void DisegnaArrowsSpostamenti(QPainter& p);
+
+    // Marks
+    void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId, TPosto& a_posto);
+    void DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId);
+    void DisegnaSimboli(QPainter& p, const QRectF& R, const QString& a_cellaId, const TInfoCella& a_info);
+    void DisegnaGGLiberi(QPainter& p, const QRectF& R, const QString& a_cellaId, TPosto* a_posto = nullptr);
+    void DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a_maxGG, TPosto* a_posto = nullptr);
+    TSpotBookingStateEnum StatoNelBooking(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo* a_info) const;
+    // The booking of a spot on the observed single day: from the map caches when the drawing was
+    // given its bookings, else from the occupancy.
+    bool TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const;
+    void PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList);
+
+    QString ScegliTesto(const TCellaNelSettore* a_cella, bool a_libera) const;
+
+    // Geometry
+    double M(double a_metri) const;
+    double Allinea(double a_valore) const;
+    QPointF Allinea(const QPointF& a_punto) const;
+    QRectF Allinea(const QRectF& a_rect) const;
+    QRectF RettangoloCella(const TCellaNelSettore* a_cella, double a_dx = 0, double a_dy = 0, double a_dw = 0,
+                           double a_dh = 0) const;
+    QRectF RettangoloSettore(const TSettore* a_settore) const;
+    // The sector's perimeter as drawn (its rectangle and the pen's metre).
+    QRectF ContornoSettore(const TSettore* a_settore) const;
+
+    std::unique_ptr<TDisegnoCache> FCache;
+    std::unique_ptr<TColoriCelle> FColoriCelle;
+    int32_t FColori_Quale = 0;
+    bool FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione = false;
+    TDateTime FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = 0;
+    QPainter* FCanvas = nullptr;
+    double FCanvasLarghezza = 0;  // logical pixels
+    double FCanvasAltezza = 0;
+    const TConvertitore_Metri_Pixels_Nuovo* FConvertitoreMP = nullptr;
+    TDisegnaInfo* FDisegnoInfo = nullptr;
+    const TPeriodoDiOsservazione* FPeriodoDiOsservazione = nullptr;
+    const IDisegnaSpiaggia_StatoCelle* FStatoOccupazioneCelle = nullptr;
+    const TSpiaggia* FSpiaggia = nullptr;
+    bool FDisegnaFlag_Segnalato = false;
+    const QImage* FFlagSegnalato_Bitmap_Weak = nullptr;
+    bool FPuoiDisegnareFlagSegnalato = false;
+    bool FUse_Dict_SpotId_Int = false;
+    const QImage* FFlag_NonPagato_Bitmap_Weak = nullptr;
+    bool FPuoiDisegnareFlag_NonPagato = false;
+    int32_t FFlag_NonPagato_Bitmap_OffsetY = 20;
+    bool FDeviDisegnareMaxGGLiberiSopraLaCella = false;
+    const QHash<QString, int32_t>* FDisegnaTesto_GGLiberi_SuCella_Dict_Weak = nullptr;
+    const QHash<QString, int32_t>* FDisegnaTesto_GGOccupati_SuCella_Dict_Weak = nullptr;
+    bool FDrawSymbol_IsBooking = false;
+    bool FSimboloArrivi_Disegna = false;
+    bool FSimboloArrivi_PuoiDisegnare = false;
+    bool FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG = false;
+    std::unique_ptr<TArrivalsAndDeparturesImagesCache> FArrivalsAndDeparturesImagesCache;
+    bool FDisegnaPartenza = false;
+    float FCella_Occupata_NonSelezionata_Opacity = 0.3f;
+    bool FAltaQualita = false;
+    bool FSpiaggia_DrawBitmap_HighSpeed = true;
+    const IDisegnaSpiaggia_GiorniLiberi* FStatoPO_Weak = nullptr;
+    bool FUsa_StatoPO = false;
+    bool FDisegnaStagionali = false;
+    bool FAumentaDimensioneBitmapCelle = false;
+    bool FSpostaNumeroCellaPiuInAlto = false;
+    TSpiaggia_QuickStat_Class FQuickStats;
+    int32_t FSpotHighlights_Offset = 10;
+    bool FDraw_SpotDisplacements = false;
+    TDateTime FDraw_SpotDisplacements_ObservedDate = 0;
+    bool FSaveSlotPosition = false;
+    std::unique_ptr<TSlotPositionList> FSlotPositionList;
+    const TElencoDi_Prenotazione* FBookingList_Weak = nullptr;
+    int32_t FCurrentSector_FPosizioneTestoNellaCella = 0;
+    QString FSpotDisplacement_Selected_BookingId;
+    int32_t FSpotDisplacement_Selected_DispNum = 0;
+    std::unique_ptr<TSpotDisplacement_Draw_List> FSpotDisplacement_DrawList;
+    TDateTime FToday_DateOf = 0;
+    QBrush FBackgroundBrush_Image;
+    qint64 FBackgroundBrush_ImageKey = 0;
+    bool FBackgroundBrush_Copia = false;
+    QBrush FSpotSymbolBackgroundBrush;
+    std::unique_ptr<TDrawShadowSpotBitmapHelper> FDrawShadowSpotBitmapHelper;
+    // The map caches hold this drawing's bookings of the observed day.
+    bool FBookingInfo_DaCache = false;
+    // Half-day drawings: the bookings by spot of the observed half, for spots that hold two
+    // bookings on the day (one each half).
+    std::unique_ptr<TCache_SpotId_BookingInfo> FBookingInfo_MezzaGiornata;
+    // What the map caches of bookings were last made from: a frame of the same bookings, day and
+    // half day makes them no more (sorting and grouping every booking costs a frame's time).
+    struct TChiaveCacheMappe {
+        const TElencoDi_Prenotazione* Lista = nullptr;
+        uint64_t Versione = 0;
+        TDateTime Giorno = 0;
+        bool MezzaGiornata = false;
+        bool Mattina = false;
+        const TSpiaggia* Spiaggia = nullptr;
+        uint64_t GenerazioneCache = 0;
+        bool operator==(const TChiaveCacheMappe&) const = default;
+    };
+    TChiaveCacheMappe FChiaveCacheMappe;
+    QHash<quint64, QImage> FTappeti;
+    std::unique_ptr<TPosti> FPosti;
+    // A band's renderer reads the icons and booking caches of the drawing's own renderer; a spot
+    // is counted by the band it starts in.
+    const TDisegnaSpiaggia* FPrincipale = nullptr;
+    bool FConta = true;
+    TEsito* FEsito = nullptr;
+    std::unique_ptr<TBande> FBande;
+    int FDisegniABande = 0, FDisegniABande_Ripresi = 0;
+    // The numbers of this drawing's sources (0: asked anew for every spot).
+    uint64_t FGenerazioneStato = 0;
+    uint64_t FGenerazioneGiorni = 0;
+};
+
+// The process-wide renderer of the beach views, created on the first call.
+TDisegnaSpiaggia* GetBeachDrawer();

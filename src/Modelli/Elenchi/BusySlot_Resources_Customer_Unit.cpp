@@ -1,0 +1,330 @@
+#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
+
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Base/TPOTipo_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Disegno/TSummary_All_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace BusySlot_Resources_Customer_Unit {
+
+using F = TBusySlot_Resources_Customer_FieldId;
+using P = TElencoDelGiorno_Pagina;
+
+bool IsCellaEsclusa(TIconeArea_Insieme_Enum a_insieme) {
+    switch (a_insieme) {
+        case 601: case 602: case 603: case 604:            // games
+        case 651: case 652: case 653: case 654:            // walkways
+        case 751: case 752: case 761: case 771: case 772: case 773: case 774:  // pools
+            return true;
+        default: return false;
+    }
+}
+
+std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(int32_t a_n, const TPrenotazione* a_po,
+                                                         const TPosizioneSullaSpiaggia* a_pss,
+                                                         const TCellaNelSettore* a_cella, TDateTime a_dataDa,
+                                                         TDateTime a_dataA) {
+    auto r = std::make_unique<TRowTexts_forPostiOccupatiGrid>();
+    const TDateTime inizio = DateTimeCore::DateOf(a_dataDa);
+    const TDateTime fine = a_dataA == 0 ? inizio : DateTimeCore::DateOf(a_dataA);
+    TDateTime riferimento = inizio;
+    const TDateTime oggi = TClock::Today();
+    if (fine > inizio && oggi >= inizio && oggi <= fine) riferimento = oggi;
+    r->NumeroProgressivo = a_n;
+    r->NumeroProgressivo_Text = QString::number(a_n);
+    r->SlotCode_at_PriceListRow = Cella_ToShortLabel(a_cella);
+    if (a_pss) {
+        TDateTime da = DateTimeCore::DateOf(a_pss->DataDa);
+        if (da == 0) da = DateTimeCore::DateOf(a_po->DataOraDa());
+        TDateTime a = DateTimeCore::DateOf(a_pss->DataA);
+        if (a == 0) a = DateTimeCore::DateOf(a_po->DataOraA());
+        r->SlotDateStart_Text = P::DataBreve(da);
+        r->SlotDateEnd_Text = P::DataBreve(a);
+        r->SlotDays_Text = QString::number(P::GiorniDelPeriodo(da, a));
+        TPrenotazione::PSS_Resources_GetShortText(riferimento, a_pss, r->SlotResourcePacket_Text, true);
+        const QList<TPrenotazione_Risorsa*> risorse = a_po->SelectResources(a_cella->CellaId, riferimento, riferimento, true);
+        TPrenotazione::BookingResourcesList_GetShortText(risorse, r->SlotResourceOther_Text);
+    }
+    r->Ospite_Nome = a_po->OspiteNome;
+    r->Ospite_Telefono = a_po->OspiteTelefono;
+    r->Ospite_Email = a_po->OspiteEmail;
+    r->Prenotazione_Codice = a_po->Codice;
+    r->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(a_po->Stato());
+    r->Prenotazione_DataDa_Text = P::DataBreve(a_po->GetFirstBusyDay());
+    r->Prenotazione_DataA_Text = P::DataBreve(a_po->GetLastBusyDay());
+    r->Prenotazione_GG_Text = QString::number(a_po->DeterminaNumeroDiGiorniPrenotati());
+    r->Pagato_Text = TTraduci::Id(a_po->Pagato ? 2581 : 2582);
+    return r;
+}
+
+}  // namespace BusySlot_Resources_Customer_Unit
+
+using namespace BusySlot_Resources_Customer_Unit;
+
+QList<TBusySlot_Resources_Customer_FieldId> TBusySlot_Resources_Customer_FieldIdHelper::All() {
+    QList<F> l;
+    for (int i = 0; i <= int(F::bsrcfid_BookingPaymentIsClosed); ++i) l << F(i);
+    return l;
+}
+
+QString TRowTexts_forPostiOccupatiGrid::GetFieldValueAsString(TBusySlot_Resources_Customer_FieldId AFieldId) const {
+    switch (AFieldId) {
+        case F::bsrcfid_NumeroProgressivo: return NumeroProgressivo_Text;
+        case F::bsrcfid_SlotCode_at_PriceListRow: return SlotCode_at_PriceListRow;
+        case F::bsrcfid_SlotDateStart: return SlotDateStart_Text;
+        case F::bsrcfid_SlotDateEnd: return SlotDateEnd_Text;
+        case F::bsrcfid_SlotDays: return SlotDays_Text;
+        case F::bsrcfid_SlotResourceAll: return SlotResourceAll_Text;
+        case F::bsrcfid_SlotResourcePacket: return SlotResourcePacket_Text;
+        case F::bsrcfid_SlotResourceOther: return SlotResourceOther_Text;
+        case F::bsrcfid_GuestName: return Ospite_Nome;
+        case F::bsrcfid_GuestTel: return Ospite_Telefono;
+        case F::bsrcfid_GuestEmail: return Ospite_Email;
+        case F::bsrcfid_BookingCode: return Prenotazione_Codice;
+        case F::bsrcfid_BookingState: return Prenotazione_Stato_Text;
+        case F::bsrcfid_BookingDateStart: return Prenotazione_DataDa_Text;
+        case F::bsrcfid_BookingDateEnd: return Prenotazione_DataA_Text;
+        case F::bsrcfid_BookingDays: return Prenotazione_GG_Text;
+        case F::bsrcfid_BookingPaymentIsClosed: return Pagato_Text;
+    }
+    throw Exception(Format(u"FieldId: %d"_s, {int(AFieldId)}));
+}
+
+TBusySlot_Resources_Customer_List::TBusySlot_Resources_Customer_List(TDateTime AObservedDateStart,
+                                                                     TDateTime AObservedDateEnd)
+    : FObservedDateStart(AObservedDateStart), FObservedDateEnd(AObservedDateEnd) {
+    static const char16_t* const kTitoli[] = {
+        u"Numero progressivo",
+        u"Posto",
+        u"Data iniziale nel posto",
+        u"Data finale nel posto",
+        u"Totale giorni nel posto",
+        u"Tutti gli allestimenti ([nel pacchetto] ulteriori)",
+        u"Allestimenti previsti dal pacchetto",
+        u"Allestimenti ulteriori",
+        u"Nome ospite",
+        u"Telefono ospite",
+        u"Email ospite",
+        u"Codice della prenotazione",
+        u"Stato della prenotazione",
+        u"Data iniziale della prenotazione (arrivo dell'ospite)",
+        u"Data finale della prenotazione (partenza prevista dell'ospite)",
+        u"Totale giorni della prenotazioni (permanenza dell'ospite)",
+        u"Pagato",
+    };
+    for (int i = 0; i < 17; ++i) FHeadersTitle.insert(i, QString::fromUtf16(kTitoli[i]));
+}
+
+TBusySlot_Resources_Customer_List::~TBusySlot_Resources_Customer_List() = default;
+
+void TBusySlot_Resources_Customer_List::Add(std::unique_ptr<TRowTexts_forPostiOccupatiGrid> ARow) {
+    if (ARow) FRows.push_back(std::move(ARow));
+}
+
+QList<const TRowTexts_forPostiOccupatiGrid*> TBusySlot_Resources_Customer_List::GetSortedRows() const {
+    QList<const TRowTexts_forPostiOccupatiGrid*> r;
+    r.reserve(int(FRows.size()));
+    for (const auto& row : FRows) r << row.get();
+    return r;
+}
+
+QString TBusySlot_Resources_Customer_List::GetHeaderTitle(TBusySlot_Resources_Customer_FieldId AFieldId) const {
+    return FHeadersTitle.value(int32_t(AFieldId));
+}
+
+TDeterminaRisorsePerIlPostoNelGiorno_Helper::TDeterminaRisorsePerIlPostoNelGiorno_Helper() = default;
+TDeterminaRisorsePerIlPostoNelGiorno_Helper::~TDeterminaRisorsePerIlPostoNelGiorno_Helper() = default;
+
+QString TDeterminaRisorsePerIlPostoNelGiorno_Helper::GetRisorse(TDateTime AObservedDate, const QString& ASpotId,
+                                                                const TPrenotazione* ABooking,
+                                                                QString& ASpotDisplayText) {
+    ASpotDisplayText.clear();
+    if (!FResourcesDict) {
+        const TRisorse* risorse = Prenotazione_DatiDelProgetto::Risorse();
+        FResourcesDict = std::make_unique<TDict_ResourceId_Resource>(risorse ? risorse->GetDict()
+                                                                             : TDict_ResourceId_Resource());
+    }
+    if (!ABooking) return {};
+    TSummary_All summary;
+    summary.CreaRiepilogoDifferenze(AObservedDate, {ABooking});
+    const TRiepilogoDifferenze_Item* info = summary.GetSpotInfo(ASpotId);
+    if (!info) return {};
+    TIconeArea_Insieme_Enum insieme = 0;
+    ASpotDisplayText = SpotId_ToLabelWithKind(ASpotId, insieme);
+    for (const TRiepilogoDifferenze_Item_Date_Booking* e : info->FIn_List.ToArray()) {
+        if (!e || e->Date != summary.FObservationDate || e->SpotId != ASpotId) continue;
+        const QList<TRiepilogoDifferenze_Item_Date_Booking*> delGiorno = info->FIn_List.Select_byDate(e->Date);
+        if (!delGiorno.isEmpty() && delGiorno.first())
+            return delGiorno.first()->GetResources_SmallText(FResourcesDict.get(),
+                                                             TDict_ResourceId_Count_TextSize::drcts_Normal);
+    }
+    return {};
+}
+
+std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
+    TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list, const TPeriodoDiOsservazione*,
+    const TSpiaggia* a_spiaggia, const TDisegnaInfo*, const TPeriodoDiOsservazione*, const IDisegnaSpiaggia_StatoCelle*) {
+    auto lista = std::make_shared<TBusySlot_Resources_Customer_List>(a_dataDa, a_dataA);
+    const TDateTime inizio = DateTimeCore::DateOf(a_dataDa), fine = DateTimeCore::DateOf(a_dataA);
+    const bool unGiorno = inizio == fine;
+    const QList<TPrenotazione*> prenotazioni =
+        a_po_list ? TElencoDi_Prenotazione::Estrai_Aprile2016(
+                        a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, a_dataDa, a_dataA)
+                  : QList<TPrenotazione*>();
+    TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
+    int32_t n = 0;
+    if (a_spiaggia)
+        for (const TCellaNelSettore* cella : a_spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
+            if (!cella || IsCellaEsclusa(cella->TipoCella)) continue;
+            for (const TPrenotazione* po : prenotazioni) {
+                if (!po->QuestaPrenotazioneRiguardaLaCella(cella->CellaId)) continue;
+                QString risorse;
+                if (unGiorno) {
+                    QString etichetta;
+                    risorse = helper.GetRisorse(a_dataDa, cella->CellaId, po, etichetta);
+                }
+                const QList<TPosizioneSullaSpiaggia*> posti = po->SelectSlots_byDateRange(cella->CellaId, a_dataDa, a_dataA, true);
+                int32_t giorni = 0;
+                bool m = false, p = false;
+                if (unGiorno) {
+                    giorni = po->DeterminaStatoSingoloGiorno(true, cella->CellaId, inizio, true, m, p) ? 1 : 0;
+                } else {
+                    for (TDateTime g = inizio; g <= fine; g = DateTimeCore::IncDay(g, 1))
+                        if (po->DeterminaStatoSingoloGiorno(true, cella->CellaId, g, true, m, p)) ++giorni;
+                }
+                if (giorni == 0) continue;
+                const TPosizioneSullaSpiaggia* mostrata = nullptr;
+                for (const TPosizioneSullaSpiaggia* pss : posti)
+                    if (pss && pss->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato) {
+                        mostrata = pss;
+                        break;
+                    }
+                auto riga = CreaRiga(++n, po, mostrata, cella, a_dataDa, a_dataA);
+                riga->SlotResourceAll_Text = risorse;
+                lista->Add(std::move(riga));
+            }
+        }
+    return lista;
+}
+
+QString TBusySlot_Resources_Customer_HTMLHelper::ToHTML(const IBusySlot_Resources_Customer_List* AModel) {
+    const TDateTime da = AModel ? AModel->GetObservedDateStart() : 0;
+    const TDateTime a = AModel ? AModel->GetObservedDateEnd() : 0;
+    FOsservazione_DataMin = da;
+    FOsservazione_DataMax = a;
+    FOsservazione_GG = P::GiorniDelPeriodo(da, a);
+    const QString rigaData = DateTimeCore::DateOf(da) == DateTimeCore::DateOf(a) ? u"In data "_s + P::DataLunga(da)
+                                                                               : P::PeriodoLungo(da, a);
+    FSB.clear();
+    FSB.reserve(P::kCapacitaPagina);
+    P::Apri(FSB, true, u"Posti occupati"_s, rigaData,
+            {TTraduci::Id(2573), u"Posto"_s, u"Allestimento\r\npacchetto"_s, u"Allestimento\r\nulteriore"_s,
+             u"Data da\r\n(nel posto)"_s, u"Data a\r\n(nel posto)"_s, u"GG"_s, TTraduci::Id(2574), u"Prenotazione"_s,
+             u"Il cliente parte in data"_s, TTraduci::Id(2579)});
+    int contatore = 0;
+    if (AModel)
+        for (const TRowTexts_forPostiOccupatiGrid* r : AModel->GetSortedRows()) {
+            if (!r) continue;
+            if (contatore > 0 && contatore % 5 == 0)
+                FSB += u"<tr style=\"height:24px;\"><td colspan=\"11\"><span></span></td></tr>"_s;
+            ++contatore;
+            FSB += u"<tr>"_s;
+            P::Cella(FSB, r->NumeroProgressivo_Text);
+            P::Cella(FSB, r->SlotCode_at_PriceListRow);
+            P::Cella(FSB, r->SlotResourcePacket_Text);
+            P::Cella(FSB, r->SlotResourceOther_Text);
+            P::Cella(FSB, r->SlotDateStart_Text);
+            P::Cella(FSB, r->SlotDateEnd_Text);
+            P::Cella(FSB, r->SlotDays_Text);
+            FSB += u"<td><span>"_s + P::HtmlEncode(r->Ospite_Nome);
+            if (!r->Ospite_Telefono.isEmpty()) FSB += u"<br>"_s + P::HtmlEncode(r->Ospite_Telefono);
+            if (!r->Ospite_Email.isEmpty()) FSB += u"<br>"_s + P::HtmlEncode(r->Ospite_Email);
+            FSB += u"</span></td>"_s;
+            FSB += u"<td><span>"_s + P::HtmlEncode(r->Prenotazione_Codice) + u"<br>"_s +
+                   P::HtmlEncode(r->Prenotazione_Stato_Text) + u"</span></td>"_s;
+            P::Cella(FSB, r->Prenotazione_DataA_Text);
+            P::Cella(FSB, r->Pagato_Text);
+            FSB += u"</tr>"_s;
+        }
+    P::Chiudi(FSB);
+    return FSB;
+}
+
+bool TBusySlot_Resources_Customer_HTMLHelper::SaveFiles(const QString& AFilePathAndName,
+                                                        const IBusySlot_Resources_Customer_List* AModel,
+                                                        QString* a_errore) {
+    if (AFilePathAndName.isEmpty()) {
+        if (a_errore) *a_errore = u"File di destinazione non specificato."_s;
+        return false;
+    }
+    try {
+        return P::ScriviUtf8(AFilePathAndName, ToHTML(AModel), false, a_errore);
+    } catch (const std::exception& e) {
+        if (a_errore) *a_errore = ExceptionMessageText(e);
+        return false;
+    }
+}
+
+TBusySlot_Resources_Customer_CSV_Options::TBusySlot_Resources_Customer_CSV_Options()
+    : FQuoteChar(u'"'), FFieldSeparatorChar(P::SeparatoreDiElenco()),
+      FFieldsId(TBusySlot_Resources_Customer_FieldIdHelper::All()) {}
+
+QString TBusySlot_Resources_Customer_CSV_Helper::FieldTitle(const IBusySlot_Resources_Customer_List* AModel,
+                                                           TBusySlot_Resources_Customer_FieldId AId) {
+    return AModel->GetHeaderTitle(AId);
+}
+
+QString TBusySlot_Resources_Customer_CSV_Helper::FieldValue(const TRowTexts_forPostiOccupatiGrid* ARow,
+                                                           TBusySlot_Resources_Customer_FieldId AId) {
+    return ARow->GetFieldValueAsString(AId);
+}
+
+QString TBusySlot_Resources_Customer_CSV_Helper::ToCSVString(const IBusySlot_Resources_Customer_List* AModel,
+                                                            const IBusySlot_Resources_Customer_CSV_Options* AOptions) {
+    if (!AModel) return {};
+    const TBusySlot_Resources_Customer_CSV_Options predefinite;
+    const IBusySlot_Resources_Customer_CSV_Options* o = AOptions ? AOptions : &predefinite;
+    FQuoteChar = o->GetQuoteChar();
+    FFieldSeparatorChar = o->GetFieldSeparatorChar();
+    FFieldsId = o->GetFieldsId();
+    QString sb;
+    sb.reserve(P::kCapacitaCSV);
+    auto riga = [&](auto&& a_testo) { P::CSV_Riga(sb, FFieldsId, FFieldSeparatorChar, FQuoteChar, a_testo); };
+    riga([&](F id) { return FieldTitle(AModel, id); });
+    for (const TRowTexts_forPostiOccupatiGrid* r : AModel->GetSortedRows())
+        if (r) riga([&](F id) { return FieldValue(r, id); });
+    return sb;
+}
+
+bool TBusySlot_Resources_Customer_CSV_Helper::SaveToFile(const QString& AFilePathAndName,
+                                                        const IBusySlot_Resources_Customer_List* AModel,
+                                                        const IBusySlot_Resources_Customer_CSV_Options* AOptions,
+                                                        QString* a_errore) {
+    if (AFilePathAndName.isEmpty()) {
+        if (a_errore) *a_errore = u"File di destinazione non specificato."_s;
+        return false;
+    }
+    if (!AModel) {
+        if (a_errore) *a_errore = u"Modello assente!"_s;
+        return false;
+    }
+    try {
+        return P::ScriviUtf8(AFilePathAndName, ToCSVString(AModel, AOptions), true, a_errore);
+    } catch (const std::exception& e) {
+        if (a_errore) *a_errore = ExceptionMessageText(e);
+        return false;
+    }
+}

@@ -1,0 +1,266 @@
+#include "Elenchi/GuestList_inObservedDate_Unit.h"
+
+#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Base/TPOTipo_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace GuestList_inObservedDate_Unit {
+using F = TGuestList_inObservedDate_FieldId;
+using P = TElencoDelGiorno_Pagina;
+}  // namespace GuestList_inObservedDate_Unit
+
+using namespace GuestList_inObservedDate_Unit;
+
+QList<TGuestList_inObservedDate_FieldId> TGuestList_inObservedDate_FieldIdHelper::All() {
+    return {F(1), F(13), F(2), F(3), F(4), F(5), F(6), F(7), F(8), F(9), F(10), F(11), F(12), F(14), F(15), F(16), F(17), F(18)};
+}
+
+bool TGuestList_inObservedDate_FieldIdHelper::IsBookingSlotField(TGuestList_inObservedDate_FieldId a_id) {
+    return int(a_id) >= 13 && int(a_id) <= 18;
+}
+
+QString TRowTexts::GetFieldValue(TGuestList_inObservedDate_FieldId a_id) const {
+    switch (a_id) {
+        case F::glodfid_EMPTY_FIELD: return {};
+        case F::glodfid_NumeroProgressivo_Text: return NumeroProgressivo_Text;
+        case F::glodfid_Ospite_Nome: return Ospite_Nome;
+        case F::glodfid_Ospite_Telefono: return Ospite_Telefono;
+        case F::glodfid_Ospite_Email: return Ospite_Email;
+        case F::glodfid_Prenotazione_Codice: return Prenotazione_Codice;
+        case F::glodfid_Prenotazione_Stato_Text: return Prenotazione_Stato_Text;
+        case F::glodfid_Prenotazione_DataDa_Text: return Prenotazione_DataDa_Text;
+        case F::glodfid_Prenotazione_DataA_Text: return Prenotazione_DataA_Text;
+        case F::glodfid_Prenotazione_GG_Text: return Prenotazione_GG_Text;
+        case F::glodfid_Prenotazione_NumPosti_Text: return Prenotazione_NumPosti_Text;
+        case F::glodfid_Prenotazione_Posti: return Prenotazione_Posti;
+        case F::glodfid_Pagato_Text: return Pagato_Text;
+        case F::glodfid_BookingSpot_CountBooking_dot_CountSlot: return BookingSpot_CountBooking_dot_Slot_AsText;
+        case F::glodfid_BookingSpot_CodeAtPriceRow: return BookingSpot_CodeAtPriceRow_AsText;
+        case F::glodfid_BookingSpot_Resources: return BookingSpot_Resources_AsText;
+        case F::glodfid_BookingSpot_DateStart: return BookingSpot_DateStart_AsText;
+        case F::glodfid_BookingSpot_DateEnd: return BookingSpot_DateEnd_AsText;
+        case F::glodfid_BookingSpot_Days: return BookingSpot_Days_AsText;
+    }
+    throw Exception(ErrorMessageText());
+}
+
+TGuestList_inObservedDate::TGuestList_inObservedDate(TDateTime AObservedDateStart, TDateTime AObservedDateEnd)
+    : FObservedDateStart(AObservedDateStart), FObservedDateEnd(AObservedDateEnd) {}
+TGuestList_inObservedDate::~TGuestList_inObservedDate() = default;
+
+void TGuestList_inObservedDate::AddRow(std::unique_ptr<TRowTexts> ARow) {
+    if (ARow) FRows.push_back(std::move(ARow));
+}
+
+QList<const TRowTexts*> TGuestList_inObservedDate::GetSortedRows() const {
+    QList<const TRowTexts*> r;
+    r.reserve(int(FRows.size()));
+    for (const auto& row : FRows) r << row.get();
+    return r;
+}
+
+std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Factory::Genera(
+    TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list, const TPeriodoDiOsservazione*,
+    const TSpiaggia*, const TDisegnaInfo*, const TPeriodoDiOsservazione*, const IDisegnaSpiaggia_StatoCelle*) {
+    FObservedDate = 0;
+    const TDateTime inizio = DateTimeCore::DateOf(a_dataDa);
+    if (inizio == 0) throw Exception(u"Argument is null: ObservedDateStart."_s);
+    TDateTime fine = DateTimeCore::DateOf(a_dataA);
+    if (fine == 0) fine = inizio;
+    if (inizio == fine) FObservedDate = inizio;
+    auto lista = std::make_shared<TGuestList_inObservedDate>(inizio, fine);
+    const QList<TPrenotazione*> prenotazioni =
+        a_po_list ? TElencoDi_Prenotazione::Estrai_Aprile2016(
+                        a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, inizio, fine)
+                  : QList<TPrenotazione*>();
+    TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
+    int32_t n = 0;
+    for (const TPrenotazione* po : prenotazioni) {
+        QList<TPosizioneSullaSpiaggia*> posti;
+        for (TPosizioneSullaSpiaggia* pss : po->SelectSlots_byDateRange(QString(), inizio, fine, true))
+            if (pss && !pss->IsDeleted()) posti << pss;
+        if (posti.isEmpty()) continue;
+        ++n;
+        auto b = std::make_unique<TRowTexts>();
+        b->RowKind = TGuestList_inObservedDate_RowKind::globrk_Header_Booking;
+        b->NumeroProgressivo = n;
+        b->NumeroProgressivo_Text = QString::number(n);
+        b->Ospite_Nome = po->OspiteNome;
+        b->Ospite_Telefono = po->OspiteTelefono;
+        b->Ospite_Email = po->OspiteEmail;
+        b->Prenotazione_Codice = po->Codice;
+        b->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(po->Stato());
+        b->Prenotazione_DataDa_Text = P::DataBreve(DateTimeCore::DateOf(po->DataOraDa()));
+        b->Prenotazione_DataA_Text = P::DataBreve(DateTimeCore::DateOf(po->DataOraA()));
+        b->Prenotazione_GG_Text = QString::number(po->DeterminaNumeroDiGiorniPrenotati());
+        b->Prenotazione_NumPosti_Correnti = int32_t(posti.size());
+        b->Prenotazione_NumPosti_Text = QString::number(posti.size());
+        b->Prenotazione_Posti = TElencoDi_PosizioneSullaSpiaggia::BookingSlots_ToShortText(posti, nullptr, false, false, true);
+        b->Pagato = po->Pagato;
+        b->Pagato_Text = TTraduci::Id(po->Pagato ? 2581 : 2582);
+        lista->AddRow(std::move(b));
+        int32_t m = 0;
+        for (const TPosizioneSullaSpiaggia* pss : posti) {
+            ++m;
+            auto s = std::make_unique<TRowTexts>();
+            s->RowKind = TGuestList_inObservedDate_RowKind::globrk_BookingSlot;
+            s->NumeroProgressivo = n;
+            s->NumeroProgressivo_Text = Format(u"%d.%d"_s, {int(n), int(m)});
+            s->BookingSpot_CountBooking_dot_Slot_AsText = Format(u"%d_%d"_s, {int(n), int(m)});
+            s->BookingSpot_CodeAtPriceRow_AsText = SpotId_ToShortLabel(pss->CellaId);
+            if (FObservedDate != 0) {
+                QString etichetta;
+                s->BookingSpot_Resources_AsText = helper.GetRisorse(FObservedDate, pss->CellaId, po, etichetta);
+            }
+            TDateTime da = DateTimeCore::DateOf(pss->DataDa);
+            if (da == 0) da = DateTimeCore::DateOf(po->GetFirstBusyDay());
+            TDateTime a = DateTimeCore::DateOf(pss->DataA);
+            if (a == 0) a = DateTimeCore::DateOf(po->GetLastBusyDay());
+            s->BookingSpot_DateStart_AsText = P::DataBreve(da);
+            s->BookingSpot_DateEnd_AsText = P::DataBreve(a);
+            s->BookingSpot_Days_AsText = QString::number(P::GiorniDelPeriodo(da, a));
+            lista->AddRow(std::move(s));
+        }
+        lista->AddRow(std::make_unique<TRowTexts>());
+    }
+    return lista;
+}
+
+QString TGuestList_inObservedDate_HTMLHelper::Genera(const IGuestList_inObservedDate* AModel) {
+    const TDateTime da = AModel ? AModel->GetDateStart() : 0;
+    const TDateTime a = AModel ? AModel->GetDateEnd() : 0;
+    FSB.clear();
+    FSB.reserve(P::kCapacitaPagina);
+    const QString rigaData = P::GiorniDelPeriodo(da, a) == 1 ? u"presenti o attesi in data "_s + P::DataLunga(da)
+                                                            : u"presenti o attesi nel periodo "_s + P::PeriodoLungo(da, a);
+    P::Apri(FSB, true, u"Elenco Ospiti"_s, rigaData,
+            {TTraduci::Id(2573), TTraduci::Id(2574), TTraduci::Id(2842), TTraduci::Id(2843), TTraduci::Id(2575),
+             TTraduci::Id(2576), TTraduci::Id(2577), TTraduci::Id(2578), TTraduci::Id(2844), TTraduci::Id(2579)});
+    if (AModel)
+        for (const TRowTexts* r : AModel->GetSortedRows()) {
+            if (!r) continue;
+            if (r->IsEmptyRow()) {
+                FSB += u"<tr style=\"height:24px;\"><td colspan=\"10\"><span></span></td></tr>"_s;
+            } else if (r->IsBookingRow()) {
+                FSB += u"<tr>"_s;
+                FSB += u"<td><span><b>"_s + P::HtmlEncode(r->NumeroProgressivo_Text) + u"</span></b></td>"_s;
+                FSB += u"<td><span><b>"_s + P::HtmlEncode(r->Ospite_Nome) + u"</span></b></td>"_s;
+                FSB += u"<td><span>"_s + P::HtmlEncode(r->Ospite_Telefono);
+                if (!r->Ospite_Telefono.isEmpty() && !r->Ospite_Email.isEmpty()) FSB += u"<br>"_s;
+                FSB += P::HtmlEncode(r->Ospite_Email) + u"</span></td>"_s;
+                P::Cella(FSB, r->Prenotazione_Codice);
+                P::Cella(FSB, r->Prenotazione_Stato_Text);
+                P::Cella(FSB, r->Prenotazione_DataDa_Text);
+                P::Cella(FSB, r->Prenotazione_DataA_Text);
+                P::Cella(FSB, r->Prenotazione_GG_Text);
+                P::Cella(FSB, r->Prenotazione_NumPosti_Text);
+                P::Cella(FSB, r->Pagato_Text);
+                FSB += u"</tr>"_s;
+            } else {
+                FSB += u"<tr>"_s;
+                P::Cella(FSB, r->NumeroProgressivo_Text);
+                FSB += u"<td colspan=\"4\"><span style=\"margin-left:30px;\">"_s +
+                       P::HtmlEncode(u"Posto: "_s + r->BookingSpot_CodeAtPriceRow_AsText) + u"&nbsp;&nbsp;"_s +
+                       P::HtmlEncode(r->BookingSpot_Resources_AsText) + u"</span></td>"_s;
+                P::Cella(FSB, r->BookingSpot_DateStart_AsText);
+                P::Cella(FSB, r->BookingSpot_DateEnd_AsText);
+                P::Cella(FSB, r->BookingSpot_Days_AsText);
+                P::Cella(FSB, QString());
+                P::Cella(FSB, QString());
+                FSB += u"</tr>"_s;
+            }
+        }
+    P::Chiudi(FSB);
+    QString t = FSB;
+    FSB.clear();
+    return t;
+}
+
+TGuestList_inObservedDate_CSVOptions::TGuestList_inObservedDate_CSVOptions()
+    : FQuoteChar(u'"'), FFieldSeparatorChar(P::SeparatoreDiElenco()), FFieldsId(TGuestList_inObservedDate_FieldIdHelper::All()) {}
+
+QString TGuestList_inObservedDate_CSVHelper::FieldTitle(const IGuestList_inObservedDate*, TGuestList_inObservedDate_FieldId AId) {
+    static const char16_t* const kTitoli[] = {
+        nullptr,
+        u"Numero progressivo",
+        u"Nome ospite",
+        u"Telefono ospite",
+        u"Email ospite",
+        u"Codice prenotazione",
+        u"Stato prenotazione",
+        u"Arrivo",
+        u"Partenza",
+        u"Giorni",
+        u"Totale posti",
+        u"Posti",
+        u"Pagato",
+        u"Numero progressivo e numero progressivo posto",
+        u"Codice posto",
+        u"Allestimento nel posto",
+        u"Data iniziale nel posto",
+        u"Data finale nel posto",
+        u"Giorni nel posto",
+    };
+    const int i = int(AId);
+    if (i < 1 || i > 18) throw Exception(ErrorMessageText());
+    return QString::fromUtf16(kTitoli[i]);
+}
+
+QString TGuestList_inObservedDate_CSVHelper::FieldValue(const TRowTexts* ARow, TGuestList_inObservedDate_FieldId AId) {
+    return ARow->GetFieldValue(AId);
+}
+
+QString TGuestList_inObservedDate_CSVHelper::ToCSVString(const IGuestList_inObservedDate* AModel,
+                                                         const IGuestList_inObservedDate_CSVOptions* AOptions) {
+    if (!AModel) return {};
+    const TGuestList_inObservedDate_CSVOptions predefinite;
+    const IGuestList_inObservedDate_CSVOptions* o = AOptions ? AOptions : &predefinite;
+    FQuoteChar = o->GetQuoteChar();
+    FFieldSeparatorChar = o->GetFieldSeparatorChar();
+    FFieldsId = o->GetFieldsId();
+    QString sb;
+    sb.reserve(P::kCapacitaCSV);
+    auto riga = [&](auto&& a_testo) { P::CSV_Riga(sb, FFieldsId, FFieldSeparatorChar, FQuoteChar, a_testo); };
+    riga([&](F id) { return FieldTitle(AModel, id); });
+    const TRowTexts* prenotazione = nullptr;
+    static const TRowTexts kVuota;
+    for (const TRowTexts* r : AModel->GetSortedRows()) {
+        if (!r) continue;
+        if (r->IsBookingRow()) prenotazione = r;
+        if (!r->IsBookingSlotRow()) continue;
+        const TRowTexts* b = prenotazione ? prenotazione : &kVuota;
+        riga([&](F id) -> QString {
+            if (id == F::glodfid_EMPTY_FIELD) return {};
+            return FieldValue(TGuestList_inObservedDate_FieldIdHelper::IsBookingSlotField(id) ? r : b, id);
+        });
+    }
+    return sb;
+}
+
+bool TGuestList_inObservedDate_CSVHelper::SaveToFile(const QString& AFilePathAndName, const IGuestList_inObservedDate* AModel,
+                                                     const IGuestList_inObservedDate_CSVOptions* AOptions,
+                                                     QString* a_errore) {
+    if (AFilePathAndName.isEmpty()) {
+        if (a_errore) *a_errore = u"File di destinazione non specificato."_s;
+        return false;
+    }
+    if (!AModel) {
+        if (a_errore) *a_errore = u"Modello assente!"_s;
+        return false;
+    }
+    try {
+        return P::ScriviUtf8(AFilePathAndName, ToCSVString(AModel, AOptions), true, a_errore);
+    } catch (const std::exception& e) {
+        if (a_errore) *a_errore = ExceptionMessageText(e);
+        return false;
+    }
+}

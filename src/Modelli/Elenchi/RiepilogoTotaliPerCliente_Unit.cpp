@@ -1,0 +1,397 @@
+#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+
+#include <QCollator>
+#include <QSet>
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace RiepilogoTotaliPerCliente_Unit_detail {
+std::atomic<int32_t> g_viewModelId{0};
+
+int64_t Day(TDateTime a_value) { return int64_t(DateTimeCore::DateOf(a_value)); }
+int32_t DaysBetween(TDateTime a_a, TDateTime a_b) { return int32_t(std::llabs(Day(a_a) - Day(a_b))); }
+QString ShortDate(TDateTime a_value) { return FormatDateTime(u"ddddd"_s, a_value); }
+int Sign(int64_t a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }
+// Whole units of the difference, truncated toward zero: less than one unit apart is equal.
+int CompareMoney(Currency a, Currency b) { return Sign((a.Raw() - b.Raw()) / Currency::kScale); }
+}  // namespace RiepilogoTotaliPerCliente_Unit_detail
+
+namespace RTPC_detail = RiepilogoTotaliPerCliente_Unit_detail;
+
+// ---- filter
+
+void TRiepilogoTotaliPerCliente_Filter::Clear() {
+    SetText(QString());
+    TemporalState_InProgress_Visible = true;
+    TemporalState_Future_Visible = true;
+    TemporalState_Over_Visible = true;
+    TemporalState_Canceled_Visible = true;
+    NumeroDiGGResidui = 0;
+    ImportoDaPagare = Currency();
+    PagamentoChiuso = TRiepilogoTotaliPerCliente_FilterClose_Enum::rtpc_fc_NessunFiltro;
+    SetObservedDate(0);
+    FObservedDateStart = 0;
+    FObservedDateEnd = 0;
+    FObservedDayForSlots = 0;
+}
+
+void TRiepilogoTotaliPerCliente_Filter::SetText(const QString& a_value) {
+    FText = a_value;
+    FText_toLower = a_value.toLower();
+    FText_exists = !a_value.isEmpty();
+}
+
+void TRiepilogoTotaliPerCliente_Filter::SetObservedDate(TDateTime a_value) {
+    FObservedDate = a_value;
+    FObservedDate_trunc = DateTimeCore::DateOf(a_value);
+    FObservedDate_exists = FObservedDate_trunc > 0;
+}
+
+bool TRiepilogoTotaliPerCliente_Filter::IsPOVisible(const TPrenotazione* a_po) const {
+    if (!a_po) return false;
+    if (FText_exists) {
+        const TCliente_NellaPrenotazione* c = a_po->ClienteNellaPO();
+        if (!a_po->Codice.toLower().contains(FText_toLower) && !a_po->OspiteNome.toLower().contains(FText_toLower) &&
+            !(c && c->Targhe.toLower().contains(FText_toLower)))
+            return false;
+    }
+    using T = TPrenotazioneStatoTemporale_Enum;
+    const bool noRemaining = NumeroDiGGResidui < 1;
+    switch (a_po->DeterminaStatoTemporale()) {
+        case T::pstFuturo:
+            if (!(TemporalState_Future_Visible && noRemaining)) return false;
+            break;
+        case T::pstInCorso:
+        case T::pstInCorso_SenzaCheckIn:
+            if (!TemporalState_InProgress_Visible) return false;
+            break;
+        case T::pstScaduto_SenzaCheckIn:
+            if (!noRemaining) return false;
+            break;
+        case T::pstTerminato:
+        case T::pstTerminato_SenzaCheckOut:
+            if (!(TemporalState_Over_Visible && noRemaining)) return false;
+            break;
+        case T::pstAnnullato:
+            if (!(TemporalState_Canceled_Visible && noRemaining)) return false;
+            break;
+    }
+    if (!noRemaining && RTPC_detail::DaysBetween(TClock::Today(), a_po->GetDataFinale_InFunzioneDiStato()) < NumeroDiGGResidui)
+        return false;
+    if (ImportoDaPagare > Currency() && (a_po->Pagato || a_po->TotaleResiduo < ImportoDaPagare)) return false;
+    if (PagamentoChiuso == TRiepilogoTotaliPerCliente_FilterClose_Enum::rtpc_fc_MostraSoloPagamentoChiuso && !a_po->Pagato)
+        return false;
+    if (PagamentoChiuso == TRiepilogoTotaliPerCliente_FilterClose_Enum::rtpc_fc_MostraSoloPagamentoAperto && a_po->Pagato)
+        return false;
+    if (FObservedDate_exists) {
+        bool m = false, p = false;
+        if (!a_po->DeterminaStatoSingoloGiorno(FObservedDate_trunc, true, m, p)) return false;
+    }
+    return true;
+}
+
+// ---- item
+
+TRiepilogoTotaliPerCliente_Item::TRiepilogoTotaliPerCliente_Item(TRiepilogoTotaliPerCliente_ItemKind AKind)
+    : FViewModelId(RTPC_detail::g_viewModelId.fetch_add(1) + 1),
+      FKind(AKind),
+      FIsBooking(AKind == TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking),
+      FIsGroupHeader(AKind == TRiepilogoTotaliPerCliente_ItemKind::rtpcik_GroupHeader) {}
+
+TRiepilogoTotaliPerCliente_Item::~TRiepilogoTotaliPerCliente_Item() = default;
+
+QString TRiepilogoTotaliPerCliente_Item::GGToText(int32_t a_days) {
+    if (a_days <= 0) return {};
+    if (a_days == 1) return TTraduci::Id(1650);
+    return Format(TTraduci::Id(1651), {a_days});
+}
+
+void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, TDateTime AObservedDateStart,
+                                                     TDateTime AObservedDateEnd) {
+    if (!a_po) return;
+    using T = TPrenotazioneStatoTemporale_Enum;
+    const TDateTime start = DateTimeCore::DateOf(AObservedDateStart);
+    const TDateTime end = DateTimeCore::DateOf(AObservedDateEnd);
+    const bool singleDay = end == 0 || end == start;
+    const TDateTime today = TClock::Today();
+    const TDateTime first = DateTimeCore::DateOf(a_po->GetFirstBusyDay());
+    const TDateTime last = DateTimeCore::DateOf(a_po->GetLastBusyDay());
+    PO_GG = RTPC_detail::DaysBetween(first, last) + 1;
+    PO_DateStart = first;
+    PO_DateEnd = last;
+
+    PO_Id = a_po->Id;
+    BookingCode = a_po->Codice;
+    BookingState = a_po->Stato();
+    bool spotExists = false;
+    PO_TemporalState = a_po->DeterminaStatoTemporale_HaveDate(today, first, last, QString(), spotExists);
+    TemporalState_DisplayText = TPrenotazioneStatoTemporale_Enum_Helper::ToDisplayText(PO_TemporalState);
+    if (PO_TemporalState == T::pstTerminato_SenzaCheckOut && singleDay && start == last)
+        TemporalState_DisplayText = u"Partenza"_s;
+
+    PO_GG_asText = GGToText(PO_GG);
+    switch (PO_TemporalState) {
+        case T::pstFuturo:
+            PO_GG_Remaining = PO_GG;
+            PO_GG_Remaining_asText = GGToText(PO_GG_Remaining);
+            break;
+        case T::pstInCorso:
+        case T::pstInCorso_SenzaCheckIn:
+            PO_GG_Remaining = RTPC_detail::DaysBetween(today, last);
+            PO_GG_Remaining_asText = GGToText(PO_GG_Remaining);
+            break;
+        case T::pstScaduto_SenzaCheckIn:
+            PO_GG_Remaining = -1;
+            PO_GG_Remaining_asText = u"Scaduto"_s;
+            break;
+        case T::pstTerminato:
+        case T::pstTerminato_SenzaCheckOut:
+            PO_GG_Remaining = -1;
+            PO_GG_Remaining_asText = u"Terminato"_s;
+            break;
+        case T::pstAnnullato:
+            PO_GG_Remaining = -1;
+            PO_GG_Remaining_asText = u"Annullato"_s;
+            break;
+    }
+
+    FObservedDay_DayKind = TBooking_Slot_DayKind::bsdk_NotSpecified;
+    FObservedDay_Slots_ContainsFirstDay = false;
+    Day_index_of_total.clear();
+    Day_index_of_total_Short.clear();
+    Day_Kind_DisplayText.clear();
+    if (singleDay) {
+        if (first <= start && start <= last) {
+            const int32_t n = RTPC_detail::DaysBetween(first, start) + 1;
+            Day_index_of_total = Format(u"Giorno %d di %d"_s, {n, PO_GG});
+            Day_index_of_total_Short = Format(u"%d di %d"_s, {n, PO_GG});
+            if (start == first) FObservedDay_DayKind = last == first ? TBooking_Slot_DayKind::bsdk_FirstDay_and_LastDay
+                                                                     : TBooking_Slot_DayKind::bsdk_FirstDay;
+            else if (start == last) FObservedDay_DayKind = TBooking_Slot_DayKind::bsdk_LastDay;
+            else FObservedDay_DayKind = TBooking_Slot_DayKind::bsdk_Presence;
+        }
+        const bool arrival = start == first && first != last;
+        const bool both = start == first && start == last;
+        const bool departure = start != first && start == last;
+        const QString firstText = RTPC_detail::ShortDate(first);
+        const QString lastText = RTPC_detail::ShortDate(last);
+        switch (a_po->Stato()) {
+            case TPOTipo_Enum::POTipo_Prenotazione:
+                Day_Kind_DisplayText = arrival ? u"Arrivo"_s
+                                       : both  ? u"Arrivo e Partenza"_s
+                                       : departure ? u"Partenza prevista"_s
+                                                   : u"Presenza prevista"_s;
+                break;
+            case TPOTipo_Enum::POTipo_Occupazione:
+                Day_Kind_DisplayText = arrival ? (start == today ? Format(u"Arrivato oggi %s"_s, {firstText})
+                                                                 : Format(u"Arrivato il %s"_s, {firstText}))
+                                       : both      ? u"Arrivo e Partenza"_s
+                                       : departure ? u"Partenza"_s
+                                                   : u"Presenza"_s;
+                break;
+            case TPOTipo_Enum::POTipo_Prenotazione_InAttesa:
+                Day_Kind_DisplayText = arrival ? Format(u"[DACONF] Previsto il %s"_s, {firstText})
+                                       : both  ? u"[DACONF] Arrivo previsto e partenza"_s
+                                       : departure ? Format(u"[DACONF] Partenza prevista il %s"_s, {lastText})
+                                                   : u"[DACONF] Presenza prevista"_s;
+                break;
+            case TPOTipo_Enum::POTipo_Prenotazione_Annullata:
+            case TPOTipo_Enum::POTipo_Occupazione_Terminata:
+                break;
+            default:
+                throw Exception(u"Error Message"_s);
+        }
+    }
+
+    FDates_Slots_Resources.reset();
+    FDates_Slots_Resources_Available = false;
+    if (singleDay) {
+        FDates_Slots_Resources = TBooking_Dates_Slots_Resources_Factory::CreateFromBooking(a_po, first, last, start, end,
+                                                                                           true, QString(), QString());
+        FDates_Slots_Resources_Available = FDates_Slots_Resources != nullptr;
+        if (FDates_Slots_Resources)
+            FObservedDay_Slots_ContainsFirstDay = FDates_Slots_Resources->ObservedDay_Slots_ContainsFirstDay();
+    }
+
+    FMinValidPriceListRow = 0;
+    FMinValidPriceListRow_SpotCode.clear();
+    const QList<TPosizioneSullaSpiaggia*> slots = a_po->SelectSlots_byDateRange(QString(), start, end, true);
+    PostiNum = int32_t(slots.size());
+    for (const TPosizioneSullaSpiaggia* slot : slots) {
+        const int32_t r = PosizioneSullaSpiaggia_GetFila(slot);
+        if (r > 0 && (FMinValidPriceListRow == 0 || FMinValidPriceListRow > r)) {
+            FMinValidPriceListRow = r;
+            FMinValidPriceListRow_SpotCode = SpotId_ToNumberText(slot->CellaId);
+        }
+    }
+
+    Customer_Id = a_po->OspiteId;
+    Customer_Name = a_po->OspiteNome.isEmpty() ? TTraduci::Id(1649) : a_po->OspiteNome;
+    Customer_Tel = a_po->OspiteTelefono;
+    Customer_Email = a_po->OspiteEmail;
+    Customer_Guests = a_po->NumeroDiOspitiToString();
+    RichiesteNecessita.clear();
+    if (const TCliente_NellaPrenotazione* c = a_po->ClienteNellaPO(); c && !c->Richieste.isEmpty())
+        RichiesteNecessita = u"Richieste: "_s + c->Richieste;
+
+    Chiuso = a_po->Pagato;
+    TotaleAcquistato = a_po->TotaleDaPagare;
+    TotalePagato = a_po->TotalePagato;
+    TotaleResiduo = a_po->TotaleResiduo;
+}
+
+// ---- list
+
+TRiepilogoTotaliPerCliente_List::TRiepilogoTotaliPerCliente_List() = default;
+TRiepilogoTotaliPerCliente_List::~TRiepilogoTotaliPerCliente_List() = default;
+
+void TRiepilogoTotaliPerCliente_List::Clear() { FList.clear(); }
+
+void TRiepilogoTotaliPerCliente_List::CreaRiepilogoPrenotazione(const QList<TPrenotazione*>& a_po_list,
+                                                                const QHash<QString, int32_t>* AVisibleBookingsID,
+                                                                const TRiepilogoTotaliPerCliente_Filter* a_filter,
+                                                                QList<TPrenotazione*>* a_po_list_out) {
+    Clear();
+    if (!a_filter) throw Exception(u"CreaRiepilogoPrenotazione Filter == null"_s);
+    TDateTime start = DateTimeCore::DateOf(a_filter->ObservedDateStart());
+    TDateTime end = DateTimeCore::DateOf(a_filter->ObservedDateEnd());
+    if (start == 0) start = DateTimeCore::DateOf(a_filter->ObservedDate());
+    if (start == 0) start = TClock::Today();
+    if (end == 0) end = start;
+    if (a_filter->ObservedDayForSlots() > 0) start = end = DateTimeCore::DateOf(a_filter->ObservedDayForSlots());
+    FObservedDateStart = start;
+    FObservedDateEnd = end;
+    FMax_gg = 0;
+    FMax_daPagare = Currency();
+    if (a_po_list_out) a_po_list_out->clear();
+    QSet<const TPrenotazione*> out;
+    for (TPrenotazione* po : a_po_list) {
+        if (!po) continue;
+        if (AVisibleBookingsID && !AVisibleBookingsID->contains(po->Id)) continue;
+        if (!a_filter->IsPOVisible(po)) continue;
+        auto item = std::make_unique<TRiepilogoTotaliPerCliente_Item>(TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking);
+        item->PrepareBooking(po, start, end);
+        FList.push_back(std::move(item));
+        if (a_po_list_out && !out.contains(po)) {
+            out.insert(po);
+            a_po_list_out->append(po);
+        }
+    }
+    for (const auto& item : FList) {
+        if (item->PO_GG_Remaining > FMax_gg) FMax_gg = item->PO_GG_Remaining;
+        if (!item->Chiuso && item->TotaleResiduo > FMax_daPagare) FMax_daPagare = item->TotaleResiduo;
+    }
+}
+
+TRiepilogoTotaliPerCliente_Item* TRiepilogoTotaliPerCliente_List::Find_ByBookingId(const QString& ABookingId) const {
+    for (const auto& item : FList)
+        if (item->PO_Id == ABookingId) return item.get();
+    return nullptr;
+}
+
+TRiepilogoTotaliPerCliente_Item* TRiepilogoTotaliPerCliente_List::Find_ByViewModelId(int32_t a_viewModelId) const {
+    for (const auto& item : FList)
+        if (item->ViewModelId() == a_viewModelId) return item.get();
+    return nullptr;
+}
+
+QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSortedArray(
+    TRiepilogoTotaliPerCliente_SortBy_Enum a_orderBy, bool a_directionAZ) const {
+    QList<TRiepilogoTotaliPerCliente_Item*> out;
+    out.reserve(qsizetype(FList.size()));
+    for (const auto& item : FList) out.append(item.get());
+    const auto key = static_cast<int32_t>(a_orderBy);
+    if (key < 1 || key > 13) return out;
+
+    using I = TRiepilogoTotaliPerCliente_Item;
+    using SB = TRiepilogoTotaliPerCliente_SortBy_Enum;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    const auto text = [&](const QString& a, const QString& b) { return RTPC_detail::Sign(collator.compare(a, b)); };
+    const auto num = [](int64_t a, int64_t b) { return RTPC_detail::Sign(a - b); };
+    const auto day = [](TDateTime a, TDateTime b) { return RTPC_detail::Sign(RTPC_detail::Day(a) - RTPC_detail::Day(b)); };
+    const auto money = RTPC_detail::CompareMoney;
+    const auto compare = [&](const I* a, const I* b) -> int {
+        int c = 0;
+        const auto then = [&c](int a_next) {
+            if (c == 0) c = a_next;
+        };
+        switch (a_orderBy) {
+            case SB::rtpc_sb_TemporalState:
+                c = num(int64_t(a->PO_TemporalState), int64_t(b->PO_TemporalState));
+                then(text(a->Customer_Name, b->Customer_Name));
+                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
+                break;
+            case SB::rtpc_sb_DateStart:
+                c = day(a->PO_DateStart, b->PO_DateStart);
+                then(text(a->Customer_Name, b->Customer_Name));
+                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
+                break;
+            case SB::rtpc_sb_DateEnd:
+                c = day(a->PO_DateEnd, b->PO_DateEnd);
+                then(text(a->Customer_Name, b->Customer_Name));
+                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
+                break;
+            case SB::rtpc_sb_GG:
+                c = num(a->PO_GG, b->PO_GG);
+                then(num(a->PO_GG_Remaining, b->PO_GG_Remaining));
+                then(text(a->Customer_Name, b->Customer_Name));
+                break;
+            case SB::rtpc_sb_GGResidui:
+                c = num(a->PO_GG_Remaining, b->PO_GG_Remaining);
+                then(text(a->Customer_Name, b->Customer_Name));
+                break;
+            case SB::rtpc_sb_DayKind:
+                c = text(a->Day_Kind_DisplayText, b->Day_Kind_DisplayText);
+                break;
+            case SB::rtpc_sb_CodicePosto:
+                c = text(a->MinValidPriceListRow_SpotCode(), b->MinValidPriceListRow_SpotCode());
+                then(text(a->Customer_Name, b->Customer_Name));
+                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
+                break;
+            case SB::rtpc_sb_OspiteNome:
+                c = text(a->Customer_Name, b->Customer_Name);
+                then(text(a->BookingCode, b->BookingCode));
+                break;
+            case SB::rtpc_sb_Chiuso:
+                c = a->Chiuso == b->Chiuso ? 0 : (a->Chiuso ? -1 : 1);
+                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
+                then(text(a->Customer_Name, b->Customer_Name));
+                break;
+            case SB::rtpc_sb_TotaleAcquisti:
+                c = money(a->TotaleAcquistato, b->TotaleAcquistato);
+                then(text(a->Customer_Name, b->Customer_Name));
+                break;
+            case SB::rtpc_sb_TotalePagamenti:
+                c = money(a->TotalePagato, b->TotalePagato);
+                then(text(a->Customer_Name, b->Customer_Name));
+                break;
+            case SB::rtpc_sb_TotaleResiduo:
+                c = money(a->TotaleResiduo, b->TotaleResiduo);
+                then(text(a->Customer_Name, b->Customer_Name));
+                break;
+            case SB::rtpc_sb_BookingCode:
+                c = text(a->BookingCode, b->BookingCode);
+                then(text(a->Customer_Name, b->Customer_Name));
+                break;
+            case SB::rtpc_sb_NonOrdinare:
+                break;
+        }
+        return a_directionAZ ? c : -c;
+    };
+    // Stable, so that lines equal on the whole chain keep the order they were built in.
+    std::stable_sort(out.begin(), out.end(), [&](const I* a, const I* b) { return compare(a, b) < 0; });
+    return out;
+}

@@ -1,0 +1,193 @@
+#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Disegno/DisegnaSpiaggia_Specifica_Unit.h"
+#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+using P = TElencoDelGiorno_Pagina;
+
+QString TTabellaCelleLibereOccupate_Model_Item::State_to_DisplayText() const {
+    return TTraduci::Id(IsFree ? 2839 : 2840);
+}
+
+QString TTabellaCelleLibereOccupate_Model_Item::CellaTipo_to_DisplayText() const {
+    return TIconeAreaHelper::Tipo_to_DisplayText(TIconeAreaHelper::Insieme_to_Tipo(CellaTipo));
+}
+
+QString TTabellaCelleLibereOccupate_Model_Item::CellaTipoInsieme_to_DisplayText() const {
+    return ElementoSpiaggia_KindToText(CellaTipo);
+}
+
+QString TTabellaCelleLibereOccupate_Model_Item::OccupataDa_to_DisplayText() const {
+    if (OccupataDa_NumeroDiPO > 1) return Format(u"%d %s"_s, {int(OccupataDa_NumeroDiPO), TTraduci::Id(2841)});
+    return OccupataDa_Ospite;
+}
+
+TTabellaCelleLibereOccupate_Model::TTabellaCelleLibereOccupate_Model() = default;
+TTabellaCelleLibereOccupate_Model::~TTabellaCelleLibereOccupate_Model() = default;
+
+void TTabellaCelleLibereOccupate_Model::Add(std::unique_ptr<TTabellaCelleLibereOccupate_Model_Item> a_item) {
+    if (a_item) FItems.push_back(std::move(a_item));
+}
+
+QList<const TTabellaCelleLibereOccupate_Model_Item*> TTabellaCelleLibereOccupate_Model::ToArray(
+    TTabellaCelleLibereOccupate_Quale_Enum a_quale) const {
+    using Q = TTabellaCelleLibereOccupate_Quale_Enum;
+    if (a_quale != Q::tcloq_Libere_e_Occupate && a_quale != Q::tcloq_SoloLibere && a_quale != Q::tcloq_SoloOccupate)
+        throw Exception(ErrorMessageText());
+    QList<const TTabellaCelleLibereOccupate_Model_Item*> r;
+    r.reserve(int(FItems.size()));
+    for (const auto& it : FItems) {
+        if (a_quale == Q::tcloq_SoloLibere && !it->IsFree) continue;
+        if (a_quale == Q::tcloq_SoloOccupate && it->IsFree) continue;
+        r << it.get();
+    }
+    return r;
+}
+
+QString TTabellaCelleLibereOccupate_Model::GetTitle_OneLine() const {
+    if (!FTitle.isEmpty() && !FTitle_Date.isEmpty()) return FTitle + u"  |  "_s + FTitle_Date;
+    return FTitle.isEmpty() ? FTitle_Date : FTitle;
+}
+
+QString TTabellaCelleLibereOccupate_Model_Factory::RigaData(TDateTime a_dataDa, TDateTime a_dataA) {
+    if (P::GiorniDelPeriodo(a_dataDa, a_dataA) == 1) return P::DataLunga(a_dataDa);
+    return P::PeriodoLungo(a_dataDa, a_dataA);
+}
+
+std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_Model_Factory::CreateModel(
+    TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list, const TSpiaggia* a_spiaggia,
+    const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle) {
+    if (!a_statoOccupazioneCelle) return CreateModel(a_dataDa, a_dataA, a_po_list, a_spiaggia,
+                                                     static_cast<const IDisegnaSpiaggia_StatoCelle*>(nullptr));
+    const TDisegnaSpiaggia_StatoCelle_DaOccupazione stato(a_statoOccupazioneCelle);
+    return CreateModel(a_dataDa, a_dataA, a_po_list, a_spiaggia, &stato);
+}
+
+std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_Model_Factory::CreateModel(
+    TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list, const TSpiaggia* a_spiaggia,
+    const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle) {
+    if (!a_spiaggia) return nullptr;
+    auto model = std::make_unique<TTabellaCelleLibereOccupate_Model>();
+    model->FOsservazione_DataMin = DateTimeCore::DateOf(a_dataDa);
+    model->FOsservazione_DataMax = DateTimeCore::DateOf(a_dataA);
+    model->FOsservazione_GG = P::GiorniDelPeriodo(a_dataDa, a_dataA);
+    model->FTitle = TTraduci::Id(2834);
+    model->FTitle_Date = RigaData(a_dataDa, a_dataA);
+    FPO_Array = a_po_list ? TElencoDi_Prenotazione::Estrai_Aprile2016(
+                                a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, a_dataDa,
+                                a_dataA)
+                          : QList<TPrenotazione*>();
+    for (const TSettore* settore : a_spiaggia->Settori()->ToArray()) {
+        if (!settore) continue;
+        for (const TCellaNelSettore* cella :
+             settore->Celle()->ToArray(TElencoDi_CellaNelSettore_SortBy_Enum::Riga_e_Colonna)) {
+            if (!cella) continue;
+            const TIconeArea_Insieme_TipoEnum tipo = TIconeAreaHelper::Insieme_to_Tipo(cella->TipoCella);
+            if (tipo == TIconeArea_Insieme_TipoEnum::iait_Passerelle || tipo == TIconeArea_Insieme_TipoEnum::iait_Piscina)
+                continue;
+            auto item = std::make_unique<TTabellaCelleLibereOccupate_Model_Item>();
+            item->CellaId = cella->CellaId;
+            item->CellaTipo = cella->TipoCella != 0 ? cella->TipoCella : settore->TipoCella;
+            TInfoCella info;
+            const bool nota = a_statoOccupazioneCelle && a_statoOccupazioneCelle->GetInfoCella(cella->CellaId, info);
+            item->IsFree = !nota || info.a_statoPO == TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
+            item->CellaCodice = cella->GetDisplayText_CodiceSettore_e_NumeroNelSettore(a_spiaggia, settore);
+            item->CellaRigaColonna = cella->Riga_e_Colonna_ToString(a_spiaggia, settore, true);
+            OccupataDa(item.get(), a_dataDa, a_dataA);
+            model->Add(std::move(item));
+        }
+    }
+    FPO_Array.clear();
+    return model;
+}
+
+void TTabellaCelleLibereOccupate_Model_Factory::OccupataDa(TTabellaCelleLibereOccupate_Model_Item* a_item,
+                                                           TDateTime a_dataDa, TDateTime a_dataA) const {
+    const TDateTime da = DateTimeCore::DateOf(a_dataDa), a = DateTimeCore::DateOf(a_dataA);
+    const bool unGiorno = da == a;
+    for (const TPrenotazione* po : FPO_Array) {
+        if (!po || !po->QuestaPrenotazioneRiguardaLaCella(a_item->CellaId)) continue;
+        bool conta = false;
+        for (const TPosizioneSullaSpiaggia* pss : po->PosizioniSullaSpiaggia()->ToArray()) {
+            if (!pss || pss->IsDeleted() || pss->CellaId != a_item->CellaId) continue;
+            if (unGiorno) {
+                if (po->NoShow_Exists_CellaId_Date(a_item->CellaId, da)) continue;
+            } else {
+                bool qualcheGiorno = false;
+                for (TDateTime g = da; g <= a && !qualcheGiorno; g = DateTimeCore::IncDay(g, 1))
+                    qualcheGiorno = !po->NoShow_Exists_CellaId_Date(a_item->CellaId, g);
+                if (!qualcheGiorno) continue;
+            }
+            if (pss->ContienePeriodo(a_dataDa, a_dataA)) {
+                conta = true;
+                break;
+            }
+        }
+        if (!conta) continue;
+        ++a_item->OccupataDa_NumeroDiPO;
+        if (!po->OspiteNome.isEmpty()) {
+            if (!a_item->OccupataDa_Ospite.isEmpty()) a_item->OccupataDa_Ospite += u", "_s;
+            a_item->OccupataDa_Ospite += po->OspiteNome;
+        }
+    }
+}
+
+TabellaCelleLibereOccupate_HtmlFactory::TabellaCelleLibereOccupate_HtmlFactory() = default;
+
+bool TabellaCelleLibereOccupate_HtmlFactory::Genera(const TTabellaCelleLibereOccupate_Model* a_model,
+                                                    TTabellaCelleLibereOccupate_Quale_Enum a_quale) {
+    FSB.clear();
+    FSB.reserve(P::kCapacitaPagina);
+    const QString titolo = a_model ? a_model->FTitle : QString();
+    const QString data = a_model ? a_model->FTitle_Date : QString();
+    P::Apri(FSB, false, titolo, data,
+            {TTraduci::Id(2835), TTraduci::Id(2836), TTraduci::Id(2837), TTraduci::Id(2838), TTraduci::Id(2575),
+             TTraduci::Id(2574)},
+            u"<style type=\"text/css\">tr.rowOccupata {background-color:#ff7777;}</style>"_s);
+    if (a_model)
+        for (const TTabellaCelleLibereOccupate_Model_Item* it : a_model->ToArray(a_quale)) {
+            FSB += it->IsFree ? u"<tr class=\"rowLibera\">"_s : u"<tr class=\"rowOccupata\">"_s;
+            P::Cella(FSB, it->CellaCodice);
+            P::Cella(FSB, it->CellaRigaColonna);
+            P::Cella(FSB, it->CellaTipo_to_DisplayText());
+            P::Cella(FSB, it->CellaTipoInsieme_to_DisplayText());
+            P::Cella(FSB, it->State_to_DisplayText());
+            P::Cella(FSB, it->OccupataDa_to_DisplayText());
+            FSB += u"</tr>"_s;
+        }
+    P::Chiudi(FSB);
+    return true;
+}
+
+QString TabellaCelleLibereOccupate_TitoloImmagineSpiaggia(const TSpiaggia* a_spiaggia, TDateTime a_dataDa,
+                                                          TDateTime a_dataA) {
+    QString t = a_spiaggia ? a_spiaggia->GetNome_o_Codice() : QString();
+    t += u"  |  "_s;
+    if (P::GiorniDelPeriodo(a_dataDa, a_dataA) == 1) t += P::DataBreve(a_dataDa);
+    else t += P::DataBreve(a_dataDa) + u" - "_s + P::DataBreve(a_dataA);
+    return t;
+}
+
+bool TabellaCelleLibereOccupate_CreaImmagineSpiaggia(const TElencoDi_Prenotazione* a_po_list, const TSpiaggia* a_spiaggia,
+                                                     const TDisegnaInfo* a_disegnaInfo,
+                                                     const TPeriodoDiOsservazione* a_periodo,
+                                                     const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle,
+                                                     QString& a_path, TDateTime a_dataDa, TDateTime a_dataA) {
+    // A failed picture shows as an empty path.
+    a_path = TDisegnaSpiaggia_Specifica::GeneraBitmap_SalvaPng(
+        a_spiaggia, a_disegnaInfo, TabellaCelleLibereOccupate_TitoloImmagineSpiaggia(a_spiaggia, a_dataDa, a_dataA),
+        a_periodo, a_statoOccupazioneCelle, a_po_list);
+    return true;
+}

@@ -1,0 +1,326 @@
+#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+
+#include <QList>
+#include <algorithm>
+#include <system_error>
+
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Format_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+// -------------------------------------------------------------------------------------------------
+// TCellaStatoPO_Item
+
+void TCellaStatoPO_Item::Azzera() {
+    const QString id = CellaId;
+    *this = TCellaStatoPO_Item();
+    CellaId = id;
+}
+
+bool TCellaStatoPO_Item::Compare(const TCellaStatoPO_Item* AOther, QString& ASB) const {
+    if (!AOther) return false;
+    bool ok = true;
+    if (CellaId != AOther->CellaId) {
+        ASB += Format(u"CellaId %s %s"_s, {CellaId, AOther->CellaId}) + QLatin1Char('\n');
+        ok = false;
+    }
+    auto num = [&](const char* a_name, int32_t a, int32_t b) {
+        if (a == b) return;
+        ASB += QString::fromLatin1(a_name) + Format(u" %d %d"_s, {a, b}) + QLatin1Char('\n');
+        ok = false;
+    };
+    num("NumeroDiPrenotazioniNelPeriodo", NumeroDiPrenotazioniNelPeriodo, AOther->NumeroDiPrenotazioniNelPeriodo);
+    num("NumeroDiOccupazioniNelPeriodo", NumeroDiOccupazioniNelPeriodo, AOther->NumeroDiOccupazioniNelPeriodo);
+    num("NumeroDiPrenotazioniDaConfermareNelPeriodo", NumeroDiPrenotazioniDaConfermareNelPeriodo,
+        AOther->NumeroDiPrenotazioniDaConfermareNelPeriodo);
+    num("Occupata_Mattina", Occupata_Mattina, AOther->Occupata_Mattina);
+    num("Occupata_Pomeriggio", Occupata_Pomeriggio, AOther->Occupata_Pomeriggio);
+    num("Prenotata_Mattina", Prenotata_Mattina, AOther->Prenotata_Mattina);
+    num("Prenotata_Pomeriggio", Prenotata_Pomeriggio, AOther->Prenotata_Pomeriggio);
+    num("NumeroDiPO_Pagate", NumeroDiPO_Pagate, AOther->NumeroDiPO_Pagate);
+    num("NumeroDiPO_NonPagate", NumeroDiPO_NonPagate, AOther->NumeroDiPO_NonPagate);
+    num("NumeroDiAdulti", NumeroDiAdulti, AOther->NumeroDiAdulti);
+    num("NumeroDiMinori", NumeroDiMinori, AOther->NumeroDiMinori);
+    num("NumeroSegnalati", NumeroSegnalati, AOther->NumeroSegnalati);
+    num("NumeroDiArrivi", NumeroDiArrivi, AOther->NumeroDiArrivi);
+    num("NumeroDiArrivi_SenzaIngresso", NumeroDiArrivi_SenzaIngresso, AOther->NumeroDiArrivi_SenzaIngresso);
+    num("NumeroDiPartenze", NumeroDiPartenze, AOther->NumeroDiPartenze);
+    num("PO_MaxGG_GG", PO_MaxGG_GG, AOther->PO_MaxGG_GG);
+    num("Sedie_Count_Occupate", Sedie_Count_Occupate, AOther->Sedie_Count_Occupate);
+    num("Sdraio_Count_Occupate", Sdraio_Count_Occupate, AOther->Sdraio_Count_Occupate);
+    num("SpostamentiCount", SpostamentiCount, AOther->SpostamentiCount);
+    const QString a = Booking ? Booking->Id : QString();
+    const QString b = AOther->Booking ? AOther->Booking->Id : QString();
+    if ((Booking || AOther->Booking) && (!Booking || !AOther->Booking || a != b)) {
+        ASB += u"Booking\n"_s;
+        ASB += u"  A: "_s + (Booking ? a : u"NULL"_s) + QLatin1Char('\n');
+        ASB += u"  B: "_s + (AOther->Booking ? b : u"NULL"_s) + QLatin1Char('\n');
+        ok = false;
+    }
+    return ok;
+}
+
+// -------------------------------------------------------------------------------------------------
+// TStatoOccupazioneCelle_Abstract
+
+TStatoOccupazioneCelle_Abstract::~TStatoOccupazioneCelle_Abstract() {
+    // The thread applying the notes uses this object's lists.
+    if (FApplicazione.valid()) FApplicazione.wait();
+}
+
+TStatoOccupazioneCella_Enum TStatoOccupazioneCelle_Abstract::Internal_GetStatoPOCella(const TCellaStatoPO_Item* a_item) {
+    using E = TStatoOccupazioneCella_Enum;
+    if (!a_item) return E::StatoOccupazioneCella_Libera;
+    const bool m = a_item->Prenotata_Mattina || a_item->Occupata_Mattina;
+    const bool p = a_item->Prenotata_Pomeriggio || a_item->Occupata_Pomeriggio;
+    if (m && p) return E::StatoOccupazioneCella_Occupata_GiornoIntero;
+    if (m) return E::StatoOccupazioneCella_Occupata_SoloMattina;
+    if (p) return E::StatoOccupazioneCella_Occupata_SoloPomeriggio;
+    return E::StatoOccupazioneCella_Libera;
+}
+
+std::vector<TPrenotazione*> TStatoOccupazioneCelle_Abstract::Internal_PrenotazioniDellaCella(
+    const TElencoDi_Prenotazione* a_po_list, const QString& a_cellaId) const {
+    if (!a_po_list) return {};
+    QMutexLocker lock(&FIndiceLock);
+    // Keyed by the list's version: a booking replaced under the same count must not leave a
+    // pointer to the freed one here.
+    if (!FIndice.Fatto || FIndice.Lista != a_po_list || FIndice.Versione != a_po_list->Versione()) {
+        FIndice.PerCella.clear();
+        FIndice.Lista = a_po_list;
+        FIndice.Versione = a_po_list->Versione();
+        FIndice.Fatto = true;
+        FIndice.PerCella = TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(a_po_list);
+    }
+    return FIndice.PerCella.value(a_cellaId);
+}
+
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoOccupazioneCelle_Abstract::OttieniInformazioniSuCella(
+    const QString& a_cellaId, const TElencoDi_Prenotazione* a_po_list, TSpiaggia* a_topologiaSpiaggia,
+    const QString& a_noShow_ignorePOId) const {
+    return TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(GetPeriodoDiOsservazione(), a_cellaId,
+                                                             Internal_PrenotazioniDellaCella(a_po_list, a_cellaId),
+                                                             a_topologiaSpiaggia, a_noShow_ignorePOId, QString());
+}
+
+std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoOccupazioneCelle_Abstract::OttieniInformazioniSuCella_DaArray(
+    const QString& a_cellaId, const QList<TPrenotazione*>& a_po_array, TSpiaggia* a_topologiaSpiaggia) const {
+    return TStatoPO_UnaCella_PiuGiorni::CreaStato_DaArray(GetPeriodoDiOsservazione(), a_cellaId, a_po_array,
+                                                         a_topologiaSpiaggia, QString());
+}
+
+bool TStatoOccupazioneCelle_Abstract::GetPagato(const QString& a_cellaId) const {
+    const TCellaStatoPO_Item* item = GetStatoCella(a_cellaId);
+    return !item || item->NumeroDiPO_NonPagate == 0;
+}
+
+void TStatoOccupazioneCelle_Abstract::ContaArriviEPartenze(const QString& a_cellaId, int32_t& a_arrivi,
+                                                           int32_t& a_partenze, int32_t& a_spostamenti) const {
+    const TCellaStatoPO_Item* item = GetStatoCella(a_cellaId);
+    a_arrivi = item ? item->NumeroDiArrivi : 0;
+    a_partenze = item ? item->NumeroDiPartenze : 0;
+    a_spostamenti = 0;
+}
+
+TStatoOccupazioneCella_Enum TStatoOccupazioneCelle_Abstract::GetStatoPOCella(const QString& a_cellaId) const {
+    return Internal_GetStatoPOCella(GetStatoCella(a_cellaId));
+}
+
+bool TStatoOccupazioneCelle_Abstract::GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const {
+    a_info = TInfoCella();
+    const TCellaStatoPO_Item* item = GetStatoCella(a_cellaId);
+    if (!item) return true;
+    a_info.a_statoPO = Internal_GetStatoPOCella(item);
+    a_info.a_pagato = item->NumeroDiPO_NonPagate == 0;
+    a_info.a_numAdulti = item->NumeroDiAdulti;
+    a_info.a_numMinori = item->NumeroDiMinori;
+    a_info.a_numSegnalati = item->NumeroSegnalati;
+    a_info.a_numArrivi = item->NumeroDiArrivi;
+    a_info.l_numArrivi_SenzaIngresso = item->NumeroDiArrivi_SenzaIngresso;
+    a_info.a_numPartenze = item->NumeroDiPartenze;
+    a_info.a_numDaConfermare = item->NumeroDiPrenotazioniDaConfermareNelPeriodo;
+    a_info.ACountBooking = item->NumeroDiPrenotazioniNelPeriodo;
+    a_info.a_maxGG = item->PO_MaxGG_GG;
+    a_info.a_sedieCount = item->Sedie_Count_Occupate;
+    a_info.a_sdraioCount = item->Sdraio_Count_Occupate;
+    a_info.a_cella_spostamentiCount = item->SpostamentiCount;
+    return true;
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_TouchCella_Comune(TCellaStatoPO_Item* a_item, const TPrenotazione* a_po,
+                                                                 bool a_mattina, bool a_pomeriggio,
+                                                                 TDateTime a_start_DateOf, int32_t* a_sommaGG) const {
+    bool contata = true;
+    switch (a_po->Stato()) {
+        case TPOTipo_Enum::POTipo_Occupazione:
+            ++a_item->NumeroDiOccupazioniNelPeriodo;
+            if (a_mattina) a_item->Occupata_Mattina = true;
+            if (a_pomeriggio) a_item->Occupata_Pomeriggio = true;
+            break;
+        case TPOTipo_Enum::POTipo_Prenotazione:
+            ++a_item->NumeroDiPrenotazioniNelPeriodo;
+            if (a_mattina) a_item->Prenotata_Mattina = true;
+            if (a_pomeriggio) a_item->Prenotata_Pomeriggio = true;
+            break;
+        case TPOTipo_Enum::POTipo_Prenotazione_InAttesa:
+            ++a_item->NumeroDiPrenotazioniDaConfermareNelPeriodo;
+            break;
+        default:
+            contata = false;
+            break;
+    }
+    if (a_po->Pagato)
+        ++a_item->NumeroDiPO_Pagate;
+    else
+        ++a_item->NumeroDiPO_NonPagate;
+    a_item->NumeroDiAdulti += a_po->TotaleAdulti;
+    a_item->NumeroDiMinori += a_po->TotaleMinori;
+    if (a_po->OspiteFlag & 1) ++a_item->NumeroSegnalati;
+    a_item->SpostamentiCount += a_po->SpotDisplacementList_GetCount();
+    if (contata) {
+        int32_t d = a_sommaGG ? *a_sommaGG : -1;
+        if (d < 0) {
+            d = a_po->PosizioniSullaSpiaggia()->SommaGG_APartireDa_SoloCellaId(a_start_DateOf, a_item->CellaId);
+            if (a_sommaGG) *a_sommaGG = d;
+        }
+        if (d > a_item->PO_MaxGG_GG) a_item->PO_MaxGG_GG = d;
+    }
+    a_item->Booking = a_po;
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_RegistraContata(const QString& a_cellaId, const TPrenotazione* a_po,
+                                                               bool a_daAggiornamento) {
+    Internal_AttendiApplicazione();
+    // The id as it is now: the booking may change it before the notes are applied.
+    if (FNote.empty() || FNote.back().Celle || FNote.back().Note.size() == FNote.back().Note.capacity()) {
+        FNote.emplace_back();
+        // A short build (a day, a small beach) holds no more than it needs.
+        const size_t attese = FNote.size() > 1 ? kNotePerParte : FNoteAttese > 0 ? size_t(FNoteAttese) : 256;
+        FNote.back().Note.reserve(std::min(attese, kNotePerParte));
+    }
+    FNote.back().Note.push_back({a_cellaId, {a_po->Id, a_po, a_daAggiornamento}});
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_AccodaNote(std::shared_ptr<const std::vector<QString>> a_celle,
+                                                          std::vector<TNotaInElenco> a_note) {
+    Internal_AttendiApplicazione();
+    if (!a_note.empty() && a_celle) FNote.push_back({{}, std::move(a_celle), std::move(a_note)});
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId, const TContata& a_contata) const {
+    auto& v = FContate[a_cellaId];
+    // A booking counted on one spot for several days or positions is listed once.
+    if (!v.empty() && v.back().Po == a_contata.Po && v.back().Id == a_contata.Id) return;
+    v.push_back(a_contata);
+    v.back().IdHash = uint32_t(qHash(a_contata.Id));
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_AttendiApplicazione() const {
+    if (FApplicazione.valid()) FApplicazione.get();  // what it failed with fails here
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_InDisparte() {
+    // Fewer notes than this are applied sooner than a thread starts.
+    constexpr size_t kNoteInDisparte = 4096;
+    Internal_AttendiApplicazione();
+    if (Internal_NumeroDiNote() < kNoteInDisparte) {
+        Internal_ApplicaNote();
+        return;
+    }
+    try {
+        FApplicazione = std::async(std::launch::async, [this] { Internal_ApplicaNote_Ora(); });
+    } catch (const std::system_error&) {
+        Internal_ApplicaNote_Ora();  // no thread to be had: applied here
+    }
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote() const {
+    Internal_AttendiApplicazione();
+    Internal_ApplicaNote_Ora();
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora() const {
+    if (FNote.empty()) return;
+    const qsizetype note = qsizetype(Internal_NumeroDiNote());
+    if (FContate.isEmpty()) FContate.reserve(std::min(FCelleRiservate, note));
+    for (TBloccoDiNote& parte : FNote) {
+        for (const TNota& n : parte.Note) Internal_Registra(n.CellaId, n.Contata);
+        if (parte.Celle) {
+            const std::vector<QString>& celle = *parte.Celle;
+            for (const TNotaInElenco& n : parte.InElenco)
+                Internal_Registra(celle[size_t(n.Cella)], TContata{n.Id, n.Po, false});
+        }
+        parte = TBloccoDiNote();
+    }
+    FNote.clear();
+}
+
+size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
+    size_t n = 0;
+    for (const auto& parte : FNote) n += parte.Quante();
+    return n;
+}
+
+std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(const QString& a_poId) {
+    Internal_ApplicaNote();
+    // Every spot that counts it (a walk of the counts, comparing hashes first: no list of spots
+    // per booking is kept for the few bookings taken out, and none is made on the first one,
+    // which a whole season's worth of lists would delay), and those emptied since it was
+    // counted there.
+    std::vector<QString> celle;
+    const uint32_t hash = uint32_t(qHash(a_poId));
+    const auto diQuesta = [&](const TContata& c) { return c.IdHash == hash && c.Id == a_poId; };
+    for (auto it = FContate.begin(); it != FContate.end();) {
+        auto& v = *it;
+        const auto primo = std::find_if(v.begin(), v.end(), diQuesta);
+        if (primo == v.end()) {
+            ++it;
+            continue;
+        }
+        celle.push_back(it.key());
+        v.erase(std::remove_if(primo, v.end(), diQuesta), v.end());
+        if (v.empty())
+            it = FContate.erase(it);
+        else
+            ++it;
+    }
+    for (const QString& cella : FCelleSvuotate.take(a_poId))
+        if (std::find(celle.begin(), celle.end(), cella) == celle.end()) celle.push_back(cella);
+    // Each spot is counted again on its own: the order only has to be the same from run to run.
+    std::sort(celle.begin(), celle.end());
+    return celle;
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_SvuotaContateCella(const QString& a_cellaId) {
+    Internal_ApplicaNote();
+    const auto it = FContate.find(a_cellaId);
+    if (it == FContate.end()) return;
+    for (const TContata& c : *it) {
+        auto& celle = FCelleSvuotate[c.Id];
+        if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
+    }
+    FContate.erase(it);
+}
+
+const std::vector<TStatoOccupazioneCelle_Abstract::TContata>* TStatoOccupazioneCelle_Abstract::Internal_Contate(
+    const QString& a_cellaId) const {
+    Internal_ApplicaNote();
+    const auto it = FContate.constFind(a_cellaId);
+    return it == FContate.cend() ? nullptr : &*it;
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_InvalidaIndice() {
+    QMutexLocker lock(&FIndiceLock);
+    FIndice = TIndiceCelle();
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_AzzeraContate() {
+    Internal_AttendiApplicazione();
+    FNote.clear();
+    FContate.clear();
+    FCelleSvuotate.clear();
+}

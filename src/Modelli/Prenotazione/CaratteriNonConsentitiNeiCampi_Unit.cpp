@@ -1,0 +1,37 @@
+#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
+
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+
+namespace {
+constexpr QChar kPuntoEVirgola = u';';
+constexpr QChar kVirgolette = u'"';
+
+void NormalizzaCampo(QString& a_campo) { a_campo = TCharsNotUsedHelper::Normalize(a_campo); }
+}  // namespace
+
+bool TCharsNotUsedHelper::ContieneCharsNotConsentiti(const QString& a_text) {
+    return a_text.contains(kPuntoEVirgola) || a_text.contains(kVirgolette);
+}
+
+QString TCharsNotUsedHelper::Normalize(const QString& a_text) {
+    if (!ContieneCharsNotConsentiti(a_text)) return a_text;
+    QString out;
+    out.reserve(a_text.size());
+    for (const QChar c : a_text)
+        if (c != kPuntoEVirgola && c != kVirgolette) out.append(c);
+    return out;
+}
+
+void TCharsNotUsedHelper::NormalizeBooking(TPrenotazione* a_booking) {
+    if (!a_booking) return;
+    NormalizzaCampo(a_booking->Codice);
+    NormalizzaCampo(a_booking->OspiteNome);
+    NormalizzaCampo(a_booking->OspiteTelefono);
+    NormalizzaCampo(a_booking->OspiteEmail);
+    if (TCliente_NellaPrenotazione* c = a_booking->ClienteNellaPO()) {
+        for (QString* campo : {&c->NomeVisualizzato, &c->Titolo, &c->Cognome, &c->Nome, &c->SecondoNome,
+                               &c->Compleanni, &c->Professione, &c->Richieste, &c->Targhe, &c->Telefono, &c->Email})
+            NormalizzaCampo(*campo);
+    }
+}

@@ -1,0 +1,544 @@
+#include "Prenotazione/TBookingEvents_Unit.h"
+
+#include <QIODevice>
+#include <QSet>
+#include <QTextStream>
+#include <algorithm>
+
+#include "Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
+#include "Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "Prenotazione/BookingTextSections_Helper_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Format_Unit.h"
+#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Prenotazione/TBookingJsonValues_Unit.h"
+#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TEvent = TBookingEvent_Booking_Slot_Dates;
+using TTipo = TBookingEvent_Booking_Slot_Dates_IntervalTypeEnum;
+
+const QString kElementName = u"bookingEvents"_s;
+
+QString NumberIfNotZero(int32_t a_value) { return a_value != 0 ? QString::number(a_value) : QString(); }
+QString NumberIfPositive(int32_t a_value) { return a_value > 0 ? QString::number(a_value) : QString(); }
+
+// The fields of one event line: split at ";" outside double quotes. A quoted field ends at a
+// quote that is not doubled; a line that ends inside one goes on with the next line of the
+// stream (the line break belongs to the field). Raises for an unterminated field and for text
+// after a closing quote.
+QStringList SplitEventLine(QTextStream& a_sr, QString a_line) {
+    QStringList fields;
+    qsizetype i = 0;
+    while (true) {
+        if (i < a_line.size() && a_line[i] == u'"') {
+            ++i;
+            QString value;
+            while (true) {
+                if (i >= a_line.size()) {
+                    if (a_sr.atEnd()) throw EConvertError(u"[BookingEvents] Unterminated quoted field."_s);
+                    value += QLatin1Char('\n');
+                    a_line = a_sr.readLine();
+                    i = 0;
+                    continue;
+                }
+                if (a_line[i] == u'"') {
+                    if (i + 1 < a_line.size() && a_line[i + 1] == u'"') {
+                        value += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                value += a_line[i++];
+            }
+            if (i < a_line.size() && a_line[i] != u';')
+                throw EConvertError(u"[BookingEvents] Unexpected text after a quoted field."_s);
+            fields.append(value);
+        } else {
+            qsizetype j = a_line.indexOf(QLatin1Char(';'), i);
+            if (j < 0) j = a_line.size();
+            fields.append(a_line.mid(i, j - i));
+            i = j;
+        }
+        if (i >= a_line.size()) break;
+        ++i;  // the ";"
+    }
+    return fields;
+}
+
+int64_t Required(const QString& a_text) { return TBookingJsonValues::DecimalIntegerOf(a_text); }
+
+int32_t Required32(const QString& a_text) {
+    const int64_t v = Required(a_text);
+    if (v < INT32_MIN || v > INT32_MAX) throw EConvertError(u"'"_s + a_text + u"' is not a valid integer value"_s);
+    return int32_t(v);
+}
+
+template <class E>
+E RequiredEnum(const QString& a_text) {
+    const int64_t v = Required(a_text);
+    if (v < 0 || v > 255) throw EConvertError(u"'"_s + a_text + u"' is not a valid ordinal"_s);
+    return static_cast<E>(uint8_t(v));
+}
+
+int32_t Optional32(const QString& a_text) { return a_text.isEmpty() ? 0 : Required32(a_text); }
+
+std::unique_ptr<TEvent> EventFromFields(const QStringList& f) {
+    if (f.size() != 20 && f.size() != 21)
+        throw EConvertError(Format(u"[BookingEvents] Expected 20 or 21 fields, actual: %d."_s, {int(f.size())}));
+    auto e = std::make_unique<TEvent>();
+    e->BookingId = f[0];
+    e->SlotId = f[1];
+    e->BookingCode = f[2];
+    e->GuestName = f[3];
+    e->GuestTel = f[4];
+    e->GuestEmail = f[5];
+    e->GuestRichieste = f[6];
+    e->GuestTargaEAltriNomi = f[7];
+    e->ContractKind = RequiredEnum<TBookingContractKind>(f[8]);
+    e->PacchettoId = f[9];
+    e->Tipo = RequiredEnum<TTipo>(f[10]);
+    e->DateStart = Required(f[11]);
+    e->DateEnd = Required(f[12]);
+    e->BookingState = RequiredEnum<TPOTipo_Enum>(f[13]);
+    e->Flags = Optional32(f[14]);
+    e->ColorId = Optional32(f[15]);
+    e->Payment = Optional32(f[16]);
+    e->Adults = Optional32(f[17]);
+    e->Children = Optional32(f[18]);
+    e->Chairs = Optional32(f[19]);
+    if (f.size() == 21) e->DeckChairs = Optional32(f[20]);
+    return e;
+}
+
+// The filter of CreateDictDates and Find_SlotId_Date_Busy.
+bool Matches(const TEvent& e, const QString& a_ignoreBookingId, const QString& a_slotId) {
+    return (a_ignoreBookingId.isEmpty() || e.BookingId != a_ignoreBookingId) &&
+           (a_slotId.isEmpty() || e.SlotId == a_slotId);
+}
+
+QString TipoText(TTipo a_tipo) {
+    switch (a_tipo) {
+        case TTipo::sit_Occupato:
+            return u"Busy"_s;
+        case TTipo::sit_Libero_NoShow:
+            return u"Free"_s;
+        case TTipo::sit_Libero_PrenotazioneRimossa:
+            return u"Deleted"_s;
+    }
+    return QString::number(int(a_tipo));
+}
+
+TDateTime TBookingEvents_Giorno(TDateTime a_value) { return DateTimeCore::DateOf(a_value); }
+
+}  // namespace
+
+QString BookingEvent_MainSlotId() { return u"{1133D15D-F17B-47EB-854A-63202AA68658}"_s; }
+QString BookingEvent_ChairResourceId() { return u"{A3648596-140F-4205-8CA2-59EC4379D963}"_s; }
+QString BookingEvent_DeckChairResourceId() { return u"{A5448A68-CAE5-479D-B5C3-8DE40A11DCE7}"_s; }
+
+// -------------------------------------------------------------------------------------------------
+// TBookingEvent_Booking_Slot_Dates
+
+std::unique_ptr<TEvent> TEvent::DeepClone() const { return std::make_unique<TEvent>(*this); }
+
+void TEvent::DeepCopyFrom(const TEvent* ASource) {
+    if (ASource && ASource != this) *this = *ASource;
+}
+
+bool TEvent::IsEqualTo(const TEvent* AOther) const {
+    if (!AOther) return false;
+    const TEvent& o = *AOther;
+    return BookingId == o.BookingId && SlotId == o.SlotId && BookingCode == o.BookingCode &&
+           GuestName == o.GuestName && GuestTel == o.GuestTel && GuestEmail == o.GuestEmail &&
+           GuestRichieste == o.GuestRichieste && GuestTargaEAltriNomi == o.GuestTargaEAltriNomi &&
+           ContractKind == o.ContractKind && PacchettoId == o.PacchettoId && Tipo == o.Tipo &&
+           DateStart == o.DateStart && DateEnd == o.DateEnd && BookingState == o.BookingState && Flags == o.Flags &&
+           ColorId == o.ColorId && Payment == o.Payment && Adults == o.Adults && Children == o.Children &&
+           Chairs == o.Chairs && DeckChairs == o.DeckChairs;
+}
+
+int64_t TEvent::DateLocal_to_Int64(TDateTime ADateLocal) {
+    return DateTimeCore::DateTimeToUnix(DateTimeCore::LocalToUTCRaw(ADateLocal));
+}
+
+TDateTime TEvent::Int64_to_DateTimeUTC(int64_t AStamp) { return DateTimeCore::UnixToDateTime(AStamp); }
+
+TDateTime TEvent::Int64_to_DateTimeLocal(int64_t AStamp) {
+    return DateTimeCore::UTCToLocalRaw(DateTimeCore::UnixToDateTime(AStamp));
+}
+
+// -------------------------------------------------------------------------------------------------
+// TBookingEvents_List
+
+TBookingEvents_List::TBookingEvents_List() = default;
+TBookingEvents_List::~TBookingEvents_List() = default;
+
+void TBookingEvents_List::Add(std::unique_ptr<TEvent> AItem) {
+    if (AItem) FList.push_back(std::move(AItem));
+}
+
+void TBookingEvents_List::Delete_SpotId(const QString& ASpotId) {
+    std::erase_if(FList, [&](const auto& e) { return e->SlotId == ASpotId; });
+}
+
+void TBookingEvents_List::Delete_BookingId(const QString& ABookingId) {
+    std::erase_if(FList, [&](const auto& e) { return e->BookingId == ABookingId; });
+}
+
+TEvent* TBookingEvents_List::Find_SlotId_Date_Busy(const QString& AIgnore_BookingId, const QString& ASlotId,
+                                                   TDateTime ADate) const {
+    const int64_t stamp = TEvent::DateLocal_to_Int64(ADate);
+    for (const auto& e : FList)
+        if (e->Tipo == TTipo::sit_Occupato && e->SlotId == ASlotId &&
+            (AIgnore_BookingId.isEmpty() || e->BookingId != AIgnore_BookingId) && e->DateStart <= stamp &&
+            stamp <= e->DateEnd)
+            return e.get();
+    return nullptr;
+}
+
+std::unique_ptr<QMap<TDateTime, bool>> TBookingEvents_List::CreateDictDates(const QString& AIgnore_BookingId,
+                                                                            const QString& ASlotId) const {
+    auto dict = std::make_unique<QMap<TDateTime, bool>>();
+    const auto mark = [&](TTipo a_tipo, bool a_value) {
+        for (const auto& e : FList) {
+            if (e->Tipo != a_tipo || !Matches(*e, AIgnore_BookingId, ASlotId)) continue;
+            const TDateTime last = TBookingEvents_Giorno(e->GetDateEnd_AsDateTimeLocal());
+            for (TDateTime d = TBookingEvents_Giorno(e->GetDateStart_AsDateTimeLocal()); d <= last; d += 1) dict->insert(d, a_value);
+        }
+    };
+    mark(TTipo::sit_Occupato, true);
+    mark(TTipo::sit_Libero_NoShow, false);
+    return dict;
+}
+
+QStringList TBookingEvents_List::SelectDistinctSpotId(bool AIncludeMain) const {
+    QStringList out;
+    QSet<QString> seen;
+    const QString main = BookingEvent_MainSlotId().toLower();
+    for (const auto& e : FList) {
+        const QString key = e->SlotId.toLower();
+        if (!AIncludeMain && key == main) continue;
+        if (seen.contains(key)) continue;
+        seen.insert(key);
+        out.append(e->SlotId);
+    }
+    return out;
+}
+
+QStringList TBookingEvents_List::SelectDistinctBookingId() const {
+    QStringList out;
+    QSet<QString> seen;
+    for (const auto& e : FList) {
+        if (seen.contains(e->BookingId)) continue;
+        seen.insert(e->BookingId);
+        out.append(e->BookingId);
+    }
+    return out;
+}
+
+QList<TEvent*> TBookingEvents_List::GetSortedArray() const {
+    QList<TEvent*> out;
+    for (const auto& e : FList) out.append(e.get());
+    std::stable_sort(out.begin(), out.end(), [](const TEvent* a, const TEvent* b) {
+        if (const int c = QString::compare(a->SlotId, b->SlotId, Qt::CaseSensitive); c != 0) return c < 0;
+        if (a->DateStart != b->DateStart) return a->DateStart < b->DateStart;
+        return QString::compare(a->BookingId, b->BookingId, Qt::CaseSensitive) < 0;
+    });
+    return out;
+}
+
+void TBookingEvents_List::Debug_WriteItems(QString& ASB) const {
+    ASB += u"LineNumber; SlotId; Start; End; State; BookingId; BookingState\n"_s;
+    const QList<TEvent*> sorted = GetSortedArray();
+    int line = 0;
+    for (const TEvent* e : sorted) {
+        QString state;
+        try {
+            state = TPOTipo_Helper::ToDisplayText(e->BookingState);
+        } catch (...) {
+            state = QString::number(int(e->BookingState));  // a listing never fails on an odd state
+        }
+        ASB += Format(u"%d/%d;"_s, {++line, int(sorted.size())}) + e->SlotId + u"; "_s +
+               DateToStr(e->GetDateStart_AsDateTimeLocal()) + u"; "_s + DateToStr(e->GetDateEnd_AsDateTimeLocal()) +
+               u"; "_s + TipoText(e->Tipo) + u"; "_s + e->BookingId + u"; "_s + state + QLatin1Char('\n');
+    }
+    ASB += QLatin1Char('\n');
+}
+
+// -------------------------------------------------------------------------------------------------
+// TBookingEvents_Factory
+
+bool TBookingEvents_Factory::IsBookingEventsResults(const QString& AText) {
+    return AText.startsWith(u"<bookingEvents"_s);
+}
+
+std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::FromModel(const TPrenotazione* ABooking) {
+    auto list = std::make_unique<TBookingEvents_List>();
+    if (!ABooking) return list;
+    const TPrenotazione& b = *ABooking;
+
+    auto main = std::make_unique<TEvent>();
+    main->BookingId = b.Id;
+    main->SlotId = BookingEvent_MainSlotId();
+    main->BookingCode = b.Codice;
+    main->GuestName = b.OspiteNome;
+    main->GuestTel = b.OspiteTelefono;
+    main->GuestEmail = b.OspiteEmail;
+    // One line of at most 60 characters: a line break inside the requests would end the event line.
+    QString richieste = b.ClienteNellaPO()->Richieste;
+    richieste.replace(u"\r\n"_s, u" "_s).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    main->GuestRichieste = richieste.left(60);
+    main->GuestTargaEAltriNomi = b.ClienteNellaPO()->Targhe;
+    main->ContractKind = b.ContractType;
+    main->PacchettoId = b.PacchettoId;
+    main->SetDateStart_AsDateTimeLocal(TBookingEvents_Giorno(b.DataOraDa()));
+    main->SetDateEnd_AsDateTimeLocal(TBookingEvents_Giorno(b.DataOraA()));
+    main->BookingState = b.Stato();
+    main->Flags = b.OspiteFlag;
+    main->ColorId = b.ColorId;
+    main->Payment = b.Pagato ? 0 : int32_t(b.TotaleResiduo.Round());
+    main->Adults = b.TotaleAdulti;
+    main->Children = b.TotaleMinori;
+
+    using S = TPrenotazioneStatoTemporale_Enum;
+    const S temporale = b.DeterminaStatoTemporale();
+    if (b.Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata ||
+        b.Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata || temporale == S::pstScaduto_SenzaCheckIn ||
+        temporale == S::pstTerminato || temporale == S::pstTerminato_SenzaCheckOut || temporale == S::pstAnnullato) {
+        main->Tipo = TTipo::sit_Libero_PrenotazioneRimossa;
+        list->Add(std::move(main));
+        return list;
+    }
+
+    QList<TPosizioneSullaSpiaggia*> attivi;
+    for (TPosizioneSullaSpiaggia* p : b.PosizioniSullaSpiaggia()->ToArray())
+        if (p && !p->IsEliminato_o_Concluso_Controlla()) attivi.append(p);
+    if (attivi.isEmpty()) return list;
+
+    list->Add(std::move(main));
+    const auto dayOr = [](TDateTime a_value, TDateTime a_fallback) {
+        return TBookingEvents_Giorno(TBookingEvents_Giorno(a_value) != 0 ? a_value : a_fallback);
+    };
+    const auto contaRighe = [&](const QString& a_cellaId, const QString& a_risorsaId) {
+        int32_t n = 0;
+        for (const auto& r : b.Risorse()->ReadOnlyList())
+            if (r && !r->IsDeleted() && r->CellaId == a_cellaId && r->RisorsaId == a_risorsaId) ++n;
+        return n;
+    };
+    for (const TPosizioneSullaSpiaggia* p : attivi) {
+        auto e = std::make_unique<TEvent>();
+        e->BookingId = b.Id;
+        e->PacchettoId = p->PacchettoId;
+        e->SlotId = p->CellaId;
+        e->SetDateStart_AsDateTimeLocal(dayOr(p->DataDa, b.DataOraDa()));
+        e->SetDateEnd_AsDateTimeLocal(dayOr(p->DataA, b.DataOraA()));
+        e->Adults = p->NumeroDiAdulti;
+        e->Children = p->NumeroDiMinori;
+        e->Chairs = contaRighe(p->CellaId, BookingEvent_ChairResourceId());
+        e->DeckChairs = contaRighe(p->CellaId, BookingEvent_DeckChairResourceId());
+        list->Add(std::move(e));
+    }
+    if (const TPrenotazione_NoShow_List* ns = b.NowShowList())
+        for (const TPrenotazione_NoShow_Item* n : ns->ToArray(TPrenotazione_NoShow_List_OrderBy_Enum::ppeobNonSpecificato)) {
+            if (!n) continue;
+            QString slot = n->CellaId;
+            if (slot.isEmpty()) {
+                const TPosizioneSullaSpiaggia* p = b.PosizioniSullaSpiaggia()->Find_ByNumeroProgressivo(n->PSS_ID);
+                if (!p) continue;
+                slot = p->CellaId;
+            }
+            auto e = std::make_unique<TEvent>();
+            e->BookingId = b.Id;
+            e->SlotId = slot;
+            e->Tipo = TTipo::sit_Libero_NoShow;
+            e->SetDateStart_AsDateTimeLocal(dayOr(n->DataDa, b.DataOraDa()));
+            e->SetDateEnd_AsDateTimeLocal(dayOr(n->DataA, b.DataOraA()));
+            list->Add(std::move(e));
+        }
+    return list;
+}
+
+void TBookingEvents_Factory::FromEvents(const TBookingEvents_List* AEvents, TElencoDi_Prenotazione* ADest) {
+    if (!AEvents || !ADest) return;
+    ADest->Dict_BookingId_Booking_Init();
+    ADest->Dict_BookingId_Booking_Clear();
+    for (const auto& e : AEvents->List()) {
+        TPrenotazione* b = nullptr;
+        if (!ADest->Dict_BookingId_Booking_Get(e->BookingId, b)) {
+            auto nuova = std::make_unique<TPrenotazione>();
+            nuova->Id = e->BookingId;
+            b = nuova.get();
+            ADest->Dict_BookingId_Booking_Add(e->BookingId, b);
+            ADest->Add(std::move(nuova));
+        }
+        const TDateTime first = TBookingEvents_Giorno(e->GetDateStart_AsDateTimeLocal());
+        const TDateTime last = TBookingEvents_Giorno(e->GetDateEnd_AsDateTimeLocal());
+        if (e->SlotId != BookingEvent_MainSlotId()) {
+            if (e->Tipo == TTipo::sit_Occupato) {
+                auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+                p->CellaId = e->SlotId;
+                p->PacchettoId = e->PacchettoId;
+                p->DataDa = first;
+                p->DataA = last;
+                p->NumeroDiAdulti = e->Adults;
+                p->NumeroDiMinori = e->Children;
+                b->PosizioniSullaSpiaggia()->Add(std::move(p));
+            } else if (e->Tipo == TTipo::sit_Libero_NoShow) {
+                b->NoShowList_CreaSeNecessario();
+                auto n = std::make_unique<TPrenotazione_NoShow_Item>();
+                n->CellaId = e->SlotId;
+                n->DataDa = first;
+                n->DataA = last;
+                b->NowShowList()->Add(std::move(n));
+            }
+            continue;
+        }
+        const int n = int(last - first);
+        if (n == 0)
+            b->ImpostaPermanenza(first, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        else
+            b->ImpostaPermanenza(first, true, last, true);
+        b->ImpostaStato_InSedeDiAggiungiPrenotazione(e->BookingState);
+        b->TotGG = n + 1;
+        b->Codice = e->BookingCode;
+        b->OspiteNome = e->GuestName;
+        b->OspiteTelefono = e->GuestTel;
+        b->OspiteEmail = e->GuestEmail;
+        b->ClienteNellaPO()->Richieste = e->GuestRichieste;
+        b->ClienteNellaPO()->Targhe = e->GuestTargaEAltriNomi;
+        b->ContractType = e->ContractKind;
+        b->PacchettoId = e->PacchettoId;
+        b->OspiteFlag = e->Flags;
+        b->ColorId = e->ColorId;
+        if (e->Payment != 0) {
+            b->TotaleResiduo = Currency::FromInt64(e->Payment);
+            b->Pagato = false;
+        } else {
+            b->TotaleResiduo = Currency();
+            b->Pagato = true;
+        }
+        b->TotaleAdulti = e->Adults;
+        b->TotaleMinori = e->Children;
+    }
+}
+
+QString TBookingEvents_Factory::Events_to_String(const TBookingEvents_List* AEvents) {
+    QString sb;
+    sb.reserve(AEvents ? 16 * AEvents->Count() : 1024);
+    Events_to_StringBuilder(AEvents, sb);
+    return sb;
+}
+
+void TBookingEvents_Factory::Events_to_StringBuilder(const TBookingEvents_List* AEvents, QString& ASB) {
+    TAttributesBuilder attrs;
+    if (AEvents) {
+        attrs.Add(u"lastId"_s, QString::number(AEvents->LastModifiedBookingEventsId));
+        attrs.Add(u"count"_s, QString::number(AEvents->Count()));
+    }
+    ASB += QLatin1Char('<') + kElementName + QLatin1Char(' ') + attrs.ToString() + u">\n"_s;
+    if (!AEvents) return;
+    for (const auto& e : AEvents->List()) {
+        using H = TBookingTextSections_Helper;
+        const QStringList fields{e->BookingId,
+                                 e->SlotId,
+                                 H::Quoted(e->BookingCode),
+                                 H::QuotedIfNotEmpty(e->GuestName),
+                                 H::QuotedIfNotEmpty(e->GuestTel),
+                                 H::QuotedIfNotEmpty(e->GuestEmail),
+                                 H::QuotedIfNotEmpty(QString(e->GuestRichieste).replace(u"\r\n"_s, u"\n"_s)),
+                                 H::QuotedIfNotEmpty(e->GuestTargaEAltriNomi),
+                                 QString::number(int(e->ContractKind)),
+                                 e->PacchettoId,
+                                 QString::number(int(e->Tipo)),
+                                 QString::number(e->DateStart),
+                                 QString::number(e->DateEnd),
+                                 QString::number(int(e->BookingState)),
+                                 NumberIfNotZero(e->Flags),
+                                 NumberIfNotZero(e->ColorId),
+                                 NumberIfNotZero(e->Payment),
+                                 NumberIfPositive(e->Adults),
+                                 NumberIfPositive(e->Children),
+                                 NumberIfPositive(e->Chairs),
+                                 NumberIfPositive(e->DeckChairs)};
+        ASB += fields.join(QLatin1Char(';'));
+        ASB += QLatin1Char('\n');
+    }
+}
+
+bool TBookingEvents_Factory::ReadHeader(const QString& ALine, int32_t& ARowCount,
+                                        int64_t& ALastModifiedBookingEventsId) {
+    const TAttributesReader reader(ALine);
+    if (reader.ElementName() != kElementName)
+        throw Exception(Format(u"[BookingEvents] Expected element name \"%s\", actual: \"%s\"."_s,
+                               {kElementName, reader.ElementName()}));
+    ARowCount = reader.GetValue_AsInt_orDefault(u"count"_s);
+    ALastModifiedBookingEventsId = reader.GetValue_AsInt64_orDefault(u"lastId"_s);
+    return true;
+}
+
+std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::StringReader_to_Events(
+    QTextStream& ASR, const QString& AFirstLine, int64_t& ALastModifiedBookingEventsId) {
+    auto list = std::make_unique<TBookingEvents_List>();
+    ALastModifiedBookingEventsId = 0;
+    int32_t rowCount = -1;
+    QString pending;  // a first line that was an event, not a header
+    if (!AFirstLine.isEmpty()) {
+        (void)ReadHeader(AFirstLine, rowCount, ALastModifiedBookingEventsId);
+    } else if (!ASR.atEnd()) {
+        const QString first = ASR.readLine();
+        if (first.startsWith(QLatin1Char('<')))
+            (void)ReadHeader(first, rowCount, ALastModifiedBookingEventsId);
+        else
+            pending = first;
+    }
+    if (rowCount == 0) return list;
+    while (true) {
+        QString line;
+        if (!pending.isNull()) {
+            line = pending;
+            pending = QString();
+        } else {
+            if (ASR.atEnd()) break;
+            line = ASR.readLine();
+        }
+        if (line.isEmpty()) break;
+        list->Add(EventFromFields(SplitEventLine(ASR, line)));
+        if (rowCount > 0 && list->Count() >= rowCount) break;
+    }
+    return list;
+}
+
+std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::String_to_Events(const QString& AEventsAsText,
+                                                                              int64_t& ALastModifiedBookingEventsId) {
+    QString text = AEventsAsText;
+    QTextStream sr(&text, QIODevice::ReadOnly);
+    return StringReader_to_Events(sr, QString(), ALastModifiedBookingEventsId);
+}
+
+std::unique_ptr<TElencoDi_Prenotazione> TBookingEvents_Factory::String_to_BookingList(
+    const QString& AEventsAsText, int64_t& ALastModifiedBookingEventsId) {
+    std::unique_ptr<TBookingEvents_List> events = String_to_Events(AEventsAsText, ALastModifiedBookingEventsId);
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    FromEvents(events.get(), list.get());
+    return list;
+}
+
+std::unique_ptr<TElencoDi_Prenotazione> TBookingEvents_Factory::StringReader_to_BookingList(
+    QTextStream& ASR, const QString& AFirstLine, int64_t& ALastModifiedBookingEventsId) {
+    std::unique_ptr<TBookingEvents_List> events = StringReader_to_Events(ASR, AFirstLine, ALastModifiedBookingEventsId);
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    FromEvents(events.get(), list.get());
+    return list;
+}

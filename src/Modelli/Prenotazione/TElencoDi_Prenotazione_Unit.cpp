@@ -1,0 +1,285 @@
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::atomic<uint64_t> g_ElencoDi_Prenotazione_Versioni{0};
+uint64_t ElencoDi_Prenotazione_NuovaVersione() { return ++g_ElencoDi_Prenotazione_Versioni; }
+
+int64_t TElencoDi_Prenotazione_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
+
+QCollator CollatorNomi() {
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    return collator;
+}
+
+int Segno(int a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }
+
+int ConfrontaPerNome(const QCollator& a_collator, const TPrenotazione* a, const TPrenotazione* b) {
+    if (int c = Segno(a_collator.compare(a->OspiteNome, b->OspiteNome))) return c;
+    if (int c = DateTimeCore::CompareDateTime(a->DataOraDa(), b->DataOraDa())) return c;
+    if (int c = DateTimeCore::CompareDateTime(a->DataOraA(), b->DataOraA())) return c;
+    if (a->Stato() != b->Stato()) return a->Stato() < b->Stato() ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
+TElencoDi_Prenotazione::TElencoDi_Prenotazione() : FVersione(ElencoDi_Prenotazione_NuovaVersione()) {}
+TElencoDi_Prenotazione::~TElencoDi_Prenotazione() = default;
+
+std::unique_ptr<TElencoDi_Prenotazione> TElencoDi_Prenotazione::DeepClone() const {
+    auto copy = std::make_unique<TElencoDi_Prenotazione>();
+    copy->DeepCopyFrom(this);
+    return copy;
+}
+
+void TElencoDi_Prenotazione::DeepCopyFrom(const TElencoDi_Prenotazione* a_sorgente) {
+    if (a_sorgente == this) return;
+    Clear();
+    if (!a_sorgente) return;
+    for (const auto& b : a_sorgente->FList)
+        if (b) FList.push_back(b->DeepClone());
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
+}
+
+void TElencoDi_Prenotazione::SegnaModificata() { FVersione = ElencoDi_Prenotazione_NuovaVersione(); }
+
+void TElencoDi_Prenotazione::Clear() {
+    FList.clear();
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
+}
+
+void TElencoDi_Prenotazione::Add(std::unique_ptr<TPrenotazione> a_prenotazione) {
+    if (!a_prenotazione) return;
+    FList.push_back(std::move(a_prenotazione));
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
+}
+
+bool TElencoDi_Prenotazione::Delete(const QString& a_poId) {
+    const TPrenotazione* target = Find(a_poId);
+    if (!target) return false;
+    FList.erase(std::find_if(FList.begin(), FList.end(), [target](const auto& b) { return b.get() == target; }));
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
+    return true;
+}
+
+TElencoDi_Prenotazione_Piano TElencoDi_Prenotazione::PianoSostituzione(
+    const std::vector<std::unique_ptr<TPrenotazione>>& a_copie) const {
+    TElencoDi_Prenotazione_Piano piano;
+    const int64_t n = int64_t(FList.size());
+    piano.Conteggio = n;
+    piano.Sostituita.assign(a_copie.size(), -1);
+    // The places of the copies' ids alone, in list order (an id may be there more than once).
+    struct TPosti {
+        std::vector<int64_t> Posti;
+        size_t Primo = 0;  // the places before it were replaced already
+    };
+    QHash<QString, TPosti> posti;
+    posti.reserve(qsizetype(a_copie.size()));
+    for (const auto& c : a_copie)
+        if (c) posti.insert(c->Id, TPosti());
+    if (!posti.isEmpty())
+        for (int64_t i = 0; i < n; ++i)
+            if (FList[size_t(i)]) {
+                auto it = posti.find(FList[size_t(i)]->Id);
+                if (it != posti.end()) it->Posti.push_back(i);
+            }
+    std::vector<bool> tolte(size_t(n) + a_copie.size(), false);
+    for (size_t k = 0; k < a_copie.size(); ++k) {
+        if (!a_copie[k]) continue;
+        TPosti& p = posti[a_copie[k]->Id];
+        if (p.Primo < p.Posti.size()) {
+            const int64_t i = p.Posti[p.Primo++];
+            tolte[size_t(i)] = true;
+            piano.Sostituita[k] = i;
+        }
+        p.Posti.push_back(n + int64_t(k));
+    }
+    piano.Fonti.reserve(tolte.size());
+    for (size_t j = 0; j < tolte.size(); ++j)
+        if (!tolte[j] && (j < size_t(n) || a_copie[j - size_t(n)])) piano.Fonti.push_back(int64_t(j));
+    return piano;
+}
+
+std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::ApplicaPiano(
+    const TElencoDi_Prenotazione_Piano& a_piano, std::vector<std::unique_ptr<TPrenotazione>>& a_copie) {
+    const int64_t n = int64_t(FList.size());
+    if (a_piano.Conteggio != n || a_piano.Sostituita.size() != a_copie.size())
+        throw Exception(u"TElencoDi_Prenotazione::ApplicaPiano: a plan made for another list."_s);
+    std::vector<std::unique_ptr<TPrenotazione>> nuova;
+    nuova.reserve(a_piano.Fonti.size());
+    for (const int64_t f : a_piano.Fonti) nuova.push_back(f < n ? std::move(FList[size_t(f)]) : std::move(a_copie[size_t(f - n)]));
+    std::vector<std::unique_ptr<TPrenotazione>> tolte;
+    for (auto& b : FList)
+        if (b) tolte.push_back(std::move(b));
+    for (auto& c : a_copie)
+        if (c) tolte.push_back(std::move(c));
+    FList.swap(nuova);
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
+    return tolte;
+}
+
+int32_t TElencoDi_Prenotazione::Sostituisci_TakeOwnership(
+    std::vector<std::unique_ptr<TPrenotazione>> a_copie,
+    const std::function<void(TPrenotazione* a_vecchia, TPrenotazione* a_nuova)>& a_ogni) {
+    int32_t messe = 0;
+    for (const auto& c : a_copie)
+        if (c) ++messe;
+    if (messe == 0) return 0;
+    const TElencoDi_Prenotazione_Piano piano = PianoSostituzione(a_copie);
+    // The pairs in copy order, taken while every booking is still where the plan finds it.
+    const int64_t n = int64_t(FList.size());
+    std::vector<std::pair<TPrenotazione*, TPrenotazione*>> coppie;
+    coppie.reserve(size_t(messe));
+    for (size_t k = 0; k < a_copie.size(); ++k) {
+        if (!a_copie[k]) continue;
+        const int64_t s = piano.Sostituita[k];
+        TPrenotazione* vecchia = s < 0 ? nullptr : s < n ? FList[size_t(s)].get() : a_copie[size_t(s - n)].get();
+        coppie.emplace_back(vecchia, a_copie[k].get());
+    }
+    // The replaced bookings live on until every pair is told, for a_ogni and its indexes.
+    const std::vector<std::unique_ptr<TPrenotazione>> vecchie = ApplicaPiano(piano, a_copie);
+    if (a_ogni)
+        for (const auto& [vecchia, nuova] : coppie) a_ogni(vecchia, nuova);
+    return messe;
+}
+
+TPrenotazione* TElencoDi_Prenotazione::Find(const QString& a_poId) const {
+    for (const auto& b : FList)
+        if (b && b->Id == a_poId) return b.get();
+    return nullptr;
+}
+
+TPrenotazione* TElencoDi_Prenotazione::FindViewModelId(int32_t a_vmId) const {
+    for (const auto& b : FList)
+        if (b && b->ViewModelId() == a_vmId) return b.get();
+    return nullptr;
+}
+
+bool TElencoDi_Prenotazione::GetMinMaxDate(TDateTime& ADateMin, TDateTime& ADateMax) const {
+    ADateMin = 0;
+    ADateMax = 0;
+    bool found = false;
+    for (const auto& b : FList) {
+        if (!b) continue;
+        const TDateTime da = TDateTime(TElencoDi_Prenotazione_Giorno(b->DataOraDa()));
+        const TDateTime a = TDateTime(TElencoDi_Prenotazione_Giorno(b->DataOraA()));
+        if (!found || da < ADateMin) ADateMin = da;
+        if (!found || a > ADateMax) ADateMax = a;
+        found = true;
+    }
+    return found;
+}
+
+QList<TPrenotazione*> TElencoDi_Prenotazione::ToArray(TPrenotazioneList_OrderBy_Enum a_orderBy) const {
+    QList<TPrenotazione*> out;
+    for (const auto& b : FList)
+        if (b) out.append(b.get());
+    if (a_orderBy == TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo) {
+        Sort_Data(out);
+    } else if (a_orderBy == TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente) {
+        const QCollator collator = CollatorNomi();
+        std::stable_sort(out.begin(), out.end(),
+                         [&collator](const auto* a, const auto* b) { return ConfrontaPerNome(collator, a, b) < 0; });
+    }
+    return out;
+}
+
+void TElencoDi_Prenotazione::Sort_Data(QList<TPrenotazione*>& a_po_array) {
+    const QCollator collator = CollatorNomi();
+    // The same order as comparing the bookings themselves, with the arrival, state and booked
+    // days of each booking found once instead of at every comparison (the days are counted over
+    // all its positions).
+    struct TVoce {
+        TPrenotazione* Po;
+        TDateTime Da;
+        TPOTipo_Enum Stato;
+        int32_t Giorni;
+    };
+    std::vector<TVoce> voci;
+    voci.reserve(size_t(a_po_array.size()));
+    for (TPrenotazione* b : a_po_array) voci.push_back({b, b->DataOraDa(), b->Stato(), b->DeterminaNumeroDiGiorniPrenotati()});
+    std::stable_sort(voci.begin(), voci.end(), [&collator](const TVoce& a, const TVoce& b) {
+        if (int c = DateTimeCore::CompareDateTime(a.Da, b.Da)) return c < 0;
+        if (a.Stato != b.Stato) return a.Stato < b.Stato;
+        if (a.Giorni != b.Giorni) return a.Giorni < b.Giorni;
+        return Segno(collator.compare(a.Po->OspiteNome, b.Po->OspiteNome)) < 0;
+    });
+    for (qsizetype i = 0; i < a_po_array.size(); ++i) a_po_array[i] = voci[size_t(i)].Po;
+}
+
+QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_Prenotazione* a_po_list,
+                                                                TPrenotazioneList_OrderBy_Enum a_orderBy,
+                                                                TDateTime a_dataDa, TDateTime a_dataA) {
+    QList<TPrenotazione*> out;
+    if (!a_po_list) return out;
+    const int64_t from = TElencoDi_Prenotazione_Giorno(a_dataDa);
+    const int64_t to = TElencoDi_Prenotazione_Giorno(a_dataA);
+    const bool haveFrom = from > 0;
+    const bool haveTo = to > 0;
+    for (TPrenotazione* b : a_po_list->ToArray(a_orderBy)) {
+        if (!b) continue;
+        if (b->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata ||
+            b->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata)
+            continue;
+        // An occupation counts from its actual check-in.
+        const int64_t start =
+            b->Stato() == TPOTipo_Enum::POTipo_Occupazione ? TElencoDi_Prenotazione_Giorno(b->ArrivatoDataOra) : TElencoDi_Prenotazione_Giorno(b->DataOraDa());
+        const int64_t end = TElencoDi_Prenotazione_Giorno(b->DataOraA());
+        bool passes = true;
+        if (haveFrom && haveTo)
+            passes = start <= to && end >= from;
+        else if (haveFrom)
+            passes = start <= from && from <= end;
+        else if (haveTo)
+            passes = start <= to && to <= end;
+        if (!passes) continue;
+        if (!b->PosizioniSullaSpiaggia()->ContienePeriodo_SoloNonEliminate(true, a_dataDa, a_dataA)) continue;
+        out.append(b);
+    }
+    return out;
+}
+
+void TElencoDi_Prenotazione::Dict_BookingId_Booking_Init() {
+    if (!FDict_BookingId_Booking) FDict_BookingId_Booking = std::make_unique<QHash<QString, TPrenotazione*>>();
+}
+
+void TElencoDi_Prenotazione::Dict_BookingId_Booking_Clear() {
+    if (FDict_BookingId_Booking) FDict_BookingId_Booking->clear();
+}
+
+bool TElencoDi_Prenotazione::Dict_BookingId_Booking_Get(const QString& ABookingId, TPrenotazione*& ABooking) const {
+    ABooking = nullptr;
+    if (!FDict_BookingId_Booking) return false;
+    const auto it = FDict_BookingId_Booking->constFind(ABookingId);
+    if (it == FDict_BookingId_Booking->constEnd()) return false;
+    ABooking = it.value();
+    return true;
+}
+
+void TElencoDi_Prenotazione::Dict_BookingId_Booking_Add(const QString& ABookingId, TPrenotazione* ABooking) {
+    Dict_BookingId_Booking_Init();
+    if (FDict_BookingId_Booking->contains(ABookingId)) throw Exception(u"Duplicates not allowed"_s);
+    FDict_BookingId_Booking->insert(ABookingId, ABooking);
+}
+
+std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::TakeAll() {
+    std::vector<std::unique_ptr<TPrenotazione>> result;
+    result.swap(FList);
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
+    Dict_BookingId_Booking_Clear();
+    return result;
+}

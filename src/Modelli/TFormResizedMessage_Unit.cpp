@@ -1,5 +1,0 @@
-#include "TFormResizedMessage_Unit.h"
-
-void TFormResizedMessage::Send(TFormId AFormId) {
-    TMessageManager::DefaultManager().SendMessage(nullptr, TFormResizedMessage(AFormId));
-}

@@ -1,9 +1,0 @@
-#include "TModello_AziendaSoggetto_Factory_Unit.h"
-
-#include "Modello_AziendaSoggetto_Unit.h"
-
-std::unique_ptr<TAziendeSoggetto> TModello_AziendaSoggetto_Factory::CreaDefault() {
-    auto model = std::make_unique<TAziendeSoggetto>();
-    (void)model->Aziende()->Add(model->Aziende()->CreateModel());
-    return model;
-}

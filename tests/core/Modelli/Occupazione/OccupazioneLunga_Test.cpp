@@ -1,0 +1,151 @@
+// An occupancy built from a long list (who was counted where is then put in order on a thread of
+// its own) answers as a build from the list does after bookings are taken out and counted again,
+// with distinct booking ids and with an id that repeats, over several days and over one day.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "../PrenotazioneTestSupport.h"
+#include "Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace OccupazioneLunga_Test_detail {
+using namespace prenotazione_test;
+
+constexpr int kSpots = 60;
+// Enough bookings of two or three spots each for the counts to be put in order apart.
+constexpr int kBookings = 3000;
+
+QString Spot(int a_n) { return u"{S%1}"_s.arg(a_n, 3, 10, QLatin1Char('0')); }
+
+// Stays of 1 to 6 days in July, on one to three spots next to each other; every fifth one
+// holds the 10th, the day the one-day occupancy looks at.
+std::unique_ptr<TPrenotazione> Generated(std::mt19937& a_rng, const QString& a_id) {
+    auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(a_rng); };
+    auto b = std::make_unique<TPrenotazione>();
+    b->Id = a_id;
+    const int days = uni(1, 6);
+    const TDateTime da = uni(0, 4) == 0 ? D(7, 10) - uni(0, days - 1) : D(7, 1) + uni(0, 24);
+    const TDateTime a = da + days - 1;
+    b->ImpostaPermanenza(da, uni(0, 3) != 0, a, uni(0, 3) != 0);
+    b->ImpostaStato_Force(uni(0, 3) == 0 ? TPOTipo_Enum::POTipo_Occupazione : TPOTipo_Enum::POTipo_Prenotazione);
+    b->TotaleAdulti = uni(1, 4);
+    b->Pagato = uni(0, 1) == 0;
+    const int spots = uni(2, 3);
+    const int first = uni(0, kSpots - spots);
+    for (int p = 0; p < spots; ++p) {
+        auto pss = Posto(u"", da, a);
+        pss->CellaId = Spot(first + p);
+        b->PosizioniSullaSpiaggia()->Add(std::move(pss));
+    }
+    return b;
+}
+
+std::unique_ptr<TElencoDi_Prenotazione> Generate(bool a_oneIdTwice) {
+    std::mt19937 rng(20240710);
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    for (int i = 0; i < kBookings; ++i) {
+        const QString id = a_oneIdTwice && i == kBookings / 2 ? u"B00007"_s : u"B%1"_s.arg(i, 5, 10, QLatin1Char('0'));
+        list->Add(Generated(rng, id));
+    }
+    return list;
+}
+
+// The list's bookings in that order.
+std::unique_ptr<TElencoDi_Prenotazione> InOrder(const TElencoDi_Prenotazione& a_list, const std::vector<size_t>& a_order) {
+    auto out = std::make_unique<TElencoDi_Prenotazione>();
+    for (size_t i : a_order) out->Add(a_list.List()[i]->DeepClone());
+    return out;
+}
+
+void ExpectSameSpots(const TStatoOccupazioneCelle_Abstract& a_got, const TStatoOccupazioneCelle_Abstract& a_want) {
+    for (int s = 0; s < kSpots; ++s) {
+        SCOPED_TRACE(Spot(s).toStdString());
+        TInfoCella got, want;
+        (void)a_got.GetInfoCella(Spot(s), got);
+        (void)a_want.GetInfoCella(Spot(s), want);
+        EXPECT_EQ(got.a_statoPO, want.a_statoPO);
+        EXPECT_EQ(got.a_pagato, want.a_pagato);
+        EXPECT_EQ(got.a_numAdulti, want.a_numAdulti);
+        EXPECT_EQ(got.a_numArrivi, want.a_numArrivi);
+        EXPECT_EQ(got.l_numArrivi_SenzaIngresso, want.l_numArrivi_SenzaIngresso);
+        EXPECT_EQ(got.a_numPartenze, want.a_numPartenze);
+        EXPECT_EQ(got.ACountBooking, want.ACountBooking);
+        EXPECT_EQ(got.a_maxGG, want.a_maxGG);
+        const TCellaStatoPO_Item* gi = a_got.GetStatoCella(Spot(s));
+        const TCellaStatoPO_Item* wi = a_want.GetStatoCella(Spot(s));
+        ASSERT_EQ(gi == nullptr, wi == nullptr);
+        if (gi) EXPECT_EQ(gi->NumeroDiOccupazioniNelPeriodo, wi->NumeroDiOccupazioniNelPeriodo);
+        if (gi && gi->Booking && wi->Booking) EXPECT_EQ(gi->Booking->Id, wi->Booking->Id);
+    }
+}
+
+class OccupazioneLunga : public PrenotazioneTest, public testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        GetBookingCacheInRAM().Clear();
+        PrenotazioneTest::TearDown();
+    }
+};
+
+TEST_P(OccupazioneLunga, TakingOutAndCountingAgainAnswersTheBuildWithTheBookingLast) {
+    const auto list = Generate(GetParam());
+    const TPeriodoDiOsservazione_PiuGiorni luglio(D(7, 1), true, D(7, 31), true);
+    const TPeriodoDiOsservazione_SingoloGiorno dieci(D(7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    TStatoOccupazioneCelle_PiuGiorni piu(&luglio, list.get(), kSpots, QString());
+    TStatoOccupazioneCelle_GiornoOPorzione giorno(&dieci, list.get(), kSpots, QString());
+    {
+        const TStatoOccupazioneCelle_PiuGiorni again(&luglio, list.get(), kSpots, QString());
+        QString text;
+        EXPECT_TRUE(piu.Compare(&again, text)) << text.toStdString();
+    }
+    // The order a build would count them in: each one counted again goes last.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < list->List().size(); ++i) order.push_back(i);
+    // Not the repeated id: taking it out takes out both bookings that have it.
+    for (const size_t index : {size_t(3), size_t(kBookings / 2 + 1), size_t(kBookings - 1), size_t(100)}) {
+        SCOPED_TRACE(index);
+        order.erase(std::find(order.begin(), order.end(), index));
+        order.push_back(index);
+        const TPrenotazione* po = list->List()[index].get();
+        piu.TogliPrenotazione(po->Id);
+        piu.ContaPrenotazione(po);
+        giorno.TogliPrenotazione(po->Id);
+        giorno.ContaPrenotazione(po);
+        const auto last = InOrder(*list, order);
+        const TStatoOccupazioneCelle_PiuGiorni wantPiu(&luglio, last.get(), kSpots, QString());
+        const TStatoOccupazioneCelle_GiornoOPorzione wantGiorno(&dieci, last.get(), kSpots, QString());
+        ExpectSameSpots(piu, wantPiu);
+        ExpectSameSpots(giorno, wantGiorno);
+        QString text;
+        EXPECT_TRUE(piu.Compare(&wantPiu, text)) << text.toStdString();
+    }
+    // Counted once more without being taken out: as a list that holds it twice (its arrivals and
+    // departures counted once per spot).
+    piu.ContaPrenotazione(list->List()[5].get());
+    order.push_back(5);
+    const auto twice = InOrder(*list, order);
+    const TStatoOccupazioneCelle_PiuGiorni wantTwice(&luglio, twice.get(), kSpots, QString());
+    ExpectSameSpots(piu, wantTwice);
+    QString text;
+    EXPECT_TRUE(piu.Compare(&wantTwice, text)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, OccupazioneLunga, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& a_info) {
+                             return a_info.param ? std::string("OneIdTwice") : std::string("Distinct");
+                         });
+
+}  // namespace OccupazioneLunga_Test_detail

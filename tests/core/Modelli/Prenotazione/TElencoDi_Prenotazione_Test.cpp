@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Exception_Unit.h"
+#include "../PrenotazioneTestSupport.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TElencoDi_Prenotazione_Test_detail {
+using namespace prenotazione_test;
+
+using E = TPOTipo_Enum;
+using O = TPrenotazioneList_OrderBy_Enum;
+
+TPrenotazione* Aggiungi(TElencoDi_Prenotazione& a_list, const char16_t* a_id, TDateTime a_da, TDateTime a_a,
+                        E a_stato = E::POTipo_Prenotazione, const char16_t* a_nome = u"") {
+    auto b = Prenotazione(a_da, a_a);
+    b->Id = S(a_id);
+    b->OspiteNome = S(a_nome);
+    b->ImpostaStato_Force(a_stato);
+    TPrenotazione* raw = b.get();
+    a_list.Add(std::move(b));
+    return raw;
+}
+
+QStringList Ids(const QList<TPrenotazione*>& a_bookings) {
+    QStringList out;
+    for (const TPrenotazione* b : a_bookings) out.append(b->Id);
+    return out;
+}
+
+class ElencoPrenotazioni : public PrenotazioneTest {};
+
+TEST_F(ElencoPrenotazioni, FindAndDeleteTakeTheFirstBookingOfAnId) {
+    TElencoDi_Prenotazione list;
+    TPrenotazione* first = Aggiungi(list, u"{X}", D(7, 1), D(7, 2));
+    TPrenotazione* second = Aggiungi(list, u"{X}", D(7, 3), D(7, 4));
+    list.Add(nullptr);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Find(u"{X}"_s), first);
+    EXPECT_EQ(list.Find(u"{x}"_s), nullptr);
+    EXPECT_EQ(list.FindViewModelId(second->ViewModelId()), second);
+    EXPECT_TRUE(list.Delete(u"{X}"_s));
+    EXPECT_EQ(list.Find(u"{X}"_s), second);
+    EXPECT_FALSE(list.Delete(u"{Y}"_s));
+}
+
+TEST_F(ElencoPrenotazioni, DateRangeOfTheList) {
+    TElencoDi_Prenotazione list;
+    TDateTime min = 1, max = 1;
+    EXPECT_FALSE(list.GetMinMaxDate(min, max));
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 0);
+    Aggiungi(list, u"{A}", D(7, 3), D(7, 5));
+    Aggiungi(list, u"{B}", D(7, 1), DT(7, 2, 18, 0));
+    EXPECT_TRUE(list.GetMinMaxDate(min, max));
+    EXPECT_EQ(min, D(7, 1));
+    EXPECT_EQ(max, D(7, 5));
+}
+
+TEST_F(ElencoPrenotazioni, OrdersAreStableAndByArrivalStateDaysAndName) {
+    TElencoDi_Prenotazione list;
+    Aggiungi(list, u"{late}", D(7, 5), D(7, 9), E::POTipo_Prenotazione, u"Bianchi");
+    Aggiungi(list, u"{occ}", D(7, 1), D(7, 9), E::POTipo_Occupazione, u"Alberti");
+    Aggiungi(list, u"{bk}", D(7, 1), D(7, 9), E::POTipo_Prenotazione, u"Verdi");
+    Aggiungi(list, u"{short}", D(7, 1), D(7, 2), E::POTipo_Prenotazione, u"Verdi");
+    Aggiungi(list, u"{same}", D(7, 1), D(7, 2), E::POTipo_Prenotazione, u"Verdi");
+    EXPECT_EQ(Ids(list.ToArray(O::PrenotazioneList_OrderBy_NON_SPECIFICATO)),
+              (QStringList{u"{late}"_s, u"{occ}"_s, u"{bk}"_s, u"{short}"_s, u"{same}"_s}));
+    EXPECT_EQ(Ids(list.ToArray(O::PrenotazioneList_OrderBy_DataDiArrivo)),
+              (QStringList{u"{short}"_s, u"{same}"_s, u"{bk}"_s, u"{occ}"_s, u"{late}"_s}));
+    EXPECT_EQ(Ids(list.ToArray(O::PrenotazioneList_OrderBy_NomeCliente)),
+              (QStringList{u"{occ}"_s, u"{late}"_s, u"{short}"_s, u"{same}"_s, u"{bk}"_s}));
+}
+
+TEST_F(ElencoPrenotazioni, BookingsOfAPeriod) {
+    TElencoDi_Prenotazione list;
+    Aggiungi(list, u"{overlap}", D(7, 8), D(7, 10));
+    Aggiungi(list, u"{cancelled}", D(7, 10), D(7, 12), E::POTipo_Prenotazione_Annullata);
+    Aggiungi(list, u"{ended}", D(7, 10), D(7, 12), E::POTipo_Occupazione_Terminata);
+    TPrenotazione* checkedIn = Aggiungi(list, u"{checkin}", D(7, 1), D(7, 20), E::POTipo_Occupazione);
+    checkedIn->ArrivatoDataOra = DT(7, 11, 9, 0);
+    TPrenotazione* lateCheckIn = Aggiungi(list, u"{checkin-after}", D(7, 1), D(7, 20), E::POTipo_Occupazione);
+    lateCheckIn->ArrivatoDataOra = DT(7, 13, 9, 0);
+    TPrenotazione* noSpot = Aggiungi(list, u"{nospot}", D(7, 10), D(7, 12));
+    noSpot->PosizioniSullaSpiaggia()->Clear();
+    Aggiungi(list, u"{before}", D(7, 1), D(7, 9));
+    EXPECT_EQ(Ids(TElencoDi_Prenotazione::Estrai_Aprile2016(&list, O::PrenotazioneList_OrderBy_NON_SPECIFICATO,
+                                                            D(7, 10), D(7, 12))),
+              (QStringList{u"{overlap}"_s, u"{checkin}"_s}));
+    // With one bound the day must fall in the stay.
+    EXPECT_EQ(
+        Ids(TElencoDi_Prenotazione::Estrai_Aprile2016(&list, O::PrenotazioneList_OrderBy_NON_SPECIFICATO, D(7, 9), 0)),
+        (QStringList{u"{overlap}"_s, u"{before}"_s}));
+    EXPECT_EQ(
+        TElencoDi_Prenotazione::Estrai_Aprile2016(&list, O::PrenotazioneList_OrderBy_NON_SPECIFICATO, 0, 0).size(), 0);
+    EXPECT_TRUE(TElencoDi_Prenotazione::Estrai_Aprile2016(nullptr, O::PrenotazioneList_OrderBy_NON_SPECIFICATO, 0, 0)
+                    .isEmpty());
+}
+
+TEST_F(ElencoPrenotazioni, IndexRefusesADuplicateUntilCleared) {
+    TElencoDi_Prenotazione list;
+    TPrenotazione* a = Aggiungi(list, u"{A}", D(7, 1), D(7, 2));
+    TPrenotazione* found = nullptr;
+    EXPECT_FALSE(list.Dict_BookingId_Booking_Get(u"{A}"_s, found));
+    list.Dict_BookingId_Booking_Init();
+    list.Dict_BookingId_Booking_Add(u"{A}"_s, a);
+    EXPECT_TRUE(list.Dict_BookingId_Booking_Get(u"{A}"_s, found));
+    EXPECT_EQ(found, a);
+    EXPECT_THROW(list.Dict_BookingId_Booking_Add(u"{A}"_s, a), Exception);
+    list.Dict_BookingId_Booking_Clear();
+    EXPECT_FALSE(list.Dict_BookingId_Booking_Get(u"{A}"_s, found));
+    list.Dict_BookingId_Booking_Add(u"{A}"_s, a);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(ElencoPrenotazioni, CopyGivesNewBookingsWithEqualContents) {
+    TElencoDi_Prenotazione list;
+    Aggiungi(list, u"{A}", D(7, 1), D(7, 2));
+    Aggiungi(list, u"{B}", D(7, 3), D(7, 4));
+    Aggiungi(list, u"{C}", D(7, 5), D(7, 6));
+    list.SetModTimeMax(42);
+    list.AddDebugSb(u"read "_s);
+    list.AddDebugSb(u"3"_s);
+    EXPECT_EQ(list.GetDebugSb(), u"read 3"_s);
+    const auto copy = list.DeepClone();
+    ASSERT_EQ(copy->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(copy->List()[size_t(i)]->ViewModelId(), list.List()[size_t(i)]->ViewModelId());
+        EXPECT_TRUE(copy->List()[size_t(i)]->IsEqualTo(list.List()[size_t(i)].get()));
+    }
+    EXPECT_EQ(copy->ModTimeMax(), 0);
+    EXPECT_TRUE(copy->GetDebugSb().isEmpty());
+    copy->DeepCopyFrom(nullptr);
+    EXPECT_EQ(copy->Count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+// A plain value, for the layer check's probe.
+#pragma once

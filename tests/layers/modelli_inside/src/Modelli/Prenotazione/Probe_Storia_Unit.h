@@ -1,0 +1,2 @@
+// Another booking model, for the layer check's probe.
+#pragma once

@@ -1,0 +1,2 @@
+// The project root, for the layer check's probe.
+#pragma once
