@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "StradaSullaMappa_TestSupport.h"
 #include "App/Prenotazione_Aggiungi_Salva_Unit.h"

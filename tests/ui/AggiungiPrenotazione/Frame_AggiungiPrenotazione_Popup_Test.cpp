@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QThreadPool>
+#include <QToolButton>
 
 #include "../../core/Modelli/WizardPopupTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
