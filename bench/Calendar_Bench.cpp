@@ -3,6 +3,7 @@
 // A paint walks all 24 months (the selection state runs through them) but draws only the visible
 // band, so it should stay well within one frame of a 60 Hz screen.
 #include <benchmark/benchmark.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -5,6 +5,7 @@
 // 3,000 spot ids, the CSV built and saved. The floor: the same bookings found, one line per booked
 // spot of the day with its texts, written to a file as UTF-16.
 #include <benchmark/benchmark.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QHash>

@@ -6,6 +6,7 @@
 // row shows; the same number of characters appended to a text) and the ratio. The pages must
 // stay within the 2,048,000 characters their builder reserves.
 #include <benchmark/benchmark.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QElapsedTimer>
 #include <QLocale>

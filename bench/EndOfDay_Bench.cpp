@@ -3,6 +3,7 @@
 // spots of the day without no-shows) beside a floor measured here: one pass over the bookings
 // that tests the state and the last day and copies the texts a row shows.
 #include <benchmark/benchmark.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLocale>
 #include <memory>

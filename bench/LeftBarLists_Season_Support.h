@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLocale>
+#include "DateTimeCore_Unit.h"
 #include <memory>
 #include <random>
 

@@ -1,4 +1,5 @@
 #include "App/AggiungiPO_Helper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Catalogo/Calvexa_Risorse_Unit.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 

@@ -1,4 +1,5 @@
 #include "App/BeachView_BookingDirectCmd_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "BookingRepositoryController_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"

@@ -1,4 +1,5 @@
 #include "App/BeachView_CmdParams_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <cstdlib>
 #include <utility>

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "BookingEventsParser_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 
 // A date range chosen on the calendar (or by a menu): first and last day, the number of days,

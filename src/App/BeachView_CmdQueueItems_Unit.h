@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "App/BeachView_CmdParams_Unit.h"
 #include "Spiaggia/CmdQueue_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"

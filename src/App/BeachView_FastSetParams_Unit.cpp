@@ -1,4 +1,5 @@
 #include "App/BeachView_FastSetParams_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Exception_Unit.h"

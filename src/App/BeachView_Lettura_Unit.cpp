@@ -1,4 +1,5 @@
 #include "App/BeachView_Lettura_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <mutex>

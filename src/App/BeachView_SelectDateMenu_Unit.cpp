@@ -1,4 +1,5 @@
 #include "App/BeachView_SelectDateMenu_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDate>
 

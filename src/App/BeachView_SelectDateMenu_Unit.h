@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 struct TSelectDateMenu_Dati {
     TDateTime Oggi = 0, Ieri = 0, Domani = 0;

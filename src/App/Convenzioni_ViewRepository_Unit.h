@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 
 class TConvenzione;

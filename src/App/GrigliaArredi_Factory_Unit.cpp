@@ -1,4 +1,5 @@
 #include "GrigliaArredi_Factory_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QHash>
 

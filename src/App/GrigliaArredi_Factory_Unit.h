@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QPagedPaintDevice;
 class TElencoDi_Prenotazione;

@@ -1,4 +1,5 @@
 #include "App/PO_Acquisto_Aggiungi_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "AggiungiPO_Helper_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"

@@ -1,4 +1,5 @@
 #include "PO_NoShow_Helper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDate>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "AggiungiPO_Helper_Unit.h"
 #include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"

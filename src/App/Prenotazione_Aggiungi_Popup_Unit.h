@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
 
 class TAcquisti_RowModel;

@@ -1,4 +1,5 @@
 #include "Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "BeachView_Lettura_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"

@@ -11,7 +11,7 @@
 #include <QString>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TBeachView_SharedState;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;

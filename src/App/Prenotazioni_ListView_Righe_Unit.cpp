@@ -1,4 +1,5 @@
 #include "Prenotazioni_ListView_Righe_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QHash>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "SelezionaPostoSpiaggia_Regole_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"

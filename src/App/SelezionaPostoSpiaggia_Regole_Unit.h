@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
 
 class ISelectedSpotParams;

@@ -1,4 +1,5 @@
 #include "ServicesRegistrationHelper_Unit.h"
+#include "Exception_Unit.h"
 
 #include <atomic>
 

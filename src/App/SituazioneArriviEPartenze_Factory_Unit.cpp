@@ -1,4 +1,5 @@
 #include "SituazioneArriviEPartenze_Factory_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "LettoreStatoSpiaggia_DiProgramma_Unit.h"
 

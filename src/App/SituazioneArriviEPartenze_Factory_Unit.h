@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class IRepository_Prenotazioni_Select_Args;
 class QObject;

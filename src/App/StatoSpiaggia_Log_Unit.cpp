@@ -1,4 +1,5 @@
 #include "StatoSpiaggia_Log_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QSet>
 #include <algorithm>

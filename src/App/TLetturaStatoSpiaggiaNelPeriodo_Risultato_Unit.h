@@ -17,7 +17,7 @@
 #include <mutex>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Generazioni_Unit.h"
 #include "Occupazione/TPrenotazioniPerCella_Unit.h"
 #include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"

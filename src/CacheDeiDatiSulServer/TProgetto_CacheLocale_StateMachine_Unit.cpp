@@ -1,4 +1,5 @@
 #include "TProgetto_CacheLocale_StateMachine_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDate>

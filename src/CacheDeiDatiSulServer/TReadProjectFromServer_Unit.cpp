@@ -1,4 +1,5 @@
 #include "TReadProjectFromServer_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Format_Unit.h"
 #include "LogFileInterfaces_Unit.h"

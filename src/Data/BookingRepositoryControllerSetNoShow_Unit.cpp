@@ -1,4 +1,5 @@
 #include "BookingRepositoryControllerSetNoShow_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QUuid>
 

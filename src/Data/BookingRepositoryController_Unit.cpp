@@ -1,4 +1,5 @@
 #include "BookingRepositoryController_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QMutex>
 #include <QThread>

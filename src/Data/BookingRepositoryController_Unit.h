@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "Base/TPOTipo_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class IClientSideRepository;
 class TBookingActionMessage;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "TContrattoModo_Unit.h"
 #include "TNullableValueRecord_Unit.h"
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TCustomerRowVM;
 class TCustomerRowVM_List;

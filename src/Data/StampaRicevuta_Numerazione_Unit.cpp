@@ -1,4 +1,5 @@
 #include "StampaRicevuta_Numerazione_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDebug>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 
 class TJSONObject;

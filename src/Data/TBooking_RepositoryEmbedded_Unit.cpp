@@ -1,4 +1,5 @@
 #include "TBooking_RepositoryEmbedded_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QThread>
 #include <mutex>

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "TContrattoModo_Unit.h"
 
 struct TContrattoModo_Enum_Helper {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "ICliente_Unit.h"
 #include "TContrattoModo_Unit.h"
 #include "TNullableValueRecord_Unit.h"

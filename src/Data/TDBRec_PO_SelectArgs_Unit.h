@@ -7,7 +7,7 @@
 #include <QUuid>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TSQLiteQuery;
 

@@ -1,4 +1,5 @@
 #include "TDbRecordToDebugTextHelper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QVariant>
 

@@ -1,4 +1,5 @@
 #include "TPrenotazione_RepRestMormot_Model_Unit.h"
+#include "Exception_Unit.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -1,4 +1,5 @@
 #include "TQBX_SQLiteBackup_Unit.h"
+#include "Exception_Unit.h"
 
 #include <sqlite3.h>
 

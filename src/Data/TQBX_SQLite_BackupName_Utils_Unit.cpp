@@ -1,4 +1,5 @@
 #include "TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>

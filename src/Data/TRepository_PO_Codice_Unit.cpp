@@ -1,4 +1,5 @@
 #include "TRepository_PO_Codice_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"

@@ -1,4 +1,5 @@
 #include "TRepository_PO_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <atomic>

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "TDBRec_PO_SelectArgs_Unit.h"
 
 class TElencoDi_Prenotazione;

@@ -1,4 +1,5 @@
 #include "TRepository_Versione_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <vector>
 

@@ -1,4 +1,5 @@
 #include "Calendar_Painter_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QPainter>
 #include <QPainterPath>

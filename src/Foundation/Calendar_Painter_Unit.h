@@ -12,7 +12,7 @@
 
 #include "Calendar_CfgTypes_Unit.h"
 #include "Calendar_SeasonModel_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QPainter;
 class TCalendar_MonthSlot_List;

@@ -1,4 +1,5 @@
 #include "Calendar_SeasonModel_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "Calendar_Selection_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <cmath>
 #include <utility>

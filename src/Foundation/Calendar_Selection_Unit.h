@@ -11,7 +11,7 @@
 
 #include "Calendar_CfgTypes_Unit.h"
 #include "Calendar_ViewInternalTypes_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TCalendarTexts;
 class TCalendar_Style;

@@ -1,4 +1,5 @@
 #include "Calendar_SlotModel_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDate>
 #include <cmath>

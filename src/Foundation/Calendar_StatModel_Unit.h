@@ -4,7 +4,7 @@
 #include <QHash>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TCalendar_Stat_perDay {
 public:

@@ -1,4 +1,5 @@
 #include "Currency_Unit.h"
+#include "Exception_Unit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "Exception_Unit.h"
-
 class Currency {
 public:
     static constexpr int64_t kScale = 10000;

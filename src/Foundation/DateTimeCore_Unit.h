@@ -10,10 +10,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "TDateTime_Unit.h"
+
 class QDate;
 class QDateTime;
-
-using TDateTime = double;
 
 namespace DateTimeCore {
 

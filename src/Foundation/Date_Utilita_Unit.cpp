@@ -1,4 +1,5 @@
 #include "Date_Utilita_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "FormatDateTime_Unit.h"
 

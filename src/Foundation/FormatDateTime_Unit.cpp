@@ -1,4 +1,5 @@
 #include "FormatDateTime_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QLocale>
 #include <memory>

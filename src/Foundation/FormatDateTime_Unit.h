@@ -18,7 +18,7 @@
 #include <QString>
 #include <array>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QLocale;
 

@@ -1,4 +1,5 @@
 #include "LogFileInterfaces_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDate>

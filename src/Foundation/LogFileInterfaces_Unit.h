@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class ILogFileController {
 public:

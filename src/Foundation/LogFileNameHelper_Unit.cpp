@@ -1,4 +1,5 @@
 #include "LogFileNameHelper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class ILogFileNameHelper {
 public:

@@ -1,4 +1,5 @@
 #include "QBX_JSON_Helper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <cxxabi.h>
 

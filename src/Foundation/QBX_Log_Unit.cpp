@@ -1,4 +1,5 @@
 #include "QBX_Log_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 struct TLogFilePathHelper {
     // The season folder.

@@ -13,7 +13,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Exception_Unit.h"
 
 class TSQLiteConnection;

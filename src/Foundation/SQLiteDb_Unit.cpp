@@ -1,4 +1,6 @@
 #include "SQLiteDb_Unit.h"
+#include "Exception_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <iterator>

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Exception_Unit.h"
 
 struct sqlite3;

@@ -1,4 +1,5 @@
 #include "ServicesDiscovery_Unit.h"
+#include "Exception_Unit.h"
 
 #include <QHash>
 #include <atomic>

@@ -14,7 +14,6 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "Exception_Unit.h"
 
 namespace ServicesDiscovery_Detail {
 consteval unsigned HexDigit(char a_c) {

@@ -1,4 +1,5 @@
 #include "TCfgRepository_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QUrl>
 #include <QtDebug>

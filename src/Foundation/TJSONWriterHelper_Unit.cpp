@@ -1,4 +1,5 @@
 #include "TJSONWriterHelper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"

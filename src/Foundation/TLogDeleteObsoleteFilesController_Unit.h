@@ -13,7 +13,7 @@
 #include <mutex>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class ILogFileNameHelper;
 class ILogFileControllerParams;

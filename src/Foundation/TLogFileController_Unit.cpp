@@ -1,4 +1,5 @@
 #include "TLogFileController_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "LogFileInterfaces_Unit.h"
 
 class ILogFileControllerParams;

@@ -1,4 +1,5 @@
 #include "TNullableValueRecord_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"

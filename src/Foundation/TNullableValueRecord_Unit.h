@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 // Unnamed nullable value, used with T = Currency and T = int32_t.
 template <typename T>

@@ -1,4 +1,5 @@
 #include "TQBX_DateUtils_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 using namespace DateTimeCore;
 

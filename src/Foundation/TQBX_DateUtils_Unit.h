@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 struct TQBXDateTimeRecord {
     int32_t Year = 0;

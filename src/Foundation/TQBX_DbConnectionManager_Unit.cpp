@@ -1,4 +1,5 @@
 #include "TQBX_DbConnectionManager_Unit.h"
+#include "Exception_Unit.h"
 
 #include <algorithm>
 #include <atomic>

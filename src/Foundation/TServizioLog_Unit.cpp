@@ -1,4 +1,5 @@
 #include "TServizioLog_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "TTimeLogHelper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 int64_t TTimeLogHelper::FromDateTime(TDateTime a_value) {
     if (a_value == 0) return 0;

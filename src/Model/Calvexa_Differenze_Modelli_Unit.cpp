@@ -1,4 +1,5 @@
 #include "Calvexa_Differenze_Modelli_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

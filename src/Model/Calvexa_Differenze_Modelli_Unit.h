@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 class TElencoDi_Prenotazione;

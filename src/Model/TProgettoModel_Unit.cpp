@@ -1,4 +1,5 @@
 #include "TProgettoModel_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Exception_Unit.h"
 #include "QBX_JSONValue_Unit.h"

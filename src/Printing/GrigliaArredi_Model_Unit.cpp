@@ -1,4 +1,5 @@
 #include "GrigliaArredi_Model_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 enum class TGrigliaArredi_Model_Item_Kind_Enum : uint8_t { gamik_EmptySlot = 0, gamik_Free = 1, gamik_Occupaid = 2 };
 

@@ -1,4 +1,5 @@
 #include "PrintListModel_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QColor>
 #include <QFont>

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Currency_Unit.h"
 
 class QPagedPaintDevice;

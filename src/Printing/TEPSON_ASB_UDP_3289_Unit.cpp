@@ -1,4 +1,5 @@
 #include "TEPSON_ASB_UDP_3289_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "MessageManager_Unit.h"
 
 enum class TEPSON_ASB_PacketType : uint8_t { easbpt_Query, easbpt_Command };

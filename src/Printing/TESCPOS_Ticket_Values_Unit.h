@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 enum class TESCPOS_Ticket_Items_RowType : uint8_t { eptirt_Item, eptirt_VoidItem };
 enum class TESCPOS_Ticket_Payment_RowType : uint8_t { eptirt_ConsegnatoDalCliente, eptirt_Resto };

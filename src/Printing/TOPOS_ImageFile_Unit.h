@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "TPrintTicket_Model_Unit.h"
 
 enum class TOPOS_ImageNameKind : uint8_t {

@@ -1,4 +1,5 @@
 #include "TPOSPrinter_PrintQueue_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDateTime>
 #include <QDir>

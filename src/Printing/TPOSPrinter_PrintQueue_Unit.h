@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "TEPSON_ASB_UDP_3289_Unit.h"
 #include "TPOSPrintersCfg_Unit.h"
 #include "TPOSReceiptLayout_Unit.h"

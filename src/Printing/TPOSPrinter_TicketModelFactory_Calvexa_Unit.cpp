@@ -1,4 +1,5 @@
 #include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <functional>

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "TESCPOS_BytesBuilder_Unit.h"
 
 class TPrinterPhys;

@@ -1,4 +1,5 @@
 #include "TPOSTicket_Macro_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "FormatDateTime_Unit.h"
 #include "TESCPOS_Ticket_Values_Unit.h"

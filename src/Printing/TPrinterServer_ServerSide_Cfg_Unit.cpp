@@ -1,4 +1,5 @@
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>

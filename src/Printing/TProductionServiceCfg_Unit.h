@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 using TPOSReceipt_ProductionService_Type = uint16_t;
 

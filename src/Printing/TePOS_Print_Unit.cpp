@@ -1,4 +1,5 @@
 #include "TePOS_Print_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

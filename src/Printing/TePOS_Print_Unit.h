@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "TESCPOS_BytesBuilder_Unit.h"
 
 class TPOSPrintersCfg_Item;

@@ -1,4 +1,5 @@
 #include "TClientConnectionController_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "TDbConnectionStatus_Unit.h"
 #include "TmORMot_ClientController_Unit.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "MessageManager_Unit.h"
 
 // Ordinals are part of the program's messages; never reorder.

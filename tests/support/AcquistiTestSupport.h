@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Prenotazione/TAcquisti_RowModel_Unit.h"
 #include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include "DateTimeCore_Unit.h"
 #include <QList>
 #include <QString>
 #include <QStringList>

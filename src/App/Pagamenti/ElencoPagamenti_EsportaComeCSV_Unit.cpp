@@ -1,4 +1,5 @@
 #include "ElencoPagamenti_EsportaComeCSV_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QPointer>

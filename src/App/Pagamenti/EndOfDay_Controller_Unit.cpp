@@ -1,4 +1,5 @@
 #include "EndOfDay_Controller_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDebug>

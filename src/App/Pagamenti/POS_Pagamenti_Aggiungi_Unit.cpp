@@ -1,4 +1,5 @@
 #include "POS_Pagamenti_Aggiungi_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,4 +1,5 @@
 #include "Payments_ExportHelper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,4 +1,5 @@
 #include "RiepilogoPagamenti_Controller_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QThreadPool>
 

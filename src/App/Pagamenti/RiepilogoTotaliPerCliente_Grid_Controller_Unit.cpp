@@ -1,4 +1,5 @@
 #include "RiepilogoTotaliPerCliente_Grid_Controller_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QThreadPool>
 #include <algorithm>

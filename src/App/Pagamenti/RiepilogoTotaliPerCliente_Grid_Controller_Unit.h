@@ -19,7 +19,7 @@
 
 #include "BookingRepositoryController_Unit.h"
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
 
 class TRitornoAlMainThread;

@@ -1,4 +1,5 @@
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"

@@ -1,4 +1,5 @@
 #include "Base/Copia_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "Base/TCalvexa_Date_Helper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QHash>
 #include <mutex>

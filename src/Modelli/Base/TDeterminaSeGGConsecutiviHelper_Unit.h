@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 struct TDeterminaSeGGConsecutiviHelper_Item {
     TDateTime DataIniziale = 0;

@@ -1,4 +1,5 @@
 #include "Cassa/POS_Documento_Row_Popup_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
 
 class TAcquisti_RowModel;

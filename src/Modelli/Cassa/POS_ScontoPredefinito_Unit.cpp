@@ -1,4 +1,5 @@
 #include "Cassa/POS_ScontoPredefinito_Unit.h"
+#include "Exception_Unit.h"
 
 #include <atomic>
 

@@ -1,4 +1,5 @@
 #include "Cassa/Parametro_Rimborsa_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Cassa/CalcolaPrezzo_v11ott2017_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"

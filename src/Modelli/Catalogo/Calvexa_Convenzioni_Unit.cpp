@@ -1,4 +1,5 @@
 #include "Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QImage>

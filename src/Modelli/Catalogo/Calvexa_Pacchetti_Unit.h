@@ -19,7 +19,7 @@
 
 #include "Catalogo/Calvexa_Ospiti_Unit.h"
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 

@@ -1,4 +1,5 @@
 #include "Catalogo/Listino_Preventivo_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "MessageManager_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 

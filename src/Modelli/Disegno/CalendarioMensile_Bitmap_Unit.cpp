@@ -1,4 +1,5 @@
 #include "Disegno/CalendarioMensile_Bitmap_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QColor>
 #include <QFont>

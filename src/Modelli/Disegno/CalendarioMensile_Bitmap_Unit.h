@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QPainter;
 class TElencoDi_DateEGGConsecutivi;

@@ -1,4 +1,5 @@
 #include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QFont>
 #include <QImage>

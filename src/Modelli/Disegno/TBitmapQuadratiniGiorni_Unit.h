@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QImage;
 class TStatoPO_PiuCelle_UnGiorno;

@@ -1,4 +1,5 @@
 #include "Disegno/TDisegnaSpiaggia_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 #include "Occupazione/TSpiaggia_QuickStat_Unit.h"

@@ -1,4 +1,5 @@
 #include "Disegno/TSummary_All_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Catalogo/Dict_ResourceId_Count_Unit.h"
 
 class TElencoDiIdStringa;

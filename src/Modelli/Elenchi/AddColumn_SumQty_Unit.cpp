@@ -1,4 +1,5 @@
 #include "Elenchi/AddColumn_SumQty_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDate>
 

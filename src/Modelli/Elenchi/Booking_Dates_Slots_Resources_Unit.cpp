@@ -1,4 +1,5 @@
 #include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QHash>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 

@@ -1,4 +1,5 @@
 #include "Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"

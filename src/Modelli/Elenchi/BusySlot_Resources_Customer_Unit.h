@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class IDisegnaSpiaggia_StatoCelle;
 class TDisegnaInfo;

@@ -1,4 +1,5 @@
 #include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 struct TElencoDelGiorno_Pagina {
     TElencoDelGiorno_Pagina() = delete;

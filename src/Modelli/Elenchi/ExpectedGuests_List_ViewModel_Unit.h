@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 
 class TElencoDi_Prenotazione;

@@ -1,4 +1,5 @@
 #include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QLocale>
 

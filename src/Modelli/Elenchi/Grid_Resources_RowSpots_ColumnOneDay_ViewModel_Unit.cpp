@@ -1,4 +1,5 @@
 #include "Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QSaveFile>
 #include <QStringList>

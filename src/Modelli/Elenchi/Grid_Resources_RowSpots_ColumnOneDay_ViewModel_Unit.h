@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Disegno/TSummary_All_Unit.h"
 
 

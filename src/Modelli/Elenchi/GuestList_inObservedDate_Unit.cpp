@@ -1,4 +1,5 @@
 #include "Elenchi/GuestList_inObservedDate_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Elenchi/BusySlot_Resources_Customer_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"

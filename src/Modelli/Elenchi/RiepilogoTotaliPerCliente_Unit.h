@@ -13,7 +13,7 @@
 
 #include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 
 class TPrenotazione;

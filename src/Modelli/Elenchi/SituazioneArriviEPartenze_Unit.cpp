@@ -1,4 +1,5 @@
 #include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QSet>

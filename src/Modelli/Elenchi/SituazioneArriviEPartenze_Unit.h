@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TElencoDiRisorseImpiegate;
 class TPrenotazione;

@@ -1,4 +1,5 @@
 #include "Elenchi/SpotDisplacement_ListVM_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QLocale>

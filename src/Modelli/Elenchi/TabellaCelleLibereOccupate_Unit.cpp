@@ -1,4 +1,5 @@
 #include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Disegno/DisegnaSpiaggia_Specifica_Unit.h"

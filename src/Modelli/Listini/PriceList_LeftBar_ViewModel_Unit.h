@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class TElencoDi_Spiaggia;

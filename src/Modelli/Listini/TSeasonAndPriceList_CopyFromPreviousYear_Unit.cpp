@@ -1,4 +1,5 @@
 #include "Listini/TSeasonAndPriceList_CopyFromPreviousYear_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <cmath>
 #include <utility>

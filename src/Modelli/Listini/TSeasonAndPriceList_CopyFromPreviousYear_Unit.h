@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class TPriceList_LeftBar_List_Packets_ViewModel;

@@ -1,4 +1,5 @@
 #include "Listini/TStagione_ViewModel_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDate>
 #include <cmath>

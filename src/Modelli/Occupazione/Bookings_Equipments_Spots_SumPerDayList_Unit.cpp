@@ -1,4 +1,5 @@
 #include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,7 +16,7 @@
 
 #include "Catalogo/Calvexa_Ospiti_Unit.h"
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 
 class IProjectPacketModelsCache;

@@ -1,4 +1,5 @@
 #include "Occupazione/Data_SingoloGiorno_Model_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"

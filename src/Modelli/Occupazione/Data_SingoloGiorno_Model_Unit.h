@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 
 class TPeriodoDiOsservazione_SingoloGiorno;

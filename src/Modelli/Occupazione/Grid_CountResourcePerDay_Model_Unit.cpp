@@ -1,4 +1,5 @@
 #include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>

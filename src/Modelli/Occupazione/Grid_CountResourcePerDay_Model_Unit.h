@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 
 // Ordinals as the view reads them: never reorder.

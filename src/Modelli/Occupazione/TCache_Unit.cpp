@@ -1,4 +1,5 @@
 #include "Occupazione/TCache_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QSet>
 

@@ -11,7 +11,7 @@
 
 #include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPacchetto_Risorsa_Count_List;

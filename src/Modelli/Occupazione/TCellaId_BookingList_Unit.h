@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 struct TCellId_Date_BookingId_Record {
     QString CellId;

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TPrenotazione;
 class TPosizioneSullaSpiaggia;

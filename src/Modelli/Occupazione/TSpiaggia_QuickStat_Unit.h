@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 
 class TElencoDi_Prenotazione;

@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;

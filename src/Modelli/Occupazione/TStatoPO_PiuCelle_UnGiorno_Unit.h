@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 #include "Occupazione/TPrenotazioniPerCella_Unit.h"
 

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TCellaNelSettore;
 class TElencoDi_Prenotazione;

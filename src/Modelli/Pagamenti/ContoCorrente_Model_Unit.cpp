@@ -1,4 +1,5 @@
 #include "Pagamenti/ContoCorrente_Model_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

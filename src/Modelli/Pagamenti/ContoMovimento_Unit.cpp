@@ -1,4 +1,5 @@
 #include "Pagamenti/ContoMovimento_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

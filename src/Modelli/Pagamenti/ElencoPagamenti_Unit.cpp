@@ -1,4 +1,5 @@
 #include "Pagamenti/ElencoPagamenti_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QHash>

@@ -12,7 +12,7 @@
 
 #include "Pagamenti/CSV_Base_Unit.h"
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 #include "Catalogo/Calvexa_Ospiti_Unit.h"
 

@@ -1,4 +1,5 @@
 #include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <atomic>
 

@@ -1,4 +1,5 @@
 #include "Pagamenti/Payments_OneBooking_Testi_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Pagamenti/ContoMovimento_Unit.h"

@@ -1,4 +1,5 @@
 #include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,5 @@
 #include "Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <atomic>
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TPrenotazione;
 class TPrenotazione_Pagamento;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QTextStream;
 class TBookingEvent_Booking_Resource_List;

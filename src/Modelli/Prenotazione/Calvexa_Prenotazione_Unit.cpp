@@ -1,4 +1,5 @@
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <atomic>

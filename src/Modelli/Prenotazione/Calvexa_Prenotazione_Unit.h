@@ -20,7 +20,7 @@
 
 #include "Catalogo/Calvexa_Ospiti_Unit.h"
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"

@@ -1,4 +1,5 @@
 #include "Prenotazione/IBookingEquipmentRentedDates_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TPosizioneSullaSpiaggia;
 class TPrenotazione;

@@ -1,4 +1,5 @@
 #include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <cmath>
 #include <typeinfo>

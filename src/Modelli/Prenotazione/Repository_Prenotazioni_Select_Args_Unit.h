@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 

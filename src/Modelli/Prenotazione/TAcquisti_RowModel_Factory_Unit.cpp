@@ -1,4 +1,5 @@
 #include "Prenotazione/TAcquisti_RowModel_Factory_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
 #include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"  // TPrezzoUdM_Enum
 

@@ -1,4 +1,5 @@
 #include "Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "Prenotazione/TBookingEvents_Resources_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QHash>
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TDict_ResourceId_Count;
 class TElencoDi_Prenotazione;

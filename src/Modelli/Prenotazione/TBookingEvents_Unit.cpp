@@ -1,4 +1,5 @@
 #include "Prenotazione/TBookingEvents_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QIODevice>
 #include <QSet>

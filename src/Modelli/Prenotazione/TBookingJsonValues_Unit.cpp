@@ -1,4 +1,6 @@
 #include "Prenotazione/TBookingJsonValues_Unit.h"
+#include "Exception_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"

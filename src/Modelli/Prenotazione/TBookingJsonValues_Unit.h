@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Exception_Unit.h"
 
 class TJSONArray;

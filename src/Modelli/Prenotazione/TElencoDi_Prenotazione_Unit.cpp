@@ -1,4 +1,5 @@
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QLocale>

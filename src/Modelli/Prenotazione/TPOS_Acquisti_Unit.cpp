@@ -1,4 +1,5 @@
 #include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "POS_Calcoli_Helper_Unit.h"
 #include "Prenotazione/TAcquisti_RowModel_Unit.h"
 

@@ -1,4 +1,5 @@
 #include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 // Ordinals are stored: never reorder.
 enum class TPOS_Acquisto_PagamentoModo_Enum : uint8_t {

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 
 class TSpiaggia;

@@ -1,4 +1,5 @@
 #include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QLocale>

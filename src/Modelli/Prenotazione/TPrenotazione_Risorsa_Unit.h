@@ -13,7 +13,7 @@
 
 #include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TAcquisti_RowModel;
 class TPacchetto;

@@ -1,4 +1,5 @@
 #include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <array>

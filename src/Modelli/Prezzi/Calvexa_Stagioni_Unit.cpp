@@ -1,4 +1,5 @@
 #include "Prezzi/Calvexa_Stagioni_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QImage>

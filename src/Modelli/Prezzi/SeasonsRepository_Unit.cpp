@@ -1,4 +1,5 @@
 #include "Prezzi/SeasonsRepository_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <exception>
 

@@ -1,4 +1,5 @@
 #include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <atomic>

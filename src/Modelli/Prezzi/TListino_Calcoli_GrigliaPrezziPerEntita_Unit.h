@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TListino_GrigliaPrezzi;
 class TListino_Item;

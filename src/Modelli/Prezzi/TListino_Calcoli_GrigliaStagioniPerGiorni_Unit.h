@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 
 class TListino_GrigliaPrezzi;

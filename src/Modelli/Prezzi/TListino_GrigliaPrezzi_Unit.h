@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 
 // Unit of the rows; the ordinal is stored in the JSON ("ru").

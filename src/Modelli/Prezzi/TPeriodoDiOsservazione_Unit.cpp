@@ -1,4 +1,5 @@
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <cmath>
 

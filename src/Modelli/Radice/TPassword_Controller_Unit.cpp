@@ -1,4 +1,5 @@
 #include "Radice/TPassword_Controller_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "DialogService_Unit.h"
 #include "DosUtils_Unit.h"

@@ -11,7 +11,7 @@
 #include <QString>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Radice/Utenti_Unit.h"
 
 class TPassword_Controller {

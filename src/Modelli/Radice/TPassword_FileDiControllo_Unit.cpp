@@ -1,4 +1,5 @@
 #include "Radice/TPassword_FileDiControllo_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include <QString>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 
 // The installation's signing key.

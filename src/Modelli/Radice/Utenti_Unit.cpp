@@ -1,4 +1,5 @@
 #include "Radice/Utenti_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QFileInfo>
 #include <QStringList>

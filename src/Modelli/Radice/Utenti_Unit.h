@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 
 // One byte in files; a value read outside 0..3 is held as read.

@@ -1,4 +1,5 @@
 #include "Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QFileInfo>
 #include <atomic>

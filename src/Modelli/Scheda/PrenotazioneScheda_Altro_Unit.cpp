@@ -1,4 +1,5 @@
 #include "Scheda/PrenotazioneScheda_Altro_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"

@@ -1,4 +1,5 @@
 #include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TAggiungiGG_Day_List;
 class TPosizioneSullaSpiaggia;

@@ -1,4 +1,5 @@
 #include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"

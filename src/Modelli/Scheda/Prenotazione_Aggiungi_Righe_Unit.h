@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TAcquisti_RowModel;
 class TCellaNelSettore;

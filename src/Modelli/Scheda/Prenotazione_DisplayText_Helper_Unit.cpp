@@ -1,4 +1,5 @@
 #include "Scheda/Prenotazione_DisplayText_Helper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Catalogo/Calvexa_Ospiti_Unit.h"
 #include "Catalogo/Calvexa_Pacchetti_Unit.h"

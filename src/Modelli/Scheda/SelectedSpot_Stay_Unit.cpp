@@ -1,4 +1,5 @@
 #include "Scheda/SelectedSpot_Stay_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

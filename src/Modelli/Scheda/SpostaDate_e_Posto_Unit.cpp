@@ -1,4 +1,5 @@
 #include "Scheda/SpostaDate_e_Posto_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <vector>

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TPosizioneSullaSpiaggia;
 class TPrenotazione;

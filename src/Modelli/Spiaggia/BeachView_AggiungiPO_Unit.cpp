@@ -1,4 +1,5 @@
 #include "Spiaggia/BeachView_AggiungiPO_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TElencoDi_DateEGGConsecutivi;
 class TStatoPO_PiuCelle_UnGiorno;

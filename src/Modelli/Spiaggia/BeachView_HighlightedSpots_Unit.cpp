@@ -1,4 +1,5 @@
 #include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "FormatDateTime_Unit.h"
 #include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"

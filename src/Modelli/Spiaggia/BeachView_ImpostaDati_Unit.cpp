@@ -1,4 +1,5 @@
 #include "Spiaggia/BeachView_ImpostaDati_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Format_Unit.h"
 #include "Base/TCalvexa_Date_Helper_Unit.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 
 struct TPeriodoDiOsservazione_Risolvi_Result;

@@ -1,4 +1,5 @@
 #include "Spiaggia/BeachView_MappaGeometria_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 struct TouchXY_to_CanvasXY_Result;
 struct TPeriodoDiOsservazione_Risolvi_Result;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 struct TBeachView_Zoom {
     TBeachView_Zoom() = delete;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Spiaggia/PO_Array_Controller_Unit.h"
 
 class TPrenotazione;

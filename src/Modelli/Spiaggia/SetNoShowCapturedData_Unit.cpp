@@ -1,4 +1,5 @@
 #include "Spiaggia/SetNoShowCapturedData_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"

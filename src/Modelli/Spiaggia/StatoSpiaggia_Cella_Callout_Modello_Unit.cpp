@@ -1,4 +1,5 @@
 #include "Spiaggia/StatoSpiaggia_Cella_Callout_Modello_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QLocale>
 #include <cmath>

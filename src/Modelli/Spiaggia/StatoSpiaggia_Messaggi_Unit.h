@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "MessageManager_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 

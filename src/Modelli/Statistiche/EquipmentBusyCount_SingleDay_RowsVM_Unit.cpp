@@ -1,4 +1,5 @@
 #include "Statistiche/EquipmentBusyCount_SingleDay_RowsVM_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <atomic>
 

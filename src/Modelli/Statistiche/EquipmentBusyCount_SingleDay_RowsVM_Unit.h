@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
 
 struct TCalvexa_Dati;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
 
 class TBookings_Equipments_Spots_SumPerDayList;

@@ -1,4 +1,5 @@
 #include "Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDebug>
 #include <atomic>

@@ -1,4 +1,5 @@
 #include "Statistiche/Stat_RecuperaOspiti_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <memory>

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TBookingsSum_ForPeriod;
 class TBookings_Equipments_Spots_SumPerDayList;

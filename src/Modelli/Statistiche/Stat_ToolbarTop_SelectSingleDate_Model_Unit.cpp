@@ -1,4 +1,5 @@
 #include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TBookings_Equipments_Spots_SumPerDayList;
 

@@ -1,4 +1,5 @@
 #include "Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class IEquipmentCache;
 class TBookings_Equipments_Spots_SumPerDayList;

@@ -1,4 +1,5 @@
 #include "Topologia/TDatiDemo_Topologia_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QFileInfo>
 #include <exception>

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 

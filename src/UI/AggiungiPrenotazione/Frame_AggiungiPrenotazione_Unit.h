@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Base/POS_Keypad_Unit.h"
 #include "Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Printing/AggiungiPO_Stampa_Unit.h"

@@ -1,4 +1,5 @@
 #include "Frame_Calendar_Multicolumn_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QAbstractScrollArea>
 #include <QHBoxLayout>

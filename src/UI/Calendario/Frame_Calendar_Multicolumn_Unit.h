@@ -22,7 +22,7 @@
 #include "Calendar_CfgTypes_Unit.h"
 #include "Calendar_SeasonModel_Unit.h"
 #include "Calendar_Selection_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QAbstractScrollArea;
 class QLabel;

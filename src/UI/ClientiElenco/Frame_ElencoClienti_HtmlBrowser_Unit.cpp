@@ -1,4 +1,5 @@
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDir>

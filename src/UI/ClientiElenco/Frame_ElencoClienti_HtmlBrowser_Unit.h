@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class IBusySlot_Resources_Customer_List;
 class IGuestList_inObservedDate;

@@ -1,4 +1,5 @@
 #include "UI/ClientiElenco/StatoSpiaggia_VistaElenchi_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QPointer>
 #include <mutex>

@@ -1,4 +1,5 @@
 #include "Frame_SQLite_Utils_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

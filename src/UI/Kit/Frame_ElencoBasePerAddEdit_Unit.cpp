@@ -1,4 +1,5 @@
 #include "Frame_ElencoBasePerAddEdit_Unit.h"
+#include "Exception_Unit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,4 +1,5 @@
 #include "TQBX_TakePhotoFromLibrary_Helper_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QMutex>
 

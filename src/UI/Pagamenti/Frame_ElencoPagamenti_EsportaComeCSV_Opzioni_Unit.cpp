@@ -1,4 +1,5 @@
 #include "Frame_ElencoPagamenti_EsportaComeCSV_Opzioni_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #include "Frame_EndOfDay_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>

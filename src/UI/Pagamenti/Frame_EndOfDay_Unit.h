@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "IView_Unit.h"
 #include "App/Pagamenti/EndOfDay_Controller_Unit.h"
 

@@ -1,4 +1,5 @@
 #include "Frame_POS_Pagamenti_Aggiungi_Phone_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

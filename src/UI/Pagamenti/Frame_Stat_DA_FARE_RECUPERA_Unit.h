@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QLabel;
 class QChart;

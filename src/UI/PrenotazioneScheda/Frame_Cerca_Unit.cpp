@@ -1,4 +1,5 @@
 #include "Frame_Cerca_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

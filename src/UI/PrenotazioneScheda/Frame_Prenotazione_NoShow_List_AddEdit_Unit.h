@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,5 @@
 #include "Frame_Prenotazione_NoShow_List_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -22,7 +22,7 @@
 #include <map>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
 
 class QLabel;

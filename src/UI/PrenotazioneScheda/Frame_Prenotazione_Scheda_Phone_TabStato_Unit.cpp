@@ -1,4 +1,5 @@
 #include "Frame_Prenotazione_Scheda_Phone_TabStato_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

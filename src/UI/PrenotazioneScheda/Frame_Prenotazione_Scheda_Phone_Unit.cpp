@@ -1,4 +1,5 @@
 #include "Frame_Prenotazione_Scheda_Phone_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "App/Prenotazione_Scheda_Archivio_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Prezzi/TInformazioniTopologia_Unit.h"
 #include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "Pagamenti/SchedaPrenotazione_Comando_Unit.h"

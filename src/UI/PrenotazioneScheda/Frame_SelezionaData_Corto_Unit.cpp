@@ -1,4 +1,5 @@
 #include "Frame_SelezionaData_Corto_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QMouseEvent>

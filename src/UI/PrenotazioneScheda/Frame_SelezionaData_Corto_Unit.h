@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Occupazione/Data_SingoloGiorno_Model_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 

@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
 
 class QImage;

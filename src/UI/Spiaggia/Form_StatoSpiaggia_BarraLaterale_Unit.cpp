@@ -2,6 +2,7 @@
 // spot moves marked done from the move list, and the print of the furnishings grid.
 
 #include <QApplication>
+#include "DateTimeCore_Unit.h"
 #include <QBoxLayout>
 #include <QThread>
 #include <QThreadPool>

@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
 #include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
 #include "UI/Spiaggia/Frame_ApriPO_PiuPO_SelezionaUnaPO_Unit.h"

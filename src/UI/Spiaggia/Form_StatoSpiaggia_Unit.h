@@ -17,7 +17,7 @@
 #include <memory>
 #include <mutex>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "IView_Unit.h"
 #include "Disegno/FunzioniConversionePixels_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"

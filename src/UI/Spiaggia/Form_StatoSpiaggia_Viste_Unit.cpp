@@ -4,6 +4,7 @@
 // and date menus, the command dispatch of the bars, the side menu and the shared state, the
 // callout's placement, the centring on a spot, the highlights and the option pop-ups.
 #include <QApplication>
+#include "DateTimeCore_Unit.h"
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>

@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

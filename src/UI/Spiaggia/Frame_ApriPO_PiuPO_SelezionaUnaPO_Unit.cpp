@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Frame_ApriPO_PiuPO_SelezionaUnaPO_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QHBoxLayout>
 #include <QHash>

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QLabel;
 class QScrollArea;

@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Frame_Copia_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 class QLabel;

@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Frame_ExcpectedGuests_ListView_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

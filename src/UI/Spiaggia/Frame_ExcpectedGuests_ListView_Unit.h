@@ -17,7 +17,7 @@
 #include <map>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Comune_Unit.h"
 

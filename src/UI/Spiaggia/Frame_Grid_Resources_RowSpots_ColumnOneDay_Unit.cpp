@@ -1,4 +1,5 @@
 #include "Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDate>
 #include <QGraphicsOpacityEffect>

@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "IView_Unit.h"
 
 class QLabel;

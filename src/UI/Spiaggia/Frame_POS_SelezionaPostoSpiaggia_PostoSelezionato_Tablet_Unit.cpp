@@ -1,4 +1,5 @@
 #include "Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>

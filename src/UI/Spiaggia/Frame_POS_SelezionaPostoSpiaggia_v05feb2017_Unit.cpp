@@ -1,4 +1,5 @@
 #include "Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QColor>

@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
 #include "App/SelezionaPostoSpiaggia_Regole_Unit.h"
 #include "Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"

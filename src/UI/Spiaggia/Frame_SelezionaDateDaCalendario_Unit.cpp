@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>

@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Frame_SpotDisplacementList_ListView_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "Elenchi/SpotDisplacement_ListVM_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Comune_Unit.h"
 

@@ -1,4 +1,5 @@
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QGraphicsOpacityEffect>

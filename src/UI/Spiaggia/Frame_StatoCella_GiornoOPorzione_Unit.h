@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "IView_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
 #include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"

@@ -1,4 +1,5 @@
 #include "Frame_StatoSpiaggia_Osserva_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QEvent>
 #include <QLabel>

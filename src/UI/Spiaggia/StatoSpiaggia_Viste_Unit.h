@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 
 class QWidget;
 class ISelezionaDataDaCalendarioModel;

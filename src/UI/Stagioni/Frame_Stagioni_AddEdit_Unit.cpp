@@ -1,4 +1,5 @@
 #include "Stagioni/Frame_Stagioni_AddEdit_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDate>
 #include <QDateEdit>

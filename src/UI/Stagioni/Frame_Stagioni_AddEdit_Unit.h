@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "TDateTime_Unit.h"
 #include "IView_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 

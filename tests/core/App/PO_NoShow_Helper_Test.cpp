@@ -1,6 +1,7 @@
 // No-show days of a booked spot: the checks in their order, the adding, the summary, the weekday
 // check of a period, the state calendar and the legend's free look.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QImage>

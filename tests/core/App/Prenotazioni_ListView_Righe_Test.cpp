@@ -1,6 +1,7 @@
 // The rows of the booking search: sections by where a booking stands today, the row texts, and
 // today's arrivals and departures by half day with the 14:00 rule of the clock.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QStringList>
 #include <memory>

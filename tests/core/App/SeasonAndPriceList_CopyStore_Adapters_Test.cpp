@@ -1,6 +1,7 @@
 // The copy of a year's seasons over the real files: the new seasons are in the seasons file and
 // every package and resource carries the copied prices under them, the old ones untouched.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include "../Modelli/PrezziTestSupport.h"
 #include "CatalogoRepositoryTestSupport.h"

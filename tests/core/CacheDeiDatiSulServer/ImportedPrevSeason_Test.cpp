@@ -1,6 +1,7 @@
 // An earlier season's imported files: which seasons the files downloaded from the server hold,
 // loading them, the text of one earlier booking, and the rows of the imported bookings list.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QString>

@@ -8,6 +8,7 @@
 //   {P4} "Verdi Luca"   1-3 July 2024
 
 #include <QString>
+#include "DateTimeCore_Unit.h"
 #include <memory>
 
 #include "../Modelli/PrenotazioneTestSupport.h"

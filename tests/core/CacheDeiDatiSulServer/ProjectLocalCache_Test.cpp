@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Exception_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>

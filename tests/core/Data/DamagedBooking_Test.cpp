@@ -4,6 +4,7 @@
 // it does not stop a selection of the others. And a booking paid in a mode without details
 // (phone, PayPal, other) is stored and read back like any other.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,8 @@
 // The booking-code counter table PO_COD: made when missing, its default row, the counter's
 // peek, next and set, the fixed-format code, and numbers that never repeat under several threads.
 #include <gtest/gtest.h>
+#include "Exception_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QSet>
 #include <atomic>

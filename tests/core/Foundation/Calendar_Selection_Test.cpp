@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include "Calendar_Selection_Unit.h"
 #include "Calendar_Style_Unit.h"

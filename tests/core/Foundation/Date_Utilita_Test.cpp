@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include "Date_Utilita_Unit.h"
 #include "TQBX_DateUtils_Unit.h"

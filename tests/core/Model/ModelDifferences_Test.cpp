@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include "../Modelli/PrenotazioneTestSupport.h"
 #include "Calvexa_Differenze_Modelli_Unit.h"

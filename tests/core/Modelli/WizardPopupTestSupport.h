@@ -6,6 +6,7 @@
 // the wizard with its rows helper.
 
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <memory>
 

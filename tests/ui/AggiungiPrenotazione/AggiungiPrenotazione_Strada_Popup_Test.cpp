@@ -4,6 +4,7 @@
 // spot is added from the wizard's beach view; saved, the map shows both spots booked. Grabs of
 // the row pop-up, the package pop-up and the beach view when CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -3,6 +3,7 @@
 // the map shows the spot booked on those days from the update in memory, and a fresh reading
 // agrees. Grabs of the wizard and the map when CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QComboBox>
 #include <QLineEdit>

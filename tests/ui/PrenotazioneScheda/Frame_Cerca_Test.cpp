@@ -3,6 +3,7 @@
 // reading that says so and empties the list, today's arrivals, and the road from a found booking
 // into its card, through the card's no-show tab (a day added is stored) and back to the list.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QCheckBox>
 #include <QDir>

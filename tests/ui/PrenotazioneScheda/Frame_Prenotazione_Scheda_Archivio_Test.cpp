@@ -4,6 +4,7 @@
 // without just those elements, the old record going to the log first; a document that is no JSON
 // at all is only shown.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QTabWidget>

@@ -2,6 +2,7 @@
 // command asks and does to the booking in memory when answered Yes or No, taps repeated while a
 // command runs, the colour mark, the call to the guest and the large dates.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QPushButton>

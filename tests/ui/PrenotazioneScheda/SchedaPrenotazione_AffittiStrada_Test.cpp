@@ -4,6 +4,7 @@
 // sees the new totals; "Altro" opens the manual amounts sheet. Grabs of each panel when
 // CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QLabel>

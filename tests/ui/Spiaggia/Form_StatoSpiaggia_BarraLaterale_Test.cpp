@@ -5,6 +5,7 @@
 // printed on command; with grabs of the screens when CALVEXA_SCREENSHOT_DIR is set.
 
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -2,6 +2,7 @@
 // window's shape, the count of a growing selection that never widens the window, the period
 // the bar shows and reads back, the date menu and the strip of days.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -4,6 +4,7 @@
 // the main thread serving its timer and its modified-bookings tick, and the incremental re-read's
 // merge running beside the changes' replacement without either waiting for the other.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

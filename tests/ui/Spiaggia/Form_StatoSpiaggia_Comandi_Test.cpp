@@ -3,6 +3,7 @@
 // and give their state back when they close, when they have nothing to show or when a read raises;
 // one stateful command at a time; an unknown command is consumed.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,6 +3,7 @@
 // pop-ups, the bottom bar's show button, and the guided tour step by step; grabbed to PNG when
 // CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -3,6 +3,8 @@
 // commands, the menus and the covers, the centring on a spot and the highlights, the option
 // pop-ups; with grabs of the screens when CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
+#include "Exception_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QCheckBox>

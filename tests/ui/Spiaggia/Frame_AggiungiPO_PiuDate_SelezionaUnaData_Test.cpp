@@ -2,6 +2,7 @@
 // the spot's days, the information text; a row chosen closes once with its first day and days,
 // a press on one row released on another chooses nothing.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QTest>

@@ -2,6 +2,7 @@
 // a tap on a booked day selects its row, a row chosen closes once with its id, cancel once
 // without one.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QTest>

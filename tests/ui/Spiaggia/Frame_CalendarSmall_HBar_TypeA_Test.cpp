@@ -2,6 +2,7 @@
 // that booking's row and outlines its days, a long press or a drag selects nothing, a tap on a
 // free day clears the selection; the scroll shadows and the legend's fold.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QScrollArea>

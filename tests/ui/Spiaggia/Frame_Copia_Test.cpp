@@ -2,6 +2,7 @@
 // the month calendar goes to the copy list once and closes the view once; OK without a span does
 // nothing.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QPushButton>
 #include <QTest>

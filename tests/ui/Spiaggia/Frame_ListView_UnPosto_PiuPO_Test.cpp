@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QSemaphore>

@@ -3,6 +3,7 @@
 // a press on one row released on another choosing nothing, OK without a span asking for one, and
 // one close per opening.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QListWidget>
 #include <QPushButton>

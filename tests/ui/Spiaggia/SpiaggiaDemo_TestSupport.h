@@ -2,6 +2,7 @@
 // The demo beach's morning shared by the beach window tests.
 
 #include <QLocale>
+#include "DateTimeCore_Unit.h"
 #include <QStringList>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"

@@ -1,5 +1,6 @@
 // The road a user takes: start, log in, press "Spiaggia", see today's demo beach.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QTest>
 

@@ -1,4 +1,5 @@
 #include "InterfaceParameters/Request/ClientRestRequest_BookingSpotDisplacement_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
 #include "QBX_JSONValue_Unit.h"

@@ -1,4 +1,5 @@
 #include "InterfaceParameters/Request/TCommandBodyReaders_Unit.h"
+#include "DateTimeCore_Unit.h"
 
 #include "Prenotazione/ClientRestRequest_BookingCode_Unit.h"
 #include "Prenotazione/ClientRestRequest_Booking_Unit.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include "../../Modelli/FixedClockTestSupport.h"
 #include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"

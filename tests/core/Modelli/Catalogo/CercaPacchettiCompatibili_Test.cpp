@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Exception_Unit.h"
 
 #include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Catalogo/Calvexa_Risorse_Unit.h"

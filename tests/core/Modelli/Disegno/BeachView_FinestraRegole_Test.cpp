@@ -2,6 +2,7 @@
 // the caption, the copy check, the map's spot rectangles and highlights, the direct booking
 // commands and the calendar model of the observed period.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLocale>
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Exception_Unit.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 // over the same period, on a season with every booking state, half days, no-shows, deleted and
 // concluded spots, stays moving halfway and two positions on one spot.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <memory>
 #include <random>

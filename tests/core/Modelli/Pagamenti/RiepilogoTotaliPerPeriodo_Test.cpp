@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include "Foundation/FormatDateTime_Unit.h"
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"

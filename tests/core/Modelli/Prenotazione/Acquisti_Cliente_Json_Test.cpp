@@ -1,6 +1,7 @@
 // The purchases and the customer inside a booking document: their members, the discount's two
 // "sc" members, the payment information by mode, and the customer's flags and two text shapes.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QLocale>
 

@@ -4,6 +4,7 @@
 // no JSON at all, repeated members and every kind a member can come in. A reading of many rows
 // that shares its buffers and repeated ids gives each booking as a read of its own does.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QByteArray>
 #include <QString>

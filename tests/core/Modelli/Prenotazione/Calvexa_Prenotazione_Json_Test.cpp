@@ -2,6 +2,7 @@
 // be read whole (kept as far as they read, with the damage mark), the round trip in any time
 // zone, and bookings files.
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>

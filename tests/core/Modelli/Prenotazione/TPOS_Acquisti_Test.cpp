@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Exception_Unit.h"
 
 #include "Format_Unit.h"
 #include "../PrenotazioneTestSupport.h"

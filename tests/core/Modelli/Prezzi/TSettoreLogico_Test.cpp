@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Exception_Unit.h"
 
 #include "QBX_JSONValue_Unit.h"
 #include "../RootTestSupport.h"

@@ -2,6 +2,7 @@
 // folder, read as the tour reads it and written over a damaged file.
 
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QByteArray>
 #include <QFileInfo>
