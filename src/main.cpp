@@ -27,8 +27,12 @@
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/Pagamenti/EndOfDay_Registrazione_Unit.h"
 #include "UI/Listino/PriceList_Registrazione_Unit.h"
+#include "UI/GridEditor/GridEditor_Registrazione_Unit.h"
+#include "UI/ClientiElenco/CustomerList_Registrazione_Unit.h"
+#include "UI/TVShow/Main_VisteTVShow_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
+#include "UI/Stampa_Ricevuta/TPrinterLayer_Qt_Unit.h"
 
 namespace {
 
@@ -71,6 +75,8 @@ int main(int argc, char** argv) {
     TDialogService::Install(dialog);
     // Receipts and lists print on the system's default printer.
     TStampaDiSistema::Installa();
+    // Paper receipts and column lists choose among the system's printers, with its print dialog.
+    TPrinterLayer_Qt::Installa();
     // Receipt printers can be chosen among the printers installed in the system.
     TSystemPrinterService_Qt::Install();
     int rc = 0;
@@ -84,12 +90,16 @@ int main(int argc, char** argv) {
         TFrame_Prenotazione_Scheda_Phone::Registra();
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
+        Main_VisteTVShow_RegistraComandi(&form);
         Main_VisteCatalogo_RegistraComandi(&form);
         Cerca_RegistraComando(&form);
         Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
         RiepilogoPagamenti_RegistraComando(&form);
         EndOfDay_RegistraComando(&form);
         PriceList_RegistraComando(&form);
+        GridEditor_RegistraComandi(&form);
+        CustomerList_RegistraComando(&form);
+        ConvenzioniRiepilogo_RegistraComando(&form);
         OPOS_Cfg_RegistraComando(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
@@ -110,6 +120,7 @@ int main(int argc, char** argv) {
     TCmdQueueController::Terminate();
     TCSVSaveDialogHelper::Install(nullptr);
     TStampaDiSistema::Disinstalla();
+    TPrinterLayer_Qt::Disinstalla();
     TDialogService::Install(nullptr);
     return rc;
 }

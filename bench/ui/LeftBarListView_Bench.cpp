@@ -23,7 +23,7 @@
 #include "../LeftBarLists_Season_Support.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
-#include "Spiaggia/Frame_ExcpectedGuests_ListView_Unit.h"
+#include "Spiaggia/Frame_ExpectedGuests_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +44,7 @@ void ImpostaLettura() {
 }
 
 // The refresh asked and waited for on the main thread.
-void Aggiorna(TFrame_ExcpectedGuests_ListView& a_lista) {
+void Aggiorna(TFrame_ExpectedGuests_ListView& a_lista) {
     a_lista.UpdateFromSharedData_Start();
     while (a_lista.UpdateTaskExecuting()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
@@ -66,7 +66,7 @@ void BM_LeftBar_ListView_FilledWithPictures(benchmark::State& state) {
         pronte.push_back(TExpectedGuests_ListView_ViewModel_Factory::CreateFromBookingList(&stagione.FList, mode,
                                                                                            LeftBarLists_Season::Giorno()));
     std::mutex lock;
-    TFrame_ExcpectedGuests_ListView lista;
+    TFrame_ExpectedGuests_ListView lista;
     lista.FCostruisciRighe = [&](const TElencoDi_Prenotazione*, TExpectedGuests_Mode, TDateTime) {
         std::lock_guard g(lock);
         if (pronte.empty())

@@ -1,6 +1,13 @@
 #include "ClientRestRequest_PrevVersionData_Executor_Unit.h"
 
+#include <zip.h>
+
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QByteArray>
 #include <QStringList>
 
@@ -35,6 +42,79 @@ std::unique_ptr<TClientRestRequest_PrevVersionData_Request> NewRequest(const QSt
 }
 
 class TCheckResponseWriter final : public TQBX_JsonWriterBase {};
+
+constexpr zip_int64_t kMaxEntries = 10000;
+constexpr zip_uint64_t kMaxUnpackedBytes = 512ull * 1024 * 1024;
+
+// Every entry name is checked, and the counts and sizes bounded, before anything is written.
+bool ArchiveAcceptable(const QByteArray& a_zip) {
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* src = zip_source_buffer_create(a_zip.constData(), zip_uint64_t(a_zip.size()), 0, &zerr);
+    zip_t* zip = src ? zip_open_from_source(src, ZIP_RDONLY, &zerr) : nullptr;
+    zip_error_fini(&zerr);
+    if (!zip) {
+        if (src) zip_source_free(src);
+        return false;
+    }
+    bool ok = true;
+    const zip_int64_t n = zip_get_num_entries(zip, 0);
+    zip_uint64_t total = 0;
+    if (n < 0 || n > kMaxEntries) ok = false;
+    for (zip_int64_t i = 0; ok && i < n; ++i) {
+        const char* raw = zip_get_name(zip, zip_uint64_t(i), 0);
+        const QString name = raw ? QString::fromUtf8(raw) : QString();
+        if (!TMain_AvvioUtilita::NomeVoceSicuro(name)) ok = false;
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+            ok = false;
+        } else {
+            total += st.size;
+            if (st.size > kMaxUnpackedBytes || total > kMaxUnpackedBytes) ok = false;
+        }
+    }
+    zip_discard(zip);
+    return ok;
+}
+
+bool CopyTree(const QString& a_from, const QString& a_to) {
+    QDirIterator it(a_from, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(a_to).filePath(QDir(a_from).relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target)) return false;
+    }
+    return true;
+}
+
+// The archive goes over a copy of the folder in a staging folder beside it, which replaces the
+// folder only when every entry was written: a refused entry or a failure leaves it as it was.
+bool UnpackIntoFolder(const QByteArray& a_zip, const QString& a_folder) {
+    if (!ArchiveAcceptable(a_zip)) return false;
+    const QString folder = QDir::cleanPath(QDir(a_folder).absolutePath());
+    const QString parent = QFileInfo(folder).absolutePath();
+    const QString name = QFileInfo(folder).fileName();
+    QTemporaryDir staging(QDir(parent).filePath(name + u".staging-XXXXXX"_s));
+    if (!staging.isValid()) return false;
+    if (QFileInfo(folder).isDir() && !CopyTree(folder, staging.path())) return false;
+    QByteArray bytes = a_zip;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QStringList log;
+    int32_t errori = 0;
+    if (!TMain_AvvioUtilita::ExtractZipStreamToFolder(&buffer, staging.path(), &log, nullptr, &errori) || errori != 0)
+        return false;
+    const QString previous = QDir(parent).filePath(name + u".previous-"_s + TQBX_GUIDHelper::NewGUID_AsString().mid(1, 8));
+    if (QFileInfo(folder).exists() && !QDir().rename(folder, previous)) return false;
+    if (!QDir().rename(staging.path(), folder)) {
+        QDir().rename(previous, folder);  // put the folder back
+        return false;
+    }
+    staging.setAutoRemove(false);
+    QDir(previous).removeRecursively();
+    return true;
+}
 
 }  // namespace ClientRestRequest_PrevVersionData_Executor_Unit_detail
 
@@ -174,15 +254,7 @@ bool TClientRestRequest_PrevVersionData_Executor::Read(QString& a_path, QString&
         base64.replace('\r', QByteArray()).replace('\n', QByteArray());
         const auto decoded = QByteArray::fromBase64Encoding(base64,
                                                             QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-        if (decoded) {
-            QByteArray zip = decoded.decoded;
-            QBuffer buffer(&zip);
-            buffer.open(QIODevice::ReadOnly);
-            QStringList log;
-            int32_t errori = 0;
-            // An entry that would land outside the folder is refused and fails the read.
-            ok = TMain_AvvioUtilita::ExtractZipStreamToFolder(&buffer, a_path, &log, nullptr, &errori) && errori == 0;
-        }
+        if (decoded) ok = PVD_D::UnpackIntoFolder(decoded.decoded, a_path);
     } catch (const std::exception&) {
         ok = false;
     }

@@ -3,13 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
+#include <QDate>
+#include <QLocale>
 #include <QSaveFile>
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "ImportPrevVersionStatus_Unit.h"
-#include "SQLiteDb_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "IPrevEmbeddedDBReader_Unit.h"
+#include "ImportFromPrevVersionLogController_Unit.h"
+#include "ImportPrevBookingsReport_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -57,56 +64,113 @@ QString TImportPrevEmbeddedVersionLocalJSONFileNames::GetFilePathAndName_Convenz
     return File(u"convenzioni_%d.json"_s);
 }
 
-TImportaDati_Da_2019_A_2020::TImportaDati_Da_2019_A_2020(int32_t a_prevSeasonYear) : FNomi(a_prevSeasonYear) {}
+TImportaDati_Da_2019_A_2020::TImportaDati_Da_2019_A_2020(int32_t a_prevSeasonYear)
+    : FNomi(a_prevSeasonYear), FCurrentSeasonYear(TCalvexaPathHelper::GetAppSeasonYear()) {
+    FFileLogController = std::make_unique<TImportFromPrevVersionLogController>();
+    FProcedureDescription = std::make_unique<TImportPrevBookingsReport>(FFileLogController.get());
+    FPrevEmbeddedDBPathHelper = std::make_unique<TImportPrevEmbeddedVersionDBPathsAndFileNames>(a_prevSeasonYear);
+    FBookingsReaderFromPrevEmbeddedDBHelper = std::make_unique<TPrevEmbeddedDBReader>();
+}
+
+TImportaDati_Da_2019_A_2020::~TImportaDati_Da_2019_A_2020() {
+    QString ignored;
+    (void)FBookingsReaderFromPrevEmbeddedDBHelper->DisconnectFromPrevDBConnection(ignored);
+}
+
+QString TImportaDati_Da_2019_A_2020::GetProcedureDescription() const { return FProcedureDescription->Text(); }
 
 bool TImportaDati_Da_2019_A_2020::ImportPrevSeasonAndCurrentSeasonBookingsInJSONFile() {
-    FDescrizione.clear();
+    using R = TImportPrevBookingsReport;
+    FProcedureDescription->Clear();
     const int32_t anno = FNomi.GetPrevSeasonYear();
-    const QString base = TCalvexaPathHelper::GetAppPath(anno);
-    const QString db = QDir(base).filePath(u"Db/cx2.sdb"_s);
-    if (!QFileInfo(db).isFile()) {
-        FDescrizione = Format(u"Database della stagione %d non trovato: \"%s\"."_s, {anno, db});
-        return false;
-    }
-    QByteArray out = "{\"bookings\":[";
-    int n = 0;
-    try {
-        TSQLiteConnection conn({u"Database="_s + db, u"OpenMode=ReadOnly"_s});
-        conn.Open();
-        TSQLiteStatement st(conn, u"SELECT Dati FROM PO ORDER BY DataOraDa, POId"_s);
-        while (st.Step()) {
-            const QByteArray doc = st.ColumnText(0).toUtf8();
-            QJsonParseError pe{};
-            (void)QJsonDocument::fromJson(doc, &pe);
-            if (pe.error != QJsonParseError::NoError) continue;  // a damaged row is left out, not the season
-            if (n++ > 0) out += ',';
-            out += doc;
+    const QString db = FPrevEmbeddedDBPathHelper->GetPrevDBFilePathAndName();
+    FProcedureDescription->Section(u"Procedura di importazione delle prenotazioni da una versione precedente.\n"_s +
+                                   Format(u"Data e ora locale: %s."_s, {R::LocalDateTimeText()}) + u"\n"_s +
+                                   u"Sorgente dell'importazione:\n"_s +
+                                   Format(u"  Applicazione: Calvexa Stagione %d (Embedded Databatase);"_s, {anno}) + u"\n"_s +
+                                   R::LineD(db));
+    bool connected = false;
+    struct TDisconnect {
+        IPrevEmbeddedDBReader* Reader;
+        bool* Connected;
+        ~TDisconnect() {
+            QString ignored;
+            if (*Connected) (void)Reader->DisconnectFromPrevDBConnection(ignored);
         }
-    } catch (const std::exception& e) {
-        FDescrizione = Format(u"Lettura del database \"%s\" non riuscita: %s"_s, {db, QString::fromUtf8(e.what())});
+    } disconnect{FBookingsReaderFromPrevEmbeddedDBHelper.get(), &connected};
+    const std::unique_ptr<TElencoDi_Prenotazione> read =
+        FProcedureDescription->ReadEarlierBookings(*FBookingsReaderFromPrevEmbeddedDBHelper, db, connected);
+    if (!read) return false;
+
+    // The importable ones: a stay that begins in the earlier season year or later.
+    TElencoDi_Prenotazione importable;
+    QString entriesOk, entriesKo;
+    int evaluated = 0, ko = 0;
+    const QLocale loc;
+    auto shortDate = [&](TDateTime a_value) {
+        int y, m, d;
+        DateTimeCore::DecodeDate(a_value, y, m, d);
+        return loc.toString(QDate(y, m, d), QLocale::ShortFormat);
+    };
+    for (const auto& b : read->List()) {
+        if (!b) continue;
+        ++evaluated;
+        int y, m, d;
+        DateTimeCore::DecodeDate(b->DataOraDa(), y, m, d);
+        const QString entry = Format(u"Prenotazione id: %s, codice: \"%s\", data iniziale: %s, data finale: %s;"_s,
+                                     {b->Id, b->Codice, shortDate(b->DataOraDa()), shortDate(b->DataOraA())});
+        if (y < anno) {
+            ++ko;
+            entriesKo += Format(u"Prenotazione id: %s, codice: \"%s\", data iniziale: %s, data finale: %s; causa esclusione: \"%s\";"_s,
+                                {b->Id, b->Codice, shortDate(b->DataOraDa()), shortDate(b->DataOraA()),
+                                 Format(u"Anno prenotazione (%d) non supportato. Questa procedura importa le prenotazioni a partire dall'anno %d."_s,
+                                        {y, anno})});
+        } else {
+            entriesOk += entry;
+            importable.Add(b->DeepClone());
+        }
+    }
+    QString sel = u"Risultato determinazione delle prenotazioni importabili:\n"_s;
+    sel += Format(u"  Prenotazioni valutate: %d;"_s, {evaluated}) + u"\n"_s;
+    sel += Format(u"  importabili: %d"_s, {importable.Count()}) + u"\n"_s;
+    sel += Format(u"  non importabili: %d"_s, {ko}) + u"\n"_s;
+    if (importable.Count() > 0) sel += u"\nElenco delle prenotazioni importabili:\n\n"_s + entriesOk + u"\n\n"_s;
+    if (ko > 0) sel += u"\nElenco delle prenotazioni non importabili:\n\n"_s + entriesKo + u"\n\n"_s;
+    FProcedureDescription->Section(u"La determinazione delle prenotazioni importabili dal database precedente è riuscita.\n"_s +
+                                   Format(u"  Numero di prenotazioni importabili dal database precedente: %d."_s, {importable.Count()}) +
+                                   u"\n\n"_s + sel + u"\n"_s);
+
+    const QString local = FNomi.GetFilePathAndName_DatiJSON();
+    if (!TCalvexa_Prenotazione_JsonWriter::SalvaFileLocale(&importable, local)) {
+        FProcedureDescription->Section(
+            u"Errore: Il salvataggio delle prenotazioni importabili dal database precedente in un file locale non è riuscito.\n"_s +
+            Format(u"  File locale: \"%s\"."_s, {local}) + u"\n"_s + R::BlockF());
         return false;
     }
-    out += "]}";
-    QSaveFile f(FNomi.GetFilePathAndName_DatiJSON());
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
-        FDescrizione = Format(u"Scrittura di \"%s\" non riuscita: %s"_s, {f.fileName(), f.errorString()});
-        return false;
-    }
-    QString err;
+    // The earlier project's files go beside the bookings, for the list of imported bookings.
+    const TImportPrevEmbeddedVersionProjectPathsAndFileNames prev(anno);
     const struct {
         QString sorgente, destinazione;
     } progetto[] = {
-        {QDir(base).filePath(u"Topologia/topologia.json"_s), FNomi.GetFilePathAndName_TopologiaJSON()},
-        {QDir(base).filePath(u"Dati/pacchetti.json"_s), FNomi.GetFilePathAndName_PacchettiJSON()},
-        {QDir(base).filePath(u"Dati/risorse.json"_s), FNomi.GetFilePathAndName_RisorseJSON()},
-        {QDir(base).filePath(u"Dati/convenzioni.json"_s), FNomi.GetFilePathAndName_ConvenzioniJSON()},
+        {prev.GetFilePathAndName_TopologiaJSON(), FNomi.GetFilePathAndName_TopologiaJSON()},
+        {prev.GetFilePathAndName_PacchettiJSON(), FNomi.GetFilePathAndName_PacchettiJSON()},
+        {prev.GetFilePathAndName_RisorseJSON(), FNomi.GetFilePathAndName_RisorseJSON()},
+        {prev.GetFilePathAndName_ConvenzioniJSON(), FNomi.GetFilePathAndName_ConvenzioniJSON()},
     };
-    for (const auto& p : progetto)
+    for (const auto& p : progetto) {
+        QString err;
         if (!ImportPrevEmbeddedVersionManager_D::CopiaFileProgetto(p.sorgente, p.destinazione, err)) {
-            FDescrizione = err;
+            FProcedureDescription->Section(
+                u"Errore: Il salvataggio delle prenotazioni importabili dal database precedente in un file locale non è riuscito.\n"_s +
+                Format(u"  File locale: \"%s\"."_s, {p.destinazione}) + u"\n"_s + R::BlockE(err) + R::BlockF());
             return false;
         }
-    FDescrizione = Format(u"Importate %d prenotazioni della stagione %d."_s, {n, anno});
+    }
+    FProcedureDescription->Section(
+        u"Il salvataggio delle prenotazioni importabili dal database precedente in un file locale è riuscito.\n"_s +
+        Format(u"  File locale: \"%s\"."_s, {local}) + u"\n"_s);
+    FProcedureDescription->Section(
+        u"La procedura di importazione è terminata.\nLe prenotazioni precedenti sono disponibili in un file locale.\n"_s);
     return true;
 }
 

@@ -9,6 +9,10 @@
 
 #include "ImportPrevVersionLocalJSONFileNames_Unit.h"
 
+class IImportFromPrevVersionLogController;
+class IPrevEmbeddedDBReader;
+class TImportPrevBookingsReport;
+class TImportPrevEmbeddedVersionDBPathsAndFileNames;
 class TImportPrevVersionStatusHelper;
 
 // The local JSON files that hold an earlier season's imported data: the folder "DSv<year>" of the
@@ -29,20 +33,30 @@ private:
     int32_t FPrevSeasonYear;
 };
 
-// Reads every booking document of the earlier embedded database (opened read-only) and writes
-// them, with the earlier project's files, to the local JSON files above. Runs off the main thread.
+// Reads the bookings of the earlier embedded database (opened read-only), keeps those whose stay
+// begins in the earlier season year or later and saves them into the local JSON file above,
+// with the earlier project's files beside it. Writes its report section by section, also into
+// the shared import log. Runs on its caller's thread with a connection of its own.
 class TImportaDati_Da_2019_A_2020 {
 public:
+    // Raises "Argument is null: PrevSeasonYear." for a year below 1.
     explicit TImportaDati_Da_2019_A_2020(int32_t a_prevSeasonYear);
+    ~TImportaDati_Da_2019_A_2020();
     int32_t GetPrevSeasonYear() const { return FNomi.GetPrevSeasonYear(); }
+    int32_t GetCurrentSeasonYear() const { return FCurrentSeasonYear; }
+    const TImportPrevEmbeddedVersionDBPathsAndFileNames& GetPrevEmbeddedDBPathHelper() const { return *FPrevEmbeddedDBPathHelper; }
     const TImportPrevEmbeddedVersionLocalJSONFileNames& GetImportPrevEmbeddedDataLocalFiles() const { return FNomi; }
     [[nodiscard]] bool ImportPrevSeasonAndCurrentSeasonBookingsInJSONFile();
-    // What was done, or what failed and why.
-    const QString& GetProcedureDescription() const { return FDescrizione; }
+    // The report of the last run.
+    QString GetProcedureDescription() const;
 
 private:
     TImportPrevEmbeddedVersionLocalJSONFileNames FNomi;
-    QString FDescrizione;
+    int32_t FCurrentSeasonYear;
+    std::unique_ptr<IImportFromPrevVersionLogController> FFileLogController;
+    std::unique_ptr<TImportPrevBookingsReport> FProcedureDescription;
+    std::unique_ptr<TImportPrevEmbeddedVersionDBPathsAndFileNames> FPrevEmbeddedDBPathHelper;
+    std::unique_ptr<IPrevEmbeddedDBReader> FBookingsReaderFromPrevEmbeddedDBHelper;
 };
 
 class TImportPrevEmbeddedVersionManager {

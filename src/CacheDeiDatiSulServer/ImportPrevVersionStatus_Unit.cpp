@@ -1,47 +1,14 @@
 #include "ImportPrevVersionStatus_Unit.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <optional>
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString kRadice = u"importFromV2017"_s;
-const QString kFlagMessaggio = u"importPrevDataStartupMessageDisplayed"_s;
-
-QString AdessoUTC() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
-
-// The record's members; older files keep them at the top level.
-std::optional<QJsonObject> CaricaStato(const QString& a_file) {
-    if (!QFileInfo::exists(a_file)) return std::nullopt;
-    TAppV1LocalJSONFilesReaderWriter rw;
-    QString text, err;
-    if (!rw.LoadJSONText(a_file, text, err)) return std::nullopt;
-    QJsonParseError pe{};
-    const auto doc = QJsonDocument::fromJson(text.toUtf8(), &pe);
-    if (pe.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
-    const QJsonObject top = doc.object();
-    if (top.value(kRadice).isObject()) return top.value(kRadice).toObject();
-    return top;
-}
-
-// A flag is set when it is true or the number 1.
-bool FlagImpostato(const QJsonObject& a_o, const QString& a_key) {
-    const auto v = a_o.value(a_key);
-    return v.isBool() ? v.toBool() : (v.isDouble() && v.toDouble() == 1.0);
-}
-
-}  // namespace
 
 TImportPrevEmbeddedVersionDBPathsAndFileNames::TImportPrevEmbeddedVersionDBPathsAndFileNames(int32_t a_prevSeasonYear)
     : FPrevSeasonYear(a_prevSeasonYear) {
@@ -62,74 +29,165 @@ bool TImportPrevEmbeddedVersionDBPathsAndFileNames::GetPrevDBFileExists() const 
     return !f.isEmpty() && QFileInfo(f).isFile();
 }
 
-TImportPrevVersionStatusHelper::TImportPrevVersionStatusHelper(int32_t a_prevSeasonYear)
+TImportPrevEmbeddedVersionProjectPathsAndFileNames::TImportPrevEmbeddedVersionProjectPathsAndFileNames(int32_t a_prevSeasonYear)
     : FPrevSeasonYear(a_prevSeasonYear) {
     if (a_prevSeasonYear < 1) throw Exception(u"Argument is null: PrevSeasonYear."_s);
 }
 
-QString TImportPrevVersionStatusHelper::GetFilePathAndName() const {
-    return QDir(TCalvexaPathHelper::GetFolder_Documents_Calvexa_DatiDaVersionePrev(FPrevSeasonYear))
-        .filePath(Format(u"importv%dstate.json"_s, {FPrevSeasonYear}));
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFolderPath_Calvexa() const {
+    return TCalvexaPathHelper::GetAppPath(FPrevSeasonYear);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFolderPath_Topologia() const {
+    return QDir(GetFolderPath_Calvexa()).filePath(u"Topologia"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFolderPath_Progetto() const {
+    return QDir(GetFolderPath_Calvexa()).filePath(u"Dati"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFilePathAndName_TopologiaJSON() const {
+    return QDir(GetFolderPath_Topologia()).filePath(u"topologia.json"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFilePathAndName_UtentiEPasswordJSON() const {
+    return QDir(GetFolderPath_Progetto()).filePath(u"utenti.json"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFilePathAndName_AziendeSoggettoJSON() const {
+    return QDir(GetFolderPath_Progetto()).filePath(u"azienda.json"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFilePathAndName_StagioniJSON() const {
+    return QDir(GetFolderPath_Progetto()).filePath(u"stagioni.json"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFilePathAndName_SettoriLogiciJSON() const {
+    return QDir(GetFolderPath_Progetto()).filePath(u"settori.json"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFilePathAndName_ListinoCompletoJSON() const {
+    return QDir(GetFolderPath_Progetto()).filePath(u"listino.json"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFilePathAndName_PacchettiJSON() const {
+    return QDir(GetFolderPath_Progetto()).filePath(u"pacchetti.json"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFilePathAndName_RisorseJSON() const {
+    return QDir(GetFolderPath_Progetto()).filePath(u"risorse.json"_s);
+}
+QString TImportPrevEmbeddedVersionProjectPathsAndFileNames::GetFilePathAndName_ConvenzioniJSON() const {
+    return QDir(GetFolderPath_Progetto()).filePath(u"convenzioni.json"_s);
+}
+
+TImportPrevVersionStatusHelper::TImportPrevVersionStatusHelper(int32_t a_prevSeasonYear)
+    : FPrevSeasonYear(a_prevSeasonYear), FStatusFile(std::make_unique<TImportPrevVersionStatusFile>(a_prevSeasonYear)) {}
+
+QString TImportPrevVersionStatusHelper::GetFilePathAndName() const { return FStatusFile->GetFilePathAndName(); }
+
+std::unique_ptr<TImportaDaV2019_Cfg> TImportPrevVersionStatusHelper::Carica() const {
+    bool exists = false;
+    return FStatusFile->LoadFromFile(exists);
 }
 
 bool TImportPrevVersionStatusHelper::MessaggioImportaDaVPrecedenteVisualizzato() const {
+    const auto s = Carica();
+    return s && s->FMessaggioImportaDaVPrecedenteVisualizzato;
+}
+
+bool TImportPrevVersionStatusHelper::Aggiorna(const std::function<void(TImportaDaV2019_Cfg&)>& a_change) const {
     try {
-        const auto s = CaricaStato(GetFilePathAndName());
-        return s && FlagImpostato(*s, kFlagMessaggio);
+        std::unique_ptr<TImportaDaV2019_Cfg> s = Carica();
+        if (!s) {
+            s = std::make_unique<TImportaDaV2019_Cfg>();
+            s->PreparaNuovo();
+        }
+        a_change(*s);
+        return FStatusFile->SaveToFile(s.get());
     } catch (const std::exception&) {
         return false;
     }
 }
 
 bool TImportPrevVersionStatusHelper::SetMessaggioImportaDaVPrecedenteVisualizzato() const {
-    return ScriviFlag(kFlagMessaggio, QString(), QString(), QString());
+    return Aggiorna([](TImportaDaV2019_Cfg& s) { s.FMessaggioImportaDaVPrecedenteVisualizzato = true; });
+}
+
+TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelper::DeterminaSeDeviImportare() const {
+    using R = TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult;
+    try {
+        const auto s = Carica();
+        return s && s->FProgettoImportati && s->FDatiImportati ? R::dsdir_ImportazioneGiaEseguita : R::dsdir_DeviImportare;
+    } catch (const std::exception&) {
+        return R::dsdir_Errore;
+    }
+}
+
+namespace ImportPrevVersionStatus_Unit_detail {
+TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult Determina(const TImportaDaV2019_Cfg* a_s, bool TImportaDaV2019_Cfg::*a_flag,
+                                                             QString TImportaDaV2019_Cfg::*a_file, const QString& a_path) {
+    using R = TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult;
+    if (!a_s || !(a_s->*a_flag)) return R::dsdir_DeviImportare;
+    if (a_path.isEmpty()) return R::dsdir_ImportazioneGiaEseguita;
+    return a_path == a_s->*a_file ? R::dsdir_ImportazioneGiaEseguita : R::dsdir_DeviImportare;
+}
+}  // namespace ImportPrevVersionStatus_Unit_detail
+
+TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelper::DeterminaSeDeviImportare_Progetto(
+    const QString& APrevDBFilePathAndName) const {
+    try {
+        const auto s = Carica();
+        return ImportPrevVersionStatus_Unit_detail::Determina(s.get(), &TImportaDaV2019_Cfg::FProgettoImportati,
+                                                              &TImportaDaV2019_Cfg::FProgettoImportati_DbFilePathAndName,
+                                                              APrevDBFilePathAndName);
+    } catch (const std::exception&) {
+        return TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore;
+    }
+}
+
+TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelper::DeterminaSeDeviImportare_Dati(
+    const QString& APrevDBFilePathAndName) const {
+    try {
+        const auto s = Carica();
+        return ImportPrevVersionStatus_Unit_detail::Determina(s.get(), &TImportaDaV2019_Cfg::FDatiImportati,
+                                                              &TImportaDaV2019_Cfg::FDatiImportati_DbFilePathAndName,
+                                                              APrevDBFilePathAndName);
+    } catch (const std::exception&) {
+        return TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore;
+    }
+}
+
+TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelper::DeterminaSeDeviImportare_Dati_2019(
+    const QString& APrevDBFilePathAndName) const {
+    try {
+        const auto s = Carica();
+        return ImportPrevVersionStatus_Unit_detail::Determina(s.get(), &TImportaDaV2019_Cfg::FDatiImportati_PrenotazioniV2019,
+                                                              &TImportaDaV2019_Cfg::FDatiImportati_PrenotazioniV2019_DbFilePathAndName,
+                                                              APrevDBFilePathAndName);
+    } catch (const std::exception&) {
+        return TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore;
+    }
 }
 
 bool TImportPrevVersionStatusHelper::Write_ImportazioneEseguita_Progetto(const QString& a_db) const {
-    return ScriviFlag(u"project"_s, u"projectImportDt"_s, u"projectImportDbFilePathAndName"_s, a_db);
+    return Aggiorna([&](TImportaDaV2019_Cfg& s) { s.Imposta_ProgettoImportato(a_db); });
 }
 
 bool TImportPrevVersionStatusHelper::Write_ImportazioneEseguita_Dati(const QString& a_db) const {
-    return ScriviFlag(u"dataRead"_s, u"dataReadImportDt"_s, u"dataReadImportDbFilePathAndName"_s, a_db);
+    return Aggiorna([&](TImportaDaV2019_Cfg& s) { s.Imposta_DatiImportato(a_db); });
 }
 
 bool TImportPrevVersionStatusHelper::Write_ImportazioneEseguita_Dati_Prenotazioni2019(const QString& a_db) const {
-    return ScriviFlag(u"data"_s, u"dataImportDt"_s, u"dataImportDbFilePathAndName"_s, a_db);
+    return Aggiorna([&](TImportaDaV2019_Cfg& s) { s.Imposta_Dati_Prenotazioni2019_Importato(a_db); });
+}
+
+QString TImportPrevVersionStatusHelper::Read_DbFilePathAndName_forProject() const {
+    const auto s = Carica();
+    return s ? s->FProgettoImportati_DbFilePathAndName : QString();
+}
+
+QString TImportPrevVersionStatusHelper::Read_DbFilePathAndName_forData() const {
+    const auto s = Carica();
+    return s ? s->FDatiImportati_DbFilePathAndName : QString();
 }
 
 bool TImportPrevVersionStatusHelper::ImportazioneEseguita(const QString& a_step) const {
-    try {
-        const auto s = CaricaStato(GetFilePathAndName());
-        return s && FlagImpostato(*s, a_step);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool TImportPrevVersionStatusHelper::ScriviFlag(const QString& a_flag, const QString& a_dtKey, const QString& a_dbKey,
-                                                const QString& a_db) const {
-    try {
-        const QString file = GetFilePathAndName();
-        QJsonObject s;
-        if (auto loaded = CaricaStato(file)) {
-            s = *loaded;
-        } else {
-            s.insert(u"createDt"_s, AdessoUTC());
-            for (const auto& k : {u"projectImportDt"_s, u"projectImportDbFilePathAndName"_s, u"dataReadImportDt"_s,
-                                  u"dataReadImportDbFilePathAndName"_s, u"dataImportDt"_s,
-                                  u"dataImportDbFilePathAndName"_s})
-                s.insert(k, QString());
-        }
-        s.insert(a_flag, 1);
-        if (!a_dtKey.isEmpty()) s.insert(a_dtKey, AdessoUTC());
-        if (!a_dbKey.isEmpty()) s.insert(a_dbKey, a_db);
-        s.insert(u"lastwriteDt"_s, AdessoUTC());
-        QJsonObject top;
-        top.insert(kRadice, s);
-        TAppV1LocalJSONFilesReaderWriter rw;
-        QString err;
-        return rw.SaveJSONText(file, QString::fromUtf8(QJsonDocument(top).toJson(QJsonDocument::Compact)), true, err);
-    } catch (const std::exception&) {
-        return false;
-    }
+    const auto s = Carica();
+    if (!s) return false;
+    if (a_step == u"project"_s) return s->FProgettoImportati;
+    if (a_step == u"dataRead"_s) return s->FDatiImportati;
+    if (a_step == u"data"_s) return s->FDatiImportati_PrenotazioniV2019;
+    if (a_step == u"importPrevDataStartupMessageDisplayed"_s) return s->FMessaggioImportaDaVPrecedenteVisualizzato;
+    return false;
 }

@@ -5,6 +5,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "LocalFile_ImportState/ImportaDaV2019_Cfg_Unit.h"
 
 class TImportPrevEmbeddedVersionDBPathsAndFileNames {
 public:
@@ -16,6 +20,29 @@ public:
     // GetPrevAppBasePath / "Db" / "cx2.sdb".
     QString GetPrevDBFilePathAndName() const;
     bool GetPrevDBFileExists() const;
+
+private:
+    int32_t FPrevSeasonYear;
+};
+
+// The earlier installation's project files. None of these looks at the disk.
+class TImportPrevEmbeddedVersionProjectPathsAndFileNames {
+public:
+    // Raises Exception "Argument is null: PrevSeasonYear." for a year below 1.
+    explicit TImportPrevEmbeddedVersionProjectPathsAndFileNames(int32_t a_prevSeasonYear);
+    int32_t GetPrevSeasonYear() const { return FPrevSeasonYear; }
+    QString GetFolderPath_Calvexa() const;
+    QString GetFolderPath_Topologia() const;
+    QString GetFolderPath_Progetto() const;
+    QString GetFilePathAndName_TopologiaJSON() const;
+    QString GetFilePathAndName_UtentiEPasswordJSON() const;
+    QString GetFilePathAndName_AziendeSoggettoJSON() const;
+    QString GetFilePathAndName_StagioniJSON() const;
+    QString GetFilePathAndName_SettoriLogiciJSON() const;
+    QString GetFilePathAndName_ListinoCompletoJSON() const;
+    QString GetFilePathAndName_PacchettiJSON() const;
+    QString GetFilePathAndName_RisorseJSON() const;
+    QString GetFilePathAndName_ConvenzioniJSON() const;
 
 private:
     int32_t FPrevSeasonYear;
@@ -33,16 +60,26 @@ public:
     // Sets the flag, keeping what the file already records (a missing or broken file starts a
     // new record); false when the file could not be written.
     [[nodiscard]] bool SetMessaggioImportaDaVPrecedenteVisualizzato() const;
-    // Each records its step as done now with the earlier database file ("project", "dataRead",
-    // "data" with their time and path members); false when the file could not be written.
+    // Already done only when both the project and the bookings' local file were recorded.
+    TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult DeterminaSeDeviImportare() const;
+    // One group each, against the database file it was recorded for ("" matches any).
+    TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult DeterminaSeDeviImportare_Progetto(const QString& APrevDBFilePathAndName) const;
+    TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult DeterminaSeDeviImportare_Dati(const QString& APrevDBFilePathAndName) const;
+    TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult DeterminaSeDeviImportare_Dati_2019(const QString& APrevDBFilePathAndName) const;
+    // Each records its step as done now with the earlier database file; false when the file
+    // could not be written.
     [[nodiscard]] bool Write_ImportazioneEseguita_Progetto(const QString& a_dbFilePathAndName) const;
     [[nodiscard]] bool Write_ImportazioneEseguita_Dati(const QString& a_dbFilePathAndName) const;
     [[nodiscard]] bool Write_ImportazioneEseguita_Dati_Prenotazioni2019(const QString& a_dbFilePathAndName) const;
+    QString Read_DbFilePathAndName_forProject() const;
+    QString Read_DbFilePathAndName_forData() const;
     // Whether the step's flag is set in the file ("project", "dataRead" or "data").
     bool ImportazioneEseguita(const QString& a_step) const;
 
 private:
-    [[nodiscard]] bool ScriviFlag(const QString& a_flag, const QString& a_dtKey, const QString& a_dbKey,
-                                  const QString& a_db) const;
+    // Loads the state (a new one when missing or broken), changes it and saves it.
+    [[nodiscard]] bool Aggiorna(const std::function<void(TImportaDaV2019_Cfg&)>& a_change) const;
+    std::unique_ptr<TImportaDaV2019_Cfg> Carica() const;
     int32_t FPrevSeasonYear;
+    std::unique_ptr<TImportPrevVersionStatusFile> FStatusFile;
 };

@@ -308,7 +308,10 @@ private:
         return true;
     }
 
-    void LeggiRuoloDaAutorizzazione() {
+    // No copy and no registration without a valid authorisation: a missing, unreadable or
+    // tampered file, or an invalid code, stops the run as a missing configuration does, before
+    // any call to the server.
+    bool LeggiRuoloDaAutorizzazione() {
         QString msg;
         std::unique_ptr<TClientDeviceAuth_ClientSide_File> auth;
         bool exists = false;
@@ -338,13 +341,16 @@ private:
                                   {DbLocationCfg_DeviceRoleDisplayText(ruoloAuth, false)}));
                 FRun->Empty();
             }
-        } else {
-            FRun->Empty();
-            FRun->Line(u"La lettura del Ruolo da autorizzazione del client non è riuscita."_s);
-            FRun->Line(u"Messaggio di errore:"_s);
-            FRun->Line(msg);
-            FRun->Empty();
+            return true;
         }
+        FRun->Empty();
+        FRun->Line(u"La lettura del Ruolo da autorizzazione del client non è riuscita."_s);
+        FRun->Line(u"Messaggio di errore:"_s);
+        FRun->Line(msg);
+        FRun->Empty();
+        FRun->Id(2164);
+        Progress(U::aui_Err_DbLocationCfg_FileAssenteORotto);
+        return false;
     }
 
     bool DeterminaRuolo() {
@@ -550,7 +556,7 @@ private:
 
     void Corpo() {
         if (!VerificaConfigurazioneConnessione()) return;
-        LeggiRuoloDaAutorizzazione();
+        if (!LeggiRuoloDaAutorizzazione()) return;
         if (!DeterminaRuolo()) return;
         int64_t cacheId = -1;
         const C stato = LeggiStatoCacheLocale(cacheId);

@@ -240,8 +240,10 @@ bool TProgetto_CacheLocale_Scrivi::EnsureStagingFolder(QString& a_errorText) {
 
 bool TProgetto_CacheLocale_Scrivi::StageSection(Sec a_id, const QString& a_text, QString& a_errorText) {
     a_errorText.clear();
-    switch (a_id) {
-        case Sec::pd_i_Utenti:  // the device keeps its own operators
+    // The device keeps its own operators, unless the texts are this device's own (a restore).
+    const bool utentiPropri = a_id == Sec::pd_i_Utenti && FIncludeUsers;
+    if (!utentiPropri) switch (a_id) {
+        case Sec::pd_i_Utenti:
         case Sec::pd_i_Cfg:
         case Sec::pd_i_Collaboratori:
         case Sec::pd_i_NumeriUtili:

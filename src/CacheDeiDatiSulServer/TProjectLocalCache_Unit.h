@@ -124,6 +124,8 @@ public:
     // Drops what was staged.
     void Discard();
     int StagedCount() const { return int(FStaged.size()); }
+    // Off by default: the users' text is staged too (a restore of this device's own backup).
+    void SetIncludeUsers(bool a_value) { FIncludeUsers = a_value; }
 
 private:
     struct TStaged {
@@ -136,6 +138,7 @@ private:
 
     QString FStagingFolder;
     std::vector<TStaged> FStaged;
+    bool FIncludeUsers = false;
 };
 
 class TProjectLocalCacheWriteControllerBase {

@@ -1,15 +1,16 @@
 #include "PrintListModel_Unit.h"
 #include "DateTimeCore_Unit.h"
 
-#include <QColor>
-#include <QFont>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
 
+#include "DateTimeCore_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
+#include "TPrinterHelper_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -19,7 +20,33 @@ TPrint_ColumnDefinition* TPrint_ColumnDefinition_List::Add() {
     return FItems.back().get();
 }
 
-void TPrintListModel::Clear() { *this = TPrintListModel(); }
+void TPrint_ColumnDefinition_List::Add(std::unique_ptr<TPrint_ColumnDefinition> a_column) {
+    if (a_column) FItems.push_back(std::move(a_column));
+}
+
+TPrint_ColumnDefinition* TPrint_ColumnDefinition_List::Find_ByColumnId(int32_t a_id) const {
+    for (const auto& c : FItems)
+        if (c->FColumnId_b1 == a_id) return c.get();
+    return nullptr;
+}
+
+std::vector<TPrint_ColumnDefinition*> TPrint_ColumnDefinition_List::ToArray() const {
+    std::vector<TPrint_ColumnDefinition*> r;
+    for (const auto& c : FItems) r.push_back(c.get());
+    return r;
+}
+
+void TPrintListModel::Clear() {
+    FPrinter.Clear();
+    FPage.Clear();
+    FHeaderMode = TPrintList_HeaderMode_Enum::pl_hm_None;
+    FHeaderHeight_cm = 0;
+    FGroupHeader_RowHeight_cm = 0;
+    FRowHeight_cm = 0;
+    FAlternateRowBackgroundColors = false;
+    FPageNumber_PrintBottom = false;
+    FColumns.Clear();
+}
 
 void TPrintList_DataAdapter_Base::PrepareDataRowTextSettings(int32_t, int32_t, TPrint_TextSettings&) {}
 
@@ -39,112 +66,263 @@ QString PrintList_BoolToText(bool a_value) { return TTraduci::Id(a_value ? 2581 
 
 QString PrintList_AmountToText(Currency a_value) { return a_value == Currency() ? u"0"_s : Format(u"%m"_s, {a_value}); }
 
+// ---- column layout
+
+std::unique_ptr<TPrintList_CanvasPositions> TPrintList_CanvasPositions_Factory::Generate(const TPrinterInfo*,
+                                                                                      const TPrintListModel* a_model,
+                                                                                      TPrinterOrientation a_printerOrientation) {
+    auto p = std::make_unique<TPrintList_CanvasPositions>();
+    if (!a_model) return p;
+    const TPrinterOrientation o = TGrigliaArredi_Stampa_PrinterOrientationEnum_Helper::ToPrinterOrientation(
+        a_model->FPage.FOrientation, a_printerOrientation, &a_printerOrientation);
+    const TGrigliaArredi_Stampa_Margin& m = a_model->FPage.FMargin;
+    p->FPrintableArea.Prepare(TPrinterPageSizeEnum::pps_A4, o, m.MarginLeft_cm, m.MarginTop_cm, m.MarginRight_cm,
+                              m.MarginBottom_cm);
+    p->FRowStartX = p->FPrintableArea.PageStartX_Cm;
+    p->FRowWidth = p->FPrintableArea.PageAvailableWidth_Cm;
+    p->FHeaderMode = a_model->FHeaderMode;
+    float x = p->FPrintableArea.PageStartX_Cm;
+    const float right = p->FPrintableArea.PageStartX_Cm + p->FPrintableArea.PageAvailableWidth_Cm;
+    for (const TPrint_ColumnDefinition* c : a_model->FColumns.ToArray()) {
+        if (x >= right) break;
+        float w = c->FWidth_cm;
+        if (x + w > right) w = right - x;
+        if (w <= 0) continue;
+        if (a_model->FHeaderMode != TPrintList_HeaderMode_Enum::pl_hm_None)
+            p->FHeaders.push_back(
+                std::make_unique<TPrintList_ColumnRect>(c->FColumnId_b1, c->FPosition_b0, x, w, a_model->FHeaderHeight_cm));
+        p->FColumns.push_back(std::make_unique<TPrintList_ColumnRect>(c->FColumnId_b1, c->FPosition_b0, x, w, a_model->FRowHeight_cm));
+        x += w;
+    }
+    return p;
+}
+
+// ---- printing
+
 namespace PrintListModel_Unit_detail {
 
-QColor Argb(uint32_t a_value) { return QColor::fromRgba(a_value); }
-
-int Flags(const TPrint_TextSettings& a_s) {
-    int f = 0;
-    switch (a_s.FHAlign) {
-        case TPrint_TextAlign_H_Enum::pta_h_Left: f |= Qt::AlignLeft; break;
-        case TPrint_TextAlign_H_Enum::pta_h_Center: f |= Qt::AlignHCenter; break;
-        case TPrint_TextAlign_H_Enum::pta_h_Right: f |= Qt::AlignRight; break;
-    }
-    switch (a_s.FVAlign) {
-        case TPrint_TextAlign_V_Enum::pta_v_Top: f |= Qt::AlignTop; break;
-        case TPrint_TextAlign_V_Enum::pta_v_Middle: f |= Qt::AlignVCenter; break;
-        case TPrint_TextAlign_V_Enum::pta_v_Bottom: f |= Qt::AlignBottom; break;
-    }
-    if (a_s.FWordWrap) f |= Qt::TextWordWrap;
-    return f;
+TTextAlign H(TPrint_TextAlign_H_Enum a) {
+    return a == TPrint_TextAlign_H_Enum::pta_h_Left ? TTextAlign::Leading
+           : a == TPrint_TextAlign_H_Enum::pta_h_Right ? TTextAlign::Trailing
+                                                       : TTextAlign::Center;
+}
+TTextAlign V(TPrint_TextAlign_V_Enum a) {
+    return a == TPrint_TextAlign_V_Enum::pta_v_Top ? TTextAlign::Leading
+           : a == TPrint_TextAlign_V_Enum::pta_v_Bottom ? TTextAlign::Trailing
+                                                        : TTextAlign::Center;
 }
 
-void Cell(QPainter& a_p, const QRectF& a_r, const QString& a_text, const TPrint_TextSettings& a_s, uint32_t a_rowBack) {
-    const uint32_t back = a_s.FBackgroundColor ? a_s.FBackgroundColor : a_rowBack;
-    if (back) a_p.fillRect(a_r, Argb(back));
-    if (a_s.FPerimeterColor) {
-        a_p.setPen(QPen(Argb(a_s.FPerimeterColor), 0));
-        a_p.drawRect(a_r);
-    }
-    QFont f(u"Liberation Sans"_s);
-    f.setPointSizeF(a_s.FFontSize > 0 ? a_s.FFontSize : 10);
-    f.setBold(a_s.FBold);
-    a_p.setFont(f);
-    a_p.setPen(Argb(a_s.FForegroundColor ? a_s.FForegroundColor : 0xFF000000u));
-    const double inset = a_r.height() * 0.1;
-    a_p.drawText(a_r.adjusted(inset, 0, -inset, 0), Flags(a_s), a_text);
+}  // namespace PrintListModel_Unit_detail
+
+using namespace PrintListModel_Unit_detail;
+
+void TPrintList_Fmx_Printer::Text(const QRectF& a_cm, const QString& a_text, const TPrint_TextSettings& s) {
+    const QRectF r = TPrinterHelper::RectF_AlignToPixel(FPrinter, FInfo->RectCm_to_RectPixels(a_cm));
+    TFmxPrinting_Draw_Helper::DrawText(FPrinter, TPrinterPageSize::pps_A4, r, a_text, s.FPerimeterColor, s.FBackgroundColor,
+                                       s.FForegroundColor, QString(), s.FFontSize, s.FBold, false, s.FWordWrap,
+                                       H(s.FHAlign), V(s.FVAlign));
 }
+
+void TPrintList_Fmx_Printer::Band(const QRectF& a_cm, uint32_t a_color) {
+    TFmxPrinting_Draw_Helper::DrawBackground(FPrinter->Canvas(), a_color,
+                                             TPrinterHelper::RectF_AlignToPixel(FPrinter, FInfo->RectCm_to_RectPixels(a_cm)));
+}
+
+int32_t TPrintList_Fmx_Printer::DrawPage(int32_t a_page, int32_t a_row, bool a_draw) {
+    using K = TPrintList_RowType_Enum;
+    const TPrintListModel& m = *FModel;
+    const TPrintableAreaCm_Rec& a = FPos->FPrintableArea;
+    if (a_draw && m.FPageTitle_Print)
+        Text(QRectF(a.PageStartX_Cm, m.FPageTitle_StartY > 0 ? m.FPageTitle_StartY : 0.5f, a.PageAvailableWidth_Cm, a.PageStartY_Cm),
+             m.FPageTitle_Text, m.FPageTitle_TextSettings);
+    int32_t row = std::max(a_row, 0);
+    float y = a.PageStartY_Cm;
+    const float bottom = a.PageStartY_Cm + a.PageAvailableHeight_Cm;
+    if (FPos->FHeaderMode == TPrintList_HeaderMode_Enum::pl_hm_AllPages ||
+        (FPos->FHeaderMode == TPrintList_HeaderMode_Enum::pl_hm_FirstPage && a_page == 0)) {
+        if (a_draw)
+            for (const auto& h : FPos->FHeaders)
+                if (const TPrint_ColumnDefinition* c = m.FColumns.Find_ByColumnId(h->FColumnId_b1))
+                    Text(h->GetRectCm(y), c->FHeader.FText, c->FHeader.FTextSettings);
+        y += m.FHeaderHeight_cm;
+    }
+    const int32_t count = FDataAdapter_Weak->GetDataRowCount();
+    while (row < count && !(y + m.FRowHeight_cm > bottom)) {
+        const K kind = FDataAdapter_Weak->GetDataRowType(row);
+        if (kind == K::prt_IntestazioneDiGruppo && y + m.FGroupHeader_RowHeight_cm > bottom) break;
+        FPreviousRowKind = FCurrentRowKind;
+        FCurrentRowKind = kind;
+        switch (kind) {
+            case K::prt_IntestazioneDiGruppo:
+                if (a_draw)
+                    Text(QRectF(a.PageStartX_Cm, y, a.PageAvailableWidth_Cm, m.FGroupHeader_RowHeight_cm),
+                         FDataAdapter_Weak->GetDataRowText(row, kPrintList_GroupHeaderColumnId), m.FGroupHeader_TextSettings);
+                y += m.FGroupHeader_RowHeight_cm;
+                break;
+            case K::prt_RigaDati:
+            case K::prt_NonSpecificato:
+                ++FRigaDatiCount;
+                if (a_draw) {
+                    if (m.FAlternateRowBackgroundColors && FRigaDatiCount % 2 == 0)
+                        Band(QRectF(FPos->FRowStartX, y, FPos->FRowWidth, m.FRowHeight_cm), 0x44CCCCCCu);
+                    if (FPreviousRowKind == K::prt_RigaDati_Sub)
+                        Band(QRectF(FPos->FRowStartX, y, FPos->FRowWidth, 0.05f), 0xFF000000u);
+                    for (const auto& r : FPos->FColumns)
+                        if (const TPrint_ColumnDefinition* c = m.FColumns.Find_ByColumnId(r->FColumnId_b1))
+                            Text(r->GetRectCm(y), FDataAdapter_Weak->GetDataRowText(row, r->FColumnId_b1), c->FTextSettings);
+                }
+                y += m.FRowHeight_cm;
+                break;
+            case K::prt_RigaDati_Sub:
+                if (a_draw) {
+                    if (m.FAlternateRowBackgroundColors && FRigaDatiCount % 2 == 0)
+                        Band(QRectF(FPos->FRowStartX, y, FPos->FRowWidth, m.FRowHeight_cm), 0x44CCCCCCu);
+                    if (const TPrint_ColumnDefinition* c = m.FColumns.Find_ByColumnId(1)) {
+                        const std::unique_ptr<TPrint_TextSettings> s = c->FTextSettings.DeepClone();
+                        FDataAdapter_Weak->PrepareDataRowTextSettings(row, kPrintList_SubRowColumnId, *s);
+                        Text(QRectF(a.PageStartX_Cm, y, a.PageAvailableWidth_Cm, m.FRowHeight_cm),
+                             FDataAdapter_Weak->GetDataRowText(row, kPrintList_SubRowColumnId), *s);
+                    }
+                }
+                y += m.FRowHeight_cm;
+                break;
+            case K::prt_NomiDelleColonne: break;
+        }
+        ++row;
+    }
+    if (a_draw && m.FPageNumber_PrintBottom) {
+        const QString now = DateTimeToStr(TClock::Now());
+        const QString t = FPageCount > 0 ? Format(u" Pagina %d di %d  |  Stampato il %s "_s, {a_page + 1, FPageCount, now})
+                                         : Format(u" Pagina %d   |  Stampato il %s "_s, {a_page + 1, now});
+        Text(QRectF(a.PageStartX_Cm, bottom + 0.2f, a.PageAvailableWidth_Cm, m.FRowHeight_cm), t, m.FPageNumber_TextSettings);
+    }
+    return row;
+}
+
+bool TPrintList_Fmx_Printer::PageLoop(bool a_print, int32_t& a_pages) {
+    FRigaDatiCount = 0;
+    FPreviousRowKind = FCurrentRowKind = TPrintList_RowType_Enum::prt_NonSpecificato;
+    const int32_t count = FDataAdapter_Weak->GetDataRowCount();
+    int32_t page = 0, row = 0;
+    a_pages = 0;
+    while (row < count) {
+        if (a_print && page > 0 && !FPrinter->NewPage()) return false;
+        const int32_t next = DrawPage(page, row, a_print);
+        a_pages = page + 1;
+        // A page that places no row would repeat for ever.
+        if (next <= row) return false;
+        row = next;
+        if (row < count) ++page;
+    }
+    return true;
+}
+
+bool TPrintList_Fmx_Printer::DrawList(TPrinter* APrinter, const TPrintListModel* a_model,
+                                      TPrintList_DataAdapter_Base* a_adapter, QString* AErrorText) {
+    auto fail = [&](const QString& a_text) {
+        if (AErrorText) *AErrorText = a_text;
+        return false;
+    };
+    if (AErrorText) AErrorText->clear();
+    if (!APrinter || !a_model || !a_adapter) return fail(u"Stampa dell'elenco: dati o stampante assenti."_s);
+    FPrinter = APrinter;
+    FModel = a_model;
+    FDataAdapter_Weak = a_adapter;
+    FPageCount = -1;
+    const TPrinterOrientation prima = APrinter->Orientation;
+    TPrinterHelper::SetPrinterOrientarion(APrinter, a_model->FPage.FOrientation);
+    QString reason;
+    if (!APrinter->BeginDoc(reason))
+        return fail(reason.isEmpty() ? u"Non è possibile iniziare la stampa dell'elenco."_s : reason);
+    std::unique_ptr<TPrinterInfo> info;
+    std::unique_ptr<TPrintList_CanvasPositions> pos;
+    bool ok = false;
+    try {
+        info = TPrinterInfo::CreateFromActivePrinter(APrinter, TPrinterPageSize::pps_A4);
+        pos = TPrintList_CanvasPositions_Factory::Generate(info.get(), a_model, APrinter->Orientation);
+        FInfo = info.get();
+        FPos = pos.get();
+        int32_t pages = 0;
+        ok = PageLoop(false, pages);
+        if (ok) {
+            FPageCount = pages;
+            ok = PageLoop(true, pages);
+        }
+    } catch (...) {
+        FInfo = nullptr;
+        FPos = nullptr;
+        APrinter->Abort();
+        throw;
+    }
+    FInfo = nullptr;
+    FPos = nullptr;
+    if (!ok) {
+        APrinter->Abort();
+        APrinter->Orientation = prima;
+        return fail(u"Non è possibile stampare l'elenco: una riga è più alta della pagina."_s);
+    }
+    const bool ended = APrinter->EndDoc();
+    APrinter->Orientation = prima;
+    if (!ended) return fail(u"La stampa non è stata completata."_s);
+    return true;
+}
+
+// ---- a device of the caller's
+
+namespace PrintListModel_Unit_detail {
+
+class TJob_Device final : public IPrintJob {
+public:
+    explicit TJob_Device(QPagedPaintDevice* a_device) : FDevice(a_device) {}
+    QPagedPaintDevice* Device() override { return FDevice; }
+    bool NewPage() override { return FDevice->newPage(); }
+    bool Finish() override { return true; }
+    void Abort() override {}
+
+private:
+    QPagedPaintDevice* FDevice;
+};
+
+class TLayer_Device final : public IPrinterLayer {
+public:
+    explicit TLayer_Device(QPagedPaintDevice* a_device) : FDevice(a_device) {}
+    QList<TPrinterLayer_Printer> Printers() override {
+        TPrinterLayer_Printer d;
+        d.Name = u"Dispositivo"_s;
+        d.IsDefault = true;
+        d.Resolutions = {{FDevice->logicalDpiX(), FDevice->logicalDpiY()}};
+        return {d};
+    }
+    std::unique_ptr<IPrintJob> OpenJob(const TPrintJobRequest& r, QString&) override {
+        FDevice->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                           r.Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                           : QPageLayout::Portrait,
+                                           QMarginsF()));
+        return std::make_unique<TJob_Device>(FDevice);
+    }
+
+private:
+    QPagedPaintDevice* FDevice;
+};
 
 }  // namespace PrintListModel_Unit_detail
 
 bool TPrintList_Printer::Print(const TPrintListModel* a_model, TPrintList_DataAdapter_Base* a_adapter,
                                QPagedPaintDevice* a_device, QString& a_errore) {
-    using namespace PrintListModel_Unit_detail;
     a_errore.clear();
     if (!a_model || !a_adapter || !a_device) {
         a_errore = u"Stampa dell'elenco: dati o stampante assenti."_s;
         return false;
     }
-    const auto& m = *a_model;
-    QPageLayout layout = a_device->pageLayout();
-    if (m.FPage.FOrientation == TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Landscape)
-        layout.setOrientation(QPageLayout::Landscape);
-    else if (m.FPage.FOrientation == TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Portrait)
-        layout.setOrientation(QPageLayout::Portrait);
-    layout.setUnits(QPageLayout::Millimeter);
-    layout.setMargins(QMarginsF(m.FPage.FMargin.MarginLeft_cm * 10, m.FPage.FMargin.MarginTop_cm * 10,
-                                m.FPage.FMargin.MarginRight_cm * 10, m.FPage.FMargin.MarginBottom_cm * 10));
-    if (!a_device->setPageLayout(layout)) {
-        a_errore = u"Errore: Impossibile impostare la dimensione della pagina."_s;
+    TPrinter printer(std::make_shared<TLayer_Device>(a_device));
+    QString ignored;
+    (void)TPrinterHelper::SelectDefaultPrinter(&printer, ignored);
+    TPrinterHelper::SelectFirstDPIIndex(&printer);
+    try {
+        TPrintList_Fmx_Printer p;
+        return p.DrawList(&printer, a_model, a_adapter, &a_errore);
+    } catch (const std::exception& e) {
+        a_errore = QString::fromUtf8(e.what());
         return false;
     }
-    QPainter p;
-    if (!p.begin(a_device)) {
-        a_errore = u"Impossibile avviare la stampa sulla stampante."_s;
-        return false;
-    }
-    const double dpcm = a_device->logicalDpiX() / 2.54;
-    const double pageH = a_device->height();
-    std::vector<const TPrint_ColumnDefinition*> cols;
-    for (int i = 0; i < m.FColumns.Count(); ++i) cols.push_back(m.FColumns.Item(i));
-    std::stable_sort(cols.begin(), cols.end(), [](auto a, auto b) { return a->FPosition_b0 < b->FPosition_b0; });
-    const double headerH = m.FHeaderHeight_cm * dpcm, rowH = m.FRowHeight_cm * dpcm;
-    double y = 0;
-    bool firstPage = true;
-    auto headers = [&] {
-        if (m.FHeaderMode == TPrintList_HeaderMode_Enum::pl_hm_None) return;
-        if (m.FHeaderMode == TPrintList_HeaderMode_Enum::pl_hm_FirstPage && !firstPage) return;
-        double x = 0;
-        for (const auto* c : cols) {
-            const double w = c->FWidth_cm * dpcm;
-            Cell(p, QRectF(x, y, w, headerH), c->FHeader.FText, c->FHeader.FTextSettings, 0);
-            x += w;
-        }
-        y += headerH;
-    };
-    headers();
-    const int32_t count = a_adapter->GetDataRowCount();
-    for (int32_t row = 0; row < count; ++row) {
-        if (y + rowH > pageH) {
-            a_device->newPage();
-            firstPage = false;
-            y = 0;
-            headers();
-        }
-        const uint32_t back = m.FAlternateRowBackgroundColors && row % 2 == 1 ? 0xFFF0F0F0u : 0;
-        double x = 0;
-        for (const auto* c : cols) {
-            const double w = c->FWidth_cm * dpcm;
-            TPrint_TextSettings s = c->FTextSettings;
-            a_adapter->PrepareDataRowTextSettings(row, c->FColumnId_b1, s);
-            Cell(p, QRectF(x, y, w, rowH), a_adapter->GetDataRowText(row, c->FColumnId_b1), s, back);
-            x += w;
-        }
-        y += rowH;
-    }
-    if (!p.end()) {
-        a_errore = u"La stampa non è stata completata."_s;
-        return false;
-    }
-    return true;
 }

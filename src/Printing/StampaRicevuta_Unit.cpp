@@ -1,20 +1,20 @@
 #include "StampaRicevuta_Unit.h"
 
-#include <QFont>
-#include <QFontMetricsF>
+#include <QFileInfo>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <mutex>
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
-#include "FormatDateTime_Unit.h"
+#include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "TAppFileHelper_Unit.h"
+#include "Stampa_Ricevuta/Stampa_RisolviTesto_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TClientRepositoryService_TicketNumbering_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,94 +29,290 @@ TStampa_Dispositivo::TProvider& Provider() {
     return p;
 }
 
-// One column of text lines down an A5 page, a new page when the column is full.
-class TPaginaRicevuta {
-public:
-    TPaginaRicevuta(QPainter& a_painter, QPagedPaintDevice& a_device) : FP(a_painter), FDevice(a_device) {
-        const double dpi = a_device.logicalDpiY() > 0 ? a_device.logicalDpiY() : 72;
-        FMargin = dpi * 0.6;  // 1.5 cm
-        FWidth = a_device.width() - 2 * FMargin;
-        FBottom = a_device.height() - FMargin;
-        FY = FMargin;
-    }
-    void Riga(const QString& a_left, const QString& a_right = QString(), double a_pt = 10, bool a_bold = false) {
-        QFont f(u"Liberation Sans"_s);
-        f.setPointSizeF(a_pt);
-        f.setBold(a_bold);
-        FP.setFont(f);
-        const QFontMetricsF fm(f, &FDevice);
-        const double rightW = a_right.isEmpty() ? 0 : fm.horizontalAdvance(a_right) + fm.averageCharWidth() * 2;
-        const QRectF box(FMargin, 0, FWidth - rightW, 1e6);
-        const QRectF need = fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, a_left);
-        const double h = std::max(need.height(), fm.height()) + fm.height() * 0.25;
-        if (FY + h > FBottom) {
-            FDevice.newPage();
-            FY = FMargin;
-        }
-        FP.drawText(QRectF(FMargin, FY, FWidth - rightW, h), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, a_left);
-        if (!a_right.isEmpty())
-            FP.drawText(QRectF(FMargin, FY, FWidth, h), Qt::AlignRight | Qt::AlignTop, a_right);
-        FY += h;
-    }
-    void Linea() {
-        FY += 4;
-        FP.drawLine(QPointF(FMargin, FY), QPointF(FMargin + FWidth, FY));
-        FY += 8;
-    }
+const QString kComeImpostare =
+    u"\nPer impostare il formato di stampa:\nNel menu principale dell'applicazione, selezionare \"Altro\", quindi premere il pulsante \"Formato stampa per ricevuta\"."_s;
 
-private:
-    QPainter& FP;
-    QPagedPaintDevice& FDevice;
-    double FMargin = 0, FWidth = 0, FBottom = 0, FY = 0;
+// The texts in which the two printers differ.
+struct TTesti {
+    bool Pagamento = false;
+    QString ConfigurazioneAssente;
+    QString Predefinite;
+    QString DialogoAnnullato;
+    QString NessunaStampante;
 };
 
-// The device ready to draw on, a painter begun on it: false with the reason otherwise.
-bool ApriDispositivo(const QString& a_titolo, std::unique_ptr<QPagedPaintDevice>& a_device, QPainter& a_painter,
-                     QString& a_errore) {
-    a_device = TStampa_Dispositivo::Crea(a_titolo, a_errore);
-    if (!a_device) {
-        if (a_errore.isEmpty()) a_errore = u"Driver di stampa assente."_s;
-        return false;
-    }
-    a_device->setPageSize(QPageSize(QPageSize::A5));
-    if (!a_painter.begin(a_device.get())) {
-        a_errore = u"Impossibile avviare la stampa sulla stampante."_s;
-        return false;
-    }
-    return true;
+TTesti TestiRicevuta() {
+    return {false, u"Configurazione di stampa assente."_s,
+            u"La ricevuta è stata stampata utilizzando delle impostazioni predefinite."_s + kComeImpostare,
+            u"Non è possibile stampare la ricevuta perché è stata annullata la finestra di configurazione della stampante."_s,
+            u"Non è possibile stampare la ricevuta perché non è stata trovata una stampante."_s};
 }
 
-// The next receipt number of the data location; "" with the reason when none could be had.
+TTesti TestiPagamento() {
+    return {true, u"Configurazione di stampa assente!"_s,
+            u"La ricevuta di pagamento è stata stampata utilizzando delle impostazioni predefinite."_s + kComeImpostare,
+            u"Non è possibile stampare la ricevuta di pagamento perché è stata annullata la finestra di configurazione della stampante."_s,
+            u"Non è possibile stampare la ricevuta di pagamento perché non è stata trovata una stampante."_s};
+}
+
+// The next receipt number. Empty with a reason: the numbering refused; empty without one: the
+// receipt prints unnumbered.
 QString NumeroRicevuta(QString& a_errore) {
-    QString numero;
-    try {
-        TClientSideRepositoryFactory factory;
-        const auto repo = factory.CreateClientSideRepository();
-        const auto numbering = repo ? repo->GetTicketNumberingRepository() : nullptr;
-        if (numbering) numero = numbering->GetNextNumber_WithReason(a_errore);
-    } catch (const std::exception& e) {
-        a_errore = QString::fromUtf8(e.what());
+    a_errore.clear();
+    TClientSideRepositoryFactory factory;
+    const auto repo = factory.CreateClientSideRepository();
+    const auto numbering = repo ? repo->GetTicketNumberingRepository() : nullptr;
+    return numbering ? numbering->GetNextNumber_WithReason(a_errore) : QString();
+}
+
+// One print run: everything it uses is its own.
+class TRun {
+public:
+    TRun(const TTesti& a_testi, IStampa_RisolviTesto& a_resolver) : FTesti(a_testi), FResolver(a_resolver) {}
+
+    using TTemplate = std::function<std::unique_ptr<TRicevuta_ModelloDiStampa>(
+        TStampaRicevutaComeEnum, const TCfgPrint_PageLayout*, const TGrigliaArredi_Stampa_Margin*)>;
+
+    bool Esegui(IPrintReceiptOptionsAndLayouts* a_cfg, bool a_demo, const TTemplate& a_template, QString& AErrorText);
+
+private:
+    void StampaDocumento(TRicevuta_ModelloDiStampa* a_doc);
+    float StampaBanda(TRicevuta_ModelloDiStampa* a_doc, int a_index, TPE_OrizontalBand* a_band);
+    void StampaElementi(TRicevuta_ModelloDiStampa* a_doc, TPE_OrizontalBand* a_band, float a_top, float a_h, int32_t a_row);
+    QRectF Align(const QRectF& r) const { return TPrinterHelper::RectF_AlignToPixel(FPrinter.get(), r); }
+
+    TTesti FTesti;
+    IStampa_RisolviTesto& FResolver;
+    std::unique_ptr<TPrinter> FPrinter;
+    std::unique_ptr<TPrinterInfo> FInfo;
+    TPrinterPageSize FSheet = TPrinterPageSize::pps_NotSpecified;
+    TPrintableArea FArea;
+    float FUsed = 0, FTop = 0;
+    int32_t FRigheNonStampate = 0;
+};
+
+bool TRun::Esegui(IPrintReceiptOptionsAndLayouts* a_cfg, bool a_demo, const TTemplate& a_template, QString& AErrorText) {
+    using M = TStampaRicevutaComeEnum;
+    using O = TCfgPrint_PrinterOrientationEnum;
+    const M mode = a_cfg->GetPrintAs();
+    if (FTesti.Pagamento) {
+        FPrinter = TPrinter::Create();
+        if (!FPrinter) {
+            AErrorText = u"Driver di stampa assente."_s;
+            return false;
+        }
     }
-    if (numero.isEmpty() && a_errore.isEmpty()) a_errore = u"Impossibile ottenere il numero della ricevuta."_s;
-    return numero;
+    if (mode == M::src_NonStampare) {
+        if (FTesti.Pagamento)
+            AErrorText = u"Non è possibile stampare la ricevuta di pagamento perché non è impostato il formato di stampa."_s +
+                         u"\nNel menu principale dell'applicazione, selezionare \"Altro\", quindi premere il pulsante \"Formato stampa per ricevuta\"."_s;
+        return false;
+    }
+    FSheet = TStampaRicevutaComeEnum_Helper::PrintAs_to_PaperSizeEnum(mode);
+    const TCfgPrint_PageLayout* found = a_cfg->FindLayout(mode);
+    if (!found) {
+        a_cfg->AddLayout(TCfgPrint_PageLayout_Factory::CreateDefault(mode));
+        found = a_cfg->FindLayout(mode);
+        AErrorText = FTesti.Predefinite;
+    }
+    const std::unique_ptr<TCfgPrint_PageLayout> layout = found->DeepClone();
+    if (!FPrinter) FPrinter = TPrinter::Create();
+    if (!FPrinter) {
+        AErrorText = u"Non è possibile stampare perché non è stato installato il Driver di stampa."_s;
+        return false;
+    }
+    TPrinter* p = FPrinter.get();
+    QString ignored;
+    if (!layout->FDeviceName.isEmpty())
+        (void)TPrinterHelper::SetActivePrinter_ByDeviceName(p, layout->FDeviceName, ignored);
+    else
+        (void)TPrinterHelper::SelectDefaultPrinter(p, ignored);
+    TPrinterHelper::SelectFirstDPIIndex(p);
+    const QString errPagina = u"Errore: Impossibile impostare la dimensione della pagina."_s;
+    if (p->ActivePrinter() && !TPrinterHelper::SetPageSize_Temporary(p, FSheet)) {
+        AErrorText = errPagina;
+        return false;
+    }
+    if (layout->FPrinterOrientation == O::cp_po_Portrait) p->Orientation = TPrinterOrientation::poPortrait;
+    if (layout->FPrinterOrientation == O::cp_po_Landscape) p->Orientation = TPrinterOrientation::poLandscape;
+    if (!p->ActivePrinter() || layout->FShowPrintDialog) {
+        if (!TPrinterLayer::ExecuteDialog(*p)) {
+            AErrorText = FTesti.DialogoAnnullato;
+            return false;
+        }
+        if (!p->ActivePrinter()) {
+            AErrorText = FTesti.NessunaStampante;
+            return false;
+        }
+    }
+    if (p->ActivePrinter()->DPIIndex < 0) TPrinterHelper::SelectFirstDPIIndex(p);
+    if (!TPrinterHelper::SetPageSize_Temporary(p, FSheet)) {
+        AErrorText = errPagina;
+        return false;
+    }
+    // The documents of the mode, the orientation, the copies and the turn.
+    std::unique_ptr<TRicevuta_ModelloDiStampa> first = a_template(mode, layout.get(), &layout->FMarginA);
+    std::unique_ptr<TRicevuta_ModelloDiStampa> second;
+    if (mode != M::src_UnaCopia_A4portrait) second = a_template(mode, layout.get(), &layout->FMarginB);
+    const O o = layout->FPrinterOrientation;
+    const bool auto_ = o == O::cp_po_NonSpecificato || o == O::cp_po_Automatico_RuotaASinistra || o == O::cp_po_Automatico_RuotaADestra;
+    if (mode == M::src_UnaCopia_A4portrait && auto_) p->Orientation = TPrinterOrientation::poPortrait;
+    if (mode == M::src_DueCopie_A5portrait_In_A4landscape && auto_) p->Orientation = TPrinterOrientation::poLandscape;
+    if (o == O::cp_po_Portrait) p->Orientation = TPrinterOrientation::poPortrait;
+    if (o == O::cp_po_Landscape) p->Orientation = TPrinterOrientation::poLandscape;
+    p->Copies = mode == M::src_UnaCopia_A4portrait ? (a_demo ? 1 : 2) : 1;
+    const float offset = mode == M::src_UnaCopia_A4portrait ? 0.0f : layout->FOffsetX_cm;
+    int32_t angle = 0;
+    if (mode == M::src_DueCopie_A6portrait_In_A5landscape &&
+        (o == O::cp_po_Automatico_RuotaASinistra || o == O::cp_po_Automatico_RuotaADestra) &&
+        A5_OrientamentoNonCompatibile(p, layout->FDeviceName, nullptr))
+        angle = o == O::cp_po_Automatico_RuotaASinistra ? -90 : 90;
+    p->Title = FTesti.Pagamento ? u"Ricevuta di pagamento"_s : u"Ricevuta"_s;
+
+    QString reason;
+    if (!p->BeginDoc(reason)) {
+        AErrorText = reason.isEmpty() ? u"Printer.Canvas.BeginScene() failed."_s : reason;
+        return false;
+    }
+    bool result = false;
+    try {
+        if (angle != 0) TPrinterHelper::Rotate(p, angle);
+        int32_t x = 0, y = 0;
+        if (!TPrinterHelper::ActivePrinter_ReadDPI(p, FSheet, x, y)) {
+            if (FTesti.Pagamento) throw Exception(u"CreatePrinterInfo(): ActivePrinter_ReadDPI() failed"_s);
+            AErrorText = u"Non è possibile stampare la ricevuta perché il driver della stampante non restituisce informazioni sufficienti."_s;
+        } else {
+            FInfo = std::make_unique<TPrinterInfo>(p->Orientation, p->PageWidth(), p->PageHeight(), x, y);
+            StampaDocumento(first.get());
+            const int32_t nonStampate = FRigheNonStampate;
+            if (second) {
+                first.reset();
+                second->FPage.OffsetX_cm = offset;
+                StampaDocumento(second.get());
+            }
+            if (nonStampate > 0) {
+                if (!AErrorText.isEmpty()) AErrorText += u"\n\n"_s;
+                AErrorText += Format(u"Attenzione: %d righe dell'acquisto non sono state stampate per mancanza di spazio nella pagina."_s,
+                                     {nonStampate});
+            }
+            result = true;
+        }
+    } catch (...) {
+        p->Abort();
+        FResolver.Clear();
+        throw;
+    }
+    if (result) {
+        if (!p->EndDoc()) {
+            AErrorText = u"La stampa non è stata completata."_s;
+            result = false;
+        }
+    } else {
+        p->Abort();
+    }
+    FResolver.Clear();
+    return result;
 }
 
-void Intestazione(TPaginaRicevuta& a_page, const QString& a_titolo, const QString& a_numero, const TPrenotazione* a_po) {
-    a_page.Riga(a_titolo, QString(), 14, true);
-    if (!a_numero.isEmpty()) a_page.Riga(u"Ricevuta num. %1"_s.arg(a_numero), QString(), 11, true);
-    a_page.Riga(Format(u"Prenotazione %s del %s"_s, {a_po->Codice, DateToStr(a_po->DataOraDiCreazione)}));
-    if (!a_po->OspiteNome.isEmpty()) a_page.Riga(Format(u"Cliente: %s"_s, {a_po->OspiteNome}));
-    if (a_po->DataOraDa() != 0)
-        a_page.Riga(Format(u"Permanenza: dal %s al %s"_s, {DateToStr(a_po->DataOraDa()), DateToStr(a_po->DataOraA())}));
-    a_page.Linea();
+void TRun::StampaDocumento(TRicevuta_ModelloDiStampa* a_doc) {
+    const TPrinterPageDescription& pg = a_doc->FPage;
+    const TPrinterInfo& i = *FInfo;
+    FArea = TPrintableArea();
+    FArea.PageStartX = i.H_Cm_to_Pixels(pg.OffsetX_cm + pg.MarginLeft_cm);
+    FArea.PageStartY = i.V_Cm_to_Pixels(pg.MarginTop_cm);
+    const float pw = TPageSizeEnumHelper::PageSize_to_WidthCm(pg.Size), ph = TPageSizeEnumHelper::PageSize_to_HeightCm(pg.Size);
+    if (pg.Size != TPrinterPageSizeEnum::pps_A6) {
+        FArea.PageAvailableWidth = i.H_Cm_to_Pixels(pw) - i.H_Cm_to_Pixels(pg.MarginLeft_cm) - i.H_Cm_to_Pixels(pg.MarginRight_cm);
+        FArea.PageAvailableHeight = i.V_Cm_to_Pixels(ph) - i.V_Cm_to_Pixels(pg.MarginTop_cm) - i.V_Cm_to_Pixels(pg.MarginBottom_cm);
+    } else {
+        FArea.PageAvailableWidth = i.V_Cm_to_Pixels(pw) - i.H_Cm_to_Pixels(pg.MarginLeft_cm) - i.H_Cm_to_Pixels(pg.MarginRight_cm);
+        FArea.PageAvailableHeight = i.H_Cm_to_Pixels(ph) - i.V_Cm_to_Pixels(pg.MarginTop_cm) - i.V_Cm_to_Pixels(pg.MarginBottom_cm);
+    }
+    const QRectF area = Align(FArea.GetPageRectF());
+    TFmxPrinting_Draw_Helper::DrawBackground(FPrinter->Canvas(), pg.BackgroundColor, area);
+    if (pg.FBox.Visible) TFmxPrinting_Draw_Helper::DrawBox(FPrinter->Canvas(), 0xFF000000u, area);
+    FUsed = 0;
+    FTop = pg.MarginTop_cm;
+    FRigheNonStampate = 0;
+    for (int b = 0; b < int(a_doc->FBands.size()); ++b) {
+        const float h = StampaBanda(a_doc, b, a_doc->FBands[size_t(b)].get());
+        FUsed += h;
+        FTop += h;
+    }
 }
 
-void Totali(TPaginaRicevuta& a_page, const TPrenotazione* a_po) {
-    a_page.Linea();
-    a_page.Riga(u"Totale"_s, Format(u"%m"_s, {a_po->TotaleDaPagare}), 10, true);
-    a_page.Riga(u"Versato"_s, Format(u"%m"_s, {a_po->TotalePagato}));
-    if (a_po->TotaleRimborsi != Currency()) a_page.Riga(u"Rimborsi"_s, Format(u"%m"_s, {a_po->TotaleRimborsi}));
-    a_page.Riga(u"Rimane da pagare"_s, Format(u"%m"_s, {a_po->TotaleResiduo}), 10, true);
+float TRun::StampaBanda(TRicevuta_ModelloDiStampa* a_doc, int a_index, TPE_OrizontalBand* a_band) {
+    if (!a_band->FVisible) return 0;
+    if (!a_band->FImageName.isEmpty() && a_band->FHeight_cm <= 0.1f) return 0;
+    const TPrinterPageDescription& pg = a_doc->FPage;
+    const TPrinterInfo& i = *FInfo;
+    float h = a_band->FHeight_cm;
+    if (a_band->FRipeti) h = pg.GetAvailableHeightCm() - FUsed - a_doc->CalcolaAltezzaCmDelleBandeSuccessiveA(a_index);
+    const QRectF rect = Align(QRectF(FArea.PageStartX, i.V_Cm_to_Pixels(FTop), FArea.PageAvailableWidth, i.V_Cm_to_Pixels(h)));
+    TFmxPrinting_Draw_Helper::DrawBackground(FPrinter->Canvas(), a_band->FBackgroundColor, rect);
+    if (a_band->FBox.Visible) TFmxPrinting_Draw_Helper::DrawBox(FPrinter->Canvas(), 0xFF000000u, rect);
+    if (!a_band->FImageName.isEmpty()) {
+        if (QFileInfo(a_band->FImageName).isFile()) {
+            const QImage img(a_band->FImageName);
+            const float avail = pg.GetAvailableWidthCm();
+            const QRectF r = Align(QRectF(i.H_Cm_to_Pixels(pg.OffsetX_cm + pg.MarginLeft_cm + a_band->FPaddingLeft_cm),
+                                          i.V_Cm_to_Pixels(FTop + a_band->FPaddingTop_cm),
+                                          i.H_Cm_to_Pixels(avail - (a_band->FPaddingLeft_cm + a_band->FPaddingRight_cm)),
+                                          i.V_Cm_to_Pixels(h - (a_band->FPaddingTop_cm + a_band->FPaddingBottom_cm))));
+            if (!img.isNull() && FPrinter->Canvas()) FPrinter->Canvas()->drawImage(r, img);
+        }
+        return h;
+    }
+    if (!a_band->FRipeti) {
+        StampaElementi(a_doc, a_band, FTop, h, 0);
+        return h;
+    }
+    const int32_t count = FResolver.Get_POS_RowsCount();
+    const float step = a_band->FHeight_cm > 0 ? a_band->FHeight_cm : 0.8f;
+    float top = FTop, room = h;
+    for (int32_t row = 1; row <= count; ++row) {
+        StampaElementi(a_doc, a_band, top, a_band->FHeight_cm, row);
+        top += step;
+        room -= step;
+        if (row < count && step > room) {
+            FRigheNonStampate = count - row;
+            break;
+        }
+    }
+    return h;
+}
+
+void TRun::StampaElementi(TRicevuta_ModelloDiStampa* a_doc, TPE_OrizontalBand* a_band, float a_top, float a_h,
+                          int32_t a_row) {
+    const TPrinterPageDescription& pg = a_doc->FPage;
+    const TPrinterInfo& i = *FInfo;
+    const float x0 = pg.OffsetX_cm + pg.MarginLeft_cm;
+    const float avail = pg.GetAvailableWidthCm();
+    for (const auto& e : a_band->FItems) {
+        const float w = e->W_MM == 0 ? avail : float(e->W_MM) / 10.0f;
+        const float hh = e->H_MM == 0 ? a_h : float(e->H_MM) / 10.0f;
+        const int32_t left = e->HAlign == TTextAlign::Trailing ? i.H_Cm_to_Pixels(x0 + avail - w)
+                                                               : i.H_Cm_to_Pixels(x0 + float(e->X_MM) / 10.0f);
+        const QRectF r = Align(QRectF(left, i.V_Cm_to_Pixels(a_top + float(e->Y_MM) / 10.0f), i.H_Cm_to_Pixels(w), i.V_Cm_to_Pixels(hh)));
+        TFmxPrinting_Draw_Helper::DrawBackground(FPrinter->Canvas(), e->BackgroundColor, r);
+        if (e->FBox.Visible) TFmxPrinting_Draw_Helper::DrawBox(FPrinter->Canvas(), 0xFF000000u, r);
+        const QString text = FResolver.GetTextValue(a_doc, e->Text, a_row);
+        float size = e->FontSize > 0 ? e->FontSize
+                     : a_band->FFontSize > 0 ? a_band->FFontSize
+                     : a_doc->FFontSize > 0 ? a_doc->FFontSize
+                     : pg.Size == TPrinterPageSizeEnum::pps_A6 ? 12.0f
+                                                              : 14.0f;
+        TFmxPrinting_Draw_Helper::DrawText(FPrinter.get(), FSheet, r, text, 0, 0, e->Color, u"Arial"_s, size, e->FontBold,
+                                           false, e->WordWrap, e->HAlign, e->VAlign);
+    }
+}
+
+std::unique_ptr<TRicevuta_ModelloDiStampa> TemplateRicevuta(TStampaRicevutaComeEnum m, const TCfgPrint_PageLayout* l,
+                                                            const TGrigliaArredi_Stampa_Margin* g) {
+    if (m == TStampaRicevutaComeEnum::src_UnaCopia_A4portrait) return TRicevuta_ModelloDiStampa_Factory::Create_Standard_A4(l, g);
+    if (m == TStampaRicevutaComeEnum::src_DueCopie_A5portrait_In_A4landscape)
+        return TRicevuta_ModelloDiStampa_Factory::Create_Standard_A5(l, g);
+    return TRicevuta_ModelloDiStampa_Factory::Create_Standard_A6(l, g);
 }
 
 }  // namespace StampaRicevuta_Unit_detail
@@ -126,6 +322,11 @@ using namespace StampaRicevuta_Unit_detail;
 void TStampa_Dispositivo::Install(TProvider a_provider) {
     std::lock_guard lock(ProviderLock());
     Provider() = std::move(a_provider);
+}
+
+bool TStampa_Dispositivo::Installato() {
+    std::lock_guard lock(ProviderLock());
+    return bool(Provider());
 }
 
 std::unique_ptr<QPagedPaintDevice> TStampa_Dispositivo::Crea(const QString& a_titolo, QString& a_errore) {
@@ -146,14 +347,6 @@ std::unique_ptr<QPagedPaintDevice> TStampa_Dispositivo::Crea(const QString& a_ti
     }
 }
 
-QString TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName() {
-    return TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_StampaRicevutaCfg_JSON);
-}
-
-bool TStampaRicevuta_Cfg_LocalFileHelper::FileExists() { return TAppFileHelper::Exists(TAppFileEnum::af_StampaRicevutaCfg_JSON); }
-
-bool TStampaRicevuta_Cfg_Factory::AggiungiPO_PuoiStampare() { return TStampaRicevuta_Cfg_LocalFileHelper::FileExists(); }
-
 // ---- booking receipt
 
 TStampaRicevuta& TStampaRicevuta::Instance() {
@@ -161,55 +354,43 @@ TStampaRicevuta& TStampaRicevuta::Instance() {
     return instance;
 }
 
-bool TStampaRicevuta::Stampa(const TPrenotazione* a_po, int32_t a_acquistoNum, bool a_numerata, bool, QString& a_errore) {
-    static std::mutex run;
-    std::lock_guard lock(run);
-    a_errore.clear();
-    if (!a_po) {
-        a_errore = u"Prenotazione assente."_s;
+bool TStampaRicevuta::Stampa(const TPrenotazione* a_po, int32_t a_acquistoNumProgressivo, bool a_usaNumerazione,
+                             bool a_demo, QString& AErrorText) {
+    try {
+        const auto cfg = TStampaRicevuta_Cfg_Factory::LoadFromFile_or_Default();
+        return Stampa(cfg.get(), a_po, a_acquistoNumProgressivo, a_usaNumerazione, a_demo, AErrorText);
+    } catch (const std::exception& e) {
+        AErrorText = QString::fromUtf8(e.what());
         return false;
     }
-    QList<const TPOS_Acquisto*> acquisti;
-    if (const TPOS_Acquisti* all = a_po->POS_Acquisti()) {
-        for (const TPOS_Acquisto* a : all->ToArray(TPOS_Acquisti_OrderBy_Enum::paob_OrdinalPosition))
-            if (a && (a_acquistoNum < 0 || a->NumeroProgressivo == a_acquistoNum)) acquisti.append(a);
-    }
-    if (a_acquistoNum >= 0 && acquisti.isEmpty()) {
-        a_errore = Format(u"Acquisto num. %d non trovato."_s, {a_acquistoNum});
-        return false;
-    }
-    std::unique_ptr<QPagedPaintDevice> device;
-    QPainter painter;
-    if (!ApriDispositivo(u"Ricevuta"_s, device, painter, a_errore)) return false;
-    QString numero;
-    if (a_numerata) {
-        numero = NumeroRicevuta(a_errore);
-        if (numero.isEmpty()) {
-            painter.end();
+}
+
+bool TStampaRicevuta::Stampa(IPrintReceiptOptionsAndLayouts* a_printCfg, const TPrenotazione* a_po,
+                             int32_t a_acquistoNumProgressivo, bool a_usaNumerazione, bool a_demo, QString& AErrorText) {
+    AErrorText.clear();
+    try {
+        const TCalvexa_TieniDati tieni;
+        QString numero;
+        if (a_usaNumerazione && !a_demo) {
+            QString why;
+            numero = NumeroRicevuta(why);
+            if (numero.isEmpty() && !why.isEmpty()) {
+                AErrorText = why;
+                return false;
+            }
+        }
+        if (!a_printCfg) {
+            AErrorText = TestiRicevuta().ConfigurazioneAssente;
             return false;
         }
-    }
-    TPaginaRicevuta page(painter, *device);
-    Intestazione(page, u"RICEVUTA"_s, numero, a_po);
-    for (const TPOS_Acquisto* a : acquisti) {
-        page.Riga(Format(u"Acquisto num. %d del %s"_s, {a->NumeroProgressivo, DateTimeToStr(a->DataDiCreazione)}),
-                  QString(), 10, true);
-        for (const TAcquisti_RowModel* r : a->ToArray()) {
-            if (!r || r->IsDeleted) continue;
-            QString prezzo;
-            try {
-                prezzo = r->CalcolaPrezzoTotaleDiRiga_AsDisplayText();
-            } catch (const std::exception&) {
-            }
-            page.Riga(r->Nome, prezzo);
-        }
-    }
-    Totali(page, a_po);
-    if (!painter.end()) {
-        a_errore = u"La stampa non è stata completata."_s;
+        TStampa_RisolviTesto resolver;
+        resolver.Prepara(a_po, a_acquistoNumProgressivo, numero, a_printCfg);
+        TRun run(TestiRicevuta(), resolver);
+        return run.Esegui(a_printCfg, a_demo, TemplateRicevuta, AErrorText);
+    } catch (const std::exception& e) {
+        AErrorText = QString::fromUtf8(e.what());
         return false;
     }
-    return true;
 }
 
 // ---- payment receipt
@@ -219,51 +400,69 @@ TStampaRicevuta_perPagamento& TStampaRicevuta_perPagamento::Instance() {
     return instance;
 }
 
-bool TStampaRicevuta_perPagamento::Stampa_RicevutaDiPagamento(const TPrenotazione* a_po, int32_t a_pagamentoNum,
-                                                              int32_t a_modo, bool, QString& a_errore) {
-    static std::mutex run;
-    std::lock_guard lock(run);
-    a_errore.clear();
-    if (a_modo < 0 || a_modo > 3) {
-        a_errore = Format(u"Stampa della ricevuta di pagamento: Modalità di stampa non implementata: %d"_s, {a_modo});
+bool TStampaRicevuta_perPagamento::Stampa_RicevutaDiPagamento(const TPrenotazione* a_po, int32_t APayment_Num,
+                                                              int32_t APrintMode, bool a_demo, QString& AErrorText) {
+    AErrorText.clear();
+    if (APrintMode < 0 || APrintMode > 3) {
+        AErrorText = Format(u"Stampa della ricevuta di pagamento: Modalità di stampa non implementata: %d"_s, {APrintMode});
         return false;
     }
-    if (!a_po) {
-        a_errore = u"Prenotazione assente."_s;
+    try {
+        const auto cfg = TStampaRicevuta_Cfg_Factory::LoadFromFile_or_Default();
+        return Stampa_RicevutaDiPagamento(cfg.get(), a_po, APayment_Num, APrintMode, a_demo, AErrorText);
+    } catch (const std::exception& e) {
+        AErrorText = QString::fromUtf8(e.what());
         return false;
     }
-    const TPrenotazione_Pagamento* pagamento =
-        a_po->PagamentiList_SeEsiste() ? a_po->PagamentiList_SeEsiste()->FindBy_PosizioneOrdinale(a_pagamentoNum) : nullptr;
-    if (!pagamento) {
-        a_errore = Format(u"Pagamento num. %d non trovato."_s, {a_pagamentoNum});
-        return false;
-    }
-    const auto modo = TPrintPaymentReceipt_Mode(a_modo);
-    const bool numerata = modo == TPrintPaymentReceipt_Mode::pprm_PrintNum || modo == TPrintPaymentReceipt_Mode::pprm_PrintNum_Totals;
-    const bool totali =
-        modo == TPrintPaymentReceipt_Mode::pprm_PrintNum_Totals || modo == TPrintPaymentReceipt_Mode::pprm_PrintNoNum_Totals;
+}
 
-    std::unique_ptr<QPagedPaintDevice> device;
-    QPainter painter;
-    if (!ApriDispositivo(u"Ricevuta di pagamento"_s, device, painter, a_errore)) return false;
-    QString numero;
-    if (numerata) {
-        numero = NumeroRicevuta(a_errore);
-        if (numero.isEmpty()) {
-            painter.end();
+bool TStampaRicevuta_perPagamento::Stampa_RicevutaDiPagamento(IPrintReceiptOptionsAndLayouts* a_printCfg,
+                                                              const TPrenotazione* a_po, int32_t APayment_Num,
+                                                              int32_t APrintMode, bool a_demo, QString& AErrorText) {
+    AErrorText.clear();
+    using P = TPrintPaymentReceipt_Mode;
+    if (APrintMode < 0 || APrintMode > 3) {
+        AErrorText = Format(u"Stampa della ricevuta di pagamento: Modalità di stampa non implementata: %d"_s, {APrintMode});
+        return false;
+    }
+    const P mode = P(APrintMode);
+    const bool numerata = mode == P::pprm_PrintNum || mode == P::pprm_PrintNum_Totals;
+    const bool totali = mode == P::pprm_PrintNum_Totals || mode == P::pprm_PrintNoNum_Totals;
+    // No receipt for money that was never taken, and no number drawn for it.
+    if (!a_po || !a_po->PagamentiList_SeEsiste() || !a_po->PagamentiList_SeEsiste()->FindBy_PosizioneOrdinale(APayment_Num)) {
+        AErrorText = Format(u"Pagamento num. %d non trovato."_s, {APayment_Num});
+        return false;
+    }
+    try {
+        const TCalvexa_TieniDati tieni;
+        QString numero;
+        if (numerata && !a_demo) {
+            QString why;
+            numero = NumeroRicevuta(why);
+            if (numero.isEmpty() && !why.isEmpty()) {
+                AErrorText = why;
+                return false;
+            }
+        }
+        if (!a_printCfg) {
+            AErrorText = TestiPagamento().ConfigurazioneAssente;
             return false;
         }
-    }
-    TPaginaRicevuta page(painter, *device);
-    Intestazione(page, u"RICEVUTA DI PAGAMENTO"_s, numero, a_po);
-    page.Riga(Format(u"Pagamento num. %d del %s"_s, {pagamento->PosizioneOrdinale, DateTimeToStr(pagamento->DataOraOperazione)}),
-              QString(), 10, true);
-    if (!pagamento->Descrizione.isEmpty()) page.Riga(pagamento->Descrizione);
-    page.Riga(pagamento->RisolviCausale(), Format(u"%m"_s, {pagamento->Importo}), 11, true);
-    if (totali) Totali(page, a_po);
-    if (!painter.end()) {
-        a_errore = u"La stampa non è stata completata."_s;
+        TStampa_RicevutaDiPagamento_RisolviTesto resolver;
+        resolver.Prepara_perRicevutaDiPagamento(a_po, APayment_Num, numero, a_printCfg);
+        TRun run(TestiPagamento(), resolver);
+        return run.Esegui(
+            a_printCfg, a_demo,
+            [totali](TStampaRicevutaComeEnum m, const TCfgPrint_PageLayout* l, const TGrigliaArredi_Stampa_Margin* g) {
+                if (m == TStampaRicevutaComeEnum::src_UnaCopia_A4portrait)
+                    return TRicevutaDiPagamento_ModelloDiStampa_Factory::Create_Standard_A4(l, g, totali);
+                if (m == TStampaRicevutaComeEnum::src_DueCopie_A5portrait_In_A4landscape)
+                    return TRicevutaDiPagamento_ModelloDiStampa_Factory::Create_Standard_A5(l, g, totali);
+                return TRicevutaDiPagamento_ModelloDiStampa_Factory::Create_Standard_A6(l, g, totali);
+            },
+            AErrorText);
+    } catch (const std::exception& e) {
+        AErrorText = QString::fromUtf8(e.what());
         return false;
     }
-    return true;
 }

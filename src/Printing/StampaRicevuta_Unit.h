@@ -1,38 +1,28 @@
 #pragma once
-// Booking and payment receipts on a page printer. A receipt is drawn on a paged paint device that
-// the screens provide (the system printer); tests provide a PDF file. Receipt numbers come from
-// the receipt numbering repository of the data location (this device or the LAN server), drawn
-// only once the device is ready, so a printer that cannot start consumes no number. Runs of one
-// printer are serialised; they may run on any thread (the booking is read, never changed).
+// Booking and payment receipts on a page printer, laid out by the receipt templates and drawn
+// band by band through the printer layer (TPrinterHelper_Unit.h). Every run owns its resolver,
+// documents, copy of the layout, printer object and job, so two receipts may print at once from
+// any threads; the print dialog alone goes to the main thread. Numbered receipts take their
+// number from the data location's numbering before anything is printed.
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+
 class QPagedPaintDevice;
 class TPrenotazione;
 
-// The page device a receipt is drawn on. The provider answers null with the reason when no
-// printer can be used; without a provider installed, no printer is configured.
+// A page provider that the screens may install for printouts drawn straight on a device; with
+// no printer layer installed it also stands for a single default printer.
 struct TStampa_Dispositivo {
     using TProvider = std::function<std::unique_ptr<QPagedPaintDevice>(const QString& a_titolo, QString& a_errore)>;
     TStampa_Dispositivo() = delete;
     static void Install(TProvider a_provider);
+    static bool Installato();
     static std::unique_ptr<QPagedPaintDevice> Crea(const QString& a_titolo, QString& a_errore);
-};
-
-// The receipt page configuration file ("printReceiptCfg.json" of the "Cfg" folder).
-struct TStampaRicevuta_Cfg_LocalFileHelper {
-    TStampaRicevuta_Cfg_LocalFileHelper() = delete;
-    static QString FilePathAndName();
-    static bool FileExists();
-};
-
-struct TStampaRicevuta_Cfg_Factory {
-    TStampaRicevuta_Cfg_Factory() = delete;
-    // The configuration allows printing from the add-booking wizard: its file exists.
-    static bool AggiungiPO_PuoiStampare();
 };
 
 enum class TPrintPaymentReceipt_Mode : int32_t {
@@ -42,18 +32,24 @@ enum class TPrintPaymentReceipt_Mode : int32_t {
     pprm_PrintNoNum_Totals = 3,
 };
 
-// The booking receipt: the rows of one purchase (or of all of them for -1) and the totals.
+// The receipt of a booking's purchase (a_acquistoNumProgressivo below 1: the last one).
 class TStampaRicevuta {
 public:
     static TStampaRicevuta& Instance();
-    [[nodiscard]] bool Stampa(const TPrenotazione* a_po, int32_t a_acquistoNum, bool a_numerata, bool a_demo,
-                              QString& a_errore);
+    // With the configuration of the file (or its defaults).
+    [[nodiscard]] bool Stampa(const TPrenotazione* a_po, int32_t a_acquistoNumProgressivo, bool a_usaNumerazione,
+                              bool a_demo, QString& AErrorText);
+    [[nodiscard]] bool Stampa(IPrintReceiptOptionsAndLayouts* a_printCfg, const TPrenotazione* a_po,
+                              int32_t a_acquistoNumProgressivo, bool a_usaNumerazione, bool a_demo, QString& AErrorText);
 };
 
-// The receipt of one payment; modes 0 to 3 (numbered or not, with or without the totals).
+// The receipt of one payment; APrintMode is a TPrintPaymentReceipt_Mode value.
 class TStampaRicevuta_perPagamento {
 public:
     static TStampaRicevuta_perPagamento& Instance();
-    [[nodiscard]] bool Stampa_RicevutaDiPagamento(const TPrenotazione* a_po, int32_t a_pagamentoNum, int32_t a_modo,
-                                                  bool a_demo, QString& a_errore);
+    [[nodiscard]] bool Stampa_RicevutaDiPagamento(const TPrenotazione* a_po, int32_t APayment_Num, int32_t APrintMode,
+                                                  bool a_demo, QString& AErrorText);
+    [[nodiscard]] bool Stampa_RicevutaDiPagamento(IPrintReceiptOptionsAndLayouts* a_printCfg, const TPrenotazione* a_po,
+                                                  int32_t APayment_Num, int32_t APrintMode, bool a_demo,
+                                                  QString& AErrorText);
 };

@@ -44,6 +44,8 @@
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/POS_SharedViewController_Unit.h"
 
 namespace strada_test {
@@ -125,19 +127,19 @@ protected:
         FForm->resize(1056, FAltezzaFinestra);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         return FForm.get();
     }
     // A reading of the period (a single day when a_da is a_a), awaited.
     void Osserva(TDateTime a_da, TDateTime a_a) {
-        const int64_t prima = FForm->LettureOK();
+        const int64_t prima = FForm->Lettura().LettureOK();
         if (a_da == a_a)
-            FForm->PeriodoDiOsservazione_Imposta_Giorno(a_da);
+            FForm->Periodo().PeriodoDiOsservazione_Imposta_Giorno(a_da);
         else
-            FForm->PeriodoDiOsservazione_Imposta_DaA(a_da, a_a);
+            FForm->Periodo().PeriodoDiOsservazione_Imposta_DaA(a_da, a_a);
         // The change of period is a command of the window's queue, which the test ticks.
         ASSERT_TRUE(FQueue.Tick());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() > prima; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() > prima; }, 20000));
         QTest::qWait(50);
     }
     void Osserva(TDateTime a_giorno) { Osserva(a_giorno, a_giorno); }

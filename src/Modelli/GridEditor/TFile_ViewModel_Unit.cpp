@@ -208,7 +208,14 @@ TFila_ViewModel* TFile_ViewModel::GetRowViewModel_Succ(int32_t a_viewModelId) co
 void TFile_ViewModel::EliminaRiga(int32_t a_viewModelId) {
     const int k = IndexOf(GetRowViewModel(a_viewModelId));
     if (k < 0) return;
-    for (int j = Count() - 1; j > k; --j) FList[size_t(j)]->CopyValuesFrom(FList[size_t(j - 1)].get());
+    // The row goes with its own values (text, mode, spots); its row numbers join the row above
+    // it, or the row below when it was the first, so every other row keeps its values and the
+    // list stays contiguous.
+    const TFila_ViewModel* r = FList[size_t(k)].get();
+    if (k > 0)
+        FList[size_t(k - 1)]->FValoreA = r->FValoreA;
+    else if (Count() > 1)
+        FList[1]->FValoreDa = r->FValoreDa;
     FList.erase(FList.begin() + k);
     if (!FList.empty()) FList.back()->FValoreA = 0;
 }

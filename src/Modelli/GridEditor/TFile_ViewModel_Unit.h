@@ -107,9 +107,9 @@ public:
     TFila_ViewModel* GetRowViewModel_Prev_Succ(int32_t a_viewModelId, bool a_prev) const;
     TFila_ViewModel* GetRowViewModel_Prev(int32_t a_viewModelId) const;
     TFila_ViewModel* GetRowViewModel_Succ(int32_t a_viewModelId) const;
-    // The values below the row move up one place into the row objects that stay, so the
-    // ranges at each place are unchanged but the last place goes and the one before it becomes
-    // open-ended. An unknown id does nothing.
+    // The row goes with its values; its row numbers join the row above (the row below when it
+    // was the first), and the new last row is open-ended. The other rows keep their values and
+    // spots. An unknown id does nothing.
     void EliminaRiga(int32_t a_viewModelId);
 
 private:

@@ -1287,7 +1287,8 @@ void TFrame_Prenotazione_Aggiungi_Phone::SalvaEStampaTicket(TStampaRicevuteCome 
 void TFrame_Prenotazione_Aggiungi_Phone::SalvaEStampaRicevuta(TStampaRicevuteCome a_richiesta) {
     CheckMainThread();
     if (FSalva->SalvaInCorso()) return;
-    if (!TStampaRicevuta_Cfg_Factory::AggiungiPO_PuoiStampare()) {
+    // The existence check comes first: the mode check writes a default file when there is none.
+    if (!TStampaRicevuta_Cfg_LocalFileHelper::FileExists() || !TStampaRicevuta_Cfg_Factory::AggiungiPO_PuoiStampare()) {
         Messaggio(TAggiungiPO_Stampa::MessaggioPaginaNonUsabile());
         return;
     }

@@ -119,7 +119,12 @@ TFrame_Prenotazione_Passo_SelezionaPacchetto::TFrame_Prenotazione_Passo_Selezion
     Traduci();
 }
 
-TFrame_Prenotazione_Passo_SelezionaPacchetto::~TFrame_Prenotazione_Passo_SelezionaPacchetto() { PrimaDiChiamareFree(); }
+TFrame_Prenotazione_Passo_SelezionaPacchetto::~TFrame_Prenotazione_Passo_SelezionaPacchetto() {
+    PrimaDiChiamareFree();
+    // The list leaves its parent before it is freed, so no parent frees it: its owner does.
+    delete FViewElencoPacchetti;
+    FViewElencoPacchetti = nullptr;
+}
 
 void TFrame_Prenotazione_Passo_SelezionaPacchetto::Traduci() {
     sbtnFiltro_SoloCompatibili->setText(TTraduci::Id(380));

@@ -1,8 +1,11 @@
 #include "GridEditor/Frame_Layout_GridEditor_Unit.h"
+#include "GridEditor/Frame_GridEditor_PopupRigheColonne_Unit.h"
+#include "GridEditor/Frame_GridEditor_WizNumerazione_Unit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -338,6 +341,7 @@ void TFrame_Layout_GridEditor::CreaControlli() {
     rPacchettoPredefinito_btn = new QPushButton(rAddSpot);
     rPacchettoPredefinito_btn->setToolTip(u"Aggiungi il posto con il pacchetto predefinito"_s);
     rPacchettoPredefinito_btn->setMinimumWidth(220);
+    rPacchettoPredefinito_btn->setIconSize(QSize(48, 32));
     ah->addWidget(new QLabel(u"Pacchetto predefinito"_s, rAddSpot));
     ah->addWidget(rPacchettoPredefinito_btn);
     ah->addSpacing(16);
@@ -421,17 +425,15 @@ void TFrame_Layout_GridEditor::CreaControlli() {
     dopo(sbtnPopup_SelezionaIconaInsieme, 30, [this] { Popup_SelezionaIconaInsieme_Show(); });
     dopo(conta, 80, [this] { ContaElementi_Show(); });
     dopo(anteprima, 60, [this] { Anteprima_Show(); });
-    dopo(numerazione, 80, [this] {
-        if (!FModel.HaElementi()) TDialogService::Get()->MostraMessaggio(TTraduci::Id(2724));
-    });
-    connect(FBtnCodice, &QPushButton::clicked, this, [this](bool a_on) { ImpostaToggle_Codice(a_on); });
-    connect(FBtnGriglia, &QPushButton::clicked, this, [this](bool a_on) { ImpostaToggle_Griglia(a_on); });
+    dopo(numerazione, 80, [this] { Numerazione_Show(); });
+    connect(FBtnCodice, &QPushButton::clicked, this, [this] { sbtnOnOff_NumberClick(); });
+    connect(FBtnGriglia, &QPushButton::clicked, this, [this] { sbtnOnOff_ColRowClick(); });
     connect(FBtnModo, &QPushButton::clicked, this, [this] { sbtnOnOff_ImageStateClick(); });
     dopo(FBtnModifica, 80, [this] { ViewSchedaCella_Show(); });
     dopo(FBtnElimina, 80, [this] { ClearCell_Confirm(QString()); });
     dopo(FBtnPulisci, 60, [this] { Clear_Confirm(); });
-    dopo(FBtnAggiungi, 60, [this] { AggiungiRigaColonna_Popup(); });
-    dopo(FBtnIngrandisci, 60, [this] { AggiungiRigaColonna_Popup(); });
+    dopo(FBtnAggiungi, 60, [this] { AggiungiRigaColonna_Popup(FBtnAggiungi); });
+    dopo(FBtnIngrandisci, 60, [this] { AggiungiRigaColonna_Popup(FBtnIngrandisci); });
     dopo(FBtnRimuovi, 60, [this] { RimuoviRigaColonna_Popup(); });
     dopo(FBtnSposta, 10, [this] { Sposta_Popup(); });
     dopo(istruzioni, 10, [] {
@@ -603,6 +605,8 @@ TGridEditor_AperturaEsito TFrame_Layout_GridEditor::ImpostaSpiaggiaId(TTopologia
     if (FPopupIcona) FPopupIcona->hide();
     if (FPopupPacchetto) FPopupPacchetto->hide();
     FTopologia_perAnteprima.reset();
+    for (QWidget* w : std::initializer_list<QWidget*>{FPopupAggiungi, FPopupRimuovi, FPopupSposta})
+        if (w) w->hide();
     ViewSchedaCellaADestra_Chiudi();
     const TGridEditor_AperturaEsito esito = FModel.ImpostaSpiaggiaId(a_topologia, a_spiaggiaId);
     // The bar goes at once, and the insert bar comes back without sliding.
@@ -668,6 +672,7 @@ void TFrame_Layout_GridEditor::PrimaDiChiamareFree() {
     for (TFrame_GridEditor_SchedaCella* c : {FView_SchedaCella, FView_SchedaCella_ADestra})
         if (c) c->PrimaDiChiamareFree();
     if (FView_ContaElementi) FView_ContaElementi->FOnCloseProc = nullptr;
+    if (FView_WizNumerazione) FView_WizNumerazione->PrimaDiChiamareFree();
     if (FView_Preview) {
         FView_Preview->PrimaDiChiamareFree();
         delete FView_Preview;
@@ -756,6 +761,21 @@ void TFrame_Layout_GridEditor::ImpostaToggle_Modo(bool a_on) {
     FBtnModo->setChecked(a_on);
     AggiornaPulsanteIcona();
     FGriglia->update();
+}
+
+void TFrame_Layout_GridEditor::sbtnOnOff_NumberClick() {
+    Toggle_Click(FBtnCodice, [this](bool a_on) { ImpostaToggle_Codice(a_on); });
+}
+
+void TFrame_Layout_GridEditor::sbtnOnOff_ColRowClick() {
+    Toggle_Click(FBtnGriglia, [this](bool a_on) { ImpostaToggle_Griglia(a_on); });
+}
+
+// The button rests a moment, so that quick taps do not pile up repaints of the whole grid.
+void TFrame_Layout_GridEditor::Toggle_Click(QPushButton* a_btn, const std::function<void(bool)>& a_imposta) {
+    a_btn->setEnabled(false);
+    a_imposta(a_btn->isChecked());
+    TTimerOneShot::Start(250, this, [this, a_btn] { a_btn->setEnabled(FComandiAbilitati); });
 }
 
 namespace {
@@ -850,13 +870,20 @@ void TFrame_Layout_GridEditor::Popup_SelezionaIconaInsieme_Show() {
 void TFrame_Layout_GridEditor::PacchettoPredefinito_AggiornaVista() {
     const QString id = FModel.PacchettoId_Predefinito();
     QString testo = u"Nessun pacchetto"_s;
+    QPixmap immagine;
     if (!id.isEmpty()) {
         const TElencoDi_Pacchetto* pacchetti = TCalvexa::Instance().Pacchetti();
         const TPacchetto* p = pacchetti ? pacchetti->Find(id) : nullptr;
         testo = p ? p->Nome() : u"ERRORE!"_s;
+        // A picture that cannot be read leaves the button without one.
+        const QString percorso = p ? p->RisolviImageName() : QString();
+        if (!percorso.isEmpty() && QFileInfo(percorso).isFile()) (void)immagine.load(percorso);
     }
     rPacchettoPredefinito_btn->setText(testo);
+    rPacchettoPredefinito_btn->setIcon(immagine.isNull() ? QIcon() : QIcon(immagine));
 }
+
+bool TFrame_Layout_GridEditor::PacchettoPredefinito_ImmagineVisibile() const { return !rPacchettoPredefinito_btn->icon().isNull(); }
 
 QString TFrame_Layout_GridEditor::PacchettoPredefinito_Testo() const { return rPacchettoPredefinito_btn->text(); }
 
@@ -935,6 +962,12 @@ void TFrame_Layout_GridEditor::ViewSchedaCellaADestra_Show(int32_t a_col, int32_
         ViewSchedaCellaADestra_Chiudi();
         return;
     }
+    // The card opening over the tapped cell: the grid moves it out from under the card.
+    bool scorri = false;
+    if (lySezioneDestra->width() != kLarghezzaSezioneDestra) {
+        const int bordoDestro = FGriglia->ColLeft(a_col) + FGriglia->ColWidth(a_col) - FScroll->horizontalScrollBar()->value();
+        scorri = SchedaADestra_CopreCella(bordoDestro, FScroll->viewport()->width());
+    }
     if (!FView_SchedaCella_ADestra) {
         FView_SchedaCella_ADestra = new TFrame_GridEditor_SchedaCella(lySezioneDestra);
         lySezioneDestra->layout()->addWidget(FView_SchedaCella_ADestra);
@@ -946,6 +979,15 @@ void TFrame_Layout_GridEditor::ViewSchedaCellaADestra_Show(int32_t a_col, int32_
     FView_SchedaCella_ADestra->Aggiorna(FModel.SpiaggiaId(), a_col, a_row, &FModel, a_cellVM,
                                         TGridEditor_Model::IsBookable_SchedaADestra(a_cellVM->FIconaInsieme));
     if (!FSezioneDestraAperta) SezioneDestra_Anima(true);
+    if (scorri)
+        TTimerOneShot::Start(220, this, [this] {
+            QScrollBar* h = FScroll->horizontalScrollBar();
+            h->setValue(h->value() + kLarghezzaSezioneDestra);
+        });
+}
+
+bool TFrame_Layout_GridEditor::SchedaADestra_CopreCella(int a_bordoDestroInVista, int a_larghezzaGriglia) {
+    return a_bordoDestroInVista > a_larghezzaGriglia - kLarghezzaSezioneDestra;
 }
 
 void TFrame_Layout_GridEditor::ViewSchedaCellaADestra_Chiudi() {
@@ -971,7 +1013,8 @@ void TFrame_Layout_GridEditor::NascondiOverlay(QWidget* a_view) {
 
 void TFrame_Layout_GridEditor::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
-    for (QWidget* w : std::initializer_list<QWidget*>{FView_SchedaCella, FView_ContaElementi, FView_Preview, FView_SchedaSpiaggia})
+    for (QWidget* w : std::initializer_list<QWidget*>{FView_SchedaCella, FView_ContaElementi, FView_Preview, FView_SchedaSpiaggia,
+                                                      FView_WizNumerazione})
         if (w && w->isVisible()) w->setGeometry(rect());
 }
 
@@ -1074,46 +1117,114 @@ void TFrame_Layout_GridEditor::Clear_Confirm() {
     FGriglia->update();
 }
 
-void TFrame_Layout_GridEditor::AggiungiRigaColonna_Popup() {
-    QMenu menu(this);
-    menu.addAction(u"Aggiungi colonna a sinistra"_s, this, [this] { AggiungiColonna(true); });
-    menu.addAction(u"Aggiungi colonna a destra"_s, this, [this] { AggiungiColonna(false); });
-    menu.addAction(u"Aggiungi riga in alto"_s, this, [this] { AggiungiRiga(true); });
-    menu.addAction(u"Aggiungi riga in basso"_s, this, [this] { AggiungiRiga(false); });
-    menu.exec(QCursor::pos());
+void TFrame_Layout_GridEditor::AggiungiRigaColonna_Popup(QWidget* a_pulsante) {
+    if (!FPopupAggiungi) {
+        FPopupAggiungi = new TFrame_GridEditor_PopupAggiungi(this);
+        // The adds run 100 ms after their click; the popup stays open.
+        FPopupAggiungi->FOnAggiungiColonna = [this](bool a_sx) {
+            TTimerOneShot::Start(100, this, [this, a_sx] {
+                if (FModel.EditMode() == TGridEditMode_Enum::gem_Edit && FModel.GridController().EditFocus_Col() >= 0)
+                    AggiungiColonna(a_sx);
+            });
+        };
+        FPopupAggiungi->FOnAggiungiRiga = [this](bool a_su) {
+            TTimerOneShot::Start(100, this, [this, a_su] {
+                if (FModel.EditMode() == TGridEditMode_Enum::gem_Edit && FModel.GridController().EditFocus_Row() >= 0)
+                    AggiungiRiga(a_su);
+            });
+        };
+    }
+    if (FPopupRimuovi) FPopupRimuovi->hide();
+    if (FPopupSposta) FPopupSposta->hide();
+    FPopupAggiungi->MostraSopra(a_pulsante ? a_pulsante : FBtnAggiungi);
 }
 
 void TFrame_Layout_GridEditor::RimuoviRigaColonna_Popup() {
-    QMenu menu(this);
-    const auto esegui = [this](TGridEditor_Esito a_e) {
-        if (!a_e.Ok && !a_e.Messaggio.isEmpty()) TDialogService::Get()->MostraMessaggio(a_e.Messaggio);
-        FGriglia->AggiornaDimensioni();
-        AggiornaBarraComandi();
-    };
-    menu.addAction(u"Rimuovi colonna"_s, this, [this, esegui] { esegui(FModel.RimuoviColonna()); })
-        ->setEnabled(FModel.PuoiRimuovereColonnaAlFocus());
-    menu.addAction(u"Rimuovi riga"_s, this, [this, esegui] { esegui(FModel.RimuoviRiga()); })
-        ->setEnabled(FModel.PuoiRimuovereRigaAlFocus());
-    menu.exec(QCursor::pos());
+    if (!FPopupRimuovi) {
+        FPopupRimuovi = new TFrame_GridEditor_PopupRimuovi(this);
+        const auto esegui = [this](TGridEditor_Esito a_e) {
+            if (!a_e.Ok && !a_e.Messaggio.isEmpty()) TDialogService::Get()->MostraMessaggio(a_e.Messaggio);
+            FGriglia->AggiornaDimensioni();
+            AggiornaBarraComandi();
+            if (FPopupRimuovi)
+                FPopupRimuovi->AbilitaPulsanti(FModel.PuoiRimuovereColonnaAlFocus(), FModel.PuoiRimuovereRigaAlFocus());
+        };
+        FPopupRimuovi->FOnRimuoviColonna = [this, esegui] { esegui(FModel.RimuoviColonna()); };
+        FPopupRimuovi->FOnRimuoviRiga = [this, esegui] { esegui(FModel.RimuoviRiga()); };
+    }
+    FPopupRimuovi->AbilitaPulsanti(FModel.PuoiRimuovereColonnaAlFocus(), FModel.PuoiRimuovereRigaAlFocus());
+    if (FPopupAggiungi) FPopupAggiungi->hide();
+    if (FPopupSposta) FPopupSposta->hide();
+    FPopupRimuovi->MostraSopra(FBtnRimuovi);
+}
+
+void TFrame_Layout_GridEditor::AggiornaPulsantiSpostamento() {
+    if (!FPopupSposta) return;
+    const TGridController& gc = FModel.GridController();
+    const bool attivo = FModel.EditMode() == TGridEditMode_Enum::gem_Edit && gc.HasEditFocus();
+    for (int d = 1; d <= 8; ++d)
+        FPopupSposta->Pulsante(d)->setEnabled(
+            attivo && FModel.SpostaElemento(gc.EditFocus_Col(), gc.EditFocus_Row(), TMoveElement_Direction_Enum(d), false));
 }
 
 void TFrame_Layout_GridEditor::Sposta_Popup() {
-    const TGridController& gc = FModel.GridController();
-    if (!gc.HasEditFocus()) return;
-    QMenu menu(this);
-    const char* nomi[] = {"", "Su", "Su a destra", "Destra", "Giù a destra", "Giù", "Giù a sinistra", "Sinistra",
-                          "Su a sinistra"};
-    for (int d = 1; d <= 8; ++d) {
-        const auto dir = TMoveElement_Direction_Enum(d);
-        QAction* a = menu.addAction(QString::fromUtf8(nomi[d]), this, [this, dir] {
-            (void)FModel.SpostaElemento(FModel.GridController().EditFocus_Col(), FModel.GridController().EditFocus_Row(),
-                                        dir, true);
+    if (!FPopupSposta) {
+        FPopupSposta = new TFrame_GridEditor_PopupSposta(this);
+        FPopupSposta->FOnSposta = [this](int a_dir) {
+            const TGridController& gc = FModel.GridController();
+            if (gc.HasEditFocus())
+                (void)FModel.SpostaElemento(gc.EditFocus_Col(), gc.EditFocus_Row(), TMoveElement_Direction_Enum(a_dir), true);
+            AggiornaPulsantiSpostamento();
             AggiornaBarraComandi();
             FGriglia->update();
-        });
-        a->setEnabled(FModel.SpostaElemento(gc.EditFocus_Col(), gc.EditFocus_Row(), dir, false));
+        };
     }
-    menu.exec(QCursor::pos());
+    int32_t c = 0, r = 0;
+    const TCellVM* vm = FModel.CellVM_Corrente(c, r);
+    const bool occupato = vm && FOnOff_ImageState && !TIconeAreaHelper::Insieme_IsPasserella_o_Gioco(vm->FIconaInsieme);
+    FPopupSposta->ImpostaImmagine(vm ? IconaBitmap(vm->FIconaInsieme, occupato) : nullptr);
+    AggiornaPulsantiSpostamento();
+    if (FPopupAggiungi) FPopupAggiungi->hide();
+    if (FPopupRimuovi) FPopupRimuovi->hide();
+    FPopupSposta->MostraSopra(FBtnSposta);
+}
+
+void TFrame_Layout_GridEditor::Numerazione_Show() {
+    if (!FModel.HaElementi()) {
+        TDialogService::Get()->MostraMessaggio(TTraduci::Id(2724));
+        return;
+    }
+    const bool nuovo = !FView_WizNumerazione;
+    if (nuovo) {
+        FView_WizNumerazione = new TFrame_GridEditor_WizNumerazione(this);
+        FView_WizNumerazione->hide();
+        FView_WizNumerazione->FOnCloseProc = [this](bool a_ok, const QList<TIconeArea_Insieme_Enum>& a_insiemi,
+                                                    TOrdinamentoElementiInGriglia a_dir, const QString& a_prefisso,
+                                                    int32_t a_inizio) {
+            if (a_ok) {
+                ViewSchedaCellaADestra_Chiudi();
+                try {
+                    (void)FModel.Numera(a_dir, a_prefisso, a_insiemi, a_inizio);
+                } catch (const std::exception& e) {
+                    TDialogService::Get()->MostraMessaggio(QString::fromUtf8(e.what()));
+                }
+            }
+            FView_WizNumerazione->PreparaPerChiusura();
+            NascondiOverlay(FView_WizNumerazione);
+            // The new codes are visible, also after a cancel.
+            if (!FOnOff_Number) ImpostaToggle_Codice(true);
+            FGriglia->update();
+        };
+    }
+    const auto mostra = [this] {
+        if (!FView_WizNumerazione) return;
+        MostraOverlay(FView_WizNumerazione);
+        FView_WizNumerazione->Prepara(&FModel.GridController());
+    };
+    if (nuovo)
+        TTimerOneShot::Start(120, this, mostra);
+    else
+        mostra();
 }
 
 void TFrame_Layout_GridEditor::Internal_AvviaChiusura(bool a_salva) {

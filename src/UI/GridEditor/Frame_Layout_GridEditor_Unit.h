@@ -23,6 +23,10 @@ class TFrame_GridEditor_SelezioneIconaInsieme;
 class TFrame_GridEditor_ContaElementi;
 class TFrame_GridEditor_Preview;
 class TFrame_Layout_GridEditor_SchedaSpiaggia;
+class TFrame_GridEditor_PopupAggiungi;
+class TFrame_GridEditor_PopupRimuovi;
+class TFrame_GridEditor_PopupSposta;
+class TFrame_GridEditor_WizNumerazione;
 class TFrame_Layout_GridEditor;
 class TFrame_Prenotazione_Passo_SelezionaPacchetto;
 
@@ -85,6 +89,10 @@ public:
     // The "Modo" button's click: one switch at a time, under the hourglass cursor; a click while
     // one runs puts the button back.
     void sbtnOnOff_ImageStateClick();
+    // The "Codice" and "Griglia" buttons' clicks: the toggle follows the button, which is
+    // disabled for 250 ms.
+    void sbtnOnOff_NumberClick();
+    void sbtnOnOff_ColRowClick();
     // The add popup's actions (edit mode, at the edit focus).
     void AggiungiColonna(bool a_aSinistra);
     void AggiungiRiga(bool a_sopra);
@@ -123,8 +131,24 @@ public:
     QWidget* SezioneDestra() const { return lySezioneDestra; }
     QWidget* PopupIconaInsieme() const { return FPopupIcona; }
     QWidget* PopupPacchetto() const { return FPopupPacchetto; }
+    // The add, remove and move popups (made on first use).
+    TFrame_GridEditor_PopupAggiungi* PopupAggiungi() const { return FPopupAggiungi; }
+    TFrame_GridEditor_PopupRimuovi* PopupRimuovi() const { return FPopupRimuovi; }
+    TFrame_GridEditor_PopupSposta* PopupSposta() const { return FPopupSposta; }
+    void AggiungiRigaColonna_Popup(QWidget* a_pulsante = nullptr);
+    void RimuoviRigaColonna_Popup();
+    void Sposta_Popup();
+    // Each move button enabled only when the focused element can move that way.
+    void AggiornaPulsantiSpostamento();
+    // "Numerazione": the numbering wizard over the editor (a message on an empty grid).
+    void Numerazione_Show();
+    TFrame_GridEditor_WizNumerazione* WizNumerazione() const { return FView_WizNumerazione; }
     TFrame_Prenotazione_Passo_SelezionaPacchetto* SelezionePacchetto() const { return FView_SelezionePacchetto; }
     QString PacchettoPredefinito_Testo() const;
+    // The default package's picture is shown on its button.
+    bool PacchettoPredefinito_ImmagineVisibile() const;
+    // Whether the docked card, opening, would cover a cell whose right edge lies there in view.
+    static bool SchedaADestra_CopreCella(int a_bordoDestroInVista, int a_larghezzaGriglia);
     // The buttons of the command bar on show, left to right.
     QList<QPushButton*> PulsantiBarra() const;
     QList<QPushButton*> PulsantiDellaBarra(TBarraComandiEnum a_bar) const;
@@ -146,6 +170,8 @@ public:
     QPushButton* sbtnToolbarBack = nullptr;
     QComboBox* cbAdd_FilaPerListino = nullptr;
     QPushButton* sbtnOnOff_ImageState() const { return FBtnModo; }
+    QPushButton* sbtnOnOff_Number() const { return FBtnCodice; }
+    QPushButton* sbtnOnOff_ColRow() const { return FBtnGriglia; }
     QPushButton* rPacchettoPredefinito_btn = nullptr;
 
 protected:
@@ -169,10 +195,8 @@ private:
     void View_Popup_SelectedRow_Pacchetto_Content_Init();
     void MostraOverlay(QWidget* a_view);
     void NascondiOverlay(QWidget* a_view);
-    void AggiungiRigaColonna_Popup();
-    void RimuoviRigaColonna_Popup();
-    void Sposta_Popup();
     void Scorri(int a_dx, int a_dy);
+    void Toggle_Click(QPushButton* a_btn, const std::function<void(bool)>& a_imposta);
 
     TGridEditor_Model FModel;
     int FUIDisableCount = 0;
@@ -217,4 +241,8 @@ private:
     TFrame_GridEditor_ContaElementi* FView_ContaElementi = nullptr;
     TFrame_GridEditor_Preview* FView_Preview = nullptr;
     TFrame_Layout_GridEditor_SchedaSpiaggia* FView_SchedaSpiaggia = nullptr;
+    TFrame_GridEditor_PopupAggiungi* FPopupAggiungi = nullptr;
+    TFrame_GridEditor_PopupRimuovi* FPopupRimuovi = nullptr;
+    TFrame_GridEditor_PopupSposta* FPopupSposta = nullptr;
+    TFrame_GridEditor_WizNumerazione* FView_WizNumerazione = nullptr;
 };

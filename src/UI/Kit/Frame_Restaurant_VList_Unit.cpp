@@ -12,7 +12,7 @@
 #include "HorizontalWrap_VerticalFlow_Layout_Unit.h"
 #include "QBX_ModelBase_Unit.h"
 #include "Restaurant_ScrollableItems_Definition_Unit.h"
-#include "Restaurant_ScrollbleItems_List_Unit.h"
+#include "Restaurant_ScrollableItems_List_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -16,6 +16,8 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include "TVShow/EmbeddedHttpServer_Unit.h"
+#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "CacheLocale/Frame_CacheLocale_Controller_Unit.h"
 #include "GlobalService_Unit.h"
@@ -649,6 +651,28 @@ void TForm1::resizeEvent(QResizeEvent* a_event) {
     QMainWindow::resizeEvent(a_event);
     // The beach status window follows the main one, but only once the start-up has run.
     if (FFormActivate_InizializzazioneEseguita && !FDistrutto) TFormResizedMessage::Send(TFormId::fid_Main);
+}
+
+void TForm1::EmbeddedWebServer_AggiornaDaCfg() {
+    try {
+        const std::unique_ptr<TTidora_Cfg> cfg = TTidora_Cfg_Factory::UploadCfg_ReadCfg();
+        const bool attivo = FConnessioneStato && FConnessioneStato->FDbConnectionMode == TDb_Enum::db_Embedded_FireDAC &&
+                            cfg && cfg->Calvexa_TVShow_IsEnabled;
+        if (!attivo) {
+            EmbeddedWebServer_Ferma();
+            return;
+        }
+        if (!FEmbeddedHttpServer) FEmbeddedHttpServer = std::make_unique<TEmbeddedHttpServer_Indy>();
+        FEmbeddedHttpServer->SetActive(true);
+    } catch (...) {
+        EmbeddedWebServer_Ferma();
+    }
+}
+
+void TForm1::EmbeddedWebServer_Ferma() {
+    if (!FEmbeddedHttpServer) return;
+    FEmbeddedHttpServer->SetActive(false);
+    FEmbeddedHttpServer.reset();
 }
 
 void TForm1::FormDestroy() {

@@ -15,6 +15,7 @@
 #include "Main_Comandi_Unit.h"
 #include "Main_ConnessioneStato_Unit.h"
 
+class TEmbeddedHttpServer_Indy;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -53,6 +54,8 @@ public:
     void Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done);
     // A command whose view exists: its tile is enabled from the next fill of its list.
     void RegistraComando(int32_t a_id, std::function<void()> a_azione);
+    // After the TV-show settings close: the embedded web server follows the stored settings.
+    void EmbeddedWebServer_Rivaluta() { EmbeddedWebServer_AggiornaDaCfg(); }
     // Reloads the project after an editor closed, off the main thread; a failure is shown.
     void RicaricaProgetto();
     // The "Sincronizza" button: one check at a time, 120 ms after the press.
@@ -111,9 +114,11 @@ private:
     void MostraMessaggio(const QString& a_text);
     void ServerCache_Avvia_DopoControlloAuth();
     void ServerCache_Terminato();
-    // The TV display's embedded web server is not part of this build: these do nothing.
-    void EmbeddedWebServer_AggiornaDaCfg() {}
-    void EmbeddedWebServer_Ferma() {}
+    // The TV display's embedded web server: on only while the data live on this device and the
+    // stored TV-show settings are enabled.
+    void EmbeddedWebServer_AggiornaDaCfg();
+    void EmbeddedWebServer_Ferma();
+    std::unique_ptr<TEmbeddedHttpServer_Indy> FEmbeddedHttpServer;
 
     bool FFormActivate_InizializzazioneEseguita = false;
     bool FPuoiChiudereFinestra = false;

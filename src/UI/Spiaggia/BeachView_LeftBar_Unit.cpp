@@ -31,7 +31,7 @@
 #include "TTimerOneShot_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Comune_Unit.h"
-#include "UI/Spiaggia/Frame_ExcpectedGuests_ListView_Unit.h"
+#include "UI/Spiaggia/Frame_ExpectedGuests_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_SpotDisplacementList_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -175,7 +175,7 @@ TBeachView_LeftBar_Controller::TBeachView_LeftBar_Controller(QWidget* ALayout) :
     };
     FCreaVista = [this](V a_id, QWidget* a_layout) -> QWidget* {
         if (a_id == V::sblvid_SpotDisplacements) return new TFrame_SpotDisplacementList_ListView(a_layout);
-        auto* l = new TFrame_ExcpectedGuests_ListView(a_layout);
+        auto* l = new TFrame_ExpectedGuests_ListView(a_layout);
         l->Prepare(a_id == V::sblvid_Arrivals ? TExpectedGuests_Mode::egm_ExpectedGuests
                    : a_id == V::sblvid_Departure ? TExpectedGuests_Mode::egm_InPartenza
                                                  : TExpectedGuests_Mode::egm_Arrivati);

@@ -14,13 +14,10 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,14 +29,13 @@
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "BookingEventsParser_Unit.h"
 #include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DialogService_Unit.h"
 #include "Disegno/DisegnaInfo_Unit.h"
 #include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
 #include "Spiaggia/BeachView_AggiungiPO_Unit.h"
 #include "UI/Spiaggia/POS_SharedViewController_Unit.h"
 #include "App/BeachView_CmdQueueItems_Unit.h"
+#include "App/BeachView_CmdReads_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "Spiaggia/BeachView_ZoomViewport_Unit.h"
 #include "Spiaggia/CmdQueue_Unit.h"
@@ -48,39 +44,38 @@
 #include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
 #include "PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
-#include "App/BeachView_CmdParams_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prenotazione/TBookingEvents_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
 #include "Base/TFormResizedMessage_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "Format_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TLetturaStatoSpiaggia_Controller_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "Radice/TPassword_Controller_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/ClientiElenco/StatoSpiaggia_VistaElenchi_Unit.h"
 #include "UI/PrenotazioneScheda/StatoSpiaggia_VistaCerca_Unit.h"
+#include "UI/Statistiche/StatoSpiaggia_VistaStatistiche_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_CambiStato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_CodaComandi_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
-#include "Radice/Utenti_Unit.h"
-#include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
@@ -194,7 +189,7 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
         FDip.InfoCella_Ripristina = [this] {
             if (!FImageViewerController) return;
             FImageViewerController->InfoCella_RipristinaSeNascosto();
-            FCalloutCellaSelezionata_Aperto = FImageViewerController->CalloutAperto();
+            FSelezione->CalloutCellaSelezionata_ImpostaAperto(FImageViewerController->CalloutAperto());
         };
     // The add-booking wizard: the shared point-of-sale view, borrowed for each opening.
     if (!FDip.VistaAggiungiPO && TPOS_SharedViewController::PuoiCreareVista())
@@ -222,22 +217,44 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
         };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
-    // The search and the lists browser are the side views that exist; the others stay off until theirs do.
+    // The search, the lists browser and the statistics are the side views that exist; the others stay off until theirs do.
     if (!FDip.VistaLaterale && !FDip.VistaLaterale_Esiste) {
         FDip.VistaLaterale_Esiste = [](TStatoSpiaggia_VistaLaterale_Tipo t) {
-            return t == TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti || t == TStatoSpiaggia_VistaLaterale_Tipo::Cerca;
+            return t == TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti || t == TStatoSpiaggia_VistaLaterale_Tipo::Cerca ||
+                   t == TStatoSpiaggia_VistaLaterale_Tipo::Statistiche;
         };
         FDip.VistaLaterale = [](TStatoSpiaggia_VistaLaterale_Tipo t, QWidget* w) -> std::unique_ptr<IStatoSpiaggia_VistaLaterale> {
             switch (t) {
                 case TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti: return StatoSpiaggia_VistaElenchi_Crea(w);
                 case TStatoSpiaggia_VistaLaterale_Tipo::Cerca: return StatoSpiaggia_VistaCerca_Crea(w);
+                case TStatoSpiaggia_VistaLaterale_Tipo::Statistiche: return StatoSpiaggia_VistaStatistiche_Crea(w);
                 default: return nullptr;
             }
         };
     }
+    if (!FDip.RepositoryController) FDip.RepositoryController = [] { return AppServices().CreateBookingRepositoryController(); };
+    if (!FDip.LeggiPrenotazioneCopia) FDip.LeggiPrenotazioneCopia = TBeachView_CmdReads::LeggiCopia_Default();
+    if (!FDip.LeggiTestiPrenotazioni) FDip.LeggiTestiPrenotazioni = TBeachView_CmdReads::LeggiTesti_Default();
     FTopologia = FDip.Topologia;
     FTopologyModel_Weak = FTopologia.get();
     TBeachView_Lettura::InstallaHooks();
+    FSelezione = std::make_unique<TStatoSpiaggia_Selezione>(static_cast<IStatoSpiaggia_Selezione_Finestra&>(*this));
+    FCodaComandi = std::make_unique<TStatoSpiaggia_CodaComandi>(
+        static_cast<IStatoSpiaggia_CodaComandi_Finestra&>(*this),
+        TStatoSpiaggia_CodaComandi::TDipendenze{FDip.CmdQueue, FDip.Log, FDip.LeggiEventiModificati});
+    FMenuLaterale = std::make_unique<TStatoSpiaggia_MenuLaterale>(static_cast<IStatoSpiaggia_MenuLaterale_Finestra&>(*this));
+    FSovrapposizioni = std::make_unique<TStatoSpiaggia_Sovrapposizioni>(
+        static_cast<IStatoSpiaggia_Sovrapposizioni_Finestra&>(*this),
+        TStatoSpiaggia_Sovrapposizioni::TDipendenze{FDip.ChiediConferma, FDip.IstruzioniIniziali_AllaPrimaLettura});
+    FPeriodo = std::make_unique<TStatoSpiaggia_PeriodoOsservato>(static_cast<IStatoSpiaggia_Periodo_Finestra&>(*this));
+    FLettura = std::make_unique<TStatoSpiaggia_Lettura>(
+        static_cast<IStatoSpiaggia_Lettura_Finestra&>(*this), TStatoSpiaggia_Lettura::TDipendenze{FDip.CmdQueue, FDip.ModalitaServer, FDip.ServerConnesso, FDip.Log});
+    FCambiStato = std::make_unique<TStatoSpiaggia_CambiStato>(
+        static_cast<IStatoSpiaggia_CambiStato_Finestra&>(*this), TStatoSpiaggia_CambiStato::TDipendenze{FDip.RepositoryController, FDip.PuoModificarePrenotazioni,
+                                                       FDip.ChiediConferma, FDip.Log});
+    FBarraLaterale = std::make_unique<TStatoSpiaggia_BarraLaterale>(
+        static_cast<IStatoSpiaggia_BarraLaterale_Finestra&>(*this), TStatoSpiaggia_BarraLaterale::TDipendenze{FDip.ModalitaServer, FDip.StampaGrigliaArredi,
+                                                          FDip.LeggiPrenotazioneCopia, FDip.LeggiTestiPrenotazioni});
     FormCreate();
     Abbonamenti_Crea();
 }
@@ -252,16 +269,6 @@ void TForm_StatoSpiaggia::FormCreate() {
     FDisegnoInfo = std::make_unique<TDisegnaInfo>();
     FDisegnoInfo->FInModalitaEditazione = false;
     FDisegno_QuickStat = std::make_unique<TSpiaggia_QuickStat_Class>();
-    TimerLeggiModificati = new QTimer(this);
-    TimerLeggiModificati->setInterval(4000);
-    connect(TimerLeggiModificati, &QTimer::timeout, this, [this] {
-        try {
-            TimerLeggiModificatiTimer();
-        } catch (const std::exception& e) {
-            Log(u"[BeachView] [ReadDiffTimer] ERROR "_s + ExceptionMessageText(e));
-        }
-    });
-
     // Many resizes in a row (a drag of the border) do the layout work once.
     TimerResize = new QTimer(this);
     TimerResize->setSingleShot(true);
@@ -275,47 +282,9 @@ void TForm_StatoSpiaggia::FormCreate() {
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    // Top bar: the observed period, the selection, the menus; the reading bar in its place while reading.
-    rectangleBarraSuperiore = new QWidget(this);
-    rectangleBarraSuperiore->setAutoFillBackground(true);
-    rectangleBarraSuperiore->setObjectName(u"rectangleBarraSuperiore"_s);
-    rectangleBarraSuperiore->setStyleSheet(u"#rectangleBarraSuperiore{background:#F2F2F2;}"_s);
-    // Its content never widens the window: only the operator's resize does.
-    rectangleBarraSuperiore->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    // Its entries are made with the views (each disabled until its view exists).
-    FBarraSuperiore = std::make_unique<TStatoSpiaggia_BarraComandiSuperiore_Controller>();
-    FBarraSuperiore->ImpostaParent(rectangleBarraSuperiore);
-    root->addWidget(rectangleBarraSuperiore);
-    BarraSuperiore_Layout();
+    FPeriodo->Crea(root);
 
-    lyLetturaInCorso = new QWidget(this);
-    auto* lb = new QHBoxLayout(lyLetturaInCorso);
-    lb->setContentsMargins(80, 4, 12, 4);
-    txtLetturaInCorso = new QLabel(lyLetturaInCorso);
-    sbtnBarraLetturaInCorso_Aggiorna = new QToolButton(lyLetturaInCorso);
-    sbtnBarraLetturaInCorso_Aggiorna->setText(u"\u21BB"_s);
-    sbtnLetturaInCorso_Info = new QToolButton(lyLetturaInCorso);
-    sbtnLetturaInCorso_Info->setText(u"i"_s);
-    sbtnLetturaInCorso_Info->setEnabled(false);
-    sbtnLetturaInCorso_Esci = new QToolButton(lyLetturaInCorso);
-    sbtnLetturaInCorso_Esci->setText(u"Close"_s);
-    lb->addWidget(sbtnBarraLetturaInCorso_Aggiorna);
-    lb->addWidget(txtLetturaInCorso, 1);
-    lb->addWidget(sbtnLetturaInCorso_Info);
-    lb->addWidget(sbtnLetturaInCorso_Esci);
-    // A slow network gets its explanation only once the reading has taken a while.
-    Timer_LetturaInCorso_Timeout1 = new QTimer(this);
-    Timer_LetturaInCorso_Timeout1->setSingleShot(true);
-    Timer_LetturaInCorso_Timeout1->setInterval(5000);
-    connect(Timer_LetturaInCorso_Timeout1, &QTimer::timeout, this, [this] { Timer_LetturaInCorso_Timeout1Timer(); });
-    connect(sbtnLetturaInCorso_Info, &QToolButton::clicked, this, [this] { sbtnLetturaInCorso_InfoClick(); });
-    lyLetturaInCorso->setFixedHeight(50);
-    // A long error text is cut, never widening the window.
-    lyLetturaInCorso->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    lyLetturaInCorso->hide();
-    root->addWidget(lyLetturaInCorso);
-    connect(sbtnBarraLetturaInCorso_Aggiorna, &QToolButton::clicked, this, [this] { sbtnBarraLetturaInCorso_AggiornaClick(); });
-    connect(sbtnLetturaInCorso_Esci, &QToolButton::clicked, this, [this] { CloseView(); });
+    FLettura->Crea_Barra(root);
 
     auto* centro = new QHBoxLayout();
     centro->setContentsMargins(0, 0, 0, 0);
@@ -406,7 +375,7 @@ void TForm_StatoSpiaggia::FormCreate() {
         m.FAzione = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::
             Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi;
         m.FCellaId = FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId();
-        m.FData = FOsservatoDa;
+        m.FData = FPeriodo->OsservatoDa();
         TMessageManager::DefaultManager().SendMessage(this, m);
     });
     lyViewportMover = new QWidget(lyStatoCella_Destra);
@@ -428,7 +397,8 @@ void TForm_StatoSpiaggia::FormCreate() {
     lvm->addWidget(lyZoom);
     destra->addWidget(lyViewportMover);
     centro->addWidget(lyStatoCella_Destra);
-    BarraLaterale_Crea(centro, colonnaMappa);
+    FBarraLaterale->Crea(centro, colonnaMappa);
+    FPeriodo->BarraSuperiore_Area()->raise();
     new TEventoFilter(rZoom_FullWidth, QEvent::MouseButtonRelease, [this] { Zoom_FullWidth(); });
     new TEventoFilter(rZoom_FullHeight, QEvent::MouseButtonRelease, [this] { Zoom_FullHeight(); });
     new TEventoFilter(rZoom_Full, QEvent::MouseButtonRelease, [this] { Zoom_Full(); });
@@ -456,12 +426,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     rWait->setStyleSheet(u"background:white;border:1px solid #999;border-radius:8px;font-size:16px;"_s);
     rWait->hide();
 
-    // While a reading runs the map is covered and takes no clicks.
-    rOpaqueScreen_Lettura = new QWidget(ImageViewer1);
-    rOpaqueScreen_Lettura->setObjectName(u"rOpaqueScreen_Lettura"_s);
-    rOpaqueScreen_Lettura->setAttribute(Qt::WA_StyledBackground);
-    rOpaqueScreen_Lettura->setStyleSheet(u"#rOpaqueScreen_Lettura{background:rgba(0,0,34,119);}"_s);
-    rOpaqueScreen_Lettura->hide();
+    FLettura->Crea_Copertura(ImageViewer1);
 
     // Brings the hidden bottom bar back; it sits in the map's bottom-right corner.
     lyBarraInferioreComandi_Mostra = new QWidget(ImageViewer1);
@@ -479,14 +444,14 @@ void TForm_StatoSpiaggia::FormCreate() {
     lyBarraInferioreComandi_Mostra->hide();
     new TEventoFilter(ImageViewer1, QEvent::Resize, [this] { ImageViewer1Resize(); });
     Viste_Crea();
-    Sovrapposizioni_Crea();
-    MenuADiscesa_Prepara();
+    FSovrapposizioni->Crea();
+    FSovrapposizioni->MenuADiscesa_Prepara();
     TestoSelezione_Aggiorna();
 }
 
 void TForm_StatoSpiaggia::ImageViewer1Resize() {
     BarraInferioreComandi_Posiziona();
-    if (rOpaqueScreen_Lettura) rOpaqueScreen_Lettura->setGeometry(ImageViewer1->rect());
+    FLettura->Copertura_Posiziona();
 }
 
 void TForm_StatoSpiaggia::Abbonamenti_Crea() {
@@ -500,17 +465,7 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
         [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) {
             if (!Viste_MenuLaterale(m)) MenuLaterale(m.MenuItemId(), m.FBitmapScale);
         });
-    // Runs on the queue thread: it touches only copies, never the window, which it reaches on
-    // the main thread after checking that the window still lives.
-    TContestoCoda ctx;
-    ctx.Self = this;
-    ctx.Log = FDip.Log;
-    ctx.Queue = FDip.CmdQueue;
-    ctx.Vivo = FVivo;
-    ctx.Lock = FLetturaStatoSpiaggia_Lock;
-    ctx.LeggiEventiModificati = FDip.LeggiEventiModificati;
-    FCmdQueue_MessageSubscriptionId = mm.SubscribeToMessage<TCmdQueueItemMessage>(
-        [ctx](const void*, const TCmdQueueItemMessage& m) { CmdQueue_MessageListener(ctx, m); });
+    FCodaComandi->Abbonamento_Crea();
     // A state read after a save replaces the one on show, and the map follows at once.
     FSostituisci_MessageSubscriptionId = mm.SubscribeToMessage<TLetturaStatoSpiaggia_Sostituisci_Message>(
         [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
@@ -523,22 +478,23 @@ void TForm_StatoSpiaggia::MessageListener_LetturaStatoSpiaggia_Sostituisci(const
     auto data = a_msg.TakeData();
     if (!data) return;
     {
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        std::lock_guard<std::recursive_mutex> lk(*FLettura->Lock());
         TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(data), true);
     }
     // That state covers the season: the bar says so, without reading it again.
     try {
-        PeriodoDiOsservazione_Applica(*TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(), false, QString());
+        FPeriodo->PeriodoDiOsservazione_Applica(*TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(), false, QString());
     } catch (const std::exception& e) {
         Log(u"[BeachView] "_s + ExceptionMessageText(e));
     }
-    TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
+    TTimerOneShot::Start(30, this, [this] { FLettura->LetturaStatoSpiaggia_RisultatoDisponibile(); });
 }
 
 void TForm_StatoSpiaggia::Abbonamenti_Rimuovi() {
     auto& mm = TMessageManager::DefaultManager();
+    FCodaComandi->Abbonamento_Rimuovi();
     for (int32_t* id : {&FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione, &FMenuLaterale_MessageSubscriberId,
-                        &FCmdQueue_MessageSubscriptionId, &FSostituisci_MessageSubscriptionId}) {
+                        &FSostituisci_MessageSubscriptionId}) {
         if (*id >= 0) mm.Unsubscribe(*id);
         *id = -1;
     }
@@ -549,31 +505,25 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     if (!FVivo) return;
     *FVivo = false;
     Abbonamenti_Rimuovi();
-    BarraLaterale_PrimaDiChiamareFree();
-    Sovrapposizioni_PrimaDiChiamareFree();
+    FBarraLaterale->PrimaDiChiamareFree();
+    FSovrapposizioni->PrimaDiChiamareFree();
     Viste_PrimaDiChiamareFree();
     if (FView_AggiungiPO_PiuDate_SelezionaUnaData) FView_AggiungiPO_PiuDate_SelezionaUnaData->PrimaDiChiamareFree();
     FAggiungiPO_PiuDate_Stato.reset();
-    // A reading still running ends on its own thread; its result is dropped with the controller.
-    if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
-    FLetturaStatoSpiaggia_Controller.reset();
-    FLetturaStatoSpiaggia_Inizializzato = false;
-    FLastBookingsReadFilter.reset();
-    FLastBookingsReadObservationPeriod.reset();
-    FLastBookingsReadDebugText.clear();
+    FLettura->PrimaDiChiamareFree();
     if (FImageViewerController) {
         FImageViewerController->PrimaDiChiamareFree();
         delete FImageViewerController;
         FImageViewerController = nullptr;
     }
-    FSetNoShowCapturedData.reset();
+    FSelezione->SetNoShowCapturedData_Pulisci();
     // The bar leaves its parent in its own before-free step: it is freed here.
     if (FView_BarraComandiInferiore) {
         FView_BarraComandiInferiore->PrimaDiChiamareFree();
         delete FView_BarraComandiInferiore;
         FView_BarraComandiInferiore = nullptr;
     }
-    if (FBarraSuperiore) FBarraSuperiore->PrimaDiChiamareFree();
+    FPeriodo->PrimaDiChiamareFree();
     FVivo.reset();
 }
 
@@ -621,7 +571,7 @@ void TForm_StatoSpiaggia::FormActivate() {
     FEseguitoAggiornamentoDopoFormActivate = true;
     // The operator or the data location may have changed while the window was hidden.
     Titolo_Aggiorna();
-    BarraLaterale_PrimaAttivazione();
+    FBarraLaterale->PrimaAttivazione();
     FDraw_SpotDisplacements = true;
     ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     if (!FCaricaTopologiaQuando_FormActivate) return;
@@ -629,7 +579,7 @@ void TForm_StatoSpiaggia::FormActivate() {
     // Each showing starts from the beach last shown and today's state.
     TTimerOneShot::Start(80, this, [this] {
         CaricaTopologia(TBeachView_SharedState::Instance()->DrawOptions_Load_LastBeachId(), false);
-        Imposta_Oggi_MattinaOPomeriggio(true);
+        FPeriodo->Imposta_Oggi_MattinaOPomeriggio(true);
     });
 }
 
@@ -640,8 +590,7 @@ void TForm_StatoSpiaggia::changeEvent(QEvent* a_event) {
 
 void TForm_StatoSpiaggia::CloseView() {
     try {
-        TimerLeggiModificati_Ferma(u"CloseView"_s);
-        Timer_LetturaInCorso_Timeout1->stop();
+        FLettura->Timer_Ferma();
         FBitmapPreparataPerSpiaggiaId.clear();
         FBitmap = QImage();
         Topologia_Scarica(false);
@@ -673,62 +622,21 @@ void TForm_StatoSpiaggia::ChiudiLaFinestra_ChiediConferma() {
 }
 
 void TForm_StatoSpiaggia::FormClose() {
-    Timer_LetturaInCorso_Timeout1->stop();
-    TimerLeggiModificati_Ferma(u"Form_Close"_s);
+    FLettura->Timer_Ferma();
     // A beach left zoomed far out comes back at its stored zoom.
     if (FZoom < 0.5f && FDisegnoInfo && FDisegnoInfo->FCfg && FDisegnoInfo->FCfg->FBitmapScale.Raw() > 0)
         FZoom = float(TBeachView_Zoom::Clamp(FDisegnoInfo->FCfg->FBitmapScale.ToDouble()));
     ImageViewer1->horizontalScrollBar()->setValue(0);
     ImageViewer1->verticalScrollBar()->setValue(0);
-    LetturaStatoSpiaggia_Termina();
-}
-
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Termina() {
-    // A reading still running ends on its own thread; its result is dropped with the controller.
-    if (FLetturaStatoSpiaggia_Controller) FLetturaStatoSpiaggia_Controller->PrimaDiChiamareFree();
-    FLetturaStatoSpiaggia_Controller.reset();
-    FLetturaStatoSpiaggia_Inizializzato = false;
-    FLetturaStatoSpiaggia_InCorso = false;
-    TBeachView_SharedState::Instance()->DataFromRep_Clear();
-}
-
-bool TForm_StatoSpiaggia::MenuLaterale_Visibile() const {
-    return mvMenuLateraleSinistra && !mvMenuLateraleSinistra->isHidden();
-}
-
-void TForm_StatoSpiaggia::MenuLaterale_Nascondi() {
-    if (mvMenuLateraleSinistra) mvMenuLateraleSinistra->hide();
-}
-
-void TForm_StatoSpiaggia::MenuLaterale_MostraNascondi() {
-    RichiedeMainThread("MenuLaterale_MostraNascondi");
-    if (MenuLaterale_Visibile()) {
-        MenuLaterale_Nascondi();
-        return;
-    }
-    if (!mvMenuLateraleSinistra) {
-        mvMenuLateraleSinistra = new QWidget(this);
-        mvMenuLateraleSinistra->setObjectName(u"mvMenuLateraleSinistra"_s);
-        mvMenuLateraleSinistra->setAutoFillBackground(true);
-        auto* l = new QVBoxLayout(mvMenuLateraleSinistra);
-        l->setContentsMargins(0, 0, 0, 0);
-        FMenuLateraleFrame = new TFrame_StatoSpiaggia_MenuLaterale(mvMenuLateraleSinistra);
-        l->addWidget(FMenuLateraleFrame);
-    }
-    // Filled for the beach and period on show; filling sends nothing.
-    std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
-    FMenuLateraleFrame->Prepara(periodo ? periodo->ToDisplayText_ShareSheet() : QString(), FSpiaggiaId, FDisegnoInfo.get(),
-                                float(FZoom), FTopologia.get());
-    FMenuLateraleFrame->PreparaPrimaDiVisualizzare();
-    mvMenuLateraleSinistra->setGeometry(0, 0, std::min(320, width()), height());
-    mvMenuLateraleSinistra->show();
-    mvMenuLateraleSinistra->raise();
+    FLettura->LetturaStatoSpiaggia_Termina();
 }
 
 void TForm_StatoSpiaggia::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
-    BarraSuperiore_Layout();
-    if (mvMenuLateraleSinistra) mvMenuLateraleSinistra->setGeometry(0, 0, std::min(320, width()), height());
+    FPeriodo->BarraSuperiore_Layout();
+    FMenuLaterale->Posiziona();
+    // The cover stays over the whole window.
+    if (QWidget* c = findChild<QWidget*>(u"rOpaqueScreen"_s, Qt::FindDirectChildrenOnly); c && c->isVisible()) c->setGeometry(rect());
     if (FFormActivateRicevuto) TimerResize->start();
 }
 
@@ -793,16 +701,6 @@ void TForm_StatoSpiaggia::Topologia_Scarica(bool a_ridisegna) {
     }
 }
 
-void TForm_StatoSpiaggia::Imposta_Oggi_MattinaOPomeriggio(bool a_avviaLettura) {
-    ImpostaPeriodoDiOsservazione(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, a_avviaLettura,
-                                 u"Imposta_Oggi_MattinaOPomeriggio"_s, TClock::Now());
-}
-
-void TForm_StatoSpiaggia::ImpostaPeriodoDiOsservazione(TSingoloGiorno_Porzione_Enum a_porzione, bool a_avviaLettura,
-                                                       const QString& a_motivo, TDateTime a_giorno) {
-    PeriodoDiOsservazione_Applica(a_giorno, a_giorno, a_porzione, a_avviaLettura, a_motivo);
-}
-
 const TSpiaggia* TForm_StatoSpiaggia::Spiaggia() const {
     if (!FTopologyModel_Weak || FSpiaggiaId.isEmpty()) return nullptr;
     return FTopologyModel_Weak->Spiagge()->Find(FSpiaggiaId);
@@ -825,257 +723,6 @@ void TForm_StatoSpiaggia::DrawOptions_SalvaZoom() {
 // ---------------------------------------------------------------------------------------------
 // Observed period and reading
 
-void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data) {
-    CelleSelezionate_Deseleziona(true);
-    PeriodoDiOsservazione_Accoda(
-        TSelezionaDataDaCalendarioModelFactory::Prepare_Date(a_data, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno));
-}
-
-void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_Stagione() {
-    CelleSelezionate_Deseleziona(true);
-    PeriodoDiOsservazione_Accoda(TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale());
-}
-
-void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a) {
-    std::shared_ptr<const ISelezionaDataDaCalendarioModel> selezione = TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale();
-    if (selezione->GetDataDa() != DateOf(a_da) || selezione->GetDataA() != DateOf(a_a))
-        selezione = TSelezionaDataDaCalendarioModelFactory::Prepare_Period(a_da, a_a);
-    CelleSelezionate_Deseleziona(true);
-    PeriodoDiOsservazione_Accoda(std::move(selezione));
-}
-
-bool TForm_StatoSpiaggia::PeriodoDiOsservazione_Accoda(std::shared_ptr<const ISelezionaDataDaCalendarioModel> a_selezione) {
-    return CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_SetObservationPeriod>(0, std::move(a_selezione)));
-}
-
-void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(const ISelezionaDataDaCalendarioModel& a_selezione,
-                                                        bool a_avviaLettura, const QString& a_motivo) {
-    PeriodoDiOsservazione_Applica(a_selezione.GetDataDa(), a_selezione.GetDataA(), a_selezione.GetPorzioneSingoloGiorno(),
-                                  a_avviaLettura, a_motivo, a_selezione.GetIsTuttaLaStagione());
-}
-
-void TForm_StatoSpiaggia::PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTime a_a,
-                                                        TSingoloGiorno_Porzione_Enum a_porzione, bool a_avviaLettura,
-                                                        const QString& a_motivo, bool a_tuttaLaStagione) {
-    FOsservatoDa = DateOf(a_da);
-    FOsservatoTuttaLaStagione = a_tuttaLaStagione && FOsservatoDa > 0;
-    FOsservatoA = DateOf(a_a);
-    FOsservatoPorzione = a_porzione;
-    BarraSuperiore_Mostra();
-    if (a_avviaLettura) LetturaStatoSpiaggia_Avvia(a_motivo);
-}
-
-void TForm_StatoSpiaggia::BarraSuperiore_Mostra() {
-    if (!FBarraSuperiore || FOsservatoDa <= 0) return;
-    const TDateTime a = std::max(FOsservatoDa, FOsservatoA);
-    const int32_t giorni = int32_t(a - FOsservatoDa) + 1;
-    const TSelezionaDataDaCalendarioModel modello(FOsservatoDa, a, giorni,
-                                                  giorni < 2 ? FOsservatoPorzione : TSingoloGiorno_Porzione_Enum::TuttoIlGiorno,
-                                                  true, true, FOsservatoTuttaLaStagione);
-    FBarraSuperiore->PeriodoDiOsservazione_Imposta(&modello);
-}
-
-void TForm_StatoSpiaggia::BarraSuperiore_Layout() {
-    if (!FBarraSuperiore) return;
-    if (width() < height()) {
-        FBarraSuperiore->ImpostaUI_Portrait();
-        rectangleBarraSuperiore->setFixedHeight(105);
-    } else {
-        rectangleBarraSuperiore->setFixedHeight(52);
-        FBarraSuperiore->ImpostaUI_Landscape();
-    }
-}
-
-void TForm_StatoSpiaggia::BarraSuperiore_StatoInfo_Aggiorna() {
-    if (!FBarraSuperiore) return;
-    FBarraSuperiore->ImpostaStatoPulsanteInfo(CelleSelezionate_Count(), FCalloutCellaSelezionata_Aperto);
-}
-
-void TForm_StatoSpiaggia::BarraSuperiore_PeriodoModificato() {
-    const std::unique_ptr<TPeriodoDiOsservazione> p = FBarraSuperiore ? FBarraSuperiore->PeriodoDiOsservazione_CreaDaUI() : nullptr;
-    if (!p || !p->IsValid()) return;
-    if (const auto* g = dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(p.get())) {
-        CelleSelezionate_Deseleziona(true);
-        PeriodoDiOsservazione_Applica(g->Data(), g->Data(), g->Porzione(), true, u"MSG_Utente_Modifica_PdO_UI"_s);
-    } else if (const auto* s = dynamic_cast<const TPeriodoDiOsservazione_PiuGiorni*>(p.get())) {
-        if (s->DataDa() <= 0 || s->DataA() < s->DataDa()) return;
-        CelleSelezionate_Deseleziona(true);
-        PeriodoDiOsservazione_Applica(s->DataDa(), s->DataA(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true,
-                                      u"MSG_Utente_Modifica_PdO_UI"_s);
-    }
-}
-
-std::unique_ptr<TPeriodoDiOsservazione> TForm_StatoSpiaggia::PeriodoDiOsservazione_DaBarraSuperiore() {
-    using P = TSingoloGiorno_Porzione_Enum;
-    // Today, the week and the season follow the calendar: the bar is brought up to date first.
-    std::shared_ptr<ISelezionaDataDaCalendarioModel> fresca;
-    switch (FOsservatoPorzione) {
-        case P::Oggi: fresca = TSelezionaDataDaCalendarioModelFactory::Prepare_Today(); break;
-        case P::Settimanale: fresca = TSelezionaDataDaCalendarioModelFactory::Prepare_Week(); break;
-        case P::Stagionale: fresca = TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(); break;
-        default: break;
-    }
-    if (fresca) {
-        FOsservatoDa = fresca->GetDataDa();
-        FOsservatoA = fresca->GetDataA();
-        FOsservatoTuttaLaStagione = fresca->GetIsTuttaLaStagione();
-        BarraSuperiore_Mostra();
-        if (FOsservatoPorzione == P::Oggi)
-            return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(fresca->GetDataDa(),
-                                                                           fresca->GetPorzioneSingoloGiorno());
-        return std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(fresca->GetDataDa(), fresca->GetDataDaIncludeMattina(),
-                                                                  fresca->GetDataA(), fresca->GetDataAIncludepomeriggio());
-    }
-    if (FOsservatoDa <= 0) return nullptr;
-    return TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione);
-}
-
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Avvia(const QString& a_motivo) {
-    RichiedeMainThread("LetturaStatoSpiaggia_Avvia");
-    Attesa_Mostra();
-    std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
-    if (!periodo) {
-        Attesa_Nascondi();
-        return;
-    }
-    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = FiltroLettura_PerPeriodo(periodo.get());
-    Lettura_Avvia(std::move(filtro), std::move(periodo), a_motivo);
-}
-
-std::shared_ptr<const IRepository_Prenotazioni_Select_Args> TForm_StatoSpiaggia::FiltroLettura_PerPeriodo(
-    const TPeriodoDiOsservazione* a_periodo) const {
-    return TBeachView_Lettura::FiltroLettura_PerPeriodo(a_periodo, FOsservatoTuttaLaStagione);
-}
-
-void TForm_StatoSpiaggia::Lettura_Avvia(std::shared_ptr<const IRepository_Prenotazioni_Select_Args> a_filtro,
-                                        std::unique_ptr<TPeriodoDiOsservazione> a_periodo, const QString& a_motivo) {
-    RichiedeMainThread("Lettura_Avvia");
-    LastBookingsRead_Memorizza(a_filtro.get(), a_periodo.get(), a_motivo);
-    // During an incremental reading the state is changing under it: this reading follows it.
-    if (FLetturaModificheNellaRete_InCorso) {
-        FLettura_DopoReadDiff = true;
-        FLettura_DopoReadDiff_Motivo = a_motivo;
-        Attesa_Nascondi();
-        return;
-    }
-    TimerLeggiModificati_Ferma(u"Lettura_Avvia "_s + a_motivo);
-    LetturaStatoSpiaggia_InizializzaSeNecessario();
-    FLetturaStatoSpiaggia_InCorso = true;
-    LetturaInCorso_MostraUI();
-    // A reading already running keeps this one as the next: it is read as soon as that ends.
-    QString errore;
-    bool accodata = false;
-    if (!FLetturaStatoSpiaggia_Controller->AvviaLetturaDelloStatoSpiaggaNelPeriodo(
-            u"Vista Spiaggia"_s, std::move(a_filtro), std::move(a_periodo), FTopologia, errore, &accodata)) {
-        Log(u"[BeachView] "_s + errore + u" ("_s + a_motivo + u")"_s);
-        FLetturaStatoSpiaggia_InCorso = false;
-        Attesa_Nascondi();
-        LetturaInCorso_NascondiUI();
-    }
-}
-
-void TForm_StatoSpiaggia::LastBookingsRead_Memorizza(const IRepository_Prenotazioni_Select_Args* a_filtro,
-                                                     const TPeriodoDiOsservazione* a_periodo, const QString& a_motivo) {
-    FLastBookingsReadFilter = a_filtro ? std::shared_ptr<const IRepository_Prenotazioni_Select_Args>(a_filtro->DeepClone())
-                                       : nullptr;
-    FLastBookingsReadObservationPeriod = a_periodo ? a_periodo->DeepClone() : nullptr;
-    FLastBookingsReadDebugText = a_motivo;
-}
-
-void TForm_StatoSpiaggia::Lettura_Ripeti() {
-    if (!FLastBookingsReadFilter || !FLastBookingsReadObservationPeriod) {
-        LetturaStatoSpiaggia_Avvia(FLastBookingsReadDebugText);
-        return;
-    }
-    Attesa_Mostra();
-    Lettura_Avvia(std::shared_ptr<const IRepository_Prenotazioni_Select_Args>(FLastBookingsReadFilter->DeepClone()),
-                  FLastBookingsReadObservationPeriod->DeepClone(), FLastBookingsReadDebugText);
-}
-
-void TForm_StatoSpiaggia::sbtnBarraLetturaInCorso_AggiornaClick() {
-    // Shared by every window of this kind: one refresh at a time.
-    static bool s_inCorso = false;
-    if (s_inCorso) return;
-    s_inCorso = true;
-    try {
-        Lettura_Ripeti();
-    } catch (const std::exception& e) {
-        Messaggio(ExceptionMessageText(e));
-    }
-    s_inCorso = false;
-}
-
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_InizializzaSeNecessario() {
-    if (FLetturaStatoSpiaggia_Inizializzato && FLetturaStatoSpiaggia_Controller) return;
-    Timer_LetturaInCorso_Timeout1->stop();
-    sbtnBarraLetturaInCorso_Aggiorna->setEnabled(false);
-    sbtnLetturaInCorso_Info->setEnabled(false);
-    sbtnLetturaInCorso_Esci->setEnabled(false);
-    FLetturaStatoSpiaggia_Controller = std::make_unique<TLetturaStatoSpiaggia_Controller>(u"BeachView"_s);
-    FLetturaStatoSpiaggia_Controller->SetOnDataReceivedProc(
-        [this](std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> r) { LetturaStatoSpiaggia_OnDataReceived(std::move(r)); });
-    FLetturaStatoSpiaggia_Inizializzato = true;
-}
-
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Lock(const QString&) { FLetturaStatoSpiaggia_Lock->lock(); }
-
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_Unlock(const QString&) { FLetturaStatoSpiaggia_Lock->unlock(); }
-
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_AggiornaContatori(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_res) {
-    // A reading that lost its bookings list (the database refused the query) failed.
-    FReadBookingsState_LastRead_Success = a_res && a_res->LetturaOK() && a_res->POList();
-    ++FReadBookingsState_ReadCount;
-    if (FReadBookingsState_LastRead_Success) ++FReadBookingsState_ReadOKCount;
-    else ++FReadBookingsState_ReadErrorCount;
-    if (!a_res) FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non ha restituito un risultato."_s;
-    else if (FReadBookingsState_LastRead_Success) FReadBookingsState_LastRead_ErrorMessage.clear();
-    else if (!a_res->MessaggioDiErrore().isEmpty())
-        FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. "_s + a_res->MessaggioDiErrore();
-    else FReadBookingsState_LastRead_ErrorMessage = u"La lettura prenotazioni non è riuscita. Errore non disponibile."_s;
-}
-
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_res) {
-    try {
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-        LetturaStatoSpiaggia_AggiornaContatori(a_res.get());
-        if (FReadBookingsState_LastRead_Success) {
-            const int32_t celle = FTopologyModel_Weak ? FTopologyModel_Weak->NumeroTotaleDiCelle(QStringList()) : 0;
-            TBeachView_SharedState::Instance()->DataFromRep_Set(
-                std::make_shared<TBeachView_ReadResult_Lettura>(std::move(a_res), celle), true);
-        } else if (a_res) {
-            a_res->PrimaDiChiamareFree();
-        }
-    } catch (const std::exception& e) {
-        Log(u"[BookingsStateController.OnDataReceived] ERROR "_s + ExceptionMessageText(e));
-    }
-    TTimerOneShot::Start(30, this, [this] { LetturaStatoSpiaggia_RisultatoDisponibile(); });
-}
-
-void TForm_StatoSpiaggia::LetturaStatoSpiaggia_RisultatoDisponibile() {
-    // A newer reading asked meanwhile runs now: the map waits for it, the newest state.
-    FLetturaStatoSpiaggia_InCorso = FLetturaStatoSpiaggia_Controller &&
-                                    (FLetturaStatoSpiaggia_Controller->IsWaiting() ||
-                                     FLetturaStatoSpiaggia_Controller->HasQueuedReading());
-    if (FLetturaStatoSpiaggia_InCorso) return;
-    LetturaInCorso_NascondiUI();
-    const bool primaLettura = !FPrimaLetturaSpiaggia_RisultatoRicevuto;
-    FPrimaLetturaSpiaggia_RisultatoRicevuto = true;
-    {
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-        if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
-            ImageViewer1->show();
-            CelleSelezionate_Aggiorna();
-            Spiaggia_Ridisegna();
-            ViewportMover_Aggiorna(true);
-            CalendarioOrizzontale_Aggiorna();
-            TimerLeggiModificati_Riavvia();
-        } else {
-            ImageViewer1->hide();
-        }
-    }
-    if (primaLettura) IstruzioniIniziali_DopoPrimaLettura();
-}
-
 void TForm_StatoSpiaggia::Attesa_Mostra() {
     rWait->move((width() - rWait->width()) / 2, (height() - rWait->height()) / 2);
     rWait->raise();
@@ -1088,164 +735,6 @@ void TForm_StatoSpiaggia::Attesa_Nascondi() {
 }
 
 bool TForm_StatoSpiaggia::Attesa_Visibile() const { return rWait->isVisible(); }
-
-bool TForm_StatoSpiaggia::OpaqueScreenLettura_Visibile() const { return rOpaqueScreen_Lettura->isVisible(); }
-
-void TForm_StatoSpiaggia::LetturaInCorso_MostraUI() {
-    rectangleBarraSuperiore->hide();
-    lyLetturaInCorso->show();
-    txtLetturaInCorso->setText(TTraduci::Id(875));
-    txtLetturaInCorso->setStyleSheet(u"color:#1E90FF;font-size:15px;"_s);
-    sbtnBarraLetturaInCorso_Aggiorna->setEnabled(false);
-    sbtnLetturaInCorso_Info->setEnabled(false);
-    sbtnLetturaInCorso_Esci->setEnabled(false);
-    ImageViewer1->setEnabled(false);
-    rOpaqueScreen_Lettura->setGeometry(ImageViewer1->rect());
-    rOpaqueScreen_Lettura->raise();
-    rOpaqueScreen_Lettura->show();
-    Attesa_Mostra();
-    Timer_LetturaInCorso_Timeout1->start();
-}
-
-void TForm_StatoSpiaggia::LetturaInCorso_NascondiUI() {
-    Timer_LetturaInCorso_Timeout1->stop();
-    Attesa_Nascondi();
-    rOpaqueScreen_Lettura->hide();
-    if (FReadBookingsState_ReadCount > 0 && FReadBookingsState_LastRead_Success) {
-        lyLetturaInCorso->hide();
-        txtLetturaInCorso->clear();
-        sbtnBarraLetturaInCorso_Aggiorna->setEnabled(false);
-        sbtnLetturaInCorso_Info->setEnabled(false);
-        sbtnLetturaInCorso_Esci->setEnabled(false);
-        rectangleBarraSuperiore->show();
-        ImageViewer1->setEnabled(true);
-    } else {
-        BarraLetturaInCorso_MostraErrore();
-    }
-}
-
-void TForm_StatoSpiaggia::BarraLetturaInCorso_MostraErrore() {
-    const QString err = FReadBookingsState_LastRead_ErrorMessage.isEmpty() ? u"Errore durante connessione al Server."_s
-                                                                           : FReadBookingsState_LastRead_ErrorMessage;
-    lyLetturaInCorso->show();
-    txtLetturaInCorso->setText(err + u" Verificare la connessione di rete, oppure riavviare il Server."_s);
-    txtLetturaInCorso->setStyleSheet(u"color:#FFA500;font-size:15px;"_s);
-    sbtnBarraLetturaInCorso_Aggiorna->setEnabled(true);
-    sbtnLetturaInCorso_Info->setEnabled(true);
-    sbtnLetturaInCorso_Esci->setEnabled(true);
-}
-
-void TForm_StatoSpiaggia::Timer_LetturaInCorso_Timeout1Timer() {
-    Timer_LetturaInCorso_Timeout1->stop();
-    sbtnLetturaInCorso_Info->setEnabled(true);
-}
-
-void TForm_StatoSpiaggia::sbtnLetturaInCorso_InfoClick() {
-    if (!sbtnLetturaInCorso_Info->isEnabled()) return;
-    Messaggio(u"Se la rete è lenta o condivisa, l'operazione può impiegare anche un minuto."_s);
-}
-
-bool TForm_StatoSpiaggia::LetturaInCorso_InfoAbilitato() const { return sbtnLetturaInCorso_Info->isEnabled(); }
-
-bool TForm_StatoSpiaggia::Timer_LetturaInCorso_Timeout1_Attivo() const {
-    return Timer_LetturaInCorso_Timeout1->isActive();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Modified-bookings timer and incremental reading
-
-bool TForm_StatoSpiaggia::TimerLeggiModificati_Attivo() const { return TimerLeggiModificati->isActive(); }
-
-void TForm_StatoSpiaggia::TimerLeggiModificati_Ferma(const QString&) { TimerLeggiModificati->stop(); }
-
-void TForm_StatoSpiaggia::TimerLeggiModificati_Riavvia() { TimerLeggiModificati->start(); }
-
-bool TForm_StatoSpiaggia::DiffRead_PuoiAvviare() const {
-    return FDip.ModalitaServer && FDip.ModalitaServer() && FDip.ServerConnesso && FDip.ServerConnesso() &&
-           FViewApertaEnum == TViewAperta_Enum::va_Nessuna &&
-           !FLetturaStatoSpiaggia_InCorso && !FLetturaModificheNellaRete_InCorso && FReadBookingsState_ReadCount > 0 &&
-           FReadBookingsState_LastRead_Success;
-}
-
-void TForm_StatoSpiaggia::TimerLeggiModificatiTimer() {
-    RichiedeMainThread("TimerLeggiModificatiTimer");
-    TimerLeggiModificati->stop();
-    std::shared_ptr<const IDiffReadParams> params;
-    bool puoi = false;
-    if (FDip.ModalitaServer && FDip.ModalitaServer()) {
-        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Main TimerLeggiModificatiTimer"_s);
-        {
-            std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
-            if (rl && rl->FLetturaOK) {
-                const std::unique_ptr<TPeriodoDiOsservazione> periodo = PeriodoDiOsservazione_DaBarraSuperiore();
-                const TLetturaStatoSpiaggiaNelPeriodo_Risultato* l = rl->Lettura();
-                params = std::make_shared<TDiffReadParams>(periodo.get(), l->ModTimeMax, l->LastModifiedBookingEventsId,
-                                                           l->LastModifiedResourceEventId,
-                                                           l->LastModifiedDisplacementEventId, 0);
-                puoi = DiffRead_PuoiAvviare();
-            }
-        }
-    }
-    if (!puoi || !params) {
-        // In local mode there is no peer to read from; either reason is said once while it lasts.
-        const QString motivo = FDip.ModalitaServer && FDip.ModalitaServer()
-                                   ? u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s
-                                   : u"[BeachView] [ReadDiffTimer] Local mode: no changes to read from a peer."_s;
-        if (motivo != FReadDiff_UltimoMotivo) Log(motivo);
-        FReadDiff_UltimoMotivo = motivo;
-        TimerLeggiModificati->start();
-        return;
-    }
-    FReadDiff_UltimoMotivo.clear();
-    FLetturaModificheNellaRete_InCorso = true;
-    // Enqueued from a pool task; a refusal gives the timer back on the main thread.
-    TCmdQueueController* q = FDip.CmdQueue;
-    auto log = FDip.Log;
-    std::weak_ptr<bool> vivo = FVivo;
-    QThreadPool::globalInstance()->start([this, q, log, vivo, params] {
-        if (log) log(u"[BeachView] [ReadDiffTimer] task.."_s);
-        if (log) log(u"[BeachView] EnqueueCmd ReadDiffBookings.."_s);
-        const bool ok = BeachView_CmdQueue_EnqueueCmd(
-            q, std::make_unique<TCmdQueueItem_ReadDiffBookingStateFromServer>(0, params), log);
-        if (ok) return;
-        if (log) log(u"[BeachView] [ReadDiffTimer] ERROR enqueue cmd. re-enable timer."_s);
-        QMetaObject::invokeMethod(
-            qApp,
-            [this, vivo] {
-                auto v = vivo.lock();
-                if (!v || !*v) return;
-                FLetturaModificheNellaRete_InCorso = false;
-                TimerLeggiModificati->start();
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void TForm_StatoSpiaggia::ReadDiff_Terminata(bool a_aggiorna) {
-    FLetturaModificheNellaRete_InCorso = false;
-    try {
-        if (a_aggiorna) {
-            std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
-            if (TBeachView_SharedState::Instance()->DataFromRep_ExistsAndValid()) {
-                CelleSelezionate_Aggiorna();
-                Spiaggia_Ridisegna();
-                TestoSelezione_Aggiorna();
-            }
-        }
-    } catch (const std::exception& e) {
-        Log(u"[BeachView] [ReadDiff] ERROR "_s + ExceptionMessageText(e));
-    }
-    // A reading asked meanwhile reads the whole state now; it gives the timer back itself.
-    if (FLettura_DopoReadDiff) {
-        FLettura_DopoReadDiff = false;
-        LetturaStatoSpiaggia_Avvia(FLettura_DopoReadDiff_Motivo);
-        return;
-    }
-    TimerLeggiModificati->start();
-}
-
-QString TForm_StatoSpiaggia::TestoLettura() const { return lyLetturaInCorso->isVisible() ? txtLetturaInCorso->text() : QString(); }
 
 // ---------------------------------------------------------------------------------------------
 // Drawing and zoom
@@ -1383,9 +872,9 @@ void TForm_StatoSpiaggia::ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool 
     TBeachView_SharedStateChangedMessage::Send(TBeachView_SharedState_MsgID::bvssmid_BeachView_ImageViewer_ZoomChanged);
     ViewportMover_Aggiorna(false);
     // The callout and the ping lie in the map's content: they follow its new size.
-    if (FCalloutCellaSelezionata_Aperto && FImageViewerController) {
+    if (FSelezione->CalloutCellaSelezionata_Aperto() && FImageViewerController) {
         FImageViewerController->InvalidaPosizionePing();
-        CalloutCellaSelezionata_Aggiorna();
+        FSelezione->CalloutCellaSelezionata_Aggiorna();
     }
 }
 
@@ -1447,7 +936,7 @@ void TForm_StatoSpiaggia::MenuLaterale(int32_t a_code, float a_value) {
             BarraComandiInferiore_Hide(true);
             break;
         case StatoSpiaggia_MenuId::kRidisegna: Spiaggia_Ridisegna(); break;
-        case 5: MenuLaterale_Nascondi(); break;  // the side menu's own close button
+        case 5: FMenuLaterale->MenuLaterale_Nascondi(); break;  // the side menu's own close button
         default: break;  // the option pop-ups come with their own screens
     }
 }
@@ -1482,7 +971,7 @@ void TForm_StatoSpiaggia::CentraSuCella(const QString& a_cellaId) {
 
 void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
     RichiedeMainThread("Mappa_ClickSuCella");
-    UltimaCellaToccata_Pulisci();
+    FSelezione->UltimaCellaToccata_Pulisci();
     const TSpiaggia* s = Spiaggia();
     if (!s || FZoom <= 0) return;
     // The click is a point of the map's content: in the viewer, the viewport plus the touch.
@@ -1504,13 +993,13 @@ void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
     bool cambiata = false;
     auto* sel = FDisegnoInfo->FCelleSelezionate.get();
     if (Cella_Selezionabile(cella)) {
-        UltimaCellaToccata_Imposta(cella->CellaId, tocco);
+        FSelezione->UltimaCellaToccata_Imposta(cella->CellaId, tocco);
         switch (FDisegnoInfo->FModalitaDiSelezioneCelle) {
             case TModalitaDiSelezioneCelle_Enum::UnaCella:
                 if (sel->Exists(cella->CellaId)) {
                     // A second click deselects while the callout is open; with the callout
                     // closed it only brings the spot's information back.
-                    if (FCalloutCellaSelezionata_Aperto) {
+                    if (FSelezione->CalloutCellaSelezionata_Aperto()) {
                         sel->Clear();
                         cambiata = true;
                     } else if (FDip.InfoCella_Ripristina) {
@@ -1539,20 +1028,6 @@ void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
     }
 }
 
-void TForm_StatoSpiaggia::UltimaCellaToccata_Imposta(const QString& a_cellaId, const TouchXY_to_CanvasXY_Result& a_tocco) {
-    FLastClickedSpotID = a_cellaId;
-    FLastClickedSpotTouchData = a_tocco;
-}
-
-void TForm_StatoSpiaggia::UltimaCellaToccata_Pulisci() {
-    FLastClickedSpotID.clear();
-    FLastClickedSpotTouchData.Clear();
-}
-
-bool TForm_StatoSpiaggia::UltimaCellaToccata_E(const QString& a_cellaId) const {
-    return !a_cellaId.isEmpty() && FLastClickedSpotTouchData.RisultatoValido && FLastClickedSpotID == a_cellaId;
-}
-
 void TForm_StatoSpiaggia::Mappa_DoppioTap() {
     CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_ShowViewVisioneComplessiva>(0));
 }
@@ -1570,16 +1045,16 @@ void TForm_StatoSpiaggia::CelleSelezionate_Deseleziona(bool a_refresh) {
 void TForm_StatoSpiaggia::ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) {
     // Setting the bar from here is not the operator's change: its handler stays quiet.
     ++FUIDisableCount;
-    FBarraSuperiore->ModalitaDiSelezioneCelle_ImpostaNellaUI(a_modalita);
+    FPeriodo->BarraSuperiore()->ModalitaDiSelezioneCelle_ImpostaNellaUI(a_modalita);
     --FUIDisableCount;
     if (a_seguiBarra) ModalitaDiSelezioneCelle_DaUI();
 }
 
 void TForm_StatoSpiaggia::ModalitaDiSelezioneCelle_DaUI() {
     if (FUIDisableCount != 0 || !FDisegnoInfo) return;
-    if (FBarraSuperiore->ModalitaDiSelezioneCelle_DeterminaDaUI() == TModalitaDiSelezioneCelle_Enum::PiuCelle) {
+    if (FPeriodo->BarraSuperiore()->ModalitaDiSelezioneCelle_DeterminaDaUI() == TModalitaDiSelezioneCelle_Enum::PiuCelle) {
         FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::PiuCelle;
-        FBarraSuperiore->AggiornaStatoToolbar(FDisegnoInfo->FModalitaDiSelezioneCelle, CelleSelezionate_Count());
+        FPeriodo->BarraSuperiore()->AggiornaStatoToolbar(FDisegnoInfo->FModalitaDiSelezioneCelle, CelleSelezionate_Count());
         return;
     }
     FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::UnaCella;
@@ -1596,12 +1071,12 @@ TModalitaDiSelezioneCelle_Enum TForm_StatoSpiaggia::ModalitaDiSelezioneCelle() c
 
 void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
     CelleSelezionate_Riepiloghi_Aggiorna();
-    FCalloutCellaSelezionata_Aperto = FDisegnoInfo->FCelleSelezionate->Count() > 0;
-    if (FCalloutCellaSelezionata_Aperto) Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
+    FSelezione->CalloutCellaSelezionata_ImpostaAperto(FDisegnoInfo->FCelleSelezionate->Count() > 0);
+    if (FSelezione->CalloutCellaSelezionata_Aperto()) Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
     sbtnPrenota->setEnabled(FDisegnoInfo->FCelleSelezionate->Count() > 0);
     RiquadroADestra_Pagina();
     TestoSelezione_Aggiorna();
-    CalloutCellaSelezionata_Aggiorna();
+    FSelezione->CalloutCellaSelezionata_Aggiorna();
 }
 
 void TForm_StatoSpiaggia::RiquadroADestra_Pagina() {
@@ -1618,114 +1093,19 @@ void TForm_StatoSpiaggia::TestoSelezione_Aggiorna() {
     RichiedeMainThread("MAIN THREAD! TForm_StatoSpiaggia.TestoSelezione_Aggiorna()");
     const int n = FDisegnoInfo ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
     // In the bar's fixed box: the window keeps its width whatever the count.
-    FBarraSuperiore->NumeroDiCelleSelezionate_Imposta(n, true);
-    FBarraSuperiore->AggiornaStatoToolbar(ModalitaDiSelezioneCelle(), n);
-    BarraSuperiore_StatoInfo_Aggiorna();
+    FPeriodo->BarraSuperiore()->NumeroDiCelleSelezionate_Imposta(n, true);
+    FPeriodo->BarraSuperiore()->AggiornaStatoToolbar(ModalitaDiSelezioneCelle(), n);
+    FPeriodo->BarraSuperiore_StatoInfo_Aggiorna();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Command queue
 
 bool TForm_StatoSpiaggia::CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd) {
-    return BeachView_CmdQueue_EnqueueCmd(FDip.CmdQueue, std::move(a_cmd), [this](const QString& s) { Log(s); });
+    return FCodaComandi->CmdQueue_EnqueueCmd(std::move(a_cmd));
 }
 
-// On the queue thread: take the command over and hand its work to the main thread.
-void TForm_StatoSpiaggia::CmdQueue_MessageListener(const TContestoCoda& a_ctx, const TCmdQueueItemMessage& a_msg) {
-    if (!a_msg.Cmd()) return;
-    const auto& log = a_ctx.Log;
-    if (log)
-        log(QStringLiteral("[BeachView] CmdQueue CmdId: %1 \"%2\", IState: %3.")
-                .arg(a_msg.Cmd()->FCmdId)
-                .arg(a_msg.Cmd()->FCmdDisplayText)
-                .arg(a_msg.Cmd()->FCmdInterlockedState));
-    std::shared_ptr<TCmdQueueItemBase> cmd(a_msg.GetCmd_TakeOwnership());
-    TForm_StatoSpiaggia* self = a_ctx.Self;
-    const std::weak_ptr<bool> vivo = a_ctx.Vivo;
-    // The guard gives the busy state back once the work has ended on the main thread, or at
-    // once if the window is gone before that.
-    auto guard = std::make_shared<TCmdStateGuard>(a_ctx.Queue, cmd->FCmdInterlockedState);
-    if (TCmdQueueItemId(cmd->FCmdId) == TCmdQueueItemId::cmdqiid_ReadDiffBookingStateFromServer) {
-        // The request and the merge run here, on the queue thread; the main thread only redraws.
-        if (log) log(QStringLiteral("[BeachView] Cmd ReadDiffBookings Execute (ilock %1)..").arg(cmd->FCmdInterlockedState));
-        bool aggiorna = false;
-        try {
-            std::shared_ptr<const IDiffReadParams> params =
-                static_cast<TCmdQueueItem_ReadDiffBookingStateFromServer*>(cmd.get())->GetDiffReadParams();
-            cmd.reset();
-            if (log) log(u"[BeachView] ReadDiffBookings Start.."_s);
-            if (!params) throw Exception(u"Argument is null: DiffReadParams."_s);
-            aggiorna = ReadDiff_ReadAndUpdate(a_ctx, *params);
-        } catch (const std::exception& e) {
-            if (log) log(u"[BeachView] [ReadNewBookings] ERROR thread "_s + ExceptionMessageText(e));
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, vivo, g = std::move(guard), aggiorna, log]() mutable {
-                auto v = vivo.lock();
-                if (v && *v) self->ReadDiff_Terminata(aggiorna);
-                if (log) log(u"[BeachView] CLOSE Cmd ReadDiffBookings.."_s);
-                g.reset();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        qApp,
-        [self, cmd, guard, vivo] {
-            auto v = vivo.lock();
-            if (!v || !*v) return;
-            guard->Release();
-            self->CmdQueue_Esegui(cmd);
-        },
-        Qt::QueuedConnection);
-}
-
-bool TForm_StatoSpiaggia::ReadDiff_ReadAndUpdate(const TContestoCoda& a_ctx, const IDiffReadParams& a_params) {
-    const auto& log = a_ctx.Log;
-    if (log) log(u"[BeachView] [ReadAndUpdate] start.."_s);
-    bool aggiorna = false;
-    if (log) log(u"[BeachView] [ReadDiff] read (raw) bookings events.."_s);
-    const QString raw = a_ctx.LeggiEventiModificati ? a_ctx.LeggiEventiModificati(a_params) : QString();
-    if (log) log(QStringLiteral("[BeachView] [ReadDiff] %1 chars..").arg(raw.size()));
-    std::shared_ptr<IParseBookingEventsResult> parsed;
-    if (TBookingEvents_Factory::IsBookingEventsResults(raw)) {
-        if (log) log(u"[BeachView] [ReadAndUpdate] bookings events to list.."_s);
-        parsed = BookingEventsParserJSON_Crea(raw);
-    } else if (log) {
-        log(QStringLiteral("[BeachView] [ReadAndUpdate] ERROR bookings events text.\nRaw result (%1 bytes):\n>>>")
-                .arg(raw.size()) +
-            raw + u"<<<."_s);
-    }
-    if (parsed && parsed->GetSuccess() && parsed->GetBookingListRef() && parsed->GetBookingListRef()->Count() > 0) {
-        // Lock order: the shared result's use first, then the window's reading lock.
-        if (log) log(u"[BeachView] [ReadDiff] GData lock.."_s);
-        QElapsedTimer t;
-        t.start();
-        {
-            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Main LeggiModificatiNellaRete_Leggi_Aggiorna"_s);
-            if (log) log(QStringLiteral("[BeachView] [ReadDiff] GData lock #%1 in %2 ms.").arg(uso.Token()).arg(t.elapsed()));
-            if (log) log(u"[BeachView] [ReadDiff] Bookings lock.."_s);
-            t.restart();
-            std::lock_guard<std::recursive_mutex> lk(*a_ctx.Lock);
-            if (log) log(QStringLiteral("[BeachView] [ReadDiff] Bookings lock in %1 ms.").arg(t.elapsed()));
-            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
-            const bool valido = rl && rl->FLetturaOK;
-            if (log)
-                log(QStringLiteral("[BeachView] [ReadDiff] GData valid: %1, ChangedBookingsCount: %2.")
-                        .arg(valido ? u"True"_s : u"False"_s)
-                        .arg(parsed->GetBookingListRef()->Count()));
-            const int32_t unite = valido ? rl->ApplicaModificate(*parsed, a_params.GetObservedPeriod()) : 0;
-            if (log) log(QStringLiteral("[BeachView] [ReadDiff] Updated bookings count: %1.").arg(unite));
-            aggiorna = unite > 0;
-            // Released in the other order as the scope ends: the reading lock, then the use.
-        }
-        if (log) log(u"[BeachView] [ReadDiff] All locks removed.."_s);
-    }
-    if (log) log(u"[BeachView] [ReadAndUpdate] End."_s);
-    return aggiorna;
-}
-
+// On the main thread, handed over by the queue's listener.
 void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd) {
     // Every exit gives the busy state back: none of these kinds opens a view that keeps it.
     TCmdStateGuard guard(FDip.CmdQueue, a_cmd->FCmdInterlockedState);
@@ -1740,9 +1120,9 @@ void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_c
         switch (TCmdQueueItemId(a_cmd->FCmdId)) {
             case TCmdQueueItemId::cmdqiid_SetObservationPeriod: {
                 auto* c = static_cast<TCmdQueueItem_SetObservationPeriod*>(a_cmd.get());
-                if (c->FModel) PeriodoDiOsservazione_Applica(*c->FModel, true, QString());
+                if (c->FModel) FPeriodo->PeriodoDiOsservazione_Applica(*c->FModel, true, QString());
                 else
-                    PeriodoDiOsservazione_Applica(
+                    FPeriodo->PeriodoDiOsservazione_Applica(
                         *TSelezionaDataDaCalendarioModelFactory::Prepare_Date(TClock::Today(),
                                                                               TSingoloGiorno_Porzione_Enum::TuttoIlGiorno),
                         true, QString());
@@ -1796,7 +1176,7 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
                 break;
             }
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella:
-                CalloutCellaSelezionata_Nascondi();
+                FSelezione->CalloutCellaSelezionata_Nascondi();
                 break;
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA:
                 break;
@@ -1819,21 +1199,21 @@ void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
         Messaggio(u"Selezionare una cella alla volta, oppure limitare l'osservazione della spiaggia al periodo libero per entrambi i posti."_s);
         return;
     }
-    if (FOsservatoDa <= 0) return;
+    if (FPeriodo->OsservatoDa() <= 0) return;
     // The selection's bookings still on the LAN server are read first; this runs again then.
     if (!CelleSelezionate_PrenotazioniCaricate([this, a_cellaId] { AggiungiSuGiorniLiberi(a_cellaId); })) return;
     auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     {
         // Lock order: the shared result's use first, then the window's reading lock.
         TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] AddBooking"_s);
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        std::lock_guard<std::recursive_mutex> lk(*FLettura->Lock());
         TBeachView_ReadResult* res = uso.Result();
         if (!res || !res->FLetturaOK || !res->StatoPerSelezione()) return;
         std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
         stato->Crea(sel, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
     }
     const TPeriodoDiOsservazione_Risolvi_Result r =
-        TBeachView_Lettura::Periodo(FOsservatoDa, FOsservatoA, FOsservatoPorzione)->Risolvi();
+        TBeachView_Lettura::Periodo(FPeriodo->OsservatoDa(), FPeriodo->OsservatoA(), FPeriodo->OsservatoPorzione())->Risolvi();
     TAggiungiPO_SuGiorniLiberi_Esito esito =
         TAggiungiPO_SuGiorniLiberi::Decidi(*stato, int(sel.size()), r, TClock::Now(), a_cellaId);
     switch (esito.Tipo) {
@@ -1903,3 +1283,87 @@ void TForm_StatoSpiaggia::Mappa_ImpostaZoom(float a_zoom) {
     FMappa->FZoom = a_zoom;
     FMappa->Aggiorna();
 }
+
+// ---------------------------------------------------------------------------------------------
+// What the roles ask of the window
+
+void TForm_StatoSpiaggia::CalloutCellaSelezionata_ChiudiSeAperto() { FSelezione->CalloutCellaSelezionata_ChiudiSeAperto(); }
+
+bool TForm_StatoSpiaggia::CalloutCellaSelezionata_Aperto() const { return FSelezione->CalloutCellaSelezionata_Aperto(); }
+
+QString TForm_StatoSpiaggia::CelleSelezionate_Ultima() const { return FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId(); }
+
+TSingoloGiorno_Porzione_Enum TForm_StatoSpiaggia::OsservatoPorzione() const { return FPeriodo->OsservatoPorzione(); }
+
+QRectF TForm_StatoSpiaggia::Cella_RettangoloNelContenuto(const TCellaNelSettore& a_cella) const {
+    const auto* conv = FDisegnoInfo->FConvertitoreMetriPixels.get();
+    const QPointF tl = conv->Metri_to_Pixel(QPointF(a_cella.Layout_PosX, a_cella.Layout_PosY)) * FZoom;
+    const QPointF br = conv->Metri_to_Pixel(QPointF(a_cella.Layout_PosX + a_cella.Layout_Larghezza,
+                                                    a_cella.Layout_PosY + a_cella.Layout_Altezza)) *
+                       FZoom;
+    return QRectF(tl, br);
+}
+
+std::unique_ptr<TPeriodoDiOsservazione> TForm_StatoSpiaggia::PeriodoDiOsservazione_DallaBarra() {
+    return FPeriodo->PeriodoDiOsservazione_DallaBarra();
+}
+
+void TForm_StatoSpiaggia::SpostamentiPosti_ListaMostrataONascosta() {
+    if (!FDraw_SpotDisplacements) Spiaggia_Ridisegna();
+}
+
+TBeachView_QuickStateChange* TForm_StatoSpiaggia::CambiStato() { return FCambiStato->Controller(); }
+
+void TForm_StatoSpiaggia::FastSetBookingCheckIn(const QString& a_bookingId) { FCambiStato->CheckIn(a_bookingId); }
+
+void TForm_StatoSpiaggia::SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number) {
+    FCambiStato->SpotDisplacement_SetDone_Conferma(a_bookingId, a_number);
+}
+
+std::shared_ptr<std::recursive_mutex> TForm_StatoSpiaggia::LetturaLock() const { return FLettura->Lock(); }
+
+void TForm_StatoSpiaggia::Lettura_BarraSuperiore_Mostra(bool a_visibile) { FPeriodo->BarraSuperiore_Area()->setVisible(a_visibile); }
+
+void TForm_StatoSpiaggia::Lettura_Mostra(bool a_validi) {
+    if (!a_validi) {
+        ImageViewer1->hide();
+        return;
+    }
+    ImageViewer1->show();
+    CelleSelezionate_Aggiorna();
+    Spiaggia_Ridisegna();
+    ViewportMover_Aggiorna(true);
+    FBarraLaterale->CalendarioOrizzontale_Aggiorna();
+}
+
+void TForm_StatoSpiaggia::Lettura_PrimaTerminata() { FSovrapposizioni->IstruzioniIniziali_DopoPrimaLettura(); }
+
+void TForm_StatoSpiaggia::LetturaModifiche_Mostra() {
+    CelleSelezionate_Aggiorna();
+    Spiaggia_Ridisegna();
+    TestoSelezione_Aggiorna();
+}
+
+int32_t TForm_StatoSpiaggia::Lettura_NumeroDiCelle() const {
+    return FTopologyModel_Weak ? FTopologyModel_Weak->NumeroTotaleDiCelle(QStringList()) : 0;
+}
+
+TDateTime TForm_StatoSpiaggia::OsservatoDa() const { return FPeriodo->OsservatoDa(); }
+
+TDateTime TForm_StatoSpiaggia::OsservatoA() const { return FPeriodo->OsservatoA(); }
+
+bool TForm_StatoSpiaggia::OsservatoTuttaLaStagione() const { return FPeriodo->OsservatoTuttaLaStagione(); }
+
+std::unique_ptr<TPeriodoDiOsservazione> TForm_StatoSpiaggia::PeriodoDiOsservazione_DaBarraSuperiore() {
+    return FPeriodo->PeriodoDiOsservazione_DaBarraSuperiore();
+}
+
+void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data) { FPeriodo->PeriodoDiOsservazione_Imposta_Giorno(a_data); }
+
+void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a) {
+    FPeriodo->PeriodoDiOsservazione_Imposta_DaA(a_da, a_a);
+}
+
+void TForm_StatoSpiaggia::Periodo_AvviaLettura(const QString& a_motivo) { FLettura->LetturaStatoSpiaggia_Avvia(a_motivo); }
+
+void TForm_StatoSpiaggia::ReadDiff_Terminata(bool a_aggiorna) { FLettura->ReadDiff_Terminata(a_aggiorna); }

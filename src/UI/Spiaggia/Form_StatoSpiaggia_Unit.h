@@ -5,10 +5,14 @@
 // bar and the overview with its zoom buttons. Views that later screens provide (booking card,
 // add-booking wizard, search, lists, statistics...) are reached through seams and their
 // commands stay disabled until those views exist.
+// The window keeps the map, its drawing and zoom, the selection and the hosted views; each other
+// role is a class of its own that reaches the window through its narrow interfaces
+// (StatoSpiaggia_Finestra_Unit.h): the reading and its lock, the observed period and the top
+// bars, the left bar, the drop-down menu and the tour, the side menu, the quick state changes,
+// the selected spot's callout.
 
 #include <QImage>
 #include <QPointF>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -19,45 +23,30 @@
 
 #include "TDateTime_Unit.h"
 #include "IView_Unit.h"
-#include "Disegno/FunzioniConversionePixels_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Finestra_Unit.h"
 
 class IDiffReadParams;
-class IRepository_Prenotazioni_Select_Args;
-class ISelezionaDataDaCalendarioModel;
 class QLabel;
-class QAbstractButton;
-class QLayout;
-class QMenu;
 class QScrollArea;
 class QTimer;
 class QToolButton;
 enum class TModalitaDiSelezioneCelle_Enum : uint8_t;
 class TCmdQueueController;
 class TCmdQueueItemBase;
-class TCmdQueueItemMessage;
 class TDisegnaInfo;
 class TSpiaggia_QuickStat_Class;
 class TElencoDi_DateEGGConsecutivi;
 class TFrame_StatoSpiaggia_BarraComandiInferiore;
-class TStatoSpiaggia_BarraComandiSuperiore_Controller;
-class TBeachView_LeftBar_Controller;
 class TElencoDi_Prenotazione;
-class TFrame_BarraLaterale_TabColorati;
-class TFrame_CalendarioOrizzontalePosti;
-class QBoxLayout;
-enum class TCalendarMouseAction : uint8_t;
 class TFrame_StatoSpiaggia_Opzioni;
 class TFrame_CelleSelezionate_RiquadroADestra;
 class TFrame_Spiaggia_RiquadroADestra_StatELegenda;
 class TFrame_StatoCella_GiornoOPorzione;
 class TStatoPO_UnaCella_PiuGiorni;
-class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
-class TLetturaStatoSpiaggia_Controller;
 class TLetturaStatoSpiaggia_Sostituisci_Message;
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
 class TPeriodoDiOsservazione;
-class TFrame_StatoSpiaggia_MenuLaterale;
 class TSpiaggia;
 class TTopologia;
 class TViewportMover;
@@ -65,7 +54,6 @@ class TZoomButtonController;
 class TStatoSpiaggia_MappaWidget;
 class TSpotDisplacement_Highlight;
 class TSpiaggia_ImageViewerController;
-class ISetNoShowCapturedData;
 class TStatoSpiaggia_MenuLaterale_Message;
 class IBookingRepositoryController;
 class ICapturedStatus;
@@ -89,19 +77,12 @@ class TStatoSpiaggia_UI_Message;
 enum class TBeachView_SharedState_MsgID : uint8_t;
 enum class TStatoSpiaggia_UI_Element : int32_t;
 enum class TStatoSpiaggia_VistaLaterale_Tipo : uint8_t;
-struct TAggiungiPO_ImpostaDati;
 struct TSelectDateMenu_Dati;
 // What the window keeps of the views it hosts over the map (defined with them).
 struct TStatoSpiaggia_VisteOspitate;
 struct TStatoSpiaggia_VisteOspitate_Deleter {
     void operator()(TStatoSpiaggia_VisteOspitate* a_p) const;
 };
-// The drop-down menu, the guided tour and the bottom bar's fades (defined with them).
-struct TStatoSpiaggia_Sovrapposizioni;
-struct TStatoSpiaggia_Sovrapposizioni_Deleter {
-    void operator()(TStatoSpiaggia_Sovrapposizioni* a_p) const;
-};
-struct TIstruzioniTour_DatiPerPasso;
 
 // A booking the map asks for: the spots, the first day, the days and the part of the day.
 struct TStatoSpiaggia_RichiestaPrenotazione {
@@ -112,7 +93,27 @@ struct TStatoSpiaggia_RichiestaPrenotazione {
     bool UsaDateDaCopia = false;
 };
 
-class TForm_StatoSpiaggia : public QWidget, public IViewClose, public IViewOnClose, public IViewAnimation {
+class TStatoSpiaggia_BarraLaterale;
+class TStatoSpiaggia_CambiStato;
+class TStatoSpiaggia_Lettura;
+class TStatoSpiaggia_PeriodoOsservato;
+class TStatoSpiaggia_Sovrapposizioni;
+class TStatoSpiaggia_MenuLaterale;
+class TStatoSpiaggia_CodaComandi;
+class TStatoSpiaggia_Selezione;
+
+class TForm_StatoSpiaggia : public QWidget,
+                            public IViewClose,
+                            public IViewOnClose,
+                            public IViewAnimation,
+                            private IStatoSpiaggia_CambiStato_Finestra,
+                            private IStatoSpiaggia_BarraLaterale_Finestra,
+                            private IStatoSpiaggia_Lettura_Finestra,
+                            private IStatoSpiaggia_Periodo_Finestra,
+                            private IStatoSpiaggia_Sovrapposizioni_Finestra,
+                            private IStatoSpiaggia_MenuLaterale_Finestra,
+                            private IStatoSpiaggia_CodaComandi_Finestra,
+                            private IStatoSpiaggia_Selezione_Finestra {
     Q_OBJECT
 public:
     enum class TViewAperta_Enum : int32_t {
@@ -206,43 +207,15 @@ public:
     void FormActivate();
     // Asks the operator before the window's own close box closes the map.
     void ChiudiLaFinestra_ChiediConferma();
-    // Drops the reading controller and the shared read data.
-    void LetturaStatoSpiaggia_Termina();
 
     // Beach and period
     // That beach (the topology's start beach when empty); false without a topology.
     bool CaricaTopologia(const QString& a_spiaggiaId = QString(), bool a_ridisegna = false);
     void Topologia_Scarica(bool a_ridisegna);
-    void Imposta_Oggi_MattinaOPomeriggio(bool a_avviaLettura);
-    void ImpostaPeriodoDiOsservazione(TSingoloGiorno_Porzione_Enum a_porzione, bool a_avviaLettura,
-                                      const QString& a_motivo, TDateTime a_giorno);
-    void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data);
-    // Today, the week from today and the season are relative: each reading takes them afresh
-    // from the calendar.
-    void PeriodoDiOsservazione_Applica(TDateTime a_da, TDateTime a_a, TSingoloGiorno_Porzione_Enum a_porzione,
-                                       bool a_avviaLettura, const QString& a_motivo, bool a_tuttaLaStagione = false);
-    void PeriodoDiOsservazione_Applica(const ISelezionaDataDaCalendarioModel& a_selezione, bool a_avviaLettura,
-                                       const QString& a_motivo);
-    void PeriodoDiOsservazione_Imposta_Stagione();
-    // The season's own first and last day observe the whole season.
-    void PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a);
-    bool PeriodoDiOsservazione_Accoda(std::shared_ptr<const ISelezionaDataDaCalendarioModel> a_selezione);
-    // The period the top bar shows (none before one is set), a relative one rebuilt for now.
-    std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DaBarraSuperiore();
-    TSingoloGiorno_Porzione_Enum OsservatoPorzione() const { return FOsservatoPorzione; }
-    bool OsservatoTuttaLaStagione() const { return FOsservatoTuttaLaStagione; }
-    void LetturaStatoSpiaggia_Avvia(const QString& a_motivo);
-    // The read window of a_periodo from its Monday to 30 September (or 120 days), widened to
-    // every season when the whole season is observed.
-    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> FiltroLettura_PerPeriodo(const TPeriodoDiOsservazione* a_periodo) const;
-    // The period passes to the reading.
-    void Lettura_Avvia(std::shared_ptr<const IRepository_Prenotazioni_Select_Args> a_filtro,
-                       std::unique_ptr<TPeriodoDiOsservazione> a_periodo, const QString& a_motivo);
-    // The last reading again, with its own filter and period (the reading bar's refresh).
-    void Lettura_Ripeti();
-    void sbtnBarraLetturaInCorso_AggiornaClick();
-    void LetturaStatoSpiaggia_Lock(const QString& a_chiamante);
-    void LetturaStatoSpiaggia_Unlock(const QString& a_chiamante);
+    // The observed period and the top command bars.
+    TStatoSpiaggia_PeriodoOsservato& Periodo() const { return *FPeriodo; }
+    // The reading of the beach state, its lock, its bar and the incremental reading's timer.
+    TStatoSpiaggia_Lettura& Lettura() const { return *FLettura; }
 
     // Drawing and zoom
     void Spiaggia_Ridisegna();
@@ -269,18 +242,12 @@ public:
     void Mappa_ClickSuCella(QPointF a_contentPoint);
     // A double tap on the map asks for the overall view.
     void Mappa_DoppioTap();
-    // The callout of the last selected spot: shown with every selection, hidden by the operator.
-    bool CalloutCellaSelezionata_Aperto() const { return FCalloutCellaSelezionata_Aperto; }
-    void CalloutCellaSelezionata_Nascondi();
+    // The spot last touched, the selected spot's callout and what its quick no-show may do.
+    TStatoSpiaggia_Selezione& Selezione() const { return *FSelezione; }
     // The map's touches, its ping and the selected spot's callout.
-    TSpiaggia_ImageViewerController* ImageViewerController() const { return FImageViewerController; }
-    // What the quick no-show of the selection may do, captured at the last selection change.
-    std::shared_ptr<const ISetNoShowCapturedData> SetNoShowCapturedData() const { return FSetNoShowCapturedData; }
-    QString UltimaCellaToccata() const { return FLastClickedSpotID; }
-    // True when a_cellaId is the spot last touched, with a usable touch conversion.
-    bool UltimaCellaToccata_E(const QString& a_cellaId) const;
-    void CelleSelezionate_Deseleziona(bool a_refresh);
-    int32_t CelleSelezionate_Count() const;
+    TSpiaggia_ImageViewerController* ImageViewerController() const override { return FImageViewerController; }
+    void CelleSelezionate_Deseleziona(bool a_refresh) override;
+    int32_t CelleSelezionate_Count() const override;
     // Sets the mode in the top bar; with a_seguiBarra the window takes it from there.
     void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra);
     // The top bar's mode becomes the window's; back to one spot keeps only the last selected.
@@ -292,52 +259,28 @@ public:
     void CentraSuCella(const QString& a_cellaId);
 
     // State for tests and the other views
-    QString SpiaggiaId() const { return FSpiaggiaId; }
-    float Zoom() const { return FZoom; }
-    QStringList CelleSelezionate() const;
-    TDateTime OsservatoDa() const { return FOsservatoDa; }
-    TDateTime OsservatoA() const { return FOsservatoA; }
-    bool LetturaInCorso() const { return FLetturaStatoSpiaggia_InCorso; }
-    int64_t LettureFallite() const { return FReadBookingsState_ReadErrorCount; }
-    int64_t LettureOK() const { return FReadBookingsState_ReadOKCount; }
-    int64_t Letture() const { return FReadBookingsState_ReadCount; }
-    QString UltimoErroreLettura() const { return FReadBookingsState_LastRead_ErrorMessage; }
+    QString SpiaggiaId() const override { return FSpiaggiaId; }
+    float Zoom() const override { return FZoom; }
+    QStringList CelleSelezionate() const override;
     int32_t DisegniCount() const { return FDisegnaCount; }
     const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
     TFrame_Spiaggia_RiquadroADestra_StatELegenda* RiquadroStat() const { return FRiquadroStat; }
     // The right box's page of one selected spot (null until a spot is first selected alone).
     TFrame_StatoCella_GiornoOPorzione* RiquadroUnaCella() const { return FView_UnaCella_UnGiorno; }
     TFrame_CelleSelezionate_RiquadroADestra* RiquadroADestra() const { return FRiquadroADestra; }
-    // The side menu in its drawer on the left: created once, on first use.
-    void MenuLaterale_MostraNascondi();
-    void MenuLaterale_Nascondi();
-    TFrame_StatoSpiaggia_MenuLaterale* MenuLateraleFrame() const { return FMenuLateraleFrame; }
-    bool MenuLaterale_Visibile() const;
+    // The side menu in its drawer on the left.
+    TStatoSpiaggia_MenuLaterale& MenuLateraleSinistro() const { return *FMenuLaterale; }
     const QImage& Bitmap() const { return FBitmap; }
     QScrollArea* ImageViewer() const { return ImageViewer1; }
     TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const { return FView_BarraComandiInferiore; }
-    // The top command bars: the period on show, the selection mode and count, the menus.
-    TStatoSpiaggia_BarraComandiSuperiore_Controller* BarraSuperiore() const { return FBarraSuperiore.get(); }
-    QWidget* BarraSuperiore_Area() const { return rectangleBarraSuperiore; }
     TViewportMover* ViewportMover() const { return FWorld.get(); }
-    // The drop-down menu (its buttons' actions are its entries).
-    QWidget* MenuADiscesa() const { return FMenuADiscesa; }
+    // The drop-down menu and the guided tour.
+    TStatoSpiaggia_Sovrapposizioni& Sovrapposizioni() const { return *FSovrapposizioni; }
     TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
     // The chooser of one free stretch, once it was first shown (null before).
     TFrame_AggiungiPO_PiuDate_SelezionaUnaData* VistaSceltaPeriodoLibero() const { return FView_AggiungiPO_PiuDate_SelezionaUnaData; }
-    QString TestoLettura() const;
-    // The modified-bookings timer: running after a shown reading; its tick (also for tests).
-    bool TimerLeggiModificati_Attivo() const;
-    void TimerLeggiModificatiTimer();
-    bool DiffRead_PuoiAvviare() const;
-    // The reading bar's info button: usable 5 s after a reading started, or with an error.
-    bool LetturaInCorso_InfoAbilitato() const;
-    bool Timer_LetturaInCorso_Timeout1_Attivo() const;
     bool TimerResize_Attivo() const;
-    bool KeyShift_IsPressed() const { return FKeyShift_IsPressed; }
-    bool OpaqueScreenLettura_Visibile() const;
-    void Timer_LetturaInCorso_Timeout1Timer();
-    void sbtnLetturaInCorso_InfoClick();
+    bool KeyShift_IsPressed() const override { return FKeyShift_IsPressed; }
 
     // ---- Views hosted over the map, commands and menus (Form_StatoSpiaggia_Viste_Unit.cpp)
     // Caption: the application, the beach, the operator and the network device.
@@ -357,7 +300,7 @@ public:
     // any thread: the messages and the refresh run on the main thread. The caller keeps the
     // window alive meanwhile.
     void SostituisciPO_o_Aggiorna(std::shared_ptr<const ICapturedStatus> a_stato, const QString& a_bookingId, bool a_eliminata);
-    std::shared_ptr<const ICapturedStatus> CapturedStatus_Crea();
+    std::shared_ptr<const ICapturedStatus> CapturedStatus_Crea() override;
     // Full-window views and the covers of the map.
     void BeforeFullScreen();
     void DopoLaChiusuraDiUnaViewFullScreen();
@@ -365,13 +308,12 @@ public:
     void HideOpaque();
     bool OpaqueSemitrasparente_Visibile() const;
     void OpaqueScreen_Mostra();
-    void OpaqueScreen_AnimaIngresso();
-    void OpaqueScreen_Nascondi(bool a_animato);
+    void OpaqueScreen_AnimaIngresso() override;
+    void OpaqueScreen_Nascondi(bool a_animato) override;
     int32_t OpaqueScreen_Stato() const;  // 0 hidden, 1 visible, 2 fading in, 3 fading out
     void rOpaqueScreenClick();
     // Menus: the drop-down's entries, the date menu, the calendar.
-    void MenuADiscesa_Prepara();
-    void MenuADiscesa_Esegui(int32_t a_voce);
+    void MenuADiscesa_Esegui(int32_t a_voce) override;
     void SelectDateMenu_Mostra();
     void SelectDateMenu_Hide_Period(TDateTime a_da, TDateTime a_a);
     bool SelectDateMenu_Visibile() const;
@@ -430,48 +372,17 @@ public:
     // The marks of the selected spot move (for tests).
     const TSpotDisplacement_Highlight* SpotDisplacement() const;
 
-    // ---- The left bar, the horizontal calendar, the grid print (Form_StatoSpiaggia_BarraLaterale_Unit.cpp)
-    TFrame_BarraLaterale_TabColorati* BarraLaterale_Tab() const { return FView_BarraLateraleSinistra_TabColorati; }
-    TBeachView_LeftBar_Controller* BarraLaterale_Controller() const { return FLeftBarController; }
-    QWidget* BarraLaterale_Pannello() const { return lyLeftBar_ViewsContainer; }
-    TFrame_CalendarioOrizzontalePosti* CalendarioOrizzontale() const { return FViewHCalendar; }
-    void CalendarioOrizzontale_DateClick(TDateTime a_day, TCalendarMouseAction a_action);
+    // ---- The left bar, the horizontal calendar, the grid print
+    TStatoSpiaggia_BarraLaterale& BarraLaterale() const { return *FBarraLaterale; }
     // Asks the operator and stores the move as done; answers the list with a shared-state code.
-    void SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number);
-    bool GrigliaArredi_EnqueueCmd();
-    bool GrigliaArredi_StampaInCorso() const { return FPrintGrigliaArredi_CmdInterlockedState != 0; }
+    void SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number) override;
     // The wait panel over the map while a view command reads.
     bool Attesa_Visibile() const;
 
-    // ---- Drop-down menu, opaque screen, bottom bar and guided tour (Form_StatoSpiaggia_Sovrapposizioni_Unit.cpp)
-    // Under the top bar at the right, over the faded-in cover; its entries enabled as their views exist.
-    void MenuADiscesa_Mostra();
-    void MenuADiscesa_Nascondi();
-    bool MenuADiscesa_Visibile() const;
-    QToolButton* MenuADiscesa_Pulsante(int32_t a_voce) const;
-    // Set by "Stampa disegno spiaggia", cleared by "Elenchi": the lists command prints the drawing.
-    bool Pulsante_ElencoClientiHtmlBrowser_StampaBitmapSpiaggia() const;
+    // ---- The opaque screen and the bottom bar
     void OpaqueScreen_NascondiSubito();
-    bool OpaqueScreen_IsVisible() const;
+    bool OpaqueScreen_IsVisible() const override;
     void BarraComandiInferiore_Crea();
-    // True when the first steps have not been completed nor declined yet.
-    bool IstruzioniIniziali_DaMostrare() const;
-    // From step 1, 120 ms later.
-    void IstruzioniIniziali_Avvia();
-    void IstruzioniIniziali_MostraPassoSuccessivo();
-    // Remembers the tour as done, then hides it.
-    void IstruzioniIniziali_NonMostrarePiu();
-    // The cover tapped during the tour: asks whether to end it.
-    void IstruzioniIniziali_Nascondi_Conferma();
-    void IstruzioniIniziali_Nascondi();
-    bool IstruzioniIniziali_Visibile() const;
-    void txtIstruzioniIniziali_Data_TestoClick();
-    void sbtnIstruzioniIniziali_Data_NonMostrarePiuClick();
-    QWidget* IstruzioniIniziali_Callout() const;
-    QWidget* IstruzioniIniziali_Testo() const;
-    QAbstractButton* IstruzioniIniziali_Pulsante() const;
-    // The step on show (cleared before the first).
-    const TIstruzioniTour_DatiPerPasso& IstruzioniIniziali_Passo() const;
 
 protected:
     void closeEvent(QCloseEvent* a_event) override;
@@ -486,19 +397,10 @@ private:
     void FormClose();
     void Resize_Esegui();
     void ImageViewer1Resize();
-    void Attesa_Mostra();
-    void Attesa_Nascondi();
-    void LastBookingsRead_Memorizza(const IRepository_Prenotazioni_Select_Args* a_filtro,
-                                    const TPeriodoDiOsservazione* a_periodo, const QString& a_motivo);
-    void LetturaStatoSpiaggia_AggiornaContatori(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_res);
-    void LetturaStatoSpiaggia_InizializzaSeNecessario();
-    void BarraLetturaInCorso_MostraErrore();
+    void Attesa_Mostra() override;
+    void Attesa_Nascondi() override;
     void Abbonamenti_Crea();
     void Abbonamenti_Rimuovi();
-    void LetturaStatoSpiaggia_OnDataReceived(std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> a_res);
-    void LetturaStatoSpiaggia_RisultatoDisponibile();
-    void LetturaInCorso_MostraUI();
-    void LetturaInCorso_NascondiUI();
     void CelleSelezionate_Aggiorna();
     void TestoSelezione_Aggiorna();
     // The statistics box with no spot selected, the selection's summary otherwise.
@@ -509,23 +411,10 @@ private:
     void ViewportMover_Aggiorna(bool a_invalidate);
     void DrawOptions_Ricarica();
     void DrawOptions_SalvaZoom();
-    const TSpiaggia* Spiaggia() const;
+    const TSpiaggia* Spiaggia() const override;
     void MenuLaterale(int32_t a_code, float a_value);
-    // What the queue thread may use: copies, never the window itself.
-    struct TContestoCoda {
-        TForm_StatoSpiaggia* Self = nullptr;  // only on the main thread, once Vivo says it lives
-        std::function<void(const QString&)> Log;
-        TCmdQueueController* Queue = nullptr;
-        std::weak_ptr<bool> Vivo;
-        std::shared_ptr<std::recursive_mutex> Lock;
-        std::function<QString(const IDiffReadParams&)> LeggiEventiModificati;
-    };
-    static void CmdQueue_MessageListener(const TContestoCoda& a_ctx, const TCmdQueueItemMessage& a_msg);
-    // The incremental reading, on the queue thread: asks for the changed bookings and merges
-    // them into the state on show; true when the map must be drawn again.
-    static bool ReadDiff_ReadAndUpdate(const TContestoCoda& a_ctx, const IDiffReadParams& a_params);
-    void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd);
-    bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd);
+    void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd) override;
+    bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd) override;
     // A state read after a save replaces the one on show, and the map follows at once.
     void MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg);
     void MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
@@ -533,27 +422,12 @@ private:
     // On a pool task through the booking repository controller; the outcome is shown and the
     // booking replaced in the state on show.
     void AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
-    void TimerLeggiModificati_Ferma(const QString& a_chiamante);
-    void TimerLeggiModificati_Riavvia();
-    // On the main thread after an incremental reading; a_aggiorna: bookings were merged.
-    void ReadDiff_Terminata(bool a_aggiorna);
-    // Shows the callout of the last touched spot of the selection with its ping, or hides both.
-    void CalloutCellaSelezionata_Aggiorna();
-    void UltimaCellaToccata_Imposta(const QString& a_cellaId, const TouchXY_to_CanvasXY_Result& a_tocco);
-    void UltimaCellaToccata_Pulisci();
-    void BarraSuperiore_Mostra();
-    // Portrait (105 high) when the window is narrower than high, else landscape (52).
-    void BarraSuperiore_Layout();
-    // The info button follows the selection and its callout.
-    void BarraSuperiore_StatoInfo_Aggiorna();
-    // The period the operator composed in the bar becomes the observed one.
-    void BarraSuperiore_PeriodoModificato();
     // The stretches offered for the spots of a_stato within the observed days a_da..a_a.
     void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti,
                              std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato, TDateTime a_da, TDateTime a_a);
     void View_AggiungiPO_PiuDate_Chiudi(bool a_confermato);
-    void Messaggio(const QString& a_testo);
-    void Log(const QString& a_line);
+    void Messaggio(const QString& a_testo) override;
+    void Log(const QString& a_line) override;
     void RichiedeMainThread(const char* a_where) const;
     // The views' side (Form_StatoSpiaggia_Viste_Unit.cpp).
     void Viste_Crea();
@@ -565,7 +439,7 @@ private:
     int32_t Viste_CmdQueue_Esegui(const std::shared_ptr<TCmdQueueItemBase>& a_cmd);
     bool Viste_MenuLaterale(const TStatoSpiaggia_MenuLaterale_Message& a_msg);
     bool Viste_RichiestaPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
-    void CmdQueue_CloseCmdState(int32_t& a_state);
+    void CmdQueue_CloseCmdState(int32_t& a_state) override;
     void MostraPagina_Prenota_UnaCella_UnGiornoOPorzione(bool a_copia, const QString& a_cellaId, int32_t a_giorni,
                                                          TSingoloGiorno_Porzione_Enum a_porzione, TDateTime a_data);
     void ViewAddBooking_Apri(bool a_copia, const QString& a_cellaId, int32_t a_giorni, TSingoloGiorno_Porzione_Enum a_porzione,
@@ -584,19 +458,14 @@ private:
     void VistaLaterale_LeggiPoiMostra(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
     void VistaLaterale_Chiudi(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
     void View_Copia_Chiudi(bool a_confermato);
-    void SostituisciPO_o_Aggiorna_MainThread(const QString& a_bookingId, bool a_eliminata, bool a_nuovaLettura);
+    void SostituisciPO_o_Aggiorna_MainThread(const QString& a_bookingId, bool a_eliminata, bool a_nuovaLettura) override;
     // The map's content at that zoom (the bitmap may be empty).
     void Mappa_ImpostaZoom(float a_zoom);
     // A zoom set, limited as the steps are (a_limita) or only from above, as a fit is.
     void ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita);
-    void Sovrapposizioni_Crea();
-    void MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa);
-    void Sovrapposizioni_PrimaDiChiamareFree();
-    // After the window's first reading: the tour when it is due.
-    void IstruzioniIniziali_DopoPrimaLettura();
     void Vista_Mostra(QWidget* a_w);
     void Vista_Nascondi(QWidget* a_w);
-    bool Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) const;
+    bool Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) const override;
 
     TDipendenze FDip;
     TAddEditViewCloseProc FOnCloseProc;
@@ -620,59 +489,23 @@ private:
     std::unique_ptr<TDisegnaInfo> FDisegnoInfo;
     QImage FBitmap;
     float FZoom = 1;
-    TDateTime FOsservatoDa = 0, FOsservatoA = 0;
-    TSingoloGiorno_Porzione_Enum FOsservatoPorzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
-    // The observed period stands for the whole season: the reading covers every season.
-    bool FOsservatoTuttaLaStagione = false;
-    bool FCalloutCellaSelezionata_Aperto = false;
-    QString FLastClickedSpotID;
-    TouchXY_to_CanvasXY_Result FLastClickedSpotTouchData;
 
-    // Shared with the queue thread's incremental reading, which may outlive a closing window.
-    std::shared_ptr<std::recursive_mutex> FLetturaStatoSpiaggia_Lock = std::make_shared<std::recursive_mutex>();
-    std::unique_ptr<TLetturaStatoSpiaggia_Controller> FLetturaStatoSpiaggia_Controller;
-    bool FLetturaStatoSpiaggia_Inizializzato = false;
-    bool FLetturaStatoSpiaggia_InCorso = false;
-    // What the last reading asked, kept only to repeat it.
-    std::shared_ptr<const IRepository_Prenotazioni_Select_Args> FLastBookingsReadFilter;
-    std::unique_ptr<TPeriodoDiOsservazione> FLastBookingsReadObservationPeriod;
-    QString FLastBookingsReadDebugText;
-    bool FPrimaLetturaSpiaggia_RisultatoRicevuto = false;
-    bool FReadBookingsState_LastRead_Success = false;
-    int64_t FReadBookingsState_ReadCount = 0, FReadBookingsState_ReadOKCount = 0, FReadBookingsState_ReadErrorCount = 0;
-    QString FReadBookingsState_LastRead_ErrorMessage;
+    std::unique_ptr<TStatoSpiaggia_Lettura> FLettura;
+    std::unique_ptr<TStatoSpiaggia_PeriodoOsservato> FPeriodo;
     std::unique_ptr<TSpiaggia_QuickStat_Class> FDisegno_QuickStat;
 
     int32_t FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione = -1;
     int32_t FMenuLaterale_MessageSubscriberId = -1;
-    int32_t FCmdQueue_MessageSubscriptionId = -1;
     int32_t FSostituisci_MessageSubscriptionId = -1;
     int32_t FViewAddBooking_CmdInterlockedState = 0;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
     QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
     TFrame_AggiungiPO_PiuDate_SelezionaUnaData* FView_AggiungiPO_PiuDate_SelezionaUnaData = nullptr;  // a child
     std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FAggiungiPO_PiuDate_Stato;  // what the chooser shows, while open
-    QTimer* TimerLeggiModificati = nullptr;
-    QTimer* Timer_LetturaInCorso_Timeout1 = nullptr;  // one shot, 5000 ms
-    QTimer* TimerResize = nullptr;                    // one shot, 800 ms
-    bool FLetturaModificheNellaRete_InCorso = false;
-    // The timer's last word on why it could not read from the peer, so that each reason is logged
-    // once while it lasts, not at every tick.
-    QString FReadDiff_UltimoMotivo;
-    // A reading asked during an incremental one starts when that ends, under this reason.
-    bool FLettura_DopoReadDiff = false;
-    QString FLettura_DopoReadDiff_Motivo;
+    QTimer* TimerResize = nullptr;  // one shot, 800 ms
     std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
 
     // Controls
-    QWidget* lyLetturaInCorso;
-    QLabel* txtLetturaInCorso;
-    QToolButton* sbtnBarraLetturaInCorso_Aggiorna;
-    QToolButton* sbtnLetturaInCorso_Info;
-    QToolButton* sbtnLetturaInCorso_Esci;
-    QWidget* rectangleBarraSuperiore;
-    std::unique_ptr<TStatoSpiaggia_BarraComandiSuperiore_Controller> FBarraSuperiore;
-    QWidget* FMenuADiscesa = nullptr;
     QScrollArea* ImageViewer1;
     TStatoSpiaggia_MappaWidget* FMappa;
     QWidget* lyStatoCella_Destra;
@@ -682,8 +515,8 @@ private:
     TFrame_StatoCella_GiornoOPorzione* FView_UnaCella_UnGiorno = nullptr;
     // The state the one-spot page shows, kept as long as it shows it.
     std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> FUnaCella_Stato;
-    QWidget* mvMenuLateraleSinistra = nullptr;
-    TFrame_StatoSpiaggia_MenuLaterale* FMenuLateraleFrame = nullptr;
+    std::unique_ptr<TStatoSpiaggia_MenuLaterale> FMenuLaterale;
+    std::unique_ptr<TStatoSpiaggia_CodaComandi> FCodaComandi;
     QToolButton* sbtnPrenota;
     QWidget* lyViewportMover;
     QWidget* rZoom_FullWidth;
@@ -693,40 +526,58 @@ private:
     QWidget* rComandiInferiore;
     QWidget* lyBarraInferioreComandi_Mostra;
     QToolButton* sbtnBarraInferioreComandi_Mostra;
-    QWidget* rOpaqueScreen_Lettura;
     QLabel* rWait;
     TFrame_StatoSpiaggia_BarraComandiInferiore* FView_BarraComandiInferiore = nullptr;
     std::unique_ptr<TViewportMover> FWorld;
     TSpiaggia_ImageViewerController* FImageViewerController = nullptr;  // a child of the viewer
-    std::shared_ptr<const ISetNoShowCapturedData> FSetNoShowCapturedData;
+    std::unique_ptr<TStatoSpiaggia_Selezione> FSelezione;
     std::unique_ptr<TStatoSpiaggia_VisteOspitate, TStatoSpiaggia_VisteOspitate_Deleter> FViste;
-    std::unique_ptr<TStatoSpiaggia_Sovrapposizioni, TStatoSpiaggia_Sovrapposizioni_Deleter> FSovrapposizioni;
+    std::unique_ptr<TStatoSpiaggia_Sovrapposizioni> FSovrapposizioni;
+    // A hiding's end step applies only to the hiding that started it.
+    int32_t FBarraGenerazione = 0;
+    bool FBarraInChiusura = false;
     std::unique_ptr<TZoomButtonController> FZoomButtonControllerFullWidth, FZoomButtonControllerFullHeight,
         FZoomButtonControllerFull, FZoomButtonControllerNormal;
 
-    void BarraLaterale_Crea(QBoxLayout* a_centro, QBoxLayout* a_colonnaMappa);
-    void BarraLaterale_PrimaDiChiamareFree();
-    void BarraLaterale_PrimaAttivazione();
-    void CalendarioOrizzontale_Aggiorna();
-    void BarraLaterale_SharedState(const TBeachView_SharedStateChangedMessage& a_msg);
-    int32_t GrigliaArredi_Stampa_FromCmd(int32_t a_stato);
-    QWidget* lyBarraLateraleSinistra_TabColorati = nullptr;
-    QWidget* lyLeftBar_ViewsContainer = nullptr;
-    QWidget* lyHorizontalCalendar = nullptr;
-    TFrame_BarraLaterale_TabColorati* FView_BarraLateraleSinistra_TabColorati = nullptr;
-    TBeachView_LeftBar_Controller* FLeftBarController = nullptr;
-    TFrame_CalendarioOrizzontalePosti* FViewHCalendar = nullptr;
-    int32_t FPrintGrigliaArredi_CmdInterlockedState = 0;
+    std::unique_ptr<TStatoSpiaggia_BarraLaterale> FBarraLaterale;
 
-    // ---- Quick state changes from the map (Form_StatoSpiaggia_CambiStato_Unit.cpp)
+    // ---- Quick state changes from the map
 public:
-    // The quick no-show (or the departure in its place) of the booking captured with the selection.
-    void FastSetNoShowConfirm();
     // The controller of the quick changes, made on first use.
     TBeachView_QuickStateChange* CambiStato();
 
 private:
-    // Check-in and check-out of the direct booking command, which holds its state until they end.
-    void CambioStato_DaComando(int32_t a_stato, const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId);
-    std::shared_ptr<TBeachView_QuickStateChange> FCambiStato;
+    std::unique_ptr<TStatoSpiaggia_CambiStato> FCambiStato;
+
+    // ---- What the roles ask of the window
+    QWidget* Finestra() override { return this; }
+    std::weak_ptr<bool> Vivo() const override { return FVivo; }
+    std::shared_ptr<std::recursive_mutex> LetturaLock() const override;
+    std::shared_ptr<const TTopologia> Lettura_Topologia() const override { return FTopologia; }
+    int32_t Lettura_NumeroDiCelle() const override;
+    void Lettura_BarraSuperiore_Mostra(bool a_visibile) override;
+    void Lettura_Mostra(bool a_validi) override;
+    void Lettura_PrimaTerminata() override;
+    void LetturaModifiche_Mostra() override;
+    bool Lettura_VistaAperta() const override { return FViewApertaEnum != TViewAperta_Enum::va_Nessuna; }
+    void Lettura_Esci() override { CloseView(); }
+    void CalloutCellaSelezionata_ChiudiSeAperto() override;
+    std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DallaBarra() override;
+    TDateTime OsservatoDa() const override;
+    TDateTime OsservatoA() const override;
+    bool OsservatoTuttaLaStagione() const override;
+    std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DaBarraSuperiore() override;
+    void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data) override;
+    void PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a) override;
+    void Periodo_AvviaLettura(const QString& a_motivo) override;
+    void ReadDiff_Terminata(bool a_aggiorna) override;
+    TDisegnaInfo* MenuLaterale_DisegnoInfo() const override { return FDisegnoInfo.get(); }
+    const TTopologia* MenuLaterale_Topologia() const override { return FTopologia.get(); }
+    void SpostamentiPosti_ListaMostrataONascosta() override;
+    bool CalloutCellaSelezionata_Aperto() const override;
+    bool Selezione_Disponibile() const override { return FDisegnoInfo != nullptr; }
+    QString CelleSelezionate_Ultima() const override;
+    const TTopologia* Selezione_Topologia() const override { return FTopologyModel_Weak; }
+    TSingoloGiorno_Porzione_Enum OsservatoPorzione() const override;
+    QRectF Cella_RettangoloNelContenuto(const TCellaNelSettore& a_cella) const override;
 };

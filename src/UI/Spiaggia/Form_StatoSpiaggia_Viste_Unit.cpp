@@ -61,6 +61,12 @@
 #include "UI/Kit/KitControlHelper_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_CodaComandi_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/Frame_CelleSelezionate_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
 #include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
@@ -70,6 +76,9 @@
 #include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
 #include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_CambiStato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
@@ -205,9 +214,6 @@ using namespace Form_StatoSpiaggia_Viste_Unit_detail;
 void TForm_StatoSpiaggia::Viste_Crea() {
     FViste.reset(new TStatoSpiaggia_VisteOspitate);
     auto& V = *FViste;
-    if (!FDip.RepositoryController) FDip.RepositoryController = [] { return AppServices().CreateBookingRepositoryController(); };
-    if (!FDip.LeggiPrenotazioneCopia) FDip.LeggiPrenotazioneCopia = TBeachView_CmdReads::LeggiCopia_Default();
-    if (!FDip.LeggiTestiPrenotazioni) FDip.LeggiTestiPrenotazioni = TBeachView_CmdReads::LeggiTesti_Default();
     V.FCelleSelezionate_Topologia = std::make_unique<TInformazioniTopologia_PiuCelle>();
     V.FCelleSelezionate_StatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     V.FPopupController_DrawOptions.SetParentForm(this);
@@ -405,7 +411,7 @@ bool TForm_StatoSpiaggia::ViewBookingDetail_EnqueueCmd(const QString& a_bookingI
 
 bool TForm_StatoSpiaggia::BookingDirectCmd_EnqueueCmd(const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId) {
     return CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_Booking_DirectCmd>(
-        int32_t(VA::va_BookingDirectCmd), a_bookingId, a_cmdId, FLastClickedSpotID, FOsservatoDa, FOsservatoA));
+        int32_t(VA::va_BookingDirectCmd), a_bookingId, a_cmdId, FSelezione->UltimaCellaToccata(), FPeriodo->OsservatoDa(), FPeriodo->OsservatoA()));
 }
 
 bool TForm_StatoSpiaggia::VistaLaterale_EnqueueCmd(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) {
@@ -419,12 +425,7 @@ bool TForm_StatoSpiaggia::Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo)
 // ---------------------------------------------------------------------------------------------
 // Command dispatch
 
-void TForm_StatoSpiaggia::CmdQueue_CloseCmdState(int32_t& a_state) {
-    const int32_t s = a_state;
-    a_state = 0;
-    Log(QStringLiteral("[BeachView] CloseCmdState State: %1..").arg(s));
-    if (s > 0 && FDip.CmdQueue) FDip.CmdQueue->CloseState(s);
-}
+void TForm_StatoSpiaggia::CmdQueue_CloseCmdState(int32_t& a_state) { FCodaComandi->CmdQueue_CloseCmdState(a_state); }
 
 int32_t TForm_StatoSpiaggia::Viste_CmdQueue_Esegui(const std::shared_ptr<TCmdQueueItemBase>& a_cmd) {
     auto& V = *FViste;
@@ -462,14 +463,14 @@ int32_t TForm_StatoSpiaggia::Viste_CmdQueue_Esegui(const std::shared_ptr<TCmdQue
         case TCmdQueueItemId::cmdqiid_OpenView_BookingDirectCmd: {
             auto* c = static_cast<TCmdQueueItem_OpenView_Booking_DirectCmd*>(a_cmd.get());
             if (c->FBookingCmdId == MsgID::bvssmid_Booking_CheckIn || c->FBookingCmdId == MsgID::bvssmid_Booking_CheckOut) {
-                CambioStato_DaComando(stato, c->FBookingId, c->FBookingCmdId);  // held until the change ends
+                FCambiStato->DaComando(stato, c->FBookingId, c->FBookingCmdId);  // held until the change ends
                 return 1;
             }
             V.FViewBookingDirectCmd_CmdInterlockedState = stato;
             ViewBookingDirectCmd_Show_FromCmd(c->FBookingId, c->FBookingCmdId);
             return 1;
         }
-        case TCmdQueueItemId::cmdqiid_PrintGrigliaArredi: return GrigliaArredi_Stampa_FromCmd(stato);
+        case TCmdQueueItemId::cmdqiid_PrintGrigliaArredi: return FBarraLaterale->GrigliaArredi_Stampa_FromCmd(stato);
         default: break;
     }
     if (Tipo_DiComando(id, tipo)) {
@@ -540,7 +541,7 @@ void TForm_StatoSpiaggia::DopoLaChiusuraDiUnaViewFullScreen() {
             ImageViewer1->horizontalScrollBar()->setValue(vp.x());
             ImageViewer1->verticalScrollBar()->setValue(vp.y());
         });
-        UltimaCellaToccata_Pulisci();
+        FSelezione->UltimaCellaToccata_Pulisci();
         Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
     } catch (const std::exception& e) {
         Log(u"[BeachView] AfterFullScreen ERROR "_s + ExceptionMessageText(e));
@@ -663,8 +664,8 @@ bool TForm_StatoSpiaggia::OpaqueScreen_IsVisible() const {
 void TForm_StatoSpiaggia::rOpaqueScreenClick() {
     auto& V = *FViste;
     // First match wins: the tour, the pop-ups, the drop-down, the date menu, the calendar, the cover itself.
-    if (IstruzioniIniziali_Visibile()) {
-        IstruzioniIniziali_Nascondi_Conferma();
+    if (FSovrapposizioni->IstruzioniIniziali_Visibile()) {
+        FSovrapposizioni->IstruzioniIniziali_Nascondi_Conferma();
         return;
     }
     if (V.FPopupController_DrawOptions.OpaqueScreenClicked()) return;
@@ -673,8 +674,8 @@ void TForm_StatoSpiaggia::rOpaqueScreenClick() {
         OpaqueScreen_Nascondi(true);
         return;
     }
-    if (MenuADiscesa_Visibile()) {
-        MenuADiscesa_Nascondi();
+    if (FSovrapposizioni->MenuADiscesa_Visibile()) {
+        FSovrapposizioni->MenuADiscesa_Nascondi();
         OpaqueScreen_Nascondi(true);
         return;
     }
@@ -705,7 +706,7 @@ void TForm_StatoSpiaggia::MostraPagina_Prenota_UnaCella_UnGiornoOPorzione(bool a
         return;
     }
     V.FMostraPagina_AggiungiPO_InCorso = true;
-    if (!FLetturaModificheNellaRete_InCorso) {
+    if (!FLettura->LetturaModifiche_InCorso()) {
         ViewAddBooking_Apri(a_copia, a_cellaId, a_giorni, a_porzione, a_data);
         return;
     }
@@ -718,7 +719,7 @@ void TForm_StatoSpiaggia::MostraPagina_Prenota_UnaCella_UnGiornoOPorzione(bool a
     orologio->start();
     const int32_t attesa = FDip.AttesaAggiungiPO_ms;
     connect(t, &QTimer::timeout, this, [this, t, orologio, attesa, a_copia, a_cellaId, a_giorni, a_porzione, a_data] {
-        if (FLetturaModificheNellaRete_InCorso && orologio->elapsed() < attesa) return;
+        if (FLettura->LetturaModifiche_InCorso() && orologio->elapsed() < attesa) return;
         t->stop();
         t->deleteLater();
         TRientro rientro(*FViste);
@@ -754,7 +755,7 @@ void TForm_StatoSpiaggia::ViewAddBooking_Apri(bool a_copia, const QString& a_cel
         const bool tutto = V.FCelleSelezionate_StatoPO && V.FCelleSelezionate_StatoPO->GetPuoiPrenotareTuttoIlGiorno();
         const TAggiungiPO_ImpostaDati dati = TAggiungiPO_ImpostaDati_Regola::Decidi(a_giorni, a_cellaId, a_data, a_porzione, r, tutto);
         w->ImpostaDati(dati, V.FCelleSelezionate_Topologia.get(), V.FCelleSelezionate_StatoPO.get(), spiaggiaId,
-                       FOsservatoTuttaLaStagione);
+                       FPeriodo->OsservatoTuttaLaStagione());
     } catch (const std::exception& e) {
         Log(u"[BeachView] AddBooking ERROR "_s + ExceptionMessageText(e));
         Messaggio(TestoErrore(e));
@@ -814,7 +815,7 @@ void TForm_StatoSpiaggia::AggiungiPO_e_Aggiorna(std::unique_ptr<TPrenotazione> a
     {
         // Lock order: the shared result's use first, then the window's reading lock.
         TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Main AddBooking"_s);
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        std::lock_guard<std::recursive_mutex> lk(*FLettura->Lock());
         auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
         if (rl && rl->FLetturaOK && a_booking) aggiunta = rl->AggiungiPO_e_AggiornaStatoOccupazione(std::move(a_booking));
         if (aggiunta) {
@@ -828,7 +829,7 @@ void TForm_StatoSpiaggia::AggiungiPO_e_Aggiorna(std::unique_ptr<TPrenotazione> a
         return;
     }
     Log(u"[BeachView] LetturaStatoSpiaggia_Avvia AggiungiPO_e_Aggiorna"_s);
-    LetturaStatoSpiaggia_Avvia(u"AggiungiPO_e_Aggiorna"_s);
+    FLettura->LetturaStatoSpiaggia_Avvia(u"AggiungiPO_e_Aggiorna"_s);
 }
 
 std::shared_ptr<const ICapturedStatus> TForm_StatoSpiaggia::CapturedStatus_Crea() {
@@ -838,7 +839,7 @@ std::shared_ptr<const ICapturedStatus> TForm_StatoSpiaggia::CapturedStatus_Crea(
 void TForm_StatoSpiaggia::SostituisciPO_o_Aggiorna(std::shared_ptr<const ICapturedStatus> a_stato, const QString& a_bookingId,
                                                    bool a_eliminata) {
     bool nuovaLettura = true;
-    const std::shared_ptr<std::recursive_mutex> lock = FLetturaStatoSpiaggia_Lock;
+    const std::shared_ptr<std::recursive_mutex> lock = FLettura->Lock();
     const std::weak_ptr<bool> vivo = FVivo;
     try {
         // Lock order: the shared result's use first, then the window's reading lock.
@@ -876,7 +877,7 @@ void TForm_StatoSpiaggia::SostituisciPO_o_Aggiorna_MainThread(const QString& a_b
         TestoSelezione_Aggiorna();
         if (a_nuovaLettura) {
             Log(u"[BeachView] LetturaStatoSpiaggia_Avvia SostituisciPO_o_Aggiorna"_s);
-            LetturaStatoSpiaggia_Avvia(u"SostituisciPO_o_Aggiorna"_s);
+            FLettura->LetturaStatoSpiaggia_Avvia(u"SostituisciPO_o_Aggiorna"_s);
         }
     } catch (const std::exception& e) {
         Log(u"[BeachView] ReplaceBooking ERROR "_s + ExceptionMessageText(e));
@@ -889,7 +890,7 @@ void TForm_StatoSpiaggia::SostituisciPO_o_Aggiorna_MainThread(const QString& a_b
 void TForm_StatoSpiaggia::ViewBookingDetail_Show_FromCmd_2(const QString& a_bookingId) {
     auto& V = *FViste;
     Log(QStringLiteral("[BeachView] ShowBookingDetailView BookingId: %1..").arg(a_bookingId));
-    if (FLetturaModificheNellaRete_InCorso) {
+    if (FLettura->LetturaModifiche_InCorso()) {
         Log(u"[BeachView] ShowBookingDetailView ERROR ReadDiffRunning."_s);
         CmdQueue_CloseCmdState(V.FViewBookingDetail_CmdInterlockedState);
         return;
@@ -901,7 +902,7 @@ void TForm_StatoSpiaggia::ViewBookingDetail_Show_FromCmd_2(const QString& a_book
     }
     try {
         {
-            std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+            std::lock_guard<std::recursive_mutex> lk(*FLettura->Lock());
             FViewApertaEnum = VA::va_PrenotazioneScheda;
         }
         if (QWidget* f = focusWidget()) f->clearFocus();
@@ -925,7 +926,7 @@ void TForm_StatoSpiaggia::ViewBookingDetail_Show_FromCmd_2(const QString& a_book
             if (!W.FView_Prenotazione_Scheda || FViewApertaEnum != VA::va_PrenotazioneScheda) return;
             Log(u"[BeachView] ShowBookingDetailView(Int).."_s);
             Vista_Mostra(W.FView_Prenotazione_Scheda->Widget());
-            W.FView_Prenotazione_Scheda->Aggiorna(id, W.FCelleSelezionate_StatoPO.get(), FSpiaggiaId, FOsservatoTuttaLaStagione);
+            W.FView_Prenotazione_Scheda->Aggiorna(id, W.FCelleSelezionate_StatoPO.get(), FSpiaggiaId, FPeriodo->OsservatoTuttaLaStagione());
             W.FView_Prenotazione_Scheda->PreparaPerAnimazioneDiIngresso();
             W.FView_Prenotazione_Scheda->AnimazioneDiAperturaTerminata();
             Log(u"[BeachView] ShowBookingDetailView(Int) End."_s);
@@ -1122,7 +1123,7 @@ void TForm_StatoSpiaggia::VistaLaterale_LeggiPoiMostra(TStatoSpiaggia_VistaLater
     RichiedeMainThread("VistaLaterale_LeggiPoiMostra");
     Attesa_Mostra();
     const bool server = FDip.ModalitaServer && FDip.ModalitaServer();
-    const std::shared_ptr<std::recursive_mutex> lock = FLetturaStatoSpiaggia_Lock;
+    const std::shared_ptr<std::recursive_mutex> lock = FLettura->Lock();
     const auto leggiCopia = FDip.LeggiPrenotazioneCopia;
     const auto leggiTesti = FDip.LeggiTestiPrenotazioni;
     const auto log = FDip.Log;
@@ -1202,17 +1203,16 @@ void TForm_StatoSpiaggia::VistaLaterale_Chiudi(TStatoSpiaggia_VistaLaterale_Tipo
     FViewApertaEnum = VA::va_Nessuna;
     CmdQueue_CloseCmdState(V.FVistaLaterale_CmdInterlockedState[i]);
     if (!apri.isEmpty()) {
-        UltimaCellaToccata_Pulisci();
+        FSelezione->UltimaCellaToccata_Pulisci();
         ViewBookingDetail_EnqueueCmd(apri, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     } else if (aggiungi) {
         const TSpiaggia* s = Spiaggia();
         if (s && s->TrovaCella_perId(spot)) {
-            UltimaCellaToccata_Pulisci();
-            FLastClickedSpotID = spot;
+            FSelezione->UltimaCellaToccata_ImpostaSenzaTocco(spot);
             Callout_MostraPerCella(spot);
             ViewAddBooking_EnqueueCmd(false, spot, giorni, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, DateOf(da));
         } else {
-            UltimaCellaToccata_Pulisci();
+            FSelezione->UltimaCellaToccata_Pulisci();
         }
     }
     // Closing the overall view recomputes the occupancy of the observed period.
@@ -1224,7 +1224,7 @@ void TForm_StatoSpiaggia::VistaLaterale_Chiudi(TStatoSpiaggia_VistaLaterale_Tipo
 
 void TForm_StatoSpiaggia::View_Copia_Mostra() {
     auto& V = *FViste;
-    if (FLetturaModificheNellaRete_InCorso) return;
+    if (FLettura->LetturaModifiche_InCorso()) return;
     int32_t codice = 0;
     if (!TCopia_Controllo::PuoiEseguire(V.FCelleSelezionate_StatoPO.get(), codice)) {
         Messaggio(TCopia_Controllo::Messaggio(codice));
@@ -1335,9 +1335,9 @@ void TForm_StatoSpiaggia::MenuADiscesa_Esegui(int32_t a_voce) {
     RichiedeMainThread("MenuADiscesa_Esegui");
     TRientro rientro(*FViste);
     try {
-        if (QToolButton* b = MenuADiscesa_Pulsante(a_voce)) b->clearFocus();
-        if (FMenuADiscesa) FMenuADiscesa->clearFocus();
-        MenuADiscesa_Nascondi();
+        if (QToolButton* b = FSovrapposizioni->MenuADiscesa_Pulsante(a_voce)) b->clearFocus();
+        if (FSovrapposizioni->MenuADiscesa()) FSovrapposizioni->MenuADiscesa()->clearFocus();
+        FSovrapposizioni->MenuADiscesa_Nascondi();
         switch (a_voce) {
             case 0:
                 OpaqueScreen_Nascondi(true);
@@ -1357,10 +1357,10 @@ void TForm_StatoSpiaggia::MenuADiscesa_Esegui(int32_t a_voce) {
                 break;
             case 4:
                 OpaqueScreen_Nascondi(false);
-                MenuADiscesa_StampaBitmapSpiaggia(false);
+                FSovrapposizioni->MenuADiscesa_StampaBitmapSpiaggia(false);
                 UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_ElencoClientiHtmlBrowser);
                 break;
-            case 5: IstruzioniIniziali_Avvia(); break;  // over the cover as it is
+            case 5: FSovrapposizioni->IstruzioniIniziali_Avvia(); break;  // over the cover as it is
             case 6:
                 OpaqueScreen_Nascondi(false);
                 UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_PrintGrigliaArredi);
@@ -1368,7 +1368,7 @@ void TForm_StatoSpiaggia::MenuADiscesa_Esegui(int32_t a_voce) {
             case 7:
                 // The lists command prints the drawing instead of opening its view.
                 OpaqueScreen_Nascondi(false);
-                MenuADiscesa_StampaBitmapSpiaggia(true);
+                FSovrapposizioni->MenuADiscesa_StampaBitmapSpiaggia(true);
                 UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_ElencoClientiHtmlBrowser);
                 break;
             case 8: UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_PopupOpzioni); break;
@@ -1445,7 +1445,7 @@ void TForm_StatoSpiaggia::SelectDateMenu_Hide_Period(TDateTime a_da, TDateTime a
 void TForm_StatoSpiaggia::SelezionaDateDaCalendario_Mostra() {
     RichiedeMainThread("SelezionaDateDaCalendario_Mostra");
     auto& V = *FViste;
-    if (FLetturaModificheNellaRete_InCorso || !FDip.VistaCalendario) return;
+    if (FLettura->LetturaModifiche_InCorso() || !FDip.VistaCalendario) return;
     try {
         CelleSelezionate_Deseleziona(true);
         ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
@@ -1482,7 +1482,7 @@ void TForm_StatoSpiaggia::SelezionaDateDaCalendario_Chiudi(bool a_confermato) {
         if (a_confermato && V.FViewSelezionaDateDaCalendario) {
             if (auto scelta = V.FViewSelezionaDateDaCalendario->Scelta()) {
                 V.FSelezionaDataDaCalendario_Model = scelta;
-                PeriodoDiOsservazione_Applica(*scelta, true, u"SelezionaDateDaCalendario_UtenteHaPremutoPulsanteModale"_s);
+                FPeriodo->PeriodoDiOsservazione_Applica(*scelta, true, u"SelezionaDateDaCalendario_UtenteHaPremutoPulsanteModale"_s);
             }
         }
     } catch (const std::exception& e) {
@@ -1527,16 +1527,16 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
         case E::ssuie_Pulsante_SelezionaPiu: ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::PiuCelle, true); break;
         case E::ssuie_Pulsante_RimuoviSelezione: CelleSelezionate_Deseleziona(true); break;
         case E::ssuie_Pulsante_MostraNascondiCalloutSelezione:
-            if (FCalloutCellaSelezionata_Aperto) {
-                CalloutCellaSelezionata_Nascondi();
+            if (FSelezione->CalloutCellaSelezionata_Aperto()) {
+                FSelezione->CalloutCellaSelezionata_Nascondi();
             } else {
                 // The map's own callout of the selection, and the hosted one where it exists.
-                CalloutCellaSelezionata_Aggiorna();
+                FSelezione->CalloutCellaSelezionata_Aggiorna();
                 Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
             }
-            BarraSuperiore_StatoInfo_Aggiorna();
+            FPeriodo->BarraSuperiore_StatoInfo_Aggiorna();
             break;
-        case E::ssuie_UtenteModificaPeriodoDiOsservazioneNellaUI: BarraSuperiore_PeriodoModificato(); break;
+        case E::ssuie_UtenteModificaPeriodoDiOsservazioneNellaUI: FPeriodo->BarraSuperiore_PeriodoModificato(); break;
         case E::ssuie_Pulsante_SelezionaDataDaCalendario: SelezionaDateDaCalendario_Mostra(); break;
         case E::ssuie_Pulsante_Cerca:
             if (V.FPulsanteCerca_ClickInCorso || !Vista_Esiste(TL::Cerca)) break;
@@ -1553,7 +1553,7 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
         case E::ssuie_Pulsante_MenuADiscesa_AltoDestra:
             TTimerOneShot::Start(40, this, [this] {
                 try {
-                    MenuADiscesa_Mostra();
+                    FSovrapposizioni->MenuADiscesa_Mostra();
                 } catch (const std::exception& e) {
                     Log(u"[BeachView] Menu ERROR "_s + ExceptionMessageText(e));
                 }
@@ -1566,7 +1566,7 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
             QMetaObject::invokeMethod(this, [this] { PeriodoDiOsservazione_Imposta_Giorno(TClock::Today()); }, Qt::QueuedConnection);
             break;
         case E::ssuie_Pulsante_SelectDate_Season:
-            QMetaObject::invokeMethod(this, [this] { PeriodoDiOsservazione_Imposta_Stagione(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { FPeriodo->PeriodoDiOsservazione_Imposta_Stagione(); }, Qt::QueuedConnection);
             break;
         case E::ssuie_Pulsante_Tableau:
             if (Vista_Esiste(TL::Tableau)) VistaLaterale_EnqueueCmd(TL::Tableau);
@@ -1574,7 +1574,7 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
         case E::ssuie_Pulsante_ElencoClientiHtmlBrowser:
             if (Vista_Esiste(TL::ElencoClienti)) VistaLaterale_EnqueueCmd(TL::ElencoClienti);
             break;
-        case E::ssuie_Pulsante_PrintGrigliaArredi: GrigliaArredi_EnqueueCmd(); break;
+        case E::ssuie_Pulsante_PrintGrigliaArredi: FBarraLaterale->GrigliaArredi_EnqueueCmd(); break;
         case E::ssuie_Pulsante_ChiudiViewStatoSpiaggia: TTimerOneShot::Start(30, this, [this] { CloseView(); }); break;
         case E::ssuie_Pulsante_PopupOpzioni:
             // The options panel over the cover; a tap on the cover closes both.
@@ -1584,7 +1584,7 @@ void TForm_StatoSpiaggia::UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_E
                 if (QWidget* c = V.FMenuADiscesaOpzioni.Contenitore()) c->raise();
             }
             break;
-        case E::ssuie_Pulsante_MostraNascondiMenuLaterale: MenuLaterale_MostraNascondi(); break;
+        case E::ssuie_Pulsante_MostraNascondiMenuLaterale: FMenuLaterale->MenuLaterale_MostraNascondi(); break;
         // The big selection pop-up comes with its own screen.
         case E::ssuie_Pulsante_NumeroDiCelleSelezionate: Log(QStringLiteral("[BeachView] UI element %1 not available.").arg(int(a_element))); break;
         case E::ssuie_Draw_Highlight_by_ColorId:
@@ -1601,7 +1601,7 @@ bool TForm_StatoSpiaggia::Viste_MenuLaterale(const TStatoSpiaggia_MenuLaterale_M
             case M::kStatistiche: VistaLaterale_EnqueueCmd(TL::Statistiche); return true;
             case M::kTableau: VistaLaterale_EnqueueCmd(TL::Tableau); return true;
             case M::kElenchi: VistaLaterale_EnqueueCmd(TL::ElencoClienti); return true;
-            case M::kGrigliaArredi: GrigliaArredi_EnqueueCmd(); return true;
+            case M::kGrigliaArredi: FBarraLaterale->GrigliaArredi_EnqueueCmd(); return true;
             case M::kChiudi: CloseView(); return true;
             case StatoSpiaggia_MenuId::kColore:
                 TBeachView_SharedState_DrawOptionsCfgHelper::SaveTheme(FSpiaggiaId, a_msg.FColor);
@@ -1655,7 +1655,7 @@ bool TForm_StatoSpiaggia::Viste_RichiestaPrenotazione(const TMessaggio_Richiesta
         case A::Messaggio_StatoCellaALato_ApriCalendario:
             TTimerOneShot::Start(20, this, [this] { SelezionaDateDaCalendario_Mostra(); });
             return true;
-        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow: FastSetNoShowConfirm(); return true;
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow: FCambiStato->NoShow_Conferma(FSelezione->SetNoShowCapturedData().get()); return true;
         default: return false;
     }
 }
@@ -1712,7 +1712,7 @@ void TForm_StatoSpiaggia::SharedState_Listener(const TBeachView_SharedStateChang
                 break;
             case MsgID::bvssmid_SideBar_SpotDisplacements_StateChanged_Visible:
             case MsgID::bvssmid_SideBar_SpotDisplacements_StateChanged_NotVisible:
-            case MsgID::bvssmid_SpotDisplacement_Selected_SetDone_Confirm: BarraLaterale_SharedState(a_msg); break;
+            case MsgID::bvssmid_SpotDisplacement_Selected_SetDone_Confirm: FBarraLaterale->SharedState(a_msg); break;
             default: break;
         }
     } catch (const std::exception& e) {
@@ -1741,7 +1741,7 @@ void TForm_StatoSpiaggia::CelleSelezionate_Riepiloghi_Aggiorna() {
     {
         // Lock order: the shared result's use first, then the window's reading lock.
         TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[CREATE INFO]"_s);
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        std::lock_guard<std::recursive_mutex> lk(*FLettura->Lock());
         TBeachView_ReadResult* res = uso.Result();
         if (res && res->FLetturaOK && res->StatoPerSelezione() && FTopologyModel_Weak && Spiaggia()) {
             std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
@@ -1774,7 +1774,7 @@ bool TForm_StatoSpiaggia::CelleSelezionate_PrenotazioniCaricate(std::function<vo
     QString token;
     try {
         TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] SelectionBookings"_s);
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        std::lock_guard<std::recursive_mutex> lk(*FLettura->Lock());
         auto* res = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Valido());
         if (!res || !res->Lettura() || !res->Lettura()->DeserializzatoDaCalcoloSulServer) return true;
         std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
@@ -1819,7 +1819,7 @@ bool TForm_StatoSpiaggia::CelleSelezionate_PrenotazioniCaricate(std::function<vo
                 auto& V = *FViste;
                 try {
                     TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] SelectionBookings"_s);
-                    std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+                    std::lock_guard<std::recursive_mutex> lk(*FLettura->Lock());
                     // Only into the reading they were read for: a newer one starts with none in.
                     auto* res = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Valido());
                     if (res && res->Lettura() == lettura && lettura->Token_ClientRequestRest == token)
@@ -1836,7 +1836,7 @@ bool TForm_StatoSpiaggia::CelleSelezionate_PrenotazioniCaricate(std::function<vo
                     CelleSelezionate_Riepiloghi_Aggiorna();
                     RiquadroADestra_Pagina();
                     // An open callout was made with what was in before: it tells the bookings now.
-                    if (FCalloutCellaSelezionata_Aperto) CalloutCellaSelezionata_Aggiorna();
+                    if (FSelezione->CalloutCellaSelezionata_Aperto()) FSelezione->CalloutCellaSelezionata_Aggiorna();
                     for (auto& f : poi)
                         if (f) f();
                 } catch (const std::exception& e) {
@@ -1872,7 +1872,7 @@ bool TForm_StatoSpiaggia::Cella_RettangoloCallout(const QString& a_cellaId, QRec
     const TCellaNelSettore* c = s ? s->TrovaCella_perId(a_cellaId) : nullptr;
     if (!c || !FDisegnoInfo) return false;
     // The tap just made on this spot, else the viewer as it is now.
-    const TouchXY_to_CanvasXY_Result t = UltimaCellaToccata_E(a_cellaId) ? FLastClickedSpotTouchData : ToccoOrigine(FZoom);
+    const TouchXY_to_CanvasXY_Result t = FSelezione->UltimaCellaToccata_E(a_cellaId) ? FSelezione->UltimaCellaToccata_Tocco() : ToccoOrigine(FZoom);
     a_r = TBeachView_MappaGeometria::Cella_RettangoloCallout(*FDisegnoInfo->FConvertitoreMetriPixels, t, *c,
                                                              float(devicePixelRatioF()));
     return true;
@@ -2026,7 +2026,7 @@ void TForm_StatoSpiaggia::RiquadroADestra_UnaCella_Aggiorna() {
     if (spiaggia && periodo) {
         // Lock order: the shared result's use first, then the window's reading lock.
         TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] OneSpotPage"_s);
-        std::lock_guard<std::recursive_mutex> lk(*FLetturaStatoSpiaggia_Lock);
+        std::lock_guard<std::recursive_mutex> lk(*FLettura->Lock());
         if (TBeachView_ReadResult* res = uso.Valido()) {
             std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
             stato = TStatoPO_UnaCella_PiuGiorni::CreaStato(periodo.get(), CelleSelezionate().value(0), res->Bookings(), spiaggia,

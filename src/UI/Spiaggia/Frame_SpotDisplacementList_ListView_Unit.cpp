@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,13 +22,10 @@
 #include "DialogService_Unit.h"
 #include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Exception_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"
-#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 #include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 
@@ -46,24 +41,6 @@ constexpr int kHeaderHeight = 30;
 constexpr qreal kButtonWidth = 40;
 constexpr uint32_t kSelezioneNormale = 0x770083ED;
 constexpr uint32_t kSelezioneEseguito = 0x21F81CCA;
-
-// The observed day of a reading: its drawing period, else the period read; else today.
-TDateTime GiornoOsservato(const TBeachView_ReadResult* a_res) {
-    if (const TPeriodoDiOsservazione* p = a_res ? a_res->PeriodoDisegno() : nullptr) {
-        const TPeriodoDiOsservazione_Risolvi_Result r = p->Risolvi();
-        if (r.Valido && DateTimeCore::DateOf(r.DataOraDa) > 0) return DateTimeCore::DateOf(r.DataOraDa);
-    }
-    TDateTime da = 0, a = 0;
-    if (a_res && a_res->GetPeriodoLetturaDb(da, a) && DateTimeCore::DateOf(da) > 0) return DateTimeCore::DateOf(da);
-    return TClock::Today();
-}
-
-QFont Carattere(qreal a_px, bool a_bold = false) {
-    QFont f = QApplication::font();
-    f.setPixelSize(std::max(1, int(std::lround(a_px))));
-    f.setBold(a_bold);
-    return f;
-}
 
 // At the top right, beside the guest's name, clear of the detail's long lines.
 QRectF RettPulsante(const QRectF& a_riga) { return QRectF(a_riga.right() - kButtonWidth - 6, a_riga.top() + 6, kButtonWidth, 36); }
@@ -93,7 +70,7 @@ public:
         if (it->IsHeaderOrFooter()) {
             p->fillRect(r, QColor::fromRgba(0xFFEFFFCD));
             p->setPen(QColor(0x30, 0x50, 0x20));
-            p->setFont(SD::Carattere(13, true));
+            p->setFont(Carattere(13, true));
             p->drawText(r.adjusted(10, 0, -10, 0), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, it->Text());
             p->restore();
             return;
@@ -117,13 +94,13 @@ public:
         const qreal x = r.left() + 66;
         const qreal w = r.width() - 66 - SD::kButtonWidth - 12;
         const qreal wDettaglio = r.width() - 66 - 6;
-        QFont ft = SD::Carattere(14, true);
+        QFont ft = Carattere(14, true);
         ft.setStrikeOut(eseguito);
         p->setFont(ft);
         p->setPen(QColor(Qt::white));
         p->drawText(QRectF(x, r.top() + 6, w, 20), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
                     QFontMetricsF(ft).elidedText(it->Text(), Qt::ElideRight, w));
-        QFont fd = SD::Carattere(12);
+        QFont fd = Carattere(12);
         fd.setStrikeOut(eseguito);
         p->setFont(fd);
         p->setPen(QColor(0xE8, 0xFF, 0xE0));
@@ -138,7 +115,7 @@ public:
                 p->setPen(QPen(QColor(0x1E, 0x90, 0xFF), 1));
                 p->setBrush(QColor(255, 255, 255, 220));
                 p->drawRoundedRect(rb.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-                p->setFont(SD::Carattere(22, true));
+                p->setFont(Carattere(22, true));
                 p->setPen(QColor(0x1E, 0x90, 0xFF));
                 p->drawText(rb, Qt::AlignCenter, b->Text);
             }
@@ -155,83 +132,29 @@ private:
 // The frame
 
 TFrame_SpotDisplacementList_ListView::TFrame_SpotDisplacementList_ListView(QWidget* a_owner)
-    : QWidget(a_owner), FColoreSelezione(SD::kSelezioneNormale), FConsegna(std::make_shared<TConsegnaAlFrame>(this)) {
+    : TFrame_LeftBar_ListView_Base(a_owner, u"SpotDisplacementList"_s), FColoreSelezione(SD::kSelezioneNormale) {
     setObjectName(u"TFrame_SpotDisplacementList_ListView"_s + QString::number(++SD::g_numeroFrame));
+    FInvio_TogliFuoco = true;
     FCostruisciElenco = [](const TElencoDi_Prenotazione* a_b, TDateTime a_d) { return SpotDisplacementList_CreateFromBookingList(a_b, a_d); };
     FMostraMessaggio = [](const QString& a_t) {
         if (auto d = TDialogService::Get()) d->MostraMessaggio(a_t);
     };
     Costruisci();
-    FSubscription = TMessageManager::DefaultManager().SubscribeToMessage<TBeachView_SharedStateChangedMessage>(
-        [this](const void*, const TBeachView_SharedStateChangedMessage& a_msg) { SharedState_MessageListener(a_msg); });
+    Iscrivi();
 }
 
-TFrame_SpotDisplacementList_ListView::~TFrame_SpotDisplacementList_ListView() {
-    TMessageManager::DefaultManager().Unsubscribe<TBeachView_SharedStateChangedMessage>(FSubscription);
-    FConsegna->Chiudi();
-}
+TFrame_SpotDisplacementList_ListView::~TFrame_SpotDisplacementList_ListView() { Disiscrivi(); }
 
 void TFrame_SpotDisplacementList_ListView::Costruisci() {
-    resize(314, 528);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(
-        u"#rTitle{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #9F07AF,stop:1 #E959F8);}"_s
-        u"#txtTitle{color:#FFD9F6;font-size:15px;}"_s
-        u"#rSearch{background:#EAEAEA;}"_s
-        u"#edtFilter{border:1px solid #C8C8C8;border-radius:4px;padding:4px 26px 4px 6px;background:white;}"_s
-        u"#rDays{background:#F8F8F8;}"_s
-        u"#rDays QToolButton{border:1px solid #1E90FF;background:white;color:#1E90FF;}"_s
-        u"#rDays QToolButton:checked{background:#1E90FF;color:white;}"_s
-        u"#rDays QWidget[linea=\"true\"]{background:#E7FFA7;}"_s
-        u"#rBack{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #165214,stop:1 #49D445);}"_s
-        u"#rToolbarBottom{background:#EAEAEA;}"_s
-        u"#rToolbarBottom QToolButton{border:none;padding:4px;}"_s
-        u"#Line2{background:#0A8900;}"_s);
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    auto* line2 = new QWidget(this);
-    line2->setObjectName(u"Line2"_s);
-    line2->setAttribute(Qt::WA_StyledBackground, true);
-    line2->setFixedWidth(1);
-    root->addWidget(line2);
-    lyContent = new QWidget(this);
-    lyContent->setObjectName(u"lyContent"_s);
-    root->addWidget(lyContent, 1);
-    auto* v = new QVBoxLayout(lyContent);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    auto fisso = [&](QWidget* w, const QString& a_nome, int a_h) {
-        w->setObjectName(a_nome);
-        w->setAttribute(Qt::WA_StyledBackground, true);
-        if (a_h > 0) w->setFixedHeight(a_h);
-        v->addWidget(w);
-    };
-    auto* rTitle = new QWidget(lyContent);
-    fisso(rTitle, u"rTitle"_s, 33);
-    txtTitle = new QLabel(u"Spostamenti"_s, rTitle);
-    txtTitle->setObjectName(u"txtTitle"_s);
-    (new QHBoxLayout(rTitle))->addWidget(txtTitle);
-    rTitle->layout()->setContentsMargins(12, 0, 8, 0);
-
-    auto* rSearch = new QWidget(lyContent);
-    fisso(rSearch, u"rSearch"_s, 50);
-    auto* hs = new QHBoxLayout(rSearch);
-    hs->setContentsMargins(10, 8, 10, 8);
-    hs->addWidget(new QLabel(u"\U0001F50D"_s, rSearch));
-    edtFilter = new QLineEdit(rSearch);
-    edtFilter->setObjectName(u"edtFilter"_s);
-    edtFilter->setPlaceholderText(u"Cerca"_s);
-    hs->addWidget(edtFilter, 1);
-    ClearEditButtonSearch = new QToolButton(edtFilter);
-    ClearEditButtonSearch->setObjectName(u"ClearEditButtonSearch"_s);
-    ClearEditButtonSearch->setText(u"\u2715"_s);
-    ClearEditButtonSearch->setAutoRaise(true);
-    ClearEditButtonSearch->setCursor(Qt::PointingHandCursor);
-    ClearEditButtonSearch->hide();
+    Costruisci_Inizio(528, u"#rDays{background:#F8F8F8;}"_s
+                           u"#rDays QToolButton{border:1px solid #1E90FF;background:white;color:#1E90FF;}"_s
+                           u"#rDays QToolButton:checked{background:#1E90FF;color:white;}"_s
+                           u"#rDays QWidget[linea=\"true\"]{background:#E7FFA7;}"_s
+                           u"#rBack{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #165214,stop:1 #49D445);}"_s);
+    txtTitle->setText(u"Spostamenti"_s);
 
     auto* rDays = new QWidget(lyContent);
-    fisso(rDays, u"rDays"_s, 50);
+    Costruisci_Riga(rDays, u"rDays"_s, 50);
     auto* hd = new QHBoxLayout(rDays);
     hd->setContentsMargins(10, 6, 10, 7);
     hd->setSpacing(0);
@@ -269,11 +192,6 @@ void TFrame_SpotDisplacementList_ListView::Costruisci() {
     }
     hd->addStretch(1);
 
-    rBack = new QWidget(lyContent);
-    fisso(rBack, u"rBack"_s, 0);
-    v->setStretchFactor(rBack, 1);
-    auto* vb = new QVBoxLayout(rBack);
-    vb->setContentsMargins(0, 0, 0, 0);
     lv = new TQBX_ListView(rBack);
     lv->setObjectName(u"lv"_s);
     lv->setStyleSheet(u"QListView{background:transparent;}"_s);
@@ -283,82 +201,10 @@ void TFrame_SpotDisplacementList_ListView::Costruisci() {
     lv->setMouseTracking(true);
     lv->setItemDelegate(new TDelegato(this, lv));
     TListView_UpdateObjects_Helper::ListViewHeader_RimuoviBordi(lv, 0xFFEFFFCD);
-    vb->addWidget(lv);
-    lv->viewport()->installEventFilter(this);
-    auto ombra = [&](const QString& a_nome, const QString& a_img) {
-        auto* l = new QLabel(rBack);
-        l->setObjectName(a_nome);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-        l->setScaledContents(true);
-        l->setPixmap(QPixmap::fromImage(TFrame_Images2::GetInstance().Bitmap(a_img)));
-        auto* e = new QGraphicsOpacityEffect(l);
-        e->setOpacity(0);
-        l->setGraphicsEffect(e);
-        return l;
-    };
-    img_shadow_top = ombra(u"img_shadow_top"_s, u"img_shadow_top_500_80"_s);
-    img_shadow_bottom = ombra(u"img_shadow_bottom"_s, u"img_shadow_bottom_500_80"_s);
-
-    auto* rToolbarBottom = new QWidget(lyContent);
-    fisso(rToolbarBottom, u"rToolbarBottom"_s, 50);
-    auto* ht = new QHBoxLayout(rToolbarBottom);
-    ht->setContentsMargins(6, 0, 6, 0);
-    auto pulsante = [&](const QString& a_nome, const QString& a_testo, const QString& a_hint) {
-        auto* b = new QToolButton(rToolbarBottom);
-        b->setObjectName(a_nome);
-        b->setText(a_testo);
-        b->setToolTip(a_hint);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setIconSize(QSize(28, 28));
-        ht->addWidget(b);
-        return b;
-    };
-    sbtnDeselectRow = pulsante(u"sbtnDeselectRow"_s, QString(), u"Deseleziona lo spostamento selezionato"_s);
-    sbtnSelectedRow_Up = pulsante(u"sbtnSelectedRow_Up"_s, QString(), u"Seleziona lo spostamento precedente"_s);
-    sbtnSelectedRow_Down = pulsante(u"sbtnSelectedRow_Down"_s, QString(), u"Seleziona lo spostamento successivo"_s);
-    sbtnSelectedRow_Up->setIcon(QPixmap::fromImage(TFrame_Images2::GetInstance().Bitmap(u"img_arrow_up_BCAAA4"_s)));
-    sbtnSelectedRow_Down->setIcon(QPixmap::fromImage(TFrame_Images2::GetInstance().Bitmap(u"img_arrow_down_BCAAA4"_s)));
-    sbtnSelectedRow_Up->setAutoRepeat(true);
-    sbtnSelectedRow_Down->setAutoRepeat(true);
-    ht->addStretch(1);
-    sbtnUpdate = pulsante(u"sbtnUpdate"_s, u"\u21BB"_s, u"Aggiorna l'elenco, leggendo i dati dal dabatase"_s);
-    sbtnLegend = pulsante(u"sbtnLegend"_s, u"\u24D8"_s, u"Mostra il significato dei simboli utilizzati in questo elenco"_s);
-    QFont fb = sbtnUpdate->font();
-    fb.setPixelSize(22);
-    sbtnUpdate->setFont(fb);
-    sbtnLegend->setFont(fb);
-
-    TimerFilter = new QTimer(this);
-    TimerFilter->setInterval(400);
-
-    connect(edtFilter, &QLineEdit::textChanged, this, [this] {
-        if (IsReady()) {
-            ClearButton_Aggiorna();
-            TimerFilter->start();
-        } else {
-            TimerFilter->stop();
-        }
-    });
-    connect(edtFilter, &QLineEdit::returnPressed, this, [this] {
-        TimerFilter->stop();
-        edtFilter->clearFocus();
-        TTimerOneShot::Start(60, this, [this] { LV_Update(); });
-    });
-    connect(TimerFilter, &QTimer::timeout, this, [this] {
-        TimerFilter->stop();
-        if (IsReady()) TTimerOneShot::Start(60, this, [this] { LV_Update(); });
-    });
-    connect(ClearEditButtonSearch, &QToolButton::clicked, this, [this] {
-        edtFilter->clear();
-        TTimerOneShot::Start(60, this, [this] { ClearButton_Aggiorna(); });
-    });
-    connect(lv->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { lvChange(); });
-    connect(lv->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Ombre_Aggiorna(); });
-    connect(sbtnDeselectRow, &QToolButton::clicked, this, [this] { sbtnDeselectRowClick(); });
-    connect(sbtnSelectedRow_Up, &QToolButton::clicked, this, [this] { sbtnSelectedRow_UpClick(); });
-    connect(sbtnSelectedRow_Down, &QToolButton::clicked, this, [this] { sbtnSelectedRow_DownClick(); });
-    connect(sbtnUpdate, &QToolButton::clicked, this, [this] { sbtnUpdateClick(); });
-    connect(sbtnLegend, &QToolButton::clicked, this, [this] { sbtnLegendClick(); });
+    Costruisci_Lista(lv);
+    Costruisci_Barra({u"Deseleziona lo spostamento selezionato"_s, u"Seleziona lo spostamento precedente"_s,
+                      u"Seleziona lo spostamento successivo"_s});
+    Costruisci_Collega();
     DayButtons_Update();
     DateFilter_Show();
     UpdateToolbar();
@@ -400,35 +246,14 @@ void TFrame_SpotDisplacementList_ListView::Animation_Out_End() {
 // ---------------------------------------------------------------------------------------------
 // Refresh
 
-void TFrame_SpotDisplacementList_ListView::UpdateFromSharedData_Start() {
-    if (FUpdateTaskExecuting) {
-        FNeedUpdate = true;
-        return;
-    }
-    FUpdateTaskExecuting = true;
-    FNeedUpdate = false;
-    auto consegna = FConsegna;
-    const TCostruisciElenco costruisci = FCostruisciElenco;
-    QThreadPool::globalInstance()->start([this, consegna, costruisci] {
-        std::shared_ptr<TSpotDisplacement_List_ViewModel> elenco;
-        QString errore;
-        try {
-            TCalvexa_TieniDati progetto;
-            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"SpotDisplacementList"_s);
-            if (TBeachView_ReadResult* res = uso.Valido()) {
-                std::lock_guard<std::recursive_mutex> lock(res->BookingsLock());
-                if (costruisci) elenco = costruisci(res->Bookings(), SD::GiornoOsservato(res));
-            }
-        } catch (const std::exception& e) {
-            elenco.reset();
-            errore = ExceptionMessageText(e);
-            if (errore.isEmpty()) errore = u"errore sconosciuto"_s;
-        } catch (...) {
-            elenco.reset();
-            errore = u"errore sconosciuto"_s;
-        }
-        consegna->Posta([this, elenco, errore] { ElencoArrivato(elenco, errore); });
-    });
+TFrame_LeftBar_ListView_Base::TAggiornamento TFrame_SpotDisplacementList_ListView::Aggiornamento_Prepara() {
+    auto elenco = std::make_shared<std::shared_ptr<TSpotDisplacement_List_ViewModel>>();
+    TAggiornamento a;
+    a.Lavoro = [elenco, costruisci = FCostruisciElenco](const TElencoDi_Prenotazione* a_b, TDateTime a_d) {
+        if (costruisci) *elenco = costruisci(a_b, a_d);
+    };
+    a.Fine = [this, elenco](const QString& a_errore) { ElencoArrivato(a_errore.isEmpty() ? *elenco : nullptr, a_errore); };
+    return a;
 }
 
 void TFrame_SpotDisplacementList_ListView::ElencoArrivato(std::shared_ptr<TSpotDisplacement_List_ViewModel> a_elenco,
@@ -442,9 +267,6 @@ void TFrame_SpotDisplacementList_ListView::ElencoArrivato(std::shared_ptr<TSpotD
     } catch (const std::exception& e) {
         ViewEmpty_Show(TSpotDisplacement_Placeholder::NotLoaded, u"Non è stato possibile preparare l'elenco:\n"_s + ExceptionMessageText(e));
     }
-    FUpdateTaskExecuting = false;
-    // A refresh asked meanwhile runs now, once.
-    if (FNeedUpdate) UpdateFromSharedData_Start();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -636,29 +458,14 @@ void TFrame_SpotDisplacementList_ListView::lvMouseDown(qreal a_contentY) {
     if (a_contentY > FLV_Content_Height) Deselect();
 }
 
-bool TFrame_SpotDisplacementList_ListView::eventFilter(QObject* a_obj, QEvent* a_event) {
-    if (a_obj == lv->viewport()) {
-        try {
-            if (a_event->type() == QEvent::MouseButtonPress) {
-                auto* me = static_cast<QMouseEvent*>(a_event);
-                lvMouseDown(me->position().y() + lv->verticalScrollBar()->value());
-            } else if (a_event->type() == QEvent::MouseButtonRelease) {
-                auto* me = static_cast<QMouseEvent*>(a_event);
-                const QModelIndex ix = lv->indexAt(me->position().toPoint());
-                if (TQBX_ListViewItem* it = ix.isValid() ? lv->Item(ix.row()) : nullptr) {
-                    const TQBX_ListItemText* b = it->FindDrawable(u"B"_s);
-                    const bool suB = b && b->Visible && b->DrawnRect.contains(me->position());
-                    lvItemClickEx(ix.row(), suB ? u"B"_s : QString());
-                    if (suB) lvButtonClick(ix.row());
-                }
-            } else if (a_event->type() == QEvent::Resize) {
-                Ombre_Aggiorna();
-            }
-        } catch (const std::exception& e) {
-            qWarning("[SpotDisplacementList] %s", qPrintable(ExceptionMessageText(e)));
-        }
+void TFrame_SpotDisplacementList_ListView::lvMouseUp(QMouseEvent* me) {
+    const QModelIndex ix = lv->indexAt(me->position().toPoint());
+    if (TQBX_ListViewItem* it = ix.isValid() ? lv->Item(ix.row()) : nullptr) {
+        const TQBX_ListItemText* b = it->FindDrawable(u"B"_s);
+        const bool suB = b && b->Visible && b->DrawnRect.contains(me->position());
+        lvItemClickEx(ix.row(), suB ? u"B"_s : QString());
+        if (suB) lvButtonClick(ix.row());
     }
-    return QWidget::eventFilter(a_obj, a_event);
 }
 
 void TFrame_SpotDisplacementList_ListView::Deselect() {
@@ -684,8 +491,7 @@ void TFrame_SpotDisplacementList_ListView::UpdateToolbar() {
     sbtnDeselectRow->setEnabled(n > 0 && i >= 0);
     sbtnSelectedRow_Up->setEnabled(n > 0 && sopra);
     sbtnSelectedRow_Down->setEnabled(n > 0 && sotto);
-    sbtnDeselectRow->setIcon(QPixmap::fromImage(TFrame_Images2::GetInstance().Bitmap(
-        sbtnDeselectRow->isEnabled() ? u"img_eye_off_outline_BCAAA4"_s : u"img_eye_off_outline_90A4AE"_s)));
+    PulsanteDeseleziona_AggiornaIcona();
 }
 
 void TFrame_SpotDisplacementList_ListView::sbtnUpdateClick() {
@@ -743,71 +549,12 @@ void TFrame_SpotDisplacementList_ListView::sbtnLegendClick() {
     });
 }
 
-void TFrame_SpotDisplacementList_ListView::ClearButton_Aggiorna() {
-    ClearEditButtonSearch->setVisible(!edtFilter->text().isEmpty());
-    ClearEditButtonSearch->move(edtFilter->width() - ClearEditButtonSearch->sizeHint().width() - 2,
-                                (edtFilter->height() - ClearEditButtonSearch->sizeHint().height()) / 2);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Placeholder and shadows
 
 void TFrame_SpotDisplacementList_ListView::ViewEmpty_Show(TSpotDisplacement_Placeholder a_forma, const QString& a_sottotitolo) {
-    const bool creato = !FView_Empty;
-    if (creato) {
-        FView_Empty = new TFrame_PriceList_PacketNotSelected(rBack);
-        FView_Empty->setObjectName(u"FView_Empty"_s);
-        FView_Empty->ImpostaLayoutLarghezzaMoltoPiccola();
-        FView_Empty->hide();
-    }
-    FView_Empty->setGeometry(rBack->rect());
-    FView_Empty->SetTitle(u"Spostamenti"_s);
-    FView_Empty->SetIconId(TSpotDisplacement_Testi::Segnaposto_IconaId(a_forma));
-    FView_Empty->SetSubTitle(a_sottotitolo.isEmpty() ? TSpotDisplacement_Testi::Segnaposto_Sottotitolo(a_forma) : a_sottotitolo);
-    auto mostra = [this] {
-        if (!FView_Empty) return;
-        FView_Empty->setGeometry(rBack->rect());
-        FView_Empty->raise();
-        FView_Empty->show();
-    };
-    if (creato) TTimerOneShot::Start(50, this, mostra);
-    else mostra();
-}
-
-void TFrame_SpotDisplacementList_ListView::ViewEmpty_Hide() {
-    if (!FView_Empty) return;
-    FView_Empty->hide();
-    FView_Empty->lower();
-}
-
-bool TFrame_SpotDisplacementList_ListView::Segnaposto_Visibile() const { return FView_Empty && FView_Empty->isVisible(); }
-QString TFrame_SpotDisplacementList_ListView::Segnaposto_Titolo() const {
-    return FView_Empty ? FView_Empty->TxtTitle()->text() : QString();
-}
-QString TFrame_SpotDisplacementList_ListView::Segnaposto_Sottotitolo() const {
-    return FView_Empty ? FView_Empty->TxtSubTitle()->text() : QString();
-}
-
-void TFrame_SpotDisplacementList_ListView::Ombre_Aggiorna() {
-    const int p = lv->verticalScrollBar()->value();
-    const qreal sopra = p <= 0 ? 0 : p < 40 ? p / 40.0 : 1;
-    const int d = FLV_Content_Height - p - lv->viewport()->height();
-    const qreal sotto = d <= 0 ? 0 : d < 40 ? d / 40.0 : 1;
-    const int w = rBack->width();
-    img_shadow_top->setGeometry(0, 0, w, 40);
-    img_shadow_bottom->setGeometry(0, std::max(0, rBack->height() - 40), w, 40);
-    if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(img_shadow_top->graphicsEffect())) e->setOpacity(sopra);
-    if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(img_shadow_bottom->graphicsEffect())) e->setOpacity(sotto);
-    img_shadow_top->raise();
-    img_shadow_bottom->raise();
-    if (FView_Empty && FView_Empty->isVisible()) FView_Empty->raise();
-}
-
-void TFrame_SpotDisplacementList_ListView::resizeEvent(QResizeEvent* a_event) {
-    QWidget::resizeEvent(a_event);
-    if (FView_Empty) FView_Empty->setGeometry(rBack->rect());
-    ClearButton_Aggiorna();
-    Ombre_Aggiorna();
+    ViewEmpty_Mostra(u"Spostamenti"_s, TSpotDisplacement_Testi::Segnaposto_IconaId(a_forma),
+                     a_sottotitolo.isEmpty() ? TSpotDisplacement_Testi::Segnaposto_Sottotitolo(a_forma) : a_sottotitolo);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -821,7 +568,7 @@ void TFrame_SpotDisplacementList_ListView::SharedState_MessageListener(const TBe
         const MsgID code = a_msg.FMsgID;
         if (QThread::currentThread() != qApp->thread()) {
             // Handled on the main thread, with a copy of what it carries.
-            FConsegna->Posta([this, code, id, num, conMossa] {
+            Consegna()->Posta([this, code, id, num, conMossa] {
                 const TBeachView_SharedStateChangedMessage m(
                     code, conMossa ? std::make_unique<TBeachView_MsgData_SpotDisplacement>(id, num) : nullptr);
                 SharedState_MessageListener(m);

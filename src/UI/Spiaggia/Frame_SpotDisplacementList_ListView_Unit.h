@@ -14,7 +14,7 @@
 
 #include "TDateTime_Unit.h"
 #include "Elenchi/SpotDisplacement_ListVM_Unit.h"
-#include "UI/Spiaggia/BeachView_LeftBar_Comune_Unit.h"
+#include "UI/Spiaggia/Frame_LeftBar_ListView_Base_Unit.h"
 
 class QButtonGroup;
 class QLabel;
@@ -27,7 +27,7 @@ class TFrame_PriceList_PacketNotSelected;
 class TQBX_ListView;
 class TQBX_ListViewItem;
 
-class TFrame_SpotDisplacementList_ListView : public QWidget, public IViewInOutAnimation {
+class TFrame_SpotDisplacementList_ListView : public TFrame_LeftBar_ListView_Base {
     Q_OBJECT
 public:
     // Builds the moves on the pool task (a test may put a builder of its own).
@@ -41,60 +41,47 @@ public:
     void Animation_In_End() override;
     void Animation_Out_Start() override;
     void Animation_Out_End() override;
-    // One refresh at a time; one asked meanwhile runs when it ends.
-    void UpdateFromSharedData_Start();
 
     TCostruisciElenco FCostruisciElenco;
 
     // Handlers (also driven by tests).
-    void lvChange();
+    void lvChange() override;
     void lvItemClickEx(int a_itemIndex, const QString& a_objectName);
     void lvButtonClick(int a_itemIndex);
-    void lvMouseDown(qreal a_contentY);
-    void sbtnUpdateClick();
-    void sbtnDeselectRowClick();
-    void sbtnSelectedRow_UpClick();
-    void sbtnSelectedRow_DownClick();
-    void sbtnLegendClick();
+    void lvMouseDown(qreal a_contentY) override;
+    void sbtnUpdateClick() override;
+    void sbtnDeselectRowClick() override;
+    void sbtnSelectedRow_UpClick() override;
+    void sbtnSelectedRow_DownClick() override;
+    void sbtnLegendClick() override;
     void DateFilter_Click(TSpotDisplacementList_DateFilter a_filter);
-    void SharedState_MessageListener(const TBeachView_SharedStateChangedMessage& a_msg);
+    void SharedState_MessageListener(const TBeachView_SharedStateChangedMessage& a_msg) override;
 
     // State for the bar and tests.
-    bool IsViewVisible() const { return FIsViewVisible; }
-    bool UpdateTaskExecuting() const { return FUpdateTaskExecuting; }
     bool IsReady() const { return FIsViewVisible && !FUpdateTaskExecuting && !FItemClick_TimerExecuting; }
     const TSpotDisplacement_List_ViewModel* Elenco() const { return FListVM.get(); }
     TSpotDisplacementList_DateFilter DateFilter() const { return FDateFilter; }
     TQBX_ListView* Lista() const { return lv; }
-    QLineEdit* Filtro() const { return edtFilter; }
     int ItemsCount() const { return FLV_ItemsCount; }
-    int ContentHeight() const { return FLV_Content_Height; }
     // A move item's drawing state: struck through (done) and the "✓" button shown.
     bool Item_Eseguito(int a_index) const;
     bool Item_Pulsante(int a_index) const;
     QToolButton* PulsanteGiorno(int a_i) const { return a_i >= 0 && a_i < 3 ? FDayButtons[a_i] : nullptr; }
     bool LineaGiorno_Visibile(int a_i) const;
-    QToolButton* PulsanteDeseleziona() const { return sbtnDeselectRow; }
-    QToolButton* PulsanteSu() const { return sbtnSelectedRow_Up; }
-    QToolButton* PulsanteGiu() const { return sbtnSelectedRow_Down; }
     QString DayButtonsGroupName() const { return FGroupName; }
     // The selection colours now in use (normal or the "done" ones while a confirmation runs).
     uint32_t ColoreSelezione() const { return FColoreSelezione; }
-    bool Segnaposto_Visibile() const;
-    QString Segnaposto_Titolo() const;
-    QString Segnaposto_Sottotitolo() const;
     QString UltimoMessaggio() const { return FUltimoMessaggio; }
     // Shows a message to the operator (a test may catch it).
     std::function<void(const QString&)> FMostraMessaggio;
-    void Ombre_Aggiorna();
-
-protected:
-    void resizeEvent(QResizeEvent* a_event) override;
-    bool eventFilter(QObject* a_obj, QEvent* a_event) override;
 
 private:
     class TDelegato;
     void Costruisci();
+    TAggiornamento Aggiornamento_Prepara() override;
+    bool Filtro_Pronto() const override { return IsReady(); }
+    void Filtro_Applica() override { LV_Update(); }
+    void lvMouseUp(QMouseEvent* a_event) override;
     void ElencoArrivato(std::shared_ptr<TSpotDisplacement_List_ViewModel> a_elenco, const QString& a_errore);
     void DayButtons_Update();
     void DateFilter_Show();
@@ -105,44 +92,19 @@ private:
     void Deselect();
     void Selezione_Colori(bool a_eseguito);
     void ViewEmpty_Show(TSpotDisplacement_Placeholder a_forma, const QString& a_sottotitolo = QString());
-    void ViewEmpty_Hide();
-    void ClearButton_Aggiorna();
     TSpotDisplacement_Item_ViewModel* ItemVM(int a_index) const;
 
     std::shared_ptr<TSpotDisplacement_List_ViewModel> FListVM;
-    int FLV_Content_Height = 0;
     int FLV_ItemsCount = 0;
-    bool FIsViewVisible = false;
-    bool FUpdateTaskExecuting = false;
-    bool FNeedUpdate = false;
-    bool FItemClick_TimerExecuting = false;
-    bool FBtnClick_TimerExecuting = false;
-    TFrame_PriceList_PacketNotSelected* FView_Empty = nullptr;
     TSpotDisplacementList_DateFilter FDateFilter = TSpotDisplacementList_DateFilter::sdldf_All;
     qreal FListView_MouseDownY = 0;
     int FLastSelectedItemIndex = -1;
-    int FLastSelected_byClick_ItemIndex = -1;
     uint32_t FColoreSelezione = 0;
     QString FGroupName;
     QString FUltimoMessaggio;
-    int32_t FSubscription = -1;
-    std::shared_ptr<TConsegnaAlFrame> FConsegna;
 
-    QWidget* lyContent;
-    QLabel* txtTitle;
-    QLineEdit* edtFilter;
-    QToolButton* ClearEditButtonSearch;
     QToolButton* FDayButtons[3];
     QWidget* FDayLines[3];
     QButtonGroup* FDayGroup;
-    QWidget* rBack;
     TQBX_ListView* lv;
-    QLabel* img_shadow_top;
-    QLabel* img_shadow_bottom;
-    QToolButton* sbtnUpdate;
-    QToolButton* sbtnDeselectRow;
-    QToolButton* sbtnSelectedRow_Up;
-    QToolButton* sbtnSelectedRow_Down;
-    QToolButton* sbtnLegend;
-    QTimer* TimerFilter;
 };

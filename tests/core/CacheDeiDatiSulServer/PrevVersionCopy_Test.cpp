@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "Format_Unit.h"
 #include "ImportPrevEmbeddedVersionManager_Unit.h"
 #include "ImportPrevVersionStatus_Unit.h"
+#include "PrevInstallation_TestSupport.h"
 #include "PrevVersionCopy_Unit.h"
 #include "PrevVersionStartupHint_Unit.h"
 #include "SQLiteDb_Unit.h"
@@ -51,13 +53,15 @@ protected:
         if (a_serverCache) ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Prev() + u"/ServerCache/p.json"_s, "{}"));
         ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Prev() + u"/cfg.ini"_s, "[Cfg]\nLinguaId=2\n"));
         ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Prev() + u"/luaccess.json"_s, R"({"u":"old"})"));
-        ASSERT_TRUE(QDir().mkpath(Prev() + u"/Db"_s));
-        TSQLiteConnection c({u"Database="_s + Prev() + u"/Db/cx2.sdb"_s});
-        c.Open();
-        c.ExecSQL(u"CREATE TABLE PO (POId TEXT PRIMARY KEY, DataOraDa TEXT, Dati TEXT);"
-                  u"INSERT INTO PO VALUES ('{1}', '2023-07-01', '{\"id\":\"{1}\",\"nome\":\"Rossi\"}');"
-                  u"INSERT INTO PO VALUES ('{2}', '2023-08-01', '{\"id\":\"{2}\",\"nome\":\"Bianchi\"}');"_s);
-        c.Close();
+        // The earlier database has the program's own schema, as the import reads it with the
+        // current row reader.
+        const prev_installation_test::TPrevInstallation prev(FDocs.Path());
+        auto rossi = booking_db_test::Booking(u"R1"_s, DateTimeCore::EncodeDate(2023, 7, 1), DateTimeCore::EncodeDate(2023, 7, 2),
+                                              u"{A1}"_s, u"Rossi"_s);
+        auto bianchi = booking_db_test::Booking(u"B1"_s, DateTimeCore::EncodeDate(2023, 8, 1), DateTimeCore::EncodeDate(2023, 8, 2),
+                                                u"{A1}"_s, u"Bianchi"_s);
+        prev.Add(*rossi);
+        prev.Add(*bianchi);
     }
     QStringList Esegui() {
         QStringList log;
@@ -128,7 +132,10 @@ TEST_F(PrevVersionCopyTest, EverythingIsCopiedWithTheLinesAndRecordedAsDone) {
     QByteArray json = TTempDocumentsFolder::ReadFile(nomi.GetFilePathAndName_DatiJSON());
     const QJsonArray bookings = QJsonDocument::fromJson(json).object().value(u"bookings"_s).toArray();
     ASSERT_EQ(bookings.size(), 2) << json.constData();
-    EXPECT_EQ(bookings.at(1).toObject().value(u"nome"_s).toString(), u"Bianchi"_s);
+    QStringList ospiti;
+    for (const auto& b : bookings) ospiti << b.toObject().value(u"ospiteNome"_s).toString();
+    ospiti.sort();
+    EXPECT_EQ(ospiti, (QStringList{u"Bianchi"_s, u"Rossi"_s})) << json.constData();
     EXPECT_TRUE(QFileInfo::exists(nomi.GetFilePathAndName_RisorseJSON()));
     // The season has its data location now: the next start copies nothing.
     const QStringList log2 = Esegui();

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <optional>
 
 #include "../Modelli/RootTestSupport.h"
 #include "../RESTClient/RESTClientTestSupport.h"
+#include "DeviceAuthTestSupport.h"
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
@@ -42,6 +44,7 @@ public:
         calvexa_test::EnsureApp();
         ASSERT_TRUE(EstraiBundle());
         ASSERT_TRUE(TCalvexa::Instance().CaricaDati());
+        ASSERT_TRUE(device_auth_test::SalvaAutorizzazione());
         ASSERT_TRUE(FServer.Start());
         auto client = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
                                                                  restclient_test::TimeoutsFactory(1000, 1000, 3000));
@@ -218,6 +221,41 @@ TEST_F(ProjectCacheStateMachineTest, FailuresStopWithTheirStateAndOnlyEndedRunsS
             EXPECT_TRUE(FMachine->Log()->ToString().contains(c.riga)) << FMachine->Log()->ToString().toStdString();
         }
     }
+}
+
+TEST_F(ProjectCacheStateMachineTest, WithoutAValidAuthorisationTheCheckStopsBeforeAnyServerCall) {
+    using device_auth_test::TAuth;
+    const struct {
+        const char* name;
+        std::optional<TAuth> auth;
+        QString riga;
+    } cases[] = {
+        {"missing", std::nullopt, u"Autorizzazione non esiste o non può essere interpretata."_s},
+        {"tampered", TAuth::Manomessa, u"Autorizzazione è stata modificata illecitamente."_s},
+        {"revoked code", TAuth::CodiceNonValido, u"Codice di Autorizzazione non valido."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A primary device facing an empty server would otherwise register its project there.
+        SalvaCfg(TDbRole_Enum::dbr_Primario);
+        (void)TClientDeviceAuth_ClientSide_File_LocalFileHelper().DeleteFile();
+        if (c.auth) ASSERT_TRUE(device_auth_test::SalvaAutorizzazione(*c.auth));
+        const auto vecchi = TProgetto_LogFile_List::GetCommonDBBACK_For();
+        for (const auto& it : *vecchi) QFile::remove(it->FFullPathAndName);
+        FServer.ClearCalls();
+        Esegui(F::pclsm_f_Controlla);
+        EXPECT_EQ(FStati, QList<U>{U::aui_Err_DbLocationCfg_FileAssenteORotto});
+        EXPECT_FALSE(FFinito);
+        EXPECT_EQ(FServer.Calls().size(), 0);
+        EXPECT_EQ(FTable.Count(), 0);
+        EXPECT_EQ(LogSalvati(), 0);
+        EXPECT_TRUE(FMachine->Log()->ToString().contains(c.riga)) << FMachine->Log()->ToString().toStdString();
+    }
+    // A valid one again: the run goes on and the primary device registers its project.
+    ASSERT_TRUE(device_auth_test::SalvaAutorizzazione());
+    Esegui(F::pclsm_f_Controlla);
+    EXPECT_TRUE(FFinito);
+    EXPECT_EQ(FTable.Count(), 1);
 }
 
 TEST_F(ProjectCacheStateMachineTest, AMachineDroppedMidRunFinishesUntold) {

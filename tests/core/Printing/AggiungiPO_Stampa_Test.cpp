@@ -106,7 +106,11 @@ TEST_F(AggiungiPOStampa, PageAvailabilityFollowsTheConfigurationFile) {
     EXPECT_EQ(d.Hint_NoNum, d.Perche);
     EXPECT_TRUE(TAggiungiPO_Stampa::MessaggioPaginaNonUsabile().contains(
         u"perché la stampante non è stata configurata.\n\nPer risolvere:\nNella finestra iniziale"_s));
+    // "{}" reads as print mode 0, which offers no printing; a configuration that prints one A4 page does.
     ASSERT_TRUE(TTempDocumentsFolder::WriteFile(TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName(), "{}"));
+    EXPECT_FALSE(TAggiungiPO_Stampa::Stampa_AggiornaDisponibilita().Disponibile);
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName(),
+                                                "{\"printReceiptCfg\":{\"printAs\":1}}"));
     d = TAggiungiPO_Stampa::Stampa_AggiornaDisponibilita();
     EXPECT_TRUE(d.Disponibile);
     EXPECT_TRUE(d.Perche.isEmpty());

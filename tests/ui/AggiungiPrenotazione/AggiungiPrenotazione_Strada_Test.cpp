@@ -27,6 +27,7 @@
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/POS_SharedViewController_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -85,11 +86,11 @@ TEST_F(AggiungiPrenotazioneStrada, AFreeSpotOverThreeDaysIsBookedAndTheMapShowsI
     QTest::keyClicks(wizard->EdtGuestName(), u"Rossi Anna"_s);
     Grab(w, u"aggiungi_prenotazione_wizard"_s);
 
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     ASSERT_NO_FATAL_FAILURE(Salva(wizard));
     QTest::qWait(50);
     // The map shows it from the update in memory: no reading was made.
-    EXPECT_EQ(w->Letture(), letture);
+    EXPECT_EQ(w->Lettura().Letture(), letture);
     EXPECT_TRUE(Occupato(cella));
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(TPOS_SharedViewController::OwnerId(), TPOS_SharedViewController::Owner_Nessuno);

@@ -149,7 +149,7 @@ protected:
         QDir().mkpath(QFileInfo(f).absolutePath());
         QFile file(f);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{}");
+        file.write("{\"printReceiptCfg\":{\"printAs\":1}}");
     }
 
     std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();

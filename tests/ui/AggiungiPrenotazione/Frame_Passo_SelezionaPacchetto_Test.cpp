@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -111,6 +112,23 @@ TEST_F(PassoPacchettoFrame, ABeachWithoutPackagesNamesItselfInTheEmptyList) {
     EXPECT_TRUE(F->txtNoPacketsForBeach->text().startsWith(u"Nessun pacchetto definito per la spiaggia \"Lido Nord\"."_s));
     if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR"))
         F->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/package_step_empty.png"_s);
+}
+
+// The embedded list leaves its parent when told it is about to be freed; freeing the step must
+// still free it, whether the step was told first (as the grid editor does) or not.
+TEST_F(PassoPacchettoFrame, FreeingTheStepFreesItsPackageList) {
+    for (const bool primaDiFree : {true, false}) {
+        SCOPED_TRACE(primaDiFree ? "told before freeing" : "freed at once");
+        auto passo = std::make_unique<TFrame_Prenotazione_Passo_SelezionaPacchetto>();
+        const QPointer<TFrame_Pacchetti_ElencoEmbedded> elenco(passo->Elenco());
+        ASSERT_TRUE(elenco);
+        if (primaDiFree) {
+            passo->PrimaDiChiamareFree();
+            EXPECT_TRUE(elenco) << "still there until the step goes";
+        }
+        passo.reset();
+        EXPECT_FALSE(elenco);
+    }
 }
 
 }  // namespace Frame_Passo_SelezionaPacchetto_Test_detail

@@ -13,6 +13,7 @@
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "CacheLocale/Frame_CacheLocale_Controller_Unit.h"
 #include "DialogService_Unit.h"
+#include "../../core/CacheDeiDatiSulServer/DeviceAuthTestSupport.h"
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
@@ -64,6 +65,7 @@ protected:
         ASSERT_TRUE(TCalvexa::Instance().CaricaDati());
         FDialogo = std::make_shared<TDialogo>();
         TDialogService::Install(FDialogo);
+        ASSERT_TRUE(device_auth_test::SalvaAutorizzazione());
         ASSERT_TRUE(FServer.Start());
         auto client = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
                                                                  restclient_test::TimeoutsFactory(1000, 1000, 3000));

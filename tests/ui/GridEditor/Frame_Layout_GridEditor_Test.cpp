@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QGraphicsOpacityEffect>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <functional>
 #include <QTest>
 
 #include "../../core/Modelli/GridEditor/GridEditorFixture.h"
@@ -492,6 +494,120 @@ TEST_F(GridEditorPackages, TheCellCardChoosesItsSpotsPackageInAPopupWiderThanThe
     QTest::mouseClick(chooser->sbtnRimuoviConvenzione, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !docked->PopupPacchetto()->isVisible(); }, 2000));
     EXPECT_EQ(docked->txtPacchettoPredefinito_displayText->text(), u"Nessun pacchetto"_s);
+}
+
+// "Codice" and "Griglia" follow their button and rest 250 ms: a tap meanwhile changes nothing.
+TEST_F(GridEditorFrame, CodiceAndGrigliaFollowTheirButtonAndRestBeforeTheNextTap) {
+    Apri(F::kSpiaggiaId);
+    struct TCaso {
+        QPushButton* Pulsante;
+        std::function<bool()> Acceso;
+    };
+    for (const TCaso& caso : {TCaso{frame->sbtnOnOff_Number(), [&] { return frame->OnOff_Number(); }},
+                              TCaso{frame->sbtnOnOff_ColRow(), [&] { return frame->OnOff_ColRow(); }}}) {
+        SCOPED_TRACE(caso.Pulsante->text().toStdString());
+        ASSERT_FALSE(caso.Pulsante->isHidden());
+        QTest::mouseClick(caso.Pulsante, Qt::LeftButton);
+        EXPECT_TRUE(caso.Acceso());
+        EXPECT_TRUE(caso.Pulsante->isChecked());
+        EXPECT_FALSE(caso.Pulsante->isEnabled()) << "resting";
+        QTest::mouseClick(caso.Pulsante, Qt::LeftButton);
+        EXPECT_TRUE(caso.Acceso()) << "a tap while it rests is lost";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caso.Pulsante->isEnabled(); }, 2000));
+        QTest::mouseClick(caso.Pulsante, Qt::LeftButton);
+        EXPECT_FALSE(caso.Acceso());
+        EXPECT_FALSE(caso.Pulsante->isChecked());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caso.Pulsante->isEnabled(); }, 2000));
+    }
+}
+
+TEST(GridEditorDockedCard, CoversACellWhoseRightEdgeLiesUnderIt) {
+    EXPECT_FALSE(TFrame_Layout_GridEditor::SchedaADestra_CopreCella(100, 1000));
+    EXPECT_FALSE(TFrame_Layout_GridEditor::SchedaADestra_CopreCella(700, 1000)) << "right at the card's edge";
+    EXPECT_TRUE(TFrame_Layout_GridEditor::SchedaADestra_CopreCella(701, 1000));
+    EXPECT_TRUE(TFrame_Layout_GridEditor::SchedaADestra_CopreCella(100, 350)) << "a grid narrower than the card";
+}
+
+// The docked card opening over the tapped cell scrolls the grid 300 pixels to the right; a
+// card already open, or a cell clear of it, scrolls nothing.
+TEST_F(GridEditorFrame, TheDockedCardOpeningOverTheTappedCellScrollsTheGridFromUnderIt) {
+    Apri(F::kSpiaggiaId);
+    auto* g = static_cast<TGridEditor_GrigliaWidget*>(frame->GridScroll()->widget());
+    QScrollBar* h = frame->GridScroll()->horizontalScrollBar();
+    const int larghezza = frame->GridScroll()->viewport()->width();
+    int sotto = 0;
+    while (g->ColLeft(sotto) + g->ColWidth(sotto) <= larghezza - 300) ++sotto;
+    ASSERT_LT(sotto + 1, frame->Model().Griglia().ColCount());
+    ASSERT_EQ(frame->Model().CellVM_At(sotto, 6), nullptr);
+
+    frame->Internal_SelectCell(sotto - 1, 6);  // a new element clear of the card
+    ASSERT_NE(frame->Model().CellVM_At(sotto - 1, 6), nullptr);
+    frame->TerminaAnimazioni();
+    EXPECT_EQ(frame->SezioneDestra()->width(), 300);
+    QTest::qWait(300);
+    EXPECT_EQ(h->value(), 0);
+    Grab(frame.get(), u"grid_editor_docked_card_clear_of_cell"_s);
+
+    frame->ViewSchedaCellaADestra_Chiudi();
+    frame->TerminaAnimazioni();
+    frame->Internal_SelectCell(sotto, 6);  // a new element the card would cover
+    ASSERT_NE(frame->Model().CellVM_At(sotto, 6), nullptr);
+    EXPECT_EQ(h->value(), 0) << "the grid moves once the card is on its way";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->value() == 300; }, 2000));
+    frame->TerminaAnimazioni();
+    const int bordo = g->ColLeft(sotto) + g->ColWidth(sotto) - h->value();
+    EXPECT_LE(bordo, frame->GridScroll()->viewport()->width()) << "the cell is in view beside the card";
+    Grab(frame.get(), u"grid_editor_docked_card_scrolled"_s);
+
+    frame->Internal_SelectCell(sotto + 1, 6);  // the card is open already
+    QTest::qWait(300);
+    EXPECT_EQ(h->value(), 300);
+}
+
+// The default package's button shows its picture when the package has one that can be read.
+TEST_F(GridEditorPackages, TheDefaultPackageButtonShowsThePackagesPicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString rotta = dir.filePath(u"rotta.png"_s);
+    {
+        QFile f(rotta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    const QString foto = topologia_test::BundleSorgenti() + u"/Immagini/Pacchetti/Visibili/N1_Lettino_Ombr.jpg"_s;
+    ASSERT_TRUE(QFileInfo::exists(foto));
+    TCalvexa_NuoviElenchi elenchi;
+    elenchi.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
+    for (const auto& [id, nome, immagine] : {std::tuple{u"{PKG-FOTO}"_s, u"Con foto"_s, foto},
+                                             std::tuple{u"{PKG-ROTTA}"_s, u"Foto rotta"_s, rotta},
+                                             std::tuple{u"{PKG-MANCA}"_s, u"Foto mancante"_s, dir.filePath(u"manca.png"_s)},
+                                             std::tuple{u"{PKG-NO}"_s, u"Senza foto"_s, QString()}}) {
+        auto p = std::make_unique<TPacchetto>();
+        p->SetPacchettoId(id);
+        p->SetNome(nome);
+        p->SetSpiaggiaId(F::kSpiaggiaId);
+        p->SetImageName(immagine);
+        ASSERT_TRUE(elenchi.Pacchetti->Add(std::move(p)));
+    }
+    TCalvexa::Instance().SostituisciElenchi(std::move(elenchi));
+    Apri(F::kSpiaggiaId);
+    EXPECT_FALSE(frame->PacchettoPredefinito_ImmagineVisibile());
+
+    struct TCaso {
+        QString Id, Testo;
+        bool Immagine;
+    };
+    for (const TCaso& c : {TCaso{u"{PKG-FOTO}"_s, u"Con foto"_s, true}, TCaso{u"{PKG-ROTTA}"_s, u"Foto rotta"_s, false},
+                           TCaso{u"{PKG-MANCA}"_s, u"Foto mancante"_s, false}, TCaso{u"{PKG-NO}"_s, u"Senza foto"_s, false},
+                           TCaso{u"{PKG-FOTO}"_s, u"Con foto"_s, true}, TCaso{u"{CANCELLATO}"_s, u"ERRORE!"_s, false},
+                           TCaso{u"{PKG-FOTO}"_s, u"Con foto"_s, true},
+                           TCaso{u"{5FD6FAF1-0112-4AFE-BD10-F96D1ACA81FE}"_s, u"Nessun pacchetto"_s, false}}) {
+        SCOPED_TRACE(c.Id.toStdString());
+        frame->PacchettoPredefinito_Scelto(c.Id);
+        EXPECT_EQ(frame->PacchettoPredefinito_Testo(), c.Testo);
+        EXPECT_EQ(frame->PacchettoPredefinito_ImmagineVisibile(), c.Immagine);
+        if (c.Id == u"{PKG-FOTO}"_s) Grab(frame.get(), u"grid_editor_package_picture"_s);
+    }
 }
 
 }  // namespace Frame_Layout_GridEditor_Test_detail

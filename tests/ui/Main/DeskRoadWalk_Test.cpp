@@ -83,6 +83,9 @@
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabAffitti_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
@@ -201,16 +204,16 @@ protected:
         EXPECT_TRUE(Finche([&] { return (w = FForm->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }, 10000));
         if (!w) return nullptr;
         const int64_t lette = FLettureSpiaggia;
-        EXPECT_TRUE(Finche([&] { return w->LettureOK() > lette && w->DisegniCount() > 0 && !w->LetturaInCorso(); }));
-        FLettureSpiaggia = w->LettureOK();
+        EXPECT_TRUE(Finche([&] { return w->Lettura().LettureOK() > lette && w->DisegniCount() > 0 && !w->Lettura().LetturaInCorso(); }));
+        FLettureSpiaggia = w->Lettura().LettureOK();
         // The guided tour of the first opening, walked to its end.
-        if (w->IstruzioniIniziali_DaMostrare()) EXPECT_TRUE(Finche([&] { return w->IstruzioniIniziali_Visibile(); }, 10000));
-        for (int i = 0; i < 20 && w->IstruzioniIniziali_Visibile(); ++i) {
-            Clic(w->IstruzioniIniziali_Pulsante());
-            Finche([&] { return !w->IstruzioniIniziali_Visibile() || w->IstruzioniIniziali_Pulsante()->isVisible(); }, 2000);
+        if (w->Sovrapposizioni().IstruzioniIniziali_DaMostrare()) EXPECT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 10000));
+        for (int i = 0; i < 20 && w->Sovrapposizioni().IstruzioniIniziali_Visibile(); ++i) {
+            Clic(w->Sovrapposizioni().IstruzioniIniziali_Pulsante());
+            Finche([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile() || w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->isVisible(); }, 2000);
             QTest::qWait(200);
         }
-        EXPECT_FALSE(w->IstruzioniIniziali_Visibile());
+        EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
         FSpiaggia = w;
         return w;
     }
@@ -411,7 +414,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
     FPassi.Esegui(u"open the beach"_s, [&] {
         TForm_StatoSpiaggia* w = ApriSpiaggia();
         ASSERT_TRUE(w);
-        EXPECT_EQ(w->OsservatoDa(), kOggi);
+        EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi);
         EXPECT_GT(w->QuickStat()->Liberi_Totale(), 0);
         Foto(w, u"walk_04_beach"_s);
     });
@@ -570,8 +573,8 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         QLabel* icona = Visibile<QLabel>(w, [](QLabel* l) { return l->objectName() == u"imgMenuADiscesa"_s; });
         ASSERT_TRUE(icona);
         Clic(icona->parentWidget());
-        ASSERT_TRUE(Finche([&] { return w->MenuADiscesa_Visibile(); }, 5000));
-        QToolButton* elenchi = w->MenuADiscesa_Pulsante(4);
+        ASSERT_TRUE(Finche([&] { return w->Sovrapposizioni().MenuADiscesa_Visibile(); }, 5000));
+        QToolButton* elenchi = w->Sovrapposizioni().MenuADiscesa_Pulsante(4);
         ASSERT_TRUE(elenchi && elenchi->isEnabled());
         Clic(elenchi);
         TFrame_ElencoClienti_HtmlBrowser* liste = nullptr;
@@ -587,7 +590,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         Clic(liste->PulsanteChiudi());
         ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }, 10000));
         QTest::qWait(500);
-        Finche([&] { return !w->LetturaInCorso(); }, 10000);
+        Finche([&] { return !w->Lettura().LetturaInCorso(); }, 10000);
         EXPECT_TRUE(Occupato(w, FCella));
         EXPECT_EQ(w->QuickStat()->CelleOccupate.size(), occupatiPrima);
         EXPECT_EQ(w->QuickStat()->Liberi_Totale(), liberiPrima);

@@ -191,7 +191,8 @@ TEST_F(PagamentiFrames, APaymentOf50IsStoredAndItsNumberedReceiptPrintedAfterThe
             text = pdf_test::TPdfPrinter::Text(printer.Files()[0]);
             return text.contains(u"Acconto"_s);
         });
-        EXPECT_TRUE(text.contains(u"Ricevuta num. 1"_s)) << text;
+        EXPECT_TRUE(text.contains(u"Ricevuta n. 1 del "_s)) << text;
+        EXPECT_TRUE(text.contains(u"Ricevuto pagamento num. 1"_s)) << text;
         EXPECT_TRUE(text.contains(u"50,00"_s)) << text;
         EXPECT_TRUE(text.contains(u"Acconto"_s)) << text;
     }

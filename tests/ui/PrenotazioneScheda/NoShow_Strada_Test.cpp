@@ -15,6 +15,7 @@
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_NoShow_List_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -108,13 +109,13 @@ TEST_F(NoShowStrada, TodayMarkedAsANoShowInTheCardOfAWizardsBookingFreesTheSpotO
     }
 
     // Closed: the map shows the spot free today, without a reading.
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     card->sbtnIndietro->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }, 15000))
         << FDialogo->Messaggi.join(u'|').toStdString();
     QTest::qWait(50);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
-    EXPECT_EQ(w->Letture(), letture);
+    EXPECT_EQ(w->Lettura().Letture(), letture);
     EXPECT_FALSE(Occupato(cella));
     Grab(w, u"strada_noshow_mappa"_s);
     // Fresh readings agree: taken tomorrow, free today.

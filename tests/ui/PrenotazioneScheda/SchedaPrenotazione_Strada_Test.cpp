@@ -15,6 +15,7 @@
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabStato_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,12 +70,12 @@ TEST_F(SchedaPrenotazioneStrada, AnArrivalAndACancelMadeInTheCardReachTheMapWith
     // Nothing is stored before the close.
     EXPECT_EQ(Memorizzata()->Stato(), TPOTipo_Enum::POTipo_Prenotazione);
 
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     ChiudiScheda(card);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     EXPECT_TRUE(FMessaggi.isEmpty()) << FMessaggi.join(u'|').toStdString();
     EXPECT_FALSE(card->isVisible());
-    EXPECT_EQ(w->Letture(), letture);
+    EXPECT_EQ(w->Lettura().Letture(), letture);
     EXPECT_TRUE(Occupato());
     std::unique_ptr<TPrenotazione> memorizzata = Memorizzata();
     ASSERT_TRUE(memorizzata);
@@ -100,10 +101,10 @@ TEST_F(SchedaPrenotazioneStrada, AnArrivalAndACancelMadeInTheCardReachTheMapWith
     ASSERT_EQ(FDialogo->Domande.size(), 1);
     EXPECT_TRUE(FDialogo->Domande[0].startsWith(u"Si desidera annullare la prenotazione 24.7.R ?"_s)) << FDialogo->Domande[0].toStdString();
     Grab(card, u"scheda_annullata"_s);
-    const int64_t letture2 = w->Letture();
+    const int64_t letture2 = w->Lettura().Letture();
     ChiudiScheda(card);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
-    EXPECT_EQ(w->Letture(), letture2);
+    EXPECT_EQ(w->Lettura().Letture(), letture2);
     EXPECT_FALSE(Occupato());
     EXPECT_EQ(Memorizzata()->Stato(), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
     // A fresh reading agrees.

@@ -50,8 +50,12 @@
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarioOrizzontalePosti_Unit.h"
-#include "UI/Spiaggia/Frame_ExcpectedGuests_ListView_Unit.h"
+#include "UI/Spiaggia/Frame_ExpectedGuests_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_SpotDisplacementList_ListView_Unit.h"
 #include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
 
@@ -183,11 +187,11 @@ protected:
         FForm->resize(1280, 760);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         return FForm.get();
     }
-    TFrame_BarraLaterale_TabColorati* Tab() const { return FForm->BarraLaterale_Tab(); }
-    TBeachView_LeftBar_Controller* Ctrl() const { return FForm->BarraLaterale_Controller(); }
+    TFrame_BarraLaterale_TabColorati* Tab() const { return FForm->BarraLaterale().Tab(); }
+    TBeachView_LeftBar_Controller* Ctrl() const { return FForm->BarraLaterale().Controller(); }
     // The side-bar codes (0 to 15) since the last call, in order.
     std::vector<int> Barra() {
         std::lock_guard<std::mutex> lk(FCodiciM);
@@ -209,12 +213,12 @@ protected:
                                                      : ss->FSideBar_SpotDisplacement_IsVisible;
         return f && Ctrl()->IsOpen() && Ctrl()->VistaMostrata() == a_id;
     }
-    TFrame_ExcpectedGuests_ListView* Ospiti(V a_id) const { return qobject_cast<TFrame_ExcpectedGuests_ListView*>(Ctrl()->Vista(a_id)); }
+    TFrame_ExpectedGuests_ListView* Ospiti(V a_id) const { return qobject_cast<TFrame_ExpectedGuests_ListView*>(Ctrl()->Vista(a_id)); }
     // Opens a guest list from its button and waits for its rows.
-    TFrame_ExcpectedGuests_ListView* ApriElenco(QToolButton* a_b, V a_id, int a_righe) {
+    TFrame_ExpectedGuests_ListView* ApriElenco(QToolButton* a_b, V a_id, int a_righe) {
         Premi(a_b);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Aperta(a_id); }, 5000));
-        TFrame_ExcpectedGuests_ListView* l = Ospiti(a_id);
+        TFrame_ExpectedGuests_ListView* l = Ospiti(a_id);
         EXPECT_TRUE(l);
         if (l) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !l->UpdateTaskExecuting() && l->ItemsCount() == a_righe; }, 5000));
@@ -223,13 +227,13 @@ protected:
     }
     // The guests' names of the items (without their counts), sorted: the lists keep the
     // bookings' read order.
-    static QStringList Nomi(const TFrame_ExcpectedGuests_ListView* a_l) {
+    static QStringList Nomi(const TFrame_ExpectedGuests_ListView* a_l) {
         QStringList out;
         for (int i = 0; i < a_l->ItemsCount(); ++i) out << a_l->Item(i)->Text1.section(u'\n', 0, 0).section(u" ("_s, 0, 0);
         out.sort();
         return out;
     }
-    static int Indice(const TFrame_ExcpectedGuests_ListView* a_l, const QString& a_nome) {
+    static int Indice(const TFrame_ExpectedGuests_ListView* a_l, const QString& a_nome) {
         for (int i = 0; i < a_l->ItemsCount(); ++i)
             if (a_l->Item(i)->Text1.startsWith(a_nome)) return i;
         return -1;
@@ -257,7 +261,7 @@ protected:
 
 TEST_F(LeftBarTest, ArrivalsOpenThePanelDeparturesCrossFadeAndReleasingCloses) {
     TForm_StatoSpiaggia* w = Apri();
-    QWidget* pannello = w->BarraLaterale_Pannello();
+    QWidget* pannello = w->BarraLaterale().Pannello();
     EXPECT_EQ(pannello->width(), 1);
     (void)Barra();
     Premi(Tab()->PulsanteArrivi());
@@ -268,7 +272,7 @@ TEST_F(LeftBarTest, ArrivalsOpenThePanelDeparturesCrossFadeAndReleasingCloses) {
     EXPECT_EQ(pannello->width(), 314);
     EXPECT_EQ(Barra(), (std::vector<int>{int(MsgID::bvssmid_SideBar_Arrivals_Action_Show), int(MsgID::bvssmid_SideBar_Arrivals_StateChanged_Visible)}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Tab()->PulsantePartenze()->testAttribute(Qt::WA_TransparentForMouseEvents); }, 2000));
-    TFrame_ExcpectedGuests_ListView* arrivi = Ospiti(V::sblvid_Arrivals);
+    TFrame_ExpectedGuests_ListView* arrivi = Ospiti(V::sblvid_Arrivals);
     ASSERT_TRUE(arrivi);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !arrivi->UpdateTaskExecuting() && arrivi->ItemsCount() == 2; }, 5000));
     EXPECT_EQ(Nomi(arrivi), (QStringList{u"Bianchi Anna"_s, u"Verdi Luca"_s}));
@@ -294,7 +298,7 @@ TEST_F(LeftBarTest, ArrivalsOpenThePanelDeparturesCrossFadeAndReleasingCloses) {
     EXPECT_EQ(Barra(), (std::vector<int>{int(MsgID::bvssmid_SideBar_Departures_Action_Show), int(MsgID::bvssmid_SideBar_Arrivals_StateChanged_NotVisible),
                                          int(MsgID::bvssmid_SideBar_Departures_StateChanged_Visible)}));
     EXPECT_FALSE(TBeachView_SharedState::Instance()->FSideBar_Arrivals_IsVisible);
-    TFrame_ExcpectedGuests_ListView* partenze = Ospiti(V::sblvid_Departure);
+    TFrame_ExpectedGuests_ListView* partenze = Ospiti(V::sblvid_Departure);
     ASSERT_TRUE(partenze);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !partenze->UpdateTaskExecuting() && partenze->ItemsCount() == 1; }, 5000));
     EXPECT_EQ(Nomi(partenze), QStringList{u"Neri Paolo"_s});
@@ -302,7 +306,7 @@ TEST_F(LeftBarTest, ArrivalsOpenThePanelDeparturesCrossFadeAndReleasingCloses) {
     EXPECT_DOUBLE_EQ(TBeachView_LeftBar_Controller::Opacita(partenze), 1.0);
     Grab(w, u"left_bar_departures"_s);
 
-    TFrame_ExcpectedGuests_ListView* cronologia = ApriElenco(Tab()->PulsanteCronologia(), V::sblvid_History, 2);
+    TFrame_ExpectedGuests_ListView* cronologia = ApriElenco(Tab()->PulsanteCronologia(), V::sblvid_History, 2);
     ASSERT_TRUE(cronologia);
     EXPECT_EQ(Nomi(cronologia), (QStringList{u"Gialli Carla"_s, u"Rosa Marta"_s}));
     Grab(w, u"left_bar_history"_s);
@@ -399,7 +403,7 @@ TEST_F(LeftBarTest, AListThatCannotBeMadeShowsWhyAndTheButtonsAnswerAgain) {
 
 TEST_F(LeftBarTest, AnEditedBookingChangesOnlyItsItemAndTheTotalsFollow) {
     TForm_StatoSpiaggia* w = Apri();
-    TFrame_ExcpectedGuests_ListView* l = ApriElenco(Tab()->PulsanteCronologia(), V::sblvid_History, 2);
+    TFrame_ExpectedGuests_ListView* l = ApriElenco(Tab()->PulsanteCronologia(), V::sblvid_History, 2);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->TestiTotali(), (QStringList{u"2 prenotazioni"_s, u"2 posti"_s, u"4 adulti"_s}));
     const int carla = Indice(l, u"Gialli Carla"_s), rosa = Indice(l, u"Rosa Marta"_s);
@@ -440,9 +444,9 @@ TEST_F(LeftBarTest, AnEditedBookingChangesOnlyItsItemAndTheTotalsFollow) {
 
 TEST_F(LeftBarTest, ARefreshAskedDuringARefreshRunsOnceAfterItAndTheNewestShows) {
     (void)Apri();
-    TFrame_ExcpectedGuests_ListView* l = ApriElenco(Tab()->PulsanteCronologia(), V::sblvid_History, 2);
+    TFrame_ExpectedGuests_ListView* l = ApriElenco(Tab()->PulsanteCronologia(), V::sblvid_History, 2);
     ASSERT_TRUE(l);
-    const TFrame_ExcpectedGuests_ListView::TCostruisciRighe vero = l->FCostruisciRighe;
+    const TFrame_ExpectedGuests_ListView::TCostruisciRighe vero = l->FCostruisciRighe;
     std::atomic<int> chiamate{0};
     QSemaphore entrata, uscita;
     // The first build waits, and sees a day without arrivals; the next one sees the real day.
@@ -470,9 +474,9 @@ TEST_F(LeftBarTest, ARefreshAskedDuringARefreshRunsOnceAfterItAndTheNewestShows)
 
 TEST_F(LeftBarTest, ABuildThatThrowsShowsItsReasonAndTheNextRefreshFills) {
     TForm_StatoSpiaggia* w = Apri();
-    TFrame_ExcpectedGuests_ListView* l = ApriElenco(Tab()->PulsanteArrivi(), V::sblvid_Arrivals, 2);
+    TFrame_ExpectedGuests_ListView* l = ApriElenco(Tab()->PulsanteArrivi(), V::sblvid_Arrivals, 2);
     ASSERT_TRUE(l);
-    const TFrame_ExcpectedGuests_ListView::TCostruisciRighe vero = l->FCostruisciRighe;
+    const TFrame_ExpectedGuests_ListView::TCostruisciRighe vero = l->FCostruisciRighe;
     l->FCostruisciRighe = [](const TElencoDi_Prenotazione*, TExpectedGuests_Mode, TDateTime) -> std::unique_ptr<TExpectedGuests_ListView_ViewModel> {
         throw Exception(u"archivio non leggibile"_s);
     };
@@ -494,7 +498,7 @@ TEST_F(LeftBarTest, ABuildThatThrowsShowsItsReasonAndTheNextRefreshFills) {
 
 TEST_F(LeftBarTest, TheLegendShowsTheRowPictures) {
     TForm_StatoSpiaggia* w = Apri();
-    TFrame_ExcpectedGuests_ListView* l = ApriElenco(Tab()->PulsanteArrivi(), V::sblvid_Arrivals, 2);
+    TFrame_ExpectedGuests_ListView* l = ApriElenco(Tab()->PulsanteArrivi(), V::sblvid_Arrivals, 2);
     ASSERT_TRUE(l);
     l->sbtnLegendClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return l->Legenda_Visibile(); }, 2000));
@@ -609,7 +613,7 @@ TEST_F(LeftBarTest, MarkingAMoveDoneAsksAndTheListFollowsTheAnswer) {
 
 TEST_F(LeftBarTest, AClickOnTheStripObservesThatDayAndTheRightButtonEndsThePeriod) {
     TForm_StatoSpiaggia* w = Apri();
-    TFrame_CalendarioOrizzontalePosti* cal = w->CalendarioOrizzontale();
+    TFrame_CalendarioOrizzontalePosti* cal = w->BarraLaterale().CalendarioOrizzontale();
     ASSERT_TRUE(cal);
     EXPECT_EQ(cal->height(), 50);
     EXPECT_GE(cal->DateRects()->Count(), 100);
@@ -618,12 +622,12 @@ TEST_F(LeftBarTest, AClickOnTheStripObservesThatDayAndTheRightButtonEndsThePerio
     // Enqueued once the click has ended.
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OsservatoDa() == kOggi + 2 && !w->LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Periodo().OsservatoDa() == kOggi + 2 && !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::mouseClick(vp, Qt::RightButton, {}, cal->DayRect_InViewport(kOggi + 5).center().toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return DateOf(w->OsservatoA()) == kOggi + 5 && !w->LetturaInCorso(); }, 20000));
-    EXPECT_EQ(DateOf(w->OsservatoDa()), kOggi + 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DateOf(w->Periodo().OsservatoA()) == kOggi + 5 && !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_EQ(DateOf(w->Periodo().OsservatoDa()), kOggi + 2);
     Grab(w, u"horizontal_calendar_in_window"_s);
 }
 
@@ -648,14 +652,14 @@ TEST_F(LeftBarTest, TheGridCommandPrintsTheDayOfTheBeachOnShowAndSaysWhyNot) {
         return stampe.size();
     };
     // The drop-down menu's entry, as the desk asks for it.
-    QAction* voce = w->MenuADiscesa()->actions().value(6);
+    QAction* voce = w->Sovrapposizioni().MenuADiscesa()->actions().value(6);
     ASSERT_TRUE(voce);
     EXPECT_EQ(voce->text(), u"Stampa griglia arredi"_s);
     EXPECT_TRUE(voce->isEnabled());
     voce->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));  // the guarded click, 200 ms later
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stampate() == 1 && !w->GrigliaArredi_StampaInCorso() && FQueue.ReadState() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stampate() == 1 && !w->BarraLaterale().GrigliaArredi_StampaInCorso() && FQueue.ReadState() == 0; }, 5000));
     {
         std::lock_guard<std::mutex> lk(sm);
         ASSERT_EQ(stampe.size(), 1u);
@@ -666,12 +670,12 @@ TEST_F(LeftBarTest, TheGridCommandPrintsTheDayOfTheBeachOnShowAndSaysWhyNot) {
     EXPECT_TRUE(FMessaggi.isEmpty());
     EXPECT_EQ(FQueue.ReadState(), 0);
     riesce = false;
-    ASSERT_TRUE(w->GrigliaArredi_EnqueueCmd());
+    ASSERT_TRUE(w->BarraLaterale().GrigliaArredi_EnqueueCmd());
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, 5000));
     EXPECT_EQ(stampate(), 2u);
     EXPECT_EQ(FMessaggi, QStringList{u"Stampa non riuscita\nErrore: Generazione griglia arredi non riusciuta."_s});
-    EXPECT_FALSE(w->GrigliaArredi_StampaInCorso());
+    EXPECT_FALSE(w->BarraLaterale().GrigliaArredi_StampaInCorso());
     EXPECT_EQ(FQueue.ReadState(), 0);
 }
 

@@ -26,6 +26,10 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarioOrizzontalePosti_Unit.h"
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
@@ -94,19 +98,19 @@ protected:
         FForm->resize(a_w, a_h);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         return FForm.get();
     }
     // Delivers the queued period command and waits for its reading.
     void Consegna() {
         ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 3000));
-        const int64_t prima = FForm->LettureOK();
+        const int64_t prima = FForm->Lettura().LettureOK();
         ASSERT_TRUE(FQueue.Tick());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() > prima && !FForm->LetturaInCorso(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() > prima && !FForm->Lettura().LetturaInCorso(); }, 20000));
     }
     // The period the bar reads back.
     void AttesoDallaBarra(TDateTime a_da, TDateTime a_a) {
-        const auto p = FForm->BarraSuperiore()->PeriodoDiOsservazione_CreaDaUI();
+        const auto p = FForm->Periodo().BarraSuperiore()->PeriodoDiOsservazione_CreaDaUI();
         ASSERT_TRUE(p);
         const TPeriodoDiOsservazione_Risolvi_Result r = p->Risolvi();
         EXPECT_EQ(DateOf(r.DataOraDa), a_da);
@@ -135,9 +139,9 @@ TEST_F(BarraSuperioreTest, APortraitWindowShowsTheTwoRowBarAndALandscapeOneTheOn
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.W).arg(c.H).toStdString());
         TForm_StatoSpiaggia* w = Apri(c.W, c.H);
         EXPECT_EQ(w->size(), QSize(c.W, c.H));
-        EXPECT_EQ(w->BarraSuperiore()->Vista(), c.Vista);
-        EXPECT_EQ(w->BarraSuperiore_Area()->height(), c.Altezza);
-        TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->BarraSuperiore()->Barra();
+        EXPECT_EQ(w->Periodo().BarraSuperiore()->Vista(), c.Vista);
+        EXPECT_EQ(w->Periodo().BarraSuperiore_Area()->height(), c.Altezza);
+        TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->Periodo().BarraSuperiore()->Barra();
         ASSERT_TRUE(b);
         EXPECT_TRUE(b->isVisible());
         EXPECT_EQ(b->width(), c.W);
@@ -150,16 +154,16 @@ TEST_F(BarraSuperioreTest, APortraitWindowShowsTheTwoRowBarAndALandscapeOneTheOn
     FForm->ModalitaDiSelezioneCelle_Imposta(TModalita::PiuCelle, true);
     FForm->resize(800, 801);
     QTest::qWait(20);
-    EXPECT_EQ(FForm->BarraSuperiore()->Vista(), TVista::ss_bcs_v_Phone_Portrait);
-    EXPECT_EQ(FForm->BarraSuperiore_Area()->height(), 105);
+    EXPECT_EQ(FForm->Periodo().BarraSuperiore()->Vista(), TVista::ss_bcs_v_Phone_Portrait);
+    EXPECT_EQ(FForm->Periodo().BarraSuperiore_Area()->height(), 105);
     EXPECT_EQ(FForm->ModalitaDiSelezioneCelle(), TModalita::PiuCelle);
-    EXPECT_EQ(FForm->BarraSuperiore()->ModalitaDiSelezioneCelle_DeterminaDaUI(), TModalita::PiuCelle);
+    EXPECT_EQ(FForm->Periodo().BarraSuperiore()->ModalitaDiSelezioneCelle_DeterminaDaUI(), TModalita::PiuCelle);
 }
 
 TEST_F(BarraSuperioreTest, AGrowingSelectionNeverWidensTheWindowAndTheBarCountsIt) {
     TForm_StatoSpiaggia* w = Apri(715, 596);
     const int larghezza = w->width();
-    TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->BarraSuperiore()->Barra();
+    TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->Periodo().BarraSuperiore()->Barra();
     // "2+" on the bar, as the operator taps it.
     QTest::mouseClick(b->sbtnModalitaDiSelezioneCelle_Piu, Qt::LeftButton);
     ASSERT_EQ(w->ModalitaDiSelezioneCelle(), TModalita::PiuCelle);
@@ -193,49 +197,49 @@ TEST_F(BarraSuperioreTest, AGrowingSelectionNeverWidensTheWindowAndTheBarCountsI
 
 TEST_F(BarraSuperioreTest, TheInfoButtonShowsAndHidesTheCalloutOfTheSelectedSpot) {
     TForm_StatoSpiaggia* w = Apri();
-    TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->BarraSuperiore()->Barra();
+    TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->Periodo().BarraSuperiore()->Barra();
     QPointF p;
     ASSERT_TRUE(w->CentroCella(FPosti[0], p));
     w->Mappa_ClickSuCella(p);
     ASSERT_EQ(w->CelleSelezionate_Count(), 1);
     EXPECT_TRUE(b->sbtnInfo->isEnabled());
-    EXPECT_EQ(b->sbtnInfo->isChecked(), w->CalloutCellaSelezionata_Aperto());
-    const bool aperto = w->CalloutCellaSelezionata_Aperto();
+    EXPECT_EQ(b->sbtnInfo->isChecked(), w->Selezione().CalloutCellaSelezionata_Aperto());
+    const bool aperto = w->Selezione().CalloutCellaSelezionata_Aperto();
     QTest::mouseClick(b->sbtnInfo, Qt::LeftButton);
-    EXPECT_NE(w->CalloutCellaSelezionata_Aperto(), aperto);
-    EXPECT_EQ(b->sbtnInfo->isChecked(), w->CalloutCellaSelezionata_Aperto());
+    EXPECT_NE(w->Selezione().CalloutCellaSelezionata_Aperto(), aperto);
+    EXPECT_EQ(b->sbtnInfo->isChecked(), w->Selezione().CalloutCellaSelezionata_Aperto());
     QTest::mouseClick(b->sbtnInfo, Qt::LeftButton);
-    EXPECT_EQ(w->CalloutCellaSelezionata_Aperto(), aperto);
+    EXPECT_EQ(w->Selezione().CalloutCellaSelezionata_Aperto(), aperto);
     EXPECT_EQ(b->sbtnInfo->isChecked(), aperto);
 }
 
 TEST_F(BarraSuperioreTest, ASpanShowsTheSpanViewAndTheBarReadsBackThePeriodObserved) {
     TForm_StatoSpiaggia* w = Apri();
-    TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->BarraSuperiore()->Barra();
-    w->PeriodoDiOsservazione_Imposta_DaA(kOggi, kOggi + 1);
+    TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->Periodo().BarraSuperiore()->Barra();
+    w->Periodo().PeriodoDiOsservazione_Imposta_DaA(kOggi, kOggi + 1);
     Consegna();
     EXPECT_EQ(b->PeriodoDiOsservazione_TipoVisualizzato(), TTipo::PeriodoDiOsservazione_Tipo_PeriodoDaA);
     AttesoDallaBarra(kOggi, kOggi + 1);
     // Back to a day and on to a span again within one exchange: the bar ends on the last.
-    w->PeriodoDiOsservazione_Imposta_Giorno(kOggi + 3);
+    w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(kOggi + 3);
     Consegna();
-    w->PeriodoDiOsservazione_Imposta_DaA(kOggi + 4, kOggi + 6);
+    w->Periodo().PeriodoDiOsservazione_Imposta_DaA(kOggi + 4, kOggi + 6);
     Consegna();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, 2000));
     QTest::qWait(250);
     EXPECT_FALSE(b->PeriodoDiOsservazione_AnimazioneInCorso());
     EXPECT_EQ(b->PeriodoDiOsservazione_TipoVisualizzato(), TTipo::PeriodoDiOsservazione_Tipo_PeriodoDaA);
     AttesoDallaBarra(kOggi + 4, kOggi + 6);
-    Grab(w->BarraSuperiore_Area(), u"beach_top_bar_span"_s);
-    EXPECT_EQ(w->OsservatoDa(), kOggi + 4);
-    EXPECT_EQ(w->OsservatoA(), kOggi + 6);
+    Grab(w->Periodo().BarraSuperiore_Area(), u"beach_top_bar_span"_s);
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 4);
+    EXPECT_EQ(w->Periodo().OsservatoA(), kOggi + 6);
     // A change the operator makes in the bar's view becomes the observed period.
     b->ImpostaPeriodoDiOsservazione(kOggi + 9, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false);
-    const int64_t prima = w->LettureOK();
+    const int64_t prima = w->Lettura().LettureOK();
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_UtenteModificaPeriodoDiOsservazioneNellaUI);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() > prima && !w->LetturaInCorso(); }, 20000));
-    EXPECT_EQ(w->OsservatoDa(), kOggi + 9);
-    EXPECT_EQ(w->OsservatoA(), kOggi + 9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() > prima && !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 9);
+    EXPECT_EQ(w->Periodo().OsservatoA(), kOggi + 9);
 }
 
 // A landscape bar leaves the period little room: the day and the span are laid out inside it,
@@ -248,15 +252,15 @@ TEST_F(BarraSuperioreTest, ALandscapeBarLaysThePeriodOutInsideItsRoom) {
     for (const TCaso& c : casi) {
         SCOPED_TRACE(QStringLiteral("%1 wide").arg(c.W).toStdString());
         TForm_StatoSpiaggia* w = Apri(c.W, 596);
-        TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->BarraSuperiore()->Barra();
-        ASSERT_EQ(w->BarraSuperiore()->Vista(), TVista::ss_bcs_v_Phone_Landscale);
+        TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* b = w->Periodo().BarraSuperiore()->Barra();
+        ASSERT_EQ(w->Periodo().BarraSuperiore()->Vista(), TVista::ss_bcs_v_Phone_Landscale);
         QWidget* area = b->lyPeriodoDiOsservazione_View;
         auto dentro = [area](const QWidget* a_w) {
             const QRect r(a_w->mapTo(area, QPoint(0, 0)), a_w->size());
             return a_w->width() > 0 && area->rect().contains(r);
         };
         EXPECT_TRUE(dentro(b->View_GiornoOPorzione()->DataView()));
-        w->PeriodoDiOsservazione_Imposta_DaA(kOggi + 4, kOggi + 6);
+        w->Periodo().PeriodoDiOsservazione_Imposta_DaA(kOggi + 4, kOggi + 6);
         Consegna();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, 2000));
         TFrame_StatoSpiaggia_Osserva_DaA* daA = b->View_DaA();
@@ -300,7 +304,7 @@ TEST_F(BarraSuperioreTest, TheDateMenusCancelHidesItOutOfTheWindowAndChangesNoth
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(FQueue.Count(), 0);
-    EXPECT_EQ(w->OsservatoDa(), kOggi);
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi);
 }
 
 TEST_F(BarraSuperioreTest, SevenDaysOnAMondayObserveTheFollowingWeek) {
@@ -310,15 +314,15 @@ TEST_F(BarraSuperioreTest, SevenDaysOnAMondayObserveTheFollowingWeek) {
     EXPECT_EQ(w->SelectDateMenu_Dati().NextWeek_Mon, EncodeDate(2024, 7, 15));
     w->SelectDateMenu_Click(8);  // "7gg"
     Consegna();
-    EXPECT_EQ(w->OsservatoDa(), EncodeDate(2024, 7, 15));
-    EXPECT_EQ(w->OsservatoA(), EncodeDate(2024, 7, 21));
-    EXPECT_FALSE(w->OsservatoTuttaLaStagione());
+    EXPECT_EQ(w->Periodo().OsservatoDa(), EncodeDate(2024, 7, 15));
+    EXPECT_EQ(w->Periodo().OsservatoA(), EncodeDate(2024, 7, 21));
+    EXPECT_FALSE(w->Periodo().OsservatoTuttaLaStagione());
     AttesoDallaBarra(EncodeDate(2024, 7, 15), EncodeDate(2024, 7, 21));
 }
 
 TEST_F(BarraSuperioreTest, ARightClickOnTheStripEndsOrStartsThePeriodFromTheObservedStart) {
     TForm_StatoSpiaggia* w = Apri();
-    w->PeriodoDiOsservazione_Imposta_Giorno(kOggi + 3);
+    w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(kOggi + 3);
     Consegna();
     struct TCaso {
         const char* Nome;
@@ -333,49 +337,49 @@ TEST_F(BarraSuperioreTest, ARightClickOnTheStripEndsOrStartsThePeriodFromTheObse
     };
     for (const TCaso& c : casi) {
         SCOPED_TRACE(c.Nome);
-        w->CalendarioOrizzontale_DateClick(c.Cliccato, TCalendarMouseAction::cms_MouseRight);
+        w->BarraLaterale().CalendarioOrizzontale_DateClick(c.Cliccato, TCalendarMouseAction::cms_MouseRight);
         EXPECT_EQ(FQueue.Count(), 0);  // 60 ms later
         Consegna();
-        EXPECT_EQ(w->OsservatoDa(), c.Da);
-        EXPECT_EQ(w->OsservatoA(), c.A);
+        EXPECT_EQ(w->Periodo().OsservatoDa(), c.Da);
+        EXPECT_EQ(w->Periodo().OsservatoA(), c.A);
         AttesoDallaBarra(c.Da, c.A);
     }
     // A left click with Shift held ends the period as the right button does.
     QTest::keyPress(w, Qt::Key_Shift);
     ASSERT_TRUE(w->KeyShift_IsPressed());
-    w->CalendarioOrizzontale_DateClick(kOggi + 6, TCalendarMouseAction::cms_MouseLeft);
+    w->BarraLaterale().CalendarioOrizzontale_DateClick(kOggi + 6, TCalendarMouseAction::cms_MouseLeft);
     Consegna();
     QTest::keyRelease(w, Qt::Key_Shift);
     EXPECT_FALSE(w->KeyShift_IsPressed());
-    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
-    EXPECT_EQ(w->OsservatoA(), kOggi + 6);
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(w->Periodo().OsservatoA(), kOggi + 6);
     // A left click observes the day, at the next turn of the loop; a date of 0 is ignored.
-    w->CalendarioOrizzontale_DateClick(0, TCalendarMouseAction::cms_MouseLeft);
-    w->CalendarioOrizzontale_DateClick(kOggi + 2, TCalendarMouseAction::cms_MouseLeft);
+    w->BarraLaterale().CalendarioOrizzontale_DateClick(0, TCalendarMouseAction::cms_MouseLeft);
+    w->BarraLaterale().CalendarioOrizzontale_DateClick(kOggi + 2, TCalendarMouseAction::cms_MouseLeft);
     EXPECT_EQ(FQueue.Count(), 0);
     Consegna();
     EXPECT_EQ(FQueue.Count(), 0);
-    EXPECT_EQ(w->OsservatoDa(), kOggi + 2);
-    EXPECT_EQ(w->OsservatoA(), kOggi + 2);
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 2);
+    EXPECT_EQ(w->Periodo().OsservatoA(), kOggi + 2);
 }
 
 TEST_F(BarraSuperioreTest, ASpanEqualToTheSeasonBecomesTheWholeSeason) {
     TForm_StatoSpiaggia* w = Apri();
     const auto stagione = TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale();
     ASSERT_GT(stagione->GetDataA(), stagione->GetDataDa());
-    w->PeriodoDiOsservazione_Imposta_Giorno(stagione->GetDataDa());
+    w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(stagione->GetDataDa());
     Consegna();
-    EXPECT_FALSE(w->OsservatoTuttaLaStagione());
-    w->CalendarioOrizzontale_DateClick(stagione->GetDataA(), TCalendarMouseAction::cms_MouseRight);
+    EXPECT_FALSE(w->Periodo().OsservatoTuttaLaStagione());
+    w->BarraLaterale().CalendarioOrizzontale_DateClick(stagione->GetDataA(), TCalendarMouseAction::cms_MouseRight);
     Consegna();
-    EXPECT_TRUE(w->OsservatoTuttaLaStagione());
-    EXPECT_EQ(w->OsservatoDa(), stagione->GetDataDa());
-    EXPECT_EQ(w->OsservatoA(), stagione->GetDataA());
+    EXPECT_TRUE(w->Periodo().OsservatoTuttaLaStagione());
+    EXPECT_EQ(w->Periodo().OsservatoDa(), stagione->GetDataDa());
+    EXPECT_EQ(w->Periodo().OsservatoA(), stagione->GetDataA());
     AttesoDallaBarra(stagione->GetDataDa(), stagione->GetDataA());
     // A span one day shorter stays a plain span.
-    w->PeriodoDiOsservazione_Imposta_DaA(stagione->GetDataDa(), stagione->GetDataA() - 1);
+    w->Periodo().PeriodoDiOsservazione_Imposta_DaA(stagione->GetDataDa(), stagione->GetDataA() - 1);
     Consegna();
-    EXPECT_FALSE(w->OsservatoTuttaLaStagione());
+    EXPECT_FALSE(w->Periodo().OsservatoTuttaLaStagione());
 }
 
 }  // namespace Form_StatoSpiaggia_BarraSuperiore_Test_detail

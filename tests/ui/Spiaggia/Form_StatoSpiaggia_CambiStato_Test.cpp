@@ -38,6 +38,8 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
@@ -169,7 +171,7 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         return FForm.get();
     }
     bool Consegna() {
@@ -251,7 +253,7 @@ TEST_F(StatoSpiaggiaCambiStatoTest, ASlowCheckInHoldsTheCommandWithoutFreezingTh
     QObject::connect(&t, &QTimer::timeout, [&] { ++battiti; });
     t.start();
     // The tick takes the shared use and the reading lock: both free during the call.
-    w->TimerLeggiModificatiTimer();
+    w->Lettura().TimerLeggiModificatiTimer();
     EXPECT_TRUE(FArchivio->InChiamata) << "the tick waited for the repository call";
     EXPECT_TRUE(QTest::qWaitFor([&] { return NelLog(u"[BeachView] [ReadDiffTimer] task.."_s); }, 1000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 1000));
@@ -266,7 +268,7 @@ TEST_F(StatoSpiaggiaCambiStatoTest, ASlowCheckInHoldsTheCommandWithoutFreezingTh
     EXPECT_TRUE(FMessaggi.isEmpty());
     // The re-read waited for the command: it runs now.
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
 
     connesso = false;  // no re-read from the timer in between
     FArchivio->Risposta = TArchivio::Modo::Fallisce;
@@ -308,8 +310,8 @@ TEST_F(StatoSpiaggiaCambiStatoTest, TheCalloutsQuickButtonStoresANoShowAtOnceAnd
     const QString b2 = FIds.value(u"B2"_s), b3 = FIds.value(u"B3"_s);
     TFrame_StatoSpiaggia_Cella_Callout* c = Callout(FOmbrelloni[2]);
     ASSERT_NE(c, nullptr);
-    ASSERT_NE(w->SetNoShowCapturedData(), nullptr);
-    EXPECT_EQ(w->SetNoShowCapturedData()->GetBookingID(), b2);
+    ASSERT_NE(w->Selezione().SetNoShowCapturedData(), nullptr);
+    EXPECT_EQ(w->Selezione().SetNoShowCapturedData()->GetBookingID(), b2);
     c->PulsanteRapidoButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Chiamate().size() == 1; }, 3000));
     ASSERT_TRUE(Finito());
@@ -357,8 +359,8 @@ TEST_F(StatoSpiaggiaCambiStatoTest, AReReadMergeBesideAQuickChangeNeverDeadlocks
     const QString b1 = FIds.value(u"B1"_s);
     for (int giro = 0; giro < 8; ++giro) {
         SCOPED_TRACE(giro);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 10000));
-        w->TimerLeggiModificatiTimer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
+        w->Lettura().TimerLeggiModificatiTimer();
         ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 3000));
         // The re-read on a thread of its own, as the queue's thread runs it, and the check-in
         // from the panel at the same moment.
@@ -366,7 +368,7 @@ TEST_F(StatoSpiaggiaCambiStatoTest, AReReadMergeBesideAQuickChangeNeverDeadlocks
         std::thread coda([&] { consegnato = FQueue.Tick(); });
         w->FastSetBookingCheckIn(b1);
         const bool finiti = QTest::qWaitFor(
-            [&] { return consegnato && w->CambiStato()->InCorso() == 0 && w->TimerLeggiModificati_Attivo(); }, 15000);
+            [&] { return consegnato && w->CambiStato()->InCorso() == 0 && w->Lettura().TimerLeggiModificati_Attivo(); }, 15000);
         coda.join();
         ASSERT_TRUE(finiti) << "a re-read or a quick change did not finish";
         EXPECT_TRUE(NelLog(u"[BeachView] [ReadDiff] All locks removed.."_s));

@@ -29,6 +29,9 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
 
@@ -128,7 +131,7 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         return FForm.get();
     }
     int CopieLette() {
@@ -194,9 +197,9 @@ TEST_F(StatoSpiaggiaComandiTest, EachSideViewReadsWhatItNeedsThenKeepsItsStateUn
         FServer = c.Server;
         if (c.Settimana != settimana) {
             settimana = c.Settimana;
-            w->PeriodoDiOsservazione_Applica(kOggi, settimana ? kOggi + 6 : kOggi, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true,
+            w->Periodo().PeriodoDiOsservazione_Applica(kOggi, settimana ? kOggi + 6 : kOggi, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true,
                                              u"t"_s);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->OsservatoA() == (settimana ? kOggi + 6 : kOggi); }, 20000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoA() == (settimana ? kOggi + 6 : kOggi); }, 20000));
             QTest::qWait(50);
         }
         Azzera();
@@ -264,30 +267,30 @@ TEST_F(StatoSpiaggiaComandiTest, AnUnknownCommandIsConsumedAndTheSetPeriodOneObs
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
     EXPECT_EQ(FQueue.Count(), 0);
 
-    w->PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 5, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->OsservatoDa() == kOggi + 3; }, 20000));
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 5, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoDa() == kOggi + 3; }, 20000));
     FQueue.Enqueue(std::make_unique<TCmdQueueItem_SetObservationPeriod>(0, nullptr));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0 && w->OsservatoDa() == kOggi && w->OsservatoA() == kOggi; }, 10000));
-    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0 && w->Periodo().OsservatoDa() == kOggi && w->Periodo().OsservatoA() == kOggi; }, 10000));
+    EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
 }
 
 // The furnishings grid of a one-day observation reads the day's bookings again first; a failed
 // print says "Stampa non riuscita" with the printer's reason and gives the state back.
 TEST_F(StatoSpiaggiaComandiTest, TheGridPrintReadsTheDayAgainAndAFailedPrintSaysWhy) {
     TForm_StatoSpiaggia* w = Apri();
-    ASSERT_TRUE(w->GrigliaArredi_EnqueueCmd());
+    ASSERT_TRUE(w->BarraLaterale().GrigliaArredi_EnqueueCmd());
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return FStampe == 1 && FQueue.ReadState() == 0; }, 10000));
     EXPECT_EQ(CopieLette(), 3);
     EXPECT_TRUE(FMessaggi.isEmpty());
     FStampaFallisce = true;
-    ASSERT_TRUE(w->GrigliaArredi_EnqueueCmd());
+    ASSERT_TRUE(w->BarraLaterale().GrigliaArredi_EnqueueCmd());
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, 10000));
     EXPECT_EQ(FMessaggi, QStringList{u"Stampa non riuscita\nStampante non pronta."_s});
     EXPECT_FALSE(w->Attesa_Visibile());
-    EXPECT_FALSE(w->GrigliaArredi_StampaInCorso());
+    EXPECT_FALSE(w->BarraLaterale().GrigliaArredi_StampaInCorso());
 }
 
 }  // namespace

@@ -43,6 +43,8 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
@@ -198,7 +200,7 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         return FForm.get();
     }
     int Richieste() {
@@ -219,7 +221,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 7000)) << "the timer did not start a re-read";
         ASSERT_TRUE(FQueue.Tick());
         ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste() == a_richiestePrima + 1; }, 10000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
     }
     bool NelLog(const QString& a_riga) {
         std::lock_guard<std::mutex> lk(FLog->M);
@@ -341,9 +343,9 @@ TEST_F(StatoSpiaggiaServerLanTest, TheTimersReReadMergesChangedBookingsAndAdvanc
         ASSERT_EQ(FLettureIntere, 1);
     }
     ASSERT_EQ(w->QuickStat()->Occupati_Totale(), 3);
-    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
-    EXPECT_TRUE(w->DiffRead_PuoiAvviare());
-    const int64_t letture = w->Letture();
+    EXPECT_TRUE(w->Lettura().TimerLeggiModificati_Attivo());
+    EXPECT_TRUE(w->Lettura().DiffRead_PuoiAvviare());
+    const int64_t letture = w->Lettura().Letture();
 
     AttendiRilettura(0);
     QJsonObject r = RichiestaN(0);
@@ -360,7 +362,7 @@ TEST_F(StatoSpiaggiaServerLanTest, TheTimersReReadMergesChangedBookingsAndAdvanc
     EXPECT_EQ(RichiestaN(1).value(u"lastBookingEventsId"_s).toInteger(), 50);  // no merge before: still 50
     EXPECT_EQ(RichiestaN(1).value(u"lastResourceGroupByDateEventId"_s).toInteger(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
-    EXPECT_EQ(w->Letture(), letture);  // merged, not read again as a whole
+    EXPECT_EQ(w->Lettura().Letture(), letture);  // merged, not read again as a whole
     const TSpiaggia_QuickStat_Class& q = *w->QuickStat();
     EXPECT_EQ(q.Occupati_Totale(), 4);
     EXPECT_EQ(QSet<QString>(q.CelleOccupate.begin(), q.CelleOccupate.end()), (QSet<QString>{FU[5], FU[3], FU[2], FU[4]}));
@@ -386,15 +388,15 @@ TEST_F(StatoSpiaggiaServerLanTest, TheReReadStartsOnlyOnAConnectedServerWithARes
     const TCaso casi[] = {{false, false, false}, {true, true, false}, {true, false, true}};
     for (const TCaso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.Connesso << c.LetturaInCorso);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->TimerLeggiModificati_Attivo(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Lettura().TimerLeggiModificati_Attivo(); }, 20000));
         FConnesso = c.Connesso;
         if (c.LetturaInCorso) {
             // A slow whole reading keeps the re-read off until it is shown.
             FServer.SetMinimumDelay(1500);
-            w->LetturaStatoSpiaggia_Avvia(u"t"_s);
+            w->Lettura().LetturaStatoSpiaggia_Avvia(u"t"_s);
         }
-        EXPECT_EQ(w->DiffRead_PuoiAvviare(), c.Parte);
-        w->TimerLeggiModificatiTimer();
+        EXPECT_EQ(w->Lettura().DiffRead_PuoiAvviare(), c.Parte);
+        w->Lettura().TimerLeggiModificatiTimer();
         QTest::qWait(100);
         EXPECT_EQ(FQueue.Count(), c.Parte ? 1 : 0);
         FServer.SetMinimumDelay(0);
@@ -416,7 +418,7 @@ TEST_F(StatoSpiaggiaServerLanTest, ASlowServerNeitherFreezesTheWindowNorLetsTheC
     Rispondi(Eventi(50, {}), 2000);
     // The card is asked, then the re-read starts: the card's command comes first and is refused.
     w->ViewBookingDetail_EnqueueCmd(u"101"_s, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
-    w->TimerLeggiModificatiTimer();
+    w->Lettura().TimerLeggiModificatiTimer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, 5000));
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return NelLog(u"ShowBookingDetailView ERROR ReadDiffRunning."_s); }, 3000));
@@ -452,7 +454,7 @@ TEST_F(StatoSpiaggiaServerLanTest, ASlowServerNeitherFreezesTheWindowNorLetsTheC
     t.stop();
     coda.join();
     EXPECT_TRUE(consegnato.load());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 5000));
     EXPECT_GE(orologio.elapsed(), 1000);
     EXPECT_GE(battiti, int(orologio.elapsed() / 16 / 3));
     EXPECT_LT(pausaMassima, 250);
@@ -579,8 +581,8 @@ TEST_F(StatoSpiaggiaServerLanTest, TheListsReadTheDaysBookingsAgainOnOneDayAndOn
     EXPECT_EQ(FServer.CountOf(u"getBookingTexts"_s), 0);
     chiudi();
 
-    w->PeriodoDiOsservazione_Applica(kOggi, kOggi + 6, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->OsservatoA() == kOggi + 6; }, 20000));
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi, kOggi + 6, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoA() == kOggi + 6; }, 20000));
     apriElenchi();
     EXPECT_TRUE(LettiUnoAUno().isEmpty());
     EXPECT_EQ(FServer.CountOf(u"getBookingTexts"_s), 1);

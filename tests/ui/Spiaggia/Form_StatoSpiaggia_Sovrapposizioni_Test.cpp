@@ -33,6 +33,8 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
@@ -93,7 +95,7 @@ protected:
         FForm->resize(a_w, a_h);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 60000));
         QTest::qWait(50);
         return FForm.get();
     }
@@ -126,30 +128,30 @@ protected:
 
 TEST_F(StatoSpiaggiaSovrapposizioniTest, TheMenuHangsUnderTheTopBarAtTheRightOverTheFadedInCover) {
     TForm_StatoSpiaggia* w = Apri();
-    EXPECT_FALSE(w->MenuADiscesa_Visibile());
+    EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
     // The top bar's menu button, 40 ms later.
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MenuADiscesa_AltoDestra);
-    EXPECT_FALSE(w->MenuADiscesa_Visibile());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuADiscesa_Visibile(); }, 2000));
+    EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().MenuADiscesa_Visibile(); }, 2000));
     EXPECT_EQ(w->OpaqueScreen_Stato(), 2);  // fading in
     // 225 wide at the window's right, 44 for each of its nine entries.
-    EXPECT_EQ(w->MenuADiscesa()->geometry(), QRect(1056 - 245, 50, 225, 36 + 25 + 9 * 44));
+    EXPECT_EQ(w->Sovrapposizioni().MenuADiscesa()->geometry(), QRect(1056 - 245, 50, 225, 36 + 25 + 9 * 44));
     QStringList testi;
-    for (QAction* a : w->MenuADiscesa()->actions()) testi << a->text();
+    for (QAction* a : w->Sovrapposizioni().MenuADiscesa()->actions()) testi << a->text();
     EXPECT_EQ(testi, (QStringList{u"Cerca"_s, u"Statistiche"_s, u"Situazione"_s, u"Tableau"_s, u"Elenchi"_s, u"Tour istruzioni"_s,
                                   u"Stampa griglia arredi"_s, u"Stampa disegno spiaggia"_s, u"Opzioni"_s}));
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(w->MenuADiscesa_Pulsante(i)->geometry().height(), 44) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(w->Sovrapposizioni().MenuADiscesa_Pulsante(i)->geometry().height(), 44) << i;
     // The menu lies over the cover: a touch on an entry reaches the entry.
-    const QPoint voce = w->MenuADiscesa_Pulsante(2)->mapTo(w, w->MenuADiscesa_Pulsante(2)->rect().center());
-    EXPECT_EQ(w->childAt(voce), w->MenuADiscesa_Pulsante(2));
+    const QPoint voce = w->Sovrapposizioni().MenuADiscesa_Pulsante(2)->mapTo(w, w->Sovrapposizioni().MenuADiscesa_Pulsante(2)->rect().center());
+    EXPECT_EQ(w->childAt(voce), w->Sovrapposizioni().MenuADiscesa_Pulsante(2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 1; }, 2000));
     Grab(w, u"beach_dropdown_menu"_s);
     // It follows the right edge.
     w->resize(900, 596);
-    EXPECT_EQ(w->MenuADiscesa()->x(), 900 - 245);
+    EXPECT_EQ(w->Sovrapposizioni().MenuADiscesa()->x(), 900 - 245);
     // A touch on the cover closes it and fades the cover out.
     w->rOpaqueScreenClick();
-    EXPECT_FALSE(w->MenuADiscesa_Visibile());
+    EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
     EXPECT_EQ(w->OpaqueScreen_Stato(), 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 2000));
     EXPECT_FALSE(Cover()->isVisible());
@@ -177,33 +179,33 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, EachEntryGivesItsCommandAndTreatsTheCov
     };
     for (const TCaso& c : casi) {
         SCOPED_TRACE(c.Voce);
-        w->MenuADiscesa_Mostra();
+        w->Sovrapposizioni().MenuADiscesa_Mostra();
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 1; }, 2000));
-        if (QAction* a = w->MenuADiscesa_Pulsante(c.Voce)->defaultAction(); a->isEnabled()) {
+        if (QAction* a = w->Sovrapposizioni().MenuADiscesa_Pulsante(c.Voce)->defaultAction(); a->isEnabled()) {
             // A double press: the guarded click runs once, 200 ms later, with the menu still up meanwhile.
-            QTest::mouseClick(w->MenuADiscesa_Pulsante(c.Voce), Qt::LeftButton);
-            QTest::mouseClick(w->MenuADiscesa_Pulsante(c.Voce), Qt::LeftButton);
-            EXPECT_TRUE(w->MenuADiscesa_Visibile());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuADiscesa_Visibile(); }, 2000));
+            QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(c.Voce), Qt::LeftButton);
+            QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(c.Voce), Qt::LeftButton);
+            EXPECT_TRUE(w->Sovrapposizioni().MenuADiscesa_Visibile());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().MenuADiscesa_Visibile(); }, 2000));
         } else {
             // The beach drawing's print waits for its print screen; its command runs all the same.
             w->MenuADiscesa_Esegui(c.Voce);
         }
-        EXPECT_FALSE(w->MenuADiscesa_Visibile());
+        EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
         EXPECT_EQ(w->OpaqueScreen_Stato(), c.CoverDopo);
-        EXPECT_EQ(w->Pulsante_ElencoClientiHtmlBrowser_StampaBitmapSpiaggia(), c.StampaDisegno);
+        EXPECT_EQ(w->Sovrapposizioni().Pulsante_ElencoClientiHtmlBrowser_StampaBitmapSpiaggia(), c.StampaDisegno);
         QTest::qWait(250);
         EXPECT_EQ(FQueue.Count(), 1);
         EXPECT_EQ(Comando(), int32_t(c.Comando));
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 2000));
     }
     // "Tour istruzioni" leaves the cover as it is and starts the tour over it.
-    w->MenuADiscesa_Mostra();
-    QTest::mouseClick(w->MenuADiscesa_Pulsante(5), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IstruzioniIniziali_Visibile(); }, 2000));
-    EXPECT_FALSE(w->MenuADiscesa_Visibile());
+    w->Sovrapposizioni().MenuADiscesa_Mostra();
+    QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(5), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
     EXPECT_TRUE(w->OpaqueScreen_IsVisible());
-    EXPECT_EQ(w->IstruzioniIniziali_Passo().PassoNumero, 1);
+    EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero, 1);
     EXPECT_EQ(FQueue.Count(), 0);
     EXPECT_EQ(w->Rientri(), 0);
 }
@@ -385,72 +387,72 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheBottomBarFadesOutAndItsShowButtonTap
 TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourWalksSixStepsAndFineWritesTheFlag) {
     TForm_StatoSpiaggia* w = Apri();
     ASSERT_EQ(w->size(), QSize(1056, 596));
-    EXPECT_TRUE(w->IstruzioniIniziali_DaMostrare());
-    EXPECT_FALSE(w->IstruzioniIniziali_Visibile());  // a window of its own starts it from the menu
-    w->IstruzioniIniziali_Avvia();
-    EXPECT_FALSE(w->IstruzioniIniziali_Visibile());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IstruzioniIniziali_Visibile(); }, 2000));
+    EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_DaMostrare());
+    EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());  // a window of its own starts it from the menu
+    w->Sovrapposizioni().IstruzioniIniziali_Avvia();
+    EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
     const QPointF attesi[6] = {{415.5, 50}, {415.5, 50}, {415.5, 48}, {415.5, 148}, {415.5, 148}, {415.5, 148}};
     for (int passo = 1; passo <= 6; ++passo) {
         SCOPED_TRACE(passo);
-        const TIstruzioniTour_DatiPerPasso& d = w->IstruzioniIniziali_Passo();
+        const TIstruzioniTour_DatiPerPasso& d = w->Sovrapposizioni().IstruzioniIniziali_Passo();
         ASSERT_EQ(d.PassoNumero, passo);
         EXPECT_EQ(QPointF(d.PosX, d.PosY), attesi[passo - 1]);
         // Snapped to whole pixels at scale 1.
-        EXPECT_EQ(w->IstruzioniIniziali_Callout()->geometry(), QRect(416, int(attesi[passo - 1].y()), 225, 300));
-        EXPECT_EQ(w->IstruzioniIniziali_Pulsante()->text(), passo < 6 ? u"Successivo"_s : u"Fine"_s);
-        EXPECT_EQ(static_cast<QLabel*>(w->IstruzioniIniziali_Testo())->text(), d.Testo);
-        EXPECT_TRUE(w->IstruzioniIniziali_Pulsante()->hasFocus() || !w->isActiveWindow());
+        EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Callout()->geometry(), QRect(416, int(attesi[passo - 1].y()), 225, 300));
+        EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->text(), passo < 6 ? u"Successivo"_s : u"Fine"_s);
+        EXPECT_EQ(static_cast<QLabel*>(w->Sovrapposizioni().IstruzioniIniziali_Testo())->text(), d.Testo);
+        EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->hasFocus() || !w->isActiveWindow());
         QTest::qWait(260);
         EXPECT_EQ(w->OpaqueScreen_Stato(), 1);
         Grab(w, u"beach_tour_step%1"_s.arg(passo));
-        QTest::mouseClick(w->IstruzioniIniziali_Pulsante(), Qt::LeftButton);
-        if (passo < 6) ASSERT_TRUE(QTest::qWaitFor([&] { return w->IstruzioniIniziali_Passo().PassoNumero == passo + 1; }, 2000));
+        QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Pulsante(), Qt::LeftButton);
+        if (passo < 6) ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == passo + 1; }, 2000));
     }
     // "Fine": the flag written, the callout gone, the cover fading out.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
     EXPECT_TRUE(Segnato());
-    EXPECT_FALSE(w->IstruzioniIniziali_DaMostrare());
-    EXPECT_EQ(w->IstruzioniIniziali_Callout()->geometry(), QRect(-2, -2, 1, 1));
+    EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_DaMostrare());
+    EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Callout()->geometry(), QRect(-2, -2, 1, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 2000));
 
     // Started again from the menu after completion: from step 1.
-    w->MenuADiscesa_Mostra();
-    QTest::mouseClick(w->MenuADiscesa_Pulsante(5), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IstruzioniIniziali_Visibile(); }, 2000));
-    EXPECT_EQ(w->IstruzioniIniziali_Passo().PassoNumero, 1);
-    EXPECT_EQ(w->IstruzioniIniziali_Pulsante()->text(), u"Successivo"_s);
+    w->Sovrapposizioni().MenuADiscesa_Mostra();
+    QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(5), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero, 1);
+    EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->text(), u"Successivo"_s);
 }
 
 TEST_F(StatoSpiaggiaSovrapposizioniTest, ATextTapAdvancesAndOnTheLastStepHidesWithoutTheFlag) {
     TForm_StatoSpiaggia* w = Apri();
-    w->IstruzioniIniziali_Avvia();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IstruzioniIniziali_Visibile(); }, 2000));
+    w->Sovrapposizioni().IstruzioniIniziali_Avvia();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
     for (int passo = 1; passo < 6; ++passo) {
-        QTest::mouseClick(w->IstruzioniIniziali_Testo(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->IstruzioniIniziali_Passo().PassoNumero == passo + 1; }, 2000)) << passo;
+        QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Testo(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == passo + 1; }, 2000)) << passo;
     }
-    EXPECT_EQ(w->IstruzioniIniziali_Pulsante()->text(), u"Fine"_s);
-    QTest::mouseClick(w->IstruzioniIniziali_Testo(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->IstruzioniIniziali_Visibile(); }, 2000));
+    EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->text(), u"Fine"_s);
+    QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Testo(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
     EXPECT_FALSE(Segnato());
-    EXPECT_TRUE(w->IstruzioniIniziali_DaMostrare());
+    EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_DaMostrare());
 }
 
 TEST_F(StatoSpiaggiaSovrapposizioniTest, ATapOnTheCoverDuringTheTourAsksAndOnlyYesEndsIt) {
     TForm_StatoSpiaggia* w = Apri();
-    w->IstruzioniIniziali_Avvia();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IstruzioniIniziali_Visibile(); }, 2000));
+    w->Sovrapposizioni().IstruzioniIniziali_Avvia();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
     FRisposta = false;
     w->rOpaqueScreenClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FDomande.isEmpty(); }, 2000));
     EXPECT_EQ(FDomande, QStringList{u"Termina il tour istruzioni ?"_s});
     QTest::qWait(50);
-    EXPECT_TRUE(w->IstruzioniIniziali_Visibile());
+    EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
     EXPECT_FALSE(Segnato());
     FRisposta = true;
     w->rOpaqueScreenClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
     EXPECT_TRUE(Segnato());
 }
 
@@ -458,24 +460,24 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, ATapOnTheCoverDuringTheTourAsksAndOnlyY
 TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourStartsAtTheFirstReadingUntilItIsDone) {
     FDip.IstruzioniIniziali_AllaPrimaLettura = true;
     TForm_StatoSpiaggia* w = Apri();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IstruzioniIniziali_Visibile(); }, 2000));
-    EXPECT_EQ(w->IstruzioniIniziali_Passo().PassoNumero, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero, 1);
     // Later readings leave it where it is.
-    QTest::mouseClick(w->IstruzioniIniziali_Pulsante(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->IstruzioniIniziali_Passo().PassoNumero == 2; }, 2000));
-    const int64_t letture = w->LettureOK();
-    w->Lettura_Ripeti();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() > letture && !w->LetturaInCorso(); }, 20000));
+    QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Pulsante(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == 2; }, 2000));
+    const int64_t letture = w->Lettura().LettureOK();
+    w->Lettura().Lettura_Ripeti();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(200);
-    EXPECT_EQ(w->IstruzioniIniziali_Passo().PassoNumero, 2);
-    EXPECT_TRUE(w->IstruzioniIniziali_Visibile());
-    w->IstruzioniIniziali_NonMostrarePiu();
+    EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero, 2);
+    EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
+    w->Sovrapposizioni().IstruzioniIniziali_NonMostrarePiu();
     FForm.reset();
     // Once done, a new window shows the map alone.
     TBeachView_SharedState::Instance()->DataFromRep_Clear();
     w = Apri();
     QTest::qWait(300);
-    EXPECT_FALSE(w->IstruzioniIniziali_Visibile());
+    EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
     EXPECT_EQ(w->OpaqueScreen_Stato(), 0);
 }
 

@@ -18,6 +18,7 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
 
@@ -52,7 +53,7 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
     }
     void TearDown() override {
         FForm.reset();

@@ -37,6 +37,11 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 #include <QLabel>
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
@@ -134,7 +139,7 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         return FForm.get();
     }
     void Click(const QString& a_cella) {
@@ -170,8 +175,8 @@ protected:
 
 TEST_F(StatoSpiaggiaWindowTest, ReadingFinishesAndTheDrawnCountsMatchTheOccupancy) {
     TForm_StatoSpiaggia* w = Apri();
-    EXPECT_FALSE(w->LetturaInCorso());
-    EXPECT_TRUE(w->TestoLettura().isEmpty());
+    EXPECT_FALSE(w->Lettura().LetturaInCorso());
+    EXPECT_TRUE(w->Lettura().TestoLettura().isEmpty());
     ASSERT_NE(w->QuickStat(), nullptr);
     const auto& q = *w->QuickStat();
     EXPECT_EQ(Occupati(q), 3);
@@ -181,11 +186,11 @@ TEST_F(StatoSpiaggiaWindowTest, ReadingFinishesAndTheDrawnCountsMatchTheOccupanc
     EXPECT_FALSE(w->Bitmap().isNull());
 
     // The next day through the command queue: the one-day booking has gone.
-    w->PeriodoDiOsservazione_Imposta_Giorno(kOggi + 1);
+    w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(kOggi + 1);
     EXPECT_TRUE(FQueue.Tick());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() >= 2 && !w->LetturaInCorso(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(60);
-    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 1);
     EXPECT_EQ(Occupati(*w->QuickStat()), 2);
     EXPECT_EQ(FQueue.ReadState(), 0);  // the command gave its busy state back
 }
@@ -196,9 +201,9 @@ TEST_F(StatoSpiaggiaWindowTest, FailedReadingShowsItsErrorInTheReadingBar) {
     FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
     FForm->show();
     FForm->PreparaPerAnimazioneDiIngresso({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Letture() >= 1 && !FForm->TestoLettura().contains(u"Lettura"_s); }, 20000));
-    EXPECT_EQ(FForm->LettureFallite(), 1);
-    const QString testo = FForm->TestoLettura();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().Letture() >= 1 && !FForm->Lettura().TestoLettura().contains(u"Lettura"_s); }, 20000));
+    EXPECT_EQ(FForm->Lettura().LettureFallite(), 1);
+    const QString testo = FForm->Lettura().TestoLettura();
     EXPECT_TRUE(testo.startsWith(u"La lettura prenotazioni non è riuscita. "_s)) << testo;
     EXPECT_TRUE(testo.endsWith(u" Verificare la connessione di rete, oppure riavviare il Server."_s)) << testo;
 }
@@ -207,42 +212,42 @@ TEST_F(StatoSpiaggiaWindowTest, FailedReadingShowsItsErrorInTheReadingBar) {
 // one-shot timer's tick is driven by hand), and with an error; never after a good reading.
 TEST_F(StatoSpiaggiaWindowTest, TheReadingBarsInfoButtonWaitsFiveSecondsIntoAReading) {
     TForm_StatoSpiaggia* w = Apri();
-    EXPECT_FALSE(w->LetturaInCorso_InfoAbilitato());
-    EXPECT_FALSE(w->Timer_LetturaInCorso_Timeout1_Attivo());
-    w->LetturaStatoSpiaggia_Avvia(u"info"_s);
-    ASSERT_TRUE(w->LetturaInCorso());
-    EXPECT_TRUE(w->Timer_LetturaInCorso_Timeout1_Attivo());
-    EXPECT_FALSE(w->LetturaInCorso_InfoAbilitato());
-    w->sbtnLetturaInCorso_InfoClick();  // not usable yet
+    EXPECT_FALSE(w->Lettura().LetturaInCorso_InfoAbilitato());
+    EXPECT_FALSE(w->Lettura().Timer_LetturaInCorso_Timeout1_Attivo());
+    w->Lettura().LetturaStatoSpiaggia_Avvia(u"info"_s);
+    ASSERT_TRUE(w->Lettura().LetturaInCorso());
+    EXPECT_TRUE(w->Lettura().Timer_LetturaInCorso_Timeout1_Attivo());
+    EXPECT_FALSE(w->Lettura().LetturaInCorso_InfoAbilitato());
+    w->Lettura().sbtnLetturaInCorso_InfoClick();  // not usable yet
     EXPECT_TRUE(FMessaggi.isEmpty());
-    w->Timer_LetturaInCorso_Timeout1Timer();
-    EXPECT_FALSE(w->Timer_LetturaInCorso_Timeout1_Attivo());
-    EXPECT_TRUE(w->LetturaInCorso_InfoAbilitato());
-    w->sbtnLetturaInCorso_InfoClick();
+    w->Lettura().Timer_LetturaInCorso_Timeout1Timer();
+    EXPECT_FALSE(w->Lettura().Timer_LetturaInCorso_Timeout1_Attivo());
+    EXPECT_TRUE(w->Lettura().LetturaInCorso_InfoAbilitato());
+    w->Lettura().sbtnLetturaInCorso_InfoClick();
     EXPECT_EQ(FMessaggi, QStringList{u"Se la rete è lenta o condivisa, l'operazione può impiegare anche un minuto."_s});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() >= 2 && !w->LetturaInCorso(); }, 20000));
-    EXPECT_FALSE(w->LetturaInCorso_InfoAbilitato());
-    EXPECT_FALSE(w->Timer_LetturaInCorso_Timeout1_Attivo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_FALSE(w->Lettura().LetturaInCorso_InfoAbilitato());
+    EXPECT_FALSE(w->Lettura().Timer_LetturaInCorso_Timeout1_Attivo());
 
     // A failed reading leaves it usable next to the error.
     db_test::Open(FDb.DbFile())->ExecSQL(u"DROP TABLE PO"_s);
-    w->LetturaStatoSpiaggia_Avvia(u"info"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureFallite() >= 1 && !w->LetturaInCorso(); }, 20000));
-    EXPECT_TRUE(w->LetturaInCorso_InfoAbilitato());
-    EXPECT_FALSE(w->Timer_LetturaInCorso_Timeout1_Attivo());
+    w->Lettura().LetturaStatoSpiaggia_Avvia(u"info"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureFallite() >= 1 && !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_TRUE(w->Lettura().LetturaInCorso_InfoAbilitato());
+    EXPECT_FALSE(w->Lettura().Timer_LetturaInCorso_Timeout1_Attivo());
 }
 
 // Readings asked while one runs are not lost: the window ends on the newest, and draws it.
 TEST_F(StatoSpiaggiaWindowTest, AReadingAskedWhileOneRunsIsReadNextAndTheNewestIsShown) {
     TForm_StatoSpiaggia* w = Apri();
-    const int64_t prima = w->Letture();
-    w->PeriodoDiOsservazione_Applica(kOggi + 7, kOggi + 7, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"a"_s);
-    ASSERT_TRUE(w->LetturaInCorso());
-    w->PeriodoDiOsservazione_Applica(kOggi + 1, kOggi + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"b"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() >= prima + 2 && !w->LetturaInCorso(); }, 20000));
+    const int64_t prima = w->Lettura().Letture();
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 7, kOggi + 7, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"a"_s);
+    ASSERT_TRUE(w->Lettura().LetturaInCorso());
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 1, kOggi + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"b"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() >= prima + 2 && !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(60);
-    EXPECT_FALSE(w->LetturaInCorso());
-    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
+    EXPECT_FALSE(w->Lettura().LetturaInCorso());
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 1);
     EXPECT_EQ(Occupati(*w->QuickStat()), 2);  // B2 and B3 hold their spots tomorrow
     int32_t token = 0;
     auto res = TBeachView_SharedState::Instance()->DataFromRep_StartUse(u"test"_s, token);
@@ -332,9 +337,9 @@ TEST_F(StatoSpiaggiaWindowTest, ASecondClickOnTheSelectedSpotFollowsItsCallout) 
     FDip.InfoCella_Ripristina = [&] { ++ripristini; };
     TForm_StatoSpiaggia* w = Apri();
     Click(FOmbrelloni[3]);
-    EXPECT_TRUE(w->CalloutCellaSelezionata_Aperto());
-    EXPECT_EQ(w->UltimaCellaToccata(), FOmbrelloni[3]);
-    w->CalloutCellaSelezionata_Nascondi();
+    EXPECT_TRUE(w->Selezione().CalloutCellaSelezionata_Aperto());
+    EXPECT_EQ(w->Selezione().UltimaCellaToccata(), FOmbrelloni[3]);
+    w->Selezione().CalloutCellaSelezionata_Nascondi();
     const int32_t disegni = w->DisegniCount();
     Click(FOmbrelloni[3]);
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[3]});
@@ -342,10 +347,10 @@ TEST_F(StatoSpiaggiaWindowTest, ASecondClickOnTheSelectedSpotFollowsItsCallout) 
     EXPECT_EQ(w->DisegniCount(), disegni);
     Click(FOmbrelloni[1]);  // another spot: selected, its callout shown
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[1]});
-    EXPECT_TRUE(w->CalloutCellaSelezionata_Aperto());
+    EXPECT_TRUE(w->Selezione().CalloutCellaSelezionata_Aperto());
     Click(FOmbrelloni[1]);
     EXPECT_TRUE(w->CelleSelezionate().isEmpty());
-    EXPECT_FALSE(w->CalloutCellaSelezionata_Aperto());
+    EXPECT_FALSE(w->Selezione().CalloutCellaSelezionata_Aperto());
     EXPECT_EQ(ripristini, 1);
 }
 
@@ -411,8 +416,8 @@ TEST_F(StatoSpiaggiaWindowTest, AddingOverTheFreeDaysOfOneSpotBooksItsFreeStretc
     EXPECT_EQ(FRichieste[1].Data, kOggi);
 
     // Observed 10-22 July: the two free stretches are offered, without a header.
-    w->PeriodoDiOsservazione_Applica(kOggi, kOggi + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi, kOggi + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(60);
     ASSERT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[1]});
     chiedi(FOmbrelloni[1]);
@@ -426,8 +431,8 @@ TEST_F(StatoSpiaggiaWindowTest, AddingOverTheFreeDaysOfOneSpotBooksItsFreeStretc
 // stretch chosen becomes the booking request; cancel clears the selection.
 TEST_F(StatoSpiaggiaWindowTest, TheFreeStretchPickerOverTheMapTurnsTheChoiceIntoTheRequest) {
     TForm_StatoSpiaggia* w = Apri();
-    w->PeriodoDiOsservazione_Applica(kOggi, kOggi + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi, kOggi + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(60);
     auto chiedi = [&] {
         if (!w->CelleSelezionate().contains(FOmbrelloni[1])) Click(FOmbrelloni[1]);
@@ -481,7 +486,7 @@ TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadi
     FDip.ServerConnesso = [&] { return connesso; };
     FDip.LeggiEventiModificati = [](const IDiffReadParams&) { return QString(); };  // the server is not there
     TForm_StatoSpiaggia* w = Apri();
-    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    EXPECT_TRUE(w->Lettura().TimerLeggiModificati_Attivo());
     auto righe = [&](const QString& a_testo) {
         std::lock_guard<std::mutex> lk(m);
         return int(log.count(a_testo));
@@ -489,40 +494,40 @@ TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadi
     const QString esce = u"[BeachView] [ReadDiffTimer] EXIT Cannot start read diff. re-enable timer."_s;
     const QString locale = u"[BeachView] [ReadDiffTimer] Local mode: no changes to read from a peer."_s;
     // In local mode there is no peer: said once, however many ticks follow.
-    for (int i = 0; i < 3; ++i) w->TimerLeggiModificatiTimer();
+    for (int i = 0; i < 3; ++i) w->Lettura().TimerLeggiModificatiTimer();
     EXPECT_EQ(righe(locale), 1);
     EXPECT_EQ(righe(esce), 0);
-    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    EXPECT_TRUE(w->Lettura().TimerLeggiModificati_Attivo());
     EXPECT_EQ(FQueue.Count(), 0);
 
     // On the server, but its link is down: still nothing, said once too.
     server = true;
-    EXPECT_FALSE(w->DiffRead_PuoiAvviare());
-    w->TimerLeggiModificatiTimer();
-    w->TimerLeggiModificatiTimer();
+    EXPECT_FALSE(w->Lettura().DiffRead_PuoiAvviare());
+    w->Lettura().TimerLeggiModificatiTimer();
+    w->Lettura().TimerLeggiModificatiTimer();
     EXPECT_EQ(righe(esce), 1);
     EXPECT_EQ(righe(locale), 1);
-    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    EXPECT_TRUE(w->Lettura().TimerLeggiModificati_Attivo());
     EXPECT_EQ(FQueue.Count(), 0);
     connesso = true;
-    ASSERT_TRUE(w->DiffRead_PuoiAvviare());
-    w->TimerLeggiModificatiTimer();
-    EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
+    ASSERT_TRUE(w->Lettura().DiffRead_PuoiAvviare());
+    w->Lettura().TimerLeggiModificatiTimer();
+    EXPECT_FALSE(w->Lettura().TimerLeggiModificati_Attivo());
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
-    EXPECT_FALSE(w->DiffRead_PuoiAvviare());  // one incremental reading at a time
+    EXPECT_FALSE(w->Lettura().DiffRead_PuoiAvviare());  // one incremental reading at a time
     EXPECT_EQ(righe(u"[BeachView] [ReadDiffTimer] task.."_s), 1);
     // Delivered: the server gives nothing here, so nothing is read again and the timer goes on.
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
     EXPECT_EQ(FQueue.ReadState(), 0);
-    EXPECT_TRUE(w->DiffRead_PuoiAvviare());
-    EXPECT_EQ(w->Letture(), letture);
+    EXPECT_TRUE(w->Lettura().DiffRead_PuoiAvviare());
+    EXPECT_EQ(w->Lettura().Letture(), letture);
     // A reading in progress stops the timer until its result is shown.
-    w->LetturaStatoSpiaggia_Avvia(u"t"_s);
-    EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
-    EXPECT_FALSE(w->DiffRead_PuoiAvviare());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->TimerLeggiModificati_Attivo(); }, 20000));
+    w->Lettura().LetturaStatoSpiaggia_Avvia(u"t"_s);
+    EXPECT_FALSE(w->Lettura().TimerLeggiModificati_Attivo());
+    EXPECT_FALSE(w->Lettura().DiffRead_PuoiAvviare());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Lettura().TimerLeggiModificati_Attivo(); }, 20000));
 }
 
 // On the LAN server the bookings other devices changed reach the map without a whole reading:
@@ -541,7 +546,7 @@ TEST_F(StatoSpiaggiaWindowTest, AnIncrementalReadingMergesTheChangedBookingsAndR
     };
     TForm_StatoSpiaggia* w = Apri();
     ASSERT_EQ(Occupati(*w->QuickStat()), 3);
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     const int32_t disegni = w->DisegniCount();
 
     // Elsewhere B1 moved to the sixth umbrella and a new booking took the fourth.
@@ -554,14 +559,14 @@ TEST_F(StatoSpiaggiaWindowTest, AnIncrementalReadingMergesTheChangedBookingsAndR
     }
     risposta = TBookingEvents_Factory::Events_to_String(&eventi);
     const auto giro = [&] {
-        w->TimerLeggiModificatiTimer();
+        w->Lettura().TimerLeggiModificatiTimer();
         EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
         EXPECT_TRUE(FQueue.Tick());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
         EXPECT_EQ(FQueue.ReadState(), 0);
     };
     giro();
-    EXPECT_EQ(w->Letture(), letture);  // no whole reading
+    EXPECT_EQ(w->Lettura().Letture(), letture);  // no whole reading
     EXPECT_GT(w->DisegniCount(), disegni);
     const auto& q = *w->QuickStat();
     EXPECT_EQ(Occupati(q), 4);
@@ -586,59 +591,59 @@ TEST_F(StatoSpiaggiaWindowTest, AReadingAskedDuringAnIncrementalOneFollowsIt) {
     FDip.ServerConnesso = [] { return true; };
     FDip.LeggiEventiModificati = [](const IDiffReadParams&) { return QString(); };
     TForm_StatoSpiaggia* w = Apri();
-    const int64_t letture = w->Letture();
-    w->TimerLeggiModificatiTimer();
+    const int64_t letture = w->Lettura().Letture();
+    w->Lettura().TimerLeggiModificatiTimer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
-    w->LetturaStatoSpiaggia_Avvia(u"t"_s);
-    EXPECT_FALSE(w->LetturaInCorso());
+    w->Lettura().LetturaStatoSpiaggia_Avvia(u"t"_s);
+    EXPECT_FALSE(w->Lettura().LetturaInCorso());
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 5000));
 }
 
 // Today, the week and the season are taken afresh from the calendar at every reading.
 TEST_F(StatoSpiaggiaWindowTest, RelativePeriodsFollowTheCalendar) {
     TForm_StatoSpiaggia* w = Apri();
-    w->PeriodoDiOsservazione_Applica(kOggi, kOggi, TSingoloGiorno_Porzione_Enum::Oggi, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi, kOggi, TSingoloGiorno_Porzione_Enum::Oggi, true, u"t"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
     EXPECT_EQ(Occupati(*w->QuickStat()), 3);
 
     // Past midnight the same choice observes the new day: the one-day booking has gone.
     TClock::SetFixedNow(kOggi + 1 + 9.0 / 24);
-    w->LetturaStatoSpiaggia_Avvia(u"t"_s);
-    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
-    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Oggi);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    w->Lettura().LetturaStatoSpiaggia_Avvia(u"t"_s);
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Oggi);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(60);
     EXPECT_EQ(Occupati(*w->QuickStat()), 2);
 
-    auto p = w->PeriodoDiOsservazione_DaBarraSuperiore();
+    auto p = w->Periodo().PeriodoDiOsservazione_DaBarraSuperiore();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(DateOf(p->Risolvi().DataOraDa), kOggi + 1);
-    w->PeriodoDiOsservazione_Applica(kOggi, kOggi + 6, TSingoloGiorno_Porzione_Enum::Settimanale, false, u"t"_s);
-    p = w->PeriodoDiOsservazione_DaBarraSuperiore();
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi, kOggi + 6, TSingoloGiorno_Porzione_Enum::Settimanale, false, u"t"_s);
+    p = w->Periodo().PeriodoDiOsservazione_DaBarraSuperiore();
     EXPECT_EQ(DateOf(p->Risolvi().DataOraDa), kOggi + 1);
     EXPECT_EQ(DateOf(p->Risolvi().DataOraA), kOggi + 7);
-    EXPECT_EQ(w->OsservatoA(), kOggi + 7);
+    EXPECT_EQ(w->Periodo().OsservatoA(), kOggi + 7);
 
     // The season (no seasons in this project: 1 June - 15 September) through the command queue.
-    w->PeriodoDiOsservazione_Imposta_Stagione();
+    w->Periodo().PeriodoDiOsservazione_Imposta_Stagione();
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OsservatoDa() == EncodeDate(2024, 6, 1); }, 5000));
-    EXPECT_EQ(w->OsservatoA(), EncodeDate(2024, 9, 15));
-    EXPECT_TRUE(w->OsservatoTuttaLaStagione());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Periodo().OsservatoDa() == EncodeDate(2024, 6, 1); }, 5000));
+    EXPECT_EQ(w->Periodo().OsservatoA(), EncodeDate(2024, 9, 15));
+    EXPECT_TRUE(w->Periodo().OsservatoTuttaLaStagione());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
     // The same days chosen as a span are the season; any other span is not.
-    w->PeriodoDiOsservazione_Imposta_DaA(EncodeDate(2024, 6, 1), EncodeDate(2024, 9, 15));
+    w->Periodo().PeriodoDiOsservazione_Imposta_DaA(EncodeDate(2024, 6, 1), EncodeDate(2024, 9, 15));
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0 && !w->LetturaInCorso(); }, 20000));
-    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Stagionale);
-    w->PeriodoDiOsservazione_Imposta_DaA(kOggi, kOggi + 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0 && !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Stagionale);
+    w->Periodo().PeriodoDiOsservazione_Imposta_DaA(kOggi, kOggi + 3);
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OsservatoA() == kOggi + 3; }, 5000));
-    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-    EXPECT_FALSE(w->OsservatoTuttaLaStagione());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Periodo().OsservatoA() == kOggi + 3; }, 5000));
+    EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    EXPECT_FALSE(w->Periodo().OsservatoTuttaLaStagione());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
 }
 
 // Freeing a spot: an occupation ends (the booking and its payments stay, the spot is free on the
@@ -665,17 +670,17 @@ TEST_F(StatoSpiaggiaWindowTest, FreeingASpotChecksAnOccupationOutAndDeletesABook
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
     EXPECT_EQ(FMessaggi, QStringList{u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s});
     EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum::POTipo_Prenotazione);
-    EXPECT_FALSE(w->LetturaInCorso());
+    EXPECT_FALSE(w->Lettura().LetturaInCorso());
 
     // The booking not yet arrived: deleted on a pool task and taken off the map in place.
     permesso = true;
     FMessaggi.clear();
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
     EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione eliminata."_s});
     EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum(-1));
-    EXPECT_EQ(w->Letture(), letture);
+    EXPECT_EQ(w->Lettura().Letture(), letture);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Occupati(*w->QuickStat()) == 2; }, 5000));
     EXPECT_FALSE(w->QuickStat()->CelleOccupate.contains(FOccupati[0]));
     EXPECT_EQ(TBeachView_SharedState::Instance()->GetBooking_Copy(b1), nullptr);
@@ -693,16 +698,17 @@ TEST_F(StatoSpiaggiaWindowTest, FreeingASpotChecksAnOccupationOutAndDeletesABook
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
     EXPECT_NE(FMessaggi.front(), u"Prenotazione eliminata."_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
 }
 
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
     TForm_StatoSpiaggia* w = Apri();
-    // The options panel, the guided tour and the grid's print are the window's own and the search
-    // and the lists browser exist; every other entry waits for its view.
-    for (QAction* a : w->MenuADiscesa()->actions())
+    // The options panel, the guided tour and the grid's print are the window's own and the search,
+    // the lists browser and the statistics exist; every other entry waits for its view.
+    for (QAction* a : w->Sovrapposizioni().MenuADiscesa()->actions())
         EXPECT_EQ(a->isEnabled(), a->text() == u"Opzioni"_s || a->text() == u"Cerca"_s || a->text() == u"Elenchi"_s ||
-                                      a->text() == u"Stampa griglia arredi"_s || a->text() == u"Tour istruzioni"_s)
+                                      a->text() == u"Stampa griglia arredi"_s || a->text() == u"Tour istruzioni"_s ||
+                                      a->text() == u"Statistiche"_s)
             << a->text().toStdString();
     // The two option pop-ups of the bar exist.
     EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
@@ -787,11 +793,11 @@ TEST_F(StatoSpiaggiaWindowTest, TheBottomBarHidesAndComesBackFromTheMapsCorner) 
 // and hides it, filled for the beach on show; its own close button hides it again.
 TEST_F(StatoSpiaggiaWindowTest, TheSideMenuDrawerOpensFromTheBarAndClosesFromItsOwnButton) {
     TForm_StatoSpiaggia* w = Apri();
-    EXPECT_EQ(w->MenuLateraleFrame(), nullptr);
-    EXPECT_FALSE(w->MenuLaterale_Visibile());
+    EXPECT_EQ(w->MenuLateraleSinistro().MenuLateraleFrame(), nullptr);
+    EXPECT_FALSE(w->MenuLateraleSinistro().MenuLaterale_Visibile());
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLaterale_Visibile(); }, 3000));
-    TFrame_StatoSpiaggia_MenuLaterale* m = w->MenuLateraleFrame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    TFrame_StatoSpiaggia_MenuLaterale* m = w->MenuLateraleSinistro().MenuLateraleFrame();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->isEnabled());
     EXPECT_FALSE(m->InvioInCorso());
@@ -802,13 +808,13 @@ TEST_F(StatoSpiaggiaWindowTest, TheSideMenuDrawerOpensFromTheBarAndClosesFromIts
     }
     // Its own close button: one message, id 5, and the drawer goes.
     m->sbtnChiudiClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
     // Shown again, it is the same menu; a second press of the bar's button hides it.
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLaterale_Visibile(); }, 3000));
-    EXPECT_EQ(w->MenuLateraleFrame(), m);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    EXPECT_EQ(w->MenuLateraleSinistro().MenuLateraleFrame(), m);
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
 }
 
 // Several spots selected: the right box shows their count, day squares and list; back to none,
@@ -875,8 +881,8 @@ TEST_F(StatoSpiaggiaWindowTest, ABeachTileInTheSideMenuLoadsItsBeach) {
     ASSERT_FALSE(primaId.isEmpty());
     ASSERT_NE(primaId, u"{SPIAGGIA-ZETA}"_s);
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLaterale_Visibile(); }, 3000));
-    TFrame_SelezionaSpiaggia* sel = w->MenuLateraleFrame()->SelezionaSpiaggia();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    TFrame_SelezionaSpiaggia* sel = w->MenuLateraleSinistro().MenuLateraleFrame()->SelezionaSpiaggia();
     ASSERT_EQ(sel->Tiles().size(), size_t(FTopologia->Spiagge()->Count()));
     TFrame_SelezionaSpiaggia_Item* tZeta = nullptr;
     for (const auto& t : sel->Tiles()) {
@@ -900,9 +906,9 @@ TEST_F(StatoSpiaggiaWindowTest, ABeachTileInTheSideMenuLoadsItsBeach) {
     EXPECT_EQ(TBeachView_SharedState::Instance()->DrawOptions_Load_LastBeachId(), u"{SPIAGGIA-ZETA}"_s);
     // Prepared again, the menu highlights the beach now on show.
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
     for (const auto& t : sel->Tiles()) EXPECT_EQ(t->Selezionata(), t->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s);
     TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(QString());
 }
@@ -923,7 +929,7 @@ TEST_F(StatoSpiaggiaWindowTest, ClosingAsksFirstAndEndsTheReading) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !domande.isEmpty(); }, 2000));
     EXPECT_EQ(domande, QStringList{u"Si desidera chiudere la vista spiaggia ?"_s});
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->TimerLeggiModificati_Attivo());
+    EXPECT_TRUE(w->Lettura().TimerLeggiModificati_Attivo());
     EXPECT_EQ(chiusure, 0);
 
     risposta = true;
@@ -931,21 +937,21 @@ TEST_F(StatoSpiaggiaWindowTest, ClosingAsksFirstAndEndsTheReading) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 2000));
     EXPECT_EQ(domande.size(), 2);
     EXPECT_EQ(chiusure, 1);
-    EXPECT_FALSE(w->TimerLeggiModificati_Attivo());
+    EXPECT_FALSE(w->Lettura().TimerLeggiModificati_Attivo());
     EXPECT_TRUE(w->SpiaggiaId().isEmpty());
 
     // Shown again: the beach and today's state are read afresh.
-    w->PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 3, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 3, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
     w->show();
     w->PreparaPerAnimazioneDiIngresso({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() >= 2 && !w->LetturaInCorso(); }, 20000));
-    EXPECT_EQ(w->OsservatoDa(), kOggi);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi);
     EXPECT_FALSE(w->SpiaggiaId().isEmpty());
     // A later activation alone neither reloads nor resets the period.
-    w->PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 3, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 3, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
     w->FormActivate();
     QTest::qWait(150);
-    EXPECT_EQ(w->OsservatoDa(), kOggi + 3);
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 3);
 
     // "Close" from the reading bar closes without asking.
     w->CloseView();
@@ -963,16 +969,16 @@ TEST_F(StatoSpiaggiaWindowTest, AResizeWaitsForTheFirstActivationAndAReadingCove
     EXPECT_TRUE(w->TimerResize_Attivo());
 
     // While reading the map is covered and takes no clicks; the refresh repeats that reading.
-    w->PeriodoDiOsservazione_Applica(kOggi + 1, kOggi + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
-    EXPECT_TRUE(w->OpaqueScreenLettura_Visibile());
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 1, kOggi + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
+    EXPECT_TRUE(w->Lettura().OpaqueScreenLettura_Visibile());
     EXPECT_FALSE(w->ImageViewer()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
-    EXPECT_FALSE(w->OpaqueScreenLettura_Visibile());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_FALSE(w->Lettura().OpaqueScreenLettura_Visibile());
     EXPECT_TRUE(w->ImageViewer()->isEnabled());
-    const int64_t letture = w->Letture();
-    w->PeriodoDiOsservazione_Applica(kOggi + 2, kOggi + 2, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
-    w->Lettura_Ripeti();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
+    const int64_t letture = w->Lettura().Letture();
+    w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 2, kOggi + 2, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
+    w->Lettura().Lettura_Ripeti();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(60);
     EXPECT_EQ(Occupati(*w->QuickStat()), 2);  // the day read again is the 11th, not the 12th
 }
@@ -1015,9 +1021,9 @@ TEST_F(StatoSpiaggiaWindowTest, AStateReadAfterASaveReplacesTheOneOnShow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
     EXPECT_EQ(Occupati(*w->QuickStat()), 5);
     // The saved state covers the season: the bar shows it, and nothing was read again.
-    EXPECT_EQ(w->OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Stagionale);
-    EXPECT_EQ(w->OsservatoDa(), EncodeDate(2024, 6, 1));
-    EXPECT_EQ(w->Letture(), 1);
+    EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Stagionale);
+    EXPECT_EQ(w->Periodo().OsservatoDa(), EncodeDate(2024, 6, 1));
+    EXPECT_EQ(w->Lettura().Letture(), 1);
 }
 
 }  // namespace Form_StatoSpiaggia_Test_detail

@@ -24,6 +24,7 @@
 #include "TestSupport.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
@@ -118,7 +119,7 @@ protected:
         FForm->resize(1056, 700);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         return FForm.get();
     }
     void Seleziona(const QString& a_cella) {
@@ -241,7 +242,7 @@ TEST_F(OneSpotPageTest, FreeingTheSpotFromThePanel) {
     EXPECT_EQ(NelDb(u"PRE"_s), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return LiberoMostrato(); }, 5000));
     EXPECT_EQ(TBeachView_SharedState::Instance()->GetBooking_Copy(FIds.value(u"PRE"_s)), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
 }
 
 }  // namespace Form_StatoSpiaggia_UnaCella_Test_detail

@@ -55,6 +55,9 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BookingDirectCmd_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"
@@ -286,7 +289,7 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         return FForm.get();
     }
     void Click(const QString& a_cella) {
@@ -372,12 +375,12 @@ TEST_F(StatoSpiaggiaVisteTest, ABookingSavedInTheCardIsRedrawnInPlaceAndAnUnconf
     auto builder = ctrl->CreateUpdateBookingParamsBuilder();
     builder->SetBookingRef(b.get());
     ASSERT_TRUE(ctrl->UpdateBooking(builder->Build())->GetSuccess());
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     const int32_t disegni = w->DisegniCount();
     scheda->FOnSalvata(b1);
     EXPECT_TRUE(Codice(MsgID::bvssmid_SostituitoBookingInSharedData, b1));
     EXPECT_TRUE(Codice(MsgID::bvssmid_Booking_AfterModified, b1));
-    EXPECT_EQ(w->Letture(), letture);  // no reading
+    EXPECT_EQ(w->Lettura().Letture(), letture);  // no reading
     EXPECT_GT(w->DisegniCount(), disegni);
     EXPECT_TRUE(w->QuickStat()->CelleOccupate.contains(FOmbrelloni[3]));
     EXPECT_FALSE(w->QuickStat()->CelleOccupate.contains(FOmbrelloni[0]));
@@ -470,7 +473,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCardIsRefusedWhileAnIncrementalReadingIsOnItsW
     TForm_StatoSpiaggia* w = Apri();
     const QString b1 = FIds.value(u"B1"_s);
     w->ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
-    w->TimerLeggiModificatiTimer();
+    w->Lettura().TimerLeggiModificatiTimer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, 5000));
     ASSERT_TRUE(Consegna());  // the card's command comes first
     QTest::qWait(50);
@@ -480,7 +483,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCardIsRefusedWhileAnIncrementalReadingIsOnItsW
     EXPECT_EQ(FQueue.ReadState(), 0);
     // The reading runs and ends; then the card opens.
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
     w->ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(Consegna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
@@ -524,10 +527,10 @@ TEST_F(StatoSpiaggiaVisteTest, ANewBookingFromTheWizardMakesItsSpotBusyAndSends3
     QString err;
     wizard->FSalvata = AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(FIds.value(u"B9"_s), err);
     ASSERT_TRUE(wizard->FSalvata);
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     wizard->Chiudi(true);
     EXPECT_TRUE(Codice(MsgID::bvssmid_AggiuntoBookingASharedData, FIds.value(u"B9"_s)));
-    EXPECT_EQ(w->Letture(), letture);
+    EXPECT_EQ(w->Lettura().Letture(), letture);
     EXPECT_EQ(Occupati(), 4);
     EXPECT_TRUE(w->QuickStat()->CelleOccupate.contains(FOmbrelloni[5]));
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
@@ -576,8 +579,8 @@ TEST_F(StatoSpiaggiaVisteTest, ARequestDuringAnIncrementalReadingOpensTheWizardW
     Click(FOmbrelloni[5]);
     Richiesta(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi, QString(), FOmbrelloni[5], 1);
     // The incremental reading starts behind the request.
-    w->TimerLeggiModificatiTimer();
-    ASSERT_FALSE(w->DiffRead_PuoiAvviare());
+    w->Lettura().TimerLeggiModificatiTimer();
+    ASSERT_FALSE(w->Lettura().DiffRead_PuoiAvviare());
     QElapsedTimer t;
     t.start();
     EXPECT_TRUE(FQueue.Tick());  // the request: it waits, as a continuation
@@ -591,7 +594,7 @@ TEST_F(StatoSpiaggiaVisteTest, ARequestDuringAnIncrementalReadingOpensTheWizardW
     // The incremental reading then runs and the timer goes on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
     EXPECT_TRUE(FQueue.Tick());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
 }
 
 TEST_F(StatoSpiaggiaVisteTest, ASaveWithoutAValidReadResultStartsAReadingWithItsReason) {
@@ -599,17 +602,17 @@ TEST_F(StatoSpiaggiaVisteTest, ASaveWithoutAValidReadResultStartsAReadingWithIts
     // A reading that failed is what the window holds now.
     const auto fallita = [] { TBeachView_SharedState::Instance()->DataFromRep_Set(std::make_shared<TBeachView_ReadResult>(), false); };
     fallita();
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     w->SostituisciPO_o_Aggiorna(w->CapturedStatus_Crea(), FIds.value(u"B1"_s), false);
     EXPECT_TRUE(NelLog(u"LetturaStatoSpiaggia_Avvia SostituisciPO_o_Aggiorna"_s));
     EXPECT_TRUE(Codice(MsgID::bvssmid_Booking_AfterModified, FIds.value(u"B1"_s)));
     EXPECT_FALSE(Codice(MsgID::bvssmid_SostituitoBookingInSharedData, FIds.value(u"B1"_s)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(60);
     fallita();
     w->AggiungiPO_e_Aggiorna(booking_db_test::Booking(u"BX"_s, kOggi, kOggi, FOmbrelloni[5]));
     EXPECT_TRUE(NelLog(u"LetturaStatoSpiaggia_Avvia AggiungiPO_e_Aggiorna"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
 }
 
 TEST_F(StatoSpiaggiaVisteTest, AReplaceFromAPoolTaskSendsItsMessagesOnTheMainThread) {
@@ -737,7 +740,7 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
         return v;
     };
     TForm_StatoSpiaggia* w = Apri();
-    const QList<QAction*> azioni = w->MenuADiscesa()->actions();
+    const QList<QAction*> azioni = w->Sovrapposizioni().MenuADiscesa()->actions();
     ASSERT_EQ(azioni.size(), 9);
     QStringList testi;
     for (QAction* a : azioni) testi << a->text();
@@ -794,8 +797,8 @@ TEST_F(StatoSpiaggiaVisteTest, TheDateMenuAppliesItsDaysAndCancelAppliesNothing)
     w->SelectDateMenu_Click(8);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
     ASSERT_TRUE(Consegna());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->LetturaInCorso() && w->OsservatoDa() == EncodeDate(2024, 7, 15); }, 20000));
-    EXPECT_EQ(w->OsservatoA(), EncodeDate(2024, 7, 21));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoDa() == EncodeDate(2024, 7, 15); }, 20000));
+    EXPECT_EQ(w->Periodo().OsservatoA(), EncodeDate(2024, 7, 21));
 }
 
 TEST_F(StatoSpiaggiaVisteTest, TheCoverClosesWhatFloatsOverTheMapFirstThePopUps) {
@@ -877,7 +880,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionsEntryShowsThePanelOverTheCoverAndATapOn
     auto sottoIlDito = [&] { return w->childAt(suLaCella); };
     ASSERT_TRUE(mappa == sottoIlDito() || mappa->isAncestorOf(sottoIlDito()));
 
-    QAction* opzioni = w->MenuADiscesa()->actions().value(8);
+    QAction* opzioni = w->Sovrapposizioni().MenuADiscesa()->actions().value(8);
     ASSERT_NE(opzioni, nullptr);
     EXPECT_TRUE(opzioni->isEnabled());
     opzioni->trigger();
@@ -1091,14 +1094,14 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalendarAppliesItsChoiceAndATouchOnTheCoverClo
     FDip.LeggiEventiModificati = [](const IDiffReadParams&) { return QString(); };
     TForm_StatoSpiaggia* w = Apri();
     // During an incremental reading it does nothing.
-    w->TimerLeggiModificatiTimer();
-    ASSERT_FALSE(w->DiffRead_PuoiAvviare());
+    w->Lettura().TimerLeggiModificatiTimer();
+    ASSERT_FALSE(w->Lettura().DiffRead_PuoiAvviare());
     w->SelezionaDateDaCalendario_Mostra();
     EXPECT_EQ(cal, nullptr);
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->TimerLeggiModificati_Attivo(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
 
     // Opened on the observed day; a touch on the cover closes it and applies nothing.
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_SelezionaDataDaCalendario);
@@ -1109,16 +1112,16 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalendarAppliesItsChoiceAndATouchOnTheCoverClo
     w->rOpaqueScreenClick();
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
     EXPECT_FALSE(cal->FWidget.isVisible());
-    EXPECT_EQ(w->OsservatoDa(), kOggi);
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi);
     // Confirmed with three days: they are observed and read.
     w->SelezionaDateDaCalendario_Mostra();
     EXPECT_EQ(cal->FAperture, 2);
     cal->FScelta = TSelezionaDataDaCalendarioModelFactory::Prepare_Period(kOggi + 1, kOggi + 3);
-    const int64_t letture = w->Letture();
+    const int64_t letture = w->Lettura().Letture();
     cal->Chiudi(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > letture && !w->LetturaInCorso(); }, 20000));
-    EXPECT_EQ(w->OsservatoDa(), kOggi + 1);
-    EXPECT_EQ(w->OsservatoA(), kOggi + 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 1);
+    EXPECT_EQ(w->Periodo().OsservatoA(), kOggi + 3);
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
 }
 

@@ -31,6 +31,10 @@
 #include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
 #include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
@@ -101,7 +105,7 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
         FForm->ImpostaZoom(false, 1.0f);  // an earlier test may have left its zoom in the options
         return FForm.get();
     }
@@ -254,8 +258,8 @@ TEST_F(MapTouchTest, TheSideMenusSearchOpensTheSearchOverTheMap) {
     using VA = TForm_StatoSpiaggia::TViewAperta_Enum;
     TForm_StatoSpiaggia* w = Apri();
     w->UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleFrame() && w->MenuLateraleFrame()->isVisible(); }, 3000));
-    TFrame_StatoSpiaggia_MenuLaterale* menu = w->MenuLateraleFrame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLateraleFrame() && w->MenuLateraleSinistro().MenuLateraleFrame()->isVisible(); }, 3000));
+    TFrame_StatoSpiaggia_MenuLaterale* menu = w->MenuLateraleSinistro().MenuLateraleFrame();
     EXPECT_EQ(menu->sbtnClientiHtml->text(), u"Elenchi"_s);
     QTest::mouseClick(menu->sbtnCerca, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 3000));
@@ -329,7 +333,7 @@ TEST_F(MapTouchTest, TheCalloutTellsEachSpotsDay) {
     w->CelleSelezionate_Deseleziona(true);
     c = TapSu(FPosti[6]);
     EXPECT_EQ(c->TestoPulsanteRapido(), u"LIBERA POSTO\nNeri Anna"_s);
-    EXPECT_EQ(w->SetNoShowCapturedData()->GetBookingID(), giorno);
+    EXPECT_EQ(w->Selezione().SetNoShowCapturedData()->GetBookingID(), giorno);
     Grab(c, u"callout_quickdeparture"_s);
     // A double click on the quick button sends one no-show request, with no booking data.
     FRichieste.clear();
@@ -346,11 +350,11 @@ TEST_F(MapTouchTest, TheCalloutTellsEachSpotsDay) {
 TEST_F(MapTouchTest, TheCalloutTitleOfAnotherDayIsNotCut) {
     TForm_StatoSpiaggia* w = Apri();
     const TDateTime giorno = kOggi + 361;
-    w->PeriodoDiOsservazione_Imposta_Giorno(giorno);
+    w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(giorno);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 3000));
-    const int64_t prima = w->LettureOK();
+    const int64_t prima = w->Lettura().LettureOK();
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() > prima && !w->LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() > prima && !w->Lettura().LetturaInCorso(); }, 20000));
     TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[0]);
     ASSERT_NE(c, nullptr);
     const QString atteso = u"Nessuna prenotazione il "_s + DateToStr(giorno);
@@ -379,9 +383,9 @@ TEST_F(MapTouchTest, ArrivingAndLeavingGuestsGetTheirQuickAction) {
     EXPECT_EQ(c->TestoPulsanteRapido(), u"NO-SHOW\nNeri Anna"_s);
     // Observing tomorrow, the one leaving today no longer holds its spot.
     w->CelleSelezionate_Deseleziona(true);
-    w->PeriodoDiOsservazione_Imposta_Giorno(kOggi + 1);
+    w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(kOggi + 1);
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->LettureOK() >= 2 && !w->LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(60);
     c = TapSu(FPosti[2]);
     EXPECT_EQ(c->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
@@ -418,7 +422,7 @@ TEST_F(MapTouchTest, TheHeaderBandHidesTheCalloutOrOpensTheCopiedDatesPage) {
     QTest::mouseClick(testa, Qt::LeftButton, {}, sinistra);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isVisible(); }, 2000));
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FPosti[0]});
-    EXPECT_FALSE(w->CalloutCellaSelezionata_Aperto());
+    EXPECT_FALSE(w->Selezione().CalloutCellaSelezionata_Aperto());
     // Touching the spot again brings the same callout back.
     Tap(Globale(FPosti[0]));
     EXPECT_TRUE(QTest::qWaitFor([&] { return c->isVisible(); }, 2000));

@@ -19,6 +19,8 @@
 #include "ServicesRegistrationHelper_Unit.h"
 #include "Radice/TPassword_Controller_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 
 
@@ -59,10 +61,10 @@ TEST(StatoSpiaggiaDalMain, TheBeachCommandOpensTheWindowOnTodaysDemoBeach) {
         f->Internal_EseguiComandoDaMenu(kCmd_Spiaggia);
         TForm_StatoSpiaggia* w = nullptr;
         ASSERT_TRUE(AttendiFinche([&] { return (w = f->findChild<TForm_StatoSpiaggia*>()) != nullptr; }, 5000));
-        ASSERT_TRUE(AttendiFinche([&] { return w->LettureOK() >= 1 && w->DisegniCount() > 0; }, 20000));
+        ASSERT_TRUE(AttendiFinche([&] { return w->Lettura().LettureOK() >= 1 && w->DisegniCount() > 0; }, 20000));
         EXPECT_TRUE(w->isVisible());
         EXPECT_FALSE(w->SpiaggiaId().isEmpty());
-        EXPECT_EQ(w->OsservatoDa(), DateTimeCore::DateOf(TClock::Now()));
+        EXPECT_EQ(w->Periodo().OsservatoDa(), DateTimeCore::DateOf(TClock::Now()));
         EXPECT_GT(w->QuickStat()->Liberi_Totale(), 0);
         if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR"))
             w->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + QStringLiteral("/beachwin_app.png"));

@@ -17,6 +17,8 @@
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -37,10 +39,10 @@ protected:
         auto* wizard = ApriWizard(a_cella, a_da, a_gg);
         ASSERT_TRUE(wizard);
         QTest::keyClicks(wizard->EdtGuestName(), u"Rossi Anna"_s);
-        const int64_t letture = FForm->Letture();
+        const int64_t letture = FForm->Lettura().Letture();
         ASSERT_NO_FATAL_FAILURE(Salva(wizard));
         QTest::qWait(50);
-        ASSERT_EQ(FForm->Letture(), letture);
+        ASSERT_EQ(FForm->Lettura().Letture(), letture);
         ASSERT_TRUE(Occupato(a_cella));
     }
     int OccupatiNelRiquadro() const { return FForm->RiquadroStat()->Conteggi()->txtOccupati_Valore->text().toInt(); }
@@ -49,7 +51,7 @@ protected:
     // "Elenchi" of the drop-down menu, then the lists' own close button.
     void ApriEChiudiGliElenchi() {
         QAction* elenchi = nullptr;
-        for (QAction* a : FForm->MenuADiscesa()->actions())
+        for (QAction* a : FForm->Sovrapposizioni().MenuADiscesa()->actions())
             if (a->text() == u"Elenchi"_s) elenchi = a;
         ASSERT_TRUE(elenchi);
         ASSERT_TRUE(elenchi->isEnabled());

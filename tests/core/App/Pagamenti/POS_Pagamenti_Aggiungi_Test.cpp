@@ -355,18 +355,23 @@ TEST_F(StampaDopoRegistrazione, TwoNumberedReceiptsGetTwoNumbersOnPdf) {
     ASSERT_EQ(files.size(), 2);
     const QString one = pdf_test::TPdfPrinter::Text(files[0]);
     const QString two = pdf_test::TPdfPrinter::Text(files[1]);
-    EXPECT_TRUE(one.contains(u"Ricevuta num. 1"_s)) << one;
-    EXPECT_TRUE(one.contains(u"Pagamento num. 1"_s)) << one;
+    EXPECT_TRUE(one.contains(u"Ricevuta n. 1 del "_s)) << one;
+    EXPECT_TRUE(one.contains(u"Ricevuto pagamento num. 1"_s)) << one;
+    EXPECT_FALSE(one.contains(u"Ricevuta n. 2 del "_s)) << one;
     EXPECT_TRUE(one.contains(u"B-42"_s)) << one;
     EXPECT_FALSE(one.contains(u"Rimane da pagare"_s)) << one;
-    EXPECT_TRUE(two.contains(u"Ricevuta num. 2"_s)) << two;
+    EXPECT_TRUE(two.contains(u"Ricevuta n. 2 del "_s)) << two;
+    EXPECT_FALSE(two.contains(u"Ricevuta n. 1 del "_s)) << two;
+    EXPECT_TRUE(two.contains(u"Ricevuto pagamento num. 2"_s)) << two;
     EXPECT_TRUE(two.contains(u"Secondo acconto"_s)) << two;
     EXPECT_TRUE(two.contains(u"Rimane da pagare"_s)) << two;
     EXPECT_TRUE(two.contains(u"50,00"_s)) << two;
     EXPECT_EQ(NextNumberOnFile(), u"3"_s);
 }
 
-TEST_F(StampaDopoRegistrazione, AFailingPrinterSaysSoKeepsThePaymentAndDrawsNoNumber) {
+// A numbered receipt takes its number before it prints: a printer that then fails leaves that
+// number used, never handed out again.
+TEST_F(StampaDopoRegistrazione, AFailingPrinterSaysSoKeepsThePaymentAndUsesUpItsNumber) {
     pdf_test::TPdfPrinter printer(u"Carta esaurita."_s);
     auto b = Booking("100", "0");
     const auto e = Save(b.get(), Controls(u"50"_s, u"Acconto"_s), A::pvca_Save_PrintNum);
@@ -379,7 +384,7 @@ TEST_F(StampaDopoRegistrazione, AFailingPrinterSaysSoKeepsThePaymentAndDrawsNoNu
     EXPECT_EQ(shown, u"Stampa non riuscita.\nCarta esaurita."_s);
     EXPECT_EQ(b->PagamentiList_Count(), 1);
     EXPECT_EQ(b->TotalePagato, C("50"));
-    EXPECT_EQ(NextNumberOnFile(), u"none"_s);
+    EXPECT_EQ(NextNumberOnFile(), u"2"_s);
 }
 
 TEST_F(StampaDopoRegistrazione, TheOutcomeIsDroppedWhenTheContextIsGone) {
@@ -410,11 +415,15 @@ TEST_F(StampaDopoRegistrazione, ReceiptPrinterRefusesUnknownModesAndPayments) {
     EXPECT_EQ(msg, u"Stampa della ricevuta di pagamento: Modalità di stampa non implementata: 7"_s);
     EXPECT_FALSE(TStampaRicevuta_perPagamento::Instance().Stampa_RicevutaDiPagamento(b.get(), 1, 2, false, msg));
     EXPECT_EQ(msg, u"Pagamento num. 1 non trovato."_s);
+    // A numbered mode draws no number for a payment that does not exist.
+    EXPECT_FALSE(TStampaRicevuta_perPagamento::Instance().Stampa_RicevutaDiPagamento(b.get(), 1, 0, false, msg));
+    EXPECT_EQ(msg, u"Pagamento num. 1 non trovato."_s);
+    EXPECT_EQ(NextNumberOnFile(), u"none"_s);
     EXPECT_TRUE(printer.Files().isEmpty());
     TStampa_Dispositivo::Install({});
     (void)Save(b.get(), Controls(u"5"_s, u"x"_s));
     EXPECT_FALSE(TStampaRicevuta_perPagamento::Instance().Stampa_RicevutaDiPagamento(b.get(), 1, 2, false, msg));
-    EXPECT_EQ(msg, u"Nessuna stampante configurata."_s);
+    EXPECT_EQ(msg, u"Driver di stampa assente."_s);
 }
 
 }  // namespace

@@ -167,31 +167,39 @@ TEST(FileViewModel, AddingARowOpensANewLastRow) {
     EXPECT_EQ(Titoli(vm.get()), u"File 1 - 2|File 3 - 5|File 6 - 10|File 11 - 12|Fila 13 +"_s);
 }
 
-TEST(FileViewModel, DeletingARowMovesTheValuesBelowItUp) {
+TEST(FileViewModel, DeletingARowDropsOnlyThatRowAndItsNumbersJoinTheRowAbove) {
     auto list = Lista(kDefault);
-    TSettoreLogico_Item* seconda = list->ToArray(TSettoreLogico_List_OrderBy_Enum::sl_ob_NonSpecificato)[1];
-    seconda->DisplayText = u"Centro"_s;
-    seconda->CelleModo = TSettoreLogico_Item_CelleModo_Enum::slicm_Manuale;
-    seconda->CelleId.Add(u"{C1}"_s);
+    const QList<TSettoreLogico_Item*> items = list->ToArray(TSettoreLogico_List_OrderBy_Enum::sl_ob_NonSpecificato);
+    items[1]->DisplayText = u"Centro"_s;
+    items[1]->CelleModo = TSettoreLogico_Item_CelleModo_Enum::slicm_Manuale;
+    items[1]->CelleId.Add(u"{C1}"_s);
+    // The open-ended last row's own spots must survive deleting a row above it.
+    items[3]->CelleModo = TSettoreLogico_Item_CelleModo_Enum::slicm_Manuale;
+    items[3]->CelleId.Add(u"{C11}"_s);
     const auto vm = TFile_ViewModel_Factory::CreateVM(list.get());
     const QList<TFila_ViewModel*> prima = vm->ToArray();
 
     vm->EliminaRiga(prima[1]->FViewModelId);
     ASSERT_EQ(vm->Count(), 3);
-    EXPECT_EQ(Forma(vm.get()), u"1-2 3-5 6+"_s);
-    // The row objects that stay keep their ids; the deleted row's values moved one place down.
+    EXPECT_EQ(Forma(vm.get()), u"1-5 6-10 11+"_s);
     EXPECT_EQ(vm->Row(0), prima[0]);
     EXPECT_EQ(vm->Row(1), prima[2]);
+    EXPECT_EQ(vm->Row(2), prima[3]);
     EXPECT_EQ(vm->Row(1)->FModelId, u"{I2}"_s);
-    EXPECT_EQ(vm->Row(1)->FDisplayText, u"Centro"_s);
-    EXPECT_EQ(vm->Row(1)->FCelleModo, TSettoreLogico_Item_CelleModo_Enum::slicm_Manuale);
-    EXPECT_EQ(vm->Row(1)->FCelleId.ToArray(), QStringList{u"{C1}"_s});
-    EXPECT_EQ(vm->Row(2)->FCelleId.Count(), 0);
+    EXPECT_EQ(vm->Row(2)->FModelId, u"{I3}"_s);
+    EXPECT_EQ(vm->Row(2)->FCelleModo, TSettoreLogico_Item_CelleModo_Enum::slicm_Manuale);
+    EXPECT_EQ(vm->Row(2)->FCelleId.ToArray(), QStringList{u"{C11}"_s});
+    for (const TFila_ViewModel* r : vm->ToArray()) EXPECT_NE(r->FDisplayText, u"Centro"_s);
 
     vm->EliminaRiga(-1);  // no such row
-    EXPECT_EQ(Forma(vm.get()), u"1-2 3-5 6+"_s);
+    EXPECT_EQ(Forma(vm.get()), u"1-5 6-10 11+"_s);
+    // The last row: the row above becomes open-ended.
     vm->EliminaRiga(vm->Row(2)->FViewModelId);
-    EXPECT_EQ(Forma(vm.get()), u"1-2 3+"_s);
+    EXPECT_EQ(Forma(vm.get()), u"1-5 6+"_s);
+    // The first row: the row below starts where it started.
+    vm->EliminaRiga(vm->Row(0)->FViewModelId);
+    EXPECT_EQ(Forma(vm.get()), u"1+"_s);
+    EXPECT_EQ(vm->Row(0), prima[2]);
 }
 
 TEST(FileViewModel, RowsCopyTheModelAndItsSpotsDeeply) {

@@ -82,7 +82,7 @@ TEST_F(SettoriLogiciFile, TheRowsOfTwoBeachesAreSavedAndReadBack) {
     ASSERT_NE(c.Aggiungi(), nullptr);
     ASSERT_NE(c.Aggiungi(), nullptr);
     const QString formaB = Forma(c.File());
-    EXPECT_EQ(formaB, u"1-2 3-5 6-7 8-9 10+"_s);
+    EXPECT_EQ(formaB, u"1-5 6-10 11-12 13-14 15+"_s);
     ASSERT_TRUE(c.CaricaSpiaggia(kA));
     EXPECT_EQ(Forma(c.File()), formaA);
     const QStringList idsA = Ids(c.File());

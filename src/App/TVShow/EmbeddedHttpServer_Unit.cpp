@@ -1,0 +1,561 @@
+#include "EmbeddedHttpServer_Unit.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QNetworkInterface>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QUrl>
+#include <atomic>
+#include <map>
+#include <mutex>
+
+#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "SpiaggiaHtml_Icons_cxicons_Unit.h"
+#include "SpiaggiaHtml_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace embedded_http_detail {
+QString HtmlEnc(const QString& a_text) { return TElencoDelGiorno_Pagina::HtmlEncode(a_text); }
+
+// The process-wide bitmap cache: decoded once per file, never evicted.
+std::mutex& CacheLock() {
+    static std::mutex m;
+    return m;
+}
+QHash<QString, QImage>& Cache() {
+    static QHash<QString, QImage> c;
+    return c;
+}
+std::atomic<int64_t> GDecodeCount{0};
+std::mutex GShoreLock;
+
+QByteArray Reason(int a_status) {
+    switch (a_status) {
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 404: return "Not Found";
+        case 431: return "Request Header Fields Too Large";
+        case 501: return "Not Implemented";
+        case 503: return "Service Unavailable";
+        default: return "Error";
+    }
+}
+
+TWebServer_Response Risposta(int a_status) {
+    TWebServer_Response r;
+    r.Status = a_status;
+    return r;
+}
+}  // namespace embedded_http_detail
+using namespace embedded_http_detail;
+
+// ---- route matching
+
+QString TWebServer_RequestURI_Parse_Result::GetQueryParam(const QString& a_key) const {
+    for (const auto& item : FQueryItems)
+        if (item.Key.compare(a_key, Qt::CaseInsensitive) == 0) return item.Value;
+    return {};
+}
+
+std::unique_ptr<TWebServer_RequestURI_Parse_Result> TWebServer_RequestURI_Parse_Helper::ParseRequestUri(
+    const QString& a_target, const QString& a_route) {
+    QString target = a_target;
+    QString route = a_route;
+    if (target.startsWith(u'/')) target.remove(0, 1);
+    if (route.startsWith(u'/')) route.remove(0, 1);
+    if (!target.toLower().startsWith(route.toLower())) return nullptr;
+    auto r = std::make_unique<TWebServer_RequestURI_Parse_Result>();
+    r->Path = a_route;
+    target.remove(0, route.size());
+    if (target.startsWith(u'?')) {
+        target.remove(0, 1);
+        const auto decode = [](const QString& a_s) {
+            QByteArray b = a_s.toUtf8();
+            b.replace('+', ' ');
+            return QUrl::fromPercentEncoding(b);
+        };
+        for (const QString& part : target.split(u'&')) {
+            const QStringList kv = part.split(u'=');
+            if (kv.size() == 2) r->AddQueryKeyValue(decode(kv[0]), decode(kv[1]));
+        }
+    }
+    return r;
+}
+
+// ---- images
+
+bool TIndy_WebServer_GET_Image::SaveToStream(const QString& a_filePathAndName, QByteArray& a_stream) {
+    if (a_filePathAndName.isEmpty()) return false;
+    const std::lock_guard lock(CacheLock());
+    auto it = Cache().constFind(a_filePathAndName);
+    if (it == Cache().constEnd()) {
+        if (!QFileInfo(a_filePathAndName).isFile()) return false;  // a missing file is not cached
+        QImage img(a_filePathAndName);
+        ++GDecodeCount;
+        if (img.isNull()) return false;
+        it = Cache().insert(a_filePathAndName, img);
+    }
+    QBuffer buf(&a_stream);
+    if (!buf.open(QIODevice::WriteOnly)) return false;
+    return it.value().save(&buf, "PNG");
+}
+
+TWebServer_Response TIndy_WebServer_GET_Image::GET_Image(const QString& a_filePathAndName) {
+    try {
+        TWebServer_Response r;
+        if (!SaveToStream(a_filePathAndName, r.Body)) return Risposta(404);
+        r.Status = 200;
+        // The TV app expects this type, although the bytes are PNG.
+        r.ContentType = "image/bmp";
+        return r;
+    } catch (...) {
+        return Risposta(404);
+    }
+}
+
+int64_t TIndy_WebServer_GET_Image::DecodeCount() { return GDecodeCount.load(); }
+
+// ---- handler
+
+bool TEmbeddedHttpServer_Handler::Image_FileNameFromDocument(const QString& a_document, QString& a_filePathAndName) {
+    a_filePathAndName.clear();
+    QString rest = a_document;
+    if (rest.startsWith(u'/')) rest.remove(0, 1);
+    if (!rest.startsWith(u"cxicons"_s)) return false;
+    rest.remove(0, 7);
+    if (rest.startsWith(u'/')) rest.remove(0, 1);
+    // Only fixed files are ever served: the shore in the season's images folder and the icon
+    // files of the sets the name table knows; nothing of the request becomes a path.
+    if (rest.contains(u"Shore.png"_s)) {
+        try {
+            const QString folder = TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati_Immagini();
+            if (folder.isEmpty()) return false;
+            const QString file = QDir(folder).filePath(u"Shore.png"_s);
+            const std::lock_guard lock(GShoreLock);
+            if (!QFileInfo::exists(file)) {
+                const QImage* riva = TFrame_IMMAGINI::GetInstance()->GetBitmapByName(u"imgRow0"_s);
+                if (!riva || riva->isNull()) return false;
+                if (!QDir().mkpath(folder)) return false;
+                QSaveFile f(file);
+                if (!f.open(QIODevice::WriteOnly) || !riva->save(&f, "PNG") || !f.commit()) return false;
+            }
+            a_filePathAndName = file;
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    bool libero = false;
+    const TIconeArea_Insieme_Enum insieme = TBundle_cxicons_FileName::FileName_to_Enum(rest, libero);
+    if (insieme == 0) return false;
+    const QString file =
+        TIconeAreaHelper::Insieme_to_FilePathAndName(insieme, libero ? u"Libero.png"_s : u"Occupato.png"_s, true);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
+    a_filePathAndName = file;
+    return true;
+}
+
+TWebServer_Response TEmbeddedHttpServer_Handler::Handle_InfoPage(const TWebServer_Request& a_request) {
+    QString s = u"<html><head><title></title></head><body>Calvexa<br/>Embedded HTTP Server<br/><br/>"_s;
+    s += u"RemoteIP: "_s + HtmlEnc(a_request.RemoteIP) + u"<br/>"_s;
+    s += u"Host: "_s + HtmlEnc(a_request.Host) + u"<br/>"_s;
+    s += u"Document: "_s + HtmlEnc(a_request.Document) + u"<br/>"_s;
+    s += u"URI: "_s + HtmlEnc(a_request.Uri) + u"<br/>"_s;
+    s += u"Command: "_s + HtmlEnc(a_request.Command) + u"<br/>"_s;
+    s += u"UserAgent: "_s + HtmlEnc(a_request.UserAgent) + u"<br/>"_s;
+    s += u"</body></html>"_s;
+    TWebServer_Response r;
+    r.Status = 200;
+    r.ContentType = "text/html; charset=utf-8";
+    r.Body = s.toUtf8();
+    return r;
+}
+
+std::unique_ptr<TTidora_Cfg> TEmbeddedHttpServer_Handler::ConfigurazioneDellaRichiesta(
+    const TWebServer_RequestURI_Parse_Result& a_match) {
+    std::unique_ptr<TTidora_Cfg> cfg = TTidora_Cfg_Factory::UploadCfg_ReadCfg();
+    if (!cfg) {
+        cfg = std::make_unique<TTidora_Cfg>();
+        cfg->ImpostaDefaults();
+    }
+    // For this request only: the file is not changed, and the id is only looked up.
+    const QString id = a_match.GetQueryParam(u"id"_s);
+    if (!id.isEmpty()) cfg->SpiaggiaId = id;
+    return cfg;
+}
+
+// ---- the listener's thread
+
+class TEmbeddedHttpServer_Worker final : public QObject {
+public:
+    TEmbeddedHttpServer_Worker(const TEmbeddedHttpServer_Params& a_params, TSpiaggiaHtml_PageService* a_service)
+        : FParams(a_params), FService(a_service) {}
+
+    bool Avvia(uint16_t& a_port) {
+        FServer = new QTcpServer(this);
+        FServer->setMaxPendingConnections(FParams.MaxConnections);
+        if (!FServer->listen(FParams.BindAddress, FParams.Port)) {
+            delete FServer;
+            FServer = nullptr;
+            return false;
+        }
+        a_port = FServer->serverPort();
+        QObject::connect(FServer, &QTcpServer::newConnection, this, [this]() { NuoveConnessioni(); });
+        return true;
+    }
+
+    // Closes the listener and every connection; nothing of this object runs afterwards.
+    void Ferma() {
+        if (FServer) {
+            FServer->close();
+            delete FServer;
+            FServer = nullptr;
+        }
+        for (auto& [id, c] : FConn) {
+            c.Socket->disconnect(this);
+            c.Socket->abort();
+            delete c.Socket;
+        }
+        FConn.clear();
+    }
+
+    void Rispondi(uint64_t a_id, const TWebServer_Response& a_r) {
+        const auto it = FConn.find(a_id);
+        if (it == FConn.end() || it->second.Risposto) return;
+        TConn& c = it->second;
+        c.Risposto = true;
+        if (c.Attesa) c.Attesa->stop();
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(a_r.Status) + ' ' + Reason(a_r.Status) + "\r\n";
+        if (!a_r.ContentType.isEmpty()) head += "Content-Type: " + a_r.ContentType + "\r\n";
+        head += "Content-Length: " + QByteArray::number(a_r.Body.size()) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        c.Socket->write(head);
+        if (!c.Head) c.Socket->write(a_r.Body);
+        c.Socket->disconnectFromHost();
+    }
+
+private:
+    struct TConn {
+        QTcpSocket* Socket = nullptr;
+        QByteArray Buffer;
+        QTimer* Attesa = nullptr;
+        QTimer* Inattivita = nullptr;
+        bool Letta = false;
+        bool Risposto = false;
+        bool Head = false;
+    };
+
+    void NuoveConnessioni() {
+        while (FServer && FServer->hasPendingConnections()) {
+            QTcpSocket* s = FServer->nextPendingConnection();
+            if (!s) break;
+            if (int(FConn.size()) >= FParams.MaxConnections) {
+                s->abort();
+                s->deleteLater();
+                continue;
+            }
+            const uint64_t id = ++FNextId;
+            TConn c;
+            c.Socket = s;
+            // A connection that does not finish its request in time is dropped.
+            auto* idle = new QTimer(s);
+            idle->setSingleShot(true);
+            QObject::connect(idle, &QTimer::timeout, this, [this, id]() { Chiudi(id); });
+            idle->start(FParams.IdleTimeoutMs);
+            c.Inattivita = idle;
+            FConn.emplace(id, std::move(c));
+            QObject::connect(s, &QTcpSocket::readyRead, this, [this, id]() { Leggi(id); });
+            QObject::connect(s, &QTcpSocket::disconnected, this, [this, id]() { Chiudi(id); });
+            Leggi(id);
+        }
+    }
+
+    void Chiudi(uint64_t a_id) {
+        const auto it = FConn.find(a_id);
+        if (it == FConn.end()) return;
+        QTcpSocket* s = it->second.Socket;
+        FConn.erase(it);
+        s->disconnect(this);
+        s->abort();
+        s->deleteLater();
+    }
+
+    void Leggi(uint64_t a_id) {
+        const auto it = FConn.find(a_id);
+        if (it == FConn.end()) return;
+        TConn& c = it->second;
+        if (c.Letta) {
+            c.Socket->readAll();  // a body, or a second request: not served
+            return;
+        }
+        const qint64 spazio = qint64(FParams.MaxHeaderBytes) + 1 - c.Buffer.size();
+        c.Buffer += c.Socket->read(qMax<qint64>(spazio, 0));
+        int fine = c.Buffer.indexOf("\r\n\r\n");
+        int sep = 4;
+        if (fine < 0) {
+            fine = c.Buffer.indexOf("\n\n");
+            sep = 2;
+        }
+        if (fine < 0) {
+            if (c.Buffer.size() > FParams.MaxHeaderBytes) {
+                c.Letta = true;
+                Rispondi(a_id, Risposta(431));
+            }
+            return;
+        }
+        c.Letta = true;
+        // From here the reply's own wait bounds the connection, then the time to send it.
+        c.Inattivita->start(FParams.PageWaitMs + FParams.IdleTimeoutMs);
+        const QByteArray head = c.Buffer.left(fine + sep);
+        c.Buffer.clear();
+        Gestisci(a_id, head);
+    }
+
+    void Gestisci(uint64_t a_id, const QByteArray& a_head) {
+        TConn& c = FConn.at(a_id);
+        QList<QByteArray> righe = a_head.split('\n');
+        for (QByteArray& r : righe)
+            if (r.endsWith('\r')) r.chop(1);
+        const QList<QByteArray> primo = righe.value(0).split(' ');
+        if (primo.size() != 3 || !primo[2].startsWith("HTTP/") || primo[1].isEmpty()) {
+            Rispondi(a_id, Risposta(400));
+            return;
+        }
+        TWebServer_Request req;
+        req.Command = QString::fromLatin1(primo[0]);
+        if (req.Command != u"GET"_s && req.Command != u"HEAD"_s) {
+            Rispondi(a_id, Risposta(501));
+            return;
+        }
+        c.Head = req.Command == u"HEAD"_s;
+        for (int i = 1; i < righe.size(); ++i) {
+            const QByteArray& r = righe[i];
+            const int p = r.indexOf(':');
+            if (p <= 0) continue;
+            const QByteArray nome = r.left(p).trimmed().toLower();
+            const QString valore = QString::fromUtf8(r.mid(p + 1).trimmed());
+            if (nome == "host" && req.Host.isEmpty()) req.Host = valore;
+            if (nome == "user-agent" && req.UserAgent.isEmpty()) req.UserAgent = valore;
+        }
+        QByteArray target = primo[1];
+        req.Uri = QString::fromUtf8(target);
+        // An absolute target: its path and query only.
+        if (target.startsWith("http://") || target.startsWith("https://")) {
+            const int p = target.indexOf('/', target.indexOf("//") + 2);
+            target = p < 0 ? QByteArray("/") : target.mid(p);
+        }
+        const int q = target.indexOf('?');
+        const QByteArray path = q < 0 ? target : target.left(q);
+        req.Document = QUrl::fromPercentEncoding(path);
+        req.Target = QString::fromUtf8(target);
+        const QHostAddress peer = c.Socket->peerAddress();
+        bool ok4 = false;
+        const quint32 v4 = peer.toIPv4Address(&ok4);
+        req.RemoteIP = ok4 ? QHostAddress(v4).toString() : peer.toString();
+        CommandGet(a_id, req);
+    }
+
+    void Posta(uint64_t a_id, const TWebServer_Response& a_r) {
+        QMetaObject::invokeMethod(this, [this, a_id, a_r]() { Rispondi(a_id, a_r); }, Qt::QueuedConnection);
+    }
+
+    void CommandGet(uint64_t a_id, const TWebServer_Request& a_req) {
+        const QString doc = a_req.Document.toLower();
+        if (doc.isEmpty() || doc == u"/"_s) {
+            Rispondi(a_id, TEmbeddedHttpServer_Handler::Handle_InfoPage(a_req));
+            return;
+        }
+        if (auto match = TWebServer_RequestURI_Parse_Helper::ParseRequestUri(a_req.Target, u"beach.html"_s)) {
+            // A page that is not ready in time is refused rather than shown blank.
+            TConn& c = FConn.at(a_id);
+            c.Attesa = new QTimer(c.Socket);
+            c.Attesa->setSingleShot(true);
+            QObject::connect(c.Attesa, &QTimer::timeout, this, [this, a_id]() { Rispondi(a_id, Risposta(503)); });
+            c.Attesa->start(FParams.PageWaitMs);
+            std::shared_ptr<TWebServer_RequestURI_Parse_Result> m(std::move(match));
+            TSpiaggiaHtml_PageService* service = FService;
+            FService->Esegui([this, a_id, m, service]() {
+                std::unique_ptr<TTidora_Cfg> cfg = TEmbeddedHttpServer_Handler::ConfigurazioneDellaRichiesta(*m);
+                service->RichiediPagina(std::move(cfg), [this, a_id](bool a_ok, const QString& a_page) {
+                    TWebServer_Response r;
+                    if (a_ok) {
+                        r.Status = 200;
+                        r.ContentType = "text/html; charset=utf-8";
+                        r.Body = a_page.toUtf8();
+                    } else {
+                        r.Status = 503;
+                    }
+                    Posta(a_id, r);
+                });
+            });
+            return;
+        }
+        if (a_req.Document.startsWith(u"/cxicons"_s) || a_req.Document.startsWith(u"cxicons"_s)) {
+            const QString document = a_req.Document;
+            FService->Esegui([this, a_id, document]() {
+                QString file;
+                Posta(a_id, TEmbeddedHttpServer_Handler::Image_FileNameFromDocument(document, file)
+                                ? TIndy_WebServer_GET_Image::GET_Image(file)
+                                : Risposta(404));
+            });
+            return;
+        }
+        Rispondi(a_id, Risposta(404));
+    }
+
+    TEmbeddedHttpServer_Params FParams;
+    TSpiaggiaHtml_PageService* FService;
+    QTcpServer* FServer = nullptr;
+    std::map<uint64_t, TConn> FConn;
+    uint64_t FNextId = 0;
+};
+
+// ---- the server object
+
+TEmbeddedHttpServer_Indy::TEmbeddedHttpServer_Indy(TEmbeddedHttpServer_Params a_params)
+    : FParams(std::move(a_params)) {}
+
+TEmbeddedHttpServer_Indy::~TEmbeddedHttpServer_Indy() {
+    try {
+        if (FUdpTimer) {
+            FUdpTimer->stop();
+            FUdpTimer->disconnect();
+            FUdpTimer.reset();
+        }
+        for (auto& s : FUdpClient_List) s->close();
+        FUdpClient_List.clear();
+        FUDPClient_Created = false;
+        Internal_Stop();
+    } catch (...) {
+    }
+}
+
+bool TEmbeddedHttpServer_Indy::GetActive() const { return FListening; }
+
+uint16_t TEmbeddedHttpServer_Indy::ServerPort() const { return FListening ? FPort : 0; }
+
+void TEmbeddedHttpServer_Indy::Internal_Stop() {
+    if (FWorker) {
+        TEmbeddedHttpServer_Worker* w = FWorker;
+        QMetaObject::invokeMethod(w, [w]() { w->Ferma(); }, Qt::BlockingQueuedConnection);
+    }
+    // Builds under way end before the thread goes; their answers find no connection.
+    if (FPageService) FPageService->AttendiFine();
+    if (FThread) {
+        FThread->quit();
+        FThread->wait();
+    }
+    delete FWorker;
+    FWorker = nullptr;
+    FThread.reset();
+    FPageService.reset();
+    FListening = false;
+    FPort = 0;
+}
+
+void TEmbeddedHttpServer_Indy::SetActive(bool a_value) {
+    bool ok = false;
+    try {
+        if (a_value && FListening) {
+            ok = true;
+        } else if (a_value) {
+            // The name tables are read by request threads: built before anything listens.
+            TBundle_cxicons_FileName::Inizializza();
+            FPageService = std::make_unique<TSpiaggiaHtml_PageService>(FParams.PageBuilder);
+            FThread = std::make_unique<QThread>();
+            FThread->setObjectName(u"EmbeddedHttpServer"_s);
+            FThread->start();
+            FWorker = new TEmbeddedHttpServer_Worker(FParams, FPageService.get());
+            FWorker->moveToThread(FThread.get());
+            TEmbeddedHttpServer_Worker* w = FWorker;
+            bool listening = false;
+            uint16_t port = 0;
+            QMetaObject::invokeMethod(w, [w, &listening, &port]() { listening = w->Avvia(port); },
+                                      Qt::BlockingQueuedConnection);
+            if (listening) {
+                FListening = true;
+                FPort = port;
+                ok = true;
+            } else {
+                Internal_Stop();
+            }
+        } else {
+            Internal_Stop();
+        }
+    } catch (...) {
+        ok = false;
+    }
+    try {
+        if (ok) {
+            if (!FUdpTimer) {
+                FUdpTimer = std::make_unique<QTimer>();
+                FUdpTimer->setInterval(FParams.BeaconIntervalMs);
+                QObject::connect(FUdpTimer.get(), &QTimer::timeout, FUdpTimer.get(), [this]() { UdpTimer_OnTimer(); });
+            }
+            FUdpTimer->start();
+        } else {
+            if (FUdpTimer) FUdpTimer->stop();
+            for (auto& s : FUdpClient_List) s->close();
+        }
+    } catch (...) {
+    }
+    FIsActive = ok;
+}
+
+void TEmbeddedHttpServer_Indy::UdpTimer_OnTimer() {
+    if (!FListening) return;
+    FUdpTimer->stop();
+    try {
+        Broadcast();
+    } catch (...) {
+    }
+    if (FIsActive && FUdpTimer) FUdpTimer->start();
+}
+
+void TEmbeddedHttpServer_Indy::Broadcast() {
+    if (!FUDPClient_Created) {
+        FUDPClient_Created = true;
+        QList<QHostAddress> sources;
+        if (FParams.BeaconSources) {
+            sources = FParams.BeaconSources();
+        } else {
+            for (const QHostAddress& a : QNetworkInterface::allAddresses())
+                if (a.protocol() == QAbstractSocket::IPv4Protocol) sources.append(a);
+        }
+        for (const QHostAddress& a : sources) {
+            const QString text = a.toString();
+            if (text.isEmpty() || text.contains(u':')) continue;  // IPv4 only
+            auto s = std::make_unique<QUdpSocket>();
+            s->setProperty("calvexa_bind", text);
+            FUdpClient_List.push_back(std::move(s));
+        }
+    }
+    const QByteArray beacon(kBeaconText);
+    for (auto& s : FUdpClient_List) {
+        try {
+            if (s->state() != QAbstractSocket::BoundState) {
+                const QHostAddress a(s->property("calvexa_bind").toString());
+                if (!s->bind(a, 0)) continue;
+            }
+            // Qt sets SO_BROADCAST on its IPv4 UDP sockets.
+            (void)s->writeDatagram(beacon, FParams.BeaconTarget, FParams.BeaconPort);
+        } catch (...) {
+        }
+    }
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The small HTTP server through which the TV display app at the entrance shows the live beach:
+// "beach.html" built on every request, the icons it names under "cxicons", an information page
+// at "/". It listens on a thread of its own; page builds and image replies run on pool tasks and
+// answer when they end. While it listens, a beacon text is broadcast from every IPv4 address.
+//
+// It faces the LAN: only GET and HEAD are served, the request head is bounded, idle and slow
+// connections are closed, and no reply is read from a path a request names (icon names are
+// looked up in a fixed table).
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QThread;
+class QTimer;
+class QUdpSocket;
+class TSpiaggiaHtml_PageService;
+class TTidora_Cfg;
+class TEmbeddedHttpServer_Worker;
+
+struct TWebServer_RequestURI_QueryItem {
+    QString Key;
+    QString Value;
+};
+
+class TWebServer_RequestURI_Parse_Result {
+public:
+    QString Path;
+    void AddQueryKeyValue(const QString& a_key, const QString& a_value) { FQueryItems.append({a_key, a_value}); }
+    // The first value whose key equals a_key ignoring case; empty when none.
+    QString GetQueryParam(const QString& a_key) const;
+    const QList<TWebServer_RequestURI_QueryItem>& QueryItems() const { return FQueryItems; }
+
+private:
+    QList<TWebServer_RequestURI_QueryItem> FQueryItems;
+};
+
+struct TWebServer_RequestURI_Parse_Helper {
+    TWebServer_RequestURI_Parse_Helper() = delete;
+    // Null when the target (path and query) does not start with the route, ignoring case.
+    static std::unique_ptr<TWebServer_RequestURI_Parse_Result> ParseRequestUri(const QString& a_target,
+                                                                               const QString& a_route);
+};
+
+// One request as the handler sees it.
+struct TWebServer_Request {
+    QString Command;   // "GET"
+    QString Document;  // the decoded path
+    QString Target;    // the raw path, with "?" and the raw query when there is one
+    QString Uri;       // the raw request target as received
+    QString Host;
+    QString RemoteIP;
+    QString UserAgent;
+};
+
+struct TWebServer_Response {
+    int Status = 404;
+    QByteArray ContentType;
+    QByteArray Body;
+};
+
+struct TIndy_WebServer_GET_Image {
+    TIndy_WebServer_GET_Image() = delete;
+    // The cached bitmap of the file encoded as PNG; false for no path, a missing file or a
+    // failure. Each file is decoded once for the life of the process.
+    [[nodiscard]] static bool SaveToStream(const QString& a_filePathAndName, QByteArray& a_stream);
+    // 200 "image/bmp" with the PNG bytes, or 404.
+    static TWebServer_Response GET_Image(const QString& a_filePathAndName);
+    // Decodes done so far (for tests).
+    static int64_t DecodeCount();
+};
+
+struct TEmbeddedHttpServer_Handler {
+    TEmbeddedHttpServer_Handler() = delete;
+    // The file an image document names; false when it names none.
+    [[nodiscard]] static bool Image_FileNameFromDocument(const QString& a_document, QString& a_filePathAndName);
+    static TWebServer_Response Handle_InfoPage(const TWebServer_Request& a_request);
+    // The stored settings (the defaults without them) with "id" of the query for this request.
+    static std::unique_ptr<TTidora_Cfg> ConfigurazioneDellaRichiesta(const TWebServer_RequestURI_Parse_Result& a_match);
+};
+
+struct TEmbeddedHttpServer_Params {
+    QHostAddress BindAddress = QHostAddress::Any;
+    uint16_t Port = 8184;
+    int BeaconIntervalMs = 3000;
+    QHostAddress BeaconTarget = QHostAddress::Broadcast;
+    uint16_t BeaconPort = 8178;
+    // The addresses the beacon is sent from; empty: every IPv4 address of the device.
+    std::function<QList<QHostAddress>()> BeaconSources;
+    // The page builder; empty: the page of today's state.
+    std::function<bool(const TTidora_Cfg*, QString&)> PageBuilder;
+    // How long a page request waits for its build before 503.
+    int PageWaitMs = 10000;
+    // Limits of a connection.
+    int MaxConnections = 256;
+    int MaxHeaderBytes = 16 * 1024;
+    int IdleTimeoutMs = 15000;
+};
+
+class TEmbeddedHttpServer_Indy {
+public:
+    static constexpr const char* kBeaconText = "Calvexa Embedded Web Server v1";
+
+    explicit TEmbeddedHttpServer_Indy(TEmbeddedHttpServer_Params a_params = {});
+    // Stops the beacon, then the listener and its thread.
+    ~TEmbeddedHttpServer_Indy();
+    TEmbeddedHttpServer_Indy(const TEmbeddedHttpServer_Indy&) = delete;
+    TEmbeddedHttpServer_Indy& operator=(const TEmbeddedHttpServer_Indy&) = delete;
+
+    bool GetActive() const;
+    // Main thread only; never raises. A port that cannot be taken leaves it inactive.
+    void SetActive(bool a_value);
+    // The port listened on (the chosen one for port 0); 0 when not listening.
+    uint16_t ServerPort() const;
+    TSpiaggiaHtml_PageService* PageService() const { return FPageService.get(); }
+
+private:
+    void UdpTimer_OnTimer();
+    void Broadcast();
+    void Internal_Stop();
+
+    TEmbeddedHttpServer_Params FParams;
+    std::unique_ptr<TSpiaggiaHtml_PageService> FPageService;
+    std::unique_ptr<QThread> FThread;
+    TEmbeddedHttpServer_Worker* FWorker = nullptr;  // lives on FThread
+    bool FListening = false;
+    uint16_t FPort = 0;
+    bool FUDPClient_Created = false;
+    std::vector<std::unique_ptr<QUdpSocket>> FUdpClient_List;
+    std::unique_ptr<QTimer> FUdpTimer;
+    bool FIsActive = false;
+};

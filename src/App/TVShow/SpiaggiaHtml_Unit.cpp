@@ -1,0 +1,319 @@
+#include "SpiaggiaHtml_Unit.h"
+#include "DateTimeCore_Unit.h"
+
+#include <QHash>
+#include <cmath>
+
+#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "SpiaggiaHtml_Icons_cxicons_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace spiaggia_html_detail {
+constexpr uint32_t kColoreSfondoPredefinito = 0xFFF4B450;
+
+QString Enc(const QString& a_text) { return TElencoDelGiorno_Pagina::HtmlEncode(a_text); }
+
+// Base class names per icon set; a base ending in "-" takes "libero" or "occupato".
+const QHash<TIconeArea_Insieme_Enum, QString>& BaseNomiClasse() {
+    static const QHash<TIconeArea_Insieme_Enum, QString> t = [] {
+        QHash<TIconeArea_Insieme_Enum, QString> r;
+        const auto serie = [&](TIconeArea_Insieme_Enum a_primo, const QStringList& a_nomi) {
+            for (int i = 0; i < a_nomi.size(); ++i) r.insert(a_primo + i, a_nomi[i]);
+        };
+        serie(11, {u"ombrellone-verde-"_s, u"ombrellone-rosso-"_s, u"ombrellone-arancio-"_s, u"ombrellone-blu-"_s,
+                   u"ombrellone-celeste-"_s, u"ombrellone-giallo-"_s, u"ombrellone-oro-"_s, u"ombrellone-viola-"_s,
+                   u"ombrellone-paglia-"_s});
+        serie(201, {u"tenda-beige-"_s, u"tenda-giallo-"_s, u"tenda-rosso-"_s, u"tenda-turchese-"_s, u"tenda-verde-"_s});
+        serie(401, {u"lettino-bianco-"_s, u"lettino-verde-"_s});
+        serie(501, {u"cabina-marrone-"_s});
+        serie(101, {u"canoa-arancione-"_s, u"canoa-azzurra-"_s, u"canoa-rosa-"_s, u"canoa-rossa-"_s,
+                    u"canoa-verde-"_s});
+        serie(601, {u"giochi-altalena-"_s, u"giochi-calcio-"_s, u"giochi-pallavolo-"_s, u"giochi-tennis-"_s});
+        serie(651, {u"passerella-orizzontale"_s, u"passerella-orizzontale-impronte"_s, u"passerella-verticale"_s,
+                    u"passerella-verticale-impronte"_s});
+        serie(751, {u"piscina-quadrato-1"_s, u"piscina-quadrato-2"_s});
+        serie(761, {u"piscina-piccola"_s});
+        serie(771, {u"piscina-grande-as"_s, u"piscina-grande-bs"_s, u"piscina-grande-bd"_s, u"piscina-grande-ad"_s});
+        return r;
+    }();
+    return t;
+}
+
+TWeb_StatoSpiaggia_Cella_Stato StatoDellaCella(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
+                                               const QString& a_cellaId) {
+    if (!a_risultato) return TWeb_StatoSpiaggia_Cella_Stato::Sconosciuto;
+    const TStatoOccupazioneCelle_Abstract* s = a_risultato->StatoOccupazioneCelle_Disegno();
+    if (!s) s = a_risultato->StatoOccupazioneCelle();
+    if (!s) return TWeb_StatoSpiaggia_Cella_Stato::Sconosciuto;
+    switch (s->GetStatoPOCella(a_cellaId)) {
+        case TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera: return TWeb_StatoSpiaggia_Cella_Stato::Libero;
+        case TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_SoloMattina:
+        case TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_SoloPomeriggio:
+        case TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero:
+            return TWeb_StatoSpiaggia_Cella_Stato::Occupato;
+    }
+    return TWeb_StatoSpiaggia_Cella_Stato::Sconosciuto;
+}
+
+int32_t Pixel(float a_margine) { return int32_t(std::lround(double(a_margine))); }
+}  // namespace spiaggia_html_detail
+using namespace spiaggia_html_detail;
+
+TSpiaggia_Html_Helper::TSpiaggia_Html_Helper() = default;
+TSpiaggia_Html_Helper::~TSpiaggia_Html_Helper() = default;
+
+bool TSpiaggia_Html_Helper::PuoMostrareCodice(TIconeArea_Insieme_Enum a_insieme) {
+    return !TIconeAreaHelper::Insieme_IsPasserella_o_Gioco(a_insieme);
+}
+
+QString TSpiaggia_Html_Helper::CodiceDelPosto(const TCellaNelSettore* a_cella) {
+    if (!a_cella->Codice.isEmpty()) return a_cella->Codice;
+    if (a_cella->NumeroNelSettore > 0) return QString::number(a_cella->NumeroNelSettore);
+    if (a_cella->Numero <= 0) return u"%1 %2"_s.arg(a_cella->RigaFisica).arg(a_cella->Colonna);
+    return QString::number(a_cella->Numero);
+}
+
+QString TSpiaggia_Html_Helper::ColoreSfondo(const TTidora_Cfg* a_cfg) {
+    uint32_t c = kColoreSfondoPredefinito;
+    if (a_cfg && a_cfg->PersonalizzaColoreSpiaggia && a_cfg->ColoreSpiaggiaPersonalizzato != 0)
+        c = a_cfg->ColoreSpiaggiaPersonalizzato;
+    return u"#%1"_s.arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+}
+
+QString TSpiaggia_Html_Helper::GetCellStyleName(TIconeArea_Insieme_Enum a_insieme, bool a_libero) {
+    const auto it = BaseNomiClasse().constFind(a_insieme);
+    if (it == BaseNomiClasse().constEnd()) return {};
+    QString nome = it.value();
+    if (nome.endsWith(u'-')) nome += a_libero ? u"libero"_s : u"occupato"_s;
+    RegisterCellStyle(nome, a_insieme, a_libero);
+    return nome;
+}
+
+void TSpiaggia_Html_Helper::RegisterCellStyle(const QString& a_nome, TIconeArea_Insieme_Enum a_insieme, bool a_libero) {
+    if (FSL_CellStyleName.contains(a_nome)) return;
+    FSL_CellStyleName.append(a_nome);
+    FSB_CellStyles += u"div."_s + a_nome + u" {"_s + u"background-image: url(\"cxicons/"_s +
+                      TBundle_cxicons_FileName::Icon_to_FileName(a_insieme, a_libero) + u"\");"_s + u"}"_s + u'\n';
+}
+
+void TSpiaggia_Html_Helper::ScriviTesta(const TTidora_Cfg* a_cfg) {
+    FSB += u"<!DOCTYPE html>"_s;
+    FSB += u"<html>"_s;
+    FSB += u"<head>"_s;
+    FSB += u"<style>table {border-collapse:collapse;}tr {border:0px;}div.cell {\tposition: relative; width:100%; "
+           u"height:100%; background-size: 90%; background-repeat: no-repeat; background-position: center;}"_s;
+    FSB += u"[CELL_STYLES]"_s;
+    FSB += u"div.cellContentBottom {  \tposition: absolute;  \twidth:100%;    bottom: 4%;\ttext-align:center;}"_s;
+    FSB += u"span.cellCode_available {\ttext-shadow: 1px 1px #332211; color: #22FF44;}"_s;
+    FSB += u"span.cellCode_notAvailable {\ttext-shadow: 1px 1px #443322; color: #FF3322;}"_s;
+    FSB += u"div.shore { height:29px; background-image: url(\"cxicons/Shore.png\"); background-repeat: "
+           u"repeat-x;}</style>"_s;
+    FSB += u"</head>"_s;
+    QString padding = u"0"_s;
+    if (a_cfg->Spiaggia_MarginTop != 0 || a_cfg->Spiaggia_MarginRight != 0 || a_cfg->Spiaggia_MarginBottom != 0 ||
+        a_cfg->Spiaggia_MarginLeft != 0)
+        padding = u"%1px %2px %3px %4px"_s.arg(Pixel(a_cfg->Spiaggia_MarginTop))
+                      .arg(Pixel(a_cfg->Spiaggia_MarginRight))
+                      .arg(Pixel(a_cfg->Spiaggia_MarginBottom))
+                      .arg(Pixel(a_cfg->Spiaggia_MarginLeft));
+    FSB += u"<body style=\"margin:0; padding: "_s + padding + u";\" >"_s;
+}
+
+void TSpiaggia_Html_Helper::ScriviCella(const TCellaNelSettore* a_cella, const TTidora_Cfg* a_cfg,
+                                        const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato) {
+    const bool libero = TWeb_StatoSpiaggia_Cella_Stato_Helper::IsLibero(StatoDellaCella(a_risultato, a_cella->CellaId));
+    const bool puoCodice = PuoMostrareCodice(a_cella->TipoCella);
+    const QString codice = puoCodice && a_cfg->MostraCodicePostoSpiaggia ? CodiceDelPosto(a_cella) : QString();
+    const QString larghezza = QString::number(100.0 / double(FNumeroDiColonne), 'f', 2) + u'%';
+    FSB += u"<td style=\"width: "_s + larghezza + u";\">"_s;
+    FSB += u"<div class=\"cell "_s + GetCellStyleName(a_cella->TipoCella, libero) + u"\">"_s;
+    if (puoCodice) {
+        FSB += u"<div class=\"cellContentBottom\">"_s;
+        FSB += libero ? u"<span class=\"cellCode_available\">"_s : u"<span class=\"cellCode_notAvailable\">"_s;
+        FSB += Enc(codice);
+        FSB += u"</span></div>"_s;
+    }
+    FSB += u"</div>"_s;
+    FSB += u"</td>"_s;
+}
+
+QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg,
+                                            const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
+                                            TDateTime a_ora) {
+    if (!a_cfg) return {};
+    FSB.clear();
+    FSB_CellStyles.clear();
+    FSL_CellStyleName.clear();
+    FNumeroDiRighe = 0;
+    FNumeroDiColonne = 0;
+    const TSpiaggia* spiaggia = nullptr;
+    if (a_topologia) {
+        if (!a_cfg->SpiaggiaId.isEmpty()) spiaggia = a_topologia->Spiagge()->Find(a_cfg->SpiaggiaId);
+        if (!spiaggia) spiaggia = a_topologia->GetSpiaggiaDaSelezionareAllAvvio();
+    }
+    ScriviTesta(a_cfg);
+    if (spiaggia) {
+        int32_t colonne = 0, righe = 0;
+        (void)spiaggia->DeterminaColonneXRighe_Versione2(colonne, righe);
+        FNumeroDiColonne = colonne;
+        FNumeroDiRighe = righe;
+        // The first visible spot of each grid place.
+        QHash<qint64, const TCellaNelSettore*> perPosto;
+        for (const TCellaNelSettore* c : spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
+            const qint64 k = (qint64(c->RigaFisica) << 32) | quint32(c->Colonna);
+            if (!perPosto.contains(k)) perPosto.insert(k, c);
+        }
+        FSB += u"<table style=\"width: 100%; height: 100%; position: absolute; top: 0; left: 0; right: 0; bottom: 0; "
+               u"background-color: "_s +
+               ColoreSfondo(a_cfg) + u"; \">"_s;
+        if (a_cfg->MostraPosizioneDelMare) {
+            FSB += u"<tr style=\"height: 29px;\" >"_s;
+            FSB += u"<td colspan=\"%1\">"_s.arg(FNumeroDiColonne);
+            FSB += u"<div class=\"shore\">"_s;
+            FSB += a_cfg->MostraDataOraAggiornamento ? Enc(DateToStr(a_ora) + u' ' + TimeToStr(a_ora)) : u"&nbsp;"_s;
+            FSB += u"</div>"_s;
+            FSB += u"</td>"_s;
+            FSB += u"</tr>"_s;
+        }
+        for (int32_t r = 1; r <= FNumeroDiRighe; ++r) {
+            FSB += u"<tr>"_s;
+            for (int32_t c = 1; c <= FNumeroDiColonne; ++c) {
+                const TCellaNelSettore* cella = perPosto.value((qint64(r) << 32) | quint32(c), nullptr);
+                if (cella)
+                    ScriviCella(cella, a_cfg, a_risultato);
+                else
+                    FSB += u"<td></td>"_s;
+            }
+            FSB += u"</tr>"_s;
+        }
+        FSB += u"</table>"_s;
+    }
+    FSB += u"</body>"_s;
+    FSB += u"</html>"_s;
+    FSB.replace(u"[CELL_STYLES]"_s, FSB_CellStyles);
+    FSB.replace(u"cellContentBottom"_s, u"z1"_s);
+    FSB.replace(u"cellCode_available"_s, u"z2"_s);
+    FSB.replace(u"cellCode_notAvailable"_s, u"z3"_s);
+    int n = 4;
+    for (const QString& nome : FSL_CellStyleName) FSB.replace(nome, u"z%1"_s.arg(n++));
+    return FSB;
+}
+
+bool TSpiaggiaHtml_Client_Helper::CreaSpiagga(const TTidora_Cfg* a_cfg, QString& a_page) {
+    a_page.clear();
+    if (!a_cfg) return false;
+    try {
+        // One topology for the reading and the page: a restore or an import may replace the
+        // program's own meanwhile.
+        std::shared_ptr<const TTopologia> topologia(
+            TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile(TCalvexaPathHelper::GetFilePathAndName_Topologia()));
+        if (!topologia) return false;
+        const TDateTime ora = TClock::Now();
+        const TDateTime oggi = DateTimeCore::DateOf(ora);
+        int y = 0, m = 0, d = 0;
+        DateTimeCore::DecodeDate(oggi, y, m, d);
+        auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+        args->GetPeriodBuilder()->ImpostaPeriodo(DateTimeCore::EncodeDate(y, 4, 1), DateTimeCore::EncodeDate(y, 10, 31));
+        std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = args->Build();
+        const TPeriodoDiOsservazione_SingoloGiorno giorno(oggi, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        const std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> risultato =
+            TThreadLetturaStatoSpiaggia::EseguiLettura(filtro, &giorno, topologia);
+        if (!risultato || !risultato->LetturaOK()) return false;
+        TSpiaggia_Html_Helper helper;
+        a_page = helper.CreaSpiaggia(topologia.get(), a_cfg, risultato.get(), ora);
+        return !a_page.isEmpty();
+    } catch (...) {
+        a_page.clear();
+        return false;
+    }
+}
+
+TSpiaggiaHtml_PageService::TSpiaggiaHtml_PageService(TBuilder a_builder) : FBuilder(std::move(a_builder)) {
+    if (!FBuilder) FBuilder = &TSpiaggiaHtml_Client_Helper::CreaSpiagga;
+    FPool.setMaxThreadCount(4);
+}
+
+TSpiaggiaHtml_PageService::~TSpiaggiaHtml_PageService() { FPool.waitForDone(); }
+
+QString TSpiaggiaHtml_PageService::Chiave(const TTidora_Cfg* a_cfg) {
+    // What the page depends on; the ids and write times of the file do not change it.
+    const auto copia = a_cfg->DeepClone();
+    copia->Create_UID.clear();
+    copia->Create_DateTimeUTC = 0;
+    copia->LastWrite_UID.clear();
+    copia->LastWrite_DateTimeUTC = 0;
+    TTidora_Cfg_JSONWriter w;
+    return w.Obj_to_String(copia.get());
+}
+
+void TSpiaggiaHtml_PageService::RichiediPagina(std::unique_ptr<TTidora_Cfg> a_cfg, TOnPage a_onPage) {
+    if (!a_cfg) {
+        a_onPage(false, QString());
+        return;
+    }
+    const QString chiave = Chiave(a_cfg.get());
+    std::shared_ptr<TBuild> build;
+    {
+        const std::lock_guard lock(FLock);
+        const auto it = FInCorso.find(chiave);
+        if (it != FInCorso.end()) {
+            it->second->Waiters.push_back(std::move(a_onPage));
+            return;
+        }
+        build = std::make_shared<TBuild>();
+        build->Waiters.push_back(std::move(a_onPage));
+        FInCorso.emplace(chiave, build);
+        ++FBuildAvviate;
+    }
+    std::shared_ptr<TTidora_Cfg> cfg(std::move(a_cfg));
+    FPool.start([this, chiave, cfg, build]() {
+        QString page;
+        bool ok = false;
+        try {
+            ok = FBuilder(cfg.get(), page);
+        } catch (...) {
+            ok = false;
+        }
+        if (!ok) page.clear();
+        std::vector<TOnPage> waiters;
+        {
+            const std::lock_guard lock(FLock);
+            FInCorso.erase(chiave);
+            waiters.swap(build->Waiters);
+        }
+        for (const TOnPage& w : waiters) {
+            try {
+                w(ok, page);
+            } catch (...) {
+            }
+        }
+    });
+}
+
+void TSpiaggiaHtml_PageService::Esegui(std::function<void()> a_work) {
+    FPool.start([w = std::move(a_work)]() {
+        try {
+            w();
+        } catch (...) {
+        }
+    });
+}
+
+void TSpiaggiaHtml_PageService::AttendiFine() { FPool.waitForDone(); }
+
+int64_t TSpiaggiaHtml_PageService::BuildAvviate() const {
+    const std::lock_guard lock(FLock);
+    return FBuildAvviate;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The HTML page of one beach's state today for the TV display app: every spot as its icon,
+// free or occupied, optionally with its code, an optional sea strip with the time of the
+// update, on the establishment's background colour. Built on every request; builds asked while
+// one with the same settings runs wait for it and share its page.
+
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "TDateTime_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
+
+class TCellaNelSettore;
+class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
+class TTidora_Cfg;
+class TTopologia;
+
+// The state of one spot on the page.
+enum class TWeb_StatoSpiaggia_Cella_Stato : uint8_t {
+    Sconosciuto = 0,
+    Libero = 1,
+    Occupato = 2,
+};
+
+struct TWeb_StatoSpiaggia_Cella_Stato_Helper {
+    TWeb_StatoSpiaggia_Cella_Stato_Helper() = delete;
+    // Unknown counts as free.
+    static bool IsLibero(TWeb_StatoSpiaggia_Cella_Stato a_stato) {
+        return a_stato != TWeb_StatoSpiaggia_Cella_Stato::Occupato;
+    }
+};
+
+class TSpiaggia_Html_Helper {
+public:
+    TSpiaggia_Html_Helper();
+    ~TSpiaggia_Html_Helper();
+    TSpiaggia_Html_Helper(const TSpiaggia_Html_Helper&) = delete;
+    TSpiaggia_Html_Helper& operator=(const TSpiaggia_Html_Helper&) = delete;
+
+    // The document for the configuration (empty without one); a_risultato may be null (every
+    // spot then of unknown state). a_ora: the time shown in the sea strip.
+    QString CreaSpiaggia(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg,
+                         const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato, TDateTime a_ora);
+
+    // Whether a spot of the set can show its code (not walkways, games and pools).
+    static bool PuoMostrareCodice(TIconeArea_Insieme_Enum a_insieme);
+    // The text under a spot.
+    static QString CodiceDelPosto(const TCellaNelSettore* a_cella);
+    // "#rrggbb" of the background.
+    static QString ColoreSfondo(const TTidora_Cfg* a_cfg);
+
+private:
+    void ScriviTesta(const TTidora_Cfg* a_cfg);
+    void ScriviCella(const TCellaNelSettore* a_cella, const TTidora_Cfg* a_cfg,
+                     const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato);
+    QString GetCellStyleName(TIconeArea_Insieme_Enum a_insieme, bool a_libero);
+    void RegisterCellStyle(const QString& a_nome, TIconeArea_Insieme_Enum a_insieme, bool a_libero);
+
+    QString FSB;
+    int32_t FNumeroDiRighe = 0;
+    int32_t FNumeroDiColonne = 0;
+    QStringList FSL_CellStyleName;
+    QString FSB_CellStyles;
+};
+
+struct TSpiaggiaHtml_Client_Helper {
+    TSpiaggiaHtml_Client_Helper() = delete;
+    // Reads the topology file and today's state on the caller's thread and builds the page on
+    // that one topology. False (a_page empty) when the topology cannot be read, the reading
+    // fails or anything raises.
+    [[nodiscard]] static bool CreaSpiagga(const TTidora_Cfg* a_cfg, QString& a_page);
+};
+
+// Page builds on a pool of their own. A request joins the build under way for the same
+// settings, or starts one; every waiter receives that build's page.
+class TSpiaggiaHtml_PageService {
+public:
+    using TBuilder = std::function<bool(const TTidora_Cfg*, QString&)>;
+    // Called once on a pool thread: success and the page.
+    using TOnPage = std::function<void(bool, const QString&)>;
+
+    // No builder: TSpiaggiaHtml_Client_Helper::CreaSpiagga.
+    explicit TSpiaggiaHtml_PageService(TBuilder a_builder = {});
+    // Waits for the builds under way.
+    ~TSpiaggiaHtml_PageService();
+    TSpiaggiaHtml_PageService(const TSpiaggiaHtml_PageService&) = delete;
+    TSpiaggiaHtml_PageService& operator=(const TSpiaggiaHtml_PageService&) = delete;
+
+    void RichiediPagina(std::unique_ptr<TTidora_Cfg> a_cfg, TOnPage a_onPage);
+    // Runs short work on the same pool (image replies).
+    void Esegui(std::function<void()> a_work);
+    void AttendiFine();
+    // Builds started so far (joined requests do not count).
+    int64_t BuildAvviate() const;
+
+private:
+    struct TBuild {
+        std::vector<TOnPage> Waiters;
+    };
+    static QString Chiave(const TTidora_Cfg* a_cfg);
+
+    TBuilder FBuilder;
+    mutable std::mutex FLock;
+    std::map<QString, std::shared_ptr<TBuild>> FInCorso;
+    int64_t FBuildAvviate = 0;
+    QThreadPool FPool;
+};

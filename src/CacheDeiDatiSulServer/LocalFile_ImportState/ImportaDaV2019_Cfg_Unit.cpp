@@ -1,0 +1,227 @@
+#include "ImportaDaV2019_Cfg_Unit.h"
+#include "DateTimeCore_Unit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "QBX_JSONValue_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ImportaDaV2019_Cfg_Unit_detail {
+
+const QString kRadice = u"importFromV2017"_s;
+
+// A flag is set by the number 1 or JSON true only.
+bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
+    const TJSONValue* v = a_jo->GetValue(a_name);
+    if (!v) return false;
+    if (v->IsTrue()) return true;
+    return v->IsNumber() && v->Value() == u"1"_s;
+}
+
+class TWriter final : public TQBX_JsonWriterBase {};
+class TReader final : public TQBX_Json_ReaderBase {};
+
+}  // namespace ImportaDaV2019_Cfg_Unit_detail
+
+namespace IDC_D = ImportaDaV2019_Cfg_Unit_detail;
+
+// --- state ---
+
+TImportaDaV2019_Cfg::TImportaDaV2019_Cfg() { FCreate_DateTimeUTC = TClock::NowUTC(); }
+
+void TImportaDaV2019_Cfg::Clear() {
+    FCreate_DateTimeUTC = 0;
+    FLastWrite_DateTimeUTC = 0;
+    FProgettoImportati = false;
+    FProgettoImportati_DateTimeUTC = 0;
+    FProgettoImportati_DbFilePathAndName.clear();
+    FDatiImportati = false;
+    FDatiImportati_DateTimeUTC = 0;
+    FDatiImportati_DbFilePathAndName.clear();
+    FDatiImportati_PrenotazioniV2019 = false;
+    FDatiImportati_PrenotazioniV2019_DateTimeUTC = 0;
+    FDatiImportati_PrenotazioniV2019_DbFilePathAndName.clear();
+    FMessaggioImportaDaVPrecedenteVisualizzato = false;
+}
+
+void TImportaDaV2019_Cfg::PreparaNuovo() {
+    Clear();
+    FCreate_DateTimeUTC = TClock::NowUTC();
+}
+
+void TImportaDaV2019_Cfg::ImpostaModificato() { FLastWrite_DateTimeUTC = TClock::NowUTC(); }
+
+void TImportaDaV2019_Cfg::Imposta_ProgettoImportato(const QString& ADbFilePathAndName) {
+    FProgettoImportati = true;
+    FProgettoImportati_DateTimeUTC = TClock::NowUTC();
+    FProgettoImportati_DbFilePathAndName = ADbFilePathAndName;
+}
+
+void TImportaDaV2019_Cfg::Imposta_DatiImportato(const QString& ADbFilePathAndName) {
+    FDatiImportati = true;
+    FDatiImportati_DateTimeUTC = TClock::NowUTC();
+    FDatiImportati_DbFilePathAndName = ADbFilePathAndName;
+}
+
+void TImportaDaV2019_Cfg::Imposta_Dati_Prenotazioni2019_Importato(const QString& ADbFilePathAndName) {
+    FDatiImportati_PrenotazioniV2019 = true;
+    FDatiImportati_PrenotazioniV2019_DateTimeUTC = TClock::NowUTC();
+    FDatiImportati_PrenotazioniV2019_DbFilePathAndName = ADbFilePathAndName;
+}
+
+// --- reader and writer ---
+
+bool TImportaDaV2019_Cfg_JSONReader::String_in_Obj(const QString& a_text, TImportaDaV2019_Cfg* a_model) {
+    if (!a_model) throw Exception(u"Assertion failure: String_in_Obj model."_s);
+    a_model->Clear();
+    if (a_text.isEmpty()) return true;
+    const std::unique_ptr<TJSONObject> root = TJSONObject::ParseJSONObject(a_text);
+    if (!root) return false;
+    const TJSONObject* jo = root->GetObject(IDC_D::kRadice);
+    if (!jo) jo = root.get();
+    try {
+        using R = TQBX_Json_ReaderBase;
+        a_model->FCreate_DateTimeUTC = R::ReadDateTime(jo, u"createDt"_s, true);
+        a_model->FLastWrite_DateTimeUTC = R::ReadDateTime(jo, u"lastwriteDt"_s, true);
+        a_model->FProgettoImportati = IDC_D::ReadFlag(jo, u"project"_s);
+        a_model->FProgettoImportati_DateTimeUTC = R::ReadDateTime(jo, u"projectImportDt"_s, true);
+        a_model->FProgettoImportati_DbFilePathAndName = R::ReadString(jo, u"projectImportDbFilePathAndName"_s);
+        a_model->FDatiImportati = IDC_D::ReadFlag(jo, u"dataRead"_s);
+        a_model->FDatiImportati_DateTimeUTC = R::ReadDateTime(jo, u"dataReadImportDt"_s, true);
+        a_model->FDatiImportati_DbFilePathAndName = R::ReadString(jo, u"dataReadImportDbFilePathAndName"_s);
+        a_model->FDatiImportati_PrenotazioniV2019 = IDC_D::ReadFlag(jo, u"data"_s);
+        a_model->FDatiImportati_PrenotazioniV2019_DateTimeUTC = R::ReadDateTime(jo, u"dataImportDt"_s, true);
+        a_model->FDatiImportati_PrenotazioniV2019_DbFilePathAndName = R::ReadString(jo, u"dataImportDbFilePathAndName"_s);
+        a_model->FMessaggioImportaDaVPrecedenteVisualizzato = IDC_D::ReadFlag(jo, u"importPrevDataStartupMessageDisplayed"_s);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<TImportaDaV2019_Cfg> TImportaDaV2019_Cfg_JSONReader::String_to_Obj(const QString& a_text) {
+    auto m = std::make_unique<TImportaDaV2019_Cfg>();
+    if (!String_in_Obj(a_text, m.get())) return nullptr;
+    return m;
+}
+
+QString TImportaDaV2019_Cfg_JSONWriter::Obj_to_String(const TImportaDaV2019_Cfg* m) {
+    if (!m) return QString();
+    try {
+        IDC_D::TWriter w;
+        auto jo = std::make_unique<TJSONObject>();
+        w.AddDateTime(jo.get(), u"createDt"_s, m->FCreate_DateTimeUTC);
+        w.AddDateTime(jo.get(), u"lastwriteDt"_s, m->FLastWrite_DateTimeUTC);
+        w.AddBoolean(jo.get(), u"project"_s, m->FProgettoImportati);
+        w.AddDateTime(jo.get(), u"projectImportDt"_s, m->FProgettoImportati_DateTimeUTC);
+        w.AddString(jo.get(), u"projectImportDbFilePathAndName"_s, m->FProgettoImportati_DbFilePathAndName);
+        w.AddBoolean(jo.get(), u"dataRead"_s, m->FDatiImportati);
+        w.AddDateTime(jo.get(), u"dataReadImportDt"_s, m->FDatiImportati_DateTimeUTC);
+        w.AddString(jo.get(), u"dataReadImportDbFilePathAndName"_s, m->FDatiImportati_DbFilePathAndName);
+        w.AddBoolean(jo.get(), u"data"_s, m->FDatiImportati_PrenotazioniV2019);
+        w.AddDateTime(jo.get(), u"dataImportDt"_s, m->FDatiImportati_PrenotazioniV2019_DateTimeUTC);
+        w.AddString(jo.get(), u"dataImportDbFilePathAndName"_s, m->FDatiImportati_PrenotazioniV2019_DbFilePathAndName);
+        w.AddBoolean(jo.get(), u"importPrevDataStartupMessageDisplayed"_s, m->FMessaggioImportaDaVPrecedenteVisualizzato);
+        TJSONObject root;
+        root.AddPair(IDC_D::kRadice, std::move(jo));
+        return root.ToJSON();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+// --- file helper ---
+
+bool TFileHelper::FileExists(const QString& AFilePathAndName, bool& AFileExists, QString& AErrorText) {
+    AFileExists = false;
+    AErrorText.clear();
+    if (AFilePathAndName.isEmpty()) throw Exception(u"Argument is null: FilePathAndName."_s);
+    try {
+        AFileExists = QFileInfo(AFilePathAndName).isFile();  // follows links
+        return true;
+    } catch (const std::exception& e) {
+        AFileExists = false;
+        AErrorText = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TFileHelper::DeleteFile(const QString& AFilePathAndName, QString& AErrorText) {
+    AErrorText.clear();
+    if (AFilePathAndName.isEmpty()) throw Exception(u"Argument is null: FilePathAndName."_s);
+    QFile f(AFilePathAndName);
+    if (!QFileInfo(AFilePathAndName).isFile() && !QFileInfo(AFilePathAndName).isSymLink()) return true;
+    if (f.remove()) return true;
+    AErrorText = f.errorString();
+    return false;
+}
+
+// --- status file ---
+
+TImportPrevVersionStatusFile::TImportPrevVersionStatusFile(int32_t APrevSeasonYear)
+    : FPrevSeasonYear(APrevSeasonYear), FFileHelper(std::make_unique<TFileHelper>()) {
+    if (APrevSeasonYear < 1) throw Exception(u"Argument is null: PrevSeasonYear."_s);
+}
+
+QString TImportPrevVersionStatusFile::GetFilePathAndName() const {
+    return QDir(TCalvexaPathHelper::GetFolder_Documents_Calvexa_DatiDaVersionePrev(FPrevSeasonYear))
+        .filePath(Format(u"importv%dstate.json"_s, {FPrevSeasonYear}));
+}
+
+bool TImportPrevVersionStatusFile::FileExists() {
+    try {
+        bool exists = false;
+        QString error;
+        return FFileHelper->FileExists(GetFilePathAndName(), exists, error) && exists;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TImportPrevVersionStatusFile::DeleteFile() {
+    try {
+        QString error;
+        return FFileHelper->DeleteFile(GetFilePathAndName(), error);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::unique_ptr<TImportaDaV2019_Cfg> TImportPrevVersionStatusFile::LoadFromFile(bool& AFileExists) {
+    AFileExists = false;
+    if (!FileExists()) return nullptr;
+    try {
+        AFileExists = true;
+        IDC_D::TReader r;
+        QString text;
+        if (!r.ReadFile_AsString(QString(), GetFilePathAndName(), text)) {
+            AFileExists = false;
+            return nullptr;
+        }
+        return TImportaDaV2019_Cfg_JSONReader::String_to_Obj(text);
+    } catch (const std::exception&) {
+        AFileExists = false;
+        return nullptr;
+    }
+}
+
+bool TImportPrevVersionStatusFile::SaveToFile(TImportaDaV2019_Cfg* AModel) {
+    if (!AModel) return false;
+    try {
+        AModel->ImpostaModificato();
+        const QString text = TImportaDaV2019_Cfg_JSONWriter::Obj_to_String(AModel);
+        // An empty text would read as "nothing imported" and offer every import again.
+        if (text.isEmpty()) return false;
+        TQBX_JsonRWBase::WriteFile_Atomically(GetFilePathAndName(), QByteArray("\xEF\xBB\xBF") + text.toUtf8(), true);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

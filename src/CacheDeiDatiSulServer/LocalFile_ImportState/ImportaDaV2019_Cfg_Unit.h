@@ -1,0 +1,99 @@
+#pragma once
+// The import state of one earlier season: whether its project, its bookings read into the local
+// file and its same-season bookings were imported, from which database file and when, and whether
+// the start-up hint was shown. Kept in "DSv<year>/importv<year>state.json" of this season's
+// folder (UTF-8 with a byte-order mark).
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "TDateTime_Unit.h"
+
+class TImportaDaV2019_Cfg {
+public:
+    TImportaDaV2019_Cfg();  // the creation time is now
+    void Clear();
+    void PreparaNuovo();
+    void ImpostaModificato();
+    void Imposta_ProgettoImportato(const QString& ADbFilePathAndName);
+    void Imposta_DatiImportato(const QString& ADbFilePathAndName);
+    void Imposta_Dati_Prenotazioni2019_Importato(const QString& ADbFilePathAndName);
+
+    TDateTime FCreate_DateTimeUTC = 0;
+    TDateTime FLastWrite_DateTimeUTC = 0;
+    bool FProgettoImportati = false;
+    TDateTime FProgettoImportati_DateTimeUTC = 0;
+    QString FProgettoImportati_DbFilePathAndName;
+    bool FDatiImportati = false;
+    TDateTime FDatiImportati_DateTimeUTC = 0;
+    QString FDatiImportati_DbFilePathAndName;
+    bool FDatiImportati_PrenotazioniV2019 = false;
+    TDateTime FDatiImportati_PrenotazioniV2019_DateTimeUTC = 0;
+    QString FDatiImportati_PrenotazioniV2019_DbFilePathAndName;
+    bool FMessaggioImportaDaVPrecedenteVisualizzato = false;
+};
+
+// Ordinals are stored; never reorder.
+enum class TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult : int32_t {
+    dsdir_ImportazioneGiaEseguita = 0,
+    dsdir_ImportazioneNonPossibile = 1,
+    dsdir_DeviImportare = 2,
+    dsdir_Errore = 3,
+};
+
+struct TImportaDaV2019_Cfg_JSONReader {
+    TImportaDaV2019_Cfg_JSONReader() = delete;
+    // Clears the state, then fills it; an empty text succeeds with the cleared state.
+    [[nodiscard]] static bool String_in_Obj(const QString& a_text, TImportaDaV2019_Cfg* a_model);
+    static std::unique_ptr<TImportaDaV2019_Cfg> String_to_Obj(const QString& a_text);
+};
+
+struct TImportaDaV2019_Cfg_JSONWriter {
+    TImportaDaV2019_Cfg_JSONWriter() = delete;
+    // "" for no state or any failure.
+    static QString Obj_to_String(const TImportaDaV2019_Cfg* a_model);
+};
+
+class IFileHelper {
+public:
+    virtual ~IFileHelper() = default;
+    // Both raise "Argument is null: FilePathAndName." for an empty path.
+    [[nodiscard]] virtual bool FileExists(const QString& AFilePathAndName, bool& AFileExists, QString& AErrorText) = 0;
+    [[nodiscard]] virtual bool DeleteFile(const QString& AFilePathAndName, QString& AErrorText) = 0;
+};
+
+class TFileHelper final : public IFileHelper {
+public:
+    [[nodiscard]] bool FileExists(const QString& AFilePathAndName, bool& AFileExists, QString& AErrorText) override;
+    [[nodiscard]] bool DeleteFile(const QString& AFilePathAndName, QString& AErrorText) override;
+};
+
+class IImportPrevVersionStatusFile {
+public:
+    virtual ~IImportPrevVersionStatusFile() = default;
+    virtual int32_t GetPrevSeasonYear() const = 0;
+    virtual QString GetFilePathAndName() const = 0;
+    virtual bool FileExists() = 0;
+    [[nodiscard]] virtual bool DeleteFile() = 0;
+    virtual std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists) = 0;
+    [[nodiscard]] virtual bool SaveToFile(TImportaDaV2019_Cfg* AModel) = 0;
+};
+
+class TImportPrevVersionStatusFile final : public IImportPrevVersionStatusFile {
+public:
+    // Raises "Argument is null: PrevSeasonYear." for a year below 1.
+    explicit TImportPrevVersionStatusFile(int32_t APrevSeasonYear);
+    int32_t GetPrevSeasonYear() const override { return FPrevSeasonYear; }
+    // Creates the "DSv<year>" folder when missing.
+    QString GetFilePathAndName() const override;
+    bool FileExists() override;
+    [[nodiscard]] bool DeleteFile() override;
+    std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists) override;
+    // Never writes an empty text: a state that cannot be turned into text answers false.
+    [[nodiscard]] bool SaveToFile(TImportaDaV2019_Cfg* AModel) override;
+
+private:
+    int32_t FPrevSeasonYear;
+    std::unique_ptr<IFileHelper> FFileHelper;
+};

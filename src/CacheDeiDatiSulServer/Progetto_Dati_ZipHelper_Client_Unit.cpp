@@ -1,0 +1,147 @@
+#include "Progetto_Dati_ZipHelper_Client_Unit.h"
+#include "DateTimeCore_Unit.h"
+
+#include "Date_Utilita_Unit.h"
+#include "Format_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Progetto/Progetto_Dati_Unit.h"
+#include "Progetto/ProjectZipArchive_Unit.h"
+#include "TProjectLocalCache_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Progetto_Dati_ZipHelper_Client_Unit_detail {
+using Part = TProgettoDati_IdentificatoreEnum;
+
+std::unique_ptr<IProjectSaveToZIPFileController> NewSaver() {
+    auto loader = std::make_shared<TProjectLoadFromZIPFileController>();
+    return std::make_unique<TProjectSaveToZIPFileController>(std::make_shared<TProjectZipFileValidator>(loader));
+}
+}  // namespace Progetto_Dati_ZipHelper_Client_Unit_detail
+
+namespace PDZ_D = Progetto_Dati_ZipHelper_Client_Unit_detail;
+
+bool TProgetto_Dati_ZipHelper_Client::ToZip(const TProgetto_Dati* a_progetto, const QString& a_zipFilePathAndName, QString& a_errorText) {
+    a_errorText.clear();
+    try {
+        return PDZ_D::NewSaver()->SaveToZipFile(a_progetto, a_zipFilePathAndName, a_errorText);
+    } catch (const std::exception& e) {
+        a_errorText = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+std::unique_ptr<TProgetto_Dati> TProgetto_Dati_ZipHelper_Client::FromZip(const QString& a_zipFilePathAndName, QString& a_errorText) {
+    a_errorText.clear();
+    try {
+        return TProjectLoadFromZIPFileController().LoadFromZipFile(a_zipFilePathAndName, a_errorText);
+    } catch (const std::exception& e) {
+        a_errorText = QString::fromUtf8(e.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<TProgetto_Dati> TProgetto_Dati_ZipHelper_Client::ReadAll(QString& a_errorText) {
+    a_errorText.clear();
+    try {
+        auto pd = std::make_unique<TProgetto_Dati>();
+        TDateTime local = 0, utc = 0;
+        TClock::NowLocalAndUTC(local, utc);
+        pd->Nome = Format(TTraduci::Id(2156), {DateTimeToStr(local)});
+        pd->CreatoDTUTC = NormalizeDateTime(utc);
+        const TProgetto_CacheLocale_Leggi r;
+        pd->TopologiaJSON = r.LeggiTopologia();
+        pd->StagioniJSON = r.LeggiStagioni();
+        pd->RisorseJSON = r.LeggiRisorse();
+        pd->ListinoJSON = r.LeggiListino();
+        pd->PacchettiJSON = r.LeggiPacchetti();
+        pd->ConvenzioniJSON = r.LeggiConvenzioni();
+        pd->AziendaJSON = r.LeggiAzienda();
+        pd->UtentiJSON = r.LeggiUtenti();
+        pd->CfgJSON = r.LeggiCfg();
+        pd->CollaboratoriJSON = r.LeggiCollaboratori();
+        pd->NumeriUtiliJSON = r.LeggiNumeriUtili();
+        pd->ArticoliJSON = r.LeggiArticoli();
+        pd->MenuJSON = r.LeggiMenu();
+        pd->Altro1JSON = r.LeggiAltro1();
+        pd->Altro2JSON = r.LeggiAltro2();
+        pd->Altro3JSON = r.LeggiAltro3();
+        return pd;
+    } catch (const std::exception& e) {
+        a_errorText = QString::fromUtf8(e.what());
+        return nullptr;
+    }
+}
+
+bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd) {
+    QString error;
+    return WriteAll(a_pd, error);
+}
+
+bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd, QString& a_errorText) {
+    a_errorText.clear();
+    if (!a_pd) return false;
+    using P = PDZ_D::Part;
+    static const P kOrder[] = {P::pd_i_Topologia, P::pd_i_Risorse,  P::pd_i_Stagioni,      P::pd_i_Pacchetti,
+                               P::pd_i_Convenzioni, P::pd_i_Azienda, P::pd_i_Utenti,       P::pd_i_Listino,
+                               P::pd_i_Cfg,       P::pd_i_Collaboratori, P::pd_i_NumeriUtili, P::pd_i_Articoli,
+                               P::pd_i_Menu,      P::pd_i_Altro1,   P::pd_i_Altro2,        P::pd_i_Altro3};
+    try {
+        // Every part is staged first; the local files change only when all of them were.
+        TProgetto_CacheLocale_Scrivi writer;
+        writer.SetIncludeUsers(true);  // the archive is this device's own
+        QStringList errors;
+        for (P part : kOrder) {
+            const QString text = a_pd->GetJSON(part);
+            // A part the backup did not carry (its local file was missing) is left as it is; an
+            // empty price list still removes its file, as the writer does.
+            if (text.trimmed().isEmpty() && part != P::pd_i_Listino) continue;
+            QString error;
+            if (!writer.StageSection(part, text, error))
+                errors << Format(u"%s: %s"_s, {TProgetto_Dati::PartName(part), error});
+        }
+        if (!errors.isEmpty()) {
+            writer.Discard();
+            a_errorText = errors.join(u'\n');
+            return false;
+        }
+        return writer.SwapIn(a_errorText);
+    } catch (const std::exception& e) {
+        a_errorText = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TProgetto_Dati_ZipHelper_Client::CreateBackup(QString& a_filePathAndName, QString& a_errorText) {
+    a_filePathAndName.clear();
+    a_errorText.clear();
+    int step = 1;
+    try {
+        const std::unique_ptr<TProgetto_Dati> pd = ReadAll(a_errorText);
+        if (!pd) return false;
+        step = 2;
+        a_filePathAndName = TProgetto_BackupName_Utils::GetCommonDBBACKPathAndName(QString());
+        step = 3;
+        if (!ToZip(pd.get(), a_filePathAndName, a_errorText)) return false;
+        step = 4;
+        QString pruneError;
+        if (!TProgetto_BackupName_Utils::EliminaTutti_TranneUltimi(pruneError)) a_errorText = pruneError;
+        return true;
+    } catch (const std::exception& e) {
+        a_errorText = Format(u"[CreateBackup] Step %d. "_s, {step}) + u"\n"_s + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(const QString& a_zipFilePathAndName, QString& a_errorText) {
+    a_errorText.clear();
+    try {
+        const std::unique_ptr<TProgetto_Dati> pd = FromZip(a_zipFilePathAndName, a_errorText);
+        if (!pd) return false;
+        return WriteAll(pd.get(), a_errorText);
+    } catch (const std::exception& e) {
+        a_errorText = QString::fromUtf8(e.what());
+        return false;
+    }
+}

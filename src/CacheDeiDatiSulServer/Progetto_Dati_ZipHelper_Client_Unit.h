@@ -1,0 +1,24 @@
+#pragma once
+// The project's local files and the project archive: a record built from the local files, a
+// backup of them in the common "ProjectBackup" folder (the 51 newest kept), and the restore of an
+// archive, which stages every part it carries and swaps them in only when all were staged.
+
+#include <QString>
+#include <memory>
+
+class TProgetto_Dati;
+
+struct TProgetto_Dati_ZipHelper_Client {
+    TProgetto_Dati_ZipHelper_Client() = delete;
+
+    // Every part, through a writer that checks the file by reading it back.
+    [[nodiscard]] static bool ToZip(const TProgetto_Dati* a_progetto, const QString& a_zipFilePathAndName, QString& a_errorText);
+    static std::unique_ptr<TProgetto_Dati> FromZip(const QString& a_zipFilePathAndName, QString& a_errorText);
+    // A new record from the project's local files.
+    static std::unique_ptr<TProgetto_Dati> ReadAll(QString& a_errorText);
+    // The record's documents over the local files, all or nothing; the reason names the part.
+    [[nodiscard]] static bool WriteAll(const TProgetto_Dati* a_pd, QString& a_errorText);
+    [[nodiscard]] static bool WriteAll(const TProgetto_Dati* a_pd);
+    [[nodiscard]] static bool CreateBackup(QString& a_filePathAndName, QString& a_errorText);
+    [[nodiscard]] static bool RestoreFromBackup(const QString& a_zipFilePathAndName, QString& a_errorText);
+};

@@ -1,0 +1,58 @@
+#include "Statistiche/Stat_AvailableAndBusySpots_Host_Unit.h"
+#include "DateTimeCore_Unit.h"
+
+#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "Occupazione/ProjectCaches_Unit.h"
+
+std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> TStat_AvailableAndBusySpots_Host::TBuildRequest::Build() const {
+    if (!Stat) return nullptr;
+    return TStat_AvailableAndBusySpots_GridVMFactory::CreateGridVM(BeachId, Stat->GetBookingsSmallInfo(),
+                                                                  Stat->BusySpot_ForDay_List(), *GetProjectCache(), Day, Day);
+}
+
+TStat_AvailableAndBusySpots_Host::TStat_AvailableAndBusySpots_Host() {
+    FToolbar.OnDateChanged = [this](TDateTime ADay) {
+        FCurrentDate = ADay;
+        Update();
+    };
+    FToolbar.SetOnSelectSingleDayFromCalendar([](std::shared_ptr<const ISelectSingleDayFromCalendarParams>) {});
+}
+
+void TStat_AvailableAndBusySpots_Host::Prepare(const QString& ABeachId,
+                                               std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> AStat,
+                                               TDateTime ADay) {
+    CheckMainThread();
+    FBeachId = ABeachId;
+    FStat = std::move(AStat);
+    FCurrentDate = ADay;
+    (void)FToolbar.SetSelectedDate(ADay);
+    if (const TStat_BusySpots_PerDay_List* busy = FStat ? FStat->BusySpot_ForDay_List() : nullptr)
+        FToolbar.SetMinMaxDates(busy->GetStatDateStart(), busy->GetStatDateEnd());
+    Update();
+}
+
+TStat_AvailableAndBusySpots_Host::TBuildRequest TStat_AvailableAndBusySpots_Host::CreateBuildRequest() {
+    TBuildRequest r;
+    r.BeachId = FBeachId;
+    r.Stat = FStat;
+    r.Day = DateTimeCore::DateOf(FCurrentDate);
+    r.Generation = ++FGeneration;
+    return r;
+}
+
+void TStat_AvailableAndBusySpots_Host::Update() {
+    // The grid empties at once and fills when the build lands.
+    FRowsVM.reset();
+    TBuildRequest r = CreateBuildRequest();
+    if (OnBuildRequested)
+        OnBuildRequested(std::move(r));
+    else
+        (void)SetRows(r.Generation, r.Build());
+}
+
+bool TStat_AvailableAndBusySpots_Host::SetRows(uint64_t AGeneration, std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> ARows) {
+    if (AGeneration != FGeneration) return false;
+    FRowsVM = std::move(ARows);
+    return true;
+}

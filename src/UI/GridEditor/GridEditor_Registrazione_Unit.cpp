@@ -1,0 +1,88 @@
+#include "GridEditor/GridEditor_Registrazione_Unit.h"
+
+#include <QPointer>
+
+#include "GridEditor/Frame_GridEditor_Form_Unit.h"
+#include "GridEditor/Frame_SettoriLogici_File_Unit.h"
+#include "Main/Main_VisteOspitate_Unit.h"
+#include "Main/Unit1.h"
+#include "Main_Comandi_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace GridEditor_Registrazione_Unit_detail {
+
+constexpr int32_t kCmd_ModificaSpiaggia = 32;
+constexpr int32_t kCmd_SettoriEFile = 41;
+
+struct TStato : QObject {
+    QPointer<TForm1> Main;
+    QPointer<TFrame_GridEditor_Form> Vista;
+    ~TStato() override {
+        if (Vista) Vista->PrimaDiChiamareFree();
+    }
+};
+
+TStato* StatoDi(TForm1* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"GridEditor_Registrazione"_s, Qt::FindDirectChildrenOnly))
+                  : nullptr;
+}
+
+void Chiudi(TStato* s) {
+    if (!s->Main || !s->Vista) return;
+    QPointer<TFrame_GridEditor_Form> v = s->Vista;
+    s->Vista = nullptr;
+    s->Main->VisteOspitate()->Mantenuta_Nascondi(v);
+    TTimerOneShot::Start(40, s, [v] {
+        if (!v) return;
+        v->PrimaDiChiamareFree();
+        delete v.data();
+    });
+    s->Main->RicaricaProgetto();
+}
+
+void Apri(TStato* s) {
+    if (!s->Main || s->Vista) return;
+    auto* v = new TFrame_GridEditor_Form(s->Main);
+    v->hide();
+    s->Vista = v;
+    v->FOnViewClose = [s](bool) {
+        TTimerOneShot::Start(10, s, [s] { TUIExceptionGuard::Esegui(u"MAIN.GridEditor"_s, [s] { Chiudi(s); }); });
+    };
+    s->Main->VisteOspitate()->Mantenuta_Mostra(TViewAperta_Enum::vaLayoutEditor_Grid_Aprile2016, v);
+}
+
+// "Settori e file": the modal window over the hidden main view; the project is read again after.
+void ApriSettori(TStato* s) {
+    if (!s->Main || TForm_SettoriLogici_File::Istanza()) return;
+    s->Main->MainView_Nascondi();
+    QPointer<TForm1> main = s->Main;
+    TForm_SettoriLogici_File::ShowForm(s->Main, [main](bool) {
+        if (!main) return;
+        main->MainView_Mostra();
+        main->RicaricaProgetto();
+    });
+}
+
+}  // namespace GridEditor_Registrazione_Unit_detail
+
+namespace GER_D = GridEditor_Registrazione_Unit_detail;
+
+void GridEditor_RegistraComandi(TForm1* a_mainForm) {
+    if (!a_mainForm || GER_D::StatoDi(a_mainForm)) return;
+    auto* s = new GER_D::TStato();
+    s->setObjectName(u"GridEditor_Registrazione"_s);
+    s->setParent(a_mainForm);
+    s->Main = a_mainForm;
+    a_mainForm->RegistraComando(GER_D::kCmd_ModificaSpiaggia,
+                                [s] { TUIExceptionGuard::Esegui(u"MAIN.GridEditor"_s, [s] { GER_D::Apri(s); }); });
+    a_mainForm->RegistraComando(GER_D::kCmd_SettoriEFile,
+                                [s] { TUIExceptionGuard::Esegui(u"MAIN.SettoriLogici"_s, [s] { GER_D::ApriSettori(s); }); });
+}
+
+TFrame_GridEditor_Form* GridEditor_Form(TForm1* a_mainForm) {
+    GER_D::TStato* s = GER_D::StatoDi(a_mainForm);
+    return s ? s->Vista.data() : nullptr;
+}

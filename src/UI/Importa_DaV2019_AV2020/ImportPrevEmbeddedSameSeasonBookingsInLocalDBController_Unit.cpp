@@ -1,0 +1,274 @@
+#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
+
+#include <QDate>
+#include <QLocale>
+#include <cmath>
+
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "ClientSideRepositoryFactory_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "IPrevEmbeddedDBReader_Unit.h"
+#include "ImportFromPrevVersionLogController_Unit.h"
+#include "ImportPrevBookingsReport_Unit.h"
+#include "ImportPrevEmbeddedVersionManager_Unit.h"
+#include "ImportPrevVersionStatus_Unit.h"
+#include "TBookingCode_Repository_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TDBRec_PO_SelectArgs_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TSaveBookingCollision_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail {
+
+QString ShortDate(TDateTime a_value) {
+    if (std::trunc(a_value) == 0) return QString();
+    int y, m, d;
+    DateTimeCore::DecodeDate(a_value, y, m, d);
+    return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
+}
+
+int YearOf(TDateTime a_value) {
+    int y, m, d;
+    DateTimeCore::DecodeDate(a_value, y, m, d);
+    return y;
+}
+
+bool HoldsSpots(const TPrenotazione& a_b) {
+    return a_b.Stato() != TPOTipo_Enum::POTipo_Prenotazione_Annullata &&
+           a_b.Stato() != TPOTipo_Enum::POTipo_Occupazione_Terminata;
+}
+
+QString SiNo(bool a_value) { return a_value ? u"Si"_s : u"No"_s; }
+
+}  // namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail
+
+namespace ISSB_D = ImportPrevEmbeddedSameSeasonBookings_Unit_detail;
+
+// --- the CSV table ---
+
+void TCSVTableForAllPrevBookings::WriteHeaderRow() {
+    for (const QString& t : {u"Numero progressivo"_s, u"Data di inserimento della prenotazione"_s,
+                             u"Codice originale della prenotazione"_s, u"Codice modificato"_s,
+                             u"Codice della prenotazione importata"_s, u"Nome ospite"_s, u"Data iniziale"_s, u"Data finale"_s,
+                             u"Importabile"_s, u"Descrizione non importabile"_s, u"Importata"_s, u"Descrizione non importata"_s})
+        AddField(t);
+    EndRow();
+}
+
+void TCSVTableForAllPrevBookings::AddDataRow(const TPrenotazione* ABooking, const QString& ABookingCodeOriginal,
+                                             const QString& ABookingCodeNew, bool ACanImport, const QString& ACannotImportReason,
+                                             bool AInsertedInCurrentDB, const QString& ANotInsertedInCurrentDBErrorMessage) {
+    if (!ABooking) return;
+    ++FDataRowCount;
+    AddField(QString::number(FDataRowCount));
+    AddField(ISSB_D::ShortDate(ABooking->DataOraDiCreazione));
+    AddField(ABookingCodeOriginal);
+    AddField(QString::localeAwareCompare(ABookingCodeOriginal, ABookingCodeNew) == 0 && ABookingCodeOriginal == ABookingCodeNew
+                 ? u"No"_s
+                 : u"Si"_s);
+    AddField(ABookingCodeNew);
+    AddField(ABooking->OspiteNome);
+    AddField(ISSB_D::ShortDate(ABooking->DataOraDa()));
+    AddField(ISSB_D::ShortDate(ABooking->DataOraA()));
+    AddField(ISSB_D::SiNo(ACanImport));
+    AddField(ACannotImportReason);
+    AddField(ISSB_D::SiNo(AInsertedInCurrentDB));
+    AddField(ANotInsertedInCurrentDBErrorMessage);
+    EndRow();
+}
+
+// --- the controller ---
+
+TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TImportPrevEmbeddedSameSeasonBookingsInLocalDBController(
+    int32_t APrevSeasonYear)
+    : FPrevSeasonYear(APrevSeasonYear) {
+    if (APrevSeasonYear < 1) throw Exception(u"Argument is null: PrevSeasonYear."_s);
+    FFileLogController = std::make_unique<TImportFromPrevVersionLogController>();
+    FCurrentSeasonYear = TCalvexaPathHelper::GetAppSeasonYear();
+    FProcedureDescription = std::make_unique<TImportPrevBookingsReport>(FFileLogController.get());
+    FPrevEmbeddedDBPathHelper = std::make_unique<TImportPrevEmbeddedVersionDBPathsAndFileNames>(APrevSeasonYear);
+    FImportPrevEmbeddedDataLocalFiles = std::make_unique<TImportPrevEmbeddedVersionLocalJSONFileNames>(APrevSeasonYear);
+    FBookingsReaderFromPrevEmbeddedDBHelper = std::make_unique<TPrevEmbeddedDBReader>();
+}
+
+TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::~TImportPrevEmbeddedSameSeasonBookingsInLocalDBController() {
+    QString ignored;
+    if (FBookingsReaderFromPrevEmbeddedDBHelper) (void)FBookingsReaderFromPrevEmbeddedDBHelper->DisconnectFromPrevDBConnection(ignored);
+}
+
+QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::GetProcedureDescription() const {
+    return FProcedureDescription->Text();
+}
+
+// The first spot of the booking held here on one of its days, as the collision's message; "" when
+// every spot is free on every day.
+QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::SpotHeldMessage(const TPrenotazione& a_booking) {
+    const TDateTime first = DateTimeCore::DateOf(a_booking.DataOraDa());
+    const TDateTime last = DateTimeCore::DateOf(a_booking.DataOraA());
+    if (first == 0 || last < first) return QString();
+    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
+    args->FDataOraDa = first;
+    args->FDataOraA = last + 0.99999;
+    const std::unique_ptr<TElencoDi_Prenotazione> here = FCurrentEmbeddedRepository->SelectMany(std::move(args));
+    if (!here) throw Exception(u"Impossibile leggere le prenotazioni del database locale."_s);
+    for (TDateTime day = first; day <= last; day += 1) {
+        const QList<TPosizioneSullaSpiaggia*> mine = a_booking.SelectPSS_byDate(day, true);
+        if (mine.isEmpty()) continue;
+        for (const auto& other : here->List()) {
+            if (!other || other->Id == a_booking.Id || !ISSB_D::HoldsSpots(*other)) continue;
+            for (const TPosizioneSullaSpiaggia* theirs : other->SelectPSS_byDate(day, true)) {
+                for (const TPosizioneSullaSpiaggia* p : mine) {
+                    if (p->CellaId != theirs->CellaId) continue;
+                    TSaveBookingCollision c;
+                    auto item = std::make_unique<TSaveBookingCollisionItem>();
+                    item->BookingId = other->Id;
+                    item->SpotId = p->CellaId;
+                    item->Date = day;
+                    c.CollisionList()->Add(std::move(item));
+                    auto info = std::make_unique<TBookingQuickInfo>();
+                    info->BookingId = other->Id;
+                    info->BookingCode = other->Codice;
+                    info->BookingState = other->Stato();
+                    info->BookingDateTimeStart = other->DataOraDa();
+                    info->BookingDateTimeEnd = other->DataOraA();
+                    c.BookingList()->Add(std::move(info));
+                    return c.ToMessageText(0);
+                }
+            }
+        }
+    }
+    return QString();
+}
+
+QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::CheckBooking(const TPrenotazione& b) {
+    if (ISSB_D::YearOf(b.DataOraDiCreazione) < FPrevSeasonYear) return u"Data di inserimento della prenotazione non compatibile."_s;
+    if (ISSB_D::YearOf(b.DataOraDa()) != FCurrentSeasonYear) return u"Data di inizio della prenotazione non compatibile."_s;
+    if (b.Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata) return u"Stato: Annullata"_s;
+    QString error;
+    if (const std::unique_ptr<TPrenotazione> existing = FCurrentEmbeddedRepository->Select(b.Id, error)) {
+        return Format(u"Esiste già una prenotazione con lo stesso identificatore (ID: %s).  Prenotazione esistente: Codice \"%s\", Date %s - %s."_s,
+                      {existing->Id, existing->Codice, ISSB_D::ShortDate(existing->DataOraDa()), ISSB_D::ShortDate(existing->DataOraA())});
+    }
+    // Never a spot booked twice: every booked spot, on every day of the stay that is not a
+    // no-show day, must be free here.
+    return SpotHeldMessage(b);
+}
+
+QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::NewFallbackCode() {
+    // A fallback code is never one the current database holds already.
+    for (;;) {
+        ++FSerialNumberForNewBookingCode;
+        const QString code = Format(u"%dI_%d"_s, {FCurrentSeasonYear, FSerialNumberForNewBookingCode});
+        QString error;
+        if (!FCurrentEmbeddedRepository->Select_Codice(code, error)) return code;
+    }
+}
+
+void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportBookings(const TElencoDi_Prenotazione& a_list) {
+    FInsertSucceded.clear();
+    FInsertFailed.clear();
+    FSerialNumberForNewBookingCode = 0;
+    for (const auto& b : a_list.List()) {
+        if (!b || !FCanImportBookingsIDs.value(b->Id, false)) continue;
+        std::unique_ptr<TPrenotazione> copy = b->DeepClone();
+        QString newCode;
+        if (copy->Codice.isEmpty()) {
+            if (FCurrentBookingCodeEmbeddedRepository) newCode = FCurrentBookingCodeEmbeddedRepository->BookingCode_CreateNew();
+            if (newCode.isEmpty()) newCode = NewFallbackCode();
+        }
+        const int32_t group = copy->GetHistoryMaxGroup() + 1;
+        copy->AddHistoryEvent_Imported(group);
+        if (!newCode.isEmpty()) copy->BookingCode_Change_AddHistoryEvent(newCode, group);
+        try {
+            // Looked at again right before the insertion: a booking inserted earlier in this run
+            // may hold the spot now.
+            const QString held = SpotHeldMessage(*copy);
+            if (!held.isEmpty()) {
+                FInsertFailed.insert(b->Id, held);
+                continue;
+            }
+            QString error;
+            if (FCurrentEmbeddedRepository->Insert(copy.get(), 1, nullptr, &error))
+                FInsertSucceded.insert(b->Id, copy->Codice);
+            else
+                FInsertFailed.insert(b->Id, u"Errore: Impossibile salvare la prenotazione nel database locale."_s);
+        } catch (const std::exception& e) {
+            FInsertFailed.insert(b->Id, QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+bool TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportSameSeasonBookingsInCurrentEmbeddedDB() {
+    FProcedureDescription->Clear();
+    FCurrentBookingCodeEmbeddedRepository = FBookingCodeSource
+                                                ? FBookingCodeSource()
+                                                : TClientSideRepositoryFactory().CreateClientSideRepository()->GetBookingCodeRepository();
+    FCurrentEmbeddedRepository = std::make_unique<TBooking_RepositoryEmbedded>();
+    const QString db = FPrevEmbeddedDBPathHelper->GetPrevDBFilePathAndName();
+
+    QString h = u"Procedura di importazione delle prenotazioni da una versione locale precedente.\n\n"_s;
+    h += Format(u"Per \"versione locale precedente\" si intende il programma Calvexa stagione %d che conserva i dati localmente (e non conserva i dati in rete)."_s,
+                {FPrevSeasonYear}) + u"\n"_s;
+    h += Format(u"Questa procedura importa nel programma Calvexa stagione %d le prenotazioni relative alla stagione corrente %d registrate nel programma Calvexa stagione %d."_s,
+                {FCurrentSeasonYear, FCurrentSeasonYear, FPrevSeasonYear}) + u"\n\n"_s;
+    h += Format(u"Data e ora locale: %s."_s, {TImportPrevBookingsReport::LocalDateTimeText()}) + u"\n"_s;
+    h += u"Sorgente dell'importazione:\n"_s + Format(u"  Applicazione: Calvexa Stagione %d (dati locali);"_s, {FPrevSeasonYear}) + u"\n"_s;
+    h += TImportPrevBookingsReport::LineD(db) + u"\n"_s;
+    FProcedureDescription->Section(h);
+
+    bool connected = false;
+    std::unique_ptr<TElencoDi_Prenotazione> list;
+    struct TDisconnect {
+        IPrevEmbeddedDBReader* R;
+        bool* Connected;
+        ~TDisconnect() {
+            QString ignored;
+            if (*Connected) (void)R->DisconnectFromPrevDBConnection(ignored);
+        }
+    } disconnect{FBookingsReaderFromPrevEmbeddedDBHelper.get(), &connected};
+    list = FProcedureDescription->ReadEarlierBookings(*FBookingsReaderFromPrevEmbeddedDBHelper, db, connected);
+    if (!list) return false;
+
+    FBookingIDBookingOriginalCode.clear();
+    FCanImportBookingsIDs.clear();
+    FCannotImportBookingsIDs.clear();
+    FInsertSucceded.clear();
+    FInsertFailed.clear();
+    for (const auto& b : list->List()) {
+        if (!b) continue;
+        FBookingIDBookingOriginalCode.insert(b->Id, b->Codice);
+        const QString reason = CheckBooking(*b);
+        FCanImportBookingsIDs.insert(b->Id, reason.isEmpty());
+        if (!reason.isEmpty()) FCannotImportBookingsIDs.insert(b->Id, reason);
+    }
+    ImportBookings(*list);
+
+    int importable = 0, notImportable = 0;
+    for (auto it = FCanImportBookingsIDs.cbegin(); it != FCanImportBookingsIDs.cend(); ++it) (it.value() ? importable : notImportable)++;
+    QString r = u"\nLa procedura di importazione è terminata.\n\nRisultati relativi al controllo di importabilità:\n"_s;
+    r += Format(u"  numero di prenotazioni presenti nella versione precedente: %d;"_s, {int32_t(FBookingIDBookingOriginalCode.size())}) + u"\n"_s;
+    r += Format(u"  numero di prenotazioni importabili: %d;"_s, {importable}) + u"\n"_s;
+    r += Format(u"  numero di prenotazioni non importabili: %d;"_s, {notImportable}) + u"\n\n"_s;
+    r += u"Risultati relativi all'importazione:\n"_s;
+    r += Format(u"  numero di prenotazioni importabili: %d;"_s, {importable}) + u"\n"_s;
+    r += Format(u"  numero di prenotazioni importate: %d;"_s, {int32_t(FInsertSucceded.size())}) + u"\n"_s;
+    r += Format(u"  numero di prenotazioni non importate a causa di errori: %d;"_s, {int32_t(FInsertFailed.size())}) + u"\n"_s;
+    TCSVTableForAllPrevBookings table;
+    for (const auto& b : list->List()) {
+        if (!b) continue;
+        const bool can = FCanImportBookingsIDs.value(b->Id, false);
+        table.AddDataRow(b.get(), FBookingIDBookingOriginalCode.value(b->Id), can ? FInsertSucceded.value(b->Id) : QString(), can,
+                         FCannotImportBookingsIDs.value(b->Id), can && FInsertSucceded.contains(b->Id),
+                         can ? FInsertFailed.value(b->Id) : QString());
+    }
+    r += u"Tabella delle prenotazioni importabili:\n\n"_s + table.ToString() + u"\n\n"_s;
+    FProcedureDescription->Section(r);
+    // A run that failed to insert says so, so that the step is not recorded as done.
+    return FInsertFailed.isEmpty();
+}

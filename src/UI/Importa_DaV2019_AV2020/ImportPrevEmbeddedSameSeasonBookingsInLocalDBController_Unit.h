@@ -1,0 +1,90 @@
+#pragma once
+// Bookings for this season that an earlier season's installation on this device already holds,
+// copied into the current embedded database: each is checked, given a new code when it had none,
+// marked with an import event and inserted. A booking that would hold a spot already held here on
+// one of its days is not imported. The report ends with a CSV table of every earlier booking.
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "Pagamenti/CSV_Base_Unit.h"
+
+class IBookingCode_Repository;
+class IImportFromPrevVersionLogController;
+class IPrevEmbeddedDBReader;
+class TBooking_RepositoryEmbedded;
+class TImportPrevBookingsReport;
+class TImportPrevEmbeddedVersionDBPathsAndFileNames;
+class TImportPrevEmbeddedVersionLocalJSONFileNames;
+class TPrenotazione;
+class TElencoDi_Prenotazione;
+
+class TCSVTableForAllPrevBookings final : public TCSV_Base {
+public:
+    void AddDataRow(const TPrenotazione* ABooking, const QString& ABookingCodeOriginal, const QString& ABookingCodeNew,
+                    bool ACanImport, const QString& ACannotImportReason, bool AInsertedInCurrentDB,
+                    const QString& ANotInsertedInCurrentDBErrorMessage);
+
+protected:
+    void WriteHeaderRow() override;
+};
+
+class IImportPrevEmbeddedSameSeasonBookingsInLocalDBController {
+public:
+    virtual ~IImportPrevEmbeddedSameSeasonBookingsInLocalDBController() = default;
+    virtual int32_t GetPrevSeasonYear() const = 0;
+    virtual int32_t GetCurrentSeasonYear() const = 0;
+    virtual const TImportPrevEmbeddedVersionDBPathsAndFileNames& GetPrevEmbeddedDBPathHelper() const = 0;
+    [[nodiscard]] virtual bool ImportSameSeasonBookingsInCurrentEmbeddedDB() = 0;
+    virtual QString GetProcedureDescription() const = 0;
+};
+
+class TImportPrevEmbeddedSameSeasonBookingsInLocalDBController final
+    : public IImportPrevEmbeddedSameSeasonBookingsInLocalDBController {
+public:
+    using TBookingCodeRepositorySource = std::function<std::shared_ptr<IBookingCode_Repository>()>;
+
+    // Raises "Argument is null: PrevSeasonYear." for a year below 1.
+    explicit TImportPrevEmbeddedSameSeasonBookingsInLocalDBController(int32_t APrevSeasonYear);
+    ~TImportPrevEmbeddedSameSeasonBookingsInLocalDBController() override;
+    int32_t GetPrevSeasonYear() const override { return FPrevSeasonYear; }
+    int32_t GetCurrentSeasonYear() const override { return FCurrentSeasonYear; }
+    const TImportPrevEmbeddedVersionDBPathsAndFileNames& GetPrevEmbeddedDBPathHelper() const override {
+        return *FPrevEmbeddedDBPathHelper;
+    }
+    // False for an early failure and also when any insertion failed, so the step is not recorded
+    // as done and can be run again.
+    [[nodiscard]] bool ImportSameSeasonBookingsInCurrentEmbeddedDB() override;
+    QString GetProcedureDescription() const override;
+
+    // Where new codes come from; the current data location's booking-code repository by default.
+    void SetBookingCodeRepositorySource(TBookingCodeRepositorySource a_source) { FBookingCodeSource = std::move(a_source); }
+    // The current season year to check against (this build's by default).
+    void SetCurrentSeasonYear(int32_t a_year) { FCurrentSeasonYear = a_year; }
+
+private:
+    QString CheckBooking(const TPrenotazione& a_booking);
+    QString SpotHeldMessage(const TPrenotazione& a_booking);
+    QString NewFallbackCode();
+    void ImportBookings(const TElencoDi_Prenotazione& a_list);
+
+    int32_t FPrevSeasonYear;
+    int32_t FCurrentSeasonYear;
+    std::unique_ptr<IPrevEmbeddedDBReader> FBookingsReaderFromPrevEmbeddedDBHelper;
+    std::unique_ptr<TImportPrevBookingsReport> FProcedureDescription;
+    std::unique_ptr<TImportPrevEmbeddedVersionDBPathsAndFileNames> FPrevEmbeddedDBPathHelper;
+    std::unique_ptr<TImportPrevEmbeddedVersionLocalJSONFileNames> FImportPrevEmbeddedDataLocalFiles;
+    std::unique_ptr<IImportFromPrevVersionLogController> FFileLogController;
+    std::unique_ptr<TBooking_RepositoryEmbedded> FCurrentEmbeddedRepository;
+    std::shared_ptr<IBookingCode_Repository> FCurrentBookingCodeEmbeddedRepository;
+    TBookingCodeRepositorySource FBookingCodeSource;
+    QHash<QString, QString> FBookingIDBookingOriginalCode;
+    QHash<QString, bool> FCanImportBookingsIDs;
+    QHash<QString, QString> FCannotImportBookingsIDs;
+    QHash<QString, QString> FInsertSucceded;
+    QHash<QString, QString> FInsertFailed;
+    int32_t FSerialNumberForNewBookingCode = 0;
+};

@@ -1,0 +1,156 @@
+#pragma once
+// What the beach window offers the classes of its roles: its widget (their parent and the
+// context of their queued work), its log and messages, the wait panel, the command queue, the
+// reading's lock and the life flag that work coming back from other threads checks first. Each
+// role asks for more through its own small interface below; the window implements them all, so
+// the roles never reach into each other.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "TDateTime_Unit.h"
+
+class ICapturedStatus;
+class QRectF;
+class QWidget;
+class TCellaNelSettore;
+class TSpiaggia;
+class TSpiaggia_ImageViewerController;
+class TCmdQueueItemBase;
+class TDisegnaInfo;
+class TPeriodoDiOsservazione;
+class TTopologia;
+enum class TStatoSpiaggia_VistaLaterale_Tipo : uint8_t;
+enum class TSingoloGiorno_Porzione_Enum;
+
+class IStatoSpiaggia_Finestra {
+public:
+    virtual ~IStatoSpiaggia_Finestra() = default;
+    virtual QWidget* Finestra() = 0;
+    virtual void Log(const QString& a_line) = 0;
+    virtual void Messaggio(const QString& a_testo) = 0;
+    // False (or gone) once the window is being freed.
+    virtual std::weak_ptr<bool> Vivo() const = 0;
+    // The wait panel over the map.
+    virtual void Attesa_Mostra() = 0;
+    virtual void Attesa_Nascondi() = 0;
+    virtual bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd) = 0;
+    // Gives a command's held state back to the queue.
+    virtual void CmdQueue_CloseCmdState(int32_t& a_state) = 0;
+    // Shared with the pool tasks and the queue thread, which may outlive a closing window.
+    virtual std::shared_ptr<std::recursive_mutex> LetturaLock() const = 0;
+};
+
+// What the quick changes need from the window beyond its common services.
+class IStatoSpiaggia_CambiStato_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    virtual std::shared_ptr<const ICapturedStatus> CapturedStatus_Crea() = 0;
+    // A changed (or deleted) booking into the state on show, on the main thread.
+    virtual void SostituisciPO_o_Aggiorna_MainThread(const QString& a_bookingId, bool a_eliminata, bool a_nuovaLettura) = 0;
+    // The selected spot's callout closes when a change starts from it.
+    virtual void CalloutCellaSelezionata_ChiudiSeAperto() = 0;
+};
+
+// What the left bar needs from the window beyond its common services.
+class IStatoSpiaggia_BarraLaterale_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    virtual QString SpiaggiaId() const = 0;
+    virtual TDateTime OsservatoDa() const = 0;
+    virtual TDateTime OsservatoA() const = 0;
+    // The period the operator composed in the top bar (null when none is valid).
+    virtual std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DallaBarra() = 0;
+    virtual bool KeyShift_IsPressed() const = 0;
+    virtual void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data) = 0;
+    virtual void PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a) = 0;
+    // The move list was shown or hidden: the map draws the moves while it is on screen.
+    virtual void SpostamentiPosti_ListaMostrataONascosta() = 0;
+    // Asks the operator and stores the move as done.
+    virtual void SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number) = 0;
+};
+
+// What the beach-state reading needs from the window beyond its common services.
+class IStatoSpiaggia_Lettura_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    // The observed period the top bar shows, a relative one rebuilt for now (null before one is set).
+    virtual std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DaBarraSuperiore() = 0;
+    virtual bool OsservatoTuttaLaStagione() const = 0;
+    // The topology the reading runs on (kept alive for it) and its number of spots.
+    virtual std::shared_ptr<const TTopologia> Lettura_Topologia() const = 0;
+    virtual int32_t Lettura_NumeroDiCelle() const = 0;
+    // The top bar gives way to the reading bar while a reading runs or failed.
+    virtual void Lettura_BarraSuperiore_Mostra(bool a_visibile) = 0;
+    // A reading ended, under the reading lock: a_validi, the state on show is valid and the
+    // map shows it; otherwise the map is hidden.
+    virtual void Lettura_Mostra(bool a_validi) = 0;
+    // The first reading of the window ended.
+    virtual void Lettura_PrimaTerminata() = 0;
+    // An incremental reading merged bookings into the valid state on show (under the lock).
+    virtual void LetturaModifiche_Mostra() = 0;
+    // A view over the map: the incremental reading waits.
+    virtual bool Lettura_VistaAperta() const = 0;
+    // The reading bar's close button.
+    virtual void Lettura_Esci() = 0;
+};
+
+// What the observed period and the top bars need from the window beyond its common services.
+class IStatoSpiaggia_Periodo_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    virtual void CelleSelezionate_Deseleziona(bool a_refresh) = 0;
+    virtual int32_t CelleSelezionate_Count() const = 0;
+    virtual bool CalloutCellaSelezionata_Aperto() const = 0;
+    // A full reading of the period just set.
+    virtual void Periodo_AvviaLettura(const QString& a_motivo) = 0;
+};
+
+// What the drop-down menu and the guided tour need from the window beyond its common services.
+class IStatoSpiaggia_Sovrapposizioni_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    // A menu entry waits for its view.
+    virtual bool Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) const = 0;
+    virtual void MenuADiscesa_Esegui(int32_t a_voce) = 0;
+    // The cover over the window, under the menu and the tour's callout.
+    virtual void OpaqueScreen_AnimaIngresso() = 0;
+    virtual void OpaqueScreen_Nascondi(bool a_animato) = 0;
+    virtual bool OpaqueScreen_IsVisible() const = 0;
+};
+
+// What the side menu needs from the window to fill itself.
+class IStatoSpiaggia_MenuLaterale_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    virtual std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DaBarraSuperiore() = 0;
+    virtual QString SpiaggiaId() const = 0;
+    virtual TDisegnaInfo* MenuLaterale_DisegnoInfo() const = 0;
+    virtual float Zoom() const = 0;
+    virtual const TTopologia* MenuLaterale_Topologia() const = 0;
+};
+
+// What the command queue's listener hands back to the window, on the main thread.
+class IStatoSpiaggia_CodaComandi_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    // A queued command of the window's own (its state held by the caller until it returns).
+    virtual void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd) = 0;
+    // An incremental reading ended; a_aggiorna: bookings were merged into the state on show.
+    virtual void ReadDiff_Terminata(bool a_aggiorna) = 0;
+};
+
+// What the selected spot's callout needs from the window beyond its common services.
+class IStatoSpiaggia_Selezione_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    // The selection lives in the drawing's data: false before the window made it.
+    virtual bool Selezione_Disponibile() const = 0;
+    virtual QStringList CelleSelezionate() const = 0;
+    virtual QString CelleSelezionate_Ultima() const = 0;
+    // The beach on show and the topology model the state is made on (null when none).
+    virtual const TSpiaggia* Spiaggia() const = 0;
+    virtual const TTopologia* Selezione_Topologia() const = 0;
+    virtual TDateTime OsservatoDa() const = 0;
+    virtual TDateTime OsservatoA() const = 0;
+    virtual TSingoloGiorno_Porzione_Enum OsservatoPorzione() const = 0;
+    // The map's touches, its ping and the callout (null once freed).
+    virtual TSpiaggia_ImageViewerController* ImageViewerController() const = 0;
+    // The spot's rectangle in the map's content (bitmap pixels at the zoom).
+    virtual QRectF Cella_RettangoloNelContenuto(const TCellaNelSettore& a_cella) const = 0;
+};

@@ -1,0 +1,55 @@
+#include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+#include "Exception_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+TStatoSpiaggia_MenuLaterale::TStatoSpiaggia_MenuLaterale(IStatoSpiaggia_MenuLaterale_Finestra& a_finestra) : FFinestra(a_finestra) {}
+
+TStatoSpiaggia_MenuLaterale::~TStatoSpiaggia_MenuLaterale() = default;
+
+bool TStatoSpiaggia_MenuLaterale::MenuLaterale_Visibile() const {
+    return mvMenuLateraleSinistra && !mvMenuLateraleSinistra->isHidden();
+}
+
+void TStatoSpiaggia_MenuLaterale::MenuLaterale_Nascondi() {
+    if (mvMenuLateraleSinistra) mvMenuLateraleSinistra->hide();
+}
+
+void TStatoSpiaggia_MenuLaterale::Posiziona() {
+    QWidget* w = FFinestra.Finestra();
+    if (mvMenuLateraleSinistra) mvMenuLateraleSinistra->setGeometry(0, 0, std::min(320, w->width()), w->height());
+}
+
+void TStatoSpiaggia_MenuLaterale::MenuLaterale_MostraNascondi() {
+    if (QThread::currentThread() != qApp->thread()) throw Exception(u"Not UI Thread. MenuLaterale_MostraNascondi"_s);
+    if (MenuLaterale_Visibile()) {
+        MenuLaterale_Nascondi();
+        return;
+    }
+    if (!mvMenuLateraleSinistra) {
+        mvMenuLateraleSinistra = new QWidget(FFinestra.Finestra());
+        mvMenuLateraleSinistra->setObjectName(u"mvMenuLateraleSinistra"_s);
+        mvMenuLateraleSinistra->setAutoFillBackground(true);
+        auto* l = new QVBoxLayout(mvMenuLateraleSinistra);
+        l->setContentsMargins(0, 0, 0, 0);
+        FMenuLateraleFrame = new TFrame_StatoSpiaggia_MenuLaterale(mvMenuLateraleSinistra);
+        l->addWidget(FMenuLateraleFrame);
+    }
+    // Filled for the beach and period on show; filling sends nothing.
+    std::unique_ptr<TPeriodoDiOsservazione> periodo = FFinestra.PeriodoDiOsservazione_DaBarraSuperiore();
+    FMenuLateraleFrame->Prepara(periodo ? periodo->ToDisplayText_ShareSheet() : QString(), FFinestra.SpiaggiaId(),
+                                FFinestra.MenuLaterale_DisegnoInfo(), FFinestra.Zoom(), FFinestra.MenuLaterale_Topologia());
+    FMenuLateraleFrame->PreparaPrimaDiVisualizzare();
+    Posiziona();
+    mvMenuLateraleSinistra->show();
+    mvMenuLateraleSinistra->raise();
+}

@@ -1,0 +1,104 @@
+#include "UI/Stampa_Ricevuta/TPrinterLayer_Qt_Unit.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "Format_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TPrinterLayer_Qt_Unit_detail {
+
+QPageSize::PageSizeId PageId(TPrinterPageSize a_size) {
+    switch (a_size) {
+        case TPrinterPageSize::pps_A3: return QPageSize::A3;
+        case TPrinterPageSize::pps_A5: return QPageSize::A5;
+        case TPrinterPageSize::pps_A6: return QPageSize::A6;
+        default: return QPageSize::A4;
+    }
+}
+
+class TJob_Qt final : public IPrintJob {
+public:
+    explicit TJob_Qt(std::unique_ptr<QPrinter> a_printer) : FPrinter(std::move(a_printer)) {}
+    QPagedPaintDevice* Device() override { return FPrinter.get(); }
+    bool NewPage() override { return FPrinter->newPage(); }
+    bool Finish() override { return FPrinter->printerState() != QPrinter::Error; }
+    void Abort() override { FPrinter->abort(); }
+
+private:
+    std::unique_ptr<QPrinter> FPrinter;
+};
+
+}  // namespace TPrinterLayer_Qt_Unit_detail
+
+using namespace TPrinterLayer_Qt_Unit_detail;
+
+QList<TPrinterLayer_Printer> TPrinterLayer_Qt::Printers() {
+    QList<TPrinterLayer_Printer> r;
+    for (const QPrinterInfo& i : QPrinterInfo::availablePrinters()) {
+        TPrinterLayer_Printer p;
+        p.Name = i.printerName();
+        p.IsDefault = i.isDefault();
+        for (int dpi : i.supportedResolutions())
+            if (dpi > 0) p.Resolutions.append({dpi, dpi});
+        p.MakeAndModel = i.makeAndModel();
+        p.Description = i.description();
+        r.append(p);
+    }
+    return r;
+}
+
+std::unique_ptr<IPrintJob> TPrinterLayer_Qt::OpenJob(const TPrintJobRequest& r, QString& AErrorText) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(r.DeviceName);
+    if (info.isNull()) {
+        AErrorText = Format(u"La stampante \"%s\" non è stata trovata."_s, {r.DeviceName});
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (r.Resolution.X > 0) printer->setResolution(r.Resolution.X);
+    printer->setFullPage(true);
+    printer->setPageLayout(QPageLayout(QPageSize(PageId(r.PaperSize)),
+                                       r.Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                       : QPageLayout::Portrait,
+                                       QMarginsF()));
+    printer->setCopyCount(std::max(1, r.Copies));
+    printer->setDocName(r.Title);
+    if (!printer->isValid()) {
+        AErrorText = Format(u"La stampante \"%s\" non è disponibile."_s, {r.DeviceName});
+        return nullptr;
+    }
+    return std::make_unique<TJob_Qt>(std::move(printer));
+}
+
+void TPrinterLayer_Qt::Installa() {
+    TPrinterLayer::Install(std::make_shared<TPrinterLayer_Qt>());
+    TPrinterLayer::InstallDialog(std::make_shared<TPrintDialog_Qt>());
+}
+
+void TPrinterLayer_Qt::Disinstalla() {
+    TPrinterLayer::Install(nullptr);
+    TPrinterLayer::InstallDialog(nullptr);
+}
+
+bool TPrintDialog_Qt::Execute(TPrinter& APrinter) {
+    QPrinterInfo info;
+    if (APrinter.ActivePrinter()) info = QPrinterInfo::printerInfo(APrinter.ActivePrinter()->Device);
+    if (info.isNull()) info = QPrinterInfo::defaultPrinter();
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageOrientation(APrinter.Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                      : QPageLayout::Portrait);
+    printer.setCopyCount(std::max(1, APrinter.Copies));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    QString ignored;
+    (void)TPrinterHelper::SetActivePrinter_ByDeviceName(&APrinter, printer.printerName(), ignored);
+    APrinter.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? TPrinterOrientation::poLandscape
+                                                                                      : TPrinterOrientation::poPortrait;
+    APrinter.Copies = printer.copyCount();
+    return true;
+}

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+#include "DateTimeCore_Unit.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUdpSocket>
+#include <atomic>
+#include <thread>
+
+#include "../../Modelli/TopologiaTestSupport.h"
+#include "BookingRepositoryController_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "TVShow/EmbeddedHttpServer_Unit.h"
+#include "TVShow/SpiaggiaHtml_Unit.h"
+#include "TVShowTestSupport.h"
+#include "TestSupport.h"
+#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace EmbeddedHttpServer_Test_detail {
+using tvshow_test::TPosto;
+
+// What a TV client reads back from one request.
+struct TReply {
+    int Status = 0;
+    QByteArray ContentType;
+    QByteArray Body;
+    QByteArray Raw;
+};
+
+// One request written by hand, the whole reply read until the server closes.
+TReply Get(uint16_t a_port, const QByteArray& a_target, const QByteArray& a_headers = {},
+           const QByteArray& a_method = "GET") {
+    TReply r;
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, a_port);
+    if (!s.waitForConnected(5000)) return r;
+    s.write(a_method + ' ' + a_target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + a_headers + "\r\n");
+    s.waitForBytesWritten(5000);
+    QElapsedTimer t;
+    t.start();
+    while (s.state() == QAbstractSocket::ConnectedState && t.elapsed() < 20000) {
+        if (s.waitForReadyRead(200)) r.Raw += s.readAll();
+    }
+    r.Raw += s.readAll();
+    const int end = r.Raw.indexOf("\r\n\r\n");
+    if (end < 0) return r;
+    const QList<QByteArray> lines = r.Raw.left(end).split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    r.Status = first.value(1).toInt();
+    for (const QByteArray& l : lines)
+        if (l.toLower().startsWith("content-type:")) r.ContentType = l.mid(13).trimmed();
+    r.Body = r.Raw.mid(end + 4);
+    return r;
+}
+
+void Pump(int a_ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < a_ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+TEmbeddedHttpServer_Params Loopback() {
+    TEmbeddedHttpServer_Params p;
+    p.BindAddress = QHostAddress::LocalHost;
+    p.Port = 0;
+    p.BeaconSources = [] { return QList<QHostAddress>{QHostAddress::LocalHost, QHostAddress(u"::1"_s)}; };
+    p.BeaconTarget = QHostAddress::LocalHost;
+    return p;
+}
+
+// A season folder with the icons, a one-beach topology file and the bookings database.
+class EmbeddedHttpServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        TClock::SetFixedNow(tvshow_test::Giorno() + 0.4);
+        ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
+        Topologia = tvshow_test::Topologia({TPosto{u"{A1}"_s, u"A1"_s, 1, 1, 11}, TPosto{u"{A2}"_s, u"A2"_s, 1, 2, 11}});
+        QDir().mkpath(QFileInfo(TCalvexaPathHelper::GetFilePathAndName_Topologia()).path());
+        ASSERT_TRUE(TCalvexa_Topologia_JsonWriter::SalvaTopologiaInFile(Topologia.get(),
+                                                                         TCalvexaPathHelper::GetFilePathAndName_Topologia()));
+    }
+    void TearDown() override { TClock::SetFixedNow(0); }
+
+    void Prenota(const QString& a_codice, const QString& a_cella) {
+        auto ctrl = AppServices().CreateBookingRepositoryController();
+        auto builder = ctrl->CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(
+            booking_db_test::Booking(a_codice, tvshow_test::Giorno() - 1, tvshow_test::Giorno() + 2, a_cella));
+        auto res = ctrl->SaveBooking(builder->Build());
+        ASSERT_TRUE(res->GetSuccess());
+    }
+
+    booking_db_test::TBookingDbFixture Db;
+    std::shared_ptr<TTopologia> Topologia;
+};
+
+TEST_F(EmbeddedHttpServerTest, RoutesAndRepliesOfTheTvApp) {
+    TEmbeddedHttpServer_Indy server(Loopback());
+    server.SetActive(true);
+    ASSERT_TRUE(server.GetActive());
+    const uint16_t port = server.ServerPort();
+    ASSERT_NE(port, 0);
+    const struct {
+        const char* Target;
+        int Status;
+        const char* Type;
+    } cases[] = {
+        {"/", 200, "text/html"},
+        {"/beach.html", 200, "text/html"},
+        {"/BEACH.HTML", 200, "text/html"},
+        {"/beach.htmlx", 200, "text/html"},
+        {"/beach.html?id=%7BS1%7D", 200, "text/html"},
+        {"/cxicons/OmbrelloneVerde_Libero.png", 200, "image/bmp"},
+        {"/cxicons/ombrelloneverde_libero.png", 200, "image/bmp"},
+        {"/cxicons/Giochi_Calcio.png", 200, "image/bmp"},
+        {"/cxicons/Shore.png", 200, "image/bmp"},
+        {"/index.html", 404, ""},
+        {"/icons/OmbrelloneVerde_Libero.png", 404, ""},
+        {"/cxicons/", 404, ""},
+        {"/CXICONS/OmbrelloneVerde_Libero.png", 404, ""},
+        {"/cxicons/../../../etc/passwd", 404, ""},
+        {"/cxicons/%2e%2e/%2e%2e/Calvexa2024/Cfg/tidoraCfg.json", 404, ""},
+        {"/cxicons/LettinoBianco_Libero.png", 404, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Target);
+        const TReply r = Get(port, c.Target);
+        EXPECT_EQ(r.Status, c.Status) << r.Raw.left(200).toStdString();
+        if (c.Status == 200) {
+            EXPECT_TRUE(r.ContentType.startsWith(c.Type)) << r.ContentType.toStdString();
+        } else {
+            EXPECT_TRUE(r.Body.isEmpty());
+        }
+        if (QByteArray(c.Type) == "image/bmp") EXPECT_TRUE(r.Body.startsWith("\x89PNG"));
+        if (QByteArray(c.Type) == "text/html" && QByteArray(c.Target) != "/")
+            EXPECT_TRUE(r.Body.contains("<span class=\"z2\">A1</span>")) << r.Body.toStdString();
+    }
+    // The shore was created in the season's images folder from the library's picture.
+    EXPECT_TRUE(QFileInfo::exists(TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati_Immagini() + u"/Shore.png"_s));
+    // Other methods are not served; a request head without end is cut.
+    EXPECT_EQ(Get(port, "/", {}, "POST").Status, 501);
+    EXPECT_EQ(Get(port, "/", "X-Big: " + QByteArray(20000, 'a') + "\r\n").Status, 431);
+}
+
+TEST_F(EmbeddedHttpServerTest, TheInformationPageEncodesWhatTheClientSent) {
+    TEmbeddedHttpServer_Indy server(Loopback());
+    server.SetActive(true);
+    const TReply r = Get(server.ServerPort(), "/?a=<b>", "User-Agent: <script>alert(1)</script>\r\n");
+    ASSERT_EQ(r.Status, 200);
+    EXPECT_FALSE(r.Body.contains("<script>"));
+    EXPECT_TRUE(r.Body.contains("UserAgent: &lt;script&gt;alert(1)&lt;/script&gt;<br/>")) << r.Body.toStdString();
+    EXPECT_TRUE(r.Body.startsWith("<html><head><title></title></head><body>Calvexa<br/>Embedded HTTP Server<br/><br/>"
+                                  "RemoteIP: 127.0.0.1<br/>Host: 127.0.0.1<br/>Document: /<br/>URI: /?a=&lt;b&gt;<br/>"
+                                  "Command: GET<br/>"))
+        << r.Body.toStdString();
+}
+
+TEST_F(EmbeddedHttpServerTest, EveryRequestReadsTodayAndTheIdOverridesTheBeachForThatRequestOnly) {
+    TTidora_Cfg cfg;
+    cfg.ImpostaDefaults();
+    cfg.SpiaggiaId = u"{S1}"_s;
+    ASSERT_TRUE(TTidora_Cfg_LocalFileHelper::SaveToFile(&cfg));
+    const QByteArray before = [] {
+        QFile f(TTidora_Cfg_LocalFileHelper::GetFilePathAndName());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    TEmbeddedHttpServer_Indy server(Loopback());
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    EXPECT_TRUE(Get(port, "/beach.html").Body.contains("<span class=\"z2\">A2</span>"));
+    Prenota(u"P1"_s, u"{A2}"_s);
+    const TReply r = Get(port, "/beach.html");
+    EXPECT_TRUE(r.Body.contains("<span class=\"z3\">A2</span>")) << r.Body.toStdString();
+    EXPECT_TRUE(r.Body.contains("OmbrelloneVerde_Occupato.png"));
+    // An id of no beach: the beach chosen at start; the id is never written into the page.
+    const TReply other = Get(port, "/beach.html?id=%3Cscript%3E");
+    EXPECT_EQ(other.Status, 200);
+    EXPECT_FALSE(other.Body.contains("script"));
+    QFile f(TTidora_Cfg_LocalFileHelper::GetFilePathAndName());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(EmbeddedHttpServerTest, FiftyRequestsAtOnceAreAllAnsweredWithThePage) {
+    Prenota(u"P1"_s, u"{A1}"_s);
+    TEmbeddedHttpServer_Indy server(Loopback());
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    std::atomic<int> ok{0};
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 50; ++i)
+        clients.emplace_back([&] {
+            const TReply r = Get(port, "/beach.html");
+            if (r.Status == 200 && r.Body.contains("<span class=\"z3\">A1</span>")) ++ok;
+        });
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(ok.load(), 50);
+    EXPECT_GE(server.PageService()->BuildAvviate(), 1);
+}
+
+TEST_F(EmbeddedHttpServerTest, APageThatCannotBeBuiltIs503AndASlowOneTimesOut) {
+    ASSERT_TRUE(QFile::remove(TCalvexaPathHelper::GetFilePathAndName_Topologia()));
+    {
+        TEmbeddedHttpServer_Indy server(Loopback());
+        server.SetActive(true);
+        const TReply r = Get(server.ServerPort(), "/beach.html");
+        EXPECT_EQ(r.Status, 503);
+        EXPECT_TRUE(r.Body.isEmpty());
+    }
+    auto p = Loopback();
+    p.PageWaitMs = 200;
+    p.PageBuilder = [](const TTidora_Cfg*, QString& a_page) {
+        QThread::msleep(800);
+        a_page = u"late"_s;
+        return true;
+    };
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    EXPECT_EQ(Get(server.ServerPort(), "/beach.html").Status, 503);
+}
+
+TEST_F(EmbeddedHttpServerTest, TwoRequestsForOneIconDecodeItOnce) {
+    TEmbeddedHttpServer_Indy server(Loopback());
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    const int64_t before = TIndy_WebServer_GET_Image::DecodeCount();
+    std::thread a([&] { EXPECT_EQ(Get(port, "/cxicons/CanoaRosa_Occupato.png").Status, 200); });
+    std::thread b([&] { EXPECT_EQ(Get(port, "/cxicons/canoarosa_occupato.png").Status, 200); });
+    a.join();
+    b.join();
+    EXPECT_EQ(TIndy_WebServer_GET_Image::DecodeCount() - before, 1);
+}
+
+TEST_F(EmbeddedHttpServerTest, TheBeaconRunsOnlyWhileListening) {
+    QUdpSocket receiver;
+    ASSERT_TRUE(receiver.bind(QHostAddress::LocalHost, 0));
+    auto p = Loopback();
+    p.BeaconPort = receiver.localPort();
+    p.BeaconIntervalMs = 50;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    server.SetActive(true);  // twice: still listening, still sending
+    ASSERT_TRUE(server.GetActive());
+    Pump(400);
+    QList<QByteArray> got;
+    while (receiver.hasPendingDatagrams()) got.append(receiver.receiveDatagram().data());
+    ASSERT_FALSE(got.isEmpty());
+    for (const QByteArray& d : got) EXPECT_EQ(d, QByteArray("Calvexa Embedded Web Server v1"));
+    EXPECT_EQ(Get(server.ServerPort(), "/").Status, 200);
+    server.SetActive(false);
+    EXPECT_FALSE(server.GetActive());
+    Pump(100);
+    while (receiver.hasPendingDatagrams()) receiver.receiveDatagram();
+    Pump(300);
+    EXPECT_FALSE(receiver.hasPendingDatagrams());
+}
+
+TEST_F(EmbeddedHttpServerTest, ATakenPortLeavesItInactiveWithNoBeacon) {
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+    QUdpSocket receiver;
+    ASSERT_TRUE(receiver.bind(QHostAddress::LocalHost, 0));
+    auto p = Loopback();
+    p.Port = taken.serverPort();
+    p.BeaconPort = receiver.localPort();
+    p.BeaconIntervalMs = 50;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    EXPECT_FALSE(server.GetActive());
+    Pump(300);
+    EXPECT_FALSE(receiver.hasPendingDatagrams());
+}
+
+TEST(WebServerRouteMatching, PrefixIgnoringCaseAndTheQueryItems) {
+    auto r = TWebServer_RequestURI_Parse_Helper::ParseRequestUri(u"/Beach.HTML?id=%7BS2%7D&x&a=b=c&ID=second"_s,
+                                                                 u"beach.html"_s);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Path, u"beach.html"_s);
+    EXPECT_EQ(r->GetQueryParam(u"Id"_s), u"{S2}"_s);
+    EXPECT_EQ(r->QueryItems().size(), 2);
+    EXPECT_FALSE(TWebServer_RequestURI_Parse_Helper::ParseRequestUri(u"/beach.htm"_s, u"beach.html"_s));
+    EXPECT_TRUE(TWebServer_RequestURI_Parse_Helper::ParseRequestUri(u"beach.html"_s, u"/beach.html"_s));
+}
+
+}  // namespace EmbeddedHttpServer_Test_detail

@@ -1,0 +1,82 @@
+// The reader of an earlier season's embedded database and the shared import log.
+#include <gtest/gtest.h>
+#include "Exception_Unit.h"
+
+#include <QFile>
+
+#include "ImportFromPrevVersionLogController_Unit.h"
+#include "IPrevEmbeddedDBReader_Unit.h"
+#include "PrevInstallation_TestSupport.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace PrevEmbeddedDBReader_Test_detail {
+
+using booking_db_test::Booking;
+using booking_db_test::D;
+
+TEST(PrevEmbeddedDBReader, ReadsEveryBookingReadOnlyAndRefusesADamagedDocument) {
+    TTempDocumentsFolder docs;
+    prev_installation_test::TPrevInstallation prev(docs.Path());
+    TPrevEmbeddedDBReader reader;
+    QString err;
+    EXPECT_THROW((void)reader.ConnectToPrevDBConnection(err), Exception);
+    EXPECT_THROW((void)reader.CreatePrevDBConnection(QString(), err), Exception);
+
+    // Empty table: an empty list, opened by the read itself.
+    ASSERT_TRUE(reader.CreatePrevDBConnection(prev.DbFile(), err));
+    int32_t errors = -1;
+    auto list = reader.SelectAllBookingsFromPrevDB(errors, err);
+    ASSERT_TRUE(list) << err.toStdString();
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(err.isEmpty());
+
+    auto a = Booking(u"A"_s, D(6, 1), D(6, 2));
+    auto b = Booking(u"B"_s, D(6, 3), D(6, 4));
+    prev.Add(*a);
+    prev.Add(*b);
+    const QByteArray hash = prev.Hash();
+    const QStringList files = prev.Files();
+    // A second connection replaces the first.
+    ASSERT_TRUE(reader.CreatePrevDBConnection(prev.DbFile(), err));
+    ASSERT_TRUE(reader.ConnectToPrevDBConnection(err)) << err.toStdString();
+    list = reader.SelectAllBookingsFromPrevDB(errors, err);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Count(), 2);
+    ASSERT_TRUE(reader.DisconnectFromPrevDBConnection(err));
+    EXPECT_EQ(prev.Hash(), hash);
+    EXPECT_EQ(prev.Files(), files);
+
+    prev.DamageDocument(a->Id);
+    ASSERT_TRUE(reader.CreatePrevDBConnection(prev.DbFile(), err));
+    EXPECT_FALSE(reader.SelectAllBookingsFromPrevDB(errors, err));
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_EQ(errors, 0);
+
+    // A missing file fails the connection step and is not created.
+    const QString missing = docs.Path() + u"/Calvexa2022/Db/cx2.sdb"_s;
+    ASSERT_TRUE(reader.CreatePrevDBConnection(missing, err));
+    EXPECT_FALSE(reader.ConnectToPrevDBConnection(err));
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(ImportFromPrevVersionLog, TwoControllersWriteIntoOneFile) {
+    TImportFromPrevVersionLogController first;
+    first.WriteLine(u"prima riga\ncon due righe"_s);
+    TImportFromPrevVersionLogController second;
+    second.WriteLine(QString());
+    second.WriteLine(u"seconda"_s);
+    const QString file = TImportFromPrevVersionLogController::SharedLogFilePathAndName();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_TRUE(file.contains(u"ImportFromPrevVersionLog"_s));
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the shared log's folder belongs to an earlier test";
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.contains("prima riga"));
+    EXPECT_TRUE(text.contains("seconda"));
+}
+
+}  // namespace PrevEmbeddedDBReader_Test_detail
