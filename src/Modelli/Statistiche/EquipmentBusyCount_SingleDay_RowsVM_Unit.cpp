@@ -137,19 +137,13 @@ QStringList TEquipmentBusyCount_SingleDay_GridTexts::RowCells(const TEquipmentBu
     return {h.HeaderDisplayText(), QString(), QString(), QString()};
 }
 
-std::unique_ptr<TEquipmentBusyCount_SingleDay_RowsVM> TStat_EquipmentBusyCount_SingleDay_Host::TBuildRequest::Build()
-    const {
+std::unique_ptr<TEquipmentBusyCount_SingleDay_RowsVM> TStat_EquipmentBusyCount_SingleDay_BuildRequest::Build() const {
     return TEquipmentBusyCount_SingleDay_RowsVM_Factory::CreateVMList(Dict_EquipmentId_BusyQty, Equipments,
                                                                        ObservedDate, StatDateStart, StatDateEnd);
 }
 
-TStat_EquipmentBusyCount_SingleDay_Host::TStat_EquipmentBusyCount_SingleDay_Host() {
-    FToolbar.OnDateChanged = [this](TDateTime ADay) {
-        FCurrentDate = ADay;
-        Update();
-    };
-    FToolbar.SetOnSelectSingleDayFromCalendar([](std::shared_ptr<const ISelectSingleDayFromCalendarParams>) {});
-}
+// The rows on show stay until the new day's land.
+TStat_EquipmentBusyCount_SingleDay_Host::TStat_EquipmentBusyCount_SingleDay_Host() : TStat_SingleDay_Host_Base(false) {}
 
 void TStat_EquipmentBusyCount_SingleDay_Host::Prepare(
     const QString& ABeachId, std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> AStat, TDateTime ADay) {
@@ -166,7 +160,7 @@ void TStat_EquipmentBusyCount_SingleDay_Host::Prepare(
 
 TStat_EquipmentBusyCount_SingleDay_Host::TBuildRequest TStat_EquipmentBusyCount_SingleDay_Host::CreateBuildRequest() {
     TBuildRequest r;
-    r.Generation = ++FGeneration;
+    r.Generation = NextGeneration();
     r.Stat = FStat;
     r.ObservedDate = FCurrentDate;
     if (FStat) {
@@ -187,19 +181,4 @@ TStat_EquipmentBusyCount_SingleDay_Host::TBuildRequest TStat_EquipmentBusyCount_
     r.MasterData = FMasterData;
     r.Equipments = FEquipmentsSortedByName;
     return r;
-}
-
-void TStat_EquipmentBusyCount_SingleDay_Host::Update() {
-    TBuildRequest r = CreateBuildRequest();
-    if (OnBuildRequested)
-        OnBuildRequested(std::move(r));
-    else
-        (void)SetRows(r.Generation, r.Build());
-}
-
-bool TStat_EquipmentBusyCount_SingleDay_Host::SetRows(uint64_t AGeneration,
-                                                      std::unique_ptr<TEquipmentBusyCount_SingleDay_RowsVM> ARows) {
-    if (AGeneration != FGeneration) return false;
-    FEquipmentBusyCountRowsVM = std::move(ARows);
-    return true;
 }

@@ -15,6 +15,7 @@
 
 #include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
 #include "TDateTime_Unit.h"
+#include "Statistiche/Stat_SingleDay_Host_Base_Unit.h"
 #include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
 
 struct TCalvexa_Dati;
@@ -130,56 +131,41 @@ struct TEquipmentBusyCount_SingleDay_GridTexts {
     static QStringList RowCells(const TEquipmentBusyCount_SingleDay_RowVMBase& ARow);
 };
 
+// What a build needs, copied so that it can run on any thread.
+struct TStat_EquipmentBusyCount_SingleDay_BuildRequest {
+    std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> Stat;  // keeps the dictionary alive
+    const TStat_Dict_Id_Count* Dict_EquipmentId_BusyQty = nullptr;
+    std::shared_ptr<const TCalvexa_Dati> MasterData;  // keeps the resources alive
+    QList<const TRisorsa*> Equipments;
+    TDateTime ObservedDate = 0;
+    TDateTime StatDateStart = 0;
+    TDateTime StatDateEnd = 0;
+    uint64_t Generation = 0;  // only the newest request's rows land
+    std::unique_ptr<TEquipmentBusyCount_SingleDay_RowsVM> Build() const;
+};
+
 // The view frame's logic: the tool bar and the rows for the day it shows. The rows are built
 // from the statistics (kept alive here) and the project's resources sorted by name, taken once
 // from the published master data and kept for the life of the host. Main thread only.
-class TStat_EquipmentBusyCount_SingleDay_Host {
+class TStat_EquipmentBusyCount_SingleDay_Host
+    : public TStat_SingleDay_Host_Base<TStat_EquipmentBusyCount_SingleDay_BuildRequest,
+                                       TEquipmentBusyCount_SingleDay_RowsVM> {
 public:
-    // What a build needs, copied so that it can run on any thread.
-    struct TBuildRequest {
-        std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> Stat;  // keeps the dictionary alive
-        const TStat_Dict_Id_Count* Dict_EquipmentId_BusyQty = nullptr;
-        std::shared_ptr<const TCalvexa_Dati> MasterData;  // keeps the resources alive
-        QList<const TRisorsa*> Equipments;
-        TDateTime ObservedDate = 0;
-        TDateTime StatDateStart = 0;
-        TDateTime StatDateEnd = 0;
-        uint64_t Generation = 0;  // only the newest request's rows land
-        std::unique_ptr<TEquipmentBusyCount_SingleDay_RowsVM> Build() const;
-    };
+    using TBuildRequest = TStat_EquipmentBusyCount_SingleDay_BuildRequest;
 
     TStat_EquipmentBusyCount_SingleDay_Host();
 
     void Prepare(const QString& ABeachId, std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> AStat,
                  TDateTime ADay);
-    // The request of the day on show, with a new generation (the caller may build it on a pool
-    // task and hand the rows back to SetRows on the main thread).
-    TBuildRequest CreateBuildRequest();
-    // The rows of a request; those of an older request than the newest are dropped (false), so a
-    // quick operator never sees the figures of another day.
-    bool SetRows(uint64_t AGeneration, std::unique_ptr<TEquipmentBusyCount_SingleDay_RowsVM> ARows);
-    // Called at each change of day (Prepare, the tool bar); without it the rows are built at once.
-    std::function<void(TBuildRequest)> OnBuildRequested;
+    TBuildRequest CreateBuildRequest() override;
 
-    TStat_ToolbarTop_SelectSingleDate_Model& Toolbar() { return FToolbar; }
-    const TStat_ToolbarTop_SelectSingleDate_Model& Toolbar() const { return FToolbar; }
-    const TEquipmentBusyCount_SingleDay_RowsVM* Rows() const { return FEquipmentBusyCountRowsVM.get(); }
-    TDateTime CurrentDate() const { return FCurrentDate; }
     TDateTime DateMin() const { return FDateMin; }
     TDateTime DateMax() const { return FDateMax; }
 
 private:
-    void Update();
-
-    TStat_ToolbarTop_SelectSingleDate_Model FToolbar;
-    QString FBeachId;
-    TDateTime FCurrentDate = 0;
-    std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> FStat;
-    std::unique_ptr<TEquipmentBusyCount_SingleDay_RowsVM> FEquipmentBusyCountRowsVM;
     TDateTime FDateMin = 0;
     TDateTime FDateMax = 0;
     std::shared_ptr<const TCalvexa_Dati> FMasterData;
     QList<const TRisorsa*> FEquipmentsSortedByName;
     bool FEquipmentsSortedByNameValid = false;
-    uint64_t FGeneration = 0;
 };

@@ -5,19 +5,14 @@
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "Occupazione/ProjectCaches_Unit.h"
 
-std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> TStat_AvailableAndBusySpots_Host::TBuildRequest::Build() const {
+std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> TStat_AvailableAndBusySpots_BuildRequest::Build() const {
     if (!Stat) return nullptr;
     return TStat_AvailableAndBusySpots_GridVMFactory::CreateGridVM(BeachId, Stat->GetBookingsSmallInfo(),
                                                                   Stat->BusySpot_ForDay_List(), *GetProjectCache(), Day, Day);
 }
 
-TStat_AvailableAndBusySpots_Host::TStat_AvailableAndBusySpots_Host() {
-    FToolbar.OnDateChanged = [this](TDateTime ADay) {
-        FCurrentDate = ADay;
-        Update();
-    };
-    FToolbar.SetOnSelectSingleDayFromCalendar([](std::shared_ptr<const ISelectSingleDayFromCalendarParams>) {});
-}
+// The grid empties at once and fills when the build lands.
+TStat_AvailableAndBusySpots_Host::TStat_AvailableAndBusySpots_Host() : TStat_SingleDay_Host_Base(true) {}
 
 void TStat_AvailableAndBusySpots_Host::Prepare(const QString& ABeachId,
                                                std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> AStat,
@@ -37,22 +32,6 @@ TStat_AvailableAndBusySpots_Host::TBuildRequest TStat_AvailableAndBusySpots_Host
     r.BeachId = FBeachId;
     r.Stat = FStat;
     r.Day = DateTimeCore::DateOf(FCurrentDate);
-    r.Generation = ++FGeneration;
+    r.Generation = NextGeneration();
     return r;
-}
-
-void TStat_AvailableAndBusySpots_Host::Update() {
-    // The grid empties at once and fills when the build lands.
-    FRowsVM.reset();
-    TBuildRequest r = CreateBuildRequest();
-    if (OnBuildRequested)
-        OnBuildRequested(std::move(r));
-    else
-        (void)SetRows(r.Generation, r.Build());
-}
-
-bool TStat_AvailableAndBusySpots_Host::SetRows(uint64_t AGeneration, std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> ARows) {
-    if (AGeneration != FGeneration) return false;
-    FRowsVM = std::move(ARows);
-    return true;
 }

@@ -7,25 +7,28 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "TDateTime_Unit.h"
 #include "Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
+#include "Statistiche/Stat_SingleDay_Host_Base_Unit.h"
 #include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
 
 class TBookings_Equipments_Spots_SumPerDayList;
 
-class TStat_AvailableAndBusySpots_Host {
+struct TStat_AvailableAndBusySpots_BuildRequest {
+    QString BeachId;
+    std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> Stat;  // keeps the busy spots alive
+    TDateTime Day = 0;
+    uint64_t Generation = 0;
+    // The rows of the day (null without statistics); any thread.
+    std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> Build() const;
+};
+
+class TStat_AvailableAndBusySpots_Host
+    : public TStat_SingleDay_Host_Base<TStat_AvailableAndBusySpots_BuildRequest, TStat_AvailableAndBusySpots_GridVM> {
 public:
-    struct TBuildRequest {
-        QString BeachId;
-        std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> Stat;  // keeps the busy spots alive
-        TDateTime Day = 0;
-        uint64_t Generation = 0;
-        // The rows of the day (null without statistics); any thread.
-        std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> Build() const;
-    };
+    using TBuildRequest = TStat_AvailableAndBusySpots_BuildRequest;
 
     TStat_AvailableAndBusySpots_Host();
 
@@ -33,25 +36,6 @@ public:
     // bar's bounds are the busy spots' statistics period.
     void Prepare(const QString& ABeachId, std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> AStat,
                  TDateTime ADay);
-    TBuildRequest CreateBuildRequest();
-    // False (the rows released) for a request older than the newest.
-    bool SetRows(uint64_t AGeneration, std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> ARows);
-    // Called at each change of day; without it the rows are built at once.
-    std::function<void(TBuildRequest)> OnBuildRequested;
-
-    TStat_ToolbarTop_SelectSingleDate_Model& Toolbar() { return FToolbar; }
-    const TStat_ToolbarTop_SelectSingleDate_Model& Toolbar() const { return FToolbar; }
-    const TStat_AvailableAndBusySpots_GridVM* Rows() const { return FRowsVM.get(); }
-    TDateTime CurrentDate() const { return FCurrentDate; }
+    TBuildRequest CreateBuildRequest() override;
     QString BeachId() const { return FBeachId; }
-
-private:
-    void Update();
-
-    TStat_ToolbarTop_SelectSingleDate_Model FToolbar;
-    QString FBeachId;
-    TDateTime FCurrentDate = 0;
-    std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> FStat;
-    std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> FRowsVM;
-    uint64_t FGeneration = 0;
 };

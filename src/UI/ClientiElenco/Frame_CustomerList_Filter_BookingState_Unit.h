@@ -3,17 +3,14 @@
 // confirmed, future, past); a second click on the chosen one clears it. Built like the guest-flags
 // editor: a click is handled 60 ms later and a second click while one waits is ignored.
 
-#include <QWidget>
-#include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
+#include "ClientiElenco/Frame_QuattroPulsanti_Sfumati_Unit.h"
 #include "Elenchi/CustomerRowVM_Unit.h"
 
 class QImage;
-class QLabel;
-class QTimer;
-class QVariantAnimation;
 
 struct TCustomerListFilterBookingTemporalState_BitmapHelper {
     TCustomerListFilterBookingTemporalState_BitmapHelper() = delete;
@@ -26,7 +23,7 @@ struct TCustomerListFilterBookingTemporalState_BitmapHelper {
 using TCustomerList_Filter_BookingState_OnChangeProc =
     std::function<void(TCustomerListFilter_BookingTemporalState AState, bool AIsOn)>;
 
-class TFrame_CustomerList_Filter_BookingState : public QWidget {
+class TFrame_CustomerList_Filter_BookingState : public TFrame_QuattroPulsanti_Sfumati {
     Q_OBJECT
 public:
     explicit TFrame_CustomerList_Filter_BookingState(QWidget* AOwner = nullptr);
@@ -39,25 +36,13 @@ public:
     TCustomerList_Filter_BookingState_OnChangeProc FOnChanged;
     TCustomerListFilter_BookingTemporalState FSelectedValue = TCustomerListFilter_BookingTemporalState::clf_bts_None;
 
-    QWidget* Layout3 = nullptr;
-    std::array<QWidget*, 4> Buttons{};
-    std::array<QWidget*, 4> Backgrounds{};
-    std::array<QLabel*, 4> Images{};
-    std::array<QTimer*, 4> Timers{};
-    QWidget* rCustomerFlag_Feedback = nullptr;
-    bool ClickPending() const { return FOnBtnClickTimerExecuting; }
-
 protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    // The button's tag: 1 ... 4, the booking state.
+    void ButtonReleased(int AIndex) override;
+    void Handle(int ATag) override;
 
 private:
-    void BtnClick(int ATag);
-    void Handle(int ATag);
     void RefreshImages();
-    void FadeBackground(int AIndex, double ATo);
 
-    bool FOnBtnClickTimerExecuting = false;
-    int FClickGeneration = 0;
-    std::array<QVariantAnimation*, 4> FBackgroundAnimations{};
     static std::atomic<int> FCreationCounter;
 };

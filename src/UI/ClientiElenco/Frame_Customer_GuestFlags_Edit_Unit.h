@@ -3,20 +3,16 @@
 // toggles on its own; in filter mode at most one is on. A click is handled 60 ms later, and a
 // second click while one waits is ignored, so a double tap toggles once.
 
-#include <QWidget>
 #include <array>
 #include <atomic>
 #include <functional>
 
+#include "ClientiElenco/Frame_QuattroPulsanti_Sfumati_Unit.h"
 #include "Elenchi/CustomerRowVM_Unit.h"
-
-class QLabel;
-class QTimer;
-class QVariantAnimation;
 
 using TCustomer_GuestFlags_Edit_OnChangeProc = std::function<void(TCustomer_Flag AFlag, bool AIsOn)>;
 
-class TFrame_Customer_GuestFlags_Edit : public QWidget {
+class TFrame_Customer_GuestFlags_Edit : public TFrame_QuattroPulsanti_Sfumati {
     Q_OBJECT
 public:
     explicit TFrame_Customer_GuestFlags_Edit(QWidget* AOwner = nullptr);
@@ -36,34 +32,22 @@ public:
     // Called after each toggle with the flag and its new state.
     TCustomer_GuestFlags_Edit_OnChangeProc FOnChanged;
 
-    // The parts, for tests and for owners that style them (index 0 = pin ... 3 = star).
-    QWidget* Layout3 = nullptr;
-    std::array<QWidget*, 4> Buttons{};
-    std::array<QWidget*, 4> Backgrounds{};
-    std::array<QLabel*, 4> Images{};
-    std::array<QTimer*, 4> Timers{};
-    QWidget* rCustomerFlag_Feedback = nullptr;
-    bool ClickPending() const { return FOnBtnClickTimerExecuting; }
+    // The parts (index 0 = pin ... 3 = star) come from TFrame_QuattroPulsanti_Sfumati.
 
 protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    // The button's index: 0 = pin ... 3 = star.
+    void ButtonReleased(int AIndex) override;
+    void Handle(int AIndex) override;
 
 private:
-    void BtnClick(int AIndex);
-    void Handle(int AIndex);
     void RefreshImage(int AIndex);
     void RefreshImages();
-    void FadeBackground(int AIndex, double ATo);
     bool& Current(int AIndex);
     bool Current(int AIndex) const;
 
-    bool FOnBtnClickTimerExecuting = false;
     bool FInModalitaFiltro = false;
     bool FIsPrepared = false;
     std::array<bool, 4> FPrepared{};
     std::array<bool, 4> FCurrent{};
-    // Raised by Clear and Prepare, so that a click scheduled before is dropped.
-    int FClickGeneration = 0;
-    std::array<QVariantAnimation*, 4> FBackgroundAnimations{};
     static std::atomic<int> FCreationCounter;
 };
