@@ -61,6 +61,11 @@ bool IsMainThread() {
     return app && QThread::currentThread() == app->thread();
 }
 
+bool IsMainThreadOrNoApplication() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
 void CheckMainThread() {
     if (!IsMainThread()) throw Exception(u"Requires Main thread."_s);
 }

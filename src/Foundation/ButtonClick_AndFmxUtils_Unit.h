@@ -14,6 +14,9 @@ class QObject;
 
 // True when the caller runs on the application object's thread (false without one).
 bool IsMainThread();
+// The same, but true also while there is no application object yet (a tool or a test without
+// one runs everything on its only thread).
+bool IsMainThreadOrNoApplication();
 // Raises Exception "Requires Main thread." off the main thread; nothing otherwise.
 void CheckMainThread();
 

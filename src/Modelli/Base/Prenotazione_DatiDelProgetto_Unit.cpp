@@ -1,17 +1,12 @@
 #include "Base/Prenotazione_DatiDelProgetto_Unit.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include "ButtonClick_AndFmxUtils_Unit.h"
+
 #include <memory>
 
 #include "Base/TCalvexa_Dati_Unit.h"
 
 namespace Prenotazione_DatiDelProgetto_Unit_detail {
-
-bool SulThreadPrincipale() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return !app || QThread::currentThread() == app->thread();
-}
 
 // The project for a (non-main) thread: the snapshot its run holds (TCalvexa_TieniDati); a
 // thread that holds none gets the one published now, kept until its next question.
@@ -27,22 +22,22 @@ const TCalvexa_Dati& Istantanea() {
 namespace Prenotazione_DatiDelProgetto {
 
 const TTopologia* Topologia() {
-    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return DatiDelProgetto().Topologia();
+    if (IsMainThreadOrNoApplication()) return DatiDelProgetto().Topologia();
     return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Topologia.get();
 }
 
 const TElencoDi_Pacchetto* Pacchetti() {
-    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return DatiDelProgetto().Pacchetti();
+    if (IsMainThreadOrNoApplication()) return DatiDelProgetto().Pacchetti();
     return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Pacchetti.get();
 }
 
 const TRisorse* Risorse() {
-    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return DatiDelProgetto().Risorse();
+    if (IsMainThreadOrNoApplication()) return DatiDelProgetto().Risorse();
     return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Risorse.get();
 }
 
 const TConvenzioni* Convenzioni() {
-    if (Prenotazione_DatiDelProgetto_Unit_detail::SulThreadPrincipale()) return DatiDelProgetto().Convenzioni();
+    if (IsMainThreadOrNoApplication()) return DatiDelProgetto().Convenzioni();
     return Prenotazione_DatiDelProgetto_Unit_detail::Istantanea().Convenzioni.get();
 }
 

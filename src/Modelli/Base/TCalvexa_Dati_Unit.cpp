@@ -1,15 +1,10 @@
 #include "Base/TCalvexa_Dati_Unit.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include "ButtonClick_AndFmxUtils_Unit.h"
+
 #include <atomic>
 
 namespace TCalvexa_Dati_Unit_detail {
-
-bool SulThreadPrincipale() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return !app || QThread::currentThread() == app->thread();
-}
 
 // The snapshot this thread holds (TCalvexa_TieniDati) and how many holds share it.
 thread_local std::shared_ptr<const TCalvexa_Dati> t_datiTenuti;
@@ -47,7 +42,7 @@ const IDatiDelProgetto& DatiDelProgetto() {
 
 void ImpostaDatiDelProgetto(const IDatiDelProgetto* a_fonte) { TCalvexa_Dati_Unit_detail::g_fonte.store(a_fonte, std::memory_order_release); }
 
-TCalvexa_TieniDati::TCalvexa_TieniDati() : FTiene(!TCalvexa_Dati_Unit_detail::SulThreadPrincipale()) {
+TCalvexa_TieniDati::TCalvexa_TieniDati() : FTiene(!IsMainThreadOrNoApplication()) {
     if (!FTiene) return;
     if (TCalvexa_Dati_Unit_detail::t_tenute++ == 0) TCalvexa_Dati_Unit_detail::t_datiTenuti = DatiDelProgetto().Dati();
 }

@@ -1,5 +1,7 @@
 #include "Radice/TCalvexa_Unit.h"
 
+#include "ButtonClick_AndFmxUtils_Unit.h"
+
 #include "DialogService_AnyThread_Unit.h"
 
 #include <QCoreApplication>
@@ -51,11 +53,6 @@ using namespace Qt::StringLiterals;
 
 namespace TCalvexa_Unit_detail {
 
-bool SulThreadPrincipale() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return !app || QThread::currentThread() == app->thread();
-}
-
 // This thread is running a load (CaricaDati and the other reloads): it works on the lists it
 // is replacing, under the load lock.
 thread_local int t_caricamenti = 0;
@@ -70,7 +67,7 @@ struct TInCaricamento {
 // The plain pointers to the lists in use are for the main thread: a list replaced there is
 // freed at once. Another thread reads a snapshot (TCalvexa::Dati, TCalvexa_TieniDati).
 void RichiedeThreadPrincipale() {
-    if (!SulThreadPrincipale() && t_caricamenti == 0) throw Exception(u"Requires Main thread."_s);
+    if (!IsMainThreadOrNoApplication() && t_caricamenti == 0) throw Exception(u"Requires Main thread."_s);
 }
 
 }  // namespace TCalvexa_Unit_detail

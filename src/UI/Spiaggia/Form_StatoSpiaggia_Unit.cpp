@@ -75,7 +75,9 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
+#include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
+#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
@@ -154,7 +156,6 @@ bool PuoModificarePrenotazioni_Operatore() {
 bool Cella_Selezionabile(const TCellaNelSettore* a_cella) {
     return a_cella && !TIconeAreaHelper::Insieme_IsPasserella_o_Gioco(a_cella->TipoCella);
 }
-
 
 // Stores in the beach's options whether its bottom bar is shown (any thread).
 void SalvaBarraInBassoVisibile(const QString& a_spiaggiaId, bool a_visibile) {
@@ -1189,7 +1190,6 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
         Messaggio(ExceptionMessageText(e));
     }
 }
-
 
 // A booking over the free days of the selection: one request when the observed days (or, for one
 // spot, its single free stretch) can be booked at once, else the choice among the free stretches.

@@ -39,7 +39,7 @@
 #include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 #include <QTabWidget>
-#include "UI/Spiaggia/StatoSpiaggia_Callout_Form_Unit.h"
+
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 #include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
