@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -37,6 +38,7 @@
 #include "Elenchi/GuestsList_Helper_Unit.h"
 #include "Exception_Unit.h"
 #include "Catalogo/GuestContract_Unit.h"
+#include "Elenchi/GuestContract_Filter_Unit.h"
 #include "IView_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
@@ -343,6 +345,16 @@ QWidget* TFrame_CustomerList_feb2018::BuildLeftFilters() {
     connect(sbtnFilter_ClearAll, &QPushButton::clicked, this, [this] { sbtnFilter_ClearAllClick(); });
     head->addWidget(sbtnFilter_ClearAll);
     v->addLayout(head);
+    lvFilter = new QListWidget(left);
+    lvFilter->setObjectName(u"lvFilter"_s);
+    lvFilter->hide();
+    connect(lvFilter, &QListWidget::itemClicked, this, [this](QListWidgetItem* a_item) {
+        const int row = lvFilter->row(a_item);
+        QMetaObject::invokeMethod(
+            this, [this, row] { TUIExceptionGuard::Esegui(u"CustomerList.Contratto"_s, [&] { lvFilterItemClick(row); }); },
+            Qt::QueuedConnection);
+    });
+    v->addWidget(lvFilter);
 
     auto* scroll = new QScrollArea(left);
     scroll->setObjectName(u"vsbFilters"_s);
@@ -688,6 +700,18 @@ void TFrame_CustomerList_feb2018::UpdateLookupTables_ASync() {
         },
         [this, result] {
             if (*result) FTypesOfContract = std::move(*result);
+            lvFilter->clear();
+            for (const TGuestContract_FilterItem& i :
+                 TGuestContract_Filter::Items(FTypesOfContract.get(), FDict_LVRowTag_TypeOfContractId)) {
+                auto* item = new QListWidgetItem(i.Text, lvFilter);
+                item->setData(Qt::UserRole, i.Tag);
+                if (i.IsHeader) {
+                    QFont f = item->font();
+                    f.setBold(true);
+                    item->setFont(f);
+                    item->setFlags(Qt::ItemIsEnabled);
+                }
+            }
         });
 }
 
@@ -921,6 +945,7 @@ void TFrame_CustomerList_feb2018::ClearAllFilters() {
     FFilter_Days_CapturedValue = 0;
     FFilter_DepartureDays_CapturedValue = 0;
     FTypesOfContract_CapturedValue = 0;
+    if (lvFilter) lvFilter->clearSelection();
     FFilterTemporalState_CapturedValue = TCustomerListFilter_BookingTemporalState::clf_bts_None;
     FFilter_GuestFlags_CapturedValue = TCustomer_Flag::cf_NotSpecified;
     FView_Filter_TemporalState->Clear();
@@ -938,6 +963,16 @@ void TFrame_CustomerList_feb2018::ClearAllFilters() {
 
 void TFrame_CustomerList_feb2018::sbtnFilter_ClearAllClick() {
     ClearAllFilters();
+    Grid_Refresh(0);
+}
+
+void TFrame_CustomerList_feb2018::lvFilterItemClick(int a_row) {
+    const QListWidgetItem* item = lvFilter->item(a_row);
+    if (!item) return;
+    int32_t filtro = 0;
+    if (!TGuestContract_Filter::FiltroPerTag(item->data(Qt::UserRole).toInt(), FDict_LVRowTag_TypeOfContractId, filtro)) return;
+    FTypesOfContract_CapturedValue = filtro;
+    UpdateClearAllButton();
     Grid_Refresh(0);
 }
 

@@ -6,6 +6,7 @@
 // Repository work (reading, the card's read and store, the panel's save, the removal) never runs
 // on the main thread: the repository may be the LAN server.
 
+#include <QHash>
 #include <QWidget>
 #include <array>
 #include <atomic>
@@ -20,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QListWidget;
 class QSlider;
 class QTableView;
 class QTimer;
@@ -109,6 +111,8 @@ public:
     QSlider* tbFilter_DepartureDays = nullptr;
     QSlider* tbFilter_Days = nullptr;
     QSlider* tbFilter_AmoundDue = nullptr;
+    // The contract types, kept hidden: the rows carry no contract type yet.
+    QListWidget* lvFilter = nullptr;
     QTimer* TimerFilterDepartureDays = nullptr;
     QTimer* TimerFilterDays = nullptr;
     QTimer* TimerFilterAmountDue = nullptr;
@@ -138,6 +142,8 @@ public:
     void sbtnLoadClick();
     void sbtnCloseClick();
     void sbtnFilter_ClearAllClick();
+    void lvFilterItemClick(int a_row);
+    int32_t TypesOfContractFilter() const { return FTypesOfContract_CapturedValue; }
     void sbtnSelectedRow_DeleteClick();
     void sbtnSelectedRowOpenClick();
     void sbtnExportCSVClick();
@@ -227,6 +233,7 @@ private:
     int32_t FFilter_DepartureDays_CapturedValue = 0;
     std::unique_ptr<TGuestContractList> FTypesOfContract;
     int32_t FTypesOfContract_CapturedValue = 0;
+    QHash<int32_t, int32_t> FDict_LVRowTag_TypeOfContractId;
     TCustomerListFilter_BookingTemporalState FFilterTemporalState_CapturedValue =
         TCustomerListFilter_BookingTemporalState::clf_bts_None;
     TCustomer_Flag FFilter_GuestFlags_CapturedValue = TCustomer_Flag::cf_NotSpecified;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
@@ -689,6 +690,35 @@ TEST_F(GuestsList, Screens) {
     QTest::keyClicks(FFrame->edtCustomerName, u" (modificato)"_s);
     grab(FFrame.get(), u"guests_modified.png"_s);
     EXPECT_TRUE(FFrame->btnDetailSave->isEnabled());
+}
+
+TEST_F(GuestsList, TheHiddenContractListFiltersByTypeAndRimuoviClearsIt) {
+    Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->lvFilter->count() == 5; }, 3000));
+    EXPECT_TRUE(FFrame->lvFilter->isHidden());
+    QStringList texts;
+    for (int i = 0; i < FFrame->lvFilter->count(); ++i) texts << FFrame->lvFilter->item(i)->text();
+    EXPECT_EQ(texts, (QStringList{u"Contratto"_s, u"TUTTI"_s, u"Giornaliero"_s, u"Personalizzato"_s, u"Stagionale"_s}));
+    FFrame->lvFilterItemClick(0);  // the header does nothing
+    EXPECT_EQ(FFrame->TypesOfContractFilter(), 0);
+    EXPECT_FALSE(FFrame->sbtnFilter_ClearAll->isEnabled());
+    FFrame->lvFilterItemClick(4);  // "Stagionale", id 2
+    Settle();
+    EXPECT_EQ(FFrame->TypesOfContractFilter(), 2);
+    EXPECT_TRUE(Names().isEmpty());  // the rows carry no contract type
+    EXPECT_TRUE(FFrame->sbtnFilter_ClearAll->isEnabled());
+    FFrame->lvFilterItemClick(1);
+    Settle();
+    EXPECT_EQ(FFrame->TypesOfContractFilter(), 0);
+    EXPECT_EQ(Names().size(), 8);
+    FFrame->lvFilterItemClick(3);
+    Settle();
+    EXPECT_EQ(FFrame->TypesOfContractFilter(), 3);
+    FFrame->sbtnFilter_ClearAllClick();
+    Settle();
+    EXPECT_EQ(FFrame->TypesOfContractFilter(), 0);
+    EXPECT_EQ(Names().size(), 8);
+    EXPECT_FALSE(FFrame->sbtnFilter_ClearAll->isEnabled());
 }
 
 }  // namespace Frame_CustomerList_feb2018_Test_detail

@@ -1,0 +1,303 @@
+#include "Frame_ClientiElencoMain_Unit.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
+#include "DialogService_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "TRitornoAlMainThread_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "Traduci_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_ClientiElencoMain_Unit_detail {
+void Mostra(const QString& a_text) {
+    if (a_text.isEmpty()) return;
+    if (auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
+}
+
+QWidget* PaginaConLineaOro(QWidget* a_parent) {
+    auto* page = new QWidget(a_parent);
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    auto* line = new QWidget(page);
+    line->setFixedHeight(2);
+    line->setAttribute(Qt::WA_StyledBackground, true);
+    line->setStyleSheet(u"background:#FFD700;"_s);
+    l->addWidget(line);
+    return page;
+}
+}  // namespace Frame_ClientiElencoMain_Unit_detail
+
+namespace FCEM_D = Frame_ClientiElencoMain_Unit_detail;
+
+TFrame_ClientiElencoMain::TFrame_ClientiElencoMain(QWidget* AOwner, TPO_DbRead_Controller::TReader a_reader)
+    : QWidget(AOwner),
+      FCtrl(std::make_unique<TClientiElencoMain_Controller>(std::move(a_reader))),
+      FRitorno(std::make_unique<TRitornoAlMainThread>()) {
+    setObjectName(u"Frame_ClientiElencoMain"_s);
+    resize(412, 524);
+    Costruisci();
+    FCtrl->OnAttesa = [this](bool a_on) {
+        if (a_on) {
+            lblErrore->hide();
+            if (!FAttesa) {
+                FAttesa = std::make_unique<TRettangoloSemitrasparenteDiAttesa_Controller>();
+                FAttesa->SetColor(0x44FFFFFF);
+            }
+            FAttesa->MostraAttesa(this, false, true, true);
+        } else if (FAttesa) {
+            FAttesa->NascondiAttesa();
+        }
+    };
+    FCtrl->OnPrenotazioni = [this](const TElencoDi_Prenotazione* a_list) {
+        if (a_list) FPerCliente_ViewGrid->Aggiorna(a_list);
+        else FPerCliente_ViewGrid->Clear();
+    };
+    FCtrl->OnErrore = [this](const QString& a_m) { MostraErrore(a_m); };
+    sbtnToolbarIndietro->setText(TTraduci::Id(1637));
+}
+
+TFrame_ClientiElencoMain::~TFrame_ClientiElencoMain() { PrimaDiChiamareFree(); }
+
+void TFrame_ClientiElencoMain::PrimaDiChiamareFree() {
+    FOnClose = nullptr;
+    OnCloseProc = nullptr;
+    if (!FCtrl) return;
+    // The grid lets go of the bookings before they go.
+    if (FPerCliente_ViewGrid) FPerCliente_ViewGrid->PrimaDiChiamareFree();
+    FCtrl->PrimaDiChiamareFree();
+    FCtrl.reset();
+    FAttesa.reset();
+}
+
+void TFrame_ClientiElencoMain::Costruisci() {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    tc = new QStackedWidget(this);
+    tc->setObjectName(u"tc"_s);
+    v->addWidget(tc);
+
+    tiList = new QWidget(tc);
+    tiList->setObjectName(u"tiList"_s);
+    tiList->setAttribute(Qt::WA_StyledBackground, true);
+    tiList->setStyleSheet(u"#tiList{background:white;}"_s);
+    auto* lList = new QVBoxLayout(tiList);
+    lList->setContentsMargins(0, 0, 0, 0);
+    lList->setSpacing(0);
+    auto* tb = new QWidget(tiList);
+    tb->setFixedHeight(40);
+    auto* tbl = new QHBoxLayout(tb);
+    tbl->setContentsMargins(6, 2, 6, 2);
+    sbtnToolbarIndietro = new QPushButton(tb);
+    sbtnToolbarIndietro->setObjectName(u"sbtnToolbarIndietro"_s);
+    lblToolbarTitle = new QLabel(u"Riepilogo pagamenti"_s, tb);
+    lblToolbarTitle->setAlignment(Qt::AlignCenter);
+    QFont tf = lblToolbarTitle->font();
+    tf.setBold(true);
+    lblToolbarTitle->setFont(tf);
+    sbtnAggiorna = new QPushButton(u"Aggiorna"_s, tb);
+    sbtnAggiorna->setObjectName(u"sbtnAggiorna"_s);
+    SpeedButton1 = new QPushButton(u"Stat"_s, tb);
+    SpeedButton1->setObjectName(u"SpeedButton1"_s);
+    tbl->addWidget(sbtnToolbarIndietro);
+    tbl->addWidget(lblToolbarTitle, 1);
+    tbl->addWidget(sbtnAggiorna);
+    tbl->addWidget(SpeedButton1);
+    lList->addWidget(tb);
+    lList->addSpacing(12);
+    tcList = new QTabWidget(tiList);
+    tcList->setObjectName(u"tcList"_s);
+    auto* pagamenti = FCEM_D::PaginaConLineaOro(tcList);
+    pagamenti->setObjectName(u"tiList_Grid_GroupByGG"_s);
+    auto* ospiti = FCEM_D::PaginaConLineaOro(tcList);
+    ospiti->setObjectName(u"tiPerCliente_Grid"_s);
+    auto* grafico = FCEM_D::PaginaConLineaOro(tcList);
+    grafico->setObjectName(u"tiList_ChartDays"_s);
+    FPerCliente_ViewGrid = new TFrame_ClientiElenco_Grid(ospiti);
+    static_cast<QVBoxLayout*>(ospiti->layout())->addWidget(FPerCliente_ViewGrid, 1);
+    static_cast<QVBoxLayout*>(pagamenti->layout())->addStretch();
+    static_cast<QVBoxLayout*>(grafico->layout())->addStretch();
+    tcList->addTab(pagamenti, u"Pagamenti"_s);
+    tcList->addTab(ospiti, u"Ospiti"_s);
+    tcList->addTab(grafico, u"Grafico"_s);
+    lList->addWidget(tcList, 1);
+    lblErrore = new QLabel(tiList);
+    lblErrore->setObjectName(u"lblErrore"_s);
+    lblErrore->setWordWrap(true);
+    lblErrore->setAlignment(Qt::AlignCenter);
+    lblErrore->setStyleSheet(u"color:#B00020;background:#FFF3F3;padding:8px;"_s);
+    lblErrore->hide();
+    lList->addWidget(lblErrore);
+    tc->addWidget(tiList);
+
+    tiDetail = new QWidget(tc);
+    tiDetail->setObjectName(u"tiDetail"_s);
+    tiDetail->setAttribute(Qt::WA_StyledBackground, true);
+    tiDetail->setStyleSheet(u"#tiDetail{background:#565656;}"_s);
+    auto* lDet = new QVBoxLayout(tiDetail);
+    lDet->setContentsMargins(0, 0, 0, 0);
+    lDet->setSpacing(0);
+    auto* tbDet = new QWidget(tiDetail);
+    tbDet->setObjectName(u"tbDet"_s);
+    tbDet->setAttribute(Qt::WA_StyledBackground, true);
+    tbDet->setStyleSheet(u"#tbDet{background:#128AFF;} QLabel{color:white;font-weight:bold;}"_s);
+    tbDet->setFixedHeight(50);
+    auto* lTbDet = new QHBoxLayout(tbDet);
+    sbtnDetail_Toolbar_Back = new QPushButton(u"Indietro"_s, tbDet);
+    sbtnDetail_Toolbar_Back->setFlat(true);
+    sbtnDetail_Toolbar_Back->setStyleSheet(u"color:#FFD993;"_s);
+    auto* lblDet = new QLabel(u"Riepilogo"_s, tbDet);
+    lblDet->setAlignment(Qt::AlignCenter);
+    lTbDet->addWidget(sbtnDetail_Toolbar_Back);
+    lTbDet->addWidget(lblDet, 1);
+    lTbDet->addSpacing(sbtnDetail_Toolbar_Back->sizeHint().width());
+    lDet->addWidget(tbDet);
+    ChartDetail_Days = new QChart();
+    ChartDetail_Days->legend()->hide();
+    ChartDetail_Days->setBackgroundRoundness(0);
+    ChartDetail_Days->setBackgroundBrush(QColor::fromRgba(0xFF565656u));
+    auto* chartView = new QChartView(ChartDetail_Days, tiDetail);
+    chartView->setRenderHint(QPainter::Antialiasing);
+    lDet->addWidget(chartView, 1);
+    tc->addWidget(tiDetail);
+
+    connect(sbtnToolbarIndietro, &QPushButton::clicked, this,
+            [this] { TUIExceptionGuard::Esegui(u"ClientiElencoMain.Chiudi"_s, [this] { sbtnToolbarIndietroClick(); }); });
+    connect(sbtnAggiorna, &QPushButton::clicked, this,
+            [this] { TUIExceptionGuard::Esegui(u"ClientiElencoMain.Aggiorna"_s, [this] { sbtnAggiornaClick(); }); });
+    connect(SpeedButton1, &QPushButton::clicked, this,
+            [this] { TUIExceptionGuard::Esegui(u"ClientiElencoMain.Stat"_s, [this] { SpeedButton1Click(); }); });
+    connect(sbtnDetail_Toolbar_Back, &QPushButton::clicked, this,
+            [this] { TUIExceptionGuard::Esegui(u"ClientiElencoMain.Indietro"_s, [this] { sbtnDetail_Toolbar_BackClick(); }); });
+}
+
+void TFrame_ClientiElencoMain::MostraErrore(const QString& a_text) {
+    StatClear();
+    lblErrore->setText(a_text);
+    lblErrore->show();
+    FCEM_D::Mostra(a_text);
+}
+
+QString TFrame_ClientiElencoMain::GetUniqueViewId() {
+    if (FUniqueViewId.isEmpty()) FUniqueViewId = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    return FUniqueViewId;
+}
+
+void TFrame_ClientiElencoMain::CloseView() {
+    if (OnCloseProc) OnCloseProc();
+}
+
+void TFrame_ClientiElencoMain::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
+    tc->setCurrentWidget(tiList);
+    tcList->setCurrentIndex(0);
+    FTabControl_InTransition = false;
+    FChiusuraInCorso = false;
+    sbtnToolbarIndietro->setEnabled(true);
+    FViewAnimationStateEnum = TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiIngresso_InCorso;
+}
+
+void TFrame_ClientiElencoMain::AnimazioneDiAperturaTerminata() {
+    FViewAnimationStateEnum = TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiIngresso_Terminata;
+    TTimerOneShot::Start(120, FRitorno->Context(), [this] { AvviaLettura(); });
+}
+
+void TFrame_ClientiElencoMain::PreparaPerAnimazioneDiUscita() {
+    FViewAnimationStateEnum = TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiUscita_InCorso;
+}
+
+void TFrame_ClientiElencoMain::AnimazioneDiUscitaTerminata() {
+    FViewAnimationStateEnum = TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiUscita_Terminata;
+}
+
+void TFrame_ClientiElencoMain::AvviaLettura() {
+    if (FCtrl) (void)FCtrl->AvviaLettura();
+}
+
+void TFrame_ClientiElencoMain::sbtnAggiornaClick() { AvviaLettura(); }
+
+void TFrame_ClientiElencoMain::sbtnToolbarIndietroClick() {
+    if (!FCtrl || FChiusuraInCorso) return;
+    FChiusuraInCorso = true;
+    sbtnToolbarIndietro->setEnabled(false);
+    const int delay = TQBX_VirtualKeyboardUtils::GetDelayMs_ResetFocus_CloseKB(this);
+    QString messaggio;
+    if (!FCtrl->PuoiChiudere(messaggio)) {
+        FChiusuraInCorso = false;
+        sbtnToolbarIndietro->setEnabled(true);
+        FCEM_D::Mostra(messaggio);
+        return;
+    }
+    FCtrl->Chiudi();
+    StatClear();
+    TTimerOneShot::Start(static_cast<uint32_t>(std::max(1, delay)), FRitorno->Context(), [this] { CloseView(); });
+}
+
+void TFrame_ClientiElencoMain::StatClear() {
+    if (!ChartDetail_Days) return;
+    ChartDetail_Days->removeAllSeries();
+    for (QAbstractAxis* a : ChartDetail_Days->axes()) {
+        ChartDetail_Days->removeAxis(a);
+        delete a;
+    }
+}
+
+void TFrame_ClientiElencoMain::SpeedButton1Click() {
+    if (!FCtrl || FTabControl_InTransition) return;
+    FTabControl_InTransition = true;
+    StatClear();
+    auto* set = new QBarSet(u"Pagamenti"_s);
+    QStringList categorie;
+    for (const auto& [giorno, valore] : FCtrl->SerieGrafico()) {
+        *set << valore;
+        categorie << FormatDateTime(u"dd mmm"_s, giorno);
+    }
+    set->setLabelColor(Qt::white);
+    auto* series = new QBarSeries();
+    series->setBarWidth(0.2);
+    series->setLabelsVisible(true);
+    series->append(set);
+    ChartDetail_Days->addSeries(series);
+    auto* ax = new QBarCategoryAxis();
+    ax->append(categorie);
+    ax->setLabelsColor(Qt::white);
+    ChartDetail_Days->addAxis(ax, Qt::AlignBottom);
+    series->attachAxis(ax);
+    auto* ay = new QValueAxis();
+    ay->setVisible(false);
+    ChartDetail_Days->addAxis(ay, Qt::AlignLeft);
+    series->attachAxis(ay);
+    TTimerOneShot::Start(70, FRitorno->Context(), [this] {
+        tc->setCurrentWidget(tiDetail);
+        FTabControl_InTransition = false;
+    });
+}
+
+void TFrame_ClientiElencoMain::sbtnDetail_Toolbar_BackClick() {
+    if (FTabControl_InTransition) return;
+    FTabControl_InTransition = true;
+    TTimerOneShot::Start(70, FRitorno->Context(), [this] {
+        tc->setCurrentWidget(tiList);
+        FTabControl_InTransition = false;
+    });
+}
