@@ -29,6 +29,7 @@
 #include "UI/Listino/PriceList_Registrazione_Unit.h"
 #include "UI/GridEditor/GridEditor_Registrazione_Unit.h"
 #include "UI/ClientiElenco/CustomerList_Registrazione_Unit.h"
+#include "UI/Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
 #include "UI/TVShow/Main_VisteTVShow_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
         TFrame_Prenotazione_Aggiungi_Phone::Registra();
         // The beach window opens its bookings in the booking card.
         TFrame_Prenotazione_Scheda_Phone::Registra();
+        // The packages catalogue adds a package step by step.
+        TFrame_WizardAggiungiPacchetto::Registra();
         StatoSpiaggia_RegistraComando(&form);
         Main_VisteImpostazioni_RegistraComandi(&form);
         Main_VisteTVShow_RegistraComandi(&form);

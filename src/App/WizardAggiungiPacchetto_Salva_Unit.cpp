@@ -33,10 +33,11 @@ QStringList TWizardAggiungiPacchetto_Salva::VerificaNome(const QString& a_spiagg
 
 TWizardAggiungiPacchetto_Esito TWizardAggiungiPacchetto_Salva::Salva(const QString& a_spiaggiaId, const QString& a_nome,
                                                                      const QString& a_imageName,
-                                                                     const QList<const TPacchetto_Risorsa*>& a_risorseOrdinate) {
+                                                                     const QList<const TPacchetto_Risorsa*>& a_risorseOrdinate,
+                                                                     const QString& a_pacchettoId) {
     TWizardAggiungiPacchetto_Esito esito;
     auto p = std::make_unique<TPacchetto>();
-    p->SetPacchettoId(TQBX_GUIDHelper::NewGUID_AsString());
+    p->SetPacchettoId(a_pacchettoId.isEmpty() ? TQBX_GUIDHelper::NewGUID_AsString() : a_pacchettoId);
     p->SetAbilitato(true);
     p->SetNome(NomeSuUnaRiga(a_nome));
     p->SetSpiaggiaId(a_spiaggiaId);

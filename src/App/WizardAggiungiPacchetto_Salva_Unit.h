@@ -23,7 +23,9 @@ struct TWizardAggiungiPacchetto_Salva {
     static QString NomeSuUnaRiga(const QString& a_nome);
     // The messages of the name step; empty when the package may be saved.
     static QStringList VerificaNome(const QString& a_spiaggiaId, const QString& a_nome);
-    // Stores the package; "Errore: Non è possibile salvare." when the repository refuses.
+    // Stores the package; "Errore: Non è possibile salvare." when the repository refuses. The
+    // package takes a_pacchettoId (the id its picture was saved for), a new id when empty.
     static TWizardAggiungiPacchetto_Esito Salva(const QString& a_spiaggiaId, const QString& a_nome, const QString& a_imageName,
-                                               const QList<const TPacchetto_Risorsa*>& a_risorseOrdinate);
+                                               const QList<const TPacchetto_Risorsa*>& a_risorseOrdinate,
+                                               const QString& a_pacchettoId = QString());
 };

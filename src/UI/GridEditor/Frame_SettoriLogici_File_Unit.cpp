@@ -1,9 +1,11 @@
 #include "GridEditor/Frame_SettoriLogici_File_Unit.h"
 
 #include <QCloseEvent>
+#include <cstdlib>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "DialogService_Unit.h"
+#include "GridEditor/Frame_Settori_SelezionaCelleNellaSpiaggia_Unit.h"
 #include "GridEditor/TFile_ViewModel_Unit.h"
 #include "GridEditor/TSettoriLogici_File_Controller_Unit.h"
 #include "Kit/TComboBoxController_Spiagge_Unit.h"
@@ -74,6 +77,7 @@ TFrame_SettoriLogici_File::TFrame_SettoriLogici_File(QWidget* AOwner)
     kstvFile->setAlternatingRowColors(true);
     kstvFile->setSelectionMode(QAbstractItemView::NoSelection);
     v->addWidget(kstvFile, 1);
+    kstvFile->viewport()->installEventFilter(this);
     lblVuoto = new QLabel(kstvFile);
     lblVuoto->setAlignment(Qt::AlignCenter);
     lblVuoto->setStyleSheet(u"color:#808080; font-size:15px;"_s);
@@ -196,7 +200,10 @@ void TFrame_SettoriLogici_File::AggiungiVoce(TFila_ViewModel* a_row) {
     piu->setStyleSheet(u"background:#1E90FF; color:white; font-weight:bold; border-top-right-radius:6px; border-bottom-right-radius:6px;"_s);
     auto* elimina = new QPushButton(TTraduci::Id(1527), w);
     elimina->setObjectName(u"elimina"_s);
-    elimina->setStyleSheet(u"color:#C00000;"_s);
+    elimina->setStyleSheet(u"QPushButton{color:white; background:#E53935; border:none; font-weight:bold; padding:0 14px;}"_s);
+    elimina->setFixedHeight(44);
+    // Revealed by a swipe to the left, as on a phone.
+    elimina->hide();
     h->addWidget(meno);
     h->setSpacing(0);
     h->addWidget(piu);
@@ -244,6 +251,52 @@ QPushButton* TFrame_SettoriLogici_File::Meno(int a_riga) const {
 QPushButton* TFrame_SettoriLogici_File::Piu(int a_riga) const {
     QListWidgetItem* it = kstvFile->item(a_riga);
     return it ? kstvFile->itemWidget(it)->findChild<QPushButton*>(QString::fromLatin1(SLF_D::kPiu)) : nullptr;
+}
+
+QPushButton* TFrame_SettoriLogici_File::Elimina(int a_riga) const {
+    QListWidgetItem* it = kstvFile->item(a_riga);
+    return it ? kstvFile->itemWidget(it)->findChild<QPushButton*>(u"elimina"_s) : nullptr;
+}
+
+void TFrame_SettoriLogici_File::MostraElimina(int32_t a_viewModelId) {
+    for (int i = 0; i < kstvFile->count(); ++i)
+        if (QPushButton* b = Elimina(i)) b->setVisible(a_viewModelId != 0 && kstvFile->item(i)->data(Qt::UserRole).toInt() == a_viewModelId);
+}
+
+bool TFrame_SettoriLogici_File::eventFilter(QObject* a_obj, QEvent* a_event) {
+    if (a_obj != kstvFile->viewport() || FLiberato) return QWidget::eventFilter(a_obj, a_event);
+    constexpr int kSoglia = 30;
+    switch (a_event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(a_event);
+            QListWidgetItem* it = kstvFile->itemAt(e->position().toPoint());
+            FSwipe_Premuto = it && e->button() == Qt::LeftButton;
+            FSwipe_Fatto = false;
+            FSwipe_Inizio = e->position().toPoint();
+            FSwipe_ViewModelId = it ? it->data(Qt::UserRole).toInt() : 0;
+            break;
+        }
+        case QEvent::MouseMove: {
+            if (!FSwipe_Premuto || FSwipe_Fatto) break;
+            const QPoint d = static_cast<QMouseEvent*>(a_event)->position().toPoint() - FSwipe_Inizio;
+            if (std::abs(d.x()) > kSoglia && std::abs(d.x()) > 2 * std::abs(d.y())) {
+                FSwipe_Fatto = true;
+                MostraElimina(d.x() < 0 ? FSwipe_ViewModelId : 0);
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            FSwipe_Premuto = false;
+            // A swipe is no tap: the row does not open.
+            if (FSwipe_Fatto) {
+                FSwipe_Fatto = false;
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(a_obj, a_event);
 }
 
 void TFrame_SettoriLogici_File::PulsantePiuMeno(int32_t a_viewModelId, bool a_piu) {
@@ -302,10 +355,12 @@ void TFrame_SettoriLogici_File::ConfermaElimina(int32_t a_viewModelId) {
             SLF_D::Messaggio(m);
         }
     }
+    // The row slides back, whatever the answer.
+    MostraElimina(0);
     FGestioneEliminaInCorso = false;
 }
 
-void TFrame_SettoriLogici_File::SpeedButton1Click() { SLF_D::Messaggio(u"Per eliminare toccare [Elimina] sulla riga."_s); }
+void TFrame_SettoriLogici_File::SpeedButton1Click() { SLF_D::Messaggio(u"Per eliminare trascinare il rigo verso sinistra."_s); }
 
 void TFrame_SettoriLogici_File::ApriRiga(int32_t a_viewModelId) {
     if (FListView_ClickSuRiga_InCorso || !FController->File()) return;
@@ -368,6 +423,10 @@ void TForm_SettoriLogici_File::Prepara() {
                     done(a_r ? QDialog::Accepted : QDialog::Rejected);
                 },
                 Qt::QueuedConnection);
+        };
+        // A tapped row opens its spots; they land in the row, written to disk on Save here.
+        FView->FOnApriRiga = [this](const QString& a_spiaggiaId, TFila_ViewModel* a_row) {
+            TForm_SettoriLogici_PosizioniSullaSpiaggia::ShowForm(this, a_spiaggiaId, a_row, nullptr);
         };
     }
     FView->Aggiorna();

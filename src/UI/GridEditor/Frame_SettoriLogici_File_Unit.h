@@ -6,6 +6,7 @@
 // and forwards: the rows and their arithmetic are the controller's. Main thread only.
 
 #include <QDialog>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -53,6 +54,14 @@ public:
     // The minus and plus of the row at that place (null when none).
     QPushButton* Meno(int a_riga) const;
     QPushButton* Piu(int a_riga) const;
+    // The delete button of the row at that place, shown only after a swipe to the left.
+    QPushButton* Elimina(int a_riga) const;
+    // Shows the delete button of that row alone (0: of none).
+    void MostraElimina(int32_t a_viewModelId);
+
+protected:
+    // The swipes on the rows: to the left shows the row's delete button, to the right hides it.
+    bool eventFilter(QObject* a_obj, QEvent* a_event) override;
 
 private:
     void CaricaSpiaggiaSelezionata();
@@ -69,6 +78,10 @@ private:
     bool FAggiungiRigaInCorso = false;
     bool FListView_ClickSuRiga_InCorso = false;
     bool FLiberato = false;
+    bool FSwipe_Premuto = false;
+    bool FSwipe_Fatto = false;
+    QPoint FSwipe_Inizio;
+    int32_t FSwipe_ViewModelId = 0;
 
     QComboBox* cmbSpiaggia = nullptr;
     QListWidget* kstvFile = nullptr;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -116,6 +118,39 @@ TEST_F(SettoriLogiciScreen, ASaveThatCannotWriteTheFileSaysSoAndStaysOpen) {
     ASSERT_EQ(dialog->Messaggi.size(), 1);
     EXPECT_TRUE(dialog->Messaggi.first().contains(Path())) << dialog->Messaggi.first().toStdString();
     ASSERT_TRUE(QDir(Path()).removeRecursively());
+}
+
+TEST_F(SettoriLogiciScreen, ASwipeToTheLeftShowsTheRowsDeleteButtonAndOpensNothing) {
+    int aperte = 0;
+    frame->FOnApriRiga = [&](const QString&, TFila_ViewModel*) { ++aperte; };
+    QWidget* vp = frame->ListaFile()->viewport();
+    const QRect r = frame->ListaFile()->visualItemRect(frame->ListaFile()->item(1));
+    for (int i = 0; i < frame->ListaFile()->count(); ++i) EXPECT_TRUE(frame->Elimina(i)->isHidden()) << i;
+    auto trascina = [&](int a_dx) {
+        const QPoint da(r.center().x() - 100, r.center().y());
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, da);
+        QMouseEvent m(QEvent::MouseMove, QPointF(da + QPoint(a_dx, 3)), vp->mapToGlobal(QPointF(da + QPoint(a_dx, 3))),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &m);
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, da + QPoint(a_dx, 3));
+    };
+    trascina(-80);
+    EXPECT_FALSE(frame->Elimina(1)->isHidden());
+    EXPECT_TRUE(frame->Elimina(0)->isHidden());
+    Grab(frame.get(), u"settori_file_swipe"_s);
+    dialog->Risposta = true;
+    frame->Elimina(1)->click();
+    QTest::qWait(450);
+    EXPECT_EQ(dialog->Domande, QStringList{u"Si desidera eliminare la riga File 3 - 5 ?"_s});
+    EXPECT_EQ(frame->Titoli(), (QStringList{u"File 1 - 5"_s, u"File 6 - 10"_s, u"Fila 11 +"_s}));
+    trascina(-80);
+    trascina(80);  // back to the right: hidden again
+    for (int i = 0; i < frame->ListaFile()->count(); ++i) EXPECT_TRUE(frame->Elimina(i)->isHidden()) << i;
+    EXPECT_EQ(aperte, 0) << "a swipe is no tap";
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, QPoint(r.center().x() - 100, r.center().y()));
+    EXPECT_EQ(aperte, 1) << "a tap opens the row";
+    frame->SpeedButton1Click();
+    EXPECT_EQ(dialog->Messaggi.last(), u"Per eliminare trascinare il rigo verso sinistra."_s);
 }
 
 }  // namespace Frame_SettoriLogici_File_Test_detail
