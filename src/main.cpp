@@ -29,6 +29,7 @@
 #include "UI/Listino/PriceList_Registrazione_Unit.h"
 #include "UI/GridEditor/GridEditor_Registrazione_Unit.h"
 #include "UI/ClientiElenco/CustomerList_Registrazione_Unit.h"
+#include "UI/ArriviPartenze/ArriviEPartenze_Registrazione_Unit.h"
 #include "UI/Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
 #include "UI/TVShow/Main_VisteTVShow_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
         PriceList_RegistraComando(&form);
         GridEditor_RegistraComandi(&form);
         CustomerList_RegistraComando(&form);
+        ArriviEPartenze_RegistraComando(&form);
         ConvenzioniRiepilogo_RegistraComando(&form);
         OPOS_Cfg_RegistraComando(&form);
         // The connection controller asks where data live over the main window.

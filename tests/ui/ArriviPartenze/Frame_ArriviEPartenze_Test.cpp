@@ -1,0 +1,166 @@
+// The arrivals-and-departures view driven by a fake beach-state reader over the fixed days of the
+// booking tests: a refused reading leaves the reading state at once, the group list's counts agree
+// with the situation, the bookings grid shows the group's bookings (and keeps the selection), the
+// summary pop-up's values, the beach frame marks the group's spots; screens grabbed for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "ArriviPartenze/Frame_ArriviEPartenze_Grid_Unit.h"
+#include "ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
+#include "ArriviPartenze/Frame_ArriviEPartenze_Unit.h"
+#include "Elenchi/ArriviEPartenze_Grid_Unit.h"
+#include "Elenchi/ArriviEPartenze_SummaryCounts_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_ArriviEPartenze_Test_detail {
+namespace {
+
+using prenotazione_test::D;
+
+std::unique_ptr<TElencoDi_Prenotazione> Bookings() {
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    const auto add = [&](const char16_t* a_id, const char16_t* a_nome, TPOTipo_Enum a_stato, TDateTime a_da, TDateTime a_a,
+                         std::initializer_list<const char16_t*> a_celle) {
+        auto b = prenotazione_test::Prenotazione(a_da, a_a, a_celle);
+        b->Id = QString::fromUtf16(a_id);
+        b->Codice = QString::fromUtf16(a_id).mid(1, 3);
+        b->OspiteNome = QString::fromUtf16(a_nome);
+        b->ImpostaStato_Force(a_stato);
+        list->Add(std::move(b));
+    };
+    add(u"{ARR}", u"Arrivo Anna", TPOTipo_Enum::POTipo_Prenotazione, D(7, 10), D(7, 12), {u"{A1}", u"{A3}"});
+    add(u"{OCC}", u"Occupa Otto", TPOTipo_Enum::POTipo_Occupazione, D(7, 8), D(7, 11), {u"{A2}"});
+    add(u"{PAR}", u"Parte Piero", TPOTipo_Enum::POTipo_Occupazione, D(7, 8), D(7, 10), {u"{A3}"});
+    add(u"{CNF}", u"Conferma Carla", TPOTipo_Enum::POTipo_Prenotazione_InAttesa, D(7, 10), D(7, 10), {u"{A2}"});
+    return list;
+}
+
+class TFakeReader final : public ISituazione_LettoreStatoSpiaggia {
+public:
+    explicit TFakeReader(bool a_refuse) : FRefuse(a_refuse) {}
+    void SetOnDataReceivedProc(TOnDataReceivedProc AProc) override { FProc = std::move(AProc); }
+    bool Avvia(const QString&, std::shared_ptr<const IRepository_Prenotazioni_Select_Args> a_filtro,
+               std::unique_ptr<TPeriodoDiOsservazione>, std::shared_ptr<const TTopologia>, QString& AErrorMessage) override {
+        if (FRefuse || !a_filtro || !a_filtro->GetPeriodo()) {
+            AErrorMessage = u"Lettura rifiutata"_s;
+            return false;
+        }
+        auto result = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), a_filtro->GetPeriodo(), Bookings(), nullptr);
+        TOnDataReceivedProc proc = FProc;
+        QMetaObject::invokeMethod(qApp, [proc, result] { if (proc) proc(result); }, Qt::QueuedConnection);
+        return true;
+    }
+    void PrimaDiChiamareFree() override { FProc = nullptr; }
+
+private:
+    bool FRefuse;
+    TOnDataReceivedProc FProc;
+};
+
+class VistaArriviSchermo : public prenotazione_test::PrenotazioneTest {
+protected:
+    void SetUp() override {
+        prenotazione_test::PrenotazioneTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+    std::unique_ptr<TFrame_ArriviEPartenze> Vista(bool a_refuse) {
+        auto v = std::make_unique<TFrame_ArriviEPartenze>(nullptr, [a_refuse](const QString&) {
+            return std::make_unique<TFakeReader>(a_refuse);
+        });
+        v->FPuoVedereImporti = [] { return false; };
+        v->resize(1400, 800);
+        v->show();
+        v->PreparaPerAnimazioneDiIngresso();
+        v->AnimazioneDiAperturaTerminata();
+        return v;
+    }
+    static bool Calma(TFrame_ArriviEPartenze& v) {
+        return QTest::qWaitFor([&] { return !v.AggiornamentoInCorso() && !v.TotalsTaskRunning() && v.sbtnAggiorna->isEnabled(); }, 10000);
+    }
+};
+
+TEST_F(VistaArriviSchermo, ARefusedReadingLeavesTheReadingStateAtOnce) {
+    auto v = Vista(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->lblToolbarTitle->text() == u"Arrivi e Partenze"_s; }, 5000));
+    ASSERT_TRUE(Calma(*v));
+    EXPECT_FALSE(v->rOpaque->isVisible());
+    EXPECT_EQ(v->Situazione(), nullptr);
+    EXPECT_EQ(v->cbObservedGroup->itemText(0), u"Tutti"_s);  // no counts without a situation
+}
+
+TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
+    auto v = Vista(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, 10000));
+    ASSERT_TRUE(Calma(*v));
+    const auto s = v->Situazione();
+    TSummary_Counts c;
+    c.Fill(s.get());
+    ASSERT_EQ(v->cbObservedGroup->count(), 7);
+    const QList<TVista_Enum> gruppi = TArriviEPartenze_Summary::Groups();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(v->cbObservedGroup->itemText(i),
+                  TVista_EnumHelper::ToDisplayText(gruppi[i]) + u" ("_s + QString::number(s->GetCount_forView(gruppi[i])) + u')');
+    EXPECT_EQ(v->txtSummary_Arrivals_Value->text(), QString::number(c.Arrivals));
+    EXPECT_EQ(v->txtSummary_NeedConfirm_Value->text(), QString::number(c.NeedConfirm));
+    EXPECT_TRUE(v->txtSummary_Period->text().startsWith(u"oggi "_s));
+    v->grab().save(QDir::temp().filePath(u"calvexa_h4_arrivals_grid.png"_s));
+
+    // The grid holds the group's bookings; a booking selected stays selected across groups.
+    for (TVista_Enum g : gruppi) {
+        SCOPED_TRACE(int(g));
+        v->ObservedGroup_ButtonPressed(g);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedGroup() == g; }, 2000));
+        QTest::qWait(120);
+        ASSERT_TRUE(Calma(*v));
+        EXPECT_EQ(v->ViewGrid()->sgrid->rowCount(), int(s->GetBookings_forView(g, TBookingsArrivalState_OrderBy::basob_None).size()));
+        for (int r = 0; r < v->ViewGrid()->sgrid->rowCount(); ++r)
+            EXPECT_EQ(v->ViewGrid()->sgrid->item(r, int(TArriviEPartenze_Grid_Column::scTotPurchases))->text(), u"n.a."_s);
+    }
+    v->ObservedGroup_ButtonPressed(TVista_Enum::vq_NoFilter);
+    QTest::qWait(120);
+    ASSERT_TRUE(Calma(*v));
+    int anna = -1;
+    for (int r = 0; r < v->ViewGrid()->sgrid->rowCount(); ++r)
+        if (v->ViewGrid()->sgrid->item(r, 1)->text() == u"Arrivo Anna"_s) anna = r;
+    ASSERT_GE(anna, 0);
+    v->ViewGrid()->sgrid->setCurrentCell(anna, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->ViewGrid()->sgDetail->rowCount() == 2; }, 2000));  // her two spots
+    v->ObservedGroup_ButtonPressed(TVista_Enum::vq_Arrivals);
+    QTest::qWait(120);
+    ASSERT_TRUE(Calma(*v));
+    EXPECT_EQ(v->ViewGrid()->SelectedBookingId(), u"{ARR}"_s);
+
+    // The beach of the arrivals: Anna's two spots.
+    v->ShowSubView(TFrame_ArriviEPartenze::TViewId::vid_ObservePeriod_Beach);
+    QStringList spots = v->ViewSpiaggia()->SelectedSpots();
+    spots.sort();
+    EXPECT_EQ(spots, (QStringList{u"{A1}"_s, u"{A3}"_s}));
+    EXPECT_TRUE(v->ViewSpiaggia()->lblNumeroDiCelleSelezionareNellaSpiaggia->text().endsWith(u"| 2 attesi"_s))
+        << qPrintable(v->ViewSpiaggia()->lblNumeroDiCelleSelezionareNellaSpiaggia->text());
+    v->ViewSpiaggia()->grab().save(QDir::temp().filePath(u"calvexa_h4_arrivals_beach.png"_s));
+    v->ObservedGroup_ButtonPressed(TVista_Enum::vq_Departures);
+    QTest::qWait(120);
+    ASSERT_TRUE(Calma(*v));
+    EXPECT_TRUE(v->ViewSpiaggia()->SelectedSpots().contains(u"{A3}"_s));
+    EXPECT_FALSE(v->ViewSpiaggia()->SelectedSpots().contains(u"{A1}"_s));
+    v->sbtnPopupSummary->click();
+    v->PopupSummary->grab().save(QDir::temp().filePath(u"calvexa_h4_arrivals_summary.png"_s));
+    v->PopupSummary->hide();
+}
+
+}  // namespace
+}  // namespace Frame_ArriviEPartenze_Test_detail

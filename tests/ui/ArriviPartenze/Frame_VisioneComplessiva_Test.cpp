@@ -1,0 +1,316 @@
+// The overall view of the day on screen: the all-spots grid's rows and counters, a row task
+// dropped (never reading freed data) when the day changes or the grid is cleared while it runs,
+// the guest card's save question on a row change (Yes, No, Cancel) against a fake repository, the
+// one-day grid's rows and counters, and screens grabbed for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <condition_variable>
+#include <mutex>
+
+#include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "ArriviPartenze/Frame_Spot_Resources_All_Grid_Unit.h"
+#include "ArriviPartenze/Frame_Spot_Resources_Grid_Unit.h"
+#include "ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
+#include "Disegno/TSummary_All_Unit.h"
+#include "Elenchi/CustomerRowVM_Unit.h"
+#include "Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
+#include "Elenchi/Spot_Resources_Grid_Rows_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Repository_CustomerList_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_VisioneComplessiva_Test_detail {
+namespace {
+
+using prenotazione_test::C;
+using prenotazione_test::D;
+using R = TFrame_Spot_Resources_All_Grid::TRisposta;
+
+struct TArchivio {
+    std::map<QString, std::unique_ptr<TPrenotazione>> Bookings;
+};
+
+class TFakeRepository : public IRepository_CustomerList {
+public:
+    explicit TFakeRepository(std::shared_ptr<TArchivio> a) : A(std::move(a)) {}
+    std::unique_ptr<TCustomerRowVM_List> SelectAll_AsRowViewModel(TDateTime) override { return nullptr; }
+    bool Update_RowVM(const TCustomerRowVM*, QString&) override { return false; }
+    std::unique_ptr<TPrenotazione> SelecteBooking(const QString& id) override {
+        auto it = A->Bookings.find(id);
+        return it == A->Bookings.end() ? nullptr : it->second->DeepClone();
+    }
+    bool UpdateBooking(TPrenotazione* b, QString&) override {
+        A->Bookings[b->Id] = b->DeepClone();
+        return true;
+    }
+    std::shared_ptr<TArchivio> A;
+};
+
+class VisioneComplessiva : public prenotazione_test::PrenotazioneTest {
+protected:
+    void SetUp() override {
+        prenotazione_test::PrenotazioneTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        Aggiungi(u"{A1}", u"{B1}", u"Bianchi", D(7, 9), D(7, 11));
+        Aggiungi(u"{A2}", u"{B2}", u"Verdi", D(7, 10), D(7, 10));
+        Aggiungi(u"{A3}", u"{B3}", u"Neri", D(7, 8), D(7, 10));
+        Aggiungi(u"{A2}", u"{B4}", u"Gialli", D(7, 7), D(7, 9));
+        QList<const TPrenotazione*> po;
+        for (const auto& [id, b] : FArchivio->Bookings) po << b.get();
+        auto all = std::make_shared<TSummary_All>();
+        all->CreaRiepilogoDifferenze(D(7, 10), po);
+        FAll = all;
+        auto da = std::make_shared<TSummary_DeparturesArrivals>();
+        da->CreaRiepilogoDifferenze(D(7, 10), po);
+        FDA = da;
+    }
+    void Aggiungi(const char16_t* a_spot, const char16_t* a_id, const char16_t* a_nome, TDateTime a_da, TDateTime a_a) {
+        auto b = prenotazione_test::Prenotazione(a_da, a_a, {a_spot});
+        b->Id = QString::fromUtf16(a_id);
+        b->Codice = QString::fromUtf16(a_id).mid(1, 2);
+        b->OspiteNome = QString::fromUtf16(a_nome);
+        b->OspiteTelefono = u"333"_s;
+        b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+        b->PosizioniSullaSpiaggia()->ToArray().front()->PacchettoId = u"{PK}"_s;
+        FArchivio->Bookings[b->Id] = std::move(b);
+    }
+    std::unique_ptr<TFrame_Spot_Resources_All_Grid> Griglia() {
+        auto g = std::make_unique<TFrame_Spot_Resources_All_Grid>();
+        g->resize(1300, 700);
+        g->FRepositoryFactory = [a = FArchivio] { return std::make_shared<TFakeRepository>(a); };
+        g->FShowMessage = [this](const QString& t) { FMessaggi << t; };
+        g->FLinkOpener = [this](const QString& l) {
+            FLinks << l;
+            return true;
+        };
+        g->FAskSave = [this](const QString& q) {
+            FDomande << q;
+            return FRisposta;
+        };
+        g->FPuoVedereImporti = [] { return false; };
+        return g;
+    }
+    static bool Pronta(TFrame_Spot_Resources_All_Grid& g) {
+        return QTest::qWaitFor([&] { return !g.RowTaskRunning() && g.DetailRowVMId() > 0; }, 10000);
+    }
+    std::shared_ptr<TArchivio> FArchivio = std::make_shared<TArchivio>();
+    std::shared_ptr<const TSummary_All> FAll;
+    std::shared_ptr<const TSummary_DeparturesArrivals> FDA;
+    QStringList FMessaggi, FLinks, FDomande;
+    R FRisposta = R::Cancel;
+};
+
+TEST_F(VisioneComplessiva, TheAllSpotsGridShowsARowPerBookedSpotAndCountsTheKinds) {
+    auto g = Griglia();
+    g->show();
+    g->Prepare(u"{S1}"_s, FAll);
+    ASSERT_TRUE(Pronta(*g));
+    ASSERT_TRUE(g->GridVM());
+    EXPECT_EQ(g->sg->rowCount(), 3);
+    EXPECT_EQ(g->sg->rowCount(), g->GridVM()->GetRowsCount(u"{S1}"_s));
+    EXPECT_EQ(g->txtCount_Today_DayKind_ArrivoEPartenza->text(), u"1"_s);
+    EXPECT_EQ(g->txtCount_Today_DayKind_Giorno2DiN->text(), u"1"_s);
+    EXPECT_EQ(g->txtCount_Today_DayKind_Partenze->text(), u"1"_s);
+    EXPECT_EQ(g->edtCustomerName->text(), u"Bianchi"_s);  // the first row's guest
+    EXPECT_TRUE(g->sbtnExport->isEnabled());
+    EXPECT_TRUE(g->sbtnDatePrev->isEnabled());
+    EXPECT_FALSE(g->sbtnToday->isEnabled());  // the day shown is today
+    g->grab().save(QDir::temp().filePath(u"calvexa_h4_all_grid.png"_s));
+}
+
+TEST_F(VisioneComplessiva, ARowTaskStillRunningWhenTheDayChangesOrTheGridIsClearedIsDropped) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool via = false;
+    int chiamate = 0;
+    auto g = Griglia();
+    g->FRowBuilder = [&](const TSummary_All& s) {
+        std::unique_lock l(m);
+        ++chiamate;
+        cv.notify_all();
+        cv.wait(l, [&] { return via; });
+        return TGrid_Resources_Differences_ViewModel_Factory::CreateVM(s);  // still readable: held by the task
+    };
+    std::weak_ptr<const TSummary_All> vecchio = FAll;
+    g->Prepare(u"{S1}"_s, FAll);
+    {
+        std::unique_lock l(m);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(10), [&] { return chiamate == 1; }));
+    }
+    // The host moves to another day and lets its summary go: the task keeps it alive.
+    g->FRowBuilder = nullptr;
+    FAll.reset();
+    auto altro = std::make_shared<TSummary_All>();
+    altro->CreaRiepilogoDifferenze(D(7, 11), {FArchivio->Bookings[u"{B1}"_s].get()});
+    g->Prepare(u"{S1}"_s, altro);
+    EXPECT_FALSE(vecchio.expired());
+    {
+        std::lock_guard l(m);
+        via = true;
+    }
+    cv.notify_all();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vecchio.expired() && !g->RowTaskRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g->GridVM() != nullptr; }, 10000));
+    EXPECT_EQ(g->GridVM()->FObservedDate, D(7, 11));  // only the newest day landed
+
+    // A clear while a task runs: nothing lands afterwards.
+    via = false;
+    chiamate = 0;
+    g->FRowBuilder = [&](const TSummary_All& s) {
+        std::unique_lock l(m);
+        ++chiamate;
+        cv.notify_all();
+        cv.wait(l, [&] { return via; });
+        return TGrid_Resources_Differences_ViewModel_Factory::CreateVM(s);
+    };
+    g->Prepare(u"{S1}"_s, altro);
+    {
+        std::unique_lock l(m);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(10), [&] { return chiamate == 1; }));
+    }
+    g->Clear();
+    {
+        std::lock_guard l(m);
+        via = true;
+    }
+    cv.notify_all();
+    QTest::qWait(200);
+    EXPECT_EQ(g->GridVM(), nullptr);
+    EXPECT_EQ(g->sg->rowCount(), 0);
+    // The frame's end while a task runs: the task finishes and drops its result.
+    via = false;
+    chiamate = 0;
+    g->Prepare(u"{S1}"_s, altro);
+    {
+        std::unique_lock l(m);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(10), [&] { return chiamate == 1; }));
+    }
+    std::weak_ptr<const TSummary_All> ultimo = altro;
+    altro.reset();
+    g.reset();
+    {
+        std::lock_guard l(m);
+        via = true;
+    }
+    cv.notify_all();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ultimo.expired(); }, 10000));
+}
+
+TEST_F(VisioneComplessiva, AnEditedGuestCardAsksBeforeTheRowChanges) {
+    auto g = Griglia();
+    g->show();
+    g->Prepare(u"{S1}"_s, FAll);
+    ASSERT_TRUE(Pronta(*g));
+    const int32_t primo = g->DetailRowVMId();
+    g->edtCustomerName->setText(u"Bianchi Anna"_s);
+    Q_EMIT g->edtCustomerName->textEdited(g->edtCustomerName->text());
+    ASSERT_TRUE(g->NeedSaveDetail());
+    EXPECT_TRUE(g->btnDetailSave->isEnabled());
+
+    // Cancel: the old row stays selected with the edits.
+    FRisposta = R::Cancel;
+    g->SelectRow(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDomande.size() == 1 && g->sg->isEnabled(); }, 5000));
+    EXPECT_EQ(FDomande[0], u"La scheda ospite \"Bianchi Anna\" è stata modificata.\n\nSalvare le modifiche apportate ?"_s);
+    EXPECT_EQ(g->sg->currentRow(), 0);
+    EXPECT_EQ(g->DetailRowVMId(), primo);
+    EXPECT_EQ(g->edtCustomerName->text(), u"Bianchi Anna"_s);
+    EXPECT_TRUE(g->NeedSaveDetail());
+
+    // No: the edits go and the new row shows.
+    FRisposta = R::No;
+    g->SelectRow(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDomande.size() == 2 && g->DetailRowVMId() != primo && g->DetailRowVMId() > 0; }, 5000));
+    EXPECT_FALSE(g->NeedSaveDetail());
+    EXPECT_EQ(FArchivio->Bookings[u"{B1}"_s]->OspiteNome, u"Bianchi"_s);
+
+    // Yes: stored, and the next row shows.
+    g->edtCustomerName->setText(u"Verdi Luca"_s);
+    Q_EMIT g->edtCustomerName->textEdited(g->edtCustomerName->text());
+    const int32_t secondo = g->DetailRowVMId();
+    FRisposta = R::Yes;
+    g->SelectRow(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDomande.size() == 3 && g->DetailRowVMId() != secondo && g->DetailRowVMId() > 0; }, 5000));
+    EXPECT_EQ(FArchivio->Bookings[u"{B2}"_s]->OspiteNome, u"Verdi Luca"_s);
+
+    // An empty name cannot be saved: the message says why and the card stays modified.
+    g->edtCustomerName->clear();
+    Q_EMIT g->edtCustomerName->textEdited(QString());
+    g->btnDetailSaveClick();
+    ASSERT_FALSE(FMessaggi.isEmpty());
+    EXPECT_EQ(FMessaggi.last(), u"Nome ospite obbligatorio."_s);
+    EXPECT_TRUE(g->NeedSaveDetail());
+    // Closing asks the same question: Cancel keeps it, No lets go.
+    std::optional<R> r;
+    FRisposta = R::Cancel;
+    g->ConfirmSaveDetail([&](R a) { r = a; });
+    EXPECT_EQ(r, R::Cancel);
+    FRisposta = R::No;
+    g->ConfirmSaveDetail([&](R a) { r = a; });
+    EXPECT_EQ(r, R::No);
+    g->btnDetailCancelClick();
+    EXPECT_FALSE(g->NeedSaveDetail());
+    // The links of the card: a call, and a mail without the amount for this operator.
+    g->sbtnDetail_SkypeClick();
+    g->sbtnDetail_emailClick();
+    ASSERT_EQ(FLinks.size(), 2);
+    EXPECT_EQ(FLinks[0], u"skype:333?call"_s);
+    EXPECT_TRUE(FLinks[1].startsWith(u"mailto:?subject=&body=Spett.%20"_s)) << qPrintable(FLinks[1]);
+    EXPECT_EQ(FMessaggi.last(), u"Indirizzo e-mail assente."_s);
+    g->grab().save(QDir::temp().filePath(u"calvexa_h4_guest_card.png"_s));
+}
+
+TEST_F(VisioneComplessiva, TheOneDayGridListsDeparturesAndArrivalsWithItsCounters) {
+    TFrame_Spot_Resources_Grid g;
+    g.resize(1100, 500);
+    std::vector<TDateTime> giorni;
+    g.FOnObservedDateChange = [&](TDateTime d) { giorni.push_back(d); };
+    g.sbtnDateSuccClick();  // no day shown: nothing
+    EXPECT_TRUE(giorni.empty());
+    g.Prepare(u"{S1}"_s, FDA);
+    // A2: Gialli left yesterday, Verdi arrives; A3: nobody left or arrives (Neri stays to today).
+    EXPECT_EQ(g.sg->rowCount(), int(g.Rows().FRows.size()));
+    EXPECT_EQ(g.txtTotaleRighe->text(), u"Cambi: 1"_s);
+    EXPECT_EQ(g.txtTotaleDare->text(), u"Partenze: 1"_s);
+    EXPECT_EQ(g.txtTotaleAvere->text(), u"Arrivi: 1"_s);
+    EXPECT_FALSE(g.lySelectBeach->isVisibleTo(&g));  // one beach: no chooser
+    EXPECT_TRUE(g.txtObservationDate->text().endsWith(u"(OGGI)"_s));
+    g.sbtnDatePrevClick();
+    ASSERT_EQ(giorni.size(), 1u);
+    EXPECT_EQ(giorni[0], D(7, 9));
+    g.show();
+    g.grab().save(QDir::temp().filePath(u"calvexa_h4_one_day_grid.png"_s));
+    g.Clear();
+    EXPECT_EQ(g.sg->rowCount(), 0);
+    EXPECT_FALSE(g.sbtnDatePrev->isEnabled());
+}
+
+
+TEST_F(VisioneComplessiva, ACloseWhileTheSummariesAreBuiltIsIgnoredAndALaterOneCloses) {
+    TFrame_StatoSpiaggia_VisioneComplessiva v;
+    int chiusa = 0;
+    v.FOnClose = [&] { ++chiusa; };
+    v.Aggiorna(nullptr, u"{S1}"_s);  // no period: today
+    EXPECT_EQ(v.ObservedDate(), D(7, 10));
+    EXPECT_EQ(v.lblTitolo->text(), u"Lido"_s);
+    ASSERT_TRUE(v.IsCreateViewModelsTaskRunning());
+    v.sbtnCloseClick();
+    EXPECT_FALSE(v.IsClosing());
+    // The beach view holds no reading here: both grids stay empty and the view can be closed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, 10000));
+    EXPECT_EQ(v.GridAll()->sg->rowCount(), 0);
+    v.sbtnCloseClick();
+    EXPECT_TRUE(v.IsClosing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, 5000));
+}
+
+}  // namespace
+}  // namespace Frame_VisioneComplessiva_Test_detail
