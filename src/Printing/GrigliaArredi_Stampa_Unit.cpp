@@ -13,8 +13,23 @@
 
 using namespace Qt::StringLiterals;
 
+TGrigliaArredi_Stampa_Cfg TGrigliaArredi_Stampa_Cfg_Factory::CreateDefault() {
+    TGrigliaArredi_Stampa_Cfg c;
+    c.FShowPrintDialog = true;
+    c.FOrientation = TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Landscape;
+    c.FMargin = TPrint_PageMargin{2.5f, 2.5f, 2.0f, 2.0f};
+    c.FHeaderVisible = true;
+    c.FCellWidth_Cm = 2;
+    c.FCellHeight_Cm = 2;
+    c.FCell_HDistance_Cm = 0.1f;
+    c.FCell_VDistance_Cm = 0.1f;
+    c.FCellContent_FontSize = Currency::FromInt64(10);
+    return c;
+}
+
 TGrigliaArredi_Stampa_Cfg TGrigliaArredi_Stampa_Cfg_Factory::Default() {
     TGrigliaArredi_Stampa_Cfg c;
+    c.FShowPrintDialog = true;
     c.FOrientation = TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Landscape;
     c.FMargin = TPrint_PageMargin{2.5f, 2.5f, 2.0f, 2.0f};
     c.FHeaderVisible = true;
@@ -36,21 +51,19 @@ namespace GrigliaArredi_Stampa_Unit_detail {
 
 int32_t ArrotondaSu(int32_t a, int32_t b) { return b <= 0 ? 0 : (a + b - 1) / b; }
 
-// How many cells of size a_cella with gaps a_spazio fit in a_disponibile, at most a_max; at
-// least one, so that a cell larger than the sheet still prints (one per sheet).
+// How many cells of size a_cella with gaps a_spazio fit in a_disponibile, at most a_max; 0 when
+// not even one fits.
 int32_t QuanteCelle(double a_disponibile, double a_cella, double a_spazio, int32_t a_max) {
-    if (a_max <= 0) return 0;
+    if (a_max <= 0 || a_cella <= 0) return 0;
     int32_t k = 0;
     double resto = a_disponibile;
-    if (a_cella > 0) {
-        while (resto >= a_cella) {
-            if (k > 0) resto -= a_spazio;
-            resto -= a_cella;
-            if (resto < 0 || k >= a_max) break;
-            ++k;
-        }
+    while (resto >= a_cella) {
+        if (k > 0) resto -= a_spazio;
+        resto -= a_cella;
+        if (resto < 0 || k >= a_max) break;
+        ++k;
     }
-    return std::max<int32_t>(1, std::min(k, a_max));
+    return std::min(k, a_max);
 }
 
 // Per-sheet count and last-sheet count of a fixed number of sheets.
@@ -80,6 +93,12 @@ TGrigliaArredi_Stampa_Clip::TGrigliaArredi_Stampa_Clip(int32_t a_totalRowsCount,
     } else {
         FColumnsCount = D::QuanteCelle(a_w, ACfg.FCellWidth_Cm, ACfg.FCell_HDistance_Cm, C);
         FRowsCount = D::QuanteCelle(a_h, ACfg.FCellHeight_Cm, ACfg.FCell_VDistance_Cm, R);
+        // A cell wider (taller) than the sheet: the grid is not cut at all.
+        if ((C > 0 && FColumnsCount <= 0) || (R > 0 && FRowsCount <= 0)) {
+            FNonTagliabile = true;
+            FColumnsCount = FRowsCount = 0;
+            return;
+        }
         FNumeroDiPagine_H = C <= 0 ? 0 : D::ArrotondaSu(C, FColumnsCount);
         FNumeroDiPagine_V = R <= 0 ? 0 : D::ArrotondaSu(R, FRowsCount);
         FColumnsCount_LastPage = FNumeroDiPagine_H >= 2 ? C - (FNumeroDiPagine_H - 1) * FColumnsCount : 0;
@@ -112,7 +131,7 @@ namespace GrigliaArredi_Stampa_Unit_detail {
 
 struct TDisegno {
     QPainter* P = nullptr;
-    QPagedPaintDevice* Device = nullptr;
+    QPaintDevice* Device = nullptr;
     double DpiX = 0, DpiY = 0;
     double Px(double a_cm) const { return a_cm / 2.54 * DpiX; }
     double Py(double a_cm) const { return a_cm / 2.54 * DpiY; }
@@ -137,12 +156,27 @@ double Adatta(const TDisegno& d, QFont& a_font, const QString& a_testo, const QR
         if (r.height() <= a_banda.height()) break;
         size -= 1;
     }
+    // Text fitting stops at 4 points: a text still too tall is drawn at that size, clipped.
+    a_font.setPointSizeF(size);
     return size;
 }
 
+}  // namespace GrigliaArredi_Stampa_Unit_detail
+
+double TGrigliaArredi_Stampa::AdattaTesto(QPaintDevice* a_device, const QString& a_testo, double a_bandaW, double a_bandaH,
+                                          bool a_grassetto, bool a_aCapo, double a_inizio) {
+    GrigliaArredi_Stampa_Unit_detail::TDisegno d;
+    d.Device = a_device;
+    QFont f(u"Arial"_s);
+    f.setBold(a_grassetto);
+    return GrigliaArredi_Stampa_Unit_detail::Adatta(d, f, a_testo, QRectF(0, 0, a_bandaW, a_bandaH), a_aCapo, a_inizio);
+}
+
+namespace GrigliaArredi_Stampa_Unit_detail {
+
 void Testo(const TDisegno& d, const QString& a_testo, const QRectF& a_banda, bool a_grassetto, bool a_centrato, bool a_aCapo,
            bool a_barrato, const QColor& a_colore, double a_size) {
-    if (a_testo.isEmpty()) return;
+    if (a_testo.isEmpty() || a_banda.height() <= 0 || a_banda.width() <= 0) return;
     QFont f(u"Arial"_s);
     f.setBold(a_grassetto);
     f.setStrikeOut(a_barrato);
@@ -150,7 +184,11 @@ void Testo(const TDisegno& d, const QString& a_testo, const QRectF& a_banda, boo
     d.P->setFont(f);
     d.P->setPen(a_colore);
     const int flags = (a_centrato ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | (a_aCapo ? Qt::TextWordWrap : Qt::TextSingleLine);
+    // A text still too tall at the smallest size stays inside its band.
+    d.P->save();
+    d.P->setClipRect(a_banda, Qt::IntersectClip);
     d.P->drawText(a_banda, flags, a_testo);
+    d.P->restore();
 }
 
 void Cella(const TDisegno& d, TGrigliaArredi_Stampa_Quale_Enum a_quale, const TGrigliaArredi_Stampa_Cfg& a_cfg,
@@ -222,6 +260,12 @@ bool TGrigliaArredi_Stampa::Print(QPagedPaintDevice* a_device, TGrigliaArredi_St
         return false;
     }
 
+    const TGrigliaArredi_Stampa_Clip clip(a_model->FRowsCount, a_model->FColumnsCount, a_cfg, areaW, areaH);
+    if (!clip.PuoTagliare()) {
+        a_errore = Format(u"Una cella della griglia (%.2f x %.2f cm con gli spazi) non entra nell'area stampabile del foglio (%.2f x %.2f cm)."_s,
+                          {double(a_cfg.FCellWidth_Cm), double(a_cfg.FCellHeight_Cm), areaW, areaH});
+        return false;
+    }
     QPainter p;
     if (!p.begin(a_device)) {
         a_errore = u"Non è possibile iniziare la stampa."_s;
@@ -236,7 +280,6 @@ bool TGrigliaArredi_Stampa::Print(QPagedPaintDevice* a_device, TGrigliaArredi_St
     const QRect paint = a_device->pageLayout().paintRectPixels(int(d.DpiX));
     p.translate(-paint.left(), -paint.top());
 
-    const TGrigliaArredi_Stampa_Clip clip(a_model->FRowsCount, a_model->FColumnsCount, a_cfg, areaW, areaH);
     const double base = D::FontBase(a_cfg);
     double cellaW, cellaH, passoX, passoY;
     if (clip.FUseFixedPages) {

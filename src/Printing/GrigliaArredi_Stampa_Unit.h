@@ -10,17 +10,24 @@
 #include <vector>
 
 #include "Currency_Unit.h"
+#include "TDateTime_Unit.h"
 #include "PrintListModel_Unit.h"
 
+class QPaintDevice;
 class QPagedPaintDevice;
 class TGrigliaArredi_Model_List;
 
+// Value-initialised it is the cleared configuration (every field zero, the orientation landscape).
 struct TGrigliaArredi_Stampa_Cfg {
+    TDateTime FLastWriteDTUTC = 0;
+    QString FPrinterDeviceName;  // empty: the system's default printer
+    bool FShowPrintDialog = false;
     TGrigliaArredi_Stampa_PrinterOrientationEnum FOrientation = TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Landscape;
     TPrint_PageMargin FMargin{0, 0, 0, 0};
     bool FHeaderVisible = false;
     bool FHeaderMarginCustom = false;
     Currency FHeaderMarginTop;
+    Currency FHeaderMarginLeft;  // kept in the file, not used by the print
     Currency FHeaderFontSize;   // 0: 12 points
     uint32_t FHeaderFontColor = 0;  // 0: black
     bool FUseFixedPages = false;
@@ -38,6 +45,13 @@ struct TGrigliaArredi_Stampa_Cfg_Factory {
     // What a first configuration file holds: landscape, margins 2.5, 2.5, 2 and 2 cm, the header
     // shown, one row of four sheets, cells of 2 by 2 cm 0.1 cm apart, texts of 10 points.
     static TGrigliaArredi_Stampa_Cfg Default();
+    // The A4 defaults: as Default() but sheets cut by the cell size (no fixed pages).
+    static TGrigliaArredi_Stampa_Cfg CreateDefault();
+    // The configuration of "printGridSlotsCfg.json"; a missing or unreadable file is first
+    // replaced by Default() (an unreadable one kept as ".bak"); CreateDefault() when even that
+    // cannot be read back.
+    static TGrigliaArredi_Stampa_Cfg LoadFromFile_or_Default();
+    [[nodiscard]] static bool SaveToFile(TGrigliaArredi_Stampa_Cfg& a_cfg);
 };
 
 struct TGrigliaArredi_Stampa_Clip_Item {
@@ -53,6 +67,8 @@ public:
                                double a_pageAvailableWidth_Cm, double a_pageAvailableHeight_Cm);
     // Left to right, then top to bottom.
     const std::vector<TGrigliaArredi_Stampa_Clip_Item>& ToPageArray() const { return FItems; }
+    // False when not one cell with its gap fits the sheet across or down: then there are no sheets.
+    bool PuoTagliare() const { return !FNonTagliabile; }
 
     int32_t FTotalRowsCount, FTotalColumnsCount;
     int32_t FNumeroDiPagine = 0, FNumeroDiPagine_H = 0, FNumeroDiPagine_V = 0;
@@ -62,6 +78,7 @@ public:
     double FFixedPages_Cell_Width = 0, FFixedPages_Cell_Height = 0;
 
 private:
+    bool FNonTagliabile = false;
     std::vector<TGrigliaArredi_Stampa_Clip_Item> FItems;
 };
 
@@ -69,6 +86,10 @@ enum class TGrigliaArredi_Stampa_Quale_Enum : uint8_t { gasq_GrigliaArredi = 0, 
 
 struct TGrigliaArredi_Stampa {
     TGrigliaArredi_Stampa() = delete;
+    // The size, in whole points from a_inizio (13 when 0 or less) down to 4 at the least, at which
+    // the text fits the band's height on the device; an empty text keeps the starting size.
+    static double AdattaTesto(QPaintDevice* a_device, const QString& a_testo, double a_bandaW, double a_bandaH, bool a_grassetto,
+                              bool a_aCapo, double a_inizio);
     // The "Pagina ..." / "Page ..." text of a sheet's header.
     static QString TestoPagina(int32_t a_h, int32_t a_pagineH, int32_t a_v, int32_t a_pagineV, bool a_italiano);
     // Prints the model under the configuration on the device, A4; false with the reason.

@@ -11,12 +11,14 @@
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
 
 namespace GrigliaGiornalieraConNomiDeiClienti_Unit_detail {
 
-constexpr int kDimensioneCarattere = 10;  // pixels, without saved settings
+constexpr int kDimensioneCarattere = 10;  // pixels, without settings for the beach
 
 QString Enc(const QString& a_t) { return TElencoDelGiorno_Pagina::HtmlEncode(a_t); }
 
@@ -48,6 +50,13 @@ bool TGrigliaGiornaliera_Base::Prepara(TDateTime a_date, const TElencoDi_Prenota
     if (FSettore_Weak)
         for (const auto& c : FSettore_Weak->Celle()->List()) FCelle.push_back(c.get());
     FSB.reserve(2048000);
+    FHaCfg = false;
+    FCfg.Clear();
+    if (const auto cfg = TSpiaggia_StampaGriglia_Cfg_Factory::LoadFromFile_or_Default())
+        if (const TSpiaggia_StampaGriglia_Cfg* c = cfg->Find_SpiaggiaId(a_spiaggia->Id)) {
+            FHaCfg = true;
+            FCfg = *c;
+        }
     if (a_po_list)
         for (const TPrenotazione* b :
              TElencoDi_Prenotazione::Estrai_Aprile2016(a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, FDate, FDate))
@@ -80,7 +89,15 @@ QString TGrigliaGiornaliera_Base::Titolare(const TCellaNelSettore* a_cella) cons
     return QString();
 }
 
-QString TGrigliaGiornaliera_Base::TitoloColonna(int a_numero) { return Format(u"#%d"_s, {a_numero}); }
+QString TGrigliaGiornaliera_Base::TitoloColonna(int a_numero) const { return FCfg.FColonne.GetDisplayText(a_numero, u"#%d"_s); }
+
+QString TGrigliaGiornaliera_Base::FontSize_Px() const {
+    Currency size = Currency::FromInt64(GG::kDimensioneCarattere);
+    if (FHaCfg) size = std::clamp(FCfg.FCellContent_FontSize, Currency::FromInt64(7), Currency::FromInt64(40));
+    const int64_t raw = size.Raw();
+    if (raw % Currency::kScale == 0) return Format(u"%dpx"_s, {int(raw / Currency::kScale)});
+    return QString::number(double(raw) / Currency::kScale, 'f', 2) + u"px"_s;
+}
 
 QString THtml_GrigliaGiornalieraConNomiDeiClienti::Titolo(const TSpiaggia* a_spiaggia, TDateTime a_date) {
     QString t = !a_spiaggia                  ? u"Spiaggia senza nome"_s
@@ -93,7 +110,7 @@ QString THtml_GrigliaGiornalieraConNomiDeiClienti::Titolo(const TSpiaggia* a_spi
 bool THtml_GrigliaGiornalieraConNomiDeiClienti::Genera(TDateTime a_date, const TElencoDi_Prenotazione* a_po_list,
                                                         const TSpiaggia* a_spiaggia) {
     if (!Prepara(a_date, a_po_list, a_spiaggia)) return false;
-    const QString px = Format(u"%dpx"_s, {GG::kDimensioneCarattere});
+    const QString px = FontSize_Px();
     QString& sb = FSB;
     sb += u"<!DOCTYPE HTML>"_s u"<html lang=\"it\">"_s u"<head>"_s u"<meta charset=\"UTF-8\" />"_s;
     sb += u"\t<title>Griglia spiaggia</title>"_s

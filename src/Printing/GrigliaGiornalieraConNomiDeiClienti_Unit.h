@@ -2,13 +2,14 @@
 // The beach drawn with the grid editor as a table of one day: one line per row of the beach,
 // one column per column, and in each place the name of the guest who holds it that day; as an
 // HTML page and as CSV text (the day's lists browser shows the one and exports the other).
-// The column titles are "#" and the number, the cells' text 10 pixels: no saved print settings
-// of the grid are read.
+// The column titles and the cells' font size come from the beach's entry in "printGridCfg.json"
+// ("#" and the number, 10 pixels without one).
 
 #include <QString>
 #include <memory>
 #include <vector>
 
+#include "Spiaggia_StampaGriglia_Cfg_Unit.h"
 #include "TDateTime_Unit.h"
 
 class TCellaNelSettore;
@@ -30,7 +31,9 @@ protected:
     const TCellaNelSettore* Posto(int a_r, int a_c) const;
     // The name of whoever holds the place on the day ("Senza nome!" without one), or empty.
     QString Titolare(const TCellaNelSettore* a_cella) const;
-    static QString TitoloColonna(int a_numero);
+    QString TitoloColonna(int a_numero) const;
+    // The cells' font size as a CSS length: the beach's setting held within 7 and 40, else 10.
+    QString FontSize_Px() const;
 
     TDateTime FDate = 0;
     const TSpiaggia* FSpiaggia_Weak = nullptr;
@@ -40,6 +43,8 @@ protected:
     std::vector<const TPrenotazione*> FPO_array;
     int32_t FColonne = 0, FRighe = 0;
     QString FSB;
+    bool FHaCfg = false;  // the beach has print settings
+    TSpiaggia_StampaGriglia_Cfg FCfg;
 };
 
 class THtml_GrigliaGiornalieraConNomiDeiClienti : public TGrigliaGiornaliera_Base {

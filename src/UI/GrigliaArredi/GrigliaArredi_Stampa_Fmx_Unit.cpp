@@ -29,7 +29,7 @@ bool TGrigliaArredi_Stampa_Fmx::Print_fromBookingList(const QString& a_beachId, 
     auto model = TGrigliaArredi_PrintHelper::CreateModel_fromBookingList(a_beachId, a_bookings, a_errore, a_day);
     if (!model) return false;
     QString motivo;
-    if (Print_UseCfg(TGrigliaArredi_Stampa_Quale_Enum::gasq_GrigliaArredi, model.get(), TGrigliaArredi_Stampa_Cfg_Factory::Default(),
+    if (Print_UseCfg(TGrigliaArredi_Stampa_Quale_Enum::gasq_GrigliaArredi, model.get(), TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default(),
                      motivo))
         return true;
     a_errore = u"Errore: Stampa griglia arredi non riusciuta."_s;
@@ -66,5 +66,5 @@ std::shared_ptr<const IElencoClienti_GrigliaArredi> TGrigliaArredi_ElencoClienti
     std::shared_ptr<const TGrigliaArredi_Model_List> model =
         TGrigliaArredi_PrintHelper::CreateModel_fromBookingList(a_beachId, a_bookings, a_errore, a_day);
     if (!model) return nullptr;
-    return std::make_shared<TGrigliaArredi_ElencoClienti>(std::move(model), TGrigliaArredi_Stampa_Cfg_Factory::Default());
+    return std::make_shared<TGrigliaArredi_ElencoClienti>(std::move(model), TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default());
 }
