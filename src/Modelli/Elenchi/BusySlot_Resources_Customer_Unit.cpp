@@ -12,6 +12,7 @@
 #include "Base/TPOTipo_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Prenotazione/TPrenotazioniPerPosto_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Disegno/TSummary_All_Unit.h"
@@ -185,13 +186,13 @@ std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Cus
         a_po_list ? TElencoDi_Prenotazione::Estrai_Aprile2016(
                         a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, a_dataDa, a_dataA)
                   : QList<TPrenotazione*>();
+    const TPrenotazioniPerPosto perPosto(prenotazioni);
     TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
     int32_t n = 0;
     if (a_spiaggia)
         for (const TCellaNelSettore* cella : a_spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
             if (!cella || IsCellaEsclusa(cella->TipoCella)) continue;
-            for (const TPrenotazione* po : prenotazioni) {
-                if (!po->QuestaPrenotazioneRiguardaLaCella(cella->CellaId)) continue;
+            for (const TPrenotazione* po : perPosto.Della(cella->CellaId)) {
                 QString risorse;
                 if (unGiorno) {
                     QString etichetta;

@@ -61,6 +61,10 @@ void TRiepilogoTotaliPerCliente_Filter::SetObservedDate(TDateTime a_value) {
 }
 
 bool TRiepilogoTotaliPerCliente_Filter::IsPOVisible(const TPrenotazione* a_po) const {
+    return IsPOVisible(a_po, TClock::Now());
+}
+
+bool TRiepilogoTotaliPerCliente_Filter::IsPOVisible(const TPrenotazione* a_po, TDateTime a_now) const {
     if (!a_po) return false;
     if (FText_exists) {
         const TCliente_NellaPrenotazione* c = a_po->ClienteNellaPO();
@@ -70,7 +74,8 @@ bool TRiepilogoTotaliPerCliente_Filter::IsPOVisible(const TPrenotazione* a_po) c
     }
     using T = TPrenotazioneStatoTemporale_Enum;
     const bool noRemaining = NumeroDiGGResidui < 1;
-    switch (a_po->DeterminaStatoTemporale()) {
+    bool spotExists = false;
+    switch (a_po->DeterminaStatoTemporale2(a_now, QString(), spotExists)) {
         case T::pstFuturo:
             if (!(TemporalState_Future_Visible && noRemaining)) return false;
             break;
@@ -89,7 +94,7 @@ bool TRiepilogoTotaliPerCliente_Filter::IsPOVisible(const TPrenotazione* a_po) c
             if (!(TemporalState_Canceled_Visible && noRemaining)) return false;
             break;
     }
-    if (!noRemaining && RTPC_detail::DaysBetween(TClock::Today(), a_po->GetDataFinale_InFunzioneDiStato()) < NumeroDiGGResidui)
+    if (!noRemaining && RTPC_detail::DaysBetween(DateTimeCore::DateOf(a_now), a_po->GetDataFinale_InFunzioneDiStato()) < NumeroDiGGResidui)
         return false;
     if (ImportoDaPagare > Currency() && (a_po->Pagato || a_po->TotaleResiduo < ImportoDaPagare)) return false;
     if (PagamentoChiuso == TRiepilogoTotaliPerCliente_FilterClose_Enum::rtpc_fc_MostraSoloPagamentoChiuso && !a_po->Pagato)
@@ -121,12 +126,17 @@ QString TRiepilogoTotaliPerCliente_Item::GGToText(int32_t a_days) {
 
 void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, TDateTime AObservedDateStart,
                                                      TDateTime AObservedDateEnd) {
+    PrepareBooking(a_po, AObservedDateStart, AObservedDateEnd, TClock::Today());
+}
+
+void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, TDateTime AObservedDateStart,
+                                                     TDateTime AObservedDateEnd, TDateTime a_today) {
     if (!a_po) return;
     using T = TPrenotazioneStatoTemporale_Enum;
     const TDateTime start = DateTimeCore::DateOf(AObservedDateStart);
     const TDateTime end = DateTimeCore::DateOf(AObservedDateEnd);
     const bool singleDay = end == 0 || end == start;
-    const TDateTime today = TClock::Today();
+    const TDateTime today = DateTimeCore::DateOf(a_today);
     const TDateTime first = DateTimeCore::DateOf(a_po->GetFirstBusyDay());
     const TDateTime last = DateTimeCore::DateOf(a_po->GetLastBusyDay());
     PO_GG = RTPC_detail::DaysBetween(first, last) + 1;
@@ -278,12 +288,14 @@ void TRiepilogoTotaliPerCliente_List::CreaRiepilogoPrenotazione(const QList<TPre
     FMax_daPagare = Currency();
     if (a_po_list_out) a_po_list_out->clear();
     QSet<const TPrenotazione*> out;
+    // One reading of the clock for the whole list: each reading looks up the time zone again.
+    const TDateTime now = TClock::Now();
     for (TPrenotazione* po : a_po_list) {
         if (!po) continue;
         if (AVisibleBookingsID && !AVisibleBookingsID->contains(po->Id)) continue;
-        if (!a_filter->IsPOVisible(po)) continue;
+        if (!a_filter->IsPOVisible(po, now)) continue;
         auto item = std::make_unique<TRiepilogoTotaliPerCliente_Item>(TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking);
-        item->PrepareBooking(po, start, end);
+        item->PrepareBooking(po, start, end, now);
         FList.push_back(std::move(item));
         if (a_po_list_out && !out.contains(po)) {
             out.insert(po);
@@ -326,66 +338,67 @@ QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSorte
     const auto money = RTPC_detail::CompareMoney;
     const auto compare = [&](const I* a, const I* b) -> int {
         int c = 0;
-        const auto then = [&c](int a_next) {
-            if (c == 0) c = a_next;
+        // The next key is compared only on a tie: a collator comparison costs far more than the rest.
+        const auto then = [&c](auto&& a_next) {
+            if (c == 0) c = a_next();
         };
         switch (a_orderBy) {
             case SB::rtpc_sb_TemporalState:
                 c = num(int64_t(a->PO_TemporalState), int64_t(b->PO_TemporalState));
-                then(text(a->Customer_Name, b->Customer_Name));
-                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
                 break;
             case SB::rtpc_sb_DateStart:
                 c = day(a->PO_DateStart, b->PO_DateStart);
-                then(text(a->Customer_Name, b->Customer_Name));
-                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
                 break;
             case SB::rtpc_sb_DateEnd:
                 c = day(a->PO_DateEnd, b->PO_DateEnd);
-                then(text(a->Customer_Name, b->Customer_Name));
-                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
                 break;
             case SB::rtpc_sb_GG:
                 c = num(a->PO_GG, b->PO_GG);
-                then(num(a->PO_GG_Remaining, b->PO_GG_Remaining));
-                then(text(a->Customer_Name, b->Customer_Name));
+                then([&] { return num(a->PO_GG_Remaining, b->PO_GG_Remaining); });
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
                 break;
             case SB::rtpc_sb_GGResidui:
                 c = num(a->PO_GG_Remaining, b->PO_GG_Remaining);
-                then(text(a->Customer_Name, b->Customer_Name));
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
                 break;
             case SB::rtpc_sb_DayKind:
                 c = text(a->Day_Kind_DisplayText, b->Day_Kind_DisplayText);
                 break;
             case SB::rtpc_sb_CodicePosto:
                 c = text(a->MinValidPriceListRow_SpotCode(), b->MinValidPriceListRow_SpotCode());
-                then(text(a->Customer_Name, b->Customer_Name));
-                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
                 break;
             case SB::rtpc_sb_OspiteNome:
                 c = text(a->Customer_Name, b->Customer_Name);
-                then(text(a->BookingCode, b->BookingCode));
+                then([&] { return text(a->BookingCode, b->BookingCode); });
                 break;
             case SB::rtpc_sb_Chiuso:
                 c = a->Chiuso == b->Chiuso ? 0 : (a->Chiuso ? -1 : 1);
-                then(money(a->TotaleAcquistato, b->TotaleAcquistato));
-                then(text(a->Customer_Name, b->Customer_Name));
+                then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
                 break;
             case SB::rtpc_sb_TotaleAcquisti:
                 c = money(a->TotaleAcquistato, b->TotaleAcquistato);
-                then(text(a->Customer_Name, b->Customer_Name));
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
                 break;
             case SB::rtpc_sb_TotalePagamenti:
                 c = money(a->TotalePagato, b->TotalePagato);
-                then(text(a->Customer_Name, b->Customer_Name));
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
                 break;
             case SB::rtpc_sb_TotaleResiduo:
                 c = money(a->TotaleResiduo, b->TotaleResiduo);
-                then(text(a->Customer_Name, b->Customer_Name));
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
                 break;
             case SB::rtpc_sb_BookingCode:
                 c = text(a->BookingCode, b->BookingCode);
-                then(text(a->Customer_Name, b->Customer_Name));
+                then([&] { return text(a->Customer_Name, b->Customer_Name); });
                 break;
             case SB::rtpc_sb_NonOrdinare:
                 break;

@@ -52,6 +52,8 @@ public:
     TRiepilogoTotaliPerCliente_Filter() { Clear(); }
     void Clear();
     [[nodiscard]] bool IsPOVisible(const TPrenotazione* a_po) const;
+    // The same at a given moment (local time): a list reads the clock once for all its bookings.
+    [[nodiscard]] bool IsPOVisible(const TPrenotazione* a_po, TDateTime a_now) const;
 
     const QString& Text() const { return FText; }
     void SetText(const QString& a_value);
@@ -94,6 +96,9 @@ public:
 
     // "Error Message" for a booking of state not specified observed on one day.
     void PrepareBooking(const TPrenotazione* a_po, TDateTime AObservedDateStart, TDateTime AObservedDateEnd);
+    // The same with today given by the caller.
+    void PrepareBooking(const TPrenotazione* a_po, TDateTime AObservedDateStart, TDateTime AObservedDateEnd,
+                        TDateTime a_today);
 
     int32_t ViewModelId() const { return FViewModelId; }
     TRiepilogoTotaliPerCliente_ItemKind Kind() const { return FKind; }

@@ -9,6 +9,7 @@
 #include "Format_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazioniPerPosto_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
@@ -90,6 +91,7 @@ std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_M
                                 a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, a_dataDa,
                                 a_dataA)
                           : QList<TPrenotazione*>();
+    FPerPosto = std::make_unique<TPrenotazioniPerPosto>(FPO_Array);
     for (const TSettore* settore : a_spiaggia->Settori()->ToArray()) {
         if (!settore) continue;
         for (const TCellaNelSettore* cella :
@@ -111,6 +113,7 @@ std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_M
         }
     }
     FPO_Array.clear();
+    FPerPosto.reset();
     return model;
 }
 
@@ -118,10 +121,11 @@ void TTabellaCelleLibereOccupate_Model_Factory::OccupataDa(TTabellaCelleLibereOc
                                                            TDateTime a_dataDa, TDateTime a_dataA) const {
     const TDateTime da = DateTimeCore::DateOf(a_dataDa), a = DateTimeCore::DateOf(a_dataA);
     const bool unGiorno = da == a;
-    for (const TPrenotazione* po : FPO_Array) {
-        if (!po || !po->QuestaPrenotazioneRiguardaLaCella(a_item->CellaId)) continue;
+    if (!FPerPosto) return;
+    for (const TPrenotazione* po : FPerPosto->Della(a_item->CellaId)) {
         bool conta = false;
-        for (const TPosizioneSullaSpiaggia* pss : po->PosizioniSullaSpiaggia()->ToArray()) {
+        for (const auto& holder : po->PosizioniSullaSpiaggia()->List()) {
+            const TPosizioneSullaSpiaggia* pss = holder.get();
             if (!pss || pss->IsDeleted() || pss->CellaId != a_item->CellaId) continue;
             if (unGiorno) {
                 if (po->NoShow_Exists_CellaId_Date(a_item->CellaId, da)) continue;

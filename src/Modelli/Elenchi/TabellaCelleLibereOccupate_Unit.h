@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "Prenotazione/TPrenotazioniPerPosto_Unit.h"
 #include "TDateTime_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 
@@ -95,6 +96,7 @@ private:
     void OccupataDa(TTabellaCelleLibereOccupate_Model_Item* a_item, TDateTime a_dataDa, TDateTime a_dataA) const;
 
     QList<TPrenotazione*> FPO_Array;  // the caller's bookings of the period, while a model is made
+    std::unique_ptr<TPrenotazioniPerPosto> FPerPosto;  // those bookings by spot, while a model is made
 };
 
 class TabellaCelleLibereOccupate_HtmlFactory {

@@ -255,8 +255,14 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TItem& a_item, i
 void TStatoPO_UnaCella_PiuGiorni::Internal_AggiungiItem(const TPrenotazione* a_po, bool a_mattina, bool a_pomeriggio,
                                                         TDateTime a_data) {
     if (!TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
-    // A booking's days arrive one after the other: its last item is the likeliest to tell.
-    const bool existed = (!FList.empty() && FList.back().FPOId == a_po->Id) || POId_Exists(a_po->Id);
+    // A booking's days arrive one after the other: its last item is the likeliest to tell; else
+    // the hashes say it is new, and only a matching hash is confirmed by a walk.
+    Internal_IdHash_Aggiorna();
+    const size_t hash = qHash(a_po->Id);
+    const bool existed = (!FList.empty() && FList.back().FPOId == a_po->Id) ||
+                         (Internal_IdHash_Contiene(hash) && POId_Exists(a_po->Id));
+    if (!Internal_IdHash_Contiene(hash)) FIdHash.insert(std::lower_bound(FIdHash.begin(), FIdHash.end(), hash), hash);
+    FIdHashCoperti = FList.size() + 1;
     TItem& item = FList.emplace_back();
     item.FData = TDateTime(TStatoPO_UnaCella_PiuGiorni_Giorno(a_data));
     item.FMattina = a_mattina;
@@ -347,6 +353,23 @@ void TStatoPO_UnaCella_PiuGiorni::RimuoviPOId(const QString& a_poId) {
         Internal_IndiceAggiungi(FList[i], -1);
         FList.erase(FList.begin() + std::ptrdiff_t(i));
     }
+    FIdHash.clear();
+    FIdHashCoperti = 0;
+}
+
+void TStatoPO_UnaCella_PiuGiorni::Internal_IdHash_Aggiorna() {
+    if (FIdHashCoperti > FList.size()) {  // items were removed: start again
+        FIdHash.clear();
+        FIdHashCoperti = 0;
+    }
+    for (; FIdHashCoperti < FList.size(); ++FIdHashCoperti) {
+        const size_t hash = qHash(FList[FIdHashCoperti].FPOId);
+        if (!Internal_IdHash_Contiene(hash)) FIdHash.insert(std::lower_bound(FIdHash.begin(), FIdHash.end(), hash), hash);
+    }
+}
+
+bool TStatoPO_UnaCella_PiuGiorni::Internal_IdHash_Contiene(size_t a_hash) const {
+    return std::binary_search(FIdHash.begin(), FIdHash.end(), a_hash);
 }
 
 bool TStatoPO_UnaCella_PiuGiorni::POId_Exists(const QString& a_poId) const {

@@ -224,4 +224,11 @@ private:
     QHash<int64_t, int32_t> FDayCount;
     int32_t FItemsMattina = 0;
     int32_t FItemsPomeriggio = 0;
+    // The hashes of the bookings of FList's first FIdHashCoperti items, sorted: a booking added
+    // is told new or known without walking the items. Kept only while items are added here;
+    // anything that changes FList otherwise leaves it to catch up on the next addition.
+    std::vector<size_t> FIdHash;
+    size_t FIdHashCoperti = 0;
+    void Internal_IdHash_Aggiorna();
+    bool Internal_IdHash_Contiene(size_t a_hash) const;
 };

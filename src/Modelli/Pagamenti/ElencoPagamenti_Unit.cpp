@@ -177,16 +177,16 @@ void TElencoPagamenti_CSVHelper::WriteHeaderRow() {
 void TElencoPagamenti_CSVHelper::AddDataRow(const TElencoPagamenti_Item* a_item) {
     if (!a_item) return;
     const TElencoPagamenti_Item& i = *a_item;
-    AddField(i.PaymentDataOraRegistrazione != 0 ? DateTimeToStr(i.PaymentDataOraRegistrazione) : QString());
+    AddField(i.PaymentDataOraRegistrazione != 0 ? Momento(i.PaymentDataOraRegistrazione) : QString());
     AddField(i.PaymentCausaleAsDisplayText);
     AddField(i.PaymentDescription);
-    AddField(ElencoPag_Importo(i.PaymentPos));
-    AddField(ElencoPag_Importo(i.PaymentNeg));
-    AddField(DateToStr(i.FBookingPayment->DataOraOperazione));
+    AddField(i.PaymentPos == Currency() ? u"0"_s : Soldi(i.PaymentPos));
+    AddField(i.PaymentNeg == Currency() ? u"0"_s : Soldi(i.PaymentNeg));
+    AddField(Giorno(i.FBookingPayment->DataOraOperazione));
     AddField(i.BookingCode);
     AddField(i.BookingStateAsDisplayText);
-    AddField(DateToStr(i.BookingDateStart));
-    AddField(DateToStr(i.BookingDateEnd));
+    AddField(Giorno(i.BookingDateStart));
+    AddField(Giorno(i.BookingDateEnd));
     AddField(QString::number(i.BookingSlotsCount));
     AddField(i.BookingSlotsSummaryText);
     AddField(i.GuestName);
@@ -194,13 +194,34 @@ void TElencoPagamenti_CSVHelper::AddDataRow(const TElencoPagamenti_Item* a_item)
     AddField(i.GuestEMail);
     AddField(QString::number(i.FBookingPayment->PosizioneOrdinale));
     AddField(i.ModalitaDiPagamento);
-    AddField(Format(u"%m"_s, {i.TotaleDaPagare}));
-    AddField(Format(u"%m"_s, {i.TotalePagato}));
-    AddField(Format(u"%m"_s, {i.TotaleRimborsi}));
-    AddField(Format(u"%m"_s, {i.TotaleResiduo}));
+    AddField(Soldi(i.TotaleDaPagare));
+    AddField(Soldi(i.TotalePagato));
+    AddField(Soldi(i.TotaleRimborsi));
+    AddField(Soldi(i.TotaleResiduo));
     AddField(i.Pagato ? u"PAGATO"_s : u"NON PAGATO"_s);
     EndRow();
     ++FDataRowCount;
+}
+
+QString TElencoPagamenti_CSVHelper::Soldi(Currency a_value) {
+    auto it = FSoldi.find(a_value.Raw());
+    if (it == FSoldi.end()) it = FSoldi.insert(a_value.Raw(), Format(u"%m"_s, {a_value}));
+    return it.value();
+}
+
+QString TElencoPagamenti_CSVHelper::Giorno(TDateTime a_value) {
+    // Only the day is shown; days before 1899-12-30 are left to the formatter as they are.
+    if (!(a_value >= 0)) return DateToStr(a_value);
+    const int64_t day = int64_t(a_value);
+    auto it = FGiorni.find(day);
+    if (it == FGiorni.end()) it = FGiorni.insert(day, DateToStr(TDateTime(day)));
+    return it.value();
+}
+
+QString TElencoPagamenti_CSVHelper::Momento(TDateTime a_value) {
+    auto it = FMomenti.find(a_value);
+    if (it == FMomenti.end()) it = FMomenti.insert(a_value, DateTimeToStr(a_value));
+    return it.value();
 }
 
 QString TElencoPagamenti_CSVHelper::CSVText(const QList<TElencoPagamenti_Item*>& a_items) {

@@ -4,6 +4,7 @@
 // state, sorted by date or guest, and written as the payments CSV. Built on a worker task and
 // then only read; the list owns its items.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -95,4 +96,14 @@ public:
 
 protected:
     void WriteHeaderRow() override;
+
+private:
+    // The texts of one export: the same amount, day or moment comes back in many rows and is
+    // formatted once (the locale does not change while a text is built).
+    QString Soldi(Currency a_value);
+    QString Giorno(TDateTime a_value);
+    QString Momento(TDateTime a_value);
+    QHash<int64_t, QString> FSoldi;
+    QHash<int64_t, QString> FGiorni;
+    QHash<double, QString> FMomenti;
 };

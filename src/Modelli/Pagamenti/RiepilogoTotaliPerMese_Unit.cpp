@@ -65,7 +65,16 @@ TRiepilogoTotaliPerMese_Item::TRiepilogoTotaliPerMese_Item(TDateTime a_date)
 void TRiepilogoTotaliPerMese_Item::AddPO(const TPrenotazione* a_po) {
     if (!a_po) return;
     const bool daily = IsGiornaliero(a_po);
-    const auto inMonth = [this](TDateTime a_day) {
+    // The month as a range of day numbers, so that a payment is not decoded into a calendar date;
+    // days before 1899-12-30 are still decoded.
+    TDateTime primo = 0;
+    const bool conPrimo = DateTimeCore::TryEncodeDate(FYear, FMonth, 1, primo);
+    const TDateTime ultimo = conPrimo ? primo + DateTimeCore::DaysInMonth(FYear, FMonth) - 1 : 0;
+    const auto inMonth = [this, conPrimo, primo, ultimo](TDateTime a_day) {
+        if (conPrimo && a_day >= 0) {
+            const TDateTime d = std::trunc(a_day);
+            return d >= primo && d <= ultimo;
+        }
         return DateTimeCore::YearOf(a_day) == FYear && DateTimeCore::MonthOf(a_day) == FMonth;
     };
     const TDateTime start = a_po->GetDataIniziale_InFunzioneDiStato();

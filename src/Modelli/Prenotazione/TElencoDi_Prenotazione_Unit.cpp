@@ -189,14 +189,18 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::ToArray(TPrenotazioneList_OrderBy_
     QList<TPrenotazione*> out;
     for (const auto& b : FList)
         if (b) out.append(b.get());
+    Ordina(out, a_orderBy);
+    return out;
+}
+
+void TElencoDi_Prenotazione::Ordina(QList<TPrenotazione*>& a_po_array, TPrenotazioneList_OrderBy_Enum a_orderBy) {
     if (a_orderBy == TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo) {
-        Sort_Data(out);
+        Sort_Data(a_po_array);
     } else if (a_orderBy == TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente) {
         const QCollator collator = CollatorNomi();
-        std::stable_sort(out.begin(), out.end(),
+        std::stable_sort(a_po_array.begin(), a_po_array.end(),
                          [&collator](const auto* a, const auto* b) { return ConfrontaPerNome(collator, a, b) < 0; });
     }
-    return out;
 }
 
 void TElencoDi_Prenotazione::Sort_Data(QList<TPrenotazione*>& a_po_array) {
@@ -231,7 +235,10 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_
     const int64_t to = TElencoDi_Prenotazione_Giorno(a_dataA);
     const bool haveFrom = from > 0;
     const bool haveTo = to > 0;
-    for (TPrenotazione* b : a_po_list->ToArray(a_orderBy)) {
+    // Filtered in list order and only then sorted: a stable sort of the chosen ones keeps the
+    // order they have in the sorted whole list, at the cost of the period's bookings alone.
+    for (const auto& holder : a_po_list->FList) {
+        TPrenotazione* b = holder.get();
         if (!b) continue;
         if (b->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata ||
             b->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata)
@@ -251,6 +258,7 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_
         if (!b->PosizioniSullaSpiaggia()->ContienePeriodo_SoloNonEliminate(true, a_dataDa, a_dataA)) continue;
         out.append(b);
     }
+    Ordina(out, a_orderBy);
     return out;
 }
 

@@ -108,6 +108,9 @@ public:
     void Dict_BookingId_Booking_Add(const QString& ABookingId, TPrenotazione* ABooking);
 
 private:
+    // The order of ToArray for any subset; stable.
+    static void Ordina(QList<TPrenotazione*>& a_po_array, TPrenotazioneList_OrderBy_Enum a_orderBy);
+
     std::vector<std::unique_ptr<TPrenotazione>> FList;
     int64_t FModTimeMax = 0;
     uint64_t FVersione = 0;

@@ -1,6 +1,7 @@
 #include "Topologia/TTopologia_Unit.h"
 
 #include <QCollator>
+#include <QMutex>
 #include <algorithm>
 
 #include "Format_Unit.h"
@@ -251,7 +252,22 @@ std::unique_ptr<TElencoDiIdStringa> TElencoDi_Spiaggia::SpotIDs_ToUniqueBeachIDs
 // -------------------------------------------------------------------------------------------------
 // TTopologia
 
-TTopologia::TTopologia() : FSpiagge(std::make_unique<TElencoDi_Spiaggia>()) {}
+// The place of a spot as positions in the three lists: a stale place is told by checking the
+// lists themselves, never by following a pointer that may have been freed. Readers on several
+// threads share one topology, so the index has its own lock.
+struct TTopologia::TPostiPerId {
+    struct TPosto {
+        int Spiaggia;
+        int Settore;
+        int Cella;
+    };
+    QMutex Lock;
+    QHash<QString, TPosto> Posti;
+    bool Pieno = false;
+};
+
+TTopologia::TTopologia()
+    : FSpiagge(std::make_unique<TElencoDi_Spiaggia>()), FPostiPerId(std::make_unique<TPostiPerId>()) {}
 TTopologia::~TTopologia() = default;
 
 void TTopologia::Clear() {
@@ -277,19 +293,70 @@ QList<TSpiaggia*> TTopologia::SpiaggeConAvvioPrima() const {
     return out;
 }
 
+bool TTopologia::TrovaCella_Scorri(const QString& a_cellaId, int& a_b, int& a_s, int& a_c) const {
+    const auto& spiagge = FSpiagge->List();
+    for (size_t b = 0; b < spiagge.size(); ++b) {
+        const auto& settori = spiagge[b]->Settori()->ReadOnlyList();
+        for (size_t s = 0; s < settori.size(); ++s) {
+            const auto& celle = settori[s]->Celle()->List();
+            for (size_t c = 0; c < celle.size(); ++c)
+                if (celle[c]->CellaId == a_cellaId) {
+                    a_b = int(b);
+                    a_s = int(s);
+                    a_c = int(c);
+                    return true;
+                }
+        }
+    }
+    return false;
+}
+
 bool TTopologia::TrovaCella(const QString& a_cellaId, TSpiaggia*& a_spiaggia, TSettore*& a_settore,
                             TCellaNelSettore*& a_cella) const {
     a_spiaggia = nullptr;
     a_settore = nullptr;
     a_cella = nullptr;
     if (!FSpiagge || a_cellaId.isEmpty()) return false;
-    for (const auto& spiaggia : FSpiagge->List()) {
-        if (spiaggia->TrovaCella_perId(a_cellaId, a_settore, a_cella)) {
-            a_spiaggia = spiaggia.get();
-            return true;
+    const auto& spiagge = FSpiagge->List();
+    // The place if it still holds that spot.
+    auto valido = [&spiagge, &a_cellaId](const TPostiPerId::TPosto& p) -> TCellaNelSettore* {
+        if (p.Spiaggia >= int(spiagge.size())) return nullptr;
+        const auto& settori = spiagge[size_t(p.Spiaggia)]->Settori()->ReadOnlyList();
+        if (p.Settore >= int(settori.size())) return nullptr;
+        const auto& celle = settori[size_t(p.Settore)]->Celle()->List();
+        if (p.Cella >= int(celle.size()) || celle[size_t(p.Cella)]->CellaId != a_cellaId) return nullptr;
+        return celle[size_t(p.Cella)].get();
+    };
+    auto rispondi = [&](const TPostiPerId::TPosto& p, TCellaNelSettore* c) {
+        a_spiaggia = spiagge[size_t(p.Spiaggia)].get();
+        a_settore = a_spiaggia->Settori()->ReadOnlyList()[size_t(p.Settore)].get();
+        a_cella = c;
+        return true;
+    };
+    QMutexLocker lock(&FPostiPerId->Lock);
+    QHash<QString, TPostiPerId::TPosto>& posti = FPostiPerId->Posti;
+    if (FPostiPerId->Pieno) {
+        const auto it = posti.constFind(a_cellaId);
+        if (it != posti.constEnd())
+            if (TCellaNelSettore* c = valido(it.value())) return rispondi(it.value(), c);
+    }
+    // Unknown or moved: the walk answers, and a hit means the index is missing or stale.
+    TPostiPerId::TPosto p{};
+    if (!TrovaCella_Scorri(a_cellaId, p.Spiaggia, p.Settore, p.Cella)) return false;
+    posti.clear();
+    for (size_t b = 0; b < spiagge.size(); ++b) {
+        const auto& settori = spiagge[b]->Settori()->ReadOnlyList();
+        for (size_t s = 0; s < settori.size(); ++s) {
+            const auto& celle = settori[s]->Celle()->List();
+            for (size_t c = 0; c < celle.size(); ++c)
+                if (!posti.contains(celle[c]->CellaId))
+                    posti.insert(celle[c]->CellaId, TPostiPerId::TPosto{int(b), int(s), int(c)});
         }
     }
-    return false;
+    FPostiPerId->Pieno = true;
+    // The first match of the walk, also where an id is repeated.
+    posti.insert(a_cellaId, p);
+    return rispondi(p, valido(p));
 }
 
 TCellaNelSettore* TTopologia::TrovaCella_SoloCella(const QString& a_cellaId) const {

@@ -150,5 +150,10 @@ public:
 private:
     // The start-up beach first, then the others in list order.
     QList<TSpiaggia*> SpiaggeConAvvioPrima() const;
+    // The walk of TrovaCella, answering the positions of the first match.
+    bool TrovaCella_Scorri(const QString& a_cellaId, int& a_b, int& a_s, int& a_c) const;
     std::unique_ptr<TElencoDi_Spiaggia> FSpiagge;
+    // Spot id to its place, filled on first use and checked against the lists at every use.
+    struct TPostiPerId;
+    std::unique_ptr<TPostiPerId> FPostiPerId;
 };

@@ -1,0 +1,120 @@
+// The payments summary's totals over a season of 20,000 bookings with three payments each
+// (60,000 payments), on the real clock and the system's time zone: what the desk sees, where
+// asking for today once per booking costs a look at the zone each time. The totals per customer,
+// per month and per day from the bookings the view models chose, beside a floor measured here
+// (one pass over the bookings testing their two days and one hash of the payments' days).
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QString>
+#include <memory>
+#include <unordered_map>
+
+#include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace PaymentsSummaryRealClock_Bench_detail {
+
+constexpr int kBookings = 20000;
+constexpr int kPaymentsPerBooking = 3;
+
+// The season around today, so that every temporal state occurs.
+std::unique_ptr<TElencoDi_Prenotazione> Season(TDateTime a_base) {
+    auto out = std::make_unique<TElencoDi_Prenotazione>();
+    for (int n = 0; n < kBookings; ++n) {
+        auto b = std::make_unique<TPrenotazione>();
+        b->Id = u"{B%1}"_s.arg(n);
+        b->Codice = u"24.%1"_s.arg(n);
+        b->OspiteNome = u"Ospite "_s + QString::number(n % 3000);
+        const TDateTime from = a_base + (n % 140);
+        const int days = n % 5 == 0 ? 60 : n % 14;
+        b->ImpostaPermanenza(from, true, from + days, true);
+        b->ImpostaStato_Force(n % 10 == 0 ? TPOTipo_Enum::POTipo_Prenotazione_Annullata : TPOTipo_Enum::POTipo_Prenotazione);
+        b->TotaleDaPagare = Currency(300 + n % 700);
+        for (int k = 0; k < kPaymentsPerBooking; ++k) {
+            auto p = std::make_unique<TPrenotazione_Pagamento>();
+            p->Id = u"{P%1.%2}"_s.arg(n).arg(k);
+            p->PosizioneOrdinale = k + 1;
+            const TDateTime when = from + k + (n % 97) / 97.0;
+            p->DataOraRegistrazione = when;
+            p->DataOraOperazione = when;
+            p->Importo = k == 2 && n % 7 == 0 ? Currency(-20) : Currency(50 + (n * 7 + k) % 400);
+            p->Causale = p->Importo < Currency() ? 19 : 1;
+            b->GetPagamentiList()->Add(std::move(p));
+        }
+        b->TotalePagato = Currency(100);
+        b->TotaleResiduo = b->TotaleDaPagare - b->TotalePagato;
+        out->Add(std::move(b));
+    }
+    return out;
+}
+
+}  // namespace PaymentsSummaryRealClock_Bench_detail
+
+using namespace PaymentsSummaryRealClock_Bench_detail;
+
+static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    TClock::SetFixedNow(0);
+    const TDateTime base = TClock::Today() - 70;
+    const TDateTime end = base + 200;
+    const auto season = Season(base);
+    const TBookingFilters filter(false, base, end);
+    const TRiepilogoPagamenti_Calcolo calcolo = TRiepilogoPagamenti_Controller::CreateViewModels(season.get(), &filter);
+    const QList<TPrenotazione*>& filtered = calcolo.FilteredBookings;
+    const QHash<QString, int32_t>* visible = calcolo.VisibleBookingsID.get();
+    double op = 0, floor = 0, clienti = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TRiepilogoTotaliPerCliente_Filter f;
+        f.SetObservedDateStart(base);
+        f.SetObservedDateEnd(end);
+        f.SetObservedDayForSlots(TClock::Today());
+        TRiepilogoTotaliPerCliente_List perCliente;
+        QList<TPrenotazione*> passed;
+        perCliente.CreaRiepilogoPrenotazione(filtered, visible, &f, &passed);
+        const auto righe = perCliente.ToSortedArray(TRiepilogoTotaliPerCliente_SortBy_Enum::rtpc_sb_DateStart, true);
+        clienti = double(t.nsecsElapsed()) / 1e6;
+        TRiepilogoTotaliPerMese_List perMese;
+        perMese.CreaRiepilogo(filtered, visible);
+        const auto mesi = perMese.ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, true);
+        TRiepilogoTotaliPerGiorno_List perGiorno;
+        perGiorno.CreaRiepilogo(filtered, visible);
+        const auto giorni = perGiorno.ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum::rtpm_ob_AnnoMese, true, false);
+        op = double(t.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(righe.constData());
+        benchmark::DoNotOptimize(mesi.constData());
+        benchmark::DoNotOptimize(giorni.constData());
+        if (righe.isEmpty() || mesi.isEmpty() || giorni.isEmpty()) state.SkipWithError("empty summary");
+
+        t.restart();
+        std::unordered_map<int64_t, int64_t> perDay;
+        int64_t inPeriod = 0;
+        for (TPrenotazione* b : filtered) {
+            const TDateTime first = DateTimeCore::DateOf(b->DataOraDa());
+            const TDateTime last = DateTimeCore::DateOf(b->DataOraA());
+            if (first <= end && last >= base) ++inPeriod;
+            for (const auto& p : *b->GetPagamentiList()->LIST()) perDay[int64_t(p->DataOraOperazione)] += p->Importo.Raw();
+        }
+        floor = double(t.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(inPeriod);
+        benchmark::DoNotOptimize(perDay.size());
+    }
+    state.counters["payments"] = double(kBookings * kPaymentsPerBooking);
+    state.counters["customers_ms"] = clienti;
+    state.counters["op_ms"] = op;
+    state.counters["floor_ms"] = floor;
+    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+}
+BENCHMARK(BM_PaymentsSummary_Totals_RealClock)->Unit(benchmark::kMillisecond)->Iterations(3);
