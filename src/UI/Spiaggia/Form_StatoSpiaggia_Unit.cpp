@@ -1,11 +1,6 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
 #include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
-#include "UI/Spiaggia/Frame_ApriPO_PiuPO_SelezionaUnaPO_Unit.h"
-#include "UI/Spiaggia/Frame_Copia_Unit.h"
-#include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
-#include "UI/Spiaggia/Frame_CelleSelezionate_RiquadroADestra_Unit.h"
 #include "Occupazione/TSpiaggia_QuickStat_Unit.h"
 
 #include <QApplication>
@@ -33,7 +28,6 @@
 #include "Disegno/DisegnaInfo_Unit.h"
 #include "Exception_Unit.h"
 #include "Spiaggia/BeachView_AggiungiPO_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
 #include "App/BeachView_CmdQueueItems_Unit.h"
 #include "App/BeachView_CmdReads_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
@@ -41,8 +35,6 @@
 #include "Spiaggia/CmdQueue_Unit.h"
 #include "Disegno/FunzioniConversionePixels_Unit.h"
 #include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
-#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
-#include "PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "StatoSpiaggia_Log_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
 #include "Base/TFormResizedMessage_Unit.h"
@@ -50,7 +42,6 @@
 #include "Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
@@ -60,10 +51,6 @@
 #include "TTimerOneShot_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
-#include "UI/ClientiElenco/StatoSpiaggia_VistaElenchi_Unit.h"
-#include "UI/PrenotazioneScheda/StatoSpiaggia_VistaCerca_Unit.h"
-#include "UI/Statistiche/StatoSpiaggia_VistaStatistiche_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_CambiStato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_CodaComandi_Unit.h"
@@ -72,10 +59,11 @@
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
-#include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
-#include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 #include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
 
@@ -157,16 +145,6 @@ bool Cella_Selezionabile(const TCellaNelSettore* a_cella) {
     return a_cella && !TIconeAreaHelper::Insieme_IsPasserella_o_Gioco(a_cella->TipoCella);
 }
 
-// Stores in the beach's options whether its bottom bar is shown (any thread).
-void SalvaBarraInBassoVisibile(const QString& a_spiaggiaId, bool a_visibile) {
-    if (a_spiaggiaId.isEmpty()) return;
-    auto* ss = TBeachView_SharedState::Instance();
-    auto copia = ss->DrawOptions_GetCopy(a_spiaggiaId);
-    if (!copia) return;
-    copia->FBarraInBassoVisibile = a_visibile;
-    ss->DrawOptions_Save(copia.get(), false);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -181,8 +159,6 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
             auto d = TDialogService::Get();
             return d && d->ChiediSiNo(t);
         };
-    if (!FDip.SalvaBarraInferioreVisibile)
-        FDip.SalvaBarraInferioreVisibile = [](const QString& a_spiaggiaId) { SalvaBarraInBassoVisibile(a_spiaggiaId, true); };
     if (!FDip.ServerConnesso) FDip.ServerConnesso = [] { return ClientConnection_IsOnServer(); };
     if (!FDip.LeggiEventiModificati)
         FDip.LeggiEventiModificati = [](const IDiffReadParams& p) { return TREST_GetBookingEvents::GetBookingEvents_Diff(p); };
@@ -192,47 +168,8 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
             FImageViewerController->InfoCella_RipristinaSeNascosto();
             FSelezione->CalloutCellaSelezionata_ImpostaAperto(FImageViewerController->CalloutAperto());
         };
-    // The add-booking wizard: the shared point-of-sale view, borrowed for each opening.
-    if (!FDip.VistaAggiungiPO && TPOS_SharedViewController::PuoiCreareVista())
-        FDip.VistaAggiungiPO = [this](QWidget*) {
-            return TPOS_SharedViewController::GetOrCreatePOSView_InPrestito(this, TPOS_SharedViewController::Owner_StatoSpiaggia);
-        };
-    // The booking card, made once and kept (once registered).
-    if (!FDip.VistaScheda && TFrame_Prenotazione_Scheda_Phone::Registrata())
-        FDip.VistaScheda = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaScheda> {
-            return std::make_unique<TFrame_Prenotazione_Scheda_Phone>(a_finestra);
-        };
-    // The observed-period picker, made once and kept.
-    if (!FDip.VistaCalendario)
-        FDip.VistaCalendario = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaCalendario> {
-            return std::make_unique<TFrame_SelezionaDateDaCalendario>(a_finestra);
-        };
-    // The chooser of one booking among several and the copy of dates, made at each opening.
-    if (!FDip.VistaSceltaPO)
-        FDip.VistaSceltaPO = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaSceltaPO> {
-            return std::make_unique<TFrame_ApriPO_PiuPO_SelezionaUnaPO>(a_finestra);
-        };
-    if (!FDip.VistaCopia)
-        FDip.VistaCopia = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaCopia> {
-            return std::make_unique<TFrame_Copia>(a_finestra);
-        };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
-    // The search, the lists browser and the statistics are the side views that exist; the others stay off until theirs do.
-    if (!FDip.VistaLaterale && !FDip.VistaLaterale_Esiste) {
-        FDip.VistaLaterale_Esiste = [](TStatoSpiaggia_VistaLaterale_Tipo t) {
-            return t == TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti || t == TStatoSpiaggia_VistaLaterale_Tipo::Cerca ||
-                   t == TStatoSpiaggia_VistaLaterale_Tipo::Statistiche;
-        };
-        FDip.VistaLaterale = [](TStatoSpiaggia_VistaLaterale_Tipo t, QWidget* w) -> std::unique_ptr<IStatoSpiaggia_VistaLaterale> {
-            switch (t) {
-                case TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti: return StatoSpiaggia_VistaElenchi_Crea(w);
-                case TStatoSpiaggia_VistaLaterale_Tipo::Cerca: return StatoSpiaggia_VistaCerca_Crea(w);
-                case TStatoSpiaggia_VistaLaterale_Tipo::Statistiche: return StatoSpiaggia_VistaStatistiche_Crea(w);
-                default: return nullptr;
-            }
-        };
-    }
     if (!FDip.RepositoryController) FDip.RepositoryController = [] { return AppServices().CreateBookingRepositoryController(); };
     if (!FDip.LeggiPrenotazioneCopia) FDip.LeggiPrenotazioneCopia = TBeachView_CmdReads::LeggiCopia_Default();
     if (!FDip.LeggiTestiPrenotazioni) FDip.LeggiTestiPrenotazioni = TBeachView_CmdReads::LeggiTesti_Default();
@@ -253,6 +190,31 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     FCambiStato = std::make_unique<TStatoSpiaggia_CambiStato>(
         static_cast<IStatoSpiaggia_CambiStato_Finestra&>(*this), TStatoSpiaggia_CambiStato::TDipendenze{FDip.RepositoryController, FDip.PuoModificarePrenotazioni,
                                                        FDip.ChiediConferma, FDip.Log});
+    {
+        TStatoSpiaggia_VisteOspitate::TDipendenze d;
+        d.VistaAggiungiPO = FDip.VistaAggiungiPO;
+        d.VistaScheda = FDip.VistaScheda;
+        d.VistaSceltaPO = FDip.VistaSceltaPO;
+        d.VistaCopia = FDip.VistaCopia;
+        d.VistaCalendario = FDip.VistaCalendario;
+        d.VistaLaterale_Esiste = FDip.VistaLaterale_Esiste;
+        d.VistaLaterale = FDip.VistaLaterale;
+        d.MostraCalloutCella = FDip.MostraCalloutCella;
+        d.RepositoryController = FDip.RepositoryController;
+        d.ApriLink = FDip.ApriLink;
+        d.PuoModificarePrenotazioni = FDip.PuoModificarePrenotazioni;
+        d.ModalitaServer = FDip.ModalitaServer;
+        d.Log = FDip.Log;
+        d.AttesaAggiungiPO_ms = FDip.AttesaAggiungiPO_ms;
+        d.LeggiPrenotazioneCopia = FDip.LeggiPrenotazioneCopia;
+        d.LeggiTestiPrenotazioni = FDip.LeggiTestiPrenotazioni;
+        FViste = std::make_unique<TStatoSpiaggia_VisteOspitate>(static_cast<IStatoSpiaggia_Viste_Finestra&>(*this), std::move(d));
+    }
+    FRiquadro = std::make_unique<TStatoSpiaggia_RiquadroADestra>(
+        static_cast<IStatoSpiaggia_RiquadroADestra_Finestra&>(*this),
+        TStatoSpiaggia_RiquadroADestra::TDipendenze{FDip.LeggiPrenotazioneCopia, FDip.Log});
+    FBarraInferiore = std::make_unique<TStatoSpiaggia_BarraInferiore>(static_cast<IStatoSpiaggia_BarraInferiore_Finestra&>(*this),
+                                                                      TStatoSpiaggia_BarraInferiore::TDipendenze{FDip.SalvaBarraInferioreVisibile, {}});
     FBarraLaterale = std::make_unique<TStatoSpiaggia_BarraLaterale>(
         static_cast<IStatoSpiaggia_BarraLaterale_Finestra&>(*this), TStatoSpiaggia_BarraLaterale::TDipendenze{FDip.ModalitaServer, FDip.StampaGrigliaArredi,
                                                           FDip.LeggiPrenotazioneCopia, FDip.LeggiTestiPrenotazioni});
@@ -340,46 +302,11 @@ void TForm_StatoSpiaggia::FormCreate() {
     };
     FImageViewerController->MappaCentrale()->SetBitmapProvider([this]() -> const QImage* { return &FBitmap; });
     colonnaMappa->addWidget(ImageViewer1, 1);
-    rComandiInferiore = new QWidget(this);
-    rComandiInferiore->setAutoFillBackground(true);
-    rComandiInferiore->setObjectName(u"rComandiInferiore"_s);
-    rComandiInferiore->setStyleSheet(u"#rComandiInferiore{background:#DDE3EC;}"_s);
-    auto* lc = new QVBoxLayout(rComandiInferiore);
-    lc->setContentsMargins(0, 0, 0, 0);
-    BarraComandiInferiore_Crea();
-    colonnaMappa->addWidget(rComandiInferiore);
+    FBarraInferiore->Crea(colonnaMappa);
     centro->addLayout(colonnaMappa, 1);
 
-    lyStatoCella_Destra = new QWidget(this);
-    lyStatoCella_Destra->setFixedWidth(280);
-    lyStatoCella_Destra->setAutoFillBackground(true);
-    lyStatoCella_Destra->setObjectName(u"lyStatoCella_Destra"_s);
-    lyStatoCella_Destra->setStyleSheet(u"#lyStatoCella_Destra{background:#F7F7F7;}"_s);
-    auto* destra = new QVBoxLayout(lyStatoCella_Destra);
-    destra->setContentsMargins(10, 10, 10, 0);
-    // With no spot selected: the statistics and legend box; with several, their state and list;
-    // with one, its summary.
-    FRiquadroADestra = new TFrame_CelleSelezionate_RiquadroADestra(lyStatoCella_Destra);
-    FRiquadroStat = FRiquadroADestra->StatELegenda();
-    destra->addWidget(FRiquadroADestra, 1);
-    txtStatoCella = new QLabel(lyStatoCella_Destra);
-    txtStatoCella->setWordWrap(true);
-    txtStatoCella->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    txtStatoCella->hide();
-    destra->addWidget(txtStatoCella, 1);
-    sbtnPrenota = new QToolButton(lyStatoCella_Destra);
-    sbtnPrenota->setText(u"Prenota"_s);
-    sbtnPrenota->setEnabled(false);
-    destra->addWidget(sbtnPrenota, 0, Qt::AlignLeft);
-    connect(sbtnPrenota, &QToolButton::clicked, this, [this] {
-        TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
-        m.FAzione = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::
-            Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi;
-        m.FCellaId = FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId();
-        m.FData = FPeriodo->OsservatoDa();
-        TMessageManager::DefaultManager().SendMessage(this, m);
-    });
-    lyViewportMover = new QWidget(lyStatoCella_Destra);
+    QVBoxLayout* destra = FRiquadro->Crea();
+    lyViewportMover = new QWidget(FRiquadro->Contenitore());
     lyViewportMover->setFixedSize(260, 135);
     auto* lvm = new QVBoxLayout(lyViewportMover);
     lvm->setContentsMargins(0, 0, 0, 0);
@@ -397,7 +324,7 @@ void TForm_StatoSpiaggia::FormCreate() {
     for (QWidget* w : {rZoom_FullWidth, rZoom_FullHeight, rZoom_Full, rZoom_1}) lz->addWidget(w);
     lvm->addWidget(lyZoom);
     destra->addWidget(lyViewportMover);
-    centro->addWidget(lyStatoCella_Destra);
+    centro->addWidget(FRiquadro->Contenitore());
     FBarraLaterale->Crea(centro, colonnaMappa);
     FPeriodo->BarraSuperiore_Area()->raise();
     new TEventoFilter(rZoom_FullWidth, QEvent::MouseButtonRelease, [this] { Zoom_FullWidth(); });
@@ -430,28 +357,16 @@ void TForm_StatoSpiaggia::FormCreate() {
     FLettura->Crea_Copertura(ImageViewer1);
 
     // Brings the hidden bottom bar back; it sits in the map's bottom-right corner.
-    lyBarraInferioreComandi_Mostra = new QWidget(ImageViewer1);
-    lyBarraInferioreComandi_Mostra->setFixedSize(44, 44);
-    auto* lm = new QVBoxLayout(lyBarraInferioreComandi_Mostra);
-    lm->setContentsMargins(2, 2, 2, 2);
-    sbtnBarraInferioreComandi_Mostra = new QToolButton(lyBarraInferioreComandi_Mostra);
-    sbtnBarraInferioreComandi_Mostra->setText(u"\u2630"_s);
-    sbtnBarraInferioreComandi_Mostra->setToolTip(u"Tocca per visualizzare la barra opzioni di disegno"_s);
-    sbtnBarraInferioreComandi_Mostra->setFixedSize(40, 40);
-    sbtnBarraInferioreComandi_Mostra->setStyleSheet(
-        u"QToolButton{background:#113768;color:white;border-radius:6px;font-size:18px;}"_s);
-    lm->addWidget(sbtnBarraInferioreComandi_Mostra);
-    connect(sbtnBarraInferioreComandi_Mostra, &QToolButton::clicked, this, [this] { sbtnBarraInferioreComandi_MostraClick(); });
-    lyBarraInferioreComandi_Mostra->hide();
+    FBarraInferiore->Crea_PulsanteMostra(ImageViewer1);
     new TEventoFilter(ImageViewer1, QEvent::Resize, [this] { ImageViewer1Resize(); });
-    Viste_Crea();
+    FViste->Crea();
     FSovrapposizioni->Crea();
     FSovrapposizioni->MenuADiscesa_Prepara();
     TestoSelezione_Aggiorna();
 }
 
 void TForm_StatoSpiaggia::ImageViewer1Resize() {
-    BarraInferioreComandi_Posiziona();
+    FBarraInferiore->Posiziona();
     FLettura->Copertura_Posiziona();
 }
 
@@ -464,7 +379,7 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
             });
     FMenuLaterale_MessageSubscriberId = mm.SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
         [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) {
-            if (!Viste_MenuLaterale(m)) MenuLaterale(m.MenuItemId(), m.FBitmapScale);
+            if (!FViste->MenuLaterale(m)) MenuLaterale(m.MenuItemId(), m.FBitmapScale);
         });
     FCodaComandi->Abbonamento_Crea();
     // A state read after a save replaces the one on show, and the map follows at once.
@@ -472,7 +387,7 @@ void TForm_StatoSpiaggia::Abbonamenti_Crea() {
         [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
             MessageListener_LetturaStatoSpiaggia_Sostituisci(m);
         });
-    Viste_Abbonamenti_Crea();
+    FViste->Abbonamenti_Crea();
 }
 
 void TForm_StatoSpiaggia::MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg) {
@@ -499,7 +414,7 @@ void TForm_StatoSpiaggia::Abbonamenti_Rimuovi() {
         if (*id >= 0) mm.Unsubscribe(*id);
         *id = -1;
     }
-    Viste_Abbonamenti_Rimuovi();
+    FViste->Abbonamenti_Rimuovi();
 }
 
 void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
@@ -508,7 +423,7 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     Abbonamenti_Rimuovi();
     FBarraLaterale->PrimaDiChiamareFree();
     FSovrapposizioni->PrimaDiChiamareFree();
-    Viste_PrimaDiChiamareFree();
+    FViste->PrimaDiChiamareFree();
     if (FView_AggiungiPO_PiuDate_SelezionaUnaData) FView_AggiungiPO_PiuDate_SelezionaUnaData->PrimaDiChiamareFree();
     FAggiungiPO_PiuDate_Stato.reset();
     FLettura->PrimaDiChiamareFree();
@@ -518,12 +433,7 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
         FImageViewerController = nullptr;
     }
     FSelezione->SetNoShowCapturedData_Pulisci();
-    // The bar leaves its parent in its own before-free step: it is freed here.
-    if (FView_BarraComandiInferiore) {
-        FView_BarraComandiInferiore->PrimaDiChiamareFree();
-        delete FView_BarraComandiInferiore;
-        FView_BarraComandiInferiore = nullptr;
-    }
+    FBarraInferiore->PrimaDiChiamareFree();
     FPeriodo->PrimaDiChiamareFree();
     FVivo.reset();
 }
@@ -567,11 +477,11 @@ void TForm_StatoSpiaggia::FormActivate() {
     RichiedeMainThread("FormActivate");
     FFormActivateRicevuto = true;
     TFormResizedMessage::Send(TFormId::fid_BeachView);
-    TTimerOneShot::Start(520, this, [this] { BarraInferioreComandi_Posiziona(); });
+    TTimerOneShot::Start(520, this, [this] { FBarraInferiore->Posiziona(); });
     if (FEseguitoAggiornamentoDopoFormActivate) return;
     FEseguitoAggiornamentoDopoFormActivate = true;
     // The operator or the data location may have changed while the window was hidden.
-    Titolo_Aggiorna();
+    FViste->Titolo_Aggiorna();
     FBarraLaterale->PrimaAttivazione();
     FDraw_SpotDisplacements = true;
     ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
@@ -645,7 +555,7 @@ bool TForm_StatoSpiaggia::TimerResize_Attivo() const { return TimerResize->isAct
 
 void TForm_StatoSpiaggia::Resize_Esegui() {
     TFormResizedMessage::Send(TFormId::fid_BeachView);
-    BarraInferioreComandi_Posiziona();
+    FBarraInferiore->Posiziona();
 }
 
 void TForm_StatoSpiaggia::keyPressEvent(QKeyEvent* a_event) {
@@ -677,14 +587,14 @@ bool TForm_StatoSpiaggia::CaricaTopologia(const QString& a_spiaggiaId, bool a_ri
                                                         : 1.0f;
     FBitmapPreparataPerSpiaggiaId.clear();
     if (FWorld) FWorld->InvalidateWorldBitmap();
-    BarraComandiInferiore_AggiornaModello();
-    if (FDisegnoInfo->FCfg->FBarraInBassoVisibile) BarraComandiInferiore_Show(false);
-    else BarraComandiInferiore_Hide(false);
+    FBarraInferiore->AggiornaModello();
+    if (FDisegnoInfo->FCfg->FBarraInBassoVisibile) FBarraInferiore->Show(false);
+    else FBarraInferiore->Hide(false);
     if (a_ridisegna) {
         Spiaggia_Ridisegna();
         ViewportMover_Aggiorna(true);
     }
-    Titolo_Aggiorna();
+    FViste->Titolo_Aggiorna();
     return true;
 }
 
@@ -694,8 +604,8 @@ void TForm_StatoSpiaggia::Topologia_Scarica(bool a_ridisegna) {
     FCaricaTopologiaQuando_FormActivate = false;
     FTopologyModel_Weak = nullptr;
     FSpiaggiaId.clear();
-    BarraComandiInferiore_AggiornaModello();
-    if (FViste) Titolo_Aggiorna();
+    FBarraInferiore->AggiornaModello();
+    if (FViste->Creata()) FViste->Titolo_Aggiorna();
     if (a_ridisegna) {
         Spiaggia_Ridisegna();
         TestoSelezione_Aggiorna();
@@ -803,20 +713,7 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     FMappa->Aggiorna();
     ImageViewer1->show();
     if (FDisegnaCount == 1 && FDisegnoInfo->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs) ImpostaZoom(true, 0);
-    // Right box: the free and busy counts of this drawing and the selection.
-    const int liberi = FDisegno_QuickStat->Liberi_Totale(), occupati = FDisegno_QuickStat->Occupati_Totale();
-    QString testo = QStringLiteral("<b>%1</b><br>Liberi: %2<br>Occupati: %3").arg(spiaggia->Nome.toHtmlEscaped()).arg(liberi).arg(occupati);
-    const QStringList sel = CelleSelezionate();
-    if (!sel.isEmpty()) {
-        QStringList nomi;
-        for (const QString& id : sel)
-            for (const auto& st : spiaggia->Settori()->ReadOnlyList())
-                for (const auto& c : st->Celle()->List())
-                    if (c->CellaId == id) nomi << c->GetDisplayText_CodiceSettore_e_NumeroNelSettore(spiaggia, st.get());
-        testo += u"<br><br><b>Selezionati:</b> "_s + nomi.join(u", "_s).toHtmlEscaped();
-    }
-    txtStatoCella->setText(testo);
-    FRiquadroADestra->AggiornaStats(FDisegno_QuickStat.get(), risorse);
+    FRiquadro->Disegno_Aggiorna(FDisegno_QuickStat.get(), risorse);
 }
 
 void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) { ImpostaZoom_Esegui(a_bestFit, a_zoom, true); }
@@ -869,7 +766,7 @@ void TForm_StatoSpiaggia::ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool 
     }
     FDisegnoInfo->FCfg->FBitmapScale = Currency::FromRaw(TBeachView_Zoom::ToStored(FZoom));
     DrawOptions_SalvaZoom();
-    BarraComandiInferiore_AggiornaModello();
+    FBarraInferiore->AggiornaModello();
     TBeachView_SharedStateChangedMessage::Send(TBeachView_SharedState_MsgID::bvssmid_BeachView_ImageViewer_ZoomChanged);
     ViewportMover_Aggiorna(false);
     // The callout and the ping lie in the map's content: they follow its new size.
@@ -895,29 +792,6 @@ void TForm_StatoSpiaggia::Wheel(bool a_avanti, bool) {
     if (z != FZoom) ImpostaZoom(false, z);
 }
 
-void TForm_StatoSpiaggia::BarraComandiInferiore_AggiornaModello() {
-    if (!FView_BarraComandiInferiore || FSpiaggiaId.isEmpty()) return;
-    FView_BarraComandiInferiore->PushDisableUI();
-    FView_BarraComandiInferiore->ImpostaModello(Spiaggia(), FDisegnoInfo->FCfg.get());
-    FView_BarraComandiInferiore->ImpostaBitmapScale(FZoom);
-    FView_BarraComandiInferiore->PopDisableUI();
-}
-
-void TForm_StatoSpiaggia::BarraComandiInferiore_SalvaVisibile(bool a_visibile) {
-    SalvaBarraInBassoVisibile(FSpiaggiaId, a_visibile);
-    if (FDisegnoInfo && FDisegnoInfo->FCfg) FDisegnoInfo->FCfg->FBarraInBassoVisibile = a_visibile;
-}
-
-void TForm_StatoSpiaggia::BarraInferioreComandi_Posiziona() {
-    if (!lyBarraInferioreComandi_Mostra) return;
-    // Inside the scroll bars, when the map has them.
-    const int dx = ImageViewer1->verticalScrollBar()->isVisible() ? ImageViewer1->verticalScrollBar()->width() : 0;
-    const int dy = ImageViewer1->horizontalScrollBar()->isVisible() ? ImageViewer1->horizontalScrollBar()->height() : 0;
-    lyBarraInferioreComandi_Mostra->move(ImageViewer1->width() - dx - lyBarraInferioreComandi_Mostra->width() - 4,
-                                         ImageViewer1->height() - dy - lyBarraInferioreComandi_Mostra->height() - 4);
-    if (lyBarraInferioreComandi_Mostra->isVisible()) lyBarraInferioreComandi_Mostra->raise();
-}
-
 int32_t TForm_StatoSpiaggia::CelleSelezionate_Count() const {
     return FDisegnoInfo && FDisegnoInfo->FCelleSelezionate ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
 }
@@ -933,8 +807,8 @@ void TForm_StatoSpiaggia::MenuLaterale(int32_t a_code, float a_value) {
         case StatoSpiaggia_MenuId::kBitmapScale: ImpostaZoom(false, a_value); break;
         case StatoSpiaggia_MenuId::kZoomSchermoIntero: Zoom_Full(); break;
         case StatoSpiaggia_MenuId::kNascondiBarraInferiore:
-            BarraComandiInferiore_SalvaVisibile(false);
-            BarraComandiInferiore_Hide(true);
+            FBarraInferiore->SalvaVisibile(false);
+            FBarraInferiore->Hide(true);
             break;
         case StatoSpiaggia_MenuId::kRidisegna: Spiaggia_Ridisegna(); break;
         case 5: FMenuLaterale->MenuLaterale_Nascondi(); break;  // the side menu's own close button
@@ -1071,23 +945,13 @@ TModalitaDiSelezioneCelle_Enum TForm_StatoSpiaggia::ModalitaDiSelezioneCelle() c
 }
 
 void TForm_StatoSpiaggia::CelleSelezionate_Aggiorna() {
-    CelleSelezionate_Riepiloghi_Aggiorna();
+    FRiquadro->Riepiloghi_Aggiorna();
     FSelezione->CalloutCellaSelezionata_ImpostaAperto(FDisegnoInfo->FCelleSelezionate->Count() > 0);
-    if (FSelezione->CalloutCellaSelezionata_Aperto()) Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
-    sbtnPrenota->setEnabled(FDisegnoInfo->FCelleSelezionate->Count() > 0);
-    RiquadroADestra_Pagina();
+    if (FSelezione->CalloutCellaSelezionata_Aperto()) FViste->Callout_MostraPerCella(FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
+    FRiquadro->PulsantePrenota_Abilita(FDisegnoInfo->FCelleSelezionate->Count() > 0);
+    FRiquadro->Pagina();
     TestoSelezione_Aggiorna();
     FSelezione->CalloutCellaSelezionata_Aggiorna();
-}
-
-void TForm_StatoSpiaggia::RiquadroADestra_Pagina() {
-    const int n = FDisegnoInfo ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
-    // One spot: the window's page of that spot over the observed period; none or several: the box.
-    const bool una = n == 1;
-    FRiquadroADestra->setVisible(!una);
-    txtStatoCella->setVisible(false);
-    if (!una) FRiquadroADestra->Aggiorna(CelleSelezionate_Topologia(), CelleSelezionate_StatoPO());
-    RiquadroADestra_UnaCella_Aggiorna();
 }
 
 void TForm_StatoSpiaggia::TestoSelezione_Aggiorna() {
@@ -1112,7 +976,7 @@ void TForm_StatoSpiaggia::CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_c
     TCmdStateGuard guard(FDip.CmdQueue, a_cmd->FCmdInterlockedState);
     try {
         // The views' commands: a command whose view stays open gives its state back on close.
-        const int32_t vista = Viste_CmdQueue_Esegui(a_cmd);
+        const int32_t vista = FViste->CmdQueue_Esegui(a_cmd);
         if (vista == 1) {
             (void)guard.Release();
             return;
@@ -1173,7 +1037,7 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
                     Messaggio(u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
                     break;
                 }
-                AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId);
+                FViste->AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId);
                 break;
             }
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella:
@@ -1182,7 +1046,7 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA:
                 break;
             default:
-                if (!Viste_RichiestaPrenotazione(a_msg))
+                if (!FViste->RichiestaPrenotazione(a_msg))
                     Log(QStringLiteral("[BeachView] Booking request %1 not available.").arg(int(a_msg.FAzione)));
                 break;
         }
@@ -1201,7 +1065,7 @@ void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
     }
     if (FPeriodo->OsservatoDa() <= 0) return;
     // The selection's bookings still on the LAN server are read first; this runs again then.
-    if (!CelleSelezionate_PrenotazioniCaricate([this, a_cellaId] { AggiungiSuGiorniLiberi(a_cellaId); })) return;
+    if (!FRiquadro->PrenotazioniCaricate([this, a_cellaId] { AggiungiSuGiorniLiberi(a_cellaId); })) return;
     auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     {
         // Lock order: the shared result's use first, then the window's reading lock.
@@ -1244,7 +1108,7 @@ void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::uniqu
         TFrame_AggiungiPO_PiuDate_SelezionaUnaData* v = FView_AggiungiPO_PiuDate_SelezionaUnaData;
         FAggiungiPO_PiuDate_Stato = std::move(a_stato);
         FViewApertaEnum = TViewAperta_Enum::va_PrenotazioneAggiungi_SelezionaDataDaElencoDiDateLibere;
-        ShowOpaque();
+        FViste->ShowOpaque();
         // 650 high, centred over the window.
         const int h = std::min(650, height()), w = std::min(std::max(v->width(), 360), width());
         v->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
@@ -1255,7 +1119,7 @@ void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::uniqu
         v->AnimazioneDiAperturaTerminata();
     } catch (const std::exception& e) {
         Messaggio(ExceptionMessageText(e));
-        HideOpaque();
+        FViste->HideOpaque();
         FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
     }
 }
@@ -1263,7 +1127,7 @@ void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::uniqu
 void TForm_StatoSpiaggia::View_AggiungiPO_PiuDate_Chiudi(bool a_confermato) {
     TFrame_AggiungiPO_PiuDate_SelezionaUnaData* v = FView_AggiungiPO_PiuDate_SelezionaUnaData;
     if (!v) return;
-    HideOpaque();
+    FViste->HideOpaque();
     v->hide();
     FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
     QString cella = FAggiungiPO_CellaId;
@@ -1294,6 +1158,12 @@ bool TForm_StatoSpiaggia::CalloutCellaSelezionata_Aperto() const { return FSelez
 QString TForm_StatoSpiaggia::CelleSelezionate_Ultima() const { return FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId(); }
 
 TSingoloGiorno_Porzione_Enum TForm_StatoSpiaggia::OsservatoPorzione() const { return FPeriodo->OsservatoPorzione(); }
+
+void TForm_StatoSpiaggia::CelleSelezionate_PrenotazioniArrivate() {
+    if (FSelezione->CalloutCellaSelezionata_Aperto()) FSelezione->CalloutCellaSelezionata_Aggiorna();
+}
+
+TBeachView_Options_Cfg_Item* TForm_StatoSpiaggia::DisegnoOpzioni() const { return FDisegnoInfo ? FDisegnoInfo->FCfg.get() : nullptr; }
 
 QRectF TForm_StatoSpiaggia::Cella_RettangoloNelContenuto(const TCellaNelSettore& a_cella) const {
     const auto* conv = FDisegnoInfo->FConvertitoreMetriPixels.get();
@@ -1367,3 +1237,101 @@ void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDat
 void TForm_StatoSpiaggia::Periodo_AvviaLettura(const QString& a_motivo) { FLettura->LetturaStatoSpiaggia_Avvia(a_motivo); }
 
 void TForm_StatoSpiaggia::ReadDiff_Terminata(bool a_aggiorna) { FLettura->ReadDiff_Terminata(a_aggiorna); }
+
+void TForm_StatoSpiaggia::CmdQueue_CloseCmdState(int32_t& a_state) { FCodaComandi->CmdQueue_CloseCmdState(a_state); }
+
+// ---------------------------------------------------------------------------------------------
+// What the hosted views ask of the window
+
+QString TForm_StatoSpiaggia::SpiaggiaId_Disegnata() const {
+    return FBitmapPreparataPerSpiaggiaId.isEmpty() ? FSpiaggiaId : FBitmapPreparataPerSpiaggiaId;
+}
+
+void TForm_StatoSpiaggia::Mappa_LiberaBitmap() {
+    FBitmapPreparataPerSpiaggiaId.clear();
+    FBitmap = QImage();
+    Mappa_ImpostaZoom(FZoom);
+}
+
+const TInformazioniTopologia_PiuCelle* TForm_StatoSpiaggia::CelleSelezionate_Topologia() const { return FRiquadro->Topologia(); }
+
+const TStatoPO_PiuCelle_UnGiorno* TForm_StatoSpiaggia::CelleSelezionate_StatoPO() const { return FRiquadro->StatoPO(); }
+
+QString TForm_StatoSpiaggia::UltimaCellaToccata() const { return FSelezione->UltimaCellaToccata(); }
+
+bool TForm_StatoSpiaggia::UltimaCellaToccata_Tocco(const QString& a_cellaId, TouchXY_to_CanvasXY_Result& a_tocco) const {
+    if (!FSelezione->UltimaCellaToccata_E(a_cellaId)) return false;
+    a_tocco = FSelezione->UltimaCellaToccata_Tocco();
+    return true;
+}
+
+void TForm_StatoSpiaggia::UltimaCellaToccata_ImpostaSenzaTocco(const QString& a_cellaId) { FSelezione->UltimaCellaToccata_ImpostaSenzaTocco(a_cellaId); }
+
+void TForm_StatoSpiaggia::UltimaCellaToccata_Pulisci() { FSelezione->UltimaCellaToccata_Pulisci(); }
+
+void TForm_StatoSpiaggia::CalloutCellaSelezionata_Nascondi() { FSelezione->CalloutCellaSelezionata_Nascondi(); }
+
+void TForm_StatoSpiaggia::CalloutCellaSelezionata_Aggiorna() { FSelezione->CalloutCellaSelezionata_Aggiorna(); }
+
+bool TForm_StatoSpiaggia::LetturaModifiche_InCorso() const { return FLettura->LetturaModifiche_InCorso(); }
+
+void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_Stagione() { FPeriodo->PeriodoDiOsservazione_Imposta_Stagione(); }
+
+void TForm_StatoSpiaggia::PeriodoDiOsservazione_DaCalendario(const ISelezionaDataDaCalendarioModel& a_scelta) {
+    FPeriodo->PeriodoDiOsservazione_Applica(a_scelta, true, u"SelezionaDateDaCalendario_UtenteHaPremutoPulsanteModale"_s);
+}
+
+void TForm_StatoSpiaggia::BarraSuperiore_StatoInfo_Aggiorna() { FPeriodo->BarraSuperiore_StatoInfo_Aggiorna(); }
+
+void TForm_StatoSpiaggia::BarraSuperiore_PeriodoModificato() { FPeriodo->BarraSuperiore_PeriodoModificato(); }
+
+void TForm_StatoSpiaggia::CambiStato_DaComando(int32_t a_stato, const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId) {
+    FCambiStato->DaComando(a_stato, a_bookingId, a_cmdId);
+}
+
+void TForm_StatoSpiaggia::CambiStato_NoShow() { FCambiStato->NoShow_Conferma(FSelezione->SetNoShowCapturedData().get()); }
+
+int32_t TForm_StatoSpiaggia::GrigliaArredi_Stampa_FromCmd(int32_t a_stato) { return FBarraLaterale->GrigliaArredi_Stampa_FromCmd(a_stato); }
+
+void TForm_StatoSpiaggia::GrigliaArredi_EnqueueCmd() { FBarraLaterale->GrigliaArredi_EnqueueCmd(); }
+
+void TForm_StatoSpiaggia::BarraLaterale_SharedState(const TBeachView_SharedStateChangedMessage& a_msg) { FBarraLaterale->SharedState(a_msg); }
+
+void TForm_StatoSpiaggia::MenuADiscesa_Mostra() { FSovrapposizioni->MenuADiscesa_Mostra(); }
+
+void TForm_StatoSpiaggia::MenuADiscesa_Nascondi() { FSovrapposizioni->MenuADiscesa_Nascondi(); }
+
+bool TForm_StatoSpiaggia::MenuADiscesa_Visibile() const { return FSovrapposizioni->MenuADiscesa_Visibile(); }
+
+void TForm_StatoSpiaggia::MenuADiscesa_TogliFocus(int32_t a_voce) {
+    if (QToolButton* b = FSovrapposizioni->MenuADiscesa_Pulsante(a_voce)) b->clearFocus();
+    if (FSovrapposizioni->MenuADiscesa()) FSovrapposizioni->MenuADiscesa()->clearFocus();
+}
+
+void TForm_StatoSpiaggia::MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa) { FSovrapposizioni->MenuADiscesa_StampaBitmapSpiaggia(a_stampa); }
+
+bool TForm_StatoSpiaggia::IstruzioniIniziali_Visibile() const { return FSovrapposizioni->IstruzioniIniziali_Visibile(); }
+
+void TForm_StatoSpiaggia::IstruzioniIniziali_Nascondi_Conferma() { FSovrapposizioni->IstruzioniIniziali_Nascondi_Conferma(); }
+
+void TForm_StatoSpiaggia::IstruzioniIniziali_Avvia() { FSovrapposizioni->IstruzioniIniziali_Avvia(); }
+
+void TForm_StatoSpiaggia::MenuLaterale_MostraNascondi() { FMenuLaterale->MenuLaterale_MostraNascondi(); }
+
+TFrame_StatoSpiaggia_BarraComandiInferiore* TForm_StatoSpiaggia::BarraComandiInferiore() const { return FBarraInferiore->Barra(); }
+
+std::shared_ptr<const ICapturedStatus> TForm_StatoSpiaggia::CapturedStatus_Crea() { return FViste->CapturedStatus_Crea(); }
+
+void TForm_StatoSpiaggia::OpaqueScreen_AnimaIngresso() { FViste->OpaqueScreen_AnimaIngresso(); }
+
+void TForm_StatoSpiaggia::OpaqueScreen_Nascondi(bool a_animato) { FViste->OpaqueScreen_Nascondi(a_animato); }
+
+bool TForm_StatoSpiaggia::OpaqueScreen_IsVisible() const { return FViste->OpaqueScreen_IsVisible(); }
+
+void TForm_StatoSpiaggia::MenuADiscesa_Esegui(int32_t a_voce) { FViste->MenuADiscesa_Esegui(a_voce); }
+
+void TForm_StatoSpiaggia::SostituisciPO_o_Aggiorna_MainThread(const QString& a_bookingId, bool a_eliminata, bool a_nuovaLettura) {
+    FViste->SostituisciPO_o_Aggiorna_MainThread(a_bookingId, a_eliminata, a_nuovaLettura);
+}
+
+bool TForm_StatoSpiaggia::Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) const { return FViste->Vista_Esiste(a_tipo); }

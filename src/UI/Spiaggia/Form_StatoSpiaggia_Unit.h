@@ -5,11 +5,12 @@
 // bar and the overview with its zoom buttons. Views that later screens provide (booking card,
 // add-booking wizard, search, lists, statistics...) are reached through seams and their
 // commands stay disabled until those views exist.
-// The window keeps the map, its drawing and zoom, the selection and the hosted views; each other
-// role is a class of its own that reaches the window through its narrow interfaces
-// (StatoSpiaggia_Finestra_Unit.h): the reading and its lock, the observed period and the top
-// bars, the left bar, the drop-down menu and the tour, the side menu, the quick state changes,
-// the selected spot's callout.
+// The window keeps the map, its drawing and zoom, and the selection; each other role is a class
+// of its own that reaches the window through its narrow interfaces (StatoSpiaggia_Finestra_Unit.h):
+// the reading and its lock, the observed period and the top bars, the left bar, the drop-down
+// menu and the tour, the side menu, the quick state changes, the selected spot's callout, the
+// right box of the selected spots, the bottom bar, and the hosted views with the covers, menus
+// and highlights over the map.
 
 #include <QImage>
 #include <QPointF>
@@ -30,20 +31,13 @@ class IDiffReadParams;
 class QLabel;
 class QScrollArea;
 class QTimer;
-class QToolButton;
 enum class TModalitaDiSelezioneCelle_Enum : uint8_t;
 class TCmdQueueController;
 class TCmdQueueItemBase;
 class TDisegnaInfo;
 class TSpiaggia_QuickStat_Class;
 class TElencoDi_DateEGGConsecutivi;
-class TFrame_StatoSpiaggia_BarraComandiInferiore;
 class TElencoDi_Prenotazione;
-class TFrame_StatoSpiaggia_Opzioni;
-class TFrame_CelleSelezionate_RiquadroADestra;
-class TFrame_Spiaggia_RiquadroADestra_StatELegenda;
-class TFrame_StatoCella_GiornoOPorzione;
-class TStatoPO_UnaCella_PiuGiorni;
 class TLetturaStatoSpiaggia_Sostituisci_Message;
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
 class TPeriodoDiOsservazione;
@@ -52,9 +46,7 @@ class TTopologia;
 class TViewportMover;
 class TZoomButtonController;
 class TStatoSpiaggia_MappaWidget;
-class TSpotDisplacement_Highlight;
 class TSpiaggia_ImageViewerController;
-class TStatoSpiaggia_MenuLaterale_Message;
 class IBookingRepositoryController;
 class ICapturedStatus;
 class IStatoSpiaggia_VistaAggiungiPO;
@@ -68,21 +60,12 @@ class QUrl;
 class TBeachView_QuickStateChange;
 class TBeachView_SharedStateChangedMessage;
 class TBookingTexts_List;
-class TFrame_StatoSpiaggia_BookingDirectCmd;
 class TFrame_AggiungiPO_PiuDate_SelezionaUnaData;
 class TInformazioniTopologia_PiuCelle;
 class TPrenotazione;
 class TStatoPO_PiuCelle_UnGiorno;
-class TStatoSpiaggia_UI_Message;
 enum class TBeachView_SharedState_MsgID : uint8_t;
-enum class TStatoSpiaggia_UI_Element : int32_t;
 enum class TStatoSpiaggia_VistaLaterale_Tipo : uint8_t;
-struct TSelectDateMenu_Dati;
-// What the window keeps of the views it hosts over the map (defined with them).
-struct TStatoSpiaggia_VisteOspitate;
-struct TStatoSpiaggia_VisteOspitate_Deleter {
-    void operator()(TStatoSpiaggia_VisteOspitate* a_p) const;
-};
 
 // A booking the map asks for: the spots, the first day, the days and the part of the day.
 struct TStatoSpiaggia_RichiestaPrenotazione {
@@ -93,7 +76,9 @@ struct TStatoSpiaggia_RichiestaPrenotazione {
     bool UsaDateDaCopia = false;
 };
 
+class TStatoSpiaggia_BarraInferiore;
 class TStatoSpiaggia_BarraLaterale;
+class TStatoSpiaggia_RiquadroADestra;
 class TStatoSpiaggia_CambiStato;
 class TStatoSpiaggia_Lettura;
 class TStatoSpiaggia_PeriodoOsservato;
@@ -101,6 +86,7 @@ class TStatoSpiaggia_Sovrapposizioni;
 class TStatoSpiaggia_MenuLaterale;
 class TStatoSpiaggia_CodaComandi;
 class TStatoSpiaggia_Selezione;
+class TStatoSpiaggia_VisteOspitate;
 
 class TForm_StatoSpiaggia : public QWidget,
                             public IViewClose,
@@ -113,24 +99,13 @@ class TForm_StatoSpiaggia : public QWidget,
                             private IStatoSpiaggia_Sovrapposizioni_Finestra,
                             private IStatoSpiaggia_MenuLaterale_Finestra,
                             private IStatoSpiaggia_CodaComandi_Finestra,
-                            private IStatoSpiaggia_Selezione_Finestra {
+                            private IStatoSpiaggia_Selezione_Finestra,
+                            private IStatoSpiaggia_BarraInferiore_Finestra,
+                            private IStatoSpiaggia_RiquadroADestra_Finestra,
+                            private IStatoSpiaggia_Viste_Finestra {
     Q_OBJECT
 public:
-    enum class TViewAperta_Enum : int32_t {
-        va_Nessuna = 0,
-        va_PrenotazioneAggiungi_SelezionaDataDaElencoDiDateLibere,
-        va_PrenotazioneAggiungi,
-        va_PrenotazioneScheda_SelezionaDaElencoDiPO,
-        va_PrenotazioneScheda,
-        va_SelezionaData,
-        va_Cerca,
-        va_Copia,
-        va_VisioneComplessiva,
-        va_Tableau,
-        va_ElencoClienti_HtmlBrowser,
-        va_Stat,
-        va_BookingDirectCmd,
-    };
+    using TViewAperta_Enum = TStatoSpiaggia_VistaAperta_Enum;
 
     // What the window needs from the rest of the program; every member has a default.
     // The bookings are read through the beach-state reading and changed through the booking
@@ -210,7 +185,7 @@ public:
 
     // Beach and period
     // That beach (the topology's start beach when empty); false without a topology.
-    bool CaricaTopologia(const QString& a_spiaggiaId = QString(), bool a_ridisegna = false);
+    bool CaricaTopologia(const QString& a_spiaggiaId = QString(), bool a_ridisegna = false) override;
     void Topologia_Scarica(bool a_ridisegna);
     // The observed period and the top command bars.
     TStatoSpiaggia_PeriodoOsservato& Periodo() const { return *FPeriodo; }
@@ -218,7 +193,7 @@ public:
     TStatoSpiaggia_Lettura& Lettura() const { return *FLettura; }
 
     // Drawing and zoom
-    void Spiaggia_Ridisegna();
+    void Spiaggia_Ridisegna() override;
     void ImpostaZoom(bool a_bestFit, float a_zoom);
     void Zoom_FullWidth();
     void Zoom_FullHeight();
@@ -227,16 +202,8 @@ public:
     void Wheel(bool a_avanti, bool a_shift);
     // The scale kept within the wheel's and the steps' limits (0.25 to 2); the fits go below.
     static float Zoom_Limita(float a_scale);
-    // The bottom command bar, its show button in the map's corner, and where they sit.
-    void BarraComandiInferiore_Show(bool a_animate);
-    void BarraComandiInferiore_Davanti();
-    void BarraComandiInferiore_Hide(bool a_animate);
-    bool BarraComandiInferiore_Visibile() const;
-    QWidget* BarraInferioreComandi_PulsanteMostra() const { return lyBarraInferioreComandi_Mostra; }
-    void sbtnBarraInferioreComandi_MostraClick();
-    void BarraInferioreComandi_Posiziona();
-    // Remembers in the beach's options whether the bar is shown.
-    void BarraComandiInferiore_SalvaVisibile(bool a_visibile);
+    // The bottom command bar and its show button in the map's corner.
+    TStatoSpiaggia_BarraInferiore& BarraInferiore() const { return *FBarraInferiore; }
 
     // Selection: a point of the map's content (zoomed pixels).
     void Mappa_ClickSuCella(QPointF a_contentPoint);
@@ -249,7 +216,7 @@ public:
     void CelleSelezionate_Deseleziona(bool a_refresh) override;
     int32_t CelleSelezionate_Count() const override;
     // Sets the mode in the top bar; with a_seguiBarra the window takes it from there.
-    void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra);
+    void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) override;
     // The top bar's mode becomes the window's; back to one spot keeps only the last selected.
     void ModalitaDiSelezioneCelle_DaUI();
     TModalitaDiSelezioneCelle_Enum ModalitaDiSelezioneCelle() const;
@@ -264,15 +231,12 @@ public:
     QStringList CelleSelezionate() const override;
     int32_t DisegniCount() const { return FDisegnaCount; }
     const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
-    TFrame_Spiaggia_RiquadroADestra_StatELegenda* RiquadroStat() const { return FRiquadroStat; }
-    // The right box's page of one selected spot (null until a spot is first selected alone).
-    TFrame_StatoCella_GiornoOPorzione* RiquadroUnaCella() const { return FView_UnaCella_UnGiorno; }
-    TFrame_CelleSelezionate_RiquadroADestra* RiquadroADestra() const { return FRiquadroADestra; }
+    // The right box of the selected spots and the summaries of the selection.
+    TStatoSpiaggia_RiquadroADestra& Riquadro() const { return *FRiquadro; }
     // The side menu in its drawer on the left.
     TStatoSpiaggia_MenuLaterale& MenuLateraleSinistro() const { return *FMenuLaterale; }
     const QImage& Bitmap() const { return FBitmap; }
     QScrollArea* ImageViewer() const { return ImageViewer1; }
-    TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const { return FView_BarraComandiInferiore; }
     TViewportMover* ViewportMover() const { return FWorld.get(); }
     // The drop-down menu and the guided tour.
     TStatoSpiaggia_Sovrapposizioni& Sovrapposizioni() const { return *FSovrapposizioni; }
@@ -282,95 +246,9 @@ public:
     bool TimerResize_Attivo() const;
     bool KeyShift_IsPressed() const override { return FKeyShift_IsPressed; }
 
-    // ---- Views hosted over the map, commands and menus (Form_StatoSpiaggia_Viste_Unit.cpp)
-    // Caption: the application, the beach, the operator and the network device.
-    void Titolo_Aggiorna();
-    // Requests: they only enqueue.
-    bool ViewAddBooking_EnqueueCmd(bool a_usaDateDaCOPIA, const QString& a_cellaId, int32_t a_numeroDiGG,
-                                   TSingoloGiorno_Porzione_Enum a_porzione, TDateTime a_data);
-    bool ViewSelectOneBooking_EnqueueCmd();
-    bool ViewBookingDetail_EnqueueCmd(const QString& a_bookingId, const QString& a_spotId,
-                                      TSingoloGiorno_Porzione_Enum a_porzione, TDateTime a_data);
-    bool BookingDirectCmd_EnqueueCmd(const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId);
-    bool VistaLaterale_EnqueueCmd(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
-    // A saved booking into the state on show (ownership passes), the map redrawn in place; a
-    // full reading when that cannot be done.
-    void AggiungiPO_e_Aggiorna(std::unique_ptr<TPrenotazione> a_booking);
-    // A saved (or deleted) booking re-read into the state on show for the captured period; from
-    // any thread: the messages and the refresh run on the main thread. The caller keeps the
-    // window alive meanwhile.
-    void SostituisciPO_o_Aggiorna(std::shared_ptr<const ICapturedStatus> a_stato, const QString& a_bookingId, bool a_eliminata);
-    std::shared_ptr<const ICapturedStatus> CapturedStatus_Crea() override;
-    // Full-window views and the covers of the map.
-    void BeforeFullScreen();
-    void DopoLaChiusuraDiUnaViewFullScreen();
-    void ShowOpaque();
-    void HideOpaque();
-    bool OpaqueSemitrasparente_Visibile() const;
-    void OpaqueScreen_Mostra();
-    void OpaqueScreen_AnimaIngresso() override;
-    void OpaqueScreen_Nascondi(bool a_animato) override;
-    int32_t OpaqueScreen_Stato() const;  // 0 hidden, 1 visible, 2 fading in, 3 fading out
-    void rOpaqueScreenClick();
-    // Menus: the drop-down's entries, the date menu, the calendar.
-    void MenuADiscesa_Esegui(int32_t a_voce) override;
-    void SelectDateMenu_Mostra();
-    void SelectDateMenu_Hide_Period(TDateTime a_da, TDateTime a_a);
-    bool SelectDateMenu_Visibile() const;
-    QWidget* SelectDateMenu() const;
-    const TSelectDateMenu_Dati& SelectDateMenu_Dati() const;
-    // Index 0 yesterday, 1 today, 2 tomorrow, 3 this Saturday, 4 this Sunday, 5..8 next week's
-    // Monday, Saturday, Sunday and seven days, 9 season, 10 cancel.
-    void SelectDateMenu_Click(int32_t a_pulsante);
-    void SelezionaDateDaCalendario_Mostra();
-    void SelezionaDateDaCalendario_Chiudi(bool a_confermato);
-    // Messages of the bars, of the side menu and of the shared state.
-    void UIMessage_Listener(const TStatoSpiaggia_UI_Message& a_msg);
-    void UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element a_element);
-    void SharedState_Listener(const TBeachView_SharedStateChangedMessage& a_msg);
-    // Selected spots: their topology and their bookings on the observed day.
-    const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const;
-    const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const;
-    void CelleSelezionate_Riepiloghi_Aggiorna();
-    // A reading computed on the LAN server brings no bookings: true when those of the selected
-    // spots are in; otherwise they are read on a task (one read at a time), put in on the main
-    // thread, the selection's state and the right box made again, then a_poi runs (also when a
-    // read failed: it then works with what is in).
-    bool CelleSelezionate_PrenotazioniCaricate(std::function<void()> a_poi = {});
-    bool CelleSelezionate_PrenotazioniInLettura() const;
-    // Callout and centring (content coordinates of the viewer).
-    bool Cella_RettangoloCallout(const QString& a_cellaId, QRectF& a_r) const;
-    bool Cella_Rettangolo(const QString& a_cellaId, QRectF& a_r) const;
-    void Callout_MostraPerCella(const QString& a_cellaId);
-    void Viewport_CentraSuCellaSeUnica(const QStringList& a_ids);
-    bool Viewport_CentraSuCella(const QString& a_cellaId);
-    void Viewport_Anima(QPointF a_target);
-    bool Viewport_Animazione_InCorso() const;
-    int32_t Viewport_Animazione_DurataMs() const;
-    // Highlights.
-    void Evidenzia_Pulisci();
-    void Evidenzia_DaElenco(const QStringList& a_ids);
-    void Evidenzia_PerColore(int32_t a_colorId);
-    void Evidenzia_RigaListino(int32_t a_spotEntityKind, int32_t a_rowIndexBase1);
-    QStringList Evidenziati() const;
-    // Copy view and the quick check-in.
-    void View_Copia_Mostra();
+    // The views hosted over the map with their commands, the covers, menus and highlights.
+    TStatoSpiaggia_VisteOspitate& Viste() const { return *FViste; }
     void FastSetBookingCheckIn(const QString& a_bookingId);
-    // The option pop-ups (bottom bar codes 53 and 54).
-    void DrawOptionsPopup_Commuta();
-    void FontOptionsPopup_Commuta();
-    bool DrawOptionsPopup_Visibile() const;
-    bool FontOptionsPopup_Visibile() const;
-    QWidget* DrawOptionsPopup() const;
-    // The options panel under the drop-down (null until first shown).
-    bool OpzioniMenu_Visibile() const;
-    TFrame_StatoSpiaggia_Opzioni* OpzioniMenu() const;
-    QWidget* FontOptionsPopup() const;
-    TFrame_StatoSpiaggia_BookingDirectCmd* BookingDirectCmdView() const;
-    // Re-entries of the window's command handlers (a handler running inside another): stays 0.
-    int32_t Rientri() const;
-    // The marks of the selected spot move (for tests).
-    const TSpotDisplacement_Highlight* SpotDisplacement() const;
 
     // ---- The left bar, the horizontal calendar, the grid print
     TStatoSpiaggia_BarraLaterale& BarraLaterale() const { return *FBarraLaterale; }
@@ -378,11 +256,6 @@ public:
     void SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number) override;
     // The wait panel over the map while a view command reads.
     bool Attesa_Visibile() const;
-
-    // ---- The opaque screen and the bottom bar
-    void OpaqueScreen_NascondiSubito();
-    bool OpaqueScreen_IsVisible() const override;
-    void BarraComandiInferiore_Crea();
 
 protected:
     void closeEvent(QCloseEvent* a_event) override;
@@ -401,15 +274,10 @@ private:
     void Attesa_Nascondi() override;
     void Abbonamenti_Crea();
     void Abbonamenti_Rimuovi();
-    void CelleSelezionate_Aggiorna();
-    void TestoSelezione_Aggiorna();
-    // The statistics box with no spot selected, the selection's summary otherwise.
-    void RiquadroADestra_Pagina();
-    // One spot selected: its state on the right box's page of one spot.
-    void RiquadroADestra_UnaCella_Aggiorna();
-    void BarraComandiInferiore_AggiornaModello();
+    void CelleSelezionate_Aggiorna() override;
+    void TestoSelezione_Aggiorna() override;
     void ViewportMover_Aggiorna(bool a_invalidate);
-    void DrawOptions_Ricarica();
+    void DrawOptions_Ricarica() override;
     void DrawOptions_SalvaZoom();
     const TSpiaggia* Spiaggia() const override;
     void MenuLaterale(int32_t a_code, float a_value);
@@ -419,9 +287,6 @@ private:
     void MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg);
     void MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
     void AggiungiSuGiorniLiberi(const QString& a_cellaId);
-    // On a pool task through the booking repository controller; the outcome is shown and the
-    // booking replaced in the state on show.
-    void AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId);
     // The stretches offered for the spots of a_stato within the observed days a_da..a_a.
     void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti,
                              std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato, TDateTime a_da, TDateTime a_a);
@@ -429,42 +294,12 @@ private:
     void Messaggio(const QString& a_testo) override;
     void Log(const QString& a_line) override;
     void RichiedeMainThread(const char* a_where) const;
-    // The views' side (Form_StatoSpiaggia_Viste_Unit.cpp).
-    void Viste_Crea();
-    void Viste_Abbonamenti_Crea();
-    void Viste_Abbonamenti_Rimuovi();
-    void Viste_PrimaDiChiamareFree();
-    // The queued commands of the views; true when the command stays open with its view.
-    // -1: not a view command; 0: done (its state given back); 1: its view keeps it open.
-    int32_t Viste_CmdQueue_Esegui(const std::shared_ptr<TCmdQueueItemBase>& a_cmd);
-    bool Viste_MenuLaterale(const TStatoSpiaggia_MenuLaterale_Message& a_msg);
-    bool Viste_RichiestaPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
     void CmdQueue_CloseCmdState(int32_t& a_state) override;
-    void MostraPagina_Prenota_UnaCella_UnGiornoOPorzione(bool a_copia, const QString& a_cellaId, int32_t a_giorni,
-                                                         TSingoloGiorno_Porzione_Enum a_porzione, TDateTime a_data);
-    void ViewAddBooking_Apri(bool a_copia, const QString& a_cellaId, int32_t a_giorni, TSingoloGiorno_Porzione_Enum a_porzione,
-                             TDateTime a_data);
-    void ViewAddBooking_Chiudi(bool a_salvata);
-    void ViewAddBooking_CloseCmd();
-    void View_MostraPO_PiuPO_SelezionaUnaPO_Mostra();
-    void View_SelectOneBooking_Chiudi(bool a_confermato);
-    void ViewBookingDetail_Show_FromCmd_2(const QString& a_bookingId);
-    void ViewBookingDetail_Chiudi(bool a_confermato);
-    void ViewBookingDirectCmd_Show_FromCmd(const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId);
-    void ViewBookingDirectCmd_Chiudi();
-    void VistaLaterale_Mostra(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
-    // The reads the view needs, on a task behind the wait panel, then the view; a read that
-    // raises or finds nothing to show gives the command's state back.
-    void VistaLaterale_LeggiPoiMostra(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
-    void VistaLaterale_Chiudi(TStatoSpiaggia_VistaLaterale_Tipo a_tipo);
-    void View_Copia_Chiudi(bool a_confermato);
     void SostituisciPO_o_Aggiorna_MainThread(const QString& a_bookingId, bool a_eliminata, bool a_nuovaLettura) override;
     // The map's content at that zoom (the bitmap may be empty).
-    void Mappa_ImpostaZoom(float a_zoom);
+    void Mappa_ImpostaZoom(float a_zoom) override;
     // A zoom set, limited as the steps are (a_limita) or only from above, as a fit is.
     void ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita);
-    void Vista_Mostra(QWidget* a_w);
-    void Vista_Nascondi(QWidget* a_w);
     bool Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) const override;
 
     TDipendenze FDip;
@@ -475,7 +310,6 @@ private:
     bool FEseguitoAggiornamentoDopoFormActivate = false;
     bool FCaricaTopologiaQuando_FormActivate = false;
     bool FKeyShift_IsPressed = false;
-    bool FBarraInferioreComandi_MostraClick_InCorso = false;
     bool FBarraLetturaInCorso_Aggiorna_InCorso = false;
     TViewAperta_Enum FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
     int32_t FDisegnaCount = 0;
@@ -497,7 +331,6 @@ private:
     int32_t FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione = -1;
     int32_t FMenuLaterale_MessageSubscriberId = -1;
     int32_t FSostituisci_MessageSubscriptionId = -1;
-    int32_t FViewAddBooking_CmdInterlockedState = 0;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
     QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
     TFrame_AggiungiPO_PiuDate_SelezionaUnaData* FView_AggiungiPO_PiuDate_SelezionaUnaData = nullptr;  // a child
@@ -508,34 +341,21 @@ private:
     // Controls
     QScrollArea* ImageViewer1;
     TStatoSpiaggia_MappaWidget* FMappa;
-    QWidget* lyStatoCella_Destra;
-    QLabel* txtStatoCella;
-    TFrame_Spiaggia_RiquadroADestra_StatELegenda* FRiquadroStat = nullptr;  // the right box's statistics page
-    TFrame_CelleSelezionate_RiquadroADestra* FRiquadroADestra = nullptr;
-    TFrame_StatoCella_GiornoOPorzione* FView_UnaCella_UnGiorno = nullptr;
-    // The state the one-spot page shows, kept as long as it shows it.
-    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> FUnaCella_Stato;
+    std::unique_ptr<TStatoSpiaggia_RiquadroADestra> FRiquadro;
     std::unique_ptr<TStatoSpiaggia_MenuLaterale> FMenuLaterale;
     std::unique_ptr<TStatoSpiaggia_CodaComandi> FCodaComandi;
-    QToolButton* sbtnPrenota;
     QWidget* lyViewportMover;
     QWidget* rZoom_FullWidth;
     QWidget* rZoom_FullHeight;
     QWidget* rZoom_Full;
     QWidget* rZoom_1;
-    QWidget* rComandiInferiore;
-    QWidget* lyBarraInferioreComandi_Mostra;
-    QToolButton* sbtnBarraInferioreComandi_Mostra;
     QLabel* rWait;
-    TFrame_StatoSpiaggia_BarraComandiInferiore* FView_BarraComandiInferiore = nullptr;
+    std::unique_ptr<TStatoSpiaggia_BarraInferiore> FBarraInferiore;
     std::unique_ptr<TViewportMover> FWorld;
     TSpiaggia_ImageViewerController* FImageViewerController = nullptr;  // a child of the viewer
     std::unique_ptr<TStatoSpiaggia_Selezione> FSelezione;
-    std::unique_ptr<TStatoSpiaggia_VisteOspitate, TStatoSpiaggia_VisteOspitate_Deleter> FViste;
+    std::unique_ptr<TStatoSpiaggia_VisteOspitate> FViste;
     std::unique_ptr<TStatoSpiaggia_Sovrapposizioni> FSovrapposizioni;
-    // A hiding's end step applies only to the hiding that started it.
-    int32_t FBarraGenerazione = 0;
-    bool FBarraInChiusura = false;
     std::unique_ptr<TZoomButtonController> FZoomButtonControllerFullWidth, FZoomButtonControllerFullHeight,
         FZoomButtonControllerFull, FZoomButtonControllerNormal;
 
@@ -580,4 +400,52 @@ private:
     const TTopologia* Selezione_Topologia() const override { return FTopologyModel_Weak; }
     TSingoloGiorno_Porzione_Enum OsservatoPorzione() const override;
     QRectF Cella_RettangoloNelContenuto(const TCellaNelSettore& a_cella) const override;
+    TBeachView_Options_Cfg_Item* DisegnoOpzioni() const override;
+    QScrollArea* MappaViewer() const override { return ImageViewer1; }
+    void CelleSelezionate_PrenotazioniArrivate() override;
+    // For the hosted views: the window's own and the other roles' parts.
+    TStatoSpiaggia_VistaAperta_Enum VistaAperta() const override { return FViewApertaEnum; }
+    void VistaAperta_Imposta(TStatoSpiaggia_VistaAperta_Enum a_vista) override { FViewApertaEnum = a_vista; }
+    QString SpiaggiaId_Disegnata() const override;
+    TDisegnaInfo* DisegnoInfo() const override { return FDisegnoInfo.get(); }
+    bool Mappa_HaBitmap() const override { return !FBitmap.isNull(); }
+    void Mappa_LiberaBitmap() override;
+    bool Draw_SpotDisplacements() const override { return FDraw_SpotDisplacements; }
+    void Draw_SpotDisplacements_Imposta(bool a_disegna) override { FDraw_SpotDisplacements = a_disegna; }
+    bool UI_Disabilitata() const override { return FUIDisableCount != 0; }
+    const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const override;
+    const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const override;
+    QString UltimaCellaToccata() const override;
+    bool UltimaCellaToccata_Tocco(const QString& a_cellaId, TouchXY_to_CanvasXY_Result& a_tocco) const override;
+    void UltimaCellaToccata_ImpostaSenzaTocco(const QString& a_cellaId) override;
+    void UltimaCellaToccata_Pulisci() override;
+    void CalloutCellaSelezionata_Nascondi() override;
+    void CalloutCellaSelezionata_Aggiorna() override;
+    bool LetturaModifiche_InCorso() const override;
+    void PeriodoDiOsservazione_Imposta_Stagione() override;
+    void PeriodoDiOsservazione_DaCalendario(const ISelezionaDataDaCalendarioModel& a_scelta) override;
+    void BarraSuperiore_StatoInfo_Aggiorna() override;
+    void BarraSuperiore_PeriodoModificato() override;
+    void CambiStato_DaComando(int32_t a_stato, const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId) override;
+    void CambiStato_CheckIn(const QString& a_bookingId) override { FastSetBookingCheckIn(a_bookingId); }
+    void CambiStato_NoShow() override;
+    int32_t GrigliaArredi_Stampa_FromCmd(int32_t a_stato) override;
+    void GrigliaArredi_EnqueueCmd() override;
+    void BarraLaterale_SharedState(const TBeachView_SharedStateChangedMessage& a_msg) override;
+    void MenuADiscesa_Mostra() override;
+    void MenuADiscesa_Nascondi() override;
+    bool MenuADiscesa_Visibile() const override;
+    void MenuADiscesa_TogliFocus(int32_t a_voce) override;
+    void MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa) override;
+    bool IstruzioniIniziali_Visibile() const override;
+    void IstruzioniIniziali_Nascondi_Conferma() override;
+    void IstruzioniIniziali_Avvia() override;
+    void MenuLaterale_MostraNascondi() override;
+    TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const override;
+    // The other roles' requests that the views answer.
+    std::shared_ptr<const ICapturedStatus> CapturedStatus_Crea() override;
+    void OpaqueScreen_AnimaIngresso() override;
+    void OpaqueScreen_Nascondi(bool a_animato) override;
+    bool OpaqueScreen_IsVisible() const override;
+    void MenuADiscesa_Esegui(int32_t a_voce) override;
 };

@@ -14,17 +14,44 @@
 #include "TDateTime_Unit.h"
 
 class ICapturedStatus;
+class ISelezionaDataDaCalendarioModel;
+class TBeachView_SharedStateChangedMessage;
+class TFrame_StatoSpiaggia_BarraComandiInferiore;
+class TInformazioniTopologia_PiuCelle;
+class TStatoPO_PiuCelle_UnGiorno;
+struct TouchXY_to_CanvasXY_Result;
+enum class TBeachView_SharedState_MsgID : uint8_t;
+enum class TModalitaDiSelezioneCelle_Enum : uint8_t;
 class QRectF;
+class QScrollArea;
 class QWidget;
 class TCellaNelSettore;
 class TSpiaggia;
 class TSpiaggia_ImageViewerController;
+class TBeachView_Options_Cfg_Item;
 class TCmdQueueItemBase;
 class TDisegnaInfo;
 class TPeriodoDiOsservazione;
 class TTopologia;
 enum class TStatoSpiaggia_VistaLaterale_Tipo : uint8_t;
 enum class TSingoloGiorno_Porzione_Enum;
+
+// Which view is over the map (none, or the one a command opened).
+enum class TStatoSpiaggia_VistaAperta_Enum : int32_t {
+    va_Nessuna = 0,
+    va_PrenotazioneAggiungi_SelezionaDataDaElencoDiDateLibere,
+    va_PrenotazioneAggiungi,
+    va_PrenotazioneScheda_SelezionaDaElencoDiPO,
+    va_PrenotazioneScheda,
+    va_SelezionaData,
+    va_Cerca,
+    va_Copia,
+    va_VisioneComplessiva,
+    va_Tableau,
+    va_ElencoClienti_HtmlBrowser,
+    va_Stat,
+    va_BookingDirectCmd,
+};
 
 class IStatoSpiaggia_Finestra {
 public:
@@ -153,4 +180,113 @@ public:
     virtual TSpiaggia_ImageViewerController* ImageViewerController() const = 0;
     // The spot's rectangle in the map's content (bitmap pixels at the zoom).
     virtual QRectF Cella_RettangoloNelContenuto(const TCellaNelSettore& a_cella) const = 0;
+};
+
+// What the bottom command bar needs from the window beyond its common services.
+class IStatoSpiaggia_BarraInferiore_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    virtual QString SpiaggiaId() const = 0;
+    virtual const TSpiaggia* Spiaggia() const = 0;
+    virtual float Zoom() const = 0;
+    // The drawing options of the beach on show (null before the window made them).
+    virtual TBeachView_Options_Cfg_Item* DisegnoOpzioni() const = 0;
+    // The map's viewer, in whose corner the bar's show button sits.
+    virtual QScrollArea* MappaViewer() const = 0;
+};
+
+// What the right box of the selected spots needs from the window beyond its common services.
+class IStatoSpiaggia_RiquadroADestra_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    virtual QString SpiaggiaId() const = 0;
+    virtual const TSpiaggia* Spiaggia() const = 0;
+    // The topology model the state is made on (null when none).
+    virtual const TTopologia* Selezione_Topologia() const = 0;
+    virtual QStringList CelleSelezionate() const = 0;
+    virtual int32_t CelleSelezionate_Count() const = 0;
+    virtual QString CelleSelezionate_Ultima() const = 0;
+    virtual TDateTime OsservatoDa() const = 0;
+    virtual std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DaBarraSuperiore() = 0;
+    // The bookings of the selected spots came in: an open callout tells them now.
+    virtual void CelleSelezionate_PrenotazioniArrivate() = 0;
+};
+
+// What the hosted views need from the window, and through it from the other roles.
+class IStatoSpiaggia_Viste_Finestra : public virtual IStatoSpiaggia_Finestra {
+public:
+    virtual TStatoSpiaggia_VistaAperta_Enum VistaAperta() const = 0;
+    virtual void VistaAperta_Imposta(TStatoSpiaggia_VistaAperta_Enum a_vista) = 0;
+    // The beach on show, and the one the bitmap was drawn for (the beach on show when none).
+    virtual QString SpiaggiaId() const = 0;
+    virtual QString SpiaggiaId_Disegnata() const = 0;
+    virtual const TSpiaggia* Spiaggia() const = 0;
+    virtual bool CaricaTopologia(const QString& a_spiaggiaId, bool a_ridisegna) = 0;
+    virtual void CloseView() = 0;
+    // The map: its drawing's data, its viewer, its zoom and its bitmap.
+    virtual TDisegnaInfo* DisegnoInfo() const = 0;
+    virtual QScrollArea* MappaViewer() const = 0;
+    virtual float Zoom() const = 0;
+    virtual bool Mappa_HaBitmap() const = 0;
+    // Freed while a full-window view hides the map; the view's close draws it again.
+    virtual void Mappa_LiberaBitmap() = 0;
+    virtual void Mappa_ImpostaZoom(float a_zoom) = 0;
+    virtual void Spiaggia_Ridisegna() = 0;
+    virtual void DrawOptions_Ricarica() = 0;
+    // Guests' spot moves drawn on the map.
+    virtual bool Draw_SpotDisplacements() const = 0;
+    virtual void Draw_SpotDisplacements_Imposta(bool a_disegna) = 0;
+    // True while the window sets its own controls.
+    virtual bool UI_Disabilitata() const = 0;
+    // The selection, its summaries and the spot last touched.
+    virtual void CelleSelezionate_Aggiorna() = 0;
+    virtual void TestoSelezione_Aggiorna() = 0;
+    virtual void CelleSelezionate_Deseleziona(bool a_refresh) = 0;
+    virtual QString CelleSelezionate_Ultima() const = 0;
+    virtual void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) = 0;
+    virtual const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const = 0;
+    virtual const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const = 0;
+    virtual QString UltimaCellaToccata() const = 0;
+    // The touch that selected a_cellaId, when it is the spot last touched.
+    virtual bool UltimaCellaToccata_Tocco(const QString& a_cellaId, TouchXY_to_CanvasXY_Result& a_tocco) const = 0;
+    // A spot chosen elsewhere than on the map: no touch goes with it.
+    virtual void UltimaCellaToccata_ImpostaSenzaTocco(const QString& a_cellaId) = 0;
+    virtual void UltimaCellaToccata_Pulisci() = 0;
+    virtual bool CalloutCellaSelezionata_Aperto() const = 0;
+    virtual void CalloutCellaSelezionata_Nascondi() = 0;
+    virtual void CalloutCellaSelezionata_Aggiorna() = 0;
+    // The reading and the observed period with its top bar.
+    virtual bool LetturaModifiche_InCorso() const = 0;
+    virtual void Periodo_AvviaLettura(const QString& a_motivo) = 0;
+    virtual TDateTime OsservatoDa() const = 0;
+    virtual TDateTime OsservatoA() const = 0;
+    virtual bool OsservatoTuttaLaStagione() const = 0;
+    virtual std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DaBarraSuperiore() = 0;
+    virtual void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data) = 0;
+    virtual void PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a) = 0;
+    virtual void PeriodoDiOsservazione_Imposta_Stagione() = 0;
+    // The period the calendar chose, with a full reading.
+    virtual void PeriodoDiOsservazione_DaCalendario(const ISelezionaDataDaCalendarioModel& a_scelta) = 0;
+    virtual void BarraSuperiore_StatoInfo_Aggiorna() = 0;
+    virtual void BarraSuperiore_PeriodoModificato() = 0;
+    // The quick changes: the direct command's check-in and check-out (holding a_stato until they
+    // end), a check-in, and the no-show of the booking captured with the selection.
+    virtual void CambiStato_DaComando(int32_t a_stato, const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId) = 0;
+    virtual void CambiStato_CheckIn(const QString& a_bookingId) = 0;
+    virtual void CambiStato_NoShow() = 0;
+    // The left bar: the grid print and the move list's shared-state messages.
+    virtual int32_t GrigliaArredi_Stampa_FromCmd(int32_t a_stato) = 0;
+    virtual void GrigliaArredi_EnqueueCmd() = 0;
+    virtual void BarraLaterale_SharedState(const TBeachView_SharedStateChangedMessage& a_msg) = 0;
+    // The drop-down menu and the guided tour.
+    virtual void MenuADiscesa_Mostra() = 0;
+    virtual void MenuADiscesa_Nascondi() = 0;
+    virtual bool MenuADiscesa_Visibile() const = 0;
+    // The entry's button and the menu give up the focus.
+    virtual void MenuADiscesa_TogliFocus(int32_t a_voce) = 0;
+    virtual void MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa) = 0;
+    virtual bool IstruzioniIniziali_Visibile() const = 0;
+    virtual void IstruzioniIniziali_Nascondi_Conferma() = 0;
+    virtual void IstruzioniIniziali_Avvia() = 0;
+    // The side menu and the bottom bar.
+    virtual void MenuLaterale_MostraNascondi() = 0;
+    virtual TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const = 0;
 };

@@ -50,6 +50,7 @@
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
@@ -354,8 +355,8 @@ TEST_F(LeftBarTest, AColourTabHighlightsItsGuestsAndTheAllGuestsTabClears) {
     }
     EXPECT_EQ(Tab()->TabColorId(3), 2);
     QTest::mouseClick(Tab()->Tab(3), Qt::LeftButton, {}, Tab()->Tab(3)->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Evidenziati().isEmpty(); }, 2000));
-    QStringList ev = w->Evidenziati();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viste().Evidenziati().isEmpty(); }, 2000));
+    QStringList ev = w->Viste().Evidenziati();
     ev.sort();
     QStringList attesi = Colore2();
     attesi.sort();
@@ -366,7 +367,7 @@ TEST_F(LeftBarTest, AColourTabHighlightsItsGuestsAndTheAllGuestsTabClears) {
     EXPECT_FALSE(Tab()->TabShadowEnabled(1));
     Grab(w, u"left_bar_colour_tab"_s);
     QTest::mouseClick(Tab()->Tab(1), Qt::LeftButton, {}, Tab()->Tab(1)->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Evidenziati().isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().Evidenziati().isEmpty(); }, 2000));
     EXPECT_EQ(Tab()->SelectedColorId(), TFrame_BarraLaterale_TabColorati::kColorId_Tutti);
     EXPECT_TRUE(Tab()->TabShadowEnabled(1));
 }
@@ -430,7 +431,7 @@ TEST_F(LeftBarTest, AnEditedBookingChangesOnlyItsItemAndTheTotalsFollow) {
     builder->SetBookingTakeOwnership(std::move(h1));
     auto res = ctrl->UpdateBooking(builder->Build());
     ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
-    w->SostituisciPO_o_Aggiorna(w->CapturedStatus_Crea(), FIds.value(u"H1"_s), false);
+    w->Viste().SostituisciPO_o_Aggiorna(w->Viste().CapturedStatus_Crea(), FIds.value(u"H1"_s), false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return l->Item(carla)->Text1.startsWith(u"Gialli Carla Maria"_s); }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(cambiate, std::set<int>{carla});
@@ -527,9 +528,9 @@ TEST_F(LeftBarTest, AFilterOnASpotCodeSelectsTheFirstMatchAndShowsItOnTheMap) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return TBeachView_SharedState::Instance()->SpotDisplacement_GetSelected(id, num); }, 3000));
     EXPECT_EQ(id, FIds.value(u"M2"_s));
     EXPECT_EQ(num, 1);
-    ASSERT_TRUE(w->SpotDisplacement());
-    EXPECT_TRUE(w->SpotDisplacement()->Evidenziato());
-    EXPECT_EQ(w->SpotDisplacement()->SlotFine(), FU[9]);
+    ASSERT_TRUE(w->Viste().SpotDisplacement());
+    EXPECT_TRUE(w->Viste().SpotDisplacement()->Evidenziato());
+    EXPECT_EQ(w->Viste().SpotDisplacement()->SlotFine(), FU[9]);
     const int sel = mosse->Lista()->ItemIndex();
     ASSERT_GE(sel, 0);
     EXPECT_EQ(mosse->Lista()->Item(sel)->Text(), u"Sera Silvia"_s);

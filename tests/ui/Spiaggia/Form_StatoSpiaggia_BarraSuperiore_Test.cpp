@@ -26,6 +26,7 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
@@ -285,9 +286,9 @@ TEST_F(BarraSuperioreTest, ALandscapeBarLaysThePeriodOutInsideItsRoom) {
 
 TEST_F(BarraSuperioreTest, TheDateMenusCancelHidesItOutOfTheWindowAndChangesNothing) {
     TForm_StatoSpiaggia* w = Apri();
-    w->SelectDateMenu_Mostra();
-    ASSERT_TRUE(w->SelectDateMenu_Visibile());
-    QWidget* menu = w->SelectDateMenu();
+    w->Viste().SelectDateMenu_Mostra();
+    ASSERT_TRUE(w->Viste().SelectDateMenu_Visibile());
+    QWidget* menu = w->Viste().SelectDateMenu();
     const QSize dimensioni = menu->size();
     // The button's action runs 200 ms after the tap, once for two taps.
     QToolButton* annulla = nullptr;
@@ -296,12 +297,12 @@ TEST_F(BarraSuperioreTest, TheDateMenusCancelHidesItOutOfTheWindowAndChangesNoth
     ASSERT_TRUE(annulla);
     QTest::mouseClick(annulla, Qt::LeftButton);
     QTest::mouseClick(annulla, Qt::LeftButton);
-    EXPECT_TRUE(w->SelectDateMenu_Visibile());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SelectDateMenu_Visibile(); }, 2000));
+    EXPECT_TRUE(w->Viste().SelectDateMenu_Visibile());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viste().SelectDateMenu_Visibile(); }, 2000));
     EXPECT_EQ(menu->size(), dimensioni);
     EXPECT_LT(menu->geometry().right(), 0);
     EXPECT_LT(menu->geometry().bottom(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(FQueue.Count(), 0);
     EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi);
@@ -310,9 +311,9 @@ TEST_F(BarraSuperioreTest, TheDateMenusCancelHidesItOutOfTheWindowAndChangesNoth
 TEST_F(BarraSuperioreTest, SevenDaysOnAMondayObserveTheFollowingWeek) {
     TClock::SetFixedNow(EncodeDate(2024, 7, 8) + 0.4);  // a Monday
     TForm_StatoSpiaggia* w = Apri();
-    w->SelectDateMenu_Mostra();
-    EXPECT_EQ(w->SelectDateMenu_Dati().NextWeek_Mon, EncodeDate(2024, 7, 15));
-    w->SelectDateMenu_Click(8);  // "7gg"
+    w->Viste().SelectDateMenu_Mostra();
+    EXPECT_EQ(w->Viste().SelectDateMenu_Dati().NextWeek_Mon, EncodeDate(2024, 7, 15));
+    w->Viste().SelectDateMenu_Click(8);  // "7gg"
     Consegna();
     EXPECT_EQ(w->Periodo().OsservatoDa(), EncodeDate(2024, 7, 15));
     EXPECT_EQ(w->Periodo().OsservatoA(), EncodeDate(2024, 7, 21));

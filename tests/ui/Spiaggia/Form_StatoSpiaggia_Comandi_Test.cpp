@@ -29,6 +29,7 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Unit.h"
@@ -204,8 +205,8 @@ TEST_F(StatoSpiaggiaComandiTest, EachSideViewReadsWhatItNeedsThenKeepsItsStateUn
         }
         Azzera();
         // Two clicks before the view opens: one command.
-        ASSERT_TRUE(w->VistaLaterale_EnqueueCmd(c.Tipo));
-        EXPECT_FALSE(w->VistaLaterale_EnqueueCmd(c.Tipo));
+        ASSERT_TRUE(w->Viste().VistaLaterale_EnqueueCmd(c.Tipo));
+        EXPECT_FALSE(w->Viste().VistaLaterale_EnqueueCmd(c.Tipo));
         EXPECT_EQ(FQueue.Count(), 1);
         ASSERT_TRUE(FQueue.Tick());
         TFakeLaterale* v = AttendiVista(c.Tipo, c.Vista);
@@ -224,11 +225,11 @@ TEST_F(StatoSpiaggiaComandiTest, EachSideViewReadsWhatItNeedsThenKeepsItsStateUn
 // A search asked while the tableau is open waits in the queue until the tableau closes.
 TEST_F(StatoSpiaggiaComandiTest, ASearchWaitsWhileTheTableauIsOpen) {
     TForm_StatoSpiaggia* w = Apri();
-    ASSERT_TRUE(w->VistaLaterale_EnqueueCmd(TL::Tableau));
+    ASSERT_TRUE(w->Viste().VistaLaterale_EnqueueCmd(TL::Tableau));
     ASSERT_TRUE(FQueue.Tick());
     TFakeLaterale* tableau = AttendiVista(TL::Tableau, VA::va_Tableau);
     ASSERT_TRUE(tableau);
-    ASSERT_TRUE(w->VistaLaterale_EnqueueCmd(TL::Cerca));
+    ASSERT_TRUE(w->Viste().VistaLaterale_EnqueueCmd(TL::Cerca));
     EXPECT_FALSE(FQueue.Tick());
     QTest::qWait(50);
     EXPECT_EQ(FQueue.Count(), 1);
@@ -244,7 +245,7 @@ TEST_F(StatoSpiaggiaComandiTest, ASearchWaitsWhileTheTableauIsOpen) {
 TEST_F(StatoSpiaggiaComandiTest, AReadThatRaisesShowsWhyAndGivesTheStateBack) {
     TForm_StatoSpiaggia* w = Apri();
     FLetturaFallisce = true;
-    ASSERT_TRUE(w->VistaLaterale_EnqueueCmd(TL::Statistiche));
+    ASSERT_TRUE(w->Viste().VistaLaterale_EnqueueCmd(TL::Statistiche));
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, 10000));
     EXPECT_EQ(FMessaggi, QStringList{u"Il server non risponde."_s});
@@ -253,7 +254,7 @@ TEST_F(StatoSpiaggiaComandiTest, AReadThatRaisesShowsWhyAndGivesTheStateBack) {
     EXPECT_EQ(FViste.count(int(TL::Statistiche)), 0u);
     // The next command runs.
     FLetturaFallisce = false;
-    ASSERT_TRUE(w->VistaLaterale_EnqueueCmd(TL::Statistiche));
+    ASSERT_TRUE(w->Viste().VistaLaterale_EnqueueCmd(TL::Statistiche));
     ASSERT_TRUE(FQueue.Tick());
     EXPECT_TRUE(AttendiVista(TL::Statistiche, VA::va_Stat));
 }

@@ -43,6 +43,8 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
@@ -280,7 +282,7 @@ protected:
     // The booking ids the one-spot page shows: its whole-day list and its half-day cards.
     QStringList CarteDellaPagina() {
         QStringList ids;
-        auto* page = FForm->RiquadroUnaCella();
+        auto* page = FForm->Riquadro().UnaCella();
         if (!page || !page->isVisible()) return ids;
         for (int i = 0; i < page->ViewStatoGiorno()->SubViews_Count(); ++i) {
             QWidget* v = page->ViewStatoGiorno()->SubView(i);
@@ -298,7 +300,7 @@ protected:
     }
     // The one-spot page shows the free row alone.
     bool LiberoMostrato() {
-        auto* page = FForm->RiquadroUnaCella();
+        auto* page = FForm->Riquadro().UnaCella();
         return page && page->isVisible() && page->ViewStatoGiorno()->SubViews_Count() == 1 &&
                dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Libero*>(page->ViewStatoGiorno()->SubView(0));
     }
@@ -367,8 +369,8 @@ TEST_F(StatoSpiaggiaServerLanTest, TheTimersReReadMergesChangedBookingsAndAdvanc
     const TSpiaggia_QuickStat_Class& q = *w->QuickStat();
     EXPECT_EQ(q.Occupati_Totale(), 4);
     EXPECT_EQ(QSet<QString>(q.CelleOccupate.begin(), q.CelleOccupate.end()), (QSet<QString>{FU[5], FU[3], FU[2], FU[4]}));
-    EXPECT_EQ(w->RiquadroStat()->Conteggi()->txtOccupati_Valore->text(), QString::number(q.OmbrelloniOccupati));
-    EXPECT_EQ(w->RiquadroStat()->Conteggi()->txtLiberi_Valore->text(), QString::number(q.OmbrelloniLiberi));
+    EXPECT_EQ(w->Riquadro().Stat()->Conteggi()->txtOccupati_Valore->text(), QString::number(q.OmbrelloniOccupati));
+    EXPECT_EQ(w->Riquadro().Stat()->Conteggi()->txtLiberi_Valore->text(), QString::number(q.OmbrelloniLiberi));
 
     AttendiRilettura(2);
     EXPECT_EQ(RichiestaN(2).value(u"lastBookingEventsId"_s).toInteger(), 77);
@@ -418,7 +420,7 @@ TEST_F(StatoSpiaggiaServerLanTest, ASlowServerNeitherFreezesTheWindowNorLetsTheC
     TForm_StatoSpiaggia* w = Apri();
     Rispondi(Eventi(50, {}), 2000);
     // The card is asked, then the re-read starts: the card's command comes first and is refused.
-    w->ViewBookingDetail_EnqueueCmd(u"101"_s, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    w->Viste().ViewBookingDetail_EnqueueCmd(u"101"_s, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     w->Lettura().TimerLeggiModificatiTimer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, 5000));
     ASSERT_TRUE(FQueue.Tick());
@@ -461,7 +463,7 @@ TEST_F(StatoSpiaggiaServerLanTest, ASlowServerNeitherFreezesTheWindowNorLetsTheC
     EXPECT_LT(pausaMassima, 250);
     EXPECT_EQ(FQueue.ReadState(), 0);
     // After the re-read the card opens.
-    w->ViewBookingDetail_EnqueueCmd(u"101"_s, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    w->Viste().ViewBookingDetail_EnqueueCmd(u"101"_s, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 3000));
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
@@ -492,12 +494,12 @@ TEST_F(StatoSpiaggiaServerLanTest, TheSelectionsBookingsOfAServerComputedReading
     TBattito battito;
     Seleziona(FU[0]);
     // Until the copy comes the page and the open callout show the spot with what is in: free.
-    EXPECT_TRUE(w->CelleSelezionate_PrenotazioniInLettura());
+    EXPECT_TRUE(w->Riquadro().PrenotazioniInLettura());
     EXPECT_TRUE(LiberoMostrato());
     TSpiaggia_ImageViewerController* mappa = w->ImageViewerController();
     ASSERT_TRUE(mappa->CalloutAperto());
     EXPECT_EQ(mappa->Callout()->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CelleSelezionate_PrenotazioniInLettura(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Riquadro().PrenotazioniInLettura(); }, 10000));
     // Once they are in, the callout tells the booking without another tap.
     ASSERT_TRUE(mappa->CalloutAperto());
     EXPECT_NE(mappa->Callout()->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
@@ -508,15 +510,15 @@ TEST_F(StatoSpiaggiaServerLanTest, TheSelectionsBookingsOfAServerComputedReading
     EXPECT_LT(battito.FPausaMassima, 250);
     EXPECT_EQ(LettiUnoAUno(), QStringList{id1});
     EXPECT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id1}; }, 5000));
-    ASSERT_TRUE(w->CelleSelezionate_StatoPO()->GetCellaId(FU[0]));
-    EXPECT_EQ(w->CelleSelezionate_StatoPO()->GetCellaId(FU[0])->NumeroDiPO(), 1);
+    ASSERT_TRUE(w->Riquadro().StatoPO()->GetCellaId(FU[0]));
+    EXPECT_EQ(w->Riquadro().StatoPO()->GetCellaId(FU[0])->NumeroDiPO(), 1);
 
     // Another spot reads its own booking alone; back to the first, nothing is read.
     FServer.SetHandler(u"selectOneBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c); });
     Seleziona(FU[2]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CelleSelezionate_PrenotazioniInLettura() && CarteDellaPagina() == QStringList{id2}; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Riquadro().PrenotazioniInLettura() && CarteDellaPagina() == QStringList{id2}; }, 10000));
     Seleziona(FU[0]);
-    EXPECT_FALSE(w->CelleSelezionate_PrenotazioniInLettura());
+    EXPECT_FALSE(w->Riquadro().PrenotazioniInLettura());
     EXPECT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id1}; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(LettiUnoAUno(), (QStringList{id1, id2}));
@@ -525,12 +527,12 @@ TEST_F(StatoSpiaggiaServerLanTest, TheSelectionsBookingsOfAServerComputedReading
     // once they are in.
     FServer.SetHandler(u"selectOneBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c).Delay(1000); });
     Seleziona(FU[4]);
-    ASSERT_TRUE(w->CelleSelezionate_PrenotazioniInLettura());
+    ASSERT_TRUE(w->Riquadro().PrenotazioniInLettura());
     TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione::InviaDaUI(
         false, TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi,
         QString(), FU[4], kOggi, -1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     EXPECT_EQ(FQueue.Count(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CelleSelezionate_PrenotazioniInLettura(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Riquadro().PrenotazioniInLettura(); }, 10000));
     EXPECT_EQ(FQueue.Count(), 1);
     EXPECT_EQ(LettiUnoAUno(), (QStringList{id1, id2, id3}));
     EXPECT_TRUE(FMessaggi.isEmpty());
@@ -562,7 +564,7 @@ TEST_F(StatoSpiaggiaServerLanTest, TheListsReadTheDaysBookingsAgainOnOneDayAndOn
     // The view is made once and kept.
     const auto apriElenchi = [&] {
         FServer.ClearCalls();
-        ASSERT_TRUE(w->VistaLaterale_EnqueueCmd(TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti));
+        ASSERT_TRUE(w->Viste().VistaLaterale_EnqueueCmd(TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti));
         ASSERT_TRUE(FQueue.Tick());
         ASSERT_TRUE(QTest::qWaitFor([&] { return vista && w->ViewAperta() == VA::va_ElencoClienti_HtmlBrowser && !w->Attesa_Visibile(); }, 10000))
             << FMessaggi.join(u'|').toStdString() << " view " << int(w->ViewAperta()) << " wait " << w->Attesa_Visibile() << " "

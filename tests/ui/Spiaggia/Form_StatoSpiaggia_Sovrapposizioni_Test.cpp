@@ -33,6 +33,8 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
@@ -133,7 +135,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheMenuHangsUnderTheTopBarAtTheRightOve
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MenuADiscesa_AltoDestra);
     EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().MenuADiscesa_Visibile(); }, 2000));
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 2);  // fading in
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 2);  // fading in
     // 225 wide at the window's right, 44 for each of its nine entries.
     EXPECT_EQ(w->Sovrapposizioni().MenuADiscesa()->geometry(), QRect(1056 - 245, 50, 225, 36 + 25 + 9 * 44));
     QStringList testi;
@@ -144,16 +146,16 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheMenuHangsUnderTheTopBarAtTheRightOve
     // The menu lies over the cover: a touch on an entry reaches the entry.
     const QPoint voce = w->Sovrapposizioni().MenuADiscesa_Pulsante(2)->mapTo(w, w->Sovrapposizioni().MenuADiscesa_Pulsante(2)->rect().center());
     EXPECT_EQ(w->childAt(voce), w->Sovrapposizioni().MenuADiscesa_Pulsante(2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, 2000));
     Grab(w, u"beach_dropdown_menu"_s);
     // It follows the right edge.
     w->resize(900, 596);
     EXPECT_EQ(w->Sovrapposizioni().MenuADiscesa()->x(), 900 - 245);
     // A touch on the cover closes it and fades the cover out.
-    w->rOpaqueScreenClick();
+    w->Viste().rOpaqueScreenClick();
     EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 2000));
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 2000));
     EXPECT_FALSE(Cover()->isVisible());
 }
 
@@ -180,7 +182,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, EachEntryGivesItsCommandAndTreatsTheCov
     for (const TCaso& c : casi) {
         SCOPED_TRACE(c.Voce);
         w->Sovrapposizioni().MenuADiscesa_Mostra();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 1; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, 2000));
         if (QAction* a = w->Sovrapposizioni().MenuADiscesa_Pulsante(c.Voce)->defaultAction(); a->isEnabled()) {
             // A double press: the guarded click runs once, 200 ms later, with the menu still up meanwhile.
             QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(c.Voce), Qt::LeftButton);
@@ -189,40 +191,40 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, EachEntryGivesItsCommandAndTreatsTheCov
             ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().MenuADiscesa_Visibile(); }, 2000));
         } else {
             // The beach drawing's print waits for its print screen; its command runs all the same.
-            w->MenuADiscesa_Esegui(c.Voce);
+            w->Viste().MenuADiscesa_Esegui(c.Voce);
         }
         EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
-        EXPECT_EQ(w->OpaqueScreen_Stato(), c.CoverDopo);
+        EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), c.CoverDopo);
         EXPECT_EQ(w->Sovrapposizioni().Pulsante_ElencoClientiHtmlBrowser_StampaBitmapSpiaggia(), c.StampaDisegno);
         QTest::qWait(250);
         EXPECT_EQ(FQueue.Count(), 1);
         EXPECT_EQ(Comando(), int32_t(c.Comando));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 2000));
     }
     // "Tour istruzioni" leaves the cover as it is and starts the tour over it.
     w->Sovrapposizioni().MenuADiscesa_Mostra();
     QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(5), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
     EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
-    EXPECT_TRUE(w->OpaqueScreen_IsVisible());
+    EXPECT_TRUE(w->Viste().OpaqueScreen_IsVisible());
     EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero, 1);
     EXPECT_EQ(FQueue.Count(), 0);
-    EXPECT_EQ(w->Rientri(), 0);
+    EXPECT_EQ(w->Viste().Rientri(), 0);
 }
 
 TEST_F(StatoSpiaggiaSovrapposizioniTest, AFadeInAskedDuringAFadeOutEndsShown) {
     TForm_StatoSpiaggia* w = Apri();
-    w->OpaqueScreen_AnimaIngresso();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 1; }, 2000));
-    w->OpaqueScreen_Nascondi(true);
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 3);
-    EXPECT_FALSE(w->OpaqueScreen_IsVisible());
+    w->Viste().OpaqueScreen_AnimaIngresso();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, 2000));
+    w->Viste().OpaqueScreen_Nascondi(true);
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 3);
+    EXPECT_FALSE(w->Viste().OpaqueScreen_IsVisible());
     QTest::qWait(100);  // halfway out
-    w->OpaqueScreen_AnimaIngresso();
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 2);
+    w->Viste().OpaqueScreen_AnimaIngresso();
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 2);
     // Well past the end of the earlier fade-out: still shown, opaque and taking taps.
     QTest::qWait(400);
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 1);
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 1);
     EXPECT_TRUE(Cover()->isVisible());
     EXPECT_FALSE(Cover()->testAttribute(Qt::WA_TransparentForMouseEvents));
     auto* eff = qobject_cast<QGraphicsOpacityEffect*>(Cover()->graphicsEffect());
@@ -230,13 +232,13 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, AFadeInAskedDuringAFadeOutEndsShown) {
     EXPECT_NEAR(eff->opacity(), 1.0, 1e-6);
     Grab(w, u"beach_cover"_s);
     // Hidden at once from any state, parked in the corner.
-    w->OpaqueScreen_NascondiSubito();
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 0);
+    w->Viste().OpaqueScreen_NascondiSubito();
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 0);
     EXPECT_FALSE(Cover()->isVisible());
     EXPECT_EQ(Cover()->geometry(), QRect(-2, -2, 1, 1));
     // And a fade-out of a hidden cover stays hidden.
-    w->OpaqueScreen_Nascondi(true);
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 0);
+    w->Viste().OpaqueScreen_Nascondi(true);
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -286,7 +288,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheFitsOfA3000SpotBeachShowItWhole) {
     dentro(true, true);
     EXPECT_EQ(w->width(), 715);
     // The bar's slider sits at its lower end.
-    EXPECT_FLOAT_EQ(w->BarraComandiInferiore()->ViewZoom()->BitmapScale(), 0.25f);
+    EXPECT_FLOAT_EQ(w->BarraInferiore().Barra()->ViewZoom()->BitmapScale(), 0.25f);
     Grab(w, u"beach_fit_3000"_s);
     // Out keeps the fit; in goes to 0.25 or more.
     w->Wheel(false, false);
@@ -314,16 +316,16 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, BothOptionPopUpsToggle) {
         int32_t Codice;
         std::function<bool()> Visibile;
     };
-    const TCaso casi[] = {{StatoSpiaggia_MenuId::kDrawOptionsPopup, [w] { return w->DrawOptionsPopup_Visibile(); }},
-                          {StatoSpiaggia_MenuId::kFontOptionsPopup, [w] { return w->FontOptionsPopup_Visibile(); }}};
+    const TCaso casi[] = {{StatoSpiaggia_MenuId::kDrawOptionsPopup, [w] { return w->Viste().DrawOptionsPopup_Visibile(); }},
+                          {StatoSpiaggia_MenuId::kFontOptionsPopup, [w] { return w->Viste().FontOptionsPopup_Visibile(); }}};
     for (const TCaso& c : casi) {
         SCOPED_TRACE(c.Codice);
         TStatoSpiaggia_MessageFactory::SendMessage_MenuId(c.Codice);
         EXPECT_TRUE(c.Visibile());
-        EXPECT_EQ(w->OpaqueScreen_Stato(), 1);
+        EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 1);
         TStatoSpiaggia_MessageFactory::SendMessage_MenuId(c.Codice);
         EXPECT_FALSE(c.Visibile());
-        EXPECT_EQ(w->OpaqueScreen_Stato(), 0);
+        EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 0);
     }
 }
 
@@ -337,9 +339,9 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, WithoutADrawingTheOptionPopUpsShowNothi
     ASSERT_TRUE(FForm->Bitmap().isNull());
     TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kDrawOptionsPopup);
     TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kFontOptionsPopup);
-    EXPECT_FALSE(FForm->DrawOptionsPopup_Visibile());
-    EXPECT_FALSE(FForm->FontOptionsPopup_Visibile());
-    EXPECT_EQ(FForm->OpaqueScreen_Stato(), 0);
+    EXPECT_FALSE(FForm->Viste().DrawOptionsPopup_Visibile());
+    EXPECT_FALSE(FForm->Viste().FontOptionsPopup_Visibile());
+    EXPECT_EQ(FForm->Viste().OpaqueScreen_Stato(), 0);
 }
 
 TEST_F(StatoSpiaggiaSovrapposizioniTest, TheBottomBarFadesOutAndItsShowButtonTappedTwiceSavesOnce) {
@@ -357,28 +359,28 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheBottomBarFadesOutAndItsShowButtonTap
     TForm_StatoSpiaggia* w = Apri();
     QWidget* barra = w->findChild<QWidget*>(u"rComandiInferiore"_s);
     ASSERT_NE(barra, nullptr);
-    w->BarraComandiInferiore()->sbtnToolbarHide->click();
+    w->BarraInferiore().Barra()->sbtnToolbarHide->click();
     // Hidden for the window at once, the show button back at once; the bar fades for 220 ms.
-    EXPECT_FALSE(w->BarraComandiInferiore_Visibile());
-    EXPECT_TRUE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
+    EXPECT_FALSE(w->BarraInferiore().Visibile());
+    EXPECT_TRUE(w->BarraInferiore().PulsanteMostra()->isVisible());
     EXPECT_TRUE(barra->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !barra->isVisible(); }, 2000));
-    QToolButton* mostra = w->BarraInferioreComandi_PulsanteMostra()->findChild<QToolButton*>();
+    QToolButton* mostra = w->BarraInferiore().PulsanteMostra()->findChild<QToolButton*>();
     ASSERT_NE(mostra, nullptr);
     QTest::mouseClick(mostra, Qt::LeftButton);
     QTest::mouseClick(mostra, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BarraComandiInferiore_Visibile(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BarraInferiore().Visibile(); }, 5000));
     QTest::qWait(300);
     EXPECT_EQ(salvataggi.load(), 1);
     EXPECT_TRUE(barra->isVisible());
-    EXPECT_FALSE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
+    EXPECT_FALSE(w->BarraInferiore().PulsanteMostra()->isVisible());
     // A hide and a show within the fade: the show wins.
-    w->BarraComandiInferiore_Hide(true);
-    w->BarraComandiInferiore_Show(true);
+    w->BarraInferiore().Hide(true);
+    w->BarraInferiore().Show(true);
     QTest::qWait(300);
     EXPECT_TRUE(barra->isVisible());
-    EXPECT_TRUE(w->BarraComandiInferiore_Visibile());
-    EXPECT_FALSE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
+    EXPECT_TRUE(w->BarraInferiore().Visibile());
+    EXPECT_FALSE(w->BarraInferiore().PulsanteMostra()->isVisible());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -404,7 +406,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourWalksSixStepsAndFineWritesTheFla
         EXPECT_EQ(static_cast<QLabel*>(w->Sovrapposizioni().IstruzioniIniziali_Testo())->text(), d.Testo);
         EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->hasFocus() || !w->isActiveWindow());
         QTest::qWait(260);
-        EXPECT_EQ(w->OpaqueScreen_Stato(), 1);
+        EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 1);
         Grab(w, u"beach_tour_step%1"_s.arg(passo));
         QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Pulsante(), Qt::LeftButton);
         if (passo < 6) ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == passo + 1; }, 2000));
@@ -414,7 +416,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourWalksSixStepsAndFineWritesTheFla
     EXPECT_TRUE(Segnato());
     EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_DaMostrare());
     EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Callout()->geometry(), QRect(-2, -2, 1, 1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 2000));
 
     // Started again from the menu after completion: from step 1.
     w->Sovrapposizioni().MenuADiscesa_Mostra();
@@ -444,14 +446,14 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, ATapOnTheCoverDuringTheTourAsksAndOnlyY
     w->Sovrapposizioni().IstruzioniIniziali_Avvia();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
     FRisposta = false;
-    w->rOpaqueScreenClick();
+    w->Viste().rOpaqueScreenClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FDomande.isEmpty(); }, 2000));
     EXPECT_EQ(FDomande, QStringList{u"Termina il tour istruzioni ?"_s});
     QTest::qWait(50);
     EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
     EXPECT_FALSE(Segnato());
     FRisposta = true;
-    w->rOpaqueScreenClick();
+    w->Viste().rOpaqueScreenClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
     EXPECT_TRUE(Segnato());
 }
@@ -478,7 +480,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourStartsAtTheFirstReadingUntilItIs
     w = Apri();
     QTest::qWait(300);
     EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 0);
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 0);
 }
 
 }  // namespace Form_StatoSpiaggia_Sovrapposizioni_Test_detail

@@ -18,6 +18,7 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
@@ -85,7 +86,7 @@ protected:
 }  // namespace
 
 TEST_F(StatoSpiaggiaSpotMoveTest, ASelectedMoveIsPingedAtBothEndsFollowsTheZoomAndGoesOnDeselect) {
-    const TSpotDisplacement_Highlight* h = FForm->SpotDisplacement();
+    const TSpotDisplacement_Highlight* h = FForm->Viste().SpotDisplacement();
     ASSERT_TRUE(h);
     Seleziona(FOmbrelloni[1], FOmbrelloni[3]);
     EXPECT_TRUE(h->Evidenziato());
@@ -93,41 +94,41 @@ TEST_F(StatoSpiaggiaSpotMoveTest, ASelectedMoveIsPingedAtBothEndsFollowsTheZoomA
     EXPECT_EQ(h->SlotFine(), FOmbrelloni[3]);
     EXPECT_TRUE(h->PingInizioAttivo());
     EXPECT_TRUE(h->PingFineAttivo());
-    EXPECT_EQ(FForm->Evidenziati(), (QStringList{FOmbrelloni[1], FOmbrelloni[3]}));
+    EXPECT_EQ(FForm->Viste().Evidenziati(), (QStringList{FOmbrelloni[1], FOmbrelloni[3]}));
 
     FForm->ImpostaZoom(false, FForm->Zoom() + 0.3f);
     EXPECT_TRUE(h->PingInizioAttivo());
     EXPECT_TRUE(h->PingFineAttivo());
-    EXPECT_EQ(FForm->Evidenziati().size(), 2);
+    EXPECT_EQ(FForm->Viste().Evidenziati().size(), 2);
 
     const int disegni = FForm->DisegniCount();
     TBeachView_SharedState::Instance()->SpotDisplacement_Deselect();
     EXPECT_FALSE(h->Evidenziato());
     EXPECT_FALSE(h->PingInizioAttivo());
     EXPECT_FALSE(h->PingFineAttivo());
-    EXPECT_TRUE(FForm->Evidenziati().isEmpty());
+    EXPECT_TRUE(FForm->Viste().Evidenziati().isEmpty());
     EXPECT_EQ(FForm->DisegniCount(), disegni + 1);
 }
 
 TEST_F(StatoSpiaggiaSpotMoveTest, AnEndOnAnotherBeachIsPingedAtTheStartOnly) {
     Seleziona(FOmbrelloni[2], u"{SPOT-ON-ANOTHER-BEACH}"_s);
-    const TSpotDisplacement_Highlight* h = FForm->SpotDisplacement();
+    const TSpotDisplacement_Highlight* h = FForm->Viste().SpotDisplacement();
     EXPECT_TRUE(h->Evidenziato());
     EXPECT_TRUE(h->PingInizioAttivo());
     EXPECT_FALSE(h->PingFineAttivo());
-    EXPECT_EQ(FForm->Evidenziati().size(), 2);
+    EXPECT_EQ(FForm->Viste().Evidenziati().size(), 2);
 }
 
 TEST_F(StatoSpiaggiaSpotMoveTest, TheWindowHostsTheBannerWhileItLivesAndThePingsEndWithIt) {
     Seleziona(FOmbrelloni[1], FOmbrelloni[3]);
-    ASSERT_TRUE(FForm->SpotDisplacement()->PingFineAttivo());
+    ASSERT_TRUE(FForm->Viste().SpotDisplacement()->PingFineAttivo());
     TBeachView_Controller_NotificationData d;
     d.Description = u"Ombrelloni evidenziati"_s;
     TBeachView_Controller_Notification::GetInstance().ShowNotification(d);
     ASSERT_TRUE(TBeachView_Controller_Notification::GetInstance().View());
     EXPECT_TRUE(FForm->isAncestorOf(TBeachView_Controller_Notification::GetInstance().View()));
     FForm->PrimaDiChiamareFree();
-    EXPECT_FALSE(FForm->SpotDisplacement());
+    EXPECT_FALSE(FForm->Viste().SpotDisplacement());
     EXPECT_FALSE(TBeachView_Controller_Notification::GetInstance().View());
     EXPECT_THROW(TBeachView_Controller_Notification::GetInstance().ShowNotification(d), Exception);
     // A selection after the window's end reaches nothing.

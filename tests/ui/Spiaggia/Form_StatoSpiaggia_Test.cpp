@@ -37,6 +37,8 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
@@ -275,7 +277,7 @@ TEST_F(StatoSpiaggiaWindowTest, ZoomInAndOutKeepsTheSelectedSpotInView) {
         w->ImpostaZoom(false, z);
         EXPECT_FLOAT_EQ(w->Zoom(), z);
         EXPECT_TRUE(inVista()) << "zoom " << z;
-        EXPECT_FLOAT_EQ(w->BarraComandiInferiore()->ViewZoom()->BitmapScale(), z);
+        EXPECT_FLOAT_EQ(w->BarraInferiore().Barra()->ViewZoom()->BitmapScale(), z);
     }
     // Wheel steps stop at the limits; the zoom is kept in the beach's options.
     w->Wheel(true, false);
@@ -573,8 +575,8 @@ TEST_F(StatoSpiaggiaWindowTest, AnIncrementalReadingMergesTheChangedBookingsAndR
     EXPECT_EQ(QSet<QString>(q.CelleOccupate.begin(), q.CelleOccupate.end()),
               (QSet<QString>{FOmbrelloni[5], FOmbrelloni[3], FOccupati[1], FOccupati[2]}));
     // The right box's counts follow the merge.
-    EXPECT_EQ(w->RiquadroStat()->Conteggi()->txtOccupati_Valore->text(), QString::number(q.OmbrelloniOccupati));
-    EXPECT_EQ(w->RiquadroStat()->Conteggi()->txtLiberi_Valore->text(), QString::number(q.OmbrelloniLiberi));
+    EXPECT_EQ(w->Riquadro().Stat()->Conteggi()->txtOccupati_Valore->text(), QString::number(q.OmbrelloniOccupati));
+    EXPECT_EQ(w->Riquadro().Stat()->Conteggi()->txtLiberi_Valore->text(), QString::number(q.OmbrelloniLiberi));
 
     // Nothing new: the map stays, and the request after asks from mark 77 again.
     const int32_t disegni2 = w->DisegniCount();
@@ -711,11 +713,11 @@ TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoo
                                       a->text() == u"Statistiche"_s)
             << a->text().toStdString();
     // The two option pop-ups of the bar exist.
-    EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
-    EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupFont->isEnabled());
+    EXPECT_TRUE(w->BarraInferiore().Barra()->sbtnPopupOpzioni->isEnabled());
+    EXPECT_TRUE(w->BarraInferiore().Barra()->sbtnPopupFont->isEnabled());
 
     // A zoom made in the bar reaches the window as a side-menu message.
-    auto* zoom = w->BarraComandiInferiore()->ViewZoom();
+    auto* zoom = w->BarraInferiore().Barra()->ViewZoom();
     zoom->btnZoomPiu->click();
     EXPECT_NEAR(w->Zoom(), zoom->BitmapScale(), 1e-6);
     zoom->ImpostaBitmapScale(2.0f);
@@ -760,16 +762,16 @@ TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoo
 // the beach's options, so the next loading of the beach shows the bar as it was left.
 TEST_F(StatoSpiaggiaWindowTest, TheBottomBarHidesAndComesBackFromTheMapsCorner) {
     TForm_StatoSpiaggia* w = Apri();
-    ASSERT_TRUE(w->BarraComandiInferiore_Visibile());
-    EXPECT_FALSE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
+    ASSERT_TRUE(w->BarraInferiore().Visibile());
+    EXPECT_FALSE(w->BarraInferiore().PulsanteMostra()->isVisible());
     const auto salvato = [&] {
         auto c = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
         return c && c->FBarraInBassoVisibile;
     };
 
-    w->BarraComandiInferiore()->sbtnToolbarHide->click();
-    EXPECT_FALSE(w->BarraComandiInferiore_Visibile());
-    EXPECT_TRUE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
+    w->BarraInferiore().Barra()->sbtnToolbarHide->click();
+    EXPECT_FALSE(w->BarraInferiore().Visibile());
+    EXPECT_TRUE(w->BarraInferiore().PulsanteMostra()->isVisible());
     EXPECT_FALSE(salvato());
     if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
         QTest::qWait(50);  // the layout gives the bar's room to the map
@@ -777,16 +779,16 @@ TEST_F(StatoSpiaggiaWindowTest, TheBottomBarHidesAndComesBackFromTheMapsCorner) 
     }
     // Loaded again, the beach keeps its bar hidden.
     ASSERT_TRUE(w->CaricaTopologia(w->SpiaggiaId()));
-    EXPECT_FALSE(w->BarraComandiInferiore_Visibile());
+    EXPECT_FALSE(w->BarraInferiore().Visibile());
 
     // A double press stores once and shows the bar once.
-    w->sbtnBarraInferioreComandi_MostraClick();
-    w->sbtnBarraInferioreComandi_MostraClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BarraComandiInferiore_Visibile(); }, 5000));
-    EXPECT_FALSE(w->BarraInferioreComandi_PulsanteMostra()->isVisible());
+    w->BarraInferiore().sbtnMostraClick();
+    w->BarraInferiore().sbtnMostraClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BarraInferiore().Visibile(); }, 5000));
+    EXPECT_FALSE(w->BarraInferiore().PulsanteMostra()->isVisible());
     EXPECT_TRUE(salvato());
     ASSERT_TRUE(w->CaricaTopologia(w->SpiaggiaId()));
-    EXPECT_TRUE(w->BarraComandiInferiore_Visibile());
+    EXPECT_TRUE(w->BarraInferiore().Visibile());
 }
 
 // The side menu lives in a drawer on the left, made on first use: the bar's menu button shows
@@ -822,10 +824,10 @@ TEST_F(StatoSpiaggiaWindowTest, TheSideMenuDrawerOpensFromTheBarAndClosesFromIts
 TEST_F(StatoSpiaggiaWindowTest, SeveralSelectedSpotsFillTheRightBoxsSeveralSpotsPage) {
     TForm_StatoSpiaggia* w = Apri();
     using TPagina = TView_CelleSelezionate_RiquadroADestra_Pagina_Enum;
-    TFrame_CelleSelezionate_RiquadroADestra* box = w->RiquadroADestra();
+    TFrame_CelleSelezionate_RiquadroADestra* box = w->Riquadro().Frame();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_Vuota);
-    EXPECT_TRUE(w->RiquadroStat()->isVisible());
+    EXPECT_TRUE(w->Riquadro().Stat()->isVisible());
     w->ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::PiuCelle, true);
     Click(FOmbrelloni[1]);
     Click(FOccupati[0]);
@@ -834,7 +836,7 @@ TEST_F(StatoSpiaggiaWindowTest, SeveralSelectedSpotsFillTheRightBoxsSeveralSpots
     EXPECT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_PiuCelle_UnGiorno);
     ASSERT_NE(box->VistaPiuCelle(), nullptr);
     EXPECT_TRUE(box->VistaPiuCelle()->isVisible());
-    EXPECT_FALSE(w->RiquadroStat()->isVisible());
+    EXPECT_FALSE(w->Riquadro().Stat()->isVisible());
     EXPECT_EQ(box->VistaPiuCelle()->txtNumeroDiCelle->text(), u"3 posti"_s);
     EXPECT_EQ(box->VistaPiuCelle()->txtStatoDelPosto->text(), u"Stato dei 3 posti selezionati"_s);
     EXPECT_FALSE(box->VistaPiuCelle()->Calendario().isNull());
@@ -847,7 +849,7 @@ TEST_F(StatoSpiaggiaWindowTest, SeveralSelectedSpotsFillTheRightBoxsSeveralSpots
     EXPECT_EQ(box->VistaPiuCelle()->txtNumeroDiCelle->text(), u"2 posti"_s);
     w->CelleSelezionate_Deseleziona(true);
     EXPECT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_Vuota);
-    EXPECT_TRUE(w->RiquadroStat()->isVisible());
+    EXPECT_TRUE(w->Riquadro().Stat()->isVisible());
     EXPECT_FALSE(box->VistaPiuCelle()->isVisible());
 }
 

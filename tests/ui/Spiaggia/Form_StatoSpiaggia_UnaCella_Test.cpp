@@ -24,6 +24,7 @@
 #include "TestSupport.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
@@ -129,13 +130,13 @@ protected:
     }
     // The card of the one-spot page (the first element of its list).
     TFrame_StatoCella_GiornoOPorzione_Elemento_PO* Card() {
-        auto* page = FForm->RiquadroUnaCella();
+        auto* page = FForm->Riquadro().UnaCella();
         if (!page || page->ViewStatoGiorno()->SubViews_Count() == 0) return nullptr;
         return dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Elemento_PO*>(page->ViewStatoGiorno()->SubView(0));
     }
     // The one-spot page shows the free row alone.
     bool LiberoMostrato() {
-        auto* page = FForm->RiquadroUnaCella();
+        auto* page = FForm->Riquadro().UnaCella();
         return page && page->ViewStatoGiorno()->SubViews_Count() == 1 &&
                dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Libero*>(page->ViewStatoGiorno()->SubView(0));
     }
@@ -157,36 +158,36 @@ protected:
 // The right box follows the selection: the statistics with no spot, the spot's page with one.
 TEST_F(OneSpotPageTest, TheRightBoxShowsTheSelectedSpotsPage) {
     TForm_StatoSpiaggia* w = Apri();
-    EXPECT_EQ(w->RiquadroUnaCella(), nullptr);
-    EXPECT_TRUE(w->RiquadroStat()->isVisible());
+    EXPECT_EQ(w->Riquadro().UnaCella(), nullptr);
+    EXPECT_TRUE(w->Riquadro().Stat()->isVisible());
     Seleziona(FPosti[0]);
-    ASSERT_NE(w->RiquadroUnaCella(), nullptr);
-    EXPECT_TRUE(w->RiquadroUnaCella()->isVisible());
-    EXPECT_FALSE(w->RiquadroStat()->isVisible());
-    EXPECT_TRUE(w->RiquadroUnaCella()->rectangleInferiore->isHidden());
+    ASSERT_NE(w->Riquadro().UnaCella(), nullptr);
+    EXPECT_TRUE(w->Riquadro().UnaCella()->isVisible());
+    EXPECT_FALSE(w->Riquadro().Stat()->isVisible());
+    EXPECT_TRUE(w->Riquadro().UnaCella()->rectangleInferiore->isHidden());
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(Card()->PO()->Id, FIds.value(u"OCC"_s));
     EXPECT_EQ(Card()->txtDescrizione->text(), u"Occupato da"_s);
-    EXPECT_FALSE(w->RiquadroUnaCella()->txtCellaNumero->text().isEmpty());
-    Foto(w->RiquadroUnaCella()->parentWidget(), u"rightbox_onespot_occupied"_s);
+    EXPECT_FALSE(w->Riquadro().UnaCella()->txtCellaNumero->text().isEmpty());
+    Foto(w->Riquadro().UnaCella()->parentWidget(), u"rightbox_onespot_occupied"_s);
     Foto(w, u"beachwindow_onespot_occupied"_s);
     Seleziona(FPosti[2]);
-    Foto(w->RiquadroUnaCella()->parentWidget(), u"rightbox_onespot_booked"_s);
+    Foto(w->Riquadro().UnaCella()->parentWidget(), u"rightbox_onespot_booked"_s);
     // A spot free on the observed day (booked only on another day of the reading): the free row,
     // for the observed day.
     Seleziona(FPosti[1]);
-    ASSERT_EQ(w->RiquadroUnaCella()->ViewStatoGiorno()->SubViews_Count(), 1);
-    auto* libero = dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Libero*>(w->RiquadroUnaCella()->ViewStatoGiorno()->SubView(0));
+    ASSERT_EQ(w->Riquadro().UnaCella()->ViewStatoGiorno()->SubViews_Count(), 1);
+    auto* libero = dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Libero*>(w->Riquadro().UnaCella()->ViewStatoGiorno()->SubView(0));
     ASSERT_NE(libero, nullptr);
     EXPECT_EQ(libero->Data(), kOggi);
     EXPECT_FALSE(libero->sbtnAggiungi->isHidden());
-    Foto(w->RiquadroUnaCella()->parentWidget(), u"rightbox_onespot_free"_s);
-    w->RiquadroUnaCella()->OptionButtonsClick(w->RiquadroUnaCella()->ShowStatusPageButtonNumber());
-    Foto(w->RiquadroUnaCella()->parentWidget(), u"rightbox_onespot_free_statepage"_s);
+    Foto(w->Riquadro().UnaCella()->parentWidget(), u"rightbox_onespot_free"_s);
+    w->Riquadro().UnaCella()->OptionButtonsClick(w->Riquadro().UnaCella()->ShowStatusPageButtonNumber());
+    Foto(w->Riquadro().UnaCella()->parentWidget(), u"rightbox_onespot_free_statepage"_s);
     // Nothing selected: the statistics again.
     w->CelleSelezionate_Deseleziona(true);
-    EXPECT_TRUE(w->RiquadroStat()->isVisible());
-    EXPECT_FALSE(w->RiquadroUnaCella()->isVisible());
+    EXPECT_TRUE(w->Riquadro().Stat()->isVisible());
+    EXPECT_FALSE(w->Riquadro().UnaCella()->isVisible());
 }
 
 // Freeing from the panel: No changes nothing; without the right the window refuses; an

@@ -55,6 +55,9 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
@@ -394,7 +397,7 @@ TEST_F(StatoSpiaggiaVisteTest, ABookingSavedInTheCardIsRedrawnInPlaceAndAnUnconf
     EXPECT_EQ(FQueue.ReadState(), 0);
     EXPECT_FALSE(scheda->FWidget.isVisible());
     EXPECT_FALSE(w->Bitmap().isNull());  // drawn again
-    EXPECT_EQ(w->Rientri(), 0);
+    EXPECT_EQ(w->Viste().Rientri(), 0);
 }
 
 // A save from the card (a payment) redraws the map under it: the bottom bar stays under the
@@ -407,8 +410,8 @@ TEST_F(StatoSpiaggiaVisteTest, ASaveInTheCardLeavesTheBottomBarUnderTheCard) {
         return s;
     };
     TForm_StatoSpiaggia* w = Apri();
-    w->BarraComandiInferiore_Show(false);
-    QWidget* barra = w->BarraComandiInferiore()->parentWidget();
+    w->BarraInferiore().Show(false);
+    QWidget* barra = w->BarraInferiore().Barra()->parentWidget();
     ASSERT_TRUE(barra->isVisible());
     const QString b1 = FIds.value(u"B1"_s);
     Richiesta(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda, b1, FOmbrelloni[0]);
@@ -424,7 +427,7 @@ TEST_F(StatoSpiaggiaVisteTest, ASaveInTheCardLeavesTheBottomBarUnderTheCard) {
     QTest::qWait(300);
     EXPECT_TRUE(cartaSopra());
     // Even when the bar is asked for while the card is on show.
-    w->BarraComandiInferiore_Show(false);
+    w->BarraInferiore().Show(false);
     EXPECT_TRUE(cartaSopra());
     scheda->Chiudi(false);
     EXPECT_FALSE(scheda->FWidget.isVisible());
@@ -439,7 +442,7 @@ TEST_F(StatoSpiaggiaVisteTest, ACardWhoseHideRaisesStillLetsTheNextCommandRun) {
         return s;
     };
     TForm_StatoSpiaggia* w = Apri();
-    w->ViewBookingDetail_EnqueueCmd(FIds.value(u"B2"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    w->Viste().ViewBookingDetail_EnqueueCmd(FIds.value(u"B2"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(Consegna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
     scheda->FUscitaFallisce = true;
@@ -450,7 +453,7 @@ TEST_F(StatoSpiaggiaVisteTest, ACardWhoseHideRaisesStillLetsTheNextCommandRun) {
     EXPECT_EQ(FQueue.ReadState(), 0);
     // The next command runs: the card again, reused.
     scheda->FUscitaFallisce = false;
-    w->ViewBookingDetail_EnqueueCmd(FIds.value(u"B3"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    w->Viste().ViewBookingDetail_EnqueueCmd(FIds.value(u"B3"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(Consegna());
     EXPECT_TRUE(QTest::qWaitFor([&] { return scheda->FAperture == 2; }, 3000));
     EXPECT_EQ(scheda->FPOId, FIds.value(u"B3"_s));
@@ -472,7 +475,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCardIsRefusedWhileAnIncrementalReadingIsOnItsW
     FDip.LeggiEventiModificati = [](const IDiffReadParams&) { return QString(); };
     TForm_StatoSpiaggia* w = Apri();
     const QString b1 = FIds.value(u"B1"_s);
-    w->ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    w->Viste().ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     w->Lettura().TimerLeggiModificatiTimer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, 5000));
     ASSERT_TRUE(Consegna());  // the card's command comes first
@@ -484,7 +487,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCardIsRefusedWhileAnIncrementalReadingIsOnItsW
     // The reading runs and ends; then the card opens.
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
-    w->ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    w->Viste().ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(Consegna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
     scheda->Chiudi(false);
@@ -493,7 +496,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCardIsRefusedWhileAnIncrementalReadingIsOnItsW
 
 TEST_F(StatoSpiaggiaVisteTest, WithoutACardTheCommandIsRefusedAndAnEmptyIdClosesAtOnce) {
     TForm_StatoSpiaggia* w = Apri();
-    w->ViewBookingDetail_EnqueueCmd(FIds.value(u"B1"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
+    w->Viste().ViewBookingDetail_EnqueueCmd(FIds.value(u"B1"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(Consegna());
     EXPECT_EQ(FMessaggi, QStringList{u"La scheda della prenotazione non è disponibile in questa versione."_s});
     EXPECT_EQ(FQueue.ReadState(), 0);
@@ -535,7 +538,7 @@ TEST_F(StatoSpiaggiaVisteTest, ANewBookingFromTheWizardMakesItsSpotBusyAndSends3
     EXPECT_TRUE(w->QuickStat()->CelleOccupate.contains(FOmbrelloni[5]));
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
     EXPECT_EQ(FQueue.ReadState(), 0);
-    EXPECT_EQ(w->Rientri(), 0);
+    EXPECT_EQ(w->Viste().Rientri(), 0);
 }
 
 TEST_F(StatoSpiaggiaVisteTest, TheCopyFlagOpensTheWizardFromTheCopyListAndLeavesNothingSet) {
@@ -588,7 +591,7 @@ TEST_F(StatoSpiaggiaVisteTest, ARequestDuringAnIncrementalReadingOpensTheWizardW
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->FRiempimenti == 1; }, 15000));
     // It waited for the reading's wait time, and no longer than a loaded machine needs.
     EXPECT_GE(t.elapsed(), 500);
-    EXPECT_EQ(w->Rientri(), 0);
+    EXPECT_EQ(w->Viste().Rientri(), 0);
     wizard->Chiudi(false);
     EXPECT_EQ(FQueue.ReadState(), 0);
     // The incremental reading then runs and the timer goes on.
@@ -603,14 +606,14 @@ TEST_F(StatoSpiaggiaVisteTest, ASaveWithoutAValidReadResultStartsAReadingWithIts
     const auto fallita = [] { TBeachView_SharedState::Instance()->DataFromRep_Set(std::make_shared<TBeachView_ReadResult>(), false); };
     fallita();
     const int64_t letture = w->Lettura().Letture();
-    w->SostituisciPO_o_Aggiorna(w->CapturedStatus_Crea(), FIds.value(u"B1"_s), false);
+    w->Viste().SostituisciPO_o_Aggiorna(w->Viste().CapturedStatus_Crea(), FIds.value(u"B1"_s), false);
     EXPECT_TRUE(NelLog(u"LetturaStatoSpiaggia_Avvia SostituisciPO_o_Aggiorna"_s));
     EXPECT_TRUE(Codice(MsgID::bvssmid_Booking_AfterModified, FIds.value(u"B1"_s)));
     EXPECT_FALSE(Codice(MsgID::bvssmid_SostituitoBookingInSharedData, FIds.value(u"B1"_s)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
     QTest::qWait(60);
     fallita();
-    w->AggiungiPO_e_Aggiorna(booking_db_test::Booking(u"BX"_s, kOggi, kOggi, FOmbrelloni[5]));
+    w->Viste().AggiungiPO_e_Aggiorna(booking_db_test::Booking(u"BX"_s, kOggi, kOggi, FOmbrelloni[5]));
     EXPECT_TRUE(NelLog(u"LetturaStatoSpiaggia_Avvia AggiungiPO_e_Aggiorna"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
 }
@@ -622,11 +625,11 @@ TEST_F(StatoSpiaggiaVisteTest, AReplaceFromAPoolTaskSendsItsMessagesOnTheMainThr
         [&](const void*, const TBeachView_SharedStateChangedMessage& m) {
             if (m.FMsgID == MsgID::bvssmid_SostituitoBookingInSharedData) thread = QThread::currentThread();
         });
-    auto stato = w->CapturedStatus_Crea();
+    auto stato = w->Viste().CapturedStatus_Crea();
     const QString id = FIds.value(u"B2"_s);
     std::atomic<bool> fatto{false};
     QThreadPool::globalInstance()->start([&] {
-        w->SostituisciPO_o_Aggiorna(stato, id, false);
+        w->Viste().SostituisciPO_o_Aggiorna(stato, id, false);
         fatto = true;
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return fatto && thread != nullptr; }, 5000));
@@ -643,7 +646,7 @@ TEST_F(StatoSpiaggiaVisteTest, DirectCommandsCancelAndDeleteOnATaskWithTheRightC
     // The e-mail command opens the panel with the booking loaded.
     TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_Booking_Email, std::make_unique<TBeachView_MsgData_BookingEdit>(b1));
     ASSERT_TRUE(Consegna());
-    TFrame_StatoSpiaggia_BookingDirectCmd* v = w->BookingDirectCmdView();
+    TFrame_StatoSpiaggia_BookingDirectCmd* v = w->Viste().BookingDirectCmdView();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(w->ViewAperta(), VA::va_BookingDirectCmd);
     ASSERT_NE(v->Attesa(), nullptr);  // the wait animation over the window while loading
@@ -775,26 +778,26 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 2000));
         EXPECT_EQ(FQueue.ReadState(), 0);
     }
-    EXPECT_EQ(w->Rientri(), 0);
+    EXPECT_EQ(w->Viste().Rientri(), 0);
 }
 
 TEST_F(StatoSpiaggiaVisteTest, TheDateMenuAppliesItsDaysAndCancelAppliesNothing) {
     TForm_StatoSpiaggia* w = Apri();
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_SelectDateMenu_Show);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SelectDateMenu_Visibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().SelectDateMenu_Visibile(); }, 2000));
     // Wednesday 10 July 2024.
-    EXPECT_EQ(w->SelectDateMenu_Dati().ThisSaturday, EncodeDate(2024, 7, 13));
-    EXPECT_EQ(w->SelectDateMenu_Dati().NextWeek_Header, u"Prossima settimana (# 29)"_s);
-    EXPECT_NE(w->OpaqueScreen_Stato(), 0);
+    EXPECT_EQ(w->Viste().SelectDateMenu_Dati().ThisSaturday, EncodeDate(2024, 7, 13));
+    EXPECT_EQ(w->Viste().SelectDateMenu_Dati().NextWeek_Header, u"Prossima settimana (# 29)"_s);
+    EXPECT_NE(w->Viste().OpaqueScreen_Stato(), 0);
     QTest::qWait(260);
     Grab(w, u"beach_date_menu"_s);
-    w->SelectDateMenu_Click(10);  // "Annulla"
-    EXPECT_FALSE(w->SelectDateMenu_Visibile());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 10000));  // the fade out
+    w->Viste().SelectDateMenu_Click(10);  // "Annulla"
+    EXPECT_FALSE(w->Viste().SelectDateMenu_Visibile());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 10000));  // the fade out
     EXPECT_EQ(FQueue.Count(), 0);
     // Next week's seven days go through the queue.
-    w->SelectDateMenu_Mostra();
-    w->SelectDateMenu_Click(8);
+    w->Viste().SelectDateMenu_Mostra();
+    w->Viste().SelectDateMenu_Click(8);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
     ASSERT_TRUE(Consegna());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoDa() == EncodeDate(2024, 7, 15); }, 20000));
@@ -805,24 +808,24 @@ TEST_F(StatoSpiaggiaVisteTest, TheCoverClosesWhatFloatsOverTheMapFirstThePopUps)
     TForm_StatoSpiaggia* w = Apri();
     // The bottom bar's drawing options: the pop-up above its button, the cover behind it.
     TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kDrawOptionsPopup);
-    ASSERT_TRUE(w->DrawOptionsPopup_Visibile());
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 1);
-    w->SelectDateMenu_Mostra();
-    EXPECT_TRUE(w->SelectDateMenu_Visibile());
-    w->rOpaqueScreenClick();  // the pop-up first
-    EXPECT_FALSE(w->DrawOptionsPopup_Visibile());
-    EXPECT_TRUE(w->SelectDateMenu_Visibile());
-    w->SelectDateMenu_Mostra();
-    w->rOpaqueScreenClick();  // then the date menu
-    EXPECT_FALSE(w->SelectDateMenu_Visibile());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0; }, 10000));  // the fade out
+    ASSERT_TRUE(w->Viste().DrawOptionsPopup_Visibile());
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 1);
+    w->Viste().SelectDateMenu_Mostra();
+    EXPECT_TRUE(w->Viste().SelectDateMenu_Visibile());
+    w->Viste().rOpaqueScreenClick();  // the pop-up first
+    EXPECT_FALSE(w->Viste().DrawOptionsPopup_Visibile());
+    EXPECT_TRUE(w->Viste().SelectDateMenu_Visibile());
+    w->Viste().SelectDateMenu_Mostra();
+    w->Viste().rOpaqueScreenClick();  // then the date menu
+    EXPECT_FALSE(w->Viste().SelectDateMenu_Visibile());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 10000));  // the fade out
     // Fading in twice does not restart; fading out a hidden cover does nothing.
-    w->OpaqueScreen_AnimaIngresso();
-    w->OpaqueScreen_AnimaIngresso();
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 2);
-    w->OpaqueScreen_Nascondi(false);
-    w->OpaqueScreen_Nascondi(true);
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 0);
+    w->Viste().OpaqueScreen_AnimaIngresso();
+    w->Viste().OpaqueScreen_AnimaIngresso();
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 2);
+    w->Viste().OpaqueScreen_Nascondi(false);
+    w->Viste().OpaqueScreen_Nascondi(true);
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 0);
 }
 
 TEST_F(StatoSpiaggiaVisteTest, TheOptionPopUpsSaveTheBeachsOptionsAndAskForARedraw) {
@@ -830,12 +833,12 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionPopUpsSaveTheBeachsOptionsAndAskForARedr
     // The beach's options go back as they were for the tests that follow.
     const std::shared_ptr<TBeachView_Options_Cfg_Item> originali = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
     const auto ripristina = qScopeGuard([&] { TBeachView_SharedState::Instance()->DrawOptions_Save(originali.get(), false); });
-    EXPECT_TRUE(w->BarraComandiInferiore()->sbtnPopupOpzioni->isEnabled());
+    EXPECT_TRUE(w->BarraInferiore().Barra()->sbtnPopupOpzioni->isEnabled());
     TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kDrawOptionsPopup);
-    auto* draw = static_cast<TFrame_Calvexa_DrawOptions*>(w->DrawOptionsPopup());
+    auto* draw = static_cast<TFrame_Calvexa_DrawOptions*>(w->Viste().DrawOptionsPopup());
     ASSERT_NE(draw, nullptr);
     // Placed above its anchor, within the window.
-    const QPoint anchor = w->BarraComandiInferiore()->sbtnPopupOpzioni->mapTo(w, QPoint(0, 0));
+    const QPoint anchor = w->BarraInferiore().Barra()->sbtnPopupOpzioni->mapTo(w, QPoint(0, 0));
     EXPECT_LE(draw->geometry().bottom(), anchor.y());
     EXPECT_GE(draw->x(), 0);
     Grab(w, u"beach_draw_options"_s);
@@ -846,11 +849,11 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionPopUpsSaveTheBeachsOptionsAndAskForARedr
     auto copia = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
     EXPECT_EQ(copia->FCella_EvidenziaStagionali, !prima);
     TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kDrawOptionsPopup);  // toggles it away
-    EXPECT_FALSE(w->DrawOptionsPopup_Visibile());
-    EXPECT_EQ(w->OpaqueScreen_Stato(), 0);
+    EXPECT_FALSE(w->Viste().DrawOptionsPopup_Visibile());
+    EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 0);
 
     TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kFontOptionsPopup);
-    auto* font = static_cast<TFrame_Calvexa_FontOptions*>(w->FontOptionsPopup());
+    auto* font = static_cast<TFrame_Calvexa_FontOptions*>(w->Viste().FontOptionsPopup());
     ASSERT_NE(font, nullptr);
     Grab(w, u"beach_text_options"_s);
     font->Colori()->Tap(2);
@@ -864,8 +867,8 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionPopUpsSaveTheBeachsOptionsAndAskForARedr
         },
         2000));
     EXPECT_EQ(font->FontSize()->Testo(), u"110%"_s);
-    w->rOpaqueScreenClick();
-    EXPECT_FALSE(w->FontOptionsPopup_Visibile());
+    w->Viste().rOpaqueScreenClick();
+    EXPECT_FALSE(w->Viste().FontOptionsPopup_Visibile());
 }
 
 TEST_F(StatoSpiaggiaVisteTest, TheOptionsEntryShowsThePanelOverTheCoverAndATapOnTheCoverClosesBoth) {
@@ -884,13 +887,13 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionsEntryShowsThePanelOverTheCoverAndATapOn
     ASSERT_NE(opzioni, nullptr);
     EXPECT_TRUE(opzioni->isEnabled());
     opzioni->trigger();
-    ASSERT_TRUE(w->OpzioniMenu_Visibile());
-    EXPECT_NE(w->OpaqueScreen_Stato(), 0);
-    TFrame_StatoSpiaggia_Opzioni* p = w->OpzioniMenu();
+    ASSERT_TRUE(w->Viste().OpzioniMenu_Visibile());
+    EXPECT_NE(w->Viste().OpaqueScreen_Stato(), 0);
+    TFrame_StatoSpiaggia_Opzioni* p = w->Viste().OpzioniMenu();
     ASSERT_NE(p, nullptr);
     // A second press while it comes in does nothing.
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_PopupOpzioni);
-    EXPECT_TRUE(w->OpzioniMenu_Visibile());
+    EXPECT_TRUE(w->Viste().OpzioniMenu_Visibile());
     // It shows the beach's own options, inside the window, under the top bar, over the cover.
     const auto salvate = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
     const TStatoSpiaggia_Opzioni_Valori v = TStatoSpiaggia_Opzioni_Valori::Da(*salvate);
@@ -936,12 +939,12 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionsEntryShowsThePanelOverTheCoverAndATapOn
     p->Zoom()->btnZoomPiuClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(w->Zoom() - 1.1f) < 1e-4f; }, 2000)) << w->Zoom();
     EXPECT_EQ(p->Zoom()->Testo(), u"Zoom: 110%"_s);
-    EXPECT_TRUE(w->OpzioniMenu_Visibile());
+    EXPECT_TRUE(w->Viste().OpzioniMenu_Visibile());
 
     // A tap on the cover, beside the panel, closes both; then the map takes the tap again.
     QTest::mouseClick(cover, Qt::LeftButton, {}, cover->mapFrom(w, suLaCella));
-    EXPECT_FALSE(w->OpzioniMenu_Visibile());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->OpaqueScreen_Stato() == 0 && !cover->isVisible(); }, 2000));
+    EXPECT_FALSE(w->Viste().OpzioniMenu_Visibile());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0 && !cover->isVisible(); }, 2000));
     QWidget* ora = sottoIlDito();
     ASSERT_TRUE(ora == mappa || mappa->isAncestorOf(ora));
     QPointF dopo;
@@ -949,7 +952,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionsEntryShowsThePanelOverTheCoverAndATapOn
     w->ImageViewer()->ensureVisible(int(dopo.x()), int(dopo.y()), 60, 60);
     QTest::mouseClick(mappa, Qt::LeftButton, {}, dopo.toPoint());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->CelleSelezionate().contains(FOmbrelloni[1]); }, 3000));
-    EXPECT_EQ(w->Rientri(), 0);
+    EXPECT_EQ(w->Viste().Rientri(), 0);
 }
 
 TEST_F(StatoSpiaggiaVisteTest, TheCaptionFollowsANewDataLocationWhileTheWindowStaysOpen) {
@@ -1033,23 +1036,23 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalloutTakesTheTapsDataAndTheMapGlidesToOneSpo
     }
     // The selection summaries follow the selection, under the reading lock.
     Click(FOmbrelloni[4]);
-    ASSERT_NE(w->CelleSelezionate_StatoPO(), nullptr);
-    EXPECT_EQ(w->CelleSelezionate_Topologia()->GetNumeroDiCelle(), 1);
-    EXPECT_EQ(w->CelleSelezionate_StatoPO()->GetCelleIds(), QStringList{FOmbrelloni[4]});
-    EXPECT_EQ(w->CelleSelezionate_StatoPO()->GetPOIds(), QStringList{FIds.value(u"B3"_s)});
+    ASSERT_NE(w->Riquadro().StatoPO(), nullptr);
+    EXPECT_EQ(w->Riquadro().Topologia()->GetNumeroDiCelle(), 1);
+    EXPECT_EQ(w->Riquadro().StatoPO()->GetCelleIds(), QStringList{FOmbrelloni[4]});
+    EXPECT_EQ(w->Riquadro().StatoPO()->GetPOIds(), QStringList{FIds.value(u"B3"_s)});
 
     // Centring: one spot glides in 0.4 s, two do nothing.
     w->ImpostaZoom(false, 2.0f);
     QTest::qWait(50);  // the viewer lays itself out (its scroll bars) first
     w->ImageViewer()->horizontalScrollBar()->setValue(0);
-    w->Viewport_CentraSuCellaSeUnica({FOmbrelloni[0], FOmbrelloni[1]});
-    EXPECT_FALSE(w->Viewport_Animazione_InCorso());
-    w->Viewport_CentraSuCellaSeUnica({FOmbrelloni.last()});
-    EXPECT_TRUE(w->Viewport_Animazione_InCorso());
-    EXPECT_EQ(w->Viewport_Animazione_DurataMs(), 400);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viewport_Animazione_InCorso(); }, 2000));
+    w->Viste().Viewport_CentraSuCellaSeUnica({FOmbrelloni[0], FOmbrelloni[1]});
+    EXPECT_FALSE(w->Viste().Viewport_Animazione_InCorso());
+    w->Viste().Viewport_CentraSuCellaSeUnica({FOmbrelloni.last()});
+    EXPECT_TRUE(w->Viste().Viewport_Animazione_InCorso());
+    EXPECT_EQ(w->Viste().Viewport_Animazione_DurataMs(), 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viste().Viewport_Animazione_InCorso(); }, 2000));
     QRectF quadrato;
-    ASSERT_TRUE(w->Cella_Rettangolo(FOmbrelloni.last(), quadrato));
+    ASSERT_TRUE(w->Viste().Cella_Rettangolo(FOmbrelloni.last(), quadrato));
     EXPECT_GE(quadrato.width(), 12);
     const int atteso = std::clamp(int(std::lround(quadrato.left() - w->ImageViewer()->viewport()->width() / 2.0)), 0,
                                   w->ImageViewer()->horizontalScrollBar()->maximum());
@@ -1070,13 +1073,13 @@ TEST_F(StatoSpiaggiaVisteTest, AColourHighlightMarksTheSpotsOfItsBookings) {
     }
     TForm_StatoSpiaggia* w = Apri();
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Draw_Highlight_by_ColorId, 3);
-    QStringList ev = w->Evidenziati();
+    QStringList ev = w->Viste().Evidenziati();
     ev.sort();
     QStringList attesi{FOmbrelloni[2], FOmbrelloni[4]};
     attesi.sort();
     EXPECT_EQ(ev, attesi);
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Draw_SpotEntityKind_RowPriceList_Cancel);
-    EXPECT_TRUE(w->Evidenziati().isEmpty());
+    EXPECT_TRUE(w->Viste().Evidenziati().isEmpty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1096,7 +1099,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalendarAppliesItsChoiceAndATouchOnTheCoverClo
     // During an incremental reading it does nothing.
     w->Lettura().TimerLeggiModificatiTimer();
     ASSERT_FALSE(w->Lettura().DiffRead_PuoiAvviare());
-    w->SelezionaDateDaCalendario_Mostra();
+    w->Viste().SelezionaDateDaCalendario_Mostra();
     EXPECT_EQ(cal, nullptr);
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
@@ -1109,12 +1112,12 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalendarAppliesItsChoiceAndATouchOnTheCoverClo
     EXPECT_EQ(w->ViewAperta(), VA::va_SelezionaData);
     ASSERT_TRUE(cal->FModello);
     EXPECT_EQ(cal->FModello->GetDataDa(), kOggi);
-    w->rOpaqueScreenClick();
+    w->Viste().rOpaqueScreenClick();
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
     EXPECT_FALSE(cal->FWidget.isVisible());
     EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi);
     // Confirmed with three days: they are observed and read.
-    w->SelezionaDateDaCalendario_Mostra();
+    w->Viste().SelezionaDateDaCalendario_Mostra();
     EXPECT_EQ(cal->FAperture, 2);
     cal->FScelta = TSelezionaDataDaCalendarioModelFactory::Prepare_Period(kOggi + 1, kOggi + 3);
     const int64_t letture = w->Lettura().Letture();

@@ -31,6 +31,7 @@
 #include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
@@ -257,7 +258,7 @@ TEST_F(MapTouchTest, AWheelZoomBringsNoBandOverTheTopRows) {
 TEST_F(MapTouchTest, TheSideMenusSearchOpensTheSearchOverTheMap) {
     using VA = TForm_StatoSpiaggia::TViewAperta_Enum;
     TForm_StatoSpiaggia* w = Apri();
-    w->UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
+    w->Viste().UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLateraleFrame() && w->MenuLateraleSinistro().MenuLateraleFrame()->isVisible(); }, 3000));
     TFrame_StatoSpiaggia_MenuLaterale* menu = w->MenuLateraleSinistro().MenuLateraleFrame();
     EXPECT_EQ(menu->sbtnClientiHtml->text(), u"Elenchi"_s);

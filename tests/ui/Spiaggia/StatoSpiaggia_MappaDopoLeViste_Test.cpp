@@ -17,6 +17,7 @@
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
@@ -45,8 +46,8 @@ protected:
         ASSERT_EQ(FForm->Lettura().Letture(), letture);
         ASSERT_TRUE(Occupato(a_cella));
     }
-    int OccupatiNelRiquadro() const { return FForm->RiquadroStat()->Conteggi()->txtOccupati_Valore->text().toInt(); }
-    int LiberiNelRiquadro() const { return FForm->RiquadroStat()->Conteggi()->txtLiberi_Valore->text().toInt(); }
+    int OccupatiNelRiquadro() const { return FForm->Riquadro().Stat()->Conteggi()->txtOccupati_Valore->text().toInt(); }
+    int LiberiNelRiquadro() const { return FForm->Riquadro().Stat()->Conteggi()->txtLiberi_Valore->text().toInt(); }
 
     // "Elenchi" of the drop-down menu, then the lists' own close button.
     void ApriEChiudiGliElenchi() {
