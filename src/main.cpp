@@ -30,6 +30,8 @@
 #include "UI/GridEditor/GridEditor_Registrazione_Unit.h"
 #include "UI/ClientiElenco/CustomerList_Registrazione_Unit.h"
 #include "UI/ArriviPartenze/ArriviEPartenze_Registrazione_Unit.h"
+#include "UI/Corsi/Corsi_Registrazione_Unit.h"
+#include "UI/PassReader/PassReader_Registrazione_Unit.h"
 #include "UI/Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
 #include "UI/TVShow/Main_VisteTVShow_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
         GridEditor_RegistraComandi(&form);
         CustomerList_RegistraComando(&form);
         ArriviEPartenze_RegistraComando(&form);
+        Corsi_RegistraComando(&form);
+        PassReader_RegistraComando(&form);
         ConvenzioniRiepilogo_RegistraComando(&form);
         OPOS_Cfg_RegistraComando(&form);
         // The connection controller asks where data live over the main window.

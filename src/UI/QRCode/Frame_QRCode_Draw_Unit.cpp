@@ -4,12 +4,12 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "TQRCode_Image_Unit.h"
+#include "TQRCode_Description_Unit.h"
+#include "TQRCode_Encoder_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kModuleSize = 6;
 constexpr int kEmptyHeight = 100;
 }  // namespace
 
@@ -44,7 +44,12 @@ bool TFrame_QRCode_Draw::QRCode_Draw(const QString& a_text) {
     try {
         QString text = a_text;
         text.replace(u"\\n"_s, u"\n"_s);
-        FImage = TQRCode_Image::Create(text, kModuleSize);
+        const auto description = TQRCode_Description::CreateDescription(text);
+        TQRCode_UserText noCaption;
+        noCaption.Clear();
+        TQRCode_Encoder_Controller_ZXing controller;
+        controller.DrawQRCode(description.get(), &noCaption);
+        FImage = controller.GetBitmap();
         FQRCode_BitmapGenerata = !FImage.isNull();
         if (!FQRCode_BitmapGenerata) {
             RectangleQRCode->clear();

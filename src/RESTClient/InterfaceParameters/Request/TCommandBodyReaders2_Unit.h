@@ -15,6 +15,24 @@ class TClientRestRequest_SaveBooking;
 class TClientRestRequest_Courses_Select {
 public:
     QString FToken, FCmdName, FCourseSpaceId, FCourseId, FSessionId, FParticipantId, FDataAsBase64;
+
+    void Clear() { *this = TClientRestRequest_Courses_Select(); }
+    std::unique_ptr<TClientRestRequest_Courses_Select> DeepClone() const {
+        return std::make_unique<TClientRestRequest_Courses_Select>(*this);
+    }
+    // A null source leaves it cleared.
+    void DeepCopy(const TClientRestRequest_Courses_Select* ASource) {
+        if (ASource == this) return;
+        Clear();
+        if (ASource) *this = *ASource;
+    }
+    // All seven fields equal; false for null.
+    bool UgualeA(const TClientRestRequest_Courses_Select* AOther) const {
+        return AOther && FToken == AOther->FToken && FCmdName == AOther->FCmdName &&
+               FCourseSpaceId == AOther->FCourseSpaceId && FCourseId == AOther->FCourseId &&
+               FSessionId == AOther->FSessionId && FParticipantId == AOther->FParticipantId &&
+               FDataAsBase64 == AOther->FDataAsBase64;
+    }
 };
 
 class TClientRestRequest_PrevVersionData_Request {
