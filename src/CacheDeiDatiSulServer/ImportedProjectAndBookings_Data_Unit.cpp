@@ -1,6 +1,5 @@
 #include "ImportedProjectAndBookings_Data_Unit.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -11,7 +10,9 @@
 #include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Exception_Unit.h"
 #include "Format_Unit.h"
+#include "JSONFileCryptoHelper_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "ImportPrevVersionLocalJSONFileNames_Unit.h"
 #include "Catalogo/Pacchetti_JsonReader_Unit.h"
@@ -43,7 +44,7 @@ std::unique_ptr<TModel> Carica(const QString& a_file, QString& a_errore, TRead a
         if (m) a_errore.clear();
         return m;
     } catch (const std::exception& e) {
-        a_errore = QString::fromUtf8(e.what());
+        a_errore = ExceptionMessageText(e);
         return nullptr;
     }
 }
@@ -67,14 +68,13 @@ QString TImportedProjectAndBookings_Data::LoadText(const QString& a_filePathAndN
         a_errorText = Format(u"Il file \"%s\" non esiste."_s, {a_filePathAndName});
         return QString();
     }
-    QFile f(a_filePathAndName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        a_errorText = Format(u"Il file \"%s\" non può essere letto: %s"_s, {a_filePathAndName, f.errorString()});
+    // A file of the earlier season may be plain or enciphered JSON; the helper tells them apart.
+    QString text, error;
+    if (!TJSONFileCryptoHelper::LoadJSONTextFromFile(a_filePathAndName, text, error)) {
+        a_errorText = Format(u"Il file \"%s\" non può essere letto: %s"_s, {a_filePathAndName, error});
         return QString();
     }
-    QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    return QString::fromUtf8(bytes);
+    return text;
 }
 
 bool TImportedProjectAndBookings_Data::Project_Load() {

@@ -3,7 +3,7 @@
 // that season's topology, packages, resources and agreements, each loaded into the ordinary
 // models with an error text of its own; and the text that shows one earlier booking to the
 // operator, its spots, package, resources and agreement resolved against that earlier project.
-// Loading never raises. Files are read as plain JSON text.
+// Loading never raises. A file may hold plain or enciphered JSON.
 
 #include <QString>
 #include <memory>

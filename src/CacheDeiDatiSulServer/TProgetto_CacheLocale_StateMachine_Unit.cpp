@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QTimeZone>
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -110,6 +111,12 @@ QString TProgetto_LogFile_List::GetCommonDBBACKPathAndName(const QString& a_file
         folder, TFileName_Date_Helper::GetBackupFileNameAndExt(a_fileName.isEmpty() ? u"synclog.txt"_s : a_fileName));
 }
 
+QString TProgetto_LogFile_List::GetDBBACKPathAndName(const QString& a_fileName) {
+    const QString folder = TCalvexaPathHelper::PathCombine(QFileInfo(a_fileName).absolutePath(), u"ProjectSyncLog"_s);
+    (void)TDOSHelper::CreateDirectory_ifNotExists(folder);
+    return TCalvexaPathHelper::PathCombine(folder, TFileName_Date_Helper::GetBackupFileNameAndExt(a_fileName));
+}
+
 std::unique_ptr<TProgetto_LogFile_ItemList> TProgetto_LogFile_List::GetBackups_For(const QString& a_folder) {
     static std::atomic<int32_t> s_viewModelId{0};
     try {
@@ -137,6 +144,39 @@ std::unique_ptr<TProgetto_LogFile_ItemList> TProgetto_LogFile_List::GetCommonDBB
     return GetBackups_For(GetCommonDBBACKPath());
 }
 
+TProgetto_LogFile_Risultato TProgetto_LogFile_List::GetInfoPiuRecente() {
+    TProgetto_LogFile_Risultato r;
+    const auto list = GetCommonDBBACK_For();
+    if (!list) return r;
+    r.NumeroDiBackupDisponibili = int32_t(list->size());
+    if (!list->empty() && list->front()) {
+        r.PiuRecente_DT = list->front()->FDateTime;
+        r.PiuRecente_FileName = list->front()->FFullPathAndName;
+    }
+    return r;
+}
+
+QString TProgetto_LogFile_Risultato::GetDisplayText_RigaNelListView() const {
+    if (NumeroDiBackupDisponibili <= 0) return TTraduci::Id(1902);
+    return Format(TTraduci::Id(1903), {std::trunc(PiuRecente_DT) > 0 ? DateTimeToStr(PiuRecente_DT) : QString()});
+}
+
+TProgetto_LogFile_Item* TProgetto_LogFile_List::FindViewModelId(const TProgetto_LogFile_ItemList* a_list, int32_t a_id) {
+    if (!a_list) return nullptr;
+    for (const auto& it : *a_list)
+        if (it && it->FViewModelId == a_id) return it.get();
+    return nullptr;
+}
+
+void TProgetto_LogFile_List::Elimina(const TProgetto_LogFile_Item* a_item) {
+    if (a_item && !a_item->FFullPathAndName.isEmpty()) (void)TDOSHelper::DeleteFile(a_item->FFullPathAndName);
+}
+
+void TProgetto_LogFile_List::EliminaTutti(const TProgetto_LogFile_ItemList* a_list) {
+    if (!a_list) return;
+    for (const auto& it : *a_list) Elimina(it.get());
+}
+
 void TProgetto_LogFile_List::EliminaTutti_TranneUltimi(const TProgetto_LogFile_ItemList* a_list) {
     if (!a_list) return;
     for (int i = int(a_list->size()) - 1; i >= 11; --i)
@@ -156,33 +196,6 @@ bool TProgetto_LogFile_List::SalvaLog(const QString& a_text) {
         return false;
     }
     EliminaTutti_TranneUltimi();
-    return true;
-}
-
-bool TProgetto_CopiaDiSicurezza::Crea(QString& a_folder, QString& a_errorText) {
-    a_folder.clear();
-    a_errorText.clear();
-    const QString base = TCalvexaPathHelper::PathCombine(TCalvexaPathHelper::GetAppPath(0), u"ProjectBackup"_s);
-    const QString folder = TCalvexaPathHelper::PathCombine(base, u"progetto_(BK"_s + TFileName_Date_Helper::GetDateAndTimeAsText() + u")"_s);
-    QDir dir(folder);
-    for (int n = 1; dir.exists(); ++n) dir.setPath(folder + Format(u"_%d"_s, {n}));
-    if (!QDir().mkpath(dir.path())) {
-        a_errorText = Format(u"Impossibile creare la cartella \"%s\"."_s, {dir.path()});
-        return false;
-    }
-    const QString season = QDir::cleanPath(TCalvexaPathHelper::GetAppPath(0));
-    for (int i = 0; i < kProgettoDati_SectionCount; ++i) {
-        const QString live = TProgetto_CacheLocale_Leggi::SectionFilePathAndName(TProgettoDati_IdentificatoreEnum(i));
-        if (live.isEmpty() || !QFile::exists(live)) continue;
-        const QString rel = QDir(season).relativeFilePath(QDir::cleanPath(live));
-        if (rel.startsWith(u".."_s) || QDir::isAbsolutePath(rel)) continue;
-        const QString dest = dir.filePath(rel);
-        if (!QDir().mkpath(QFileInfo(dest).absolutePath()) || !QFile::copy(live, dest)) {
-            a_errorText = Format(u"Impossibile copiare il file \"%s\"."_s, {live});
-            return false;
-        }
-    }
-    a_folder = dir.path();
     return true;
 }
 

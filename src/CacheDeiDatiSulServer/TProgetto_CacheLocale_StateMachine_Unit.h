@@ -84,26 +84,34 @@ struct TProgetto_LogFile_Item {
 };
 using TProgetto_LogFile_ItemList = std::vector<std::unique_ptr<TProgetto_LogFile_Item>>;
 
+struct TProgetto_LogFile_Risultato {
+    int32_t NumeroDiBackupDisponibili = 0;
+    TDateTime PiuRecente_DT = 0;
+    QString PiuRecente_FileName;
+    // "Nessun log disponibile", or "Log più recente: " with the newest date and time.
+    QString GetDisplayText_RigaNelListView() const;
+};
+
 // The synchronisation logs of "ProjectSyncLog" in the season folder; the eleven newest are kept.
 struct TProgetto_LogFile_List {
     TProgetto_LogFile_List() = delete;
     static QString GetCommonDBBACKPath();
     // A new date-stamped name in the common folder (created when missing); "synclog.txt" for "".
     static QString GetCommonDBBACKPathAndName(const QString& a_fileName);
+    // The same in a "ProjectSyncLog" folder beside the given file.
+    static QString GetDBBACKPathAndName(const QString& a_fileName);
     // Newest first; empty for a missing folder; null when the listing fails.
     static std::unique_ptr<TProgetto_LogFile_ItemList> GetBackups_For(const QString& a_folder);
     static std::unique_ptr<TProgetto_LogFile_ItemList> GetCommonDBBACK_For();
+    static TProgetto_LogFile_Risultato GetInfoPiuRecente();
+    static TProgetto_LogFile_Item* FindViewModelId(const TProgetto_LogFile_ItemList* a_list, int32_t a_id);
+    // The file goes; the list is left as it is.
+    static void Elimina(const TProgetto_LogFile_Item* a_item);
+    static void EliminaTutti(const TProgetto_LogFile_ItemList* a_list);
     static void EliminaTutti_TranneUltimi(const TProgetto_LogFile_ItemList* a_list);
     static void EliminaTutti_TranneUltimi();
     // Writes the text as a new log (UTF-8 with a byte-order mark) and keeps the newest eleven.
     [[nodiscard]] static bool SalvaLog(const QString& a_text);
-};
-
-// The safety copy of this device's project made before the server's project replaces it: every
-// section file as it is, in a new date-stamped folder of "ProjectBackup" in the season folder.
-struct TProgetto_CopiaDiSicurezza {
-    TProgetto_CopiaDiSicurezza() = delete;
-    [[nodiscard]] static bool Crea(QString& a_folder, QString& a_errorText);
 };
 
 class TProgetto_CacheLocale_StateMachine {

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
+#include "CacheLocale/Frame_CacheLocale_ImportaProgettoDalServer_Progress_Unit.h"
+#include "Progetto_Dati_ZipHelper_Client_Unit.h"
 #include "DialogService_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
@@ -179,6 +181,10 @@ TFrame_CacheLocale_Controller::TFrame_CacheLocale_Controller(QWidget* a_parent) 
     guarded(sbtnTabLog_ToolbarBack, u"CacheLocale.Indietro"_s, [this]() {
         memoLog->clear();
         CambiaPagina(FTabLog_RitornaAPagina);
+        if (FTabLog_RipristinaAniIndicator) {
+            Indicatore(true);
+            AniIndicator1->raise();
+        }
     });
     guarded(sbtnConfermaSovrascriviClient_Procedi, u"CacheLocale.Procedi"_s, [this]() {
         if (FPulsante_ConfermaSovrascritturaDelServer_InCorso) return;
@@ -221,6 +227,12 @@ TFrame_CacheLocale_Controller::~TFrame_CacheLocale_Controller() { PrimaDiChiamar
 void TFrame_CacheLocale_Controller::PrimaDiChiamareFree() {
     FOnChiudi = nullptr;
     Indicatore(false);
+    if (FView_ImportaProgetto) {
+        FView_ImportaProgetto->PrimaDiChiamareFree();
+        delete FView_ImportaProgetto;
+        FView_ImportaProgetto = nullptr;
+    }
+    FViewAperta = TViewApertaEnum::va_Nessuna;
     if (FStateMachine) {
         FStateMachine->PrimaDiChiamareFree();
         FStateMachine.reset();
@@ -230,6 +242,7 @@ void TFrame_CacheLocale_Controller::PrimaDiChiamareFree() {
 QString TFrame_CacheLocale_Controller::Titolo() const { return lblTitolo->text(); }
 QString TFrame_CacheLocale_Controller::Passo() const { return txtPasso->text(); }
 bool TFrame_CacheLocale_Controller::ComandiVisibili() const { return !rComandi->isHidden(); }
+bool TFrame_CacheLocale_Controller::IndicatoreVisibile() const { return !AniIndicator1->isHidden(); }
 QString TFrame_CacheLocale_Controller::TestoLog() const { return FStateMachine ? FStateMachine->Log()->ToString() : QString(); }
 
 void TFrame_CacheLocale_Controller::Appendi(const QString& a_riga) {
@@ -251,6 +264,7 @@ void TFrame_CacheLocale_Controller::Indicatore(bool a_attivo) { AniIndicator1->s
 void TFrame_CacheLocale_Controller::AvviaControlloCacheLocale(std::shared_ptr<ILogFileController> a_logger, F a_funzione) {
     CheckMainThread();
     FLogger = std::move(a_logger);
+    if (FView_ImportaProgetto) FView_ImportaProgetto->StaccaLog();
     if (FStateMachine) FStateMachine->PrimaDiChiamareFree();
     FStateMachine = std::make_unique<TProgetto_CacheLocale_StateMachine>(FLogger);
     QPointer<TFrame_CacheLocale_Controller> self(this);
@@ -370,7 +384,11 @@ void TFrame_CacheLocale_Controller::Terminato(R a_result, int64_t a_id) {
 
 void TFrame_CacheLocale_Controller::CambiaPagina(P a_pagina) {
     if (a_pagina == P::pqLog) {
-        if (FTabCorrente != P::pqLog) FTabLog_RitornaAPagina = FTabCorrente;
+        if (FTabCorrente != P::pqLog) {
+            FTabLog_RitornaAPagina = FTabCorrente;
+            FTabLog_RipristinaAniIndicator = !AniIndicator1->isHidden();
+        }
+        Indicatore(false);
         memoLog->setPlainText(TestoLog());
     }
     FTabCorrente = a_pagina;
@@ -417,69 +435,62 @@ void TFrame_CacheLocale_Controller::AvviaSovrascritturaClient() {
         Appendi(TTraduci::Id(1986));
         return;
     }
-    QString cartella, err;
-    if (!TProgetto_CopiaDiSicurezza::Crea(cartella, err)) {
+    // The safety copy is a project archive of "ProjectBackup", so the backups view can restore it.
+    QString copia, err;
+    if (!TProgetto_Dati_ZipHelper_Client::CreateBackup(copia, err)) {
         Appendi(TTraduci::Id(1987));
         Appendi(err);
         Appendi(TTraduci::Id(1988));
         AggiornaUI(U::aui_Err_BackupLocalePrimaDiSovrascrivereIlClient);
         return;
     }
-    // The import of the server's project, off the main thread; each step is shown as it comes.
-    FCopiaInCorso = true;
-    rComandi->setVisible(false);
-    ImpostaTitolo(TTraduci::Id(1997), kDodgerBlue);
-    ImpostaPasso(TTraduci::Id(1998), kDodgerBlue);
-    Indicatore(true);
-    Appendi(QString());
-    Appendi(Format(TTraduci::Id(1995), {id}));
-    QPointer<TFrame_CacheLocale_Controller> self(this);
-    auto logger = FLogger;
-    QThreadPool::globalInstance()->start([self, logger, id]() {
-        QString errore;
-        bool ok = false;
-        TImportaProgetto_PassoEnum ultimo = TImportaProgetto_PassoEnum::ipp_LetturaProgettoDalServer;
-        try {
-            ok = TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(
-                logger, id, [self, &ultimo, &errore](const TImportaProgetto_ProgressParams& a_p) {
-                    ultimo = a_p.Passo;
-                    if (!a_p.ErrorText.isEmpty()) errore = a_p.ErrorText;
-                    const QString riga = TProjectLocalCacheImportStepDisplayTextHelper::ToDisplayText(a_p.Passo);
-                    const QString extra = a_p.ErrorText;
-                    QMetaObject::invokeMethod(
-                        qApp,
-                        [self, riga, extra]() {
-                            if (!self) return;
-                            self->Appendi(extra.isEmpty() ? riga : riga + u' ' + extra);
-                            self->ImpostaPasso(riga, kDodgerBlue);
-                        },
-                        Qt::QueuedConnection);
-                });
-        } catch (const std::exception& e) {
-            ok = false;
-            errore = ExceptionMessageText(e);
-        }
-        if (!ok && errore.isEmpty()) errore = TProjectLocalCacheImportStepDisplayTextHelper::ToDisplayText(ultimo);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, ok, errore]() {
-                if (self) TUIExceptionGuard::Esegui(u"CacheLocale.Importa"_s, [&]() { self->ImportazioneFinita(ok, errore); });
-            },
-            Qt::QueuedConnection);
-    });
+    Internal_AvviaImportaProgetto_Runnable(id, copia);
 }
 
-void TFrame_CacheLocale_Controller::ImportazioneFinita(bool a_ok, const QString& a_errore) {
-    FCopiaInCorso = false;
+void TFrame_CacheLocale_Controller::Internal_AvviaImportaProgetto_Runnable(int64_t a_progettoId, const QString& a_backFile) {
     Indicatore(false);
-    if (a_ok) {
+    FCopiaInCorso = true;
+    ViewImporta_Mostra();
+    FView_ImportaProgetto->AvviaImportazione(FLogger, FStateMachine ? FStateMachine->Log() : nullptr, a_progettoId, a_backFile);
+}
+
+void TFrame_CacheLocale_Controller::ViewImporta_Mostra() {
+    FViewAperta = TViewApertaEnum::va_ImportaProgetto;
+    if (!FView_ImportaProgetto) {
+        FView_ImportaProgetto = new TFrame_CacheLocale_ImportaProgettoDalServer_Progress(this);
+        FView_ImportaProgetto->FOnImportazioneTerminata = [this](bool a_success) {
+            TUIExceptionGuard::Esegui(u"CacheLocale.Importa"_s, [&]() { ImportazioneTerminata(a_success); });
+        };
+    }
+    FView_ImportaProgetto->setParent(this);
+    FView_ImportaProgetto->setGeometry(rect());
+    FView_ImportaProgetto->show();
+    FView_ImportaProgetto->raise();
+}
+
+void TFrame_CacheLocale_Controller::resizeEvent(QResizeEvent* a_event) {
+    QWidget::resizeEvent(a_event);
+    if (FView_ImportaProgetto) FView_ImportaProgetto->setGeometry(rect());
+}
+
+void TFrame_CacheLocale_Controller::ViewImporta_Chiudi() {
+    FViewAperta = TViewApertaEnum::va_Nessuna;
+    if (FView_ImportaProgetto) FView_ImportaProgetto->hide();
+}
+
+void TFrame_CacheLocale_Controller::ImportazioneTerminata(bool a_success) {
+    ViewImporta_Chiudi();
+    FCopiaInCorso = false;
+    if (a_success) {
         ImpostaTitolo(TTraduci::Id(2014), 0xFF008000);
         ImpostaPasso(QString(), kDodgerBlue);
         DoOnChiudi_Timer(true, true);
         return;
     }
+    // The operator gave the import up: the check can be run again or cancelled from here.
+    CambiaPagina(P::pqVerifica);
     ImpostaTitolo(TTraduci::Id(1996), kRosso);
-    ImpostaPasso(a_errore, kRosso);
+    ImpostaPasso(QString(), kRosso);
     rComandi->setVisible(true);
 }
 

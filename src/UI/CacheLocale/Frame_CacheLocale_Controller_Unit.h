@@ -20,10 +20,13 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
+class TFrame_CacheLocale_ImportaProgettoDalServer_Progress;
+
 class TFrame_CacheLocale_Controller : public QWidget {
     Q_OBJECT
 public:
     enum class TPaginaQualeEnum { pqVerifica, pqConfermaSovrascriviClient, pqConfermaSovrascriviServer, pqLog };
+    enum class TViewApertaEnum { va_Nessuna, va_ImportaProgetto };
 
     explicit TFrame_CacheLocale_Controller(QWidget* a_parent = nullptr);
     ~TFrame_CacheLocale_Controller() override;
@@ -48,6 +51,12 @@ public:
     QPushButton* PulsanteAnnullaClient() const { return sbtnConfermaSovrascriviClient_Annulla; }
     QCheckBox* SpostaPrenotazioni() const { return chk_FromClient_ToServer_MoveBookings; }
     QString TestoLog() const;
+    bool IndicatoreVisibile() const;
+    TViewApertaEnum ViewAperta() const { return FViewAperta; }
+    TFrame_CacheLocale_ImportaProgettoDalServer_Progress* ViewImporta() const { return FView_ImportaProgetto; }
+
+protected:
+    void resizeEvent(QResizeEvent* a_event) override;
 
 private:
     void AggiornaUI(TAggiornaUI_Enum a_state);
@@ -57,7 +66,10 @@ private:
     void ConfermaAnnulla(const QString& a_testo);
     void AvviaSovrascritturaClient();
     void AvviaSovrascritturaServer(bool a_spostaPrenotazioni);
-    void ImportazioneFinita(bool a_ok, const QString& a_errore);
+    void Internal_AvviaImportaProgetto_Runnable(int64_t a_progettoId, const QString& a_backFile);
+    void ViewImporta_Mostra();
+    void ViewImporta_Chiudi();
+    void ImportazioneTerminata(bool a_success);
     void MostraErrore(const QString& a_testo);
     void Indicatore(bool a_attivo);
     void Appendi(const QString& a_riga);
@@ -70,9 +82,12 @@ private:
     int64_t FCasoPrimario_ProgettoId = 0;
     TPaginaQualeEnum FTabCorrente = TPaginaQualeEnum::pqVerifica;
     TPaginaQualeEnum FTabLog_RitornaAPagina = TPaginaQualeEnum::pqVerifica;
+    bool FTabLog_RipristinaAniIndicator = false;
     TProgetto_CacheLocale_StateMachine_Funzione_Enum FFunzione = TProgetto_CacheLocale_StateMachine_Funzione_Enum::pclsm_f_Controlla;
     std::unique_ptr<TProgetto_CacheLocale_StateMachine> FStateMachine;
     std::shared_ptr<ILogFileController> FLogger;
+    TViewApertaEnum FViewAperta = TViewApertaEnum::va_Nessuna;
+    TFrame_CacheLocale_ImportaProgettoDalServer_Progress* FView_ImportaProgetto = nullptr;  // owned, made on first use
 
     QStackedWidget* tc;
     QLabel* lblTitolo;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 #include <cmath>
+#include <vector>
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "ClientSideRepositoryFactory_Unit.h"
@@ -106,40 +107,88 @@ QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::GetProcedureDe
     return FProcedureDescription->Text();
 }
 
+struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TSpotsHeld {
+    struct THolder {
+        QString Id, Codice;
+        TPOTipo_Enum Stato;
+        TDateTime Da, A;
+    };
+    std::vector<THolder> Holders;
+    QHash<QString, QList<int>> ByCellAndDay;  // "<cell>|<day>": indexes into Holders
+
+    static QString Key(const QString& a_cell, TDateTime a_day) {
+        return a_cell + u'|' + QString::number(qint64(std::floor(a_day)));
+    }
+    // The spots a booking holds on each day of its stay (no-show days excepted).
+    void Add(const TPrenotazione& a_b) {
+        if (!ISSB_D::HoldsSpots(a_b)) return;
+        const TDateTime first = DateTimeCore::DateOf(a_b.DataOraDa());
+        const TDateTime last = DateTimeCore::DateOf(a_b.DataOraA());
+        if (first == 0 || last < first) return;
+        int index = -1;
+        for (TDateTime day = first; day <= last; day += 1) {
+            for (const TPosizioneSullaSpiaggia* p : a_b.SelectPSS_byDate(day, true)) {
+                if (index < 0) {
+                    Holders.push_back({a_b.Id, a_b.Codice, a_b.Stato(), a_b.DataOraDa(), a_b.DataOraA()});
+                    index = int(Holders.size()) - 1;
+                }
+                QList<int>& list = ByCellAndDay[Key(p->CellaId, day)];
+                if (!list.contains(index)) list.append(index);
+            }
+        }
+    }
+};
+
+// One reading of the current database over the days of every earlier booking, instead of one per
+// booking and check: a run of thousands of bookings stays linear.
+void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::LoadSpotsHeld(const TElencoDi_Prenotazione& a_earlier) {
+    FSpotsHeld = std::make_unique<TSpotsHeld>();
+    TDateTime from = 0, to = 0;
+    for (const auto& b : a_earlier.List()) {
+        if (!b) continue;
+        const TDateTime first = DateTimeCore::DateOf(b->DataOraDa());
+        const TDateTime last = DateTimeCore::DateOf(b->DataOraA());
+        if (first == 0 || last < first) continue;
+        if (from == 0 || first < from) from = first;
+        if (last > to) to = last;
+    }
+    if (from == 0) return;
+    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
+    args->FDataOraDa = from;
+    args->FDataOraA = to + 0.99999;
+    const std::unique_ptr<TElencoDi_Prenotazione> here = FCurrentEmbeddedRepository->SelectMany(std::move(args));
+    if (!here) throw Exception(u"Impossibile leggere le prenotazioni del database locale."_s);
+    for (const auto& other : here->List())
+        if (other) FSpotsHeld->Add(*other);
+}
+
 // The first spot of the booking held here on one of its days, as the collision's message; "" when
 // every spot is free on every day.
 QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::SpotHeldMessage(const TPrenotazione& a_booking) {
     const TDateTime first = DateTimeCore::DateOf(a_booking.DataOraDa());
     const TDateTime last = DateTimeCore::DateOf(a_booking.DataOraA());
-    if (first == 0 || last < first) return QString();
-    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
-    args->FDataOraDa = first;
-    args->FDataOraA = last + 0.99999;
-    const std::unique_ptr<TElencoDi_Prenotazione> here = FCurrentEmbeddedRepository->SelectMany(std::move(args));
-    if (!here) throw Exception(u"Impossibile leggere le prenotazioni del database locale."_s);
+    if (first == 0 || last < first || !FSpotsHeld) return QString();
     for (TDateTime day = first; day <= last; day += 1) {
-        const QList<TPosizioneSullaSpiaggia*> mine = a_booking.SelectPSS_byDate(day, true);
-        if (mine.isEmpty()) continue;
-        for (const auto& other : here->List()) {
-            if (!other || other->Id == a_booking.Id || !ISSB_D::HoldsSpots(*other)) continue;
-            for (const TPosizioneSullaSpiaggia* theirs : other->SelectPSS_byDate(day, true)) {
-                for (const TPosizioneSullaSpiaggia* p : mine) {
-                    if (p->CellaId != theirs->CellaId) continue;
-                    TSaveBookingCollision c;
-                    auto item = std::make_unique<TSaveBookingCollisionItem>();
-                    item->BookingId = other->Id;
-                    item->SpotId = p->CellaId;
-                    item->Date = day;
-                    c.CollisionList()->Add(std::move(item));
-                    auto info = std::make_unique<TBookingQuickInfo>();
-                    info->BookingId = other->Id;
-                    info->BookingCode = other->Codice;
-                    info->BookingState = other->Stato();
-                    info->BookingDateTimeStart = other->DataOraDa();
-                    info->BookingDateTimeEnd = other->DataOraA();
-                    c.BookingList()->Add(std::move(info));
-                    return c.ToMessageText(0);
-                }
+        for (const TPosizioneSullaSpiaggia* p : a_booking.SelectPSS_byDate(day, true)) {
+            const auto it = FSpotsHeld->ByCellAndDay.constFind(TSpotsHeld::Key(p->CellaId, day));
+            if (it == FSpotsHeld->ByCellAndDay.cend()) continue;
+            for (int index : *it) {
+                const TSpotsHeld::THolder& other = FSpotsHeld->Holders[size_t(index)];
+                if (other.Id == a_booking.Id) continue;
+                TSaveBookingCollision c;
+                auto item = std::make_unique<TSaveBookingCollisionItem>();
+                item->BookingId = other.Id;
+                item->SpotId = p->CellaId;
+                item->Date = day;
+                c.CollisionList()->Add(std::move(item));
+                auto info = std::make_unique<TBookingQuickInfo>();
+                info->BookingId = other.Id;
+                info->BookingCode = other.Codice;
+                info->BookingState = other.Stato;
+                info->BookingDateTimeStart = other.Da;
+                info->BookingDateTimeEnd = other.A;
+                c.BookingList()->Add(std::move(info));
+                return c.ToMessageText(0);
             }
         }
     }
@@ -194,12 +243,13 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportBookings(co
                 continue;
             }
             QString error;
-            if (FCurrentEmbeddedRepository->Insert(copy.get(), 1, nullptr, &error))
+            if (FCurrentEmbeddedRepository->Insert(copy.get(), 1, nullptr, &error)) {
                 FInsertSucceded.insert(b->Id, copy->Codice);
-            else
+                FSpotsHeld->Add(*copy);
+            } else
                 FInsertFailed.insert(b->Id, u"Errore: Impossibile salvare la prenotazione nel database locale."_s);
         } catch (const std::exception& e) {
-            FInsertFailed.insert(b->Id, QString::fromUtf8(e.what()));
+            FInsertFailed.insert(b->Id, ExceptionMessageText(e));
         }
     }
 }
@@ -240,6 +290,7 @@ bool TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportSameSeasonB
     FCannotImportBookingsIDs.clear();
     FInsertSucceded.clear();
     FInsertFailed.clear();
+    LoadSpotsHeld(*list);
     for (const auto& b : list->List()) {
         if (!b) continue;
         FBookingIDBookingOriginalCode.insert(b->Id, b->Codice);

@@ -65,7 +65,12 @@ public:
     // The current season year to check against (this build's by default).
     void SetCurrentSeasonYear(int32_t a_year) { FCurrentSeasonYear = a_year; }
 
+    // The spots the current database holds, day by day, read once per run and kept up to date
+    // with every insertion of the run.
+    struct TSpotsHeld;
+
 private:
+    void LoadSpotsHeld(const TElencoDi_Prenotazione& a_earlier);
     QString CheckBooking(const TPrenotazione& a_booking);
     QString SpotHeldMessage(const TPrenotazione& a_booking);
     QString NewFallbackCode();
@@ -87,4 +92,5 @@ private:
     QHash<QString, QString> FInsertSucceded;
     QHash<QString, QString> FInsertFailed;
     int32_t FSerialNumberForNewBookingCode = 0;
+    std::unique_ptr<TSpotsHeld> FSpotsHeld;
 };

@@ -13,6 +13,8 @@
 #include "ImportedBooking_ListView_Model_Unit.h"
 #include "ImportedPrevSeason_TestSupport.h"
 #include "ImportedProjectAndBookings_Data_Unit.h"
+#include "JSONFileCryptoHelper_Unit.h"
+#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
@@ -132,6 +134,73 @@ TEST_F(ImportedData, TheTextOfAnEarlierBooking) {
                      u"\nRISORSE\n  2 x Sedia (ulteriore)\n"
                      u"\nTOTALI\n  Totale: 100,00 €\n  Pagato: 40,00 €\n  Residuo: 60,00 €\n  Pagato: Si.\n"
                      u"\nCONVENZIONE\n   Hotel"_s);
+}
+
+// Files an earlier installation enciphered load like plain ones; a broken one is told by name.
+TEST_F(ImportedData, EncipheredFilesLoadAndALaterLoadClearsTheEarlierReasons) {
+    auto nomi = std::make_shared<TImportPrevEmbeddedVersionLocalJSONFileNames>(2023);
+    ASSERT_TRUE(imported_test::ScriviFilePrecedenti(*nomi));
+    ASSERT_TRUE(QFile::remove(nomi->GetFilePathAndName_PacchettiJSON()));
+    TImportedProjectAndBookings_Data data(nomi);
+    EXPECT_TRUE(data.Project_Load());
+    EXPECT_FALSE(data.FPackets_ErrorText.isEmpty());
+
+    // Topology and bookings enciphered, the packages back in plain text.
+    for (const QString& file : {nomi->GetFilePathAndName_TopologiaJSON(), nomi->GetFilePathAndName_DatiJSON()}) {
+        QString text, err;
+        ASSERT_TRUE(TJSONFileCryptoHelper::LoadJSONTextFromFile(file, text, err)) << err.toStdString();
+        ASSERT_TRUE(TJSONFileCryptoHelper::SaveJSONTextToFile(text, file, true, err)) << err.toStdString();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(TJSONFileCryptoHelper::IsSecurePreamble(f.readAll()));
+    }
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(nomi->GetFilePathAndName_PacchettiJSON(),
+                                                TCalvexa_Pacchetti_JsonWriter::Scrivi(TCalvexa::Instance().Pacchetti()).toUtf8()));
+    EXPECT_TRUE(data.Project_Load());
+    ASSERT_TRUE(data.Topology());
+    EXPECT_TRUE(data.Packets());
+    EXPECT_TRUE(data.FTopology_ErrorText.isEmpty());
+    EXPECT_TRUE(data.FPackets_ErrorText.isEmpty()) << data.FPackets_ErrorText.toStdString();
+    ASSERT_TRUE(data.Bookings_Load()) << data.FBookingList_ErrorText.toStdString();
+    EXPECT_EQ(data.Bookings()->Count(), 4);
+
+    // A file with the cipher's preamble that does not decipher.
+    QByteArray rotto = TJSONFileCryptoHelper::GetSecurePreambleBytes() + QByteArray(40, '\x07');
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(nomi->GetFilePathAndName_RisorseJSON(), rotto));
+    EXPECT_TRUE(data.Project_Load());
+    EXPECT_FALSE(data.Resources());
+    EXPECT_TRUE(data.FResources_ErrorText.startsWith(u"Il file \"%1\""_s.arg(nomi->GetFilePathAndName_RisorseJSON())))
+        << data.FResources_ErrorText.toStdString();
+}
+
+// Resources in their ordinal order, with the package's and the added ones told apart.
+TEST_F(ImportedData, TheResourcesOfAnEarlierBookingInTheirOrder) {
+    auto po = Prenotazione(D(7, 10, 2023), D(7, 12, 2023));
+    auto nomi = std::make_shared<TImportPrevEmbeddedVersionLocalJSONFileNames>(2023);
+    ASSERT_TRUE(imported_test::ScriviFilePrecedenti(*nomi));
+    TImportedProjectAndBookings_Data data(nomi);
+    ASSERT_TRUE(data.Project_Load());
+    const struct {
+        const char16_t* nome;
+        int qta, ordine;
+        TSorgenteDellaRisorsa_Enum sorgente;
+    } righe[] = {
+        {u"Ombrellone", 1, 3, TSorgenteDellaRisorsa_Enum::SorgenteDellaRisorsa_Spostamento},
+        {u"Lettino", 2, 1, TSorgenteDellaRisorsa_Enum::SorgenteDellaRisorsa_Pacchetto},
+        {u"Sdraio", 3, 2, TSorgenteDellaRisorsa_Enum::SorgenteDellaRisorsa_PO},
+    };
+    for (const auto& r : righe) {
+        auto x = std::make_unique<TPrenotazione_Risorsa>();
+        x->RisorsaId = u"{MISSING-"_s + QString::fromUtf16(r.nome) + u"}"_s;
+        x->RisorsaNome = QString::fromUtf16(r.nome);
+        x->QtaTotale = r.qta;
+        x->PosizioneOrdinale = r.ordine;
+        x->Sorgente = r.sorgente;
+        po->Risorse()->Add_JSONReader(std::move(x));
+    }
+    const QString t = TImportedBooking_DisplayTextHelper::GetText(&data, po.get());
+    EXPECT_TRUE(t.contains(u"\nRISORSE\n  2 x Lettino (pacchetto)\n  3 x Sdraio (ulteriore)\n  1 x Ombrellone (ulteriore)\n\nTOTALI\n"_s))
+        << t.toStdString();
 }
 
 TEST(ImportedBookingRows, TheGuestsAndTheFilters) {

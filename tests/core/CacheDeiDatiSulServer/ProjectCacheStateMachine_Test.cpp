@@ -22,8 +22,11 @@
 #include "TReadProjectFromServer_Unit.h"
 #include "TThreadStringBuilder_Unit.h"
 #include "Format_Unit.h"
+#include "FormatDateTime_Unit.h"
 #include "TestSupport.h"
 #include "TmORMot_ClientController_Unit.h"
+#include "TTimeLogHelper_Unit.h"
+#include <QFileInfo>
 #include <QThreadPool>
 
 using namespace Qt::StringLiterals;
@@ -317,6 +320,312 @@ TEST_F(ProjectCacheStateMachineTest, OnlyTheElevenNewestLogsStay) {
     EXPECT_TRUE(QFile::exists(folder + u"/synclog_(BK2024-05-02_10-00-00).txt"_s));
     EXPECT_TRUE(QFile::exists(folder + u"/synclog_(BKnot-a-stamp).txt"_s));
     EXPECT_EQ(LogSalvati(), 11);
+}
+
+
+// The whole decision of a run, one row each: role and projects on the server against the three
+// functions, as the operator meets them.
+TEST_F(ProjectCacheStateMachineTest, EveryRoleAndProjectCountDecidesAsItsTableSays) {
+    using R = ProjectCacheStateMachine_Test_R;
+    using D = TDbRole_Enum;
+    struct Case {
+        const char* name;
+        D ruolo;
+        int progetti;
+        F funzione;
+        QList<U> stati;
+        R risultato;
+        int progettiDopo;  // on the server after the run
+        QString riga;
+        D ruoloDopo;
+    };
+    const U In = U::aui_ScritturaDelProgettoSulServerInCorso, Fatto = U::aui_ScritturaDelProgettoSulServerEseguita;
+    const U DaServer = U::aui_Wait_Conferma_Copia_DAserver_Aclient, DaClient = U::aui_Wait_Conferma_Copia_DAclient_Aserver;
+    const QString registrato = u"Il progetto è stato registrato sul server."_s;
+    const QString piuDiUno = u"Il server contiene più di un progetto: è necessario registrare un solo progetto sul server."_s;
+    const QString vuoto = u"Il server non contiene il progetto: è necessario registrare il progetto sul server."_s;
+    const QString importa = u"Importa il progetto presente sul server in questo dispositivo."_s;
+    const QString esporta = u"Il progetto presente su questo dispositivo verrà copiato sul server."_s;
+    const QList<Case> cases = {
+        {"no role, empty server", D::dbr_NonSpecificato, 0, F::pclsm_f_Controlla, {In, Fatto}, R::pclsm_OK, 1,
+         u"Determinato automaticamente ruolo primario, perché il server non contiene il progetto."_s, D::dbr_Primario},
+        {"no role, one project", D::dbr_NonSpecificato, 1, F::pclsm_f_Controlla, {DaServer}, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient,
+         1, u"Determinato automaticamente ruolo secondario."_s, D::dbr_Secondario},
+        {"primary check, empty", D::dbr_Primario, 0, F::pclsm_f_Controlla, {In, Fatto}, R::pclsm_OK, 1, registrato, D::dbr_Primario},
+        {"primary check, one", D::dbr_Primario, 1, F::pclsm_f_Controlla, {DaServer}, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient, 1,
+         u"Non è possibile determinare quale versione del progetto sia più recente."_s, D::dbr_Primario},
+        {"primary check, two", D::dbr_Primario, 2, F::pclsm_f_Controlla, {U::aui_Err_Primario_EsistePiuDiUnProgetto}, R::pclsm_Err, 2,
+         u"Errore: Il server contiene più di un progetto."_s, D::dbr_Primario},
+        {"secondary check, empty", D::dbr_Secondario, 0, F::pclsm_f_Controlla, {U::aui_Err_Secondario_ServerVuoto}, R::pclsm_Err, 0, vuoto,
+         D::dbr_Secondario},
+        {"secondary check, one", D::dbr_Secondario, 1, F::pclsm_f_Controlla, {DaServer}, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient, 1,
+         u"Il progetto presente sul server deve essere copiato in questo dispositivo."_s, D::dbr_Secondario},
+        {"secondary check, two", D::dbr_Secondario, 2, F::pclsm_f_Controlla, {U::aui_Err_Secondario_EsistePiuDiUnProgetto}, R::pclsm_Err,
+         2, piuDiUno, D::dbr_Secondario},
+        {"primary import, empty", D::dbr_Primario, 0, F::pclsm_f_Importa, {U::aui_Err_Secondario_ServerVuoto}, R::pclsm_Err, 0, vuoto,
+         D::dbr_Primario},
+        {"primary import, one", D::dbr_Primario, 1, F::pclsm_f_Importa, {DaServer}, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient, 1,
+         importa, D::dbr_Primario},
+        {"primary import, two", D::dbr_Primario, 2, F::pclsm_f_Importa, {U::aui_Err_Secondario_EsistePiuDiUnProgetto}, R::pclsm_Err, 2,
+         piuDiUno, D::dbr_Primario},
+        {"secondary import, empty", D::dbr_Secondario, 0, F::pclsm_f_Importa, {U::aui_Err_Secondario_ServerVuoto}, R::pclsm_Err, 0, vuoto,
+         D::dbr_Secondario},
+        {"secondary import, one", D::dbr_Secondario, 1, F::pclsm_f_Importa, {DaServer}, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient, 1,
+         importa, D::dbr_Secondario},
+        {"secondary import, two", D::dbr_Secondario, 2, F::pclsm_f_Importa, {U::aui_Err_Secondario_EsistePiuDiUnProgetto}, R::pclsm_Err,
+         2, piuDiUno, D::dbr_Secondario},
+        {"primary export, empty", D::dbr_Primario, 0, F::pclsm_f_Esporta, {In, Fatto}, R::pclsm_OK, 1, registrato, D::dbr_Primario},
+        {"primary export, one", D::dbr_Primario, 1, F::pclsm_f_Esporta, {DaClient}, R::pclsm_Wait_Conferma_Copia_DAclient_Aserver, 1,
+         esporta, D::dbr_Primario},
+        {"primary export, two", D::dbr_Primario, 2, F::pclsm_f_Esporta, {U::aui_Err_Primario}, R::pclsm_Err, 2, u"Errore."_s,
+         D::dbr_Primario},
+        {"secondary export, empty", D::dbr_Secondario, 0, F::pclsm_f_Esporta, {In, Fatto}, R::pclsm_OK, 1, registrato, D::dbr_Secondario},
+        {"secondary export, one", D::dbr_Secondario, 1, F::pclsm_f_Esporta, {DaClient}, R::pclsm_Wait_Conferma_Copia_DAclient_Aserver, 1,
+         esporta, D::dbr_Secondario},
+        {"secondary export, two", D::dbr_Secondario, 2, F::pclsm_f_Esporta, {U::aui_Err_Primario}, R::pclsm_Err, 2, u"Errore."_s,
+         D::dbr_Secondario},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh server and no local copy for every row.
+        FakeLanServer server;
+        ASSERT_TRUE(server.Start());
+        FakeProjectTable table{server};
+        FCfg = restclient_test::LanCfg(server.Port());
+        auto client = std::make_shared<TmORMot_ClientController>(TClient_ConnectionController_Type::c_cc_t_NotSpecified,
+                                                                 restclient_test::TimeoutsFactory(1000, 1000, 3000));
+        client->SetDbLocationCfg(&FCfg);
+        ASSERT_TRUE(client->Connect());
+        GetClientConnectionController().FmORMotClientController = client;
+        (void)TServerCache_Info_LocalFileHelper().DeleteFile();
+        SalvaCfg(c.ruolo);
+        int64_t primo = 0;
+        for (int i = 0; i < c.progetti; ++i) {
+            TSQLRecordDefinizioneProgetto r;
+            r.UID = u"{PROJECT}"_s;
+            r.Nome = u"Lido"_s;
+            TProgetto_CacheLocale_ORM_Helper::RiempiRecordDaProgettoLocale(r);
+            const int64_t id = table.Add(r);
+            if (i == 0) primo = id;
+        }
+        Esegui(c.funzione);
+        EXPECT_EQ(FStati, c.stati);
+        ASSERT_TRUE(FFinito);
+        EXPECT_EQ(FRisultato, c.risultato);
+        EXPECT_EQ(table.Count(), c.progettiDopo);
+        if (c.risultato == R::pclsm_Err) EXPECT_EQ(FId, 0);
+        if (c.progetti == 1) EXPECT_EQ(FId, primo);
+        if (c.progetti == 0 && c.risultato == R::pclsm_OK) EXPECT_GT(FId, 0);
+        TDbRole_Enum ruolo = TDbRole_Enum::dbr_NonSpecificato;
+        ASSERT_TRUE(TDbLocationCfg_Factory::DeterminaRuolo(ruolo));
+        EXPECT_EQ(ruolo, c.ruoloDopo);
+        // Ended runs leave their log in a file, waiting ones keep it for the confirmation.
+        QString log = FMachine->Log()->ToString();
+        if (c.risultato == R::pclsm_OK || c.risultato == R::pclsm_Err) {
+            EXPECT_TRUE(log.isEmpty());
+            const auto list = TProgetto_LogFile_List::GetCommonDBBACK_For();
+            ASSERT_TRUE(list && !list->empty());
+            QFile f(list->front()->FFullPathAndName);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+            log = QString::fromUtf8(bytes.mid(3));
+        }
+        EXPECT_TRUE(log.contains(c.riga)) << log.toStdString();
+        if (c.risultato == R::pclsm_Err) EXPECT_TRUE(log.contains(u"La procedura non può continuare."_s));
+        if (c.funzione == F::pclsm_f_Esporta) EXPECT_TRUE(log.contains(u"---Funzione di esportazione---"_s));
+        if (c.funzione == F::pclsm_f_Importa) EXPECT_TRUE(log.contains(u"---Funzione di importazione---"_s));
+    }
+}
+
+// A primary device whose copy names the server's one project: which way the copy goes, from the
+// two last-change times and the two ids.
+TEST_F(ProjectCacheStateMachineTest, APrimaryDeviceComparesItsCopyWithTheServersProject) {
+    using R = ProjectCacheStateMachine_Test_R;
+    constexpr TDateTime kMs = 1.0 / 86400000.0;
+    struct Case {
+        const char* name;
+        std::function<void(TServerCache_Info&, TDateTime a_serverTime)> change;
+        U stato;
+        R risultato;
+        QString riga;
+    };
+    const QList<Case> cases = {
+        {"invalidated at the server's change", [](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t; },
+         U::aui_Primario_Uguale, R::pclsm_OK, u"Il progetto sul server e il progetto sul dispositivo sono sincronizzati."_s},
+        {"invalidated one millisecond after", [kMs](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t + kMs; },
+         U::aui_Wait_Conferma_Copia_DAclient_Aserver, R::pclsm_Wait_Conferma_Copia_DAclient_Aserver,
+         u"Il progetto sul dispositivo è più recente del progetto sul server."_s},
+        {"invalidated one millisecond before", [kMs](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t - kMs; },
+         U::aui_Wait_Conferma_Copia_DAserver_Aclient, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient,
+         u"Il progetto sul server è più recente del progetto sul dispositivo."_s},
+        {"invalidated a day before", [](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t - 1; },
+         U::aui_Wait_Conferma_Copia_DAserver_Aclient, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient,
+         u"Il progetto sul server è più recente del progetto sul dispositivo."_s},
+        {"a replaced project", [](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t + 1; i.FRecordId += 100; },
+         U::aui_Wait_Conferma_Copia_DAserver_Aclient, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient,
+         u"Il progetto sul server è stato sostituito."_s},
+        {"a copy without a project", [](TServerCache_Info& i, TDateTime) { i.FRecordId = 0; },
+         U::aui_Wait_Conferma_Copia_DAserver_Aclient, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient,
+         u"La configurazione della copia del progetto non esiste o non contiene un riferimento a un progetto."_s},
+    };
+    SalvaCfg(TDbRole_Enum::dbr_Primario);
+    const int64_t id = AggiungiProgettoSulServer();
+    const TDateTime serverTime = TTimeLogHelper::ToDateTime(FTable.Row(id).ModTime);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, id, nullptr));
+        bool exists = false;
+        auto info = TServerCache_Info_LocalFileHelper().LoadFromFile(exists);
+        ASSERT_TRUE(info);
+        c.change(*info, serverTime);
+        ASSERT_TRUE(TServerCache_Info_LocalFileHelper().SaveToFile(info.get()));
+        Esegui(F::pclsm_f_Controlla);
+        EXPECT_EQ(FStati, QList<U>{c.stato});
+        ASSERT_TRUE(FFinito);
+        EXPECT_EQ(FRisultato, c.risultato);
+        EXPECT_EQ(FId, id);
+        EXPECT_EQ(FTable.Count(), 1);
+        QString log = FMachine->Log()->ToString();
+        if (c.risultato == R::pclsm_OK) {
+            const auto list = TProgetto_LogFile_List::GetCommonDBBACK_For();
+            ASSERT_TRUE(list && !list->empty());
+            QFile f(list->front()->FFullPathAndName);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            log = QString::fromUtf8(f.readAll());
+        }
+        EXPECT_TRUE(log.contains(c.riga)) << log.toStdString();
+    }
+    // A copy that matches the server ends a check without asking for the count.
+    ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, id, nullptr));
+    Esegui(F::pclsm_f_Controlla);
+    EXPECT_EQ(FStati, QList<U>{U::aui_Finito_Uguale});
+    EXPECT_EQ(FRisultato, ProjectCacheStateMachine_Test_R::pclsm_OK);
+}
+
+TEST_F(ProjectCacheStateMachineTest, AFirstProjectCountThatFailsIsTriedAgain) {
+    SalvaCfg(TDbRole_Enum::dbr_Secondario);
+    const int64_t id = AggiungiProgettoSulServer();
+    FServer.QueueReply(u"ORM.Execute"_s, FakeReply::HttpError(500, u"Busy"_s));
+    Esegui(F::pclsm_f_Controlla);
+    ASSERT_TRUE(FFinito);
+    EXPECT_EQ(FRisultato, ProjectCacheStateMachine_Test_R::pclsm_Wait_Conferma_Copia_DAserver_Aclient);
+    EXPECT_EQ(FId, id);
+    EXPECT_GE(FServer.CountOf(u"ORM.Execute"_s), 2);
+    // Every attempt failing stops the run with its state and no end.
+    for (int i = 0; i < 3; ++i) FServer.QueueReply(u"ORM.Execute"_s, FakeReply::HttpError(500, u"Busy"_s));
+    Esegui(F::pclsm_f_Controlla);
+    EXPECT_FALSE(FFinito);
+    EXPECT_EQ(FStati, QList<U>{U::aui_Err_LetturaDelServer_NumeroDiProgetti});
+}
+
+TEST_F(ProjectCacheStateMachineTest, AnEndedRunSavesItsLogAndKeepsTheElevenNewest) {
+    const QString folder = TProgetto_LogFile_List::GetCommonDBBACKPath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int i = 1; i <= 11; ++i) {
+        QFile f(folder + Format(u"/synclog_(BK2020-01-%.2d_10-00-00).txt"_s, {i}));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    SalvaCfg(TDbRole_Enum::dbr_Secondario);
+    Esegui(F::pclsm_f_Controlla);  // an empty server: ends with an error
+    ASSERT_TRUE(FFinito);
+    const auto list = TProgetto_LogFile_List::GetCommonDBBACK_For();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 11u);
+    EXPECT_FALSE(QFile::exists(folder + u"/synclog_(BK2020-01-01_10-00-00).txt"_s));
+    EXPECT_TRUE(QFile::exists(folder + u"/synclog_(BK2020-01-02_10-00-00).txt"_s));
+    const QString newest = QFileInfo(list->front()->FFullPathAndName).fileName();
+    EXPECT_TRUE(newest.startsWith(u"synclog_(BK"_s) && newest.endsWith(u").txt"_s)) << newest.toStdString();
+    QFile f(list->front()->FFullPathAndName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(u"Procedura di sincronizzazione conclusa. Risultato: NON RIUSCITO."_s));
+}
+
+TEST(ProjectSyncLogFiles, NamesCarryTheStampBeforeTheExtension) {
+    TClock::SetFixedNow(DateTimeCore::EncodeDate(2024, 5, 7) + DateTimeCore::EncodeTime(9, 5, 3, 0));
+    EXPECT_EQ(TFileName_Date_Helper::GetDateAndTimeAsText(), u"2024-05-07_09-05-03"_s);
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {u"synclog.txt"_s, u"synclog_(BK2024-05-07_09-05-03).txt"_s},
+        {u"log"_s, u"log_(BK2024-05-07_09-05-03)."_s},
+        {u"/some/folder/pcl.log.txt"_s, u"pcl.log_(BK2024-05-07_09-05-03).txt"_s},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TFileName_Date_Helper::GetBackupFileNameAndExt(c.in), c.out) << c.in.toStdString();
+    // A name without extension parses back to itself followed by its dot.
+    QString name;
+    TDateTime dt = 0;
+    EXPECT_TRUE(TFileName_Date_Helper::ParseBackupFileNameAndExt(u"log_(BK2024-05-07_09-05-03)."_s, name, dt));
+    EXPECT_EQ(name, u"log."_s);
+    TClock::SetFixedNow(0);
+    // Stamps that are not six numbers, or no valid date and time.
+    for (const QString& bad : {u"2024-05-07"_s, u"2024-05-07_09-05"_s, u"2024-05-07_09-05-03_1"_s, u"2024-02-30_09-05-03"_s,
+                               u"2024-05-07_24-00-00"_s, u"2024-05-x_09-05-03"_s}) {
+        EXPECT_FALSE(TFileName_Date_Helper::ParseDateAndTimeAsText(bad, dt)) << bad.toStdString();
+        EXPECT_EQ(dt, 0);
+    }
+}
+
+TEST_F(ProjectCacheStateMachineTest, TwelveLogsArePrunedToElevenAndElevenAreLeftAlone) {
+    const QString folder = TProgetto_LogFile_List::GetCommonDBBACKPath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int i = 1; i <= 11; ++i) {
+        QFile f(folder + Format(u"/synclog_(BK2024-5-%d_9-0-0).txt"_s, {i}));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFile(folder + u"/synclog_(BK2024-13-01_10-00-00).txt"_s).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QDir().mkpath(folder + u"/old_(BK2024-01-01_10-00-00).txt"_s));  // a folder is no log
+    TProgetto_LogFile_List::EliminaTutti_TranneUltimi();
+    EXPECT_EQ(LogSalvati(), 11);
+    EXPECT_TRUE(QFile::exists(folder + u"/synclog_(BK2024-5-1_9-0-0).txt"_s));
+    QFile(folder + u"/synclog_(BK2024-5-12_9-0-0).txt"_s).open(QIODevice::WriteOnly);
+    TProgetto_LogFile_List::EliminaTutti_TranneUltimi();
+    EXPECT_EQ(LogSalvati(), 11);
+    EXPECT_FALSE(QFile::exists(folder + u"/synclog_(BK2024-5-1_9-0-0).txt"_s));
+    EXPECT_TRUE(QFile::exists(folder + u"/synclog_(BK2024-5-2_9-0-0).txt"_s));
+    // Month 13 is never listed, so never deleted; the folder stays too.
+    EXPECT_TRUE(QFile::exists(folder + u"/synclog_(BK2024-13-01_10-00-00).txt"_s));
+    EXPECT_TRUE(QDir(folder + u"/old_(BK2024-01-01_10-00-00).txt"_s).exists());
+    const auto list = TProgetto_LogFile_List::GetCommonDBBACK_For();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(DateTimeCore::ToQDateTimeNaive(list->front()->FDateTime), QDateTime(QDate(2024, 5, 12), QTime(9, 0, 0), Qt::UTC));
+}
+
+TEST_F(ProjectCacheStateMachineTest, TheLogListTellsTheNewestFindsByIdAndDeletesOnlyFiles) {
+    EXPECT_EQ(TProgetto_LogFile_List::GetInfoPiuRecente().NumeroDiBackupDisponibili, 0);
+    EXPECT_EQ(TProgetto_LogFile_List::GetInfoPiuRecente().GetDisplayText_RigaNelListView(), u"Nessun log disponibile"_s);
+    const QString folder = TProgetto_LogFile_List::GetCommonDBBACKPath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* n : {"synclog_(BK2024-05-07_09-05-03).txt", "synclog_(BK2024-06-01_10-00-00).txt", "other_(BK2023-01-01_00-00-00).log"})
+        QFile(folder + u'/' + QString::fromLatin1(n)).open(QIODevice::WriteOnly);
+    const TProgetto_LogFile_Risultato info = TProgetto_LogFile_List::GetInfoPiuRecente();
+    EXPECT_EQ(info.NumeroDiBackupDisponibili, 3);
+    EXPECT_EQ(QFileInfo(info.PiuRecente_FileName).fileName(), u"synclog_(BK2024-06-01_10-00-00).txt"_s);
+    EXPECT_EQ(info.GetDisplayText_RigaNelListView(), u"Log più recente: "_s + DateTimeToStr(info.PiuRecente_DT));
+    TProgetto_LogFile_Risultato senzaData;
+    senzaData.NumeroDiBackupDisponibili = 1;
+    EXPECT_EQ(senzaData.GetDisplayText_RigaNelListView(), u"Log più recente: "_s);
+
+    const auto list = TProgetto_LogFile_List::GetCommonDBBACK_For();
+    ASSERT_TRUE(list && list->size() == 3u);
+    // Ids are unique and increasing within the run.
+    EXPECT_NE((*list)[0]->FViewModelId, (*list)[1]->FViewModelId);
+    const auto again = TProgetto_LogFile_List::GetCommonDBBACK_For();
+    EXPECT_GT((*again)[0]->FViewModelId, (*list)[2]->FViewModelId);
+    EXPECT_EQ(TProgetto_LogFile_List::FindViewModelId(list.get(), (*list)[1]->FViewModelId), (*list)[1].get());
+    EXPECT_EQ(TProgetto_LogFile_List::FindViewModelId(list.get(), -5), nullptr);
+    EXPECT_EQ(TProgetto_LogFile_List::FindViewModelId(nullptr, 1), nullptr);
+    TProgetto_LogFile_List::Elimina((*list)[0].get());
+    EXPECT_FALSE(QFile::exists((*list)[0]->FFullPathAndName));
+    EXPECT_EQ(list->size(), 3u);
+    TProgetto_LogFile_List::EliminaTutti(list.get());
+    EXPECT_EQ(LogSalvati(), 0);
+
+    // A log beside a given file goes into "ProjectSyncLog" next to it.
+    const QString beside = TProgetto_LogFile_List::GetDBBACKPathAndName(folder + u"/../x/pcl.txt"_s);
+    EXPECT_EQ(QDir::cleanPath(QFileInfo(beside).absolutePath()), QDir::cleanPath(folder + u"/../x/ProjectSyncLog"_s));
+    EXPECT_TRUE(QFileInfo(beside).fileName().startsWith(u"pcl_(BK"_s));
+    EXPECT_TRUE(QDir(QFileInfo(beside).absolutePath()).exists());
 }
 
 }  // namespace ProjectCacheStateMachine_Test_detail

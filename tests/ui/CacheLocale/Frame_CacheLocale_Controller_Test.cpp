@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QPushButton>
 
 #include "../../core/Modelli/RootTestSupport.h"
@@ -12,11 +16,13 @@
 #include "../Kit/KitUiTestSupport.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "CacheLocale/Frame_CacheLocale_Controller_Unit.h"
+#include "CacheLocale/Frame_CacheLocale_ImportaProgettoDalServer_Progress_Unit.h"
 #include "DialogService_Unit.h"
 #include "../../core/CacheDeiDatiSulServer/DeviceAuthTestSupport.h"
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Progetto/ProjectZipArchive_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Unit1.h"
 #include "ServerLink/Frame_Client_ConnectionStatus_Unit.h"
@@ -134,11 +140,11 @@ TEST_F(CacheLocaleView, ConfirmingTheOverwriteOfThisDeviceImportsTheServerProjec
     EXPECT_EQ(FChiusure, QList<bool>{true});
     EXPECT_EQ(FServer.CountOf(u"DefinizioneProgetto"_s) > 0, true);
     EXPECT_EQ(TProgetto_CacheLocale_Leggi().LeggiTopologia(), topologiaServer);
-    // A safety copy was made before, and the run's log saved once.
-    EXPECT_EQ(QDir(TCalvexaPathHelper::PathCombine(TCalvexaPathHelper::GetAppPath(0), u"ProjectBackup"_s))
-                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                  .size(),
-              1);
+    // A safety copy was made before (a project archive the backups view can restore), and the
+    // run's log saved once.
+    const auto copie = TProgetto_BackupName_Utils::GetCommonDBBACK_For();
+    ASSERT_TRUE(copie);
+    EXPECT_EQ(copie->size(), 1u);
     EXPECT_EQ(LogSalvati(), 1);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
 }
@@ -252,6 +258,184 @@ TEST_F(CacheLocaleView, TheMainWindowOpensTheCheckAtTheFirstUsableServerReportAn
     SetApplicationTerminating(false);
     (void)TPassword_Controller::Instance()->DeassociaUtente();
     qunsetenv("CALVEXA_NO_MAXIMIZE");
+}
+
+
+// The texts the operator reads on each page, and a picture of each for a look.
+TEST_F(CacheLocaleView, EachPageShowsItsTextsAndTheLogPageReturnsWhereItCameFrom) {
+    const auto testi = [](QWidget* a_page) {
+        QStringList t;
+        for (QLabel* l : a_page->findChildren<QLabel*>())
+            if (l->isVisibleTo(a_page)) t << l->text();
+        return t.join(u'|');
+    };
+    const auto pagina = [](TFrame_CacheLocale_Controller& a_v) {
+        return a_v.findChild<QStackedWidget*>()->currentWidget();
+    };
+    // Overwrite this device.
+    SalvaCfg(TDbRole_Enum::dbr_Secondario);
+    const int64_t id = ProgettoSulServer(u"Lido"_s);
+    {
+        TFrame_CacheLocale_Controller v;
+        Avvia(v, F::pclsm_f_Controlla);
+        kit_test::SalvaPng(&v, u"CacheLocale_Verifica"_s);
+        ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+        const QString t = testi(pagina(v));
+        for (const QString& atteso : {u"Conferma sovrascrittura"_s, u"Questo dispositivo"_s, u"<"_s, u"Server"_s,
+                                      u"Procedendo verrà sovrascritto il progetto su questo dispositivo.\nSe questo dispositivo viene usato per creare il progetto, spegnere."_s})
+            EXPECT_TRUE(t.contains(atteso)) << t.toStdString();
+        EXPECT_EQ(v.PulsanteProcediClient()->text(), u"Procedi"_s);
+        EXPECT_EQ(v.PulsanteAnnullaClient()->text(), u"Annulla"_s);
+        kit_test::SalvaPng(&v, u"CacheLocale_ConfermaSovrascriviClient"_s);
+        // The log page shows the run's log and its back button returns to the confirmation.
+        QPushButton* info = nullptr;
+        for (QPushButton* b : pagina(v)->findChildren<QPushButton*>())
+            if (b->text() == u"i"_s) info = b;
+        ASSERT_TRUE(info);
+        info->click();
+        EXPECT_EQ(v.PaginaCorrente(), P::pqLog);
+        const auto* memo = v.findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(memo);
+        EXPECT_TRUE(memo->toPlainText().contains(u"In attesa di conferma.."_s));
+        kit_test::SalvaPng(&v, u"CacheLocale_Log"_s);
+        QPushButton* indietro = nullptr;
+        for (QPushButton* b : pagina(v)->findChildren<QPushButton*>())
+            if (b->text() == u"Indietro"_s) indietro = b;
+        ASSERT_TRUE(indietro);
+        indietro->click();
+        EXPECT_EQ(v.PaginaCorrente(), P::pqConfermaSovrascriviClient);
+        EXPECT_FALSE(v.IndicatoreVisibile());
+        v.PrimaDiChiamareFree();
+    }
+    // Overwrite the server.
+    SalvaCfg(TDbRole_Enum::dbr_Primario);
+    ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, id, nullptr));
+    ASSERT_TRUE(TServerCache_Info_LocalFileHelper().InvalidateCache());
+    TFrame_CacheLocale_Controller v;
+    Avvia(v, F::pclsm_f_Controlla);
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviServer; }, 10000));
+    const QString t = testi(pagina(v));
+    for (const QString& atteso : {u"Conferma sovrascrittura"_s, u">"_s,
+                                  u"Procedendo verrà sovrascritto il progetto sul server.\nIl progetto verrà distribuito a tutti i dispositivi collegati."_s})
+        EXPECT_TRUE(t.contains(atteso)) << t.toStdString();
+    EXPECT_EQ(v.SpostaPrenotazioni()->text(), u"Copia anche le prenotazioni"_s);
+    kit_test::SalvaPng(&v, u"CacheLocale_ConfermaSovrascriviServer"_s);
+}
+
+TEST_F(CacheLocaleView, ProcediTwiceOnTheServerPageReplacesTheServersProjectOnce) {
+    SalvaCfg(TDbRole_Enum::dbr_Primario);
+    const int64_t id = ProgettoSulServer(u"Lido"_s);
+    ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, id, nullptr));
+    ASSERT_TRUE(TServerCache_Info_LocalFileHelper().InvalidateCache());
+    TFrame_CacheLocale_Controller v;
+    Avvia(v, F::pclsm_f_Controlla);
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviServer; }, 10000));
+    FServer.ClearCalls();
+    v.PulsanteProcediServer()->click();
+    kit_test::Attendi(60);
+    v.PulsanteProcediServer()->click();
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }, 10000));
+    kit_test::Attendi(300);
+    EXPECT_EQ(FChiusure, QList<bool>{true});
+    int puts = 0;
+    for (const FakeLanCall& c : FServer.CallsOf(u"DefinizioneProgetto"_s))
+        if (c.HttpMethod == "PUT") ++puts;
+    EXPECT_EQ(puts, 1);
+    // Unchecked: no booking was offered to the server.
+    EXPECT_EQ(FServer.CountOf(u"saveBooking"_s), 0);
+    // The cancel and end lines with the queue's service information are in the saved log.
+    const auto logs = TProgetto_LogFile_List::GetCommonDBBACK_For();
+    ASSERT_TRUE(logs && !logs->empty());
+    QFile f(logs->front()->FFullPathAndName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(testo.contains(u"L'utente ha premuto il pulsante [Procedi] per confermare la sovrascrittura del progetto sul server."_s));
+    EXPECT_TRUE(testo.contains(u"Procedura di sincronizzazione chiusa. Risultato: RIUSCITO."_s)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Seguono informazioni di servizio:"_s));
+}
+
+TEST_F(CacheLocaleView, ACheckThatFindsTheCopyInStepClosesWithSuccessAndOneLog) {
+    SalvaCfg(TDbRole_Enum::dbr_Primario);
+    const int64_t id = ProgettoSulServer(u"Lido"_s);
+    ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, id, nullptr));
+    TFrame_CacheLocale_Controller v;
+    Avvia(v, F::pclsm_f_Controlla);
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }, 10000));
+    kit_test::Attendi(200);
+    EXPECT_EQ(FChiusure, QList<bool>{true});
+    EXPECT_EQ(v.Passo(), u"Terminato."_s);
+    EXPECT_EQ(LogSalvati(), 1);
+}
+
+TEST_F(CacheLocaleView, RiprovaAfterAStopStartsAFreshRunAndTheStoppedLogIsNotSaved) {
+    SalvaCfg(TDbRole_Enum::dbr_Secondario);
+    FTable.SetFailing(true);
+    TFrame_CacheLocale_Controller v;
+    Avvia(v, F::pclsm_f_Controlla);
+    ASSERT_TRUE(AttendiFinche([&] { return v.ComandiVisibili(); }, 15000));
+    EXPECT_EQ(v.Passo(), u"Lettura del server non riuscita.\nNon è possibile leggere i progetti presenti sul server."_s);
+    kit_test::SalvaPng(&v, u"CacheLocale_Errore"_s);
+    EXPECT_TRUE(v.TestoLog().contains(u"Errore: Impossibile determinare i progetti presenti sul server."_s));
+    FTable.SetFailing(false);
+    ProgettoSulServer(u"Lido"_s);
+    v.PulsanteRiprova()->click();
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+    EXPECT_FALSE(v.TestoLog().contains(u"Errore: Impossibile determinare i progetti presenti sul server."_s));
+    EXPECT_EQ(LogSalvati(), 0);
+    EXPECT_TRUE(FChiusure.isEmpty());
+}
+
+TEST_F(CacheLocaleView, AnImportTheOperatorGivesUpLeavesTheCheckWithItsCommands) {
+    SalvaCfg(TDbRole_Enum::dbr_Secondario);
+    ProgettoSulServer(u"Lido"_s);
+    TFrame_CacheLocale_Controller v;
+    Avvia(v, F::pclsm_f_Controlla);
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+    // The server stops answering the project's reading: the import view shows the failure.
+    FTable.SetFailing(true);
+    v.PulsanteProcediClient()->click();
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewImporta() && v.ViewImporta()->ComandiVisibili(); }, 15000));
+    EXPECT_EQ(v.ViewAperta(), TFrame_CacheLocale_Controller::TViewApertaEnum::va_ImportaProgetto);
+    EXPECT_TRUE(v.ViewImporta()->isVisible());
+    EXPECT_EQ(v.ViewImporta()->geometry(), v.rect());
+    kit_test::SalvaPng(&v, u"CacheLocale_ImportaErrore"_s);
+    v.ViewImporta()->PulsanteAnnulla()->click();
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == TFrame_CacheLocale_Controller::TViewApertaEnum::va_Nessuna; }, 2000));
+    EXPECT_FALSE(v.ViewImporta()->isVisible());
+    EXPECT_EQ(v.PaginaCorrente(), P::pqVerifica);
+    EXPECT_TRUE(v.ComandiVisibili());
+    EXPECT_TRUE(FChiusure.isEmpty());
+    EXPECT_TRUE(v.TestoLog().contains(u"L'utente ha premuto il pulsante [Annulla] nella scheda \"Importazione del progetto\"."_s))
+        << v.TestoLog().toStdString();
+    // Annulla of the check then ends the frame without success.
+    FDialogo->Risposta = true;
+    v.PulsanteAnnulla()->click();
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }));
+    EXPECT_EQ(FChiusure, QList<bool>{false});
+}
+
+TEST_F(CacheLocaleView, TheLogPageOpenedDuringACheckBringsTheIndicatorBackOnReturn) {
+    SalvaCfg(TDbRole_Enum::dbr_Secondario);
+    ProgettoSulServer(u"Lido"_s);
+    FServer.SetMinimumDelay(300);
+    TFrame_CacheLocale_Controller v;
+    Avvia(v, F::pclsm_f_Controlla);
+    ASSERT_TRUE(v.IndicatoreVisibile());
+    QPushButton* info = nullptr;
+    QPushButton* indietro = nullptr;
+    for (QPushButton* b : v.findChildren<QPushButton*>()) {
+        if (b->text() == u"i"_s && !info) info = b;
+        if (b->text() == u"Indietro"_s) indietro = b;
+    }
+    ASSERT_TRUE(info && indietro);
+    info->click();
+    EXPECT_EQ(v.PaginaCorrente(), P::pqLog);
+    EXPECT_FALSE(v.IndicatoreVisibile());
+    indietro->click();
+    EXPECT_EQ(v.PaginaCorrente(), P::pqVerifica);
+    EXPECT_TRUE(v.IndicatoreVisibile());
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 15000));
+    FServer.SetMinimumDelay(0);
 }
 
 }  // namespace Frame_CacheLocale_Controller_Test_detail
