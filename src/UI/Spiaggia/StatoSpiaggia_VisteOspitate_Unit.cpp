@@ -63,6 +63,7 @@
 #include "UI/PrenotazioneScheda/StatoSpiaggia_VistaCerca_Unit.h"
 #include "UI/Statistiche/StatoSpiaggia_VistaStatistiche_Unit.h"
 #include "UI/ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
+#include "UI/Tableau/StatoSpiaggia_VistaTableau_Unit.h"
 #include "UI/Spiaggia/Frame_ApriPO_PiuPO_SelezionaUnaPO_Unit.h"
 #include "UI/Spiaggia/Frame_Copia_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
@@ -227,12 +228,12 @@ TStatoSpiaggia_VisteOspitate::TStatoSpiaggia_VisteOspitate(IStatoSpiaggia_Viste_
         FDip.VistaCopia = [](QWidget* a_finestra) -> std::unique_ptr<IStatoSpiaggia_VistaCopia> {
             return std::make_unique<TFrame_Copia>(a_finestra);
         };
-    // The search, the lists browser, the statistics and the overall view of the day are the side views that exist; the others stay off until theirs do.
+    // The search, the lists browser, the statistics, the overall view of the day and the tableau are the side views that exist; the others stay off until theirs do.
     if (!FDip.VistaLaterale && !FDip.VistaLaterale_Esiste) {
         FDip.VistaLaterale_Esiste = [](TStatoSpiaggia_VistaLaterale_Tipo t) {
             return t == TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti || t == TStatoSpiaggia_VistaLaterale_Tipo::Cerca ||
                    t == TStatoSpiaggia_VistaLaterale_Tipo::Statistiche ||
-                   t == TStatoSpiaggia_VistaLaterale_Tipo::VisioneComplessiva;
+                   t == TStatoSpiaggia_VistaLaterale_Tipo::VisioneComplessiva || t == TStatoSpiaggia_VistaLaterale_Tipo::Tableau;
         };
         FDip.VistaLaterale = [](TStatoSpiaggia_VistaLaterale_Tipo t, QWidget* w) -> std::unique_ptr<IStatoSpiaggia_VistaLaterale> {
             switch (t) {
@@ -240,6 +241,7 @@ TStatoSpiaggia_VisteOspitate::TStatoSpiaggia_VisteOspitate(IStatoSpiaggia_Viste_
                 case TStatoSpiaggia_VistaLaterale_Tipo::Cerca: return StatoSpiaggia_VistaCerca_Crea(w);
                 case TStatoSpiaggia_VistaLaterale_Tipo::Statistiche: return StatoSpiaggia_VistaStatistiche_Crea(w);
                 case TStatoSpiaggia_VistaLaterale_Tipo::VisioneComplessiva: return StatoSpiaggia_VistaComplessiva_Crea(w);
+                case TStatoSpiaggia_VistaLaterale_Tipo::Tableau: return StatoSpiaggia_VistaTableau_Crea(w);
                 default: return nullptr;
             }
         };

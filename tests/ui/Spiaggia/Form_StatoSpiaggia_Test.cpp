@@ -376,7 +376,7 @@ TEST_F(StatoSpiaggiaWindowTest, ADoubleTapOnTheMapAsksForTheOverallView) {
     EXPECT_TRUE(w->CelleSelezionate().isEmpty());
     EXPECT_TRUE(FQueue.Tick());
     EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
-    EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna);  // the view comes later
+    EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_VisioneComplessiva);
 }
 
 // One spot: its single free stretch becomes the request; two stretches within a longer observed
@@ -706,11 +706,13 @@ TEST_F(StatoSpiaggiaWindowTest, FreeingASpotChecksAnOccupationOutAndDeletesABook
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
     TForm_StatoSpiaggia* w = Apri();
     // The options panel, the guided tour and the grid's print are the window's own and the search,
-    // the lists browser and the statistics exist; every other entry waits for its view.
+    // the lists browser, the statistics, the overall view of the day and the tableau exist; every
+    // other entry waits for its view.
     for (QAction* a : w->Sovrapposizioni().MenuADiscesa()->actions())
         EXPECT_EQ(a->isEnabled(), a->text() == u"Opzioni"_s || a->text() == u"Cerca"_s || a->text() == u"Elenchi"_s ||
                                       a->text() == u"Stampa griglia arredi"_s || a->text() == u"Tour istruzioni"_s ||
-                                      a->text() == u"Statistiche"_s)
+                                      a->text() == u"Statistiche"_s || a->text() == u"Situazione"_s ||
+                                      a->text() == u"Tableau"_s)
             << a->text().toStdString();
     // The two option pop-ups of the bar exist.
     EXPECT_TRUE(w->BarraInferiore().Barra()->sbtnPopupOpzioni->isEnabled());
