@@ -153,6 +153,7 @@ protected:
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TStampaDiSistema::Disinstalla();
         TDialogService::Install(nullptr);
+        TFrame_Prenotazione_Scheda_Phone::Registra(false);  // the card stays the walk's, not the next test's
         FDocs.reset();
         TClock::SetFixedNow(0);
         qunsetenv("CALVEXA_NO_MAXIMIZE");

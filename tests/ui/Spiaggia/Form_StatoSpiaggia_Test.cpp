@@ -37,6 +37,7 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
@@ -375,8 +376,17 @@ TEST_F(StatoSpiaggiaWindowTest, ADoubleTapOnTheMapAsksForTheOverallView) {
     QTest::qWait(250);
     EXPECT_TRUE(w->CelleSelezionate().isEmpty());
     EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_VisioneComplessiva; }, 5000));
+    // Closed through its own button, the command ends.
+    TFrame_StatoSpiaggia_VisioneComplessiva* vista = nullptr;  // no meta-object of its own: found by its type
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (auto* v = dynamic_cast<TFrame_StatoSpiaggia_VisioneComplessiva*>(c)) vista = v;
+    ASSERT_TRUE(vista);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->IsCreateViewModelsTaskRunning(); }, 10000));
+    vista->sbtnClose->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
-    EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_VisioneComplessiva);
+    EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna);
 }
 
 // One spot: its single free stretch becomes the request; two stretches within a longer observed

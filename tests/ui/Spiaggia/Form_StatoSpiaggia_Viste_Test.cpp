@@ -55,6 +55,7 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
@@ -495,6 +496,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCardIsRefusedWhileAnIncrementalReadingIsOnItsW
 }
 
 TEST_F(StatoSpiaggiaVisteTest, WithoutACardTheCommandIsRefusedAndAnEmptyIdClosesAtOnce) {
+    TFrame_Prenotazione_Scheda_Phone::Registra(false);
     TForm_StatoSpiaggia* w = Apri();
     w->Viste().ViewBookingDetail_EnqueueCmd(FIds.value(u"B1"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(Consegna());

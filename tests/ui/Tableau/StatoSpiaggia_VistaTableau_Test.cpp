@@ -36,7 +36,9 @@ TEST(TableauSideView, TheTappedBookingOrFreeCellIsHandedToTheWindowOnClose) {
     EXPECT_EQ(vista->Tableau_ApriPOId(), u"{B1}"_s);
     EXPECT_FALSE(vista->Tableau_Aggiungi(spot, da, giorni));
 
-    frame->FShowBookingData = {};
+    // Shown again: the earlier choice is forgotten.
+    vista->Prepara(u"b"_s, nullptr);
+    EXPECT_TRUE(vista->Tableau_ApriPOId().isEmpty());
     frame->GestisciLink(u"add_booking?spot_id=S01&date=%1&days=3"_s.arg(int(EncodeDate(2024, 7, 2))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return chiusure == 2; }, 5000));
     EXPECT_TRUE(vista->Tableau_ApriPOId().isEmpty());
