@@ -188,10 +188,16 @@ void TForm1::FormCreate() {
     sbtnSincronizza = PulsanteBarra(lyButtonServerSync, u"Sincronizza"_s, 0xFF000000);
     sbtnSincronizza->setStyleSheet(u"QPushButton { background: #F3EBCC; border: 1px solid yellow; border-radius: 4px; }"_s);
     sl->addWidget(sbtnSincronizza);
-    sbtnOnlineManual = PulsanteBarra(rInferiore, u"?"_s, 0xFF1E90FF);
-    sbtnTwitter = PulsanteBarra(rInferiore, u"X"_s, 0xFF1E90FF);
-    sbtnFacebook = PulsanteBarra(rInferiore, u"f"_s, 0xFF1E90FF);
-    for (auto* b : {sbtnOnlineManual, sbtnTwitter, sbtnFacebook}) b->setFixedSize(48, 46);
+    sbtnOnlineManual = PulsanteBarra(rInferiore, QString(), 0xFF1E90FF);
+    sbtnTwitter = PulsanteBarra(rInferiore, QString(), 0xFF1E90FF);
+    sbtnFacebook = PulsanteBarra(rInferiore, QString(), 0xFF1E90FF);
+    sbtnOnlineManual->setIcon(QIcon(u":/UI/Immagini/Main/img_help_circle_48px_1E90FF.svg"_s));
+    sbtnTwitter->setIcon(QIcon(u":/UI/Immagini/Main/img_social_x_48px_1E90FF.svg"_s));
+    sbtnFacebook->setIcon(QIcon(u":/UI/Immagini/Main/img_social_facebook_48px_1E90FF.svg"_s));
+    for (auto* b : {sbtnOnlineManual, sbtnTwitter, sbtnFacebook}) {
+        b->setFixedSize(48, 46);
+        b->setIconSize(QSize(28, 28));
+    }
     il->addWidget(sbtnInviaEMailSupporto);
     il->addStretch(1);
     il->addWidget(lyButtonServerSync);

@@ -43,7 +43,7 @@ TFrame_ESCPOS_Images::TFrame_ESCPOS_Images() : QWidget(nullptr) {
         caption->setStyleSheet(QStringLiteral("font-size: 9px; color: #555555;"));
         v->addWidget(pic);
         v->addWidget(caption);
-        grid->addWidget(cell, i / 4, i % 4);
+        grid->addWidget(cell, i / 8, i % 8);
         ++i;
     }
     setStyleSheet(QStringLiteral("TFrame_ESCPOS_Images { background: white; }"));

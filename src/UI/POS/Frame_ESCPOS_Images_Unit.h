@@ -1,6 +1,7 @@
 #pragma once
-// The icons of the receipt printer screens (connection kinds, receipts, the printer, the close
-// button of the image test print), one frame for the whole run. It is never shown by the program:
+// The icons of the receipt printer screens (connection kinds, receipts in several colours, the
+// receipt printer in colour and in black and white, editing, navigation and kinds of sale), one
+// frame for the whole run. It is never shown by the program:
 // screens copy its pictures into their own controls. The pictures are the program's resources,
 // the same ones core code reads (TESCPOS_ImageResources).
 
