@@ -6,12 +6,14 @@
 // "stay" is the time per stay.
 #include <benchmark/benchmark.h>
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "BenchBeach_Support.h"
+#include "BenchBesideFloor_Support.h"
 #include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
@@ -98,6 +100,7 @@ public:
 };
 
 void Prezza(benchmark::State& state, TListino_List_QualeGrigliaUsare_Enum a_quale) {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));  // the program's money texts
     const TStagioniInstallate stagioni;
     const std::unique_ptr<TListino_List> listino = Listino(a_quale);
     const std::vector<TSoggiorno> soggiorni = Soggiorni();
@@ -164,5 +167,35 @@ void BM_Pricing_10000HalfDays(benchmark::State& state) {
         benchmark::Counter(kSoggiorni, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Pricing_10000HalfDays)->Unit(benchmark::kMillisecond);
+
+// The price with the operator's explanation (op) beside the price alone (floor), per stay, over the
+// same 10,000 stays: 0 by days, 1 by blocks of days. In the program's Italian locale.
+void BM_Pricing_10000Stays_WithText_BesideFloor(benchmark::State& state) {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const TStagioniInstallate stagioni;
+    const std::unique_ptr<TListino_List> listino =
+        Listino(state.range(0) == 0 ? TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_Giorni
+                                    : TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_DateSpeciali);
+    const std::vector<TSoggiorno> soggiorni = Soggiorni();
+    qsizetype testo = 0;
+    const auto prezza = [&](TListino_Calcola_Spiegazione_Enum a_spiegazione) {
+        Currency totale;
+        qsizetype caratteri = 0;
+        for (const TSoggiorno& s : soggiorni) {
+            const TListino_Calcola_DeterminaPrezzo_Risultato r = TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(
+                listino.get(), s.Inizio, s.Giorni, s.Fila, a_spiegazione);
+            totale += r.Prezzo;
+            caratteri += r.Descrizione.size();
+        }
+        benchmark::DoNotOptimize(totale);
+        return caratteri;
+    };
+    BenchBesideFloor(
+        state, [&] { testo = prezza(TListino_Calcola_Spiegazione_Enum::ConSpiegazione); },
+        [&] { (void)prezza(TListino_Calcola_Spiegazione_Enum::SoloPrezzo); }, "op_us_per_stay", "floor_us_per_stay",
+        1e6 / kSoggiorni);
+    state.counters["text_chars_per_stay"] = double(testo) / kSoggiorni;
+}
+BENCHMARK(BM_Pricing_10000Stays_WithText_BesideFloor)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

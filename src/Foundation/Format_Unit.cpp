@@ -28,16 +28,63 @@ void InsertGroups(QString& a_whole, QChar a_group) {
     for (qsizetype i = a_whole.size() - 3; i > 0; i -= 3) a_whole.insert(i, a_group);
 }
 
+// What the money form of a locale needs, asked of Qt once per locale and thread: building the
+// pattern through toCurrencyString costs more than the rest of a money text. A different locale
+// (the default changed, or another one given) is looked up again.
+struct TMoneyPattern {
+    QLocale Locale;
+    bool Valid = false;
+    bool HasPlace[2] = {false, false};  // [negative]: the pattern has a place for the number
+    QString Before[2], After[2];
+    int Decimals = 0;
+    QChar Dec, Group;
+};
+
+int CurrencyDecimalsUncached(const QLocale& a_locale, QChar a_dec) {
+    // Qt gives the locale's money form; count the digits after its decimal separator.
+    const QString s = a_locale.toCurrencyString(1.5);
+    const qsizetype p = s.indexOf(a_dec);
+    if (p < 0) return 0;
+    int n = 0;
+    for (qsizetype i = p + 1; i < s.size() && s[i].isDigit(); ++i) ++n;
+    return n;
+}
+
+const TMoneyPattern& MoneyPatternOf(const QLocale& a_locale) {
+    thread_local TMoneyPattern cache;
+    if (cache.Valid && cache.Locale == a_locale) return cache;
+    cache.Valid = false;
+    cache.Locale = a_locale;
+    cache.Dec = FirstChar(a_locale.decimalPoint(), QLatin1Char('.'));
+    cache.Group = FirstChar(a_locale.groupSeparator(), QLatin1Char(','));
+    cache.Decimals = CurrencyDecimalsUncached(a_locale, cache.Dec);
+    const QString symbol = a_locale.currencySymbol(QLocale::CurrencySymbol);
+    for (int neg = 0; neg < 2; ++neg) {
+        // The blanks of the pattern are plain blanks (see the header).
+        QString pattern = a_locale.toCurrencyString(neg ? -7.0 : 7.0, symbol, 0);
+        for (QChar& c : pattern)
+            if (c == QChar(0x00A0) || c == QChar(0x202F)) c = QLatin1Char(' ');
+        const qsizetype p = pattern.indexOf(QLatin1Char('7'));
+        cache.HasPlace[neg] = p >= 0;
+        cache.Before[neg] = p >= 0 ? pattern.left(p) : QString();
+        cache.After[neg] = p >= 0 ? pattern.mid(p + 1) : QString();
+    }
+    cache.Valid = true;
+    return cache;
+}
+
 // The locale's money pattern around an unsigned number text: symbol and sign where the locale
-// puts them; the blanks of the pattern are plain blanks (see the header).
+// puts them.
 QString ApplyMoneyPattern(const QString& a_number, bool a_negative, const QLocale& a_locale) {
-    QString pattern = a_locale.toCurrencyString(a_negative ? -7.0 : 7.0, FormatNumbers::CurrencySymbol(a_locale), 0);
-    const qsizetype p = pattern.indexOf(QLatin1Char('7'));
-    if (p < 0) return a_negative ? QLatin1Char('-') + a_number : a_number;
-    for (QChar& c : pattern)
-        if (c == QChar(0x00A0) || c == QChar(0x202F)) c = QLatin1Char(' ');
-    pattern.replace(p, 1, a_number);
-    return pattern;
+    const TMoneyPattern& m = MoneyPatternOf(a_locale);
+    const int k = a_negative ? 1 : 0;
+    if (!m.HasPlace[k]) return a_negative ? QLatin1Char('-') + a_number : a_number;
+    QString out;
+    out.reserve(m.Before[k].size() + a_number.size() + m.After[k].size());
+    out += m.Before[k];
+    out += a_number;
+    out += m.After[k];
+    return out;
 }
 
 // Fixed text of a whole number beyond the exact range of Currency, digit for digit.
@@ -87,21 +134,13 @@ QString ExponentText(double v, int prec, QChar dec) {
 
 namespace FormatNumbers {
 
-QChar DecimalSeparator(const QLocale& a_locale) { return FirstChar(a_locale.decimalPoint(), QLatin1Char('.')); }
+QChar DecimalSeparator(const QLocale& a_locale) { return MoneyPatternOf(a_locale).Dec; }
 
-QChar ThousandSeparator(const QLocale& a_locale) { return FirstChar(a_locale.groupSeparator(), QLatin1Char(',')); }
+QChar ThousandSeparator(const QLocale& a_locale) { return MoneyPatternOf(a_locale).Group; }
 
 QString CurrencySymbol(const QLocale& a_locale) { return a_locale.currencySymbol(QLocale::CurrencySymbol); }
 
-int CurrencyDecimals(const QLocale& a_locale) {
-    // Qt gives the locale's money form; count the digits after its decimal separator.
-    const QString s = a_locale.toCurrencyString(1.5);
-    const qsizetype p = s.indexOf(DecimalSeparator(a_locale));
-    if (p < 0) return 0;
-    int n = 0;
-    for (qsizetype i = p + 1; i < s.size() && s[i].isDigit(); ++i) ++n;
-    return n;
-}
+int CurrencyDecimals(const QLocale& a_locale) { return MoneyPatternOf(a_locale).Decimals; }
 
 QString MoneyText(Currency a_value, int a_decimals, const QLocale& a_locale) {
     const QString number = a_value.ToFixedText(a_decimals, DecimalSeparator(a_locale), ThousandSeparator(a_locale));
@@ -221,7 +260,10 @@ QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args
             if (!hasPrec) prec = 0;
         }
         if (i >= n) RaiseBadFormat(a_format);
-        const QChar type = a_format[i].toLower();
+        // The types are ASCII letters: anything else is refused below either way.
+        char16_t typeCode = a_format[i].unicode();
+        if (typeCode >= u'A' && typeCode <= u'Z') typeCode = char16_t(typeCode + (u'a' - u'A'));
+        const QChar type(typeCode);
         ++i;
         const TFormatArg& a = takeArg(next++);
         const auto kind = a.GetKind();

@@ -1,4 +1,5 @@
 #include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 #include "DateTimeCore_Unit.h"
 
 #include <QCollator>
@@ -126,7 +127,7 @@ QString TRiepilogoTotaliPerCliente_Item::GGToText(int32_t a_days) {
 
 void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, TDateTime AObservedDateStart,
                                                      TDateTime AObservedDateEnd) {
-    PrepareBooking(a_po, AObservedDateStart, AObservedDateEnd, TClock::Today());
+    PrepareBooking(a_po, AObservedDateStart, AObservedDateEnd, TClock::Now());
 }
 
 void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, TDateTime AObservedDateStart,
@@ -238,7 +239,7 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
 
     FMinValidPriceListRow = 0;
     FMinValidPriceListRow_SpotCode.clear();
-    const QList<TPosizioneSullaSpiaggia*> slots = a_po->SelectSlots_byDateRange(QString(), start, end, true);
+    const QList<TPosizioneSullaSpiaggia*> slots = TPrenotazione_PostiDelPeriodo(*a_po, QString(), start, end, true, a_today);
     PostiNum = int32_t(slots.size());
     for (const TPosizioneSullaSpiaggia* slot : slots) {
         const int32_t r = PosizioneSullaSpiaggia_GetFila(slot);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
@@ -130,11 +131,30 @@ QList<TElencoPagamenti_Item*> TElencoPagamenti::ToSortedArray(bool a_includiAnnu
                 distinct.append(t);
             }
         }
-        std::sort(distinct.begin(), distinct.end(), [&](const QString& x, const QString& y) { return collator.compare(x, y) < 0; });
-        for (int32_t i = 0; i < distinct.size(); ++i) {
+        // Each distinct text gets its collation key once; keys then compare as bytes, in the
+        // collator's order. The C locale has no such keys that agree with its comparison.
+        std::vector<int32_t> order(size_t(distinct.size()));
+        for (int32_t i = 0; i < int32_t(order.size()); ++i) order[size_t(i)] = i;
+        std::function<int(int32_t, int32_t)> cmp;
+        std::vector<QCollatorSortKey> sortKeys;
+        if (collator.locale().language() != QLocale::C) {
+            sortKeys.reserve(size_t(distinct.size()));
+            for (const QString& t : std::as_const(distinct)) sortKeys.push_back(collator.sortKey(t));
+            cmp = [&](int32_t x, int32_t y) {
+                // An empty text comes first whatever the collator's keys say, as compare() has it.
+                const bool ex = distinct[x].isEmpty(), ey = distinct[y].isEmpty();
+                if (ex || ey) return ex == ey ? 0 : ex ? -1 : 1;
+                return sortKeys[size_t(x)].compare(sortKeys[size_t(y)]);
+            };
+        } else {
+            cmp = [&](int32_t x, int32_t y) { return collator.compare(distinct[x], distinct[y]); };
+        }
+        std::sort(order.begin(), order.end(), [&](int32_t x, int32_t y) { return cmp(x, y) < 0; });
+        int32_t r = 0;
+        for (int32_t i = 0; i < int32_t(order.size()); ++i) {
             // Equal under the collation: equal rank.
-            if (i > 0 && collator.compare(distinct[i - 1], distinct[i]) == 0) index[distinct[i]] = index[distinct[i - 1]];
-            else index[distinct[i]] = i;
+            if (i == 0 || cmp(order[size_t(i - 1)], order[size_t(i)]) != 0) r = i;
+            index[distinct[order[size_t(i)]]] = r;
         }
         for (TKey& k : keys) a_set(k, index.value(a_text(k.Item)));
     };

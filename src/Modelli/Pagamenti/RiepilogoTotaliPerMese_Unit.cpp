@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
+
+#include <QHash>
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
@@ -104,13 +107,41 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogoPrenotazione(const TRiepilogoTot
     if (a_list.isEmpty()) return;
     const TDateTime d = DateTimeCore::DateOf(a_par.DataIniziale);
     TDateTime month = DateTimeCore::EncodeDate(DateTimeCore::YearOf(d), DateTimeCore::MonthOf(d), 1);
+    std::vector<std::unique_ptr<TRiepilogoTotaliPerMese_Item>> mesi;
+    QHash<int64_t, TRiepilogoTotaliPerMese_Item*> perChiave;
+    // A month as one number; a day's month as AddPO judges it (the whole day, and days before
+    // 1899-12-30 by their own calendar date).
+    const auto chiave = [](int a_anno, int a_mese) { return int64_t(a_anno) * 12 + (a_mese - 1); };
+    const auto meseDi = [&](TDateTime a_day) -> TRiepilogoTotaliPerMese_Item* {
+        const TDateTime x = a_day >= 0 ? std::trunc(a_day) : a_day;
+        return perChiave.value(chiave(DateTimeCore::YearOf(x), DateTimeCore::MonthOf(x)), nullptr);
+    };
     for (int32_t n = 0; n < a_par.NumeroDiMesi; ++n) {
-        auto item = std::make_unique<TRiepilogoTotaliPerMese_Item>(month);
-        for (const TPrenotazione* po : a_list)
-            if (TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) item->AddPO(po);
-        if (!item->IsEmpty()) FList.push_back(std::move(item));
+        mesi.push_back(std::make_unique<TRiepilogoTotaliPerMese_Item>(month));
+        perChiave.insert(chiave(mesi.back()->FYear, mesi.back()->FMonth), mesi.back().get());
         month = DateTimeCore::IncMonth(month, 1);
     }
+    // One pass over the bookings: each adds to the months of its first and last day and of its
+    // payments, as AddPO would for each month in turn.
+    for (const TPrenotazione* po : a_list) {
+        if (!TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) continue;
+        if (TRiepilogoTotaliPerMese_Item* m = meseDi(po->GetDataIniziale_InFunzioneDiStato())) ++m->NumeroDiPO_IniziateNelMese;
+        const TDateTime end = po->GetDataFinale_InFunzioneDiStato();
+        if (end != 0)
+            if (TRiepilogoTotaliPerMese_Item* m = meseDi(end)) ++m->NumeroDiPO_TerminateNelMese;
+        const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste();
+        if (!payments || !payments->LIST()) continue;
+        int giornaliero = -1;  // asked once, and only for a booking with a payment in the months
+        for (const auto& p : *payments->LIST()) {
+            if (!p) continue;
+            TRiepilogoTotaliPerMese_Item* m = meseDi(p->DataOraOperazione);
+            if (!m) continue;
+            if (giornaliero < 0) giornaliero = TRiepilogoTotaliPerPeriodo_Somme::IsGiornaliero(po) ? 1 : 0;
+            m->AddPagamento(p->Importo, giornaliero == 1);
+        }
+    }
+    for (auto& m : mesi)
+        if (!m->IsEmpty()) FList.push_back(std::move(m));
 }
 
 void TRiepilogoTotaliPerMese_List::CreaRiepilogo(const QList<TPrenotazione*>& a_list,

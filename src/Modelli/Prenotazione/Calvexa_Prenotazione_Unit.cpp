@@ -1,5 +1,6 @@
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
+#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 
 #include <algorithm>
 #include <atomic>
@@ -999,58 +1000,7 @@ QList<TPosizioneSullaSpiaggia*> TPrenotazione::SelectPSS_byDate(TDateTime ADate,
 QList<TPosizioneSullaSpiaggia*> TPrenotazione::SelectSlots_byDateRange(const QString& AFilter_SpotId,
                                                                        TDateTime ADateStart, TDateTime ADateEnd,
                                                                        bool ACheckNoShow) const {
-    QList<TPosizioneSullaSpiaggia*> out;
-    const int64_t start = Calvexa_Prenotazione_Giorno(ADateStart);
-    const int64_t end = Calvexa_Prenotazione_Giorno(ADateEnd) == 0 ? start : Calvexa_Prenotazione_Giorno(ADateEnd);
-    const bool single = start == end || start <= 0;
-    const int64_t lastObserved = start <= 0 ? start : end;
-    const bool endsToday = lastObserved == Oggi();
-    const bool closed = IsChiusa(FStato);
-    const int64_t closeDay = Calvexa_Prenotazione_Giorno(ConclusoDataOra);
-    const TDateTime closeTime = ConclusoDataOra;
-    // A booking closed earlier today no longer holds its spot today.
-    auto chiusaOggi = [&](int64_t a_day) {
-        return closed && a_day == closeDay && endsToday && TClock::Now() > closeTime;
-    };
-
-    for (const auto& holder : FPosizioniSullaSpiaggia->List()) {
-        TPosizioneSullaSpiaggia* p = holder.get();
-        if (!p || p->IsDeleted()) continue;
-        if (!AFilter_SpotId.isEmpty() && p->CellaId != AFilter_SpotId) continue;
-        const int64_t s = Calvexa_Prenotazione_Giorno(p->DataDa);
-        int64_t e = Calvexa_Prenotazione_Giorno(p->DataA);
-        if (closed) {
-            if (e > closeDay) e = closeDay;
-            if (s > closeDay) continue;
-        }
-        if (s <= 0) {
-            out.append(p);
-            continue;
-        }
-        if (single) {
-            if (chiusaOggi(e)) continue;
-            if (start < s || start > e) continue;
-            if (ACheckNoShow && NoShow_Exists_CellaId_Date(p->CellaId, TDateTime(start))) continue;
-        } else {
-            if (e < start || s > end) continue;
-            if (ACheckNoShow) {
-                const int64_t from = std::max(s, start);
-                const int64_t to = std::min(e, end);
-                const int64_t n = to - from + 1;
-                int64_t count = 0;
-                for (int64_t d = from; d <= to; ++d) {
-                    if (chiusaOggi(d)) {
-                        count = n;
-                        break;
-                    }
-                    if (NoShow_Exists_CellaId_Date(p->CellaId, TDateTime(d))) ++count;
-                }
-                if (count >= n) continue;
-            }
-        }
-        out.append(p);
-    }
-    return out;
+    return TPrenotazione_PostiDelPeriodo(*this, AFilter_SpotId, ADateStart, ADateEnd, ACheckNoShow, TClock::Now());
 }
 
 TPosizioneSullaSpiaggia* TPrenotazione::GetPSS_bySpotId_Date(const QString& ASpotId, TDateTime ADate) const {

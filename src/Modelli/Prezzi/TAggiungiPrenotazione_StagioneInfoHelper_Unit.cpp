@@ -1,5 +1,7 @@
 #include "Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
 
+#include <QHash>
+#include <QLocale>
 #include <cmath>
 
 #include "Prezzi/Calvexa_Stagioni_Unit.h"
@@ -33,8 +35,23 @@ void RigaQuota(QString* a_sb, const TItem& a_item, QChar a_fine) {
 }  // namespace
 
 QString StagioneInfo_DataText(TDateTime a_data) {
-    if (TAggiungiPrenotazione_StagioneInfoHelper_Giorno(a_data) <= 0) return QString();
-    return DateToStr(TDateTime(TAggiungiPrenotazione_StagioneInfoHelper_Giorno(a_data)));
+    const int64_t giorno = TAggiungiPrenotazione_StagioneInfoHelper_Giorno(a_data);
+    if (giorno <= 0) return QString();
+    // A price's explanation names the same few season bounds again and again: each day's text is
+    // made once per thread, and made again after the locale (hence the date form) changes.
+    struct TTesti {
+        QLocale Locale;
+        QHash<int64_t, QString> PerGiorno;
+    };
+    thread_local TTesti testi;
+    const QLocale locale;
+    if (!(testi.Locale == locale) || testi.PerGiorno.size() > 4096) {
+        testi.Locale = locale;
+        testi.PerGiorno.clear();
+    }
+    auto it = testi.PerGiorno.find(giorno);
+    if (it == testi.PerGiorno.end()) it = testi.PerGiorno.insert(giorno, DateToStr(TDateTime(giorno)));
+    return it.value();
 }
 
 std::unique_ptr<TStagioneEspansa_List> TStagioni_Factory::GetStagioni_Ordinate() {

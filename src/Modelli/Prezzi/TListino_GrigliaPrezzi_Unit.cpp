@@ -614,18 +614,24 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo_File_X_Giorni1_31(int32_t a_fila, i
     }
 
     if (a_sbUserText) {
-        const QString titolo0 = GetTitoloPerCella(r0, c0);
-        const QString perRisolvere =
-            Format(u"  Per risolvere: impostare un prezzo nella Griglia prezzi all'indice \"%s\"."_s, {titolo0}) + TListino_GrigliaPrezzi_kLF;
+        // The titles and the hint are made only for the lines that show them: the common case is
+        // a price found at its own cell.
+        const bool spostato = r != r0 || c != c0;
+        const QString titolo = trovato ? GetTitoloPerCella(r, c) : QString();
+        const QString titolo0 = trovato && !spostato ? titolo : GetTitoloPerCella(r0, c0);
+        const auto perRisolvere = [&] {
+            return Format(u"  Per risolvere: impostare un prezzo nella Griglia prezzi all'indice \"%s\"."_s, {titolo0}) +
+                   TListino_GrigliaPrezzi_kLF;
+        };
         if (trovato) {
             *a_sbUserText +=
-                Format(u"  Il prezzo è stato determinato utilizzando l'indice: \"%s\";"_s, {GetTitoloPerCella(r, c)}) +
+                Format(u"  Il prezzo è stato determinato utilizzando l'indice: \"%s\";"_s, {titolo}) +
                 TListino_GrigliaPrezzi_kLF;
-            if (r != r0 || c != c0) {
+            if (spostato) {
                 *a_sbUserText += Format(u"  Si noti che l'indice corretto per %s nella fila %d è: \"%s\""_s,
                                         {TListino_GrigliaPrezzi_GiorniText(a_gg), a_fila, titolo0});
                 *a_sbUserText += u", ma non è stato utilizzato perché vuoto."_s + TListino_GrigliaPrezzi_kLF;
-                *a_sbUserText += perRisolvere;
+                *a_sbUserText += perRisolvere();
             }
             *a_sbUserText += TListino_GrigliaPrezzi_kLF;
         } else {
@@ -634,7 +640,7 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo_File_X_Giorni1_31(int32_t a_fila, i
                                  "vuoto o assente."_s,
                                  {titolo0}) +
                              TListino_GrigliaPrezzi_kLF;
-            *a_sbUserText += perRisolvere;
+            *a_sbUserText += perRisolvere();
         }
     }
     return trovato;

@@ -41,4 +41,24 @@ TEST(CSVBuilder, TheHeaderComesOnceWithTheFirstValueAndTheTextCanBeReadWhileItGr
     EXPECT_EQ(b.DataRowCount(), 1);
 }
 
+// Each value as a plain reference writes it: in quotes, inner quotes doubled, ";" between values;
+// over many rows, so the text grows through many reallocations.
+TEST(CSVBuilder, FieldsEqualAPlainQuotingOverManyRows) {
+    const QString valori[] = {QString(), u"\""_s, u"\"\""_s, u"a\"b"_s, u"\"inizio"_s, u"fine\""_s,
+                              u"con;punto e virgola"_s, u"riga\r\nnuova"_s, u"Niccolò €"_s, QString(300, u'x')};
+    TTitled b;
+    QString atteso = u"\"Titolo\"\r\n"_s;
+    for (int r = 0; r < 2000; ++r) {
+        for (int k = 0; k < 3; ++k) {
+            const QString& v = valori[(r + k) % std::size(valori)];
+            b.AddField(v);
+            QString q = v;
+            atteso += (k > 0 ? u";"_s : QString()) + u'"' + q.replace(u"\""_s, u"\"\""_s) + u'"';
+        }
+        b.EndRow();
+        atteso += u"\r\n"_s;
+    }
+    EXPECT_EQ(b.ToString(), atteso);
+}
+
 }  // namespace CSV_Base_Test_detail

@@ -15,6 +15,7 @@
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "Pagamenti/ElencoPagamenti_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
@@ -158,6 +159,46 @@ TEST_F(Pagamenti_StagioneGenerata, CustomerTotalsJudgeEachBookingAsOnItsOwn) {
             EXPECT_EQ(ordinate, attesa);
         }
     }
+}
+
+// The months of the season in one pass over the bookings equal every month asking every counted
+// booking on its own.
+TEST_F(Pagamenti_StagioneGenerata, MonthTotalsEqualEachMonthAskingEveryBooking) {
+    QList<TPrenotazione*> tutte = FList.ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO);
+    // A few payments outside the months asked, and one on a day before 1899-12-30.
+    tutte.first()->GetPagamentiList()->LIST()->front()->DataOraOperazione = D(1, 3, 2030) + 0.5;
+    tutte.last()->GetPagamentiList()->LIST()->front()->DataOraOperazione = -3.5;
+    const auto testo = [](const TRiepilogoTotaliPerMese_Item& m) {
+        return Format(u"%d-%d %d %d %d %d %m %m %m %m %m"_s,
+                      {m.FYear, m.FMonth, m.NumeroDiPO_IniziateNelMese, m.NumeroDiPO_TerminateNelMese,
+                       m.PaymentsCount_Pos, m.PaymentsCount_Neg, m.PaymentsSum, m.PaymentsSum_Pos, m.PaymentsSum_Neg,
+                       m.PaymentsSum_Giornalieri, m.PaymentsSum_Contratti});
+    };
+    for (const auto& [primo, mesi] : {std::pair{D(5, 1), 6}, std::pair{D(7, 1), 1}, std::pair{D(12, 1, 1899), 2}}) {
+        TRiepilogoTotaliPerMese_Parametri par;
+        par.DataIniziale = primo;
+        par.NumeroDiMesi = mesi;
+        TRiepilogoTotaliPerMese_List lista;
+        lista.CreaRiepilogoPrenotazione(par, tutte);
+        QStringList avute, attese;
+        for (const auto* m : lista.ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, true))
+            avute << testo(*m);
+        TDateTime mese = primo;
+        for (int n = 0; n < mesi; ++n) {
+            TRiepilogoTotaliPerMese_Item m(mese);
+            for (const TPrenotazione* po : tutte)
+                if (TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) m.AddPO(po);
+            if (!m.IsEmpty()) attese << testo(m);
+            mese = DateTimeCore::IncMonth(mese, 1);
+        }
+        EXPECT_EQ(avute, attese) << mesi;
+    }
+    TRiepilogoTotaliPerMese_Parametri stagione;
+    stagione.DataIniziale = D(6, 1);
+    stagione.NumeroDiMesi = 3;
+    TRiepilogoTotaliPerMese_List lista;
+    lista.CreaRiepilogoPrenotazione(stagione, tutte);
+    EXPECT_GE(lista.ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, true).size(), 2);
 }
 
 }  // namespace Pagamenti_StagioneGenerata_Test_detail

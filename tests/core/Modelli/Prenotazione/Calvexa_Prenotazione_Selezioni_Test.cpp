@@ -8,6 +8,7 @@
 #include "Base/TCalvexa_Date_Helper_Unit.h"
 #include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 #include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 #include "Traduci_Unit.h"
 
@@ -63,6 +64,17 @@ TEST_P(Prenotazione_SelezioneChiusa, CancelledBookingHoldsItsSpotUntilItsClosing
     b->AnnullaPrenotazione();
     TClock::SetFixedNow(c.Ora);
     EXPECT_EQ(b->SelectSlots_byDateRange(QString(), D(7, c.Da), D(7, c.A), false).size(), c.Contiene ? 1 : 0);
+}
+
+// A list reads the clock once and hands the reading down: the reading given decides, not the clock.
+TEST_P(Prenotazione_SelezioneChiusa, TheReadingGivenDecidesAsTheClockWould) {
+    const TChiusura& c = GetParam();
+    auto b = Prenotazione(D(7, 1), D(7, 10));
+    TClock::SetFixedNow(DT(7, 5, 10, 0));
+    b->AnnullaPrenotazione();
+    TClock::SetFixedNow(DT(9, 1, 8, 0));
+    for (const bool noShow : {false, true})
+        EXPECT_EQ(TPrenotazione_PostiDelPeriodo(*b, QString(), D(7, c.Da), D(7, c.A), noShow, c.Ora).size(), c.Contiene ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, Prenotazione_SelezioneChiusa, testing::ValuesIn(kChiusura),
