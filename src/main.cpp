@@ -32,6 +32,7 @@
 #include "UI/ArriviPartenze/ArriviEPartenze_Registrazione_Unit.h"
 #include "UI/Corsi/Corsi_Registrazione_Unit.h"
 #include "UI/PassReader/PassReader_Registrazione_Unit.h"
+#include "UI/Stampa_Cfg/StampaGriglia_Cfg_Registrazione_Unit.h"
 #include "UI/Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
 #include "UI/TVShow/Main_VisteTVShow_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         ArriviEPartenze_RegistraComando(&form);
         Corsi_RegistraComando(&form);
         PassReader_RegistraComando(&form);
+        StampaGriglia_Cfg_RegistraComando(&form);
         ConvenzioniRiepilogo_RegistraComando(&form);
         OPOS_Cfg_RegistraComando(&form);
         // The connection controller asks where data live over the main window.

@@ -147,7 +147,7 @@ bool TGrigliaArredi_PrintHelper::Print_ExistingModel(const TGrigliaArredi_Model_
     }
     QString motivo;
     if (!TGrigliaArredi_Stampa::Print(a_device, TGrigliaArredi_Stampa_Quale_Enum::gasq_GrigliaArredi,
-                                      TGrigliaArredi_Stampa_Cfg_Factory::Default(), Modello, motivo)) {
+                                      TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default(), Modello, motivo)) {
         ErrorText = u"Errore: Stampa griglia arredi non riusciuta."_s;
         if (!motivo.isEmpty()) ErrorText += u'\n' + motivo;
         return false;

@@ -1,5 +1,7 @@
 #include "DisegnaSpiaggia_PerStampa_Unit.h"
 
+#include "Disegno/DisegnaSpiaggia_Specifica_Unit.h"
+
 #include <QFile>
 #include <algorithm>
 
@@ -143,6 +145,20 @@ QString TDisegnaSpiaggia_PerStampa::GeneraBitmap_SalvaPng(const QString& a_beach
     } catch (const std::exception&) {
         return QString();
     }
+}
+
+void TDisegnaSpiaggia_PerStampa::InstallaPerIModelli(bool a_installa) {
+    if (!a_installa) {
+        TDisegnaSpiaggia_Specifica::InstallaGeneratore(nullptr);
+        return;
+    }
+    TDisegnaSpiaggia_Specifica::InstallaGeneratore([](const TSpiaggia* a_spiaggia, TDisegnaInfo* a_info, const QString& a_titolo,
+                                                      const TPeriodoDiOsservazione* a_periodo, const IDisegnaSpiaggia_StatoCelle* a_stato,
+                                                      QString* a_errore) {
+        const QString path = GeneraBitmap_SalvaPng(a_spiaggia ? a_spiaggia->Id : QString(), a_info, a_titolo, a_periodo, a_stato);
+        if (path.isEmpty() && a_errore) *a_errore = u"Non è stato possibile disegnare la spiaggia per la stampa."_s;
+        return path;
+    });
 }
 
 std::unique_ptr<QImage> TDisegnaSpiaggia_PerStampa::PrendiBitmapSpiaggiaPerStampa() { return std::move(DS::Tenuta()); }

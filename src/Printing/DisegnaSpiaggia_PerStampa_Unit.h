@@ -25,6 +25,9 @@ struct TDisegnaSpiaggia_PerStampa {
     // temporary folder, or empty when nothing was rendered.
     static QString GeneraBitmap_SalvaPng(const QString& a_beachId, TDisegnaInfo* a_info, const QString& a_title,
                                          const TPeriodoDiOsservazione* a_period, const IDisegnaSpiaggia_StatoCelle* a_state);
+    // Makes the models' beach picture (the free and occupied spots table) render through
+    // GeneraBitmap_SalvaPng above; false uninstalls.
+    static void InstallaPerIModelli(bool a_installa = true);
     // The held picture, handed over (null when none); nothing is held afterwards.
     static std::unique_ptr<QImage> PrendiBitmapSpiaggiaPerStampa();
     static bool HaBitmapSpiaggiaPerStampa();

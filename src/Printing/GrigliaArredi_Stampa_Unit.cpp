@@ -6,9 +6,11 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 
 #include "Format_Unit.h"
 #include "GrigliaArredi_Model_Unit.h"
+#include "TPrinterHelper_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -232,6 +234,93 @@ double FontBase(const TGrigliaArredi_Stampa_Cfg& a_cfg) {
 
 }  // namespace GrigliaArredi_Stampa_Unit_detail
 
+namespace GrigliaArredi_Stampa_Unit_detail {
+
+// The printable area of an A4 sheet under the margins; false with the reason when nothing is left.
+bool AreaStampabile(const TGrigliaArredi_Stampa_Cfg& a_cfg, bool a_orizzontale, double& a_areaW, double& a_areaH, QString& a_errore) {
+    const double cartaW = a_orizzontale ? 29.7 : 21.0, cartaH = a_orizzontale ? 21.0 : 29.7;
+    const TPrint_PageMargin& m = a_cfg.FMargin;
+    a_areaW = cartaW - m.MarginLeft_cm - m.MarginRight_cm;
+    a_areaH = cartaH - m.MarginTop_cm - m.MarginBottom_cm;
+    if (a_areaW <= 0 || a_areaH <= 0) {
+        a_errore = u"I margini di stampa non lasciano spazio per la griglia."_s;
+        return false;
+    }
+    return true;
+}
+
+bool Tagliabile(const TGrigliaArredi_Stampa_Clip& a_clip, const TGrigliaArredi_Stampa_Cfg& a_cfg, double a_areaW, double a_areaH,
+                QString& a_errore) {
+    if (a_clip.PuoTagliare()) return true;
+    a_errore = Format(u"Una cella della griglia (%.2f x %.2f cm con gli spazi) non entra nell'area stampabile del foglio (%.2f x %.2f cm)."_s,
+                      {double(a_cfg.FCellWidth_Cm), double(a_cfg.FCellHeight_Cm), a_areaW, a_areaH});
+    return false;
+}
+
+// Draws every sheet of the cutting on a begun painter; a_nuovaPagina starts the next sheet.
+bool DisegnaFogli(QPainter& p, QPaintDevice* a_device, const std::function<bool()>& a_nuovaPagina, TGrigliaArredi_Stampa_Quale_Enum a_quale,
+                  const TGrigliaArredi_Stampa_Cfg& a_cfg, const TGrigliaArredi_Model_List* a_model,
+                  const TGrigliaArredi_Stampa_Clip& clip, double areaW, QString& a_errore) {
+    TDisegno d;
+    d.P = &p;
+    d.Device = a_device;
+    d.DpiX = a_device->logicalDpiX();
+    d.DpiY = a_device->logicalDpiY();
+    // A printer that keeps margins of its own puts the origin at them; paper coordinates from here.
+    if (auto* paged = dynamic_cast<QPagedPaintDevice*>(a_device)) {
+        const QRect paint = paged->pageLayout().paintRectPixels(int(d.DpiX));
+        p.translate(-paint.left(), -paint.top());
+    }
+    const TPrint_PageMargin& m = a_cfg.FMargin;
+    const double base = FontBase(a_cfg);
+    double cellaW, cellaH, passoX, passoY;
+    if (clip.FUseFixedPages) {
+        cellaW = passoX = d.Px(clip.FFixedPages_Cell_Width);
+        cellaH = passoY = d.Py(clip.FFixedPages_Cell_Height);
+    } else {
+        cellaW = d.Px(a_cfg.FCellWidth_Cm);
+        cellaH = d.Py(a_cfg.FCellHeight_Cm);
+        passoX = d.Px(a_cfg.FCellWidth_Cm + a_cfg.FCell_HDistance_Cm);
+        passoY = d.Py(a_cfg.FCellHeight_Cm + a_cfg.FCell_VDistance_Cm);
+    }
+    const bool italiano = TTraduci::LinguaId() == kLinguaId_Italiano;
+    bool primo = true;
+    for (const TGrigliaArredi_Stampa_Clip_Item& s : clip.ToPageArray()) {
+        // A sheet past the grid's end (fixed sheets for fewer cells) is not printed.
+        if (s.FCell_HCount < 0 || s.FCell_VCount < 0) continue;
+        if (!primo && !a_nuovaPagina()) {
+            a_errore = u"Non è possibile aggiungere una pagina alla stampa."_s;
+            return false;
+        }
+        primo = false;
+        if (a_cfg.FHeaderVisible) {
+            double top = 0.3;
+            if (a_cfg.FHeaderMarginCustom) top = a_cfg.FHeaderMarginTop.ToDouble();
+            else if (m.MarginTop_cm >= 1.9) top = 1.5;
+            else if (m.MarginTop_cm >= 1.4) top = 1.0;
+            else if (m.MarginTop_cm >= 0.9) top = 0.5;
+            const QRectF r = AllineaAiPixel(QRectF(d.Px(m.MarginLeft_cm), d.Py(top), d.Px(areaW), d.Py(1)));
+            QFont f(u"Arial"_s);
+            f.setPointSizeF(a_cfg.FHeaderFontSize > Currency() ? a_cfg.FHeaderFontSize.ToDouble() : 12);
+            p.setFont(f);
+            p.setPen(a_cfg.FHeaderFontColor == 0 ? QColor(Qt::black) : Colore(a_cfg.FHeaderFontColor));
+            p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                       TGrigliaArredi_Stampa::TestoPagina(s.FPage_HIndex_B0, clip.FNumeroDiPagine_H, s.FPage_VIndex_B0,
+                                                          clip.FNumeroDiPagine_V, italiano));
+            if (!a_model->FTitle.isEmpty()) p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, a_model->FTitle);
+        }
+        double y = d.Py(m.MarginTop_cm);
+        for (int32_t r = s.FCell_VIndex_B0; r < s.FCell_VIndex_B0 + s.FCell_VCount; ++r, y += passoY) {
+            double x = d.Px(m.MarginLeft_cm);
+            for (int32_t c = s.FCell_HIndex_B0; c < s.FCell_HIndex_B0 + s.FCell_HCount; ++c, x += passoX)
+                Cella(d, a_quale, a_cfg, a_model->Find(r, c), AllineaAiPixel(QRectF(x, y, cellaW, cellaH)), base);
+        }
+    }
+    return true;
+}
+
+}  // namespace GrigliaArredi_Stampa_Unit_detail
+
 bool TGrigliaArredi_Stampa::Print(QPagedPaintDevice* a_device, TGrigliaArredi_Stampa_Quale_Enum a_quale,
                                   const TGrigliaArredi_Stampa_Cfg& a_cfg, const TGrigliaArredi_Model_List* a_model,
                                   QString& a_errore) {
@@ -252,79 +341,89 @@ bool TGrigliaArredi_Stampa::Print(QPagedPaintDevice* a_device, TGrigliaArredi_St
     // The whole sheet is the drawing area: margins are counted here, from the paper's corner.
     (void)a_device->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orient, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     const bool orizzontale = a_device->pageLayout().orientation() == QPageLayout::Landscape;
-    const double cartaW = orizzontale ? 29.7 : 21.0, cartaH = orizzontale ? 21.0 : 29.7;
-    const TPrint_PageMargin& m = a_cfg.FMargin;
-    const double areaW = cartaW - m.MarginLeft_cm - m.MarginRight_cm, areaH = cartaH - m.MarginTop_cm - m.MarginBottom_cm;
-    if (areaW <= 0 || areaH <= 0) {
-        a_errore = u"I margini di stampa non lasciano spazio per la griglia."_s;
-        return false;
-    }
-
+    double areaW = 0, areaH = 0;
+    if (!D::AreaStampabile(a_cfg, orizzontale, areaW, areaH, a_errore)) return false;
     const TGrigliaArredi_Stampa_Clip clip(a_model->FRowsCount, a_model->FColumnsCount, a_cfg, areaW, areaH);
-    if (!clip.PuoTagliare()) {
-        a_errore = Format(u"Una cella della griglia (%.2f x %.2f cm con gli spazi) non entra nell'area stampabile del foglio (%.2f x %.2f cm)."_s,
-                          {double(a_cfg.FCellWidth_Cm), double(a_cfg.FCellHeight_Cm), areaW, areaH});
-        return false;
-    }
+    if (!D::Tagliabile(clip, a_cfg, areaW, areaH, a_errore)) return false;
     QPainter p;
     if (!p.begin(a_device)) {
         a_errore = u"Non è possibile iniziare la stampa."_s;
         return false;
     }
-    D::TDisegno d;
-    d.P = &p;
-    d.Device = a_device;
-    d.DpiX = a_device->logicalDpiX();
-    d.DpiY = a_device->logicalDpiY();
-    // A printer that keeps margins of its own puts the origin at them; paper coordinates from here.
-    const QRect paint = a_device->pageLayout().paintRectPixels(int(d.DpiX));
-    p.translate(-paint.left(), -paint.top());
-
-    const double base = D::FontBase(a_cfg);
-    double cellaW, cellaH, passoX, passoY;
-    if (clip.FUseFixedPages) {
-        cellaW = passoX = d.Px(clip.FFixedPages_Cell_Width);
-        cellaH = passoY = d.Py(clip.FFixedPages_Cell_Height);
-    } else {
-        cellaW = d.Px(a_cfg.FCellWidth_Cm);
-        cellaH = d.Py(a_cfg.FCellHeight_Cm);
-        passoX = d.Px(a_cfg.FCellWidth_Cm + a_cfg.FCell_HDistance_Cm);
-        passoY = d.Py(a_cfg.FCellHeight_Cm + a_cfg.FCell_VDistance_Cm);
-    }
-    const bool italiano = TTraduci::LinguaId() == kLinguaId_Italiano;
-    bool primo = true;
-    for (const TGrigliaArredi_Stampa_Clip_Item& s : clip.ToPageArray()) {
-        // A sheet past the grid's end (fixed sheets for fewer cells) is not printed.
-        if (s.FCell_HCount < 0 || s.FCell_VCount < 0) continue;
-        if (!primo && !a_device->newPage()) {
-            a_errore = u"Non è possibile aggiungere una pagina alla stampa."_s;
-            p.end();
-            return false;
-        }
-        primo = false;
-        if (a_cfg.FHeaderVisible) {
-            double top = 0.3;
-            if (a_cfg.FHeaderMarginCustom) top = a_cfg.FHeaderMarginTop.ToDouble();
-            else if (m.MarginTop_cm >= 1.9) top = 1.5;
-            else if (m.MarginTop_cm >= 1.4) top = 1.0;
-            else if (m.MarginTop_cm >= 0.9) top = 0.5;
-            const QRectF r = D::AllineaAiPixel(QRectF(d.Px(m.MarginLeft_cm), d.Py(top), d.Px(areaW), d.Py(1)));
-            QFont f(u"Arial"_s);
-            f.setPointSizeF(a_cfg.FHeaderFontSize > Currency() ? a_cfg.FHeaderFontSize.ToDouble() : 12);
-            p.setFont(f);
-            p.setPen(a_cfg.FHeaderFontColor == 0 ? QColor(Qt::black) : D::Colore(a_cfg.FHeaderFontColor));
-            p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                       TestoPagina(s.FPage_HIndex_B0, clip.FNumeroDiPagine_H, s.FPage_VIndex_B0, clip.FNumeroDiPagine_V, italiano));
-            if (!a_model->FTitle.isEmpty()) p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, a_model->FTitle);
-        }
-        double y = d.Py(m.MarginTop_cm);
-        for (int32_t r = s.FCell_VIndex_B0; r < s.FCell_VIndex_B0 + s.FCell_VCount; ++r, y += passoY) {
-            double x = d.Px(m.MarginLeft_cm);
-            for (int32_t c = s.FCell_HIndex_B0; c < s.FCell_HIndex_B0 + s.FCell_HCount; ++c, x += passoX)
-                D::Cella(d, a_quale, a_cfg, a_model->Find(r, c), D::AllineaAiPixel(QRectF(x, y, cellaW, cellaH)), base);
-        }
+    if (!D::DisegnaFogli(p, a_device, [a_device] { return a_device->newPage(); }, a_quale, a_cfg, a_model, clip, areaW, a_errore)) {
+        p.end();
+        return false;
     }
     if (!p.end()) {
+        a_errore = u"La stampa non è stata completata."_s;
+        return false;
+    }
+    return true;
+}
+
+bool TGrigliaArredi_Stampa::Print(TPrinter* a_printer, TGrigliaArredi_Stampa_Quale_Enum a_quale, const TGrigliaArredi_Stampa_Cfg& a_cfg,
+                                  const TGrigliaArredi_Model_List* a_model, QString& a_errore) {
+    namespace D = GrigliaArredi_Stampa_Unit_detail;
+    a_errore.clear();
+    if (!a_printer) {
+        a_errore = u"Non è possibile stampare perché non è stato installato il Driver di stampa."_s;
+        return false;
+    }
+    if (!a_model || a_model->IsEmpty()) {
+        a_errore = u"Modello griglia arredi vuoto."_s;
+        return false;
+    }
+    TPrinter* p = a_printer;
+    p->Copies = 1;
+    // A printer that cannot be chosen by its name is not an error: the active one, or the dialog.
+    QString ignorato;
+    (void)TPrinterHelper::SetActivePrinter_ByDeviceName(p, a_cfg.FPrinterDeviceName, ignorato);
+    if (!p->ActivePrinter() || a_cfg.FShowPrintDialog) {
+        TPrinterHelper::SetPrinterOrientarion(p, a_cfg.FOrientation);
+        if (!TPrinterLayer::ExecuteDialog(*p)) {
+            a_errore = u"La stampa è stata annullata."_s;
+            return false;
+        }
+    }
+    if (!p->ActivePrinter()) {
+        a_errore = u"Nessuna stampante disponibile."_s;
+        return false;
+    }
+    TPrinterHelper::SelectFirstDPIIndex(p);
+    TPrinterHelper::SetPrinterOrientarion(p, a_cfg.FOrientation);
+    (void)TPrinterHelper::SetPageSize_Temporary(p, TPrinterPageSize::pps_A4);
+    const bool orizzontale = p->Orientation == TPrinterOrientation::poLandscape;
+    double areaW = 0, areaH = 0;
+    if (!D::AreaStampabile(a_cfg, orizzontale, areaW, areaH, a_errore)) return false;
+    // The grid is cut before the document begins: a grid that cannot be cut prints nothing.
+    const TGrigliaArredi_Stampa_Clip clip(a_model->FRowsCount, a_model->FColumnsCount, a_cfg, areaW, areaH);
+    if (!D::Tagliabile(clip, a_cfg, areaW, areaH, a_errore)) return false;
+    p->Title = a_model->FTitle;
+    QString motivo;
+    if (!p->BeginDoc(motivo) || !p->Canvas()) {
+        p->Title.clear();
+        a_errore = motivo.isEmpty() ? u"Non è possibile iniziare la stampa."_s : motivo;
+        return false;
+    }
+    bool ok = false;
+    try {
+        QPainter* canvas = p->Canvas();
+        canvas->save();
+        ok = D::DisegnaFogli(*canvas, canvas->device(), [p] { return p->NewPage(); }, a_quale, a_cfg, a_model, clip, areaW, a_errore);
+        canvas->restore();
+    } catch (...) {
+        p->Abort();
+        p->Title.clear();
+        throw;
+    }
+    if (!ok) {
+        p->Abort();
+        p->Title.clear();
+        return false;
+    }
+    const bool finito = p->EndDoc();
+    p->Title.clear();
+    if (!finito) {
         a_errore = u"La stampa non è stata completata."_s;
         return false;
     }

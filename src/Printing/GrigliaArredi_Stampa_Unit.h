@@ -16,6 +16,7 @@
 class QPaintDevice;
 class QPagedPaintDevice;
 class TGrigliaArredi_Model_List;
+class TPrinter;
 
 // Value-initialised it is the cleared configuration (every field zero, the orientation landscape).
 struct TGrigliaArredi_Stampa_Cfg {
@@ -96,4 +97,10 @@ struct TGrigliaArredi_Stampa {
     [[nodiscard]] static bool Print(QPagedPaintDevice* a_device, TGrigliaArredi_Stampa_Quale_Enum a_quale,
                                     const TGrigliaArredi_Stampa_Cfg& a_cfg, const TGrigliaArredi_Model_List* a_model,
                                     QString& a_errore);
+    // Prints on the run's printer: the configured printer (the default one without a name), the
+    // print dialog when configured or when no printer is active, its highest resolution, A4 in
+    // the configured orientation. False with the reason, nothing printed, when the dialog is
+    // cancelled, no printer is there or the grid cannot be cut.
+    [[nodiscard]] static bool Print(TPrinter* a_printer, TGrigliaArredi_Stampa_Quale_Enum a_quale, const TGrigliaArredi_Stampa_Cfg& a_cfg,
+                                    const TGrigliaArredi_Model_List* a_model, QString& a_errore);
 };

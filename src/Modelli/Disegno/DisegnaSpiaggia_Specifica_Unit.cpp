@@ -1,6 +1,7 @@
 #include "Disegno/DisegnaSpiaggia_Specifica_Unit.h"
 
 #include <QImage>
+#include <mutex>
 
 #include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Disegno/DisegnaInfo_Unit.h"
@@ -9,6 +10,27 @@
 #include "Disegno/TDisegnaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace DisegnaSpiaggia_Specifica_Unit_detail {
+std::mutex& Lock() {
+    static std::mutex m;
+    return m;
+}
+TDisegnaSpiaggia_Specifica::TGeneratore& Generatore() {
+    static TDisegnaSpiaggia_Specifica::TGeneratore g;
+    return g;
+}
+}  // namespace DisegnaSpiaggia_Specifica_Unit_detail
+
+void TDisegnaSpiaggia_Specifica::InstallaGeneratore(TGeneratore a_generatore) {
+    std::lock_guard l(DisegnaSpiaggia_Specifica_Unit_detail::Lock());
+    DisegnaSpiaggia_Specifica_Unit_detail::Generatore() = std::move(a_generatore);
+}
+
+bool TDisegnaSpiaggia_Specifica::GeneratoreInstallato() {
+    std::lock_guard l(DisegnaSpiaggia_Specifica_Unit_detail::Lock());
+    return bool(DisegnaSpiaggia_Specifica_Unit_detail::Generatore());
+}
 
 QString TDisegnaSpiaggia_Specifica::GeneraBitmap_SalvaPng(const TSpiaggia* a_spiaggia, const TDisegnaInfo* a_disegnaInfo,
                                                           const QString& a_titolo, const TPeriodoDiOsservazione* a_periodo,
@@ -19,7 +41,22 @@ QString TDisegnaSpiaggia_Specifica::GeneraBitmap_SalvaPng(const TSpiaggia* a_spi
         return QString();
     };
     if (!a_spiaggia) return fail(u"Spiaggia assente."_s);
+    TGeneratore generatore;
+    {
+        std::lock_guard l(DisegnaSpiaggia_Specifica_Unit_detail::Lock());
+        generatore = DisegnaSpiaggia_Specifica_Unit_detail::Generatore();
+    }
     try {
+        if (generatore) {
+            // The overrides are set on a private copy: the window's options stay as they are.
+            TDisegnaInfo info;
+            if (a_disegnaInfo && a_disegnaInfo->FCfg) info.FCfg = a_disegnaInfo->FCfg->DeepClone();
+            info.FInModalitaEditazione = false;
+            QString errore;
+            const QString path = generatore(a_spiaggia, &info, a_titolo, a_periodo, a_statoOccupazioneCelle, &errore);
+            if (path.isEmpty()) return fail(errore.isEmpty() ? u"Non è stato possibile disegnare la spiaggia."_s : errore);
+            return path;
+        }
         TDisegnaInfo info;
         if (a_disegnaInfo && a_disegnaInfo->FCfg) info.FCfg = a_disegnaInfo->FCfg->DeepClone();
         info.FInModalitaEditazione = false;

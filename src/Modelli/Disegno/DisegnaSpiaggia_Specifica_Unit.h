@@ -4,6 +4,7 @@
 // temporary folder.
 
 #include <QString>
+#include <functional>
 
 class IDisegnaSpiaggia_StatoCelle;
 class TDisegnaInfo;
@@ -20,4 +21,13 @@ struct TDisegnaSpiaggia_Specifica {
                                          const QString& a_titolo, const TPeriodoDiOsservazione* a_periodo,
                                          const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle,
                                          const TElencoDi_Prenotazione* a_bookings, QString* a_errore = nullptr);
+
+    // The renderer of the printing layer, which holds the picture for the print with the
+    // overrides of the print settings; it gets a private copy of the drawing options. Without
+    // one the picture is drawn here and saved as a PNG. Empty uninstalls.
+    using TGeneratore = std::function<QString(const TSpiaggia* a_spiaggia, TDisegnaInfo* a_info, const QString& a_titolo,
+                                              const TPeriodoDiOsservazione* a_periodo,
+                                              const IDisegnaSpiaggia_StatoCelle* a_stato, QString* a_errore)>;
+    static void InstallaGeneratore(TGeneratore a_generatore);
+    static bool GeneratoreInstallato();
 };

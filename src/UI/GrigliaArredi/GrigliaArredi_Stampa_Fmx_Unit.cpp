@@ -1,10 +1,9 @@
 #include "UI/GrigliaArredi/GrigliaArredi_Stampa_Fmx_Unit.h"
 
-#include <QPagedPaintDevice>
 
 #include "App/GrigliaArredi_Factory_Unit.h"
 #include "Printing/GrigliaArredi_Model_Unit.h"
-#include "Printing/StampaRicevuta_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,13 +14,13 @@ bool TGrigliaArredi_Stampa_Fmx::Print_UseCfg(TGrigliaArredi_Stampa_Quale_Enum a_
         a_errore = u"La griglia arredi è vuota: non c'è niente da stampare."_s;
         return false;
     }
-    // The system's printer (a test puts a file of its own).
-    const std::unique_ptr<QPagedPaintDevice> device = TStampa_Dispositivo::Crea(a_model->FTitle, a_errore);
-    if (!device) {
-        if (a_errore.isEmpty()) a_errore = u"Nessuna stampante predefinita disponibile."_s;
+    // The printer layer of the program (a test installs a PDF one, or a file of its own).
+    const std::unique_ptr<TPrinter> printer = TPrinter::Create();
+    if (!printer) {
+        a_errore = u"Non è possibile stampare perché non è stato installato il Driver di stampa."_s;
         return false;
     }
-    return TGrigliaArredi_Stampa::Print(device.get(), a_quale, a_cfg, a_model, a_errore);
+    return TGrigliaArredi_Stampa::Print(printer.get(), a_quale, a_cfg, a_model, a_errore);
 }
 
 bool TGrigliaArredi_Stampa_Fmx::Print_fromBookingList(const QString& a_beachId, const TElencoDi_Prenotazione* a_bookings,

@@ -1,5 +1,5 @@
 #pragma once
-// The furnishings grid on the system's printer (the installed print device), and the grid as the day's lists browser
+// The furnishings grid on the system's printer (through the printer layer), and the grid as the day's lists browser
 // reads it (its page and its print), made from one built model.
 
 #include <QString>
@@ -14,8 +14,8 @@ class TGrigliaArredi_Model_List;
 
 struct TGrigliaArredi_Stampa_Fmx {
     TGrigliaArredi_Stampa_Fmx() = delete;
-    // The grid, or its free spots only, under the configuration, on the default printer; false
-    // with the reason (no printer among them).
+    // The grid, or its free spots only, under the configuration, on its printer through the
+    // program's printer layer; false with the reason (no printer, dialog cancelled).
     [[nodiscard]] static bool Print_UseCfg(TGrigliaArredi_Stampa_Quale_Enum a_quale, const TGrigliaArredi_Model_List* a_model,
                                            const TGrigliaArredi_Stampa_Cfg& a_cfg, QString& a_errore);
     // The beach's grid of the day built from the bookings and printed; false with the reason.

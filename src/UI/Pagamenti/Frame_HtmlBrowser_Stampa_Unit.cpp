@@ -1,6 +1,8 @@
 #include "Frame_HtmlBrowser_Stampa_Unit.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPagedPaintDevice>
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "DialogService_Unit.h"
+#include "HtmlBuilder_Prenotazione_Unit.h"
 #include "Prenotazione_HtmlRiepilogo_Unit.h"
 #include "StampaRicevuta_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -42,7 +45,21 @@ TFrame_HtmlBrowser_Stampa::~TFrame_HtmlBrowser_Stampa() { PrimaDiChiamareFree();
 
 void TFrame_HtmlBrowser_Stampa::Prepara(const TPrenotazione* a_booking) {
     FHtml = TPrenotazione_HtmlRiepilogo::Html(a_booking);
-    FBrowser->setHtml(FHtml);
+    // The page is written to "Table.html" and shown as read back from it, replacing the last one.
+    QString errore;
+    FFilePathAndName_PO = THtmlBuilder_Prenotazione::SalvaTableHtml(FHtml, errore);
+    QString mostrato = FHtml;
+    if (FFilePathAndName_PO.isEmpty()) {
+        qWarning().noquote() << u"Riepilogo prenotazione: \"Table.html\" non scritto: "_s + errore;
+    } else {
+        QFile f(FFilePathAndName_PO);
+        if (f.open(QIODevice::ReadOnly)) {
+            // The byte-order mark is dropped by the decoder.
+            mostrato = QString::fromUtf8(f.readAll());
+            if (mostrato.startsWith(QChar(0xFEFF))) mostrato.remove(0, 1);
+        }
+    }
+    FBrowser->setHtml(mostrato);
 }
 
 void TFrame_HtmlBrowser_Stampa::Stampa() {

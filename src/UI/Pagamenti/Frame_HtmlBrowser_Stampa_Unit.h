@@ -23,10 +23,13 @@ public:
 
     std::function<void()> FOnClose;
     QTextBrowser* Browser() const { return FBrowser; }
+    // The "Table.html" written by the last Prepara; empty when it could not be written.
+    const QString& FilePathAndName() const { return FFilePathAndName_PO; }
 
 private:
     QTextBrowser* FBrowser = nullptr;
     QPushButton* FStampa = nullptr;
     QString FHtml;
+    QString FFilePathAndName_PO;
     bool FStampaInCorso = false;
 };

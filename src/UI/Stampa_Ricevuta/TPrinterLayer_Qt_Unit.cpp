@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 
 #include "Format_Unit.h"
+#include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,11 +79,14 @@ std::unique_ptr<IPrintJob> TPrinterLayer_Qt::OpenJob(const TPrintJobRequest& r, 
 void TPrinterLayer_Qt::Installa() {
     TPrinterLayer::Install(std::make_shared<TPrinterLayer_Qt>());
     TPrinterLayer::InstallDialog(std::make_shared<TPrintDialog_Qt>());
+    // The beach picture of the lists is the one printed on paper, held for the print.
+    TDisegnaSpiaggia_PerStampa::InstallaPerIModelli(true);
 }
 
 void TPrinterLayer_Qt::Disinstalla() {
     TPrinterLayer::Install(nullptr);
     TPrinterLayer::InstallDialog(nullptr);
+    TDisegnaSpiaggia_PerStampa::InstallaPerIModelli(false);
 }
 
 bool TPrintDialog_Qt::Execute(TPrinter& APrinter) {
