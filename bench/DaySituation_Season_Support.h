@@ -1,0 +1,91 @@
+// The generated season of the day situation's benchmarks: 3,000 spots, 20,000 bookings of 1 to 3
+// spots over 120 days (stays of 1 to 14 days, one in ten a morning or afternoon only, states mixed,
+// one in three with a package, one in ten renting a sun-bed without a spot). Built once per process.
+#pragma once
+
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "BenchBeach_Support.h"
+#include "DateTimeCore_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+
+namespace daysituation_bench {
+
+constexpr int kSpots = 3000;
+constexpr int kBookings = 20000;
+constexpr int kDays = 120;
+inline const TDateTime kStart = DateTimeCore::EncodeDate(2024, 5, 15);
+inline const TDateTime kObserved = kStart + 60;
+
+struct TSeason {
+    TElencoDi_Prenotazione List;
+    QList<TPrenotazione*> Array;
+};
+
+inline const TSeason& Season() {
+    static const std::unique_ptr<TSeason> s = [] {
+        BenchBeach_PreparaAmbiente("calvexa_bench");
+        auto out = std::make_unique<TSeason>();
+        std::mt19937 rng(20240515);
+        auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+        for (int i = 0; i < kBookings; ++i) {
+            auto b = std::make_unique<TPrenotazione>();
+            b->Id = QStringLiteral("{B-%1}").arg(i);
+            b->Codice = QStringLiteral("B%1").arg(i, 6, 10, QLatin1Char('0'));
+            b->OspiteNome = QStringLiteral("Ospite %1").arg(uni(0, 5000));
+            const int days = uni(1, 14);
+            const TDateTime da = kStart + uni(0, kDays - days), a = da + days - 1;
+            const int half = uni(0, 19);
+            b->ImpostaPermanenza(da, half != 0, a, half != 1);
+            const int state = uni(0, 99);
+            b->ImpostaStato_Force(state < 3    ? TPOTipo_Enum::POTipo_Prenotazione_Annullata
+                                  : state < 8  ? TPOTipo_Enum::POTipo_Prenotazione_InAttesa
+                                  : state < 30 ? TPOTipo_Enum::POTipo_Occupazione
+                                               : TPOTipo_Enum::POTipo_Prenotazione);
+            b->TotaleDaPagare = Currency(uni(10, 900));
+            b->TotaleResiduo = Currency(uni(0, 300));
+            b->Pagato = uni(0, 1) == 1;
+            const int spots = uni(1, 3);
+            const int first = uni(0, kSpots - spots);
+            for (int p = 0; p < spots; ++p) {
+                auto pss = std::make_unique<TPosizioneSullaSpiaggia>();
+                pss->CellaId = QStringLiteral("{C%1}").arg(first + p);
+                pss->SpiaggiaId = QStringLiteral("{BENCH}");
+                pss->DataDa = da;
+                pss->DataA = a;
+                b->PosizioniSullaSpiaggia()->Add(std::move(pss));
+            }
+            if (i % 3 == 0) b->PacchettoId = QStringLiteral("{PK}");
+            if (i % 10 == 0) {
+                auto r = std::make_unique<TPrenotazione_Risorsa>();
+                r->RisorsaId = QStringLiteral("{SDR}");
+                r->QtaTotale = 1;
+                b->Risorse()->Add_JSONReader(std::move(r));
+            }
+            out->List.Add(std::move(b));
+        }
+        out->Array = out->List.ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo);
+        return out;
+    }();
+    return *s;
+}
+
+template <typename F>
+double MillisecondsOf(F a_work, int a_repeats = 5) {
+    double best = 1e300;
+    for (int i = 0; i < a_repeats; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        a_work();
+        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+}  // namespace daysituation_bench
