@@ -1,10 +1,5 @@
 #include "Frame_ClientiElencoMain_Unit.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -14,18 +9,18 @@
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 
 #include "ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
 #include "DialogService_Unit.h"
-#include "FormatDateTime_Unit.h"
 #include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "TRitornoAlMainThread_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
+
+#include "UI/Pagamenti/GraficoPagamentiPerGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +41,14 @@ QWidget* PaginaConLineaOro(QWidget* a_parent) {
     line->setStyleSheet(u"background:#FFD700;"_s);
     l->addWidget(line);
     return page;
+}
+
+// White values over a grey chart.
+TGraficoPagamentiPerGiorno_Stile StileGrafico() {
+    TGraficoPagamentiPerGiorno_Stile s;
+    s.SfondoGrafico = QColor::fromRgba(0xFF565656u);
+    s.EtichetteBianche = true;
+    return s;
 }
 }  // namespace Frame_ClientiElencoMain_Unit_detail
 
@@ -151,35 +154,12 @@ void TFrame_ClientiElencoMain::Costruisci() {
     lList->addWidget(lblErrore);
     tc->addWidget(tiList);
 
-    tiDetail = new QWidget(tc);
-    tiDetail->setObjectName(u"tiDetail"_s);
-    tiDetail->setAttribute(Qt::WA_StyledBackground, true);
-    tiDetail->setStyleSheet(u"#tiDetail{background:#565656;}"_s);
-    auto* lDet = new QVBoxLayout(tiDetail);
-    lDet->setContentsMargins(0, 0, 0, 0);
-    lDet->setSpacing(0);
-    auto* tbDet = new QWidget(tiDetail);
-    tbDet->setObjectName(u"tbDet"_s);
-    tbDet->setAttribute(Qt::WA_StyledBackground, true);
-    tbDet->setStyleSheet(u"#tbDet{background:#128AFF;} QLabel{color:white;font-weight:bold;}"_s);
-    tbDet->setFixedHeight(50);
-    auto* lTbDet = new QHBoxLayout(tbDet);
-    sbtnDetail_Toolbar_Back = new QPushButton(u"Indietro"_s, tbDet);
-    sbtnDetail_Toolbar_Back->setFlat(true);
-    sbtnDetail_Toolbar_Back->setStyleSheet(u"color:#FFD993;"_s);
-    auto* lblDet = new QLabel(u"Riepilogo"_s, tbDet);
-    lblDet->setAlignment(Qt::AlignCenter);
-    lTbDet->addWidget(sbtnDetail_Toolbar_Back);
-    lTbDet->addWidget(lblDet, 1);
-    lTbDet->addSpacing(sbtnDetail_Toolbar_Back->sizeHint().width());
-    lDet->addWidget(tbDet);
-    ChartDetail_Days = new QChart();
-    ChartDetail_Days->legend()->hide();
-    ChartDetail_Days->setBackgroundRoundness(0);
-    ChartDetail_Days->setBackgroundBrush(QColor::fromRgba(0xFF565656u));
-    auto* chartView = new QChartView(ChartDetail_Days, tiDetail);
-    chartView->setRenderHint(QPainter::Antialiasing);
-    lDet->addWidget(chartView, 1);
+    {
+        const TGraficoPagamentiPerGiorno_Pagina pagina = GraficoPagamentiPerGiorno_CreaPagina(tc, FCEM_D::StileGrafico());
+        tiDetail = pagina.Pagina;
+        sbtnDetail_Toolbar_Back = pagina.Indietro;
+        ChartDetail_Days = pagina.Grafico;
+    }
     tc->addWidget(tiDetail);
 
     connect(sbtnToolbarIndietro, &QPushButton::clicked, this,
@@ -253,40 +233,12 @@ void TFrame_ClientiElencoMain::sbtnToolbarIndietroClick() {
     TTimerOneShot::Start(static_cast<uint32_t>(std::max(1, delay)), FRitorno->Context(), [this] { CloseView(); });
 }
 
-void TFrame_ClientiElencoMain::StatClear() {
-    if (!ChartDetail_Days) return;
-    ChartDetail_Days->removeAllSeries();
-    for (QAbstractAxis* a : ChartDetail_Days->axes()) {
-        ChartDetail_Days->removeAxis(a);
-        delete a;
-    }
-}
+void TFrame_ClientiElencoMain::StatClear() { GraficoPagamentiPerGiorno_Svuota(ChartDetail_Days); }
 
 void TFrame_ClientiElencoMain::SpeedButton1Click() {
     if (!FCtrl || FTabControl_InTransition) return;
     FTabControl_InTransition = true;
-    StatClear();
-    auto* set = new QBarSet(u"Pagamenti"_s);
-    QStringList categorie;
-    for (const auto& [giorno, valore] : FCtrl->SerieGrafico()) {
-        *set << valore;
-        categorie << FormatDateTime(u"dd mmm"_s, giorno);
-    }
-    set->setLabelColor(Qt::white);
-    auto* series = new QBarSeries();
-    series->setBarWidth(0.2);
-    series->setLabelsVisible(true);
-    series->append(set);
-    ChartDetail_Days->addSeries(series);
-    auto* ax = new QBarCategoryAxis();
-    ax->append(categorie);
-    ax->setLabelsColor(Qt::white);
-    ChartDetail_Days->addAxis(ax, Qt::AlignBottom);
-    series->attachAxis(ax);
-    auto* ay = new QValueAxis();
-    ay->setVisible(false);
-    ChartDetail_Days->addAxis(ay, Qt::AlignLeft);
-    series->attachAxis(ay);
+    GraficoPagamentiPerGiorno_Riempi(ChartDetail_Days, FCtrl->SerieGrafico(), FCEM_D::StileGrafico());
     TTimerOneShot::Start(70, FRitorno->Context(), [this] {
         tc->setCurrentWidget(tiDetail);
         FTabControl_InTransition = false;

@@ -1,10 +1,5 @@
 #include "Frame_RiepilogoPagamenti_Unit.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
@@ -17,12 +12,10 @@
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
-#include "FormatDateTime_Unit.h"
 #include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Pagamenti/ElencoPagamenti_Unit.h"
@@ -35,6 +28,8 @@
 #include "UI/Pagamenti/Frame_RiepilogoPagamenti_Grid_SommePerGruppiGG_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoTotaliPerCliente_Grid_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoTotaliPerPeriodo_Grid_Unit.h"
+
+#include "UI/Pagamenti/GraficoPagamentiPerGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +64,13 @@ QWidget* Campo(const QString& a_header, QWidget* a_field, QWidget* a_parent) {
     l->addWidget(h);
     l->addWidget(a_field);
     return panel;
+}
+
+// Blue bars, amounts on the axis.
+TGraficoPagamentiPerGiorno_Stile StileGrafico() {
+    TGraficoPagamentiPerGiorno_Stile s;
+    s.ColoreBarre = QColor::fromRgba(0xFF128AFFu);
+    return s;
 }
 
 }  // namespace Frame_RiepilogoPagamenti_Unit_detail
@@ -173,34 +175,12 @@ void TFrame_RiepilogoPagamenti::Costruisci() {
     FView_Grid_GroupByGG->FOnElencoPagamentiEsportaComeCSVProc = [this] { View_ElencoPagamenti_EsportaComeCSV_Opzioni_Show(); };
 
     // ---- the statistics page
-    tiDetail = new QWidget(tc);
-    tiDetail->setObjectName(u"tiDetail"_s);
-    tiDetail->setAttribute(Qt::WA_StyledBackground, true);
-    tiDetail->setStyleSheet(u"#tiDetail{background:#565656;}"_s);
-    auto* lDet = new QVBoxLayout(tiDetail);
-    lDet->setContentsMargins(0, 0, 0, 0);
-    lDet->setSpacing(0);
-    auto* tbDet = new QWidget(tiDetail);
-    tbDet->setObjectName(u"tbDetail"_s);
-    tbDet->setAttribute(Qt::WA_StyledBackground, true);
-    tbDet->setStyleSheet(u"#tbDetail{background:#128AFF;} QLabel{color:white; font-weight:bold;}"_s);
-    tbDet->setFixedHeight(50);
-    auto* lTbDet = new QHBoxLayout(tbDet);
-    sbtnDetail_Toolbar_Back = new QPushButton(u"Indietro"_s, tbDet);
-    sbtnDetail_Toolbar_Back->setFlat(true);
-    sbtnDetail_Toolbar_Back->setStyleSheet(u"color:#FFD993;"_s);
-    auto* lblDet = new QLabel(u"Riepilogo"_s, tbDet);
-    lblDet->setAlignment(Qt::AlignCenter);
-    lTbDet->addWidget(sbtnDetail_Toolbar_Back);
-    lTbDet->addWidget(lblDet, 1);
-    lTbDet->addSpacing(sbtnDetail_Toolbar_Back->sizeHint().width());
-    lDet->addWidget(tbDet);
-    ChartDetail_Days = new QChart();
-    ChartDetail_Days->legend()->hide();
-    ChartDetail_Days->setBackgroundRoundness(0);
-    auto* chartView = new QChartView(ChartDetail_Days, tiDetail);
-    chartView->setRenderHint(QPainter::Antialiasing);
-    lDet->addWidget(chartView, 1);
+    {
+        const TGraficoPagamentiPerGiorno_Pagina pagina = GraficoPagamentiPerGiorno_CreaPagina(tc, FRP_D::StileGrafico());
+        tiDetail = pagina.Pagina;
+        sbtnDetail_Toolbar_Back = pagina.Indietro;
+        ChartDetail_Days = pagina.Grafico;
+    }
     tc->addWidget(tiDetail);
 
     // ---- the modal layer over everything
@@ -336,14 +316,7 @@ void TFrame_RiepilogoPagamenti::sbtnToolbarIndietroClick() {
                          [this] { TUIExceptionGuard::Esegui(u"RiepilogoPagamenti.CloseView"_s, [this] { CloseView(); }); });
 }
 
-void TFrame_RiepilogoPagamenti::StatClear() {
-    if (ChartDetail_Days) ChartDetail_Days->removeAllSeries();
-    if (ChartDetail_Days)
-        for (QAbstractAxis* a : ChartDetail_Days->axes()) {
-            ChartDetail_Days->removeAxis(a);
-            delete a;
-        }
-}
+void TFrame_RiepilogoPagamenti::StatClear() { GraficoPagamentiPerGiorno_Svuota(ChartDetail_Days); }
 
 void TFrame_RiepilogoPagamenti::ShowPage_Stat() {
     if (FTabControl_InTransition) return;
@@ -352,26 +325,7 @@ void TFrame_RiepilogoPagamenti::ShowPage_Stat() {
         FTabControl_InTransition = false;
         return;
     }
-    StatClear();
-    auto* set = new QBarSet(u"Pagamenti"_s);
-    set->setColor(QColor::fromRgba(0xFF128AFFu));
-    QStringList categorie;
-    for (const auto& [giorno, valore] : FCtrl->SerieStatistica()) {
-        *set << valore;
-        categorie << FormatDateTime(u"dd mmm"_s, giorno);
-    }
-    auto* series = new QBarSeries();
-    series->setBarWidth(0.2);
-    series->append(set);
-    ChartDetail_Days->addSeries(series);
-    auto* ax = new QBarCategoryAxis();
-    ax->append(categorie);
-    ChartDetail_Days->addAxis(ax, Qt::AlignBottom);
-    series->attachAxis(ax);
-    auto* ay = new QValueAxis();
-    ay->setLabelFormat(u"%.0f"_s);
-    ChartDetail_Days->addAxis(ay, Qt::AlignLeft);
-    series->attachAxis(ay);
+    GraficoPagamentiPerGiorno_Riempi(ChartDetail_Days, FCtrl->SerieStatistica(), FRP_D::StileGrafico());
     TTimerOneShot::Start(80, this, [this] {
         tc->setCurrentWidget(tiDetail);
         FTabControl_InTransition = false;
