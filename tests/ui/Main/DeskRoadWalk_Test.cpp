@@ -153,7 +153,9 @@ protected:
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TStampaDiSistema::Disinstalla();
         TDialogService::Install(nullptr);
-        TFrame_Prenotazione_Scheda_Phone::Registra(false);  // the card stays the walk's, not the next test's
+        // The card and the wizard stay the walk's, not the next test's.
+        TFrame_Prenotazione_Scheda_Phone::Registra(false);
+        TPOS_SharedViewController::ImpostaCreaVista(nullptr);
         FDocs.reset();
         TClock::SetFixedNow(0);
         qunsetenv("CALVEXA_NO_MAXIMIZE");
