@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QThread>
@@ -190,8 +191,18 @@ void TProgetto_LogFile_List::EliminaTutti_TranneUltimi() {
 
 bool TProgetto_LogFile_List::SalvaLog(const QString& a_text) {
     try {
-        TQBX_JsonRWBase::WriteFile_Atomically(GetCommonDBBACKPathAndName(QString()),
-                                              QByteArray("\xEF\xBB\xBF") + a_text.toUtf8(), false);
+        const QString path = GetCommonDBBACKPathAndName(QString());
+        // Names carry the second only: a second run within it joins the first one's log instead
+        // of replacing it.
+        QByteArray data = QByteArray("\xEF\xBB\xBF");
+        QFile before(path);
+        if (before.exists()) {
+            if (!before.open(QIODevice::ReadOnly)) return false;
+            data = before.readAll();
+            before.close();
+            if (!data.endsWith('\n')) data += "\r\n";
+        }
+        TQBX_JsonRWBase::WriteFile_Atomically(path, data + a_text.toUtf8(), false);
     } catch (...) {
         return false;
     }

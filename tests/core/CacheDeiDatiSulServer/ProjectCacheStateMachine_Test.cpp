@@ -591,6 +591,17 @@ TEST_F(ProjectCacheStateMachineTest, TwelveLogsArePrunedToElevenAndElevenAreLeft
     EXPECT_EQ(DateTimeCore::ToQDateTimeNaive(list->front()->FDateTime), QDateTime(QDate(2024, 5, 12), QTime(9, 0, 0), Qt::UTC));
 }
 
+TEST_F(ProjectCacheStateMachineTest, TwoLogsSavedInOneSecondAreBothKept) {
+    TClock::SetFixedNow(DateTimeCore::EncodeDate(2024, 5, 7) + DateTimeCore::EncodeTime(9, 5, 3, 0));
+    ASSERT_TRUE(TProgetto_LogFile_List::SalvaLog(u"prima verifica"_s));
+    ASSERT_TRUE(TProgetto_LogFile_List::SalvaLog(u"seconda verifica"_s));
+    TClock::SetFixedNow(0);
+    EXPECT_EQ(LogSalvati(), 1);
+    QFile f(TProgetto_LogFile_List::GetCommonDBBACKPath() + u"/synclog_(BK2024-05-07_09-05-03).txt"_s);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBFprima verifica\r\nseconda verifica"));
+}
+
 TEST_F(ProjectCacheStateMachineTest, TheLogListTellsTheNewestFindsByIdAndDeletesOnlyFiles) {
     EXPECT_EQ(TProgetto_LogFile_List::GetInfoPiuRecente().NumeroDiBackupDisponibili, 0);
     EXPECT_EQ(TProgetto_LogFile_List::GetInfoPiuRecente().GetDisplayText_RigaNelListView(), u"Nessun log disponibile"_s);
