@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
@@ -20,6 +21,7 @@
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/KitStyle_Unit.h"
+#include "Spiaggia/Calvexa_StiliCondivisi_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TProjectLocalCache_Unit.h"
 #include "TReadProjectFromServer_Unit.h"
@@ -101,16 +103,44 @@ TFrame_CacheLocale_Controller::TFrame_CacheLocale_Controller(QWidget* a_parent) 
     tc->addWidget(verifica);
 
     // The two confirmation pages, mirror images of each other.
-    auto conferma = [this](bool a_client, QPushButton*& a_annulla, QPushButton*& a_procedi, QPushButton*& a_log) {
+    auto immagine = [](QWidget* a_parent, TImmagineId a_iid, int a_lato) {
+        auto* img = new QLabel(a_parent);
+        img->setFixedSize(a_lato, a_lato);
+        img->setScaledContents(true);
+        (void)TImmagineId_Helper_Widgets::LoadImage(a_iid, img);  // a missing picture leaves the place empty
+        return img;
+    };
+    auto conferma = [this, immagine](bool a_client, QPushButton*& a_annulla, QPushButton*& a_procedi, QPushButton*& a_log,
+                                     QLabel*& a_imgTitolo, QLabel*& a_imgDispositivo, QLabel*& a_imgServer) {
         auto* page = new QWidget(tc);
         auto* pl = new QVBoxLayout(page);
         pl->setContentsMargins(24, 24, 24, 24);
-        pl->addWidget(Testo(page, TTraduci::Id(a_client ? 1940 : 1947), kGoldenrod, 20, true));
+        auto* titolo = new QHBoxLayout();
+        a_imgTitolo = immagine(page, TImmagineId::iid_packageDown, 40);
+        titolo->addWidget(a_imgTitolo);
+        titolo->addWidget(Testo(page, TTraduci::Id(a_client ? 1940 : 1947), kGoldenrod, 20, true), 1);
+        pl->addLayout(titolo);
         auto* r = new QHBoxLayout();
         const uint32_t cDev = a_client ? kArancio : kVerde, cSrv = a_client ? kVerde : kArancio;
-        r->addWidget(Testo(page, TTraduci::Id(a_client ? 1941 : 1948), cDev, 16, true));
+        // A picture over its caption, for this device and for the server, the arrow between them.
+        auto colonna = [&](QLabel* a_img, QWidget* a_didascalia) {
+            auto* c = new QVBoxLayout();
+            c->addWidget(a_img, 0, Qt::AlignHCenter);
+            c->addWidget(a_didascalia, 0, Qt::AlignHCenter);
+            return c;
+        };
+        a_imgDispositivo = immagine(page, TImmagineId_Helper::GetImageIID_ThisDevice(), 96);
+        auto* bagliore = new QGraphicsDropShadowEffect(a_imgDispositivo);
+        bagliore->setOffset(0, 0);
+        bagliore->setBlurRadius(24);
+        bagliore->setColor(TKitStyle::Colore(cDev));
+        a_imgDispositivo->setGraphicsEffect(bagliore);
+        a_imgServer = immagine(page, TImmagineId::iid_Cloud_Empty, 96);
+        r->addStretch(1);
+        r->addLayout(colonna(a_imgDispositivo, Testo(page, TTraduci::Id(a_client ? 1941 : 1948), cDev, 16, true)));
         r->addWidget(Testo(page, a_client ? u"<"_s : u">"_s, 0xFF000000, 22, true));
-        r->addWidget(Testo(page, TTraduci::Id(a_client ? 1942 : 1949), cSrv, 16, true));
+        r->addLayout(colonna(a_imgServer, Testo(page, TTraduci::Id(a_client ? 1942 : 1949), cSrv, 16, true)));
+        r->addStretch(1);
         pl->addLayout(r);
         pl->addWidget(Testo(page,
                             a_client ? TTraduci::Id(1943) + u'\n' + TTraduci::Id(1944) : TTraduci::Id(1950) + u'\n' + TTraduci::Id(1951),
@@ -139,9 +169,11 @@ TFrame_CacheLocale_Controller::TFrame_CacheLocale_Controller(QWidget* a_parent) 
         tc->addWidget(page);
     };
     conferma(true, sbtnConfermaSovrascriviClient_Annulla, sbtnConfermaSovrascriviClient_Procedi,
-             sbtnConfermaSovrascriviClient_MostraLog);
+             sbtnConfermaSovrascriviClient_MostraLog, imgConfermaSovrascriviClient_Titolo,
+             imgConfermaSovrascriviClient_QuestoDispositivo, imgConfermaSovrascriviClient_Server);
     conferma(false, sbtnConfermaSovrascritturaServer_Annulla, sbtnConfermaSovrascritturaServer_Procedi,
-             sbtnConfermaSovrascritturaServer_MostraLog);
+             sbtnConfermaSovrascritturaServer_MostraLog, imgConfermaSovrascriviServer_Titolo,
+             imgConfermaSovrascriviServer_QuestoDispositivo, imgConfermaSovrascriviServer_Server);
 
     // Log page.
     auto* logPage = new QWidget(tc);

@@ -103,6 +103,13 @@ private:
     QPushButton* sbtnConfermaSovrascritturaServer_Annulla;
     QPushButton* sbtnConfermaSovrascritturaServer_Procedi;
     QPushButton* sbtnConfermaSovrascritturaServer_MostraLog;
+    // The pictures of the two confirmation pages: the title's, this device's and the server's.
+    QLabel* imgConfermaSovrascriviClient_Titolo;
+    QLabel* imgConfermaSovrascriviClient_QuestoDispositivo;
+    QLabel* imgConfermaSovrascriviClient_Server;
+    QLabel* imgConfermaSovrascriviServer_Titolo;
+    QLabel* imgConfermaSovrascriviServer_QuestoDispositivo;
+    QLabel* imgConfermaSovrascriviServer_Server;
     QCheckBox* chk_FromClient_ToServer_MoveBookings;
     QPushButton* SpeedButton2;
     QPlainTextEdit* memoLog;

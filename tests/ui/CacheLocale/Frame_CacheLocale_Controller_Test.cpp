@@ -262,6 +262,23 @@ TEST_F(CacheLocaleView, TheMainWindowOpensTheCheckAtTheFirstUsableServerReportAn
 
 
 // The texts the operator reads on each page, and a picture of each for a look.
+// Each confirmation page shows three pictures: the title's, this device's and the server's.
+TEST_F(CacheLocaleView, TheConfirmationPagesShowTheTitleDeviceAndServerPictures) {
+    TFrame_CacheLocale_Controller v;
+    auto* pagine = v.findChild<QStackedWidget*>();
+    ASSERT_TRUE(pagine);
+    ASSERT_GE(pagine->count(), 3);
+    for (int i : {1, 2}) {
+        QList<QSize> figure;
+        for (QLabel* l : pagine->widget(i)->findChildren<QLabel*>())
+            if (!l->pixmap().isNull()) figure << l->size();
+        ASSERT_EQ(figure.size(), 3) << "page " << i;
+        EXPECT_EQ(figure[0], QSize(40, 40));
+        EXPECT_EQ(figure[1], QSize(96, 96));
+        EXPECT_EQ(figure[2], QSize(96, 96));
+    }
+}
+
 TEST_F(CacheLocaleView, EachPageShowsItsTextsAndTheLogPageReturnsWhereItCameFrom) {
     const auto testi = [](QWidget* a_page) {
         QStringList t;
