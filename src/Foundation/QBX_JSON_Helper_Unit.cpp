@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <typeinfo>
 
 #include "Exception_Unit.h"
@@ -235,6 +237,28 @@ void TQBX_JsonRWBase::WriteFile_Atomically(const QString& a_filePathAndName, con
                                            bool a_creaCartelle) {
     if (a_creaCartelle) CreateFolderOf(a_filePathAndName);
     WriteFileAtomically(a_filePathAndName, a_bytes);
+}
+
+bool TQBX_JsonRWBase::WriteFile_Atomically(const QString& a_filePathAndName, const QByteArray& a_bytes,
+                                           QString& a_reason) {
+    a_reason.clear();
+    QSaveFile f(a_filePathAndName);
+    auto fail = [&] {
+        const int err = errno;
+        a_reason = err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : f.errorString();
+        return false;
+    };
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly)) return fail();
+    errno = 0;
+    if (f.write(a_bytes) != a_bytes.size()) {
+        fail();
+        f.cancelWriting();
+        return false;
+    }
+    errno = 0;
+    if (!f.commit()) return fail();
+    return true;
 }
 
 // -------------------------------------------------------------------------------------------------

@@ -70,6 +70,11 @@ public:
     // Replaces the file in one step with the bytes (a crash leaves the old file whole), with
     // a_creaCartelle after creating the missing folders. Raises Exception with the reason.
     static void WriteFile_Atomically(const QString& a_filePathAndName, const QByteArray& a_bytes, bool a_creaCartelle);
+    // The same without raising, for exports whose callers word the message: false with the file
+    // system's reason (the system's own text where Qt would say "Unknown error"); the folder
+    // must exist, and on a failure an earlier file stays whole.
+    [[nodiscard]] static bool WriteFile_Atomically(const QString& a_filePathAndName, const QByteArray& a_bytes,
+                                                   QString& a_reason);
 
 private:
     QString FDisplayName;

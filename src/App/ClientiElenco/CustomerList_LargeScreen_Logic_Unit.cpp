@@ -1,10 +1,8 @@
 #include "CustomerList_LargeScreen_Logic_Unit.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <cerrno>
-#include <cstring>
 
+#include "QBX_JSON_Helper_Unit.h"
 #include "Format_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -117,17 +115,10 @@ int TCustomerList_LargeScreen_Testi::SaveCSVFile(const QString& a_path, const QL
     }
     const QString shown = QDir::toNativeSeparators(a_path);
     try {
-        QSaveFile f(a_path);
-        if (!f.open(QIODevice::WriteOnly)) {
-            a_message = u"Impossibile scrivere il file \"%1\": %2"_s.arg(shown, f.errorString());
-            return -1;
-        }
         QByteArray bytes("\xEF\xBB\xBF");
         bytes += CSVText(a_rows).toUtf8();
-        errno = 0;
-        if (f.write(bytes) != bytes.size() || !f.commit()) {
-            const int err = errno;
-            const QString reason = err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : f.errorString();
+        QString reason;
+        if (!TQBX_JsonRWBase::WriteFile_Atomically(a_path, bytes, reason)) {
             a_message = u"Impossibile scrivere il file \"%1\": %2"_s.arg(shown, reason);
             return -1;
         }

@@ -1,10 +1,8 @@
 #include "Payments_ExportHelper_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 #include "DateTimeCore_Unit.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <cerrno>
-#include <cstring>
 
 #include "Pagamenti/ContoMovimento_Unit.h"
 #include "Exception_Unit.h"
@@ -90,24 +88,10 @@ bool TPayments_FileWriter::Scrivi(const QString& a_path, const QByteArray& a_byt
         a_errore = u"File di destinazione non specificato."_s;
         return false;
     }
-    QSaveFile f(a_path);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly)) {
-        const int err = errno;
-        a_errore = u"Impossibile scrivere il file \"%1\": %2"_s.arg(
-            shown, err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : f.errorString());
-        return false;
-    }
-    errno = 0;
-    if (f.write(a_bytes) != a_bytes.size() || !f.commit()) {
-        // Qt words some failures as "Unknown error": the system's own text is clearer.
-        const int err = errno;
-        a_errore = u"Impossibile scrivere il file \"%1\": %2"_s.arg(
-            shown, err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : f.errorString());
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    QString reason;
+    if (TQBX_JsonRWBase::WriteFile_Atomically(a_path, a_bytes, reason)) return true;
+    a_errore = u"Impossibile scrivere il file \"%1\": %2"_s.arg(shown, reason);
+    return false;
 }
 
 TPrintList_Payments_DataAdapter::TPrintList_Payments_DataAdapter(const QList<const TContoMovimento*>& a_movimenti)

@@ -4,11 +4,9 @@
 #include <QDir>
 #include <QObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThreadPool>
-#include <cerrno>
-#include <cstring>
 
+#include "QBX_JSON_Helper_Unit.h"
 #include "Elenchi/CustomerRowVM_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -58,18 +56,10 @@ int TCustomer_ExportCSV_FDHelper::SaveCSVFile(const QString& FileName, QString& 
     }
     const QString shown = QDir::toNativeSeparators(FileName);
     try {
-        QSaveFile f(FileName);
-        if (!f.open(QIODevice::WriteOnly)) {
-            Message = u"Impossibile scrivere il file \"%1\": %2"_s.arg(shown, f.errorString());
-            return -1;
-        }
         QByteArray bytes("\xEF\xBB\xBF");
         bytes += CSVText(FRows).toUtf8();
-        errno = 0;
-        if (f.write(bytes) != bytes.size() || !f.commit()) {
-            // Qt words some write failures as "Unknown error": the system's own text is clearer.
-            const int err = errno;
-            const QString reason = err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : f.errorString();
+        QString reason;
+        if (!TQBX_JsonRWBase::WriteFile_Atomically(FileName, bytes, reason)) {
             Message = u"Impossibile scrivere il file \"%1\": %2"_s.arg(shown, reason);
             return -1;
         }

@@ -1,11 +1,11 @@
 #include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 #include "DateTimeCore_Unit.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
@@ -56,15 +56,8 @@ bool Scrivi(const QString& a_path, const QByteArray& a_bytes, QString* a_errore)
         return false;
     };
     if (a_path.isEmpty()) return fail(u"File di destinazione non specificato."_s);
-    QSaveFile f(a_path);
-    if (!f.open(QIODevice::WriteOnly)) return fail(f.errorString());
-    if (f.write(a_bytes) != a_bytes.size()) {
-        const QString m = f.errorString();
-        f.cancelWriting();
-        return fail(m);
-    }
-    if (!f.commit()) return fail(f.errorString());
-    return true;
+    QString reason;
+    return TQBX_JsonRWBase::WriteFile_Atomically(a_path, a_bytes, reason) || fail(reason);
 }
 
 }  // namespace ElencoDelGiorno_Pagina_Unit

@@ -1,9 +1,9 @@
 #include "Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <atomic>
 
+#include "QBX_JSON_Helper_Unit.h"
 #include "Base/TCalvexa_Dati_Unit.h"
 #include "Base/TElencoDiIdStringa_Unit.h"
 #include "Catalogo/Calvexa_Pacchetti_Unit.h"
@@ -293,17 +293,11 @@ void TGrid_Resources_Differences_ExportHelper::CreateCSV(const TGrid_Resources_D
 }
 
 void TGrid_Resources_Differences_ExportHelper::SaveToFile(const QString& a_path) const {
-    QSaveFile f(a_path);
-    auto errore = [&] { return Exception(Format(u"Impossibile scrivere il file %s: %s"_s, {a_path, f.errorString()})); };
-    if (!f.open(QIODevice::WriteOnly)) throw errore();
     QByteArray bytes("\xFF\xFE", 2);
     bytes.append(reinterpret_cast<const char*>(FCSV.utf16()), FCSV.size() * 2);
-    if (f.write(bytes) != bytes.size()) {
-        const Exception e = errore();
-        f.cancelWriting();
-        throw e;
-    }
-    if (!f.commit()) throw errore();
+    QString reason;
+    if (!TQBX_JsonRWBase::WriteFile_Atomically(a_path, bytes, reason))
+        throw Exception(Format(u"Impossibile scrivere il file %s: %s"_s, {a_path, reason}));
 }
 
 void TGrid_Resources_Differences_DateKind_SumHelper::Add(TGrid_Resources_Differences_DateKind a_kind) {

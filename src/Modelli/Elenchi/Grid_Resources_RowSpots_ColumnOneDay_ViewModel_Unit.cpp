@@ -1,7 +1,7 @@
 #include "Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 #include "DateTimeCore_Unit.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <atomic>
 
@@ -136,15 +136,9 @@ void TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_ExportAsCSV::CreateCSV(
 }
 
 void TGrid_Resources_RowSpots_ColumnOneDay_ViewModel_ExportAsCSV::SaveToFile(const QString& a_path) const {
-    QSaveFile f(a_path);
-    auto errore = [&] { return Exception(Format(u"Impossibile scrivere il file %s: %s"_s, {a_path, f.errorString()})); };
-    if (!f.open(QIODevice::WriteOnly)) throw errore();
     QByteArray bytes("\xFF\xFE", 2);
     bytes.append(reinterpret_cast<const char*>(FCSV.utf16()), FCSV.size() * 2);
-    if (f.write(bytes) != bytes.size()) {
-        const Exception e = errore();
-        f.cancelWriting();
-        throw e;
-    }
-    if (!f.commit()) throw errore();
+    QString reason;
+    if (!TQBX_JsonRWBase::WriteFile_Atomically(a_path, bytes, reason))
+        throw Exception(Format(u"Impossibile scrivere il file %s: %s"_s, {a_path, reason}));
 }

@@ -852,4 +852,26 @@ TEST(JSONFileReaderWriter, LoadGivesEmptyTextForEveryFailureAndSaveAnswersFalse)
     EXPECT_EQ(rw.LoadJSONFromFile(plain), u"[1]"_s);
 }
 
+TEST(JsonRWBase, WriteFileAtomicallyWithAReasonWritesTheBytesOrLeavesTheEarlierFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"export.csv"_s);
+    QString reason = u"stale"_s;
+    ASSERT_TRUE(TQBX_JsonRWBase::WriteFile_Atomically(path, QByteArray("first"), reason));
+    EXPECT_TRUE(reason.isEmpty());
+    EXPECT_EQ(FileBytes(path), QByteArray("first"));
+
+    // A folder that cannot take the new file: false with the system's reason, the old file whole.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool written = TQBX_JsonRWBase::WriteFile_Atomically(path, QByteArray("second"), reason);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (written) GTEST_SKIP() << "running with rights that ignore a read-only folder";
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_NE(reason, u"Unknown error"_s);
+    EXPECT_EQ(FileBytes(path), QByteArray("first"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"export.csv"_s});
+
+    EXPECT_FALSE(TQBX_JsonRWBase::WriteFile_Atomically(dir.filePath(u"no/such/folder/x.csv"_s), QByteArray("x"), reason));
+    EXPECT_FALSE(reason.isEmpty());
+}
+
 }  // namespace QBX_JSON_Helper_Test_detail
