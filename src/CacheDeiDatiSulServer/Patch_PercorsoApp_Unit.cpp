@@ -63,11 +63,20 @@ int32_t ConvertiElenco(const QList<TItem*>& a_items, const QString& a_bundle, co
     return n;
 }
 
-void Passo(const std::function<void()>& a_passo) {
+// A step ran through when its list was converted and, if anything changed, saved. A missing file
+// has nothing to convert; a file that is there but cannot be read, a failed save or an exception
+// mean the step must run again.
+bool Passo(const QString& a_file, const std::function<bool(bool& a_caricato)>& a_passo) {
     try {
-        a_passo();
+        const bool esisteva = !a_file.isEmpty() && QFileInfo::exists(a_file);
+        bool caricato = false;
+        const bool ok = a_passo(caricato);
+        if (!caricato) return !esisteva;
+        return ok;
     } catch (const std::exception&) {
-        // A list that cannot be read or written is left as it is.
+        return false;
+    } catch (...) {
+        return false;
     }
 }
 
@@ -113,34 +122,45 @@ void Patch_PercorsoApp_Execute() {
     bool done = false;
     if (TPatchRepository::Read_08ago2015(done) && done) return;
     using H = TCalvexaPathHelper;
-    Passo([] {
+    bool tuttoEseguito = true;
+    tuttoEseguito &= Passo(H::GetFilePathAndName_Dati_RisorseJSON(false), [](bool& a_caricato) {
         auto l = TCalvexa_Risorse_JsonReader::CaricaFileLocale();
+        a_caricato = l != nullptr;
         if (l && ConvertiElenco(l->ToArray(TRisorse_OrderBy_Enum::Risorse_OrderBy_NON_SPECIFICATO),
                                 H::GetFolder_Bundle_Immagini_Risorse(),
                                 H::GetFolder_Documents_Calvexa_Dati_Immagini_Risorse(), false) > 0)
-            (void)TCalvexa_Risorse_JsonWriter::SalvaFileLocale(l.get());
+            return TCalvexa_Risorse_JsonWriter::SalvaFileLocale(l.get());
+        return true;
     });
-    Passo([] {
-        TSeasonsRepository_LocalJSONFile repo;
-        auto l = repo.SelectAll();
+    TSeasonsRepository_LocalJSONFile seasons;
+    tuttoEseguito &= Passo(seasons.GetFilePathAndName(), [&seasons](bool& a_caricato) {
+        auto l = seasons.SelectAll();
+        a_caricato = l != nullptr;
         if (l && ConvertiElenco(l->ToArray2(TStagioni_OrderBy_Enum::Stagioni_OrderBy_NON_SPECIFICATO),
                                 H::GetFolder_Bundle_Immagini_Stagioni(),
                                 H::GetFolder_Documents_Calvexa_Dati_Immagini_Stagioni(), true) > 0)
-            (void)repo.SaveAll(l.get());
+            return seasons.SaveAll(l.get());
+        return true;
     });
-    Passo([] {
+    tuttoEseguito &= Passo(H::GetFilePathAndName_Dati_PacchettiJSON(false), [](bool& a_caricato) {
         auto l = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale();
+        a_caricato = l != nullptr;
         if (l && ConvertiElenco(l->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato),
                                 H::GetFolder_Bundle_Immagini_Pacchetti_Visibili(),
                                 H::GetFolder_Documents_Calvexa_Dati_Immagini_Pacchetti(), true) > 0)
-            (void)TCalvexa_Pacchetti_JsonWriter::SalvaFileLocale(l.get());
+            return TCalvexa_Pacchetti_JsonWriter::SalvaFileLocale(l.get());
+        return true;
     });
-    Passo([] {
+    tuttoEseguito &= Passo(H::GetFilePathAndName_Dati_ConvenzioniJSON(false), [](bool& a_caricato) {
         auto l = TCalvexa_Convenzioni_JsonReader::Carica();
+        a_caricato = l != nullptr;
         if (l && ConvertiElenco(l->ToArray(TConvenzioni_OrderBy_Enum::Convenzioni_OrderBy_NON_SPECIFICATO),
                                 H::GetFolder_Bundle_Immagini_Convenzioni(),
                                 H::GetFolder_Documents_Calvexa_Dati_Immagini_Convenzioni(), true) > 0)
-            (void)TCalvexa_Convenzioni_JsonWriter::Salva(l.get());
+            return TCalvexa_Convenzioni_JsonWriter::Salva(l.get());
+        return true;
     });
-    (void)TPatchRepository::Write_08ago2015(true);
+    // Recorded only when every list was read and saved: otherwise the next start tries again, and
+    // a path already converted converts to itself.
+    if (tuttoEseguito) (void)TPatchRepository::Write_08ago2015(true);
 }

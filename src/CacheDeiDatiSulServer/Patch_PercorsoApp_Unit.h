@@ -2,7 +2,7 @@
 // The one-time rewrite of the pictures' stored paths into the portable form: an absolute path
 // whose file lies in the bundle's or the season's picture folder of its kind is stored again as
 // "[BUNDLE]/..." or "[Documents]/...". Runs once per season folder; "cfg.ini", section "Patch",
-// key "Patch08ago2015" records that it ran.
+// key "Patch08ago2015" records that it ran through.
 
 #include <QString>
 
@@ -20,5 +20,7 @@ struct TPatchRepository {
 [[nodiscard]] bool ConvertiPercorsoInSegnaposto(const QString& a_bundleFolder, const QString& a_documentsFolder,
                                                 const QString& a_storedPath, QString& a_newPath);
 
-// Runs the rewrite of resources, seasons, packages and agreements unless already recorded.
+// Runs the rewrite of resources, seasons, packages and agreements unless already recorded. It is
+// recorded only when it ran through: a list that is there but cannot be read, or a failed save,
+// leaves it unrecorded so that the next start runs it again.
 void Patch_PercorsoApp_Execute();

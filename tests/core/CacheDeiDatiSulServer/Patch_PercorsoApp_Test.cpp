@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "../Modelli/RootTestSupport.h"
@@ -141,6 +142,42 @@ TEST_F(PatchPercorsoAppTest, SeasonWithExistingFileIsKeptResourceIsConverted) {
     auto res = TCalvexa_Risorse_JsonReader::CaricaFileLocale();
     ASSERT_NE(res, nullptr);
     EXPECT_EQ(res->Find(u"{A}"_s)->ImageName(), Bundle() + u"/sun.png"_s);
+}
+
+TEST_F(PatchPercorsoAppTest, AnUnreadableListLeavesThePatchUnrecordedAndARerunConvertsTheSame) {
+    Crea(Bundle() + u"/sun.png"_s);
+    SalvaRisorse({{u"{A}"_s, u"/home/other/pics/sun.png"_s}});
+    const QString pacchetti = TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(true);
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(pacchetti, "{ this is not json"));
+
+    Patch_PercorsoApp_Execute();
+    const QByteArray first = TTempDocumentsFolder::ReadFile(RisorseFile());
+    const QString bundleRel = u"[BUNDLE]"_s + Bundle().mid(TCalvexaPathHelper::GetFolder_Bundle().size());
+    EXPECT_TRUE(QString::fromUtf8(first).contains(bundleRel + u"/sun.png"_s));
+    bool done = true;
+    ASSERT_TRUE(TPatchRepository::Read_08ago2015(done));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(pacchetti), QByteArray("{ this is not json"));  // left as it was
+
+    // The next start runs it again: a converted path converts to itself.
+    Patch_PercorsoApp_Execute();
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(RisorseFile()), first);
+    ASSERT_TRUE(TPatchRepository::Read_08ago2015(done));
+    EXPECT_FALSE(done);
+
+    // Once every list reads, the patch is recorded.
+    ASSERT_TRUE(QFile::remove(pacchetti));
+    Patch_PercorsoApp_Execute();
+    ASSERT_TRUE(TPatchRepository::Read_08ago2015(done));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(RisorseFile()), first);
+}
+
+TEST_F(PatchPercorsoAppTest, MissingListsCountAsRunThrough) {
+    Patch_PercorsoApp_Execute();
+    bool done = false;
+    ASSERT_TRUE(TPatchRepository::Read_08ago2015(done));
+    EXPECT_TRUE(done);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// The main window's command of the spots' QR codes: the screen is made once, kept, prepared and
+// shown as a page over the window at every opening.
+
+class TForm1;
+
+void QRCodePostiSpiaggia_RegistraComando(TForm1* a_mainForm);

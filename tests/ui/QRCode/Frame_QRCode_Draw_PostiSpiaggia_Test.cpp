@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "../../core/Foundation/PathsTestFolder.h"
+#include "DialogService_Unit.h"
+#include "DialogoScriptato.h"
+#include "QRCode/Frame_QRCode_Draw_PostiSpiaggia_Unit.h"
+#include "QRCode_PostoSpiaggia_Unit.h"
+#include "TQRCode_Decoder_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_QRCode_Draw_PostiSpiaggia_Test_detail {
+namespace {
+std::unique_ptr<TCellaNelSettore> Posto(const QString& a_id, int a_tipo, int a_colonna, const QString& a_codice) {
+    auto c = std::make_unique<TCellaNelSettore>();
+    c->CellaId = a_id;
+    c->TipoCella = a_tipo;
+    c->Codice = a_codice;
+    c->Visibile = true;
+    c->RigaFisica = 1;
+    c->Colonna = a_colonna;
+    c->NumeroNelSettore = a_colonna;
+    c->Layout_PosX = float(a_colonna * 40);
+    c->Layout_Larghezza = 36;
+    c->Layout_Altezza = 36;
+    return c;
+}
+
+std::unique_ptr<TTopologia> Topologia() {
+    auto settore = std::make_unique<TSettore>();
+    settore->SettoreId = u"{SA}"_s;
+    settore->SettoreCodice = u"A"_s;
+    settore->TipoCella = 11;
+    settore->Add(Posto(u"{11111111-2222-3333-4444-555555555501}"_s, 11, 1, u"A1"_s));
+    settore->Add(Posto(u"{11111111-2222-3333-4444-555555555502}"_s, 11, 2, u"A2"_s));
+    settore->Add(Posto(u"{11111111-2222-3333-4444-555555555503}"_s, 651, 3, u"W1"_s));  // a walkway: no code
+    auto spiaggia = std::make_unique<TSpiaggia>();
+    spiaggia->Id = u"{S1}"_s;
+    spiaggia->Codice = u"B1"_s;
+    spiaggia->Nome = u"Lido"_s;
+    spiaggia->VersioneEditor = 2;
+    spiaggia->Settori()->Add(std::move(settore));
+    auto t = std::make_unique<TTopologia>();
+    EXPECT_TRUE(t->Spiagge()->Add(std::move(spiaggia)));
+    return t;
+}
+
+class SpotQRScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        FOldZip = TFrame_QRCode_Draw_PostiSpiaggia_MAIN::ScegliFile();
+        FOldPng = TFrame_QRCode_Draw_PostiSpiaggia_ElencoPosti::ScegliFile();
+        FDialog = std::make_shared<kit_test::TDialogoScriptato>();
+        TDialogService::Install(FDialog);
+        FTopo = Topologia();
+        FMain = std::make_unique<TFrame_QRCode_Draw_PostiSpiaggia_MAIN>(nullptr, FTopo.get());
+        FMain->resize(720, 640);
+        FMain->show();
+        FMain->Prepare();
+    }
+    void TearDown() override {
+        FMain.reset();
+        TFrame_QRCode_Draw_PostiSpiaggia_MAIN::ScegliFile() = FOldZip;
+        TFrame_QRCode_Draw_PostiSpiaggia_ElencoPosti::ScegliFile() = FOldPng;
+        TDialogService::Install(nullptr);
+    }
+    void Grab(const QString& a_name) {
+        if (const QByteArray dir = qgetenv("CALVEXA_GRAB_DIR"); !dir.isEmpty())
+            FMain->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_name);
+    }
+
+    TTempDocumentsFolder FDocs;
+    QTemporaryDir FOut;
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialog;
+    std::unique_ptr<TTopologia> FTopo;
+    std::unique_ptr<TFrame_QRCode_Draw_PostiSpiaggia_MAIN> FMain;
+
+private:
+    std::function<QString(QWidget*, const QString&)> FOldZip, FOldPng;
+};
+
+TEST_F(SpotQRScreens, ThePreviewShowsTheDemoSpotsCodeWithTheChosenName) {
+    EXPECT_FALSE(FMain->rSelectBeach->isVisible());  // one beach: no selector
+    EXPECT_TRUE(FMain->chkPersonalizzazione_EmettiCodicePosto->isChecked());
+    QTest::keyClicks(FMain->edtPersonalizzazione_NomeLido, u"Bagno #Aurora"_s);
+    EXPECT_EQ(FMain->edtPersonalizzazione_NomeLido->text(), u"Bagno Aurora"_s);  // '#' cannot be typed
+    QTest::keyClicks(FMain->edtPersonalizzazione_NomeLido, u" 12345678901234567890"_s);
+    EXPECT_EQ(FMain->edtPersonalizzazione_NomeLido->text().size(), 30);  // a 31st character cannot be typed
+    Grab(u"spotqr_personalizzazione.png"_s);
+    QImage bmp;
+    ASSERT_TRUE(FMain->FView_QRCode_Draw_All->GetBitmap(bmp));
+    const QStringList decoded = TQRCode_Decoder::Decode(bmp);
+    ASSERT_EQ(decoded.size(), 1);
+    TQRCode_PostoSpiaggia_Data d;
+    ASSERT_TRUE(TQRCode_PostoSpiaggia_Parser::Parse(decoded.first(), &d));
+    EXPECT_EQ(d.CellId, u"{D67B9769-0795-4CE9-A6E6-E09AF77C3A15}"_s);
+    EXPECT_EQ(d.Host, FMain->edtPersonalizzazione_NomeLido->text().trimmed());
+}
+
+TEST_F(SpotQRScreens, ANoBeachProjectShowsTheNote) {
+    TTopologia vuota;
+    TFrame_QRCode_Draw_PostiSpiaggia_MAIN main(nullptr, &vuota);
+    main.show();
+    main.Prepare();
+    EXPECT_TRUE(main.txtInstructions_NessunaSpiaggia->isVisible());
+    EXPECT_TRUE(main.txtInstructions_NessunaSpiaggia->text().startsWith(u"Non è possibile generare i QR-Code"_s));
+    EXPECT_TRUE(main.SpiaggiaCorrente().isEmpty());
+}
+
+TEST_F(SpotQRScreens, GeneraUnoListsTheSpotsThatGetACodeAndSavesTheTappedOne) {
+    FMain->tabs->setCurrentIndex(2);
+    TFrame_QRCode_Draw_PostiSpiaggia_ElencoPosti* list = FMain->FView_SpotList;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lvPostiLiberi->count() == 2; }, 3000));
+    list->SelezionaRiga(1);
+    EXPECT_TRUE(list->txtSelectedCell->text().startsWith(u"Codice di identificazione per\n"_s));
+    EXPECT_TRUE(list->txtSelectedCell->text().endsWith(u"\nCodice: A2, Numero: 2"_s)) << list->txtSelectedCell->text().toStdString();
+    Grab(u"spotqr_generauno.png"_s);
+    QImage bmp;
+    ASSERT_TRUE(list->FView_QRCode->GetBitmap(bmp));
+    TQRCode_PostoSpiaggia_Data d;
+    ASSERT_TRUE(TQRCode_PostoSpiaggia_Parser::Parse(TQRCode_Decoder::Decode(bmp).value(0), &d));
+    EXPECT_EQ(d.CellId, u"{11111111-2222-3333-4444-555555555502}"_s);
+
+    QString proposto;
+    const QString png = FOut.filePath(u"a2.png"_s);
+    TFrame_QRCode_Draw_PostiSpiaggia_ElencoPosti::ScegliFile() = [&](QWidget*, const QString& a_nome) {
+        proposto = a_nome;
+        return png;
+    };
+    list->btnSalvaClick();
+    EXPECT_TRUE(proposto.endsWith(u"_A2_2.png"_s)) << proposto.toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
+    FMain->tabs->setCurrentIndex(0);  // leaving the tab clears the list
+    EXPECT_EQ(list->lvPostiLiberi->count(), 0);
+}
+
+TEST_F(SpotQRScreens, GeneraTuttiPacksTheCodesAndReportsWhereTheFileIs) {
+    FMain->tabs->setCurrentIndex(1);
+    Grab(u"spotqr_generatutti.png"_s);
+    QString proposto;
+    const QString zip = FOut.filePath(u"codes.zip"_s);
+    TFrame_QRCode_Draw_PostiSpiaggia_MAIN::ScegliFile() = [&](QWidget*, const QString& a_nome) {
+        proposto = a_nome;
+        return zip;
+    };
+    FMain->sbtn_All_StartClick();
+    EXPECT_EQ(proposto, u"QRCode_per_Spiaggia_codice_B1_nome_Lido.zip"_s);
+    EXPECT_TRUE(FMain->GenerazioneInCorso());
+    EXPECT_FALSE(FMain->btnChiudi->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialog->Messaggi.isEmpty(); }, 60000));
+    EXPECT_EQ(FDialog->Messaggi.first(), u"Le immagini sono state generate.\n\nIl file è stato registrato qui:\n"_s + zip);
+    EXPECT_TRUE(QFile::exists(zip));
+    EXPECT_TRUE(FMain->btnChiudi->isEnabled());
+    EXPECT_FALSE(FMain->pbAll->isVisible());
+}
+}  // namespace
+}  // namespace Frame_QRCode_Draw_PostiSpiaggia_Test_detail
