@@ -187,7 +187,23 @@ TImportPrevEmbeddedVersionManager::CreateImportPrevEmbeddedBookingsInLocalJSONFi
     return std::make_unique<TImportaDati_Da_2019_A_2020>(FPrevSeasonYear);
 }
 
+std::shared_ptr<IImportFromPrevVersionLogController> TImportPrevEmbeddedVersionManager::GetLogController() const {
+    if (!FLogController) FLogController = std::make_shared<TImportFromPrevVersionLogController>();
+    return FLogController;
+}
+
+QString TImportPrevEmbeddedVersionManager::PrevDBFilePathAndName() const {
+    return TImportPrevEmbeddedVersionDBPathsAndFileNames(FPrevSeasonYear).GetPrevDBFilePathAndName();
+}
+
+void TImportPrevEmbeddedVersionManager::WriteStatus_PrevEmbeddedProjectImported() const {
+    (void)FStatus->Write_ImportazioneEseguita_Progetto(PrevDBFilePathAndName());
+}
+
 void TImportPrevEmbeddedVersionManager::WriteStatus_PrevEmbeddedBookingsImportedInLocalJSONFiles() const {
-    const TImportPrevEmbeddedVersionDBPathsAndFileNames paths(FPrevSeasonYear);
-    (void)FStatus->Write_ImportazioneEseguita_Dati(paths.GetPrevDBFilePathAndName());
+    (void)FStatus->Write_ImportazioneEseguita_Dati(PrevDBFilePathAndName());
+}
+
+void TImportPrevEmbeddedVersionManager::WriteStatus_ImportSameSeasonBookingsInCurrentEmbeddedDB() const {
+    (void)FStatus->Write_ImportazioneEseguita_Dati_Prenotazioni2019(PrevDBFilePathAndName());
 }

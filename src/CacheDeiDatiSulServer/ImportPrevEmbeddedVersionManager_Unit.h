@@ -1,7 +1,8 @@
 #pragma once
-// The access point to the import steps of one earlier season that kept its data embedded, as far
-// as the first start of a season needs it: the status helper of that season, the bookings-to-JSON
-// step and the record of that step. The other steps belong to the import view.
+// The access point to the import steps of one earlier season that kept its data embedded: the
+// two season years, a fresh controller per step, the shared import log, the status helper of
+// that season and the record of each completed step. It runs no step itself; a caller records a
+// step only after its controller reported success.
 
 #include <QString>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include "ImportPrevVersionLocalJSONFileNames_Unit.h"
 
 class IImportFromPrevVersionLogController;
+class IImportPrevEmbeddedProjectController;
+class IImportPrevEmbeddedSameSeasonBookingsInLocalDBController;
 class IPrevEmbeddedDBReader;
 class TImportPrevBookingsReport;
 class TImportPrevEmbeddedVersionDBPathsAndFileNames;
@@ -66,12 +69,26 @@ public:
     ~TImportPrevEmbeddedVersionManager();
     int32_t GetPrevSeasonYear() const { return FPrevSeasonYear; }
     int32_t GetCurrentSeasonYear() const { return FCurrentSeasonYear; }
-    TImportPrevVersionStatusHelper* GetImportPrevVersionStatusHelper() const { return FStatus.get(); }
+    // Made on the first call; every call gives that same writer. Not guarded: one manager is used
+    // from one thread at a time.
+    std::shared_ptr<IImportFromPrevVersionLogController> GetLogController() const;
+    // A new controller on every call. The project and same-season controllers live with the
+    // import screens' folder, so these two are defined there (callers link the screens).
+    std::shared_ptr<IImportPrevEmbeddedProjectController> CreateImportPrevEmbeddedProjectController() const;
     std::unique_ptr<TImportaDati_Da_2019_A_2020> CreateImportPrevEmbeddedBookingsInLocalJSONFilesController() const;
+    std::shared_ptr<IImportPrevEmbeddedSameSeasonBookingsInLocalDBController>
+    CreateImportPrevEmbeddedSameSeasonBookingsInLocalDBController() const;
+    TImportPrevVersionStatusHelper* GetImportPrevVersionStatusHelper() const { return FStatus.get(); }
+    // Each records its step as done now, with the earlier database file; a failed save leaves no
+    // trace.
+    void WriteStatus_PrevEmbeddedProjectImported() const;
     void WriteStatus_PrevEmbeddedBookingsImportedInLocalJSONFiles() const;
+    void WriteStatus_ImportSameSeasonBookingsInCurrentEmbeddedDB() const;
 
 private:
+    QString PrevDBFilePathAndName() const;
     int32_t FPrevSeasonYear;
     int32_t FCurrentSeasonYear;
     std::unique_ptr<TImportPrevVersionStatusHelper> FStatus;
+    mutable std::shared_ptr<IImportFromPrevVersionLogController> FLogController;
 };

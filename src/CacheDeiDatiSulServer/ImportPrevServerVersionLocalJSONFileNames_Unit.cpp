@@ -16,7 +16,7 @@ int32_t TCurrentSeasonYearHelper::GetCurrentSeasonYear() { return TCalvexaPathHe
 int32_t TCurrentSeasonYearHelper::GetPrevSeasonYear() { return GetCurrentSeasonYear() - 1; }
 
 TImportPrevServerVersionLocalJSONFileNames::TImportPrevServerVersionLocalJSONFileNames(int32_t a_prevSeasonYear)
-    : FPrevSeasonYear(a_prevSeasonYear) {
+    : FPrevSeasonYear(a_prevSeasonYear), FCurrentSeasonYear(TCurrentSeasonYearHelper::GetCurrentSeasonYear()) {
     if (a_prevSeasonYear <= 0) throw Exception(u"Argument is null: PrevSeasonYear."_s);
 }
 

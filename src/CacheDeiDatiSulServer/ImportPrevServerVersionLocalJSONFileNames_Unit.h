@@ -27,10 +27,14 @@ public:
     QString GetFilePathAndName_RisorseJSON() const override;
     QString GetFilePathAndName_ConvenzioniJSON() const override;
     QString GetFilePathAndName_StagioniJSON() const;
+    QString GetFilePathAndName_SeasonsJSON() const { return GetFilePathAndName_StagioniJSON(); }
+    // The build's season year, read at creation.
+    int32_t GetCurrentSeasonYear() const { return FCurrentSeasonYear; }
 
 private:
     QString File(const QString& a_pattern) const;
     int32_t FPrevSeasonYear;
+    int32_t FCurrentSeasonYear;
 };
 
 enum class TPrevSeasonFileDownloadedFromServerID : uint8_t {

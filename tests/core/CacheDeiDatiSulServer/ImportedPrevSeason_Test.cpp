@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "../Foundation/PathsTestFolder.h"
+#include "Exception_Unit.h"
 #include "ImportPrevEmbeddedVersionManager_Unit.h"
 #include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
 #include "ImportedBooking_ListView_Model_Unit.h"
@@ -60,6 +61,31 @@ TEST(PrevSeasonsFromServer, EachFileTellsItsKindAndYearByItsName) {
     const TImportPrevServerVersionLocalJSONFileNames nomi(2023);
     EXPECT_EQ(nomi.GetFilePathAndName_DatiJSON(), QDir(cartella).filePath(u"prenotazioni_2023.json"_s));
     EXPECT_EQ(nomi.GetFilePathAndName_ConvenzioniJSON(), QDir(cartella).filePath(u"convenzioni_2023.json"_s));
+}
+
+TEST(PrevSeasonsFromServer, TwoSpellingsOfOneFileAreBothDetectedAndTheFirstListedIsGiven) {
+    TTempDocumentsFolder docs;
+    const QString cartella = TCalvexaPathHelper::GetFolderDocumentsCalvexaImportedPrevDataAsJSONFilesFromServer();
+    for (const char* nome : {"prenotazioni_2023.json", "prenotazioni_2023.JSON", "risorse_2021.json", "risorse_2022.json"})
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(QDir(cartella).filePath(QString::fromLatin1(nome)), "{}"));
+    const auto d = TDetectedPrevSeasonsFilesDownloadedFromServerFactory::DetectFiles(cartella);
+    ASSERT_EQ(d.GetFiles().size(), 4);
+    EXPECT_EQ(d.GetYears(), (QList<int32_t>{2023, 2022, 2021}));  // each year once
+    QStringList prenotazioni;
+    for (const auto& f : d.GetFiles())
+        if (f.FileID == TPrevSeasonFileDownloadedFromServerID::pssid_Bookings) prenotazioni << f.FilePathAndName;
+    ASSERT_EQ(prenotazioni.size(), 2);
+    QString file;
+    ASSERT_TRUE(d.GetFilePathAndName(TPrevSeasonFileDownloadedFromServerID::pssid_Bookings, 2023, file));
+    EXPECT_EQ(file, prenotazioni.first());
+    EXPECT_EQ(d.GetBookingsFilePathAndName(), prenotazioni.first());
+
+    const TImportPrevServerVersionLocalJSONFileNames nomi(2021);
+    EXPECT_EQ(nomi.GetCurrentSeasonYear(), 2024);
+    EXPECT_EQ(nomi.GetPrevSeasonYear(), 2021);
+    EXPECT_EQ(nomi.GetFilePathAndName_SeasonsJSON(), QDir(cartella).filePath(u"stagioni_2021.json"_s));
+    EXPECT_EQ(nomi.GetFilePathAndName_RisorseJSON(), QDir(cartella).filePath(u"risorse_2021.json"_s));
+    EXPECT_THROW(TImportPrevServerVersionLocalJSONFileNames(0), Exception);
 }
 
 class ImportedData : public PrenotazioneTest {};

@@ -160,4 +160,83 @@ TEST_F(PrevVersionDetectionTest, HintIsNotShownForAServerSeasonOrWithoutDatabase
     EXPECT_FALSE(TPrevVersionStartupHint::DaMostrare(2022));
 }
 
+TEST_F(PrevVersionDetectionTest, TheStructureOfAnEarlierInstallation) {
+    using D = TAppV1DirAndFiles;
+    // A missing or unnamed folder is an error of the result, never an exception.
+    const auto none = TAppV1DirectoriesAndFilesBuilder(QString(), 2023).GetDirectoriesAndFiles();
+    EXPECT_TRUE(none->GetErrorExists());
+    EXPECT_EQ(none->GetErrorMessage(), u"Il percorso della App stagione 2023 non è stato specificato."_s);
+    const auto missing = TAppV1DirectoriesAndFilesBuilder(Prev(2023), 2023).GetDirectoriesAndFiles();
+    EXPECT_EQ(missing->GetErrorMessage(), u"La App stagione 2023 non è stata trovata nel percorso \""_s + Prev(2023) + u"\"."_s);
+    EXPECT_TRUE(missing->GetDirectories().empty());
+    EXPECT_EQ(missing->GetFileItem(D::a1df_Cfg_DBLocJSON), nullptr);
+
+    CreaStagioneEmbedded(2023);
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Prev(2023) + u"/Dati/azienda.json"_s, "{}"));
+    const auto s = TAppV1DirectoriesAndFilesBuilder(Prev(2023), 2023).GetDirectoriesAndFiles();
+    EXPECT_FALSE(s->GetErrorExists());
+    EXPECT_EQ(s->GetDirectories().size(), 6u);
+    EXPECT_EQ(s->GetFiles().size(), 9u);
+    EXPECT_EQ(s->GetDirectoryPath(D::a1df_Root_DIRECTORY), Prev(2023));
+    EXPECT_EQ(s->GetFilePathAndName(D::a1df_Cfg_DBLocJSON), Prev(2023) + u"/Cfg/dbLoc.json"_s);
+    EXPECT_EQ(s->GetFilePathAndName(D::a1df_Topologia_TopologiaJSON), Prev(2023) + u"/Topologia/topologia.json"_s);
+    EXPECT_EQ(s->GetFileItem(D::a1df_ServerCache_SCInfoJSON)->GetParentDirectoryID(), D::a1df_ServerCache_DIRECTORY);
+    // Items are registered whether or not they exist; the disk is asked on each call.
+    EXPECT_TRUE(s->GetFileExists(D::a1df_Db_DatabaseSDB));
+    EXPECT_TRUE(s->GetDirectoryExists(D::a1df_Db_DIRECTORY));
+    EXPECT_FALSE(s->GetFileExists(D::a1df_Cfg_DBLocJSON));
+    EXPECT_FALSE(s->GetDirectoryExists(D::a1df_Topologia_DIRECTORY));
+    ASSERT_TRUE(QDir(Prev(2023)).mkpath(u"Topologia"_s));
+    EXPECT_TRUE(s->GetDirectoryExists(D::a1df_Topologia_DIRECTORY));
+    // A folder id asked as a file, and the unregistered ids, find nothing.
+    EXPECT_EQ(s->GetFileItem(D::a1df_Db_DIRECTORY), nullptr);
+    EXPECT_EQ(s->GetDirectoryItem(D::a1df_Db_DatabaseSDB), nullptr);
+    EXPECT_FALSE(s->GetFileExists(D::a1df_Dati_AziendaJSON));
+    EXPECT_TRUE(s->GetFilePathAndName(D::a1df_Dati_AziendaJSON).isEmpty());
+    EXPECT_EQ(s->GetDirectoryItem(D::a1df_ImportFromPrevApp_DIRECTORY), nullptr);
+
+    // The detection keeps the structure of an existing folder only.
+    const auto list = TDetectedPreviousVersionController::Detect(0);
+    ASSERT_TRUE(list->GetByYear(2023)->GetDirectoriesAndFilesV1());
+    EXPECT_EQ(list->GetByYear(2023)->GetDirectoriesAndFilesV1()->GetSeasonYear(), 2023);
+    EXPECT_EQ(list->GetByYear(2022)->GetDirectoriesAndFilesV1(), nullptr);
+}
+
+TEST_F(PrevVersionDetectionTest, DataLocationFilesByKind) {
+    struct TCaso {
+        const char* Nome;
+        TDbLocation_Enum Loc;
+        QString Indirizzo;
+        R Atteso;
+    };
+    const TCaso casi[] = {
+        {"no location named", TDbLocation_Enum::dbl_NonSpecificato, u"127.0.0.1"_s, R::aedbr_Error},
+        {"LAN with a blank address", TDbLocation_Enum::dbl_LAN, u"   "_s, R::aedbr_Error},
+        {"valid LAN", TDbLocation_Enum::dbl_LAN, u"192.168.1.20"_s, R::aedbr_No},
+        {"valid cloud", TDbLocation_Enum::dbl_Cloud, u"192.168.1.20"_s, R::aedbr_No},
+        {"embedded", TDbLocation_Enum::dbl_Embedded, QString(), R::aedbr_Yes},
+    };
+    for (const TCaso& c : casi) {
+        ScriviDbLoc(2023, c.Loc, c.Indirizzo);
+        const auto e = TDetectedPreviousVersionController::DetectOnePrevYear(2023);
+        EXPECT_EQ(e->GetUseEmbeddedDB(), c.Atteso) << c.Nome;
+        EXPECT_EQ(DetectedPreviousVersion_ReadDbLocation(Prev(2023)), c.Atteso) << c.Nome;
+    }
+}
+
+TEST_F(PrevVersionDetectionTest, TheListIsSortedMostRecentFirstWhateverTheOrderAdded) {
+    TDetectedPreviousVersionListBuilder b;
+    b.Add(std::make_shared<const TDetectedPreviousVersion>(2020, Prev(2020), false, R::aedbr_Error));
+    b.Add(nullptr);
+    b.Add(std::make_shared<const TDetectedPreviousVersion>(2023, Prev(2023), true, R::aedbr_Yes));
+    b.Add(std::make_shared<const TDetectedPreviousVersion>(2021, Prev(2021), true, R::aedbr_Yes));
+    const auto list = b.CreateList();
+    ASSERT_EQ(list->Count(), 3);
+    EXPECT_EQ(list->GetDetectedApps()[0]->GetSeasonYear(), 2023);
+    EXPECT_EQ(list->GetDetectedApps()[2]->GetSeasonYear(), 2020);
+    EXPECT_EQ(list->GetUseEmbeddedDBMostRecentYear(), 2023);
+    EXPECT_EQ(TDetectedPreviousVersionListLogTextHelper::ToLogText(list.get()), list->ToLogText());
+    EXPECT_TRUE(list->ToLogText().contains(u"  Prev App 3 of 3:\n    Year: 2020\n"_s));
+}
+
 }  // namespace

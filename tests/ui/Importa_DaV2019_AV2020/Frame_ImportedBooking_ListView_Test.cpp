@@ -188,4 +188,48 @@ TEST_F(ImportedBookingList, MissingOrUnreadableFilesAreToldAndLeaveTheListEmptyA
     EXPECT_ANY_THROW(v->Prepare(0));
 }
 
+TEST_F(ImportedBookingList, OverlappingPreparesAndRefreshesNeverReadFreedDataAndTheNewestDecides) {
+    // Enough bookings for the load to take a while, so the taps below land while it runs.
+    const TImportPrevEmbeddedVersionLocalJSONFileNames nomi(2023);
+    auto list = imported_test::PrenotazioniPrecedenti();
+    for (int i = 0; i < 3000; ++i) {
+        auto b = prenotazione_test::Prenotazione(prenotazione_test::D(8, 1, 2023), prenotazione_test::D(8, 1 + i % 5, 2023));
+        b->Id = u"{X%1}"_s.arg(i);
+        b->OspiteNome = i % 2 ? u"Zeta %1"_s.arg(i, 4, 10, QChar(u'0')) : QString();
+        b->TotaleAdulti = 1;
+        list->Add(std::move(b));
+    }
+    ASSERT_TRUE(TCalvexa_Prenotazione_JsonWriter::SalvaFileLocale(list.get(), nomi.GetFilePathAndName_DatiJSON()));
+    auto* v = Apri();
+    v->Prepare(2023);
+    v->chkFilter_OspiteNome()->setChecked(false);  // a refresh started while the data are not there yet
+    v->Prepare(2023);                              // a second Prepare while the first load runs
+    EXPECT_TRUE(v->chkFilter_OspiteNome()->isChecked());
+    ASSERT_TRUE(Pronta());
+    kit_test::Attendi(150);
+    ASSERT_TRUE(Pronta());
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u" | "_s).toStdString();
+    // Named stays of two days or more of 2023: Rossi and the 1,200 of August that last two days or more.
+    const QStringList righe = Righe();
+    ASSERT_EQ(righe.size(), 1 + 1200);
+    EXPECT_EQ(righe.first(), kRossi);
+    for (const QString& r : righe) EXPECT_FALSE(r.startsWith(u"(nome ospite non specificato)"_s)) << r.toStdString();
+
+    // Refreshes overlapping a tap: the tap reads the data it started with.
+    QStringList consegnate;
+    v->FOnBookingClick = [&](const TPrenotazione* a_po) { consegnate << a_po->Id; };
+    v->lvItemClick(v->lv()->Item(0));
+    v->chkFilter_DueGiorniOPiu()->setChecked(false);
+    v->ButtonSeasonYearFilterClicked(TImportBooking_List_SeasonFilter::iblsf_AllSeasons);
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
+    kit_test::Attendi(200);
+    ASSERT_TRUE(Pronta());
+    // One booking handed over: the first row of the list it was tapped on or of the one that
+    // replaced it meanwhile.
+    ASSERT_EQ(consegnate.size(), 1);
+    EXPECT_TRUE(consegnate[0] == u"{P1}"_s || consegnate[0] == u"{P3}"_s) << consegnate[0].toStdString();
+    // The refresh started last fills the list: every season, one-day stays too, named only.
+    EXPECT_EQ(Righe().size(), 3 + 1500);
+}
+
 }  // namespace Frame_ImportedBooking_ListView_Test_detail

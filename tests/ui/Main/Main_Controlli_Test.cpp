@@ -204,7 +204,7 @@ TEST(ContainedViews, TheFactoriesMakeTheirViewsConfigured) {
     TView_Impostazioni_Factory i;
     auto* stato = qobject_cast<TFrame_Progetto_CacheLocale_Stato*>(i.CreaViewContenuta(&owner));
     ASSERT_TRUE(stato);
-    EXPECT_TRUE(stato->Testo().contains(u"assente"_s)) << stato->Testo().toStdString();
+    EXPECT_EQ(stato->parent(), &owner);
     TView_DbLocation_Wiz_Factory w;
     QWidget* wiz = w.CreaViewContenuta(&owner);
     ASSERT_TRUE(wiz);

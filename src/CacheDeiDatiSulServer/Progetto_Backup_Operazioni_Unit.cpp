@@ -1,0 +1,71 @@
+#include "Progetto_Backup_Operazioni_Unit.h"
+
+#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Format_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Progetto/ProjectZipArchive_Unit.h"
+#include "Progetto_Dati_ZipHelper_Client_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Traduci_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+QString TProgetto_Backup_Operazioni::RigaTesto(int a_ordinale, const TProgetto_BackupInfo& a_info) {
+    return Format(u"%d) %s"_s, {a_ordinale, DateTimeToStr(a_info.DateTime())});
+}
+
+QString TProgetto_Backup_Operazioni::RigaDettaglio(const TProgetto_BackupInfo& a_info) {
+    return Format(u"%d bytes"_s, {static_cast<long long>(a_info.Size())});
+}
+
+QString TProgetto_Backup_Operazioni::DomandaCrea() {
+    return u"\n"_s + TTraduci::Id(1914) + u"\n\n"_s + TTraduci::Id(1915);
+}
+
+QString TProgetto_Backup_Operazioni::DomandaEliminaTutti(int a_count) {
+    return TTraduci::Id(1920) + u"\n"_s + (a_count == 1 ? TTraduci::Id(1918) : Format(TTraduci::Id(1919), {a_count})) + u"\n"_s +
+           TTraduci::Id(1913);
+}
+
+QString TProgetto_Backup_Operazioni::DomandaRipristina(TDateTime a_dataCopia) {
+    return u"\n"_s + TTraduci::Id(1921) + u"\n"_s + Format(TTraduci::Id(1922), {DateTimeToStr(a_dataCopia)}) + u"\n\n"_s +
+           TTraduci::Id(1913);
+}
+
+QString TProgetto_Backup_Operazioni::TestoEsitoBackup(bool a_ok, const QString& a_errore) {
+    if (a_ok) return TTraduci::Id(1916);
+    return u"\n"_s + TTraduci::Id(1917) + u"\n\n"_s + a_errore;
+}
+
+QString TProgetto_Backup_Operazioni::TestoEsitoRipristino(TProgetto_Ripristino_Esito a_esito, const QString& a_errore) {
+    switch (a_esito) {
+        case TProgetto_Ripristino_Esito::rip_Eseguito:
+            return TTraduci::Id(1923);
+        case TProgetto_Ripristino_Esito::rip_Eseguito_RiavvioNecessario:
+            return TTraduci::Id(1924);
+        case TProgetto_Ripristino_Esito::rip_Fallito:
+            break;
+    }
+    return TTraduci::Id(1925) + u"\n"_s + a_errore;
+}
+
+bool TProgetto_Backup_Operazioni::CreaBackup(QString& a_errore) {
+    QString file;
+    return TProgetto_Dati_ZipHelper_Client::CreateBackup(file, a_errore);
+}
+
+TProgetto_Ripristino_Esito TProgetto_Backup_Operazioni::Ripristina(const QString& a_backupFile,
+                                                                  std::shared_ptr<ILogFileController> a_logger, QString& a_errore) {
+    a_errore.clear();
+    // The next check against the server must not trust the local copy any more.
+    TServerCache_Info_LocalFileHelper cache(a_logger);
+    if (!cache.InvalidateCache()) {
+        a_errore = u"Impossibile invalidare la configurazione di controllo della cache locale del progetto (\"sc_info.json\")."_s;
+        return TProgetto_Ripristino_Esito::rip_Fallito;
+    }
+    // The files change all or nothing; on a failure the project in memory still matches them.
+    if (!TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(a_backupFile, a_errore)) return TProgetto_Ripristino_Esito::rip_Fallito;
+    // A new master-data object, swapped in whole.
+    const bool caricato = TCalvexa::Instance().CaricaDati(a_logger);
+    return caricato ? TProgetto_Ripristino_Esito::rip_Eseguito : TProgetto_Ripristino_Esito::rip_Eseguito_RiavvioNecessario;
+}

@@ -1,0 +1,369 @@
+// The import screen of an earlier embedded season, end to end on a fixture installation: the
+// season list and its choice, the project import behind its safety copy (and stopped without
+// one), the earlier bookings made available, the same-season import with its log page and
+// "Salva", and the refusals with their messages.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "../../core/CacheDeiDatiSulServer/PrevInstallation_TestSupport.h"
+#include "../../core/Data/BookingDbTestSupport.h"
+#include "../../core/Modelli/RootTestSupport.h"
+#include "../Kit/DialogoScriptato_TestSupport.h"
+#include "../Kit/KitUiTestSupport.h"
+#include "CfgImportPrevData_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "DialogService_Unit.h"
+#include "ImportPrevEmbeddedVersionManager_Unit.h"
+#include "ImportPrevVersionStatus_Unit.h"
+#include "Importa_DaV2019_AV2020/FrameDetectedPrevApps_Unit.h"
+#include "Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
+#include "Importa_DaV2019_AV2020/Frame_Importa_DaV2019Embedded_AV2020Embedded_Unit.h"
+#include "Kit/TQBX_ListView_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TDbLocationCfg_Repository_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "TQBX_DbLocalController_Unit.h"
+#include "TestSupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_Importa_DaV2019Embedded_AV2020Embedded_Test_detail {
+
+using kit_test::AttendiFinche;
+using TFrame = TFrame_Importa_DaV2019Embedded_AV2020Embedded;
+
+class ImportScreen : public root_test::RootTest {
+protected:
+    void SetUp() override {
+        RootTest::SetUp();
+        calvexa_test::EnsureApp();
+        TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 5, 1, 10, 0, 0, 0));
+        TFrameDetectedPrevApps::SetMinimumWaitMs(30);
+        FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
+        TDialogService::Install(FDialogo);
+        ASSERT_TRUE(EstraiBundle());
+        ASSERT_TRUE(TCalvexa::Instance().CaricaDati());
+    }
+    void TearDown() override {
+        FFrames.clear();
+        TFrame::SetChooseSaveFile(nullptr);
+        TDialogService::Install(nullptr);
+        TFrameDetectedPrevApps::SetMinimumWaitMs(2000);
+        TQBX_DbConnectionManager::DestroyInstance();
+        TClock::SetFixedNow(0);
+        RootTest::TearDown();
+    }
+    QString Prev(int a_year) const { return FDocs.Path() + u"/Calvexa%1"_s.arg(a_year); }
+    // The 2023 installation: its database (with one named booking of two days) and, as its
+    // project, a copy of this season's files.
+    void CreaInstallazione2023() {
+        FPrev = std::make_unique<prev_installation_test::TPrevInstallation>(FDocs.Path());
+        auto b = booking_db_test::Booking(u"P-1"_s, DateTimeCore::EncodeDate(2023, 7, 10), DateTimeCore::EncodeDate(2023, 7, 12));
+        b->DataOraDiCreazione = DateTimeCore::EncodeDate(2023, 3, 1);
+        FPrev->Add(*b);
+        const TImportPrevEmbeddedVersionProjectPathsAndFileNames p(2023);
+        for (const auto& [cur, old] : QList<QPair<QString, QString>>{
+                 {TCalvexaPathHelper::GetFilePathAndName_Topologia(), p.GetFilePathAndName_TopologiaJSON()},
+                 {TCalvexaPathHelper::GetFilePathAndName_Dati_UtentiEPasswordJSON(false), p.GetFilePathAndName_UtentiEPasswordJSON()},
+                 {TCalvexaPathHelper::GetFilePathAndName_Dati_AziendeSoggettoJSON(false), p.GetFilePathAndName_AziendeSoggettoJSON()},
+                 {TCalvexaPathHelper::GetFilePathAndName_Dati_SettoriLogiciJSON(false), p.GetFilePathAndName_SettoriLogiciJSON()},
+                 {TCalvexaPathHelper::GetFilePathAndName_Dati_ListinoCompletoJSON(false), p.GetFilePathAndName_ListinoCompletoJSON()},
+                 {TCalvexaPathHelper::GetFilePathAndName_Dati_StagioniJSON(false), p.GetFilePathAndName_StagioniJSON()},
+                 {TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false), p.GetFilePathAndName_PacchettiJSON()},
+                 {TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false), p.GetFilePathAndName_RisorseJSON()},
+                 {TCalvexaPathHelper::GetFilePathAndName_Dati_ConvenzioniJSON(false), p.GetFilePathAndName_ConvenzioniJSON()}}) {
+            if (QFileInfo::exists(cur)) ASSERT_TRUE(TTempDocumentsFolder::WriteFile(old, Leggi(cur)));
+        }
+    }
+    void Scegli2023() const {
+        TCfgImportPrevData cfg;
+        cfg.SetVersion(1);
+        cfg.SetPrevSeasonYear(2023);
+        cfg.SetPrevSeasonAppPath(Prev(2023));
+        cfg.SetPrevAppSelectionMode(TPrevAppSelectionMode::pasm_SelectedByUser);
+        QString err;
+        ASSERT_TRUE(TCfgImportPrevDataFileRepositoryFactory::CreateRepository()->Save(&cfg, err, false)) << err.toStdString();
+    }
+    TFrame* Apri() {
+        FFrames.push_back(std::make_unique<TFrame>());
+        TFrame* f = FFrames.back().get();
+        f->resize(720, 640);
+        f->show();
+        f->Prepare();
+        return f;
+    }
+    // Waits for the panel of the chosen season, filled.
+    static bool PannelloPronto(TFrame* a_f) {
+        return AttendiFinche([&] { return a_f->FrameSelectedPrevApp()->isVisible() && a_f->FrameSelectedPrevApp()->Ready(); });
+    }
+    bool Messaggio(const QString& a_inizio) const {
+        return AttendiFinche([&] {
+            for (const QString& m : FDialogo->Messaggi)
+                if (m.startsWith(a_inizio)) return true;
+            return false;
+        });
+    }
+    QStringList Backups() const { return QDir(FDocs.Season() + u"/ProjectBackup"_s).entryList(QDir::Files); }
+
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo;
+    std::unique_ptr<prev_installation_test::TPrevInstallation> FPrev;
+    std::vector<std::unique_ptr<TFrame>> FFrames;
+};
+
+TEST_F(ImportScreen, WithoutAChoiceTheSeasonListIsShownAndChoosingSavesIt) {
+    CreaInstallazione2023();
+    TDbLocationCfg lan;
+    lan.SetDefaults();
+    lan.FDbLocation = TDbLocation_Enum::dbl_LAN;
+    lan.FLAN_Address = u"192.168.1.20"_s;
+    lan.FLAN_Port = 8080;
+    QString err;
+    ASSERT_TRUE(TDbLocationCfg_Repository_File(Prev(2022) + u"/Cfg/dbLoc.json"_s).Save(&lan, err, true));
+
+    TFrame* f = Apri();
+    TFrameDetectedPrevApps* list = f->FrameDetectedPrevApps();
+    ASSERT_TRUE(AttendiFinche([&] { return list->isVisible() && list->PresentedView() == TPresentedView::pvPrevAppsList; }));
+    EXPECT_EQ(f->txtInstructions()->text(), u"Per iniziare, selezionare la versione precedente da importare."_s);
+    EXPECT_EQ(f->TCMain()->currentWidget()->objectName(), u"TabItemPrevAppSelect"_s);
+    EXPECT_FALSE(f->sbtnShowPrevSeasonBookings()->isEnabled());
+    EXPECT_EQ(f->LabelMainTitle()->text(), u"Importa da versione precedente"_s);
+    EXPECT_EQ(f->sbtnImportSameSeasonBookings()->text(), u"Importa le prenotazioni per la stagione 2024"_s);
+
+    struct TRiga {
+        QString Testo;
+        int Immagine;
+        bool Seleziona;
+    };
+    const TRiga attese[] = {{u"2023  -  Disponibile"_s, 0, true},
+                            {u"2022  -  Non disponibile"_s, 1, false},
+                            {u"2021  -  Non installato"_s, 2, false}};
+    ASSERT_EQ(list->lvPrevApps()->count(), 5);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list->RowText(i), attese[i].Testo) << i;
+        EXPECT_EQ(list->RowImageIndex(i), attese[i].Immagine) << i;
+        EXPECT_EQ(list->RowCanImport(i), attese[i].Seleziona) << i;
+        ASSERT_TRUE(list->RowButton(i));
+        EXPECT_EQ(!list->RowButton(i)->isHidden(), attese[i].Seleziona) << i;
+    }
+    // A row that cannot be chosen does nothing.
+    list->lvPrevAppsButtonClick(1);
+    kit_test::Attendi(150);
+    EXPECT_EQ(list->SelectedAppYear(), 0);
+    kit_test::SalvaPng(f, u"importa_elenco_stagioni"_s);
+
+    list->RowButton(0)->click();
+    ASSERT_TRUE(PannelloPronto(f));
+    ASSERT_TRUE(AttendiFinche([&] { return f->PrevSeasonYear() == 2023; }));
+    const auto cfg = TCfgImportPrevDataFileRepositoryFactory::CreateRepository()->Load();
+    EXPECT_EQ(cfg->GetPrevSeasonYear(), 2023);
+    EXPECT_EQ(cfg->GetPrevAppSelectionMode(), TPrevAppSelectionMode::pasm_SelectedByUser);
+    EXPECT_EQ(QDir::cleanPath(cfg->GetPrevSeasonAppPath()), QDir::cleanPath(Prev(2023)));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(f->FrameSelectedPrevApp()->txtAppYear()->text(), u"2023"_s);
+    EXPECT_EQ(f->FrameSelectedPrevApp()->txtPrevAppFolderExists()->text(), u"Si"_s);
+    EXPECT_EQ(f->FrameSelectedPrevApp()->txtPrevAppUseLocalDB()->text(), u"Si"_s);
+    EXPECT_EQ(f->LabelMainTitle()->text(), u"Importa da versione 2023"_s);
+    EXPECT_TRUE(f->sbtnShowPrevSeasonBookings()->isEnabled());
+    const QString istr = f->txtInstructions()->text();
+    EXPECT_TRUE(istr.startsWith(u"Utilizzare questa procedura per importare il progetto e i dati della versione precedente (v. 2023).\n\n"_s))
+        << istr.toStdString();
+    EXPECT_TRUE(istr.contains(u"\n\n  Database precedente: Trovato in questo dispositivo.\n\n  Progetto versione 2023: Non importato\n"
+                              u"Per importare il \"Progetto versione 2023\" seguire le istruzioni nella schermata \"Progetto\".\n\n"
+                              u"  Prenotazioni versione 2023: Non disponibili\n"_s))
+        << istr.toStdString();
+    EXPECT_TRUE(istr.endsWith(u"  Prenotazioni versione 2024: Non importate\nPer importare le \"Prenotazioni 2024\" seguire le istruzioni "
+                              u"nella schermata \"Prenot. 2024\"."_s))
+        << istr.toStdString();
+    kit_test::SalvaPng(f, u"importa_stagione_scelta"_s);
+    f->TCMain()->setCurrentIndex(0);
+    kit_test::SalvaPng(f, u"importa_istruzioni"_s);
+
+    // Reopened, the screen shows the chosen season's panel at once.
+    TFrame* g = Apri();
+    ASSERT_TRUE(PannelloPronto(g));
+    EXPECT_FALSE(g->FrameDetectedPrevApps()->isVisible());
+    EXPECT_EQ(g->PrevSeasonYear(), 2023);
+}
+
+TEST_F(ImportScreen, ThePanelRefusesWithTheFirstCheckThatFails) {
+    TFrameSelectedPrevApp p;
+    p.Prepare();
+    ASSERT_TRUE(AttendiFinche([&] { return p.Ready(); }));
+    EXPECT_EQ(p.txtAppYear()->text(), u"Non selezionato."_s);
+    EXPECT_EQ(p.txtPrevAppFolderExists()->text(), u"Informazioni non disponibili."_s);
+    EXPECT_EQ(p.txtPrevAppUseLocalDB()->text(), u"Informazioni non disponibili."_s);
+    EXPECT_FALSE(p.btnOpenFolder()->isEnabled());
+    int chiamate = 0;
+    p.FOnImportClick = [&](int32_t) { ++chiamate; };
+    p.btnImportStartClick();
+    ASSERT_EQ(FDialogo->Messaggi, QStringList{u"Versione da importare non selezionata."_s});
+
+    // A chosen season whose folder was deleted.
+    Scegli2023();
+    ASSERT_TRUE(QDir().mkpath(Prev(2023)));
+    p.Prepare();
+    ASSERT_TRUE(AttendiFinche([&] { return p.Ready(); }));
+    ASSERT_TRUE(QDir(Prev(2023)).removeRecursively());
+    p.btnImportStartClick();
+    EXPECT_EQ(FDialogo->Messaggi.last(), u"Versione da importare: percorso non esiste \""_s + Prev(2023) + u"\"."_s);
+
+    // All checks pass: two quick taps call the owner once.
+    CreaInstallazione2023();
+    p.Prepare();
+    ASSERT_TRUE(AttendiFinche([&] { return p.Ready(); }));
+    p.btnImportStartClick();
+    p.btnImportStartClick();
+    kit_test::Attendi(250);
+    EXPECT_EQ(chiamate, 1);
+    kit_test::SalvaPng(&p, u"importa_pannello_stagione"_s);
+}
+
+TEST_F(ImportScreen, TheProjectImportMakesItsSafetyCopyFirstAndTheEarlierBookingsAvailable) {
+    CreaInstallazione2023();
+    Scegli2023();
+    TFrame* f = Apri();
+    ASSERT_TRUE(PannelloPronto(f));
+    // Before the import the earlier bookings are not available.
+    f->sbtnShowPrevSeasonBookingsClick();
+    ASSERT_TRUE(Messaggio(u"E' prima necessario abilitare l'accesso alle prenotazioni versione 2023."_s));
+
+    FDialogo->Risposta = true;
+    f->FrameSelectedPrevApp()->btnImportStart()->click();
+    ASSERT_TRUE(Messaggio(u"Importazione riuscita.\n\nPer completare la configuzione di Calvexa:\n1) impostare le date della stagione 2024"_s))
+        << FDialogo->Messaggi.join(u" | "_s).toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return !f->Busy() && !f->WaitShown(); }));
+    ASSERT_EQ(FDialogo->Domande.size(), 1);
+    EXPECT_TRUE(FDialogo->Domande[0].startsWith(u"Importare il progetto precedente (stagione 2023) ?\n\nImportante: Il progetto corrente "
+                                                u"verrà sovrascritto.\nL'operazione non può essere annullata."_s));
+    EXPECT_EQ(Backups().size(), 1);
+    const TImportPrevVersionStatusHelper status(2023);
+    EXPECT_TRUE(status.ImportazioneEseguita(u"project"_s));
+    EXPECT_TRUE(status.ImportazioneEseguita(u"dataRead"_s));
+    EXPECT_TRUE(QFileInfo::exists(TImportPrevEmbeddedVersionLocalJSONFileNames(2023).GetFilePathAndName_DatiJSON()));
+    ASSERT_TRUE(AttendiFinche([&] { return f->txtInstructions()->text().contains(u"  Progetto versione 2023: Importato\n"_s); }))
+        << f->txtInstructions()->text().toStdString();
+    EXPECT_TRUE(f->txtInstructions()->text().contains(u"  Prenotazioni versione 2023: Disponibili\n"_s));
+
+    // The earlier bookings, in the list of imported bookings.
+    f->sbtnShowPrevSeasonBookingsClick();
+    f->sbtnShowPrevSeasonBookingsClick();  // a second tap is dropped
+    ASSERT_TRUE(AttendiFinche([&] { return f->CurrentPage() == f->tiList() && f->ImportedBookingsListView(); }));
+    TFrame_ImportedBooking_ListView* lv = f->ImportedBookingsListView();
+    ASSERT_TRUE(AttendiFinche([&] { return lv->DataLoaded() && !lv->LoadRunning() && !lv->RefreshRunning() && lv->lv()->Count() == 1; }));
+    EXPECT_TRUE(lv->lv()->Item(0)->Text().startsWith(u"Rossi Mario, "_s));
+    kit_test::Attendi(300);  // the page's slide ends
+    kit_test::SalvaPng(f, u"importa_prenotazioni_precedenti"_s);
+    f->sbtnList_ToolbarTop_BackClick();
+    ASSERT_TRUE(AttendiFinche([&] { return f->CurrentPage() == f->tiMain() && !lv->DataLoaded(); }));
+
+    // Imported already from this database: asked again first; No stops there.
+    FDialogo->Risposta = false;
+    FDialogo->Domande.clear();
+    f->ImportPrevEmbeddedProjectStart(2023);
+    ASSERT_EQ(FDialogo->Domande.size(), 1);
+    EXPECT_TRUE(FDialogo->Domande[0].startsWith(u"Il progetto precedente (stagione 2023) è già stato importato.\nSi desidera importare "
+                                                u"nuovamente il progetto precedente (stagione 2023) ?"_s));
+    kit_test::Attendi(100);
+    EXPECT_EQ(Backups().size(), 1);
+    EXPECT_FALSE(f->Busy());
+}
+
+TEST_F(ImportScreen, AFailingSafetyCopyStopsTheProjectImportWithNothingOverwritten) {
+    CreaInstallazione2023();
+    Scegli2023();
+    // "ProjectBackup" taken by a file: no backup can be made.
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(FDocs.Season() + u"/ProjectBackup"_s, "not a folder"));
+    TFrame* f = Apri();
+    ASSERT_TRUE(PannelloPronto(f));
+    const QMap<QString, QByteArray> prima = FileDelProgetto();
+    FDialogo->Risposta = true;
+    f->FrameSelectedPrevApp()->btnImportStart()->click();
+    ASSERT_TRUE(Messaggio(u"Procedura non riuscita.\n"_s)) << FDialogo->Messaggi.join(u" | "_s).toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return !f->Busy() && !f->WaitShown(); }));
+    const QString m = FDialogo->Messaggi.last();
+    EXPECT_GT(m.size(), QString(u"Procedura non riuscita.\n"_s).size()) << "the backup's error follows";
+    EXPECT_EQ(FileDelProgetto(), prima);
+    EXPECT_FALSE(TImportPrevVersionStatusHelper(2023).ImportazioneEseguita(u"project"_s));
+    EXPECT_FALSE(QFileInfo::exists(TImportPrevEmbeddedVersionLocalJSONFileNames(2023).GetFilePathAndName_DatiJSON()));
+}
+
+TEST_F(ImportScreen, TheSameSeasonImportShowsItsLogAndSavesIt) {
+    // Without a chosen season the import is refused.
+    TFrame* f = Apri();
+    ASSERT_TRUE(AttendiFinche([&] { return f->FrameDetectedPrevApps()->isVisible(); }));
+    f->sbtnImportSameSeasonBookingsClick();
+    ASSERT_EQ(FDialogo->Messaggi.size(), 1);
+    EXPECT_TRUE(FDialogo->Messaggi[0].startsWith(u"La procedura di importazione delle prenotazioni per la stagione corrente \nnon può"_s));
+
+    // The chosen season's database is missing.
+    Scegli2023();
+    ASSERT_TRUE(QDir().mkpath(Prev(2023)));
+    f->Prepare();
+    ASSERT_TRUE(PannelloPronto(f));
+    FDialogo->Risposta = true;
+    f->sbtnImportSameSeasonBookingsClick();
+    ASSERT_TRUE(Messaggio(u"I dati non possono essere importati:\nIl database della versione precedente (\"Calvexa Stagione 2023\") non"_s));
+    EXPECT_FALSE(f->Busy());
+
+    // With the database: the warning, then the log page.
+    CreaInstallazione2023();
+    const QString db = FDocs.Path() + u"/current.sdb"_s;
+    TQBX_DbLocalController::CreaDatabaseDaSchema(db);
+    TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+        db, true, TQBX_DbLocalController::ParametriDiConnessione()));
+    auto b = booking_db_test::Booking(u"P-2024"_s, booking_db_test::D(6, 3), booking_db_test::D(6, 5));
+    b->DataOraDiCreazione = DateTimeCore::EncodeDate(2023, 9, 1);
+    FPrev->Add(*b);
+    FDialogo->Domande.clear();
+    int chiusure = 0;
+    f->FOnCloseProc = [&] { ++chiusure; };
+    f->sbtnImportSameSeasonBookingsClick();
+    ASSERT_EQ(FDialogo->Domande.size(), 1);
+    const QString avviso = FDialogo->Domande[0];
+    EXPECT_TRUE(avviso.startsWith(u"LEGGERE ATTENTAMENTE PER EVITARE ERRORI\n\nUtilizzare questa procedura soltanto se è stata usata la App "
+                                  u"\"Calvexa Stagione 2023\" per inserire prenotazioni per la stagione 2024.\n\n"_s))
+        << avviso.toStdString();
+    EXPECT_TRUE(avviso.contains(u"IL PROGETTO PRECEDENTE (v. 2023) NON E' STATO IMPORTATO!"_s));
+    // Closing is refused while the import runs.
+    f->sbtnToolbarTop_BackClick();
+    ASSERT_TRUE(AttendiFinche([&] { return f->CurrentPage() == f->tiLog() && !f->Busy() && !f->WaitShown(); }));
+    kit_test::Attendi(150);
+    EXPECT_EQ(chiusure, 0);
+    EXPECT_FALSE(f->txtLog()->text().isEmpty());
+    EXPECT_EQ(f->ImportBookingsLogText(), f->txtLog()->text());
+    kit_test::Attendi(300);
+    kit_test::SalvaPng(f, u"importa_esito_stessa_stagione"_s);
+
+    // "Salva" writes the text shown as UTF-16LE with its byte-order mark.
+    QTemporaryDir out;
+    const QString file = out.filePath(TFrame::DefaultLogFileName());
+    EXPECT_EQ(TFrame::DefaultLogFileName(), u"Risultato importazione 01 mag 2024.txt"_s);
+    QString cartellaProposta;
+    TFrame::SetChooseSaveFile([&](QWidget*, const QString& a_folder, const QString&) {
+        cartellaProposta = a_folder;
+        return file;
+    });
+    f->sbtnLog_ToolbarTop_SaveClick();
+    ASSERT_TRUE(AttendiFinche([&] { return QFileInfo::exists(file); }));
+    EXPECT_EQ(QDir::cleanPath(cartellaProposta), QDir::cleanPath(FDocs.Path()));
+    const QByteArray bytes = Leggi(file);
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2),
+              f->ImportBookingsLogText());
+
+    // Back, then closing works.
+    f->sbtnLog_ToolbarTop_BackClick();
+    ASSERT_TRUE(AttendiFinche([&] { return f->CurrentPage() == f->tiMain(); }));
+    f->sbtnToolbarTop_BackClick();
+    ASSERT_TRUE(AttendiFinche([&] { return chiusure == 1; }));
+}
+
+}  // namespace
