@@ -1,0 +1,693 @@
+#include "UI/Stampa_Ricevuta/Frame_StampaRicevuta_Detail_CfgPages_Unit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "DialogService_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Format_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "Printing/StampaRicevuta_StampaDemo_Helper_Unit.h"
+#include "TPrinterHelper_Unit.h"
+#include "TTimerOneShot_Unit.h"
+#include "UI/Kit/OpaqueScreenController_Unit.h"
+#include "UI/Stampa_Cfg/Frame_GrigliaArredi_Stampa_Cfg_PageMargins_Unit.h"
+#include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
+#include "UI/Stampa_Ricevuta/Frame_StampaRicevuta_Opzioni_Immagine_Unit.h"
+#include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Margini_DueCopie_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_StampaRicevuta_Detail_CfgPages_Unit_detail {
+
+using M = TStampaRicevutaComeEnum;
+using O = TCfgPrint_PrinterOrientationEnum;
+using G = TGrigliaArredi_Stampa_PrinterOrientationEnum;
+
+QString TitoloDelModo(M a_mode) {
+    switch (a_mode) {
+        case M::src_UnaCopia_A4portrait: return u"Stampa due copie A4"_s;
+        case M::src_DueCopie_A5portrait_In_A4landscape: return u"Stampa due copie A5 (in foglio A4)"_s;
+        case M::src_DueCopie_A6portrait_In_A5landscape: return u"Stampa due copie A6 (in foglio A5)"_s;
+        default: return QString();
+    }
+}
+
+// A tab whose page sits centred in a scroll box.
+QWidget* Pagina(QTabWidget* a_tc, const QString& a_titolo, QVBoxLayout*& a_v) {
+    auto* scroll = new QScrollArea(a_tc);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* fuori = new QWidget(scroll);
+    auto* h = new QHBoxLayout(fuori);
+    auto* dentro = new QWidget(fuori);
+    dentro->setMaximumWidth(640);
+    dentro->setMinimumWidth(420);
+    h->addStretch();
+    h->addWidget(dentro, 1);
+    h->addStretch();
+    a_v = new QVBoxLayout(dentro);
+    scroll->setWidget(fuori);
+    a_tc->addTab(scroll, a_titolo);
+    return dentro;
+}
+
+QLabel* Intestazione(QWidget* a_p, QVBoxLayout* a_v, const QString& a_t) {
+    auto* l = new QLabel(a_t, a_p);
+    l->setStyleSheet(u"font-weight:bold;font-size:14px;color:#333333;margin-top:8px;"_s);
+    a_v->addWidget(l);
+    return l;
+}
+
+QLabel* Nota(QWidget* a_p, const QString& a_t) {
+    auto* l = new QLabel(a_t, a_p);
+    l->setWordWrap(true);
+    l->setStyleSheet(u"color:#555555;"_s);
+    return l;
+}
+
+QPushButton* Passo(QWidget* a_p, const QString& a_t, bool a_ripeti) {
+    auto* b = new QPushButton(a_t, a_p);
+    b->setFixedSize(40, 32);
+    b->setAutoRepeat(a_ripeti);
+    return b;
+}
+
+}  // namespace Frame_StampaRicevuta_Detail_CfgPages_Unit_detail
+
+namespace FSRD_D = Frame_StampaRicevuta_Detail_CfgPages_Unit_detail;
+
+TFrame_StampaRicevuta_Detail_CfgPages::TFrame_StampaRicevuta_Detail_CfgPages(QWidget* AOwner) : QWidget(AOwner) {
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"TFrame_StampaRicevuta_Detail_CfgPages{background:#F2F2F2;}"_s);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QWidget(this);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(u"background:#FFFFFF;border-bottom:1px solid #DDDDDD;"_s);
+    auto* hb = new QHBoxLayout(bar);
+    sbtnToolbarCancel = new QPushButton(u"Annulla"_s, bar);
+    sbtnToolbarCancel->setToolTip(u"Annulla le modifiche e torna alla pagina principale."_s);
+    txtTitolo = new QLabel(bar);
+    txtTitolo->setAlignment(Qt::AlignCenter);
+    txtTitolo->setStyleSheet(u"font-size:16pt;border:none;"_s);
+    sbtn_CheckParameters = new QPushButton(u"Controlla"_s, bar);
+    sbtnSalva = new QPushButton(u"✓ Salva"_s, bar);
+    sbtnSalva->setStyleSheet(u"color:#1BB303;font-weight:bold;"_s);
+    sbtnSalva->setToolTip(u"Accetta le modifiche e torna alla pagina principale."_s);
+    hb->addWidget(sbtnToolbarCancel);
+    hb->addWidget(txtTitolo, 1);
+    hb->addWidget(sbtn_CheckParameters);
+    hb->addWidget(sbtnSalva);
+    v->addWidget(bar);
+
+    auto* corpo = new QHBoxLayout();
+    tc = new QTabWidget(this);
+    corpo->addWidget(tc, 1);
+    auto* anteprima = new QWidget(this);
+    anteprima->setFixedWidth(260);
+    auto* va = new QVBoxLayout(anteprima);
+    auto* ta = new QLabel(u"Anteprima"_s, anteprima);
+    ta->setStyleSheet(u"font-weight:bold;font-size:14px;"_s);
+    va->addWidget(ta);
+    va->addWidget(FSRD_D::Nota(
+        anteprima,
+        u"Eseguire delle prove di stampa ogni volta che viene modificata la configurazione.\n\nSi noti che per eseguire le prove di stampa è possibile \"stampare\" in un file in formato PDF.\nTale stampa virtuale non consuma inchiostro:\n1) Nella finestra di controllo stampa, scegli \"Salva come PDF\" dal menu a scomparsa posto in basso.\nLa stampa viene registrata come file nella cartella selezionata;\n2) usa Finder per aprire la cartella dove è stato registrato il file contenente la stampa. Il file ha estensione .pdf;\n3) fai doppio click sul file con estensione .pdf. La stampa verrà visualizzata sullo schermo."_s));
+    sbtnMargins_Toolbar_Print = new QPushButton(u"Prova stampa"_s, anteprima);
+    sbtnMargins_Toolbar_Print->setToolTip(
+        u"Usare la stampale virtuale (PDF oppure XPS) per eseguire le stampe di prova.\nLa stampante virtuale non consuma inchiostro, ma registra in un file su disco, che viene visualizzato sullo schermo."_s);
+    va->addWidget(sbtnMargins_Toolbar_Print);
+    va->addStretch();
+    corpo->addWidget(anteprima);
+    v->addLayout(corpo, 1);
+
+    // "Stampante"
+    QVBoxLayout* p = nullptr;
+    QWidget* pg = FSRD_D::Pagina(tc, u"Stampante"_s, p);
+    FSRD_D::Intestazione(pg, p, u"Dove stampare"_s);
+    txtPrinterDevice = new QLabel(pg);
+    txtPrinterDevice->setStyleSheet(u"font-size:20px;"_s);
+    txtPrinterDevice->setWordWrap(true);
+    p->addWidget(txtPrinterDevice);
+    auto* hp = new QHBoxLayout();
+    sbtnPrinterDevice_SelectPrinter = new QPushButton(u"Seleziona stampante.."_s, pg);
+    sbtnPrinterDevice_DeselectPrinter = new QPushButton(u"Deseleziona stampante"_s, pg);
+    hp->addWidget(sbtnPrinterDevice_SelectPrinter);
+    hp->addWidget(sbtnPrinterDevice_DeselectPrinter);
+    hp->addStretch();
+    p->addLayout(hp);
+    FSRD_D::Intestazione(pg, p, u"Prima di ogni stampa"_s);
+    swShowPrintDialog = new QCheckBox(u"Mostra opzioni di stampa"_s, pg);
+    p->addWidget(swShowPrintDialog);
+    FSRD_D::Intestazione(pg, p, u"Orientamento di stampa"_s);
+    cbOrientamento = new QComboBox(pg);
+    p->addWidget(cbOrientamento);
+    layAnteprimaOrientamento = new QWidget(pg);
+    layAnteprimaOrientamento->setFixedHeight(170);
+    new QHBoxLayout(layAnteprimaOrientamento);
+    p->addWidget(layAnteprimaOrientamento);
+    txtIstruzioni = FSRD_D::Nota(pg, QString());
+    p->addWidget(txtIstruzioni);
+    p->addStretch();
+
+    // "Margini"
+    pg = FSRD_D::Pagina(tc, u"Margini"_s, p);
+    txtMarginiTitolo = FSRD_D::Intestazione(pg, p, QString());
+    layMargini = new QWidget(pg);
+    new QVBoxLayout(layMargini);
+    layMargini->layout()->setContentsMargins(0, 0, 0, 0);
+    p->addWidget(layMargini);
+    p->addStretch();
+
+    // "Intestazione di pagina" (never shown; its stored values pass through unchanged)
+    pg = FSRD_D::Pagina(tc, u"Intestazione di pagina"_s, p);
+    chkPageHeader_Visible = new QCheckBox(u"Stampa titolo in ciascuna pagina"_s, pg);
+    chkPageHeader_FontSize_Automatic = new QCheckBox(u"Dimensione del titolo automatica"_s, pg);
+    p->addWidget(chkPageHeader_Visible);
+    p->addWidget(chkPageHeader_FontSize_Automatic);
+    auto* hh = new QHBoxLayout();
+    sbtnPageHeader_FontSize_Dec = FSRD_D::Passo(pg, u"-"_s, true);
+    txtPageHeader_FontSize = new QLabel(pg);
+    sbtnPageHeader_FontSize_Inc = FSRD_D::Passo(pg, u"+"_s, true);
+    hh->addWidget(sbtnPageHeader_FontSize_Dec);
+    hh->addWidget(txtPageHeader_FontSize);
+    hh->addWidget(sbtnPageHeader_FontSize_Inc);
+    hh->addWidget(new QLabel(u"punti"_s, pg));
+    hh->addStretch();
+    p->addLayout(hh);
+    p->addStretch();
+
+    // "Immagine"
+    pg = FSRD_D::Pagina(tc, u"Immagine"_s, p);
+    FSRD_D::Intestazione(pg, p, u"Personalizza l'intestazione del foglio"_s);
+    FView_ImageHeader = new TFrame_StampaRicevuta_Opzioni_Immagine(pg);
+    p->addWidget(FView_ImageHeader);
+    p->addStretch();
+
+    // "Dimensione dei caratteri"
+    pg = FSRD_D::Pagina(tc, u"Dimensione dei caratteri"_s, p);
+    FSRD_D::Intestazione(pg, p, u"Personalizza formato"_s);
+    chkContent_FontSize_Automatic = new QCheckBox(u"Dimensione del testi automatica"_s, pg);
+    p->addWidget(chkContent_FontSize_Automatic);
+    auto* hc = new QHBoxLayout();
+    sbtnContent_FontSize_Dec = FSRD_D::Passo(pg, u"-"_s, true);
+    txtContent_FontSize = new QLabel(pg);
+    txtContent_FontSize->setMinimumWidth(50);
+    txtContent_FontSize->setAlignment(Qt::AlignCenter);
+    txtContent_FontSize->setStyleSheet(u"font-size:18px;background:#FFFFFF;border:1px solid #CCCCCC;"_s);
+    sbtnContent_FontSize_Inc = FSRD_D::Passo(pg, u"+"_s, true);
+    hc->addWidget(sbtnContent_FontSize_Dec);
+    hc->addWidget(txtContent_FontSize);
+    hc->addWidget(sbtnContent_FontSize_Inc);
+    hc->addWidget(new QLabel(u"punti"_s, pg));
+    hc->addStretch();
+    p->addLayout(hc);
+    p->addWidget(FSRD_D::Nota(pg, u"Importante: La stampa è stampa preparata per la dimensione 10 o simile. Dimensioni diverse non assicurano risultati di stampa ottimali."_s));
+    swUseColors = new QCheckBox(u"Stampa a colori"_s, pg);
+    p->addWidget(swUseColors);
+    FSRD_D::Intestazione(pg, p, u"Quanti fogli usare"_s);
+    chkUseTwoOrMorePages = new QCheckBox(u"Usa due o più pagine se necessario"_s, pg);
+    p->addWidget(chkUseTwoOrMorePages);
+    p->addStretch();
+
+    // "Testi"
+    pg = FSRD_D::Pagina(tc, u"Testi"_s, p);
+    FSRD_D::Intestazione(pg, p, u"Personalizza testi"_s);
+    const QString esempio = u"Ricevuta, Ricevuta fiscale, ecc..\n\nAd esempio, il testo \"Ricevuta\" viene stampato come:\n"_s +
+                            Format(u"Ricevuta n. 123 del %s"_s, {FormatDateTime(u"ddddd"_s, TClock::Today())});
+    p->addWidget(new QLabel(u"Titolo del documento: Ricevuta prenotazione"_s, pg));
+    edtIntestazione = new QLineEdit(pg);
+    edtIntestazione->setMaxLength(80);
+    p->addWidget(edtIntestazione);
+    p->addWidget(FSRD_D::Nota(pg, esempio));
+    p->addWidget(new QLabel(u"Titolo del documento: Ricevuta di pagamento"_s, pg));
+    edtIntestazione_Pagamenti = new QLineEdit(pg);
+    edtIntestazione_Pagamenti->setMaxLength(80);
+    p->addWidget(edtIntestazione_Pagamenti);
+    p->addWidget(FSRD_D::Nota(pg, esempio));
+    p->addStretch();
+
+    FComboBoxController_PrinterOrientation =
+        std::make_unique<TGrigliaArredi_Stampa_Cfg_PrinterOrientation_ComboBoxController>(cbOrientamento, false);
+    FComboBoxController_PrinterOrientation->OnUserSelect = [this](FSRD_D::G a_pos) {
+        OrientamentoCambiato(a_pos == FSRD_D::G::gas_po_Portrait    ? FSRD_D::O::cp_po_Portrait
+                             : a_pos == FSRD_D::G::gas_po_Landscape ? FSRD_D::O::cp_po_Landscape
+                                                                    : FSRD_D::O::cp_po_NonSpecificato);
+    };
+
+    connect(sbtnSalva, &QPushButton::clicked, this, [this] { sbtnSalvaClick(); });
+    connect(sbtnToolbarCancel, &QPushButton::clicked, this, [this] { sbtnToolbarCancelClick(); });
+    connect(sbtnMargins_Toolbar_Print, &QPushButton::clicked, this, [this] { sbtnMargins_Toolbar_PrintClick(); });
+    connect(sbtn_CheckParameters, &QPushButton::clicked, this, [this] { sbtn_CheckParametersClick(); });
+    connect(sbtnPrinterDevice_SelectPrinter, &QPushButton::clicked, this, [this] { sbtnPrinterDevice_SelectPrinterClick(); });
+    connect(sbtnPrinterDevice_DeselectPrinter, &QPushButton::clicked, this, [this] { sbtnPrinterDevice_DeselectPrinterClick(); });
+    connect(sbtnContent_FontSize_Dec, &QPushButton::clicked, this, [this] { sbtnContent_FontSize_DecClick(); });
+    connect(sbtnContent_FontSize_Inc, &QPushButton::clicked, this, [this] { sbtnContent_FontSize_IncClick(); });
+    connect(sbtnPageHeader_FontSize_Dec, &QPushButton::clicked, this, [this] { sbtnPageHeader_FontSize_DecClick(); });
+    connect(sbtnPageHeader_FontSize_Inc, &QPushButton::clicked, this, [this] { sbtnPageHeader_FontSize_IncClick(); });
+    connect(chkContent_FontSize_Automatic, &QCheckBox::toggled, this, [this] {
+        if (!FCaricamento) chkContent_FontSize_AutomaticChange();
+    });
+    connect(chkPageHeader_FontSize_Automatic, &QCheckBox::toggled, this, [this] {
+        if (!FCaricamento) chkPageHeader_FontSize_AutomaticChange();
+    });
+    connect(chkPageHeader_Visible, &QCheckBox::toggled, this, [this] {
+        if (!FCaricamento) chkPageHeader_VisibleChange();
+    });
+    connect(chkUseTwoOrMorePages, &QCheckBox::toggled, this, [this] {
+        if (!FCaricamento) chkUseTwoOrMorePagesChange();
+    });
+}
+
+TFrame_StampaRicevuta_Detail_CfgPages::~TFrame_StampaRicevuta_Detail_CfgPages() = default;
+
+QWidget* TFrame_StampaRicevuta_Detail_CfgPages::View_Portrait() const { return FViewPageOrientation_Portrait; }
+QWidget* TFrame_StampaRicevuta_Detail_CfgPages::View_Landscape() const { return FViewPageOrientation_Landscape; }
+
+TPrinter* TFrame_StampaRicevuta_Detail_CfgPages::Stampante() {
+    if (!FPrinter) FPrinter = TPrinter::Create();
+    return FPrinter.get();
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::Prepare(TCfgPrint_PageLayout* a_layout) {
+    using M = FSRD_D::M;
+    using O = FSRD_D::O;
+    FCaricamento = true;
+    FCfg_Weak = a_layout;
+    FPrintAs = a_layout ? a_layout->FQuale : M::src_NonStampare;
+    txtTitolo->setText(FSRD_D::TitoloDelModo(FPrintAs));
+    FPaper_Size_Text = FPrintAs == M::src_DueCopie_A6portrait_In_A5landscape ? u"A5"_s : u"A4"_s;
+    txtIstruzioni->setText(FPrintAs == M::src_DueCopie_A5portrait_In_A4landscape || FPrintAs == M::src_DueCopie_A6portrait_In_A5landscape
+                               ? u"Orientamento consigliato: Orizzontale (landscape)."_s
+                               : QString());
+    if (!a_layout) {
+        FCaricamento = false;
+        return;
+    }
+    FSelectedPrinter_DeviceName = a_layout->FDeviceName;
+    MostraStampante();
+
+    O orient = a_layout->FPrinterOrientation;
+    if (orient == O::cp_po_NonSpecificato)
+        orient = FPrintAs == M::src_NonStampare || FPrintAs == M::src_UnaCopia_A4portrait ? O::cp_po_Portrait : O::cp_po_Landscape;
+    if (orient == O::cp_po_Portrait)
+        FComboBoxController_PrinterOrientation->Seleziona(FSRD_D::G::gas_po_Portrait);
+    else if (orient == O::cp_po_Landscape)
+        FComboBoxController_PrinterOrientation->Seleziona(FSRD_D::G::gas_po_Landscape);
+    else
+        FComboBoxController_PrinterOrientation->Deseleziona();
+
+    swShowPrintDialog->setChecked(a_layout->FShowPrintDialog);
+
+    switch (TStampaRicevutaComeEnum_Helper::GetNumberOfCopiesPerPage(FPrintAs)) {
+        case 1:
+            FViewMarginKind = TViewMarginKind::vmk_OneCopyPerPage;
+            txtMarginiTitolo->setText(u"Margini del foglio"_s);
+            if (FView_PageMargins_TwoCopies) FView_PageMargins_TwoCopies->hide();
+            if (!FView_PageMargins_OneCopy) {
+                FView_PageMargins_OneCopy = new TFrame_GrigliaArredi_Stampa_Cfg_PageMargins(layMargini);
+                layMargini->layout()->addWidget(FView_PageMargins_OneCopy);
+                FView_PageMargins_OneCopy->OnChanged = [this] { MarginiCambiati(); };
+            }
+            FView_PageMargins_OneCopy->SetPageSizeText(QString());
+            FView_PageMargins_OneCopy->PreparaDaModello(&a_layout->FMarginA, orient == O::cp_po_Landscape);
+            FView_PageMargins_OneCopy->show();
+            break;
+        case 2:
+            FViewMarginKind = TViewMarginKind::vmk_TwoCopiesPerPage;
+            txtMarginiTitolo->setText(u"Margini delle copie nel foglio"_s);
+            if (FView_PageMargins_OneCopy) FView_PageMargins_OneCopy->hide();
+            if (!FView_PageMargins_TwoCopies) {
+                FView_PageMargins_TwoCopies = new TFrame_Stampa_Ricevuta_Opzioni_Margini_DueCopie(layMargini);
+                layMargini->layout()->addWidget(FView_PageMargins_TwoCopies);
+                FView_PageMargins_TwoCopies->FOnChanged = [this] { MarginiCambiati(); };
+            }
+            FView_PageMargins_TwoCopies->PreparaDaModello(a_layout);
+            FView_PageMargins_TwoCopies->show();
+            break;
+        default:
+            FViewMarginKind = TViewMarginKind::vmk_None;
+            txtMarginiTitolo->clear();
+            if (FView_PageMargins_OneCopy) FView_PageMargins_OneCopy->hide();
+            if (FView_PageMargins_TwoCopies) FView_PageMargins_TwoCopies->hide();
+            break;
+    }
+    FView_ImageHeader->PreparaDaModello(a_layout);
+    OrientamentoCambiato(orient);
+
+    swUseColors->setChecked(a_layout->FUseColors);
+    FPageHeader_IsEnabled = true;
+    chkPageHeader_Visible->setChecked(true);
+    chkPageHeader_FontSize_Automatic->setChecked(a_layout->FHeader_FontSize == 0);
+    FPageHeader_FontSize_Value = a_layout->FHeader_FontSize;
+    MostraPageHeaderFontSize();
+    chkContent_FontSize_Automatic->setChecked(a_layout->FContent_FontSize == 0);
+    SetContentFontSize(a_layout->FContent_FontSize);
+    FUseFixedPages = a_layout->FStampaPiuPagine;
+    chkUseTwoOrMorePages->setChecked(FUseFixedPages);
+    edtIntestazione->setText(a_layout->FIntestazioneDelDocumento);
+    edtIntestazione_Pagamenti->setText(a_layout->FIntestazioneDelDocumento_Pagamenti);
+    FCaricamento = false;
+    AggiornaControlla();
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::AnimationIn_Begin() {
+    FChiusuraInCorso = false;
+    tc->setCurrentIndex(tiStampante);
+    tc->setTabVisible(tiIntestazione, false);
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::AnimationIn_End() {
+    TTimerOneShot::Start(250, this, [this] {
+        tc->update();
+        tc->setCurrentIndex(tiStampante);
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::MostraStampante() {
+    txtPrinterDevice->setText(FSelectedPrinter_DeviceName.isEmpty() ? u"Usa la stampante Default"_s : FSelectedPrinter_DeviceName);
+}
+
+TCfgPrint_PrinterOrientationEnum TFrame_StampaRicevuta_Detail_CfgPages::OrientamentoNelCombo() const {
+    TGrigliaArredi_Stampa_PrinterOrientationEnum pos;
+    if (!FComboBoxController_PrinterOrientation->LeggiSelezionato(pos)) return FSRD_D::O::cp_po_NonSpecificato;
+    if (pos == FSRD_D::G::gas_po_Portrait) return FSRD_D::O::cp_po_Portrait;
+    if (pos == FSRD_D::G::gas_po_Landscape) return FSRD_D::O::cp_po_Landscape;
+    return FSRD_D::O::cp_po_NonSpecificato;
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::OrientamentoCambiato(TCfgPrint_PrinterOrientationEnum a_value) {
+    using O = FSRD_D::O;
+    if (a_value == O::cp_po_NonSpecificato) {
+        TPrinter* pr = Stampante();
+        QString err;
+        if (pr && pr->Count() == 0) pr->Refresh();
+        if (pr && pr->Count() > 0) {
+            if (!pr->ActivePrinter()) (void)TPrinterHelper::SelectDefaultPrinter(pr, err);
+            a_value = pr->Orientation == TPrinterOrientation::poLandscape ? O::cp_po_Landscape : O::cp_po_Portrait;
+        }
+    }
+    auto* lay = layAnteprimaOrientamento->layout();
+    if (a_value == O::cp_po_Portrait) {
+        if (!FViewPageOrientation_Portrait) {
+            FViewPageOrientation_Portrait = new TFrame_PrintCfg_Page_A4_Portrait(layAnteprimaOrientamento);
+            lay->addWidget(FViewPageOrientation_Portrait);
+        }
+        FViewPageOrientation_Portrait->SetPageFormatText(FPaper_Size_Text);
+        FViewPageOrientation_Portrait->show();
+        if (FViewPageOrientation_Landscape) FViewPageOrientation_Landscape->hide();
+    } else if (a_value == O::cp_po_Landscape) {
+        if (!FViewPageOrientation_Landscape) {
+            FViewPageOrientation_Landscape = new TFrame_PrintCfg_Page_A4_Landscape(layAnteprimaOrientamento);
+            lay->addWidget(FViewPageOrientation_Landscape);
+        }
+        FViewPageOrientation_Landscape->SetPageFormatText(FPaper_Size_Text);
+        FViewPageOrientation_Landscape->show();
+        if (FViewPageOrientation_Portrait) FViewPageOrientation_Portrait->hide();
+    } else if (a_value == O::cp_po_NonSpecificato) {
+        if (FViewPageOrientation_Portrait) FViewPageOrientation_Portrait->hide();
+        if (FViewPageOrientation_Landscape) FViewPageOrientation_Landscape->hide();
+    } else {
+        return;
+    }
+    if (FViewMarginKind == TViewMarginKind::vmk_OneCopyPerPage && FView_PageMargins_OneCopy)
+        FView_PageMargins_OneCopy->SetIsLandscape(a_value == O::cp_po_Landscape);
+    AggiornaControlla();
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::AggiornaControlla() {
+    const bool a6 = FPrintAs == FSRD_D::M::src_DueCopie_A6portrait_In_A5landscape;
+    sbtn_CheckParameters->setVisible(a6);
+    if (!a6) return;
+    QString testo;
+    const bool ok = A5_DiagnosticaStampante(Stampante(), FSelectedPrinter_DeviceName, OrientamentoNelCombo(), testo);
+    sbtn_CheckParameters->setStyleSheet(ok ? u"color:#0877E2;"_s : u"color:#FF0000;"_s);
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtn_CheckParametersClick() {
+    QString testo;
+    if (A5_DiagnosticaStampante(Stampante(), FSelectedPrinter_DeviceName, OrientamentoNelCombo(), testo))
+        TDialogService::Get()->MostraMessaggio(u"I parametri di stampa consentono di stampare in formato A6."_s);
+    else
+        TDialogService::Get()->MostraMessaggio(u"I parametri di stampa non consentono di stampare in formato A6.\n\n"_s + testo);
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::MarginiCambiati() {
+    float l = 0, r = 0, t = 0, b = 0;
+    if (FViewMarginKind == TViewMarginKind::vmk_OneCopyPerPage && FView_PageMargins_OneCopy) {
+        l = FView_PageMargins_OneCopy->GetMarginLeft();
+        r = FView_PageMargins_OneCopy->GetMarginRight();
+        t = FView_PageMargins_OneCopy->GetMarginTop();
+        b = FView_PageMargins_OneCopy->GetMarginBottom();
+    } else if (FViewMarginKind == TViewMarginKind::vmk_TwoCopiesPerPage && FView_PageMargins_TwoCopies) {
+        l = FView_PageMargins_TwoCopies->GetMarginLeft();
+        r = FView_PageMargins_TwoCopies->GetMarginRight();
+        t = FView_PageMargins_TwoCopies->GetMarginTop();
+        b = FView_PageMargins_TwoCopies->GetMarginBottom();
+    } else {
+        return;
+    }
+    FView_ImageHeader->SetPageMargins(l, r, t, b);
+    AggiornaControlla();
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::SetContentFontSize(double a_value) {
+    if (a_value < 7 || a_value > 40) a_value = 10;
+    FContent_FontSize_Value = a_value;
+    MostraContentFontSize();
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::MostraContentFontSize() {
+    if (chkContent_FontSize_Automatic->isChecked())
+        txtContent_FontSize->clear();
+    else if (FContent_FontSize_Value == std::floor(FContent_FontSize_Value))
+        txtContent_FontSize->setText(QString::number(int(FContent_FontSize_Value)));
+    else
+        txtContent_FontSize->setText(Format(u"%f"_s, {FContent_FontSize_Value}));
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::MostraPageHeaderFontSize() {
+    const bool autom = chkPageHeader_FontSize_Automatic->isChecked();
+    txtPageHeader_FontSize->setText(autom ? QString() : QString::number(FPageHeader_FontSize_Value));
+    const bool attivi = FPageHeader_IsEnabled && !autom;
+    sbtnPageHeader_FontSize_Dec->setEnabled(attivi);
+    sbtnPageHeader_FontSize_Inc->setEnabled(attivi);
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtnContent_FontSize_DecClick() {
+    if (chkContent_FontSize_Automatic->isChecked()) return;
+    FContent_FontSize_Value = std::clamp(FContent_FontSize_Value - 1, 7.0, 40.0);
+    MostraContentFontSize();
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtnContent_FontSize_IncClick() {
+    if (chkContent_FontSize_Automatic->isChecked()) return;
+    FContent_FontSize_Value = std::clamp(FContent_FontSize_Value + 1, 7.0, 40.0);
+    MostraContentFontSize();
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::chkContent_FontSize_AutomaticChange() {
+    TTimerOneShot::Start(60, this, [this] {
+        if (chkContent_FontSize_Automatic->isChecked())
+            FContent_FontSize_Value = 0;
+        else
+            SetContentFontSize(10);
+        MostraContentFontSize();
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPageHeader_FontSize_DecClick() {
+    TTimerOneShot::Start(60, this, [this] {
+        if (chkPageHeader_FontSize_Automatic->isChecked()) return;
+        FPageHeader_FontSize_Value = std::clamp(FPageHeader_FontSize_Value - 1, 7.0, 50.0);
+        MostraPageHeaderFontSize();
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPageHeader_FontSize_IncClick() {
+    TTimerOneShot::Start(60, this, [this] {
+        if (chkPageHeader_FontSize_Automatic->isChecked()) return;
+        FPageHeader_FontSize_Value = std::clamp(FPageHeader_FontSize_Value + 1, 7.0, 50.0);
+        MostraPageHeaderFontSize();
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::chkPageHeader_FontSize_AutomaticChange() {
+    TTimerOneShot::Start(60, this, [this] {
+        if (chkPageHeader_FontSize_Automatic->isChecked())
+            FPageHeader_FontSize_Value = 0;
+        else if (FPageHeader_FontSize_Value <= 0)
+            FPageHeader_FontSize_Value = 12;
+        MostraPageHeaderFontSize();
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::chkPageHeader_VisibleChange() {
+    TTimerOneShot::Start(60, this, [this] {
+        FPageHeader_IsEnabled = chkPageHeader_Visible->isChecked();
+        MostraPageHeaderFontSize();
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::chkUseTwoOrMorePagesChange() {
+    TTimerOneShot::Start(60, this, [this] { FUseFixedPages = chkUseTwoOrMorePages->isChecked(); });
+}
+
+bool TFrame_StampaRicevuta_Detail_CfgPages::ValidaESalva(TCfgPrint_PageLayout* a_dest, QString& a_message) {
+    using O = FSRD_D::O;
+    a_message.clear();
+    if (!a_dest || !FCfg_Weak) return false;
+    if (a_dest != FCfg_Weak) a_dest->CopyFrom(FCfg_Weak);
+    const O orient = OrientamentoNelCombo();
+    if (orient != O::cp_po_Portrait && orient != O::cp_po_Landscape) {
+        a_message = u"Selezionare l'orientamento del foglio."_s;
+        return false;
+    }
+    // Everything is checked before anything is written into the destination.
+    TCfgPrint_PageLayout prova;
+    prova.CopyFrom(a_dest);
+    prova.FDeviceName = FSelectedPrinter_DeviceName;
+    prova.FShowPrintDialog = swShowPrintDialog->isChecked();
+    prova.FPrinterOrientation = orient;
+    switch (FViewMarginKind) {
+        case TViewMarginKind::vmk_OneCopyPerPage:
+            if (!FView_PageMargins_OneCopy->Save(&prova.FMarginA, a_message)) return false;
+            break;
+        case TViewMarginKind::vmk_TwoCopiesPerPage:
+            if (!FView_PageMargins_TwoCopies->Save(&prova, a_message)) return false;
+            break;
+        default: return false;
+    }
+    if (chkContent_FontSize_Automatic->isChecked())
+        prova.FContent_FontSize = 0;
+    else if (FContent_FontSize_Value >= 7 && FContent_FontSize_Value <= 40)
+        prova.FContent_FontSize = float(FContent_FontSize_Value);
+    else {
+        a_message = u"Errore: \"Dimensione dei caratteri in stampa\"."_s;
+        return false;
+    }
+    prova.FHeader_FontSize = chkPageHeader_FontSize_Automatic->isChecked() ? 0 : float(FPageHeader_FontSize_Value);
+    prova.FStampaPiuPagine = chkUseTwoOrMorePages->isChecked();
+    prova.FUseColors = swUseColors->isChecked();
+    prova.FIntestazioneDelDocumento = edtIntestazione->text();
+    prova.FIntestazioneDelDocumento_Pagamenti = edtIntestazione_Pagamenti->text();
+    if (!FView_ImageHeader->Save(&prova, a_message)) return false;
+    a_dest->CopyFrom(&prova);
+    return true;
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtnSalvaClick() {
+    if (FChiusuraInCorso) return;
+    FChiusuraInCorso = true;
+    QString msg;
+    if (!ValidaESalva(FCfg_Weak, msg)) {
+        TDialogService::Get()->MostraMessaggio(msg);
+        FChiusuraInCorso = false;
+        return;
+    }
+    TTimerOneShot::Start(120, this, [this] {
+        if (FOnCloseProc) FOnCloseProc(nullptr, true);
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtnToolbarCancelClick() {
+    if (FChiusuraInCorso) return;
+    FChiusuraInCorso = true;
+    TTimerOneShot::Start(120, this, [this] {
+        if (FOnCloseProc) FOnCloseProc(nullptr, false);
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtnMargins_Toolbar_PrintClick() {
+    TTimerOneShot::Start(60, this, [this] {
+        if (!FDemoPrintHelper) FDemoPrintHelper = std::make_unique<TStampaRicevuta_StampaDemo_Helper>();
+        TCfgPrint_PageLayout nuovo;
+        QString msg;
+        if (!ValidaESalva(&nuovo, msg)) {
+            TDialogService::Get()->MostraMessaggio(u"I parametri non consentono di stampare.\n\n"_s + msg);
+            return;
+        }
+        if (!FDemoPrintHelper->PrintDemo(&nuovo, msg))
+            TDialogService::Get()->MostraMessaggio(u"Errore di stampa:\n"_s + msg);
+        else if (!msg.isEmpty())
+            TDialogService::Get()->MostraMessaggio(msg);
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPrinterDevice_SelectPrinterClick() {
+    TTimerOneShot::Start(60, this, [this] {
+        TPrinter* pr = Stampante();
+        QString err;
+        if (pr) {
+            pr->Refresh();
+            if (!FSelectedPrinter_DeviceName.isEmpty())
+                (void)TPrinterHelper::SetActivePrinter_ByDeviceName(pr, FSelectedPrinter_DeviceName, err);
+            else
+                (void)TPrinterHelper::SelectDefaultPrinter(pr, err);
+            TPrinterHelper::SelectFirstDPIIndex(pr);
+            if (!TPrinterHelper::IsActivePrinterNil(pr))
+                (void)TPrinterHelper::SetPageSize_Temporary(pr, TStampaRicevutaComeEnum_Helper::PrintAs_to_PaperSizeEnum(FPrintAs));
+            const auto o = OrientamentoNelCombo();
+            const bool portrait = o == FSRD_D::O::cp_po_Portrait ||
+                                  (o != FSRD_D::O::cp_po_Landscape && FPrintAs == FSRD_D::M::src_UnaCopia_A4portrait);
+            TPrinterHelper::SetPrinterOrientarion(pr, portrait ? FSRD_D::G::gas_po_Portrait : FSRD_D::G::gas_po_Landscape);
+        }
+        if (!FOpaqueScreenController) FOpaqueScreenController = std::make_unique<TOpaqueScreenController>(this);
+        FOpaqueScreenController->Show(0);
+        auto apri = [this] {
+            FView_SelectPrinter->resize(std::min(width() - 40, 480), std::min(height() - 40, 520));
+            FView_SelectPrinter->move((width() - FView_SelectPrinter->width()) / 2, (height() - FView_SelectPrinter->height()) / 2);
+            FView_SelectPrinter->raise();
+            FView_SelectPrinter->show();
+            FView_SelectPrinter->Prepare(FSelectedPrinter_DeviceName);
+        };
+        if (!FView_SelectPrinter) {
+            FView_SelectPrinter = new TFrame_Printer_SelectPrinter(this);
+            FView_SelectPrinter->hide();
+            FView_SelectPrinter->SetOnClose([this](bool a_ok, const QString& a_nome) {
+                if (a_ok) {
+                    FSelectedPrinter_DeviceName = a_nome;
+                    QString e;
+                    if (TPrinter* p = Stampante()) (void)TPrinterHelper::SetActivePrinter_ByDeviceName(p, a_nome, e);
+                    MostraStampante();
+                    AggiornaControlla();
+                }
+                FView_SelectPrinter->Clear();
+                FView_SelectPrinter->hide();
+                FView_SelectPrinter->lower();
+                if (FOpaqueScreenController) FOpaqueScreenController->Hide();
+            });
+            TTimerOneShot::Start(60, this, apri);
+        } else {
+            apri();
+        }
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPrinterDevice_DeselectPrinterClick() {
+    TTimerOneShot::Start(60, this, [this] {
+        FSelectedPrinter_DeviceName.clear();
+        QString err;
+        if (TPrinter* p = Stampante()) (void)TPrinterHelper::SelectDefaultPrinter(p, err);
+        MostraStampante();
+        AggiornaControlla();
+    });
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::PrimaDiChiamareFree() {
+    FCfg_Weak = nullptr;
+    if (FComboBoxController_PrinterOrientation) FComboBoxController_PrinterOrientation->PrimaDiChiamareFree();
+    FComboBoxController_PrinterOrientation.reset();
+    FOpaqueScreenController.reset();
+    setParent(nullptr);
+}
+
+void TFrame_StampaRicevuta_Detail_CfgPages::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }

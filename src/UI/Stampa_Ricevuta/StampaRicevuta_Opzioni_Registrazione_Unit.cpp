@@ -1,0 +1,63 @@
+#include "UI/Stampa_Ricevuta/StampaRicevuta_Opzioni_Registrazione_Unit.h"
+
+#include <QPointer>
+
+#include "Main/Unit1.h"
+#include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Unit.h"
+#include "UIExceptionGuard_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace StampaRicevuta_Opzioni_Registrazione_Unit_detail {
+
+constexpr int32_t kCmd_StampaRicevuta_Opzioni = 53;
+
+struct TStato : QObject {
+    QPointer<TForm1> Main;
+    QPointer<TFrame_Stampa_Ricevuta_Opzioni> Vista;
+};
+
+TStato* StatoDi(TForm1* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"StampaRicevuta_Opzioni_Registrazione"_s,
+                                                                       Qt::FindDirectChildrenOnly))
+                  : nullptr;
+}
+
+void Apri(TStato* s) {
+    if (!s->Main) return;
+    if (!s->Vista) {
+        s->Vista = new TFrame_Stampa_Ricevuta_Opzioni(s->Main);
+        s->Vista->hide();
+        QPointer<TFrame_Stampa_Ricevuta_Opzioni> v = s->Vista;
+        s->Vista->SetOnClose([v](QWidget*, bool) {
+            if (!v) return;
+            v->lower();
+            v->hide();
+        });
+    }
+    // Over the whole window; the view on show does not change.
+    s->Vista->setGeometry(s->Main->rect());
+    s->Vista->raise();
+    s->Vista->show();
+    s->Vista->Prepara();
+}
+
+}  // namespace StampaRicevuta_Opzioni_Registrazione_Unit_detail
+
+namespace SROR_D = StampaRicevuta_Opzioni_Registrazione_Unit_detail;
+
+void StampaRicevuta_Opzioni_RegistraComando(TForm1* a_mainForm) {
+    if (!a_mainForm || SROR_D::StatoDi(a_mainForm)) return;
+    auto* s = new SROR_D::TStato();
+    s->setObjectName(u"StampaRicevuta_Opzioni_Registrazione"_s);
+    s->setParent(a_mainForm);
+    s->Main = a_mainForm;
+    a_mainForm->RegistraComando(SROR_D::kCmd_StampaRicevuta_Opzioni, [s] {
+        TUIExceptionGuard::Esegui(u"MAIN.StampaRicevuta_Opzioni"_s, [s] { SROR_D::Apri(s); });
+    });
+}
+
+TFrame_Stampa_Ricevuta_Opzioni* StampaRicevuta_Opzioni_Vista(TForm1* a_mainForm) {
+    SROR_D::TStato* s = SROR_D::StatoDi(a_mainForm);
+    return s ? s->Vista.data() : nullptr;
+}

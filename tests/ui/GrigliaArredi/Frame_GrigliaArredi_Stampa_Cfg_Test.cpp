@@ -1,0 +1,187 @@
+// The furnishings grid print configuration on screen: the saved configuration shown, the
+// sheet-count preview following the edits (a refused edit, fixed sheets of 2 x 3), the cell
+// size limited by the orientation, the fixed-sheets popup and "Salva" pressed twice saving and
+// closing once.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "../../core/Modelli/ElenchiDelGiorno_Fixture.h"
+#include "DialogoScriptato.h"
+#include "Printing/GrigliaArredi_Stampa_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+#include "UI/GrigliaArredi/Cfg/Frame_GrigliaArredi_Stampa_Cfg_CellSize_Unit.h"
+#include "UI/GrigliaArredi/Cfg/Frame_GrigliaArredi_Stampa_Cfg_Unit.h"
+#include "UI/GrigliaArredi/Cfg/Frame_PrintGrid_Cfg_SelectPages_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_GrigliaArredi_Stampa_Cfg_Test_detail {
+
+void Grab(QWidget* a_w, const QString& a_name) {
+    const QByteArray dir = qgetenv("CALVEXA_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromUtf8(dir));
+    a_w->grab().save(QString::fromUtf8(dir) + u"/"_s + a_name + u".png"_s);
+}
+
+std::unique_ptr<TSpiaggia> SpiaggiaGriglia() {
+    auto spiaggia = std::make_unique<TSpiaggia>();
+    spiaggia->Id = u"{G}"_s;
+    spiaggia->Nome = u"Lido Griglia"_s;
+    spiaggia->Codice = u"LG"_s;
+    spiaggia->VersioneEditor = 2;
+    auto settore = std::make_unique<TSettore>();
+    settore->SettoreId = u"{SG}"_s;
+    settore->SettoreCodice = u"G"_s;
+    settore->TipoCella = 3;
+    for (int i = 0; i < 6; ++i) {
+        auto c = std::make_unique<TCellaNelSettore>();
+        c->CellaId = u"{G%1}"_s.arg(i + 1);
+        c->Codice = u"G%1"_s.arg(i + 1);
+        c->RigaFisica = i / 3 + 1;
+        c->Colonna = i % 3 + 1;
+        c->Numero = i + 1;
+        c->NumeroNelSettore = i + 1;
+        c->FilaPerListino = c->RigaFisica;
+        c->PostoNellaFila = c->Colonna;
+        c->Visibile = true;
+        c->TipoCella = 11;
+        c->Layout_PosX = float(c->Colonna * 3);
+        c->Layout_PosY = float(c->RigaFisica * 3);
+        c->Layout_Larghezza = 2;
+        c->Layout_Altezza = 2;
+        settore->Add(std::move(c));
+    }
+    spiaggia->Settori()->Add(std::move(settore));
+    return spiaggia;
+}
+
+class GridPrintCfgScreen : public ElenchiDelGiorno_Fixture::ElenchiTest {
+protected:
+    void SetUp() override {
+        ElenchiTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        for (TSpiaggia* s : TCalvexa::Instance().GetTopologia()->Spiagge()->ToArray(TElencoDiSpiagge_OrderBy_Enum::eds_ob_PosizioneOrdinale))
+            s->VersioneEditor = 1;
+        ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(SpiaggiaGriglia()));
+        TDialogService::Install(FDialogo);
+    }
+    void TearDown() override {
+        TDialogService::Install(nullptr);
+        ElenchiTest::TearDown();
+    }
+    void Apri(TFrame_GrigliaArredi_Stampa_Cfg& f) {
+        f.resize(1100, 720);
+        f.AnimationIn_Begin();
+        f.show();
+        f.AnimationIn_End();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Caricata(); }, 3000));
+    }
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
+};
+
+TEST_F(GridPrintCfgScreen, PreviewFollowsTheEditsAndFixedSheets) {
+    TFrame_GrigliaArredi_Stampa_Cfg f(nullptr);
+    Apri(f);
+    // The first file: landscape, one row of four sheets.
+    EXPECT_EQ(f.cbOrientamento->currentText(), u"Orizzontale"_s);
+    EXPECT_EQ(f.cbSpiaggia->currentText(), u"Lido Griglia"_s);
+    EXPECT_TRUE(f.TestoAnteprima().startsWith(
+        u"Per stampare la \"Griglia arredi\" della spiaggia \"Lido Griglia\" verranno utilizzati 4 fogli A4."_s))
+        << f.TestoAnteprima().toStdString();
+    EXPECT_EQ(f.FixedPagesValueText(), u"1↓  x  4→ "_s);
+    EXPECT_EQ(f.FixedPagesUnitText(), u"pagine"_s);
+    for (int t = 0; t < f.tc->count(); ++t) {
+        f.tc->setCurrentIndex(t);
+        QTest::qWait(20);
+        Grab(&f, u"grid_print_cfg_tab%1"_s.arg(t));
+    }
+
+    // Cell size by itself: a width past the turned sheet is refused in the preview.
+    f.chkUseFixedPages->setChecked(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.FixedPagesValueText().isEmpty(); }, 2000));
+    f.View_CellSize()->edtWidth->setText(u"35"_s);
+    EXPECT_EQ(f.TestoAnteprima(), u"Errore di lettura delle opzioni."_s);
+    f.View_CellSize()->edtWidth->setText(u"2"_s);
+    EXPECT_TRUE(f.TestoAnteprima().startsWith(u"Per stampare"_s)) << f.TestoAnteprima().toStdString();
+    // A cell wider than the sheet's printable width: no sheets, no division by zero.
+    f.View_CellSize()->edtWidth->setText(u"29"_s);
+    EXPECT_EQ(f.TestoAnteprima(), u"Errore: Impossibile generare l'elenco delle pagine da stampare per la spiaggia \"Lido Griglia\"."_s);
+    f.View_CellSize()->edtWidth->setText(u"2"_s);
+
+    // The fixed-sheets popup: row 2, column 3.
+    f.tc->setCurrentIndex(3);  // "Contenuto", where the button is
+    f.sbtnSelezionaPagineClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupVisibile(); }, 2000));
+    ASSERT_NE(f.View_SelectPages(), nullptr);
+    f.View_SelectPages()->TileEnter(12);
+    EXPECT_EQ(f.View_SelectPages()->InfoText(), u"Fai click per stampare 12 pagine"_s);
+    Grab(&f, u"grid_print_cfg_popup"_s);
+    f.View_SelectPages()->TileLeave(12);
+    f.View_SelectPages()->TileClick(7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.PopupVisibile(); }, 2000));
+    EXPECT_EQ(f.FixedPagesValueText(), u"2↓  x  3→ "_s);
+    EXPECT_TRUE(f.TestoAnteprima().startsWith(
+        u"Per stampare la \"Griglia arredi\" della spiaggia \"Lido Griglia\" verranno utilizzati 6 fogli A4.\nDimensione posto: "_s))
+        << f.TestoAnteprima().toStdString();
+    EXPECT_FALSE(f.View_CellSize()->isEnabled());
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty());  // the preview never shows a message
+}
+
+TEST_F(GridPrintCfgScreen, CellWidthByOrientationAndSaveOnce) {
+    TFrame_GrigliaArredi_Stampa_Cfg f(nullptr);
+    int chiusure = 0;
+    bool salvato = false;
+    f.SetOnClose([&](QWidget*, bool a_saved) {
+        ++chiusure;
+        salvato = a_saved;
+    });
+    Apri(f);
+    f.chkUseFixedPages->setChecked(false);
+    QTest::qWait(120);
+    f.cbOrientamento->setCurrentIndex(0);  // "Verticale"
+    QTest::qWait(120);
+    f.View_CellSize()->edtWidth->setText(u"35"_s);
+    f.sbtnSalvaClick();
+    ASSERT_EQ(FDialogo->Messaggi.size(), 1);
+    EXPECT_EQ(FDialogo->Messaggi[0], u"Il valore \"Larghezza\" eccede i limiti.\nMinimo: 0,00, massimo: 21,00."_s);
+    f.View_CellSize()->edtWidth->setText(u"3"_s);
+    f.View_CellSize()->edtHeight->setText(u"25"_s);  // fits the upright sheet
+    f.sbtnContent_FontSize_IncClick();
+    f.sbtnSalvaClick();
+    f.sbtnSalvaClick();
+    QTest::qWait(300);
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_TRUE(salvato);
+    const TGrigliaArredi_Stampa_Cfg letta = TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default();
+    EXPECT_EQ(letta.FOrientation, TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Portrait);
+    EXPECT_FLOAT_EQ(letta.FCellWidth_Cm, 3);
+    EXPECT_FLOAT_EQ(letta.FCellHeight_Cm, 25);
+    EXPECT_FALSE(letta.FUseFixedPages);
+    EXPECT_EQ(letta.FCellContent_FontSize, Currency(11));
+}
+
+TEST_F(GridPrintCfgScreen, NoGridEditorBeachMeansNoTrialPrint) {
+    for (TSpiaggia* s : TCalvexa::Instance().GetTopologia()->Spiagge()->ToArray(TElencoDiSpiagge_OrderBy_Enum::eds_ob_PosizioneOrdinale))
+        s->VersioneEditor = 1;
+    TFrame_GrigliaArredi_Stampa_Cfg f(nullptr);
+    Apri(f);
+    EXPECT_EQ(f.TestoAnteprima(), u"Non è stata identificata una spiaggia compatibile."_s);
+    f.sbtnProvaStampaClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, 2000));
+    EXPECT_EQ(FDialogo->Messaggi.last(), u"Nessuna spiaggia compatibile."_s);
+}
+
+}  // namespace Frame_GrigliaArredi_Stampa_Cfg_Test_detail
