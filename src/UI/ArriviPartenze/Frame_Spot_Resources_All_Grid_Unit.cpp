@@ -13,13 +13,17 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QThreadPool>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "App/ArriviEPartenze/GuestCard_Controller_Unit.h"
+#include "ArriviPartenze/ArriviEPartenze_Style_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "Base/TElencoDiIdStringa_Unit.h"
 #include "CSVSaveDialogHelper_Unit.h"
 #include "ClientiElenco/Frame_Customer_GuestFlags_Edit_Unit.h"
@@ -38,6 +42,7 @@
 #include "Radice/TCalvexa_Unit.h"
 #include "Radice/TPassword_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "Topologia/TSettore_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
 #include "UI/Kit/TFMXStringGridHelper_Unit.h"
@@ -63,16 +68,22 @@ QString FSRAG_DateHeader(TDateTime d) {
     return t;
 }
 
-// The day-kind icons of the grid, drawn as small marks.
-QString FSRAG_DayKindMark(TGrid_Resources_Differences_DateKind k) {
+// The day-kind icon of a row (none for a second or later day).
+int FSRAG_DayKindIcon(TGrid_Resources_Differences_DateKind k) {
     using K = TGrid_Resources_Differences_DateKind;
     switch (k) {
-    case K::rddk_Arrival_and_Departure: return u"\u25F7"_s;
-    case K::rddk_Arrival_TwoOrMoreDay: return u"\u21E5"_s;
-    case K::rddk_Arrival_Displacement: return u"\u21D4"_s;
-    case K::rddk_Departure: return u"\u21A6"_s;
-    default: return {};
+    case K::rddk_Arrival_and_Departure: return 1;
+    case K::rddk_Arrival_TwoOrMoreDay: return 0;
+    case K::rddk_Arrival_Displacement: return 2;
+    case K::rddk_Departure: return 3;
+    default: return -1;
     }
+}
+
+// The spot kind's picture of the shared image list; null for an index outside it.
+QImage FSRAG_SpotGlyph(int32_t a_index) {
+    const QList<QImage>& list = TFrame_IMMAGINI::GetInstance()->ImageList();
+    return a_index >= 0 && a_index < list.size() ? list.at(a_index) : QImage();
 }
 
 QString FSRAG_Resources(const TQualiRisorseDifferisconoResult* a_d) {
@@ -105,11 +116,13 @@ TFrame_Spot_Resources_All_Grid::TFrame_Spot_Resources_All_Grid(QWidget* a_owner)
     cbBeach->setMinimumWidth(180);
     lb->addWidget(cbBeach);
     bar->addWidget(lySelectBeach);
-    sbtnDatePrev = new QPushButton(u"<"_s, this);
+    sbtnDatePrev = new QPushButton(this);
+    sbtnDatePrev->setIcon(QIcon(QPixmap::fromImage(ArriviEPartenze_Style().ArrowPrev())));
     sbtnDatePrev->setToolTip(u"Visualizza il giorno precedente"_s);
     sbtnToday = new QPushButton(u"Oggi"_s, this);
     sbtnToday->setToolTip(u"Visualizza oggi"_s);
-    sbtnDateSucc = new QPushButton(u">"_s, this);
+    sbtnDateSucc = new QPushButton(this);
+    sbtnDateSucc->setIcon(QIcon(QPixmap::fromImage(ArriviEPartenze_Style().ArrowNext())));
     sbtnDateSucc->setToolTip(u"Visualizza il giorno successivo"_s);
     sbtnExport = new QPushButton(u"Esporta"_s, this);
     sbtnExport->setToolTip(u"Esporta elenco"_s);
@@ -130,15 +143,19 @@ TFrame_Spot_Resources_All_Grid::TFrame_Spot_Resources_All_Grid(QWidget* a_owner)
     sg->setColumnWidth(gcTodayDayKind, 160);
     sg->setColumnWidth(gcTodayResDiff, 120);
     for (int c : {scToday_GuestName, scToday_GuestTel, scToday_BookingCode}) sg->setColumnHidden(c, true);
+    sg->setItemDelegateForColumn(gcSpotGlyph, new TArriviEPartenze_IconDelegate(26, sg));
+    sg->setItemDelegateForColumn(gcDayKind_Icon, new TArriviEPartenze_IconDelegate(32, sg));
     GridHeader_ImpostaColoreSfondo(sg, 0xFFE8EEE6u);
     GridHeader_ImpostaAltezza(sg, 36);
     left->addWidget(sg, 1);
 
     // The selected spot.
     lySection_Detail_Spot = new QWidget(this);
-    lySection_Detail_Spot->setFixedHeight(260);
+    lySection_Detail_Spot->setFixedHeight(kSpotSectionHeight);
     auto* ds = new QGridLayout(lySection_Detail_Spot);
     lyDetailSpot_Show = new QPushButton(u"Posto selezionato"_s, this);
+    lyDetailSpot_Show->setFlat(true);
+    lyDetailSpot_Show->setStyleSheet(u"text-align: left; font-weight: bold; padding: 4px 8px; background: #E8EEE6;"_s);
     left->addWidget(lyDetailSpot_Show);
     left->addWidget(lySection_Detail_Spot);
     auto contatore = [&](int a_row, const QString& a_caption, QLabel*& a_value) {
@@ -248,9 +265,18 @@ TFrame_Spot_Resources_All_Grid::TFrame_Spot_Resources_All_Grid(QWidget* a_owner)
     });
     connect(sbtnDetail_Skype, &QPushButton::clicked, this, guard(u"AllGrid.Call"_s, [this] { sbtnDetail_SkypeClick(); }));
     connect(sbtnDetail_email, &QPushButton::clicked, this, guard(u"AllGrid.Mail"_s, [this] { sbtnDetail_emailClick(); }));
+    // The section's height slides to nothing or back to its full height in 0.2 s.
+    FSpotSectionAnimation = new QVariantAnimation(this);
+    FSpotSectionAnimation->setDuration(200);
+    FSpotSectionAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(FSpotSectionAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& a_v) { lySection_Detail_Spot->setFixedHeight(a_v.toInt()); });
     connect(lyDetailSpot_Show, &QPushButton::clicked, this, [this] {
         FSpotSectionCollapsed = !FSpotSectionCollapsed;
-        lySection_Detail_Spot->setVisible(!FSpotSectionCollapsed);
+        FSpotSectionAnimation->stop();
+        FSpotSectionAnimation->setStartValue(lySection_Detail_Spot->height());
+        FSpotSectionAnimation->setEndValue(FSpotSectionCollapsed ? 0 : kSpotSectionHeight);
+        FSpotSectionAnimation->start();
     });
     connect(edtCustomerName, &QLineEdit::textEdited, this, [this] {
         if (FDetail_IgnoreTracking) return;
@@ -333,6 +359,7 @@ void TFrame_Spot_Resources_All_Grid::Prepare(const QString& a_beachId, std::shar
         return;
     }
     FTaskRunning = true;
+    SpotGlyphs_Cache();
     QPointer<TFrame_Spot_Resources_All_Grid> self(this);
     const std::shared_ptr<const TSummary_All> summary = FList;
     TRowBuilder builder = FRowBuilder ? FRowBuilder : TRowBuilder([](const TSummary_All& s) {
@@ -354,6 +381,21 @@ void TFrame_Spot_Resources_All_Grid::Prepare(const QString& a_beachId, std::shar
             TUIExceptionGuard::Esegui(u"AllGrid.Rows"_s, [&] { self->Prepare_TaskExecute(std::move(l)); });
         }, Qt::QueuedConnection);
     });
+}
+
+void TFrame_Spot_Resources_All_Grid::SpotGlyphs_Cache() {
+    // The row task looks the spot kinds' pictures up in the shared image list, which only the
+    // main thread may fill: every kind of the project is cached here first, so the task only reads.
+    const TTopologia* topologia = TCalvexa::Instance().GetTopologia();
+    if (!topologia) return;
+    TFrame_IMMAGINI* immagini = TFrame_IMMAGINI::GetInstance();
+    QSet<TIconeArea_Insieme_Enum> fatti;
+    for (const QString& id : topologia->ToCellaIdArray(QString())->ToArray()) {
+        const TCellaNelSettore* c = topologia->TrovaCella_SoloCella(id);
+        if (!c || fatti.contains(c->TipoCella)) continue;
+        fatti.insert(c->TipoCella);
+        (void)immagini->GetImageIndex(c->TipoCella);
+    }
 }
 
 void TFrame_Spot_Resources_All_Grid::Prepare_TaskExecute(std::unique_ptr<TGrid_Resources_Differences_ViewModelList> a_list) {
@@ -392,7 +434,7 @@ TGrid_Resources_Differences_ViewModelItem* TFrame_Spot_Resources_All_Grid::Selec
 
 void TFrame_Spot_Resources_All_Grid::Grid_WriteRow(int r, const TGrid_Resources_Differences_ViewModelItem& x) {
     const QString celle[FSRAG_ColCount] = {
-        QString(), x.SpotDisplayText, FSRAG_DayKindMark(x.Today_DateKind_Enum), x.Today_DateKind, x.Today_BookingInfo.FGuestName,
+        QString(), x.SpotDisplayText, QString(), x.Today_DateKind, x.Today_BookingInfo.FGuestName,
         x.Today_BookingInfo.FIsPrenotazioneDaConfermare ? u"Si"_s : QString(), x.Today_BookingInfo.FGuestTel,
         x.Today_BookingInfo.FBookingCode, x.Today_ResourcesText, x.Today_ResourcesDiffText, x.Today_Changed_Booking_Text,
         x.Today_Changed_Resources_Text, x.Yesterday_ResourcesText, x.Tomorrow_ResourcesText};
@@ -402,7 +444,11 @@ void TFrame_Spot_Resources_All_Grid::Grid_WriteRow(int r, const TGrid_Resources_
         if (c == gcSpot) i->setData(Qt::UserRole, x.FViewModelId);
         if (c == gcYesterdayResources) i->setBackground(QColor::fromRgba(0xFFFFB6C1u));
         if (c == gcTomorrowResources) i->setBackground(QColor::fromRgba(0xFFADD8E6u));
-        if (c == gcDayKind_Icon) i->setTextAlignment(Qt::AlignCenter);
+        if (c == gcDayKind_Icon) {
+            i->setData(TArriviEPartenze_IconDelegate::kRole, ArriviEPartenze_Style().DayKindIcon(FSRAG_DayKindIcon(x.Today_DateKind_Enum)));
+            i->setToolTip(x.Today_DateKind);
+        }
+        if (c == gcSpotGlyph) i->setData(TArriviEPartenze_IconDelegate::kRole, FSRAG_SpotGlyph(x.SpotIconIndex));
         sg->setItem(r, c, i);
     }
 }

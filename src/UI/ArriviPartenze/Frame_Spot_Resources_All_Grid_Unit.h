@@ -25,6 +25,7 @@ class TGrid_Resources_Differences_ViewModelList;
 class TGuestCard_Controller;
 class IRepository_CustomerList;
 class TSummary_All;
+class QVariantAnimation;
 
 class TFrame_Spot_Resources_All_Grid : public QWidget {
 public:
@@ -37,6 +38,10 @@ public:
 
     void Prepare(const QString& a_beachId, std::shared_ptr<const TSummary_All> a_summary);
     void Clear();
+
+    // The full height of the selected spot's section (it slides to 0 when collapsed).
+    static constexpr int kSpotSectionHeight = 260;
+    bool SpotSectionCollapsed() const { return FSpotSectionCollapsed; }
 
     // The guest card has unsaved changes.
     bool NeedSaveDetail() const { return FDetail_IsModified; }
@@ -108,6 +113,7 @@ private:
     TGrid_Resources_Differences_ViewModelItem* SelectedRow() const;
     int RowOfVMId(int32_t a_id) const;
     void Grid_Fill();
+    void SpotGlyphs_Cache();
     void Grid_WriteRow(int a_row, const TGrid_Resources_Differences_ViewModelItem& a_item);
     void Toolbar_UpdateEnabled();
     void SpotDetail_Update();
@@ -140,5 +146,6 @@ private:
     bool FDetail_IgnoreTracking = false;
     bool FGrid_OnSelChanged_Executing = false;
     bool FSpotSectionCollapsed = false;
+    QVariantAnimation* FSpotSectionAnimation = nullptr;
     int FLastRow = -1;
 };

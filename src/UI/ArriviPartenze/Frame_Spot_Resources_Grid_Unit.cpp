@@ -5,12 +5,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ArriviPartenze/ArriviEPartenze_Style_Unit.h"
 #include "Base/TElencoDiIdStringa_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Disegno/TSummary_All_Unit.h"
 #include "Elenchi/Spot_Resources_Grid_Rows_Unit.h"
@@ -52,11 +55,13 @@ TFrame_Spot_Resources_Grid::TFrame_Spot_Resources_Grid(QWidget* a_owner)
     cbBeach->setMinimumWidth(180);
     lb->addWidget(cbBeach);
     bar->addWidget(lySelectBeach);
-    sbtnDatePrev = new QPushButton(u"<"_s, this);
+    sbtnDatePrev = new QPushButton(this);
+    sbtnDatePrev->setIcon(QIcon(QPixmap::fromImage(ArriviEPartenze_Style().ArrowPrev())));
     sbtnDatePrev->setToolTip(u"Visualizza il giorno precedente"_s);
     sbtnToday = new QPushButton(u"Oggi"_s, this);
     sbtnToday->setToolTip(u"Visualizza oggi"_s);
-    sbtnDateSucc = new QPushButton(u">"_s, this);
+    sbtnDateSucc = new QPushButton(this);
+    sbtnDateSucc->setIcon(QIcon(QPixmap::fromImage(ArriviEPartenze_Style().ArrowNext())));
     sbtnDateSucc->setToolTip(u"Visualizza il giorno successivo"_s);
     for (QPushButton* b : {sbtnDatePrev, sbtnToday, sbtnDateSucc}) bar->addWidget(b);
     v->addLayout(bar);
@@ -69,6 +74,7 @@ TFrame_Spot_Resources_Grid::TFrame_Spot_Resources_Grid(QWidget* a_owner)
     sg->verticalHeader()->hide();
     sg->verticalHeader()->setDefaultSectionSize(30);
     sg->setColumnWidth(cGlyph, 30);
+    sg->setItemDelegateForColumn(cGlyph, new TArriviEPartenze_IconDelegate(26, sg));
     sg->setColumnWidth(cSpot, 120);
     sg->setColumnWidth(cArrKind, 190);
     GridHeader_ImpostaColoreSfondo(sg, 0xFFE8EEE6u);
@@ -160,7 +166,13 @@ void TFrame_Spot_Resources_Grid::Fill() {
                                        x.ArrivalResources};
         for (int c = 0; c < cCount; ++c) {
             QTableWidgetItem* i = FSRG_Cella(c == cGlyph ? QString() : celle[c]);
-            if (c == cGlyph) i->setToolTip(celle[c]);
+            if (c == cGlyph) {
+                // The spot kind's picture of the shared image list.
+                const QList<QImage>& list = TFrame_IMMAGINI::GetInstance()->ImageList();
+                if (x.SpotIconIndex >= 0 && x.SpotIconIndex < list.size())
+                    i->setData(TArriviEPartenze_IconDelegate::kRole, list.at(x.SpotIconIndex));
+                i->setToolTip(x.SpotDisplayText);
+            }
             if (c >= cDepDate && c <= cDepRes) i->setBackground(rosso);
             sg->setItem(r, c, i);
         }

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QPointer>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,6 +25,7 @@
 #include "Radice/TCalvexa_Unit.h"
 #include "Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "UI/Kit/TScreenOrientationChangedHelper_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
@@ -56,7 +59,30 @@ TFrame_StatoSpiaggia_VisioneComplessiva::TFrame_StatoSpiaggia_VisioneComplessiva
     l1->addWidget(FGrid);
     auto* l2 = new QVBoxLayout(tiSummayResources);
     l2->setContentsMargins(0, 0, 0, 0);
+    // The third page: a scrolling image section, only sized and emptied here.
+    TabItem2 = new QWidget(tc);
+    tc->addTab(TabItem2, QString());
+    auto* l3 = new QVBoxLayout(TabItem2);
+    l3->setContentsMargins(0, 0, 0, 0);
+    vsbSezioneImg = new QScrollArea(TabItem2);
+    vsbSezioneImg->setWidgetResizable(true);
+    auto* contenuto = new QWidget();
+    auto* lc = new QVBoxLayout(contenuto);
+    lySezioneImg = new QWidget(contenuto);
+    auto* li = new QVBoxLayout(lySezioneImg);
+    li->setContentsMargins(0, 0, 0, 0);
+    Image1 = new QLabel(lySezioneImg);
+    Image1->setScaledContents(true);
+    li->addWidget(Image1);
+    lc->addWidget(lySezioneImg);
+    lc->addStretch(1);
+    vsbSezioneImg->setWidget(contenuto);
+    l3->addWidget(vsbSezioneImg);
     v->addWidget(tc, 1);
+    FOrientationChangedHelper = std::make_unique<TScreenOrientationChangedHelper>();
+    FOrientationChangedHelper->OnOrientationChanged = [this](const TQBX_GetScreenSize_Result&) {
+        TUIExceptionGuard::Esegui(u"VisioneComplessiva.Orientation"_s, [this] { ImageSection_UpdateHeight(); });
+    };
     connect(sbtnClose, &QPushButton::clicked, this, [this] { TUIExceptionGuard::Esegui(u"VisioneComplessiva.Close"_s, [this] { sbtnCloseClick(); }); });
     connect(tc, &QTabWidget::currentChanged, this, [this](int) { TUIExceptionGuard::Esegui(u"VisioneComplessiva.Tab"_s, [this] { tcChange(); }); });
 }
@@ -65,6 +91,12 @@ TFrame_StatoSpiaggia_VisioneComplessiva::~TFrame_StatoSpiaggia_VisioneComplessiv
 
 void TFrame_StatoSpiaggia_VisioneComplessiva::PrimaDiChiamareFree() {
     FOnClose = nullptr;
+    if (FOrientationChangedHelper) {
+        FOrientationChangedHelper->PrimaDiChiamareFree();
+        FOrientationChangedHelper.reset();
+    }
+    Orientations_Restore();  // a view freed while open gives them back too
+    if (Image1) Image1->clear();
     ++FRun;  // a task still running drops its summaries
     FRiepilogoDifferenze.reset();
     FSummaryResources.reset();
@@ -103,7 +135,30 @@ void TFrame_StatoSpiaggia_VisioneComplessiva::AggiornaGiorno(TDateTime a_observe
     tc->tabBar()->hide();
     FGrid->Clear();
     FGridSummaryResourcesAll->Clear();
+    // Landscape only while open; a second opening keeps the set remembered by the first.
+    if (!FSaveOrientations_Held) {
+        FSaveOrientations = TQBX_ScreenOrientationsController::Instance().ReadLast();
+        FSaveOrientations_Held = true;
+    }
+    TQBX_ScreenOrientationsController::Instance().Imposta(TScreenOrientationFlag::soLandscape);
+    ImageSection_UpdateHeight();
     RiepilogoDifferenze_Task_Start();
+}
+
+void TFrame_StatoSpiaggia_VisioneComplessiva::Orientations_Restore() {
+    if (!FSaveOrientations_Held) return;
+    FSaveOrientations_Held = false;
+    if (FSaveOrientations)
+        TQBX_ScreenOrientationsController::Instance().Imposta(FSaveOrientations);
+    else
+        TQBX_ScreenOrientationsController::Instance().Imposta_All();
+}
+
+void TFrame_StatoSpiaggia_VisioneComplessiva::ImageSection_UpdateHeight() {
+    if (!Image1 || !lySezioneImg) return;
+    const QPixmap pm = Image1->pixmap();
+    if (pm.isNull() || pm.width() <= 0) return;
+    lySezioneImg->setFixedHeight(int(qint64(Image1->width()) * pm.height() / pm.width()));
 }
 
 void TFrame_StatoSpiaggia_VisioneComplessiva::Clear() {
@@ -202,6 +257,8 @@ void TFrame_StatoSpiaggia_VisioneComplessiva::sbtnCloseClick() {
 
 void TFrame_StatoSpiaggia_VisioneComplessiva::DoOnClose_Internal() {
     Clear();
+    if (Image1) Image1->clear();
+    Orientations_Restore();
     TTimerOneShot::Start(100, this, [this] {
         if (FOnClose) FOnClose();
     });

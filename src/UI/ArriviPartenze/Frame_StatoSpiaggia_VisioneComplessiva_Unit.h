@@ -10,11 +10,14 @@
 #include <memory>
 
 #include "TDateTime_Unit.h"
+#include "TQBX_ScreenOrientationsController_Unit.h"
 
 class IStatoSpiaggia_VistaLaterale;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
+class TScreenOrientationChangedHelper;
 class TBeachView_SharedState;
 class TFrame_Spot_Resources_All_Grid;
 class TFrame_Spot_Resources_Grid;
@@ -49,9 +52,17 @@ public:
     QTabWidget* tc = nullptr;
     QWidget* tiSummary = nullptr;
     QWidget* tiSummayResources = nullptr;
+    QWidget* TabItem2 = nullptr;
+    QScrollArea* vsbSezioneImg = nullptr;
+    QWidget* lySezioneImg = nullptr;
+    QLabel* Image1 = nullptr;
 
     void sbtnCloseClick();
     void ShowTab(QWidget* a_tab);
+    // The image section as tall as its picture at the image's width (run on orientation changes).
+    void ImageSection_UpdateHeight();
+    // What the screen's orientation-change report runs (public for the tests).
+    TScreenOrientationChangedHelper* OrientationChangedHelper() const { return FOrientationChangedHelper.get(); }
 
 private:
     void RiepilogoDifferenze_Task_Start();
@@ -61,7 +72,13 @@ private:
     void DoOnClose_Internal();
     void GridAll_Init();
 
+    void Orientations_Restore();
+
     bool FClosing = false;
+    std::unique_ptr<TScreenOrientationChangedHelper> FOrientationChangedHelper;
+    // The orientations allowed before the view opened; held from an opening to its close.
+    TScreenOrientations FSaveOrientations;
+    bool FSaveOrientations_Held = false;
     QString FObservedBeachId;
     TDateTime FObservedDate = 0;
     bool FIsCreateViewModelsTaskRunning = false;

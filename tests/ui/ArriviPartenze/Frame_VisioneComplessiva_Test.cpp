@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -15,6 +17,11 @@
 #include <mutex>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "../../core/Modelli/TopologiaTestSupport.h"
+#include "ArriviPartenze/ArriviEPartenze_Style_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_ScreenOrientationsController_Unit.h"
+#include "UI/Kit/TScreenOrientationChangedHelper_Unit.h"
 #include "ArriviPartenze/Frame_Spot_Resources_All_Grid_Unit.h"
 #include "ArriviPartenze/Frame_Spot_Resources_Grid_Unit.h"
 #include "ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
@@ -310,6 +317,90 @@ TEST_F(VisioneComplessiva, ACloseWhileTheSummariesAreBuiltIsIgnoredAndALaterOneC
     v.sbtnCloseClick();
     EXPECT_TRUE(v.IsClosing());
     EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, 5000));
+}
+
+TEST_F(VisioneComplessiva, TheAllSpotsGridDrawsItsIconsAndItsSpotSectionSlides) {
+    ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, TCalvexaPathHelper::GetFolder_Bundle()));
+    auto g = Griglia();
+    g->show();
+    g->Prepare(u"{S1}"_s, FAll);
+    ASSERT_TRUE(Pronta(*g));
+    const TArriviEPartenze_Style& st = ArriviEPartenze_Style();
+    constexpr int kGlyph = 0, kSpot = 1, kDayKind = 2;
+    QMap<QString, int> riga;
+    for (int r = 0; r < g->sg->rowCount(); ++r)
+        riga[g->GridVM()->Find(g->sg->item(r, kSpot)->data(Qt::UserRole).toInt())->SpotId] = r;
+    ASSERT_EQ(riga.size(), 3);
+    auto icona = [&](const char16_t* a_spot, int a_col) {
+        return g->sg->item(riga.value(QString::fromUtf16(a_spot)), a_col)->data(TArriviEPartenze_IconDelegate::kRole).value<QImage>();
+    };
+    // Bianchi's second day draws none; Verdi's one-day stay the clock start; Neri's last day the
+    // arrow out of the bar. The cells hold no characters.
+    EXPECT_TRUE(icona(u"{A1}", kDayKind).isNull());
+    EXPECT_EQ(icona(u"{A2}", kDayKind), st.DayKindIcon(1));
+    EXPECT_EQ(icona(u"{A3}", kDayKind), st.DayKindIcon(3));
+    for (int r = 0; r < g->sg->rowCount(); ++r) EXPECT_TRUE(g->sg->item(r, kDayKind)->text().isEmpty());
+    EXPECT_FALSE(icona(u"{A1}", kGlyph).isNull());  // the umbrella of the spot kind
+    EXPECT_TRUE(g->sbtnDatePrev->text().isEmpty());
+    EXPECT_FALSE(g->sbtnDatePrev->icon().isNull());
+    g->grab().save(QDir::temp().filePath(u"calvexa_h7_all_grid_icons.png"_s));
+
+    // The section slides to nothing in 0.2 s and back to its full height.
+    EXPECT_EQ(g->lySection_Detail_Spot->height(), TFrame_Spot_Resources_All_Grid::kSpotSectionHeight);
+    g->lyDetailSpot_Show->click();
+    EXPECT_TRUE(g->SpotSectionCollapsed());
+    QTest::qWait(60);
+    EXPECT_GT(g->lySection_Detail_Spot->height(), 0);  // still sliding
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g->lySection_Detail_Spot->height() == 0; }, 2000));
+    g->grab().save(QDir::temp().filePath(u"calvexa_h7_all_grid_collapsed.png"_s));
+    g->lyDetailSpot_Show->click();
+    EXPECT_FALSE(g->SpotSectionCollapsed());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return g->lySection_Detail_Spot->height() == TFrame_Spot_Resources_All_Grid::kSpotSectionHeight; }, 2000));
+}
+
+TEST_F(VisioneComplessiva, AnOpeningAllowsLandscapeOnlyAndItsCloseGivesTheOrientationsBack) {
+    using F = TScreenOrientationFlag;
+    TQBX_ScreenOrientationsController& o = TQBX_ScreenOrientationsController::Instance();
+    const TScreenOrientations prima = o.ReadLast();
+    struct TRipristina {
+        TQBX_ScreenOrientationsController& O;
+        TScreenOrientations P;
+        ~TRipristina() { O.Imposta(P); }
+    } ripristina{o, prima};
+    const struct {
+        TScreenOrientations Before, AfterClose;
+    } casi[] = {{F::soPortrait | F::soInvertedPortrait, F::soPortrait | F::soInvertedPortrait},
+                {TScreenOrientations(), TQBX_ScreenOrientationsController::Tutte()}};
+    for (const auto& c : casi) {
+        o.Imposta(c.Before);
+        TFrame_StatoSpiaggia_VisioneComplessiva v;
+        int chiusa = 0;
+        v.FOnClose = [&] { ++chiusa; };
+        v.Aggiorna(nullptr, u"{S1}"_s);
+        EXPECT_EQ(o.ReadLast(), TScreenOrientations(F::soLandscape));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, 10000));
+        v.Aggiorna(nullptr, u"{S1}"_s);  // opened again: the first remembered set still holds
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, 10000));
+        v.sbtnCloseClick();
+        EXPECT_EQ(o.ReadLast(), c.AfterClose);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, 5000));
+    }
+}
+
+TEST_F(VisioneComplessiva, TheImageSectionTakesThePicturesProportionsAtTheImagesWidth) {
+    TFrame_StatoSpiaggia_VisioneComplessiva v;
+    v.resize(900, 600);
+    v.show();
+    v.ShowTab(v.TabItem2);
+    QPixmap pm(400, 100);
+    pm.fill(Qt::blue);
+    v.Image1->setPixmap(pm);
+    v.Image1->setFixedWidth(600);
+    v.OrientationChangedHelper()->OrientamentoCambiato();
+    EXPECT_EQ(v.lySezioneImg->height(), 150);
+    v.PrimaDiChiamareFree();
+    EXPECT_TRUE(v.Image1->pixmap().isNull());
 }
 
 }  // namespace
