@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimeEdit>
@@ -21,6 +23,8 @@
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
 #include "RepositoryFactory_Unit.h"
+#include "TDrawCircleHelper_Unit.h"
+#include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,10 +43,12 @@ QWidget* Bar(QWidget* a_parent, const QString& a_title, QPushButton* a_left, QPu
     return bar;
 }
 
-void Fill(QTreeWidget* a_lv, const QList<TCorsi_RigaElenco>& a_rows, const QString& a_select) {
+void Fill(QTreeWidget* a_lv, const QList<TCorsi_RigaElenco>& a_rows, const QString& a_select,
+          const std::function<QWidget*(const QString&)>& a_rowWidget = {}, const QImage& a_image = {}) {
     a_lv->clear();
     QTreeWidgetItem* group = nullptr;
     QTreeWidgetItem* selected = nullptr;
+    const QIcon icon = a_image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(a_image));
     for (const TCorsi_RigaElenco& r : a_rows) {
         if (r.Header) {
             group = new QTreeWidgetItem(a_lv, QStringList{r.Text});
@@ -55,6 +61,8 @@ void Fill(QTreeWidget* a_lv, const QList<TCorsi_RigaElenco>& a_rows, const QStri
         }
         auto* item = new QTreeWidgetItem(group, QStringList{r.Text, r.Detail});
         item->setData(0, Qt::UserRole, r.Key);
+        if (!icon.isNull()) item->setIcon(0, icon);
+        if (a_rowWidget && a_lv->columnCount() > 2) a_lv->setItemWidget(item, 2, a_rowWidget(r.Key));
         if (!a_select.isEmpty() && r.Key == a_select) selected = item;
     }
     a_lv->expandAll();
@@ -62,11 +70,6 @@ void Fill(QTreeWidget* a_lv, const QList<TCorsi_RigaElenco>& a_rows, const QStri
         a_lv->setCurrentItem(selected);
         a_lv->scrollToItem(selected);
     }
-}
-
-QString KeyOf(const QTreeWidget* a_lv) {
-    const QTreeWidgetItem* item = a_lv->currentItem();
-    return item ? item->data(0, Qt::UserRole).toString() : QString();
 }
 
 void Message(const QString& a_text) {
@@ -95,13 +98,14 @@ TFrame_Courses_Main::TFrame_Courses_Main(QWidget* a_parent, TRepositoryFactory a
     sbtnToolbarTop_Cancel = new QPushButton(u"Annulla"_s, listPage);
     lp->addWidget(Bar(listPage, u"Corsi"_s, sbtnToolbarTop_Cancel, nullptr));
     lv = new QTreeWidget(listPage);
-    lv->setColumnCount(2);
+    lv->setColumnCount(3);
     lv->setHeaderHidden(true);
     lv->setRootIsDecorated(false);
+    lv->setIconSize(QSize(36, 36));
     lv->setColumnWidth(0, 380);
+    lv->setColumnWidth(1, 220);
     lp->addWidget(lv, 1);
     auto* bottom = new QHBoxLayout();
-    sbtnToolbarBottom_Edit = new QPushButton(u" Modifica "_s, listPage);
     sbtnToolbarBottom_Add = new QPushButton(u"Aggiungi"_s, listPage);
     sbtnToolbarBottom_Delete = new QPushButton(u"Elimina"_s, listPage);
     sbtnToolbarBottom_DeleteCancel = new QPushButton(u"Annulla"_s, listPage);
@@ -110,7 +114,6 @@ TFrame_Courses_Main::TFrame_Courses_Main(QWidget* a_parent, TRepositoryFactory a
     sbtnToolbarBottom_DeleteConfirm->hide();
     bottom->addWidget(sbtnToolbarBottom_Delete);
     bottom->addWidget(sbtnToolbarBottom_DeleteCancel);
-    bottom->addWidget(sbtnToolbarBottom_Edit);
     bottom->addStretch(1);
     bottom->addWidget(sbtnToolbarBottom_Add);
     bottom->addStretch(1);
@@ -206,14 +209,6 @@ TFrame_Courses_Main::TFrame_Courses_Main(QWidget* a_parent, TRepositoryFactory a
         });
     });
     connect(sbtnToolbarBottom_Add, &QPushButton::clicked, this, [this] { View_Course_Show(kAddCourse); });
-    connect(sbtnToolbarBottom_Edit, &QPushButton::clicked, this, [this] {
-        const QString key = KeyOf(lv);
-        if (!key.isEmpty()) View_Course_Show(key);
-    });
-    connect(lv, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* a_item) {
-        const QString key = a_item ? a_item->data(0, Qt::UserRole).toString() : QString();
-        if (!key.isEmpty()) View_Course_Show(key);
-    });
     connect(sbtnToolbarBottom_Delete, &QPushButton::clicked, this, [this] { DeleteMode(true); });
     connect(sbtnToolbarBottom_DeleteCancel, &QPushButton::clicked, this, [this] { DeleteMode(false); });
     connect(sbtnToolbarBottom_DeleteConfirm, &QPushButton::clicked, this, [this] { DeleteConfirm(); });
@@ -266,21 +261,77 @@ void TFrame_Courses_Main::Repository_LoadModel_ASync() {
     });
 }
 
+QImage TFrame_Courses_Main::CourseRowImage() {
+    QImage image;
+    TDrawCircleHelper().Draw(image, 36, QSize(), 0xFF800080u, 0xFFFFFFFFu, u"\u2713 "_s);
+    return image;
+}
+
+void TFrame_Courses_Main::Slide(int a_page, bool a_back) {
+    QWidget* page = tcAnimation->widget(a_page);
+    const bool animate = page && tcAnimation->currentIndex() != a_page && tcAnimation->isVisible();
+    tcAnimation->setCurrentIndex(a_page);
+    if (!animate) return;
+    const int w = tcAnimation->width();
+    auto* a = new QPropertyAnimation(page, "pos", page);
+    a->setDuration(200);
+    a->setEasingCurve(QEasingCurve::OutCubic);
+    a->setStartValue(QPoint(a_back ? -w : w, 0));
+    a->setEndValue(QPoint(0, 0));
+    a->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QPushButton* TFrame_Courses_Main::RowEditButton(const QString& ACourseId) const {
+    for (int g = 0; g < lv->topLevelItemCount(); ++g)
+        for (int i = 0; i < lv->topLevelItem(g)->childCount(); ++i) {
+            QTreeWidgetItem* item = lv->topLevelItem(g)->child(i);
+            if (item->data(0, Qt::UserRole).toString() != ACourseId) continue;
+            QWidget* w = lv->itemWidget(item, 2);
+            return w ? w->findChild<QPushButton*>(u"btnModifica"_s) : nullptr;
+        }
+    return nullptr;
+}
+
+void TFrame_Courses_Main::lvButtonClick(const QString& ACourseId) {
+    if (FLV_ItemButtonClick_TimerExecuting || FDeleteMode || ACourseId.isEmpty()) return;
+    FLV_ItemButtonClick_TimerExecuting = true;
+    QTimer::singleShot(100, this, [this, ACourseId] {
+        TUIExceptionGuard::Esegui(u"Courses.RowButton"_s, [this, ACourseId] {
+            lv->clearSelection();
+            lv->setCurrentItem(nullptr);
+            if (!FDeleteMode) View_Course_Show(ACourseId);
+        });
+        FLV_ItemButtonClick_TimerExecuting = false;
+    });
+}
+
 void TFrame_Courses_Main::RefreshList_and_Select(const QString& ACourseId) {
-    Fill(lv, TCorsi_Elenco::Courses(FCoursesModel.get()), ACourseId);
+    Fill(lv, TCorsi_Elenco::Courses(FCoursesModel.get()), ACourseId,
+         [this](const QString& a_key) {
+             auto* holder = new QWidget();
+             auto* l = new QHBoxLayout(holder);
+             l->setContentsMargins(4, 2, 4, 2);
+             auto* b = new QPushButton(u" Modifica "_s, holder);
+             b->setObjectName(u"btnModifica"_s);
+             l->addWidget(b);
+             l->addStretch(1);
+             connect(b, &QPushButton::clicked, this, [this, a_key] { lvButtonClick(a_key); });
+             return holder;
+         },
+         CourseRowImage());
     if (FDeleteMode) DeleteMode(true);
 }
 
 void TFrame_Courses_Main::DeleteMode(bool a_on) {
     FDeleteMode = a_on;
     sbtnToolbarBottom_Delete->setVisible(!a_on);
-    sbtnToolbarBottom_Edit->setVisible(!a_on);
     sbtnToolbarBottom_Add->setVisible(!a_on);
     sbtnToolbarBottom_DeleteCancel->setVisible(a_on);
     sbtnToolbarBottom_DeleteConfirm->setVisible(a_on);
     for (int g = 0; g < lv->topLevelItemCount(); ++g)
         for (int i = 0; i < lv->topLevelItem(g)->childCount(); ++i) {
             QTreeWidgetItem* item = lv->topLevelItem(g)->child(i);
+            if (QWidget* w = lv->itemWidget(item, 2)) w->setVisible(!a_on);  // the row buttons hide
             if (a_on) {
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(0, Qt::Unchecked);
@@ -329,7 +380,7 @@ void TFrame_Courses_Main::View_Course_Show(const QString& ACourseId) {
         DateEditStart->setDate(DateTimeCore::ToQDate(FCourseEdit->StartDay()));
         DateEditEnd->setDate(DateTimeCore::ToQDate(FCourseEdit->EndDay()));
         RefreshSessions_and_Select(QString());
-        tcAnimation->setCurrentIndex(1);
+        Slide(1, false);
     } catch (const std::exception& e) {
         Message(QString::fromUtf8(e.what()));
     }
@@ -347,7 +398,7 @@ void TFrame_Courses_Main::CourseClose(bool a_save) {
                 return;
             }
         }
-        tcAnimation->setCurrentIndex(0);
+        Slide(0, true);
         if (a_save) RefreshList_and_Select(key);
     } catch (const std::exception& e) {
         Message(QString::fromUtf8(e.what()));
@@ -361,7 +412,7 @@ void TFrame_Courses_Main::View_Session_Show(const QString& ASessionId) {
         DateEdit->setDate(DateTimeCore::ToQDate(FSessionEdit->Day()));
         TimeEditStart->setTime(FSessionEdit->StartTime());
         TimeEditEnd->setTime(FSessionEdit->EndTime());
-        tcAnimation->setCurrentIndex(2);
+        Slide(2, false);
     } catch (const std::exception& e) {
         Message(QString::fromUtf8(e.what()));
     }
@@ -378,7 +429,7 @@ void TFrame_Courses_Main::SessionClose(bool a_save) {
                 return;
             }
         }
-        tcAnimation->setCurrentIndex(1);
+        Slide(1, true);
         if (a_save) RefreshSessions_and_Select(key);
     } catch (const std::exception& e) {
         Message(QString::fromUtf8(e.what()));

@@ -5,6 +5,7 @@
 // the main thread. The rules are those of Corsi_Edit_Logic_Unit; these frames only show them.
 
 #include <QDate>
+#include <QImage>
 #include <QTime>
 #include <QWidget>
 #include <functional>
@@ -44,7 +45,6 @@ public:
     QTreeWidget* lv = nullptr;
     QPushButton* sbtnToolbarTop_Cancel = nullptr;
     QPushButton* sbtnToolbarBottom_Add = nullptr;
-    QPushButton* sbtnToolbarBottom_Edit = nullptr;
     QPushButton* sbtnToolbarBottom_Delete = nullptr;
     QPushButton* sbtnToolbarBottom_DeleteCancel = nullptr;
     QPushButton* sbtnToolbarBottom_DeleteConfirm = nullptr;
@@ -66,6 +66,13 @@ public:
     QList<QPushButton*> StartHourButtons;  // 10:00, 11:00, 12:00, 15:00
     QList<QPushButton*> DurationButtons;   // 0:30, 1:00, 1:30, 2:00
 
+    // The " Modifica " button of a course row (null for a header or an unknown key).
+    QPushButton* RowEditButton(const QString& ACourseId) const;
+    // The row button's action: after 100 ms, the selection cleared and the course opened.
+    void lvButtonClick(const QString& ACourseId);
+    // The mark of every course row: a purple circle of 36 with a white check mark.
+    static QImage CourseRowImage();
+
     void RefreshList_and_Select(const QString& ACourseId);
     void RefreshSessions_and_Select(const QString& ASessionId);
     void CourseClose(bool a_save);
@@ -83,5 +90,8 @@ private:
     bool FRepositoryTaskRunning = false;
     bool FClose_TimerExecuting = false;
     bool FDeleteMode = false;
+    bool FLV_ItemButtonClick_TimerExecuting = false;
     QStackedWidget* tcAnimation = nullptr;
+    // Shows a page at once and slides it in (from the right, or from the left when going back).
+    void Slide(int a_page, bool a_back);
 };

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -184,6 +185,48 @@ TEST_F(CoursesView, CheckedCoursesAreDeletedOnConfirm) {
     EXPECT_EQ(Repo->Stored.Count(), 0);
     EXPECT_EQ(View->CoursesModel()->Count(), 0);
     EXPECT_EQ(View->lv->topLevelItemCount(), 0);
+}
+
+TEST_F(CoursesView, EachCourseRowHasItsPurpleMarkAndAModificaButtonThatOpensIt) {
+    ASSERT_EQ(View->lv->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = View->lv->topLevelItem(0)->child(0);
+    ASSERT_NE(row, nullptr);
+    // The mark: a purple disc of 36 with a white check mark over it.
+    const QImage mark = TFrame_Courses_Main::CourseRowImage();
+    ASSERT_EQ(mark.size(), QSize(36, 36));
+    EXPECT_EQ(QColor(mark.pixel(6, 18)), QColor(0x80, 0x00, 0x80));
+    EXPECT_EQ(qAlpha(mark.pixel(0, 0)), 0);
+    bool white = false;
+    for (int y = 8; y < 28 && !white; ++y)
+        for (int x = 8; x < 28 && !white; ++x) white = qRed(mark.pixel(x, y)) > 200 && qGreen(mark.pixel(x, y)) > 200;
+    EXPECT_TRUE(white);
+    EXPECT_FALSE(row->icon(0).isNull());
+
+    QPushButton* edit = View->RowEditButton(u"{YOGA}"_s);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), u" Modifica "_s);
+    EXPECT_EQ(View->RowEditButton(u"{NONE}"_s), nullptr);
+    // The delete mode hides the row buttons, and a press there opens nothing.
+    View->sbtnToolbarBottom_Delete->click();
+    EXPECT_TRUE(edit->parentWidget()->isHidden());
+    View->lvButtonClick(u"{YOGA}"_s);
+    QTest::qWait(150);
+    EXPECT_EQ(View->PaginaCorrente(), 0);
+    View->sbtnToolbarBottom_DeleteCancel->click();
+    EXPECT_FALSE(edit->parentWidget()->isHidden());
+    Grab(u"courses_list_rows.png"_s);
+
+    // Two quick presses open the course once, after the deferral, with the selection cleared.
+    Repo->Stored.Items(0)->CourseName = u"Yoga del mattino"_s;  // read afresh on opening
+    edit->click();
+    edit->click();
+    EXPECT_EQ(View->PaginaCorrente(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View->PaginaCorrente() == 1; }, 2000));
+    EXPECT_EQ(View->EditCourseName->text(), u"Yoga del mattino"_s);
+    EXPECT_EQ(View->lv->currentItem(), nullptr);
+    QTest::qWait(300);  // the page has slid into place
+    EXPECT_EQ(View->findChild<QStackedWidget*>()->currentWidget()->pos(), QPoint(0, 0));
+    Grab(u"course_edit_opened.png"_s);
 }
 
 }  // namespace
