@@ -2,6 +2,7 @@
 #include "Catalogo/Catalogo_Intestazione_Unit.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <exception>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -22,6 +23,7 @@
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Listino/Frame_ElementoAddEdit_SelezionaImmagineOColore_Unit.h"
 #include "Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
+#include "Listino/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
 #include "Scheda/Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
 #include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
 #include "Pacchetti_ViewRepository_Unit.h"
@@ -139,6 +141,7 @@ void TFrame_Pacchetti_AddEdit::ImpostaModello(TObject* a_modello) {
     sbtnAnnulla->setText(TTraduci::Id(346));
     tbSuperiore->Titolo()->setText(TTraduci::Id(347));
     FViewShowTimerExecuting = false;
+    FViewPriceShowTimerExecuting = false;
     FModel_Copia.reset();
     FModel_Copia_Modificato = false;
     FView_ElencoPartiDelModello->Aggiorna(nullptr, FUsePrice);
@@ -184,7 +187,15 @@ bool TFrame_Pacchetti_AddEdit::SalvaViewNelModello() {
 
 void TFrame_Pacchetti_AddEdit::ParteSelezionata(int32_t a_quale) {
     using Q = Frame_Pacchetti_AddEdit_D::Q;
-    if (a_quale == int32_t(Q::Pacchetto_AddEdit_Riga_Quale_Prezzo)) return;  // no price page is offered here
+    if (a_quale == int32_t(Q::Pacchetto_AddEdit_Riga_Quale_Prezzo)) {
+        if (!FUsePrice || FViewPriceShowTimerExecuting) return;
+        FViewPriceShowTimerExecuting = true;
+        TTimerOneShot::Start(kRitardoParteMs, this, [this] {
+            FViewPriceShowTimerExecuting = false;
+            TUIExceptionGuard::Esegui(u"Pacchetto.Prezzo"_s, [&] { AddEditView_ShowPrezzo(); });
+        });
+        return;
+    }
     if (a_quale != int32_t(Q::Pacchetto_AddEdit_Riga_Quale_NomeEDescrizione) &&
         a_quale != int32_t(Q::Pacchetto_AddEdit_Riga_Quale_ImmagineOColore))
         return;
@@ -213,6 +224,7 @@ void TFrame_Pacchetti_AddEdit::LiberaPagine() {
     D::Libera(FView_PorzionePacchetto_Nome);
     D::Libera(FView_PorzionePacchetto_ImmagineOColore);
     D::Libera(FView_PorzionePacchetto_Risorsa);
+    D::Libera(FView_PorzionePacchetto_Prezzo);
     FAddEditView_Weak = nullptr;
     FAddEditView_Creata = false;
 }
@@ -272,6 +284,37 @@ void TFrame_Pacchetti_AddEdit::AddEditView_Show(int32_t a_quale, const QString& 
     page->show();
     anim->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
     anim->AnimazioneDiAperturaTerminata();
+}
+
+void TFrame_Pacchetti_AddEdit::AddEditView_ShowPrezzo() {
+    using Q = Frame_Pacchetti_AddEdit_D::Q;
+    if (!FUsePrice || !FModel_Copia || FAddEditView_Aperta || FChiusuraInCorso || FLiberato) return;
+    if (!FView_PorzionePacchetto_Prezzo) {
+        FView_PorzionePacchetto_Prezzo = new TFrame_Pacchetto_AddEdit_Elemento_Prezzo(this);
+        FView_PorzionePacchetto_Prezzo->hide();
+        FView_PorzionePacchetto_Prezzo->SetOnClose([this](int32_t, bool) {
+            TUIExceptionGuard::Esegui(u"Pacchetto.PrezzoChiuso"_s, [this] { AddEditView_Chiusa(); });
+        });
+    }
+    // Taken now, so that a second part cannot open while the page is being laid out.
+    FAddEditView_Aperta = true;
+    FAddEditView_Creata = true;
+    FAddEditView_RigaQuale = int32_t(Q::Pacchetto_AddEdit_Riga_Quale_Prezzo);
+    FAddEditView_RisorsaId.clear();
+    FAddEditView_Weak = FView_PorzionePacchetto_Prezzo;
+    QPointer<TFrame_Pacchetto_AddEdit_Elemento_Prezzo> page(FView_PorzionePacchetto_Prezzo);
+    TTimerOneShot::Start(kRitardoPaginaPrezzoMs, this, [this, page] {
+        TUIExceptionGuard::Esegui(u"Pacchetto.PrezzoMostra"_s, [&] {
+            if (!page || page != FAddEditView_Weak || !FModel_Copia) return;
+            page->setGeometry(rect());
+            page->ImpostaModello_30gen2017(FModel_Copia.get());
+            page->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
+            page->raise();
+            page->show();
+            tc->hide();
+            page->AnimazioneDiAperturaTerminata();
+        });
+    });
 }
 
 void TFrame_Pacchetti_AddEdit::AddEditView_Chiusa() {

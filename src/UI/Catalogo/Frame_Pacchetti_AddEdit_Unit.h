@@ -22,6 +22,7 @@ class TFrame_ElementoAddEdit_SelezionaImmagineOColore;
 class TFrame_Pacchetti_ElencoPartiDelModello_Nuovo;
 class TFrame_Pacchetto_AddEdit_Elementi_Risorsa;
 class TFrame_Pacchetto_AddEdit_Elemento_Nome;
+class TFrame_Pacchetto_AddEdit_Elemento_Prezzo;
 class TFrame_Pacchetto_ElencoRisorseNelPacchetto;
 class TFrame_Separatore_TestoELineaOrizzontale;
 class TKitToolbar;
@@ -40,8 +41,10 @@ public:
     static constexpr int kRitardoParteMs = 60;
     static constexpr int kRitardoRisorsaMs = 50;
     static constexpr int kRitardoChiusuraParteMs = 40;
+    static constexpr int kRitardoPaginaPrezzoMs = 20;
 
-    // a_usePrice: offer the price part (no opener of this system does).
+    // a_usePrice: offer the price part, the "Prezzo" row and its page (the price-list editor and
+    // the catalogue edit prices in the price list instead, and pass false).
     explicit TFrame_Pacchetti_AddEdit(QWidget* a_owner = nullptr, bool a_usePrice = false);
     ~TFrame_Pacchetti_AddEdit() override;
 
@@ -71,6 +74,8 @@ public:
     bool ParteAperta() const { return FAddEditView_Aperta; }
     int32_t ParteQuale() const { return FAddEditView_RigaQuale; }
     QWidget* PaginaParte() const { return FAddEditView_Weak; }
+    TFrame_Pacchetto_AddEdit_Elemento_Prezzo* PaginaPrezzo() const { return FView_PorzionePacchetto_Prezzo; }
+    bool UsaPrezzo() const { return FUsePrice; }
     bool ChiusuraInCorso() const { return FChiusuraInCorso; }
     TFrame_Pacchetti_ElencoPartiDelModello_Nuovo* ViewElencoParti() const { return FView_ElencoPartiDelModello; }
     TFrame_Pacchetto_ElencoRisorseNelPacchetto* ViewElencoRisorse() const { return FView_ElencoDiRisorseNelPacchetto; }
@@ -81,6 +86,7 @@ protected:
 
 private:
     void AddEditView_Show(int32_t a_quale, const QString& a_risorsaId);
+    void AddEditView_ShowPrezzo();
     void AddEditView_Chiusa();
     void LiberaPagine();
     void AggiornaViste();
@@ -102,8 +108,10 @@ private:
     TFrame_ElementoAddEdit_SelezionaImmagineOColore* FView_PorzionePacchetto_ImmagineOColore = nullptr;
     std::unique_ptr<TView_SelezionaImmagineOColore_Modello_Pacchetto> FModelloPerViewImmagineOColore;
     TFrame_Pacchetto_AddEdit_Elementi_Risorsa* FView_PorzionePacchetto_Risorsa = nullptr;
+    TFrame_Pacchetto_AddEdit_Elemento_Prezzo* FView_PorzionePacchetto_Prezzo = nullptr;
     bool FUsePrice = false;
     bool FViewShowTimerExecuting = false;
+    bool FViewPriceShowTimerExecuting = false;
     bool FLiberato = false;
     std::unique_ptr<TValidazioneEditazione> FValidazioneEditazione;
 

@@ -29,6 +29,7 @@
 #include "Kit/TQBX_ViewHelper_Unit.h"
 #include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
 #include "Catalogo/Frame_Risorse_AddEdit_Unit.h"
+#include "Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
 #include "PriceList_Adapters_Unit.h"
 #include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
 #include "Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
@@ -314,6 +315,7 @@ void TFrame_PriceList_Main::CloseView() { DoOnClose_Timer(); }
 void TFrame_PriceList_Main::PrimaDiChiamareFree() {
     if (crMenuADiscesa && crMenuADiscesa->parentWidget() != this) crMenuADiscesa->setParent(this);
     FOnCloseProc = nullptr;
+    if (FView_PacketAdd) FView_PacketAdd->FOnCloseProc = nullptr;
     if (FOpaqueSubscription) {
         TMessageManager::DefaultManager().Unsubscribe<TOpaqueScreenMessage>(int32_t(FOpaqueSubscription));
         FOpaqueSubscription = 0;
@@ -609,10 +611,6 @@ void TFrame_PriceList_Main::Repository_SaveCurrentGrid(TActionId a_action) {
                             job->Season->PreparaPerAggiungi(job->Seasons.get());
                         }
                         break;
-                    case TActionId::aid_ShowView_Packet_Add:
-                        job->Packet = std::make_unique<TPacchetto>();
-                        job->Packet->SetSpiaggiaId(job->BeachId);
-                        break;
                     default:
                         break;
                 }
@@ -643,7 +641,7 @@ void TFrame_PriceList_Main::Repository_SaveCurrentGrid(TActionId a_action) {
 void TFrame_PriceList_Main::Repository_SaveCurrentGrid_Success(TActionId a_action) {
     switch (a_action) {
         case TActionId::aid_ShowView_Packet_Add:
-            ShowView_Packet(true);
+            ShowView_PacketAdd();
             break;
         case TActionId::aid_ShowView_Packet_Edit:
             ShowView_Packet(false);
@@ -869,9 +867,9 @@ void TFrame_PriceList_Main::OnSeasonAdd(const QString& ASeasonId) {
     Repository_SaveCurrentGrid(TActionId::aid_ShowView_Season_AddEdit);
 }
 
-void TFrame_PriceList_Main::ShowSubView(QWidget* a_view, TObject* a_model, bool a_justCreated) {
+void TFrame_PriceList_Main::ShowSubView(QWidget* a_view, TObject* a_model, bool a_justCreated, bool a_laidOutFirst) {
     QPointer<QWidget> view(a_view);
-    auto show = [this, view, a_model] {
+    auto show = [this, view, a_model, a_laidOutFirst] {
         if (!view) return;
         rFullScreenContainer->raise();
         rFullScreenContainer->setGeometry(rect());
@@ -880,6 +878,7 @@ void TFrame_PriceList_Main::ShowSubView(QWidget* a_view, TObject* a_model, bool 
         view->setGeometry(rFullScreenContainer->rect());
         view->show();
         if (auto* m = dynamic_cast<IViewToModel*>(view.data()); m && a_model) m->ImpostaModello(a_model);
+        if (a_laidOutFirst) rFullScreenContainer->show();
         TQBX_ViewHelper::PreparaPerAnimazioneDiIngresso(view);
         rFullScreenContainer->show();
         TQBX_ViewHelper::AnimazioneDiIngressoTerminata(view);
@@ -940,6 +939,46 @@ void TFrame_PriceList_Main::ShowView_Resource() {
         created = true;
     }
     ShowSubView(FView_ResourceAddEdit, FView_ResourceAddEdit_Model.get(), created);
+}
+
+TFrame_WizardAggiungiPacchetto* TFrame_PriceList_Main::ViewPacketAdd() const { return FView_PacketAdd.data(); }
+
+void TFrame_PriceList_Main::ShowView_PacketAdd() {
+    bool created = false;
+    if (!FView_PacketAdd) {
+        FView_PacketAdd = new TFrame_WizardAggiungiPacchetto(rFullScreenContainer);
+        FView_PacketAdd->hide();
+        FView_PacketAdd->FOnCloseProc = [this](bool a_stored, const QString& a_packetId) {
+            TTimerOneShot::Start(20, this, [this, a_stored, a_packetId] { SubViewClosed_PacketAdd(a_stored, a_packetId); });
+        };
+        created = true;
+    }
+    ShowSubView(FView_PacketAdd, nullptr, created, true);
+}
+
+void TFrame_PriceList_Main::SubViewClosed_PacketAdd(bool a_stored, const QString& a_packetId) {
+    if (FView_PacketAdd) HideSubView(FView_PacketAdd);
+    if (!a_stored || a_packetId.isEmpty()) return;
+    // The wizard has stored the package: only the list is read again.
+    BeginBusy();
+    auto ok = std::make_shared<bool>(false);
+    auto reloaded = std::make_shared<TPriceListVMData>();
+    Enqueue(
+        {}, [ok, reloaded] { *ok = TPriceList_Adapters::Packets_Reload(reloaded.get()); },
+        [this, ok, reloaded, a_packetId] {
+            EndBusy();
+            if (!*ok || !FDatiDalRepository || !reloaded->PacketsVM) {
+                ShowError(u"Errore"_s);
+                return;
+            }
+            FView_Packets->Clear();
+            FDatiDalRepository->PacketsVM = std::move(reloaded->PacketsVM);
+            const int32_t row = FDatiDalRepository->PacketsVM->ModelId_to_RowVMId(PLM_K::plmk_Packet, a_packetId);
+            FSelectedPacketOrResource_VMId = 0;  // the row ids of the old list are gone
+            FView_Packets->Prepare(FDatiDalRepository->PacketsVM.get(), qMax(0, row));
+            SetSelectedPacket(qMax(0, row));
+        },
+        true);
 }
 
 void TFrame_PriceList_Main::SubViewClosed_Season(bool a_saved) {

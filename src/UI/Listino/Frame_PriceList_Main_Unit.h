@@ -32,6 +32,7 @@ class TFrame_PriceList_LeftBar_List_Seasons;
 class TFrame_PriceList_PacketNotSelected;
 class TFrame_Risorse_AddEdit;
 class TFrame_Stagione_AddEdit;
+class TFrame_WizardAggiungiPacchetto;
 class TOpaqueScreenController;
 class TPacchetto;
 class TRisorsa;
@@ -114,6 +115,7 @@ public:
     TFrame_Pacchetti_AddEdit* ViewPacketEdit() const { return FView_PacketEdit; }
     TFrame_Risorse_AddEdit* ViewResourceAddEdit() const { return FView_ResourceAddEdit; }
     TFrame_Stagione_AddEdit* ViewSeasonAddEdit() const { return FView_SeasonAddEdit; }
+    TFrame_WizardAggiungiPacchetto* ViewPacketAdd() const;
     TOpaqueScreenController* OpaqueScreen() const { return FOpaqueScreenController.get(); }
     // Counts the grid writes asked of the repository (tests: "saved" / "not saved").
     int32_t GridSaveCount() const { return FGridSaveCount; }
@@ -155,11 +157,15 @@ private:
     void OnSeasonAdd(const QString& ASeasonId);
     void OnSeasonDeleted(int32_t ARowVMId, const QString& ASeasonId);
 
-    void ShowSubView(QWidget* a_view, TObject* a_model, bool a_justCreated);
+    // a_laidOutFirst: the container is shown before the view's entry is prepared, for a view that
+    // fills its lists there and needs its real size for it (the wizard).
+    void ShowSubView(QWidget* a_view, TObject* a_model, bool a_justCreated, bool a_laidOutFirst = false);
     void HideSubView(QWidget* a_view);
     void ShowView_Season();
     void ShowView_Packet(bool a_add);
     void ShowView_Resource();
+    void ShowView_PacketAdd();
+    void SubViewClosed_PacketAdd(bool a_stored, const QString& a_packetId);
     void SubViewClosed_Season(bool a_saved);
     void SubViewClosed_Packet(bool a_saved);
     void SubViewClosed_Resource(bool a_saved);
@@ -196,6 +202,8 @@ private:
     QString FView_PacketEdit_PacketId;
     std::unique_ptr<TPacchetto> FView_PacketEdit_Model;
     bool FView_PacketEdit_IsNew = false;
+    // The add-package wizard stores the new package itself; it is created at its first use.
+    QPointer<TFrame_WizardAggiungiPacchetto> FView_PacketAdd;
     TFrame_Risorse_AddEdit* FView_ResourceAddEdit = nullptr;
     QString FView_ResourceAddEdit_ResourceId;
     std::unique_ptr<TRisorsa> FView_ResourceAddEdit_Model;

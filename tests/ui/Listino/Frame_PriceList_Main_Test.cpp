@@ -11,6 +11,7 @@
 
 #include "../../core/App/CatalogoRepositoryTestSupport.h"
 #include "../../core/Modelli/PrezziTestSupport.h"
+#include "../../core/Modelli/RootTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "Catalogo/Calvexa_Pacchetti_Unit.h"
@@ -34,7 +35,11 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "TestSupport.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
+#include "Catalogo/Frame_AggiungiPacchetto_Passo_Nome_Unit.h"
+#include "Catalogo/Frame_SelezionaUnaRisorsaDaGriglia_Unit.h"
+#include "Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
 #include "UI/Listino/Frame_PriceList_Grid_Days_Unit.h"
 #include "UI/Listino/Frame_PriceList_LeftBar_List_Packets_Unit.h"
 #include "UI/Listino/Frame_PriceList_LeftBar_List_Seasons_Unit.h"
@@ -296,20 +301,49 @@ TEST_F(PriceListMain, AForcedSaveThatFailsShowsItsError) {
     EXPECT_EQ(Dialogo->Messaggi.size(), 1);
 }
 
-TEST_F(PriceListMain, APackageAddedThroughItsCardIsSavedListedAndSelected) {
+TEST_F(PriceListMain, APackageAddedThroughTheWizardIsStoredListedAndSelected) {
     Show(u"PA"_s, u"{L}"_s);
     frame->GridOnShow()->Cells()->Find(1, 1)->SetPrice(Currency(5));
+    // The project's one beach drawn with the grid editor is the wizard's.
+    struct TTopologiaCaricata {
+        TTopologiaCaricata() {
+            auto t = std::make_unique<TTopologia>();
+            auto b = std::make_unique<TSpiaggia>();
+            b->Id = u"{B1}"_s;
+            b->Nome = u"Lido"_s;
+            b->Codice = u"A"_s;
+            b->VersioneEditor = 2;
+            EXPECT_TRUE(t->Spiagge()->Add(std::move(b)));
+            TCalvexa_NuoviElenchi e;
+            e.Risorse = std::make_unique<TRisorse>();
+            auto r = std::make_unique<TRisorsa>();
+            r->SetRisorsaId(u"R1"_s);
+            r->SetNome(u"Lettino"_s);
+            EXPECT_TRUE(e.Risorse->Add(std::move(r)));
+            TCalvexa::Instance().SostituisciElenchi(std::move(e));
+            root_test::ImpostaTopologiaDelProgetto(std::move(t));
+        }
+        ~TTopologiaCaricata() { TCalvexa::Instance().DeallocaDati(); }
+    } topologia;
     frame->ViewPackets()->btnPopup_AddPacketClick();
-    ASSERT_TRUE(kit_test::AttendiFinche(
-        [&] { return frame->ViewPacketEdit() && frame->ViewPacketEdit()->isVisible() && frame->ViewPacketEdit()->ModelloCopia(); },
-        5000));
-    // The grid on show was written before the card opened.
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->ViewPacketAdd() && frame->ViewPacketAdd()->isVisible(); }, 5000));
+    // The grid on show was written before the wizard opened; the package card stays closed.
     EXPECT_EQ(frame->GridSaveCount(), 1);
     EXPECT_TRUE(frame->FullScreenContainer()->isVisible());
-    Grab(u"pricelist_main_packet_card"_s);
-    frame->ViewPacketEdit()->ModelloCopia()->SetNome(u"Mensile"_s);
-    frame->ViewPacketEdit()->sbtnIndietroClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->FullScreenContainer()->isVisible(); }, 5000));
+    EXPECT_FALSE(frame->ViewPacketEdit() && frame->ViewPacketEdit()->isVisible());
+    TFrame_WizardAggiungiPacchetto* w = frame->ViewPacketAdd();
+    // One beach drawn with the grid editor: the wizard starts on the resources.
+    ASSERT_EQ(w->PassoCorrente(), TFrame_WizardAggiungiPacchetto::TPasso::Risorse);
+    w->View_Risorse()->RisorsaDisponibileToccata(u"R1"_s);
+    kit_test::Attendi(60);
+    Grab(u"pricelist_main_packet_wizard"_s);
+    w->sbtnRisorseAvantiClick();
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return w->PassoCorrente() == TFrame_WizardAggiungiPacchetto::TPasso::Nome; }, 5000))
+        << w->View_Risorse()->Count() << " " << Dialogo->Domande.join(u" | "_s).toStdString();
+    w->View_Nome()->SetNomeAsString(u"Mensile"_s);
+    w->sbtnNomeSalvaClick();
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->FullScreenContainer()->isVisible(); }, 10000))
+        << Dialogo->Messaggi.join(u" | "_s).toStdString();
     ASSERT_TRUE(Settled());
     QString id;
     const auto stored = TPriceList_Adapters::Packets_Select();
@@ -317,9 +351,27 @@ TEST_F(PriceListMain, APackageAddedThroughItsCardIsSavedListedAndSelected) {
     for (auto* p : stored->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato))
         if (p->Nome() == u"Mensile"_s) id = p->PacchettoId();
     ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(id, w->PacketId());
     EXPECT_EQ(stored->Find(id)->SpiaggiaId(), u"{B1}"_s);
     EXPECT_EQ(frame->SelectedPacketOrResource_VMId(), PacketRow(id));
     EXPECT_TRUE(frame->ViewPackets()->ItemTexts().join(u"|"_s).contains(u"Mensile"_s));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s);
+}
+
+TEST_F(PriceListMain, ACancelledWizardAddsNothingAndOpensAgain) {
+    const auto count = [] {
+        return TPriceList_Adapters::Packets_Select()->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato).size();
+    };
+    const auto before = count();
+    for (int round = 0; round < 2; ++round) {
+        frame->ViewPackets()->btnPopup_AddPacketClick();
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->ViewPacketAdd() && frame->ViewPacketAdd()->isVisible(); }, 5000));
+        ASSERT_TRUE(Settled());
+        frame->ViewPacketAdd()->sbtnAnnullaClick();
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->FullScreenContainer()->isVisible(); }, 5000));
+        ASSERT_TRUE(Settled());
+    }
+    EXPECT_EQ(count(), before);
     EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s);
 }
 
