@@ -7,6 +7,7 @@
 #include "ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
 #include "Common/DialogService_Widgets_Unit.h"
 #include "Exception_Unit.h"
+#include "Main/Main_Comandi_Registrazione_Unit.h"
 #include "Main/Unit1.h"
 #include "Main_AvvioUtilita_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
@@ -16,26 +17,7 @@
 #include "TServerLinkServices_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
-#include "Catalogo/Main_VisteCatalogo_Unit.h"
-#include "Main/Main_VisteImpostazioni_Unit.h"
-#include "UI/POS/OPOS_Cfg_Registrazione_Unit.h"
 #include "UI/POS/TSystemPrinterService_Qt_Unit.h"
-#include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
-#include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
-#include "UI/Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
-#include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
-#include "UI/Pagamenti/EndOfDay_Registrazione_Unit.h"
-#include "UI/Listino/PriceList_Registrazione_Unit.h"
-#include "UI/GridEditor/GridEditor_Registrazione_Unit.h"
-#include "UI/ClientiElenco/CustomerList_Registrazione_Unit.h"
-#include "UI/ArriviPartenze/ArriviEPartenze_Registrazione_Unit.h"
-#include "UI/Corsi/Corsi_Registrazione_Unit.h"
-#include "UI/PassReader/PassReader_Registrazione_Unit.h"
-#include "UI/Stampa_Cfg/StampaGriglia_Cfg_Registrazione_Unit.h"
-#include "UI/Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
-#include "UI/TVShow/Main_VisteTVShow_Unit.h"
-#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Pagamenti/StampaDiSistema_Unit.h"
 #include "UI/Stampa_Ricevuta/TPrinterLayer_Qt_Unit.h"
 
@@ -89,29 +71,7 @@ int main(int argc, char** argv) {
         TForm1 form;
         // Every export asks for its file through this one dialog, over the main window.
         TCSVSaveDialogHelper::Install(std::make_shared<TCSVSaveDialog_Widgets>(&form));
-        // The add-booking wizard is the shared point-of-sale view of every window.
-        TFrame_Prenotazione_Aggiungi_Phone::Registra();
-        // The beach window opens its bookings in the booking card.
-        TFrame_Prenotazione_Scheda_Phone::Registra();
-        // The packages catalogue adds a package step by step.
-        TFrame_WizardAggiungiPacchetto::Registra();
-        StatoSpiaggia_RegistraComando(&form);
-        Main_VisteImpostazioni_RegistraComandi(&form);
-        Main_VisteTVShow_RegistraComandi(&form);
-        Main_VisteCatalogo_RegistraComandi(&form);
-        Cerca_RegistraComando(&form);
-        Main_VisteImpostazioniPrenotazione_RegistraComandi(&form);
-        RiepilogoPagamenti_RegistraComando(&form);
-        EndOfDay_RegistraComando(&form);
-        PriceList_RegistraComando(&form);
-        GridEditor_RegistraComandi(&form);
-        CustomerList_RegistraComando(&form);
-        ArriviEPartenze_RegistraComando(&form);
-        Corsi_RegistraComando(&form);
-        PassReader_RegistraComando(&form);
-        StampaGriglia_Cfg_RegistraComando(&form);
-        ConvenzioniRiepilogo_RegistraComando(&form);
-        OPOS_Cfg_RegistraComando(&form);
+        Main_RegistraVisteEComandi(&form);
         // The connection controller asks where data live over the main window.
         SelectDbLocation_InstallInConnectionController([&form]() -> QWidget* { return &form; });
         form.show();

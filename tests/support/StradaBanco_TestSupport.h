@@ -19,36 +19,16 @@
 #include <QWidget>
 #include <functional>
 
-#include "Catalogo/Main_VisteCatalogo_Unit.h"
-#include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
-#include "Main/Main_VisteImpostazioni_Unit.h"
+#include "Main/Main_Comandi_Registrazione_Unit.h"
 #include "Main/Unit1.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
-#include "UI/Listino/PriceList_Registrazione_Unit.h"
-#include "UI/POS/OPOS_Cfg_Registrazione_Unit.h"
-#include "UI/Pagamenti/EndOfDay_Registrazione_Unit.h"
-#include "UI/Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 
 namespace strada_banco_test {
 
-// The views and commands src/main.cpp registers on its main window, in its order; keep the two
-// alike, so that the walk meets the program the operator starts.
-inline void RegistraComeMain(TForm1* a_f) {
-    TFrame_Prenotazione_Aggiungi_Phone::Registra();
-    TFrame_Prenotazione_Scheda_Phone::Registra();
-    StatoSpiaggia_RegistraComando(a_f);
-    Main_VisteImpostazioni_RegistraComandi(a_f);
-    Main_VisteCatalogo_RegistraComandi(a_f);
-    Cerca_RegistraComando(a_f);
-    Main_VisteImpostazioniPrenotazione_RegistraComandi(a_f);
-    RiepilogoPagamenti_RegistraComando(a_f);
-    EndOfDay_RegistraComando(a_f);
-    PriceList_RegistraComando(a_f);
-    OPOS_Cfg_RegistraComando(a_f);
-}
+// The views and commands the program registers on its main window at start.
+inline void RegistraComeMain(TForm1* a_f) { Main_RegistraVisteEComandi(a_f); }
 
 // Waits for a state with the event loop running; generous, as the machine is shared.
 inline bool Finche(const std::function<bool()>& a_cond, int a_ms = 30000) { return QTest::qWaitFor(a_cond, a_ms); }

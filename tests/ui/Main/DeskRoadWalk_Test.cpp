@@ -153,9 +153,8 @@ protected:
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TStampaDiSistema::Disinstalla();
         TDialogService::Install(nullptr);
-        // The card and the wizard stay the walk's, not the next test's.
-        TFrame_Prenotazione_Scheda_Phone::Registra(false);
-        TPOS_SharedViewController::ImpostaCreaVista(nullptr);
+        // The card and the wizards stay the walk's, not the next test's.
+        Main_AnnullaRegistrazioniGlobali();
         FDocs.reset();
         TClock::SetFixedNow(0);
         qunsetenv("CALVEXA_NO_MAXIMIZE");
