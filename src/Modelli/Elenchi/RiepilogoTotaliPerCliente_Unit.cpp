@@ -3,10 +3,14 @@
 #include "DateTimeCore_Unit.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Exception_Unit.h"
@@ -122,7 +126,15 @@ TRiepilogoTotaliPerCliente_Item::~TRiepilogoTotaliPerCliente_Item() = default;
 QString TRiepilogoTotaliPerCliente_Item::GGToText(int32_t a_days) {
     if (a_days <= 0) return {};
     if (a_days == 1) return TTraduci::Id(1650);
-    return Format(TTraduci::Id(1651), {a_days});
+    // The text is fixed for the run and a season's list asks for the same few hundred numbers:
+    // formatting once per number, not once per line.
+    constexpr int32_t kCached = 1024;
+    if (a_days >= kCached) return Format(TTraduci::Id(1651), {a_days});
+    thread_local std::vector<QString> cache;
+    if (cache.size() <= size_t(a_days)) cache.resize(size_t(a_days) + 1);
+    QString& text = cache[size_t(a_days)];
+    if (text.isNull()) text = Format(TTraduci::Id(1651), {a_days});
+    return text;
 }
 
 void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, TDateTime AObservedDateStart,
@@ -187,8 +199,8 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
     if (singleDay) {
         if (first <= start && start <= last) {
             const int32_t n = RTPC_detail::DaysBetween(first, start) + 1;
-            Day_index_of_total = Format(u"Giorno %d di %d"_s, {n, PO_GG});
-            Day_index_of_total_Short = Format(u"%d di %d"_s, {n, PO_GG});
+            Day_index_of_total_Short = QString::number(n) + u" di "_s + QString::number(PO_GG);
+            Day_index_of_total = u"Giorno "_s + Day_index_of_total_Short;
             if (start == first) FObservedDay_DayKind = last == first ? TBooking_Slot_DayKind::bsdk_FirstDay_and_LastDay
                                                                      : TBooking_Slot_DayKind::bsdk_FirstDay;
             else if (start == last) FObservedDay_DayKind = TBooking_Slot_DayKind::bsdk_LastDay;
@@ -197,8 +209,9 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
         const bool arrival = start == first && first != last;
         const bool both = start == first && start == last;
         const bool departure = start != first && start == last;
-        const QString firstText = RTPC_detail::ShortDate(first);
-        const QString lastText = RTPC_detail::ShortDate(last);
+        // Formatted only where a text shows them: formatting a date costs more than the rest of the line.
+        const auto firstText = [first] { return RTPC_detail::ShortDate(first); };
+        const auto lastText = [last] { return RTPC_detail::ShortDate(last); };
         switch (a_po->Stato()) {
             case TPOTipo_Enum::POTipo_Prenotazione:
                 Day_Kind_DisplayText = arrival ? u"Arrivo"_s
@@ -207,16 +220,16 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
                                                    : u"Presenza prevista"_s;
                 break;
             case TPOTipo_Enum::POTipo_Occupazione:
-                Day_Kind_DisplayText = arrival ? (start == today ? Format(u"Arrivato oggi %s"_s, {firstText})
-                                                                 : Format(u"Arrivato il %s"_s, {firstText}))
+                Day_Kind_DisplayText = arrival ? (start == today ? Format(u"Arrivato oggi %s"_s, {firstText()})
+                                                                 : Format(u"Arrivato il %s"_s, {firstText()}))
                                        : both      ? u"Arrivo e Partenza"_s
                                        : departure ? u"Partenza"_s
                                                    : u"Presenza"_s;
                 break;
             case TPOTipo_Enum::POTipo_Prenotazione_InAttesa:
-                Day_Kind_DisplayText = arrival ? Format(u"[DACONF] Previsto il %s"_s, {firstText})
+                Day_Kind_DisplayText = arrival ? Format(u"[DACONF] Previsto il %s"_s, {firstText()})
                                        : both  ? u"[DACONF] Arrivo previsto e partenza"_s
-                                       : departure ? Format(u"[DACONF] Partenza prevista il %s"_s, {lastText})
+                                       : departure ? Format(u"[DACONF] Partenza prevista il %s"_s, {lastText()})
                                                    : u"[DACONF] Presenza prevista"_s;
                 break;
             case TPOTipo_Enum::POTipo_Prenotazione_Annullata:
@@ -331,75 +344,121 @@ QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSorte
 
     using I = TRiepilogoTotaliPerCliente_Item;
     using SB = TRiepilogoTotaliPerCliente_SortBy_Enum;
+    // Each text's place in the collation order, found once per distinct text: the sort then compares
+    // numbers, where a collator comparison per pair costs more than all the rest of the sort.
+    enum TextField { tfName, tfCode, tfSpot, tfKind, tfCount };
+    const auto fieldText = [](const I* a_item, int a_field) -> QString {
+        switch (a_field) {
+            case tfName: return a_item->Customer_Name;
+            case tfCode: return a_item->BookingCode;
+            case tfSpot: return a_item->MinValidPriceListRow_SpotCode();
+            default: return a_item->Day_Kind_DisplayText;
+        }
+    };
+    bool used[tfCount] = {};
+    switch (a_orderBy) {
+        case SB::rtpc_sb_DayKind: used[tfKind] = true; break;
+        case SB::rtpc_sb_CodicePosto: used[tfSpot] = used[tfName] = true; break;
+        case SB::rtpc_sb_OspiteNome:
+        case SB::rtpc_sb_BookingCode: used[tfName] = used[tfCode] = true; break;
+        case SB::rtpc_sb_NonOrdinare: break;
+        default: used[tfName] = true; break;
+    }
+    struct TRow {
+        I* Item;
+        std::array<int32_t, tfCount> Rank;
+    };
+    std::vector<TRow> rows;
+    rows.reserve(size_t(out.size()));
+    for (I* item : out) rows.push_back({item, {}});
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseSensitive);
-    const auto text = [&](const QString& a, const QString& b) { return RTPC_detail::Sign(collator.compare(a, b)); };
+    for (int field = 0; field < tfCount; ++field) {
+        if (!used[field]) continue;
+        QHash<QString, int32_t> distinct;
+        for (const I* item : out) distinct.insert(fieldText(item, field), 0);
+        std::vector<std::pair<QCollatorSortKey, QString>> keys;
+        keys.reserve(size_t(distinct.size()));
+        for (auto it = distinct.cbegin(); it != distinct.cend(); ++it) keys.emplace_back(collator.sortKey(it.key()), it.key());
+        std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        int32_t rank = 0;
+        for (size_t n = 0; n < keys.size(); ++n) {
+            if (n > 0 && keys[n - 1].first.compare(keys[n].first) != 0) ++rank;
+            distinct[keys[n].second] = rank;
+        }
+        for (TRow& row : rows) row.Rank[size_t(field)] = distinct.value(fieldText(row.Item, field));
+    }
     const auto num = [](int64_t a, int64_t b) { return RTPC_detail::Sign(a - b); };
     const auto day = [](TDateTime a, TDateTime b) { return RTPC_detail::Sign(RTPC_detail::Day(a) - RTPC_detail::Day(b)); };
     const auto money = RTPC_detail::CompareMoney;
-    const auto compare = [&](const I* a, const I* b) -> int {
+    const auto compare = [&](const TRow& ra, const TRow& rb) -> int {
+        const I* a = ra.Item;
+        const I* b = rb.Item;
+        const auto textRank = [&ra, &rb](int a_field) {
+            return RTPC_detail::Sign(int64_t(ra.Rank[size_t(a_field)]) - int64_t(rb.Rank[size_t(a_field)]));
+        };
         int c = 0;
-        // The next key is compared only on a tie: a collator comparison costs far more than the rest.
+        // The next key is compared only on a tie.
         const auto then = [&c](auto&& a_next) {
             if (c == 0) c = a_next();
         };
         switch (a_orderBy) {
             case SB::rtpc_sb_TemporalState:
                 c = num(int64_t(a->PO_TemporalState), int64_t(b->PO_TemporalState));
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return textRank(tfName); });
                 then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
                 break;
             case SB::rtpc_sb_DateStart:
                 c = day(a->PO_DateStart, b->PO_DateStart);
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return textRank(tfName); });
                 then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
                 break;
             case SB::rtpc_sb_DateEnd:
                 c = day(a->PO_DateEnd, b->PO_DateEnd);
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return textRank(tfName); });
                 then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
                 break;
             case SB::rtpc_sb_GG:
                 c = num(a->PO_GG, b->PO_GG);
                 then([&] { return num(a->PO_GG_Remaining, b->PO_GG_Remaining); });
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return textRank(tfName); });
                 break;
             case SB::rtpc_sb_GGResidui:
                 c = num(a->PO_GG_Remaining, b->PO_GG_Remaining);
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return textRank(tfName); });
                 break;
             case SB::rtpc_sb_DayKind:
-                c = text(a->Day_Kind_DisplayText, b->Day_Kind_DisplayText);
+                c = textRank(tfKind);
                 break;
             case SB::rtpc_sb_CodicePosto:
-                c = text(a->MinValidPriceListRow_SpotCode(), b->MinValidPriceListRow_SpotCode());
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                c = textRank(tfSpot);
+                then([&] { return textRank(tfName); });
                 then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
                 break;
             case SB::rtpc_sb_OspiteNome:
-                c = text(a->Customer_Name, b->Customer_Name);
-                then([&] { return text(a->BookingCode, b->BookingCode); });
+                c = textRank(tfName);
+                then([&] { return textRank(tfCode); });
                 break;
             case SB::rtpc_sb_Chiuso:
                 c = a->Chiuso == b->Chiuso ? 0 : (a->Chiuso ? -1 : 1);
                 then([&] { return money(a->TotaleAcquistato, b->TotaleAcquistato); });
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return textRank(tfName); });
                 break;
             case SB::rtpc_sb_TotaleAcquisti:
                 c = money(a->TotaleAcquistato, b->TotaleAcquistato);
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return textRank(tfName); });
                 break;
             case SB::rtpc_sb_TotalePagamenti:
                 c = money(a->TotalePagato, b->TotalePagato);
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return textRank(tfName); });
                 break;
             case SB::rtpc_sb_TotaleResiduo:
                 c = money(a->TotaleResiduo, b->TotaleResiduo);
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                then([&] { return textRank(tfName); });
                 break;
             case SB::rtpc_sb_BookingCode:
-                c = text(a->BookingCode, b->BookingCode);
-                then([&] { return text(a->Customer_Name, b->Customer_Name); });
+                c = textRank(tfCode);
+                then([&] { return textRank(tfName); });
                 break;
             case SB::rtpc_sb_NonOrdinare:
                 break;
@@ -407,6 +466,7 @@ QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSorte
         return a_directionAZ ? c : -c;
     };
     // Stable, so that lines equal on the whole chain keep the order they were built in.
-    std::stable_sort(out.begin(), out.end(), [&](const I* a, const I* b) { return compare(a, b) < 0; });
+    std::stable_sort(rows.begin(), rows.end(), [&](const TRow& a, const TRow& b) { return compare(a, b) < 0; });
+    for (size_t n = 0; n < rows.size(); ++n) out[qsizetype(n)] = rows[n].Item;
     return out;
 }

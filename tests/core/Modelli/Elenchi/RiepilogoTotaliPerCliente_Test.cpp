@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCollator>
 #include <QLocale>
+#include <algorithm>
+#include <memory>
+#include <vector>
 #include <functional>
 
 #include "Exception_Unit.h"
@@ -386,6 +390,55 @@ TEST_F(Totali, NoSortKeepsTheOrderBuilt) {
         const auto arr = list.ToSortedArray(key, false);
         ASSERT_EQ(arr.size(), 2);
         EXPECT_EQ(arr[0]->PO_Id, u"A"_s);
+    }
+}
+
+// Names that the collator orders apart from their code points (case, accents, blanks, repeats): the
+// sorted lines equal a plain sort that asks the collator for every pair.
+TEST_F(Totali, NamesSortAsTheCollatorComparesThemPairByPair) {
+    const QStringList names{u"Zeta"_s, u"\u00e0lba"_s, u"Alba"_s, u"alba"_s, u"\u00c9clair"_s, u"eclair"_s, QString(),
+                            u"b"_s,    u"Alba"_s,       u"ALBA"_s, u"de Luca"_s, u"De Luca"_s, u"DeLuca"_s, u"\u00e0lba"_s};
+    std::vector<std::unique_ptr<TPrenotazione>> bookings;
+    QList<TPrenotazione*> pos;
+    for (int n = 0; n < names.size(); ++n) {
+        const QString id = u"K%1"_s.arg(names.size() - n, 2, 10, QLatin1Char('0'));
+        bookings.push_back(Booking(reinterpret_cast<const char16_t*>(id.utf16()), P::POTipo_Prenotazione,
+                                   D(7, 10 + n % 3), D(7, 14)));
+        bookings.back()->OspiteNome = names[n];
+        pos << bookings.back().get();
+    }
+    TRiepilogoTotaliPerCliente_List list;
+    TRiepilogoTotaliPerCliente_Filter f;
+    list.CreaRiepilogoPrenotazione(pos, nullptr, &f, nullptr);
+    ASSERT_EQ(list.Count(), names.size());
+
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    const auto sign = [](int a_v) { return a_v < 0 ? -1 : (a_v > 0 ? 1 : 0); };
+    for (const SB key : {SB::rtpc_sb_OspiteNome, SB::rtpc_sb_BookingCode, SB::rtpc_sb_DateStart}) {
+        for (const bool az : {true, false}) {
+            SCOPED_TRACE(testing::Message() << int(key) << (az ? " az" : " za"));
+            QList<Item*> expected = list.ToSortedArray(SB::rtpc_sb_NonOrdinare, true);
+            const auto chain = [&](const Item* a, const Item* b) {
+                int c = 0;
+                if (key == SB::rtpc_sb_DateStart) {
+                    c = sign(int(a->PO_DateStart - b->PO_DateStart));
+                    if (c == 0) c = sign(collator.compare(a->Customer_Name, b->Customer_Name));
+                } else if (key == SB::rtpc_sb_OspiteNome) {
+                    c = sign(collator.compare(a->Customer_Name, b->Customer_Name));
+                    if (c == 0) c = sign(collator.compare(a->BookingCode, b->BookingCode));
+                } else {
+                    c = sign(collator.compare(a->BookingCode, b->BookingCode));
+                    if (c == 0) c = sign(collator.compare(a->Customer_Name, b->Customer_Name));
+                }
+                return az ? c : -c;
+            };
+            std::stable_sort(expected.begin(), expected.end(), [&](const Item* a, const Item* b) { return chain(a, b) < 0; });
+            QStringList want, got;
+            for (const Item* i : expected) want << i->Customer_Name + u"/"_s + i->BookingCode;
+            for (const Item* i : list.ToSortedArray(key, az)) got << i->Customer_Name + u"/"_s + i->BookingCode;
+            EXPECT_EQ(got, want);
+        }
     }
 }
 
