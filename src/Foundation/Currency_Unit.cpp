@@ -120,28 +120,69 @@ QString Currency::ToString(QChar a_decimalSeparator) const {
     return s;
 }
 
+namespace {
+
+// The rounded magnitude of a value at a number of decimals (at most the four it holds).
+struct TFixedParts {
+    uint64_t Units = 0;
+    uint64_t Frac = 0;
+    int Used = 0;
+    bool Negative = false;
+};
+
+TFixedParts FixedParts(int64_t a_raw, int a_decimals) {
+    TFixedParts f;
+    f.Used = a_decimals > 4 ? 4 : (a_decimals < 0 ? 0 : a_decimals);
+    unsigned __int128 mag = Magnitude(a_raw);
+    const uint64_t step = uint64_t(Pow10(4 - f.Used));
+    mag = (mag + step / 2) / step;  // half away from zero on the magnitude
+    const uint64_t den = uint64_t(Pow10(f.Used));
+    f.Units = uint64_t(mag / den);
+    f.Frac = uint64_t(mag % den);
+    f.Negative = a_raw < 0 && mag != 0;
+    return f;
+}
+
+// Digits written straight into the text, sized once: money texts are made by the thousand.
+void AppendDigits(QString& a_out, const TFixedParts& a_f, int a_decimals, QChar a_dec, QChar a_group) {
+    char16_t digits[24];
+    int nd = 0;
+    uint64_t u = a_f.Units;
+    do {
+        digits[nd++] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    const bool grouped = !a_group.isNull();
+    const qsizetype need = a_out.size() + 1 + nd + nd / 3 + (a_decimals > 0 ? a_decimals : 0);
+    if (a_out.capacity() < need) a_out.reserve(need);
+    for (int k = nd - 1; k >= 0; --k) {
+        a_out += QChar(digits[k]);
+        if (grouped && k > 0 && k % 3 == 0) a_out += a_group;
+    }
+    if (a_decimals > 0) {
+        a_out += a_dec;
+        for (int k = a_f.Used - 1; k >= 0; --k) a_out += QChar(char16_t(u'0' + (a_f.Frac / uint64_t(Pow10(k))) % 10));
+        for (int i = a_f.Used; i < a_decimals; ++i) a_out += QLatin1Char('0');
+    }
+}
+
+}  // namespace
+
 QString Currency::ToFixedText(int a_decimals, QChar a_decimalSeparator, QChar a_thousandsSeparator) const {
     if (a_decimals < 0) a_decimals = 0;
-    const int used = a_decimals > 4 ? 4 : a_decimals;
-    unsigned __int128 mag = Magnitude(FRaw);
-    const uint64_t step = uint64_t(Pow10(4 - used));
-    mag = (mag + step / 2) / step;  // half away from zero on the magnitude
-    const uint64_t den = uint64_t(Pow10(used));
-    const uint64_t units = uint64_t(mag / den);
-    const uint64_t frac = uint64_t(mag % den);
-    QString whole = QString::number(units);
-    if (!a_thousandsSeparator.isNull()) {
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, a_thousandsSeparator);
-    }
+    const TFixedParts f = FixedParts(FRaw, a_decimals);
     QString s;
-    if (FRaw < 0 && mag != 0) s += QLatin1Char('-');
-    s += whole;
-    if (a_decimals > 0) {
-        s += a_decimalSeparator;
-        if (used > 0) s += QString::number(frac).rightJustified(used, QLatin1Char('0'));
-        for (int i = used; i < a_decimals; ++i) s += QLatin1Char('0');
-    }
+    if (f.Negative) s += QLatin1Char('-');
+    AppendDigits(s, f, a_decimals, a_decimalSeparator, a_thousandsSeparator);
     return s;
+}
+
+bool Currency::IsNegativeInFixedText(int a_decimals) const { return FixedParts(FRaw, a_decimals).Negative; }
+
+void Currency::AppendFixedDigits(QString& a_out, int a_decimals, QChar a_decimalSeparator,
+                                 QChar a_thousandsSeparator) const {
+    if (a_decimals < 0) a_decimals = 0;
+    AppendDigits(a_out, FixedParts(FRaw, a_decimals), a_decimals, a_decimalSeparator, a_thousandsSeparator);
 }
 
 bool Currency::TryParse(const QString& a_text, Currency& a_value, QChar a_decimalSeparator) {

@@ -73,6 +73,11 @@ public:
     // original's text conversion does), with an optional thousands separator (QChar() for none).
     // A value that rounds to zero has no minus sign.
     QString ToFixedText(int a_decimals, QChar a_decimalSeparator, QChar a_thousandsSeparator = QChar()) const;
+    // ToFixedText in two steps, for a text that places the sign itself: whether it has a minus, and
+    // its digits without it appended to a_out.
+    bool IsNegativeInFixedText(int a_decimals) const;
+    void AppendFixedDigits(QString& a_out, int a_decimals, QChar a_decimalSeparator,
+                           QChar a_thousandsSeparator = QChar()) const;
 
     // Strict text to currency: optional white space around, optional sign, digits with at most one
     // decimal separator (digits on at least one side), an optional exponent ("1,5E3"); digits past

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "Exception_Unit.h"
 
@@ -174,14 +175,33 @@ QString GeneralText(double a_value, int a_precision, QChar a_decimalSeparator) {
 
 }  // namespace FormatNumbers
 
-QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args, const QLocale& a_locale) {
+namespace {
+
+// a_givenLocale null: the default locale, made only when a field needs one (making it costs more
+// than formatting a short text).
+void FormatImpl(QString& out, const QString& a_format, std::initializer_list<TFormatArg> a_args,
+                const QLocale* a_givenLocale) {
     const TFormatArg* const args = a_args.begin();
     const size_t argCount = a_args.size();
-    const QChar dec = FormatNumbers::DecimalSeparator(a_locale);
-    const QChar group = FormatNumbers::ThousandSeparator(a_locale);
+    std::optional<QLocale> defaultLocale;
+    const QLocale* locale = a_givenLocale;
+    QChar dec, group;
+    const auto needLocale = [&]() -> const QLocale& {
+        if (!locale) {
+            defaultLocale.emplace();
+            locale = &*defaultLocale;
+        }
+        if (dec.isNull()) {
+            dec = FormatNumbers::DecimalSeparator(*locale);
+            group = FormatNumbers::ThousandSeparator(*locale);
+        }
+        return *locale;
+    };
 
-    QString out;
-    out.reserve(a_format.size() + 16);
+    // Room for the whole text at once: growing it field by field costs more than the fields.
+    qsizetype room = a_format.size();
+    for (const TFormatArg& a : a_args) room += a.GetKind() == TFormatArg::Kind::String ? a.StringValue().size() : 24;
+    if (out.capacity() - out.size() < room) out.reserve(out.size() + std::max(room, out.size() / 2));
     size_t next = 0;
     const qsizetype n = a_format.size();
     qsizetype i = 0;
@@ -211,10 +231,12 @@ QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args
     };
 
     while (i < n) {
-        const QChar c = a_format[i];
-        if (c != QLatin1Char('%')) {
-            out += c;
-            ++i;
+        if (a_format[i] != QLatin1Char('%')) {
+            // The text up to the next field in one piece.
+            qsizetype pct = a_format.indexOf(QLatin1Char('%'), i);
+            if (pct < 0) pct = n;
+            out.append(QStringView(a_format).sliced(i, pct - i));
+            i = pct;
             continue;
         }
         ++i;
@@ -309,8 +331,14 @@ QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args
             }
             case 's': {
                 if (kind != TFormatArg::Kind::String) RaiseBadFormat(a_format);
-                campo = a.StringValue();
-                if (hasPrec && campo.size() > prec) campo.truncate(prec);
+                const QString& testo = a.StringValue();
+                const qsizetype lunghezza = hasPrec && testo.size() > prec ? prec : testo.size();
+                if (!hasWidth || lunghezza >= width) {
+                    // Straight into the text: no copy of the argument to make and release.
+                    out.append(QStringView(testo).first(lunghezza));
+                    continue;
+                }
+                campo = testo.first(lunghezza);
                 break;
             }
             case 'f':
@@ -319,6 +347,7 @@ QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args
             case 'e':
             case 'g': {
                 if (!isNumber) RaiseBadFormat(a_format);
+                const QLocale& loc = needLocale();
                 // Currency and integers within its range are formatted exactly; doubles and the
                 // few integers beyond it go through the double form.
                 constexpr int64_t kExactLimit = 900000000000000LL;
@@ -345,14 +374,28 @@ QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args
                     else
                         campo = FixedText(dv, p, dec, g);
                 } else if (type == QLatin1Char('m')) {
-                    const int p = hasPrec ? std::min(prec, 18) : FormatNumbers::CurrencyDecimals(a_locale);
-                    if (exact) {
-                        campo = FormatNumbers::MoneyText(cv, p, a_locale);
+                    const int p = hasPrec ? std::min(prec, 18) : FormatNumbers::CurrencyDecimals(loc);
+                    if (exact && !hasWidth) {
+                        // Straight into the text, the sign and symbol where the locale puts them.
+                        const TMoneyPattern& m = MoneyPatternOf(loc);
+                        const bool negative = cv.IsNegativeInFixedText(p);
+                        const int k = negative ? 1 : 0;
+                        if (!m.HasPlace[k]) {
+                            if (negative) out += QLatin1Char('-');
+                            cv.AppendFixedDigits(out, p, m.Dec, m.Group);
+                        } else {
+                            out += m.Before[k];
+                            cv.AppendFixedDigits(out, p, m.Dec, m.Group);
+                            out += m.After[k];
+                        }
+                        continue;
+                    } else if (exact) {
+                        campo = FormatNumbers::MoneyText(cv, p, loc);
                     } else if (isInt || std::isfinite(dv)) {
                         const QString number =
                             isInt ? IntegerFixedText(a, p, dec, group) : FixedText(dv, p, dec, group);
                         const bool negative = number.startsWith(QLatin1Char('-'));
-                        campo = ApplyMoneyPattern(negative ? number.mid(1) : number, negative, a_locale);
+                        campo = ApplyMoneyPattern(negative ? number.mid(1) : number, negative, loc);
                     } else {
                         campo = FixedText(dv, p, dec, group);
                     }
@@ -374,9 +417,29 @@ QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args
         }
         out += campo;
     }
+}
+
+}  // namespace
+
+QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args, const QLocale& a_locale) {
+    QString out;
+    FormatImpl(out, a_format, a_args, &a_locale);
     return out;
 }
 
 QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args) {
-    return Format(a_format, a_args, QLocale());
+    QString out;
+    FormatImpl(out, a_format, a_args, nullptr);
+    return out;
+}
+
+void FormatAppend(QString& a_out, const QString& a_format, std::initializer_list<TFormatArg> a_args) {
+    // On a bad format the text is left as it was.
+    const qsizetype before = a_out.size();
+    try {
+        FormatImpl(a_out, a_format, a_args, nullptr);
+    } catch (...) {
+        a_out.truncate(before);
+        throw;
+    }
 }

@@ -68,8 +68,10 @@ private:
 // format, a missing argument or an argument of the wrong kind.
 QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args);
 QString Format(const QString& a_format, std::initializer_list<TFormatArg> a_args, const QLocale& a_locale);
+// Format(a_format, a_args) appended to a_out: a long text made of many formatted lines grows in place.
+void FormatAppend(QString& a_out, const QString& a_format, std::initializer_list<TFormatArg> a_args);
 
-// Number texts used by Format, reusable where a Part asks for the same form.
+// Number texts used by Format, reusable where a text needs the same form.
 namespace FormatNumbers {
 // The locale's money form of a value with a number of decimals (symbol, separators, sign),
 // as %m writes it.

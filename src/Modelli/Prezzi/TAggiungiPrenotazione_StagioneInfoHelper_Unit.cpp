@@ -24,10 +24,12 @@ void Riga(QString* a_sb, const QString& a_text) {
 
 void RigaQuota(QString* a_sb, const TItem& a_item, QChar a_fine) {
     if (!a_sb) return;
-    *a_sb += a_item.NumeroDiGiorni == 1 ? Format(TTraduci::Id(1438), {a_item.StagioneNome})
-                                        : Format(TTraduci::Id(1439), {a_item.NumeroDiGiorni, a_item.StagioneNome});
-    *a_sb += Format(u" (%s - %s)"_s,
-                    {StagioneInfo_DataText(a_item.StagioneDataDa), StagioneInfo_DataText(a_item.StagioneDataA)});
+    if (a_item.NumeroDiGiorni == 1)
+        FormatAppend(*a_sb, TTraduci::Id(1438), {a_item.StagioneNome});
+    else
+        FormatAppend(*a_sb, TTraduci::Id(1439), {a_item.NumeroDiGiorni, a_item.StagioneNome});
+    FormatAppend(*a_sb, u" (%s - %s)"_s,
+                 {StagioneInfo_DataText(a_item.StagioneDataDa), StagioneInfo_DataText(a_item.StagioneDataA)});
     *a_sb += a_fine;
     *a_sb += QLatin1Char('\n');
 }
@@ -59,12 +61,30 @@ std::unique_ptr<TStagioneEspansa_List> TStagioni_Factory::GetStagioni_Ordinate()
     return std::make_unique<TStagioneEspansa_List>(stagioni.get());
 }
 
+std::shared_ptr<const TStagioneEspansa_List> TStagioni_Factory::GetStagioni_Ordinate_Condivise() {
+    const std::shared_ptr<const TStagioni> stagioni = TStagioniApplicazione::Get();
+    // A published set of seasons never changes: its expansion holds while it stays the one
+    // published (the weak pointer tells a new set made at a freed one's address apart).
+    struct TCache {
+        std::weak_ptr<const TStagioni> Fonte;
+        const TStagioni* Indirizzo = nullptr;
+        std::shared_ptr<const TStagioneEspansa_List> Lista;
+    };
+    thread_local TCache cache;
+    if (!cache.Lista || cache.Indirizzo != stagioni.get() || cache.Fonte.expired() != !stagioni) {
+        cache.Lista = std::make_shared<const TStagioneEspansa_List>(stagioni.get());
+        cache.Fonte = stagioni;
+        cache.Indirizzo = stagioni.get();
+    }
+    return cache.Lista;
+}
+
 TAggiungiPrenotazione_DeterminaLeStagioni_Risultato TAggiungiPrenotazione_StagioneInfoHelper::DeterminaLeStagioni(
     TDateTime a_dataIniziale, int32_t a_giorni, QString* a_sbUserText) {
     TAggiungiPrenotazione_DeterminaLeStagioni_Risultato out;
     const int64_t ultimoGiorno = TAggiungiPrenotazione_StagioneInfoHelper_Giorno(a_dataIniziale + double(a_giorni) - 1.0);
 
-    const std::unique_ptr<TStagioneEspansa_List> stagioni = TStagioni_Factory::GetStagioni_Ordinate();
+    const std::shared_ptr<const TStagioneEspansa_List> stagioni = TStagioni_Factory::GetStagioni_Ordinate_Condivise();
     int32_t numero = 0;
     TDateTime dataMin = 0;
     TDateTime dataMax = 0;

@@ -17,6 +17,9 @@ struct TStagioni_Factory {
     // The project's seasons expanded and sorted by date (an empty list without seasons). The
     // caller owns it.
     static std::unique_ptr<TStagioneEspansa_List> GetStagioni_Ordinate();
+    // The same list, shared and read-only: made once per published set of seasons (and thread),
+    // for the callers that only read it.
+    static std::shared_ptr<const TStagioneEspansa_List> GetStagioni_Ordinate_Condivise();
 };
 
 // One season share of a stay.

@@ -391,8 +391,8 @@ TListino_Calcola_DeterminaPrezzo_Risultato PrezzoDelSoggiorno(const TListino_Lis
                 const Currency giornaliero = TroncaAlCentesimo(p);
                 const Currency totale = TotaleStagione_ArrotondatoAlMezzo(giornaliero, n);
                 if (a_testo) {
-                    e += Format(u"  %s nella stagione %s: %m al giorno, %m totale;"_s,
-                                {GiorniText(n), nome, giornaliero, totale});
+                    FormatAppend(e, u"  %s nella stagione %s: %m al giorno, %m totale;"_s,
+                                 {GiorniText(n), nome, giornaliero, totale});
                     e += kLF + w;
                 }
                 r.RisultatoValido = true;

@@ -624,9 +624,8 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo_File_X_Giorni1_31(int32_t a_fila, i
                    TListino_GrigliaPrezzi_kLF;
         };
         if (trovato) {
-            *a_sbUserText +=
-                Format(u"  Il prezzo è stato determinato utilizzando l'indice: \"%s\";"_s, {titolo}) +
-                TListino_GrigliaPrezzi_kLF;
+            FormatAppend(*a_sbUserText, u"  Il prezzo è stato determinato utilizzando l'indice: \"%s\";"_s, {titolo});
+            *a_sbUserText += TListino_GrigliaPrezzi_kLF;
             if (spostato) {
                 *a_sbUserText += Format(u"  Si noti che l'indice corretto per %s nella fila %d è: \"%s\""_s,
                                         {TListino_GrigliaPrezzi_GiorniText(a_gg), a_fila, titolo0});

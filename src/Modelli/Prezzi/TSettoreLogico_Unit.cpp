@@ -1,5 +1,7 @@
 #include "Prezzi/TSettoreLogico_Unit.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 #include "Exception_Unit.h"
@@ -28,8 +30,16 @@ std::unique_ptr<TSettoreLogico_List_List> DefaultDellaTopologia(const TTopologia
 }  // namespace
 
 QString FilaDaA_ToDisplayText(int32_t a_da, int32_t a_a) {
-    if (a_da == a_a || a_a <= 0) return Format(TTraduci::Id(1477), {a_da});
-    return Format(TTraduci::Id(1478), {a_da, a_a});
+    const bool una = a_da == a_a || a_a <= 0;
+    // A price's explanation names the same few rows again and again, and the texts are fixed for
+    // the run: each range is formatted once per thread.
+    thread_local QHash<int64_t, QString> testi;
+    const int64_t chiave = una ? int64_t(uint32_t(a_da)) << 32 : (int64_t(uint32_t(a_da)) << 32) | uint32_t(a_a);
+    if (const auto it = testi.constFind(chiave); it != testi.constEnd()) return it.value();
+    if (testi.size() > 4096) testi.clear();
+    const QString testo = una ? Format(TTraduci::Id(1477), {a_da}) : Format(TTraduci::Id(1478), {a_da, a_a});
+    testi.insert(chiave, testo);
+    return testo;
 }
 
 // -------------------------------------------------------------------------------------------------

@@ -259,4 +259,17 @@ TEST(Format, BadFormatsAndWrongArgumentsRaiseConvertError) {
     }
 }
 
+// Appending formats in place gives the same text as formatting apart; a bad format raises and
+// leaves what was there.
+TEST(Format, AppendGrowsTheTextInPlaceAndABadFormatLeavesItAsItWas) {
+    QString text = u"Prezzo:"_s;
+    FormatAppend(text, u" %s %d|%5s|%.2s"_s, {u"giorni"_s, 3, u"ab"_s, u"xyz"_s});
+    EXPECT_EQ(text, u"Prezzo:"_s + Format(u" %s %d|%5s|%.2s"_s, {u"giorni"_s, 3, u"ab"_s, u"xyz"_s}));
+    for (int n = 0; n < 200; ++n) FormatAppend(text, u"%d;"_s, {n});
+    EXPECT_TRUE(text.endsWith(u"198;199;"_s));
+    const QString before = text;
+    EXPECT_THROW(FormatAppend(text, u" %s %d"_s, {u"solo uno"_s}), EConvertError);
+    EXPECT_EQ(text, before);
+}
+
 }  // namespace Format_Test_detail
