@@ -12,6 +12,11 @@ struct TIndirizzi {
     QString EMailAssistenza = TIndirizziProduttore::EMailAssistenza_Predefinito();
     QString GuidaInLinea = TIndirizziProduttore::GuidaInLinea_Predefinito();
     QString ControlloAggiornamenti = TIndirizziProduttore::ControlloAggiornamenti_Predefinito();
+    QString PaginaPrivacy = u"https://www.example.com/privacy"_s;
+    QString PaginaRichiestaSupporto = u"https://www.example.com/supporto"_s;
+    QString PaginaX;
+    QString PaginaFacebook;
+    QString NomeSviluppatore = u"Il team di sviluppo di Calvexa"_s;
 };
 
 // Worker threads build messages with these texts while the main thread may load the settings.
@@ -58,6 +63,25 @@ void TIndirizziProduttore::SetGuidaInLinea(const QString& a_valore) { Scrivi(&TI
 QString TIndirizziProduttore::ControlloAggiornamenti() { return Leggi(&TIndirizzi::ControlloAggiornamenti); }
 void TIndirizziProduttore::SetControlloAggiornamenti(const QString& a_valore) {
     Scrivi(&TIndirizzi::ControlloAggiornamenti, a_valore);
+}
+
+QString TIndirizziProduttore::PaginaPrivacy() { return Leggi(&TIndirizzi::PaginaPrivacy); }
+void TIndirizziProduttore::SetPaginaPrivacy(const QString& a_valore) { Scrivi(&TIndirizzi::PaginaPrivacy, a_valore); }
+
+QString TIndirizziProduttore::PaginaRichiestaSupporto() { return Leggi(&TIndirizzi::PaginaRichiestaSupporto); }
+void TIndirizziProduttore::SetPaginaRichiestaSupporto(const QString& a_valore) {
+    Scrivi(&TIndirizzi::PaginaRichiestaSupporto, a_valore);
+}
+
+QString TIndirizziProduttore::PaginaX() { return Leggi(&TIndirizzi::PaginaX); }
+void TIndirizziProduttore::SetPaginaX(const QString& a_valore) { Scrivi(&TIndirizzi::PaginaX, a_valore); }
+
+QString TIndirizziProduttore::PaginaFacebook() { return Leggi(&TIndirizzi::PaginaFacebook); }
+void TIndirizziProduttore::SetPaginaFacebook(const QString& a_valore) { Scrivi(&TIndirizzi::PaginaFacebook, a_valore); }
+
+QString TIndirizziProduttore::NomeSviluppatore() { return Leggi(&TIndirizzi::NomeSviluppatore); }
+void TIndirizziProduttore::SetNomeSviluppatore(const QString& a_valore) {
+    Scrivi(&TIndirizzi::NomeSviluppatore, a_valore);
 }
 
 void TIndirizziProduttore::RipristinaPredefiniti() {

@@ -300,6 +300,10 @@ bool TCfgRepository::CaricaIndirizziProduttore() {
             {u"EMailAssistenza"_s, true, &TIndirizziProduttore::SetEMailAssistenza},
             {u"GuidaInLinea"_s, false, &TIndirizziProduttore::SetGuidaInLinea},
             {u"ControlloAggiornamenti"_s, false, &TIndirizziProduttore::SetControlloAggiornamenti},
+            {u"PaginaPrivacy"_s, false, &TIndirizziProduttore::SetPaginaPrivacy},
+            {u"PaginaRichiestaSupporto"_s, false, &TIndirizziProduttore::SetPaginaRichiestaSupporto},
+            {u"PaginaX"_s, false, &TIndirizziProduttore::SetPaginaX},
+            {u"PaginaFacebook"_s, false, &TIndirizziProduttore::SetPaginaFacebook},
         };
         for (const TIndirizzo& indirizzo : indirizzi) {
             const QString value = ini->ReadString(SezioneProduttore(), indirizzo.Chiave, QString());

@@ -1,19 +1,18 @@
 #include "Help/Frame_Main_Aiuto_Unit.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "Aiuto_Indirizzi_Unit.h"
+#include "IndirizziProduttore_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
-#include "IndirizziProduttore_Unit.h"
 #include "Kit/FMX_Utilita_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "Kit/KitToolbar_Unit.h"
@@ -23,6 +22,7 @@
 #include "OpenURL_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
+#include "Topologia/TIconeAreaHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
@@ -35,6 +35,8 @@ constexpr int kLarghezza = 500;
 constexpr int kMargineSopra = 24;
 constexpr int kMargineSotto = 12;
 constexpr int kRitardoMs = 80;
+// The icon set whose occupied picture stands for the program.
+constexpr int32_t kInsiemeOmbrelloneOro = 17;
 
 // The list's small pictures: a coloured disc with a sign, one per kind of row.
 enum class TFigura { signature, sdk, folder, verifiedUser, database, contactMail, mail, home, newRelease };
@@ -140,8 +142,13 @@ TFrame_Main_Aiuto::TFrame_Main_Aiuto(QWidget* a_parent)
         });
     });
     QObject::connect(FBack, &QPushButton::clicked, this, [this] {
+        if (FTapInCorso) return;
+        FTapInCorso = true;
         TTimerOneShot::Start(FMA_D::kRitardoMs, this, [this] {
-            TUIExceptionGuard::Esegui(u"AIUTO.Chiudi"_s, [this] { TViewMessage::SendClose(FViewUID, false); });
+            // The host may free the view while it handles the message: the flag is cleared first.
+            FTapInCorso = false;
+            const QString id = FViewUID;
+            TUIExceptionGuard::Esegui(u"AIUTO.Chiudi"_s, [id] { TViewMessage::SendClose(id, false); });
         });
     });
     QObject::connect(FAggiornamenti, &QPushButton::clicked, this, [] {
@@ -220,14 +227,19 @@ void TFrame_Main_Aiuto::RiempiLista() {
 
     header(TTraduci::Id(2359));
     QImage app;
-    const QString ombrellone = QDir(H::GetFolder_Bundle_Immagini_IconeArea()).filePath(u"OmbrelloneOro/Occupato.png"_s);
+    const QString ombrellone = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(FMA_D::kInsiemeOmbrelloneOro, true);
     if (QFileInfo(ombrellone).isFile()) app.load(ombrellone);
+    if (app.isNull()) {
+        // No picture, but its place kept, so the row's text lines up with the others.
+        app = QImage(64, 64, QImage::Format_ARGB32_Premultiplied);
+        app.fill(Qt::transparent);
+    }
     QString titolo = TTraduci::Id(2361);
     titolo.replace(u"%YEAR%"_s, QString::number(anno));
     riga(titolo, TTraduci::Id(2360), app, A::None);
     riga(TMain_AvvioUtilita::GetMainBundleInfoString(), TTraduci::Id(2362), FMA_D::Figura(F::newRelease), A::None);
-    riga(u"Norme sulla privacy"_s, TAiuto_Indirizzi::PaginaPrivacy(), FMA_D::Figura(F::verifiedUser), A::More,
-         TCommandInfoId::ciid_Privacy, TAboutRowCommand::arc_OpenURL, TAiuto_Indirizzi::PaginaPrivacy());
+    riga(u"Norme sulla privacy"_s, TIndirizziProduttore::PaginaPrivacy(), FMA_D::Figura(F::verifiedUser), A::More,
+         TCommandInfoId::ciid_Privacy, TAboutRowCommand::arc_OpenURL, TIndirizziProduttore::PaginaPrivacy());
     footer();
 
     header(u"Cartella dati"_s);
@@ -250,7 +262,7 @@ void TFrame_Main_Aiuto::RiempiLista() {
     footer();
 
     header(TTraduci::Id(2364));
-    riga(TAiuto_Indirizzi::NomeSviluppatore(), TTraduci::Id(2365), FMA_D::Figura(F::signature), A::None);
+    riga(TIndirizziProduttore::NomeSviluppatore(), TTraduci::Id(2365), FMA_D::Figura(F::signature), A::None);
     riga(u"Licenze di terze parti"_s, u"mORMot"_s, FMA_D::Figura(F::sdk), A::None);
     footer();
 
@@ -258,11 +270,11 @@ void TFrame_Main_Aiuto::RiempiLista() {
     const QString sito = TIndirizziProduttore::SitoWeb();
     riga(sito, TTraduci::Id(2368), FMA_D::Figura(F::home), A::More, TCommandInfoId::ciid_HomePage,
          TAboutRowCommand::arc_OpenURL, sito);
-    const QString supporto = TAiuto_Indirizzi::PaginaRichiestaSupporto();
+    const QString supporto = TIndirizziProduttore::PaginaRichiestaSupporto();
     riga(supporto, TTraduci::Id(2369), FMA_D::Figura(F::mail), A::More, TCommandInfoId::ciid_WebMail,
          TAboutRowCommand::arc_OpenURL, supporto);
-    const QString x = TAiuto_Indirizzi::PaginaX();
-    const QString facebook = TAiuto_Indirizzi::PaginaFacebook();
+    const QString x = TIndirizziProduttore::PaginaX();
+    const QString facebook = TIndirizziProduttore::PaginaFacebook();
     if (!x.isEmpty() || !facebook.isEmpty()) {
         header(TTraduci::Id(2370));
         if (!x.isEmpty()) {
@@ -284,9 +296,15 @@ void TFrame_Main_Aiuto::lvInfoItemClickEx(int ItemIndex) {
     if (!FAboutRowViewModelList || ItemIndex < 0 || ItemIndex >= FLvInfo->Count()) return;
     const TAboutRowViewModel* vm = FAboutRowViewModelList->GetByRowIndex(ItemIndex);
     if (!vm || vm->FCommand == TAboutRowCommand::arc_None) return;
+    // A second tap before the first has run is dropped.
+    if (FTapInCorso) return;
+    FTapInCorso = true;
     const TAboutRowViewModel copia = *vm;
     TTimerOneShot::Start(FMA_D::kRitardoMs, this, [this, copia] {
+        // A confirmation may wait in a loop of its own, during which the view can be freed.
+        const QPointer<TFrame_Main_Aiuto> self(this);
         TUIExceptionGuard::Esegui(u"AIUTO.Comando"_s, [this, copia] { EseguiComando(copia); });
+        if (self) FTapInCorso = false;
     });
 }
 

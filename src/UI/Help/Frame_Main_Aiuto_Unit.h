@@ -91,6 +91,8 @@ private:
     QString FViewUID;
     std::unique_ptr<TAboutRowViewModelList> FAboutRowViewModelList;
     bool FLiberata = false;
+    // Set at a tap whose work is deferred, cleared when it has run.
+    bool FTapInCorso = false;
     TKitToolbar* FToolbar = nullptr;
     QLabel* FTitolo = nullptr;
     QPushButton* FBack = nullptr;

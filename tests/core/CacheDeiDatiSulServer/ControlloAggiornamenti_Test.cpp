@@ -112,10 +112,18 @@ TEST_F(ControlloAggiornamentiTest, AnswerTextsByVersion) {
         {R"({"version":800,"msgIT":"Ciao"})", 1, u"Ciao\n"_s},
         {R"({})", 1, u"Controllo aggiornamenti non riuscito.\n"_s},
         {R"({"version":"903"})", 1, u"La App è aggiornata.\n"_s},
+        {"{\"version\":904,\"msgIT\":\"Novit\xC3\xA0\"}", 1, u"E' disponibile una versione più recente della App.\nNovità\n"_s},
     };
+    // Each reply comes from the endpoint on loopback, read as the program reads it.
     for (const Case& c : cases) {
         (void)TTraduci::CambiaLingua(c.lingua);
-        auto r = TControlloAggiornamenti_JSONReader::String_to_Obj(QString::fromUtf8(c.body));
+        TFakeUpdateEndpoint fake(200, QByteArray(c.body));
+        TIndirizziProduttore::SetControlloAggiornamenti(fake.Url());
+        TVerificaAggiornamenti_Connessione conn;
+        QString text;
+        ASSERT_TRUE(conn.ReadFromWeb(text)) << c.body;
+        EXPECT_EQ(text, QString::fromUtf8(c.body));
+        auto r = TControlloAggiornamenti_JSONReader::String_to_Obj(text);
         ASSERT_NE(r, nullptr) << c.body;
         EXPECT_EQ(r->GetTestoPerShowMessage(), c.expected) << c.body;
     }

@@ -123,6 +123,35 @@ TEST_F(InviaEMailTest, SendingWithoutAskingToAnEmptyAddressShowsTheText) {
     EXPECT_TRUE(FMail.Opened[0].query().isEmpty());
 }
 
+TEST_F(InviaEMailTest, ThePriceListExportOpensTheMailProgramOrSaysTheAddressIsEmpty) {
+    struct Case {
+        QString indirizzo;
+        bool result;
+        QByteArray link;  // empty: nothing handed to the system
+        QStringList messaggi;
+    };
+    const Case cases[] = {
+        {QString(), false, {}, {u"Impossibile inviare email: Indirizzo vuoto."_s}},
+        {u"   "_s, false, {}, {u"Impossibile inviare email: Indirizzo vuoto."_s}},
+        {u"Città Lido@mare.it"_s, true, "mailto:Citt%C3%A0%20Lido@mare.it", {}},
+    };
+    for (const Case& c : cases) {
+        FMail.Opened.clear();
+        FDialogo->Messaggi.clear();
+        EXPECT_EQ(TInviaEMailAAmministratoreHelper::ApriAppEMail_o_ShowMessage(c.indirizzo, u"Esportazione listino"_s,
+                                                                              u"/tmp/listino.csv"_s, QString()),
+                  c.result)
+            << c.indirizzo;
+        EXPECT_EQ(FDialogo->Messaggi, c.messaggi) << c.indirizzo;
+        if (c.link.isEmpty()) {
+            EXPECT_TRUE(FMail.Opened.isEmpty()) << c.indirizzo;
+        } else {
+            ASSERT_EQ(FMail.Opened.size(), 1) << c.indirizzo;
+            EXPECT_EQ(FMail.Opened[0].toEncoded(), c.link);
+        }
+    }
+}
+
 }  // namespace InviaEMailAAmministratoreHelper_Test_detail
 
 #include "InviaEMailAAmministratoreHelper_Test.moc"

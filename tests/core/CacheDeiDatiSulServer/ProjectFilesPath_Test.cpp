@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPair>
 #include <QTemporaryDir>
 
 #include "ProjectFilesPath_Unit.h"
@@ -36,6 +37,54 @@ TEST(ProjectFilesPath, FileIdFromTheNameIgnoringCase) {
         {QString(), F::pfid_NotSpecified},
     };
     for (const Case& c : cases) EXPECT_EQ(TProjectFoldersNameAndFilesNameHelper::GetFileId(c.name), c.id) << c.name;
+}
+
+TEST(ProjectFilesPath, EveryKindIsFoundByItsOwnNameInAnyCase) {
+    for (int i = int(F::pfid_Db_cx2SDB); i <= int(F::pfid_Cfg_TicketPrinterLocalCfgJSON); ++i) {
+        const F id = static_cast<F>(i);
+        const QString name = TProjectFoldersNameAndFilesNameHelper::GetFileName(id);
+        ASSERT_FALSE(name.isEmpty()) << i;
+        EXPECT_EQ(TProjectFoldersNameAndFilesNameHelper::GetFileId(name), id) << name;
+        EXPECT_EQ(TProjectFoldersNameAndFilesNameHelper::GetFileId(u"/x/y/"_s + name.toUpper()), id) << name;
+        EXPECT_FALSE(TProjectFileIdHelper::ToDisplayText(id).isEmpty()) << name;
+    }
+}
+
+TEST(ProjectFilesPath, PrepareFromTable) {
+    struct Case {
+        const char* what;
+        QStringList files;                // relative to the root
+        QList<QPair<F, QString>> mapped;  // each kind found and the file kept for it
+    };
+    const Case cases[] = {
+        {"database and company", {u"Db/cx2.sdb"_s, u"Dati/azienda.json"_s},
+         {{F::pfid_Db_cx2SDB, u"Db/cx2.sdb"_s}, {F::pfid_Data_FirmJSON, u"Dati/azienda.json"_s}}},
+        {"the first folder scanned wins", {u"Dati/CX2.SDB"_s, u"Db/cx2.sdb"_s, u"Cfg/Topologia.json"_s, u"Topologia/topologia.json"_s},
+         {{F::pfid_Db_cx2SDB, u"Db/cx2.sdb"_s}, {F::pfid_Topology_TopologyJSON, u"Topologia/topologia.json"_s}}},
+        {"only the settings folder", {u"Cfg/dbLoc.json"_s, u"Cfg/PrintReceiptCfg.JSON"_s},
+         {{F::pfid_Cfg_DatabaseLocationJSON, u"Cfg/dbLoc.json"_s}, {F::pfid_Cfg_PrintReceiptCfgJSON, u"Cfg/PrintReceiptCfg.JSON"_s}}},
+        {"other folders and unknown names", {u"Altro/utenti.json"_s, u"Dati/note.txt"_s, u"utenti.json"_s}, {}},
+        {"an empty root", {}, {}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir tmp;
+        const QString root = tmp.path();
+        for (const QString& f : c.files) Scrivi(root + u'/' + f);
+        TProjectFilesPath p;
+        ASSERT_TRUE(p.PrepareFrom(root)) << c.what;
+        EXPECT_EQ(p.SubFolder_Cfg(), root + u"/Cfg"_s) << c.what;
+        QList<F> found;
+        for (int i = int(F::pfid_NotSpecified); i <= int(F::pfid_Cfg_TicketPrinterLocalCfgJSON); ++i) {
+            const F id = static_cast<F>(i);
+            QString expected;
+            for (const auto& [k, rel] : c.mapped)
+                if (k == id) expected = root + u'/' + rel;
+            EXPECT_EQ(p.GetFilePathAndName(id), expected) << c.what << " kind " << i;
+            EXPECT_EQ(p.FileExists(id), !expected.isEmpty()) << c.what << " kind " << i;
+            if (!expected.isEmpty()) found << id;
+        }
+        EXPECT_TRUE(p.AllFilesExists(found)) << c.what;
+    }
 }
 
 TEST(ProjectFilesPath, DisplayTextsAndFolderNames) {

@@ -306,6 +306,20 @@ TEST_F(CfgRepositoryTest, MakersAddressesAreReadFromTheProduttoreSection) {
               TIndirizziProduttore::ControlloAggiornamenti_Predefinito());
 }
 
+TEST_F(CfgRepositoryTest, TheHelpViewsPagesAreReadThereTooAndAnAddressThatIsNoPageIsRefused) {
+    WriteCfg(
+        "[produttore]\n"
+        "PaginaPrivacy=https://www.produttore.it/privacy\n"
+        "PaginaFacebook=https://social.produttore.it/calvexa\n"
+        "PaginaX=javascript:alert(1)\n");
+    EXPECT_TRUE(TCfgRepository::CaricaIndirizziProduttore());
+    EXPECT_EQ(TIndirizziProduttore::PaginaPrivacy(), u"https://www.produttore.it/privacy"_s);
+    EXPECT_EQ(TIndirizziProduttore::PaginaFacebook(), u"https://social.produttore.it/calvexa"_s);
+    EXPECT_TRUE(TIndirizziProduttore::PaginaX().isEmpty());  // refused: the row stays hidden
+    TIndirizziProduttore::RipristinaPredefiniti();
+    EXPECT_TRUE(TIndirizziProduttore::PaginaFacebook().isEmpty());
+}
+
 TEST_F(CfgRepositoryTest, MakersAddressesThatCannotBeOpenedSafelyAreIgnored) {
     WriteCfg(
         "[Produttore]\n"

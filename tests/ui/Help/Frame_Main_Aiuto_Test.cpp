@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -11,9 +12,8 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../../support/DialogoScriptato.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Aiuto_Indirizzi_Unit.h"
-#include "Help/Frame_Main_Aiuto_Unit.h"
 #include "IndirizziProduttore_Unit.h"
+#include "Help/Frame_Main_Aiuto_Unit.h"
 #include "IView_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
 #include "MessageManager_Unit.h"
@@ -57,6 +57,8 @@ protected:
         (void)TTraduci::CambiaLingua(kLinguaId_Italiano);
         FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
         TDialogService::Install(FDialogo);
+        FOldVersione = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(u"2024.9.3"_s);
         FAnno = TCalvexaPathHelper::GetAppSeasonYear();
         ASSERT_TRUE(QDir().mkpath(TCalvexaPathHelper::GetAppPath(FAnno - 2)));
         FView = std::make_unique<TFrame_Main_Aiuto>();
@@ -66,9 +68,10 @@ protected:
     }
     void TearDown() override {
         FView.reset();
-        TAiuto_Indirizzi::RipristinaPredefiniti();
+        TIndirizziProduttore::RipristinaPredefiniti();
         TIndirizziProduttore::RipristinaPredefiniti();
         TDialogService::Install(nullptr);
+        QCoreApplication::setApplicationVersion(FOldVersione);
         (void)TTraduci::CambiaLingua(FOldLingua);
     }
     TQBX_ListViewItem* Item(int a_i) const { return FView->lvInfo()->Item(a_i); }
@@ -79,6 +82,7 @@ protected:
     std::unique_ptr<TFrame_Main_Aiuto> FView;
     int32_t FAnno = 0;
     int FOldLingua = 0;
+    QString FOldVersione;
 };
 
 TEST_F(HelpViewTest, TheRowsOfTheSeasonsWithAndWithoutEarlierFolders) {
@@ -97,6 +101,7 @@ TEST_F(HelpViewTest, TheRowsOfTheSeasonsWithAndWithoutEarlierFolders) {
     EXPECT_EQ(Item(rInformazioni)->Text(), u"INFORMAZIONI"_s);
     EXPECT_EQ(Item(rApp)->Text(), u"Calvexa - Stagione %1"_s.arg(FAnno));
     EXPECT_EQ(Item(rApp)->Detail(), u"App"_s);
+    EXPECT_EQ(Item(rVersione)->Text(), u"2024.9.3"_s);
     EXPECT_EQ(Item(rVersione)->Detail(), u"Versione"_s);
     EXPECT_EQ(Item(rFooter1)->Purpose(), TQBX_ListItemPurpose::Footer);
     EXPECT_EQ(Item(rCorrente)->Text(), TCalvexaPathHelper::GetFolder_Documents_Calvexa());
@@ -130,11 +135,23 @@ TEST_F(HelpViewTest, TapsOnRowsWithoutCommandDoNothing) {
     EXPECT_TRUE(FDialogo->Domande.isEmpty());
 }
 
+TEST_F(HelpViewTest, ASecondTapBeforeTheFirstHasRunIsDropped) {
+    FView->lvInfoItemClickEx(rMeno2);
+    FView->lvInfoItemClickEx(rCorrente);
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FOpener.Opened.isEmpty(); }, 5000));
+    kit_test::Attendi(200);
+    ASSERT_EQ(FOpener.Opened.size(), 1);
+    EXPECT_EQ(FOpener.Opened[0], QUrl::fromLocalFile(TCalvexaPathHelper::GetAppPath(FAnno - 2)));
+    FView->lvInfoItemClickEx(rCorrente);  // once it has run, the next tap counts
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return FOpener.Opened.size() == 2; }, 5000));
+    EXPECT_EQ(FOpener.Opened[1], QUrl::fromLocalFile(TCalvexaPathHelper::GetFolder_Documents_Calvexa()));
+}
+
 TEST_F(HelpViewTest, APageOpensOnlyAfterTheConfirmation) {
     FDialogo->Risposta = false;
     Q_EMIT FView->lvInfo()->ItemClick(Item(rPrivacy));
     ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FDialogo->Domande.isEmpty(); }, 5000));
-    EXPECT_TRUE(FDialogo->Domande[0].endsWith(u"\n"_s + TAiuto_Indirizzi::PaginaPrivacy()));
+    EXPECT_TRUE(FDialogo->Domande[0].endsWith(u"\n"_s + TIndirizziProduttore::PaginaPrivacy()));
     EXPECT_TRUE(FOpener.Opened.isEmpty());
     FDialogo->Risposta = true;
     FView->lvInfoItemClickEx(rSito);
@@ -144,14 +161,22 @@ TEST_F(HelpViewTest, APageOpensOnlyAfterTheConfirmation) {
 
 TEST_F(HelpViewTest, TheUpdateButtonOpensTheUpdatePageWithoutAsking) {
     TIndirizziProduttore::SetControlloAggiornamenti(u"https://updates.example.org/check"_s);
-    (void)TTraduci::CambiaLingua(kLinguaId_English);
-    FView->sbtnControllaAggiornamenti()->click();
-    ASSERT_EQ(FOpener.Opened.size(), 1);
-    const QUrl u = FOpener.Opened[0];
-    EXPECT_EQ(u.host(), u"updates.example.org"_s);
-    EXPECT_EQ(u.path(), u"/check"_s);
-    const QString query = QUrl::fromPercentEncoding(u.query(QUrl::FullyEncoded).toUtf8());
-    EXPECT_EQ(query, u"p=4&v=903&l=2"_s);
+    struct Case {
+        int lingua;
+        QByteArray query;  // the pairs joined by an encoded "&", as the update page reads them
+    };
+    const Case cases[] = {{kLinguaId_Italiano, "p=4%26v=903%26l=1"}, {kLinguaId_English, "p=4%26v=903%26l=2"}};
+    for (const Case& c : cases) {
+        (void)TTraduci::CambiaLingua(c.lingua);
+        FOpener.Opened.clear();
+        FView->sbtnControllaAggiornamenti()->click();
+        ASSERT_EQ(FOpener.Opened.size(), 1) << c.query.constData();
+        const QUrl u = FOpener.Opened[0];
+        EXPECT_EQ(u.scheme(), u"https"_s);
+        EXPECT_EQ(u.host(), u"updates.example.org"_s);
+        EXPECT_EQ(u.path(), u"/check"_s);
+        EXPECT_EQ(u.query(QUrl::FullyEncoded).toUtf8(), c.query);
+    }
     EXPECT_TRUE(FDialogo->Domande.isEmpty());
 }
 
@@ -161,13 +186,14 @@ TEST_F(HelpViewTest, ShowingTwiceRebuildsAndSocialRowsFollowTheirAddresses) {
     EXPECT_EQ(FView->lvInfo()->Count(), kRighe);
     EXPECT_EQ(FView->ViewModels()->Count(), vm);
 
-    TAiuto_Indirizzi::SetPaginaFacebook(u"https://social.example.org/calvexa"_s);
+    TIndirizziProduttore::SetPaginaFacebook(u"https://social.example.org/calvexa"_s);
     FView->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
     ASSERT_EQ(FView->lvInfo()->Count(), kRighe + 2);
     EXPECT_EQ(Item(kRighe)->Text(), u"SOCIAL"_s);
     EXPECT_EQ(Item(kRighe + 1)->Detail(), u"Facebook"_s);
     ASSERT_NE(FView->ViewModels()->GetByRowIndex(kRighe + 1), nullptr);
     EXPECT_EQ(FView->ViewModels()->GetByRowIndex(kRighe + 1)->FRowID, TCommandInfoId::ciid_Facebook);
+    FView->resize(800, 1200);  // tall enough to show the social rows
     kit_test::Attendi(50);
     kit_test::SalvaPng(FView.get(), u"Frame_Main_Aiuto_Social"_s);
 }
@@ -179,8 +205,10 @@ TEST_F(HelpViewTest, CloseAsksTheHostWithTheViewsId) {
             if (a_m.Kind() == TViewMessageKind_Enum::vmkClose && !a_m.ModalResult()) closed << a_m.UniqueViewId();
         });
     FView->sbtnToolbarBack()->click();
+    FView->sbtnToolbarBack()->click();  // a second tap before the first has run is dropped
     EXPECT_TRUE(closed.isEmpty());  // not at once
     EXPECT_TRUE(kit_test::AttendiFinche([&] { return !closed.isEmpty(); }, 5000));
+    kit_test::Attendi(200);
     TMessageManager::DefaultManager().Unsubscribe<TViewMessage>(id);
     ASSERT_EQ(closed.size(), 1);
     EXPECT_EQ(closed[0], FView->GetUniqueViewId());

@@ -96,6 +96,29 @@ TEST(TopologyV1ToV2, RowsColumnsAndDuplicateCodes) {
     EXPECT_TRUE(s->LayoutRegolare()->IsEmpty());
 }
 
+TEST(TopologyV1ToV2, CodesOfTwoSpotsInOneRow) {
+    struct Case {
+        QString first, second;
+        QString expFirst, expSecond;
+    };
+    const Case cases[] = {
+        {u"A1"_s, u"A1"_s, u"A1"_s, u"2_A1"_s},
+        {u"A1"_s, u"a1"_s, u"A1"_s, u"2_a1"_s},  // compared ignoring case
+        {u"B"_s, u"C"_s, u"B"_s, u"C"_s},
+        {QString(), QString(), u"1_"_s, u"2_"_s},  // no code and no number
+    };
+    for (const Case& c : cases) {
+        TTopologia t;
+        TSpiaggia* b = AggiungiSpiaggia(t, u"{B}"_s, 1, {{u"{P1}"_s, c.first, 0, 10, 1, 1}, {u"{P2}"_s, c.second, 5, 10, 1, 2}});
+        TProgetto_Import_v2019_v2020_Helper::Topology_v1_to_v2(&t);
+        const TSettore* s = b->Settori()->ReadOnlyList().front().get();
+        ASSERT_EQ(s->Celle()->Count(), 2);
+        EXPECT_EQ(s->Celle()->TrovaCella(u"{P1}"_s)->Codice, c.expFirst) << c.first << "/" << c.second;
+        EXPECT_EQ(s->Celle()->TrovaCella(u"{P2}"_s)->Codice, c.expSecond) << c.first << "/" << c.second;
+        EXPECT_EQ(s->Celle()->TrovaCella(u"{P2}"_s)->Colonna, 2);
+    }
+}
+
 TEST(TopologyV1ToV2, CodesFromNumbersAndEmptyBeaches) {
     TTopologia t;
     auto b = std::make_unique<TSpiaggia>();
