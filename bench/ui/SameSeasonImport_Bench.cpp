@@ -13,7 +13,7 @@
 #include "BenchBesideFloor_Support.h"
 #include "DateTimeCore_Unit.h"
 #include "IPrevEmbeddedDBReader_Unit.h"
-#include "Importa_DaV2019_AV2020/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
+#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"

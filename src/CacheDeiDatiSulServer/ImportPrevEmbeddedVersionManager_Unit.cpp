@@ -16,6 +16,8 @@
 #include "IPrevEmbeddedDBReader_Unit.h"
 #include "ImportFromPrevVersionLogController_Unit.h"
 #include "ImportPrevBookingsReport_Unit.h"
+#include "ImportPrevEmbeddedProjectController_Unit.h"
+#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
@@ -185,6 +187,16 @@ TImportPrevEmbeddedVersionManager::~TImportPrevEmbeddedVersionManager() = defaul
 std::unique_ptr<TImportaDati_Da_2019_A_2020>
 TImportPrevEmbeddedVersionManager::CreateImportPrevEmbeddedBookingsInLocalJSONFilesController() const {
     return std::make_unique<TImportaDati_Da_2019_A_2020>(FPrevSeasonYear);
+}
+
+std::shared_ptr<IImportPrevEmbeddedProjectController>
+TImportPrevEmbeddedVersionManager::CreateImportPrevEmbeddedProjectController() const {
+    return std::make_shared<TImportPrevEmbeddedProjectController>(FPrevSeasonYear);
+}
+
+std::shared_ptr<IImportPrevEmbeddedSameSeasonBookingsInLocalDBController>
+TImportPrevEmbeddedVersionManager::CreateImportPrevEmbeddedSameSeasonBookingsInLocalDBController() const {
+    return std::make_shared<TImportPrevEmbeddedSameSeasonBookingsInLocalDBController>(FPrevSeasonYear);
 }
 
 std::shared_ptr<IImportFromPrevVersionLogController> TImportPrevEmbeddedVersionManager::GetLogController() const {

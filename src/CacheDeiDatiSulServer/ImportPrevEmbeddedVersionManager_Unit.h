@@ -72,8 +72,7 @@ public:
     // Made on the first call; every call gives that same writer. Not guarded: one manager is used
     // from one thread at a time.
     std::shared_ptr<IImportFromPrevVersionLogController> GetLogController() const;
-    // A new controller on every call. The project and same-season controllers live with the
-    // import screens' folder, so these two are defined there (callers link the screens).
+    // A new controller on every call.
     std::shared_ptr<IImportPrevEmbeddedProjectController> CreateImportPrevEmbeddedProjectController() const;
     std::unique_ptr<TImportaDati_Da_2019_A_2020> CreateImportPrevEmbeddedBookingsInLocalJSONFilesController() const;
     std::shared_ptr<IImportPrevEmbeddedSameSeasonBookingsInLocalDBController>

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "CfgImportPrevData_Unit.h"
 #include "Exception_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
@@ -13,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 int32_t TCurrentSeasonYearHelper::GetCurrentSeasonYear() { return TCalvexaPathHelper::GetAppSeasonYear(); }
 
-int32_t TCurrentSeasonYearHelper::GetPrevSeasonYear() { return GetCurrentSeasonYear() - 1; }
+// The earlier season chosen for the import ("importPrevData.json"); 0 when none.
+int32_t TCurrentSeasonYearHelper::GetPrevSeasonYear() { return CfgImportPrevData_Unit::TCurrentSeasonYearHelper().GetPrevSeasonYear(); }
 
 TImportPrevServerVersionLocalJSONFileNames::TImportPrevServerVersionLocalJSONFileNames(int32_t a_prevSeasonYear)
     : FPrevSeasonYear(a_prevSeasonYear), FCurrentSeasonYear(TCurrentSeasonYearHelper::GetCurrentSeasonYear()) {

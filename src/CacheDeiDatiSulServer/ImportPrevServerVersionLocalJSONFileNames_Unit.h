@@ -12,6 +12,7 @@
 struct TCurrentSeasonYearHelper {
     TCurrentSeasonYearHelper() = delete;
     static int32_t GetCurrentSeasonYear();
+    // The earlier season of the stored import choice; 0 when none.
     static int32_t GetPrevSeasonYear();
 };
 

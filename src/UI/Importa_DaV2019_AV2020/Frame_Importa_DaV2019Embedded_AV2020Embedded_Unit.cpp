@@ -28,8 +28,8 @@
 #include "ImportPrevVersionStatus_Unit.h"
 #include "Importa_DaV2019_AV2020/FrameDetectedPrevApps_Unit.h"
 #include "Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
-#include "Importa_DaV2019_AV2020/ImportPrevEmbeddedProjectController_Unit.h"
-#include "Importa_DaV2019_AV2020/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
+#include "ImportPrevEmbeddedProjectController_Unit.h"
+#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
 #include "Impostazioni/Impostazioni_Pagine_Unit.h"
 #include "Kit/KitRitorno_Unit.h"
 #include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
@@ -416,6 +416,7 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::Prepare() {
     FImportaProgetto_InCorso = false;
     FImportaProgetto_Conferma_InCorso = false;
     FTimer_InCorso = false;
+    FChiudi_InCorso = false;
     FImportBookingsLogText.clear();
     FLogController.reset();
     FTc->setCurrentWidget(FTiMain);
@@ -736,9 +737,11 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::ImportPrevEmbeddedProjectASy
 }
 
 void TFrame_Importa_DaV2019Embedded_AV2020Embedded::sbtnToolbarTop_BackClick() {
-    // Closing is refused while an import runs.
-    if (FImportaDati_InCorso || FImportaProgetto_InCorso) return;
+    // Closing is refused while an import runs; a second tap before the first acts is dropped.
+    if (FImportaDati_InCorso || FImportaProgetto_InCorso || FChiudi_InCorso) return;
+    FChiudi_InCorso = true;
     TTimerOneShot::Start(100, this, [this] {
+        FChiudi_InCorso = false;
         if (FImportaDati_InCorso || FImportaProgetto_InCorso) return;
         if (FOnCloseProc) FOnCloseProc();
     });
@@ -897,7 +900,15 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::sbtnList_ToolbarTop_BackClic
 }
 
 void TFrame_Importa_DaV2019Embedded_AV2020Embedded::sbtnLog_ToolbarTop_SaveClick() {
-    TTimerOneShot::Start(200, this, [this] { SaveLogToFile(); });
+    if (FSalva_InCorso) return;
+    FSalva_InCorso = true;
+    TTimerOneShot::Start(200, this, [this] {
+        struct TFine {
+            bool& Flag;
+            ~TFine() { Flag = false; }
+        } fine{FSalva_InCorso};
+        SaveLogToFile();
+    });
 }
 
 void TFrame_Importa_DaV2019Embedded_AV2020Embedded::SaveLogToFile() {

@@ -133,6 +133,8 @@ private:
     bool FImportaProgetto_InCorso = false;
     bool FImportaProgetto_Conferma_InCorso = false;
     bool FTimer_InCorso = false;
+    bool FChiudi_InCorso = false;  // a close tap waits for its timer
+    bool FSalva_InCorso = false;   // a save tap waits for its timer and dialog
     QString FImportBookingsLogText;
     int32_t FCurrentSeasonYear = 0;
     int32_t FPrevSeasonYear = 0;

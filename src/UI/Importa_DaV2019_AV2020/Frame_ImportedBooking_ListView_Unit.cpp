@@ -255,7 +255,8 @@ void TFrame_ImportedBooking_ListView::ListViewUpdateAsync() {
         }
         ritorno->Posta(u"ImportedBooking_ListView.Update"_s, [this, righe, numero] {
             --FRefreshInCorso;
-            SetControlsEnabled(true);
+            // The controls come back when nothing is left running.
+            if (FRefreshInCorso == 0 && !FLoadPrevDataFromJSONFilesThreadExecuting) SetControlsEnabled(true);
             if (numero != FRefreshNumero) return;  // a later refresh fills the list
             FDictListViewRowTagBookingID.clear();
             FLv->BeginUpdate();

@@ -9,6 +9,8 @@
 #include "../Foundation/PathsTestFolder.h"
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
+#include "ImportPrevEmbeddedProjectController_Unit.h"
+#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
 #include "ImportPrevEmbeddedVersionManager_Unit.h"
 #include "ImportPrevVersionStatus_Unit.h"
 
@@ -45,6 +47,14 @@ TEST_F(ImportManagerTest, CreationNeedsAnEarlierYear) {
     EXPECT_EQ(m.GetLogController(), m.GetLogController());
     EXPECT_NE(m.CreateImportPrevEmbeddedBookingsInLocalJSONFilesController(),
               m.CreateImportPrevEmbeddedBookingsInLocalJSONFilesController());
+    const auto p1 = m.CreateImportPrevEmbeddedProjectController();
+    const auto p2 = m.CreateImportPrevEmbeddedProjectController();
+    ASSERT_TRUE(p1 && p2);
+    EXPECT_NE(p1, p2);
+    const auto s1 = m.CreateImportPrevEmbeddedSameSeasonBookingsInLocalDBController();
+    const auto s2 = m.CreateImportPrevEmbeddedSameSeasonBookingsInLocalDBController();
+    ASSERT_TRUE(s1 && s2);
+    EXPECT_NE(s1, s2);
 }
 
 TEST_F(ImportManagerTest, EachStepIsRecordedUnderItsKeysLeavingTheOthers) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "../Foundation/PathsTestFolder.h"
+#include "CfgImportPrevData_Unit.h"
 #include "Exception_Unit.h"
 #include "ImportPrevEmbeddedVersionManager_Unit.h"
 #include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
@@ -86,6 +87,19 @@ TEST(PrevSeasonsFromServer, TwoSpellingsOfOneFileAreBothDetectedAndTheFirstListe
     EXPECT_EQ(nomi.GetFilePathAndName_SeasonsJSON(), QDir(cartella).filePath(u"stagioni_2021.json"_s));
     EXPECT_EQ(nomi.GetFilePathAndName_RisorseJSON(), QDir(cartella).filePath(u"risorse_2021.json"_s));
     EXPECT_THROW(TImportPrevServerVersionLocalJSONFileNames(0), Exception);
+}
+
+// The earlier season the add-booking wizard reads in embedded mode is the one chosen for the import.
+TEST(PrevSeasonsFromServer, ThePreviousSeasonYearIsTheStoredChoice) {
+    TTempDocumentsFolder docs;
+    EXPECT_EQ(TCurrentSeasonYearHelper::GetCurrentSeasonYear(), 2024);
+    EXPECT_EQ(TCurrentSeasonYearHelper::GetPrevSeasonYear(), 0);  // nothing chosen yet
+    TCfgImportPrevData cfg;
+    cfg.SetVersion(1);
+    cfg.SetPrevSeasonYear(2021);
+    QString err;
+    ASSERT_TRUE(TCfgImportPrevDataFileRepositoryFactory::CreateRepository()->Save(&cfg, err, false)) << err.toStdString();
+    EXPECT_EQ(TCurrentSeasonYearHelper::GetPrevSeasonYear(), 2021);
 }
 
 class ImportedData : public PrenotazioneTest {};

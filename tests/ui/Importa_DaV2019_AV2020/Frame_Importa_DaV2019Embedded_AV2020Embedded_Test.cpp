@@ -20,12 +20,14 @@
 #include "CfgImportPrevData_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
+#include "ImportFromPrevVersionLogController_Unit.h"
 #include "ImportPrevEmbeddedVersionManager_Unit.h"
 #include "ImportPrevVersionStatus_Unit.h"
 #include "Importa_DaV2019_AV2020/FrameDetectedPrevApps_Unit.h"
 #include "Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
 #include "Importa_DaV2019_AV2020/Frame_Importa_DaV2019Embedded_AV2020Embedded_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TDbLocationCfg_Repository_Unit.h"
 #include "TQBX_DbConnectionManager_Unit.h"
@@ -112,6 +114,10 @@ protected:
         });
     }
     QStringList Backups() const { return QDir(FDocs.Season() + u"/ProjectBackup"_s).entryList(QDir::Files); }
+    // The process-wide import log as it is now (its file may lie in an earlier test's folder).
+    static QString LogImportazione() {
+        return QString::fromUtf8(Leggi(TImportFromPrevVersionLogController::SharedLogFilePathAndName()));
+    }
 
     std::shared_ptr<kit_test::TDialogoScriptato> FDialogo;
     std::unique_ptr<prev_installation_test::TPrevInstallation> FPrev;
@@ -186,11 +192,35 @@ TEST_F(ImportScreen, WithoutAChoiceTheSeasonListIsShownAndChoosingSavesIt) {
     f->TCMain()->setCurrentIndex(0);
     kit_test::SalvaPng(f, u"importa_istruzioni"_s);
 
+    // "Modifica" goes back to the list, detected anew, with the stored season marked.
+    f->TCMain()->setCurrentIndex(1);  // "Importa"
+    f->FrameSelectedPrevApp()->btnSelectPrevAppClick();
+    f->FrameSelectedPrevApp()->btnSelectPrevAppClick();
+    ASSERT_TRUE(AttendiFinche([&] { return list->isVisible() && list->PresentedView() == TPresentedView::pvPrevAppsList; }));
+    EXPECT_FALSE(f->FrameSelectedPrevApp()->isVisible());
+    EXPECT_EQ(list->RowText(0), u"2023 *  -  Disponibile"_s);
+    EXPECT_EQ(list->RowText(1), u"2022  -  Non disponibile"_s);
+
     // Reopened, the screen shows the chosen season's panel at once.
     TFrame* g = Apri();
     ASSERT_TRUE(PannelloPronto(g));
     EXPECT_FALSE(g->FrameDetectedPrevApps()->isVisible());
     EXPECT_EQ(g->PrevSeasonYear(), 2023);
+}
+
+TEST_F(ImportScreen, TheSeasonListWaitsItsShortestTimeBeforeShowingTheRows) {
+    TFrameDetectedPrevApps::SetMinimumWaitMs(400);
+    TFrameDetectedPrevApps list;
+    list.resize(480, 400);
+    list.show();
+    list.Prepare();
+    EXPECT_EQ(list.PresentedView(), TPresentedView::pvWaitView);
+    kit_test::SalvaPng(&list, u"importa_elenco_attesa"_s);
+    kit_test::Attendi(250);
+    EXPECT_EQ(list.PresentedView(), TPresentedView::pvWaitView);
+    ASSERT_TRUE(AttendiFinche([&] { return list.PresentedView() == TPresentedView::pvPrevAppsList; }));
+    EXPECT_EQ(list.lvPrevApps()->count(), 5);
+    EXPECT_EQ(list.RowText(0), u"2023  -  Non installato"_s);
 }
 
 TEST_F(ImportScreen, ThePanelRefusesWithTheFirstCheckThatFails) {
@@ -235,6 +265,9 @@ TEST_F(ImportScreen, TheProjectImportMakesItsSafetyCopyFirstAndTheEarlierBooking
     f->sbtnShowPrevSeasonBookingsClick();
     ASSERT_TRUE(Messaggio(u"E' prima necessario abilitare l'accesso alle prenotazioni versione 2023."_s));
 
+    // The master data in use before the import stay whole for whoever holds them.
+    const std::shared_ptr<const TCalvexa_Dati> datiPrima = TCalvexa::Instance().Dati();
+    ASSERT_TRUE(datiPrima && datiPrima->Topologia);
     FDialogo->Risposta = true;
     f->FrameSelectedPrevApp()->btnImportStart()->click();
     ASSERT_TRUE(Messaggio(u"Importazione riuscita.\n\nPer completare la configuzione di Calvexa:\n1) impostare le date della stagione 2024"_s))
@@ -244,6 +277,9 @@ TEST_F(ImportScreen, TheProjectImportMakesItsSafetyCopyFirstAndTheEarlierBooking
     EXPECT_TRUE(FDialogo->Domande[0].startsWith(u"Importare il progetto precedente (stagione 2023) ?\n\nImportante: Il progetto corrente "
                                                 u"verrà sovrascritto.\nL'operazione non può essere annullata."_s));
     EXPECT_EQ(Backups().size(), 1);
+    // The written project published as a new object in one step; the old one is still readable.
+    EXPECT_NE(TCalvexa::Instance().Dati(), datiPrima);
+    EXPECT_GT(datiPrima->Topologia->Spiagge()->Count(), 0);
     const TImportPrevVersionStatusHelper status(2023);
     EXPECT_TRUE(status.ImportazioneEseguita(u"project"_s));
     EXPECT_TRUE(status.ImportazioneEseguita(u"dataRead"_s));
@@ -274,6 +310,28 @@ TEST_F(ImportScreen, TheProjectImportMakesItsSafetyCopyFirstAndTheEarlierBooking
     kit_test::Attendi(100);
     EXPECT_EQ(Backups().size(), 1);
     EXPECT_FALSE(f->Busy());
+
+    // Yes twice: imported again once however often it is started; closing is refused meanwhile.
+    int chiusure = 0;
+    f->FOnCloseProc = [&] { ++chiusure; };
+    TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 5, 1, 10, 5, 0, 0));  // a backup of its own
+    kit_test::Attendi(300);  // the slide back to the main page ends
+    FDialogo->Risposta = true;
+    FDialogo->Domande.clear();
+    FDialogo->Messaggi.clear();
+    f->ImportPrevEmbeddedProjectStart(2023);
+    ASSERT_TRUE(f->WaitShown());
+    kit_test::SalvaPng(f, u"importa_attesa"_s);
+    EXPECT_EQ(FDialogo->Domande.size(), 2);
+    f->ImportPrevEmbeddedProjectStart(2023);
+    f->sbtnToolbarTop_BackClick();
+    EXPECT_EQ(FDialogo->Domande.size(), 2);
+    ASSERT_TRUE(Messaggio(u"Importazione riuscita."_s)) << FDialogo->Messaggi.join(u" | "_s).toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return !f->Busy() && !f->WaitShown(); }));
+    kit_test::Attendi(150);
+    EXPECT_EQ(chiusure, 0);
+    EXPECT_EQ(FDialogo->Messaggi.size(), 1);
+    EXPECT_EQ(Backups().size(), 2);
 }
 
 TEST_F(ImportScreen, AFailingSafetyCopyStopsTheProjectImportWithNothingOverwritten) {
@@ -293,6 +351,14 @@ TEST_F(ImportScreen, AFailingSafetyCopyStopsTheProjectImportWithNothingOverwritt
     EXPECT_EQ(FileDelProgetto(), prima);
     EXPECT_FALSE(TImportPrevVersionStatusHelper(2023).ImportazioneEseguita(u"project"_s));
     EXPECT_FALSE(QFileInfo::exists(TImportPrevEmbeddedVersionLocalJSONFileNames(2023).GetFilePathAndName_DatiJSON()));
+    // The log tells the backup's failure, and nothing was imported after it.
+    const QString log = LogImportazione();
+    const qsizetype avvio = log.lastIndexOf(u"[Importa Progetto] Backup progetto.."_s);
+    ASSERT_GE(avvio, 0) << log.toStdString();
+    const QString dopo = log.mid(avvio);
+    EXPECT_TRUE(dopo.contains(u"[Importa Progetto] Errore: Backup fallito.\n  Backup: \""_s)) << dopo.toStdString();
+    EXPECT_FALSE(dopo.contains(u"[Importa Progetto] Importazione progetto.."_s)) << dopo.toStdString();
+    EXPECT_FALSE(dopo.contains(u"[Importa Prenotazioni]"_s)) << dopo.toStdString();
 }
 
 TEST_F(ImportScreen, TheSameSeasonImportShowsItsLogAndSavesIt) {
@@ -347,12 +413,17 @@ TEST_F(ImportScreen, TheSameSeasonImportShowsItsLogAndSavesIt) {
     const QString file = out.filePath(TFrame::DefaultLogFileName());
     EXPECT_EQ(TFrame::DefaultLogFileName(), u"Risultato importazione 01 mag 2024.txt"_s);
     QString cartellaProposta;
+    int scelte = 0;
     TFrame::SetChooseSaveFile([&](QWidget*, const QString& a_folder, const QString&) {
+        ++scelte;
         cartellaProposta = a_folder;
         return file;
     });
     f->sbtnLog_ToolbarTop_SaveClick();
+    f->sbtnLog_ToolbarTop_SaveClick();  // a second tap is dropped
     ASSERT_TRUE(AttendiFinche([&] { return QFileInfo::exists(file); }));
+    kit_test::Attendi(250);
+    EXPECT_EQ(scelte, 1);
     EXPECT_EQ(QDir::cleanPath(cartellaProposta), QDir::cleanPath(FDocs.Path()));
     const QByteArray bytes = Leggi(file);
     ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
@@ -363,7 +434,27 @@ TEST_F(ImportScreen, TheSameSeasonImportShowsItsLogAndSavesIt) {
     f->sbtnLog_ToolbarTop_BackClick();
     ASSERT_TRUE(AttendiFinche([&] { return f->CurrentPage() == f->tiMain(); }));
     f->sbtnToolbarTop_BackClick();
+    f->sbtnToolbarTop_BackClick();  // closes once
     ASSERT_TRUE(AttendiFinche([&] { return chiusure == 1; }));
+    kit_test::Attendi(150);
+    EXPECT_EQ(chiusure, 1);
+}
+
+TEST_F(ImportScreen, TheResultFileIsUtf16LittleEndianWithItsMarkOrTellsWhyNot) {
+    QTemporaryDir out;
+    const QString testo = u"Importate: 1 – città, «ok» 🏖\nRiga due"_s;
+    const QString file = out.filePath(u"esito.txt"_s);
+    QString errore;
+    ASSERT_TRUE(TFrame::WriteLogFile(file, testo, errore)) << errore.toStdString();
+    const QByteArray bytes = Leggi(file);
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    EXPECT_EQ(bytes.size(), 2 + 2 * testo.size());
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2), testo);
+    // A folder that is not there: nothing written, the reason names the file.
+    const QString altrove = out.filePath(u"manca/esito.txt"_s);
+    EXPECT_FALSE(TFrame::WriteLogFile(altrove, testo, errore));
+    EXPECT_TRUE(errore.contains(altrove)) << errore.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(altrove));
 }
 
 }  // namespace

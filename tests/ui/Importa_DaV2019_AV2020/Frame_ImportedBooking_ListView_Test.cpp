@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QString>
 #include <QStringList>
 #include <QToolButton>
@@ -230,6 +232,52 @@ TEST_F(ImportedBookingList, OverlappingPreparesAndRefreshesNeverReadFreedDataAnd
     EXPECT_TRUE(consegnate[0] == u"{P1}"_s || consegnate[0] == u"{P3}"_s) << consegnate[0].toStdString();
     // The refresh started last fills the list: every season, one-day stays too, named only.
     EXPECT_EQ(Righe().size(), 3 + 1500);
+}
+
+// The pool held to one thread behind a blocked task, so the refreshes run in the order they were
+// started and their completions arrive oldest first: every one but the newest must be dropped.
+TEST_F(ImportedBookingList, ARefreshCompletedAfterANewerOneStartedIsDropped) {
+    ASSERT_TRUE(imported_test::ScriviFilePrecedenti(TImportPrevEmbeddedVersionLocalJSONFileNames(2023)));
+    auto* v = Apri();
+    v->Prepare(2023);
+    ASSERT_TRUE(Pronta());
+    ASSERT_EQ(Righe(), QStringList{kRossi});
+
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int maxThreads = pool->maxThreadCount();
+    ASSERT_TRUE(AttendiFinche([&] { return pool->activeThreadCount() == 0; }));
+    pool->setMaxThreadCount(1);
+    QSemaphore via;
+    pool->start([&via] { via.acquire(); });
+    struct TRipristina {
+        QThreadPool* Pool;
+        int Max;
+        QSemaphore* Via;
+        ~TRipristina() {
+            if (Via->available() == 0) Via->release();
+            Pool->waitForDone(5000);
+            Pool->setMaxThreadCount(Max);
+        }
+    } ripristina{pool, maxThreads, &via};
+
+    int righeInserite = 0;
+    QObject::connect(v->lv()->Items(), &QAbstractItemModel::rowsInserted, v,
+                     [&](const QModelIndex&, int a_first, int a_last) { righeInserite += a_last - a_first + 1; });
+    // Older refreshes over every season and every stay, then the newest over named stays of 2023.
+    v->chkFilter_OspiteNome()->setChecked(false);
+    v->chkFilter_DueGiorniOPiu()->setChecked(false);
+    v->ButtonSeasonYearFilterClicked(TImportBooking_List_SeasonFilter::iblsf_AllSeasons);
+    kit_test::Attendi(150);
+    EXPECT_FALSE(v->lv()->isEnabled());
+    v->chkFilter_OspiteNome()->setChecked(true);
+    v->ButtonSeasonYearFilterClicked(TImportBooking_List_SeasonFilter::iblsf_LastSeason);
+    kit_test::Attendi(150);
+    EXPECT_EQ(righeInserite, 0);  // nothing has run yet
+    via.release();
+    ASSERT_TRUE(Pronta());
+    // Named bookings of 2023 of any length: Bianchi and Rossi, filled once.
+    EXPECT_EQ(Righe(), (QStringList{u"Bianchi Anna, 2 adulti + 1 minore"_s, kRossi}));
+    EXPECT_EQ(righeInserite, 2);
 }
 
 }  // namespace Frame_ImportedBooking_ListView_Test_detail

@@ -10,7 +10,7 @@
 #include "Exception_Unit.h"
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../../core/Modelli/RootTestSupport.h"
-#include "Importa_DaV2019_AV2020/ImportPrevEmbeddedProjectController_Unit.h"
+#include "ImportPrevEmbeddedProjectController_Unit.h"
 #include "ImportPrevVersionStatus_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"

@@ -8,7 +8,7 @@
 
 #include "../../core/CacheDeiDatiSulServer/PrevInstallation_TestSupport.h"
 #include "Exception_Unit.h"
-#include "Importa_DaV2019_AV2020/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
+#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
 #include "TBookingCode_Repository_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
