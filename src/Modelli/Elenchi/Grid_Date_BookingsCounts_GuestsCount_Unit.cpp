@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <algorithm>
+#include <mutex>
 
 #include "Base/TCalvexa_Dati_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -12,6 +13,7 @@
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 
@@ -149,6 +151,8 @@ TGrid_Date_BookingsCounts_GuestsCount_ColumnVMs_Factory::Create_fromCache(TDateT
     const TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), QString());
     const TBeachView_ReadResult* result = uso.Valido();
     if (!result) return nullptr;
+    // A booking replaced in place (the card's save) waits until the lines are made.
+    const std::lock_guard lock(result->BookingsLock());
     const TElencoDi_Prenotazione* list = result->Bookings();
     TDateTime start = AObservedDateStart;
     TDateTime end = AObservedDateEnd;
@@ -176,6 +180,8 @@ TGrid_Date_BookingsCounts_GuestsCount_ColumnVMs_Factory::Create_fromBookingList(
     auto lines = std::make_unique<TGrid_Date_BookingsCounts_GuestsCounts_ColumnVMs>();
     if (!ABookingList) return lines;
     const TCalvexa_TieniDati tieni;
+    // The clock read once: each reading looks up the time zone.
+    const TDateTime now = TClock::Now();
     for (const std::unique_ptr<TPrenotazione>& po : ABookingList->List()) {
         if (!po) continue;
         const TPOTipo_Enum stato = po->Stato();
@@ -190,7 +196,7 @@ TGrid_Date_BookingsCounts_GuestsCount_ColumnVMs_Factory::Create_fromBookingList(
             bool afternoon = false;
             if (!po->DeterminaStatoSingoloGiorno(d, true, morning, afternoon)) continue;
             QStringList beaches;
-            for (const TPosizioneSullaSpiaggia* pss : po->SelectSlots_byDateRange(QString(), d, d, true)) {
+            for (const TPosizioneSullaSpiaggia* pss : TPrenotazione_PostiDelPeriodo(*po, QString(), d, d, true, now)) {
                 const QString beachId = pss->SpiaggiaId.isEmpty() ? BeachOfSpot(pss->CellaId) : pss->SpiaggiaId;
                 if (!AFilter_BeachId.isEmpty() && beachId != AFilter_BeachId) continue;
                 if (!beaches.contains(beachId)) beaches.append(beachId);

@@ -1,6 +1,7 @@
 #include "Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "Base/TCalvexa_Dati_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -228,6 +229,8 @@ std::unique_ptr<TGrid_Date_Spot_Resources_RowVMs> TGrid_Date_Spot_Resources_RowV
     const TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), QString());
     const TBeachView_ReadResult* result = uso.Valido();
     if (!result) return nullptr;
+    // A booking replaced in place (the card's save) waits until the rows are made.
+    const std::lock_guard lock(result->BookingsLock());
     return Create_fromBookingList(AObservedDateStart, AObservedDateEnd, AIncludeConfirm, AIncludePacketResources,
                                   ABeachId, AFilter_ResourceId, AFilter_SpotId, AFilter_BookingIDs, result->Bookings());
 }

@@ -1,5 +1,7 @@
 #include "Elenchi/Stat_Date_SpotKind_Count_Unit.h"
 
+#include <mutex>
+
 #include "Base/TCalvexa_Dati_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
@@ -10,6 +12,7 @@
 #include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 
@@ -168,13 +171,15 @@ std::unique_ptr<TStat_Date_SpotKind_Count> TStat_Date_SpotKind_Count_Factory::Cr
     auto stat = std::make_unique<TStat_Date_SpotKind_Count>();
     if (!ABookingList) return stat;
     const TCalvexa_TieniDati tieni;  // one snapshot of the topology for the whole count
+    // The clock read once: each reading looks up the time zone.
+    const TDateTime now = TClock::Now();
     for (const std::unique_ptr<TPrenotazione>& po : ABookingList->List()) {
         if (!po) continue;
         TDateTime first = 0;
         TDateTime last = 0;
         if (!Stat_Date_SpotKind_Count_detail::DaysOf(*po, first, last)) continue;
         for (TDateTime d = first; d <= last; d += 1) {
-            for (const TPosizioneSullaSpiaggia* pss : po->SelectSlots_byDateRange(QString(), d, d, true)) {
+            for (const TPosizioneSullaSpiaggia* pss : TPrenotazione_PostiDelPeriodo(*po, QString(), d, d, true, now)) {
                 QString beachId;
                 TIconeArea_Insieme_Enum kind = 0;
                 TIconeArea_Insieme_TipoEnum entity = TIconeArea_Insieme_TipoEnum::iait_NonSpecificato;
@@ -189,7 +194,10 @@ std::unique_ptr<TStat_Date_SpotKind_Count> TStat_Date_SpotKind_Count_Factory::Cr
 std::unique_ptr<TStat_Date_SpotKind_Count> TStat_Date_SpotKind_Count_Factory::Create_fromSharedData() {
     const TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), QString());
     const TBeachView_ReadResult* result = uso.Valido();
-    return result ? Create_fromBookingList(result->Bookings()) : nullptr;
+    if (!result) return nullptr;
+    // A booking replaced in place (the card's save) waits until the count is made.
+    const std::lock_guard lock(result->BookingsLock());
+    return Create_fromBookingList(result->Bookings());
 }
 
 QString TView_Grid_CountSpotKindPerDay_ModelFactory::CreateId_forSpotKind(const QString& ABeachId,

@@ -1,5 +1,8 @@
 #include "Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
 
+#include <QSet>
+#include <mutex>
+
 #include "Base/TCalvexa_Dati_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
@@ -8,6 +11,7 @@
 #include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 
@@ -71,13 +75,15 @@ std::unique_ptr<TStat_Spots_Dates_IsBusy> TStat_Spots_Dates_IsBusy_Factory::Crea
     auto stat = std::make_unique<TStat_Spots_Dates_IsBusy>();
     if (!ABookingList) return stat;
     const TCalvexa_TieniDati tieni;  // one snapshot of the topology for the whole count
+    // The clock read once: each reading looks up the time zone.
+    const TDateTime now = TClock::Now();
     for (const std::unique_ptr<TPrenotazione>& po : ABookingList->List()) {
         if (!po) continue;
         const TDateTime first = DateTimeCore::DateOf(po->DataOraDa());
         const TDateTime last = DateTimeCore::DateOf(po->DataOraA());
         for (TDateTime d = first; d <= last; d += 1) {
             // The spots of a cancelled or ended booking already stop at its concluded day here.
-            for (const TPosizioneSullaSpiaggia* pss : po->SelectSlots_byDateRange(QString(), d, d, true)) {
+            for (const TPosizioneSullaSpiaggia* pss : TPrenotazione_PostiDelPeriodo(*po, QString(), d, d, true, now)) {
                 const QString beachId = pss->SpiaggiaId.isEmpty() ? SpotId_ToSpiaggiaId(pss->CellaId) : pss->SpiaggiaId;
                 stat->AddBusyDate(d, po->Id, po->Stato(), beachId, pss->CellaId);
             }
@@ -89,7 +95,10 @@ std::unique_ptr<TStat_Spots_Dates_IsBusy> TStat_Spots_Dates_IsBusy_Factory::Crea
 std::unique_ptr<TStat_Spots_Dates_IsBusy> TStat_Spots_Dates_IsBusy_Factory::Create_fromSharedData() const {
     const TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), QString());
     const TBeachView_ReadResult* result = uso.Valido();
-    return result ? Create_fromBookingList(result->Bookings()) : nullptr;
+    if (!result) return nullptr;
+    // A booking replaced in place (the card's save) waits until the busy days are recorded.
+    const std::lock_guard lock(result->BookingsLock());
+    return Create_fromBookingList(result->Bookings());
 }
 
 std::unique_ptr<TGrid_CountResourcePerDay_Model> TView_Grid_SpotPerDay_IsBusy_ModelFactory::CreateModel_AllSpots_perDay(
@@ -110,8 +119,12 @@ std::unique_ptr<TGrid_CountResourcePerDay_Model> TView_Grid_SpotPerDay_IsBusy_Mo
         bool anyAdded = false;
         int32_t lastRow = 0;
         int32_t inRow = 0;
+        // The beach's spots once in a set: a search through its sectors per spot grows with the
+        // square of the beach.
+        const QStringList all = beach->ToCellaIdArray(true, true);
+        const QSet<QString> onBeach(all.cbegin(), all.cend());
         for (const QString& spotId : beach->GetSpotIds_Sorted()) {
-            if (!beach->TrovaCella_perId(spotId)) continue;
+            if (!onBeach.contains(spotId)) continue;
             int32_t row = 0;
             TIconeArea_Insieme_Enum kind = 0;
             const QString header = SpotId_ToCodeAtLabel(spotId, row, kind);

@@ -1,8 +1,9 @@
 // The grids of the arrivals view over a shared reading of fixed bookings: each tab prepared and
 // grabbed for a look, the spot-kind grid following a second reading with other bookings, the
 // booking card opened from the bookings grid against a fake card and a fake repository (save,
-// delete, close) with the shared reading recomputed for its own period, the calendar's seasons and
-// percentages (one beach, two beaches), and the printed list with its title.
+// delete, close) with the shared reading recomputed for its own period (also a real reading drawn
+// for another day than the arrivals day), only the newest of two preparations landing, the
+// calendar's seasons and percentages (one beach, two beaches), and the printed list with its title.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,10 +19,18 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../../support/BookingRepositoryControllerStub.h"
+#include "../Kit/KitUiTestSupport.h"
+#include "BeachView_Lettura_Unit.h"
+#include "Calendar_CfgTypes_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "Calendario/Buttons_PaintBoxController_Unit.h"
 #include "ArriviPartenze/ArriviEPartenze_VistaHelpers_Unit.h"
+#include "ArriviPartenze/Frame_ArriviEPartenze_Grid_Unit.h"
 #include "ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
 #include "ArriviPartenze/Frame_ArriviEPartenze_Unit.h"
 #include "ArriviPartenze/Frame_Grid_ColumDays_RowResourceOrSpotOrGuests_Unit.h"
@@ -35,6 +44,7 @@
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TPrinterHelper_Unit.h"
 #include "TPrinterLayer_Pdf_Unit.h"
@@ -90,6 +100,12 @@ public:
         ++FRicalcoli;
         FPeriodoRichiesto = p;
     }
+    // The next reader of the bookings is held that long (one preparation made slow).
+    TElencoDi_Prenotazione* Bookings() const override {
+        if (const int ms = FRitardoMs.exchange(0)) QThread::msleep(ms);
+        return TBeachView_ReadResult::Bookings();
+    }
+    mutable std::atomic<int> FRitardoMs{0};
     int FRicalcoli = 0;
     const TPeriodoDiOsservazione* FPeriodoRichiesto = reinterpret_cast<const TPeriodoDiOsservazione*>(1);
 };
@@ -315,8 +331,12 @@ TEST_F(VistaArriviGriglie, TheCardSavesDeletesAndClosesWithoutMovingTheBeachMap)
     v.ViewBookingEdit_Show(u"{NONE}"_s);
     AttendiCompiti();
     EXPECT_EQ(scheda, nullptr);
-    // The bookings grid's "Apri scheda": the check on a task, the card 80 ms after its creation.
-    v.ViewBookingEdit_Show(u"{ARR}"_s);
+    // The bookings grid's "Apri scheda": 80 ms later the check on a task, the card 80 ms after
+    // its creation.
+    ASSERT_TRUE(v.ViewGrid()->OnBookingEditProc);
+    v.ViewGrid()->OnBookingEditProc(u"{ARR}"_s);
+    EXPECT_EQ(repo->FLetture.load(), 1);  // only the unknown one so far
+    QTest::qWait(120);
     AttendiCompiti();
     Attendi([&] { return scheda && scheda->FAperture == 1; });
     ASSERT_NE(scheda, nullptr);
@@ -411,20 +431,110 @@ TEST_F(VistaArriviGriglie, TheCalendarShowsSeasonsAndTheBusyUmbrellas) {
     ASSERT_TRUE(p2->Find_byDate(D(7, 10), v));
     EXPECT_EQ(v, 37);  // 3 of 8, truncated
 
-    // The view's calendar opens over it and picking a day reads that day.
+    // The view's calendar opens over it with the project's seasons and the shared reading's busy
+    // umbrellas (Lido has one, A1, held 10 to 12 July); picking a day reads that day.
+    {
+        TCalvexa_NuoviElenchi elenchi;
+        elenchi.Stagioni = std::make_unique<TStagioni>();
+        for (const TCalendar_Season* c : ordinate) {
+            auto st = std::make_unique<TStagione>();
+            st->SetNome(c->DisplayText);
+            st->SetColore(c->Color);
+            st->SetDataDa(c->DateStart);
+            st->SetDataA(c->DateEnd);
+            ASSERT_TRUE(elenchi.Stagioni->Add(std::move(st)));
+        }
+        TCalvexa::Instance().SostituisciElenchi(std::move(elenchi));
+    }
     TFrame_ArriviEPartenze& vista = Vista();
     vista.View_CalendarMulticolumn_Show();
     QTest::qWait(150);
     AttendiCompiti();
-    ASSERT_NE(vista.ViewCalendar(), nullptr);
-    EXPECT_TRUE(vista.ViewCalendar()->isVisible());
-    Salva(*vista.ViewCalendar(), u"calendar"_s);
+    TFrame_Calendar_Multicolumn* cal = vista.ViewCalendar();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_TRUE(cal->isVisible());
+    EXPECT_EQ(cal->DayContent(), TCalendar_DayContent::cdc_None);
+    const auto contenuto = [&](TCalendar_DayContent a_c) {
+        TButtons_PaintBoxController* row = cal->DayContentButtons();
+        int32_t i = -1;
+        ASSERT_TRUE(row->Tag_to_Index(int32_t(a_c), i));
+        kit_test::Tap(row->PaintBox(), row->TButtons_PaintBoxController_GetButtonByIndex(i)->Rect.center().toPoint());
+        QTest::qWait(100);
+        EXPECT_EQ(cal->DayContent(), a_c);
+    };
+    Salva(*cal, u"calendar"_s);
+    contenuto(TCalendar_DayContent::cdc_Seasons);
+    Salva(*cal, u"calendar_seasons"_s);
+    contenuto(TCalendar_DayContent::cdc_PercentBusy);
+    Salva(*cal, u"calendar_percent"_s);
     vista.View_CalendarMulticolumn_Closed(false, D(7, 15));
     QTest::qWait(100);
     EXPECT_EQ(vista.ObservedDay(), D(7, 10));
+    EXPECT_FALSE(cal->isVisible());
     vista.View_CalendarMulticolumn_Closed(true, D(7, 15));
     QTest::qWait(100);
     EXPECT_EQ(vista.ObservedDay(), D(7, 15));
+    // The next showing keeps the content last picked with.
+    Attendi([&] { return !vista.AggiornamentoInCorso(); });
+    vista.View_CalendarMulticolumn_Show();
+    AttendiCompiti();
+    EXPECT_TRUE(cal->isVisible());
+    EXPECT_EQ(cal->DayContent(), TCalendar_DayContent::cdc_PercentBusy);
+}
+
+TEST_F(VistaArriviGriglie, OnlyTheNewestPreparationLands) {
+    TFrame_ArriviEPartenze& v = Vista();
+    v.ShowTab(TFrame_ArriviEPartenze::TTabId::tab_ResourcesPerDay);
+    AttendiCompiti();
+    TFrame_Grid_ColumDays_RowResourceOrSpotOrGuests* res = v.ViewGridResourcesPerDay();
+    ASSERT_EQ(res->ViewState(), TView_ResourcesPerDay_State::vrpds_Prepared);
+    ASSERT_EQ(res->ColumnDate(res->ColumnCount() - 1), D(7, 12));
+    // A first preparation without the total is held in its reading; the second, with the total,
+    // ends first. The first one's model arrives last and is dropped.
+    FLettura->FRitardoMs = 400;
+    v.ViewGridResourcesPerDay_Prepare_Async();
+    QTest::qWait(50);
+    v.chkGridResourceCountPerDay_SumTotal->setChecked(true);
+    AttendiCompiti();
+    EXPECT_EQ(FLettura->FRitardoMs.load(), 0);
+    ASSERT_EQ(res->ViewState(), TView_ResourcesPerDay_State::vrpds_Prepared);
+    EXPECT_EQ(res->ColumnHeaderText(res->ColumnCount() - 1), u"SOMMA\nTOTALE"_s);
+}
+
+TEST_F(VistaArriviGriglie, ADeletionInTheCardLeavesTheBeachMapOnItsOwnDay) {
+    // The beach map drew the shared reading for 11 July; the arrivals view observes 10 July.
+    TPeriodoDiOsservazione_PiuGiorni letto(D(7, 1), true, D(7, 31), true);
+    auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, FirstBookings(), nullptr);
+    r->SetTopologia(prenotazione_test::TopologiaDiProva());
+    TPeriodoDiOsservazione_SingoloGiorno disegno(D(7, 11), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    r->GeneraStatoOccupazione(&disegno, 3);
+    r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
+    auto lettura = std::make_shared<TBeachView_ReadResult_Lettura>(r, 3);
+    TBeachView_SharedState::Instance()->DataFromRep_Set(lettura, false);
+    TFrame_ArriviEPartenze& v = Vista();
+    ASSERT_EQ(v.ObservedDay(), D(7, 10));
+    TSchedaFinta* scheda = nullptr;
+    auto repo = std::make_shared<TRepositoryFinto>();
+    v.FCreaScheda = [&](QWidget* p) { return scheda = new TSchedaFinta(p); };
+    v.FCreaBookingController = [repo] { return repo; };
+    v.ViewBookingEdit_Show(u"{ARR}"_s);
+    AttendiCompiti();
+    Attendi([&] { return scheda && scheda->FAperture == 1; });
+    ASSERT_NE(scheda, nullptr);
+    scheda->FEliminata = true;
+    scheda->FOnClose(true);
+    AttendiCompiti();
+    Attendi([&] { return !v.AggiornamentoInCorso(); });
+    EXPECT_EQ(lettura->Bookings()->Find(u"{ARR}"_s), nullptr);
+    EXPECT_NE(lettura->Bookings()->Find(u"{OCC}"_s), nullptr);
+    ASSERT_NE(lettura->PeriodoDisegno(), nullptr);
+    const TPeriodoDiOsservazione_Risolvi_Result p = lettura->PeriodoDisegno()->Risolvi();
+    EXPECT_EQ(DateTimeCore::DateOf(p.DataOraDa), D(7, 11));
+    EXPECT_EQ(DateTimeCore::DateOf(p.DataOraA), D(7, 11));
+    // The situation read again no longer holds the deleted booking.
+    ASSERT_NE(v.Situazione(), nullptr);
+    for (const TPrenotazione* po : v.Situazione()->GetBookings_forView(TVista_Enum::vq_NoFilter, TBookingsArrivalState_OrderBy::basob_GuestName))
+        EXPECT_NE(po->Id, u"{ARR}"_s);
 }
 
 TEST_F(VistaArriviGriglie, TheArrivalsListIsPrintedWithItsTitle) {
@@ -438,6 +548,13 @@ TEST_F(VistaArriviGriglie, TheArrivalsListIsPrintedWithItsTitle) {
     TFrame_ArriviEPartenze& v = Vista();
     Attendi([&] { return !v.TotalsTaskRunning(); });
     EXPECT_EQ(v.PrintTitle(), u"Calvexa  |  "_s + TVista_EnumHelper::ToDisplayText(TVista_Enum::vq_NoFilter) + u" in data 10/07/24"_s);
+    // Pressing print while a reading runs prints nothing.
+    v.AvviaLettura();
+    ASSERT_TRUE(v.AggiornamentoInCorso());
+    v.Print();
+    EXPECT_TRUE(layer->Jobs().isEmpty());
+    Attendi([&] { return !v.AggiornamentoInCorso(); });
+    Attendi([&] { return !v.TotalsTaskRunning(); });
     v.Print();
     ASSERT_EQ(layer->Jobs().size(), 1);
     const QString pdf = layer->Jobs().last().FilePath;

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../../support/ReadOnlyFolder.h"
 #include "ArriviPartenze/Frame_Grid_Date_BookingsCount_GuestsCount_Unit.h"
 #include "ArriviPartenze/Frame_Grid_Date_Spot_Resources_Unit.h"
 #include "CSVSaveDialogHelper_Unit.h"
@@ -185,15 +186,12 @@ TEST_F(GrigliaDataPostoRisorse, AnEmptyExportIsTheByteOrderMarkAlone) {
 // folder (which a superuser may still write) and a folder that is really a file (refused to all).
 TEST_F(GrigliaDataPostoRisorse, AnUnwritableFolderIsReportedWithItsReason) {
     QTemporaryDir dir;
-    const QString chiusa = dir.filePath(u"chiusa"_s);
-    ASSERT_TRUE(QDir().mkdir(chiusa));
-    ASSERT_TRUE(QFile::setPermissions(chiusa, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const test_support::TReadOnlyFolder chiusa(dir.filePath(u"chiusa"_s));
     QFile file(dir.filePath(u"un_file"_s));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const bool superutente = QFile(chiusa + u"/prova"_s).open(QIODevice::WriteOnly);
-    for (const QString& path : {chiusa + u"/posti.csv"_s, dir.filePath(u"un_file/posti.csv"_s)}) {
-        if (superutente && path.startsWith(chiusa)) continue;
+    for (const QString& path : {chiusa.Path() + u"/posti.csv"_s, dir.filePath(u"un_file/posti.csv"_s)}) {
+        if (chiusa.Writable() && path.startsWith(chiusa.Path())) continue;
         SCOPED_TRACE(path.toStdString());
         TCSVSaveDialogHelper::Install(std::make_shared<TDialogoFinto>(path));
         TFrame_Grid_Date_Spot_Resources f;
@@ -203,10 +201,9 @@ TEST_F(GrigliaDataPostoRisorse, AnUnwritableFolderIsReportedWithItsReason) {
         Wait([&] { return !f.RefreshRunning() && f.SortedArray().size() == 3; });
         f.SaveAsCSV();
         Wait([&] { return !messaggio.isEmpty(); });
-        EXPECT_FALSE(messaggio.isEmpty());
+        EXPECT_TRUE(messaggio.contains(u"posti.csv"_s)) << messaggio.toStdString();
         EXPECT_FALSE(QFile::exists(path));
     }
-    QFile::setPermissions(chiusa, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 class GrigliaOspiti : public GrigliaDataPostoRisorse {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
+#include "../../../support/ReadOnlyFolder.h"
 #include "../PrenotazioneTestSupport.h"
 #include "Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
@@ -173,13 +174,12 @@ TEST_F(GuestsPerDate, AnEmptyExportIsTheMarkAloneAndFailuresSayWhy) {
     const QString beneath = dir.filePath(u"file/Elenco.csv"_s);
     EXPECT_FALSE(Export::SaveToFile(nullptr, {}, beneath, error));
     EXPECT_TRUE(error.contains(beneath)) << error.toStdString();
-    if (::geteuid() != 0) {
-        const QString ro = dir.filePath(u"ro"_s);
-        ASSERT_TRUE(QDir().mkdir(ro));
-        QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        EXPECT_FALSE(Export::SaveToFile(nullptr, {}, ro + u"/Elenco.csv"_s, error));
-        EXPECT_TRUE(error.contains(u"Elenco.csv"_s));
-        QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const test_support::TReadOnlyFolder ro(dir.filePath(u"ro"_s));
+    if (!ro.Writable()) {
+        error.clear();
+        EXPECT_FALSE(Export::SaveToFile(nullptr, {}, ro.Path() + u"/Elenco.csv"_s, error));
+        EXPECT_TRUE(error.contains(u"Elenco.csv"_s)) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(ro.Path() + u"/Elenco.csv"_s));
     }
 }
 
