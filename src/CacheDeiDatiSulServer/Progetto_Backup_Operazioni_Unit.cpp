@@ -59,7 +59,9 @@ TProgetto_Ripristino_Esito TProgetto_Backup_Operazioni::Ripristina(const QString
     a_errore.clear();
     // The next check against the server must not trust the local copy any more.
     TServerCache_Info_LocalFileHelper cache(a_logger);
-    if (!cache.InvalidateCache()) {
+    // A control file that cannot be read is trusted no more than an invalid one: it goes, so that
+    // it never stands between the desk and its safety copy.
+    if (!cache.InvalidateCache() && !cache.DeleteFile()) {
         a_errore = u"Impossibile invalidare la configurazione di controllo della cache locale del progetto (\"sc_info.json\")."_s;
         return TProgetto_Ripristino_Esito::rip_Fallito;
     }

@@ -1,6 +1,9 @@
 #include "CacheLocale/CacheLocale_UI_Unit.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +17,43 @@ namespace cachelocale_ui {
 
 namespace {
 QString Colore(uint32_t a_argb) { return QColor::fromRgba(a_argb).name(QColor::HexRgb); }
+
+// An item's text dark, its detail below it in grey; section titles as the item's own font says.
+class TDelegatoRiga final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* a_p, const QStyleOptionViewItem& a_option, const QModelIndex& a_index) const override {
+        if (a_index.data(kRuoloIntestazione).toBool() || !a_index.data(kRuoloTesto).isValid()) {
+            QStyledItemDelegate::paint(a_p, a_option, a_index);
+            return;
+        }
+        QStyleOptionViewItem opt = a_option;
+        initStyleOption(&opt, a_index);
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, a_p, w);
+        const QRect r = opt.rect.adjusted(15, 4, -12, -4);  // in line with the section titles
+        const QString testo = a_index.data(kRuoloTesto).toString();
+        const QString dettaglio = a_index.data(kRuoloDettaglio).toString();
+        const QFontMetrics fm(opt.font);
+        const int righeTesto = int(testo.count(u'\n')) + 1;
+        const int righeDettaglio = dettaglio.isEmpty() ? 0 : int(dettaglio.count(u'\n')) + 1;
+        const int alto = (righeTesto + righeDettaglio) * fm.lineSpacing();
+        const int y = r.top() + std::max(0, (r.height() - alto) / 2);
+        a_p->save();
+        a_p->setFont(opt.font);
+        const QColor colore = opt.palette.color(QPalette::Text);
+        a_p->setPen(a_index.data(Qt::ForegroundRole).isValid() ? a_index.data(Qt::ForegroundRole).value<QBrush>().color() : colore);
+        a_p->drawText(QRect(r.left(), y, r.width(), righeTesto * fm.lineSpacing()), Qt::AlignLeft | Qt::AlignTop, testo);
+        if (righeDettaglio > 0) {
+            a_p->setPen(QColor(0xFF6D6D72));
+            a_p->drawText(QRect(r.left(), y + righeTesto * fm.lineSpacing(), r.width(), righeDettaglio * fm.lineSpacing()),
+                          Qt::AlignLeft | Qt::AlignTop, dettaglio);
+        }
+        a_p->restore();
+    }
+};
 }  // namespace
 
 QListWidget* NuovaLista(QWidget* a_parent, const QString& a_objectName) {
@@ -25,6 +65,7 @@ QListWidget* NuovaLista(QWidget* a_parent, const QString& a_objectName) {
     lv->setStyleSheet(u"QListWidget{border:none; background:#FFFFFF;}"
                       u"QListWidget::item{padding:4px 12px; border-bottom:1px solid #E3E3E3; color:#222222;}"
                       u"QListWidget::item:selected{background:#D6E8FF; color:#222222;}"_s);
+    lv->setItemDelegate(new TDelegatoRiga(lv));
     return lv;
 }
 
@@ -37,6 +78,10 @@ void RiempiLista(QListWidget* a_lista, const TCacheLocale_Righe& a_righe) {
         while (testo.endsWith(u'\n')) testo.chop(1);
         if (!r.Dettaglio.isEmpty()) testo += u"\n"_s + r.Dettaglio;
         auto* item = new QListWidgetItem(testo, a_lista);
+        QString titolo = r.Testo;
+        while (titolo.endsWith(u'\n')) titolo.chop(1);
+        item->setData(kRuoloTesto, titolo);
+        item->setData(kRuoloDettaglio, r.Dettaglio);
         item->setData(kRuoloTag, r.Tag);
         item->setData(kRuoloIntestazione, r.Intestazione);
         const int righe = int(testo.count(u'\n')) + 1;
@@ -55,6 +100,16 @@ void RiempiLista(QListWidget* a_lista, const TCacheLocale_Righe& a_righe) {
         }
     }
     a_lista->setUpdatesEnabled(true);
+}
+
+QWidget* NuovaBarraComandi(QWidget* a_parent, QHBoxLayout*& a_riga) {
+    auto* b = new QWidget(a_parent);
+    b->setObjectName(u"BarraComandi"_s);
+    b->setAttribute(Qt::WA_StyledBackground, true);
+    b->setStyleSheet(u"#BarraComandi{background:#F2F2F7; border-bottom:1px solid #E0E0E0;}"_s);
+    a_riga = new QHBoxLayout(b);
+    a_riga->setContentsMargins(6, 2, 6, 2);
+    return b;
 }
 
 TBarra NuovaBarra(QWidget* a_parent, const QString& a_nomeSinistro, uint32_t a_sfondo, uint32_t a_testo) {

@@ -22,13 +22,18 @@ class QHBoxLayout;
 
 namespace cachelocale_ui {
 
-// Rows of the list: the tag in Qt::UserRole, the header flag in Qt::UserRole + 1.
+// Rows of the list: the tag in Qt::UserRole, the header flag in Qt::UserRole + 1; the display
+// text is the row's text and detail on two lines, drawn with the detail in a lighter grey.
 constexpr int kRuoloTag = Qt::UserRole;
 constexpr int kRuoloIntestazione = Qt::UserRole + 1;
+constexpr int kRuoloTesto = Qt::UserRole + 2;
+constexpr int kRuoloDettaglio = Qt::UserRole + 3;
 constexpr int kAltezzaRiga = 44;
 
 QListWidget* NuovaLista(QWidget* a_parent, const QString& a_objectName);
 void RiempiLista(QListWidget* a_lista, const TCacheLocale_Righe& a_righe);
+// The bar of commands under a tool bar: a light band, the buttons on it added by the caller.
+QWidget* NuovaBarraComandi(QWidget* a_parent, QHBoxLayout*& a_riga);
 
 // A tool bar with a centred title, a left button and room for a right one.
 struct TBarra {

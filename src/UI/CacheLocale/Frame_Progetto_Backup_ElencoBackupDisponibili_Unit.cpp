@@ -57,9 +57,8 @@ TFrame_Progetto_Backup_ElencoBackupDisponibili::TFrame_Progetto_Backup_ElencoBac
     lblList_ToolbarTitle = barra.Titolo;
     barra.Riga->addSpacing(sbtnList_ToolbarBack->sizeHint().width());
     lay->addWidget(barra.Barra);
-    auto* comandi = new QWidget(this);
-    auto* lc = new QHBoxLayout(comandi);
-    lc->setContentsMargins(6, 2, 6, 2);
+    QHBoxLayout* lc = nullptr;
+    QWidget* comandi = cachelocale_ui::NuovaBarraComandi(this, lc);
     sbtnList_DeleteAll = cachelocale_ui::NuovoPulsante(comandi, u"sbtnList_DeleteAll"_s, QString(), 0xFFE53935);
     sbtnList_CreateBackupNow = cachelocale_ui::NuovoPulsante(comandi, u"sbtnList_CreateBackupNow"_s, QString());
     lc->addWidget(sbtnList_DeleteAll);
@@ -118,10 +117,13 @@ void TFrame_Progetto_Backup_ElencoBackupDisponibili::MostraElenco() {
             item->setSizeHint(QSize(0, 52));
             auto* riga = new QWidget(lv);
             auto* lr = new QHBoxLayout(riga);
-            lr->setContentsMargins(12, 2, 8, 2);
-            auto* testi = new QLabel(TProgetto_Backup_Operazioni::RigaTesto(n, *info) + u"\n"_s +
-                                         TProgetto_Backup_Operazioni::RigaDettaglio(*info),
+            lr->setContentsMargins(3, 2, 8, 2);  // the item's own padding gives the rest
+            // The detail in grey, as in the other lists of the settings.
+            auto* testi = new QLabel(TProgetto_Backup_Operazioni::RigaTesto(n, *info).toHtmlEscaped() +
+                                         u"<br><span style=\"color:#6D6D72\">"_s +
+                                         TProgetto_Backup_Operazioni::RigaDettaglio(*info).toHtmlEscaped() + u"</span>"_s,
                                      riga);
+            testi->setTextFormat(Qt::RichText);
             testi->setStyleSheet(u"color:#222222; background:transparent;"_s);
             auto* ripristina = cachelocale_ui::NuovoPulsante(riga, u"sbtnRipristina"_s, TTraduci::Id(1912));
             const int row = n - 1;
@@ -132,6 +134,7 @@ void TFrame_Progetto_Backup_ElencoBackupDisponibili::MostraElenco() {
         }
     }
     lv->setUpdatesEnabled(true);
+    sbtnList_DeleteAll->setEnabled(FBackupDisponibiliCount > 0);
 }
 
 QStringList TFrame_Progetto_Backup_ElencoBackupDisponibili::RigheTesti() const {
@@ -162,7 +165,8 @@ void TFrame_Progetto_Backup_ElencoBackupDisponibili::sbtnList_CreateBackupNowCli
 }
 
 void TFrame_Progetto_Backup_ElencoBackupDisponibili::CreaBackupOra_ChiediConferma() {
-    if (FEseguiOra_ChiediConferma_Aperto) return;
+    // A copy read while a restore or a deletion changes the files would be neither.
+    if (FEseguiOra_ChiediConferma_Aperto || FRipristinoInCorso || FEliminaInCorso) return;
     FEseguiOra_ChiediConferma_Aperto = true;
     const bool si = FPB_D::Chiedi(TProgetto_Backup_Operazioni::DomandaCrea());
     FEseguiOra_ChiediConferma_Aperto = false;
@@ -170,7 +174,7 @@ void TFrame_Progetto_Backup_ElencoBackupDisponibili::CreaBackupOra_ChiediConferm
 }
 
 void TFrame_Progetto_Backup_ElencoBackupDisponibili::CreaBackupOra_SenzaConferma() {
-    if (FBackupInCorso) return;
+    if (FBackupInCorso || FRipristinoInCorso || FEliminaInCorso) return;
     FBackupInCorso = true;
     rOpaqueScreen->Mostra();
     cachelocale_ui::SuTask<FPB_D::TEsitoBackup>(

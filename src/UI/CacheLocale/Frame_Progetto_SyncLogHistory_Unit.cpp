@@ -48,9 +48,8 @@ TFrame_Progetto_SyncLogHistory::TFrame_Progetto_SyncLogHistory(QWidget* a_owner)
     lblList_ToolbarTitle = barra.Titolo;
     barra.Riga->addSpacing(sbtnList_ToolbarBack->sizeHint().width());
     ll->addWidget(barra.Barra);
-    auto* comandi = new QWidget(tiList);
-    auto* lc = new QHBoxLayout(comandi);
-    lc->setContentsMargins(6, 2, 6, 2);
+    QHBoxLayout* lc = nullptr;
+    QWidget* comandi = cachelocale_ui::NuovaBarraComandi(tiList, lc);
     sbtnList_DeleteAll = cachelocale_ui::NuovoPulsante(comandi, u"sbtnList_DeleteAll"_s, QString(), 0xFFE53935);
     sbtnList_CopyAll = cachelocale_ui::NuovoPulsante(comandi, u"sbtnList_CopyAll"_s, u"Copia tutti"_s);
     lc->addWidget(sbtnList_DeleteAll);
@@ -123,6 +122,8 @@ void TFrame_Progetto_SyncLogHistory::CaricaElenco() {
                 }
             }
             cachelocale_ui::RiempiLista(lvList, righe);
+            sbtnList_DeleteAll->setEnabled(FBackupDisponibiliCount > 0);
+            sbtnList_CopyAll->setEnabled(FBackupDisponibiliCount > 0);
         });
 }
 
@@ -192,9 +193,13 @@ void TFrame_Progetto_SyncLogHistory::sbtnList_CopyAllClick() {
     if (FCopiaInCorso || !FBackupDisponibiliList || FBackupDisponibiliList->empty()) return;
     FCopiaInCorso = true;
     ++FLavori;
-    const TLista lista = FBackupDisponibiliList;
+    // The logs on disk now, which a run since the list was filled may have changed.
     cachelocale_ui::SuTask<QString>(
-        this, u"[SyncLog] Copia tutti"_s, [lista] { return TProgetto_SyncLogHistory::TestoDiTuttiILog(*lista); },
+        this, u"[SyncLog] Copia tutti"_s,
+        [] {
+            const TLista lista(TProgetto_LogFile_List::GetCommonDBBACK_For());
+            return lista ? TProgetto_SyncLogHistory::TestoDiTuttiILog(*lista) : QString();
+        },
         [this](QString a_testo) {
             --FLavori;
             FCopiaInCorso = false;

@@ -13,7 +13,6 @@
 #include "DialogService_Unit.h"
 #include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "Kit/KitImageLibrary_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TThreadStringBuilder_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -22,9 +21,9 @@
 using namespace Qt::StringLiterals;
 
 namespace Frame_Project_SyncFileState_Unit_detail {
-void Immagine(QPushButton* a_button, int32_t a_iid) {
+void Immagine(QPushButton* a_button, TImmagineId a_iid) {
     QImage img;
-    if (TKitImageLibrary::LoadImage(a_iid, img)) {
+    if (TImmagineId_Helper::LoadImage(a_iid, &img) && !img.isNull()) {
         a_button->setIcon(QPixmap::fromImage(img));
         a_button->setIconSize(QSize(28, 28));
     }
@@ -47,10 +46,8 @@ TFrame_Project_SyncFileState::TFrame_Project_SyncFileState(QWidget* a_owner) : Q
     SpeedButton2 = cachelocale_ui::NuovoPulsante(barra.Barra, u"SpeedButton2"_s, u"Aggiorna"_s);
     barra.Riga->addWidget(SpeedButton2);
     lay->addWidget(barra.Barra);
-    auto* rectangle1 = new QWidget(this);
-    rectangle1->setObjectName(u"Rectangle1"_s);
-    auto* lr = new QHBoxLayout(rectangle1);
-    lr->setContentsMargins(6, 2, 6, 2);
+    QHBoxLayout* lr = nullptr;
+    QWidget* rectangle1 = cachelocale_ui::NuovaBarraComandi(this, lr);
     sbtnFileCfgCache_Elimina = cachelocale_ui::NuovoPulsante(rectangle1, u"sbtnFileCfgCache_Elimina"_s, QString(), 0xFFE53935);
     sbtnFileCfgCache_Invalida = cachelocale_ui::NuovoPulsante(rectangle1, u"sbtnFileCfgCache_Invalida"_s, QString(), 0xFFFF8F00);
     sbtnSincronizza = cachelocale_ui::NuovoPulsante(rectangle1, u"sbtnSincronizza"_s, QString());
@@ -88,8 +85,8 @@ void TFrame_Project_SyncFileState::Prepara(std::shared_ptr<ILogFileController> a
     sbtnSincronizza->setText(TTraduci::Id(2508));
     sbtnFileCfgCache_Elimina->setText(TTraduci::Id(2509));
     sbtnFileCfgCache_Invalida->setText(TTraduci::Id(2510));
-    FPSFS_D::Immagine(sbtnImporta, int32_t(TImmagineId::iid_packageDown));
-    FPSFS_D::Immagine(sbtnEsporta, int32_t(TImmagineId::iid_packageUp));
+    FPSFS_D::Immagine(sbtnImporta, TImmagineId::iid_packageDown);
+    FPSFS_D::Immagine(sbtnEsporta, TImmagineId::iid_packageUp);
     if (sbtnImporta->icon().isNull()) sbtnImporta->setText(u"Importa"_s);
     if (sbtnEsporta->icon().isNull()) sbtnEsporta->setText(u"Esporta"_s);
     CaricaStato(true);
@@ -129,7 +126,7 @@ void TFrame_Project_SyncFileState::sbtnToolbarBackClick() {
 
 void TFrame_Project_SyncFileState::Dopo80(std::function<void()> a_proc) {
     CheckMainThread();
-    if (FAzioneInCorso || FView_CacheLocaleDelProgetto_Controller) return;
+    if (FAzioneInCorso || FModificaInCorso || FView_CacheLocaleDelProgetto_Controller) return;
     FAzioneInCorso = true;
     TTimerOneShot::Start(80, this, [this, proc = std::move(a_proc)] {
         FAzioneInCorso = false;
@@ -154,6 +151,7 @@ void TFrame_Project_SyncFileState::Conferma_E(bool a_elimina) {
     if (!d || !d->ChiediSiNo(a_elimina ? TProject_SyncFileState::DomandaElimina() : TProject_SyncFileState::DomandaInvalida()))
         return;
     ++FLavori;
+    FModificaInCorso = true;
     const std::shared_ptr<ILogFileController> logger = FLogger;
     cachelocale_ui::SuTask<bool>(
         this, a_elimina ? u"[SyncFileState] Elimina"_s : u"[SyncFileState] Invalida"_s,
@@ -163,6 +161,7 @@ void TFrame_Project_SyncFileState::Conferma_E(bool a_elimina) {
         },
         [this](bool) {
             --FLavori;
+            FModificaInCorso = false;
             CaricaStato(false);
         });
 }

@@ -58,6 +58,7 @@ private:
 
     bool FOnClosing = false;
     bool FAzioneInCorso = false;
+    bool FModificaInCorso = false;  // the control file is being deleted or invalidated
     int FLavori = 0;
     int FLettura = 0;
     TProject_SyncFileState_Stato FStato;

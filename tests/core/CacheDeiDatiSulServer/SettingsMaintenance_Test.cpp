@@ -23,13 +23,17 @@
 #include "Progetto_Backup_Operazioni_Unit.h"
 #include "Progetto_SyncLogHistory_Unit.h"
 #include "Project_SyncFileState_Unit.h"
+#include "Progetto/Progetto_Dati_Unit.h"
+#include "Progetto_Dati_ZipHelper_Client_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
+#include "TAppFileHelper_Unit.h"
 #include "TClientConnectionController_Unit.h"
 #include "TClientSide_RESTRequestService_Unit.h"
 #include "TPrenotazione_RepRestMormot_Model_Unit.h"
 #include "TmORMot_ClientController_Unit.h"
 #include "TProjectLocalCache_Unit.h"
 #include "TReadProjectFromServer_Unit.h"
+#include "TThreadStringBuilder_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -234,6 +238,53 @@ TEST_F(ServerMaintenance, TheSettingsServerRowsCountProjectsAndBookings) {
     EXPECT_EQ(Riga(righe, u"Schede prenotazioni sul server"_s)->Dettaglio, u"1"_s);
 }
 
+// Connected: the side that changed last comes first, and the sentence follows the server's record.
+TEST_F(ServerMaintenance, TheControlFileAgainstTheServersRecord) {
+    TSQLRecordDefinizioneProgetto p;
+    p.Nome = u"Lido"_s;
+    p.Codice = u"LD1"_s;
+    p.UID = u"{REV}"_s;
+    const int64_t id = FTable.Add(p);
+    const TSQLRecordDefinizioneProgetto row = FTable.Row(id);
+    TServerCache_Info info;
+    info.FRecordId = id;
+    info.FRecordHash = QString::number(row.ModTime);
+    info.FUID = row.UID;
+    info.FCodice = row.Codice;
+    info.FProjectName = row.Nome;
+    struct Case {
+        const char* Name;
+        int64_t Stamp;  // the modification the device last saw
+        bool ServerFails;
+        QString Lato;
+        QString Frase;
+        bool PuoiUsare;
+    };
+    const Case cases[] = {
+        {"in step", row.ModTime, false, u"Il progetto è sincronizzato"_s, u"Il progetto è sincronizzato."_s, true},
+        {"the server changed since", row.ModTime - 1000, false, u"Server più recente"_s, u"Il progetto NON è sincronizzato."_s, false},
+        {"the server cannot answer", row.ModTime, true, u"Non determinato"_s,
+         u"Non è possibile usare la cache del progetto locale."_s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        info.FRecordHash = QString::number(c.Stamp);
+        ASSERT_TRUE(TServerCache_Info_LocalFileHelper().SaveToFile(&info));
+        FTable.SetFailing(c.ServerFails);
+        TThreadStringBuilder sb;
+        const TProject_SyncFileState_Stato s = TProject_SyncFileState::Carica(nullptr, true, &sb);
+        EXPECT_EQ(s.FLatoPiuRecente, c.Lato);
+        EXPECT_EQ(s.FCacheLocaleDelProgetto_Messaggio, c.Frase);
+        EXPECT_EQ(s.FCacheLocaleDelProgetto_PuoiUsare, c.PuoiUsare);
+        const TCacheLocale_Righe righe = TProject_SyncFileState::Righe(s);
+        ASSERT_GE(righe.size(), 3);
+        EXPECT_EQ(Testi(righe).mid(0, 3), (QStringList{u"Lato più recente | "_s + c.Lato + u" | "_s,
+                                                       u"# Progetto su questo dispositivo |  | "_s,
+                                                       u"Stato | "_s + c.Frase + u" | "_s}));
+    }
+    FTable.SetFailing(false);
+}
+
 // --- the control file ---
 
 class SyncFileState : public ::testing::Test {
@@ -427,6 +478,94 @@ TEST_F(ProjectBackups, ARestoreThatCannotBeReadLeavesTheFilesAsTheyWere) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(Bytes(Topologia()), prima);
     EXPECT_EQ(TCalvexa::Instance().Dati().get(), datiPrima.get());  // nothing reloaded
+}
+
+TEST_F(ProjectBackups, BackupsAreListedNewestFirstAndANewOneKeepsTheFiftyOneNewest) {
+    const QString folder = TProgetto_BackupName_Utils::GetCommonDBBACKPath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // 52 older copies, one a day from 1 June 2019, written out of order.
+    for (int i = 51; i >= 0; --i) {
+        const TDateTime dt = DateTimeCore::EncodeDate(2019, 6, 1) + i + 0.5;
+        Scrivi(folder + u"/"_s + TProgetto_BackupName_Utils::BackupNameFor(u"Project.cxp"_s, dt), QByteArray("vecchia"));
+    }
+    Scrivi(folder + u"/appunti.txt"_s, QByteArray("non una copia"));
+    QString error;
+    ASSERT_TRUE(TProgetto_Backup_Operazioni::CreaBackup(error)) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const auto list = TProgetto_BackupName_Utils::GetCommonDBBACK_For();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 51u);
+    for (size_t i = 1; i < list->size(); ++i) EXPECT_GT((*list)[i - 1]->DateTime(), (*list)[i]->DateTime()) << i;
+    EXPECT_GT(list->front()->Size(), 7);  // the new one is a real archive
+    // The two oldest went; the newest of the old ones stayed; other files are left alone.
+    EXPECT_EQ(list->back()->DateTime(), DateTimeCore::EncodeDate(2019, 6, 1) + 2 + 0.5);
+    EXPECT_TRUE(QFile::exists(folder + u"/appunti.txt"_s));
+    EXPECT_EQ(TProgetto_BackupName_Utils::GetInfoPiuRecente().PiuRecente_FileName, list->front()->FullPathAndNameBak());
+}
+
+// A backup whose parts cannot all be written changes no file and reloads nothing, whichever part
+// fails: one the archive carries unreadable, or the staging folder that cannot be made.
+TEST_F(ProjectBackups, ARestoreThatCannotWriteAPartLeavesEveryFileAsItWas) {
+    QString error;
+    std::unique_ptr<TProgetto_Dati> pd = TProgetto_Dati_ZipHelper_Client::ReadAll(error);
+    ASSERT_TRUE(pd) << error.toStdString();
+    const QString buono = TProgetto_BackupName_Utils::GetCommonDBBACKPath() + u"/buono.zip"_s;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(buono).absolutePath()));
+    ASSERT_TRUE(TProgetto_Dati_ZipHelper_Client::ToZip(pd.get(), buono, error)) << error.toStdString();
+    pd->SetJSON(Sec::pd_i_Stagioni, u"[1, 2"_s);  // a later part than the topology
+    const QString rotto = TProgetto_BackupName_Utils::GetCommonDBBACKPath() + u"/stagioni_rotte.zip"_s;
+    ASSERT_TRUE(TProgetto_Dati_ZipHelper_Client::ToZip(pd.get(), rotto, error)) << error.toStdString();
+
+    struct Case {
+        const char* Name;
+        QString Backup;
+        bool CartellaDiAppoggioBloccata;
+        QString NelErrore;
+    };
+    const QString cacheFolder = QFileInfo(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()).absolutePath();
+    const Case cases[] = {
+        {"a part the archive carries cannot be read", rotto, false, TProgetto_Dati::PartName(Sec::pd_i_Stagioni)},
+        {"the staging folder cannot be made", buono, true, cacheFolder},
+    };
+    const QString stagioni = TProgetto_CacheLocale_Leggi::SectionFilePathAndName(Sec::pd_i_Stagioni);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Scrivi(Topologia(), QByteArray("{\"cambiata\":1}"));  // differs from what both archives carry
+        if (c.CartellaDiAppoggioBloccata) {
+            ASSERT_TRUE(QDir(cacheFolder).removeRecursively());
+            Scrivi(cacheFolder, QByteArray("un file al posto della cartella"));
+        }
+        const QByteArray topologiaPrima = Bytes(Topologia());
+        const QByteArray stagioniPrima = Bytes(stagioni);
+        const QStringList datiPrima = QDir(QFileInfo(stagioni).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const auto masterPrima = TCalvexa::Instance().Dati();
+
+        EXPECT_EQ(TProgetto_Backup_Operazioni::Ripristina(c.Backup, nullptr, error), TProgetto_Ripristino_Esito::rip_Fallito);
+        EXPECT_TRUE(error.contains(c.NelErrore)) << error.toStdString();
+        EXPECT_EQ(Bytes(Topologia()), topologiaPrima);
+        EXPECT_EQ(Bytes(stagioni), stagioniPrima);
+        EXPECT_EQ(QDir(QFileInfo(stagioni).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), datiPrima);
+        EXPECT_EQ(TCalvexa::Instance().Dati().get(), masterPrima.get());
+        if (c.CartellaDiAppoggioBloccata) ASSERT_TRUE(QFile::remove(cacheFolder));
+    }
+    // The sound archive still restores once the folder is back, with no control file to invalidate.
+    EXPECT_FALSE(QFileInfo::exists(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()));
+    EXPECT_EQ(TProgetto_Backup_Operazioni::Ripristina(buono, nullptr, error), TProgetto_Ripristino_Esito::rip_Eseguito)
+        << error.toStdString();
+    EXPECT_NE(Bytes(Topologia()), QByteArray("{\"cambiata\":1}"));
+}
+
+TEST_F(ProjectBackups, AnUnreadableControlFileDoesNotStopARestoreAndIsNotTrustedAfterIt) {
+    QString error;
+    ASSERT_TRUE(TProgetto_Backup_Operazioni::CreaBackup(error)) << error.toStdString();
+    const auto list = TProgetto_BackupName_Utils::GetCommonDBBACK_For();
+    ASSERT_TRUE(list && !list->empty());
+    const QString controllo = TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON();
+    Scrivi(controllo, QByteArray("{ non leggibile"));
+    EXPECT_EQ(TProgetto_Backup_Operazioni::Ripristina(list->front()->FullPathAndNameBak(), nullptr, error),
+              TProgetto_Ripristino_Esito::rip_Eseguito)
+        << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(controllo));
 }
 
 }  // namespace SettingsMaintenance_Test_detail

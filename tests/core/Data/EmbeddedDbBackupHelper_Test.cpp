@@ -133,4 +133,26 @@ TEST_F(EmbeddedDbBackup, WaitEndRefusesTheMainThreadAndASecondStartWaitsForTheFi
     EXPECT_EQ(h.State(), S::edbas_EndOK);
 }
 
+TEST_F(EmbeddedDbBackup, WaitEndGivesUpAtItsTimeLimitWhileTheCopyWaitsForALock) {
+    const QString bak = F.Docs().Path() + u"/bloccata.sdb"_s;
+    Open(bak)->ExecSQL(u"CREATE TABLE Vecchia (Y TEXT)"_s);
+    auto blocco = Open(bak);
+    blocco->ExecSQL(u"BEGIN EXCLUSIVE"_s);  // the copy cannot write its destination meanwhile
+    TEmbeddedDbBackupHelper h;
+    Watch(h);
+    ASSERT_TRUE(h.StartBackupAsync(F.DbFile(), bak));
+    QElapsedTimer t;
+    t.start();
+    auto presto = std::async(std::launch::async, [&] { return h.WaitEnd(150); });
+    EXPECT_FALSE(presto.get());
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_TRUE(h.State() == S::edbas_StartingOperation || h.State() == S::edbas_OperationRunning);
+    blocco->ExecSQL(u"ROLLBACK"_s);
+    blocco.reset();
+    EXPECT_TRUE(WaitOff(h));
+    EXPECT_EQ(h.State(), S::edbas_EndOK);
+    EXPECT_EQ(Integrity(bak), u"ok"_s);
+    EXPECT_EQ(Values(bak), u"uno,due"_s);
+}
+
 }  // namespace EmbeddedDbBackupHelper_Test_detail

@@ -4,7 +4,9 @@
 // questions (safety copies, synchronisation logs, control file, bookings per state).
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -25,6 +27,8 @@
 #include "DialogService_Unit.h"
 #include "FakeLanServer.h"
 #include "GlobalService_Unit.h"
+#include "MessageManager_Unit.h"
+#include "Messaggi_Unit.h"
 #include "TClientDeviceAuth_ClientSide_File_Unit.h"
 #include "FakeProjectTable.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
@@ -140,6 +144,7 @@ TEST_F(SettingsView, OnTheEmbeddedDatabaseADoubleTapOpensOneViewAndOnlyTheDataLo
     // A backup made from the view; the return from this view does not refresh the list.
     FDialogo->Risposta = true;
     b->sbtnList_CreateBackupNowClick();
+    if (AttendiFinche([&] { return b->AttesaVisibile(); }, 3000)) kit_test::SalvaPng(&v, u"settings_backup_waiting"_s);
     ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.contains(u"Backup eseguito."_s); }, 20000));
     ASSERT_TRUE(AttendiFinche([&] { return !b->LavoroInCorso() && b->BackupDisponibiliCount() == 1; }, 10000));
     b->sbtnList_ToolbarBackClick();
@@ -161,6 +166,24 @@ TEST_F(SettingsView, OnTheEmbeddedDatabaseADoubleTapOpensOneViewAndOnlyTheDataLo
                    Riga(v.Righe(), u"Copia di sicurezza del progetto locale"_s)->Dettaglio.startsWith(u"Backup più recente: "_s);
         },
         10000));
+}
+
+TEST_F(SettingsView, ClosingTwiceSendsOneCloseMessageAndCallsTheOwnerOnce) {
+    QStringList chiusure;
+    const int32_t sub = TMessageManager::DefaultManager().SubscribeToMessage<TQBX_ViewClose_Message>(
+        [&](const void*, const TQBX_ViewClose_Message& a_m) { chiusure << a_m.ViewId(); });
+    TFrame_Progetto_CacheLocale_Stato v;
+    Apri(v);
+    int chiamate = 0;
+    v.FOnCloseProc = [&] { ++chiamate; };
+    EXPECT_TRUE(v.AndroidHKKey(TAndroidHWKey_Enum::ahwkey_Back));  // taken, with no action
+    v.sbtnToolbar_BackClick();
+    v.sbtnToolbar_BackClick();
+    ASSERT_TRUE(AttendiFinche([&] { return chiamate > 0; }, 5000));
+    kit_test::Attendi(200);
+    TMessageManager::DefaultManager().Unsubscribe<TQBX_ViewClose_Message>(sub);
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_EQ(chiusure, QStringList{v.GetUniqueViewId()});
 }
 
 TEST_F(SettingsView, BackupsAskBeforeDeletingByCountAndARestoreInvalidatesTheCache) {
@@ -243,6 +266,17 @@ TEST_F(SettingsView, SyncLogsAreShownAndDeletedAfterTheQuestion) {
     kit_test::SalvaPng(&s, u"synclogs_detail"_s);
     s.sbtnDetail_ToolbarBackClick();
     ASSERT_TRUE(AttendiFinche([&] { return s.PaginaCorrente() == 0; }, 5000));
+
+    // Copy all, tapped twice: copied once, newest first.
+    s.sbtnList_CopyAllClick();
+    s.sbtnList_CopyAllClick();
+    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.contains(u"Copiato nella clipboard."_s) && !s.LavoroInCorso(); }, 5000));
+    kit_test::Attendi(100);
+    EXPECT_EQ(FDialogo->Messaggi.count(u"Copiato nella clipboard."_s), 1);
+    const QString copiato = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copiato.startsWith(u"1) 08/05/2024 10:00:00 \"synclog_(BK2024-05-08_10-00-00)\"\n2) 07/05/2024 09:05:03"_s))
+        << copiato.toStdString();
+    EXPECT_TRUE(copiato.contains(u"File content:***\nprimo log\n***File content."_s));
 
     FDialogo->Risposta = true;
     s.sbtnList_DeleteAllClick();
@@ -389,6 +423,47 @@ TEST_F(SettingsViewConnected, TheServerRowsAndTheBookingsPerStateView) {
     p2->sbtnList_ToolbarBackClick();
     p2->sbtnList_ToolbarBackClick();
     ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna && v.ElencoVisibile(); }, 5000));
+}
+
+TEST_F(SettingsViewConnected, TheSyncFileStateComparesWithTheServerAndItsReturnRefreshesTheList) {
+    TSQLRecordDefinizioneProgetto p;
+    p.Nome = u"Lido"_s;
+    p.Codice = u"LD1"_s;
+    p.UID = u"{REV}"_s;
+    const TSQLRecordDefinizioneProgetto row = FTable.Row(FTable.Add(p));
+    TServerCache_Info info;
+    info.FRecordId = row.ID;
+    info.FRecordHash = QString::number(row.ModTime);
+    info.FUID = row.UID;
+    info.FCodice = row.Codice;
+    info.FProjectName = row.Nome;
+    info.FLastSyncDirection = TSyncDirectionEnum::sde_DA_server_A_client;
+    info.FLastSyncDateTimeUTC = DateTimeCore::EncodeDate(2024, 6, 3) + 0.4;
+    ASSERT_TRUE(TServerCache_Info_LocalFileHelper().SaveToFile(&info));
+
+    TFrame_Progetto_CacheLocale_Stato v;
+    Apri(v);
+    Tocca(v, u"Configurazione di controllo"_s);
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::SyncFileState; }, 5000));
+    auto* s = dynamic_cast<TFrame_Project_SyncFileState*>(v.ViewApertaWidget());
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(AttendiFinche([&] { return !s->LavoroInCorso(); }, 10000));
+    ASSERT_FALSE(s->Righe().isEmpty());
+    EXPECT_EQ(s->Righe()[0].Testo, u"Lato più recente"_s);
+    EXPECT_EQ(s->Righe()[0].Dettaglio, u"Il progetto è sincronizzato"_s);
+    EXPECT_EQ(s->Messaggio(), u"Il progetto è sincronizzato."_s);
+    ASSERT_TRUE(Riga(s->Righe(), u"Direzione"_s));
+    kit_test::SalvaPng(&v, u"syncfilestate_connected"_s);
+
+    // The return reads the list again, the server's rows with it.
+    const int conteggiPrima = Conteggi();
+    s->sbtnToolbarBackClick();
+    s->sbtnToolbarBackClick();
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna && v.ElencoVisibile(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v.LetturaInCorso() && Conteggi() > conteggiPrima; }, 10000));
+    kit_test::Attendi(200);
+    EXPECT_EQ(Conteggi(), conteggiPrima + 1);
+    EXPECT_EQ(Riga(v.Righe(), u"Schede prenotazioni sul server"_s)->Dettaglio, u"0"_s);
 }
 
 TEST_F(SettingsViewConnected, AFailedProjectsReadIsTaggedToRefresh) {
