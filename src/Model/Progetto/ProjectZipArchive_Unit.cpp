@@ -246,17 +246,31 @@ QString TProgetto_BackupName_Utils::BackupNameFor(const QString& a_sourceNameAnd
     return Format(u"%s_(BK%s).%s"_s, {fi.completeBaseName(), stamp, fi.suffix()});
 }
 
+namespace {
+// Names carry the time to the second: a second copy within the same second takes the next free
+// second instead of replacing the first.
+QString FreeBackupPath(const QString& a_folder, const QString& a_sourceNameAndExt) {
+    TDateTime when = TClock::Now();
+    QString path = QDir(a_folder).filePath(TProgetto_BackupName_Utils::BackupNameFor(a_sourceNameAndExt, when));
+    for (int n = 0; n < 3600 && QFileInfo::exists(path); ++n) {
+        when += 1.0 / 86400.0;
+        path = QDir(a_folder).filePath(TProgetto_BackupName_Utils::BackupNameFor(a_sourceNameAndExt, when));
+    }
+    return path;
+}
+}  // namespace
+
 QString TProgetto_BackupName_Utils::GetCommonDBBACKPathAndName(const QString& a_sourceNameAndExt) {
     const QString folder = GetCommonDBBACKPath();
     QDir().mkpath(folder);
-    return QDir(folder).filePath(BackupNameFor(QFileInfo(a_sourceNameAndExt).fileName(), TClock::Now()));
+    return FreeBackupPath(folder, QFileInfo(a_sourceNameAndExt).fileName());
 }
 
 QString TProgetto_BackupName_Utils::GetDBBACKPathAndName(const QString& a_sourcePathAndNameAndExt) {
     const QFileInfo fi(a_sourcePathAndNameAndExt);
     const QString folder = QDir(fi.absolutePath()).filePath(u"ProjectBackup"_s);
     QDir().mkpath(folder);
-    return QDir(folder).filePath(BackupNameFor(fi.fileName(), TClock::Now()));
+    return FreeBackupPath(folder, fi.fileName());
 }
 
 bool TProgetto_BackupName_Utils::ParseBackupFileNameAndExt(const QString& a_nameAndExt, QString& a_sourceNameAndExt, TDateTime& a_dt) {

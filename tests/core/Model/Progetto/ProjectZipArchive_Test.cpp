@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -188,6 +189,23 @@ TEST(ProjectBackupNames, ParsingNamesAndStamps) {
     EXPECT_THROW((void)TProgetto_BackupName_Utils::ParseBackupFileNameAndExt(u"P_(BK2024-13-01_09-05-07).cxp"_s, s, dt), Exception);
     EXPECT_EQ(TProgetto_BackupName_Utils::BackupNameFor(QString(), DateTimeCore::EncodeDateTime(2024, 6, 1, 9, 5, 7, 0)),
               u"Project_(BK2024-06-01_09-05-07).cxp"_s);
+}
+
+// Two copies within the same second: the second takes the next free second instead of replacing
+// the first, and both names still read back.
+TEST(ProjectBackupNames, ASecondCopyInTheSameSecondGetsANameOfItsOwn) {
+    TTempDocumentsFolder docs;
+    TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 6, 1, 9, 5, 7, 0));
+    const QString first = TProgetto_BackupName_Utils::GetCommonDBBACKPathAndName(QString());
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(first, "primo"));
+    const QString second = TProgetto_BackupName_Utils::GetCommonDBBACKPathAndName(QString());
+    TClock::SetFixedNow(0);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(QFileInfo::exists(second));
+    QString source;
+    TDateTime dt = 0;
+    ASSERT_TRUE(TProgetto_BackupName_Utils::ParseBackupFileNameAndExt(QFileInfo(second).fileName(), source, dt));
+    EXPECT_EQ(QFileInfo(second).fileName(), u"Project_(BK2024-06-01_09-05-08).cxp"_s);
 }
 
 TEST(ProjectBackupNames, ListingSkipsStrayFilesAndPruningKeepsTheNewest51) {
