@@ -312,12 +312,16 @@ TFrame_PrintBitmap_Settings::TFrame_PrintBitmap_Settings(QWidget* AOwner) : QWid
             [this] { Rimanda([this] { MostraPagina(TPageId::pid_AdvancedOptions); }); });
     for (QPushButton* b : {btnSettings_Cancel, btnBottom_Cancel})
         connect(b, &QPushButton::clicked, this, [this] {
+            if (FChiusuraInCorso) return;
+            FChiusuraInCorso = true;
             Rimanda([this] {
                 if (FOnCloseProc) FOnCloseProc(false);
             });
         });
     for (QPushButton* b : {btnSettings_Print, btnBottom_Save})
         connect(b, &QPushButton::clicked, this, [this] {
+            if (FChiusuraInCorso) return;
+            FChiusuraInCorso = true;
             Rimanda([this] {
                 if (FOnCloseProc) FOnCloseProc(true);
             });
@@ -351,6 +355,7 @@ void TFrame_PrintBitmap_Settings::Cambiato() {
 }
 
 void TFrame_PrintBitmap_Settings::Prepare(const TPrintBitmap_Settings* a_settings, bool a_isOpenedInSettings) {
+    FChiusuraInCorso = false;
     if (a_settings) {
         FCfgItem_EditCopy = a_settings->DeepClone();
     } else {

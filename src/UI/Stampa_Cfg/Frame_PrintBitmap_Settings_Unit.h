@@ -123,6 +123,9 @@ private:
     QMap<int, QString> FDict_ViewModelID_DeviceName;
     TPageId FPageId = TPageId::pid_None;
     bool FMain_ModelToView_Executing = false;
+    // A close is pending: further "Annulla", "Stampa" or "Salva" presses are ignored until the
+    // screen is prepared again.
+    bool FChiusuraInCorso = false;
     bool FIsOpenedInSettings = false;
     QStackedWidget* FPagine = nullptr;
     QWidget* FCard = nullptr;

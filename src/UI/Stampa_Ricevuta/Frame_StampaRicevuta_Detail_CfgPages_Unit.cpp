@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "DialogService_Unit.h"
+#include "Printing/DimensioneCaratteri_ViewModelHelper_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -25,6 +26,8 @@
 #include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Margini_DueCopie_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+using H_Punti = TDimensioneCaratteri_ViewModelHelper;
 
 namespace Frame_StampaRicevuta_Detail_CfgPages_Unit_detail {
 
@@ -460,23 +463,20 @@ void TFrame_StampaRicevuta_Detail_CfgPages::MarginiCambiati() {
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::SetContentFontSize(double a_value) {
-    if (a_value < 7 || a_value > 40) a_value = 10;
-    FContent_FontSize_Value = a_value;
+    FContent_FontSize_Value = H_Punti::Contenuto_Valido(a_value);
     MostraContentFontSize();
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::MostraContentFontSize() {
     if (chkContent_FontSize_Automatic->isChecked())
         txtContent_FontSize->clear();
-    else if (FContent_FontSize_Value == std::floor(FContent_FontSize_Value))
-        txtContent_FontSize->setText(QString::number(int(FContent_FontSize_Value)));
     else
-        txtContent_FontSize->setText(Format(u"%f"_s, {FContent_FontSize_Value}));
+        txtContent_FontSize->setText(H_Punti::Testo(FContent_FontSize_Value));
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::MostraPageHeaderFontSize() {
     const bool autom = chkPageHeader_FontSize_Automatic->isChecked();
-    txtPageHeader_FontSize->setText(autom ? QString() : QString::number(FPageHeader_FontSize_Value));
+    txtPageHeader_FontSize->setText(autom ? QString() : H_Punti::Testo(FPageHeader_FontSize_Value));
     const bool attivi = FPageHeader_IsEnabled && !autom;
     sbtnPageHeader_FontSize_Dec->setEnabled(attivi);
     sbtnPageHeader_FontSize_Inc->setEnabled(attivi);
@@ -484,13 +484,13 @@ void TFrame_StampaRicevuta_Detail_CfgPages::MostraPageHeaderFontSize() {
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnContent_FontSize_DecClick() {
     if (chkContent_FontSize_Automatic->isChecked()) return;
-    FContent_FontSize_Value = std::clamp(FContent_FontSize_Value - 1, 7.0, 40.0);
+    FContent_FontSize_Value = H_Punti::Passo(FContent_FontSize_Value, -1, H_Punti::kContenuto_Min, H_Punti::kContenuto_Max);
     MostraContentFontSize();
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnContent_FontSize_IncClick() {
     if (chkContent_FontSize_Automatic->isChecked()) return;
-    FContent_FontSize_Value = std::clamp(FContent_FontSize_Value + 1, 7.0, 40.0);
+    FContent_FontSize_Value = H_Punti::Passo(FContent_FontSize_Value, 1, H_Punti::kContenuto_Min, H_Punti::kContenuto_Max);
     MostraContentFontSize();
 }
 
@@ -507,7 +507,7 @@ void TFrame_StampaRicevuta_Detail_CfgPages::chkContent_FontSize_AutomaticChange(
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPageHeader_FontSize_DecClick() {
     TTimerOneShot::Start(60, this, [this] {
         if (chkPageHeader_FontSize_Automatic->isChecked()) return;
-        FPageHeader_FontSize_Value = std::clamp(FPageHeader_FontSize_Value - 1, 7.0, 50.0);
+        FPageHeader_FontSize_Value = H_Punti::Passo(FPageHeader_FontSize_Value, -1, H_Punti::kTitolo_Min, H_Punti::kTitolo_Max);
         MostraPageHeaderFontSize();
     });
 }
@@ -515,7 +515,7 @@ void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPageHeader_FontSize_DecClick() {
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPageHeader_FontSize_IncClick() {
     TTimerOneShot::Start(60, this, [this] {
         if (chkPageHeader_FontSize_Automatic->isChecked()) return;
-        FPageHeader_FontSize_Value = std::clamp(FPageHeader_FontSize_Value + 1, 7.0, 50.0);
+        FPageHeader_FontSize_Value = H_Punti::Passo(FPageHeader_FontSize_Value, 1, H_Punti::kTitolo_Min, H_Punti::kTitolo_Max);
         MostraPageHeaderFontSize();
     });
 }
@@ -566,14 +566,10 @@ bool TFrame_StampaRicevuta_Detail_CfgPages::ValidaESalva(TCfgPrint_PageLayout* a
             break;
         default: return false;
     }
-    if (chkContent_FontSize_Automatic->isChecked())
-        prova.FContent_FontSize = 0;
-    else if (FContent_FontSize_Value >= 7 && FContent_FontSize_Value <= 40)
-        prova.FContent_FontSize = float(FContent_FontSize_Value);
-    else {
-        a_message = u"Errore: \"Dimensione dei caratteri in stampa\"."_s;
+    double punti = 0;
+    if (!H_Punti::Contenuto_DaSalvare(chkContent_FontSize_Automatic->isChecked(), FContent_FontSize_Value, punti, a_message))
         return false;
-    }
+    prova.FContent_FontSize = float(punti);
     prova.FHeader_FontSize = chkPageHeader_FontSize_Automatic->isChecked() ? 0 : float(FPageHeader_FontSize_Value);
     prova.FStampaPiuPagine = chkUseTwoOrMorePages->isChecked();
     prova.FUseColors = swUseColors->isChecked();
@@ -607,7 +603,10 @@ void TFrame_StampaRicevuta_Detail_CfgPages::sbtnToolbarCancelClick() {
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnMargins_Toolbar_PrintClick() {
+    if (FProvaStampaInCorso) return;
+    FProvaStampaInCorso = true;
     TTimerOneShot::Start(60, this, [this] {
+        FProvaStampaInCorso = false;
         if (!FDemoPrintHelper) FDemoPrintHelper = std::make_unique<TStampaRicevuta_StampaDemo_Helper>();
         TCfgPrint_PageLayout nuovo;
         QString msg;

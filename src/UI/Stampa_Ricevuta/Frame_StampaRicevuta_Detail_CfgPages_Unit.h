@@ -122,6 +122,7 @@ private:
 
     TOnCloseProc FOnCloseProc;
     bool FChiusuraInCorso = false;
+    bool FProvaStampaInCorso = false;  // a trial print is pending: further presses are ignored
     TCfgPrint_PageLayout* FCfg_Weak = nullptr;
     TStampaRicevutaComeEnum FPrintAs = TStampaRicevutaComeEnum::src_NonStampare;
     QString FPaper_Size_Text;

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -77,6 +78,21 @@ QPixmap Stampante() {
     p.setBrush(Qt::white);
     p.drawRect(11, 5, 20, 9);
     p.drawRect(11, 30, 20, 8);
+    return pm;
+}
+
+// A tile of the default-mode popup: the print picture over its paper sizes.
+QPixmap Tile(const QString& a_testo) {
+    QPixmap pm(130, 110);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(QRect(41, 4, 48, 48), Stampante());
+    QFont f = p.font();
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.setPen(QColor(0xFF353746));
+    p.drawText(QRect(0, 56, 130, 50), Qt::AlignHCenter | Qt::AlignTop, a_testo);
     return pm;
 }
 
@@ -272,14 +288,17 @@ void TFrame_Stampa_Ricevuta_Opzioni::InitPopup() {
     top->addWidget(chiudi);
     v->addLayout(top);
     auto* h = new QHBoxLayout();
-    const std::pair<M, QString> tiles[] = {{M::src_UnaCopia_A4portrait, u"🖨\nUna copia\nA4"_s},
-                                           {M::src_DueCopie_A5portrait_In_A4landscape, u"🖨\nDue copie A5\nin foglio A4"_s},
-                                           {M::src_DueCopie_A6portrait_In_A5landscape, u"🖨\nDue copie A6\nin foglio A5"_s}};
+    const std::pair<M, QString> tiles[] = {{M::src_UnaCopia_A4portrait, u"Una copia\nA4"_s},
+                                           {M::src_DueCopie_A5portrait_In_A4landscape, u"Due copie A5\nin foglio A4"_s},
+                                           {M::src_DueCopie_A6portrait_In_A5landscape, u"Due copie A6\nin foglio A5"_s}};
     for (const auto& [mode, testo] : tiles) {
         auto tile = std::make_unique<TTile>();
         tile->Mode = mode;
-        tile->Button = new QPushButton(testo, popFormato);
+        tile->Button = new QPushButton(popFormato);
         tile->Button->setFixedSize(140, 120);
+        tile->Button->setIcon(QIcon(FSRO_D::Tile(testo)));
+        tile->Button->setIconSize(QSize(130, 110));
+        tile->Button->setAccessibleName(QString(testo).replace(u'\n', u' '));
         const M m = mode;
         connect(tile->Button, &QPushButton::clicked, this, [this, m] { TileClick(m); });
         h->addWidget(tile->Button);
@@ -306,7 +325,7 @@ void TFrame_Stampa_Ricevuta_Opzioni::AggiornaPopup() {
                 : u"QPushButton{background:rgba(221,242,221,68);border:2px solid rgba(47,114,47,68);border-radius:6px;}"
                   u"QPushButton:hover{background:#D1E9F6;border-color:#1E90FF;}"_s);
     }
-    txtPopupScelta->setText(FSRO_D::SceltaDelModo(corrente));
+    if (txtPopupScelta) txtPopupScelta->setText(FSRO_D::SceltaDelModo(corrente));
 }
 
 void TFrame_Stampa_Ricevuta_Opzioni::ApriPopup() {

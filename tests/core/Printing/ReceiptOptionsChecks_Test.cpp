@@ -123,21 +123,43 @@ TEST_F(ReceiptOptionsChecks, CopyTwoFollowsCopyOneAndModeOneLeavesMarginB) {
     EXPECT_FLOAT_EQ(intatto.FMarginA.MarginLeft_cm, 4);
 }
 
-TEST_F(ReceiptOptionsChecks, LimitsAndCentreByMode) {
-    const auto a5 = H::GetMarginsMinMax(M::src_DueCopie_A5portrait_In_A4landscape);
-    EXPECT_FLOAT_EQ(a5.Left_Max, 29.7f);
-    EXPECT_FLOAT_EQ(a5.Top_Max, 21.0f);
-    const auto nessuno = H::GetMarginsMinMax(M::src_NonStampare);
-    EXPECT_FLOAT_EQ(nessuno.Right_Max, 0);
-    EXPECT_FLOAT_EQ(H::GetOffsetXMinMax(M::src_UnaCopia_A4portrait).OffsetX_Min, 5.25f);
-    EXPECT_FLOAT_EQ(H::GetOffsetXMinMax(M::src_DueCopie_A6portrait_In_A5landscape).OffsetX_Max, 15.75f);
+// The limits by print mode as the messages show them: the sheet's sides, the middle half of its
+// width for the divider, and the room one copy's page leaves to the right and bottom margins.
+TEST_F(ReceiptOptionsChecks, MarginTableByMode) {
+    using V = TMargini_ViewModelHelper;
+    const struct {
+        M Mode;
+        const char16_t *Lato, *Altezza, *DivMin, *DivMax, *CopiaLarga, *CopiaAlta;
+    } tabella[] = {
+        {M::src_UnaCopia_A4portrait, u"21,00", u"29,70", u"5,25", u"15,75", u"21,00", u"29,70"},
+        {M::src_DueCopie_A5portrait_In_A4landscape, u"29,70", u"21,00", u"7,43", u"22,28", u"14,80", u"21,00"},
+        {M::src_DueCopie_A6portrait_In_A5landscape, u"21,00", u"14,80", u"5,25", u"15,75", u"10,50", u"14,80"},
+        {M::src_NonStampare, u"0,00", u"0,00", u"0,00", u"0,00", u"0,00", u"0,00"},
+    };
+    for (const auto& r : tabella) {
+        SCOPED_TRACE(int(r.Mode));
+        const auto mm = H::GetMarginsMinMax(r.Mode);
+        EXPECT_EQ(V::ValueToDisplayText(mm.Left_Min) + V::ValueToDisplayText(mm.Top_Min), u"0,000,00"_s);
+        EXPECT_EQ(V::ValueToDisplayText(mm.Left_Max), QString::fromUtf16(r.Lato));
+        EXPECT_EQ(V::ValueToDisplayText(mm.Right_Max), QString::fromUtf16(r.Lato));
+        EXPECT_EQ(V::ValueToDisplayText(mm.Top_Max), QString::fromUtf16(r.Altezza));
+        EXPECT_EQ(V::ValueToDisplayText(mm.Bottom_Max), QString::fromUtf16(r.Altezza));
+        const auto off = H::GetOffsetXMinMax(r.Mode);
+        EXPECT_EQ(V::ValueToDisplayText(off.OffsetX_Min), QString::fromUtf16(r.DivMin));
+        EXPECT_EQ(V::ValueToDisplayText(off.OffsetX_Max), QString::fromUtf16(r.DivMax));
+        // With no left or top margin a copy's whole page is left.
+        const auto copia = H::GetMarginsMinMax_Copia(r.Mode, 0, 0);
+        EXPECT_EQ(V::ValueToDisplayText(copia.Right_Max), QString::fromUtf16(r.CopiaLarga));
+        EXPECT_EQ(V::ValueToDisplayText(copia.Bottom_Max), QString::fromUtf16(r.CopiaAlta));
+    }
+    // A left margin past the copy leaves no room rather than a negative one.
+    EXPECT_FLOAT_EQ(H::GetMarginsMinMax_Copia(M::src_DueCopie_A6portrait_In_A5landscape, 12, 0).Right_Max, 0);
     float c = 0;
     ASSERT_TRUE(H::Centro(M::src_DueCopie_A5portrait_In_A4landscape, c));
     EXPECT_FLOAT_EQ(c, 14.85f);
     ASSERT_TRUE(H::Centro(M::src_DueCopie_A6portrait_In_A5landscape, c));
     EXPECT_FLOAT_EQ(c, 10.5f);
     EXPECT_FALSE(H::Centro(M::src_UnaCopia_A4portrait, c));
-    EXPECT_EQ(TMargini_ViewModelHelper::ValueToDisplayText(7.425f), u"7,43"_s);
 }
 
 TEST_F(ReceiptOptionsChecks, PictureBandReadingsAndSteppers) {

@@ -15,9 +15,13 @@
 #include <QTest>
 
 #include "../../core/Modelli/ElenchiDelGiorno_Fixture.h"
+#include "../../core/Modelli/SpiaggiaGriglia_TestSupport.h"
+#include "../../core/Printing/PdfTestSupport.h"
 #include "DialogoScriptato.h"
+#include "Printing/GrigliaArredi_Stampa_Cfg_JSON_Unit.h"
 #include "Printing/GrigliaArredi_Stampa_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
+#include "TPrinterLayer_Pdf_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
@@ -36,37 +40,7 @@ void Grab(QWidget* a_w, const QString& a_name) {
     a_w->grab().save(QString::fromUtf8(dir) + u"/"_s + a_name + u".png"_s);
 }
 
-std::unique_ptr<TSpiaggia> SpiaggiaGriglia() {
-    auto spiaggia = std::make_unique<TSpiaggia>();
-    spiaggia->Id = u"{G}"_s;
-    spiaggia->Nome = u"Lido Griglia"_s;
-    spiaggia->Codice = u"LG"_s;
-    spiaggia->VersioneEditor = 2;
-    auto settore = std::make_unique<TSettore>();
-    settore->SettoreId = u"{SG}"_s;
-    settore->SettoreCodice = u"G"_s;
-    settore->TipoCella = 3;
-    for (int i = 0; i < 6; ++i) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = u"{G%1}"_s.arg(i + 1);
-        c->Codice = u"G%1"_s.arg(i + 1);
-        c->RigaFisica = i / 3 + 1;
-        c->Colonna = i % 3 + 1;
-        c->Numero = i + 1;
-        c->NumeroNelSettore = i + 1;
-        c->FilaPerListino = c->RigaFisica;
-        c->PostoNellaFila = c->Colonna;
-        c->Visibile = true;
-        c->TipoCella = 11;
-        c->Layout_PosX = float(c->Colonna * 3);
-        c->Layout_PosY = float(c->RigaFisica * 3);
-        c->Layout_Larghezza = 2;
-        c->Layout_Altezza = 2;
-        settore->Add(std::move(c));
-    }
-    spiaggia->Settori()->Add(std::move(settore));
-    return spiaggia;
-}
+using spiaggia_griglia_test::SpiaggiaGriglia;
 
 class GridPrintCfgScreen : public ElenchiDelGiorno_Fixture::ElenchiTest {
 protected:
@@ -79,6 +53,7 @@ protected:
         TDialogService::Install(FDialogo);
     }
     void TearDown() override {
+        TPrinterLayer::Install(nullptr);
         TDialogService::Install(nullptr);
         ElenchiTest::TearDown();
     }
@@ -182,6 +157,68 @@ TEST_F(GridPrintCfgScreen, NoGridEditorBeachMeansNoTrialPrint) {
     f.sbtnProvaStampaClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, 2000));
     EXPECT_EQ(FDialogo->Messaggi.last(), u"Nessuna spiaggia compatibile."_s);
+}
+
+// A write that fails says so and keeps the screen open; the next "Salva" that writes closes it.
+TEST_F(GridPrintCfgScreen, AFailedWriteKeepsTheScreen) {
+    TFrame_GrigliaArredi_Stampa_Cfg f(nullptr);
+    int chiusure = 0;
+    f.SetOnClose([&](QWidget*, bool) { ++chiusure; });
+    Apri(f);
+    const QString file = TGrigliaArredi_Stampa_Cfg_LocalFileHelper::FilePathAndName();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file goes
+    f.sbtnSalvaClick();
+    ASSERT_EQ(FDialogo->Messaggi.size(), 1);
+    EXPECT_EQ(FDialogo->Messaggi[0], u"Errore: Configurazione non salvata."_s);
+    QTest::qWait(250);
+    EXPECT_EQ(chiusure, 0);
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    f.sbtnSalvaClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusure == 1; }, 2000));
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+// The trial print takes the first grid-editor beach, not the one of the preview, and goes to the
+// printer; a cell that no sheet can hold answers with the print's reason and prints nothing.
+TEST_F(GridPrintCfgScreen, TrialPrintTakesTheFirstGridBeachAndACellThatDoesNotFitPrintsNothing) {
+    if (!pdf_test::TPdfPrinter::HaveTool()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir pdf;
+    TPrinterLayer_Printer stampante;
+    stampante.Name = u"PDF"_s;
+    stampante.IsDefault = true;
+    stampante.Resolutions = {{300, 300}};
+    auto layer = std::make_shared<TPrinterLayer_Pdf>(pdf.path(), QList<TPrinterLayer_Printer>{stampante});
+    TPrinterLayer::Install(layer);
+    // "Lido Primo" comes before "Lido Griglia" among the grid-editor beaches.
+    ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(SpiaggiaGriglia(u"{P}"_s, u"Lido Primo"_s, u"LP"_s, -1)));
+    ASSERT_EQ(TGrigliaArredi_Stampa_DemoHelper::GetSpiaggiaPerStampaDemo()->Id, u"{P}"_s);
+
+    TFrame_GrigliaArredi_Stampa_Cfg f(nullptr);
+    Apri(f);
+    f.cbSpiaggia->setCurrentIndex(f.cbSpiaggia->findText(u"Lido Griglia"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.TestoAnteprima().contains(u"\"Lido Griglia\""_s); }, 2000))
+        << f.TestoAnteprima().toStdString();
+    f.sbtnProvaStampaClick();
+    f.sbtnProvaStampaClick();  // pressed twice: one print
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !layer->Jobs().isEmpty() && layer->Jobs().last().Finished; }, 10000))
+        << FDialogo->Messaggi.join(u'|').toStdString();
+    QTest::qWait(150);
+    EXPECT_EQ(layer->Jobs().size(), 1);
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    const QString testo = pdf_test::TPdfPrinter::Text(layer->Jobs().last().FilePath);
+    EXPECT_TRUE(testo.contains(u"Lido Primo"_s)) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(u"Lido Griglia"_s)) << testo.toStdString();
+
+    // Cell size by itself, wider than the 24,7 cm the turned sheet's margins leave.
+    f.chkUseFixedPages->setChecked(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.FixedPagesValueText().isEmpty(); }, 2000));
+    f.View_CellSize()->edtWidth->setText(u"29"_s);
+    const auto lavori = layer->Jobs().size();
+    f.sbtnProvaStampaClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, 3000));
+    EXPECT_TRUE(FDialogo->Messaggi.last().contains(u"non entra nell'area stampabile"_s)) << FDialogo->Messaggi.last().toStdString();
+    EXPECT_EQ(layer->Jobs().size(), lavori);
 }
 
 }  // namespace Frame_GrigliaArredi_Stampa_Cfg_Test_detail

@@ -150,4 +150,24 @@ TEST_F(BeachPrintScreen, CancelFreesThePicture) {
     EXPECT_FALSE(TDisegnaSpiaggia_PerStampa::HaBitmapSpiaggiaPerStampa());
 }
 
+// "Stampa" pressed twice prints the picture once and closes once.
+TEST_F(BeachPrintScreen, StampaPressedTwicePrintsOnce) {
+    auto& c = TPrintBitmap_ViewSettingsController::Instance();
+    c.ShowOnForm(&FForm, FPdf.filePath(u"spiaggia.png"_s), false);
+    auto img = std::make_unique<QImage>(400, 300, QImage::Format_ARGB32_Premultiplied);
+    img->fill(QColor(0xFF1E90FF));
+    TDisegnaSpiaggia_PerStampa::ImpostaBitmapSpiaggiaPerStampa(std::move(img));
+    V()->btnSettings_Print->click();
+    V()->btnSettings_Print->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.IsVisible(); }, 2000));
+    QTest::qWait(200);
+    EXPECT_EQ(FLayer->Jobs().size(), 1) << FDialogo->Messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    // Shown again, the screen answers its buttons again.
+    c.ShowOnForm(&FForm, QString(), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.IsVisible(); }, 2000));
+    V()->btnSettings_Cancel->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.IsVisible(); }, 2000));
+}
+
 }  // namespace Frame_PrintBitmap_Settings_Test_detail

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "../../core/Foundation/PathsTestFolder.h"
+#include "../../core/Printing/PdfTestSupport.h"
 #include "DialogoScriptato.h"
 #include "Printing/StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
 #include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
@@ -220,11 +221,20 @@ TEST_F(ReceiptOptionsScreens, TestPrintSendsTheDemoReceiptToPdf) {
     ApriModo(f, M::src_UnaCopia_A4portrait);
     TFrame_StampaRicevuta_Detail_CfgPages* d = f.View_Detail();
     d->sbtnMargins_Toolbar_PrintClick();
+    d->sbtnMargins_Toolbar_PrintClick();  // pressed twice: one print
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FLayer->Jobs().isEmpty() && FLayer->Jobs().last().Finished; }, 10000))
         << FDialogo->Messaggi.join(u'|').toStdString();
+    QTest::qWait(150);
+    EXPECT_EQ(FLayer->Jobs().size(), 1);
     const auto job = FLayer->Jobs().last();
     EXPECT_EQ(job.Request.Copies, 1);  // a demo prints one copy
     EXPECT_GT(QFileInfo(job.FilePath).size(), 0);
+    if (pdf_test::TPdfPrinter::HaveTool()) {
+        // The made-up booking, as the receipt lays it out.
+        const QString testo = pdf_test::TPdfPrinter::Text(job.FilePath);
+        for (const QString& atteso : {u"Nome del cliente"_s, u"Posto DEMO"_s, u"Prodotto o servizio aggiuntivo #2"_s})
+            EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
+    }
     for (const QString& m : FDialogo->Messaggi) EXPECT_FALSE(m.startsWith(u"Errore di stampa"_s)) << m.toStdString();
 
     // Margins that do not fit: nothing printed, the reason shown.
@@ -236,6 +246,66 @@ TEST_F(ReceiptOptionsScreens, TestPrintSendsTheDemoReceiptToPdf) {
     EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"I parametri non consentono di stampare.\n\nIl valore \"Margine destro\""_s))
         << FDialogo->Messaggi.last().toStdString();
     EXPECT_EQ(FLayer->Jobs().size(), prima);
+}
+
+// Mode 3 alone offers "Controlla", which tells whether the printer can take the A6 copies.
+TEST_F(ReceiptOptionsScreens, ModeThreeChecksThePrinterForA6) {
+    TStampaRicevuta_Cfg_LocalFileHelper::SaveDefault_ifNotExists();
+    TFrame_Stampa_Ricevuta_Opzioni f(nullptr);
+    f.resize(1000, 700);
+    f.show();
+    f.Prepara();
+    ApriModo(f, M::src_DueCopie_A6portrait_In_A5landscape);
+    TFrame_StampaRicevuta_Detail_CfgPages* d = f.View_Detail();
+    EXPECT_EQ(d->txtTitolo->text(), u"Stampa due copie A6 (in foglio A5)"_s);
+    ASSERT_TRUE(d->sbtn_CheckParameters->isVisibleTo(d));
+    EXPECT_EQ(d->View_PageMargins_TwoCopies()->txtCopy1_PageSize->text(), u"A6"_s);
+    QTest::qWait(300);
+    Grab(d, u"receipt_detail_mode3"_s);
+    d->sbtn_CheckParametersClick();
+    ASSERT_EQ(FDialogo->Messaggi.size(), 1);
+    const QString& m = FDialogo->Messaggi[0];
+    EXPECT_TRUE(m == u"I parametri di stampa consentono di stampare in formato A6."_s ||
+                m.startsWith(u"I parametri di stampa non consentono di stampare in formato A6.\n\n"_s))
+        << m.toStdString();
+
+    // The printer list over the pages: the chosen name is shown and kept for "Salva".
+    d->sbtnPrinterDevice_SelectPrinterClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->View_SelectPrinter() && d->View_SelectPrinter()->isVisible(); }, 3000));
+    TFrame_Printer_SelectPrinter* p = d->View_SelectPrinter();
+    ASSERT_EQ(p->sg->rowCount(), 2);
+    p->sg->selectRow(1);
+    Grab(d, u"receipt_detail_select_printer"_s);
+    p->sbtnToolbarTop_SaveClick();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(d->txtPrinterDevice->text(), u"Ufficio"_s);
+    d->sbtnSalvaClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.DetailVisibile(); }, 3000));
+    EXPECT_EQ(f.RigaDettaglio(3), u"Ufficio"_s);
+    EXPECT_TRUE(f.RigaTesto(3).startsWith(u"Usato"_s));
+}
+
+// A write that fails says so, for the default mode chosen in the popup and for accepted pages.
+TEST_F(ReceiptOptionsScreens, AFailedWriteIsReported) {
+    TStampaRicevuta_Cfg_LocalFileHelper::SaveDefault_ifNotExists();
+    TFrame_Stampa_Ricevuta_Opzioni f(nullptr);
+    f.resize(1000, 700);
+    f.show();
+    f.Prepara();
+    const QString file = TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file goes
+    f.lvButtonClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupVisibile(); }, 3000));
+    f.TileClick(M::src_DueCopie_A6portrait_In_A5landscape);
+    ASSERT_EQ(FDialogo->Messaggi.size(), 1);
+    EXPECT_EQ(FDialogo->Messaggi[0], u"Errore: Configurazione non salvata."_s);
+    ApriModo(f, M::src_DueCopie_A5portrait_In_A4landscape);
+    f.View_Detail()->sbtnSalvaClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Messaggi.size() == 2; }, 3000));
+    EXPECT_EQ(FDialogo->Messaggi[1], u"Errore: Configurazione non salvata."_s);
+    EXPECT_EQ(f.RigaTesto(2), u"Usato"_s);  // kept in memory and shown
+    ASSERT_TRUE(QDir(file).removeRecursively());
 }
 
 TEST_F(ReceiptOptionsScreens, PrinterListSelectsTheSavedNameOnly) {

@@ -13,6 +13,7 @@
 
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
+#include "Printing/DimensioneCaratteri_ViewModelHelper_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
 #include "Printing/GrigliaArredi_Model_Unit.h"
@@ -28,6 +29,8 @@
 #include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+using H_Punti = TDimensioneCaratteri_ViewModelHelper;
 
 namespace Frame_GrigliaArredi_Stampa_Cfg_Unit_detail {
 
@@ -81,9 +84,7 @@ void StileValore(QLabel* a_l, bool a_attivo) {
                                 : u"font-size:18px;background:transparent;border:2px solid #C0C0C0;"_s);
 }
 
-QString Punti(double a_v) {
-    return a_v == std::floor(a_v) ? QString::number(int(a_v)) : Format(u"%.2f"_s, {a_v});
-}
+QString Punti(double a_v) { return TDimensioneCaratteri_ViewModelHelper::Testo(a_v); }
 
 }  // namespace Frame_GrigliaArredi_Stampa_Cfg_Unit_detail
 
@@ -359,7 +360,7 @@ void TFrame_GrigliaArredi_Stampa_Cfg::MostraCfg() {
     FView_CellSize->PreparaDaModello(&FCfg, landscape);
     FContent_FontSize_Value = FCfg.FCellContent_FontSize.ToDouble();
     chkContent_FontSize_Automatic->setChecked(FContent_FontSize_Value == 0);
-    if (FContent_FontSize_Value != 0 && (FContent_FontSize_Value < 7 || FContent_FontSize_Value > 40)) FContent_FontSize_Value = 10;
+    if (FContent_FontSize_Value != 0) FContent_FontSize_Value = TDimensioneCaratteri_ViewModelHelper::Contenuto_Valido(FContent_FontSize_Value);
     MostraContentFontSize();
     FPageHeader_IsEnabled = FCfg.FHeaderVisible;
     chkPageHeader_Visible->setChecked(FCfg.FHeaderVisible);
@@ -412,7 +413,7 @@ void TFrame_GrigliaArredi_Stampa_Cfg::ApplicaOrientamento(TGrigliaArredi_Stampa_
 
 void TFrame_GrigliaArredi_Stampa_Cfg::MostraContentFontSize() {
     const bool autom = chkContent_FontSize_Automatic->isChecked();
-    if (!autom && (FContent_FontSize_Value < 7 || FContent_FontSize_Value > 40)) FContent_FontSize_Value = 10;
+    if (!autom) FContent_FontSize_Value = TDimensioneCaratteri_ViewModelHelper::Contenuto_Valido(FContent_FontSize_Value);
     txtContent_FontSize->setText(autom ? QString() : FGASC_D::Punti(FContent_FontSize_Value));
 }
 
@@ -421,7 +422,7 @@ void TFrame_GrigliaArredi_Stampa_Cfg::MostraPageHeader() {
     const bool autom = chkPageHeader_FontSize_Automatic->isChecked();
     chkPageHeader_FontSize_Automatic->setEnabled(on);
     const bool numero = on && !autom;
-    if (numero && (FPageHeader_FontSize_Value < 7 || FPageHeader_FontSize_Value > 50)) FPageHeader_FontSize_Value = 12;
+    if (numero) FPageHeader_FontSize_Value = TDimensioneCaratteri_ViewModelHelper::Titolo_Valido(FPageHeader_FontSize_Value);
     txtPageHeader_FontSize->setText(numero ? FGASC_D::Punti(FPageHeader_FontSize_Value) : QString());
     FGASC_D::StileValore(txtPageHeader_FontSize, numero);
     sbtnPageHeader_FontSize_Dec->setEnabled(numero && FPageHeader_FontSize_Value >= 7);
@@ -451,25 +452,25 @@ QString TFrame_GrigliaArredi_Stampa_Cfg::FixedPagesUnitText() const {
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnContent_FontSize_DecClick() {
     if (chkContent_FontSize_Automatic->isChecked()) return;
-    FContent_FontSize_Value = std::clamp(FContent_FontSize_Value - 1, 7.0, 40.0);
+    FContent_FontSize_Value = H_Punti::Passo(FContent_FontSize_Value, -1, H_Punti::kContenuto_Min, H_Punti::kContenuto_Max);
     MostraContentFontSize();
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnContent_FontSize_IncClick() {
     if (chkContent_FontSize_Automatic->isChecked()) return;
-    FContent_FontSize_Value = std::clamp(FContent_FontSize_Value + 1, 7.0, 40.0);
+    FContent_FontSize_Value = H_Punti::Passo(FContent_FontSize_Value, 1, H_Punti::kContenuto_Min, H_Punti::kContenuto_Max);
     MostraContentFontSize();
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnPageHeader_FontSize_DecClick() {
     if (!FPageHeader_IsEnabled || chkPageHeader_FontSize_Automatic->isChecked()) return;
-    FPageHeader_FontSize_Value = std::clamp(FPageHeader_FontSize_Value - 1, 7.0, 50.0);
+    FPageHeader_FontSize_Value = H_Punti::Passo(FPageHeader_FontSize_Value, -1, H_Punti::kTitolo_Min, H_Punti::kTitolo_Max);
     MostraPageHeader();
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnPageHeader_FontSize_IncClick() {
     if (!FPageHeader_IsEnabled || chkPageHeader_FontSize_Automatic->isChecked()) return;
-    FPageHeader_FontSize_Value = std::clamp(FPageHeader_FontSize_Value + 1, 7.0, 50.0);
+    FPageHeader_FontSize_Value = H_Punti::Passo(FPageHeader_FontSize_Value, 1, H_Punti::kTitolo_Min, H_Punti::kTitolo_Max);
     MostraPageHeader();
 }
 
@@ -489,14 +490,10 @@ bool TFrame_GrigliaArredi_Stampa_Cfg::ValidaECopia(TGrigliaArredi_Stampa_Cfg& a_
     c.FDrawCellBackground = swDrawCellBackground->isChecked();
     c.FDrawColors = swDrawColors->isChecked();
     if (!FView_CellSize->Save(&c, a_message)) return false;
-    if (chkContent_FontSize_Automatic->isChecked())
-        c.FCellContent_FontSize = Currency(0);
-    else if (FContent_FontSize_Value >= 7 && FContent_FontSize_Value <= 40)
-        c.FCellContent_FontSize = Currency::FromDouble(FContent_FontSize_Value);
-    else {
-        a_message = u"Errore: \"Dimensione dei caratteri in stampa\"."_s;
+    double punti = 0;
+    if (!H_Punti::Contenuto_DaSalvare(chkContent_FontSize_Automatic->isChecked(), FContent_FontSize_Value, punti, a_message))
         return false;
-    }
+    c.FCellContent_FontSize = Currency::FromDouble(punti);
     c.FHeaderVisible = chkPageHeader_Visible->isChecked();
     c.FHeaderFontSize = chkPageHeader_FontSize_Automatic->isChecked() ? Currency(0) : Currency::FromDouble(FPageHeader_FontSize_Value);
     c.FUseFixedPages = FUseFixedPages;
@@ -591,7 +588,10 @@ void TFrame_GrigliaArredi_Stampa_Cfg::sbtnAnnullaClick() {
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnProvaStampaClick() {
+    if (FProvaStampaInCorso) return;
+    FProvaStampaInCorso = true;
     TTimerOneShot::Start(60, this, [this] {
+        FProvaStampaInCorso = false;
         if (!FCfg_PerStampaDemo) FCfg_PerStampaDemo = std::make_unique<TGrigliaArredi_Stampa_Cfg>(FCfg);
         QString msg;
         if (!ValidaECopia(*FCfg_PerStampaDemo, msg)) {

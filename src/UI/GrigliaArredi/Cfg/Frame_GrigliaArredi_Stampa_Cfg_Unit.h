@@ -108,6 +108,7 @@ private:
 
     TAddEditViewCloseProc FOnCloseProc;
     bool FChiusuraInCorso = false;
+    bool FProvaStampaInCorso = false;  // a trial print is pending: further presses are ignored
     bool FCaricata = false;
     bool FCaricamento = false;
     TGrigliaArredi_Stampa_Cfg FCfg;
