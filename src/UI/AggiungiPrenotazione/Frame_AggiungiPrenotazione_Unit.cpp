@@ -54,6 +54,7 @@
 #include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Unit.h"
 #include "Traduci_Unit.h"
 #include "UI/Kit/ButtonClick_Widgets_Unit.h"
 #include "UI/Spiaggia/POS_SharedViewController_Unit.h"
@@ -488,11 +489,10 @@ void TFrame_Prenotazione_Aggiungi_Phone::CreaMenuADiscesa() {
     stampa->addWidget(txtStampa);
     menu->addWidget(rectStampaSiNo);
 
-    // The receipt-page configuration view is not part of this program yet: its button stays hidden.
     sbtnPrintCfg = new QPushButton(u"Configurazione di stampa"_s, crMenuADiscesa);
     sbtnPrintCfg->setToolTip(u"Configura il modello \"ricevuta fiscale\", l'immagine e la numerazione."_s);
-    sbtnPrintCfg->hide();
     menu->addWidget(sbtnPrintCfg);
+    connect(sbtnPrintCfg, &QPushButton::clicked, this, [this] { sbtnPrintCfgClick(); });
 
     lbBookingState = new QListWidget(crMenuADiscesa);
     lbBookingState->setFrameShape(QFrame::NoFrame);
@@ -1102,6 +1102,34 @@ void TFrame_Prenotazione_Aggiungi_Phone::NascondiMenuADiscesa() {
     if (crMenuADiscesa->isHidden()) return;
     crMenuADiscesa->hide();
     SfondoOpaco_Nascondi();
+}
+
+TFrame_Stampa_Ricevuta_Opzioni* TFrame_Prenotazione_Aggiungi_Phone::ViewStampaRicevutaCfg() const {
+    return FView_StampaRicevutaCfg.data();
+}
+
+void TFrame_Prenotazione_Aggiungi_Phone::sbtnPrintCfgClick() {
+    NascondiMenuADiscesa();
+    TTimerOneShot::Start(70, this, [this] {
+        if (!FView_StampaRicevutaCfg) {
+            FView_StampaRicevutaCfg = new TFrame_Stampa_Ricevuta_Opzioni(this);
+            QPointer<TFrame_Prenotazione_Aggiungi_Phone> self(this);
+            QPointer<TFrame_Stampa_Ricevuta_Opzioni> vista = FView_StampaRicevutaCfg;
+            FView_StampaRicevutaCfg->SetOnClose([self, vista](QWidget*, bool) {
+                if (!self || !vista) return;
+                vista->lower();
+                vista->hide();
+                if (self->FPaginaVisualizzata == TPaginaQualeEnum::pqStampaRicevutaCfg)
+                    self->FPaginaVisualizzata = TPaginaQualeEnum::pqMain;
+                self->Stampa_AggiornaDisponibilita();
+            });
+        }
+        FPaginaVisualizzata = TPaginaQualeEnum::pqStampaRicevutaCfg;
+        FView_StampaRicevutaCfg->setGeometry(rect());
+        FView_StampaRicevutaCfg->raise();
+        FView_StampaRicevutaCfg->show();
+        FView_StampaRicevutaCfg->Prepara();
+    });
 }
 
 void TFrame_Prenotazione_Aggiungi_Phone::StampaSiNo_Aggiorna() {

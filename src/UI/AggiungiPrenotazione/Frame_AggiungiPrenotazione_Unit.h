@@ -35,6 +35,7 @@ class QVariantAnimation;
 class TAcquisti_RowModel;
 class TAggiungiPrenotazione_PassiCliente;
 class TFrame_HtmlBrowser_Stampa;
+class TFrame_Stampa_Ricevuta_Opzioni;
 class TFrame_POS_Documento_ElencoRighe_v02feb2017;
 class TFrame_Prenotazione_Aggiungi_Phone_PopupConvenzione;
 class TFrame_POS_Documento_Row_PopupContent_v02feb2017;
@@ -122,6 +123,10 @@ public:
     void Convenzione_PopupNascondi();
     void MostraMenuADiscesa();
     void NascondiMenuADiscesa();
+    // "Configurazione di stampa": the receipt print options over the wizard (made on first use);
+    // closing them checks again whether the wizard may print.
+    void sbtnPrintCfgClick();
+    TFrame_Stampa_Ricevuta_Opzioni* ViewStampaRicevutaCfg() const;
     // The tab of the purchase (0), the customer step (1) or the guests step (2).
     void tcChange(int a_indice);
     // A tapped row of the purchase: the row pop-up, or the package pop-up for a package row.
@@ -145,6 +150,7 @@ public:
     QToolButton* BtnMenuADiscesa() const { return sbtnMenuADiscesa; }
     QListWidget* BookingState() const { return lbBookingState; }
     QPushButton* BtnStampaSiNo() const { return rectStampaSiNo; }
+    QPushButton* BtnPrintCfg() const { return sbtnPrintCfg; }
     QPushButton* BtnSalvaEStampa() const { return sbtnSalvaEStampa; }
     QPushButton* BtnStampaRicevuta() const { return sbtnStampaRicevuta; }
     QPushButton* BtnStampaRicevuta_NoNum() const { return sbtPrintRecepit_NoNum; }
@@ -296,6 +302,7 @@ private:
     QPushButton* rectStampaSiNo = nullptr;
     QLabel* txtStampa = nullptr;
     QPushButton* sbtnPrintCfg = nullptr;
+    QPointer<TFrame_Stampa_Ricevuta_Opzioni> FView_StampaRicevutaCfg;
     QListWidget* lbBookingState = nullptr;
     QWidget* crConvenzione = nullptr;
     TFrame_Prenotazione_Aggiungi_Phone_PopupConvenzione* FView_Convenzione_PopupContent = nullptr;

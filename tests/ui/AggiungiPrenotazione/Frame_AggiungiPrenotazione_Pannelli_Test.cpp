@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPagedPaintDevice>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -31,6 +33,7 @@
 #include "Pagamenti/Frame_HtmlBrowser_Stampa_Unit.h"
 #include "Printing/AggiungiPO_Stampa_Unit.h"
 #include "StampaRicevuta_Unit.h"
+#include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Unit.h"
 #include "Prenotazione/TAcquisti_RowModel_Unit.h"
 #include "Prezzi/TInformazioniTopologia_Unit.h"
 #include "Prenotazione/TPOS_Acquisti_Unit.h"
@@ -366,6 +369,33 @@ TEST_F(PannelliAggiungiPrenotazione, TheOptionsMenuChoosesTheBookingStateAndTheP
     EXPECT_TRUE(FFrame->StampaSiNo());
     EXPECT_EQ(FFrame->Documento()->POStato_SelezionatoNellaUI, TPOTipo_Enum::POTipo_NON_SPECIFICATO);
     EXPECT_EQ(FFrame->BookingState()->item(0)->checkState(), Qt::Checked);
+}
+
+// "Configurazione di stampa" opens the receipt print options over the wizard; closing them tells
+// the wizard again whether it may print (the options write their file on opening).
+TEST_F(PannelliAggiungiPrenotazione, ThePrintConfigurationOpensOverTheWizardAndClosingItRechecksPrinting) {
+    Righe120e30();
+    const QString senza = FFrame->BtnStampaRicevuta()->toolTip();
+    EXPECT_TRUE(senza.contains(u"creare una configurazione di stampa"_s));
+    FFrame->BtnMenuADiscesa()->click();
+    ASSERT_TRUE(FFrame->BtnPrintCfg()->isVisible());
+    FFrame->BtnPrintCfg()->click();
+    EXPECT_FALSE(FFrame->MenuADiscesa()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->ViewStampaRicevutaCfg() && FFrame->ViewStampaRicevutaCfg()->isVisible(); }, 2000));
+    EXPECT_EQ(FFrame->PaginaVisualizzata(), TPaginaQualeEnum::pqStampaRicevutaCfg);
+    EXPECT_EQ(FFrame->ViewStampaRicevutaCfg()->geometry(), FFrame->rect());
+    GrabPannelli(FFrame.get(), u"aggiungi_wizard_stampa_cfg"_s);
+    EXPECT_TRUE(QFileInfo::exists(TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName()));
+    FFrame->ViewStampaRicevutaCfg()->sbtnToolbarCloseClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->ViewStampaRicevutaCfg()->isVisible(); }, 2000));
+    EXPECT_EQ(FFrame->PaginaVisualizzata(), TPaginaQualeEnum::pqMain);
+    EXPECT_NE(FFrame->BtnStampaRicevuta()->toolTip(), senza);
+    // A second opening shows the same view again.
+    QPointer<QWidget> prima = FFrame->ViewStampaRicevutaCfg();
+    FFrame->BtnMenuADiscesa()->click();
+    FFrame->BtnPrintCfg()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->ViewStampaRicevutaCfg()->isVisible(); }, 2000));
+    EXPECT_EQ(FFrame->ViewStampaRicevutaCfg(), prima.data());
 }
 
 TEST_F(PannelliAggiungiPrenotazione, CollapsingTheTotalsThenExpandingRestoresTheFullHeight) {
