@@ -411,9 +411,12 @@ void TFrame_Spot_Resources_All_Grid::Clear() {
     FGridVM.reset();
     FObservedDate = 0;
     FCard->Clear();
+    // The edits go before the rows: emptying the rows moves the selection, which would ask the
+    // save question again after the host has had its answer.
+    Detail_Clear();
+    FGrid_OnSelChanged_Executing = false;
     sg->setRowCount(0);
     txtObservationDate->clear();
-    Detail_Clear();
     Detail_SetEnabled(false);
     SpotDetail_Update();
     for (QPushButton* b : {sbtnDatePrev, sbtnDateSucc, sbtnToday, sbtnExport, sbtPrintList}) b->setEnabled(false);
@@ -570,7 +573,16 @@ void TFrame_Spot_Resources_All_Grid::OnSelChanged() {
     if (FGrid_OnSelChanged_Executing) return;
     if (FDetail_IsModified) {
         FGrid_OnSelChanged_Executing = true;
-        TTimerOneShot::Start(80, this, [this] { TUIExceptionGuard::Esegui(u"AllGrid.Confirm"_s, [this] { Grid_Disable_ConfirmChangeRow(); }); });
+        TTimerOneShot::Start(80, this, [this] {
+            TUIExceptionGuard::Esegui(u"AllGrid.Confirm"_s, [this] {
+                // The card was dropped meanwhile (a clear or a new day): nothing left to ask about.
+                if (!FDetail_IsModified) {
+                    FGrid_OnSelChanged_Executing = false;
+                    return;
+                }
+                Grid_Disable_ConfirmChangeRow();
+            });
+        });
         return;
     }
     FLastRow = sg->currentRow();
@@ -759,10 +771,15 @@ void TFrame_Spot_Resources_All_Grid::ConfirmSaveDetail(std::function<void(TRispo
             a_callback(TRisposta::Cancel);
             return;
         }
+        // The host closes now; the frame is kept and shown again, so it must not stay disabled.
+        riabilita();
         a_callback(TRisposta::Yes);
         return;
     }
-    case TRisposta::No: a_callback(TRisposta::No); return;
+    case TRisposta::No:
+        riabilita();
+        a_callback(TRisposta::No);
+        return;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ArriviPartenze/Frame_Spot_Resources_All_Grid_Unit.h"
 #include "ArriviPartenze/Frame_Spot_Resources_Grid_Unit.h"
 #include "DateTimeCore_Unit.h"
+#include "DialogService_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "Disegno/TSummary_All_Unit.h"
 #include "Exception_Unit.h"
@@ -199,7 +200,8 @@ void TFrame_StatoSpiaggia_VisioneComplessiva::RiepilogoDifferenze_Task_Start() {
                 self->tcChange();
             });
             self->FIsCreateViewModelsTaskRunning = false;
-            (void)errore;
+            // The grids stay empty; the operator is told why instead of seeing an empty day.
+            if (!errore.isEmpty()) TDialogService::Get()->MostraMessaggio(errore);
         }, Qt::QueuedConnection);
     });
 }

@@ -1,10 +1,12 @@
 // The arrivals-and-departures view driven by a fake beach-state reader over the fixed days of the
 // booking tests: a refused reading leaves the reading state at once, the group list's counts agree
 // with the situation, the bookings grid shows the group's bookings (and keeps the selection), the
-// summary pop-up's values, the beach frame marks the group's spots; screens grabbed for a look.
+// summary pop-up's values, the beach frame marks each group's spots; every sub-view of the day tab
+// and the open group list grabbed for a look.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -22,6 +24,10 @@
 #include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -160,6 +166,81 @@ TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
     v->sbtnPopupSummary->click();
     v->PopupSummary->grab().save(QDir::temp().filePath(u"calvexa_h4_arrivals_summary.png"_s));
     v->PopupSummary->hide();
+}
+
+// The same view over a beach whose spots stand apart on the sand, so the marks can be seen.
+class VistaArriviSpiaggiaDisegnata : public VistaArriviSchermo {
+protected:
+    void SetUp() override {
+        VistaArriviSchermo::SetUp();
+        auto t = prenotazione_test::TopologiaDiProva();
+        TSpiaggia* spiaggia = t->Spiagge()->Find(u"{S1}"_s);
+        ASSERT_NE(spiaggia, nullptr);
+        spiaggia->Larghezza = 14;
+        spiaggia->Altezza = 7;
+        int i = 0;
+        for (const QString& id : {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s}) {
+            TCellaNelSettore* c = t->TrovaCella_SoloCella(id);
+            ASSERT_NE(c, nullptr);
+            c->Layout_PosX = 2.0f + 4.0f * float(i++);
+            c->Layout_PosY = 2.5f;
+            c->Layout_Larghezza = 2.5f;
+            c->Layout_Altezza = 2.5f;
+        }
+        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(t));
+    }
+    static void Salva(QWidget& w, const QString& a_nome) {
+        QApplication::processEvents();
+        w.grab().save(QDir::temp().filePath(u"calvexa_h7_arrivals_"_s + a_nome + u".png"_s));
+    }
+};
+
+TEST_F(VistaArriviSpiaggiaDisegnata, EverySubViewOfTheDayTabAndTheBeachMarksOfEachGroup) {
+    auto v = Vista(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, 10000));
+    ASSERT_TRUE(Calma(*v));
+    const auto s = v->Situazione();
+
+    // The beach marks, for each group, the spots the situation gives that group on this beach.
+    v->ShowSubView(TFrame_ArriviEPartenze::TViewId::vid_ObservePeriod_Beach);
+    for (TVista_Enum g : TArriviEPartenze_Summary::Groups()) {
+        SCOPED_TRACE(int(g));
+        v->ObservedGroup_ButtonPressed(g);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedGroup() == g; }, 2000));
+        QTest::qWait(120);
+        ASSERT_TRUE(Calma(*v));
+        QStringList attesi = TArriviEPartenze_Spiaggia_Texts::MarkedSpots(s.get(), g, u"{S1}"_s);
+        QStringList segnati = v->ViewSpiaggia()->SelectedSpots();
+        attesi.sort();
+        segnati.sort();
+        EXPECT_EQ(segnati, attesi);
+        if (g == TVista_Enum::vq_Arrivals) Salva(*v->ViewSpiaggia(), u"beach_arrivals"_s);
+    }
+
+    // Each sub-view of the first tab, for the whole group.
+    v->ObservedGroup_ButtonPressed(TVista_Enum::vq_NoFilter);
+    QTest::qWait(120);
+    ASSERT_TRUE(Calma(*v));
+    const struct {
+        TFrame_ArriviEPartenze::TViewId Id;
+        const char16_t* Nome;
+    } viste[] = {{TFrame_ArriviEPartenze::TViewId::vid_ObservePeriod_Grid_Bookings, u"sub_bookings"},
+                 {TFrame_ArriviEPartenze::TViewId::vid_ObservePeriod_Beach, u"sub_beach"},
+                 {TFrame_ArriviEPartenze::TViewId::vid_ObservePeriod_SumResources, u"sub_sum_resources"},
+                 {TFrame_ArriviEPartenze::TViewId::vid_ObservePeriod_ResourcePerSpot, u"sub_resource_per_spot"}};
+    for (const auto& x : viste) {
+        v->ShowSubView(x.Id);
+        QTest::qWait(60);
+        ASSERT_TRUE(Calma(*v));
+        Salva(*v, QString::fromUtf16(x.Nome));
+    }
+
+    // The group list open, with the situation's count beside each group.
+    v->cbObservedGroup->showPopup();
+    QTest::qWait(60);
+    ASSERT_TRUE(v->cbObservedGroup->view()->isVisible());
+    Salva(*v->cbObservedGroup->view()->window(), u"group_list"_s);
+    v->cbObservedGroup->hidePopup();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The overall view of the day on screen: the all-spots grid's rows and counters, a row task
 // dropped (never reading freed data) when the day changes or the grid is cleared while it runs,
 // the guest card's save question on a row change (Yes, No, Cancel) against a fake repository, the
-// one-day grid's rows and counters, and screens grabbed for a look.
+// one-day grid's rows and counters, the whole view over the beach view's shared reading (both
+// grids, a day change, a close asked about and a reopening), and screens grabbed for a look.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +13,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <condition_variable>
 #include <mutex>
 
@@ -25,10 +29,14 @@
 #include "ArriviPartenze/Frame_Spot_Resources_All_Grid_Unit.h"
 #include "ArriviPartenze/Frame_Spot_Resources_Grid_Unit.h"
 #include "ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
+#include "DialogService_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Exception_Unit.h"
 #include "Disegno/TSummary_All_Unit.h"
 #include "Elenchi/CustomerRowVM_Unit.h"
 #include "Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
 #include "Elenchi/Spot_Resources_Grid_Rows_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Repository_CustomerList_Unit.h"
 
@@ -401,6 +409,172 @@ TEST_F(VisioneComplessiva, TheImageSectionTakesThePicturesProportionsAtTheImages
     EXPECT_EQ(v.lySezioneImg->height(), 150);
     v.PrimaDiChiamareFree();
     EXPECT_TRUE(v.Image1->pixmap().isNull());
+}
+
+
+// A reading whose bookings cannot be read off the main thread, as a broken store would answer.
+class TLetturaGuasta final : public TBeachView_ReadResult {
+public:
+    TElencoDi_Prenotazione* Bookings() const override {
+        if (QThread::currentThread() != qApp->thread()) throw Exception(u"Lettura delle prenotazioni non riuscita"_s);
+        return FBookings.get();
+    }
+};
+
+class TDialogoRegistrato final : public IDialogService {
+public:
+    bool ChiediSiNo(const QString&) override { return false; }
+    void MostraMessaggio(const QString& a_testo) override { Messaggi << a_testo; }
+    QStringList Messaggi;
+};
+
+TEST_F(VisioneComplessiva, ASummaryThatCannotBeBuiltIsToldAndTheEmptyViewCloses) {
+    auto r = std::make_shared<TLetturaGuasta>();
+    r->FLetturaOK = true;
+    r->FBookings = std::make_unique<TElencoDi_Prenotazione>();
+    TBeachView_SharedState::Instance()->DataFromRep_Set(r, false);
+    auto dialogo = std::make_shared<TDialogoRegistrato>();
+    TDialogService::Install(dialogo);
+    {
+        TFrame_StatoSpiaggia_VisioneComplessiva v;
+        int chiusa = 0;
+        v.FOnClose = [&] { ++chiusa; };
+        v.Aggiorna(nullptr, u"{S1}"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, 10000));
+        EXPECT_EQ(dialogo->Messaggi, QStringList{u"Lettura delle prenotazioni non riuscita"_s});
+        EXPECT_EQ(TBeachView_SharedState::Instance()->DataFromRep_UseCount(), 0);  // the use was given back
+        EXPECT_EQ(v.GridAll()->sg->rowCount(), 0);
+        EXPECT_EQ(v.Grid()->sg->rowCount(), 0);
+        v.sbtnCloseClick();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, 5000));
+    }
+    TDialogService::Install(nullptr);
+    TBeachView_SharedState::Instance()->DataFromRep_Clear();
+}
+
+// The beach view's reading, shared: the overall view builds both summaries from it.
+class VisioneComplessivaLettura : public VisioneComplessiva {
+protected:
+    void SetUp() override {
+        VisioneComplessiva::SetUp();
+        auto r = std::make_shared<TBeachView_ReadResult>();
+        r->FLetturaOK = true;
+        r->FBookings = std::make_unique<TElencoDi_Prenotazione>();
+        for (const auto& [id, b] : FArchivio->Bookings) r->FBookings->Add(b->DeepClone());
+        TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(r), false);
+    }
+    void TearDown() override {
+        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        VisioneComplessiva::TearDown();
+    }
+    // The all-spots grid is made by the view at its first opening: its peers are set then.
+    void Collega(TFrame_Spot_Resources_All_Grid& g) {
+        g.FRepositoryFactory = [a = FArchivio] { return std::make_shared<TFakeRepository>(a); };
+        g.FShowMessage = [this](const QString& t) { FMessaggi << t; };
+        g.FLinkOpener = [this](const QString& l) {
+            FLinks << l;
+            return true;
+        };
+        g.FAskSave = [this](const QString& q) {
+            FDomande << q;
+            return FRisposta;
+        };
+        g.FPuoVedereImporti = [] { return false; };
+    }
+    static bool Pronta(TFrame_StatoSpiaggia_VisioneComplessiva& v) {
+        return QTest::qWaitFor([&] {
+            return !v.IsCreateViewModelsTaskRunning() && v.GridAll() && !v.GridAll()->RowTaskRunning() && v.GridAll()->DetailRowVMId() > 0;
+        }, 10000);
+    }
+    static void Salva(QWidget& w, const QString& a_nome) {
+        QApplication::processEvents();
+        w.grab().save(QDir::temp().filePath(u"calvexa_h7_overall_"_s + a_nome + u".png"_s));
+    }
+};
+
+TEST_F(VisioneComplessivaLettura, BothGridsComeFromTheSharedReadingAndADayChangeRebuildsThem) {
+    TFrame_StatoSpiaggia_VisioneComplessiva v;
+    v.resize(1400, 820);
+    v.show();
+    v.Aggiorna(nullptr, u"{S1}"_s);
+    ASSERT_TRUE(v.GridAll());
+    Collega(*v.GridAll());
+    ASSERT_TRUE(Pronta(v));
+    EXPECT_EQ(v.tc->currentWidget(), v.tiSummayResources);
+    EXPECT_FALSE(v.tc->tabBar()->isVisible());
+
+    // The all-spots grid: a row per booked spot of today, its counters agreeing with the rows.
+    TFrame_Spot_Resources_All_Grid& all = *v.GridAll();
+    ASSERT_TRUE(all.GridVM());
+    EXPECT_EQ(all.sg->rowCount(), all.GridVM()->GetRowsCount(u"{S1}"_s));
+    EXPECT_EQ(all.sg->rowCount(), 3);
+    EXPECT_EQ(all.txtCount_Today_DayKind_Partenze->text(), u"1"_s);
+    EXPECT_EQ(all.edtCustomerName->text(), u"Bianchi"_s);
+    Salva(v, u"all_spots"_s);
+
+    // The one-day grid on its own page: Gialli left A2 yesterday, Verdi arrives there today.
+    TFrame_Spot_Resources_Grid& one = *v.Grid();
+    EXPECT_EQ(one.sg->rowCount(), int(one.Rows().FRows.size()));
+    EXPECT_EQ(one.txtTotaleRighe->text(), u"Cambi: 1"_s);
+    EXPECT_EQ(one.txtTotaleDare->text(), u"Partenze: 1"_s);
+    EXPECT_EQ(one.txtTotaleAvere->text(), u"Arrivi: 1"_s);
+    v.ShowTab(v.tiSummary);
+    Salva(v, u"one_day"_s);
+    v.ShowTab(v.tiSummayResources);
+
+    // The all-spots grid asks for yesterday: both summaries are built again for that day.
+    all.sbtnDatePrev->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.ObservedDate() == D(7, 9); }, 5000));
+    ASSERT_TRUE(Pronta(v));
+    EXPECT_EQ(all.GridVM()->FObservedDate, D(7, 9));
+    EXPECT_TRUE(all.sbtnToday->isEnabled());
+    EXPECT_TRUE(v.Grid()->txtObservationDate->text().endsWith(u"(Ieri)"_s)) << qPrintable(v.Grid()->txtObservationDate->text());
+}
+
+TEST_F(VisioneComplessivaLettura, ACloseWithAnEditedGuestCardAsksAndTheReopenedViewIsUsable) {
+    TFrame_StatoSpiaggia_VisioneComplessiva v;
+    int chiusa = 0;
+    v.FOnClose = [&] { ++chiusa; };
+    v.resize(1400, 820);
+    v.show();
+    v.Aggiorna(nullptr, u"{S1}"_s);
+    Collega(*v.GridAll());
+    ASSERT_TRUE(Pronta(v));
+    TFrame_Spot_Resources_All_Grid& all = *v.GridAll();
+    all.edtCustomerName->setText(u"Bianchi Anna"_s);
+    Q_EMIT all.edtCustomerName->textEdited(all.edtCustomerName->text());
+    Salva(v, u"guest_card"_s);
+
+    // Cancel: the view stays open with the card as it was, grid and card usable.
+    FRisposta = R::Cancel;
+    v.sbtnCloseClick();
+    ASSERT_EQ(FDomande.size(), 1);
+    EXPECT_FALSE(v.IsClosing());
+    EXPECT_TRUE(all.NeedSaveDetail());
+    EXPECT_EQ(all.edtCustomerName->text(), u"Bianchi Anna"_s);
+    EXPECT_TRUE(all.sg->isEnabled());
+    EXPECT_TRUE(all.lySection_RightDetail->isEnabled());
+
+    // No: the view closes without storing the edit.
+    FRisposta = R::No;
+    v.sbtnCloseClick();
+    ASSERT_EQ(FDomande.size(), 2);
+    EXPECT_TRUE(v.IsClosing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, 5000));
+    QTest::qWait(150);
+    EXPECT_EQ(FDomande.size(), 2);  // answered once: the close does not ask again
+    EXPECT_EQ(FArchivio->Bookings[u"{B1}"_s]->OspiteNome, u"Bianchi"_s);
+
+    // The host keeps the view and opens it again: the grid and the card answer again.
+    v.Aggiorna(nullptr, u"{S1}"_s);
+    ASSERT_TRUE(Pronta(v));
+    EXPECT_TRUE(all.sg->isEnabled());
+    EXPECT_TRUE(all.lySection_RightDetail->isEnabled());
+    EXPECT_FALSE(all.NeedSaveDetail());
+    EXPECT_EQ(all.edtCustomerName->text(), u"Bianchi"_s);
+    all.SelectRow(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all.edtCustomerName->text() == u"Neri"_s; }, 5000));
+    Salva(v, u"reopened"_s);
 }
 
 }  // namespace
