@@ -21,7 +21,8 @@
 #include "ServerLinkUi_Common_Unit.h"
 #include "TQRCode_ConnessioneAlServer_Unit.h"
 #include "TQRCode_Decoder_Unit.h"
-#include "TQRCode_Image_Unit.h"
+#include "TQRCode_Description_Unit.h"
+#include "TQRCode_Encoder_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
 #include "UIExceptionGuard_Unit.h"
@@ -112,11 +113,23 @@ void TForm_QRCode_Scan_Android::PreparaPer(TQRCodeQualeEnum a_quale, TQRCode_Sca
     FResultText.clear();
     MostraIstruzione();
     if (imgQRCodeDemo->pixmap().isNull()) {
-        const QImage sample = TQRCode_Image::Create(u"Calvexa Server"_s, 6);
-        imgQRCodeDemo->setPixmap(QPixmap::fromImage(sample).scaled(190, 190, Qt::KeepAspectRatio));
+        // The sample is drawn as every code of the program is, by the encoder controller.
+        auto d = TQRCode_Description::CreateDescription(u"Calvexa Server"_s);
+        d->Width = d->Height = d->ImageWidth = d->ImageHeight = 190;
+        d->UseWrapMode_Fit = true;
+        QImage sample;
+        try {
+            TQRCode_Encoder_Controller_ZXing::DrawQRCode_ToBitmap(d.get(), nullptr, &sample);
+        } catch (const std::exception&) {
+            sample = QImage();
+        }
+        if (!sample.isNull())
+            imgQRCodeDemo->setPixmap(QPixmap::fromImage(sample).scaled(190, 190, Qt::KeepAspectRatio));
     }
     ClearPicture(0xFF000000);
 }
+
+QPixmap TForm_QRCode_Scan_Android::DemoPicture() const { return imgQRCodeDemo->pixmap(); }
 
 void TForm_QRCode_Scan_Android::MostraIstruzione() {
     if (FCameraAccesa) {

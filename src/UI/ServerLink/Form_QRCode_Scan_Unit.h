@@ -4,6 +4,7 @@
 // views, the app-tethering side (which has no counterpart here: its server neither starts nor
 // runs, and nothing receives its message), and the authorise-and-connect frame.
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     bool CameraAccesa() const { return FCameraAccesa; }
     QString Instruction() const;
     uint32_t PictureFill() const { return FPictureFill; }
+    // The sample code shown beside the instruction.
+    QPixmap DemoPicture() const;
     bool ChiusuraInCorso() const { return FChiusuraInCorso; }
     const TQRCode_IpAddress_Info* ParseResult() const { return FQRCode_ParseResult.get(); }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include "ServerLinkUiTestSupport.h"
 #include "TQRCode_ConnessioneAlServer_Unit.h"
+#include "TQRCode_Decoder_Unit.h"
 #include "TQRCode_Image_Unit.h"
 #include "Traduci_Unit.h"
 
@@ -47,6 +48,7 @@ TEST_F(MoreScreensTest, ScanScreenWithoutACameraSaysSoAndReadsACodeShownToIt) {
     EXPECT_EQ(form.Instruction(), u"La fotocamera è spenta.\n"_s + TTraduci::Id(2344));
     EXPECT_EQ(form.PictureFill(), 0xFF1E90FFu);
     kit_test::SalvaPng(&form, u"qr_scan"_s);
+    EXPECT_EQ(TQRCode_Decoder::Decode(form.DemoPicture().toImage()), QStringList{u"Calvexa Server"_s});
 
     TQRCode_IpAddress_Info info;
     info.ServerUID = u"{S}"_s;
