@@ -6,6 +6,7 @@
 #include "Catalogo/Frame_Convenzione_AddEdit_Unit.h"
 #include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
 #include "Catalogo/Frame_Risorse_AddEdit_Unit.h"
+#include "Stagioni/Frame_Stagioni_AddEdit_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "Main/Unit1.h"
 #include "Main_Comandi_Unit.h"
@@ -18,6 +19,7 @@ using namespace Qt::StringLiterals;
 namespace Main_VisteCatalogo_Unit_detail {
 
 constexpr int32_t kCmd_Pacchetti = 22;
+constexpr int32_t kCmd_Stagioni = 23;
 constexpr int32_t kCmd_Risorse = 24;
 constexpr int32_t kCmd_Convenzioni = 25;
 
@@ -27,11 +29,13 @@ struct TStato : QObject {
     QPointer<TFrame_ElencoBasePerAddEdit> Pacchetti;
     QPointer<TFrame_ElencoBasePerAddEdit> Risorse;
     QPointer<TFrame_ElencoBasePerAddEdit> Convenzioni;
+    QPointer<TFrame_ElencoBasePerAddEdit> Stagioni;
     int32_t ViewMessageId = -1;
     ~TStato() override { TMessageManager::DefaultManager().Unsubscribe<TViewMessage>(ViewMessageId); }
     QPointer<TFrame_ElencoBasePerAddEdit>& Vista(TViewAperta_Enum a_quale) {
         return a_quale == TViewAperta_Enum::vaRisorse     ? Risorse
                : a_quale == TViewAperta_Enum::vaPacchetti ? Pacchetti
+               : a_quale == TViewAperta_Enum::vaStagioni  ? Stagioni
                                                           : Convenzioni;
     }
 };
@@ -81,7 +85,8 @@ void Main_VisteCatalogo_RegistraComandi(TForm1* a_mainForm) {
     s->ViewMessageId = TMessageManager::DefaultManager().SubscribeToMessage<TViewMessage>([s](const void*, const TViewMessage& a_m) {
         if (a_m.Kind() != TViewMessageKind_Enum::vmkClose || a_m.UniqueViewId().isEmpty()) return;
         const QString id = a_m.UniqueViewId();
-        for (const TViewAperta_Enum quale : {TViewAperta_Enum::vaRisorse, TViewAperta_Enum::vaConvenzioni, TViewAperta_Enum::vaPacchetti}) {
+        for (const TViewAperta_Enum quale : {TViewAperta_Enum::vaRisorse, TViewAperta_Enum::vaConvenzioni, TViewAperta_Enum::vaPacchetti,
+                                            TViewAperta_Enum::vaStagioni}) {
             QPointer<TFrame_ElencoBasePerAddEdit>& vista = s->Vista(quale);
             if (!vista || id != vista->GetUniqueViewId()) continue;
             TTimerOneShot::Start(40, s, [s, quale] {
@@ -93,6 +98,9 @@ void Main_VisteCatalogo_RegistraComandi(TForm1* a_mainForm) {
     });
     a_mainForm->RegistraComando(Main_VisteCatalogo_D::kCmd_Pacchetti, [s] {
         Main_VisteCatalogo_D::Apri(s, s->Pacchetti, TViewAperta_Enum::vaPacchetti, &TView_Pacchetti::CreateView);
+    });
+    a_mainForm->RegistraComando(Main_VisteCatalogo_D::kCmd_Stagioni, [s] {
+        Main_VisteCatalogo_D::Apri(s, s->Stagioni, TViewAperta_Enum::vaStagioni, &TView_Stagioni::CreateView);
     });
     a_mainForm->RegistraComando(Main_VisteCatalogo_D::kCmd_Risorse, [s] {
         Main_VisteCatalogo_D::Apri(s, s->Risorse, TViewAperta_Enum::vaRisorse, &TView_Risorse::CreateView);

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's commands of the catalogues: 22 "Pacchetti", 24 "Risorse" and 25 "Convenzioni" (each catalogue as a
+// The main window's commands of the catalogues: 22 "Pacchetti", 23 "Stagioni", 24 "Risorse" and 25 "Convenzioni" (each catalogue as a
 // slide page). Registered once, like the settings views.
 
 class TForm1;

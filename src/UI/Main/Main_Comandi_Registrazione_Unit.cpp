@@ -1,5 +1,7 @@
 #include "Main/Main_Comandi_Registrazione_Unit.h"
 
+#include "Main/Unit1.h"
+
 #include "AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "ArriviPartenze/ArriviEPartenze_Registrazione_Unit.h"
 #include "Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
@@ -17,6 +19,7 @@
 #include "Listino/Listino_Registrazione_Unit.h"
 #include "Listino/PriceList_Registrazione_Unit.h"
 #include "Main/Main_VisteImpostazioni_Unit.h"
+#include "Main/Main_VisteRete_Unit.h"
 #include "Pagamenti/EndOfDay_Registrazione_Unit.h"
 #include "Pagamenti/RiepilogoPagamenti_Registrazione_Unit.h"
 #include "PassReader/PassReader_Registrazione_Unit.h"
@@ -39,6 +42,7 @@ void Main_RegistraVisteEComandi(TForm1* a_form) {
     TFrame_WizardAggiungiPacchetto::Registra();
     StatoSpiaggia_RegistraComando(a_form);
     Main_VisteImpostazioni_RegistraComandi(a_form);
+    Main_VisteRete_RegistraComando(a_form);
     Main_VisteTVShow_RegistraComandi(a_form);
     Main_VisteCatalogo_RegistraComandi(a_form);
     Cerca_RegistraComando(a_form);
@@ -59,6 +63,7 @@ void Main_RegistraVisteEComandi(TForm1* a_form) {
     Esporta_RegistraComando(a_form);
     ImportaDatiPrecedenti_RegistraComando(a_form);
     Aiuto_Registra(a_form);
+    a_form->ImpostaAiuto([a_form] { Aiuto_Apri(a_form); });
     ConvenzioniRiepilogo_RegistraComando(a_form);
     OPOS_Cfg_RegistraComando(a_form);
 }

@@ -217,7 +217,7 @@ void TForm1::FormCreate() {
     (void)TMain_AvvioUtilita::ExtractBundleZip(nullptr);
     // The synchronisation button shows only when the device holds the newer project.
     lyButtonServerSync->setVisible(false);
-    // The help page belongs to a later part of the program.
+    // Off until the help view is registered.
     sbtnInviaEMailSupporto->setEnabled(false);
     AppMenu_Crea();
     // A desktop window, not a phone's: the last size, or most of the screen (once the menu bar is
@@ -237,6 +237,12 @@ void TForm1::FormCreate() {
     connect(sbtnFacebook, &QPushButton::clicked, this,
             [this]() { (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Facebook, QString()); });
     connect(sbtnSincronizza, &QPushButton::clicked, this, [this]() { sbtnSincronizzaClick(); });
+    connect(sbtnInviaEMailSupporto, &QPushButton::clicked, this, [this]() {
+        if (!FAiuto_Apri) return;
+        TTimerOneShot::Start(20, this, [this]() {
+            TUIExceptionGuard::Esegui(u"MAIN.Aiuto"_s, [this] { if (FAiuto_Apri) FAiuto_Apri(); });
+        });
+    });
 
     TMainComandi_Ambiente amb;
     amb.Log = [this](const QString& a_t) {
@@ -536,6 +542,15 @@ void TForm1::Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool 
 void TForm1::RegistraComando(int32_t a_id, std::function<void()> a_azione) {
     FDispatcher->RegistraAzione(a_id, std::move(a_azione));
     if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->RiempiLista(FView_PulsantiGrandi_Phone->Tabs()->currentIndex());
+}
+
+void TForm1::DbLocation_Ridetermina() {
+    if (FConnessione) FConnessione->DbLocation_DetermineDatabaseBasedOnCfg();
+}
+
+void TForm1::ImpostaAiuto(std::function<void()> a_apri) {
+    FAiuto_Apri = std::move(a_apri);
+    sbtnInviaEMailSupporto->setEnabled(static_cast<bool>(FAiuto_Apri));
 }
 
 void TForm1::RicaricaProgetto() {

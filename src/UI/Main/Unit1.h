@@ -54,6 +54,11 @@ public:
     void Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done);
     // A command whose view exists: its tile is enabled from the next fill of its list.
     void RegistraComando(int32_t a_id, std::function<void()> a_azione);
+    // The data location worked out again from the stored settings (after the network page).
+    void DbLocation_Ridetermina();
+    // What the bottom bar's help button opens; the button is enabled while one is set.
+    void ImpostaAiuto(std::function<void()> a_apri);
+    QPushButton* PulsanteAiuto() const { return sbtnInviaEMailSupporto; }
     // After the TV-show settings close: the embedded web server follows the stored settings.
     void EmbeddedWebServer_Rivaluta() { EmbeddedWebServer_AggiornaDaCfg(); }
     // Reloads the project after an editor closed, off the main thread; a failure is shown.
@@ -119,6 +124,7 @@ private:
     void EmbeddedWebServer_AggiornaDaCfg();
     void EmbeddedWebServer_Ferma();
     std::unique_ptr<TEmbeddedHttpServer_Indy> FEmbeddedHttpServer;
+    std::function<void()> FAiuto_Apri;
 
     bool FFormActivate_InizializzazioneEseguita = false;
     bool FPuoiChiudereFinestra = false;

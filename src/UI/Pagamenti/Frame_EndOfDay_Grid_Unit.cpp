@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -284,6 +285,10 @@ void TFrame_EndOfDay_Grid::KeysColour(bool a_focus) {
 bool TFrame_EndOfDay_Grid::eventFilter(QObject* a_watched, QEvent* a_event) {
     // The placeholder covers the grid's area.
     if (a_watched == FGridArea && a_event->type() == QEvent::Resize && FView_Empty) FView_Empty->setGeometry(FGridArea->rect());
+    if (PopupChangeState && a_watched == PopupChangeState && a_event->type() == QEvent::Hide) {
+        FPopupRiga = -1;
+        KeysColour(true);
+    }
     if (a_watched == sg) {
         if (a_event->type() == QEvent::FocusIn) {
             sg->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -435,6 +440,11 @@ void TFrame_EndOfDay_Grid::Toolbar_Update() {
 void TFrame_EndOfDay_Grid::PopupBoxToolbarCheckChange() { Toolbar_Update(); }
 
 void TFrame_EndOfDay_Grid::sgCellClick(int a_row, int a_column) {
+    if (a_column == int(TEndOfDay_Grid_Column::GuestName) || a_column == int(TEndOfDay_Grid_Column::IsSettled) ||
+        a_column == int(TEndOfDay_Grid_Column::BookingState)) {
+        TTimerOneShot::Start(10, this, [this, a_row] { PopupChangeState_Apri(a_row); });
+        return;
+    }
     if (a_column != int(TEndOfDay_Grid_Column::IsChecked)) return;
     TTimerOneShot::Start(10, this, [this, a_row] {
         PopupBoxToolbarCheck->setCurrentIndex(0);
@@ -486,6 +496,89 @@ void TFrame_EndOfDay_Grid::sbtnToolbarCheckExecuteClick() {
     auto msg = std::make_unique<TBookingActionMessage>();
     msg->BookingIDs_Add(ids);
     msg->ApplyCheckAction(action);
+    FOnChangeStateProc(std::move(msg));
+}
+
+void TFrame_EndOfDay_Grid::PopupChangeState_Crea() {
+    if (PopupChangeState) return;
+    PopupChangeState = new QFrame(this, Qt::Popup);
+    PopupChangeState->setObjectName(u"PopupChangeState"_s);
+    PopupChangeState->setFrameShape(QFrame::StyledPanel);
+    PopupChangeState->setStyleSheet(
+        u"#PopupChangeState{background:#FFFFFF; border:1px solid #A0A0A0; border-radius:6px;}"
+        " QPushButton{text-align:left; padding:6px 10px; border:none; border-bottom:1px solid #E4E4E4; background:#FFFFFF;}"
+        " QPushButton:hover{background:#EEF5FF;}"_s);
+    auto* l = new QVBoxLayout(PopupChangeState);
+    l->setContentsMargins(8, 8, 8, 8);
+    l->setSpacing(0);
+    auto* head = new QHBoxLayout;
+    auto* titolo = new QLabel(u"Imposta stato"_s, PopupChangeState);
+    QFont ft = titolo->font();
+    ft.setBold(true);
+    ft.setPointSize(ft.pointSize() + 2);
+    titolo->setFont(ft);
+    SpeedButton1 = new QPushButton(u"Chiudi"_s, PopupChangeState);
+    SpeedButton1->setObjectName(u"SpeedButton1"_s);
+    SpeedButton1->setStyleSheet(u"text-align:center; color:#1E90FF; border:none;"_s);
+    head->addWidget(titolo, 1);
+    head->addWidget(SpeedButton1);
+    l->addLayout(head);
+    const auto comando = [&](const QString& a_testo, const QString& a_nota, TCheckAction a_azione) {
+        auto* b = new QPushButton(a_testo + u'\n' + a_nota, PopupChangeState);
+        b->setMinimumSize(300, 48);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QPushButton::clicked, this, [this, a_azione] {
+            TUIExceptionGuard::Esegui(u"TFrame_EndOfDay_Grid.PopupChangeState"_s, [&] { PopupChangeState_Esegui(a_azione); });
+        });
+        l->addWidget(b);
+        return b;
+    };
+    sbtnPopupMenu_ChangeStateTo_PaidChekout =
+        comando(u"Pagato + Partito"_s, u"La permanenza è terminata."_s, TCheckAction::caAction_SetPayed_and_CheckOut);
+    sbtnPopupMenu_ChangeStateTo_Chekout =
+        comando(u"L'ospite è partito"_s, u"La permanenza è terminata."_s, TCheckAction::caAction_CheckOut);
+    sbtnPopupMenu_ChangeStateTo_Cancel = comando(u"Annulla la prenotazione"_s, u"Conserva i dati del cliente e i pagamenti."_s,
+                                                 TCheckAction::caAction_SetBookingStateCanceled);
+    sbtnPopupMenu_ChangeStateTo_Delete = comando(u"Elimina la prenotazione"_s, u"Elimina anche i dati del cliente e i pagamenti."_s,
+                                                 TCheckAction::caAction_DeleteBooking);
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] {
+        TTimerOneShot::Start(60, this, [this] {
+            if (PopupChangeState) PopupChangeState->hide();
+        });
+    });
+    PopupChangeState->installEventFilter(this);
+}
+
+void TFrame_EndOfDay_Grid::PopupChangeState_Apri(int a_gridRow) {
+    const TEndOfDay_Grid_RowViewModel* row = FModel->Row(a_gridRow);
+    if (!row || row->BookingId.isEmpty() || row->IsDeleted) return;
+    PopupChangeState_Crea();
+    FPopupRiga = a_gridRow;
+    PopupChangeState->adjustSize();
+    // Beside the row, kept inside the grid's area.
+    const QRect r = sg->visualRect(FModel->index(a_gridRow, int(TEndOfDay_Grid_Column::GuestName)));
+    QPoint at = sg->viewport()->mapToGlobal(r.bottomLeft());
+    const QRect area(FGridArea->mapToGlobal(QPoint(0, 0)), FGridArea->size());
+    at.setY(std::min(at.y(), area.bottom() - PopupChangeState->height()));
+    at.setY(std::max(at.y(), area.top()));
+    PopupChangeState->move(at);
+    PopupChangeState->show();
+}
+
+void TFrame_EndOfDay_Grid::PopupChangeState_Esegui(TCheckAction a_action) {
+    const TEndOfDay_Grid_RowViewModel* row = FModel->Row(FPopupRiga);
+    PopupChangeState->hide();
+    if (!row || row->BookingId.isEmpty() || !FOnChangeStateProc) return;
+    if (a_action == TCheckAction::caAction_DeleteBooking) {
+        // Deleting takes the guest's data and payments with it: asked first, No by default.
+        auto d = TDialogService::Get();
+        const QString testo = u"Eliminare la prenotazione di "_s +
+                              (row->GuestName.isEmpty() ? row->BookingCode : row->GuestName) + u"?"_s;
+        if (!d || !d->ChiediSiNo(testo)) return;
+    }
+    auto msg = std::make_unique<TBookingActionMessage>();
+    msg->BookingID_Add(row->BookingId);
+    msg->ApplyCheckAction(a_action);
     FOnChangeStateProc(std::move(msg));
 }
 

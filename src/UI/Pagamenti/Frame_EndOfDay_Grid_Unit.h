@@ -14,6 +14,7 @@
 #include "TDateTime_Unit.h"
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -66,6 +67,17 @@ public:
     QLabel* txtKeys1;
     QLabel* txtKeys2;
     QTextBrowser* WebBrowserSelectedGuests;
+    // "Imposta stato": opened by a click on a row's guest, paid or state cell; each command acts
+    // on that row alone, as the toolbar's action of the same name would.
+    QFrame* PopupChangeState = nullptr;
+    QPushButton* sbtnPopupMenu_ChangeStateTo_PaidChekout = nullptr;
+    QPushButton* sbtnPopupMenu_ChangeStateTo_Chekout = nullptr;
+    QPushButton* sbtnPopupMenu_ChangeStateTo_Cancel = nullptr;
+    QPushButton* sbtnPopupMenu_ChangeStateTo_Delete = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    void PopupChangeState_Apri(int a_gridRow);
+    // The row the pop-up acts on, -1 when closed.
+    int PopupChangeState_Riga() const { return FPopupRiga; }
     TFrame_PriceList_PacketNotSelected* FView_Empty = nullptr;
 
 protected:
@@ -86,6 +98,9 @@ private:
     void CheckAll(bool a_value);
     // The keys the bottom lines announce, on the grid's current row; true when one was taken.
     bool TastoSullaRiga(int a_qtKey, const QString& a_testo);
+    void PopupChangeState_Crea();
+    void PopupChangeState_Esegui(TCheckAction a_action);
+    int FPopupRiga = -1;
 
     TModel* FModel;
     QWidget* FGridArea = nullptr;

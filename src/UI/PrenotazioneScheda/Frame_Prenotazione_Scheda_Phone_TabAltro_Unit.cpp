@@ -35,7 +35,16 @@ TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe::TFrame_Prenotazione_Sched
 TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe::~TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe() = default;
 
 void TFrame_Prenotazione_Scheda_Phone_TabAltro_ElencoRighe::AssociaModello(const TPrenotazione* a_po, bool a_puoiMostrareImporti) {
-    FRighe = TPrenotazione_Scheda_StatoPO_ListView_RowVM_Factory::CreateVMList_inFunzioneDiStatoPO(a_po, a_puoiMostrareImporti);
+    using F = TPrenotazione_Scheda_StatoPO_ListView_RowVM_Factory;
+    if (a_po) {
+        // The purchases list is offered beside the totals, under the same commercial heading
+        // (its rows carry amounts, so it follows the same permission).
+        QList<int32_t> ids = F::Create_RowIds_inFunzioneDiStatoPO(a_po, a_puoiMostrareImporti);
+        if (a_puoiMostrareImporti) ids << 13;
+        FRighe = F::CreateVMList(*a_po, ids);
+    } else {
+        FRighe = F::CreateVMList_inFunzioneDiStatoPO(nullptr, false);
+    }
     lvRighe->clear();
     for (const TListView_Row_ViewModel_Base* r : FRighe->ToArray()) {
         auto* item = new QListWidgetItem(lvRighe);

@@ -1310,6 +1310,10 @@ void TForm_StatoSpiaggia::MenuADiscesa_TogliFocus(int32_t a_voce) {
 
 void TForm_StatoSpiaggia::MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa) { FSovrapposizioni->MenuADiscesa_StampaBitmapSpiaggia(a_stampa); }
 
+bool TForm_StatoSpiaggia::MenuADiscesa_StampaBitmapSpiaggia_Richiesta() const {
+    return FSovrapposizioni->Pulsante_ElencoClientiHtmlBrowser_StampaBitmapSpiaggia();
+}
+
 bool TForm_StatoSpiaggia::IstruzioniIniziali_Visibile() const { return FSovrapposizioni->IstruzioniIniziali_Visibile(); }
 
 void TForm_StatoSpiaggia::IstruzioniIniziali_Nascondi_Conferma() { FSovrapposizioni->IstruzioniIniziali_Nascondi_Conferma(); }

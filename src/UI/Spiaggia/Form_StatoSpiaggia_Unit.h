@@ -437,6 +437,7 @@ private:
     bool MenuADiscesa_Visibile() const override;
     void MenuADiscesa_TogliFocus(int32_t a_voce) override;
     void MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa) override;
+    bool MenuADiscesa_StampaBitmapSpiaggia_Richiesta() const override;
     bool IstruzioniIniziali_Visibile() const override;
     void IstruzioniIniziali_Nascondi_Conferma() override;
     void IstruzioniIniziali_Avvia() override;

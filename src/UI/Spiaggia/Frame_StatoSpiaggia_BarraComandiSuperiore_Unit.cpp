@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -626,7 +627,8 @@ TFrame_StatoSpiaggia_BarraComandiSuperiore_Phone_Landscape::TFrame_StatoSpiaggia
     auto* lu = new QHBoxLayout(FLayout_ComandiUlteriori);
     lu->setContentsMargins(0, 0, 0, 0);
     lu->setSpacing(0);
-    auto ulteriore = [this, lu](const QString& a_nome, int a_hint, const QString& a_immagine, const QString& a_glifo, QLabel*& a_img) {
+    // The picture of the image library when it has one, else our own drawing of it.
+    auto ulteriore = [this, lu](const QString& a_nome, int a_hint, const QString& a_immagine, const QString& a_risorsa, QLabel*& a_img) {
         QToolButton* b = detail_bcs::Pulsante(FLayout_ComandiUlteriori, a_nome, 44, 44);
         b->setToolTip(TTraduci::Id(a_hint));
         b->setStyleSheet(u"QToolButton{font-size:20px;color:#555555;}"_s);
@@ -641,16 +643,18 @@ TFrame_StatoSpiaggia_BarraComandiSuperiore_Phone_Landscape::TFrame_StatoSpiaggia
             eff->setOpacity(0.6);
             a_img->setGraphicsEffect(eff);
         } else {
-            a_img->hide();
-            b->setText(a_glifo);
+            a_img->setPixmap(QIcon(a_risorsa).pixmap(QSize(24, 24), a_img->devicePixelRatioF()));
+            a_img->setScaledContents(true);
         }
         lu->addWidget(b);
         return b;
     };
     lu->addStretch(1);
-    FSbtn_ComandiUlteriori_Tabella = ulteriore(u"sbtnComandiUlteriori_Tabella"_s, 2672, u"imgTableau"_s, u"\u25A6"_s,
+    FSbtn_ComandiUlteriori_Tabella = ulteriore(u"sbtnComandiUlteriori_Tabella"_s, 2672, u"imgTableau"_s,
+                                               u":/UI/Immagini/Spiaggia/img_tableau_24px_555555.svg"_s,
                                                FSbtn_ComandiUlteriori_Tabella_Image);
-    FSbtn_ComandiUlteriori_ECHtml = ulteriore(u"sbtnComandiUlteriori_ECHtml"_s, 2671, u"img_list_black_24dp"_s, u"\u2630"_s,
+    FSbtn_ComandiUlteriori_ECHtml = ulteriore(u"sbtnComandiUlteriori_ECHtml"_s, 2671, u"img_list_black_24dp"_s,
+                                              u":/UI/Immagini/Spiaggia/img_list_24px_555555.svg"_s,
                                               FSbtn_ComandiUlteriori_ECHtml_Image);
     auto* gruppo = new QWidget(lyPeriodoDiOsservazione_Portrait_Phone);
     gruppo->setFixedWidth(302);

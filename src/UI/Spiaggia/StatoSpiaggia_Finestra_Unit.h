@@ -283,6 +283,7 @@ public:
     // The entry's button and the menu give up the focus.
     virtual void MenuADiscesa_TogliFocus(int32_t a_voce) = 0;
     virtual void MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa) = 0;
+    virtual bool MenuADiscesa_StampaBitmapSpiaggia_Richiesta() const = 0;
     virtual bool IstruzioniIniziali_Visibile() const = 0;
     virtual void IstruzioniIniziali_Nascondi_Conferma() = 0;
     virtual void IstruzioniIniziali_Avvia() = 0;

@@ -150,9 +150,10 @@ void TStatoSpiaggia_Sovrapposizioni::MenuADiscesa_Prepara() {
             QObject::connect(a, &QAction::triggered, FFinestra.Finestra(),
                              [this, b, i] { ButtonClick(b, [this, i] { FFinestra.MenuADiscesa_Esegui(i); }); });
     }
-    // Each entry waits for its view; the beach drawing's print waits for its print screen.
+    // Each entry waits for its view; the beach drawing's print goes through the lists command.
     const bool esiste[kVociMenu] = {FFinestra.Vista_Esiste(TL::Cerca), FFinestra.Vista_Esiste(TL::Statistiche), FFinestra.Vista_Esiste(TL::VisioneComplessiva),
-                                    FFinestra.Vista_Esiste(TL::Tableau), FFinestra.Vista_Esiste(TL::ElencoClienti), true, true, false, true};
+                                    FFinestra.Vista_Esiste(TL::Tableau), FFinestra.Vista_Esiste(TL::ElencoClienti), true, true,
+                                    FFinestra.Vista_Esiste(TL::ElencoClienti), true};
     for (int i = 0; i < kVociMenu; ++i) FMenuPulsanti[i]->defaultAction()->setEnabled(esiste[i]);
 }
 

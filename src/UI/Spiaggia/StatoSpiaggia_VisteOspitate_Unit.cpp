@@ -59,6 +59,9 @@
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 #include "UI/ClientiElenco/StatoSpiaggia_VistaElenchi_Unit.h"
+#include "UI/Stampa_Cfg/Frame_PrintBitmap_Settings_Unit.h"
+#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Base/TCalvexa_Dati_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/PrenotazioneScheda/StatoSpiaggia_VistaCerca_Unit.h"
 #include "UI/Statistiche/StatoSpiaggia_VistaStatistiche_Unit.h"
@@ -451,6 +454,31 @@ bool TStatoSpiaggia_VisteOspitate::BookingDirectCmd_EnqueueCmd(const QString& a_
         int32_t(VA::va_BookingDirectCmd), a_bookingId, a_cmdId, FFinestra.UltimaCellaToccata(), FFinestra.OsservatoDa(), FFinestra.OsservatoA()));
 }
 
+void TStatoSpiaggia_VisteOspitate::StampaBitmapSpiaggia() {
+    RichiedeMainThread("StampaBitmapSpiaggia");
+    const std::unique_ptr<TPeriodoDiOsservazione> periodo = FFinestra.PeriodoDiOsservazione_DaBarraSuperiore();
+    if (!periodo) return;
+    const TPeriodoDiOsservazione_Risolvi_Result r = periodo->Risolvi();
+    if (!r.Valido) return;
+    const TDateTime da = DateTimeCore::DateOf(r.DataOraDa), a = DateTimeCore::DateOf(r.DataOraA);
+    const std::shared_ptr<const TCalvexa_Dati> dati = TCalvexa_TieniDati::Dati();
+    const TTopologia* topologia = dati ? dati->Topologia.get() : nullptr;
+    const TSpiaggia* spiaggia = topologia ? topologia->Spiagge()->Find(FFinestra.SpiaggiaId()) : nullptr;
+    if (!spiaggia) throw Exception(u"Nessuna spiaggia da stampare."_s);
+    QString percorso;
+    {
+        // The reading on show, held while the picture is drawn from it.
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), QStringLiteral("StampaBitmapSpiaggia"));
+        TBeachView_ReadResult* res = uso.Valido();
+        std::unique_lock<std::recursive_mutex> lock;
+        if (res) lock = std::unique_lock<std::recursive_mutex>(res->BookingsLock());
+        (void)TabellaCelleLibereOccupate_CreaImmagineSpiaggia(res ? res->Bookings() : nullptr, spiaggia, FFinestra.DisegnoInfo(),
+                                                             periodo.get(), res ? res->StatoCelle() : nullptr, percorso, da, a);
+    }
+    if (percorso.isEmpty()) throw Exception(u"Non è stato possibile disegnare la spiaggia da stampare."_s);
+    TPrintBitmap_ViewSettingsController::Instance().Show(FFinestra.Finestra(), percorso, false);
+}
+
 bool TStatoSpiaggia_VisteOspitate::VistaLaterale_EnqueueCmd(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) {
     return FFinestra.CmdQueue_EnqueueCmd(Comando_DiTipo(a_tipo));
 }
@@ -511,6 +539,16 @@ int32_t TStatoSpiaggia_VisteOspitate::CmdQueue_Esegui(const std::shared_ptr<TCmd
     if (Tipo_DiComando(id, tipo)) {
         if (!Vista_Esiste(tipo)) {
             FFinestra.Log(QStringLiteral("[BeachView] View %1 not available.").arg(int(tipo)));
+            return 0;
+        }
+        if (tipo == TL::ElencoClienti && FFinestra.MenuADiscesa_StampaBitmapSpiaggia_Richiesta()) {
+            // The print of the drawing: the command ends here, also when the print fails.
+            FFinestra.MenuADiscesa_StampaBitmapSpiaggia(false);
+            try {
+                StampaBitmapSpiaggia();
+            } catch (const std::exception& e) {
+                FFinestra.Messaggio(TestoErrore(e));
+            }
             return 0;
         }
         V.FVistaLaterale_CmdInterlockedState[Indice(tipo)] = stato;

@@ -77,6 +77,9 @@ public:
     // The queued commands of the views:
     // -1: not a view command; 0: done (its state given back); 1: its view keeps it open.
     int32_t CmdQueue_Esegui(const std::shared_ptr<TCmdQueueItemBase>& a_cmd);
+    // "Stampa disegno spiaggia": the map of the observed period drawn for paper, then the print
+    // settings screen over the window.
+    void StampaBitmapSpiaggia();
     // The side menu's entries and the panels' booking requests the views answer (true when handled).
     bool MenuLaterale(const TStatoSpiaggia_MenuLaterale_Message& a_msg);
     bool RichiestaPrenotazione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);

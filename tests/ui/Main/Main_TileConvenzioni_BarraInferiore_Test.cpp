@@ -8,6 +8,9 @@
 
 #include "../Main/MainWindowTestSupport.h"
 #include "Catalogo/Frame_Convenzione_AddEdit_Unit.h"
+#include "Help/Aiuto_Registrazione_Unit.h"
+#include "Help/Frame_Main_Aiuto_Unit.h"
+#include "Main/Main_Comandi_Registrazione_Unit.h"
 #include "Catalogo/Main_VisteCatalogo_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
@@ -80,6 +83,29 @@ TEST_F(MainTileEBarra, TheAgreementsTileIsEnabledAndOpensTheAgreementsCatalogue)
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     Chiudi(f);
+}
+
+TEST_F(MainTileEBarra, TheHelpButtonOpensTheHelpViewAndItsBackButtonClosesIt) {
+    auto f = Avvia();
+    f->resize(1000, 700);
+    // Nothing to open before the help view is registered.
+    EXPECT_FALSE(f->PulsanteAiuto()->isEnabled());
+    Main_RegistraVisteEComandi(f.get());
+    Accedi(f.get());
+    ASSERT_TRUE(f->PulsanteAiuto()->isEnabled());
+    QTest::mouseClick(f->PulsanteAiuto(), Qt::LeftButton);
+    TFrame_Main_Aiuto* v = nullptr;
+    ASSERT_TRUE(AttendiFinche([&] { return (v = Aiuto_Vista(f.get())) && v->isVisible(); }, 5000));
+    EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaAiuto);
+    EXPECT_FALSE(f->MainView()->isVisible());
+    kit_test::SalvaPng(f.get(), u"main_aiuto"_s);
+    QPointer<TFrame_Main_Aiuto> vivo(v);
+    QTest::mouseClick(v->sbtnToolbarBack(), Qt::LeftButton);
+    ASSERT_TRUE(AttendiFinche([&] { return !vivo && f->ViewAperta() == TViewAperta_Enum::vaNessuna; }, 5000));
+    EXPECT_TRUE(f->MainView()->isVisible());
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+    Chiudi(f);
+    Main_AnnullaRegistrazioniGlobali();
 }
 
 TEST_F(MainTileEBarra, TheBottomBarButtonsShowPicturesNotLetters) {

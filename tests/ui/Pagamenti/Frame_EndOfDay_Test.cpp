@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -286,6 +287,53 @@ TEST_F(EndOfDayView, TheKeysShownUnderTheGridActOnTheCurrentRow) {
     Dialogs.Dialog->Answer = true;
     QTest::keyClick(sg, Qt::Key_Delete);
     ASSERT_TRUE(QTest::qWaitFor([&] { return stato(1) == TPOTipo_Helper::ToDisplayText(T::POTipo_Prenotazione_Annullata); }, 3000));
+}
+
+TEST_F(EndOfDayView, TheStatePopupOfARowChangesThatRowAlone) {
+    using T = TPOTipo_Enum;
+    OpenAndAnswer();
+    auto* sg = Grid()->sg;
+    const auto clicCella = [&](int a_row, TEndOfDay_Grid_Column a_col) {
+        QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, sg->visualRect(sg->model()->index(a_row, int(a_col))).center());
+    };
+    const auto stato = [&](int a_row) { return Cell(a_row, TEndOfDay_Grid_Column::BookingState); };
+    // A click on the state cell opens "Imposta stato" for that row; "Chiudi" closes it untouched.
+    clicCella(0, TEndOfDay_Grid_Column::BookingState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState && Grid()->PopupChangeState->isVisible(); }, 3000));
+    EXPECT_EQ(Grid()->PopupChangeState_Riga(), 0);
+    kit_test::SalvaPng(Grid()->PopupChangeState, u"EndOfDay_PopupStato"_s);
+    const int chiamate = Repo->Calls;
+    QTest::mouseClick(Grid()->SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Grid()->PopupChangeState->isVisible(); }, 3000));
+    EXPECT_EQ(Repo->Calls, chiamate);
+    // "L'ospite è partito" on the guest's cell of the first row ends that stay, not the others.
+    clicCella(0, TEndOfDay_Grid_Column::GuestName);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, 3000));
+    QTest::mouseClick(Grid()->sbtnPopupMenu_ChangeStateTo_Chekout, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stato(0) == TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata); }, 3000));
+    EXPECT_EQ(stato(1), TPOTipo_Helper::ToDisplayText(T::POTipo_Prenotazione));
+    EXPECT_EQ(Cell(0, TEndOfDay_Grid_Column::IsSettled), u"False"_s);
+    // "Pagato + Partito" from the paid cell.
+    clicCella(2, TEndOfDay_Grid_Column::IsSettled);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, 3000));
+    QTest::mouseClick(Grid()->sbtnPopupMenu_ChangeStateTo_PaidChekout, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(2, TEndOfDay_Grid_Column::IsSettled) == u"True"_s; }, 3000));
+    EXPECT_EQ(stato(2), TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata));
+    // Deleting is asked first: No leaves the row; Yes marks it deleted.
+    Dialogs.Dialog->Answer = false;
+    clicCella(1, TEndOfDay_Grid_Column::BookingState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, 3000));
+    const int prima = Repo->Calls;
+    QTest::mouseClick(Grid()->sbtnPopupMenu_ChangeStateTo_Delete, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Dialog->Questions.size(), 1);
+    EXPECT_TRUE(Dialogs.Dialog->Questions[0].contains(u"Bianchi Anna"_s));
+    QTest::qWait(100);
+    EXPECT_EQ(Repo->Calls, prima);
+    Dialogs.Dialog->Answer = true;
+    clicCella(1, TEndOfDay_Grid_Column::BookingState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, 3000));
+    QTest::mouseClick(Grid()->sbtnPopupMenu_ChangeStateTo_Delete, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stato(1) == u"ELIMINATO"_s; }, 3000));
 }
 
 TEST_F(EndOfDayView, TwoClosesCallTheHostOnceUntilOpenedAgain) {

@@ -271,7 +271,9 @@ TEST_F(SchedaAffitti, AltroRowsAndTheManualSheet) {
     QList<int> scelte;
     righe.FOnRigaSelezionata = [&](int32_t a_id) { scelte << a_id; };
     righe.AssociaModello(FPO.get(), true);
-    ASSERT_EQ(righe.lvRighe->count(), 6);
+    // Headings and rows, the purchases after the totals.
+    ASSERT_EQ(righe.lvRighe->count(), 7);
+    EXPECT_EQ(righe.lvRighe->item(6)->data(Qt::UserRole).toInt(), 13);
     Grab(&righe, u"affitti_altro"_s);
     righe.SelezionaRiga(10);
     righe.SelezionaRiga(7);  // ignored until the sheet is done

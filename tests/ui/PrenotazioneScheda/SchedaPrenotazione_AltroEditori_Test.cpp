@@ -167,9 +167,21 @@ TEST_F(SchedaAltroEditori, TheGuestsRowSavesIntoTheStoredBookingAndBackChangesNo
 
 TEST_F(SchedaAltroEditori, ThePurchasesRowShowsThemAndItsBackStoresWhatTheCardHolds) {
     TFrame_Prenotazione_Scheda_Phone* card = Apri();
-    // Not a row of the list: the card still opens its editor when asked.
-    EXPECT_FALSE(card->TabAltro()->Righe()->Find_ByUserData(13));
-    auto* e = ApriRiga<TFrame_Prenotazione_Scheda_Elemento_POSElencoAcquisti>(13);
+    // Offered under the commercial heading with its summary; a click on its row opens the list.
+    const TListView_Row_ViewModel_Base* riga = card->TabAltro()->Righe()->Find_ByUserData(13);
+    ASSERT_TRUE(riga);
+    EXPECT_EQ(riga->Text(), u"Acquisti"_s);
+    EXPECT_TRUE(riga->Detail().endsWith(u"2 in totale"_s)) << riga->Detail().toStdString();
+    QListWidget* lv = card->TabAltro()->lvRighe;
+    QListWidgetItem* voce = nullptr;
+    for (int i = 0; i < lv->count(); ++i)
+        if (lv->item(i)->data(Qt::UserRole).toInt() == 13) voce = lv->item(i);
+    ASSERT_TRUE(voce);
+    lv->scrollToItem(voce);
+    QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, lv->visualItemRect(voce).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->EditoreAltro() != nullptr; }, 2000));
+    EXPECT_EQ(card->EditoreAltro_Riga(), 13);
+    auto* e = dynamic_cast<TFrame_Prenotazione_Scheda_Elemento_POSElencoAcquisti*>(card->EditoreAltro());
     ASSERT_TRUE(e);
     EXPECT_EQ(e->lvAcquisti->count(), 2);
     EXPECT_TRUE(e->lvAcquisti->item(0)->text().startsWith(u"num. 1,"_s));

@@ -715,15 +715,11 @@ TEST_F(StatoSpiaggiaWindowTest, FreeingASpotChecksAnOccupationOutAndDeletesABook
 
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
     TForm_StatoSpiaggia* w = Apri();
-    // The options panel, the guided tour and the grid's print are the window's own and the search,
-    // the lists browser, the statistics, the overall view of the day and the tableau exist; every
-    // other entry waits for its view.
-    for (QAction* a : w->Sovrapposizioni().MenuADiscesa()->actions())
-        EXPECT_EQ(a->isEnabled(), a->text() == u"Opzioni"_s || a->text() == u"Cerca"_s || a->text() == u"Elenchi"_s ||
-                                      a->text() == u"Stampa griglia arredi"_s || a->text() == u"Tour istruzioni"_s ||
-                                      a->text() == u"Statistiche"_s || a->text() == u"Situazione"_s ||
-                                      a->text() == u"Tableau"_s)
-            << a->text().toStdString();
+    // The options panel, the guided tour and the grid's print are the window's own; the search,
+    // the lists browser (and with it the print of the drawing), the statistics, the overall view of
+    // the day and the tableau exist: every entry is on.
+    for (QAction* a : w->Sovrapposizioni().MenuADiscesa()->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_EQ(w->Sovrapposizioni().MenuADiscesa()->actions().size(), 9);
     // The two option pop-ups of the bar exist.
     EXPECT_TRUE(w->BarraInferiore().Barra()->sbtnPopupOpzioni->isEnabled());
     EXPECT_TRUE(w->BarraInferiore().Barra()->sbtnPopupFont->isEnabled());

@@ -751,9 +751,9 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
     for (QAction* a : azioni) testi << a->text();
     EXPECT_EQ(testi, (QStringList{u"Cerca"_s, u"Statistiche"_s, u"Situazione"_s, u"Tableau"_s, u"Elenchi"_s, u"Tour istruzioni"_s,
                                   u"Stampa griglia arredi"_s, u"Stampa disegno spiaggia"_s, u"Opzioni"_s}));
-    // Statistics has no view yet, nor the beach drawing's print; the options panel, the guided tour
-    // and the furnishings grid's print are the window's own.
-    const bool attese[9] = {true, false, true, true, true, true, true, false, true};
+    // Statistics has no view here; the beach drawing's print goes with the lists view; the options
+    // panel, the guided tour and the furnishings grid's print are the window's own.
+    const bool attese[9] = {true, false, true, true, true, true, true, true, true};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(azioni[i]->isEnabled(), attese[i]) << testi[i].toStdString();
     struct TCaso {
         int Voce;
