@@ -41,7 +41,8 @@ void Chiudi(TStato* s) {
     QPointer<TFrame_Main_Aiuto> v = s->Vista;
     QPointer<TForm1> main = s->Main;
     s->Vista = nullptr;
-    main->Internal_HideFrame(TViewAperta_Enum::vaAiuto, v, true, [v, main] {
+    // The help page opens and closes in place, without a slide.
+    main->Internal_HideFrame(TViewAperta_Enum::vaAiuto, v, false, [v, main] {
         TTimerOneShot::Start(30, main, [v] {
             if (!v) return;
             v->PrimaDiChiamareFree();
@@ -54,7 +55,7 @@ void Apri(TStato* s) {
     if (!s->Main || s->Vista) return;
     auto* v = new TFrame_Main_Aiuto(nullptr);
     s->Vista = v;
-    s->Main->Internal_ShowFrame(TViewAperta_Enum::vaAiuto, v, true, {});
+    s->Main->Internal_ShowFrame(TViewAperta_Enum::vaAiuto, v, false, {});
 }
 
 }  // namespace Aiuto_Registrazione_Unit_detail
