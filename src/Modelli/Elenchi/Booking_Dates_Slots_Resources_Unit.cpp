@@ -11,6 +11,7 @@
 #include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -130,6 +131,14 @@ std::unique_ptr<TBooking_Dates_Slots_Resources> TBooking_Dates_Slots_Resources_F
     const TPrenotazione* ABooking, TDateTime ABooking_FirstBusyDay, TDateTime ABooking_LastBusyDay,
     TDateTime AObservedDateStart, TDateTime AObservedDateEnd, bool AIncludePacketResources,
     const QString& AFilter_ResourceId, const QString& AFilter_SpotId) {
+    return CreateFromBooking(ABooking, ABooking_FirstBusyDay, ABooking_LastBusyDay, AObservedDateStart, AObservedDateEnd,
+                             AIncludePacketResources, AFilter_ResourceId, AFilter_SpotId, TClock::Now());
+}
+
+std::unique_ptr<TBooking_Dates_Slots_Resources> TBooking_Dates_Slots_Resources_Factory::CreateFromBooking(
+    const TPrenotazione* ABooking, TDateTime ABooking_FirstBusyDay, TDateTime ABooking_LastBusyDay,
+    TDateTime AObservedDateStart, TDateTime AObservedDateEnd, bool AIncludePacketResources,
+    const QString& AFilter_ResourceId, const QString& AFilter_SpotId, TDateTime ANow) {
     auto out = std::make_unique<TBooking_Dates_Slots_Resources>();
     if (!ABooking) return out;
     const TDateTime start = DateTimeCore::DateOf(AObservedDateStart);
@@ -138,7 +147,7 @@ std::unique_ptr<TBooking_Dates_Slots_Resources> TBooking_Dates_Slots_Resources_F
     const TDateTime firstBusy = DateTimeCore::DateOf(ABooking_FirstBusyDay);
     const TDateTime lastBusy = DateTimeCore::DateOf(ABooking_LastBusyDay);
     for (TDateTime d = start; d <= end; d += 1) {
-        const QList<TPosizioneSullaSpiaggia*> slots = ABooking->SelectSlots_byDateRange(QString(), d, d, true);
+        const QList<TPosizioneSullaSpiaggia*> slots = TPrenotazione_PostiDelPeriodo(*ABooking, QString(), d, d, true, ANow);
         if (slots.isEmpty()) continue;
         if (!AFilter_SpotId.isEmpty()) {
             bool found = false;

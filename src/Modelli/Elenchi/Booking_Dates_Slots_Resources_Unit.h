@@ -114,4 +114,10 @@ struct TBooking_Dates_Slots_Resources_Factory {
         const TPrenotazione* ABooking, TDateTime ABooking_FirstBusyDay, TDateTime ABooking_LastBusyDay,
         TDateTime AObservedDateStart, TDateTime AObservedDateEnd, bool AIncludePacketResources,
         const QString& AFilter_ResourceId, const QString& AFilter_SpotId);
+    // The same against a clock read once by the caller: a list of many bookings asks it once,
+    // not once per booking and day (each reading looks up the time zone).
+    static std::unique_ptr<TBooking_Dates_Slots_Resources> CreateFromBooking(
+        const TPrenotazione* ABooking, TDateTime ABooking_FirstBusyDay, TDateTime ABooking_LastBusyDay,
+        TDateTime AObservedDateStart, TDateTime AObservedDateEnd, bool AIncludePacketResources,
+        const QString& AFilter_ResourceId, const QString& AFilter_SpotId, TDateTime ANow);
 };

@@ -248,6 +248,8 @@ std::unique_ptr<TGrid_Date_Spot_Resources_RowVMs> TGrid_Date_Spot_Resources_RowV
     if (!ABookingList) return rows;
     const TCalvexa_TieniDati tieni;
     const bool filterIds = AFilter_BookingIDs && !AFilter_BookingIDs->isEmpty();
+    // The clock read once for the whole build: each reading looks up the time zone.
+    const TDateTime now = TClock::Now();
     for (const std::unique_ptr<TPrenotazione>& po : ABookingList->List()) {
         if (!po) continue;
         const TPOTipo_Enum stato = po->Stato();
@@ -269,7 +271,7 @@ std::unique_ptr<TGrid_Date_Spot_Resources_RowVMs> TGrid_Date_Spot_Resources_RowV
         const std::unique_ptr<TBooking_Dates_Slots_Resources> slots =
             TBooking_Dates_Slots_Resources_Factory::CreateFromBooking(po.get(), firstBusy, lastBusy, start, end,
                                                                       AIncludePacketResources, AFilter_ResourceId,
-                                                                      AFilter_SpotId);
+                                                                      AFilter_SpotId, now);
         if (!slots || slots->ReadOnlyList().empty()) continue;
         for (TDateTime d = DateTimeCore::DateOf(slots->DateMin()); d <= DateTimeCore::DateOf(slots->DateMax()); d += 1) {
             const TBooking_Date_Slots_Resources* day = slots->FindDate(d);

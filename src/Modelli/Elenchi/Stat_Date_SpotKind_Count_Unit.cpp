@@ -1,6 +1,8 @@
 #include "Elenchi/Stat_Date_SpotKind_Count_Unit.h"
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 #include "Base/TCalvexa_Dati_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -173,18 +175,35 @@ std::unique_ptr<TStat_Date_SpotKind_Count> TStat_Date_SpotKind_Count_Factory::Cr
     const TCalvexa_TieniDati tieni;  // one snapshot of the topology for the whole count
     // The clock read once: each reading looks up the time zone.
     const TDateTime now = TClock::Now();
+    struct TResolved {
+        const TPosizioneSullaSpiaggia* Pss = nullptr;
+        bool Ok = false;
+        QString BeachId;
+        TIconeArea_Insieme_Enum Kind = 0;
+        TIconeArea_Insieme_TipoEnum Entity = TIconeArea_Insieme_TipoEnum::iait_NonSpecificato;
+    };
+    std::vector<TResolved> resolved;
     for (const std::unique_ptr<TPrenotazione>& po : ABookingList->List()) {
         if (!po) continue;
         TDateTime first = 0;
         TDateTime last = 0;
         if (!Stat_Date_SpotKind_Count_detail::DaysOf(*po, first, last)) continue;
+        // Each of the booking's spots resolved once, not on every day of its stay.
+        resolved.clear();
+        for (const auto& holder : po->PosizioniSullaSpiaggia()->List()) {
+            if (!holder) continue;
+            TResolved r;
+            r.Pss = holder.get();
+            r.Ok = SpotId_ResolveInfo(holder->CellaId, r.BeachId, r.Kind, r.Entity);
+            resolved.push_back(std::move(r));
+        }
         for (TDateTime d = first; d <= last; d += 1) {
             for (const TPosizioneSullaSpiaggia* pss : TPrenotazione_PostiDelPeriodo(*po, QString(), d, d, true, now)) {
-                QString beachId;
-                TIconeArea_Insieme_Enum kind = 0;
-                TIconeArea_Insieme_TipoEnum entity = TIconeArea_Insieme_TipoEnum::iait_NonSpecificato;
-                if (!SpotId_ResolveInfo(pss->CellaId, beachId, kind, entity)) continue;
-                stat->AddSpot(d, po->Id, pss->CellaId, beachId, kind, entity);
+                // The booking's own few spots, in the order the day's list gives them.
+                const auto r = std::find_if(resolved.cbegin(), resolved.cend(),
+                                            [pss](const TResolved& a_r) { return a_r.Pss == pss; });
+                if (r == resolved.cend() || !r->Ok) continue;
+                stat->AddSpot(d, po->Id, pss->CellaId, r->BeachId, r->Kind, r->Entity);
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
 
 #include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "Base/TCalvexa_Dati_Unit.h"
@@ -24,50 +26,98 @@ void Widen(TDateTime& a_min, TDateTime& a_max, TDateTime a_date) {
     if (a_max == 0 || a_date > a_max) a_max = a_date;
 }
 
+bool DayBefore(const std::pair<TDateTime, TStat_Spot_Dates_IsBusy::TDay>& a_day, TDateTime a_date) {
+    return a_day.first < a_date;
+}
+
 }  // namespace Stat_Spots_Dates_IsBusy_detail
 
-void TStat_Spot_Dates_IsBusy::AddBusyDate(TDateTime ADate, const QString& /*ABookingId*/) {
+TStat_Spot_Dates_IsBusy::TDay& TStat_Spot_Dates_IsBusy::Mark(TDateTime ADate) {
     Stat_Spots_Dates_IsBusy_detail::Widen(FDateMin, FDateMax, ADate);
-    FDict_Date_IsBusy[ADate] = true;
+    const double whole = std::trunc(ADate);
+    if (whole == ADate && std::abs(whole) < 1e9) {
+        const auto day = int64_t(whole);
+        if (FRun.empty()) {
+            FFirst = day;
+        } else if (day < FFirst && int64_t(FRun.size()) + (FFirst - day) <= kMaxRun) {
+            const auto grow = size_t(FFirst - day);
+            FRun.insert(FRun.begin(), grow, TDay());
+            FBusy.insert(FBusy.begin(), grow, 0);
+            FFirst = day;
+        }
+        const int64_t index = day - FFirst;
+        if (index >= 0 && index < kMaxRun) {
+            if (index >= int64_t(FRun.size())) {
+                FRun.resize(size_t(index + 1));
+                FBusy.resize(size_t(index + 1), 0);
+            }
+            FBusy[size_t(index)] = 1;
+            return FRun[size_t(index)];
+        }
+    }
+    const auto it = std::lower_bound(FOther.begin(), FOther.end(), ADate, Stat_Spots_Dates_IsBusy_detail::DayBefore);
+    if (it != FOther.end() && it->first == ADate) return it->second;
+    return FOther.insert(it, {ADate, TDay()})->second;
+}
+
+void TStat_Spot_Dates_IsBusy::AddBusyDate(TDateTime ADate, const QString& /*ABookingId*/) { (void)Mark(ADate); }
+
+void TStat_Spot_Dates_IsBusy::AddBusyDate(TDateTime ADate, const QString& ABookingId, TPOTipo_Enum ABookingState) {
+    TDay& day = Mark(ADate);
+    if (!ABookingId.isEmpty() && !day.BookingIds.contains(ABookingId)) day.BookingIds.append(ABookingId);
+    if (ABookingState != TPOTipo_Enum::POTipo_NON_SPECIFICATO) day.BookingState = ABookingState;
 }
 
 bool TStat_Spot_Dates_IsBusy::GetIsBusy(TDateTime ADate, bool& AIsBusy) const {
-    AIsBusy = FDict_Date_IsBusy.contains(ADate);
+    AIsBusy = GetDay(ADate) != nullptr;
     return AIsBusy;
+}
+
+const TStat_Spot_Dates_IsBusy::TDay* TStat_Spot_Dates_IsBusy::GetDay(TDateTime ADate) const {
+    const double whole = std::trunc(ADate);
+    if (whole == ADate && std::abs(whole) < 1e9 && !FRun.empty()) {
+        const int64_t index = int64_t(whole) - FFirst;
+        if (index >= 0 && index < int64_t(FRun.size())) return FBusy[size_t(index)] ? &FRun[size_t(index)] : nullptr;
+    }
+    const auto it = std::lower_bound(FOther.begin(), FOther.end(), ADate, Stat_Spots_Dates_IsBusy_detail::DayBefore);
+    return it != FOther.end() && it->first == ADate ? &it->second : nullptr;
 }
 
 void TStat_Spots_Dates_IsBusy::AddBusyDate(TDateTime ADate, const QString& ABookingId, TPOTipo_Enum ABookingState,
                                            const QString& ABeachId, const QString& ASpotId) {
     Stat_Spots_Dates_IsBusy_detail::Widen(FDateMin, FDateMax, ADate);
     if (!FList_BeachIds.contains(ABeachId)) FList_BeachIds.append(ABeachId);
-    std::shared_ptr<TStat_Spot_Dates_IsBusy>& spot = FDict_SpotId_Dates[ASpotId];
-    if (!spot) spot = std::make_shared<TStat_Spot_Dates_IsBusy>(ASpotId);
-    spot->AddBusyDate(ADate, ABookingId);
-    if (!ABookingId.isEmpty()) {
-        QStringList& ids = FDict_SpotId_Dates_BookingIds[ASpotId][ADate];
-        if (!ids.contains(ABookingId)) ids.append(ABookingId);
+    if (!FLastSpot || ASpotId != FLastSpotId) {
+        std::shared_ptr<TStat_Spot_Dates_IsBusy>& spot = FDict_SpotId_Dates[ASpotId];
+        if (!spot) spot = std::make_shared<TStat_Spot_Dates_IsBusy>(ASpotId);
+        FLastSpot = spot.get();  // held by the shared_ptr: a rehash does not move it
+        FLastSpotId = ASpotId;
     }
-    if (ABookingState != TPOTipo_Enum::POTipo_NON_SPECIFICATO) FDict_SpotId_Dates_BookingState[ASpotId][ADate] = ABookingState;
+    FLastSpot->AddBusyDate(ADate, ABookingId, ABookingState);
+}
+
+const TStat_Spot_Dates_IsBusy* TStat_Spots_Dates_IsBusy::GetSpot(const QString& ASpotId) const {
+    const auto it = FDict_SpotId_Dates.constFind(ASpotId);
+    return it == FDict_SpotId_Dates.cend() ? nullptr : it.value().get();
 }
 
 bool TStat_Spots_Dates_IsBusy::GetIsBusy(const QString& ASpotId, TDateTime ADate, bool& AIsBusy) const {
     AIsBusy = false;
-    const auto it = FDict_SpotId_Dates.constFind(ASpotId);
-    return it != FDict_SpotId_Dates.cend() && it.value()->GetIsBusy(ADate, AIsBusy);
+    const TStat_Spot_Dates_IsBusy* spot = GetSpot(ASpotId);
+    return spot && spot->GetIsBusy(ADate, AIsBusy);
 }
 
 const QStringList* TStat_Spots_Dates_IsBusy::GetBookingIds(const QString& ASpotId, TDateTime ADate) const {
-    const auto it = FDict_SpotId_Dates_BookingIds.constFind(ASpotId);
-    if (it == FDict_SpotId_Dates_BookingIds.cend()) return nullptr;
-    const auto d = it.value().find(ADate);
-    return d == it.value().end() ? nullptr : &d->second;
+    const TStat_Spot_Dates_IsBusy* spot = GetSpot(ASpotId);
+    const TStat_Spot_Dates_IsBusy::TDay* day = spot ? spot->GetDay(ADate) : nullptr;
+    // A day made busy without a booking id has no list.
+    return day && !day->BookingIds.isEmpty() ? &day->BookingIds : nullptr;
 }
 
 TPOTipo_Enum TStat_Spots_Dates_IsBusy::GetBookingState(const QString& ASpotId, TDateTime ADate) const {
-    const auto it = FDict_SpotId_Dates_BookingState.constFind(ASpotId);
-    if (it == FDict_SpotId_Dates_BookingState.cend()) return TPOTipo_Enum::POTipo_NON_SPECIFICATO;
-    const auto d = it.value().find(ADate);
-    return d == it.value().end() ? TPOTipo_Enum::POTipo_NON_SPECIFICATO : d->second;
+    const TStat_Spot_Dates_IsBusy* spot = GetSpot(ASpotId);
+    const TStat_Spot_Dates_IsBusy::TDay* day = spot ? spot->GetDay(ADate) : nullptr;
+    return day ? day->BookingState : TPOTipo_Enum::POTipo_NON_SPECIFICATO;
 }
 
 std::unique_ptr<TStat_Spots_Dates_IsBusy> TStat_Spots_Dates_IsBusy_Factory::Create_fromBookingList(
@@ -141,13 +191,16 @@ std::unique_ptr<TGrid_CountResourcePerDay_Model> TView_Grid_SpotPerDay_IsBusy_Mo
             anyAdded = true;
             lastRow = row;
             model->AddRow_Resource(spotId, header);
-            for (TDateTime d = d1; d <= d2; d += 1) {
-                bool busy = false;
-                if (!AStat->GetIsBusy(spotId, d, busy)) continue;
+            const TStat_Spot_Dates_IsBusy* spot = AStat->GetSpot(spotId);
+            if (!spot) continue;
+            // Only the spot's busy days, in order: a look-up for every day of the period would
+            // cost the whole grid. Days given with a time of day were never shown, as before.
+            spot->ForEachDay(d1, d2, [&](TDateTime d, const TStat_Spot_Dates_IsBusy::TDay& a_day) {
+                if (d != DateTimeCore::DateOf(d)) return;
                 model->AddCell(spotId, d, 1);
-                model->AddCellTagString(spotId, d, AStat->GetBookingIds(spotId, d));
-                model->AddCellBookingState(spotId, d, AStat->GetBookingState(spotId, d));
-            }
+                if (!a_day.BookingIds.isEmpty()) model->AddCellTagString(spotId, d, &a_day.BookingIds);
+                model->AddCellBookingState(spotId, d, a_day.BookingState);
+            });
         }
     }
     return model;

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Base/TPOTipo_Unit.h"
 #include "TDateTime_Unit.h"
@@ -19,20 +21,56 @@ class TGrid_CountResourcePerDay_Model;
 
 class TStat_Spot_Dates_IsBusy {
 public:
+    // One busy day: the bookings that hold the spot, each once, and the state shown for it.
+    struct TDay {
+        QStringList BookingIds;
+        TPOTipo_Enum BookingState = TPOTipo_Enum::POTipo_NON_SPECIFICATO;
+    };
+
     explicit TStat_Spot_Dates_IsBusy(const QString& ASpotId) : FSpotId(ASpotId) {}
     QString SpotId() const { return FSpotId; }
     TDateTime DateMin() const { return FDateMin; }
     TDateTime DateMax() const { return FDateMax; }
 
     void AddBusyDate(TDateTime ADate, const QString& ABookingId);
+    // The day made busy (as passed), with the booking id unless empty, and the state unless unspecified.
+    void AddBusyDate(TDateTime ADate, const QString& ABookingId, TPOTipo_Enum ABookingState);
     [[nodiscard]] bool GetIsBusy(TDateTime ADate, bool& AIsBusy) const;
+    // Null when the day is not busy.
+    const TDay* GetDay(TDateTime ADate) const;
+    // Calls AFn(date, day) for each busy day from AFrom to ATo inclusive, in date order.
+    template <typename F>
+    void ForEachDay(TDateTime AFrom, TDateTime ATo, F AFn) const;
 
 private:
+    TDay& Mark(TDateTime ADate);
+
+    static constexpr int64_t kMaxRun = 4000;  // days: about eleven years
     QString FSpotId;
     TDateTime FDateMin = 0;
     TDateTime FDateMax = 0;
-    std::map<TDateTime, bool> FDict_Date_IsBusy;
+    // Whole days as one run from FFirst (a season is a few months), so a day is an index; days
+    // with a time of day or too far from the run are kept aside, sorted.
+    int64_t FFirst = 0;
+    std::vector<TDay> FRun;
+    std::vector<uint8_t> FBusy;
+    std::vector<std::pair<TDateTime, TDay>> FOther;
 };
+
+template <typename F>
+void TStat_Spot_Dates_IsBusy::ForEachDay(TDateTime AFrom, TDateTime ATo, F AFn) const {
+    auto other = FOther.begin();
+    while (other != FOther.end() && other->first < AFrom) ++other;
+    for (size_t i = 0; i < FRun.size(); ++i) {
+        if (!FBusy[i]) continue;
+        const TDateTime d = TDateTime(FFirst + int64_t(i));
+        if (d < AFrom) continue;
+        if (d > ATo) break;
+        for (; other != FOther.end() && other->first < d && other->first <= ATo; ++other) AFn(other->first, other->second);
+        AFn(d, FRun[i]);
+    }
+    for (; other != FOther.end() && other->first <= ATo; ++other) AFn(other->first, other->second);
+}
 
 class TStat_Spots_Dates_IsBusy {
 public:
@@ -52,14 +90,17 @@ public:
     TPOTipo_Enum GetBookingState(const QString& ASpotId, TDateTime ADate) const;
     // In the order first met.
     QStringList GetBeachIdArray() const { return FList_BeachIds; }
+    // The busy days of one spot; null for a spot never busy.
+    const TStat_Spot_Dates_IsBusy* GetSpot(const QString& ASpotId) const;
 
 private:
     TDateTime FDateMin = 0;
     TDateTime FDateMax = 0;
     QStringList FList_BeachIds;
     QHash<QString, std::shared_ptr<TStat_Spot_Dates_IsBusy>> FDict_SpotId_Dates;
-    QHash<QString, std::map<TDateTime, QStringList>> FDict_SpotId_Dates_BookingIds;
-    QHash<QString, std::map<TDateTime, TPOTipo_Enum>> FDict_SpotId_Dates_BookingState;
+    // The last spot added to: a booking adds its spot's days one after the other.
+    QString FLastSpotId;
+    TStat_Spot_Dates_IsBusy* FLastSpot = nullptr;
 };
 
 class TStat_Spots_Dates_IsBusy_Factory {

@@ -14,36 +14,53 @@ int64_t DayNumber(TDateTime a_date) { return static_cast<int64_t>(std::trunc(a_d
 
 // --- TDates_Tags ---------------------------------------------------------------------------------
 
-void TDates_Tags::AddTag(TDateTime ADate, const QString& ATag) {
-    auto it = FTags.find(ADate);
-    if (it == FTags.end()) {
-        FTags.emplace(ADate, QStringList{ATag});
-        return;
+QStringList& TDates_Tags::Slot(TDateTime ADate, bool& ANew) {
+    ANew = false;
+    if (FTags.empty() || FTags.back().first < ADate) {
+        ANew = true;
+        return FTags.emplace_back(ADate, QStringList()).second;
     }
-    if (!it->second.contains(ATag)) it->second.append(ATag);
+    auto it = std::lower_bound(FTags.begin(), FTags.end(), ADate,
+                               [](const std::pair<TDateTime, QStringList>& a, TDateTime d) { return a.first < d; });
+    if (it != FTags.end() && it->first == ADate) return it->second;
+    ANew = true;
+    return FTags.insert(it, {ADate, QStringList()})->second;
+}
+
+const QStringList* TDates_Tags::Find(TDateTime ADate) const {
+    auto it = std::lower_bound(FTags.begin(), FTags.end(), ADate,
+                               [](const std::pair<TDateTime, QStringList>& a, TDateTime d) { return a.first < d; });
+    return it != FTags.end() && it->first == ADate ? &it->second : nullptr;
+}
+
+void TDates_Tags::AddTag(TDateTime ADate, const QString& ATag) {
+    bool isNew = false;
+    QStringList& tags = Slot(ADate, isNew);
+    if (isNew || !tags.contains(ATag)) tags.append(ATag);
 }
 
 void TDates_Tags::AddTags(TDateTime ADate, const QStringList* ATags) {
     if (!ATags) return;
-    auto it = FTags.find(ADate);
-    if (it == FTags.end()) {
-        FTags.emplace(ADate, *ATags);
+    bool isNew = false;
+    QStringList& tags = Slot(ADate, isNew);
+    if (isNew) {
+        tags = *ATags;
         return;
     }
     for (const QString& tag : *ATags)
-        if (!it->second.contains(tag)) it->second.append(tag);
+        if (!tags.contains(tag)) tags.append(tag);
 }
 
 QStringList TDates_Tags::TagsToArray(TDateTime ADate) const {
-    auto it = FTags.find(ADate);
-    return it == FTags.end() ? QStringList() : it->second;
+    const QStringList* tags = Find(ADate);
+    return tags ? *tags : QStringList();
 }
 
 void TDates_Tags::Tags_InsertInList(TDateTime ADate, QStringList* ADest) const {
     if (!ADest) return;
-    auto it = FTags.find(ADate);
-    if (it == FTags.end()) return;
-    for (const QString& tag : it->second)
+    const QStringList* tags = Find(ADate);
+    if (!tags) return;
+    for (const QString& tag : *tags)
         if (!ADest->contains(tag)) ADest->append(tag);
 }
 
@@ -62,17 +79,25 @@ void TGrid_CountResourcePerDay_Model::Clear() {
     FDict_RowNum_ResourceId.clear();
     FRowKinds.clear();
     FRowDisplayTexts.clear();
+    FRowCells.clear();
     FDict_RowAndDate_Count.clear();
     FSumColumns.clear();
     FSumColumnsCells.clear();
     FDict_RowModelId_DateTags.clear();
-    FDict_SlotIdAndDate_BookingState.clear();
+    FDict_SlotId_DateBookingState.clear();
+    FLastCellId.clear();
+    FLastCellRow = 0;
+    FLastTagsId.clear();
+    FLastTags = nullptr;
+    FLastStateId.clear();
+    FLastStates = nullptr;
 }
 
 void TGrid_CountResourcePerDay_Model::AppendRow(TGrid_RowKind AKind, const QString& AText) {
     ++FRowCountB1;
     FRowKinds.push_back(AKind);
     FRowDisplayTexts.push_back(AText);
+    FRowCells.emplace_back();
 }
 
 void TGrid_CountResourcePerDay_Model::AddRow_Resource(const QString& AResourceId, const QString& AResourceDisplayText) {
@@ -100,9 +125,42 @@ void TGrid_CountResourcePerDay_Model::AddCell(const QString& AResourceId, TDateT
     const int64_t d = Grid_CountResourcePerDay_Model_Unit_detail::DayNumber(ADate);
     const auto day = static_cast<TDateTime>(d);
     // The row is checked before the dates move, so a refused cell leaves the model as it was.
-    const int32_t row = RowOf(AResourceId);
+    // Rows are never removed but by Clear, so the last id's row stays valid.
+    if (FLastCellRow == 0 || AResourceId != FLastCellId) {
+        FLastCellRow = RowOf(AResourceId);
+        FLastCellId = AResourceId;
+    }
+    const int32_t row = FLastCellRow;
     if (FDateMin == 0 || FDateMin > day) FDateMin = day;
     if (FDateMax == 0 || FDateMax < day) FDateMax = day;
+    TRowCells& cells = FRowCells[static_cast<size_t>(row - 1)];
+    const int64_t kMaxRun = 4000;  // days: about eleven years
+    if (cells.Values.empty() && !cells.Frozen) {
+        cells.First = d;
+    } else if (!cells.Frozen && d < cells.First) {
+        const int64_t grow = cells.First - d;
+        if (int64_t(cells.Values.size()) + grow <= kMaxRun) {
+            cells.Values.insert(cells.Values.begin(), size_t(grow), 0);
+            cells.Present.insert(cells.Present.begin(), size_t(grow), 0);
+            cells.First = d;
+        } else {
+            cells.Frozen = true;
+        }
+    }
+    int64_t index = d - cells.First;
+    if (!cells.Frozen && index >= int64_t(cells.Values.size())) {
+        if (index < kMaxRun) {
+            cells.Values.resize(size_t(index + 1), 0);
+            cells.Present.resize(size_t(index + 1), 0);
+        } else {
+            cells.Frozen = true;
+        }
+    }
+    if (index >= 0 && index < int64_t(cells.Values.size())) {
+        cells.Values[size_t(index)] += ACount;
+        cells.Present[size_t(index)] = 1;
+        return;
+    }
     FDict_RowAndDate_Count[CellKey(row, d)] += ACount;
 }
 
@@ -113,8 +171,16 @@ bool TGrid_CountResourcePerDay_Model::GetCellValue(const QString& AResourceId, T
 bool TGrid_CountResourcePerDay_Model::GetCellValue(int32_t ARowNumB1, TDateTime ADate, int32_t& AValue) const {
     AValue = 0;
     if (ARowNumB1 < 1 || ARowNumB1 > FRowCountB1) return false;
-    auto it = FDict_RowAndDate_Count.constFind(
-        CellKey(ARowNumB1, Grid_CountResourcePerDay_Model_Unit_detail::DayNumber(ADate)));
+    const int64_t d = Grid_CountResourcePerDay_Model_Unit_detail::DayNumber(ADate);
+    const TRowCells& cells = FRowCells[static_cast<size_t>(ARowNumB1 - 1)];
+    const int64_t index = d - cells.First;
+    if (index >= 0 && index < int64_t(cells.Values.size())) {
+        if (!cells.Present[size_t(index)]) return false;
+        AValue = cells.Values[size_t(index)];
+        return true;
+    }
+    if (FDict_RowAndDate_Count.isEmpty()) return false;
+    auto it = FDict_RowAndDate_Count.constFind(CellKey(ARowNumB1, d));
     if (it == FDict_RowAndDate_Count.cend()) return false;
     AValue = it.value();
     return true;
@@ -213,19 +279,25 @@ bool TGrid_CountResourcePerDay_Model::FindSumColumnCell(int32_t ASumColumnId, co
     return false;
 }
 
-void TGrid_CountResourcePerDay_Model::AddCellTagString(const QString& ARowModelId, TDateTime ADate,
-                                                       const QString& ATag) {
+TDates_Tags& TGrid_CountResourcePerDay_Model::TagsOf(const QString& ARowModelId) {
+    if (FLastTags && ARowModelId == FLastTagsId) return *FLastTags;
     auto& tags = FDict_RowModelId_DateTags[ARowModelId];
     if (!tags) tags = std::make_shared<TDates_Tags>();
-    tags->AddTag(ADate, ATag);
+    // The object is held by a shared_ptr, so a rehash of the dictionary does not move it.
+    FLastTags = tags.get();
+    FLastTagsId = ARowModelId;
+    return *FLastTags;
+}
+
+void TGrid_CountResourcePerDay_Model::AddCellTagString(const QString& ARowModelId, TDateTime ADate,
+                                                       const QString& ATag) {
+    TagsOf(ARowModelId).AddTag(ADate, ATag);
 }
 
 void TGrid_CountResourcePerDay_Model::AddCellTagString(const QString& ARowModelId, TDateTime ADate,
                                                        const QStringList* ATags) {
     if (!ATags || ATags->isEmpty()) return;
-    auto& tags = FDict_RowModelId_DateTags[ARowModelId];
-    if (!tags) tags = std::make_shared<TDates_Tags>();
-    tags->AddTags(ADate, ATags);
+    TagsOf(ARowModelId).AddTags(ADate, ATags);
 }
 
 QStringList TGrid_CountResourcePerDay_Model::GetCellTagsString(const QString& ARowModelId, TDateTime ADate) const {
@@ -241,16 +313,35 @@ std::unique_ptr<QStringList> TGrid_CountResourcePerDay_Model::GetColumnTagsStrin
     return result;
 }
 
-QString TGrid_CountResourcePerDay_Model::BookingStateKey(const QString& ARowModelId, TDateTime ADate) {
-    return ARowModelId + QString::number(DateTimeCore::DateTimeToUnix(ADate));
-}
+namespace Grid_CountResourcePerDay_Model_Unit_detail {
+bool SecondBefore(const std::pair<int64_t, TPOTipo_Enum>& a, int64_t s) { return a.first < s; }
+}  // namespace Grid_CountResourcePerDay_Model_Unit_detail
 
 void TGrid_CountResourcePerDay_Model::AddCellBookingState(const QString& ARowModelId, TDateTime ADate,
                                                           TPOTipo_Enum ATag) {
-    FDict_SlotIdAndDate_BookingState.insert(BookingStateKey(ARowModelId, ADate), ATag);
+    if (!FLastStates || ARowModelId != FLastStateId) {
+        // A QHash may move its values on a rehash: the pointer is taken again after each insert.
+        FLastStates = &FDict_SlotId_DateBookingState[ARowModelId];
+        FLastStateId = ARowModelId;
+    }
+    TBookingStates& states = *FLastStates;
+    const int64_t second = DateTimeCore::DateTimeToUnix(ADate);
+    if (states.empty() || states.back().first < second) {
+        states.emplace_back(second, ATag);
+        return;
+    }
+    auto it = std::lower_bound(states.begin(), states.end(), second, Grid_CountResourcePerDay_Model_Unit_detail::SecondBefore);
+    if (it != states.end() && it->first == second)
+        it->second = ATag;
+    else
+        states.insert(it, {second, ATag});
 }
 
 TPOTipo_Enum TGrid_CountResourcePerDay_Model::GetCellBookingState(const QString& ARowModelId, TDateTime ADate) const {
-    return FDict_SlotIdAndDate_BookingState.value(BookingStateKey(ARowModelId, ADate),
-                                                  TPOTipo_Enum::POTipo_NON_SPECIFICATO);
+    const auto found = FDict_SlotId_DateBookingState.constFind(ARowModelId);
+    if (found == FDict_SlotId_DateBookingState.cend()) return TPOTipo_Enum::POTipo_NON_SPECIFICATO;
+    const TBookingStates& states = found.value();
+    const int64_t second = DateTimeCore::DateTimeToUnix(ADate);
+    auto it = std::lower_bound(states.begin(), states.end(), second, Grid_CountResourcePerDay_Model_Unit_detail::SecondBefore);
+    return it != states.end() && it->first == second ? it->second : TPOTipo_Enum::POTipo_NON_SPECIFICATO;
 }

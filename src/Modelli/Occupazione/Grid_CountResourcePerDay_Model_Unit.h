@@ -59,7 +59,10 @@ public:
     void Tags_InsertInList(TDateTime ADate, QStringList* ADest) const;
 
 private:
-    std::map<TDateTime, QStringList> FTags;
+    // The list of that date, made empty when absent; dates mostly come in order, so this appends.
+    QStringList& Slot(TDateTime ADate, bool& ANew);
+    const QStringList* Find(TDateTime ADate) const;
+    std::vector<std::pair<TDateTime, QStringList>> FTags;  // by date, each date once
 };
 
 class TGrid_CountResourcePerDay_Model {
@@ -132,7 +135,9 @@ private:
     int64_t CellKey(int32_t ARowNumB1, int64_t ADay) const { return ARowNumB1 * FBaseRowKey + ADay; }
     int32_t RowOf(const QString& AResourceId) const;  // raises "Error Message" when absent
     void AppendRow(TGrid_RowKind AKind, const QString& AText);
-    static QString BookingStateKey(const QString& ARowModelId, TDateTime ADate);
+    // The cells' records of one id, dates kept as their second.
+    using TBookingStates = std::vector<std::pair<int64_t, TPOTipo_Enum>>;
+    TDates_Tags& TagsOf(const QString& ARowModelId);
 
     int32_t FRowCountB1 = 0;
     TDateTime FDateMin = 0;
@@ -142,9 +147,26 @@ private:
     QHash<int32_t, QString> FDict_RowNum_ResourceId;
     std::vector<TGrid_RowKind> FRowKinds;   // index row - 1
     std::vector<QString> FRowDisplayTexts;  // index row - 1; empty for empty rows
+    // Each row's cells as one run of days (a grid covers a season), so adding and reading a cell
+    // is an index; days too far from a row's run go to the dictionary, and the run stops growing.
+    struct TRowCells {
+        int64_t First = 0;
+        bool Frozen = false;
+        std::vector<int32_t> Values;
+        std::vector<uint8_t> Present;
+    };
+    std::vector<TRowCells> FRowCells;  // index row - 1
     QHash<int64_t, int32_t> FDict_RowAndDate_Count;
     std::vector<TGrid_SumColumnModel> FSumColumns;
     std::vector<TGrid_SumColumnCellModel> FSumColumnsCells;
     QHash<QString, std::shared_ptr<TDates_Tags>> FDict_RowModelId_DateTags;
-    QHash<QString, TPOTipo_Enum> FDict_SlotIdAndDate_BookingState;
+    QHash<QString, TBookingStates> FDict_SlotId_DateBookingState;
+    // The last id added to: a factory adds a whole row's cells one after the other, and one id
+    // compare is cheaper than a look-up per cell. Only the adding side uses them.
+    QString FLastCellId;
+    int32_t FLastCellRow = 0;
+    QString FLastTagsId;
+    TDates_Tags* FLastTags = nullptr;
+    QString FLastStateId;
+    TBookingStates* FLastStates = nullptr;
 };

@@ -375,12 +375,18 @@ void TSpiaggia::SpotIds_Sort_byCode(QStringList& ASpotIds) const {
         int32_t kindRank = 0;
         QString label;
     };
-    // Each spot is looked up once, not at every comparison.
+    // The beach's cells indexed once (the first of an id wins, as a search by id finds it), and
+    // each spot looked up once, not at every comparison: a search per spot grows with the square.
+    QHash<QString, const TCellaNelSettore*> celle;
+    for (const auto& settore : FSettori->ReadOnlyList())
+        for (const auto& cella : settore->Celle()->List())
+            if (!celle.contains(cella->CellaId)) celle.insert(cella->CellaId, cella.get());
     QHash<QString, TChiave> chiavi;
+    chiavi.reserve(ASpotIds.size());
     for (const QString& id : ASpotIds) {
         if (chiavi.contains(id)) continue;
         TChiave k;
-        k.cella = TrovaCella_perId(id);
+        k.cella = celle.value(id, nullptr);
         if (k.cella) {
             k.kindRank = IconeArea_TipoToOrder(TIconeAreaHelper::Insieme_to_Tipo(k.cella->TipoCella));
             k.label = k.cella->Get_Code_or_Number_or_SectorNumber_asString();

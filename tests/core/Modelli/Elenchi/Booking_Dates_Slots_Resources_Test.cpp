@@ -161,4 +161,24 @@ TEST_F(DaySlots, ASpotWithoutDatesTakesTheBusyDaysAndNoShowDaysAreLeftOut) {
     EXPECT_EQ(Build(absent.get(), D(7, 11), D(7, 13))->TotalsCount(), 2);
 }
 
+// A booking cancelled at 09:00 of the observed day holds its spot that day only before 09:00: the
+// clock given by the caller decides, and the form without it reads the program's clock.
+TEST_F(DaySlots, ACancelledBookingLeavesItsSpotAfterItsClosingTimeAsOfTheGivenClock) {
+    auto po = Prenotazione(D(7, 10), D(7, 14), {u"{A1}"});
+    po->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+    po->ConclusoDataOra = DT(7, 12, 9, 0);
+    const auto at = [&](TDateTime a_now) {
+        return TBooking_Dates_Slots_Resources_Factory::CreateFromBooking(
+                   po.get(), po->GetFirstBusyDay(), po->GetLastBusyDay(), D(7, 12), D(7, 12), true, {}, {}, a_now)
+            ->TotalsCount();
+    };
+    EXPECT_EQ(at(DT(7, 12, 8, 0)), 1);
+    EXPECT_EQ(at(DT(7, 12, 10, 0)), 0);
+    for (const TDateTime now : {DT(7, 12, 8, 0), DT(7, 12, 10, 0)}) {
+        TClock::SetFixedNow(now);
+        EXPECT_EQ(Build(po.get(), D(7, 12), D(7, 12))->TotalsCount(), at(now));
+    }
+    TClock::SetFixedNow(kNow);
+}
+
 }  // namespace Booking_Dates_Slots_Resources_Test_detail

@@ -120,6 +120,36 @@ TEST_F(BusySpots, TheGridBreaksAfterTenSpotsAndBetweenPriceListRows) {
     EXPECT_EQ(model->GetSumColumnsCount(), 0);
 }
 
+TEST_F(BusySpots, DaysAddedInAnyOrderFarApartOrWithATimeAreEachKeptAsPassed) {
+    // Out of order, before the first, decades later, and one with a time of day: each is busy as
+    // passed; the grid shows whole days only, in date order.
+    BeachOfSpots(1);
+    TStat_Spots_Dates_IsBusy stat;
+    const TDateTime base = D(7, 10);
+    const std::vector<std::pair<TDateTime, const char16_t*>> adds = {
+        {base + 3, u"{B1}"}, {base, u"{B2}"}, {base - 2, u"{B3}"}, {base + 6000, u"{B4}"},
+        {base + 1.5, u"{B5}"}, {base, u"{B6}"}, {base - 6000, u"{B7}"}, {base + 3, u"{B1}"}};
+    for (const auto& [day, id] : adds) stat.AddBusyDate(day, S(id), TPOTipo_Enum::POTipo_Occupazione, u"{S1}"_s, u"{C01}"_s);
+    bool busy = false;
+    for (const TDateTime d : {base - 6000, base - 2, base, base + 1.5, base + 3, base + 6000})
+        EXPECT_TRUE(stat.GetIsBusy(u"{C01}"_s, d, busy)) << d;
+    for (const TDateTime d : {base - 1, base + 1, base + 2, base + 5999, base + 1.25})
+        EXPECT_FALSE(stat.GetIsBusy(u"{C01}"_s, d, busy)) << d;
+    EXPECT_EQ(*stat.GetBookingIds(u"{C01}"_s, base), (QStringList{u"{B2}"_s, u"{B6}"_s}));
+    EXPECT_EQ(*stat.GetBookingIds(u"{C01}"_s, base + 3), QStringList{u"{B1}"_s});
+    EXPECT_EQ(stat.DateMin(), base - 6000);
+    EXPECT_EQ(stat.DateMax(), base + 6000);
+
+    auto model = G::CreateModel_AllSpots_perDay(&stat);
+    int32_t v = 0;
+    for (const TDateTime d : {base - 6000, base - 2, base, base + 3, base + 6000}) {
+        EXPECT_TRUE(model->GetCellValue(u"{C01}"_s, d, v)) << d;
+        EXPECT_EQ(model->GetCellBookingState(u"{C01}"_s, d), TPOTipo_Enum::POTipo_Occupazione);
+    }
+    EXPECT_FALSE(model->GetCellValue(u"{C01}"_s, base + 1, v));
+    EXPECT_EQ(model->GetCellTagsString(u"{C01}"_s, base + 6000), QStringList{u"{B4}"_s});
+}
+
 TEST_F(BusySpots, NoBookingsGiveNoRows) {
     auto stat = Stat();
     EXPECT_EQ(stat->DateMin(), 0);

@@ -2,6 +2,7 @@
 #include "DateTimeCore_Unit.h"
 
 #include <QStringList>
+#include <map>
 
 #include "../FixedClockTestSupport.h"
 #include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
@@ -237,6 +238,50 @@ TEST_F(GridOfDaysModel, BookingStateOfACellIsTheLastSetForThatDay) {
     // Days before 1970 have keys of their own too.
     m.AddCellBookingState(u"OMB"_s, EncodeDate(1965, 3, 1), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
     EXPECT_EQ(m.GetCellBookingState(u"OMB"_s, EncodeDate(1965, 3, 1)), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+}
+
+TEST_F(GridOfDaysModel, CellsTagsAndStatesInAnyOrderEqualAPlainRecord) {
+    // Days out of order, before the first and far beyond it (decades apart), zero counts, and
+    // two rows taking turns: each cell, tag list and state as a plain record of the adds says.
+    TGrid_CountResourcePerDay_Model m;
+    FillRows(m);
+    const TDateTime base = EncodeDate(2024, 7, 10);
+    const int offsets[] = {0, 5, -3, 2, 0, 40, -30, 9000, -9000, 3, 9001, 1, -3, 0};
+    std::map<std::pair<QString, int64_t>, int32_t> cells;
+    std::map<std::pair<QString, TDateTime>, QStringList> tags;
+    std::map<std::pair<QString, TDateTime>, TPOTipo_Enum> states;
+    int n = 0;
+    for (const int offset : offsets)
+        for (const QString& row : {u"OMB"_s, u"SDR"_s}) {
+            const TDateTime day = base + (row == u"SDR"_s ? -offset : offset);
+            const int32_t count = n % 4;  // zero counts still make a cell
+            m.AddCell(row, day + 0.25, count);
+            cells[{row, int64_t(day)}] += count;
+            const QString tag = u"{T%1}"_s.arg(n % 3);
+            m.AddCellTagString(row, day, tag);
+            QStringList& t = tags[{row, day}];
+            if (!t.contains(tag)) t.append(tag);
+            const auto state = static_cast<TPOTipo_Enum>(1 + n % 3);
+            m.AddCellBookingState(row, day, state);
+            states[{row, day}] = state;
+            ++n;
+        }
+    for (int offset = -9002; offset <= 9002; ++offset)
+        for (const QString& row : {u"OMB"_s, u"SDR"_s}) {
+            const TDateTime day = base + offset;
+            const auto c = cells.find({row, int64_t(day)});
+            int32_t v = -1;
+            ASSERT_EQ(m.GetCellValue(row, day, v), c != cells.end()) << offset;
+            EXPECT_EQ(v, c != cells.end() ? c->second : 0) << offset;
+            const auto t = tags.find({row, day});
+            EXPECT_EQ(m.GetCellTagsString(row, day), t != tags.end() ? t->second : QStringList()) << offset;
+            const auto st = states.find({row, day});
+            EXPECT_EQ(m.GetCellBookingState(row, day),
+                      st != states.end() ? st->second : TPOTipo_Enum::POTipo_NON_SPECIFICATO)
+                << offset;
+        }
+    EXPECT_EQ(m.DateStart(), base - 9001);
+    EXPECT_EQ(m.DateEnd(), base + 9001);
 }
 
 TEST_F(GridOfDaysModel, ClearEmptiesEverythingForReuse) {
