@@ -243,8 +243,8 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
     FDates_Slots_Resources.reset();
     FDates_Slots_Resources_Available = false;
     if (singleDay) {
-        FDates_Slots_Resources = TBooking_Dates_Slots_Resources_Factory::CreateFromBooking(a_po, first, last, start, end,
-                                                                                           true, QString(), QString());
+        FDates_Slots_Resources = TBooking_Dates_Slots_Resources_Factory::CreateFromBooking(
+            a_po, first, last, start, end, true, QString(), QString(), a_today);
         FDates_Slots_Resources_Available = FDates_Slots_Resources != nullptr;
         if (FDates_Slots_Resources)
             FObservedDay_Slots_ContainsFirstDay = FDates_Slots_Resources->ObservedDay_Slots_ContainsFirstDay();
