@@ -211,6 +211,9 @@ QString TEsporta_Dati::CreaDescrizione(const TPO_SelectCountResult& a_conteggi, 
     s += u"Delimitatore del campo: \" (doppie apici).\n"_s;
     s += u'\n';
     s += u"Codifica del testo: Unicode (UTF-16LE).\n"_s;
+    s += u"Code Page: 1200.\n"_s;
+    s += u'\n';
+    s += u"---\n"_s;
     return s;
 }
 

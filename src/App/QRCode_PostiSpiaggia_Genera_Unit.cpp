@@ -132,7 +132,9 @@ TQRCode_PostiSpiaggia_Genera_Risultato TQRCode_PostiSpiaggia_Genera::Genera(
         if (!img.isNull() && img.width() > 0 && img.height() > 0) {
             const QString rel = u"QRCode/"_s + nome + u".png"_s;
             const QString path = lavoro.filePath(rel);
-            if (!img.save(path, "PNG")) {
+            // Black, white and the grey caption on an opaque ground: one byte a pixel instead
+            // of four leaves the picture as it is and the PNG a quarter of the pixels to pack.
+            if (!img.convertToFormat(QImage::Format_Grayscale8).save(path, "PNG")) {
                 r.Messaggio = u"Errore:\nImpossibile salvare l'immagine \"%1\"."_s.arg(nome + u".png"_s);
                 return r;
             }

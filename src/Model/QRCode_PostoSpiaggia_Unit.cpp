@@ -1,6 +1,5 @@
 #include "QRCode_PostoSpiaggia_Unit.h"
 
-#include <QDateTime>
 #include <QStringList>
 
 #include "IniFile_Unit.h"
@@ -106,7 +105,7 @@ TQRCode_PostoSpiaggia_Chiavi TQRCode_PostoSpiaggia_Chiavi::Leggi() {
 }
 
 QString TQRCode_PostoSpiaggia_Parser::CreateContentData(const TQRCode_PostoSpiaggia_Data& a_data) {
-    return CreateContentData(a_data, TQRCode_PostoSpiaggia_Chiavi::Leggi(), QDateTime::currentSecsSinceEpoch());
+    return CreateContentData(a_data, TQRCode_PostoSpiaggia_Chiavi::Leggi(), NowAsUnixTimeText_UTC().toLongLong());
 }
 
 QString TQRCode_PostoSpiaggia_Parser::CreateContentData(const TQRCode_PostoSpiaggia_Data& a_data,
@@ -189,7 +188,7 @@ QString TQRCode_PostoSpiaggia_Helper::GetQRCodeRawText(const TCellaNelSettore* a
     TQRCode_PostoSpiaggia_Data d;
     d.Host = a_p.NomeDelLido;
     if (a_cella) d.CellId = a_cella->CellaId;
-    return TQRCode_PostoSpiaggia_Parser::CreateContentData(d, a_chiavi, QDateTime::currentSecsSinceEpoch());
+    return TQRCode_PostoSpiaggia_Parser::CreateContentData(d, a_chiavi, NowAsUnixTimeText_UTC().toLongLong());
 }
 
 QString TQRCode_PostoSpiaggia_Helper::GetQRCodeReadableText(const TCellaNelSettore* a_cella,

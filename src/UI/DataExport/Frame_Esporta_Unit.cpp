@@ -89,7 +89,8 @@ std::function<QString(QWidget*, const QString&)>& TFrameEsporta::ScegliFile() {
 TFrameEsporta::TFrameEsporta(QWidget* a_parent) : QWidget(a_parent), FUniqueViewId(TQBX_GUIDHelper::NewGUID_AsString()) {
     setObjectName(u"FrameEsporta"_s);
     setAutoFillBackground(true);
-    setStyleSheet(u"TFrameEsporta { background: white; } QPushButton { min-height: 32px; padding: 0 18px; }"_s);
+    setStyleSheet(u"TFrameEsporta { background: white; } QPushButton { min-height: 32px; padding: 0 18px; } "
+                  u"QLineEdit { min-height: 30px; }"_s);
     auto* radice = new QVBoxLayout(this);
     radice->setContentsMargins(0, 0, 0, 0);
     tc = new QStackedWidget(this);
@@ -160,7 +161,7 @@ TFrameEsporta::TFrameEsporta(QWidget* a_parent) : QWidget(a_parent), FUniqueView
     AniIndicator1 = new QProgressBar(p3);
     AniIndicator1->setRange(0, 0);  // turning
     AniIndicator1->setTextVisible(false);
-    AniIndicator1->setMaximumWidth(240);
+    AniIndicator1->setFixedWidth(240);
     m3->addWidget(AniIndicator1, 0, Qt::AlignHCenter);
     m3->addStretch(1);
     QHBoxLayout* f3 = Piede(c3, p3);

@@ -297,6 +297,8 @@ TFrame_QRCode_Draw_PostiSpiaggia_MAIN::TFrame_QRCode_Draw_PostiSpiaggia_MAIN(QWi
     : QWidget(a_parent), FTopologia(a_topologia) {
     setObjectName(u"Frame_QRCode_Draw_PostiSpiaggia_MAIN"_s);
     setAutoFillBackground(true);
+    setStyleSheet(u"QPushButton { min-height: 32px; padding: 0 18px; }"_s);
+    setMinimumWidth(560);  // the centred title stays clear of "Chiudi"
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(0);

@@ -76,6 +76,55 @@ QString Utf8Entry(const QString& a_zip, const QString& a_name) {
     return out;
 }
 
+// Python compares the entry's bytes with the byte-order mark and the UTF-16LE of the expected
+// text; on a difference it prints the first differing offset.
+QString SameUtf16Bytes(const QString& a_zip, const QString& a_name, const QString& a_expected) {
+    QString out;
+    RunTool(u"python3"_s, {u"-c"_s,
+                           u"import sys,zipfile\nb=zipfile.ZipFile(sys.argv[1]).read(sys.argv[2])\n"
+                           u"e=b'\\xff\\xfe'+bytes.fromhex(sys.argv[3]).decode('utf-8').encode('utf-16-le')\n"
+                           u"print('same' if b==e else 'differ at %d of %d/%d' % (next((i for i in range(min(len(b),len(e))) if b[i]!=e[i]), min(len(b),len(e))), len(b), len(e)))\n"_s,
+                           a_zip, a_name, QString::fromLatin1(a_expected.toUtf8().toHex())},
+            &out);
+    return out.trimmed();
+}
+
+// The quoted header row of the column names, a line feed at its end.
+QString Header(const QStringList& a_names) {
+    QStringList q;
+    for (const QString& n : a_names) q << u'"' + n + u'"';
+    return q.join(u',') + u'\n';
+}
+
+const QStringList kClienti{
+    u"Numero_progressivo_prenotazione"_s, u"Codice_prenotazione"_s, u"PrenotazioneId"_s, u"Data_creazione"_s,
+    u"Creato_da"_s, u"Data_ultima_modifica"_s, u"Modificato_da"_s, u"Numero_di_modifiche"_s, u"CLOUD_SYNC_DTUTC"_s,
+    u"CLOUD_SYNC_ROWSTATE"_s, u"Stato_della_prenotazione"_s, u"Prenotazione_si_no"_s, u"Occupazione_si_no"_s,
+    u"DaConfermare_si_no"_s, u"Stagione"_s, u"Data_iniziale_prenotazione"_s, u"Data_finale_prenotazione"_s,
+    u"Arrivo_previsto_al_mattino_si_no"_s, u"Arrivo_previsto_al_pomeriggio_si_no"_s, u"Numero_di_giorni"_s,
+    u"Data_arrivato"_s, u"Data_partito"_s, u"Cliente_NomeVisualizzato"_s, u"Cliente_Titolo"_s, u"Cliente_Cognome"_s,
+    u"Cliente_Nome"_s, u"Cliente_SecondoNome"_s, u"Cliente_Compleanni"_s, u"Cliente_Professione"_s,
+    u"Cliente_Richieste"_s, u"Cliente_Targhe"_s, u"Cliente_Leale"_s, u"Cliente_VIP"_s, u"Cliente_Disabilita"_s,
+    u"Cliente_Animali"_s, u"Cliente_Segnalato"_s, u"Cliente_ContattoPubblicitario"_s, u"Cliente_Telefono"_s,
+    u"Cliente_WhatsApp"_s, u"Cliente_Email"_s, u"Cliente_DomiciliatoPresso"_s, u"Cliente_Indirizzo_riga1"_s,
+    u"Cliente_Indirizzo_riga2"_s, u"Cliente_Indirizzo_riga3"_s, u"Cliente_Note"_s, u"Cliente_CodiceFiscale"_s,
+    u"Cliente_PartitaIVA"_s, u"Totale_adulti"_s, u"Totale_minori"_s, u"Totale_bambini"_s, u"Pagato_si_no"_s,
+    u"Totale_da_pagare"_s, u"Totale_pagato"_s, u"Totale_residuo"_s, u"Modalita_di_pagamento"_s, u"Contratto_tipo"_s,
+    u"Pacchetto_principale"_s, u"Convenzione"_s, u"Dati_ulteriori"_s};
+const QStringList kPosti{
+    u"Numero_progressivo_prenotazione"_s, u"Affitto_numero"_s, u"Numero_progressivo_prenotazione_e_Affitto_numero"_s,
+    u"Codice_prenotazione"_s, u"Cliente"_s, u"Adulti_piu_Minori_piu_Bambini"_s, u"Pagato_si_no"_s,
+    u"Totale_da_pagare"_s, u"Totale_pagato"_s, u"Totale_residuo"_s, u"Modalita_di_pagamento"_s,
+    u"Posizione_ordinale"_s, u"Spiaggia"_s, u"Stagione"_s, u"DataDa"_s, u"DataA"_s, u"TopologiaEsiste_si_no"_s,
+    u"TopologiaCodiceDiErrore"_s, u"Descrizione_posto"_s, u"Stato"_s, u"Posto_identificazione"_s,
+    u"Condiviso_si_no"_s};
+const QStringList kPagamenti{
+    u"Numero_progressivo_prenotazione"_s, u"Pagamento_numero"_s,
+    u"Numero_progressivo_prenotazione_e_Pagamento_numero"_s, u"Codice_prenotazione"_s, u"Cliente"_s,
+    u"Adulti_piu_Minori_piu_Bambini"_s, u"Pagato_si_no"_s, u"Totale_da_pagare"_s, u"Totale_pagato"_s,
+    u"Totale_residuo"_s, u"Modalita_di_pagamento"_s, u"Pagamento_posizione_ordinale"_s, u"Pagamento_data_e_ora"_s,
+    u"Pagamento_importo"_s, u"Pagamento_descrizione"_s};
+
 QStringList Rows(const QString& a_csv) {
     EXPECT_TRUE(a_csv.endsWith(u'\n'));
     return a_csv.split(u'\n', Qt::SkipEmptyParts);
@@ -134,11 +183,24 @@ class DataExport : public testing::Test {
 protected:
     void SetUp() override {
         calvexa_test::EnsureApp();
+        // The export's own temporary files go under a folder the test can look into.
+        FOldTmp = qgetenv("TMPDIR");
+        ASSERT_TRUE(FTmp.isValid());
+        qputenv("TMPDIR", FTmp.path().toLocal8Bit());
         ASSERT_TRUE(QDir().mkpath(DbFolder()));
         TQBX_DbLocalController::CreaDatabaseDaSchema(DbFolder() + u"/cx2.sdb"_s);
         FDb.StartManager(DbFolder() + u"/cx2.sdb"_s);
         ASSERT_TRUE(FOut.isValid());
     }
+    void TearDown() override {
+        TClock::SetFixedNow(0);
+        if (FOldTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FOldTmp);
+    }
+    // Nothing of the export stays in the temporary folder.
+    QStringList TmpLeft() const { return QDir(FTmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
     QString DbFolder() const { return FDb.Docs().Path() + u"/Db"_s; }
     QString Dest() const { return FOut.filePath(u"export.zip"_s); }
     static void Store(std::unique_ptr<TPrenotazione> a_b) {
@@ -148,11 +210,14 @@ protected:
         ASSERT_TRUE(ctrl->SaveBooking(builder->Build())->GetSuccess());
     }
 
+    QTemporaryDir FTmp;
+    QByteArray FOldTmp;
     db_test::TDbFixture FDb;
     QTemporaryDir FOut;
 };
 
 TEST_F(DataExport, WithoutBookingsTheArchiveHoldsHeaderOnlyFilesTheDescriptionsZerosAndTheDatabase) {
+    TClock::SetFixedNow(EncodeDate(2024, 7, 15) + 0.5);
     const TEsporta_Risultato r = TEsporta_Dati::Esegui(TEsportaCosa_Enum::ecDati, Dest(), kAdmin);
     ASSERT_TRUE(r.Ok) << r.Testo.toStdString();
     EXPECT_EQ(RunTool(u"unzip"_s, {u"-tq"_s, Dest()}), 0);
@@ -174,14 +239,20 @@ TEST_F(DataExport, WithoutBookingsTheArchiveHoldsHeaderOnlyFilesTheDescriptionsZ
     ASSERT_EQ(Rows(pagamenti).size(), 1);
     EXPECT_EQ(Fields(Rows(pagamenti)[0]).size(), 15);
 
-    const QString d = Utf8Entry(Dest(), u"DESCRIZIONE.txt"_s);
-    EXPECT_TRUE(d.startsWith(u"Calvexa\nEsportazione dei dati alla data: "_s));
-    EXPECT_TRUE(d.contains(u"\n\nDati estratti dal database nel dispositivo.\n\nTotale schede: 0.\n"_s));
-    for (int s = 1; s <= 5; ++s)
-        EXPECT_TRUE(d.contains(TPOTipo_Helper::ToDisplayText(TPOTipo_Enum(s)) + u": 0.\n"_s)) << s;
-    EXPECT_FALSE(d.contains(TPOTipo_Helper::ToDisplayText(TPOTipo_Enum::POTipo_NON_SPECIFICATO) + u": "_s));
-    EXPECT_TRUE(d.endsWith(u".\n\n\nSeparatori tra i campi: ,.\nDelimitatore del campo: \" (doppie apici).\n\n"
-                           u"Codifica del testo: Unicode (UTF-16LE).\n"_s));
+    // The three files byte for byte: the mark, then the header row in UTF-16LE.
+    EXPECT_EQ(SameUtf16Bytes(Dest(), u"Clienti.csv"_s, Header(kClienti)), u"same"_s);
+    EXPECT_EQ(SameUtf16Bytes(Dest(), u"Posti.csv"_s, Header(kPosti)), u"same"_s);
+    EXPECT_EQ(SameUtf16Bytes(Dest(), u"Pagamenti.csv"_s, Header(kPagamenti)), u"same"_s);
+
+    QString stati;
+    for (int s = 1; s <= 5; ++s) stati += TPOTipo_Helper::ToDisplayText(TPOTipo_Enum(s)) + u": 0.\n"_s;
+    EXPECT_EQ(Utf8Entry(Dest(), u"DESCRIZIONE.txt"_s),
+              u"Calvexa\nEsportazione dei dati alla data: 15/07/2024 12:00:00.\n\n"
+              u"Dati estratti dal database nel dispositivo.\n\nTotale schede: 0.\n"_s +
+                  stati +
+                  u"\n\nSeparatori tra i campi: ,.\nDelimitatore del campo: \" (doppie apici).\n\n"
+                  u"Codifica del testo: Unicode (UTF-16LE).\nCode Page: 1200.\n\n---\n"_s);
+    EXPECT_EQ(TmpLeft(), QStringList());
 }
 
 TEST_F(DataExport, BookingsAreNumberedAcrossTheThreeFilesAndAQuoteInAValueIsDoubled) {
@@ -230,6 +301,23 @@ TEST_F(DataExport, BookingsAreNumberedAcrossTheThreeFilesAndAQuoteInAValueIsDoub
     EXPECT_EQ(p1[18], QString());
     EXPECT_EQ(p1[20], u"Posto cancellato o Spiaggia cancellata!"_s);
 
+    // The rows without ids or clock times, byte for byte.
+    const QString righePosti =
+        u"\"1\",\"%1\",\"1.%1\",\"B1\",\"Bianchi\",\"2 + 0 + 0\",\"No\",\"120,00 €\",\"0,00 €\",\"120,00 €\",\"\",\"%1\",\"\","
+        u"\"Stagione non identificata\",\"10/07/2024\",\"13/07/2024\",\"No\",\"ERRORE: Topologia assente!\",\"\",\"\","
+        u"\"Posto cancellato o Spiaggia cancellata!\",\"No\"\n"_s;
+    EXPECT_EQ(SameUtf16Bytes(Dest(), u"Posti.csv"_s,
+                             Header(kPosti) + righePosti.arg(1) + righePosti.arg(2) +
+                                 u"\"2\",\"1\",\"2.1\",\"B2\",\"\",\"2 + 0 + 0\",\"No\",\"120,00 €\",\"0,00 €\",\"120,00 €\",\"\",\"1\",\"\","
+                                 u"\"Stagione non identificata\",\"20/07/2024\",\"23/07/2024\",\"No\",\"ERRORE: Topologia assente!\","
+                                 u"\"\",\"\",\"Posto cancellato o Spiaggia cancellata!\",\"No\"\n"_s),
+              u"same"_s);
+    EXPECT_EQ(SameUtf16Bytes(Dest(), u"Pagamenti.csv"_s,
+                             Header(kPagamenti) +
+                                 u"\"2\",\"1\",\"2.1\",\"B2\",\"\",\"2 + 0 + 0\",\"No\",\"120,00 €\",\"0,00 €\",\"120,00 €\",\"\",\"1\","
+                                 u"\"20/07/2024\",\"50,00 €\",\"\"\"\"\n"_s),
+              u"same"_s);
+
     const QString pagamentiText = Utf16Entry(Dest(), u"Pagamenti.csv"_s);
     const QStringList pagamenti = Rows(pagamentiText);
     ASSERT_EQ(pagamenti.size(), 2);  // the first booking has none
@@ -260,10 +348,12 @@ TEST_F(DataExport, AFileOfTheDatabaseFolderThatCannotBeReadFailsTheExportByNameA
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), earlier);
     EXPECT_EQ(QDir(FOut.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"export.zip"_s});  // no temporary file left
+    EXPECT_EQ(TmpLeft(), QStringList());  // nor the customers' CSV files
     // The connections are open again after the failed copy: the next export reads the bookings.
     ASSERT_TRUE(QFile::remove(DbFolder() + u"/cx2.sdb-journal"_s));
     const TEsporta_Risultato again = TEsporta_Dati::Esegui(TEsportaCosa_Enum::ecDati, Dest(), kAdmin);
     EXPECT_TRUE(again.Ok) << again.Testo.toStdString();
+    EXPECT_EQ(ZipNames(Dest()).value(0), u"DESCRIZIONE.txt"_s);  // the new archive took the earlier file's place
 }
 
 TEST_F(DataExport, ANonAdministratorIsRefusedBeforeAnythingIsWritten) {

@@ -8,6 +8,7 @@
 #include "../Modelli/RootTestSupport.h"
 #include "QRCode_PostiSpiaggia_Genera_Unit.h"
 #include "QRCode_PostoSpiaggia_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "TQRCode_Decoder_Unit.h"
 #include "TestSupport.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
@@ -93,6 +94,12 @@ TEST_F(SpotCodesZip, ThreeSpotsWithoutCodeOrNumberGetUniqueNamesAndEveryImageDec
     TQRCode_Draw_PostiSpiaggia_Personalizzazione scelte;
     scelte.NomeDelLido = u"Bagno \"Aurora\""_s;
     scelte.EmettiTestoInBasso = true;
+    // A fixed clock: every code's text is known in advance, to the second.
+    TClock::SetFixedNow(DateTimeCore::EncodeDate(2024, 7, 15) + 0.5);
+    struct TFine {
+        ~TFine() { TClock::SetFixedNow(0); }
+    } fine;
+    const int64_t secondi = DateTimeCore::DateTimeToUnix(TClock::NowUTC());
     QList<int> progresso;
     const auto r = TQRCode_PostiSpiaggia_Genera::Genera(*topo, u"{S1}"_s, scelte, Dest(),
                                                         [&](int a_fatti, int a_totale) { progresso << a_fatti * 10 + a_totale; });
@@ -125,21 +132,24 @@ TEST_F(SpotCodesZip, ThreeSpotsWithoutCodeOrNumberGetUniqueNamesAndEveryImageDec
     ASSERT_EQ(RunTool({u"unzip"_s, u"-q"_s, Dest(), u"-d"_s, x.path()}), 0);
     const QStringList pngs = QDir(x.filePath(u"QRCode"_s)).entryList({u"*.png"_s}, QDir::Files, QDir::Name);
     ASSERT_EQ(pngs.size(), 3);
-    QStringList ids;
-    for (const QString& png : pngs) {
-        const QImage img(x.filePath(u"QRCode/"_s + png));
-        ASSERT_FALSE(img.isNull()) << png.toStdString();
+    // In grid order the n-th image is the n-th spot: ZBar reads back exactly the text of its code.
+    const QStringList files{base + u".png"_s, base + u"_NOMEDUPLICATO_1.png"_s, base + u"_NOMEDUPLICATO_2.png"_s};
+    for (int i = 0; i < 3; ++i) {
+        const QImage img(x.filePath(u"QRCode/"_s + files[i]));
+        ASSERT_FALSE(img.isNull()) << files[i].toStdString();
         EXPECT_GE(img.width(), 2000);  // the large size
+        TQRCode_PostoSpiaggia_Data atteso;
+        atteso.Host = scelte.NomeDelLido;
+        atteso.CellId = u"{11111111-2222-3333-4444-55555555550%1}"_s.arg(i + 1);
         const QStringList decoded = TQRCode_Decoder::Decode(img);
-        ASSERT_EQ(decoded.size(), 1) << png.toStdString();
+        ASSERT_EQ(decoded.size(), 1) << files[i].toStdString();
+        EXPECT_EQ(decoded.first(), TQRCode_PostoSpiaggia_Parser::CreateContentData(
+                                       atteso, TQRCode_PostoSpiaggia_Chiavi::Predefinite(), secondi))
+            << files[i].toStdString();
         TQRCode_PostoSpiaggia_Data d;
         EXPECT_TRUE(TQRCode_PostoSpiaggia_Parser::Parse(decoded.first(), &d)) << decoded.first().toStdString();
-        EXPECT_EQ(d.Host, u"Bagno \"Aurora\""_s);
-        ids << d.CellId;
+        EXPECT_EQ(d.CellId, atteso.CellId);
     }
-    ids.sort();
-    EXPECT_EQ(ids, (QStringList{u"{11111111-2222-3333-4444-555555555501}"_s, u"{11111111-2222-3333-4444-555555555502}"_s,
-                                u"{11111111-2222-3333-4444-555555555503}"_s}));
 }
 
 TEST_F(SpotCodesZip, ABeachOfWalkwaysAndPoolsOnlyGivesTheTwoTextsAndNoImage) {
@@ -155,6 +165,25 @@ TEST_F(SpotCodesZip, ABeachOfWalkwaysAndPoolsOnlyGivesTheTwoTextsAndNoImage) {
     const QString info = Utf16Entry(Dest(), u"Informazioni.txt"_s);
     EXPECT_TRUE(info.contains(u"  Emetti codice: No\n"_s));
     EXPECT_TRUE(info.endsWith(u"\nNessuna immagine generata.\n\nFine del documento.\n"_s)) << info.toStdString();
+}
+
+TEST_F(SpotCodesZip, WithoutTheCodeUnderTheSymbolTheListsLastFieldIsEmptyAndTheDescriptionSaysNo) {
+    std::vector<std::unique_ptr<TCellaNelSettore>> posti;
+    posti.push_back(Posto(u"{11111111-2222-3333-4444-555555555501}"_s, 0, 2, 4, u"A1"_s));
+    const auto topo = Topologia(std::move(posti));
+    TQRCode_Draw_PostiSpiaggia_Personalizzazione scelte;
+    scelte.NomeDelLido = u"Aurora"_s;
+    scelte.EmettiTestoInBasso = false;
+    const auto r = TQRCode_PostiSpiaggia_Genera::Genera(*topo, u"{S1}"_s, scelte, Dest(), {}, 300);
+    ASSERT_TRUE(r.Ok) << r.Messaggio.toStdString();
+    const QString tipo = TIconeAreaHelper::Insieme_to_TipoDisplayText(0);
+    const QStringList righe = Utf16Entry(Dest(), u"Nomi_delle_immagini.txt"_s).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_EQ(righe[1], u"\"1\";\""_s + tipo + u"_A1_SENZANUMERO\";\"A1\";\"Senza numero\";\""_s + tipo +
+                            u"\";\"Riga 2 x Colonna 4\";\"\""_s);
+    const QString info = Utf16Entry(Dest(), u"Informazioni.txt"_s);
+    EXPECT_TRUE(info.contains(u"  Nome del lido: \"Aurora\" (6 caratteri)\n  Emetti codice: No\n"_s)) << info.toStdString();
+    EXPECT_TRUE(info.endsWith(u"\n1 immagine generata.\n\nFine del documento.\n"_s)) << info.toStdString();
 }
 
 TEST_F(SpotCodesZip, AnUnknownBeachOrATargetInAMissingFolderReportsAnErrorAndWritesNothing) {

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "../Foundation/PathsTestFolder.h"
+#include "DateTimeCore_Unit.h"
 #include "IniFile_Unit.h"
 #include "QRCode_PostoSpiaggia_Unit.h"
 #include "TCfgRepository_Unit.h"
@@ -46,8 +47,13 @@ TEST(SpotQRText, ReadsBackValidWithTheSpotIdInItsBracedFormAndLetterCase) {
     EXPECT_EQ(d.Host, u"Bagno Aurora"_s);
     EXPECT_EQ(d.CellId, u"{d67b9769-0795-4CE9-A6E6-E09AF77C3A15}"_s);
     EXPECT_EQ(d.TimeStampText, u"1719999999"_s);
-    // The current time form too.
-    EXPECT_TRUE(TQRCode_PostoSpiaggia_Parser::Parse(TQRCode_PostoSpiaggia_Parser::CreateContentData(Dati()), &d));
+    // The current time form too, read from the program's clock.
+    TClock::SetFixedNow(DateTimeCore::EncodeDate(2024, 7, 3) + 0.5);
+    const QString adesso = TQRCode_PostoSpiaggia_Parser::CreateContentData(Dati());
+    const int64_t secondi = DateTimeCore::DateTimeToUnix(TClock::NowUTC());
+    TClock::SetFixedNow(0);
+    EXPECT_TRUE(adesso.contains(u"\nT:"_s + QString::number(secondi) + u'\n')) << adesso.toStdString();
+    EXPECT_TRUE(TQRCode_PostoSpiaggia_Parser::Parse(adesso, &d));
 }
 
 TEST(SpotQRText, AnyChangeOrMalformedLineIsRefused) {

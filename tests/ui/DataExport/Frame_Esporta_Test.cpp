@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 
 #include "DataExport/Frame_Esporta_Unit.h"
@@ -28,6 +30,7 @@ protected:
         TFrameEsporta::Richiedente() = [this] { return FChi; };
         TFrameEsporta::Esegui() = [this](TEsportaCosa_Enum a_cosa, const QString& a_dest, const TEsporta_Richiedente&) {
             ++FChiamate;
+            while (FTrattieni.load()) QThread::msleep(5);
             FCosa = a_cosa;
             FDest = a_dest;
             return FRisposta;
@@ -49,13 +52,16 @@ protected:
         TDialogService::Install(nullptr);
     }
     void Grab(const QString& a_name) {
-        if (const QByteArray dir = qgetenv("CALVEXA_GRAB_DIR"); !dir.isEmpty())
+        if (const QByteArray dir = qgetenv("CALVEXA_GRAB_DIR"); !dir.isEmpty()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // as it will be painted
             FFrame->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_name);
+        }
     }
 
     TEsporta_Richiedente FChi{true, TUtenteRoleEnum::ur_Amministratore};
     TEsporta_Risultato FRisposta{true, QString()};
     std::atomic<int> FChiamate{0};
+    std::atomic<bool> FTrattieni{false};  // holds the export on its task
     TEsportaCosa_Enum FCosa = TEsportaCosa_Enum::ecDati;
     QString FDest, FExt, FScelto = u"/tmp/some/export.zip"_s;
     int FChiusure = 0;
@@ -115,8 +121,16 @@ TEST_F(ExportWizard, TwoQuickStartsRunOneExportAndSuccessCloses) {
     FFrame->edtFile->setText(u"/tmp/x.zip"_s);
     FFrame->sbtnPassoDirezione_AvantiClick();
     Grab(u"export_step3.png"_s);
+    FTrattieni = true;
     FFrame->sbtnAvviaEsportazioneClick();
     FFrame->sbtnAvviaEsportazioneClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FChiamate.load() == 1; }, 5000));
+    // While it runs: the start is disabled and the indicator turns.
+    EXPECT_TRUE(FFrame->EsportazioneInCorso());
+    EXPECT_FALSE(FFrame->sbtnAvviaEsportazione->isEnabled());
+    EXPECT_TRUE(FFrame->AniIndicator1->isVisible());
+    Grab(u"export_step3_incorso.png"_s);
+    FTrattieni = false;
     ASSERT_TRUE(QTest::qWaitFor([&] { return FChiusure == 1; }, 5000));
     EXPECT_EQ(FChiamate.load(), 1);
     EXPECT_EQ(FDest, u"/tmp/x.zip"_s);

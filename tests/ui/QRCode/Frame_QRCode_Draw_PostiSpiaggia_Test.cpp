@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,10 +80,13 @@ protected:
         TFrame_QRCode_Draw_PostiSpiaggia_ElencoPosti::ScegliFile() = FOldPng;
         TDialogService::Install(nullptr);
     }
-    void Grab(const QString& a_name) {
-        if (const QByteArray dir = qgetenv("CALVEXA_GRAB_DIR"); !dir.isEmpty())
-            FMain->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_name);
+    static void Grab(QWidget* a_w, const QString& a_name) {
+        if (const QByteArray dir = qgetenv("CALVEXA_GRAB_DIR"); !dir.isEmpty()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // as it will be painted
+            a_w->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_name);
+        }
     }
+    void Grab(const QString& a_name) { Grab(FMain.get(), a_name); }
 
     TTempDocumentsFolder FDocs;
     QTemporaryDir FOut;
@@ -116,6 +121,7 @@ TEST_F(SpotQRScreens, ANoBeachProjectShowsTheNote) {
     TFrame_QRCode_Draw_PostiSpiaggia_MAIN main(nullptr, &vuota);
     main.show();
     main.Prepare();
+    Grab(&main, u"spotqr_nessunaspiaggia.png"_s);
     EXPECT_TRUE(main.txtInstructions_NessunaSpiaggia->isVisible());
     EXPECT_TRUE(main.txtInstructions_NessunaSpiaggia->text().startsWith(u"Non è possibile generare i QR-Code"_s));
     EXPECT_TRUE(main.SpiaggiaCorrente().isEmpty());
@@ -158,6 +164,7 @@ TEST_F(SpotQRScreens, GeneraTuttiPacksTheCodesAndReportsWhereTheFileIs) {
         return zip;
     };
     FMain->sbtn_All_StartClick();
+    Grab(u"spotqr_generatutti_incorso.png"_s);
     EXPECT_EQ(proposto, u"QRCode_per_Spiaggia_codice_B1_nome_Lido.zip"_s);
     EXPECT_TRUE(FMain->GenerazioneInCorso());
     EXPECT_FALSE(FMain->btnChiudi->isEnabled());
@@ -166,6 +173,37 @@ TEST_F(SpotQRScreens, GeneraTuttiPacksTheCodesAndReportsWhereTheFileIs) {
     EXPECT_TRUE(QFile::exists(zip));
     EXPECT_TRUE(FMain->btnChiudi->isEnabled());
     EXPECT_FALSE(FMain->pbAll->isVisible());
+}
+TEST_F(SpotQRScreens, WithTwoBeachesTheSelectorChoosesWhichSpotsGeneraUnoLists) {
+    auto topo = Topologia();
+    auto settore = std::make_unique<TSettore>();
+    settore->SettoreId = u"{SB}"_s;
+    settore->SettoreCodice = u"B"_s;
+    settore->TipoCella = 11;
+    settore->Add(Posto(u"{11111111-2222-3333-4444-555555555601}"_s, 11, 1, u"B1"_s));
+    auto seconda = std::make_unique<TSpiaggia>();
+    seconda->Id = u"{S2}"_s;
+    seconda->Codice = u"B2"_s;
+    seconda->Nome = u"Ponente"_s;
+    seconda->VersioneEditor = 2;
+    seconda->PosizioneOrdinale = 2;
+    seconda->Settori()->Add(std::move(settore));
+    ASSERT_TRUE(topo->Spiagge()->Add(std::move(seconda)));
+    TFrame_QRCode_Draw_PostiSpiaggia_MAIN main(nullptr, topo.get());
+    main.resize(720, 640);
+    main.show();
+    main.Prepare();
+    EXPECT_TRUE(main.rSelectBeach->isVisible());
+    EXPECT_EQ(main.cbSpiaggia->count(), 2);
+    EXPECT_EQ(main.SpiaggiaCorrente(), u"{S1}"_s);
+    Grab(&main, u"spotqr_duespiagge.png"_s);
+
+    main.tabs->setCurrentIndex(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.FView_SpotList->lvPostiLiberi->count() == 2; }, 3000));
+    main.cbSpiaggia->setCurrentIndex(main.cbSpiaggia->findText(u"Ponente"_s, Qt::MatchContains));
+    EXPECT_EQ(main.SpiaggiaCorrente(), u"{S2}"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.FView_SpotList->lvPostiLiberi->count() == 1; }, 3000));
+    EXPECT_EQ(main.FView_SpotList->SpiaggiaId(), u"{S2}"_s);
 }
 }  // namespace
 }  // namespace Frame_QRCode_Draw_PostiSpiaggia_Test_detail
