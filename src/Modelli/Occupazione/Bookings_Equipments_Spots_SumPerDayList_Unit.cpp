@@ -2,7 +2,9 @@
 #include "DateTimeCore_Unit.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <deque>
 #include <exception>
 
 #include "Occupazione/CalcoloRisorseOccupate_Unit.h"
@@ -32,6 +34,21 @@ void AllargaMinMax(TDateTime& a_min, TDateTime& a_max, TDateTime a_day) {
 
 [[noreturn]] void Duplicato() { throw Exception(u"Duplicates not allowed"_s); }
 
+// The slots of the whole days from AStart to AEnd (none for a missing or reversed span).
+template <typename T>
+std::vector<T*> GiorniOsservati(TDateTime AStart, TDateTime AEnd) {
+    const int64_t first = GiornoDi(AStart), last = GiornoDi(AEnd);
+    if (first <= 0 || last < first) return {};
+    return std::vector<T*>(size_t(last - first + 1), nullptr);
+}
+
+// The slot of a day among the observed ones, or null outside them.
+template <typename T>
+T** SlotOsservato(std::vector<T*>& ASlots, TDateTime AStart, int64_t ADay) {
+    const int64_t i = ADay - GiornoDi(AStart);
+    return i >= 0 && i < int64_t(ASlots.size()) ? &ASlots[size_t(i)] : nullptr;
+}
+
 }  // namespace Bookings_Equipments_Spots_SumPerDayList_Unit_detail
 
 using namespace Bookings_Equipments_Spots_SumPerDayList_Unit_detail;
@@ -55,12 +72,7 @@ TOspiteTipo_Enum TDate_BookingsSum::DeriveGuestType(const TPrenotazione* ABookin
 
 void TDate_BookingsSum::IncludeBooking(const TPrenotazione* ABooking) {
     if (!ABooking) return;
-    auto it = FDict_BookingId_Null.find(ABooking->Id);
-    if (it != FDict_BookingId_Null.end()) {
-        ++it.value();
-        return;
-    }
-    FDict_BookingId_Null.insert(ABooking->Id, 1);
+    if (FDict_BookingId_Null[ABooking->Id]++ > 0) return;
     ++FBookingsCount;
     if (ABooking->TotaleAdulti > 0 || ABooking->TotaleMinori > 0) ++FBookingsCount_Guests;
     else ++FBookingsCount_NoGuests;
@@ -111,15 +123,28 @@ TBookingsSum_ForDay_List::TBookingsSum_ForDay_List(bool AIncludeReservationsToBe
                                                    TDateTime AObservedDateStart, TDateTime AObservedDateEnd)
     : FObservedDateStart(AObservedDateStart),
       FObservedDateEnd(AObservedDateEnd),
-      FIncludeReservationsToBeConfirmed(AIncludeReservationsToBeConfirmed) {}
+      FIncludeReservationsToBeConfirmed(AIncludeReservationsToBeConfirmed),
+      FObservedDays(GiorniOsservati<TDate_BookingsSum>(AObservedDateStart, AObservedDateEnd)) {}
 
 TBookingsSum_ForDay_List::~TBookingsSum_ForDay_List() = default;
 
-void TBookingsSum_ForDay_List::IncludeBooking(const TPrenotazione* ABooking, TDateTime ADay) {
+TDate_BookingsSum* TBookingsSum_ForDay_List::DayFor(TDateTime ADay) {
     AllargaMinMax(FDateMin, FDateMax, ADay);
-    auto& slot = FDict_Date_BookingsSumForDay[GiornoDi(ADay)];
-    if (!slot) slot = std::make_unique<TDate_BookingsSum>(ADay);
-    slot->IncludeBooking(ABooking);
+    const int64_t day = GiornoDi(ADay);
+    TDate_BookingsSum** observed = SlotOsservato(FObservedDays, FObservedDateStart, day);
+    if (observed && *observed) return *observed;
+    auto& slot = FDict_Date_BookingsSumForDay[day];
+    if (!slot) {
+        slot = std::make_unique<TDate_BookingsSum>(ADay);
+        if (observed && size_t(observed - FObservedDays.data()) < FExpected.size())
+            slot->Reserve(FExpected[size_t(observed - FObservedDays.data())]);
+    }
+    if (observed) *observed = slot.get();
+    return slot.get();
+}
+
+void TBookingsSum_ForDay_List::IncludeBooking(const TPrenotazione* ABooking, TDateTime ADay) {
+    DayFor(ADay)->IncludeBooking(ABooking);
 }
 
 const TDate_BookingsSum* TBookingsSum_ForDay_List::GetInfoForDate(TDateTime ADate) const {
@@ -154,6 +179,12 @@ void TEquipmentSum_ForDay::IncludeSpotPacketResourcesAndOtherResources(const TPr
         FDict_EquipmentId_BusyQty[it.key()] += it.value();
 }
 
+void TEquipmentSum_ForDay::IncludeBookedSpot(const QString& ASpotId, const TStat_EquipmentQtyList& ASpotEquipments) {
+    ++FIncludeSpotCount;
+    ++FDict_SpotId_UseCount[ASpotId];
+    for (const auto& [id, qty] : ASpotEquipments) FDict_EquipmentId_BusyQty[id] += qty;
+}
+
 void TEquipmentSum_ForDay::IncludeNoSpotEquipments(const TStat_Dict_Id_Count& AEquipments) {
     for (auto it = AEquipments.cbegin(); it != AEquipments.cend(); ++it)
         FDict_EquipmentId_BusyQty[it.key()] += it.value();
@@ -167,14 +198,23 @@ TEquipmentSum_ForDay_List::TEquipmentSum_ForDay_List(bool AIncludeReservationsTo
       FObservedDateEnd(AObservedDateEnd),
       FIncludeReservationsToBeConfirmed(AIncludeReservationsToBeConfirmed),
       FProjectTopologyModelCache(std::move(ATopology)),
-      FProjectPacketModelsCache(std::move(APackets)) {}
+      FProjectPacketModelsCache(std::move(APackets)),
+      FObservedDays(GiorniOsservati<TEquipmentSum_ForDay>(AObservedDateStart, AObservedDateEnd)) {}
 
 TEquipmentSum_ForDay_List::~TEquipmentSum_ForDay_List() = default;
 
 TEquipmentSum_ForDay* TEquipmentSum_ForDay_List::DayFor(TDateTime ADay) {
     AllargaMinMax(FDateMin, FDateMax, ADay);
-    auto& slot = FDict_Date_EquipmentsSumForDay[GiornoDi(ADay)];
-    if (!slot) slot = std::make_unique<TEquipmentSum_ForDay>(ADay);
+    const int64_t day = GiornoDi(ADay);
+    TEquipmentSum_ForDay** observed = SlotOsservato(FObservedDays, FObservedDateStart, day);
+    if (observed && *observed) return *observed;
+    auto& slot = FDict_Date_EquipmentsSumForDay[day];
+    if (!slot) {
+        slot = std::make_unique<TEquipmentSum_ForDay>(ADay);
+        if (observed && size_t(observed - FObservedDays.data()) < FExpected.size())
+            slot->Reserve(FExpected[size_t(observed - FObservedDays.data())]);
+    }
+    if (observed) *observed = slot.get();
     return slot.get();
 }
 
@@ -184,6 +224,11 @@ void TEquipmentSum_ForDay_List::IncludeSpotPacketResourcesAndOtherResources(cons
                                                                             TDateTime ADay) {
     DayFor(ADay)->IncludeSpotPacketResourcesAndOtherResources(ABooking, ASpot, ASpotEquipments,
                                                               FProjectPacketModelsCache.get());
+}
+
+void TEquipmentSum_ForDay_List::IncludeBookedSpot(const QString& ASpotId, const TStat_EquipmentQtyList& ASpotEquipments,
+                                                  TDateTime ADay) {
+    DayFor(ADay)->IncludeBookedSpot(ASpotId, ASpotEquipments);
 }
 
 void TEquipmentSum_ForDay_List::IncludeNoSpotEquipments(const TStat_Dict_Id_Count& AEquipments, TDateTime ADay) {
@@ -206,48 +251,91 @@ QList<const TEquipmentSum_ForDay*> TEquipmentSum_ForDay_List::ToArray() const {
 // ---- busy spots
 
 void TStat_BusySpots_PerDay_Date_SpotId_Booking::AddEquipment(const QString& AEquipmentId, int32_t AQty) {
-    if (!FDict_EquipmentId_Qty) FDict_EquipmentId_Qty = std::make_unique<TStat_Dict_Id_Count>();
+    if (!FDict_EquipmentId_Qty) FDict_EquipmentId_Qty.emplace();
     (*FDict_EquipmentId_Qty)[AEquipmentId] += AQty;
 }
 
-TStat_BusySpots_PerDay_Item::TStat_BusySpots_PerDay_Item(TDateTime ADate) : FDate(ADate) {}
+void TStat_BusySpots_PerDay_Date_SpotId_Booking::SetEquipments(const TStat_Dict_Id_Count& AEquipments) {
+    if (AEquipments.isEmpty()) FDict_EquipmentId_Qty.reset();
+    else FDict_EquipmentId_Qty = AEquipments;
+}
+
+int32_t TStat_SpotIndex::IndexOf(const QString& ASpotId) {
+    int32_t& index = FDict_SpotId_Index[ASpotId];
+    if (index == 0) {
+        FSpotIds.push_back(ASpotId);
+        index = int32_t(FSpotIds.size());
+    }
+    return index - 1;
+}
+
+TStat_BusySpots_PerDay_Item::TStat_BusySpots_PerDay_Item(TDateTime ADate)
+    : TStat_BusySpots_PerDay_Item(ADate, std::make_shared<TStat_SpotIndex>()) {}
+
+TStat_BusySpots_PerDay_Item::TStat_BusySpots_PerDay_Item(TDateTime ADate, std::shared_ptr<TStat_SpotIndex> ASpotIndex)
+    : FDate(ADate), FSpotIndex(std::move(ASpotIndex)) {}
 TStat_BusySpots_PerDay_Item::~TStat_BusySpots_PerDay_Item() = default;
 
 void TStat_BusySpots_PerDay_Item::IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                                                      const TStat_Dict_Id_Count& ASpotEquipments,
                                                      const IProjectTopologyModelCache* ATopology) {
     if (!ABooking || !ASpot) return;
-    auto entry = std::make_unique<TStat_BusySpots_PerDay_Date_SpotId_Booking>();
-    entry->SpotId = ASpot->CellaId;
-    entry->SpotPriceListRow = ASpot->FilaPerListino;
-    entry->SpotKind = ATopology ? ATopology->GetSpotKind(ASpot->CellaId) : -1;
-    entry->BookingId = ABooking->Id;
-    entry->PacketId = ABooking->ResolveSpotPacketId(ASpot);
-    for (auto it = ASpotEquipments.cbegin(); it != ASpotEquipments.cend(); ++it)
-        entry->AddEquipment(it.key(), it.value());
+    IncludeBookingSpot(ABooking, ASpot, ASpotEquipments, ATopology ? ATopology->GetSpotKind(ASpot->CellaId) : -1,
+                       ABooking->ResolveSpotPacketId(ASpot));
+}
 
+void TStat_BusySpots_PerDay_Item::IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
+                                                     const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind,
+                                                     const QString& APacketId) {
+    if (!ABooking || !ASpot) return;
+    IncludeBookingSpot(ABooking, ASpot, ASpotEquipments, ASpotKind, APacketId, FSpotIndex->IndexOf(ASpot->CellaId));
+}
+
+void TStat_BusySpots_PerDay_Item::IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
+                                                     const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind,
+                                                     const QString& APacketId, int32_t ASpotIndex) {
+    if (!ABooking || !ASpot || ASpotIndex < 0) return;
     const int32_t index = int32_t(FItems.size());
-    FItems.push_back(std::move(entry));
-    const auto first = FDict_SpotId_FirstIndex.constFind(ASpot->CellaId);
-    if (first == FDict_SpotId_FirstIndex.cend()) {
-        FDict_SpotId_FirstIndex.insert(ASpot->CellaId, index);
+    TStat_BusySpots_PerDay_Date_SpotId_Booking& entry = FItems.emplace_back();
+    entry.SpotId = FSpotIndex->SpotId(ASpotIndex);
+    entry.SpotPriceListRow = ASpot->FilaPerListino;
+    entry.SpotKind = ASpotKind;
+    entry.BookingId = ABooking->Id;
+    entry.PacketId = APacketId;
+    entry.SetEquipments(ASpotEquipments);
+
+    const size_t spot = size_t(ASpotIndex);
+    if (spot >= FFirstOfSpot.size()) {
+        FFirstOfSpot.resize(spot + 1, -1);
+        FLastOfSpot.resize(spot + 1, -1);
+    }
+    if (FFirstOfSpot[spot] < 0) {
+        FFirstOfSpot[spot] = FLastOfSpot[spot] = index;
         return;
     }
     // Index 0 can only head a chain, so 0 marks its end.
-    TStat_BusySpots_PerDay_Date_SpotId_Booking* last = FItems.at(size_t(first.value())).get();
-    while (last->NextListIndex >= 1) last = FItems.at(size_t(last->NextListIndex)).get();
-    last->NextListIndex = index;
+    FItems[size_t(FLastOfSpot[spot])].NextListIndex = index;
+    FLastOfSpot[spot] = index;
+}
+
+void TStat_BusySpots_PerDay_Item::Reserve(int32_t AEntries) { FItems.reserve(size_t(std::max(AEntries, 0))); }
+
+QList<QString> TStat_BusySpots_PerDay_Item::SpotIds() const {
+    QList<QString> out;
+    for (size_t i = 0; i < FFirstOfSpot.size(); ++i)
+        if (FFirstOfSpot[i] >= 0) out.append(FSpotIndex->SpotId(int32_t(i)));
+    return out;
 }
 
 QList<const TStat_BusySpots_PerDay_Date_SpotId_Booking*> TStat_BusySpots_PerDay_Item::GetSpotIdInfo(
     const QString& ASpotId) const {
     QList<const TStat_BusySpots_PerDay_Date_SpotId_Booking*> out;
-    const auto first = FDict_SpotId_FirstIndex.constFind(ASpotId);
-    if (first == FDict_SpotId_FirstIndex.cend()) return out;
-    const TStat_BusySpots_PerDay_Date_SpotId_Booking* e = FItems.at(size_t(first.value())).get();
+    const int32_t spot = FSpotIndex->Find(ASpotId);
+    if (spot < 0 || size_t(spot) >= FFirstOfSpot.size() || FFirstOfSpot[size_t(spot)] < 0) return out;
+    const TStat_BusySpots_PerDay_Date_SpotId_Booking* e = &FItems.at(size_t(FFirstOfSpot[size_t(spot)]));
     out.append(e);
     while (e->NextListIndex >= 1) {
-        e = FItems.at(size_t(e->NextListIndex)).get();
+        e = &FItems.at(size_t(e->NextListIndex));
         out.append(e);
     }
     return out;
@@ -261,16 +349,36 @@ TStat_BusySpots_PerDay_List::TStat_BusySpots_PerDay_List(bool AIncludeReservatio
       FStatDateEnd(AStatDateEnd),
       FIncludeReservationsToBeConfirmed(AIncludeReservationsToBeConfirmed),
       FProjectTopologyModelCache(std::move(ATopology)),
-      FProjectPacketModelsCache(std::move(APackets)) {}
+      FProjectPacketModelsCache(std::move(APackets)),
+      FObservedDays(GiorniOsservati<TStat_BusySpots_PerDay_Item>(AStatDateStart, AStatDateEnd)) {}
 
 TStat_BusySpots_PerDay_List::~TStat_BusySpots_PerDay_List() = default;
 
+TStat_BusySpots_PerDay_Item* TStat_BusySpots_PerDay_List::DayFor(TDateTime ADay) {
+    AllargaMinMax(FDateMin, FDateMax, ADay);
+    // Days are kept by their exact value: only whole days go through the observed slots.
+    TStat_BusySpots_PerDay_Item** observed =
+        ADay == std::trunc(ADay) ? SlotOsservato(FObservedDays, FStatDateStart, GiornoDi(ADay)) : nullptr;
+    if (observed && *observed) return *observed;
+    auto& slot = FDays[ADay];
+    if (!slot) {
+        slot = std::make_unique<TStat_BusySpots_PerDay_Item>(ADay, FSpotIndex);
+        if (observed && size_t(observed - FObservedDays.data()) < FExpected.size())
+            slot->Reserve(FExpected[size_t(observed - FObservedDays.data())]);
+    }
+    if (observed) *observed = slot.get();
+    return slot.get();
+}
+
 void TStat_BusySpots_PerDay_List::IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                                                      const TStat_Dict_Id_Count& ASpotEquipments, TDateTime ADay) {
-    AllargaMinMax(FDateMin, FDateMax, ADay);
-    auto& slot = FDays[ADay];
-    if (!slot) slot = std::make_unique<TStat_BusySpots_PerDay_Item>(ADay);
-    slot->IncludeBookingSpot(ABooking, ASpot, ASpotEquipments, FProjectTopologyModelCache.get());
+    DayFor(ADay)->IncludeBookingSpot(ABooking, ASpot, ASpotEquipments, FProjectTopologyModelCache.get());
+}
+
+void TStat_BusySpots_PerDay_List::IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
+                                                     const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind,
+                                                     const QString& APacketId, int32_t ASpotIndex, TDateTime ADay) {
+    DayFor(ADay)->IncludeBookingSpot(ABooking, ASpot, ASpotEquipments, ASpotKind, APacketId, ASpotIndex);
 }
 
 const TStat_BusySpots_PerDay_Item* TStat_BusySpots_PerDay_List::GetDayInfo(TDateTime ADay) const {
@@ -296,8 +404,9 @@ TStat_BookingsSmallInfo::~TStat_BookingsSmallInfo() = default;
 
 void TStat_BookingsSmallInfo::Add(const TPrenotazione* ABooking) {
     if (!ABooking) return;
-    if (FDict_BookingId_BookingsSmallInfo.contains(ABooking->Id)) Duplicato();
-    FDict_BookingId_BookingsSmallInfo.insert(ABooking->Id, std::make_shared<const TStat_BookingSmallInfo>(ABooking));
+    std::shared_ptr<const TStat_BookingSmallInfo>& slot = FDict_BookingId_BookingsSmallInfo[ABooking->Id];
+    if (slot) Duplicato();
+    slot = std::make_shared<const TStat_BookingSmallInfo>(ABooking);
 }
 
 const TStat_BookingSmallInfo* TStat_BookingsSmallInfo::GetInfo(const QString& ABookingId) const {
@@ -445,10 +554,37 @@ void TBookings_Equipments_Spots_SumPerDayList::PrepareFrom(const TTopologia* ATo
 
 void TBookings_Equipments_Spots_SumPerDayList::PrepareSectorsPerDay(const TTopologia* ATopology) {
     FSpaziPerSettore_PerDay.clear();
-    for (const TEquipmentSum_ForDay* day : FEquipmentSum_ForDay_List->ToArray())
-        if (!day->Dict_SpotId_UseCount().isEmpty())
+    // The counted cells of every sector by their number among the busy spots, looked up once for
+    // all days: a day's busy spots then say which are occupied.
+    std::vector<std::pair<QString, std::vector<int32_t>>> perSector;
+    const TStat_SpotIndex& index = FBusySpot_ForDay_List->SpotIndex();
+    if (ATopology && ATopology->Spiagge())
+        for (const auto& b : ATopology->Spiagge()->List()) {
+            if (!b || !b->Settori()) continue;
+            for (const auto& s : b->Settori()->ReadOnlyList()) {
+                if (!s || !s->Celle()) continue;
+                std::vector<int32_t> cells;
+                for (const auto& c : s->Celle()->List())
+                    if (c && TCalcoloRisorseOccupate_StatSpazi::CellaContata(c->Visibile, c->TipoCella))
+                        if (const int32_t i = index.Find(c->CellaId); i >= 0) cells.push_back(i);
+                if (!cells.empty()) perSector.emplace_back(s->SettoreId, std::move(cells));
+            }
+        }
+    for (const TEquipmentSum_ForDay* day : FEquipmentSum_ForDay_List->ToArray()) {
+        if (day->Dict_SpotId_UseCount().isEmpty()) continue;
+        const TStat_BusySpots_PerDay_Item* busy = FBusySpot_ForDay_List->GetDayInfo(day->Date());
+        if (!busy) {
             FSpaziPerSettore_PerDay[GiornoDi(day->Date())] =
                 TStat_SettoriOccupati_Factory::CreateObj(ATopology, &day->Dict_SpotId_UseCount());
+            continue;
+        }
+        // A spot with a use count that day is a spot with a busy entry that day.
+        std::unique_ptr<TStat_SettoriOccupati> table = TStat_SettoriOccupati_Factory::CreateObj(ATopology);
+        for (const auto& [sectorId, cells] : perSector)
+            for (const int32_t i : cells)
+                if (busy->HasSpot(i)) table->ImpostaOccupata(QString(), sectorId);
+        FSpaziPerSettore_PerDay[GiornoDi(day->Date())] = std::move(table);
+    }
 }
 
 const TStat_SettoriOccupati* TBookings_Equipments_Spots_SumPerDayList::SpaziPerSettore_ForDay(TDateTime ADay) const {
@@ -505,33 +641,223 @@ bool TBookings_Equipments_Spots_SumPerDayList_Factory::StatoConta(TPOTipo_Enum A
     throw Exception(Format(u"Not implemented: BookingState: %d."_s, {int(AState)}));
 }
 
-void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeBookingDay(TBookings_Equipments_Spots_SumPerDayList* AStat,
-                                                                         const TPrenotazione* ABooking, TDateTime ADay) {
-    TSumBookingEquipmentsHelper helper(AStat->PacketsCache());
-    helper.Prepare(ABooking, ADay);
-    const QList<TPosizioneSullaSpiaggia*> spots = ABooking->SelectSlots_byDateRange(QString(), ADay, ADay, true);
-    bool first = true;
-    for (const TPosizioneSullaSpiaggia* spot : spots) {
-        if (!spot) continue;
-        helper.Clear();
-        helper.AddEquipments_forSpot(ABooking, spot);
-        AStat->BusySpot_ForDay_List()->IncludeBookingSpot(ABooking, spot, helper.ReadOnlyList(), ADay);
-        if (first) AStat->BookingsSum_ForDay_List()->IncludeBooking(ABooking, ADay);
-        first = false;
-        AStat->EquipmentSum_ForDay_List()->IncludeSpotPacketResourcesAndOtherResources(ABooking, spot,
-                                                                                       helper.ReadOnlyList(), ADay);
+namespace Bookings_Equipments_Spots_SumPerDayList_Unit_detail {
+
+// A resource of the booking that can count as equipment: not removed, not a package's line.
+struct TRisorsaDelPeriodo {
+    const TPrenotazione_Risorsa* Risorsa;
+    int64_t Da;
+    int64_t A;
+    QString SpotId;  // the spot whose no-show days leave it out; empty for none
+};
+
+bool RisorsaInUso(const TPrenotazione* ABooking, const TRisorsaDelPeriodo& AR, int64_t ADay) {
+    if (ADay < AR.Da || ADay > AR.A) return false;
+    return AR.SpotId.isEmpty() || !ABooking->NoShow_Exists_CellaId_Date(AR.SpotId, TDateTime(ADay));
+}
+
+// Equipment as the busy spots keep it, and as a plain list for the day sums to add up.
+struct TAttrezzatura {
+    TStat_Dict_Id_Count Dict;
+    TStat_EquipmentQtyList List;
+    void Chiudi() {
+        List.reserve(size_t(Dict.size()));
+        for (auto it = Dict.cbegin(); it != Dict.cend(); ++it) List.emplace_back(it.key(), it.value());
     }
-    // Equipment rented without a spot is in use, on no spot, on the days the booking holds a
-    // spot, or on every day of its stay when it holds none at all.
-    if (spots.isEmpty()) {
-        for (const auto& p : ABooking->PosizioniSullaSpiaggia()->List())
-            if (p && p->Stato != TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata) return;
-        bool mattina = false, pomeriggio = false;
-        if (!ABooking->DeterminaStatoSingoloGiorno(ADay, true, mattina, pomeriggio)) return;
+};
+
+// A booked spot of the booking, with what its days share resolved once.
+struct TPostoDelPeriodo {
+    const TPosizioneSullaSpiaggia* Spot;
+    bool Sempre;       // no start date: held on every day
+    int64_t Da;        // the days it can hold, within the booking's days
+    int64_t A;
+    bool LiberoOggi;   // its booking was closed earlier today: not held today
+    int32_t SpotKind;
+    int32_t SpotIndex;
+    QString PacketId;
+    std::vector<size_t> Risorse;  // the resources bound to it
+    const QString* PacketIdKept = nullptr;
+    // The equipment of the last day built, and which bound resources it had: the next day with the
+    // same resources reuses it.
+    const TAttrezzatura* Equipments = nullptr;
+    std::vector<bool> RisorseInUso;
+    bool Pronto = false;
+};
+
+void AggiungiQta(TStat_Dict_Id_Count& ADict, const QString& AId, int32_t AQty) {
+    auto it = ADict.find(AId);
+    if (it != ADict.end()) it.value() += AQty;
+    else ADict.insert(AId, AQty);
+}
+
+}  // namespace Bookings_Equipments_Spots_SumPerDayList_Unit_detail
+
+struct TBookings_Equipments_Spots_SumPerDayList_Factory::TEventiPerGiorno {
+    struct TEvento {
+        const TPrenotazione* Booking;
+        const TPosizioneSullaSpiaggia* Spot;  // null: equipment on no spot
+        bool FirstSpot;                       // the booking's first spot that day
+        int32_t SpotKind;
+        int32_t SpotIndex;
+        const QString* PacketId;
+        const TAttrezzatura* Equipments;
+    };
+    std::vector<std::vector<TEvento>> Days;  // from the period's first day
+    // What the events point to, kept until they are all in.
+    std::deque<QString> PacketIds;
+    std::deque<TAttrezzatura> Equipments;
+    // Asked once per spot, not once per booking: the kind by the spot's number (INT32_MIN: not
+    // yet asked), and a package's equipment when no resource of the booking adds to it.
+    std::vector<int32_t> KindBySpot;
+    QHash<QString, const TAttrezzatura*> PacketOnly;
+};
+
+void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeDays(TBookings_Equipments_Spots_SumPerDayList* AStat,
+                                                                   int64_t AStatFirstDay,
+                                                                   const TEventiPerGiorno& AEvents) {
+    TBookingsSum_ForDay_List* bookingsSums = AStat->BookingsSum_ForDay_List();
+    TEquipmentSum_ForDay_List* equipmentSums = AStat->EquipmentSum_ForDay_List();
+    TStat_BusySpots_PerDay_List* busySpots = AStat->BusySpot_ForDay_List();
+    for (size_t i = 0; i < AEvents.Days.size(); ++i) {
+        const TDateTime day = TDateTime(AStatFirstDay + int64_t(i));
+        for (const TEventiPerGiorno::TEvento& e : AEvents.Days[i]) {
+            if (!e.Spot) {
+                equipmentSums->IncludeNoSpotEquipments(e.Equipments->Dict, day);
+                continue;
+            }
+            busySpots->IncludeBookingSpot(e.Booking, e.Spot, e.Equipments->Dict, e.SpotKind, *e.PacketId, e.SpotIndex,
+                                          day);
+            if (e.FirstSpot) bookingsSums->IncludeBooking(e.Booking, day);
+            equipmentSums->IncludeBookedSpot(busySpots->SpotIndex().SpotId(e.SpotIndex), e.Equipments->List, day);
+        }
     }
-    helper.Clear();
-    helper.AddEquipments_NoSpot(ABooking);
-    AStat->EquipmentSum_ForDay_List()->IncludeNoSpotEquipments(helper.ReadOnlyList(), ADay);
+}
+
+void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeBookingDays(TBookings_Equipments_Spots_SumPerDayList* AStat,
+                                                                          const TPrenotazione* ABooking,
+                                                                          int64_t AFirstDay, int64_t ALastDay,
+                                                                          TDateTime ANow, int64_t AStatFirstDay,
+                                                                          TEventiPerGiorno& AEvents) {
+    // Per day, the booking's spots as its period selection gives them for that single day, and
+    // the resources in effect that day (no-show days left out); here both are resolved once.
+    const IProjectTopologyModelCache* topology = AStat->TopologyCache();
+    const IProjectPacketModelsCache* packets = AStat->PacketsCache();
+    const int64_t today = GiornoDi(DateTimeCore::DateOf(ANow));
+    const TPOTipo_Enum state = ABooking->Stato();
+    const bool closed =
+        state == TPOTipo_Enum::POTipo_Prenotazione_Annullata || state == TPOTipo_Enum::POTipo_Occupazione_Terminata;
+    const int64_t closeDay = GiornoDi(ABooking->ConclusoDataOra);
+
+    std::vector<TRisorsaDelPeriodo> risorse;
+    std::vector<size_t> senzaPosto;
+    for (const auto& holder : ABooking->Risorse()->ReadOnlyList()) {
+        const TPrenotazione_Risorsa* r = holder.get();
+        if (!r || r->IsDeleted() || !r->PacchettoId.isEmpty()) continue;
+        TDateTime ds = 0, de = 0;
+        r->RisolviDate(ABooking, ds, de);
+        if (r->PostoNellaPrenotazione_NumeroProgressivo <= 0) senzaPosto.push_back(risorse.size());
+        risorse.push_back(TRisorsaDelPeriodo{r, GiornoDi(ds), GiornoDi(de), r->ResolveSpotId(ABooking)});
+    }
+
+    std::vector<TPostoDelPeriodo> posti;
+    bool haPostiNonEliminati = false;
+    for (const auto& holder : ABooking->PosizioniSullaSpiaggia()->List()) {
+        const TPosizioneSullaSpiaggia* p = holder.get();
+        if (!p) continue;
+        if (p->Stato != TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata) haPostiNonEliminati = true;
+        if (p->IsDeleted()) continue;
+        const int64_t s = GiornoDi(p->DataDa);
+        int64_t e = GiornoDi(p->DataA);
+        if (closed) {
+            if (e > closeDay) e = closeDay;
+            if (s > closeDay) continue;
+        }
+        TPostoDelPeriodo posto;
+        posto.Spot = p;
+        posto.Sempre = s <= 0;
+        posto.Da = posto.Sempre ? AFirstDay : std::max(s, AFirstDay);
+        posto.A = posto.Sempre ? ALastDay : std::min(e, ALastDay);
+        if (posto.Da > posto.A) continue;
+        posto.LiberoOggi = !posto.Sempre && closed && e == closeDay && ANow > ABooking->ConclusoDataOra;
+        posto.SpotIndex = AStat->BusySpot_ForDay_List()->SpotIndexOf(p->CellaId);
+        if (size_t(posto.SpotIndex) >= AEvents.KindBySpot.size())
+            AEvents.KindBySpot.resize(size_t(posto.SpotIndex) + 1, INT32_MIN);
+        int32_t& kind = AEvents.KindBySpot[size_t(posto.SpotIndex)];
+        if (kind == INT32_MIN) kind = topology ? topology->GetSpotKind(p->CellaId) : -1;
+        posto.SpotKind = kind;
+        posto.PacketId = ABooking->ResolveSpotPacketId(p);
+        for (size_t i = 0; i < risorse.size(); ++i) {
+            const int32_t n = risorse[i].Risorsa->PostoNellaPrenotazione_NumeroProgressivo;
+            if (n > 0 && n == p->NumeroProgressivo) posto.Risorse.push_back(i);
+        }
+        if (!posto.Risorse.empty()) posto.RisorseInUso.assign(posto.Risorse.size(), false);
+        posti.push_back(std::move(posto));
+    }
+
+    std::vector<bool> inUso;
+    for (int64_t d = AFirstDay; d <= ALastDay; ++d) {
+        const TDateTime day = TDateTime(d);
+        std::vector<TEventiPerGiorno::TEvento>& events = AEvents.Days.at(size_t(d - AStatFirstDay));
+        bool anySpot = false;
+        for (TPostoDelPeriodo& posto : posti) {
+            if (d < posto.Da || d > posto.A) continue;
+            if (!posto.Sempre) {
+                if (posto.LiberoOggi && d == today) continue;
+                if (ABooking->NoShow_Exists_CellaId_Date(posto.Spot->CellaId, day)) continue;
+            }
+            // The spot's package equipment, then the booking's own resources bound to it.
+            if (inUso.size() != posto.Risorse.size()) inUso.resize(posto.Risorse.size());
+            for (size_t i = 0; i < posto.Risorse.size(); ++i) inUso[i] = RisorsaInUso(ABooking, risorse[posto.Risorse[i]], d);
+            const bool soloPacchetto = std::find(inUso.begin(), inUso.end(), true) == inUso.end();
+            if ((!posto.Pronto || inUso != posto.RisorseInUso) && soloPacchetto) {
+                const TAttrezzatura*& shared = AEvents.PacketOnly[posto.PacketId];
+                if (!shared) {
+                    TAttrezzatura& equipments = AEvents.Equipments.emplace_back();
+                    if (!posto.PacketId.isEmpty() && packets)
+                        for (const TPacketEquipmentsQtyCacheItem& e : packets->GetPacketEquipmentsQty(posto.PacketId))
+                            AggiungiQta(equipments.Dict, e.EquipmentId, e.Qty);
+                    equipments.Chiudi();
+                    shared = &equipments;
+                }
+                posto.Equipments = shared;
+                posto.RisorseInUso = inUso;
+                posto.Pronto = true;
+            } else if (!posto.Pronto || inUso != posto.RisorseInUso) {
+                TAttrezzatura& equipments = AEvents.Equipments.emplace_back();
+                if (!posto.PacketId.isEmpty() && packets)
+                    for (const TPacketEquipmentsQtyCacheItem& e : packets->GetPacketEquipmentsQty(posto.PacketId))
+                        AggiungiQta(equipments.Dict, e.EquipmentId, e.Qty);
+                for (size_t i = 0; i < posto.Risorse.size(); ++i)
+                    if (inUso[i]) {
+                        const TPrenotazione_Risorsa* r = risorse[posto.Risorse[i]].Risorsa;
+                        AggiungiQta(equipments.Dict, r->RisorsaId, r->QtaTotale);
+                    }
+                equipments.Chiudi();
+                posto.Equipments = &equipments;
+                posto.RisorseInUso = inUso;
+                posto.Pronto = true;
+            }
+            if (!posto.PacketIdKept) posto.PacketIdKept = &AEvents.PacketIds.emplace_back(posto.PacketId);
+            events.push_back(TEventiPerGiorno::TEvento{ABooking, posto.Spot, !anySpot, posto.SpotKind, posto.SpotIndex,
+                                                       posto.PacketIdKept, posto.Equipments});
+            anySpot = true;
+        }
+        if (senzaPosto.empty()) continue;
+        // Equipment rented without a spot is in use, on no spot, on the days the booking holds a
+        // spot, or on every day of its stay when it holds none at all.
+        if (!anySpot) {
+            if (haPostiNonEliminati) continue;
+            bool mattina = false, pomeriggio = false;
+            if (!ABooking->DeterminaStatoSingoloGiorno(day, true, mattina, pomeriggio)) continue;
+        }
+        TStat_Dict_Id_Count noSpot;
+        for (size_t i : senzaPosto)
+            if (RisorsaInUso(ABooking, risorse[i], d)) AggiungiQta(noSpot, risorse[i].Risorsa->RisorsaId, risorse[i].Risorsa->QtaTotale);
+        if (!noSpot.isEmpty())
+            events.push_back(TEventiPerGiorno::TEvento{ABooking, nullptr, false, -1, -1, nullptr,
+                                                       &AEvents.Equipments.emplace_back(TAttrezzatura{std::move(noSpot), {}})});
+    }
 }
 
 std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> TBookings_Equipments_Spots_SumPerDayList_Factory::Calcola(
@@ -552,6 +878,8 @@ std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> TBookings_Equipm
     TDateTime ADBReadDateStart, TDateTime ADBReadDateEnd, TDateTime AStatDateStart, TDateTime AStatDateEnd) {
     AErrorText.clear();
     try {
+        // One reading of the clock for every booking and day.
+        const TDateTime now = TClock::Now();
         NormalizzaPeriodo(ADBReadDateStart, ADBReadDateEnd, AStatDateStart, AStatDateEnd);
         FStatDateStart = AStatDateStart;
         FStatDateEnd = AStatDateEnd;
@@ -569,14 +897,54 @@ std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> TBookings_Equipm
         stat->PrepareFrom(topologia);
 
         const int64_t statFirst = GiornoDi(FStatDateStart), statLast = GiornoDi(FStatDateEnd);
+        struct TDaContare {
+            const TPrenotazione* Po;
+            int64_t Da;
+            int64_t A;
+        };
+        std::vector<TDaContare> daContare;
+        daContare.reserve(size_t(ABookings.size()));
         for (const TPrenotazione* po : ABookings) {
             if (!po || !StatoConta(po->Stato(), FIncludeReservationsToBeConfirmed)) continue;
             const int64_t first = GiornoDi(po->GetFirstBusyDay()), last = GiornoDi(po->GetLastBusyDay());
             if (first > statLast || last < statFirst) continue;
-            for (int64_t d = std::max(first, statFirst); d <= std::min(last, statLast); ++d)
-                IncludeBookingDay(stat.get(), po, TDateTime(d));
-            stat->AddBookingSmallInfo(po);
+            daContare.push_back({po, std::max(first, statFirst), std::min(last, statLast)});
         }
+        // What each day will hold at most, so that its tables are sized once.
+        TEventiPerGiorno events;
+        if (statLast >= statFirst) {
+            const size_t days = size_t(statLast - statFirst + 1);
+            std::vector<int32_t> bookingsPerDay(days + 1, 0), spotsPerDay(days + 1, 0);
+            const auto add = [&](std::vector<int32_t>& a_v, int64_t a_from, int64_t a_to) {
+                if (a_from > a_to) return;
+                ++a_v[size_t(a_from - statFirst)];
+                --a_v[size_t(a_to - statFirst + 1)];
+            };
+            for (const TDaContare& c : daContare) {
+                add(bookingsPerDay, c.Da, c.A);
+                for (const auto& p : c.Po->PosizioniSullaSpiaggia()->List()) {
+                    if (!p || p->IsDeleted()) continue;
+                    const int64_t s = GiornoDi(p->DataDa);
+                    add(spotsPerDay, s <= 0 ? c.Da : std::max(s, c.Da), s <= 0 ? c.A : std::min(GiornoDi(p->DataA), c.A));
+                }
+            }
+            for (size_t i = 1; i < days; ++i) {
+                bookingsPerDay[i] += bookingsPerDay[i - 1];
+                spotsPerDay[i] += spotsPerDay[i - 1];
+            }
+            bookingsPerDay.pop_back();
+            spotsPerDay.pop_back();
+            events.Days.resize(days);
+            for (size_t i = 0; i < days; ++i) events.Days[i].reserve(size_t(spotsPerDay[i]));
+            stat->BookingsSum_ForDay_List()->ExpectPerDay(std::move(bookingsPerDay));
+            stat->EquipmentSum_ForDay_List()->ExpectPerDay(spotsPerDay);
+            stat->BusySpot_ForDay_List()->ExpectPerDay(std::move(spotsPerDay));
+        }
+        for (const TDaContare& c : daContare) {
+            IncludeBookingDays(stat.get(), c.Po, c.Da, c.A, now, statFirst, events);
+            stat->AddBookingSmallInfo(c.Po);
+        }
+        IncludeDays(stat.get(), statFirst, events);
         stat->PrepareSectorsPerDay(topologia);
         return stat;
     } catch (const Exception& e) {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Catalogo/Calvexa_Ospiti_Unit.h"
@@ -30,6 +32,8 @@ class TTopologia;
 
 // Id to count or quantity; ids compared exactly.
 using TStat_Dict_Id_Count = QHash<QString, int32_t>;
+// The same as a plain list, for adding up.
+using TStat_EquipmentQtyList = std::vector<std::pair<QString, int32_t>>;
 
 // ---- booking sums
 
@@ -39,6 +43,8 @@ public:
     explicit TDate_BookingsSum(TDateTime ADate);
     // A booking offered again for the day only raises its own number.
     void IncludeBooking(const TPrenotazione* ABooking);
+    // Room for that many bookings, so that adding them does not grow the tables step by step.
+    void Reserve(int32_t ABookings) { FDict_BookingId_Null.reserve(ABookings); }
 
     TDateTime Date() const { return FDate; }
     int32_t BookingsCount() const { return FBookingsCount; }
@@ -137,6 +143,8 @@ public:
     ~TBookingsSum_ForDay_List();
 
     void IncludeBooking(const TPrenotazione* ABooking, TDateTime ADay);
+    // The expected bookings of each observed day (from the first), to size a day when it is made.
+    void ExpectPerDay(std::vector<int32_t> ACounts) { FExpected = std::move(ACounts); }
     // First and last day that received a booking; 0 while none.
     TDateTime GetDateMin() const { return FDateMin; }
     TDateTime GetDateMax() const { return FDateMax; }
@@ -150,10 +158,15 @@ public:
     TDateTime ObservedDateEnd() const { return FObservedDateEnd; }
 
 private:
+    TDate_BookingsSum* DayFor(TDateTime ADay);
+
     TDateTime FObservedDateStart;
     TDateTime FObservedDateEnd;
     bool FIncludeReservationsToBeConfirmed;
     std::map<int64_t, std::unique_ptr<TDate_BookingsSum>> FDict_Date_BookingsSumForDay;
+    // The observed days' entries of the map by day, so that a day is found without a search.
+    std::vector<TDate_BookingsSum*> FObservedDays;
+    std::vector<int32_t> FExpected;
     TDateTime FDateMin = 0;
     TDateTime FDateMax = 0;
 };
@@ -168,8 +181,11 @@ public:
     void IncludeSpotPacketResourcesAndOtherResources(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                                                      const TStat_Dict_Id_Count& ASpotEquipments,
                                                      const IProjectPacketModelsCache* APackets);
+    // The same by the spot's id alone.
+    void IncludeBookedSpot(const QString& ASpotId, const TStat_EquipmentQtyList& ASpotEquipments);
     // Equipment rented without a spot: in use that day, on no spot.
     void IncludeNoSpotEquipments(const TStat_Dict_Id_Count& AEquipments);
+    void Reserve(int32_t ASpots) { FDict_SpotId_UseCount.reserve(ASpots); }
 
     TDateTime Date() const { return FDate; }
     int32_t IncludeSpotCount() const { return FIncludeSpotCount; }
@@ -193,7 +209,10 @@ public:
 
     void IncludeSpotPacketResourcesAndOtherResources(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                                                      const TStat_Dict_Id_Count& ASpotEquipments, TDateTime ADay);
+    void IncludeBookedSpot(const QString& ASpotId, const TStat_EquipmentQtyList& ASpotEquipments, TDateTime ADay);
     void IncludeNoSpotEquipments(const TStat_Dict_Id_Count& AEquipments, TDateTime ADay);
+    // The expected booked spots of each observed day (from the first), to size a day when made.
+    void ExpectPerDay(std::vector<int32_t> ACounts) { FExpected = std::move(ACounts); }
     // The sum of the date part of ADate; null for a day without booked spots.
     const TEquipmentSum_ForDay* GetDaySum(TDateTime ADate) const;
     TDateTime DateMin() const { return FDateMin; }
@@ -210,6 +229,8 @@ private:
     std::shared_ptr<const IProjectTopologyModelCache> FProjectTopologyModelCache;
     std::shared_ptr<const IProjectPacketModelsCache> FProjectPacketModelsCache;
     std::map<int64_t, std::unique_ptr<TEquipmentSum_ForDay>> FDict_Date_EquipmentsSumForDay;
+    std::vector<TEquipmentSum_ForDay*> FObservedDays;  // the map's observed days by day
+    std::vector<int32_t> FExpected;
     TDateTime FDateMin = 0;
     TDateTime FDateMax = 0;
 };
@@ -220,8 +241,10 @@ private:
 class TStat_BusySpots_PerDay_Date_SpotId_Booking {
 public:
     void AddEquipment(const QString& AEquipmentId, int32_t AQty);
+    // The whole equipment at once (shared, not copied); none for an empty one.
+    void SetEquipments(const TStat_Dict_Id_Count& AEquipments);
     // Null when the spot carries no equipment.
-    const TStat_Dict_Id_Count* Equipments() const { return FDict_EquipmentId_Qty.get(); }
+    const TStat_Dict_Id_Count* Equipments() const { return FDict_EquipmentId_Qty ? &*FDict_EquipmentId_Qty : nullptr; }
 
     int32_t NextListIndex = 0;  // next entry of the same spot that day; 0 ends the chain
     QString SpotId;
@@ -231,30 +254,60 @@ public:
     QString PacketId;
 
 private:
-    std::unique_ptr<TStat_Dict_Id_Count> FDict_EquipmentId_Qty;
+    std::optional<TStat_Dict_Id_Count> FDict_EquipmentId_Qty;
+};
+
+// A number for each spot id, given in the order first asked: the days of a period share one, so
+// that a spot's id is looked up once per booking rather than once per day.
+class TStat_SpotIndex {
+public:
+    int32_t IndexOf(const QString& ASpotId);
+    // -1 for an id never numbered.
+    int32_t Find(const QString& ASpotId) const { return FDict_SpotId_Index.value(ASpotId, 0) - 1; }
+    const QString& SpotId(int32_t AIndex) const { return FSpotIds.at(size_t(AIndex)); }
+
+private:
+    QHash<QString, int32_t> FDict_SpotId_Index;  // the number plus 1
+    std::vector<QString> FSpotIds;
 };
 
 // The busy spots of one day, in the order they were added, chained per spot.
 class TStat_BusySpots_PerDay_Item {
 public:
     explicit TStat_BusySpots_PerDay_Item(TDateTime ADate);
+    TStat_BusySpots_PerDay_Item(TDateTime ADate, std::shared_ptr<TStat_SpotIndex> ASpotIndex);
     ~TStat_BusySpots_PerDay_Item();
 
     void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                             const TStat_Dict_Id_Count& ASpotEquipments, const IProjectTopologyModelCache* ATopology);
+    // The same with the spot's kind and package already resolved (once per booking, not per day).
+    void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
+                            const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind, const QString& APacketId);
+    // The same with the spot's number in the shared index already taken.
+    void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
+                            const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind, const QString& APacketId,
+                            int32_t ASpotIndex);
+    void Reserve(int32_t AEntries);
     // The spot's entries that day in the order added; empty when it has none.
     QList<const TStat_BusySpots_PerDay_Date_SpotId_Booking*> GetSpotIdInfo(const QString& ASpotId) const;
 
     TDateTime Date() const { return FDate; }
     int Count() const { return int(FItems.size()); }
-    const TStat_BusySpots_PerDay_Date_SpotId_Booking* Item(int AIndex) const { return FItems.at(size_t(AIndex)).get(); }
+    const TStat_BusySpots_PerDay_Date_SpotId_Booking* Item(int AIndex) const { return &FItems.at(size_t(AIndex)); }
     // The spots with at least one entry.
-    QList<QString> SpotIds() const { return FDict_SpotId_FirstIndex.keys(); }
+    QList<QString> SpotIds() const;
+    // Whether the spot of that number in the shared index has an entry that day.
+    bool HasSpot(int32_t ASpotIndex) const {
+        return ASpotIndex >= 0 && size_t(ASpotIndex) < FFirstOfSpot.size() && FFirstOfSpot[size_t(ASpotIndex)] >= 0;
+    }
 
 private:
     TDateTime FDate;
-    std::vector<std::unique_ptr<TStat_BusySpots_PerDay_Date_SpotId_Booking>> FItems;
-    QHash<QString, int32_t> FDict_SpotId_FirstIndex;
+    std::shared_ptr<TStat_SpotIndex> FSpotIndex;
+    std::vector<TStat_BusySpots_PerDay_Date_SpotId_Booking> FItems;
+    // By the spot's number: its first and last entry that day (-1: none).
+    std::vector<int32_t> FFirstOfSpot;
+    std::vector<int32_t> FLastOfSpot;
 };
 
 class TStat_BusySpots_PerDay_List {
@@ -267,6 +320,14 @@ public:
 
     void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                             const TStat_Dict_Id_Count& ASpotEquipments, TDateTime ADay);
+    // The same with the spot's kind, package and number (SpotIndexOf) already resolved.
+    void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
+                            const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind, const QString& APacketId,
+                            int32_t ASpotIndex, TDateTime ADay);
+    int32_t SpotIndexOf(const QString& ASpotId) { return FSpotIndex->IndexOf(ASpotId); }
+    const TStat_SpotIndex& SpotIndex() const { return *FSpotIndex; }
+    // The expected entries of each observed day (from the first), to size a day when it is made.
+    void ExpectPerDay(std::vector<int32_t> ACounts) { FExpected = std::move(ACounts); }
     // The item of that exact day value (callers pass whole days); null when none.
     const TStat_BusySpots_PerDay_Item* GetDayInfo(TDateTime ADay) const;
     TDateTime GetStatDateStart() const { return FStatDateStart; }
@@ -281,7 +342,12 @@ private:
     bool FIncludeReservationsToBeConfirmed;
     std::shared_ptr<const IProjectTopologyModelCache> FProjectTopologyModelCache;
     std::shared_ptr<const IProjectPacketModelsCache> FProjectPacketModelsCache;
+    TStat_BusySpots_PerDay_Item* DayFor(TDateTime ADay);
+
     std::map<TDateTime, std::unique_ptr<TStat_BusySpots_PerDay_Item>> FDays;
+    std::vector<TStat_BusySpots_PerDay_Item*> FObservedDays;  // the map's whole observed days by day
+    std::shared_ptr<TStat_SpotIndex> FSpotIndex = std::make_shared<TStat_SpotIndex>();
+    std::vector<int32_t> FExpected;
     TDateTime FDateMin = 0;
     TDateTime FDateMax = 0;
 };
@@ -510,8 +576,19 @@ public:
     bool IncludeReservationsToBeConfirmed() const { return FIncludeReservationsToBeConfirmed; }
 
 private:
-    static void IncludeBookingDay(TBookings_Equipments_Spots_SumPerDayList* AStat, const TPrenotazione* ABooking,
-                                  TDateTime ADay);
+    // What one booking brings to one day: a held spot with its equipment, or equipment on no spot.
+    struct TEventiPerGiorno;
+
+    // The booking's days AFirstDay to ALastDay, its spots and resources resolved once for all of
+    // them, noted per day of the period (from AStatFirstDay); ANow is the clock's reading for the
+    // whole computation.
+    static void IncludeBookingDays(TBookings_Equipments_Spots_SumPerDayList* AStat, const TPrenotazione* ABooking,
+                                   int64_t AFirstDay, int64_t ALastDay, TDateTime ANow, int64_t AStatFirstDay,
+                                   TEventiPerGiorno& AEvents);
+    // Day after day, what the bookings brought to it, in their order: each day's tables are
+    // filled while they are at hand.
+    static void IncludeDays(TBookings_Equipments_Spots_SumPerDayList* AStat, int64_t AStatFirstDay,
+                            const TEventiPerGiorno& AEvents);
 
     TDateTime FStatDateStart = 0;
     TDateTime FStatDateEnd = 0;
