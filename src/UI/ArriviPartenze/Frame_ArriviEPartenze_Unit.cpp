@@ -64,6 +64,7 @@
 #include "Radice/TPassword_Controller_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
 #include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
@@ -74,21 +75,42 @@ TFrame_ArriviEPartenze::TFrame_ArriviEPartenze(QWidget* a_owner, TDbReadControll
     : QWidget(a_owner), FView_UID(TQBX_GUIDHelper::NewGUID_AsString()), FLettoreFactory(std::move(a_lettore)) {
     setAutoFillBackground(true);
     auto* v = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout();
-    sbtnToolbarIndietro = new QPushButton(this);
-    lblToolbarTitle = new QLabel(this);
-    lblToolbarTitle->setAlignment(Qt::AlignCenter);
-    lblToolbarTitle->setStyleSheet(u"font-size: 16pt;"_s);
-    sbtnAggiorna = new QPushButton(this);
-    bar->addWidget(sbtnToolbarIndietro);
-    bar->addWidget(lblToolbarTitle, 1);
-    bar->addWidget(sbtnAggiorna);
-    v->addLayout(bar);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    // The tool bar as the other full-window views draw it: the title centred over the whole
+    // width, the flat back button on the left, the refresh button (hidden) on the right. The
+    // texts are there from the start, so the bar is never seen blank.
+    auto* bar = new TKitToolbar(this, 48);
+    bar->setObjectName(u"ToolBar1"_s);
+    bar->SetColoreSfondo(0xFFFFFFFF);
+    bar->SetColoreLinea(0xFFD0D0D0);
+    lblToolbarTitle = bar->Titolo();
+    lblToolbarTitle->setObjectName(u"lblToolbarTitle"_s);
+    lblToolbarTitle->setStyleSheet(u"QLabel { color: #202020; font-size: 18px; font-weight: bold; }"_s);
+    const QString pulsante = u"QPushButton { border: none; background: transparent; color: #1E90FF; font-size: 15px; padding: 4px 10px; }"
+                             u"QPushButton:pressed { background: rgba(0, 0, 0, 34); border-radius: 4px; }"
+                             u"QPushButton:disabled { color: #C0C0C0; }"_s;
+    sbtnToolbarIndietro = new QPushButton(bar);
+    sbtnToolbarIndietro->setObjectName(u"sbtnToolbarIndietro"_s);
+    sbtnToolbarIndietro->setStyleSheet(pulsante);
+    sbtnToolbarIndietro->setCursor(Qt::PointingHandCursor);
+    sbtnAggiorna = new QPushButton(bar);
+    sbtnAggiorna->setObjectName(u"sbtnAggiorna"_s);
+    sbtnAggiorna->setStyleSheet(pulsante);
+    sbtnAggiorna->setCursor(Qt::PointingHandCursor);
+    sbtnAggiorna->hide();
+    bar->SetPulsanteSinistro(sbtnToolbarIndietro);
+    bar->SetPulsanteDestro(sbtnAggiorna);
+    TestiToolbar();
+    v->addWidget(bar);
     tcRisultati = new QTabWidget(this);
     QTabWidget* tc = tcRisultati;
     auto* tab = new QWidget(tc);
     tc->addTab(tab, u"Osserva giorno"_s);
-    v->addWidget(tc, 1);
+    auto* corpo = new QVBoxLayout();
+    corpo->setContentsMargins(9, 9, 9, 9);
+    corpo->addWidget(tc, 1);
+    v->addLayout(corpo, 1);
     auto* tv = new QVBoxLayout(tab);
     auto* top = new QHBoxLayout();
     auto sezione = [&](const QString& a_caption) {
@@ -430,7 +452,9 @@ void TFrame_ArriviEPartenze::Overlay_Hide() {
 
 void TFrame_ArriviEPartenze::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
-    if (rOpaque->isVisible()) rOpaque->setGeometry(rect());
+    // isHidden, not isVisible: the main window shows the overlay before the view itself is shown
+    // and sized, and a child of a hidden view is never "visible".
+    if (!rOpaque->isHidden()) rOpaque->setGeometry(rect());
 }
 
 void TFrame_ArriviEPartenze::PreparaPerAnimazioneDiIngresso() {
@@ -482,10 +506,14 @@ void TFrame_ArriviEPartenze::InitOnce() {
         FSpiaggiaId = a_id;
         TTimerOneShot::Start(140, this, [this] { TUIExceptionGuard::Esegui(u"Arrivi.Spiaggia"_s, [this] { AvviaLettura(); }); });
     };
+    TestiToolbar();
+    GroupRefill();
+}
+
+void TFrame_ArriviEPartenze::TestiToolbar() {
     lblToolbarTitle->setText(TTraduci::Id(1730));
     sbtnToolbarIndietro->setText(TTraduci::Id(1667));
     sbtnAggiorna->setText(TTraduci::Id(1668));
-    GroupRefill();
 }
 
 void TFrame_ArriviEPartenze::ObservedPeriod_SetOneDay(bool a_read, TDateTime a_date) {

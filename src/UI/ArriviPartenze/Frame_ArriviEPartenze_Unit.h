@@ -190,6 +190,7 @@ protected:
 
 private:
     void InitOnce();
+    void TestiToolbar();
     void EndOfReading();
     void GroupRefill();
     void SummaryUpdate();

@@ -2,12 +2,15 @@
 // booking tests: a refused reading leaves the reading state at once, the group list's counts agree
 // with the situation, the bookings grid shows the group's bookings (and keeps the selection), the
 // summary pop-up's values, the beach frame marks each group's spots; every sub-view of the day tab
-// and the open group list grabbed for a look.
+// and the open group list grabbed for a look; opened as the main window opens it, the tool bar and
+// the beach list of a project with two beaches.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -101,7 +104,8 @@ protected:
 
 TEST_F(VistaArriviSchermo, ARefusedReadingLeavesTheReadingStateAtOnce) {
     auto v = Vista(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->lblToolbarTitle->text() == u"Arrivi e Partenze"_s; }, 5000));
+    // The entry has run once the group list is filled.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->cbObservedGroup->count() > 0; }, 5000));
     ASSERT_TRUE(Calma(*v));
     EXPECT_FALSE(v->rOpaque->isVisible());
     EXPECT_EQ(v->Situazione(), nullptr);
@@ -241,6 +245,89 @@ TEST_F(VistaArriviSpiaggiaDisegnata, EverySubViewOfTheDayTabAndTheBeachMarksOfEa
     ASSERT_TRUE(v->cbObservedGroup->view()->isVisible());
     Salva(*v->cbObservedGroup->view()->window(), u"group_list"_s);
     v->cbObservedGroup->hidePopup();
+}
+
+// Opened as the main window opens it, over a project of two beaches: prepared while still hidden
+// and unsized, then laid over the window. The preparing overlay covers the whole view with its
+// whole text; once entered, the tool bar shows its title and the back button's text, and the beach
+// list holds every beach after "Tutte le spiagge", which is chosen.
+class VistaArriviDueSpiagge : public VistaArriviSchermo {
+protected:
+    void SetUp() override {
+        VistaArriviSchermo::SetUp();
+        auto t = prenotazione_test::TopologiaDiProva();
+        auto seconda = std::make_unique<TSpiaggia>();
+        seconda->Id = u"{S2}"_s;
+        seconda->Nome = u"Baia Azzurra"_s;
+        seconda->Codice = u"B"_s;
+        seconda->PosizioneOrdinale = 1;
+        ASSERT_TRUE(t->Spiagge()->Add(std::move(seconda)));
+        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(t));
+    }
+    static void Salva(QWidget& w, const QString& a_nome) {
+        QApplication::processEvents();
+        w.grab().save(QDir::temp().filePath(u"calvexa_h14_arrivals_"_s + a_nome + u".png"_s));
+    }
+};
+
+TEST_F(VistaArriviDueSpiagge, OpenedFromTheMainWindowItShowsItsTitleItsBackButtonAndEveryBeach) {
+    QWidget finestra;
+    finestra.resize(1400, 900);
+    finestra.show();
+    auto* v = new TFrame_ArriviEPartenze(&finestra, [](const QString&) { return std::make_unique<TFakeReader>(false); });
+    v->FPuoVedereImporti = [] { return false; };
+    v->hide();
+    v->PreparaPerAnimazioneDiIngresso();
+    v->setGeometry(0, 0, finestra.width(), finestra.height());
+    v->show();
+    QApplication::processEvents();
+
+    // While preparing: the overlay over the whole view, its two lines whole.
+    ASSERT_TRUE(v->rOpaque->isVisible());
+    EXPECT_EQ(v->rOpaque->geometry(), v->rect());
+    EXPECT_EQ(v->rOpaque->text(), u"Arrivi e Partenze\nPreparazione in corso.."_s);
+    const QFontMetrics fm(v->rOpaque->font());
+    const QRect testo = fm.boundingRect(QRect(), Qt::AlignCenter, v->rOpaque->text());
+    EXPECT_LE(testo.width(), v->rOpaque->width());
+    EXPECT_LE(testo.height(), v->rOpaque->height());
+    Salva(*v, u"preparing"_s);
+
+    v->AnimazioneDiAperturaTerminata();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, 10000));
+    ASSERT_TRUE(Calma(*v));
+    EXPECT_FALSE(v->rOpaque->isVisible());
+
+    // The tool bar: the title whole, the back button with its text, the refresh button hidden.
+    EXPECT_EQ(v->lblToolbarTitle->text(), u"Arrivi e Partenze"_s);
+    EXPECT_TRUE(v->lblToolbarTitle->isVisible());
+    EXPECT_GE(v->lblToolbarTitle->width(), v->lblToolbarTitle->fontMetrics().horizontalAdvance(v->lblToolbarTitle->text()));
+    EXPECT_EQ(v->sbtnToolbarIndietro->text(), u"Indietro"_s);
+    EXPECT_TRUE(v->sbtnToolbarIndietro->isVisible());
+    EXPECT_GE(v->sbtnToolbarIndietro->width(), v->sbtnToolbarIndietro->fontMetrics().horizontalAdvance(u"Indietro"_s));
+    EXPECT_FALSE(v->sbtnToolbarIndietro->geometry().intersects(v->lblToolbarTitle->geometry()))
+        << "the back button lies under the title";
+    EXPECT_FALSE(v->sbtnAggiorna->isVisible());
+
+    // The beach list: every beach of the project, by position, after the all-beaches entry.
+    QStringList voci;
+    for (int i = 0; i < v->cbSpiaggia->count(); ++i) voci << v->cbSpiaggia->itemText(i);
+    EXPECT_EQ(voci, (QStringList{u"Tutte le spiagge"_s, u"Lido"_s, u"Baia Azzurra"_s}));
+    EXPECT_EQ(v->cbSpiaggia->currentText(), u"Tutte le spiagge"_s);
+    EXPECT_TRUE(v->cbSpiaggia->isEnabled());
+    Salva(*v, u"entered"_s);
+    v->cbSpiaggia->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->cbSpiaggia->view()->isVisible(); }, 2000));
+    Salva(*v->cbSpiaggia->view()->window(), u"beach_list"_s);
+    v->cbSpiaggia->hidePopup();
+
+    // The back button closes the view.
+    bool chiusa = false;
+    v->SetOnClose([&] { chiusa = true; });
+    QTest::mouseClick(v->sbtnToolbarIndietro, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa; }, 2000));
+
+    v->PrimaDiChiamareFree();
+    delete v;
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ const TRiga kComandi[] = {
     {4, "TForm_BarcodeScan", "Indietro", true, ""},
     {5, "TFrame_Cerca", "Chiudi", true, ""},
     {6, "", "", false, "\"Statistiche\" of the main window runs nothing by design (the statistics open from the beach window)"},
-    {7, "TFrame_ArriviEPartenze", "", true, ""},
+    {7, "TFrame_ArriviEPartenze", "Indietro", true, ""},
     {11, "TForm_Convenzioni_Riepilogo", "Chiudi", false, ""},
     {12, "TFrame_CustomerList_feb2018", "sbtnClose", false, ""},
     {13, "TFrame_QRCode_Draw_PostiSpiaggia_MAIN", "btnChiudi", true, ""},
