@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "TTimerOneShot_Unit.h"
 #include "UI/Kit/OpaqueScreenController_Unit.h"
 #include "UI/Stampa_Cfg/Frame_GrigliaArredi_Stampa_Cfg_PageMargins_Unit.h"
+#include "UI/Stampa_Cfg/PrintCfg_Kit_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_StampaRicevuta_Opzioni_Immagine_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Margini_DueCopie_Unit.h"
@@ -46,42 +46,9 @@ QString TitoloDelModo(M a_mode) {
 
 // A tab whose page sits centred in a scroll box.
 QWidget* Pagina(QTabWidget* a_tc, const QString& a_titolo, QVBoxLayout*& a_v) {
-    auto* scroll = new QScrollArea(a_tc);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* fuori = new QWidget(scroll);
-    auto* h = new QHBoxLayout(fuori);
-    auto* dentro = new QWidget(fuori);
-    dentro->setMaximumWidth(640);
-    dentro->setMinimumWidth(420);
-    h->addStretch();
-    h->addWidget(dentro, 1);
-    h->addStretch();
-    a_v = new QVBoxLayout(dentro);
-    scroll->setWidget(fuori);
-    a_tc->addTab(scroll, a_titolo);
+    QWidget* dentro = nullptr;
+    a_v = PrintCfg_Kit::Pagina(a_tc, a_titolo, 640, 420, dentro);
     return dentro;
-}
-
-QLabel* Intestazione(QWidget* a_p, QVBoxLayout* a_v, const QString& a_t) {
-    auto* l = new QLabel(a_t, a_p);
-    l->setStyleSheet(u"font-weight:bold;font-size:14px;color:#333333;margin-top:8px;"_s);
-    a_v->addWidget(l);
-    return l;
-}
-
-QLabel* Nota(QWidget* a_p, const QString& a_t) {
-    auto* l = new QLabel(a_t, a_p);
-    l->setWordWrap(true);
-    l->setStyleSheet(u"color:#555555;"_s);
-    return l;
-}
-
-QPushButton* Passo(QWidget* a_p, const QString& a_t, bool a_ripeti) {
-    auto* b = new QPushButton(a_t, a_p);
-    b->setFixedSize(40, 32);
-    b->setAutoRepeat(a_ripeti);
-    return b;
 }
 
 }  // namespace Frame_StampaRicevuta_Detail_CfgPages_Unit_detail
@@ -89,23 +56,15 @@ QPushButton* Passo(QWidget* a_p, const QString& a_t, bool a_ripeti) {
 namespace FSRD_D = Frame_StampaRicevuta_Detail_CfgPages_Unit_detail;
 
 TFrame_StampaRicevuta_Detail_CfgPages::TFrame_StampaRicevuta_Detail_CfgPages(QWidget* AOwner) : QWidget(AOwner) {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"TFrame_StampaRicevuta_Detail_CfgPages{background:#F2F2F2;}"_s);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QWidget(this);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"background:#FFFFFF;border-bottom:1px solid #DDDDDD;"_s);
-    auto* hb = new QHBoxLayout(bar);
+    const PrintCfg_Kit::TSchermo schermo = PrintCfg_Kit::Schermo(this);
+    QVBoxLayout* v = schermo.Colonna;
+    QWidget* bar = schermo.Barra;
+    QHBoxLayout* hb = schermo.RigaBarra;
     sbtnToolbarCancel = new QPushButton(u"Annulla"_s, bar);
     sbtnToolbarCancel->setToolTip(u"Annulla le modifiche e torna alla pagina principale."_s);
-    txtTitolo = new QLabel(bar);
-    txtTitolo->setAlignment(Qt::AlignCenter);
-    txtTitolo->setStyleSheet(u"font-size:16pt;border:none;"_s);
+    txtTitolo = PrintCfg_Kit::TitoloBarra(bar, QString());
     sbtn_CheckParameters = new QPushButton(u"Controlla"_s, bar);
-    sbtnSalva = new QPushButton(u"✓ Salva"_s, bar);
-    sbtnSalva->setStyleSheet(u"color:#1BB303;font-weight:bold;"_s);
-    sbtnSalva->setToolTip(u"Accetta le modifiche e torna alla pagina principale."_s);
+    sbtnSalva = PrintCfg_Kit::BottoneSalva(bar, u"Accetta le modifiche e torna alla pagina principale."_s);
     hb->addWidget(sbtnToolbarCancel);
     hb->addWidget(txtTitolo, 1);
     hb->addWidget(sbtn_CheckParameters);
@@ -118,15 +77,11 @@ TFrame_StampaRicevuta_Detail_CfgPages::TFrame_StampaRicevuta_Detail_CfgPages(QWi
     auto* anteprima = new QWidget(this);
     anteprima->setFixedWidth(260);
     auto* va = new QVBoxLayout(anteprima);
-    auto* ta = new QLabel(u"Anteprima"_s, anteprima);
-    ta->setStyleSheet(u"font-weight:bold;font-size:14px;"_s);
-    va->addWidget(ta);
-    va->addWidget(FSRD_D::Nota(
+    va->addWidget(PrintCfg_Kit::TitoloAnteprima(anteprima));
+    va->addWidget(PrintCfg_Kit::Nota(
         anteprima,
         u"Eseguire delle prove di stampa ogni volta che viene modificata la configurazione.\n\nSi noti che per eseguire le prove di stampa è possibile \"stampare\" in un file in formato PDF.\nTale stampa virtuale non consuma inchiostro:\n1) Nella finestra di controllo stampa, scegli \"Salva come PDF\" dal menu a scomparsa posto in basso.\nLa stampa viene registrata come file nella cartella selezionata;\n2) usa Finder per aprire la cartella dove è stato registrato il file contenente la stampa. Il file ha estensione .pdf;\n3) fai doppio click sul file con estensione .pdf. La stampa verrà visualizzata sullo schermo."_s));
-    sbtnMargins_Toolbar_Print = new QPushButton(u"Prova stampa"_s, anteprima);
-    sbtnMargins_Toolbar_Print->setToolTip(
-        u"Usare la stampale virtuale (PDF oppure XPS) per eseguire le stampe di prova.\nLa stampante virtuale non consuma inchiostro, ma registra in un file su disco, che viene visualizzato sullo schermo."_s);
+    sbtnMargins_Toolbar_Print = PrintCfg_Kit::BottoneProvaStampa(anteprima);
     va->addWidget(sbtnMargins_Toolbar_Print);
     va->addStretch();
     corpo->addWidget(anteprima);
@@ -135,35 +90,26 @@ TFrame_StampaRicevuta_Detail_CfgPages::TFrame_StampaRicevuta_Detail_CfgPages(QWi
     // "Stampante"
     QVBoxLayout* p = nullptr;
     QWidget* pg = FSRD_D::Pagina(tc, u"Stampante"_s, p);
-    FSRD_D::Intestazione(pg, p, u"Dove stampare"_s);
-    txtPrinterDevice = new QLabel(pg);
-    txtPrinterDevice->setStyleSheet(u"font-size:20px;"_s);
+    const PrintCfg_Kit::TSezioneStampante stampante = PrintCfg_Kit::SezioneStampante(pg, p);
+    txtPrinterDevice = stampante.Nome;
     txtPrinterDevice->setWordWrap(true);
-    p->addWidget(txtPrinterDevice);
-    auto* hp = new QHBoxLayout();
-    sbtnPrinterDevice_SelectPrinter = new QPushButton(u"Seleziona stampante.."_s, pg);
-    sbtnPrinterDevice_DeselectPrinter = new QPushButton(u"Deseleziona stampante"_s, pg);
-    hp->addWidget(sbtnPrinterDevice_SelectPrinter);
-    hp->addWidget(sbtnPrinterDevice_DeselectPrinter);
-    hp->addStretch();
-    p->addLayout(hp);
-    FSRD_D::Intestazione(pg, p, u"Prima di ogni stampa"_s);
-    swShowPrintDialog = new QCheckBox(u"Mostra opzioni di stampa"_s, pg);
-    p->addWidget(swShowPrintDialog);
-    FSRD_D::Intestazione(pg, p, u"Orientamento di stampa"_s);
+    sbtnPrinterDevice_SelectPrinter = stampante.Seleziona;
+    sbtnPrinterDevice_DeselectPrinter = stampante.Deseleziona;
+    swShowPrintDialog = stampante.MostraOpzioni;
+    PrintCfg_Kit::Intestazione(pg, p, u"Orientamento di stampa"_s);
     cbOrientamento = new QComboBox(pg);
     p->addWidget(cbOrientamento);
     layAnteprimaOrientamento = new QWidget(pg);
     layAnteprimaOrientamento->setFixedHeight(170);
     new QHBoxLayout(layAnteprimaOrientamento);
     p->addWidget(layAnteprimaOrientamento);
-    txtIstruzioni = FSRD_D::Nota(pg, QString());
+    txtIstruzioni = PrintCfg_Kit::Nota(pg, QString());
     p->addWidget(txtIstruzioni);
     p->addStretch();
 
     // "Margini"
     pg = FSRD_D::Pagina(tc, u"Margini"_s, p);
-    txtMarginiTitolo = FSRD_D::Intestazione(pg, p, QString());
+    txtMarginiTitolo = PrintCfg_Kit::Intestazione(pg, p, QString());
     layMargini = new QWidget(pg);
     new QVBoxLayout(layMargini);
     layMargini->layout()->setContentsMargins(0, 0, 0, 0);
@@ -176,66 +122,54 @@ TFrame_StampaRicevuta_Detail_CfgPages::TFrame_StampaRicevuta_Detail_CfgPages(QWi
     chkPageHeader_FontSize_Automatic = new QCheckBox(u"Dimensione del titolo automatica"_s, pg);
     p->addWidget(chkPageHeader_Visible);
     p->addWidget(chkPageHeader_FontSize_Automatic);
-    auto* hh = new QHBoxLayout();
-    sbtnPageHeader_FontSize_Dec = FSRD_D::Passo(pg, u"-"_s, true);
+    sbtnPageHeader_FontSize_Dec = PrintCfg_Kit::Passo(pg, u"-"_s, true);
     txtPageHeader_FontSize = new QLabel(pg);
-    sbtnPageHeader_FontSize_Inc = FSRD_D::Passo(pg, u"+"_s, true);
-    hh->addWidget(sbtnPageHeader_FontSize_Dec);
-    hh->addWidget(txtPageHeader_FontSize);
-    hh->addWidget(sbtnPageHeader_FontSize_Inc);
-    hh->addWidget(new QLabel(u"punti"_s, pg));
-    hh->addStretch();
-    p->addLayout(hh);
+    sbtnPageHeader_FontSize_Inc = PrintCfg_Kit::Passo(pg, u"+"_s, true);
+    p->addLayout(PrintCfg_Kit::RigaPunti(pg, sbtnPageHeader_FontSize_Dec, txtPageHeader_FontSize, sbtnPageHeader_FontSize_Inc));
     p->addStretch();
 
     // "Immagine"
     pg = FSRD_D::Pagina(tc, u"Immagine"_s, p);
-    FSRD_D::Intestazione(pg, p, u"Personalizza l'intestazione del foglio"_s);
+    PrintCfg_Kit::Intestazione(pg, p, u"Personalizza l'intestazione del foglio"_s);
     FView_ImageHeader = new TFrame_StampaRicevuta_Opzioni_Immagine(pg);
     p->addWidget(FView_ImageHeader);
     p->addStretch();
 
     // "Dimensione dei caratteri"
     pg = FSRD_D::Pagina(tc, u"Dimensione dei caratteri"_s, p);
-    FSRD_D::Intestazione(pg, p, u"Personalizza formato"_s);
+    PrintCfg_Kit::Intestazione(pg, p, u"Personalizza formato"_s);
     chkContent_FontSize_Automatic = new QCheckBox(u"Dimensione del testi automatica"_s, pg);
     p->addWidget(chkContent_FontSize_Automatic);
-    auto* hc = new QHBoxLayout();
-    sbtnContent_FontSize_Dec = FSRD_D::Passo(pg, u"-"_s, true);
+    sbtnContent_FontSize_Dec = PrintCfg_Kit::Passo(pg, u"-"_s, true);
     txtContent_FontSize = new QLabel(pg);
     txtContent_FontSize->setMinimumWidth(50);
     txtContent_FontSize->setAlignment(Qt::AlignCenter);
     txtContent_FontSize->setStyleSheet(u"font-size:18px;background:#FFFFFF;border:1px solid #CCCCCC;"_s);
-    sbtnContent_FontSize_Inc = FSRD_D::Passo(pg, u"+"_s, true);
-    hc->addWidget(sbtnContent_FontSize_Dec);
-    hc->addWidget(txtContent_FontSize);
-    hc->addWidget(sbtnContent_FontSize_Inc);
-    hc->addWidget(new QLabel(u"punti"_s, pg));
-    hc->addStretch();
-    p->addLayout(hc);
-    p->addWidget(FSRD_D::Nota(pg, u"Importante: La stampa è stampa preparata per la dimensione 10 o simile. Dimensioni diverse non assicurano risultati di stampa ottimali."_s));
+    sbtnContent_FontSize_Inc = PrintCfg_Kit::Passo(pg, u"+"_s, true);
+    p->addLayout(PrintCfg_Kit::RigaPunti(pg, sbtnContent_FontSize_Dec, txtContent_FontSize, sbtnContent_FontSize_Inc));
+    p->addWidget(PrintCfg_Kit::NotaDimensione10(pg));
     swUseColors = new QCheckBox(u"Stampa a colori"_s, pg);
     p->addWidget(swUseColors);
-    FSRD_D::Intestazione(pg, p, u"Quanti fogli usare"_s);
+    PrintCfg_Kit::Intestazione(pg, p, u"Quanti fogli usare"_s);
     chkUseTwoOrMorePages = new QCheckBox(u"Usa due o più pagine se necessario"_s, pg);
     p->addWidget(chkUseTwoOrMorePages);
     p->addStretch();
 
     // "Testi"
     pg = FSRD_D::Pagina(tc, u"Testi"_s, p);
-    FSRD_D::Intestazione(pg, p, u"Personalizza testi"_s);
+    PrintCfg_Kit::Intestazione(pg, p, u"Personalizza testi"_s);
     const QString esempio = u"Ricevuta, Ricevuta fiscale, ecc..\n\nAd esempio, il testo \"Ricevuta\" viene stampato come:\n"_s +
                             Format(u"Ricevuta n. 123 del %s"_s, {FormatDateTime(u"ddddd"_s, TClock::Today())});
     p->addWidget(new QLabel(u"Titolo del documento: Ricevuta prenotazione"_s, pg));
     edtIntestazione = new QLineEdit(pg);
     edtIntestazione->setMaxLength(80);
     p->addWidget(edtIntestazione);
-    p->addWidget(FSRD_D::Nota(pg, esempio));
+    p->addWidget(PrintCfg_Kit::Nota(pg, esempio));
     p->addWidget(new QLabel(u"Titolo del documento: Ricevuta di pagamento"_s, pg));
     edtIntestazione_Pagamenti = new QLineEdit(pg);
     edtIntestazione_Pagamenti->setMaxLength(80);
     p->addWidget(edtIntestazione_Pagamenti);
-    p->addWidget(FSRD_D::Nota(pg, esempio));
+    p->addWidget(PrintCfg_Kit::Nota(pg, esempio));
     p->addStretch();
 
     FComboBoxController_PrinterOrientation =
@@ -376,7 +310,7 @@ void TFrame_StampaRicevuta_Detail_CfgPages::AnimationIn_End() {
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::MostraStampante() {
-    txtPrinterDevice->setText(FSelectedPrinter_DeviceName.isEmpty() ? u"Usa la stampante Default"_s : FSelectedPrinter_DeviceName);
+    txtPrinterDevice->setText(PrintCfg_Kit::NomeStampante(FSelectedPrinter_DeviceName));
 }
 
 TCfgPrint_PrinterOrientationEnum TFrame_StampaRicevuta_Detail_CfgPages::OrientamentoNelCombo() const {
@@ -595,18 +529,13 @@ void TFrame_StampaRicevuta_Detail_CfgPages::sbtnSalvaClick() {
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnToolbarCancelClick() {
-    if (FChiusuraInCorso) return;
-    FChiusuraInCorso = true;
-    TTimerOneShot::Start(120, this, [this] {
+    PrintCfg_Kit::ChiudiUnaVolta(this, FChiusuraInCorso, [this] {
         if (FOnCloseProc) FOnCloseProc(nullptr, false);
     });
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnMargins_Toolbar_PrintClick() {
-    if (FProvaStampaInCorso) return;
-    FProvaStampaInCorso = true;
-    TTimerOneShot::Start(60, this, [this] {
-        FProvaStampaInCorso = false;
+    PrintCfg_Kit::ProvaUnaVolta(this, FProvaStampaInCorso, [this] {
         if (!FDemoPrintHelper) FDemoPrintHelper = std::make_unique<TStampaRicevuta_StampaDemo_Helper>();
         TCfgPrint_PageLayout nuovo;
         QString msg;
@@ -623,14 +552,8 @@ void TFrame_StampaRicevuta_Detail_CfgPages::sbtnMargins_Toolbar_PrintClick() {
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPrinterDevice_SelectPrinterClick() {
     TTimerOneShot::Start(60, this, [this] {
-        TPrinter* pr = Stampante();
-        QString err;
-        if (pr) {
-            pr->Refresh();
-            if (!FSelectedPrinter_DeviceName.isEmpty())
-                (void)TPrinterHelper::SetActivePrinter_ByDeviceName(pr, FSelectedPrinter_DeviceName, err);
-            else
-                (void)TPrinterHelper::SelectDefaultPrinter(pr, err);
+        if (TPrinter* pr = Stampante()) {
+            PrintCfg_Kit::RiattivaStampante(pr, FSelectedPrinter_DeviceName);
             TPrinterHelper::SelectFirstDPIIndex(pr);
             if (!TPrinterHelper::IsActivePrinterNil(pr))
                 (void)TPrinterHelper::SetPageSize_Temporary(pr, TStampaRicevutaComeEnum_Helper::PrintAs_to_PaperSizeEnum(FPrintAs));
@@ -641,33 +564,15 @@ void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPrinterDevice_SelectPrinterClick
         }
         if (!FOpaqueScreenController) FOpaqueScreenController = std::make_unique<TOpaqueScreenController>(this);
         FOpaqueScreenController->Show(0);
-        auto apri = [this] {
-            FView_SelectPrinter->resize(std::min(width() - 40, 480), std::min(height() - 40, 520));
-            FView_SelectPrinter->move((width() - FView_SelectPrinter->width()) / 2, (height() - FView_SelectPrinter->height()) / 2);
-            FView_SelectPrinter->raise();
-            FView_SelectPrinter->show();
-            FView_SelectPrinter->Prepare(FSelectedPrinter_DeviceName);
-        };
-        if (!FView_SelectPrinter) {
-            FView_SelectPrinter = new TFrame_Printer_SelectPrinter(this);
-            FView_SelectPrinter->hide();
-            FView_SelectPrinter->SetOnClose([this](bool a_ok, const QString& a_nome) {
-                if (a_ok) {
-                    FSelectedPrinter_DeviceName = a_nome;
-                    QString e;
-                    if (TPrinter* p = Stampante()) (void)TPrinterHelper::SetActivePrinter_ByDeviceName(p, a_nome, e);
-                    MostraStampante();
-                    AggiornaControlla();
-                }
-                FView_SelectPrinter->Clear();
-                FView_SelectPrinter->hide();
-                FView_SelectPrinter->lower();
-                if (FOpaqueScreenController) FOpaqueScreenController->Hide();
-            });
-            TTimerOneShot::Start(60, this, apri);
-        } else {
-            apri();
-        }
+        PrintCfg_Kit::ApriSceltaStampante(this, FView_SelectPrinter, FSelectedPrinter_DeviceName, [this] { return Stampante(); },
+                                          [this](bool a_ok) {
+                                              if (a_ok) {
+                                                  MostraStampante();
+                                                  AggiornaControlla();
+                                              }
+                                              FView_SelectPrinter->lower();
+                                              if (FOpaqueScreenController) FOpaqueScreenController->Hide();
+                                          });
     });
 }
 

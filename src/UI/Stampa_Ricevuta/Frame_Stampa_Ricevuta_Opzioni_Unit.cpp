@@ -12,6 +12,7 @@
 #include "DialogService_Unit.h"
 #include "TPrinterHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "UI/Stampa_Cfg/PrintCfg_Kit_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_StampaRicevuta_Detail_CfgPages_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -106,17 +107,11 @@ struct TFrame_Stampa_Ricevuta_Opzioni::TTile {
 };
 
 TFrame_Stampa_Ricevuta_Opzioni::TFrame_Stampa_Ricevuta_Opzioni(QWidget* AOwner) : QWidget(AOwner) {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"TFrame_Stampa_Ricevuta_Opzioni{background:#F2F2F2;}"_s);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QWidget(this);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"background:#FFFFFF;border-bottom:1px solid #DDDDDD;"_s);
-    auto* hb = new QHBoxLayout(bar);
-    txtTitolo = new QLabel(u"Configurazione ricevuta fiscale"_s, bar);
-    txtTitolo->setAlignment(Qt::AlignCenter);
-    txtTitolo->setStyleSheet(u"font-size:16pt;border:none;"_s);
+    const PrintCfg_Kit::TSchermo schermo = PrintCfg_Kit::Schermo(this);
+    QVBoxLayout* v = schermo.Colonna;
+    QWidget* bar = schermo.Barra;
+    QHBoxLayout* hb = schermo.RigaBarra;
+    txtTitolo = PrintCfg_Kit::TitoloBarra(bar, u"Configurazione ricevuta fiscale"_s);
     sbtnToolbarClose = new QPushButton(u"Chiudi"_s, bar);
     sbtnToolbarClose->setToolTip(u"Chiude questa finestra"_s);
     hb->addWidget(sbtnToolbarClose);

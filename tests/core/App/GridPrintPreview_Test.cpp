@@ -12,6 +12,7 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "../Modelli/ElenchiDelGiorno_Fixture.h"
+#include "../Modelli/SpiaggiaGriglia_TestSupport.h"
 #include "App/GrigliaArredi_Factory_Unit.h"
 #include "App/GrigliaArredi_Stampa_DemoHelper_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -21,46 +22,12 @@
 #include "Printing/GrigliaArredi_Stampa_Cfg_CellSize_ViewModelHelper_Unit.h"
 #include "Printing/GrigliaArredi_Stampa_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace GridPrintPreview_Test_detail {
-
-// "{G}" "Lido Griglia" (grid editor 2): one grid sector of 2 rows by 3 umbrellas.
-std::unique_ptr<TSpiaggia> SpiaggiaGriglia() {
-    auto spiaggia = std::make_unique<TSpiaggia>();
-    spiaggia->Id = u"{G}"_s;
-    spiaggia->Nome = u"Lido Griglia"_s;
-    spiaggia->Codice = u"LG"_s;
-    spiaggia->VersioneEditor = 2;
-    auto settore = std::make_unique<TSettore>();
-    settore->SettoreId = u"{SG}"_s;
-    settore->SettoreCodice = u"G"_s;
-    settore->TipoCella = 3;
-    for (int i = 0; i < 6; ++i) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = u"{G%1}"_s.arg(i + 1);
-        c->Codice = u"G%1"_s.arg(i + 1);
-        c->Numero = i + 1;
-        c->NumeroNelSettore = i + 1;
-        c->RigaFisica = i / 3 + 1;
-        c->Colonna = i % 3 + 1;
-        c->FilaPerListino = c->RigaFisica;
-        c->PostoNellaFila = c->Colonna;
-        c->Visibile = true;
-        c->TipoCella = 11;
-        c->Layout_PosX = float(c->Colonna * 3);
-        c->Layout_PosY = float(c->RigaFisica * 3);
-        c->Layout_Larghezza = 2;
-        c->Layout_Altezza = 2;
-        settore->Add(std::move(c));
-    }
-    spiaggia->Settori()->Add(std::move(settore));
-    return spiaggia;
-}
 
 TEST(GridCellSizeChecks, LimitsByOrientationAndTheFirstUnreadableEdit) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
@@ -116,7 +83,7 @@ TEST_F(GridPrintPreview, NoGridEditorBeachMeansNoTrial) {
 }
 
 TEST_F(GridPrintPreview, SheetCountTexts) {
-    ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(SpiaggiaGriglia()));
+    ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(spiaggia_griglia_test::SpiaggiaGriglia()));
     // The trial beach is the first grid-editor beach; the preview counts for the one chosen.
     ASSERT_TRUE(TGrigliaArredi_Stampa_DemoHelper::GetSpiaggiaPerStampaDemo());
     const TSpiaggia* s = TCalvexa::Instance().GetTopologia()->Spiagge()->Find(u"{G}"_s);
@@ -154,7 +121,7 @@ TEST_F(GridPrintPreview, SheetCountTexts) {
 TEST_F(GridPrintPreview, TheBookingsGridPrintsWithTheSavedConfiguration) {
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     TTempDocumentsFolder docs;
-    ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(SpiaggiaGriglia()));
+    ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(spiaggia_griglia_test::SpiaggiaGriglia()));
     TGrigliaArredi_Stampa_Cfg cfg = TGrigliaArredi_Stampa_Cfg_Factory::Default();
     cfg.FFixedPages_Columns = 3;
     ASSERT_TRUE(TGrigliaArredi_Stampa_Cfg_Factory::SaveToFile(cfg));

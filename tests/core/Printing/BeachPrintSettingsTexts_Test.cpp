@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
+#include "ItalianLocale_TestSupport.h"
 #include "PrintBitmap_Settings_ViewModelHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -14,15 +13,7 @@ namespace BeachPrintSettingsTexts_Test_detail {
 
 using H = TPrintBitmap_Settings_ViewModelHelper;
 
-class BeachPrintSettingsTexts : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FOld = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
-    void TearDown() override { QLocale::setDefault(FOld); }
-    QLocale FOld;
-};
+class BeachPrintSettingsTexts : public calvexa_test::TItalianLocaleTest {};
 
 TEST_F(BeachPrintSettingsTexts, SheetTotalAndPageButtons) {
     EXPECT_EQ(H::TotalPagesText(1, 1), u"1 foglio"_s);

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
 #include "DimensioneCaratteri_ViewModelHelper_Unit.h"
+#include "ItalianLocale_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,15 +12,7 @@ namespace PrintFontSizes_Test_detail {
 
 using H = TDimensioneCaratteri_ViewModelHelper;
 
-class PrintFontSizes : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FOld = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
-    void TearDown() override { QLocale::setDefault(FOld); }
-    QLocale FOld;
-};
+class PrintFontSizes : public calvexa_test::TItalianLocaleTest {};
 
 TEST_F(PrintFontSizes, ShownAndOpened) {
     EXPECT_EQ(H::Testo(10), u"10"_s);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "../../core/Modelli/ElenchiDelGiorno_Fixture.h"
+#include "../../core/Modelli/SpiaggiaGriglia_TestSupport.h"
 #include "../../core/Printing/PdfTestSupport.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
@@ -21,7 +22,6 @@
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
@@ -35,39 +35,6 @@ namespace GrigliaArredi_Stampa_Fmx_Test_detail {
 
 using M = TFrame_ElencoClienti_HtmlBrowser::TMostraEnum;
 using prenotazione_test::D;
-
-// Beach "{G}" "Lido Griglia" (grid editor 2): one sector of 2 rows by 3 umbrellas G1..G6.
-std::unique_ptr<TSpiaggia> SpiaggiaGriglia() {
-    auto spiaggia = std::make_unique<TSpiaggia>();
-    spiaggia->Id = u"{G}"_s;
-    spiaggia->Nome = u"Lido Griglia"_s;
-    spiaggia->Codice = u"LG"_s;
-    spiaggia->VersioneEditor = 2;
-    auto settore = std::make_unique<TSettore>();
-    settore->SettoreId = u"{SG}"_s;
-    settore->SettoreCodice = u"G"_s;
-    settore->TipoCella = 3;
-    for (int i = 0; i < 6; ++i) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = u"{G%1}"_s.arg(i + 1);
-        c->Codice = u"G%1"_s.arg(i + 1);
-        c->Numero = i + 1;
-        c->NumeroNelSettore = i + 1;
-        c->RigaFisica = i / 3 + 1;
-        c->Colonna = i % 3 + 1;
-        c->FilaPerListino = c->RigaFisica;
-        c->PostoNellaFila = c->Colonna;
-        c->Visibile = true;
-        c->TipoCella = 11;
-        c->Layout_PosX = float(c->Colonna * 3);
-        c->Layout_PosY = float(c->RigaFisica * 3);
-        c->Layout_Larghezza = 2;
-        c->Layout_Altezza = 2;
-        settore->Add(std::move(c));
-    }
-    spiaggia->Settori()->Add(std::move(settore));
-    return spiaggia;
-}
 
 // Two guests of the grid beach on 10 July: Rossi Mario on G1 from the 9th to the 12th, Neri Ada
 // on G5 that day only.
@@ -101,7 +68,7 @@ class FurnishingsGridPrint : public ElenchiDelGiorno_Fixture::ElenchiTest {
 protected:
     void SetUp() override {
         ElenchiTest::SetUp();
-        ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(SpiaggiaGriglia()));
+        ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(spiaggia_griglia_test::SpiaggiaGriglia()));
         OspitiDellaGriglia(FList);
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
     }

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,42 +13,23 @@
 #include <QSlider>
 #include <QTest>
 
-#include "../../core/Foundation/PathsTestFolder.h"
-#include "DialogoScriptato.h"
 #include "DisegnaSpiaggia_PerStampa_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
-#include "TestSupport.h"
+#include "PrintScreens_TestSupport.h"
 #include "UI/Stampa_Cfg/Frame_PrintBitmap_Settings_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Frame_PrintBitmap_Settings_Test_detail {
 
-void Grab(QWidget* a_w, const QString& a_name) {
-    const QByteArray dir = qgetenv("CALVEXA_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromUtf8(dir));
-    a_w->grab().save(QString::fromUtf8(dir) + u"/"_s + a_name + u".png"_s);
-}
+using print_screens_test::Grab;
+using print_screens_test::Stampante;
 
-TPrinterLayer_Printer Stampante(const QString& a_nome, bool a_default = false) {
-    TPrinterLayer_Printer p;
-    p.Name = a_nome;
-    p.IsDefault = a_default;
-    p.Resolutions = {{300, 300}};
-    return p;
-}
-
-class BeachPrintScreen : public ::testing::Test {
+class BeachPrintScreen : public print_screens_test::TPrintScreenTest {
 protected:
+    BeachPrintScreen()
+        : TPrintScreenTest({Stampante(u"HP LaserJet"_s, true), Stampante(u"CUPS-PDF"_s), Stampante(u"Epson"_s), Stampante(u"office-hp2"_s)}) {}
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        FLayer = std::make_shared<TPrinterLayer_Pdf>(
-            FPdf.path(), QList<TPrinterLayer_Printer>{Stampante(u"HP LaserJet"_s, true), Stampante(u"CUPS-PDF"_s),
-                                                      Stampante(u"Epson"_s), Stampante(u"office-hp2"_s)});
-        TPrinterLayer::Install(FLayer);
-        TDialogService::Install(FDialogo);
+        TPrintScreenTest::SetUp();
         FForm.resize(900, 700);
         FForm.show();
         auto& c = TPrintBitmap_ViewSettingsController::Instance();
@@ -59,18 +39,13 @@ protected:
     void TearDown() override {
         TPrintBitmap_ViewSettingsController::Instance().Hide();
         TDisegnaSpiaggia_PerStampa::LiberaBitmapSpiaggiaPerStampa();
-        TDialogService::Install(nullptr);
-        TPrinterLayer::Install(nullptr);
+        TPrintScreenTest::TearDown();
     }
     TFrame_PrintBitmap_Settings* V() { return TPrintBitmap_ViewSettingsController::Instance().View(); }
     void Pagina(QPushButton* a_row, TPageId a_page) {
         a_row->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return V()->PageId() == a_page; }, 2000));
     }
-    TTempDocumentsFolder FDocs;
-    QTemporaryDir FPdf;
-    std::shared_ptr<TPrinterLayer_Pdf> FLayer;
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
     QWidget FForm;
 };
 

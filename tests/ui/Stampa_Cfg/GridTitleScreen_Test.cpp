@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,10 +14,11 @@
 #include <QTest>
 
 #include "../../core/Modelli/ElenchiDelGiorno_Fixture.h"
+#include "../../core/Modelli/SpiaggiaGriglia_TestSupport.h"
 #include "DialogoScriptato.h"
+#include "PrintScreens_TestSupport.h"
 #include "Printing/Spiaggia_StampaGriglia_Cfg_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Stampa_Cfg/Frame_Spiaggia_StampaGriglia_Cfg_Unit.h"
@@ -26,41 +27,14 @@ using namespace Qt::StringLiterals;
 
 namespace GridTitleScreen_Test_detail {
 
-void Grab(QWidget* a_w, const QString& a_name) {
-    const QByteArray dir = qgetenv("CALVEXA_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromUtf8(dir));
-    a_w->grab().save(QString::fromUtf8(dir) + u"/"_s + a_name + u".png"_s);
-}
-
-std::unique_ptr<TSpiaggia> SpiaggiaGriglia() {
-    auto spiaggia = std::make_unique<TSpiaggia>();
-    spiaggia->Id = u"{G}"_s;
-    spiaggia->Nome = u"Lido Griglia"_s;
-    spiaggia->Codice = u"LG"_s;
-    spiaggia->VersioneEditor = 2;
-    auto settore = std::make_unique<TSettore>();
-    settore->SettoreId = u"{SG}"_s;
-    settore->SettoreCodice = u"G"_s;
-    for (int i = 0; i < 6; ++i) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = u"{G%1}"_s.arg(i + 1);
-        c->Codice = u"G%1"_s.arg(i + 1);
-        c->RigaFisica = i / 3 + 1;
-        c->Colonna = i % 3 + 1;
-        c->Visibile = true;
-        settore->Add(std::move(c));
-    }
-    spiaggia->Settori()->Add(std::move(settore));
-    return spiaggia;
-}
+using print_screens_test::Grab;
 
 class GridTitleScreen : public ElenchiDelGiorno_Fixture::ElenchiTest {
 protected:
     void SetUp() override {
         ElenchiTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(SpiaggiaGriglia()));
+        ASSERT_TRUE(TCalvexa::Instance().GetTopologia()->Spiagge()->Add(spiaggia_griglia_test::SpiaggiaGriglia()));
         (void)TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::DeleteFile();
         TDialogService::Install(FDialogo);
     }

@@ -18,13 +18,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "../../core/Foundation/PathsTestFolder.h"
 #include "../../core/Printing/PdfTestSupport.h"
-#include "DialogoScriptato.h"
+#include "../Stampa_Cfg/PrintScreens_TestSupport.h"
 #include "Printing/StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
 #include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
-#include "TestSupport.h"
 #include "UI/Stampa_Cfg/Frame_GrigliaArredi_Stampa_Cfg_PageMargins_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_StampaRicevuta_Detail_CfgPages_Unit.h"
@@ -38,35 +35,12 @@ namespace ReceiptOptionsScreens_Test_detail {
 
 using M = TStampaRicevutaComeEnum;
 
-void Grab(QWidget* a_w, const QString& a_name) {
-    const QByteArray dir = qgetenv("CALVEXA_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromUtf8(dir));
-    a_w->grab().save(QString::fromUtf8(dir) + u"/"_s + a_name + u".png"_s);
-}
+using print_screens_test::Grab;
+using print_screens_test::Stampante;
 
-TPrinterLayer_Printer Stampante(const QString& a_nome, bool a_default = false) {
-    TPrinterLayer_Printer p;
-    p.Name = a_nome;
-    p.IsDefault = a_default;
-    p.Resolutions = {{300, 300}};
-    return p;
-}
-
-class ReceiptOptionsScreens : public ::testing::Test {
+class ReceiptOptionsScreens : public print_screens_test::TPrintScreenTest {
 protected:
-    void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        FLayer = std::make_shared<TPrinterLayer_Pdf>(FPdf.path(), QList<TPrinterLayer_Printer>{
-                                                                      Stampante(u"PDF"_s, true), Stampante(u"Ufficio"_s)});
-        TPrinterLayer::Install(FLayer);
-        TDialogService::Install(FDialogo);
-    }
-    void TearDown() override {
-        TDialogService::Install(nullptr);
-        TPrinterLayer::Install(nullptr);
-    }
+    ReceiptOptionsScreens() : TPrintScreenTest({Stampante(u"PDF"_s, true), Stampante(u"Ufficio"_s)}) {}
     std::shared_ptr<IPrintReceiptOptionsAndLayouts> Salvata() {
         bool esiste = false;
         return TStampaRicevuta_Cfg_LocalFileHelper::LoadFromFile(esiste);
@@ -77,10 +51,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.DetailVisibile(); }, 3000));
         QTest::qWait(60);  // the pending flag is cleared with the opening
     }
-    TTempDocumentsFolder FDocs;
-    QTemporaryDir FPdf;
-    std::shared_ptr<TPrinterLayer_Pdf> FLayer;
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
+    // The entry page at 1000 x 700, shown and filled.
+    static void Apri(TFrame_Stampa_Ricevuta_Opzioni& f) {
+        f.resize(1000, 700);
+        f.show();
+        f.Prepara();
+    }
 };
 
 TEST_F(ReceiptOptionsScreens, FirstOpeningWritesModeOneAndListsTheModes) {
@@ -123,9 +99,7 @@ TEST_F(ReceiptOptionsScreens, FirstOpeningWritesModeOneAndListsTheModes) {
 TEST_F(ReceiptOptionsScreens, ModeTwoOpensFromItsPresetAndIsAddedOnSave) {
     TStampaRicevuta_Cfg_LocalFileHelper::SaveDefault_ifNotExists();
     TFrame_Stampa_Ricevuta_Opzioni f(nullptr);
-    f.resize(1000, 700);
-    f.show();
-    f.Prepara();
+    Apri(f);
     ApriModo(f, M::src_DueCopie_A5portrait_In_A4landscape);
     TFrame_StampaRicevuta_Detail_CfgPages* d = f.View_Detail();
     ASSERT_NE(d, nullptr);
@@ -189,9 +163,7 @@ TEST_F(ReceiptOptionsScreens, UnusableOrientationOpensUnselectedAndSaveAsksForOn
     ASSERT_TRUE(TStampaRicevuta_Cfg_LocalFileHelper::SaveToFile(cfg.get()));
 
     TFrame_Stampa_Ricevuta_Opzioni f(nullptr);
-    f.resize(1000, 700);
-    f.show();
-    f.Prepara();
+    Apri(f);
     ApriModo(f, M::src_UnaCopia_A4portrait);
     TFrame_StampaRicevuta_Detail_CfgPages* d = f.View_Detail();
     EXPECT_EQ(d->cbOrientamento->currentIndex(), -1);
@@ -215,9 +187,7 @@ TEST_F(ReceiptOptionsScreens, UnusableOrientationOpensUnselectedAndSaveAsksForOn
 TEST_F(ReceiptOptionsScreens, TestPrintSendsTheDemoReceiptToPdf) {
     TStampaRicevuta_Cfg_LocalFileHelper::SaveDefault_ifNotExists();
     TFrame_Stampa_Ricevuta_Opzioni f(nullptr);
-    f.resize(1000, 700);
-    f.show();
-    f.Prepara();
+    Apri(f);
     ApriModo(f, M::src_UnaCopia_A4portrait);
     TFrame_StampaRicevuta_Detail_CfgPages* d = f.View_Detail();
     d->sbtnMargins_Toolbar_PrintClick();
@@ -252,9 +222,7 @@ TEST_F(ReceiptOptionsScreens, TestPrintSendsTheDemoReceiptToPdf) {
 TEST_F(ReceiptOptionsScreens, ModeThreeChecksThePrinterForA6) {
     TStampaRicevuta_Cfg_LocalFileHelper::SaveDefault_ifNotExists();
     TFrame_Stampa_Ricevuta_Opzioni f(nullptr);
-    f.resize(1000, 700);
-    f.show();
-    f.Prepara();
+    Apri(f);
     ApriModo(f, M::src_DueCopie_A6portrait_In_A5landscape);
     TFrame_StampaRicevuta_Detail_CfgPages* d = f.View_Detail();
     EXPECT_EQ(d->txtTitolo->text(), u"Stampa due copie A6 (in foglio A5)"_s);
@@ -289,9 +257,7 @@ TEST_F(ReceiptOptionsScreens, ModeThreeChecksThePrinterForA6) {
 TEST_F(ReceiptOptionsScreens, AFailedWriteIsReported) {
     TStampaRicevuta_Cfg_LocalFileHelper::SaveDefault_ifNotExists();
     TFrame_Stampa_Ricevuta_Opzioni f(nullptr);
-    f.resize(1000, 700);
-    f.show();
-    f.Prepara();
+    Apri(f);
     const QString file = TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName();
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file goes

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -26,6 +25,7 @@
 #include "UI/GrigliaArredi/Cfg/Frame_PrintGrid_Cfg_SelectPages_Unit.h"
 #include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
 #include "UI/Stampa_Cfg/Frame_GrigliaArredi_Stampa_Cfg_PageMargins_Unit.h"
+#include "UI/Stampa_Cfg/PrintCfg_Kit_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -37,39 +37,7 @@ namespace Frame_GrigliaArredi_Stampa_Cfg_Unit_detail {
 using G = TGrigliaArredi_Stampa_PrinterOrientationEnum;
 
 QVBoxLayout* Pagina(QTabWidget* a_tc, const QString& a_titolo, QWidget*& a_dentro) {
-    auto* scroll = new QScrollArea(a_tc);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* fuori = new QWidget(scroll);
-    auto* h = new QHBoxLayout(fuori);
-    a_dentro = new QWidget(fuori);
-    a_dentro->setMaximumWidth(620);
-    h->addStretch();
-    h->addWidget(a_dentro, 1);
-    h->addStretch();
-    scroll->setWidget(fuori);
-    a_tc->addTab(scroll, a_titolo);
-    return new QVBoxLayout(a_dentro);
-}
-
-QLabel* Intestazione(QWidget* a_p, QVBoxLayout* a_v, const QString& a_t) {
-    auto* l = new QLabel(a_t, a_p);
-    l->setStyleSheet(u"font-weight:bold;font-size:14px;color:#333333;margin-top:8px;"_s);
-    a_v->addWidget(l);
-    return l;
-}
-
-QLabel* Nota(QWidget* a_p, const QString& a_t) {
-    auto* l = new QLabel(a_t, a_p);
-    l->setWordWrap(true);
-    l->setStyleSheet(u"color:#555555;"_s);
-    return l;
-}
-
-QPushButton* Passo(QWidget* a_p, const QString& a_t) {
-    auto* b = new QPushButton(a_t, a_p);
-    b->setFixedSize(40, 32);
-    return b;
+    return PrintCfg_Kit::Pagina(a_tc, a_titolo, 620, 0, a_dentro);
 }
 
 QLabel* Valore(QWidget* a_p) {
@@ -91,22 +59,14 @@ QString Punti(double a_v) { return TDimensioneCaratteri_ViewModelHelper::Testo(a
 namespace FGASC_D = Frame_GrigliaArredi_Stampa_Cfg_Unit_detail;
 
 TFrame_GrigliaArredi_Stampa_Cfg::TFrame_GrigliaArredi_Stampa_Cfg(QWidget* AOwner) : QWidget(AOwner) {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"TFrame_GrigliaArredi_Stampa_Cfg{background:#F2F2F2;}"_s);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QWidget(this);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(u"background:#FFFFFF;border-bottom:1px solid #DDDDDD;"_s);
-    auto* hb = new QHBoxLayout(bar);
+    const PrintCfg_Kit::TSchermo schermo = PrintCfg_Kit::Schermo(this);
+    QVBoxLayout* v = schermo.Colonna;
+    QWidget* bar = schermo.Barra;
+    QHBoxLayout* hb = schermo.RigaBarra;
     sbtnAnnulla = new QPushButton(u"Annulla"_s, bar);
     sbtnAnnulla->setToolTip(u"Annulla le modifiche e chiude questa finestra."_s);
-    auto* titolo = new QLabel(u"Griglia arredi: Configurazione di stampa"_s, bar);
-    titolo->setAlignment(Qt::AlignCenter);
-    titolo->setStyleSheet(u"font-size:16pt;border:none;"_s);
-    sbtnSalva = new QPushButton(u"✓ Salva"_s, bar);
-    sbtnSalva->setStyleSheet(u"color:#1BB303;font-weight:bold;"_s);
-    sbtnSalva->setToolTip(u"Salve le modifiche e chiude questa finestra."_s);
+    auto* titolo = PrintCfg_Kit::TitoloBarra(bar, u"Griglia arredi: Configurazione di stampa"_s);
+    sbtnSalva = PrintCfg_Kit::BottoneSalva(bar, u"Salve le modifiche e chiude questa finestra."_s);
     hb->addWidget(sbtnAnnulla);
     hb->addWidget(titolo, 1);
     hb->addWidget(sbtnSalva);
@@ -118,21 +78,17 @@ TFrame_GrigliaArredi_Stampa_Cfg::TFrame_GrigliaArredi_Stampa_Cfg(QWidget* AOwner
     auto* side = new QWidget(this);
     side->setFixedWidth(280);
     auto* vs = new QVBoxLayout(side);
-    auto* ta = new QLabel(u"Anteprima"_s, side);
-    ta->setStyleSheet(u"font-weight:bold;font-size:14px;"_s);
-    vs->addWidget(ta);
+    vs->addWidget(PrintCfg_Kit::TitoloAnteprima(side));
     cbSpiaggia = new QComboBox(side);
     vs->addWidget(cbSpiaggia);
     txtAnteprima = new QLabel(side);
     txtAnteprima->setWordWrap(true);
     txtAnteprima->setStyleSheet(u"background:#FFFFFF;border:1px solid #DDDDDD;padding:6px;"_s);
     vs->addWidget(txtAnteprima);
-    vs->addWidget(FGASC_D::Nota(
+    vs->addWidget(PrintCfg_Kit::Nota(
         side,
         u"Eseguire delle prove di stampa ogni volta che viene modificata la configurazione.\n\nSi noti che per eseguire le prove di stampa è possibile usare la stampante virtuale (PDF oppure XPS).\nLa stampante virtuale non consuma inchiostro:\n1) la stampa viene registrata come file nella cartella selezionata;\n2) nel sistema operativo, aprire la cartella dove è stato registrato il file contenente la stampa. Il file ha estensione .pdf o .xps;\n3) fare doppio click sul file con estensione .pdf o .xps. La stampa verrà visualizzata sullo schermo."_s));
-    sbtnProvaStampa = new QPushButton(u"Prova stampa"_s, side);
-    sbtnProvaStampa->setToolTip(
-        u"Usare la stampale virtuale (PDF oppure XPS) per eseguire le stampe di prova.\nLa stampante virtuale non consuma inchiostro, ma registra in un file su disco, che viene visualizzato sullo schermo."_s);
+    sbtnProvaStampa = PrintCfg_Kit::BottoneProvaStampa(side);
     vs->addWidget(sbtnProvaStampa);
     vs->addStretch();
     corpo->addWidget(side);
@@ -141,32 +97,23 @@ TFrame_GrigliaArredi_Stampa_Cfg::TFrame_GrigliaArredi_Stampa_Cfg(QWidget* AOwner
     QWidget* pg = nullptr;
     // "Stampante"
     QVBoxLayout* p = FGASC_D::Pagina(tc, u"Stampante"_s, pg);
-    FGASC_D::Intestazione(pg, p, u"Dove stampare"_s);
-    txtPrinterDevice = new QLabel(pg);
-    txtPrinterDevice->setStyleSheet(u"font-size:20px;"_s);
-    p->addWidget(txtPrinterDevice);
-    auto* hp = new QHBoxLayout();
-    sbtnPrinterDevice_SelectPrinter = new QPushButton(u"Seleziona stampante.."_s, pg);
-    sbtnPrinterDevice_DeselectPrinter = new QPushButton(u"Deseleziona stampante"_s, pg);
-    hp->addWidget(sbtnPrinterDevice_SelectPrinter);
-    hp->addWidget(sbtnPrinterDevice_DeselectPrinter);
-    hp->addStretch();
-    p->addLayout(hp);
-    FGASC_D::Intestazione(pg, p, u"Prima di ogni stampa"_s);
-    swShowPrintDialog = new QCheckBox(u"Mostra opzioni di stampa"_s, pg);
-    p->addWidget(swShowPrintDialog);
+    const PrintCfg_Kit::TSezioneStampante stampante = PrintCfg_Kit::SezioneStampante(pg, p);
+    txtPrinterDevice = stampante.Nome;
+    sbtnPrinterDevice_SelectPrinter = stampante.Seleziona;
+    sbtnPrinterDevice_DeselectPrinter = stampante.Deseleziona;
+    swShowPrintDialog = stampante.MostraOpzioni;
     p->addStretch();
 
     // "Pagina"
     p = FGASC_D::Pagina(tc, u"Pagina"_s, pg);
-    FGASC_D::Intestazione(pg, p, u"Orientamento di stampa"_s);
+    PrintCfg_Kit::Intestazione(pg, p, u"Orientamento di stampa"_s);
     cbOrientamento = new QComboBox(pg);
     p->addWidget(cbOrientamento);
     layAnteprimaOrientamento = new QWidget(pg);
     layAnteprimaOrientamento->setFixedHeight(170);
     new QHBoxLayout(layAnteprimaOrientamento);
     p->addWidget(layAnteprimaOrientamento);
-    FGASC_D::Intestazione(pg, p, u"Margini del foglio"_s);
+    PrintCfg_Kit::Intestazione(pg, p, u"Margini del foglio"_s);
     FView_PageMargins = new TFrame_GrigliaArredi_Stampa_Cfg_PageMargins(pg);
     p->addWidget(FView_PageMargins);
     p->addStretch();
@@ -175,28 +122,22 @@ TFrame_GrigliaArredi_Stampa_Cfg::TFrame_GrigliaArredi_Stampa_Cfg(QWidget* AOwner
     p = FGASC_D::Pagina(tc, u"Intestazione di pagina"_s, pg);
     chkPageHeader_Visible = new QCheckBox(u"Stampa titolo in ciascuna pagina"_s, pg);
     p->addWidget(chkPageHeader_Visible);
-    p->addWidget(FGASC_D::Nota(
+    p->addWidget(PrintCfg_Kit::Nota(
         pg, u"Il titolo viene stampato nel margine superiore della pagina.\nIl titolo serve a identificare il numero di pagina, la spiaggia e il giorno.\n\nEsempio:\n"_s +
                 Format(u"Pagina x: 1 di 3, y: 1 di 2, Spiaggia principale, %s"_s, {FormatDateTime(u"ddddd"_s, TClock::Today())})));
     chkPageHeader_FontSize_Automatic = new QCheckBox(u"Dimensione del titolo automatica"_s, pg);
     p->addWidget(chkPageHeader_FontSize_Automatic);
-    auto* hh = new QHBoxLayout();
-    sbtnPageHeader_FontSize_Dec = FGASC_D::Passo(pg, u"-"_s);
+    sbtnPageHeader_FontSize_Dec = PrintCfg_Kit::Passo(pg, u"-"_s);
     txtPageHeader_FontSize = FGASC_D::Valore(pg);
-    sbtnPageHeader_FontSize_Inc = FGASC_D::Passo(pg, u"+"_s);
-    hh->addWidget(sbtnPageHeader_FontSize_Dec);
-    hh->addWidget(txtPageHeader_FontSize);
-    hh->addWidget(sbtnPageHeader_FontSize_Inc);
-    hh->addWidget(new QLabel(u"punti"_s, pg));
-    hh->addStretch();
-    p->addLayout(hh);
+    sbtnPageHeader_FontSize_Inc = PrintCfg_Kit::Passo(pg, u"+"_s);
+    p->addLayout(PrintCfg_Kit::RigaPunti(pg, sbtnPageHeader_FontSize_Dec, txtPageHeader_FontSize, sbtnPageHeader_FontSize_Inc));
     p->addStretch();
 
     // "Contenuto"
     p = FGASC_D::Pagina(tc, u"Contenuto"_s, pg);
     chkUseFixedPages = new QCheckBox(u"Stampa un numero di pagine determinato"_s, pg);
     p->addWidget(chkUseFixedPages);
-    p->addWidget(FGASC_D::Nota(pg, u"Scegli un numero di fisso di pagine.\nTutti i parametri verranno calcolati automaticamente."_s));
+    p->addWidget(PrintCfg_Kit::Nota(pg, u"Scegli un numero di fisso di pagine.\nTutti i parametri verranno calcolati automaticamente."_s));
     auto* hf = new QHBoxLayout();
     sbtnSelezionaPagine = new QPushButton(u"Seleziona pagine.."_s, pg);
     txtFixedPages = FGASC_D::Valore(pg);
@@ -207,29 +148,23 @@ TFrame_GrigliaArredi_Stampa_Cfg::TFrame_GrigliaArredi_Stampa_Cfg(QWidget* AOwner
     hf->addWidget(txtFixedPages_Unit);
     hf->addStretch();
     p->addLayout(hf);
-    txtCellSizeHeading = FGASC_D::Intestazione(pg, p, u"Personalizza la dimensione del posto spiaggia"_s);
+    txtCellSizeHeading = PrintCfg_Kit::Intestazione(pg, p, u"Personalizza la dimensione del posto spiaggia"_s);
     FView_CellSize = new TFrame_GrigliaArredi_Stampa_Cfg_CellSize(pg);
     p->addWidget(FView_CellSize);
     p->addStretch();
 
     // "Caratteri e colori"
     p = FGASC_D::Pagina(tc, u"Caratteri e colori"_s, pg);
-    FGASC_D::Intestazione(pg, p, u"Dimensione dei caratteri"_s);
+    PrintCfg_Kit::Intestazione(pg, p, u"Dimensione dei caratteri"_s);
     chkContent_FontSize_Automatic = new QCheckBox(u"Dimensione del testi automatica"_s, pg);
     p->addWidget(chkContent_FontSize_Automatic);
-    auto* hc = new QHBoxLayout();
-    sbtnContent_FontSize_Dec = FGASC_D::Passo(pg, u"-"_s);
+    sbtnContent_FontSize_Dec = PrintCfg_Kit::Passo(pg, u"-"_s);
     txtContent_FontSize = FGASC_D::Valore(pg);
     FGASC_D::StileValore(txtContent_FontSize, true);
-    sbtnContent_FontSize_Inc = FGASC_D::Passo(pg, u"+"_s);
-    hc->addWidget(sbtnContent_FontSize_Dec);
-    hc->addWidget(txtContent_FontSize);
-    hc->addWidget(sbtnContent_FontSize_Inc);
-    hc->addWidget(new QLabel(u"punti"_s, pg));
-    hc->addStretch();
-    p->addLayout(hc);
-    p->addWidget(FGASC_D::Nota(pg, u"Importante: La stampa è stampa preparata per la dimensione 10 o simile. Dimensioni diverse non assicurano risultati di stampa ottimali."_s));
-    FGASC_D::Intestazione(pg, p, u"Colori"_s);
+    sbtnContent_FontSize_Inc = PrintCfg_Kit::Passo(pg, u"+"_s);
+    p->addLayout(PrintCfg_Kit::RigaPunti(pg, sbtnContent_FontSize_Dec, txtContent_FontSize, sbtnContent_FontSize_Inc));
+    p->addWidget(PrintCfg_Kit::NotaDimensione10(pg));
+    PrintCfg_Kit::Intestazione(pg, p, u"Colori"_s);
     swDrawCellBackground = new QCheckBox(u"Stampa sfondo cella"_s, pg);
     swDrawColors = new QCheckBox(u"Stampa a colori"_s, pg);
     p->addWidget(swDrawCellBackground);
@@ -340,7 +275,7 @@ void TFrame_GrigliaArredi_Stampa_Cfg::AnimationIn_End() {
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::MostraStampante() {
-    txtPrinterDevice->setText(FSelectedPrinter_DeviceName.isEmpty() ? u"Usa la stampante Default"_s : FSelectedPrinter_DeviceName);
+    txtPrinterDevice->setText(PrintCfg_Kit::NomeStampante(FSelectedPrinter_DeviceName));
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::MostraCfg() {
@@ -573,25 +508,19 @@ void TFrame_GrigliaArredi_Stampa_Cfg::sbtnSalvaClick() {
         TDialogService::Get()->MostraMessaggio(u"Errore: Configurazione non salvata."_s);
         return;
     }
-    FChiusuraInCorso = true;
-    TTimerOneShot::Start(120, this, [this] {
+    PrintCfg_Kit::ChiudiUnaVolta(this, FChiusuraInCorso, [this] {
         if (FOnCloseProc) FOnCloseProc(this, true);
     });
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnAnnullaClick() {
-    if (FChiusuraInCorso) return;
-    FChiusuraInCorso = true;
-    TTimerOneShot::Start(120, this, [this] {
+    PrintCfg_Kit::ChiudiUnaVolta(this, FChiusuraInCorso, [this] {
         if (FOnCloseProc) FOnCloseProc(this, false);
     });
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnProvaStampaClick() {
-    if (FProvaStampaInCorso) return;
-    FProvaStampaInCorso = true;
-    TTimerOneShot::Start(60, this, [this] {
-        FProvaStampaInCorso = false;
+    PrintCfg_Kit::ProvaUnaVolta(this, FProvaStampaInCorso, [this] {
         if (!FCfg_PerStampaDemo) FCfg_PerStampaDemo = std::make_unique<TGrigliaArredi_Stampa_Cfg>(FCfg);
         QString msg;
         if (!ValidaECopia(*FCfg_PerStampaDemo, msg)) {
@@ -616,40 +545,14 @@ void TFrame_GrigliaArredi_Stampa_Cfg::sbtnProvaStampaClick() {
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnPrinterDevice_SelectPrinterClick() {
     TTimerOneShot::Start(60, this, [this] {
-        TPrinter* pr = Stampante();
-        QString err;
-        if (pr) {
-            pr->Refresh();
-            if (!FSelectedPrinter_DeviceName.isEmpty())
-                (void)TPrinterHelper::SetActivePrinter_ByDeviceName(pr, FSelectedPrinter_DeviceName, err);
-            else
-                (void)TPrinterHelper::SelectDefaultPrinter(pr, err);
+        if (TPrinter* pr = Stampante()) {
+            PrintCfg_Kit::RiattivaStampante(pr, FSelectedPrinter_DeviceName);
             TPrinterHelper::SetPrinterOrientarion(pr, OrientamentoNelCombo());
         }
-        auto apri = [this] {
-            FView_SelectPrinter->resize(std::min(width() - 40, 480), std::min(height() - 40, 520));
-            FView_SelectPrinter->move((width() - FView_SelectPrinter->width()) / 2, (height() - FView_SelectPrinter->height()) / 2);
-            FView_SelectPrinter->raise();
-            FView_SelectPrinter->show();
-            FView_SelectPrinter->Prepare(FSelectedPrinter_DeviceName);
-        };
-        if (!FView_SelectPrinter) {
-            FView_SelectPrinter = new TFrame_Printer_SelectPrinter(this);
-            FView_SelectPrinter->hide();
-            FView_SelectPrinter->SetOnClose([this](bool a_ok, const QString& a_nome) {
-                if (a_ok) {
-                    FSelectedPrinter_DeviceName = a_nome;
-                    QString e;
-                    if (TPrinter* p = Stampante()) (void)TPrinterHelper::SetActivePrinter_ByDeviceName(p, a_nome, e);
-                    MostraStampante();
-                }
-                FView_SelectPrinter->Clear();
-                FView_SelectPrinter->hide();
-            });
-            TTimerOneShot::Start(60, this, apri);
-        } else {
-            apri();
-        }
+        PrintCfg_Kit::ApriSceltaStampante(this, FView_SelectPrinter, FSelectedPrinter_DeviceName, [this] { return Stampante(); },
+                                          [this](bool a_ok) {
+                                              if (a_ok) MostraStampante();
+                                          });
     });
 }
 

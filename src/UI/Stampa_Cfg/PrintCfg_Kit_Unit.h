@@ -1,0 +1,71 @@
+#pragma once
+// The parts the print settings screens build alike: the grey screen under its white bar, the bar's
+// title and "Salva", the tabs whose page sits centred in a scroll box, headings and notes, the
+// font size steppers, the printer section and the side panel's "Anteprima" and "Prova stampa".
+
+#include <QString>
+#include <functional>
+
+class QCheckBox;
+class QObject;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+class TFrame_Printer_SelectPrinter;
+class TPrinter;
+
+namespace PrintCfg_Kit {
+
+// The screen's column and its top bar with the bar's row, the screen grey and the bar white.
+struct TSchermo {
+    QVBoxLayout* Colonna = nullptr;
+    QWidget* Barra = nullptr;
+    QHBoxLayout* RigaBarra = nullptr;
+};
+TSchermo Schermo(QWidget* a_frame);
+
+QLabel* TitoloBarra(QWidget* a_bar, const QString& a_text);
+QPushButton* BottoneSalva(QWidget* a_bar, const QString& a_toolTip);
+
+// A tab whose page (a_page) sits centred in a scroll box, at most a_maxWidth wide; returns its column.
+QVBoxLayout* Pagina(QTabWidget* a_tc, const QString& a_title, int a_maxWidth, int a_minWidth, QWidget*& a_page);
+QLabel* Intestazione(QWidget* a_p, QVBoxLayout* a_v, const QString& a_text);
+QLabel* Nota(QWidget* a_p, const QString& a_text);
+// The advice under the content font size.
+QLabel* NotaDimensione10(QWidget* a_p);
+
+QPushButton* Passo(QWidget* a_p, const QString& a_text, bool a_autoRepeat = false);
+// "-", the value, "+" and "punti" in a row.
+QHBoxLayout* RigaPunti(QWidget* a_p, QPushButton* a_dec, QLabel* a_value, QPushButton* a_inc);
+
+// "Dove stampare" with the printer's name and its two buttons, then "Prima di ogni stampa".
+struct TSezioneStampante {
+    QLabel* Nome = nullptr;
+    QPushButton* Seleziona = nullptr;
+    QPushButton* Deseleziona = nullptr;
+    QCheckBox* MostraOpzioni = nullptr;
+};
+TSezioneStampante SezioneStampante(QWidget* a_p, QVBoxLayout* a_v);
+QString NomeStampante(const QString& a_deviceName);
+// The chosen printer made active again (the default one when none is chosen), before the list opens.
+void RiattivaStampante(TPrinter* a_printer, const QString& a_deviceName);
+// The printer list over a_host, centred, at most 480 x 520, with a_deviceName chosen; made into
+// a_view (a child of a_host) on first use and shown a moment later. A confirmed choice becomes
+// a_deviceName and the active printer of a_printer(); a_onClosed follows every closing, the list
+// already emptied and hidden. The callbacks of the call that made the list are the ones kept.
+void ApriSceltaStampante(QWidget* a_host, TFrame_Printer_SelectPrinter*& a_view, QString& a_deviceName,
+                         std::function<TPrinter*()> a_printer, std::function<void(bool a_ok)> a_onClosed);
+
+// The screen closes once: a_close runs 120 ms later, and further presses are ignored until the
+// screen opens again and clears a_closing.
+void ChiudiUnaVolta(QObject* a_screen, bool& a_closing, std::function<void()> a_close);
+// One trial print per wait: a_print runs 60 ms later, presses before that are ignored.
+void ProvaUnaVolta(QObject* a_screen, bool& a_pending, std::function<void()> a_print);
+
+QLabel* TitoloAnteprima(QWidget* a_side);
+QPushButton* BottoneProvaStampa(QWidget* a_side);
+
+}  // namespace PrintCfg_Kit
