@@ -3,16 +3,10 @@
 // click on a pool task (only the newest sort lands) and saved as a CSV file of the lines shown
 // (whole or not at all; a failure names its reason). Main thread only.
 
-#include <QWidget>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
+#include "ArriviPartenze/Frame_Grid_Date_Base_Unit.h"
 #include "Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
-
-class QLabel;
-class QPushButton;
-class QTableView;
 
 namespace Frame_Grid_Date_BookingsCount_GuestsCount_Unit {
 // The same four states as the spot-resources grid, this unit's own type.
@@ -23,65 +17,33 @@ enum class TView_Grid_Date_Spot_Resources_State : uint8_t {
     vgdsrs_Aggiornato_NoData = 3,
 };
 class TLinesTableModel;
+using TRows = TFrame_Grid_Date_Rows<TGrid_Date_BookingsCounts_GuestsCounts_ColumnVMs, TGrid_Date_BookingsCounts_GuestsCount_Array,
+                                    TGrid_Date_BookingsCounts_GuestsCount_OrderBy,
+                                    TGrid_Date_BookingsCounts_GuestsCount_OrderBy::gdbcgc_ob_None,
+                                    TGrid_Date_BookingsCounts_GuestsCount_OrderBy::gdbcgc_ob_ObservedDate>;
 }  // namespace Frame_Grid_Date_BookingsCount_GuestsCount_Unit
 
-class TFrame_Grid_Date_BookingsCount_GuestsCount : public QWidget {
+class TFrame_Grid_Date_BookingsCount_GuestsCount : public Frame_Grid_Date_BookingsCount_GuestsCount_Unit::TRows {
 public:
     using TState = Frame_Grid_Date_BookingsCount_GuestsCount_Unit::TView_Grid_Date_Spot_Resources_State;
 
     explicit TFrame_Grid_Date_BookingsCount_GuestsCount(QWidget* AOwner = nullptr);
     ~TFrame_Grid_Date_BookingsCount_GuestsCount() override;
 
-    void Prepare(std::shared_ptr<const TGrid_Date_BookingsCounts_GuestsCounts_ColumnVMs> ALines);
-    void Clear();
+    // Also lets go of the lines shown.
     void SetViewState_NotPrepared(const QString& AText);
-    void SetViewState_Preparing();
-    void SetViewState_NoData(const QString& AText);
-    void SetTitle(const QString& AText);
-    void HideToolbars();
-    void RemoveFocus();
-    void PrimaDiChiamareFree();
 
-    void HeaderClick(int AColumn);
-    void Refresh();
+    void Refresh() override;
     void SaveToFile();
 
-    TState ViewState() const { return FViewState; }
-    TGrid_Date_BookingsCounts_GuestsCount_OrderBy OrderBy() const { return FOrderBy; }
-    bool OrderBy_ASC() const { return FOrderBy_ASC; }
-    const TGrid_Date_BookingsCounts_GuestsCount_Array& SortedArray() const { return FSortedArray; }
-    bool RefreshRunning() const { return FRefreshRunning; }
-    QString CellText(int ARow, int AColumn) const;
-    QString OverlayText() const;
+    TState ViewState() const { return TState(uint8_t(GridViewState())); }
 
-    std::function<void(const QString&)> FShowMessage;
-
-    QWidget* rTitle = nullptr;
-    QLabel* txtTitle = nullptr;
-    QWidget* rToolbarFilter = nullptr;
-    QTableView* sgDetail = nullptr;
-    QWidget* rToobarBottom = nullptr;
-    QLabel* txtRowCount_FilterInfo = nullptr;
     QPushButton* sbtnSaveToFile = nullptr;
-    QLabel* rOpaque = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* AEvent) override;
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    Frame_Grid_Date_BookingsCount_GuestsCount_Unit::TRows::TOrderBy ColumnOrder(int AColumn) const override;
+    void SetModelRows(TGrid_Date_BookingsCounts_GuestsCount_Array ALines) override;
 
 private:
-    void SetViewState(TState AState);
-    void Fill(TGrid_Date_BookingsCounts_GuestsCount_Array AArray);
-
-    TState FViewState = TState::vgdsrs_NonAggiornato;
-    bool FDestructorCalled = false;
-    QString FState_NotPrepared_Text;
-    QString FState_Prepared_NoData_Text;
-    std::shared_ptr<const TGrid_Date_BookingsCounts_GuestsCounts_ColumnVMs> FRowVMs;
-    TGrid_Date_BookingsCounts_GuestsCount_OrderBy FOrderBy = TGrid_Date_BookingsCounts_GuestsCount_OrderBy::gdbcgc_ob_None;
-    bool FOrderBy_ASC = false;
-    bool FRefreshRunning = false;
-    uint64_t FRefreshGeneration = 0;
-    TGrid_Date_BookingsCounts_GuestsCount_Array FSortedArray;
     Frame_Grid_Date_BookingsCount_GuestsCount_Unit::TLinesTableModel* FModel = nullptr;
 };

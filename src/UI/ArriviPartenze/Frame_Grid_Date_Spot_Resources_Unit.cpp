@@ -2,31 +2,21 @@
 
 #include <QAbstractTableModel>
 #include <QDate>
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMetaObject>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QThreadPool>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <atomic>
 
-#include "CSVSaveDialogHelper_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
 #include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "Elenchi/ArriviEPartenze_Grid_Unit.h"
 #include "Elenchi/Grid_Date_Spot_Resources_Export_Unit.h"
-#include "Exception_Unit.h"
-#include "TTimerOneShot_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -137,31 +127,24 @@ private:
     mutable TBeachNameCache FBeachNames;
 };
 
+TFrame_Grid_Date_Chrome DsrChrome() {
+    TFrame_Grid_Date_Chrome c;
+    c.ObjectName = u"TFrame_Grid_Date_Spot_Resources"_s + QString::number(++GDsrFrameCount);
+    c.GuardPrefix = u"GridDateSpot"_s;
+    c.ToolbarFilterHeight = 65;
+    c.TitleSideMargins = true;
+    c.SaveButtonText = u"Salva in formato CSV"_s;
+    return c;
+}
+
 }  // namespace Frame_Grid_Date_Spot_Resources_Unit
 
 using namespace Frame_Grid_Date_Spot_Resources_Unit;
+using TFrameSR = TFrame_Grid_Date_Spot_Resources;
 
-int TFrame_Grid_Date_Spot_Resources::ColumnCount() { return KDsrColumnCount; }
+int TFrameSR::ColumnCount() { return KDsrColumnCount; }
 
-TFrame_Grid_Date_Spot_Resources::TFrame_Grid_Date_Spot_Resources(QWidget* AOwner) : QWidget(AOwner) {
-    setObjectName(u"TFrame_Grid_Date_Spot_Resources"_s + QString::number(++GDsrFrameCount));
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    rTitle = new QWidget(this);
-    rTitle->setFixedHeight(33);
-    rTitle->setAutoFillBackground(true);
-    rTitle->setStyleSheet(u"background: #444444;"_s);
-    auto* th = new QHBoxLayout(rTitle);
-    th->setContentsMargins(8, 0, 8, 0);
-    txtTitle = new QLabel(rTitle);
-    txtTitle->setStyleSheet(u"color: white; font-size: 13pt;"_s);
-    th->addWidget(txtTitle, 1);
-    v->addWidget(rTitle);
-    rToolbarFilter = new QWidget(this);
-    rToolbarFilter->setFixedHeight(65);
-    rToolbarFilter->setAutoFillBackground(true);
-    rToolbarFilter->setStyleSheet(u"background: #444444;"_s);
+TFrameSR::TFrame_Grid_Date_Spot_Resources(QWidget* AOwner) : Frame_Grid_Date_Spot_Resources_Unit::TRows(AOwner, DsrChrome()) {
     auto* fh = new QHBoxLayout(rToolbarFilter);
     edtFilterText = new QLineEdit(rToolbarFilter);
     edtFilterText->setFixedWidth(241);
@@ -174,49 +157,20 @@ TFrame_Grid_Date_Spot_Resources::TFrame_Grid_Date_Spot_Resources(QWidget* AOwner
     fh->addWidget(edtFilterText);
     fh->addSpacing(16);
     fh->addWidget(txtDiffInfo, 1);
-    v->addWidget(rToolbarFilter);
-    sgDetail = new QTableView(this);
     FModel = new TRowsTableModel(this);
     sgDetail->setModel(FModel);
-    sgDetail->setAlternatingRowColors(true);
-    sgDetail->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgDetail->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgDetail->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgDetail->verticalHeader()->hide();
-    sgDetail->verticalHeader()->setDefaultSectionSize(36);
-    sgDetail->horizontalHeader()->setFixedHeight(40);
-    sgDetail->horizontalHeader()->setSectionsClickable(true);
-    sgDetail->horizontalHeader()->setStyleSheet(
-        u"QHeaderView::section { background: #F4F4EE; color: black; border: none; border-right: 1px solid #889488; padding-left: 4px; }"_s);
-    sgDetail->installEventFilter(this);
     for (int c = 0; c < KDsrColumnCount; ++c)
         if (KDsrColumns[c].Width > 0) sgDetail->setColumnWidth(c, KDsrColumns[c].Width);
-    sgDetail->setStyleSheet(u"QTableView { font-size: 14px; }"_s);
-    v->addWidget(sgDetail, 1);
-    rToobarBottom = new QWidget(this);
-    rToobarBottom->setFixedHeight(50);
-    rToobarBottom->setAutoFillBackground(true);
-    rToobarBottom->setStyleSheet(u"background: #EBFAFF;"_s);
-    auto* bh = new QHBoxLayout(rToobarBottom);
-    txtRowCount_FilterInfo = new QLabel(rToobarBottom);
-    btnSaveAsCSV = new QPushButton(u"Salva in formato CSV"_s, rToobarBottom);
-    btnSaveAsCSV->setStyleSheet(u"color: dodgerblue; font-size: 13pt;"_s);
-    btnSaveAsCSV->setCursor(Qt::PointingHandCursor);
-    bh->addWidget(txtRowCount_FilterInfo, 1);
-    bh->addWidget(btnSaveAsCSV);
-    v->addWidget(rToobarBottom);
-    rOpaque = new QLabel(this);
-    rOpaque->setAlignment(Qt::AlignCenter);
-    rOpaque->setWordWrap(true);
-    rOpaque->setAutoFillBackground(true);
-    rOpaque->setStyleSheet(u"background: #2F2F2F; color: #E8E8E8; font-size: 24pt;"_s);
+    btnSaveAsCSV = SaveButton();
+    // The search field comes first in the tab chain, ahead of the grid the base made before it:
+    // moved behind its own band, which takes focus only for this move.
+    rToolbarFilter->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(rToolbarFilter, edtFilterText);
+    rToolbarFilter->setFocusPolicy(Qt::NoFocus);
     TimerFilterText = new QTimer(this);
     TimerFilterText->setInterval(1000);
     TimerFilterText->setSingleShot(false);
 
-    connect(sgDetail->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        TUIExceptionGuard::Esegui(u"GridDateSpot.Header"_s, [this, c] { HeaderClick(c); });
-    });
     connect(edtFilterText, &QLineEdit::textEdited, this, [this] {
         if (!FFilterTextEnabled) return;
         TimerFilterText->stop();
@@ -226,26 +180,20 @@ TFrame_Grid_Date_Spot_Resources::TFrame_Grid_Date_Spot_Resources(QWidget* AOwner
         TimerFilterText->stop();
         if (FFilterTextEnabled && !FDestructorCalled) TUIExceptionGuard::Esegui(u"GridDateSpot.Filter"_s, [this] { Refresh(); });
     });
-    connect(btnSaveAsCSV, &QPushButton::clicked, this, [this] {
-        TTimerOneShot::Start(80, this, [this] { TUIExceptionGuard::Esegui(u"GridDateSpot.CSV"_s, [this] { SaveAsCSV(); }); });
-    });
+    connect(btnSaveAsCSV, &QPushButton::clicked, this, [this] { Later(80, u"CSV"_s, [this] { SaveAsCSV(); }); });
     Translate();
-    SetTitle(QString());
-    SetViewState_NotPrepared(QString());
 }
 
-TFrame_Grid_Date_Spot_Resources::~TFrame_Grid_Date_Spot_Resources() { PrimaDiChiamareFree(); }
+TFrameSR::~TFrame_Grid_Date_Spot_Resources() { PrimaDiChiamareFree(); }
 
-void TFrame_Grid_Date_Spot_Resources::PrimaDiChiamareFree() {
+void TFrameSR::PrimaDiChiamareFree() {
     if (FDestructorCalled) return;
-    FDestructorCalled = true;
-    ++FRefreshGeneration;
+    TFrame_Grid_Date_Base::PrimaDiChiamareFree();
     if (TimerFilterText) TimerFilterText->stop();
-    if (sgDetail) sgDetail->removeEventFilter(this);
     if (edtFilterText) edtFilterText->removeEventFilter(this);
 }
 
-void TFrame_Grid_Date_Spot_Resources::Translate() {
+void TFrameSR::Translate() {
     edtFilterText->setPlaceholderText(u"Cerca .."_s);
     QStringList h;
     for (int c = 0; c < KDsrColumnCount; ++c) {
@@ -257,171 +205,25 @@ void TFrame_Grid_Date_Spot_Resources::Translate() {
     FModel->SetHeaders(h);
 }
 
-QString TFrame_Grid_Date_Spot_Resources::HeaderText(int AColumn) const {
-    return FModel->headerData(AColumn, Qt::Horizontal, Qt::DisplayRole).toString();
-}
+QString TFrameSR::HeaderText(int AColumn) const { return FModel->headerData(AColumn, Qt::Horizontal, Qt::DisplayRole).toString(); }
 
-QString TFrame_Grid_Date_Spot_Resources::CellText(int ARow, int AColumn) const {
-    return FModel->data(FModel->index(ARow, AColumn), Qt::DisplayRole).toString();
-}
-
-QString TFrame_Grid_Date_Spot_Resources::OverlayText() const { return rOpaque->isVisibleTo(this) ? rOpaque->text() : QString(); }
-
-void TFrame_Grid_Date_Spot_Resources::SetTitle(const QString& AText) {
-    txtTitle->setText(AText);
-    rTitle->setVisible(!AText.isEmpty());
-}
-
-void TFrame_Grid_Date_Spot_Resources::HideToolbars() {
-    RemoveFocus();
-    rToolbarFilter->hide();
-    rToobarBottom->hide();
-    sgDetail->setFrameShape(QFrame::NoFrame);
-}
-
-void TFrame_Grid_Date_Spot_Resources::RemoveFocus() {
+void TFrameSR::RemoveFocus() {
     edtFilterText->clearFocus();
-    if (QWidget* f = QApplication::focusWidget(); f && (f == this || isAncestorOf(f))) f->clearFocus();
+    TFrame_Grid_Date_Base::RemoveFocus();
 }
 
-void TFrame_Grid_Date_Spot_Resources::SetViewState_NotPrepared(const QString& AText) {
-    FState_NotPrepared_Text = AText;
-    SetViewState(TView_Grid_Date_Spot_Resources_State::vgdsrs_NonAggiornato);
+DsrOB TFrameSR::ColumnOrder(int AColumn) const {
+    return AColumn < 0 || AColumn >= KDsrColumnCount ? DsrOB::gdsr_ob_None : KDsrColumns[AColumn].Order;
 }
 
-void TFrame_Grid_Date_Spot_Resources::SetViewState_Preparing() {
-    SetViewState(TView_Grid_Date_Spot_Resources_State::vgdsrs_AggiornamentoInCorso);
-}
+void TFrameSR::SetModelRows(TGrid_Date_Spot_Resources_RowArray ARows) { FModel->SetRows(std::move(ARows)); }
 
-void TFrame_Grid_Date_Spot_Resources::SetViewState_NoData(const QString& AText) {
-    FState_Prepared_NoData_Text = AText;
-    SetViewState(TView_Grid_Date_Spot_Resources_State::vgdsrs_Aggiornato_NoData);
-}
-
-void TFrame_Grid_Date_Spot_Resources::SetViewState(TView_Grid_Date_Spot_Resources_State AState) {
-    FViewState = AState;
-    const QString def = u"Allestimenti ai posti"_s;
-    switch (AState) {
-    case TView_Grid_Date_Spot_Resources_State::vgdsrs_NonAggiornato:
-        rOpaque->setText(FState_NotPrepared_Text.isEmpty() ? def : FState_NotPrepared_Text);
-        break;
-    case TView_Grid_Date_Spot_Resources_State::vgdsrs_AggiornamentoInCorso: rOpaque->setText(u"Preparazione in corso"_s); break;
-    case TView_Grid_Date_Spot_Resources_State::vgdsrs_Aggiornato:
-        rOpaque->hide();
-        return;
-    case TView_Grid_Date_Spot_Resources_State::vgdsrs_Aggiornato_NoData:
-        rOpaque->setText((FState_Prepared_NoData_Text.isEmpty() ? def : FState_Prepared_NoData_Text) +
-                         u"\n\nQuesto elenco è vuoto.\nQuando saranno disponibili i dati saranno mostrati qui."_s);
-        break;
-    default: throw Exception(u"Error Message"_s);
-    }
-    rOpaque->setGeometry(rect());
-    rOpaque->raise();
-    rOpaque->show();
-}
-
-void TFrame_Grid_Date_Spot_Resources::resizeEvent(QResizeEvent* AEvent) {
-    QWidget::resizeEvent(AEvent);
-    rOpaque->setGeometry(rect());
-}
-
-void TFrame_Grid_Date_Spot_Resources::Prepare(std::shared_ptr<const TGrid_Date_Spot_Resources_RowVMs> ARowVMs) {
-    // The grid lets go of the rows it shows before their list may go.
-    FModel->SetRows({});
-    FSortedArray.clear();
-    FRowVMs = std::move(ARowVMs);
-    ++FRefreshGeneration;
-    FRefreshRunning = false;
-    if (!FRowVMs) {
-        FModel->SetRows({});
-        SetViewState_NotPrepared(QString());
-        return;
-    }
-    if (FRowVMs->Count() == 0) {
-        FModel->SetRows({});
-        SetViewState(TView_Grid_Date_Spot_Resources_State::vgdsrs_Aggiornato_NoData);
-        sgDetail->setEnabled(false);
-        return;
-    }
+void TFrameSR::BeforeShowingRows() {
     FSaveGridViewportPosition = sgDetail->horizontalScrollBar()->value();
     FNeedRestoreGridViewportPosition = true;
-    SetViewState(TView_Grid_Date_Spot_Resources_State::vgdsrs_Aggiornato);
-    Refresh();
 }
 
-void TFrame_Grid_Date_Spot_Resources::Clear() {
-    ++FRefreshGeneration;
-    FRefreshRunning = false;
-    FModel->SetRows({});
-    FSortedArray.clear();
-    FRowVMs.reset();
-    SetViewState_NotPrepared(QString());
-}
-
-void TFrame_Grid_Date_Spot_Resources::HeaderClick(int AColumn) {
-    if (AColumn < 0 || AColumn >= KDsrColumnCount) return;
-    const DsrOB o = KDsrColumns[AColumn].Order;
-    if (o == DsrOB::gdsr_ob_None) return;
-    if (o == FOrderBy)
-        FOrderBy_ASC = !FOrderBy_ASC;
-    else {
-        FOrderBy = o;
-        FOrderBy_ASC = true;
-    }
-    TTimerOneShot::Start(80, this, [this] {
-        if (!FDestructorCalled) TUIExceptionGuard::Esegui(u"GridDateSpot.Sort"_s, [this] { Refresh(); });
-    });
-}
-
-void TFrame_Grid_Date_Spot_Resources::Refresh() {
-    if (FDestructorCalled) return;
-    const QString filtro = edtFilterText->text().trimmed();
-    FFilterTextEnabled = false;
-    txtRowCount_FilterInfo->setText(u".."_s);
-    FSortedArray.clear();
-    if (FOrderBy == DsrOB::gdsr_ob_None) {
-        FOrderBy = DsrOB::gdsr_ob_ObservedDate;
-        FOrderBy_ASC = true;
-    }
-    Translate();
-    const std::shared_ptr<const TGrid_Date_Spot_Resources_RowVMs> rows = FRowVMs;
-    if (!rows) return;
-    const uint64_t g = ++FRefreshGeneration;
-    FRefreshRunning = true;
-    const DsrOB ob = FOrderBy;
-    const bool asc = FOrderBy_ASC;
-    QPointer<TFrame_Grid_Date_Spot_Resources> self(this);
-    QThreadPool::globalInstance()->start([self, rows, filtro, ob, asc, g] {
-        TGrid_Date_Spot_Resources_RowArray a;
-        QString errore;
-        try {
-            a = rows->GetSortedArray(filtro, ob, asc);
-        } catch (const std::exception& e) {
-            errore = ExceptionMessageText(e);
-        }
-        QMetaObject::invokeMethod(qApp, [self, rows, a, filtro, g, errore] {
-            // Only the newest request lands; the rows it points into are those still shown.
-            if (!self || self->FDestructorCalled || self->FRefreshGeneration != g || self->FRowVMs != rows) return;
-            self->FRefreshRunning = false;
-            if (!errore.isEmpty()) TDialogService::Get()->MostraMessaggio(errore);
-            const int n = int(a.size());
-            QString info = n == 0 ? u"0 posti visualizzati."_s : n == 1 ? u"1 posto visualizzato."_s : u"%1 posti visualizzati."_s.arg(n);
-            if (!filtro.isEmpty()) info += u" E' applicato un filtro."_s;
-            self->txtRowCount_FilterInfo->setText(info);
-            self->Fill(a);
-            self->edtFilterText->setEnabled(true);
-            self->sgDetail->setEnabled(true);
-            self->FFilterTextEnabled = true;
-        }, Qt::QueuedConnection);
-    });
-}
-
-void TFrame_Grid_Date_Spot_Resources::Fill(TGrid_Date_Spot_Resources_RowArray AArray) {
-    FSortedArray = AArray;
-    FModel->SetRows(std::move(AArray));
-    if (FSortedArray.isEmpty()) return;
-    sgDetail->setCurrentIndex(FModel->index(0, 0));
-    sgDetail->scrollToTop();
+void TFrameSR::AfterFill() {
     if (FNeedRestoreGridViewportPosition) {
         FNeedRestoreGridViewportPosition = false;
         sgDetail->horizontalScrollBar()->setValue(FSaveGridViewportPosition);
@@ -429,54 +231,55 @@ void TFrame_Grid_Date_Spot_Resources::Fill(TGrid_Date_Spot_Resources_RowArray AA
     sgDetail->viewport()->update();
 }
 
-void TFrame_Grid_Date_Spot_Resources::SaveAsCSV() {
-    QString path;
-    if (!TCSVSaveDialogHelper::ShowModal_Ext(u"Esporta dati"_s,
-                                             TCSVSaveDialogHelper::GetSuggestedFileNameCSV(TGrid_Date_Spot_Resources_Export::SuggestedBaseName()),
-                                             path))
-        return;
-    // The rows shown, kept alive with the list that owns them for as long as the task writes.
-    const std::shared_ptr<const TGrid_Date_Spot_Resources_RowVMs> owner = FRowVMs;
-    const TGrid_Date_Spot_Resources_RowArray rows = FSortedArray;
-    QPointer<TFrame_Grid_Date_Spot_Resources> self(this);
-    QThreadPool::globalInstance()->start([self, owner, rows, path] {
-        QString errore;
-        if (TGrid_Date_Spot_Resources_Export::SaveToFile(owner, rows, path, errore)) return;
-        QMetaObject::invokeMethod(qApp, [self, errore] {
-            if (!self || self->FDestructorCalled) return;
-            if (self->FShowMessage) self->FShowMessage(errore);
-            else TDialogService::Get()->MostraMessaggio(errore);
-        }, Qt::QueuedConnection);
-    });
+void TFrameSR::Refresh() {
+    if (FDestructorCalled) return;
+    const QString filtro = edtFilterText->text().trimmed();
+    FFilterTextEnabled = false;
+    if (!BeginRefresh()) return;
+    Translate();
+    const std::shared_ptr<const TGrid_Date_Spot_Resources_RowVMs> rows = FRowVMs;
+    if (!rows) return;
+    auto sorted = std::make_shared<TGrid_Date_Spot_Resources_RowArray>();
+    StartNewestTask([rows, sorted, filtro, ob = FOrderBy, asc = FOrderBy_ASC] { *sorted = rows->GetSortedArray(filtro, ob, asc); },
+                    [this, sorted, filtro] {
+                        const int n = int(sorted->size());
+                        QString info = n == 0 ? u"0 posti visualizzati."_s : n == 1 ? u"1 posto visualizzato."_s : u"%1 posti visualizzati."_s.arg(n);
+                        if (!filtro.isEmpty()) info += u" E' applicato un filtro."_s;
+                        txtRowCount_FilterInfo->setText(info);
+                        Fill(*sorted);
+                        edtFilterText->setEnabled(true);
+                        sgDetail->setEnabled(true);
+                        FFilterTextEnabled = true;
+                    });
 }
 
-bool TFrame_Grid_Date_Spot_Resources::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AEvent->type() == QEvent::KeyPress) {
+void TFrameSR::SaveAsCSV() {
+    // The rows shown, kept alive with the list that owns them for as long as the task writes.
+    SaveShownRows(TGrid_Date_Spot_Resources_Export::SuggestedBaseName(),
+                  [owner = FRowVMs, rows = FSortedArray](const QString& APath, QString& AErrorText) {
+                      return TGrid_Date_Spot_Resources_Export::SaveToFile(owner, rows, APath, AErrorText);
+                  });
+}
+
+bool TFrameSR::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == edtFilterText && AEvent->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(AEvent);
-        if (AWatched == sgDetail) {
-            const int c = sgDetail->currentIndex().column();
-            if ((k->key() == Qt::Key_Left && c == 0) || (k->key() == Qt::Key_Right && c == KDsrColumnCount - 1)) return true;
-        } else if (AWatched == edtFilterText) {
-            if (k->key() == Qt::Key_Escape) {
-                TTimerOneShot::Start(50, this, [this] {
-                    if (FDestructorCalled) return;
-                    FFilterTextEnabled = false;
-                    TimerFilterText->stop();
-                    edtFilterText->clear();
-                    edtFilterText->clearFocus();
-                    TUIExceptionGuard::Esegui(u"GridDateSpot.Esc"_s, [this] { Refresh(); });
-                });
-                return true;
-            }
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (k->key() == Qt::Key_Escape) {
+            Later(50, u"Esc"_s, [this] {
                 FFilterTextEnabled = false;
                 TimerFilterText->stop();
-                TTimerOneShot::Start(50, this, [this] {
-                    if (!FDestructorCalled) TUIExceptionGuard::Esegui(u"GridDateSpot.Enter"_s, [this] { Refresh(); });
-                });
-                return true;
-            }
+                edtFilterText->clear();
+                edtFilterText->clearFocus();
+                Refresh();
+            });
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            FFilterTextEnabled = false;
+            TimerFilterText->stop();
+            Later(50, u"Enter"_s, [this] { Refresh(); });
+            return true;
         }
     }
-    return QWidget::eventFilter(AWatched, AEvent);
+    return TFrame_Grid_Date_Base::eventFilter(AWatched, AEvent);
 }

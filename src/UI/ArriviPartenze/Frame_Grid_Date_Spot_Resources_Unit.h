@@ -4,25 +4,13 @@
 // and saved as a CSV file of the rows shown (whole or not at all; a failure names its reason).
 // The rows list is shared with the host and never changes while shown. Main thread only.
 
-#include <QWidget>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
+#include "ArriviPartenze/Frame_Grid_Date_Base_Unit.h"
 #include "Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableView;
 class QTimer;
-
-enum class TView_Grid_Date_Spot_Resources_State : uint8_t {
-    vgdsrs_NonAggiornato = 0,
-    vgdsrs_AggiornamentoInCorso = 1,
-    vgdsrs_Aggiornato = 2,
-    vgdsrs_Aggiornato_NoData = 3,
-};
 
 enum class TView_Grid_Date_Spot_Resources_ColumnId : uint8_t {
     vgdpr_cid_NotSpecified = 0,
@@ -49,75 +37,43 @@ enum class TView_Grid_Date_Spot_Resources_ColumnId : uint8_t {
 
 namespace Frame_Grid_Date_Spot_Resources_Unit {
 class TRowsTableModel;
-}
+using TRows = TFrame_Grid_Date_Rows<TGrid_Date_Spot_Resources_RowVMs, TGrid_Date_Spot_Resources_RowArray, TGrid_Date_Spot_Resources_OrderBy,
+                                    TGrid_Date_Spot_Resources_OrderBy::gdsr_ob_None, TGrid_Date_Spot_Resources_OrderBy::gdsr_ob_ObservedDate>;
+}  // namespace Frame_Grid_Date_Spot_Resources_Unit
 
-class TFrame_Grid_Date_Spot_Resources : public QWidget {
+class TFrame_Grid_Date_Spot_Resources : public Frame_Grid_Date_Spot_Resources_Unit::TRows {
 public:
     explicit TFrame_Grid_Date_Spot_Resources(QWidget* AOwner = nullptr);
     ~TFrame_Grid_Date_Spot_Resources() override;
 
-    void Prepare(std::shared_ptr<const TGrid_Date_Spot_Resources_RowVMs> ARowVMs);
-    void Clear();
-    void SetViewState_NotPrepared(const QString& AText);
-    void SetViewState_Preparing();
-    void SetViewState_NoData(const QString& AText);
-    void SetTitle(const QString& AText);
-    void HideToolbars();
-    void RemoveFocus();
+    void RemoveFocus() override;
     void Translate();
-    void PrimaDiChiamareFree();
+    void PrimaDiChiamareFree() override;
 
-    // A header click on that grid column: same order flips, another sorts ascending.
-    void HeaderClick(int AColumn);
     // Filter and sort on a task; the newest request lands.
-    void Refresh();
+    void Refresh() override;
     // Asks for the file, then writes the rows shown on a task.
     void SaveAsCSV();
 
-    TView_Grid_Date_Spot_Resources_State ViewState() const { return FViewState; }
-    TGrid_Date_Spot_Resources_OrderBy OrderBy() const { return FOrderBy; }
-    bool OrderBy_ASC() const { return FOrderBy_ASC; }
-    const TGrid_Date_Spot_Resources_RowArray& SortedArray() const { return FSortedArray; }
-    bool RefreshRunning() const { return FRefreshRunning; }
-    QString CellText(int ARow, int AColumn) const;
+    TView_Grid_Date_Spot_Resources_State ViewState() const { return GridViewState(); }
     QString HeaderText(int AColumn) const;
-    QString OverlayText() const;
     static int ColumnCount();
 
-    std::function<void(const QString&)> FShowMessage;
-
-    QLabel* txtTitle = nullptr;
-    QWidget* rTitle = nullptr;
-    QWidget* rToolbarFilter = nullptr;
     QLineEdit* edtFilterText = nullptr;
     QLabel* txtDiffInfo = nullptr;
-    QTableView* sgDetail = nullptr;
-    QWidget* rToobarBottom = nullptr;
-    QLabel* txtRowCount_FilterInfo = nullptr;
     QPushButton* btnSaveAsCSV = nullptr;
-    QLabel* rOpaque = nullptr;
     QTimer* TimerFilterText = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    TGrid_Date_Spot_Resources_OrderBy ColumnOrder(int AColumn) const override;
+    void SetModelRows(TGrid_Date_Spot_Resources_RowArray ARows) override;
+    void BeforeShowingRows() override;
+    void AfterFill() override;
 
 private:
-    void SetViewState(TView_Grid_Date_Spot_Resources_State AState);
-    void Fill(TGrid_Date_Spot_Resources_RowArray AArray);
-
-    TView_Grid_Date_Spot_Resources_State FViewState = TView_Grid_Date_Spot_Resources_State::vgdsrs_NonAggiornato;
-    bool FDestructorCalled = false;
-    QString FState_NotPrepared_Text;
-    QString FState_Prepared_NoData_Text;
-    std::shared_ptr<const TGrid_Date_Spot_Resources_RowVMs> FRowVMs;
-    TGrid_Date_Spot_Resources_OrderBy FOrderBy = TGrid_Date_Spot_Resources_OrderBy::gdsr_ob_None;
-    bool FOrderBy_ASC = false;
     bool FFilterTextEnabled = false;
-    bool FRefreshRunning = false;
-    uint64_t FRefreshGeneration = 0;
     int FSaveGridViewportPosition = 0;
     bool FNeedRestoreGridViewportPosition = false;
-    TGrid_Date_Spot_Resources_RowArray FSortedArray;
     Frame_Grid_Date_Spot_Resources_Unit::TRowsTableModel* FModel = nullptr;
 };

@@ -1,7 +1,8 @@
 // The grid of spots with their equipment day by day and the grid of bookings and guests per date:
 // rows shown after the sort on a task (only the newest lands), a header click that flips the
 // order, the search that narrows the rows, and the CSV exports read back with Python's csv module
-// (a guest whose name holds a quote and a semicolon, an empty export, a read-only folder reported).
+// (a guest whose name holds a quote and a semicolon, an empty export, a read-only folder reported),
+// and what both grids share: the overlay of each state, the arrow keys, the tab chain.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include "../../support/ReadOnlyFolder.h"
@@ -271,6 +274,109 @@ TEST_F(GrigliaOspiti, TheExportIsWholeAndNamedFromElenco) {
     EXPECT_EQ(rows[0].toArray().size(), 6);
     EXPECT_EQ(rows[0].toArray()[2].toString(), u"Prenotazioni"_s);
     EXPECT_EQ(rows[1].toArray()[3].toString(), u"5"_s);
+}
+
+// Both grids share their bands, overlay and keys: the same overlay text for each state, the
+// arrows kept inside the grid at its first and last column, and no sort landing once the frame
+// began to be destroyed.
+template <class TFrame>
+void CheckSharedBehaviour(TFrame& f, int a_lastColumn) {
+    f.resize(900, 400);
+    f.show();
+    const QString vuoto = u"\n\nQuesto elenco è vuoto.\nQuando saranno disponibili i dati saranno mostrati qui."_s;
+    struct TCaso {
+        std::function<void()> Azione;
+        QString Atteso;
+    };
+    const TCaso casi[] = {
+        {[&] { f.SetViewState_NotPrepared(QString()); }, u"Allestimenti ai posti"_s},
+        {[&] { f.SetViewState_NotPrepared(u"Scegli un giorno"_s); }, u"Scegli un giorno"_s},
+        {[&] { f.SetViewState_Preparing(); }, u"Preparazione in corso"_s},
+        {[&] { f.SetViewState_NoData(QString()); }, u"Allestimenti ai posti"_s + vuoto},
+        {[&] { f.SetViewState_NoData(u"Nessun ospite"_s); }, u"Nessun ospite"_s + vuoto},
+    };
+    for (const TCaso& c : casi) {
+        c.Azione();
+        EXPECT_EQ(f.OverlayText(), c.Atteso);
+        EXPECT_EQ(f.rOpaque->geometry(), f.rect());
+    }
+    f.SetTitle(u"Titolo"_s);
+    EXPECT_TRUE(f.rTitle->isVisibleTo(&f));
+    f.SetTitle(QString());
+    EXPECT_FALSE(f.rTitle->isVisibleTo(&f));
+    f.HideToolbars();
+    EXPECT_FALSE(f.rToolbarFilter->isVisibleTo(&f));
+    EXPECT_FALSE(f.rToobarBottom->isVisibleTo(&f));
+
+    // Left on the first column and Right on the last stay in the grid; Right elsewhere moves.
+    QAbstractItemModel* m = f.sgDetail->model();
+    ASSERT_GT(m->rowCount(), 0);
+    f.sgDetail->setFocus();
+    f.sgDetail->setCurrentIndex(m->index(0, 0));
+    QTest::keyClick(f.sgDetail, Qt::Key_Left);
+    EXPECT_EQ(f.sgDetail->currentIndex().column(), 0);
+    QTest::keyClick(f.sgDetail, Qt::Key_Right);
+    EXPECT_EQ(f.sgDetail->currentIndex().column(), 1);
+    f.sgDetail->setCurrentIndex(m->index(0, a_lastColumn));
+    QTest::keyClick(f.sgDetail, Qt::Key_Right);
+    EXPECT_EQ(f.sgDetail->currentIndex().column(), a_lastColumn);
+
+    // A sort asked for just before the frame's end never lands.
+    f.HeaderClick(1);
+    f.Refresh();
+    ASSERT_TRUE(f.RefreshRunning());
+    f.PrimaDiChiamareFree();
+    QTest::qWait(150);
+    EXPECT_TRUE(f.SortedArray().isEmpty());
+}
+
+TEST_F(GrigliaOspiti, SharesTheOverlayTheKeysAndTheEndOfTheSpotsGrid) {
+    {
+        TFrame_Grid_Date_BookingsCount_GuestsCount f;
+        f.Prepare(Lines());
+        Wait([&] { return !f.RefreshRunning() && f.SortedArray().size() == 2; });
+        EXPECT_EQ(f.ViewState(), TFrame_Grid_Date_BookingsCount_GuestsCount::TState::vgdsrs_Aggiornato);
+        EXPECT_EQ(f.sbtnSaveToFile->text(), u"Esporta"_s);
+        EXPECT_EQ(f.rToolbarFilter->height(), 24);
+        CheckSharedBehaviour(f, 5);
+    }
+    {
+        TFrame_Grid_Date_Spot_Resources f;
+        f.Prepare(Rows());
+        Wait([&] { return !f.RefreshRunning() && f.SortedArray().size() == 3; });
+        EXPECT_EQ(f.btnSaveAsCSV->text(), u"Salva in formato CSV"_s);
+        EXPECT_EQ(f.rToolbarFilter->height(), 65);
+        CheckSharedBehaviour(f, TFrame_Grid_Date_Spot_Resources::ColumnCount() - 1);
+    }
+}
+
+// The guests grid lets go of its lines when set back to not prepared; the spots grid keeps them.
+TEST_F(GrigliaOspiti, NotPreparedEmptiesOnlyTheGuestsLines) {
+    TFrame_Grid_Date_BookingsCount_GuestsCount ospiti;
+    ospiti.Prepare(Lines());
+    TFrame_Grid_Date_Spot_Resources posti;
+    posti.Prepare(Rows());
+    Wait([&] { return !ospiti.RefreshRunning() && !posti.RefreshRunning(); });
+    ASSERT_EQ(ospiti.SortedArray().size(), 2);
+    ASSERT_EQ(posti.SortedArray().size(), 3);
+    ospiti.SetViewState_NotPrepared(u" "_s);
+    posti.SetViewState_NotPrepared(u" "_s);
+    EXPECT_TRUE(ospiti.SortedArray().isEmpty());
+    EXPECT_EQ(posti.SortedArray().size(), 3);
+    EXPECT_EQ(ospiti.ViewState(), TFrame_Grid_Date_BookingsCount_GuestsCount::TState::vgdsrs_NonAggiornato);
+    EXPECT_EQ(posti.ViewState(), TView_Grid_Date_Spot_Resources_State::vgdsrs_NonAggiornato);
+}
+
+// Tab runs from the search field to the grid and on to the save button.
+TEST_F(GrigliaDataPostoRisorse, TheSearchFieldLeadsTheTabChain) {
+    TFrame_Grid_Date_Spot_Resources f;
+    QList<QWidget*> catena;
+    for (QWidget* w = f.nextInFocusChain(); w != &f; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) catena << w;
+    EXPECT_EQ(catena, (QList<QWidget*>{f.edtFilterText, f.sgDetail, f.btnSaveAsCSV}));
+    f.show();
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::focusWidget(), f.edtFilterText);
 }
 
 }  // namespace Frame_Grid_Date_Spot_Resources_Test_detail
