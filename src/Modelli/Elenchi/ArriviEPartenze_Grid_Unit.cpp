@@ -1,6 +1,5 @@
 #include "Elenchi/ArriviEPartenze_Grid_Unit.h"
 
-#include <QSaveFile>
 
 #include "Base/TCalvexa_Dati_Unit.h"
 #include "Base/TPOTipo_Unit.h"
@@ -8,6 +7,7 @@
 #include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 
@@ -231,19 +231,11 @@ bool TArriviEPartenze_Grid_Export::SaveToFile(std::shared_ptr<const TRiepilogoTo
     AErrorText.clear();
     const QByteArray bytes = Bytes(a_lines, a_includeSpots);
     a_owner.reset();
-    QSaveFile f(a_path);
-    auto errore = [&] {
-        AErrorText = Format(u"Impossibile scrivere il file %s: %s"_s, {a_path, f.errorString()});
-        return false;
-    };
-    if (!f.open(QIODevice::WriteOnly)) return errore();
-    if (f.write(bytes) != bytes.size()) {
-        errore();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) return errore();
-    return true;
+    // Whole or not at all: the earlier file stays as it was on a failure.
+    QString reason;
+    if (TQBX_JsonRWBase::WriteFile_Atomically(a_path, bytes, reason)) return true;
+    AErrorText = Format(u"Impossibile scrivere il file %s: %s"_s, {a_path, reason});
+    return false;
 }
 
 QString TBeachNameCache::GetBeachName(const QString& ABeachId) {

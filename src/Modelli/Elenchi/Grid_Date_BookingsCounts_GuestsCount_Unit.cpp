@@ -1,6 +1,5 @@
 #include "Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <mutex>
 
@@ -9,6 +8,7 @@
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -261,17 +261,9 @@ bool TGrid_Date_BookingsCounts_GuestsCount_Export::SaveToFile(
     AErrorText.clear();
     const QByteArray bytes = Bytes(ALines);
     AOwner.reset();
-    QSaveFile f(APath);
-    auto errore = [&] {
-        AErrorText = Format(u"Impossibile scrivere il file %s: %s"_s, {APath, f.errorString()});
-        return false;
-    };
-    if (!f.open(QIODevice::WriteOnly)) return errore();
-    if (f.write(bytes) != bytes.size()) {
-        errore();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) return errore();
-    return true;
+    // Whole or not at all: the earlier file stays as it was on a failure.
+    QString reason;
+    if (TQBX_JsonRWBase::WriteFile_Atomically(APath, bytes, reason)) return true;
+    AErrorText = Format(u"Impossibile scrivere il file %s: %s"_s, {APath, reason});
+    return false;
 }

@@ -1,10 +1,10 @@
 #include "Elenchi/Grid_Date_Spot_Resources_Export_Unit.h"
 
-#include <QSaveFile>
 
 #include "Base/TCalvexa_Dati_Unit.h"
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 #include "FormatDateTime_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -122,17 +122,9 @@ bool TGrid_Date_Spot_Resources_Export::SaveToFile(std::shared_ptr<const TGrid_Da
     AErrorText.clear();
     const QByteArray bytes = Bytes(ARows);
     AOwner.reset();
-    QSaveFile f(APath);
-    auto errore = [&] {
-        AErrorText = Format(u"Impossibile scrivere il file %s: %s"_s, {APath, f.errorString()});
-        return false;
-    };
-    if (!f.open(QIODevice::WriteOnly)) return errore();
-    if (f.write(bytes) != bytes.size()) {
-        errore();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) return errore();
-    return true;
+    // Whole or not at all: the earlier file stays as it was on a failure.
+    QString reason;
+    if (TQBX_JsonRWBase::WriteFile_Atomically(APath, bytes, reason)) return true;
+    AErrorText = Format(u"Impossibile scrivere il file %s: %s"_s, {APath, reason});
+    return false;
 }
