@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QThreadPool>
 #include <QTimer>
@@ -26,6 +28,24 @@
 #include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The search field's lens, drawn: the fonts at hand have no magnifier glyph.
+QPixmap LenteDiRicerca(qreal a_dpr) {
+    const int lato = 18;
+    QPixmap p(QSize(lato, lato) * a_dpr);
+    p.setDevicePixelRatio(a_dpr);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0xFF777777), 2, Qt::SolidLine, Qt::RoundCap));
+    g.drawEllipse(QRectF(2, 2, 10, 10));
+    g.drawLine(QPointF(11, 11), QPointF(16, 16));
+    return p;
+}
+
+}  // namespace
 
 TFrame_LeftBar_ListView_Base::TFrame_LeftBar_ListView_Base(QWidget* a_owner, const QString& a_nomeUso)
     : QWidget(a_owner), FNomeUso(a_nomeUso), FConsegna(std::make_shared<TConsegnaAlFrame>(this)) {}
@@ -108,7 +128,10 @@ void TFrame_LeftBar_ListView_Base::Costruisci_Inizio(int a_altezza, const QStrin
     Costruisci_Riga(rSearch, u"rSearch"_s, 50);
     auto* hs = new QHBoxLayout(rSearch);
     hs->setContentsMargins(10, 8, 10, 8);
-    hs->addWidget(new QLabel(u"\U0001F50D"_s, rSearch));
+    auto* lente = new QLabel(rSearch);
+    lente->setObjectName(u"imgSearch"_s);
+    lente->setPixmap(LenteDiRicerca(rSearch->devicePixelRatioF()));
+    hs->addWidget(lente);
     edtFilter = new QLineEdit(rSearch);
     edtFilter->setObjectName(u"edtFilter"_s);
     edtFilter->setPlaceholderText(u"Cerca"_s);
@@ -179,7 +202,7 @@ void TFrame_LeftBar_ListView_Base::Costruisci_Barra(const TSuggerimentiBarra& a_
     sbtnSelectedRow_Down->setAutoRepeat(true);
     ht->addStretch(1);
     sbtnUpdate = pulsante(u"sbtnUpdate"_s, u"\u21BB"_s, u"Aggiorna l'elenco, leggendo i dati dal dabatase"_s);
-    sbtnLegend = pulsante(u"sbtnLegend"_s, u"\u24D8"_s, u"Mostra il significato dei simboli utilizzati in questo elenco"_s);
+    sbtnLegend = pulsante(u"sbtnLegend"_s, u"\u2139"_s, u"Mostra il significato dei simboli utilizzati in questo elenco"_s);
     QFont fb = sbtnUpdate->font();
     fb.setPixelSize(22);
     sbtnUpdate->setFont(fb);

@@ -23,6 +23,7 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
+#include "CommandWalk_TestSupport.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
@@ -56,6 +57,7 @@ using namespace Qt::StringLiterals;
 namespace CommandWalk_Test_detail {
 
 using namespace strada_banco_test;
+using namespace command_walk_test;
 
 namespace {
 
@@ -70,34 +72,8 @@ struct TRiga {
     const char* Motivo;
 };
 
-QString NomeClasse(const QObject* a_o) {
-    int st = 0;
-    char* d = abi::__cxa_demangle(typeid(*a_o).name(), nullptr, nullptr, &st);
-    QString n = st == 0 && d ? QString::fromLatin1(d) : QString::fromLatin1(typeid(*a_o).name());
-    std::free(d);
-    return n;
-}
 
-QList<QWidget*> TuttiVisibili() {
-    QList<QWidget*> r;
-    for (QWidget* t : QApplication::topLevelWidgets()) {
-        if (!t->isVisible()) continue;
-        r << t;
-        for (QWidget* c : t->findChildren<QWidget*>())
-            if (c->isVisible()) r << c;
-    }
-    return r;
-}
 
-QAbstractButton* PulsanteChiudi(QWidget* a_schermo, const QString& a_testo) {
-    for (QAbstractButton* b : a_schermo->findChildren<QAbstractButton*>()) {
-        if (!b->isVisible()) continue;
-        if (b->text().trimmed().compare(a_testo, Qt::CaseInsensitive) == 0 || b->objectName() == a_testo ||
-            b->toolTip() == a_testo)
-            return b;
-    }
-    return nullptr;
-}
 
 QString Pulsanti(QWidget* a_schermo) {
     QStringList r;
@@ -106,41 +82,8 @@ QString Pulsanti(QWidget* a_schermo) {
     return r.join(u' ');
 }
 
-class CommandWalk : public ::testing::Test {
+class CommandWalk : public command_walk_test::TCommandWalkFixture {
 protected:
-    void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        qputenv("CALVEXA_NO_MAXIMIZE", "1");
-        TClock::SetFixedNow(DateTimeCore::EncodeDate(2024, 7, 10) + 10.5 / 24);
-        FDocs = std::make_unique<TTempDocumentsFolder>();
-        ASSERT_TRUE(FDocs->IsValid());
-        ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
-        TServicesRegistrationHelper::InizializzaUnit();
-        FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
-        FDialogo->Risposta = true;
-        TDialogService::Install(FDialogo);
-        (void)TPassword_Controller::Instance()->DeassociaUtente();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-    }
-    void TearDown() override {
-        if (FForm) {
-            FDialogo->Risposta = true;
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t != FForm.get() && t->isVisible()) t->hide();
-            (void)FForm->close();
-            FForm.reset();
-        }
-        SetApplicationTerminating(false);
-        TPOS_SharedViewController::ViewDispose();
-        (void)TPassword_Controller::Instance()->DeassociaUtente();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        TDialogService::Install(nullptr);
-        Main_AnnullaRegistrazioniGlobali();
-        FDocs.reset();
-        TClock::SetFixedNow(0);
-        qunsetenv("CALVEXA_NO_MAXIMIZE");
-    }
 
     bool Avvia() {
         FForm = std::make_unique<TForm1>();
@@ -180,9 +123,6 @@ protected:
     // One command: pressed, its screen on show, closed through its own button.
     void Comando(const TMainComando& a_c, bool a_livelloA, QStringList& a_esiti);
 
-    std::unique_ptr<TTempDocumentsFolder> FDocs;
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo;
-    std::unique_ptr<TForm1> FForm;
 };
 
 
@@ -235,12 +175,6 @@ const TRiga* RigaDi(int32_t a_id) {
     return nullptr;
 }
 
-// The visible widget of that class (not among a_prima), or null.
-QWidget* SchermoVisibile(const QString& a_classe, const QSet<QWidget*>& a_prima) {
-    for (QWidget* w : TuttiVisibili())
-        if (!a_prima.contains(w) && NomeClasse(w) == a_classe) return w;
-    return nullptr;
-}
 
 
 void CommandWalk::Percorri(bool a_livelloA) {
