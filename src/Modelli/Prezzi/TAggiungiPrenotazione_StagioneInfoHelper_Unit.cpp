@@ -71,7 +71,7 @@ std::shared_ptr<const TStagioneEspansa_List> TStagioni_Factory::GetStagioni_Ordi
         std::shared_ptr<const TStagioneEspansa_List> Lista;
     };
     thread_local TCache cache;
-    if (!cache.Lista || cache.Indirizzo != stagioni.get() || cache.Fonte.expired() != !stagioni) {
+    if (!cache.Lista || cache.Indirizzo != stagioni.get() || (stagioni && cache.Fonte.expired())) {
         cache.Lista = std::make_shared<const TStagioneEspansa_List>(stagioni.get());
         cache.Fonte = stagioni;
         cache.Indirizzo = stagioni.get();

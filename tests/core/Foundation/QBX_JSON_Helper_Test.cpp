@@ -10,6 +10,7 @@
 #include "Exception_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
+#include "../../support/ReadOnlyFolder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -861,10 +862,13 @@ TEST(JsonRWBase, WriteFileAtomicallyWithAReasonWritesTheBytesOrLeavesTheEarlierF
     EXPECT_EQ(FileBytes(path), QByteArray("first"));
 
     // A folder that cannot take the new file: false with the system's reason, the old file whole.
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool written = TQBX_JsonRWBase::WriteFile_Atomically(path, QByteArray("second"), reason);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (written) GTEST_SKIP() << "running with rights that ignore a read-only folder";
+    bool written = false;
+    {
+        const test_support::TReadOnlyFolder closed(dir.path());
+        if (closed.Writable()) GTEST_SKIP() << "this machine cannot close a folder to its user";
+        written = TQBX_JsonRWBase::WriteFile_Atomically(path, QByteArray("second"), reason);
+    }
+    EXPECT_FALSE(written);
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_NE(reason, u"Unknown error"_s);
     EXPECT_EQ(FileBytes(path), QByteArray("first"));
