@@ -178,7 +178,7 @@ TEST_F(BeachViewReadingResult, AStoreReportedByTheControllerUpdatesOnlyTheBookin
     fresca->GeneraStatoOccupazione(&disegno, 4);
     fresca->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
     TBeachView_ReadResult_Lettura attesa(fresca, 4);
-    for (const QString cella : {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s, u"{A4}"_s}) {
+    for (const QString& cella : {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s, u"{A4}"_s}) {
         SCOPED_TRACE(cella.toStdString());
         EXPECT_EQ(Stato(*r, cella), Stato(attesa, cella));
         TDisegnaSpiaggia_SpotBookingInfo a, b;

@@ -239,11 +239,11 @@ TEST(EscPosStatus, AutomaticStatusBack) {
     const Case cases[] = {
         {"all clear", "10000000", true, false, false, false, false},
         {"offline, cutter error, paper near end and end", "18080F00", true, true, true, true, true},
-        {"first byte without bit 4", "00000000", false},
-        {"first byte with bit 0", "11000000", false},
-        {"second byte with bit 7", "10800000", false},
-        {"fourth byte with bit 4", "10000010", false},
-        {"too short", "100000", false},
+        {"first byte without bit 4", "00000000", false, false, false, false, false},
+        {"first byte with bit 0", "11000000", false, false, false, false, false},
+        {"second byte with bit 7", "10800000", false, false, false, false, false},
+        {"fourth byte with bit 4", "10000010", false, false, false, false, false},
+        {"too short", "100000", false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -50,7 +50,7 @@ protected:
         s->SetNome(u"Giugno"_s);
         s->SetDataDa(DateTimeCore::EncodeDate(2030, 6, 1));
         s->SetDataA(DateTimeCore::EncodeDate(2030, 6, 30));
-        e.Stagioni->Add(std::move(s));
+        EXPECT_TRUE(e.Stagioni->Add(std::move(s)));
         TCalvexa::Instance().SostituisciElenchi(std::move(e));
         Pacchetto.SetPacchettoId(u"{PK}"_s);
         Pacchetto.SetNome(u"Standard"_s);

@@ -28,7 +28,7 @@ protected:
     void Click(int a_index) { QTest::mouseClick(FFrame->Buttons[size_t(a_index)], Qt::LeftButton); }
     // Lets the delayed handling run.
     void Settle() {
-        QTest::qWaitFor([&] { return !FFrame->ClickPending(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !FFrame->ClickPending(); }, 2000);
         QTest::qWait(20);
     }
     std::array<bool, 4> Flags() const {

@@ -63,8 +63,8 @@ protected:
         TClock::SetFixedNow(DateTimeCore::EncodeDate(2030, 2, 10) + 0.5);  // in no season
         TCalvexa_NuoviElenchi e;
         e.Stagioni = std::make_unique<TStagioni>();
-        e.Stagioni->Add(Stagione(u"{S-LUG}"_s, u"Luglio"_s, 7));
-        e.Stagioni->Add(Stagione(u"{S-GIU}"_s, u"Giugno"_s, 6));
+        EXPECT_TRUE(e.Stagioni->Add(Stagione(u"{S-LUG}"_s, u"Luglio"_s, 7)));
+        EXPECT_TRUE(e.Stagioni->Add(Stagione(u"{S-GIU}"_s, u"Giugno"_s, 6)));
         TCalvexa::Instance().SostituisciElenchi(std::move(e));
         e = TCalvexa_NuoviElenchi();
         e.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
@@ -72,9 +72,9 @@ protected:
         (void)TListino_Factory::CreaListino_In(fonte->PrezzoNuovo(), u"{SP1}"_s, true, true, true);
         fonte->PrezzoNuovo()->SetListinoNome(u"Listino della fonte"_s);
         (void)fonte->PrezzoNuovo()->GetItem_PerStagione(u"{S-GIU}"_s)->FileEGiorni()->ScriviCella(0, 0, true, Currency::FromInt64(42));
-        e.Pacchetti->Add(std::move(fonte));
-        e.Pacchetti->Add(Pacchetto(u"{PK-ALTRA}"_s, u"Altra spiaggia"_s, u"{SP2}"_s));
-        e.Pacchetti->Add(Pacchetto(u"{PK-QUESTO}"_s, u"Questo"_s, u"{SP1}"_s));
+        EXPECT_TRUE(e.Pacchetti->Add(std::move(fonte)));
+        EXPECT_TRUE(e.Pacchetti->Add(Pacchetto(u"{PK-ALTRA}"_s, u"Altra spiaggia"_s, u"{SP2}"_s)));
+        EXPECT_TRUE(e.Pacchetti->Add(Pacchetto(u"{PK-QUESTO}"_s, u"Questo"_s, u"{SP1}"_s)));
         TCalvexa::Instance().SostituisciElenchi(std::move(e));
     }
     void TearDown() override {

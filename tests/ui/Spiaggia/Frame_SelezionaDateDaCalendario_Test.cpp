@@ -64,7 +64,7 @@ protected:
     // A close comes from a timer: under load it may come later than the fixed wait.
     void AttendiChiusure(int a_n) {
         QTest::qWait(60);
-        QTest::qWaitFor([&] { return FChiusure >= a_n; }, 3000);
+        (void)QTest::qWaitFor([&] { return FChiusure >= a_n; }, 3000);
     }
     QStringList Righe() const {
         QStringList r;
