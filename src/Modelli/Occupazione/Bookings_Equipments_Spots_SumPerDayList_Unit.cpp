@@ -34,6 +34,10 @@ void AllargaMinMax(TDateTime& a_min, TDateTime& a_max, TDateTime a_day) {
 
 [[noreturn]] void Duplicato() { throw Exception(u"Duplicates not allowed"_s); }
 
+// A text of its own, next to the others made in a row, rather than a share of one far away among
+// the bookings: the day tables hash and copy these texts once per booking and day.
+QString CopiaVicina(const QString& AText) { return AText.isEmpty() ? QString() : QString(AText.constData(), AText.size()); }
+
 // The slots of the whole days from AStart to AEnd (none for a missing or reversed span).
 template <typename T>
 std::vector<T*> GiorniOsservati(TDateTime AStart, TDateTime AEnd) {
@@ -53,6 +57,17 @@ T** SlotOsservato(std::vector<T*>& ASlots, TDateTime AStart, int64_t ADay) {
 
 using namespace Bookings_Equipments_Spots_SumPerDayList_Unit_detail;
 
+// ---- numbers for ids
+
+int32_t TStat_IdNumbers::IndexOf(const QString& AId) {
+    int32_t& index = FDict_Id_Index[AId];
+    if (index == 0) {
+        FIds.push_back(CopiaVicina(AId));
+        index = int32_t(FIds.size());
+    }
+    return index - 1;
+}
+
 // ---- booking sums
 
 TDate_BookingsSum::TDate_BookingsSum(TDateTime ADate) : FDate(ADate) {}
@@ -71,31 +86,53 @@ TOspiteTipo_Enum TDate_BookingsSum::DeriveGuestType(const TPrenotazione* ABookin
 }
 
 void TDate_BookingsSum::IncludeBooking(const TPrenotazione* ABooking) {
-    if (!ABooking) return;
-    if (FDict_BookingId_Null[ABooking->Id]++ > 0) return;
-    ++FBookingsCount;
-    if (ABooking->TotaleAdulti > 0 || ABooking->TotaleMinori > 0) ++FBookingsCount_Guests;
-    else ++FBookingsCount_NoGuests;
-    if (ABooking->TotaleAdulti > 0) FTotaleAdulti += ABooking->TotaleAdulti;
-    if (ABooking->TotaleMinori > 0) FTotaleMinori += ABooking->TotaleMinori;
-    if (ABooking->TotaleBambini > 0) FTotaleBambini += ABooking->TotaleBambini;
-    switch (DeriveGuestType(ABooking)) {
-        case TOspiteTipo_Enum::OspiteTipo_Singolo: ++FTotaleOspiteTipo_Singoli; break;
-        case TOspiteTipo_Enum::OspiteTipo_Coppia: ++FTotaleOspiteTipo_Coppie; break;
-        case TOspiteTipo_Enum::OspiteTipo_Famiglia: ++FTotaleOspiteTipo_Famiglie; break;
-        case TOspiteTipo_Enum::OspiteTipo_Gruppo: ++FTotaleOspiteTipo_Gruppi; break;
-        default: ++FTotaleOspiteTipo_NonSpecificato; break;
-    }
-    FTotaleDaPagare += ABooking->TotaleDaPagare;
-    FTotalePagato += ABooking->TotalePagato;
-    if (ABooking->Pagato) {
-        ++FBookingsCount_Paid;
-    } else {
-        ++FBookingsCount_NotPaid;
-        FTotaleResiduo += ABooking->TotaleResiduo;
-    }
+    if (!ABooking || !IncludeBookingId(ABooking->Id)) return;
+    FFigures.Add(*ABooking);
     ++FDict_PriceListId_UseCount[ABooking->ListinoId];
     ++FDict_PacketId_UseCount[ABooking->PacchettoId];
+}
+
+void TStat_BookingsFigures::Add(const TPrenotazione& ABooking) {
+    ++BookingsCount;
+    if (ABooking.TotaleAdulti > 0 || ABooking.TotaleMinori > 0) ++BookingsCount_Guests;
+    else ++BookingsCount_NoGuests;
+    if (ABooking.TotaleAdulti > 0) TotaleAdulti += ABooking.TotaleAdulti;
+    if (ABooking.TotaleMinori > 0) TotaleMinori += ABooking.TotaleMinori;
+    if (ABooking.TotaleBambini > 0) TotaleBambini += ABooking.TotaleBambini;
+    switch (TDate_BookingsSum::DeriveGuestType(&ABooking)) {
+        case TOspiteTipo_Enum::OspiteTipo_Singolo: ++TotaleOspiteTipo_Singoli; break;
+        case TOspiteTipo_Enum::OspiteTipo_Coppia: ++TotaleOspiteTipo_Coppie; break;
+        case TOspiteTipo_Enum::OspiteTipo_Famiglia: ++TotaleOspiteTipo_Famiglie; break;
+        case TOspiteTipo_Enum::OspiteTipo_Gruppo: ++TotaleOspiteTipo_Gruppi; break;
+        default: ++TotaleOspiteTipo_NonSpecificato; break;
+    }
+    TotaleDaPagare += ABooking.TotaleDaPagare;
+    TotalePagato += ABooking.TotalePagato;
+    if (ABooking.Pagato) {
+        ++BookingsCount_Paid;
+    } else {
+        ++BookingsCount_NotPaid;
+        TotaleResiduo += ABooking.TotaleResiduo;
+    }
+}
+
+void TStat_BookingsFigures::Add(const TStat_BookingsFigures& AOther) {
+    BookingsCount += AOther.BookingsCount;
+    BookingsCount_Guests += AOther.BookingsCount_Guests;
+    BookingsCount_NoGuests += AOther.BookingsCount_NoGuests;
+    BookingsCount_Paid += AOther.BookingsCount_Paid;
+    BookingsCount_NotPaid += AOther.BookingsCount_NotPaid;
+    TotaleOspiteTipo_NonSpecificato += AOther.TotaleOspiteTipo_NonSpecificato;
+    TotaleOspiteTipo_Singoli += AOther.TotaleOspiteTipo_Singoli;
+    TotaleOspiteTipo_Coppie += AOther.TotaleOspiteTipo_Coppie;
+    TotaleOspiteTipo_Famiglie += AOther.TotaleOspiteTipo_Famiglie;
+    TotaleOspiteTipo_Gruppi += AOther.TotaleOspiteTipo_Gruppi;
+    TotaleAdulti += AOther.TotaleAdulti;
+    TotaleMinori += AOther.TotaleMinori;
+    TotaleBambini += AOther.TotaleBambini;
+    TotaleDaPagare += AOther.TotaleDaPagare;
+    TotalePagato += AOther.TotalePagato;
+    TotaleResiduo += AOther.TotaleResiduo;
 }
 
 TBookingsSum_ForPeriod::TBookingsSum_ForPeriod(const QList<const TDate_BookingsSum*>& ADaySums,
@@ -179,15 +216,9 @@ void TEquipmentSum_ForDay::IncludeSpotPacketResourcesAndOtherResources(const TPr
         FDict_EquipmentId_BusyQty[it.key()] += it.value();
 }
 
-void TEquipmentSum_ForDay::IncludeBookedSpot(const QString& ASpotId, const TStat_EquipmentQtyList& ASpotEquipments) {
-    ++FIncludeSpotCount;
-    ++FDict_SpotId_UseCount[ASpotId];
-    for (const auto& [id, qty] : ASpotEquipments) FDict_EquipmentId_BusyQty[id] += qty;
-}
-
-void TEquipmentSum_ForDay::IncludeNoSpotEquipments(const TStat_Dict_Id_Count& AEquipments) {
-    for (auto it = AEquipments.cbegin(); it != AEquipments.cend(); ++it)
-        FDict_EquipmentId_BusyQty[it.key()] += it.value();
+void TEquipmentSum_ForDay::IncludeBookedSpot(const QString& ASpotId, int32_t ATimes) {
+    FIncludeSpotCount += ATimes;
+    FDict_SpotId_UseCount[ASpotId] += ATimes;
 }
 
 TEquipmentSum_ForDay_List::TEquipmentSum_ForDay_List(bool AIncludeReservationsToBeConfirmed,
@@ -226,16 +257,6 @@ void TEquipmentSum_ForDay_List::IncludeSpotPacketResourcesAndOtherResources(cons
                                                               FProjectPacketModelsCache.get());
 }
 
-void TEquipmentSum_ForDay_List::IncludeBookedSpot(const QString& ASpotId, const TStat_EquipmentQtyList& ASpotEquipments,
-                                                  TDateTime ADay) {
-    DayFor(ADay)->IncludeBookedSpot(ASpotId, ASpotEquipments);
-}
-
-void TEquipmentSum_ForDay_List::IncludeNoSpotEquipments(const TStat_Dict_Id_Count& AEquipments, TDateTime ADay) {
-    if (AEquipments.isEmpty()) return;
-    DayFor(ADay)->IncludeNoSpotEquipments(AEquipments);
-}
-
 const TEquipmentSum_ForDay* TEquipmentSum_ForDay_List::GetDaySum(TDateTime ADate) const {
     const auto it = FDict_Date_EquipmentsSumForDay.find(GiornoDi(ADate));
     return it == FDict_Date_EquipmentsSumForDay.end() ? nullptr : it->second.get();
@@ -251,58 +272,43 @@ QList<const TEquipmentSum_ForDay*> TEquipmentSum_ForDay_List::ToArray() const {
 // ---- busy spots
 
 void TStat_BusySpots_PerDay_Date_SpotId_Booking::AddEquipment(const QString& AEquipmentId, int32_t AQty) {
-    if (!FDict_EquipmentId_Qty) FDict_EquipmentId_Qty.emplace();
-    (*FDict_EquipmentId_Qty)[AEquipmentId] += AQty;
+    if (!FOwnEquipments)
+        FOwnEquipments = std::make_unique<TStat_Dict_Id_Count>(FEquipments ? *FEquipments : TStat_Dict_Id_Count());
+    (*FOwnEquipments)[AEquipmentId] += AQty;
+    FEquipments = FOwnEquipments.get();
 }
 
-void TStat_BusySpots_PerDay_Date_SpotId_Booking::SetEquipments(const TStat_Dict_Id_Count& AEquipments) {
-    if (AEquipments.isEmpty()) FDict_EquipmentId_Qty.reset();
-    else FDict_EquipmentId_Qty = AEquipments;
-}
+const QString* TStat_BusySpots_Store::Keep(const QString& AText) { return &FTexts.emplace_back(CopiaVicina(AText)); }
 
-int32_t TStat_SpotIndex::IndexOf(const QString& ASpotId) {
-    int32_t& index = FDict_SpotId_Index[ASpotId];
-    if (index == 0) {
-        FSpotIds.push_back(ASpotId);
-        index = int32_t(FSpotIds.size());
-    }
-    return index - 1;
+const TStat_Dict_Id_Count* TStat_BusySpots_Store::KeepEquipments(TStat_Dict_Id_Count AEquipments) {
+    return AEquipments.isEmpty() ? nullptr : &FEquipments.emplace_back(std::move(AEquipments));
 }
 
 TStat_BusySpots_PerDay_Item::TStat_BusySpots_PerDay_Item(TDateTime ADate)
-    : TStat_BusySpots_PerDay_Item(ADate, std::make_shared<TStat_SpotIndex>()) {}
+    : TStat_BusySpots_PerDay_Item(ADate, std::make_shared<TStat_BusySpots_Store>()) {}
 
-TStat_BusySpots_PerDay_Item::TStat_BusySpots_PerDay_Item(TDateTime ADate, std::shared_ptr<TStat_SpotIndex> ASpotIndex)
-    : FDate(ADate), FSpotIndex(std::move(ASpotIndex)) {}
+TStat_BusySpots_PerDay_Item::TStat_BusySpots_PerDay_Item(TDateTime ADate, std::shared_ptr<TStat_BusySpots_Store> AStore)
+    : FDate(ADate), FStore(std::move(AStore)) {}
 TStat_BusySpots_PerDay_Item::~TStat_BusySpots_PerDay_Item() = default;
 
 void TStat_BusySpots_PerDay_Item::IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                                                      const TStat_Dict_Id_Count& ASpotEquipments,
                                                      const IProjectTopologyModelCache* ATopology) {
     if (!ABooking || !ASpot) return;
-    IncludeBookingSpot(ABooking, ASpot, ASpotEquipments, ATopology ? ATopology->GetSpotKind(ASpot->CellaId) : -1,
-                       ABooking->ResolveSpotPacketId(ASpot));
+    IncludeBookingSpot(FStore->IndexOf(ASpot->CellaId), ASpot->FilaPerListino,
+                       ATopology ? ATopology->GetSpotKind(ASpot->CellaId) : -1, FStore->Keep(ABooking->Id),
+                       FStore->Keep(ABooking->ResolveSpotPacketId(ASpot)), FStore->KeepEquipments(ASpotEquipments));
 }
 
-void TStat_BusySpots_PerDay_Item::IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
-                                                     const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind,
-                                                     const QString& APacketId) {
-    if (!ABooking || !ASpot) return;
-    IncludeBookingSpot(ABooking, ASpot, ASpotEquipments, ASpotKind, APacketId, FSpotIndex->IndexOf(ASpot->CellaId));
-}
-
-void TStat_BusySpots_PerDay_Item::IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
-                                                     const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind,
-                                                     const QString& APacketId, int32_t ASpotIndex) {
-    if (!ABooking || !ASpot || ASpotIndex < 0) return;
+void TStat_BusySpots_PerDay_Item::IncludeBookingSpot(int32_t ASpotIndex, int32_t ASpotPriceListRow, int32_t ASpotKind,
+                                                     const QString* ABookingId, const QString* APacketId,
+                                                     const TStat_Dict_Id_Count* AEquipments) {
+    if (ASpotIndex < 0 || !ABookingId || !APacketId) return;
     const int32_t index = int32_t(FItems.size());
-    TStat_BusySpots_PerDay_Date_SpotId_Booking& entry = FItems.emplace_back();
-    entry.SpotId = FSpotIndex->SpotId(ASpotIndex);
-    entry.SpotPriceListRow = ASpot->FilaPerListino;
+    TStat_BusySpots_PerDay_Date_SpotId_Booking& entry =
+        FItems.emplace_back(&FStore->SpotId(ASpotIndex), ABookingId, APacketId, AEquipments);
+    entry.SpotPriceListRow = ASpotPriceListRow;
     entry.SpotKind = ASpotKind;
-    entry.BookingId = ABooking->Id;
-    entry.PacketId = APacketId;
-    entry.SetEquipments(ASpotEquipments);
 
     const size_t spot = size_t(ASpotIndex);
     if (spot >= FFirstOfSpot.size()) {
@@ -323,14 +329,14 @@ void TStat_BusySpots_PerDay_Item::Reserve(int32_t AEntries) { FItems.reserve(siz
 QList<QString> TStat_BusySpots_PerDay_Item::SpotIds() const {
     QList<QString> out;
     for (size_t i = 0; i < FFirstOfSpot.size(); ++i)
-        if (FFirstOfSpot[i] >= 0) out.append(FSpotIndex->SpotId(int32_t(i)));
+        if (FFirstOfSpot[i] >= 0) out.append(FStore->SpotId(int32_t(i)));
     return out;
 }
 
 QList<const TStat_BusySpots_PerDay_Date_SpotId_Booking*> TStat_BusySpots_PerDay_Item::GetSpotIdInfo(
     const QString& ASpotId) const {
     QList<const TStat_BusySpots_PerDay_Date_SpotId_Booking*> out;
-    const int32_t spot = FSpotIndex->Find(ASpotId);
+    const int32_t spot = FStore->Find(ASpotId);
     if (spot < 0 || size_t(spot) >= FFirstOfSpot.size() || FFirstOfSpot[size_t(spot)] < 0) return out;
     const TStat_BusySpots_PerDay_Date_SpotId_Booking* e = &FItems.at(size_t(FFirstOfSpot[size_t(spot)]));
     out.append(e);
@@ -362,7 +368,7 @@ TStat_BusySpots_PerDay_Item* TStat_BusySpots_PerDay_List::DayFor(TDateTime ADay)
     if (observed && *observed) return *observed;
     auto& slot = FDays[ADay];
     if (!slot) {
-        slot = std::make_unique<TStat_BusySpots_PerDay_Item>(ADay, FSpotIndex);
+        slot = std::make_unique<TStat_BusySpots_PerDay_Item>(ADay, FStore);
         if (observed && size_t(observed - FObservedDays.data()) < FExpected.size())
             slot->Reserve(FExpected[size_t(observed - FObservedDays.data())]);
     }
@@ -375,10 +381,10 @@ void TStat_BusySpots_PerDay_List::IncludeBookingSpot(const TPrenotazione* ABooki
     DayFor(ADay)->IncludeBookingSpot(ABooking, ASpot, ASpotEquipments, FProjectTopologyModelCache.get());
 }
 
-void TStat_BusySpots_PerDay_List::IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
-                                                     const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind,
-                                                     const QString& APacketId, int32_t ASpotIndex, TDateTime ADay) {
-    DayFor(ADay)->IncludeBookingSpot(ABooking, ASpot, ASpotEquipments, ASpotKind, APacketId, ASpotIndex);
+void TStat_BusySpots_PerDay_List::IncludeBookingSpot(int32_t ASpotIndex, int32_t ASpotPriceListRow, int32_t ASpotKind,
+                                                     const QString* ABookingId, const QString* APacketId,
+                                                     const TStat_Dict_Id_Count* AEquipments, TDateTime ADay) {
+    DayFor(ADay)->IncludeBookingSpot(ASpotIndex, ASpotPriceListRow, ASpotKind, ABookingId, APacketId, AEquipments);
 }
 
 const TStat_BusySpots_PerDay_Item* TStat_BusySpots_PerDay_List::GetDayInfo(TDateTime ADay) const {
@@ -404,13 +410,13 @@ TStat_BookingsSmallInfo::~TStat_BookingsSmallInfo() = default;
 
 void TStat_BookingsSmallInfo::Add(const TPrenotazione* ABooking) {
     if (!ABooking) return;
-    std::shared_ptr<const TStat_BookingSmallInfo>& slot = FDict_BookingId_BookingsSmallInfo[ABooking->Id];
+    const TStat_BookingSmallInfo*& slot = FDict_BookingId_BookingsSmallInfo[ABooking->Id];
     if (slot) Duplicato();
-    slot = std::make_shared<const TStat_BookingSmallInfo>(ABooking);
+    slot = &FItems.emplace_back(ABooking);
 }
 
 const TStat_BookingSmallInfo* TStat_BookingsSmallInfo::GetInfo(const QString& ABookingId) const {
-    return FDict_BookingId_BookingsSmallInfo.value(ABookingId).get();
+    return FDict_BookingId_BookingsSmallInfo.value(ABookingId, nullptr);
 }
 
 // ---- equipment of one booking on one day
@@ -485,8 +491,21 @@ void TStat_SettoriOccupati::AddSector(const QString& ASectorId, std::unique_ptr<
 
 void TStat_SettoriOccupati::ImpostaOccupata(const QString& ASpotId, const QString& ASectorId) {
     Q_UNUSED(ASpotId);
+    ImpostaOccupate(ASectorId, 1);
+}
+
+void TStat_SettoriOccupati::ImpostaOccupate(const QString& ASectorId, int32_t ACount) {
     const auto it = FDict_SectorId_Index.constFind(ASectorId);
-    if (it != FDict_SectorId_Index.cend()) FItems.at(size_t(it.value()))->IncrementaOccupati();
+    if (it != FDict_SectorId_Index.cend()) FItems.at(size_t(it.value()))->IncrementaOccupati(ACount);
+}
+
+std::unique_ptr<TStat_SettoriOccupati> TStat_SettoriOccupati::Copia() const {
+    auto out = std::make_unique<TStat_SettoriOccupati>();
+    out->FDict_BeachId_BeachDisplayText = FDict_BeachId_BeachDisplayText;
+    out->FDict_SectorId_Index = FDict_SectorId_Index;
+    out->FItems.reserve(FItems.size());
+    for (const auto& i : FItems) out->FItems.push_back(std::make_unique<TStat_SettoriOccupati_Item>(*i));
+    return out;
 }
 
 QList<const TStat_SettoriOccupati_Item*> TStat_SettoriOccupati::GetArray() const {
@@ -557,7 +576,8 @@ void TBookings_Equipments_Spots_SumPerDayList::PrepareSectorsPerDay(const TTopol
     // The counted cells of every sector by their number among the busy spots, looked up once for
     // all days: a day's busy spots then say which are occupied.
     std::vector<std::pair<QString, std::vector<int32_t>>> perSector;
-    const TStat_SpotIndex& index = FBusySpot_ForDay_List->SpotIndex();
+    const TStat_BusySpots_Store& index = FBusySpot_ForDay_List->Store();
+    std::unique_ptr<TStat_SettoriOccupati> free;  // every spot free, copied for each day
     if (ATopology && ATopology->Spiagge())
         for (const auto& b : ATopology->Spiagge()->List()) {
             if (!b || !b->Settori()) continue;
@@ -579,10 +599,13 @@ void TBookings_Equipments_Spots_SumPerDayList::PrepareSectorsPerDay(const TTopol
             continue;
         }
         // A spot with a use count that day is a spot with a busy entry that day.
-        std::unique_ptr<TStat_SettoriOccupati> table = TStat_SettoriOccupati_Factory::CreateObj(ATopology);
-        for (const auto& [sectorId, cells] : perSector)
-            for (const int32_t i : cells)
-                if (busy->HasSpot(i)) table->ImpostaOccupata(QString(), sectorId);
+        if (!free) free = TStat_SettoriOccupati_Factory::CreateObj(ATopology);
+        std::unique_ptr<TStat_SettoriOccupati> table = free->Copia();
+        for (const auto& [sectorId, cells] : perSector) {
+            int32_t occupied = 0;
+            for (const int32_t i : cells) occupied += busy->HasSpot(i);
+            if (occupied > 0) table->ImpostaOccupate(sectorId, occupied);
+        }
         FSpaziPerSettore_PerDay[GiornoDi(day->Date())] = std::move(table);
     }
 }
@@ -656,14 +679,84 @@ bool RisorsaInUso(const TPrenotazione* ABooking, const TRisorsaDelPeriodo& AR, i
     return AR.SpotId.isEmpty() || !ABooking->NoShow_Exists_CellaId_Date(AR.SpotId, TDateTime(ADay));
 }
 
-// Equipment as the busy spots keep it, and as a plain list for the day sums to add up.
+// Equipment as the busy spots keep it (in their store; null for none), and by the equipment's
+// number with its quantity for the day sums to add up.
 struct TAttrezzatura {
-    TStat_Dict_Id_Count Dict;
-    TStat_EquipmentQtyList List;
-    void Chiudi() {
-        List.reserve(size_t(Dict.size()));
-        for (auto it = Dict.cbegin(); it != Dict.cend(); ++it) List.emplace_back(it.key(), it.value());
+    const TStat_Dict_Id_Count* Dict = nullptr;
+    std::vector<std::pair<int32_t, int32_t>> List;
+};
+
+TAttrezzatura Attrezzatura(TStat_BusySpots_Store& AStore, TStat_IdNumbers& ANumbers, TStat_Dict_Id_Count ADict) {
+    TAttrezzatura out;
+    out.List.reserve(size_t(ADict.size()));
+    for (auto it = ADict.cbegin(); it != ADict.cend(); ++it) out.List.emplace_back(ANumbers.IndexOf(it.key()), it.value());
+    out.Dict = AStore.KeepEquipments(std::move(ADict));
+    return out;
+}
+
+// What one day adds up by number (spots, equipment, price lists, packages), handed to the day's
+// tables once at the end of the day: each id is looked up once per day, not once per booking.
+class TSommaPerNumero {
+public:
+    void Dimensiona(int32_t ACount) { FValues.assign(size_t(ACount), 0); FTouched.assign(size_t(ACount), false); }
+    void Add(int32_t AIndex, int32_t AValue) {
+        if (!FTouched[size_t(AIndex)]) {
+            FTouched[size_t(AIndex)] = true;
+            FOrder.push_back(AIndex);
+        }
+        FValues[size_t(AIndex)] += AValue;
     }
+    // Every number added to, in the order first added, then empty again.
+    template <typename F>
+    void Consegna(F AEach) {
+        for (const int32_t i : FOrder) {
+            AEach(i, FValues[size_t(i)]);
+            FValues[size_t(i)] = 0;
+            FTouched[size_t(i)] = false;
+        }
+        FOrder.clear();
+    }
+
+private:
+    std::vector<int32_t> FValues;
+    std::vector<bool> FTouched;
+    std::vector<int32_t> FOrder;
+};
+
+// Sums by day and number, for what a booking brings to each of its days while it is at hand:
+// kept by number, then by day, so that a booking's days are side by side.
+class TSommePerGiorno {
+public:
+    void Dimensiona(size_t ADays) {
+        FDays = ADays;
+        FByNumber.clear();
+        FAny.assign(ADays, 0);
+    }
+    void Add(size_t ADay, int32_t AIndex, int32_t AValue) {
+        if (size_t(AIndex) >= FByNumber.size()) FByNumber.resize(size_t(AIndex) + 1);
+        std::vector<TSomma>& days = FByNumber[size_t(AIndex)];
+        if (days.empty()) days.resize(FDays);
+        days[ADay].Valore += AValue;
+        days[ADay].Toccato = true;
+        FAny[ADay] = 1;
+    }
+    bool Toccato(size_t ADay) const { return FAny[ADay] != 0; }
+    // Every number added to on that day, by number.
+    template <typename F>
+    void Ciascuno(size_t ADay, F AEach) const {
+        if (!FAny[ADay]) return;
+        for (size_t i = 0; i < FByNumber.size(); ++i)
+            if (!FByNumber[i].empty() && FByNumber[i][ADay].Toccato) AEach(int32_t(i), FByNumber[i][ADay].Valore);
+    }
+
+private:
+    struct TSomma {
+        int32_t Valore = 0;
+        bool Toccato = false;
+    };
+    size_t FDays = 0;
+    std::vector<std::vector<TSomma>> FByNumber;
+    std::vector<char> FAny;
 };
 
 // A booked spot of the booking, with what its days share resolved once.
@@ -677,7 +770,7 @@ struct TPostoDelPeriodo {
     int32_t SpotIndex;
     QString PacketId;
     std::vector<size_t> Risorse;  // the resources bound to it
-    const QString* PacketIdKept = nullptr;
+    const QString* PacketIdKept = nullptr;  // in the busy spots' store
     // The equipment of the last day built, and which bound resources it had: the next day with the
     // same resources reuses it.
     const TAttrezzatura* Equipments = nullptr;
@@ -694,18 +787,34 @@ void AggiungiQta(TStat_Dict_Id_Count& ADict, const QString& AId, int32_t AQty) {
 }  // namespace Bookings_Equipments_Spots_SumPerDayList_Unit_detail
 
 struct TBookings_Equipments_Spots_SumPerDayList_Factory::TEventiPerGiorno {
+    // A spot one booking holds on one day, in the busy spots' terms.
     struct TEvento {
-        const TPrenotazione* Booking;
-        const TPosizioneSullaSpiaggia* Spot;  // null: equipment on no spot
-        bool FirstSpot;                       // the booking's first spot that day
-        int32_t SpotKind;
-        int32_t SpotIndex;
+        const QString* BookingId;  // the texts in the busy spots' store
         const QString* PacketId;
-        const TAttrezzatura* Equipments;
+        const TStat_Dict_Id_Count* Equipments;
+        int32_t SpotIndex;
+        int32_t SpotPriceListRow;
+        int32_t SpotKind;
+        bool FirstSpot;  // the booking's first spot that day
     };
-    std::vector<std::vector<TEvento>> Days;  // from the period's first day
-    // What the events point to, kept until they are all in.
-    std::deque<QString> PacketIds;
+    void Dimensiona(size_t ADays) {
+        Days.resize(ADays);
+        Figures.resize(ADays);
+        PriceListUses.Dimensiona(ADays);
+        PacketUses.Dimensiona(ADays);
+        EquipmentQty.Dimensiona(ADays);
+    }
+    // By day of the period, from its first: the spots held in the bookings' order, and the
+    // bookings' figures and uses and the equipment in use added up as each booking is seen.
+    std::vector<std::vector<TEvento>> Days;
+    std::vector<TStat_BookingsFigures> Figures;
+    TSommePerGiorno PriceListUses;
+    TSommePerGiorno PacketUses;
+    TSommePerGiorno EquipmentQty;
+    TStat_IdNumbers PriceListIds;
+    TStat_IdNumbers PacketIds;
+    TStat_IdNumbers EquipmentIds;
+    // The equipment of the spots, kept until they are all in.
     std::deque<TAttrezzatura> Equipments;
     // Asked once per spot, not once per booking: the kind by the spot's number (INT32_MIN: not
     // yet asked), and a package's equipment when no resource of the booking adds to it.
@@ -719,18 +828,33 @@ void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeDays(TBookings_Equ
     TBookingsSum_ForDay_List* bookingsSums = AStat->BookingsSum_ForDay_List();
     TEquipmentSum_ForDay_List* equipmentSums = AStat->EquipmentSum_ForDay_List();
     TStat_BusySpots_PerDay_List* busySpots = AStat->BusySpot_ForDay_List();
+    const TStat_BusySpots_Store& store = busySpots->Store();
+    TSommaPerNumero spotUses;
+    spotUses.Dimensiona(store.SpotCount());
     for (size_t i = 0; i < AEvents.Days.size(); ++i) {
+        const std::vector<TEventiPerGiorno::TEvento>& events = AEvents.Days[i];
+        if (events.empty() && !AEvents.EquipmentQty.Toccato(i)) continue;
         const TDateTime day = TDateTime(AStatFirstDay + int64_t(i));
-        for (const TEventiPerGiorno::TEvento& e : AEvents.Days[i]) {
-            if (!e.Spot) {
-                equipmentSums->IncludeNoSpotEquipments(e.Equipments->Dict, day);
-                continue;
+        TEquipmentSum_ForDay* equipmentDay = equipmentSums->DayFor(day);
+        if (!events.empty()) {
+            TDate_BookingsSum* bookingsDay = bookingsSums->DayFor(day);
+            for (const TEventiPerGiorno::TEvento& e : events) {
+                busySpots->IncludeBookingSpot(e.SpotIndex, e.SpotPriceListRow, e.SpotKind, e.BookingId, e.PacketId,
+                                              e.Equipments, day);
+                // A booking id met twice fails the whole computation (its information is added
+                // once per booking), so the figures added up per booking stand.
+                if (e.FirstSpot) (void)bookingsDay->IncludeBookingId(*e.BookingId);
+                spotUses.Add(e.SpotIndex, 1);
             }
-            busySpots->IncludeBookingSpot(e.Booking, e.Spot, e.Equipments->Dict, e.SpotKind, *e.PacketId, e.SpotIndex,
-                                          day);
-            if (e.FirstSpot) bookingsSums->IncludeBooking(e.Booking, day);
-            equipmentSums->IncludeBookedSpot(busySpots->SpotIndex().SpotId(e.SpotIndex), e.Equipments->List, day);
+            bookingsDay->AddFigures(AEvents.Figures[i]);
+            AEvents.PriceListUses.Ciascuno(
+                i, [&](int32_t a_i, int32_t a_n) { bookingsDay->AddPriceListUse(AEvents.PriceListIds.Id(a_i), a_n); });
+            AEvents.PacketUses.Ciascuno(
+                i, [&](int32_t a_i, int32_t a_n) { bookingsDay->AddPacketUse(AEvents.PacketIds.Id(a_i), a_n); });
         }
+        spotUses.Consegna([&](int32_t a_i, int32_t a_n) { equipmentDay->IncludeBookedSpot(store.SpotId(a_i), a_n); });
+        AEvents.EquipmentQty.Ciascuno(
+            i, [&](int32_t a_i, int32_t a_n) { equipmentDay->IncludeEquipment(AEvents.EquipmentIds.Id(a_i), a_n); });
     }
 }
 
@@ -742,6 +866,12 @@ void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeBookingDays(TBooki
     // Per day, the booking's spots as its period selection gives them for that single day, and
     // the resources in effect that day (no-show days left out); here both are resolved once.
     const IProjectTopologyModelCache* topology = AStat->TopologyCache();
+    TStat_BusySpots_Store& store = AStat->BusySpot_ForDay_List()->Store();
+    const QString* bookingId = nullptr;
+    const int32_t priceList = AEvents.PriceListIds.IndexOf(ABooking->ListinoId);
+    const int32_t packet = AEvents.PacketIds.IndexOf(ABooking->PacchettoId);
+    TStat_BookingsFigures figures;
+    figures.Add(*ABooking);
     const IProjectPacketModelsCache* packets = AStat->PacketsCache();
     const int64_t today = GiornoDi(DateTimeCore::DateOf(ANow));
     const TPOTipo_Enum state = ABooking->Stato();
@@ -750,13 +880,17 @@ void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeBookingDays(TBooki
     const int64_t closeDay = GiornoDi(ABooking->ConclusoDataOra);
 
     std::vector<TRisorsaDelPeriodo> risorse;
-    std::vector<size_t> senzaPosto;
+    std::vector<size_t> senzaPosto;         // bound to no spot
+    std::vector<int32_t> senzaPostoNumero;  // their equipment's numbers
     for (const auto& holder : ABooking->Risorse()->ReadOnlyList()) {
         const TPrenotazione_Risorsa* r = holder.get();
         if (!r || r->IsDeleted() || !r->PacchettoId.isEmpty()) continue;
         TDateTime ds = 0, de = 0;
         r->RisolviDate(ABooking, ds, de);
-        if (r->PostoNellaPrenotazione_NumeroProgressivo <= 0) senzaPosto.push_back(risorse.size());
+        if (r->PostoNellaPrenotazione_NumeroProgressivo <= 0) {
+            senzaPosto.push_back(risorse.size());
+            senzaPostoNumero.push_back(AEvents.EquipmentIds.IndexOf(r->RisorsaId));
+        }
         risorse.push_back(TRisorsaDelPeriodo{r, GiornoDi(ds), GiornoDi(de), r->ResolveSpotId(ABooking)});
     }
 
@@ -798,7 +932,8 @@ void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeBookingDays(TBooki
     std::vector<bool> inUso;
     for (int64_t d = AFirstDay; d <= ALastDay; ++d) {
         const TDateTime day = TDateTime(d);
-        std::vector<TEventiPerGiorno::TEvento>& events = AEvents.Days.at(size_t(d - AStatFirstDay));
+        const size_t dayIndex = size_t(d - AStatFirstDay);
+        std::vector<TEventiPerGiorno::TEvento>& events = AEvents.Days.at(dayIndex);
         bool anySpot = false;
         for (TPostoDelPeriodo& posto : posti) {
             if (d < posto.Da || d > posto.A) continue;
@@ -813,35 +948,41 @@ void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeBookingDays(TBooki
             if ((!posto.Pronto || inUso != posto.RisorseInUso) && soloPacchetto) {
                 const TAttrezzatura*& shared = AEvents.PacketOnly[posto.PacketId];
                 if (!shared) {
-                    TAttrezzatura& equipments = AEvents.Equipments.emplace_back();
+                    TStat_Dict_Id_Count dict;
                     if (!posto.PacketId.isEmpty() && packets)
                         for (const TPacketEquipmentsQtyCacheItem& e : packets->GetPacketEquipmentsQty(posto.PacketId))
-                            AggiungiQta(equipments.Dict, e.EquipmentId, e.Qty);
-                    equipments.Chiudi();
-                    shared = &equipments;
+                            AggiungiQta(dict, e.EquipmentId, e.Qty);
+                    shared = &AEvents.Equipments.emplace_back(Attrezzatura(store, AEvents.EquipmentIds, std::move(dict)));
                 }
                 posto.Equipments = shared;
                 posto.RisorseInUso = inUso;
                 posto.Pronto = true;
             } else if (!posto.Pronto || inUso != posto.RisorseInUso) {
-                TAttrezzatura& equipments = AEvents.Equipments.emplace_back();
+                TStat_Dict_Id_Count dict;
                 if (!posto.PacketId.isEmpty() && packets)
                     for (const TPacketEquipmentsQtyCacheItem& e : packets->GetPacketEquipmentsQty(posto.PacketId))
-                        AggiungiQta(equipments.Dict, e.EquipmentId, e.Qty);
+                        AggiungiQta(dict, e.EquipmentId, e.Qty);
                 for (size_t i = 0; i < posto.Risorse.size(); ++i)
                     if (inUso[i]) {
                         const TPrenotazione_Risorsa* r = risorse[posto.Risorse[i]].Risorsa;
-                        AggiungiQta(equipments.Dict, r->RisorsaId, r->QtaTotale);
+                        AggiungiQta(dict, r->RisorsaId, r->QtaTotale);
                     }
-                equipments.Chiudi();
-                posto.Equipments = &equipments;
+                posto.Equipments = &AEvents.Equipments.emplace_back(Attrezzatura(store, AEvents.EquipmentIds, std::move(dict)));
                 posto.RisorseInUso = inUso;
                 posto.Pronto = true;
             }
-            if (!posto.PacketIdKept) posto.PacketIdKept = &AEvents.PacketIds.emplace_back(posto.PacketId);
-            events.push_back(TEventiPerGiorno::TEvento{ABooking, posto.Spot, !anySpot, posto.SpotKind, posto.SpotIndex,
-                                                       posto.PacketIdKept, posto.Equipments});
+            if (!posto.PacketIdKept) posto.PacketIdKept = store.Keep(posto.PacketId);
+            if (!bookingId) bookingId = store.Keep(ABooking->Id);
+            events.push_back(TEventiPerGiorno::TEvento{bookingId, posto.PacketIdKept, posto.Equipments->Dict,
+                                                       posto.SpotIndex, posto.Spot->FilaPerListino, posto.SpotKind,
+                                                       !anySpot});
+            for (const auto& [equipment, qty] : posto.Equipments->List) AEvents.EquipmentQty.Add(dayIndex, equipment, qty);
             anySpot = true;
+        }
+        if (anySpot) {
+            AEvents.Figures[dayIndex].Add(figures);
+            AEvents.PriceListUses.Add(dayIndex, priceList, 1);
+            AEvents.PacketUses.Add(dayIndex, packet, 1);
         }
         if (senzaPosto.empty()) continue;
         // Equipment rented without a spot is in use, on no spot, on the days the booking holds a
@@ -851,12 +992,9 @@ void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeBookingDays(TBooki
             bool mattina = false, pomeriggio = false;
             if (!ABooking->DeterminaStatoSingoloGiorno(day, true, mattina, pomeriggio)) continue;
         }
-        TStat_Dict_Id_Count noSpot;
-        for (size_t i : senzaPosto)
-            if (RisorsaInUso(ABooking, risorse[i], d)) AggiungiQta(noSpot, risorse[i].Risorsa->RisorsaId, risorse[i].Risorsa->QtaTotale);
-        if (!noSpot.isEmpty())
-            events.push_back(TEventiPerGiorno::TEvento{ABooking, nullptr, false, -1, -1, nullptr,
-                                                       &AEvents.Equipments.emplace_back(TAttrezzatura{std::move(noSpot), {}})});
+        for (size_t i = 0; i < senzaPosto.size(); ++i)
+            if (RisorsaInUso(ABooking, risorse[senzaPosto[i]], d))
+                AEvents.EquipmentQty.Add(dayIndex, senzaPostoNumero[i], risorse[senzaPosto[i]].Risorsa->QtaTotale);
     }
 }
 
@@ -934,12 +1072,13 @@ std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> TBookings_Equipm
             }
             bookingsPerDay.pop_back();
             spotsPerDay.pop_back();
-            events.Days.resize(days);
+            events.Dimensiona(days);
             for (size_t i = 0; i < days; ++i) events.Days[i].reserve(size_t(spotsPerDay[i]));
             stat->BookingsSum_ForDay_List()->ExpectPerDay(std::move(bookingsPerDay));
             stat->EquipmentSum_ForDay_List()->ExpectPerDay(spotsPerDay);
             stat->BusySpot_ForDay_List()->ExpectPerDay(std::move(spotsPerDay));
         }
+        stat->ReserveBookingsSmallInfo(int32_t(daContare.size()));
         for (const TDaContare& c : daContare) {
             IncludeBookingDays(stat.get(), c.Po, c.Da, c.A, now, statFirst, events);
             stat->AddBookingSmallInfo(c.Po);

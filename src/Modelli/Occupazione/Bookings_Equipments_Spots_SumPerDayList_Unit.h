@@ -10,9 +10,9 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,10 +32,48 @@ class TTopologia;
 
 // Id to count or quantity; ids compared exactly.
 using TStat_Dict_Id_Count = QHash<QString, int32_t>;
-// The same as a plain list, for adding up.
-using TStat_EquipmentQtyList = std::vector<std::pair<QString, int32_t>>;
+
+// A number for each id, from 0 in the order first asked, so that what is counted per day is
+// counted by number and each id looked up once. Each id is kept as a text of its own, next to the
+// others, and stays where it is.
+class TStat_IdNumbers {
+public:
+    int32_t IndexOf(const QString& AId);
+    // -1 for an id never numbered.
+    int32_t Find(const QString& AId) const { return FDict_Id_Index.value(AId, 0) - 1; }
+    const QString& Id(int32_t AIndex) const { return FIds.at(size_t(AIndex)); }
+    int32_t Count() const { return int32_t(FIds.size()); }
+
+private:
+    QHash<QString, int32_t> FDict_Id_Index;  // the number plus 1
+    std::deque<QString> FIds;
+};
 
 // ---- booking sums
+
+// The counts and amounts that bookings add to a day, field by field.
+struct TStat_BookingsFigures {
+    int32_t BookingsCount = 0;
+    int32_t BookingsCount_Guests = 0;
+    int32_t BookingsCount_NoGuests = 0;
+    int32_t BookingsCount_Paid = 0;
+    int32_t BookingsCount_NotPaid = 0;
+    int32_t TotaleOspiteTipo_NonSpecificato = 0;
+    int32_t TotaleOspiteTipo_Singoli = 0;
+    int32_t TotaleOspiteTipo_Coppie = 0;
+    int32_t TotaleOspiteTipo_Famiglie = 0;
+    int32_t TotaleOspiteTipo_Gruppi = 0;
+    int32_t TotaleAdulti = 0;
+    int32_t TotaleMinori = 0;
+    int32_t TotaleBambini = 0;
+    Currency TotaleDaPagare;
+    Currency TotalePagato;
+    Currency TotaleResiduo;
+
+    // One booking more.
+    void Add(const TPrenotazione& ABooking);
+    void Add(const TStat_BookingsFigures& AOther);
+};
 
 // The bookings of one day.
 class TDate_BookingsSum {
@@ -43,26 +81,33 @@ public:
     explicit TDate_BookingsSum(TDateTime ADate);
     // A booking offered again for the day only raises its own number.
     void IncludeBooking(const TPrenotazione* ABooking);
+    // For a caller that adds up a day's bookings itself: a booking offered for the day once more
+    // (true the first time), the figures of bookings offered for the first time, and the uses of
+    // their price lists and packages.
+    bool IncludeBookingId(const QString& ABookingId) { return FDict_BookingId_Null[ABookingId]++ == 0; }
+    void AddFigures(const TStat_BookingsFigures& AFigures) { FFigures.Add(AFigures); }
+    void AddPriceListUse(const QString& APriceListId, int32_t ACount) { FDict_PriceListId_UseCount[APriceListId] += ACount; }
+    void AddPacketUse(const QString& APacketId, int32_t ACount) { FDict_PacketId_UseCount[APacketId] += ACount; }
     // Room for that many bookings, so that adding them does not grow the tables step by step.
     void Reserve(int32_t ABookings) { FDict_BookingId_Null.reserve(ABookings); }
 
     TDateTime Date() const { return FDate; }
-    int32_t BookingsCount() const { return FBookingsCount; }
-    int32_t BookingsCount_Guests() const { return FBookingsCount_Guests; }
-    int32_t BookingsCount_NoGuests() const { return FBookingsCount_NoGuests; }
-    int32_t TotalePO_Pagato() const { return FBookingsCount_Paid; }
-    int32_t TotalePO_NonPagato() const { return FBookingsCount_NotPaid; }
-    int32_t TotaleOspiteTipo_NonSpecificato() const { return FTotaleOspiteTipo_NonSpecificato; }
-    int32_t TotaleOspiteTipo_Singoli() const { return FTotaleOspiteTipo_Singoli; }
-    int32_t TotaleOspiteTipo_Coppie() const { return FTotaleOspiteTipo_Coppie; }
-    int32_t TotaleOspiteTipo_Famiglie() const { return FTotaleOspiteTipo_Famiglie; }
-    int32_t TotaleOspiteTipo_Gruppi() const { return FTotaleOspiteTipo_Gruppi; }
-    int32_t TotaleAdulti() const { return FTotaleAdulti; }
-    int32_t TotaleMinori() const { return FTotaleMinori; }
-    int32_t TotaleBambini() const { return FTotaleBambini; }
-    Currency TotaleDaPagare() const { return FTotaleDaPagare; }
-    Currency TotalePagato() const { return FTotalePagato; }
-    Currency TotaleResiduo() const { return FTotaleResiduo; }
+    int32_t BookingsCount() const { return FFigures.BookingsCount; }
+    int32_t BookingsCount_Guests() const { return FFigures.BookingsCount_Guests; }
+    int32_t BookingsCount_NoGuests() const { return FFigures.BookingsCount_NoGuests; }
+    int32_t TotalePO_Pagato() const { return FFigures.BookingsCount_Paid; }
+    int32_t TotalePO_NonPagato() const { return FFigures.BookingsCount_NotPaid; }
+    int32_t TotaleOspiteTipo_NonSpecificato() const { return FFigures.TotaleOspiteTipo_NonSpecificato; }
+    int32_t TotaleOspiteTipo_Singoli() const { return FFigures.TotaleOspiteTipo_Singoli; }
+    int32_t TotaleOspiteTipo_Coppie() const { return FFigures.TotaleOspiteTipo_Coppie; }
+    int32_t TotaleOspiteTipo_Famiglie() const { return FFigures.TotaleOspiteTipo_Famiglie; }
+    int32_t TotaleOspiteTipo_Gruppi() const { return FFigures.TotaleOspiteTipo_Gruppi; }
+    int32_t TotaleAdulti() const { return FFigures.TotaleAdulti; }
+    int32_t TotaleMinori() const { return FFigures.TotaleMinori; }
+    int32_t TotaleBambini() const { return FFigures.TotaleBambini; }
+    Currency TotaleDaPagare() const { return FFigures.TotaleDaPagare; }
+    Currency TotalePagato() const { return FFigures.TotalePagato; }
+    Currency TotaleResiduo() const { return FFigures.TotaleResiduo; }
     const TStat_Dict_Id_Count& Dict_BookingId_Null() const { return FDict_BookingId_Null; }
     const TStat_Dict_Id_Count& Dict_PacketId_UseCount() const { return FDict_PacketId_UseCount; }
     const TStat_Dict_Id_Count& Dict_PriceListId_UseCount() const { return FDict_PriceListId_UseCount; }
@@ -73,22 +118,7 @@ public:
 
 private:
     TDateTime FDate;
-    int32_t FBookingsCount = 0;
-    int32_t FBookingsCount_Guests = 0;
-    int32_t FBookingsCount_NoGuests = 0;
-    int32_t FBookingsCount_Paid = 0;
-    int32_t FBookingsCount_NotPaid = 0;
-    int32_t FTotaleOspiteTipo_NonSpecificato = 0;
-    int32_t FTotaleOspiteTipo_Singoli = 0;
-    int32_t FTotaleOspiteTipo_Coppie = 0;
-    int32_t FTotaleOspiteTipo_Famiglie = 0;
-    int32_t FTotaleOspiteTipo_Gruppi = 0;
-    int32_t FTotaleAdulti = 0;
-    int32_t FTotaleMinori = 0;
-    int32_t FTotaleBambini = 0;
-    Currency FTotaleDaPagare;
-    Currency FTotalePagato;
-    Currency FTotaleResiduo;
+    TStat_BookingsFigures FFigures;
     TStat_Dict_Id_Count FDict_BookingId_Null;
     TStat_Dict_Id_Count FDict_PacketId_UseCount;
     TStat_Dict_Id_Count FDict_PriceListId_UseCount;
@@ -158,6 +188,7 @@ public:
     TDateTime ObservedDateEnd() const { return FObservedDateEnd; }
 
 private:
+    friend class TBookings_Equipments_Spots_SumPerDayList_Factory;  // fills a day at a time
     TDate_BookingsSum* DayFor(TDateTime ADay);
 
     TDateTime FObservedDateStart;
@@ -181,10 +212,10 @@ public:
     void IncludeSpotPacketResourcesAndOtherResources(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                                                      const TStat_Dict_Id_Count& ASpotEquipments,
                                                      const IProjectPacketModelsCache* APackets);
-    // The same by the spot's id alone.
-    void IncludeBookedSpot(const QString& ASpotId, const TStat_EquipmentQtyList& ASpotEquipments);
-    // Equipment rented without a spot: in use that day, on no spot.
-    void IncludeNoSpotEquipments(const TStat_Dict_Id_Count& AEquipments);
+    // A booked spot included that many times, its equipment apart.
+    void IncludeBookedSpot(const QString& ASpotId, int32_t ATimes);
+    // Equipment in use that day, on a spot or on none.
+    void IncludeEquipment(const QString& AEquipmentId, int32_t AQty) { FDict_EquipmentId_BusyQty[AEquipmentId] += AQty; }
     void Reserve(int32_t ASpots) { FDict_SpotId_UseCount.reserve(ASpots); }
 
     TDateTime Date() const { return FDate; }
@@ -209,8 +240,6 @@ public:
 
     void IncludeSpotPacketResourcesAndOtherResources(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                                                      const TStat_Dict_Id_Count& ASpotEquipments, TDateTime ADay);
-    void IncludeBookedSpot(const QString& ASpotId, const TStat_EquipmentQtyList& ASpotEquipments, TDateTime ADay);
-    void IncludeNoSpotEquipments(const TStat_Dict_Id_Count& AEquipments, TDateTime ADay);
     // The expected booked spots of each observed day (from the first), to size a day when made.
     void ExpectPerDay(std::vector<int32_t> ACounts) { FExpected = std::move(ACounts); }
     // The sum of the date part of ADate; null for a day without booked spots.
@@ -221,6 +250,7 @@ public:
     QList<const TEquipmentSum_ForDay*> ToArray() const;
 
 private:
+    friend class TBookings_Equipments_Spots_SumPerDayList_Factory;  // fills a day at a time
     TEquipmentSum_ForDay* DayFor(TDateTime ADay);
 
     TDateTime FObservedDateStart;
@@ -237,56 +267,70 @@ private:
 
 // ---- busy spots
 
-// One booked spot of one booking on one day.
-class TStat_BusySpots_PerDay_Date_SpotId_Booking {
+// What the busy entries of a period point to, kept once for all its days: a number for each spot
+// id in the order first asked (so that a spot's id is looked up once per booking rather than once
+// per day), the bookings' and packages' ids, and the equipment shared by entries. Filled while the
+// sums are built, then only read; what it hands out stays where it is.
+class TStat_BusySpots_Store {
 public:
-    void AddEquipment(const QString& AEquipmentId, int32_t AQty);
-    // The whole equipment at once (shared, not copied); none for an empty one.
-    void SetEquipments(const TStat_Dict_Id_Count& AEquipments);
-    // Null when the spot carries no equipment.
-    const TStat_Dict_Id_Count* Equipments() const { return FDict_EquipmentId_Qty ? &*FDict_EquipmentId_Qty : nullptr; }
-
-    int32_t NextListIndex = 0;  // next entry of the same spot that day; 0 ends the chain
-    QString SpotId;
-    int32_t SpotPriceListRow = 0;
-    int32_t SpotKind = 0;
-    QString BookingId;
-    QString PacketId;
+    int32_t IndexOf(const QString& ASpotId) { return FSpots.IndexOf(ASpotId); }
+    // -1 for an id never numbered.
+    int32_t Find(const QString& ASpotId) const { return FSpots.Find(ASpotId); }
+    const QString& SpotId(int32_t AIndex) const { return FSpots.Id(AIndex); }
+    int32_t SpotCount() const { return FSpots.Count(); }
+    const QString* Keep(const QString& AText);
+    // Null for no equipment.
+    const TStat_Dict_Id_Count* KeepEquipments(TStat_Dict_Id_Count AEquipments);
 
 private:
-    std::optional<TStat_Dict_Id_Count> FDict_EquipmentId_Qty;
+    TStat_IdNumbers FSpots;
+    std::deque<QString> FTexts;
+    std::deque<TStat_Dict_Id_Count> FEquipments;
 };
 
-// A number for each spot id, given in the order first asked: the days of a period share one, so
-// that a spot's id is looked up once per booking rather than once per day.
-class TStat_SpotIndex {
+// One booked spot of one booking on one day. Its texts and equipment are the period's, kept once
+// in its store: an entry is a few numbers and pointers.
+class TStat_BusySpots_PerDay_Date_SpotId_Booking {
 public:
-    int32_t IndexOf(const QString& ASpotId);
-    // -1 for an id never numbered.
-    int32_t Find(const QString& ASpotId) const { return FDict_SpotId_Index.value(ASpotId, 0) - 1; }
-    const QString& SpotId(int32_t AIndex) const { return FSpotIds.at(size_t(AIndex)); }
+    TStat_BusySpots_PerDay_Date_SpotId_Booking(const QString* ASpotId, const QString* ABookingId,
+                                               const QString* APacketId, const TStat_Dict_Id_Count* AEquipments)
+        : FSpotId(ASpotId), FBookingId(ABookingId), FPacketId(APacketId), FEquipments(AEquipments) {}
+
+    // Copies the shared equipment on the first change: the other entries keep theirs.
+    void AddEquipment(const QString& AEquipmentId, int32_t AQty);
+    // Null when the spot carries no equipment.
+    const TStat_Dict_Id_Count* Equipments() const { return FEquipments; }
+    const QString& SpotId() const { return *FSpotId; }
+    const QString& BookingId() const { return *FBookingId; }
+    // The package resolved for this spot.
+    const QString& PacketId() const { return *FPacketId; }
+
+    int32_t NextListIndex = 0;  // next entry of the same spot that day; 0 ends the chain
+    int32_t SpotPriceListRow = 0;
+    int32_t SpotKind = 0;
 
 private:
-    QHash<QString, int32_t> FDict_SpotId_Index;  // the number plus 1
-    std::vector<QString> FSpotIds;
+    const QString* FSpotId;
+    const QString* FBookingId;
+    const QString* FPacketId;
+    const TStat_Dict_Id_Count* FEquipments;
+    std::unique_ptr<TStat_Dict_Id_Count> FOwnEquipments;  // only once AddEquipment changed it
 };
 
 // The busy spots of one day, in the order they were added, chained per spot.
 class TStat_BusySpots_PerDay_Item {
 public:
     explicit TStat_BusySpots_PerDay_Item(TDateTime ADate);
-    TStat_BusySpots_PerDay_Item(TDateTime ADate, std::shared_ptr<TStat_SpotIndex> ASpotIndex);
+    TStat_BusySpots_PerDay_Item(TDateTime ADate, std::shared_ptr<TStat_BusySpots_Store> AStore);
     ~TStat_BusySpots_PerDay_Item();
 
     void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                             const TStat_Dict_Id_Count& ASpotEquipments, const IProjectTopologyModelCache* ATopology);
-    // The same with the spot's kind and package already resolved (once per booking, not per day).
-    void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
-                            const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind, const QString& APacketId);
-    // The same with the spot's number in the shared index already taken.
-    void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
-                            const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind, const QString& APacketId,
-                            int32_t ASpotIndex);
+    // The same with the spot's number, kind and row given and its texts and equipment already in
+    // the store (once per booking, not per day).
+    void IncludeBookingSpot(int32_t ASpotIndex, int32_t ASpotPriceListRow, int32_t ASpotKind,
+                            const QString* ABookingId, const QString* APacketId,
+                            const TStat_Dict_Id_Count* AEquipments);
     void Reserve(int32_t AEntries);
     // The spot's entries that day in the order added; empty when it has none.
     QList<const TStat_BusySpots_PerDay_Date_SpotId_Booking*> GetSpotIdInfo(const QString& ASpotId) const;
@@ -296,14 +340,14 @@ public:
     const TStat_BusySpots_PerDay_Date_SpotId_Booking* Item(int AIndex) const { return &FItems.at(size_t(AIndex)); }
     // The spots with at least one entry.
     QList<QString> SpotIds() const;
-    // Whether the spot of that number in the shared index has an entry that day.
+    // Whether the spot of that number in the shared store has an entry that day.
     bool HasSpot(int32_t ASpotIndex) const {
         return ASpotIndex >= 0 && size_t(ASpotIndex) < FFirstOfSpot.size() && FFirstOfSpot[size_t(ASpotIndex)] >= 0;
     }
 
 private:
     TDateTime FDate;
-    std::shared_ptr<TStat_SpotIndex> FSpotIndex;
+    std::shared_ptr<TStat_BusySpots_Store> FStore;
     std::vector<TStat_BusySpots_PerDay_Date_SpotId_Booking> FItems;
     // By the spot's number: its first and last entry that day (-1: none).
     std::vector<int32_t> FFirstOfSpot;
@@ -320,12 +364,13 @@ public:
 
     void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
                             const TStat_Dict_Id_Count& ASpotEquipments, TDateTime ADay);
-    // The same with the spot's kind, package and number (SpotIndexOf) already resolved.
-    void IncludeBookingSpot(const TPrenotazione* ABooking, const TPosizioneSullaSpiaggia* ASpot,
-                            const TStat_Dict_Id_Count& ASpotEquipments, int32_t ASpotKind, const QString& APacketId,
-                            int32_t ASpotIndex, TDateTime ADay);
-    int32_t SpotIndexOf(const QString& ASpotId) { return FSpotIndex->IndexOf(ASpotId); }
-    const TStat_SpotIndex& SpotIndex() const { return *FSpotIndex; }
+    // The same with the spot's number (SpotIndexOf), kind and row given and its texts and
+    // equipment already in the store.
+    void IncludeBookingSpot(int32_t ASpotIndex, int32_t ASpotPriceListRow, int32_t ASpotKind, const QString* ABookingId,
+                            const QString* APacketId, const TStat_Dict_Id_Count* AEquipments, TDateTime ADay);
+    int32_t SpotIndexOf(const QString& ASpotId) { return FStore->IndexOf(ASpotId); }
+    TStat_BusySpots_Store& Store() { return *FStore; }
+    const TStat_BusySpots_Store& Store() const { return *FStore; }
     // The expected entries of each observed day (from the first), to size a day when it is made.
     void ExpectPerDay(std::vector<int32_t> ACounts) { FExpected = std::move(ACounts); }
     // The item of that exact day value (callers pass whole days); null when none.
@@ -346,7 +391,7 @@ private:
 
     std::map<TDateTime, std::unique_ptr<TStat_BusySpots_PerDay_Item>> FDays;
     std::vector<TStat_BusySpots_PerDay_Item*> FObservedDays;  // the map's whole observed days by day
-    std::shared_ptr<TStat_SpotIndex> FSpotIndex = std::make_shared<TStat_SpotIndex>();
+    std::shared_ptr<TStat_BusySpots_Store> FStore = std::make_shared<TStat_BusySpots_Store>();
     std::vector<int32_t> FExpected;
     TDateTime FDateMin = 0;
     TDateTime FDateMax = 0;
@@ -392,9 +437,11 @@ public:
     ~TStat_BookingsSmallInfo() override;
     void Add(const TPrenotazione* ABooking) override;
     const TStat_BookingSmallInfo* GetInfo(const QString& ABookingId) const override;
+    void Reserve(int32_t ABookings) { FDict_BookingId_BookingsSmallInfo.reserve(ABookings); }
 
 private:
-    QHash<QString, std::shared_ptr<const TStat_BookingSmallInfo>> FDict_BookingId_BookingsSmallInfo;
+    QHash<QString, const TStat_BookingSmallInfo*> FDict_BookingId_BookingsSmallInfo;
+    std::deque<TStat_BookingSmallInfo> FItems;  // what the table points to
 };
 
 // ---- equipment of one booking on one day
@@ -433,7 +480,7 @@ public:
     // Copies the sector's id, name, code and colour and counts its spots: visible cells of a
     // kind below 600, the rule of the beach totals, so that sectors add up to their beach.
     TStat_SettoriOccupati_Item(const QString& ABeachId, const TSettore* ASector);
-    void IncrementaOccupati() { ++FTotaleOccupati; }
+    void IncrementaOccupati(int32_t ACount = 1) { FTotaleOccupati += ACount; }
 
     QString BeachId() const { return FBeachId; }
     QString SettoreId() const { return FSettoreId; }
@@ -467,6 +514,10 @@ public:
     void AddSector(const QString& ASectorId, std::unique_ptr<TStat_SettoriOccupati_Item> AItem);
     // One more occupied spot in that sector; an unknown sector is ignored (the spot id is not used).
     void ImpostaOccupata(const QString& ASpotId, const QString& ASectorId);
+    // That many more at once.
+    void ImpostaOccupate(const QString& ASectorId, int32_t ACount);
+    // The same beaches and sectors with the same counts.
+    std::unique_ptr<TStat_SettoriOccupati> Copia() const;
     // The sector items in the order they were added.
     QList<const TStat_SettoriOccupati_Item*> GetArray() const;
     int SettoriCount() const { return int(FItems.size()); }
@@ -508,6 +559,7 @@ public:
     void Escludi() { ++FExcludedBookingsCount; }
     const IStat_BookingsSmallInfo* GetBookingsSmallInfo() const { return FBookingsSmallInfo.get(); }
     void AddBookingSmallInfo(const TPrenotazione* ABooking);
+    void ReserveBookingsSmallInfo(int32_t ABookings) { FBookingsSmallInfo->Reserve(ABookings); }
     const TStat_BookingSmallInfo* GetBookingSmallInfo(const QString& ABookingId) const;
 
     TDateTime DBReadDateStart() const { return FDBReadDateStart; }

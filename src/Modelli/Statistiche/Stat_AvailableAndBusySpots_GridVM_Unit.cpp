@@ -60,16 +60,16 @@ std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> TStat_AvailableAndBusySpots_
     };
     auto busyRow = [&](const TStat_BusySpots_PerDay_Date_SpotId_Booking& AEntry) {
         auto r = std::make_unique<TStat_AvailableAndBusySpots_GridRowVM>();
-        r->SpotCode = topology->GetSpotCode(AEntry.SpotId);
+        r->SpotCode = topology->GetSpotCode(AEntry.SpotId());
         r->SpotKind = AEntry.SpotKind;
         // A booked spot's row of 0 or less means the topology's row.
         r->SpotPriceListRow =
-            AEntry.SpotPriceListRow > 0 ? AEntry.SpotPriceListRow : topology->GetSpotPriceListRow(AEntry.SpotId);
-        const TPacchetto* packet = packets ? packets->GetPacketModel(AEntry.PacketId) : nullptr;
+            AEntry.SpotPriceListRow > 0 ? AEntry.SpotPriceListRow : topology->GetSpotPriceListRow(AEntry.SpotId());
+        const TPacchetto* packet = packets ? packets->GetPacketModel(AEntry.PacketId()) : nullptr;
         if (packet) r->PacketDisplayText = packet->Nome();
         r->SpotStateIsAvailable = false;
-        r->SpotStateIsBusy = !AEntry.BookingId.isEmpty();
-        if (const TStat_BookingSmallInfo* info = ABookingsInfo ? ABookingsInfo->GetInfo(AEntry.BookingId) : nullptr) {
+        r->SpotStateIsBusy = !AEntry.BookingId().isEmpty();
+        if (const TStat_BookingSmallInfo* info = ABookingsInfo ? ABookingsInfo->GetInfo(AEntry.BookingId()) : nullptr) {
             r->BookingDateStart = DateTimeCore::DateOf(info->DateStart());
             r->BookingDateEnd = DateTimeCore::DateOf(info->DateEnd());
             r->BookingDays = info->Days();
@@ -84,7 +84,7 @@ std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> TStat_AvailableAndBusySpots_
             try {
                 r->EquipmentsDisplayText = equipments->GetDisplayTextLong(AEntry.Equipments());
             } catch (const Exception& e) {
-                qWarning().noquote() << "Allestimento ai posti:" << AEntry.SpotId << e.Message();
+                qWarning().noquote() << "Allestimento ai posti:" << AEntry.SpotId() << e.Message();
             }
         }
         vm->Add(std::move(r));

@@ -86,14 +86,14 @@ TEST_F(SumPerDay, EquipmentAndBusySpotsOfOneDay) {
     EXPECT_EQ(s->BusySpot_ForDay_List()->GetDayInfo(G(10) + 0.5), nullptr);  // exact day values only
     const auto p08 = busy->GetSpotIdInfo(u"{P08}"_s);
     ASSERT_EQ(p08.size(), 2);
-    EXPECT_EQ(p08[0]->BookingId, u"B-MATT"_s);
-    EXPECT_EQ(p08[1]->BookingId, u"B-POM"_s);
+    EXPECT_EQ(p08[0]->BookingId(), u"B-MATT"_s);
+    EXPECT_EQ(p08[1]->BookingId(), u"B-POM"_s);
     EXPECT_GT(p08[0]->NextListIndex, 0);
     EXPECT_EQ(p08[1]->NextListIndex, 0);
     EXPECT_EQ(p08[0]->Equipments(), nullptr);
     const auto l02 = busy->GetSpotIdInfo(u"{L02}"_s);
     ASSERT_EQ(l02.size(), 1);
-    EXPECT_EQ(l02[0]->PacketId, u"{PK2}"_s);
+    EXPECT_EQ(l02[0]->PacketId(), u"{PK2}"_s);
     EXPECT_EQ(l02[0]->SpotKind, 11);
     ASSERT_NE(l02[0]->Equipments(), nullptr);
     EXPECT_EQ(l02[0]->Equipments()->value(u"{OMB}"_s), 1);
@@ -385,6 +385,33 @@ TEST_F(SumPerDay, SectorTableRefusesRepeatedIdsAndIgnoresUnknownSectors) {
     ASSERT_EQ(t.GetArray().size(), 1);
     EXPECT_EQ(t.GetArray()[0]->TotaleOccupati(), 1);
     EXPECT_EQ(t.GetArray()[0]->TotaleLiberi(), 0);  // never below 0
+    // A day's copy counts on its own; several at once in one call.
+    const auto copy = t.Copia();
+    copy->ImpostaOccupate(u"{S}"_s, 3);
+    EXPECT_EQ(copy->GetArray()[0]->TotaleOccupati(), 4);
+    EXPECT_EQ(t.GetArray()[0]->TotaleOccupati(), 1);
+    EXPECT_EQ(copy->BeachDisplayText(u"{B}"_s), u"B"_s);
+}
+
+TEST(BusySpotEntry, AddingEquipmentLeavesTheSharedEquipmentAlone) {
+    const QString spot = u"{P01}"_s, booking = u"B-1"_s, packet = u"{PK}"_s;
+    const TStat_Dict_Id_Count shared{{u"{OMB}"_s, 1}, {u"{LET}"_s, 2}};
+    TStat_BusySpots_PerDay_Date_SpotId_Booking e(&spot, &booking, &packet, &shared);
+    TStat_BusySpots_PerDay_Date_SpotId_Booking other(&spot, &booking, &packet, &shared);
+    e.AddEquipment(u"{LET}"_s, 1);
+    e.AddEquipment(u"{SDR}"_s, 2);
+    ASSERT_NE(e.Equipments(), nullptr);
+    EXPECT_EQ(*e.Equipments(), (TStat_Dict_Id_Count{{u"{OMB}"_s, 1}, {u"{LET}"_s, 3}, {u"{SDR}"_s, 2}}));
+    EXPECT_EQ(other.Equipments(), &shared);
+    EXPECT_EQ(shared.value(u"{LET}"_s), 2);
+    EXPECT_EQ(e.SpotId(), spot);
+    EXPECT_EQ(e.PacketId(), packet);
+
+    TStat_BusySpots_PerDay_Date_SpotId_Booking bare(&spot, &booking, &packet, nullptr);
+    EXPECT_EQ(bare.Equipments(), nullptr);
+    bare.AddEquipment(u"{OMB}"_s, 1);
+    ASSERT_NE(bare.Equipments(), nullptr);
+    EXPECT_EQ(*bare.Equipments(), (TStat_Dict_Id_Count{{u"{OMB}"_s, 1}}));
 }
 
 }  // namespace Bookings_Equipments_Spots_SumPerDayList_Test_detail

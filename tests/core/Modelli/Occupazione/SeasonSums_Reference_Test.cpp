@@ -82,6 +82,9 @@ void Genera(TElencoDi_Prenotazione& a_list) {
         b->TotaleResiduo = Euro(uni(0, 100));
         b->Pagato = uni(0, 2) == 0;
         b->ListinoId = uni(0, 1) ? Q(u"{LIS1}") : QString();
+        b->TotaleBambini = uni(0, 1);
+        b->TotalePagato = Euro(uni(0, 50));
+        if (uni(0, 4) == 0) b->OspiteTipo = static_cast<TOspiteTipo_Enum>(uni(1, 4));
         a_list.Add(std::move(b));
     }
 }
@@ -94,8 +97,9 @@ struct TEntryRef {
 
 struct TDayRef {
     QSet<QString> Bookings;
-    int32_t Adulti = 0, Minori = 0, Pagati = 0, NonPagati = 0;
-    Currency DaPagare, Residuo;
+    int32_t Adulti = 0, Minori = 0, Bambini = 0, Pagati = 0, NonPagati = 0, ConOspiti = 0;
+    std::map<TOspiteTipo_Enum, int32_t> PerTipo;
+    Currency DaPagare, Pagato, Residuo;
     Counts PacketUse, PriceListUse;
     int32_t SpotCount = 0;
     Counts SpotUse, Equipment;
@@ -108,6 +112,18 @@ Counts PacketEquipment(const QString& a_packetId) {
     if (a_packetId == u"{PK}"_s) return {{u"{OMB}"_s, 1}, {u"{LET}"_s, 2}};
     if (a_packetId == u"{PK2}"_s) return {{u"{OMB}"_s, 1}, {u"{SDR}"_s, 1}};
     return {};
+}
+
+// The party: the booking's own, else one adult or minor alone, two of a kind, at most two adults
+// with minors, any other guests; children never count.
+TOspiteTipo_Enum Party(const TPrenotazione& a_po) {
+    using O = TOspiteTipo_Enum;
+    if (a_po.OspiteTipo != O::OspiteTipo_NON_SPECIFICATO) return a_po.OspiteTipo;
+    const int a = a_po.TotaleAdulti, m = a_po.TotaleMinori;
+    if (a + m == 1) return O::OspiteTipo_Singolo;
+    if ((a == 2 && m == 0) || (a == 0 && m == 2)) return O::OspiteTipo_Coppia;
+    if (a <= 2 && m > 0) return O::OspiteTipo_Famiglia;
+    return a + m > 0 ? O::OspiteTipo_Gruppo : O::OspiteTipo_NON_SPECIFICATO;
 }
 
 bool Counted(P a_state, bool a_onHold) {
@@ -169,7 +185,11 @@ std::map<int64_t, TDayRef> Riferimento(const TElencoDi_Prenotazione& a_list, boo
             day.Bookings.insert(po.Id);
             day.Adulti += po.TotaleAdulti;
             day.Minori += po.TotaleMinori;
+            day.Bambini += po.TotaleBambini;
+            day.ConOspiti += po.TotaleAdulti + po.TotaleMinori > 0;
+            ++day.PerTipo[Party(po)];
             day.DaPagare += po.TotaleDaPagare;
+            day.Pagato += po.TotalePagato;
             if (po.Pagato) ++day.Pagati;
             else {
                 ++day.NonPagati;
@@ -206,7 +226,7 @@ TEST_P(SeasonSums, EveryDayEqualsAPlainComputation) {
     QSet<QString> counted;
     const std::map<int64_t, TDayRef> ref = Riferimento(season, onHold, counted);
     int daysWithBookings = 0, daysWithSharedSpots = 0;
-    int32_t periodAdults = 0;
+    int32_t periodAdults = 0, periodGroups = 0;
     for (int64_t d = int64_t(kStatStart); d <= int64_t(kStatEnd); ++d) {
         const std::string at = "day " + std::to_string(d - int64_t(kStatStart) + 1) + " July";
         const auto it = ref.find(d);
@@ -218,17 +238,31 @@ TEST_P(SeasonSums, EveryDayEqualsAPlainComputation) {
         if (b && !want.Bookings.isEmpty()) {
             ++daysWithBookings;
             EXPECT_EQ(b->BookingsCount(), want.Bookings.size()) << at;
-            EXPECT_EQ(QSet<QString>(b->Dict_BookingId_Null().keyBegin(), b->Dict_BookingId_Null().keyEnd()),
-                      want.Bookings) << at;
+            // Each booking offered once for the day, however many spots it holds.
+            Counts once;
+            for (const QString& id : want.Bookings) once.insert(id, 1);
+            EXPECT_EQ(b->Dict_BookingId_Null(), once) << at;
+            EXPECT_EQ(b->BookingsCount_Guests(), want.ConOspiti) << at;
+            EXPECT_EQ(b->BookingsCount_NoGuests(), want.Bookings.size() - want.ConOspiti) << at;
             EXPECT_EQ(b->TotaleAdulti(), want.Adulti) << at;
             EXPECT_EQ(b->TotaleMinori(), want.Minori) << at;
+            EXPECT_EQ(b->TotaleBambini(), want.Bambini) << at;
+            using O = TOspiteTipo_Enum;
+            const auto tipo = [&](O a_tipo) { return want.PerTipo.count(a_tipo) ? want.PerTipo.at(a_tipo) : 0; };
+            EXPECT_EQ(b->TotaleOspiteTipo_NonSpecificato(), tipo(O::OspiteTipo_NON_SPECIFICATO)) << at;
+            EXPECT_EQ(b->TotaleOspiteTipo_Singoli(), tipo(O::OspiteTipo_Singolo)) << at;
+            EXPECT_EQ(b->TotaleOspiteTipo_Coppie(), tipo(O::OspiteTipo_Coppia)) << at;
+            EXPECT_EQ(b->TotaleOspiteTipo_Famiglie(), tipo(O::OspiteTipo_Famiglia)) << at;
+            EXPECT_EQ(b->TotaleOspiteTipo_Gruppi(), tipo(O::OspiteTipo_Gruppo)) << at;
             EXPECT_EQ(b->TotalePO_Pagato(), want.Pagati) << at;
             EXPECT_EQ(b->TotalePO_NonPagato(), want.NonPagati) << at;
             EXPECT_EQ(b->TotaleDaPagare(), want.DaPagare) << at;
+            EXPECT_EQ(b->TotalePagato(), want.Pagato) << at;
             EXPECT_EQ(b->TotaleResiduo(), want.Residuo) << at;
             ExpectSameCounts(b->Dict_PacketId_UseCount(), want.PacketUse, at + " packages");
             ExpectSameCounts(b->Dict_PriceListId_UseCount(), want.PriceListUse, at + " price lists");
             periodAdults += b->TotaleAdulti();
+            periodGroups += tipo(O::OspiteTipo_Gruppo);
         }
 
         const TEquipmentSum_ForDay* e = stat->EquipmentSum_ForDay_List()->GetDaySum(TDateTime(d));
@@ -258,9 +292,9 @@ TEST_P(SeasonSums, EveryDayEqualsAPlainComputation) {
             if (entries.size() > 1) ++daysWithSharedSpots;
             for (qsizetype k = 0; k < got.size(); ++k) {
                 const std::string what = at + " " + spot.toStdString() + " #" + std::to_string(k);
-                EXPECT_EQ(got[k]->SpotId, spot) << what;
-                EXPECT_EQ(got[k]->BookingId, entries[k].BookingId) << what;
-                EXPECT_EQ(got[k]->PacketId, entries[k].PacketId) << what;
+                EXPECT_EQ(got[k]->SpotId(), spot) << what;
+                EXPECT_EQ(got[k]->BookingId(), entries[k].BookingId) << what;
+                EXPECT_EQ(got[k]->PacketId(), entries[k].PacketId) << what;
                 ExpectSameCounts(ToCounts(got[k]->Equipments()), entries[k].Equipments, what);
                 EXPECT_EQ(got[k]->Equipments() == nullptr, entries[k].Equipments.isEmpty()) << what;
             }
@@ -271,7 +305,7 @@ TEST_P(SeasonSums, EveryDayEqualsAPlainComputation) {
         const TStat_BusySpots_PerDay_Item* busy = stat->BusySpot_ForDay_List()->GetDayInfo(TDateTime(d));
         ASSERT_NE(busy, nullptr);
         QStringList order, wantOrder;
-        for (int k = 0; k < busy->Count(); ++k) order << busy->Item(k)->BookingId + busy->Item(k)->SpotId;
+        for (int k = 0; k < busy->Count(); ++k) order << busy->Item(k)->BookingId() + busy->Item(k)->SpotId();
         for (const auto& holder : season.List())
             if (Counted(holder->Stato(), onHold))
                 for (const auto& p : holder->PosizioniSullaSpiaggia()->List())
@@ -280,6 +314,8 @@ TEST_P(SeasonSums, EveryDayEqualsAPlainComputation) {
     }
     const auto period = stat->BookingsSum_ForDay_List()->GetInfoForPeriod(kStatStart, kStatEnd);
     EXPECT_EQ(period->TotaleAdulti(), periodAdults);
+    EXPECT_GT(periodGroups, 0);
+    EXPECT_EQ(period->TotaleOspiteTipo_Gruppi(), periodGroups);
     for (const auto& holder : season.List())
         EXPECT_EQ(stat->GetBookingSmallInfo(holder->Id) != nullptr, counted.contains(holder->Id))
             << holder->Id.toStdString();
