@@ -3,14 +3,17 @@
 // parsed and merged in place into the state on show), observed for the whole season and for one
 // day, beside the floor of parsing that answer alone; and the re-read of a day's 1,300 bookings
 // before the lists open, with the time the result's lock is held to put them in (lock_ms),
-// beside the floor of reading the copies and finding their places in the list.
+// beside the floor of reading the copies and finding their places in the list; and a peer's
+// 1,300 changed bookings merged while the main thread draws, with its longest wait.
 #include <benchmark/benchmark.h>
 
 #include <QUuid>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <thread>
 #include <unordered_map>
 
 #include "App/BeachView_CmdReads_Unit.h"
@@ -19,6 +22,7 @@
 #include "BenchBeach_Support.h"
 #include "BenchBesideFloor_Support.h"
 #include "BookingEventsParser_Unit.h"
+#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -86,6 +90,20 @@ struct TScenaRilettura {
         lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
         TBeachView_SharedState::Instance()->DataFromRep_Set(
             std::make_shared<TBeachView_ReadResult_Lettura>(lettura, int32_t(Celle.size())), false);
+    }
+
+    // What the server answers after the first a_quante bookings (those of the observed day)
+    // moved each to another spot.
+    QString RispostaMolte(int a_quante, int a_giro) const {
+        TBookingEvents_List eventi;
+        eventi.LastModifiedBookingEventsId = 1000 + a_giro;
+        for (int i = 0; i < a_quante && i < int(Bookings.size()); ++i) {
+            auto b = Bookings[size_t(i)]->DeepClone();
+            b->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = Celle[(i * 7 + 11 + a_giro) % Celle.size()];
+            const auto e = TBookingEvents_Factory::FromModel(b.get());
+            for (auto* x : e->GetSortedArray()) eventi.Add(x->DeepClone());
+        }
+        return TBookingEvents_Factory::Events_to_String(&eventi);
     }
 
     // What the server answers after booking 0 moved to another spot.
@@ -187,9 +205,117 @@ void BM_BeachWindow_DeviCaricarePOSingoloGiorno(benchmark::State& state) {
     state.counters["day_bookings"] = double(sostituite);
 }
 
+// The window's main thread as it draws: every half millisecond it takes the shared use, the
+// window's reading lock and the result's bookings lock, and reads the state of a few spots. Its
+// longest wait for those locks is kept.
+class TFinestraCheDisegna {
+public:
+    TFinestraCheDisegna(std::recursive_mutex& a_lockFinestra, const QStringList& a_celle)
+        : FLock(a_lockFinestra), FCelle(a_celle), FThread([this] { Corri(); }) {}
+    ~TFinestraCheDisegna() { Ferma(); }
+    double Ferma() {
+        FFine = true;
+        if (FThread.joinable()) FThread.join();
+        return FAttesaMassimaMs;
+    }
+
+private:
+    void Corri() {
+        int giro = 0;
+        while (!FFine) {
+            const auto t0 = std::chrono::steady_clock::now();
+            {
+                TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Bench Draw"_s);
+                std::lock_guard<std::recursive_mutex> lk(FLock);
+                TBeachView_ReadResult* res = uso.Result();
+                std::unique_lock<std::recursive_mutex> bl;
+                if (res) bl = std::unique_lock<std::recursive_mutex>(res->BookingsLock());
+                const double attesa =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                FAttesaMassimaMs = std::max(FAttesaMassimaMs, attesa);
+                if (res && res->StatoCelle())
+                    for (int i = 0; i < 8; ++i) {
+                        TInfoCella info;
+                        benchmark::DoNotOptimize(res->StatoCelle()->GetInfoCella(FCelle[(giro * 8 + i) % FCelle.size()], info));
+                    }
+            }
+            ++giro;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    }
+    std::recursive_mutex& FLock;
+    const QStringList& FCelle;
+    std::atomic<bool> FFine{false};
+    double FAttesaMassimaMs = 0;
+    std::thread FThread;
+};
+
+// A peer's 1,300 changed bookings merged into the season on show (3,000 spots, 20,000 bookings)
+// on the queue thread while the main thread draws: the merge (op) beside parsing the answer
+// (floor), the longest the merge held the locks (lock_max_ms) and the main thread's longest wait
+// for them during the merge (main_wait_max_ms) beside its longest wait with no merge running
+// (main_wait_floor_ms). 0: the merge counted beside the state and swapped in; 1: every booking
+// merged in place with the locks held throughout, as a reference.
+void BM_BeachWindow_MergePeerChanges_MainThreadWait(benchmark::State& state) {
+    TScenaRilettura& s = Scena();
+    const std::unique_ptr<TPeriodoDiOsservazione> osservato = Osservato(true);
+    std::recursive_mutex lockFinestra;
+    const QString risposta = s.RispostaMolte(kDelGiorno, 0);
+    double op = 0, floor = 0, lockMax = 0, attesaMax = 0, attesaFloor = 0;
+    int64_t n = 0;
+    int32_t unite = 0;
+    for (auto _ : state) {
+        s.Pubblica(*osservato);
+        auto parsed = BookingEventsParserJSON_Crea(risposta);
+        {
+            // The main thread alone for as long as a merge takes, for its own longest wait.
+            TFinestraCheDisegna sola(lockFinestra, s.Celle);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            attesaFloor = std::max(attesaFloor, sola.Ferma());
+        }
+        TFinestraCheDisegna finestra(lockFinestra, s.Celle);
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Bench Merge"_s);
+            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
+            double ms = 0;
+            if (rl && state.range(0) == 0) {
+                unite = rl->UnisciModificate(*parsed, osservato.get(), &lockFinestra, &ms);
+            } else if (rl) {
+                const auto l0 = std::chrono::steady_clock::now();
+                std::lock_guard<std::recursive_mutex> lk(lockFinestra);
+                unite = rl->ApplicaModificate(*parsed, osservato.get());
+                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - l0).count();
+            }
+            lockMax = std::max(lockMax, ms);
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        attesaMax = std::max(attesaMax, finestra.Ferma());
+        benchmark::DoNotOptimize(BookingEventsParserJSON_Crea(risposta));
+        const auto t2 = std::chrono::steady_clock::now();
+        state.SetIterationTime(BenchSeconds(t0, t1));
+        op += BenchSeconds(t0, t1);
+        floor += BenchSeconds(t1, t2);
+        ++n;
+    }
+    if (unite != kDelGiorno) state.SkipWithError("the changed bookings were not all merged");
+    if (n == 0) return;
+    state.counters["op_ms"] = op / double(n) * 1e3;
+    state.counters["floor_ms"] = floor / double(n) * 1e3;
+    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+    state.counters["lock_max_ms"] = lockMax;
+    state.counters["main_wait_max_ms"] = attesaMax;
+    state.counters["main_wait_floor_ms"] = attesaFloor;
+    state.counters["changed"] = double(unite);
+    state.counters["spots"] = double(s.Celle.size());
+    state.counters["bookings"] = double(s.Bookings.size());
+}
+
 }  // namespace BeachWindowReread_Bench_detail
 
 using namespace BeachWindowReread_Bench_detail;
+
+BENCHMARK(BM_BeachWindow_MergePeerChanges_MainThreadWait)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 1: observed for the whole season; 0: for one day.
 BENCHMARK(BM_BeachWindow_ReadDiff_ParseAndMerge)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -4,19 +4,24 @@
 // beside its floor in the same process (the least any implementation must do) and reports both
 // and their ratio:
 //   - the season reading and the one-day reading beside a bare select of the same rows with each
-//     document parsed by RapidJSON into nothing (peak memory of the season reading too);
+//     document parsed by RapidJSON into nothing (peak memory of the season reading too, what the
+//     result holds per booking, and the memory of a process that does the reading alone);
 //   - a map frame with the day's real state, from a renderer that has drawn it before, beside a
 //     bare QPainter::drawImage of the same images at the same places (the frame as the machine
-//     draws it, in bands on its threads, and also drawn whole on one thread and in two bands);
+//     draws it, in bands on its threads, and also drawn whole on one thread and in two bands),
+//     with what the renderer keeps after its first frame;
 //   - the rebuild of the data on show after one save (the season on show);
 //   - the price of a stay on a per-day grid, with and without its explanation text.
 // The counters per spot and per booking show the growth from 2,000 to 20,000 spots.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <rapidjson/document.h>
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -24,8 +29,10 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <map>
+#include <set>
 #include <memory>
 #include <random>
 #include <thread>
@@ -293,6 +300,8 @@ void ResetPeak() {
     QFile f(u"/proc/self/clear_refs"_s);
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
+// The bytes the allocator has handed out and not had back (glibc).
+double HeapBytes() { return double(mallinfo2().uordblks) + double(mallinfo2().hblkhd); }
 
 // The first reading of a beach in the process, and a first select of its rows, done before the
 // measured ones: the first also builds the topology's spot index that every later reading of the
@@ -329,6 +338,27 @@ void BM_LargeBeach_SeasonReading(benchmark::State& state) {
             peakMb = std::max(peakMb, (StatusKb("VmHWM:") - before) / 1024);
         },
         [&] { rows = FloorSelectAndParse(*args); });
+    // What the process holds after a reading, the result still on show: its resident memory
+    // before the reading, at the reading's peak and a second after it (what the reading lays
+    // out on a thread of its own done meanwhile), and the heap the result keeps. No memory is
+    // given back to the system by the bench.
+    {
+        const double rssPrima = StatusKb("VmRSS:");
+        const double heapPrima = HeapBytes();
+        ResetPeak();
+        auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), b.Topology);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        state.counters["rss_before_MB"] = rssPrima / 1024;
+        state.counters["rss_peak_MB"] = StatusKb("VmHWM:") / 1024;
+        state.counters["rss_after_MB"] = StatusKb("VmRSS:") / 1024;
+        const double heapTenuto = HeapBytes() - heapPrima;
+        state.counters["heap_held_MB"] = heapTenuto / (1024 * 1024);
+        state.counters["held_bytes_per_booking"] = heapTenuto / std::max(1, bookings);
+        // The bookings alone: a copy of the list made and measured.
+        const double heapLista = HeapBytes();
+        auto copia = result->POList() ? result->POList()->DeepClone() : nullptr;
+        state.counters["list_bytes_per_booking"] = (HeapBytes() - heapLista) / std::max(1, bookings);
+    }
     state.counters["bookings"] = bookings;
     state.counters["rows"] = rows;
     state.counters["peak_MB"] = peakMb;
@@ -337,6 +367,117 @@ void BM_LargeBeach_SeasonReading(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeBeach_SeasonReading)
     ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The season reading in a process that does nothing else: this process makes the database, then
+// runs itself again with only the reading (BM_LargeBeach_SeasonReadingAlone_Child) and reports
+// what that process held: its resident memory when it started, at the reading's peak, and a
+// second after the reading with the result still held (the program gives back what a long reading
+// freed; the bench itself gives nothing back), and what the bookings held cost by part.
+constexpr char kAloneDb[] = "CALVEXA_LARGEBEACH_ALONE_DB";
+
+void BM_LargeBeach_SeasonReadingAlone(benchmark::State& state) {
+    TBeach& b = Beach(int(state.range(0)));
+    std::map<QString, double> figures;
+    for (auto _ : state) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kAloneDb), b.File);
+        child.setProcessEnvironment(env);
+        child.start(QFile::symLinkTarget(u"/proc/self/exe"_s),
+                    {u"--benchmark_filter=BM_LargeBeach_SeasonReadingAlone_Child/spots:%1/"_s.arg(b.Spots)});
+        if (!child.waitForFinished(600000)) {
+            state.SkipWithError("the reading process did not end");
+            return;
+        }
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+            if (line.startsWith("LARGEBEACH_ALONE "))
+                for (const QByteArray& kv : line.mid(17).split(' ')) {
+                    const qsizetype eq = kv.indexOf('=');
+                    if (eq > 0) figures[QString::fromLatin1(kv.left(eq))] = kv.mid(eq + 1).toDouble();
+                }
+    }
+    if (figures.empty()) {
+        state.SkipWithError("the reading process gave no figures");
+        return;
+    }
+    for (const auto& [k, v] : figures) state.counters[k.toStdString()] = v;
+}
+BENCHMARK(BM_LargeBeach_SeasonReadingAlone)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the bookings of a list cost, per booking, in the allocator's blocks: the booking objects,
+// their booked spots, the texts (a text shared by several counted once) and the other children
+// made with every booking. Answers "name=value" pairs for the figures line.
+QByteArray BytesOfTheBookings(const TElencoDi_Prenotazione& a_list) {
+    std::set<const void*> texts;
+    double objects = 0, spots = 0, strings = 0, children = 0;
+    const auto block = [](const void* a_p) { return a_p ? double(malloc_usable_size(const_cast<void*>(a_p))) + 8 : 0.0; };
+    const auto text = [&](const QString& a_s) {
+        const void* d = const_cast<QString&>(a_s).data_ptr().d_ptr();
+        if (d && texts.insert(d).second) strings += block(d);
+    };
+    for (const auto& b : a_list.List()) {
+        objects += block(b.get());
+        for (const QString* t : {&b->Id, &b->Codice, &b->CreatoDa, &b->ModificatoDa, &b->OspiteId, &b->OspiteNome,
+                                 &b->OspiteTelefono, &b->OspiteEmail, &b->ContoId, &b->PacchettoId, &b->ListinoId,
+                                 &b->ModalitaDiPagamento, &b->DatiUlteriori})
+            text(*t);
+        for (const void* c : {static_cast<const void*>(b->PosizioniSullaSpiaggia()),
+                              static_cast<const void*>(b->PosizioniSullaSpiaggia()->List().data()),
+                              static_cast<const void*>(b->Risorse()), static_cast<const void*>(b->POS_Acquisti()),
+                              static_cast<const void*>(b->ClienteNellaPO_SeCreato()),
+                              static_cast<const void*>(b->NowShowList()), static_cast<const void*>(b->EventiAccaduti())})
+            children += block(c);
+        for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
+            spots += block(p.get());
+            for (const QString* t : {&p->SpiaggiaId, &p->CellaId, &p->SettoreCodice, &p->OspiteDescrizione,
+                                     &p->PacchettoId, &p->Id, &p->CreatoDaUserId, &p->ModificatoDaUserId,
+                                     &p->SpostamentoDaId})
+                text(*t);
+        }
+    }
+    const double n = std::max<double>(1, double(a_list.Count()));
+    return QByteArrayLiteral("alone_booking_object_B=") + QByteArray::number(objects / n, 'f', 0) +
+           " alone_booking_spots_B=" + QByteArray::number(spots / n, 'f', 0) +
+           " alone_booking_texts_B=" + QByteArray::number(strings / n, 'f', 0) +
+           " alone_booking_children_B=" + QByteArray::number(children / n, 'f', 0);
+}
+
+void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
+    const QByteArray db = qgetenv(kAloneDb);
+    if (db.isEmpty()) {
+        state.SkipWithError("run by BM_LargeBeach_SeasonReadingAlone");
+        return;
+    }
+    for (auto _ : state) {
+        BenchBeach_PreparaAmbiente("large_beach_alone");
+        const double rssInizio = StatusKb("VmRSS:");
+        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+            QString::fromUtf8(db), true, TQBX_DbLocalController::ParametriDiConnessione()));
+        const std::shared_ptr<const TTopologia> topology = MakeTopology(int(state.range(0)));
+        auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+        args->GetPeriodBuilder()->ImpostaPeriodo(kStart, kStart + kDays - 1);
+        const auto day = TheDay();
+        const double rssPrima = StatusKb("VmRSS:");
+        const double heapPrima = HeapBytes();
+        ResetPeak();
+        const auto t0 = TClock::now();
+        auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args->Build(), day.get(), topology);
+        const double ms = Seconds(t0, TClock::now()) * 1e3;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const int bookings = result->POList() ? result->POList()->Count() : 0;
+        const double heap = HeapBytes() - heapPrima;
+        std::printf("LARGEBEACH_ALONE alone_ms=%.1f alone_bookings=%d alone_rss_start_MB=%.1f alone_rss_before_MB=%.1f "
+                    "alone_rss_peak_MB=%.1f alone_rss_after_MB=%.1f alone_heap_held_MB=%.1f "
+                    "alone_held_bytes_per_booking=%.0f",
+                    ms, bookings, rssInizio / 1024, rssPrima / 1024, StatusKb("VmHWM:") / 1024,
+                    StatusKb("VmRSS:") / 1024, heap / (1024 * 1024), heap / std::max(1, bookings));
+        // Walked after the figures above were taken.
+        if (result->POList()) std::printf(" %s", BytesOfTheBookings(*result->POList()).constData());
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+}
+BENCHMARK(BM_LargeBeach_SeasonReadingAlone_Child)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LargeBeach_OneDayReading(benchmark::State& state) {
     TBeach& b = Beach(int(state.range(0)));
@@ -429,12 +570,17 @@ void BM_LargeBeach_MapFrame(benchmark::State& state) {
     auto info = FrameInfo();
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), b.Beach, &bmp);
+    // What the renderer keeps after its first frame (its pictures, texts and brushes), beside
+    // the frame's own bitmap.
+    const double heapPrimaDelRenderer = HeapBytes();
     TDisegnaSpiaggia renderer;
     auto draw = [&](QImage* a_bmp) {
         return renderer.DisegnaSpiaggia(info.get(), res.PeriodoDisegno(), res.StatoCelle(), res.Bookings(), b.Beach,
                                         a_bmp, res.GiorniLiberi());
     };
     (void)draw(&bmp);
+    state.counters["map_caches_MB"] = (HeapBytes() - heapPrimaDelRenderer) / (1024 * 1024);
+    state.counters["map_bitmap_MB"] = double(bmp.sizeInBytes()) / (1024 * 1024);
     // The floor: every picture the frame blits (background, carpets, shadows, spots, texts,
     // marks), at the same places with the same opacity, from a list taken off a drawn frame.
     BenchBlitRecordingBitmap recording(bmp.size());

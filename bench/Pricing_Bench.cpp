@@ -6,6 +6,7 @@
 // "stay" is the time per stay.
 #include <benchmark/benchmark.h>
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <cstdint>
@@ -178,14 +179,27 @@ void BM_Pricing_10000Stays_WithText_BesideFloor(benchmark::State& state) {
                                     : TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_DateSpeciali);
     const std::vector<TSoggiorno> soggiorni = Soggiorni();
     qsizetype testo = 0;
+    // A digest of every answer (texts, prices, validity), so that a change of the code can be
+    // seen to answer the same.
+    uint32_t impronta = 0;
+    Currency somma;
     const auto prezza = [&](TListino_Calcola_Spiegazione_Enum a_spiegazione) {
         Currency totale;
         qsizetype caratteri = 0;
+        uint32_t h = 0;
         for (const TSoggiorno& s : soggiorni) {
             const TListino_Calcola_DeterminaPrezzo_Risultato r = TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(
                 listino.get(), s.Inizio, s.Giorni, s.Fila, a_spiegazione);
             totale += r.Prezzo;
             caratteri += r.Descrizione.size();
+            if (a_spiegazione == TListino_Calcola_Spiegazione_Enum::ConSpiegazione)
+                h = h * 31u + uint32_t(qHash(r.Descrizione)) + uint32_t(qHash(r.ErrorText)) * 7u +
+                    uint32_t(r.RisultatoValido) + uint32_t(r.Prezzo.Raw()) + uint32_t(r.TotaleGiorni) * 3u +
+                    uint32_t(r.PrezzoUnitario.Raw()) * 5u;
+        }
+        if (a_spiegazione == TListino_Calcola_Spiegazione_Enum::ConSpiegazione) {
+            impronta = h;
+            somma = totale;
         }
         benchmark::DoNotOptimize(totale);
         return caratteri;
@@ -195,6 +209,8 @@ void BM_Pricing_10000Stays_WithText_BesideFloor(benchmark::State& state) {
         [&] { (void)prezza(TListino_Calcola_Spiegazione_Enum::SoloPrezzo); }, "op_us_per_stay", "floor_us_per_stay",
         1e6 / kSoggiorni);
     state.counters["text_chars_per_stay"] = double(testo) / kSoggiorni;
+    state.counters["answers_digest"] = double(impronta);
+    state.counters["price_total"] = somma.ToDouble();
 }
 BENCHMARK(BM_Pricing_10000Stays_WithText_BesideFloor)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 #include "DateTimeCore_Unit.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
 #include "Spiaggia/BeachView_ZoomViewport_Unit.h"
@@ -242,18 +243,90 @@ int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResu
             else (void)FLettura->Replace_TakeOwnership(std::move(b), false);
             ++unite;
         }
-        // The highest stamp of the result: a merged copy older than what was read keeps it.
-        FLettura->ModTimeMax = std::max(FLettura->ModTimeMax, modTimeMax);
-        FLettura->LastModifiedBookingEventsId = a_parsed.GetLastModifiedBookingEventsId();
-        FLettura->LastModifiedResourceEventId = a_parsed.GetLastModifiedBookingResourceEventsId();
-        FLettura->LastModifiedDisplacementEventId = a_parsed.GetLastModifiedDisplacementEventId();
-        FLettura->LastModifiedBookingResourceEventIdGroupByDate = a_parsed.GetLastModifiedBookingResourceEventIdGroupByDate();
+        Internal_Marcatori(a_parsed, modTimeMax);
         if (!inPosto) Ricalcola(a_periodo);
     } catch (...) {
         FLettura->UnLock();
         throw;
     }
     FLettura->UnLock();
+    return unite;
+}
+
+void TBeachView_ReadResult_Lettura::Internal_Marcatori(const IParseBookingEventsResult& a_parsed, int64_t a_modTimeMax) {
+    // The highest stamp of the result: a merged copy older than what was read keeps it.
+    FLettura->ModTimeMax = std::max(FLettura->ModTimeMax, a_modTimeMax);
+    FLettura->LastModifiedBookingEventsId = a_parsed.GetLastModifiedBookingEventsId();
+    FLettura->LastModifiedResourceEventId = a_parsed.GetLastModifiedBookingResourceEventsId();
+    FLettura->LastModifiedDisplacementEventId = a_parsed.GetLastModifiedDisplacementEventId();
+    FLettura->LastModifiedBookingResourceEventIdGroupByDate = a_parsed.GetLastModifiedBookingResourceEventIdGroupByDate();
+}
+
+int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResult& a_parsed,
+                                                        const TPeriodoDiOsservazione* a_periodo,
+                                                        std::recursive_mutex* a_lockFinestra, double* a_msSottoBlocco) {
+    if (a_msSottoBlocco) *a_msSottoBlocco = 0;
+    if (!FLetturaOK) return 0;
+    using TOrologio = std::chrono::steady_clock;
+    const auto bloccato = [&](TOrologio::time_point a_da) {
+        if (a_msSottoBlocco)
+            *a_msSottoBlocco = std::max(*a_msSottoBlocco,
+                                        std::chrono::duration<double, std::milli>(TOrologio::now() - a_da).count());
+    };
+    std::unique_lock<std::recursive_mutex> finestra;
+    if (a_lockFinestra) finestra = std::unique_lock<std::recursive_mutex>(*a_lockFinestra, std::defer_lock);
+    bool inPosto = false;
+    {
+        std::lock_guard modifiche(FModifiche);
+        inPosto = StessoPeriodo(a_periodo, FLettura->PeriodoDiOsservazioneDisegno());
+    }
+    if (!inPosto) {
+        // Another period: recomputed whole, as the plain merge does.
+        if (finestra.mutex()) finestra.lock();
+        const auto da = TOrologio::now();
+        const int32_t unite = ApplicaModificate(a_parsed, a_periodo);
+        bloccato(da);
+        return unite;
+    }
+    std::unique_ptr<TElencoDi_Prenotazione> modificate = a_parsed.GetBookingList(true);
+    if (!modificate || modificate->Count() == 0) return 0;
+    int64_t modTimeMax = 0;
+    std::vector<std::unique_ptr<TPrenotazione>> copie = modificate->TakeAll();
+    for (const auto& b : copie)
+        if (b) modTimeMax = std::max(modTimeMax, b->RecModTimeUTC);
+    const int32_t unite = int32_t(std::count_if(copie.begin(), copie.end(), [](const auto& b) { return bool(b); }));
+    std::unique_ptr<TPreparata> preparata;
+    {
+        // Changes wait; readers, the drawing among them, go on.
+        std::lock_guard modifiche(FModifiche);
+        preparata = FLettura->PreparaSostituzione_Molte(std::move(copie), FNumeroTotaleDiCelle, true);
+    }
+    if (finestra.mutex()) finestra.lock();
+    const auto da = TOrologio::now();
+    {
+        std::lock_guard lock(BookingsLock());
+        std::lock_guard modifiche(FModifiche);
+        FLettura->Lock();
+        try {
+            if (preparata->Pronta) {
+                // In one short step when the result is as it was prepared, else the long way.
+                (void)FLettura->SostituisciPreparate(*preparata);
+            } else {
+                // Not a count of the list (a result of the server, a what-if count): each in place.
+                for (std::unique_ptr<TPrenotazione>& b : preparata->Copie)
+                    if (b) (void)FLettura->AggiungiPO_e_AggiornaStatoOccupazione(std::move(b));
+            }
+            Internal_Marcatori(a_parsed, modTimeMax);
+        } catch (...) {
+            FLettura->UnLock();
+            throw;
+        }
+        FLettura->UnLock();
+    }
+    if (finestra.owns_lock()) finestra.unlock();
+    bloccato(da);
+    // What the copies replaced is freed with no lock held.
+    preparata.reset();
     return unite;
 }
 

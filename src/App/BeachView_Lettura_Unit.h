@@ -56,6 +56,13 @@ public:
     // the next request asks from the same markers. Answers how many bookings were merged (none
     // for a failed result); the bookings leave a_parsed.
     int32_t ApplicaModificate(IParseBookingEventsResult& a_parsed, const TPeriodoDiOsservazione* a_periodo);
+    // The same merge with the locks held only to put the bookings in: for the period on show
+    // they are counted beside the result first (changes of the result wait, readers and the
+    // drawing go on), then swapped in under the window's lock a_lockFinestra (when given; the
+    // caller holds the shared use) and the result's, in one short step. a_msSottoBlocco, when
+    // given: the longest time those locks were held, in ms.
+    int32_t UnisciModificate(IParseBookingEventsResult& a_parsed, const TPeriodoDiOsservazione* a_periodo,
+                             std::recursive_mutex* a_lockFinestra, double* a_msSottoBlocco = nullptr);
     // Fresh copies read beforehand replace theirs, the free days made again once; answers how
     // many were replaced. The same as PreparaSostituzione then SostituisciPreparate.
     int32_t SostituisciPO_Copie(std::vector<std::unique_ptr<TPrenotazione>> a_copie);
@@ -72,6 +79,8 @@ public:
 
 private:
     class TVista;
+    // The markers of an incremental reading, and the highest stamp of its bookings.
+    void Internal_Marcatori(const IParseBookingEventsResult& a_parsed, int64_t a_modTimeMax);
     // The occupancy and the free days again, for a_periodo (the drawn period when null).
     void Ricalcola(const TPeriodoDiOsservazione* a_periodo);
 

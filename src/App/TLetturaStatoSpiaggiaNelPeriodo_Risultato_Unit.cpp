@@ -273,6 +273,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_GeneraStatoOccupazione(
     FStatoOccupazioneCelle_Disegno.reset();
     FPeriodoDiOsservazioneDisegno.reset();
     FOccupazione_ComeDallaLista = true;
+    FOccupazione_DaAggiornamenti = false;
     if (a_periodoDiOsservazioneDisegno) FPeriodoDiOsservazioneDisegno = a_periodoDiOsservazioneDisegno->DeepClone();
     if (!FPeriodoLetturaDb) return;
     const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
@@ -419,6 +420,37 @@ const TPrenotazioniPerCella& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal
     return FPerCella;
 }
 
+TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_IndiceLista() {
+    if (!FPOList) {
+        FIndiceLista = TIndiceLista();
+        return FIndiceLista;
+    }
+    if (FIndiceLista.Versione != 0 && FIndiceLista.Versione == FPOList->Versione()) return FIndiceLista;
+    TIndiceLista ix;
+    const auto& lista = FPOList->List();
+    ix.PerId.reserve(qsizetype(lista.size()));
+    ix.Ordine.reserve(qsizetype(lista.size()));
+    for (const auto& b : lista) {
+        if (!b) continue;
+        if (!ix.PerId.contains(b->Id)) ix.PerId.insert(b->Id, b.get());
+        ix.Ordine.insert(b.get(), ix.Prossimo++);
+    }
+    ix.Versione = FPOList->Versione();
+    FIndiceLista = std::move(ix);
+    return FIndiceLista;
+}
+
+TPrenotazione* TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_TrovaNellaLista(const QString& a_poId) {
+    if (!FPOList) return nullptr;
+    const TIndiceLista& ix = Internal_IndiceLista();
+    TPrenotazione* b = ix.PerId.value(a_poId, nullptr);
+    if (b && b->Id == a_poId) return b;
+    if (!b) return nullptr;
+    // An id changed in place behind the list: the walk answers, the index is made again.
+    FIndiceLista.Versione = 0;
+    return FPOList->Find(a_poId);
+}
+
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Aggiornato() const {
     return FPOList && FPerCella_Versione != 0 && FPerCella_Versione == FPOList->Versione();
 }
@@ -435,14 +467,9 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Metti(TPrenota
     // A booking changed in place keeps its place in the list: the lists of its spots are put
     // back in list order from the places of the bookings they hold, found in one pass.
     QHash<const TPrenotazione*, qsizetype> posto;
+    const TIndiceLista& ix = Internal_IndiceLista();
     for (const QString& cella : celle)
-        for (const TPrenotazione* b : FPerCella.Di(cella)) posto.insert(b, -1);
-    qsizetype i = 0;
-    for (const auto& b : FPOList->List()) {
-        auto it = posto.find(b.get());
-        if (it != posto.end()) *it = i;
-        ++i;
-    }
+        for (const TPrenotazione* b : FPerCella.Di(cella)) posto.insert(b, qsizetype(ix.Ordine.value(b, -1)));
     for (const QString& cella : celle) {
         TPrenotazioniPerCella::TCandidati* v = FPerCella.DaRiordinare(cella);
         if (!v) continue;
@@ -462,6 +489,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione_Maggio201
     FStatoOccupazioneCelle.reset();
     FStatoOccupazioneCelle_Disegno.reset();
     FOccupazione_ComeDallaLista = false;
+    FOccupazione_DaAggiornamenti = false;
     if (FPeriodoLetturaDb) {
         const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
         if (days == 1) {
@@ -489,6 +517,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_AggiornaStatoOccupazion
         updated = true;
     }
     // Counted as an update counts (its halves limited to the period's), not as the build does.
+    if (updated && FOccupazione_ComeDallaLista) FOccupazione_DaAggiornamenti = true;
     if (updated) FOccupazione_ComeDallaLista = false;
     return updated;
 }
@@ -584,14 +613,15 @@ struct TElencoInPrestito {
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato::TSostituzionePreparata>
 TLetturaStatoSpiaggiaNelPeriodo_Risultato::PreparaSostituzione_Molte(std::vector<std::unique_ptr<TPrenotazione>> a_copie,
-                                                                     int32_t a_numeroTotaleDiCelle) const {
+                                                                     int32_t a_numeroTotaleDiCelle,
+                                                                     bool a_unione) const {
     auto p = std::make_unique<TSostituzionePreparata>();
     p->Generazione = Generazione();
     p->VersioneLista = FPOList ? FPOList->Versione() : 0;
     p->Copie = std::move(a_copie);
     // Only what a count of the whole list gives can be counted anew beside it.
-    if (!FLetturaOK || !FPOList || !FOccupazione_ComeDallaLista || DeserializzatoDaCalcoloSulServer || !FPeriodoLetturaDb)
-        return p;
+    const bool contabile = FOccupazione_ComeDallaLista || (a_unione && FOccupazione_DaAggiornamenti);
+    if (!FLetturaOK || !FPOList || !contabile || DeserializzatoDaCalcoloSulServer || !FPeriodoLetturaDb) return p;
     const int32_t days = FPeriodoLetturaDb->TotaleGiorni();
     if (days < 1) return p;
     if (std::none_of(p->Copie.begin(), p->Copie.end(), [](const auto& c) { return bool(c); })) return p;
@@ -617,8 +647,9 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::PreparaSostituzione_Molte(std::vector
     const TStatoBeside stato(FPeriodoLetturaDb.get(), &vista.Lista,
                              p->Occupazione ? p->Occupazione.get() : p->Occupazione_Disegno.get());
     p->StatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
-    p->StatoPO->Crea_PerBarraGiorniLiberiSuCella(nullptr, indice ? indice->Ids() : QStringList(), &stato,
-                                                 topology.get(), nullptr, p->PerCella, indice);
+    p->StatoPO->Crea_PerBarraGiorniLiberiSuCella(a_unione ? FPeriodoDiOsservazioneDisegno.get() : nullptr,
+                                                 indice ? indice->Ids() : QStringList(), &stato, topology.get(), nullptr,
+                                                 p->PerCella, indice);
     p->Pronta = true;
     return p;
 }
@@ -647,6 +678,7 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPreparate(TSostitu
     std::swap(FPerCella, p.PerCella);
     FPerCella_Versione = FPOList->Versione();
     FOccupazione_ComeDallaLista = true;
+    FOccupazione_DaAggiornamenti = false;
     return messe;
 }
 
@@ -679,12 +711,15 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupa
     if (!a_po) return false;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
     const bool indice = Internal_PerCella_Aggiornato();
-    TPrenotazione* inList = FPOList->Find(a_po->Id);
+    TPrenotazione* inList = Internal_TrovaNellaLista(a_po->Id);
     QStringList spots;
     AddSpotsOf(inList, spots);
     if (indice) Internal_PerCella_Togli(inList);
     AddSpotsOf(a_po.get(), spots);
     const bool inPlace = inList != nullptr;
+    // The index follows the list: a copy changed in place keeps its id and place, a new booking
+    // goes last.
+    const bool indiceLista = FIndiceLista.Versione != 0 && FIndiceLista.Versione == FPOList->Versione();
     if (inList) {
         inList->DeepCopyFrom(a_po.get());
         FPOList->SegnaModificata();
@@ -692,7 +727,12 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupa
     } else {
         inList = a_po.get();
         FPOList->Add(std::move(a_po));
+        if (indiceLista) {
+            if (!FIndiceLista.PerId.contains(inList->Id)) FIndiceLista.PerId.insert(inList->Id, inList);
+            FIndiceLista.Ordine.insert(inList, FIndiceLista.Prossimo++);
+        }
     }
+    if (indiceLista) FIndiceLista.Versione = FPOList->Versione();
     if (indice) {
         Internal_PerCella_Metti(inList, !inPlace);
         FPerCella_Versione = FPOList->Versione();
@@ -786,6 +826,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::ImpostaDatiDaSerializzazione(
     FStatoOccupazioneCelle = std::move(AStateDb);
     FStatoOccupazioneCelle_Disegno = std::move(AStateObservation);
     FOccupazione_ComeDallaLista = false;
+    FOccupazione_DaAggiornamenti = false;
     FStatoPO = std::move(APiuCelleUnGiorno);
     FServerSide_Dict_SpotId_Date_BookingId = std::move(AServerSide_Dict_SpotId_Date_BookingId);
 }

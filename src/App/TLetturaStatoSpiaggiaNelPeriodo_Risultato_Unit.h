@@ -90,8 +90,13 @@ public:
     // by SostituisciPreparate. A reading whose occupancies are not a count of the list as it
     // stands is only handed the copies, for SostituisciPreparate to put in the long way.
     struct TSostituzionePreparata;
+    // a_unione: as the merge of a peer's changes recomputes the reading: also one whose
+    // occupancies only differ from a count of the list by single bookings counted in since (the
+    // copies then give what a fresh count of the list they make gives), and the free days over
+    // the period drawn.
     std::unique_ptr<TSostituzionePreparata> PreparaSostituzione_Molte(std::vector<std::unique_ptr<TPrenotazione>> a_copie,
-                                                                      int32_t a_numeroTotaleDiCelle) const;
+                                                                      int32_t a_numeroTotaleDiCelle,
+                                                                      bool a_unione = false) const;
     // The prepared copies put in, ending as Replace_TakeOwnership_Molte then
     // EseguiCalcoliDopoCheElencoPOModificato end: in one short step when the reading is still as
     // it was when they were prepared, otherwise the long way. What was replaced stays in
@@ -240,11 +245,25 @@ private:
     QSet<QString> FCelleCaricate;
     TPrenotazioniPerCella FPerCella;
     uint64_t FPerCella_Versione = 0;  // the list's version it was made for; 0: none
+    // The list's bookings by id (the first of an id) and their order, kept beside the list by
+    // the changes of one booking so that a save finds its copy and its place without walking
+    // every booking on show; made again when the list moved on without it.
+    struct TIndiceLista {
+        uint64_t Versione = 0;  // 0: none
+        QHash<QString, TPrenotazione*> PerId;
+        QHash<const TPrenotazione*, int64_t> Ordine;  // ascending in list order
+        int64_t Prossimo = 0;
+    };
+    TIndiceLista FIndiceLista;
+    TIndiceLista& Internal_IndiceLista();
+    TPrenotazione* Internal_TrovaNellaLista(const QString& a_poId);
     std::unique_ptr<TPostiDellaLettura> FPostiLetti;
     uint64_t FPostiLetti_Versione = 0;
     // The occupancies hold what a count of the list as it stands gives (every change since they
     // were made was taken out and counted as the build counts).
     bool FOccupazione_ComeDallaLista = false;
+    // Not as the list gives them only because single bookings were counted in as updates since.
+    bool FOccupazione_DaAggiornamenti = false;
 };
 
 struct TElencoDi_Prenotazione_Piano;

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <system_error>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Format_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -217,11 +221,23 @@ void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId
     if (!v.empty() && v.back().Po == a_contata.Po && v.back().Id == a_contata.Id) return;
     v.push_back(a_contata);
     v.back().IdHash = uint32_t(qHash(a_contata.Id));
+    if (FCellePerId_Fatto) {
+        auto& celle = FCellePerId[v.back().IdHash];
+        if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
+    }
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_AttendiApplicazione() const {
     if (FApplicazione.valid()) FApplicazione.get();  // what it failed with fails here
 }
+
+namespace {
+void TStatoOccupazioneCelle_RestituisciMemoria() {
+#if defined(__GLIBC__)
+    (void)malloc_trim(0);
+#endif
+}
+}  // namespace
 
 void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_InDisparte() {
     // Fewer notes than this are applied sooner than a thread starts.
@@ -232,7 +248,13 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_InDisparte() {
         return;
     }
     try {
-        FApplicazione = std::async(std::launch::async, [this] { Internal_ApplicaNote_Ora(); });
+        const bool stagione = Internal_NumeroDiNote() >= 8 * kNotePerParte;
+        FApplicazione = std::async(std::launch::async, [this, stagione] {
+            Internal_ApplicaNote_Ora();
+            // A season's notes, freed in the arenas of the threads that took them, go back to the
+            // system; the day on show, read again and again, frees too little to be worth it.
+            if (stagione) TStatoOccupazioneCelle_RestituisciMemoria();
+        });
     } catch (const std::system_error&) {
         Internal_ApplicaNote_Ora();  // no thread to be had: applied here
     }
@@ -257,6 +279,11 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora() const {
         parte = TBloccoDiNote();
     }
     FNote.clear();
+    // A season's lists grew by doubling: a third of their room would stay empty for as long as
+    // the reading is on show. A few notes added later are not worth a walk of every spot.
+    if (size_t(note) >= kNotePerParte)
+        for (auto it = FContate.begin(); it != FContate.end(); ++it)
+            if (it->capacity() > it->size() + it->size() / 8) it->shrink_to_fit();
 }
 
 size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
@@ -267,26 +294,45 @@ size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
 
 std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(const QString& a_poId) {
     Internal_ApplicaNote();
-    // Every spot that counts it (a walk of the counts, comparing hashes first: no list of spots
-    // per booking is kept for the few bookings taken out, and none is made on the first one,
-    // which a whole season's worth of lists would delay), and those emptied since it was
-    // counted there.
+    if (!FCellePerId_Fatto) {
+        // One walk of the counts for the first removal; later ones look at their own spots.
+        FCellePerId.reserve(FContate.size());
+        for (auto it = FContate.cbegin(); it != FContate.cend(); ++it)
+            for (const TContata& c : it.value()) {
+                auto& celle = FCellePerId[c.IdHash];
+                if (celle.empty() || (celle.back() != it.key() &&
+                                      std::find(celle.begin(), celle.end(), it.key()) == celle.end()))
+                    celle.push_back(it.key());
+            }
+        FCellePerId_Fatto = true;
+    }
+    // Every spot that counts it, and those emptied since it was counted there.
     std::vector<QString> celle;
     const uint32_t hash = uint32_t(qHash(a_poId));
     const auto diQuesta = [&](const TContata& c) { return c.IdHash == hash && c.Id == a_poId; };
-    for (auto it = FContate.begin(); it != FContate.end();) {
-        auto& v = *it;
-        const auto primo = std::find_if(v.begin(), v.end(), diQuesta);
-        if (primo == v.end()) {
-            ++it;
-            continue;
+    const auto conHash = FCellePerId.find(hash);
+    if (conHash != FCellePerId.end()) {
+        std::vector<QString>& suoi = *conHash;
+        for (const QString& cella : suoi) {
+            const auto it = FContate.find(cella);
+            if (it == FContate.end()) continue;
+            auto& v = *it;
+            const auto primo = std::find_if(v.begin(), v.end(), diQuesta);
+            if (primo == v.end()) continue;
+            celle.push_back(cella);
+            v.erase(std::remove_if(primo, v.end(), diQuesta), v.end());
+            if (v.empty()) FContate.erase(it);
         }
-        celle.push_back(it.key());
-        v.erase(std::remove_if(primo, v.end(), diQuesta), v.end());
-        if (v.empty())
-            it = FContate.erase(it);
-        else
-            ++it;
+        // Kept only where another id of the same hash is still counted.
+        suoi.erase(std::remove_if(suoi.begin(), suoi.end(),
+                                  [&](const QString& a_cella) {
+                                      const auto it = FContate.constFind(a_cella);
+                                      return it == FContate.cend() ||
+                                             std::none_of(it->begin(), it->end(),
+                                                          [&](const TContata& c) { return c.IdHash == hash; });
+                                  }),
+                   suoi.end());
+        if (suoi.empty()) FCellePerId.erase(conHash);
     }
     for (const QString& cella : FCelleSvuotate.take(a_poId))
         if (std::find(celle.begin(), celle.end(), cella) == celle.end()) celle.push_back(cella);
@@ -302,6 +348,13 @@ void TStatoOccupazioneCelle_Abstract::Internal_SvuotaContateCella(const QString&
     for (const TContata& c : *it) {
         auto& celle = FCelleSvuotate[c.Id];
         if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
+        if (FCellePerId_Fatto) {
+            const auto dove = FCellePerId.find(c.IdHash);
+            if (dove != FCellePerId.end()) {
+                dove->erase(std::remove(dove->begin(), dove->end(), a_cellaId), dove->end());
+                if (dove->empty()) FCellePerId.erase(dove);
+            }
+        }
     }
     FContate.erase(it);
 }
@@ -323,4 +376,6 @@ void TStatoOccupazioneCelle_Abstract::Internal_AzzeraContate() {
     FNote.clear();
     FContate.clear();
     FCelleSvuotate.clear();
+    FCellePerId.clear();
+    FCellePerId_Fatto = false;
 }

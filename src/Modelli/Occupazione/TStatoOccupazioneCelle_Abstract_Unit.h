@@ -247,6 +247,12 @@ private:
     // The spots emptied for counting again, by the booking ids that were counted there: they are
     // still that booking's spots when it is taken out.
     QHash<QString, std::vector<QString>> FCelleSvuotate;
+    // The spots the booking ids of each id hash are listed on in FContate, made from them on the
+    // first removal and kept beside them from then on: a removal looks at the booking's own spots,
+    // not at every spot's list (a season's worth of them is not made for a reading that never
+    // removes one).
+    mutable QHash<uint32_t, std::vector<QString>> FCellePerId;
+    mutable bool FCellePerId_Fatto = false;
     mutable QMutex FIndiceLock;
     mutable TIndiceCelle FIndice;
 };

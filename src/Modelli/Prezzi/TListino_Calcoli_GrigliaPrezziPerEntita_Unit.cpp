@@ -26,7 +26,7 @@ const QChar kLF = QLatin1Char('\n');
 
 int64_t TListino_Calcoli_GrigliaPrezziPerEntita_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
-QString GiorniText(int32_t a_gg) { return a_gg == 1 ? u"1 giorno"_s : Format(u"%d giorni"_s, {a_gg}); }
+QString GiorniText(int32_t a_gg) { return a_gg == 1 ? u"1 giorno"_s : QString::number(a_gg) + u" giorni"_s; }
 
 // One kind of block: its size, its column code and where its fields are.
 struct TBlocco {
@@ -218,8 +218,11 @@ TListino_Calcoli_GrigliaPrezziPerEntita::DistribuisciGiorniTraEntitaNote(
     return r;
 }
 
-TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzoEntitaNote(
-    const TListino_Calcola_DeterminaEntitaNote_Risultato& a_entitaNote, int32_t a_gg) {
+namespace TListino_Calcoli_GrigliaPrezziPerEntita_detail {
+// The blocks price of a_gg days; its lines (separated by "\n") appended to a_testo when given,
+// so that a stay writes them straight into its own text and a total writes none.
+TListino_Calcola_DeterminaPrezzo_Risultato PrezzoEntitaNote(const TListino_Calcola_DeterminaEntitaNote_Risultato& a_entitaNote,
+                                                            int32_t a_gg, QString* a_testo) {
     TRisultato r;
     if (!a_entitaNote.RisultatoValido) {
         r.ErrorText = TTraduci::Id(1492);  // "Errore: Entità assenti."
@@ -233,13 +236,12 @@ TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEnti
         r.RisultatoValido = true;
         return r;
     }
-    const TDistribuzione d = DistribuisciGiorniTraEntitaNote(a_entitaNote, a_gg);
+    const TDistribuzione d = TListino_Calcoli_GrigliaPrezziPerEntita::DistribuisciGiorniTraEntitaNote(a_entitaNote, a_gg);
     if (!d.RisultatoValido) {
         r.ErrorText = d.ErrorText;
         return r;
     }
 
-    QStringList righe;
     int32_t giorni = 0;
     Currency totale;
     bool bloccoUsato = false;
@@ -249,21 +251,27 @@ TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEnti
         bloccoUsato = true;
         const Currency prezzo = a_entitaNote.*b.Prezzo;
         const Currency importo = prezzo * Currency(q);
-        const QString blocco = u"    "_s + QString::number(b.Giorni) + u"gg"_s;  // "    30gg"
-        if (q == 1)
-            righe.append(Format(blocco + u" %s %m"_s, {TTraduci::Id(2476), prezzo}));  // "al prezzo totale"
-        else
-            righe.append(Format(blocco + u": %m x %d = %m"_s, {prezzo, q, importo}));
+        if (a_testo) {
+            // "    30gg al prezzo totale ..." or "    30gg: ... x 2 = ..."
+            if (q == 1)
+                FormatAppend(*a_testo, u"    %dgg %s %m"_s, {b.Giorni, TTraduci::Id(2476), prezzo});
+            else
+                FormatAppend(*a_testo, u"    %dgg: %m x %d = %m"_s, {b.Giorni, prezzo, q, importo});
+            *a_testo += kLF;
+        }
         giorni += q * b.Giorni;
         totale += importo;
     }
     if (const int32_t q = d.Qta_1gg; q > 0) {
         const Currency prezzo = a_entitaNote.Prezzo_1gg;
         const Currency importo = prezzo * Currency(q);
-        if (bloccoUsato)
-            righe.append(Format(TTraduci::Id(2477), {q, prezzo, q, prezzo, importo}));
-        else
-            righe.append(Format(u"    1gg: %m x %d gg = %m"_s, {prezzo, q, importo}));
+        if (a_testo) {
+            if (bloccoUsato)
+                FormatAppend(*a_testo, TTraduci::Id(2477), {q, prezzo, q, prezzo, importo});
+            else
+                FormatAppend(*a_testo, u"    1gg: %m x %d gg = %m"_s, {prezzo, q, importo});
+            *a_testo += kLF;
+        }
         giorni += q;
         totale += importo;
     }
@@ -272,8 +280,16 @@ TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEnti
     r.RisultatoValido = true;
     r.TotaleGiorni = giorni;
     r.Prezzo = totale;
-    righe.append(Format(TTraduci::Id(2478), {giorni, totale, r.PrezzoUnitario}));
-    r.Descrizione = righe.join(kLF);
+    if (a_testo) FormatAppend(*a_testo, TTraduci::Id(2478), {giorni, totale, r.PrezzoUnitario});
+    return r;
+}
+}  // namespace TListino_Calcoli_GrigliaPrezziPerEntita_detail
+
+TListino_Calcola_DeterminaPrezzo_Risultato TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzoEntitaNote(
+    const TListino_Calcola_DeterminaEntitaNote_Risultato& a_entitaNote, int32_t a_gg) {
+    QString testo;
+    TRisultato r = TListino_Calcoli_GrigliaPrezziPerEntita_detail::PrezzoEntitaNote(a_entitaNote, a_gg, &testo);
+    if (r.RisultatoValido) r.Descrizione = std::move(testo);
     return r;
 }
 
@@ -331,8 +347,11 @@ TListino_Calcola_DeterminaPrezzo_Risultato PrezzoDelSoggiorno(const TListino_Lis
     const TListino_List_QualeGrigliaUsare_Enum quale = a_listino->QualeGrigliaUsareEnum();
     QString e;
     QString w;
-    const TAggiungiPrenotazione_DeterminaLeStagioni_Risultato quote =
-        TInfoHelper::DeterminaLeStagioni(a_dataIniziale, a_gg, a_testo ? &w : nullptr);
+    // The seasons' own lines are shown only when the stay falls in none: asked for then alone.
+    TAggiungiPrenotazione_DeterminaLeStagioni_Risultato quote =
+        TInfoHelper::DeterminaLeStagioni(a_dataIniziale, a_gg, nullptr);
+    if (a_testo && TInfoHelper::IsNullOrEmpty(&quote))
+        quote = TInfoHelper::DeterminaLeStagioni(a_dataIniziale, a_gg, &w);
 
     const auto fine = [&]() {
         if (r.RisultatoValido) {
@@ -367,6 +386,8 @@ TListino_Calcola_DeterminaPrezzo_Risultato PrezzoDelSoggiorno(const TListino_Lis
         return fine();
     }
 
+    // A stay's text runs to a few hundred characters: grown once.
+    if (a_testo) e.reserve(512);
     e += kLF;
     for (const auto& quota : quote) {
         const int32_t n = quota.NumeroDiGiorni;
@@ -400,21 +421,39 @@ TListino_Calcola_DeterminaPrezzo_Risultato PrezzoDelSoggiorno(const TListino_Lis
                 break;
             }
             case TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_DateSpeciali: {
+                // The row's blocks read once: whether they can price a day, then the price.
+                TListino_Calcola_DeterminaEntitaNote_Risultato entita;
                 QString err;
-                if (!TListino_Calcoli_GrigliaPrezziPerEntita::PuoiUsareGrigliaSpeciale_PerUnoOPiuGiorni(item, a_fila, err)) {
+                if (!TListino_Calcoli_GrigliaPrezziPerEntita::Internal_PuoiUsareGrigliaSpeciale(item, a_fila, entita, err)) {
                     e += err + kLF;
                     return errore();
                 }
-                const TRisultato blocchi =
-                    TListino_Calcoli_GrigliaPrezziPerEntita::DeterminaPrezzo(item->FileESpeciali(), n, a_fila);
+                if (!entita.EsisteAlmenoUnGiorno()) {
+                    e += TTraduci::Id(1496) + kLF;
+                    return errore();
+                }
+                // The stay's lines go straight into its text, after their heading.
+                const qsizetype prima = e.size();
+                if (a_testo) {
+                    e += u"  "_s;
+                    e += nome;
+                    e += u" ("_s;
+                    e += QString::number(n);
+                    e += u" gg):"_s;
+                    e += kLF;
+                }
+                const qsizetype righe = e.size();
+                const TRisultato blocchi = PrezzoEntitaNote(entita, n, a_testo ? &e : nullptr);
                 if (!blocchi.RisultatoValido) {
+                    e.truncate(prima);
                     e += blocchi.ErrorText + kLF;
                     return errore();
                 }
-                if (a_testo && blocchi.Descrizione.isEmpty())
-                    e += Format(TTraduci::Id(2479), {nome, n, blocchi.Prezzo}) + kLF;
-                else if (a_testo)
-                    e += u"  "_s + nome + Format(u" (%d gg)"_s, {n}) + u":"_s + kLF + blocchi.Descrizione + kLF;
+                if (a_testo && e.size() == righe) {
+                    e.truncate(prima);
+                    e += Format(TTraduci::Id(2479), {nome, n, blocchi.Prezzo});
+                }
+                if (a_testo) e += kLF;
                 r.RisultatoValido = true;
                 r.Prezzo += blocchi.Prezzo;
                 break;

@@ -316,10 +316,11 @@ QString TListino_GrigliaPrezzi::GetTitoloPerColonna(int32_t a_columnIndexBase0) 
         default:  // a unit read from a file that this program does not know
             return Format(u"Err: UdM %d non implementata."_s, {int(FColonne_UdM)});
     }
-    if (c.ValoreB > 0) return Format(u"%d-%d %s"_s, {c.Valore, c.ValoreB, u});
+    // Put together plainly: a price's explanation names a column per season of every stay.
+    if (c.ValoreB > 0) return QString::number(c.Valore) + QLatin1Char('-') + QString::number(c.ValoreB) + QLatin1Char(' ') + u;
     if (IsCodice(c.Valore)) return CodiceColonnaListino_ToDisplayText(c.Valore);
-    if (a_columnIndexBase0 == Colonne_Numero() - 1) return Format(u"%d+ %s"_s, {c.Valore, u});
-    return Format(u"%d %s"_s, {c.Valore, u});
+    if (a_columnIndexBase0 == Colonne_Numero() - 1) return QString::number(c.Valore) + u"+ "_s + u;
+    return QString::number(c.Valore) + QLatin1Char(' ') + u;
 }
 
 void TListino_GrigliaPrezzi::RinumeraColonne() {
@@ -624,7 +625,9 @@ bool TListino_GrigliaPrezzi::DeterminaPrezzo_File_X_Giorni1_31(int32_t a_fila, i
                    TListino_GrigliaPrezzi_kLF;
         };
         if (trovato) {
-            FormatAppend(*a_sbUserText, u"  Il prezzo è stato determinato utilizzando l'indice: \"%s\";"_s, {titolo});
+            *a_sbUserText += u"  Il prezzo è stato determinato utilizzando l'indice: \""_s;
+            *a_sbUserText += titolo;
+            *a_sbUserText += u"\";"_s;
             *a_sbUserText += TListino_GrigliaPrezzi_kLF;
             if (spostato) {
                 *a_sbUserText += Format(u"  Si noti che l'indice corretto per %s nella fila %d è: \"%s\""_s,

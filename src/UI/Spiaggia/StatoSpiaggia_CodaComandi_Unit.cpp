@@ -127,20 +127,21 @@ bool TStatoSpiaggia_CodaComandi::ReadDiff_ReadAndUpdate(const TContestoCoda& a_c
         {
             TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Main LeggiModificatiNellaRete_Leggi_Aggiorna"_s);
             if (log) log(QStringLiteral("[BeachView] [ReadDiff] GData lock #%1 in %2 ms.").arg(uso.Token()).arg(t.elapsed()));
-            if (log) log(u"[BeachView] [ReadDiff] Bookings lock.."_s);
-            t.restart();
-            std::lock_guard<std::recursive_mutex> lk(*a_ctx.Lock);
-            if (log) log(QStringLiteral("[BeachView] [ReadDiff] Bookings lock in %1 ms.").arg(t.elapsed()));
             auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
             const bool valido = rl && rl->FLetturaOK;
             if (log)
                 log(QStringLiteral("[BeachView] [ReadDiff] GData valid: %1, ChangedBookingsCount: %2.")
                         .arg(valido ? u"True"_s : u"False"_s)
                         .arg(parsed->GetBookingListRef()->Count()));
-            const int32_t unite = valido ? rl->ApplicaModificate(*parsed, a_params.GetObservedPeriod()) : 0;
+            // Counted beside the state on show first; the window's reading lock is taken only to
+            // put the bookings in, so the map is drawn meanwhile.
+            if (log) log(u"[BeachView] [ReadDiff] Bookings lock.."_s);
+            double msSottoBlocco = 0;
+            const int32_t unite =
+                valido ? rl->UnisciModificate(*parsed, a_params.GetObservedPeriod(), a_ctx.Lock.get(), &msSottoBlocco) : 0;
+            if (log) log(QStringLiteral("[BeachView] [ReadDiff] Bookings lock held %1 ms.").arg(qRound(msSottoBlocco)));
             if (log) log(QStringLiteral("[BeachView] [ReadDiff] Updated bookings count: %1.").arg(unite));
             aggiorna = unite > 0;
-            // Released in the other order as the scope ends: the reading lock, then the use.
         }
         if (log) log(u"[BeachView] [ReadDiff] All locks removed.."_s);
     }

@@ -28,6 +28,8 @@
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
@@ -632,6 +634,78 @@ TEST_F(StatoSpiaggiaServerLanTest, FreeingASpotOnASlowServerDoesNotFreezeTheWind
     EXPECT_EQ(FServer.BookingCount(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return LiberoMostrato(); }, 5000));
     EXPECT_EQ(TBeachView_SharedState::Instance()->GetBooking_Copy(id), nullptr);
+}
+
+// Another device changed 1,300 of the 2,000 bookings on the server (moved and a day later): the
+// re-read merges them all, and what the window shows afterwards (the bookings, every spot's state
+// and free days, the right box's counts) is what a fresh reading of the server's bookings shows.
+TEST_F(StatoSpiaggiaServerLanTest, AMergeOfThousandsOfAPeersChangesShowsWhatAFreshReadingShows) {
+    constexpr int kSulServer = 2000, kCambiate = 1300;
+    {
+        std::lock_guard<std::mutex> lk(FM);
+        FSulServer.clear();
+        for (int i = 0; i < kSulServer; ++i)
+            FSulServer.push_back({QString::number(1000 + i), u"M%1"_s.arg(i), u"Ospite %1"_s.arg(i),
+                                  FU[i % FU.size()], kOggi - (i % 4), kOggi + (i % 5)});
+    }
+    TForm_StatoSpiaggia* w = Apri();
+    QList<TPO> cambiate;
+    {
+        std::lock_guard<std::mutex> lk(FM);
+        for (int i = 0; i < kCambiate; ++i) {
+            TPO& p = FSulServer[(i * 3) % kSulServer];
+            p.Cella = FU[(i * 7 + 3) % FU.size()];
+            p.Da += 1;
+            p.A += 1;
+            cambiate << p;
+        }
+    }
+    FUltimoId = 77;
+    Rispondi(Eventi(77, cambiate));
+    const int32_t disegni = w->DisegniCount();
+    AttendiRilettura(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 10000));
+    EXPECT_TRUE(NelLog(QStringLiteral("[BeachView] [ReadDiff] Updated bookings count: %1.").arg(kCambiate)));
+
+    TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Test"_s);
+    auto* mostrata = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
+    ASSERT_NE(mostrata, nullptr);
+    EXPECT_EQ(mostrata->Lettura()->LastModifiedBookingEventsId, 77);
+    const std::unique_ptr<TPeriodoDiOsservazione> disegno = mostrata->PeriodoDisegno()->DeepClone();
+    // A fresh reading of what the server now holds, for the same period.
+    const std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> fresca = TThreadLetturaStatoSpiaggia::EseguiLettura(
+        TBeachView_Lettura::FiltroLettura_PerPeriodo(disegno.get()), disegno.get(), FTopologia);
+    ASSERT_TRUE(fresca->LetturaOK()) << fresca->MessaggioDiErrore().toStdString();
+    const TBeachView_ReadResult_Lettura attesa(fresca, 0);
+
+    std::lock_guard<std::recursive_mutex> bl(mostrata->BookingsLock());
+    QSet<QString> idMostrati, idFreschi;
+    for (const auto& b : mostrata->Bookings()->List()) idMostrati << b->Id;
+    for (const auto& b : attesa.Bookings()->List()) idFreschi << b->Id;
+    EXPECT_EQ(idMostrati.size(), kSulServer);
+    EXPECT_EQ(idMostrati, idFreschi);
+    for (const auto& b : attesa.Bookings()->List()) {
+        const TPrenotazione* m = mostrata->Bookings()->Find(b->Id);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->PosizioniSullaSpiaggia()->ToArray().front()->CellaId, b->PosizioniSullaSpiaggia()->ToArray().front()->CellaId);
+        EXPECT_EQ(m->DataOraDa(), b->DataOraDa());
+    }
+    QStringList diversi;
+    for (const QString& cella : std::as_const(FU)) {
+        TInfoCella a, b;
+        const bool ha = mostrata->StatoCelle()->GetInfoCella(cella, a), hb = attesa.StatoCelle()->GetInfoCella(cella, b);
+        int32_t la = 0, oa = 0, lb = 0, ob = 0;
+        mostrata->GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(cella, la, oa);
+        attesa.GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(cella, lb, ob);
+        if (ha != hb || a.a_statoPO != b.a_statoPO || a.ACountBooking != b.ACountBooking ||
+            a.a_numArrivi != b.a_numArrivi || a.a_numPartenze != b.a_numPartenze || a.a_numAdulti != b.a_numAdulti ||
+            a.a_maxGG != b.a_maxGG || la != lb || oa != ob) diversi << cella;
+    }
+    EXPECT_EQ(diversi, QStringList());
+    const TSpiaggia_QuickStat_Class& q = *w->QuickStat();
+    EXPECT_EQ(w->Riquadro().Stat()->Conteggi()->txtOccupati_Valore->text(), QString::number(q.OmbrelloniOccupati));
+    std::lock_guard<std::mutex> lk(FM);
+    EXPECT_EQ(FLettureIntere, 2);  // the window's own and the fresh one: the merge read nothing whole
 }
 
 }  // namespace Form_StatoSpiaggia_ServerLan_Test_detail

@@ -1,0 +1,204 @@
+// A peer's changes merged into the state on show with the locks held only to put them in: the
+// bookings are counted beside the state first, then swapped in. What shows afterwards is what a
+// fresh reading of the same bookings shows, on the period on show and on another one, also after
+// a local save was counted in place before the merge; the markers move on.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <random>
+
+#include "../Data/BookingDbTestSupport.h"
+#include "../Modelli/BeachStateReadingTestSupport.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "BookingEventsParser_Unit.h"
+#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TBookingEvents_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TestSupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace BeachView_UnisciModificate_Test_detail {
+
+using booking_db_test::Booking;
+using DateTimeCore::EncodeDate;
+
+constexpr int kPosti = 300;
+constexpr int kPrenotazioni = 2000;
+constexpr int kCambiate = 1300;
+
+TDateTime Luglio(int a_day) { return EncodeDate(2024, 7, a_day); }
+
+QString IdDi(int a_i) { return u"{P%1}"_s.arg(a_i, 5, 10, QLatin1Char('0')); }
+
+// Booking a_i of the season, on one of the spots for a stay of 1 to 7 days in July.
+std::unique_ptr<TPrenotazione> Generata(std::mt19937& a_rng, int a_i) {
+    const int da = 1 + int(a_rng() % 25);
+    const int giorni = int(a_rng() % 7);
+    auto b = Booking(u"C%1"_s.arg(a_i), Luglio(da), Luglio(std::min(31, da + giorni)),
+                     u"{A%1}"_s.arg(1 + int(a_rng() % kPosti)));
+    b->Id = IdDi(a_i);
+    return b;
+}
+
+// A reading of July drawn for a_disegno, from these bookings in this order.
+std::shared_ptr<TBeachView_ReadResult_Lettura> LetturaDi(const std::vector<std::unique_ptr<TPrenotazione>>& a_bookings,
+                                                         const TPeriodoDiOsservazione& a_disegno) {
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    for (const auto& b : a_bookings) list->Add(b->DeepClone());
+    TPeriodoDiOsservazione_PiuGiorni letto(Luglio(1), true, Luglio(31), true);
+    auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(list), nullptr);
+    r->SetTopologia(beach_reading_test::Beach(kPosti));
+    r->GeneraStatoOccupazione(&a_disegno, kPosti);
+    r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_disegno);
+    return std::make_shared<TBeachView_ReadResult_Lettura>(r, kPosti);
+}
+
+// The server's answer: the events of these bookings, its last booking-event id a_lastId.
+std::shared_ptr<IParseBookingEventsResult> Risposta(const std::vector<std::unique_ptr<TPrenotazione>>& a_bookings,
+                                                    int64_t a_lastId) {
+    TBookingEvents_List all;
+    for (const auto& b : a_bookings) {
+        const std::unique_ptr<TBookingEvents_List> events = TBookingEvents_Factory::FromModel(b.get());
+        for (auto* e : events->GetSortedArray()) all.Add(e->DeepClone());
+    }
+    all.LastModifiedBookingEventsId = a_lastId;
+    return BookingEventsParserJSON_Crea(TBookingEvents_Factory::Events_to_String(&all));
+}
+
+// What differs between two readings (empty when none).
+QString Differenze(const TBeachView_ReadResult_Lettura& a, const TBeachView_ReadResult_Lettura& b) {
+    QString testo;
+    if (!a.Lettura()->Compare(b.Lettura(), testo) && testo.isEmpty()) testo = u"different"_s;
+    return testo;
+}
+
+// The spots whose state or free days differ between two readings as the map draws them (the
+// comparison of one day's occupancies is not made by the readings themselves).
+QStringList PostiDiversi(const TBeachView_ReadResult_Lettura& a, const TBeachView_ReadResult_Lettura& b) {
+    QStringList diversi;
+    for (int c = 1; c <= kPosti; ++c) {
+        const QString id = u"{A%1}"_s.arg(c);
+        TInfoCella ia, ib;
+        const bool ha = a.StatoCelle()->GetInfoCella(id, ia), hb = b.StatoCelle()->GetInfoCella(id, ib);
+        int32_t la = 0, oa = 0, lb = 0, ob = 0;
+        a.GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(id, la, oa);
+        b.GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(id, lb, ob);
+        if (ha != hb || ia.a_statoPO != ib.a_statoPO || la != lb || oa != ob) diversi << id;
+    }
+    return diversi;
+}
+
+struct TScena {
+    std::vector<std::unique_ptr<TPrenotazione>> Lette;    // as read at first
+    std::vector<std::unique_ptr<TPrenotazione>> Cambi;   // what the peer changed or added
+    std::vector<std::unique_ptr<TPrenotazione>> Dopo;    // the bookings once merged, in list order
+};
+
+// 1,300 of the 2,000 read bookings changed elsewhere (moved, stays changed), 40 of them new.
+TScena Scena() {
+    TScena s;
+    std::mt19937 rng(31);
+    for (int i = 0; i < kPrenotazioni; ++i) s.Lette.push_back(Generata(rng, i));
+    for (int i = 0; i < kCambiate; ++i) {
+        const int quale = i < kCambiate - 40 ? int(rng() % kPrenotazioni) : kPrenotazioni + i;
+        auto b = Generata(rng, quale);
+        s.Cambi.push_back(std::move(b));
+    }
+    // As the merge leaves the list: the untouched ones in their order, each changed one once
+    // (its last copy, as the answer carries it), at the end in the order of the answer.
+    std::unique_ptr<TElencoDi_Prenotazione> arrivate = Risposta(s.Cambi, 1)->GetBookingList(true);
+    std::vector<std::unique_ptr<TPrenotazione>> copie = arrivate->TakeAll();
+    QHash<QString, int> ultimo;
+    for (int i = 0; i < int(copie.size()); ++i) ultimo.insert(copie[size_t(i)]->Id, i);
+    for (const auto& b : s.Lette)
+        if (!ultimo.contains(b->Id)) s.Dopo.push_back(b->DeepClone());
+    for (int i = 0; i < int(copie.size()); ++i)
+        if (ultimo.value(copie[size_t(i)]->Id) == i) s.Dopo.push_back(std::move(copie[size_t(i)]));
+    return s;
+}
+
+class BeachViewPeerMergeTest : public testing::Test {
+protected:
+    void SetUp() override { calvexa_test::EnsureApp(); }
+};
+
+}  // namespace BeachView_UnisciModificate_Test_detail
+
+using namespace BeachView_UnisciModificate_Test_detail;
+
+// The merge on the period on show, on a reading as read and on one where a local save was counted
+// in place first: the state equals a fresh reading of the bookings it ends with, the locks were
+// held for one step, the markers moved on and the answer's bookings left it.
+TEST_F(BeachViewPeerMergeTest, ThousandsOfChangesMergedBesideTheStateShowWhatAFreshReadingShows) {
+    const TPeriodoDiOsservazione_PiuGiorni stagione(Luglio(1), true, Luglio(31), true);
+    for (const bool salvataPrima : {false, true}) {
+        SCOPED_TRACE(salvataPrima ? "a local save counted in place first" : "as read");
+        TScena s = Scena();
+        auto r = LetturaDi(s.Lette, stagione);
+        r->Lettura()->LastModifiedBookingEventsId = 40;
+        r->Lettura()->ModTimeMax = 2900;
+        if (salvataPrima) {
+            // Saved here, then changed again by the peer.
+            auto locale = s.Cambi.front()->DeepClone();
+            locale->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = u"{A1}"_s;
+            ASSERT_TRUE(r->AggiungiPO_e_AggiornaStatoOccupazione(std::move(locale)));
+        }
+        auto parsed = Risposta(s.Cambi, 77);
+        ASSERT_TRUE(parsed->GetSuccess());
+        // One booking per id, however many events the answer has for it.
+        const int32_t arrivate = parsed->GetBookingListRef()->Count();
+        ASSERT_GT(arrivate, 900);
+        std::recursive_mutex finestra;
+        double ms = -1;
+        EXPECT_EQ(r->UnisciModificate(*parsed, &stagione, &finestra, &ms), arrivate);
+        EXPECT_GE(ms, 0);
+        EXPECT_EQ(parsed->GetBookingList(true), nullptr);
+        EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 77);
+        EXPECT_EQ(r->Lettura()->ModTimeMax, 2900);  // the answer's copies carry no newer stamp
+        ASSERT_EQ(r->Bookings()->Count(), int(s.Dopo.size()));
+
+        auto fresca = LetturaDi(s.Dopo, stagione);
+        fresca->Lettura()->LastModifiedBookingEventsId = 77;
+        fresca->Lettura()->ModTimeMax = 2900;
+        EXPECT_EQ(Differenze(*r, *fresca), QString());
+        // Every spot as the map draws it as well.
+        EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
+        // A later save on the merged state still counts in place as on the fresh one.
+        std::mt19937 rng(5);
+        auto dopo = Generata(rng, 17);
+        auto dopoF = dopo->DeepClone();
+        (void)r->AggiungiPO_e_AggiornaStatoOccupazione(std::move(dopo));
+        (void)fresca->AggiungiPO_e_AggiornaStatoOccupazione(std::move(dopoF));
+        EXPECT_EQ(Differenze(*r, *fresca), QString());
+    }
+}
+
+// Asked for another period than the one drawn, the merge recomputes that period whole; an answer
+// without bookings changes nothing, the markers included.
+TEST_F(BeachViewPeerMergeTest, AnotherPeriodIsRecomputedWholeAndAnEmptyAnswerChangesNothing) {
+    const TPeriodoDiOsservazione_PiuGiorni stagione(Luglio(1), true, Luglio(31), true);
+    const TPeriodoDiOsservazione_SingoloGiorno giorno(Luglio(12), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    TScena s = Scena();
+    auto r = LetturaDi(s.Lette, stagione);
+    std::recursive_mutex finestra;
+    auto vuota = Risposta({}, 99);
+    EXPECT_EQ(r->UnisciModificate(*vuota, &stagione, &finestra), 0);
+    EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 0);
+
+    auto parsed = Risposta(s.Cambi, 78);
+    const int32_t arrivate = parsed->GetBookingListRef()->Count();
+    EXPECT_EQ(r->UnisciModificate(*parsed, &giorno, &finestra), arrivate);
+    EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 78);
+    auto fresca = LetturaDi(s.Dopo, giorno);
+    EXPECT_EQ(r->Bookings()->Count(), fresca->Bookings()->Count());
+    EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
+
+    TBeachView_ReadResult_Lettura fallita(TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(u"x"_s));
+    auto again = Risposta(s.Cambi, 80);
+    EXPECT_EQ(fallita.UnisciModificate(*again, &stagione, &finestra), 0);
+}
