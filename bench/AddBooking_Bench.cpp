@@ -2,8 +2,9 @@
 // reading, stored in the embedded database.
 //   - the save road of a three-spot booking: the code drawn, the booking built (CreaPO), stored
 //     through the booking repository controller, the occupancy on show updated in memory and the
-//     map drawn again; each step timed and summed ("op"), and the sum without the commit
-//     ("no_commit_ms"); the floor is a bare prepared insert of the same row in a transaction of
+//     map drawn again, the new booking told to the drawing as the beach window tells it (its map
+//     caches take that booking alone); each step timed and summed ("op"), and the sum without
+//     the commit ("no_commit_ms"); the floor is a bare prepared insert of the same row in a transaction of
 //     its own plus a bare blit of the three spots' pictures;
 //   - the wizard's totals for a purchase of 50 rows beside a bare sum of the 50 row totals;
 //   - one refresh of the resource tiles' prices (40 packages, 60 resources) for the current spot
@@ -19,10 +20,12 @@
 #include <QUuid>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <random>
 
 #include "AggiornaDatabase_Unit.h"
 #include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BookingRepositoryController_Unit.h"
@@ -282,7 +285,16 @@ void BM_AddBooking_SaveRoad(benchmark::State& state) {
         }
         std::unique_ptr<TPrenotazione> copia = esito->GetSavedBookingRef()->DeepClone();
         lettura->RisorseOccupate_AggiuntaPrenotazione(copia.get());
-        benchmark::DoNotOptimize(risultato.AggiungiPO_e_AggiornaStatoOccupazione(std::move(copia)));
+        {
+            // As the beach window puts it on show: the list's new version told as this booking's,
+            // so the map caches take it alone.
+            const QString id = copia->Id;
+            std::lock_guard<std::recursive_mutex> bookings(risultato.BookingsLock());
+            const TCambioPrenotazioneInPosto cambio(risultato.Bookings(), id);
+            const bool aggiunta = risultato.AggiungiPO_e_AggiornaStatoOccupazione(std::move(copia));
+            if (aggiunta) cambio.Registra(risultato.Bookings());
+            benchmark::DoNotOptimize(aggiunta);
+        }
         const auto t4 = TOrologio::now();
         benchmark::DoNotOptimize(disegna());
         const auto t5 = TOrologio::now();
@@ -343,6 +355,8 @@ void BM_AddBooking_SaveRoad(benchmark::State& state) {
     state.counters["redraw_ms"] = tDisegno / double(n) * 1e3;
     state.counters["no_commit_ms"] = (tCrea + tOccupazione + tDisegno) / double(n) * 1e3;
     state.counters["bookings_on_show"] = risultato.Bookings() ? risultato.Bookings()->Count() : 0;
+    // How many of the saves the map caches took in place (each, when the road is the window's).
+    state.counters["map_caches_in_place"] = renderer.CacheMappe_InPosto();
     state.counters["failed"] = falliti;
     state.counters["floor_failed"] = floorFalliti;
 }

@@ -1,6 +1,7 @@
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "DateTimeCore_Unit.h"
 
+#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FormatDateTime_Unit.h"
@@ -38,8 +39,13 @@ void TBeachView_ReadResult::AggiungiOSostituisci(const TPrenotazione* ABooking) 
     std::lock_guard lock(BookingsLock());
     TElencoDi_Prenotazione* list = Bookings();
     if (!list) return;
-    if (TPrenotazione* found = list->Find(ABooking->Id)) found->DeepCopyFrom(ABooking);
-    else list->Add(ABooking->DeepClone());
+    // Changed in place, the list moves on too: what is drawn from it must see the change.
+    if (TPrenotazione* found = list->Find(ABooking->Id)) {
+        found->DeepCopyFrom(ABooking);
+        list->SegnaModificata();
+    } else {
+        list->Add(ABooking->DeepClone());
+    }
 }
 
 void TBeachView_ReadResult::EliminaPO(const QString& ABookingId) {
@@ -210,7 +216,10 @@ void TBeachView_SharedState::Booking_Replace(const TPrenotazione* ABooking) {
     TBeachView_SharedState_Uso uso(this, u"InternalReplaceBooking"_s);
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return;
+    std::lock_guard lock(r->BookingsLock());
+    const TCambioPrenotazioneInPosto cambio(r->Bookings(), ABooking->Id);
     r->AggiungiOSostituisci(ABooking);
+    cambio.Registra(r->Bookings());
 }
 
 void TBeachView_SharedState::Booking_Delete(const QString& ABookingID) {
@@ -218,7 +227,12 @@ void TBeachView_SharedState::Booking_Delete(const QString& ABookingID) {
     TBeachView_SharedState_Uso uso(this, u"InternalDeleteBooking"_s);
     TBeachView_ReadResult* r = uso.Valido();
     if (!r) return;
-    r->EliminaPO(ABookingID);
+    std::lock_guard lock(r->BookingsLock());
+    const TCambioPrenotazioneInPosto cambio(r->Bookings(), ABookingID);
+    // Its marks taken out of the state on show in place where the result can: a reading that
+    // only drops it from its list and counts again keeps showing its spots busy.
+    if (!r->AggiornaPO_InPosto(ABookingID, true, nullptr)) r->EliminaPO(ABookingID);
+    cambio.Registra(r->Bookings());
 }
 
 std::unique_ptr<QStringList> TBeachView_SharedState::GetSpotIds(const QString& ABookingID, TDateTime ADate) {
@@ -273,23 +287,36 @@ bool TBeachView_SharedState::SostituisciPO_o_Aggiorna(
     TBeachView_SharedState_Uso uso(this, ADebugText);
     TBeachView_ReadResult* r = uso.Result();
     if (!r || !r->FLetturaOK) return false;
-    // The booking's own spots only, when the result can: the same outcome as below.
-    if (!ABookingId.isEmpty() && r->AggiornaPO_InPosto(ABookingId, AEliminata, AFiltroPeriodoUI)) {
-        if (AOnCacheBooking) {
+    // The booking's own spots only, when the result can: the same outcome as below. Each way, the
+    // drawing is told which booking made the list's new version, to take that booking alone.
+    if (!ABookingId.isEmpty()) {
+        // The copy is read from the repository before the locks, so the version is taken before
+        // that read: a change told meanwhile from the same version makes the drawing build whole.
+        const auto cambio = [&] {
             std::lock_guard lock(r->BookingsLock());
-            AOnCacheBooking(ABookingId, AEliminata || !r->Bookings() ? nullptr : r->Bookings()->Find(ABookingId));
+            return TCambioPrenotazioneInPosto(r->Bookings(), ABookingId);
+        }();
+        if (r->AggiornaPO_InPosto(ABookingId, AEliminata, AFiltroPeriodoUI)) {
+            std::lock_guard lock(r->BookingsLock());
+            cambio.Registra(r->Bookings());
+            if (AOnCacheBooking) AOnCacheBooking(ABookingId, AEliminata || !r->Bookings() ? nullptr : r->Bookings()->Find(ABookingId));
+            return true;
         }
-        return true;
     }
     if (AEliminata) {
-        r->EliminaPO(ABookingId);
+        {
+            std::lock_guard lock(r->BookingsLock());
+            const TCambioPrenotazioneInPosto cambio(r->Bookings(), ABookingId);
+            r->EliminaPO(ABookingId);
+            cambio.Registra(r->Bookings());
+        }
         if (AOnCacheBooking) AOnCacheBooking(ABookingId, nullptr);
     } else if (!ABookingId.isEmpty()) {
+        std::lock_guard lock(r->BookingsLock());
+        const TCambioPrenotazioneInPosto cambio(r->Bookings(), ABookingId);
         r->SostituisciPO(ABookingId);
-        if (AOnCacheBooking) {
-            std::lock_guard lock(r->BookingsLock());
-            AOnCacheBooking(ABookingId, r->Bookings() ? r->Bookings()->Find(ABookingId) : nullptr);
-        }
+        cambio.Registra(r->Bookings());
+        if (AOnCacheBooking) AOnCacheBooking(ABookingId, r->Bookings() ? r->Bookings()->Find(ABookingId) : nullptr);
     }
     r->GeneraStatoOccupazione(AFiltroPeriodoUI);
     r->GeneraGiorniLiberiEOccupatiPerCiascunaCella();

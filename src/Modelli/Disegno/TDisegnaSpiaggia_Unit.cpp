@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -16,10 +18,12 @@
 #include <mutex>
 #include <thread>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
+#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Disegno/ColoriCelle_Unit.h"
 #include "Disegno/DisegnaInfo_Unit.h"
@@ -1496,13 +1500,14 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
     TChiaveCacheMappe chiave{ABookingList, ABookingList->Versione(), giorno, mezza, mezza && mattina, FSpiaggia,
                              cache.BookingGeneration()};
     if (FBookingInfo_DaCache && chiave == FChiaveCacheMappe) return;
+    if (FBookingInfo_DaCache && AggiornaCacheMappe_InPosto(chiave, mattina, pomeriggio)) return;
 
     FBookingInfo_DaCache = false;
     FBookingInfo_MezzaGiornata.reset();
     // Sorted once: the half-day bookings below are picked from the same order.
     const QList<TPrenotazione*> ordinate =
         ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo);
-    cache.UpdateBooking_fromSortedArray(giorno, ordinate);
+    cache.UpdateBooking_fromSortedArray(giorno, ordinate, ABookingList);
     FBookingInfo_DaCache = true;
     chiave.GenerazioneCache = cache.BookingGeneration();
     FChiaveCacheMappe = chiave;
@@ -1520,6 +1525,53 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
                 posti.append(cella->CellaId);
     FBookingInfo_MezzaGiornata =
         TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(giorno, nellaMeta, posti, cache.Cache_PacketId_PacketInfo());
+}
+
+bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio) {
+    // The same list, day, half and beach, and caches no one built since: only the list moved on.
+    TChiaveCacheMappe stessa = FChiaveCacheMappe;
+    stessa.Versione = a_chiave.Versione;
+    if (!(stessa == a_chiave) || !a_chiave.Lista) return false;
+    QStringList ids;
+    if (!TCambiPrenotazioniInPosto::Instance().Cambiate(a_chiave.Lista, FChiaveCacheMappe.Versione, a_chiave.Versione, ids) ||
+        ids.size() > kMassimoCambiInPosto)
+        return false;
+    TCache& cache = TCache::Instance();
+    QStringList celle;
+    if (!cache.UpdateBooking_Cambiate(a_chiave.Giorno, *a_chiave.Lista, ids, celle)) return false;
+    if (a_chiave.MezzaGiornata) {
+        // The half's items of those spots, from the bookings of the half that hold them.
+        if (!FBookingInfo_MezzaGiornata) FBookingInfo_MezzaGiornata = std::make_unique<TCache_SpotId_BookingInfo>();
+        QSet<QString> dellaSpiaggia;
+        for (const auto& settore : FSpiaggia->Settori()->ReadOnlyList())
+            for (const auto& cella : settore->Celle()->List()) dellaSpiaggia.insert(cella->CellaId);
+        QStringList posti;
+        QList<TPrenotazione*> nellaMeta;
+        QSet<const TPrenotazione*> viste;
+        for (const QString& s : std::as_const(celle)) {
+            FBookingInfo_MezzaGiornata->Remove(s);
+            if (!dellaSpiaggia.contains(s) || (cache.Cache_SpotId_Booking() && cache.Cache_SpotId_Booking()->Find_bySpotId(s)))
+                continue;
+            posti.append(s);
+            for (TPrenotazione* b : cache.Prenotazioni_DelPosto(s)) {
+                bool m = false, pm = false;
+                if (viste.contains(b) || !b->DeterminaStatoSingoloGiorno(a_chiave.Giorno, true, m, pm) ||
+                    !((a_mattina && m) || (a_pomeriggio && pm)))
+                    continue;
+                viste.insert(b);
+                nellaMeta.append(b);
+            }
+        }
+        const std::unique_ptr<TCache_SpotId_BookingInfo> nuovi = TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(
+            a_chiave.Giorno, nellaMeta, posti, cache.Cache_PacketId_PacketInfo());
+        for (const QString& s : std::as_const(posti))
+            if (const TCache_SpotId_BookingInfo_Item* item = nuovi->Find_bySpotId(s))
+                FBookingInfo_MezzaGiornata->Add(std::make_unique<TCache_SpotId_BookingInfo_Item>(*item));
+    }
+    a_chiave.GenerazioneCache = cache.BookingGeneration();
+    FChiaveCacheMappe = a_chiave;
+    ++FCacheMappe_InPosto;
+    return true;
 }
 
 bool TDisegnaSpiaggia::TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const {

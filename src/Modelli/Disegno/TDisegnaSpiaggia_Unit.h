@@ -94,6 +94,9 @@ public:
     // not thought to reach).
     int DisegniABande() const { return FDisegniABande; }
     int DisegniABande_Ripresi() const { return FDisegniABande_Ripresi; }
+    // Frames whose map caches took the bookings changed in place since the frame before, one by
+    // one, rather than being built again from every booking.
+    int CacheMappe_InPosto() const { return FCacheMappe_InPosto; }
 
 private:
     // What each spot's drawing asked of its sources, by the spot's place in the drawing order.
@@ -248,6 +251,12 @@ private:
         bool operator==(const TChiaveCacheMappe&) const = default;
     };
     TChiaveCacheMappe FChiaveCacheMappe;
+    // The map caches of the last key take the bookings changed in place since (a_chiave: the new
+    // key, completed); false when they must be built again.
+    bool AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio);
+    // More changed bookings than this between two frames are built again whole.
+    static constexpr qsizetype kMassimoCambiInPosto = 64;
+    int FCacheMappe_InPosto = 0;
     QHash<quint64, QImage> FTappeti;
     std::unique_ptr<TPosti> FPosti;
     // A band's renderer reads the icons and booking caches of the drawing's own renderer; a spot

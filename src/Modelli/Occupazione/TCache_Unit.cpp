@@ -2,6 +2,8 @@
 #include "DateTimeCore_Unit.h"
 
 #include <QSet>
+#include <utility>
+#include <vector>
 
 #include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -155,51 +157,73 @@ std::unique_ptr<TCache_SpotId_PacchettoPredefinito> TCache_SpotId_PacchettoPrede
     return cache;
 }
 
+namespace {
+// The spots a booking holds, each once (a booking may hold a spot in several positions).
+QStringList PostiDi(const TPrenotazione* b) {
+    QStringList posti;
+    QSet<QString> seen;
+    for (const auto& p : b->PosizioniSullaSpiaggia()->List())
+        if (p && !seen.contains(p->CellaId)) {
+            seen.insert(p->CellaId);
+            posti.append(p->CellaId);
+        }
+    return posti;
+}
+
+// Booking states that count no arrival nor departure.
+bool SenzaArrivoEPartenza(const TPrenotazione* b) {
+    const TPOTipo_Enum s = b->Stato();
+    return s == TPOTipo_Enum::POTipo_Prenotazione_Annullata || s == TPOTipo_Enum::POTipo_Occupazione_Terminata ||
+           s == TPOTipo_Enum::POTipo_Prenotazione_InAttesa;
+}
+
+TDateTime GiornoDellaCache(TDateTime ADate) { return DateOf(ADate) != 0 ? DateOf(ADate) : TClock::Today(); }
+}  // namespace
+
+std::unique_ptr<TCache_SpotId_BookingInfo_Item> TCache_PacketId_BookingInfo_Factory::Create_forSpot(
+    TDateTime ADay, const QString& ASpotId, const QList<TPrenotazione*>& ASpotBookings, const TCache_PacketId_PacketInfo* APacketInfo) {
+    QList<TPrenotazione*> current;
+    auto group = TBooking_GroupBy_TemporaleState::CreateFrom_BookingArray(ASpotBookings, ADay, ASpotId, &current);
+    if (group->BookingIdList_Current.size() != 1 || current.size() != 1) return nullptr;
+    const TPrenotazione* b = current.first();
+    auto item = std::make_unique<TCache_SpotId_BookingInfo_Item>();
+    item->SpotId = ASpotId;
+    item->BookingId = b->Id;
+    item->BookingCode = b->Codice;
+    item->BookingStartDate = DateOf(b->DataOraDa());
+    item->BookingEndDate = DateOf(b->DataOraA());
+    item->GuestName = b->OspiteNome;
+    item->GuestTel = b->OspiteTelefono;
+    item->GuestNumAdults = b->TotaleAdulti;
+    item->GuestNumChildren = b->TotaleMinori;
+    item->Pagato = b->Pagato;
+    item->TotaleResiduo = b->TotaleResiduo;
+    const QList<TPosizioneSullaSpiaggia*> positions = b->DeterminaCelleOccupateInData(ASpotId, ADay, true);
+    if (!positions.isEmpty()) {
+        item->SpotPacketId = positions.first()->PacchettoId;
+        item->SpotPacketExists = !item->SpotPacketId.isEmpty();
+        if (item->SpotPacketExists && APacketInfo)
+            if (const auto* info = APacketInfo->Find_byPacketId(item->SpotPacketId)) {
+                item->SpotPacketName = info->PacjetName;
+                item->SpotPacketResourcesDisplayText = info->PacketResourcesDisplayText;
+            }
+    }
+    return item;
+}
+
 std::unique_ptr<TCache_SpotId_BookingInfo> TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(
     TDateTime ADate, const QList<TPrenotazione*>& ABookingArray, const QStringList& ASpotIdArray,
     const TCache_PacketId_PacketInfo* APacketInfo) {
     auto cache = std::make_unique<TCache_SpotId_BookingInfo>();
-    const TDateTime day = DateOf(ADate) != 0 ? DateOf(ADate) : TClock::Today();
+    const TDateTime day = GiornoDellaCache(ADate);
     // The bookings of each spot, found once (a spot id may appear in several bookings).
     QHash<QString, QList<TPrenotazione*>> perSpot;
-    for (TPrenotazione* b : ABookingArray) {
-        if (!b) continue;
-        QSet<QString> seen;
-        for (const auto& p : b->PosizioniSullaSpiaggia()->List())
-            if (p && !seen.contains(p->CellaId)) {
-                seen.insert(p->CellaId);
-                perSpot[p->CellaId].append(b);
-            }
-    }
+    for (TPrenotazione* b : ABookingArray)
+        if (b)
+            for (const QString& spot : PostiDi(b)) perSpot[spot].append(b);
     for (const QString& spot : ASpotIdArray) {
         if (spot.isEmpty()) continue;
-        QList<TPrenotazione*> current;
-        auto group = TBooking_GroupBy_TemporaleState::CreateFrom_BookingArray(perSpot.value(spot), day, spot, &current);
-        if (group->BookingIdList_Current.size() != 1 || current.size() != 1) continue;
-        const TPrenotazione* b = current.first();
-        auto item = std::make_unique<TCache_SpotId_BookingInfo_Item>();
-        item->SpotId = spot;
-        item->BookingId = b->Id;
-        item->BookingCode = b->Codice;
-        item->BookingStartDate = DateOf(b->DataOraDa());
-        item->BookingEndDate = DateOf(b->DataOraA());
-        item->GuestName = b->OspiteNome;
-        item->GuestTel = b->OspiteTelefono;
-        item->GuestNumAdults = b->TotaleAdulti;
-        item->GuestNumChildren = b->TotaleMinori;
-        item->Pagato = b->Pagato;
-        item->TotaleResiduo = b->TotaleResiduo;
-        const QList<TPosizioneSullaSpiaggia*> positions = b->DeterminaCelleOccupateInData(spot, day, true);
-        if (!positions.isEmpty()) {
-            item->SpotPacketId = positions.first()->PacchettoId;
-            item->SpotPacketExists = !item->SpotPacketId.isEmpty();
-            if (item->SpotPacketExists && APacketInfo)
-                if (const auto* info = APacketInfo->Find_byPacketId(item->SpotPacketId)) {
-                    item->SpotPacketName = info->PacjetName;
-                    item->SpotPacketResourcesDisplayText = info->PacketResourcesDisplayText;
-                }
-        }
-        cache->Add(std::move(item));
+        cache->Add(Create_forSpot(day, spot, perSpot.value(spot), APacketInfo));
     }
     return cache;
 }
@@ -207,27 +231,57 @@ std::unique_ptr<TCache_SpotId_BookingInfo> TCache_PacketId_BookingInfo_Factory::
 std::unique_ptr<TCache_Date_BookingCount> TCache_Date_BookingCount_Factory::Create_fromArray(
     const QList<TPrenotazione*>& ABookingArray) {
     auto cache = std::make_unique<TCache_Date_BookingCount>();
-    auto count = [&](TDateTime a_day, bool a_arrival) {
-        TCache_Date_BookingCount_Item* item = cache->Find_byDate(a_day);
-        if (!item) {
-            auto fresh = std::make_unique<TCache_Date_BookingCount_Item>();
-            fresh->Date = DateOf(a_day);
-            item = fresh.get();
-            cache->Add(std::move(fresh));
-        }
-        ++(a_arrival ? item->Arrivi : item->Partenze);
-    };
     for (const TPrenotazione* b : ABookingArray) {
-        if (!b) continue;
-        const TPOTipo_Enum s = b->Stato();
-        if (s == TPOTipo_Enum::POTipo_Prenotazione_Annullata || s == TPOTipo_Enum::POTipo_Occupazione_Terminata ||
-            s == TPOTipo_Enum::POTipo_Prenotazione_InAttesa)
-            continue;
-        count(b->DataOraDa(), true);
-        count(b->DataOraA(), false);
+        if (!b || SenzaArrivoEPartenza(b)) continue;
+        cache->Conta(b->DataOraDa(), true, 1);
+        cache->Conta(b->DataOraA(), false, 1);
     }
     return cache;
 }
+
+void TCache_Date_BookingCount::Conta(TDateTime ADate, bool AArrivo, int a_delta) {
+    TCache_Date_BookingCount_Item* item = Find_byDate(ADate);
+    if (!item) {
+        if (a_delta <= 0) return;
+        auto fresh = std::make_unique<TCache_Date_BookingCount_Item>();
+        fresh->Date = DateOf(ADate);
+        item = fresh.get();
+        Add(std::move(fresh));
+    }
+    (AArrivo ? item->Arrivi : item->Partenze) += a_delta;
+    if (item->Arrivi <= 0 && item->Partenze <= 0) FDict.Remove(DayKey(ADate));
+}
+
+// What the booking caches were built from: the list (its bookings in its own order), the day and,
+// by spot and by booking id, the bookings each spot holds and what each booking was counted as.
+struct TCache::TIndice {
+    const TElencoDi_Prenotazione* Lista = nullptr;
+    TDateTime Giorno = 0;
+    QSet<QString> Posti;  // the spots that get items
+    QHash<QString, QList<TPrenotazione*>> PerPosto;
+    struct TVoce {
+        const TPrenotazione* Booking = nullptr;  // compared, never read: it may be gone
+        QStringList Posti;
+        bool Contata = false;
+        TDateTime Arrivo = 0, Partenza = 0;
+    };
+    QHash<QString, TVoce> PerId;
+    std::vector<const TPrenotazione*> Ordine;  // the list's bookings as they stood
+
+    static TVoce Voce(TPrenotazione* b) {
+        TVoce v;
+        v.Booking = b;
+        v.Posti = PostiDi(b);
+        v.Contata = !SenzaArrivoEPartenza(b);
+        v.Arrivo = b->DataOraDa();
+        v.Partenza = b->DataOraA();
+        return v;
+    }
+    void Metti(TPrenotazione* b, const TVoce& v) {
+        for (const QString& s : v.Posti) PerPosto[s].append(b);
+        PerId.insert(b->Id, v);
+    }
+};
 
 TCache::TCache() = default;
 TCache::~TCache() = default;
@@ -247,6 +301,7 @@ void TCache::Clear() {
     FCache_SpotId_PacchettoPredefinito.reset();
     FCache_SpotId_Booking.reset();
     FCache_Date_BookingCount.reset();
+    FIndice.reset();
     ++FBookingGeneration;
 }
 
@@ -268,17 +323,128 @@ void TCache::Update() {
 void TCache::UpdateBooking_fromBookingList(TDateTime ADate, const TElencoDi_Prenotazione* AList) {
     if (!AList) {
         FCache_SpotId_Booking.reset();
+        FIndice.reset();
         ++FBookingGeneration;
         return;
     }
-    UpdateBooking_fromSortedArray(ADate, AList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo));
+    UpdateBooking_fromSortedArray(ADate, AList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo),
+                                  AList);
 }
 
-void TCache::UpdateBooking_fromSortedArray(TDateTime ADate, const QList<TPrenotazione*>& ABookingArray) {
+void TCache::UpdateBooking_fromSortedArray(TDateTime ADate, const QList<TPrenotazione*>& ABookingArray,
+                                           const TElencoDi_Prenotazione* AListaOrigine) {
     if (NeedUpdate) Update();
     Booking_NeedUpdate = false;
-    FCache_SpotId_Booking = TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(
-        ADate, ABookingArray, FSpotIdList, FCache_PacketId_PacketInfo.get());
-    FCache_Date_BookingCount = TCache_Date_BookingCount_Factory::Create_fromArray(ABookingArray);
+    FIndice.reset();
     ++FBookingGeneration;
+    if (!AListaOrigine) {
+        FCache_SpotId_Booking = TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(
+            ADate, ABookingArray, FSpotIdList, FCache_PacketId_PacketInfo.get());
+        FCache_Date_BookingCount = TCache_Date_BookingCount_Factory::Create_fromArray(ABookingArray);
+        return;
+    }
+    // The same caches as the factories make, with what each spot and booking was made from kept.
+    auto indice = std::make_unique<TIndice>();
+    indice->Lista = AListaOrigine;
+    indice->Giorno = GiornoDellaCache(ADate);
+    bool idUnici = true;
+    for (TPrenotazione* b : ABookingArray) {
+        if (!b) continue;
+        if (indice->PerId.contains(b->Id)) idUnici = false;
+        indice->Metti(b, TIndice::Voce(b));
+    }
+    auto perPosto = std::make_unique<TCache_SpotId_BookingInfo>();
+    for (const QString& spot : FSpotIdList) {
+        if (spot.isEmpty()) continue;
+        indice->Posti.insert(spot);
+        perPosto->Add(TCache_PacketId_BookingInfo_Factory::Create_forSpot(indice->Giorno, spot, indice->PerPosto.value(spot),
+                                                                           FCache_PacketId_PacketInfo.get()));
+    }
+    FCache_SpotId_Booking = std::move(perPosto);
+    FCache_Date_BookingCount = TCache_Date_BookingCount_Factory::Create_fromArray(ABookingArray);
+    indice->Ordine.reserve(AListaOrigine->List().size());
+    for (const auto& b : AListaOrigine->List()) indice->Ordine.push_back(b.get());
+    // Two bookings of one id cannot be told apart by id: such a list is always built whole.
+    if (idUnici && size_t(indice->PerId.size()) == indice->Ordine.size()) FIndice = std::move(indice);
+}
+
+bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazione& AList, const QStringList& AIds,
+                                    QStringList& ACelle) {
+    ACelle.clear();
+    if (NeedUpdate || !FIndice || FIndice->Lista != &AList || FIndice->Giorno != GiornoDellaCache(ADate) ||
+        !FCache_SpotId_Booking || !FCache_Date_BookingCount)
+        return false;
+    TIndice& I = *FIndice;
+    // The bookings as they were and as they are now, the changed ones left out, must be the same
+    // ones in the same order: anything else changed the list too.
+    QSet<QString> ids;
+    QSet<const TPrenotazione*> vecchie, nuove;
+    QList<TPrenotazione*> messe;
+    for (const QString& id : AIds) {
+        if (id.isEmpty() || ids.contains(id)) continue;
+        ids.insert(id);
+        if (const auto it = I.PerId.constFind(id); it != I.PerId.constEnd()) vecchie.insert(it->Booking);
+        if (TPrenotazione* b = AList.Find(id)) {
+            nuove.insert(b);
+            messe.append(b);
+        }
+    }
+    const auto& lista = AList.List();
+    size_t i = 0, j = 0;
+    for (;;) {
+        while (i < I.Ordine.size() && vecchie.contains(I.Ordine[i])) ++i;
+        while (j < lista.size() && nuove.contains(lista[j].get())) ++j;
+        if (i == I.Ordine.size() || j == lista.size()) break;
+        if (I.Ordine[i] != lista[j].get()) return false;
+        ++i;
+        ++j;
+    }
+    if (i != I.Ordine.size() || j != lista.size()) return false;
+    int conteggio = 0;
+    for (const auto& b : lista)
+        if (nuove.contains(b.get())) ++conteggio;
+    if (conteggio != int(nuove.size())) return false;  // one id twice
+
+    QSet<QString> toccate;
+    for (const QString& id : std::as_const(ids)) {
+        const auto it = I.PerId.find(id);
+        if (it == I.PerId.end()) continue;
+        const TIndice::TVoce v = *it;
+        for (const QString& s : v.Posti) {
+            toccate.insert(s);
+            auto p = I.PerPosto.find(s);
+            if (p == I.PerPosto.end()) continue;
+            p->removeIf([&](const TPrenotazione* b) { return b == v.Booking; });
+            if (p->isEmpty()) I.PerPosto.erase(p);
+        }
+        if (v.Contata) {
+            FCache_Date_BookingCount->Conta(v.Arrivo, true, -1);
+            FCache_Date_BookingCount->Conta(v.Partenza, false, -1);
+        }
+        I.PerId.erase(it);
+    }
+    for (TPrenotazione* b : std::as_const(messe)) {
+        const TIndice::TVoce v = TIndice::Voce(b);
+        I.Metti(b, v);
+        for (const QString& s : v.Posti) toccate.insert(s);
+        if (v.Contata) {
+            FCache_Date_BookingCount->Conta(v.Arrivo, true, 1);
+            FCache_Date_BookingCount->Conta(v.Partenza, false, 1);
+        }
+    }
+    I.Ordine.clear();
+    for (const auto& b : lista) I.Ordine.push_back(b.get());
+    for (const QString& s : std::as_const(toccate)) {
+        ACelle.append(s);
+        if (!I.Posti.contains(s)) continue;
+        FCache_SpotId_Booking->Remove(s);
+        FCache_SpotId_Booking->Add(
+            TCache_PacketId_BookingInfo_Factory::Create_forSpot(I.Giorno, s, I.PerPosto.value(s), FCache_PacketId_PacketInfo.get()));
+    }
+    ++FBookingGeneration;
+    return true;
+}
+
+QList<TPrenotazione*> TCache::Prenotazioni_DelPosto(const QString& ASpotId) const {
+    return FIndice ? FIndice->PerPosto.value(ASpotId) : QList<TPrenotazione*>();
 }

@@ -73,6 +73,7 @@ public:
         return it == FDict.constEnd() ? nullptr : it.value().get();
     }
     int Count() const { return int(FDict.size()); }
+    void Remove(const Key& AKey) { FDict.remove(AKey); }
 
 private:
     static void throw_duplicate();
@@ -110,6 +111,7 @@ public:
     TCache_SpotId_BookingInfo_Item* Find_bySpotId(const QString& ASpotId) const { return FDict.Find(ASpotId); }
     QString Get_GuestName(const QString& ASpotId) const;
     int Count() const { return FDict.Count(); }
+    void Remove(const QString& ASpotId) { FDict.Remove(ASpotId); }
 
 private:
     TCacheMap<QString, TCache_SpotId_BookingInfo_Item> FDict;
@@ -120,6 +122,9 @@ public:
     void Add(std::unique_ptr<TCache_Date_BookingCount_Item> AItem);
     TCache_Date_BookingCount_Item* Find_byDate(TDateTime ADate) const;
     [[nodiscard]] bool Get_Count(TDateTime ADate, int32_t& AArrivi, int32_t& APartenze) const;
+    // One arrival or departure more (a_delta 1) or less (-1) on that day; a day left with
+    // neither is dropped, as a build from the bookings would not have it.
+    void Conta(TDateTime ADate, bool AArrivo, int a_delta);
 
 private:
     TCacheMap<int64_t, TCache_Date_BookingCount_Item> FDict;
@@ -141,6 +146,11 @@ struct TCache_PacketId_BookingInfo_Factory {
                                                                              const QList<TPrenotazione*>& ABookingArray,
                                                                              const QStringList& ASpotIdArray,
                                                                              const TCache_PacketId_PacketInfo* APacketInfo);
+    // The item of one spot from the bookings that hold it (any order): null unless exactly one is
+    // in progress on the day.
+    static std::unique_ptr<TCache_SpotId_BookingInfo_Item> Create_forSpot(TDateTime ADay, const QString& ASpotId,
+                                                                          const QList<TPrenotazione*>& ASpotBookings,
+                                                                          const TCache_PacketId_PacketInfo* APacketInfo);
 };
 struct TCache_Date_BookingCount_Factory {
     TCache_Date_BookingCount_Factory() = delete;
@@ -153,7 +163,20 @@ public:
     void Clear();
     void Update();
     void UpdateBooking_fromBookingList(TDateTime ADate, const TElencoDi_Prenotazione* AList);
-    void UpdateBooking_fromSortedArray(TDateTime ADate, const QList<TPrenotazione*>& ABookingArray);
+    // With the list the array was taken from, the caches can later take that list's changes
+    // booking by booking (UpdateBooking_Cambiate).
+    void UpdateBooking_fromSortedArray(TDateTime ADate, const QList<TPrenotazione*>& ABookingArray,
+                                       const TElencoDi_Prenotazione* AListaOrigine = nullptr);
+    // Puts the change of these bookings (ids of AList as it stands now: changed, added or gone)
+    // into the booking caches last built from AList for ADate, without walking the other
+    // bookings; the spots whose items were made again go into ACelle (old and new spots of each).
+    // False, with nothing changed, when the caches were not built from that list for that day,
+    // or the list changed in more than those bookings: then they must be built again.
+    [[nodiscard]] bool UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazione& AList, const QStringList& AIds,
+                                              QStringList& ACelle);
+    // The bookings holding that spot as the booking caches last saw them (empty when they were not
+    // built from a list).
+    QList<TPrenotazione*> Prenotazioni_DelPosto(const QString& ASpotId) const;
 
     bool NeedUpdate = true;
     bool Booking_NeedUpdate = true;
@@ -181,4 +204,7 @@ private:
     std::unique_ptr<TCache_SpotId_BookingInfo> FCache_SpotId_Booking;
     std::unique_ptr<TCache_Date_BookingCount> FCache_Date_BookingCount;
     uint64_t FBookingGeneration = 0;
+    // Which bookings the booking caches were built from, spot by spot, to take one booking's change.
+    struct TIndice;
+    std::unique_ptr<TIndice> FIndice;
 };

@@ -24,6 +24,7 @@
 
 #include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
+#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Disegno/DisegnaInfo_Unit.h"
@@ -888,7 +889,13 @@ void TStatoSpiaggia_VisteOspitate::AggiungiPO_e_Aggiorna(std::unique_ptr<TPrenot
         TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Main AddBooking"_s);
         std::lock_guard<std::recursive_mutex> lk(*FFinestra.LetturaLock());
         auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
-        if (rl && rl->FLetturaOK && a_booking) aggiunta = rl->AggiungiPO_e_AggiornaStatoOccupazione(std::move(a_booking));
+        if (rl && rl->FLetturaOK && a_booking) {
+            // The drawing is told the new version is this booking's: its map caches take that booking alone.
+            std::lock_guard<std::recursive_mutex> bookings(rl->BookingsLock());
+            const TCambioPrenotazioneInPosto cambio(rl->Bookings(), id);
+            aggiunta = rl->AggiungiPO_e_AggiornaStatoOccupazione(std::move(a_booking));
+            if (aggiunta) cambio.Registra(rl->Bookings());
+        }
         if (aggiunta) {
             FFinestra.CelleSelezionate_Aggiorna();
             FFinestra.Spiaggia_Ridisegna();

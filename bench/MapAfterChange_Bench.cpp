@@ -1,0 +1,219 @@
+// The map frame right after one booking was saved and put into the state on show in place, as
+// the beach window draws it: 3,000 spots with 20,000 bookings and 20,000 spots with 60,000, the
+// season read, one day or the whole season observed. Each iteration one of two saved bookings
+// (one moved to another spot, one renamed and paid) goes through the in-place road untimed, then
+// the frame after it is the op and a steady frame of the same state (nothing changed) the floor,
+// in the same process; the ratio is op / floor. Beside them, for reference, the frame after a
+// change the drawing is not told of.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "App/BeachView_Lettura_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "BenchBeach_Support.h"
+#include "BookingRepositoryController_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "TQBX_DbLocalController_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+using namespace DateTimeCore;
+
+namespace MapAfterChange_Bench_detail {
+
+using TOrologio = std::chrono::steady_clock;
+double Secondi(TOrologio::time_point a, TOrologio::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// The beach of the project, its season of bookings in memory, and two of them changed by a card
+// and saved in an embedded database of its own.
+struct TScenaDopoUnCambio {
+    QTemporaryDir Dir;
+    std::shared_ptr<const TTopologia> Topologia;
+    const TSpiaggia* Spiaggia = nullptr;
+    QStringList Celle;
+    std::unique_ptr<TElencoDi_Prenotazione> Bookings;
+    QStringList Cambiate;
+
+    TScenaDopoUnCambio(int a_posti, int a_bookings) {
+        TQBX_DbConnectionManager::DestroyInstance();
+        const QString file = Dir.filePath(u"cx2.sdb"_s);
+        TQBX_DbLocalController::CreaDatabaseDaSchema(file);
+        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+            file, true, TQBX_DbLocalController::ParametriDiConnessione()));
+        auto s = std::make_unique<TSpiaggia>();
+        BenchBeach_RiempiSpiaggia(s.get(), a_posti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
+        auto topologia = std::make_unique<TTopologia>();
+        (void)topologia->Spiagge()->Add(std::move(s));
+        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
+        Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
+        Spiaggia = Topologia->Spiagge()->List().front().get();
+        std::mt19937 rng(17);
+        const TDateTime inizio = EncodeDate(2024, 6, 1);
+        Bookings = std::make_unique<TElencoDi_Prenotazione>();
+        for (int i = 0; i < a_bookings; ++i) {
+            const TDateTime da = inizio + int(rng() % 110);
+            auto b = BenchBeach_Prenotazione(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithBraces).toUpper(),
+                                             da, da + int(rng() % 14), Celle[int(rng() % Celle.size())], Spiaggia->Id);
+            b->Codice = QStringLiteral("M%1").arg(i);
+            b->OspiteNome = QStringLiteral("Ospite %1").arg(i);
+            b->TotaleAdulti = 2;
+            b->TotaleResiduo = Currency(10 * int(rng() % 9));
+            Bookings->Add(std::move(b));
+        }
+        // Two bookings on show on the observed day, one moved to another spot, one renamed and paid.
+        auto ctrl = AppServices().CreateBookingRepositoryController();
+        for (int k = 0; k < 2; ++k) {
+            auto b = BenchBeach_Prenotazione(QUuid::createUuidV5(QUuid(), QStringLiteral("c%1").arg(k)).toString(QUuid::WithBraces).toUpper(),
+                                             EncodeDate(2024, 7, 8), EncodeDate(2024, 7, 12), Celle[11 + k], Spiaggia->Id);
+            b->Codice = QStringLiteral("C%1").arg(k);
+            b->TotaleAdulti = 2;
+            b->OspiteNome = u"Bianchi"_s;
+            b->TotaleResiduo = Currency(40);
+            auto cambiata = b->DeepClone();
+            if (k == 0) cambiata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = Celle[Celle.size() / 2];
+            else {
+                cambiata->OspiteNome = u"Rossi"_s;
+                cambiata->Pagato = true;
+                cambiata->TotaleResiduo = Currency();
+            }
+            Bookings->Add(std::move(b));
+            auto builder = ctrl->CreateSaveBookingParamsBuilder();
+            builder->SetBookingTakeOwnership(std::move(cambiata));
+            auto res = ctrl->SaveBooking(builder->Build());
+            if (!res || !res->GetSuccess()) qFatal("save failed: %s", qPrintable(res ? res->GetErrorMessage() : QString()));
+            Cambiate << res->GetSavedBookingRef()->Id;
+            Bookings->List().back()->Id = Cambiate.back();
+        }
+    }
+    ~TScenaDopoUnCambio() { TQBX_DbConnectionManager::DestroyInstance(); }
+
+    // The season read, the observed period drawn, on show.
+    void Pubblica(const TPeriodoDiOsservazione& a_osservato) const {
+        TPeriodoDiOsservazione_PiuGiorni letto(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
+        auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, Bookings->DeepClone(), nullptr);
+        lettura->SetTopologia(Topologia);
+        lettura->GeneraStatoOccupazione(&a_osservato, int32_t(Celle.size()));
+        lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
+        TBeachView_SharedState::Instance()->DataFromRep_Set(
+            std::make_shared<TBeachView_ReadResult_Lettura>(lettura, int32_t(Celle.size())), false);
+    }
+};
+
+// One scene at a time (the embedded database is the process's).
+TScenaDopoUnCambio& Scena(int a_posti) {
+    static std::unique_ptr<TScenaDopoUnCambio> s;
+    static int posti = 0;
+    if (!s || posti != a_posti) {
+        BenchBeach_PreparaAmbiente("map_after_change_bench");
+        TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
+        s.reset();
+        s = std::make_unique<TScenaDopoUnCambio>(a_posti, a_posti == 3000 ? 20000 : 60000);
+        posti = a_posti;
+    }
+    return *s;
+}
+
+void BM_MapAfterChange_Frame(benchmark::State& state) {
+    const int posti = int(state.range(0));
+    const bool stagione = state.range(1) != 0;
+    TScenaDopoUnCambio& s = Scena(posti);
+    std::unique_ptr<TPeriodoDiOsservazione> osservato;
+    if (stagione) osservato = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
+    else osservato = std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(EncodeDate(2024, 7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    s.Pubblica(*osservato);
+    auto info = std::make_unique<TDisegnaInfo>();
+    info->FInModalitaEditazione = false;
+    info->FPulisciBitmap = true;
+    TBeachView_Options_Cfg_Item& cfg = *info->FCfg;
+    cfg.FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Occupato_GuestName;
+    cfg.FDisegnaFlag_Arrivo = true;
+    cfg.FMostraSimboloDaPagare = true;
+    cfg.FMostraSimboloDaPagare_TotaleResiduo = Currency(100);
+    cfg.FCella_MostraBarraGiorniLiberi = stagione;
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
+    TDisegnaSpiaggia* drawer = GetBeachDrawer();
+    TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+    auto frame = [&] {
+        TBeachView_SharedState_Uso uso(ss, u"Bench Frame"_s);
+        TBeachView_ReadResult* res = uso.Result();
+        std::lock_guard lock(res->BookingsLock());
+        return drawer->DisegnaSpiaggia(info.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), s.Spiaggia, &bmp,
+                                       res->GiorniLiberi());
+    };
+    bool ok = frame() && frame();  // the caches of this state made, then one steady frame
+    const int inPostoPrima = drawer->CacheMappe_InPosto();
+    double op = 0, floor = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        ok = ss->SostituisciPO_o_Aggiorna(u"Bench Save"_s, osservato.get(), s.Cambiate[int(n % 2)], false) && ok;
+        const auto t0 = TOrologio::now();
+        ok = frame() && ok;
+        const auto t1 = TOrologio::now();
+        ok = frame() && ok;
+        const auto t2 = TOrologio::now();
+        state.SetIterationTime(Secondi(t0, t1));
+        op += Secondi(t0, t1);
+        floor += Secondi(t1, t2);
+        ++n;
+    }
+    if (!ok) state.SkipWithError("a frame or the in-place update failed");
+    if (n == 0) return;
+    // For reference, the frame after a change the drawing is not told of (the list marked
+    // changed alone): the map caches are built again from every booking.
+    double ignoto = 0;
+    constexpr int kIgnoti = 5;
+    for (int i = 0; i < kIgnoti; ++i) {
+        {
+            TBeachView_SharedState_Uso uso(ss, u"Bench Mark"_s);
+            std::lock_guard lock(uso.Result()->BookingsLock());
+            uso.Result()->Bookings()->SegnaModificata();
+        }
+        const auto t0 = TOrologio::now();
+        ok = frame() && ok;
+        ignoto += Secondi(t0, TOrologio::now());
+    }
+    state.counters["untold_change_frame_ms"] = ignoto / kIgnoti * 1e3;
+    state.counters["op_ms"] = op / double(n) * 1e3;
+    state.counters["floor_ms"] = floor / double(n) * 1e3;
+    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+    // Frames whose map caches took the change alone (one a frame when one day is observed).
+    state.counters["caches_in_place"] = double(drawer->CacheMappe_InPosto() - inPostoPrima) / double(n);
+    state.counters["bitmap_w"] = bmp.width();
+    state.counters["bitmap_h"] = bmp.height();
+}
+
+}  // namespace MapAfterChange_Bench_detail
+
+using namespace MapAfterChange_Bench_detail;
+
+// {spots, 0: one day observed / 1: the season}
+BENCHMARK(BM_MapAfterChange_Frame)
+    ->Args({3000, 0})
+    ->Args({3000, 1})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->ArgNames({"spots", "season"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);

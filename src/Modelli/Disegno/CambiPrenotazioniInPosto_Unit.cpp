@@ -1,0 +1,67 @@
+#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
+
+#include <deque>
+
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include <mutex>
+
+namespace {
+struct TCambio {
+    const TElencoDi_Prenotazione* Lista = nullptr;
+    uint64_t Da = 0, A = 0;
+    QString Id;
+};
+// A few screens' worth of saves between two frames; older ones make a frame build whole.
+constexpr size_t kMassimo = 256;
+
+std::mutex g_lock;
+std::deque<TCambio> g_cambi;
+}  // namespace
+
+TCambiPrenotazioniInPosto& TCambiPrenotazioniInPosto::Instance() {
+    static TCambiPrenotazioniInPosto istanza;
+    return istanza;
+}
+
+void TCambiPrenotazioniInPosto::Registra(const TElencoDi_Prenotazione* AList, uint64_t ADa, uint64_t AA,
+                                         const QString& ABookingId) {
+    if (!AList || ADa == AA || ABookingId.isEmpty()) return;
+    std::lock_guard lock(g_lock);
+    g_cambi.push_back({AList, ADa, AA, ABookingId});
+    while (g_cambi.size() > kMassimo) g_cambi.pop_front();
+}
+
+bool TCambiPrenotazioniInPosto::Cambiate(const TElencoDi_Prenotazione* AList, uint64_t ADa, uint64_t AA,
+                                         QStringList& AIds) const {
+    AIds.clear();
+    if (!AList) return false;
+    std::lock_guard lock(g_lock);
+    // Versions are never reused, so each step has one way on; two changes told from one version
+    // overlapped (one read its copy while the other changed the list), and neither tells it all.
+    uint64_t v = ADa;
+    for (size_t passi = 0; v != AA; ++passi) {
+        if (passi > g_cambi.size()) return false;
+        const TCambio* passo = nullptr;
+        for (const TCambio& c : g_cambi)
+            if (c.Lista == AList && c.Da == v) {
+                if (passo) return false;
+                passo = &c;
+            }
+        if (!passo) return false;
+        if (!AIds.contains(passo->Id)) AIds.append(passo->Id);
+        v = passo->A;
+    }
+    return !AIds.isEmpty();
+}
+
+void TCambiPrenotazioniInPosto::Clear() {
+    std::lock_guard lock(g_lock);
+    g_cambi.clear();
+}
+
+TCambioPrenotazioneInPosto::TCambioPrenotazioneInPosto(const TElencoDi_Prenotazione* AList, const QString& ABookingId)
+    : FList(AList), FPrima(AList ? AList->Versione() : 0), FId(ABookingId) {}
+
+void TCambioPrenotazioneInPosto::Registra(const TElencoDi_Prenotazione* AListDopo) const {
+    if (FList && AListDopo == FList) TCambiPrenotazioniInPosto::Instance().Registra(FList, FPrima, FList->Versione(), FId);
+}

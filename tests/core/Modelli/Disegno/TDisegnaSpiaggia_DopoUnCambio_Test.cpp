@@ -1,0 +1,477 @@
+// The map after one booking changed on show, as the beach window draws it after a save: the
+// renderer that drew the state before takes the changed booking into its map caches alone, and
+// its picture equals, pixel for pixel, the one a new renderer draws of the same state from
+// scratch. For a save, a move, a cancellation and a check-in, one day, half a day and the
+// season observed, drawn at once and in bands.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "BeachView_Lettura_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "../DisegnaSpiaggiaTestSupport.h"
+#include "../PrenotazioneTestSupport.h"
+#include "Occupazione/TCache_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TDisegnaSpiaggia_DopoUnCambio_Test_detail {
+
+using prenotazione_test::D;
+using Porzione = TSingoloGiorno_Porzione_Enum;
+
+QString IdPosto(int a_n) { return u"{DC%1}"_s.arg(a_n, 2, 10, QChar(u'0')); }
+const QString kCambiata = u"{CAMBIATA}"_s;
+const QString kMattina = u"{MATTINA}"_s;
+// The changed booking's spot and the free one it moves to.
+constexpr int kSuo = 13, kLibero = 22;
+
+// Two sectors of 4 x 4 umbrellas and 4 x 2 tents, the tents' texts inside.
+std::unique_ptr<TTopologia> TopologiaDopoUnCambio() {
+    auto beach = std::make_unique<TSpiaggia>();
+    beach->Id = u"{SP}"_s;
+    beach->Nome = u"Lido"_s;
+    beach->Larghezza = 26;
+    beach->Altezza = 18;
+    beach->BackgroundColor = 0xFF2A5F7A;
+    int n = 0;
+    for (int s = 0; s < 2; ++s) {
+        auto sector = std::make_unique<TSettore>();
+        sector->SettoreId = u"{DCS%1}"_s.arg(s);
+        sector->SettoreCodice = QString(QChar(u'A' + s));
+        sector->TipoCella = s == 0 ? 11 : 201;
+        sector->PosizioneTestoNellaCella = s == 0 ? 0 : 3;
+        sector->SettoreColore = 0xFF88CC88;
+        sector->BackgroundVisible = true;
+        sector->BackgroundOpacity = 0.3f;
+        sector->PerimeterVisible = true;
+        const int righe = s == 0 ? 4 : 2;
+        for (int i = 0; i < 4 * righe; ++i, ++n) {
+            auto c = std::make_unique<TCellaNelSettore>();
+            c->CellaId = IdPosto(n);
+            c->Numero = n + 1;
+            c->NumeroNelSettore = i + 1;
+            c->Codice = QString::number(n + 1);
+            c->Visibile = true;
+            c->Layout_PosX = 1 + float(s * 13) + float(i % 4) * 3;
+            c->Layout_PosY = 2 + float(i / 4) * 3.5f;
+            c->Layout_Larghezza = 2;
+            c->Layout_Altezza = 2;
+            sector->Add(std::move(c));
+        }
+        beach->Settori()->Add(std::move(sector));
+    }
+    auto topology = std::make_unique<TTopologia>();
+    (void)topology->Spiagge()->Add(std::move(beach));
+    return topology;
+}
+
+std::unique_ptr<TPrenotazione> PrenotazioneDopoUnCambio(const QString& a_id, TDateTime a_da, TDateTime a_a, int a_posto) {
+    auto b = std::make_unique<TPrenotazione>();
+    b->Id = a_id;
+    b->Codice = a_id.mid(1, 4);
+    b->ImpostaPermanenza(a_da, true, a_a, true);
+    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    b->TotaleAdulti = 2;
+    auto pss = std::make_unique<TPosizioneSullaSpiaggia>();
+    pss->CellaId = IdPosto(a_posto);
+    pss->SpiaggiaId = u"{SP}"_s;
+    pss->DataDa = a_da;
+    pss->DataA = a_a;
+    b->PosizioniSullaSpiaggia()->Add(std::move(pss));
+    return b;
+}
+
+// A July of bookings on every spot but the changed booking's and the free one, some arrived, some
+// unpaid, a few of half a day; the changed booking alone on its spot from 8 to 12 July, unpaid.
+std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniDopoUnCambio() {
+    std::mt19937 rng(5);
+    auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    for (int i = 0; i < 60; ++i) {
+        int posto = uni(0, 23);
+        if (posto == kSuo || posto == kLibero || posto == kSuo - 1) posto = (posto + 2) % 24;
+        const TDateTime da = D(7, 1) + uni(0, 20);
+        auto b = PrenotazioneDopoUnCambio(u"{DCB%1}"_s.arg(i), da, da + uni(0, 6), posto);
+        if (uni(0, 6) == 0) b->ImpostaPermanenza(da, uni(0, 1) ? Porzione::SoloMattina : Porzione::SoloPomeriggio);
+        if (uni(0, 2) == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione);
+        b->OspiteNome = u"Ospite %1"_s.arg(i);
+        b->Pagato = uni(0, 1) == 0;
+        b->TotaleResiduo = b->Pagato ? Currency() : Currency(10 * uni(1, 9));
+        list->Add(std::move(b));
+    }
+    // The spot before the changed booking's: one guest in the morning of 10 July, another in the
+    // afternoon.
+    for (const bool mattina : {true, false}) {
+        auto b = PrenotazioneDopoUnCambio(mattina ? kMattina : u"{POMERIGGIO}"_s, D(7, 10), D(7, 10), kSuo - 1);
+        b->ImpostaPermanenza(D(7, 10), mattina ? Porzione::SoloMattina : Porzione::SoloPomeriggio);
+        b->OspiteNome = mattina ? u"Mattiniero"_s : u"Pomeridiano"_s;
+        list->Add(std::move(b));
+    }
+    auto cambiata = PrenotazioneDopoUnCambio(kCambiata, D(7, 8), D(7, 12), kSuo);
+    cambiata->OspiteNome = u"Bianchi"_s;
+    cambiata->TotaleResiduo = Currency(40);
+    list->Add(std::move(cambiata));
+    return list;
+}
+
+// The beach window's reading, whose booking saved is handed by the test in place of the
+// repository's copy.
+class TLetturaDopoUnCambio final : public TBeachView_ReadResult {
+public:
+    explicit TLetturaDopoUnCambio(std::unique_ptr<TBeachView_ReadResult_Lettura> a_lettura) : FLettura(std::move(a_lettura)) {
+        FLetturaOK = FLettura->FLetturaOK;
+    }
+    TElencoDi_Prenotazione* Bookings() const override { return FLettura->Bookings(); }
+    const TPeriodoDiOsservazione* PeriodoDisegno() const override { return FLettura->PeriodoDisegno(); }
+    const IDisegnaSpiaggia_StatoCelle* StatoCelle() const override { return FLettura->StatoCelle(); }
+    const IDisegnaSpiaggia_GiorniLiberi* GiorniLiberi() const override { return FLettura->GiorniLiberi(); }
+    bool AggiornaPO_InPosto(const QString& ABookingId, bool AEliminata, const TPeriodoDiOsservazione* AFiltroPeriodoUI) override {
+        std::unique_ptr<TPrenotazione> nuova = AEliminata ? nullptr : std::move(FSalvata);
+        if (!AEliminata && !nuova) return false;
+        std::lock_guard lock(BookingsLock());
+        TLetturaStatoSpiaggiaNelPeriodo_Risultato* l = FLettura->Lettura();
+        l->Lock();
+        const bool ok = l->AggiornaPO_InPosto(std::move(nuova), ABookingId, AFiltroPeriodoUI);
+        l->UnLock();
+        return ok;
+    }
+    std::unique_ptr<TPrenotazione> FSalvata;
+
+private:
+    std::unique_ptr<TBeachView_ReadResult_Lettura> FLettura;
+};
+
+struct TCambioDopoUnCambio {
+    const char* Nome;
+    bool Eliminata;
+    std::function<void(TPrenotazione&)> Fai;
+    bool SiVedeNellaStagione;  // the season shows codes and no guests' marks
+};
+
+struct TOsservatoDopoUnCambio {
+    const char* Nome;
+    std::function<std::unique_ptr<TPeriodoDiOsservazione>()> Periodo;
+    bool UnGiorno;
+};
+
+class MappaDopoUnCambioInPosto : public disegno_test::TDisegnoTest {
+protected:
+    void SetUp() override {
+        TDisegnoTest::SetUp();
+        if (HasFatalFailure()) return;
+        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(700);
+        prenotazione_test::SvuotaProgetto();
+        prenotazione_test::ImpostaProgettoDiProva();
+        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(TopologiaDopoUnCambio());
+        FTopologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
+        ASSERT_TRUE(FTopologia);
+        FSpiaggia = FTopologia->Spiagge()->Find(u"{SP}"_s);
+        ASSERT_TRUE(FSpiaggia);
+        TCache::Instance().Clear();
+        TCambiPrenotazioniInPosto::Instance().Clear();
+    }
+    void TearDown() override {
+        TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
+        TDisegnaSpiaggia::ImpostaBande(0);
+        TCache::Instance().Clear();
+        TCambiPrenotazioniInPosto::Instance().Clear();
+        prenotazione_test::SvuotaProgetto();
+        TDisegnoTest::TearDown();
+    }
+
+    // The season read, the observed period drawn, put on show.
+    std::shared_ptr<TLetturaDopoUnCambio> MettiInMostra(const TPeriodoDiOsservazione& a_osservato) {
+        TPeriodoDiOsservazione_PiuGiorni stagione(D(7, 1), true, D(7, 31), true);
+        auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &stagione,
+                                                                             PrenotazioniDopoUnCambio(), nullptr);
+        r->SetTopologia(FTopologia);
+        r->GeneraStatoOccupazione(&a_osservato, 24);
+        r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
+        auto lettura = std::make_shared<TLetturaDopoUnCambio>(std::make_unique<TBeachView_ReadResult_Lettura>(r, 24));
+        TBeachView_SharedState::Instance()->DataFromRep_Set(lettura, false);
+        return lettura;
+    }
+
+    QImage Disegna(TDisegnaSpiaggia& a_renderer, const TLetturaDopoUnCambio& a_lettura) {
+        auto info = disegno_test::Info();
+        info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = true;
+        disegno_test::OgniSegno(*info->FCfg);
+        info->FCfg->FSpotTextFree = TDisegno_TestoNellaCella_Quale_Enum2::st_Codice;
+        a_renderer.SetQualiColori(1);
+        std::lock_guard lock(a_lettura.BookingsLock());
+        return disegno_test::Disegna(a_renderer, info.get(), FSpiaggia, a_lettura.StatoCelle(), a_lettura.PeriodoDisegno(),
+                                     a_lettura.Bookings(), a_lettura.GiorniLiberi());
+    }
+
+    std::shared_ptr<const TTopologia> FTopologia;
+    const TSpiaggia* FSpiaggia = nullptr;
+};
+
+std::vector<TCambioDopoUnCambio> CambiDopoUnCambio() {
+    return {
+        {"save", false,
+         [](TPrenotazione& b) {
+             b.OspiteNome = u"Rossi"_s;
+             b.Pagato = true;
+             b.TotaleResiduo = Currency();
+         },
+         false},
+        {"move", false,
+         [](TPrenotazione& b) {
+             for (TPosizioneSullaSpiaggia* p : b.PosizioniSullaSpiaggia()->ToArray()) p->CellaId = IdPosto(kLibero);
+         },
+         true},
+        {"cancellation", false, [](TPrenotazione& b) { b.ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata); }, true},
+        {"check-in", false, [](TPrenotazione& b) { b.ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione); }, false},
+        {"deletion", true, nullptr, true},
+    };
+}
+
+std::vector<TOsservatoDopoUnCambio> OsservatiDopoUnCambio() {
+    return {
+        {"day", [] { return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(D(7, 10), Porzione::TuttoIlGiorno); }, true},
+        {"arrival day", [] { return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(D(7, 8), Porzione::TuttoIlGiorno); }, true},
+        {"afternoon", [] { return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(D(7, 12), Porzione::SoloPomeriggio); }, true},
+        {"season",
+         [] { return std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(D(7, 1), true, D(7, 31), true); }, false},
+    };
+}
+
+int PixelDiversiDopoUnCambio(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    int diversi = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c)
+            if (x.pixel(c, r) != y.pixel(c, r)) ++diversi;
+    return diversi;
+}
+
+class MappaDopoUnCambioInPosto_Bande : public MappaDopoUnCambioInPosto, public testing::WithParamInterface<int> {};
+
+TEST_P(MappaDopoUnCambioInPosto_Bande, EveryChangeSavedOnShowDrawsAsAWholeRedrawOfTheSameState) {
+    TDisegnaSpiaggia::ImpostaBande(GetParam());
+    for (const TOsservatoDopoUnCambio& o : OsservatiDopoUnCambio())
+        for (const TCambioDopoUnCambio& c : CambiDopoUnCambio()) {
+            SCOPED_TRACE(std::string(o.Nome) + ", " + c.Nome);
+            const std::unique_ptr<TPeriodoDiOsservazione> osservato = o.Periodo();
+            TCache::Instance().Clear();
+            const auto lettura = MettiInMostra(*osservato);
+            TDisegnaSpiaggia caldo;
+            const QImage prima = Disegna(caldo, *lettura);
+            if (!c.Eliminata) {
+                lettura->FSalvata = lettura->Bookings()->Find(kCambiata)->DeepClone();
+                c.Fai(*lettura->FSalvata);
+            }
+            // As after a card's save: the repository's hook puts the copy on show, then the window
+            // replaces it with the one read back.
+            if (c.Eliminata) {
+                TBeachView_SharedState::Instance()->Booking_Delete(kCambiata);
+                // Its spot shows free at once, before the window's own update.
+                TInfoCella info;
+                (void)lettura->StatoCelle()->GetInfoCella(IdPosto(kSuo), info);
+                EXPECT_EQ(info.ACountBooking, 0);
+            } else {
+                TBeachView_SharedState::Instance()->Booking_Replace(lettura->FSalvata.get());
+            }
+            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, kCambiata, c.Eliminata));
+            const int inPosto = caldo.CacheMappe_InPosto();
+            const QImage dopo = Disegna(caldo, *lettura);
+            // One day observed, the map caches took the one booking; the season has none.
+            EXPECT_EQ(caldo.CacheMappe_InPosto(), inPosto + (o.UnGiorno ? 1 : 0));
+            TDisegnaSpiaggia nuovo;
+            const QImage intero = Disegna(nuovo, *lettura);
+            const int diversi = PixelDiversiDopoUnCambio(dopo, intero);
+            EXPECT_EQ(diversi, 0);
+            if (diversi > 0 && qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
+                const QString nome = qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/dopo_un_cambio_"_s +
+                                     QString::fromLatin1(o.Nome) + u"_"_s + QString::fromLatin1(c.Nome);
+                dopo.save(nome + u"_in_posto.png"_s);
+                intero.save(nome + u"_intero.png"_s);
+            }
+            if (o.UnGiorno || c.SiVedeNellaStagione) EXPECT_GT(PixelDiversiDopoUnCambio(dopo, prima), 0);
+        }
+}
+
+// -1: drawn at once; 3: in three bands whatever the bitmap's size.
+INSTANTIATE_TEST_SUITE_P(AllAtOnceAndInBands, MappaDopoUnCambioInPosto_Bande, testing::Values(-1, 3));
+
+// The map caches taking one booking's change, beside caches made from scratch of the same list.
+class CacheMappeCambiInPosto : public MappaDopoUnCambioInPosto {
+protected:
+    void SetUp() override {
+        MappaDopoUnCambioInPosto::SetUp();
+        if (HasFatalFailure()) return;
+        FLista = PrenotazioniDopoUnCambio();
+        TCache::Instance().UpdateBooking_fromSortedArray(
+            D(7, 10), FLista->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo), FLista.get());
+    }
+    // As the in-place update leaves the list: the old copy out, the new one at the end.
+    void Sostituisci(const QString& a_id, const std::function<void(TPrenotazione&)>& a_cambia) {
+        auto copia = FLista->Find(a_id)->DeepClone();
+        a_cambia(*copia);
+        ASSERT_TRUE(FLista->Delete(a_id));
+        FLista->Add(std::move(copia));
+    }
+    // Every spot's item and every July day's counts as a build from every booking makes them.
+    void ComeDaCapo() const {
+        const TCache& c = TCache::Instance();
+        const QList<TPrenotazione*> tutte = FLista->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo);
+        QStringList posti;
+        for (int i = 0; i < 24; ++i) posti << IdPosto(i);
+        const auto perPosto = TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(D(7, 10), tutte, posti,
+                                                                                           c.Cache_PacketId_PacketInfo());
+        const auto giorni = TCache_Date_BookingCount_Factory::Create_fromArray(tutte);
+        ASSERT_EQ(c.Cache_SpotId_Booking()->Count(), perPosto->Count());
+        for (const QString& p : posti) {
+            SCOPED_TRACE(p.toStdString());
+            const TCache_SpotId_BookingInfo_Item* a = c.Cache_SpotId_Booking()->Find_bySpotId(p);
+            const TCache_SpotId_BookingInfo_Item* b = perPosto->Find_bySpotId(p);
+            ASSERT_EQ(a == nullptr, b == nullptr);
+            if (!a) continue;
+            EXPECT_EQ(a->BookingId, b->BookingId);
+            EXPECT_EQ(a->GuestName, b->GuestName);
+            EXPECT_EQ(a->Pagato, b->Pagato);
+            EXPECT_EQ(a->TotaleResiduo, b->TotaleResiduo);
+            EXPECT_EQ(a->BookingStartDate, b->BookingStartDate);
+            EXPECT_EQ(a->SpotPacketId, b->SpotPacketId);
+        }
+        for (TDateTime d = D(6, 25); d <= D(8, 5); d += 1) {
+            int32_t aa = 0, ap = 0, ba = 0, bp = 0;
+            EXPECT_EQ(c.Cache_Date_BookingCount()->Get_Count(d, aa, ap), giorni->Get_Count(d, ba, bp)) << d;
+            EXPECT_EQ(aa, ba) << d;
+            EXPECT_EQ(ap, bp) << d;
+        }
+    }
+    std::unique_ptr<TElencoDi_Prenotazione> FLista;
+};
+
+TEST_F(CacheMappeCambiInPosto, OneBookingChangedIsTakenAsABuildFromEveryBookingMakesIt) {
+    for (const TCambioDopoUnCambio& c : CambiDopoUnCambio()) {
+        SCOPED_TRACE(c.Nome);
+        if (c.Eliminata) ASSERT_TRUE(FLista->Delete(kCambiata));
+        else Sostituisci(kCambiata, c.Fai);
+        QStringList celle;
+        ASSERT_TRUE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, {kCambiata}, celle));
+        // The old spot and, after a move, the new one.
+        EXPECT_TRUE(celle.contains(IdPosto(kSuo)));
+        EXPECT_EQ(celle.contains(IdPosto(kLibero)), QString::fromLatin1(c.Nome) == u"move"_s);
+        ComeDaCapo();
+        if (c.Eliminata) break;
+        // Back as it was, for the next change.
+        Sostituisci(kCambiata, [](TPrenotazione& b) { b.DeepCopyFrom(PrenotazioniDopoUnCambio()->Find(kCambiata)); });
+        ASSERT_TRUE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, {kCambiata}, celle));
+    }
+}
+
+TEST_F(CacheMappeCambiInPosto, AListChangedInMoreThanTheBookingsToldIsRefusedAndLeftAsItWas) {
+    const uint64_t generazione = TCache::Instance().BookingGeneration();
+    Sostituisci(kCambiata, [](TPrenotazione& b) { b.OspiteNome = u"Rossi"_s; });
+    ASSERT_TRUE(FLista->Delete(u"{DCB7}"_s));  // not told
+    QStringList celle;
+    EXPECT_FALSE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, {kCambiata}, celle));
+    // Another day or another list: refused too.
+    EXPECT_FALSE(TCache::Instance().UpdateBooking_Cambiate(D(7, 11), *FLista, {u"{DCB7}"_s, kCambiata}, celle));
+    TElencoDi_Prenotazione altra;
+    EXPECT_FALSE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), altra, {kCambiata}, celle));
+    EXPECT_EQ(TCache::Instance().BookingGeneration(), generazione);
+    EXPECT_TRUE(celle.isEmpty());
+    // Told both, it takes them.
+    EXPECT_TRUE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, {u"{DCB7}"_s, kCambiata}, celle));
+    ComeDaCapo();
+}
+
+TEST(CambiPrenotazioniInPostoTest, TheBookingsChangedBetweenTwoVersionsFollowTheChainOfChanges) {
+    TCambiPrenotazioniInPosto& cambi = TCambiPrenotazioniInPosto::Instance();
+    cambi.Clear();
+    TElencoDi_Prenotazione lista, altra;
+    cambi.Registra(&lista, 10, 11, u"{A}"_s);
+    cambi.Registra(&altra, 11, 12, u"{X}"_s);
+    cambi.Registra(&lista, 11, 13, u"{B}"_s);
+    cambi.Registra(&lista, 13, 14, u"{A}"_s);
+    QStringList ids;
+    EXPECT_TRUE(cambi.Cambiate(&lista, 10, 14, ids));
+    EXPECT_EQ(ids, (QStringList{u"{A}"_s, u"{B}"_s}));
+    EXPECT_TRUE(cambi.Cambiate(&lista, 13, 14, ids));
+    EXPECT_EQ(ids, QStringList{u"{A}"_s});
+    // A version reached by a change nobody told of, another list's chain, or no change at all.
+    EXPECT_FALSE(cambi.Cambiate(&lista, 10, 15, ids));
+    EXPECT_FALSE(cambi.Cambiate(&lista, 9, 14, ids));
+    EXPECT_FALSE(cambi.Cambiate(&altra, 10, 14, ids));
+    EXPECT_FALSE(cambi.Cambiate(&lista, 14, 14, ids));
+    EXPECT_TRUE(ids.isEmpty());
+    // Two changes told from one version overlapped: neither tells the whole change.
+    cambi.Registra(&lista, 14, 16, u"{C}"_s);
+    cambi.Registra(&lista, 14, 17, u"{D}"_s);
+    EXPECT_FALSE(cambi.Cambiate(&lista, 14, 16, ids));
+    EXPECT_FALSE(cambi.Cambiate(&lista, 10, 17, ids));
+    cambi.Clear();
+    EXPECT_FALSE(cambi.Cambiate(&lista, 10, 14, ids));
+}
+
+// Half a day observed, a booking of that half on a spot another guest takes in the other half: its
+// item is the half's own, made again for its change.
+TEST_F(MappaDopoUnCambioInPosto, AHalfDayBookingSharingItsSpotIsDrawnAsAWholeRedrawAfterItsChange) {
+    TPeriodoDiOsservazione_SingoloGiorno mattina(D(7, 10), Porzione::SoloMattina);
+    for (const TCambioDopoUnCambio& c : CambiDopoUnCambio()) {
+        SCOPED_TRACE(c.Nome);
+        TCache::Instance().Clear();
+        const auto lettura = MettiInMostra(mattina);
+        TDisegnaSpiaggia caldo;
+        const QImage prima = Disegna(caldo, *lettura);
+        if (!c.Eliminata) {
+            lettura->FSalvata = lettura->Bookings()->Find(kMattina)->DeepClone();
+            c.Fai(*lettura->FSalvata);
+        }
+        ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, kMattina, c.Eliminata));
+        const QImage dopo = Disegna(caldo, *lettura);
+        EXPECT_EQ(caldo.CacheMappe_InPosto(), 1);
+        TDisegnaSpiaggia nuovo;
+        EXPECT_EQ(PixelDiversiDopoUnCambio(dopo, Disegna(nuovo, *lettura)), 0);
+        EXPECT_GT(PixelDiversiDopoUnCambio(dopo, prima), 0);
+    }
+}
+
+// A result keeping its own list: a booking changed in it moves the list on, so that what is drawn
+// from the list sees the change, and the drawing is told which booking it was.
+TEST(SharedStateListaPropriaTest, ABookingReplacedInPlaceMovesTheListOnAndIsToldAsThatBooking) {
+    TCambiPrenotazioniInPosto::Instance().Clear();
+    auto risultato = std::make_shared<TBeachView_ReadResult>();
+    risultato->FLetturaOK = true;
+    risultato->FBookings = std::make_unique<TElencoDi_Prenotazione>();
+    risultato->FBookings->Add(PrenotazioneDopoUnCambio(kCambiata, D(7, 8), D(7, 12), kSuo));
+    TBeachView_SharedState* S = TBeachView_SharedState::Instance();
+    S->DataFromRep_Set(risultato, false);
+    const uint64_t prima = risultato->FBookings->Versione();
+    auto copia = risultato->FBookings->Find(kCambiata)->DeepClone();
+    copia->OspiteNome = u"Rossi"_s;
+    S->Booking_Replace(copia.get());
+    EXPECT_EQ(risultato->FBookings->Find(kCambiata)->OspiteNome, u"Rossi"_s);
+    EXPECT_NE(risultato->FBookings->Versione(), prima);
+    QStringList ids;
+    EXPECT_TRUE(TCambiPrenotazioniInPosto::Instance().Cambiate(risultato->FBookings.get(), prima, risultato->FBookings->Versione(), ids));
+    EXPECT_EQ(ids, QStringList{kCambiata});
+    S->DataFromRep_Set(nullptr, false);
+    TCambiPrenotazioniInPosto::Instance().Clear();
+}
+
+}  // namespace TDisegnaSpiaggia_DopoUnCambio_Test_detail
