@@ -28,6 +28,10 @@ TFrame_Prenotazione_Aggiungi_Phone_NumPersone::TFrame_Prenotazione_Aggiungi_Phon
     FCentro = new QWidget(this);
     FCentro->setObjectName(u"lyCentro"_s);
     FCentro->setMaximumWidth(420);
+    // Hidden while the frame slides in: the toolbar stays at the top meanwhile.
+    QSizePolicy centro = FCentro->sizePolicy();
+    centro.setRetainSizeWhenHidden(true);
+    FCentro->setSizePolicy(centro);
     root->addWidget(FCentro, 1, Qt::AlignHCenter | Qt::AlignTop);
     auto* l = new QVBoxLayout(FCentro);
     l->setContentsMargins(16, 16, 16, 16);

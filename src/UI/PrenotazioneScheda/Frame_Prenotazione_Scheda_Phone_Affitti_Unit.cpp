@@ -1,9 +1,10 @@
 // The booking card's rentals and "Altro" tabs and the panels their commands open: the dates of a
 // resource or a spot, the refund of a removal, and the editors of the "Altro" rows (guests, manual
 // amounts, purchases). Each panel is made on first use, laid over the card and reused; an editor
-// is made anew at each opening.
+// is made anew at each opening, slides in over the card and slides back out when it closes.
 
 #include <QLayout>
+#include <QPointer>
 #include <QTabWidget>
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -15,6 +16,8 @@
 #include "Frame_SchedaPrenotazione_EliminaRisorsa_Rimborsa_Unit.h"
 #include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
 #include "Kit/Frame_Toolbar_BackSave_Unit.h"
+#include "Kit/TQBX_AnimazioneView_Unit.h"
+#include "Kit/TQBX_ViewHelper_Unit.h"
 #include "Pagamenti/Frame_POS_ElencoAcquisti_Unit.h"
 #include "Cassa/Parametro_Rimborsa_Unit.h"
 #include "TTimerOneShot_Unit.h"
@@ -164,9 +167,8 @@ void TFrame_Prenotazione_Scheda_Phone::Altro_RigaSelezionata(int32_t a_id) {
             // Back leaves the booking as it was; save has written the view into it already.
             e->FOnModalButtonPressed = [this, e](bool a_salva) { Altro_EditoreChiuso(e, a_salva); };
             e->ImpostaModello(po);
-            e->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
+            // Told of its entry by the slide (it is a view with an animation).
             Altro_ApriEditore(e, a_id);
-            e->AnimazioneDiAperturaTerminata();
             return;
         }
         case 10: {
@@ -174,8 +176,7 @@ void TFrame_Prenotazione_Scheda_Phone::Altro_RigaSelezionata(int32_t a_id) {
             FView_Elemento_Pagamenti = e;
             e->FOnClose = [this, e](bool a_modificato) { Altro_EditoreChiuso(e, a_modificato); };
             e->ImpostaModello(po);
-            Altro_ApriEditore(e, a_id);
-            e->AnimazioneDiAperturaTerminata();
+            Altro_ApriEditore(e, a_id, [e] { e->AnimazioneDiAperturaTerminata(); });
             return;
         }
         default: {
@@ -184,18 +185,63 @@ void TFrame_Prenotazione_Scheda_Phone::Altro_RigaSelezionata(int32_t a_id) {
             auto* e = new TFrame_Prenotazione_Scheda_Elemento_POSElencoAcquisti(this);
             e->FOnChiudi = [this, e] { Altro_EditoreChiuso(e, true); };
             e->ImpostaModello(po);
-            Altro_ApriEditore(e, a_id);
-            e->AnimazioneDiAperturaTerminata();
+            Altro_ApriEditore(e, a_id, [e] { e->AnimazioneDiAperturaTerminata(); });
             return;
         }
     }
 }
 
-void TFrame_Prenotazione_Scheda_Phone::Altro_ApriEditore(QWidget* a_editore, int32_t a_riga) {
+void TFrame_Prenotazione_Scheda_Phone::Altro_ApriEditore(QWidget* a_editore, int32_t a_riga, std::function<void()> a_aperto) {
     FAddEditView = a_editore;
     FAddEditView_RigaQuale = a_riga;
-    Affitti_MostraPannello(a_editore);
-    tcPrincipale->hide();
+    InizializzaDopoParent();
+    const QPointer<QWidget> view(a_editore);
+    FAddEditView_InIngresso = view;
+    auto fatto = [this, view, aperto = std::move(a_aperto)](bool a_ok, const QString&, const QString&) {
+        if (FAddEditView_InIngresso == view) FAddEditView_InIngresso = nullptr;
+        if (!view) return;
+        if (view != FAddEditView) {
+            // Closed while it slid in: out it goes, once the swapper has finished this slide.
+            QMetaObject::invokeMethod(this, [this, view] { Altro_FaiUscireEditore(view); }, Qt::QueuedConnection);
+            return;
+        }
+        if (!a_ok) {
+            // Another slide was running: shown without one.
+            TQBX_ViewHelper::PreparaPerAnimazioneDiIngresso(view.data());
+            Affitti_MostraPannello(view);
+            TQBX_ViewHelper::AnimazioneDiIngressoTerminata(view.data());
+        }
+        if (aperto) aperto();
+        tcPrincipale->hide();
+    };
+    FControllerAnimazioniPagine->MostraPagina(u"elenco_risorse"_s, nullptr, a_editore, TPreparaPerAnimazioneDiIngresso_Args::Empty(),
+                                              TAnimazioneDirezioneEnum::adDaDestraASinistra, std::move(fatto));
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Altro_FaiUscireEditore(const QPointer<QWidget>& a_editore) {
+    const QPointer<QWidget> view = a_editore;
+    if (!view) return;
+    TQBX_AnimazioneView* pagine = FControllerAnimazioniPagine.get();
+    // Still sliding in: the end of that slide sends it out.
+    if (pagine && pagine->AnimazioneInCorso() && FAddEditView_InIngresso == view) return;
+    auto fine = [this, view](bool, const QString&, const QString&) {
+        Altro_LiberaVista(view);
+        if (FView_Tab_Altro && FModel_InEditazione && tcPrincipale->currentWidget() == tiAltro)
+            FView_Tab_Altro->AssociaModello(FModel_InEditazione.get(), FDip.PuoiMostrareImporti && FDip.PuoiMostrareImporti());
+    };
+    if (!pagine || pagine->AnimazioneInCorso()) {
+        fine(false, {}, {});
+        return;
+    }
+    pagine->MostraPagina(u"elenco>"_s, view, nullptr, TPreparaPerAnimazioneDiIngresso_Args::Empty(),
+                         TAnimazioneDirezioneEnum::adDaSinistraADestra, std::move(fine));
+}
+
+// Its handler may still be running: it goes once that has returned.
+void TFrame_Prenotazione_Scheda_Phone::Altro_LiberaVista(QWidget* a_editore) {
+    if (!a_editore) return;
+    Affitti_NascondiPannello(a_editore);
+    a_editore->deleteLater();
 }
 
 void TFrame_Prenotazione_Scheda_Phone::Altro_EditoreChiuso(QWidget* a_editore, bool a_risultato) {
@@ -203,14 +249,11 @@ void TFrame_Prenotazione_Scheda_Phone::Altro_EditoreChiuso(QWidget* a_editore, b
     if (FAddEditView_RigaQuale == 0 || a_editore != FAddEditView.data()) return;
     FAddEditView_RigaQuale = 0;
     if (FView_Tab_Altro) FView_Tab_Altro->GestioneRigaSelezionataTerminato();
-    // Called from inside the editor: it goes once its handler has returned.
-    if (QWidget* e = FAddEditView.data()) {
-        Affitti_NascondiPannello(e);
-        e->deleteLater();
-    }
+    const QPointer<QWidget> e = FAddEditView;
     FAddEditView = nullptr;
     FView_Elemento_Pagamenti = nullptr;
     tcPrincipale->show();
+    Altro_FaiUscireEditore(e);
     // A store that fails shows why and keeps the working copy, stored again at the close.
     if (a_risultato && FModel_InEditazione)
         (void)TUIExceptionGuard::Esegui(kOrigine_SchedaAffitti, [this] { SalvaConNotifica(); });
@@ -218,6 +261,11 @@ void TFrame_Prenotazione_Scheda_Phone::Altro_EditoreChiuso(QWidget* a_editore, b
 
 void TFrame_Prenotazione_Scheda_Phone::Altro_LiberaEditore() {
     FAddEditView_RigaQuale = 0;
+    // An editor let go while it slides in takes its slide with it, pictures and all.
+    if (FAddEditView && FAddEditView_InIngresso == FAddEditView && FControllerAnimazioniPagine &&
+        FControllerAnimazioniPagine->AnimazioneInCorso())
+        FControllerAnimazioniPagine.reset();
+    FAddEditView_InIngresso = nullptr;
     if (QWidget* e = FAddEditView.data()) {
         if (auto* v = dynamic_cast<IPrimaDiChiamareFree*>(e)) v->PrimaDiChiamareFree();
         if (auto* v = dynamic_cast<TFrame_Prenotazione_Scheda_Elemento_POSElencoAcquisti*>(e)) v->PrimaDiChiamareFree();

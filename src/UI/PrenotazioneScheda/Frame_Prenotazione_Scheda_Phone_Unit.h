@@ -179,6 +179,8 @@ public:
     // The "Altro" row's editor on show (none when closed) and its row id.
     QWidget* EditoreAltro() const { return FAddEditView.data(); }
     int32_t EditoreAltro_Riga() const { return FAddEditView_RigaQuale; }
+    // The slide of the editors over the card (none before the first).
+    TQBX_AnimazioneView* AnimazionePagine() const { return FControllerAnimazioniPagine.get(); }
 
     // Test seams: the labels of the history rows, the start of the summary print.
     QStringList RigheStoria() const;
@@ -231,9 +233,12 @@ private:
     void NoShow_Crea(QWidget* a_tab);
     void NoShow_Aggiorna();
     void NoShow_Libera();
-    void Altro_ApriEditore(QWidget* a_editore, int32_t a_riga);
+    // a_aperto runs once the editor is on show (after its slide, or at once when none can run).
+    void Altro_ApriEditore(QWidget* a_editore, int32_t a_riga, std::function<void()> a_aperto = {});
     void Altro_EditoreChiuso(QWidget* a_editore, bool a_risultato);
     void Altro_LiberaEditore();
+    void Altro_FaiUscireEditore(const QPointer<QWidget>& a_editore);
+    void Altro_LiberaVista(QWidget* a_editore);
 
     TFrame_Prenotazione_Scheda_Phone_Dipendenze FDip;
     std::unique_ptr<TPrenotazione_Scheda_Archivio> FArchivio;
@@ -280,6 +285,7 @@ private:
     TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale* FView_Elemento_Pagamenti = nullptr;
     TFrame_Prenotazione_NoShow_List* FView_NoShow = nullptr;
     QPointer<QWidget> FAddEditView;
+    QPointer<QWidget> FAddEditView_InIngresso;  // the editor whose slide-in runs
     int32_t FAddEditView_RigaQuale = 0;
     std::unique_ptr<TModalViewController_Cliente_Scheda> FViewSchedaCliente_ModalController;
 };

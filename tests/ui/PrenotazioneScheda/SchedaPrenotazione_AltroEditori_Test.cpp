@@ -37,6 +37,7 @@
 #include "UI/Kit/Frame_Toolbar_BackSave_Unit.h"
 #include "UI/Pagamenti/Frame_POS_ElencoAcquisti_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/TQBX_AnimazioneView_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabAltro_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabStato_Unit.h"
 #include "UI/PrenotazioneScheda/TModalViewController_Cliente_Scheda_Unit.h"
@@ -94,11 +95,17 @@ protected:
             altro->FOnRigaSelezionata(a_riga);  // a row the list does not show for this booking
         EXPECT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() != nullptr; }, 2000));
         EXPECT_EQ(FCard->EditoreAltro_Riga(), a_riga);
+        AttendiScorrimento();
         return dynamic_cast<T*>(FCard->EditoreAltro());
+    }
+    // The editor's slide over the card has ended.
+    void AttendiScorrimento() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !FCard->AnimazionePagine() || !FCard->AnimazionePagine()->AnimazioneInCorso(); }, 3000));
     }
     // The editor gone and the card idle again (a store, when one was asked, has come back).
     void AttendiChiusuraEditore() {
         EXPECT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() == nullptr && !FCard->Occupato(); }, 10000));
+        AttendiScorrimento();
         QTest::qWait(30);
     }
     static void Premi(QWidget* a_editore, TToolbar_BackSave_ButtonEnum a_pulsante) {
@@ -181,6 +188,7 @@ TEST_F(SchedaAltroEditori, ThePurchasesRowShowsThemAndItsBackStoresWhatTheCardHo
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, lv->visualItemRect(voce).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return card->EditoreAltro() != nullptr; }, 2000));
     EXPECT_EQ(card->EditoreAltro_Riga(), 13);
+    AttendiScorrimento();
     auto* e = dynamic_cast<TFrame_Prenotazione_Scheda_Elemento_POSElencoAcquisti*>(card->EditoreAltro());
     ASSERT_TRUE(e);
     EXPECT_EQ(e->lvAcquisti->count(), 2);
