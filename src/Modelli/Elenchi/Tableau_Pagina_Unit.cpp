@@ -20,28 +20,34 @@ namespace Tableau_Pagina_Unit_detail {
 
 const QString kScript = u"<script type=\"text/javascript\">    function D(id) {       if (id) {         alert( id );       }    }    function Libero(spot_id, date_start, days) {           location.href=\"add_booking?spot_id=\" + spot_id + \"&date=\" + date_start + \"&days=\" + days;    }    function Occupato(id) {      location.href=\"show_booking?id=\" + id;    }</script>"_s;
 
-const QString kStyle =
-    u"<style type=\"text/css\">"
+const QString kStyle = [] {
+    const QString spot = QString::number(TTableau_Pagina::kLarghezzaColonnaPosto) + u"px"_s;
+    const QString day = QString::number(TTableau_Pagina::kLarghezzaGiorno) + u"px"_s;
+    return u"<style type=\"text/css\">"
     "* {-webkit-user-select: none; -khtml-user-select: none; -moz-user-select: -moz-none; -o-user-select: none; user-select: none;}"
     "table {border: 0px solid #A0A0A0; border-collapse: collapse; -webkit-touch-callout: none; -webkit-user-select: none;"
     " -khtml-user-select: none; -moz-user-select: none; -ms-user-select: none; user-select: none;}"
     "div {overflow: hidden; white-space: nowrap;}"
-    ".headerFirstCellMonth {overflow: hidden; white-space: nowrap; width: 180px; min-width: 180px;}"
-    ".headerFirstCellDay {overflow: hidden; white-space: nowrap; width: 180px; min-width: 180px;}"
+    ".headerFirstCellMonth {overflow: hidden; white-space: nowrap; width: "_s + spot + u"; min-width: "_s + spot + u";}"
+    ".headerFirstCellDay {overflow: hidden; white-space: nowrap; width: "_s + spot + u"; min-width: "_s + spot + u";}"
     ".month {overflow: hidden; white-space: nowrap; background: #1F52A1; color: #FFFFFF; text-shadow: 1px 1px #000077;"
     " text-transform: uppercase;}"
     ".monthAlt {overflow: hidden; white-space: nowrap; background: #2F52B1; color: #FFFFFF; text-shadow: 1px 1px #000077;"
     " text-transform: uppercase;}"
-    ".headerDay {overflow: hidden; white-space: nowrap; background: #FFFFFF; width: 30px; min-width: 30px; max-width: 30px;}"
-    ".headerDay_Sabato {overflow: hidden; white-space: nowrap; background: #F9ECC0; width: 30px; min-width: 30px; max-width: 30px;}"
-    ".headerDay_Domenica {overflow: hidden; white-space: nowrap; background: #FEEE85; width: 30px; min-width: 30px;"
-    " max-width: 30px;}"
-    ".dataRowHeader {color: #222222; overflow: hidden; white-space: nowrap; width: 180px; min-width: 180px;}"
+    ".headerDay {overflow: hidden; white-space: nowrap; background: #FFFFFF; width: "_s + day + u"; min-width: "_s + day +
+           u"; max-width: "_s + day + u";}"
+    ".headerDay_Sabato {overflow: hidden; white-space: nowrap; background: #F9ECC0; width: "_s + day + u"; min-width: "_s + day +
+           u"; max-width: "_s + day + u";}"
+    ".headerDay_Domenica {overflow: hidden; white-space: nowrap; background: #FEEE85; width: "_s + day + u"; min-width: "_s +
+           day + u"; max-width: "_s + day + u";}"
+    ".dataRowHeader {color: #222222; overflow: hidden; white-space: nowrap; width: "_s + spot + u"; min-width: "_s + spot +
+           u";}"
     ".libero {color: #004400; overflow: hidden; white-space: nowrap; background: #69ff87; border: 1px solid black;}"
     ".occupato {color: #440000; overflow: hidden; white-space: nowrap; background: #FF8400; border: 1px solid black;}"
     ".occupatoAlt {overflow: hidden; white-space: nowrap; background: #FF4B09; border: 1px solid black;}"
     ".occupato_attesa {color: #440000; overflow: hidden; white-space: nowrap; background: #ffff77; border: 1px solid black;}"
     "</style>"_s;
+}();
 
 int64_t TableauDayNumber(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
@@ -113,7 +119,7 @@ void WriteRow(QString& a_sb, const TTableau_GeneraJSON* a_m, const TCella* a_row
         if (!e) return;
         alt = !alt;
         const int64_t k = a_to - a_from + 1;
-        const int64_t w = 30 * k;
+        const int64_t w = int64_t(TTableau_Pagina::kLarghezzaGiorno) * k;
         QString cls;
         if (!e->Occupata)
             cls = u"libero"_s;

@@ -29,6 +29,10 @@ struct TTableau_ShowBooking_Data {
 struct TTableau_Pagina {
     TTableau_Pagina() = delete;
     static constexpr int kCapacita = 2048000;
+    // Column widths in pixels: the spot column, and one day (a run of n days is n times it).
+    // Views that lay the page out themselves use these too.
+    static constexpr int kLarghezzaColonnaPosto = 180;
+    static constexpr int kLarghezzaGiorno = 30;
 
     // The draw mode follows the beach's editor version (every 10 rows below 2, else every
     // physical row); a_rowNumbers receives each spot's row number. "" for no model.

@@ -19,6 +19,7 @@
 #include <QVariantAnimation>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
@@ -482,8 +483,10 @@ TFrame_BarraLaterale_TabColorati::TFrame_BarraLaterale_TabColorati(QWidget* AOwn
     auto* r1 = new QVBoxLayout(Rectangle1);
     r1->setContentsMargins(0, 0, 0, 12);
     r1->setSpacing(0);
-    auto* lySideBarActions = new QWidget(Rectangle1);
+    lySideBarActions = new QWidget(Rectangle1);
     lySideBarActions->setObjectName(u"lySideBarActions"_s);
+    // While the side buttons are inert their presses land here.
+    lySideBarActions->installEventFilter(this);
     lySideBarActions->setFixedHeight(241);
     auto* la = new QVBoxLayout(lySideBarActions);
     la->setContentsMargins(0, 0, 0, 0);
@@ -682,6 +685,13 @@ void TFrame_BarraLaterale_TabColorati::rTab_Click(QObject* a_sender) {
 
 bool TFrame_BarraLaterale_TabColorati::eventFilter(QObject* a_obj, QEvent* a_event) {
     if (a_obj == rTabs && a_event->type() == QEvent::Resize) DisegnaTutti();
+    if (a_obj == lySideBarActions && a_event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(a_event)->button() == Qt::LeftButton) {
+        if (QToolButton* b = PulsanteLateraleIn(static_cast<QMouseEvent*>(a_event)->position().toPoint())) {
+            PremutoDuranteLaTransizione(b);
+            return true;
+        }
+    }
     auto* w = qobject_cast<QWidget*>(a_obj);
     if (w && w->parentWidget() == rTabs && w->property("tag").isValid()) {
         switch (a_event->type()) {
@@ -707,9 +717,17 @@ void TFrame_BarraLaterale_TabColorati::resizeEvent(QResizeEvent* a_event) {
 // Side buttons and the arrows switch
 
 void TFrame_BarraLaterale_TabColorati::StayPressedButtonClick(QToolButton* a_sender) {
-    if (FSideBar_BtnClick_TimerExecuting || !a_sender || !a_sender->isEnabled() ||
-        a_sender->testAttribute(Qt::WA_TransparentForMouseEvents))
+    if (!a_sender || !a_sender->isEnabled()) return;
+    if (FSideBar_BtnClick_TimerExecuting || a_sender->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        // The click has toggled the button: undo that, the press acts after the report.
+        const bool laterale = a_sender == sbtn_SideBar_Arrivals || a_sender == sbtn_SideBar_Departures ||
+                              a_sender == sbtn_SideBar_History || a_sender == sbtn_SideBar_SpotDisplacements;
+        if (laterale) {
+            Pulsante_Premuto(a_sender, !a_sender->isChecked());
+            PremutoDuranteLaTransizione(a_sender);
+        }
         return;
+    }
     MsgID mostra, nascondi;
     if (a_sender == sbtn_SideBar_Arrivals) {
         mostra = MsgID::bvssmid_SideBar_Arrivals_Action_Show;
@@ -727,6 +745,9 @@ void TFrame_BarraLaterale_TabColorati::StayPressedButtonClick(QToolButton* a_sen
         return;
     }
     FSideBar_BtnClick_TimerExecuting = true;
+    FSideBar_AttendeReport = true;
+    FSideBar_UltimoPremuto = a_sender;
+    FSideBar_PremutoInAttesa = nullptr;
     Pulsanti_HitTest(false);
     const bool premuto = a_sender->isChecked();
     QToolButton* const tutti[] = {sbtn_SideBar_Arrivals, sbtn_SideBar_Departures, sbtn_SideBar_History, sbtn_SideBar_SpotDisplacements};
@@ -762,6 +783,19 @@ void TFrame_BarraLaterale_TabColorati::Pulsanti_HitTest(bool a_attivi) {
         b->setAttribute(Qt::WA_TransparentForMouseEvents, !a_attivi);
 }
 
+QToolButton* TFrame_BarraLaterale_TabColorati::PulsanteLateraleIn(QPoint a_pos) const {
+    for (QToolButton* b : {sbtn_SideBar_Arrivals, sbtn_SideBar_Departures, sbtn_SideBar_History, sbtn_SideBar_SpotDisplacements})
+        if (b->isVisible() && b->geometry().contains(a_pos)) return b;
+    return nullptr;
+}
+
+// Another button pressed while the panel moves waits for the report (the latest press wins);
+// the button whose code is on its way is not pressed twice, so a double click stays one.
+void TFrame_BarraLaterale_TabColorati::PremutoDuranteLaTransizione(QToolButton* a_b) {
+    if (!a_b || !a_b->isEnabled() || a_b == FSideBar_UltimoPremuto) return;
+    FSideBar_PremutoInAttesa = a_b;
+}
+
 void TFrame_BarraLaterale_TabColorati::SharedState_Message_Listener(const TBeachView_SharedStateChangedMessage& a_msg) {
     const MsgID code = a_msg.FMsgID;
     if (!LB::IsMainThread()) {
@@ -772,7 +806,17 @@ void TFrame_BarraLaterale_TabColorati::SharedState_Message_Listener(const TBeach
     const int c = int(code);
     if (c > 15 || (c % 4) < 2) return;
     Pulsanti_DaStato();
-    TTimerOneShot::Start(10, this, [this] { Pulsanti_HitTest(true); });
+    FSideBar_AttendeReport = false;
+    TTimerOneShot::Start(10, this, [this] {
+        // A newer click already awaits its own report.
+        if (FSideBar_AttendeReport || FSideBar_BtnClick_TimerExecuting) return;
+        Pulsanti_HitTest(true);
+        FSideBar_UltimoPremuto = nullptr;
+        QToolButton* b = std::exchange(FSideBar_PremutoInAttesa, nullptr);
+        if (!b || !b->isEnabled()) return;
+        b->setChecked(!b->isChecked());
+        StayPressedButtonClick(b);
+    });
     sbtnDrawSpotDisplacement_Toggle->setEnabled(code != MsgID::bvssmid_SideBar_SpotDisplacements_StateChanged_Visible);
 }
 

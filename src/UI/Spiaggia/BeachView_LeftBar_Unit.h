@@ -156,6 +156,9 @@ private:
     void Pulsanti_DaStato();
     void Pulsante_Premuto(QToolButton* a_b, bool a_p);
     void Pulsanti_HitTest(bool a_attivi);
+    // A side button pressed while the panel moves: kept, and pressed once the panel has reported.
+    void PremutoDuranteLaTransizione(QToolButton* a_b);
+    QToolButton* PulsanteLateraleIn(QPoint a_pos) const;
     void Interruttore_Imposta(bool a_premuto);
     int32_t ColorIdDelTab(const QWidget* a_tab) const;
 
@@ -168,6 +171,9 @@ private:
     int32_t FMouseHoverColorId = -1;
     bool FBtnClick_TimerExecuting = false;
     bool FSideBar_BtnClick_TimerExecuting = false;
+    bool FSideBar_AttendeReport = false;           // a side button's code awaits its state-changed report
+    QToolButton* FSideBar_UltimoPremuto = nullptr;  // the button whose code is on its way
+    QToolButton* FSideBar_PremutoInAttesa = nullptr;
     QString FToggleImage;
     int32_t FSubShared = -1, FSubHighlight = -1, FSubMenu = -1;
 
@@ -175,6 +181,7 @@ private:
     QWidget* rMouseHover;
     QTimer* TimerMouseHover;
     QWidget* Rectangle1;
+    QWidget* lySideBarActions;
     QToolButton* sbtnDrawSpotDisplacement_Toggle;
     QLabel* imgDrawSpotDisplacement_Toggle;
     QToolButton* sbtn_SideBar_Arrivals;

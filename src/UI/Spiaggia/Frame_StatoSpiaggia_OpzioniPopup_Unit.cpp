@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QSlider>
 #include <QToolButton>
@@ -33,6 +36,20 @@ QString Testo(int a_id, const QString& a_proprio) {
     return t.isEmpty() || t.startsWith(u'#') ? a_proprio : t;
 }
 
+// The close cross, drawn: a font's glyph may be missing or sit off centre.
+QIcon IconaChiudi() {
+    QPixmap pm(QSize(36, 36));
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 4), QPointF(14, 14));
+    p.drawLine(QPointF(14, 4), QPointF(4, 14));
+    p.end();
+    return QIcon(pm);
+}
+
 QWidget* Intestazione(QWidget* a_parent, const QString& a_titolo, QLabel*& a_label, std::function<void()> a_chiudi) {
     auto* h = new QWidget(a_parent);
     h->setFixedHeight(50);
@@ -42,8 +59,11 @@ QWidget* Intestazione(QWidget* a_parent, const QString& a_titolo, QLabel*& a_lab
     a_label->setStyleSheet(u"color:white;font-size:16px;font-weight:bold;"_s);
     auto* x = new QToolButton(h);
     x->setObjectName(u"sbtnClose"_s);
-    x->setText(u"✕"_s);
-    x->setStyleSheet(u"QToolButton{color:white;font-size:18px;border:none;}"_s);
+    x->setIcon(IconaChiudi());
+    x->setIconSize(QSize(18, 18));
+    x->setFixedSize(36, 36);
+    x->setToolTip(u"Chiudi"_s);
+    x->setStyleSheet(u"QToolButton{border:none;}"_s);
     l->addWidget(a_label, 1);
     l->addWidget(x);
     QObject::connect(x, &QToolButton::clicked, h, [h, a_chiudi] {
@@ -129,7 +149,7 @@ void TFrame_StatoSpiaggia_Opzioni_Colori::Mostra() {
     for (int i = 0; i < 3; ++i) {
         const bool scelto = FColore == i + 1;
         const QString testo = scelto ? (FModalitaSfondoScuro ? u"#FFFFFF"_s : u"#1E90FF"_s)
-                                     : (FModalitaSfondoScuro ? u"#1E90FF"_s : u"#444444"_s);
+                                     : (FModalitaSfondoScuro ? u"#1A1A1A"_s : u"#444444"_s);
         FScelte[i]->setStyleSheet(QStringLiteral("QToolButton{background:%1;border:%2px solid %3;border-radius:20px;}")
                                       .arg(FScelte[i]->property("fondo").toString())
                                       .arg(scelto ? 3 : 1)
@@ -149,9 +169,11 @@ TFrame_StatoSpiaggia_Opzioni_FontSize::TFrame_StatoSpiaggia_Opzioni_FontSize(QWi
     v->setContentsMargins(12, 4, 12, 4);
     auto* riga = new QHBoxLayout();
     btnZoomMeno = new QToolButton(this);
+    btnZoomMeno->setObjectName(u"btnZoomMeno"_s);
     btnZoomMeno->setText(u"-"_s);
     btnZoomMeno->setFixedSize(41, 32);
     btnZoomPiu = new QToolButton(this);
+    btnZoomPiu->setObjectName(u"btnZoomPiu"_s);
     btnZoomPiu->setText(u"+"_s);
     btnZoomPiu->setFixedSize(41, 32);
     trackBarScale = new QSlider(Qt::Horizontal, this);
@@ -164,6 +186,7 @@ TFrame_StatoSpiaggia_Opzioni_FontSize::TFrame_StatoSpiaggia_Opzioni_FontSize(QWi
     auto* sotto = new QHBoxLayout();
     txtZoom = new QLabel(this);
     imgZoom100 = new QToolButton(this);
+    imgZoom100->setObjectName(u"imgZoom100"_s);
     imgZoom100->setText(u"100%"_s);
     imgZoom100->setFixedSize(41, 33);
     sotto->addWidget(txtZoom, 1);
@@ -179,8 +202,16 @@ TFrame_StatoSpiaggia_Opzioni_FontSize::TFrame_StatoSpiaggia_Opzioni_FontSize(QWi
 }
 
 void TFrame_StatoSpiaggia_Opzioni_FontSize::ImpostaModalitaSfondoScuro() {
-    for (QToolButton* b : {btnZoomMeno, btnZoomPiu}) b->setStyleSheet(u"QToolButton{color:#FFD07B;font-weight:bold;}"_s);
-    imgZoom100->setStyleSheet(u"QToolButton{color:orange;font-weight:bold;}"_s);
+    FSfondoScuro = true;
+    // On the grey pop-up light text on the buttons' light face is hardly seen: dark text on
+    // white, greyed when the size is at its end.
+    for (QToolButton* b : {btnZoomMeno, btnZoomPiu})
+        b->setStyleSheet(u"QToolButton{background:#FFFFFF;color:#0A5AA8;border:1px solid #6E6E6E;border-radius:6px;"
+                         u"font-size:22px;font-weight:bold;}"
+                         u"QToolButton:pressed{background:#D6E9FF;}"
+                         u"QToolButton:disabled{background:#E4E4E4;color:#9C9C9C;border-color:#9C9C9C;}"_s);
+    imgZoom100->setStyleSheet(u"QToolButton{background:#FFFFFF;color:#A34700;border:1px solid #6E6E6E;border-radius:6px;"
+                              u"font-weight:bold;}"_s);
 }
 
 QString TFrame_StatoSpiaggia_Opzioni_FontSize::Testo() const { return txtZoom->text(); }
@@ -197,7 +228,8 @@ void TFrame_StatoSpiaggia_Opzioni_FontSize::Set(Currency a_valore, bool a_report
     if (a_valore > massimo) a_valore = massimo;
     const int perc = int(std::lround(a_valore.ToDouble() * 100));
     txtZoom->setText(a_valore == Currency(1) ? u"100%"_s : Format(u"%d%%"_s, {perc}));
-    txtZoom->setStyleSheet(a_valore == Currency(1) ? u"color:#1E90FF;"_s : u"color:#FFA500;"_s);
+    if (FSfondoScuro) txtZoom->setStyleSheet(a_valore == Currency(1) ? u"color:#0A4F9E;"_s : u"color:#7A3300;"_s);
+    else txtZoom->setStyleSheet(a_valore == Currency(1) ? u"color:#1E90FF;"_s : u"color:#FFA500;"_s);
     imgZoom100->setVisible(a_valore != Currency(1));
     if (a_valore == FBitmapScale) return;
     FBitmapScale = a_valore;

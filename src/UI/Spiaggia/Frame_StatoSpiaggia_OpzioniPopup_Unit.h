@@ -59,6 +59,7 @@ private:
     void Set(Currency a_valore, bool a_report);
     Currency FBitmapScale = Currency(10);
     int32_t FUIDisableCount = 0;
+    bool FSfondoScuro = false;
     QToolButton* btnZoomMeno;
     QToolButton* btnZoomPiu;
     QToolButton* imgZoom100;

@@ -1,6 +1,7 @@
 #include "Statistiche/Frame_Stat_AvailableAndBusySpots_Unit.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "Exception_Unit.h"
@@ -36,11 +38,20 @@ TFrame_Stat_AvailableAndBusySpots_Grid::TFrame_Stat_AvailableAndBusySpots_Grid(Q
     sg->verticalHeader()->hide();
     sg->verticalHeader()->setDefaultSectionSize(40);
     sg->setIconSize(QSize(34, 34));
+    // The header's font is a rule of the header widget itself, so its font metrics are the drawn ones.
     sg->setStyleSheet(u"QTableView{border:1px solid rgba(2,66,66,178);alternate-background-color:#EEEEEE;}"
-                      u"QHeaderView::section{background:#DEFEFE;font-weight:600;font-size:13px;padding-left:4px;}"_s);
+                      u"QHeaderView{font-size:15px;font-weight:600;}"
+                      u"QHeaderView::section{background:#DEFEFE;color:#000000;padding-left:%1px;padding-right:%1px;}"_s
+                          .arg(kHeaderPadding));
+    QHeaderView* header = sg->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->ensurePolished();
     TFMXStringGridHelper::SetHeaderHeight(sg, 62);
+    // The planned widths, widened where a header would not show whole.
     const int larghezze[] = {41, 79, 72, 87, 143, 100, 100, 60, 382, 495, 100, 100};
-    for (int c = 0; c < sg->columnCount() && c < int(std::size(larghezze)); ++c) sg->setColumnWidth(c, larghezze[c]);
+    const QFontMetrics fm = header->fontMetrics();
+    for (int c = 0; c < sg->columnCount() && c < int(std::size(larghezze)); ++c)
+        sg->setColumnWidth(c, std::max(larghezze[c], fm.horizontalAdvance(headers[c]) + 2 * kHeaderPadding + 4));
     v->addWidget(sg, 1);
 }
 

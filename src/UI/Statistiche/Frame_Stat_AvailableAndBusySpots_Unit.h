@@ -22,6 +22,8 @@ public:
     explicit TFrame_Stat_AvailableAndBusySpots_Grid(QWidget* AOwner);
     // Fills the grid (null empties it).
     void Fill(const TStat_AvailableAndBusySpots_GridVM* ARows);
+    // Left and right padding of a header section, in pixels.
+    static constexpr int kHeaderPadding = 4;
     QTableWidget* sg = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,7 +25,8 @@ TFrame_Stat_ToolbarTop_SelectSingleDateButtons::TFrame_Stat_ToolbarTop_SelectSin
     v->setSpacing(4);
     auto* row = new QHBoxLayout();
     row->setSpacing(0);
-    auto pulsante = [&](const QString& a_nome, const QString& a_testo, const QString& a_tip, const QString& a_raggio) {
+    // One segmented row: every button after the first drops its left border, so the joins stay 1 px.
+    auto pulsante = [&](const QString& a_nome, const QString& a_testo, const QString& a_tip, const QString& a_bordo) {
         auto* b = new QToolButton(lyAllContents);
         b->setObjectName(a_nome);
         b->setText(a_testo);
@@ -32,16 +34,27 @@ TFrame_Stat_ToolbarTop_SelectSingleDateButtons::TFrame_Stat_ToolbarTop_SelectSin
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setMinimumHeight(32);
         b->setStyleSheet(u"QToolButton{border:1px solid #1E90FF;background:#FFFFFF;color:#1E90FF;font-size:14px;%1}"
-                         u"QToolButton:disabled{color:#B0C4DE;border-color:#B0C4DE;}"_s.arg(a_raggio));
+                         u"QToolButton:disabled{color:#B0C4DE;border-color:#B0C4DE;}"_s.arg(a_bordo));
         row->addWidget(b);
         return b;
     };
+    // The arrows are pictures of our own; the disabled one in the disabled text colour.
+    auto freccia = [](QToolButton* a_b, const QString& a_nome) {
+        QIcon icona;
+        icona.addFile(u":/UI/Immagini/Statistiche/img_chevron_%1_24px_1E90FF.svg"_s.arg(a_nome), QSize(), QIcon::Normal);
+        icona.addFile(u":/UI/Immagini/Statistiche/img_chevron_%1_24px_B0C4DE.svg"_s.arg(a_nome), QSize(), QIcon::Disabled);
+        a_b->setIcon(icona);
+        a_b->setIconSize(QSize(20, 20));
+        a_b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    };
     btnObservedDay_Today = pulsante(u"btnObservedDay_Today"_s, u"Oggi"_s, u"Oggi"_s,
                                     u"border-top-left-radius:6px;border-bottom-left-radius:6px;"_s);
-    btnObservedDay_GotoPrev = pulsante(u"btnObservedDay_GotoPrev"_s, u"\u25C0"_s, u"Giorno precedente"_s, QString());
-    btnObservedDay_GotoNext = pulsante(u"btnObservedDay_GotoNext"_s, u"\u25B6"_s, u"Giorno successivo"_s, QString());
+    btnObservedDay_GotoPrev = pulsante(u"btnObservedDay_GotoPrev"_s, QString(), u"Giorno precedente"_s, u"border-left:none;"_s);
+    freccia(btnObservedDay_GotoPrev, u"left"_s);
+    btnObservedDay_GotoNext = pulsante(u"btnObservedDay_GotoNext"_s, QString(), u"Giorno successivo"_s, u"border-left:none;"_s);
+    freccia(btnObservedDay_GotoNext, u"right"_s);
     btnObservedDay_Select = pulsante(u"btnObservedDay_Select"_s, u"Calendario"_s, u"Scegli dal calendario"_s,
-                                     u"border-top-right-radius:6px;border-bottom-right-radius:6px;"_s);
+                                     u"border-left:none;border-top-right-radius:6px;border-bottom-right-radius:6px;"_s);
     v->addLayout(row);
     txtSelectedDateInfo = new QLabel(lyAllContents);
     txtSelectedDateInfo->setObjectName(u"txtSelectedDateInfo"_s);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPointer>
@@ -74,7 +75,10 @@ TFrame_StatoSpiaggia_Stat_OccupazioneSettore_Item::TFrame_StatoSpiaggia_Stat_Occ
     cv->setBackgroundBrush(Qt::transparent);
     cv->setStyleSheet(u"background:transparent;"_s);
     g->addWidget(cv, 0, 0);
-    txtValore = Testo(area, u"txtValore"_s, QString(), u"font-size:13px;font-weight:600;color:#202020;"_s);
+    // A light backing keeps the value readable across the slices' edges.
+    txtValore = Testo(area, u"txtValore"_s, QString(),
+                      u"font-size:13px;font-weight:600;color:#202020;background:rgba(255,255,255,190);border-radius:4px;"
+                      u"padding:0 3px;"_s);
     txtValore->setAttribute(Qt::WA_TransparentForMouseEvents);
     g->addWidget(txtValore, 0, 0, Qt::AlignCenter);
     v->addWidget(area, 1);
@@ -131,12 +135,14 @@ TFrame_StatoSpiaggia_Stat::TFrame_StatoSpiaggia_Stat(QWidget* AOwner)
     sbtnInviaEMail = new QToolButton(ToolBar1);
     sbtnInviaEMail->setObjectName(u"sbtnInviaEMail"_s);
     sbtnInviaEMail->setFixedSize(44, 44);
-    sbtnInviaEMail->setText(u"\u2709"_s);
+    sbtnInviaEMail->setIcon(QIcon(u":/UI/Immagini/Statistiche/img_compose_24px_1E90FF.svg"_s));
+    sbtnInviaEMail->setIconSize(QSize(26, 26));
     sbtnInviaEMail->setAutoRaise(true);
     sbtnSpiaggia = new QToolButton(ToolBar1);
     sbtnSpiaggia->setObjectName(u"sbtnSpiaggia"_s);
     sbtnSpiaggia->setFixedSize(44, 44);
-    sbtnSpiaggia->setText(u"\u2139"_s);
+    sbtnSpiaggia->setIcon(QIcon(u":/UI/Immagini/Statistiche/img_information_outline_24px_1E90FF.svg"_s));
+    sbtnSpiaggia->setIconSize(QSize(26, 26));
     sbtnSpiaggia->setToolTip(u"Spiaggia"_s);
     sbtnSpiaggia->setAutoRaise(true);
     destra->addWidget(sbtnInviaEMail);
@@ -152,7 +158,8 @@ TFrame_StatoSpiaggia_Stat::TFrame_StatoSpiaggia_Stat(QWidget* AOwner)
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(u"TabControl1"_s);
     TabControl1->setDocumentMode(true);
-    TabControl1->setStyleSheet(u"QTabBar::tab{min-width:134px;height:49px;font-size:13px;padding:0 10px;}"
+    TabControl1->setStyleSheet(u"QTabBar::tab{min-width:134px;height:49px;font-size:13px;padding:0 10px;background:transparent;"
+                               u"border:none;border-bottom:3px solid transparent;}"
                                u"QTabBar::tab:selected{color:#1E90FF;border-bottom:3px solid #1E90FF;}"_s);
     auto pagina = [&](const QString& a_nome, const QString& a_testo) {
         auto* p = new QWidget(TabControl1);

@@ -4,10 +4,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,15 +19,43 @@
 
 #include "Elenchi/Tableau_Costruzione_Unit.h"
 #include "Elenchi/Tableau_Genera_Unit.h"
+#include "Elenchi/Tableau_Pagina_Unit.h"
 #include "Tableau/Frame_Tableau_CercaPosto_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 
+namespace Frame_Tableau_Browser_Unit_detail {
+
+// The page's own column widths, set on its tables: the text view ignores widths on the cells'
+// divs and would pack the day numbers side by side.
+void FissaLarghezzeColonne(QTextDocument* a_doc) {
+    for (QTextFrame* f : a_doc->rootFrame()->childFrames()) {
+        auto* t = qobject_cast<QTextTable*>(f);
+        if (!t || t->columns() < 1) continue;
+        QList<QTextLength> larghezze;
+        larghezze.reserve(t->columns());
+        larghezze.append(QTextLength(QTextLength::FixedLength, TTableau_Pagina::kLarghezzaColonnaPosto));
+        for (int c = 1; c < t->columns(); ++c) larghezze.append(QTextLength(QTextLength::FixedLength, TTableau_Pagina::kLarghezzaGiorno));
+        QTextTableFormat fmt = t->format();
+        fmt.setColumnWidthConstraints(larghezze);
+        t->setFormat(fmt);
+    }
+}
+
+}  // namespace Frame_Tableau_Browser_Unit_detail
+
 TFrame_Tableau_Browser::TFrame_Tableau_Browser(QWidget* a_parent, TBuilder a_builder)
     : QWidget(a_parent), FBuilder(a_builder ? std::move(a_builder) : TBuilder(&TTableau_Costruzione::Costruisci)) {
+    // The frame lies over the whole beach window: opaque and without gaps, or the window's own
+    // top bar shows through between the tool bar and the page.
+    setAutoFillBackground(true);
+    QPalette fondo = palette();
+    fondo.setColor(QPalette::Window, QColor(0xF8, 0xF8, 0xF8));
+    setPalette(fondo);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto* bar = new QWidget(this);
     bar->setObjectName(u"rToolbarTop"_s);
     bar->setStyleSheet(u"#rToolbarTop { background: #1F52A1; } QLabel { color: white; font-weight: bold; }"_s);
@@ -127,6 +159,7 @@ void TFrame_Tableau_Browser::Mostra(const std::shared_ptr<TTableau_Costruito>& a
     }
     FShown = a_built;
     FWB->setHtml(a_built->Page);
+    Frame_Tableau_Browser_Unit_detail::FissaLarghezzeColonne(FWB->document());
     txtToolbarTop_Title->setText(a_built->Title);
     FView_NotSelected->hide();
     FWB->show();

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -76,6 +77,12 @@ void Grab(QWidget* a_w, const QString& a_nome) {
     if (dir.isEmpty()) return;
     QDir().mkpath(QString::fromLocal8Bit(dir));
     a_w->grab().save(QString::fromLocal8Bit(dir) + u'/' + a_nome + u".png"_s);
+}
+
+// A press through the window, as the mouse gives it: on an inert button it lands on its parent.
+void PremiDallaFinestra(QWidget* a_b) {
+    QWidget* top = a_b->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, a_b->mapTo(top, a_b->rect().center()));
 }
 
 struct TMossa {
@@ -678,6 +685,42 @@ TEST_F(LeftBarTest, TheGridCommandPrintsTheDayOfTheBeachOnShowAndSaysWhyNot) {
     EXPECT_EQ(FMessaggi, QStringList{u"Stampa non riuscita\nErrore: Generazione griglia arredi non riusciuta."_s});
     EXPECT_FALSE(w->BarraLaterale().GrigliaArredi_StampaInCorso());
     EXPECT_EQ(FQueue.ReadState(), 0);
+}
+
+
+TEST_F(LeftBarTest, AnotherSideButtonPressedWhileAListClosesOpensItsListOnceClosed) {
+    TForm_StatoSpiaggia* w = Apri();
+    QWidget* pannello = w->BarraLaterale().Pannello();
+    const auto* ss = TBeachView_SharedState::Instance();
+    struct Caso {
+        const char* Quando;
+        std::function<bool()> Pronto;
+    };
+    const Caso casi[] = {
+        {"as the close starts", [] { return true; }},
+        {"as the panel vanishes", [&] { return !pannello->isVisible(); }},
+        {"as the close is reported", [&] { return !Ctrl()->IsOpen(); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Quando);
+        ASSERT_TRUE(ApriElenco(Tab()->PulsanteArrivi(), V::sblvid_Arrivals, 2));
+        Premi(Tab()->PulsanteArrivi());
+        ASSERT_TRUE(QTest::qWaitFor(c.Pronto, 5000));
+        PremiDallaFinestra(Tab()->PulsantePartenze());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Departure); }, 3000));
+        EXPECT_FALSE(ss->FSideBar_Arrivals_IsVisible);
+        EXPECT_TRUE(Tab()->PulsantePartenze()->isChecked());
+        EXPECT_FALSE(Tab()->PulsanteArrivi()->isChecked());
+        Premi(Tab()->PulsantePartenze());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Ctrl()->IsOpen() && !ss->FSideBar_Departures_IsVisible; }, 5000));
+    }
+    // A second press of the button on its way is a double click: the list stays open.
+    Premi(Tab()->PulsanteArrivi());
+    PremiDallaFinestra(Tab()->PulsanteArrivi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Arrivals); }, 3000));
+    QTest::qWait(400);
+    EXPECT_TRUE(Aperta(V::sblvid_Arrivals));
+    EXPECT_TRUE(Tab()->PulsanteArrivi()->isChecked());
 }
 
 }  // namespace Form_StatoSpiaggia_BarraLaterale_Test_detail

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QIcon>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -11,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "../../core/Modelli/StagioneFissaTestSupport.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
@@ -58,7 +63,26 @@ private:
 void Salva(QWidget* a_w, const QString& a_nome) {
     const QString dir = qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
+    // Pending layouts first, or a tab just shown is drawn at its old size.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     a_w->grab().save(dir + u"/"_s + a_nome + u".png"_s);
+}
+
+// How many pixels of an image are drawn (more than half opaque).
+int PixelDisegnati(const QImage& a_img) {
+    int n = 0;
+    for (int y = 0; y < a_img.height(); ++y)
+        for (int x = 0; x < a_img.width(); ++x) n += qAlpha(a_img.pixel(x, y)) > 128;
+    return n;
+}
+
+// The colour of the most opaque pixel of an image.
+QColor ColorePieno(const QImage& a_img) {
+    QColor best(Qt::transparent);
+    for (int y = 0; y < a_img.height(); ++y)
+        for (int x = 0; x < a_img.width(); ++x)
+            if (a_img.pixelColor(x, y).alpha() > best.alpha()) best = a_img.pixelColor(x, y);
+    return best;
 }
 
 class StatWindowUi : public StagioneFissaTest {
@@ -233,6 +257,18 @@ TEST_F(StatWindowUi, TheBackButtonClosesAtOnceAndTheRunningUpdateLandsNowhere) {
     EXPECT_EQ(W->Controller().Stat(), nullptr);
 }
 
+TEST_F(StatWindowUi, TheToolBarsComposeAndBeachButtonsShowDrawnPictures) {
+    for (QToolButton* b : {W->sbtnInviaEMail, W->sbtnSpiaggia}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->text().isEmpty());
+        const QImage img = b->icon().pixmap(b->iconSize()).toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_GT(PixelDisegnati(img), img.width() * img.height() / 20);
+    }
+    W->show();
+    Salva(W->ToolBar1, u"stat_header"_s);
+}
+
 TEST_F(StatWindowUi, TheToolBarEnablesItsButtonsWithinItsBounds) {
     TStat_ToolbarTop_SelectSingleDate_Model m;
     m.SetOnSelectSingleDayFromCalendar([](std::shared_ptr<const ISelectSingleDayFromCalendarParams>) {});
@@ -265,6 +301,56 @@ TEST_F(StatWindowUi, TheToolBarEnablesItsButtonsWithinItsBounds) {
     EXPECT_EQ(detto, G(11));
     EXPECT_EQ(bar.txtSelectedDateInfo->text(), u"Data osservata: gio 11 luglio 2024"_s);
     Salva(&bar, u"stat_toolbar"_s);
+}
+
+TEST_F(StatWindowUi, TheDayArrowsArePicturesInBothStates) {
+    TStat_ToolbarTop_SelectSingleDate_Model m;
+    TFrame_Stat_ToolbarTop_SelectSingleDateButtons bar(m, nullptr);
+    // At the upper bound: previous on, next off.
+    m.SetMinMaxDates(G(10), G(11));
+    (void)m.SetSelectedDate(G(11));
+    bar.Refresh();
+    for (QToolButton* b : {bar.btnObservedDay_GotoPrev, bar.btnObservedDay_GotoNext}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->text().isEmpty());
+        for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled}) {
+            const QImage img = b->icon().pixmap(b->iconSize(), modo).toImage();
+            ASSERT_FALSE(img.isNull());
+            EXPECT_GT(PixelDisegnati(img), img.width() * img.height() / 20) << int(modo);
+        }
+    }
+    // The enabled arrow in the buttons' blue, the disabled one in their disabled grey.
+    ASSERT_TRUE(bar.btnObservedDay_GotoPrev->isEnabled());
+    ASSERT_FALSE(bar.btnObservedDay_GotoNext->isEnabled());
+    const QSize lato = bar.btnObservedDay_GotoNext->iconSize();
+    const QColor acceso = ColorePieno(bar.btnObservedDay_GotoPrev->icon().pixmap(lato, QIcon::Normal).toImage());
+    const QColor spento = ColorePieno(bar.btnObservedDay_GotoNext->icon().pixmap(lato, QIcon::Disabled).toImage());
+    EXPECT_LT(std::abs(acceso.red() - 0x1E), 24) << acceso.name().toStdString();
+    EXPECT_LT(std::abs(spento.red() - 0xB0), 24) << spento.name().toStdString();
+    bar.resize(303, 96);
+    bar.show();
+    Salva(&bar, u"stat_toolbar_arrows"_s);
+}
+
+TEST_F(StatWindowUi, EverySpotsGridHeaderShowsWhole) {
+    TFrame_Stat_AvailableAndBusySpots_Grid grid(nullptr);
+    grid.resize(1100, 400);
+    grid.show();
+    QHeaderView* h = grid.sg->horizontalHeader();
+    // The header draws with its own font, so its metrics measure the drawn text.
+    EXPECT_EQ(h->font().pixelSize(), 15);
+    EXPECT_EQ(h->font().weight(), QFont::DemiBold);
+    const QFontMetrics fm = h->fontMetrics();
+    ASSERT_GT(h->count(), 0);
+    for (int c = 0; c < h->count(); ++c) {
+        const QString testo = grid.sg->horizontalHeaderItem(c) ? grid.sg->horizontalHeaderItem(c)->text() : QString();
+        SCOPED_TRACE(testo.toStdString());
+        EXPECT_LE(fm.horizontalAdvance(testo) + 2 * TFrame_Stat_AvailableAndBusySpots_Grid::kHeaderPadding, h->sectionSize(c));
+    }
+    // The planned widths stay where the header is short.
+    EXPECT_EQ(h->sectionSize(0), 41);
+    EXPECT_EQ(h->sectionSize(8), 382);
+    EXPECT_EQ(grid.sg->horizontalHeaderItem(2)->text(), u"Fila listino"_s);
 }
 
 TEST_F(StatWindowUi, TheInventoryCalendarSeparatesTheMonthsAndTogglesRepaintOnly) {

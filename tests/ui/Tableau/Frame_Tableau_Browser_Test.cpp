@@ -2,15 +2,20 @@
 // on a free run leaves the add request and one on a taken run the open request, then it closes.
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QImage>
+#include <QPalette>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <atomic>
 #include <thread>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "DateTimeCore_Unit.h"
 #include "Elenchi/Tableau_Costruzione_Unit.h"
+#include "Elenchi/Tableau_Pagina_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
@@ -52,6 +57,21 @@ std::shared_ptr<TTableau_Costruito> Small(const QString& a_guest) {
 
 bool WaitFor(const std::function<bool()>& a_ok, int a_ms = 5000) { return QTest::qWaitFor(a_ok, a_ms); }
 
+void TableauGrab(QWidget* a_w, const QString& a_nome) {
+    const QString dir = qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) a_w->grab().save(dir + u"/"_s + a_nome + u".png"_s);
+}
+
+// The middle of the text of the cell at a_row, a_col of the page's table.
+int TableauCellMiddle(QTextBrowser* a_wb, int a_row, int a_col) {
+    for (QTextFrame* f : a_wb->document()->rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) {
+            const QTextTableCell c = t->cellAt(a_row, a_col);
+            return (a_wb->cursorRect(c.firstCursorPosition()).left() + a_wb->cursorRect(c.lastCursorPosition()).left()) / 2;
+        }
+    return 0;
+}
+
 TEST(TableauBrowser, ALateBuildNeverShowsOverANewerOne) {
     std::atomic<int> calls{0};
     TFrame_Tableau_Browser frame(nullptr, [&](const QString& a_beach) {
@@ -69,9 +89,7 @@ TEST(TableauBrowser, ALateBuildNeverShowsOverANewerOne) {
     EXPECT_TRUE(frame.PageText().contains(u"Nuovo"_s));
     EXPECT_FALSE(frame.PageText().contains(u"Vecchio"_s));
     EXPECT_EQ(frame.Title(), u"01/07/2024 - 10/07/2024"_s.replace(u"2024"_s, frame.Title().contains(u"2024"_s) ? u"2024"_s : u"24"_s));
-    frame.show();
-    QTest::qWait(50);
-    EXPECT_TRUE(frame.grab().save(QDir::temp().filePath(u"tableau_page.png"_s)));
+    TableauGrab(&frame, u"tableau_page"_s);
 }
 
 TEST(TableauBrowser, AFrameFreedDuringABuildIsLeftAlone) {
@@ -122,6 +140,36 @@ TEST(TableauBrowser, AFailedBuildShowsTheError) {
     ASSERT_TRUE(WaitFor([&] { return frame.Title() == u"Tableau - Errore"_s; }));
     EXPECT_TRUE(frame.MessageText().contains(u"Impossibile generare il modello"_s));
     EXPECT_FALSE(frame.IsShowingPage());
+}
+
+TEST(TableauBrowser, TheDayColumnsStandApartAndTheFrameHidesTheWindowUnderIt) {
+    // The window under the frame, in a colour the page never uses.
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0x00, 0xFF));
+    window.setPalette(pal);
+    window.resize(1000, 600);
+    auto* frame = new TFrame_Tableau_Browser(&window, [](const QString&) { return Small(u"Anna"_s); });
+    frame->setGeometry(window.rect());
+    window.show();
+    frame->Prepara(u"b"_s);
+    ASSERT_TRUE(WaitFor([&] { return frame->IsShowingPage(); }));
+    QTest::qWait(50);
+    // Row 1 holds the day numbers: each column as wide as the page asks, past the spot column.
+    EXPECT_GE(TableauCellMiddle(frame->FWB, 1, 1), TTableau_Pagina::kLarghezzaColonnaPosto);
+    for (int day = 1; day < 10; ++day) {
+        const int step = TableauCellMiddle(frame->FWB, 1, day + 1) - TableauCellMiddle(frame->FWB, 1, day);
+        EXPECT_GE(step, TTableau_Pagina::kLarghezzaGiorno - 1) << "day " << day;
+        EXPECT_LE(step, TTableau_Pagina::kLarghezzaGiorno + 6) << "day " << day;
+    }
+    const QImage shot = window.grab().toImage();
+    int through = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == QColor(0xFF, 0x00, 0xFF)) ++through;
+    EXPECT_EQ(through, 0);
+    TableauGrab(&window, u"tableau_over_window"_s);
 }
 
 }  // namespace

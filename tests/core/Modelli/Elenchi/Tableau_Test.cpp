@@ -174,6 +174,11 @@ TEST(TableauPage, RunsOfABookingInAPeriod) {
     EXPECT_TRUE(page.contains(u"<a href=\"add_booking?spot_id=S&amp;date=%1&amp;days=2\">2 gg</a>"_s.arg(first)));
     EXPECT_TRUE(page.contains(u"<a name=\"tdc1\"></a>"_s));
     EXPECT_TRUE(page.contains(u"<div style=\"width:90px;max-width:90px\">"_s));
+    // The column widths in the page's style sheet.
+    EXPECT_TRUE(page.contains(u".headerFirstCellDay {overflow: hidden; white-space: nowrap; width: 180px; min-width: 180px;}"_s));
+    EXPECT_TRUE(page.contains(u".headerDay_Domenica {overflow: hidden; white-space: nowrap; background: #FEEE85; width: 30px;"
+                              u" min-width: 30px; max-width: 30px;}"_s));
+    EXPECT_TRUE(page.contains(u".dataRowHeader {color: #222222; overflow: hidden; white-space: nowrap; width: 180px; min-width: 180px;}"_s));
 }
 
 TEST(TableauPage, BackToBackBookingsAlternate) {
