@@ -65,6 +65,14 @@ struct TTabella {
     void Chiudi() { SB += u"</tbody></table>"_s; }
 };
 
+// The spot's code; a spot without one is named by its sector and number, so the print still says
+// which spot it is.
+QString EtichettaPosto(const TSpiaggia* a_spiaggia, const TSettore* a_settore, const TCellaNelSettore* a_cella) {
+    if (!a_cella->Codice.isEmpty()) return a_cella->Codice;
+    if (a_cella->NumeroNelSettore > 0) return a_cella->GetDisplayText_CodiceSettore_e_NumeroNelSettore(a_spiaggia, a_settore);
+    return a_cella->Get_Code_or_Number_or_SectorNumber_asString();
+}
+
 void Posti(TTabella& t, const TPrenotazione* a_po, const TTopologia* a_top) {
     const auto* list = a_po->PosizioniSullaSpiaggia();
     bool vuoto = true;
@@ -90,8 +98,10 @@ void Posti(TTabella& t, const TPrenotazione* a_po, const TTopologia* a_top) {
             const TIconeArea_Insieme_Enum tipo = cella->TipoCella != 0 ? cella->TipoCella : (settore ? settore->TipoCella : 0);
             t.Td(TIconeAreaHelper::Insieme_to_TipoDisplayText(tipo));
             t.Td(spiaggia ? spiaggia->Nome : QString());
-            t.Td(cella->Codice);
-            t.Td(cella->FilaPerListino > 0 ? Format(u"Fila listino: %d"_s, {int(cella->FilaPerListino)}) : QString());
+            t.Td(EtichettaPosto(spiaggia, settore, cella));
+            // A spot without a row of its own takes the project's rule, as the card's rentals list does.
+            int32_t fila = 0;
+            t.Td(cella->FilaPerListino_Risolvi(fila, settore) ? Format(u"Fila listino: %d"_s, {int(fila)}) : QString());
         } else {
             t.Td(QString());
             t.Td(QString());

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,6 +59,14 @@ QPushButton* Tondo(QWidget* a_parent, const QString& a_text, const QString& a_hi
     return b;
 }
 
+// A round button with a picture of ours: a glyph may be missing from the system's fonts.
+QPushButton* TondoConImmagine(QWidget* a_parent, const QString& a_immagine, const QString& a_hint) {
+    QPushButton* b = Tondo(a_parent, QString(), a_hint);
+    b->setIcon(QIcon(a_immagine));
+    b->setIconSize(QSize(24, 24));
+    return b;
+}
+
 }  // namespace Frame_POS_Pagamenti_StatoCliente_Phone_Unit_detail
 
 using namespace Frame_POS_Pagamenti_StatoCliente_Phone_Unit_detail;
@@ -108,7 +117,7 @@ TFrame_POS_Pagamenti_StatoCliente_Phone::TFrame_POS_Pagamenti_StatoCliente_Phone
         a_date = new QLabel(box);
         a_date->setMinimumWidth(300);
         a_add = Tondo(box, u"+"_s, a_addHint);
-        a_list = Tondo(box, u"\u2630"_s, a_listHint);
+        a_list = TondoConImmagine(box, u":/UI/Immagini/Pagamenti/img_list_24px_FFFFFF.svg"_s, a_listHint);
         l->addWidget(title, 0, 0);
         l->addWidget(a_count, 0, 1);
         l->addWidget(a_add, 0, 3);

@@ -151,12 +151,17 @@ TFrame_SchedaPren_Phone_TabAltro_SchedaImportiManuale::TFrame_SchedaPren_Phone_T
     txtPagatoSi->setStyleSheet(u"color:#11B105;font-weight:bold;"_s);
     txtPagatoNo = new QLabel(TTraduci::Id(782), contenuto);
     txtPagatoNo->setStyleSheet(u"color:#FFA500;font-weight:bold;"_s);
+    // Neither until the booking's values are loaded: then only the one that applies.
+    txtPagatoSi->hide();
+    txtPagatoNo->hide();
     riga->addWidget(switchPagato);
     riga->addWidget(txtPagatoSi);
     riga->addWidget(txtPagatoNo);
     riga->addStretch(1);
     f->addRow(QString(), riga);
-    v->addWidget(contenuto);
+    // A sheet of the card's width, centred: on a desk screen the edits do not run across it.
+    contenuto->setMaximumWidth(460);
+    v->addWidget(contenuto, 0, Qt::AlignHCenter);
     v->addStretch(1);
 
     const auto modifica = [this](void (TSchedaImportiManuale_Modello::*a_fn)(const QString&), QLineEdit* a_edit) {

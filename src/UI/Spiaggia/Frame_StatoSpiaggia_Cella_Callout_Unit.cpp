@@ -101,6 +101,58 @@ QString HexArgb(uint32_t c, float a_opacita = 1) {
         .arg(QString::number(double(((c >> 24) & 0xFF) / 255.0f * a_opacita), 'f', 2));
 }
 
+// The marks and pictures of the callout, drawn, for when the image library does not hold them:
+// a font's glyph for them is not sure to be there.
+enum class TDisegno { Croce, Puntini, Cliente, Telefono };
+QPixmap Disegnata(TDisegno a_cosa, QSize a_lato, QColor a_colore) {
+    QPixmap px(a_lato * 2);
+    px.setDevicePixelRatio(2.0);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = a_lato.width(), h = a_lato.height(), l = std::min(w, h);
+    const QPointF c(w / 2, h / 2);
+    QPen pen(a_colore, l * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    switch (a_cosa) {
+        case TDisegno::Croce:
+            p.setPen(pen);
+            p.drawLine(c + QPointF(-l * 0.3, -l * 0.3), c + QPointF(l * 0.3, l * 0.3));
+            p.drawLine(c + QPointF(-l * 0.3, l * 0.3), c + QPointF(l * 0.3, -l * 0.3));
+            break;
+        case TDisegno::Puntini:
+            p.setPen(Qt::NoPen);
+            p.setBrush(a_colore);
+            for (int i = -1; i <= 1; ++i) p.drawEllipse(c + QPointF(i * l * 0.32, 0), l * 0.1, l * 0.1);
+            break;
+        case TDisegno::Cliente: {
+            // A head over rounded shoulders.
+            p.setPen(Qt::NoPen);
+            p.setBrush(a_colore);
+            p.drawEllipse(QPointF(c.x(), h * 0.32), l * 0.2, l * 0.2);
+            QPainterPath spalle;
+            const QRectF r(c.x() - l * 0.36, h * 0.58, l * 0.72, l * 0.6);
+            spalle.moveTo(r.left(), h * 0.9);
+            spalle.cubicTo(r.left(), r.top(), r.right(), r.top(), r.right(), h * 0.9);
+            spalle.closeSubpath();
+            p.drawPath(spalle);
+            break;
+        }
+        case TDisegno::Telefono: {
+            // A mobile phone: its outline, the screen and the button.
+            const QRectF corpo(c.x() - l * 0.26, h * 0.08, l * 0.52, h * 0.84);
+            p.setPen(QPen(a_colore, l * 0.08));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(corpo, l * 0.08, l * 0.08);
+            p.setPen(Qt::NoPen);
+            p.setBrush(a_colore);
+            p.drawEllipse(QPointF(c.x(), corpo.bottom() - l * 0.12), l * 0.05, l * 0.05);
+            break;
+        }
+    }
+    p.end();
+    return px;
+}
+
 }  // namespace Frame_StatoSpiaggia_Cella_Callout_Unit_detail
 
 
@@ -115,8 +167,8 @@ TFrame_StatoSpiaggia_Cella_Callout_SezioneCella::TFrame_StatoSpiaggia_Cella_Call
     txtCellaNumero = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:#444444;font-size:18px;"_s);
     txtDetails1 = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:grey;font-size:11px;"_s);
     txtDetails1->setWordWrap(true);
-    imgNascondi = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:rgba(0,0,0,51);font-size:12px;"_s, u"\u2715"_s);
-    imgApriPag2 = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:rgba(0,0,0,51);font-size:12px;"_s, u"\u22EF"_s);
+    imgNascondi = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, QString());
+    imgApriPag2 = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, QString());
     imgIconaElemento = new QLabel(this);
     imgIconaElemento->hide();
     txtColumn2 = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(this, u"color:red;font-size:10px;"_s);
@@ -126,8 +178,13 @@ TFrame_StatoSpiaggia_Cella_Callout_SezioneCella::TFrame_StatoSpiaggia_Cella_Call
                                                       imgIconaElemento, txtColumn2})
         w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     QImage img;
-    if (TKitImageLibrary::LoadImage(39, img)) imgNascondi->setPixmap(QPixmap::fromImage(img.scaled(16, 16)));
-    if (TKitImageLibrary::LoadImage(41, img)) imgApriPag2->setPixmap(QPixmap::fromImage(img.scaled(16, 16)));
+    using Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Disegnata;
+    using Frame_StatoSpiaggia_Cella_Callout_Unit_detail::TDisegno;
+    const QColor segno(0, 0, 0, 51);
+    imgNascondi->setPixmap(TKitImageLibrary::LoadImage(39, img) ? QPixmap::fromImage(img.scaled(16, 16))
+                                                                : Disegnata(TDisegno::Croce, QSize(16, 16), segno));
+    imgApriPag2->setPixmap(TKitImageLibrary::LoadImage(41, img) ? QPixmap::fromImage(img.scaled(16, 16))
+                                                                : Disegnata(TDisegno::Puntini, QSize(16, 16), segno));
     Internal_PulisciInformazioniCella();
 }
 
@@ -138,7 +195,8 @@ void TFrame_StatoSpiaggia_Cella_Callout_SezioneCella::resizeEvent(QResizeEvent*)
     txtDetails1->setGeometry(x0 + 112, 4 + int(FModello.Dettagli1_MargineSopra), width() - x0 - 112 - 50, 33);
     imgNascondi->setGeometry(45, 0, 16, 16);
     imgApriPag2->setGeometry(int(std::lround(width() - 16 - 45)), 0, 16, 16);
-    txtColumn2->setGeometry(width() / 2, 0, width() / 2 - 8, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH);
+    // Below the row of the two marks, so the warning does not run over the more-functions mark.
+    txtColumn2->setGeometry(width() / 2, 14, width() / 2 - 8, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH - 14);
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout_SezioneCella::paintEvent(QPaintEvent*) {
@@ -300,11 +358,13 @@ TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::TFrame_StatoSpiaggia_Cella_Cal
                          u"QToolButton{background:white;color:#1E90FF;border:1px solid #C8D8E8;border-radius:8px;"
                          u"font-size:13px;font-weight:bold;}"_s);
     QImage cliente;
-    if (TKitImageLibrary::LoadImage(62, cliente)) {
-        sbtnPiuPO->setIcon(QPixmap::fromImage(cliente));
-        sbtnPiuPO->setIconSize(QSize(36, 36));
-        sbtnPiuPO->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
+    sbtnPiuPO->setIcon(TKitImageLibrary::LoadImage(62, cliente)
+                           ? QPixmap::fromImage(cliente)
+                           : Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Disegnata(
+                                 Frame_StatoSpiaggia_Cella_Callout_Unit_detail::TDisegno::Cliente, QSize(36, 36), QColor(0x1E, 0x90, 0xFF)));
+    sbtnPiuPO->setIconSize(QSize(34, 34));
+    sbtnPiuPO->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    sbtnPiuPO->setToolTip(u"Scheda"_s);
     txtPiuPO_Numero = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(lyContenitore_PiuGG_PiuPO, u"background:#ABC700;color:white;border-radius:13px;"_s);
     txtPiuPO_Numero->setAlignment(Qt::AlignCenter);
     txtPiuPO_Numero->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -312,6 +372,12 @@ TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::TFrame_StatoSpiaggia_Cella_Cal
                                         u"QToolButton{background:white;color:#1E90FF;border:1px solid #C8D8E8;"
                                         u"border-radius:8px;font-size:11px;font-weight:bold;}"_s);
 
+    // Named, so that a walk over the callout's commands can tell them apart.
+    sbtnUnGiorno_Mattina->setObjectName(u"sbtnUnGiorno_Mattina"_s);
+    sbtnUnGiorno_Pomeriggio->setObjectName(u"sbtnUnGiorno_Pomeriggio"_s);
+    sbtnGI_Libero->setObjectName(u"sbtnGI_Libero"_s);
+    sbtnPiuPO->setObjectName(u"sbtnPiuPO"_s);
+    sbtnPrenotaPrimoGGLibero->setObjectName(u"sbtnPrenotaPrimoGGLibero"_s);
     connect(sbtnUnGiorno_Mattina, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Mattina, true); }));
     connect(sbtnUnGiorno_Pomeriggio, &QToolButton::clicked, this,
             Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { Scelta(Frame_StatoSpiaggia_Cella_Callout_Unit_detail::C::CellaCalloutAzione_Aggiungi_UnGiorno_Pomeriggio, true); }));
@@ -494,11 +560,15 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
         FFlag[i]->setAlignment(Qt::AlignCenter);
         FFlag[i]->setGeometry(8 + 26 * i, 3, 25, 25);
     }
-    ImageMP_TuttoIlGiorno_Tel = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(Layout9, u"color:#1E90FF;font-size:16px;"_s, u"\u260E"_s);
+    ImageMP_TuttoIlGiorno_Tel = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(Layout9, QString());
     ImageMP_TuttoIlGiorno_Tel->setAlignment(Qt::AlignCenter);
     ImageMP_TuttoIlGiorno_Tel->setGeometry(144, 3, 36, 25);
     QImage tel;
-    if (TKitImageLibrary::LoadImage(63, tel)) ImageMP_TuttoIlGiorno_Tel->setPixmap(QPixmap::fromImage(tel.scaled(36, 25, Qt::KeepAspectRatio)));
+    ImageMP_TuttoIlGiorno_Tel->setPixmap(TKitImageLibrary::LoadImage(63, tel)
+                                             ? QPixmap::fromImage(tel.scaled(36, 25, Qt::KeepAspectRatio))
+                                             : Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Disegnata(
+                                                   Frame_StatoSpiaggia_Cella_Callout_Unit_detail::TDisegno::Telefono, QSize(36, 25),
+                                                   QColor(0x1E, 0x90, 0xFF)));
     txtColonnaDue_Testo1 = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(rColonnaDue, u"color:#643D78;font-size:11px;"_s);
     txtColonnaDue_Testo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtColonnaDue_Testo1->setWordWrap(true);
@@ -507,6 +577,8 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
     sbtnNoShow = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rColonnaDue, QString(),
                           u"QToolButton{background:white;color:#C06401;border:1px solid #FF921E;border-radius:8px;"
                           u"font-size:11px;font-weight:bold;}"_s);
+    txtColonnaDue_Testo1->setObjectName(u"txtColonnaDue_Testo1"_s);
+    sbtnNoShow->setObjectName(u"sbtnNoShow"_s);
     connect(sbtnNoShow, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { sbtnNoShowClick(); }));
 
     rPag2 = new QWidget(this);
@@ -518,6 +590,9 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
     txtPag2_Copia_NumeroDiGG->setAlignment(Qt::AlignCenter);
     sbtnPag2_CopiaDate_Elimina = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"Svuota"_s, u"QToolButton{color:#C06401;border:none;font-size:12px;}"_s);
     sbtnPag2_CopiaDate_AggiungiPrenotazione = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Pulsante(rPag2, u"+"_s, u"QToolButton{color:#1E90FF;border:none;font-size:22px;}"_s);
+    sbtnPag2_Indietro->setObjectName(u"sbtnPag2_Indietro"_s);
+    sbtnPag2_CopiaDate_Elimina->setObjectName(u"sbtnPag2_CopiaDate_Elimina"_s);
+    sbtnPag2_CopiaDate_AggiungiPrenotazione->setObjectName(u"sbtnPag2_CopiaDate_AggiungiPrenotazione"_s);
     connect(sbtnPag2_Indietro, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { Pag2_Nascondi(); }));
     connect(sbtnPag2_CopiaDate_Elimina, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { sbtnPag2_CopiaDate_EliminaClick(); }));
     connect(sbtnPag2_CopiaDate_AggiungiPrenotazione, &QToolButton::clicked, this,
@@ -533,7 +608,11 @@ TFrame_StatoSpiaggia_Cella_Callout::~TFrame_StatoSpiaggia_Cella_Callout() { Prim
 void TFrame_StatoSpiaggia_Cella_Callout::Disponi() {
     const bool frecciaSopra = !FPosizionamento.Sopra;
     const int top = frecciaSopra ? 16 : 0;
-    const int fondo = frecciaSopra ? Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelH : Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelH - 14;
+    // The contents end a few pixels above the white background's bottom edge (the panel's body
+    // is drawn 4 short of the frame, and the arrow takes its length below when it points down):
+    // the buttons along the bottom are not cut by the border.
+    const int fondo = frecciaSopra ? Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelH - 8
+                                   : Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelH - 14 - 4;
     FSubView_SezioneCella->setGeometry(0, top, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kPanelW, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH);
     const int y0 = top + Frame_StatoSpiaggia_Cella_Callout_Unit_detail::kHeaderH;
     const int h = fondo - y0;

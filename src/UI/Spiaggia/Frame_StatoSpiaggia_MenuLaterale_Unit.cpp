@@ -117,11 +117,16 @@ TFrame_StatoSpiaggia_MenuLaterale::TFrame_StatoSpiaggia_MenuLaterale(QWidget* a_
     auto* va = new QVBoxLayout(azioni);
     va->setContentsMargins(12, 12, 12, 12);
     auto* comandi = new QGridLayout;
-    sbtnEsci = ML_Pulsante(azioni, u"\u2302"_s, 44, 44);
+    // Pictures of our own: a font's glyph for a house or a rising line is not sure to be there.
+    sbtnEsci = ML_Pulsante(azioni, QString(), 44, 44);
+    sbtnEsci->setIcon(QIcon(u":/UI/Immagini/Spiaggia/img_home_24px_555555.svg"_s));
+    sbtnEsci->setIconSize(QSize(28, 28));
     sbtnCerca = ML_Pulsante(azioni, QString(), 44, 44);
     sbtnCerca->setIcon(ML_IconaLente(26));
     sbtnCerca->setIconSize(QSize(26, 26));
-    sbtnStatistiche = ML_Pulsante(azioni, u"\u2197"_s, 44, 44);
+    sbtnStatistiche = ML_Pulsante(azioni, QString(), 44, 44);
+    sbtnStatistiche->setIcon(QIcon(u":/UI/Immagini/Spiaggia/img_trending_up_24px_555555.svg"_s));
+    sbtnStatistiche->setIconSize(QSize(28, 28));
     txtHome = new QLabel(azioni);
     txtCerca = new QLabel(azioni);
     txtStatistiche = new QLabel(azioni);
@@ -133,10 +138,17 @@ TFrame_StatoSpiaggia_MenuLaterale::TFrame_StatoSpiaggia_MenuLaterale(QWidget* a_
         didascalie[i]->setStyleSheet(u"color:#444444;"_s);
         comandi->addWidget(didascalie[i], 1, i, Qt::AlignHCenter);
     }
+    // The top bar's pictures for the same two commands, with their names beside.
     sbtnTableau = ML_Pulsante(azioni, u"Tableau"_s, 80, 41);
+    sbtnTableau->setIcon(QIcon(u":/UI/Immagini/Spiaggia/img_tableau_24px_555555.svg"_s));
     // It opens the lists of the observed period (guests, spots, grid), as "Elenchi" of the
     // drop-down menu does: it bears that name.
     sbtnClientiHtml = ML_Pulsante(azioni, u"Elenchi"_s, 80, 41);
+    sbtnClientiHtml->setIcon(QIcon(u":/UI/Immagini/Spiaggia/img_list_24px_555555.svg"_s));
+    for (QToolButton* b : {sbtnTableau, sbtnClientiHtml}) {
+        b->setIconSize(QSize(20, 20));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     sbtnClientiHtml->setToolTip(u"Elenchi di ospiti e posti del periodo osservato"_s);
     sbtnShareAction = ML_Pulsante(azioni, u"Condividi"_s, 80, 41);
     sbtnShareAction->hide();  // sharing the beach picture is not offered
@@ -234,6 +246,13 @@ TFrame_StatoSpiaggia_MenuLaterale::TFrame_StatoSpiaggia_MenuLaterale(QWidget* a_
                                                                                      a_importo, a_giorni);
         DopoSalvataggio();
     };
+    sbtnChiudi->setObjectName(u"sbtnChiudi"_s);
+    sbtnEsci->setObjectName(u"sbtnEsci"_s);
+    sbtnCerca->setObjectName(u"sbtnCerca"_s);
+    sbtnStatistiche->setObjectName(u"sbtnStatistiche"_s);
+    sbtnTableau->setObjectName(u"sbtnTableau"_s);
+    sbtnClientiHtml->setObjectName(u"sbtnClientiHtml"_s);
+    sbtnShareAction->setObjectName(u"sbtnShareAction"_s);
     connect(sbtnCerca, &QToolButton::clicked, this, [this] { sbtnCercaClick(); });
     connect(sbtnStatistiche, &QToolButton::clicked, this, [this] { sbtnStatisticheClick(); });
     connect(sbtnTableau, &QToolButton::clicked, this, [this] { sbtnTableauClick(); });

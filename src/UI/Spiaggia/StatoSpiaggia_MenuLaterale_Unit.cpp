@@ -26,7 +26,13 @@ void TStatoSpiaggia_MenuLaterale::MenuLaterale_Nascondi() {
 
 void TStatoSpiaggia_MenuLaterale::Posiziona() {
     QWidget* w = FFinestra.Finestra();
-    if (mvMenuLateraleSinistra) mvMenuLateraleSinistra->setGeometry(0, 0, std::min(320, w->width()), w->height());
+    if (!mvMenuLateraleSinistra) return;
+    // Under the top bar: its date box and its menu button stay in view while the menu is open.
+    int top = 0;
+    if (QWidget* barra = w->findChild<QWidget*>(u"rectangleBarraSuperiore"_s, Qt::FindDirectChildrenOnly); barra && !barra->isHidden())
+        top = barra->y() + (barra->minimumHeight() == barra->maximumHeight() ? barra->maximumHeight() : barra->height());
+    top = std::clamp(top, 0, std::max(0, w->height() - 1));
+    mvMenuLateraleSinistra->setGeometry(0, top, std::min(320, w->width()), w->height() - top);
 }
 
 void TStatoSpiaggia_MenuLaterale::MenuLaterale_MostraNascondi() {

@@ -59,28 +59,6 @@ using VA = TForm_StatoSpiaggia::TViewAperta_Enum;
 
 namespace {
 
-
-
-
-// What showed since a_prima: the outermost new widgets, with their visible buttons.
-QString NuoviVisibili(const QSet<QWidget*>& a_prima) {
-    QStringList r;
-    const QList<QWidget*> tutti = TuttiVisibili();
-    QSet<QWidget*> nuovi;
-    for (QWidget* w : tutti)
-        if (!a_prima.contains(w)) nuovi.insert(w);
-    for (QWidget* w : tutti) {
-        if (!nuovi.contains(w) || (w->parentWidget() && nuovi.contains(w->parentWidget()))) continue;
-        if (NomeClasse(w).startsWith(u"Q"_s)) continue;
-        QStringList b;
-        for (QAbstractButton* p : w->findChildren<QAbstractButton*>())
-            if (p->isVisible()) b << u"["_s + p->text() + u"|"_s + p->objectName() + u"]"_s;
-        r << NomeClasse(w) + u" "_s + b.join(u' ');
-    }
-    return r.join(u"\n"_s);
-}
-
-
 // One entry of the drop-down menu: its caption, what it does (opens a side view, starts the tour,
 // prints, shows the options panel), the view it opens, the class of its screen and the text or
 // object name of the screen's own close button (for a print, the message it ends with).
@@ -169,63 +147,6 @@ const TPulsanteBarra kBarre[] = {
 
 class CommandWalkBeach : public command_walk_test::TCommandWalkFixture {
 protected:
-
-    // The main window started and the operator in: the administrator, or the level-A Carla.
-    void Accedi(bool a_livelloA) {
-        if (a_livelloA) {
-            QString err;
-            auto list = TUtente_Repository::Read(err);
-            if (!list) list = std::make_unique<TUtente_List>();
-            auto u = std::make_unique<TUtente>();
-            u->SetId(u"{LIVELLO-A}"_s);
-            u->SetUserName(u"carla"_s);
-            u->SetRole(TUtenteRoleEnum::ur_LimiteA);
-            u->SetIsEnabled(true);
-            u->ImpostaPassword(u"segreta"_s);
-            (void)list->Add(std::move(u));
-            ASSERT_TRUE(TUtente_Repository::Write(list.get(), err));
-        }
-        FForm = std::make_unique<TForm1>();
-        RegistraComeMain(FForm.get());
-        FForm->resize(1400, 1000);
-        FForm->show();
-        ASSERT_TRUE(Finche([&] { return FForm->Avvio() && FForm->Avvio()->AccessoEmesso() && FForm->Avvio()->DatabaseAvviato(); }));
-        ASSERT_TRUE(Finche([&] { return FForm->ViewPassword() && FForm->ViewPassword()->isVisible(); }));
-        if (a_livelloA) {
-            QComboBox* utenti = FForm->ViewPassword()->ComboUtenti();
-            const int carla = utenti->findText(u"carla"_s, Qt::MatchContains);
-            ASSERT_GE(carla, 0);
-            ScegliConTasti(utenti, carla);
-            FForm->ViewPassword()->EditPassword()->setFocus();
-            QTest::keyClicks(FForm->ViewPassword()->EditPassword(), u"segreta"_s);
-        }
-        FForm->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(Finche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
-        ASSERT_EQ(TPassword_Controller::Instance()->UltimoAccesso_Role() == TUtenteRoleEnum::ur_LimiteA, a_livelloA);
-        ASSERT_TRUE(Finche([&] { return FForm->MainView() && FForm->MainView()->isVisible() && FForm->Avvio()->DatiCalvexaCaricati(); }));
-    }
-
-    // The beach window opened by its big button, read and drawn, its first tour walked to its end.
-    TForm_StatoSpiaggia* ApriSpiaggia() {
-        Clic(FForm->MainView()->PulsanteSpiaggia());
-        TForm_StatoSpiaggia* w = nullptr;
-        EXPECT_TRUE(Finche([&] { return (w = FForm->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }, 10000));
-        if (!w) return nullptr;
-        EXPECT_TRUE(Finche([&] { return w->Lettura().LettureOK() > 0 && w->DisegniCount() > 0 && !w->Lettura().LetturaInCorso(); }));
-        if (w->Sovrapposizioni().IstruzioniIniziali_DaMostrare())
-            EXPECT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 10000));
-        FineTour(w);
-        return w;
-    }
-    void FineTour(TForm_StatoSpiaggia* w) {
-        for (int i = 0; i < 20 && w->Sovrapposizioni().IstruzioniIniziali_Visibile(); ++i) {
-            Clic(w->Sovrapposizioni().IstruzioniIniziali_Pulsante());
-            Finche([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile() || w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->isVisible(); }, 2000);
-            QTest::qWait(200);
-        }
-        EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
-    }
-
     void PercorriMenuADiscesa(bool a_livelloA);
     void PercorriCataloghi(bool a_livelloA);
     void PercorriBarre(bool a_livelloA);
@@ -432,7 +353,6 @@ void CommandWalkBeach::PercorriBarre(bool a_livelloA) {
                     Clic(chiudi);
                 }
                 EXPECT_TRUE(Finche([&] { return pannello() == nullptr; }, 5000)) << r.Schermo << " did not go";
-                QTest::qWait(1000);  // its slide out ends
                 break;
             }
             case TAzione::Mappa:
