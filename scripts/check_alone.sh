@@ -3,7 +3,7 @@
 # holds it: a file that forgot an include, and compiled only because an earlier file of its batch
 # had it, fails here. Headers are checked alone by calvexa_header_check.
 #   scripts/check_alone.sh <build dir> [files...]
-# Without files: the .cpp files of src/, LIBRARY/ and tests/ changed since CALVEXA_CHANGED_SINCE
+# Without files: the .cpp files of src/, LIBRARY/, tests/ and bench/ changed since CALVEXA_CHANGED_SINCE
 # (HEAD~1 by default), uncommitted and new ones included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +21,7 @@ else
       if [ -n "$base" ]; then git diff --name-only --diff-filter=AMR "$base" HEAD; fi
       git diff --name-only --diff-filter=AMR HEAD
       git ls-files --others --exclude-standard
-    } | grep -E '^(src|LIBRARY|tests)/.*\.cpp$' | sort -u)
+    } | grep -E '^(src|LIBRARY|tests|bench)/.*\.cpp$' | sort -u)
 fi
 
 # A file that only moved, or whose includes only changed their folder, includes what it did: it
@@ -68,12 +68,14 @@ for f in "${files[@]}"; do
   fi
   dir="$(grep -B2 -F "$key" "$DB" | sed -n 's/^ *"directory": "\(.*\)",$/\1/p' | head -1)"
   cmd="$(printf '%s' "$cmd" | sed -e 's/\\"/"/g' -e 's/\\\\/\\/g')"
-  src_from="$batch_abs"
-  [ -n "$batch" ] || src_from="$root/$f"
-  # Without the test targets' precompiled header (it would lend its includes), but with the
+  src_from="$root/$f"
+  [ -z "$batch" ] || src_from="$batch_abs"
+  # Without the target's precompiled header (it would lend its includes); a test file keeps the
   # QString printer it carries, which every test file sees.
-  cmd="$(printf '%s' "$cmd" | sed -E -e 's# -o [^ ]+# #' -e 's# -Winvalid-pch##g' \
-    -e "s# -include [^ ]*cmake_pch\.hxx# -include $root/tests/support/TestSupport.h#")"
+  pch_stand_in=""
+  case "$f" in tests/*) pch_stand_in=" -include $root/tests/support/TestSupport.h" ;; esac
+  cmd="$(printf '%s' "$cmd" | sed -E -e 's# -o [^ ]+# #' -e 's# -Winvalid-pch##g' -e 's# -fpch-preprocess##g' \
+    -e "s# -include [^ ]*cmake_pch\.hxx#$pch_stand_in#")"
   cmd="${cmd/" -c $src_from"/" -fsyntax-only $root/$f"}"
   checked=$((checked + 1))
   if ! (cd "$dir" && eval "$cmd"); then
