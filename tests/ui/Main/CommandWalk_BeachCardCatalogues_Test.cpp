@@ -353,6 +353,9 @@ void CommandWalkBeach::PercorriBarre(bool a_livelloA) {
                     Clic(chiudi);
                 }
                 EXPECT_TRUE(Finche([&] { return pannello() == nullptr; }, 5000)) << r.Schermo << " did not go";
+                // Until the panel has told the bar its new state, a press on the same side button
+                // counts as the second half of a double click: let the close settle under load.
+                QTest::qWait(1000);
                 break;
             }
             case TAzione::Mappa:
