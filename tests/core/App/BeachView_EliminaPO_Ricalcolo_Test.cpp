@@ -7,6 +7,7 @@
 
 #include "../Data/BookingDbTestSupport.h"
 #include "../Modelli/BeachStateReadingTestSupport.h"
+#include "BeachViewTestSupport.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -50,30 +51,11 @@ std::shared_ptr<TBeachView_ReadResult_Lettura> LetturaDi(const TPeriodoDiOsserva
     return std::make_shared<TBeachView_ReadResult_Lettura>(r, 4);
 }
 
-TStatoOccupazioneCella_Enum StatoDi(const TBeachView_ReadResult& a_r, const QString& a_cella) {
-    TInfoCella i;
-    (void)a_r.StatoCelle()->GetInfoCella(a_cella, i);
-    return i.a_statoPO;
-}
 
 constexpr auto kLibera = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
 constexpr auto kOccupata = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero;
 
-class BeachViewDeletedBookingRecount : public testing::Test {
-protected:
-    void SetUp() override {
-        calvexa_test::EnsureApp();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        GetBookingCacheInRAM().Clear();
-        TBeachView_Lettura::InstallaHooks();
-    }
-    void TearDown() override {
-        TBooking_RepositoryEmbedded::SetStoreInCacheProc({});
-        TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider({});
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        GetBookingCacheInRAM().Clear();
-    }
-};
+class BeachViewDeletedBookingRecount : public beach_view_test::TBeachViewHooksTest {};
 
 std::unique_ptr<TPeriodoDiOsservazione> Giorno3() {
     return std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(Luglio(3),
@@ -110,7 +92,7 @@ TEST_F(BeachViewDeletedBookingRecount, TheLongRoadLeavesTheDeletedBookingsSpotFr
         if (caso.DalGancio) {
             ASSERT_TRUE(r->AggiungiPO_e_AggiornaStatoOccupazione(Soggiorno(u"{B9}"_s, 2, 4, u"{A3}"_s)));
         }
-        ASSERT_EQ(StatoDi(*r, u"{A1}"_s), kOccupata);
+        ASSERT_EQ(beach_view_test::StatoCella(*r, u"{A1}"_s), kOccupata);
         const TStatoOccupazioneCelle_Abstract* prima = r->Lettura()->StatoOccupazioneCelle();
 
         if (caso.DalGancio)
@@ -121,7 +103,7 @@ TEST_F(BeachViewDeletedBookingRecount, TheLongRoadLeavesTheDeletedBookingsSpotFr
         // Counted again: a new occupancy, from the list without it.
         EXPECT_NE(r->Lettura()->StatoOccupazioneCelle(), prima);
         EXPECT_EQ(r->Bookings()->Find(u"{B1}"_s), nullptr);
-        EXPECT_EQ(StatoDi(*r, u"{A1}"_s), kLibera);
+        EXPECT_EQ(beach_view_test::StatoCella(*r, u"{A1}"_s), kLibera);
         TDisegnaSpiaggia_SpotBookingInfo info;
         EXPECT_FALSE(r->StatoCelle()->Find_bySpotId(u"{A1}"_s, info));
         if (const TCellaStatoPO_Item* item = r->Lettura()->StatoOccupazioneCelle()->GetStatoCella(u"{A1}"_s)) {
@@ -144,14 +126,14 @@ TEST_F(BeachViewDeletedBookingRecount, TheLongRoadLeavesTheDeletedBookingsSpotFr
         const TBeachView_ReadResult_Lettura attesa(fresca, 4);
         for (const QString& cella : {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s, u"{A4}"_s}) {
             SCOPED_TRACE(cella.toStdString());
-            EXPECT_EQ(StatoDi(*r, cella), StatoDi(attesa, cella));
+            EXPECT_EQ(beach_view_test::StatoCella(*r, cella), beach_view_test::StatoCella(attesa, cella));
             int32_t l1 = -1, o1 = -1, l2 = -2, o2 = -2;
             r->GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(cella, l1, o1);
             attesa.GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(cella, l2, o2);
             EXPECT_EQ(l1, l2);
             EXPECT_EQ(o1, o2);
         }
-        EXPECT_EQ(StatoDi(*r, u"{A2}"_s), kOccupata);
+        EXPECT_EQ(beach_view_test::StatoCella(*r, u"{A2}"_s), kOccupata);
         ss->DataFromRep_Clear();
     }
 }
@@ -188,7 +170,7 @@ TEST_F(BeachViewDeletedBookingRecountFromTheStore, ADeleteThroughTheControllerFr
         ASSERT_TRUE(letta->LetturaOK()) << letta->MessaggioDiErrore().toStdString();
         auto r = std::make_shared<TBeachView_ReadResult_Lettura>(letta, 4);
         ss->DataFromRep_Set(r, false);
-        ASSERT_EQ(StatoDi(*r, u"{A1}"_s), kOccupata);
+        ASSERT_EQ(beach_view_test::StatoCella(*r, u"{A1}"_s), kOccupata);
         ASSERT_TRUE(r->AggiungiPO_e_AggiornaStatoOccupazione(Soggiorno(u"{B9}"_s, 2, 4, u"{A3}"_s)));
         const TStatoOccupazioneCelle_Abstract* prima = letta->StatoOccupazioneCelle();
 
@@ -197,9 +179,9 @@ TEST_F(BeachViewDeletedBookingRecountFromTheStore, ADeleteThroughTheControllerFr
         EXPECT_NE(letta->StatoOccupazioneCelle(), prima);  // counted again
 
         EXPECT_EQ(r->Bookings()->Find(b1), nullptr);
-        EXPECT_EQ(StatoDi(*r, u"{A1}"_s), kLibera);
-        EXPECT_EQ(StatoDi(*r, u"{A2}"_s), kOccupata);
-        EXPECT_EQ(StatoDi(*r, u"{A3}"_s), kOccupata);
+        EXPECT_EQ(beach_view_test::StatoCella(*r, u"{A1}"_s), kLibera);
+        EXPECT_EQ(beach_view_test::StatoCella(*r, u"{A2}"_s), kOccupata);
+        EXPECT_EQ(beach_view_test::StatoCella(*r, u"{A3}"_s), kOccupata);
         int32_t liberi = -1, occupati = -1;
         r->GiorniLiberi()->GetNumeroDiGGLiberi_PerLaCella(u"{A1}"_s, liberi, occupati);
         EXPECT_EQ(occupati, 0);

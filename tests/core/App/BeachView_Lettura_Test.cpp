@@ -16,6 +16,7 @@
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "../Modelli/StagioniTestSupport.h"
+#include "BeachViewTestSupport.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
@@ -52,27 +53,16 @@ std::shared_ptr<TBeachView_ReadResult_Lettura> Lettura(TDateTime a_disegno = J(3
 }
 
 TStatoOccupazioneCella_Enum Stato(const TBeachView_ReadResult& a_r, const QString& a_cella) {
-    TInfoCella i;
-    (void)a_r.StatoCelle()->GetInfoCella(a_cella, i);
-    return i.a_statoPO;
+    return beach_view_test::StatoCella(a_r, a_cella);
 }
 
 constexpr auto kLibera = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera;
 constexpr auto kOccupata = TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero;
 
-class BeachViewReadingResult : public testing::Test {
+class BeachViewReadingResult : public beach_view_test::TBeachViewHooksTest {
 protected:
-    void SetUp() override {
-        calvexa_test::EnsureApp();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        GetBookingCacheInRAM().Clear();
-        TBeachView_Lettura::InstallaHooks();
-    }
     void TearDown() override {
-        TBooking_RepositoryEmbedded::SetStoreInCacheProc({});
-        TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider({});
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
-        GetBookingCacheInRAM().Clear();
+        beach_view_test::TBeachViewHooksTest::TearDown();
         TClock::SetFixedNow(0);
     }
 };
@@ -291,13 +281,7 @@ namespace {
 // booking-event id a_lastId.
 std::shared_ptr<IParseBookingEventsResult> Modificate(std::vector<std::unique_ptr<TPrenotazione>> a_bookings,
                                                      int64_t a_lastId) {
-    TBookingEvents_List all;
-    for (const auto& b : a_bookings) {
-        const std::unique_ptr<TBookingEvents_List> events = TBookingEvents_Factory::FromModel(b.get());
-        for (auto* e : events->GetSortedArray()) all.Add(e->DeepClone());
-    }
-    all.LastModifiedBookingEventsId = a_lastId;
-    return BookingEventsParserJSON_Crea(TBookingEvents_Factory::Events_to_String(&all));
+    return beach_view_test::RispostaEventi(a_bookings, a_lastId);
 }
 
 }  // namespace

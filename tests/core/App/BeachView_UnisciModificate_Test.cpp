@@ -10,6 +10,7 @@
 #include "../Data/BookingDbTestSupport.h"
 #include "../Modelli/BeachStateReadingTestSupport.h"
 #include "App/BeachView_Lettura_Unit.h"
+#include "BeachViewTestSupport.h"
 #include "BookingEventsParser_Unit.h"
 #include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -61,13 +62,7 @@ std::shared_ptr<TBeachView_ReadResult_Lettura> LetturaDi(const std::vector<std::
 // The server's answer: the events of these bookings, its last booking-event id a_lastId.
 std::shared_ptr<IParseBookingEventsResult> Risposta(const std::vector<std::unique_ptr<TPrenotazione>>& a_bookings,
                                                     int64_t a_lastId) {
-    TBookingEvents_List all;
-    for (const auto& b : a_bookings) {
-        const std::unique_ptr<TBookingEvents_List> events = TBookingEvents_Factory::FromModel(b.get());
-        for (auto* e : events->GetSortedArray()) all.Add(e->DeepClone());
-    }
-    all.LastModifiedBookingEventsId = a_lastId;
-    return BookingEventsParserJSON_Crea(TBookingEvents_Factory::Events_to_String(&all));
+    return beach_view_test::RispostaEventi(a_bookings, a_lastId);
 }
 
 // What differs between two readings (empty when none).
