@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "DateTimeCore_Unit.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>

@@ -17,6 +17,7 @@
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "Disegno/DisegnaInfo_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "../DisegnaSpiaggiaTestSupport.h"
 #include "../PrenotazioneTestSupport.h"
 #include "Occupazione/TCache_Unit.h"
