@@ -89,12 +89,9 @@ TFrame_Listino_AddEdit_GrigliaFileXDateSpeciali::TFrame_Listino_AddEdit_GrigliaF
     sl->addWidget(cbSelezionaStagione, 1);
     sl->addStretch(0);
     sbtnMenu = new QPushButton(lySezioneSelezionaStagione);
-    if (const QIcon menu = Icona(45, false); !menu.isNull()) {
-        sbtnMenu->setIcon(menu);
-        sbtnMenu->setIconSize(QSize(24, 24));
-    } else {
-        sbtnMenu->setText(u"\u2630"_s);
-    }
+    const QIcon menu = Icona(45, false);
+    sbtnMenu->setIcon(menu.isNull() ? QIcon(u":/UI/Immagini/Listino/img_menu_24px_1E4E79.svg"_s) : menu);
+    sbtnMenu->setIconSize(QSize(24, 24));
     sbtnMenu->setObjectName(u"sbtnMenu"_s);
     sbtnMenu->setFixedWidth(80);
     sbtnMenu->setMinimumHeight(34);

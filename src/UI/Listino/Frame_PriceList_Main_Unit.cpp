@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
@@ -142,7 +143,9 @@ TFrame_PriceList_Main::TFrame_PriceList_Main(QWidget* AOwner) : QWidget(AOwner),
     sbtnToolbar_PassoPrezzo_Instructions = new QPushButton(u"ℹ"_s, rTopBar);
     sbtnToolbar_PassoPrezzo_Instructions->setObjectName(u"topBtn"_s);
     sbtnToolbar_PassoPrezzo_Instructions->setFixedWidth(59);
-    sbtnToolbarTop_PopupMenu = new QPushButton(u"☰"_s, rTopBar);
+    sbtnToolbarTop_PopupMenu = new QPushButton(rTopBar);
+    sbtnToolbarTop_PopupMenu->setIcon(QIcon(u":/UI/Immagini/Listino/img_menu_24px_1E4E79.svg"_s));
+    sbtnToolbarTop_PopupMenu->setIconSize(QSize(24, 24));
     sbtnToolbarTop_PopupMenu->setObjectName(u"topBtn"_s);
     sbtnToolbarTop_PopupMenu->setFixedWidth(80);
     tl->addWidget(sbtnToolbarTop_Close);

@@ -5,6 +5,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -112,6 +113,15 @@ QWidget* Comando(QWidget* a_parent, uint32_t a_fill, uint32_t a_stroke, const QS
     return w;
 }
 
+// A command whose symbol is one of our pictures.
+QWidget* Comando_ConImmagine(QWidget* a_parent, uint32_t a_fill, uint32_t a_stroke, const QString& a_risorsa,
+                             uint32_t a_coloreTesto, TKitRettangoloArrotondato*& a_rect, QLabel*& a_caption) {
+    QWidget* w = Comando(a_parent, a_fill, a_stroke, QString(), a_coloreTesto, a_rect, a_caption);
+    if (auto* s = a_rect->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        s->setPixmap(QIcon(a_risorsa).pixmap(QSize(24, 24), s->devicePixelRatioF()));
+    return w;
+}
+
 // The spot's kind: its own, its sector's for 0 and 1 (as the topology resolves it).
 TIconeArea_Insieme_Enum TipoRisolto(const TSettore* a_settore, const TCellaNelSettore* a_cella) {
     if (!a_cella) return 0;
@@ -144,7 +154,8 @@ TFrame_StatoCella_GiornoOPorzione_Elemento_PO::TFrame_StatoCella_GiornoOPorzione
     v->addWidget(SCGP::Sezione(this, u"\u2637"_s, lblDataValore, u"\u25F7"_s, lblPermanenzaValore));
     auto* riga = new QHBoxLayout();
     riga->setSpacing(10);
-    riga->addWidget(SCGP::Comando(this, 0x28008000, 0xFF008000, u"\u2630"_s, 0xFF1E90FF, rApriSchedaPO, txtCmdApriScheda));
+    riga->addWidget(SCGP::Comando_ConImmagine(this, 0x28008000, 0xFF008000, u":/UI/Immagini/Spiaggia/img_menu_24px_008000.svg"_s,
+                                              0xFF1E90FF, rApriSchedaPO, txtCmdApriScheda));
     riga->addWidget(SCGP::Comando(this, 0x281E90FF, 0xFF1E90FF, u"\u2794"_s, 0xFF1E90FF, rIngresso, txtCmdIngresso));
     riga->addWidget(SCGP::Comando(this, 0x28FF0000, 0xFFFF0000, u"\u2716"_s, 0xFFFF0000, rEliminaPrenotazione, txtCmdElimina));
     v->addLayout(riga);

@@ -82,6 +82,19 @@ void Immagine(QLabel* a_img, TImmagineId a_iid, QToolButton* a_btn, const QStrin
     }
 }
 
+// One of our own pictures in the control over the button.
+void Immagine_Risorsa(QLabel* a_img, const QString& a_risorsa, QToolButton* a_btn, double a_opacita) {
+    a_img->setPixmap(QIcon(a_risorsa).pixmap(QSize(24, 24), a_img->devicePixelRatioF()));
+    a_img->setScaledContents(true);
+    auto* eff = new QGraphicsOpacityEffect(a_img);
+    eff->setOpacity(a_opacita);
+    a_img->setGraphicsEffect(eff);
+    a_img->show();
+    a_btn->setText(QString());
+}
+
+constexpr auto kImmagineMenuLaterale = u":/UI/Immagini/Spiaggia/img_menu_24px_1E90FF.svg";
+
 QString Stile_Segmento(bool a_sinistra) {
     const QString raggi = a_sinistra ? u"border-top-left-radius:5px;border-bottom-left-radius:5px;"_s
                                      : u"border-top-right-radius:5px;border-bottom-right-radius:5px;"_s;
@@ -570,7 +583,7 @@ TFrame_StatoSpiaggia_BarraComandiSuperiore_Phone_Portrait::TFrame_StatoSpiaggia_
     PeriodoDiOsservazione_Inizializza();
     PeriodoDiOsservazione_CreaViewDaA_SeNecessario();
     NumeroDiCelleSelezionate_Pulisci(false);
-    detail_bcs::Immagine(imgMenuLaterale, TImmagineId::iid_MenuLateraleOpzioniBlue, sbtnMenuLaterale, u"\u2630"_s, 0.6);
+    detail_bcs::Immagine_Risorsa(imgMenuLaterale, QString::fromUtf16(detail_bcs::kImmagineMenuLaterale), sbtnMenuLaterale, 0.6);
     detail_bcs::Immagine(imgMenuADiscesa, TImmagineId::iid_MenuLaterale_blue, btnCerca, u"\u22EE"_s, 1.0);
 }
 
@@ -682,9 +695,8 @@ TFrame_StatoSpiaggia_BarraComandiSuperiore_Phone_Landscape::TFrame_StatoSpiaggia
     sbtnOpzioni->hide();
     lyComandiASinistra1_Landscape_Tablet->setFixedWidth(100);
     lyComandiASinistra_Landscape_Tablet->hide();
-    // The settings look: the picture goes, the text takes its place once shown.
-    imgMenuLaterale->hide();
-    sbtnMenuLaterale->setText(u"\u2630"_s);
+    // The settings look: the picture until the bar is shown, then the text takes its place.
+    detail_bcs::Immagine_Risorsa(imgMenuLaterale, QString::fromUtf16(detail_bcs::kImmagineMenuLaterale), sbtnMenuLaterale, 0.6);
     connect(btnEsci_Landscape_Tablet, &QToolButton::clicked, this, [this] { Invia(TBcs_E::ssuie_Pulsante_ChiudiViewStatoSpiaggia, false); });
     connect(sbtnOpzioni, &QToolButton::clicked, this, [this] { Invia(TBcs_E::ssuie_Pulsante_PopupOpzioni, false); });
     connect(FSbtn_ComandiUlteriori_Tabella, &QToolButton::clicked, this, [this] { Invia(TBcs_E::ssuie_Pulsante_Tableau, true); });
@@ -711,6 +723,7 @@ TFrame_StatoSpiaggia_BarraComandiSuperiore_Phone_Landscape::TFrame_StatoSpiaggia
 void TFrame_StatoSpiaggia_BarraComandiSuperiore_Phone_Landscape::Mostra(bool a_usaAnimazione) {
     TFrame_StatoSpiaggia_BarraComandiSuperiore_Base::Mostra(a_usaAnimazione);
     btnEsci_Landscape_Tablet->raise();
+    imgMenuLaterale->hide();
     sbtnMenuLaterale->setText(u"MENU"_s);
     sbtnMenuLaterale->setStyleSheet(u"QToolButton{font-size:11px;font-weight:bold;color:#1E90FF;}"_s);
     sbtnMenuLaterale->update();

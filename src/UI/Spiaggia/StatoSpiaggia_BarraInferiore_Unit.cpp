@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGraphicsOpacityEffect>
+#include <QIcon>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,7 +75,8 @@ void TStatoSpiaggia_BarraInferiore::Crea_PulsanteMostra(QWidget* a_viewer) {
     auto* lm = new QVBoxLayout(lyBarraInferioreComandi_Mostra);
     lm->setContentsMargins(2, 2, 2, 2);
     sbtnBarraInferioreComandi_Mostra = new QToolButton(lyBarraInferioreComandi_Mostra);
-    sbtnBarraInferioreComandi_Mostra->setText(u"\u2630"_s);
+    sbtnBarraInferioreComandi_Mostra->setIcon(QIcon(u":/UI/Immagini/Spiaggia/img_menu_24px_FFFFFF.svg"_s));
+    sbtnBarraInferioreComandi_Mostra->setIconSize(QSize(24, 24));
     sbtnBarraInferioreComandi_Mostra->setToolTip(u"Tocca per visualizzare la barra opzioni di disegno"_s);
     sbtnBarraInferioreComandi_Mostra->setFixedSize(40, 40);
     sbtnBarraInferioreComandi_Mostra->setStyleSheet(u"QToolButton{background:#113768;color:white;border-radius:6px;font-size:18px;}"_s);
