@@ -4,11 +4,8 @@
 #include <QThread>
 #include <QUuid>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "BookingEventsParser_Unit.h"
+#include "RestituisciMemoria_Unit.h"
 #include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "BookingState_XMLSerializer_Unit.h"
 #include "Prenotazione/ClientRestRequest_Booking_Unit.h"
@@ -105,13 +102,9 @@ namespace {
 // A season's reading frees the parse buffers and batches of its threads, and glibc keeps them in
 // those threads' arenas: hand them back, so that the desk holds what the result holds. A short
 // reading (the day on show, read again every few seconds) frees too little to be worth the walk.
-void RestituisciMemoriaLiberata(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_result) {
-#if defined(__GLIBC__)
+void RestituisciMemoriaDellaLettura(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_result) {
     constexpr int kPrenotazioniDiUnaLetturaLunga = 10000;
-    if (a_result.POList() && a_result.POList()->Count() >= kPrenotazioniDiUnaLetturaLunga) (void)malloc_trim(0);
-#else
-    (void)a_result;
-#endif
+    if (a_result.POList() && a_result.POList()->Count() >= kPrenotazioniDiUnaLetturaLunga) RestituisciMemoriaLiberata();
 }
 }  // namespace
 
@@ -136,7 +129,7 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
             result = LetturaEmbedded(a_filtro_prenotazioni, a_topologia, a_periodoDiOsservazione_disegno, celle);
         if (a_topologia) result->SetTopologia(a_topologia);
         Internal_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno, celle);
-        RestituisciMemoriaLiberata(*result);
+        RestituisciMemoriaDellaLettura(*result);
         return result;
     } catch (const Exception& e) {
         return TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(e.Message());

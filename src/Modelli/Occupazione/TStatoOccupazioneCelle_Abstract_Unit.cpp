@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <system_error>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "RestituisciMemoria_Unit.h"
 #include "Format_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
@@ -231,14 +228,6 @@ void TStatoOccupazioneCelle_Abstract::Internal_AttendiApplicazione() const {
     if (FApplicazione.valid()) FApplicazione.get();  // what it failed with fails here
 }
 
-namespace {
-void TStatoOccupazioneCelle_RestituisciMemoria() {
-#if defined(__GLIBC__)
-    (void)malloc_trim(0);
-#endif
-}
-}  // namespace
-
 void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_InDisparte() {
     // Fewer notes than this are applied sooner than a thread starts.
     constexpr size_t kNoteInDisparte = 4096;
@@ -253,7 +242,7 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_InDisparte() {
             Internal_ApplicaNote_Ora();
             // A season's notes, freed in the arenas of the threads that took them, go back to the
             // system; the day on show, read again and again, frees too little to be worth it.
-            if (stagione) TStatoOccupazioneCelle_RestituisciMemoria();
+            if (stagione) RestituisciMemoriaLiberata();
         });
     } catch (const std::system_error&) {
         Internal_ApplicaNote_Ora();  // no thread to be had: applied here

@@ -68,14 +68,19 @@ QWidget* Linea(QWidget* a_riga, const QString& a_nome, const QString& a_colore) 
     return l;
 }
 
+// The picture already in the control over the button takes the button's place.
+void Immagine_SulPulsante(QLabel* a_img, QToolButton* a_btn, double a_opacita) {
+    a_img->setScaledContents(true);
+    auto* eff = new QGraphicsOpacityEffect(a_img);
+    eff->setOpacity(a_opacita);
+    a_img->setGraphicsEffect(eff);
+    a_btn->setText(QString());
+}
+
 // The library's picture in the control over the button; the glyph on the button without it.
 void Immagine(QLabel* a_img, TImmagineId a_iid, QToolButton* a_btn, const QString& a_glifo, double a_opacita) {
     if (TImmagineId_Helper_Widgets::LoadImage(a_iid, a_img)) {
-        a_img->setScaledContents(true);
-        auto* eff = new QGraphicsOpacityEffect(a_img);
-        eff->setOpacity(a_opacita);
-        a_img->setGraphicsEffect(eff);
-        a_btn->setText(QString());
+        Immagine_SulPulsante(a_img, a_btn, a_opacita);
     } else {
         a_img->hide();
         a_btn->setText(a_glifo);
@@ -85,12 +90,8 @@ void Immagine(QLabel* a_img, TImmagineId a_iid, QToolButton* a_btn, const QStrin
 // One of our own pictures in the control over the button.
 void Immagine_Risorsa(QLabel* a_img, const QString& a_risorsa, QToolButton* a_btn, double a_opacita) {
     a_img->setPixmap(QIcon(a_risorsa).pixmap(QSize(24, 24), a_img->devicePixelRatioF()));
-    a_img->setScaledContents(true);
-    auto* eff = new QGraphicsOpacityEffect(a_img);
-    eff->setOpacity(a_opacita);
-    a_img->setGraphicsEffect(eff);
+    Immagine_SulPulsante(a_img, a_btn, a_opacita);
     a_img->show();
-    a_btn->setText(QString());
 }
 
 constexpr auto kImmagineMenuLaterale = u":/UI/Immagini/Spiaggia/img_menu_24px_1E90FF.svg";
