@@ -221,7 +221,7 @@ void BM_BookingCard_CloseAfterAChange(benchmark::State& state) {
     bool ok = true, inPosto = true;
     int n = 0;
     for (auto _ : state) {
-        a.Copia->OspiteTelefono = u"+39 333 %1"_s.arg(++n);
+        a.Copia->SetOspiteTelefono(u"+39 333 %1"_s.arg(++n));
         const auto t0 = TClock::now();
         if (a.Copia->IsEqualTo(letta.get())) ok = false;
         const auto ts = TClock::now();
@@ -252,11 +252,11 @@ void BM_BookingCard_CloseAfterAChange(benchmark::State& state) {
     const int m = 20;
     double floor = 0, senzaCommit = 0, riga = 0;
     for (int i = 0; i < m; ++i) {
-        a.Copia->OspiteTelefono = u"+39 347 %1"_s.arg(i);
+        a.Copia->SetOspiteTelefono(u"+39 347 %1"_s.arg(i));
         const auto t0 = TClock::now();
         if (!Memorizza(*ctrl, *a.Copia)) qFatal("store failed");
         floor += Ms(t0);
-        a.Copia->OspiteTelefono = u"+39 348 %1"_s.arg(i);
+        a.Copia->SetOspiteTelefono(u"+39 348 %1"_s.arg(i));
         senzaCommit += MemorizzaSenzaCommit(*a.Copia);
         riga += RigaSenzaCommit(*a.Copia);
     }

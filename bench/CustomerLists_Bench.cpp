@@ -37,8 +37,8 @@ std::vector<std::unique_ptr<TPrenotazione>> Bookings() {
         b->Id = u"{B%1}"_s.arg(n);
         b->Codice = u"24.%1.M"_s.arg(n, 6, 10, QLatin1Char('0'));
         b->OspiteNome = QString::fromUtf16(kCognomi[n % 12]) + u" Niccolò "_s + QString::number(n);
-        b->OspiteTelefono = u"333 %1"_s.arg(n * 7919 % 1000000);
-        b->OspiteEmail = u"ospite%1@example.it"_s.arg(n);
+        b->SetOspiteTelefono(u"333 %1"_s.arg(n * 7919 % 1000000));
+        b->SetOspiteEmail(u"ospite%1@example.it"_s.arg(n));
         const TDateTime from = base + (n % 90);
         b->ImpostaPermanenza(from, true, from + (n % 14), true);
         auto p = std::make_unique<TPosizioneSullaSpiaggia>();

@@ -51,8 +51,8 @@ struct TScenaGriglia {
             b->Id = u"{P%1}"_s.arg(n);
             b->Codice = u"24.%1"_s.arg(n);
             b->OspiteNome = u"Ospite \"%1\"; Figli"_s.arg(n * 7919 % 20000);
-            b->OspiteTelefono = u"333 %1"_s.arg(n);
-            if (n % 3 == 0) b->OspiteEmail = u"o%1@example.it"_s.arg(n);
+            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
+            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
             const TDateTime da = inizio + int(rng() % 120);
             const TDateTime a = da + int(rng() % 14);
             b->ImpostaPermanenza(da, true, a, true);
@@ -124,8 +124,8 @@ static void BM_DayGrid_SummaryViewModelCsv(benchmark::State& state) {
             for (const TPrenotazione* p : pp)
                 for (const auto& pos : p->PosizioniSullaSpiaggia()->List())
                     if (DateTimeCore::DateOf(pos->DataDa) <= giorno && giorno <= DateTimeCore::DateOf(pos->DataA))
-                        t += pos->CellaId + u';' + p->Codice + u';' + p->OspiteNome + u';' + p->OspiteTelefono + u';' +
-                             p->OspiteEmail + u'\n';
+                        t += pos->CellaId + u';' + p->Codice + u';' + p->OspiteNome + u';' + p->OspiteTelefono() +
+                             u';' + p->OspiteEmail() + u'\n';
             Scrivi(pavimento, t);
         });
     state.counters["rows"] = double(righe);

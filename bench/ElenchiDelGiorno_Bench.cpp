@@ -62,8 +62,8 @@ TStagioneBench& Stagione() {
             b->Id = u"{P%1}"_s.arg(n);
             b->Codice = u"24.%1"_s.arg(n);
             b->OspiteNome = u"Ospite %1 & Figli"_s.arg(n * 7919 % 20000);
-            b->OspiteTelefono = u"333 %1"_s.arg(n);
-            if (n % 3 == 0) b->OspiteEmail = u"o%1@example.it"_s.arg(n);
+            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
+            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
             const TDateTime da = inizio + int(rng() % 120);
             const TDateTime a = da + int(rng() % 14);
             b->ImpostaPermanenza(da, true, a, true);

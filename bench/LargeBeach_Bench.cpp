@@ -417,9 +417,10 @@ QByteArray BytesOfTheBookings(const TElencoDi_Prenotazione& a_list) {
     };
     for (const auto& b : a_list.List()) {
         objects += block(b.get());
-        for (const QString* t : {&b->Id, &b->Codice, &b->CreatoDa, &b->ModificatoDa, &b->OspiteId, &b->OspiteNome,
-                                 &b->OspiteTelefono, &b->OspiteEmail, &b->ContoId, &b->PacchettoId, &b->ListinoId,
-                                 &b->ModalitaDiPagamento, &b->DatiUlteriori})
+        for (const QString* t : std::initializer_list<const QString*>{
+                 &b->Id, &b->Codice, &b->CreatoDa(), &b->ModificatoDa(), &b->OspiteId(), &b->OspiteNome,
+                 &b->OspiteTelefono(), &b->OspiteEmail(), &b->ContoId(), &b->PacchettoId, &b->ListinoId(),
+                 &b->ModalitaDiPagamento(), &b->DatiUlteriori()})
             text(*t);
         for (const void* c : {static_cast<const void*>(b->PosizioniSullaSpiaggia()),
                               static_cast<const void*>(b->PosizioniSullaSpiaggia()->List().data()),
@@ -429,9 +430,9 @@ QByteArray BytesOfTheBookings(const TElencoDi_Prenotazione& a_list) {
             children += block(c);
         for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
             spots += block(p.get());
-            for (const QString* t : {&p->SpiaggiaId, &p->CellaId, &p->SettoreCodice, &p->OspiteDescrizione,
-                                     &p->PacchettoId, &p->Id, &p->CreatoDaUserId, &p->ModificatoDaUserId,
-                                     &p->SpostamentoDaId})
+            for (const QString* t : std::initializer_list<const QString*>{
+                     &p->SpiaggiaId, &p->CellaId, &p->SettoreCodice, &p->OspiteDescrizione(), &p->PacchettoId, &p->Id,
+                     &p->CreatoDaUserId(), &p->ModificatoDaUserId(), &p->SpostamentoDaId()})
                 text(*t);
         }
     }

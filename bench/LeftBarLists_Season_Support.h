@@ -49,8 +49,8 @@ inline TStagioneBench& Stagione() {
             b->Id = u"{P%1}"_s.arg(n);
             b->Codice = u"24.%1"_s.arg(n);
             b->OspiteNome = u"Ospite %1"_s.arg(n * 7919 % 20000);
-            b->OspiteTelefono = u"333 %1"_s.arg(n);
-            if (n % 3 == 0) b->OspiteEmail = u"o%1@example.it"_s.arg(n);
+            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
+            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
             b->TotaleAdulti = 1 + n % 3;
             b->TotaleBambini = n % 4 == 0 ? 1 : 0;
             const TDateTime da = inizio + int(rng() % 120);

@@ -188,18 +188,18 @@ std::unique_ptr<TPrenotazione> TCreaPO_PerAggiungi::CreaPO() {
     po->DataOraDiCreazione = TClock::NowUTC();
     const TPassword_Controller* login = TPassword_Controller::Instance();
     if (login->UltimoAccesso_Valido())
-        po->CreatoDa = login->UltimoAccesso_CodicePO().isEmpty() ? login->UltimoAccesso_UserName()
-                                                                  : login->UltimoAccesso_CodicePO();
+        po->SetCreatoDa(login->UltimoAccesso_CodicePO().isEmpty() ? login->UltimoAccesso_UserName()
+                                                                   : login->UltimoAccesso_CodicePO());
     po->DataOraUltimaModifica = 0;
     po->NumeroDiModifiche = 0;
-    po->ModificatoDa.clear();
+    po->SetModificatoDa(QString());
     po->Codice = FNuovoCodice;
 
     const TPrenotazione* ed = FPOInEditazione_Weak;
-    po->OspiteId = ed->OspiteId;
+    po->SetOspiteId(ed->OspiteId());
     po->OspiteNome = ed->OspiteNome;
-    po->OspiteEmail = ed->OspiteEmail;
-    po->OspiteTelefono = ed->OspiteTelefono;
+    po->SetOspiteEmail(ed->OspiteEmail());
+    po->SetOspiteTelefono(ed->OspiteTelefono());
     po->OspiteFlag = ed->OspiteFlag;
     po->OspiteTipo = ed->OspiteTipo;
     po->TotaleAdulti = ed->TotaleAdulti;
@@ -225,7 +225,7 @@ std::unique_ptr<TPrenotazione> TCreaPO_PerAggiungi::CreaPO() {
     const auto risorse = CreaElencoRisorse(po.get(), FAcquisti_Weak, po->PacchettoId, true);
     po->Risorse()->DeepCopyFrom(risorse.get());
 
-    po->ContoId.clear();
+    po->SetContoId(QString());
     TPOS_Acquisto* copia = nullptr;
     if (FAcquisti_Weak) {
         auto clone = FAcquisti_Weak->DeepClone();
@@ -249,8 +249,8 @@ std::unique_ptr<TPrenotazione> TCreaPO_PerAggiungi::CreaPO() {
         po->TotalePagato = totali.Versato;
         po->TotaleResiduo = totali.Bilancio;
         po->Pagato = totali.Bilancio == Currency(0);
-        po->ModalitaDiPagamento = FModalitaDiPagamento;
-        po->ListinoId = FConvenzioneId;
+        po->SetModalitaDiPagamento(FModalitaDiPagamento);
+        po->SetListinoId(FConvenzioneId);
     }
     return po;
 }
@@ -293,7 +293,7 @@ std::unique_ptr<TPosizioneSullaSpiaggia> TCreaPO_PerAggiungi::CreaPosizioneSulla
     pss->CellaId = a_cella->CellaId();
     pss->Riga = a_cella->PosY();
     pss->Colonna = a_cella->PosX();
-    pss->OspiteDescrizione.clear();
+    pss->SetOspiteDescrizione(QString());
     pss->NumeroDiAdulti = 0;
     pss->NumeroDiMinori = 0;
     pss->Condivisa = false;

@@ -25,7 +25,7 @@ QString TBookingDirectCmd::StatoTesto(TPOTipo_Enum a_stato) {
 QString TBookingDirectCmd::EmailTesto(const TPrenotazione& b) {
     const QString fine = u"\n\n"_s;
     QString t = u"Spett. "_s + b.OspiteNome + fine;
-    if (!b.OspiteTelefono.isEmpty()) t += u"Telefono: "_s + b.OspiteTelefono + fine;
+    if (!b.OspiteTelefono().isEmpty()) t += u"Telefono: "_s + b.OspiteTelefono() + fine;
     t += u"Prenotazione "_s + b.Codice + fine;
     const TDateTime da = b.DataOraDa(), a = b.DataOraA();
     if (da > 0 && a > 0) {

@@ -79,7 +79,7 @@ void CampiComuni(TEsporta_CSV& a_csv, const TPrenotazione* a_po, const QString& 
     a_csv.CampoMoney(a_po->TotaleDaPagare);
     a_csv.CampoMoney(a_po->TotalePagato);
     a_csv.CampoMoney(a_po->TotaleResiduo);
-    a_csv.Campo(a_po->ModalitaDiPagamento);
+    a_csv.Campo(a_po->ModalitaDiPagamento());
 }
 
 bool ScriviFile(const QString& a_path, const QByteArray& a_bytes, QString& a_errore) {
@@ -247,9 +247,9 @@ QString TEsporta_Dati::CreaClienti(const QList<TPrenotazione*>& a_prenotazioni, 
         csv.Campo(po->Codice);
         csv.Campo(po->Id);
         csv.CampoData(po->DataOraDiCreazione);
-        csv.Campo(po->CreatoDa);
+        csv.Campo(po->CreatoDa());
         csv.CampoData(po->DataOraUltimaModifica);
-        csv.Campo(po->ModificatoDa);
+        csv.Campo(po->ModificatoDa());
         csv.Campo(int64_t(po->NumeroDiModifiche));
         csv.Campo(po->RecModTimeUTC);
         csv.Campo(int64_t(po->ClientRowState));
@@ -297,11 +297,11 @@ QString TEsporta_Dati::CreaClienti(const QList<TPrenotazione*>& a_prenotazioni, 
         csv.CampoMoney(po->TotaleDaPagare);
         csv.CampoMoney(po->TotalePagato);
         csv.CampoMoney(po->TotaleResiduo);
-        csv.Campo(po->ModalitaDiPagamento);
+        csv.Campo(po->ModalitaDiPagamento());
         csv.Campo(int64_t(po->ContractType));
         csv.Campo(NomePacchetto(a_dati, po->PacchettoId));
-        csv.Campo(NomeConvenzione(a_dati, po->ListinoId));
-        csv.Campo(po->DatiUlteriori);
+        csv.Campo(NomeConvenzione(a_dati, po->ListinoId()));
+        csv.Campo(po->DatiUlteriori());
         csv.FineRiga();
     }
     return csv.Testo();

@@ -132,7 +132,7 @@ void TPrenotazione_Aggiungi_Documento::ImpostaNomeOspite(const QString& a_testo)
 }
 
 void TPrenotazione_Aggiungi_Documento::Convenzione_Imposta(const QString& a_convenzioneId) {
-    FPO_InEditazione->ListinoId = a_convenzioneId;
+    FPO_InEditazione->SetListinoId(a_convenzioneId);
     if (a_convenzioneId.isEmpty())
         FPOS_Acquisto->Convenzione_Clear();
     else
@@ -198,7 +198,7 @@ std::unique_ptr<TPrenotazione> TPrenotazione_Aggiungi_Documento::CreaPrenotazion
     const TPOS_Acquisti* acquisti = FPO_InEditazione->POS_Acquisti();
     FPOS_Acquisto->NumeroProgressivo = acquisti ? acquisti->GetProssimoNumeroProgressivo() : 1;
     crea.ImpostaPacchetto(FPO_InEditazione->PacchettoId);
-    crea.ImpostaAcquisti(FPOS_Acquisto.get(), ModalitaDiPagamento, FPO_InEditazione->ListinoId);
+    crea.ImpostaAcquisti(FPOS_Acquisto.get(), ModalitaDiPagamento, FPO_InEditazione->ListinoId());
     crea.ImpostaPO(FPO_InEditazione.get());
     return crea.CreaPO();
 }

@@ -179,7 +179,7 @@ void TPrenotazione_Scheda_Archivio::Elimina(const QString& a_id, TFattoEliminazi
 void TPrenotazione_Scheda_Archivio::RiportaCampiDelRepository(const TPrenotazione& a_salvata, TPrenotazione& a_copia) {
     a_copia.NumeroDiModifiche = a_salvata.NumeroDiModifiche;
     a_copia.DataOraUltimaModifica = a_salvata.DataOraUltimaModifica;
-    a_copia.ModificatoDa = a_salvata.ModificatoDa;
+    a_copia.SetModificatoDa(a_salvata.ModificatoDa());
     a_copia.RecModTimeUTC = a_salvata.RecModTimeUTC;
     if (!a_salvata.IsDanneggiata()) a_copia.ImpostaDanniDiLettura({});
 }

@@ -118,7 +118,7 @@ QString TImportedBooking_DisplayTextHelper::GetText(const TImportedProjectAndBoo
     if (!a_po) return QString();
     QString t;
     t += (a_po->OspiteNome.isEmpty() ? u"Nome ospite non specificato"_s : a_po->OspiteNome) + u"\n"_s;
-    if (!a_po->OspiteTelefono.isEmpty()) t += a_po->OspiteTelefono + u"\n"_s;
+    if (!a_po->OspiteTelefono().isEmpty()) t += a_po->OspiteTelefono() + u"\n"_s;
     t += u"\n"_s + Format(u"Da %s a %s"_s, {Data(a_po->DataOraDa()), Data(a_po->DataOraA())}) + u"\n"_s;
 
     if (a_data) {
@@ -204,8 +204,8 @@ QString TImportedBooking_DisplayTextHelper::GetText(const TImportedProjectAndBoo
     t += Format(u"  Residuo: %m"_s, {a_po->TotaleResiduo}) + u"\n"_s;
     t += (a_po->Pagato ? u"  Pagato: Si."_s : u"  Pagato: No."_s) + u"\n"_s;
 
-    if (a_data && a_data->Conventions() && !a_po->ListinoId.isEmpty()) {
-        if (const TConvenzione* c = a_data->Conventions()->Find(a_po->ListinoId)) {
+    if (a_data && a_data->Conventions() && !a_po->ListinoId().isEmpty()) {
+        if (const TConvenzione* c = a_data->Conventions()->Find(a_po->ListinoId())) {
             t += u"\nCONVENZIONE\n"_s;
             for (const QString& s : {c->Nome(), c->Codice(), c->Descrizione()})
                 if (!s.isEmpty()) t += u"   "_s + s;

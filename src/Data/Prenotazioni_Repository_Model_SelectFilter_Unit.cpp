@@ -65,8 +65,8 @@ std::unique_ptr<TRepository_Prenotazioni_Select_Result> TRepository_Prenotazioni
             if (AFiltro->GetCercaAncheInTarga()) {
                 const TCliente_NellaPrenotazione* c = b->ClienteNellaPO();
                 const bool found = Contains(b->OspiteNome, search) || (c && Contains(c->Targhe, search)) ||
-                                   Contains(b->Codice, search) || Contains(b->OspiteTelefono, search) ||
-                                   Contains(b->OspiteEmail, search) || (c && Contains(c->DomiciliatoPresso, search));
+                                   Contains(b->Codice, search) || Contains(b->OspiteTelefono(), search) ||
+                                   Contains(b->OspiteEmail(), search) || (c && Contains(c->DomiciliatoPresso, search));
                 if (!found) continue;
             }
             kept->Add(std::move(b));

@@ -150,19 +150,19 @@ bool TBooking_RepositoryEmbedded::Insert(TPrenotazione* a_booking, int32_t, TSav
     const TDateTime creazione = a_booking->DataOraDiCreazione;
     const TDateTime ultima = a_booking->DataOraUltimaModifica;
     const int32_t numero = a_booking->NumeroDiModifiche;
-    const QString modificatoDa = a_booking->ModificatoDa;
+    const QString modificatoDa = a_booking->ModificatoDa();
     const int32_t rowState = a_booking->ClientRowState;
     auto restore = [&] {
         a_booking->DataOraDiCreazione = creazione;
         a_booking->DataOraUltimaModifica = ultima;
         a_booking->NumeroDiModifiche = numero;
-        a_booking->ModificatoDa = modificatoDa;
+        a_booking->SetModificatoDa(modificatoDa);
         a_booking->ClientRowState = rowState;
     };
     if (a_booking->DataOraDiCreazione == 0) a_booking->DataOraDiCreazione = TClock::Now();
     a_booking->DataOraUltimaModifica = 0;
     a_booking->NumeroDiModifiche = 0;
-    a_booking->ModificatoDa.clear();
+    a_booking->SetModificatoDa(QString());
     a_booking->ClientRowState = 1;
 
     bool ok = false;
@@ -173,7 +173,7 @@ bool TBooking_RepositoryEmbedded::Insert(TPrenotazione* a_booking, int32_t, TSav
             a_booking->Id = TQBX_GUIDHelper::GUIDToString(rec->POId);
             a_booking->DataOraDiCreazione = rec->DataOraCreazione;
             a_booking->CreataSorgente = TPO_Sorgente_Enum(rec->CreataSorgente);
-            a_booking->CreatoDa = rec->CreataDa;
+            a_booking->SetCreatoDa(rec->CreataDa);
         }
     } catch (const std::exception& e) {
         // A store answers with its result and the reason (an id that is not a GUID, a database
@@ -228,7 +228,7 @@ bool TBooking_RepositoryEmbedded::Update_SullaConnessione(TSQLiteConnection& a_c
     if (ok) {
         a_booking->DataOraUltimaModifica = rec->DataOraUltimaModifica;
         a_booking->NumeroDiModifiche = rec->NumeroDiModifiche;
-        a_booking->ModificatoDa = rec->ModificatoDa;
+        a_booking->SetModificatoDa(rec->ModificatoDa);
         return true;
     }
     restore();

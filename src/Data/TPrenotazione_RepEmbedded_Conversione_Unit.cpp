@@ -14,10 +14,10 @@ void ColumnsToBooking(const TDBRec_PO& r, TPrenotazione& b) {
     b.Id = TQBX_GUIDHelper::GUIDToString(r.POId);
     b.DataOraDiCreazione = r.DataOraCreazione;
     b.CreataSorgente = TPO_Sorgente_Enum(r.CreataSorgente);
-    b.CreatoDa = r.CreataDa;
+    b.SetCreatoDa(r.CreataDa);
     b.DataOraUltimaModifica = r.DataOraUltimaModifica;
     b.NumeroDiModifiche = r.NumeroDiModifiche;
-    b.ModificatoDa = r.ModificatoDa;
+    b.SetModificatoDa(r.ModificatoDa);
     b.ClientRowState = r.ClientRowState;
     b.Codice = r.Codice;
     b.ImpostaStato_Force(TPOTipo_Enum(r.Stato));
@@ -28,15 +28,15 @@ void ColumnsToBooking(const TDBRec_PO& r, TPrenotazione& b) {
     b.ArrivatoDataOra = r.DOIn;
     b.ConclusoDataOra = r.DOOut;
     b.PacchettoId = TQBX_GUIDHelper::GUIDToString(r.PacchettoId);
-    b.OspiteId = TQBX_GUIDHelper::GUIDToString(r.ClienteId);
+    b.SetOspiteId(TQBX_GUIDHelper::GUIDToString(r.ClienteId));
     b.OspiteNome = r.OspiteNome;
     b.OspiteTipo = TOspiteTipo_Enum(r.OspiteTipo);
     b.TotaleAdulti = r.TotAdulti;
     b.TotaleMinori = r.TotMinori;
     b.TotaleBambini = r.TotBambini;
     b.OspiteFlag = r.OspiteFlag;
-    b.ContoId = TQBX_GUIDHelper::GUIDToString(r.ContoId);
-    b.ListinoId = TQBX_GUIDHelper::GUIDToString(r.ListinoId);
+    b.SetContoId(TQBX_GUIDHelper::GUIDToString(r.ContoId));
+    b.SetListinoId(TQBX_GUIDHelper::GUIDToString(r.ListinoId));
     b.TotaleDaPagare = r.TotDaPagare;
     b.TotalePagato = r.TotPagato;
     b.TotaleResiduo = r.TotResiduo;
@@ -48,7 +48,7 @@ void ColumnsToBooking(const TDBRec_PO& r, TPrenotazione& b) {
 void AfterDocument(const TDBRec_PO& r, TPrenotazione& b) {
     b.NumeroDiModifiche = r.NumeroDiModifiche;
     b.DataOraUltimaModifica = r.DataOraUltimaModifica;
-    b.DatiUlteriori = r.DatiUlteriori;
+    b.SetDatiUlteriori(r.DatiUlteriori);
 }
 
 }  // namespace
@@ -58,10 +58,10 @@ std::unique_ptr<TDBRec_PO> TPrenotazione_RepEmbedded_Conversione::Model_to_Recor
     r->POId = TQBX_GUIDHelper::StringToGUID(b.Id);
     r->DataOraCreazione = b.DataOraDiCreazione;
     r->CreataSorgente = int32_t(b.CreataSorgente);
-    r->CreataDa = b.CreatoDa;
+    r->CreataDa = b.CreatoDa();
     r->DataOraUltimaModifica = b.DataOraUltimaModifica;
     r->NumeroDiModifiche = b.NumeroDiModifiche;
-    r->ModificatoDa = b.ModificatoDa;
+    r->ModificatoDa = b.ModificatoDa();
     r->ClientRowState = b.ClientRowState;
     r->Codice = b.Codice;
     r->Stato = int32_t(b.Stato());
@@ -75,21 +75,21 @@ std::unique_ptr<TDBRec_PO> TPrenotazione_RepEmbedded_Conversione::Model_to_Recor
     r->DOIn = b.ArrivatoDataOra;
     r->DOOut = b.ConclusoDataOra;
     r->PacchettoId = TQBX_GUIDHelper::StringToGUID(b.PacchettoId);
-    r->ClienteId = TQBX_GUIDHelper::StringToGUID(b.OspiteId);
+    r->ClienteId = TQBX_GUIDHelper::StringToGUID(b.OspiteId());
     r->OspiteNome = b.OspiteNome;
     r->OspiteTipo = int32_t(b.OspiteTipo);
     r->TotAdulti = b.TotaleAdulti;
     r->TotMinori = b.TotaleMinori;
     r->TotBambini = b.TotaleBambini;
     r->OspiteFlag = b.OspiteFlag;
-    r->ContoId = TQBX_GUIDHelper::StringToGUID(b.ContoId);
-    r->ListinoId = TQBX_GUIDHelper::StringToGUID(b.ListinoId);
+    r->ContoId = TQBX_GUIDHelper::StringToGUID(b.ContoId());
+    r->ListinoId = TQBX_GUIDHelper::StringToGUID(b.ListinoId());
     r->TotDaPagare = b.TotaleDaPagare;
     r->TotPagato = b.TotalePagato;
     r->TotResiduo = b.TotaleResiduo;
     r->Pagato = b.Pagato;
     r->Dati = TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(&b, false);
-    r->DatiUlteriori = b.DatiUlteriori;
+    r->DatiUlteriori = b.DatiUlteriori();
     return r;
 }
 

@@ -250,8 +250,8 @@ void THtmlBuilder_Prenotazione::Intestazione(const TPrenotazione* a_po, QString&
         a_sb += u"<br/>"_s;
         t.Span(T(2830) + HB::Money(a_po->TotaleResiduo));
         a_sb += u"<br/>"_s;
-        if (!a_po->ModalitaDiPagamento.isEmpty()) {
-            t.Span(T(2831) + a_po->ModalitaDiPagamento);
+        if (!a_po->ModalitaDiPagamento().isEmpty()) {
+            t.Span(T(2831) + a_po->ModalitaDiPagamento());
             a_sb += u"<br/>"_s;
         }
     }

@@ -67,8 +67,8 @@ std::unique_ptr<TPrenotazione> TStampaRicevuta_StampaDemo_Helper::CreaPrenotazio
     cliente->IndirizzoR2 = u"Indirizzo (riga 2)"_s;
     cliente->IndirizzoR3 = u"Indirizzo (riga 3)"_s;
     po->OspiteNome = cliente->Nome;
-    po->OspiteTelefono = u"Ospite tel."_s;
-    po->OspiteEmail = u"Ospite email."_s;
+    po->SetOspiteTelefono(u"Ospite tel."_s);
+    po->SetOspiteEmail(u"Ospite email."_s);
     po->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Famiglia;
     po->TotaleAdulti = 3;
     po->TotaleMinori = 2;

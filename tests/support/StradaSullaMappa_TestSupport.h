@@ -176,7 +176,7 @@ protected:
         TFrame_Prenotazione_Scheda_Phone::Registra();
         auto b = booking_db_test::Booking(QStringLiteral("24.7.R"), kOggi - 1, kOggi + 2, FCella, QStringLiteral("Rossi Anna"));
         b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FSpiaggiaId;
-        b->OspiteTelefono = QStringLiteral("+39 333 1234567");
+        b->SetOspiteTelefono(QStringLiteral("+39 333 1234567"));
         CompletaPrenotazione(*b);
         ASSERT_NO_FATAL_FAILURE(Memorizza(std::move(b), &FId));
     }

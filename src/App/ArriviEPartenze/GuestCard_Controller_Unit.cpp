@@ -37,8 +37,8 @@ TGuestCard_View TGuestCard_Controller::View() const {
     TGuestCard_View v;
     if (!FBooking) return v;
     v.Name = FBooking->OspiteNome;
-    v.Tel = FBooking->OspiteTelefono;
-    v.Email = FBooking->OspiteEmail;
+    v.Tel = FBooking->OspiteTelefono();
+    v.Email = FBooking->OspiteEmail();
     const TCliente_NellaPrenotazione* c = FBooking->ClienteNellaPO();
     v.Lodging = c->DomiciliatoPresso;
     v.Dates = FormatDateTime(u"ddddd"_s, FBooking->DataOraDa()) + u" - "_s + FormatDateTime(u"ddddd"_s, FBooking->DataOraA());
@@ -90,7 +90,7 @@ QString TGuestCard_Controller::SaveQuestion(const QString& a_nameBoxText) {
 
 QString TGuestCard_Controller::MailBody(const TPrenotazione& b, bool a_puoVedereImporti) {
     QString t = u"Spett. "_s + b.OspiteNome + u"\n\n"_s;
-    if (!b.OspiteTelefono.isEmpty()) t += u"Telefono: "_s + b.OspiteTelefono + u"\n\n"_s;
+    if (!b.OspiteTelefono().isEmpty()) t += u"Telefono: "_s + b.OspiteTelefono() + u"\n\n"_s;
     t += u"Prenotazione "_s + b.Codice + u"\n\n"_s;
     const TDateTime d1 = DateOf(b.DataOraDa()), d2 = DateOf(b.DataOraA());
     if (d1 != 0) {
@@ -108,9 +108,9 @@ QString TGuestCard_Controller::MailBody(const TPrenotazione& b, bool a_puoVedere
 void TGuestCard_Controller::WriteMail(bool a_puoVedereImporti, QString& a_message) {
     a_message.clear();
     if (!FBooking) return;
-    if (FBooking->OspiteEmail.isEmpty()) a_message = u"Indirizzo e-mail assente."_s;
+    if (FBooking->OspiteEmail().isEmpty()) a_message = u"Indirizzo e-mail assente."_s;
     TMailToBuilder m;
-    m.SetRecipient(FBooking->OspiteEmail);
+    m.SetRecipient(FBooking->OspiteEmail());
     m.SetBody(MailBody(*FBooking, a_puoVedereImporti));
     const QString link = m.ToString();
     if (!link.isEmpty()) (void)FOpener(link);
@@ -119,10 +119,10 @@ void TGuestCard_Controller::WriteMail(bool a_puoVedereImporti, QString& a_messag
 void TGuestCard_Controller::Call(QString& a_message) {
     a_message.clear();
     if (!FBooking) return;
-    if (FBooking->OspiteTelefono.isEmpty()) {
+    if (FBooking->OspiteTelefono().isEmpty()) {
         a_message = u"Numero di telefono assente."_s;
         return;
     }
-    const QString link = TSkypeBuilder::GetLink(FBooking->OspiteTelefono);
+    const QString link = TSkypeBuilder::GetLink(FBooking->OspiteTelefono());
     if (!link.isEmpty()) (void)FOpener(link);
 }

@@ -67,10 +67,10 @@ void TRiepilogoDifferenze_BookingInfoItem::PrepareFromBooking(const TPrenotazion
     if (!a_po) return;
     FBookingId = a_po->Id;
     FBookingCode = a_po->Codice;
-    FGuestId = a_po->OspiteId;
+    FGuestId = a_po->OspiteId();
     FGuestName = a_po->OspiteNome;
-    FGuestTel = a_po->OspiteTelefono;
-    FGuestEmail = a_po->OspiteEmail;
+    FGuestTel = a_po->OspiteTelefono();
+    FGuestEmail = a_po->OspiteEmail();
     FIsPrenotazioneDaConfermare = a_po->Stato() == TPOTipo_Enum::POTipo_Prenotazione_InAttesa;
 }
 
@@ -133,10 +133,10 @@ void TRiepilogoDifferenze_Item_Date_Booking_List::Add(const TPrenotazione* a_po,
     e->SpotDaysNowShow = a_spotDaysNoShow;
     e->FRisorseNelPacchetto.DeepCopy(a_pacchetto);
     e->FRisorseAggiuntive.DeepCopy(a_aggiuntive);
-    if ((a_pss->SpostamentoFlag >= 1 || !a_pss->SpostamentoDaId.isEmpty()) &&
+    if ((a_pss->SpostamentoFlag >= 1 || !a_pss->SpostamentoDaId().isEmpty()) &&
         DateTimeCore::DateOf(a_data) == DateTimeCore::DateOf(a_dateStart)) {
         e->IsSpostamento = true;
-        e->SpostamentoDaSpotId = a_pss->SpostamentoDaId;
+        e->SpostamentoDaSpotId = a_pss->SpostamentoDaId();
     }
     FItems.push_back(std::move(e));
 }

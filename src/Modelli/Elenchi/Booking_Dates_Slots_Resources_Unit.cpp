@@ -68,8 +68,8 @@ void TBooking_Dates_Slots_Resources::Add(TDateTime ADate, const TPrenotazione* A
         item->BookingCode = ABooking->Codice;
         item->BookingState = ABooking->Stato();
         item->BookingGuestName = ABooking->OspiteNome;
-        item->BookingGuestTel = ABooking->OspiteTelefono;
-        item->BookingGuestEMail = ABooking->OspiteEmail;
+        item->BookingGuestTel = ABooking->OspiteTelefono();
+        item->BookingGuestEMail = ABooking->OspiteEmail();
         if (const TCliente_NellaPrenotazione* c = ABooking->ClienteNellaPO()) item->BookingGuestRequests = c->Richieste;
     }
     if (const TPacchetto* p = Pacchetti_FindById(item->SlotPacketId))

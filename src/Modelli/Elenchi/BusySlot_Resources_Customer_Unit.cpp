@@ -61,8 +61,8 @@ std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(int32_t a_n, const TPre
         TPrenotazione::BookingResourcesList_GetShortText(risorse, r->SlotResourceOther_Text);
     }
     r->Ospite_Nome = a_po->OspiteNome;
-    r->Ospite_Telefono = a_po->OspiteTelefono;
-    r->Ospite_Email = a_po->OspiteEmail;
+    r->Ospite_Telefono = a_po->OspiteTelefono();
+    r->Ospite_Email = a_po->OspiteEmail();
     r->Prenotazione_Codice = a_po->Codice;
     r->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(a_po->Stato());
     r->Prenotazione_DataDa_Text = P::DataBreve(a_po->GetFirstBusyDay());

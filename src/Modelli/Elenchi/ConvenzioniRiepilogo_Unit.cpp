@@ -18,10 +18,10 @@ std::unique_ptr<TConvenzioneRiepilogoItem> TConvenzioneRiepilogoItem::FromBookin
     i->PrenotazioneDel = a_po->DataOraDiCreazione;
     i->PrenotazioneDataDa = a_po->DataOraDa();
     i->PrenotazioneDataA = a_po->DataOraA();
-    i->OspiteId = a_po->OspiteId;
+    i->OspiteId = a_po->OspiteId();
     i->OspiteNome = a_po->OspiteNome;
-    i->OspiteTelefono = a_po->OspiteTelefono;
-    i->OspiteEmail = a_po->OspiteEmail;
+    i->OspiteTelefono = a_po->OspiteTelefono();
+    i->OspiteEmail = a_po->OspiteEmail();
     i->OspiteTipo = a_po->OspiteTipo;
     i->TotaleAdulti = a_po->TotaleAdulti;
     i->TotaleMinori = a_po->TotaleMinori;
@@ -29,7 +29,7 @@ std::unique_ptr<TConvenzioneRiepilogoItem> TConvenzioneRiepilogoItem::FromBookin
     i->TotalePagato = a_po->TotalePagato;
     i->TotaleResiduo = a_po->TotaleResiduo;
     i->Pagato = a_po->Pagato;
-    i->ModalitaDiPagamento = a_po->ModalitaDiPagamento;
+    i->ModalitaDiPagamento = a_po->ModalitaDiPagamento();
     return i;
 }
 
@@ -61,12 +61,12 @@ QList<TConvenzioneRiepilogo*> TConvenzioniRiepilogo::Aggiorna(const TElencoDi_Pr
     QList<TConvenzioneRiepilogo*> out;
     if (!a_pos) return out;
     for (const auto& po : a_pos->List()) {
-        if (!po || po->ListinoId.isEmpty()) continue;
-        TConvenzioneRiepilogo*& cr = FDict[po->ListinoId];
+        if (!po || po->ListinoId().isEmpty()) continue;
+        TConvenzioneRiepilogo*& cr = FDict[po->ListinoId()];
         if (!cr) {
             FList.push_back(std::make_unique<TConvenzioneRiepilogo>());
             cr = FList.back().get();
-            cr->ConvenzioneId = po->ListinoId;
+            cr->ConvenzioneId = po->ListinoId();
             out.append(cr);
         }
         cr->NumeroDiPO += 1;

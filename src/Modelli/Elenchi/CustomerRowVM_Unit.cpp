@@ -275,7 +275,7 @@ QList<TCustomerRowVM*> TCustomerRowVM_List::ToArray(const TCustomerRowVM_ToArray
 void TBooking_CustomerRowVM_Converter::Booking_in_CustomerRowVM(const TPrenotazione* Booking, TCustomerRowVM* Row,
                                                                 TDateTime ObservedDate) {
     if (!Booking || !Row) return;
-    Row->CustomerId = Booking->OspiteId;
+    Row->CustomerId = Booking->OspiteId();
     Row->BookingId = Booking->Id;
     Row->BookingState = Booking->Stato();
     Row->BookingCode = Booking->Codice;
@@ -292,8 +292,8 @@ void TBooking_CustomerRowVM_Converter::Booking_in_CustomerRowVM(const TPrenotazi
     else
         Row->ColumnValue_Dates = Format(u"%s - %s (%d giorni)"_s, {DateToStr(Row->BookingDateStart),
                                                                    DateToStr(Row->BookingDateEnd), Row->BookingDays});
-    Row->ColumnValue_Tel = Booking->OspiteTelefono;
-    Row->ColumnValue_Email = Booking->OspiteEmail;
+    Row->ColumnValue_Tel = Booking->OspiteTelefono();
+    Row->ColumnValue_Email = Booking->OspiteEmail();
     Row->CustomerFlag_Pin_IsOn = c && c->CustomerFlag_Pin;
     Row->CustomerFlag_Bookmark_IsOn = c && c->FlagSegnalato;
     Row->CustomerFlag_Flag_IsOn = c && c->CustomerFlag_Flag;
@@ -322,6 +322,6 @@ void TBooking_CustomerRowVM_Converter::CustomerRowVM_in_Booking(const TCustomerR
         Booking->OspiteFlag = int32_t(c->Flags_to_Mask());
     }
     Booking->OspiteNome = Row->ColumnValue_Name;
-    Booking->OspiteTelefono = Row->ColumnValue_Tel;
-    Booking->OspiteEmail = Row->ColumnValue_Email;
+    Booking->SetOspiteTelefono(Row->ColumnValue_Tel);
+    Booking->SetOspiteEmail(Row->ColumnValue_Email);
 }

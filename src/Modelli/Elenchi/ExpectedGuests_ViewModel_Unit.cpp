@@ -249,8 +249,8 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
     row->SetBookingState(b.Stato());
     row->SetFlags(uint16_t(uint32_t(b.OspiteFlag) & 0xFFFFu));
     row->SetGuestName(b.OspiteNome);
-    row->SetTel(b.OspiteTelefono);
-    row->SetEMail(b.OspiteEmail);
+    row->SetTel(b.OspiteTelefono());
+    row->SetEMail(b.OspiteEmail());
     row->SetCounts(b.TotaleAdulti, b.TotaleMinori, b.TotaleBambini);
     const bool conOspiti = b.TotaleAdulti > 0 || b.TotaleMinori > 0 || b.TotaleBambini > 0;
     const TCliente_NellaPrenotazione* cliente = b.ClienteNellaPO();

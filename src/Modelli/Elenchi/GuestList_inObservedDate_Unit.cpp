@@ -96,8 +96,8 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
         b->NumeroProgressivo = n;
         b->NumeroProgressivo_Text = QString::number(n);
         b->Ospite_Nome = po->OspiteNome;
-        b->Ospite_Telefono = po->OspiteTelefono;
-        b->Ospite_Email = po->OspiteEmail;
+        b->Ospite_Telefono = po->OspiteTelefono();
+        b->Ospite_Email = po->OspiteEmail();
         b->Prenotazione_Codice = po->Codice;
         b->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(po->Stato());
         b->Prenotazione_DataDa_Text = P::DataBreve(DateTimeCore::DateOf(po->DataOraDa()));

@@ -101,7 +101,7 @@ void TGuestsList_Helper::GuestCard_in_Booking(const TPrenotazione* a_edited, TPr
     if (!a_edited || !a_fresh) return;
     a_fresh->ClienteNellaPO()->DeepCopyFrom(a_edited->ClienteNellaPO());
     a_fresh->OspiteNome = a_edited->OspiteNome;
-    a_fresh->OspiteTelefono = a_edited->OspiteTelefono;
-    a_fresh->OspiteEmail = a_edited->OspiteEmail;
+    a_fresh->SetOspiteTelefono(a_edited->OspiteTelefono());
+    a_fresh->SetOspiteEmail(a_edited->OspiteEmail());
     a_fresh->OspiteFlag = a_edited->OspiteFlag;
 }

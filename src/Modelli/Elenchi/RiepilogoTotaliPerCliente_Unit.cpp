@@ -262,10 +262,10 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
         }
     }
 
-    Customer_Id = a_po->OspiteId;
+    Customer_Id = a_po->OspiteId();
     Customer_Name = a_po->OspiteNome.isEmpty() ? TTraduci::Id(1649) : a_po->OspiteNome;
-    Customer_Tel = a_po->OspiteTelefono;
-    Customer_Email = a_po->OspiteEmail;
+    Customer_Tel = a_po->OspiteTelefono();
+    Customer_Email = a_po->OspiteEmail();
     Customer_Guests = a_po->NumeroDiOspitiToString();
     RichiesteNecessita.clear();
     if (const TCliente_NellaPrenotazione* c = a_po->ClienteNellaPO(); c && !c->Richieste.isEmpty())

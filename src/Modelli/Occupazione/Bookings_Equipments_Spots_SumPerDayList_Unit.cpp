@@ -88,7 +88,7 @@ TOspiteTipo_Enum TDate_BookingsSum::DeriveGuestType(const TPrenotazione* ABookin
 void TDate_BookingsSum::IncludeBooking(const TPrenotazione* ABooking) {
     if (!ABooking || !IncludeBookingId(ABooking->Id)) return;
     FFigures.Add(*ABooking);
-    ++FDict_PriceListId_UseCount[ABooking->ListinoId];
+    ++FDict_PriceListId_UseCount[ABooking->ListinoId()];
     ++FDict_PacketId_UseCount[ABooking->PacchettoId];
 }
 
@@ -401,8 +401,8 @@ TStat_BookingSmallInfo::TStat_BookingSmallInfo(const TPrenotazione* ABooking)
       FDateEnd(DataDi(ABooking->DataOraA())),
       FDays(int32_t(GiornoDi(ABooking->DataOraA()) - GiornoDi(ABooking->DataOraDa()) + 1)),
       FGuestName(ABooking->OspiteNome),
-      FGuestTel(ABooking->OspiteTelefono),
-      FGuestEmail(ABooking->OspiteEmail) {}
+      FGuestTel(ABooking->OspiteTelefono()),
+      FGuestEmail(ABooking->OspiteEmail()) {}
 
 IStat_BookingsSmallInfo::~IStat_BookingsSmallInfo() = default;
 TStat_BookingsSmallInfo::TStat_BookingsSmallInfo() = default;
@@ -868,7 +868,7 @@ void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeBookingDays(TBooki
     const IProjectTopologyModelCache* topology = AStat->TopologyCache();
     TStat_BusySpots_Store& store = AStat->BusySpot_ForDay_List()->Store();
     const QString* bookingId = nullptr;
-    const int32_t priceList = AEvents.PriceListIds.IndexOf(ABooking->ListinoId);
+    const int32_t priceList = AEvents.PriceListIds.IndexOf(ABooking->ListinoId());
     const int32_t packet = AEvents.PacketIds.IndexOf(ABooking->PacchettoId);
     TStat_BookingsFigures figures;
     figures.Add(*ABooking);

@@ -193,7 +193,7 @@ std::unique_ptr<TCache_SpotId_BookingInfo_Item> TCache_PacketId_BookingInfo_Fact
     item->BookingStartDate = DateOf(b->DataOraDa());
     item->BookingEndDate = DateOf(b->DataOraA());
     item->GuestName = b->OspiteNome;
-    item->GuestTel = b->OspiteTelefono;
+    item->GuestTel = b->OspiteTelefono();
     item->GuestNumAdults = b->TotaleAdulti;
     item->GuestNumChildren = b->TotaleMinori;
     item->Pagato = b->Pagato;

@@ -95,8 +95,8 @@ std::unique_ptr<TContoMovimentoList> TPayments_Factory_Booking::FromBooking(cons
         m->BookingPaymentNum = p->PosizioneOrdinale;
         m->BookingPaymentInvoiceNum = p->Sorgente_POSAcquisto_NumeroProgressivo;
         m->BookingCode = a_booking->Codice;
-        m->BookingGuestTel = a_booking->OspiteTelefono;
-        m->BookingGuestEMail = a_booking->OspiteEmail;
+        m->BookingGuestTel = a_booking->OspiteTelefono();
+        m->BookingGuestEMail = a_booking->OspiteEmail();
         list->Add(std::move(m));
     }
     return list;

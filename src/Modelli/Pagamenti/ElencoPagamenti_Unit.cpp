@@ -48,18 +48,18 @@ void TElencoPagamenti_Item::Imposta(const TPrenotazione* a_po, const TPrenotazio
     BookingDateStart = a_po->DataOraDa();
     BookingDateEnd = a_po->DataOraA();
     BookingDateClosed = a_po->ConclusoDataOra;
-    GuestId = a_po->OspiteId;
+    GuestId = a_po->OspiteId();
     GuestName = a_po->OspiteNome;
-    GuestPhone = a_po->OspiteTelefono;
-    GuestEMail = a_po->OspiteEmail;
+    GuestPhone = a_po->OspiteTelefono();
+    GuestEMail = a_po->OspiteEmail();
     GuestKind = a_po->OspiteTipo;
-    ListinoId = a_po->ListinoId;
+    ListinoId = a_po->ListinoId();
     TotaleDaPagare = a_po->TotaleDaPagare;
     TotalePagato = a_po->TotalePagato;
     TotaleRimborsi = a_po->TotaleRimborsi;
     TotaleResiduo = a_po->TotaleResiduo;
     Pagato = a_po->Pagato;
-    ModalitaDiPagamento = a_po->ModalitaDiPagamento;
+    ModalitaDiPagamento = a_po->ModalitaDiPagamento();
     ContractType = a_po->ContractType;
 }
 

@@ -81,7 +81,7 @@ void TEndOfDay_Grid_RowsViewModel_Factory::UpdateRowVM_fromBooking(const TPrenot
     ARow.FirstBusyDay = b.GetFirstBusyDay();
     ARow.LastBusyDay = b.GetLastBusyDay();
     ARow.DaysSum = b.DeterminaNumeroDiGiorniPrenotati();
-    ARow.ModalitaDiPagamento = b.ModalitaDiPagamento;
+    ARow.ModalitaDiPagamento = b.ModalitaDiPagamento();
     const QList<TPosizioneSullaSpiaggia*> spots = b.SelectPSS_byDate(DateOf(ADay), true);
     int32_t count = 0;
     ARow.CurrentSpotsText = TPrenotazione::Slot_ToShortText_OmbrCodiceListino(spots, count);

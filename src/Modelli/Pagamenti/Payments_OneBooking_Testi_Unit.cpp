@@ -36,8 +36,8 @@ TBooking_Details_Testi TPayments_OneBooking_Testi::Dettagli(const TPrenotazione*
     d.Ospite = a_booking->OspiteNome.isEmpty() ? u"(nome ospite non specificato)"_s : a_booking->OspiteNome;
     const TCliente_NellaPrenotazione* c = a_booking->ClienteNellaPO();
     if (c && !c->Targhe.isEmpty()) d.Ospite += u'\n' + c->Targhe;
-    d.Telefono = a_booking->OspiteTelefono.isEmpty() ? u"(telefono non specificato)"_s : a_booking->OspiteTelefono;
-    d.Email = a_booking->OspiteEmail.isEmpty() ? u"(email non specificata)"_s : a_booking->OspiteEmail;
+    d.Telefono = a_booking->OspiteTelefono().isEmpty() ? u"(telefono non specificato)"_s : a_booking->OspiteTelefono();
+    d.Email = a_booking->OspiteEmail().isEmpty() ? u"(email non specificata)"_s : a_booking->OspiteEmail();
     if (c) {
         if (!c->DomiciliatoPresso.isEmpty()) d.Indirizzo += u"Domiciliato presso:\n"_s + c->DomiciliatoPresso + u'\n';
         for (const QString& r : {c->IndirizzoR1, c->IndirizzoR2, c->IndirizzoR3})

@@ -257,12 +257,12 @@ void TBookingsMonetaryTotals_ListParser::List_to_StringBuilder(const TElencoDi_P
     ASB += Header(kTotals, attributes);
     for (const auto& b : ABookings->List()) {
         if (!b) continue;
-        const QString payment = QString(b->ModalitaDiPagamento).replace(u"\r\n"_s, QString(QChar(11)));
+        const QString payment = QString(b->ModalitaDiPagamento()).replace(u"\r\n"_s, QString(QChar(11)));
         ASB += b->Id + u";"_s + QString::number(b->TotaleDaPagare.Raw()) + u";"_s +
                QString::number(b->TotalePagato.Raw()) + u";"_s + QString::number(b->TotaleRimborsi.Raw()) + u";"_s +
                QString::number(b->TotaleResiduo.Raw()) + u";"_s + (b->Pagato ? u"1"_s : u"0"_s) + u";"_s +
-               H::Quoted(b->ListinoId) + u";"_s + H::Quoted(payment) + u";"_s + QString::number(int(b->ContractType)) +
-               u"\n"_s;
+               H::Quoted(b->ListinoId()) + u";"_s + H::Quoted(payment) + u";"_s +
+               QString::number(int(b->ContractType)) + u"\n"_s;
     }
 }
 
@@ -296,8 +296,8 @@ int32_t TBookingsMonetaryTotals_ListParser::StringReader_to_List(QTextStream& AR
                  b->TotaleRimborsi = Currency::FromRaw(H::ToInt64(f[3]));
                  b->TotaleResiduo = Currency::FromRaw(H::ToInt64(f[4]));
                  b->Pagato = f[5] == u"1"_s;
-                 b->ListinoId = H::Unquote(f[6]);
-                 b->ModalitaDiPagamento = H::Unquote(f[7]).replace(QChar(11), u"\r\n"_s);
+                 b->SetListinoId(H::Unquote(f[6]));
+                 b->SetModalitaDiPagamento(H::Unquote(f[7]).replace(QChar(11), u"\r\n"_s));
                  b->ContractType = TBookingContractKind(H::ToInt(f[8]));
                  ++updated;
              });

@@ -9,8 +9,8 @@ struct TBookingRow_GuestAndTotals {
     template <typename Row>
     static void Copy(const TPrenotazione& a_booking, Row& a_row) {
         a_row.GuestName = a_booking.OspiteNome;
-        a_row.GuestTel = a_booking.OspiteTelefono;
-        a_row.GuestEmail = a_booking.OspiteEmail;
+        a_row.GuestTel = a_booking.OspiteTelefono();
+        a_row.GuestEmail = a_booking.OspiteEmail();
         const TCliente_NellaPrenotazione* c = a_booking.ClienteNellaPO_SeCreato();
         a_row.GuestDomicile = c ? c->DomiciliatoPresso : QString();
         a_row.IsSettled = a_booking.Pagato;

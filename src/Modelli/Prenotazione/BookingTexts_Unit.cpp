@@ -68,8 +68,8 @@ void TBookingTexts_List::UpdateBookings(TElencoDi_Prenotazione* ABookings) {
         if (!r) continue;
         b->Codice = r->BookingCode;
         b->OspiteNome = r->GuestName;
-        b->OspiteTelefono = r->GuestTel;
-        b->OspiteEmail = r->GuestEmail;
+        b->SetOspiteTelefono(r->GuestTel);
+        b->SetOspiteEmail(r->GuestEmail);
         if (b->ClienteNellaPO()) {
             b->ClienteNellaPO()->Targhe = r->CarPlate;
             b->ClienteNellaPO()->DomiciliatoPresso = r->Text1;

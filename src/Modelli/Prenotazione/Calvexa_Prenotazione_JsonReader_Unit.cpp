@@ -235,7 +235,7 @@ std::unique_ptr<TPosizioneSullaSpiaggia> Posizione(TQBX_JsonRWBase& a_reader, co
         p.FilaPerListino = TBookingJsonValues::ReadInteger(a_jo, u"fl"_s);
         p.Numero_RelativoAlSettore = TBookingJsonValues::ReadInteger(a_jo, u"nR"_s);
         p.Numero_RelativoAllaSpiaggia = TBookingJsonValues::ReadInteger(a_jo, u"nA"_s);
-        p.OspiteDescrizione = TBookingJsonValues::ReadText(a_jo, u"p"_s);
+        p.SetOspiteDescrizione(TBookingJsonValues::ReadText(a_jo, u"p"_s));
         p.NumeroDiAdulti = TBookingJsonValues::ReadInteger(a_jo, u"pa"_s);
         p.NumeroDiMinori = TBookingJsonValues::ReadInteger(a_jo, u"pm"_s);
         p.NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"n"_s);
@@ -249,11 +249,11 @@ std::unique_ptr<TPosizioneSullaSpiaggia> Posizione(TQBX_JsonRWBase& a_reader, co
         p.Acquisto_NumeroProgressivo = TBookingJsonValues::ReadInteger(a_jo, u"anp"_s);
         p.AcquistoRiga_NumeroProgressivoDiInserimento = TBookingJsonValues::ReadInteger(a_jo, u"arnp"_s);
         p.Id = TBookingJsonValues::ReadText(a_jo, u"id"_s);
-        p.CreatoDateTime = TBookingJsonValues::ReadDateTime(a_jo, u"cdt"_s);
-        p.CreatoDaUserId = IdText(a_jo, u"cui"_s, a_scorta);
-        p.ModificatoDateTime = TBookingJsonValues::ReadDateTime(a_jo, u"mdt"_s);
-        p.ModificatoDaUserId = IdText(a_jo, u"mui"_s, a_scorta);
-        p.SpostamentoDaId = TBookingJsonValues::ReadText(a_jo, u"mfid"_s);
+        p.SetCreatoDateTime(TBookingJsonValues::ReadDateTime(a_jo, u"cdt"_s));
+        p.SetCreatoDaUserId(IdText(a_jo, u"cui"_s, a_scorta));
+        p.SetModificatoDateTime(TBookingJsonValues::ReadDateTime(a_jo, u"mdt"_s));
+        p.SetModificatoDaUserId(IdText(a_jo, u"mui"_s, a_scorta));
+        p.SetSpostamentoDaId(TBookingJsonValues::ReadText(a_jo, u"mfid"_s));
         p.DeleteReason = TBookingJsonValues::ReadEnum<TBooking_Spot_DeleteReason>(a_jo, u"dr"_s);
         p.GroupNum = TBookingJsonValues::ReadInteger(a_jo, u"gn"_s);
         p.GroupNumRef = TBookingJsonValues::ReadInteger(a_jo, u"gr"_s);
@@ -466,10 +466,10 @@ bool ReadInto(TQBX_JsonRWBase& a_reader, const O& a_jo, TPrenotazione& b, TScort
             b.ImpostaStato_Force(TBookingJsonValues::ReadEnum<TPOTipo_Enum>(a_jo, u"stato"_s));
             b.DataOraDiCreazione = TBookingJsonValues::ReadDateTime(a_jo, u"creato"_s);
             b.CreataSorgente = TBookingJsonValues::ReadEnum<TPO_Sorgente_Enum>(a_jo, u"creatoSorgente"_s);
-            b.CreatoDa = TBookingJsonValues::ReadText(a_jo, u"creatoDa"_s);
+            b.SetCreatoDa(TBookingJsonValues::ReadText(a_jo, u"creatoDa"_s));
             b.DataOraUltimaModifica = TBookingJsonValues::ReadDateTime(a_jo, u"modificato"_s);
             b.NumeroDiModifiche = TBookingJsonValues::ReadInteger(a_jo, u"modificatoNumero"_s);
-            b.ModificatoDa = TBookingJsonValues::ReadText(a_jo, u"modificatoDa"_s);
+            b.SetModificatoDa(TBookingJsonValues::ReadText(a_jo, u"modificatoDa"_s));
             const bool usaA = TBookingJsonValues::ReadBoolean(a_jo, u"dataUsaA"_s);
             const TDateTime da = TBookingJsonValues::ReadDateTime(a_jo, u"dtDa"_s);
             const bool mattina = TBookingJsonValues::ReadBoolean(a_jo, u"dtDaMat"_s);
@@ -482,14 +482,14 @@ bool ReadInto(TQBX_JsonRWBase& a_reader, const O& a_jo, TPrenotazione& b, TScort
             b.ArrivatoDataOra = TBookingJsonValues::ReadDateTime(a_jo, u"dtCheckIn"_s);
             b.ConcludedDateTimeUTC = TBookingJsonValues::ReadDateTime(a_jo, u"concludedDateTimeUTC"_s);
             b.ConclusoDataOra = TBookingJsonValues::ReadDateTime(a_jo, u"dtCheckOut"_s);
-            b.OspiteId = TBookingJsonValues::ReadText(a_jo, u"ospiteId"_s);
+            b.SetOspiteId(TBookingJsonValues::ReadText(a_jo, u"ospiteId"_s));
             b.OspiteNome = TBookingJsonValues::ReadText(a_jo, u"ospiteNome"_s);
             b.OspiteTipo = TBookingJsonValues::ReadEnum<TOspiteTipo_Enum>(a_jo, u"ospiteTipo"_s);
             b.TotaleAdulti = TBookingJsonValues::ReadInteger(a_jo, u"totAdulti"_s);
             b.TotaleMinori = TBookingJsonValues::ReadInteger(a_jo, u"totMinori"_s);
             b.PacchettoId = TBookingJsonValues::ReadText(a_jo, u"pacchettoId"_s);
-            b.ContoId = TBookingJsonValues::ReadText(a_jo, u"contoId"_s);
-            b.ListinoId = TBookingJsonValues::ReadText(a_jo, u"listId"_s);
+            b.SetContoId(TBookingJsonValues::ReadText(a_jo, u"contoId"_s));
+            b.SetListinoId(TBookingJsonValues::ReadText(a_jo, u"listId"_s));
             b.TotaleDaPagare = TBookingJsonValues::ReadCurrency(a_jo, u"totDaPagare"_s);
             b.TotalePagato = TBookingJsonValues::ReadCurrency(a_jo, u"totPagato"_s);
             b.TotaleResiduo = TBookingJsonValues::ReadCurrency(a_jo, u"totResiduo"_s);
@@ -499,14 +499,14 @@ bool ReadInto(TQBX_JsonRWBase& a_reader, const O& a_jo, TPrenotazione& b, TScort
     part([&] {
         b.TotaleRimborsi = TBookingJsonValues::ReadCurrency(a_jo, u"tRmb"_s);
         b.ColorId = TBookingJsonValues::ReadInteger(a_jo, u"colorId"_s);
-        b.OspiteTelefono = TBookingJsonValues::ReadText(a_jo, u"ospTel"_s);
-        b.OspiteEmail = TBookingJsonValues::ReadText(a_jo, u"ospEmail"_s);
-        b.ModalitaDiPagamento = TBookingJsonValues::ReadText(a_jo, u"modpag"_s);
+        b.SetOspiteTelefono(TBookingJsonValues::ReadText(a_jo, u"ospTel"_s));
+        b.SetOspiteEmail(TBookingJsonValues::ReadText(a_jo, u"ospEmail"_s));
+        b.SetModalitaDiPagamento(TBookingJsonValues::ReadText(a_jo, u"modpag"_s));
         b.TotaleBambini = TBookingJsonValues::ReadInteger(a_jo, u"numB"_s);
         b.ClientRowState = TBookingJsonValues::ReadInteger(a_jo, u"clientRowState"_s);
         b.ContractType = TBookingJsonValues::ReadEnum<TBookingContractKind>(a_jo, u"contractType"_s);
         b.TotGG = TBookingJsonValues::ReadInteger(a_jo, u"totdays"_s);
-        b.DatiUlteriori = TBookingJsonValues::ReadText(a_jo, u"ultdat"_s);
+        b.SetDatiUlteriori(TBookingJsonValues::ReadText(a_jo, u"ultdat"_s));
         return true;
     });
 

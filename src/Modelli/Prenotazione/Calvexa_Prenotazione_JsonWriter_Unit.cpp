@@ -77,10 +77,10 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Prenotazione_to_J
         AddInteger(raw, u"stato"_s, Ord(b.Stato()));
         AddDateTime(raw, u"creato"_s, b.DataOraDiCreazione);
         AddInteger(raw, u"creatoSorgente"_s, Ord(b.CreataSorgente));
-        AddString(raw, u"creatoDa"_s, b.CreatoDa);
+        AddString(raw, u"creatoDa"_s, b.CreatoDa());
         AddDateTime(raw, u"modificato"_s, b.DataOraUltimaModifica);
         AddInteger(raw, u"modificatoNumero"_s, b.NumeroDiModifiche);
-        AddString(raw, u"modificatoDa"_s, b.ModificatoDa);
+        AddString(raw, u"modificatoDa"_s, b.ModificatoDa());
         AddBoolean(raw, u"dataUsaA"_s, b.UsaDataDaA());
         AddDateTime(raw, u"dtDa"_s, b.DataOraDa());
         AddBoolean(raw, u"dtDaMat"_s, b.DataOraDa_IncludeMattina());
@@ -92,14 +92,14 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Prenotazione_to_J
         AddDateTime(raw, u"dtCheckIn"_s, b.ArrivatoDataOra);
         AddDateTime(raw, u"concludedDateTimeUTC"_s, b.ConcludedDateTimeUTC);
         AddDateTime(raw, u"dtCheckOut"_s, b.ConclusoDataOra);
-        AddString(raw, u"ospiteId"_s, b.OspiteId);
+        AddString(raw, u"ospiteId"_s, b.OspiteId());
         AddString(raw, u"ospiteNome"_s, b.OspiteNome);
         AddInteger(raw, u"ospiteTipo"_s, Ord(b.OspiteTipo));
         AddInteger(raw, u"totAdulti"_s, b.TotaleAdulti);
         AddInteger(raw, u"totMinori"_s, b.TotaleMinori);
         AddString(raw, u"pacchettoId"_s, b.PacchettoId);
-        AddString(raw, u"contoId"_s, b.ContoId);
-        AddString(raw, u"listId"_s, b.ListinoId);
+        AddString(raw, u"contoId"_s, b.ContoId());
+        AddString(raw, u"listId"_s, b.ListinoId());
         AddCurrency(raw, u"totDaPagare"_s, b.TotaleDaPagare);
         AddCurrency(raw, u"totPagato"_s, b.TotalePagato);
         AddCurrency(raw, u"totResiduo"_s, b.TotaleResiduo);
@@ -107,14 +107,14 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Prenotazione_to_J
     }
     AddCurrency(raw, u"tRmb"_s, b.TotaleRimborsi);
     AddInteger(raw, u"colorId"_s, b.ColorId);
-    AddString(raw, u"ospTel"_s, b.OspiteTelefono);
-    AddString(raw, u"ospEmail"_s, b.OspiteEmail);
-    AddString(raw, u"modpag"_s, b.ModalitaDiPagamento);
+    AddString(raw, u"ospTel"_s, b.OspiteTelefono());
+    AddString(raw, u"ospEmail"_s, b.OspiteEmail());
+    AddString(raw, u"modpag"_s, b.ModalitaDiPagamento());
     AddInteger(raw, u"numB"_s, b.TotaleBambini);
     AddInteger(raw, u"clientRowState"_s, b.ClientRowState);
     AddInteger(raw, u"contractType"_s, Ord(b.ContractType));
     AddInteger(raw, u"totdays"_s, b.TotGG);
-    AddString(raw, u"ultdat"_s, b.DatiUlteriori);
+    AddString(raw, u"ultdat"_s, b.DatiUlteriori());
 
     // Details never made are written as empty ones (without making them).
     static const TCliente_NellaPrenotazione kVuoto;
@@ -186,7 +186,7 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Posizione_to_Json
     AddInteger(o, u"fl"_s, p.FilaPerListino);
     AddInteger(o, u"nR"_s, p.Numero_RelativoAlSettore);
     AddInteger(o, u"nA"_s, p.Numero_RelativoAllaSpiaggia);
-    AddString(o, u"p"_s, p.OspiteDescrizione);
+    AddString(o, u"p"_s, p.OspiteDescrizione());
     AddInteger(o, u"pa"_s, p.NumeroDiAdulti);
     AddInteger(o, u"pm"_s, p.NumeroDiMinori);
     AddInteger(o, u"n"_s, p.NumeroProgressivo);
@@ -200,11 +200,11 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Posizione_to_Json
     AddInteger(o, u"anp"_s, p.Acquisto_NumeroProgressivo);
     AddInteger(o, u"arnp"_s, p.AcquistoRiga_NumeroProgressivoDiInserimento);
     AddString(o, u"id"_s, p.Id);
-    AddDateTime(o, u"cdt"_s, p.CreatoDateTime);
-    AddString(o, u"cui"_s, p.CreatoDaUserId);
-    AddDateTime(o, u"mdt"_s, p.ModificatoDateTime);
-    AddString(o, u"mui"_s, p.ModificatoDaUserId);
-    AddString(o, u"mfid"_s, p.SpostamentoDaId);
+    AddDateTime(o, u"cdt"_s, p.CreatoDateTime());
+    AddString(o, u"cui"_s, p.CreatoDaUserId());
+    AddDateTime(o, u"mdt"_s, p.ModificatoDateTime());
+    AddString(o, u"mui"_s, p.ModificatoDaUserId());
+    AddString(o, u"mfid"_s, p.SpostamentoDaId());
     AddInteger(o, u"dr"_s, Ord(p.DeleteReason));
     AddInteger(o, u"gn"_s, p.GroupNum);
     AddInteger(o, u"gr"_s, p.GroupNumRef);

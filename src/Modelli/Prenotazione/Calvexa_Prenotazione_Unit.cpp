@@ -120,19 +120,19 @@ void TPrenotazione::PreparaPerAggiungiPrenotazione() {
     Codice.clear();
     CreataSorgente = TPO_Sorgente_Enum::PO_Sorgente_Locale;
     DataOraDiCreazione = TCalvexa_Date_Helper::Local_to_UCT(TClock::Now());
-    CreatoDa.clear();
+    SetCreatoDa(QString());
     DataOraUltimaModifica = 0;
     NumeroDiModifiche = 0;
-    ModificatoDa.clear();
+    SetModificatoDa(QString());
     FDataOraA_Usa = false;
     FDataOraDa = 0;
     FDataOraDa_IncludeMattina = false;
     FDataOraA = 0;
     FDataOraA_IncludePomeriggio = false;
-    OspiteId.clear();
+    SetOspiteId(QString());
     OspiteNome.clear();
-    OspiteTelefono.clear();
-    OspiteEmail.clear();
+    SetOspiteTelefono(QString());
+    SetOspiteEmail(QString());
     OspiteTipo = TOspiteTipo_Enum::OspiteTipo_NON_SPECIFICATO;
     OspiteFlag = 0;
     ColorId = 0;
@@ -140,17 +140,17 @@ void TPrenotazione::PreparaPerAggiungiPrenotazione() {
     TotaleAdulti = 0;
     TotaleMinori = 0;
     TotaleBambini = 0;
-    ContoId.clear();
+    SetContoId(QString());
     FPosizioniSullaSpiaggia->Clear();
     PacchettoId.clear();
     FRisorse->Clear();
-    ListinoId.clear();
+    SetListinoId(QString());
     TotaleDaPagare = Currency();
     TotalePagato = Currency();
     TotaleRimborsi = Currency();
     TotaleResiduo = Currency();
     Pagato = false;
-    ModalitaDiPagamento.clear();
+    SetModalitaDiPagamento(QString());
     FStato = TPOTipo_Enum::POTipo_NON_SPECIFICATO;
     ConfirmedDateTimeUTC = 0;
     ConfirmedDateTimeLocal = 0;
@@ -161,7 +161,7 @@ void TPrenotazione::PreparaPerAggiungiPrenotazione() {
     if (FStoriaList) FStoriaList->Clear();
     if (FPagamentiList) FPagamentiList->Clear();
     FPOS_Acquisti->Clear();
-    FDanniDiLettura.clear();
+    FRari.Imposta(&TDatiRari::DanniDiLettura, QStringList());
 }
 
 std::unique_ptr<TPrenotazione> TPrenotazione::DeepClone() const {
@@ -177,20 +177,15 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
     Codice = s.Codice;
     CreataSorgente = s.CreataSorgente;
     DataOraDiCreazione = s.DataOraDiCreazione;
-    CreatoDa = s.CreatoDa;
     DataOraUltimaModifica = s.DataOraUltimaModifica;
     NumeroDiModifiche = s.NumeroDiModifiche;
-    ModificatoDa = s.ModificatoDa;
     RecModTimeUTC = s.RecModTimeUTC;
     FDataOraA_Usa = s.FDataOraA_Usa;
     FDataOraDa = s.FDataOraDa;
     FDataOraDa_IncludeMattina = s.FDataOraDa_IncludeMattina;
     FDataOraA = s.FDataOraA;
     FDataOraA_IncludePomeriggio = s.FDataOraA_IncludePomeriggio;
-    OspiteId = s.OspiteId;
     OspiteNome = s.OspiteNome;
-    OspiteTelefono = s.OspiteTelefono;
-    OspiteEmail = s.OspiteEmail;
     OspiteTipo = s.OspiteTipo;
     OspiteFlag = s.OspiteFlag;
     ColorId = s.ColorId;
@@ -202,17 +197,14 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
     TotaleAdulti = s.TotaleAdulti;
     TotaleMinori = s.TotaleMinori;
     TotaleBambini = s.TotaleBambini;
-    ContoId = s.ContoId;
     FPosizioniSullaSpiaggia->CopiaDa(s.FPosizioniSullaSpiaggia.get());
     PacchettoId = s.PacchettoId;
     FRisorse->DeepCopyFrom(s.FRisorse.get());
-    ListinoId = s.ListinoId;
     TotaleDaPagare = s.TotaleDaPagare;
     TotalePagato = s.TotalePagato;
     TotaleRimborsi = s.TotaleRimborsi;
     TotaleResiduo = s.TotaleResiduo;
     Pagato = s.Pagato;
-    ModalitaDiPagamento = s.ModalitaDiPagamento;
     FStato = s.FStato;
     ConfirmedDateTimeUTC = s.ConfirmedDateTimeUTC;
     ConfirmedDateTimeLocal = s.ConfirmedDateTimeLocal;
@@ -224,8 +216,7 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
     ClientRowState = s.ClientRowState;
     ContractType = s.ContractType;
     TotGG = s.TotGG;
-    DatiUlteriori = s.DatiUlteriori;
-    FDanniDiLettura = s.FDanniDiLettura;
+    FRari = s.FRari;
 
     // The lists made on demand: an existing list copies (a missing source empties it), a missing
     // one is cloned from the source's, and both missing stay missing.

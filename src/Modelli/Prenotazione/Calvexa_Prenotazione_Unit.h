@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "Catalogo/Calvexa_Ospiti_Unit.h"
+#include "BloccoFacoltativo_Unit.h"
 #include "Currency_Unit.h"
 #include "TDateTime_Unit.h"
 #include "Base/SingoloGiorno_Porzione_Unit.h"
@@ -59,9 +60,9 @@ public:
     // What could not be read of the booking's stored document, one message a line. A marked
     // booking is shown and holds the spots that were read, but it is never stored: its document
     // would lose what was skipped. The mark travels with every copy and is never written.
-    bool IsDanneggiata() const { return !FDanniDiLettura.isEmpty(); }
-    const QStringList& DanniDiLettura() const { return FDanniDiLettura; }
-    void ImpostaDanniDiLettura(const QStringList& a_messaggi) { FDanniDiLettura = a_messaggi; }
+    bool IsDanneggiata() const { return !FRari.Leggi().DanniDiLettura.isEmpty(); }
+    const QStringList& DanniDiLettura() const { return FRari.Leggi().DanniDiLettura; }
+    void ImpostaDanniDiLettura(const QStringList& a_messaggi) { FRari.Imposta(&TDatiRari::DanniDiLettura, a_messaggi); }
 
     // ---- state (callers test the guard first; the actions do not)
 
@@ -271,62 +272,89 @@ public:
     TPrenotazione_NoShow_List* NowShowList() const { return FNowShowList.get(); }
     TBooking_Spot_Displacement_List* SpotDisplacementList() const { return FSpotDisplacementList.get(); }
 
+    // ---- texts that most bookings of a season leave empty (a walk-in's day has no contact, no
+    // account, no agreement), kept in one block made on the first one set
+
+    const QString& CreatoDa() const { return FRari.Leggi().CreatoDa; }
+    const QString& ModificatoDa() const { return FRari.Leggi().ModificatoDa; }
+    const QString& OspiteId() const { return FRari.Leggi().OspiteId; }
+    const QString& OspiteTelefono() const { return FRari.Leggi().OspiteTelefono; }
+    const QString& OspiteEmail() const { return FRari.Leggi().OspiteEmail; }
+    const QString& ContoId() const { return FRari.Leggi().ContoId; }
+    const QString& ListinoId() const { return FRari.Leggi().ListinoId; }
+    const QString& ModalitaDiPagamento() const { return FRari.Leggi().ModalitaDiPagamento; }
+    const QString& DatiUlteriori() const { return FRari.Leggi().DatiUlteriori; }
+    void SetCreatoDa(const QString& a_v) { FRari.Imposta(&TDatiRari::CreatoDa, a_v); }
+    void SetModificatoDa(const QString& a_v) { FRari.Imposta(&TDatiRari::ModificatoDa, a_v); }
+    void SetOspiteId(const QString& a_v) { FRari.Imposta(&TDatiRari::OspiteId, a_v); }
+    void SetOspiteTelefono(const QString& a_v) { FRari.Imposta(&TDatiRari::OspiteTelefono, a_v); }
+    void SetOspiteEmail(const QString& a_v) { FRari.Imposta(&TDatiRari::OspiteEmail, a_v); }
+    void SetContoId(const QString& a_v) { FRari.Imposta(&TDatiRari::ContoId, a_v); }
+    void SetListinoId(const QString& a_v) { FRari.Imposta(&TDatiRari::ListinoId, a_v); }
+    void SetModalitaDiPagamento(const QString& a_v) { FRari.Imposta(&TDatiRari::ModalitaDiPagamento, a_v); }
+    void SetDatiUlteriori(const QString& a_v) { FRari.Imposta(&TDatiRari::DatiUlteriori, a_v); }
+
     // ---- read-write fields
-    // Laid out so that no field leaves a gap before the next (a season holds 100,000 bookings).
+    // Laid out so that the fields, the private ones after them, leave one gap of four bytes at most
+    // (a season holds 100,000 bookings).
 
     QString Id;
     QString Codice;
     TDateTime DataOraDiCreazione = 0;  // UTC
-    QString CreatoDa;
     TDateTime DataOraUltimaModifica = 0;
     int32_t NumeroDiModifiche = 0;
     TPO_Sorgente_Enum CreataSorgente = TPO_Sorgente_Enum::PO_Sorgente_NON_SPECIFICATO;
-    QString ModificatoDa;
-    int64_t RecModTimeUTC = 0;  // kept by the repositories
-    QString OspiteId;
-    QString OspiteNome;
-    QString OspiteTelefono;
-    QString OspiteEmail;
     TOspiteTipo_Enum OspiteTipo = TOspiteTipo_Enum::OspiteTipo_NON_SPECIFICATO;
+    TBookingContractKind ContractType = TBookingContractKind::bck_NotSpecified;
+    bool Pagato = false;
+    int64_t RecModTimeUTC = 0;  // kept by the repositories
+    QString OspiteNome;
     int32_t OspiteFlag = 0;
     int32_t ColorId = 0;
     int32_t TotaleAdulti = 0;
     int32_t TotaleMinori = 0;
     int32_t TotaleBambini = 0;
-    QString ContoId;
+    int32_t ClientRowState = 0;
     QString PacchettoId;
-    QString ListinoId;
     Currency TotaleDaPagare;
     Currency TotalePagato;
     Currency TotaleRimborsi;
     Currency TotaleResiduo;
-    QString ModalitaDiPagamento;
     TDateTime ConfirmedDateTimeUTC = 0;
     TDateTime ConfirmedDateTimeLocal = 0;
     TDateTime CheckInDateTimeUTC = 0;
     TDateTime ArrivatoDataOra = 0;
     TDateTime ConcludedDateTimeUTC = 0;
     TDateTime ConclusoDataOra = 0;
-    int32_t ClientRowState = 0;
-    TBookingContractKind ContractType = TBookingContractKind::bck_NotSpecified;
     int32_t TotGG = 0;
-    bool Pagato = false;
-    QString DatiUlteriori;
 
 private:
+    struct TDatiRari {
+        QString CreatoDa;
+        QString ModificatoDa;
+        QString OspiteId;
+        QString OspiteTelefono;
+        QString OspiteEmail;
+        QString ContoId;
+        QString ListinoId;
+        QString ModalitaDiPagamento;
+        QString DatiUlteriori;
+        QStringList DanniDiLettura;
+    };
+
     // Sets the state, its stamps, then records the change (the text made first).
     void CambiaStato(TPOTipo_Enum a_nuovo, const std::function<void()>& a_stamps);
     void ImpostaArrivo(TDateTime a_local);
     bool CopreGiorno_ConLimitiPrenotazione(const TPosizioneSullaSpiaggia* a_pss, TDateTime a_data) const;
 
+    int32_t FViewModelId;  // beside TotGG
     TDateTime FDataOraDa = 0;
     TDateTime FDataOraA = 0;
     bool FDataOraA_Usa = false;
     bool FDataOraDa_IncludeMattina = false;
     bool FDataOraA_IncludePomeriggio = false;
     TPOTipo_Enum FStato = TPOTipo_Enum::POTipo_Prenotazione;
-    int32_t FViewModelId;
-    QStringList FDanniDiLettura;
+    TBloccoFacoltativo<TDatiRari> FRari;
 
     mutable std::atomic<TCliente_NellaPrenotazione*> FClienteNellaPO{nullptr};  // owned
     std::unique_ptr<TElencoDi_PosizioneSullaSpiaggia> FPosizioniSullaSpiaggia;

@@ -27,8 +27,11 @@ void TCharsNotUsedHelper::NormalizeBooking(TPrenotazione* a_booking) {
     if (!a_booking) return;
     NormalizzaCampo(a_booking->Codice);
     NormalizzaCampo(a_booking->OspiteNome);
-    NormalizzaCampo(a_booking->OspiteTelefono);
-    NormalizzaCampo(a_booking->OspiteEmail);
+    QString telefono = a_booking->OspiteTelefono(), email = a_booking->OspiteEmail();
+    NormalizzaCampo(telefono);
+    NormalizzaCampo(email);
+    a_booking->SetOspiteTelefono(telefono);
+    a_booking->SetOspiteEmail(email);
     if (TCliente_NellaPrenotazione* c = a_booking->ClienteNellaPO()) {
         for (QString* campo : {&c->NomeVisualizzato, &c->Titolo, &c->Cognome, &c->Nome, &c->SecondoNome,
                                &c->Compleanni, &c->Professione, &c->Richieste, &c->Targhe, &c->Telefono, &c->Email})

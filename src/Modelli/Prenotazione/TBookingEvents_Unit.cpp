@@ -295,8 +295,8 @@ std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::FromModel(const TPr
     main->SlotId = BookingEvent_MainSlotId();
     main->BookingCode = b.Codice;
     main->GuestName = b.OspiteNome;
-    main->GuestTel = b.OspiteTelefono;
-    main->GuestEmail = b.OspiteEmail;
+    main->GuestTel = b.OspiteTelefono();
+    main->GuestEmail = b.OspiteEmail();
     // One line of at most 60 characters: a line break inside the requests would end the event line.
     QString richieste = b.ClienteNellaPO()->Richieste;
     richieste.replace(u"\r\n"_s, u" "_s).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -415,8 +415,8 @@ void TBookingEvents_Factory::FromEvents(const TBookingEvents_List* AEvents, TEle
         b->TotGG = n + 1;
         b->Codice = e->BookingCode;
         b->OspiteNome = e->GuestName;
-        b->OspiteTelefono = e->GuestTel;
-        b->OspiteEmail = e->GuestEmail;
+        b->SetOspiteTelefono(e->GuestTel);
+        b->SetOspiteEmail(e->GuestEmail);
         b->ClienteNellaPO()->Richieste = e->GuestRichieste;
         b->ClienteNellaPO()->Targhe = e->GuestTargaEAltriNomi;
         b->ContractType = e->ContractKind;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "BloccoFacoltativo_Unit.h"
 #include "TDateTime_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 
@@ -67,6 +68,23 @@ public:
     bool IsDeleted() const { return Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata; }
     TPosizioneNellaPO_StatoTemporale_Enum GetTemporalState() const;
 
+    // ---- what most booked spots leave empty (made by a move, an edit on another device, a
+    // guest's note), kept in one block made on the first one set
+
+    const QString& OspiteDescrizione() const { return FRari.Leggi().OspiteDescrizione; }
+    TDateTime CreatoDateTime() const { return FRari.Leggi().CreatoDateTime; }
+    const QString& CreatoDaUserId() const { return FRari.Leggi().CreatoDaUserId; }
+    TDateTime ModificatoDateTime() const { return FRari.Leggi().ModificatoDateTime; }
+    const QString& ModificatoDaUserId() const { return FRari.Leggi().ModificatoDaUserId; }
+    // The spot the guest was moved from.
+    const QString& SpostamentoDaId() const { return FRari.Leggi().SpostamentoDaId; }
+    void SetOspiteDescrizione(const QString& a_v) { FRari.Imposta(&TDatiRari::OspiteDescrizione, a_v); }
+    void SetCreatoDateTime(TDateTime a_v) { FRari.Imposta(&TDatiRari::CreatoDateTime, a_v); }
+    void SetCreatoDaUserId(const QString& a_v) { FRari.Imposta(&TDatiRari::CreatoDaUserId, a_v); }
+    void SetModificatoDateTime(TDateTime a_v) { FRari.Imposta(&TDatiRari::ModificatoDateTime, a_v); }
+    void SetModificatoDaUserId(const QString& a_v) { FRari.Imposta(&TDatiRari::ModificatoDaUserId, a_v); }
+    void SetSpostamentoDaId(const QString& a_v) { FRari.Imposta(&TDatiRari::SpostamentoDaId, a_v); }
+
     // Laid out so that no field leaves a gap before the next (a season holds 200,000 of them).
     QString SpiaggiaId;  // may be empty: then resolved from the topology by CellaId
     QString CellaId;
@@ -77,7 +95,6 @@ public:
     int32_t Numero_RelativoAlSettore = 0;
     int32_t Numero_RelativoAllaSpiaggia = 0;
     int32_t NumeroProgressivo = 0;  // from 1, unique within the booking
-    QString OspiteDescrizione;
     int32_t NumeroDiAdulti = 0;
     int32_t NumeroDiMinori = 0;
     TDateTime DataDa = 0;
@@ -89,15 +106,21 @@ public:
     int32_t AcquistoRiga_NumeroProgressivoDiInserimento = 0;
     int32_t GroupNum = 0;     // change group that last changed it
     QString Id;
-    TDateTime CreatoDateTime = 0;
-    QString CreatoDaUserId;
-    TDateTime ModificatoDateTime = 0;
-    QString ModificatoDaUserId;
-    QString SpostamentoDaId;  // the spot the guest was moved from
     int32_t GroupNumRef = 0;  // change group that deleted it
     bool Condivisa = false;
     TPosizioneNellaPO_StatoEnum Stato = TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato;
     TBooking_Spot_DeleteReason DeleteReason = TBooking_Spot_DeleteReason::bsdr_NotSpecified;
+
+private:
+    struct TDatiRari {
+        QString OspiteDescrizione;
+        TDateTime CreatoDateTime = 0;
+        QString CreatoDaUserId;
+        TDateTime ModificatoDateTime = 0;
+        QString ModificatoDaUserId;
+        QString SpostamentoDaId;
+    };
+    TBloccoFacoltativo<TDatiRari> FRari;
 };
 
 // Its FilaPerListino when above 0, else the row the project gives its spot (0 when unknown).

@@ -77,7 +77,8 @@ QString TAddBooking_ClientiElenco_Helper::TestoSelezione(const TPrenotazione* a_
     if (!a_po) return u"(non selezionato)"_s;
     QString t = a_po->OspiteNome + u"\n"_s;
     const TCliente_NellaPrenotazione* c = a_po->ClienteNellaPO();
-    for (const QString& s : {a_po->OspiteTelefono, a_po->OspiteEmail, c ? c->Compleanni : QString(), c ? c->Targhe : QString()})
+    for (const QString& s :
+         {a_po->OspiteTelefono(), a_po->OspiteEmail(), c ? c->Compleanni : QString(), c ? c->Targhe : QString()})
         if (!s.isEmpty()) t += s + u"\n"_s;
     return t;
 }

@@ -135,7 +135,7 @@ QString TPrenotazione_DisplayText_Helper::GetText_PostiSpiaggia(const TPrenotazi
 }
 
 QString TPrenotazione_DisplayText_Helper::GetText_ContoCC(const TPrenotazione& a_po) {
-    return a_po.ContoId.isEmpty() ? TTraduci::Id(927) : QString();
+    return a_po.ContoId().isEmpty() ? TTraduci::Id(927) : QString();
 }
 
 QString TPrenotazione_DisplayText_Helper::GetText_StoriaModifiche_Count(const TPrenotazione& a_po) {

@@ -368,8 +368,8 @@ void TSpostaDate_e_Posto::Aggiungi(const QString& a_spotId, TDateTime a_da, TDat
     FSource_BookingSpot->GroupNum = FNewBookingSpots_GroupNum;
     auto n = std::make_unique<TPosizioneSullaSpiaggia>();
     n->Id = NuovoId();
-    n->CreatoDateTime = TClock::NowUTC();
-    n->CreatoDaUserId = FCurrentUserId;
+    n->SetCreatoDateTime(TClock::NowUTC());
+    n->SetCreatoDaUserId(FCurrentUserId);
     n->SpiaggiaId = SpotBeachId(a_spotId);
     n->CellaId = a_spotId;
     n->DataDa = DateOf(a_da);
@@ -389,7 +389,7 @@ void TSpostaDate_e_Posto::Aggiungi(const QString& a_spotId, TDateTime a_da, TDat
     if (l_new_pss_NumeroProgressivo_Count < 10)
         l_new_pss_NumeroProgressivo_Array[l_new_pss_NumeroProgressivo_Count++] = nuova->NumeroProgressivo;
     if (a_conSpostamento && a_spotId != FSource_BookingSpot->CellaId) {
-        nuova->SpostamentoDaId = FSource_BookingSpot->CellaId;
+        nuova->SetSpostamentoDaId(FSource_BookingSpot->CellaId);
         RegistraSpostamento(nuova);
     }
     FBooking->EventiAccaduti_Add(Evento::Prenotazione_Storia_EventoTipo_AggiuntoOmbrellone_PerSposta,

@@ -455,7 +455,7 @@ TCallout_ColonnaDue TCallout_ColonnaDue::Calcola(const TStatoPO_PiuCelle_UnGiorn
     if (a_iconeVisibili) {
         c.FlagVisibili = true;
         c.OspiteFlag = prima->OspiteFlag;
-        c.Telefono = !prima->OspiteTelefono.isEmpty();
+        c.Telefono = !prima->OspiteTelefono().isEmpty();
         static const char16_t* const kNomi[5] = {u"Segnalato", u"Leale", u"VIP", u"Disabile", u"Animali"};
         for (int i = 0; i < 5; ++i) {
             const bool on = (prima->OspiteFlag & (1 << i)) != 0;

@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 
 void AggiungiPrenotazione_Cliente_CopiaDaPrenotazione(TPrenotazione* a_dest, const TPrenotazione* a_src) {
     if (!a_dest || !a_src) return;
-    a_dest->OspiteId = a_src->OspiteId;
+    a_dest->SetOspiteId(a_src->OspiteId());
     a_dest->OspiteNome = a_src->OspiteNome;
-    a_dest->OspiteTelefono = a_src->OspiteTelefono;
-    a_dest->OspiteEmail = a_src->OspiteEmail;
+    a_dest->SetOspiteTelefono(a_src->OspiteTelefono());
+    a_dest->SetOspiteEmail(a_src->OspiteEmail());
     a_dest->OspiteTipo = a_src->OspiteTipo;
     a_dest->OspiteFlag = a_src->OspiteFlag;
     if (a_dest->ClienteNellaPO()) a_dest->ClienteNellaPO()->DeepCopyFrom(a_src->ClienteNellaPO());

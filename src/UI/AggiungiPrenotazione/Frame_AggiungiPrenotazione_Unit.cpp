@@ -1041,7 +1041,7 @@ void TFrame_Prenotazione_Aggiungi_Phone::Rectangle_Totals_ToggleVisibility_Anima
 
 void TFrame_Prenotazione_Aggiungi_Phone::Convenzione_PopupMostra() {
     if (crConvenzione->isVisible()) Convenzione_PopupNascondi();
-    FView_Convenzione_PopupContent->Prepare(FDocumento->PO_InEditazione()->ListinoId);
+    FView_Convenzione_PopupContent->Prepare(FDocumento->PO_InEditazione()->ListinoId());
     FPaginaVisualizzata = TPaginaQualeEnum::pqPopupConvenzione;
     SfondoOpaco_Mostra();
     // Above the agreement row, its middle on the row's middle, kept inside the wizard.

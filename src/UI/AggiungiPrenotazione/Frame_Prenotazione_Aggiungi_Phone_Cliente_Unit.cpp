@@ -335,8 +335,8 @@ bool TFrame_Prenotazione_Aggiungi_Phone_Cliente::SalvaViewNelModello() {
     // The searched text of plates and group names.
     c->Targhe = c->Targhe2 + u" "_s + c->AltriNomiNelGruppo;
     FPO_Weak->OspiteNome = Cli_D::N(c->NomeVisualizzato);
-    FPO_Weak->OspiteTelefono = Cli_D::N(c->Telefono);
-    FPO_Weak->OspiteEmail = Cli_D::N(c->Email);
+    FPO_Weak->SetOspiteTelefono(Cli_D::N(c->Telefono));
+    FPO_Weak->SetOspiteEmail(Cli_D::N(c->Email));
     FPO_Weak->OspiteFlag = c->Flags_to_Mask();
     return true;
 }

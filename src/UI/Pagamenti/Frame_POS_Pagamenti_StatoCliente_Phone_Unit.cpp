@@ -235,8 +235,8 @@ void TFrame_POS_Pagamenti_StatoCliente_Phone::ImpostaDatiNellaView() {
         lblUltimoPagamento_Importo->clear();
         lblUltimoPagamento_Data->clear();
     }
-    MemoModalitaDiPagamento->setPlainText(po->ModalitaDiPagamento);
-    FConvenzione_ComboBoxController->Aggiorna(true, po->ListinoId);
+    MemoModalitaDiPagamento->setPlainText(po->ModalitaDiPagamento());
+    FConvenzione_ComboBoxController->Aggiorna(true, po->ListinoId());
     --FUIDisableCount;
 }
 
@@ -309,10 +309,10 @@ bool TFrame_POS_Pagamenti_StatoCliente_Phone::ControllaEScriviNelModello(bool a_
     const bool stato = chk_Stato_PagatoSiNo_PC->isChecked();
     if (a_soloControlla) return true;
     const QString memo = MemoModalitaDiPagamento->toPlainText();
-    FModel_Modificato = FModel_Modificato || stato != FModel_Weak->Pagato || memo != FModel_Weak->ModalitaDiPagamento;
+    FModel_Modificato = FModel_Modificato || stato != FModel_Weak->Pagato || memo != FModel_Weak->ModalitaDiPagamento();
     FModel_Weak->Pagato = stato;
-    FModel_Weak->ModalitaDiPagamento = memo;
-    FModel_Weak->ListinoId = convenzione;
+    FModel_Weak->SetModalitaDiPagamento(memo);
+    FModel_Weak->SetListinoId(convenzione);
     return true;
 }
 

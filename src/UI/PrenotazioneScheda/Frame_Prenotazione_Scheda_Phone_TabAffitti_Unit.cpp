@@ -106,7 +106,8 @@ void TFrame_Prenotazione_Scheda_Phone_TabAffitti::AnimazioneDiAperturaTerminata(
     const TStagione* stagione = stagioni ? stagioni->DeterminaStagionePerLaData(FPO_Weak->DataOraDa()) : nullptr;
     lblStagioneValore->setText(stagione ? stagione->Nome() : u"Stagione non identificata"_s);
     const TConvenzioni* convenzioni = Prenotazione_DatiDelProgetto::Convenzioni();
-    const TConvenzione* conv = !FPO_Weak->ListinoId.isEmpty() && convenzioni ? convenzioni->Find(FPO_Weak->ListinoId) : nullptr;
+    const TConvenzione* conv =
+        !FPO_Weak->ListinoId().isEmpty() && convenzioni ? convenzioni->Find(FPO_Weak->ListinoId()) : nullptr;
     lblConvenzioneValore->setText(conv ? conv->Nome() : QString());
     if (FPO_Weak->PacchettoId.isEmpty())
         lblPacchettoValore->setText(TTraduci::Id(407));

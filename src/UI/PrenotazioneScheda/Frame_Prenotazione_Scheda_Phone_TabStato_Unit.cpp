@@ -343,7 +343,9 @@ bool TFrame_Prenotazione_Scheda_Phone_TabStato::PuoiAnnullare() const {
            s == TPOTipo_Enum::POTipo_Occupazione;
 }
 
-bool TFrame_Prenotazione_Scheda_Phone_TabStato::PuoiTelefonare() const { return FPO && !FPO->OspiteTelefono.isEmpty(); }
+bool TFrame_Prenotazione_Scheda_Phone_TabStato::PuoiTelefonare() const {
+    return FPO && !FPO->OspiteTelefono().isEmpty();
+}
 
 void TFrame_Prenotazione_Scheda_Phone_TabStato::DisponiComandi() {
     int x = 0;
@@ -556,7 +558,7 @@ void TFrame_Prenotazione_Scheda_Phone_TabStato::Elimina_SenzaConferma_AvviaTask(
 
 void TFrame_Prenotazione_Scheda_Phone_TabStato::Telefono_AvviaDaUI() {
     if (!PuoiTelefonare()) return;
-    const QString numero = FPO->OspiteTelefono;
+    const QString numero = FPO->OspiteTelefono();
     TTimerOneShot::Start(50, this, [this, numero] {
         if (FTelefona) FTelefona(numero);
     });

@@ -408,12 +408,13 @@ void TFrame_Prenotazione_Scheda_Phone::AggiornaStoria() {
             lvHistory->addItem(a_testo);
             FStoria.push_back(std::move(r));
         };
-        riga(Format(u"%s  |  Registrazione"_s, {FormatDateTime(u"c"_s, po->DataOraDiCreazione)}), po->CreatoDa);
+        riga(Format(u"%s  |  Registrazione"_s, {FormatDateTime(u"c"_s, po->DataOraDiCreazione)}), po->CreatoDa());
         for (const TPrenotazione_Storia_Item* e : po->EventiAccaduti_ToArray())
             riga(Format(u"%s  |  %s"_s, {FormatDateTime(u"c"_s, e->DataOra), TPrenotazione_Storia_EventoTipo_Enum_Helper::ToDisplayText(e->EventoTipo)}),
                  e->Descrizione);
         if (po->DataOraUltimaModifica > 0)
-            riga(Format(u"%s  |  Ultima modifica"_s, {FormatDateTime(u"c"_s, po->DataOraUltimaModifica)}), po->ModificatoDa);
+            riga(Format(u"%s  |  Ultima modifica"_s, {FormatDateTime(u"c"_s, po->DataOraUltimaModifica)}),
+                 po->ModificatoDa());
     }
     lvHistory->setUpdatesEnabled(true);
 }

@@ -337,11 +337,11 @@ void TFrame_ListView_UnPosto_PiuPO::AggiungiRiga(const TPrenotazione* a_po, cons
     const QString nome = a_po->OspiteNome.isEmpty() ? TTraduci::Id(2895) : a_po->OspiteNome;
     QString contatto;
     bool scritto = false;
-    if (!a_po->OspiteTelefono.isEmpty()) {
-        contatto = a_po->OspiteTelefono;
+    if (!a_po->OspiteTelefono().isEmpty()) {
+        contatto = a_po->OspiteTelefono();
         scritto = true;
-    } else if (!a_po->OspiteEmail.isEmpty()) {
-        contatto = a_po->OspiteEmail;
+    } else if (!a_po->OspiteEmail().isEmpty()) {
+        contatto = a_po->OspiteEmail();
         scritto = true;
     }
     const TCliente_NellaPrenotazione* cliente = a_po->ClienteNellaPO_SeCreato();

@@ -197,8 +197,8 @@ void TFrame_StatoSpiaggia_BookingDirectCmd::AbilitaControlli(bool a_on) {
     edtCustomerName->setEnabled(a_on);
     btnDetailCancel->setEnabled(a_on);
     sbtnMenu->setEnabled(a_on && FBooking);
-    sbtnDetail_Skype->setEnabled(a_on && FBooking && !FBooking->OspiteTelefono.isEmpty());
-    sbtnDetail_email->setEnabled(a_on && FBooking && !FBooking->OspiteEmail.isEmpty());
+    sbtnDetail_Skype->setEnabled(a_on && FBooking && !FBooking->OspiteTelefono().isEmpty());
+    sbtnDetail_email->setEnabled(a_on && FBooking && !FBooking->OspiteEmail().isEmpty());
 }
 
 void TFrame_StatoSpiaggia_BookingDirectCmd::MostraBooking() {
@@ -208,8 +208,8 @@ void TFrame_StatoSpiaggia_BookingDirectCmd::MostraBooking() {
         return;
     }
     edtCustomerName->setText(FBooking->OspiteNome);
-    txtTelValue->setText(FBooking->OspiteTelefono);
-    txtEmailValue->setText(FBooking->OspiteEmail);
+    txtTelValue->setText(FBooking->OspiteTelefono());
+    txtEmailValue->setText(FBooking->OspiteEmail());
     txtDomiciliatoPressoValue->setText(FBooking->ClienteNellaPO() ? FBooking->ClienteNellaPO()->DomiciliatoPresso : QString());
     txtDetailBookingState->setText(TBookingDirectCmd::StatoTesto(FBooking->Stato()));
 }
@@ -275,7 +275,7 @@ void TFrame_StatoSpiaggia_BookingDirectCmd::btnDetailCancelClick() { Chiudi_Acco
 void TFrame_StatoSpiaggia_BookingDirectCmd::sbtnDetail_SkypeClick() {
     if (!FBooking) return;
     QString numero;
-    for (QChar c : FBooking->OspiteTelefono)
+    for (QChar c : FBooking->OspiteTelefono())
         if (c.isDigit() || (c == u'+' && numero.isEmpty())) numero += c;
     if (numero.isEmpty()) {
         Messaggio(u"Numero di telefono assente."_s);
@@ -291,11 +291,11 @@ void TFrame_StatoSpiaggia_BookingDirectCmd::sbtnDetail_SkypeClick() {
 void TFrame_StatoSpiaggia_BookingDirectCmd::sbtnDetail_emailClick() {
     if (!FBooking) return;
     QUrl u;
-    if (FBooking->OspiteEmail.isEmpty()) {
+    if (FBooking->OspiteEmail().isEmpty()) {
         Messaggio(u"Indirizzo e-mail assente."_s);
         u.setScheme(u"mailto"_s);
     } else {
-        u = TDefaultBrowser::MailtoUrl(FBooking->OspiteEmail);
+        u = TDefaultBrowser::MailtoUrl(FBooking->OspiteEmail());
         if (!u.isValid()) {
             u = QUrl();
             u.setScheme(u"mailto"_s);

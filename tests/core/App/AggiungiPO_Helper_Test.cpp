@@ -175,8 +175,8 @@ TEST_F(CreaPO_PerAggiungi, EachSpotRowOfTheChosenSpotsBecomesAPositionWithItsPur
     EXPECT_EQ(po->PacchettoId, u"{PK}"_s);
     ASSERT_EQ(po->POS_Acquisti()->Count(), 1);
     EXPECT_EQ(po->POS_Acquisti()->GetLast()->RowCount(), 5);  // the copy keeps the package row with its id
-    EXPECT_EQ(po->ListinoId, u"{CV}"_s);
-    EXPECT_EQ(po->ModalitaDiPagamento, u"Contanti"_s);
+    EXPECT_EQ(po->ListinoId(), u"{CV}"_s);
+    EXPECT_EQ(po->ModalitaDiPagamento(), u"Contanti"_s);
 }
 
 TEST_F(CreaPO_PerAggiungi, NoPositionForTheChosenSpotsIsRefused) {

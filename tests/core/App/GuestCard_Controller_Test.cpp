@@ -59,8 +59,8 @@ protected:
         b->Id = u"{B}"_s;
         b->Codice = u"P-17"_s;
         b->OspiteNome = u"Rossi"_s;
-        b->OspiteTelefono = u"+39 333 1"_s;
-        b->OspiteEmail = u"rossi@example.it"_s;
+        b->SetOspiteTelefono(u"+39 333 1"_s);
+        b->SetOspiteEmail(u"rossi@example.it"_s);
         b->TotaleResiduo = C("80");
         b->ClienteNellaPO()->DomiciliatoPresso = u"Hotel Mare"_s;
         b->ClienteNellaPO()->CustomerFlag_Star = true;
@@ -147,7 +147,7 @@ TEST_F(SchedaOspite, TheMailBodyTellsTheStayAndWhatIsDueOnlyToWhoMaySeeAmounts) 
         {"Paid", [](TPrenotazione& p) { p.Pagato = true; }, true, testa + soggiorno},
         {"OneDay", [](TPrenotazione& p) { p.ImpostaPermanenza(D(7, 10), true, D(7, 10), true); p.TotaleResiduo = C("0"); },
          true, testa + u"  giorno: 10/07/2024\n\n"_s},
-        {"NoPhone", [](TPrenotazione& p) { p.OspiteTelefono.clear(); p.TotaleResiduo = C("0"); }, true,
+        {"NoPhone", [](TPrenotazione& p) { p.SetOspiteTelefono(QString()); p.TotaleResiduo = C("0"); }, true,
          u"Spett. Rossi\n\nPrenotazione P-17\n\n"_s + soggiorno},
     };
     for (const TCaso& c : casi) {
@@ -173,8 +173,8 @@ TEST_F(SchedaOspite, TheLinksGoToTheSystemAndAMissingAddressOrNumberIsTold) {
     EXPECT_TRUE(FLinks[1].startsWith(u"mailto:rossi@example.it?subject=&body=Spett.%20Rossi%0A%0A"_s)) << qPrintable(FLinks[1]);
     EXPECT_FALSE(FLinks[1].contains(u"pagare"_s));
 
-    FArchivio->Bookings[u"{B}"_s]->OspiteEmail.clear();
-    FArchivio->Bookings[u"{B}"_s]->OspiteTelefono.clear();
+    FArchivio->Bookings[u"{B}"_s]->SetOspiteEmail(QString());
+    FArchivio->Bookings[u"{B}"_s]->SetOspiteTelefono(QString());
     ASSERT_TRUE(c.Load(u"{B}"_s));
     c.Call(msg);
     EXPECT_EQ(msg, u"Numero di telefono assente."_s);

@@ -151,9 +151,9 @@ TEST_F(ImportedData, TheTextOfAnEarlierBooking) {
     TImportedProjectAndBookings_Data data(nomi);
     ASSERT_TRUE(data.Project_Load());
     po->OspiteNome = u"Rossi Mario"_s;
-    po->OspiteTelefono = u"333 1"_s;
+    po->SetOspiteTelefono(u"333 1"_s);
     po->PacchettoId = u"{PK}"_s;
-    po->ListinoId = u"{CV}"_s;
+    po->SetListinoId(u"{CV}"_s);
     po->Pagato = true;
     auto perso = Posto(u"{ZZ}", 0, 0);
     perso->SettoreCodice = u"B"_s;

@@ -44,7 +44,7 @@ inline std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniPrecedenti() {
     add(u"{P4}", u"Verdi Luca", D(7, 1), D(7, 3), 1, 0, 0);
     TPrenotazione* p1 = list->Find(QStringLiteral("{P1}"));
     p1->PacchettoId = QStringLiteral("{PK}");
-    p1->OspiteTelefono = QStringLiteral("333 1");
+    p1->SetOspiteTelefono(QStringLiteral("333 1"));
     return list;
 }
 

@@ -125,14 +125,14 @@ TEST_P(BookingRepositoryControllerTest, SavedBookingIsReadBackWithItsId) {
 // Ids of the account, the price list or a payment that are not GUIDs: the store answers with
 // its result and the reason, the exception never leaves it.
 TEST_P(BookingRepositoryControllerTest, IdsThatAreNotGuidsGiveAFailedResultWithItsReason) {
-    const auto contoId = [](TPrenotazione& b) { b.ContoId = u"conto-1"_s; };
-    const auto listinoId = [](TPrenotazione& b) { b.ListinoId = u"x"_s; };
+    const auto contoId = [](TPrenotazione& b) { b.SetContoId(u"conto-1"_s); };
+    const auto listinoId = [](TPrenotazione& b) { b.SetListinoId(u"x"_s); };
     const auto pagamentoId = [](TPrenotazione& b) {
         auto p = std::make_unique<TPrenotazione_Pagamento>();
         p->Id = u"pagamento 1"_s;
         p->Importo = Currency(10);
         b.PagamentiList()->Add(std::move(p));
-        b.ContoId = u"{not-a-guid}"_s;
+        b.SetContoId(u"{not-a-guid}"_s);
     };
     const bool embedded = GetParam() == TLocation::Embedded;
     using TChange = std::function<void(TPrenotazione&)>;
@@ -159,7 +159,7 @@ TEST_P(BookingRepositoryControllerTest, IdsThatAreNotGuidsGiveAFailedResultWithI
     const QString id = Store(Booking(u"G2"_s, D(7, 1), D(7, 3)));
     auto copy = Read(id);
     ASSERT_TRUE(copy);
-    copy->ContoId = u"conto-1"_s;
+    copy->SetContoId(u"conto-1"_s);
     auto builder = Ctrl->CreateUpdateBookingParamsBuilder();
     builder->SetBookingTakeOwnership(std::move(copy));
     std::shared_ptr<ISaveBookingResult> updated;

@@ -80,7 +80,7 @@ TEST_F(CustomerListRepository, UpdateRowWritesOnlyTheGuestSideIntoTheStoredBooki
     auto stored = repo->SelecteBooking(id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->OspiteNome, u"Rossi Maria"_s);
-    EXPECT_EQ(stored->OspiteTelefono, u"333 111"_s);
+    EXPECT_EQ(stored->OspiteTelefono(), u"333 111"_s);
     EXPECT_TRUE(stored->ClienteNellaPO()->CustomerFlag_Star);
     EXPECT_EQ(stored->TotaleResiduo, Currency(30));
     EXPECT_EQ(stored->Codice, u"C1"_s);

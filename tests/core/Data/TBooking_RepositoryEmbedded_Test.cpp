@@ -320,7 +320,7 @@ TEST(EmbeddedRepositoryKilledWriter, ChildWriter) {
     for (int i = 0; t.elapsed() < 60000; ++i) {
         auto b = Booking(u"K%1"_s.arg(i), D(7, 1 + i % 30), D(7, 2 + i % 30));
         // A large document, so the kill often lands inside the write.
-        b->DatiUlteriori = QString(20000, QChar(u'a' + i % 26));
+        b->SetDatiUlteriori(QString(20000, QChar(u'a' + i % 26)));
         for (int s = 0; s < 30; ++s) {
             auto p = std::make_unique<TPosizioneSullaSpiaggia>();
             p->CellaId = u"{C%1}"_s.arg(s);
@@ -402,7 +402,7 @@ TEST(EmbeddedRepositoryKilledWriter, KilledWriterLeavesEveryBookingWholeOrAbsent
         EXPECT_NO_THROW(one = rep.Select(b->Id, error)) << b->Id.toStdString();
         ASSERT_NE(one, nullptr);
         EXPECT_EQ(one->PosizioniSullaSpiaggia()->Count(true), 31);
-        EXPECT_EQ(one->DatiUlteriori.size(), 20000);
+        EXPECT_EQ(one->DatiUlteriori().size(), 20000);
     }
     QSet<QString> stored;
     for (const auto& b : all->List()) stored.insert(b->Id);

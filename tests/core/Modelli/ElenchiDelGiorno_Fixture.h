@@ -104,8 +104,8 @@ inline void NoShow(TPrenotazione* a_po, const QString& a_cella, TDateTime a_da, 
 
 inline void Stagione(TElencoDi_Prenotazione& a_list) {
     auto b1 = Booking(u"B-001"_s, u"Bianchi Anna"_s, D(7, 9), D(7, 14), {u"{A1}"_s, u"{A2}"_s});
-    b1->OspiteTelefono = u"333 1234567"_s;
-    b1->OspiteEmail = u"anna@bianchi.it"_s;
+    b1->SetOspiteTelefono(u"333 1234567"_s);
+    b1->SetOspiteEmail(u"anna@bianchi.it"_s);
     b1->Pagato = true;
     for (const auto& p : b1->PosizioniSullaSpiaggia()->List()) p->PacchettoId = u"{PK}"_s;
     auto sdraio = std::make_unique<TPrenotazione_Risorsa>();
@@ -118,14 +118,14 @@ inline void Stagione(TElencoDi_Prenotazione& a_list) {
     a_list.Add(std::move(b1));
 
     auto b2 = Booking(u"B-002"_s, u"Verdi Luca"_s, D(7, 8), D(7, 15), {u"{A3}"_s});
-    b2->OspiteTelefono = u"0541 22"_s;
+    b2->SetOspiteTelefono(u"0541 22"_s);
     NoShow(b2.get(), u"{A3}"_s, D(7, 10), D(7, 12));
     a_list.Add(std::move(b2));
 
     a_list.Add(Booking(u"B-003"_s, QString(), D(7, 10), D(7, 10), {u"{A4}"_s}));
 
     auto b4 = Booking(u"B-004"_s, u"Rossi & <Figli> \"B&B\""_s, D(7, 10), D(7, 12), {u"{A4}"_s, u"{B1}"_s});
-    b4->OspiteEmail = u"rossi@figli.it"_s;
+    b4->SetOspiteEmail(u"rossi@figli.it"_s);
     a_list.Add(std::move(b4));
 
     a_list.Add(Booking(u"B-005"_s, u"Amato; Carla\nseconda riga"_s, D(7, 12), D(7, 12), {u"{A5}"_s}));

@@ -179,8 +179,8 @@ inline TPrenotazione* Nuova(TElencoDi_Prenotazione& a_list, const char16_t* a_id
     b->Id = Q(a_id);
     b->Codice = Q(a_id).mid(2);
     b->OspiteNome = QStringLiteral("Ospite ") + Q(a_id).mid(2);
-    b->OspiteEmail = Q(a_id).mid(2).toLower() + QStringLiteral("@example.org");
-    b->OspiteTelefono = QStringLiteral("+39 0541 000");
+    b->SetOspiteEmail(Q(a_id).mid(2).toLower() + QStringLiteral("@example.org"));
+    b->SetOspiteTelefono(QStringLiteral("+39 0541 000"));
     b->ImpostaPermanenza(a_da, a_mattina, a_a, a_pomeriggio);
     for (const char* s : a_spots) AddPosto(b.get(), QString::fromLatin1(s), DateTimeCore::DateOf(a_da), DateTimeCore::DateOf(a_a));
     b->ImpostaStato_Force(a_stato);
@@ -195,7 +195,7 @@ inline void RiempiStagione(TElencoDi_Prenotazione& a_list) {
     using P = TPOTipo_Enum;
     TPrenotazione* b = Nuova(a_list, u"B-PREN", P::POTipo_Prenotazione, G(8), true, G(12), true, {"{P01}"});
     b->PacchettoId = Q(u"{PK}");
-    b->ListinoId = Q(u"{LIS1}");
+    b->SetListinoId(Q(u"{LIS1}"));
     b->TotaleAdulti = 2;
     b->TotaleDaPagare = Euro(100);
     b->TotalePagato = Euro(40);
@@ -208,7 +208,7 @@ inline void RiempiStagione(TElencoDi_Prenotazione& a_list) {
     b->TotalePagato = Euro(300);
     b->TotaleResiduo = Euro(5);  // a stale field: a paid booking adds none
     b->Pagato = true;
-    b->ListinoId = Q(u"{LIS1}");
+    b->SetListinoId(Q(u"{LIS1}"));
 
     b = Nuova(a_list, u"B-ATT", P::POTipo_Prenotazione_InAttesa, G(10), true, G(11), true, {"{P04}"});
     b->TotaleAdulti = 1;

@@ -42,8 +42,8 @@ protected:
         FParte = Booking(u"{P}", u"Partenza Paolo", TPOTipo_Enum::POTipo_Occupazione, D(7, 8), D(7, 10), {u"{A2}"});
         FParte->TotaleDaPagare = C("1500");
         FParte->TotaleResiduo = C("1200");
-        FParte->OspiteTelefono.clear();
-        FParte->OspiteEmail = u"paolo@example.it"_s;
+        FParte->SetOspiteTelefono(QString());
+        FParte->SetOspiteEmail(u"paolo@example.it"_s);
         FSituazione.Prepara(D(7, 10), 0, QString(), true, true, false, {FArriva.get(), FParte.get()});
         TRiepilogoTotaliPerCliente_Filter f;
         f.SetObservedDateStart(D(7, 10));
@@ -58,7 +58,7 @@ protected:
         b->Codice = QString::fromUtf16(a_id);
         b->OspiteNome = QString::fromUtf16(a_nome);
         b->ClienteNellaPO()->NomeVisualizzato = b->OspiteNome;
-        b->OspiteTelefono = u"333 111"_s;
+        b->SetOspiteTelefono(u"333 111"_s);
         b->ImpostaStato_Force(a_stato);
         return b;
     }

@@ -62,7 +62,7 @@ struct TLettoreFinto {
                 auto b = Prenotazione(D(7, 10), D(7, 12));
                 b->Id = a_id;
                 b->OspiteNome = a_nome;
-                b->OspiteTelefono = a_tel;
+                b->SetOspiteTelefono(a_tel);
                 b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Coppia;
                 b->OspiteFlag = 2;
                 b->ClienteNellaPO()->NomeVisualizzato = a_nome;
@@ -341,8 +341,8 @@ TEST_F(ElencoClienti, TheCustomerStepWritesAndReadsBackTheMapping) {
     EXPECT_EQ(k->NomeVisualizzato, u"Rossi Mario"_s);
     EXPECT_EQ(po.OspiteNome, u"Rossi Mario"_s);
     EXPECT_EQ(k->Telefono, u"3331"_s);
-    EXPECT_EQ(po.OspiteTelefono, u"3331"_s);
-    EXPECT_EQ(po.OspiteEmail, u"m@x.it"_s);
+    EXPECT_EQ(po.OspiteTelefono(), u"3331"_s);
+    EXPECT_EQ(po.OspiteEmail(), u"m@x.it"_s);
     EXPECT_EQ(k->Cognome, u"Mario"_s);  // the edit prompted "Nome"
     EXPECT_EQ(k->Nome, u"Rossi"_s);     // the edit prompted "Cognome"
     EXPECT_EQ(k->IndirizzoR1, u"Via Roma; 1"_s);
@@ -433,7 +433,7 @@ TEST_F(ElencoClienti, TheTabChangeSavesBothStepsAndTheNameAndAChosenGuestIsCopie
     EXPECT_EQ(passi.ViewCliente()->Edit(u"edtNome"_s)->text(), u"NeriAnna"_s);
     passi.ViewCliente()->Edit(u"edtTelefono"_s)->setText(u"0541"_s);
     passi.CambioScheda(TAggiungiPrenotazione_Scheda_Enum::tsNumeroPersone);
-    EXPECT_EQ(po.OspiteTelefono, u"0541"_s);
+    EXPECT_EQ(po.OspiteTelefono(), u"0541"_s);
     ASSERT_TRUE(passi.ViewNumeroDiPersone());
     passi.ViewNumeroDiPersone()->Passo(0, +3);
     passi.CambioScheda(TAggiungiPrenotazione_Scheda_Enum::tsPOS);
@@ -442,16 +442,16 @@ TEST_F(ElencoClienti, TheTabChangeSavesBothStepsAndTheNameAndAChosenGuestIsCopie
 
     // A guest chosen in the customer list replaces the guest fields; the purchases stay.
     TPrenotazione scelta;
-    scelta.OspiteId = u"{G}"_s;
+    scelta.SetOspiteId(u"{G}"_s);
     scelta.OspiteNome = u"Rossi Mario"_s;
-    scelta.OspiteTelefono = u"333"_s;
-    scelta.OspiteEmail = u"r@x.it"_s;
+    scelta.SetOspiteTelefono(u"333"_s);
+    scelta.SetOspiteEmail(u"r@x.it"_s);
     scelta.OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Gruppo;
     scelta.OspiteFlag = 4;
     scelta.ClienteNellaPO()->NomeVisualizzato = u"Rossi Mario"_s;
     scelta.ClienteNellaPO()->IndirizzoR1 = u"Via Roma 1"_s;
     passi.Cliente_CopiaDaPrenotazione(&scelta);
-    EXPECT_EQ(po.OspiteId, u"{G}"_s);
+    EXPECT_EQ(po.OspiteId(), u"{G}"_s);
     EXPECT_EQ(po.OspiteNome, u"Rossi Mario"_s);
     EXPECT_EQ(po.OspiteTipo, TOspiteTipo_Enum::OspiteTipo_Gruppo);
     EXPECT_EQ(po.OspiteFlag, 4);

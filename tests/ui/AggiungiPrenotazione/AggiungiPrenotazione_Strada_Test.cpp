@@ -132,8 +132,8 @@ TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedI
     QString idPrecedente;
     {
         auto b = salva(u"P-OLD"_s, FOmbrelloni[1], u"Bianchi Carla"_s, EncodeDate(2024, 6, 3));
-        b->OspiteTelefono = u"333 444"_s;
-        b->OspiteEmail = u"carla@example.it"_s;
+        b->SetOspiteTelefono(u"333 444"_s);
+        b->SetOspiteEmail(u"carla@example.it"_s);
         b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Famiglia;
         b->OspiteFlag = 4;
         TCliente_NellaPrenotazione* k = b->ClienteNellaPO();
@@ -215,8 +215,8 @@ TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedI
     ASSERT_TRUE(salvata) << errore.toStdString();
     EXPECT_EQ(salvata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId, cella);
     EXPECT_EQ(salvata->OspiteNome, u"Bianchi Carla"_s);
-    EXPECT_EQ(salvata->OspiteTelefono, u"333 444"_s);
-    EXPECT_EQ(salvata->OspiteEmail, u"carla.bianchi@example.it"_s);
+    EXPECT_EQ(salvata->OspiteTelefono(), u"333 444"_s);
+    EXPECT_EQ(salvata->OspiteEmail(), u"carla.bianchi@example.it"_s);
     EXPECT_EQ(salvata->OspiteTipo, TOspiteTipo_Enum::OspiteTipo_Famiglia);
     EXPECT_EQ(salvata->OspiteFlag, 4);
     EXPECT_EQ(salvata->TotaleAdulti, 3);
@@ -231,7 +231,7 @@ TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedI
     // The earlier booking is untouched.
     const auto precedente = ctrl->LeggiPODalRepository_Copia(idPrecedente, errore);
     ASSERT_TRUE(precedente);
-    EXPECT_EQ(precedente->OspiteEmail, u"carla@example.it"_s);
+    EXPECT_EQ(precedente->OspiteEmail(), u"carla@example.it"_s);
 }
 
 }  // namespace

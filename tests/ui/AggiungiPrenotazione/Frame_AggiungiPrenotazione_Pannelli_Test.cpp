@@ -312,7 +312,7 @@ TEST_F(PannelliAggiungiPrenotazione, TheAgreementPopUpSetsAndRemovesTheAgreement
     pop->lvItemClick(pop->lv->Item(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->CalloutConvenzione()->isVisible(); }, 2000));
     EXPECT_FALSE(FFrame->SfondoOpacoVisibile());
-    EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->ListinoId, u"{CV}"_s);
+    EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->ListinoId(), u"{CV}"_s);
     TFrame_Prenotazione_Aggiungi_Totali* tot = FFrame->Totali();
     EXPECT_EQ(tot->lblConvenzione->text(), u"Hotel 10%"_s);
     EXPECT_EQ(tot->lblConvenzione_Value->text(), M("15"));
@@ -323,7 +323,7 @@ TEST_F(PannelliAggiungiPrenotazione, TheAgreementPopUpSetsAndRemovesTheAgreement
     EXPECT_TRUE(pop->rInferiore->isVisible());
     pop->sbtnRimuoviConvenzioneClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->CalloutConvenzione()->isVisible(); }, 2000));
-    EXPECT_TRUE(FFrame->Documento()->PO_InEditazione()->ListinoId.isEmpty());
+    EXPECT_TRUE(FFrame->Documento()->PO_InEditazione()->ListinoId().isEmpty());
     EXPECT_EQ(tot->lblConvenzione->text(), u"Non convenzionato"_s);
     EXPECT_EQ(tot->lblTot_Balance_Value->text(), M("150"));
 

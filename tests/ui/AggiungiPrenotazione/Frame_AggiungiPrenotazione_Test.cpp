@@ -217,7 +217,7 @@ TEST_F(FrameAggiungiPrenotazione, TheCustomerStepsFollowEachSetUpAndTheSaveTakes
     const auto b = FFrame->TakeSavedBooking();
     ASSERT_TRUE(b);
     EXPECT_EQ(b->OspiteNome, u"Gialli"_s);
-    EXPECT_EQ(b->OspiteTelefono, u"0541 1"_s);
+    EXPECT_EQ(b->OspiteTelefono(), u"0541 1"_s);
     EXPECT_EQ(b->TotaleAdulti, 0);
 }
 

@@ -92,7 +92,7 @@ protected:
         b->Id = QString::fromUtf16(a_id);
         b->Codice = QString::fromUtf16(a_id).mid(1, 2);
         b->OspiteNome = QString::fromUtf16(a_nome);
-        b->OspiteTelefono = u"333"_s;
+        b->SetOspiteTelefono(u"333"_s);
         b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
         b->PosizioniSullaSpiaggia()->ToArray().front()->PacchettoId = u"{PK}"_s;
         FArchivio->Bookings[b->Id] = std::move(b);

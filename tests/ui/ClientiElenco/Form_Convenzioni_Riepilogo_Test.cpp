@@ -34,7 +34,7 @@ public:
 
 std::unique_ptr<TPrenotazione> Booking(const QString& a_conv, int a_adults, int a_minors, int a_days) {
     auto po = std::make_unique<TPrenotazione>();
-    po->ListinoId = a_conv;
+    po->SetListinoId(a_conv);
     po->TotaleAdulti = a_adults;
     po->TotaleMinori = a_minors;
     const TDateTime d = EncodeDate(2025, 7, 1);

@@ -51,7 +51,7 @@ protected:
         b->Id = S(a_id);
         b->Codice = S(a_id);
         b->OspiteNome = S(a_nome);
-        b->OspiteTelefono = S(a_tel);
+        b->SetOspiteTelefono(S(a_tel));
         b->ImpostaStato_Force(a_stato);
         b->TotaleDaPagare = C(a_acq);
         b->TotalePagato = C(a_pag);

@@ -285,7 +285,7 @@ TEST_F(TabStato, TheDeletePopupOffersCancelOnlyWhereACancelIsPossibleAndDeletesT
 
 TEST_F(TabStato, TheColourMarkAndTheCallChangeOnlyWhatTheyShould) {
     auto po = Prenotazione(S::POTipo_Prenotazione);
-    po->OspiteTelefono = u"+39 333 1234567"_s;
+    po->SetOspiteTelefono(u"+39 333 1234567"_s);
     po->ColorId = 2;
     Mostra(po.get());
     EXPECT_EQ(FTab->ViewColorId()->ColorId(), 2);

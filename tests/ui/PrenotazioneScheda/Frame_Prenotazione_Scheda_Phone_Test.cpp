@@ -176,7 +176,7 @@ TEST_F(SchedaPrenotazione, AStoreWithNotificationTellsTheHostAndTheCloseAfterItS
     EXPECT_EQ(FSalvate, QStringList{u"{B}"_s});
     // The working copy took the repository's fields: a second store is not stale.
     EXPECT_EQ(card->ModelloInEditazione()->NumeroDiModifiche, 1);
-    EXPECT_EQ(card->ModelloInEditazione()->ModificatoDa, u"prova"_s);
+    EXPECT_EQ(card->ModelloInEditazione()->ModificatoDa(), u"prova"_s);
     // Nothing differs from what was stored: nothing is told, nothing stored again.
     card->SalvaConNotifica([&](bool a_ok) { esiti.push_back(a_ok); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return esiti.size() == 2; }, 10000));

@@ -293,7 +293,7 @@ TEST_F(SchedaAltroEditori, TheCustomerCardSavesIntoTheWorkingCopyStoredAtTheClos
     EXPECT_EQ(FCtrl->Aggiornamenti, 1);
     std::unique_ptr<TPrenotazione> memorizzata = FCtrl->Memorizzata(u"{B}"_s);
     EXPECT_EQ(memorizzata->OspiteNome, u"Verdi Carla"_s);
-    EXPECT_EQ(memorizzata->OspiteTelefono, u"+39 333 1234567"_s);
+    EXPECT_EQ(memorizzata->OspiteTelefono(), u"+39 333 1234567"_s);
     ASSERT_TRUE(memorizzata->ClienteNellaPO());
     EXPECT_EQ(memorizzata->ClienteNellaPO()->Telefono, u"+39 333 1234567"_s);
 }

@@ -116,7 +116,7 @@ public:
         case TEsitoUpdate::Salvata: {
             b->NumeroDiModifiche += 1;
             b->DataOraUltimaModifica = TClock::Now();
-            b->ModificatoDa = QStringLiteral("prova");
+            b->SetModificatoDa(QStringLiteral("prova"));
             FMemoria[b->Id] = b->DeepClone();
             return CreateSaveBookingResult(true, QString(), nullptr, nullptr, b);
         }

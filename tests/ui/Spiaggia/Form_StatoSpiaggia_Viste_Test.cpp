@@ -281,8 +281,8 @@ protected:
         auto b = booking_db_test::Booking(a_codice, a_da, a_a, a_cella);
         b->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId = FTopologia->Spiagge()->List().front()->Id;
         b->OspiteNome = u"Ospite "_s + a_codice;
-        b->OspiteTelefono = u"+39 333 0000"_s + a_codice.right(1);
-        b->OspiteEmail = a_codice.toLower() + u"@esempio.it"_s;
+        b->SetOspiteTelefono(u"+39 333 0000"_s + a_codice.right(1));
+        b->SetOspiteEmail(a_codice.toLower() + u"@esempio.it"_s);
         builder->SetBookingTakeOwnership(std::move(b));
         auto res = ctrl->SaveBooking(builder->Build());
         ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();

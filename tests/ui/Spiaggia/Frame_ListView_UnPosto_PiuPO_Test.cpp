@@ -33,7 +33,7 @@ std::unique_ptr<TPrenotazione> PO(const QString& a_id, TDateTime a_da, TDateTime
                                   TPOTipo_Enum a_stato = TPOTipo_Enum::POTipo_Prenotazione) {
     auto b = booking_db_test::Booking(a_id, a_da, a_a, a_cella, u"Ospite "_s + a_id);
     b->Id = a_id;
-    b->OspiteTelefono = u"333 "_s + a_id;
+    b->SetOspiteTelefono(u"333 "_s + a_id);
     b->ImpostaStato_Force(a_stato);
     return b;
 }

@@ -16,8 +16,8 @@ std::unique_ptr<TBookingTextsRec> TBookingTexts_Factory::FromBooking(const TPren
     r->BookingId = id;
     r->BookingCode = ABooking->Codice;
     r->GuestName = ABooking->OspiteNome;
-    r->GuestTel = ABooking->OspiteTelefono;
-    r->GuestEmail = ABooking->OspiteEmail;
+    r->GuestTel = ABooking->OspiteTelefono();
+    r->GuestEmail = ABooking->OspiteEmail();
     if (const TCliente_NellaPrenotazione* c = ABooking->ClienteNellaPO()) {
         r->CarPlate = c->Targhe;
         r->Text1 = c->DomiciliatoPresso;

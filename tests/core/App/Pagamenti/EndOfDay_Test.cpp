@@ -47,13 +47,13 @@ std::unique_ptr<TPrenotazione> Booking(const QString& a_id, TPOTipo_Enum a_stato
     else
         b->Ripristina_Permanenza(false, a_da, true, 0, true);
     b->OspiteNome = u"Ospite "_s + b->Codice;
-    b->OspiteTelefono = u"333"_s;
-    b->OspiteEmail = u"a@b.it"_s;
+    b->SetOspiteTelefono(u"333"_s);
+    b->SetOspiteEmail(u"a@b.it"_s);
     b->TotaleDaPagare = Currency(120);
     b->TotalePagato = Currency(50);
     b->TotaleRimborsi = Currency(10);
     b->TotaleResiduo = Currency(80);
-    b->ModalitaDiPagamento = u"Contanti"_s;
+    b->SetModalitaDiPagamento(u"Contanti"_s);
     b->PosizioniSullaSpiaggia()->Add(Spot(u"{A1}"_s, a_da, a_a > 0 ? a_a : a_da));
     return b;
 }

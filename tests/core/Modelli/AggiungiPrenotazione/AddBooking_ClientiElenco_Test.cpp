@@ -79,7 +79,7 @@ TEST_F(ElencoClientiWizard, TheRowNamesTheKindAndTheMissingName) {
     b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Famiglia;
     const TAddBooking_ClientiElenco_Riga r = TAddBooking_ClientiElenco_Helper::CreaRiga(b);
     EXPECT_TRUE(r.Testo.startsWith(u"NOME ASSENTE  |  "_s)) << r.Testo.toStdString();
-    b->OspiteTelefono = u"333"_s;
+    b->SetOspiteTelefono(u"333"_s);
     b->ClienteNellaPO()->Targhe = u"AB123CD "_s;
     EXPECT_EQ(TAddBooking_ClientiElenco_Helper::TestoSelezione(b), u"Verdi\n333\nAB123CD \n"_s);
     EXPECT_EQ(TAddBooking_ClientiElenco_Helper::TestoSelezione(nullptr), u"(non selezionato)"_s);

@@ -442,14 +442,14 @@ TEST_F(DirectBookingCommands, EmailTextStateAndMenu) {
     using prenotazione_test::D;
     auto b = prenotazione_test::Prenotazione(D(7, 10), D(7, 10), {u"{A1}"});
     b->OspiteNome = u"Mario Rossi"_s;
-    b->OspiteTelefono = u"+39 333 1234567"_s;
+    b->SetOspiteTelefono(u"+39 333 1234567"_s);
     b->Codice = u"P-12"_s;
     b->Pagato = false;
     b->TotaleResiduo = Currency(25);
     EXPECT_EQ(TBookingDirectCmd::EmailTesto(*b), u"Spett. Mario Rossi\n\nTelefono: +39 333 1234567\n\nPrenotazione P-12\n\n"
                                                  u"  giorno: 10/07/2024\n\n  da pagare: 25,00 €\n\n"_s);
     b->Pagato = true;
-    b->OspiteTelefono.clear();
+    b->SetOspiteTelefono(QString());
     b->ImpostaPermanenza(D(7, 10), true, D(7, 12), true);
     EXPECT_EQ(TBookingDirectCmd::EmailTesto(*b),
               u"Spett. Mario Rossi\n\nPrenotazione P-12\n\n  arrivo: 10/07/2024, partenza: 12/07/2024\n\n"_s);

@@ -189,7 +189,7 @@ TEST_F(RiepilogoArredi, AMovedSpotIsMarkedOnItsFirstDayOnly) {
     auto b = Su_A1(u"{B}", D(7, 10), D(7, 12));
     TPosizioneSullaSpiaggia* p = b->PosizioniSullaSpiaggia()->ToArray().front();
     p->SpostamentoFlag = 1;
-    p->SpostamentoDaId = u"{A3}"_s;
+    p->SetSpostamentoDaId(u"{A3}"_s);
     TSummary_All s;
     s.CreaRiepilogoDifferenze(D(7, 11), {b.get()});
     const auto voci = s.GetSpotInfo(u"{A1}"_s)->FIn_List.ToArray();

@@ -63,8 +63,8 @@ TEST_F(DaySlots, TheFieldsOfASlot) {
     auto po = Prenotazione(D(7, 10), D(7, 14), {u"{A1}"});
     po->Codice = u"B-7"_s;
     po->OspiteNome = u"Rossi"_s;
-    po->OspiteTelefono = u"333"_s;
-    po->OspiteEmail = u"r@x.it"_s;
+    po->SetOspiteTelefono(u"333"_s);
+    po->SetOspiteEmail(u"r@x.it"_s);
     po->PacchettoId = u"{PK}"_s;
     po->ClienteNellaPO()->Richieste = u"Vicino al mare"_s;
     AddRisorsa(po.get(), u"{SDR}", 2, 1);

@@ -16,7 +16,7 @@ using DateTimeCore::EncodeDate;
 std::unique_ptr<TPrenotazione> Booking(const QString& a_conv, int a_adults, int a_minors, TDateTime a_from, bool a_fromMorning,
                                        TDateTime a_to, bool a_toAfternoon, const QString& a_guest) {
     auto po = std::make_unique<TPrenotazione>();
-    po->ListinoId = a_conv;
+    po->SetListinoId(a_conv);
     po->TotaleAdulti = a_adults;
     po->TotaleMinori = a_minors;
     po->OspiteNome = a_guest;

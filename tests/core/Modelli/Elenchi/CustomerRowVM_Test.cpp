@@ -217,10 +217,10 @@ TEST_F(CustomerRows, ConverterFillsTheRow) {
     auto b = Prenotazione(D(7, 1), D(7, 3), {u"{A1}", u"{A3}"});
     b->Id = u"{BK}"_s;
     b->Codice = u"C-1"_s;
-    b->OspiteId = u"{G}"_s;
+    b->SetOspiteId(u"{G}"_s);
     b->OspiteNome = u"Anna"_s;
-    b->OspiteTelefono = u"333"_s;
-    b->OspiteEmail = u"a@b.it"_s;
+    b->SetOspiteTelefono(u"333"_s);
+    b->SetOspiteEmail(u"a@b.it"_s);
     b->Pagato = true;
     b->TotaleResiduo = C("12.50");
     b->ClienteNellaPO()->DomiciliatoPresso = u"Hotel Mare"_s;
@@ -273,9 +273,9 @@ TEST_F(CustomerRows, OnlyGuestSideFieldsTravelBack) {
     TBooking_CustomerRowVM_Converter::CustomerRowVM_in_Booking(&r, b.get());
     EXPECT_EQ(b->OspiteNome, u"Nuovo Nome"_s);
     EXPECT_EQ(b->ClienteNellaPO()->NomeVisualizzato, u"Nuovo Nome"_s);
-    EXPECT_EQ(b->OspiteTelefono, u"111"_s);
+    EXPECT_EQ(b->OspiteTelefono(), u"111"_s);
     EXPECT_EQ(b->ClienteNellaPO()->Telefono, u"111"_s);
-    EXPECT_EQ(b->OspiteEmail, u"n@n.it"_s);
+    EXPECT_EQ(b->OspiteEmail(), u"n@n.it"_s);
     EXPECT_EQ(b->ClienteNellaPO()->DomiciliatoPresso, u"Villa"_s);
     EXPECT_TRUE(b->Pagato);
     // Bits: 0 reported (bookmark), 1 loyal, 7 star.

@@ -44,8 +44,8 @@ protected:
         b->Id = QString::fromUtf16(a_id);
         b->Codice = u"C"_s + QString::fromUtf16(a_id).mid(1, 2);
         b->OspiteNome = a_nome;
-        b->OspiteTelefono = u"333 1"_s;
-        b->OspiteEmail = u"r@x.it"_s;
+        b->SetOspiteTelefono(u"333 1"_s);
+        b->SetOspiteEmail(u"r@x.it"_s);
         b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
         b->PosizioniSullaSpiaggia()->ToArray().front()->PacchettoId = u"{PK}"_s;
         return b;
@@ -112,7 +112,7 @@ TEST_F(DifferenzeArredi, EachBookedSpotOfTheDayTellsItsKindOfDayAndWhatChanged) 
         auto b = Su(u"{A1}", u"{B1}", c.Da, c.A);
         if (c.Spostato) {
             b->PosizioniSullaSpiaggia()->ToArray().front()->SpostamentoFlag = 1;
-            b->PosizioniSullaSpiaggia()->ToArray().front()->SpostamentoDaId = u"{A3}"_s;
+            b->PosizioniSullaSpiaggia()->ToArray().front()->SetSpostamentoDaId(u"{A3}"_s);
         }
         auto altra = Su(u"{A2}", u"{B2}", D(7, 8), D(7, 12));
         QList<const TPrenotazione*> po{b.get()};

@@ -37,7 +37,7 @@ protected:
         FPO->Codice = u"24.7.B"_s;
         FPO->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
         FPO->OspiteNome = u"Rossi Anna"_s;
-        FPO->OspiteTelefono = u"333 1234567"_s;
+        FPO->SetOspiteTelefono(u"333 1234567"_s);
         FPO->PosizioniSullaSpiaggia()->ToArray().front()->PacchettoId = u"{PK}"_s;
         FPO->PosizioniSullaSpiaggia()->Add(prenotazione_test::Posto(u"{A3}", D(7, 10), D(7, 11)));
         FPO->PosizioniSullaSpiaggia()->Add(prenotazione_test::Posto(u"{A2}", D(7, 12), D(7, 12)));

@@ -94,14 +94,14 @@ TEST(GuestsListGuestCard, OnlyTheGuestGoesIntoTheBookingReadAfresh) {
     edited->ClienteNellaPO()->NomeVisualizzato = u"Bianchi Anna"_s;
     edited->ClienteNellaPO()->FlagSegnalato = true;
     edited->OspiteNome = u"Bianchi Anna"_s;
-    edited->OspiteTelefono = u"333"_s;
-    edited->OspiteEmail = u"a@b.it"_s;
+    edited->SetOspiteTelefono(u"333"_s);
+    edited->SetOspiteEmail(u"a@b.it"_s);
     edited->OspiteFlag = edited->ClienteNellaPO()->Flags_to_Mask();
 
     TGuestsList_Helper::GuestCard_in_Booking(edited.get(), &stored);
     EXPECT_EQ(stored.OspiteNome, u"Bianchi Anna"_s);
-    EXPECT_EQ(stored.OspiteTelefono, u"333"_s);
-    EXPECT_EQ(stored.OspiteEmail, u"a@b.it"_s);
+    EXPECT_EQ(stored.OspiteTelefono(), u"333"_s);
+    EXPECT_EQ(stored.OspiteEmail(), u"a@b.it"_s);
     EXPECT_EQ(stored.OspiteFlag, edited->OspiteFlag);
     EXPECT_EQ(stored.ClienteNellaPO()->NomeVisualizzato, u"Bianchi Anna"_s);
     EXPECT_TRUE(stored.ClienteNellaPO()->FlagSegnalato);

@@ -85,7 +85,7 @@ TEST_F(CambiDelGiorno, EverySpotThatChangesOccupantHasARowAndTheCountersFollowTh
 TEST_F(CambiDelGiorno, AMoveArrivingTodayForThreeDaysIsNamedAsAMove) {
     auto b = Su(u"{A1}", u"{M1}", D(7, 10), D(7, 12));
     b->PosizioniSullaSpiaggia()->ToArray().front()->SpostamentoFlag = 1;
-    b->PosizioniSullaSpiaggia()->ToArray().front()->SpostamentoDaId = u"{A3}"_s;
+    b->PosizioniSullaSpiaggia()->ToArray().front()->SetSpostamentoDaId(u"{A3}"_s);
     TSummary_DeparturesArrivals s;
     s.CreaRiepilogoDifferenze(D(7, 10), {b.get()});
     TSpot_Resources_Grid_Rows r;

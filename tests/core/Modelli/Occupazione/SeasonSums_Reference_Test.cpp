@@ -81,7 +81,7 @@ void Genera(TElencoDi_Prenotazione& a_list) {
         b->TotaleDaPagare = Euro(uni(10, 500));
         b->TotaleResiduo = Euro(uni(0, 100));
         b->Pagato = uni(0, 2) == 0;
-        b->ListinoId = uni(0, 1) ? Q(u"{LIS1}") : QString();
+        b->SetListinoId(uni(0, 1) ? Q(u"{LIS1}") : QString());
         b->TotaleBambini = uni(0, 1);
         b->TotalePagato = Euro(uni(0, 50));
         if (uni(0, 4) == 0) b->OspiteTipo = static_cast<TOspiteTipo_Enum>(uni(1, 4));
@@ -196,7 +196,7 @@ std::map<int64_t, TDayRef> Riferimento(const TElencoDi_Prenotazione& a_list, boo
                 day.Residuo += po.TotaleResiduo;
             }
             ++day.PacketUse[po.PacchettoId];
-            ++day.PriceListUse[po.ListinoId];
+            ++day.PriceListUse[po.ListinoId()];
         }
     }
     return out;

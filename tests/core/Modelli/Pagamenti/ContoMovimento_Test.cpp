@@ -37,7 +37,7 @@ class ContoMovimento : public RiepilogoPagamentiTest {};
 TEST_F(ContoMovimento, ABookingGivesOnePaymentRowPerPaymentWithItsSign) {
     const auto season = Stagione();
     TPrenotazione* b2 = season->Find(u"{B2}"_s);
-    b2->OspiteEmail = u"bianchi@example.it"_s;
+    b2->SetOspiteEmail(u"bianchi@example.it"_s);
     b2->GetPagamentiList()->FindBy_PosizioneOrdinale(2)->Sorgente_POSAcquisto_NumeroProgressivo = 7;
     const auto list = TPayments_Factory_Booking::FromBooking(b2);
     const QList<TContoMovimento*> rows = list->ToArray(TContoMovimentoOrderBy::plob_NotSorted);

@@ -36,7 +36,7 @@ TEST_F(UnaPrenotazione, TheHeaderNamesTheBookingAndItsStay) {
 
 TEST_F(UnaPrenotazione, TheGuestsContactDataOrTheirStandIns) {
     auto b = Booking(u"{X1}", u"24.50", u"Rossi", D(7, 10), D(7, 12), T::POTipo_Occupazione, "0", "0", false);
-    b->OspiteEmail = u"rossi@example.it"_s;
+    b->SetOspiteEmail(u"rossi@example.it"_s);
     b->ClienteNellaPO()->Targhe = u"AB123CD"_s;
     b->ClienteNellaPO()->DomiciliatoPresso = u"Hotel Lido"_s;
     b->ClienteNellaPO()->IndirizzoR1 = u"Via Roma 1"_s;

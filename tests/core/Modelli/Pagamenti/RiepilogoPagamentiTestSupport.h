@@ -63,7 +63,7 @@ inline std::unique_ptr<TPrenotazione> Booking(const char16_t* a_id, const char16
     b->Id = S(a_id);
     b->Codice = S(a_code);
     b->OspiteNome = S(a_name);
-    b->OspiteTelefono = b->OspiteNome.isEmpty() ? QString() : QStringLiteral("333 111");
+    b->SetOspiteTelefono(b->OspiteNome.isEmpty() ? QString() : QStringLiteral("333 111"));
     b->ImpostaStato_Force(a_state);
     b->TotaleDaPagare = C(a_total);
     b->TotalePagato = C(a_paid);

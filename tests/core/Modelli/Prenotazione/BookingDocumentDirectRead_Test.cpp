@@ -316,7 +316,7 @@ TEST_F(BookingDocumentDirectRead, StocksGivenTheSpotsNameListedSpotsWithTheIndex
             const TPosizioneSullaSpiaggia& p = *b.PosizioniSullaSpiaggia()->List().front();
             ASSERT_EQ(p.CellaId, spot(s));
             EXPECT_EQ(p.SpiaggiaId, u"{BEACH}"_s);
-            EXPECT_EQ(p.CreatoDaUserId, u"{USER}"_s);
+            EXPECT_EQ(p.CreatoDaUserId(), u"{USER}"_s);
             ASSERT_EQ(b.Risorse()->ReadOnlyList().size(), 1u);
             const TPrenotazione_Risorsa& r = *b.Risorse()->ReadOnlyList().front();
             EXPECT_EQ(r.RisorsaId, u"{CHAIR}"_s);

@@ -266,8 +266,8 @@ TEST_F(BookingJson, TextsAndFlagsFollowTheirReadingRules) {
                   u"\"dtAPom\":\"1\",\"creato\":\"2024-07-01T10:00:00+02:00\",\"modificato\":20240701}"_s);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->OspiteNome, u"12"_s);
-    EXPECT_EQ(b->OspiteTelefono, u"true"_s);
-    EXPECT_EQ(b->ModalitaDiPagamento, u"null"_s);
+    EXPECT_EQ(b->OspiteTelefono(), u"true"_s);
+    EXPECT_EQ(b->ModalitaDiPagamento(), u"null"_s);
     EXPECT_TRUE(b->Pagato);
     EXPECT_FALSE(b->DataOraDa_IncludeMattina());
     EXPECT_FALSE(b->DataOraA_IncludePomeriggio());

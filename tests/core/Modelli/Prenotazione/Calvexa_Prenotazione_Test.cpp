@@ -321,6 +321,10 @@ TEST_F(Prenotazione_Copia, EqualityNoticesAChangeAnywhere) {
          [](TPrenotazione& x) { x.EventiAccaduti_Add(Storia::Prenotazione_Storia_EventoTipo_Altro, 1, {}, {}); }},
         {"move", [](TPrenotazione& x) { x.SpotDisplacementList()->List().front()->Hide = true; }},
         {"customer mark", [](TPrenotazione& x) { x.ClienteNellaPO()->CustomerFlag_Star = false; }},
+        {"phone", [](TPrenotazione& x) { x.SetOspiteTelefono(u"333 1"_s); }},
+        {"account", [](TPrenotazione& x) { x.SetContoId(u"{C2}"_s); }},
+        {"spot's guest",
+         [](TPrenotazione& x) { x.PosizioniSullaSpiaggia()->List().back()->SetOspiteDescrizione(u"Anna"_s); }},
     };
     for (const TCambio& c : cambi) {
         const auto copy = b->DeepClone();
@@ -334,6 +338,62 @@ TEST_F(Prenotazione_Copia, EqualityNoticesAChangeAnywhere) {
     copy->SpotDisplacementList()->Clear_BookingId();
     EXPECT_TRUE(copy->IsEqualTo(b.get()));
     EXPECT_FALSE(b->IsEqualTo(nullptr));
+}
+
+// The texts most bookings leave empty live in one block apart: each reads back what was set, a
+// copy carries them and changes apart from the source.
+TEST_F(Prenotazione_Copia, TextsKeptApartReadBackAndCopyWithTheBooking) {
+    struct TCampo {
+        const char* Nome;
+        void (TPrenotazione::*Imposta)(const QString&);
+        const QString& (TPrenotazione::*Leggi)() const;
+    };
+    const TCampo campi[] = {
+        {"created by", &TPrenotazione::SetCreatoDa, &TPrenotazione::CreatoDa},
+        {"changed by", &TPrenotazione::SetModificatoDa, &TPrenotazione::ModificatoDa},
+        {"customer", &TPrenotazione::SetOspiteId, &TPrenotazione::OspiteId},
+        {"phone", &TPrenotazione::SetOspiteTelefono, &TPrenotazione::OspiteTelefono},
+        {"e-mail", &TPrenotazione::SetOspiteEmail, &TPrenotazione::OspiteEmail},
+        {"account", &TPrenotazione::SetContoId, &TPrenotazione::ContoId},
+        {"agreement", &TPrenotazione::SetListinoId, &TPrenotazione::ListinoId},
+        {"payment method", &TPrenotazione::SetModalitaDiPagamento, &TPrenotazione::ModalitaDiPagamento},
+        {"stored extra", &TPrenotazione::SetDatiUlteriori, &TPrenotazione::DatiUlteriori},
+    };
+    for (const TCampo& c : campi) {
+        TPrenotazione b;
+        (b.*c.Imposta)(u"valore"_s);
+        for (const TCampo& altro : campi)
+            EXPECT_EQ((b.*altro.Leggi)(), &altro == &c ? u"valore"_s : QString()) << c.Nome << " / " << altro.Nome;
+        const auto copy = b.DeepClone();
+        EXPECT_EQ(((*copy).*c.Leggi)(), u"valore"_s) << c.Nome;
+        ((*copy).*c.Imposta)(u"altro"_s);
+        EXPECT_EQ((b.*c.Leggi)(), u"valore"_s) << c.Nome;
+        // A copy of a booking without any of them empties the target's.
+        copy->DeepCopyFrom(std::make_unique<TPrenotazione>().get());
+        EXPECT_TRUE(((*copy).*c.Leggi)().isEmpty()) << c.Nome;
+    }
+    // The read damage shares the block and travels with the copy.
+    TPrenotazione b;
+    b.ImpostaDanniDiLettura({u"riga 3"_s});
+    b.SetOspiteTelefono(u"333"_s);
+    EXPECT_TRUE(b.DeepClone()->IsDanneggiata());
+    b.ImpostaDanniDiLettura({});
+    EXPECT_FALSE(b.IsDanneggiata());
+    EXPECT_EQ(b.OspiteTelefono(), u"333"_s);
+
+    // A booked spot's own (a move's origin, who made and changed it) the same way.
+    TPosizioneSullaSpiaggia p;
+    p.SetSpostamentoDaId(u"{P0}"_s);
+    p.SetCreatoDateTime(D(7, 1));
+    p.SetModificatoDaUserId(u"anna"_s);
+    const auto pc = p.DeepClone();
+    pc->SetSpostamentoDaId(u"{P1}"_s);
+    EXPECT_EQ(p.SpostamentoDaId(), u"{P0}"_s);
+    EXPECT_EQ(pc->SpostamentoDaId(), u"{P1}"_s);
+    EXPECT_EQ(pc->CreatoDateTime(), D(7, 1));
+    EXPECT_EQ(pc->ModificatoDaUserId(), u"anna"_s);
+    EXPECT_TRUE(pc->OspiteDescrizione().isEmpty());
+    EXPECT_EQ(pc->ModificatoDateTime(), 0);
 }
 
 TEST_F(Prenotazione_Copia, CopyFromABookingWithoutHistoryEmptiesTheTargetHistory) {
@@ -353,8 +413,14 @@ TEST_F(Prenotazione_Copia, PrepareForANewBookingResetsItsDataButKeepsNoShowsMove
     auto b = PrenotazioneCompleta();
     b->RecModTimeUTC = 7;
     b->TotGG = 5;
-    b->DatiUlteriori = u"x"_s;
+    b->SetDatiUlteriori(u"x"_s);
+    b->SetOspiteTelefono(u"333"_s);
+    b->SetListinoId(u"{L}"_s);
+    b->ImpostaDanniDiLettura({u"riga 3"_s});
     b->PreparaPerAggiungiPrenotazione();
+    EXPECT_TRUE(b->OspiteTelefono().isEmpty());
+    EXPECT_TRUE(b->ListinoId().isEmpty());
+    EXPECT_FALSE(b->IsDanneggiata());
     EXPECT_TRUE(b->Id.isEmpty());
     EXPECT_TRUE(b->Codice.isEmpty());
     EXPECT_EQ(b->CreataSorgente, TPO_Sorgente_Enum::PO_Sorgente_Locale);
@@ -371,7 +437,7 @@ TEST_F(Prenotazione_Copia, PrepareForANewBookingResetsItsDataButKeepsNoShowsMove
     EXPECT_TRUE(b->ClienteNellaPO()->Cognome.isEmpty());
     EXPECT_EQ(b->RecModTimeUTC, 7);
     EXPECT_EQ(b->TotGG, 5);
-    EXPECT_EQ(b->DatiUlteriori, u"x"_s);
+    EXPECT_EQ(b->DatiUlteriori(), u"x"_s);
     EXPECT_EQ(b->NowShowList()->Count(), 1);
     EXPECT_EQ(b->SpotDisplacementList_GetCount(), 1);
 }

@@ -38,8 +38,8 @@ TEST(TCharsNotUsedHelper, NormalizeBookingCleansTheBookingAndItsCustomerTexts) {
     TPrenotazione po;
     po.Codice = u"A;1"_s;
     po.OspiteNome = u"\"Anna\""_s;
-    po.OspiteTelefono = u"333;123"_s;
-    po.OspiteEmail = u"a\"@b.it"_s;
+    po.SetOspiteTelefono(u"333;123"_s);
+    po.SetOspiteEmail(u"a\"@b.it"_s);
     TCliente_NellaPrenotazione* c = po.ClienteNellaPO();
     ASSERT_NE(c, nullptr);
     c->Cognome = u"Neri;"_s;
@@ -49,8 +49,8 @@ TEST(TCharsNotUsedHelper, NormalizeBookingCleansTheBookingAndItsCustomerTexts) {
     TCharsNotUsedHelper::NormalizeBooking(&po);
     EXPECT_EQ(po.Codice, u"A1"_s);
     EXPECT_EQ(po.OspiteNome, u"Anna"_s);
-    EXPECT_EQ(po.OspiteTelefono, u"333123"_s);
-    EXPECT_EQ(po.OspiteEmail, u"a@b.it"_s);
+    EXPECT_EQ(po.OspiteTelefono(), u"333123"_s);
+    EXPECT_EQ(po.OspiteEmail(), u"a@b.it"_s);
     EXPECT_EQ(c->Cognome, u"Neri"_s);
     EXPECT_EQ(c->Nome, u"Anna"_s);
     EXPECT_EQ(c->Richieste, u"vicino al mare ombra"_s);

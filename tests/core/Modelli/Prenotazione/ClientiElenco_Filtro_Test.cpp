@@ -99,7 +99,7 @@ TEST_F(ClientiElenco, FilterTable) {
     for (const TFiltroCase& c : cases) {
         SCOPED_TRACE(c.Name);
         auto b = B(QString::fromUtf16(c.Nome), c.Days, c.Acquisti, c.Residuo, c.Flag);
-        b->OspiteTelefono = u"333 1234567"_s;
+        b->SetOspiteTelefono(u"333 1234567"_s);
         if (c.Placeholder) b->Id = QString::fromUtf16(kClientiElenco_OspitiGenerici_Id);
         TClientiElenco_Filtro f;
         c.Set(f);

@@ -73,7 +73,7 @@ std::unique_ptr<TPrenotazione> TBookingEvents_Test_Booking() {
     b->Id = u"{B1}"_s;
     b->Codice = u"24.000007.M"_s;
     b->OspiteNome = u"Rossi; Mario"_s;
-    b->OspiteTelefono = u"333"_s;
+    b->SetOspiteTelefono(u"333"_s);
     b->ContractType = TBookingContractKind::bck_Stagionale;
     b->PacchettoId = u"{PK}"_s;
     b->ImpostaPermanenza(Day(7, 1), true, Day(7, 5), true);

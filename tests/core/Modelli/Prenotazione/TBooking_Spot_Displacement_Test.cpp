@@ -121,7 +121,7 @@ protected:
         nuovo->PacchettoId = a_old->PacchettoId;
         nuovo->GroupNum = gruppo;
         nuovo->Id = u"{NEW}"_s;
-        if (a_old->CellaId != nuovo->CellaId) nuovo->SpostamentoDaId = a_old->CellaId;
+        if (a_old->CellaId != nuovo->CellaId) nuovo->SetSpostamentoDaId(a_old->CellaId);
         TPosizioneSullaSpiaggia* added = nuovo.get();
         a_b.PosizioniSullaSpiaggia()->Add(std::move(nuovo));
         a_b.EventiAccaduti_Add(Storia::Prenotazione_Storia_EventoTipo_AggiuntoOmbrellone_PerSposta, eventi, {}, {});
@@ -179,7 +179,7 @@ TEST_P(SpostamentiDiPosto_Tabella, MovedStayKeepsBothSpotsAndTheBookingFollowsTh
         EXPECT_EQ(m->A_FirstDate, D(7, c.Dal));
         EXPECT_EQ(m->SourceBookingSpotId, u"{OLD}"_s);
         EXPECT_EQ(m->DestinationBookingSpotId, u"{NEW}"_s);
-        EXPECT_EQ(added->SpostamentoDaId, u"{A1}"_s);
+        EXPECT_EQ(added->SpostamentoDaId(), u"{A1}"_s);
     }
     // Every event of the move shares its events group.
     for (const TPrenotazione_Storia_Item* e : b->EventiAccaduti_ToArray()) EXPECT_EQ(e->EventsGroupNumber, 1);

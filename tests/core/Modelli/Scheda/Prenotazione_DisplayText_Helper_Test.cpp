@@ -151,7 +151,7 @@ TEST_F(DisplayTexts, ThePackagePaymentsSpotsAccountAndHistoryTexts) {
          u"NON PAGATO  |  Deve "_s + Format(u"%m"_s, {C("-5")})},
         {"only spot deleted", [&](TPrenotazione& b) { posto(b, true); }, H::GetText_PostiSpiaggia, u"Nessun posto prenotato."_s},
         {"no account", [](TPrenotazione&) {}, H::GetText_ContoCC, u"L'ospite non dispone di un conto"_s},
-        {"an account", [](TPrenotazione& b) { b.ContoId = u"{C}"_s; }, H::GetText_ContoCC, QString()},
+        {"an account", [](TPrenotazione& b) { b.SetContoId(u"{C}"_s); }, H::GetText_ContoCC, QString()},
         {"no history", [](TPrenotazione&) {}, H::GetText_StoriaModifiche_Count, u"Nessuna registrazione"_s},
         {"one event", evento, H::GetText_StoriaModifiche_Count, u"1 registrazione"_s},
         {"two events", [&](TPrenotazione& b) { evento(b); evento(b); }, H::GetText_StoriaModifiche_Count, u"2 registrazioni"_s},

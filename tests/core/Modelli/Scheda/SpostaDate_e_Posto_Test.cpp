@@ -57,7 +57,7 @@ QString Descrivi(const TPrenotazione& a_po) {
                                          Giorno(p->DataA, true));
         if (p->IsDeleted()) t += u" x"_s;
         t += u" r"_s + QString::number(p->AcquistoRiga_NumeroProgressivoDiInserimento);
-        if (!p->SpostamentoDaId.isEmpty()) t += u" <"_s + Codice(p->SpostamentoDaId);
+        if (!p->SpostamentoDaId().isEmpty()) t += u" <"_s + Codice(p->SpostamentoDaId());
         posti << t;
     }
     QStringList spostamenti;
@@ -412,7 +412,7 @@ TEST_F(SpostaPosto, TheOperatorIsWrittenIntoNewSpotsAndDisplacements) {
     QString errore;
     ASSERT_TRUE(mover.MoveSpotTo(po.get(), 1, Verso(u"{A2}"_s, 10, 10), errore));
     const TPosizioneSullaSpiaggia* nuova = po->PosizioniSullaSpiaggia()->Find_ByNumeroProgressivo(3);
-    EXPECT_EQ(nuova->CreatoDaUserId, u"{OP}"_s);
+    EXPECT_EQ(nuova->CreatoDaUserId(), u"{OP}"_s);
     EXPECT_EQ(nuova->SpiaggiaId, u"{S1}"_s);
     EXPECT_EQ(nuova->Id.size(), 32);
     const TBooking_Spot_Displacement* d = po->SpotDisplacementList()->ToArray().value(0);

@@ -173,7 +173,7 @@ TEST(BookingEventSectionsTest, DisplacementsAndTotalsRoundTrip) {
     b->Id = u"12"_s;
     b->TotaleDaPagare = Currency::FromRaw(125000);
     b->TotaleResiduo = Currency::FromRaw(125000);
-    b->ModalitaDiPagamento = u"contanti\r\nresto \"ok\""_s;
+    b->SetModalitaDiPagamento(u"contanti\r\nresto \"ok\""_s);
     bookings.Add(std::move(b));
     const QString totals = TBookingsMonetaryTotals_ListParser::List_to_String(&bookings);
     EXPECT_TRUE(totals.contains(u"12;125000;0;0;125000;0;"_s));
@@ -187,7 +187,7 @@ TEST(BookingEventSectionsTest, DisplacementsAndTotalsRoundTrip) {
     TBookingsMonetaryTotals_ListParser::String_to_List(totals, &target);
     EXPECT_EQ(tp->TotaleDaPagare, Currency::FromRaw(125000));
     EXPECT_EQ(tp->TotalePagato, Currency());
-    EXPECT_EQ(tp->ModalitaDiPagamento, u"contanti\r\nresto \"ok\""_s);
+    EXPECT_EQ(tp->ModalitaDiPagamento(), u"contanti\r\nresto \"ok\""_s);
 }
 
 TEST(BookingEventSectionsTest, ReadersStopAtTheirCountAndRefuseBadRows) {

@@ -234,7 +234,7 @@ TEST_F(CalloutContentsTest, TheBookFreeDaysButtonNamesTheRunsItOffers) {
 TEST_F(CalloutContentsTest, ColumnTwoTellsTheOneBookingOfTheDayWithItsResourcesAndFlags) {
     TPrenotazione* b = Aggiungi(u"ATT"_s, D(7, 8), true, D(7, 12), true, u"{A1}", TPOTipo_Enum::POTipo_Prenotazione_InAttesa);
     b->OspiteFlag = 1 | 4;
-    b->OspiteTelefono = u"333 1234567"_s;
+    b->SetOspiteTelefono(u"333 1234567"_s);
     TPosizioneSullaSpiaggia* pss = b->PosizioniSullaSpiaggia()->ToArray().front();
     pss->PacchettoId = u"{PK}"_s;
     auto r = std::make_unique<TPrenotazione_Risorsa>();
