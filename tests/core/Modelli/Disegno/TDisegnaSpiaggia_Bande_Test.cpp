@@ -121,7 +121,7 @@ struct TCaso {
     TDateTime Da = 0, A = 0;  // a span when A > Da
     Porzione Parte = Porzione::TuttoIlGiorno;
     float DeviceScale = 1;
-    std::function<void(TDisegnaInfo&)> Opzioni;
+    std::function<void(TDisegnaInfo&)> Opzioni = {};
 };
 
 std::vector<TCaso> Casi() {

@@ -162,7 +162,7 @@ struct TCaso {
     int MaxBitmap = 900;
     float DeviceScale = 1;
     bool GiorniLiberiSoltanto = false;  // the spot choice: no state, free days over the spots
-    std::function<void(TDisegnaInfo&)> Opzioni;
+    std::function<void(TDisegnaInfo&)> Opzioni = {};
 };
 
 class MappaDiRiferimento : public disegno_test::TDisegnoTest {
