@@ -2,7 +2,8 @@
 // the beach window draws it: 3,000 spots with 20,000 bookings and 20,000 spots with 60,000, the
 // season read, one day or the whole season observed. Each iteration one of two saved bookings
 // (one moved to another spot, one renamed and paid) goes through the in-place road untimed, then
-// the frame after it is the op and a steady frame of the same state (nothing changed) the floor,
+// the frame after it on the window's own bitmap (the bands the changed spots reach drawn again)
+// is the op, and the same state drawn again whole on the same bitmap (its caches made) the floor,
 // in the same process; the ratio is op / floor. Beside them, for reference, the frame after a
 // change the drawing is not told of.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "App/BeachView_Lettura_Unit.h"
 #include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
@@ -53,6 +55,7 @@ struct TScenaDopoUnCambio {
     QStringList Celle;
     std::unique_ptr<TElencoDi_Prenotazione> Bookings;
     QStringList Cambiate;
+    std::vector<std::unique_ptr<TPrenotazione>> Originali;  // the two as they were before the save
 
     TScenaDopoUnCambio(int a_posti, int a_bookings) {
         TQBX_DbConnectionManager::DestroyInstance();
@@ -106,6 +109,9 @@ struct TScenaDopoUnCambio {
         }
     }
     ~TScenaDopoUnCambio() { TQBX_DbConnectionManager::DestroyInstance(); }
+    void TieniOriginali() {
+        for (const QString& id : std::as_const(Cambiate)) Originali.push_back(Bookings->Find(id)->DeepClone());
+    }
 
     // The season read, the observed period drawn, on show.
     void Pubblica(const TPeriodoDiOsservazione& a_osservato) const {
@@ -128,6 +134,7 @@ TScenaDopoUnCambio& Scena(int a_posti) {
         TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
         s.reset();
         s = std::make_unique<TScenaDopoUnCambio>(a_posti, a_posti == 3000 ? 20000 : 60000);
+        s->TieniOriginali();
         posti = a_posti;
     }
     return *s;
@@ -150,27 +157,37 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
     cfg.FMostraSimboloDaPagare = true;
     cfg.FMostraSimboloDaPagare_TotaleResiduo = Currency(100);
     cfg.FCella_MostraBarraGiorniLiberi = stagione;
+    info->FBitmapSoloDelRenderer = true;
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
     TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
-    auto frame = [&] {
+    // a_parziale: as the window draws (the bands of what changed); else the whole bitmap.
+    auto frame = [&](bool a_parziale) {
         TBeachView_SharedState_Uso uso(ss, u"Bench Frame"_s);
         TBeachView_ReadResult* res = uso.Result();
         std::lock_guard lock(res->BookingsLock());
-        return drawer->DisegnaSpiaggia(info.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), s.Spiaggia, &bmp,
-                                       res->GiorniLiberi());
+        if (!a_parziale) drawer->RidisegnaTutto();
+        return drawer->DisegnaSpiaggia(info.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), s.Spiaggia,
+                                       &bmp, res->GiorniLiberi());
     };
-    bool ok = frame() && frame();  // the caches of this state made, then one steady frame
+    bool ok = frame(false) && frame(false);  // the caches of this state made, then one steady frame
     const int inPostoPrima = drawer->CacheMappe_InPosto();
+    const int parzialiPrima = drawer->DisegniParziali();
+    double bande = 0;
     double op = 0, floor = 0;
     int64_t n = 0;
     for (auto _ : state) {
+        // Untimed: the booking back on show as it was before its save, and drawn so; then the
+        // saved one read back and put in its place, as after the card's save.
+        ss->Booking_Replace(s.Originali[size_t(n % 2)].get());
+        ok = frame(true) && ok;
         ok = ss->SostituisciPO_o_Aggiorna(u"Bench Save"_s, osservato.get(), s.Cambiate[int(n % 2)], false) && ok;
         const auto t0 = TOrologio::now();
-        ok = frame() && ok;
+        ok = frame(true) && ok;
         const auto t1 = TOrologio::now();
-        ok = frame() && ok;
+        bande += drawer->BandeDelUltimoDisegno();
+        ok = frame(false) && ok;
         const auto t2 = TOrologio::now();
         state.SetIterationTime(Secondi(t0, t1));
         op += Secondi(t0, t1);
@@ -190,7 +207,7 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
             uso.Result()->Bookings()->SegnaModificata();
         }
         const auto t0 = TOrologio::now();
-        ok = frame() && ok;
+        ok = frame(false) && ok;
         ignoto += Secondi(t0, TOrologio::now());
     }
     state.counters["untold_change_frame_ms"] = ignoto / kIgnoti * 1e3;
@@ -199,6 +216,9 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
     state.counters["ratio"] = floor > 0 ? op / floor : 0;
     // Frames whose map caches took the change alone (one a frame when one day is observed).
     state.counters["caches_in_place"] = double(drawer->CacheMappe_InPosto() - inPostoPrima) / double(n);
+    // Frames that drew only the bands of the changed spots, and the bands they drew.
+    state.counters["partial_frames"] = double(drawer->DisegniParziali() - parzialiPrima) / double(n);
+    state.counters["bands_drawn"] = bande / double(n);
     state.counters["bitmap_w"] = bmp.width();
     state.counters["bitmap_h"] = bmp.height();
 }

@@ -1,6 +1,7 @@
 #include "Disegno/BeachView_Options_Cfg_Unit.h"
 
 #include <exception>
+#include <tuple>
 
 #include "QBX_JSONValue_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
@@ -11,6 +12,22 @@ using namespace Qt::StringLiterals;
 // TBeachView_Options_Cfg_Item
 
 void TBeachView_Options_Cfg_Item::Clear() { *this = TBeachView_Options_Cfg_Item(); }
+
+bool TBeachView_Options_Cfg_Item::StessiValori(const TBeachView_Options_Cfg_Item& o) const {
+    const auto campi = [](const TBeachView_Options_Cfg_Item& x) {
+        return std::tie(
+            x.FUserId, x.FBeachId, x.FZoomMode, x.FBitmapScale, x.FColori, x.FVibrazioneCella, x.FVibrazioneCellaMs,
+            x.FSpotTextFree, x.FSpotTextBusy, x.FTestoInBasso_FontSize_Modo, x.FTestoInBasso_FontSize,
+            x.FTestoInBasso_FontFamily, x.FDisegnaFlag_Segnalato, x.FDisegnaFlag_Arrivo,
+            x.FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG, x.FDrawSymbol_IsBooking,
+            x.FSfumaOccupati, x.FCella_Occupata_NonSelezionata_Opacity, x.FCella_MostraBarraGiorniLiberi,
+            x.FCella_EvidenziaStagionali, x.FAltaQualita, x.FAumentaDimensioneElementi, x.FMostraSpostamenti,
+            x.FMostraCalendarioOrizzontaleInAlto, x.FDraw_SpotArea, x.FDraw_3D, x.FBarraInBassoVisibile,
+            x.FMostraSimboloDaPagare, x.FMostraSimboloDaPagare_TotaleResiduo, x.FMostraSimboloDaPagare_GiorniResidui,
+            x.FMostraSimboloPartenza, x.FMostraSimboloPartenza_GiorniResidui, x.FMostraSimboloRisorseDiverse);
+    };
+    return campi(*this) == campi(o);
+}
 
 void TBeachView_Options_Cfg_Item::DeepCopy(const TBeachView_Options_Cfg_Item* ASource) {
     if (!ASource) {

@@ -45,6 +45,8 @@ public:
     // Null clears.
     void DeepCopy(const TBeachView_Options_Cfg_Item* ASource);
     std::unique_ptr<TBeachView_Options_Cfg_Item> DeepClone() const;
+    // Every field equal (a field added here is compared there too).
+    [[nodiscard]] bool StessiValori(const TBeachView_Options_Cfg_Item& a_altro) const;
 
     QString FUserId;
     QString FBeachId;

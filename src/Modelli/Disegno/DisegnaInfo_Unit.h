@@ -115,6 +115,10 @@ public:
     // A bitmap is drawn as if cleared to transparent first: cleared, unless the background laid
     // first covers every pixel opaquely, leaving nothing of what was there.
     bool FPulisciBitmap = false;
+    // The bitmap is painted by the renderer alone and kept from one drawing to the next (the
+    // beach window's): a drawing in bands after only some spots changed, everything else as the
+    // drawing before had it, draws again only the bands those spots reach.
+    bool FBitmapSoloDelRenderer = false;
 };
 
 struct TQBX_UtilitaBmp {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "Disegno/DisegnaInfo_Unit.h"
 #include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Format_Unit.h"
+#include "HashDeiByte_Unit.h"
 #include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "Occupazione/TCache_Unit.h"
 #include "Base/TCalvexa_Dati_Unit.h"
@@ -442,7 +445,8 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     // is made here whole.
     std::unique_lock<std::mutex> turno;
     if (image && DisegnoABandePossibile(*image)) turno = TOperaiDelleBande::Istanza().Prenota();
-    const bool pulisci = image && a_info->FPulisciBitmap && !SfondoCopreTutto(a_info, a_spiaggia);
+    const bool copre = image && SfondoCopreTutto(a_info, a_spiaggia);
+    const bool pulisci = image && a_info->FPulisciBitmap && !copre;
     // Bands clear their own rows.
     if (pulisci && !turno.owns_lock()) image->fill(Qt::transparent);
 
@@ -469,11 +473,13 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     if (turno.owns_lock()) {
         PreparaCacheMappe(ABookingList);
         // Background, sectors and spots in bands; what lies over every spot here, after them.
-        DisegnaABande(*image, pulisci);
+        DisegnaABande(*image, pulisci, pulisci || copre);
         turno.unlock();
         FSpotDisplacement_DrawList.reset();
         if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
     } else {
+        // Drawn whole at once: the bands' record of the bitmap no longer holds.
+        ++FDisegniInteri;
         DisegnaSfondo(p);
         if (a_info->FMostraGrigliaEditazione) DisegnaGriglia(p);
         PreparaCacheMappe(ABookingList);
@@ -506,6 +512,43 @@ struct TDisegnaSpiaggia::TVoce {
     int ProprieDa = 0, ProprieA = 0;  // device rows of its own place
     int Da = 0, A = 0;                // device rows it is drawn for in this frame
     int Proprietaria = 0;             // the band it starts in: draws and counts it
+    uint64_t Impronta = 0;            // a spot's ImprontaDelPosto, when the frame may be partial
+};
+
+// Everything a drawing in bands depends on beside the spots' own answers: two frames with equal
+// inputs and the same spots' answers draw the same pixels.
+struct TDisegnaSpiaggia::TIngressi {
+    TBeachView_Options_Cfg_Item Cfg;
+    bool ConCfg = false;
+    float Fattore = 0, ScalaDispositivo = 0;
+    bool UsaMinima = false, GGLiberiSuCella = false, DictSpotId = false, OpacitaValida = false, Pulisci = false;
+    const void* DictLiberi = nullptr;
+    const void* DictOccupati = nullptr;
+    float Opacita = 0;
+    int32_t Colori = 0;
+    TDateTime Oggi = 0;
+    bool Partenza = false, UnGiorno = false, PeriodoValido = false, Mattina = false, Pomeriggio = false;
+    TDateTime Giorno = 0, PeriodoDa = 0, PeriodoA = 0;
+    const TSpiaggia* Spiaggia = nullptr;
+    uint32_t ColoreSfondo = 0;
+    int ModoSfondo = 0;
+    QString Sfondo;
+    qint64 ChiaveSfondo = 0;
+    const void* Topologia = nullptr;
+    const void* Pacchetti = nullptr;
+    const void* Risorse = nullptr;
+    uint64_t GenerazioneTopologia = 0;
+    uint64_t EpocaTesti = 0;
+    bool operator==(const TIngressi& o) const {
+        const auto campi = [](const TIngressi& x) {
+            return std::tie(x.ConCfg, x.Fattore, x.ScalaDispositivo, x.UsaMinima, x.GGLiberiSuCella, x.DictSpotId,
+                            x.OpacitaValida, x.Pulisci, x.DictLiberi, x.DictOccupati, x.Opacita, x.Colori, x.Oggi,
+                            x.Partenza, x.UnGiorno, x.PeriodoValido, x.Mattina, x.Pomeriggio, x.Giorno, x.PeriodoDa,
+                            x.PeriodoA, x.Spiaggia, x.ColoreSfondo, x.ModoSfondo, x.Sfondo, x.ChiaveSfondo, x.Topologia,
+                            x.Pacchetti, x.Risorse, x.GenerazioneTopologia, x.EpocaTesti);
+        };
+        return campi(*this) == campi(o) && (!ConCfg || Cfg.StessiValori(o.Cfg));
+    }
 };
 
 // What the band an item starts in saw of it.
@@ -536,6 +579,17 @@ struct TDisegnaSpiaggia::TBande {
     int Sopra = 0, Sotto = 0;
     std::vector<std::vector<uint32_t>> PerBanda;
     std::vector<TEsito> Esiti;
+    // What the last frame in bands was made of, when it may be followed by a partial one: its
+    // bitmap (the serial of the image's data, which painting keeps), its inputs, each item's
+    // answers, the free spots' text colour and each band's counts as it last drew them.
+    bool UltimoCompleto = false;
+    int DisegniInteri = 0;  // the renderer's drawings at once until then
+    qint64 Bitmap = 0;
+    std::unique_ptr<TIngressi> Ingressi;
+    std::vector<uint64_t> Impronte;
+    size_t PrimaLibera = 0;
+    uint32_t ColoreLiberaPrima = 0;
+    std::vector<std::unique_ptr<TSpiaggia_QuickStat_Class>> Conti;
     TBande() = default;
     TBande(const TBande&) = delete;
     TBande& operator=(const TBande&) = delete;
@@ -605,9 +659,18 @@ void TDisegnaSpiaggia::SalvaPosizione(const TCellaNelSettore* c, const QRectF& R
     FEsito->Selezionata = a_selected;
 }
 
-bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
+bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_righeFatte) {
     if (!FBande) FBande = std::make_unique<TBande>();
     TBande& B = *FBande;
+    // On a bitmap that is the renderer's alone, a frame whose every row is the bands' own (nothing
+    // of the bitmap before shows, nothing is drawn over the bands afterwards) is recorded, and the
+    // next one may then draw only the bands some changed spots reach.
+    const bool registrabile = FDisegnoInfo->FBitmapSoloDelRenderer && FDisegnoInfo->FTitolo.isEmpty() &&
+                              !FDraw_SpotDisplacements && a_righeFatte;
+    const bool candidato = registrabile && !FRidisegnaTutto;
+    FRidisegnaTutto = false;
+    const bool eraCompleto = B.UltimoCompleto && B.DisegniInteri == FDisegniInteri;
+    B.UltimoCompleto = false;
     const int w = a_bitmap.width(), h = a_bitmap.height();
     const double scala = a_bitmap.devicePixelRatio();
     const int bande = BandeVolute(h);
@@ -660,6 +723,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
             v.Settore = s;
             v.Cella = c.get();
             righe(Allinea(RettangoloCella(c.get())), v.ProprieDa, v.ProprieA);
+            if (registrabile) v.Impronta = ImprontaDelPosto(c.get());
             voci.push_back(v);
         }
     };
@@ -688,8 +752,10 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
     // then as far as they were seen to, within a limit (the few that reach further keep their own).
     const int attesi = altezzaTipica / 2 + int(4 * scala);
     const int limite = 4 * altezzaTipica + int(96 * scala);
+    bool stessoLayout = true;
     if (B.Spiaggia != FSpiaggia || B.NumeroVoci != n || B.W != w || B.H != h || B.Scala != scala ||
         int(B.Confini.size()) != bande + 1) {
+        stessoLayout = false;
         // Another layout: the bands' edges split the spots evenly, and nothing seen holds.
         B.Spiaggia = FSpiaggia;
         B.NumeroVoci = n;
@@ -745,7 +811,6 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
         }
     };
     B.PerBanda.resize(size_t(bande));
-    B.Esiti.assign(n, TEsito());
     // Drawn whole, the first free spot drawn with a picture gives free spots' texts their colour
     // from then on (DisegnaCellaLibera): found here, each band sets it item by item.
     uint32_t& coloreLibera = FColoriCelle->FLibera->FNonSelezionata->FForegroundColor;
@@ -763,6 +828,76 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
         if (info.a_statoPO == Stato::StatoOccupazioneCella_Libera && info.a_numDaConfermare <= 0) primaLibera = i;
     }
     if (primaLibera < n) coloreLibera = kColoreTestoLibera;
+
+    // After a frame of the same bitmap and inputs, only the bands that the spots whose answers
+    // changed reach (as drawn then or as expected now) are drawn: the other rows stay as they were.
+    std::unique_ptr<TIngressi> ingressi;
+    if (registrabile) {
+        ingressi = std::make_unique<TIngressi>();
+        TIngressi& g = *ingressi;
+        if (const TBeachView_Options_Cfg_Item* cfg = FDisegnoInfo->FCfg.get()) {
+            g.Cfg = *cfg;
+            g.ConCfg = true;
+        }
+        if (FConvertitoreMP) {
+            g.Fattore = FConvertitoreMP->FFattoreDiScala_Metri_Pixels;
+            g.ScalaDispositivo = FConvertitoreMP->DeviceScale();
+            g.UsaMinima = FConvertitoreMP->FDimensioniSpiaggia_UsaDimensioneMinima;
+        }
+        g.GGLiberiSuCella = FDeviDisegnareMaxGGLiberiSopraLaCella;
+        g.DictLiberi = FDisegnaTesto_GGLiberi_SuCella_Dict_Weak;
+        g.DictOccupati = FDisegnaTesto_GGOccupati_SuCella_Dict_Weak;
+        g.DictSpotId = FUse_Dict_SpotId_Int;
+        g.OpacitaValida = FDisegnoInfo->FBackgroundOpacity_IsValid;
+        g.Opacita = FDisegnoInfo->FBackgroundOpacity;
+        g.Pulisci = a_pulisci;
+        g.Colori = FColori_Quale;
+        g.Oggi = FToday_DateOf;
+        g.Partenza = FDisegnaPartenza;
+        g.UnGiorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione;
+        if (FPeriodoDiOsservazione) {
+            const TPeriodoDiOsservazione_Risolvi_Result r = FPeriodoDiOsservazione->Risolvi();
+            g.PeriodoValido = r.Valido;
+            g.PeriodoDa = r.DataOraDa;
+            g.PeriodoA = r.DataOraA;
+            (void)FPeriodoDiOsservazione->RisolviSingoloGiorno(g.Giorno, g.Mattina, g.Pomeriggio);
+        }
+        g.Spiaggia = FSpiaggia;
+        g.ColoreSfondo = FSpiaggia->BackgroundColor;
+        g.ModoSfondo = int(FSpiaggia->BackgroundImageMode);
+        g.Sfondo = FSpiaggia->ImmagineDiSfondoPercorsoENome;
+        if (const QImage* sfondo = FSpiaggia->SfondoBitmap()) g.ChiaveSfondo = sfondo->cacheKey() >> 32;
+        const IDatiDelProgetto& calvexa = DatiDelProgetto();
+        const std::shared_ptr<const TCalvexa_Dati> dati = calvexa.Dati();
+        g.Topologia = dati->Topologia.get();
+        g.Pacchetti = dati->Pacchetti.get();
+        g.Risorse = dati->Risorse.get();
+        g.GenerazioneTopologia = calvexa.GenerazioneTopologia();
+        g.EpocaTesti = FCache->FTextLayouts->Epoca();
+    }
+    const qint64 serieBitmap = a_bitmap.cacheKey() >> 32;
+    const bool parziale = candidato && eraCompleto && stessoLayout && B.Bitmap == serieBitmap && B.Ingressi &&
+                          *B.Ingressi == *ingressi && B.Impronte.size() == n && B.Esiti.size() == n &&
+                          B.PrimaLibera == primaLibera && B.ColoreLiberaPrima == coloreLiberaPrima &&
+                          B.Conti.size() == size_t(bande);
+    std::vector<char> daDisegnare(size_t(bande), parziale ? 0 : 1);
+    if (parziale) {
+        for (size_t i = 0; i < n; ++i) {
+            const TVoce& v = B.Voci[i];
+            if (v.Impronta == B.Impronte[i]) continue;
+            for (int b = 0; b < bande; ++b)
+                if ((v.Da < B.Confini[size_t(b) + 1] && v.A > B.Confini[size_t(b)]) || v.Proprietaria == b)
+                    daDisegnare[size_t(b)] = 1;
+        }
+        // The items counted by a band drawn again are seen again; the others keep what was seen.
+        for (size_t i = 0; i < n; ++i)
+            if (daDisegnare[size_t(B.Voci[i].Proprietaria)]) B.Esiti[i] = TEsito();
+    } else {
+        B.Esiti.assign(n, TEsito());
+    }
+    std::vector<int> disegnate;
+    for (int b = 0; b < bande; ++b)
+        if (daDisegnare[size_t(b)]) disegnate.push_back(b);
     uchar* bits = a_bitmap.bits();  // the painter made it unshared: the bands write here
     const auto lavoro = [&](int b, bool a_conta) {
         TLavoroBanda l;
@@ -787,14 +922,22 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
         l.Testi = B.Testi.get();
         return l;
     };
-    operai.Esegui(tutte, [&](int b) {
-        elenca(b);
-        B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, true));
-    });
+    if (!disegnate.empty())
+        operai.Esegui(disegnate, [&](int b) {
+            elenca(b);
+            B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, true));
+        });
     ++FDisegniABande;
+    if (parziale) ++FDisegniParziali;
 
-    // The counts of every band, then the lists in drawing order.
-    for (int b = 0; b < bande; ++b) FQuickStats.Somma(B.Renderer[size_t(b)]->FQuickStats);
+    // The counts of every band (as each last drew them), then the lists in drawing order.
+    B.Conti.resize(size_t(bande));
+    for (int b = 0; b < bande; ++b) {
+        auto& conti = B.Conti[size_t(b)];
+        if (!conti) conti = std::make_unique<TSpiaggia_QuickStat_Class>();
+        if (daDisegnare[size_t(b)]) conti->DeepCopy(&B.Renderer[size_t(b)]->FQuickStats);
+        FQuickStats.Somma(*conti);
+    }
     for (size_t i = 0; i < n; ++i) {
         const TEsito& e = B.Esiti[i];
         if (e.Occupata) FQuickStats.CelleOccupate.append(B.Voci[i].Cella->CellaId);
@@ -817,7 +960,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
         if (da >= v.Da && a <= v.A) continue;
         for (int b = 0; b < bande; ++b) {
             const int bd = B.Confini[size_t(b)], ba = B.Confini[size_t(b) + 1];
-            const bool disegnata = (v.Da < ba && v.A > bd) || v.Proprietaria == b;
+            const bool disegnata = daDisegnare[size_t(b)] && ((v.Da < ba && v.A > bd) || v.Proprietaria == b);
             if (!disegnata && da < ba && a > bd) daRifare[size_t(b)] = 1;
         }
         v.Da = std::min(v.Da, da);
@@ -834,6 +977,17 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci) {
     if (!rifare.empty()) {
         ++FDisegniABande_Ripresi;
         operai.Esegui(rifare, [&](int b) { B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, false)); });
+    }
+    FBandeDelUltimoDisegno = int(disegnate.size() + rifare.size());
+    if (registrabile) {
+        B.Impronte.resize(n);
+        for (size_t i = 0; i < n; ++i) B.Impronte[i] = B.Voci[i].Impronta;
+        B.Ingressi = std::move(ingressi);
+        B.Bitmap = a_bitmap.cacheKey() >> 32;
+        B.PrimaLibera = primaLibera;
+        B.ColoreLiberaPrima = coloreLiberaPrima;
+        B.UltimoCompleto = true;
+        B.DisegniInteri = FDisegniInteri;
     }
     return true;
 }
@@ -1586,6 +1740,55 @@ bool TDisegnaSpiaggia::TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiagg
     if (!item) return false;
     a_info = DaCache(*item);
     return true;
+}
+
+uint64_t TDisegnaSpiaggia::ImprontaDelPosto(const TCellaNelSettore* c) const {
+    // The answers as one run of bytes: each number as it is, each text its length then its
+    // characters; the number is that run's hash.
+    QVarLengthArray<char, 512> b;
+    const auto numero = [&b](auto a_v) { b.append(reinterpret_cast<const char*>(&a_v), qsizetype(sizeof a_v)); };
+    const auto testo = [&](const QString& a_t) {
+        numero(a_t.size());
+        b.append(reinterpret_cast<const char*>(a_t.constData()), a_t.size() * qsizetype(sizeof(QChar)));
+    };
+    if (FStatoOccupazioneCelle) {
+        TInfoCella i;
+        numero(FStatoOccupazioneCelle->GetInfoCella(c->CellaId, i));
+        numero(i.a_statoPO);
+        numero(i.a_pagato);
+        for (const int32_t v : {i.a_numAdulti, i.a_numMinori, i.a_numSegnalati, i.a_numArrivi, i.l_numArrivi_SenzaIngresso,
+                                i.a_numPartenze, i.a_numDaConfermare, i.ACountBooking, i.a_maxGG, i.a_sedieCount,
+                                i.a_sdraioCount, i.a_cella_spostamentiCount})
+            numero(v);
+    }
+    if (FStatoPO_Weak) {
+        int32_t liberi = 0, occupati = 0;
+        FStatoPO_Weak->GetNumeroDiGGLiberi_PerLaCella(c->CellaId, liberi, occupati);
+        numero(liberi);
+        numero(occupati);
+    }
+    if (FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) {
+        TDisegnaSpiaggia_SpotBookingInfo k;
+        numero(TrovaBookingInfo(c->CellaId, k));
+        numero(k.BookingStartDate);
+        numero(k.BookingEndDate);
+        numero(k.Pagato);
+        numero(k.TotaleResiduo.Raw());
+        testo(k.SpotPacketName);
+        testo(k.SpotPacketResourcesDisplayText);
+        testo(k.GuestName);
+        numero(k.GuestNumAdults);
+        numero(k.GuestNumChildren);
+    }
+    numero(FDisegnoInfo->FCelleSelezionate && FDisegnoInfo->FCelleSelezionate->Exists(c->CellaId));
+    if (FUse_Dict_SpotId_Int) numero(FDisegnoInfo->Dict_SpotId_Int_Exists(c->CellaId));
+    for (const QHash<QString, int32_t>* d : {FDisegnaTesto_GGLiberi_SuCella_Dict_Weak, FDisegnaTesto_GGOccupati_SuCella_Dict_Weak})
+        if (d) {
+            const auto it = d->constFind(c->CellaId);
+            numero(it != d->constEnd());
+            numero(it != d->constEnd() ? it.value() : 0);
+        }
+    return HashDeiByte(b.constData(), size_t(b.size()));
 }
 
 void TDisegnaSpiaggia::DisegnaDaPagare(QPainter& p, const QRectF& R, const QString& a_cellaId) {

@@ -97,6 +97,13 @@ public:
     // Frames whose map caches took the bookings changed in place since the frame before, one by
     // one, rather than being built again from every booking.
     int CacheMappe_InPosto() const { return FCacheMappe_InPosto; }
+    // Frames in bands that drew again only the bands some changed spots reach, the rest of the
+    // bitmap kept from the frame before (TDisegnaInfo::FBitmapSoloDelRenderer); and the bands the
+    // last frame in bands drew.
+    int DisegniParziali() const { return FDisegniParziali; }
+    // The next drawing in bands draws every band (its bitmap was painted elsewhere meanwhile).
+    void RidisegnaTutto() { FRidisegnaTutto = true; }
+    int BandeDelUltimoDisegno() const { return FBandeDelUltimoDisegno; }
 
 private:
     // What each spot's drawing asked of its sources, by the spot's place in the drawing order.
@@ -112,12 +119,17 @@ private:
 
     // Bands: the drawing's items in order, each band's renderer on its own thread.
     struct TBande;
+    struct TIngressi;
     struct TVoce;
     struct TEsito;
     struct TLavoroBanda;
     bool DisegnoABandePossibile(const QImage& a_bitmap) const;
     // False when the bands' threads are busy with another drawing (nothing drawn then).
-    bool DisegnaABande(QImage& a_bitmap, bool a_pulisci);
+    // a_righeFatte: every row of the bitmap is made by the drawing (cleared, or covered opaquely by
+    // the background), nothing of what was there before shows.
+    bool DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_righeFatte);
+    // Everything a spot's own drawing asks of the sources, as one number.
+    uint64_t ImprontaDelPosto(const TCellaNelSettore* a_cella) const;
     void DisegnaBanda(const TLavoroBanda& a_lavoro);
     void DisegnaFondiSettori(QPainter& p);
     TIconeArea_Insieme_List_BitmapsCache* Insiemi() const;
@@ -266,6 +278,9 @@ private:
     TEsito* FEsito = nullptr;
     std::unique_ptr<TBande> FBande;
     int FDisegniABande = 0, FDisegniABande_Ripresi = 0;
+    int FDisegniParziali = 0, FBandeDelUltimoDisegno = 0;
+    int FDisegniInteri = 0;  // drawings made at once, not in bands
+    bool FRidisegnaTutto = false;
     // The numbers of this drawing's sources (0: asked anew for every spot).
     uint64_t FGenerazioneStato = 0;
     uint64_t FGenerazioneGiorni = 0;

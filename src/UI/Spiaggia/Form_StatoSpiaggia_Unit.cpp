@@ -688,6 +688,9 @@ void TForm_StatoSpiaggia::Spiaggia_Ridisegna() {
     // The renderer clears what its background leaves (each band its own rows).
     const bool pulisci = FDisegnoInfo->FPulisciBitmap;
     FDisegnoInfo->FPulisciBitmap = true;
+    // The window's bitmap is painted by the renderer alone: after a save only the bands of the
+    // changed spots are drawn again.
+    FDisegnoInfo->FBitmapSoloDelRenderer = true;
     drawer->SetQualiColori(FDisegnoInfo->FCfg->FColori);
     const bool barra = FDisegnoInfo->FCfg->FCella_MostraBarraGiorniLiberi;
     // A one-day drawing has no free days to show under the spots.

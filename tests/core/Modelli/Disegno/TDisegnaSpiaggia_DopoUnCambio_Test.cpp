@@ -223,6 +223,30 @@ protected:
                                      a_lettura.Bookings(), a_lettura.GiorniLiberi());
     }
 
+    // As the beach window draws: on its own bitmap, kept from one drawing to the next.
+    void DisegnaSullaSua(TDisegnaSpiaggia& a_renderer, const TLetturaDopoUnCambio& a_lettura, QImage& a_bitmap,
+                         const std::function<void(TDisegnaInfo&)>& a_opzioni = nullptr) {
+        auto info = disegno_test::Info();
+        info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = true;
+        disegno_test::OgniSegno(*info->FCfg);
+        info->FCfg->FSpotTextFree = TDisegno_TestoNellaCella_Quale_Enum2::st_Codice;
+        info->FPulisciBitmap = true;
+        info->FBitmapSoloDelRenderer = true;
+        if (a_opzioni) a_opzioni(*info);
+        a_renderer.SetQualiColori(1);
+        if (a_bitmap.isNull()) TDisegnaSpiaggia::PreparaBitmap(info.get(), FSpiaggia, &a_bitmap);
+        std::lock_guard lock(a_lettura.BookingsLock());
+        EXPECT_TRUE(a_renderer.DisegnaSpiaggia(info.get(), a_lettura.PeriodoDisegno(), a_lettura.StatoCelle(),
+                                               a_lettura.Bookings(), FSpiaggia, &a_bitmap, a_lettura.GiorniLiberi()));
+    }
+    QImage DisegnaDaCapo(const TLetturaDopoUnCambio& a_lettura,
+                         const std::function<void(TDisegnaInfo&)>& a_opzioni = nullptr) {
+        TDisegnaSpiaggia nuovo;
+        QImage bitmap;
+        DisegnaSullaSua(nuovo, a_lettura, bitmap, a_opzioni);
+        return bitmap;
+    }
+
     std::shared_ptr<const TTopologia> FTopologia;
     const TSpiaggia* FSpiaggia = nullptr;
 };
@@ -315,6 +339,94 @@ TEST_P(MappaDopoUnCambioInPosto_Bande, EveryChangeSavedOnShowDrawsAsAWholeRedraw
 
 // -1: drawn at once; 3: in three bands whatever the bitmap's size.
 INSTANTIATE_TEST_SUITE_P(AllAtOnceAndInBands, MappaDopoUnCambioInPosto_Bande, testing::Values(-1, 3));
+
+// On the window's own bitmap, a frame after one booking's change draws again only the bands its
+// spots reach, and the bitmap then equals a new renderer's drawing of the same state; a frame
+// after nothing changed draws no band.
+TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapOnlyTheBandsOfTheChangedSpotsAreDrawnAgain) {
+    constexpr int kBande = 8;
+    TDisegnaSpiaggia::ImpostaBande(kBande);
+    for (const TOsservatoDopoUnCambio& o : OsservatiDopoUnCambio())
+        for (const TCambioDopoUnCambio& c : CambiDopoUnCambio()) {
+            SCOPED_TRACE(std::string(o.Nome) + ", " + c.Nome);
+            const std::unique_ptr<TPeriodoDiOsservazione> osservato = o.Periodo();
+            TCache::Instance().Clear();
+            const auto lettura = MettiInMostra(*osservato);
+            TDisegnaSpiaggia caldo;
+            QImage bitmap;
+            DisegnaSullaSua(caldo, *lettura, bitmap);
+            ASSERT_EQ(caldo.BandeDelUltimoDisegno(), kBande);
+            const QImage prima = bitmap.copy();
+            DisegnaSullaSua(caldo, *lettura, bitmap);
+            EXPECT_EQ(caldo.DisegniParziali(), 1);
+            EXPECT_EQ(caldo.BandeDelUltimoDisegno(), 0);
+            EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, prima), 0);
+            if (!c.Eliminata) {
+                lettura->FSalvata = lettura->Bookings()->Find(kCambiata)->DeepClone();
+                c.Fai(*lettura->FSalvata);
+                TBeachView_SharedState::Instance()->Booking_Replace(lettura->FSalvata.get());
+            } else {
+                TBeachView_SharedState::Instance()->Booking_Delete(kCambiata);
+            }
+            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, kCambiata, c.Eliminata));
+            DisegnaSullaSua(caldo, *lettura, bitmap);
+            EXPECT_EQ(caldo.DisegniParziali(), 2);
+            if (o.UnGiorno || c.SiVedeNellaStagione) {
+                EXPECT_GT(caldo.BandeDelUltimoDisegno(), 0);
+                EXPECT_GT(PixelDiversiDopoUnCambio(bitmap, prima), 0);
+            }
+            EXPECT_LT(caldo.BandeDelUltimoDisegno(), kBande);
+            EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura)), 0);
+        }
+}
+
+// Anything but the spots' own answers changed (an option, a title, another bitmap) draws every
+// band again; a spot selected or let go is that spot's own change.
+TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapAnyOtherChangeDrawsEveryBandAndASelectionOnlyItsSpot) {
+    constexpr int kBande = 8;
+    TDisegnaSpiaggia::ImpostaBande(kBande);
+    TPeriodoDiOsservazione_SingoloGiorno giorno(D(7, 10), Porzione::TuttoIlGiorno);
+    const auto lettura = MettiInMostra(giorno);
+    struct TCaso {
+        const char* Nome;
+        std::function<void(TDisegnaInfo&)> Opzioni;
+        bool Parziale;
+    };
+    const TCaso casi[] = {
+        {"paid or not", [](TDisegnaInfo& i) { i.FCfg->FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Occupato_PagatoSiNo; },
+         false},
+        {"no free-days bar", [](TDisegnaInfo& i) { i.FCfg->FCella_MostraBarraGiorniLiberi = false; }, false},
+        {"unpaid mark", [](TDisegnaInfo& i) { i.FCfg->FMostraSimboloDaPagare_TotaleResiduo = Currency(5); }, false},
+        {"busy spots' opacity", [](TDisegnaInfo& i) { i.FCfg->FCella_Occupata_NonSelezionata_Opacity = Currency::FromDouble(0.8); },
+         false},
+        {"title", [](TDisegnaInfo& i) { i.FTitolo = u"Lido"_s; }, false},
+        {"spot selected", [](TDisegnaInfo& i) { i.FCelleSelezionate->Add(IdPosto(5)); }, true},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TDisegnaSpiaggia caldo;
+        QImage bitmap;
+        DisegnaSullaSua(caldo, *lettura, bitmap);
+        DisegnaSullaSua(caldo, *lettura, bitmap, c.Opzioni);
+        EXPECT_EQ(caldo.DisegniParziali(), c.Parziale ? 1 : 0);
+        if (c.Parziale) EXPECT_LT(caldo.BandeDelUltimoDisegno(), kBande);
+        QImage daCapo = bitmap;
+        daCapo.detach();
+        TDisegnaSpiaggia nuovo;
+        DisegnaSullaSua(nuovo, *lettura, daCapo, c.Opzioni);
+        EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, daCapo), 0);
+        // And back: the selection let go is again that spot's change alone.
+        DisegnaSullaSua(caldo, *lettura, bitmap);
+        EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura)), 0);
+    }
+    // Another bitmap of the same size is drawn whole.
+    TDisegnaSpiaggia caldo;
+    QImage uno, due;
+    DisegnaSullaSua(caldo, *lettura, uno);
+    DisegnaSullaSua(caldo, *lettura, due);
+    EXPECT_EQ(caldo.DisegniParziali(), 0);
+    EXPECT_EQ(caldo.BandeDelUltimoDisegno(), kBande);
+}
 
 // The map caches taking one booking's change, beside caches made from scratch of the same list.
 class CacheMappeCambiInPosto : public MappaDopoUnCambioInPosto {
