@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "App/Prenotazione_Aggiungi_Salva_Unit.h"

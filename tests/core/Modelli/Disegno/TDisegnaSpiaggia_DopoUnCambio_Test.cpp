@@ -281,6 +281,18 @@ std::vector<TOsservatoDopoUnCambio> OsservatiDopoUnCambio() {
     };
 }
 
+// Each change with each observed period, the map caches emptied first.
+template <class F>
+void OgniCambioOsservato(F a_fai) {
+    for (const TOsservatoDopoUnCambio& o : OsservatiDopoUnCambio())
+        for (const TCambioDopoUnCambio& c : CambiDopoUnCambio()) {
+            SCOPED_TRACE(std::string(o.Nome) + ", " + c.Nome);
+            const std::unique_ptr<TPeriodoDiOsservazione> osservato = o.Periodo();
+            TCache::Instance().Clear();
+            a_fai(o, c, *osservato);
+        }
+}
+
 int PixelDiversiDopoUnCambio(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return a.width() * a.height() + 1;
     const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
@@ -295,12 +307,9 @@ class MappaDopoUnCambioInPosto_Bande : public MappaDopoUnCambioInPosto, public t
 
 TEST_P(MappaDopoUnCambioInPosto_Bande, EveryChangeSavedOnShowDrawsAsAWholeRedrawOfTheSameState) {
     TDisegnaSpiaggia::ImpostaBande(GetParam());
-    for (const TOsservatoDopoUnCambio& o : OsservatiDopoUnCambio())
-        for (const TCambioDopoUnCambio& c : CambiDopoUnCambio()) {
-            SCOPED_TRACE(std::string(o.Nome) + ", " + c.Nome);
-            const std::unique_ptr<TPeriodoDiOsservazione> osservato = o.Periodo();
-            TCache::Instance().Clear();
-            const auto lettura = MettiInMostra(*osservato);
+    OgniCambioOsservato(
+        [&](const TOsservatoDopoUnCambio& o, const TCambioDopoUnCambio& c, const TPeriodoDiOsservazione& a_osservato) {
+            const auto lettura = MettiInMostra(a_osservato);
             TDisegnaSpiaggia caldo;
             const QImage prima = Disegna(caldo, *lettura);
             if (!c.Eliminata) {
@@ -318,7 +327,8 @@ TEST_P(MappaDopoUnCambioInPosto_Bande, EveryChangeSavedOnShowDrawsAsAWholeRedraw
             } else {
                 TBeachView_SharedState::Instance()->Booking_Replace(lettura->FSalvata.get());
             }
-            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, kCambiata, c.Eliminata));
+            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, kCambiata,
+                                                                                     c.Eliminata));
             const int inPosto = caldo.CacheMappe_InPosto();
             const QImage dopo = Disegna(caldo, *lettura);
             // One day observed, the map caches took the one booking; the season has none.
@@ -334,7 +344,7 @@ TEST_P(MappaDopoUnCambioInPosto_Bande, EveryChangeSavedOnShowDrawsAsAWholeRedraw
                 intero.save(nome + u"_intero.png"_s);
             }
             if (o.UnGiorno || c.SiVedeNellaStagione) EXPECT_GT(PixelDiversiDopoUnCambio(dopo, prima), 0);
-        }
+        });
 }
 
 // -1: drawn at once; 3: in three bands whatever the bitmap's size.
@@ -346,12 +356,9 @@ INSTANTIATE_TEST_SUITE_P(AllAtOnceAndInBands, MappaDopoUnCambioInPosto_Bande, te
 TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapOnlyTheBandsOfTheChangedSpotsAreDrawnAgain) {
     constexpr int kBande = 8;
     TDisegnaSpiaggia::ImpostaBande(kBande);
-    for (const TOsservatoDopoUnCambio& o : OsservatiDopoUnCambio())
-        for (const TCambioDopoUnCambio& c : CambiDopoUnCambio()) {
-            SCOPED_TRACE(std::string(o.Nome) + ", " + c.Nome);
-            const std::unique_ptr<TPeriodoDiOsservazione> osservato = o.Periodo();
-            TCache::Instance().Clear();
-            const auto lettura = MettiInMostra(*osservato);
+    OgniCambioOsservato(
+        [&](const TOsservatoDopoUnCambio& o, const TCambioDopoUnCambio& c, const TPeriodoDiOsservazione& a_osservato) {
+            const auto lettura = MettiInMostra(a_osservato);
             TDisegnaSpiaggia caldo;
             QImage bitmap;
             DisegnaSullaSua(caldo, *lettura, bitmap);
@@ -368,7 +375,8 @@ TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapOnlyTheBandsOfTheChangedSpotsAreD
             } else {
                 TBeachView_SharedState::Instance()->Booking_Delete(kCambiata);
             }
-            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, kCambiata, c.Eliminata));
+            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, kCambiata,
+                                                                                     c.Eliminata));
             DisegnaSullaSua(caldo, *lettura, bitmap);
             EXPECT_EQ(caldo.DisegniParziali(), 2);
             if (o.UnGiorno || c.SiVedeNellaStagione) {
@@ -377,7 +385,7 @@ TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapOnlyTheBandsOfTheChangedSpotsAreD
             }
             EXPECT_LT(caldo.BandeDelUltimoDisegno(), kBande);
             EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura)), 0);
-        }
+        });
 }
 
 // Anything but the spots' own answers changed (an option, a title, another bitmap) draws every
@@ -393,12 +401,13 @@ TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapAnyOtherChangeDrawsEveryBandAndAS
         bool Parziale;
     };
     const TCaso casi[] = {
-        {"paid or not", [](TDisegnaInfo& i) { i.FCfg->FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Occupato_PagatoSiNo; },
+        {"paid or not",
+         [](TDisegnaInfo& i) { i.FCfg->FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Occupato_PagatoSiNo; },
          false},
         {"no free-days bar", [](TDisegnaInfo& i) { i.FCfg->FCella_MostraBarraGiorniLiberi = false; }, false},
         {"unpaid mark", [](TDisegnaInfo& i) { i.FCfg->FMostraSimboloDaPagare_TotaleResiduo = Currency(5); }, false},
-        {"busy spots' opacity", [](TDisegnaInfo& i) { i.FCfg->FCella_Occupata_NonSelezionata_Opacity = Currency::FromDouble(0.8); },
-         false},
+        {"busy spots' opacity",
+         [](TDisegnaInfo& i) { i.FCfg->FCella_Occupata_NonSelezionata_Opacity = Currency::FromDouble(0.8); }, false},
         {"title", [](TDisegnaInfo& i) { i.FTitolo = u"Lido"_s; }, false},
         {"spot selected", [](TDisegnaInfo& i) { i.FCelleSelezionate->Add(IdPosto(5)); }, true},
     };
