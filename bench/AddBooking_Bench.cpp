@@ -208,6 +208,9 @@ void BM_AddBooking_SaveRoad(benchmark::State& state) {
     info->FInModalitaEditazione = false;
     TStatoSpiaggiaCfg_Factory::PrepareDefaultItem(info->FCfg.get());
     info->FConvertitoreMetriPixels->FDeviceScale = 1;
+    // As the window draws its own bitmap: cleared by the drawing, kept between frames.
+    info->FPulisciBitmap = true;
+    info->FBitmapSoloDelRenderer = true;
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), g.Beach, &bmp);
     TDisegnaSpiaggia renderer;

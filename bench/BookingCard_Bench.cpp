@@ -213,6 +213,9 @@ void BM_BookingCard_CloseAfterAChange(benchmark::State& state) {
     TBeachView_SharedState* condiviso = TBeachView_SharedState::Instance();
     auto info = std::make_unique<TDisegnaInfo>();
     info->FInModalitaEditazione = false;
+    // As the window draws its own bitmap: cleared by the drawing, kept between frames.
+    info->FPulisciBitmap = true;
+    info->FBitmapSoloDelRenderer = true;
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
     TApertura a = Apri(*ctrl, s.Id);
