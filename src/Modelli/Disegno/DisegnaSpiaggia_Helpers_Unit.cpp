@@ -447,7 +447,9 @@ __attribute__((target("avx512f,avx512bw") CALVEXA_BLIT_OTTIMIZZATO)) inline __m5
     __m512i br = _mm512_mullo_epi16(_mm512_and_si512(d, rb), ia);
     ag = _mm512_add_epi16(_mm512_add_epi16(ag, _mm512_srli_epi16(ag, 8)), mezzo);
     br = _mm512_add_epi16(_mm512_add_epi16(br, _mm512_srli_epi16(br, 8)), mezzo);
-    return _mm512_add_epi8(s, _mm512_or_si512(_mm512_andnot_si512(rb, ag), _mm512_srli_epi16(br, 8)));
+    // The high bytes of each word as a plain and (GCC 12 reports its own andnot as uninitialised).
+    const __m512i alti = _mm512_set1_epi32(int(0xff00ff00u));
+    return _mm512_add_epi8(s, _mm512_or_si512(_mm512_and_si512(ag, alti), _mm512_srli_epi16(br, 8)));
 }
 
 // The same sixteen pixels at a time, the last ones under a mask.
