@@ -151,7 +151,11 @@ QString GeneralDoubleText(double a_value) {
         }
     } else {
         out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            // Appended piece by piece: GCC 12 reports a "." + string temporary as an overlap.
+            out += '.';
+            out.append(digits, 1, std::string::npos);
+        }
         out += "E";
         out += exp10 < 0 ? "-" : "+";
         out += std::to_string(exp10 < 0 ? -exp10 : exp10);
