@@ -352,19 +352,23 @@ INSTANTIATE_TEST_SUITE_P(AllAtOnceAndInBands, MappaDopoUnCambioInPosto_Bande, te
 
 // On the window's own bitmap, a frame after one booking's change draws again only the bands its
 // spots reach, and the bitmap then equals a new renderer's drawing of the same state; a frame
-// after nothing changed draws no band.
-TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapOnlyTheBandsOfTheChangedSpotsAreDrawnAgain) {
+// after nothing changed draws no band. At the screen's scale and at twice it.
+class MappaDopoUnCambioInPosto_Scala : public MappaDopoUnCambioInPosto, public testing::WithParamInterface<float> {};
+
+TEST_P(MappaDopoUnCambioInPosto_Scala, OnItsOwnBitmapOnlyTheBandsOfTheChangedSpotsAreDrawnAgain) {
     constexpr int kBande = 8;
     TDisegnaSpiaggia::ImpostaBande(kBande);
+    const float scala = GetParam();
+    const auto opzioni = [scala](TDisegnaInfo& i) { i.FConvertitoreMetriPixels->FDeviceScale = scala; };
     OgniCambioOsservato(
         [&](const TOsservatoDopoUnCambio& o, const TCambioDopoUnCambio& c, const TPeriodoDiOsservazione& a_osservato) {
             const auto lettura = MettiInMostra(a_osservato);
             TDisegnaSpiaggia caldo;
             QImage bitmap;
-            DisegnaSullaSua(caldo, *lettura, bitmap);
+            DisegnaSullaSua(caldo, *lettura, bitmap, opzioni);
             ASSERT_EQ(caldo.BandeDelUltimoDisegno(), kBande);
             const QImage prima = bitmap.copy();
-            DisegnaSullaSua(caldo, *lettura, bitmap);
+            DisegnaSullaSua(caldo, *lettura, bitmap, opzioni);
             EXPECT_EQ(caldo.DisegniParziali(), 1);
             EXPECT_EQ(caldo.BandeDelUltimoDisegno(), 0);
             EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, prima), 0);
@@ -377,16 +381,18 @@ TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapOnlyTheBandsOfTheChangedSpotsAreD
             }
             ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, kCambiata,
                                                                                      c.Eliminata));
-            DisegnaSullaSua(caldo, *lettura, bitmap);
+            DisegnaSullaSua(caldo, *lettura, bitmap, opzioni);
             EXPECT_EQ(caldo.DisegniParziali(), 2);
             if (o.UnGiorno || c.SiVedeNellaStagione) {
                 EXPECT_GT(caldo.BandeDelUltimoDisegno(), 0);
                 EXPECT_GT(PixelDiversiDopoUnCambio(bitmap, prima), 0);
             }
             EXPECT_LT(caldo.BandeDelUltimoDisegno(), kBande);
-            EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura)), 0);
+            EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura, opzioni)), 0);
         });
 }
+
+INSTANTIATE_TEST_SUITE_P(UnaEDue, MappaDopoUnCambioInPosto_Scala, testing::Values(1.0f, 2.0f));
 
 // Anything but the spots' own answers changed (an option, a title, another bitmap) draws every
 // band again; a spot selected or let go is that spot's own change.
