@@ -147,11 +147,7 @@ std::unique_ptr<TPrenotazione> Prenotazione(std::mt19937& a_rng, int a_i) {
 struct TSpiaggiaGrande {
     TSpiaggiaGrande() {
         BenchBeach_PreparaAmbiente("add_booking_bench");
-        File = Dir.filePath(u"cx2.sdb"_s);
-        TQBX_DbLocalController::CreaDatabaseDaSchema(File);
-        TQBX_DbConnectionManager::DestroyInstance();
-        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
-            File, true, TQBX_DbLocalController::ParametriDiConnessione()));
+        File = BenchBeach_DatabaseNuovo(Dir);
         if (!AggiornaDatabase()) qFatal("database upgrade failed");
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
         std::mt19937 rng(20240715);

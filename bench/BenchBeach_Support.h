@@ -12,9 +12,23 @@
 #include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "TQBX_DbLocalController_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
+
+// A new embedded database made from the schema in a_dir ("cx2.sdb"), opened as the process's own
+// in place of any other; its file.
+inline QString BenchBeach_DatabaseNuovo(const QTemporaryDir& a_dir) {
+    TQBX_DbConnectionManager::DestroyInstance();
+    const QString file = a_dir.filePath(QStringLiteral("cx2.sdb"));
+    TQBX_DbLocalController::CreaDatabaseDaSchema(file);
+    TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+        file, true, TQBX_DbLocalController::ParametriDiConnessione()));
+    return file;
+}
 
 // Once per run of the benches: a GUI application (offscreen, unless one exists already, named
 // a_nome), documents in a temporary folder, and the icon sets the program carries unpacked as

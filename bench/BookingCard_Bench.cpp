@@ -75,11 +75,7 @@ struct TScenaScheda {
     std::unique_ptr<TPeriodoDiOsservazione> Stagione;
 
     TScenaScheda() {
-        TQBX_DbConnectionManager::DestroyInstance();
-        const QString file = Dir.filePath(u"cx2.sdb"_s);
-        TQBX_DbLocalController::CreaDatabaseDaSchema(file);
-        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
-            file, true, TQBX_DbLocalController::ParametriDiConnessione()));
+        (void)BenchBeach_DatabaseNuovo(Dir);
         auto s = std::make_unique<TSpiaggia>();
         BenchBeach_RiempiSpiaggia(s.get(), kPosti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
         Topologia = std::make_shared<TTopologia>();

@@ -46,11 +46,7 @@ struct TArchivio {
 
     TArchivio() {
         BenchBeach_PreparaAmbiente("booking_search_bench");
-        TQBX_DbConnectionManager::DestroyInstance();
-        const QString file = Dir.filePath(u"cx2.sdb"_s);
-        TQBX_DbLocalController::CreaDatabaseDaSchema(file);
-        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
-            file, true, TQBX_DbLocalController::ParametriDiConnessione()));
+        (void)BenchBeach_DatabaseNuovo(Dir);
         auto s = std::make_unique<TSpiaggia>();
         QStringList celle;
         BenchBeach_RiempiSpiaggia(s.get(), kPosti, 20, [&](const TCellaNelSettore& c, int) { celle << c.CellaId; });

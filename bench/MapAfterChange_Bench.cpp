@@ -58,11 +58,7 @@ struct TScenaDopoUnCambio {
     std::vector<std::unique_ptr<TPrenotazione>> Originali;  // the two as they were before the save
 
     TScenaDopoUnCambio(int a_posti, int a_bookings) {
-        TQBX_DbConnectionManager::DestroyInstance();
-        const QString file = Dir.filePath(u"cx2.sdb"_s);
-        TQBX_DbLocalController::CreaDatabaseDaSchema(file);
-        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
-            file, true, TQBX_DbLocalController::ParametriDiConnessione()));
+        (void)BenchBeach_DatabaseNuovo(Dir);
         auto s = std::make_unique<TSpiaggia>();
         BenchBeach_RiempiSpiaggia(s.get(), a_posti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
         auto topologia = std::make_unique<TTopologia>();

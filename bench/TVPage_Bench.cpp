@@ -52,11 +52,7 @@ struct TScene {
     TScene() {
         BenchBeach_PreparaAmbiente("tv_page_bench");
         TClock::SetFixedNow(kToday + 0.4);
-        const QString file = Dir.filePath(u"cx2.sdb"_s);
-        TQBX_DbLocalController::CreaDatabaseDaSchema(file);
-        TQBX_DbConnectionManager::DestroyInstance();
-        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
-            file, true, TQBX_DbLocalController::ParametriDiConnessione()));
+        (void)BenchBeach_DatabaseNuovo(Dir);
         if (!AggiornaDatabase()) qFatal("database upgrade failed");
         auto topologia = std::make_unique<TTopologia>();
         auto s = std::make_unique<TSpiaggia>();
