@@ -37,7 +37,6 @@ public:
         Scrivi().*a_campo = std::forward<V>(a_valore);
     }
     bool Esiste() const { return F != nullptr; }
-    void Svuota() { F.reset(); }
 
 private:
     std::unique_ptr<T> F;

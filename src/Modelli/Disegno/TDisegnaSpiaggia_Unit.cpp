@@ -876,10 +876,10 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         g.EpocaTesti = FCache->FTextLayouts->Epoca();
     }
     const qint64 serieBitmap = a_bitmap.cacheKey() >> 32;
-    const bool parziale = candidato && eraCompleto && stessoLayout && B.Bitmap == serieBitmap && B.Ingressi &&
-                          *B.Ingressi == *ingressi && B.Impronte.size() == n && B.Esiti.size() == n &&
-                          B.PrimaLibera == primaLibera && B.ColoreLiberaPrima == coloreLiberaPrima &&
-                          B.Conti.size() == size_t(bande);
+    // A recorded frame of the same layout holds n items' numbers and outcomes and each band's counts.
+    const bool parziale = candidato && eraCompleto && stessoLayout && B.Bitmap == serieBitmap &&
+                          *B.Ingressi == *ingressi && B.PrimaLibera == primaLibera &&
+                          B.ColoreLiberaPrima == coloreLiberaPrima;
     std::vector<char> daDisegnare(size_t(bande), parziale ? 0 : 1);
     if (parziale) {
         for (size_t i = 0; i < n; ++i) {

@@ -27,8 +27,6 @@ TEST(BloccoFacoltativo, AbsentBlockReadsTheDefaultsAndADefaultWriteMakesNone) {
     b.Imposta(&TCampi::Numero, 0.0);
     EXPECT_EQ(b.Leggi().Numero, 0);
     EXPECT_TRUE(b.Esiste());
-    b.Svuota();
-    EXPECT_FALSE(b.Esiste());
 }
 
 TEST(BloccoFacoltativo, CopiesHoldTheirOwnBlock) {
