@@ -2,6 +2,7 @@
 #include "DateTimeCore_Unit.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 
 #include "DialogService_AnyThread_Unit.h"
 #include "Format_Unit.h"
+#include "FormatDateTime_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TAppFileHelper_Unit.h"
 
@@ -48,9 +50,17 @@ QString TStampaRicevuta_Numerazione::GetNext(TDateTime ANowUTC) {
     if (LastWrite_DTUTC != 0 &&
         std::floor(DateTimeCore::UTCToLocal(LastWrite_DTUTC)) != std::floor(DateTimeCore::UTCToLocal(ANowUTC)))
         ProssimoNumero = 1;
+    // Past the last number the counter would wrap round to negative numbers.
+    if (ProssimoNumero > kUltimoNumero) return QString();
     const QString result = Format(u"%s%d%s"_s, {Prefisso, ProssimoNumero, Suffisso});
     ++ProssimoNumero;
     return result;
+}
+
+QString TStampaRicevuta_Numerazione::MotivoNumeriEsauriti() {
+    return Format(u"La ricevuta non è stata numerata: la numerazione delle ricevute è arrivata al suo ultimo numero (%d). "
+                  u"Impostare il prossimo numero in \"Numerazione ricevute\"."_s,
+                  {kUltimoNumero});
 }
 
 // ---- factory
@@ -227,7 +237,65 @@ QString DamageIntro(const QString& a_path, const QString& a_why, bool a_kept, co
                    : Format(u" Non è stato possibile conservarne una copia come \"%s\"."_s, {a_bak}));
 }
 
+// What the register shows of the last receipt: its number and when it was handed out (local).
+QString UltimaRicevuta(const TStampaRicevuta_Numerazione& a_registrato) {
+    TStampaRicevuta_Numerazione ultimo;
+    ultimo.DeepCopy(&a_registrato);
+    ultimo.ProssimoNumero = a_registrato.ProssimoNumero - 1;
+    ultimo.LastWrite_DTUTC = 0;
+    const QString numero = ultimo.GetNext(0);
+    if (a_registrato.LastWrite_DTUTC == 0) return Format(u"\"%s\""_s, {numero});
+    return Format(u"\"%s\" del %s"_s,
+                  {numero, FormatDateTime(u"dd/mm/yyyy hh:nn"_s, DateTimeCore::UTCToLocal(a_registrato.LastWrite_DTUTC))});
+}
+
+// The text the next receipt gets from a numbering, without advancing it.
+QString AnteprimaDelProssimo(const TStampaRicevuta_Numerazione& a_numerazione) {
+    TStampaRicevuta_Numerazione copia;
+    copia.DeepCopy(&a_numerazione);
+    return copia.GetNext();
+}
+
 }  // namespace StampaRicevuta_Numerazione_Unit_detail
+
+QString TStampaRicevuta_Numerazione_FileRecovery::Registro(const QString& a_filePathAndName) {
+    const QFileInfo info(a_filePathAndName);
+    return QDir(info.path()).filePath(info.completeBaseName() + u".log"_s);
+}
+
+bool TStampaRicevuta_Numerazione_FileRecovery::Registra(const QString& a_filePathAndName, const TStampaRicevuta_Numerazione& a_dopo,
+                                                        QString& a_error) {
+    a_error.clear();
+    const QString registro = Registro(a_filePathAndName);
+    // One line: the writer escapes every control character.
+    const QByteArray riga = TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&a_dopo).toUtf8() + '\n';
+    QFile f(registro);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(riga) != riga.size() || !f.flush()) {
+        a_error = Format(u"Il registro della numerazione \"%s\" non può essere scritto (%s)."_s, {registro, f.errorString()});
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::UltimoRegistrato(const QString& a_filePathAndName,
+                                                                                                     bool& a_esiste) {
+    QFile f(Registro(a_filePathAndName));
+    a_esiste = QFileInfo(f.fileName()).isFile() && f.size() > 0;
+    if (!a_esiste || !f.open(QIODevice::ReadOnly)) return nullptr;
+    // A line is about a hundred bytes: the end of the register holds the last ones.
+    constexpr qint64 kCoda = 64 * 1024;
+    if (f.size() > kCoda && !f.seek(f.size() - kCoda)) return nullptr;
+    const QList<QByteArray> righe = f.readAll().split('\n');
+    // The last piece is what follows the last line feed: a line cut by a crash, or nothing.
+    for (qsizetype i = righe.size() - 2; i >= 0; --i) {
+        TStampaRicevuta_Numerazione_JSONReader reader;
+        auto model = std::make_unique<TStampaRicevuta_Numerazione>();
+        const QString testo = QString::fromUtf8(righe[i]).trimmed();
+        if (testo.isEmpty() || !reader.String_in_Obj(testo, model.get())) continue;
+        if (model->ProssimoNumero >= 2) return model;
+    }
+    return nullptr;
+}
 
 QString TStampaRicevuta_Numerazione_FileRecovery::Damage(const QByteArray& a_text, TStampaRicevuta_Numerazione* a_model) {
     TStampaRicevuta_Numerazione scratch;
@@ -280,8 +348,37 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     // Something that is not a file (a folder in its place) holds no numbering: the count starts
     // from the default and the write that follows says why it cannot be stored.
     if (!QFileInfo(a_filePathAndName).isFile()) {
-        a_esito = TEsito::Mancante;
-        return TStampaRicevuta_Numerazione_Factory::CreateDefault();
+        bool registrato = false;
+        auto ultimo = QFileInfo::exists(a_filePathAndName) ? nullptr : UltimoRegistrato(a_filePathAndName, registrato);
+        if (!registrato) {
+            a_esito = TEsito::Mancante;
+            return TStampaRicevuta_Numerazione_Factory::CreateDefault();
+        }
+        // Receipts of this season were numbered: a restart at 1 would give their numbers again.
+        const QString registro = Registro(a_filePathAndName);
+        const QString impostare = u"Impostare il prossimo numero in \"Numerazione ricevute\"."_s;
+        if (ultimo) {
+            a_notice = Format(u"Il file della numerazione delle ricevute \"%s\" non c'è, ma in questa stagione sono già state "
+                              u"stampate ricevute numerate: l'ultima registrata in \"%s\" è %s.\n\nProseguire la numerazione "
+                              u"con \"%s\"? Rispondere No per impostare il prossimo numero in \"Numerazione ricevute\"."_s,
+                              {a_filePathAndName, registro, UltimaRicevuta(*ultimo), AnteprimaDelProssimo(*ultimo)});
+        } else {
+            a_notice = Format(u"Il file della numerazione delle ricevute \"%s\" non c'è, ma in questa stagione sono già state "
+                              u"stampate ricevute numerate (registro \"%s\"); l'ultimo numero non si legge.\n\nRicominciare la "
+                              u"numerazione delle ricevute da 1? Rispondere No per impostare il prossimo numero in "
+                              u"\"Numerazione ricevute\"."_s,
+                              {a_filePathAndName, registro});
+        }
+        if (!Ask(a_notice)) {
+            a_esito = TEsito::Rifiutato;
+            a_error = Format(u"La ricevuta non è stata numerata: il file della numerazione \"%s\" non c'è e in questa stagione "
+                             u"sono già state stampate ricevute numerate (registro \"%s\"). "_s,
+                             {a_filePathAndName, registro}) +
+                      impostare;
+            return nullptr;
+        }
+        a_esito = ultimo ? TEsito::Recuperato : TEsito::Ricominciato;
+        return ultimo ? std::move(ultimo) : TStampaRicevuta_Numerazione_Factory::CreateDefault();
     }
     QFile f(a_filePathAndName);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -343,7 +440,20 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     using namespace StampaRicevuta_Numerazione_Unit_detail;
     a_error.clear();
     a_exists = QFileInfo::exists(a_filePathAndName);
-    if (!a_exists) return nullptr;
+    if (!a_exists) {
+        // What follows the last receipt registered, never the restart of a first use.
+        bool registrato = false;
+        auto ultimo = UltimoRegistrato(a_filePathAndName, registrato);
+        if (ultimo)
+            a_error = Format(u"Il file della numerazione delle ricevute \"%s\" non c'è: sono mostrati il prefisso, il suffisso e il "
+                             u"numero che seguono l'ultima ricevuta registrata in \"%s\", %s. Controllarli e premere \"SALVA\"."_s,
+                             {a_filePathAndName, Registro(a_filePathAndName), UltimaRicevuta(*ultimo)});
+        else if (registrato)
+            a_error = Format(u"Il file della numerazione delle ricevute \"%s\" non c'è e l'ultimo numero registrato in \"%s\" non "
+                             u"si legge: impostare il prossimo numero."_s,
+                             {a_filePathAndName, Registro(a_filePathAndName)});
+        return ultimo;
+    }
     QFile f(a_filePathAndName);
     if (!f.open(QIODevice::ReadOnly)) {
         a_error = Format(u"Il file della numerazione delle ricevute \"%s\" non può essere letto (%s)."_s, {a_filePathAndName, f.errorString()});

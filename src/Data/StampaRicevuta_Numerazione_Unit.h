@@ -23,13 +23,19 @@ public:
     std::unique_ptr<TStampaRicevuta_Numerazione> DeepClone() const;
     void DeepCopy(const TStampaRicevuta_Numerazione* ASource);  // nothing for null
 
+    // The last number the counter hands out: the counter then holds the one after it, which a
+    // 32-bit counter can still hold.
+    static constexpr int32_t kUltimoNumero = INT32_MAX - 1;
+
     // The number text of the receipt being printed ("%s%d%s": prefix, counter, suffix), then the
     // counter advanced. The sequence restarts at 1 when the local calendar date of the last
     // write differs from today's local date (the times stay UTC); a state never written
-    // never restarts.
+    // never restarts. "" (nothing advanced) once the counter has passed kUltimoNumero.
     QString GetNext();
     // The same against a given current UTC time.
     QString GetNext(TDateTime ANowUTC);
+    // Why GetNext gave "".
+    static QString MotivoNumeriEsauriti();
 
     TDateTime LastWrite_DTUTC = 0;
     QString Prefisso;
@@ -86,6 +92,11 @@ struct TStampaRicevuta_Numerazione_LocalFileHelper {
 // write on an earlier day, which proves that nothing was handed out today). Where it proves
 // none, the operator is asked (dialog service) before the count restarts at 1; a No hands out
 // nothing and writes nothing.
+//
+// Every number handed out is also appended to the numbering's register ("<name>.log" beside the
+// file: one line per receipt, the numbering as the file then holds it). A missing file whose
+// register shows receipts of this season is not a first use: the operator is shown the last
+// number registered and asked whether the count goes on from it; a No hands out nothing.
 struct TStampaRicevuta_Numerazione_FileRecovery {
     TStampaRicevuta_Numerazione_FileRecovery() = delete;
     enum class TEsito { Letto, Mancante, Recuperato, Ricominciato, Rifiutato };
@@ -104,4 +115,13 @@ struct TStampaRicevuta_Numerazione_FileRecovery {
                                                               bool& a_dayProven);
     // Why the text does not read as a numbering file; empty when it does (a_model then filled).
     static QString Damage(const QByteArray& a_text, TStampaRicevuta_Numerazione* a_model);
+
+    // The register of the numbering file.
+    static QString Registro(const QString& a_filePathAndName);
+    // Appends the numbering as stored after a_numero was handed out; false with the reason.
+    [[nodiscard]] static bool Registra(const QString& a_filePathAndName, const TStampaRicevuta_Numerazione& a_dopo,
+                                       QString& a_error);
+    // The numbering of the register's last whole line; null when none reads. a_esiste: the
+    // register holds anything at all.
+    static std::unique_ptr<TStampaRicevuta_Numerazione> UltimoRegistrato(const QString& a_filePathAndName, bool& a_esiste);
 };

@@ -1,5 +1,7 @@
 #include "TClientRepositoryService_TicketNumbering_Unit.h"
 
+#include <QDebug>
+
 #include "InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
 #include "InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
 #include "DialogService_AnyThread_Unit.h"
@@ -113,10 +115,16 @@ QString TClientRepositoryService_TicketNumbering_Local::GetNextNumber_WithReason
             const QString number = model->GetNext();
             // Handed out only once the advanced counter is stored: a number that could not be
             // saved would be given again to the next receipt.
-            if (TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(model.get()))
+            if (number.isEmpty()) {
+                a_reason = TStampaRicevuta_Numerazione::MotivoNumeriEsauriti();
+            } else if (TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(model.get())) {
                 result = number;
-            else
+                QString notRegistered;
+                if (!TStampaRicevuta_Numerazione_FileRecovery::Registra(file, *model, notRegistered))
+                    qWarning().noquote() << u"[ReceiptNumbering] "_s + notRegistered;
+            } else {
                 a_reason = u"La ricevuta non è stata numerata: il file della numerazione \"%1\" non può essere scritto."_s.arg(file);
+            }
         }
     } catch (const std::exception& e) {
         result.clear();
@@ -156,12 +164,21 @@ bool TClientRepositoryService_TicketNumbering_Local::Write(TStampaRicevuta_Numer
 // ---- server
 
 QString TClientRepositoryService_TicketNumbering_mORMot::GetNextNumber() {
+    QString reason;
+    return GetNextNumber_WithReason(reason);
+}
+
+QString TClientRepositoryService_TicketNumbering_mORMot::GetNextNumber_WithReason(QString& a_reason) {
+    a_reason.clear();
     try {
         TClientSide_RESTRequestService_TicketNumbering::SeedFromLocalFile();
         const auto response = TClientSide_RESTRequestService_TicketNumbering::GetNextNumber();
         const auto numbering = NumberingOf(response.get());
+        if (!numbering) return QString();
         // The server advances its own counter; the advanced copy is not sent back.
-        return numbering ? numbering->GetNext() : QString();
+        const QString number = numbering->GetNext();
+        if (number.isEmpty()) a_reason = TStampaRicevuta_Numerazione::MotivoNumeriEsauriti();
+        return number;
     } catch (...) {
         return QString();
     }

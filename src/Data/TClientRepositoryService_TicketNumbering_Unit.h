@@ -61,8 +61,9 @@ struct TClientSide_RESTRequestService_TicketNumbering {
 class TClientRepositoryService_TicketNumbering_Local final : public IClientRepositoryService_TicketNumbering {
 public:
     QString GetNextNumber() override;
-    // A damaged file is kept and told, and the count goes on from what it proves (see
-    // TStampaRicevuta_Numerazione_FileRecovery).
+    // A damaged file is kept and told, and the count goes on from what it proves; a missing
+    // one after numbered receipts is asked about (see TStampaRicevuta_Numerazione_FileRecovery).
+    // Each number handed out is registered.
     QString GetNextNumber_WithReason(QString& a_reason) override;
     // A missing file reads as the default state; a damaged one as what it still proves (else
     // the default), kept as ".bak" and told.
@@ -75,6 +76,9 @@ public:
 class TClientRepositoryService_TicketNumbering_mORMot final : public IClientRepositoryService_TicketNumbering {
 public:
     QString GetNextNumber() override;
+    // A reason only for a number past the last one: without a server the receipt prints
+    // unnumbered, as before.
+    QString GetNextNumber_WithReason(QString& a_reason) override;
     std::unique_ptr<TStampaRicevuta_Numerazione> Read() override;
     [[nodiscard]] bool Write(TStampaRicevuta_Numerazione* ACfg) override;
 };

@@ -160,15 +160,21 @@ bool TicketNumbering_NextReceiptNumber(QString& a_text, QString& a_error) {
     // proof the operator decides whether it restarts at 1.
     TStampaRicevuta_Numerazione_FileRecovery::TEsito esito{};
     QString notice;
-    auto numbering = TStampaRicevuta_Numerazione_FileRecovery::LoadForNext(
-        TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON), esito, notice, a_error);
+    const QString file = TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON);
+    auto numbering = TStampaRicevuta_Numerazione_FileRecovery::LoadForNext(file, esito, notice, a_error);
     if (!numbering) return false;
     const QString text = numbering->GetNext();
+    if (text.isEmpty()) {
+        a_error = TStampaRicevuta_Numerazione::MotivoNumeriEsauriti();
+        return false;
+    }
     QString err;
     if (!TPrintTicket_NumerazioneLocale_FileJSON::SaveToFile(numbering.get(), err)) {
         a_error = u"La ricevuta non è stata stampata: non è stato possibile aggiornare la numerazione (%1)."_s.arg(err);
         return false;
     }
+    if (!TStampaRicevuta_Numerazione_FileRecovery::Registra(file, *numbering, err))
+        qWarning().noquote() << u"[TicketNumbering] "_s + err;
     a_text = text;
     return true;
 }

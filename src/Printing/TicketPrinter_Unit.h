@@ -74,6 +74,8 @@ struct TPrintTicket_NumerazioneLocale_FileJSON {
 
 std::unique_ptr<TStampaRicevuta_Numerazione> TicketNumbering_CreateDefault();
 std::unique_ptr<TStampaRicevuta_Numerazione> TicketNumbering_LoadOrDefault();
-// Under the numbering lock: the next number text, and the advanced numbering written. False
-// with the file system's reason when it cannot be written (the number would come again).
+// Under the numbering lock: the next number text, and the advanced numbering written and
+// registered. False with the reason when it cannot be written (the number would come again),
+// when the numbering is past its last number or when the operator refused a damaged or
+// missing file.
 [[nodiscard]] bool TicketNumbering_NextReceiptNumber(QString& a_text, QString& a_error);

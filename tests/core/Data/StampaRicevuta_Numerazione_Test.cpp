@@ -153,6 +153,28 @@ TEST_F(TicketNumberingTest, AnEmptyFileIsKeptAndToldAndAMissingOneReadsAsTheDefa
     TDialogService::Install(nullptr);
 }
 
+// The settings of a removed numbering file show what follows the last receipt registered, and
+// say where it comes from.
+TEST_F(TicketNumberingTest, TheSettingsOfARemovedFileShowWhatFollowsTheLastReceipt) {
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 10, 0, 0, 0));
+    TClientRepositoryService_TicketNumbering_Local repo;
+    TStampaRicevuta_Numerazione n = Numbering(u"F"_s, 7, u"-24"_s);
+    ASSERT_TRUE(repo.Write(&n));
+    EXPECT_EQ(repo.GetNextNumber(), u"F7-24"_s);
+    ASSERT_TRUE(QFile::remove(File()));
+    const auto shown = repo.Read();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Prefisso, u"F"_s);
+    EXPECT_EQ(shown->ProssimoNumero, 8);
+    EXPECT_EQ(shown->Suffisso, u"-24"_s);
+    ASSERT_EQ(dialog->Messaggi.size(), 1);
+    EXPECT_TRUE(dialog->Messaggi[0].contains(TStampaRicevuta_Numerazione_FileRecovery::Registro(File()))) << dialog->Messaggi[0].toStdString();
+    EXPECT_TRUE(dialog->Messaggi[0].contains(u"\"F7-24\""_s)) << dialog->Messaggi[0].toStdString();
+    TDialogService::Install(nullptr);
+}
+
 TEST_F(TicketNumberingTest, WriteStampsTheCallersModelAndReadGivesItBack) {
     TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 10, 0, 0, 0));
     TClientRepositoryService_TicketNumbering_Local repo;
@@ -336,6 +358,7 @@ TEST_P(DamagedNumberingFile, IsKeptToldAndTheCountGoesOnFromWhatItProves) {
         const QString path = f.Path();
         QFile::remove(path);
         QFile::remove(path + u".bak"_s);
+        QFile::remove(TStampaRicevuta_Numerazione_FileRecovery::Registro(path));  // each case a season of its own
         if (!c.Text.isNull()) ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, c.Text));
         Dialog->Domande.clear();
         Dialog->Messaggi.clear();
@@ -365,6 +388,72 @@ TEST_P(DamagedNumberingFile, IsKeptToldAndTheCountGoesOnFromWhatItProves) {
             EXPECT_NE(next, number);
         }
     }
+}
+
+// The counter's last number is handed out once; after it the numbering says why there is no
+// number and writes nothing, until the next day starts the count again.
+TEST_P(DamagedNumberingFile, AtItsLastNumberTheNumberingStopsAndSaysSo) {
+    const TNumberingFile& f = GetParam();
+    const QString path = f.Path();
+    TStampaRicevuta_Numerazione last = Numbering(u"T"_s, TStampaRicevuta_Numerazione::kUltimoNumero, QString(),
+                                                 EncodeDateTime(2024, 7, 1, 9, 0, 0, 0));
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&last).toUtf8()));
+    QString reason;
+    EXPECT_EQ(f.Take(reason), u"T2147483646"_s) << reason.toStdString();
+    const QByteArray stored = TTempDocumentsFolder::ReadFile(path);
+    TStampaRicevuta_Numerazione read;
+    EXPECT_EQ(TStampaRicevuta_Numerazione_FileRecovery::Damage(stored, &read), QString());
+    EXPECT_EQ(read.ProssimoNumero, INT32_MAX);  // held, never wrapped round
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(f.Take(reason), QString());
+        EXPECT_EQ(reason, TStampaRicevuta_Numerazione::MotivoNumeriEsauriti());
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(path), stored);
+    }
+    EXPECT_TRUE(reason.contains(u"2147483646"_s)) << reason.toStdString();
+    EXPECT_TRUE(Dialog->Domande.isEmpty() && Dialog->Messaggi.isEmpty());
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 12, 0, 0, 0));
+    EXPECT_EQ(f.Take(reason), u"T1"_s) << reason.toStdString();
+}
+
+// A numbering file removed after receipts were numbered is not a first use: the operator is
+// shown the last number registered and chooses; a No hands out nothing and writes nothing.
+TEST_P(DamagedNumberingFile, ARemovedFileAfterNumberedReceiptsIsAskedAboutAndNeverRestartsUnseen) {
+    const TNumberingFile& f = GetParam();
+    const QString path = f.Path();
+    const QString log = TStampaRicevuta_Numerazione_FileRecovery::Registro(path);
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, Whole()));
+    QString reason;
+    EXPECT_EQ(f.Take(reason), u"R-41/A"_s) << reason.toStdString();
+    EXPECT_EQ(f.Take(reason), u"R-42/A"_s) << reason.toStdString();
+    ASSERT_TRUE(QFile::remove(path));
+    {
+        // A line cut by a crash at the end of the register: the last whole one counts.
+        QFile cut(log);
+        ASSERT_TRUE(cut.open(QIODevice::Append));
+        cut.write(R"({"receiptNum":{"next_nu)");
+    }
+
+    Dialog->Risposta = false;
+    EXPECT_EQ(f.Take(reason), QString());
+    ASSERT_EQ(Dialog->Domande.size(), 1);
+    const QString asked = Dialog->Domande[0];
+    for (const QString& part : {u"\""_s + path + u"\" non c'è"_s, log, u"\"R-42/A\" del 01/07/2024 12:00"_s, u"\"R-43/A\"?"_s})
+        EXPECT_TRUE(asked.contains(part)) << asked.toStdString() << " / " << part.toStdString();
+    EXPECT_TRUE(reason.contains(path) && reason.contains(u"Numerazione ricevute"_s)) << reason.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+
+    Dialog->Risposta = true;
+    EXPECT_EQ(f.Take(reason), u"R-43/A"_s) << reason.toStdString();
+    EXPECT_EQ(f.Take(reason), u"R-44/A"_s) << reason.toStdString();
+    EXPECT_EQ(Dialog->Domande.size(), 2);
+
+    // Removed again on a later day: the proposal is that day's first number.
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 12, 0, 0, 0));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(f.Take(reason), u"R-1/A"_s) << reason.toStdString();
+    ASSERT_EQ(Dialog->Domande.size(), 3);
+    EXPECT_TRUE(Dialog->Domande[2].contains(u"\"R-44/A\" del 01/07/2024 12:00"_s)) << Dialog->Domande[2].toStdString();
+    EXPECT_TRUE(Dialog->Domande[2].contains(u"\"R-1/A\"?"_s)) << Dialog->Domande[2].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, DamagedNumberingFile, ::testing::ValuesIn(NumberingFiles()),
