@@ -259,7 +259,12 @@ TDateTime UnixMSecsToDateTime(int64_t a_msecs) { return FromMSecs(a_msecs + kUni
 
 int64_t DateTimeToUnix(TDateTime a_utc) { return FloorDiv(DateTimeToUnixMSecs(a_utc), 1000); }
 
-TDateTime UnixToDateTime(int64_t a_seconds) { return UnixMSecsToDateTime(a_seconds * 1000); }
+TDateTime UnixToDateTime(int64_t a_seconds) {
+    // Bounded before the multiply, which a time stamp read from outside would overflow: as far
+    // as a date-time reaches, far beyond year 9999 either way.
+    constexpr int64_t kSecondsLimit = int64_t(kDayLimit) * (kMSecsPerDay / 1000);
+    return UnixMSecsToDateTime(std::clamp(a_seconds, -kSecondsLimit, kSecondsLimit) * 1000);
+}
 
 QString DateTimeToISO8601UTCText(TDateTime a_value) {
     if (a_value == 0) return QString();

@@ -101,6 +101,7 @@ int LocalOffsetSecondsAt(TDateTime a_local);
 
 // Unix time: seconds since 1970-01-01 00:00 of the value taken as UTC (floor for earlier times).
 int64_t DateTimeToUnix(TDateTime a_utc);
+// Seconds beyond what a date-time holds (about 2.7 million years either way) give its limit.
 TDateTime UnixToDateTime(int64_t a_seconds);
 int64_t DateTimeToUnixMSecs(TDateTime a_utc);
 TDateTime UnixMSecsToDateTime(int64_t a_msecs);

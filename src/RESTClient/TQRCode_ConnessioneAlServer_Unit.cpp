@@ -6,21 +6,62 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace TQRCode_ConnessioneAlServer_Unit_detail {
 constexpr int kMaxAddresses = 3;
+constexpr int kTimeStampDigits = 10;  // Unix seconds from September 2001 to the year 2286
+constexpr int kMinCodeDigits = 8;     // the authorisation code the server shows
+constexpr int kMaxCodeDigits = 24;
 
+bool IsDigits(QStringView a_text) {
+    for (QChar c : a_text)
+        if (c < u'0' || c > u'9') return false;
+    return !a_text.isEmpty();
+}
+
+bool IsHexDigits(QStringView a_text) {
+    for (QChar c : a_text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f'))) return false;
+    }
+    return true;
+}
+
+// The hash joins the fields with nothing between them: each is read only in the one form the
+// server writes, so that no character can pass from one field to the next unnoticed.
+
+// Four decimal numbers from 0 to 255, dot-separated, without leading zeros.
 bool IsValidAddress(const QString& a_text) {
-    if (a_text.compare(u"localhost"_s, Qt::CaseInsensitive) == 0) return true;
     const QStringList parts = a_text.split(u'.');
     if (parts.size() != 4) return false;
     for (const QString& p : parts) {
-        if (p.isEmpty() || p.size() > 3) return false;
-        for (QChar c : p)
-            if (c < u'0' || c > u'9') return false;
+        if (p.size() > 3 || !IsDigits(p) || (p.size() > 1 && p.front() == u'0')) return false;
         if (p.toInt() > 255) return false;
     }
     return true;
 }
+
+// Exactly ten digits, before any arithmetic on them.
+bool IsValidTimeStamp(const QString& a_text) {
+    return a_text.size() == kTimeStampDigits && IsDigits(a_text) && a_text.front() != u'0';
+}
+
+// A GUID in braces: "{" 8-4-4-4-12 hexadecimal digits "}".
+bool IsValidServerId(const QString& a_text) {
+    if (a_text.size() != 38 || a_text.front() != u'{' || a_text.back() != u'}') return false;
+    int at = 1;
+    for (int group : {8, 4, 4, 4, 12}) {
+        if (!IsHexDigits(QStringView(a_text).mid(at, group))) return false;
+        at += group;
+        if (group != 12 && a_text.at(at++) != u'-') return false;
+    }
+    return true;
+}
+
+bool IsValidCode(const QString& a_text) {
+    return a_text.size() >= kMinCodeDigits && a_text.size() <= kMaxCodeDigits && IsDigits(a_text);
+}
+
+bool IsValidRole(const QString& a_text) { return a_text.size() == 1 && a_text.front() >= u'0' && a_text.front() <= u'3'; }
 
 QString HashOf(uint8_t a_role, const QStringList& a_addresses, const QString& a_timeStamp, const QString& a_serverId,
                const QString& a_code) {
@@ -30,7 +71,9 @@ QString HashOf(uint8_t a_role, const QStringList& a_addresses, const QString& a_
     text += a_timeStamp + a_serverId + a_code + settings->QRConnectionHashSuffix;
     return Signature_HMAC_Base64(text, settings->QRConnectionHashKey);
 }
-}  // namespace
+}  // namespace TQRCode_ConnessioneAlServer_Unit_detail
+
+using namespace TQRCode_ConnessioneAlServer_Unit_detail;
 
 void TQRCode_IpAddress_Info::Clear() {
     ServerUID.clear();
@@ -95,24 +138,23 @@ bool TQRCode_ConnessioneAlServer_Parser::Parse(const QString& a_text, TQRCode_Ip
                 if (kept.isEmpty()) error = true;
             } else if (line.startsWith(u"ROLE:"_s)) {
                 ++role;
-                bool ok = false;
-                const int value = rest(5).toInt(&ok);
-                if (ok && value >= 0 && value <= 3)
-                    a_params->Role = uint8_t(value);
+                const QString value = rest(5);
+                if (IsValidRole(value))
+                    a_params->Role = uint8_t(value.front().unicode() - u'0');
                 else
                     error = true;
             } else if (line.startsWith(u"T:"_s)) {
                 ++t;
                 a_params->TimeStampText = rest(2);
-                if (UnixTimeTextToDateTime(a_params->TimeStampText) == 0) error = true;
+                if (!IsValidTimeStamp(a_params->TimeStampText)) error = true;
             } else if (line.startsWith(u"S:"_s)) {
                 ++s;
                 a_params->ServerUID = rest(2);
-                if (a_params->ServerUID.isEmpty()) error = true;
+                if (!IsValidServerId(a_params->ServerUID)) error = true;
             } else if (line.startsWith(u"C:"_s)) {
                 ++c;
                 a_params->AuthCodeNum = rest(2);
-                if (a_params->AuthCodeNum.isEmpty()) error = true;
+                if (!IsValidCode(a_params->AuthCodeNum)) error = true;
             } else if (line.startsWith(u"H:"_s)) {
                 ++h;
                 hashRead = rest(2);

@@ -295,6 +295,12 @@ TEST(DateTimeCore, UnixTimeCountsSecondsFrom1970) {
     EXPECT_EQ(DateTimeToUnix(EncodeDateTime(1970, 1, 1, 0, 0, 0, 999)), 0);
     EXPECT_EQ(DateTimeToUnixMSecs(EncodeDateTime(1970, 1, 1, 0, 0, 1, 5)), 1005);
     EXPECT_DOUBLE_EQ(UnixMSecsToDateTime(1005), EncodeDateTime(1970, 1, 1, 0, 0, 1, 5));
+    // Seconds that would overflow the milliseconds (a time stamp read from outside) give the
+    // date-time's limit: no undefined multiply, and later still never comes out earlier.
+    const TDateTime far = UnixToDateTime(999999999999999999LL);
+    EXPECT_GT(far, EncodeDate(9999, 12, 31));
+    EXPECT_DOUBLE_EQ(UnixToDateTime(INT64_MAX), far);
+    EXPECT_LT(UnixToDateTime(INT64_MIN), EncodeDate(1, 1, 1));
 }
 
 TEST(DateTimeCore, LocalTimeToUTCAcrossTheRomeDaylightSavingChanges) {

@@ -17,12 +17,14 @@ namespace QRCodeConnection_Test_detail {
 using crypto_test::TCryptoTest;
 
 namespace {
+const QString kServer = u"{0F1E2D3C-4B5A-4968-8776-A5B4C3D2E1F0}"_s;
+
 TQRCode_IpAddress_Info Info() {
     TQRCode_IpAddress_Info i;
-    i.ServerUID = u"{SRV-1}"_s;
+    i.ServerUID = kServer;
     i.TimeStampText = u"1718000000"_s;
     i.Role = 2;
-    i.AuthCodeNum = u"445566"_s;
+    i.AuthCodeNum = u"44556677"_s;
     i.IPArray = {u"192.168.1.20"_s, u""_s, u"10.0.0.5"_s, u"172.16.0.1"_s, u"172.16.0.2"_s};
     return i;
 }
@@ -53,14 +55,15 @@ protected:
 
 TEST_F(QRCodeConnectionTest, WrittenTextReadsBackWithTheFirstThreeAddresses) {
     const QString text = TQRCode_ConnessioneAlServer_Parser::CreateContentData(Info());
-    EXPECT_TRUE(text.startsWith(u"CCI\nROLE:2\nIP:192.168.1.20,10.0.0.5,172.16.0.1\nT:1718000000\nS:{SRV-1}\nC:445566\nH:"_s))
+    EXPECT_TRUE(text.startsWith(u"CCI\nROLE:2\nIP:192.168.1.20,10.0.0.5,172.16.0.1\nT:1718000000\nS:"_s + kServer +
+                                u"\nC:44556677\nH:"_s))
         << text;
     EXPECT_TRUE(text.endsWith(u"=\nEND.\n"_s));
     TQRCode_IpAddress_Info back;
     ASSERT_TRUE(TQRCode_ConnessioneAlServer_Parser::Parse(text, &back));
-    EXPECT_EQ(back.ServerUID, u"{SRV-1}"_s);
+    EXPECT_EQ(back.ServerUID, kServer);
     EXPECT_EQ(back.Role, 2);
-    EXPECT_EQ(back.AuthCodeNum, u"445566"_s);
+    EXPECT_EQ(back.AuthCodeNum, u"44556677"_s);
     EXPECT_EQ(back.TimeStampText, u"1718000000"_s);
     EXPECT_EQ(back.IPArray, (QStringList{u"192.168.1.20"_s, u"10.0.0.5"_s, u"172.16.0.1"_s}));
 
@@ -76,8 +79,8 @@ TEST_F(QRCodeConnectionTest, AlteredOrMalformedTextsAreRefused) {
         QString from, to;
     };
     const Case cases[] = {
-        {u"C:445566"_s, u"C:445567"_s},            // code changed
-        {u"S:{SRV-1}"_s, u"S:{SRV-1}\nS:{SRV-1}"_s}, // doubled line
+        {u"C:44556677"_s, u"C:44556678"_s},                    // code changed
+        {u"S:"_s + kServer, u"S:"_s + kServer + u"\nS:"_s + kServer},  // doubled line
         {u"ROLE:2"_s, u"ROLE:4"_s},                // role out of range
         {u"T:1718000000"_s, u"T:0"_s},             // no time stamp
         {u"T:1718000000"_s, u"T:abc"_s},
@@ -98,11 +101,58 @@ TEST_F(QRCodeConnectionTest, AlteredOrMalformedTextsAreRefused) {
         TQRCode_ConnessioneAlServer_Parser::CreateContentData(noAddress), &back));
 }
 
+// The server's hash joins the fields with nothing between them: a character moved from one field
+// to its neighbour keeps it. Each field is read in its exact form, so every such move is refused,
+// as is a time stamp too long to be one (no arithmetic on it either).
+TEST_F(QRCodeConnectionTest, ACharacterMovedBetweenNeighbouringFieldsOrAnOverlongTimeStampIsRefused) {
+    struct Fields {
+        uint8_t Role;
+        QString Ip, T, S, C;
+    };
+    const auto text = [](const Fields& a_f, const QString& a_hash) {
+        return u"CCI\nROLE:%1\nIP:%2\nT:%3\nS:%4\nC:%5\nH:%6\nEND.\n"_s.arg(int(a_f.Role)).arg(a_f.Ip, a_f.T, a_f.S, a_f.C, a_hash);
+    };
+    const auto hash = [](const Fields& a_f) {
+        TQRCode_IpAddress_Info i;
+        i.Role = a_f.Role;
+        i.IPArray = {a_f.Ip};
+        i.TimeStampText = a_f.T;
+        i.ServerUID = a_f.S;
+        i.AuthCodeNum = a_f.C;
+        return TQRCode_ConnessioneAlServer_Parser::ToHash(i);
+    };
+    const Fields genuine{1, u"192.168.1.10"_s, u"1700000000"_s, kServer, u"12345678"_s};
+    const QString h = hash(genuine);
+    TQRCode_IpAddress_Info back;
+    ASSERT_TRUE(TQRCode_ConnessioneAlServer_Parser::Parse(text(genuine, h), &back));
+    const QString serverCut = kServer.chopped(1);
+    const struct {
+        const char* Name;
+        Fields Forged;
+    } moves[] = {
+        {"time stamp to address", {1, u"192.168.1.101"_s, u"700000000"_s, kServer, u"12345678"_s}},
+        {"address to time stamp", {1, u"192.168.1.1"_s, u"01700000000"_s, kServer, u"12345678"_s}},
+        {"address to role", {11, u"92.168.1.10"_s, u"1700000000"_s, kServer, u"12345678"_s}},
+        {"time stamp to server id", {1, u"192.168.1.10"_s, u"170000000"_s, u"0"_s + kServer, u"12345678"_s}},
+        {"server id to code", {1, u"192.168.1.10"_s, u"1700000000"_s, serverCut, u"}12345678"_s}},
+        {"code to server id", {1, u"192.168.1.10"_s, u"1700000000"_s, kServer + u"1"_s, u"2345678"_s}},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.Name);
+        EXPECT_EQ(hash(m.Forged), h);  // the move keeps the hash
+        EXPECT_FALSE(TQRCode_ConnessioneAlServer_Parser::Parse(text(m.Forged, h), &back));
+    }
+    Fields overlong = genuine;
+    overlong.T = u"999999999999999999"_s;
+    EXPECT_FALSE(TQRCode_ConnessioneAlServer_Parser::Parse(text(overlong, hash(overlong)), &back));
+}
+
 TEST_F(QRCodeConnectionTest, LinesInAnotherOrderAndTrimmedValuesAreAccepted) {
     TQRCode_IpAddress_Info i = Info();
     i.IPArray = {u"10.0.0.2"_s};
     const QString h = TQRCode_ConnessioneAlServer_Parser::ToHash(i);
-    const QString text = u"CCI\nH:"_s + h + u"\nS:{SRV-1}\nC: 445566 \nIP:192.168.1.300, 10.0.0.2\nROLE: 2 \nT:1718000000\nEND.\n"_s;
+    const QString text = u"CCI\nH:"_s + h + u"\nS:"_s + kServer +
+                         u"\nC: 44556677 \nIP:192.168.1.300, 10.0.0.2\nROLE: 2 \nT:1718000000\nEND.\n"_s;
     TQRCode_IpAddress_Info back;
     EXPECT_TRUE(TQRCode_ConnessioneAlServer_Parser::Parse(text, &back));
     EXPECT_EQ(back.IPArray, QStringList{u"10.0.0.2"_s});
