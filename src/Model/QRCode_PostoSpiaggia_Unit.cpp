@@ -21,27 +21,39 @@ QString Normalizza(const QString& a_text, int a_max) {
     return s;
 }
 
-bool IsHex32(const QString& a_text) {
+bool IsHex32(const QString& a_text, bool a_anyCase = false) {
     if (a_text.size() != 32) return false;
     for (QChar c : a_text) {
         const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F'))) return false;
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (a_anyCase && u >= u'a' && u <= u'f'))) return false;
     }
     return true;
 }
 
+// Each field is followed by a line feed, which no normalised field holds: no character can pass
+// from one field to the next and keep the digest.
 QString Messaggio(const TQRCode_PostoSpiaggia_Data& a_data, const QString& a_time, const TQRCode_PostoSpiaggia_Chiavi& a_k) {
-    return a_k.Costante1 + a_data.GetNormalizedHost() + a_data.GetNormalizedLocation() +
-           a_data.GetNormalizedDescription() + a_data.GetNormalizedCellId() + a_time + a_k.Costante2;
+    return a_k.Costante1 + u'\n' + a_data.GetNormalizedHost() + u'\n' + a_data.GetNormalizedLocation() + u'\n' +
+           a_data.GetNormalizedDescription() + u'\n' + a_data.GetNormalizedCellId() + u'\n' + a_time + u'\n' + a_k.Costante2;
 }
 
-// A whole number of seconds above 0, decimal digits only.
-bool IsPositiveSeconds(const QString& a_text) {
-    if (a_text.isEmpty() || a_text.size() > 18) return false;
+// The digest of the codes printed before the fields were separated: the fields joined with
+// nothing between them.
+QString MessaggioSenzaSeparatori(const TQRCode_PostoSpiaggia_Data& a_data, const QString& a_time,
+                                 const TQRCode_PostoSpiaggia_Chiavi& a_k) {
+    return a_k.Costante1 + a_data.GetNormalizedHost() + a_data.GetNormalizedLocation() + a_data.GetNormalizedDescription() +
+           a_data.GetNormalizedCellId() + a_time + a_k.Costante2;
+}
+
+bool IsDigits(const QString& a_text) {
     for (QChar c : a_text)
         if (c < u'0' || c > u'9') return false;
-    return a_text.toLongLong() > 0;
+    return !a_text.isEmpty();
 }
+
+// A whole number of seconds above 0 of at most ten digits (the year 2286), checked before it is
+// read as a number.
+bool IsPositiveSeconds(const QString& a_text) { return a_text.size() <= 10 && IsDigits(a_text) && a_text.toLongLong() > 0; }
 }  // namespace
 
 QString TQRCode_PostoSpiaggia_Data::GetNormalizedHost() const { return Normalizza(Host, 30); }
@@ -174,7 +186,16 @@ bool TQRCode_PostoSpiaggia_Parser::Parse(const QString& a_text, TQRCode_PostoSpi
     for (int c : conteggi)
         if (c != 1) return false;
     if (cattiva) return false;
-    return hash == ToHash(*a_data, a_chiavi);
+    // Each field in the form the writer gives it: normalised, the spot id as 32 hexadecimal digits.
+    if (a_data->Host != a_data->GetNormalizedHost() || a_data->Location != a_data->GetNormalizedLocation() ||
+        a_data->Description != a_data->GetNormalizedDescription() || !IsHex32(a_data->GetNormalizedCellId(), true))
+        return false;
+    if (hash == ToHash(*a_data, a_chiavi)) return true;
+    // A code printed before the fields were separated still reads where nothing can have moved
+    // between its fields: the form this program wrote, no location or description, the spot id
+    // of 32 digits and a time of 10 after the name of the establishment.
+    if (!a_data->Location.isEmpty() || !a_data->Description.isEmpty() || a_data->TimeStampText.size() != 10) return false;
+    return hash == Signature_HMAC_Base64(MessaggioSenzaSeparatori(*a_data, a_data->TimeStampText, a_chiavi), a_chiavi.Chiave);
 }
 
 QString TQRCode_PostoSpiaggia_Helper::GetQRCodeRawText(const TCellaNelSettore* a_cella,

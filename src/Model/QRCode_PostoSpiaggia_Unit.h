@@ -1,8 +1,12 @@
 #pragma once
 // The text of a spot's printed QR code: eight lines ("CALVEXA", "HOST:", "LOCATION:", "DESCR:",
 // "S:" with the spot id's 32 digits, "T:" with the Unix seconds of making, "H:" with the Base64
-// HMAC-SHA1 of the fields between two constants, "END"), each ended by a line feed. The code
-// names the spot only: nothing of bookings or customers.
+// HMAC-SHA1 of the fields between two constants, each field followed by a line feed, "END"),
+// each ended by a line feed. The code names the spot only: nothing of bookings or customers.
+//
+// Codes printed before the fields were separated in the digest (the fields joined with nothing
+// between them) still read where no character can have moved between fields: no location or
+// description, and the spot id and the time at their fixed lengths after the name.
 //
 // The two constants and the key are settings of "cfg.ini" (section "QRCodePostiSpiaggia"), with
 // this build's values as the defaults, so that an installation can make its codes its own; they
@@ -67,8 +71,10 @@ struct TQRCode_PostoSpiaggia_Parser {
     // The digest of the normalised fields with the data's TimeStampText.
     static QString ToHash(const TQRCode_PostoSpiaggia_Data& a_data);
     static QString ToHash(const TQRCode_PostoSpiaggia_Data& a_data, const TQRCode_PostoSpiaggia_Chiavi& a_chiavi);
-    // Fills the data and answers true for a valid, untouched spot code; never raises. A text not
-    // starting with "CALVEXA" (or no data) leaves the data untouched.
+    // Fills the data and answers true for a valid, untouched spot code whose fields have the
+    // writer's form (normalised texts, a spot id of 32 hexadecimal digits, a time of at most ten
+    // digits); never raises. A text not starting with "CALVEXA" (or no data) leaves the data
+    // untouched.
     [[nodiscard]] static bool Parse(const QString& a_text, TQRCode_PostoSpiaggia_Data* a_data);
     [[nodiscard]] static bool Parse(const QString& a_text, TQRCode_PostoSpiaggia_Data* a_data,
                                     const TQRCode_PostoSpiaggia_Chiavi& a_chiavi);

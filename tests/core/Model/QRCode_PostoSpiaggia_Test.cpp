@@ -9,6 +9,7 @@
 #include "IniFile_Unit.h"
 #include "QRCode_PostoSpiaggia_Unit.h"
 #include "TCfgRepository_Unit.h"
+#include "TSignatureBaseClass_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -84,6 +85,71 @@ TEST(SpotQRText, AnyChangeOrMalformedLineIsRefused) {
         EXPECT_FALSE(TQRCode_PostoSpiaggia_Parser::Parse(c.testo, &d, kChiavi)) << c.nome;
     }
     EXPECT_FALSE(TQRCode_PostoSpiaggia_Parser::Parse(ok, nullptr, kChiavi));
+}
+
+// The fields of a spot code, as its lines hold them.
+struct TCampi {
+    QString Host, Location, Descr, S, T;
+};
+
+QString TestoDi(const TCampi& a_c, const QString& a_hash) {
+    return u"CALVEXA\nHOST:%1\nLOCATION:%2\nDESCR:%3\nS:%4\nT:%5\nH:%6\nEND\n"_s.arg(a_c.Host, a_c.Location, a_c.Descr, a_c.S, a_c.T,
+                                                                                     a_hash);
+}
+
+// The digest of the codes printed before the fields were separated: the fields joined with
+// nothing between them.
+QString HashSenzaSeparatori(const TCampi& a_c) {
+    return Signature_HMAC_Base64(kChiavi.Costante1 + a_c.Host + a_c.Location + a_c.Descr + a_c.S + a_c.T + kChiavi.Costante2,
+                                 kChiavi.Chiave);
+}
+
+QString HashSeparato(const TCampi& a_c) {
+    TQRCode_PostoSpiaggia_Data d;
+    d.Host = a_c.Host;
+    d.Location = a_c.Location;
+    d.Description = a_c.Descr;
+    (void)d.SetNormalizedCellId(a_c.S);
+    d.TimeStampText = a_c.T;
+    return TQRCode_PostoSpiaggia_Parser::ToHash(d, kChiavi);
+}
+
+// A character moved from one field to its neighbour: refused in the codes written now (each
+// field is followed by a separator in the digest) and in the codes printed before (there only
+// the form this program wrote reads, in which nothing can move); among them a code naming
+// another spot. A time of 18 digits is refused too.
+TEST(SpotQRText, ACharacterMovedBetweenNeighbouringFieldsIsRefusedInNewAndOldCodes) {
+    const TCampi genuino{u"Bagno Aurora"_s, QString(), QString(), u"d67b976907954CE9A6E6E09AF77C3A15"_s, u"1719999999"_s};
+    const struct {
+        const char* Nome;
+        TCampi Campi;
+    } spostati[] = {
+        {"host to location", {u"Bagno Auror"_s, u"a"_s, QString(), genuino.S, genuino.T}},
+        {"host to description", {u"Bagno Auror"_s, QString(), u"a"_s, genuino.S, genuino.T}},
+        {"description to spot id, spot id to time: another spot",
+         {u"Bagno Aurora"_s, QString(), u"d"_s, u"67b976907954CE9A6E6E09AF77C3A151"_s, u"719999999"_s}},
+        {"host to spot id, spot id to time: another spot",
+         {u"Bagno Auror"_s, QString(), QString(), u"ad67b976907954CE9A6E6E09AF77C3A1"_s, u"51719999999"_s}},
+    };
+    TQRCode_PostoSpiaggia_Data d;
+    // Written now.
+    const QString nuovo = TQRCode_PostoSpiaggia_Parser::CreateContentData(Dati(), kChiavi, 1719999999);
+    ASSERT_EQ(nuovo, TestoDi(genuino, HashSeparato(genuino)));
+    ASSERT_TRUE(TQRCode_PostoSpiaggia_Parser::Parse(nuovo, &d, kChiavi));
+    // Printed before: still read, as the spot it names.
+    const QString vecchio = TestoDi(genuino, HashSenzaSeparatori(genuino));
+    ASSERT_TRUE(TQRCode_PostoSpiaggia_Parser::Parse(vecchio, &d, kChiavi));
+    EXPECT_EQ(d.CellId, u"{d67b9769-0795-4CE9-A6E6-E09AF77C3A15}"_s);
+    for (const auto& m : spostati) {
+        SCOPED_TRACE(m.Nome);
+        EXPECT_EQ(HashSenzaSeparatori(m.Campi), HashSenzaSeparatori(genuino));  // the old digest kept
+        EXPECT_FALSE(TQRCode_PostoSpiaggia_Parser::Parse(TestoDi(m.Campi, HashSenzaSeparatori(genuino)), &d, kChiavi));
+        EXPECT_FALSE(TQRCode_PostoSpiaggia_Parser::Parse(TestoDi(m.Campi, HashSeparato(genuino)), &d, kChiavi));
+    }
+    TCampi lungo = genuino;
+    lungo.T = u"999999999999999999"_s;
+    EXPECT_FALSE(TQRCode_PostoSpiaggia_Parser::Parse(TestoDi(lungo, HashSeparato(lungo)), &d, kChiavi));
+    EXPECT_FALSE(TQRCode_PostoSpiaggia_Parser::Parse(TestoDi(lungo, HashSenzaSeparatori(lungo)), &d, kChiavi));
 }
 
 TEST(SpotQRText, ALongHostIsCutToThirtyCharactersAndALineBreakBecomesAFullStop) {
