@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 #include <sqlite3.h>
 
@@ -54,10 +56,21 @@ QString NomeCreazioneTemporanea(const QString& a_pathAndName) {
     return a_pathAndName + u".new-"_s + QUuid::createUuid().toString(QUuid::Id128).left(8) + u".sdb"_s;
 }
 
-// The database and its companion files must all be writable. A read-only database is not
+// The database and its companion files must all be readable and writable. A read-only database is not
 // opened at all: SQLite would open it read-only and create its "-shm" file with the database's
 // own mode, read-only too, so that mending the database alone would not be enough. A companion
 // left read-only by such an earlier start gets the database's mode back.
+// Empty when the file can be read; else the system's reason. The mode bits count as well: a
+// process that may read anything still finds a file whose mode lets nobody read it, and is
+// given the reason the system gives everybody else.
+QString MotivoNonLeggibile(const QString& a_file) {
+    QFile f(a_file);
+    if (!f.open(QIODevice::ReadOnly)) return f.errorString();
+    f.close();
+    if (QFileInfo(a_file).permissions() & (QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther)) return QString();
+    return QString::fromLocal8Bit(std::strerror(EACCES));
+}
+
 void ControllaFileScrivibili(const QString& a_pathAndName) {
     const auto scrivibile = [](const QString& a_file) {
         const QFileInfo info(a_file);
@@ -66,17 +79,25 @@ void ControllaFileScrivibili(const QString& a_pathAndName) {
         return info.isWritable() &&
                (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
     };
+    const auto utilizzabile = [&](const QString& a_file) { return scrivibile(a_file) && MotivoNonLeggibile(a_file).isEmpty(); };
     const QString shm = a_pathAndName + u"-shm"_s;
     const QString wal = a_pathAndName + u"-wal"_s;
     const QString messaggio =
         u"Il database delle prenotazioni \"%s\" è in sola lettura: le prenotazioni non possono essere registrate. "_s
         u"Rendere scrivibili i file \"%s\" e \"%s\" (e \"%s\", se presente) e riavviare il programma."_s;
     if (!QFileInfo::exists(a_pathAndName)) return;
+    // A file nobody may read is no read-only one: said as what it is, with the system's reason.
+    const QString nonLeggibile = MotivoNonLeggibile(a_pathAndName);
+    if (!nonLeggibile.isEmpty())
+        throw Exception(Format(u"Il database delle prenotazioni \"%s\" non può essere letto (%s): le prenotazioni non possono "
+                               u"essere lette né registrate. Rendere leggibili e scrivibili i file \"%s\" e \"%s\" (e \"%s\", "
+                               u"se presente) e riavviare il programma."_s,
+                               {a_pathAndName, nonLeggibile, a_pathAndName, shm, wal}));
     if (!scrivibile(a_pathAndName)) throw Exception(Format(messaggio, {a_pathAndName, a_pathAndName, shm, wal}));
     const QFileDevice::Permissions modo = QFile::permissions(a_pathAndName);
     for (const QString& compagno : {shm, wal}) {
-        if (!QFileInfo::exists(compagno) || scrivibile(compagno)) continue;
-        if (!QFile::setPermissions(compagno, QFile::permissions(compagno) | modo) || !scrivibile(compagno))
+        if (!QFileInfo::exists(compagno) || utilizzabile(compagno)) continue;
+        if (!QFile::setPermissions(compagno, QFile::permissions(compagno) | modo) || !utilizzabile(compagno))
             throw Exception(Format(messaggio, {a_pathAndName, a_pathAndName, shm, wal}));
     }
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 #include "BookingDbTestSupport.h"
 #include "DbTestSupport.h"
@@ -200,6 +202,28 @@ TEST_F(DbLocalController, AReadOnlyDatabaseIsToldWithItsShmFileAndAStartAfterThe
     EXPECT_EQ(Scalar(DbPath(), u"SELECT COUNT(*) FROM PO_COD WHERE DeviceId IN ('kept', 'after')"_s), 2);
 }
 
+// A database whose mode lets nobody read it is said as not readable, with the system's reason,
+// not as a read-only one; nothing is opened or written beside it.
+TEST_F(DbLocalController, ADatabaseNobodyMayReadIsToldAsNotReadableWithTheSystemsReason) {
+    MakeTemplate();
+    TQBX_DbLocalController::AppStart(nullptr);
+    TQBX_DbLocalController::AppTerminate();
+    const QByteArray before = TTempDocumentsFolder::ReadFile(DbPath());
+    const QFileDevice::Permissions writable = QFile::permissions(DbPath());
+    QFile::remove(DbPath() + u"-shm"_s);
+    QFile::remove(DbPath() + u"-wal"_s);
+    ASSERT_TRUE(QFile::setPermissions(DbPath(), QFileDevice::Permissions()));
+    const QString msg = MessageOf([] { TQBX_DbLocalController::AppStart(nullptr); });
+    ASSERT_TRUE(QFile::setPermissions(DbPath(), writable));
+    EXPECT_EQ(msg, u"Il database delle prenotazioni \""_s + DbPath() + u"\" non può essere letto ("_s +
+                       QString::fromLocal8Bit(std::strerror(EACCES)) +
+                       u"): le prenotazioni non possono essere lette né registrate. Rendere leggibili e scrivibili i file \""_s +
+                       DbPath() + u"\" e \""_s + DbPath() + u"-shm\" (e \""_s + DbPath() + u"-wal\", se presente) e riavviare il programma."_s);
+    EXPECT_FALSE(msg.contains(u"sola lettura"_s));
+    EXPECT_FALSE(QFile::exists(DbPath() + u"-shm"_s));
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(DbPath()), before);
+}
+
 TEST_F(DbLocalController, WithoutConsentAMissingDatabaseIsNotCreated) {
     MakeTemplate();
     const QString msg = MessageOf([] { TQBX_DbLocalController::AppStart(nullptr, false); });
@@ -297,7 +321,7 @@ TEST_F(DbLocalController, CreateDbTaskMakesTheDatabaseUsable) {
     EXPECT_FALSE(TQBX_DbLocalController::PuoiUsareIlDatabase());  // until its end runs on this thread
     QElapsedTimer waited;
     waited.start();
-    while (!TQBX_DbLocalController::PuoiUsareIlDatabase() && waited.elapsed() < 20000) {
+    while (!TQBX_DbLocalController::PuoiUsareIlDatabase() && waited.elapsed() < calvexa_test::kHangMs) {
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);
         loop.exec();
