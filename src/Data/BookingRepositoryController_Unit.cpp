@@ -2,6 +2,7 @@
 #include "DateTimeCore_Unit.h"
 
 #include <QMutex>
+#include <QStringList>
 #include <QThread>
 
 #include "Disegno/BeachView_SharedState_Unit.h"
@@ -280,7 +281,9 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::InternalSave(
     int32_t retries = AParams->GetMaxRetries();
     if (retries <= 0) retries = 2;
 
-    QString collector;
+    // Every attempt's reason, each different one once: a store that refuses the same way on
+    // every try would otherwise repeat it.
+    QStringList reasons;
     auto collisions = std::make_unique<TSaveBookingCollision>();
     std::shared_ptr<IBookingRepository> repo = FRepository->GetBookingRepository();
     bool ok = false;
@@ -289,14 +292,17 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::InternalSave(
             QThread::msleep(50);
             collisions->Clear();
         }
+        QString reason;
         try {
-            ok = AUpdate ? repo->Update(booking, attempt, collisions.get(), &collector)
-                         : repo->Insert(booking, attempt, collisions.get(), &collector);
+            ok = AUpdate ? repo->Update(booking, attempt, collisions.get(), &reason)
+                         : repo->Insert(booking, attempt, collisions.get(), &reason);
         } catch (const std::exception& e) {
             // Whatever the store, the caller gets a result with the reason, never the exception.
             ok = false;
-            collector += (collector.isEmpty() ? QString() : u"\n"_s) + ExceptionMessageText(e);
+            reason += (reason.isEmpty() ? QString() : u"\n"_s) + ExceptionMessageText(e);
         }
+        reason = reason.trimmed();
+        if (!ok && !reason.isEmpty() && !reasons.contains(reason)) reasons << reason;
         if (ok || attempt >= retries) break;
         // A refused update is not retried: the same booking would be refused again.
         if (AUpdate && collisions->CollisionList() && collisions->CollisionList()->Count() > 0) break;
@@ -306,7 +312,7 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::InternalSave(
         TBookingRepositoryController_BeachViewHooks::Booking_Replace(*booking);
     }
     if (ok) return CreateSaveBookingResult(true, QString(), nullptr, std::move(owned), ref);
-    return CreateSaveBookingResult(false, collector, std::move(collisions), std::move(owned), ref);
+    return CreateSaveBookingResult(false, reasons.join(u"\n"_s), std::move(collisions), std::move(owned), ref);
 }
 
 std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::ModifyAndWriteBack(

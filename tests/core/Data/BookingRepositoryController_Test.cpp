@@ -367,12 +367,15 @@ public:
             item->Date = D(7, 1);
             a_c->CollisionList()->Add(std::move(item));
         }
-        if (!ok && a_e) *a_e += QString(u"try %1;"_s).arg(Attempts.size());
+        if (!ok && !Thrown.isEmpty()) throw Exception(Thrown);
+        if (!ok && a_e) *a_e += Reason.isEmpty() ? QString(u"try %1;"_s).arg(Attempts.size()) : Reason;
         return ok;
     }
     QList<int32_t> Attempts;
     int SucceedAt = -1;
     bool WithCollisions = false;
+    QString Reason;  // the same refusal on every try
+    QString Thrown;  // raised on every try
 };
 
 struct RetryCase {
@@ -419,6 +422,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RetryCase{false, 3, false, 2, 2, true},    // the second try succeeds
                       RetryCase{true, 3, true, -1, 1, false},    // an update refused with collisions stops at once
                       RetryCase{true, 3, false, 3, 3, true}));   // one refused without collisions is retried
+
+// A store that refuses the same way on every try, in its text or by raising, gives the reason
+// once.
+TEST(BookingSaveReason, ARefusalRepeatedOnEveryTryIsGivenOnce) {
+    const QString why = u"La prenotazione C1 non è stata salvata: database is locked"_s;
+    for (bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "raised" : "text");
+        auto repo = std::make_shared<TScriptedRepository>();
+        (raised ? repo->Thrown : repo->Reason) = why;
+        TBookingRepositoryController ctrl(std::make_shared<TWrappingClientSide>([&] { return repo; }));
+        auto builder = ctrl.CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(Booking(u"C1"_s, D(7, 1), D(7, 3)));
+        builder->SetMaxRetries(3);
+        auto res = ctrl.SaveBooking(builder->Build());
+        EXPECT_EQ(repo->Attempts.size(), 3);
+        EXPECT_FALSE(res->GetSuccess());
+        EXPECT_EQ(res->GetErrorMessage(), why);
+    }
+}
 
 TEST(BookingSaveParamsTest, OwnershipIsHandedOverOnceAndNeverForALentBooking) {
     TBookingRepositoryController ctrl(std::make_shared<TWrappingClientSide>([] { return nullptr; }));
