@@ -278,8 +278,9 @@ std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_Rep
                       (kept ? u" Il file è stato conservato come \"%1\"; si usa la configurazione predefinita."_s.arg(bak)
                             : u" Non è stato possibile conservarne una copia come \"%1\"."_s.arg(bak));
         // The defaults replace it below: this read is the one that can tell the operator why the
-        // printer is no longer configured.
-        TDialogService_AnyThread::MostraMessaggio(a_errorText);
+        // printer is no longer configured. Once per damage: a file that cannot be replaced either
+        // is read again at every receipt.
+        TDialogService_AnyThread::MostraUnaVolta(u"TicketPrinterConfig"_s, a_errorText);
     }
     cfg = std::make_unique<TPrinterServer_ServerSide_Cfg>();
     cfg->ImpostaDefault();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "DateTimeCore_Unit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -319,6 +320,40 @@ TEST_F(TicketPrinterCfg, NumbersBeyondWhatTheScreenWritesAreRefusedWithTheFileAn
     EXPECT_EQ(cfg->PrinterColumnCount, 160);
     EXPECT_EQ(cfg->TopLogoKey1, 32);
     EXPECT_EQ(cfg->TopLogoKey2, 126);
+    TDialogService::Install(nullptr);
+}
+
+// A settings file that cannot be opened cannot be replaced by the defaults either, so every
+// receipt reads it again (twice in one booking: the print mode, then the print): the operator is
+// told once per damage.
+TEST_F(TicketPrinterCfg, ASettingsFileThatCannotBeOpenedIsToldOncePerDamage) {
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
+    struct TFolderGone {
+        ~TFolderGone() { (void)QDir(Path()).removeRecursively(); }
+    } gone;
+    ASSERT_TRUE(QDir().mkpath(Path()));  // a folder in its place: it opens as no file
+    for (int booking = 0; booking < 2; ++booking) {
+        uint8_t mode = 9;
+        QString device;
+        EXPECT_TRUE(TicketPrinter_GetPrintModeAndDevice(mode, device));
+        EXPECT_EQ(mode, 1);  // the defaults
+        QString err;
+        (void)TPrinterServer_ServerSide_Cfg_Repository::Read(err);
+        EXPECT_TRUE(err.contains(Path())) << err;
+    }
+    ASSERT_EQ(dialog->Messaggi.size(), 1) << dialog->Messaggi.join(u"\n"_s);
+    EXPECT_TRUE(dialog->Messaggi[0].startsWith(u"Il file delle impostazioni della stampante ESC/POS non può essere letto."_s))
+        << dialog->Messaggi[0];
+    EXPECT_TRUE(dialog->Messaggi[0].contains(Path())) << dialog->Messaggi[0];
+    // Another damage is told again.
+    ASSERT_TRUE(QDir(Path()).removeRecursively());
+    Put(R"({"printer_service_cfg":{"id":"{A}","printMode":1,"columnCount":977}})");
+    uint8_t mode = 9;
+    QString device;
+    EXPECT_TRUE(TicketPrinter_GetPrintModeAndDevice(mode, device));
+    ASSERT_EQ(dialog->Messaggi.size(), 2);
+    EXPECT_TRUE(dialog->Messaggi[1].contains(u"977"_s)) << dialog->Messaggi[1];
     TDialogService::Install(nullptr);
 }
 
