@@ -1,11 +1,17 @@
 #include "Progetto_Backup_Operazioni_Unit.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Progetto/ProjectZipArchive_Unit.h"
 #include "Progetto_Dati_ZipHelper_Client_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
+#include "TAppFileHelper_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -57,16 +63,47 @@ bool TProgetto_Backup_Operazioni::CreaBackup(QString& a_errore) {
 TProgetto_Ripristino_Esito TProgetto_Backup_Operazioni::Ripristina(const QString& a_backupFile,
                                                                   std::shared_ptr<ILogFileController> a_logger, QString& a_errore) {
     a_errore.clear();
-    // The next check against the server must not trust the local copy any more.
-    TServerCache_Info_LocalFileHelper cache(a_logger);
-    // A control file that cannot be read is trusted no more than an invalid one: it goes, so that
-    // it never stands between the desk and its safety copy.
-    if (!cache.InvalidateCache() && !cache.DeleteFile()) {
-        a_errore = u"Impossibile invalidare la configurazione di controllo della cache locale del progetto (\"sc_info.json\")."_s;
+    const QString controllo = TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON();
+    QByteArray controlloPrima;
+    bool controlloEsisteva = false;
+    bool controlloCambiato = false;
+    // Once the archive is checked whole and staged, right before the first file changes: the
+    // next check against the server must not trust the local copy any more. A control file that
+    // cannot be read is trusted no more than an invalid one: it goes, so that it never stands
+    // between the desk and its safety copy.
+    auto invalida = [&](QString& a_motivo) {
+        if (QFile f(controllo); f.exists()) {
+            if (!f.open(QIODevice::ReadOnly)) {
+                a_motivo = Format(u"Impossibile leggere il file \"%s\": %s"_s, {controllo, f.errorString()});
+                return false;
+            }
+            controlloPrima = f.readAll();
+            controlloEsisteva = true;
+        }
+        controlloCambiato = true;
+        TServerCache_Info_LocalFileHelper cache(a_logger);
+        if (!cache.InvalidateCache() && !cache.DeleteFile()) {
+            a_motivo = u"Impossibile invalidare la configurazione di controllo della cache locale del progetto (\"sc_info.json\")."_s;
+            return false;
+        }
+        return true;
+    };
+    // The files change all or nothing; on a failure the project in memory still matches them.
+    bool invariati = true;
+    if (!TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(a_backupFile, a_errore, invalida, invariati)) {
+        if (invariati) {
+            // The project is as it was, so is its control file.
+            QString motivo;
+            const bool rimesso = !controlloCambiato ||
+                                 (!controlloEsisteva ? (!QFileInfo::exists(controllo) || QFile::remove(controllo))
+                                                     : TQBX_JsonRWBase::WriteFile_Atomically(controllo, controlloPrima, motivo));
+            a_errore += u"\n\n"_s + (rimesso ? u"I dati del progetto non sono stati modificati."_s
+                                               : Format(u"I dati del progetto non sono stati modificati, ma il file \"%s\" non è "
+                                                        u"stato rimesso com'era: %s"_s,
+                                                        {controllo, motivo}));
+        }
         return TProgetto_Ripristino_Esito::rip_Fallito;
     }
-    // The files change all or nothing; on a failure the project in memory still matches them.
-    if (!TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(a_backupFile, a_errore)) return TProgetto_Ripristino_Esito::rip_Fallito;
     // A new master-data object, swapped in whole.
     const bool caricato = TCalvexa::Instance().CaricaDati(a_logger);
     return caricato ? TProgetto_Ripristino_Esito::rip_Eseguito : TProgetto_Ripristino_Esito::rip_Eseguito_RiavvioNecessario;

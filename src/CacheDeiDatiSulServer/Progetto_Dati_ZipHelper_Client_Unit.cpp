@@ -80,23 +80,31 @@ bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd) {
 }
 
 bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd, QString& a_errorText) {
+    bool unchanged = true;
+    return WriteAll(a_pd, a_errorText, {}, unchanged);
+}
+
+bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd, QString& a_errorText,
+                                               const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged) {
     a_errorText.clear();
+    a_filesUnchanged = true;
     if (!a_pd) return false;
     using P = PDZ_D::Part;
     static const P kOrder[] = {P::pd_i_Topologia, P::pd_i_Risorse,  P::pd_i_Stagioni,      P::pd_i_Pacchetti,
                                P::pd_i_Convenzioni, P::pd_i_Azienda, P::pd_i_Utenti,       P::pd_i_Listino,
                                P::pd_i_Cfg,       P::pd_i_Collaboratori, P::pd_i_NumeriUtili, P::pd_i_Articoli,
                                P::pd_i_Menu,      P::pd_i_Altro1,   P::pd_i_Altro2,        P::pd_i_Altro3};
+    TProgetto_CacheLocale_Scrivi writer;
     try {
         // Every part is staged first; the local files change only when all of them were.
-        TProgetto_CacheLocale_Scrivi writer;
-        writer.SetIncludeUsers(true);  // the archive is this device's own
+        writer.SetIncludeUsers(true);     // the archive is this device's own
+        writer.SetWriteAsBackedUp(true);  // its texts are the files as they were
         QStringList errors;
         for (P part : kOrder) {
             const QString text = a_pd->GetJSON(part);
-            // A part the backup did not carry (its local file was missing) is left as it is; an
-            // empty price list still removes its file, as the writer does.
-            if (text.trimmed().isEmpty() && part != P::pd_i_Listino) continue;
+            // A part the backup holds empty (its local file was missing) leaves its file as it
+            // is: a restore never loses what the backup did not hold.
+            if (text.trimmed().isEmpty()) continue;
             QString error;
             if (!writer.StageSection(part, text, error))
                 errors << Format(u"%s: %s"_s, {TProgetto_Dati::PartName(part), error});
@@ -106,8 +114,15 @@ bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd, QStri
             a_errorText = errors.join(u'\n');
             return false;
         }
-        return writer.SwapIn(a_errorText);
+        if (a_beforeFirstWrite && !a_beforeFirstWrite(a_errorText)) {
+            writer.Discard();
+            return false;
+        }
+        const bool ok = writer.SwapIn(a_errorText);
+        a_filesUnchanged = !writer.LiveFilesChanged();
+        return ok;
     } catch (const std::exception& e) {
+        a_filesUnchanged = !writer.LiveFilesChanged();
         a_errorText = QString::fromUtf8(e.what());
         return false;
     }
@@ -135,11 +150,20 @@ bool TProgetto_Dati_ZipHelper_Client::CreateBackup(QString& a_filePathAndName, Q
 }
 
 bool TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(const QString& a_zipFilePathAndName, QString& a_errorText) {
+    bool unchanged = true;
+    return RestoreFromBackup(a_zipFilePathAndName, a_errorText, {}, unchanged);
+}
+
+bool TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(const QString& a_zipFilePathAndName, QString& a_errorText,
+                                                        const std::function<bool(QString&)>& a_beforeFirstWrite,
+                                                        bool& a_filesUnchanged) {
     a_errorText.clear();
+    a_filesUnchanged = true;
     try {
-        const std::unique_ptr<TProgetto_Dati> pd = FromZip(a_zipFilePathAndName, a_errorText);
+        // The whole archive is read and checked before anything is written.
+        const std::unique_ptr<TProgetto_Dati> pd = TProjectLoadFromZIPFileController::LoadWholeArchive(a_zipFilePathAndName, a_errorText);
         if (!pd) return false;
-        return WriteAll(pd.get(), a_errorText);
+        return WriteAll(pd.get(), a_errorText, a_beforeFirstWrite, a_filesUnchanged);
     } catch (const std::exception& e) {
         a_errorText = QString::fromUtf8(e.what());
         return false;

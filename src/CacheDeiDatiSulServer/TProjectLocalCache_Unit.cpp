@@ -35,6 +35,8 @@
 #include "Prezzi/TSettoreLogico_Unit.h"
 #include "Listini/PriceList_Grid_JSON_Unit.h"
 #include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Radice/Utenti_JSONReader_Unit.h"
+#include "Radice/Utenti_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TQBX_PathHelper_Unit.h"
@@ -137,6 +139,7 @@ bool SectionReads(Sec a_id, const QString& a_text, QString& a_errorText) {
         }
         case Sec::pd_i_Convenzioni: return bool(TCalvexa_Convenzioni_JsonReader::Leggi(a_text));
         case Sec::pd_i_Listino: return bool(TPriceList_Grid_JSONReader().RowGroupsPrototypeList_CreateFromString(a_text));
+        case Sec::pd_i_Utenti: return bool(TUtenti_JSONReader().String_to_Obj(a_text));  // staged for a restore only
         default: return true;
     }
 }
@@ -284,6 +287,14 @@ bool TProgetto_CacheLocale_Scrivi::StageSection(Sec a_id, const QString& a_text,
         return false;
     }
     if (!EnsureStagingFolder(a_errorText)) return false;
+    if (FWriteAsBackedUp) {
+        const QByteArray bom = WriterPutsByteOrderMark(a_id) ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        if (!StageFile(live, bom + a_text.toUtf8())) {
+            a_errorText = Format(u"Impossibile scrivere il file \"%s\"."_s, {live});
+            return false;
+        }
+        return true;
+    }
     QString text = a_text;
     if (TImageMembers members; ImageMembersOf(a_id, members)) {
         const size_t before = FStaged.size();
@@ -320,21 +331,46 @@ bool TProgetto_CacheLocale_Scrivi::StageFile(const QString& a_livePath, const QB
     return true;
 }
 
+bool TProgetto_CacheLocale_Scrivi::WriterPutsByteOrderMark(Sec a_id) {
+    // The seasons go through the JSON file service, the price-list templates through their own
+    // helper: both put a mark. The other sections' writers write the JSON bytes alone.
+    return a_id == Sec::pd_i_Stagioni || a_id == Sec::pd_i_Listino;
+}
+
+std::function<bool(const QString&, const QString&)>& TProgetto_CacheLocale_Scrivi::PutInPlace() {
+    static std::function<bool(const QString&, const QString&)> fn = [](const QString& a_staged, const QString& a_live) {
+        return QFile::rename(a_staged, a_live);
+    };
+    return fn;
+}
+
 bool TProgetto_CacheLocale_Scrivi::SwapIn(QString& a_errorText) {
     a_errorText.clear();
-    QString backupFolder;
+    FLiveFilesChanged = false;
     if (!EnsureStagingFolder(a_errorText)) return false;
-    backupFolder = QDir(FStagingFolder).filePath(u".previous"_s);
+    const QString backupFolder = QDir(FStagingFolder).filePath(u".previous"_s);
     struct TDone {
         QString Live;
         QString Backup;  // "" when there was no live file
     };
     std::vector<TDone> done;
-    auto rollBack = [&]() {
+    // Puts back what was replaced; a file that cannot be put back keeps its earlier copy in the
+    // staging folder, which then stays, and is named.
+    auto rollBack = [&](const QString& a_failed) {
+        QStringList notBack;
         for (auto it = done.rbegin(); it != done.rend(); ++it) {
-            QFile::remove(it->Live);
-            if (!it->Backup.isEmpty()) QFile::rename(it->Backup, it->Live);
+            if (QFileInfo::exists(it->Live) && !QFile::remove(it->Live)) {
+                notBack << it->Live;
+                continue;
+            }
+            if (!it->Backup.isEmpty() && !QFile::rename(it->Backup, it->Live)) notBack << it->Live;
         }
+        a_errorText = Format(u"Impossibile sostituire il file \"%s\"."_s, {a_failed});
+        if (notBack.isEmpty()) return;
+        FLiveFilesChanged = true;
+        FKeepStagingFolder = true;
+        a_errorText += Format(u" Non è stato possibile rimettere al loro posto %s: le copie precedenti sono nella cartella \"%s\"."_s,
+                              {u"\""_s + notBack.join(u"\", \""_s) + u"\""_s, backupFolder});
     };
     int index = 0;
     for (const TStaged& s : FStaged) {
@@ -342,20 +378,19 @@ bool TProgetto_CacheLocale_Scrivi::SwapIn(QString& a_errorText) {
         if (QFileInfo::exists(s.LivePath)) {
             step.Backup = QDir(backupFolder).filePath(QString::number(index++));
             if (!QDir().mkpath(backupFolder) || !QFile::rename(s.LivePath, step.Backup)) {
-                a_errorText = Format(u"Impossibile sostituire il file \"%s\"."_s, {s.LivePath});
-                rollBack();
+                rollBack(s.LivePath);
                 return false;
             }
         }
         done.push_back(step);
         if (!s.StagedPath.isEmpty()) {
-            if (!QDir().mkpath(QFileInfo(s.LivePath).absolutePath()) || !QFile::rename(s.StagedPath, s.LivePath)) {
-                a_errorText = Format(u"Impossibile sostituire il file \"%s\"."_s, {s.LivePath});
-                rollBack();
+            if (!QDir().mkpath(QFileInfo(s.LivePath).absolutePath()) || !PutInPlace()(s.StagedPath, s.LivePath)) {
+                rollBack(s.LivePath);
                 return false;
             }
         }
     }
+    FLiveFilesChanged = true;
     FStaged.clear();
     Discard();
     return true;
@@ -363,8 +398,9 @@ bool TProgetto_CacheLocale_Scrivi::SwapIn(QString& a_errorText) {
 
 void TProgetto_CacheLocale_Scrivi::Discard() {
     FStaged.clear();
-    if (!FStagingFolder.isEmpty()) QDir(FStagingFolder).removeRecursively();
+    if (!FStagingFolder.isEmpty() && !FKeepStagingFolder) QDir(FStagingFolder).removeRecursively();
     FStagingFolder.clear();
+    FKeepStagingFolder = false;
 }
 
 // --- the write controllers ---

@@ -121,11 +121,23 @@ public:
     [[nodiscard]] bool StageSection(TProgettoDati_IdentificatoreEnum a_id, const QString& a_text, QString& a_errorText);
     // Puts every staged file in place; on a failure the files already replaced are put back.
     [[nodiscard]] bool SwapIn(QString& a_errorText);
-    // Drops what was staged.
+    // Drops what was staged; a staging folder that still holds a live file's earlier copy (one
+    // that could not be put back) is kept.
     void Discard();
     int StagedCount() const { return int(FStaged.size()); }
+    // Whether SwapIn changed any live file: after a success, or after a failure whose files could
+    // not all be put back.
+    bool LiveFilesChanged() const { return FLiveFilesChanged; }
     // Off by default: the users' text is staged too (a restore of this device's own backup).
     void SetIncludeUsers(bool a_value) { FIncludeUsers = a_value; }
+    // Off by default: each text is written as it is, with a byte-order mark only where the
+    // section's own writer puts one, and the pictures inside stay inside (a restore of this
+    // device's own backup, whose texts are the files as they were).
+    void SetWriteAsBackedUp(bool a_value) { FWriteAsBackedUp = a_value; }
+    // Whether the program's own writer of a section's file starts it with a byte-order mark.
+    static bool WriterPutsByteOrderMark(TProgettoDati_IdentificatoreEnum a_id);
+    // How a staged file takes its live name (a rename); a test puts one that fails in its place.
+    static std::function<bool(const QString& a_staged, const QString& a_live)>& PutInPlace();
 
 private:
     struct TStaged {
@@ -139,6 +151,9 @@ private:
     QString FStagingFolder;
     std::vector<TStaged> FStaged;
     bool FIncludeUsers = false;
+    bool FWriteAsBackedUp = false;
+    bool FLiveFilesChanged = false;
+    bool FKeepStagingFolder = false;
 };
 
 class TProjectLocalCacheWriteControllerBase {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -66,29 +67,141 @@ void WriteArchive(const QString& a_path, const QByteArray& a_meta, const std::ve
     h.Z = nullptr;
 }
 
-bool ReadEntry(zip_t* a_zip, const QString& a_name, QByteArray& a_bytes) {
-    a_bytes.clear();
-    const zip_int64_t idx = zip_name_locate(a_zip, a_name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
-    if (idx < 0) return false;
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(a_zip, zip_uint64_t(idx), 0, &st) != 0) throw Exception(QString::fromUtf8(zip_strerror(a_zip)));
-    zip_file_t* f = zip_fopen_index(a_zip, zip_uint64_t(idx), 0);
-    if (!f) throw Exception(QString::fromUtf8(zip_strerror(a_zip)));
-    char buf[65536];
-    zip_int64_t n = 0;
-    while ((n = zip_fread(f, buf, sizeof buf)) > 0) a_bytes.append(buf, qsizetype(n));
-    const bool ok = n == 0;
-    const QString err = ok ? QString() : QString::fromUtf8(zip_file_strerror(f));
-    zip_fclose(f);
-    if (!ok) throw Exception(err);
-    return true;
+// The largest entry the program writes of each kind, with room to spare: the record without its
+// documents is a few kilobytes; a document a few megabytes, more where pictures travel inside
+// it. A larger entry is refused from the size the archive declares, before it is inflated.
+zip_uint64_t MaxEntryBytes(const QString& a_name) {
+    constexpr zip_uint64_t kMiB = 1024 * 1024;
+    using Sec = TProgettoDati_IdentificatoreEnum;
+    for (Sec s : TProgetto_Dati::PartsInDeclarationOrder()) {
+        if (TProgetto_Dati::PartName(s) != a_name) continue;
+        switch (s) {
+            case Sec::pd_i_Azienda:
+            case Sec::pd_i_Topologia:
+            case Sec::pd_i_Risorse:
+            case Sec::pd_i_Stagioni:
+            case Sec::pd_i_Pacchetti:
+            case Sec::pd_i_Convenzioni: return 32 * kMiB;
+            case Sec::pd_i_Listino:
+            case Sec::pd_i_Utenti: return 8 * kMiB;
+            default: return kMiB;  // the spare parts: every backup writes them empty
+        }
+    }
+    return kMiB;  // "Progetto"
 }
 
-QString Utf8Text(const QByteArray& a_bytes) {
-    QByteArray b = a_bytes;
-    if (b.startsWith("\xEF\xBB\xBF")) b.remove(0, 3);
-    return QString::fromUtf8(b);
+// Where an entry is and how large it says it is; -1 when the archive has no such entry. Raises,
+// naming the entry, for one larger than the program writes.
+zip_int64_t LocateEntry(zip_t* a_zip, const QString& a_archive, const QString& a_name, zip_uint64_t& a_size) {
+    a_size = 0;
+    const zip_int64_t idx = zip_name_locate(a_zip, a_name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+    if (idx < 0) return -1;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(a_zip, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        throw Exception(Format(u"La voce \"%s\" del file \"%s\" non può essere letta: %s"_s,
+                               {a_name, a_archive, QString::fromUtf8(zip_strerror(a_zip))}));
+    const zip_uint64_t max = MaxEntryBytes(a_name);
+    if (st.size > max)
+        throw Exception(Format(u"La voce \"%s\" del file \"%s\" è di %u byte, più di quanti il programma ne scriva (al massimo %u)."_s,
+                               {a_name, a_archive, static_cast<unsigned long long>(st.size), static_cast<unsigned long long>(max)}));
+    a_size = st.size;
+    return idx;
+}
+
+// Reads an entry located by LocateEntry; never more than the size it declared.
+QByteArray ReadEntry(zip_t* a_zip, const QString& a_archive, const QString& a_name, zip_int64_t a_index, zip_uint64_t a_size) {
+    QByteArray bytes;
+    bytes.reserve(qsizetype(a_size));
+    zip_file_t* f = zip_fopen_index(a_zip, zip_uint64_t(a_index), 0);
+    if (!f)
+        throw Exception(Format(u"La voce \"%s\" del file \"%s\" non può essere letta: %s"_s,
+                               {a_name, a_archive, QString::fromUtf8(zip_strerror(a_zip))}));
+    char buf[65536];
+    zip_int64_t n = 0;
+    bool tooLong = false;
+    while ((n = zip_fread(f, buf, sizeof buf)) > 0) {
+        if (zip_uint64_t(bytes.size()) + zip_uint64_t(n) > a_size) {
+            tooLong = true;
+            break;
+        }
+        bytes.append(buf, qsizetype(n));
+    }
+    const QString err = tooLong ? u"è più lunga di quanto dichiari"_s : n < 0 ? QString::fromUtf8(zip_file_strerror(f)) : QString();
+    zip_fclose(f);
+    if (!err.isEmpty())
+        throw Exception(Format(u"La voce \"%s\" del file \"%s\" non può essere letta: %s"_s, {a_name, a_archive, err}));
+    return bytes;
+}
+
+// The entry's text, a leading byte-order mark skipped. With a_exact the bytes must be UTF-8 as
+// they are, so that the text written back is the same bytes.
+QString EntryText(const QByteArray& a_bytes, const QString& a_archive, const QString& a_name, bool a_exact) {
+    QByteArrayView b(a_bytes);
+    if (b.startsWith("\xEF\xBB\xBF")) b = b.sliced(3);
+    if (!a_exact) return QString::fromUtf8(b);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(b);
+    if (decoder.hasError())
+        throw Exception(Format(u"La voce \"%s\" del file \"%s\" non è testo UTF-8 valido."_s, {a_name, a_archive}));
+    return text;
+}
+
+// The archive's record. With a_whole every entry the program writes must be there (the first
+// one missing is named) and be exact UTF-8; without it a missing entry reads as empty, as the
+// archive of a selection of parts holds only those. Sizes are checked for every entry before
+// the first one is inflated.
+std::unique_ptr<TProgetto_Dati> Load(const QString& a_path, bool a_whole, QString& a_errorMessage) {
+    a_errorMessage.clear();
+    if (a_path.isEmpty()) throw Exception(u"Argument is null: FilePathAndNameZIP."_s);
+    if (!QFileInfo(a_path).isFile()) {
+        a_errorMessage = Format(u"Il file \"%s\" non esiste."_s, {a_path});
+        return nullptr;
+    }
+    try {
+        int err = 0;
+        TZipHandle h;
+        h.Z = zip_open(QFile::encodeName(a_path).constData(), ZIP_RDONLY, &err);
+        if (!h.Z) throw Exception(ZipErrorText(err));
+        int len = 0;
+        const char* c = zip_get_archive_comment(h.Z, &len, ZIP_FL_ENC_RAW);
+        const QString comment = c ? QString::fromUtf8(c, len) : QString();
+        if (comment != kComment) {
+            a_errorMessage = Format(u"Il file \"%s\" non è stato riconosciuto come progetto."_s, {a_path});
+            return nullptr;
+        }
+        struct TEntry {
+            QString Name;
+            zip_int64_t Index = -1;
+            zip_uint64_t Size = 0;
+        };
+        std::vector<TEntry> entries{{kMetaEntry}};
+        for (TProgettoDati_IdentificatoreEnum s : TProgetto_Dati::PartsInDeclarationOrder())
+            entries.push_back({TProgetto_Dati::PartName(s)});
+        for (TEntry& e : entries) {
+            e.Index = LocateEntry(h.Z, a_path, e.Name, e.Size);
+            if (e.Index < 0 && a_whole) {
+                a_errorMessage = Format(u"Il file \"%s\" non contiene la voce \"%s\": non è una copia completa del progetto."_s,
+                                        {a_path, e.Name});
+                return nullptr;
+            }
+        }
+        auto text = [&](const TEntry& a_e) {
+            if (a_e.Index < 0) return QString();  // a missing entry reads as empty
+            return EntryText(ReadEntry(h.Z, a_path, a_e.Name, a_e.Index, a_e.Size), a_path, a_e.Name, a_whole);
+        };
+        std::unique_ptr<TProgetto_Dati> m = TProgetto_Dati_JSONReader::STATIC_String_to_Model(text(entries.front()), nullptr);
+        if (!m) {
+            a_errorMessage = u"La deserializzazione dei metadati del progetto non è riuscita."_s;
+            return nullptr;
+        }
+        size_t i = 1;
+        for (TProgettoDati_IdentificatoreEnum s : TProgetto_Dati::PartsInDeclarationOrder()) m->SetJSON(s, text(entries[i++]));
+        return m;
+    } catch (const std::exception& e) {
+        a_errorMessage = QString::fromUtf8(e.what());
+        return nullptr;
+    }
 }
 
 }  // namespace ProjectZipArchive_Unit_detail
@@ -101,42 +214,12 @@ QString TProjectLoadFromZIPFileController::ArchiveComment() { return PZA_D::kCom
 
 std::unique_ptr<TProgetto_Dati> TProjectLoadFromZIPFileController::LoadFromZipFile(const QString& AFilePathAndNameZIP,
                                                                                    QString& AErrorMessage) {
-    AErrorMessage.clear();
-    if (AFilePathAndNameZIP.isEmpty()) throw Exception(u"Argument is null: FilePathAndNameZIP."_s);
-    if (!QFileInfo(AFilePathAndNameZIP).isFile()) {
-        AErrorMessage = Format(u"Il file \"%s\" non esiste."_s, {AFilePathAndNameZIP});
-        return nullptr;
-    }
-    try {
-        int err = 0;
-        PZA_D::TZipHandle h;
-        h.Z = zip_open(QFile::encodeName(AFilePathAndNameZIP).constData(), ZIP_RDONLY, &err);
-        if (!h.Z) throw Exception(PZA_D::ZipErrorText(err));
-        int len = 0;
-        const char* c = zip_get_archive_comment(h.Z, &len, ZIP_FL_ENC_RAW);
-        const QString comment = c ? QString::fromUtf8(c, len) : QString();
-        if (comment != PZA_D::kComment) {
-            AErrorMessage = Format(u"Il file \"%s\" non è stato riconosciuto come progetto."_s, {AFilePathAndNameZIP});
-            return nullptr;
-        }
-        QByteArray bytes;
-        (void)PZA_D::ReadEntry(h.Z, PZA_D::kMetaEntry, bytes);  // a missing entry reads as empty
-        std::unique_ptr<TProgetto_Dati> m = TProgetto_Dati_JSONReader::STATIC_String_to_Model(PZA_D::Utf8Text(bytes), nullptr);
-        if (!m) {
-            AErrorMessage = u"La deserializzazione dei metadati del progetto non è riuscita."_s;
-            return nullptr;
-        }
-        for (TProgettoDati_IdentificatoreEnum s : TProgetto_Dati::PartsInDeclarationOrder()) {
-            if (PZA_D::ReadEntry(h.Z, TProgetto_Dati::PartName(s), bytes))
-                m->SetJSON(s, PZA_D::Utf8Text(bytes));
-            else
-                m->SetJSON(s, QString());
-        }
-        return m;
-    } catch (const std::exception& e) {
-        AErrorMessage = QString::fromUtf8(e.what());
-        return nullptr;
-    }
+    return PZA_D::Load(AFilePathAndNameZIP, false, AErrorMessage);
+}
+
+std::unique_ptr<TProgetto_Dati> TProjectLoadFromZIPFileController::LoadWholeArchive(const QString& AFilePathAndNameZIP,
+                                                                                    QString& AErrorMessage) {
+    return PZA_D::Load(AFilePathAndNameZIP, true, AErrorMessage);
 }
 
 // --- validator ---

@@ -42,7 +42,14 @@ public:
 class TProjectLoadFromZIPFileController final : public IProjectLoadFromZIPFileController {
 public:
     static QString ArchiveComment();  // "Calvexa Project Archive v.1"
+    // A missing entry reads as empty (an archive of a selection holds only those parts). An entry
+    // larger than the program writes of its kind is refused, from its declared size, before any
+    // entry is inflated.
     std::unique_ptr<TProgetto_Dati> LoadFromZipFile(const QString& AFilePathAndNameZIP, QString& AErrorMessage) override;
+    // The same for a restore, which must not take a missing entry for an empty part: every entry
+    // the program writes ("Progetto" and the sixteen parts) must be there, the first one missing
+    // is named, and each must be exact UTF-8 text, so that what is written back is what was saved.
+    static std::unique_ptr<TProgetto_Dati> LoadWholeArchive(const QString& AFilePathAndNameZIP, QString& AErrorMessage);
 };
 
 class TProjectZipFileValidator final : public IProjectZipFileValidator {

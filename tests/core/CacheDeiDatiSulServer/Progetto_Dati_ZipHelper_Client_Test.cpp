@@ -1,0 +1,192 @@
+// A restore of the project's safety copy: what was backed up comes back byte for byte, and an
+// archive that lacks an entry the program's backups hold, carries one larger than the program
+// writes, or fails part-way through leaves the season exactly as it was.
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "../Foundation/PathsTestFolder.h"
+#include "../Modelli/RootTestSupport.h"
+#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
+#include "Progetto/Progetto_Dati_Unit.h"
+#include "Progetto/ProjectZipArchive_Unit.h"
+#include "Progetto_Backup_Operazioni_Unit.h"
+#include "Progetto_Dati_ZipHelper_Client_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "TProjectLocalCache_Unit.h"
+#include "TestSupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Progetto_Dati_ZipHelper_Client_Test_detail {
+
+using Sec = TProgettoDati_IdentificatoreEnum;
+using Esito = TProgetto_Ripristino_Esito;
+
+const QString kInvariati = u"I dati del progetto non sono stati modificati."_s;
+
+// The eight parts a backup holds, by their local files.
+QStringList FileDelleParti() {
+    QStringList out;
+    for (Sec s : TProgetto_Dati::PartsInDeclarationOrder())
+        if (const QString p = TProgetto_CacheLocale_Leggi::SectionFilePathAndName(s); !p.isEmpty()) out << p;
+    return out;
+}
+
+// The files (by their path in the season folder) that differ between two readings.
+QStringList Differenze(const QMap<QString, QByteArray>& a_prima, const QMap<QString, QByteArray>& a_dopo) {
+    QStringList out;
+    for (auto it = a_prima.cbegin(); it != a_prima.cend(); ++it)
+        if (!a_dopo.contains(it.key()) || a_dopo.value(it.key()) != it.value()) out << it.key();
+    for (auto it = a_dopo.cbegin(); it != a_dopo.cend(); ++it)
+        if (!a_prima.contains(it.key())) out << it.key();
+    return out;
+}
+
+// A copy of the archive changed through libzip; empty when it could not be made.
+QString CopiaCambiata(const QString& a_source, const QString& a_target, const std::function<bool(zip_t*)>& a_change) {
+    if (!QFile::copy(a_source, a_target)) return {};
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(a_target).constData(), 0, &err);
+    if (!z) return {};
+    if (!a_change(z)) {
+        zip_discard(z);
+        return {};
+    }
+    return zip_close(z) == 0 ? a_target : QString();
+}
+
+// Puts the rename of a staged file over its live name back when the test ends.
+struct TPutInPlaceGuard {
+    std::function<bool(const QString&, const QString&)> Old = TProgetto_CacheLocale_Scrivi::PutInPlace();
+    ~TPutInPlaceGuard() { TProgetto_CacheLocale_Scrivi::PutInPlace() = Old; }
+};
+
+class ProjectRestore : public root_test::RootTest {
+protected:
+    void SetUp() override {
+        RootTest::SetUp();
+        calvexa_test::EnsureApp();
+        ASSERT_TRUE(EstraiBundle());
+        ASSERT_TRUE(TCalvexa::Instance().CaricaDati());
+        // The price list's templates by their own writer, so that every part has its file.
+        const auto templates = TPriceList_Grid_RowGroup_Prototype_List::CreateDefault();
+        ASSERT_TRUE(TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::WriteToLocalFile(templates.get()));
+        // A valid control file: a failed restore must leave it as it was.
+        TServerCache_Info info;
+        info.FRecordId = 5;
+        ASSERT_TRUE(TServerCache_Info_LocalFileHelper().SaveToFile(&info));
+        for (const QString& f : FileDelleParti()) {
+            ASSERT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+            FSalvati.insert(f, Leggi(f));
+        }
+        QString error;
+        ASSERT_TRUE(TProgetto_Dati_ZipHelper_Client::CreateBackup(FBackup, error)) << error.toStdString();
+        // After the backup every part's file changes, so that a restore shows in each.
+        for (const QString& f : FileDelleParti()) ASSERT_TRUE(TTempDocumentsFolder::WriteFile(f, "{\"cambiato\":1}"));
+    }
+
+    QString FBackup;
+    QMap<QString, QByteArray> FSalvati;
+    QTemporaryDir FArchivi;
+};
+
+TEST_F(ProjectRestore, AWholeBackupComesBackByteForByte) {
+    QString error;
+    ASSERT_EQ(TProgetto_Backup_Operazioni::Ripristina(FBackup, nullptr, error), Esito::rip_Eseguito) << error.toStdString();
+    QMap<QString, QByteArray> dopo;
+    for (auto it = FSalvati.cbegin(); it != FSalvati.cend(); ++it) dopo.insert(it.key(), Leggi(it.key()));
+    EXPECT_EQ(Differenze(FSalvati, dopo), QStringList());
+
+    // A part the backup holds empty (its file was missing then) leaves the file there now.
+    const QString settori = TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::GetLocalFilePathAndName();
+    ASSERT_TRUE(QFile::remove(settori));
+    QString senzaListino;
+    ASSERT_TRUE(TProgetto_Dati_ZipHelper_Client::CreateBackup(senzaListino, error)) << error.toStdString();
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(settori, FSalvati.value(settori)));
+    ASSERT_EQ(TProgetto_Backup_Operazioni::Ripristina(senzaListino, nullptr, error), Esito::rip_Eseguito) << error.toStdString();
+    EXPECT_EQ(Leggi(settori), FSalvati.value(settori));
+}
+
+TEST_F(ProjectRestore, AnArchiveThatCannotBeRestoredWholeLeavesTheSeasonAsItWas) {
+    struct TCaso {
+        QString Nome;
+        QString Archivio;
+        QString NelErrore;
+        std::function<bool(const QString&, const QString&)> PutInPlace;
+    };
+    std::vector<TCaso> casi;
+    QStringList voci{u"Progetto"_s};
+    for (Sec s : TProgetto_Dati::PartsInDeclarationOrder()) voci << TProgetto_Dati::PartName(s);
+    for (const QString& voce : voci) {
+        const QString archivio = CopiaCambiata(FBackup, FArchivi.filePath(u"senza_"_s + voce + u".cxp"_s), [&](zip_t* z) {
+            const zip_int64_t i = zip_name_locate(z, voce.toUtf8().constData(), 0);
+            return i >= 0 && zip_delete(z, zip_uint64_t(i)) == 0;
+        });
+        casi.push_back({u"without the entry "_s + voce, archivio,
+                        u"non contiene la voce \""_s + voce + u"\": non è una copia completa del progetto."_s, {}});
+    }
+
+    // 100 MB of topology in about 100 KB, whose compressed bytes are spoilt after the archive's
+    // directory: only a refusal from the declared size, before inflating, names the size.
+    const QByteArray cento(100 * 1024 * 1024, ' ');
+    QString grande = CopiaCambiata(FBackup, FArchivi.filePath(u"grande.cxp"_s), [&](zip_t* z) {
+        zip_source_t* src = zip_source_buffer(z, cento.constData(), zip_uint64_t(cento.size()), 0);
+        return src && zip_file_add(z, "Topologia", src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) >= 0;
+    });
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        const QByteArray localHeader("PK\x03\x04", 4);
+        qsizetype at = -1;
+        for (qsizetype p = bytes.indexOf(localHeader); p >= 0; p = bytes.indexOf(localHeader, p + 1))
+            if (bytes.mid(p + 30, 9) == "Topologia") at = p;
+        ASSERT_GE(at, 0);
+        const auto u16 = [&](qsizetype o) { return int(uchar(bytes[o])) | int(uchar(bytes[o + 1])) << 8; };
+        const qsizetype data = at + 30 + u16(at + 26) + u16(at + 28);
+        for (qsizetype i = data + 16; i < data + 4096; ++i) bytes[i] = char(0xFF);
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    casi.push_back({u"an entry of 100 MB"_s, grande,
+                    u"La voce \"Topologia\" del file \""_s + grande +
+                        u"\" è di 104857600 byte, più di quanti il programma ne scriva (al massimo 33554432)."_s,
+                    {}});
+
+    // The third file written (the seasons, after the topology and the resources) cannot take
+    // its place: the two already replaced go back.
+    int scritti = 0;
+    casi.push_back({u"a failure on the third file written"_s, FBackup,
+                    u"Impossibile sostituire il file \""_s + TProgetto_CacheLocale_Leggi::SectionFilePathAndName(Sec::pd_i_Stagioni) +
+                        u"\"."_s,
+                    [&](const QString& a_staged, const QString& a_live) { return ++scritti != 3 && QFile::rename(a_staged, a_live); }});
+
+    const auto prima = FileDelProgetto();
+    const auto datiPrima = TCalvexa::Instance().Dati();
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome.toStdString());
+        ASSERT_FALSE(c.Archivio.isEmpty());
+        TPutInPlaceGuard guard;
+        if (c.PutInPlace) TProgetto_CacheLocale_Scrivi::PutInPlace() = c.PutInPlace;
+        QString error;
+        EXPECT_EQ(TProgetto_Backup_Operazioni::Ripristina(c.Archivio, nullptr, error), Esito::rip_Fallito);
+        EXPECT_TRUE(error.contains(c.NelErrore)) << error.toStdString();
+        EXPECT_TRUE(error.endsWith(kInvariati)) << error.toStdString();
+        EXPECT_EQ(Differenze(prima, FileDelProgetto()), QStringList());
+        EXPECT_EQ(TCalvexa::Instance().Dati().get(), datiPrima.get());  // nothing reloaded
+    }
+    EXPECT_EQ(scritti, 3);
+}
+
+}  // namespace Progetto_Dati_ZipHelper_Client_Test_detail
