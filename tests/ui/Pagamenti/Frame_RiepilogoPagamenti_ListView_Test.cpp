@@ -63,6 +63,7 @@ protected:
 
 TEST_F(PaymentDaysList, EachMonthOpensWithAHeaderAndEachDayShowsItsSums) {
     ASSERT_EQ(List()->Count(), 5);
+    kit_test::SalvaPng(FView.get(), u"payment_days_list"_s);
     const struct {
         bool Header;
         int64_t Tag;
@@ -93,13 +94,13 @@ TEST_F(PaymentDaysList, ATapChoosesTheDayOnceAndHeadersChooseNothing) {
     TapRow(0);  // the month header
     TapRow(2);
     TapRow(1);  // while the first tap is pending
-    ASSERT_TRUE(AttendiFinche([&] { return !FChosen.isEmpty(); }, 60000));
-    ASSERT_TRUE(AttendiFinche([&] { return !FView->ClickInCorso(); }, 60000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FChosen.isEmpty(); }));
+    ASSERT_TRUE(AttendiFinche([&] { return !FView->ClickInCorso(); }));
     EXPECT_EQ(FChosen, QList<int32_t>{FDays[1]->FViewModelId});
 
     // Once the pending tap has run, the next one is taken.
     TapRow(4);
-    ASSERT_TRUE(AttendiFinche([&] { return FChosen.size() == 2; }, 60000));
+    ASSERT_TRUE(AttendiFinche([&] { return FChosen.size() == 2; }));
     EXPECT_EQ(FChosen.last(), FDays[2]->FViewModelId);
 }
 
@@ -112,7 +113,7 @@ TEST_F(PaymentDaysList, ATapUnderTheLastRowOnlyClearsTheSelection) {
     EXPECT_FALSE(FView->ClickInCorso());
     // A later tap on a day is the only choice that arrives.
     TapRow(2);
-    ASSERT_TRUE(AttendiFinche([&] { return !FChosen.isEmpty() && !FView->ClickInCorso(); }, 60000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FChosen.isEmpty() && !FView->ClickInCorso(); }));
     EXPECT_EQ(FChosen, QList<int32_t>{FDays[1]->FViewModelId});
 }
 
@@ -120,7 +121,7 @@ TEST_F(PaymentDaysList, ClearEmptiesTheListAndAFreedOwnerIsNotCalled) {
     TapRow(1);
     ASSERT_TRUE(FView->ClickInCorso());
     FView->PrimaDiChiamareFree();
-    ASSERT_TRUE(AttendiFinche([&] { return !FView->ClickInCorso(); }, 60000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FView->ClickInCorso(); }));
     EXPECT_TRUE(FChosen.isEmpty());
     FView->Clear();
     EXPECT_EQ(List()->Count(), 0);
