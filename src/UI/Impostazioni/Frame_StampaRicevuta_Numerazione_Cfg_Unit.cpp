@@ -115,6 +115,11 @@ bool TFrame_StampaRicevuta_Numerazione_Cfg::Save(QString& a_message, std::functi
         a_message = u"\"Prossimo numero\" deve essere un valore intero maggiore di 0."_s;
         return false;
     }
+    // The numbering hands out no number after its last one.
+    if (numero > TStampaRicevuta_Numerazione::kUltimoNumero) {
+        a_message = u"\"Prossimo numero\" non può superare %1."_s.arg(TStampaRicevuta_Numerazione::kUltimoNumero);
+        return false;
+    }
     // Without a numbering read there is nothing to write over: the server's or the file's state
     // is unknown.
     if (!FCfgNum || FOccupato) {

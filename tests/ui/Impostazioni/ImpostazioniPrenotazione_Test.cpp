@@ -329,6 +329,8 @@ TEST_F(ImpostazioniPrenotazione, TheReceiptNumberingIsCheckedAndSavedWithoutLead
     };
     for (const TCaso& c : {TCaso{QString(), u"Controllare \"Prossimo numero\"."_s},
                            TCaso{u"2147483648"_s, u"Controllare \"Prossimo numero\"."_s},
+                           // The counter could hand it out but not hold the one after it.
+                           TCaso{u"2147483647"_s, u"\"Prossimo numero\" non può superare 2147483646."_s},
                            TCaso{u"0"_s, u"\"Prossimo numero\" deve essere un valore intero maggiore di 0."_s}}) {
         FDialogo->Messaggi.clear();
         r->edtNextNumber()->setText(c.Testo);
@@ -360,7 +362,7 @@ TEST_F(ImpostazioniPrenotazione, AnUnreachableServerIsSaidAndNothingWaitsOnTheMa
     r.Load();
     EXPECT_TRUE(r.Occupato());
     EXPECT_FALSE(r.edtNextNumber()->isEnabled());
-    ASSERT_TRUE(AttendiFinche([&] { return !r.Occupato(); }, 30000));
+    ASSERT_TRUE(AttendiFinche([&] { return !r.Occupato(); }));
     ASSERT_FALSE(FDialogo->Messaggi.isEmpty());
     EXPECT_EQ(FDialogo->Messaggi.last(), u"Errore: Non è possibile contattare il server."_s);
     // Nothing read, nothing written over.
