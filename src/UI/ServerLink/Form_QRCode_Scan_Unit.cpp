@@ -17,6 +17,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include "DialogService_Unit.h"
+#include "Format_Unit.h"
 #include "Frame_DbConnectionTest_mORMotREST_Unit.h"
 #include "ServerLinkUi_Common_Unit.h"
 #include "TQRCode_ConnessioneAlServer_Unit.h"
@@ -240,12 +242,24 @@ void TForm_QRCode_Scan_Android::ElaboraFotogramma(const QImage& a_frame) {
     rCamera->setPixmap(QPixmap::fromImage(a_frame).scaled(rCamera->size(), Qt::KeepAspectRatio));
     // Reading every frame would hold the main thread; every fifth is plenty for a code held still.
     if (++FFrameCount % 5 != 1) return;
+    if (FConfermaInCorso) return;
     for (const QString& text : TQRCode_Decoder::Decode(a_frame)) {
         TQRCode_IpAddress_Info info;
         if (!TQRCode_ConnessioneAlServer_Parser::Parse(text, &info)) continue;
         *FQRCode_ParseResult = info;
-        FModalResult = true;
-        FResultText = text;
+        // Two neighbouring addresses of a code can trade a digit and keep its hash: the operator
+        // sees the address the device would connect to and confirms it. No frame is read
+        // meanwhile.
+        FConfermaInCorso = true;
+        StopCamera();
+        const std::shared_ptr<IDialogService> dialog = TDialogService::Get();
+        const bool si = dialog && dialog->ChiediSiNo(Format(
+                                      u"Il codice inquadrato collega questo dispositivo al server all'indirizzo %s.\n\n"
+                                      u"Collegarsi a questo server?"_s,
+                                      {info.GetMigliorIndirizzo()}));
+        FConfermaInCorso = false;
+        FModalResult = si;
+        FResultText = si ? text : QString();
         Chiudi();
         return;
     }

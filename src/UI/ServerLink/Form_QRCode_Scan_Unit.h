@@ -46,7 +46,9 @@ public:
     void sbtnLuceClick();
     void ToggleCamera();
     void StopCamera();
-    // A picture as the camera would deliver it (tests and the camera's frame event).
+    // A picture as the camera would deliver it (tests and the camera's frame event). A
+    // connection code read in it is reported only after the operator confirmed the server's
+    // address (dialog service); a No reports no code.
     void ElaboraFotogramma(const QImage& a_frame);
 
     bool CameraAccesa() const { return FCameraAccesa; }
@@ -74,6 +76,8 @@ private:
     bool FModalResult = false;
     QString FResultText;
     bool FChiusuraInCorso = false;
+    // The operator is asked to confirm the server's address of a code read.
+    bool FConfermaInCorso = false;
     std::unique_ptr<TQRCode_IpAddress_Info> FQRCode_ParseResult;
     bool FCameraAccesa = false;
     bool FFormActivate_CameraAccesa = false;

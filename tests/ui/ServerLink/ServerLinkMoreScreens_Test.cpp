@@ -24,6 +24,26 @@ using kit_test::AttendiFinche;
 namespace {
 using MoreScreensTest = serverlink_test::TServerLinkUiTest;
 
+// A connection code as the LAN server writes it, for 192.168.1.10.
+QString ConnectionCode() {
+    TQRCode_IpAddress_Info info;
+    info.ServerUID = u"{5B1E2C3D-4A5F-4E6D-8C7B-9A0B1C2D3E4F}"_s;
+    info.TimeStampText = u"1700000000"_s;
+    info.Role = 2;
+    info.AuthCodeNum = u"12345678"_s;
+    info.IPArray = {u"192.168.1.10"_s};
+    return TQRCode_ConnessioneAlServer_Parser::CreateContentData(info);
+}
+
+// A camera picture of the code on white.
+QImage FrameShowing(const QString& a_text) {
+    const QImage code = TQRCode_Image::Create(a_text, 5);
+    QImage frame(code.width() + 80, code.height() + 80, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    QPainter(&frame).drawImage(40, 40, code);
+    return frame;
+}
+
 void SaveCfg(TDbLocation_Enum a_location, TDbRole_Enum a_role, const QString& a_address) {
     TDbLocationCfg cfg;
     cfg.SetDefaults();
@@ -43,29 +63,39 @@ TEST_F(MoreScreensTest, ScanScreenWithoutACameraSaysSoAndReadsACodeShownToIt) {
     form.resize(420, 760);
     form.show();
     // The first start of the camera fails here (no camera); a loaded machine may take a while.
-    ASSERT_TRUE(AttendiFinche([&] { return form.PictureFill() == 0xFF1E90FFu; }, 20000));
+    ASSERT_TRUE(AttendiFinche([&] { return form.PictureFill() == 0xFF1E90FFu; }));
     EXPECT_FALSE(form.CameraAccesa());
     EXPECT_EQ(form.Instruction(), u"La fotocamera è spenta.\n"_s + TTraduci::Id(2344));
     EXPECT_EQ(form.PictureFill(), 0xFF1E90FFu);
     kit_test::SalvaPng(&form, u"qr_scan"_s);
     EXPECT_EQ(TQRCode_Decoder::Decode(form.DemoPicture().toImage()), QStringList{u"Calvexa Server"_s});
 
-    TQRCode_IpAddress_Info info;
-    info.ServerUID = u"{S}"_s;
-    info.TimeStampText = u"1700000000"_s;
-    info.Role = 2;
-    info.AuthCodeNum = u"12345678"_s;
-    info.IPArray = {u"192.168.1.10"_s};
-    const QString text = TQRCode_ConnessioneAlServer_Parser::CreateContentData(info);
-    const QImage code = TQRCode_Image::Create(text, 5);
-    QImage frame(code.width() + 80, code.height() + 80, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    QPainter(&frame).drawImage(40, 40, code);
-    form.ElaboraFotogramma(frame);
+    const QString text = ConnectionCode();
+    Dialogs->Answer = true;
+    form.ElaboraFotogramma(FrameShowing(text));
     ASSERT_TRUE(AttendiFinche([&] { return !results.isEmpty(); }));
     EXPECT_TRUE(results[0].first);
     EXPECT_EQ(results[0].second, text);
     EXPECT_EQ(form.ParseResult()->AuthCodeNum, u"12345678"_s);
+    ASSERT_EQ(Dialogs->Questions.size(), 1);
+    EXPECT_TRUE(Dialogs->Questions[0].contains(u"192.168.1.10"_s)) << Dialogs->Questions[0].toStdString();
+}
+
+// A code read is reported only once the operator has seen the server's address and said Yes:
+// a No reports no code, and the camera is off while the question is open.
+TEST_F(MoreScreensTest, ScanScreenReportsNoCodeWhenTheOperatorRefusesTheServersAddress) {
+    TForm_QRCode_Scan_Android form;
+    QList<std::pair<bool, QString>> results;
+    form.PreparaPer(TQRCodeQualeEnum::qrcConnessioneDelClient,
+                    [&](bool a_ok, const QString& a_text) { results.append({a_ok, a_text}); });
+    Dialogs->Answer = false;
+    form.ElaboraFotogramma(FrameShowing(ConnectionCode()));
+    ASSERT_TRUE(AttendiFinche([&] { return !results.isEmpty(); }));
+    EXPECT_EQ(results, (QList<std::pair<bool, QString>>{{false, QString()}}));
+    ASSERT_EQ(Dialogs->Questions.size(), 1);
+    EXPECT_EQ(Dialogs->Questions[0], u"Il codice inquadrato collega questo dispositivo al server all'indirizzo 192.168.1.10.\n\n"
+                                     u"Collegarsi a questo server?"_s);
+    EXPECT_FALSE(form.CameraAccesa());
 }
 
 TEST_F(MoreScreensTest, ScanScreenCancelReportsOnceWithoutAText) {
