@@ -187,6 +187,16 @@ TWebServer_Response TEmbeddedHttpServer_Handler::Handle_InfoPage(const TWebServe
     return r;
 }
 
+bool TEmbeddedHttpServer_Avvio::DaAttivare(bool a_datiSuQuestoDispositivo, QString& a_avviso) {
+    a_avviso.clear();
+    if (!a_datiSuQuestoDispositivo) return false;
+    const std::unique_ptr<TTidora_Cfg> cfg = TTidora_Cfg_Factory::UploadCfg_ReadCfg(a_avviso);
+    if (!cfg && !a_avviso.isEmpty())
+        a_avviso +=
+            u" La pagina della spiaggia per la TV resta spenta finché le impostazioni di Calvexa TV non vengono salvate di nuovo."_s;
+    return cfg && cfg->Calvexa_TVShow_IsEnabled;
+}
+
 std::unique_ptr<TTidora_Cfg> TEmbeddedHttpServer_Handler::ConfigurazioneDellaRichiesta(
     const TWebServer_RequestURI_Parse_Result& a_match) {
     std::unique_ptr<TTidora_Cfg> cfg = TTidora_Cfg_Factory::UploadCfg_ReadCfg();

@@ -85,6 +85,15 @@ struct TEmbeddedHttpServer_Handler {
     static std::unique_ptr<TTidora_Cfg> ConfigurazioneDellaRichiesta(const TWebServer_RequestURI_Parse_Result& a_match);
 };
 
+// Whether the main window serves the TV page now.
+struct TEmbeddedHttpServer_Avvio {
+    TEmbeddedHttpServer_Avvio() = delete;
+    // True when the data live on this device and the stored settings have the show enabled. The
+    // settings are read only then; a damaged file is told in a_avviso (its name, why, its copy
+    // and what the TV page does now), empty otherwise.
+    static bool DaAttivare(bool a_datiSuQuestoDispositivo, QString& a_avviso);
+};
+
 struct TEmbeddedHttpServer_Params {
     QHostAddress BindAddress = QHostAddress::Any;
     uint16_t Port = 8184;

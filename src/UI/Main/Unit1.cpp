@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 
 #include "TVShow/EmbeddedHttpServer_Unit.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
 #include "CacheLocale/Frame_CacheLocale_Controller_Unit.h"
 #include "GlobalService_Unit.h"
+#include "DialogService_AnyThread_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/KitControlHelper_Unit.h"
@@ -676,9 +676,10 @@ void TForm1::resizeEvent(QResizeEvent* a_event) {
 
 void TForm1::EmbeddedWebServer_AggiornaDaCfg() {
     try {
-        const std::unique_ptr<TTidora_Cfg> cfg = TTidora_Cfg_Factory::UploadCfg_ReadCfg();
-        const bool attivo = FConnessioneStato && FConnessioneStato->FDbConnectionMode == TDb_Enum::db_Embedded_FireDAC &&
-                            cfg && cfg->Calvexa_TVShow_IsEnabled;
+        QString avviso;
+        const bool attivo = FConnessioneStato && TEmbeddedHttpServer_Avvio::DaAttivare(
+                                                     FConnessioneStato->FDbConnectionMode == TDb_Enum::db_Embedded_FireDAC, avviso);
+        if (!avviso.isEmpty()) TDialogService_AnyThread::MostraUnaVolta(u"tidoraCfg"_s, avviso);
         if (!attivo) {
             EmbeddedWebServer_Ferma();
             return;

@@ -173,7 +173,8 @@ void TFrame_Tidora_Cfg::ImpostaColore(uint32_t a_colore) {
 void TFrame_Tidora_Cfg::Prepare() {
     FCfgModel.reset();
     bool exists = false;
-    FCfgModel = TTidora_Cfg_LocalFileHelper::LoadFromFile(exists);
+    QString danno;
+    FCfgModel = TTidora_Cfg_LocalFileHelper::LoadFromFile(exists, danno);
     if (!FCfgModel || !exists) {
         FCfgModel = std::make_unique<TTidora_Cfg>();
         FCfgModel->ImpostaDefaults();
@@ -181,6 +182,11 @@ void TFrame_Tidora_Cfg::Prepare() {
     Tabs->setCurrentIndex(0);
     FCBController_Spiagge->AggiornaContenuto();
     ModelToScreen();
+    // What the screen shows is not what the file held: said before "Salva" can replace it.
+    if (!danno.isEmpty())
+        if (auto d = TDialogService::Get())
+            d->MostraMessaggio(danno +
+                               u" La schermata mostra i valori predefiniti al loro posto: \"Salva\" li registra."_s);
 }
 
 void TFrame_Tidora_Cfg::ModelToScreen() {
@@ -256,8 +262,11 @@ void TFrame_Tidora_Cfg::Salva() {
     if (FChiusuraInCorso) return;
     try {
         if (!ScreenToModel()) return;
-        if (!TTidora_Cfg_LocalFileHelper::SaveToFile(FCfgModel.get())) {
-            if (auto d = TDialogService::Get()) d->MostraMessaggio(u"Errore: Non è possibile registrare il file."_s);
+        QString errore;
+        if (!TTidora_Cfg_LocalFileHelper::SaveToFile(FCfgModel.get(), errore)) {
+            if (auto d = TDialogService::Get())
+                d->MostraMessaggio(u"Errore: Non è possibile registrare il file."_s +
+                                   (errore.isEmpty() ? QString() : u"\n"_s + errore));
             return;
         }
     } catch (const std::exception& e) {
