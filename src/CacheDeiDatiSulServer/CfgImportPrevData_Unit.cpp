@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 
+#include "CopiaDiRiserva_Unit.h"
 #include "Exception_Unit.h"
+#include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
@@ -23,6 +25,21 @@ const TJSONObject* ObjectMember(const TJSONObject* a_jo, const QString& a_name) 
     if (!v) return nullptr;
     if (!v->IsObject()) throw Exception(Format(u"GetObject() \"%s\" is \"%s\"."_s, {a_name, v->ClassName()}));
     return v->AsObject();
+}
+
+// Empty when a_value lies in a_min..a_max; else why not, naming the member.
+QString FuoriLimite(const QString& a_name, int64_t a_value, int64_t a_min, int64_t a_max) {
+    if (a_value >= a_min && a_value <= a_max) return QString();
+    return Format(u"[CfgImportPrevDataJSONDeserializer] \"%s\": valore %s fuori dai limiti (da %s a %s)."_s,
+                  {a_name, QString::number(a_value), QString::number(a_min), QString::number(a_max)});
+}
+
+// Keeps the file as ".bak"; empty when kept, else the message that says why nothing was written.
+QString ConservaCopia(const QString& a_file) {
+    const QString motivo = CopiaDiRiserva_Conserva(a_file);
+    if (motivo.isEmpty()) return QString();
+    return Format(u"Non è stato possibile conservare una copia di \"%s\" come \"%s\": %s."_s,
+                  {a_file, CopiaDiRiserva_NomeFile(a_file), motivo});
 }
 }  // namespace CfgImportPrevData_Unit_detail
 
@@ -63,12 +80,37 @@ std::shared_ptr<ICfgImportPrevData> TCfgImportPrevDataJSONDeserializer::Deserial
     if (!jo) jo = root;
     auto cfg = std::make_shared<TCfgImportPrevData>();
     using R = TQBX_Json_ReaderBase;
-    cfg->SetVersion(int32_t(R::ReadInt64(jo, u"version"_s)));
+    // A number of another kind is named with its text, as one out of range is.
+    const auto intero = [&AErrorMessage](const TJSONObject* a_jo, const QString& a_name, int64_t& a_value) {
+        try {
+            a_value = R::ReadInt64(a_jo, a_name);
+            return true;
+        } catch (const EConvertError&) {
+            AErrorMessage = Format(u"[CfgImportPrevDataJSONDeserializer] \"%s\": valore non valido (%s)."_s,
+                                   {a_name, R::ReadValueAsText(a_jo, a_name)});
+            return false;
+        }
+    };
+    int64_t version = 0, mode = 0, year = 0;
+    QString path;
+    if (!intero(jo, u"version"_s, version)) return nullptr;
     if (const TJSONObject* p = CIP_D::ObjectMember(jo, u"previousDataToImport"_s)) {
-        cfg->SetPrevAppSelectionMode(TPrevAppSelectionMode(int32_t(R::ReadInt64(p, u"prevAppSelectionMode"_s))));
-        cfg->SetPrevSeasonYear(int32_t(R::ReadInt64(p, u"prevSeasonYear"_s)));
-        cfg->SetPrevSeasonAppPath(R::ReadString(p, u"prevSeasonAppPath"_s));
+        if (!intero(p, u"prevAppSelectionMode"_s, mode) || !intero(p, u"prevSeasonYear"_s, year)) return nullptr;
+        path = R::ReadString(p, u"prevSeasonAppPath"_s);
     }
+    // Only what the import screen writes: one of the modes, no year or an earlier season's.
+    for (const QString& fuori :
+         {CIP_D::FuoriLimite(u"version"_s, version, 0, INT32_MAX),
+          CIP_D::FuoriLimite(u"prevAppSelectionMode"_s, mode, 0, 2),
+          CIP_D::FuoriLimite(u"prevSeasonYear"_s, year, 0, TCalvexaPathHelper::GetAppSeasonYear() - 1)}) {
+        if (fuori.isEmpty()) continue;
+        AErrorMessage = fuori;
+        return nullptr;
+    }
+    cfg->SetVersion(int32_t(version));
+    cfg->SetPrevAppSelectionMode(TPrevAppSelectionMode(int32_t(mode)));
+    cfg->SetPrevSeasonYear(int32_t(year));
+    cfg->SetPrevSeasonAppPath(path);
     return cfg;
 }
 
@@ -78,19 +120,42 @@ TCfgImportPrevDataFileRepository::TCfgImportPrevDataFileRepository(QString AFile
 bool TCfgImportPrevDataFileRepository::Exists() { return !FFilePathAndName.isEmpty() && QFileInfo(FFilePathAndName).isFile(); }
 
 std::shared_ptr<ICfgImportPrevData> TCfgImportPrevDataFileRepository::Load() {
+    QString danno;
+    return Load(danno);
+}
+
+std::shared_ptr<ICfgImportPrevData> TCfgImportPrevDataFileRepository::Load(QString& ADanno) {
+    ADanno.clear();
+    QString motivo;
     try {
         if (FFilePathAndName.isEmpty()) throw Exception(u"Argument is null: File."_s);
+        if (!QFileInfo(FFilePathAndName).isFile()) return std::make_shared<TCfgImportPrevData>();
         TAppV1LocalJSONFilesReaderWriter rw;
         QString text, error;
-        if (!rw.LoadJSONText(FFilePathAndName, text, error) || text.trimmed().isEmpty())
-            return std::make_shared<TCfgImportPrevData>();
-        if (auto cfg = TCfgImportPrevDataJSONDeserializer::Deserialize(text, error)) return cfg;
-    } catch (const std::exception&) {
+        if (!rw.LoadJSONText(FFilePathAndName, text, error)) {
+            motivo = JSONFile_MotivoNonLeggibile(FFilePathAndName);
+            if (motivo.isEmpty()) motivo = error;
+        } else {
+            if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+            // A blank text is no choice yet, as the screen leaves it.
+            if (IsEmptyJSONText(text)) return std::make_shared<TCfgImportPrevData>();
+            if (auto cfg = TCfgImportPrevDataJSONDeserializer::Deserialize(text, error)) return cfg;
+            motivo = JSONFile_MotivoNonLeggibile(FFilePathAndName);
+            if (motivo.isEmpty()) motivo = error.remove(u"[CfgImportPrevDataJSONDeserializer] "_s);
+        }
+    } catch (const std::exception& e) {
+        motivo = QString::fromUtf8(e.what());
     }
+    if (FFilePathAndName.isEmpty()) return std::make_shared<TCfgImportPrevData>();
+    while (motivo.endsWith(u'.')) motivo.chop(1);
+    ADanno = Format(
+        u"La scelta della versione precedente da importare \"%s\" non può essere letta: %s. %s"_s,
+        {FFilePathAndName, motivo, CopiaDiRiserva_Frase(FFilePathAndName, CopiaDiRiserva_Conserva(FFilePathAndName))});
     return std::make_shared<TCfgImportPrevData>();
 }
 
-bool TCfgImportPrevDataFileRepository::Save(const ICfgImportPrevData* ACfg, QString& AErrorMessage, bool) {
+bool TCfgImportPrevDataFileRepository::Save(const ICfgImportPrevData* ACfg, QString& AErrorMessage,
+                                            bool ACreateBackup) {
     AErrorMessage.clear();
     if (FFilePathAndName.isEmpty()) throw Exception(u"Argument is null: File."_s);
     const QString text = TCfgImportPrevDataJSONSerializer::Serialize(ACfg);
@@ -98,12 +163,22 @@ bool TCfgImportPrevDataFileRepository::Save(const ICfgImportPrevData* ACfg, QStr
         AErrorMessage = u"Argument is null: Cfg."_s;
         return false;
     }
+    if (QFileInfo(FFilePathAndName).isFile()) {
+        QString danno;
+        (void)Load(danno);
+        if (ACreateBackup || !danno.isEmpty()) {
+            AErrorMessage = CIP_D::ConservaCopia(FFilePathAndName);
+            if (!AErrorMessage.isEmpty()) return false;
+        }
+    }
     TAppV1LocalJSONFilesReaderWriter rw;
     return rw.SaveJSONText(FFilePathAndName, text, true, AErrorMessage);
 }
 
-bool TCfgImportPrevDataFileRepository::Delete(bool) {
+bool TCfgImportPrevDataFileRepository::Delete(bool ACreateBackup) {
     if (FFilePathAndName.isEmpty()) throw Exception(u"Argument is null: File."_s);
+    if (ACreateBackup && QFileInfo(FFilePathAndName).isFile() && !CIP_D::ConservaCopia(FFilePathAndName).isEmpty())
+        return false;
     TAppV1LocalJSONFilesReaderWriter rw;
     QString error;
     return rw.DeleteJSONFile(FFilePathAndName, false, error);

@@ -1,6 +1,8 @@
 #pragma once
 // The remembered choice of an earlier installation to import from ("importPrevData.json" of the
-// "Cfg" folder): how it was chosen, its season year and its folder.
+// "Cfg" folder): how it was chosen, its season year and its folder. A file that exists and does
+// not read, or holds a number the import screen never writes, reads as no choice, is kept as
+// "importPrevData.json.bak" and is told with its name and why.
 
 #include <QString>
 #include <cstdint>
@@ -52,8 +54,10 @@ struct TCfgImportPrevDataJSONSerializer {
 
 struct TCfgImportPrevDataJSONDeserializer {
     TCfgImportPrevDataJSONDeserializer() = delete;
-    // Null with the reason for an empty text, a text that is not JSON and a root that is not an
-    // object; raises when "cfgImportPrevData" or "previousDataToImport" is not an object.
+    // Null with the reason for an empty text, a text that is not JSON, a root that is not an
+    // object and a number of another kind or out of its range (the selection mode 0 to 2, the
+    // year 0 or an earlier season than this build's, the version 0 or more); raises when
+    // "cfgImportPrevData" or "previousDataToImport" is not an object.
     static std::shared_ptr<ICfgImportPrevData> Deserialize(const QString& AJSONText, QString& AErrorMessage);
 };
 
@@ -63,7 +67,13 @@ public:
     virtual bool Exists() = 0;
     // Never fails: the defaults for a missing, unreadable, blank or foreign file.
     virtual std::shared_ptr<ICfgImportPrevData> Load() = 0;
+    // The same; a file that exists and does not read is kept as ".bak" and ADanno tells the
+    // operator its name, why, and where the copy is (empty for a good, blank or missing file).
+    virtual std::shared_ptr<ICfgImportPrevData> Load(QString& ADanno) = 0;
+    // ACreateBackup keeps the file there as ".bak" first; a file that does not read is kept so
+    // whatever the flag says. Without that copy nothing is written (false with the reason).
     [[nodiscard]] virtual bool Save(const ICfgImportPrevData* ACfg, QString& AErrorMessage, bool ACreateBackup) = 0;
+    // ACreateBackup keeps the file as ".bak" first; without that copy it is not deleted.
     [[nodiscard]] virtual bool Delete(bool ACreateBackup) = 0;
 };
 
@@ -72,6 +82,7 @@ public:
     explicit TCfgImportPrevDataFileRepository(QString AFilePathAndName);
     bool Exists() override;
     std::shared_ptr<ICfgImportPrevData> Load() override;
+    std::shared_ptr<ICfgImportPrevData> Load(QString& ADanno) override;
     [[nodiscard]] bool Save(const ICfgImportPrevData* ACfg, QString& AErrorMessage, bool ACreateBackup) override;
     [[nodiscard]] bool Delete(bool ACreateBackup) override;
 

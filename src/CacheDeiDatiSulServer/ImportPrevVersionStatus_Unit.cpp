@@ -77,8 +77,19 @@ TImportPrevVersionStatusHelper::TImportPrevVersionStatusHelper(int32_t a_prevSea
 QString TImportPrevVersionStatusHelper::GetFilePathAndName() const { return FStatusFile->GetFilePathAndName(); }
 
 std::unique_ptr<TImportaDaV2019_Cfg> TImportPrevVersionStatusHelper::Carica() const {
+    QString danno;
+    return Carica(danno);
+}
+
+std::unique_ptr<TImportaDaV2019_Cfg> TImportPrevVersionStatusHelper::Carica(QString& a_danno) const {
     bool exists = false;
-    return FStatusFile->LoadFromFile(exists);
+    return FStatusFile->LoadFromFile(exists, a_danno);
+}
+
+QString TImportPrevVersionStatusHelper::DannoDelloStato() const {
+    QString danno;
+    (void)Carica(danno);
+    return danno;
 }
 
 bool TImportPrevVersionStatusHelper::MessaggioImportaDaVPrecedenteVisualizzato() const {
@@ -86,9 +97,12 @@ bool TImportPrevVersionStatusHelper::MessaggioImportaDaVPrecedenteVisualizzato()
     return s && s->FMessaggioImportaDaVPrecedenteVisualizzato;
 }
 
-bool TImportPrevVersionStatusHelper::Aggiorna(const std::function<void(TImportaDaV2019_Cfg&)>& a_change) const {
+bool TImportPrevVersionStatusHelper::Aggiorna(const std::function<void(TImportaDaV2019_Cfg&)>& a_change,
+                                              bool a_sostituisciIlleggibile) const {
     try {
-        std::unique_ptr<TImportaDaV2019_Cfg> s = Carica();
+        QString danno;
+        std::unique_ptr<TImportaDaV2019_Cfg> s = Carica(danno);
+        if (!danno.isEmpty() && !a_sostituisciIlleggibile) return false;
         if (!s) {
             s = std::make_unique<TImportaDaV2019_Cfg>();
             s->PreparaNuovo();
@@ -101,13 +115,16 @@ bool TImportPrevVersionStatusHelper::Aggiorna(const std::function<void(TImportaD
 }
 
 bool TImportPrevVersionStatusHelper::SetMessaggioImportaDaVPrecedenteVisualizzato() const {
-    return Aggiorna([](TImportaDaV2019_Cfg& s) { s.FMessaggioImportaDaVPrecedenteVisualizzato = true; });
+    // A new record of the hint alone would read as "nothing imported".
+    return Aggiorna([](TImportaDaV2019_Cfg& s) { s.FMessaggioImportaDaVPrecedenteVisualizzato = true; }, false);
 }
 
 TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelper::DeterminaSeDeviImportare() const {
     using R = TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult;
     try {
-        const auto s = Carica();
+        QString danno;
+        const auto s = Carica(danno);
+        if (!danno.isEmpty()) return R::dsdir_Errore;
         return s && s->FProgettoImportati && s->FDatiImportati ? R::dsdir_ImportazioneGiaEseguita : R::dsdir_DeviImportare;
     } catch (const std::exception&) {
         return R::dsdir_Errore;
@@ -127,7 +144,9 @@ TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult Determina(const TImportaDaV20
 TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelper::DeterminaSeDeviImportare_Progetto(
     const QString& APrevDBFilePathAndName) const {
     try {
-        const auto s = Carica();
+        QString danno;
+        const auto s = Carica(danno);
+        if (!danno.isEmpty()) return TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore;
         return ImportPrevVersionStatus_Unit_detail::Determina(s.get(), &TImportaDaV2019_Cfg::FProgettoImportati,
                                                               &TImportaDaV2019_Cfg::FProgettoImportati_DbFilePathAndName,
                                                               APrevDBFilePathAndName);
@@ -139,7 +158,9 @@ TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelpe
 TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelper::DeterminaSeDeviImportare_Dati(
     const QString& APrevDBFilePathAndName) const {
     try {
-        const auto s = Carica();
+        QString danno;
+        const auto s = Carica(danno);
+        if (!danno.isEmpty()) return TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore;
         return ImportPrevVersionStatus_Unit_detail::Determina(s.get(), &TImportaDaV2019_Cfg::FDatiImportati,
                                                               &TImportaDaV2019_Cfg::FDatiImportati_DbFilePathAndName,
                                                               APrevDBFilePathAndName);
@@ -151,7 +172,9 @@ TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelpe
 TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelper::DeterminaSeDeviImportare_Dati_2019(
     const QString& APrevDBFilePathAndName) const {
     try {
-        const auto s = Carica();
+        QString danno;
+        const auto s = Carica(danno);
+        if (!danno.isEmpty()) return TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore;
         return ImportPrevVersionStatus_Unit_detail::Determina(s.get(), &TImportaDaV2019_Cfg::FDatiImportati_PrenotazioniV2019,
                                                               &TImportaDaV2019_Cfg::FDatiImportati_PrenotazioniV2019_DbFilePathAndName,
                                                               APrevDBFilePathAndName);
@@ -161,15 +184,15 @@ TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult TImportPrevVersionStatusHelpe
 }
 
 bool TImportPrevVersionStatusHelper::Write_ImportazioneEseguita_Progetto(const QString& a_db) const {
-    return Aggiorna([&](TImportaDaV2019_Cfg& s) { s.Imposta_ProgettoImportato(a_db); });
+    return Aggiorna([&](TImportaDaV2019_Cfg& s) { s.Imposta_ProgettoImportato(a_db); }, true);
 }
 
 bool TImportPrevVersionStatusHelper::Write_ImportazioneEseguita_Dati(const QString& a_db) const {
-    return Aggiorna([&](TImportaDaV2019_Cfg& s) { s.Imposta_DatiImportato(a_db); });
+    return Aggiorna([&](TImportaDaV2019_Cfg& s) { s.Imposta_DatiImportato(a_db); }, true);
 }
 
 bool TImportPrevVersionStatusHelper::Write_ImportazioneEseguita_Dati_Prenotazioni2019(const QString& a_db) const {
-    return Aggiorna([&](TImportaDaV2019_Cfg& s) { s.Imposta_Dati_Prenotazioni2019_Importato(a_db); });
+    return Aggiorna([&](TImportaDaV2019_Cfg& s) { s.Imposta_Dati_Prenotazioni2019_Importato(a_db); }, true);
 }
 
 QString TImportPrevVersionStatusHelper::Read_DbFilePathAndName_forProject() const {

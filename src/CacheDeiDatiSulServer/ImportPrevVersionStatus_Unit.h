@@ -55,10 +55,15 @@ public:
     int32_t GetPrevSeasonYear() const { return FPrevSeasonYear; }
     // The status file; its folder is created when missing.
     QString GetFilePathAndName() const;
+    // Why the status file, which exists, does not read, with its name and its ".bak" (kept now);
+    // empty for a good or missing file. Such a file answers dsdir_Errore below, never "to be
+    // imported": whether an import ran is not known, and the operator is asked.
+    QString DannoDelloStato() const;
     // True only when the file loads and its flag is set.
     bool MessaggioImportaDaVPrecedenteVisualizzato() const;
-    // Sets the flag, keeping what the file already records (a missing or broken file starts a
-    // new record); false when the file could not be written.
+    // Sets the flag, keeping what the file already records (a missing file starts a new
+    // record); false when the file could not be written, and for a file that does not read,
+    // which it leaves as it is.
     [[nodiscard]] bool SetMessaggioImportaDaVPrecedenteVisualizzato() const;
     // Already done only when both the project and the bookings' local file were recorded.
     TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult DeterminaSeDeviImportare() const;
@@ -67,7 +72,8 @@ public:
     TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult DeterminaSeDeviImportare_Dati(const QString& APrevDBFilePathAndName) const;
     TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult DeterminaSeDeviImportare_Dati_2019(const QString& APrevDBFilePathAndName) const;
     // Each records its step as done now with the earlier database file; false when the file
-    // could not be written.
+    // could not be written. A file that does not read is kept as ".bak" and replaced by a new
+    // record of this step alone (not written at all when its copy cannot be kept).
     [[nodiscard]] bool Write_ImportazioneEseguita_Progetto(const QString& a_dbFilePathAndName) const;
     [[nodiscard]] bool Write_ImportazioneEseguita_Dati(const QString& a_dbFilePathAndName) const;
     [[nodiscard]] bool Write_ImportazioneEseguita_Dati_Prenotazioni2019(const QString& a_dbFilePathAndName) const;
@@ -77,9 +83,13 @@ public:
     bool ImportazioneEseguita(const QString& a_step) const;
 
 private:
-    // Loads the state (a new one when missing or broken), changes it and saves it.
-    [[nodiscard]] bool Aggiorna(const std::function<void(TImportaDaV2019_Cfg&)>& a_change) const;
+    // Loads the state (a new one when missing; when broken only with a_sostituisciIlleggibile),
+    // changes it and saves it.
+    [[nodiscard]] bool Aggiorna(const std::function<void(TImportaDaV2019_Cfg&)>& a_change,
+                                bool a_sostituisciIlleggibile) const;
     std::unique_ptr<TImportaDaV2019_Cfg> Carica() const;
+    // The state; null with a_danno for a file that does not read.
+    std::unique_ptr<TImportaDaV2019_Cfg> Carica(QString& a_danno) const;
     int32_t FPrevSeasonYear;
     std::unique_ptr<TImportPrevVersionStatusFile> FStatusFile;
 };

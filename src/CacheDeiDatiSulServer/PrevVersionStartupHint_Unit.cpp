@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "DetectedPreviousVersion_Unit.h"
+#include "DialogService_AnyThread_Unit.h"
+#include "Format_Unit.h"
 #include "ImportPrevVersionStatus_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,16 @@ void TPrevVersionStartupHint::Reset() {
 bool TPrevVersionStartupHint::DaMostrare(int32_t a_prevYear) {
     if (a_prevYear <= 0) return false;
     TImportPrevVersionStatusHelper status(a_prevYear);
+    const QString danno = status.DannoDelloStato();
+    if (!danno.isEmpty()) {
+        // Whether the hint was shown, or the import ran, is not known: said so, the file left as it is.
+        TDialogService_AnyThread::MostraUnaVolta(
+            u"ImportState"_s,
+            danno + Format(u" Non si sa quindi se il progetto e i dati della versione %d siano già stati "
+                           u"importati: Altro > IMPORTA DATI PRECEDENTI lo chiederà prima di importarli."_s,
+                           {a_prevYear}));
+        return false;
+    }
     if (status.MessaggioImportaDaVPrecedenteVisualizzato()) return false;
     (void)status.SetMessaggioImportaDaVPrecedenteVisualizzato();
     TImportPrevEmbeddedVersionDBPathsAndFileNames paths(a_prevYear);

@@ -17,7 +17,8 @@ struct TPrevVersionStartupHint {
     static void Reset();
 
     // True when the hint for a_prevYear must be shown now: not shown before (the flag is then
-    // recorded), the earlier database file exists and that season kept its data embedded.
+    // recorded), the earlier database file exists and that season kept its data embedded. A
+    // status file that does not read is told instead (kept as ".bak", not written over).
     static bool DaMostrare(int32_t a_prevYear);
     static QString Testo();
 };

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "CopiaDiRiserva_Unit.h"
 #include "Exception_Unit.h"
+#include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
@@ -79,28 +81,44 @@ void TImportaDaV2019_Cfg::Imposta_Dati_Prenotazioni2019_Importato(const QString&
 // --- reader and writer ---
 
 bool TImportaDaV2019_Cfg_JSONReader::String_in_Obj(const QString& a_text, TImportaDaV2019_Cfg* a_model) {
+    QString motivo;
+    return String_in_Obj(a_text, a_model, motivo);
+}
+
+bool TImportaDaV2019_Cfg_JSONReader::String_in_Obj(const QString& a_text, TImportaDaV2019_Cfg* a_model,
+                                                   QString& a_motivo) {
+    a_motivo.clear();
     if (!a_model) throw Exception(u"Assertion failure: String_in_Obj model."_s);
     a_model->Clear();
     if (a_text.isEmpty()) return true;
     const std::unique_ptr<TJSONObject> root = TJSONObject::ParseJSONObject(a_text);
-    if (!root) return false;
+    if (!root) {
+        a_motivo = u"il testo non è un oggetto JSON valido"_s;
+        return false;
+    }
     const TJSONObject* jo = root->GetObject(IDC_D::kRadice);
     if (!jo) jo = root.get();
+    using R = TQBX_Json_ReaderBase;
+    QString membro;  // the date being read: only dates raise
+    const auto data = [&](const QString& a_name) {
+        membro = a_name;
+        return R::ReadDateTime(jo, a_name, true);
+    };
     try {
-        using R = TQBX_Json_ReaderBase;
-        a_model->FCreate_DateTimeUTC = R::ReadDateTime(jo, u"createDt"_s, true);
-        a_model->FLastWrite_DateTimeUTC = R::ReadDateTime(jo, u"lastwriteDt"_s, true);
+        a_model->FCreate_DateTimeUTC = data(u"createDt"_s);
+        a_model->FLastWrite_DateTimeUTC = data(u"lastwriteDt"_s);
         a_model->FProgettoImportati = IDC_D::ReadFlag(jo, u"project"_s);
-        a_model->FProgettoImportati_DateTimeUTC = R::ReadDateTime(jo, u"projectImportDt"_s, true);
+        a_model->FProgettoImportati_DateTimeUTC = data(u"projectImportDt"_s);
         a_model->FProgettoImportati_DbFilePathAndName = R::ReadString(jo, u"projectImportDbFilePathAndName"_s);
         a_model->FDatiImportati = IDC_D::ReadFlag(jo, u"dataRead"_s);
-        a_model->FDatiImportati_DateTimeUTC = R::ReadDateTime(jo, u"dataReadImportDt"_s, true);
+        a_model->FDatiImportati_DateTimeUTC = data(u"dataReadImportDt"_s);
         a_model->FDatiImportati_DbFilePathAndName = R::ReadString(jo, u"dataReadImportDbFilePathAndName"_s);
         a_model->FDatiImportati_PrenotazioniV2019 = IDC_D::ReadFlag(jo, u"data"_s);
-        a_model->FDatiImportati_PrenotazioniV2019_DateTimeUTC = R::ReadDateTime(jo, u"dataImportDt"_s, true);
+        a_model->FDatiImportati_PrenotazioniV2019_DateTimeUTC = data(u"dataImportDt"_s);
         a_model->FDatiImportati_PrenotazioniV2019_DbFilePathAndName = R::ReadString(jo, u"dataImportDbFilePathAndName"_s);
         a_model->FMessaggioImportaDaVPrecedenteVisualizzato = IDC_D::ReadFlag(jo, u"importPrevDataStartupMessageDisplayed"_s);
     } catch (const std::exception&) {
+        a_motivo = Format(u"\"%s\": data non valida (%s)"_s, {membro, R::ReadValueAsText(jo, membro)});
         return false;
     }
     return true;
@@ -212,14 +230,48 @@ std::unique_ptr<TImportaDaV2019_Cfg> TImportPrevVersionStatusFile::LoadFromFile(
     }
 }
 
+std::unique_ptr<TImportaDaV2019_Cfg> TImportPrevVersionStatusFile::LoadFromFile(bool& AFileExists, QString& ADanno) {
+    AFileExists = false;
+    ADanno.clear();
+    if (!FileExists()) return nullptr;
+    AFileExists = true;
+    QString path;
+    QString motivo;
+    try {
+        path = GetFilePathAndName();
+        IDC_D::TReader r;
+        QString text;
+        if (r.ReadFile_AsString(QString(), path, text)) {
+            auto s = std::make_unique<TImportaDaV2019_Cfg>();
+            if (TImportaDaV2019_Cfg_JSONReader::String_in_Obj(text, s.get(), motivo)) return s;
+            const QString perche = JSONFile_MotivoNonLeggibile(path);
+            if (!perche.isEmpty()) motivo = perche;
+        } else {
+            motivo = JSONFile_MotivoNonLeggibile(path);
+            if (motivo.isEmpty()) motivo = r.ErrorsText().trimmed();
+        }
+    } catch (const std::exception& e) {
+        motivo = QString::fromUtf8(e.what());
+    }
+    while (motivo.endsWith(u'.')) motivo.chop(1);
+    ADanno = Format(u"Lo stato dell'importazione dalla versione %d \"%s\" non può essere letto: %s. %s"_s,
+                    {FPrevSeasonYear, path, motivo, CopiaDiRiserva_Frase(path, CopiaDiRiserva_Conserva(path))});
+    return nullptr;
+}
+
 bool TImportPrevVersionStatusFile::SaveToFile(TImportaDaV2019_Cfg* AModel) {
     if (!AModel) return false;
     try {
+        const QString path = GetFilePathAndName();
+        // What does not read is kept before the new state replaces it; without its copy, nothing is written.
+        bool exists = false;
+        QString danno;
+        if (!LoadFromFile(exists, danno) && exists && !CopiaDiRiserva_Conserva(path).isEmpty()) return false;
         AModel->ImpostaModificato();
         const QString text = TImportaDaV2019_Cfg_JSONWriter::Obj_to_String(AModel);
         // An empty text would read as "nothing imported" and offer every import again.
         if (text.isEmpty()) return false;
-        TQBX_JsonRWBase::WriteFile_Atomically(GetFilePathAndName(), QByteArray("\xEF\xBB\xBF") + text.toUtf8(), true);
+        TQBX_JsonRWBase::WriteFile_Atomically(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), true);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -3,6 +3,10 @@
 // file and its same-season bookings were imported, from which database file and when, and whether
 // the start-up hint was shown. Kept in "DSv<year>/importv<year>state.json" of this season's
 // folder (UTF-8 with a byte-order mark).
+//
+// A state file that exists but does not read is damage, never "nothing imported": its reader
+// says why, it is kept as "importv<year>state.json.bak", and the operator is told before anything
+// is written over it.
 
 #include <QString>
 #include <cstdint>
@@ -46,6 +50,8 @@ struct TImportaDaV2019_Cfg_JSONReader {
     TImportaDaV2019_Cfg_JSONReader() = delete;
     // Clears the state, then fills it; an empty text succeeds with the cleared state.
     [[nodiscard]] static bool String_in_Obj(const QString& a_text, TImportaDaV2019_Cfg* a_model);
+    // The same with why not (the text is not a JSON object, a date does not read).
+    [[nodiscard]] static bool String_in_Obj(const QString& a_text, TImportaDaV2019_Cfg* a_model, QString& a_motivo);
     static std::unique_ptr<TImportaDaV2019_Cfg> String_to_Obj(const QString& a_text);
 };
 
@@ -77,6 +83,10 @@ public:
     virtual bool FileExists() = 0;
     [[nodiscard]] virtual bool DeleteFile() = 0;
     virtual std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists) = 0;
+    // As LoadFromFile; a file that exists but does not read gives null with AFileExists true,
+    // is kept as ".bak", and ADanno tells the operator its name, why and where the copy is
+    // (empty for a good or missing file).
+    virtual std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists, QString& ADanno) = 0;
     [[nodiscard]] virtual bool SaveToFile(TImportaDaV2019_Cfg* AModel) = 0;
 };
 
@@ -90,7 +100,9 @@ public:
     bool FileExists() override;
     [[nodiscard]] bool DeleteFile() override;
     std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists) override;
-    // Never writes an empty text: a state that cannot be turned into text answers false.
+    std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists, QString& ADanno) override;
+    // Never writes an empty text: a state that cannot be turned into text answers false. A file
+    // there that does not read is replaced only once its ".bak" is kept.
     [[nodiscard]] bool SaveToFile(TImportaDaV2019_Cfg* AModel) override;
 
 private:

@@ -174,6 +174,7 @@ TImportaDaV2019_StatiLetti TImportaDaV2019_StatiLetti::Leggi(int32_t a_prevSeaso
     s.Progetto = h.DeterminaSeDeviImportare_Progetto(s.PrevDB);
     s.Prenotazioni = h.DeterminaSeDeviImportare_Dati(s.PrevDB);
     s.StessaStagione = h.DeterminaSeDeviImportare_Dati_2019(s.PrevDB);
+    s.DannoStato = h.DannoDelloStato();
     return s;
 }
 
@@ -486,12 +487,13 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::UpdateInstructions() {
         FTCMain->setCurrentWidget(FTabItemPrevAppSelect);
         return;
     }
-    const auto stato = [](FIDV_R a_r, const QString& a_si, const QString& a_no, const QString& a_istruzione) -> QString {
+    const bool danno = !FStati.DannoStato.isEmpty();
+    const auto stato = [danno](FIDV_R a_r, const QString& a_si, const QString& a_no, const QString& a_istruzione) -> QString {
         switch (a_r) {
             case FIDV_R::dsdir_ImportazioneGiaEseguita: return a_si;
             case FIDV_R::dsdir_DeviImportare: return a_no + u"\n"_s + a_istruzione;
-            case FIDV_R::dsdir_ImportazioneNonPossibile:
-            case FIDV_R::dsdir_Errore: return u"Errore"_s;
+            case FIDV_R::dsdir_ImportazioneNonPossibile: return u"Errore"_s;
+            case FIDV_R::dsdir_Errore: return danno ? u"Non noto (lo stato dell'importazione non può essere letto)"_s : u"Errore"_s;
         }
         throw Exception(u"Error Message"_s);
     };
@@ -566,18 +568,26 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::ChoosePrevAppViewAndShowAsyn
     QThreadPool::globalInstance()->start([ritorno = FRitorno, numero, this] {
         std::shared_ptr<ICfgImportPrevData> cfg;
         TImportaDaV2019_StatiLetti stati;
-        QString errore;
+        QString errore, dannoScelta;
         try {
-            cfg = TCfgImportPrevDataFileRepositoryFactory::CreateRepository()->Load();
+            cfg = TCfgImportPrevDataFileRepositoryFactory::CreateRepository()->Load(dannoScelta);
             stati = TImportaDaV2019_StatiLetti::Leggi(cfg ? cfg->GetPrevSeasonYear() : 0);
         } catch (const std::exception& e) {
             errore = ExceptionMessageText(e);
         }
-        ritorno->Posta(u"Importa.CaricaScelta"_s, [this, numero, cfg, stati, errore] {
+        ritorno->Posta(u"Importa.CaricaScelta"_s, [this, numero, cfg, stati, errore, dannoScelta] {
             if (numero != FCfgNumero) return;  // a later reading applies
             FCfgImportPrevData = cfg;
             FStati = stati;
             if (!errore.isEmpty()) TImpostazioni_Ui::Messaggio(errore);
+            if (!dannoScelta.isEmpty())
+                TImpostazioni_Ui::Messaggio(dannoScelta + u" Selezionare di nuovo la versione precedente da importare."_s);
+            if (!stati.DannoStato.isEmpty())
+                TImpostazioni_Ui::Messaggio(
+                    stati.DannoStato +
+                    Format(u" Non è possibile sapere quali parti della versione %d sono già state importate: prima di ogni "
+                           u"importazione verrà chiesto se procedere."_s,
+                           {stati.PrevSeasonYear}));
             ApplyCfgImportPrevData();
         });
     });
@@ -599,7 +609,19 @@ FIDV_R TFrame_Importa_DaV2019Embedded_AV2020Embedded::GetPrevProjectImportState(
 void TFrame_Importa_DaV2019Embedded_AV2020Embedded::ImportPrevEmbeddedProjectStart(int32_t a_year) {
     CheckMainThread();
     if (FImportaProgetto_InCorso || FImportaDati_InCorso) return;
-    if (GetPrevProjectImportState(a_year) == FIDV_R::dsdir_ImportazioneGiaEseguita) {
+    const FIDV_R stato = GetPrevProjectImportState(a_year);
+    if (stato == FIDV_R::dsdir_Errore) {
+        // A state that does not read is no "not imported": the operator decides.
+        const QString danno = TImportPrevVersionStatusHelper(FPrevSeasonYear).DannoDelloStato();
+        if (!danno.isEmpty() &&
+            !TDialogService::Get()->ChiediSiNo(
+                danno + Format(u"\n\nNon è possibile sapere se il progetto precedente (stagione %d) è già stato importato.\nSi "
+                               u"desidera importare il progetto precedente (stagione %d) ?\n\nImportante: Il progetto corrente "
+                               u"verrà sovrascritto."_s,
+                               {FPrevSeasonYear, FPrevSeasonYear})))
+            return;
+    }
+    if (stato == FIDV_R::dsdir_ImportazioneGiaEseguita) {
         const QString domanda =
             a_year > 0 ? Format(u"Il progetto precedente (stagione %d) è già stato importato.\nSi desidera importare nuovamente il progetto "
                                 u"precedente (stagione %d) ?\n\nImportante: Il progetto corrente verrà sovrascritto."_s,
@@ -757,7 +779,7 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::ShowPrevSeasonBookings() {
     if (anno <= 0) return;
     FBtnShowPrev->setEnabled(false);
     QThreadPool::globalInstance()->start([ritorno = FRitorno, anno, this] {
-        QString nome, nomeDiNuovo, errore;
+        QString nome, nomeDiNuovo, errore, danno;
         bool esiste = false, esisteDiNuovo = false;
         FIDV_R stato = FIDV_R::dsdir_Errore;
         try {
@@ -766,6 +788,7 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::ShowPrevSeasonBookings() {
             esiste = !nome.isEmpty() && QFileInfo::exists(nome);
             stato = m.GetImportPrevVersionStatusHelper()->DeterminaSeDeviImportare_Dati(
                 TImportPrevEmbeddedVersionDBPathsAndFileNames(anno).GetPrevDBFilePathAndName());
+            if (stato == FIDV_R::dsdir_Errore) danno = m.GetImportPrevVersionStatusHelper()->DannoDelloStato();
             nomeDiNuovo = TImportPrevEmbeddedVersionLocalJSONFileNames(anno).GetFilePathAndName_DatiJSON();
             esisteDiNuovo = !nomeDiNuovo.isEmpty() && QFileInfo::exists(nomeDiNuovo);
         } catch (const std::exception& e) {
@@ -778,6 +801,16 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::ShowPrevSeasonBookings() {
                 TImpostazioni_Ui::Messaggio(errore);
             } else if (nome.isEmpty()) {
                 TImpostazioni_Ui::Messaggio(Format(u"File dati prenotazioni %d assente."_s, {anno}));
+            } else if (!danno.isEmpty()) {
+                // Whether the bookings were read whole is not known: the operator decides.
+                if (!esiste || !esisteDiNuovo)
+                    TImpostazioni_Ui::Messaggio(danno + Format(u"\n\nE' prima necessario abilitare l'accesso alle prenotazioni versione %d."_s,
+                                                               {anno}));
+                else if (TDialogService::Get()->ChiediSiNo(
+                             danno + Format(u"\n\nNon è possibile sapere se le prenotazioni versione %d sono state lette per "
+                                            u"intero.\nMostrare le prenotazioni versione %d lette in precedenza?"_s,
+                                            {anno, anno})))
+                    View_ImportedBookings_ListView_Show();
             } else if (stato != FIDV_R::dsdir_ImportazioneGiaEseguita || !esiste) {
                 TImpostazioni_Ui::Messaggio(Format(u"E' prima necessario abilitare l'accesso alle prenotazioni versione %d."_s, {anno}));
             } else if (!esisteDiNuovo) {
@@ -814,7 +847,10 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::sbtnImportSameSeasonBookings
         return;
     }
     const int32_t p = FPrevSeasonYear, c = FCurrentSeasonYear;
-    const bool importato = GetPrevProjectImportState(p) == FIDV_R::dsdir_ImportazioneGiaEseguita;
+    const FIDV_R statoProgetto = GetPrevProjectImportState(p);
+    const bool importato = statoProgetto == FIDV_R::dsdir_ImportazioneGiaEseguita;
+    const QString danno =
+        statoProgetto == FIDV_R::dsdir_Errore ? TImportPrevVersionStatusHelper(p).DannoDelloStato() : QString();
     QStringList l;
     l << u"LEGGERE ATTENTAMENTE PER EVITARE ERRORI"_s << QString();
     l << Format(u"Utilizzare questa procedura soltanto se è stata usata la App \"Calvexa Stagione %d\" per inserire prenotazioni per la stagione %d."_s,
@@ -826,6 +862,10 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::sbtnImportSameSeasonBookings
         l << Format(u"Il progetto precedente (v. %d) è stato importato."_s, {p})
           << u"Prima di continuare assicurarsi di non aver eliminato i posti spiaggia dove sono state originariamente inserite le prenotazioni."_s
           << u"Le prenotazioni, infatti, possono essere importate solo nello stesso posto."_s;
+    } else if (!danno.isEmpty()) {
+        l << danno << Format(u"NON E' POSSIBILE SAPERE SE IL PROGETTO PRECEDENTE (v. %d) E' STATO IMPORTATO!"_s, {p})
+          << u"Prima di continuare assicurarsi di aver importato il progetto precedente (ovvero la spiaggia dove sono state originariamente inserite le prenotazioni)."_s
+          << u"Le prenotazioni, infatti, possono essere importate solo nella stessa spiaggia."_s;
     } else {
         l << Format(u"IL PROGETTO PRECEDENTE (v. %d) NON E' STATO IMPORTATO!"_s, {p})
           << u"Prima di continuare assicurarsi di aver importato il progetto precedente (ovvero la spiaggia dove sono state originariamente inserite le prenotazioni)."_s

@@ -42,6 +42,8 @@ struct TImportaDaV2019_StatiLetti {
     TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult Progetto = TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore;
     TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult Prenotazioni = TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore;
     TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult StessaStagione = TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore;
+    // Why the state file does not read (then the three above are errors); empty when it reads.
+    QString DannoStato;
     // Any thread; a year below 1 gives the empty reading.
     static TImportaDaV2019_StatiLetti Leggi(int32_t a_prevSeasonYear);
 };

@@ -111,17 +111,54 @@ TEST_F(ImportStateTest, TheHelperAnswersPerGroupAndPerDatabaseFile) {
     EXPECT_TRUE(h.ImportazioneEseguita(u"project"_s));  // the other groups kept
 }
 
-TEST_F(ImportStateTest, ABrokenStateFileIsReplacedByANewStateWithOneGroup) {
-    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(StateFile(), "{broken"));
-    const TImportPrevVersionStatusHelper h(2023);
-    EXPECT_EQ(h.DeterminaSeDeviImportare(), R::dsdir_DeviImportare);
-    ASSERT_TRUE(h.Write_ImportazioneEseguita_Dati(u"/db"_s));
-    bool exists = false;
-    const auto s = TImportPrevVersionStatusFile(2023).LoadFromFile(exists);
-    ASSERT_TRUE(s);
-    EXPECT_TRUE(s->FDatiImportati);
-    EXPECT_FALSE(s->FProgettoImportati);
-    EXPECT_EQ(s->FCreate_DateTimeUTC, TClock::NowUTC());
+// A state file that does not read is never "nothing imported": every question answers an error,
+// the file is told with its name and why and kept as ".bak", the hint's flag leaves it as it is,
+// and a recorded import replaces it only once its copy exists.
+TEST_F(ImportStateTest, ADamagedStateIsAnErrorToldKeptAndReplacedOnlyByAnImportAfterItsCopy) {
+    const QString bak = StateFile() + u".bak"_s;
+    const struct {
+        QByteArray Bytes;
+        QString Motivo;
+    } casi[] = {{"{\"importFromV2017\":{\"project\":1,\"dataRead\":1,\"data", u"il testo non è JSON valido"_s},
+                {"[1]", u"il contenuto è un elenco, non un oggetto"_s},
+                {"{\"importFromV2017\":{\"project\":1,\"projectImportDt\":\"ieri\"}}",
+                 u"\"projectImportDt\": data non valida (ieri)."_s}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Bytes.toStdString());
+        QFile::remove(bak);
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(StateFile(), c.Bytes));
+        const TImportPrevVersionStatusHelper h(2023);
+        const QString danno = h.DannoDelloStato();
+        EXPECT_TRUE(danno.startsWith(u"Lo stato dell'importazione dalla versione 2023 \""_s + StateFile() +
+                                     u"\" non può essere letto: "_s))
+            << danno.toStdString();
+        EXPECT_TRUE(danno.contains(c.Motivo)) << danno.toStdString();
+        EXPECT_TRUE(danno.endsWith(u"Il file è stato conservato come \""_s + bak + u"\"."_s)) << danno.toStdString();
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(bak), c.Bytes);
+        EXPECT_EQ(h.DeterminaSeDeviImportare(), R::dsdir_Errore);
+        EXPECT_EQ(h.DeterminaSeDeviImportare_Progetto(QString()), R::dsdir_Errore);
+        EXPECT_EQ(h.DeterminaSeDeviImportare_Dati(u"/db"_s), R::dsdir_Errore);
+        EXPECT_EQ(h.DeterminaSeDeviImportare_Dati_2019(QString()), R::dsdir_Errore);
+        EXPECT_FALSE(h.SetMessaggioImportaDaVPrecedenteVisualizzato());
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(StateFile()), c.Bytes);
+
+        // Without its copy (a folder in the way) the import is not recorded over it.
+        ASSERT_TRUE(QFile::remove(bak));
+        ASSERT_TRUE(QDir().mkpath(bak));
+        EXPECT_FALSE(h.Write_ImportazioneEseguita_Dati(u"/db"_s));
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(StateFile()), c.Bytes);
+        ASSERT_TRUE(QDir(bak).removeRecursively());
+
+        ASSERT_TRUE(h.Write_ImportazioneEseguita_Dati(u"/db"_s));
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(bak), c.Bytes);
+        EXPECT_TRUE(h.DannoDelloStato().isEmpty());
+        bool exists = false;
+        const auto s = TImportPrevVersionStatusFile(2023).LoadFromFile(exists);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->FDatiImportati);
+        EXPECT_FALSE(s->FProgettoImportati);
+        EXPECT_EQ(s->FCreate_DateTimeUTC, TClock::NowUTC());
+    }
 }
 
 TEST_F(ImportStateTest, TheMessageFlagAloneOnAMissingFolder) {
@@ -172,6 +209,66 @@ TEST_F(ImportStateTest, TheImportChoiceFile) {
     const TImportPrevEmbeddedVersionLocalJSONFileNames names(2023);
     EXPECT_EQ(QDir::cleanPath(names.GetFilePathAndName_DatiJSON()), FDocs.Season() + u"/DSv2023/prenotazioni_2023.json"_s);
     EXPECT_THROW(TImportPrevEmbeddedVersionLocalJSONFileNames(0), Exception);
+}
+
+// The choice file keeps a copy when asked to, and one of a damaged file always: a file that does
+// not read, or holds a number the screen never writes, reads as no choice and is told.
+TEST_F(ImportStateTest, TheImportChoiceKeepsItsCopyAndADamagedOneIsToldAndKept) {
+    const QString file = TCalvexaPathHelper::GetFilePathAndName_Cfg_ImportPrevDataJSON();
+    const QString bak = file + u".bak"_s;
+    auto repo = TCfgImportPrevDataFileRepositoryFactory::CreateRepository();
+    TCfgImportPrevData cfg;
+    cfg.SetPrevSeasonYear(2022);
+    QString err;
+    ASSERT_TRUE(repo->Save(&cfg, err, false)) << err.toStdString();
+    const QByteArray primo = TTempDocumentsFolder::ReadFile(file);
+    EXPECT_FALSE(QFile::exists(bak));
+    cfg.SetPrevSeasonYear(2023);
+    ASSERT_TRUE(repo->Save(&cfg, err, true)) << err.toStdString();
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(bak), primo);
+    EXPECT_EQ(repo->Load()->GetPrevSeasonYear(), 2023);
+    const QByteArray secondo = TTempDocumentsFolder::ReadFile(file);
+    ASSERT_TRUE(repo->Delete(true));
+    EXPECT_FALSE(repo->Exists());
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(bak), secondo);
+
+    const struct {
+        QByteArray Bytes;
+        QString Motivo;
+    } casi[] = {
+        {"{\"cfgImportPrevData\":{\"previousDataToImport\":{\"prevSeasonYear\":20", u"il testo non è JSON valido"_s},
+        {"{\"cfgImportPrevData\":{\"previousDataToImport\":{\"prevSeasonYear\":2024}}}",
+         u"\"prevSeasonYear\": valore 2024 fuori dai limiti (da 0 a 2023)."_s},
+        {"{\"cfgImportPrevData\":{\"previousDataToImport\":{\"prevSeasonYear\":-1}}}",
+         u"\"prevSeasonYear\": valore -1 fuori dai limiti (da 0 a 2023)."_s},
+        {"{\"cfgImportPrevData\":{\"previousDataToImport\":{\"prevAppSelectionMode\":3,\"prevSeasonYear\":2023}}}",
+         u"\"prevAppSelectionMode\": valore 3 fuori dai limiti (da 0 a 2)."_s},
+        {"{\"cfgImportPrevData\":{\"version\":2000000000000,\"previousDataToImport\":{}}}",
+         u"\"version\": valore 2000000000000 fuori dai limiti (da 0 a 2147483647)."_s},
+        {"{\"cfgImportPrevData\":{\"previousDataToImport\":{\"prevSeasonYear\":\"dopo\"}}}",
+         u"\"prevSeasonYear\": valore non valido (dopo)."_s}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Bytes.toStdString());
+        QFile::remove(bak);
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, c.Bytes));
+        QString danno;
+        const auto letto = repo->Load(danno);
+        ASSERT_TRUE(letto);
+        EXPECT_EQ(letto->GetPrevSeasonYear(), 0);
+        EXPECT_EQ(letto->GetPrevAppSelectionMode(), TPrevAppSelectionMode::pasm_NotSpecified);
+        EXPECT_TRUE(danno.startsWith(u"La scelta della versione precedente da importare \""_s + file +
+                                     u"\" non può essere letta: "_s))
+            << danno.toStdString();
+        EXPECT_TRUE(danno.contains(c.Motivo)) << danno.toStdString();
+        EXPECT_TRUE(danno.endsWith(u"Il file è stato conservato come \""_s + bak + u"\"."_s)) << danno.toStdString();
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(bak), c.Bytes);
+        // A save without the flag still keeps it first; later copies leave it as it was.
+        QFile::remove(bak);
+        ASSERT_TRUE(repo->Save(&cfg, err, false)) << err.toStdString();
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(bak), c.Bytes);
+        EXPECT_EQ(repo->Load(danno)->GetPrevSeasonYear(), 2023);
+        EXPECT_TRUE(danno.isEmpty()) << danno.toStdString();
+    }
 }
 
 }  // namespace ImportState_Test_detail

@@ -6,6 +6,8 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "DetectedPreviousVersion_Unit.h"
+#include "DialogService_Unit.h"
+#include "DialogoScriptato.h"
 #include "Exception_Unit.h"
 #include "ImportPrevVersionStatus_Unit.h"
 #include "PrevVersionStartupHint_Unit.h"
@@ -126,11 +128,11 @@ TEST_F(PrevVersionDetectionTest, StatusFlagIsWrittenAndKeepsOtherMembers) {
     EXPECT_EQ(o.value(u"project"_s).toInt(), 1);
     EXPECT_EQ(o.value(u"dataRead"_s).toInt(), 1);
     EXPECT_EQ(o.value(u"importPrevDataStartupMessageDisplayed"_s).toInt(), 1);
-    // A broken file reads as not shown and is replaced by a new record.
+    // A broken file reads as not shown and is left as it is: a new record would say nothing was imported.
     ASSERT_TRUE(TTempDocumentsFolder::WriteFile(s.GetFilePathAndName(), "{oops"));
     EXPECT_FALSE(s.MessaggioImportaDaVPrecedenteVisualizzato());
-    ASSERT_TRUE(s.SetMessaggioImportaDaVPrecedenteVisualizzato());
-    EXPECT_TRUE(s.MessaggioImportaDaVPrecedenteVisualizzato());
+    EXPECT_FALSE(s.SetMessaggioImportaDaVPrecedenteVisualizzato());
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(s.GetFilePathAndName()), "{oops");
 }
 
 TEST_F(PrevVersionDetectionTest, DetectionRunsOnceAndLogsItsText) {
@@ -150,6 +152,28 @@ TEST_F(PrevVersionDetectionTest, HintIsShownOnceForAnEmbeddedSeason) {
     EXPECT_TRUE(TPrevVersionStartupHint::DaMostrare(2023));
     EXPECT_FALSE(TPrevVersionStartupHint::DaMostrare(2023));
     EXPECT_TRUE(TImportPrevVersionStatusHelper(2023).MessaggioImportaDaVPrecedenteVisualizzato());
+}
+
+// A state that does not read is told at start instead of the hint, kept as ".bak", and not
+// written over, so the import view still asks before importing.
+TEST_F(PrevVersionDetectionTest, ADamagedStateIsToldInsteadOfTheHintAndLeftAsItIs) {
+    auto dialogo = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialogo);
+    CreaStagioneEmbedded(2023);
+    const QString file = TImportPrevVersionStatusHelper(2023).GetFilePathAndName();
+    const QByteArray danno = "{\"importFromV2017\":{\"project\":1,";
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, danno));
+    EXPECT_FALSE(TPrevVersionStartupHint::DaMostrare(2023));
+    TDialogService::Install(nullptr);
+    ASSERT_EQ(dialogo->Messaggi.size(), 1);
+    const QString m = dialogo->Messaggi[0];
+    EXPECT_TRUE(
+        m.startsWith(u"Lo stato dell'importazione dalla versione 2023 \""_s + file + u"\" non può essere letto: "_s))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains(u"Il file è stato conservato come \""_s + file + u".bak\"."_s)) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(u"Altro > IMPORTA DATI PRECEDENTI lo chiederà prima di importarli."_s)) << m.toStdString();
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(file), danno);
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(file + u".bak"_s), danno);
 }
 
 TEST_F(PrevVersionDetectionTest, HintIsNotShownForAServerSeasonOrWithoutDatabase) {

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "../../core/CacheDeiDatiSulServer/PrevInstallation_TestSupport.h"
 #include "../../core/Data/BookingDbTestSupport.h"
@@ -438,6 +440,92 @@ TEST_F(ImportScreen, TheSameSeasonImportShowsItsLogAndSavesIt) {
     ASSERT_TRUE(AttendiFinche([&] { return chiusure == 1; }));
     kit_test::Attendi(150);
     EXPECT_EQ(chiusure, 1);
+}
+
+// Presses what the operator sees: a tab of the main page, then a button once it shows.
+void Premi(TFrame* a_f, int a_tab, QPushButton* a_b) {
+    QTabBar* bar = a_f->TCMain()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(a_tab).center());
+    ASSERT_TRUE(AttendiFinche([&] { return a_b->isVisible() && a_b->isEnabled(); }));
+    QTest::mouseClick(a_b, Qt::LeftButton);
+}
+
+// A state file that does not read is told on opening with its name and why, kept as ".bak",
+// shown as not known, and every import asks first: No leaves everything as it was, Yes imports
+// and records a new state, the damaged one staying in its copy.
+TEST_F(ImportScreen, ADamagedImportStateIsToldAndEachImportIsAskedNotAssumed) {
+    CreaInstallazione2023();
+    Scegli2023();
+    const QString file = TImportPrevVersionStatusHelper(2023).GetFilePathAndName();
+    const QString bak = file + u".bak"_s;
+    const QByteArray danno = "{\"importFromV2017\":{\"project\":1,\"dataRead\":1,\"data";
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, danno));
+    TFrame* f = Apri();
+    ASSERT_TRUE(PannelloPronto(f));
+    const QString inizio =
+        u"Lo stato dell'importazione dalla versione 2023 \""_s + file + u"\" non può essere letto: "_s;
+    ASSERT_TRUE(Messaggio(inizio)) << FDialogo->Messaggi.join(u" | "_s).toStdString();
+    EXPECT_TRUE(FDialogo->Messaggi.last().contains(u"Il file è stato conservato come \""_s + bak + u"\"."_s));
+    EXPECT_TRUE(FDialogo->Messaggi.last().endsWith(u"prima di ogni importazione verrà chiesto se procedere."_s));
+    EXPECT_EQ(Leggi(bak), danno);
+    EXPECT_TRUE(f->txtInstructions()->text().contains(
+        u"  Progetto versione 2023: Non noto (lo stato dell'importazione non può essere letto)\n"_s))
+        << f->txtInstructions()->text().toStdString();
+
+    // The earlier bookings are not offered as read: the damage is said.
+    FDialogo->Messaggi.clear();
+    Premi(f, 2, f->sbtnShowPrevSeasonBookings());
+    ASSERT_TRUE(Messaggio(inizio));
+    EXPECT_TRUE(FDialogo->Messaggi.last().endsWith(
+        u"E' prima necessario abilitare l'accesso alle prenotazioni versione 2023."_s));
+
+    // No: nothing imported, nothing written.
+    FDialogo->Risposta = false;
+    Premi(f, 1, f->FrameSelectedPrevApp()->btnImportStart());
+    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Domande.size() == 1; }));
+    EXPECT_TRUE(FDialogo->Domande[0].startsWith(inizio)) << FDialogo->Domande[0].toStdString();
+    EXPECT_TRUE(
+        FDialogo->Domande[0].contains(u"Non è possibile sapere se il progetto precedente (stagione 2023) è già stato "
+                                      u"importato.\nSi desidera importare il progetto precedente (stagione 2023) ?"_s));
+    kit_test::Attendi(200);
+    EXPECT_EQ(FDialogo->Domande.size(), 1);
+    EXPECT_FALSE(f->Busy());
+    EXPECT_TRUE(Backups().isEmpty());
+    EXPECT_EQ(Leggi(file), danno);
+
+    // Yes, and yes to the import: done, and recorded over the damaged file after its copy.
+    FDialogo->Risposta = true;
+    FDialogo->Domande.clear();
+    Premi(f, 1, f->FrameSelectedPrevApp()->btnImportStart());
+    ASSERT_TRUE(Messaggio(u"Importazione riuscita."_s)) << FDialogo->Messaggi.join(u" | "_s).toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return !f->Busy() && !f->WaitShown(); }));
+    ASSERT_EQ(FDialogo->Domande.size(), 2);
+    EXPECT_TRUE(FDialogo->Domande[1].startsWith(u"Importare il progetto precedente (stagione 2023) ?"_s));
+    const TImportPrevVersionStatusHelper status(2023);
+    EXPECT_TRUE(status.DannoDelloStato().isEmpty());
+    EXPECT_TRUE(status.ImportazioneEseguita(u"project"_s));
+    EXPECT_EQ(Leggi(bak), danno);
+    ASSERT_TRUE(AttendiFinche([&] {
+        return f->txtInstructions()->text().contains(u"  Progetto versione 2023: Importato\n"_s);
+    })) << f->txtInstructions()->text().toStdString();
+}
+
+// A choice file that does not read is told on opening and kept; the season list is offered.
+TEST_F(ImportScreen, ADamagedChoiceIsToldKeptAndTheSeasonListOffered) {
+    const QString file = TCalvexaPathHelper::GetFilePathAndName_Cfg_ImportPrevDataJSON();
+    const QByteArray danno =
+        "{\"cfgImportPrevData\":{\"previousDataToImport\":{\"prevAppSelectionMode\":7,\"prevSeasonYear\":2023}}}";
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, danno));
+    TFrame* f = Apri();
+    ASSERT_TRUE(Messaggio(
+        u"La scelta della versione precedente da importare \""_s + file + u"\" non può essere letta: "_s +
+        u"\"prevAppSelectionMode\": valore 7 fuori dai limiti (da 0 a 2). Il file è stato conservato come \""_s + file +
+        u".bak\". Selezionare di nuovo la versione precedente da importare."_s))
+        << FDialogo->Messaggi.join(u" | "_s).toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return f->FrameDetectedPrevApps()->isVisible(); }));
+    EXPECT_EQ(f->PrevSeasonYear(), 0);
+    EXPECT_EQ(Leggi(file + u".bak"_s), danno);
+    EXPECT_EQ(Leggi(file), danno);
 }
 
 TEST_F(ImportScreen, TheResultFileIsUtf16LittleEndianWithItsMarkOrTellsWhyNot) {
