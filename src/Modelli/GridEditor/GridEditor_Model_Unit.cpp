@@ -78,6 +78,8 @@ void TGridEditor_Model::CaricaSpiaggiaNellaGriglia(const QString& a_id, TGridEdi
     PreparaSpiaggiaPerScheda();
     FSpiaggiaAperta = false;
 
+    // The take-back by a second tap is for a beach being drawn, never for one loaded.
+    FPuoiEliminaUltimaCella = IsNuovaSpiaggia(a_id);
     if (IsNuovaSpiaggia(a_id)) {
         FGriglia.ImpostaDimensioni(kColonneIniziali, kRigheIniziali);
         FApertura = TGridEditor_Apertura_Enum::gea_NuovaSpiaggia;
@@ -233,8 +235,9 @@ TGridEditor_ToccoEsito TGridEditor_Model::Internal_SelectCell(int32_t a_col, int
         case TGridEditMode_Enum::gem_Add: break;
     }
     if (!text.isEmpty()) {
-        // Only the element placed last is taken back by a second tap; any other is selected.
-        if (vm && FUltimoInserito_VMId > 0 && vm->FViewModelId == FUltimoInserito_VMId) {
+        // Only the element placed last is taken back by a second tap, and only on a beach being
+        // drawn (new, or cleared); any other is selected.
+        if (FPuoiEliminaUltimaCella && vm && FUltimoInserito_VMId > 0 && vm->FViewModelId == FUltimoInserito_VMId) {
             FGridController.Delete_ByVMId(vm->FViewModelId);
             FGriglia.SetCell(a_col, a_row, QString());
             FGridController.Deselect();
@@ -324,6 +327,7 @@ QString TGridEditor_Model::Clear_Domanda() const {
 }
 
 void TGridEditor_Model::PulisciTutto() {
+    FPuoiEliminaUltimaCella = true;
     DimenticaUltimoInserito();
     FGridController.Clear();
     FGriglia.SvuotaCelle();

@@ -169,6 +169,9 @@ public:
     void ImpostaPacchettoId_Predefinito(const QString& a_id);
     // The view model that a second tap takes back; 0 when none.
     int32_t UltimoInserito_VMId() const { return FUltimoInserito_VMId; }
+    // A second tap on the element placed last takes it back: a new beach and after clearing all;
+    // on a beach loaded from the topology the tap selects it instead.
+    bool PuoiEliminaUltimaCella() const { return FPuoiEliminaUltimaCella; }
 
     // --- removing ---
     // The question before removing the element under the focus (bookings warning for spots).
@@ -271,6 +274,7 @@ private:
     int32_t FFilaListinoSelezionata = 1;
     QString FPacchettoId_Predefinito;
     int32_t FUltimoInserito_VMId = 0;
+    bool FPuoiEliminaUltimaCella = true;
     bool FModalitaEliminazione_ConfermaVisualizzato = false;
     // Visible spots kept out of the grid (another spot in the same cell, or outside it).
     std::vector<TOrigine> FNonMostrati;

@@ -152,6 +152,59 @@ TEST_F(GridEditorFrame, TapsOnTheGridPlaceAndADragSelectsNothing) {
     EXPECT_EQ(frame->Model().GridController().GetCount(), 0) << "the element placed last is taken back";
 }
 
+// On a beach loaded from the topology a second tap on the element just placed keeps it and shows
+// it on the docked card; a third selects it again. After "Pulisci tutto" the beach is being
+// drawn anew, and the second tap takes the element back.
+TEST_F(GridEditorFrame, ASecondTapOnTheElementJustPlacedOnALoadedBeachShowsItsCard) {
+    constexpr int kAttesa = 60000;  // only a hang lasts that long
+    Apri(F::kSpiaggiaId);
+    auto* g = frame->GridScroll()->widget();
+    const int prima = frame->Model().GridController().GetCount();
+    QTest::mouseClick(g, Qt::LeftButton, {}, CentroCella(5, 8));
+    TCellVM* placed = frame->Model().CellVM_At(5, 8);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->SchedaCellaADestra() && frame->SchedaCellaADestra()->CellVM() == placed; },
+                                kAttesa));
+    frame->ViewSchedaCellaADestra_Chiudi();
+    frame->TerminaAnimazioni();
+    ASSERT_EQ(frame->SchedaCellaADestra()->CellVM(), nullptr);
+
+    QTest::mouseClick(g, Qt::LeftButton, {}, CentroCella(5, 8));
+    EXPECT_EQ(frame->Model().CellVM_At(5, 8), placed) << "not taken back";
+    EXPECT_EQ(frame->Model().GridController().GetCount(), prima + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->SchedaCellaADestra()->CellVM() == placed; }, kAttesa));
+    frame->TerminaAnimazioni();
+    EXPECT_TRUE(frame->SezioneDestraAperta());
+    EXPECT_EQ(frame->SezioneDestra()->width(), 300);
+    QTest::mouseClick(g, Qt::LeftButton, {}, CentroCella(5, 8));
+    EXPECT_TRUE(frame->Model().GridController().IsSelected_ByColAndRow(5, 8));
+    EXPECT_EQ(frame->Model().CellVM_At(5, 8), placed);
+    frame->TerminaAnimazioni();
+    EXPECT_EQ(frame->SezioneDestra()->width(), 300);
+    EXPECT_EQ(frame->SchedaCellaADestra()->CellVM(), placed);
+    QApplication::processEvents();
+    Grab(frame.get(), u"grid_editor_loaded_second_tap"_s);
+
+    // "Pulisci tutto" of the edit bar, on an empty cell of an empty row.
+    dialog->Risposta = true;
+    QTest::mouseClick(frame->sbtnModeEdit, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Model().EditMode() == TGridEditMode_Enum::gem_Edit; }, kAttesa));
+    QTest::mouseClick(g, Qt::LeftButton, {}, CentroCella(20, 15));
+    ASSERT_EQ(frame->BarraComandiVisualizzata(), TBarraComandiEnum::bcRowAndColEmpty);
+    frame->TerminaAnimazioni();
+    QPushButton* pulisci = nullptr;
+    for (QPushButton* b : frame->PulsantiBarra())
+        if (b->text() == u"Pulisci tutto"_s && b->isVisible()) pulisci = b;
+    ASSERT_NE(pulisci, nullptr);
+    QTest::mouseClick(pulisci, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Model().GridController().GetCount() == 0; }, kAttesa));
+    EXPECT_EQ(frame->Model().EditMode(), TGridEditMode_Enum::gem_Add);
+    QTest::mouseClick(g, Qt::LeftButton, {}, CentroCella(5, 8));
+    ASSERT_NE(frame->Model().CellVM_At(5, 8), nullptr);
+    QTest::mouseClick(g, Qt::LeftButton, {}, CentroCella(5, 8));
+    EXPECT_EQ(frame->Model().CellVM_At(5, 8), nullptr) << "taken back on a beach being drawn";
+}
+
 TEST_F(GridEditorFrame, AFailedSaveKeepsTheEditorOpenAndSaysWhy) {
     Apri(F::kAltraSpiaggiaId);
     ASSERT_EQ(dialog->Messaggi.size(), 1);

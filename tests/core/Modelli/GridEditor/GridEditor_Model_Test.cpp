@@ -451,6 +451,54 @@ TEST(GridEditorTaps, LoadedElementsAreNeverTakenBackAndWalkwaysAreNumberedAbove9
     EXPECT_EQ(m.GridController().GetCount(), 12);
 }
 
+// A second tap on the element just placed: a beach being drawn (new, or cleared) takes it back;
+// a beach loaded from the topology keeps it, toggles its selection and hands it to the card.
+struct SecondTapCase {
+    const char* name;
+    bool loaded;
+    bool clearedFirst;
+    bool takenBack;
+};
+
+class GridEditorSecondTap : public ::testing::TestWithParam<SecondTapCase> {};
+
+TEST_P(GridEditorSecondTap, OnTheElementJustPlaced) {
+    const SecondTapCase c = GetParam();
+    auto t = F::CreaTopologia();
+    TGridEditor_Model m;
+    (void)m.ImpostaSpiaggiaId(c.loaded ? t.get() : nullptr, c.loaded ? F::kSpiaggiaId : QString());
+    if (c.clearedFirst) m.PulisciTutto();
+    EXPECT_EQ(m.PuoiEliminaUltimaCella(), c.takenBack);
+    const int before = m.GridController().GetCount();
+    const TGridEditor_ToccoEsito placed = m.Internal_SelectCell(12, 8);
+    ASSERT_EQ(placed.Esito, TGridEditor_Tocco_Enum::get_Inserito);
+    TCellVM* element = placed.CellVM;
+    EXPECT_TRUE(m.GridController().IsSelected_ByColAndRow(12, 8));
+
+    const TGridEditor_ToccoEsito second = m.Internal_SelectCell(12, 8);
+    if (c.takenBack) {
+        EXPECT_EQ(second.Esito, TGridEditor_Tocco_Enum::get_Ripreso);
+        EXPECT_EQ(second.CellVM, nullptr) << "the card closes";
+        EXPECT_EQ(m.CellVM_At(12, 8), nullptr);
+        EXPECT_EQ(m.GridController().GetCount(), before);
+        return;
+    }
+    EXPECT_EQ(second.Esito, TGridEditor_Tocco_Enum::get_Deselezionato);
+    EXPECT_EQ(second.CellVM, element) << "the card shows the element";
+    EXPECT_EQ(m.CellVM_At(12, 8), element);
+    EXPECT_EQ(m.GridController().GetCount(), before + 1);
+    const TGridEditor_ToccoEsito third = m.Internal_SelectCell(12, 8);
+    EXPECT_EQ(third.Esito, TGridEditor_Tocco_Enum::get_Selezionato);
+    EXPECT_EQ(third.CellVM, element);
+    EXPECT_TRUE(m.GridController().IsSelected_ByColAndRow(12, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GridEditorSecondTap,
+                         ::testing::Values(SecondTapCase{"newBeach", false, false, true},
+                                           SecondTapCase{"loadedBeach", true, false, false},
+                                           SecondTapCase{"loadedBeachClearedAll", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GridEditorTaps, EditModeBarFollowsTheFocusAndDeleteModeAsksOnce) {
     TGridEditor_Model m;
     (void)m.ImpostaSpiaggiaId(nullptr, u""_s);
