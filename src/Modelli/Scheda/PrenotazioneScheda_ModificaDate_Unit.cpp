@@ -1,7 +1,9 @@
 #include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
 #include "DateTimeCore_Unit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "Scheda/AggiungiGG_DayList_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -14,6 +16,7 @@
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 #include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Prezzi/Calvexa_Stagioni_Unit.h"
 
 using DateTimeCore::DateOf;
 
@@ -23,6 +26,18 @@ QString ModificaDate_D(TDateTime a_d) { return DateToStr(a_d); }
 TDateTime ModificaDate_FineGiorno(TDateTime a_d) { return TCalvexa_Date_Helper::RecordTime_FinoA_Mezzanotte(DateOf(a_d)); }
 int32_t ModificaDate_GG(TDateTime a_da, TDateTime a_a) {
     return TCalvexa_Date_Helper::NumeroDiGiorniDiPermanenza(DateOf(a_da), DateOf(a_a));
+}
+
+// The last day of the project's seasons of a_giorno's year; 0 when that year has none.
+TDateTime ModificaDate_FineStagione(TDateTime a_giorno) {
+    const std::shared_ptr<const TStagioni> stagioni = TStagioniApplicazione::Get();
+    if (!stagioni) return 0;
+    const int32_t anno = DateTimeCore::YearOf(DateOf(a_giorno));
+    int64_t fine = 0;
+    for (const TStagione* s : stagioni->ToArray2(TStagioni_OrderBy_Enum::Stagioni_OrderBy_DataDa_ASC))
+        if (s->GiornoDa() != 0 && s->GiornoA() != 0 && DateTimeCore::YearOf(TDateTime(s->GiornoA())) == anno)
+            fine = std::max(fine, s->GiornoA());
+    return TDateTime(fine);
 }
 
 }  // namespace PrenotazioneScheda_ModificaDate_detail
@@ -69,6 +84,10 @@ void TPrenotazione_ModificaDateOmbrellone_Helper::Imposta(const TPrenotazione* a
     a_dayList->FreeGGCount_PSS(a_po, a_pss, FDD_Before, FDD_After);
     FDataEsternaMin = FDD_Before >= 1 ? DateOf(first) - FDD_Before : DateOf(first);
     FDataEsternaMax = FDD_After >= 1 ? DateOf(last) + FDD_After : DateOf(last);
+    // The free days are counted over the beach reading's days, which run past the season (to 30
+    // September at least): a spot is lengthened up to the season's last day, never beyond.
+    const TDateTime fineStagione = ModificaDate_FineStagione(last);
+    if (fineStagione != 0 && FDataEsternaMax > fineStagione) FDataEsternaMax = std::max(DateOf(last), fineStagione);
 }
 
 bool TPrenotazione_ModificaDateOmbrellone_Helper::StaiModificandoDateDellaPO(TDateTime a_dataDa, TDateTime a_dataA) const {
