@@ -5,17 +5,21 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
 #include "DialogService_Unit.h"
+#include "FileDiagnostica_Unit.h"
+#include "Format_Unit.h"
 #include "GridEditor/Frame_Layout_GridEditor_Unit.h"
 #include "GridEditor/GridEditor_Model_Unit.h"
 #include "GridEditor/TGridEditor_EliminaSpiagge_Unit.h"
 #include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
 
@@ -24,6 +28,23 @@ using namespace Qt::StringLiterals;
 namespace Frame_GridEditor_Form_Unit_detail {
 void Mostra(const QString& a_testo) {
     if (auto d = TDialogService::Get()) d->MostraMessaggio(a_testo);
+}
+
+// What the operator is told of a topology file that is there and does not read.
+QString TestoTopologiaNonLeggibile(const TTopologia_CaricaFile_Risultato& a_letta) {
+    const QString path = a_letta.Esito.FilePathAndName;
+    QString motivo = JSONFile_MotivoNonLeggibile(path, TJSONFile_Radice::Oggetto);
+    if (motivo.isEmpty()) {
+        // The reader's own words, without the log's tags.
+        QStringList parole;
+        for (QString m : a_letta.Messaggi) parole << m.remove(QRegularExpression(u"^(\\[[^\\]]*\\]\\s*)+"_s)).trimmed();
+        motivo = parole.join(u' ').trimmed();
+    }
+    if (motivo.isEmpty()) motivo = u"non contiene una topologia leggibile"_s;
+    while (motivo.endsWith(u'.')) motivo.chop(1);
+    return Format(u"Il file della topologia \"%s\" non si legge: %s.\nIl file resta com'è: le spiagge non possono "
+                  u"essere modificate né aggiunte finché non viene riparato."_s,
+                  {path, motivo});
 }
 }  // namespace Frame_GridEditor_Form_Unit_detail
 namespace GEF_D = Frame_GridEditor_Form_Unit_detail;
@@ -113,6 +134,7 @@ void TFrame_GridEditor_Form::Testi() {
     sbtnToolbarSave->setText(u"‹ "_s + TTraduci::Id(2728));
     lblTitle->setText(TTraduci::Id(2727));
     txtEmpty->setText(TTraduci::Id(2730) + u'\n' + TTraduci::Id(2731));
+    txtEmpty->setStyleSheet(u"color:#008000; font-size:16pt;"_s);
 }
 
 void TFrame_GridEditor_Form::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
@@ -131,13 +153,17 @@ void TFrame_GridEditor_Form::AnimazioneDiAperturaTerminata() {
     FView_ElencoSpiagge->AnimazioneDiAperturaTerminata();
     if (FView_ElencoSpiagge) FView_ElencoSpiagge->Clear();
     FTopologia.reset();
-    try {
-        FTopologia = TTopologia_FileLocale_Helper::CaricaDaFileLocale();
-    } catch (const std::exception& e) {
-        // A damaged file: nothing is shown, and nothing can be saved over it from here.
-        GEF_D::Mostra(QString::fromUtf8(e.what()));
-    }
+    FTopologiaNonLeggibile.clear();
+    // A file that is there and does not read is told: it is not a project without beaches, and
+    // nothing here writes over it (there is no topology to save).
+    TTopologia_CaricaFile_Risultato letta = TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile_ConEsito(
+        TTopologia_FileLocale_Helper::GetFileLocale_PercorsoENome());
+    if (letta.Letta())
+        FTopologia = std::move(letta.Topologia);
+    else if (letta.Esito.FileNonLeggibile())
+        FTopologiaNonLeggibile = GEF_D::TestoTopologiaNonLeggibile(letta);
     AggiornaElenco();
+    if (!FTopologiaNonLeggibile.isEmpty()) GEF_D::Mostra(FTopologiaNonLeggibile);
     FUIDisableCount = 0;
 }
 
@@ -168,6 +194,11 @@ void TFrame_GridEditor_Form::CreaElenco() {
         FAggiungiSpiaggia_Timer_InCorso = true;
         TTimerOneShot::Start(220, this, [this] {
             FAggiungiSpiaggia_Timer_InCorso = false;
+            // A beach drawn now could never be saved.
+            if (!FTopologiaNonLeggibile.isEmpty()) {
+                GEF_D::Mostra(FTopologiaNonLeggibile);
+                return;
+            }
             ApriSpiaggia(TGridEditor_Model::ID_CREA_NUOVA_SPIAGGIA);
         });
     };
@@ -196,6 +227,11 @@ void TFrame_GridEditor_Form::SpiaggeEliminate(const QSet<QString>& a_cellaIds) {
 void TFrame_GridEditor_Form::AggiornaElenco() {
     if (!FView_ElencoSpiagge) return;
     FView_ElencoSpiagge->Aggiorna(FTopologia.get());
+    // In place of the invitation to draw a beach: why there is none.
+    if (!FTopologiaNonLeggibile.isEmpty()) {
+        txtEmpty->setText(FTopologiaNonLeggibile);
+        txtEmpty->setStyleSheet(u"color:#B00020; font-size:13pt;"_s);
+    }
     const bool vuoto = FView_ElencoSpiagge->GetNumeroDiSpiaggeVisualizzate() == 0;
     lyElencoVuoto->setVisible(vuoto);
     if (vuoto)

@@ -4,6 +4,7 @@
 // keeps that topology for its whole life; deleting beaches from the list saves the file at once
 // and then deletes the bookings of those beaches on a task. Main thread only.
 
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -41,6 +42,9 @@ public:
     QLabel* Titolo() const { return lblTitle; }
     QPushButton* PulsanteChiudi() const { return sbtnToolbarSave; }
     bool ChiusuraInCorso() const { return FChiusuraInCorso; }
+    // Why the topology file did not read (its name and the reason); empty when it read or is
+    // missing.
+    const QString& TopologiaNonLeggibile() const { return FTopologiaNonLeggibile; }
     // Opens the editor on the beach (or a new one for "ID_CREA_NUOVA_SPIAGGIA").
     void ApriSpiaggia(const QString& a_spiaggiaId);
 
@@ -52,6 +56,7 @@ private:
     void SpiaggeEliminate(const QSet<QString>& a_cellaIds);
 
     std::unique_ptr<TTopologia> FTopologia;
+    QString FTopologiaNonLeggibile;
     TFrame_GridEditor_ElencoSpiagge* FView_ElencoSpiagge = nullptr;
     TFrame_Layout_GridEditor* FView_GridEditor = nullptr;
     int FUIDisableCount = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -7,8 +8,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "../../core/Data/BookingDbTestSupport.h"
+#include "../../core/Foundation/PathsTestFolder.h"
 #include "../../core/Modelli/GridEditor/GridEditorFixture.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
@@ -219,5 +222,73 @@ TEST_F(GridEditorForm, NoAnswerOrNothingTickedKeepsEveryBeach) {
     EXPECT_EQ(dialog->Domande.size(), 1);
     EXPECT_EQ(form->Topologia()->Spiagge()->Count(), prima);
 }
+
+// A topology file that is there and does not read: the form tells it with the file's name and
+// the reason, shows it where the beaches would be, opens no new beach, and writes nothing.
+struct DamageCase {
+    const char* name;
+    QByteArray bytes;  // empty: the first half of a good file
+    const char* reason;
+};
+
+// On a private documents folder (the base's borrowed file is the process folder's).
+class GridEditorFormDamagedTopology : public GridEditorForm, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    TTempDocumentsFolder docs;
+};
+
+TEST_P(GridEditorFormDamagedTopology, IsToldAndNothingIsDrawnOrWrittenOverIt) {
+    const DamageCase c = GetParam();
+    const QString path = TTopologia_FileLocale_Helper::GetFileLocale_PercorsoENome();
+    ASSERT_TRUE(path.startsWith(docs.Path()));
+    QByteArray bytes = c.bytes;
+    if (bytes.isEmpty()) {
+        auto t = F::CreaTopologia();
+        bytes = TCalvexa_Topologia_JsonWriter::ScriviTopologia(t.get()).toUtf8();
+        bytes.truncate(bytes.size() / 2);
+    }
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, bytes));
+
+    form->PreparaPerAnimazioneDiIngresso();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->AnimazioneDiAperturaTerminata();
+    EXPECT_EQ(form->Topologia(), nullptr);
+    ASSERT_EQ(dialog->Messaggi.size(), 1);
+    const QString told = dialog->Messaggi[0];
+    EXPECT_TRUE(told.startsWith(u"Il file della topologia \"%1\" non si legge: "_s.arg(path))) << told;
+    EXPECT_TRUE(told.contains(QString::fromUtf8(c.reason))) << told;
+    EXPECT_TRUE(told.endsWith(u".\nIl file resta com'è: le spiagge non possono essere modificate né aggiunte finché non "
+                              u"viene riparato."_s))
+        << told;
+    EXPECT_EQ(form->TopologiaNonLeggibile(), told);
+    // Where the beaches would be listed, the reason instead of the invitation to draw one.
+    EXPECT_TRUE(form->ElencoVuoto()->isVisible());
+    EXPECT_EQ(form->TestoVuoto()->text(), told);
+    QApplication::processEvents();
+    Grab(form.get(), u"gridform_topologia_danneggiata"_s);
+
+    // The add button opens no beach that could never be saved: it tells again.
+    QToolButton* aggiungi = form->ElencoSpiagge()->Barra()->SbtnAggiungi();
+    ASSERT_TRUE(aggiungi->isVisible());
+    QTest::mouseClick(aggiungi, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->Messaggi.size() == 2; }, 60000));
+    EXPECT_EQ(dialog->Messaggi[1], told);
+    EXPECT_EQ(form->GridEditor(), nullptr);
+
+    // Closed: the file is as it was.
+    form->sbtnToolbarSaveClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chiusure.isEmpty(); }, 60000));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridEditorFormDamagedTopology,
+    ::testing::Values(DamageCase{"truncated", QByteArray(), "il testo non è JSON valido: il file potrebbe essere troncato"},
+                      DamageCase{"anArray", "[]", "il contenuto è un elenco, non un oggetto"},
+                      DamageCase{"noBeaches", "{\"Nome\":\"Lido\"}", "\"Spiagge\" manca o non è un oggetto"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace Frame_GridEditor_Form_Test_detail
