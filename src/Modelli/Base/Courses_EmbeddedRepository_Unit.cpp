@@ -1,5 +1,6 @@
 #include "Courses_EmbeddedRepository_Unit.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "Calvexa_Courses_JSONWriter_Unit.h"
@@ -7,12 +8,49 @@
 #include "Courses_JSONReader_Unit.h"
 #include "Courses_LocalFile_Unit.h"
 #include "Exception_Unit.h"
+#include "FileDiagnostica_Unit.h"
+#include "Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Courses_EmbeddedRepository_Unit_detail {
 
 const QString kErrorMessage = u"Error Message"_s;
+
+QString SenzaPunto(QString a_text) {
+    a_text = a_text.trimmed();
+    while (a_text.endsWith(u'.')) a_text.chop(1);
+    return a_text;
+}
+
+// Why the courses file gave no list: what is wrong with the text, or else the reader's words.
+QString MotivoNonLeggibile(const QString& a_file, const QStringList& a_messaggiLettore) {
+    const QString testo = JSONFile_MotivoNonLeggibile(a_file, TJSONFile_Radice::Oggetto);
+    // A root array is a course list as well: then its content is what the reader refused.
+    if (!testo.isEmpty() && !JSONFile_MotivoNonLeggibile(a_file, TJSONFile_Radice::Elenco).isEmpty())
+        return SenzaPunto(testo);
+    if (!a_messaggiLettore.isEmpty()) return SenzaPunto(a_messaggiLettore.join(u' '));
+    return u"il contenuto non è un elenco di corsi valido"_s;
+}
+
+// The damaged file's bytes kept as "<file>.bak" (left alone when it holds them already), so
+// that whatever is written later never takes the only copy; false with the system's reason.
+bool ConservaCopia(const QString& a_file, const QString& a_bak, QString& a_motivo) {
+    QFile file(a_file);
+    if (!file.open(QIODevice::ReadOnly)) {
+        a_motivo = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        a_motivo = file.errorString();
+        return false;
+    }
+    QFile old(a_bak);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes) return true;
+    old.close();
+    return TQBX_JsonRWBase::WriteFile_Atomically(a_bak, bytes, a_motivo);
+}
 
 }  // namespace Courses_EmbeddedRepository_Unit_detail
 
@@ -32,11 +70,72 @@ QString TCourses_EmbeddedRepository::SpacesFile() const {
 // --- courses ---
 
 std::unique_ptr<TCorso_List> TCourses_EmbeddedRepository::Course_SelectAll() {
+    QString motivo;
+    return LeggiTutti(motivo);
+}
+
+std::unique_ptr<TCorso_List> TCourses_EmbeddedRepository::Course_SelectAll_WithReason(QString& AErrorText) {
+    return LeggiTutti(AErrorText);
+}
+
+QString TCourses_EmbeddedRepository::BackupFile() const { return CoursesFile() + u".bak"_s; }
+
+std::unique_ptr<TCorso_List> TCourses_EmbeddedRepository::LeggiTutti(QString& a_motivo, bool* a_copiaConservata) {
+    a_motivo.clear();
+    if (a_copiaConservata) *a_copiaConservata = false;
+    const QString file = CoursesFile();
     try {
-        const QString file = CoursesFile();
         if (!QFileInfo(file).exists()) return std::make_unique<TCorso_List>();
-        return TCalvexa_Courses_JSONReader::CreateFromFile_Static(file);
+        TCalvexa_Courses_JSONReader reader;
+        if (QFileInfo(file).isFile())
+            if (auto list = reader.CreateFromFile(file)) return list;
+        const QString perche = QFileInfo(file).isFile() ? MotivoNonLeggibile(file, reader.Messages())
+                                                        : u"al suo posto c'è una cartella"_s;
+        QString copia;
+        const bool conservata = QFileInfo(file).isFile() && ConservaCopia(file, BackupFile(), copia);
+        if (a_copiaConservata) *a_copiaConservata = conservata;
+        if (conservata)
+            a_motivo = Format(u"Il file dei corsi \"%s\" non si legge: %s. Il file resta com'è ed è conservato come "
+                              u"\"%s\"; i corsi non possono essere aggiunti, modificati o eliminati finché non "
+                              u"viene riparato."_s,
+                              {file, perche, BackupFile()});
+        else
+            a_motivo = Format(u"Il file dei corsi \"%s\" non si legge: %s. Il file resta com'è%s; i corsi non possono "
+                              u"essere aggiunti, modificati o eliminati finché non viene riparato."_s,
+                              {file, perche,
+                               copia.isEmpty() ? QString()
+                                               : Format(u" (non è stato possibile conservarne una copia come \"%s\": %s)"_s,
+                                                        {BackupFile(), SenzaPunto(copia)})});
+    } catch (const std::exception& e) {
+        a_motivo = Format(u"Il file dei corsi \"%s\" non si legge: %s."_s, {file, SenzaPunto(QString::fromUtf8(e.what()))});
     } catch (...) {
+        a_motivo = Format(u"Il file dei corsi \"%s\" non si legge."_s, {file});
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TCorso_List> TCourses_EmbeddedRepository::ScriviTutti(const TCorso_List* a_courses, QString& a_motivo) {
+    a_motivo.clear();
+    if (!a_courses) return nullptr;
+    const QString file = CoursesFile();
+    try {
+        // A file that does not read is written over only once its copy is kept.
+        if (QFileInfo(file).exists()) {
+            QString danno;
+            bool conservata = false;
+            if (!LeggiTutti(danno, &conservata) && !conservata) {
+                a_motivo = danno;
+                return nullptr;
+            }
+        }
+        if (!TCalvexa_Courses_JSONWriter::WriteToFile_Static(a_courses, file)) {
+            a_motivo = Format(u"Il file dei corsi \"%s\" non è stato scritto: %s."_s,
+                              {file, SenzaPunto(File_MotivoNonScrivibile(file))});
+            return nullptr;
+        }
+        return a_courses->DeepClone();
+    } catch (const std::exception& e) {
+        a_motivo = Format(u"Il file dei corsi \"%s\" non è stato scritto: %s."_s, {file, SenzaPunto(QString::fromUtf8(e.what()))});
         return nullptr;
     }
 }
@@ -49,19 +148,14 @@ std::unique_ptr<TCorso> TCourses_EmbeddedRepository::Course_SelectOne(const QStr
 }
 
 std::unique_ptr<TCorso_List> TCourses_EmbeddedRepository::Course_SaveAll(const TCorso_List* ACourses) {
-    if (!ACourses) return nullptr;
-    try {
-        if (!TCalvexa_Courses_JSONWriter::WriteToFile_Static(ACourses, CoursesFile())) return nullptr;
-        return ACourses->DeepClone();
-    } catch (...) {
-        return nullptr;
-    }
+    QString motivo;
+    return ScriviTutti(ACourses, motivo);
 }
 
 std::unique_ptr<TCorso> TCourses_EmbeddedRepository::Course_SaveOne(const TCorso* ACourse, QString& AErrorText) {
     AErrorText.clear();
     if (!ACourse) return nullptr;
-    auto all = Course_SelectAll();
+    auto all = LeggiTutti(AErrorText);
     if (!all) return nullptr;
     QString key = ACourse->CourseId;
     if (TCorso* stored = key.isEmpty() ? nullptr : all->Find_byCourseId(key)) {
@@ -72,7 +166,7 @@ std::unique_ptr<TCorso> TCourses_EmbeddedRepository::Course_SaveOne(const TCorso
         key = copy->CourseId;
         all->Add(std::move(copy));
     }
-    if (!Course_SaveAll(all.get())) return nullptr;
+    if (!ScriviTutti(all.get(), AErrorText)) return nullptr;
     const TCorso* saved = all->Find_byCourseId(key);
     return saved ? saved->DeepClone() : nullptr;
 }

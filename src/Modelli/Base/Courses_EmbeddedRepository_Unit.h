@@ -1,8 +1,10 @@
 #pragma once
 // The courses kept on this device, in "courses.json" and "coursesSpaces.json" of the season's
 // data folder. Each change reads and rewrites the whole file; a file that cannot be read makes
-// every change refuse, so a damaged file is never overwritten with a partial list. File failures
-// answer null or false; a session or participant naming no stored course raises "Error Message".
+// every change refuse, so a damaged file is never overwritten with a partial list; it is kept
+// as "courses.json.bak" once found, and the reason (the file named, what is wrong, where the copy
+// is) goes to the caller that asks for it. File failures answer null or false; a session or
+// participant naming no stored course raises "Error Message".
 
 #include "IRepository_Couses_Unit.h"
 
@@ -12,6 +14,7 @@ public:
     explicit TCourses_EmbeddedRepository(QString a_coursesFile = QString(), QString a_spacesFile = QString());
 
     std::unique_ptr<TCorso_List> Course_SelectAll() override;
+    std::unique_ptr<TCorso_List> Course_SelectAll_WithReason(QString& AErrorText) override;
     std::unique_ptr<TCorso> Course_SelectOne(const QString& ACourseId) override;
     std::unique_ptr<TCorso_List> Course_SaveAll(const TCorso_List* ACourses) override;
     std::unique_ptr<TCorso> Course_SaveOne(const TCorso* ACourse, QString& AErrorText) override;
@@ -28,7 +31,16 @@ public:
     std::unique_ptr<TCourse_Space> CourseSpace_SaveOne(const TCourse_Space* ASpace) override;
     [[nodiscard]] bool Space_DeleteOne(const QString& ASpaceId) override;
 
+    // Where a damaged "courses.json" is kept.
+    QString BackupFile() const;
+
 private:
+    // The stored list; null, with a_motivo for the operator, for a file that does not read
+    // (a_copiaConservata: its copy is kept as the .bak).
+    std::unique_ptr<TCorso_List> LeggiTutti(QString& a_motivo, bool* a_copiaConservata = nullptr);
+    // The whole list written; null with a_motivo. A damaged file is written over only when
+    // its copy is kept.
+    std::unique_ptr<TCorso_List> ScriviTutti(const TCorso_List* a_courses, QString& a_motivo);
     QString CoursesFile() const;
     QString SpacesFile() const;
     QString FCoursesFile;

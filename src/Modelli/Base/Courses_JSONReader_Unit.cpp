@@ -12,8 +12,19 @@ namespace Courses_JSONReader_Unit_detail {
 
 using R = TCalvexa_Courses_JSONReader;
 
+// A member's value that does not convert is told with the member's name, so that the damaged
+// value can be found in the file.
+template <class Read>
+auto Member(const QString& a_name, Read a_read) {
+    try {
+        return a_read();
+    } catch (const EConvertError& e) {
+        throw EConvertError(u"\"%1\": %2"_s.arg(a_name, ExceptionMessageText(e)));
+    }
+}
+
 int32_t ReadInt(const TJSONObject* a_jo, const QString& a_name) {
-    const int64_t v = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
+    const int64_t v = Member(a_name, [&] { return TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name); });
     if (v < INT32_MIN || v > INT32_MAX) throw EConvertError(u"Numero fuori intervallo: \"%1\"."_s.arg(a_name));
     return int32_t(v);
 }
@@ -26,13 +37,13 @@ bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
 }
 
 TDateTime ReadDT(const TJSONObject* a_jo, const QString& a_name) {
-    return TQBX_Json_ReaderBase::ReadDateTime(a_jo, a_name, true);
+    return Member(a_name, [&] { return TQBX_Json_ReaderBase::ReadDateTime(a_jo, a_name, true); });
 }
 
 Currency ReadMoney(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = a_jo ? a_jo->GetValue(a_name) : nullptr;
     if (!v) return Currency();
-    return TQBX_Json_ReaderBase::ReadCurrency(a_jo, a_name);
+    return Member(a_name, [&] { return TQBX_Json_ReaderBase::ReadCurrency(a_jo, a_name); });
 }
 
 template <class List, class Item, class ReadOne>

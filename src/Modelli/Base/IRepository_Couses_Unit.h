@@ -17,6 +17,9 @@ class IRepository_Courses {
 public:
     virtual ~IRepository_Courses() = default;
     virtual std::unique_ptr<TCorso_List> Course_SelectAll() = 0;
+    // The same; when it gives nothing, AErrorText says why where the variant knows (the file
+    // named, and what is wrong with it).
+    virtual std::unique_ptr<TCorso_List> Course_SelectAll_WithReason(QString& AErrorText);
     virtual std::unique_ptr<TCorso> Course_SelectOne(const QString& ACourseId) = 0;
     virtual std::unique_ptr<TCorso_List> Course_SaveAll(const TCorso_List* ACourses) = 0;
     // The stored course or null; AErrorText the reason where the variant has one.

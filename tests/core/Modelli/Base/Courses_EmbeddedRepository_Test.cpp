@@ -1,5 +1,6 @@
-// The courses kept in the two local files of the season: first save, a damaged file left alone,
-// an emptied space list that still takes a new space, unknown keys.
+// The courses kept in the two local files of the season: first save, a damaged file told, kept
+// as .bak and left alone, a write that fails saying why, an emptied space list that still takes
+// a new space, unknown keys.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -89,6 +90,87 @@ TEST_F(CoursesOnThisDevice, ADamagedFileRefusesEveryChangeAndStaysAsItWas) {
     EXPECT_FALSE(Repo.Session_SaveOne(&s));
     EXPECT_FALSE(Repo.Session_DeleteOne(u"{S}"_s));
     EXPECT_EQ(ReadAll(TCourses_LocalFile::GetFilePathAndName()), damaged);
+}
+
+// A damaged file: the reason names it and says what is wrong; its copy is kept as
+// "courses.json.bak" as soon as it is found; every change of one course refuses with that
+// reason, and the file is never written over.
+struct DamageCase {
+    const char* name;
+    QByteArray bytes;
+    const char* reason;
+};
+
+class DamagedCoursesFile : public CoursesOnThisDevice, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedCoursesFile, IsToldKeptAndLeftAsItWas) {
+    const DamageCase c = GetParam();
+    const QString file = TCourses_LocalFile::GetFilePathAndName();
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, c.bytes));
+    QString reason;
+    EXPECT_FALSE(Repo.Course_SelectAll_WithReason(reason));
+    EXPECT_TRUE(reason.startsWith(u"Il file dei corsi \"%1\" non si legge: %2. "_s.arg(file, QString::fromUtf8(c.reason))))
+        << reason;
+    EXPECT_TRUE(reason.contains(u"conservato come \"%1.bak\""_s.arg(file))) << reason;
+    EXPECT_EQ(Repo.BackupFile(), file + u".bak"_s);
+    EXPECT_EQ(ReadAll(Repo.BackupFile()), c.bytes);
+
+    QString error;
+    EXPECT_FALSE(Repo.Course_SaveOne(NewCourse(u"Surf"_s).get(), error));
+    EXPECT_EQ(error, reason);
+    EXPECT_FALSE(Repo.Course_DeleteOne(u"{X}"_s));
+    EXPECT_FALSE(Repo.Course_SelectOne(u"{X}"_s));
+    EXPECT_EQ(ReadAll(file), c.bytes);
+    EXPECT_EQ(ReadAll(Repo.BackupFile()), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedCoursesFile,
+    ::testing::Values(DamageCase{"truncated", "{\"courses\":[{\"name\":\"Vela\"},",
+                                 "il testo non è JSON valido: il file potrebbe essere troncato"},
+                      DamageCase{"aText", "\"corsi\"", "il contenuto è un testo, non un oggetto"},
+                      DamageCase{"aParticipantNotAnObject", "{\"courses\":[{\"courseParticipants\":[null]}]}",
+                                 "Elemento dell'elenco non valido"},
+                      DamageCase{"aTotalNotMoney", "{\"courses\":[{\"courseParticipants\":[{\"totalPayments\":\"x\"}]}]}",
+                                 "\"totalPayments\": 'x' is not a valid currency value"},
+                      DamageCase{"aMinimumTooLarge", "{\"courses\":[{\"participantMin\":3000000000}]}",
+                                 "Numero fuori intervallo: \"participantMin\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoursesOnThisDevice, AWholeListWritesOverADamagedFileOnlyOnceItsCopyIsKept) {
+    const QString file = TCourses_LocalFile::GetFilePathAndName();
+    const QByteArray damaged = "{\"courses\":[{\"name\":\"Vela\"},";
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, damaged));
+    // A folder where the copy goes: no copy, so nothing is written.
+    ASSERT_TRUE(QDir().mkpath(Repo.BackupFile()));
+    TCorso_List list;
+    list.Add(NewCourse(u"Surf"_s));
+    EXPECT_FALSE(Repo.Course_SaveAll(&list));
+    QString reason;
+    EXPECT_FALSE(Repo.Course_SelectAll_WithReason(reason));
+    EXPECT_TRUE(reason.contains(u"non è stato possibile conservarne una copia come \"%1\""_s.arg(Repo.BackupFile())))
+        << reason;
+    EXPECT_EQ(ReadAll(file), damaged);
+
+    ASSERT_TRUE(QDir(Repo.BackupFile()).removeRecursively());
+    ASSERT_TRUE(Repo.Course_SaveAll(&list));
+    EXPECT_EQ(ReadAll(Repo.BackupFile()), damaged);
+    auto read = Repo.Course_SelectAll_WithReason(reason);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(reason.isEmpty());
+    ASSERT_EQ(read->Count(), 1);
+    EXPECT_EQ(read->Items(0)->CourseName, u"Surf"_s);
+}
+
+TEST_F(CoursesOnThisDevice, AFileThatCannotBeWrittenSaysWhy) {
+    // The courses file's folder is a file: nothing can be made there.
+    const QString blocker = FDocs.Path() + u"/blocker"_s;
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(blocker, "x"));
+    TCourses_EmbeddedRepository repo(blocker + u"/courses.json"_s);
+    QString error;
+    EXPECT_FALSE(repo.Course_SaveOne(NewCourse(u"Vela"_s).get(), error));
+    EXPECT_TRUE(error.startsWith(u"Il file dei corsi \"%1/courses.json\" non è stato scritto: "_s.arg(blocker))) << error;
+    EXPECT_FALSE(error.endsWith(u": ."_s)) << "with the system's reason";
 }
 
 TEST_F(CoursesOnThisDevice, SessionsAndParticipantsGoIntoTheirCourse) {
