@@ -1,97 +1,63 @@
 #pragma once
-// The courses view: the list of all courses grouped by state on its first page, the course
-// editor (name, dates and its sessions) on the second and the session editor on the third. The
-// reading of all courses runs on a worker task and its list is handed over whole; saves run on
-// the main thread. The rules are those of Corsi_Edit_Logic_Unit; these frames only show them.
+// The courses view the main window opens: the list of all courses on its first page, the course
+// editor on its second, sliding between them. All courses are read on a worker task and handed
+// over whole on the main thread; a file of the courses that does not read is told there, with
+// its name and the reason. Saves, single reads and deletions run on the main thread.
 
-#include <QDate>
-#include <QImage>
-#include <QTime>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 class IRepository_Courses;
-class QDateEdit;
-class QLineEdit;
+class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTimeEdit;
-class QTreeWidget;
 class TCorso_List;
-class TCourse_EditController;
-class TSession_EditController;
+class TFrame_Corsi_ListView;
+class TFrame_Course_AddEdit;
 
 class TFrame_Courses_Main : public QWidget {
 public:
-    using TRepositoryFactory = std::function<std::shared_ptr<IRepository_Courses>()>;
-    explicit TFrame_Courses_Main(QWidget* a_parent = nullptr, TRepositoryFactory a_repository = {});
+    using TRepositoryFn = std::function<std::shared_ptr<IRepository_Courses>()>;
+    // Without a_repository: the repository of the data location, asked anew for each use.
+    explicit TFrame_Courses_Main(QWidget* AOwner = nullptr, TRepositoryFn a_repository = {});
     ~TFrame_Courses_Main() override;
 
     void Animation_In_Start();
     void Animation_In_End();  // reads all courses again
+    void Animation_Out_Start();
+    void Animation_Out_End();
     void Repository_LoadModel_ASync();
-    // A course key or "ADD_COURSE".
+    // A course key or "ADD_COURSE": the course read afresh and its editor slid in.
     void View_Course_Show(const QString& ACourseId);
-    void View_Session_Show(const QString& ASessionId);
-
-    bool RepositoryTaskRunning() const { return FRepositoryTaskRunning; }
-    TCorso_List* CoursesModel() const { return FCoursesModel.get(); }
-    int PaginaCorrente() const;
 
     std::function<void()> FOnCloseProc;
 
-    // List page
-    QTreeWidget* lv = nullptr;
+    bool RepositoryTaskRunning() const { return FRepositoryTaskRunning; }
+    TCorso_List* CoursesModel() const { return FCoursesModel.get(); }
+    TFrame_Corsi_ListView* View_Courses() const { return FView_Courses; }
+    // Made on the first course opened.
+    TFrame_Course_AddEdit* View_Course() const { return FView_Course; }
+    bool DetailPageShown() const;
+
+    QStackedWidget* tcAnimation = nullptr;
+    QWidget* tiAnimation_List = nullptr;
+    QWidget* tiAnimation_Detail = nullptr;
+    QWidget* rToolbarTop = nullptr;
+    QLabel* txtToolbarTop_Title = nullptr;
     QPushButton* sbtnToolbarTop_Cancel = nullptr;
-    QPushButton* sbtnToolbarBottom_Add = nullptr;
-    QPushButton* sbtnToolbarBottom_Delete = nullptr;
-    QPushButton* sbtnToolbarBottom_DeleteCancel = nullptr;
-    QPushButton* sbtnToolbarBottom_DeleteConfirm = nullptr;
-    // Course page
-    QLineEdit* EditCourseName = nullptr;
-    QDateEdit* DateEditStart = nullptr;
-    QDateEdit* DateEditEnd = nullptr;
-    QTreeWidget* lvSessions = nullptr;
-    QPushButton* sbtnCourse_Cancel = nullptr;
-    QPushButton* sbtnCourse_Save = nullptr;
-    QPushButton* sbtnSessions_Add = nullptr;
-    // Session page
-    QLineEdit* EditSessionName = nullptr;
-    QDateEdit* DateEdit = nullptr;
-    QTimeEdit* TimeEditStart = nullptr;
-    QTimeEdit* TimeEditEnd = nullptr;
-    QPushButton* sbtnSession_Cancel = nullptr;
-    QPushButton* sbtnSession_Save = nullptr;
-    QList<QPushButton*> StartHourButtons;  // 10:00, 11:00, 12:00, 15:00
-    QList<QPushButton*> DurationButtons;   // 0:30, 1:00, 1:30, 2:00
-
-    // The " Modifica " button of a course row (null for a header or an unknown key).
-    QPushButton* RowEditButton(const QString& ACourseId) const;
-    // The row button's action: after 100 ms, the selection cleared and the course opened.
-    void lvButtonClick(const QString& ACourseId);
-    // The mark of every course row: a purple circle of 36 with a white check mark.
-    static QImage CourseRowImage();
-
-    void RefreshList_and_Select(const QString& ACourseId);
-    void RefreshSessions_and_Select(const QString& ASessionId);
-    void CourseClose(bool a_save);
-    // The list's edit mode: rows checkable; "Conferma" deletes the checked courses.
-    void DeleteMode(bool a_on);
-    bool IsDeleteMode() const { return FDeleteMode; }
-    void DeleteConfirm();
-    void SessionClose(bool a_save);
+    QLabel* txtLetturaNonRiuscita = nullptr;
 
 private:
-    TRepositoryFactory FRepository;
+    std::shared_ptr<IRepository_Courses> Repository() const;
+    void View_Course_Create();
+    void View_Course_Closed(bool ASaved, const QString& ACourseId);
+
+    TRepositoryFn FRepository;
     std::unique_ptr<TCorso_List> FCoursesModel;
-    std::unique_ptr<TCourse_EditController> FCourseEdit;
-    std::unique_ptr<TSession_EditController> FSessionEdit;
+    TFrame_Corsi_ListView* FView_Courses = nullptr;
+    TFrame_Course_AddEdit* FView_Course = nullptr;
     bool FRepositoryTaskRunning = false;
     bool FClose_TimerExecuting = false;
-    bool FDeleteMode = false;
-    bool FLV_ItemButtonClick_TimerExecuting = false;
-    QStackedWidget* tcAnimation = nullptr;
-    // Shows a page at once and slides it in (from the right, or from the left when going back).
-    void Slide(int a_page, bool a_back);
 };
