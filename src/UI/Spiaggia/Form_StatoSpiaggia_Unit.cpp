@@ -1025,6 +1025,7 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
     const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg) {
     using A = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum;
     try {
+        FViste->PopupGrande_ChiudiPerRichiesta(a_msg.FAzione);
         switch (a_msg.FAzione) {
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi:
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione:
@@ -1326,6 +1327,10 @@ void TForm_StatoSpiaggia::IstruzioniIniziali_Avvia() { FSovrapposizioni->Istruzi
 void TForm_StatoSpiaggia::MenuLaterale_MostraNascondi() { FMenuLaterale->MenuLaterale_MostraNascondi(); }
 
 TFrame_StatoSpiaggia_BarraComandiInferiore* TForm_StatoSpiaggia::BarraComandiInferiore() const { return FBarraInferiore->Barra(); }
+
+bool TForm_StatoSpiaggia::RiquadroADestra_Visibile() const { return FRiquadro->Contenitore() && FRiquadro->Contenitore()->isVisible(); }
+
+QWidget* TForm_StatoSpiaggia::BarraSuperiore_Area() const { return FPeriodo->BarraSuperiore_Area(); }
 
 std::shared_ptr<const ICapturedStatus> TForm_StatoSpiaggia::CapturedStatus_Crea() { return FViste->CapturedStatus_Crea(); }
 

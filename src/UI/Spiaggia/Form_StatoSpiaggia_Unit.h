@@ -442,6 +442,8 @@ private:
     void IstruzioniIniziali_Nascondi_Conferma() override;
     void IstruzioniIniziali_Avvia() override;
     void MenuLaterale_MostraNascondi() override;
+    bool RiquadroADestra_Visibile() const override;
+    QWidget* BarraSuperiore_Area() const override;
     TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const override;
     // The other roles' requests that the views answer.
     std::shared_ptr<const ICapturedStatus> CapturedStatus_Crea() override;

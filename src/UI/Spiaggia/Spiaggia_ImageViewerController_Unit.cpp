@@ -418,9 +418,19 @@ void TSpiaggia_ImageViewerController::InfoCella_RipristinaSeNascosto() {
     Internal_MostraCallout(rect, std::move(topologia), std::move(stato), periodo.get(), nullptr);
 }
 
-void TSpiaggia_ImageViewerController::Nascondi_Ping_Callout_Mappa(bool, bool a_nascondiPing, bool a_nascondiCallout) {
+void TSpiaggia_ImageViewerController::Nascondi_Ping_Callout_Mappa(bool a_nascondiMappa, bool a_nascondiPing, bool a_nascondiCallout) {
+    if (a_nascondiMappa && FMappaCentrale) FMappaCentrale->Nascondi(false);
     if (a_nascondiPing) Internal_Ping_Stop();
     if (a_nascondiCallout) Internal_Callout_Nascondi(true);
+}
+
+void TSpiaggia_ImageViewerController::NascondiElementi_PerSubView() {
+    if (FTouchCircle) FTouchCircle->TouchCircle_Hide();
+    // The release of a press under way never comes to the hidden map.
+    if (FPremuto && FMappaCentrale) FMappaCentrale->MouseUp(FImageViewer, 0, 0);
+    FPremuto = FTrascina = false;
+    FTocchi.DoubleTapHelper().Clear();
+    if (FTimerTap) FTimerTap->stop();
 }
 
 void TSpiaggia_ImageViewerController::PulisciFlagUltimaCella() {

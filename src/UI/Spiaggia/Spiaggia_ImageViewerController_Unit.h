@@ -128,10 +128,13 @@ public:
                                        const TPeriodoDiOsservazione* a_periodoOsservazioneDisegno,
                                        std::shared_ptr<const ISetNoShowCapturedData> ASetNoShowCapturedData);
     void InfoCella_RipristinaSeNascosto();
+    // The overview bar goes at once; the ping and the callout are kept to come back.
     void Nascondi_Ping_Callout_Mappa(bool a_nascondiMappa, bool a_nascondiPing, bool a_nascondiCallout);
     void InvalidaPosizionePing() { FPing_UltimoRect_Esiste = false; }
     void PulisciFlagUltimaCella();
-    void NascondiElementi_PerSubView() {}
+    // Before a view covers the map: the touch circle goes, and a press, a drag or a tap still
+    // being told apart from a double tap is dropped, so that nothing acts on the hidden map.
+    void NascondiElementi_PerSubView();
     void PrimaDiChiamareFree();
 
     bool CalloutAperto() const { return FCalloutAperto; }

@@ -245,6 +245,8 @@ public:
     virtual const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const = 0;
     virtual const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const = 0;
     virtual QString UltimaCellaToccata() const = 0;
+    // The map's touches, its ping, its callout and its overview bar (null once freed).
+    virtual TSpiaggia_ImageViewerController* ImageViewerController() const = 0;
     // The touch that selected a_cellaId, when it is the spot last touched.
     virtual bool UltimaCellaToccata_Tocco(const QString& a_cellaId, TouchXY_to_CanvasXY_Result& a_tocco) const = 0;
     // A spot chosen elsewhere than on the map: no touch goes with it.
@@ -287,6 +289,10 @@ public:
     virtual bool IstruzioniIniziali_Visibile() const = 0;
     virtual void IstruzioniIniziali_Nascondi_Conferma() = 0;
     virtual void IstruzioniIniziali_Avvia() = 0;
+    // The right box of the selected spots is on show; the top bar's area, under which the big
+    // pop-up of the selected spot hangs.
+    virtual bool RiquadroADestra_Visibile() const = 0;
+    virtual QWidget* BarraSuperiore_Area() const = 0;
     // The side menu and the bottom bar.
     virtual void MenuLaterale_MostraNascondi() = 0;
     virtual TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const = 0;

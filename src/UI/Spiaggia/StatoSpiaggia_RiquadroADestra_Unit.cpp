@@ -113,7 +113,8 @@ void TStatoSpiaggia_RiquadroADestra::Riepiloghi_Aggiorna() {
         TBeachView_ReadResult* res = uso.Result();
         if (res && res->FLetturaOK && res->StatoPerSelezione() && topologia && FFinestra.Spiaggia()) {
             std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
-            FCelleSelezionate_StatoPO->Crea(ids, res->StatoPerSelezione(), topologia, nullptr);
+            // With the beach: the state of each spot knows its spot (the big pop-up's page needs it).
+            FCelleSelezionate_StatoPO->Crea(ids, res->StatoPerSelezione(), topologia, const_cast<TSpiaggia*>(FFinestra.Spiaggia()));
         } else {
             FCelleSelezionate_StatoPO->Clear();
         }

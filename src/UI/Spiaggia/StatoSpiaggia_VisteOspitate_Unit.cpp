@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <utility>
 
 #include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
@@ -77,6 +78,8 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_Unit.h"
 #include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
 #include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
+#include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PopupStatoGrande_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -103,6 +106,8 @@ struct TStatoSpiaggia_VisteOspitate::TStato {
     std::shared_ptr<const ISelezionaDataDaCalendarioModel> FSelezionaDataDaCalendario_Model;
     QPoint FSaveVP;
     float FSaveBitmapScale = 1;
+    // The selected spot's callout was open when a full-window view hid it.
+    bool FCalloutDaRipristinare = false;
     QWidget* rOpaqueScreen = nullptr;
     QGraphicsOpacityEffect* FOpaqueEffect = nullptr;
     QPropertyAnimation* FOpaqueAnim = nullptr;
@@ -119,6 +124,7 @@ struct TStatoSpiaggia_VisteOspitate::TStato {
     TStatoSpiaggia_MenuADiscesaOpzioni FMenuADiscesaOpzioni;
     QStringList FEvidenziati;
     std::unique_ptr<TSpotDisplacement_Highlight> FSpotDisplacement;
+    std::unique_ptr<TStatoSpiaggia_PopupStatoGrande> FPopupStatoGrande;
     int32_t FSubUIMessage = -1, FSubSharedState = -1, FSubConnessione = -1;
     int32_t FProfondita = 0, FRientri = 0;
 };
@@ -267,6 +273,14 @@ void TStatoSpiaggia_VisteOspitate::Crea() {
         else Evidenzia_Pulisci();
     };
     V.FSpotDisplacement = std::make_unique<TSpotDisplacement_Highlight>(FFinestra.MappaViewer()->widget(), std::move(hooks));
+    // The big pop-up of the selected spot, over the semi-transparent cover.
+    TStatoSpiaggia_PopupStatoGrande::TDipendenze popup;
+    popup.NascondiPingCalloutMappa = [this] { NascondiPingCalloutMappa(); };
+    popup.ShowOpaque = [this] { ShowOpaque(); };
+    popup.HideOpaque = [this] { HideOpaque(); };
+    popup.Callout_Riposiziona = [this] { Callout_Riposiziona(false); };
+    popup.Log = [this](const QString& a_line) { FFinestra.Log(a_line); };
+    V.FPopupStatoGrande = std::make_unique<TStatoSpiaggia_PopupStatoGrande>(FFinestra.Finestra(), std::move(popup));
     TBeachView_Controller_Notification::GetInstance().SetParent(FFinestra.Finestra());
 
     // The cover that closes whatever floats over the map when touched.
@@ -378,6 +392,7 @@ void TStatoSpiaggia_VisteOspitate::PrimaDiChiamareFree() {
     if (V.FViewportAnim) V.FViewportAnim->stop();
     if (V.FSpotDisplacement) V.FSpotDisplacement->PrimaDiChiamareFree();
     V.FSpotDisplacement.reset();
+    if (V.FPopupStatoGrande) V.FPopupStatoGrande->PrimaDiChiamareFree();
     TBeachView_Controller_Notification::GetInstance().SetParent(nullptr);
     // The views' widgets leave the window: their owners free them.
     auto libera = [](IStatoSpiaggia_Vista* a_v) {
@@ -591,9 +606,15 @@ void Centra(QWidget* a_finestra, QWidget* a_w, int a_altezza) {
 void TStatoSpiaggia_VisteOspitate::BeforeFullScreen() {
     auto& V = *FV;
     FFinestra.Log(u"[BeachView] BeforeFullScren .."_s);
+    // Nothing of the map stays over the view or acts under it; the callout comes back at the close.
+    V.FCalloutDaRipristinare = V.FCalloutDaRipristinare || FFinestra.CalloutCellaSelezionata_Aperto();
+    NascondiPingCalloutMappa();
+    TSpiaggia_ImageViewerController* ivc = FFinestra.ImageViewerController();
+    if (ivc) ivc->NascondiElementi_PerSubView();
     V.FSaveVP = QPoint(FFinestra.MappaViewer()->horizontalScrollBar()->value(), FFinestra.MappaViewer()->verticalScrollBar()->value());
     V.FSaveBitmapScale = FFinestra.Zoom();
     FFinestra.MappaViewer()->setEnabled(false);
+    if (ivc) ivc->SetEnabled(false);
     // The map's bitmap is freed while it is hidden; closing the view draws it again.
     FFinestra.Mappa_LiberaBitmap();
 }
@@ -603,6 +624,7 @@ void TStatoSpiaggia_VisteOspitate::DopoLaChiusuraDiUnaViewFullScreen() {
     FFinestra.VistaAperta_Imposta(VA::va_Nessuna);
     try {
         FFinestra.MappaViewer()->setEnabled(true);
+        if (TSpiaggia_ImageViewerController* ivc = FFinestra.ImageViewerController()) ivc->SetEnabled(true);
         FFinestra.Spiaggia_Ridisegna();
         FFinestra.Mappa_ImpostaZoom(V.FSaveBitmapScale);
         FFinestra.MappaViewer()->horizontalScrollBar()->setValue(V.FSaveVP.x());
@@ -614,10 +636,63 @@ void TStatoSpiaggia_VisteOspitate::DopoLaChiusuraDiUnaViewFullScreen() {
             FFinestra.MappaViewer()->verticalScrollBar()->setValue(vp.y());
         });
         FFinestra.UltimaCellaToccata_Pulisci();
+        if (TSpiaggia_ImageViewerController* ivc = FFinestra.ImageViewerController()) ivc->InvalidaPosizionePing();
+        if (std::exchange(V.FCalloutDaRipristinare, false)) FFinestra.CalloutCellaSelezionata_Aggiorna();
         Callout_MostraPerCella(FFinestra.CelleSelezionate_Ultima());
     } catch (const std::exception& e) {
         FFinestra.Log(u"[BeachView] AfterFullScreen ERROR "_s + ExceptionMessageText(e));
     }
+}
+
+void TStatoSpiaggia_VisteOspitate::Callout_Riposiziona(bool a_nascondiMappa) {
+    FFinestra.UltimaCellaToccata_Pulisci();
+    if (TSpiaggia_ImageViewerController* ivc = FFinestra.ImageViewerController()) {
+        ivc->Nascondi_Ping_Callout_Mappa(a_nascondiMappa, true, true);
+        ivc->InvalidaPosizionePing();
+    }
+    FFinestra.CalloutCellaSelezionata_Aggiorna();
+    Callout_MostraPerCella(FFinestra.CelleSelezionate_Ultima());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The big pop-up of the selected spot
+
+void TStatoSpiaggia_VisteOspitate::ClickSuTestoNumeroDiCelleSelezionate() {
+    // The right box shows the selection already when it is on show.
+    if (!FFinestra.RiquadroADestra_Visibile()) (void)PopupGrande_Mostra();
+}
+
+bool TStatoSpiaggia_VisteOspitate::PopupGrande_Mostra() {
+    QWidget* viewer = FFinestra.MappaViewer();
+    return FV->FPopupStatoGrande->PopupGrande_Mostra(FFinestra.CelleSelezionate_Topologia(), FFinestra.CelleSelezionate_StatoPO(),
+                                                     FFinestra.BarraSuperiore_Area(), viewer ? viewer->height() : 0);
+}
+
+void TStatoSpiaggia_VisteOspitate::PopupGrande_Nascondi() { FV->FPopupStatoGrande->PopupGrande_Nascondi(); }
+
+void TStatoSpiaggia_VisteOspitate::PopupGrande_ChiudiPerRichiesta(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum a_azione) {
+    using A = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum;
+    switch (a_azione) {
+        // The requests that leave the map for a view or change a booking from the pop-up's page.
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi:
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi:
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Occupa:
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda:
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda_SelezionaDaPOIds:
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia:
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione:
+        case A::Messaggio_StatoCellaALato_ApriCalendario:
+        case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow: FV->FPopupStatoGrande->PopupGrande_NascondiSenzaCallout(); break;
+        default: break;
+    }
+}
+
+TStatoSpiaggia_PopupStatoGrande* TStatoSpiaggia_VisteOspitate::PopupGrande() const { return FV ? FV->FPopupStatoGrande.get() : nullptr; }
+
+void TStatoSpiaggia_VisteOspitate::NascondiPingCalloutMappa() {
+    // The selection's callout and its ping, kept to come back; then the overview bar.
+    FFinestra.CalloutCellaSelezionata_Nascondi();
+    if (TSpiaggia_ImageViewerController* ivc = FFinestra.ImageViewerController()) ivc->Nascondi_Ping_Callout_Mappa(true, true, true);
 }
 
 void TStatoSpiaggia_VisteOspitate::ShowOpaque() {
@@ -1313,6 +1388,7 @@ void TStatoSpiaggia_VisteOspitate::View_Copia_Mostra() {
     }
     try {
         FFinestra.VistaAperta_Imposta(VA::va_Copia);
+        NascondiPingCalloutMappa();
         if (!V.FView_Copia) {
             V.FView_Copia = FDip.VistaCopia(FFinestra.Finestra());
             if (!V.FView_Copia || !V.FView_Copia->Widget()) throw Exception(u"Error Message"_s);
@@ -1347,7 +1423,12 @@ void TStatoSpiaggia_VisteOspitate::View_Copia_Chiudi(bool a_confermato) {
         QTimer::singleShot(0, FFinestra.Finestra(), [libera] {});
     }
     FFinestra.VistaAperta_Imposta(VA::va_Nessuna);
-    if (!a_confermato) Callout_MostraPerCella(FFinestra.CelleSelezionate_Ultima());
+    if (!a_confermato) {
+        // Nothing copied: the selected spot's callout comes back.
+        if (TSpiaggia_ImageViewerController* ivc = FFinestra.ImageViewerController()) ivc->InvalidaPosizionePing();
+        FFinestra.CalloutCellaSelezionata_Aggiorna();
+        Callout_MostraPerCella(FFinestra.CelleSelezionate_Ultima());
+    }
 }
 
 void TStatoSpiaggia_VisteOspitate::AnnullaPrenotazione_o_TerminaOccupazione(const QString& a_bookingId) {
@@ -1540,6 +1621,7 @@ void TStatoSpiaggia_VisteOspitate::SelezionaDateDaCalendario_Mostra() {
                 QTimer::singleShot(0, FFinestra.Finestra(), [this, a_conf] { SelezionaDateDaCalendario_Chiudi(a_conf); });
             });
         }
+        NascondiPingCalloutMappa();
         V.FViewSelezionaDateDaCalendario->ImpostaModello(V.FSelezionaDataDaCalendario_Model);
         FFinestra.VistaAperta_Imposta(VA::va_SelezionaData);
         OpaqueScreen_AnimaIngresso();
@@ -1661,8 +1743,7 @@ void TStatoSpiaggia_VisteOspitate::UIMessage_ExecuteCmd_FromUIElement(TStatoSpia
             }
             break;
         case E::ssuie_Pulsante_MostraNascondiMenuLaterale: FFinestra.MenuLaterale_MostraNascondi(); break;
-        // The big selection pop-up comes with its own screen.
-        case E::ssuie_Pulsante_NumeroDiCelleSelezionate: FFinestra.Log(QStringLiteral("[BeachView] UI element %1 not available.").arg(int(a_element))); break;
+        case E::ssuie_Pulsante_NumeroDiCelleSelezionate: ClickSuTestoNumeroDiCelleSelezionate(); break;
         case E::ssuie_Draw_Highlight_by_ColorId:
         case E::ssuie_Draw_SpotEntityKind_RowPriceList:
         case E::ssuie_Draw_SpotEntityKind_RowPriceList_Cancel: break;  // the listener runs them after this

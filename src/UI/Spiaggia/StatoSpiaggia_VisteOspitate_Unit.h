@@ -38,8 +38,10 @@ class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
 class TPrenotazione;
 class TSpotDisplacement_Highlight;
 class TStatoSpiaggia_MenuLaterale_Message;
+class TStatoSpiaggia_PopupStatoGrande;
 class TStatoSpiaggia_UI_Message;
 enum class TBeachView_SharedState_MsgID : uint8_t;
+enum class TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum : int32_t;
 enum class TStatoSpiaggia_UI_Element : int32_t;
 struct TSelectDateMenu_Dati;
 
@@ -111,6 +113,19 @@ public:
     // Full-window views and the covers of the map.
     void BeforeFullScreen();
     void DopoLaChiusuraDiUnaViewFullScreen();
+    // The overview bar, the ping and the callout of the map go.
+    void NascondiPingCalloutMappa();
+    // The touch forgotten, the ping and the callout (and the overview bar when asked) hidden, then
+    // the callout of the last selected spot again.
+    void Callout_Riposiziona(bool a_nascondiMappa);
+    // The top bar's count of selected spots: with the right box not on show, the big pop-up of
+    // the selected spot (exactly one).
+    void ClickSuTestoNumeroDiCelleSelezionate();
+    bool PopupGrande_Mostra();
+    void PopupGrande_Nascondi();
+    // A booking request that leaves the map closes the pop-up and keeps the callout hidden.
+    void PopupGrande_ChiudiPerRichiesta(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum a_azione);
+    TStatoSpiaggia_PopupStatoGrande* PopupGrande() const;
     void ShowOpaque();
     void HideOpaque();
     bool OpaqueSemitrasparente_Visibile() const;
