@@ -104,13 +104,31 @@ QImage Chevron(bool a_sinistra) {
     return image;
 }
 
+// A page with its two rings, the header band and today's square in the lower left.
+QImage CalendarioOggi() {
+    QImage image = Nuova(24);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    QPainterPath pagina;
+    pagina.addRoundedRect(QRectF(3, 4.5, 18, 16.5), 2, 2);
+    QPainterPath interno;
+    interno.addRect(QRectF(5, 9.5, 14, 9.5));
+    p.drawPath(pagina.subtracted(interno));
+    p.drawRoundedRect(QRectF(6.5, 2, 2, 4.5), 1, 1);
+    p.drawRoundedRect(QRectF(15.5, 2, 2, 4.5), 1, 1);
+    p.drawRect(QRectF(7, 11.5, 5, 5));
+    return image;
+}
+
 }  // namespace ArriviEPartenze_Style_Unit_detail
 
 namespace D = ArriviEPartenze_Style_Unit_detail;
 
 TArriviEPartenze_Style::TArriviEPartenze_Style()
     : FCheckPieno(D::CheckBox(true)), FCheckVuoto(D::CheckBox(false)), FFrecciaPrec(D::Chevron(true)),
-      FFrecciaSucc(D::Chevron(false)) {
+      FFrecciaSucc(D::Chevron(false)), FCalendarioOggi(D::CalendarioOggi()) {
     FDayKind[0] = D::ComprimiADestra();
     FDayKind[1] = D::OrologioInizio();
     FDayKind[2] = D::Espandi();

@@ -31,9 +31,11 @@ public:
     // The previous- and next-day buttons' arrows (24 x 24).
     const QImage& ArrowPrev() const { return FFrecciaPrec; }
     const QImage& ArrowNext() const { return FFrecciaSucc; }
+    // The white calendar page with today's square (24 x 24) that the day buttons show.
+    const QImage& CalendarToday() const { return FCalendarioOggi; }
 
 private:
-    QImage FCheckPieno, FCheckVuoto, FFrecciaPrec, FFrecciaSucc;
+    QImage FCheckPieno, FCheckVuoto, FFrecciaPrec, FFrecciaSucc, FCalendarioOggi;
     QImage FDayKind[kDayKindIconCount];
 };
 

@@ -10,7 +10,9 @@
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "ArriviPartenze/ArriviEPartenze_Style_Unit.h"
 #include "CSVSaveDialogHelper_Unit.h"
 #include "DialogService_Unit.h"
 #include "Disegno/TFrame_IMMAGINI_Unit.h"
@@ -58,6 +60,12 @@ TFrame_ArriviEPartenze_Grid::TFrame_ArriviEPartenze_Grid(QWidget* a_owner) : QWi
     sgDetail->horizontalHeader()->setMinimumHeight(66);
     const int larghezze[8] = {90, 36, 204, 70, 80, 80, 90, 399};
     for (int c = 0; c < 8; ++c) sgDetail->setColumnWidth(c, larghezze[c]);
+    // The spot kind's picture, and the check boxes of the first and last day, as pictures: the
+    // marks fit the narrower of their two columns and the row's height.
+    sgDetail->setItemDelegateForColumn(1, new TArriviEPartenze_IconDelegate(26, sgDetail));
+    const int latoMarca = std::min({larghezze[4], larghezze[5], 36});
+    sgDetail->setItemDelegateForColumn(4, new TArriviEPartenze_IconDelegate(latoMarca, sgDetail));
+    sgDetail->setItemDelegateForColumn(5, new TArriviEPartenze_IconDelegate(latoMarca, sgDetail));
     split->addWidget(sgrid);
     split->addWidget(sgDetail);
     split->setSizes({500, 207});
@@ -216,16 +224,23 @@ void TFrame_ArriviEPartenze_Grid::FillDetail() {
     const std::vector<TArriviEPartenze_DetailRow> righe = TArriviEPartenze_Detail::Rows(L);
     sgDetail->setRowCount(int(righe.size()));
     TFrame_IMMAGINI* immagini = TFrame_IMMAGINI::GetInstance();
+    const TArriviEPartenze_Style& stile = ArriviEPartenze_Style();
     for (int k = 0; k < int(righe.size()); ++k) {
         const TArriviEPartenze_DetailRow& d = righe[size_t(k)];
         const int icona = immagini ? immagini->GetImageIndex(d.SlotKind) : -1;
-        const QString celle[8] = {d.DateText, icona >= 0 ? QString::number(icona) : QString(), d.SlotText, d.PriceListRow,
-                                  d.Arrival ? u"\u2611"_s : u"\u2610"_s, d.Departure ? u"\u2611"_s : u"\u2610"_s,
-                                  d.SlotDateKind, d.Resources};
+        // A first (last) day is a single blank in its mark column, and its filled check box.
+        const QString celle[8] = {d.DateText, QString(), d.SlotText, d.PriceListRow, d.Arrival ? u" "_s : QString(),
+                                  d.Departure ? u" "_s : QString(), d.SlotDateKind, d.Resources};
         for (int c = 0; c < 8; ++c) {
-            auto* it = new QTableWidgetItem(c == 1 ? QString() : celle[c]);
+            auto* it = new QTableWidgetItem(celle[c]);
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c == 4 || c == 5) it->setTextAlignment(Qt::AlignCenter);
+            if (c == 1 && immagini && icona >= 0 && icona < immagini->ImageList().size())
+                it->setData(TArriviEPartenze_IconDelegate::kRole, immagini->ImageList().at(icona));
+            if (c == 4)
+                it->setData(TArriviEPartenze_IconDelegate::kRole, d.Arrival ? stile.GridCell_Arrival_Bitmap() : stile.GridCell_NoArrival_Bitmap());
+            if (c == 5)
+                it->setData(TArriviEPartenze_IconDelegate::kRole,
+                            d.Departure ? stile.GridCell_Departure_Bitmap() : stile.GridCell_NoDeparture_Bitmap());
             sgDetail->setItem(k, c, it);
         }
     }

@@ -11,7 +11,11 @@
 
 #include "Elenchi/SituazioneArriviEPartenze_Unit.h"
 
+class QAbstractAnimation;
+class QGraphicsOpacityEffect;
 class QLabel;
+class QParallelAnimationGroup;
+class QPropertyAnimation;
 class QPushButton;
 class TDisegnaInfo;
 class TEditor_ControllerState;
@@ -25,7 +29,18 @@ public:
     explicit TFrame_ArriviEPartenze_Spiaggia(QWidget* a_owner = nullptr);
     ~TFrame_ArriviEPartenze_Spiaggia() override;
 
+    // The reduced header (the view's own form): the short line on a white bar, 50 high.
     void PreparaRidotto();
+    // The map alone, without the header's bar.
+    void NascondiToolbarSelezioneSpiaggia();
+    // "Espandi": the header slides to 170 (the date and the sentence, the bar as a tab over the
+    // map) or back to 50 (the short line on white), in 0.3 s, from wherever a slide under way is.
+    void Comprimi_o_Espandi();
+    bool Ridotto() const { return FRidotto; }
+    QAbstractAnimation* AnimazioneIntestazione() const;
+    qreal Opacita_A() const;
+    qreal Opacita_B() const;
+    qreal Opacita_RigaBreve() const;
     void SetTitle(const QString& ATitle);
     void SetViewState_SelectADay();
     void SetViewState_Preparing();
@@ -47,6 +62,9 @@ public:
     QPushButton* sbtnSelezionaSpiaggia = nullptr;
     QPushButton* sbtnEspandi = nullptr;
     QWidget* lySuperiore = nullptr;
+    QWidget* lySpiaggiaInfo = nullptr;
+    QWidget* rIntestazioneSuperioreDisegno_A = nullptr;
+    QWidget* rIntestazioneSuperioreDisegno_B = nullptr;
     QLabel* rOpaque = nullptr;
 
 protected:
@@ -65,6 +83,15 @@ private:
     TFrame_SelezionaSpiaggia_ListBox* FView_SelezionaSpiaggia_ListBox = nullptr;
     QWidget* PopupSelectBeach = nullptr;
     bool FRidotto = false;
+    QGraphicsOpacityEffect* FOpacita_A = nullptr;
+    QGraphicsOpacityEffect* FOpacita_B = nullptr;
+    QGraphicsOpacityEffect* FOpacita_Riga = nullptr;
+    QParallelAnimationGroup* FAnimazioneIntestazione = nullptr;
+    QPropertyAnimation* FAnima_AltezzaMin = nullptr;
+    QPropertyAnimation* FAnima_AltezzaMax = nullptr;
+    QPropertyAnimation* FAnima_A = nullptr;
+    QPropertyAnimation* FAnima_B = nullptr;
+    QPropertyAnimation* FAnima_Riga = nullptr;
     TVista_Enum FVistaQuale = TVista_Enum::vq_NoFilter;
     std::shared_ptr<const TSituazioneArriviEPartenze> FSituazione;
     QStringList FSlotIds;

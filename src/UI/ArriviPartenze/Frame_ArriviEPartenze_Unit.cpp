@@ -19,7 +19,11 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <cmath>
+#include <QFontMetricsF>
 
+#include "ArriviPartenze/ArriviEPartenze_Style_Unit.h"
 #include "ArriviPartenze/ArriviEPartenze_VistaHelpers_Unit.h"
 #include "ArriviPartenze/Frame_ArriviEPartenze_Grid_Unit.h"
 #include "ArriviPartenze/Frame_Grid_ColumDays_RowResourceOrSpotOrGuests_Unit.h"
@@ -49,9 +53,11 @@
 #include "TPrinterHelper_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
+#include "UI/Calendario/Buttons_PaintBoxController_Unit.h"
 #include "UI/Calendario/Frame_Calendar_Multicolumn_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Spiaggia/TCalloutRettangolo_Unit.h"
 #include "ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
 #include "Arrivi_Stampa_Elenco_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -70,6 +76,70 @@
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;
+
+namespace Frame_ArriviEPartenze_Unit_detail {
+
+// The text of a tool-bar row's buttons that are not selected (the selected one is white on blue).
+constexpr uint32_t kTestoRiga = 0xFF0A4D9C;
+
+// The day buttons: one blue, their pictures and text white, the arrows black.
+const QString kStileGiorno =
+    u"QPushButton { background: #5AA6EA; border: none; border-radius: 6px; }"
+    u"QPushButton:hover { background: #74B5EE; }"
+    u"QPushButton:pressed { background: #3B8FDB; }"
+    u"QPushButton:disabled { background: #C5CFD8; }"
+    u"QLabel { color: white; background: transparent; font-size: 14px; font-weight: bold; }"_s;
+
+QPushButton* PulsanteGiorno(QWidget* a_parent, const QString& a_nome, const QString& a_descrizione) {
+    auto* b = new QPushButton(a_parent);
+    b->setObjectName(a_nome);
+    b->setToolTip(a_descrizione);
+    b->setAccessibleName(a_descrizione);
+    b->setMinimumHeight(40);
+    b->setStyleSheet(kStileGiorno);
+    auto* l = new QHBoxLayout(b);
+    l->setContentsMargins(10, 4, 10, 4);
+    l->setSpacing(4);
+    return b;
+}
+
+QLabel* Immagine(QPushButton* a_pulsante, const QImage& a_img) {
+    auto* i = new QLabel(a_pulsante);
+    i->setFixedSize(24, 24);
+    i->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!a_img.isNull()) i->setPixmap(QPixmap::fromImage(a_img));
+    a_pulsante->layout()->addWidget(i);
+    return i;
+}
+
+void Testo(QPushButton* a_pulsante, const QString& a_testo) {
+    auto* t = new QLabel(a_testo, a_pulsante);
+    t->setAttribute(Qt::WA_TransparentForMouseEvents);
+    a_pulsante->layout()->addWidget(t);
+}
+
+// A row of tool-bar buttons (text, tag) drawn on a_box, as wide as its longest text asks, the
+// first one selected.
+std::unique_ptr<TButtons_PaintBoxController> Riga(QWidget* a_box, std::initializer_list<std::pair<QString, int32_t>> a_pulsanti) {
+    auto c = std::make_unique<TButtons_PaintBoxController>(a_box, TButtons_PaintBoxController_ButtonStyle::bpbcbs_Toolbar);
+    QFont f = a_box->font();
+    f.setPixelSize(14);
+    const QFontMetricsF fm(f);
+    qreal lunga = 0;
+    for (const auto& [testo, tag] : a_pulsanti) {
+        (void)c->Add(testo, tag, kTestoRiga);
+        lunga = std::max(lunga, fm.horizontalAdvance(testo));
+    }
+    a_box->setFixedSize(int(std::ceil(qreal(a_pulsanti.size()) * (lunga + 18))) + 2, 40);
+    c->PrepareViewItems();
+    c->SetSelectedIndex(0);
+    a_box->setCursor(Qt::PointingHandCursor);
+    return c;
+}
+
+}  // namespace Frame_ArriviEPartenze_Unit_detail
+
+namespace FAEP_D = Frame_ArriviEPartenze_Unit_detail;
 
 TFrame_ArriviEPartenze::TFrame_ArriviEPartenze(QWidget* a_owner, TDbReadController_24maggio2019::TLettoreFactory a_lettore)
     : QWidget(a_owner), FView_UID(TQBX_GUIDHelper::NewGUID_AsString()), FLettoreFactory(std::move(a_lettore)) {
@@ -130,10 +200,22 @@ TFrame_ArriviEPartenze::TFrame_ArriviEPartenze(QWidget* a_owner, TDbReadControll
     cbSpiaggia->setMinimumWidth(200);
     s1->addWidget(cbSpiaggia);
     QHBoxLayout* s2 = sezione(u"Selezione veloce della data"_s);
-    sbtnObservedPeriodDec = new QPushButton(u"\u25C0"_s, tab);
-    sbtnObservedPeriodToday = new QPushButton(u"Oggi"_s, tab);
-    sbtnObservedPeriodInc = new QPushButton(u"\u25B6"_s, tab);
-    for (QPushButton* b : {sbtnObservedPeriodDec, sbtnObservedPeriodToday, sbtnObservedPeriodInc}) s2->addWidget(b);
+    s2->setSpacing(4);
+    // Three buttons of one picture: the calendar, with the arrow of the day before or after.
+    sbtnObservedPeriodDec = FAEP_D::PulsanteGiorno(tab, u"sbtnObservedPeriodDec"_s, u"Giorno precedente"_s);
+    imgObservedPeriod_Dec_Arrow = FAEP_D::Immagine(sbtnObservedPeriodDec, ArriviEPartenze_Style().ArrowPrev());
+    imgbaseline_calendar_today_white_48dp = FAEP_D::Immagine(sbtnObservedPeriodDec, ArriviEPartenze_Style().CalendarToday());
+    sbtnObservedPeriodToday = FAEP_D::PulsanteGiorno(tab, u"sbtnObservedPeriodToday"_s, u"Oggi"_s);
+    imgObservedPeriod_Today_Calendar = FAEP_D::Immagine(sbtnObservedPeriodToday, QImage());
+    FAEP_D::Testo(sbtnObservedPeriodToday, u"Oggi"_s);
+    sbtnObservedPeriodInc = FAEP_D::PulsanteGiorno(tab, u"sbtnObservedPeriodInc"_s, u"Giorno successivo"_s);
+    imgObservedPeriod_Inc_Calendar = FAEP_D::Immagine(sbtnObservedPeriodInc, QImage());
+    imgObservedPeriod_Inc_Arrow = FAEP_D::Immagine(sbtnObservedPeriodInc, ArriviEPartenze_Style().ArrowNext());
+    for (QPushButton* b : {sbtnObservedPeriodDec, sbtnObservedPeriodToday, sbtnObservedPeriodInc}) {
+        // A button is as wide as what it holds: its own size ignores its pictures.
+        b->setMinimumWidth(b->layout()->sizeHint().width());
+        s2->addWidget(b);
+    }
     QHBoxLayout* s3 = sezione(u"Apri calendario"_s);
     sbtnObservedDate_ShowCalendar = new QPushButton(tab);
     sbtnObservedDate_ShowCalendar->setMinimumSize(180, 44);
@@ -153,16 +235,10 @@ TFrame_ArriviEPartenze::TFrame_ArriviEPartenze(QWidget* a_owner, TDbReadControll
     tv->addLayout(top);
 
     auto* bar2 = new QHBoxLayout();
-    sbtnViewElenco = new QPushButton(u"Elenco"_s, tab);
-    sbtnViewPosti = new QPushButton(u"Posti"_s, tab);
-    sbtnViewSpiaggia = new QPushButton(u"Spiaggia"_s, tab);
-    sbtnViewRiepilogo = new QPushButton(u"Riepilogo Allest."_s, tab);
-    for (QPushButton* b : {sbtnViewElenco, sbtnViewPosti, sbtnViewSpiaggia, sbtnViewRiepilogo}) {
-        b->setCheckable(true);
-        b->setAutoExclusive(true);
-        bar2->addWidget(b);
-    }
-    sbtnViewElenco->setChecked(true);
+    pbObservedPeriod_SelectView = new QWidget(tab);
+    pbObservedPeriod_SelectView->setObjectName(u"pbObservedPeriod_SelectView"_s);
+    ButtonsController_SelectView_Init();
+    bar2->addWidget(pbObservedPeriod_SelectView);
     bar2->addStretch(1);
     cbObservedGroup = new QComboBox(tab);
     cbObservedGroup->setMinimumWidth(220);
@@ -235,20 +311,13 @@ TFrame_ArriviEPartenze::TFrame_ArriviEPartenze(QWidget* a_owner, TDbReadControll
     vb->setContentsMargins(0, 0, 0, 0);
     auto* barBusy = new QHBoxLayout();
     barBusy->setContentsMargins(8, 4, 8, 4);
-    const auto riga = [&](std::initializer_list<QString> a_texts, QList<QPushButton*>& a_out) {
-        for (const QString& t : a_texts) {
-            auto* b = new QPushButton(t, tabBusy);
-            b->setCheckable(true);
-            b->setAutoExclusive(true);
-            b->setCursor(Qt::PointingHandCursor);
-            barBusy->addWidget(b);
-            a_out << b;
-        }
-        a_out.first()->setChecked(true);
-    };
-    riga({u"Non visibile"_s, u"Elenco posti"_s, u"Posti sulla spiaggia"_s}, pbGridBusyDays_VisibleDetail);
+    pbGridBusyDays_VisibleDetail = new QWidget(tabBusy);
+    pbGridBusyDays_VisibleDetail->setObjectName(u"pbGridBusyDays_VisibleDetail"_s);
+    barBusy->addWidget(pbGridBusyDays_VisibleDetail);
     barBusy->addSpacing(24);
-    riga({u"Selezionato"_s, u"Tutti"_s}, pbGridBusyDays_DetailCellOrColumn);
+    pbGridBusyDays_DetailCellOrColumn = new QWidget(tabBusy);
+    pbGridBusyDays_DetailCellOrColumn->setObjectName(u"pbGridBusyDays_DetailCellOrColumn"_s);
+    barBusy->addWidget(pbGridBusyDays_DetailCellOrColumn);
     barBusy->addStretch(1);
     vb->addLayout(barBusy);
     Splitter_Grid_BusyDays_Details = new QSplitter(Qt::Vertical, tabBusy);
@@ -269,22 +338,36 @@ TFrame_ArriviEPartenze::TFrame_ArriviEPartenze(QWidget* a_owner, TDbReadControll
     FStat_Spots_Dates_IsBusy = std::make_shared<Frame_ArriviEPartenze_Unit::TStatHolder<TStat_Spots_Dates_IsBusy>>();
     ViewGridResourcesPerDay_Init();
 
+    // The summary: a callout hanging from its button, with its shadow around it.
     PopupSummary = new QWidget(this, Qt::Popup);
-    auto* pg = new QGridLayout(PopupSummary);
+    PopupSummary->setAttribute(Qt::WA_TranslucentBackground);
+    auto* pl = new QVBoxLayout(PopupSummary);
+    pl->setContentsMargins(10, 2, 10, 12);
+    auto* fumetto = new TCalloutRettangolo(PopupSummary);
+    fumetto->setObjectName(u"PopupSummary_Callout"_s);
+    fumetto->ImpostaCallout(TCalloutRettangolo::TLato::Alto, 23, 11);
+    fumetto->OmbraAttiva(true);
+    fumetto->setStyleSheet(u"QLabel { color: #303030; background: transparent; font-size: 14px; }"_s);
+    pl->addWidget(fumetto);
+    auto* pg = new QGridLayout(fumetto);
+    pg->setContentsMargins(16, 11 + 12, 16, 12);
+    pg->setHorizontalSpacing(14);
     auto valore = [&](int r, const QString& a_caption, QLabel*& a_value) {
-        pg->addWidget(new QLabel(a_caption, PopupSummary), r, 0);
-        a_value = new QLabel(PopupSummary);
+        pg->addWidget(new QLabel(a_caption, fumetto), r, 0);
+        a_value = new QLabel(fumetto);
         a_value->setStyleSheet(u"font-weight: bold;"_s);
+        a_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         pg->addWidget(a_value, r, 1);
     };
-    txtSummary_Period = new QLabel(PopupSummary);
+    txtSummary_Period = new QLabel(fumetto);
+    txtSummary_Period->setStyleSheet(u"color: #1E6FC0; font-weight: bold;"_s);
     pg->addWidget(txtSummary_Period, 0, 0, 1, 3);
     valore(1, u"Arrivi"_s, txtSummary_Arrivals_Value);
     valore(2, u"Già presenti"_s, txtSummary_ExistingPresences_Value);
     valore(3, u"Con i nuovi arrivi, gli ospiti presenti in spiaggia saranno:"_s, txtSummary_NewPresences_Value);
     valore(4, u"Partenze a fine giornata"_s, txtSummary_Departures_Value);
     valore(5, u"Da confermare"_s, txtSummary_NeedConfirm_Value);
-    chkSummaryAddConfirm = new QCheckBox(PopupSummary);
+    chkSummaryAddConfirm = new QCheckBox(fumetto);
     chkSummaryAddConfirm->setToolTip(u"Vistare questa casella per includere le Prenotazioni da Confermare nella somma."_s);
     chkSummaryAddConfirm->setCursor(Qt::PointingHandCursor);
     pg->addWidget(chkSummaryAddConfirm, 5, 2);
@@ -322,15 +405,6 @@ TFrame_ArriviEPartenze::TFrame_ArriviEPartenze(QWidget* a_owner, TDbReadControll
         if (FObservedGroup_ComboBoxIndex_IgnoreEvents || i < 0 || i >= FObservedGroup_ComboBoxIndex_Value.size()) return;
         TUIExceptionGuard::Esegui(u"Arrivi.Gruppo"_s, [this, i] { ObservedGroup_ButtonPressed(FObservedGroup_ComboBoxIndex_Value[i]); });
     });
-    auto vista = [this](QPushButton* b, TViewId id) {
-        connect(b, &QPushButton::clicked, this, [this, id] {
-            TTimerOneShot::Start(80, this, [this, id] { TUIExceptionGuard::Esegui(u"Arrivi.Vista"_s, [this, id] { ShowSubView(id); }); });
-        });
-    };
-    vista(sbtnViewElenco, TViewId::vid_ObservePeriod_Grid_Bookings);
-    vista(sbtnViewPosti, TViewId::vid_ObservePeriod_ResourcePerSpot);
-    vista(sbtnViewSpiaggia, TViewId::vid_ObservePeriod_Beach);
-    vista(sbtnViewRiepilogo, TViewId::vid_ObservePeriod_SumResources);
     connect(sbtnObservedDate_ShowCalendar, &QPushButton::clicked, this, [this] {
         QMetaObject::invokeMethod(this, [this] { TUIExceptionGuard::Esegui(u"Arrivi.Calendario"_s, [this] { View_CalendarMulticolumn_Show(); }); },
                                   Qt::QueuedConnection);
@@ -338,16 +412,6 @@ TFrame_ArriviEPartenze::TFrame_ArriviEPartenze(QWidget* a_owner, TDbReadControll
     connect(tcRisultati, &QTabWidget::currentChanged, this, [this](int) {
         TTimerOneShot::Start(30, this, [this] { TUIExceptionGuard::Esegui(u"Arrivi.Tab"_s, [this] { Tabs_PrepareActive(); }); });
     });
-    for (int i = 0; i < pbGridBusyDays_VisibleDetail.size(); ++i)
-        connect(pbGridBusyDays_VisibleDetail[i], &QPushButton::clicked, this, [this, i] {
-            TUIExceptionGuard::Esegui(u"Arrivi.BusyDetail"_s, [this, i] { GridBusyDays_VisibleDetail_ButtonPressed(TView_Grid_BusyDays_DetailId(i)); });
-        });
-    for (int i = 0; i < pbGridBusyDays_DetailCellOrColumn.size(); ++i)
-        connect(pbGridBusyDays_DetailCellOrColumn[i], &QPushButton::clicked, this, [this, i] {
-            TUIExceptionGuard::Esegui(u"Arrivi.BusySource"_s, [this, i] {
-                GridBusyDays_CellOrColumn_ButtonPressed(TView_Grid_BusyDays_DetailSourceId(i));
-            });
-        });
     FViewGridSpotIsBusyPerDay->OnSelectedProc = [this](const TView_ResourcesPerDay_Selected_EventArgs&) {
         if (FViewGridSpotIsBusyPerDay_Details_Visible) GridBusyDays_Details_Update();
     };
@@ -409,6 +473,9 @@ void TFrame_ArriviEPartenze::PrimaDiChiamareFree() {
     FLiberato = true;
     FOnCloseProc = nullptr;
     ++FTotalsGeneration;
+    FGridBusyDays_ButtonsController_VisibleDetail.reset();
+    FGridBusyDays_ButtonsController_CellOrColumn.reset();
+    FButtonsController_Observedperiod_SelectView.reset();
     for (uint64_t* g : {&FGen_ResourcesPerDay, &FGen_ResourcesPerDay_Detail, &FGen_SpotKind, &FGen_SpotIsBusy, &FGen_SpotIsBusy_Detail,
                         &FGen_SpotIsBusy_Beach, &FGen_DateSpotResources, &FGen_Guests, &FGen_Calendar})
         ++*g;
@@ -464,6 +531,11 @@ void TFrame_ArriviEPartenze::PreparaPerAnimazioneDiIngresso() {
 }
 
 void TFrame_ArriviEPartenze::AnimazioneDiAperturaTerminata() {
+    for (QWidget* w : std::initializer_list<QWidget*>{sbtnObservedDate_ShowCalendar, sbtnObservedPeriodDec, sbtnObservedPeriodToday,
+                                                      sbtnObservedPeriodInc, cbSpiaggia, sbtnPopupSummary, cbObservedGroup})
+        w->setCursor(Qt::PointingHandCursor);
+    // The three day buttons show one calendar: the previous-day button's.
+    for (QLabel* l : {imgObservedPeriod_Today_Calendar, imgObservedPeriod_Inc_Calendar}) l->setPixmap(imgbaseline_calendar_today_white_48dp->pixmap());
     TTimerOneShot::Start(160, this, [this] {
         TUIExceptionGuard::Esegui(u"Arrivi.Ingresso"_s, [this] {
             if (FNeedInit) {
@@ -506,6 +578,8 @@ void TFrame_ArriviEPartenze::InitOnce() {
         FSpiaggiaId = a_id;
         TTimerOneShot::Start(140, this, [this] { TUIExceptionGuard::Esegui(u"Arrivi.Spiaggia"_s, [this] { AvviaLettura(); }); });
     };
+    GridBusyDays_ButtonsController_VisibleDetail_Init();
+    GridBusyDays_ButtonsController_CellOrColumn_Init();
     TestiToolbar();
     GroupRefill();
 }
@@ -668,25 +742,64 @@ void TFrame_ArriviEPartenze::ShowSubView(TViewId a_id) {
     case TViewId::vid_ObservePeriod_Grid_Bookings:
         FView_Spiaggia->Pulisci();
         lyViews->setCurrentWidget(FView_Grid);
-        sbtnViewElenco->setChecked(true);
         break;
     case TViewId::vid_ObservePeriod_Beach:
         lyViews->setCurrentWidget(FView_Spiaggia);
-        sbtnViewSpiaggia->setChecked(true);
         if (Situazione()) FView_Spiaggia->Aggiorna(FObservedGroup, Situazione());
         else FView_Spiaggia->SetViewState_SelectADay();
         break;
     case TViewId::vid_ObservePeriod_SumResources:
         lyViews->setCurrentWidget(FViewPlaceholder_Sum);
-        sbtnViewRiepilogo->setChecked(true);
         SumResources_Refill();
         break;
     case TViewId::vid_ObservePeriod_ResourcePerSpot:
         lyViews->setCurrentWidget(FViewGrid_Date_Spot_Resources);
-        sbtnViewPosti->setChecked(true);
         ViewGridDateSpotResources_Prepare_Async();
         break;
+    default: throw Exception(u"Error Message"_s);
     }
+    // The row shows the sub-view on show, whoever asked for it.
+    if (FButtonsController_Observedperiod_SelectView) FButtonsController_Observedperiod_SelectView->SetSelectedTag(int32_t(a_id));
+}
+
+void TFrame_ArriviEPartenze::ButtonsController_SelectView_Init() {
+    FButtonsController_Observedperiod_SelectView =
+        FAEP_D::Riga(pbObservedPeriod_SelectView, {{u"Elenco"_s, int32_t(TViewId::vid_ObservePeriod_Grid_Bookings)},
+                                                   {u"Posti"_s, int32_t(TViewId::vid_ObservePeriod_ResourcePerSpot)},
+                                                   {u"Spiaggia"_s, int32_t(TViewId::vid_ObservePeriod_Beach)},
+                                                   {u"Riepilogo Allest."_s, int32_t(TViewId::vid_ObservePeriod_SumResources)}});
+    FButtonsController_Observedperiod_SelectView->SetOnSelectionChangedProc([this](int32_t a_index) {
+        int32_t tag = -1;
+        if (!FButtonsController_Observedperiod_SelectView->Index_to_Tag(a_index, tag)) return;
+        FButtonsController_Observedperiod_ViewId = TViewId(tag);
+        TTimerOneShot::Start(80, this, [this] {
+            TUIExceptionGuard::Esegui(u"Arrivi.Vista"_s, [this] { ShowSubView(FButtonsController_Observedperiod_ViewId); });
+        });
+    });
+}
+
+void TFrame_ArriviEPartenze::GridBusyDays_ButtonsController_VisibleDetail_Init() {
+    using D = TView_Grid_BusyDays_DetailId;
+    FGridBusyDays_ButtonsController_VisibleDetail =
+        FAEP_D::Riga(pbGridBusyDays_VisibleDetail, {{u"Non visibile"_s, int32_t(D::vgbddid_None)},
+                                                    {u"Elenco posti"_s, int32_t(D::vgbddid_Grid)},
+                                                    {u"Posti sulla spiaggia"_s, int32_t(D::vgbddid_Beach)}});
+    FGridBusyDays_ButtonsController_VisibleDetail->SetOnSelectionChangedProc([this](int32_t a_index) {
+        int32_t tag = -1;
+        if (!FGridBusyDays_ButtonsController_VisibleDetail->Index_to_Tag(a_index, tag)) return;
+        TUIExceptionGuard::Esegui(u"Arrivi.BusyDetail"_s, [this, tag] { GridBusyDays_VisibleDetail_ButtonPressed(D(tag)); });
+    });
+}
+
+void TFrame_ArriviEPartenze::GridBusyDays_ButtonsController_CellOrColumn_Init() {
+    using S = TView_Grid_BusyDays_DetailSourceId;
+    FGridBusyDays_ButtonsController_CellOrColumn = FAEP_D::Riga(
+        pbGridBusyDays_DetailCellOrColumn, {{u"Selezionato"_s, int32_t(S::vgbddsid_SelectedCell)}, {u"Tutti"_s, int32_t(S::vgbddsid_SelectedColumn)}});
+    FGridBusyDays_ButtonsController_CellOrColumn->SetOnSelectionChangedProc([this](int32_t a_index) {
+        int32_t tag = -1;
+        if (!FGridBusyDays_ButtonsController_CellOrColumn->Index_to_Tag(a_index, tag)) return;
+        TUIExceptionGuard::Esegui(u"Arrivi.BusySource"_s, [this, tag] { GridBusyDays_CellOrColumn_ButtonPressed(S(tag)); });
+    });
 }
 
 
@@ -957,13 +1070,13 @@ void TFrame_ArriviEPartenze::ViewGridDateSpotResources_Prepare_Async() {
 void TFrame_ArriviEPartenze::GridBusyDays_VisibleDetail_ButtonPressed(TView_Grid_BusyDays_DetailId a_id) {
     FViewGridSpotIsBusyPerDay_Details_Visible = a_id != TView_Grid_BusyDays_DetailId::vgbddid_None;
     FViewGridSpotIsBusyPerDay_Details_VisibleDetailId = a_id;
-    pbGridBusyDays_VisibleDetail[int(a_id)]->setChecked(true);
+    if (FGridBusyDays_ButtonsController_VisibleDetail) FGridBusyDays_ButtonsController_VisibleDetail->SetSelectedTag(int32_t(a_id));
     TTimerOneShot::Start(80, this, [this] { TUIExceptionGuard::Esegui(u"Arrivi.BusyUpd"_s, [this] { GridBusyDays_Details_Update(); }); });
 }
 
 void TFrame_ArriviEPartenze::GridBusyDays_CellOrColumn_ButtonPressed(TView_Grid_BusyDays_DetailSourceId a_id) {
     FViewGridSpotIsBusyPerDay_Details_CellOrColumnId = a_id;
-    pbGridBusyDays_DetailCellOrColumn[int(a_id)]->setChecked(true);
+    if (FGridBusyDays_ButtonsController_CellOrColumn) FGridBusyDays_ButtonsController_CellOrColumn->SetSelectedTag(int32_t(a_id));
     TTimerOneShot::Start(80, this, [this] { TUIExceptionGuard::Esegui(u"Arrivi.BusyUpd"_s, [this] { GridBusyDays_Details_Update(); }); });
 }
 

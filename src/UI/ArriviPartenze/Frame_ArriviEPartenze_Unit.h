@@ -28,6 +28,7 @@ class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class IBookingRepositoryController;
+class TButtons_PaintBoxController;
 class IStatoSpiaggia_VistaScheda;
 class TFrame_Calendar_Multicolumn;
 class TFrame_Grid_ColumDays_RowResourceOrSpotOrGuests;
@@ -150,6 +151,13 @@ public:
     QPushButton* sbtnObservedPeriodDec = nullptr;
     QPushButton* sbtnObservedPeriodToday = nullptr;
     QPushButton* sbtnObservedPeriodInc = nullptr;
+    // The day buttons' pictures: the arrows, and the calendar that the three buttons share (the
+    // previous-day button's own, copied to the other two at every entry).
+    QLabel* imgObservedPeriod_Dec_Arrow = nullptr;
+    QLabel* imgbaseline_calendar_today_white_48dp = nullptr;
+    QLabel* imgObservedPeriod_Today_Calendar = nullptr;
+    QLabel* imgObservedPeriod_Inc_Calendar = nullptr;
+    QLabel* imgObservedPeriod_Inc_Arrow = nullptr;
     QLabel* txtObservedDateValue = nullptr;
     QPushButton* sbtnPopupSummary = nullptr;
     QWidget* PopupSummary = nullptr;
@@ -161,10 +169,9 @@ public:
     QLabel* txtSummary_Period = nullptr;
     QCheckBox* chkSummaryAddConfirm = nullptr;
     QComboBox* cbObservedGroup = nullptr;
-    QPushButton* sbtnViewElenco = nullptr;
-    QPushButton* sbtnViewPosti = nullptr;
-    QPushButton* sbtnViewSpiaggia = nullptr;
-    QPushButton* sbtnViewRiepilogo = nullptr;
+    // The row of the first tab's sub-views, drawn by its controller.
+    QWidget* pbObservedPeriod_SelectView = nullptr;
+    TButtons_PaintBoxController* ButtonsController_SelectView() const { return FButtonsController_Observedperiod_SelectView.get(); }
     QStackedWidget* lyViews = nullptr;
     QLabel* rOpaque = nullptr;
     QPushButton* sbtnObservedDate_ShowCalendar = nullptr;
@@ -180,8 +187,11 @@ public:
     QCheckBox* SwitchGridResourceCountPerDay_ShowDetailSpots = nullptr;
     QWidget* lyGridResourcePerDay_Detail = nullptr;
     QSplitter* Splitter_GridResourcesPerDay = nullptr;
-    QList<QPushButton*> pbGridBusyDays_VisibleDetail;
-    QList<QPushButton*> pbGridBusyDays_DetailCellOrColumn;
+    QWidget* pbGridBusyDays_VisibleDetail = nullptr;
+    QWidget* pbGridBusyDays_DetailCellOrColumn = nullptr;
+    // Null until the one-time initialisation.
+    TButtons_PaintBoxController* ButtonsController_BusyDays_VisibleDetail() const { return FGridBusyDays_ButtonsController_VisibleDetail.get(); }
+    TButtons_PaintBoxController* ButtonsController_BusyDays_CellOrColumn() const { return FGridBusyDays_ButtonsController_CellOrColumn.get(); }
     QWidget* lyGridBusyDays_Detail = nullptr;
     QSplitter* Splitter_Grid_BusyDays_Details = nullptr;
 
@@ -190,6 +200,9 @@ protected:
 
 private:
     void InitOnce();
+    void ButtonsController_SelectView_Init();
+    void GridBusyDays_ButtonsController_VisibleDetail_Init();
+    void GridBusyDays_ButtonsController_CellOrColumn_Init();
     void TestiToolbar();
     void EndOfReading();
     void GroupRefill();
@@ -230,6 +243,8 @@ private:
     std::unique_ptr<TComboBoxController_Spiagge> FComboBoxController_Spiaggia;
     QString FSpiaggiaId;
     TFrame_ArriviEPartenze_Spiaggia* FView_Spiaggia = nullptr;
+    std::unique_ptr<TButtons_PaintBoxController> FButtonsController_Observedperiod_SelectView;
+    TViewId FButtonsController_Observedperiod_ViewId = TViewId::vid_ObservePeriod_Grid_Bookings;
     TFrame_ArriviEPartenze_Grid* FView_Grid = nullptr;
     QWidget* FViewPlaceholder_Sum = nullptr;
     TFrame_Grid_ColumDays_RowResourceOrSpotOrGuests* FViewGridResourcesPerDay = nullptr;
@@ -243,6 +258,8 @@ private:
     std::shared_ptr<const TGrid_CountResourcePerDay_Model> FGridSpotKindPerDay_Model;
     TFrame_Grid_ColumDays_RowResourceOrSpotOrGuests* FViewGridSpotIsBusyPerDay = nullptr;
     std::shared_ptr<const TGrid_CountResourcePerDay_Model> FGridSpotIsBusyPerDay_Model;
+    std::unique_ptr<TButtons_PaintBoxController> FGridBusyDays_ButtonsController_VisibleDetail;
+    std::unique_ptr<TButtons_PaintBoxController> FGridBusyDays_ButtonsController_CellOrColumn;
     bool FViewGridSpotIsBusyPerDay_Details_Visible = false;
     TView_Grid_BusyDays_DetailId FViewGridSpotIsBusyPerDay_Details_VisibleDetailId = TView_Grid_BusyDays_DetailId::vgbddid_None;
     TView_Grid_BusyDays_DetailSourceId FViewGridSpotIsBusyPerDay_Details_CellOrColumnId =

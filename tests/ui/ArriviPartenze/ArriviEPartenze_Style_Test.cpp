@@ -1,5 +1,6 @@
 // The arrivals grids' look: the header colours, the two check boxes and the four day-kind
-// icons, each a drawn picture of its own colour, and the delegate that centres a picture in a cell.
+// icons, each a drawn picture of its own colour, the day buttons' calendar, and the delegate that
+// centres a picture in a cell.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -86,6 +87,30 @@ TEST(ArriviEPartenzeStyle, TheDelegateCentresThePictureAndShrinksItToItsMaximum)
     EXPECT_TRUE(Holds(b.copy(22, 12, 16, 16), QColor(0xFB, 0x8C, 0x00)));
     EXPECT_FALSE(Holds(none, QColor(0xFB, 0x8C, 0x00)));
     a.save(QDir::temp().filePath(QStringLiteral("calvexa_h7_style_delegate.png")));
+}
+
+// The day buttons' calendar: a white page with its rings, its header band and today's square,
+// clear inside the page and around it, and white wherever it is drawn.
+TEST(ArriviEPartenzeStyle, TheDayButtonsCalendarIsAWhitePageWithTodaysSquare) {
+    calvexa_test::EnsureApp();
+    const QImage& c = ArriviEPartenze_Style().CalendarToday();
+    ASSERT_FALSE(c.isNull());
+    EXPECT_EQ(c.deviceIndependentSize(), QSizeF(24, 24));
+    const qreal s = c.devicePixelRatio();
+    const auto alfa = [&](qreal a_x, qreal a_y) { return qAlpha(c.pixel(int(a_x * s), int(a_y * s))); };
+    const struct {
+        qreal X, Y;
+        bool Pieno = true;
+    } punti[] = {{12, 7}, {9.5, 14}, {7.5, 3}, {16.5, 3}, {4, 15}, {16, 14, false}, {1, 1, false}, {12, 23, false}};
+    for (const auto& p : punti) {
+        if (p.Pieno) EXPECT_GT(alfa(p.X, p.Y), 240) << p.X << "," << p.Y;
+        else EXPECT_EQ(alfa(p.X, p.Y), 0) << p.X << "," << p.Y;
+    }
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const QColor px = c.pixelColor(x, y);
+            if (px.alpha() > 64) ASSERT_TRUE(px.red() > 245 && px.green() > 245 && px.blue() > 245) << x << "," << y;
+        }
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// The beach frame of the arrivals view, its header: "Espandi" slides it in 0.3 s between the
+// expanded form (170 high: the date and the sentence, the bar a grey tab over the map) and the
+// reduced one (50: the short line on white, covering what lies under it); a press during a slide
+// turns it back from where it got to; the view's own reduced form, and the map alone.
+#include <gtest/gtest.h>
+
+#include <QAbstractAnimation>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
+#include "TestSupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Frame_ArriviEPartenze_Spiaggia_Test_detail {
+namespace {
+
+class IntestazioneSpiaggiaArrivi : public prenotazione_test::PrenotazioneTest {
+protected:
+    void SetUp() override {
+        prenotazione_test::PrenotazioneTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        FFrame = std::make_unique<TFrame_ArriviEPartenze_Spiaggia>();
+        FFrame->resize(900, 600);
+        FFrame->show();
+    }
+    void TearDown() override {
+        FFrame.reset();
+        prenotazione_test::PrenotazioneTest::TearDown();
+    }
+    // Height, the tab's and the white ground's opacities, the short line's.
+    void Atteso(int a_altezza, qreal a_tab, qreal a_bianco, qreal a_riga) const {
+        EXPECT_EQ(FFrame->lySuperiore->height(), a_altezza);
+        EXPECT_DOUBLE_EQ(FFrame->Opacita_A(), a_tab);
+        EXPECT_DOUBLE_EQ(FFrame->Opacita_B(), a_bianco);
+        EXPECT_DOUBLE_EQ(FFrame->Opacita_RigaBreve(), a_riga);
+        // The bar at the header's bottom, its grounds filling it.
+        EXPECT_EQ(FFrame->lySpiaggiaInfo->geometry(), QRect(0, a_altezza - 50, FFrame->lySuperiore->width(), 50));
+        EXPECT_EQ(FFrame->rIntestazioneSuperioreDisegno_A->geometry(), FFrame->lySpiaggiaInfo->rect());
+        EXPECT_EQ(FFrame->rIntestazioneSuperioreDisegno_B->geometry(), FFrame->lySpiaggiaInfo->rect());
+    }
+    std::unique_ptr<TFrame_ArriviEPartenze_Spiaggia> FFrame;
+};
+
+}  // namespace
+
+TEST_F(IntestazioneSpiaggiaArrivi, EspandiSlidesTheHeaderBetweenItsTwoFormsAndTurnsBackMidway) {
+    TFrame_ArriviEPartenze_Spiaggia& f = *FFrame;
+    QSignalSpy fine(f.AnimazioneIntestazione(), &QAbstractAnimation::finished);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.lySpiaggiaInfo->isVisible(); }, calvexa_test::kHangMs));
+    EXPECT_FALSE(f.Ridotto());
+    Atteso(170, 1, 0, 0);
+    EXPECT_EQ(f.AnimazioneIntestazione()->totalDuration(), 300);
+    EXPECT_TRUE(f.sbtnEspandi->isVisible());
+    EXPECT_EQ(f.sbtnEspandi->text(), u"Espandi"_s);
+    f.grab().save(QDir::temp().filePath(u"calvexa_h6_arrivals_beach_header_expanded.png"_s));
+
+    QTest::mouseClick(f.sbtnEspandi, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fine.count() == 1; }, calvexa_test::kHangMs));
+    EXPECT_TRUE(f.Ridotto());
+    Atteso(50, 0, 1, 1);
+    f.grab().save(QDir::temp().filePath(u"calvexa_h6_arrivals_beach_header_reduced.png"_s));
+
+    // Out again, and back in before it got there: the second slide starts where the first was.
+    QTest::mouseClick(f.sbtnEspandi, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.AnimazioneIntestazione()->state() == QAbstractAnimation::Running; }, calvexa_test::kHangMs));
+    // Held halfway, where the press finds it.
+    f.AnimazioneIntestazione()->pause();
+    f.AnimazioneIntestazione()->setCurrentTime(150);
+    const int aMeta = f.lySuperiore->height();
+    ASSERT_GT(aMeta, 50);
+    ASSERT_LT(aMeta, 170);
+    EXPECT_FALSE(f.Ridotto());
+    QTest::mouseClick(f.sbtnEspandi, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Ridotto(); }, calvexa_test::kHangMs));
+    EXPECT_LE(f.lySuperiore->height(), aMeta + 20);  // no jump to the full height first
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fine.count() == 2; }, calvexa_test::kHangMs));
+    Atteso(50, 0, 1, 1);
+}
+
+TEST_F(IntestazioneSpiaggiaArrivi, TheViewsReducedFormHasNoExpandButtonAndTheMapCanStandAlone) {
+    TFrame_ArriviEPartenze_Spiaggia& f = *FFrame;
+    f.PreparaRidotto();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.lySpiaggiaInfo->isVisible(); }, calvexa_test::kHangMs));
+    EXPECT_TRUE(f.Ridotto());
+    Atteso(50, 0, 1, 1);
+    EXPECT_FALSE(f.sbtnEspandi->isVisible());
+    EXPECT_FALSE(f.sbtnEspandi->isEnabled());
+    EXPECT_FALSE(f.txtTotale->isVisible());
+    EXPECT_FALSE(f.txtSpiaggiaSelezionataInfo->isVisible());
+    EXPECT_TRUE(f.lblNumeroDiCelleSelezionareNellaSpiaggia->isVisible());
+    f.NascondiToolbarSelezioneSpiaggia();
+    EXPECT_FALSE(f.lySuperiore->isVisible());
+    EXPECT_FALSE(f.lySpiaggiaInfo->isVisible());
+}
+
+}  // namespace Frame_ArriviEPartenze_Spiaggia_Test_detail
