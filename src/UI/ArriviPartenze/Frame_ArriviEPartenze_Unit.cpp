@@ -592,22 +592,20 @@ void TFrame_ArriviEPartenze::TestiToolbar() {
 
 void TFrame_ArriviEPartenze::ObservedPeriod_SetOneDay(bool a_read, TDateTime a_date) {
     const TDateTime d = a_date == 0 ? TClock::Today() : DateOf(a_date);
-    FObservedPeriod_DateStart = d;
-    FObservedPeriod_DateEnd = 0;
-    FObservedPeriod_Days = 1;
+    FObservedPeriod = TObservedPeriod{d, 0, 1};
     txtObservedDateValue->setText(FormatDateTime(u"d mmmm yyyy"_s, d) + u'\n' + FormatDateTime(u"dddd"_s, d));
     DayButtons_Update();
     if (a_read) AvviaLettura();
 }
 
 void TFrame_ArriviEPartenze::ObservedPeriod_ChangeDelta(int a_delta) {
-    if (FObservedPeriod_Days != 0 && FObservedPeriod_Days != 1) throw Exception(u"Error Message"_s);
-    const TDateTime base = FObservedPeriod_DateStart == 0 ? TClock::Today() : FObservedPeriod_DateStart;
+    if (FObservedPeriod.Days != 0 && FObservedPeriod.Days != 1) throw Exception(u"Error Message"_s);
+    const TDateTime base = FObservedPeriod.DateStart == 0 ? TClock::Today() : FObservedPeriod.DateStart;
     ObservedPeriod_SetOneDay(true, DateOf(base + a_delta));
 }
 
 void TFrame_ArriviEPartenze::DayButtons_Update() {
-    sbtnObservedPeriodToday->setEnabled(!FAggiornamentoInCorso && FObservedPeriod_DateStart != TClock::Today());
+    sbtnObservedPeriodToday->setEnabled(!FAggiornamentoInCorso && FObservedPeriod.DateStart != TClock::Today());
 }
 
 void TFrame_ArriviEPartenze::LetturaTerminata() {
@@ -629,7 +627,7 @@ void TFrame_ArriviEPartenze::AvviaLettura() {
     DayButtons_Update();
     FSituazioneFactory->Clear();
     QPointer<TFrame_ArriviEPartenze> self(this);
-    const bool avviata = FSituazioneFactory->ReadASync(FObservedPeriod_DateStart, FObservedPeriod_DateEnd, FSpiaggiaId, true, true, [self] {
+    const bool avviata = FSituazioneFactory->ReadASync(FObservedPeriod.DateStart, FObservedPeriod.DateEnd, FSpiaggiaId, true, true, [self] {
         if (self) TUIExceptionGuard::Esegui(u"Arrivi.FineLettura"_s, [self] { self->EndOfReading(); });
     });
     // Refused: no end callback will come, so the view leaves its reading state now.
@@ -709,16 +707,16 @@ void TFrame_ArriviEPartenze::ViewGrid_Update() {
     }
     FTotalsRunning = true;
     const TVista_Enum gruppo = FObservedGroup;
-    const TDateTime giorno = FObservedPeriod_DateStart;
+    const TDateTime giorno = FObservedPeriod.DateStart, fine = FObservedPeriod.DateEnd;
     QPointer<TFrame_ArriviEPartenze> self(this);
     // Built beside the list on show, which stays until the new one is swapped in here.
-    QThreadPool::globalInstance()->start([self, s, gruppo, giorno, g] {
+    QThreadPool::globalInstance()->start([self, s, gruppo, giorno, fine, g] {
         auto lista = std::make_shared<TRiepilogoTotaliPerCliente_List>();
         QString errore;
         try {
             TRiepilogoTotaliPerCliente_Filter f;
             f.SetObservedDateStart(giorno);
-            f.SetObservedDateEnd(0);
+            f.SetObservedDateEnd(fine);
             f.SetObservedDayForSlots(giorno);
             lista->CreaRiepilogoPrenotazione(s->GetBookings_forView(gruppo, TBookingsArrivalState_OrderBy::basob_GuestName), nullptr,
                                              &f, nullptr);
@@ -1033,8 +1031,8 @@ void TFrame_ArriviEPartenze::View_GridDateGuestsCount_Prepare_Async() {
 void TFrame_ArriviEPartenze::ViewGridDateSpotResources_Prepare_Async() {
     FViewGrid_Date_Spot_Resources->SetViewState_Preparing();
     const uint64_t g = ++FGen_DateSpotResources;
-    const TDateTime da = FObservedPeriod_DateStart;
-    const TDateTime a = FObservedPeriod_DateEnd;
+    const TDateTime da = FObservedPeriod.DateStart;
+    const TDateTime a = FObservedPeriod.DateEnd;
     const bool conferma = IncludeConfirm();
     const QString spiaggia = FSpiaggiaId;
     QStringList ids;
@@ -1317,7 +1315,7 @@ void TFrame_ArriviEPartenze::ViewBookingEdit_Closed(bool a_flag) {
 }
 
 void TFrame_ArriviEPartenze::ReplaceBooking(const QString& a_id, bool a_deleted) {
-    const TDateTime primo = DateOf(FObservedPeriod_DateStart);
+    const TDateTime primo = DateOf(FObservedPeriod.DateStart);
     if (primo <= 0) throw Exception(u"Error Message"_s);
     // Re-read on a task (the repository may be the server); the reading is recomputed for its own
     // observation period, so the beach map that drew it stays on its day.

@@ -58,6 +58,13 @@ struct TStatHolder {
 };
 }  // namespace Frame_ArriviEPartenze_Unit
 
+// The observed period as one value; this view keeps one day: DateEnd 0 and Days 1.
+struct TObservedPeriod {
+    TDateTime DateStart = 0;
+    TDateTime DateEnd = 0;
+    int32_t Days = 0;
+};
+
 enum class TView_Grid_BusyDays_DetailId : uint8_t { vgbddid_None = 0, vgbddid_Grid = 1, vgbddid_Beach = 2 };
 enum class TView_Grid_BusyDays_DetailSourceId : uint8_t { vgbddsid_SelectedCell = 0, vgbddsid_SelectedColumn = 1 };
 
@@ -137,7 +144,8 @@ public:
 
     bool AggiornamentoInCorso() const { return FAggiornamentoInCorso; }
     bool TotalsTaskRunning() const { return FTotalsRunning; }
-    TDateTime ObservedDay() const { return FObservedPeriod_DateStart; }
+    TDateTime ObservedDay() const { return FObservedPeriod.DateStart; }
+    const TObservedPeriod& ObservedPeriod() const { return FObservedPeriod; }
     TVista_Enum ObservedGroup() const { return FObservedGroup; }
     std::shared_ptr<const TSituazioneArriviEPartenze> Situazione() const;
     TFrame_ArriviEPartenze_Grid* ViewGrid() const { return FView_Grid; }
@@ -289,9 +297,7 @@ private:
     TFrame_Calendar_Multicolumn* FView_CalendarMulticolumn = nullptr;
     TCalendar_SelectionKind FView_CalendarMulticolumn_Cfg_SelectionKind_Last{};
     TCalendar_DayContent FView_CalendarMulticolumn_Cfg_DayContent_Last{};
-    TDateTime FObservedPeriod_DateStart = 0;
-    TDateTime FObservedPeriod_DateEnd = 0;
-    int32_t FObservedPeriod_Days = 1;
+    TObservedPeriod FObservedPeriod{0, 0, 1};
     std::shared_ptr<const TRiepilogoTotaliPerCliente_List> FPerCliente_Riepilogo;
     uint64_t FTotalsGeneration = 0;
     bool FTotalsRunning = false;

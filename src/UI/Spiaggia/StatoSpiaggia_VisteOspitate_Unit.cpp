@@ -88,6 +88,8 @@ using VA = TStatoSpiaggia_VistaAperta_Enum;
 using TL = TStatoSpiaggia_VistaLaterale_Tipo;
 using MsgID = TBeachView_SharedState_MsgID;
 
+using OSAS = TOpaqueScreeenAnimationStateEnum;
+
 struct TStatoSpiaggia_VisteOspitate::TStato {
     int32_t FViewAddBooking_CmdInterlockedState = 0;
     bool FMostraPagina_AggiungiPO_InCorso = false;
@@ -111,7 +113,7 @@ struct TStatoSpiaggia_VisteOspitate::TStato {
     QWidget* rOpaqueScreen = nullptr;
     QGraphicsOpacityEffect* FOpaqueEffect = nullptr;
     QPropertyAnimation* FOpaqueAnim = nullptr;
-    int32_t FOpaqueScreenAnimationState = 0;  // osas_Hidden, osas_Visible, osas_In, osas_Out
+    TOpaqueScreeenAnimationStateEnum FOpaqueScreenAnimationState = TOpaqueScreeenAnimationStateEnum::osas_Hidden;
     int32_t FOpaqueGenerazione = 0;
     std::unique_ptr<TRettangoloSemitrasparenteDiAttesa_Controller> FRettangoloSemitrasparenteDiAttesa_Controller;
     QFrame* crSelectDateMenu = nullptr;
@@ -717,7 +719,7 @@ bool TStatoSpiaggia_VisteOspitate::OpaqueSemitrasparente_Visibile() const {
     return c && c->Layout() && c->Layout()->isVisible();
 }
 
-int32_t TStatoSpiaggia_VisteOspitate::OpaqueScreen_Stato() const { return FV->FOpaqueScreenAnimationState; }
+int32_t TStatoSpiaggia_VisteOspitate::OpaqueScreen_Stato() const { return int32_t(FV->FOpaqueScreenAnimationState); }
 
 void TStatoSpiaggia_VisteOspitate::OpaqueScreen_Mostra() {
     RichiedeMainThread("OpaqueScreen_Mostra");
@@ -728,20 +730,20 @@ void TStatoSpiaggia_VisteOspitate::OpaqueScreen_Mostra() {
     V.rOpaqueScreen->raise();
     V.FOpaqueEffect->setOpacity(1);
     V.rOpaqueScreen->show();
-    V.FOpaqueScreenAnimationState = 1;
+    V.FOpaqueScreenAnimationState = OSAS::osas_Visible;
 }
 
 void TStatoSpiaggia_VisteOspitate::OpaqueScreen_AnimaIngresso() {
     RichiedeMainThread("OpaqueScreen_AnimaIngresso");
     auto& V = *FV;
     switch (V.FOpaqueScreenAnimationState) {
-        case 1:
-        case 2: return;
-        case 0:
-        case 3: break;
+        case OSAS::osas_Visible:
+        case OSAS::osas_In: return;
+        case OSAS::osas_Hidden:
+        case OSAS::osas_Out: break;
         default: throw Exception(u"Error Message"_s);
     }
-    if (V.FOpaqueScreenAnimationState == 0) {
+    if (V.FOpaqueScreenAnimationState == OSAS::osas_Hidden) {
         V.FOpaqueEffect->setOpacity(0);
         V.rOpaqueScreen->setGeometry(FFinestra.Finestra()->rect());
         V.rOpaqueScreen->show();
@@ -749,14 +751,14 @@ void TStatoSpiaggia_VisteOspitate::OpaqueScreen_AnimaIngresso() {
     V.rOpaqueScreen->raise();
     V.rOpaqueScreen->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     // From a fade-out too: the new generation keeps that fade's end from hiding the cover.
-    V.FOpaqueScreenAnimationState = 2;
+    V.FOpaqueScreenAnimationState = OSAS::osas_In;
     V.FOpaqueAnim->stop();
     V.FOpaqueAnim->setStartValue(V.FOpaqueEffect->opacity());
     V.FOpaqueAnim->setEndValue(1.0);
     V.FOpaqueAnim->start();
     const int32_t gen = ++V.FOpaqueGenerazione;
     TTimerOneShot::Start(210, FFinestra.Finestra(), [this, gen] {
-        if (FV->FOpaqueGenerazione == gen && FV->FOpaqueScreenAnimationState == 2) FV->FOpaqueScreenAnimationState = 1;
+        if (FV->FOpaqueGenerazione == gen && FV->FOpaqueScreenAnimationState == OSAS::osas_In) FV->FOpaqueScreenAnimationState = OSAS::osas_Visible;
     });
 }
 
@@ -768,13 +770,13 @@ void TStatoSpiaggia_VisteOspitate::OpaqueScreen_Nascondi(bool a_animato) {
         return;
     }
     switch (V.FOpaqueScreenAnimationState) {
-        case 0:
-        case 3: return;
-        case 1:
-        case 2: break;
+        case OSAS::osas_Hidden:
+        case OSAS::osas_Out: return;
+        case OSAS::osas_Visible:
+        case OSAS::osas_In: break;
         default: throw Exception(u"Error Message"_s);
     }
-    V.FOpaqueScreenAnimationState = 3;
+    V.FOpaqueScreenAnimationState = OSAS::osas_Out;
     V.rOpaqueScreen->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     V.FOpaqueAnim->stop();
     V.FOpaqueAnim->setStartValue(V.FOpaqueEffect->opacity());
@@ -783,7 +785,7 @@ void TStatoSpiaggia_VisteOspitate::OpaqueScreen_Nascondi(bool a_animato) {
     const int32_t gen = ++V.FOpaqueGenerazione;
     TTimerOneShot::Start(210, FFinestra.Finestra(), [this, gen] {
         auto& W = *FV;
-        if (W.FOpaqueGenerazione != gen || W.FOpaqueScreenAnimationState != 3) return;
+        if (W.FOpaqueGenerazione != gen || W.FOpaqueScreenAnimationState != OSAS::osas_Out) return;
         OpaqueScreen_NascondiSubito();
     });
 }
@@ -793,7 +795,7 @@ void TStatoSpiaggia_VisteOspitate::OpaqueScreen_NascondiSubito() {
     auto& V = *FV;
     V.FOpaqueAnim->stop();
     ++V.FOpaqueGenerazione;
-    V.FOpaqueScreenAnimationState = 0;
+    V.FOpaqueScreenAnimationState = OSAS::osas_Hidden;
     V.rOpaqueScreen->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     V.rOpaqueScreen->hide();
     V.rOpaqueScreen->lower();
@@ -803,9 +805,13 @@ void TStatoSpiaggia_VisteOspitate::OpaqueScreen_NascondiSubito() {
 }
 
 bool TStatoSpiaggia_VisteOspitate::OpaqueScreen_IsVisible() const {
-    const int32_t s = FV->FOpaqueScreenAnimationState;
-    if (s < 0 || s > 3) throw Exception(u"Error Message"_s);
-    return s == 1 || s == 2;
+    switch (FV->FOpaqueScreenAnimationState) {
+        case OSAS::osas_Visible:
+        case OSAS::osas_In: return true;
+        case OSAS::osas_Hidden:
+        case OSAS::osas_Out: return false;
+        default: throw Exception(u"Error Message"_s);
+    }
 }
 
 void TStatoSpiaggia_VisteOspitate::rOpaqueScreenClick() {

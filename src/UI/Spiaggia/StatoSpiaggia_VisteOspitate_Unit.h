@@ -45,6 +45,9 @@ enum class TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum : int32_t;
 enum class TStatoSpiaggia_UI_Element : int32_t;
 struct TSelectDateMenu_Dati;
 
+// The states of the cover over the window; ordinals kept.
+enum class TOpaqueScreeenAnimationStateEnum : int32_t { osas_Hidden = 0, osas_Visible, osas_In, osas_Out };
+
 class TStatoSpiaggia_VisteOspitate {
 public:
     // The views of later screens and what their commands read; a command whose view is missing
@@ -134,7 +137,7 @@ public:
     void OpaqueScreen_Nascondi(bool a_animato);
     void OpaqueScreen_NascondiSubito();
     bool OpaqueScreen_IsVisible() const;
-    int32_t OpaqueScreen_Stato() const;  // 0 hidden, 1 visible, 2 fading in, 3 fading out
+    int32_t OpaqueScreen_Stato() const;  // the ordinal of TOpaqueScreeenAnimationStateEnum
     void rOpaqueScreenClick();
     // Menus: the drop-down's entries, the date menu, the calendar.
     void MenuADiscesa_Esegui(int32_t a_voce);

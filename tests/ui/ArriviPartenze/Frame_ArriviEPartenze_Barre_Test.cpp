@@ -1,7 +1,8 @@
 // The arrivals view's bars as the operator sees them: the day buttons show drawn pictures (the
-// arrows and one calendar the three share), no characters; the sub-views and the busy-days details
-// are rows of drawn buttons that the operator taps; the bookings grid's first and last days of a
-// spot are drawn check boxes; the summary is a callout under its button.
+// arrows and one calendar the three share), no characters, and move the one observed day; the
+// sub-views and the busy-days details are rows of drawn buttons that the operator taps; the
+// bookings grid's first and last days of a spot are drawn check boxes; the summary is a callout
+// under its button.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -106,6 +107,17 @@ TEST_F(BarreArrivi, TheBarsAreDrawnButtonRowsAndPicturesWithoutCharacters) {
     EXPECT_EQ(immagine(v->imgObservedPeriod_Today_Calendar), st.CalendarToday());
     EXPECT_EQ(immagine(v->imgObservedPeriod_Inc_Calendar), st.CalendarToday());
     EXPECT_FALSE(v->sbtnObservedPeriodToday->isEnabled());  // today on show
+    // The next day pressed: one day observed, read, and "Oggi" back once the reading has ended.
+    QTest::mouseClick(v->sbtnObservedPeriodInc, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedPeriod().DateStart == D(7, 11); }, calvexa_test::kHangMs));
+    EXPECT_EQ(v->ObservedPeriod().DateEnd, 0);
+    EXPECT_EQ(v->ObservedPeriod().Days, 1);
+    ASSERT_TRUE(Calma(*v));
+    EXPECT_TRUE(v->sbtnObservedPeriodToday->isEnabled());
+    QTest::mouseClick(v->sbtnObservedPeriodToday, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedPeriod().DateStart == D(7, 10); }, calvexa_test::kHangMs));
+    ASSERT_TRUE(Calma(*v));
+    EXPECT_FALSE(v->sbtnObservedPeriodToday->isEnabled());
 
     // The summary hangs from its button as a callout with its shadow.
     QTest::mouseClick(v->sbtnPopupSummary, Qt::LeftButton);
