@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -86,8 +87,10 @@ TGrigliaArredi_Stampa_Clip::TGrigliaArredi_Stampa_Clip(int32_t a_totalRowsCount,
     namespace D = GrigliaArredi_Stampa_Unit_detail;
     const int32_t R = a_totalRowsCount, C = a_totalColumnsCount;
     if (FUseFixedPages) {
-        FNumeroDiPagine_H = std::max(0, ACfg.FFixedPages_Columns);
-        FNumeroDiPagine_V = std::max(0, ACfg.FFixedPages_Rows);
+        // Held to the screen's choices: a configuration made in code cannot ask for millions of sheets.
+        using L = TGrigliaArredi_Stampa_Cfg_Limiti;
+        FNumeroDiPagine_H = std::clamp(ACfg.FFixedPages_Columns, 0, L::kPagineFisse_MaxColonne);
+        FNumeroDiPagine_V = std::clamp(ACfg.FFixedPages_Rows, 0, L::kPagineFisse_MaxRighe);
         D::Fisse(C, FNumeroDiPagine_H, FColumnsCount, FColumnsCount_LastPage);
         D::Fisse(R, FNumeroDiPagine_V, FRowsCount, FRowsCount_LastPage);
         FFixedPages_Cell_Width = FColumnsCount > 0 && a_w > 0 ? a_w / FColumnsCount : 0;

@@ -41,6 +41,16 @@ struct TGrigliaArredi_Stampa_Cfg {
     Currency FCellContent_FontSize;  // 0: chosen from the cell width
 };
 
+// What the configuration screen offers: the file's reader takes nothing outside it, and the
+// cutting never makes more fixed sheets than the screen's 3 down by 4 across.
+struct TGrigliaArredi_Stampa_Cfg_Limiti {
+    TGrigliaArredi_Stampa_Cfg_Limiti() = delete;
+    static constexpr int32_t kPagineFisse_MaxRighe = 3;
+    static constexpr int32_t kPagineFisse_MaxColonne = 4;
+    static constexpr int32_t kCellaFont_Min = 7, kCellaFont_Max = 40;
+    static constexpr int32_t kTitoloFont_Min = 7, kTitoloFont_Max = 50;
+};
+
 struct TGrigliaArredi_Stampa_Cfg_Factory {
     TGrigliaArredi_Stampa_Cfg_Factory() = delete;
     // What a first configuration file holds: landscape, margins 2.5, 2.5, 2 and 2 cm, the header
@@ -49,8 +59,9 @@ struct TGrigliaArredi_Stampa_Cfg_Factory {
     // The A4 defaults: as Default() but sheets cut by the cell size (no fixed pages).
     static TGrigliaArredi_Stampa_Cfg CreateDefault();
     // The configuration of "printGridSlotsCfg.json"; a missing or unreadable file is first
-    // replaced by Default() (an unreadable one kept as ".bak"); CreateDefault() when even that
-    // cannot be read back.
+    // replaced by Default() (an unreadable one kept as ".bak" and told); CreateDefault() when
+    // even that cannot be read back. A file read with values outside the screen's bounds, or
+    // empty, is kept as ".bak" and told too.
     static TGrigliaArredi_Stampa_Cfg LoadFromFile_or_Default();
     [[nodiscard]] static bool SaveToFile(TGrigliaArredi_Stampa_Cfg& a_cfg);
 };

@@ -2,10 +2,13 @@
 
 #include <QFileInfo>
 
+#include "CopiaDiRiserva_Unit.h"
 #include "Exception_Unit.h"
-#include "GrigliaArredi_Stampa_Cfg_JSON_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "FileDanneggiato_Unit.h"
+#include "FileDiagnostica_Unit.h"
+#include "JSONNumeriNeiLimiti_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
+#include "QBX_JSONValue_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -79,62 +82,102 @@ namespace PrintBitmap_Settings_Unit_detail {
 
 using R = TQBX_Json_ReaderBase;
 
+const QString kCosa = u"Il file delle impostazioni di stampa della spiaggia"_s;
+
 bool Flag(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = a_jo->GetValue(a_name);
     if (!v) return false;
     return v->IsTrue() || (v->IsNumber() && v->AsNumber()->Text() == u"1"_s);
 }
 
-int32_t Int(const TJSONObject* a_jo, const QString& a_name) { return int32_t(R::ReadInt64(a_jo, a_name)); }
-
-std::unique_ptr<TPrintBitmap_Settings> Item(const TJSONObject* o) {
+std::unique_ptr<TPrintBitmap_Settings> Item(const TJSONObject* o, TJSONNumeriNeiLimiti& n) {
+    using L = TPrintBitmap_Settings_Limiti;
+    TPrintBitmap_Settings d;
+    d.SetDefaults();
+    const Currency zero;
+    auto intero = [&](const QString& a_name, int64_t a_max, int64_t a_ripiego) { return int32_t(n.Intero(o, a_name, 0, a_max, a_ripiego)); };
+    auto margine = [&](const QString& a_name, Currency a_ripiego) {
+        return n.Valuta(o, a_name, zero, Currency::FromInt64(L::kMargine_Max), a_ripiego);
+    };
     auto s = std::make_unique<TPrintBitmap_Settings>();
     s->DeviceName = R::ReadString(o, u"printerName"_s);
-    s->PagesH = Int(o, u"pagesH"_s);
-    s->PagesV = Int(o, u"pagesV"_s);
-    s->BackgroundOpacity = R::ReadCurrency(o, u"backgroundOpacity"_s);
-    s->MarginsMode = TPrintMarginsMode(uint8_t(Int(o, u"marginsMode"_s)));
-    s->MarginLeft = R::ReadCurrency(o, u"marginLeft"_s);
-    s->MarginTop = R::ReadCurrency(o, u"marginTop"_s);
-    s->MarginRight = R::ReadCurrency(o, u"marginRight"_s);
-    s->MarginBottom = R::ReadCurrency(o, u"marginBottom"_s);
-    s->PaperSize = TPrinterPageSize(uint8_t(Int(o, u"paperSize"_s)));
-    s->Copies = Int(o, u"copies"_s);
+    s->PagesH = intero(u"pagesH"_s, L::kPagine_Max, d.PagesH);
+    s->PagesV = intero(u"pagesV"_s, L::kPagine_Max, d.PagesV);
+    s->BackgroundOpacity = n.Valuta(o, u"backgroundOpacity"_s, zero, Currency::FromInt64(1), d.BackgroundOpacity);
+    s->MarginsMode = TPrintMarginsMode(uint8_t(intero(u"marginsMode"_s, int64_t(TPrintMarginsMode::pmm_Personalized), int64_t(d.MarginsMode))));
+    s->MarginLeft = margine(u"marginLeft"_s, d.MarginLeft);
+    s->MarginTop = margine(u"marginTop"_s, d.MarginTop);
+    s->MarginRight = margine(u"marginRight"_s, d.MarginRight);
+    s->MarginBottom = margine(u"marginBottom"_s, d.MarginBottom);
+    s->PaperSize = TPrinterPageSize(uint8_t(intero(u"paperSize"_s, int64_t(TPrinterPageSize::pps_A6), int64_t(d.PaperSize))));
+    s->Copies = intero(u"copies"_s, L::kCopie_Max, d.Copies);
     s->OrientationAuto = Flag(o, u"orientationAuto"_s);
-    s->Orientation = TPrinterOrientation(uint8_t(Int(o, u"orientation"_s)));
-    s->TopLeftPosition = TPrintBitmap_Option_TopLeftPosition(uint8_t(Int(o, u"topLeftPosition"_s)));
+    s->Orientation = TPrinterOrientation(uint8_t(intero(u"orientation"_s, int64_t(TPrinterOrientation::poLandscape), int64_t(d.Orientation))));
+    s->TopLeftPosition = TPrintBitmap_Option_TopLeftPosition(uint8_t(
+        intero(u"topLeftPosition"_s, int64_t(TPrintBitmap_Option_TopLeftPosition::pbotlp_EvitaSpaziBianchiTraPagineContigue),
+               int64_t(d.TopLeftPosition))));
     s->SaveAsPDFFile_And_PrintToDeviceName = Flag(o, u"printToProxyPFD"_s);
-    s->AddToFontSize = R::ReadCurrency(o, u"fontSize_increment"_s);
-    s->MultiplyToFontSize = R::ReadCurrency(o, u"fontSize_perc_increment"_s);
-    s->MaxBitmapSize = Int(o, u"maxBitmapSize"_s);
+    s->AddToFontSize = n.Valuta(o, u"fontSize_increment"_s, Currency::FromInt64(-L::kAggiuntaFont_Max),
+                                Currency::FromInt64(L::kAggiuntaFont_Max), d.AddToFontSize);
+    s->MultiplyToFontSize = n.Valuta(o, u"fontSize_perc_increment"_s, zero, Currency::FromInt64(L::kFattoreFont_Max), d.MultiplyToFontSize);
+    s->MaxBitmapSize = intero(u"maxBitmapSize"_s, L::kRisoluzione_Max, d.MaxBitmapSize);
     return s;
+}
+
+// Shown where the settings are used (the print settings screen, the picture for the print),
+// once per damage in the run.
+void Dichiara(const QString& a_danno, bool a_letto) {
+    const TFileDanneggiato_Copia copia = TFileDanneggiato::Conserva(kCosa, TPrintBeachAsBitmap_Cfg_Repository::GetFilePathAndName(), a_danno);
+    TFileDanneggiato::Dichiara(u"printbb"_s, copia,
+                               copia.Testo + (a_letto ? u" Al posto dei valori non ammessi si usano quelli predefiniti."_s
+                                                      : u" Si usano le impostazioni predefinite; il file viene sostituito al prossimo salvataggio."_s));
 }
 
 }  // namespace PrintBitmap_Settings_Unit_detail
 
-std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> TPrintBeachAsBitmap_Cfg_JSONReader::ReadFromText(const QString& a_text) {
+std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> TPrintBeachAsBitmap_Cfg_JSONReader::ReadFromText(const QString& a_text, QString* a_fuoriLimiti,
+                                                                                             QString* a_errore) {
     namespace D = PrintBitmap_Settings_Unit_detail;
+    if (a_fuoriLimiti) a_fuoriLimiti->clear();
+    if (a_errore) a_errore->clear();
+    auto errore = [&](const QString& a_why) -> std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> {
+        if (a_errore) *a_errore = a_why;
+        return nullptr;
+    };
     try {
+        // No writer of ours leaves it empty: a write that did not end.
+        if (IsEmptyJSONText(a_text)) return errore(u"il file è vuoto"_s);
         const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(a_text);
-        if (!jv || !jv->IsObject()) return nullptr;
+        if (!jv) return errore(u"il testo non è JSON valido: il file potrebbe essere troncato"_s);
+        if (!jv->IsObject()) return errore(u"il contenuto non è un oggetto JSON"_s);
         const TJSONObject* cfg = jv->AsObject()->GetObject(u"printbb_cfg"_s);
-        if (!cfg) return nullptr;
+        if (!cfg) return errore(u"manca l'oggetto \"printbb_cfg\""_s);
+        TJSONNumeriNeiLimiti n;
         auto list = std::make_unique<TPrintBeachAsBitmap_Cfg_List>();
         list->FLast_PrinterName = TQBX_Json_ReaderBase::ReadString(cfg, u"lastPrinterName"_s);
         if (const TJSONArray* a = cfg->GetArray(u"printers"_s))
             for (const TJSONValue* v : *a)
-                if (v && v->IsObject()) list->AddFast(D::Item(v->AsObject()));
+                if (v && v->IsObject()) list->AddFast(D::Item(v->AsObject(), n));
+        if (a_fuoriLimiti) *a_fuoriLimiti = n.Motivo();
         return list;
-    } catch (const std::exception&) {
-        return nullptr;
+    } catch (const std::exception& e) {
+        return errore(ExceptionMessageText(e));
     }
 }
 
-std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> TPrintBeachAsBitmap_Cfg_JSONReader::ReadFromFile(const QString& a_path) {
+std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> TPrintBeachAsBitmap_Cfg_JSONReader::ReadFromFile(const QString& a_path, QString* a_fuoriLimiti,
+                                                                                             QString* a_errore) {
+    if (a_fuoriLimiti) a_fuoriLimiti->clear();
     TQBX_Json_ReaderHelper r;
     QString text;
-    if (!r.ReadFile_AsString(u"printbb"_s, a_path, text)) return nullptr;
-    return ReadFromText(text);
+    if (!r.ReadFile_AsString(u"printbb"_s, a_path, text)) {
+        if (a_errore) {
+            *a_errore = JSONFile_MotivoNonLeggibile(a_path);
+            if (a_errore->isEmpty()) *a_errore = u"il file non può essere letto"_s;
+        }
+        return nullptr;
+    }
+    return ReadFromText(text, a_fuoriLimiti, a_errore);
 }
 
 QString TPrintBeachAsBitmap_Cfg_JSONWriter::WriteToText(const TPrintBeachAsBitmap_Cfg_List* a_list) {
@@ -170,7 +213,11 @@ QString TPrintBeachAsBitmap_Cfg_JSONWriter::WriteToText(const TPrintBeachAsBitma
         cfg->AddPair(u"printers"_s, std::move(printers));
         TJSONObject root;
         root.AddPair(u"printbb_cfg"_s, std::move(cfg));
-        return root.ToJSON();
+        const QString text = root.ToJSON();
+        // Never a text that its own reader would refuse or read otherwise.
+        QString fuori;
+        if (!TPrintBeachAsBitmap_Cfg_JSONReader::ReadFromText(text, &fuori) || !fuori.isEmpty()) return QString();
+        return text;
     } catch (const std::exception&) {
         return QString();
     }
@@ -200,19 +247,30 @@ bool TPrintBeachAsBitmap_Cfg_Repository::FileExists() {
     }
 }
 
+std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> TPrintBeachAsBitmap_Cfg_Repository::Read(QString& a_danno) {
+    a_danno.clear();
+    if (!FileExists()) return nullptr;
+    QString fuori, errore;
+    auto list = TPrintBeachAsBitmap_Cfg_JSONReader::ReadFromFile(GetFilePathAndName(), &fuori, &errore);
+    a_danno = list ? fuori : errore;
+    return list;
+}
+
 std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> TPrintBeachAsBitmap_Cfg_Repository::Read_or_Default() {
-    if (FileExists())
-        if (auto l = TPrintBeachAsBitmap_Cfg_JSONReader::ReadFromFile(GetFilePathAndName())) return l;
-    return TPrintBeachAsBitmap_Cfg_Factory::CreateDefault();
+    QString danno;
+    auto list = Read(danno);
+    if (!danno.isEmpty()) PrintBitmap_Settings_Unit_detail::Dichiara(danno, list != nullptr);
+    return list ? std::move(list) : TPrintBeachAsBitmap_Cfg_Factory::CreateDefault();
 }
 
 bool TPrintBeachAsBitmap_Cfg_Repository::Write(const TPrintBeachAsBitmap_Cfg_List* a_list) {
     if (!a_list) return false;
     try {
         const QString path = GetFilePathAndName();
-        // The settings of the other printers would be lost with a file that no longer reads.
-        if (FileExists() && !TPrintBeachAsBitmap_Cfg_JSONReader::ReadFromFile(path))
-            CfgFile_ConservaIlleggibile(path, u"Le impostazioni di stampa della spiaggia"_s);
+        // The settings of the other printers, or values of a newer version, would be lost.
+        QString danno;
+        (void)Read(danno);
+        if (!danno.isEmpty() && !CopiaDiRiserva_Conserva(path).isEmpty()) return false;
         return TPrintBeachAsBitmap_Cfg_JSONWriter::WriteToFile(path, a_list);
     } catch (const std::exception&) {
         return false;

@@ -84,16 +84,33 @@ struct TPrintBeachAsBitmap_Cfg_Factory {
     static std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> CreateDefault();
 };
 
+// What the print settings screen offers for each printer; the file's reader takes nothing else.
+// The copies, the paper size and the font addition have no control there: their bounds are
+// what the print accepts.
+struct TPrintBitmap_Settings_Limiti {
+    TPrintBitmap_Settings_Limiti() = delete;
+    static constexpr int32_t kPagine_Max = 2;        // sheets across and down (0 reads as 1)
+    static constexpr int32_t kCopie_Max = 99;
+    static constexpr int32_t kMargine_Max = 10;      // cm
+    static constexpr int32_t kFattoreFont_Max = 5;
+    static constexpr int32_t kAggiuntaFont_Max = 100;  // points, either way
+    static constexpr int32_t kRisoluzione_Max = 8;   // 0 reads as no step
+};
+
 struct TPrintBeachAsBitmap_Cfg_JSONReader {
     TPrintBeachAsBitmap_Cfg_JSONReader() = delete;
-    // Null when the file does not read or parse, the root is no object or "printbb_cfg" is missing.
-    static std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> ReadFromText(const QString& a_text);
-    static std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> ReadFromFile(const QString& a_path);
+    // Null (with the reason in a_errore) when the text does not parse, the root is no object,
+    // "printbb_cfg" is missing or a value where a number belongs is none. A number outside the
+    // screen's bounds takes the default of SetDefaults and is told in a_fuoriLimiti.
+    static std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> ReadFromText(const QString& a_text, QString* a_fuoriLimiti = nullptr,
+                                                                      QString* a_errore = nullptr);
+    static std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> ReadFromFile(const QString& a_path, QString* a_fuoriLimiti = nullptr,
+                                                                      QString* a_errore = nullptr);
 };
 
 struct TPrintBeachAsBitmap_Cfg_JSONWriter {
     TPrintBeachAsBitmap_Cfg_JSONWriter() = delete;
-    // Empty for no list or on failure.
+    // Empty for no list, on failure, or when the reader would not take every value back.
     static QString WriteToText(const TPrintBeachAsBitmap_Cfg_List* a_list);
     [[nodiscard]] static bool WriteToFile(const QString& a_path, const TPrintBeachAsBitmap_Cfg_List* a_list);
 };
@@ -102,7 +119,15 @@ struct TPrintBeachAsBitmap_Cfg_Repository {
     TPrintBeachAsBitmap_Cfg_Repository() = delete;
     static QString GetFilePathAndName();
     static bool FileExists();
+    // The list of the file, null when it is missing or does not read; a_danno says why a file
+    // that exists does not read whole (with a list: values outside the bounds were replaced by
+    // the defaults). Tells nobody and writes nothing.
+    static std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> Read(QString& a_danno);
+    // The list of the file, else the default list. A file that does not read whole is kept as
+    // ".bak" and told to the operator (once per damage in the run).
     static std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> Read_or_Default();
+    // False when the list cannot be written, or when a file there that does not read whole
+    // cannot be kept as ".bak" first.
     [[nodiscard]] static bool Write(const TPrintBeachAsBitmap_Cfg_List* a_list);
     // The last printer's settings, else the first, else the defaults; null on failure.
     static std::unique_ptr<TPrintBitmap_Settings> GetCfgItemOrDefault();

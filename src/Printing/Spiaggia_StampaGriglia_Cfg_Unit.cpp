@@ -1,11 +1,16 @@
 #include "Spiaggia_StampaGriglia_Cfg_Unit.h"
 
 #include <QDebug>
+#include <limits>
 
+#include "CopiaDiRiserva_Unit.h"
+#include "Exception_Unit.h"
+#include "FileDanneggiato_Unit.h"
+#include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
-#include "GrigliaArredi_Stampa_Cfg_JSON_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "JSONNumeriNeiLimiti_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
+#include "QBX_JSONValue_Unit.h"
 #include "TAppFileHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -56,18 +61,22 @@ std::unique_ptr<TJSONArray> Titoli(const TQBX_JsonWriterBase& w, const TSpiaggia
     return a;
 }
 
-void LeggiTitoli(const TJSONArray* a_ja, TSpiaggia_StampaGriglia_DisplayText_List& a_l) {
+void LeggiTitoli(const TJSONArray* a_ja, TSpiaggia_StampaGriglia_DisplayText_List& a_l, TJSONNumeriNeiLimiti& n) {
     if (!a_ja) return;
     for (const TJSONValue* v : *a_ja) {
         if (!v || !v->IsObject()) continue;
         const TJSONObject* o = v->AsObject();
         TSpiaggia_StampaGriglia_DisplayText_Item i;
-        // Raises for an "idx" that is not a whole number: the file then reads as unreadable.
-        i.FIndiceBase1 = int32_t(TQBX_Json_ReaderBase::ReadInt64(o, u"idx"_s));
+        // Raises for an "idx" that is not a number: the file then does not read.
+        const int64_t idx = n.Intero(o, u"idx"_s, 0, std::numeric_limits<int32_t>::max(), -1);
+        if (idx < 0) continue;
+        i.FIndiceBase1 = int32_t(idx);
         i.FDisplayText = TQBX_Json_ReaderBase::ReadString(o, u"dt"_s);
         a_l.Add(i);
     }
 }
+
+const QString kCosa = u"Il file dei titoli della griglia"_s;
 
 }  // namespace Spiaggia_StampaGriglia_Cfg_Unit_detail
 
@@ -88,16 +97,31 @@ QString TSpiaggia_StampaGriglia_DisplayText_JsonWriter::Obj_to_String(const TSpi
             a->Add(std::move(o));
         }
         root->AddPair(u"printGridCfg"_s, std::move(a));
-        return root->ToJSON();
+        const QString text = root->ToJSON();
+        // Never a text that its own reader would refuse or read otherwise.
+        QString fuori;
+        if (!TSpiaggia_StampaGriglia_DisplayText_JsonReader::String_to_Obj(text, &fuori) || !fuori.isEmpty()) return QString();
+        return text;
     } catch (const std::exception&) {
         return QString();
     }
 }
 
-std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> TSpiaggia_StampaGriglia_DisplayText_JsonReader::String_to_Obj(const QString& a_text) {
+std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> TSpiaggia_StampaGriglia_DisplayText_JsonReader::String_to_Obj(const QString& a_text,
+                                                                                                         QString* a_fuoriLimiti,
+                                                                                                         QString* a_errore) {
+    if (a_fuoriLimiti) a_fuoriLimiti->clear();
+    if (a_errore) a_errore->clear();
     try {
         const std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(a_text);
-        if (!jv || !jv->IsObject()) return nullptr;
+        if (!jv || !jv->IsObject()) {
+            if (a_errore)
+                *a_errore = jv ? u"il contenuto non è un oggetto JSON"_s
+                               : IsEmptyJSONText(a_text) ? u"il file è vuoto"_s : u"il testo non è JSON valido: il file potrebbe essere troncato"_s;
+            return nullptr;
+        }
+        using L = TSpiaggia_StampaGriglia_Cfg_Limiti;
+        TJSONNumeriNeiLimiti n;
         auto list = std::make_unique<TSpiaggia_StampaGriglia_Cfg_List>();
         if (const TJSONArray* a = jv->AsObject()->GetArray(u"printGridCfg"_s))
             for (const TJSONValue* v : *a) {
@@ -105,13 +129,17 @@ std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> TSpiaggia_StampaGriglia_Displa
                 const TJSONObject* o = v->AsObject();
                 auto c = std::make_unique<TSpiaggia_StampaGriglia_Cfg>();
                 c->FSpiaggiaId = TQBX_Json_ReaderBase::ReadString(o, u"beachId"_s);
-                SG::LeggiTitoli(o->GetArray(u"rows"_s), c->FRighe);
-                SG::LeggiTitoli(o->GetArray(u"columns"_s), c->FColonne);
-                c->FCellContent_FontSize = TQBX_Json_ReaderBase::ReadCurrency(o, u"cellContent_FontSize"_s);
+                SG::LeggiTitoli(o->GetArray(u"rows"_s), c->FRighe, n);
+                SG::LeggiTitoli(o->GetArray(u"columns"_s), c->FColonne, n);
+                // A size outside them opens on the title screen as 10: the same here.
+                c->FCellContent_FontSize = n.Valuta(o, u"cellContent_FontSize"_s, Currency::FromInt64(L::kFont_Min),
+                                                    Currency::FromInt64(L::kFont_Max), Currency::FromInt64(L::kFont_SeFuori), true);
                 list->Add(std::move(c));
             }
+        if (a_fuoriLimiti) *a_fuoriLimiti = n.Motivo();
         return list;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (a_errore) *a_errore = ExceptionMessageText(e);
         return nullptr;
     }
 }
@@ -124,12 +152,23 @@ bool TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::FileExists() { return TAppFile
 
 bool TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::DeleteFile() { return TAppFileHelper::Delete(TAppFileEnum::af_StampaGrigliaSpiaggiaCfg, false); }
 
-std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::LoadFromFile(bool& a_exists) {
+std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::LoadFromFile(bool& a_exists, QString* a_danno) {
+    if (a_danno) a_danno->clear();
     a_exists = FileExists();
     if (!a_exists) return nullptr;
-    QString text;
-    if (!TAppFileHelper::LoadJSON(TAppFileEnum::af_StampaGrigliaSpiaggiaCfg, text)) return nullptr;
-    return TSpiaggia_StampaGriglia_DisplayText_JsonReader::String_to_Obj(text);
+    QString text, fuori, errore;
+    std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> list;
+    if (!TAppFileHelper::LoadJSON(TAppFileEnum::af_StampaGrigliaSpiaggiaCfg, text)) {
+        errore = JSONFile_MotivoNonLeggibile(FilePathAndName());
+        if (errore.isEmpty()) errore = u"il file non può essere letto"_s;
+    } else if (IsEmptyJSONText(text)) {
+        // No writer of ours leaves it empty: a write that did not end.
+        errore = u"il file è vuoto"_s;
+    } else {
+        list = TSpiaggia_StampaGriglia_DisplayText_JsonReader::String_to_Obj(text, &fuori, &errore);
+    }
+    if (a_danno) *a_danno = list ? fuori : errore;
+    return list;
 }
 
 bool TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::SaveToFile(const TSpiaggia_StampaGriglia_Cfg_List* a_obj) {
@@ -137,7 +176,16 @@ bool TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::SaveToFile(const TSpiaggia_Sta
     const QString text = TSpiaggia_StampaGriglia_DisplayText_JsonWriter::Obj_to_String(a_obj);
     if (text.isEmpty()) return false;
     bool exists = false;
-    if (!LoadFromFile(exists) && exists) CfgFile_ConservaIlleggibile(FilePathAndName(), u"La configurazione dei titoli della griglia"_s);
+    QString danno;
+    (void)LoadFromFile(exists, &danno);
+    if (exists && !danno.isEmpty()) {
+        const QString perche = CopiaDiRiserva_Conserva(FilePathAndName());
+        if (!perche.isEmpty()) {
+            qWarning().noquote() << Format(u"I titoli della griglia non sono stati salvati: \"%s\" non si legge. %s"_s,
+                                           {FilePathAndName(), CopiaDiRiserva_Frase(FilePathAndName(), perche)});
+            return false;
+        }
+    }
     QString why;
     if (TAppFileHelper::SaveJSON(TAppFileEnum::af_StampaGrigliaSpiaggiaCfg, text, why, true)) return true;
     qWarning().noquote() << Format(u"I titoli della griglia non sono stati salvati: %s"_s, {why});
@@ -150,8 +198,17 @@ std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> TSpiaggia_StampaGriglia_Cfg_Fa
 
 std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> TSpiaggia_StampaGriglia_Cfg_Factory::LoadFromFile_or_Default() {
     bool exists = false;
-    if (auto l = TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::LoadFromFile(exists)) return l;
-    return CreateDefault();
+    QString danno;
+    auto l = TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::LoadFromFile(exists, &danno);
+    if (!danno.isEmpty()) {
+        // Told where the titles are used (their screen, the daily grid), once per damage in the run.
+        const TFileDanneggiato_Copia copia =
+            TFileDanneggiato::Conserva(SG::kCosa, TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::FilePathAndName(), danno);
+        TFileDanneggiato::Dichiara(u"printGridCfg"_s, copia,
+                                   copia.Testo + (l ? u" Al posto dei valori non ammessi si usano quelli predefiniti."_s
+                                                    : u" Si usano i titoli predefiniti; il file viene sostituito al prossimo salvataggio dei titoli."_s));
+    }
+    return l ? std::move(l) : CreateDefault();
 }
 
 bool TSpiaggia_StampaGriglia_Cfg_Factory::Save(const TSpiaggia_StampaGriglia_Cfg_List* a_obj) {

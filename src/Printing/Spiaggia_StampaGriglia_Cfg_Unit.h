@@ -62,14 +62,24 @@ private:
 
 struct TSpiaggia_StampaGriglia_DisplayText_JsonWriter {
     TSpiaggia_StampaGriglia_DisplayText_JsonWriter() = delete;
-    // Empty for no list or when writing fails.
+    // Empty for no list, when writing fails or when the reader would not take every value back.
     static QString Obj_to_String(const TSpiaggia_StampaGriglia_Cfg_List* a_cfg);
+};
+
+// What the title screen offers: a cell font of 7 to 40 (0: none); the reader takes nothing else.
+struct TSpiaggia_StampaGriglia_Cfg_Limiti {
+    TSpiaggia_StampaGriglia_Cfg_Limiti() = delete;
+    static constexpr int32_t kFont_Min = 7, kFont_Max = 40;
+    static constexpr int32_t kFont_SeFuori = 10;  // what a size outside them opens as
 };
 
 struct TSpiaggia_StampaGriglia_DisplayText_JsonReader {
     TSpiaggia_StampaGriglia_DisplayText_JsonReader() = delete;
-    // Null when the text is not a JSON object or any value cannot be read ("idx" not a number).
-    static std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> String_to_Obj(const QString& a_text);
+    // Null (with the reason in a_errore) when the text is not a JSON object or a value where
+    // a number belongs is none ("idx" of letters). A font outside the screen's bounds reads as 10
+    // and a title of a negative or too large number is left out, both told in a_fuoriLimiti.
+    static std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> String_to_Obj(const QString& a_text, QString* a_fuoriLimiti = nullptr,
+                                                                            QString* a_errore = nullptr);
 };
 
 struct TSpiaggia_StampaGriglia_Cfg_LocalFileHelper {
@@ -77,15 +87,20 @@ struct TSpiaggia_StampaGriglia_Cfg_LocalFileHelper {
     static QString FilePathAndName();
     [[nodiscard]] static bool FileExists();
     [[nodiscard]] static bool DeleteFile();
-    static std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> LoadFromFile(bool& a_exists);
-    // True without writing for no list; false when the text cannot be made or written. A file
-    // there that does not read is kept as ".bak" first.
+    // Null when the file is missing or does not read; a_danno (when given) says why a file that
+    // exists does not read whole (with a list: values outside the bounds were left out). Tells
+    // nobody and writes nothing.
+    static std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> LoadFromFile(bool& a_exists, QString* a_danno = nullptr);
+    // True without writing for no list; false when the text cannot be made or written, or when a
+    // file there that does not read whole cannot be kept as ".bak" first.
     [[nodiscard]] static bool SaveToFile(const TSpiaggia_StampaGriglia_Cfg_List* a_obj);
 };
 
 struct TSpiaggia_StampaGriglia_Cfg_Factory {
     TSpiaggia_StampaGriglia_Cfg_Factory() = delete;
     static std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> CreateDefault();
+    // A file that does not read whole is kept as ".bak" and told to the operator (once per
+    // damage in the run); one that does not read at all gives the empty list.
     static std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> LoadFromFile_or_Default();
     [[nodiscard]] static bool Save(const TSpiaggia_StampaGriglia_Cfg_List* a_obj);
 };

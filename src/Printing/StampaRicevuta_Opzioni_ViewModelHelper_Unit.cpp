@@ -179,8 +179,9 @@ TMarginUIValue Leggi(const QString& a_text, const QString& a_campo, bool a_conLi
 
 }  // namespace StampaRicevuta_Opzioni_ViewModelHelper_Unit_detail
 
-TMarginUIValue TMargini_Ricevuta_ViewModelHelper::LeggiAltezza(const QString& a_text) {
-    return SRO_D::Leggi(a_text, u"Altezza dell'immagine"_s, false, 0, 0);
+TMarginUIValue TMargini_Ricevuta_ViewModelHelper::LeggiAltezza(const QString& a_text, TStampaRicevutaComeEnum a_mode) {
+    // No taller than the page of one copy: the configuration's reader takes nothing more.
+    return SRO_D::Leggi(a_text, u"Altezza dell'immagine"_s, true, 0, float(Copia_Cm(a_mode).height()));
 }
 
 TMarginUIValue TMargini_Ricevuta_ViewModelHelper::LeggiRientroSinistro(const QString& a_text, TStampaRicevutaComeEnum a_mode) {
@@ -202,7 +203,7 @@ bool TMargini_Ricevuta_ViewModelHelper::Controlla_Immagine(const TImmagine_Testi
                                                            const QString& a_immagine, TCfgPrint_ImageBand* a_dest,
                                                            QString& a_errorText) {
     a_errorText.clear();
-    const TMarginUIValue letture[4] = {LeggiAltezza(a_testi.Altezza), LeggiRientroSinistro(a_testi.Left, a_mode),
+    const TMarginUIValue letture[4] = {LeggiAltezza(a_testi.Altezza, a_mode), LeggiRientroSinistro(a_testi.Left, a_mode),
                                        LeggiRientroDestro(a_testi.Right, a_mode),
                                        LeggiRientroInferiore(a_testi.Bottom, a_mode)};
     for (const TMarginUIValue& l : letture)

@@ -53,7 +53,8 @@ struct TMargini_Ricevuta_ViewModelHelper {
                                                  TCfgPrint_PageLayout* a_dest, QString& a_errorText);
 
     // The picture band's fields.
-    static TMarginUIValue LeggiAltezza(const QString& a_text);
+    // From 0 to the height of one copy's page.
+    static TMarginUIValue LeggiAltezza(const QString& a_text, TStampaRicevutaComeEnum a_mode);
     static TMarginUIValue LeggiRientroSinistro(const QString& a_text, TStampaRicevutaComeEnum a_mode);
     static TMarginUIValue LeggiRientroDestro(const QString& a_text, TStampaRicevutaComeEnum a_mode);
     static TMarginUIValue LeggiRientroInferiore(const QString& a_text, TStampaRicevutaComeEnum a_mode);

@@ -108,6 +108,13 @@ bool TRun::Esegui(IPrintReceiptOptionsAndLayouts* a_cfg, bool a_demo, const TTem
                          u"\nNel menu principale dell'applicazione, selezionare \"Altro\", quindi premere il pulsante \"Formato stampa per ricevuta\"."_s;
         return false;
     }
+    // A mode no screen offers (a configuration made in code): said, not raised from the paper size.
+    if (uint8_t(mode) > uint8_t(M::src_DueCopie_A6portrait_In_A5landscape)) {
+        AErrorText = Format(u"La modalità di stampa %d non esiste: scegliere il formato predefinito nella configurazione di stampa della "
+                            u"ricevuta."_s,
+                            {int(mode)});
+        return false;
+    }
     FSheet = TStampaRicevutaComeEnum_Helper::PrintAs_to_PaperSizeEnum(mode);
     const TCfgPrint_PageLayout* found = a_cfg->FindLayout(mode);
     if (!found) {

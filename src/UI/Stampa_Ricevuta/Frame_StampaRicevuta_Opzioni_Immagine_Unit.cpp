@@ -57,7 +57,7 @@ protected:
         const TImmagine_Testi t = FFrame->Testi();
         const auto mode = FFrame->FQuale;
         using H = TMargini_Ricevuta_ViewModelHelper;
-        const TMarginUIValue a = H::LeggiAltezza(t.Altezza), l = H::LeggiRientroSinistro(t.Left, mode),
+        const TMarginUIValue a = H::LeggiAltezza(t.Altezza, mode), l = H::LeggiRientroSinistro(t.Left, mode),
                              r = H::LeggiRientroDestro(t.Right, mode), b = H::LeggiRientroInferiore(t.Bottom, mode);
         if (!(a.IsValid && l.IsValid && r.IsValid && b.IsValid)) return;
         const QRectF banda(pagina.left(), pagina.top() + mt * s, pagina.width(), a.Value * s);

@@ -100,15 +100,13 @@ protected:
         FList.Add(std::move(b));
     }
     const TSpiaggia* Beach() const { return TCalvexa::Instance().GetTopologia()->Spiagge()->Find(u"{T}"_s); }
-    void SaveTitles(Currency a_size) {
-        TSpiaggia_StampaGriglia_Cfg_List list;
-        auto c = std::make_unique<TSpiaggia_StampaGriglia_Cfg>();
-        c->FSpiaggiaId = u"{T}"_s;
-        c->FColonne.SetItem(1, u"Fronte <mare>"_s);
-        c->FColonne.SetItem(2, QString());
-        c->FCellContent_FontSize = a_size;
-        list.Add(std::move(c));
-        ASSERT_TRUE(TSpiaggia_StampaGriglia_Cfg_Factory::Save(&list));
+    // The file as it may be found: the title screen writes no size outside 7 to 40.
+    static void SaveTitles(const char* a_size) {
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(
+            TSpiaggia_StampaGriglia_Cfg_LocalFileHelper::FilePathAndName(),
+            QByteArray(R"({"printGridCfg":[{"beachId":"{T}","columns":[{"idx":1,"dt":"Fronte <mare>"},{"idx":2,"dt":""}],)"
+                       R"("cellContent_FontSize":)") +
+                a_size + "}]}"));
     }
 };
 
@@ -117,13 +115,15 @@ TEST_F(DailyGridTitles, ColumnTitlesAndFontSizeFromTheBeachsSettings) {
     struct TCase {
         const char* Name;
         bool Saved;
-        Currency Size;
+        const char* Size;
         QString Px;
     } cases[] = {
-        {"no settings", false, Currency(), u"10px"_s},
-        {"5 held at 7", true, Currency::FromInt64(5), u"7px"_s},
-        {"50 held at 40", true, Currency::FromInt64(50), u"40px"_s},
-        {"12.5", true, Currency::FromDouble(12.5), u"12.50px"_s},
+        {"no settings", false, "", u"10px"_s},
+        // A size the screen does not offer reads as the 10 that screen shows for it.
+        {"5 read as 10", true, "5", u"10px"_s},
+        {"50 read as 10", true, "50", u"10px"_s},
+        {"7", true, "7", u"7px"_s},
+        {"12.5", true, "12.5", u"12.50px"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -45,8 +45,9 @@ TEST_F(GridPrintCfgFiles, FurnishingsGridLoadRules) {
         bool Bak;            // the old file kept beside it
     } cases[] = {
         {"no file", false, {}, true, 2.0f, true, true, false},
-        {"{}", true, "{}", false, 0.0f, false, false, false},
-        {"empty file", true, "", false, 0.0f, false, false, false},
+        // No writer leaves it empty: read as the cleared configuration, kept and told, never replaced.
+        {"{}", true, "{}", false, 0.0f, false, false, true},
+        {"empty file", true, "", false, 0.0f, false, false, true},
         {"garbage", true, "not json {", true, 2.0f, true, true, true},
         {"an array", true, "[1,2]", true, 2.0f, true, true, true},
         {"print_page_header", true, "{\"print_page_header\":true,\"pageHeader\":{}}", false, 0.0f, true, false, false},
@@ -147,7 +148,7 @@ TEST_F(GridPrintCfgFiles, TitlesLoadRules) {
         bool Bak;     // after the title screen saves its list
     } cases[] = {
         {"no file", false, {}, 0, false},
-        {"{}", true, "{}", 0, false},
+        {"{}", true, "{}", 0, true},
         {"empty file", true, "", 0, true},
         {"garbage", true, "<<", 0, true},
         {"idx not a number", true, "{\"printGridCfg\":[{\"beachId\":\"{A}\",\"columns\":[{\"idx\":\"due\",\"dt\":\"X\"}]}]}", 0, true},

@@ -177,7 +177,10 @@ TEST_F(ReceiptOptionsChecks, PictureBandReadingsAndSteppers) {
         QString Errore;
     } casi[] = {
         {{u"h"_s, u"x"_s, QString(), QString()}, u"Controllare il campo \"Altezza dell'immagine\"."_s},
-        {{u"99"_s, u"x"_s, QString(), QString()}, u"Controllare il campo \"Margine sinistro dell'immagine\"."_s},
+        {{u"9"_s, u"x"_s, QString(), QString()}, u"Controllare il campo \"Margine sinistro dell'immagine\"."_s},
+        // The band fits the page of one copy (A5 upright), as the configuration's reader wants it.
+        {{u"21,01"_s, QString(), QString(), QString()},
+         u"Il valore \"Altezza dell'immagine\" eccede i limiti.\nMinimo: 0,00, massimo: 21,00."_s},
         {{u"1"_s, u"30"_s, QString(), QString()},
          u"Il valore \"Margine sinistro dell'immagine\" eccede i limiti.\nMinimo: 0,00, massimo: 29,70."_s},
         {{u"1"_s, QString(), QString(), u"22"_s},

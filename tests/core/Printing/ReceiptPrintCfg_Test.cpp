@@ -42,8 +42,9 @@ TEST_F(ReceiptPrintCfg, LoadRules) {
         bool CanPrint;
     } cases[] = {
         {"no file", false, {}, TStampaRicevutaComeEnum::src_UnaCopia_A4portrait, 1, true, false, true},
-        {"{}", true, "{}", TStampaRicevutaComeEnum::src_NonStampare, 0, false, false, false},
-        {"empty file", true, "", TStampaRicevutaComeEnum::src_NonStampare, 0, false, false, false},
+        // No writer leaves it empty: "do not print" as the empty text reads, kept and told, never replaced.
+        {"{}", true, "{}", TStampaRicevutaComeEnum::src_NonStampare, 0, false, true, false},
+        {"empty file", true, "", TStampaRicevutaComeEnum::src_NonStampare, 0, false, true, false},
         {"garbage", true, "not json {", TStampaRicevutaComeEnum::src_UnaCopia_A4portrait, 1, true, true, true},
         {"two layouts of one mode", true, "{\"printReceiptCfg\":{\"printAs\":2,\"layouts\":[" + Layout(2) + "," + Layout(2) + "]}}",
          TStampaRicevutaComeEnum::src_UnaCopia_A4portrait, 1, true, true, true},

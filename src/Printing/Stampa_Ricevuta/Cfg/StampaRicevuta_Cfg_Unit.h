@@ -107,18 +107,32 @@ private:
     std::vector<std::unique_ptr<TCfgPrint_PageLayout>> FLayouts;
 };
 
+// What the option screens offer: the file's reader takes no number outside it (margins and the
+// picture band within the sheet and the page of one copy, the divider in the middle half of a
+// sheet of two copies).
+struct TStampaRicevuta_Cfg_Limiti {
+    TStampaRicevuta_Cfg_Limiti() = delete;
+    static constexpr float kTestoFont_Min = 7, kTestoFont_Max = 40;   // 0: automatic
+    static constexpr float kTestoFont_SeFuori = 10;                   // what a size outside them opens as
+    static constexpr float kTitoloFont_Min = 7, kTitoloFont_Max = 50;  // 0: automatic
+};
+
 struct TStampaRicevuta_Cfg_JSONReader {
     TStampaRicevuta_Cfg_JSONReader() = delete;
     // Clears a_cfg first; an empty text is an empty configuration. False (with the reason in
-    // a_errore) for a text that is not JSON or cannot be read (two layouts of one mode).
+    // a_errore) for a text that is not JSON or cannot be read (two layouts of one mode). A number
+    // outside the screens' bounds takes its default (a print mode 1, a content size 10, a layout's
+    // other values their mode's preset; a layout of a mode that does not exist is left out),
+    // told in a_fuoriLimiti.
     [[nodiscard]] static bool String_in_Obj(const QString& a_text, IPrintReceiptOptionsAndLayouts* a_cfg,
-                                            QString* a_errore = nullptr);
+                                            QString* a_errore = nullptr, QString* a_fuoriLimiti = nullptr);
     static std::shared_ptr<IPrintReceiptOptionsAndLayouts> String_to_Obj(const QString& a_text);
 };
 
 struct TStampaRicevuta_Cfg_JSONWriter {
     TStampaRicevuta_Cfg_JSONWriter() = delete;
-    // Compact ASCII JSON; empty for a null configuration or on an error.
+    // Compact ASCII JSON; empty for a null configuration, on an error, or when the reader would
+    // not take every value back (a number JSON cannot hold is never written as null).
     static QString Obj_to_String(const IPrintReceiptOptionsAndLayouts* a_cfg);
 };
 
@@ -128,13 +142,18 @@ struct TStampaRicevuta_Cfg_LocalFileHelper {
     static QString FilePathAndName();
     static bool FileExists();
     static bool DeleteFile();
-    // Null when the file is missing or cannot be read (a_errore: why it cannot be read).
-    static std::shared_ptr<IPrintReceiptOptionsAndLayouts> LoadFromFile(bool& a_exists, QString* a_errore = nullptr);
+    // Null when the file is missing or does not read (not JSON, two layouts of one mode, ...).
+    // a_danno (when given) says why a file that exists does not read whole: with a
+    // configuration, values outside the bounds were replaced by their defaults, or the file is
+    // empty (read as an empty text is: "do not print"). Tells nobody and writes nothing.
+    static std::shared_ptr<IPrintReceiptOptionsAndLayouts> LoadFromFile(bool& a_exists, QString* a_danno = nullptr);
     // Stamped with the clock's UTC time; a null configuration deletes the file. Nothing is
-    // written when the text cannot be made.
+    // written when the text cannot be made, or when a file there that does not read whole cannot
+    // be kept as ".bak" first.
     [[nodiscard]] static bool SaveToFile(IPrintReceiptOptionsAndLayouts* a_cfg);
-    // A missing or unreadable file becomes the defaults (mode 1); an unreadable one is first
-    // kept as "printReceiptCfg.json.bak".
+    // A missing file becomes the defaults (mode 1); one that does not read at all too, once it is
+    // kept as "printReceiptCfg.json.bak" (told to the operator; left alone when no copy can be
+    // made). An empty one is no choice to replace: it is kept and told where it is used.
     static void SaveDefault_ifNotExists();
 };
 
@@ -142,8 +161,10 @@ struct TStampaRicevuta_Cfg_Factory {
     TStampaRicevuta_Cfg_Factory() = delete;
     // Mode 3 and its preset; not saved.
     static std::shared_ptr<IPrintReceiptOptionsAndLayouts> CreateDefault();
-    // Never null.
+    // Never null. A file that does not read whole is kept as ".bak" and told to the operator
+    // (once per damage in the run).
     static std::shared_ptr<IPrintReceiptOptionsAndLayouts> LoadFromFile_or_Default();
-    // The file exists, reads, and its mode prints.
-    static bool AggiungiPO_PuoiStampare();
+    // The file exists, reads, and its mode prints. A file that does not read whole is told to the
+    // operator; when that is why nothing prints, a_motivo (when given) receives the same text.
+    static bool AggiungiPO_PuoiStampare(QString* a_motivo = nullptr);
 };

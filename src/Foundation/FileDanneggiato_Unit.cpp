@@ -1,0 +1,38 @@
+#include "FileDanneggiato_Unit.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <mutex>
+
+#include "CopiaDiRiserva_Unit.h"
+#include "DialogService_AnyThread_Unit.h"
+#include "Format_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+TFileDanneggiato_Copia TFileDanneggiato::Conserva(const QString& a_cosa, const QString& a_path, const QString& a_motivo) {
+    TFileDanneggiato_Copia r;
+    QFile f(a_path);
+    if (f.open(QIODevice::ReadOnly)) r.Impronta = qHash(f.readAll());
+    const QString perche = CopiaDiRiserva_Conserva(a_path);
+    r.Conservato = perche.isEmpty();
+    r.Testo = Format(u"%s \"%s\" non si legge: %s. "_s, {a_cosa, a_path, a_motivo}) + CopiaDiRiserva_Frase(a_path, perche);
+    return r;
+}
+
+void TFileDanneggiato::Dichiara(const QString& a_tag, const TFileDanneggiato_Copia& a_copia, const QString& a_testo, bool a_ogniVolta) {
+    static std::mutex s_lock;
+    static QSet<QString> s_detti;
+    bool mostra = a_ogniVolta;
+    if (!mostra) {
+        const QString chiave = a_testo + QLatin1Char('#') + QString::number(a_copia.Impronta);
+        std::lock_guard<std::mutex> guard(s_lock);
+        mostra = !s_detti.contains(chiave);
+        s_detti.insert(chiave);
+    }
+    qWarning().noquote() << u"["_s + a_tag + u"] "_s + a_testo;
+    if (mostra) TDialogService_AnyThread::MostraMessaggio(a_testo);
+}
