@@ -1316,8 +1316,10 @@ void TFrame_Prenotazione_Aggiungi_Phone::SalvaEStampaRicevuta(TStampaRicevuteCom
     CheckMainThread();
     if (FSalva->SalvaInCorso()) return;
     // The existence check comes first: the mode check writes a default file when there is none.
-    if (!TStampaRicevuta_Cfg_LocalFileHelper::FileExists() || !TStampaRicevuta_Cfg_Factory::AggiungiPO_PuoiStampare()) {
-        Messaggio(TAggiungiPO_Stampa::MessaggioPaginaNonUsabile());
+    QString danno;
+    if (!TStampaRicevuta_Cfg_LocalFileHelper::FileExists() || !TStampaRicevuta_Cfg_Factory::AggiungiPO_PuoiStampare(&danno)) {
+        // A configuration that does not read is named with its reason, not taken for a printer never configured.
+        Messaggio(danno.isEmpty() ? TAggiungiPO_Stampa::MessaggioPaginaNonUsabile() : u"La prenotazione non è stata registrata.\n\n"_s + danno);
         return;
     }
     FSalva_StampaRiepilogo = false;
