@@ -9,9 +9,28 @@
 
 #include "CopiaDiRiserva_Unit.h"
 #include "DialogService_AnyThread_Unit.h"
+#include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
+#include "QBX_JSON_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
+
+bool TFileDanneggiato::LeggiTesto(const QString& a_path, QString& a_testo, QString& a_motivo) {
+    a_testo.clear();
+    a_motivo.clear();
+    QFile f(a_path);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+        a_motivo = JSONFile_MotivoNonLeggibile(a_path);
+        if (a_motivo.isEmpty()) a_motivo = u"il file non può essere letto"_s;
+        return false;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    a_testo = QString::fromUtf8(bytes);
+    if (IsEmptyJSONText(a_testo)) a_motivo = u"il file è vuoto"_s;
+    return true;
+}
 
 TFileDanneggiato_Copia TFileDanneggiato::Conserva(const QString& a_cosa, const QString& a_path, const QString& a_motivo) {
     TFileDanneggiato_Copia r;

@@ -14,6 +14,10 @@ struct TFileDanneggiato_Copia {
 
 struct TFileDanneggiato {
     TFileDanneggiato() = delete;
+    // The text of a settings file, after an optional UTF-8 byte-order mark. False with a_motivo
+    // when it cannot be read; true with a_motivo "il file è vuoto" for an empty one (blank, "{}",
+    // "null"): no writer of ours leaves it so, a write that did not end does.
+    [[nodiscard]] static bool LeggiTesto(const QString& a_path, QString& a_testo, QString& a_motivo);
     // Keeps the copy and gives the operator's text naming the file, the reason (a_motivo) and
     // the copy, or why no copy could be made. a_cosa starts the sentence ("La configurazione di
     // stampa della ricevuta").

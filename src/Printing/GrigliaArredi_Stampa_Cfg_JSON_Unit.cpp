@@ -6,7 +6,6 @@
 #include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
 #include "FileDanneggiato_Unit.h"
-#include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
 #include "JSONNumeriNeiLimiti_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
@@ -198,8 +197,7 @@ bool TGrigliaArredi_Stampa_Cfg_LocalFileHelper::DeleteFile() {
 
 namespace GrigliaArredi_Stampa_Cfg_JSON_Unit_detail {
 
-// a_vuoto for an empty file, read as an empty text is (the cleared configuration): no writer of
-// ours leaves it so, a write that did not end does.
+// a_vuoto for an empty file, read as an empty text is: the cleared configuration.
 std::optional<TGrigliaArredi_Stampa_Cfg> Carica(bool& a_exists, QString& a_danno, bool& a_vuoto) {
     a_danno.clear();
     a_vuoto = false;
@@ -207,13 +205,8 @@ std::optional<TGrigliaArredi_Stampa_Cfg> Carica(bool& a_exists, QString& a_danno
     if (!a_exists) return std::nullopt;
     QString text, fuori;
     TGrigliaArredi_Stampa_Cfg c;
-    if (!TAppFileHelper::LoadJSON(TAppFileEnum::af_StampaGrigliaArrediCfg_JSON, text)) {
-        a_danno = JSONFile_MotivoNonLeggibile(TGrigliaArredi_Stampa_Cfg_LocalFileHelper::FilePathAndName());
-        if (a_danno.isEmpty()) a_danno = u"il file non può essere letto"_s;
-        return std::nullopt;
-    }
-    if (IsEmptyJSONText(text)) {
-        a_danno = u"il file è vuoto"_s;
+    if (!TFileDanneggiato::LeggiTesto(TGrigliaArredi_Stampa_Cfg_LocalFileHelper::FilePathAndName(), text, a_danno)) return std::nullopt;
+    if (!a_danno.isEmpty()) {
         a_vuoto = true;
         return c;
     }

@@ -5,7 +5,6 @@
 #include "CopiaDiRiserva_Unit.h"
 #include "Exception_Unit.h"
 #include "FileDanneggiato_Unit.h"
-#include "FileDiagnostica_Unit.h"
 #include "JSONNumeriNeiLimiti_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 #include "QBX_JSONValue_Unit.h"
@@ -168,13 +167,9 @@ std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> TPrintBeachAsBitmap_Cfg_JSONReader
 std::unique_ptr<TPrintBeachAsBitmap_Cfg_List> TPrintBeachAsBitmap_Cfg_JSONReader::ReadFromFile(const QString& a_path, QString* a_fuoriLimiti,
                                                                                              QString* a_errore) {
     if (a_fuoriLimiti) a_fuoriLimiti->clear();
-    TQBX_Json_ReaderHelper r;
-    QString text;
-    if (!r.ReadFile_AsString(u"printbb"_s, a_path, text)) {
-        if (a_errore) {
-            *a_errore = JSONFile_MotivoNonLeggibile(a_path);
-            if (a_errore->isEmpty()) *a_errore = u"il file non può essere letto"_s;
-        }
+    QString text, motivo;
+    if (!TFileDanneggiato::LeggiTesto(a_path, text, motivo)) {
+        if (a_errore) *a_errore = motivo;
         return nullptr;
     }
     return ReadFromText(text, a_fuoriLimiti, a_errore);

@@ -6,7 +6,6 @@
 #include "CopiaDiRiserva_Unit.h"
 #include "Exception_Unit.h"
 #include "FileDanneggiato_Unit.h"
-#include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
 #include "JSONNumeriNeiLimiti_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
@@ -158,15 +157,8 @@ std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> TSpiaggia_StampaGriglia_Cfg_Lo
     if (!a_exists) return nullptr;
     QString text, fuori, errore;
     std::unique_ptr<TSpiaggia_StampaGriglia_Cfg_List> list;
-    if (!TAppFileHelper::LoadJSON(TAppFileEnum::af_StampaGrigliaSpiaggiaCfg, text)) {
-        errore = JSONFile_MotivoNonLeggibile(FilePathAndName());
-        if (errore.isEmpty()) errore = u"il file non può essere letto"_s;
-    } else if (IsEmptyJSONText(text)) {
-        // No writer of ours leaves it empty: a write that did not end.
-        errore = u"il file è vuoto"_s;
-    } else {
+    if (TFileDanneggiato::LeggiTesto(FilePathAndName(), text, errore) && errore.isEmpty())
         list = TSpiaggia_StampaGriglia_DisplayText_JsonReader::String_to_Obj(text, &fuori, &errore);
-    }
     if (a_danno) *a_danno = list ? fuori : errore;
     return list;
 }

@@ -11,7 +11,6 @@
 #include "Date_Utilita_Unit.h"
 #include "Exception_Unit.h"
 #include "FileDanneggiato_Unit.h"
-#include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
 #include "JSONNumeriNeiLimiti_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
@@ -353,7 +352,7 @@ namespace StampaRicevuta_Cfg_Unit_detail {
 
 // The file's configuration, null when it is missing or does not read; a_danno why a file that
 // exists does not read whole, a_vuoto for an empty one (read, as an empty text is, as "do not
-// print": no writer of ours leaves it so, a write that did not end does).
+// print").
 std::shared_ptr<IPrintReceiptOptionsAndLayouts> Carica(bool& a_exists, QString& a_danno, bool& a_vuoto) {
     a_danno.clear();
     a_vuoto = false;
@@ -361,13 +360,8 @@ std::shared_ptr<IPrintReceiptOptionsAndLayouts> Carica(bool& a_exists, QString& 
     if (!a_exists) return nullptr;
     QString text, fuori;
     auto cfg = std::make_shared<TStampaRicevutaCome_Cfg>();
-    if (!TAppFileHelper::LoadJSON(TAppFileEnum::af_StampaRicevutaCfg_JSON, text)) {
-        a_danno = JSONFile_MotivoNonLeggibile(TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName());
-        if (a_danno.isEmpty()) a_danno = u"il file non può essere letto"_s;
-        return nullptr;
-    }
-    if (IsEmptyJSONText(text)) {
-        a_danno = u"il file è vuoto"_s;
+    if (!TFileDanneggiato::LeggiTesto(TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName(), text, a_danno)) return nullptr;
+    if (!a_danno.isEmpty()) {
         a_vuoto = true;
         return cfg;
     }
