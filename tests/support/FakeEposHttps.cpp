@@ -66,7 +66,7 @@ QList<QByteArray> FakeEposHttps::Bodies() const {
 bool FakeEposHttps::Start() {
     FThread.reset(QThread::create([this] { Run(); }));
     FThread->start();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(calvexa_test::kHangMs);
     while (!FReady.load() && !FFailed.load() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return FReady.load();

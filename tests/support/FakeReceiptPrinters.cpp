@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+#include "TestSupport.h"
+
 namespace calvexa_test {
 
 namespace {
@@ -98,6 +100,7 @@ void FakeRawPrinter::Run() {
         }
         Serve(fd);
         ::close(fd);
+        ++FEnded;
     }
 }
 
@@ -185,7 +188,7 @@ void FakeEposHttp::Serve(int a_fd) {
     QByteArray data;
     qsizetype headerEnd = -1;
     qsizetype length = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(calvexa_test::kHangMs);
     while (!FStop && std::chrono::steady_clock::now() < until) {
         if (headerEnd >= 0 && data.size() >= headerEnd + 4 + length) break;
         if (!Readable(a_fd, 20)) continue;

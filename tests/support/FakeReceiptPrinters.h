@@ -39,6 +39,8 @@ public:
     // Connections that sent at least one byte.
     int Documents() const { return FDocuments; }
     int Connections() const { return FConnections; }
+    // Connections the sender has closed: each one's document is whole.
+    int Ended() const { return FEnded; }
 
 private:
     void Run();
@@ -50,6 +52,7 @@ private:
     std::atomic<bool> FCloseAtOnce{false};
     std::atomic<int> FDocuments{0};
     std::atomic<int> FConnections{0};
+    std::atomic<int> FEnded{0};
     mutable std::mutex FMutex;
     QByteArray FReceived;
     QMap<int, uint8_t> FDleEot;

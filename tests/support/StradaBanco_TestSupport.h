@@ -1,42 +1,189 @@
 #pragma once
 // The desk's road through the program's own windows, as an operator walks it: the main window
 // started on a private documents folder with the views the program registers at start, and small
-// helpers that press what the operator presses (mouse clicks on the real widgets) and wait for
-// states, never for times.
+// helpers that press what the operator presses (mouse clicks on the real widgets, once the control
+// can take them) and wait for states, never for times.
 
+#include <gtest/gtest.h>
+
+#include <QAbstractAnimation>
+#include <QAnimationGroup>
 #include <QAbstractButton>
+#include <QAnimationDriver>
 #include <QApplication>
+#include <QBasicTimer>
 #include <QByteArray>
 #include <QDir>
 #include <QLabel>
+#include <QList>
 #include <QComboBox>
+#include <QGraphicsEffect>
 #include <QListView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QString>
 #include <QTest>
+#include <QTimerEvent>
 #include <QWidget>
 #include <functional>
+#include <string>
 
+#include "ButtonClick_AndFmxUtils_Unit.h"
 #include "Main/Main_Comandi_Registrazione_Unit.h"
 #include "Main/Unit1.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
+#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
+#include "TestSupport.h"
 
 namespace strada_banco_test {
 
 // The views and commands the program registers on its main window at start.
 inline void RegistraComeMain(TForm1* a_f) { Main_RegistraVisteEComandi(a_f); }
 
-// Waits for a state with the event loop running; generous, as the machine is shared.
-inline bool Finche(const std::function<bool()>& a_cond, int a_ms = 30000) { return QTest::qWaitFor(a_cond, a_ms); }
+// Waits for a state with the event loop running; the limit only catches a hang.
+inline bool Finche(const std::function<bool()>& a_cond, int a_ms = calvexa_test::kHangMs) {
+    return QTest::qWaitFor(a_cond, a_ms);
+}
 
 // A left click at the widget's centre (or at a point of its own), as the mouse gives it.
 inline void Clic(QWidget* a_w, QPoint a_at = QPoint(-1, -1)) {
     if (!a_w) return;
     QTest::mouseClick(a_w, Qt::LeftButton, Qt::NoModifier, a_at == QPoint(-1, -1) ? a_w->rect().center() : a_at);
+}
+
+// Drives Qt's animations as its own driver does (a precise 16 ms timer) and tells whether one
+// runs: Qt starts the driver when the first animation starts and stops it when the last one ends.
+// Installed for its life, by a walk that waits for the screen to stand still before a press.
+class TAnimazioniInCorso final : public QAnimationDriver {
+public:
+    TAnimazioniInCorso() {
+        install();
+        Installato() = this;
+    }
+    ~TAnimazioniInCorso() override {
+        Installato() = nullptr;
+        uninstall();
+    }
+    TAnimazioniInCorso(const TAnimazioniInCorso&) = delete;
+    TAnimazioniInCorso& operator=(const TAnimazioniInCorso&) = delete;
+    static TAnimazioniInCorso*& Installato() {
+        static TAnimazioniInCorso* d = nullptr;
+        return d;
+    }
+
+protected:
+    void start() override {
+        QAnimationDriver::start();
+        FTimer.start(16, Qt::PreciseTimer, this);
+    }
+    void stop() override {
+        FTimer.stop();
+        QAnimationDriver::stop();
+    }
+    void timerEvent(QTimerEvent* a_e) override {
+        if (a_e->timerId() == FTimer.timerId())
+            advance();
+        else
+            QAnimationDriver::timerEvent(a_e);
+    }
+
+private:
+    QBasicTimer FTimer;
+};
+
+// Whether an animation runs that will end, among those of the windows' widgets and of their
+// graphic effects. One that loops for ever (a ping around the chosen day, the wait panel's
+// spinner) belongs to a screen at rest. An animation of no owner is not seen (the cover's fade has
+// its own state to wait for); with the driver installed and stopped, none runs at all.
+inline bool AnimazioneInCorso(std::string* a_quale = nullptr) {
+    if (const TAnimazioniInCorso* d = TAnimazioniInCorso::Installato(); d && !d->isRunning()) return false;
+    const auto senzaFine = [](const QAbstractAnimation* a_an) {
+        for (const QAbstractAnimation* x = a_an; x; x = x->group())
+            if (x->loopCount() < 0) return true;
+        return false;
+    };
+    const auto corre = [&](const QObject* a_radice) {
+        for (QAbstractAnimation* an : a_radice->findChildren<QAbstractAnimation*>()) {
+            if (an->state() != QAbstractAnimation::Running || senzaFine(an)) continue;
+            if (a_quale) {
+                const QObject* chi = an->parent();
+                *a_quale = std::string(an->metaObject()->className()) + " of " +
+                           (chi->objectName().isEmpty() ? std::string(chi->metaObject()->className())
+                                                        : chi->objectName().toStdString());
+            }
+            return true;
+        }
+        return false;
+    };
+    if (corre(qApp)) return true;
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (corre(t)) return true;
+        QList<QWidget*> widget = t->findChildren<QWidget*>();
+        widget << t;
+        for (const QWidget* w : widget)
+            if (w->graphicsEffect() && corre(w->graphicsEffect())) return true;
+    }
+    return false;
+}
+// Nothing on screen moves towards an end and no guarded click waits for its turn.
+inline bool Fermo() { return !AnimazioneInCorso() && TButtonClickGuard::PendingSender() == nullptr; }
+// Why the screen is not still, for a failure's message.
+inline std::string PercheNonFermo() {
+    std::string r;
+    if (std::string quale; AnimazioneInCorso(&quale)) r += "an animation runs (" + quale + "); ";
+    if (const QObject* o = TButtonClickGuard::PendingSender())
+        r += "the guarded click of " +
+             (o->objectName().isEmpty() ? std::string(o->metaObject()->className()) : o->objectName().toStdString()) +
+             " waits; ";
+    return r.empty() ? std::string("still") : r;
+}
+// The control can take a press now: on show, enabled, the screen still, and, for a button, not
+// let through to what lies under it (a bar lets its buttons through while it moves).
+inline bool Premibile(const QWidget* a_w) {
+    if (!a_w || !a_w->isVisible() || !a_w->isEnabled()) return false;
+    if (qobject_cast<const QAbstractButton*>(a_w) && a_w->testAttribute(Qt::WA_TransparentForMouseEvents)) return false;
+    return Fermo();
+}
+// A left click as the operator gives it, once the control can take it (at its centre or at a
+// point of its own); false, with the reason, when it never could.
+inline bool Premi(QWidget* a_w, QPoint a_at = QPoint(-1, -1)) {
+    if (!a_w) {
+        ADD_FAILURE() << "no control to press";
+        return false;
+    }
+    QPointer<QWidget> w(a_w);
+    const bool pronto = Finche([&] { return Premibile(w); });
+    EXPECT_TRUE(pronto) << (w ? (w->objectName() + u' ' + w->property("text").toString()).toStdString()
+                              : std::string("a freed control"))
+                        << " never became pressable: "
+                        << (!w                ? std::string()
+                            : !w->isVisible() ? std::string("hidden")
+                            : !w->isEnabled() ? std::string("disabled")
+                            : Fermo()         ? std::string("a button letting presses through")
+                                              : PercheNonFermo());
+    if (!pronto) return false;
+    Clic(w, a_at);
+    return true;
+}
+
+// The beach window's tour of instructions walked to its end through its own button: each press
+// shows the next step, the last one ends the tour.
+inline void FineTour(TForm_StatoSpiaggia* a_w) {
+    TStatoSpiaggia_Sovrapposizioni& s = a_w->Sovrapposizioni();
+    for (int i = 0; i < 20 && s.IstruzioniIniziali_Visibile(); ++i) {
+        const int32_t passo = s.IstruzioniIniziali_Passo().PassoNumero;
+        if (!Premi(s.IstruzioniIniziali_Pulsante())) break;
+        EXPECT_TRUE(Finche([&] {
+            return !s.IstruzioniIniziali_Visibile() || s.IstruzioniIniziali_Passo().PassoNumero != passo;
+        })) << "the tour stays on step "
+            << passo;
+    }
+    EXPECT_FALSE(s.IstruzioniIniziali_Visibile());
 }
 
 // A press and a release sent straight to the widget (for widgets that take touches through an

@@ -127,7 +127,8 @@ protected:
         FForm->resize(1056, FAltezzaFinestra);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         return FForm.get();
     }
     // A reading of the period (a single day when a_da is a_a), awaited.
@@ -139,7 +140,7 @@ protected:
             FForm->Periodo().PeriodoDiOsservazione_Imposta_DaA(a_da, a_a);
         // The change of period is a command of the window's queue, which the test ticks.
         ASSERT_TRUE(FQueue.Tick());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() > prima; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() > prima; }, calvexa_test::kHangMs));
         QTest::qWait(50);
     }
     void Osserva(TDateTime a_giorno) { Osserva(a_giorno, a_giorno); }
@@ -195,20 +196,24 @@ protected:
         TMessageManager::DefaultManager().SendMessage(nullptr, m);
         EXPECT_TRUE(FQueue.Tick());
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_PrenotazioneScheda; }, 5000));
+            [&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_PrenotazioneScheda; },
+            calvexa_test::kHangMs));
         // The card has no meta-object of its own: found by its C++ type.
         TFrame_Prenotazione_Scheda_Phone* card = nullptr;
         for (QWidget* w : FForm->findChildren<QWidget*>())
             if (!card) card = dynamic_cast<TFrame_Prenotazione_Scheda_Phone*>(w);
         EXPECT_TRUE(card);
         if (!card) return nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return card->ModelloInEditazione() && !card->Occupato(); }, 10000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return card->ModelloInEditazione() && !card->Occupato(); }, calvexa_test::kHangMs));
         QTest::qWait(50);
         return card;
     }
     void ChiudiScheda(TFrame_Prenotazione_Scheda_Phone* a_card) {
         a_card->sbtnIndietro->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }, 15000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; },
+                            calvexa_test::kHangMs))
             << FDialogo->Messaggi.join(u'|').toStdString();
         QTest::qWait(50);
     }
@@ -295,7 +300,9 @@ protected:
     // "Salva" tapped: the wizard closes, and no message was shown.
     void Salva(TFrame_Prenotazione_Aggiungi_Phone* a_wizard) {
         a_wizard->BtnSalva()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }, 15000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; },
+                            calvexa_test::kHangMs))
             << FDialogo->Messaggi.join(u'|').toStdString();
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     }

@@ -12,6 +12,10 @@ QString ProcessDocumentsDir();
 // The checkout's tests/data folder: from CALVEXA_TEST_DATA_DIR (CTest sets it), else found above
 // the test executable. Never compiled in, so the objects are the same in every checkout.
 QString TestDataDir();
+// How long a test waits for a state it expects before it calls the wait a hang. A loaded machine
+// (every shard at once, another build beside them) must never reach it: a wait ends on its state,
+// this limit only keeps a hung test from running on.
+inline constexpr int kHangMs = 60000;
 }  // namespace calvexa_test
 
 #include <ostream>

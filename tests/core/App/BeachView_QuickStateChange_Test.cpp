@@ -21,6 +21,7 @@
 #include "MessageManager_Unit.h"
 #include "Spiaggia/SetNoShowCapturedData_Unit.h"
 #include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -137,7 +138,9 @@ protected:
         TBeachView_SharedState::Instance()->SpotDisplacement_Deselect();
         TClock::SetFixedNow(0);
     }
-    bool Finito() { return QTest::qWaitFor([&] { return FQ->InCorso() == 0; }, 8000); }
+    bool Finito() {
+        return QTest::qWaitFor([&] { return FQ->InCorso() == 0; }, calvexa_test::kHangMs);
+    }
     QStringList Chiamate() {
         std::lock_guard<std::mutex> lk(FArchivio->M);
         return FArchivio->Chiamate;
@@ -252,10 +255,11 @@ TEST_F(QuickStateChangeTest, ACheckInFromAPanelHoldsNoCommand) {
 TEST_F(QuickStateChangeTest, APanelsCheckInNeverGivesBackTheCommandOfAnother) {
     FArchivio->Risposta = TArchivio::Modo::Lento;
     FQ->CheckIn(u"{QSC-B2}"_s, 9);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, calvexa_test::kHangMs));
     FArchivio->Risposta = TArchivio::Modo::Riesce;
     FQ->CheckIn(u"{QSC-B1}"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQ->InCorso() == 1 && FSostituzioni.size() == 1; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FQ->InCorso() == 1 && FSostituzioni.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(FSostituzioni, QStringList{u"{QSC-B1}|0"_s});
     EXPECT_TRUE(FRilasci.isEmpty());
     EXPECT_EQ(FQ->StatoComando(), 9);
@@ -377,7 +381,7 @@ TEST_F(QuickStateChangeTest, AMoveMarkedDoneAnswersOkOrFailedWithItsBookingAndNu
 TEST_F(QuickStateChangeTest, NoLockIsHeldAcrossTheRepositoryCall) {
     FArchivio->Risposta = TArchivio::Modo::Lento;
     FQ->CheckIn(u"{QSC-B1}"_s, 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, calvexa_test::kHangMs));
     std::atomic<bool> preso{false};
     std::thread t([&] {
         std::unique_lock<std::recursive_mutex> lk(*FLock, std::try_to_lock);
@@ -395,9 +399,9 @@ TEST_F(QuickStateChangeTest, NoLockIsHeldAcrossTheRepositoryCall) {
 TEST_F(QuickStateChangeTest, AnEndAfterTheOwnerWentIsDropped) {
     FArchivio->Risposta = TArchivio::Modo::Lento;
     FQ->CheckIn(u"{QSC-B1}"_s, 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, calvexa_test::kHangMs));
     FQ.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FArchivio->InChiamata.load(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FArchivio->InChiamata.load(); }, calvexa_test::kHangMs));
     QTest::qWait(100);
     EXPECT_TRUE(FRilasci.isEmpty());
     EXPECT_TRUE(FSostituzioni.isEmpty());

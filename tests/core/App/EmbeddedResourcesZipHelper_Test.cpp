@@ -34,7 +34,7 @@ public:
         QProcess p;
         p.setWorkingDirectory(FDir.path());
         p.start(rcc, {u"--binary"_s, u"--no-compress"_s, u"-o"_s, FRcc, qrc.fileName()});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0) return;
+        if (!p.waitForFinished(calvexa_test::kHangMs) || p.exitCode() != 0) return;
         FOk = QResource::registerResource(FRcc);
     }
     ~TRisorsaZip() {

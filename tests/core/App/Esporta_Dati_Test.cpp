@@ -37,7 +37,7 @@ const TEsporta_Richiedente kAdmin{true, TUtenteRoleEnum::ur_Amministratore};
 int RunTool(const QString& a_program, const QStringList& a_args, QString* a_out = nullptr) {
     QProcess p;
     p.start(a_program, a_args);
-    if (!p.waitForFinished(30000)) return -1;
+    if (!p.waitForFinished(calvexa_test::kHangMs)) return -1;
     if (a_out) *a_out = QString::fromUtf8(p.readAllStandardOutput());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }

@@ -139,7 +139,7 @@ TEST_F(GridPrintPreview, TheBookingsGridPrintsWithTheSavedConfiguration) {
     (void)TTraduci::CambiaLingua(lingua);
     QProcess p;
     p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
     const QString testo = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_EQ(testo.count(u'\f'), 3) << testo.toStdString();
     EXPECT_TRUE(testo.contains(u"Pagina x: 3 di 3, y: 1 di 1"_s)) << testo.toStdString();

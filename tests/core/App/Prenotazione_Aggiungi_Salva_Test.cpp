@@ -195,7 +195,8 @@ protected:
     }
     // Until the save closed the wizard or showed a message.
     bool Terminato(int a_messaggi = 1) {
-        return QTest::qWaitFor([&] { return !FWizard.Chiusure.isEmpty() || FWizard.Messaggi.size() >= a_messaggi; }, 10000);
+        return QTest::qWaitFor([&] { return !FWizard.Chiusure.isEmpty() || FWizard.Messaggi.size() >= a_messaggi; },
+                               calvexa_test::kHangMs);
     }
 
     TInformazioniTopologia_PiuCelle FCelle;
@@ -344,7 +345,7 @@ TEST_F(AggiungiPrenotazioneSalva, OneDayWithoutANameIsStoredAndASecondPressMeanw
     auto salva = Salva(ctrl);
     salva->SalvaPO();
     salva->SalvaPO();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ctrl->Salvataggi == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ctrl->Salvataggi == 1; }, calvexa_test::kHangMs));
     salva->SalvaPO();
     ctrl->Rilascia();
     ASSERT_TRUE(Terminato());
@@ -375,7 +376,7 @@ TEST_F(AggiungiPrenotazioneSalva, AWizardGoneOrSetUpAgainMeanwhileGetsNoHandBack
         ctrl->Trattieni = true;
         auto salva = Salva(ctrl);
         salva->SalvaPO();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ctrl->Salvataggi == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ctrl->Salvataggi == 1; }, calvexa_test::kHangMs));
         if (eliminato)
             salva.reset();
         else
@@ -448,7 +449,8 @@ TEST_F(AggiungiPrenotazioneSalva_Db, ALockedDatabaseRefusesTheSaveAndTheNextSave
     EXPECT_EQ(db_test::Scalar(FFile, u"select count(*) from PO"_s), 0);
 
     salva->SalvaPO();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FWizard.Chiusure.isEmpty(); }, 10000)) << FWizard.Messaggi.join(u'|');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FWizard.Chiusure.isEmpty(); }, calvexa_test::kHangMs))
+        << FWizard.Messaggi.join(u'|');
     EXPECT_EQ(FWizard.Chiusure, QList<bool>{true});
     EXPECT_EQ(db_test::Scalar(FFile, u"select count(*) from PO"_s), 1);
     const auto b = salva->TakeSavedBooking();

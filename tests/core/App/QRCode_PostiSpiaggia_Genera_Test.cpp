@@ -23,7 +23,7 @@ namespace {
 int RunTool(const QStringList& a_args, QString* a_out = nullptr) {
     QProcess p;
     p.start(a_args.first(), a_args.mid(1));
-    if (!p.waitForFinished(60000)) return -1;
+    if (!p.waitForFinished(calvexa_test::kHangMs)) return -1;
     if (a_out) *a_out = QString::fromUtf8(p.readAllStandardOutput());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }

@@ -44,7 +44,7 @@ protected:
     }
     bool Leggi(TElencoProgetti_Controller& a_c) {
         a_c.Aggiorna_Async();
-        return uikit_test::AttendiFinche([&] { return !a_c.LetturaInCorso(); }, 10000);
+        return uikit_test::AttendiFinche([&] { return !a_c.LetturaInCorso(); });
     }
     static QStringList Titoli(const TElencoProgetti_Stato& a_s) {
         QStringList out;
@@ -117,14 +117,14 @@ TEST_F(ElencoProgettiTest, DeletionsRunOffTheMainThreadAndAFailedOneIsNamed) {
     QObject::connect(&c, &TElencoProgetti_Controller::EliminazioneTerminata, [&](const QString& e) { esito = e; });
     const QList<int32_t> righe = Tutte(*c.Stato());
     c.Elimina_Async({righe.at(0)});
-    ASSERT_TRUE(uikit_test::AttendiFinche([&] { return !c.EliminazioneInCorso() && !c.LetturaInCorso(); }, 10000));
+    ASSERT_TRUE(uikit_test::AttendiFinche([&] { return !c.EliminazioneInCorso() && !c.LetturaInCorso(); }));
     EXPECT_EQ(esito, QString());
     EXPECT_EQ(FTable.Count(), 1);
     EXPECT_EQ(c.Stato()->Count(), 1);
     // The server refuses the next one.
     FTable.SetFailing(true);
     c.Elimina_Async(Tutte(*c.Stato()));
-    ASSERT_TRUE(uikit_test::AttendiFinche([&] { return !c.EliminazioneInCorso() && !c.LetturaInCorso(); }, 10000));
+    ASSERT_TRUE(uikit_test::AttendiFinche([&] { return !c.EliminazioneInCorso() && !c.LetturaInCorso(); }));
     EXPECT_EQ(esito, u"Eliminazione del progetto \"B | Due\" non riuscita."_s);
     EXPECT_EQ(FTable.Row(due).ID, due);
     // And the reading that followed failed: it says why instead of showing no projects.
@@ -142,7 +142,7 @@ TEST_F(ElencoProgettiTest, TwoQuickRefreshesShowTheNewestReadingOnce) {
     c.Aggiorna_Async();
     Aggiungi(u"B"_s, u"Due"_s);
     c.Aggiorna_Async();
-    ASSERT_TRUE(uikit_test::AttendiFinche([&] { return !c.LetturaInCorso(); }, 10000));
+    ASSERT_TRUE(uikit_test::AttendiFinche([&] { return !c.LetturaInCorso(); }));
     EXPECT_EQ(aggiornati, 1);
     EXPECT_EQ(c.Stato()->Count(), 2);
 }

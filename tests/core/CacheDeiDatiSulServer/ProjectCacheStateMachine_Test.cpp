@@ -88,7 +88,7 @@ public:
             FId = a_id;
         };
         FMachine->AvviaControlloCacheLocale(a_funzione);
-        QDeadlineTimer deadline(15000);
+        QDeadlineTimer deadline(calvexa_test::kHangMs);
         while (FMachine->TaskInCorso() && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
@@ -271,7 +271,7 @@ TEST_F(ProjectCacheStateMachineTest, AMachineDroppedMidRunFinishesUntold) {
         m.FOnTerminato = [&](ProjectCacheStateMachine_Test_R, int64_t) { detto = true; };
         m.AvviaControlloCacheLocale(F::pclsm_f_Controlla);
     }
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(calvexa_test::kHangMs);
     while (QThreadPool::globalInstance()->activeThreadCount() > 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();

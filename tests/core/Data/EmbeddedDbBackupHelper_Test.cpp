@@ -145,7 +145,7 @@ TEST_F(EmbeddedDbBackup, WaitEndGivesUpAtItsTimeLimitWhileTheCopyWaitsForALock) 
     t.start();
     auto presto = std::async(std::launch::async, [&] { return h.WaitEnd(150); });
     EXPECT_FALSE(presto.get());
-    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_LT(t.elapsed(), calvexa_test::kHangMs);
     EXPECT_TRUE(h.State() == S::edbas_StartingOperation || h.State() == S::edbas_OperationRunning);
     blocco->ExecSQL(u"ROLLBACK"_s);
     blocco.reset();

@@ -73,7 +73,7 @@ protected:
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
     }
-    static bool WaitFor(const std::function<bool()>& a_pred) { return QTest::qWaitFor(a_pred, 10000); }
+    static bool WaitFor(const std::function<bool()>& a_pred) { return QTest::qWaitFor(a_pred, calvexa_test::kHangMs); }
 };
 
 TEST_F(PODbRead, TwoRequestsInARowReadOnce) {

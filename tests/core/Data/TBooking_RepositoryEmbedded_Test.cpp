@@ -357,7 +357,7 @@ TEST(EmbeddedRepositoryKilledWriter, KilledWriterLeavesEveryBookingWholeOrAbsent
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {u"--gtest_filter=EmbeddedRepositoryKilledWriter.ChildWriter"_s});
-        ASSERT_TRUE(child.waitForStarted(10000));
+        ASSERT_TRUE(child.waitForStarted(calvexa_test::kHangMs));
         const int wanted = 20 + round * 17;
         int savedThisRound = 0;
         QByteArray pending;
@@ -378,7 +378,7 @@ TEST(EmbeddedRepositoryKilledWriter, KilledWriterLeavesEveryBookingWholeOrAbsent
         }
         ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().toStdString();
         child.kill();  // SIGKILL
-        ASSERT_TRUE(child.waitForFinished(10000));
+        ASSERT_TRUE(child.waitForFinished(calvexa_test::kHangMs));
         ASSERT_GE(savedThisRound, wanted);
     }
 

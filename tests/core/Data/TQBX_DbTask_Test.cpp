@@ -35,7 +35,7 @@ protected:
     static void WaitFor(const std::function<bool()>& a_done) {
         QElapsedTimer waited;
         waited.start();
-        while (!a_done() && waited.elapsed() < 20000) {
+        while (!a_done() && waited.elapsed() < calvexa_test::kHangMs) {
             QEventLoop loop;
             QTimer::singleShot(10, &loop, &QEventLoop::quit);
             loop.exec();

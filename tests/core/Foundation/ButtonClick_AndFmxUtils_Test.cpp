@@ -32,7 +32,7 @@ protected:
     void TearDown() override {
         SetApplicationTerminating(false);
         // Let anything still pending run out before the next test.
-        AttendiFinche([] { return TButtonClickGuard::PendingSender() == nullptr; }, 1000);
+        AttendiFinche([] { return TButtonClickGuard::PendingSender() == nullptr; });
         TDialogService::Install(nullptr);
         TUIExceptionGuard::SetOnErrore(nullptr);
     }
@@ -52,7 +52,7 @@ TEST_F(ButtonClickGuardTest, MainThreadCheckRaisesOnlyOffTheMainThread) {
         }
     }));
     worker->start();
-    ASSERT_TRUE(worker->wait(5000));
+    ASSERT_TRUE(worker->wait(calvexa_test::kHangMs));
     EXPECT_FALSE(offMain);
     EXPECT_EQ(message, u"Requires Main thread."_s);
 }

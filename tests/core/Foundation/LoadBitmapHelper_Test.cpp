@@ -54,7 +54,7 @@ TEST_F(TQBX_BitmapLoaderHelperTest, LoadLocalBitmapWorksFromAWorkerThread) {
     const QString path = Png;
     std::unique_ptr<QThread> worker(QThread::create([&] { loaded = TQBX_BitmapLoaderHelper::LoadLocalBitmap(path); }));
     worker->start();
-    ASSERT_TRUE(worker->wait(30000));
+    ASSERT_TRUE(worker->wait(calvexa_test::kHangMs));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->size(), QSize(6, 3));
 }

@@ -66,13 +66,14 @@ TEST(TEseguiAzioneConRitardo, RunsLaterOnTheMainThread) {
     EXPECT_FALSE(ran);  // never inside the call
     QElapsedTimer t;
     t.start();
-    while (!ran && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!ran && t.elapsed() < calvexa_test::kHangMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(ran);
     int count = 0;
     TEseguiAzioneConRitardo::Esegui(
         10, [&] { ++count; }, false);
     t.start();
-    while (count == 0 && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (count == 0 && t.elapsed() < calvexa_test::kHangMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(count, 1);
 }
 

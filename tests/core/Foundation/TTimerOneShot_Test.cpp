@@ -157,7 +157,7 @@ TEST_F(TimerOneShotTest, StartFromAWorkerThreadRunsTheClosureOnTheMainThread) {
     std::unique_ptr<QThread> worker(
         QThread::create([&] { TTimerOneShot::Start(2, [&] { ranOn = QThread::currentThread(); }); }));
     worker->start();
-    ASSERT_TRUE(worker->wait(5000));
+    ASSERT_TRUE(worker->wait(calvexa_test::kHangMs));
     ASSERT_TRUE(AttendiFinche([&] { return ranOn != nullptr; }));
     EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
 }

@@ -7,11 +7,13 @@
 #include <QThread>
 #include <functional>
 
+#include "TestSupport.h"
+
 namespace uikit_test {
 
 // Runs the event loop until a_cond holds; false when a_timeoutMs passed first.
-// Waits for a state, not a time: generous, as a loaded two-core machine runs the tests too.
-inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_timeoutMs = 30000) {
+// Waits for a state, not a time: the limit only catches a hang.
+inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_timeoutMs = calvexa_test::kHangMs) {
     QElapsedTimer t;
     t.start();
     while (!a_cond()) {

@@ -11,6 +11,7 @@
 #include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FakeLanServer.h"
+#include "TestSupport.h"
 #include "Prenotazione/TBookingEvents_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
@@ -62,13 +63,13 @@ inline void AnswerBookingEvents(calvexa_test::FakeLanServer& a_server) {
     });
 }
 
-// Runs the event loop until the condition holds or ten seconds pass (a guard, not a timing).
+// Runs the event loop until the condition holds; the guard only catches a hang.
 inline bool WaitFor(const std::function<bool()>& a_done) {
     QEventLoop loop;
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    guard.start(10000);
+    guard.start(calvexa_test::kHangMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (a_done()) loop.quit();

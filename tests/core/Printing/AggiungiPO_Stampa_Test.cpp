@@ -134,7 +134,7 @@ TEST_F(AggiungiPOStampa, AFailedPrintAfterTheSaveSaysSoAndAPagePrintsOnPdf) {
         msg = a_msg;
         done = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, calvexa_test::kHangMs));
     EXPECT_FALSE(printed);
     EXPECT_EQ(msg, u"La prenotazione è stata registrata, ma la ricevuta della prenotazione non è stata stampata.\n\n"
                    u"Messaggio di errore: Carta esaurita."_s);
@@ -148,7 +148,7 @@ TEST_F(AggiungiPOStampa, AFailedPrintAfterTheSaveSaysSoAndAPagePrintsOnPdf) {
         msg = a_msg;
         done = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, calvexa_test::kHangMs));
     EXPECT_TRUE(msg.endsWith(u"Messaggio di errore: Errore: porta chiusa"_s)) << msg;
     EXPECT_FALSE(fake->LastNumbered);
 
@@ -160,7 +160,7 @@ TEST_F(AggiungiPOStampa, AFailedPrintAfterTheSaveSaysSoAndAPagePrintsOnPdf) {
         msg = a_msg;
         done = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, calvexa_test::kHangMs));
     EXPECT_TRUE(printed) << msg;
     ASSERT_EQ(pdf.Files().size(), 1);
     const QString text = pdf_test::TPdfPrinter::Text(pdf.Files()[0]);
@@ -209,7 +209,7 @@ TEST_F(AggiungiPOStampa, TheWizardPrintsOnTheConfiguredTicketPrinter) {
         msg = a_msg;
         done = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, calvexa_test::kHangMs));
     TicketPrinter_Services::InstallVirtualPort(nullptr);
     EXPECT_TRUE(printed) << msg.toStdString();
     EXPECT_EQ(port->Port, u"/dev/ttyUSB3"_s);

@@ -28,7 +28,7 @@ using prenotazione_test::D;
 QString PdfText(const QString& a_pdf) {
     QProcess p;
     p.start(u"pdftotext"_s, {u"-layout"_s, a_pdf, u"-"_s});
-    p.waitForFinished(30000);
+    p.waitForFinished(calvexa_test::kHangMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -46,7 +46,7 @@ QString Pdftotext(const QString& a_pdf, int a_page = 0) {
     if (a_page > 0) args << u"-f"_s << QString::number(a_page) << u"-l"_s << QString::number(a_page);
     QProcess p;
     p.start(u"pdftotext"_s, args << a_pdf << u"-"_s);
-    if (!p.waitForFinished(20000)) return QString();
+    if (!p.waitForFinished(calvexa_test::kHangMs)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -59,7 +59,7 @@ QList<QImage> Pdftoppm(const QString& a_pdf, int a_dpi, const QString& a_dir) {
     QProcess p;
     p.start(u"pdftoppm"_s, {u"-r"_s, QString::number(a_dpi), u"-png"_s, a_pdf, a_dir + u"/p"_s});
     QList<QImage> r;
-    if (!p.waitForFinished(60000)) return r;
+    if (!p.waitForFinished(calvexa_test::kHangMs)) return r;
     QStringList files = QDir(a_dir).entryList({u"p*.png"_s}, QDir::Files, QDir::Name);
     for (const QString& f : files) r.append(QImage(a_dir + u'/' + f).convertToFormat(QImage::Format_RGB32));
     return r;

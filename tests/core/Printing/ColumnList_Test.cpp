@@ -26,7 +26,7 @@ bool HaveTools() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpt
 QStringList PagesText(const QString& a_pdf) {
     QProcess p;
     p.start(u"pdftotext"_s, {u"-layout"_s, a_pdf, u"-"_s});
-    p.waitForFinished(30000);
+    p.waitForFinished(calvexa_test::kHangMs);
     QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
@@ -181,7 +181,7 @@ TEST_F(ColumnList, ARowTallerThanThePageEndsWithFalse) {
         const bool ok = p.DrawList(Printer(), m.get(), &a, &err);
         return std::make_pair(ok, err);
     });
-    ASSERT_EQ(done.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    ASSERT_EQ(done.wait_for(std::chrono::milliseconds(calvexa_test::kHangMs)), std::future_status::ready);
     const auto [ok, err] = done.get();
     EXPECT_FALSE(ok);
     EXPECT_FALSE(err.isEmpty());
@@ -256,7 +256,7 @@ TEST_F(ColumnList, RenderedListPage) {
     ASSERT_TRUE(p.DrawList(Printer(), m.get(), &a));
     QProcess r;
     r.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, LastPdf(), out + u"/elenco"_s});
-    EXPECT_TRUE(r.waitForFinished(30000));
+    EXPECT_TRUE(r.waitForFinished(calvexa_test::kHangMs));
 }
 
 }  // namespace ColumnList_Test_detail

@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "StampaRicevuta_Unit.h"
+#include "TestSupport.h"
 
 namespace pdf_test {
 
@@ -45,7 +46,7 @@ public:
     static QString Text(const QString& a_pdf) {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), a_pdf, QStringLiteral("-")});
-        if (!p.waitForFinished(20000)) return QString();
+        if (!p.waitForFinished(calvexa_test::kHangMs)) return QString();
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 

@@ -40,7 +40,7 @@ bool HaveTools() {
 QString PdfText(const QString& a_pdf) {
     QProcess p;
     p.start(u"pdftotext"_s, {u"-layout"_s, a_pdf, u"-"_s});
-    p.waitForFinished(30000);
+    p.waitForFinished(calvexa_test::kHangMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -48,7 +48,7 @@ QString PdfText(const QString& a_pdf) {
 QList<QList<TWord>> PdfWords(const QString& a_pdf) {
     QProcess p;
     p.start(u"pdftotext"_s, {u"-bbox"_s, a_pdf, u"-"_s});
-    p.waitForFinished(30000);
+    p.waitForFinished(calvexa_test::kHangMs);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     QList<QList<TWord>> pages;
     static const QRegularExpression page(u"<page "_s);
@@ -440,7 +440,7 @@ TEST_F(ReceiptPage, RenderedReceiptPage) {
     if (out.isEmpty()) return;
     QProcess p;
     p.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, FLayer->Jobs().value(0).FilePath, out + u"/ricevuta_a5"_s});
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
 }
 
 }  // namespace ReceiptPage_Test_detail
@@ -464,7 +464,7 @@ TEST_F(ReceiptPage, TheHeaderImageStaysInsideTheBandsPaddings) {
     QProcess p;
     const QString out = FDir.filePath(u"page"_s);
     p.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"72"_s, u"-singlefile"_s, FLayer->Jobs().value(0).FilePath, out});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
     const QImage page(out + u".png"_s);
     ASSERT_FALSE(page.isNull());
     int x0 = page.width(), y0 = page.height(), x1 = -1, y1 = -1;

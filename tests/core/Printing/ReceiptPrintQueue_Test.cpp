@@ -46,7 +46,8 @@ std::unique_ptr<TPOSPrinter_PrintQueue_PrintJob> Job(const TPOSPrintersCfg_Item&
     return j;
 }
 
-bool WaitState(const TPOSPrinter_PrintQueue& a_queue, const QString& a_id, S a_state, int a_ms = 10000) {
+bool WaitState(const TPOSPrinter_PrintQueue& a_queue, const QString& a_id, S a_state,
+               int a_ms = calvexa_test::kHangMs) {
     return QTest::qWaitFor(
         [&] {
             auto s = a_queue.Summary(a_id);

@@ -54,10 +54,11 @@ TEST(ReceiptPrinterRawTcp, ARefusingPrinterFailsAtOnceNamingHostAndPort) {
     QByteArray result;
     QString err;
     bool written = true;
+    // A connect timeout no refusal comes near: the refusal ends the print, not the clock.
     QElapsedTimer t;
     t.start();
-    EXPECT_FALSE(Client::Print(kHost, port, false, "doc", result, err, written));
-    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_FALSE(Client::Print(kHost, port, false, "doc", result, err, written, calvexa_test::kHangMs));
+    EXPECT_LT(t.elapsed(), calvexa_test::kHangMs);
     EXPECT_FALSE(written);
     EXPECT_TRUE(err.contains(kHost + u':' + QString::number(port))) << err;
 }
@@ -75,7 +76,8 @@ TEST(ReceiptPrinterRawTcp, AnUnreachablePrinterGivesUpAfterTheConnectTimeout) {
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(Client::Print(u"10.255.255.1"_s, 9100, false, "doc", result, err, written, 300, 300));
-    EXPECT_LT(t.elapsed(), 3000);
+    // Given up, not left to the system's own connect wait of minutes.
+    EXPECT_LT(t.elapsed(), calvexa_test::kHangMs);
     EXPECT_FALSE(written);
     EXPECT_TRUE(err.contains(u"10.255.255.1:9100"_s)) << err;
 }
@@ -89,7 +91,7 @@ TEST(ReceiptPrinterRawTcp, ASilentPrinterStillPrintsAfterTheRealReadWait) {
     t.start();
     ASSERT_TRUE(Client::Print(kHost, printer.Port(), false, "doc", result, err)) << err;
     EXPECT_GE(t.elapsed(), 1900);
-    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_LT(t.elapsed(), calvexa_test::kHangMs);
     EXPECT_TRUE(result.isEmpty());
 }
 

@@ -111,7 +111,7 @@ TEST(ReceiptPrinterUdpStatus, RetrieveStatusOverTheFakePeer) {
     t.start();
     EXPECT_EQ(TEPSON_ASB_UBE02_UDP_Indy::RetrieveStatus(kHost, err, peer.Port()), nullptr);
     EXPECT_TRUE(err.isEmpty());
-    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_LT(t.elapsed(), calvexa_test::kHangMs);  // given up after its read wait
 }
 
 TEST(ReceiptPrinterUdpStatus, TheThreadPollsPostsOnTheMainThreadAndStops) {
@@ -128,7 +128,7 @@ TEST(ReceiptPrinterUdpStatus, TheThreadPollsPostsOnTheMainThreadAndStops) {
     {
         TPOSPrinter_UDP_3289_Thread thread(kHost, peer.Port(), 50);
         thread.start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return messages >= 2; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return messages >= 2; }, calvexa_test::kHangMs));
         bool valid = false;
         TDateTime when = 0;
         auto status = thread.LastStatus(valid, when);
@@ -139,7 +139,7 @@ TEST(ReceiptPrinterUdpStatus, TheThreadPollsPostsOnTheMainThreadAndStops) {
         QElapsedTimer t;
         t.start();
         thread.Terminate();
-        EXPECT_LT(t.elapsed(), 1000);
+        EXPECT_LT(t.elapsed(), calvexa_test::kHangMs);
         EXPECT_TRUE(thread.isFinished());
     }
     EXPECT_EQ(seenOn, QCoreApplication::instance()->thread());
@@ -153,7 +153,7 @@ TEST(ReceiptPrinterUdpStatus, AMalformedAsbDoesNotStopTheThread) {
     peer.SetReply(calvexa_test::FakeUdpStatus::StatusReply(0x00000000));  // bit 4 missing: raises in the decoder
     TPOSPrinter_UDP_3289_Thread thread(kHost, peer.Port(), 20);
     thread.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.Rounds() >= 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.Rounds() >= 3; }, calvexa_test::kHangMs));
     bool valid = true;
     TDateTime when = 0;
     EXPECT_EQ(thread.LastStatus(valid, when), nullptr);

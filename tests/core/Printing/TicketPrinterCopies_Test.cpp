@@ -83,7 +83,7 @@ protected:
     void WriteTcpCfg() { WriteCfg(TPrintModes::kRawTCP, u"127.0.0.1"_s, FPrinter.Port()); }
     // One whole document from the fake: the bytes of its first connection, once it has them.
     QByteArray Document() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FPrinter.Documents() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FPrinter.Documents() > 0; }, calvexa_test::kHangMs));
         QTest::qWait(100);
         return FPrinter.Received();
     }
@@ -201,7 +201,7 @@ TEST_F(TicketCopies, ThePaymentsListPrintsThePaidReceiptOnTheTicketPrinter) {
     QStringList shown;
     bool done = false;
     ASSERT_TRUE(list.Ristampa(payment, 2, &context, [&](const QString& a) { shown << a; }, [&] { done = true; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, calvexa_test::kHangMs));
     EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
     const QByteArray b1 = Document();
     ExpectReceipt(b1, u"40,00"_s);
@@ -224,7 +224,7 @@ TEST_F(TicketCopies, ThePaymentScreenPrintsItsReceiptOnTheTicketPrinterOnceStore
     QStringList shown;
     bool done = false;
     print.RegistrazioneTerminata(true, QString(), b.get(), &context, [&](const QString& a) { shown << a; }, [&] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, calvexa_test::kHangMs));
     TClock::SetFixedNow(0);
     EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
     const QByteArray b1 = Document();

@@ -52,7 +52,7 @@ protected:
     }
     QString Address() const { return FakeLanServer::Address() + u":"_s + QString::number(FServer.Port()); }
     bool WaitFor(const std::function<bool()>& a_condition) {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(calvexa_test::kHangMs);
         while (!a_condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return a_condition();
     }

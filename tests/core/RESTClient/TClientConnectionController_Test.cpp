@@ -58,9 +58,9 @@ protected:
             FController = std::make_unique<TClientConnectionController>(restclient_test::TimeoutsFactory(1000, 1000, 2000));
         return *FController;
     }
-    // Runs the main thread's events until the condition holds (or ten seconds pass).
+    // Runs the main thread's events until the condition holds (the limit only catches a hang).
     bool WaitFor(const std::function<bool()>& a_condition) {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(calvexa_test::kHangMs);
         while (!a_condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return a_condition();
     }

@@ -184,7 +184,7 @@ TEST_F(DeviceAuthProtocolTest, AsyncExchangeAnswersOnTheMainThreadWhileItStaysFr
         },
         FEnv);
     int turns = 0;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(calvexa_test::kHangMs);
     while (!done && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ++turns;

@@ -152,7 +152,7 @@ TEST_F(ElencoClienti, ACloseDuringAReadReturnsAtOnceAndTheLateResultChangesNothi
     f->FOnCloseProc = [&] { chiuso = true; };
     f->Close();
     EXPECT_FALSE(lettore.Finito.load());  // the read is still held: the close did not wait for it
-    ASSERT_TRUE(AttendiFinche([&] { return chiuso; }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return chiuso; }));
     lettore.Trattieni = false;
     ASSERT_TRUE(AttendiFinche([&] { return lettore.Finito.load(); }));
     kit_test::Attendi(100);
@@ -284,7 +284,7 @@ TEST_F(ElencoClienti, TheServerImportDownloadsTheEarlierBookingsAndListsThem) {
     f->ShowPage_PrevSeason();
     EXPECT_TRUE(f->sbtnPrevData_Download()->isVisible());
     f->sbtnPrevData_DownloadClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
     EXPECT_EQ(FDialogo->Messaggi.last(), u"I dati della versione precedente sono disponibili su questo dispositivo."_s);
     EXPECT_EQ(f->PrevDataState(), TPrevData_State::pds_Present);
     EXPECT_TRUE(QFileInfo::exists(FDocs.Season() + u"/PrevDataCS/prenotazioni_2023.json"_s));
@@ -300,7 +300,7 @@ TEST_F(ElencoClienti, TheServerImportDownloadsTheEarlierBookingsAndListsThem) {
     FDialogo->Messaggi.clear();
     FDialogo->Risposta = true;
     f->sbtnPrevData_DownloadClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
     const QString m = FDialogo->Messaggi.last();
     EXPECT_TRUE(m.startsWith(u"Si è verificato un errore. Riprovare."_s)) << m.toStdString();
     EXPECT_TRUE(m.contains(u"Messaggio di errore:\nIl server non ha restituito un risultato."_s)) << m.toStdString();

@@ -122,7 +122,7 @@ TEST_F(AggiungiPrenotazioneStradaPopup, TheSpotStretchedRepricedRepackagedTypedA
         Grab(wizard, u"strada_popup_riga_"_s + t->objectName());
     }
     pop->Chiudi();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PopupContenitore()->isHidden(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PopupContenitore()->isHidden(); }, calvexa_test::kHangMs));
 
     // The package pop-up: "Premium" for the five days.
     wizard->AcquistiRighe_ClickSuRiga(const_cast<TAcquisti_RowModel*>(pk));
@@ -133,7 +133,7 @@ TEST_F(AggiungiPrenotazioneStradaPopup, TheSpotStretchedRepricedRepackagedTypedA
     TQBX_ListView* lv = elenco->lvElenco();
     const QRect rigaPk = lv->visualRect(lv->model()->index(1, 0));
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(rigaPk.left() + 120, rigaPk.center().y()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PopupContenitore()->isHidden(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PopupContenitore()->isHidden(); }, calvexa_test::kHangMs));
     pk = doc->POS_Acquisto()->Find_Pacchetto_perPosto(posto->NumeroProgressivoDiInserimento);
     ASSERT_TRUE(pk);
     EXPECT_EQ(pk->ModelId, kPacchettoPremium);
@@ -146,7 +146,7 @@ TEST_F(AggiungiPrenotazioneStradaPopup, TheSpotStretchedRepricedRepackagedTypedA
         QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
     }
     QTest::mouseClick(pop->Tastiera()->rBtnOK, Qt::LeftButton, {}, pop->Tastiera()->rBtnOK->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PopupContenitore()->isHidden(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PopupContenitore()->isHidden(); }, calvexa_test::kHangMs));
     EXPECT_EQ(posto->PrezzoTotale, Currency(110));
     EXPECT_EQ(posto->PrezzoUnitario, Currency(22));
 
@@ -155,7 +155,10 @@ TEST_F(AggiungiPrenotazioneStradaPopup, TheSpotStretchedRepricedRepackagedTypedA
     ASSERT_TRUE(wizard->VistaSpiaggia()) << FDialogo->Messaggi.join(u'|').toStdString();
     ASSERT_TRUE(wizard->VistaSpiaggia()->PrenotazioneInCostruzione());
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !wizard->VistaSpiaggia()->ComputazioneInCorso() && !wizard->VistaSpiaggia()->CoperturaVisibile(); }, 10000));
+        [&] {
+            return !wizard->VistaSpiaggia()->ComputazioneInCorso() && !wizard->VistaSpiaggia()->CoperturaVisibile();
+        },
+        calvexa_test::kHangMs));
     Grab(wizard, u"strada_vista_spiaggia"_s);
     TCalvexa_Prenotazione_AggiungiPosto_Data_Rec scelto;
     scelto.CellaId = seconda;

@@ -161,26 +161,29 @@ TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedI
     // "Elenco clienti": the search finds the earlier guest; the choice fills the guest's name.
     ASSERT_TRUE(wizard->BtnElencoClienti()->isEnabled());
     wizard->BtnElencoClienti()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewElencoClienti() && passi->ViewElencoClienti()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewElencoClienti() && passi->ViewElencoClienti()->isVisible(); },
+                                calvexa_test::kHangMs));
     TFrame_AddBooking_ClientiElenco* elenco = passi->ViewElencoClienti();
     EXPECT_EQ(wizard->PaginaVisualizzata(), TPaginaQualeEnum::pqElencoClienti);
     elenco->edtCerca()->setText(u"bianchi"_s);
     elenco->edtCercaReturn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco->RicercaInCorso() && elenco->lv()->Count() == 1; }, 10000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !elenco->RicercaInCorso() && elenco->lv()->Count() == 1; }, calvexa_test::kHangMs))
         << elenco->lv()->Count();
     EXPECT_TRUE(elenco->lv()->Item(0)->Text().startsWith(u"Bianchi Carla"_s)) << elenco->lv()->Item(0)->Text().toStdString();
     elenco->lvItemClick(elenco->lv()->Item(0));
     ASSERT_TRUE(elenco->sbtnSelectBooking_CopySelected()->isEnabled());
     Grab(w, u"aggiungi_prenotazione_elenco_clienti"_s);
     elenco->sbtnSelectBooking_CopySelectedClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(wizard->EdtGuestName()->text(), u"Bianchi Carla"_s);
     EXPECT_EQ(wizard->PaginaVisualizzata(), TPaginaQualeEnum::pqMain);
     EXPECT_FALSE(wizard->SfondoOpacoVisibile());
 
     // The customer step shows the chosen guest; the operator changes the e-mail and adds a plate.
     wizard->Schede()->setCurrentWidget(wizard->PaginaCliente());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente() && passi->ViewCliente()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente() && passi->ViewCliente()->isVisible(); },
+                                calvexa_test::kHangMs));
     QTest::qWait(30);
     TFrame_Prenotazione_Aggiungi_Phone_Cliente* cliente = passi->ViewCliente();
     EXPECT_EQ(cliente->Edit(u"edtNome"_s)->text(), u"Bianchi Carla"_s);
@@ -192,8 +195,9 @@ TEST_F(AggiungiPrenotazioneStrada, AGuestChosenFromAnEarlierBookingAndCompletedI
 
     // The guests step: three adults and a child; the save starts from this step.
     wizard->Schede()->setCurrentWidget(wizard->PaginaNumeroPersone());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return passi->ViewNumeroDiPersone() && passi->ViewNumeroDiPersone()->isVisible(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return passi->ViewNumeroDiPersone() && passi->ViewNumeroDiPersone()->isVisible(); },
+                        calvexa_test::kHangMs));
     QTest::qWait(30);
     TFrame_Prenotazione_Aggiungi_Phone_NumPersone* persone = passi->ViewNumeroDiPersone();
     EXPECT_EQ(persone->ComboBoxOspiteTipo()->currentText(), u"Famiglia"_s);

@@ -142,8 +142,9 @@ protected:
             t->TastoPremuto(c == u',' ? Tasto::pos_key_DecimalSeparator : Tasto(c.unicode() - u'0'));
         const int messaggi = int(FDialogo->Messaggi.size());
         t->Chiudi(a_conferma);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !FFrame->TastieraVisibile() || int(FDialogo->Messaggi.size()) > messaggi; }, 2000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !FFrame->TastieraVisibile() || int(FDialogo->Messaggi.size()) > messaggi; },
+                            calvexa_test::kHangMs));
     }
     QString Mostrato(QLabel* a_l) const { return a_l->text(); }
     static QString M(const char* a_v) { return Format(u"%m"_s, {C(a_v)}); }
@@ -256,14 +257,15 @@ TEST_F(PannelliAggiungiPrenotazione, NegativeMoneyIsRefusedWhereTypedAndKeepsThe
 
 TEST_F(PannelliAggiungiPrenotazione, ATapOnAResourceTileAddsItsRowUnderTheCurrentSpot) {
     // The tiles are filled 130 ms after the set-up, titled with the current spot.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->Risorse()->Tile(u"{LET}"_s) != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->Risorse()->Tile(u"{LET}"_s) != nullptr; }, calvexa_test::kHangMs));
     EXPECT_TRUE(FFrame->Risorse()->txtTitle->text().startsWith(u"Tocca per aggiungere a  "_s));
     EXPECT_TRUE(FFrame->Risorse()->txtTitle->text().contains(u"Cod. A1"_s));
     EXPECT_TRUE(FFrame->Risorse()->Tile(u"{25F12128-3E35-44DC-92D4-9D01E2989F9D}"_s));  // "Aggiungi posto": the beach view
     TPOS_Acquisto* acq = FFrame->Documento()->POS_Acquisto();
     const int prima = acq->RowCount();
     FFrame->Risorse()->ConsegnaTap(FFrame->Risorse()->Tile(u"{LET}"_s)->GetViewModelId());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return acq->RowCount() == prima + 1; }, 2000)) << FDialogo->Messaggi.join(u'|');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return acq->RowCount() == prima + 1; }, calvexa_test::kHangMs))
+        << FDialogo->Messaggi.join(u'|');
     const TAcquisti_RowModel* lettino = nullptr;
     for (const TAcquisti_RowModel* r : acq->ToArray())
         if (r->ModelId == u"{LET}"_s) lettino = r;
@@ -298,7 +300,7 @@ TEST_F(PannelliAggiungiPrenotazione, TheAgreementPopUpSetsAndRemovesTheAgreement
     Righe120e30();
     FFrame->Totali()->Tocca(Id::tpid_Convenzione);
     FFrame->Totali()->Tocca(Id::tpid_Convenzione);  // a second tap meanwhile opens nothing more
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->CalloutConvenzione()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->CalloutConvenzione()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FFrame->PaginaVisualizzata(), TPaginaQualeEnum::pqPopupConvenzione);
     EXPECT_TRUE(FFrame->SfondoOpacoVisibile());
     TFrame_Prenotazione_Aggiungi_Phone_PopupConvenzione* pop = FFrame->PopupConvenzione();
@@ -310,7 +312,7 @@ TEST_F(PannelliAggiungiPrenotazione, TheAgreementPopUpSetsAndRemovesTheAgreement
     GrabPannelli(FFrame.get(), u"aggiungi_wizard_convenzioni"_s);
 
     pop->lvItemClick(pop->lv->Item(0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->CalloutConvenzione()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->CalloutConvenzione()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(FFrame->SfondoOpacoVisibile());
     EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->ListinoId(), u"{CV}"_s);
     TFrame_Prenotazione_Aggiungi_Totali* tot = FFrame->Totali();
@@ -322,7 +324,7 @@ TEST_F(PannelliAggiungiPrenotazione, TheAgreementPopUpSetsAndRemovesTheAgreement
     FFrame->Convenzione_PopupMostra();
     EXPECT_TRUE(pop->rInferiore->isVisible());
     pop->sbtnRimuoviConvenzioneClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->CalloutConvenzione()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->CalloutConvenzione()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(FFrame->Documento()->PO_InEditazione()->ListinoId().isEmpty());
     EXPECT_EQ(tot->lblConvenzione->text(), u"Non convenzionato"_s);
     EXPECT_EQ(tot->lblTot_Balance_Value->text(), M("150"));
@@ -348,7 +350,7 @@ TEST_F(PannelliAggiungiPrenotazione, TheOptionsMenuChoosesTheBookingStateAndTheP
     EXPECT_EQ(FFrame->Documento()->POStato_SelezionatoNellaUI, TPOTipo_Enum::POTipo_Occupazione);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(FFrame->BookingState()->item(i)->checkState(), i == 2 ? Qt::Checked : Qt::Unchecked) << i;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->MenuADiscesa()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->MenuADiscesa()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(FFrame->SfondoOpacoVisibile());
     EXPECT_FALSE(FFrame->BtnMenuADiscesa()->isChecked());
     // Unticking the chosen row keeps it the chosen one.
@@ -381,20 +383,22 @@ TEST_F(PannelliAggiungiPrenotazione, ThePrintConfigurationOpensOverTheWizardAndC
     ASSERT_TRUE(FFrame->BtnPrintCfg()->isVisible());
     FFrame->BtnPrintCfg()->click();
     EXPECT_FALSE(FFrame->MenuADiscesa()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->ViewStampaRicevutaCfg() && FFrame->ViewStampaRicevutaCfg()->isVisible(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FFrame->ViewStampaRicevutaCfg() && FFrame->ViewStampaRicevutaCfg()->isVisible(); },
+                        calvexa_test::kHangMs));
     EXPECT_EQ(FFrame->PaginaVisualizzata(), TPaginaQualeEnum::pqStampaRicevutaCfg);
     EXPECT_EQ(FFrame->ViewStampaRicevutaCfg()->geometry(), FFrame->rect());
     GrabPannelli(FFrame.get(), u"aggiungi_wizard_stampa_cfg"_s);
     EXPECT_TRUE(QFileInfo::exists(TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName()));
     FFrame->ViewStampaRicevutaCfg()->sbtnToolbarCloseClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->ViewStampaRicevutaCfg()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->ViewStampaRicevutaCfg()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FFrame->PaginaVisualizzata(), TPaginaQualeEnum::pqMain);
     EXPECT_NE(FFrame->BtnStampaRicevuta()->toolTip(), senza);
     // A second opening shows the same view again.
     QPointer<QWidget> prima = FFrame->ViewStampaRicevutaCfg();
     FFrame->BtnMenuADiscesa()->click();
     FFrame->BtnPrintCfg()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->ViewStampaRicevutaCfg()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->ViewStampaRicevutaCfg()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FFrame->ViewStampaRicevutaCfg(), prima.data());
 }
 
@@ -404,12 +408,14 @@ TEST_F(PannelliAggiungiPrenotazione, CollapsingTheTotalsThenExpandingRestoresThe
     EXPECT_EQ(piena, FFrame->Totali_AltezzaPiena());
     FFrame->BtnTotali_ToggleVisibility()->click();
     FFrame->BtnTotali_ToggleVisibility()->click();  // ignored while it moves
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->BoxTotali()->height() == 50 && !FFrame->Totali()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->BoxTotali()->height() == 50 && !FFrame->Totali()->isVisible(); },
+                                calvexa_test::kHangMs));
     EXPECT_FALSE(FFrame->Totali_IsFullHeight());
     EXPECT_EQ(FFrame->TotaleTesto(), M("150"));
     QTest::qWait(60);
     FFrame->BtnTotali_ToggleVisibility()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->BoxTotali()->height() == piena && FFrame->Totali()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->BoxTotali()->height() == piena && FFrame->Totali()->isVisible(); },
+                                calvexa_test::kHangMs));
     EXPECT_TRUE(FFrame->Totali_IsFullHeight());
 }
 
@@ -419,13 +425,13 @@ TEST_F(PannelliAggiungiPrenotazione, WithoutATicketPrinterOrAReceiptConfiguratio
               u"Non è possibile stampare perché è necessario creare una configurazione di stampa. "
               u"Usa il pulsante [Configurazione] posto in alto a destra."_s);
     FFrame->BtnTicket_Num()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Messaggi.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Messaggi.size() == 1; }, calvexa_test::kHangMs));
     QString verifica;
     EXPECT_FALSE(TAggiungiPO_Stampa::StampanteTicket_Verifica(verifica));
     EXPECT_EQ(FDialogo->Messaggi.value(0), TAggiungiPO_Stampa::MessaggioTicketNonUsabile(verifica));
     EXPECT_TRUE(FDialogo->Messaggi.value(0).contains(u"nessuna stampante ESC/POS è stata configurata"_s));
     FFrame->BtnStampaRicevuta_NoNum()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Messaggi.size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Messaggi.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Messaggi.value(1), TAggiungiPO_Stampa::MessaggioPaginaNonUsabile());
     QTest::qWait(100);
     EXPECT_EQ(FCodici->Chiamate, 0);
@@ -467,7 +473,8 @@ TEST_F(PannelliAggiungiPrenotazione, AFailedPrintAfterASaveStillClosesAsSavedWit
         QPushButton* b = c.Ticket ? (c.Numerata ? FFrame->BtnTicket_Num() : FFrame->BtnTicket_NoNum())
                                   : (c.Numerata ? FFrame->BtnStampaRicevuta() : FFrame->BtnStampaRicevuta_NoNum());
         b->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 10000)) << FDialogo->Messaggi.join(u'|');
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, calvexa_test::kHangMs))
+            << FDialogo->Messaggi.join(u'|');
         EXPECT_EQ(FChiusure, QList<bool>{true});
         EXPECT_EQ(FCtrl->Salvataggi, ++salvataggi);
         EXPECT_EQ(FDialogo->Messaggi, QStringList{TAggiungiPO_Stampa::MessaggioStampaNonRiuscita(c.Errore)});
@@ -487,7 +494,8 @@ TEST_F(PannelliAggiungiPrenotazione, AQuickSaveWithThePrintSwitchOnShowsTheSumma
     FFrame->BtnStampaSiNo()->click();
     FFrame->SfondoOpaco_Click();
     FFrame->BtnSalva()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->HtmlPrint() && FFrame->HtmlPrint()->isVisible(); }, 10000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FFrame->HtmlPrint() && FFrame->HtmlPrint()->isVisible(); }, calvexa_test::kHangMs))
         << FDialogo->Messaggi.join(u'|');
     EXPECT_TRUE(FChiusure.isEmpty());
     EXPECT_EQ(FCtrl->Salvataggi, 1);
@@ -495,7 +503,7 @@ TEST_F(PannelliAggiungiPrenotazione, AQuickSaveWithThePrintSwitchOnShowsTheSumma
     GrabPannelli(FFrame.get(), u"aggiungi_wizard_riepilogo"_s);
     ASSERT_TRUE(FFrame->HtmlPrint()->FOnClose);
     FFrame->HtmlPrint()->FOnClose();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FChiusure, QList<bool>{true});
     EXPECT_FALSE(FFrame->HtmlPrint());
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty());

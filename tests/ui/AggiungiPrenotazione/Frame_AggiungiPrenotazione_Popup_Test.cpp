@@ -130,7 +130,7 @@ TEST_F(PopupAggiungiPrenotazione, TheSpotsPeriodStretchedOnTheCalendarThenATyped
     }
     GrabPopup(FFrame.get(), u"aggiungi_popup_riga_prezzo"_s);
     QTest::mouseClick(p->Tastiera()->rBtnOK, Qt::LeftButton, {}, p->Tastiera()->rBtnOK->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->PopupContenitore()->isHidden(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->PopupContenitore()->isHidden(); }, calvexa_test::kHangMs));
     EXPECT_EQ(spot->PrezzoTotale, Currency::FromInt64(60));
     EXPECT_EQ(spot->PrezzoUnitario, Currency::FromInt64(12));
     EXPECT_FALSE(FFrame->SfondoOpacoVisibile());
@@ -147,7 +147,7 @@ TEST_F(PopupAggiungiPrenotazione, TheSpotsPeriodStretchedOnTheCalendarThenATyped
     TQBX_ListView* lv = elenco->lvElenco();
     const QRect riga = lv->visualRect(lv->model()->index(1, 0));
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(riga.left() + 120, riga.center().y()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->PopupContenitore()->isHidden(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->PopupContenitore()->isHidden(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Riga(TModelTypes::Pacchetto)->ModelId, u"{PK2}"_s);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u" | "_s).toStdString();
 }

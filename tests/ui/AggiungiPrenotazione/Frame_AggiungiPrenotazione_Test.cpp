@@ -146,7 +146,7 @@ TEST_F(FrameAggiungiPrenotazione, CancelAsksAndANoLeavesTheWizardUsable) {
     Imposta();
     FDialogo->Risposta = false;
     FFrame->BtnAnnulla()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Domande.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Domande.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Domande, QStringList{u"Si desidera chiudere senza salvare la prenotazione ?"_s});
     QTest::qWait(120);
     EXPECT_TRUE(FChiusure.isEmpty());
@@ -155,7 +155,7 @@ TEST_F(FrameAggiungiPrenotazione, CancelAsksAndANoLeavesTheWizardUsable) {
     FDialogo->Risposta = true;
     FFrame->BtnAnnulla()->click();
     FFrame->BtnAnnulla()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(120);
     EXPECT_EQ(FChiusure, QList<bool>{false});
 }
@@ -164,7 +164,7 @@ TEST_F(FrameAggiungiPrenotazione, TheWindowsCloseButtonClosesWithoutAQuestionOnc
     Imposta();
     FFrame->PremutoPulsanteChiudiNellaFormParent();
     FFrame->PremutoPulsanteChiudiNellaFormParent();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(100);
     EXPECT_EQ(FChiusure, QList<bool>{false});
     EXPECT_TRUE(FDialogo->Domande.isEmpty());
@@ -176,7 +176,8 @@ TEST_F(FrameAggiungiPrenotazione, TwoQuickPressesOfSaveStoreOnceAndTheBookingIsT
     QTest::keyClicks(FFrame->EdtGuestName(), u"Verdi"_s);
     FFrame->BtnSalva()->click();
     FFrame->BtnSalva()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 10000)) << FDialogo->Messaggi.join(u'|');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, calvexa_test::kHangMs))
+        << FDialogo->Messaggi.join(u'|');
     EXPECT_EQ(FChiusure, QList<bool>{true});
     EXPECT_EQ(FCtrl->Salvataggi, 1);
     EXPECT_EQ(FCodici->Chiamate, 1);
@@ -196,10 +197,13 @@ TEST_F(FrameAggiungiPrenotazione, TheCustomerStepsFollowEachSetUpAndTheSaveTakes
     ASSERT_TRUE(passi);
     QTest::keyClicks(FFrame->EdtGuestName(), u"Neri"_s);
     FFrame->Schede()->setCurrentWidget(FFrame->PaginaNumeroPersone());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewNumeroDiPersone() && passi->ViewNumeroDiPersone()->isVisible(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return passi->ViewNumeroDiPersone() && passi->ViewNumeroDiPersone()->isVisible(); },
+                        calvexa_test::kHangMs));
     passi->ViewNumeroDiPersone()->Passo(0, +2);
     FFrame->Schede()->setCurrentWidget(FFrame->PaginaCliente());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente() && passi->ViewCliente()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente() && passi->ViewCliente()->isVisible(); },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(passi->ViewCliente()->Edit(u"edtNome"_s)->text(), u"Neri"_s);
     EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->TotaleAdulti, 2);
 
@@ -209,11 +213,13 @@ TEST_F(FrameAggiungiPrenotazione, TheCustomerStepsFollowEachSetUpAndTheSaveTakes
     EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->TotaleAdulti, 0);
     QTest::keyClicks(FFrame->EdtGuestName(), u"Gialli"_s);
     FFrame->Schede()->setCurrentWidget(FFrame->PaginaCliente());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente()->Edit(u"edtNome"_s)->text() == u"Gialli"_s; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passi->ViewCliente()->Edit(u"edtNome"_s)->text() == u"Gialli"_s; },
+                                calvexa_test::kHangMs));
     passi->ViewCliente()->Edit(u"edtTelefono"_s)->setText(u"0541 1"_s);
     EXPECT_EQ(FFrame->Documento()->PO_InEditazione()->TotaleAdulti, 0);
     FFrame->BtnSalva()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, 10000)) << FDialogo->Messaggi.join(u'|');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, calvexa_test::kHangMs))
+        << FDialogo->Messaggi.join(u'|');
     const auto b = FFrame->TakeSavedBooking();
     ASSERT_TRUE(b);
     EXPECT_EQ(b->OspiteNome, u"Gialli"_s);
@@ -224,7 +230,7 @@ TEST_F(FrameAggiungiPrenotazione, TheCustomerStepsFollowEachSetUpAndTheSaveTakes
 TEST_F(FrameAggiungiPrenotazione, AMissingNameIsShownAndTheWizardStaysOpen) {
     Imposta(3);
     FFrame->BtnSalva()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Messaggi, QStringList{u"Nome ospite obbligatorio quando la prenotazione è per 2 o più giorni."_s});
     EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
     EXPECT_EQ(FCodici->Chiamate, 0);

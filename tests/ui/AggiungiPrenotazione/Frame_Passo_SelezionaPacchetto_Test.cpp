@@ -87,7 +87,7 @@ TEST_F(PassoPacchettoFrame, ATappedPackageOrTheRemovalIsReportedAfterItsDelay) {
         Scelti.clear();
         c.Tocca();
         EXPECT_TRUE(Scelti.isEmpty());  // reported from its timer
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !Scelti.isEmpty(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Scelti.isEmpty(); }, calvexa_test::kHangMs));
         EXPECT_EQ(Scelti, QStringList{c.Atteso});
     }
     EXPECT_EQ(F->sbtnRimuoviConvenzione->text(), u"Deseleziona pacchetto"_s);
@@ -95,7 +95,9 @@ TEST_F(PassoPacchettoFrame, ATappedPackageOrTheRemovalIsReportedAfterItsDelay) {
 
 TEST_F(PassoPacchettoFrame, TheOtherFilterRestylesItsButtonsAndRebuildsTheList) {
     QTest::mouseClick(F->sbtnFiltro_Tutti, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return F->Modello().Filtro() == TMostraPacchetti_Enum::MostraPacchetti_Tutti; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return F->Modello().Filtro() == TMostraPacchetti_Enum::MostraPacchetti_Tutti; },
+                        calvexa_test::kHangMs));
     EXPECT_TRUE(F->sbtnFiltro_Tutti->isChecked());
     EXPECT_FALSE(F->sbtnFiltro_SoloCompatibili->isChecked());
     EXPECT_TRUE(F->sbtnFiltro_Tutti->styleSheet().contains(u"#1E90FF"_s));

@@ -112,7 +112,7 @@ TEST_F(RowPopupFrame, ATotalTypedOnTheKeyboardBecomesTheRowsManualTotal) {
     EXPECT_EQ(F->txtImporto_TestoGrande->text(), Format(u"%m"_s, {Currency::FromInt64(70)}));
     Grab(F.get(), u"row_popup_prezzo"_s);
     QTest::mouseClick(F->Tastiera()->rBtnOK, Qt::LeftButton, {}, F->Tastiera()->rBtnOK->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Modifiche.isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Modifiche.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Modifiche, QList<bool>{true});
     EXPECT_TRUE(Spot->PrezzoManuale);
     EXPECT_EQ(Spot->PrezzoTotale, Currency::FromInt64(70));
@@ -163,7 +163,7 @@ TEST_F(RowPopupFrame, TwoTapsOnCloseCloseOnce) {
     QTest::mouseClick(F->SpeedButton1, Qt::LeftButton);
     QTest::mouseClick(F->SpeedButton1, Qt::LeftButton);
     EXPECT_TRUE(chiusure.isEmpty());  // from its timer
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !chiusure.isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chiusure.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(150);
     EXPECT_EQ(chiusure, QStringList{u"chiusa"_s});
 }

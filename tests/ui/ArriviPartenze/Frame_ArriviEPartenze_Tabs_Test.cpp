@@ -562,7 +562,7 @@ TEST_F(VistaArriviGriglie, TheArrivalsListIsPrintedWithItsTitle) {
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "pdftotext missing";
     QProcess p;
     p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
     const QString testo = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(testo.contains(u"Arrivo Anna"_s)) << qPrintable(testo);
     EXPECT_TRUE(testo.contains(u"Calvexa"_s)) << qPrintable(testo);

@@ -98,14 +98,16 @@ protected:
         return v;
     }
     static bool Calma(TFrame_ArriviEPartenze& v) {
-        return QTest::qWaitFor([&] { return !v.AggiornamentoInCorso() && !v.TotalsTaskRunning() && v.sbtnAggiorna->isEnabled(); }, 10000);
+        return QTest::qWaitFor(
+            [&] { return !v.AggiornamentoInCorso() && !v.TotalsTaskRunning() && v.sbtnAggiorna->isEnabled(); },
+            calvexa_test::kHangMs);
     }
 };
 
 TEST_F(VistaArriviSchermo, ARefusedReadingLeavesTheReadingStateAtOnce) {
     auto v = Vista(true);
     // The entry has run once the group list is filled.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->cbObservedGroup->count() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->cbObservedGroup->count() > 0; }, calvexa_test::kHangMs));
     ASSERT_TRUE(Calma(*v));
     EXPECT_FALSE(v->rOpaque->isVisible());
     EXPECT_EQ(v->Situazione(), nullptr);
@@ -114,7 +116,7 @@ TEST_F(VistaArriviSchermo, ARefusedReadingLeavesTheReadingStateAtOnce) {
 
 TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
     auto v = Vista(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, calvexa_test::kHangMs));
     ASSERT_TRUE(Calma(*v));
     const auto s = v->Situazione();
     TSummary_Counts c;
@@ -133,7 +135,7 @@ TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
     for (TVista_Enum g : gruppi) {
         SCOPED_TRACE(int(g));
         v->ObservedGroup_ButtonPressed(g);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedGroup() == g; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedGroup() == g; }, calvexa_test::kHangMs));
         QTest::qWait(120);
         ASSERT_TRUE(Calma(*v));
         EXPECT_EQ(v->ViewGrid()->sgrid->rowCount(), int(s->GetBookings_forView(g, TBookingsArrivalState_OrderBy::basob_None).size()));
@@ -148,7 +150,8 @@ TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
         if (v->ViewGrid()->sgrid->item(r, 1)->text() == u"Arrivo Anna"_s) anna = r;
     ASSERT_GE(anna, 0);
     v->ViewGrid()->sgrid->setCurrentCell(anna, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->ViewGrid()->sgDetail->rowCount() == 2; }, 2000));  // her two spots
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->ViewGrid()->sgDetail->rowCount() == 2; },
+                                calvexa_test::kHangMs));  // her two spots
     v->ObservedGroup_ButtonPressed(TVista_Enum::vq_Arrivals);
     QTest::qWait(120);
     ASSERT_TRUE(Calma(*v));
@@ -201,7 +204,7 @@ protected:
 
 TEST_F(VistaArriviSpiaggiaDisegnata, EverySubViewOfTheDayTabAndTheBeachMarksOfEachGroup) {
     auto v = Vista(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, calvexa_test::kHangMs));
     ASSERT_TRUE(Calma(*v));
     const auto s = v->Situazione();
 
@@ -210,7 +213,7 @@ TEST_F(VistaArriviSpiaggiaDisegnata, EverySubViewOfTheDayTabAndTheBeachMarksOfEa
     for (TVista_Enum g : TArriviEPartenze_Summary::Groups()) {
         SCOPED_TRACE(int(g));
         v->ObservedGroup_ButtonPressed(g);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedGroup() == g; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedGroup() == g; }, calvexa_test::kHangMs));
         QTest::qWait(120);
         ASSERT_TRUE(Calma(*v));
         QStringList attesi = TArriviEPartenze_Spiaggia_Texts::MarkedSpots(s.get(), g, u"{S1}"_s);
@@ -293,7 +296,7 @@ TEST_F(VistaArriviDueSpiagge, OpenedFromTheMainWindowItShowsItsTitleItsBackButto
     Salva(*v, u"preparing"_s);
 
     v->AnimazioneDiAperturaTerminata();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, calvexa_test::kHangMs));
     ASSERT_TRUE(Calma(*v));
     EXPECT_FALSE(v->rOpaque->isVisible());
 
@@ -316,7 +319,7 @@ TEST_F(VistaArriviDueSpiagge, OpenedFromTheMainWindowItShowsItsTitleItsBackButto
     EXPECT_TRUE(v->cbSpiaggia->isEnabled());
     Salva(*v, u"entered"_s);
     v->cbSpiaggia->showPopup();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->cbSpiaggia->view()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->cbSpiaggia->view()->isVisible(); }, calvexa_test::kHangMs));
     Salva(*v->cbSpiaggia->view()->window(), u"beach_list"_s);
     v->cbSpiaggia->hidePopup();
 
@@ -324,7 +327,7 @@ TEST_F(VistaArriviDueSpiagge, OpenedFromTheMainWindowItShowsItsTitleItsBackButto
     bool chiusa = false;
     v->SetOnClose([&] { chiusa = true; });
     QTest::mouseClick(v->sbtnToolbarIndietro, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa; }, calvexa_test::kHangMs));
 
     v->PrimaDiChiamareFree();
     delete v;

@@ -52,7 +52,7 @@ QJsonArray PythonRows(const QString& a_file) {
                                     "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
                                     "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"_s,
                            a_file});
-    if (!p.waitForFinished(20000)) return {};
+    if (!p.waitForFinished(calvexa_test::kHangMs)) return {};
     return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
 

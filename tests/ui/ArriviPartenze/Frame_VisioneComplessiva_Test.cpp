@@ -114,7 +114,7 @@ protected:
         return g;
     }
     static bool Pronta(TFrame_Spot_Resources_All_Grid& g) {
-        return QTest::qWaitFor([&] { return !g.RowTaskRunning() && g.DetailRowVMId() > 0; }, 10000);
+        return QTest::qWaitFor([&] { return !g.RowTaskRunning() && g.DetailRowVMId() > 0; }, calvexa_test::kHangMs);
     }
     std::shared_ptr<TArchivio> FArchivio = std::make_shared<TArchivio>();
     std::shared_ptr<const TSummary_All> FAll;
@@ -158,7 +158,7 @@ TEST_F(VisioneComplessiva, ARowTaskStillRunningWhenTheDayChangesOrTheGridIsClear
     g->Prepare(u"{S1}"_s, FAll);
     {
         std::unique_lock l(m);
-        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(10), [&] { return chiamate == 1; }));
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::milliseconds(calvexa_test::kHangMs), [&] { return chiamate == 1; }));
     }
     // The host moves to another day and lets its summary go: the task keeps it alive.
     g->FRowBuilder = nullptr;
@@ -172,8 +172,8 @@ TEST_F(VisioneComplessiva, ARowTaskStillRunningWhenTheDayChangesOrTheGridIsClear
         via = true;
     }
     cv.notify_all();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vecchio.expired() && !g->RowTaskRunning(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g->GridVM() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vecchio.expired() && !g->RowTaskRunning(); }, calvexa_test::kHangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g->GridVM() != nullptr; }, calvexa_test::kHangMs));
     EXPECT_EQ(g->GridVM()->FObservedDate, D(7, 11));  // only the newest day landed
 
     // A clear while a task runs: nothing lands afterwards.
@@ -189,7 +189,7 @@ TEST_F(VisioneComplessiva, ARowTaskStillRunningWhenTheDayChangesOrTheGridIsClear
     g->Prepare(u"{S1}"_s, altro);
     {
         std::unique_lock l(m);
-        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(10), [&] { return chiamate == 1; }));
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::milliseconds(calvexa_test::kHangMs), [&] { return chiamate == 1; }));
     }
     g->Clear();
     {
@@ -206,7 +206,7 @@ TEST_F(VisioneComplessiva, ARowTaskStillRunningWhenTheDayChangesOrTheGridIsClear
     g->Prepare(u"{S1}"_s, altro);
     {
         std::unique_lock l(m);
-        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(10), [&] { return chiamate == 1; }));
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::milliseconds(calvexa_test::kHangMs), [&] { return chiamate == 1; }));
     }
     std::weak_ptr<const TSummary_All> ultimo = altro;
     altro.reset();
@@ -216,7 +216,7 @@ TEST_F(VisioneComplessiva, ARowTaskStillRunningWhenTheDayChangesOrTheGridIsClear
         via = true;
     }
     cv.notify_all();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ultimo.expired(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ultimo.expired(); }, calvexa_test::kHangMs));
 }
 
 TEST_F(VisioneComplessiva, AnEditedGuestCardAsksBeforeTheRowChanges) {
@@ -233,7 +233,7 @@ TEST_F(VisioneComplessiva, AnEditedGuestCardAsksBeforeTheRowChanges) {
     // Cancel: the old row stays selected with the edits.
     FRisposta = R::Cancel;
     g->SelectRow(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FDomande.size() == 1 && g->sg->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDomande.size() == 1 && g->sg->isEnabled(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDomande[0], u"La scheda ospite \"Bianchi Anna\" è stata modificata.\n\nSalvare le modifiche apportate ?"_s);
     EXPECT_EQ(g->sg->currentRow(), 0);
     EXPECT_EQ(g->DetailRowVMId(), primo);
@@ -243,7 +243,9 @@ TEST_F(VisioneComplessiva, AnEditedGuestCardAsksBeforeTheRowChanges) {
     // No: the edits go and the new row shows.
     FRisposta = R::No;
     g->SelectRow(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FDomande.size() == 2 && g->DetailRowVMId() != primo && g->DetailRowVMId() > 0; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FDomande.size() == 2 && g->DetailRowVMId() != primo && g->DetailRowVMId() > 0; },
+                        calvexa_test::kHangMs));
     EXPECT_FALSE(g->NeedSaveDetail());
     EXPECT_EQ(FArchivio->Bookings[u"{B1}"_s]->OspiteNome, u"Bianchi"_s);
 
@@ -253,7 +255,9 @@ TEST_F(VisioneComplessiva, AnEditedGuestCardAsksBeforeTheRowChanges) {
     const int32_t secondo = g->DetailRowVMId();
     FRisposta = R::Yes;
     g->SelectRow(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FDomande.size() == 3 && g->DetailRowVMId() != secondo && g->DetailRowVMId() > 0; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FDomande.size() == 3 && g->DetailRowVMId() != secondo && g->DetailRowVMId() > 0; },
+                        calvexa_test::kHangMs));
     EXPECT_EQ(FArchivio->Bookings[u"{B2}"_s]->OspiteNome, u"Verdi Luca"_s);
 
     // An empty name cannot be saved: the message says why and the card stays modified.
@@ -320,11 +324,11 @@ TEST_F(VisioneComplessiva, ACloseWhileTheSummariesAreBuiltIsIgnoredAndALaterOneC
     v.sbtnCloseClick();
     EXPECT_FALSE(v.IsClosing());
     // The beach view holds no reading here: both grids stay empty and the view can be closed.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, calvexa_test::kHangMs));
     EXPECT_EQ(v.GridAll()->sg->rowCount(), 0);
     v.sbtnCloseClick();
     EXPECT_TRUE(v.IsClosing());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, calvexa_test::kHangMs));
 }
 
 TEST_F(VisioneComplessiva, TheAllSpotsGridDrawsItsIconsAndItsSpotSectionSlides) {
@@ -359,12 +363,13 @@ TEST_F(VisioneComplessiva, TheAllSpotsGridDrawsItsIconsAndItsSpotSectionSlides) 
     EXPECT_TRUE(g->SpotSectionCollapsed());
     QTest::qWait(60);
     EXPECT_GT(g->lySection_Detail_Spot->height(), 0);  // still sliding
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g->lySection_Detail_Spot->height() == 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g->lySection_Detail_Spot->height() == 0; }, calvexa_test::kHangMs));
     g->grab().save(QDir::temp().filePath(u"calvexa_h7_all_grid_collapsed.png"_s));
     g->lyDetailSpot_Show->click();
     EXPECT_FALSE(g->SpotSectionCollapsed());
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return g->lySection_Detail_Spot->height() == TFrame_Spot_Resources_All_Grid::kSpotSectionHeight; }, 2000));
+        [&] { return g->lySection_Detail_Spot->height() == TFrame_Spot_Resources_All_Grid::kSpotSectionHeight; },
+        calvexa_test::kHangMs));
 }
 
 TEST_F(VisioneComplessiva, AnOpeningAllowsLandscapeOnlyAndItsCloseGivesTheOrientationsBack) {
@@ -387,12 +392,12 @@ TEST_F(VisioneComplessiva, AnOpeningAllowsLandscapeOnlyAndItsCloseGivesTheOrient
         v.FOnClose = [&] { ++chiusa; };
         v.Aggiorna(nullptr, u"{S1}"_s);
         EXPECT_EQ(o.ReadLast(), TScreenOrientations(F::soLandscape));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, calvexa_test::kHangMs));
         v.Aggiorna(nullptr, u"{S1}"_s);  // opened again: the first remembered set still holds
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, calvexa_test::kHangMs));
         v.sbtnCloseClick();
         EXPECT_EQ(o.ReadLast(), c.AfterClose);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, calvexa_test::kHangMs));
     }
 }
 
@@ -440,13 +445,13 @@ TEST_F(VisioneComplessiva, ASummaryThatCannotBeBuiltIsToldAndTheEmptyViewCloses)
         int chiusa = 0;
         v.FOnClose = [&] { ++chiusa; };
         v.Aggiorna(nullptr, u"{S1}"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v.IsCreateViewModelsTaskRunning(); }, calvexa_test::kHangMs));
         EXPECT_EQ(dialogo->Messaggi, QStringList{u"Lettura delle prenotazioni non riuscita"_s});
         EXPECT_EQ(TBeachView_SharedState::Instance()->DataFromRep_UseCount(), 0);  // the use was given back
         EXPECT_EQ(v.GridAll()->sg->rowCount(), 0);
         EXPECT_EQ(v.Grid()->sg->rowCount(), 0);
         v.sbtnCloseClick();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, calvexa_test::kHangMs));
     }
     TDialogService::Install(nullptr);
     TBeachView_SharedState::Instance()->DataFromRep_Clear();
@@ -482,9 +487,12 @@ protected:
         g.FPuoVedereImporti = [] { return false; };
     }
     static bool Pronta(TFrame_StatoSpiaggia_VisioneComplessiva& v) {
-        return QTest::qWaitFor([&] {
-            return !v.IsCreateViewModelsTaskRunning() && v.GridAll() && !v.GridAll()->RowTaskRunning() && v.GridAll()->DetailRowVMId() > 0;
-        }, 10000);
+        return QTest::qWaitFor(
+            [&] {
+                return !v.IsCreateViewModelsTaskRunning() && v.GridAll() && !v.GridAll()->RowTaskRunning() &&
+                       v.GridAll()->DetailRowVMId() > 0;
+            },
+            calvexa_test::kHangMs);
     }
     static void Salva(QWidget& w, const QString& a_nome) {
         QApplication::processEvents();
@@ -524,7 +532,7 @@ TEST_F(VisioneComplessivaLettura, BothGridsComeFromTheSharedReadingAndADayChange
 
     // The all-spots grid asks for yesterday: both summaries are built again for that day.
     all.sbtnDatePrev->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v.ObservedDate() == D(7, 9); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.ObservedDate() == D(7, 9); }, calvexa_test::kHangMs));
     ASSERT_TRUE(Pronta(v));
     EXPECT_EQ(all.GridVM()->FObservedDate, D(7, 9));
     EXPECT_TRUE(all.sbtnToday->isEnabled());
@@ -560,7 +568,7 @@ TEST_F(VisioneComplessivaLettura, ACloseWithAnEditedGuestCardAsksAndTheReopenedV
     v.sbtnCloseClick();
     ASSERT_EQ(FDomande.size(), 2);
     EXPECT_TRUE(v.IsClosing());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusa == 1; }, calvexa_test::kHangMs));
     QTest::qWait(150);
     EXPECT_EQ(FDomande.size(), 2);  // answered once: the close does not ask again
     EXPECT_EQ(FArchivio->Bookings[u"{B1}"_s]->OspiteNome, u"Bianchi"_s);
@@ -573,7 +581,7 @@ TEST_F(VisioneComplessivaLettura, ACloseWithAnEditedGuestCardAsksAndTheReopenedV
     EXPECT_FALSE(all.NeedSaveDetail());
     EXPECT_EQ(all.edtCustomerName->text(), u"Bianchi"_s);
     all.SelectRow(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all.edtCustomerName->text() == u"Neri"_s; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all.edtCustomerName->text() == u"Neri"_s; }, calvexa_test::kHangMs));
     Salva(v, u"reopened"_s);
 }
 

@@ -48,7 +48,7 @@ TEST_F(BeachPicker, ListsByPositionShowsACodelessBeachAsItsNameAndReportsTheTapA
 
     p.Tocca(1);
     EXPECT_TRUE(scelte.isEmpty());  // not inside the tap
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !scelte.isEmpty(); }, 2000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !scelte.isEmpty(); }));
     EXPECT_EQ(scelte, QStringList{u"{SP1}"_s});
     p.Tocca(5);  // no such row
     kit_test::Attendi(50);

@@ -130,12 +130,12 @@ TEST_F(CacheLocaleView, ConfirmingTheOverwriteOfThisDeviceImportsTheServerProjec
     ASSERT_TRUE(QFile::remove(TProgetto_CacheLocale_Leggi::SectionFilePathAndName(Sec::pd_i_Topologia)));
     TFrame_CacheLocale_Controller v;
     Avvia(v, F::pclsm_f_Controlla);
-    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }));
     EXPECT_TRUE(v.TestoLog().contains(u"In attesa di conferma.."_s));
 
     v.PulsanteProcediClient()->click();
     v.PulsanteProcediClient()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }));
     kit_test::Attendi(300);
     EXPECT_EQ(FChiusure, QList<bool>{true});
     EXPECT_EQ(FServer.CountOf(u"DefinizioneProgetto"_s) > 0, true);
@@ -157,10 +157,10 @@ TEST_F(CacheLocaleView, ConfirmingTheOverwriteOfTheServerReplacesItsProject) {
     const int64_t prima = FTable.Row(id).ModTime;
     TFrame_CacheLocale_Controller v;
     Avvia(v, F::pclsm_f_Controlla);
-    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviServer; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviServer; }));
     EXPECT_FALSE(v.SpostaPrenotazioni()->isChecked());
     v.PulsanteProcediServer()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }));
     EXPECT_EQ(FChiusure, QList<bool>{true});
     EXPECT_GT(FTable.Row(id).ModTime, prima);
     EXPECT_EQ(v.Passo(), u"Riuscito."_s);
@@ -183,7 +183,7 @@ TEST_F(CacheLocaleView, CancellingAsksFirstAndNoLeavesEverythingAsItWas) {
         FDialogo->Domande.clear();
         TFrame_CacheLocale_Controller v;
         Avvia(v, c.funzione);
-        ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+        ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }));
         FDialogo->Risposta = false;
         v.PulsanteAnnullaClient()->click();
         EXPECT_EQ(FDialogo->Domande, QStringList{c.domanda});
@@ -215,7 +215,7 @@ TEST_F(CacheLocaleView, NotConnectedShowsTheMessageAndTheCommandsWithoutRunningA
     // Riprova once connected runs the check: an empty server stops a secondary device with its error.
     GetClientConnectionController().FDb_Server_IsConnected = true;
     v.PulsanteRiprova()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return v.Titolo() == u"E' necessario intervenire"_s; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.Titolo() == u"E' necessario intervenire"_s; }));
     EXPECT_TRUE(v.Passo().contains(u"Sul server non è presente un progetto"_s)) << v.Passo().toStdString();
     ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }));
     EXPECT_EQ(FChiusure, QList<bool>{false});
@@ -231,7 +231,7 @@ TEST_F(CacheLocaleView, TheMainWindowOpensTheCheckAtTheFirstUsableServerReportAn
         FDialogo->Risposta = true;
         TForm1 f(std::make_unique<TConnessioneServerFinta>());
         f.show();
-        ASSERT_TRUE(AttendiFinche([&] { return f.Avvio()->AccessoEmesso() && f.Avvio()->DatabaseAvviato(); }, 15000));
+        ASSERT_TRUE(AttendiFinche([&] { return f.Avvio()->AccessoEmesso() && f.Avvio()->DatabaseAvviato(); }));
         FDialogo->Risposta = false;
         TConnectionStatusChangedMessage::SendMessage(TDb_Enum::db_REST_mORMot, TDb_Server_Connection_Status::db_scs_Connected,
                                                      u"127.0.0.1"_s, u"Fake LAN Server 2024.1"_s);
@@ -242,7 +242,7 @@ TEST_F(CacheLocaleView, TheMainWindowOpensTheCheckAtTheFirstUsableServerReportAn
         EXPECT_EQ(f.MainView()->StatoConnessione()->Look(), TColoreALato::cal_Server_Connected);
         EXPECT_TRUE(f.ViewCacheLocale()->isVisible());
         // The copy matches the server: the check ends by itself and the view goes.
-        ASSERT_TRUE(AttendiFinche([&] { return f.ViewCacheLocale() == nullptr; }, 10000));
+        ASSERT_TRUE(AttendiFinche([&] { return f.ViewCacheLocale() == nullptr; }));
         EXPECT_EQ(f.ViewAperta(), TViewAperta_Enum::vaNessuna);
         EXPECT_EQ(f.ControlliCacheAvviati(), 1);
         // This device holds the newer project: the button is offered.
@@ -296,7 +296,7 @@ TEST_F(CacheLocaleView, EachPageShowsItsTextsAndTheLogPageReturnsWhereItCameFrom
         TFrame_CacheLocale_Controller v;
         Avvia(v, F::pclsm_f_Controlla);
         kit_test::SalvaPng(&v, u"CacheLocale_Verifica"_s);
-        ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+        ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }));
         const QString t = testi(pagina(v));
         for (const QString& atteso : {u"Conferma sovrascrittura"_s, u"Questo dispositivo"_s, u"<"_s, u"Server"_s,
                                       u"Procedendo verrà sovrascritto il progetto su questo dispositivo.\nSe questo dispositivo viene usato per creare il progetto, spegnere."_s})
@@ -330,7 +330,7 @@ TEST_F(CacheLocaleView, EachPageShowsItsTextsAndTheLogPageReturnsWhereItCameFrom
     ASSERT_TRUE(TServerCache_Info_LocalFileHelper().InvalidateCache());
     TFrame_CacheLocale_Controller v;
     Avvia(v, F::pclsm_f_Controlla);
-    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviServer; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviServer; }));
     const QString t = testi(pagina(v));
     for (const QString& atteso : {u"Conferma sovrascrittura"_s, u">"_s,
                                   u"Procedendo verrà sovrascritto il progetto sul server.\nIl progetto verrà distribuito a tutti i dispositivi collegati."_s})
@@ -346,12 +346,12 @@ TEST_F(CacheLocaleView, ProcediTwiceOnTheServerPageReplacesTheServersProjectOnce
     ASSERT_TRUE(TServerCache_Info_LocalFileHelper().InvalidateCache());
     TFrame_CacheLocale_Controller v;
     Avvia(v, F::pclsm_f_Controlla);
-    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviServer; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviServer; }));
     FServer.ClearCalls();
     v.PulsanteProcediServer()->click();
     kit_test::Attendi(60);
     v.PulsanteProcediServer()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }));
     kit_test::Attendi(300);
     EXPECT_EQ(FChiusure, QList<bool>{true});
     int puts = 0;
@@ -377,7 +377,7 @@ TEST_F(CacheLocaleView, ACheckThatFindsTheCopyInStepClosesWithSuccessAndOneLog) 
     ASSERT_TRUE(TProgetto_CacheLocale_ORM_Helper::LeggiDalServer_SalvaNellaCacheLocale(nullptr, id, nullptr));
     TFrame_CacheLocale_Controller v;
     Avvia(v, F::pclsm_f_Controlla);
-    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }));
     kit_test::Attendi(200);
     EXPECT_EQ(FChiusure, QList<bool>{true});
     EXPECT_EQ(v.Passo(), u"Terminato."_s);
@@ -389,14 +389,14 @@ TEST_F(CacheLocaleView, RiprovaAfterAStopStartsAFreshRunAndTheStoppedLogIsNotSav
     FTable.SetFailing(true);
     TFrame_CacheLocale_Controller v;
     Avvia(v, F::pclsm_f_Controlla);
-    ASSERT_TRUE(AttendiFinche([&] { return v.ComandiVisibili(); }, 15000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ComandiVisibili(); }));
     EXPECT_EQ(v.Passo(), u"Lettura del server non riuscita.\nNon è possibile leggere i progetti presenti sul server."_s);
     kit_test::SalvaPng(&v, u"CacheLocale_Errore"_s);
     EXPECT_TRUE(v.TestoLog().contains(u"Errore: Impossibile determinare i progetti presenti sul server."_s));
     FTable.SetFailing(false);
     ProgettoSulServer(u"Lido"_s);
     v.PulsanteRiprova()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }));
     EXPECT_FALSE(v.TestoLog().contains(u"Errore: Impossibile determinare i progetti presenti sul server."_s));
     EXPECT_EQ(LogSalvati(), 0);
     EXPECT_TRUE(FChiusure.isEmpty());
@@ -407,17 +407,18 @@ TEST_F(CacheLocaleView, AnImportTheOperatorGivesUpLeavesTheCheckWithItsCommands)
     ProgettoSulServer(u"Lido"_s);
     TFrame_CacheLocale_Controller v;
     Avvia(v, F::pclsm_f_Controlla);
-    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }));
     // The server stops answering the project's reading: the import view shows the failure.
     FTable.SetFailing(true);
     v.PulsanteProcediClient()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewImporta() && v.ViewImporta()->ComandiVisibili(); }, 15000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewImporta() && v.ViewImporta()->ComandiVisibili(); }));
     EXPECT_EQ(v.ViewAperta(), TFrame_CacheLocale_Controller::TViewApertaEnum::va_ImportaProgetto);
     EXPECT_TRUE(v.ViewImporta()->isVisible());
     EXPECT_EQ(v.ViewImporta()->geometry(), v.rect());
     kit_test::SalvaPng(&v, u"CacheLocale_ImportaErrore"_s);
     v.ViewImporta()->PulsanteAnnulla()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == TFrame_CacheLocale_Controller::TViewApertaEnum::va_Nessuna; }, 2000));
+    ASSERT_TRUE(
+        AttendiFinche([&] { return v.ViewAperta() == TFrame_CacheLocale_Controller::TViewApertaEnum::va_Nessuna; }));
     EXPECT_FALSE(v.ViewImporta()->isVisible());
     EXPECT_EQ(v.PaginaCorrente(), P::pqVerifica);
     EXPECT_TRUE(v.ComandiVisibili());
@@ -451,7 +452,7 @@ TEST_F(CacheLocaleView, TheLogPageOpenedDuringACheckBringsTheIndicatorBackOnRetu
     indietro->click();
     EXPECT_EQ(v.PaginaCorrente(), P::pqVerifica);
     EXPECT_TRUE(v.IndicatoreVisibile());
-    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }, 15000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.PaginaCorrente() == P::pqConfermaSovrascriviClient; }));
     FServer.SetMinimumDelay(0);
 }
 

@@ -167,7 +167,7 @@ TEST_F(ImportProgressView, AFullImportRunsOffTheMainThreadAndTellsItsOwnerOnce) 
     v.AvviaImportazione(logger, &log, 12, u"/tmp/copia.cxp"_s);
     EXPECT_TRUE(v.ImportazioneInCorso());
     EXPECT_FALSE(v.ComandiVisibili());
-    ASSERT_TRUE(AttendiFinche([&] { return !v.ImportazioneInCorso(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v.ImportazioneInCorso(); }));
     EXPECT_EQ(v.Titolo(), u"Importazione terminata correttamente."_s);
     EXPECT_EQ(v.ColoreTitolo(), 0xFF008000u);
     EXPECT_EQ(v.ColoreBordo(), 0xFF90EE90u);
@@ -177,7 +177,7 @@ TEST_F(ImportProgressView, AFullImportRunsOffTheMainThreadAndTellsItsOwnerOnce) 
     // Told 360 ms later, not at once; a cancel meanwhile tells nothing more.
     EXPECT_TRUE(esiti.isEmpty());
     v.PulsanteAnnulla()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !esiti.isEmpty(); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return !esiti.isEmpty(); }));
     kit_test::Attendi(500);
     EXPECT_EQ(esiti, QList<bool>{true});
     // Every line went to the logger with the view's prefix and into the check's log.
@@ -197,7 +197,7 @@ TEST_F(ImportProgressView, RiprovaAfterAnErrorStartsAgainFromZeroAndAnnullaEndsW
     v.FOnImportazioneTerminata = [&](bool a_ok) { esiti << a_ok; };
     auto logger = std::make_shared<TLoggerInMemoria>();
     v.AvviaImportazione(logger, nullptr, 7, QString());
-    ASSERT_TRUE(AttendiFinche([&] { return v.ComandiVisibili(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ComandiVisibili(); }));
     EXPECT_EQ(v.Passo(), u"Impossibile leggere il progetto dal server.\nReceive time-out"_s);
     kit_test::SalvaPng(&v, u"ImportaProgetto_Errore"_s);
 
@@ -219,14 +219,14 @@ TEST_F(ImportProgressView, RiprovaAfterAnErrorStartsAgainFromZeroAndAnnullaEndsW
     EXPECT_TRUE(logger->Righe().contains(u"[View ProjectLocalCache Import] Importazione in corso."_s));
     rilascia = true;
     // An import that ended without a last report does not leave the view running.
-    ASSERT_TRUE(AttendiFinche([&] { return v.ComandiVisibili(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ComandiVisibili(); }));
     EXPECT_EQ(corse->load(), 2);
     EXPECT_EQ(v.Titolo(), u"Errore: Importazione non eseguita."_s);
 
     v.PulsanteAnnulla()->click();
     EXPECT_TRUE(logger->Righe().contains(
         u"[View ProjectLocalCache Import] L'utente ha premuto il pulsante [Annulla] nella scheda \"Importazione del progetto\"."_s));
-    ASSERT_TRUE(AttendiFinche([&] { return !esiti.isEmpty(); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return !esiti.isEmpty(); }));
     EXPECT_EQ(esiti, QList<bool>{false});
 }
 

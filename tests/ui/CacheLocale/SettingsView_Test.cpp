@@ -110,7 +110,7 @@ protected:
         a_v.show();
         a_v.PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
         a_v.AnimazioneDiAperturaTerminata();
-        ASSERT_TRUE(AttendiFinche([&] { return !a_v.LetturaInCorso(); }, 10000));
+        ASSERT_TRUE(AttendiFinche([&] { return !a_v.LetturaInCorso(); }));
     }
     static void Tocca(TFrame_Progetto_CacheLocale_Stato& a_v, const QString& a_riga) {
         const int i = Indice(a_v.Righe(), a_riga);
@@ -131,41 +131,40 @@ TEST_F(SettingsView, OnTheEmbeddedDatabaseADoubleTapOpensOneViewAndOnlyTheDataLo
 
     Tocca(v, u"Copia di sicurezza del progetto locale"_s);
     Tocca(v, u"Log per Sync del progetto"_s);  // within 100 ms: dropped
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Backup; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Backup; }));
     kit_test::Attendi(200);
     EXPECT_EQ(v.ViewAperta(), V::Backup);
     EXPECT_FALSE(v.ElencoVisibile());
     auto* backup = qobject_cast<QWidget*>(v.ViewApertaWidget());
     auto* b = dynamic_cast<TFrame_Progetto_Backup_ElencoBackupDisponibili*>(backup);
     ASSERT_TRUE(b);
-    ASSERT_TRUE(AttendiFinche([&] { return !b->LavoroInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !b->LavoroInCorso(); }));
     kit_test::SalvaPng(&v, u"settings_backups_empty"_s);
 
     // A backup made from the view; the return from this view does not refresh the list.
     FDialogo->Risposta = true;
     b->sbtnList_CreateBackupNowClick();
     if (AttendiFinche([&] { return b->AttesaVisibile(); }, 3000)) kit_test::SalvaPng(&v, u"settings_backup_waiting"_s);
-    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.contains(u"Backup eseguito."_s); }, 20000));
-    ASSERT_TRUE(AttendiFinche([&] { return !b->LavoroInCorso() && b->BackupDisponibiliCount() == 1; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.contains(u"Backup eseguito."_s); }));
+    ASSERT_TRUE(AttendiFinche([&] { return !b->LavoroInCorso() && b->BackupDisponibiliCount() == 1; }));
     b->sbtnList_ToolbarBackClick();
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna && v.ElencoVisibile(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna && v.ElencoVisibile(); }));
     kit_test::Attendi(200);
     EXPECT_EQ(Riga(v.Righe(), u"Copia di sicurezza del progetto locale"_s)->Dettaglio, u"Nessun backup disponibile"_s);
 
     // The data-location view's return rebuilds it.
     Tocca(v, u"Configurazione di rete"_s);
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::DbLocation; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::DbLocation; }));
     auto* d = dynamic_cast<TFrame_Stato_DbLocation*>(v.ViewApertaWidget());
     ASSERT_TRUE(d);
     kit_test::SalvaPng(&v, u"settings_dblocation"_s);
     d->sbtnList_ToolbarBackClick();
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna; }, 5000));
-    ASSERT_TRUE(AttendiFinche(
-        [&] {
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna; }));
+    ASSERT_TRUE(
+        AttendiFinche([&] {
             return !v.LetturaInCorso() &&
                    Riga(v.Righe(), u"Copia di sicurezza del progetto locale"_s)->Dettaglio.startsWith(u"Backup più recente: "_s);
-        },
-        10000));
+        }));
 }
 
 TEST_F(SettingsView, ClosingTwiceSendsOneCloseMessageAndCallsTheOwnerOnce) {
@@ -179,7 +178,7 @@ TEST_F(SettingsView, ClosingTwiceSendsOneCloseMessageAndCallsTheOwnerOnce) {
     EXPECT_TRUE(v.AndroidHKKey(TAndroidHWKey_Enum::ahwkey_Back));  // taken, with no action
     v.sbtnToolbar_BackClick();
     v.sbtnToolbar_BackClick();
-    ASSERT_TRUE(AttendiFinche([&] { return chiamate > 0; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return chiamate > 0; }));
     kit_test::Attendi(200);
     TMessageManager::DefaultManager().Unsubscribe<TQBX_ViewClose_Message>(sub);
     EXPECT_EQ(chiamate, 1);
@@ -196,7 +195,7 @@ TEST_F(SettingsView, BackupsAskBeforeDeletingByCountAndARestoreInvalidatesTheCac
     b.resize(420, 600);
     b.show();
     b.Prepara(nullptr);
-    ASSERT_TRUE(AttendiFinche([&] { return !b.LavoroInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !b.LavoroInCorso(); }));
     ASSERT_EQ(b.BackupDisponibiliCount(), 3);
     EXPECT_TRUE(b.RigheTesti().value(0).startsWith(u"1) "_s));
     kit_test::SalvaPng(&b, u"backups_three"_s);
@@ -220,21 +219,21 @@ TEST_F(SettingsView, BackupsAskBeforeDeletingByCountAndARestoreInvalidatesTheCac
     FDialogo->Risposta = true;
     b.lvButtonClick(0);
     b.lvButtonClick(0);
-    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.contains(u"Ripristino eseguito."_s); }, 20000));
+    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.contains(u"Ripristino eseguito."_s); }));
     EXPECT_EQ(FDialogo->Domande.size(), 1);
     EXPECT_TRUE(FDialogo->Domande.value(0).contains(u"Si desidera ripristinare la copia di sicurezza locale del Progetto?"_s));
     EXPECT_TRUE(CacheInvalidata());
-    ASSERT_TRUE(AttendiFinche([&] { return !b.LavoroInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !b.LavoroInCorso(); }));
     EXPECT_FALSE(b.AttesaVisibile());
     EXPECT_EQ(b.BackupDisponibiliCount(), 3);
 
     // Deleting all, then one backup left asks with the singular.
     FDialogo->Domande.clear();
     b.sbtnList_DeleteAllClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !b.LavoroInCorso() && b.BackupDisponibiliCount() == 0; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !b.LavoroInCorso() && b.BackupDisponibiliCount() == 0; }));
     ASSERT_TRUE(TProgetto_Dati_ZipHelper_Client::CreateBackup(file, error));
     b.Prepara(nullptr);
-    ASSERT_TRUE(AttendiFinche([&] { return !b.LavoroInCorso() && b.BackupDisponibiliCount() == 1; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !b.LavoroInCorso() && b.BackupDisponibiliCount() == 1; }));
     FDialogo->Domande.clear();
     FDialogo->Risposta = false;
     b.sbtnList_DeleteAllClick();
@@ -254,23 +253,24 @@ TEST_F(SettingsView, SyncLogsAreShownAndDeletedAfterTheQuestion) {
     s.resize(420, 600);
     s.show();
     s.Prepara();
-    ASSERT_TRUE(AttendiFinche([&] { return !s.LavoroInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !s.LavoroInCorso(); }));
     ASSERT_EQ(s.BackupDisponibiliCount(), 2);
     EXPECT_EQ(s.RigheTesti().value(0), u"1) 08/05/2024 10:00:00"_s);
     kit_test::SalvaPng(&s, u"synclogs_list"_s);
 
     s.lvListItemClick(1);
     s.lvListItemClick(0);
-    ASSERT_TRUE(AttendiFinche([&] { return s.PaginaCorrente() == 1 && !s.LavoroInCorso(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return s.PaginaCorrente() == 1 && !s.LavoroInCorso(); }));
     EXPECT_EQ(s.TestoLog(), u"primo log"_s);
     kit_test::SalvaPng(&s, u"synclogs_detail"_s);
     s.sbtnDetail_ToolbarBackClick();
-    ASSERT_TRUE(AttendiFinche([&] { return s.PaginaCorrente() == 0; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return s.PaginaCorrente() == 0; }));
 
     // Copy all, tapped twice: copied once, newest first.
     s.sbtnList_CopyAllClick();
     s.sbtnList_CopyAllClick();
-    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.contains(u"Copiato nella clipboard."_s) && !s.LavoroInCorso(); }, 5000));
+    ASSERT_TRUE(AttendiFinche(
+        [&] { return FDialogo->Messaggi.contains(u"Copiato nella clipboard."_s) && !s.LavoroInCorso(); }));
     kit_test::Attendi(100);
     EXPECT_EQ(FDialogo->Messaggi.count(u"Copiato nella clipboard."_s), 1);
     const QString copiato = QGuiApplication::clipboard()->text();
@@ -282,7 +282,7 @@ TEST_F(SettingsView, SyncLogsAreShownAndDeletedAfterTheQuestion) {
     s.sbtnList_DeleteAllClick();
     ASSERT_EQ(FDialogo->Domande.size(), 1);
     EXPECT_TRUE(FDialogo->Domande[0].contains(u"Verranno eliminati 2 file di log."_s));
-    ASSERT_TRUE(AttendiFinche([&] { return !s.LavoroInCorso() && s.BackupDisponibiliCount() == 0; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !s.LavoroInCorso() && s.BackupDisponibiliCount() == 0; }));
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
     s.sbtnList_DeleteAllClick();  // nothing left: no question
     EXPECT_EQ(FDialogo->Domande.size(), 1);
@@ -294,7 +294,7 @@ TEST_F(SettingsView, TheControlFileIsInvalidatedAndDeletedOnlyAfterYes) {
     s.resize(420, 700);
     s.show();
     s.Prepara(nullptr);
-    ASSERT_TRUE(AttendiFinche([&] { return !s.LavoroInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !s.LavoroInCorso(); }));
     EXPECT_EQ(s.Titolo(), u"Configurazione di controllo\ndella cache locale del progetto"_s);
     EXPECT_EQ(Riga(s.Righe(), u"Limite temporale"_s)->Dettaglio, u"fino a 30/09/2024"_s);
     EXPECT_EQ(s.Messaggio(), u"Non è possibile determinare se il progetto è sincronizzato."_s);
@@ -302,20 +302,20 @@ TEST_F(SettingsView, TheControlFileIsInvalidatedAndDeletedOnlyAfterYes) {
 
     FDialogo->Risposta = false;
     s.sbtnFileCfgCache_InvalidaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Domande.size() == 1 && !s.LavoroInCorso(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Domande.size() == 1 && !s.LavoroInCorso(); }));
     EXPECT_FALSE(CacheInvalidata());
 
     FDialogo->Risposta = true;
     s.sbtnFileCfgCache_InvalidaClick();
     s.sbtnFileCfgCache_InvalidaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return s.Messaggio() == u"Configurazione invalidata."_s && !s.LavoroInCorso(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return s.Messaggio() == u"Configurazione invalidata."_s && !s.LavoroInCorso(); }));
     EXPECT_EQ(FDialogo->Domande.size(), 2);
     EXPECT_EQ(FDialogo->Domande[1], u"Si desidera invalidare la configurazione della cache del progetto?"_s);
     EXPECT_TRUE(CacheInvalidata());
     ASSERT_TRUE(Riga(s.Righe(), u"La cache locale è stata invalidata"_s));
 
     s.sbtnFileCfgCache_EliminaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return s.Messaggio() == u"Configurazione assente."_s && !s.LavoroInCorso(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return s.Messaggio() == u"Configurazione assente."_s && !s.LavoroInCorso(); }));
     EXPECT_EQ(FDialogo->Domande.value(2), u"Si desidera eliminare la configurazione della cache del progetto?"_s);
     EXPECT_FALSE(TServerCache_Info_LocalFileHelper().FileExists());
     ASSERT_EQ(s.Righe().size(), 1);
@@ -396,10 +396,10 @@ TEST_F(SettingsViewConnected, TheServerRowsAndTheBookingsPerStateView) {
     EXPECT_EQ(Riga(v.Righe(), u"Schede prenotazioni sul server"_s)->Dettaglio, u"2"_s);
 
     Tocca(v, u"Schede prenotazioni sul server"_s);
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::PrenotazioniPerStato; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::PrenotazioniPerStato; }));
     auto* p2 = dynamic_cast<TFrame_ElencoPrenotazioniPerStato*>(v.ViewApertaWidget());
     ASSERT_TRUE(p2);
-    ASSERT_TRUE(AttendiFinche([&] { return !p2->RefreshInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !p2->RefreshInCorso(); }));
     ASSERT_EQ(p2->Righe().size(), 3);
     EXPECT_EQ(p2->Righe()[0].Dettaglio, u"2"_s);
     EXPECT_EQ(p2->Righe()[2].Testo, u"Prenotazione"_s);
@@ -410,19 +410,19 @@ TEST_F(SettingsViewConnected, TheServerRowsAndTheBookingsPerStateView) {
     const int prima = Conteggi();
     p2->sbtnListToolbar_RefreshClick();
     p2->sbtnListToolbar_RefreshClick();
-    ASSERT_TRUE(AttendiFinche([&] { return Conteggi() > prima && !p2->RefreshInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return Conteggi() > prima && !p2->RefreshInCorso(); }));
     kit_test::Attendi(300);
     EXPECT_EQ(Conteggi(), prima + 1);
 
     // A failing count shows "Errore!" and the view stays usable.
     FServer.SetHandler(u"ORM.Execute"_s, [](const FakeLanCall&) { return FakeReply::HttpError(500, u"boom"_s); });
     p2->sbtnListToolbar_RefreshClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !p2->RefreshInCorso() && p2->Righe()[0].Dettaglio == u"Errore!"_s; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !p2->RefreshInCorso() && p2->Righe()[0].Dettaglio == u"Errore!"_s; }));
 
     // Two back taps return once.
     p2->sbtnList_ToolbarBackClick();
     p2->sbtnList_ToolbarBackClick();
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna && v.ElencoVisibile(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna && v.ElencoVisibile(); }));
 }
 
 TEST_F(SettingsViewConnected, TheSyncFileStateComparesWithTheServerAndItsReturnRefreshesTheList) {
@@ -444,10 +444,10 @@ TEST_F(SettingsViewConnected, TheSyncFileStateComparesWithTheServerAndItsReturnR
     TFrame_Progetto_CacheLocale_Stato v;
     Apri(v);
     Tocca(v, u"Configurazione di controllo"_s);
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::SyncFileState; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::SyncFileState; }));
     auto* s = dynamic_cast<TFrame_Project_SyncFileState*>(v.ViewApertaWidget());
     ASSERT_TRUE(s);
-    ASSERT_TRUE(AttendiFinche([&] { return !s->LavoroInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !s->LavoroInCorso(); }));
     ASSERT_FALSE(s->Righe().isEmpty());
     EXPECT_EQ(s->Righe()[0].Testo, u"Lato più recente"_s);
     EXPECT_EQ(s->Righe()[0].Dettaglio, u"Il progetto è sincronizzato"_s);
@@ -459,8 +459,8 @@ TEST_F(SettingsViewConnected, TheSyncFileStateComparesWithTheServerAndItsReturnR
     const int conteggiPrima = Conteggi();
     s->sbtnToolbarBackClick();
     s->sbtnToolbarBackClick();
-    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna && v.ElencoVisibile(); }, 5000));
-    ASSERT_TRUE(AttendiFinche([&] { return !v.LetturaInCorso() && Conteggi() > conteggiPrima; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.ViewAperta() == V::Nessuna && v.ElencoVisibile(); }));
+    ASSERT_TRUE(AttendiFinche([&] { return !v.LetturaInCorso() && Conteggi() > conteggiPrima; }));
     kit_test::Attendi(200);
     EXPECT_EQ(Conteggi(), conteggiPrima + 1);
     EXPECT_EQ(Riga(v.Righe(), u"Schede prenotazioni sul server"_s)->Dettaglio, u"0"_s);
@@ -477,8 +477,8 @@ TEST_F(SettingsViewConnected, AFailedProjectsReadIsTaggedToRefresh) {
     FServer.ClearScripts();
     AddBooking(u"Rossi"_s);
     Tocca(v, u"Schede prenotazioni sul server"_s);
-    ASSERT_TRUE(AttendiFinche([&] { return v.LetturaInCorso(); }, 5000));
-    ASSERT_TRUE(AttendiFinche([&] { return !v.LetturaInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.LetturaInCorso(); }));
+    ASSERT_TRUE(AttendiFinche([&] { return !v.LetturaInCorso(); }));
     EXPECT_EQ(Riga(v.Righe(), u"Schede prenotazioni sul server"_s)->Dettaglio, u"1"_s);
     EXPECT_EQ(v.ViewAperta(), V::Nessuna);
 }
@@ -489,7 +489,7 @@ TEST_F(SettingsViewConnected, AViewFreedWhileTheServerIsSlowTakesNoLateAnswer) {
     v->resize(420, 700);
     v->show();
     v->AnimazioneDiAperturaTerminata();
-    ASSERT_TRUE(AttendiFinche([&] { return Riga(v->Righe(), u"Schede prenotazioni sul server"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return Riga(v->Righe(), u"Schede prenotazioni sul server"_s) != nullptr; }));
     EXPECT_TRUE(Riga(v->Righe(), u"Schede prenotazioni sul server"_s)->InAttesa);
     EXPECT_EQ(Riga(v->Righe(), u"Progetti sul server"_s)->Dettaglio, u"Lettura in corso.."_s);
     kit_test::SalvaPng(v, u"settings_waiting"_s);

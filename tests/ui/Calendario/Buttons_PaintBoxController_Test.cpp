@@ -116,7 +116,7 @@ TEST_F(ButtonsPaintBoxTest, PushButtonShowsTheSelectionBrieflyAndTheClosureRunsA
     kit_test::Tap(FBox.get(), Centro(0));
     EXPECT_EQ(FCtl->SelectedIndex(), 0);
     EXPECT_EQ(FClic, std::vector<int32_t>{0});
-    ASSERT_TRUE(AttendiFinche([&] { return FCtl->SelectedIndex() == -1; }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return FCtl->SelectedIndex() == -1; }));
 }
 
 TEST_F(ButtonsPaintBoxTest, PendingClearDiesWithTheController) {
@@ -160,7 +160,7 @@ TEST_F(ButtonsPaintBoxTest, HoverSetsTheHandCursorAndTheHintAfterAMoment) {
     EXPECT_EQ(FCtl->MouseOverIndex(), 1);
     EXPECT_EQ(FBox->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(FBox->toolTip().isEmpty());
-    ASSERT_TRUE(AttendiFinche([&] { return FBox->toolTip() == QStringLiteral("Suggerimento"); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return FBox->toolTip() == QStringLiteral("Suggerimento"); }));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(FBox.get(), &leave);
     EXPECT_EQ(FCtl->MouseOverIndex(), -1);

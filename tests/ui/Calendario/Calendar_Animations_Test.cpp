@@ -154,7 +154,7 @@ TEST(CirclePing, PlaysTheGivenPassesThenLeavesItsParent) {
     TQBX_CirclePingAnimationController c;
     c.Start(&strato, QRectF(0, 0, 46, 40), 0.05, 2);
     EXPECT_EQ(c.PingAni()->loopCount(), 2);
-    ASSERT_TRUE(AttendiFinche([&] { return c.PingAni()->Circle()->parentWidget() == nullptr; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return c.PingAni()->Circle()->parentWidget() == nullptr; }));
     EXPECT_EQ(c.PingAni()->state(), QAbstractAnimation::Stopped);
     c.PrimaDiChiamareFree();
     EXPECT_EQ(c.PingAni(), nullptr);

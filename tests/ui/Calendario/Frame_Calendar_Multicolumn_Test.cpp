@@ -108,7 +108,7 @@ protected:
     }
     bool AttendiScorrimento() {
         Attendi(5);
-        return AttendiFinche([&] { return !F->ScrollToAni_Executing(); }, 3000);
+        return AttendiFinche([&] { return !F->ScrollToAni_Executing(); });
     }
 
     std::unique_ptr<TFrame_Calendar_Multicolumn> F;
@@ -280,10 +280,10 @@ TEST_F(FrameCalendarTest, KeysScrollTheSheetAndEscapeClearsThenCancels) {
     ASSERT_TRUE(AttendiScorrimento());
     EXPECT_EQ(VY(), F->ScrollBox()->verticalScrollBar()->maximum());
     Tasto(Qt::Key_Home);
-    ASSERT_TRUE(AttendiFinche([&] { return F->ScrollToAni_Executing(); }, 1000));
+    ASSERT_TRUE(AttendiFinche([&] { return F->ScrollToAni_Executing(); }));
     ASSERT_TRUE(AttendiScorrimento());
     EXPECT_EQ(VY(), TitoloDi(2024, 7));
-    ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }, 1000));
+    ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }));
     EXPECT_EQ(F->PingController()->PingAni()->Circle()->parentWidget(), F->PingLayer());
 
     Tocca(Lug(10));
@@ -323,16 +323,16 @@ TEST_F(FrameCalendarTest, GotoButtonsScrollToTheSelectionAndDisabledOnesDoNothin
     EXPECT_EQ(VY(), TitoloDi(2024, 7));
 
     Pulsante(F->GotoButtons(), 2);
-    ASSERT_TRUE(AttendiFinche([&] { return F->ScrollToAni_Executing(); }, 1000));
+    ASSERT_TRUE(AttendiFinche([&] { return F->ScrollToAni_Executing(); }));
     ASSERT_TRUE(AttendiScorrimento());
     EXPECT_EQ(VY(), std::min<qreal>(TitoloDi(2025, 3), F->ScrollBox()->verticalScrollBar()->maximum()));
-    ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }, 1000));
+    ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }));
     Attendi(150);
     kit_test::SalvaPng(F.get(), QStringLiteral("calendario_ping"));
 
     // Only a start: the go-to-end button is disabled and a tap on it does nothing.
     Tasto(Qt::Key_Home);
-    ASSERT_TRUE(AttendiFinche([&] { return F->ScrollToAni_Executing(); }, 1000));
+    ASSERT_TRUE(AttendiFinche([&] { return F->ScrollToAni_Executing(); }));
     ASSERT_TRUE(AttendiScorrimento());
     F->rectSelection_DateStartClick();
     EXPECT_EQ(F->Selection().NextClickAction(), TCalendarDatesSelection_NextClickAction::cds_nca_SelectDateStart);
@@ -405,7 +405,7 @@ TEST_F(FrameCalendarTest, PressesWaitForARunningScrollAndTheLastMoveIsReplayedAt
 TEST_F(FrameCalendarTest, PingAndScrollInFlightGoWithTheFrame) {
     Prepara(true, true);
     Tasto(Qt::Key_Home);  // already on this month: a jump, then the ping
-    ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }, 1000));
+    ASSERT_TRUE(AttendiFinche([&] { return F->PingController()->IsStarted(); }));
     QPointer<QWidget> cerchio(F->PingController()->PingAni()->Circle());
     ASSERT_FALSE(cerchio.isNull());
     EXPECT_EQ(cerchio->parentWidget(), F->PingLayer());

@@ -122,16 +122,16 @@ TEST_F(CalendarioFrame, TwoQuickTapsOnTheMonthBarMoveOneMonthAfterTheirDelay) {
     QTest::mouseClick(F->sbtnMeseSuccessivo, Qt::LeftButton);
     QTest::mouseClick(F->sbtnMeseSuccessivo, Qt::LeftButton);
     EXPECT_EQ(F->Painter()->Mese(), 2);  // not yet: the action runs from its timer
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !F->ButtonClickTimerExecuting(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !F->ButtonClickTimerExecuting(); }, calvexa_test::kHangMs));
     EXPECT_EQ(F->Painter()->Mese(), 3);
     EXPECT_TRUE(F->txtMeseAnno->styleSheet().contains(u"800000"_s));
     EXPECT_FALSE(F->imgCalendario->isHidden());
     // Back to the current month through the month text's action; the past stays closed.
     F->txtMeseAnnoClick();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !F->ButtonClickTimerExecuting(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !F->ButtonClickTimerExecuting(); }, calvexa_test::kHangMs));
     EXPECT_EQ(F->Painter()->Mese(), 2);
     F->sbtnMesePrecedenteClick();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !F->ButtonClickTimerExecuting(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !F->ButtonClickTimerExecuting(); }, calvexa_test::kHangMs));
     EXPECT_EQ(F->Painter()->Mese(), 2);
 }
 

@@ -85,12 +85,12 @@ protected:
         return qobject_cast<TFrame_Convenzione_AddEdit*>(a_v->AddEditView());
     }
     TFrame_Convenzione_AddEdit* Apri(TFrame_ElencoBasePerAddEdit* a_v, const QString& a_id) {
-        EXPECT_TRUE(AttendiFinche([&] { return !a_v->RowClickInCorso(); }, 3000));
+        EXPECT_TRUE(AttendiFinche([&] { return !a_v->RowClickInCorso(); }));
         const TListView_Row_ViewModel_Base* vm = a_v->VMList()->Find_ByModelId(a_id);
         EXPECT_TRUE(vm);
         if (!vm || !a_v->ApriAddEditView(vm->ViewModelId())) return nullptr;
         TFrame_Convenzione_AddEdit* e = Scheda(a_v);
-        EXPECT_TRUE(e && AttendiFinche([&] { return e->isVisible(); }, 3000));
+        EXPECT_TRUE(e && AttendiFinche([&] { return e->isVisible(); }));
         return e;
     }
 
@@ -145,14 +145,14 @@ TEST_F(CatalogoConvenzioni, CancelAsksAndLeavesTheAgreementAsItWas) {
     // No: the card stays with the edits in place.
     FDialogo->Risposta = false;
     e->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Domande.isEmpty() && !e->PulsanteIndietroInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Domande.isEmpty() && !e->PulsanteIndietroInCorso(); }));
     EXPECT_EQ(FDialogo->Domande.last(), u"Si desidera chiudere la scheda senza salvare ?"_s);
     EXPECT_TRUE(v->AddEditViewAperta());
     EXPECT_EQ(e->EdtNome()->text(), u"Altro nome"_s);
 
     FDialogo->Risposta = true;
     e->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     TConvenzioni uno;
     (void)uno.Add(modello->Find(u"C1"_s)->DeepClone());
     EXPECT_EQ(TCalvexa_Convenzioni_JsonWriter::Scrivi(&uno), prima);
@@ -173,7 +173,7 @@ TEST_F(CatalogoConvenzioni, SaveRefusesWithTheNumberedTextsAndWritesThroughTheLi
     e->EdtPerc()->setText(u"150"_s);
     e->sbtnIndietroClick();
     e->sbtnIndietroClick();  // the second press is ignored
-    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty() && !e->PulsanteIndietroInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty() && !e->PulsanteIndietroInCorso(); }));
     ASSERT_EQ(FDialogo->Messaggi.size(), 1);
     EXPECT_TRUE(FDialogo->Messaggi.last().endsWith(
         u"1) Lo sconto deve essere un numero compreso tra 0 e 100.\n2) Il nome della convenzione è già utilizzato.\n"_s))
@@ -186,7 +186,7 @@ TEST_F(CatalogoConvenzioni, SaveRefusesWithTheNumberedTextsAndWritesThroughTheLi
     e->DateEditA()->setDate(QDate(2024, 5, 1));  // before the start: the start follows
     EXPECT_EQ(e->DateEditDA()->date(), QDate(2024, 5, 1));
     e->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     std::unique_ptr<TConvenzioni> letti = TCalvexa_Convenzioni_JsonReader::Carica();
     ASSERT_TRUE(letti);
     const TConvenzione* c2 = letti->Find(u"C2"_s);
@@ -198,21 +198,21 @@ TEST_F(CatalogoConvenzioni, SaveRefusesWithTheNumberedTextsAndWritesThroughTheLi
     EXPECT_EQ(c2->Telefono(), u"0541 1"_s);
 
     // A new agreement is written with the list.
-    ASSERT_TRUE(AttendiFinche([&] { return !v->RowClickInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->RowClickInCorso(); }));
     const int32_t nuovo = v->AggiungiRiga();
     ASSERT_GT(nuovo, 0);
     e = Scheda(v);
-    ASSERT_TRUE(e && AttendiFinche([&] { return e->isVisible(); }, 3000));
+    ASSERT_TRUE(e && AttendiFinche([&] { return e->isVisible(); }));
     e->EdtNome()->setText(u"Circolo Vela"_s);
     e->EdtPerc()->setText(u"5"_s);
     if (e->CbStato()->currentIndex() < 0) e->CbStato()->setCurrentIndex(0);
     e->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     letti = TCalvexa_Convenzioni_JsonReader::Carica();
     ASSERT_EQ(letti->Count(), 3);
     EXPECT_EQ(Righe(v->LvElenco()).size(), 3);
     // The list as the operator sees it once the card has slid out.
-    ASSERT_TRUE(AttendiFinche([&] { return !Scheda(v) || !Scheda(v)->isVisible(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Scheda(v) || !Scheda(v)->isVisible(); }));
     kit_test::SalvaPng(host.get(), u"convenzioni_elenco_dopo"_s);
     v->PrimaDiChiamareFree();
 }

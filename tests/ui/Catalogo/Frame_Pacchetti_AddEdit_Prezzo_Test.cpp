@@ -94,13 +94,11 @@ protected:
         return out;
     }
     TFrame_Pacchetto_AddEdit_Elemento_Prezzo* PaginaAperta() {
-        EXPECT_TRUE(AttendiFinche(
-            [&] {
-                auto* p = Editor->PaginaPrezzo();
-                return p && p->isVisible() && p->VistaListino() && p->VistaListino()->PaginaDate() &&
-                       p->VistaListino()->PaginaDate()->GrigliaCorrente();
-            },
-            5000));
+        EXPECT_TRUE(AttendiFinche([&] {
+            auto* p = Editor->PaginaPrezzo();
+            return p && p->isVisible() && p->VistaListino() && p->VistaListino()->PaginaDate() &&
+                   p->VistaListino()->PaginaDate()->GrigliaCorrente();
+        }));
         return Editor->PaginaPrezzo();
     }
     static Currency Prezzo(const TPacchetto& a_p, bool* a_esiste = nullptr) {
@@ -134,14 +132,14 @@ TEST_F(EditorPacchettoPrezzo, APriceChangedOnThePricePageIsStoredIntoThePackageO
     kit_test::SalvaPng(Host.get(), u"pacchetto_editor_pagina_prezzo"_s);
     (void)page->VistaListino()->PaginaDate()->GrigliaCorrente()->ScriviCella(0, 0, true, Currency::FromInt64(55));
     page->SbtnSalva()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !Editor->ParteAperta() && !page->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Editor->ParteAperta() && !page->isVisible(); }));
     // The copy has the price, the package not yet.
     EXPECT_EQ(Prezzo(*Editor->ModelloCopia()), Currency::FromInt64(55));
     bool esiste = true;
     (void)Prezzo(Pacchetto, &esiste);
     EXPECT_FALSE(esiste);
     Editor->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.empty(); }, 5000)) << Dialogo->Messaggi.join(u"|"_s).toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.empty(); })) << Dialogo->Messaggi.join(u"|"_s).toStdString();
     EXPECT_EQ(Chiusure, std::vector<bool>{true});
     EXPECT_EQ(Prezzo(Pacchetto), Currency::FromInt64(55));
     EXPECT_EQ(Pacchetto.Nome(), u"Standard"_s);
@@ -155,7 +153,7 @@ TEST_F(EditorPacchettoPrezzo, CancelOnThePricePageAndThenOnTheEditorLeavesThePac
     (void)page->VistaListino()->PaginaDate()->GrigliaCorrente()->ScriviCella(0, 0, true, Currency::FromInt64(55));
     Dialogo->Risposta = true;
     page->SbtnAnnulla()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !Editor->ParteAperta() && !page->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Editor->ParteAperta() && !page->isVisible(); }));
     bool esiste = true;
     (void)Prezzo(*Editor->ModelloCopia(), &esiste);
     EXPECT_FALSE(esiste);
@@ -163,9 +161,9 @@ TEST_F(EditorPacchettoPrezzo, CancelOnThePricePageAndThenOnTheEditorLeavesThePac
     ASSERT_TRUE(TocaParte(u"Prezzo"_s));
     ASSERT_TRUE(PaginaAperta());
     Editor->PaginaPrezzo()->SbtnSalva()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !Editor->ParteAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Editor->ParteAperta(); }));
     Editor->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.empty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.empty(); }));
     EXPECT_EQ(Chiusure, std::vector<bool>{false});
     (void)Prezzo(Pacchetto, &esiste);
     EXPECT_FALSE(esiste);

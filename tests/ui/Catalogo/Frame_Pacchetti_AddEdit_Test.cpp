@@ -87,12 +87,14 @@ protected:
     }
     template <class T>
     T* Pagina() {
-        EXPECT_TRUE(AttendiFinche([&] { return FEditor->ParteAperta() && qobject_cast<T*>(FEditor->PaginaParte()); }, 3000));
+        EXPECT_TRUE(AttendiFinche([&] { return FEditor->ParteAperta() && qobject_cast<T*>(FEditor->PaginaParte()); }));
         auto* p = qobject_cast<T*>(FEditor->PaginaParte());
         EXPECT_TRUE(p && p->isVisible());
         return p;
     }
-    void AttendiChiusuraParte() { ASSERT_TRUE(AttendiFinche([&] { return !FEditor->ParteAperta(); }, 3000)); }
+    void AttendiChiusuraParte() {
+        ASSERT_TRUE(AttendiFinche([&] { return !FEditor->ParteAperta(); }));
+    }
     // Picks the combo box's item of that resource, as the user does.
     static void Scegli(TFrame_Pacchetto_AddEdit_Elementi_Risorsa* a_page, const QString& a_risorsaId) {
         const int i = int(a_page->IdsNelCombo().indexOf(a_risorsaId));
@@ -109,7 +111,7 @@ protected:
     void Salva() {
         const int prima = int(FChiusure.size());
         FEditor->sbtnIndietroClick();
-        ASSERT_TRUE(AttendiFinche([&] { return !FEditor->ChiusuraInCorso() || int(FChiusure.size()) > prima; }, 3000));
+        ASSERT_TRUE(AttendiFinche([&] { return !FEditor->ChiusuraInCorso() || int(FChiusure.size()) > prima; }));
     }
 
     TTempDocumentsFolder FDocs;
@@ -154,14 +156,14 @@ TEST_F(EditorPacchetto, CancelAfterChangesLeavesThePackageAsItWas) {
     EXPECT_EQ(Righe(), (QStringList{u"1  x  Sdraio"_s, u"1  x  Ombrellone"_s, u"2  x  Lettino"_s}));
     FDialogo->Risposta = true;
     FEditor->ViewElencoRisorse()->kstvDeleteItem(FEditor->ViewElencoRisorse()->Kstv()->Item(1));
-    ASSERT_TRUE(AttendiFinche([&] { return !FEditor->ViewElencoRisorse()->GestioneEliminaInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FEditor->ViewElencoRisorse()->GestioneEliminaInCorso(); }));
     EXPECT_EQ(FDialogo->Domande.last(), u"Si desidera eliminare la risorsa \"Ombrellone\" dal pacchetto ?"_s);
     EXPECT_EQ(Righe(), (QStringList{u"1  x  Sdraio"_s, u"2  x  Lettino"_s}));
     kit_test::SalvaPng(FHost.get(), u"pacchetto_editor_modificato"_s);
 
     FEditor->sbtnAnnullaClick();
     FEditor->sbtnAnnullaClick();  // a second press does nothing
-    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FChiusure.isEmpty(); }));
     EXPECT_EQ(FChiusure, QList<bool>{false});
     EXPECT_EQ(Testo(FPacchetto.get()), prima);
     EXPECT_FALSE(FEditor->ModelloCopia());
@@ -189,7 +191,7 @@ TEST_F(EditorPacchetto, SaveRefusesEmptyAndTakenNamesAndThenWritesTheCopyBack) {
     // gone from the package handed in.
     FDialogo->Risposta = true;
     FEditor->ViewElencoRisorse()->kstvDeleteItem(FEditor->ViewElencoRisorse()->Kstv()->Item(0));
-    ASSERT_TRUE(AttendiFinche([&] { return !FEditor->ViewElencoRisorse()->GestioneEliminaInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FEditor->ViewElencoRisorse()->GestioneEliminaInCorso(); }));
     FEditor->ModelloCopia()->SetNome(u"serale"_s);
     Salva();
     ASSERT_EQ(FChiusure, QList<bool>{true});
@@ -219,7 +221,7 @@ TEST_F(EditorPacchetto, TheElementPageWritesNothingUntilSaveAndCancelKeepsTheEle
     EXPECT_EQ(Testo(copia), prima);  // only the page changed
     FDialogo->Risposta = false;
     page->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !page->PulsanteInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !page->PulsanteInCorso(); }));
     EXPECT_EQ(FDialogo->Domande.last(), u"Si desidera chiudere la scheda senza salvare ?"_s);
     EXPECT_TRUE(FEditor->ParteAperta());  // answered No: the page stays
     FDialogo->Risposta = true;
@@ -254,7 +256,7 @@ TEST_F(EditorPacchetto, ANewElementNeedsAResourceAndTakesTheNextPositionWithinTh
     EXPECT_EQ(qta->Massimo(), 10);
     EXPECT_EQ(page->ComboBoxRisorse()->currentIndex(), -1);
     page->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
     EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Errore: Impossibile salvare.\n"_s));
     EXPECT_TRUE(FDialogo->Messaggi.last().contains(u"E' necessario selezionare una risorsa dall'elenco posto in alto."_s));
     EXPECT_TRUE(FEditor->ParteAperta());
@@ -296,7 +298,7 @@ TEST_F(EditorPacchetto, TheResourcesListHintsAtAddingAndNamesResourcesGoneFromTh
     FDialogo->Risposta = false;
     lista->kstvDeleteItem(lista->Kstv()->Item(0));
     lista->kstvDeleteItem(lista->Kstv()->Item(1));
-    ASSERT_TRUE(AttendiFinche([&] { return !lista->GestioneEliminaInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !lista->GestioneEliminaInCorso(); }));
     EXPECT_EQ(FDialogo->Domande.size(), 1);
     EXPECT_EQ(Righe().size(), 2);
 
@@ -318,7 +320,7 @@ TEST_F(EditorPacchetto, TheNameAndPicturePagesChangeTheCopyOnlyWhenSaved) {
     nome->EdtNome()->setText(u"Altro"_s);
     FDialogo->Risposta = false;
     nome->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Domande.size() == 1; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Domande.size() == 1; }));
     EXPECT_EQ(FDialogo->Domande.last(), u"Si desidera chiudere la scheda senza salvare ?"_s);
     kit_test::Attendi(100);
     EXPECT_TRUE(FEditor->ParteAperta());

@@ -43,7 +43,7 @@ TEST(PackagePartsListPictures, TheNameAndPriceRowsShowTheirBundlePictures) {
     };
     for (const int32_t testo : {328, 338}) {
         TQBX_ListViewItem* r = nullptr;
-        ASSERT_TRUE(kit_test::AttendiFinche([&] { return (r = riga(TTraduci::Id(testo))) && !r->Bitmap().isNull(); }, 3000))
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return (r = riga(TTraduci::Id(testo))) && !r->Bitmap().isNull(); }))
             << TTraduci::Id(testo).toStdString();
         // A drawn picture, not an empty square.
         const QImage img = r->Bitmap().convertToFormat(QImage::Format_ARGB32);

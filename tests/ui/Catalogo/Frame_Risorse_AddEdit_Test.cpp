@@ -73,12 +73,12 @@ protected:
         return host;
     }
     static TFrame_Risorse_AddEdit* Apri(TFrame_ElencoBasePerAddEdit* a_v, const QString& a_id) {
-        EXPECT_TRUE(AttendiFinche([&] { return !a_v->RowClickInCorso(); }, 3000));
+        EXPECT_TRUE(AttendiFinche([&] { return !a_v->RowClickInCorso(); }));
         const TListView_Row_ViewModel_Base* vm = a_v->VMList()->Find_ByModelId(a_id);
         EXPECT_TRUE(vm);
         if (!vm || !a_v->ApriAddEditView(vm->ViewModelId())) return nullptr;
         auto* e = qobject_cast<TFrame_Risorse_AddEdit*>(a_v->AddEditView());
-        EXPECT_TRUE(e && AttendiFinche([&] { return e->isVisible() && e->Tc()->isVisible(); }, 3000));
+        EXPECT_TRUE(e && AttendiFinche([&] { return e->isVisible() && e->Tc()->isVisible(); }));
         return e;
     }
     static QString Testo(const TRisorsa* a_r) {
@@ -127,14 +127,14 @@ TEST_F(CatalogoRisorse, RefusalsKeepTheEditorOpenAndCancelLeavesTheResourceAsItW
         e->EdtNome()->setText(c.Nome);
         e->EdtQuantita()->setText(c.Quantita);
         e->sbtnIndietroClick();
-        ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 3000));
+        ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
         EXPECT_TRUE(FDialogo->Messaggi.last().contains(c.Messaggio)) << FDialogo->Messaggi.last().toStdString();
         EXPECT_EQ(FDialogo->Messaggi.size(), 1);
         EXPECT_TRUE(v->AddEditViewAperta());
         EXPECT_EQ(e->EdtNome()->text(), c.Nome);  // the input stays
     }
     e->sbtnChiudi_AnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     EXPECT_EQ(Testo(modello->Find(u"R1"_s)), prima);
     EXPECT_EQ(TTempDocumentsFolder::ReadFile(File()), file);
     v->PrimaDiChiamareFree();
@@ -153,7 +153,7 @@ TEST_F(CatalogoRisorse, SaveWritesTheCopyThroughTheListAndASecondPressIsIgnored)
     e->sbtnIndietroClick();
     EXPECT_TRUE(e->ButtonClickTimerExecuting());
     e->sbtnIndietroClick();  // within the delay: nothing more
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     std::unique_ptr<TRisorse> letti = TCalvexa_Risorse_JsonReader::CaricaFileLocale();
     ASSERT_TRUE(letti);
@@ -171,7 +171,7 @@ TEST_F(CatalogoRisorse, SaveWritesTheCopyThroughTheListAndASecondPressIsIgnored)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->EdtQuantita()->text(), QString());
     e->sbtnChiudi_AnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     v->PrimaDiChiamareFree();
 }
 
@@ -188,14 +188,14 @@ TEST_F(CatalogoRisorse, APressDuringTheEntryAnimationDoesNothing) {
     e.PreparaPerAnimazioneDiIngresso({});
     e.EdtNome()->setText(u"Kayak"_s);
     e.sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !e.ButtonClickTimerExecuting(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !e.ButtonClickTimerExecuting(); }));
     EXPECT_FALSE(chiuso);
     EXPECT_EQ(Testo(r.get()), prima);
     // After it, Save writes the copy into the resource handed in.
     e.AnimazioneDiAperturaTerminata();
     e.EdtNome()->setText(u"Kayak"_s);
     e.sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return chiuso; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return chiuso; }));
     EXPECT_EQ(r->Nome(), u"Kayak"_s);
     e.PrimaDiChiamareFree();
 }

@@ -38,7 +38,7 @@ protected:
         F->show();
         F->PreparaPerAnimazioneDiIngresso({});
         F->AnimazioneDiAperturaTerminata();
-        ASSERT_TRUE(AttendiFinche([&] { return F->LvEquipments()->count() == 3; }, 2000));
+        ASSERT_TRUE(AttendiFinche([&] { return F->LvEquipments()->count() == 3; }));
     }
     void TearDown() override {
         TMessageManager::DefaultManager().Unsubscribe<TQBX_ViewClose_Message>(FId);
@@ -47,7 +47,7 @@ protected:
     }
     TFrame_RisorsaNelPacchetto_Proprieta* Apri(int a_row) {
         F->lvEquipmentsItemClick(a_row);
-        EXPECT_TRUE(AttendiFinche([&] { return F->DettaglioVisibile() && F->ViewEdit(); }, 2000));
+        EXPECT_TRUE(AttendiFinche([&] { return F->DettaglioVisibile() && F->ViewEdit(); }));
         return F->ViewEdit();
     }
 
@@ -78,14 +78,14 @@ TEST_F(SelezionaRisorsaPerPacchetto, AConfirmedChoiceStaysForTheOpenerAndClosesT
 
     // Back to the list, then another resource confirmed.
     p->sbtnToolbarBackClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !F->DettaglioVisibile(); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return !F->DettaglioVisibile(); }));
     EXPECT_TRUE(Chiusure.isEmpty());
     p = Apri(2);
     ASSERT_TRUE(p);
     p->sbtnQtaPiuClick();
     p->sbtnToolbarSaveClick();
     p->sbtnToolbarSaveClick();  // once
-    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }));
     kit_test::Attendi(120);
     EXPECT_EQ(Chiusure, (QList<QPair<QString, bool>>{{F->GetUniqueViewId(), true}}));
     EXPECT_EQ(RisorsaSceltaPerPacchetto().RisorsaId, u"{SDR}"_s);
@@ -97,7 +97,7 @@ TEST_F(SelezionaRisorsaPerPacchetto, CancelClosesTheHostWithoutAChoice) {
     kit_test::Attendi(50);
     EXPECT_FALSE(F->DettaglioVisibile());
     F->sbtnToolbar_BackClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }));
     EXPECT_EQ(Chiusure.first(), qMakePair(F->GetUniqueViewId(), false));
 }
 

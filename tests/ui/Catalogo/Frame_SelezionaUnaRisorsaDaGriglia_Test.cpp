@@ -56,7 +56,7 @@ protected:
     void Menu(int a_index) {
         TFrame_Calvexa_Risorse_LV* lv = F->View_SelectedResources();
         lv->lvItemClickEx(lv->Lv()->Item(a_index), QPoint(10, 10));
-        ASSERT_TRUE(AttendiFinche([&] { return lv->PopupAperto(); }, 2000));
+        ASSERT_TRUE(AttendiFinche([&] { return lv->PopupAperto(); }));
     }
 
     std::shared_ptr<kit_test::TDialogoScriptato> FDialogo;
@@ -80,7 +80,7 @@ TEST_F(SelezionaRisorsaDaGriglia, ATapAddsAResourceOnceAndTheNameFollowsThePlace
     EXPECT_EQ(F->Count(), 2);
     EXPECT_EQ(Righe(), (QStringList{u"1 x  Ombrellone"_s, u"1 x  Lettino"_s}));
     EXPECT_EQ(F->View_SelectedResources()->Lv()->ItemIndex(), 1);  // flashed
-    ASSERT_TRUE(AttendiFinche([&] { return F->View_SelectedResources()->Lv()->ItemIndex() == -1; }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return F->View_SelectedResources()->Lv()->ItemIndex() == -1; }));
 
     TFrame_Calvexa_Risorse_LV* lv = F->View_SelectedResources();
     lv->Set_Quantity_Diff(u"{LET}"_s, +1);
@@ -118,26 +118,26 @@ TEST_F(SelezionaRisorsaDaGriglia, TheRowMenuMovesAndRemovesRowsAndRenumbersThem)
     Menu(0);
     kit_test::SalvaPng(F.get(), u"picker_risorse_menu"_s);
     lv->SpeedButton1Click();  // up on the first row: nothing
-    ASSERT_TRUE(AttendiFinche([&] { return !lv->CmdInCorso() && !lv->PopupAperto(); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return !lv->CmdInCorso() && !lv->PopupAperto(); }));
     EXPECT_EQ(posizioni(), (QStringList{u"1:Ombrellone"_s, u"2:Lettino"_s, u"3:Sdraio"_s}));
 
     Menu(2);
     lv->SpeedButton1Click();
     lv->SpeedButton1Click();  // a second move meanwhile is dropped
-    ASSERT_TRUE(AttendiFinche([&] { return !lv->CmdInCorso(); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return !lv->CmdInCorso(); }));
     EXPECT_EQ(posizioni(), (QStringList{u"1:Ombrellone"_s, u"2:Sdraio"_s, u"3:Lettino"_s}));
 
     Menu(2);
     lv->SpeedButton2Click();  // down on the last row: nothing
-    ASSERT_TRUE(AttendiFinche([&] { return !lv->CmdInCorso() && !lv->PopupAperto(); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return !lv->CmdInCorso() && !lv->PopupAperto(); }));
     EXPECT_EQ(Righe(), (QStringList{u"1 x  Ombrellone"_s, u"1 x  Sdraio"_s, u"1 x  Lettino"_s}));
 
     Menu(0);
     lv->sbtnPopupRow_Qty_IncreaseClick();
-    ASSERT_TRUE(AttendiFinche([&] { return Righe().first() == u"2 x  Ombrellone"_s; }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return Righe().first() == u"2 x  Ombrellone"_s; }));
     EXPECT_TRUE(lv->PopupAperto());  // the menu stays for another press
     lv->sbtn_Popup_SelectedRow_DeleteRowClick();
-    ASSERT_TRUE(AttendiFinche([&] { return F->Count() == 2; }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return F->Count() == 2; }));
     EXPECT_EQ(posizioni(), (QStringList{u"1:Sdraio"_s, u"2:Lettino"_s}));
     F->RisorsaDisponibileToccata(u"{OMB}"_s);
     EXPECT_EQ(posizioni().last(), u"3:Ombrellone"_s);

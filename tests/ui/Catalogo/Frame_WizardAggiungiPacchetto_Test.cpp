@@ -91,7 +91,7 @@ protected:
     void Salva() {
         w->sbtnNomeSalvaClick();
         kit_test::Attendi(TFrame_WizardAggiungiPacchetto::kRitardoPulsanteMs + 60);
-        ASSERT_TRUE(AttendiFinche([&] { return !w->SalvataggioInCorso(); }, 10000));
+        ASSERT_TRUE(AttendiFinche([&] { return !w->SalvataggioInCorso(); }));
     }
     QString Nome() const { return w->View_Nome()->GetNomeAsString(); }
 

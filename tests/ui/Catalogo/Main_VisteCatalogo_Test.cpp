@@ -30,9 +30,9 @@ namespace {
 class MainCatalogo : public main_test::TMainWindowFixture {
 protected:
     void Accedi(TForm1* a_f) {
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }));
         a_f->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(MainCatalogo, TheResourcesAndAgreementsCommandsOpenAndCloseTheirCatalogue
                           Caso{25, TViewAperta_Enum::vaConvenzioni, u"View_Convenzioni"_s}}) {
         ASSERT_TRUE(f->Dispatcher()->AzioneDisponibile(c.Comando));
         f->Internal_EseguiComandoDaMenu(c.Comando);
-        ASSERT_TRUE(AttendiFinche([&] { return f->findChild<TFrame_ElencoBasePerAddEdit*>() != nullptr; }, 3000));
+        ASSERT_TRUE(AttendiFinche([&] { return f->findChild<TFrame_ElencoBasePerAddEdit*>() != nullptr; }));
         EXPECT_EQ(f->ViewAperta(), c.Vista);
         auto* v = f->findChild<TFrame_ElencoBasePerAddEdit*>();
         EXPECT_EQ(v->objectName(), c.Nome);
@@ -61,7 +61,7 @@ TEST_F(MainCatalogo, TheResourcesAndAgreementsCommandsOpenAndCloseTheirCatalogue
         kit_test::SalvaPng(f.get(), u"main_"_s + c.Nome);
         QPointer<TFrame_ElencoBasePerAddEdit> vivo(v);
         v->sbtnIndietroClick();
-        ASSERT_TRUE(AttendiFinche([&] { return !vivo; }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return !vivo; }));
         EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
     }
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
@@ -73,11 +73,11 @@ TEST_F(MainCatalogo, APackageAddedWithAResourceIsListedOnlyOnceSaved) {
     Main_VisteCatalogo_RegistraComandi(f.get());
     Accedi(f.get());
     f->Internal_EseguiComandoDaMenu(22);
-    ASSERT_TRUE(AttendiFinche([&] { return f->findChild<TFrame_ElencoBasePerAddEdit*>() != nullptr; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->findChild<TFrame_ElencoBasePerAddEdit*>() != nullptr; }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaPacchetti);
     auto* v = f->findChild<TFrame_ElencoBasePerAddEdit*>();
     ASSERT_EQ(v->objectName(), u"View_Pacchetti"_s);
-    ASSERT_TRUE(AttendiFinche([&] { return v->VMList() != nullptr; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return v->VMList() != nullptr; }));
     const QString file = TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false);
     const auto righe = [&] {
         QStringList out;
@@ -91,31 +91,35 @@ TEST_F(MainCatalogo, APackageAddedWithAResourceIsListedOnlyOnceSaved) {
 
     // Opens the editor on a new package, names it on a beach and adds one resource.
     const auto componi = [&]() -> TFrame_Pacchetti_AddEdit* {
-        EXPECT_TRUE(AttendiFinche([&] { return !v->RowClickInCorso(); }, 3000));
+        EXPECT_TRUE(AttendiFinche([&] { return !v->RowClickInCorso(); }));
         EXPECT_GT(v->AggiungiRiga(), 0);
         TFrame_Pacchetti_AddEdit* e = nullptr;
         EXPECT_TRUE(AttendiFinche([&] {
             e = qobject_cast<TFrame_Pacchetti_AddEdit*>(v->AddEditView());
             return e && e->isVisible() && e->ModelloCopia();
-        }, 5000));
+        }));
         if (!e) return nullptr;
         e->ParteSelezionata(1);
         TFrame_Pacchetto_AddEdit_Elemento_Nome* nome = nullptr;
-        EXPECT_TRUE(AttendiFinche([&] { return (nome = qobject_cast<TFrame_Pacchetto_AddEdit_Elemento_Nome*>(e->PaginaParte())) != nullptr; }, 3000));
+        EXPECT_TRUE(AttendiFinche([&] {
+            return (nome = qobject_cast<TFrame_Pacchetto_AddEdit_Elemento_Nome*>(e->PaginaParte())) != nullptr;
+        }));
         if (!nome) return nullptr;
         nome->EdtNome()->setText(u"Prova su strada"_s);
         EXPECT_GT(nome->CmbSpiaggia()->count(), 0);
         nome->CmbSpiaggia()->setCurrentIndex(0);
         nome->sbtnIndietroClick();
-        EXPECT_TRUE(AttendiFinche([&] { return !e->ParteAperta(); }, 3000));
+        EXPECT_TRUE(AttendiFinche([&] { return !e->ParteAperta(); }));
         e->AggiungiRisorsa();
         TFrame_Pacchetto_AddEdit_Elementi_Risorsa* el = nullptr;
-        EXPECT_TRUE(AttendiFinche([&] { return (el = qobject_cast<TFrame_Pacchetto_AddEdit_Elementi_Risorsa*>(e->PaginaParte())) != nullptr; }, 3000));
+        EXPECT_TRUE(AttendiFinche([&] {
+            return (el = qobject_cast<TFrame_Pacchetto_AddEdit_Elementi_Risorsa*>(e->PaginaParte())) != nullptr;
+        }));
         if (!el || el->IdsNelCombo().isEmpty()) return nullptr;
         el->ComboBoxRisorse()->setCurrentIndex(0);
         el->ComboRisorse_Scelta(0);
         el->sbtnIndietroClick();
-        EXPECT_TRUE(AttendiFinche([&] { return !e->ParteAperta(); }, 3000));
+        EXPECT_TRUE(AttendiFinche([&] { return !e->ParteAperta(); }));
         EXPECT_EQ(e->ModelloCopia()->Nome(), u"Prova su strada"_s);
         EXPECT_EQ(e->ModelloCopia()->RisorseToArray(TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO).size(), 1);
         return e;
@@ -125,14 +129,14 @@ TEST_F(MainCatalogo, APackageAddedWithAResourceIsListedOnlyOnceSaved) {
     ASSERT_TRUE(e);
     kit_test::SalvaPng(f.get(), u"main_pacchetto_nuovo"_s);
     e->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta() && !v->RowClickInCorso(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta() && !v->RowClickInCorso(); }));
     EXPECT_EQ(righe(), primaRighe);
     EXPECT_EQ(TTempDocumentsFolder::ReadFile(file), primaFile);
 
     e = componi();
     ASSERT_TRUE(e);
     e->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta() && !v->RowClickInCorso(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta() && !v->RowClickInCorso(); }));
     EXPECT_TRUE(righe().contains(u"Prova su strada"_s)) << righe().join(u"|"_s).toStdString();
     EXPECT_EQ(righe().size(), primaRighe.size() + 1);
     std::unique_ptr<TElencoDi_Pacchetto> letti = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale_or_Defaults();
@@ -148,7 +152,7 @@ TEST_F(MainCatalogo, APackageAddedWithAResourceIsListedOnlyOnceSaved) {
 
     QPointer<TFrame_ElencoBasePerAddEdit> vivo(v);
     v->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !vivo; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !vivo; }));
     Chiudi(f);
 }
 

@@ -79,14 +79,14 @@ TEST_F(SelezionaPacchetto, ATapAnswersWithThePackageAndClosesThePicker) {
     sel.Apri(&Finestra, [&](const QString& a_id) { scelti << a_id; });
     QPointer<TFrame_ElencoBasePerAddEdit> v = sel.Vista();
     ASSERT_TRUE(v);
-    ASSERT_TRUE(AttendiFinche([&] { return v->LvElenco()->Count() > 0 && v->pos().y() == 0; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return v->LvElenco()->Count() > 0 && v->pos().y() == 0; }));
     kit_test::SalvaPng(&Finestra, u"catalogo_SelezionaPacchetto"_s);
     const int riga = PrimaRiga(v->LvElenco());
     ASSERT_GE(riga, 0);
     Tocca(v->LvElenco(), riga);
-    ASSERT_TRUE(AttendiFinche([&] { return !scelti.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !scelti.isEmpty(); }));
     EXPECT_EQ(scelti, QStringList{u"P1"_s});
-    ASSERT_TRUE(AttendiFinche([&] { return !v; }, 3000)) << "the picker stays open";
+    ASSERT_TRUE(AttendiFinche([&] { return !v; })) << "the picker stays open";
 }
 
 TEST_F(SelezionaPacchetto, ALateAnswerToAnEarlierOpeningIsIgnored) {

@@ -83,7 +83,7 @@ protected:
     }
     void Start() {
         FForm->btnAvviaClick();
-        (void)QTest::qWaitFor([&] { return !FForm->GeneraRiepilogoInCorso(); }, 3000);
+        (void)QTest::qWaitFor([&] { return !FForm->GeneraRiepilogoInCorso(); }, calvexa_test::kHangMs);
         QTest::qWait(20);
     }
     std::shared_ptr<TDialogFake> FDialog;

@@ -100,7 +100,8 @@ protected:
         FFrame->AnimazioneDiAperturaTerminata();
     }
     bool WaitRead() {
-        return QTest::qWaitFor([&] { return FState->Calls > 0 && !FFrame->Controller()->RicercaInCorso(); }, 5000);
+        return QTest::qWaitFor([&] { return FState->Calls > 0 && !FFrame->Controller()->RicercaInCorso(); },
+                               calvexa_test::kHangMs);
     }
     int GridRows() const { return FFrame->PerClienteViewGrid()->sgrid->model()->rowCount(); }
     int Bars() const {
@@ -124,12 +125,13 @@ TEST_F(CustomerListsMain, ReadsAtTheEndOfTheEntryAndShowsGridAndChart) {
     EXPECT_TRUE(FFrame->lblErrore->isHidden());
     FFrame->SpeedButton1Click();
     FFrame->SpeedButton1Click();  // a second press while the page changes does nothing
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->tc->currentWidget() == FFrame->tiDetail; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FFrame->tc->currentWidget() == FFrame->tiDetail; }, calvexa_test::kHangMs));
     EXPECT_EQ(Bars(), 3);
     const QString dir = qEnvironmentVariable("CALVEXA_PNG_DIR");
     if (!dir.isEmpty()) FFrame->grab().save(dir + u"/customer_lists_chart.png"_s);
     FFrame->sbtnDetail_Toolbar_BackClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->tc->currentWidget() == FFrame->tiList; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->tc->currentWidget() == FFrame->tiList; }, calvexa_test::kHangMs));
     EXPECT_EQ(Bars(), 3);  // going back leaves the chart alone
     FFrame->tcList->setCurrentIndex(1);
     if (!dir.isEmpty()) FFrame->grab().save(dir + u"/customer_lists_main.png"_s);
@@ -144,12 +146,13 @@ TEST_F(CustomerListsMain, AFailedReadingShowsItsErrorOverAnEmptyGridAndChart) {
     EXPECT_FALSE(FFrame->lblErrore->isHidden());
     EXPECT_EQ(FDialog->Messaggi, QStringList{TClientiElencoMain_Controller::TestoLetturaNonRiuscita()});
     FFrame->SpeedButton1Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->tc->currentWidget() == FFrame->tiDetail; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FFrame->tc->currentWidget() == FFrame->tiDetail; }, calvexa_test::kHangMs));
     EXPECT_EQ(Bars(), 0);
     // A refresh that succeeds takes the error away.
     FState->Kind = TReaderState::Mode::Bookings;
     FFrame->sbtnAggiornaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return GridRows() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GridRows() == 3; }, calvexa_test::kHangMs));
     EXPECT_TRUE(FFrame->lblErrore->isHidden());
 }
 
@@ -157,14 +160,15 @@ TEST_F(CustomerListsMain, StatWithNoBookingsShowsAnEmptyChart) {
     Open(TReaderState::Mode::Empty);
     ASSERT_TRUE(WaitRead());
     FFrame->SpeedButton1Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->tc->currentWidget() == FFrame->tiDetail; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FFrame->tc->currentWidget() == FFrame->tiDetail; }, calvexa_test::kHangMs));
     EXPECT_EQ(Bars(), 0);
     EXPECT_TRUE(FDialog->Messaggi.isEmpty());
 }
 
 TEST_F(CustomerListsMain, ClosingWaitsForTheReadingThenClosesOnce) {
     Open(TReaderState::Mode::Block);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FState->Calls == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FState->Calls == 1; }, calvexa_test::kHangMs));
     FFrame->sbtnAggiornaClick();  // a second reading is not started
     FFrame->sbtnToolbarIndietroClick();
     EXPECT_EQ(FDialog->Messaggi, QStringList{u"Attendere."_s});
@@ -177,7 +181,7 @@ TEST_F(CustomerListsMain, ClosingWaitsForTheReadingThenClosesOnce) {
     EXPECT_EQ(FState->Calls, 1);
     FFrame->sbtnToolbarIndietroClick();
     FFrame->sbtnToolbarIndietroClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FClosed > 0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FClosed > 0; }, calvexa_test::kHangMs));
     QTest::qWait(50);
     EXPECT_EQ(FClosed, 1);
     EXPECT_EQ(GridRows(), 0);  // the bookings went with the close
@@ -185,7 +189,7 @@ TEST_F(CustomerListsMain, ClosingWaitsForTheReadingThenClosesOnce) {
 
 TEST_F(CustomerListsMain, FreedWhileTheReadingIsBlocked) {
     Open(TReaderState::Mode::Block);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FState->Calls == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FState->Calls == 1; }, calvexa_test::kHangMs));
     FFrame->PrimaDiChiamareFree();
     FFrame.reset();
     FState->Release();

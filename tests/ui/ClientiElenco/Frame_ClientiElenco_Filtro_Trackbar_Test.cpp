@@ -116,7 +116,7 @@ TEST_F(FilterTrackBar, TheOperatorsDragReportsOnceAfterItStops) {
     for (int v = 21; v <= 30; ++v) f.TrackBar_ValoreAcquisti->setValue(v);  // as a drag does
     EXPECT_EQ(f.Value(), Currency(30));
     EXPECT_EQ(changes, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changes > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes > 0; }, calvexa_test::kHangMs));
     QTest::qWait(300);
     EXPECT_EQ(changes, 1);
 }

@@ -67,7 +67,7 @@ protected:
     }
     void Settle() {
         QTest::qWait(60);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->Occupato(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->Occupato(); }, calvexa_test::kHangMs));
     }
     std::shared_ptr<kit_test::TDialogoScriptato> FDialog = std::make_shared<kit_test::TDialogoScriptato>();
     TElencoDi_Prenotazione FList;
@@ -143,7 +143,8 @@ TEST_F(CustomerGridFrame, PrintsTheRowsOnShowToPdf) {
     Settle();
     FFrame->sbtnPrintClick();
     QTest::qWait(120);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->Occupato() && printer.Files().size() == 1; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !FFrame->Occupato() && printer.Files().size() == 1; }, calvexa_test::kHangMs));
     QThreadPool::globalInstance()->waitForDone();
     const QString text = pdf_test::TPdfPrinter::Text(printer.Files()[0]);
     EXPECT_TRUE(text.contains(u"Alfa"_s)) << text;
@@ -160,7 +161,8 @@ TEST_F(CustomerGridFrame, APrintWithNoPrinterSaysWhy) {
     FFrame->Aggiorna(&FList);
     FFrame->sbtnPrintClick();
     QTest::qWait(120);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->Occupato() && !FDialog->Messaggi.isEmpty(); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !FFrame->Occupato() && !FDialog->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialog->Messaggi, QStringList{u"Nessuna stampante disponibile."_s});
 }
 

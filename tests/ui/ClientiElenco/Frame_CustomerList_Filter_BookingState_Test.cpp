@@ -25,7 +25,7 @@ protected:
     }
     void Click(int a_index) {
         QTest::mouseClick(FFrame->Buttons[size_t(a_index)], Qt::LeftButton);
-        (void)QTest::qWaitFor([&] { return !FFrame->ClickPending(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !FFrame->ClickPending(); }, calvexa_test::kHangMs);
         QTest::qWait(10);
     }
     QImage Shown(int a_i) const { return FFrame->Images[size_t(a_i)]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }

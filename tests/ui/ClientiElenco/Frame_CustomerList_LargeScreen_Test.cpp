@@ -105,7 +105,7 @@ protected:
     }
     void Settle(int a_ms = 30) {
         QTest::qWait(a_ms);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->Occupato(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->Occupato(); }, calvexa_test::kHangMs));
         QTest::qWait(a_ms);
     }
     QStringList Column(Col a_c) const {

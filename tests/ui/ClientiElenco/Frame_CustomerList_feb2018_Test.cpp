@@ -195,7 +195,7 @@ protected:
     }
     void Settle(int a_extra = 30) {
         QTest::qWait(20);
-        (void)QTest::qWaitFor([&] { return !FFrame->WorkInProgress(); }, 5000);
+        (void)QTest::qWaitFor([&] { return !FFrame->WorkInProgress(); }, calvexa_test::kHangMs);
         QTest::qWait(a_extra);
     }
     QStringList Names() const {
@@ -212,12 +212,13 @@ protected:
     }
     void ClickState(int a_i) {
         QTest::mouseClick(FFrame->FView_Filter_TemporalState->Buttons[size_t(a_i)], Qt::LeftButton);
-        (void)QTest::qWaitFor([&] { return !FFrame->FView_Filter_TemporalState->ClickPending(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !FFrame->FView_Filter_TemporalState->ClickPending(); },
+                              calvexa_test::kHangMs);
         QTest::qWait(20);
     }
     void ClickFlagFilter(int a_i) {
         QTest::mouseClick(FFrame->FView_Filter_GuestFlags->Buttons[size_t(a_i)], Qt::LeftButton);
-        (void)QTest::qWaitFor([&] { return !FFrame->FView_Filter_GuestFlags->ClickPending(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !FFrame->FView_Filter_GuestFlags->ClickPending(); }, calvexa_test::kHangMs);
         QTest::qWait(20);
     }
     void Search(const QString& a_text) {
@@ -441,7 +442,7 @@ TEST_F(GuestsList, SaveRulesOfThePanel) {
     FFrame->edtCustomerName->selectAll();
     QTest::keyClick(FFrame->edtCustomerName, Qt::Key_Backspace);
     QTest::mouseClick(FFrame->FView_Edit_GuestFlags->Buttons[3], Qt::LeftButton);
-    (void)QTest::qWaitFor([&] { return !FFrame->FView_Edit_GuestFlags->ClickPending(); }, 2000);
+    (void)QTest::qWaitFor([&] { return !FFrame->FView_Edit_GuestFlags->ClickPending(); }, calvexa_test::kHangMs);
     FFrame->btnDetailSaveClick();
     Settle();
     ASSERT_EQ(FStore->Updated.size(), 1);
@@ -508,7 +509,7 @@ TEST_F(GuestsList, TheGuestCardKeepsAPaymentAddedMeanwhile) {
     FFrame->SelectGridRow(RowOf(u"Bruno Attesa"_s));
     FFrame->sgCellDblClick(RowOf(u"Anna In corso"_s));
     Settle();
-    (void)QTest::qWaitFor([&] { return !FFrame->lyCustomerList->isVisible(); }, 2000);
+    (void)QTest::qWaitFor([&] { return !FFrame->lyCustomerList->isVisible(); }, calvexa_test::kHangMs);
     ASSERT_TRUE(FFrame->ViewDetailEdit_IsOpen());
     ASSERT_NE(FFrame->FView_DetailEdit, nullptr);
     EXPECT_TRUE(FFrame->FView_DetailEdit->isVisible());
@@ -526,7 +527,7 @@ TEST_F(GuestsList, TheGuestCardKeepsAPaymentAddedMeanwhile) {
     ASSERT_TRUE(FFrame->FView_DetailEdit->SalvaViewNelModello());
     FFrame->FView_DetailEdit->FOnModalButtonPressed(true);
     Settle();
-    (void)QTest::qWaitFor([&] { return !FFrame->ViewDetailEdit_IsOpen(); }, 2000);
+    (void)QTest::qWaitFor([&] { return !FFrame->ViewDetailEdit_IsOpen(); }, calvexa_test::kHangMs);
     EXPECT_EQ(FStore->UpdateBookingCalls, 1);
     const TPrenotazione* stored = FStore->Bookings[u"B0"_s].get();
     ASSERT_NE(stored->PagamentiList_SeEsiste(), nullptr);
@@ -694,7 +695,7 @@ TEST_F(GuestsList, Screens) {
 
 TEST_F(GuestsList, TheHiddenContractListFiltersByTypeAndRimuoviClearsIt) {
     Open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->lvFilter->count() == 5; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->lvFilter->count() == 5; }, calvexa_test::kHangMs));
     EXPECT_TRUE(FFrame->lvFilter->isHidden());
     QStringList texts;
     for (int i = 0; i < FFrame->lvFilter->count(); ++i) texts << FFrame->lvFilter->item(i)->text();

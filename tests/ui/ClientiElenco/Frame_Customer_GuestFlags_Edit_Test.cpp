@@ -28,7 +28,7 @@ protected:
     void Click(int a_index) { QTest::mouseClick(FFrame->Buttons[size_t(a_index)], Qt::LeftButton); }
     // Lets the delayed handling run.
     void Settle() {
-        (void)QTest::qWaitFor([&] { return !FFrame->ClickPending(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !FFrame->ClickPending(); }, calvexa_test::kHangMs);
         QTest::qWait(20);
     }
     std::array<bool, 4> Flags() const {
@@ -180,12 +180,14 @@ TEST_F(GuestFlagsEdit, TheRippleWidensToTheRowAndFades) {
     EXPECT_EQ(feedback->geometry(), QRect(FFrame->Buttons[2]->x(), 0, 50, FFrame->Layout3->height()));
     EXPECT_DOUBLE_EQ(TClickFeedbackHelper::Opacity(feedback), 0.4);
     const QRect row(0, 0, FFrame->Layout3->width(), FFrame->Layout3->height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return feedback->geometry() == row && TClickFeedbackHelper::Opacity(feedback) == 0.0; }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return feedback->geometry() == row && TClickFeedbackHelper::Opacity(feedback) == 0.0; },
+                        calvexa_test::kHangMs));
     // From a point: one pixel wide, fully opaque at first.
     TClickFeedbackHelper::Feedback_Run(feedback, 120);
     EXPECT_EQ(feedback->geometry(), QRect(120, 0, 1, FFrame->Layout3->height()));
     EXPECT_DOUBLE_EQ(TClickFeedbackHelper::Opacity(feedback), 1.0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return TClickFeedbackHelper::Opacity(feedback) == 0.0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TClickFeedbackHelper::Opacity(feedback) == 0.0; }, calvexa_test::kHangMs));
     // A click plays it in the flag's new colour.
     FFrame->Prepare(false, false, false, false);
     Click(2);

@@ -117,10 +117,11 @@ protected:
         ASSERT_TRUE(Pronto());
     }
     bool Pronto() {
-        return QTest::qWaitFor([&] { return !FFrame->PagineInPreparazione() && !FFrame->LoadInCorso(); }, 10000);
+        return QTest::qWaitFor([&] { return !FFrame->PagineInPreparazione() && !FFrame->LoadInCorso(); },
+                               calvexa_test::kHangMs);
     }
     void Mostra(M a_page) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->CambioPaginaInCorso(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !FFrame->CambioPaginaInCorso(); }, calvexa_test::kHangMs));
         FFrame->OptionButtonsClick(FFrame->ButtonNumber(a_page));
         ASSERT_EQ(FFrame->Mostra(), a_page);
         ASSERT_TRUE(Pronto());
@@ -211,7 +212,7 @@ TEST_F(ElencoClientiBrowser, CommandButtonsFollowThePageOnShow) {
     EXPECT_TRUE(FFrame->Browser()->toPlainText().contains(u"Griglia arredi"_s));
     // A grid print that fails says why.
     FFrame->sbtnStampaPostiLiberiClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi.last(), u"Errore di stampa.\n\ncarta esaurita"_s);
     g->FCfg = false;
     Mostra(M(3));
@@ -257,7 +258,7 @@ TEST_F(ElencoClientiBrowser, TheFreeSpotsPrintKeepsItsModelAndShowsAFailure) {
     FFrame->sbtn_TabellaPosti_StampaLiberiClick();
     // A new preparation at once: the print goes on with the model it started with.
     Prepara(D(7, 10), D(7, 12));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi.last(), u"Errore di stampa.\n\nLa stampante \"Ufficio\" non è disponibile."_s);
     EXPECT_EQ(FTitoloStampa, u"Stato dei posti  |  mercoledì 10 luglio 2024"_s);
     QStringList attesi;
@@ -275,15 +276,17 @@ TEST_F(ElencoClientiBrowser, ExportingCSVWritesTheListOrSaysWhyNot) {
     FDialogo->FRisposta = FDir.filePath(u"ospiti.csv"_s);
     FFrame->sbtnCmd_ExportAsCSVClick();
     FFrame->sbtnCmd_ExportAsCSVClick();  // the second tap is a no-op
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(FDialogo->FRisposta); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(FDialogo->FRisposta); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->FAperture, 1);
     EXPECT_EQ(FDialogo->FUltimo.FileName, u"Ospiti presenti e attesi.csv"_s);
     FDialogo->FRisposta = FDir.filePath(u"ospiti.csv/no.csv"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        FFrame->sbtnCmd_ExportAsCSVClick();
-        return FDialogo->FAperture == 2;
-    }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            FFrame->sbtnCmd_ExportAsCSVClick();
+            return FDialogo->FAperture == 2;
+        },
+        calvexa_test::kHangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(FMessaggi.last().startsWith(u"Si è verificato un errore: Esportazione non riuscita."_s));
 }
 
@@ -304,7 +307,7 @@ TEST_F(ElencoClientiBrowser, CloseAskedWhileAPageLoadsDoesNothing) {
     FFrame->PremutoPulsanteChiudiNellaFormParent();
     FFrame->sbtnToolbarCancelClick();
     EXPECT_TRUE(FFrame->ChiusuraInCorso());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FChiusure > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FChiusure > 0; }, calvexa_test::kHangMs));
     QTest::qWait(400);
     EXPECT_EQ(FChiusure, 1);
     EXPECT_TRUE(FFrame->Titolo().isEmpty());

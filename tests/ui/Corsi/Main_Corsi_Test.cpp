@@ -23,10 +23,10 @@ using kit_test::AttendiFinche;
 class MainCorsi : public main_test::TMainWindowFixture {
 protected:
     void Accedi(TForm1* a_f) {
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }));
         a_f->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->Connessione()->IsConnessoAlDb(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->Connessione()->IsConnessoAlDb(); }));
     }
 };
 
@@ -37,19 +37,21 @@ TEST_F(MainCorsi, TheCoursesCommandShowsTheKeptViewAndItsCancelHidesIt) {
     ASSERT_TRUE(f->Dispatcher()->AzioneDisponibile(64));
     ASSERT_EQ(f->Dispatcher()->Esegui(64), TEsitoComando_Enum::ec_Eseguito) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     TFrame_Courses_Main* v = nullptr;
-    ASSERT_TRUE(AttendiFinche([&] { return (v = Corsi_Vista(f.get())) && v->isVisible() && !v->RepositoryTaskRunning(); }, 5000));
+    ASSERT_TRUE(
+        AttendiFinche([&] { return (v = Corsi_Vista(f.get())) && v->isVisible() && !v->RepositoryTaskRunning(); }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaCourses);
     EXPECT_EQ(v->parentWidget(), f.get());
     kit_test::SalvaPng(f.get(), u"main_corsi"_s);
     QPointer<TFrame_Courses_Main> vivo(v);
     v->sbtnToolbarTop_Cancel->click();
-    ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna && vivo && !v->isVisible(); }, 5000));
+    ASSERT_TRUE(
+        AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna && vivo && !v->isVisible(); }));
     // Again: the same view.
     f->Internal_EseguiComandoDaMenu(64);
-    ASSERT_TRUE(AttendiFinche([&] { return vivo && v->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return vivo && v->isVisible(); }));
     EXPECT_EQ(Corsi_Vista(f.get()), v);
     v->sbtnToolbarTop_Cancel->click();
-    ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna; }));
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     Chiudi(f);
 }
@@ -66,7 +68,7 @@ TEST_F(MainCorsi, EachPassReaderIsItsOwnWindowAndIsFreedWhenClosed) {
     EXPECT_TRUE(primo->isWindow());
     kit_test::SalvaPng(primo.data(), u"main_controlla_scheda"_s);
     primo->close();
-    ASSERT_TRUE(AttendiFinche([&] { return primo.isNull(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return primo.isNull(); }));
     EXPECT_EQ(PassReader_Vista(f.get()), nullptr);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     Chiudi(f);

@@ -124,14 +124,14 @@ TEST_F(ExportWizard, TwoQuickStartsRunOneExportAndSuccessCloses) {
     FTrattieni = true;
     FFrame->sbtnAvviaEsportazioneClick();
     FFrame->sbtnAvviaEsportazioneClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FChiamate.load() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FChiamate.load() == 1; }, calvexa_test::kHangMs));
     // While it runs: the start is disabled and the indicator turns.
     EXPECT_TRUE(FFrame->EsportazioneInCorso());
     EXPECT_FALSE(FFrame->sbtnAvviaEsportazione->isEnabled());
     EXPECT_TRUE(FFrame->AniIndicator1->isVisible());
     Grab(u"export_step3_incorso.png"_s);
     FTrattieni = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FChiusure == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FChiusure == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(FChiamate.load(), 1);
     EXPECT_EQ(FDest, u"/tmp/x.zip"_s);
     EXPECT_EQ(FCosa, TEsportaCosa_Enum::ecDati);
@@ -147,7 +147,7 @@ TEST_F(ExportWizard, AFailureIsShownAndTheWizardStaysOnTheLastStep) {
     FFrame->edtFile->setText(u"/tmp/x.zip"_s);
     FFrame->sbtnPassoDirezione_AvantiClick();
     FFrame->sbtnAvviaEsportazioneClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialog->Messaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialog->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialog->Messaggi.first(), u"Esportazione non riuscita\n\nImpossibile leggere \"Db/cx2.sdb\""_s);
     EXPECT_EQ(FFrame->tc->currentIndex(), 2);
     EXPECT_TRUE(FFrame->sbtnAvviaEsportazione->isEnabled());

@@ -52,7 +52,7 @@ protected:
     }
     void Run(TOperazioneQualeEnum a_kind) {
         View->PremiOperazione(a_kind);
-        ASSERT_TRUE(AttendiFinche([&] { return View->Terminato() && !View->IsRunning(); }, 10000));
+        ASSERT_TRUE(AttendiFinche([&] { return View->Terminato() && !View->IsRunning(); }));
     }
 
     TTempDocumentsFolder FDocs;
@@ -91,7 +91,7 @@ TEST_F(MaintenanceViewTest, BackupThenRestoreBringsBackTheDataAfterSavingTheCurr
 
     Dialogs->Risposta = true;
     View->ListView_BackupEsistenti_ItemClick(0);
-    ASSERT_TRUE(AttendiFinche([&] { return View->Terminato() && !View->IsRunning(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return View->Terminato() && !View->IsRunning(); }));
     log = View->LogLines();
     EXPECT_TRUE(log.contains(u"Ripristino avviato.."_s)) << log.join(u" | "_s);
     EXPECT_TRUE(log.contains(u"Ripristino terminato."_s));

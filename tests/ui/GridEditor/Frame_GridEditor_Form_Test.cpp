@@ -272,13 +272,13 @@ TEST_P(GridEditorFormDamagedTopology, IsToldAndNothingIsDrawnOrWrittenOverIt) {
     QToolButton* aggiungi = form->ElencoSpiagge()->Barra()->SbtnAggiungi();
     ASSERT_TRUE(aggiungi->isVisible());
     QTest::mouseClick(aggiungi, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->Messaggi.size() == 2; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->Messaggi.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_EQ(dialog->Messaggi[1], told);
     EXPECT_EQ(form->GridEditor(), nullptr);
 
     // Closed: the file is as it was.
     form->sbtnToolbarSaveClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !chiusure.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chiusure.isEmpty(); }, calvexa_test::kHangMs));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), bytes);

@@ -217,7 +217,7 @@ TEST_F(GridEditorFrame, AFailedSaveKeepsTheEditorOpenAndSaysWhy) {
     QTest::qWait(150);
     EXPECT_TRUE(chiusure.isEmpty());
     frame->Internal_AvviaChiusura(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !chiusure.isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chiusure.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(chiusure, (QList<bool>{false}));
 }
 
@@ -247,7 +247,8 @@ TEST_F(GridEditorFrame, SavingWritesTheLocalFileAndCloses) {
     frame->Internal_SelectCell(12, 8);
     frame->Internal_AvviaChiusura(true);
     frame->Internal_AvviaChiusura(true);  // a second click while closing does nothing
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !chiusure.isEmpty(); }, 2000)) << dialog->Messaggi.join(u'|');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chiusure.isEmpty(); }, calvexa_test::kHangMs))
+        << dialog->Messaggi.join(u'|');
     EXPECT_EQ(chiusure, (QList<bool>{true}));
     auto letta = TTopologia_FileLocale_Helper::CaricaDaFileLocale();
     ASSERT_NE(letta, nullptr);
@@ -277,7 +278,7 @@ TEST_F(GridEditorFrame, TheCellCardOverTheGridAndDocked) {
     card->Salva();
     EXPECT_EQ(frame->Model().CellVM_At(3, 1)->FDisplayText, u"RX"_s);
     EXPECT_EQ(frame->Model().CellVM_At(3, 1)->FFilaListino, 6);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !card->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !card->isVisible(); }, calvexa_test::kHangMs));
 
     dialog->Risposta = true;
     docked->edtPriceListRow->setText(u"8"_s);
@@ -297,7 +298,8 @@ TEST_F(GridEditorFrame, IconSetPickerPreviewAndCounts) {
     Grab(frame.get(), u"grid_editor_icon_picker"_s);
     picker->Scegli(401);
     picker->Scegli(12);  // a second tap while the first is reported does nothing
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->Model().IconaInsiemeSelezionata() == 401; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return frame->Model().IconaInsiemeSelezionata() == 401; }, calvexa_test::kHangMs));
     EXPECT_FALSE(frame->PopupIconaInsieme()->isVisible());
 
     frame->ContaElementi_Show();
@@ -309,7 +311,7 @@ TEST_F(GridEditorFrame, IconSetPickerPreviewAndCounts) {
     for (const QString& r : righe) EXPECT_FALSE(r.contains(u"Passerella"_s)) << r;
     Grab(frame.get(), u"grid_editor_counts"_s);
     conta->Chiudi();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !conta->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !conta->isVisible(); }, calvexa_test::kHangMs));
 
     const QString before = TCalvexa_Topologia_JsonWriter::ScriviTopologia(topologia.get());
     frame->Anteprima_Show();
@@ -335,7 +337,7 @@ TEST_F(GridEditorFrame, TheBeachCardMarksAClashAndWritesTheTitle) {
     EXPECT_TRUE(dialog->Messaggi.last().contains(u"Il codice è già utilizzato."_s));
     card->edtCodice->setText(u"LX"_s);
     card->Chiudi(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !card->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !card->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(frame->TitoloTesto(), u"Rappresentazione grafica\nLX  |  Lido"_s);
 }
 
@@ -436,12 +438,14 @@ TEST_F(GridEditorFrame, TwoQuickClicksOnModoLeaveTheFirstClicksStateUnderTheHour
     EXPECT_TRUE(frame->OnOff_ImageState());
     EXPECT_FALSE(modo->isEnabled()) << "disabled while the icons switch";
     Grab(frame.get(), u"grid_editor_modo_on"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modo->isEnabled() && !QGuiApplication::overrideCursor(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modo->isEnabled() && !QGuiApplication::overrideCursor(); },
+                                calvexa_test::kHangMs));
     EXPECT_TRUE(frame->OnOff_ImageState());
     QTest::mouseClick(modo, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(frame->OnOff_ImageState()) << "once the switch is over a click counts again";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return modo->isEnabled() && !QGuiApplication::overrideCursor(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return modo->isEnabled() && !QGuiApplication::overrideCursor(); },
+                                calvexa_test::kHangMs));
 }
 
 TEST(GridEditorCursor, PopAfterTwoPushesGivesTheDefaultCursorAtOnce) {
@@ -490,7 +494,8 @@ TEST_F(GridEditorPackages, TheDefaultPackageOfNewSpotsIsChosenInThePackagePopup)
     Apri(F::kSpiaggiaId);
     EXPECT_EQ(frame->PacchettoPredefinito_Testo(), u"Nessun pacchetto"_s);
     QTest::mouseClick(frame->rPacchettoPredefinito_btn, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->PopupPacchetto() && frame->PopupPacchetto()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->PopupPacchetto() && frame->PopupPacchetto()->isVisible(); },
+                                calvexa_test::kHangMs));
     TFrame_Prenotazione_Passo_SelezionaPacchetto* chooser = frame->SelezionePacchetto();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(frame->PopupPacchetto()->width(), 400);
@@ -500,17 +505,17 @@ TEST_F(GridEditorPackages, TheDefaultPackageOfNewSpotsIsChosenInThePackagePopup)
     Grab(frame->PopupPacchetto(), u"grid_editor_package_popup"_s);
 
     chooser->PacchettoToccato(u"{PKG-2}"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->PopupPacchetto()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(frame->PacchettoPredefinito_Testo(), u"Settimanale"_s);
     frame->Internal_SelectCell(12, 8);
     ASSERT_NE(frame->Model().CellVM_At(12, 8), nullptr);
     EXPECT_EQ(frame->Model().CellVM_At(12, 8)->FPacchettoId_Predefinito, u"{PKG-2}"_s) << "a new spot takes it";
 
     frame->View_Popup_SelectedRow_Pacchetto_Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->PopupPacchetto()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->PopupPacchetto()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(chooser->rInferiore->isHidden()) << "a package is set: it can be removed";
     QTest::mouseClick(chooser->sbtnRimuoviConvenzione, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->PopupPacchetto()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(frame->PacchettoPredefinito_Testo(), u"Nessun pacchetto"_s);
     EXPECT_TRUE(frame->Model().PacchettoId_Predefinito().isEmpty());
 }
@@ -523,7 +528,8 @@ TEST_F(GridEditorPackages, TheCellCardChoosesItsSpotsPackageInAPopupWiderThanThe
     ASSERT_NE(docked, nullptr);
     QApplication::processEvents();
     QTest::mouseClick(docked->PacchettoBox(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return docked->PopupPacchetto() && docked->PopupPacchetto()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return docked->PopupPacchetto() && docked->PopupPacchetto()->isVisible(); },
+                                calvexa_test::kHangMs));
     TFrame_Prenotazione_Passo_SelezionaPacchetto* chooser = docked->SelezionePacchetto();
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(docked->PopupPacchetto()->isWindow()) << "not cut by the 300-pixel card";
@@ -534,7 +540,7 @@ TEST_F(GridEditorPackages, TheCellCardChoosesItsSpotsPackageInAPopupWiderThanThe
 
     EXPECT_EQ(docked->txtPacchettoPredefinito_displayText->text(), u"Giornaliero"_s);
     chooser->PacchettoToccato(u"{PKG-2}"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !docked->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !docked->PopupPacchetto()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(docked->txtPacchettoPredefinito_displayText->text(), u"Settimanale"_s);
     EXPECT_EQ(frame->Model().CellVM_At(3, 1)->FPacchettoId_Predefinito, u"{PKG-1}"_s) << "written only on saving";
     docked->Salva();
@@ -542,10 +548,10 @@ TEST_F(GridEditorPackages, TheCellCardChoosesItsSpotsPackageInAPopupWiderThanThe
 
     frame->Internal_SelectCell(3, 1);
     docked->Popup_SelezionaPacchetto_Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return docked->PopupPacchetto()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return docked->PopupPacchetto()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(chooser->rInferiore->isHidden());
     QTest::mouseClick(chooser->sbtnRimuoviConvenzione, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !docked->PopupPacchetto()->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !docked->PopupPacchetto()->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(docked->txtPacchettoPredefinito_displayText->text(), u"Nessun pacchetto"_s);
 }
 
@@ -566,11 +572,11 @@ TEST_F(GridEditorFrame, CodiceAndGrigliaFollowTheirButtonAndRestBeforeTheNextTap
         EXPECT_FALSE(caso.Pulsante->isEnabled()) << "resting";
         QTest::mouseClick(caso.Pulsante, Qt::LeftButton);
         EXPECT_TRUE(caso.Acceso()) << "a tap while it rests is lost";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return caso.Pulsante->isEnabled(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caso.Pulsante->isEnabled(); }, calvexa_test::kHangMs));
         QTest::mouseClick(caso.Pulsante, Qt::LeftButton);
         EXPECT_FALSE(caso.Acceso());
         EXPECT_FALSE(caso.Pulsante->isChecked());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return caso.Pulsante->isEnabled(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caso.Pulsante->isEnabled(); }, calvexa_test::kHangMs));
     }
 }
 
@@ -606,7 +612,7 @@ TEST_F(GridEditorFrame, TheDockedCardOpeningOverTheTappedCellScrollsTheGridFromU
     frame->Internal_SelectCell(sotto, 6);  // a new element the card would cover
     ASSERT_NE(frame->Model().CellVM_At(sotto, 6), nullptr);
     EXPECT_EQ(h->value(), 0) << "the grid moves once the card is on its way";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h->value() == 300; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->value() == 300; }, calvexa_test::kHangMs));
     frame->TerminaAnimazioni();
     const int bordo = g->ColLeft(sotto) + g->ColWidth(sotto) - h->value();
     EXPECT_LE(bordo, frame->GridScroll()->viewport()->width()) << "the cell is in view beside the card";

@@ -138,7 +138,7 @@ TEST_F(SpotsFrame, AnAutomaticRowShowsTheSpotsOfItsRangeAndRefusesTaps) {
     // Save in automatic mode stores the spots found by layout.
     f->sbtnToolbarSaveClick();
     f->sbtnToolbarCancelClick();  // ignored: a close is under way
-    ASSERT_TRUE(AttendiFinche([&] { return !chiusure.isEmpty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !chiusure.isEmpty(); }));
     kit_test::Attendi(250);  // nothing more arrives
     EXPECT_EQ(chiusure, QList<bool>{true});
     EXPECT_EQ(righe->Row(0)->FCelleModo, Modo::slicm_Automatico);
@@ -159,7 +159,7 @@ TEST_F(SpotsFrame, InManualModeTapsChooseAndUnchooseAndSaveLandsThemInTheRow) {
     kit_test::SalvaPng(f.get(), u"settori_posti_manuale"_s);
     EXPECT_EQ(righe->Row(1)->FCelleId.ToArray(), QStringList{u"{U3}"_s}) << "nothing lands before Save";
     f->sbtnToolbarSaveClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !chiusure.isEmpty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !chiusure.isEmpty(); }));
     kit_test::Attendi(250);  // nothing more arrives
     EXPECT_EQ(chiusure, QList<bool>{true});
     EXPECT_EQ(righe->Row(1)->FCelleModo, Modo::slicm_Manuale);
@@ -195,7 +195,7 @@ TEST_F(SpotsFrame, TheSelectionButtonsAskFirstAndCancelLeavesTheRowAsItWas) {
     EXPECT_EQ(f->Superiore()->height(), TFrame_Settori_SelezionaCelleNellaSpiaggia::kAltezzaRidotta);
 
     f->sbtnToolbarCancelClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !chiusure.isEmpty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !chiusure.isEmpty(); }));
     kit_test::Attendi(250);  // nothing more arrives
     EXPECT_EQ(chiusure, QList<bool>{false});
     EXPECT_EQ(righe->Row(0)->FCelleModo, Modo::slicm_NonSpecificato);
@@ -236,12 +236,12 @@ TEST_F(SpotsWindowTest, ATappedSectorRowOpensItsSpotsAndTheChoiceIsSavedWithTheP
     posti->close();
     EXPECT_TRUE(posti->isVisible());
     f->sbtnToolbarSaveClick();
-    ASSERT_TRUE(AttendiFinche([] { return TForm_SettoriLogici_PosizioniSullaSpiaggia::Istanza() == nullptr; }, 5000));
+    ASSERT_TRUE(AttendiFinche([] { return TForm_SettoriLogici_PosizioniSullaSpiaggia::Istanza() == nullptr; }));
     EXPECT_EQ(riga->FCelleModo, Modo::slicm_Manuale);
     EXPECT_EQ(riga->FCelleId.ToArray(), QStringList{u"{U1}"_s});
 
     lista->sbtnToolbarSaveClick();
-    ASSERT_TRUE(AttendiFinche([] { return TForm_SettoriLogici_File::Istanza() == nullptr; }, 5000));
+    ASSERT_TRUE(AttendiFinche([] { return TForm_SettoriLogici_File::Istanza() == nullptr; }));
     QFile file(TListinoCompleto_Repository::GetLocalFilePathAndName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("{U1}"));

@@ -62,7 +62,7 @@ protected:
         f.AnimationIn_Begin();
         f.show();
         f.AnimationIn_End();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Caricata(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Caricata(); }, calvexa_test::kHangMs));
     }
     std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
 };
@@ -86,7 +86,7 @@ TEST_F(GridPrintCfgScreen, PreviewFollowsTheEditsAndFixedSheets) {
 
     // Cell size by itself: a width past the turned sheet is refused in the preview.
     f.chkUseFixedPages->setChecked(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.FixedPagesValueText().isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.FixedPagesValueText().isEmpty(); }, calvexa_test::kHangMs));
     f.View_CellSize()->edtWidth->setText(u"35"_s);
     EXPECT_EQ(f.TestoAnteprima(), u"Errore di lettura delle opzioni."_s);
     f.View_CellSize()->edtWidth->setText(u"2"_s);
@@ -99,14 +99,14 @@ TEST_F(GridPrintCfgScreen, PreviewFollowsTheEditsAndFixedSheets) {
     // The fixed-sheets popup: row 2, column 3.
     f.tc->setCurrentIndex(3);  // "Contenuto", where the button is
     f.sbtnSelezionaPagineClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupVisibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupVisibile(); }, calvexa_test::kHangMs));
     ASSERT_NE(f.View_SelectPages(), nullptr);
     f.View_SelectPages()->TileEnter(12);
     EXPECT_EQ(f.View_SelectPages()->InfoText(), u"Fai click per stampare 12 pagine"_s);
     Grab(&f, u"grid_print_cfg_popup"_s);
     f.View_SelectPages()->TileLeave(12);
     f.View_SelectPages()->TileClick(7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.PopupVisibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.PopupVisibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(f.FixedPagesValueText(), u"2↓  x  3→ "_s);
     EXPECT_TRUE(f.TestoAnteprima().startsWith(
         u"Per stampare la \"Griglia arredi\" della spiaggia \"Lido Griglia\" verranno utilizzati 6 fogli A4.\nDimensione posto: "_s))
@@ -155,7 +155,7 @@ TEST_F(GridPrintCfgScreen, NoGridEditorBeachMeansNoTrialPrint) {
     Apri(f);
     EXPECT_EQ(f.TestoAnteprima(), u"Non è stata identificata una spiaggia compatibile."_s);
     f.sbtnProvaStampaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Messaggi.last(), u"Nessuna spiaggia compatibile."_s);
 }
 
@@ -175,7 +175,7 @@ TEST_F(GridPrintCfgScreen, AFailedWriteKeepsTheScreen) {
     EXPECT_EQ(chiusure, 0);
     ASSERT_TRUE(QDir(file).removeRecursively());
     f.sbtnSalvaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusure == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusure == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(QFile::exists(file));
 }
 
@@ -197,11 +197,13 @@ TEST_F(GridPrintCfgScreen, TrialPrintTakesTheFirstGridBeachAndACellThatDoesNotFi
     TFrame_GrigliaArredi_Stampa_Cfg f(nullptr);
     Apri(f);
     f.cbSpiaggia->setCurrentIndex(f.cbSpiaggia->findText(u"Lido Griglia"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.TestoAnteprima().contains(u"\"Lido Griglia\""_s); }, 2000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f.TestoAnteprima().contains(u"\"Lido Griglia\""_s); }, calvexa_test::kHangMs))
         << f.TestoAnteprima().toStdString();
     f.sbtnProvaStampaClick();
     f.sbtnProvaStampaClick();  // pressed twice: one print
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !layer->Jobs().isEmpty() && layer->Jobs().last().Finished; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !layer->Jobs().isEmpty() && layer->Jobs().last().Finished; },
+                                calvexa_test::kHangMs))
         << FDialogo->Messaggi.join(u'|').toStdString();
     QTest::qWait(150);
     EXPECT_EQ(layer->Jobs().size(), 1);
@@ -212,11 +214,11 @@ TEST_F(GridPrintCfgScreen, TrialPrintTakesTheFirstGridBeachAndACellThatDoesNotFi
 
     // Cell size by itself, wider than the 24,7 cm the turned sheet's margins leave.
     f.chkUseFixedPages->setChecked(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.FixedPagesValueText().isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.FixedPagesValueText().isEmpty(); }, calvexa_test::kHangMs));
     f.View_CellSize()->edtWidth->setText(u"29"_s);
     const auto lavori = layer->Jobs().size();
     f.sbtnProvaStampaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(FDialogo->Messaggi.last().contains(u"non entra nell'area stampabile"_s)) << FDialogo->Messaggi.last().toStdString();
     EXPECT_EQ(layer->Jobs().size(), lavori);
 }

@@ -35,7 +35,7 @@ TEST(PrintGridSelectPages, HoverClickAndOneAnswer) {
     for (int tag = 1; tag <= 12; ++tag) EXPECT_EQ(f.TileFill(tag), QColor::fromRgb(0x09DCDC)) << tag;
     Grab(&f, u"grid_select_pages_hover"_s);
     f.TileLeave(12);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.MouseHoverRowBase1() == 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.MouseHoverRowBase1() == 0; }, calvexa_test::kHangMs));
     EXPECT_EQ(f.InfoText(), u"Impostazione corrente: 8 pagine"_s);
     f.TileEnter(1);
     EXPECT_EQ(f.InfoText(), u"Fai click per stampare 1 pagina"_s);

@@ -101,7 +101,7 @@ TEST_F(FurnishingsGridPrint, TheDayFromTheBookingsGoesToThePrinterWithTheBeachAn
         QProcess p;
         p.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s, pdf,
                                 dir + u"/furnishings_grid_printed"_s});
-        EXPECT_TRUE(p.waitForFinished(20000));
+        EXPECT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
     }
 }
 
@@ -195,7 +195,8 @@ TEST_F(FurnishingsGridPrint, TheListsViewOffersTheGridPagesForOneDayOfAGridBeach
         else
             periodo = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(c.Da, true, c.A, true);
         vista->Prepara(QString::fromUtf16(c.Spiaggia), periodo.get());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->PagineInPreparazione() && !frame->LoadInCorso(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->PagineInPreparazione() && !frame->LoadInCorso(); },
+                                    calvexa_test::kHangMs));
         const QList<M> pagine = frame->PagineOfferte();
         EXPECT_EQ(pagine.contains(M::TabellaHtml_GrigliaConNomiDeiClienti), c.Griglie);
         EXPECT_EQ(pagine.contains(M::TabellaHtml_GrigliaConAssets), c.Griglie);
@@ -213,10 +214,11 @@ TEST_F(FurnishingsGridPrint, TheListsViewOffersTheGridPagesForOneDayOfAGridBeach
             finestra.show();
             frame->setGeometry(finestra.rect());
             frame->show();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->CambioPaginaInCorso(); }, 3000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->CambioPaginaInCorso(); }, calvexa_test::kHangMs));
             frame->OptionButtonsClick(frame->ButtonNumber(M::TabellaHtml_GrigliaConAssets));
             EXPECT_EQ(frame->Mostra(), M::TabellaHtml_GrigliaConAssets);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->PagineInPreparazione() && !frame->LoadInCorso(); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->PagineInPreparazione() && !frame->LoadInCorso(); },
+                                        calvexa_test::kHangMs));
             QTest::qWait(100);
             const QString dir = CartellaSchermate();
             if (!dir.isEmpty()) frame->grab().save(dir + u"/lists_view_furnishings_grid.png"_s);

@@ -29,14 +29,14 @@ TEST_F(HelpFromTheMainWindow, OpensOverTheWindowAndItsCloseButtonClosesIt) {
     Aiuto_Apri(f.get());
     TFrame_Main_Aiuto* v = Aiuto_Vista(f.get());
     ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(AttendiFinche([&] { return v->isVisible() && v->lvInfo()->Count() > 0; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v->isVisible() && v->lvInfo()->Count() > 0; }));
     Aiuto_Apri(f.get());  // already open: the same view
     EXPECT_EQ(Aiuto_Vista(f.get()), v);
     kit_test::Attendi(300);
     kit_test::SalvaPng(f.get(), u"Main_Aiuto"_s);
 
     v->sbtnToolbarBack()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return Aiuto_Vista(f.get()) == nullptr; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return Aiuto_Vista(f.get()) == nullptr; }));
     Aiuto_Apri(f.get());  // opens again afterwards
     ASSERT_NE(Aiuto_Vista(f.get()), nullptr);
     Chiudi(f);

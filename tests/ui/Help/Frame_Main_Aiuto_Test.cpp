@@ -122,7 +122,7 @@ TEST_F(HelpViewTest, TheRowsOfTheSeasonsWithAndWithoutEarlierFolders) {
 
     // An earlier folder shows its folder when tapped, after the delay.
     FView->lvInfoItemClickEx(rMeno2);
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FOpener.Opened.isEmpty(); }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FOpener.Opened.isEmpty(); }));
     EXPECT_EQ(FOpener.Opened[0], QUrl::fromLocalFile(TCalvexaPathHelper::GetAppPath(FAnno - 2)));
 }
 
@@ -138,24 +138,24 @@ TEST_F(HelpViewTest, TapsOnRowsWithoutCommandDoNothing) {
 TEST_F(HelpViewTest, ASecondTapBeforeTheFirstHasRunIsDropped) {
     FView->lvInfoItemClickEx(rMeno2);
     FView->lvInfoItemClickEx(rCorrente);
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FOpener.Opened.isEmpty(); }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FOpener.Opened.isEmpty(); }));
     kit_test::Attendi(200);
     ASSERT_EQ(FOpener.Opened.size(), 1);
     EXPECT_EQ(FOpener.Opened[0], QUrl::fromLocalFile(TCalvexaPathHelper::GetAppPath(FAnno - 2)));
     FView->lvInfoItemClickEx(rCorrente);  // once it has run, the next tap counts
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return FOpener.Opened.size() == 2; }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return FOpener.Opened.size() == 2; }));
     EXPECT_EQ(FOpener.Opened[1], QUrl::fromLocalFile(TCalvexaPathHelper::GetFolder_Documents_Calvexa()));
 }
 
 TEST_F(HelpViewTest, APageOpensOnlyAfterTheConfirmation) {
     FDialogo->Risposta = false;
     Q_EMIT FView->lvInfo()->ItemClick(Item(rPrivacy));
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FDialogo->Domande.isEmpty(); }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FDialogo->Domande.isEmpty(); }));
     EXPECT_TRUE(FDialogo->Domande[0].endsWith(u"\n"_s + TIndirizziProduttore::PaginaPrivacy()));
     EXPECT_TRUE(FOpener.Opened.isEmpty());
     FDialogo->Risposta = true;
     FView->lvInfoItemClickEx(rSito);
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FOpener.Opened.isEmpty(); }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FOpener.Opened.isEmpty(); }));
     EXPECT_EQ(FOpener.Opened[0], QUrl(TIndirizziProduttore::SitoWeb()));
 }
 
@@ -207,7 +207,7 @@ TEST_F(HelpViewTest, CloseAsksTheHostWithTheViewsId) {
     FView->sbtnToolbarBack()->click();
     FView->sbtnToolbarBack()->click();  // a second tap before the first has run is dropped
     EXPECT_TRUE(closed.isEmpty());  // not at once
-    EXPECT_TRUE(kit_test::AttendiFinche([&] { return !closed.isEmpty(); }, 5000));
+    EXPECT_TRUE(kit_test::AttendiFinche([&] { return !closed.isEmpty(); }));
     kit_test::Attendi(200);
     TMessageManager::DefaultManager().Unsubscribe<TViewMessage>(id);
     ASSERT_EQ(closed.size(), 1);

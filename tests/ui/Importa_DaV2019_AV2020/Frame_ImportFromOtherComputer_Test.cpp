@@ -109,14 +109,14 @@ TEST(ImportFromOtherComputer, ChiudiHandsTheCloseToTheOwnerOnceAndNothingElseAct
 
         QTest::mouseClick(view->ChiudiButton(), Qt::LeftButton);
         QTest::mouseClick(view->ChiudiButton(), Qt::LeftButton);
-        ASSERT_TRUE(AttendiFinche([&] { return closes > 0; }, 60000));
+        ASSERT_TRUE(AttendiFinche([&] { return closes > 0; }));
         // A second close would come as late as the first: a later press of another screen's
         // button settles first.
         std::unique_ptr<TFrame_ImportFromFiles_Base> other = s.Make();
         bool otherClosed = false;
         other->SetOnClose([&] { otherClosed = true; });
         QTest::mouseClick(other->ChiudiButton(), Qt::LeftButton);
-        ASSERT_TRUE(AttendiFinche([&] { return otherClosed; }, 60000));
+        ASSERT_TRUE(AttendiFinche([&] { return otherClosed; }));
         EXPECT_EQ(closes, 1);
         other->PrimaDiChiamareFree();
         view->PrimaDiChiamareFree();

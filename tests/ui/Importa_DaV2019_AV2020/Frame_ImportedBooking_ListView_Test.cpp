@@ -255,7 +255,7 @@ TEST_F(ImportedBookingList, ARefreshCompletedAfterANewerOneStartedIsDropped) {
         QSemaphore* Via;
         ~TRipristina() {
             if (Via->available() == 0) Via->release();
-            Pool->waitForDone(5000);
+            Pool->waitForDone(calvexa_test::kHangMs);
             Pool->setMaxThreadCount(Max);
         }
     } ripristina{pool, maxThreads, &via};

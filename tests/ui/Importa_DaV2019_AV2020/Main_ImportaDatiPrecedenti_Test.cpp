@@ -34,22 +34,24 @@ protected:
 TEST_F(MainImportaDatiPrecedenti, TheCommandShowsTheKeptScreenAndChiudiHidesIt) {
     auto f = Avvia();
     ImportaDatiPrecedenti_RegistraComando(f.get());
-    ASSERT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }));
     f->ViewPassword()->Accedi_DaUI();
-    ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
-    ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
+    ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }));
     ASSERT_TRUE(f->Dispatcher()->AzioneDisponibile(65));
     ASSERT_EQ(f->Dispatcher()->Esegui(65), TEsitoComando_Enum::ec_Eseguito) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     TFrame_Importa_DaV2019Embedded_AV2020Embedded* v = nullptr;
-    ASSERT_TRUE(AttendiFinche([&] { return (v = ImportaDatiPrecedenti_Vista(f.get())) && v->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return (v = ImportaDatiPrecedenti_Vista(f.get())) && v->isVisible(); }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaImportaDatiPrecedenti);
-    ASSERT_TRUE(AttendiFinche([&] { return v->FrameDetectedPrevApps()->PresentedView() != TPresentedView::pvWaitView; }, 5000));
+    ASSERT_TRUE(
+        AttendiFinche([&] { return v->FrameDetectedPrevApps()->PresentedView() != TPresentedView::pvWaitView; }));
     kit_test::SalvaPng(f.get(), u"main_importa_dati_precedenti"_s);
     QPointer<TFrame_Importa_DaV2019Embedded_AV2020Embedded> vivo(v);
     v->sbtnToolbarTop_BackClick();
-    ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna && vivo && !v->isVisible(); }, 5000));
+    ASSERT_TRUE(
+        AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna && vivo && !v->isVisible(); }));
     f->Internal_EseguiComandoDaMenu(65);
-    ASSERT_TRUE(AttendiFinche([&] { return vivo && v->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return vivo && v->isVisible(); }));
     EXPECT_EQ(ImportaDatiPrecedenti_Vista(f.get()), v);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     Chiudi(f);

@@ -30,12 +30,12 @@ using kit_test::AttendiFinche;
 class MainImpostazioniPrenotazione : public main_test::TMainWindowFixture {
 protected:
     void Accedi(TForm1* a_f) {
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }));
         a_f->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->Avvio()->DatiCalvexaCaricati(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->Avvio()->DatiCalvexaCaricati(); }));
         // After the login the data location is determined.
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->Connessione()->IsConnessoAlDb(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->Connessione()->IsConnessoAlDb(); }));
     }
 };
 

@@ -28,7 +28,7 @@ protected:
         FWindow->show();
     }
     void TearDown() override {
-        AttendiFinche([] { return TButtonClickGuard::PendingSender() == nullptr; }, 1000);
+        AttendiFinche([] { return TButtonClickGuard::PendingSender() == nullptr; });
     }
     std::unique_ptr<QWidget> FWindow;
     QPushButton* FButton = nullptr;

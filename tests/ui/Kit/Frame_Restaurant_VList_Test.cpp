@@ -152,7 +152,7 @@ TEST_F(VListTest, ADragScrollHoldOrSlideToANeighbourIsNoClick) {
     // Held longer than 400 ms.
     Log->clear();
     Mouse(C(), QEvent::MouseButtonPress, Centro(0));
-    ASSERT_TRUE(AttendiFinche([&] { return !L->IsMouseDown(); }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return !L->IsMouseDown(); }));
     Mouse(C(), QEvent::MouseButtonRelease, Centro(0));
     EXPECT_EQ(*Log, (QStringList{id0 + u":Down"_s, id0 + u":Cancel"_s}));
     // With gaps of 10: pressed at the right edge of a tile, released 13 units on, over its neighbour.

@@ -158,7 +158,7 @@ TEST_F(PulsanteGrandeTest, APressWithoutReleaseIsUndoneByTheSafetyTimer) {
     Mouse(Shape, QEvent::MouseButtonPress, QPointF(50, 50));
     EXPECT_TRUE(C->TimerControlloAttivo());
     EXPECT_NE(Shape->Stroke().color(), QColor::fromRgba(0xFF808080));
-    ASSERT_TRUE(AttendiFinche([&] { return !C->TimerControlloAttivo(); }, 4000));
+    ASSERT_TRUE(AttendiFinche([&] { return !C->TimerControlloAttivo(); }));
     EXPECT_EQ(Shape->Stroke().color(), QColor::fromRgba(0xFF808080));
 }
 

@@ -14,11 +14,12 @@
 #include <memory>
 
 #include "IView_Unit.h"
+#include "TestSupport.h"
 
 namespace kit_test {
 
-// Waits for a state, not a time: generous, as a loaded two-core machine runs the tests too.
-inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_timeoutMs = 30000) {
+// Waits for a state, not a time: the limit only catches a hang.
+inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_timeoutMs = calvexa_test::kHangMs) {
     QElapsedTimer t;
     t.start();
     while (!a_cond()) {

@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "TestSupport.h"
+
 namespace listcombo_test {
 
 // Collects every Qt warning, critical and fatal message while it lives.
@@ -54,8 +56,8 @@ private:
 };
 
 // Runs the event loop until the condition holds or the time is up; answers the condition.
-// Waits for a state, not a time: generous, as a loaded two-core machine runs the tests too.
-inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_maxMs = 30000) {
+// Waits for a state, not a time: the limit only catches a hang.
+inline bool AttendiFinche(const std::function<bool()>& a_cond, int a_maxMs = calvexa_test::kHangMs) {
     QElapsedTimer t;
     t.start();
     while (!a_cond()) {
@@ -108,7 +110,7 @@ inline bool DaiFocus(QWidget* a_w) {
     window->activateWindow();
     QApplication::setActiveWindow(window);
     a_w->setFocus(Qt::OtherFocusReason);
-    return AttendiFinche([&] { return a_w->hasFocus(); }, 1000);
+    return AttendiFinche([&] { return a_w->hasFocus(); });
 }
 
 // Saves the widget's picture: into CALVEXA_UI_SNAPSHOT_DIR when set (to look at it), else into

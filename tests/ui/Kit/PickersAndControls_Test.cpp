@@ -50,7 +50,7 @@ protected:
         // Let a picker that is sliding away free itself before the window goes.
         AttendiFinche([] {
             return !TFrame_SelezionaColore_Elenco::IstanzaAperta() && !TFrame_SelezionaImmagine_Elenco::IstanzaAperta();
-        }, 1500);
+        });
         Finestra.reset();
     }
     QTemporaryDir FDir;

@@ -136,17 +136,17 @@ TEST_F(SelettoriSpiagge, TheBeachListReportsOnceAndTheMarkedBeachAsNotSelected) 
     Q_EMIT lb.lbSelezionaSpiaggia->itemClicked(lb.lbSelezionaSpiaggia->item(ponente));
     Q_EMIT lb.lbSelezionaSpiaggia->itemClicked(lb.lbSelezionaSpiaggia->item(0));  // within 60 ms: dropped
     EXPECT_TRUE(report.empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !report.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !report.empty(); }, calvexa_test::kHangMs));
     QTest::qWait(100);
     ASSERT_EQ(report.size(), 1u);
     EXPECT_EQ(report[0], std::make_pair(true, u"{S2}"_s));
     EXPECT_TRUE(lb.Spuntata(ponente));
     EXPECT_FALSE(lb.Spuntata(lb.RigaDi(scelta_posto_test::kSpiaggia)));
     Q_EMIT lb.lbSelezionaSpiaggia->itemClicked(lb.lbSelezionaSpiaggia->item(ponente));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return report.size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_EQ(report[1], std::make_pair(false, u"{S2}"_s));
     lb.sbtnAnnulla->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return report.size() == 3; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.size() == 3; }, calvexa_test::kHangMs));
     EXPECT_EQ(report[2], std::make_pair(false, QString()));
 }
 

@@ -92,7 +92,7 @@ TEST_F(EsportaWizard, WalksTheThreeStepsAndSavesTheDocumentToAFile) {
 
     // A tap on a beach goes on.
     W.Spiagge()->Tocca(0);
-    ASSERT_TRUE(AttendiFinche([&] { return W.Passo() == 1; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return W.Passo() == 1; }));
     EXPECT_FALSE(W.SpiaggiaId().isEmpty());
     QComboBox* cb = W.ComboDestinazione();
     ASSERT_EQ(cb->count(), 2);
@@ -111,7 +111,7 @@ TEST_F(EsportaWizard, WalksTheThreeStepsAndSavesTheDocumentToAFile) {
     EXPECT_EQ(W.Passo(), 2);
     kit_test::SalvaPng(&W, u"esporta_passo3"_s);
     W.PulsanteEsporta()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }));
     EXPECT_EQ(Chiusure, QList<bool>{true});
     const QByteArray doc = Leggi(FileScelto);
     EXPECT_TRUE(doc.startsWith("<h1>TABELLA PREZZI</h1>\n")) << doc.constData();
@@ -146,7 +146,7 @@ TEST_F(EsportaWizard, AFailedWriteSaysWhyAndStaysOnTheLastStep) {
     EXPECT_TRUE(Chiusure.isEmpty());
     // The tool bar cancels.
     W.PulsanteAnnulla()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }));
     EXPECT_EQ(Chiusure, QList<bool>{false});
 }
 

@@ -98,10 +98,13 @@ protected:
         b->click();  // a second tap while the first is pending is dropped
         // The tap runs on a short timer: wait for it rather than for a fixed time a loaded
         // machine may overrun.
-        EXPECT_TRUE(QTest::qWaitFor([] {
-            const auto items = TTimerOneShot::ElencoItem();
-            return std::none_of(items.begin(), items.end(), [](const TTimerOneShot::TItemInfo& i) { return i.Running; });
-        }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                const auto items = TTimerOneShot::ElencoItem();
+                return std::none_of(items.begin(), items.end(),
+                                    [](const TTimerOneShot::TItemInfo& i) { return i.Running; });
+            },
+            calvexa_test::kHangMs));
         kit_test::Attendi(20);
     }
     std::shared_ptr<kit_test::TDialogoScriptato> Dialogo;

@@ -43,13 +43,13 @@ TEST(ListinoAusiliari, TheContainerClosesOnceWithTheSavedFlagAndOpensAgain) {
     EXPECT_FALSE(c.GetUniqueViewId().isEmpty());
     c.PulsanteSalva()->click();
     c.PulsanteAnnulla()->click();  // dropped: a close is under way
-    ASSERT_TRUE(AttendiFinche([&] { return !chiusure.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !chiusure.isEmpty(); }));
     kit_test::Attendi(150);
     EXPECT_EQ(chiusure, QList<bool>{true});
     c.PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
     EXPECT_FALSE(c.ChiusuraInCorso());
     c.PulsanteAnnulla()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return chiusure.size() == 2; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return chiusure.size() == 2; }));
     EXPECT_EQ(chiusure.last(), false);
     TMessageManager::DefaultManager().Unsubscribe<TViewMessage>(sub);
 }

@@ -69,7 +69,7 @@ protected:
     QString Prezzo() const { return W.Prezzo()->text().replace(QChar(0x00A0), u' '); }
     void Periodo(P_ a_p) {
         W.PulsantePeriodo(a_p)->click();
-        ASSERT_TRUE(AttendiFinche([&] { return W.Modello().Periodo() == a_p; }, 3000));
+        ASSERT_TRUE(AttendiFinche([&] { return W.Modello().Periodo() == a_p; }));
     }
     void Scegli(const QString& a_id) {
         W.PacchettoScelto(a_id);
@@ -138,7 +138,7 @@ TEST_F(Preventivo, QuotesEachPeriodModeAndStopsTheSteppersAtTheirLimits) {
 TEST_F(Preventivo, ThePackagesListAnswersThroughItsOwnRequestOnly) {
     W.PulsanteCercaPacchetto()->click();
     W.PulsanteCercaPacchetto()->click();  // dropped while the list opens
-    ASSERT_TRUE(AttendiFinche([&] { return W.SelezionePacchetto() && W.SelezionePacchetto()->Vista(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return W.SelezionePacchetto() && W.SelezionePacchetto()->Vista(); }));
     EXPECT_TRUE(W.SelezioneAperta());
     const QString request = W.SelezionePacchetto()->RequestId();
     TMessageManager::DefaultManager().SendMessage(nullptr, TElencoListView_ItemClick_Message(u"{ALTRO}"_s, 1, u"{PK}"_s));
@@ -147,9 +147,9 @@ TEST_F(Preventivo, ThePackagesListAnswersThroughItsOwnRequestOnly) {
     // What the list does on a tap: it answers, then closes itself.
     TMessageManager::DefaultManager().SendMessage(nullptr, TElencoListView_ItemClick_Message(request, 1, u"{PK}"_s));
     TViewMessage::SendClose(W.SelezionePacchetto()->Vista()->GetUniqueViewId(), true);
-    ASSERT_TRUE(AttendiFinche([&] { return W.Modello().PacchettoId() == u"{PK}"_s; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return W.Modello().PacchettoId() == u"{PK}"_s; }));
     EXPECT_EQ(W.TestoPacchetto()->text(), u"Standard"_s);
-    ASSERT_TRUE(AttendiFinche([&] { return !W.SelezioneAperta(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !W.SelezioneAperta(); }));
 }
 
 TEST_F(Preventivo, ADeletedOrCustomPackageLeavesNoPriceAndCloseIsSentOnce) {
@@ -164,7 +164,7 @@ TEST_F(Preventivo, ADeletedOrCustomPackageLeavesNoPriceAndCloseIsSentOnce) {
 
     W.PulsanteChiudi()->click();
     W.PulsanteChiudi()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }));
     kit_test::Attendi(300);
     EXPECT_EQ(Chiusure, QList<bool>{true});
 }

@@ -185,7 +185,7 @@ TEST_F(POSGrigliaPrezzi, ColumnEditorSaveClearsTheCustomHeaderAndGlowsWrongEdits
     h.W.EdtValoreUnico()->setText(u"8"_s);
     h.W.SbtnSalva()->click();
     h.W.SbtnSalva()->click();  // a second tap while the first is pending is dropped
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !h.Chiusure.empty(); }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !h.Chiusure.empty(); }));
     kit_test::Attendi(120);
     EXPECT_EQ(h.Chiusure, std::vector<bool>{true});
     EXPECT_FALSE(h.W.Glow(h.W.EdtValoreUnico()));

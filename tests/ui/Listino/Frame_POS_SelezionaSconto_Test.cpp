@@ -87,7 +87,7 @@ TEST_F(SelezionaSconto, APredefinedDiscountOfTenPercentOnTwentyFive) {
     ASSERT_TRUE(W.PulsanteSalva()->isVisible());
     W.PulsanteSalva()->click();
     W.PulsanteSalva()->click();  // a second tap while closing is dropped
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Chiusure > 0; }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Chiusure > 0; }));
     kit_test::Attendi(50);
     EXPECT_EQ(Chiusure, 1);
     EXPECT_TRUE(Salvato);
@@ -159,14 +159,14 @@ TEST_F(SelezionaSconto, ModesSwitchTabsAndTheSameModeOnlyRedraws) {
     EXPECT_EQ(W.ScontoModo(), Modo::smValore);
     EXPECT_FALSE(W.PuoiSalvare());
     EXPECT_FALSE(W.PulsanteModo(Modo::smPredefinito)->isChecked());
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return W.Edit(2, F::kValore)->hasFocus(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return W.Edit(2, F::kValore)->hasFocus(); }));
 }
 
 TEST_F(SelezionaSconto, RemoveAndCancel) {
     W.Aggiorna(Richiesta("48", Modo::smPercentuale, true));
     ASSERT_TRUE(W.PulsanteRimuovi()->isVisible());
     W.PulsanteRimuovi()->click();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Chiusure == 1; }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Chiusure == 1; }));
     EXPECT_TRUE(Salvato);
     EXPECT_TRUE(Risultato.RisultatoOK);
     EXPECT_EQ(Risultato.ValoreDelloSconto, Currency());
@@ -177,7 +177,7 @@ TEST_F(SelezionaSconto, RemoveAndCancel) {
     altro.FOnViewClose = [&](bool a_s, const TApplicaSconto_Risultato&) { salvato = a_s, ++Chiusure; };
     altro.Aggiorna(Richiesta("48", Modo::smPercentuale));
     altro.PulsanteAnnulla()->click();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Chiusure == 2; }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Chiusure == 2; }));
     EXPECT_FALSE(salvato);
 }
 
@@ -193,12 +193,12 @@ TEST_F(SelezionaSconto, TheControllerShowsTheFrameOverItsParentAndFreesItAfterCl
         EXPECT_EQ(a_r.PercentualeDelloSconto, C("5"));
     };
     c.ViewShow(&parent, Richiesta("100", Modo::smPredefinito));
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return c.View() && c.View()->isVisible(); }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return c.View() && c.View()->isVisible(); }));
     QPointer<TFrame_POS_SelezionaSconto> v = c.View();
     EXPECT_EQ(v->parentWidget(), &parent);
     v->PulsantePredefinito(1)->click();
     v->PulsanteSalva()->click();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !v; }, 10000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !v; }));
     EXPECT_EQ(chiamate, 1);
     EXPECT_EQ(c.View(), nullptr);
 }

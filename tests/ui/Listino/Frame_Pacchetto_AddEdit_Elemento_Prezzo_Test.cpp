@@ -62,7 +62,7 @@ protected:
         p->show();
         p->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
         p->AnimazioneDiAperturaTerminata();
-        EXPECT_TRUE(kit_test::AttendiFinche([&] { return p->VistaListino() != nullptr; }, 3000));
+        EXPECT_TRUE(kit_test::AttendiFinche([&] { return p->VistaListino() != nullptr; }));
         return p;
     }
     Currency PrezzoGiorni(const TPacchetto& a_p, bool* a_esiste = nullptr) {
@@ -93,7 +93,7 @@ TEST_F(ElementoPrezzo, CancelAfterEditingPricesLeavesTheHostsPriceListUnchanged)
     Dialogo->Risposta = true;
     p->SbtnAnnulla()->click();
     p->SbtnAnnulla()->click();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Chiusure.empty(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Chiusure.empty(); }));
     kit_test::Attendi(100);
     EXPECT_EQ(Chiusure, std::vector<bool>{false});
     EXPECT_EQ(Chiusure30, std::vector<bool>{false});
@@ -108,7 +108,7 @@ TEST_F(ElementoPrezzo, SaveHandsOnlyThePriceListBack) {
     (void)p->VistaListino()->PaginaDate()->GrigliaCorrente()->ScriviCella(0, 0, true, Currency::FromInt64(55));
     p->PacchettoInEditazione()->SetNome(u"Cambiato"_s);
     p->SbtnSalva()->click();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Chiusure.empty(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Chiusure.empty(); }));
     EXPECT_EQ(Chiusure, std::vector<bool>{true});
     EXPECT_EQ(PrezzoGiorni(Pacchetto), Currency::FromInt64(55));
     EXPECT_EQ(Pacchetto.Nome(), u"Standard"_s);

@@ -96,7 +96,7 @@ TEST_F(GridExport, SavesTheGridWhereTheOperatorChoseAndCloses) {
         return path;
     };
     View->BtnSaveFile()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !Closes.empty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Closes.empty(); }));
     EXPECT_EQ(offered, u"ListinoPrezziCalvexa.csv"_s);
     EXPECT_EQ(Closes, std::vector<bool>{true});
     EXPECT_EQ(ReadText(path), Expected());
@@ -118,7 +118,7 @@ TEST_F(GridExport, AFileThatCannotBeWrittenShowsWhyAndKeepsTheViewOpen) {
     const QString path = Dir.filePath(u"manca/la/cartella.csv"_s);
     View->FAskSavePath = [&](QWidget*, const QString&) { return path; };
     View->BtnSaveFile()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
     EXPECT_TRUE(FDialogo->Messaggi.constFirst().startsWith(u"Impossibile scrivere il file \""_s)) << FDialogo->Messaggi.constFirst();
     EXPECT_TRUE(FDialogo->Messaggi.constFirst().contains(u"cartella.csv"_s));
     kit_test::Attendi(200);
@@ -138,7 +138,7 @@ TEST_F(GridExport, SendsByEMailThroughTheDefaultMailProgram) {
 
     View->EdtEmail()->setText(u"  ufficio@lido.it "_s);
     View->BtnSendEmail()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !Closes.empty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Closes.empty(); }));
     ASSERT_EQ(mail.Opened.size(), 1);
     EXPECT_EQ(mail.Opened.constFirst().toString(), u"mailto:ufficio@lido.it"_s);
     EXPECT_EQ(ReadText(Dir.filePath(u"ListinoPrezziCalvexa.csv"_s)), Expected());
@@ -151,7 +151,7 @@ TEST_F(GridExport, AnAddressTheMailProgramCannotTakeKeepsTheViewOpenAndSaysWhere
     Open();
     View->EdtEmail()->setText(u"ufficio-senza-chiocciola"_s);
     View->BtnSendEmail()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
     EXPECT_TRUE(FDialogo->Messaggi.constFirst().contains(u"ListinoPrezziCalvexa.csv"_s));
     EXPECT_TRUE(mail.Opened.isEmpty());
     kit_test::Attendi(200);
@@ -184,7 +184,7 @@ TEST_F(GridExport, TheControllerShowsTheViewCentredAndTakesItDownAfterTellingThe
     kit_test::SalvaPng(&parent, u"griglia_export_nel_frame"_s);
     controller.Show(&parent, Grid.get(), [&] { calls += 100; });  // ignored while open
     view->BtnCancel()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return calls > 0; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return calls > 0; }));
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(viewWasThere);
     EXPECT_FALSE(controller.IsOpen());

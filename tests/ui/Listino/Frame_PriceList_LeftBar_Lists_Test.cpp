@@ -104,7 +104,7 @@ TEST_F(PriceListLeftBar, PacketsListsHeadersPackagesFooterAndResources) {
 
     // Another beach: no packages there, the resources stay.
     f.ComboBeach()->setCurrentIndex(1);
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return f.ItemTexts().value(0).contains(u"Ponente"_s); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return f.ItemTexts().value(0).contains(u"Ponente"_s); }));
     EXPECT_EQ(f.ItemTexts(), (QStringList{u"Nessun pacchetto per \"Ponente\""_s, QString(), u"Risorse"_s, u"Lettino"_s}));
 
     // Resources alone; pressing twice quickly changes the filter once.
@@ -112,7 +112,8 @@ TEST_F(PriceListLeftBar, PacketsListsHeadersPackagesFooterAndResources) {
     kit_test::Attendi(150);
     f.sbtnMode_ResourcesClick();
     f.sbtnMode_ResourcesClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return f.ViewMode() == TPriceList_PacketList_ViewMode::plplvm_Resources; }, 3000));
+    ASSERT_TRUE(
+        kit_test::AttendiFinche([&] { return f.ViewMode() == TPriceList_PacketList_ViewMode::plplvm_Resources; }));
     EXPECT_EQ(f.ItemTexts(), (QStringList{u"Risorse"_s, u"Lettino"_s}));
 }
 
@@ -125,10 +126,12 @@ TEST_F(PriceListLeftBar, PacketsPlaceholderTextsByFilter) {
     EXPECT_EQ(f.ViewEmpty()->TxtTitle()->text(), u"L'ELENCO DEI PACCHETTI È VUOTO"_s);
     EXPECT_EQ(f.ViewEmpty()->TxtSubTitle()->text(), u"Aggiungi un pacchetto o una risorsa per preparare il listino."_s);
     f.sbtnMode_PacketsClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return f.ViewMode() == TPriceList_PacketList_ViewMode::plplvm_Packets; }, 3000));
+    ASSERT_TRUE(
+        kit_test::AttendiFinche([&] { return f.ViewMode() == TPriceList_PacketList_ViewMode::plplvm_Packets; }));
     EXPECT_EQ(f.ViewEmpty()->TxtTitle()->text(), u"I PACCHETTI VERRANNO VISUALIZZATI QUI"_s);
     f.sbtnMode_ResourcesClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return f.ViewMode() == TPriceList_PacketList_ViewMode::plplvm_Resources; }, 3000));
+    ASSERT_TRUE(
+        kit_test::AttendiFinche([&] { return f.ViewMode() == TPriceList_PacketList_ViewMode::plplvm_Resources; }));
     EXPECT_EQ(f.ViewEmpty()->TxtTitle()->text(), u"LE RISORSE VERRANNO VISUALIZZATE QUI"_s);
 }
 
@@ -145,7 +148,7 @@ TEST_F(PriceListLeftBar, PacketsDeleteAsksAndReportsOnlyOnYes) {
     EXPECT_TRUE(f.DeleteButton()->isEnabled());
     Dialogo->Risposta = false;
     f.sbtnToolbarBottom_DeleteClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Dialogo->Domande.size() == 1; }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Dialogo->Domande.size() == 1; }));
     EXPECT_EQ(Dialogo->Domande.first(), u"Eliminare il pacchetto \"Giornaliero\" ?\n\nL'operazione non può essere annullata."_s);
     kit_test::Attendi(50);
     EXPECT_TRUE(deleted.isEmpty());
@@ -153,7 +156,7 @@ TEST_F(PriceListLeftBar, PacketsDeleteAsksAndReportsOnlyOnYes) {
 
     Dialogo->Risposta = true;
     f.sbtnToolbarBottom_DeleteClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !deleted.isEmpty(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !deleted.isEmpty(); }));
     EXPECT_EQ(deleted, QList<QString>{u"P:P1"_s});
     EXPECT_EQ(vm->Count(), 2);
     // The next row is selected.
@@ -172,12 +175,12 @@ TEST_F(PriceListLeftBar, PacketsAddPopupAndEdit) {
     };
     f.Prepare(vm.get(), vm->ModelId_to_RowVMId(K::plmk_Resource, u"R1"_s));
     f.sbtnToolbarBottom_AddClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return f.PopupAdd()->isVisible(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return f.PopupAdd()->isVisible(); }));
     f.btnPopup_AddResourceClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return calls.size() == 1; }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return calls.size() == 1; }));
     EXPECT_FALSE(f.PopupAdd()->isVisible());
     f.sbtnToolbarBottom_EditClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return calls.size() == 2; }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls, (QStringList{u"0/2/"_s, u"row/2/R1"_s}));
 }
 
@@ -216,7 +219,7 @@ TEST_F(SeasonsYears, CopyButtonOffersThePreviousYear) {
     EXPECT_TRUE(f.CopyButton()->isEnabled());
     EXPECT_EQ(f.CopyButton()->text(), u"Copia da configurazione 2024"_s);
     f.sbtnCopySeasonsClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !copies.isEmpty(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !copies.isEmpty(); }));
     EXPECT_EQ(copies.first(), qMakePair(2024, 2025));
     // An earlier year chosen: the offer is from it, still into the season year.
     f.ComboYear()->setCurrentIndex(1);
@@ -244,7 +247,7 @@ TEST_F(SeasonsYears, FixedRowCannotBeEditedOrDeletedAndDeleteAsks) {
     EXPECT_FALSE(f.EditButton()->isEnabled());
     EXPECT_FALSE(f.DeleteButton()->isEnabled());
     f.sbtnToolbarBottom_DeleteClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Messaggi.isEmpty(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Messaggi.isEmpty(); }));
     EXPECT_EQ(Dialogo->Messaggi.first(), u"Questa scheda non può essere eliminata."_s);
 
     const int32_t s25 = vm->ModelId_to_RowVMId(u"{A25}"_s);
@@ -252,7 +255,7 @@ TEST_F(SeasonsYears, FixedRowCannotBeEditedOrDeletedAndDeleteAsks) {
     EXPECT_TRUE(f.DeleteButton()->isEnabled());
     Dialogo->Risposta = true;
     f.sbtnToolbarBottom_DeleteClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return log.size() >= 2; }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return log.size() >= 2; }));
     EXPECT_EQ(Dialogo->Domande.first(),
               u"Eliminare la stagione \"Alta 2025\" ?\n\nSi noti che la stagione viene eliminata per tutti i pacchetti.\n"
               "L'operazione non può essere annullata."_s);

@@ -148,9 +148,9 @@ protected:
     }
     // Every queued task and the deferred grid showing have run.
     bool Settled() {
-        const bool ok = kit_test::AttendiFinche([&] { return frame->Loaded() && frame->Idle(); }, 20000);
+        const bool ok = kit_test::AttendiFinche([&] { return frame->Loaded() && frame->Idle(); });
         kit_test::Attendi(60);
-        return ok && kit_test::AttendiFinche([&] { return frame->Idle(); }, 20000);
+        return ok && kit_test::AttendiFinche([&] { return frame->Idle(); });
     }
     int32_t PacketRow(const QString& a_id, K a_kind = K::plmk_Packet) {
         return frame->Data()->PacketsVM->ModelId_to_RowVMId(a_kind, a_id);
@@ -169,7 +169,8 @@ protected:
     void ClickPacket(const QString& a_packet) {
         ASSERT_TRUE(Click(frame->ViewPackets()->List(), PacketRow(a_packet),
                           [&](QListWidgetItem* a_it) { frame->ViewPackets()->lvItemClick(a_it); }));
-        ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->SelectedPacketOrResource_VMId() == PacketRow(a_packet); }, 5000));
+        ASSERT_TRUE(
+            kit_test::AttendiFinche([&] { return frame->SelectedPacketOrResource_VMId() == PacketRow(a_packet); }));
     }
     void ClickSeason(const QString& a_season) {
         const auto* row = frame->Data()->SeasonVM->Find_byModelId(a_season);
@@ -184,7 +185,7 @@ protected:
         }
         ASSERT_TRUE(Click(frame->ViewSeasons()->List(), SeasonRow(a_season),
                           [&](QListWidgetItem* a_it) { frame->ViewSeasons()->lvItemClick(a_it); }));
-        ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->SelectedSeason_VMId() == SeasonRow(a_season); }, 5000));
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->SelectedSeason_VMId() == SeasonRow(a_season); }));
     }
     void Show(const QString& a_packet, const QString& a_season) {
         ClickPacket(a_packet);
@@ -249,7 +250,7 @@ TEST_F(PriceListMain, SwitchingSavesAChangedGridOnlyAndClosingSavesTheLast) {
     frame->GridOnShow()->Cells()->Find(2, 1)->SetPrice(Currency(77));
     frame->sbtnToolbarTop_CloseClick();
     frame->sbtnToolbarTop_CloseClick();  // twice quickly: one close
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closes > 0; }, 20000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closes > 0; }));
     kit_test::Attendi(150);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(frame->GridSaveCount(), 2);
@@ -277,7 +278,7 @@ TEST_F(PriceListMain, AFailedSaveIsShownAndKeepsTheEditorAndTheChanges) {
     }
     // Writable again: the same close now saves and closes.
     frame->sbtnToolbarTop_CloseClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closes == 1; }, 20000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closes == 1; }));
     EXPECT_EQ(Stored(u"PA"_s, u"{L}"_s, 1, 1), Currency(9));
 }
 
@@ -326,7 +327,7 @@ TEST_F(PriceListMain, APackageAddedThroughTheWizardIsStoredListedAndSelected) {
         ~TTopologiaCaricata() { TCalvexa::Instance().DeallocaDati(); }
     } topologia;
     frame->ViewPackets()->btnPopup_AddPacketClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->ViewPacketAdd() && frame->ViewPacketAdd()->isVisible(); }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->ViewPacketAdd() && frame->ViewPacketAdd()->isVisible(); }));
     // The grid on show was written before the wizard opened; the package card stays closed.
     EXPECT_EQ(frame->GridSaveCount(), 1);
     EXPECT_TRUE(frame->FullScreenContainer()->isVisible());
@@ -338,11 +339,13 @@ TEST_F(PriceListMain, APackageAddedThroughTheWizardIsStoredListedAndSelected) {
     kit_test::Attendi(60);
     Grab(u"pricelist_main_packet_wizard"_s);
     w->sbtnRisorseAvantiClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return w->PassoCorrente() == TFrame_WizardAggiungiPacchetto::TPasso::Nome; }, 5000))
-        << w->View_Risorse()->Count() << " " << Dialogo->Domande.join(u" | "_s).toStdString();
+    ASSERT_TRUE(kit_test::AttendiFinche([&] {
+        return w->PassoCorrente() == TFrame_WizardAggiungiPacchetto::TPasso::Nome;
+    })) << w->View_Risorse()->Count()
+        << " " << Dialogo->Domande.join(u" | "_s).toStdString();
     w->View_Nome()->SetNomeAsString(u"Mensile"_s);
     w->sbtnNomeSalvaClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->FullScreenContainer()->isVisible(); }, 10000))
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->FullScreenContainer()->isVisible(); }))
         << Dialogo->Messaggi.join(u" | "_s).toStdString();
     ASSERT_TRUE(Settled());
     QString id;
@@ -365,10 +368,11 @@ TEST_F(PriceListMain, ACancelledWizardAddsNothingAndOpensAgain) {
     const auto before = count();
     for (int round = 0; round < 2; ++round) {
         frame->ViewPackets()->btnPopup_AddPacketClick();
-        ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->ViewPacketAdd() && frame->ViewPacketAdd()->isVisible(); }, 5000));
+        ASSERT_TRUE(
+            kit_test::AttendiFinche([&] { return frame->ViewPacketAdd() && frame->ViewPacketAdd()->isVisible(); }));
         ASSERT_TRUE(Settled());
         frame->ViewPacketAdd()->sbtnAnnullaClick();
-        ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->FullScreenContainer()->isVisible(); }, 5000));
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->FullScreenContainer()->isVisible(); }));
         ASSERT_TRUE(Settled());
     }
     EXPECT_EQ(count(), before);
@@ -381,7 +385,7 @@ TEST_F(PriceListMain, DeletingTheSelectedPackageDoesNotSaveItsGrid) {
     Dialogo->Risposta = true;
     frame->ViewPackets()->SelectRow(PacketRow(u"PA"_s));
     frame->ViewPackets()->sbtnToolbarBottom_DeleteClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Domande.isEmpty(); }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Domande.isEmpty(); }));
     kit_test::Attendi(100);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(frame->GridSaveCount(), 0);
@@ -393,7 +397,7 @@ TEST_F(PriceListMain, DeletingTheSelectedPackageDoesNotSaveItsGrid) {
     ASSERT_NE(frame->GridOnShow(), nullptr);
     EXPECT_EQ(frame->GridOnShow()->ModelId, u"PB"_s);
     frame->CloseView();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closes == 1; }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closes == 1; }));
     EXPECT_EQ(frame->GridSaveCount(), 0);
 }
 
@@ -406,7 +410,7 @@ TEST_F(PriceListMain, ARefusedDeletionIsShownAndTheListsAreReadAgain) {
         ASSERT_TRUE(guard.Ok());
         frame->ViewPackets()->SelectRow(PacketRow(u"PA"_s));
         frame->ViewPackets()->sbtnToolbarBottom_DeleteClick();
-        ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Messaggi.isEmpty(); }, 10000));
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Messaggi.isEmpty(); }));
         ASSERT_TRUE(Settled());
     }
     EXPECT_EQ(Dialogo->Messaggi.first(), u"[Packet_Delete] Errore: Impossibile eliminare il pacchetto."_s);
@@ -446,37 +450,37 @@ TEST_F(PriceListMain, CopyOfSeasonsThenANewSeasonShowsTheCopiedPrices) {
     EXPECT_EQ(g->Cells()->Find(1, 3)->Value, Currency(333));
     // Closing writes nothing: the copied grid stays as copied.
     frame->sbtnToolbarTop_CloseClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closes == 1; }, 20000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closes == 1; }));
     EXPECT_EQ(frame->GridSaveCount(), 1);
     EXPECT_EQ(Stored(u"PA"_s, newJuly, 1, 3), Currency(333));
 }
 
 TEST_F(PriceListMain, MenuHidesPackagesOnlyWithASelectionAndTogglesInstructions) {
     frame->sbtnToolbarTop_PopupMenuClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->MenuADiscesa()->isVisible(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->MenuADiscesa()->isVisible(); }));
     EXPECT_EQ(frame->MenuButton_NascondiPacchetti()->text(), u"Nascondi pacchetti"_s);
     kit_test::Attendi(300);
     Grab(u"pricelist_main_menu"_s);
     frame->sbtnMenuADiscesa_NascondiPacchettiClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Messaggi.isEmpty(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Messaggi.isEmpty(); }));
     EXPECT_EQ(Dialogo->Messaggi.last(), u"Prima di nascondere l'elenco Pacchetti, selezionare un pacchetto e una stagione."_s);
     EXPECT_FALSE(frame->MenuADiscesa()->isVisible());
 
     frame->SetSelectedPacket(PacketRow(u"PA"_s));
     ASSERT_TRUE(Settled());
     frame->sbtnMenuADiscesa_NascondiPacchettiClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Dialogo->Messaggi.size() == 2; }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return Dialogo->Messaggi.size() == 2; }));
     EXPECT_EQ(Dialogo->Messaggi.last(), u"Prima di nascondere l'elenco Stagioni, selezionare una stagione."_s);
 
     frame->SetSelectedSeason(SeasonRow(u"{L}"_s));
     ASSERT_TRUE(Settled());
     frame->sbtnMenuADiscesa_NascondiPacchettiClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->SectionPacketsVisible(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->SectionPacketsVisible(); }));
     frame->sbtnToolbarTop_PopupMenuClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->MenuADiscesa()->isVisible(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->MenuADiscesa()->isVisible(); }));
     EXPECT_EQ(frame->MenuButton_NascondiPacchetti()->text(), u"Mostra pacchetti"_s);
     frame->sbtnMenuADiscesa_NascondiIstruzioniClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->SectionInstructionsVisible(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !frame->SectionInstructionsVisible(); }));
     EXPECT_FALSE(frame->MenuADiscesa()->isVisible());
 }
 
@@ -497,11 +501,11 @@ TEST_F(PriceListMain, TemplatesListSavesOnlyWhenTheFileIsWrittenAndSaysWhenItIsN
 
     // Delete every template in the copy.
     view->sbtnDeleteSelectedRowClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return view->DeleteMode(); }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return view->DeleteMode(); }));
     for (auto* t : view->Copy()->RowsGroupsTemplates()->ToArray()) view->Tick(t->ViewModelId(), true);
     Dialogo->Risposta = true;
     view->sbtnToolbarBottom_DeleteMode_ConfirmClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return view->List()->count() == 0; }, 3000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return view->List()->count() == 0; }));
     EXPECT_EQ(Dialogo->Domande.last(),
               before == 1 ? u"Eliminare il modello selezionato ?"_s : u"Eliminare i %1 modelli selezionati ?"_s.arg(before));
     EXPECT_TRUE(view->ListEmptyShown());
@@ -511,14 +515,14 @@ TEST_F(PriceListMain, TemplatesListSavesOnlyWhenTheFileIsWrittenAndSaysWhenItIsN
     // A write that fails: said, the view stays open, the editor's data unchanged.
     TFrame_PriceList_RowsGroups_TemplateList::SetSaveTemplatesFn([](const TPriceList_Grid_RowGroup_Prototype_List*) { return false; });
     view->sbtnToolbarTop_SaveAndCloseClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Messaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Messaggi.isEmpty(); }));
     EXPECT_TRUE(Dialogo->Messaggi.last().startsWith(u"[SalvaModelli] Errore: "_s));
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(data->Grids->RowsGroupsTemplates()->Count(), before);
     // The real write: the data take the copy, the file holds no template.
     TFrame_PriceList_RowsGroups_TemplateList::SetSaveTemplatesFn(nullptr);
     view->sbtnToolbarTop_SaveAndCloseClick();
-    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closed == 1; }, 5000));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return closed == 1; }));
     EXPECT_EQ(data->Grids->RowsGroupsTemplates()->Count(), 0);
     auto stored = TPriceList_Adapters::FileESettori_ReadV2018();
     ASSERT_TRUE(stored);

@@ -88,8 +88,8 @@ TEST_F(SelezionaUnPacchetto, ListsThePackagesUnderTheirBeachesAndAHeaderTapDoesN
 TEST_F(SelezionaUnPacchetto, APickAnswersWithTheIdAndKeepsItAsTheLastPick) {
     W.Scegli(5);
     W.Scegli(6);  // dropped: the view is closing
-    ASSERT_TRUE(AttendiFinche([&] { return !Risposte.isEmpty(); }, 3000));
-    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Risposte.isEmpty(); }));
+    ASSERT_TRUE(AttendiFinche([&] { return !Chiusure.isEmpty(); }));
     kit_test::Attendi(150);
     EXPECT_EQ(Risposte, QStringList{u"{A1}"_s});
     EXPECT_EQ(Chiusure, QList<bool>{true});
@@ -99,7 +99,7 @@ TEST_F(SelezionaUnPacchetto, APickAnswersWithTheIdAndKeepsItAsTheLastPick) {
 
 TEST_F(SelezionaUnPacchetto, CancelAnswersWithAnEmptyId) {
     W.PulsanteAnnulla()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !Risposte.isEmpty() && !Chiusure.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Risposte.isEmpty() && !Chiusure.isEmpty(); }));
     EXPECT_EQ(Risposte, QStringList{QString()});
     EXPECT_EQ(Chiusure, QList<bool>{false});
     // Filling the list again forgets the last pick.

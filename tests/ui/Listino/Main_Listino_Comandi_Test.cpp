@@ -56,15 +56,15 @@ protected:
         auto f = Avvia();
         Listino_RegistraComandi(f.get());
         Listino_RegistraComandi(f.get());  // once per window
-        EXPECT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }, 5000));
+        EXPECT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }));
         f->ViewPassword()->Accedi_DaUI();
-        EXPECT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
-        EXPECT_TRUE(AttendiFinche([&] { return !f->ViewPassword() || !f->ViewPassword()->isVisible(); }, 5000));
+        EXPECT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
+        EXPECT_TRUE(AttendiFinche([&] { return !f->ViewPassword() || !f->ViewPassword()->isVisible(); }));
         kit_test::Attendi(400);
         ScriviProgetto();
         f->RicaricaProgetto();
         EXPECT_TRUE(AttendiFinche(
-            [&] { return TCalvexa::Instance().Pacchetti() && TCalvexa::Instance().Pacchetti()->Find(u"{PK}"_s); }, 10000));
+            [&] { return TCalvexa::Instance().Pacchetti() && TCalvexa::Instance().Pacchetti()->Find(u"{PK}"_s); }));
         // The day of the quotes, inside the seasons on disk.
         TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 7, 10, 10, 0, 0, 0));
         return f;
@@ -100,7 +100,7 @@ TEST_F(MainListinoComandi, TheQuoteCommandOpensTheQuoteThatPricesAStayAndClosesB
     ASSERT_TRUE(f->Dispatcher()->AzioneDisponibile(44));
     f->Internal_EseguiComandoDaMenu(44);
     ASSERT_TRUE(AttendiFinche(
-        [&] { return ListinoPreventivo_Vista(f.get()) && ListinoPreventivo_Vista(f.get())->isVisible(); }, 5000));
+        [&] { return ListinoPreventivo_Vista(f.get()) && ListinoPreventivo_Vista(f.get())->isVisible(); }));
     TFrame_Listino_Preventivo* q = ListinoPreventivo_Vista(f.get());
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaListinoPreventivo);
     EXPECT_EQ(q->Prezzo()->text(), u"Selezionare un pacchetto!"_s);
@@ -111,30 +111,30 @@ TEST_F(MainListinoComandi, TheQuoteCommandOpensTheQuoteThatPricesAStayAndClosesB
 
     // The package is chosen in the packages list of the loaded project, as a tap answers.
     q->PulsanteCercaPacchetto()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return q->SelezionePacchetto() && q->SelezionePacchetto()->Vista(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return q->SelezionePacchetto() && q->SelezionePacchetto()->Vista(); }));
     TMessageManager::DefaultManager().SendMessage(
         nullptr, TElencoListView_ItemClick_Message(q->SelezionePacchetto()->RequestId(), 1, u"{PK}"_s));
     TViewMessage::SendClose(q->SelezionePacchetto()->Vista()->GetUniqueViewId(), true);
-    ASSERT_TRUE(AttendiFinche([&] { return q->TestoPacchetto()->text() == u"Standard"_s; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return q->TestoPacchetto()->text() == u"Standard"_s; }));
     q->PulsantePeriodo(TButtonPeriodId::bpid_TwoOrMoreDays)->click();
-    ASSERT_TRUE(AttendiFinche([&] { return q->Modello().Periodo() == TButtonPeriodId::bpid_TwoOrMoreDays; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return q->Modello().Periodo() == TButtonPeriodId::bpid_TwoOrMoreDays; }));
     q->Piu(1)->click();
     q->Piu(1)->click();
     const QString prezzo = q->Prezzo()->text().replace(QChar(0x00A0), u' ');
     EXPECT_TRUE(prezzo.startsWith(u"TOTALE: 27,00 € (3gg x 9,00 € al giorno)"_s)) << prezzo.toStdString();
-    ASSERT_TRUE(AttendiFinche([&] { return !q->SelezioneAperta(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !q->SelezioneAperta(); }));
     kit_test::Attendi(300);
     kit_test::SalvaPng(f.get(), u"main_preventivo"_s);
 
     QPointer<TFrame_Listino_Preventivo> vivo(q);
     q->PulsanteChiudi()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return !vivo && f->ViewAperta() == TViewAperta_Enum::vaNessuna; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !vivo && f->ViewAperta() == TViewAperta_Enum::vaNessuna; }));
     EXPECT_EQ(ListinoPreventivo_Vista(f.get()), nullptr);
     EXPECT_TRUE(f->MainView()->isVisible());
     // Each opening starts afresh.
     f->Internal_EseguiComandoDaMenu(44);
     ASSERT_TRUE(AttendiFinche(
-        [&] { return ListinoPreventivo_Vista(f.get()) && ListinoPreventivo_Vista(f.get())->isVisible(); }, 5000));
+        [&] { return ListinoPreventivo_Vista(f.get()) && ListinoPreventivo_Vista(f.get())->isVisible(); }));
     EXPECT_EQ(ListinoPreventivo_Vista(f.get())->Prezzo()->text(), u"Selezionare un pacchetto!"_s);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     Chiudi(f);
@@ -147,17 +147,17 @@ TEST_F(MainListinoComandi, TheExportCommandWritesTheDocumentToTheChosenFile) {
     const QString path = dir.filePath(u"listino.html"_s);
     TFrame_EsportaListino::ScegliFile() = [path](QWidget*) { return path; };
     f->Internal_EseguiComandoDaMenu(43);
-    ASSERT_TRUE(AttendiFinche([&] { return FinestraAperta() != nullptr; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return FinestraAperta() != nullptr; }));
     TFormPerTksFormTransition* form = FinestraAperta();
     auto* w = dynamic_cast<TFrame_EsportaListino*>(form->View());
     ASSERT_TRUE(w);
     EXPECT_EQ(form->windowTitle(), u"Esporta listino"_s);
     EXPECT_FALSE(f->MainView()->isVisible());
-    ASSERT_TRUE(AttendiFinche([&] { return w->isVisible() && w->Passo() == 0; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return w->isVisible() && w->Passo() == 0; }));
     kit_test::Attendi(200);
     kit_test::SalvaPng(form, u"main_esporta_listino_1"_s);
     w->Avanti();
-    ASSERT_TRUE(AttendiFinche([&] { return w->Passo() == 1; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return w->Passo() == 1; }));
     QComboBox* cb = w->ComboDestinazione();
     cb->setCurrentIndex(cb->findText(u"Salva file"_s));
     w->findChild<QPushButton*>(u"btnSelezionaFile"_s)->click();
@@ -165,9 +165,9 @@ TEST_F(MainListinoComandi, TheExportCommandWritesTheDocumentToTheChosenFile) {
     kit_test::Attendi(200);
     kit_test::SalvaPng(form, u"main_esporta_listino_2"_s);
     w->Avanti();
-    ASSERT_TRUE(AttendiFinche([&] { return w->Passo() == 2; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return w->Passo() == 2; }));
     w->PulsanteEsporta()->click();
-    ASSERT_TRUE(AttendiFinche([&] { return FinestraAperta() == nullptr && f->MainView()->isVisible(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return FinestraAperta() == nullptr && f->MainView()->isVisible(); }));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray doc = file.readAll();

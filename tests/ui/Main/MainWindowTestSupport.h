@@ -58,7 +58,7 @@ protected:
         auto f = std::make_unique<TForm1>();
         f->show();
         EXPECT_TRUE(kit_test::AttendiFinche(
-            [&] { return f->Avvio() && f->Avvio()->AccessoEmesso() && f->Avvio()->DatabaseAvviato(); }, 15000));
+            [&] { return f->Avvio() && f->Avvio()->AccessoEmesso() && f->Avvio()->DatabaseAvviato(); }));
         return f;
     }
     // Closes it answering Yes to the question; the scripted answer is as before afterwards.

@@ -42,12 +42,10 @@ protected:
     std::unique_ptr<TForm1> AvviaFinoAlDatabase() {
         auto f = std::make_unique<TForm1>();
         f->show();
-        EXPECT_TRUE(AttendiFinche(
-            [&] {
-                return f->Avvio() && f->Avvio()->AccessoEmesso() && !f->Avvio()->CaricamentoInCorso() &&
-                       FDialogo->Messaggi.join(u"\n"_s).contains(u"[Caricamento dati iniziale]"_s);
-            },
-            15000));
+        EXPECT_TRUE(AttendiFinche([&] {
+            return f->Avvio() && f->Avvio()->AccessoEmesso() && !f->Avvio()->CaricamentoInCorso() &&
+                   FDialogo->Messaggi.join(u"\n"_s).contains(u"[Caricamento dati iniziale]"_s);
+        }));
         return f;
     }
     QString Seasons() const { return FDocs->Season() + u"/Dati/stagioni.json"_s; }
@@ -126,7 +124,7 @@ TEST_F(MainAvvioDanni, ALogInThatCannotBeRecordedSaysSoAndNotThatThePasswordIsWr
     QFile::remove(accesso);
     ASSERT_TRUE(QDir().mkpath(accesso));
     auto f = Avvia();
-    ASSERT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }));
     FDialogo->Messaggi.clear();
     f->ViewPassword()->Accedi_DaUI();
     ASSERT_EQ(FDialogo->Messaggi.size(), 1);

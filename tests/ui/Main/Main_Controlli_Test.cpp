@@ -164,12 +164,12 @@ TEST(Animator, ShowingBWhileAIsHiddenFreesAAndKeepsB) {
     QPointer<QWidget> a = new TVistaModale(&log, u"A"_s);
     int mostrataA = 0, nascostaA = 0, nascostaB = 0;
     TQBXAnimator::ShowView(&form, a, [&] { ++mostrataA; }, [&] { ++nascostaA; });
-    ASSERT_TRUE(AttendiFinche([&] { return mostrataA == 1; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return mostrataA == 1; }));
     EXPECT_EQ(a->y(), 0);
     TQBXAnimator::HideAndFree(a);
     QPointer<QWidget> b = new TVistaModale(&log, u"B"_s);
     TQBXAnimator::ShowView(&form, b, {}, [&] { ++nascostaB; });
-    ASSERT_TRUE(AttendiFinche([&] { return !a; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !a; }));
     kit_test::Attendi(700);
     EXPECT_TRUE(b);
     EXPECT_TRUE(b->isVisible());
@@ -183,11 +183,11 @@ TEST(Animator, ShowingBWhileAIsHiddenFreesAAndKeepsB) {
     QPointer<QWidget> c = new QWidget();
     TQBXAnimator::ShowView(&form, c, {}, {});
     TQBXAnimator::HideAndFree(c);
-    ASSERT_TRUE(AttendiFinche([&] { return !c; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !c; }));
     EXPECT_THROW(TQBXAnimator::ShowView(&form, nullptr, {}, {}), Exception);
     EXPECT_THROW(TQBXAnimator::HideAndFree(nullptr), Exception);
     TQBXAnimator::HideAndFree(b);
-    ASSERT_TRUE(AttendiFinche([&] { return !b; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !b; }));
     EXPECT_EQ(nascostaB, 1);
 }
 

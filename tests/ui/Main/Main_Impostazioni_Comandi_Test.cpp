@@ -22,9 +22,9 @@ namespace {
 class MainImpostazioni : public main_test::TMainWindowFixture {
 protected:
     void Accedi(TForm1* a_f) {
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }));
         a_f->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
     }
 };
 
@@ -39,25 +39,28 @@ TEST_F(MainImpostazioni, TheAdministratorOpensAndClosesUsersCompanyAndMaintenanc
     ASSERT_TRUE(f->Dispatcher()->AzioneDisponibile(991));
 
     f->Internal_EseguiComandoDaMenu(212);
-    ASSERT_TRUE(AttendiFinche([&] { return f->findChild<TFrame_ElencoBasePerAddEdit*>() != nullptr; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->findChild<TFrame_ElencoBasePerAddEdit*>() != nullptr; }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaUtenti);
     auto* utenti = f->findChild<TFrame_ElencoBasePerAddEdit*>();
-    ASSERT_TRUE(AttendiFinche([&] { return utenti->LvElenco()->Count() >= 1; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return utenti->LvElenco()->Count() >= 1; }));
     kit_test::SalvaPng(f.get(), u"main_utenti"_s);
     QPointer<TFrame_ElencoBasePerAddEdit> vivo(utenti);
     utenti->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !vivo; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !vivo; }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
 
     f->Internal_EseguiComandoDaMenu(21);
-    ASSERT_TRUE(AttendiFinche([&] { return f->findChild<TFrame_AziendaSoggetto_Phone_Portrait*>() != nullptr; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->findChild<TFrame_AziendaSoggetto_Phone_Portrait*>() != nullptr; }));
     auto* azienda = f->findChild<TFrame_AziendaSoggetto_Phone_Portrait*>();
-    ASSERT_TRUE(AttendiFinche([&] { return azienda->StatoAnimazione() == TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiIngresso_Terminata; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] {
+        return azienda->StatoAnimazione() ==
+               TViewAnimationState_Enum::ViewAnimationState_AnimazioneDiIngresso_Terminata;
+    }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaAziendaSoggetto);
     kit_test::SalvaPng(f.get(), u"main_azienda"_s);
     QPointer<TFrame_AziendaSoggetto_Phone_Portrait> aziendaViva(azienda);
     azienda->btnAnnullaEChiudiClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !aziendaViva; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !aziendaViva; }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
 
     f->Internal_EseguiComandoDaMenu(991);
@@ -93,7 +96,7 @@ TEST_F(MainImpostazioni, ALevelACollaboratorGetsTheRightsMessageOnUsers) {
     Main_VisteImpostazioni_RegistraComandi(f.get());
     TPassword_Controller::Instance()->AggiornaElencoUtenti();
     ASSERT_TRUE(TPassword_Controller::Instance()->Accedi(u"{LIVELLO-A}"_s, u"segreta"_s, false));
-    ASSERT_TRUE(AttendiFinche([&] { return f->Avvio()->DatiCalvexaCaricati(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->Avvio()->DatiCalvexaCaricati(); }));
     FDialogo->Messaggi.clear();
     f->Internal_EseguiComandoDaMenu(212);
     ASSERT_FALSE(FDialogo->Messaggi.isEmpty());

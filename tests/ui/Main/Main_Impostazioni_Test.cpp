@@ -121,7 +121,7 @@ TEST_F(Impostazioni, TheUsersListByNameAddAndEditThroughTheEditorAndTwoQuickSave
     ASSERT_TRUE(v->ApriAddEditView(vm->ViewModelId()));
     TFrame_Utente_AddEdit* e = Editor(v);
     ASSERT_TRUE(e);
-    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible(); }));
     EXPECT_EQ(e->EdtNome()->text(), u"marco"_s);
     EXPECT_TRUE(e->EdtPassword()->text().isEmpty());
     EXPECT_EQ(e->EdtPassword()->echoMode(), QLineEdit::Password);
@@ -139,7 +139,7 @@ TEST_F(Impostazioni, TheUsersListByNameAddAndEditThroughTheEditorAndTwoQuickSave
     const QByteArray prima = TTempDocumentsFolder::ReadFile(TUtente_Repository::GetLocalFilePathAndName());
     e->sbtnIndietroClick();
     e->sbtnIndietroClick();  // the second press is ignored
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     const QByteArray dopo = TTempDocumentsFolder::ReadFile(TUtente_Repository::GetLocalFilePathAndName());
     EXPECT_NE(prima, dopo);
     QString err;
@@ -151,34 +151,34 @@ TEST_F(Impostazioni, TheUsersListByNameAddAndEditThroughTheEditorAndTwoQuickSave
     EXPECT_TRUE(marco->Compare_Password(QString(20, u'k')));
     EXPECT_EQ(marco->UserPasswordType(), kUserPasswordType_PBKDF2);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->RowClickInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->RowClickInCorso(); }));
 
     // Adding a user: the editor opens on the new row; its name is saved with the row.
     const int32_t nuovo = v->AggiungiRiga();
     ASSERT_GT(nuovo, 0);
     e = Editor(v);
-    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible(); }));
     e->EdtNome()->setText(u"bruno"_s);
     e->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     list = TUtente_Repository::Read(err);
     EXPECT_EQ(list->Count(), 4);
     EXPECT_EQ(Righe(v->LvElenco()), (QStringList{u"Marco cassa"_s, u"anna"_s, u"bruno"_s, u"zeno"_s}));
     kit_test::SalvaPng(host.get(), u"utenti_elenco_dopo"_s);
 
     // A name already used is refused and the editor stays.
-    ASSERT_TRUE(AttendiFinche([&] { return !v->RowClickInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->RowClickInCorso(); }));
     ASSERT_TRUE(v->ApriAddEditView(v->VMList()->Find_ByModelId(u"{Z}"_s)->ViewModelId()));
     e = Editor(v);
-    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible(); }));
     e->EdtNome()->setText(u"anna"_s);
     e->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
     EXPECT_TRUE(FDialogo->Messaggi.last().contains(TTraduci::Id(1591))) << FDialogo->Messaggi.last().toStdString();
     EXPECT_TRUE(v->AddEditViewAperta());
     EXPECT_FALSE(e->PulsanteIndietroInCorso());
     e->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     v->PrimaDiChiamareFree();
 }
 
@@ -204,16 +204,16 @@ TEST_F(Impostazioni, TheLastAdministratorCannotBeDemotedFromTheEditor) {
     v->AnimazioneDiAperturaTerminata();
     ASSERT_TRUE(v->ApriAddEditView(v->VMList()->Find_ByModelId(u"{A}"_s)->ViewModelId()));
     TFrame_Utente_AddEdit* e = Editor(v);
-    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible(); }));
     e->SwitchAbilitato()->setChecked(false);
     EXPECT_EQ(e->TxtAbilitatoInfo()->text(), TTraduci::Id(1588));
     e->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
     EXPECT_TRUE(FDialogo->Messaggi.last().contains(u"Deve restare almeno un amministratore abilitato."_s));
     QString err;
     EXPECT_TRUE(TUtente_Repository::Read(err)->Find(u"{A}"_s)->IsEnabled());
     e->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta(); }));
     v->PrimaDiChiamareFree();
 }
 
@@ -258,7 +258,7 @@ bool Salva(TFrame_AziendaSoggetto_Phone_Portrait* a_v, bool& a_chiuso) {
     a_v->SetOnClose([&a_chiuso](int32_t, bool a_salvato) { a_chiuso = a_salvato; });
     a_v->btnSalvaEChiudiClick();
     a_v->btnSalvaEChiudiClick();  // once
-    return AttendiFinche([&] { return !a_v->ChiusuraInCorso(); }, 3000);
+    return AttendiFinche([&] { return !a_v->ChiusuraInCorso(); });
 }
 
 }  // namespace
@@ -372,11 +372,11 @@ TEST_F(Impostazioni, TheMaintenanceListAndCardShowTheStores) {
     TQBX_DbLocalController::CreaDatabaseDaSchema(f.Manutenzione().FileDb);
     f.Manutenzione().FileTemplate = QDir(FDocs.Path()).filePath(u"nessuno.sdb"_s);
     f.show();
-    ASSERT_TRUE(AttendiFinche([&] { return f.Righe().size() == 5 && f.LvDati()->Count() == 5; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f.Righe().size() == 5 && f.LvDati()->Count() == 5; }));
     EXPECT_EQ(f.LvDati()->Item(4)->Detail(), u"ERRORE: Dati locali non presenti."_s);
     kit_test::SalvaPng(&f, u"configurazione_elenco"_s);
     f.ApriScheda(u"5"_s);
-    ASSERT_TRUE(AttendiFinche([&] { return !f.SchedaInCorso() && !f.LblFileExists()->text().isEmpty(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !f.SchedaInCorso() && !f.LblFileExists()->text().isEmpty(); }));
     EXPECT_EQ(f.LblFileExists()->text(), u"Dati locali presenti"_s);
     EXPECT_EQ(f.LblFileLeggibile()->text(), u"Integro"_s);
     EXPECT_TRUE(f.BtnDbBackup()->isVisible());
@@ -384,16 +384,16 @@ TEST_F(Impostazioni, TheMaintenanceListAndCardShowTheStores) {
     // "No" changes nothing and gives the button back.
     FDialogo->Risposta = false;
     f.btnDatiScheda_EliminaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !f.EliminaInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !f.EliminaInCorso(); }));
     EXPECT_TRUE(f.BtnElimina()->isEnabled());
     EXPECT_TRUE(QFileInfo::exists(f.Manutenzione().FileDb));
     // "Yes" deletes it after a backup, off the main thread.
     FDialogo->Risposta = true;
     f.btnDatiScheda_EliminaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !f.EliminaInCorso(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !f.EliminaInCorso(); }));
     EXPECT_EQ(FDialogo->Messaggi.last(), u"Eliminato."_s);
     EXPECT_FALSE(QFileInfo::exists(f.Manutenzione().FileDb));
-    ASSERT_TRUE(AttendiFinche([&] { return f.LblFileExists()->text() == u"Dati locali assenti"_s; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return f.LblFileExists()->text() == u"Dati locali assenti"_s; }));
     // The template's card has neither button.
     f.ApriScheda(u"6"_s);
     EXPECT_FALSE(f.BtnElimina()->isVisibleTo(&f));
@@ -405,7 +405,7 @@ TEST_F(Impostazioni, TheMaintenanceListAndCardShowTheStores) {
     EXPECT_EQ(f.NumeroRiempimenti(), prima);
     f.close();
     f.show();
-    ASSERT_TRUE(AttendiFinche([&] { return f.NumeroRiempimenti() == prima + 1; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f.NumeroRiempimenti() == prima + 1; }));
     f.PrimaDiChiamareFree();
 }
 
@@ -429,7 +429,7 @@ TEST_F(Impostazioni, TheLanProjectListShowsItsRowsRefusesAThirdAndSaysWhyAReadin
     v.resize(420, 500);
     v.show();
     v.Aggiorna_Async();
-    ASSERT_TRUE(AttendiFinche([&] { return v.LvProgetti()->Count() == 2; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.LvProgetti()->Count() == 2; }));
     EXPECT_EQ(v.LvProgetti()->Item(0)->Text(), u"LIDO | Lido del Sole"_s);
     EXPECT_TRUE(v.LvProgetti()->Item(1)->Text().startsWith(TTraduci::Id(1113) + u" Id: "_s));
     kit_test::SalvaPng(&v, u"progetti_elenco"_s);
@@ -438,7 +438,7 @@ TEST_F(Impostazioni, TheLanProjectListShowsItsRowsRefusesAThirdAndSaysWhyAReadin
     v.sbtnAggiornaClick();
     v.sbtnAggiornaClick();
     kit_test::Attendi(150);
-    ASSERT_TRUE(AttendiFinche([&] { return !v.Controller()->LetturaInCorso(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v.Controller()->LetturaInCorso(); }));
     EXPECT_EQ(v.LvProgetti()->Count(), 2);
     // Delete one: the question names it; "No" keeps it.
     v.LvProgetti()->SetEditMode(true);
@@ -451,7 +451,7 @@ TEST_F(Impostazioni, TheLanProjectListShowsItsRowsRefusesAThirdAndSaysWhyAReadin
     // A failed reading is shown with its reason, not as an empty list.
     table.SetFailing(true);
     v.Aggiorna_Async();
-    ASSERT_TRUE(AttendiFinche([&] { return v.LblStato()->isVisible(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return v.LblStato()->isVisible(); }));
     EXPECT_TRUE(v.LblStato()->text().startsWith(u"Impossibile leggere l'elenco dei progetti dal server."_s));
     kit_test::SalvaPng(&v, u"progetti_errore"_s);
     v.PrimaDiChiamareFree();

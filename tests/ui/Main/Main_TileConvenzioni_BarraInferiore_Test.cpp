@@ -27,21 +27,19 @@ using kit_test::AttendiFinche;
 class MainTileEBarra : public main_test::TMainWindowFixture {
 protected:
     void Accedi(TForm1* a_f) {
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }));
         a_f->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->MainView() && a_f->MainView()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->MainView() && a_f->MainView()->isVisible(); }));
     }
     static TFrame_WrapList_Progetto_Item* Tile(TForm1* a_f, int a_page, const QString& a_caption) {
         a_f->MainView()->Tabs()->setCurrentIndex(a_page);
         TFrame_WrapList_Progetto_Item* tile = nullptr;
-        AttendiFinche(
-            [&] {
-                for (auto* t : a_f->MainView()->Lista(a_page)->TileVisibili())
-                    if (t->Caption() == a_caption && t->isVisible()) tile = t;
-                return tile != nullptr;
-            },
-            5000);
+        AttendiFinche([&] {
+            for (auto* t : a_f->MainView()->Lista(a_page)->TileVisibili())
+                if (t->Caption() == a_caption && t->isVisible()) tile = t;
+            return tile != nullptr;
+        });
         return tile;
     }
 };
@@ -59,27 +57,29 @@ TEST_F(MainTileEBarra, TheAgreementsTileIsEnabledAndOpensTheAgreementsCatalogue)
     kit_test::SalvaPng(f.get(), u"main_tile_convenzioni"_s);
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     TFrame_ElencoBasePerAddEdit* v = nullptr;
-    ASSERT_TRUE(AttendiFinche([&] { return (v = f->findChild<TFrame_ElencoBasePerAddEdit*>()) && v->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return (v = f->findChild<TFrame_ElencoBasePerAddEdit*>()) && v->isVisible(); }));
     EXPECT_EQ(v->objectName(), u"View_Convenzioni"_s);
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaConvenzioni);
     kit_test::SalvaPng(f.get(), u"main_tile_convenzioni_aperto"_s);
 
     // A new agreement: its editor slides in over the list and ends in place; "Annulla" slides it out.
-    ASSERT_TRUE(AttendiFinche([&] { return v->VMList() != nullptr && !v->RowClickInCorso(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return v->VMList() != nullptr && !v->RowClickInCorso(); }));
     EXPECT_GT(v->AggiungiRiga(), 0);
     TFrame_Convenzione_AddEdit* e = nullptr;
-    ASSERT_TRUE(AttendiFinche([&] { return (e = qobject_cast<TFrame_Convenzione_AddEdit*>(v->AddEditView())) && v->AddEditViewAperta(); }, 3000));
-    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible() && !v->LyContenitoreElenco()->isVisible(); }, 3000));
+    ASSERT_TRUE(AttendiFinche(
+        [&] { return (e = qobject_cast<TFrame_Convenzione_AddEdit*>(v->AddEditView())) && v->AddEditViewAperta(); }));
+    ASSERT_TRUE(AttendiFinche([&] { return e->isVisible() && !v->LyContenitoreElenco()->isVisible(); }));
     EXPECT_EQ(e->mapTo(v, QPoint(0, 0)).x(), 0);
     EXPECT_GE(e->width(), v->width() - 1);
     kit_test::SalvaPng(f.get(), u"main_convenzione_nuova"_s);
     FDialogo->Risposta = true;  // "leave without saving?"
     e->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !v->AddEditViewAperta() && v->LyContenitoreElenco()->isVisible() && !e->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche(
+        [&] { return !v->AddEditViewAperta() && v->LyContenitoreElenco()->isVisible() && !e->isVisible(); }));
 
     QPointer<TFrame_ElencoBasePerAddEdit> vivo(v);
     v->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !vivo; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !vivo; }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     Chiudi(f);
@@ -95,13 +95,13 @@ TEST_F(MainTileEBarra, TheHelpButtonOpensTheHelpViewAndItsBackButtonClosesIt) {
     ASSERT_TRUE(f->PulsanteAiuto()->isEnabled());
     QTest::mouseClick(f->PulsanteAiuto(), Qt::LeftButton);
     TFrame_Main_Aiuto* v = nullptr;
-    ASSERT_TRUE(AttendiFinche([&] { return (v = Aiuto_Vista(f.get())) && v->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return (v = Aiuto_Vista(f.get())) && v->isVisible(); }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaAiuto);
     EXPECT_FALSE(f->MainView()->isVisible());
     kit_test::SalvaPng(f.get(), u"main_aiuto"_s);
     QPointer<TFrame_Main_Aiuto> vivo(v);
     QTest::mouseClick(v->sbtnToolbarBack(), Qt::LeftButton);
-    ASSERT_TRUE(AttendiFinche([&] { return !vivo && f->ViewAperta() == TViewAperta_Enum::vaNessuna; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !vivo && f->ViewAperta() == TViewAperta_Enum::vaNessuna; }));
     EXPECT_TRUE(f->MainView()->isVisible());
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     Chiudi(f);

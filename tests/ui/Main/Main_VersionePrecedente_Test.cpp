@@ -105,11 +105,11 @@ TEST_F(MainVersionePrecedente, ResizeIsAnnouncedOnlyAfterTheStartAndTheMoverServ
         f->resize(600, 500);
         EXPECT_TRUE(ricevuti.isEmpty());
         f->show();
-        EXPECT_TRUE(AttendiFinche([&] { return f->Avvio()->AccessoEmesso(); }, 15000));
+        EXPECT_TRUE(AttendiFinche([&] { return f->Avvio()->AccessoEmesso(); }));
         ASSERT_FALSE(ricevuti.isEmpty());  // once during the start
         const auto prima = ricevuti.size();
         f->resize(700, 560);
-        EXPECT_TRUE(AttendiFinche([&] { return ricevuti.size() > prima; }, 2000));
+        EXPECT_TRUE(AttendiFinche([&] { return ricevuti.size() > prima; }));
         for (TFormId v : ricevuti) EXPECT_EQ(v, TFormId::fid_Main);
         Chiudi(f);
     }

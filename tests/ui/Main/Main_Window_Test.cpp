@@ -62,7 +62,7 @@ QStringList Tabelle(const QString& a_db) {
 class MainWindow : public main_test::TMainWindowFixture {
 protected:
     TFrame_Password_Accedi* AttendiLogin(TForm1* a_f) {
-        EXPECT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
+        EXPECT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }));
         return a_f->ViewPassword();
     }
 };
@@ -123,14 +123,14 @@ TEST_F(MainWindow, AScriptedLoginIsRememberedSoTheNextStartSkipsTheLogin) {
     ASSERT_TRUE(login->SwitchRicorda()->isChecked());
     const QString nome = login->ComboUtenti()->currentText();
     login->Accedi_DaUI();
-    ASSERT_TRUE(AttendiFinche([&] { return !login->isVisible(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !login->isVisible(); }));
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
     EXPECT_TRUE(f->MainView()->isVisible());
     EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Calvexa - Stagione 2024 - "))) << f->windowTitle().toStdString();
     EXPECT_TRUE(QFileInfo::exists(FDocs->Season() + QStringLiteral("/luaccess.json")));
     // After the login the data location is determined: embedded, written once.
-    EXPECT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }, 5000));
+    EXPECT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }));
     EXPECT_TRUE(QFileInfo::exists(FDocs->Season() + QStringLiteral("/Cfg/dbLoc.json")));
     EXPECT_FALSE(f->PulsanteSincronizzaVisibile());
     kit_test::SalvaPng(f.get(), QStringLiteral("main_window"));
@@ -151,7 +151,7 @@ TEST_F(MainWindow, EveryCommandIsDispatchedWithoutACrashAndTilesOfMissingViewsAr
     TFrame_Password_Accedi* login = AttendiLogin(f.get());
     ASSERT_NE(login, nullptr);
     login->Accedi_DaUI();
-    ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }));
 
     TFrame_MainView_Phone_PulsantiGrandi* mv = f->MainView();
     ASSERT_NE(mv, nullptr);
@@ -217,7 +217,7 @@ TEST_F(MainWindow, TheWindowFitsTheScreenAndOpensAgainAsItWasClosed) {
     const QRect scelta(schermo.left() + 20, schermo.top() + 30, std::max(schermo.width() / 2 + 40, f->minimumSizeHint().width()),
                        std::max(schermo.height() * 3 / 4, f->minimumSizeHint().height() + 20));
     f->setGeometry(scelta);
-    ASSERT_TRUE(AttendiFinche([&] { return f->geometry() == scelta; }, 2000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->geometry() == scelta; }));
     Chiudi(f);
     f = Avvia();
     EXPECT_EQ(f->geometry(), scelta);
@@ -254,7 +254,7 @@ TEST_F(MainWindow, ARegisteredCommandEnablesItsTileAndItsPageIsHostedAndClosed) 
     TFrame_Password_Accedi* login = AttendiLogin(f.get());
     ASSERT_NE(login, nullptr);
     login->Accedi_DaUI();
-    ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }));
 
     auto log = std::make_shared<QStringList>();
     auto* page = new kit_test::TFrame_Registra(QStringLiteral("Pagina"), log);
@@ -282,11 +282,11 @@ TEST_F(MainWindow, ARegisteredCommandEnablesItsTileAndItsPageIsHostedAndClosed) 
     // The same page sliding in and out.
     bool finito = false;
     f->Internal_ShowFrame(TViewAperta_Enum::vaUtenti, page, true, [&] { finito = true; });
-    ASSERT_TRUE(AttendiFinche([&] { return finito; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return finito; }));
     EXPECT_FALSE(f->MainView()->isVisible());
     finito = false;
     f->Internal_HideFrame(TViewAperta_Enum::vaUtenti, page, true, [&] { finito = true; });
-    ASSERT_TRUE(AttendiFinche([&] { return finito; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return finito; }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
     EXPECT_TRUE(f->MainView()->isVisible());
     delete page;

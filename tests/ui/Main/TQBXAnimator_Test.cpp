@@ -49,7 +49,7 @@ TEST_F(Animatore, AFrameSlidesUpToCoverTheWindowThenDownAndIsFreed) {
     EXPECT_EQ(v->parentWidget(), &FForm);
     EXPECT_EQ(v->geometry(), QRect(0, 480, 320, 480));  // starts below the bottom edge
     EXPECT_TRUE(TAnimationDestroyer::Instance()->InCorso(v));
-    ASSERT_TRUE(AttendiFinche([&] { return mostrata == 1; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return mostrata == 1; }));
     EXPECT_EQ(v->geometry(), QRect(0, 0, 320, 480));  // ends in place, over the whole window
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(log, (QStringList{u"0"_s, u"1"_s}));
@@ -58,7 +58,7 @@ TEST_F(Animatore, AFrameSlidesUpToCoverTheWindowThenDownAndIsFreed) {
     TQBXAnimator::HideAndFree(v);
     kit_test::Attendi(60);
     EXPECT_EQ(v->y(), 0);  // waits a tenth of a second before moving
-    ASSERT_TRUE(AttendiFinche([&] { return !v; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v; }));
     EXPECT_EQ(nascosta, 1);
     EXPECT_EQ(mostrata, 1);
     EXPECT_EQ(log, (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
@@ -72,7 +72,7 @@ TEST_F(Animatore, AFrameFreedDuringItsSlideIsNeverTouchedAfter) {
         auto* v = new TFrameRegistra(&log);
         TQBXAnimator::ShowView(&FForm, v, [&] { ++procedure; }, [&] { ++procedure; });
         if (inUscita) {
-            ASSERT_TRUE(AttendiFinche([&] { return procedure == 1; }, 3000));
+            ASSERT_TRUE(AttendiFinche([&] { return procedure == 1; }));
             TQBXAnimator::HideAndFree(v);
             kit_test::Attendi(200);  // mid-slide
         } else {
@@ -94,7 +94,7 @@ TEST_F(Animatore, UninitializeInTheMiddleOfASlideRunsNothingMore) {
     int procedure = 0;
     QPointer<TFrameRegistra> a = new TFrameRegistra(&log);
     TQBXAnimator::ShowView(&FForm, a, [&] { ++procedure; }, [&] { ++procedure; });
-    ASSERT_TRUE(AttendiFinche([&] { return procedure == 1; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return procedure == 1; }));
     TQBXAnimator::HideAndFree(a);  // still in its delay
     TQBXAnimator::Uninitialize();
     EXPECT_EQ(TAnimationDestroyer::Instance(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(Animatore, UninitializeInTheMiddleOfASlideRunsNothingMore) {
     EXPECT_EQ(a->parentWidget(), &FForm);
     // The next slide makes a new destroyer.
     TQBXAnimator::HideAndFree(a);
-    ASSERT_TRUE(AttendiFinche([&] { return !a; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !a; }));
 }
 
 TEST_F(Animatore, MissingViewsAndFormsAreRefusedWithTheirMessages) {
@@ -138,21 +138,21 @@ TEST_F(Animatore, AShowDuringTheHideDelayKeepsTheFrameInPlace) {
     int mostrata = 0, nascosta = 0;
     QPointer<TFrameRegistra> v = new TFrameRegistra(&log);
     TQBXAnimator::ShowView(&FForm, v, [&] { ++mostrata; }, [&] { ++nascosta; });
-    ASSERT_TRUE(AttendiFinche([&] { return mostrata == 1; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return mostrata == 1; }));
     TQBXAnimator::HideAndFree(v);
     TQBXAnimator::ShowView(&FForm, v, [&] { ++mostrata; }, [&] { ++nascosta; });  // within the delay
-    ASSERT_TRUE(AttendiFinche([&] { return mostrata == 2; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return mostrata == 2; }));
     kit_test::Attendi(TQBXAnimator::kDurataMs + 300);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->geometry(), QRect(0, 0, 320, 480));
     EXPECT_EQ(nascosta, 0);
     // A procedure may start the next slide of its own frame.
     TQBXAnimator::HideAndFree(v);
-    ASSERT_TRUE(AttendiFinche([&] { return !v; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !v; }));
     EXPECT_EQ(nascosta, 1);
     QPointer<TFrameRegistra> w = new TFrameRegistra(&log);
     TQBXAnimator::ShowView(&FForm, w, [&] { TQBXAnimator::HideAndFree(w); }, [&] { ++nascosta; });
-    ASSERT_TRUE(AttendiFinche([&] { return !w; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !w; }));
     EXPECT_EQ(nascosta, 2);
 }
 

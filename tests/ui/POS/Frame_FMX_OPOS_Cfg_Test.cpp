@@ -78,7 +78,7 @@ protected:
     }
     void Show() {
         F->Prepare();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Busy(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Busy(); }, calvexa_test::kHangMs));
         QCoreApplication::processEvents();
     }
     // A real tap on one of the drawn buttons.
@@ -86,9 +86,9 @@ protected:
         const QPoint c = a_button->rect().center();
         QTest::mousePress(a_button, Qt::LeftButton, {}, c);
         QTest::mouseRelease(a_button, Qt::LeftButton, {}, c);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Busy(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Busy(); }, calvexa_test::kHangMs));
         QTest::qWait(30);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Busy(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Busy(); }, calvexa_test::kHangMs));
     }
     static std::unique_ptr<TPrinterServer_ServerSide_Cfg> Stored() {
         QString err;
@@ -169,7 +169,7 @@ TEST_F(OposCfgScreen, SalvaWritesTheConfigurationAndTheRowsThenCloses) {
     F->edtSalutiRow[1]->setText(u" "_s);
     Tap(F->btnSalva);
     EXPECT_TRUE(FDialog->Messaggi.isEmpty()) << FDialog->Messaggi.join(u'|').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Closed == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Closed == 1; }, calvexa_test::kHangMs));
     const auto cfg = Stored();
     EXPECT_EQ(cfg->PrintMode, 4);
     EXPECT_EQ(cfg->VirtualCOMPortName, u"/dev/ttyUSB0"_s);
@@ -207,7 +207,7 @@ TEST_F(OposCfgScreen, SalvaWritesTheConfigurationAndTheRowsThenCloses) {
 TEST_F(OposCfgScreen, AnnullaClosesWithoutSaving) {
     F->edtPrinterName_or_VirtualPort->setText(u"Nuova"_s);
     Tap(F->btnAnnulla);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Closed == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Closed == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(Stored()->LogicalDeviceName.isEmpty());
 }
 
@@ -216,7 +216,7 @@ TEST_F(OposCfgScreen, StampaDemoSavesTheConfigurationAndPrintsThroughTheSpooler)
     F->edtPrinterName_or_VirtualPort->setText(u"Cassa"_s);
     F->edtTitleRow[0]->setText(u"Not saved by the demo"_s);
     Tap(F->btnStampaDemo);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lp.Read("job").isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lp.Read("job").isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(FDialog->Messaggi.isEmpty()) << FDialog->Messaggi.join(u'|').toStdString();
     EXPECT_TRUE(QString::fromUtf8(lp.Read("args")).contains(u"Cassa\n"_s));
     EXPECT_EQ(Stored()->LogicalDeviceName, u"Cassa"_s);
@@ -228,7 +228,7 @@ TEST_F(OposCfgScreen, AFailedDemoPrintShowsTheReason) {
     F->cbPrintMode->setCurrentIndex(1);
     F->edtPrinterName_or_VirtualPort->setText(FDocs.Path() + u"/no-such-port"_s);
     Tap(F->btnStampaDemo);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialog->Messaggi.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialog->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(FDialog->Messaggi[0].startsWith(u"Errore di stampa.\n\n"_s)) << FDialog->Messaggi[0].toStdString();
 }
 
@@ -271,7 +271,7 @@ TEST_F(RectangleButtons, ADragOf8PixelsIsStillAClickButNot11) {
     EXPECT_EQ(Clicks, (QList<int32_t>{7}));
     EXPECT_EQ(Button->PaintedState(), P::Click);
     EXPECT_EQ(TKitRettangoloArrotondato::ColoreDi(Rect->Fill()), 0xFFFFFF00u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Button->PaintedState() != P::Click; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button->PaintedState() != P::Click; }, calvexa_test::kHangMs));
 
     QTest::mousePress(Container, Qt::LeftButton, {}, start);
     QTest::mouseMove(Container, start + QPoint(11, 0));

@@ -171,13 +171,13 @@ TEST_F(PriceToOrderFrame, ThePhysicalKeyboardTypesConfirmsAndCloses) {
     EXPECT_EQ(Display(), u"-30,"_s);
     QTest::keyClick(F.get(), Qt::Key_5);
     QTest::keyClick(F.get(), Qt::Key_Enter);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiusure == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiusure == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(Confermato);
     EXPECT_EQ(Valore, C("-30.5"));
     // Esc closes without confirming.
     F->Prepare(TView_ModalKeyboard_Kind_Enum::vmkk_ChangePrice, u"Totale"_s, u"OK"_s, C("5"));
     QTest::keyClick(F.get(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiusure == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiusure == 2; }, calvexa_test::kHangMs));
     EXPECT_FALSE(Confermato);
 }
 

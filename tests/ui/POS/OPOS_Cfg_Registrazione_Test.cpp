@@ -25,21 +25,19 @@ using kit_test::AttendiFinche;
 class TicketPrinterTile : public main_test::TMainWindowFixture {
 protected:
     void Accedi(TForm1* a_f) {
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }));
         a_f->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->MainView() && a_f->MainView()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->MainView() && a_f->MainView()->isVisible(); }));
     }
     static TFrame_WrapList_Progetto_Item* Tile(TForm1* a_f, int a_page, const QString& a_caption) {
         a_f->MainView()->Tabs()->setCurrentIndex(a_page);
         TFrame_WrapList_Progetto_Item* tile = nullptr;
-        AttendiFinche(
-            [&] {
-                for (auto* t : a_f->MainView()->Lista(a_page)->TileVisibili())
-                    if (t->Caption() == a_caption && t->isVisible()) tile = t;
-                return tile != nullptr;
-            },
-            5000);
+        AttendiFinche([&] {
+            for (auto* t : a_f->MainView()->Lista(a_page)->TileVisibili())
+                if (t->Caption() == a_caption && t->isVisible()) tile = t;
+            return tile != nullptr;
+        });
         return tile;
     }
     // A real tap on one of the screen's drawn buttons.
@@ -48,7 +46,7 @@ protected:
         QTest::mousePress(a_button, Qt::LeftButton, {}, c);
         QTest::mouseRelease(a_button, Qt::LeftButton, {}, c);
         QTest::qWait(30);
-        ASSERT_TRUE(AttendiFinche([&] { return !a_cfg->Busy(); }, 30000));
+        ASSERT_TRUE(AttendiFinche([&] { return !a_cfg->Busy(); }));
     }
     static int Row(const QComboBox* a_cb, const QString& a_text) {
         for (int i = 0; i < a_cb->count(); ++i)
@@ -70,7 +68,7 @@ TEST_F(TicketPrinterTile, OpensTheScreenWhereARawTcpPrinterIsTestedAndSaved) {
     ASSERT_TRUE(tile->Abilitato());
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     TFrame_FMX_OPOS_Cfg* cfg = nullptr;
-    ASSERT_TRUE(AttendiFinche([&] { return (cfg = OPOS_Cfg_Vista(f.get())) && cfg->isVisible() && !cfg->Busy(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return (cfg = OPOS_Cfg_Vista(f.get())) && cfg->isVisible() && !cfg->Busy(); }));
     // Centred over the window, whole.
     EXPECT_TRUE(f->rect().contains(cfg->geometry())) << cfg->geometry().x() << "," << cfg->geometry().y();
     EXPECT_EQ(cfg->cbPrintMode->currentText(), u"Driver OPOS"_s);  // a new settings file
@@ -93,7 +91,7 @@ TEST_F(TicketPrinterTile, OpensTheScreenWhereARawTcpPrinterIsTestedAndSaved) {
         const int row = Row(cfg->cbPrintMode, k.Text);
         ASSERT_GE(row, 0);
         cfg->cbPrintMode->setCurrentIndex(row);
-        ASSERT_TRUE(AttendiFinche([&] { return cfg->txtPrinterNameHeader->text() == k.Header; }, 2000));
+        ASSERT_TRUE(AttendiFinche([&] { return cfg->txtPrinterNameHeader->text() == k.Header; }));
         EXPECT_TRUE(cfg->edtPrinterName_or_VirtualPort->isEnabled());
         EXPECT_EQ(cfg->edtPrinterPort->isVisible(), k.Port);
         EXPECT_EQ(cfg->edtEposDeviceId->isVisible(), k.Device);
@@ -106,7 +104,7 @@ TEST_F(TicketPrinterTile, OpensTheScreenWhereARawTcpPrinterIsTestedAndSaved) {
     kit_test::SalvaPng(f.get(), u"opos_cfg_tcp"_s);
 
     Tap(cfg, cfg->btnStampaDemo);
-    ASSERT_TRUE(AttendiFinche([&] { return printer.Documents() > 0; }, 20000)) << FDialogo->Messaggi.join(u'|').toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return printer.Documents() > 0; })) << FDialogo->Messaggi.join(u'|').toStdString();
     QTest::qWait(100);
     const QByteArray demo = printer.Received();
     EXPECT_TRUE(demo.startsWith(QByteArray("\x1B\x40", 2))) << demo.left(8).toHex(' ').toStdString();
@@ -116,7 +114,7 @@ TEST_F(TicketPrinterTile, OpensTheScreenWhereARawTcpPrinterIsTestedAndSaved) {
     EXPECT_TRUE(cfg->isVisible());  // the test print keeps the screen open
 
     Tap(cfg, cfg->btnSalva);
-    ASSERT_TRUE(AttendiFinche([&] { return !cfg->isVisible(); }, 5000)) << FDialogo->Messaggi.join(u'|').toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return !cfg->isVisible(); })) << FDialogo->Messaggi.join(u'|').toStdString();
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     QString err;
     const auto stored = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
@@ -127,13 +125,13 @@ TEST_F(TicketPrinterTile, OpensTheScreenWhereARawTcpPrinterIsTestedAndSaved) {
 
     // Opened again: what was saved, on the same screen.
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-    ASSERT_TRUE(AttendiFinche([&] { return cfg->isVisible() && !cfg->Busy(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return cfg->isVisible() && !cfg->Busy(); }));
     EXPECT_EQ(OPOS_Cfg_Vista(f.get()), cfg);
     EXPECT_EQ(cfg->cbPrintMode->currentText(), u"Rete TCP (porta 9100)"_s);
     EXPECT_EQ(cfg->edtPrinterName_or_VirtualPort->text(), u"127.0.0.1"_s);
     EXPECT_EQ(cfg->edtPrinterPort->text(), QString::number(printer.Port()));
     Tap(cfg, cfg->btnAnnulla);
-    ASSERT_TRUE(AttendiFinche([&] { return !cfg->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !cfg->isVisible(); }));
     Chiudi(f);
 }
 
@@ -144,7 +142,7 @@ TEST_F(TicketPrinterTile, NetworkAddressesAndPortsAreChecked) {
     Accedi(f.get());
     f->Internal_EseguiComandoDaMenu(54444);
     TFrame_FMX_OPOS_Cfg* cfg = nullptr;
-    ASSERT_TRUE(AttendiFinche([&] { return (cfg = OPOS_Cfg_Vista(f.get())) && cfg->isVisible() && !cfg->Busy(); }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return (cfg = OPOS_Cfg_Vista(f.get())) && cfg->isVisible() && !cfg->Busy(); }));
     struct Case {
         const char* Kind;
         const char* Address;

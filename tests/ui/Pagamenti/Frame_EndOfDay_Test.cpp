@@ -87,9 +87,9 @@ protected:
     void OpenAndAnswer() {
         const qsizetype before = Probe->Calls.size();
         Open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == before + 1; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == before + 1; }, calvexa_test::kHangMs));
         Probe->Answer(Riuscita(Elenco()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->GridRowsCount() == 3; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->GridRowsCount() == 3; }, calvexa_test::kHangMs));
     }
     TFrame_EndOfDay_Grid* Grid() const { return View->Grid(); }
     QString Cell(int a_row, TEndOfDay_Grid_Column a_col) const {
@@ -113,7 +113,7 @@ TEST_F(EndOfDayView, OpeningShowsTodayAndReadsOnce160msAfterTheEntry) {
     EXPECT_FALSE(View->sbtnToolbarGotoToday->isEnabled());
     EXPECT_TRUE(View->sbtnToolbarGotoYesterday->isEnabled());
     EXPECT_EQ(Grid()->FView_Empty->TxtTitle()->text(), u"LETTURA DATI IN CORSO.."_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_GE(Probe->Calls[0].AtMs - opened, 155);
     kit_test::SalvaPng(View.get(), u"EndOfDay_Reading"_s);
     EXPECT_EQ(Probe->Calls[0].Caller, u"Fine giornata"_s);
@@ -131,7 +131,7 @@ TEST_F(EndOfDayView, OpeningShowsTodayAndReadsOnce160msAfterTheEntry) {
     EXPECT_EQ(Probe->Calls.size(), 1);
 
     Probe->Answer(Riuscita(Elenco()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->GridRowsCount() == 3; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->GridRowsCount() == 3; }, calvexa_test::kHangMs));
     EXPECT_TRUE(View->DateEdit1->isEnabled());
     EXPECT_TRUE(View->sbtnToolbarTop_Close->isEnabled());
     EXPECT_TRUE(Grid()->isEnabled());
@@ -149,14 +149,14 @@ TEST_F(EndOfDayView, OpeningShowsTodayAndReadsOnce160msAfterTheEntry) {
 TEST_F(EndOfDayView, YesterdaySetsThePickerTheTitleAndReadsThatDay) {
     OpenAndAnswer();
     QTest::mouseClick(View->sbtnToolbarGotoYesterday, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_DOUBLE_EQ(View->PickerDay(), D(7, 9));
     EXPECT_DOUBLE_EQ(Probe->Calls[1].Day, D(7, 9));
     EXPECT_EQ(View->txtTitle->text(), u"Fine giornata (ieri martedì 9 luglio)"_s);
     EXPECT_FALSE(View->sbtnToolbarGotoYesterday->isEnabled());
     EXPECT_TRUE(View->sbtnToolbarGotoToday->isEnabled());
     Probe->Answer(Riuscita(Elenco()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->ObservedDate() == D(7, 9); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->ObservedDate() == D(7, 9); }, calvexa_test::kHangMs));
     QTest::qWait(120);
     EXPECT_EQ(Grid()->GridRowsCount(), 0);
     EXPECT_EQ(Grid()->FView_Empty->TxtTitle()->text(), u"NESSUNA PRENOTAZIONE TROVATA"_s);
@@ -165,7 +165,7 @@ TEST_F(EndOfDayView, YesterdaySetsThePickerTheTitleAndReadsThatDay) {
 
     // "Oggi" goes back, reading today with the last search text.
     QTest::mouseClick(View->sbtnToolbarGotoToday, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 3; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 3; }, calvexa_test::kHangMs));
     EXPECT_DOUBLE_EQ(Probe->Calls[2].Day, D(7, 10));
     EXPECT_EQ(View->txtTitle->text(), u"Fine giornata"_s);
 }
@@ -175,11 +175,13 @@ TEST_F(EndOfDayView, ASearchWithoutResultsSaysToRemoveTheFilter) {
     QTest::keyClicks(View->edtFilter, u"  zeta "_s);
     QTest::qWait(400);
     EXPECT_EQ(Probe->Calls.size(), 1);  // the timer waits 1 s after the last key
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_EQ(Probe->Calls[1].Nome, u"zeta"_s);
     EXPECT_EQ(Probe->Calls[1].Testo, u"zeta"_s);
     Probe->Answer(Riuscita(std::make_unique<TElencoDi_Prenotazione>()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->FView_Empty->TxtTitle()->text() == u"NESSUNA PRENOTAZIONE TROVATA"_s; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Grid()->FView_Empty->TxtTitle()->text() == u"NESSUNA PRENOTAZIONE TROVATA"_s; },
+                        calvexa_test::kHangMs));
     EXPECT_TRUE(Grid()->FView_Empty->TxtSubTitle()->text().endsWith(u"oppure rimuovere il filtro."_s));
     kit_test::SalvaPng(View.get(), u"EndOfDay_Empty_Search"_s);
 }
@@ -188,9 +190,9 @@ TEST_F(EndOfDayView, AFailedReadingShowsTheBoxAndAnEmptyGrid) {
     OpenAndAnswer();
     View->edtFilter->setText(u"x"_s);
     QTest::keyClick(View->edtFilter, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, calvexa_test::kHangMs));
     Probe->Answer(Fallita(u"archivio non raggiungibile"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(Dialogs.Dialog->Messages[0].endsWith(u"supporto tecnico:archivio non raggiungibile"_s));
     EXPECT_EQ(Grid()->GridRowsCount(), 0);
     EXPECT_TRUE(View->sbtnToolbarTop_Close->isEnabled());
@@ -198,9 +200,9 @@ TEST_F(EndOfDayView, AFailedReadingShowsTheBoxAndAnEmptyGrid) {
 
 TEST_F(EndOfDayView, AReadingThatNeverEndsGivesTheViewBack) {
     Open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_FALSE(View->sbtnToolbarTop_Close->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(Dialogs.Dialog->Messages[0].endsWith(u"Nessun risultato ricevuto."_s));
     EXPECT_TRUE(View->sbtnToolbarTop_Close->isEnabled());
     EXPECT_TRUE(View->DateEdit1->isEnabled());
@@ -211,12 +213,12 @@ TEST_F(EndOfDayView, CheckingRowsAndApplyingAnActionRefreshesThemAndReportsTheFa
     OpenAndAnswer();
     Repo->FailId = u"{B102}"_s;
     ClickCheck(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->CheckedCount() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->CheckedCount() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(Grid()->txtToolbarCheckedCount->text(), u"1 selezionato"_s);
     EXPECT_TRUE(Grid()->ToolbarActive());
     EXPECT_FALSE(Grid()->sbtnToolbarCheckExecute->isEnabled());
     QTest::mouseClick(Grid()->sbtnToolbarCheckAll, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->CheckedCount() == 3; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->CheckedCount() == 3; }, calvexa_test::kHangMs));
     EXPECT_EQ(Grid()->txtToolbarCheckedCount->text(), u"3 selezionati (Tutti)"_s);
     EXPECT_FALSE(Grid()->sbtnToolbarCheckAll->isEnabled());
     Grid()->SelectAction(TCheckAction::caAction_SetPayed_and_CheckOut);
@@ -224,13 +226,13 @@ TEST_F(EndOfDayView, CheckingRowsAndApplyingAnActionRefreshesThemAndReportsTheFa
     kit_test::SalvaPng(View.get(), u"EndOfDay_Rows_ToolbarActive"_s);
     // A click on a check resets the chosen action.
     ClickCheck(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->CheckedCount() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->CheckedCount() == 2; }, calvexa_test::kHangMs));
     EXPECT_EQ(Grid()->SelectedAction(), TCheckAction::caSelectAction);
     EXPECT_FALSE(Grid()->sbtnToolbarCheckExecute->isEnabled());
 
     Grid()->SelectAction(TCheckAction::caAction_SetPayed_and_CheckOut);
     QTest::mouseClick(Grid()->sbtnToolbarCheckExecute, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(Repo->Calls, 1);
     EXPECT_EQ(Cell(0, TEndOfDay_Grid_Column::BookingState), TPOTipo_Helper::ToDisplayText(TPOTipo_Enum::POTipo_Occupazione_Terminata));
     EXPECT_EQ(Cell(0, TEndOfDay_Grid_Column::IsSettled), u"True"_s);
@@ -244,7 +246,8 @@ TEST_F(EndOfDayView, CheckingRowsAndApplyingAnActionRefreshesThemAndReportsTheFa
     Dialogs.Dialog->Answer = true;
     Grid()->SelectAction(TCheckAction::caAction_DeleteBooking);
     QTest::mouseClick(Grid()->sbtnToolbarCheckExecute, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(0, TEndOfDay_Grid_Column::BookingState) == u"ELIMINATO"_s; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(0, TEndOfDay_Grid_Column::BookingState) == u"ELIMINATO"_s; },
+                                calvexa_test::kHangMs));
     ASSERT_EQ(Dialogs.Dialog->Questions.size(), 1);
     EXPECT_TRUE(Dialogs.Dialog->Questions[0].contains(u"2 prenotazioni"_s));
     EXPECT_EQ(Grid()->GridRowsCount(), 3);
@@ -261,19 +264,24 @@ TEST_F(EndOfDayView, TheKeysShownUnderTheGridActOnTheCurrentRow) {
     // [INVIO]: the guest has left.
     riga(0);
     QTest::keyClick(sg, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stato(0) == TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return stato(0) == TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata); },
+                        calvexa_test::kHangMs));
     EXPECT_EQ(Cell(0, TEndOfDay_Grid_Column::IsSettled), u"False"_s);
     // [P] turns paid on, and off again.
     riga(1);
     QTest::keyClick(sg, Qt::Key_P);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(1, TEndOfDay_Grid_Column::IsSettled) == u"True"_s; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Cell(1, TEndOfDay_Grid_Column::IsSettled) == u"True"_s; }, calvexa_test::kHangMs));
     QTest::keyClick(sg, Qt::Key_P);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(1, TEndOfDay_Grid_Column::IsSettled) == u"False"_s; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(1, TEndOfDay_Grid_Column::IsSettled) == u"False"_s; },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(stato(1), TPOTipo_Helper::ToDisplayText(T::POTipo_Prenotazione));
     // [INS]: paid and left.
     riga(2);
     QTest::keyClick(sg, Qt::Key_Insert);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(2, TEndOfDay_Grid_Column::IsSettled) == u"True"_s; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Cell(2, TEndOfDay_Grid_Column::IsSettled) == u"True"_s; }, calvexa_test::kHangMs));
     EXPECT_EQ(stato(2), TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata));
     // [CANC] asks first; No leaves the booking as it is.
     riga(1);
@@ -286,7 +294,9 @@ TEST_F(EndOfDayView, TheKeysShownUnderTheGridActOnTheCurrentRow) {
     EXPECT_EQ(Repo->Calls, chiamate);
     Dialogs.Dialog->Answer = true;
     QTest::keyClick(sg, Qt::Key_Delete);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stato(1) == TPOTipo_Helper::ToDisplayText(T::POTipo_Prenotazione_Annullata); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return stato(1) == TPOTipo_Helper::ToDisplayText(T::POTipo_Prenotazione_Annullata); },
+                        calvexa_test::kHangMs));
 }
 
 TEST_F(EndOfDayView, TheStatePopupOfARowChangesThatRowAlone) {
@@ -299,30 +309,34 @@ TEST_F(EndOfDayView, TheStatePopupOfARowChangesThatRowAlone) {
     const auto stato = [&](int a_row) { return Cell(a_row, TEndOfDay_Grid_Column::BookingState); };
     // A click on the state cell opens "Imposta stato" for that row; "Chiudi" closes it untouched.
     clicCella(0, TEndOfDay_Grid_Column::BookingState);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState && Grid()->PopupChangeState->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState && Grid()->PopupChangeState->isVisible(); },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(Grid()->PopupChangeState_Riga(), 0);
     kit_test::SalvaPng(Grid()->PopupChangeState, u"EndOfDay_PopupStato"_s);
     const int chiamate = Repo->Calls;
     QTest::mouseClick(Grid()->SpeedButton1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Grid()->PopupChangeState->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Grid()->PopupChangeState->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Repo->Calls, chiamate);
     // "L'ospite è partito" on the guest's cell of the first row ends that stay, not the others.
     clicCella(0, TEndOfDay_Grid_Column::GuestName);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, calvexa_test::kHangMs));
     QTest::mouseClick(Grid()->sbtnPopupMenu_ChangeStateTo_Chekout, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stato(0) == TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return stato(0) == TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata); },
+                        calvexa_test::kHangMs));
     EXPECT_EQ(stato(1), TPOTipo_Helper::ToDisplayText(T::POTipo_Prenotazione));
     EXPECT_EQ(Cell(0, TEndOfDay_Grid_Column::IsSettled), u"False"_s);
     // "Pagato + Partito" from the paid cell.
     clicCella(2, TEndOfDay_Grid_Column::IsSettled);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, calvexa_test::kHangMs));
     QTest::mouseClick(Grid()->sbtnPopupMenu_ChangeStateTo_PaidChekout, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(2, TEndOfDay_Grid_Column::IsSettled) == u"True"_s; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Cell(2, TEndOfDay_Grid_Column::IsSettled) == u"True"_s; }, calvexa_test::kHangMs));
     EXPECT_EQ(stato(2), TPOTipo_Helper::ToDisplayText(T::POTipo_Occupazione_Terminata));
     // Deleting is asked first: No leaves the row; Yes marks it deleted.
     Dialogs.Dialog->Answer = false;
     clicCella(1, TEndOfDay_Grid_Column::BookingState);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, calvexa_test::kHangMs));
     const int prima = Repo->Calls;
     QTest::mouseClick(Grid()->sbtnPopupMenu_ChangeStateTo_Delete, Qt::LeftButton);
     ASSERT_EQ(Dialogs.Dialog->Questions.size(), 1);
@@ -331,9 +345,9 @@ TEST_F(EndOfDayView, TheStatePopupOfARowChangesThatRowAlone) {
     EXPECT_EQ(Repo->Calls, prima);
     Dialogs.Dialog->Answer = true;
     clicCella(1, TEndOfDay_Grid_Column::BookingState);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->PopupChangeState->isVisible(); }, calvexa_test::kHangMs));
     QTest::mouseClick(Grid()->sbtnPopupMenu_ChangeStateTo_Delete, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stato(1) == u"ELIMINATO"_s; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stato(1) == u"ELIMINATO"_s; }, calvexa_test::kHangMs));
 }
 
 TEST_F(EndOfDayView, TwoClosesCallTheHostOnceUntilOpenedAgain) {
@@ -346,7 +360,7 @@ TEST_F(EndOfDayView, TwoClosesCallTheHostOnceUntilOpenedAgain) {
     EXPECT_EQ(closes, 1);
     OpenAndAnswer();
     View->CloseView();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closes == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closes == 2; }, calvexa_test::kHangMs));
 }
 
 }  // namespace Frame_EndOfDay_Test_detail

@@ -71,14 +71,14 @@ TEST_F(PagamentiListe, ThePurchasesAndPaymentsListFillsAfterTheEntryAndClearsIts
     f.PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
     f.AnimazioneDiAperturaTerminata();
     EXPECT_EQ(f.RowCount(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.RowCount() == 4; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.RowCount() == 4; }, calvexa_test::kHangMs));
     EXPECT_EQ(f.lv->model()->index(0, 0).data().toString(), Format(u"%m"_s, {Currency(180)}));
     kit_test::SalvaPng(&f, u"AcquistiEPagamenti_Elenco"_s);
 
     const QRect r = f.lv->visualRect(f.lv->model()->index(1, 0));
     QTest::mouseClick(f.lv->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_TRUE(f.ItemClickExecuting());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.ItemClickExecuting(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.ItemClickExecuting(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(f.lv->currentIndex().isValid());
 
     f.Clear();

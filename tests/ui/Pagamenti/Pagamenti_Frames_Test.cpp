@@ -130,7 +130,7 @@ protected:
         QString err;
         return AppServices().CreateClientSideRepository()->GetBookingRepository()->Select(a_id, err);
     }
-    static bool WaitFor(const std::function<bool()>& a_fn) { return QTest::qWaitFor(a_fn, 20000); }
+    static bool WaitFor(const std::function<bool()>& a_fn) { return QTest::qWaitFor(a_fn, calvexa_test::kHangMs); }
 
     booking_db_test::TBookingDbFixture FDb;  // the embedded database the stores go to
     std::shared_ptr<kit_test::TDialogoScriptato> FDialog;

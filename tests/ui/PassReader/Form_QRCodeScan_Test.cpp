@@ -76,13 +76,13 @@ TEST(PassReaderForm, PicturesOfPassesAndOfOtherCodes) {
 
     form.LeggiImmagine(Code(PassText(u"B-17"_s)));
     EXPECT_TRUE(form.RisultatoTesto().startsWith(u"Lettura riuscita."_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RicercaInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RicercaInCorso(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(form.RisultatoTesto().startsWith(u"CONSENTITOAnna Rossi\n"_s)) << form.RisultatoTesto().toStdString();
     EXPECT_EQ(form.RisultatoColore(), 0xFF90EE90u);
     form.grab().save(QDir::temp().filePath(u"pass_reader_allowed.png"_s));
 
     form.LeggiImmagine(Code(PassText(u"Z-9"_s)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RicercaInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RicercaInCorso(); }, calvexa_test::kHangMs));
     EXPECT_EQ(form.RisultatoTesto(), u"NON IDENTIFICATO"_s);
 
     form.LeggiImmagine(Code(u"https://example.com/menu"_s));

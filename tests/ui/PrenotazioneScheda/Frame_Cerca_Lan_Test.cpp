@@ -90,11 +90,13 @@ TEST_F(CercaPrenotazioniLan, TheFilterObjectCarriesTheTextUnderTheKeysOfTheBoxSt
             // The box set with an empty text, which reads nothing; then the text sent.
             w->edtCerca->clear();
             w->chkCercaAncheInTarga->setChecked(ampia);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->RicercaInCorso() && w->edtCerca->isEnabled(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->RicercaInCorso() && w->edtCerca->isEnabled(); },
+                                        calvexa_test::kHangMs));
             const int prima = Richieste();
             w->edtCerca->setText(u"  "_s + c.Testo + u" "_s);
             w->edtCercaInvio();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste() > prima && !w->RicercaInCorso(); }, 20000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return Richieste() > prima && !w->RicercaInCorso(); }, calvexa_test::kHangMs));
             QTest::qWait(20);
             const QJsonObject f = UltimoFiltro();
             // The text trimmed: under the name and the generic text, or only under the plate text.

@@ -94,7 +94,8 @@ protected:
         const int32_t prima = FCerca->Letture();
         FCerca->edtCerca->setText(a_testo);
         FCerca->edtCercaInvio();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FCerca->Letture() > prima && !FCerca->RicercaInCorso(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FCerca->Letture() > prima && !FCerca->RicercaInCorso(); },
+                                    calvexa_test::kHangMs));
         QTest::qWait(30);
     }
     static QString Nome(const TPrenotazioni_ListView_Riga& a_r) { return a_r.Testo.section(u'\n', 0, 0).section(u"  |  "_s, 0, 0); }
@@ -136,7 +137,7 @@ TEST_F(CercaPrenotazioni, ASearchFindsByNameOrCodeAndWithTheBoxTickedAlsoByPlate
     EXPECT_TRUE(Nomi().isEmpty()) << w->ListView()->Testi().join(u'|').toStdString();
     const int32_t prima = w->Letture();
     w->chkCercaAncheInTarga->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > prima && !w->RicercaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > prima && !w->RicercaInCorso(); }, calvexa_test::kHangMs));
     QTest::qWait(30);
     EXPECT_EQ(Nomi(), QStringList{u"Bianchi Luca"_s}) << w->ListView()->Testi().join(u'|').toStdString();
     // An empty text reads nothing and empties the list.
@@ -166,7 +167,7 @@ TEST_F(CercaPrenotazioni, TodaysArrivalsAreReadForTodayOnly) {
     TFrame_Cerca* w = Apri();
     const int32_t prima = w->Letture();
     w->tcCerca->setCurrentIndex(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > prima && !w->RicercaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > prima && !w->RicercaInCorso(); }, calvexa_test::kHangMs));
     QTest::qWait(30);
     EXPECT_EQ(w->Pagina(), TCercaPagina_Enum::CercaPagina_Arrivi);
     EXPECT_TRUE(w->Arrivi()->isVisible());
@@ -178,7 +179,7 @@ TEST_F(CercaPrenotazioni, TodaysArrivalsAreReadForTodayOnly) {
     Grab(w, u"cerca_arrivi"_s);
     const int32_t dopo = w->Letture();
     w->tcCerca->setCurrentIndex(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > dopo && !w->RicercaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > dopo && !w->RicercaInCorso(); }, calvexa_test::kHangMs));
     QTest::qWait(30);
     EXPECT_TRUE(w->Partenze()->isVisible());
     EXPECT_TRUE(Nomi().isEmpty()) << w->ListView()->Testi().join(u'|').toStdString();
@@ -191,10 +192,11 @@ TEST_F(CercaPrenotazioni, AFoundBookingOpensItsCardWhoseNoShowTabStoresADayAndCl
     const int riga = Riga(u"Rossi Anna"_s);
     ASSERT_GE(riga, 0);
     w->ListView()->TapRiga(riga);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SchedaAperta(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SchedaAperta(); }, calvexa_test::kHangMs));
     TFrame_Prenotazione_Scheda_Phone* card = w->Scheda();
     ASSERT_TRUE(card);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->ModelloInEditazione() && !card->Occupato(); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return card->ModelloInEditazione() && !card->Occupato(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->POId(), FRossi);
     EXPECT_EQ(card->geometry(), w->rect());
@@ -208,10 +210,10 @@ TEST_F(CercaPrenotazioni, AFoundBookingOpensItsCardWhoseNoShowTabStoresADayAndCl
     EXPECT_TRUE(ns->Placeholder->isVisible());
     Grab(card, u"cerca_scheda_noshow_vuota"_s);
     ns->btnAggiungi->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->PopupVisibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->PopupVisibile(); }, calvexa_test::kHangMs));
     Grab(card, u"cerca_scheda_noshow_popup"_s);
     ns->btnDomani->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->NoShowCount() == 1 && !card->Occupato(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->NoShowCount() == 1 && !card->Occupato(); }, calvexa_test::kHangMs))
         << FDialogo->Messaggi.join(u'|').toStdString();
     QTest::qWait(100);
     EXPECT_FALSE(ns->PopupVisibile());
@@ -225,7 +227,8 @@ TEST_F(CercaPrenotazioni, AFoundBookingOpensItsCardWhoseNoShowTabStoresADayAndCl
     // Closed: the list is there again, the same rows.
     const int32_t letture = w->Letture();
     card->sbtnIndietro->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SchedaAperta(); }, 15000)) << FDialogo->Messaggi.join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SchedaAperta(); }, calvexa_test::kHangMs))
+        << FDialogo->Messaggi.join(u'|').toStdString();
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(w->ListView()->isVisible());
     EXPECT_EQ(Nomi(), QStringList{u"Rossi Anna"_s});

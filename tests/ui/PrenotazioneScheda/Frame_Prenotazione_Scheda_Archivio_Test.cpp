@@ -105,7 +105,8 @@ protected:
         FCard->SetOnClose([this](bool a_ok) { FChiusure.push_back(a_ok); });
         FCard->show();
         FCard->Aggiorna(FId, nullptr, u"{S1}"_s, false);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !FCard->Occupato() && FCard->ModelloInEditazione(); }, 10000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !FCard->Occupato() && FCard->ModelloInEditazione(); }, calvexa_test::kHangMs));
         return FCard.get();
     }
     void Chiudi() {
@@ -117,7 +118,7 @@ protected:
                 return FChiusure.size() > prima ||
                        (!FCard->Occupato() && (FDialogo->Domande.size() > domande || FDialogo->Messaggi.size() > messaggi));
             },
-            10000);
+            calvexa_test::kHangMs);
         QTest::qWait(40);
     }
 

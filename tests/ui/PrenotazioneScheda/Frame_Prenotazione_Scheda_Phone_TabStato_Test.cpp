@@ -304,7 +304,7 @@ TEST_F(TabStato, TheColourMarkAndTheCallChangeOnlyWhatTheyShould) {
     ASSERT_TRUE(Mostrato(FTab->sbtnTelefona));
     FTab->sbtnTelefona->click();
     // The call goes on a short timer: a loaded machine may take longer than a fixed wait.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !chiamate.isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chiamate.isEmpty(); }, calvexa_test::kHangMs));
     Attendi();
     EXPECT_EQ(chiamate, QStringList{u"+39 333 1234567"_s});
     EXPECT_EQ(FModifiche, 2);

@@ -57,7 +57,9 @@ protected:
             FCard->Aggiorna(a_originale);
         else
             FCard->Aggiorna(u"{B}"_s, nullptr, u"{S1}"_s, false);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !FCard->Occupato() && (FCard->ModelloInEditazione() || !FChiusure.empty()); }, 10000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !FCard->Occupato() && (FCard->ModelloInEditazione() || !FChiusure.empty()); },
+                            calvexa_test::kHangMs));
         return FCard.get();
     }
     // A close tapped, and its outcome awaited: a report, or the card idle again after the store.
@@ -65,8 +67,9 @@ protected:
         const size_t prima = FChiusure.size();
         const int aggiornamenti = FCtrl->Aggiornamenti;
         FCard->PulsanteChiudi();
-        (void)QTest::qWaitFor([&] { return FChiusure.size() > prima || (FCtrl->Aggiornamenti > aggiornamenti && !FCard->Occupato()); },
-                              10000);
+        (void)QTest::qWaitFor(
+            [&] { return FChiusure.size() > prima || (FCtrl->Aggiornamenti > aggiornamenti && !FCard->Occupato()); },
+            calvexa_test::kHangMs);
         QTest::qWait(40);  // a report comes queued after the store
     }
 };
@@ -135,7 +138,7 @@ TEST_F(SchedaPrenotazione, ACloseStoresOnlyAChangedBookingAndReportsOnlyAfterASt
             ASSERT_TRUE(card->ModelloInEditazione());
             EXPECT_EQ(card->ModelloInEditazione()->OspiteNome, u"Verdi Carla"_s);
             // The dimming layer fades out.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !card->OpacoVisibile(); }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !card->OpacoVisibile(); }, calvexa_test::kHangMs));
         }
     }
 }
@@ -160,7 +163,7 @@ TEST_F(SchedaPrenotazione, TapsOnCloseWhileItRunsMakeOneStoreAndOneReport) {
     card->sbtnIndietro->click();
     QTest::qWait(1);
     card->sbtnIndietro->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.empty(); }, calvexa_test::kHangMs));
     QTest::qWait(100);
     EXPECT_EQ(FCtrl->Aggiornamenti, 1);
     EXPECT_EQ(FChiusure, std::vector<bool>{true});
@@ -171,7 +174,7 @@ TEST_F(SchedaPrenotazione, AStoreWithNotificationTellsTheHostAndTheCloseAfterItS
     card->ModelloInEditazione()->OspiteNome = u"Verdi Carla"_s;
     std::vector<bool> esiti;
     card->SalvaConNotifica([&](bool a_ok) { esiti.push_back(a_ok); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(esiti, std::vector<bool>{true});
     EXPECT_EQ(FSalvate, QStringList{u"{B}"_s});
     // The working copy took the repository's fields: a second store is not stale.
@@ -179,7 +182,7 @@ TEST_F(SchedaPrenotazione, AStoreWithNotificationTellsTheHostAndTheCloseAfterItS
     EXPECT_EQ(card->ModelloInEditazione()->ModificatoDa(), u"prova"_s);
     // Nothing differs from what was stored: nothing is told, nothing stored again.
     card->SalvaConNotifica([&](bool a_ok) { esiti.push_back(a_ok); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return esiti.size() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return esiti.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_EQ(FSalvate, QStringList{u"{B}"_s});
     Chiudi();
     EXPECT_EQ(FCtrl->Aggiornamenti, 1);
@@ -219,7 +222,8 @@ TEST_F(SchedaPrenotazione, TheAmountsTabStoresWithItsOwnWordsAndTellsTheTabTheOu
         card->ModelloInEditazione()->OspiteNome = u"Verdi Carla"_s;
         ASSERT_TRUE(card->TabImporti()->FOnModificato);
         card->TabImporti()->FOnModificato();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FCtrl->Aggiornamenti == 1 && !card->Occupato(); }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return FCtrl->Aggiornamenti == 1 && !card->Occupato(); }, calvexa_test::kHangMs));
         QTest::qWait(20);
         EXPECT_EQ(FDialogo->Messaggi, c.Messaggi);
         EXPECT_EQ(FCtrl->Memorizzata(u"{B}"_s)->OspiteNome, c.Memorizzato);
@@ -288,7 +292,14 @@ TEST_F(SchedaPrenotazione, ADeletionClosesTheCardOnlyWhenTheBookingWasDeleted) {
         FChiusure.clear();
         TFrame_Prenotazione_Scheda_Phone* card = Apri();
         card->TabStato()->Elimina_Conferma();
-        (void)QTest::qWaitFor([&] { return !FChiusure.empty() || !FDialogo->Messaggi.isEmpty(); }, 1500);
+        // The outcome the case expects: a close or a message, or for a No the question alone.
+        const bool nienteAtteso = c.Chiusure.empty() && c.Messaggi.isEmpty();
+        (void)QTest::qWaitFor(
+            [&] {
+                return nienteAtteso ? !FDialogo->Domande.isEmpty()
+                                    : !FChiusure.empty() || !FDialogo->Messaggi.isEmpty();
+            },
+            calvexa_test::kHangMs);
         QTest::qWait(40);
         EXPECT_EQ(FChiusure, c.Chiusure);
         EXPECT_EQ(card->Eliminata(), c.Eliminata);
@@ -300,7 +311,7 @@ TEST_F(SchedaPrenotazione, ADeletionClosesTheCardOnlyWhenTheBookingWasDeleted) {
         EXPECT_EQ(FCtrl->Memorizzata(u"{B}"_s) != nullptr, c.AncoraMemorizzata);
         EXPECT_EQ(FCtrl->Aggiornamenti, 0);
         // The dimming layer fades out.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !card->OpacoVisibile(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !card->OpacoVisibile(); }, calvexa_test::kHangMs));
     }
 }
 

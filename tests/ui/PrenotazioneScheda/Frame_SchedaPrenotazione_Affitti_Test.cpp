@@ -100,12 +100,12 @@ TEST_F(SchedaAffitti, TabSendsCommandsFromThePopups) {
     const TCX_Affitti_Elenco_Riga* posto = Riga(*l, TKind::rvmk_PSS, 1);
     ASSERT_TRUE(posto);
     l->PremiAzioni(posto->ViewModelId);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopup_Row_PSS->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopup_Row_PSS->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(l->PopupPosto()->rPopup_Btn_Elimina->isEnabled());  // two live spots
     Grab(&tab, u"affitti_popup_posto"_s);
     l->PopupPosto()->rPopup_Btn_Sposta->click();
     l->PopupPosto()->rPopup_Btn_Sposta->click();  // a second tap does nothing
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !comandi.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !comandi.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(120);
     EXPECT_EQ(comandi, QList<int>{int(TSchedaPrenotazione_ComandoEnum::spc_ElencoPosti_Sposta)});
     EXPECT_FALSE(l->crPopup_Row_PSS->isVisible());
@@ -116,10 +116,10 @@ TEST_F(SchedaAffitti, TabSendsCommandsFromThePopups) {
     ASSERT_TRUE(sdraio);
     ASSERT_TRUE(sdraio->AzioniVisibili);
     l->PremiAzioni(sdraio->ViewModelId);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopupRisorsa->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopupRisorsa->isVisible(); }, calvexa_test::kHangMs));
     Grab(&tab, u"affitti_popup_risorsa"_s);
     l->sbtnResourceRow_Delete->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Domande.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Domande.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Domande.first(), u"Si desidera elimina la risorsa selezionata?"_s);
     EXPECT_TRUE(comandi.isEmpty());
 
@@ -140,7 +140,7 @@ TEST_F(SchedaAffitti, OneLiveSpotDisablesItsDeletionAndABadStateIsShown) {
     const TCX_Affitti_Elenco_Riga* posto = Riga(l, TKind::rvmk_PSS);
     ASSERT_TRUE(posto);
     l.PremiAzioni(posto->ViewModelId);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l.crPopup_Row_PSS->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.crPopup_Row_PSS->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(l.PopupPosto()->rPopup_Btn_Elimina->isEnabled());
 
     // A state the rows cannot be made of: the message shows, the list stays usable.
@@ -190,17 +190,17 @@ TEST_F(SchedaAffitti, SpotDatesPanelStepsSavesAndRefusesCalendarDays) {
         ASSERT_TRUE(p.CalendarioVisibile());
         p.Calendar_SelectDate->setSelectedDate(QDate(2024, 7, c.giorno));
         p.sbtnSelectDateFromCalendar_OK->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
         EXPECT_EQ(FDialogo->Messaggi.first(), c.messaggio);
         EXPECT_TRUE(p.CalendarioVisibile());
         p.sbtnSelectDateFromCalendar_Cancel->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !p.CalendarioVisibile(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p.CalendarioVisibile(); }, calvexa_test::kHangMs));
     }
     p.TapDataA();
     Grab(&p, u"affitti_date_posto_calendario"_s);
     p.Calendar_SelectDate->setSelectedDate(QDate(2024, 7, 16));
     p.sbtnSelectDateFromCalendar_OK->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.CalendarioVisibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.CalendarioVisibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(p.txtNumeroDiGG_Nuovo->text(), u"7 gg"_s);
     p.sbtnDataDa_Meno->click();
     p.sbtnDataDa_Meno->click();
@@ -209,7 +209,7 @@ TEST_F(SchedaAffitti, SpotDatesPanelStepsSavesAndRefusesCalendarDays) {
     EXPECT_EQ(p.txtNumeroDiGG_Nuovo->text(), u"9 gg\nVerranno modificate le date della prenotazione."_s);
     p.sbtnToolbarSave->click();
     p.sbtnToolbarSave->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, calvexa_test::kHangMs));
     QTest::qWait(150);
     ASSERT_EQ(esiti.size(), 1u);
     EXPECT_TRUE(esiti[0].Save);
@@ -231,7 +231,7 @@ TEST_F(SchedaAffitti, ResourceDatesPanelShowsItsLimits) {
     for (int i = 0; i < 12; ++i) p.sbtnDataA_Meno->click();
     EXPECT_EQ(p.txtNumeroDiGG_Nuovo->text(), u"1 g"_s);
     p.sbtnToolbarSave->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(esiti[0]);
     EXPECT_EQ(r->TempoGG, 1);
 }
@@ -256,7 +256,7 @@ TEST_F(SchedaAffitti, RefundPanelAppliesTheTypedAmountOnce) {
     EXPECT_EQ(p.txtPrezzo->text(), M("10"));
     p.sbtnToolbarSave->click();
     p.sbtnToolbarSave->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, calvexa_test::kHangMs));
     QTest::qWait(150);
     EXPECT_EQ(esiti, std::vector<bool>{true});
     EXPECT_EQ(FPO->TotaleResiduo, C("40"));
@@ -299,7 +299,7 @@ TEST_F(SchedaAffitti, AltroRowsAndTheManualSheet) {
     EXPECT_EQ(s.edtTotaleResiduo->text(), M("60"));  // 100 - 10 refunded - 30
     Grab(&s, u"affitti_importi_manuali"_s);
     s.btnChiudiView_Annulla->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(esiti, std::vector<bool>{false});
     EXPECT_EQ(FPO->TotalePagato, C("50"));  // the trash button keeps the booking as it was
 }

@@ -30,9 +30,9 @@ QList<TFrame_Cerca*> Viste(QWidget* a_w) {
 class MainCerca : public main_test::TMainWindowFixture {
 protected:
     void Accedi(TForm1* a_f) {
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }));
         a_f->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
     }
 };
 
@@ -42,10 +42,10 @@ TEST_F(MainCerca, TheSearchCommandOpensOneSearchWindowAndKeepsItWhenClosed) {
     auto f = Avvia();
     Cerca_RegistraComando(f.get());
     Accedi(f.get());
-    ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }));
     ASSERT_TRUE(f->Dispatcher()->AzioneDisponibile(5));
     ASSERT_EQ(f->Dispatcher()->Esegui(5), TEsitoComando_Enum::ec_Eseguito) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-    ASSERT_TRUE(AttendiFinche([&] { return !Viste(f.get()).isEmpty() && !Viste(f.get()).first()->isHidden(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Viste(f.get()).isEmpty() && !Viste(f.get()).first()->isHidden(); }));
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaCerca);
     QPointer<QWidget> vivo(Viste(f.get()).first());
     TFrame_Cerca* v = Viste(f.get()).first();
@@ -54,16 +54,16 @@ TEST_F(MainCerca, TheSearchCommandOpensOneSearchWindowAndKeepsItWhenClosed) {
     kit_test::SalvaPng(f.get(), u"main_cerca"_s);
     v->edtCerca->setText(u"nessuno"_s);
     v->btnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna && vivo && v->isHidden(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna && vivo && v->isHidden(); }));
     ASSERT_TRUE(vivo);  // kept
     EXPECT_EQ(v->parentWidget(), f.get());
     // Opened again: the same window.
     f->Internal_EseguiComandoDaMenu(5);
-    ASSERT_TRUE(AttendiFinche([&] { return vivo && !v->isHidden(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return vivo && !v->isHidden(); }));
     EXPECT_EQ(Viste(f.get()).size(), 1);
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaCerca);
     v->btnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna; }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna; }));
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     Chiudi(f);
 }

@@ -54,13 +54,15 @@ protected:
         TMessageManager::DefaultManager().SendMessage(nullptr, m);
         EXPECT_TRUE(FQueue.Tick());
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_PrenotazioneScheda; }, 5000));
+            [&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_PrenotazioneScheda; },
+            calvexa_test::kHangMs));
         TFrame_Prenotazione_Scheda_Phone* card = nullptr;
         for (QWidget* w : FForm->findChildren<QWidget*>())
             if (!card) card = dynamic_cast<TFrame_Prenotazione_Scheda_Phone*>(w);
         EXPECT_TRUE(card);
         if (!card) return nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return card->ModelloInEditazione() && !card->Occupato(); }, 10000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return card->ModelloInEditazione() && !card->Occupato(); }, calvexa_test::kHangMs));
         QTest::qWait(50);
         return card;
     }
@@ -91,11 +93,11 @@ TEST_F(NoShowStrada, TodayMarkedAsANoShowInTheCardOfAWizardsBookingFreesTheSpotO
     QTest::qWait(50);
     EXPECT_EQ(ns->NoShowCount(), 0);
     ns->btnAggiungi->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->PopupVisibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->PopupVisibile(); }, calvexa_test::kHangMs));
     ASSERT_TRUE(ns->btnOggi->isEnabled()) << ns->btnOggi->toolTip().toStdString();
     Grab(card, u"strada_noshow_popup"_s);
     ns->btnOggi->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->NoShowCount() == 1 && !card->Occupato(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ns->NoShowCount() == 1 && !card->Occupato(); }, calvexa_test::kHangMs))
         << FDialogo->Messaggi.join(u'|').toStdString();
     QTest::qWait(100);
     EXPECT_FALSE(ns->PopupVisibile());
@@ -111,7 +113,9 @@ TEST_F(NoShowStrada, TodayMarkedAsANoShowInTheCardOfAWizardsBookingFreesTheSpotO
     // Closed: the map shows the spot free today, without a reading.
     const int64_t letture = w->Lettura().Letture();
     card->sbtnIndietro->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }, 15000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; },
+                        calvexa_test::kHangMs))
         << FDialogo->Messaggi.join(u'|').toStdString();
     QTest::qWait(50);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();

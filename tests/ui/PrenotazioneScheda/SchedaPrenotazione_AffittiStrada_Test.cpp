@@ -88,16 +88,17 @@ TEST_F(SchedaPrenotazioneAffittiStrada, LengthenMoveAndRefundFromTheRentalsTab) 
     TFrame_CX_SchedaPrenotazione_Affitti_Elenco* l = card->TabAffitti()->Elenco();
     Grab(card, u"strada_affitti_tab"_s);
     ASSERT_TRUE(Azioni(l, TKindRiga::rvmk_PSS));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopup_Row_PSS->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopup_Row_PSS->isVisible(); }, calvexa_test::kHangMs));
     Grab(card, u"strada_affitti_popup_posto"_s);
     l->PopupPosto()->rPopup_Btn_ModificaDate->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->PannelloDatePosto() && card->PannelloDatePosto()->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->PannelloDatePosto() && card->PannelloDatePosto()->isVisible(); },
+                                calvexa_test::kHangMs));
     TFrame_PrenotazioneScheda_ModificaDateOmbrellone* date = card->PannelloDatePosto();
     EXPECT_GT(DateOf(date->Pannello().Limiti().FDataEsternaMax), kOggi + 2) << date->lblDataA_Info->text().toStdString();
     date->sbtnDataA_Piu->click();
     Grab(card, u"strada_affitti_date_posto"_s);
     date->sbtnToolbarSave->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !date->isVisible() && !card->Occupato(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !date->isVisible() && !card->Occupato(); }, calvexa_test::kHangMs));
     QTest::qWait(100);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     std::unique_ptr<TPrenotazione> memorizzata = Memorizzata();
@@ -114,19 +115,23 @@ TEST_F(SchedaPrenotazioneAffittiStrada, LengthenMoveAndRefundFromTheRentalsTab) 
     card->tcPrincipale->setCurrentWidget(card->tiAffitti);
     l = card->TabAffitti()->Elenco();
     ASSERT_TRUE(Azioni(l, TKindRiga::rvmk_PSS));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopup_Row_PSS->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopup_Row_PSS->isVisible(); }, calvexa_test::kHangMs));
     l->PopupPosto()->rPopup_Btn_Sposta->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->SelezionaPosto() && card->SelezionaPosto()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->SelezionaPosto() && card->SelezionaPosto()->isVisible(); },
+                                calvexa_test::kHangMs));
     TFrame_POS_SelezionaPostoSpiaggia_v05feb2017* picker = card->SelezionaPosto();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->GGLiberi() && !picker->ComputazioneInCorso() && !picker->CoperturaVisibile(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return picker->GGLiberi() && !picker->ComputazioneInCorso() && !picker->CoperturaVisibile(); },
+        calvexa_test::kHangMs));
     const QString nuova = FOmbrelloni[7];
     QPointF p;
     ASSERT_TRUE(picker->Mappa()->CentroCellaNelViewer(nuova, p));
     Tap(picker->Mappa()->Viewport(), p);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->Pannello() && picker->Pannello()->isVisible(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return picker->Pannello() && picker->Pannello()->isVisible(); }, calvexa_test::kHangMs));
     Grab(card, u"strada_affitti_sposta"_s);
     picker->Pannello()->btnSave->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->isVisible() && !card->Occupato(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->isVisible() && !card->Occupato(); }, calvexa_test::kHangMs));
     QTest::qWait(100);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     memorizzata = Memorizzata();
@@ -143,16 +148,17 @@ TEST_F(SchedaPrenotazioneAffittiStrada, LengthenMoveAndRefundFromTheRentalsTab) 
     card->tcPrincipale->setCurrentWidget(card->tiAffitti);
     l = card->TabAffitti()->Elenco();
     ASSERT_TRUE(Azioni(l, TKindRiga::rvmk_PR));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopupRisorsa->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopupRisorsa->isVisible(); }, calvexa_test::kHangMs));
     FDialogo->Risposta = true;
     l->sbtnResourceRow_Delete->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->PannelloRimborso() && card->PannelloRimborso()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->PannelloRimborso() && card->PannelloRimborso()->isVisible(); },
+                                calvexa_test::kHangMs));
     TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa* rimborso = card->PannelloRimborso();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !card->Occupato(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !card->Occupato(); }, calvexa_test::kHangMs));
     rimborso->RisultatoCalcolatrice(true, Currency(10));
     Grab(card, u"strada_affitti_rimborso"_s);
     rimborso->sbtnToolbarSave->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rimborso->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rimborso->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(card->ModelloInEditazione()->TotaleRimborsi, Currency(10));
     EXPECT_EQ(card->ModelloInEditazione()->TotaleResiduo, Currency(90));
     // The amounts tab shows the new totals (shown here whatever the operator's right).
@@ -210,11 +216,14 @@ TEST_F(SchedaDueSpot, MovingOneOfTwoSpotsNeverBooksTheOtherTwice) {
             aperta = true;
         }
     ASSERT_TRUE(aperta);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopup_Row_PSS->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->crPopup_Row_PSS->isVisible(); }, calvexa_test::kHangMs));
     l->PopupPosto()->rPopup_Btn_Sposta->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->SelezionaPosto() && card->SelezionaPosto()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->SelezionaPosto() && card->SelezionaPosto()->isVisible(); },
+                                calvexa_test::kHangMs));
     TFrame_POS_SelezionaPostoSpiaggia_v05feb2017* picker = card->SelezionaPosto();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->GGLiberi() && !picker->ComputazioneInCorso() && !picker->CoperturaVisibile(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return picker->GGLiberi() && !picker->ComputazioneInCorso() && !picker->CoperturaVisibile(); },
+        calvexa_test::kHangMs));
     // One of the two moves (its days are free), the other stays busy from today to the end.
     const int32_t a = picker->GGLiberi()->value(FCella, -1), b = picker->GGLiberi()->value(FOmbrelloni[4], -1);
     EXPECT_EQ(std::min(a, b), 0);
@@ -224,9 +233,10 @@ TEST_F(SchedaDueSpot, MovingOneOfTwoSpotsNeverBooksTheOtherTwice) {
     QPointF p;
     ASSERT_TRUE(picker->Mappa()->CentroCellaNelViewer(altro, p));
     Tap(picker->Mappa()->Viewport(), p);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->Pannello() && picker->Pannello()->isVisible(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return picker->Pannello() && picker->Pannello()->isVisible(); }, calvexa_test::kHangMs));
     picker->Pannello()->btnSave->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->isVisible() && !card->Occupato(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->isVisible() && !card->Occupato(); }, calvexa_test::kHangMs));
     QTest::qWait(100);
     const std::unique_ptr<TPrenotazione> memorizzata = Memorizzata();
     ASSERT_TRUE(memorizzata);

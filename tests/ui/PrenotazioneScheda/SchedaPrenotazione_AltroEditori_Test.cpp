@@ -81,7 +81,8 @@ protected:
     TFrame_Prenotazione_Scheda_Phone* Apri() {
         CreaScheda();
         FCard->Aggiorna(u"{B}"_s, nullptr, u"{S1}"_s, false);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !FCard->Occupato() && FCard->ModelloInEditazione(); }, 10000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !FCard->Occupato() && FCard->ModelloInEditazione(); }, calvexa_test::kHangMs));
         FCard->tcPrincipale->setCurrentWidget(FCard->tiAltro);
         return FCard.get();
     }
@@ -93,18 +94,21 @@ protected:
             altro->SelezionaRiga(a_riga);
         else
             altro->FOnRigaSelezionata(a_riga);  // a row the list does not show for this booking
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() != nullptr; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() != nullptr; }, calvexa_test::kHangMs));
         EXPECT_EQ(FCard->EditoreAltro_Riga(), a_riga);
         AttendiScorrimento();
         return dynamic_cast<T*>(FCard->EditoreAltro());
     }
     // The editor's slide over the card has ended.
     void AttendiScorrimento() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !FCard->AnimazionePagine() || !FCard->AnimazionePagine()->AnimazioneInCorso(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !FCard->AnimazionePagine() || !FCard->AnimazionePagine()->AnimazioneInCorso(); },
+            calvexa_test::kHangMs));
     }
     // The editor gone and the card idle again (a store, when one was asked, has come back).
     void AttendiChiusuraEditore() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() == nullptr && !FCard->Occupato(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() == nullptr && !FCard->Occupato(); },
+                                    calvexa_test::kHangMs));
         AttendiScorrimento();
         QTest::qWait(30);
     }
@@ -168,7 +172,7 @@ TEST_F(SchedaAltroEditori, TheGuestsRowSavesIntoTheStoredBookingAndBackChangesNo
 
     // Nothing left to store at the close.
     card->PulsanteChiudi();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.empty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FCtrl->Aggiornamenti, 1);
 }
 
@@ -186,7 +190,7 @@ TEST_F(SchedaAltroEditori, ThePurchasesRowShowsThemAndItsBackStoresWhatTheCardHo
     ASSERT_TRUE(voce);
     lv->scrollToItem(voce);
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, lv->visualItemRect(voce).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->EditoreAltro() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->EditoreAltro() != nullptr; }, calvexa_test::kHangMs));
     EXPECT_EQ(card->EditoreAltro_Riga(), 13);
     AttendiScorrimento();
     auto* e = dynamic_cast<TFrame_Prenotazione_Scheda_Elemento_POSElencoAcquisti*>(card->EditoreAltro());
@@ -194,11 +198,11 @@ TEST_F(SchedaAltroEditori, ThePurchasesRowShowsThemAndItsBackStoresWhatTheCardHo
     EXPECT_EQ(e->lvAcquisti->count(), 2);
     EXPECT_TRUE(e->lvAcquisti->item(0)->text().startsWith(u"num. 1,"_s));
     QTest::mouseClick(e->lvAcquisti->viewport(), Qt::LeftButton, {}, e->lvAcquisti->visualItemRect(e->lvAcquisti->item(1)).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e->RigheVisualizzate(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->RigheVisualizzate(); }, calvexa_test::kHangMs));
     EXPECT_EQ(e->lvRighe->count(), 1);
     Grab(card, u"scheda_altro_acquisti"_s);
     e->IndietroDaRighe();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !e->RigheVisualizzate(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !e->RigheVisualizzate(); }, calvexa_test::kHangMs));
 
     // Only shown: closing stores nothing when the card holds no change.
     QPushButton* indietro = e->tc->widget(0)->findChild<QPushButton*>();
@@ -238,7 +242,7 @@ TEST_F(SchedaAltroEditori, AStoreThatFailsAfterAnEditorKeepsTheChangeAndTheClose
 
     FCtrl->ImpostaEsito(TEsitoUpdate::Salvata);
     card->PulsanteChiudi();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.empty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FChiusure, std::vector<bool>{true});
     EXPECT_EQ(FCtrl->Memorizzata(u"{B}"_s)->TotaleAdulti, 4);
 }
@@ -254,13 +258,15 @@ TEST_F(SchedaAltroEditori, TheCustomerCardSavesIntoTheWorkingCopyStoredAtTheClos
         QTest::mousePress(box, Qt::LeftButton, {}, box->rect().center());
         QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return card->SchedaClienteController() && card->SchedaClienteController()->View() &&
-                         card->SchedaClienteController()->View()->isVisible(); },
-            2000));
+            [&] {
+                return card->SchedaClienteController() && card->SchedaClienteController()->View() &&
+                       card->SchedaClienteController()->View()->isVisible();
+            },
+            calvexa_test::kHangMs));
         return card->SchedaClienteController() ? card->SchedaClienteController()->View() : nullptr;
     };
     const auto chiusa = [&] {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !card->SchedaClienteController()->View(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !card->SchedaClienteController()->View(); }, calvexa_test::kHangMs));
         QTest::qWait(20);
     };
 
@@ -288,7 +294,7 @@ TEST_F(SchedaAltroEditori, TheCustomerCardSavesIntoTheWorkingCopyStoredAtTheClos
     EXPECT_TRUE(FSalvate.isEmpty());
 
     card->PulsanteChiudi();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.empty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FChiusure, std::vector<bool>{true});
     EXPECT_EQ(FCtrl->Aggiornamenti, 1);
     std::unique_ptr<TPrenotazione> memorizzata = FCtrl->Memorizzata(u"{B}"_s);
@@ -302,12 +308,14 @@ TEST_F(SchedaAltroEditori, TheCustomerCardSavesIntoTheWorkingCopyStoredAtTheClos
 TEST_F(SchedaAltroEditori, TheCustomerCardGoesWhenTheHostFormClosesTheCard) {
     TFrame_Prenotazione_Scheda_Phone* card = Apri();
     card->EseguiComando(TSchedaPrenotazione_ComandoEnum::spc_MostraSchedaCliente);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->SchedaClienteController() && card->SchedaClienteController()->View(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return card->SchedaClienteController() && card->SchedaClienteController()->View(); },
+                        calvexa_test::kHangMs));
     QPointer<TFrame_Prenotazione_Aggiungi_Phone_Cliente> c = card->SchedaClienteController()->View();
     card->PremutoPulsanteChiudiNellaFormParent();
     EXPECT_EQ(FChiusure, std::vector<bool>{false});
     EXPECT_FALSE(card->SchedaClienteController()->View());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FCtrl->Aggiornamenti, 0);
 }
 
@@ -318,13 +326,17 @@ TEST_F(SchedaAltroEditori, OpeningTheCardAgainLetsTheOpenEditorsGo) {
     QPointer<QWidget> e = ApriRiga<TFrame_Prenotazione_Aggiungi_Phone_NumPersone>(7);
     ASSERT_TRUE(e);
     card->EseguiComando(TSchedaPrenotazione_ComandoEnum::spc_MostraSchedaCliente);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->SchedaClienteController() && card->SchedaClienteController()->View(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return card->SchedaClienteController() && card->SchedaClienteController()->View(); },
+                        calvexa_test::kHangMs));
     QPointer<QWidget> c = card->SchedaClienteController()->View();
     card->Aggiorna(u"{B}"_s, nullptr, u"{S1}"_s, false);
     EXPECT_FALSE(card->EditoreAltro());
     EXPECT_FALSE(card->SchedaClienteController()->View());
     EXPECT_TRUE(card->tcPrincipale->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return e.isNull() && c.isNull() && !card->Occupato() && card->ModelloInEditazione(); }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return e.isNull() && c.isNull() && !card->Occupato() && card->ModelloInEditazione(); },
+                        calvexa_test::kHangMs));
     // The rows take a tap again.
     EXPECT_TRUE(ApriRiga<TFrame_Prenotazione_Aggiungi_Phone_NumPersone>(7));
 }

@@ -108,7 +108,8 @@ protected:
         FCtrl->Memorizza(*PrenotazioneConAcquisti());
         CreaScheda();
         FCard->Aggiorna(u"{B}"_s, nullptr, u"{S1}"_s, false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !FCard->Occupato() && FCard->ModelloInEditazione(); }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !FCard->Occupato() && FCard->ModelloInEditazione(); }, calvexa_test::kHangMs));
         FCard->tcPrincipale->setCurrentWidget(FCard->tiAltro);
     }
     // A tap on the row; the editor made for it, its slide just started.
@@ -118,7 +119,7 @@ protected:
             altro->SelezionaRiga(a_riga);
         else
             altro->FOnRigaSelezionata(a_riga);  // a row this booking's list does not show
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() != nullptr; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() != nullptr; }, calvexa_test::kHangMs));
         return FCard->EditoreAltro();
     }
     // The running slide's picture, held half-way; the caller lets it go on with Riprendi.
@@ -168,7 +169,7 @@ TEST_F(SchedaEditoriScorrimento, EachAltroEditorSlidesInOnTopFillingTheCardAndSl
         Riprendi();
 
         // At the end: the editor itself, on top, over the whole card; the tabs are hidden.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ScorrimentoFinito(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ScorrimentoFinito(); }, calvexa_test::kHangMs));
         ASSERT_TRUE(e);
         EXPECT_TRUE(e->isVisible());
         EXPECT_EQ(e->geometry(), FCard->rect());
@@ -183,7 +184,7 @@ TEST_F(SchedaEditoriScorrimento, EachAltroEditorSlidesInOnTopFillingTheCardAndSl
         // Its close: at once no editor is on show and the tabs are back under its picture, which
         // leaves to the right; the editor is then freed and the row takes a tap again.
         caso.Chiudi(e);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() == nullptr; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() == nullptr; }, calvexa_test::kHangMs));
         EXPECT_TRUE(FCard->tcPrincipale->isVisible());
         ASSERT_TRUE(pagine->AnimazioneInCorso());
         QWidget* out = FermaAMeta(pagine->ImageOut());
@@ -194,10 +195,10 @@ TEST_F(SchedaEditoriScorrimento, EachAltroEditorSlidesInOnTopFillingTheCardAndSl
         EXPECT_FALSE(e->isVisible());
         Grab(FCard.get(), u"h3_"_s + QString::fromLatin1(caso.Nome) + u"_uscita"_s);
         Riprendi();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e.isNull() && ScorrimentoFinito(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.isNull() && ScorrimentoFinito(); }, calvexa_test::kHangMs));
         EXPECT_TRUE(FCard->tcPrincipale->isVisible());
         EXPECT_EQ(FCard->tcPrincipale->currentWidget(), FCard->tiAltro);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !FCard->Occupato(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !FCard->Occupato(); }, calvexa_test::kHangMs));
     }
     // Back and the purchases' close found nothing to store.
     EXPECT_EQ(FCtrl->Aggiornamenti, 0);
@@ -213,11 +214,11 @@ TEST_F(SchedaEditoriScorrimento, ClosingAnEditorWhileItSlidesInSendsItOutOnceInA
     QAbstractButton* indietro = IndietroDi(e);
     ASSERT_TRUE(indietro);
     indietro->click();  // hidden under its picture: only a click from code reaches it
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FCard->EditoreAltro() == nullptr; }, calvexa_test::kHangMs));
     EXPECT_TRUE(FCard->AnimazionePagine()->AnimazioneInCorso());
     EXPECT_TRUE(FCard->tcPrincipale->isVisible());
     Riprendi();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e.isNull() && ScorrimentoFinito(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.isNull() && ScorrimentoFinito(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(FCard->tcPrincipale->isVisible());
     QTest::qWait(50);
     EXPECT_TRUE(FCard->tcPrincipale->isVisible());
@@ -226,7 +227,7 @@ TEST_F(SchedaEditoriScorrimento, ClosingAnEditorWhileItSlidesInSendsItOutOnceInA
     QPointer<QWidget> nuovo = Tocca(7);
     ASSERT_TRUE(nuovo);
     EXPECT_TRUE(FCard->AnimazionePagine()->AnimazioneInCorso());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScorrimentoFinito(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ScorrimentoFinito(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(nuovo->isVisible());
     EXPECT_FALSE(FCard->tcPrincipale->isVisible());
 }
@@ -240,7 +241,8 @@ TEST_F(SchedaEditoriScorrimento, AnEditorLetGoWhileItSlidesInTakesItsSlideAlong)
     FCard->Aggiorna(u"{B}"_s, nullptr, u"{S1}"_s, false);
     EXPECT_EQ(FCard->EditoreAltro(), nullptr);
     EXPECT_TRUE(FCard->findChildren<TKitImmagine*>().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return e.isNull() && !FCard->Occupato() && FCard->ModelloInEditazione(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return e.isNull() && !FCard->Occupato() && FCard->ModelloInEditazione(); },
+                                calvexa_test::kHangMs));
     QTest::qWait(300);
     EXPECT_TRUE(FCard->findChildren<TKitImmagine*>().isEmpty());
     FCard->tcPrincipale->setCurrentWidget(FCard->tiAltro);

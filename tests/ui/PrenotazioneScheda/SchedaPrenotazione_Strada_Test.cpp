@@ -61,7 +61,9 @@ TEST_F(SchedaPrenotazioneStrada, AnArrivalAndACancelMadeInTheCardReachTheMapWith
     // The arrival, agreed.
     FDialogo->Risposta = true;
     tab->sbtnComandoCheckIn->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->ModelloInEditazione()->Stato() == TPOTipo_Enum::POTipo_Occupazione; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return card->ModelloInEditazione()->Stato() == TPOTipo_Enum::POTipo_Occupazione; },
+                        calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Domande, QStringList{u"Si desidera registrare l'ingresso ?"_s});
     EXPECT_EQ(tab->txtTitolo->text(), u"Ingresso eseguito"_s);
     EXPECT_TRUE(tab->sbtnComandoCheckIn->isHidden());
@@ -93,11 +95,12 @@ TEST_F(SchedaPrenotazioneStrada, AnArrivalAndACancelMadeInTheCardReachTheMapWith
     EXPECT_TRUE(storia.last().endsWith(u"  |  Ultima modifica"_s)) << storia.join(u'|').toStdString();
     EXPECT_EQ(card->TabStato()->txtTitolo->text(), u"Ingresso eseguito"_s);
     card->TabStato()->sbtnComandoAnnullaPrenotazione->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->TabStato()->PopupDeleteVisibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->TabStato()->PopupDeleteVisibile(); }, calvexa_test::kHangMs));
     Grab(card, u"scheda_popup_elimina"_s);
     card->TabStato()->sbtnPopup_Annulla->click();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return card->ModelloInEditazione()->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return card->ModelloInEditazione()->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata; },
+        calvexa_test::kHangMs));
     ASSERT_EQ(FDialogo->Domande.size(), 1);
     EXPECT_TRUE(FDialogo->Domande[0].startsWith(u"Si desidera annullare la prenotazione 24.7.R ?"_s)) << FDialogo->Domande[0].toStdString();
     Grab(card, u"scheda_annullata"_s);

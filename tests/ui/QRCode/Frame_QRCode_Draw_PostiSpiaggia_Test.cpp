@@ -130,7 +130,7 @@ TEST_F(SpotQRScreens, ANoBeachProjectShowsTheNote) {
 TEST_F(SpotQRScreens, GeneraUnoListsTheSpotsThatGetACodeAndSavesTheTappedOne) {
     FMain->tabs->setCurrentIndex(2);
     TFrame_QRCode_Draw_PostiSpiaggia_ElencoPosti* list = FMain->FView_SpotList;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lvPostiLiberi->count() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lvPostiLiberi->count() == 2; }, calvexa_test::kHangMs));
     list->SelezionaRiga(1);
     EXPECT_TRUE(list->txtSelectedCell->text().startsWith(u"Codice di identificazione per\n"_s));
     EXPECT_TRUE(list->txtSelectedCell->text().endsWith(u"\nCodice: A2, Numero: 2"_s)) << list->txtSelectedCell->text().toStdString();
@@ -168,7 +168,7 @@ TEST_F(SpotQRScreens, GeneraTuttiPacksTheCodesAndReportsWhereTheFileIs) {
     EXPECT_EQ(proposto, u"QRCode_per_Spiaggia_codice_B1_nome_Lido.zip"_s);
     EXPECT_TRUE(FMain->GenerazioneInCorso());
     EXPECT_FALSE(FMain->btnChiudi->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialog->Messaggi.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialog->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialog->Messaggi.first(), u"Le immagini sono state generate.\n\nIl file è stato registrato qui:\n"_s + zip);
     EXPECT_TRUE(QFile::exists(zip));
     EXPECT_TRUE(FMain->btnChiudi->isEnabled());
@@ -199,10 +199,12 @@ TEST_F(SpotQRScreens, WithTwoBeachesTheSelectorChoosesWhichSpotsGeneraUnoLists) 
     Grab(&main, u"spotqr_duespiagge.png"_s);
 
     main.tabs->setCurrentIndex(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.FView_SpotList->lvPostiLiberi->count() == 2; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return main.FView_SpotList->lvPostiLiberi->count() == 2; }, calvexa_test::kHangMs));
     main.cbSpiaggia->setCurrentIndex(main.cbSpiaggia->findText(u"Ponente"_s, Qt::MatchContains));
     EXPECT_EQ(main.SpiaggiaCorrente(), u"{S2}"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.FView_SpotList->lvPostiLiberi->count() == 1; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return main.FView_SpotList->lvPostiLiberi->count() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(main.FView_SpotList->SpiaggiaId(), u"{S2}"_s);
 }
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(ConnectionStatusTest, FollowsTheControllerFromAFreshDeviceToTheServerAndB
 
     SaveLan(calvexa_test::FakeLanServer::Address(), Server->Port());
     ccc.DbLocation_DetermineDatabaseBasedOnCfg();
-    ASSERT_TRUE(AttendiFinche([&] { return Frame->Look() == TColoreALato::cal_Server_Connected; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return Frame->Look() == TColoreALato::cal_Server_Connected; }));
     EXPECT_EQ(Frame->StateText(), u"Connesso al server"_s);
     EXPECT_FALSE(Frame->RetryShown());
     kit_test::SalvaPng(Frame.get(), u"status_connected"_s);
@@ -61,7 +61,7 @@ TEST_F(ConnectionStatusTest, FollowsTheControllerFromAFreshDeviceToTheServerAndB
     // The server goes away: the next check finds it.
     Server->Stop();
     ccc.mORMot_Timer_OnTimer();
-    ASSERT_TRUE(AttendiFinche([&] { return Frame->Look() == TColoreALato::cal_Server_NotConnected; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return Frame->Look() == TColoreALato::cal_Server_NotConnected; }));
     EXPECT_EQ(Frame->StateText(), u"Non connesso"_s);
     EXPECT_TRUE(Frame->RetryShown());
     kit_test::SalvaPng(Frame.get(), u"status_notconnected"_s);

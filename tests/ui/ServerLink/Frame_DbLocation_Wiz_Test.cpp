@@ -49,7 +49,7 @@ protected:
     void SendCode(const QString& a_code) {
         Wiz->edtAuthCode->setText(a_code);
         Wiz->sbtn_AuthCode_OKClick();
-        ASSERT_TRUE(AttendiFinche([&] { return !Wiz->AuthCodeCheckExecuting(); }, 15000));
+        ASSERT_TRUE(AttendiFinche([&] { return !Wiz->AuthCodeCheckExecuting(); }));
     }
 
     std::unique_ptr<TFrame_DbLocation_Wiz> Wiz;

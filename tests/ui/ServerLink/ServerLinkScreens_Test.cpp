@@ -61,7 +61,7 @@ TEST_F(ScreensTest, ConnectionTestShowsTheServerThenAFailureAndRefusesASecondSta
     EXPECT_EQ(view.StateText(), u"Connessione in corso.."_s);
     view.StartConnectionTestASync(&cfg, [&](bool a_ok) { ends.append(a_ok); });
     EXPECT_EQ(ends, QList<bool>{false});
-    ASSERT_TRUE(AttendiFinche([&] { return ends.size() == 2; }, 15000));
+    ASSERT_TRUE(AttendiFinche([&] { return ends.size() == 2; }));
     EXPECT_TRUE(ends[1]);
     EXPECT_EQ(view.StateText(), u"Connesso"_s);
     EXPECT_FALSE(view.InfoText().isEmpty());
@@ -70,7 +70,7 @@ TEST_F(ScreensTest, ConnectionTestShowsTheServerThenAFailureAndRefusesASecondSta
 
     cfg.FLAN_Port = calvexa_test::FakeLanServer::UnusedPort();
     view.StartConnectionTestASync(&cfg, [&](bool a_ok) { ends.append(a_ok); });
-    ASSERT_TRUE(AttendiFinche([&] { return ends.size() == 3; }, 20000));
+    ASSERT_TRUE(AttendiFinche([&] { return ends.size() == 3; }));
     EXPECT_FALSE(ends[2]);
     EXPECT_EQ(view.StateText(), u"Connessione fallita!"_s);
     EXPECT_EQ(view.InfoText(), u"Accendere il Server e controllare l'indirizzo."_s);
@@ -79,7 +79,7 @@ TEST_F(ScreensTest, ConnectionTestShowsTheServerThenAFailureAndRefusesASecondSta
     TDbLocationCfg embedded;
     embedded.SetDefaults();
     view.StartConnectionTestASync(&embedded, [&](bool a_ok) { ends.append(a_ok); });
-    ASSERT_TRUE(AttendiFinche([&] { return ends.size() == 4; }, 20000));
+    ASSERT_TRUE(AttendiFinche([&] { return ends.size() == 4; }));
     EXPECT_FALSE(ends[3]);
     view.Clear();
     EXPECT_TRUE(view.StateText().isEmpty());

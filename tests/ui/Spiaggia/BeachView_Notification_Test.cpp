@@ -48,7 +48,7 @@ TEST_F(BeachViewBanner, FadesInAcrossTheTopAndStaysVisible) {
     EXPECT_EQ(N.ViewState(), TState::nvs_Visible_AnimationRunning);
     ASSERT_TRUE(N.View());
     EXPECT_EQ(N.View()->geometry(), QRect(0, 0, 700, 50));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return N.ViewState() == TState::nvs_Visible; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return N.ViewState() == TState::nvs_Visible; }, calvexa_test::kHangMs));
     EXPECT_DOUBLE_EQ(Opacity(), 1.0);
     if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR"))
         Form.grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/banner.png"_s);
@@ -63,14 +63,14 @@ TEST_F(BeachViewBanner, ANewShowRestartsAndTheEarlierFollowUpNeverTouchesIt) {
     EXPECT_EQ(N.ViewState(), TState::nvs_Visible_AnimationRunning);
     EXPECT_EQ(N.View()->txtDescription->text(), u"secondo"_s);
     EXPECT_LT(Opacity(), 0.01);  // fades in again from 0
-    ASSERT_TRUE(QTest::qWaitFor([&] { return N.ViewState() == TState::nvs_Visible; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return N.ViewState() == TState::nvs_Visible; }, calvexa_test::kHangMs));
     EXPECT_GE(t.elapsed(), 210) << "the first show's follow-up ran on the second one";
 }
 
 TEST_F(BeachViewBanner, FadesOutAfterTwoSecondsAndIsHiddenAgain) {
     Show(u"uno"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return N.ViewState() == TState::nvs_Visible; }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return N.ViewState() == TState::nvs_Hidden; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return N.ViewState() == TState::nvs_Visible; }, calvexa_test::kHangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return N.ViewState() == TState::nvs_Hidden; }, calvexa_test::kHangMs));
     EXPECT_FALSE(N.View()->isVisible());
     Show(u"di nuovo"_s);  // a hidden banner shows again
     EXPECT_EQ(N.ViewState(), TState::nvs_Visible_AnimationRunning);

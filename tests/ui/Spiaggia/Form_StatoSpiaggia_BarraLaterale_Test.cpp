@@ -195,7 +195,8 @@ protected:
         FForm->resize(1280, 760);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         return FForm.get();
     }
     TFrame_BarraLaterale_TabColorati* Tab() const { return FForm->BarraLaterale().Tab(); }
@@ -210,7 +211,8 @@ protected:
         return out;
     }
     void Premi(QToolButton* a_b) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !a_b->testAttribute(Qt::WA_TransparentForMouseEvents); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !a_b->testAttribute(Qt::WA_TransparentForMouseEvents); },
+                                    calvexa_test::kHangMs));
         QTest::mouseClick(a_b, Qt::LeftButton);
     }
     bool Aperta(V a_id) const {
@@ -225,11 +227,12 @@ protected:
     // Opens a guest list from its button and waits for its rows.
     TFrame_ExpectedGuests_ListView* ApriElenco(QToolButton* a_b, V a_id, int a_righe) {
         Premi(a_b);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Aperta(a_id); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Aperta(a_id); }, calvexa_test::kHangMs));
         TFrame_ExpectedGuests_ListView* l = Ospiti(a_id);
         EXPECT_TRUE(l);
         if (l) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !l->UpdateTaskExecuting() && l->ItemsCount() == a_righe; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !l->UpdateTaskExecuting() && l->ItemsCount() == a_righe; },
+                                        calvexa_test::kHangMs));
         }
         return l;
     }
@@ -276,13 +279,16 @@ TEST_F(LeftBarTest, ArrivalsOpenThePanelDeparturesCrossFadeAndReleasingCloses) {
     // Pressed at once, and inert until the panel reports.
     EXPECT_TRUE(Tab()->PulsanteArrivi()->isChecked());
     EXPECT_TRUE(Tab()->PulsantePartenze()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Arrivals); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Arrivals); }, calvexa_test::kHangMs));
     EXPECT_EQ(pannello->width(), 314);
     EXPECT_EQ(Barra(), (std::vector<int>{int(MsgID::bvssmid_SideBar_Arrivals_Action_Show), int(MsgID::bvssmid_SideBar_Arrivals_StateChanged_Visible)}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Tab()->PulsantePartenze()->testAttribute(Qt::WA_TransparentForMouseEvents); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !Tab()->PulsantePartenze()->testAttribute(Qt::WA_TransparentForMouseEvents); },
+                        calvexa_test::kHangMs));
     TFrame_ExpectedGuests_ListView* arrivi = Ospiti(V::sblvid_Arrivals);
     ASSERT_TRUE(arrivi);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !arrivi->UpdateTaskExecuting() && arrivi->ItemsCount() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !arrivi->UpdateTaskExecuting() && arrivi->ItemsCount() == 2; },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(Nomi(arrivi), (QStringList{u"Bianchi Anna"_s, u"Verdi Luca"_s}));
     EXPECT_EQ(arrivi->TestiTotali(), (QStringList{u"2 prenotazioni"_s, u"2 posti"_s, u"4 adulti"_s}));
     EXPECT_TRUE(arrivi->Item(0)->SpotIcon[0]);  // the spot drawn with its icon
@@ -299,7 +305,7 @@ TEST_F(LeftBarTest, ArrivalsOpenThePanelDeparturesCrossFadeAndReleasingCloses) {
     campione.start(15);
     Premi(Tab()->PulsantePartenze());
     EXPECT_FALSE(Tab()->PulsanteArrivi()->isChecked());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Departure); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Departure); }, calvexa_test::kHangMs));
     campione.stop();
     EXPECT_TRUE(sempreAperto);
     EXPECT_TRUE(std::all_of(larghezze.begin(), larghezze.end(), [](int l) { return l == 314; }));
@@ -308,7 +314,8 @@ TEST_F(LeftBarTest, ArrivalsOpenThePanelDeparturesCrossFadeAndReleasingCloses) {
     EXPECT_FALSE(TBeachView_SharedState::Instance()->FSideBar_Arrivals_IsVisible);
     TFrame_ExpectedGuests_ListView* partenze = Ospiti(V::sblvid_Departure);
     ASSERT_TRUE(partenze);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !partenze->UpdateTaskExecuting() && partenze->ItemsCount() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !partenze->UpdateTaskExecuting() && partenze->ItemsCount() == 1; },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(Nomi(partenze), QStringList{u"Neri Paolo"_s});
     EXPECT_DOUBLE_EQ(TBeachView_LeftBar_Controller::Opacita(arrivi), 0.0);
     EXPECT_DOUBLE_EQ(TBeachView_LeftBar_Controller::Opacita(partenze), 1.0);
@@ -322,7 +329,9 @@ TEST_F(LeftBarTest, ArrivalsOpenThePanelDeparturesCrossFadeAndReleasingCloses) {
     // Releasing the pressed button closes the panel.
     (void)Barra();
     Premi(Tab()->PulsanteCronologia());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Ctrl()->IsOpen() && !TBeachView_SharedState::Instance()->FSideBar_History_IsVisible; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Ctrl()->IsOpen() && !TBeachView_SharedState::Instance()->FSideBar_History_IsVisible; },
+        calvexa_test::kHangMs));
     EXPECT_EQ(Barra(), (std::vector<int>{int(MsgID::bvssmid_SideBar_History_Action_Hide), int(MsgID::bvssmid_SideBar_History_StateChanged_NotVisible)}));
     EXPECT_EQ(pannello->width(), 1);
     EXPECT_FALSE(pannello->isVisible());
@@ -335,18 +344,20 @@ TEST_F(LeftBarTest, TheMovesToggleRestsWhileTheMoveListShows) {
     EXPECT_TRUE(interruttore->isChecked());  // the window draws the moves from the start
     EXPECT_EQ(Tab()->InterruttoreSpostamenti_Immagine(), u"img_Toggle_Spostamenti_48_ON"_s);
     Premi(Tab()->PulsanteSpostamenti());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_SpotDisplacements); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_SpotDisplacements); }, calvexa_test::kHangMs));
     EXPECT_FALSE(interruttore->isEnabled());
     auto* mosse = qobject_cast<TFrame_SpotDisplacementList_ListView*>(Ctrl()->Vista(V::sblvid_SpotDisplacements));
     ASSERT_TRUE(mosse);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mosse->IsReady() && mosse->ItemsCount() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mosse->IsReady() && mosse->ItemsCount() == 3; }, calvexa_test::kHangMs));
     Grab(w, u"left_bar_moves"_s);
     Premi(Tab()->PulsanteArrivi());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Arrivals); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Arrivals); }, calvexa_test::kHangMs));
     EXPECT_TRUE(interruttore->isEnabled());
     // The toggle switches the arrows off through the side menu, which sets its picture.
     QTest::mouseClick(interruttore, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Tab()->InterruttoreSpostamenti_Immagine() == u"img_Toggle_Spostamenti_48_OFF"_s; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Tab()->InterruttoreSpostamenti_Immagine() == u"img_Toggle_Spostamenti_48_OFF"_s; },
+                        calvexa_test::kHangMs));
     EXPECT_FALSE(interruttore->isChecked());
 }
 
@@ -362,7 +373,7 @@ TEST_F(LeftBarTest, AColourTabHighlightsItsGuestsAndTheAllGuestsTabClears) {
     }
     EXPECT_EQ(Tab()->TabColorId(3), 2);
     QTest::mouseClick(Tab()->Tab(3), Qt::LeftButton, {}, Tab()->Tab(3)->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viste().Evidenziati().isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viste().Evidenziati().isEmpty(); }, calvexa_test::kHangMs));
     QStringList ev = w->Viste().Evidenziati();
     ev.sort();
     QStringList attesi = Colore2();
@@ -374,7 +385,7 @@ TEST_F(LeftBarTest, AColourTabHighlightsItsGuestsAndTheAllGuestsTabClears) {
     EXPECT_FALSE(Tab()->TabShadowEnabled(1));
     Grab(w, u"left_bar_colour_tab"_s);
     QTest::mouseClick(Tab()->Tab(1), Qt::LeftButton, {}, Tab()->Tab(1)->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().Evidenziati().isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().Evidenziati().isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Tab()->SelectedColorId(), TFrame_BarraLaterale_TabColorati::kColorId_Tutti);
     EXPECT_TRUE(Tab()->TabShadowEnabled(1));
 }
@@ -384,9 +395,11 @@ TEST_F(LeftBarTest, AListThatCannotBeMadeShowsWhyAndTheButtonsAnswerAgain) {
     const TBeachView_LeftBar_Controller::TCreaVista vero = Ctrl()->FCreaVista;
     Ctrl()->FCreaVista = [](V, QWidget*) -> QWidget* { throw Exception(u"memoria esaurita"_s); };
     Premi(Tab()->PulsanteArrivi());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"Non è stato possibile aprire l'elenco degli arrivi: memoria esaurita"_s});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tab()->PulsanteArrivi()->testAttribute(Qt::WA_TransparentForMouseEvents); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Tab()->PulsanteArrivi()->testAttribute(Qt::WA_TransparentForMouseEvents); },
+                        calvexa_test::kHangMs));
     EXPECT_FALSE(Tab()->PulsanteArrivi()->isChecked());
     EXPECT_FALSE(Ctrl()->IsOpen());
 
@@ -396,9 +409,11 @@ TEST_F(LeftBarTest, AListThatCannotBeMadeShowsWhyAndTheButtonsAnswerAgain) {
     Ctrl()->FCreaVista = [](V, QWidget*) -> QWidget* { return nullptr; };
     FMessaggi.clear();
     Premi(Tab()->PulsantePartenze());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"Non è stato possibile aprire l'elenco delle partenze: l'elenco non è stato creato"_s});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tab()->PulsantePartenze()->testAttribute(Qt::WA_TransparentForMouseEvents); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Tab()->PulsantePartenze()->testAttribute(Qt::WA_TransparentForMouseEvents); },
+                        calvexa_test::kHangMs));
     EXPECT_TRUE(Aperta(V::sblvid_Arrivals));
     EXPECT_TRUE(Tab()->PulsanteArrivi()->isChecked());
     EXPECT_FALSE(Tab()->PulsantePartenze()->isChecked());
@@ -439,7 +454,8 @@ TEST_F(LeftBarTest, AnEditedBookingChangesOnlyItsItemAndTheTotalsFollow) {
     auto res = ctrl->UpdateBooking(builder->Build());
     ASSERT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
     w->Viste().SostituisciPO_o_Aggiorna(w->Viste().CapturedStatus_Crea(), FIds.value(u"H1"_s), false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l->Item(carla)->Text1.startsWith(u"Gialli Carla Maria"_s); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->Item(carla)->Text1.startsWith(u"Gialli Carla Maria"_s); },
+                                calvexa_test::kHangMs));
     QTest::qWait(100);
     EXPECT_EQ(cambiate, std::set<int>{carla});
     EXPECT_EQ(azzerate + inserite + tolte, 0);
@@ -467,12 +483,12 @@ TEST_F(LeftBarTest, ARefreshAskedDuringARefreshRunsOnceAfterItAndTheNewestShows)
         return vero(b, m, d);
     };
     l->UpdateFromSharedData_Start();
-    ASSERT_TRUE(entrata.tryAcquire(1, 5000));
+    ASSERT_TRUE(entrata.tryAcquire(1, calvexa_test::kHangMs));
     l->UpdateFromSharedData_Start();
     l->UpdateFromSharedData_Start();
     EXPECT_TRUE(l->UpdateTaskExecuting());
     uscita.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chiamate == 2 && !l->UpdateTaskExecuting(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chiamate == 2 && !l->UpdateTaskExecuting(); }, calvexa_test::kHangMs));
     QTest::qWait(150);
     EXPECT_EQ(chiamate, 2);
     EXPECT_FALSE(l->UpdateTaskExecuting());
@@ -489,7 +505,8 @@ TEST_F(LeftBarTest, ABuildThatThrowsShowsItsReasonAndTheNextRefreshFills) {
         throw Exception(u"archivio non leggibile"_s);
     };
     l->UpdateFromSharedData_Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !l->UpdateTaskExecuting() && l->Segnaposto_Visibile(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !l->UpdateTaskExecuting() && l->Segnaposto_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(l->ItemsCount(), 0);
     EXPECT_EQ(l->Segnaposto_Sottotitolo(), u"Non è stato possibile preparare l'elenco:\narchivio non leggibile"_s);
     // The ellipse holds its picture, not nothing.
@@ -500,7 +517,8 @@ TEST_F(LeftBarTest, ABuildThatThrowsShowsItsReasonAndTheNextRefreshFills) {
     Grab(w, u"left_bar_arrivals_failed"_s);
     l->FCostruisciRighe = vero;
     l->sbtnUpdateClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !l->UpdateTaskExecuting() && l->ItemsCount() == 2; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !l->UpdateTaskExecuting() && l->ItemsCount() == 2; }, calvexa_test::kHangMs));
     EXPECT_FALSE(l->Segnaposto_Visibile());
 }
 
@@ -509,7 +527,7 @@ TEST_F(LeftBarTest, TheLegendShowsTheRowPictures) {
     TFrame_ExpectedGuests_ListView* l = ApriElenco(Tab()->PulsanteArrivi(), V::sblvid_Arrivals, 2);
     ASSERT_TRUE(l);
     l->sbtnLegendClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l->Legenda_Visibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->Legenda_Visibile(); }, calvexa_test::kHangMs));
     Grab(w, u"left_bar_legend"_s);
 }
 
@@ -519,10 +537,10 @@ TEST_F(LeftBarTest, TheLegendShowsTheRowPictures) {
 TEST_F(LeftBarTest, AFilterOnASpotCodeSelectsTheFirstMatchAndShowsItOnTheMap) {
     TForm_StatoSpiaggia* w = Apri();
     Premi(Tab()->PulsanteSpostamenti());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_SpotDisplacements); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_SpotDisplacements); }, calvexa_test::kHangMs));
     auto* mosse = qobject_cast<TFrame_SpotDisplacementList_ListView*>(Ctrl()->Vista(V::sblvid_SpotDisplacements));
     ASSERT_TRUE(mosse);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mosse->IsReady() && mosse->ItemsCount() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mosse->IsReady() && mosse->ItemsCount() == 3; }, calvexa_test::kHangMs));
     const TSpotDisplacement_Item_ViewModel* sera = mosse->Elenco()->Find(FIds.value(u"M2"_s), 1);
     ASSERT_TRUE(sera);
     EXPECT_TRUE(sera->SpostaDomani);
@@ -532,7 +550,9 @@ TEST_F(LeftBarTest, AFilterOnASpotCodeSelectsTheFirstMatchAndShowsItOnTheMap) {
 
     QString id;
     int32_t num = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TBeachView_SharedState::Instance()->SpotDisplacement_GetSelected(id, num); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return TBeachView_SharedState::Instance()->SpotDisplacement_GetSelected(id, num); },
+                        calvexa_test::kHangMs));
     EXPECT_EQ(id, FIds.value(u"M2"_s));
     EXPECT_EQ(num, 1);
     ASSERT_TRUE(w->Viste().SpotDisplacement());
@@ -548,11 +568,11 @@ TEST_F(LeftBarTest, AFilterOnASpotCodeSelectsTheFirstMatchAndShowsItOnTheMap) {
 TEST_F(LeftBarTest, MarkingAMoveDoneAsksAndTheListFollowsTheAnswer) {
     (void)Apri();
     Premi(Tab()->PulsanteSpostamenti());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_SpotDisplacements); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_SpotDisplacements); }, calvexa_test::kHangMs));
     FSpostamenti = qobject_cast<TFrame_SpotDisplacementList_ListView*>(Ctrl()->Vista(V::sblvid_SpotDisplacements));
     TFrame_SpotDisplacementList_ListView* mosse = FSpostamenti;
     ASSERT_TRUE(mosse);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mosse->IsReady() && mosse->ItemsCount() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mosse->IsReady() && mosse->ItemsCount() == 3; }, calvexa_test::kHangMs));
     const uint32_t normale = mosse->ColoreSelezione();
     auto riga = [&](const QString& a_nome) {
         for (int i = 0; i < mosse->Lista()->Items()->Count(); ++i)
@@ -595,14 +615,14 @@ TEST_F(LeftBarTest, MarkingAMoveDoneAsksAndTheListFollowsTheAnswer) {
             FCodici.clear();
         }
         const int i = riga(QString::fromUtf16(c.Nome));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mosse->IsReady(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mosse->IsReady(); }, calvexa_test::kHangMs));
         mosse->lvButtonClick(i);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 std::lock_guard<std::mutex> lk(FCodiciM);
                 return std::find(FCodici.begin(), FCodici.end(), int(c.Risposta)) != FCodici.end();
             },
-            5000));
+            calvexa_test::kHangMs));
         EXPECT_EQ(FDomande, QStringList{u"Impostare lo spostamento come eseguito ?"_s});
         EXPECT_EQ(FColoreDurante, 0x21F81CCAu);
         EXPECT_EQ(mosse->ColoreSelezione(), normale);
@@ -628,13 +648,17 @@ TEST_F(LeftBarTest, AClickOnTheStripObservesThatDayAndTheRightButtonEndsThePerio
     QWidget* vp = cal->ScrollBox()->viewport();
     QTest::mouseClick(vp, Qt::LeftButton, {}, cal->DayRect_InViewport(kOggi + 2).center().toPoint());
     // Enqueued once the click has ended.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Periodo().OsservatoDa() == kOggi + 2 && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->Periodo().OsservatoDa() == kOggi + 2 && !w->Lettura().LetturaInCorso(); },
+                        calvexa_test::kHangMs));
     QTest::mouseClick(vp, Qt::RightButton, {}, cal->DayRect_InViewport(kOggi + 5).center().toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return DateOf(w->Periodo().OsservatoA()) == kOggi + 5 && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return DateOf(w->Periodo().OsservatoA()) == kOggi + 5 && !w->Lettura().LetturaInCorso(); },
+        calvexa_test::kHangMs));
     EXPECT_EQ(DateOf(w->Periodo().OsservatoDa()), kOggi + 2);
     Grab(w, u"horizontal_calendar_in_window"_s);
 }
@@ -665,9 +689,12 @@ TEST_F(LeftBarTest, TheGridCommandPrintsTheDayOfTheBeachOnShowAndSaysWhyNot) {
     EXPECT_EQ(voce->text(), u"Stampa griglia arredi"_s);
     EXPECT_TRUE(voce->isEnabled());
     voce->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));  // the guarded click, 200 ms later
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; },
+                                calvexa_test::kHangMs));  // the guarded click, 200 ms later
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stampate() == 1 && !w->BarraLaterale().GrigliaArredi_StampaInCorso() && FQueue.ReadState() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stampate() == 1 && !w->BarraLaterale().GrigliaArredi_StampaInCorso() && FQueue.ReadState() == 0; },
+        calvexa_test::kHangMs));
     {
         std::lock_guard<std::mutex> lk(sm);
         ASSERT_EQ(stampe.size(), 1u);
@@ -680,7 +707,8 @@ TEST_F(LeftBarTest, TheGridCommandPrintsTheDayOfTheBeachOnShowAndSaysWhyNot) {
     riesce = false;
     ASSERT_TRUE(w->BarraLaterale().GrigliaArredi_EnqueueCmd());
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
     EXPECT_EQ(stampate(), 2u);
     EXPECT_EQ(FMessaggi, QStringList{u"Stampa non riuscita\nErrore: Generazione griglia arredi non riusciuta."_s});
     EXPECT_FALSE(w->BarraLaterale().GrigliaArredi_StampaInCorso());
@@ -705,19 +733,20 @@ TEST_F(LeftBarTest, AnotherSideButtonPressedWhileAListClosesOpensItsListOnceClos
         SCOPED_TRACE(c.Quando);
         ASSERT_TRUE(ApriElenco(Tab()->PulsanteArrivi(), V::sblvid_Arrivals, 2));
         Premi(Tab()->PulsanteArrivi());
-        ASSERT_TRUE(QTest::qWaitFor(c.Pronto, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(c.Pronto, calvexa_test::kHangMs));
         PremiDallaFinestra(Tab()->PulsantePartenze());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Departure); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Departure); }, calvexa_test::kHangMs));
         EXPECT_FALSE(ss->FSideBar_Arrivals_IsVisible);
         EXPECT_TRUE(Tab()->PulsantePartenze()->isChecked());
         EXPECT_FALSE(Tab()->PulsanteArrivi()->isChecked());
         Premi(Tab()->PulsantePartenze());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Ctrl()->IsOpen() && !ss->FSideBar_Departures_IsVisible; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Ctrl()->IsOpen() && !ss->FSideBar_Departures_IsVisible; },
+                                    calvexa_test::kHangMs));
     }
     // A second press of the button on its way is a double click: the list stays open.
     Premi(Tab()->PulsanteArrivi());
     PremiDallaFinestra(Tab()->PulsanteArrivi());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Arrivals); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Aperta(V::sblvid_Arrivals); }, calvexa_test::kHangMs));
     QTest::qWait(400);
     EXPECT_TRUE(Aperta(V::sblvid_Arrivals));
     EXPECT_TRUE(Tab()->PulsanteArrivi()->isChecked());

@@ -99,15 +99,18 @@ protected:
         FForm->resize(a_w, a_h);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         return FForm.get();
     }
     // Delivers the queued period command and waits for its reading.
     void Consegna() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, calvexa_test::kHangMs));
         const int64_t prima = FForm->Lettura().LettureOK();
         ASSERT_TRUE(FQueue.Tick());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() > prima && !FForm->Lettura().LetturaInCorso(); }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() > prima && !FForm->Lettura().LetturaInCorso(); },
+                            calvexa_test::kHangMs));
     }
     // The period the bar reads back.
     void AttesoDallaBarra(TDateTime a_da, TDateTime a_a) {
@@ -226,7 +229,7 @@ TEST_F(BarraSuperioreTest, ASpanShowsTheSpanViewAndTheBarReadsBackThePeriodObser
     Consegna();
     w->Periodo().PeriodoDiOsservazione_Imposta_DaA(kOggi + 4, kOggi + 6);
     Consegna();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, calvexa_test::kHangMs));
     QTest::qWait(250);
     EXPECT_FALSE(b->PeriodoDiOsservazione_AnimazioneInCorso());
     EXPECT_EQ(b->PeriodoDiOsservazione_TipoVisualizzato(), TTipo::PeriodoDiOsservazione_Tipo_PeriodoDaA);
@@ -238,7 +241,8 @@ TEST_F(BarraSuperioreTest, ASpanShowsTheSpanViewAndTheBarReadsBackThePeriodObser
     b->ImpostaPeriodoDiOsservazione(kOggi + 9, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false);
     const int64_t prima = w->Lettura().LettureOK();
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_UtenteModificaPeriodoDiOsservazioneNellaUI);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() > prima && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() > prima && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 9);
     EXPECT_EQ(w->Periodo().OsservatoA(), kOggi + 9);
 }
@@ -263,7 +267,8 @@ TEST_F(BarraSuperioreTest, ALandscapeBarLaysThePeriodOutInsideItsRoom) {
         EXPECT_TRUE(dentro(b->View_GiornoOPorzione()->DataView()));
         w->Periodo().PeriodoDiOsservazione_Imposta_DaA(kOggi + 4, kOggi + 6);
         Consegna();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, 2000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, calvexa_test::kHangMs));
         TFrame_StatoSpiaggia_Osserva_DaA* daA = b->View_DaA();
         EXPECT_TRUE(dentro(daA->DataDaView()));
         EXPECT_TRUE(dentro(daA->DataAView()));
@@ -298,11 +303,11 @@ TEST_F(BarraSuperioreTest, TheDateMenusCancelHidesItOutOfTheWindowAndChangesNoth
     QTest::mouseClick(annulla, Qt::LeftButton);
     QTest::mouseClick(annulla, Qt::LeftButton);
     EXPECT_TRUE(w->Viste().SelectDateMenu_Visibile());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viste().SelectDateMenu_Visibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viste().SelectDateMenu_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(menu->size(), dimensioni);
     EXPECT_LT(menu->geometry().right(), 0);
     EXPECT_LT(menu->geometry().bottom(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, calvexa_test::kHangMs));
     QTest::qWait(300);
     EXPECT_EQ(FQueue.Count(), 0);
     EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi);

@@ -171,7 +171,8 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         return FForm.get();
     }
     bool Consegna() {
@@ -199,7 +200,8 @@ protected:
         return false;
     }
     bool Finito() {
-        return QTest::qWaitFor([&] { return FForm->CambiStato()->InCorso() == 0 && FQueue.ReadState() == 0; }, 10000);
+        return QTest::qWaitFor([&] { return FForm->CambiStato()->InCorso() == 0 && FQueue.ReadState() == 0; },
+                               calvexa_test::kHangMs);
     }
     // The spot touched on the map, then the quick button of its callout pressed.
     TFrame_StatoSpiaggia_Cella_Callout* Callout(const QString& a_cella) {
@@ -207,7 +209,8 @@ protected:
         QPointF p;
         EXPECT_TRUE(FForm->CentroCella(a_cella, p));
         FForm->Mappa_ClickSuCella(p);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->ImageViewerController()->CalloutAperto(); }, 3000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return FForm->ImageViewerController()->CalloutAperto(); }, calvexa_test::kHangMs));
         return FForm->ImageViewerController()->Callout();
     }
 
@@ -245,7 +248,7 @@ TEST_F(StatoSpiaggiaCambiStatoTest, ASlowCheckInHoldsTheCommandWithoutFreezingTh
     FArchivio->Risposta = TArchivio::Modo::Lento;
     Comando(MsgID::bvssmid_Booking_CheckIn, b1);
     EXPECT_NE(FQueue.ReadState(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, calvexa_test::kHangMs));
 
     int battiti = 0;
     QTimer t;
@@ -255,9 +258,10 @@ TEST_F(StatoSpiaggiaCambiStatoTest, ASlowCheckInHoldsTheCommandWithoutFreezingTh
     // The tick takes the shared use and the reading lock: both free during the call.
     w->Lettura().TimerLeggiModificatiTimer();
     EXPECT_TRUE(FArchivio->InChiamata) << "the tick waited for the repository call";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return NelLog(u"[BeachView] [ReadDiffTimer] task.."_s); }, 1000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 1000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FArchivio->InChiamata.load(); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return NelLog(u"[BeachView] [ReadDiffTimer] task.."_s); }, calvexa_test::kHangMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FArchivio->InChiamata.load(); }, calvexa_test::kHangMs));
     const int durante = battiti;
     ASSERT_TRUE(Finito());
     t.stop();
@@ -268,7 +272,8 @@ TEST_F(StatoSpiaggiaCambiStatoTest, ASlowCheckInHoldsTheCommandWithoutFreezingTh
     EXPECT_TRUE(FMessaggi.isEmpty());
     // The re-read waited for the command: it runs now.
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; },
+                                calvexa_test::kHangMs));
 
     connesso = false;  // no re-read from the timer in between
     FArchivio->Risposta = TArchivio::Modo::Fallisce;
@@ -286,7 +291,8 @@ TEST_F(StatoSpiaggiaCambiStatoTest, ACheckOutAnsweredNoFreesTheQueueAndYesStores
     const QString b2 = FIds.value(u"B2"_s), b1 = FIds.value(u"B1"_s);
     FSi = false;
     Comando(MsgID::bvssmid_Booking_CheckOut, b2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_Booking_CheckOut_ConfirmCancel, b2); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_Booking_CheckOut_ConfirmCancel, b2); },
+                                calvexa_test::kHangMs));
     ASSERT_EQ(FDomande.size(), 1);
     EXPECT_EQ(FDomande[0], u"Impostare la prenotazione come \"partito\" ?\n\nCodice: B2\nOspite: Ospite B2\nPagato/Chiuso: NO"_s);
     EXPECT_EQ(FQueue.ReadState(), 0);
@@ -298,7 +304,8 @@ TEST_F(StatoSpiaggiaCambiStatoTest, ACheckOutAnsweredNoFreesTheQueueAndYesStores
 
     FSi = true;
     Comando(MsgID::bvssmid_Booking_CheckOut, b2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_EliminatoBookingDaSharedData, b2); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_EliminatoBookingDaSharedData, b2); },
+                                calvexa_test::kHangMs));
     ASSERT_TRUE(Finito());
     EXPECT_EQ(Chiamate(), (QStringList{u"CheckIn|"_s + b1, u"CheckOut|"_s + b2}));
 }
@@ -313,27 +320,29 @@ TEST_F(StatoSpiaggiaCambiStatoTest, TheCalloutsQuickButtonStoresANoShowAtOnceAnd
     ASSERT_NE(w->Selezione().SetNoShowCapturedData(), nullptr);
     EXPECT_EQ(w->Selezione().SetNoShowCapturedData()->GetBookingID(), b2);
     c->PulsanteRapidoButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiamate().size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiamate().size() == 1; }, calvexa_test::kHangMs));
     ASSERT_TRUE(Finito());
     EXPECT_TRUE(FDomande.isEmpty());
     EXPECT_EQ(Chiamate(), QStringList{u"NoShow|"_s + b2 + u"|||"_s + DateToStr(kOggi)});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_SostituitoBookingInSharedData, b2); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_SostituitoBookingInSharedData, b2); },
+                                calvexa_test::kHangMs));
 
     c = Callout(FOmbrelloni[4]);
     ASSERT_NE(c, nullptr);
     FSi = false;
     c->PulsanteRapidoButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FDomande.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDomande.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(FDomande[0].contains(u"è l'ultimo giorno della prenotazione"_s)) << FDomande[0];
     QTest::qWait(50);
     EXPECT_EQ(Chiamate().size(), 1);
     FSi = true;
     c = Callout(FOmbrelloni[4]);
     c->PulsanteRapidoButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiamate().size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Chiamate().size() == 2; }, calvexa_test::kHangMs));
     ASSERT_TRUE(Finito());
     EXPECT_EQ(Chiamate().last(), u"CheckOut|"_s + b3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_EliminatoBookingDaSharedData, b3); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_EliminatoBookingDaSharedData, b3); },
+                                calvexa_test::kHangMs));
     EXPECT_TRUE(FMessaggi.isEmpty());
 }
 
@@ -359,16 +368,17 @@ TEST_F(StatoSpiaggiaCambiStatoTest, AReReadMergeBesideAQuickChangeNeverDeadlocks
     const QString b1 = FIds.value(u"B1"_s);
     for (int giro = 0; giro < 8; ++giro) {
         SCOPED_TRACE(giro);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, calvexa_test::kHangMs));
         w->Lettura().TimerLeggiModificatiTimer();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
         // The re-read on a thread of its own, as the queue's thread runs it, and the check-in
         // from the panel at the same moment.
         std::atomic<bool> consegnato{false};
         std::thread coda([&] { consegnato = FQueue.Tick(); });
         w->FastSetBookingCheckIn(b1);
         const bool finiti = QTest::qWaitFor(
-            [&] { return consegnato && w->CambiStato()->InCorso() == 0 && w->Lettura().TimerLeggiModificati_Attivo(); }, 15000);
+            [&] { return consegnato && w->CambiStato()->InCorso() == 0 && w->Lettura().TimerLeggiModificati_Attivo(); },
+            calvexa_test::kHangMs);
         coda.join();
         ASSERT_TRUE(finiti) << "a re-read or a quick change did not finish";
         EXPECT_TRUE(NelLog(u"[BeachView] [ReadDiff] All locks removed.."_s));

@@ -132,7 +132,8 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         return FForm.get();
     }
     int CopieLette() {
@@ -147,7 +148,8 @@ protected:
     // The view of that kind opened by its command, with the wait panel gone.
     TFakeLaterale* AttendiVista(TL a_tipo, VA a_vista) {
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return FViste.count(int(a_tipo)) && FForm->ViewAperta() == a_vista && !FForm->Attesa_Visibile(); }, 10000));
+            [&] { return FViste.count(int(a_tipo)) && FForm->ViewAperta() == a_vista && !FForm->Attesa_Visibile(); },
+            calvexa_test::kHangMs));
         return FViste.count(int(a_tipo)) ? FViste[int(a_tipo)] : nullptr;
     }
 
@@ -200,7 +202,12 @@ TEST_F(StatoSpiaggiaComandiTest, EachSideViewReadsWhatItNeedsThenKeepsItsStateUn
             settimana = c.Settimana;
             w->Periodo().PeriodoDiOsservazione_Applica(kOggi, settimana ? kOggi + 6 : kOggi, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true,
                                              u"t"_s);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoA() == (settimana ? kOggi + 6 : kOggi); }, 20000));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !w->Lettura().LetturaInCorso() &&
+                           w->Periodo().OsservatoA() == (settimana ? kOggi + 6 : kOggi);
+                },
+                calvexa_test::kHangMs));
             QTest::qWait(50);
         }
         Azzera();
@@ -216,7 +223,8 @@ TEST_F(StatoSpiaggiaComandiTest, EachSideViewReadsWhatItNeedsThenKeepsItsStateUn
         EXPECT_EQ(FTestiLetti.load(), c.Testi);
         EXPECT_TRUE(FMessaggi.isEmpty());
         v->Chiudi();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna && FQueue.ReadState() == 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna && FQueue.ReadState() == 0; },
+                                    calvexa_test::kHangMs));
     }
     std::lock_guard<std::mutex> lk(FM);
     EXPECT_EQ(FCopieSulMain, 0);
@@ -235,7 +243,7 @@ TEST_F(StatoSpiaggiaComandiTest, ASearchWaitsWhileTheTableauIsOpen) {
     EXPECT_EQ(FQueue.Count(), 1);
     EXPECT_EQ(FViste.count(int(TL::Cerca)), 0u);
     tableau->Chiudi();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
     ASSERT_TRUE(FQueue.Tick());
     ASSERT_TRUE(AttendiVista(TL::Cerca, VA::va_Cerca));
     EXPECT_EQ(FQueue.ReadState(), 9);
@@ -247,7 +255,8 @@ TEST_F(StatoSpiaggiaComandiTest, AReadThatRaisesShowsWhyAndGivesTheStateBack) {
     FLetturaFallisce = true;
     ASSERT_TRUE(w->Viste().VistaLaterale_EnqueueCmd(TL::Statistiche));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"Il server non risponde."_s});
     EXPECT_FALSE(w->Attesa_Visibile());
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
@@ -265,14 +274,20 @@ TEST_F(StatoSpiaggiaComandiTest, AnUnknownCommandIsConsumedAndTheSetPeriodOneObs
     TForm_StatoSpiaggia* w = Apri();
     FQueue.Enqueue(std::make_unique<TBeachViewCmdBase>(TCmdQueueItemId(99), 0));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
     EXPECT_EQ(FQueue.Count(), 0);
 
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 5, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoDa() == kOggi + 3; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoDa() == kOggi + 3; },
+                        calvexa_test::kHangMs));
     FQueue.Enqueue(std::make_unique<TCmdQueueItem_SetObservationPeriod>(0, nullptr));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0 && w->Periodo().OsservatoDa() == kOggi && w->Periodo().OsservatoA() == kOggi; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return FQueue.ReadState() == 0 && w->Periodo().OsservatoDa() == kOggi && w->Periodo().OsservatoA() == kOggi;
+        },
+        calvexa_test::kHangMs));
     EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
 }
 
@@ -282,13 +297,14 @@ TEST_F(StatoSpiaggiaComandiTest, TheGridPrintReadsTheDayAgainAndAFailedPrintSays
     TForm_StatoSpiaggia* w = Apri();
     ASSERT_TRUE(w->BarraLaterale().GrigliaArredi_EnqueueCmd());
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FStampe == 1 && FQueue.ReadState() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FStampe == 1 && FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
     EXPECT_EQ(CopieLette(), 3);
     EXPECT_TRUE(FMessaggi.isEmpty());
     FStampaFallisce = true;
     ASSERT_TRUE(w->BarraLaterale().GrigliaArredi_EnqueueCmd());
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !FMessaggi.isEmpty() && FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"Stampa non riuscita\nStampante non pronta."_s});
     EXPECT_FALSE(w->Attesa_Visibile());
     EXPECT_FALSE(w->BarraLaterale().GrigliaArredi_StampaInCorso());

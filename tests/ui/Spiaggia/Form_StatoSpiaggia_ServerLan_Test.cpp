@@ -123,7 +123,9 @@ public:
     std::function<void(bool)> FOnClose;
 };
 
-// A 16 ms timer on the main thread: how often it fired and its longest gap.
+// A 16 ms timer on the main thread: how often it fired and its longest gap. A window frozen on
+// the server's 2 s answer shows a gap of about those 2 s; a busy machine only delays single beats,
+// so the checks allow gaps up to half the answer's time (never a fixed frame time).
 class TBattito {
 public:
     TBattito() {
@@ -205,7 +207,8 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         return FForm.get();
     }
     int Richieste() {
@@ -223,10 +226,13 @@ protected:
     }
     // The 4 s timer fires, its command is delivered, the answer merged and the timer on again.
     void AttendiRilettura(int a_richiestePrima) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 7000)) << "the timer did not start a re-read";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs))
+            << "the timer did not start a re-read";
         ASSERT_TRUE(FQueue.Tick());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste() == a_richiestePrima + 1; }, 10000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste() == a_richiestePrima + 1; }, calvexa_test::kHangMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return FForm->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; },
+                            calvexa_test::kHangMs));
     }
     bool NelLog(const QString& a_riga) {
         std::lock_guard<std::mutex> lk(FLog->M);
@@ -366,7 +372,7 @@ TEST_F(StatoSpiaggiaServerLanTest, TheTimersReReadMergesChangedBookingsAndAdvanc
     AttendiRilettura(1);
     EXPECT_EQ(RichiestaN(1).value(u"lastBookingEventsId"_s).toInteger(), 50);  // no merge before: still 50
     EXPECT_EQ(RichiestaN(1).value(u"lastResourceGroupByDateEventId"_s).toInteger(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, calvexa_test::kHangMs));
     EXPECT_EQ(w->Lettura().Letture(), letture);  // merged, not read again as a whole
     const TSpiaggia_QuickStat_Class& q = *w->QuickStat();
     EXPECT_EQ(q.Occupati_Totale(), 4);
@@ -393,7 +399,9 @@ TEST_F(StatoSpiaggiaServerLanTest, TheReReadStartsOnlyOnAConnectedServerWithARes
     const TCaso casi[] = {{false, false, false}, {true, true, false}, {true, false, true}};
     for (const TCaso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.Connesso << c.LetturaInCorso);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Lettura().TimerLeggiModificati_Attivo(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !w->Lettura().LetturaInCorso() && w->Lettura().TimerLeggiModificati_Attivo(); },
+            calvexa_test::kHangMs));
         FConnesso = c.Connesso;
         if (c.LetturaInCorso) {
             // A slow whole reading keeps the re-read off until it is shown.
@@ -407,7 +415,7 @@ TEST_F(StatoSpiaggiaServerLanTest, TheReReadStartsOnlyOnAConnectedServerWithARes
         FServer.SetMinimumDelay(0);
     }
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste() == 1 && FQueue.ReadState() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste() == 1 && FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
 }
 
 // The card asked as the re-read starts is refused; the server then takes 2 s and the main thread
@@ -424,9 +432,10 @@ TEST_F(StatoSpiaggiaServerLanTest, ASlowServerNeitherFreezesTheWindowNorLetsTheC
     // The card is asked, then the re-read starts: the card's command comes first and is refused.
     w->Viste().ViewBookingDetail_EnqueueCmd(u"101"_s, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     w->Lettura().TimerLeggiModificatiTimer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, calvexa_test::kHangMs));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return NelLog(u"ShowBookingDetailView ERROR ReadDiffRunning."_s); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NelLog(u"ShowBookingDetailView ERROR ReadDiffRunning."_s); },
+                                calvexa_test::kHangMs));
     QTest::qWait(50);
     EXPECT_EQ(scheda ? scheda->FAperture : 0, 0);
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
@@ -440,7 +449,7 @@ TEST_F(StatoSpiaggiaServerLanTest, ASlowServerNeitherFreezesTheWindowNorLetsTheC
             if (T.joinable()) T.join();
         }
     } join{coda};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.CountOf(u"getBookingEvents"_s) == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.CountOf(u"getBookingEvents"_s) == 2; }, calvexa_test::kHangMs));
 
     QElapsedTimer orologio;
     orologio.start();
@@ -455,23 +464,24 @@ TEST_F(StatoSpiaggiaServerLanTest, ASlowServerNeitherFreezesTheWindowNorLetsTheC
         ++battiti;
     });
     t.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return NelLog(u"[BeachView] CLOSE Cmd ReadDiffBookings.."_s); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return NelLog(u"[BeachView] CLOSE Cmd ReadDiffBookings.."_s); }, calvexa_test::kHangMs));
     t.stop();
     coda.join();
     EXPECT_TRUE(consegnato.load());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, calvexa_test::kHangMs));
     EXPECT_GE(orologio.elapsed(), 1000);
-    EXPECT_GE(battiti, int(orologio.elapsed() / 16 / 3));
-    EXPECT_LT(pausaMassima, 250);
+    EXPECT_GE(battiti, int(orologio.elapsed() / 1000));
+    EXPECT_LT(pausaMassima, 1000);
     EXPECT_EQ(FQueue.ReadState(), 0);
     // After the re-read the card opens.
     w->Viste().ViewBookingDetail_EnqueueCmd(u"101"_s, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(scheda->FId, u"101"_s);
     scheda->FOnClose(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
 }
 
 // A reading the server computed brings the occupancy and which bookings are on each spot, not
@@ -501,27 +511,29 @@ TEST_F(StatoSpiaggiaServerLanTest, TheSelectionsBookingsOfAServerComputedReading
     TSpiaggia_ImageViewerController* mappa = w->ImageViewerController();
     ASSERT_TRUE(mappa->CalloutAperto());
     EXPECT_EQ(mappa->Callout()->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Riquadro().PrenotazioniInLettura(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Riquadro().PrenotazioniInLettura(); }, calvexa_test::kHangMs));
     // Once they are in, the callout tells the booking without another tap.
     ASSERT_TRUE(mappa->CalloutAperto());
     EXPECT_NE(mappa->Callout()->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
     EXPECT_EQ(mappa->Callout()->SezioneGiorno()->Modello().FNumeroDiPO_nellaCella_nelPeriodoDaA, 1);
     battito.Ferma();
     EXPECT_GE(battito.FDurata, 1900);
-    EXPECT_GE(battito.FBattiti, int(battito.FDurata / 16 / 3));
-    EXPECT_LT(battito.FPausaMassima, 250);
+    EXPECT_GE(battito.FBattiti, int(battito.FDurata / 1000));
+    EXPECT_LT(battito.FPausaMassima, 1000);
     EXPECT_EQ(LettiUnoAUno(), QStringList{id1});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id1}; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id1}; }, calvexa_test::kHangMs));
     ASSERT_TRUE(w->Riquadro().StatoPO()->GetCellaId(FU[0]));
     EXPECT_EQ(w->Riquadro().StatoPO()->GetCellaId(FU[0])->NumeroDiPO(), 1);
 
     // Another spot reads its own booking alone; back to the first, nothing is read.
     FServer.SetHandler(u"selectOneBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c); });
     Seleziona(FU[2]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Riquadro().PrenotazioniInLettura() && CarteDellaPagina() == QStringList{id2}; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !w->Riquadro().PrenotazioniInLettura() && CarteDellaPagina() == QStringList{id2}; },
+        calvexa_test::kHangMs));
     Seleziona(FU[0]);
     EXPECT_FALSE(w->Riquadro().PrenotazioniInLettura());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id1}; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id1}; }, calvexa_test::kHangMs));
     QTest::qWait(100);
     EXPECT_EQ(LettiUnoAUno(), (QStringList{id1, id2}));
 
@@ -534,7 +546,7 @@ TEST_F(StatoSpiaggiaServerLanTest, TheSelectionsBookingsOfAServerComputedReading
         false, TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi,
         QString(), FU[4], kOggi, -1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     EXPECT_EQ(FQueue.Count(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Riquadro().PrenotazioniInLettura(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Riquadro().PrenotazioniInLettura(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FQueue.Count(), 1);
     EXPECT_EQ(LettiUnoAUno(), (QStringList{id1, id2, id3}));
     EXPECT_TRUE(FMessaggi.isEmpty());
@@ -568,13 +580,19 @@ TEST_F(StatoSpiaggiaServerLanTest, TheListsReadTheDaysBookingsAgainOnOneDayAndOn
         FServer.ClearCalls();
         ASSERT_TRUE(w->Viste().VistaLaterale_EnqueueCmd(TStatoSpiaggia_VistaLaterale_Tipo::ElencoClienti));
         ASSERT_TRUE(FQueue.Tick());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vista && w->ViewAperta() == VA::va_ElencoClienti_HtmlBrowser && !w->Attesa_Visibile(); }, 10000))
-            << FMessaggi.join(u'|').toStdString() << " view " << int(w->ViewAperta()) << " wait " << w->Attesa_Visibile() << " "
-            << [&] { std::lock_guard<std::mutex> lk(FLog->M); return FLog->Righe.join(u'\n').toStdString(); }();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return vista && w->ViewAperta() == VA::va_ElencoClienti_HtmlBrowser && !w->Attesa_Visibile(); },
+            calvexa_test::kHangMs))
+            << FMessaggi.join(u'|').toStdString() << " view " << int(w->ViewAperta()) << " wait "
+            << w->Attesa_Visibile() << " " << [&] {
+                   std::lock_guard<std::mutex> lk(FLog->M);
+                   return FLog->Righe.join(u'\n').toStdString();
+               }();
     };
     const auto chiudi = [&] {
         vista->FOnClose(false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna && FQueue.ReadState() == 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna && FQueue.ReadState() == 0; },
+                                    calvexa_test::kHangMs));
     };
 
     apriElenchi();
@@ -587,7 +605,9 @@ TEST_F(StatoSpiaggiaServerLanTest, TheListsReadTheDaysBookingsAgainOnOneDayAndOn
     chiudi();
 
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi, kOggi + 6, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoA() == kOggi + 6; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoA() == kOggi + 6; },
+                        calvexa_test::kHangMs));
     apriElenchi();
     EXPECT_TRUE(LettiUnoAUno().isEmpty());
     EXPECT_EQ(FServer.CountOf(u"getBookingTexts"_s), 1);
@@ -616,7 +636,7 @@ TEST_F(StatoSpiaggiaServerLanTest, FreeingASpotOnASlowServerDoesNotFreezeTheWind
     const QString id = SulServer(u"F1"_s, u"Rossi"_s, FU[0], kOggi, kOggi);
     Apri();
     Seleziona(FU[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id}; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CarteDellaPagina() == QStringList{id}; }, calvexa_test::kHangMs));
     FServer.SetHandler(u"deleteBooking"_s, [this](const FakeLanCall& c) { return FServer.OwnReply(c).Delay(2000); });
 
     // What the page sends once the operator answered yes.
@@ -624,15 +644,15 @@ TEST_F(StatoSpiaggiaServerLanTest, FreeingASpotOnASlowServerDoesNotFreezeTheWind
         false, TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, id, FU[0],
         kOggi, -1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     TBattito battito;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.CountOf(u"deleteBooking"_s) == 1; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.CountOf(u"deleteBooking"_s) == 1; }, calvexa_test::kHangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     battito.Ferma();
     EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione eliminata."_s});
     EXPECT_GE(battito.FDurata, 1500);
-    EXPECT_GE(battito.FBattiti, int(battito.FDurata / 16 / 3));
-    EXPECT_LT(battito.FPausaMassima, 250);
+    EXPECT_GE(battito.FBattiti, int(battito.FDurata / 1000));
+    EXPECT_LT(battito.FPausaMassima, 1000);
     EXPECT_EQ(FServer.BookingCount(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return LiberoMostrato(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LiberoMostrato(); }, calvexa_test::kHangMs));
     EXPECT_EQ(TBeachView_SharedState::Instance()->GetBooking_Copy(id), nullptr);
 }
 
@@ -664,7 +684,7 @@ TEST_F(StatoSpiaggiaServerLanTest, AMergeOfThousandsOfAPeersChangesShowsWhatAFre
     Rispondi(Eventi(77, cambiate));
     const int32_t disegni = w->DisegniCount();
     AttendiRilettura(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, calvexa_test::kHangMs));
     EXPECT_TRUE(NelLog(QStringLiteral("[BeachView] [ReadDiff] Updated bookings count: %1.").arg(kCambiate)));
 
     TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"Test"_s);

@@ -97,7 +97,8 @@ protected:
         FForm->resize(a_w, a_h);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         QTest::qWait(50);
         return FForm.get();
     }
@@ -134,7 +135,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheMenuHangsUnderTheTopBarAtTheRightOve
     // The top bar's menu button, 40 ms later.
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MenuADiscesa_AltoDestra);
     EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().MenuADiscesa_Visibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().MenuADiscesa_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 2);  // fading in
     // 225 wide at the window's right, 44 for each of its nine entries.
     EXPECT_EQ(w->Sovrapposizioni().MenuADiscesa()->geometry(), QRect(1056 - 245, 50, 225, 36 + 25 + 9 * 44));
@@ -146,7 +147,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheMenuHangsUnderTheTopBarAtTheRightOve
     // The menu lies over the cover: a touch on an entry reaches the entry.
     const QPoint voce = w->Sovrapposizioni().MenuADiscesa_Pulsante(2)->mapTo(w, w->Sovrapposizioni().MenuADiscesa_Pulsante(2)->rect().center());
     EXPECT_EQ(w->childAt(voce), w->Sovrapposizioni().MenuADiscesa_Pulsante(2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, calvexa_test::kHangMs));
     Grab(w, u"beach_dropdown_menu"_s);
     // It follows the right edge.
     w->resize(900, 596);
@@ -155,7 +156,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheMenuHangsUnderTheTopBarAtTheRightOve
     w->Viste().rOpaqueScreenClick();
     EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
     EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, calvexa_test::kHangMs));
     EXPECT_FALSE(Cover()->isVisible());
 }
 
@@ -182,13 +183,14 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, EachEntryGivesItsCommandAndTreatsTheCov
     for (const TCaso& c : casi) {
         SCOPED_TRACE(c.Voce);
         w->Sovrapposizioni().MenuADiscesa_Mostra();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, calvexa_test::kHangMs));
         if (QAction* a = w->Sovrapposizioni().MenuADiscesa_Pulsante(c.Voce)->defaultAction(); a->isEnabled()) {
             // A double press: the guarded click runs once, 200 ms later, with the menu still up meanwhile.
             QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(c.Voce), Qt::LeftButton);
             QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(c.Voce), Qt::LeftButton);
             EXPECT_TRUE(w->Sovrapposizioni().MenuADiscesa_Visibile());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().MenuADiscesa_Visibile(); }, 2000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !w->Sovrapposizioni().MenuADiscesa_Visibile(); }, calvexa_test::kHangMs));
         } else {
             // The beach drawing's print waits for its print screen; its command runs all the same.
             w->Viste().MenuADiscesa_Esegui(c.Voce);
@@ -199,12 +201,13 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, EachEntryGivesItsCommandAndTreatsTheCov
         QTest::qWait(250);
         EXPECT_EQ(FQueue.Count(), 1);
         EXPECT_EQ(Comando(), int32_t(c.Comando));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, calvexa_test::kHangMs));
     }
     // "Tour istruzioni" leaves the cover as it is and starts the tour over it.
     w->Sovrapposizioni().MenuADiscesa_Mostra();
     QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(5), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(w->Sovrapposizioni().MenuADiscesa_Visibile());
     EXPECT_TRUE(w->Viste().OpaqueScreen_IsVisible());
     EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero, 1);
@@ -215,7 +218,7 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, EachEntryGivesItsCommandAndTreatsTheCov
 TEST_F(StatoSpiaggiaSovrapposizioniTest, AFadeInAskedDuringAFadeOutEndsShown) {
     TForm_StatoSpiaggia* w = Apri();
     w->Viste().OpaqueScreen_AnimaIngresso();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, calvexa_test::kHangMs));
     w->Viste().OpaqueScreen_Nascondi(true);
     EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 3);
     EXPECT_FALSE(w->Viste().OpaqueScreen_IsVisible());
@@ -364,12 +367,12 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheBottomBarFadesOutAndItsShowButtonTap
     EXPECT_FALSE(w->BarraInferiore().Visibile());
     EXPECT_TRUE(w->BarraInferiore().PulsanteMostra()->isVisible());
     EXPECT_TRUE(barra->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !barra->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !barra->isVisible(); }, calvexa_test::kHangMs));
     QToolButton* mostra = w->BarraInferiore().PulsanteMostra()->findChild<QToolButton*>();
     ASSERT_NE(mostra, nullptr);
     QTest::mouseClick(mostra, Qt::LeftButton);
     QTest::mouseClick(mostra, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BarraInferiore().Visibile(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BarraInferiore().Visibile(); }, calvexa_test::kHangMs));
     QTest::qWait(300);
     EXPECT_EQ(salvataggi.load(), 1);
     EXPECT_TRUE(barra->isVisible());
@@ -393,7 +396,8 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourWalksSixStepsAndFineWritesTheFla
     EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());  // a window of its own starts it from the menu
     w->Sovrapposizioni().IstruzioniIniziali_Avvia();
     EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, calvexa_test::kHangMs));
     const QPointF attesi[6] = {{415.5, 50}, {415.5, 50}, {415.5, 48}, {415.5, 148}, {415.5, 148}, {415.5, 148}};
     for (int passo = 1; passo <= 6; ++passo) {
         SCOPED_TRACE(passo);
@@ -409,19 +413,24 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourWalksSixStepsAndFineWritesTheFla
         EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 1);
         Grab(w, u"beach_tour_step%1"_s.arg(passo));
         QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Pulsante(), Qt::LeftButton);
-        if (passo < 6) ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == passo + 1; }, 2000));
+        if (passo < 6)
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == passo + 1; },
+                calvexa_test::kHangMs));
     }
     // "Fine": the flag written, the callout gone, the cover fading out.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(Segnato());
     EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_DaMostrare());
     EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Callout()->geometry(), QRect(-2, -2, 1, 1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, calvexa_test::kHangMs));
 
     // Started again from the menu after completion: from step 1.
     w->Sovrapposizioni().MenuADiscesa_Mostra();
     QTest::mouseClick(w->Sovrapposizioni().MenuADiscesa_Pulsante(5), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero, 1);
     EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->text(), u"Successivo"_s);
 }
@@ -429,14 +438,19 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourWalksSixStepsAndFineWritesTheFla
 TEST_F(StatoSpiaggiaSovrapposizioniTest, ATextTapAdvancesAndOnTheLastStepHidesWithoutTheFlag) {
     TForm_StatoSpiaggia* w = Apri();
     w->Sovrapposizioni().IstruzioniIniziali_Avvia();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, calvexa_test::kHangMs));
     for (int passo = 1; passo < 6; ++passo) {
         QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Testo(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == passo + 1; }, 2000)) << passo;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == passo + 1; },
+                            calvexa_test::kHangMs))
+            << passo;
     }
     EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->text(), u"Fine"_s);
     QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Testo(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(Segnato());
     EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_DaMostrare());
 }
@@ -444,17 +458,19 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, ATextTapAdvancesAndOnTheLastStepHidesWi
 TEST_F(StatoSpiaggiaSovrapposizioniTest, ATapOnTheCoverDuringTheTourAsksAndOnlyYesEndsIt) {
     TForm_StatoSpiaggia* w = Apri();
     w->Sovrapposizioni().IstruzioniIniziali_Avvia();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, calvexa_test::kHangMs));
     FRisposta = false;
     w->Viste().rOpaqueScreenClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDomande.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDomande.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDomande, QStringList{u"Termina il tour istruzioni ?"_s});
     QTest::qWait(50);
     EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
     EXPECT_FALSE(Segnato());
     FRisposta = true;
     w->Viste().rOpaqueScreenClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(Segnato());
 }
 
@@ -462,14 +478,17 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, ATapOnTheCoverDuringTheTourAsksAndOnlyY
 TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourStartsAtTheFirstReadingUntilItIsDone) {
     FDip.IstruzioniIniziali_AllaPrimaLettura = true;
     TForm_StatoSpiaggia* w = Apri();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero, 1);
     // Later readings leave it where it is.
     QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Pulsante(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero == 2; },
+                                calvexa_test::kHangMs));
     const int64_t letture = w->Lettura().LettureOK();
     w->Lettura().Lettura_Ripeti();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() > letture && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     QTest::qWait(200);
     EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Passo().PassoNumero, 2);
     EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());

@@ -54,7 +54,8 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
     }
     void TearDown() override {
         FForm.reset();

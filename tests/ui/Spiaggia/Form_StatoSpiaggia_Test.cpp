@@ -142,7 +142,8 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         return FForm.get();
     }
     void Click(const QString& a_cella) {
@@ -153,7 +154,8 @@ protected:
     // Delivers the queued command and waits for the window to run it.
     void Consegna(size_t a_richiesteAttese) {
         EXPECT_TRUE(FQueue.Tick());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FRichieste.size() >= a_richiesteAttese || !FMessaggi.isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FRichieste.size() >= a_richiesteAttese || !FMessaggi.isEmpty(); },
+                                    calvexa_test::kHangMs));
     }
     void Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum a_azione, const QString& a_po = QString()) {
         TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione m;
@@ -191,7 +193,8 @@ TEST_F(StatoSpiaggiaWindowTest, ReadingFinishesAndTheDrawnCountsMatchTheOccupanc
     // The next day through the command queue: the one-day booking has gone.
     w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(kOggi + 1);
     EXPECT_TRUE(FQueue.Tick());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     QTest::qWait(60);
     EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 1);
     EXPECT_EQ(Occupati(*w->QuickStat()), 2);
@@ -204,7 +207,9 @@ TEST_F(StatoSpiaggiaWindowTest, FailedReadingShowsItsErrorInTheReadingBar) {
     FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
     FForm->show();
     FForm->PreparaPerAnimazioneDiIngresso({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().Letture() >= 1 && !FForm->Lettura().TestoLettura().contains(u"Lettura"_s); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return FForm->Lettura().Letture() >= 1 && !FForm->Lettura().TestoLettura().contains(u"Lettura"_s); },
+        calvexa_test::kHangMs));
     EXPECT_EQ(FForm->Lettura().LettureFallite(), 1);
     const QString testo = FForm->Lettura().TestoLettura();
     EXPECT_TRUE(testo.startsWith(u"La lettura prenotazioni non è riuscita. "_s)) << testo;
@@ -228,14 +233,16 @@ TEST_F(StatoSpiaggiaWindowTest, TheReadingBarsInfoButtonWaitsFiveSecondsIntoARea
     EXPECT_TRUE(w->Lettura().LetturaInCorso_InfoAbilitato());
     w->Lettura().sbtnLetturaInCorso_InfoClick();
     EXPECT_EQ(FMessaggi, QStringList{u"Se la rete è lenta o condivisa, l'operazione può impiegare anche un minuto."_s});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     EXPECT_FALSE(w->Lettura().LetturaInCorso_InfoAbilitato());
     EXPECT_FALSE(w->Lettura().Timer_LetturaInCorso_Timeout1_Attivo());
 
     // A failed reading leaves it usable next to the error.
     db_test::Open(FDb.DbFile())->ExecSQL(u"DROP TABLE PO"_s);
     w->Lettura().LetturaStatoSpiaggia_Avvia(u"info"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureFallite() >= 1 && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureFallite() >= 1 && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     EXPECT_TRUE(w->Lettura().LetturaInCorso_InfoAbilitato());
     EXPECT_FALSE(w->Lettura().Timer_LetturaInCorso_Timeout1_Attivo());
 }
@@ -247,7 +254,8 @@ TEST_F(StatoSpiaggiaWindowTest, AReadingAskedWhileOneRunsIsReadNextAndTheNewestI
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 7, kOggi + 7, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"a"_s);
     ASSERT_TRUE(w->Lettura().LetturaInCorso());
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 1, kOggi + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"b"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() >= prima + 2 && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() >= prima + 2 && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     QTest::qWait(60);
     EXPECT_FALSE(w->Lettura().LetturaInCorso());
     EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 1);
@@ -376,16 +384,17 @@ TEST_F(StatoSpiaggiaWindowTest, ADoubleTapOnTheMapAsksForTheOverallView) {
     QTest::qWait(250);
     EXPECT_TRUE(w->CelleSelezionate().isEmpty());
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_VisioneComplessiva; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_VisioneComplessiva; },
+                        calvexa_test::kHangMs));
     // Closed through its own button, the command ends.
     TFrame_StatoSpiaggia_VisioneComplessiva* vista = nullptr;  // no meta-object of its own: found by its type
     for (QWidget* c : w->findChildren<QWidget*>())
         if (auto* v = dynamic_cast<TFrame_StatoSpiaggia_VisioneComplessiva*>(c)) vista = v;
     ASSERT_TRUE(vista);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->IsCreateViewModelsTaskRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->IsCreateViewModelsTaskRunning(); }, calvexa_test::kHangMs));
     vista->sbtnClose->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
     EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna);
 }
 
@@ -429,7 +438,7 @@ TEST_F(StatoSpiaggiaWindowTest, AddingOverTheFreeDaysOfOneSpotBooksItsFreeStretc
 
     // Observed 10-22 July: the two free stretches are offered, without a header.
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi, kOggi + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
     QTest::qWait(60);
     ASSERT_EQ(w->CelleSelezionate(), QStringList{FOmbrelloni[1]});
     chiedi(FOmbrelloni[1]);
@@ -444,7 +453,7 @@ TEST_F(StatoSpiaggiaWindowTest, AddingOverTheFreeDaysOfOneSpotBooksItsFreeStretc
 TEST_F(StatoSpiaggiaWindowTest, TheFreeStretchPickerOverTheMapTurnsTheChoiceIntoTheRequest) {
     TForm_StatoSpiaggia* w = Apri();
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi, kOggi + 12, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
     QTest::qWait(60);
     auto chiedi = [&] {
         if (!w->CelleSelezionate().contains(FOmbrelloni[1])) Click(FOmbrelloni[1]);
@@ -464,7 +473,7 @@ TEST_F(StatoSpiaggiaWindowTest, TheFreeStretchPickerOverTheMapTurnsTheChoiceInto
     TQBX_ListView* lv = v->ListView();
     ASSERT_EQ(lv->Count(), 2);
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, lv->visualRect(lv->Items()->index(1)).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
     EXPECT_FALSE(v->isVisible());
     EXPECT_EQ(w->ViewAperta(), TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna);
     Consegna(1);
@@ -472,13 +481,13 @@ TEST_F(StatoSpiaggiaWindowTest, TheFreeStretchPickerOverTheMapTurnsTheChoiceInto
     EXPECT_EQ(FRichieste[0].CelleIds, QStringList{FOmbrelloni[1]});
     EXPECT_EQ(FRichieste[0].Data, kOggi + 9);
     EXPECT_EQ(FRichieste[0].NumeroDiGG, 4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
 
     // Offered again and cancelled: no request, the selection cleared.
     chiedi();
     ASSERT_TRUE(v->isVisible());
     v->CloseView();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !v->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FQueue.Count(), 0);
     EXPECT_TRUE(w->CelleSelezionate().isEmpty());
     EXPECT_EQ(FRichieste.size(), 1u);
@@ -525,13 +534,13 @@ TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadi
     ASSERT_TRUE(w->Lettura().DiffRead_PuoiAvviare());
     w->Lettura().TimerLeggiModificatiTimer();
     EXPECT_FALSE(w->Lettura().TimerLeggiModificati_Attivo());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
     EXPECT_FALSE(w->Lettura().DiffRead_PuoiAvviare());  // one incremental reading at a time
     EXPECT_EQ(righe(u"[BeachView] [ReadDiffTimer] task.."_s), 1);
     // Delivered: the server gives nothing here, so nothing is read again and the timer goes on.
     const int64_t letture = w->Lettura().Letture();
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FQueue.ReadState(), 0);
     EXPECT_TRUE(w->Lettura().DiffRead_PuoiAvviare());
     EXPECT_EQ(w->Lettura().Letture(), letture);
@@ -539,7 +548,9 @@ TEST_F(StatoSpiaggiaWindowTest, TheModifiedBookingsTimerStartsAnIncrementalReadi
     w->Lettura().LetturaStatoSpiaggia_Avvia(u"t"_s);
     EXPECT_FALSE(w->Lettura().TimerLeggiModificati_Attivo());
     EXPECT_FALSE(w->Lettura().DiffRead_PuoiAvviare());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Lettura().TimerLeggiModificati_Attivo(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Lettura().TimerLeggiModificati_Attivo(); },
+                        calvexa_test::kHangMs));
 }
 
 // On the LAN server the bookings other devices changed reach the map without a whole reading:
@@ -572,9 +583,9 @@ TEST_F(StatoSpiaggiaWindowTest, AnIncrementalReadingMergesTheChangedBookingsAndR
     risposta = TBookingEvents_Factory::Events_to_String(&eventi);
     const auto giro = [&] {
         w->Lettura().TimerLeggiModificatiTimer();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
         EXPECT_TRUE(FQueue.Tick());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, calvexa_test::kHangMs));
         EXPECT_EQ(FQueue.ReadState(), 0);
     };
     giro();
@@ -605,19 +616,20 @@ TEST_F(StatoSpiaggiaWindowTest, AReadingAskedDuringAnIncrementalOneFollowsIt) {
     TForm_StatoSpiaggia* w = Apri();
     const int64_t letture = w->Lettura().Letture();
     w->Lettura().TimerLeggiModificatiTimer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
     w->Lettura().LetturaStatoSpiaggia_Avvia(u"t"_s);
     EXPECT_FALSE(w->Lettura().LetturaInCorso());
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, calvexa_test::kHangMs));
 }
 
 // Today, the week and the season are taken afresh from the calendar at every reading.
 TEST_F(StatoSpiaggiaWindowTest, RelativePeriodsFollowTheCalendar) {
     TForm_StatoSpiaggia* w = Apri();
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi, kOggi, TSingoloGiorno_Porzione_Enum::Oggi, true, u"t"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Occupati(*w->QuickStat()), 3);
 
     // Past midnight the same choice observes the new day: the one-day booking has gone.
@@ -625,7 +637,7 @@ TEST_F(StatoSpiaggiaWindowTest, RelativePeriodsFollowTheCalendar) {
     w->Lettura().LetturaStatoSpiaggia_Avvia(u"t"_s);
     EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 1);
     EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Oggi);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
     QTest::qWait(60);
     EXPECT_EQ(Occupati(*w->QuickStat()), 2);
 
@@ -641,21 +653,23 @@ TEST_F(StatoSpiaggiaWindowTest, RelativePeriodsFollowTheCalendar) {
     // The season (no seasons in this project: 1 June - 15 September) through the command queue.
     w->Periodo().PeriodoDiOsservazione_Imposta_Stagione();
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Periodo().OsservatoDa() == EncodeDate(2024, 6, 1); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->Periodo().OsservatoDa() == EncodeDate(2024, 6, 1); }, calvexa_test::kHangMs));
     EXPECT_EQ(w->Periodo().OsservatoA(), EncodeDate(2024, 9, 15));
     EXPECT_TRUE(w->Periodo().OsservatoTuttaLaStagione());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
     // The same days chosen as a span are the season; any other span is not.
     w->Periodo().PeriodoDiOsservazione_Imposta_DaA(EncodeDate(2024, 6, 1), EncodeDate(2024, 9, 15));
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0 && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0 && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Stagionale);
     w->Periodo().PeriodoDiOsservazione_Imposta_DaA(kOggi, kOggi + 3);
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Periodo().OsservatoA() == kOggi + 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Periodo().OsservatoA() == kOggi + 3; }, calvexa_test::kHangMs));
     EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     EXPECT_FALSE(w->Periodo().OsservatoTuttaLaStagione());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
 }
 
 // Freeing a spot: an occupation ends (the booking and its payments stay, the spot is free on the
@@ -689,28 +703,29 @@ TEST_F(StatoSpiaggiaWindowTest, FreeingASpotChecksAnOccupationOutAndDeletesABook
     FMessaggi.clear();
     const int64_t letture = w->Lettura().Letture();
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione eliminata."_s});
     EXPECT_EQ(StatoNelDb(u"B1"_s), TPOTipo_Enum(-1));
     EXPECT_EQ(w->Lettura().Letture(), letture);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Occupati(*w->QuickStat()) == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Occupati(*w->QuickStat()) == 2; }, calvexa_test::kHangMs));
     EXPECT_FALSE(w->QuickStat()->CelleOccupate.contains(FOccupati[0]));
     EXPECT_EQ(TBeachView_SharedState::Instance()->GetBooking_Copy(b1), nullptr);
 
     // The occupation: checked out, kept with its state ended, its spot free on the map.
     FMessaggi.clear();
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"Occupazione terminata."_s});
     EXPECT_EQ(StatoNelDb(u"B3"_s), TPOTipo_Enum::POTipo_Occupazione_Terminata);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->QuickStat()->CelleOccupate.contains(FOccupati[2]); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->QuickStat()->CelleOccupate.contains(FOccupati[2]); }, calvexa_test::kHangMs));
 
     // Gone already: the operator is told, nothing else changes.
     FMessaggi.clear();
     Chiedi(TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina, b1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_NE(FMessaggi.front(), u"Prenotazione eliminata."_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
 }
 
 TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoomOnlyForABeach) {
@@ -761,7 +776,7 @@ TEST_F(StatoSpiaggiaWindowTest, CommandsOfLaterViewsAreDisabledAndTheBarSendsZoo
                 if (t.Running) return false;
             return ricevuti >= 2;
         },
-        2000));
+        calvexa_test::kHangMs));
     EXPECT_EQ(ricevuti, 2);
     TMessageManager::DefaultManager().Unsubscribe(sub);
 }
@@ -792,7 +807,7 @@ TEST_F(StatoSpiaggiaWindowTest, TheBottomBarHidesAndComesBackFromTheMapsCorner) 
     // A double press stores once and shows the bar once.
     w->BarraInferiore().sbtnMostraClick();
     w->BarraInferiore().sbtnMostraClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BarraInferiore().Visibile(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BarraInferiore().Visibile(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(w->BarraInferiore().PulsanteMostra()->isVisible());
     EXPECT_TRUE(salvato());
     ASSERT_TRUE(w->CaricaTopologia(w->SpiaggiaId()));
@@ -806,7 +821,8 @@ TEST_F(StatoSpiaggiaWindowTest, TheSideMenuDrawerOpensFromTheBarAndClosesFromIts
     EXPECT_EQ(w->MenuLateraleSinistro().MenuLateraleFrame(), nullptr);
     EXPECT_FALSE(w->MenuLateraleSinistro().MenuLaterale_Visibile());
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, calvexa_test::kHangMs));
     TFrame_StatoSpiaggia_MenuLaterale* m = w->MenuLateraleSinistro().MenuLateraleFrame();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->isEnabled());
@@ -818,13 +834,16 @@ TEST_F(StatoSpiaggiaWindowTest, TheSideMenuDrawerOpensFromTheBarAndClosesFromIts
     }
     // Its own close button: one message, id 5, and the drawer goes.
     m->sbtnChiudiClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, calvexa_test::kHangMs));
     // Shown again, it is the same menu; a second press of the bar's button hides it.
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(w->MenuLateraleSinistro().MenuLateraleFrame(), m);
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, calvexa_test::kHangMs));
 }
 
 // Several spots selected: the right box shows their count, day squares and list; back to none,
@@ -891,7 +910,8 @@ TEST_F(StatoSpiaggiaWindowTest, ABeachTileInTheSideMenuLoadsItsBeach) {
     ASSERT_FALSE(primaId.isEmpty());
     ASSERT_NE(primaId, u"{SPIAGGIA-ZETA}"_s);
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, calvexa_test::kHangMs));
     TFrame_SelezionaSpiaggia* sel = w->MenuLateraleSinistro().MenuLateraleFrame()->SelezionaSpiaggia();
     ASSERT_EQ(sel->Tiles().size(), size_t(FTopologia->Spiagge()->Count()));
     TFrame_SelezionaSpiaggia_Item* tZeta = nullptr;
@@ -909,16 +929,18 @@ TEST_F(StatoSpiaggiaWindowTest, ABeachTileInTheSideMenuLoadsItsBeach) {
     const int disegni = w->DisegniCount();
     tZeta->Rectangle1Click();
     EXPECT_TRUE(tZeta->Selezionata());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s; }, calvexa_test::kHangMs));
     // The new beach is drawn.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, calvexa_test::kHangMs));
     EXPECT_TRUE(w->CelleSelezionate().isEmpty());
     EXPECT_EQ(TBeachView_SharedState::Instance()->DrawOptions_Load_LastBeachId(), u"{SPIAGGIA-ZETA}"_s);
     // Prepared again, the menu highlights the beach now on show.
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, calvexa_test::kHangMs));
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, calvexa_test::kHangMs));
     for (const auto& t : sel->Tiles()) EXPECT_EQ(t->Selezionata(), t->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s);
     TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(QString());
 }
@@ -936,7 +958,7 @@ TEST_F(StatoSpiaggiaWindowTest, ClosingAsksFirstAndEndsTheReading) {
     w->SetOnClose([&](int32_t, bool) { ++chiusure; });
 
     EXPECT_FALSE(w->close());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !domande.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !domande.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(domande, QStringList{u"Si desidera chiudere la vista spiaggia ?"_s});
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->Lettura().TimerLeggiModificati_Attivo());
@@ -944,7 +966,7 @@ TEST_F(StatoSpiaggiaWindowTest, ClosingAsksFirstAndEndsTheReading) {
 
     risposta = true;
     EXPECT_FALSE(w->close());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(domande.size(), 2);
     EXPECT_EQ(chiusure, 1);
     EXPECT_FALSE(w->Lettura().TimerLeggiModificati_Attivo());
@@ -954,7 +976,8 @@ TEST_F(StatoSpiaggiaWindowTest, ClosingAsksFirstAndEndsTheReading) {
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 3, kOggi + 3, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
     w->show();
     w->PreparaPerAnimazioneDiIngresso({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi);
     EXPECT_FALSE(w->SpiaggiaId().isEmpty());
     // A later activation alone neither reloads nor resets the period.
@@ -982,13 +1005,14 @@ TEST_F(StatoSpiaggiaWindowTest, AResizeWaitsForTheFirstActivationAndAReadingCove
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 1, kOggi + 1, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, true, u"t"_s);
     EXPECT_TRUE(w->Lettura().OpaqueScreenLettura_Visibile());
     EXPECT_FALSE(w->ImageViewer()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(w->Lettura().OpaqueScreenLettura_Visibile());
     EXPECT_TRUE(w->ImageViewer()->isEnabled());
     const int64_t letture = w->Lettura().Letture();
     w->Periodo().PeriodoDiOsservazione_Applica(kOggi + 2, kOggi + 2, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, false, u"t"_s);
     w->Lettura().Lettura_Ripeti();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     QTest::qWait(60);
     EXPECT_EQ(Occupati(*w->QuickStat()), 2);  // the day read again is the 11th, not the 12th
 }
@@ -1028,7 +1052,7 @@ TEST_F(StatoSpiaggiaWindowTest, AStateReadAfterASaveReplacesTheOneOnShow) {
     for (int i = 0; i < 5; ++i) l->Add(Booking(QStringLiteral("{N%1}").arg(i), kOggi, kOggi, FOmbrelloni[i]));
     TLetturaStatoSpiaggia_Sostituisci_Message m(StatoLetto(kOggi, std::move(l), FTopologia));
     TMessageManager::DefaultManager().SendMessage(nullptr, m);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, calvexa_test::kHangMs));
     EXPECT_EQ(Occupati(*w->QuickStat()), 5);
     // The saved state covers the season: the bar shows it, and nothing was read again.
     EXPECT_EQ(w->Periodo().OsservatoPorzione(), TSingoloGiorno_Porzione_Enum::Stagionale);

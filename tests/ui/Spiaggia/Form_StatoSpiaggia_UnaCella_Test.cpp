@@ -120,7 +120,8 @@ protected:
         FForm->resize(1056, 700);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         return FForm.get();
     }
     void Seleziona(const QString& a_cella) {
@@ -200,7 +201,7 @@ TEST_F(OneSpotPageTest, FreeingTheSpotFromThePanel) {
 
     FDialogo->Risposta = false;
     QTest::mouseClick(Card()->rEliminaPrenotazione, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Domande.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Domande.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Domande.back(), u"Si desidera liberare ?"_s);
     QTest::qWait(200);
     EXPECT_TRUE(FMessaggi.isEmpty());
@@ -210,7 +211,7 @@ TEST_F(OneSpotPageTest, FreeingTheSpotFromThePanel) {
     FPermesso = false;
     FDialogo->Risposta = true;
     QTest::mouseClick(Card()->rEliminaPrenotazione, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s});
     EXPECT_EQ(NelDb(u"OCC"_s)->Stato(), TPOTipo_Enum::POTipo_Occupazione);
 
@@ -218,7 +219,7 @@ TEST_F(OneSpotPageTest, FreeingTheSpotFromThePanel) {
     FPermesso = true;
     FMessaggi.clear();
     QTest::mouseClick(Card()->rEliminaPrenotazione, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"Occupazione terminata."_s});
     auto occ = NelDb(u"OCC"_s);
     ASSERT_TRUE(occ);
@@ -226,7 +227,7 @@ TEST_F(OneSpotPageTest, FreeingTheSpotFromThePanel) {
     ASSERT_EQ(occ->PagamentiList_Count(), 1);
     EXPECT_EQ(occ->GetPagamentiList()->ToArray(TPrenotazione_Pagamento_Elenco_OrderBy_Enum::ppeobNonSpecificato).front()->Importo, Currency(50));
     // The map's state follows in place: the booking ended, the spot free, its page with the free row.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return LiberoMostrato(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LiberoMostrato(); }, calvexa_test::kHangMs));
     auto copia = TBeachView_SharedState::Instance()->GetBooking_Copy(FIds.value(u"OCC"_s));
     ASSERT_TRUE(copia);
     EXPECT_EQ(copia->Stato(), TPOTipo_Enum::POTipo_Occupazione_Terminata);
@@ -237,13 +238,13 @@ TEST_F(OneSpotPageTest, FreeingTheSpotFromThePanel) {
     EXPECT_EQ(Card()->txtDescrizione->text(), u"Prenotato da"_s);
     FMessaggi.clear();
     QTest::mouseClick(Card()->rEliminaPrenotazione, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FMessaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Domande.back(), u"Si desidera eliminare la prenotazione ?"_s);
     EXPECT_EQ(FMessaggi, QStringList{u"Prenotazione eliminata."_s});
     EXPECT_EQ(NelDb(u"PRE"_s), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return LiberoMostrato(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LiberoMostrato(); }, calvexa_test::kHangMs));
     EXPECT_EQ(TBeachView_SharedState::Instance()->GetBooking_Copy(FIds.value(u"PRE"_s)), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
 }
 
 }  // namespace Form_StatoSpiaggia_UnaCella_Test_detail

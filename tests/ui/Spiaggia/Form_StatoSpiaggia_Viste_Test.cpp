@@ -293,7 +293,8 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         return FForm.get();
     }
     void Click(const QString& a_cella) {
@@ -364,7 +365,7 @@ TEST_F(StatoSpiaggiaVisteTest, ABookingSavedInTheCardIsRedrawnInPlaceAndAnUnconf
     const QString b1 = FIds.value(u"B1"_s);
     Richiesta(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda, b1, FOmbrelloni[0]);
     ASSERT_TRUE(Consegna());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(w->ViewAperta(), VA::va_PrenotazioneScheda);
     EXPECT_EQ(scheda->FPOId, b1);
     EXPECT_NE(FQueue.ReadState(), 0);  // the command stays open with the card
@@ -417,7 +418,7 @@ TEST_F(StatoSpiaggiaVisteTest, ASaveInTheCardLeavesTheBottomBarUnderTheCard) {
     const QString b1 = FIds.value(u"B1"_s);
     Richiesta(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ApriScheda, b1, FOmbrelloni[0]);
     ASSERT_TRUE(Consegna());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, calvexa_test::kHangMs));
     const auto cartaSopra = [&] {
         const QPoint p = barra->geometry().center();
         QWidget* sopra = w->childAt(p);
@@ -445,7 +446,7 @@ TEST_F(StatoSpiaggiaVisteTest, ACardWhoseHideRaisesStillLetsTheNextCommandRun) {
     TForm_StatoSpiaggia* w = Apri();
     w->Viste().ViewBookingDetail_EnqueueCmd(FIds.value(u"B2"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(Consegna());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, calvexa_test::kHangMs));
     scheda->FUscitaFallisce = true;
     scheda->Chiudi(true);
     ASSERT_EQ(FMessaggi.size(), 1);
@@ -456,7 +457,7 @@ TEST_F(StatoSpiaggiaVisteTest, ACardWhoseHideRaisesStillLetsTheNextCommandRun) {
     scheda->FUscitaFallisce = false;
     w->Viste().ViewBookingDetail_EnqueueCmd(FIds.value(u"B3"_s), QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(Consegna());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scheda->FAperture == 2; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scheda->FAperture == 2; }, calvexa_test::kHangMs));
     EXPECT_EQ(scheda->FPOId, FIds.value(u"B3"_s));
     scheda->Chiudi(false);
     EXPECT_EQ(FQueue.ReadState(), 0);
@@ -478,7 +479,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCardIsRefusedWhileAnIncrementalReadingIsOnItsW
     const QString b1 = FIds.value(u"B1"_s);
     w->Viste().ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     w->Lettura().TimerLeggiModificatiTimer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 2; }, calvexa_test::kHangMs));
     ASSERT_TRUE(Consegna());  // the card's command comes first
     QTest::qWait(50);
     EXPECT_EQ(scheda ? scheda->FAperture : 0, 0);
@@ -487,10 +488,11 @@ TEST_F(StatoSpiaggiaVisteTest, TheCardIsRefusedWhileAnIncrementalReadingIsOnItsW
     EXPECT_EQ(FQueue.ReadState(), 0);
     // The reading runs and ends; then the card opens.
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo() && FQueue.ReadState() == 0; },
+                                calvexa_test::kHangMs));
     w->Viste().ViewBookingDetail_EnqueueCmd(b1, QString(), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, 0);
     ASSERT_TRUE(Consegna());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheda && scheda->FAperture == 1; }, calvexa_test::kHangMs));
     scheda->Chiudi(false);
     EXPECT_EQ(FQueue.ReadState(), 0);
 }
@@ -590,16 +592,16 @@ TEST_F(StatoSpiaggiaVisteTest, ARequestDuringAnIncrementalReadingOpensTheWizardW
     t.start();
     EXPECT_TRUE(FQueue.Tick());  // the request: it waits, as a continuation
     EXPECT_EQ(wizard->FRiempimenti, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->FRiempimenti == 1; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->FRiempimenti == 1; }, calvexa_test::kHangMs));
     // It waited for the reading's wait time, and no longer than a loaded machine needs.
     EXPECT_GE(t.elapsed(), 500);
     EXPECT_EQ(w->Viste().Rientri(), 0);
     wizard->Chiudi(false);
     EXPECT_EQ(FQueue.ReadState(), 0);
     // The incremental reading then runs and the timer goes on.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(FQueue.Tick());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, calvexa_test::kHangMs));
 }
 
 TEST_F(StatoSpiaggiaVisteTest, ASaveWithoutAValidReadResultStartsAReadingWithItsReason) {
@@ -612,12 +614,13 @@ TEST_F(StatoSpiaggiaVisteTest, ASaveWithoutAValidReadResultStartsAReadingWithIts
     EXPECT_TRUE(NelLog(u"LetturaStatoSpiaggia_Avvia SostituisciPO_o_Aggiorna"_s));
     EXPECT_TRUE(Codice(MsgID::bvssmid_Booking_AfterModified, FIds.value(u"B1"_s)));
     EXPECT_FALSE(Codice(MsgID::bvssmid_SostituitoBookingInSharedData, FIds.value(u"B1"_s)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     QTest::qWait(60);
     fallita();
     w->Viste().AggiungiPO_e_Aggiorna(booking_db_test::Booking(u"BX"_s, kOggi, kOggi, FOmbrelloni[5]));
     EXPECT_TRUE(NelLog(u"LetturaStatoSpiaggia_Avvia AggiungiPO_e_Aggiorna"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso(); }, calvexa_test::kHangMs));
 }
 
 TEST_F(StatoSpiaggiaVisteTest, AReplaceFromAPoolTaskSendsItsMessagesOnTheMainThread) {
@@ -634,7 +637,7 @@ TEST_F(StatoSpiaggiaVisteTest, AReplaceFromAPoolTaskSendsItsMessagesOnTheMainThr
         w->Viste().SostituisciPO_o_Aggiorna(stato, id, false);
         fatto = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fatto && thread != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fatto && thread != nullptr; }, calvexa_test::kHangMs));
     EXPECT_EQ(thread, qApp->thread());
     TMessageManager::DefaultManager().Unsubscribe(sub);
 }
@@ -653,7 +656,7 @@ TEST_F(StatoSpiaggiaVisteTest, DirectCommandsCancelAndDeleteOnATaskWithTheRightC
     EXPECT_EQ(w->ViewAperta(), VA::va_BookingDirectCmd);
     ASSERT_NE(v->Attesa(), nullptr);  // the wait animation over the window while loading
     EXPECT_EQ(v->Attesa()->Testo(), u"Attendere.."_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Booking() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Booking() != nullptr; }, calvexa_test::kHangMs));
     EXPECT_EQ(v->TestoNome(), u"Ospite B1"_s);
     EXPECT_EQ(v->TestoStato(), u"Prenotazione"_s);
     Grab(w, u"beach_direct_commands"_s);
@@ -666,7 +669,7 @@ TEST_F(StatoSpiaggiaVisteTest, DirectCommandsCancelAndDeleteOnATaskWithTheRightC
     v->Menu_Mostra();
     EXPECT_TRUE(v->PulsanteAnnulla()->isEnabled());
     v->sbtnPopup_AnnullaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !v->Azione_InCorso(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v->Azione_InCorso(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s});
     EXPECT_EQ(TControllerDiProva::s_modifiche, 0);
 
@@ -676,7 +679,7 @@ TEST_F(StatoSpiaggiaVisteTest, DirectCommandsCancelAndDeleteOnATaskWithTheRightC
     v->Menu_Mostra();
     v->sbtnPopup_AnnullaClick();
     v->sbtnPopup_AnnullaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, calvexa_test::kHangMs));
     EXPECT_EQ(TControllerDiProva::s_modifiche, 1);
     EXPECT_EQ(TControllerDiProva::s_suMain, 0);
     EXPECT_TRUE(Codice(MsgID::bvssmid_SostituitoBookingInSharedData, b1));
@@ -688,21 +691,21 @@ TEST_F(StatoSpiaggiaVisteTest, DirectCommandsCancelAndDeleteOnATaskWithTheRightC
     // The menu of a cancelled booking: cancel off, delete on.
     TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_Booking_Tel, std::make_unique<TBeachView_MsgData_BookingEdit>(b1));
     ASSERT_TRUE(Consegna());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Booking() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Booking() != nullptr; }, calvexa_test::kHangMs));
     v->Menu_Mostra();
     EXPECT_FALSE(v->PulsanteAnnulla()->isEnabled());
     EXPECT_TRUE(v->PulsanteElimina()->isEnabled());
     v->btnDetailCancelClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, calvexa_test::kHangMs));
 
     // A delete that fails shows the repository's reason; the panel closes all the same.
     TControllerDiProva::s_eliminaFallisce = true;
     TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_Booking_Delete, std::make_unique<TBeachView_MsgData_BookingEdit>(b2));
     ASSERT_TRUE(Consegna());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Menu_Visibile(); }, 5000));  // opens by itself
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Menu_Visibile(); }, calvexa_test::kHangMs));  // opens by itself
     Grab(w, u"beach_direct_commands_menu"_s);
     v->sbtnPopup_DeleteClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, calvexa_test::kHangMs));
     EXPECT_EQ(FMessaggi, QStringList{u"Errore: Eliminazione non riuscita.\nIl server ha rifiutato l'eliminazione."_s});
     EXPECT_FALSE(Codice(MsgID::bvssmid_EliminatoBookingDaSharedData, b2));
     EXPECT_EQ(FQueue.ReadState(), 0);
@@ -710,9 +713,9 @@ TEST_F(StatoSpiaggiaVisteTest, DirectCommandsCancelAndDeleteOnATaskWithTheRightC
     TControllerDiProva::s_eliminaFallisce = false;
     TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_Booking_Delete, std::make_unique<TBeachView_MsgData_BookingEdit>(b2));
     ASSERT_TRUE(Consegna());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Menu_Visibile(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Menu_Visibile(); }, calvexa_test::kHangMs));
     v->sbtnPopup_DeleteClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, calvexa_test::kHangMs));
     EXPECT_TRUE(Codice(MsgID::bvssmid_EliminatoBookingDaSharedData, b2));
     EXPECT_FALSE(w->QuickStat()->CelleOccupate.contains(FOmbrelloni[2]));
     EXPECT_EQ(TControllerDiProva::s_suMain, 0);
@@ -724,8 +727,9 @@ TEST_F(StatoSpiaggiaVisteTest, TheCheckInCommandChangesTheBookingOnATask) {
     TBeachView_SharedStateChangedMessage::Send(MsgID::bvssmid_Booking_CheckIn, std::make_unique<TBeachView_MsgData_BookingEdit>(b1));
     ASSERT_TRUE(Consegna());
     // The command is given back when the change ends.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_SostituitoBookingInSharedData, b1); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Codice(MsgID::bvssmid_SostituitoBookingInSharedData, b1); },
+                                calvexa_test::kHangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.ReadState() == 0; }, calvexa_test::kHangMs));
     EXPECT_EQ(TControllerDiProva::s_suMain, 0);
     QString err;
     EXPECT_EQ(AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(b1, err)->Stato(),
@@ -766,18 +770,19 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
         // Each entry runs through the guarded click: 200 ms later, once for a double press.
         azioni[c.Voce]->trigger();
         azioni[c.Voce]->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, calvexa_test::kHangMs));
         QTest::qWait(250);
         EXPECT_EQ(FQueue.Count(), 1);
         ASSERT_TRUE(Consegna());
         EXPECT_EQ(FQueue.Count(), 0);
         // The view opens once its reads have ended on a task.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return viste.count(c.Tipo) && w->ViewAperta() == c.Vista; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return viste.count(c.Tipo) && w->ViewAperta() == c.Vista; }, calvexa_test::kHangMs));
         EXPECT_EQ(w->ViewAperta(), c.Vista);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return viste[c.Tipo]->FPreparazioni >= 1; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viste[c.Tipo]->FPreparazioni >= 1; }, calvexa_test::kHangMs));
         EXPECT_EQ(viste[c.Tipo]->FSpiaggiaId, w->SpiaggiaId());
         viste[c.Tipo]->Chiudi(false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->ViewAperta() == VA::va_Nessuna; }, calvexa_test::kHangMs));
         EXPECT_EQ(FQueue.ReadState(), 0);
     }
     EXPECT_EQ(w->Viste().Rientri(), 0);
@@ -786,7 +791,7 @@ TEST_F(StatoSpiaggiaVisteTest, EachDropDownEntryEnqueuesItsCommandOnceAndOpensIt
 TEST_F(StatoSpiaggiaVisteTest, TheDateMenuAppliesItsDaysAndCancelAppliesNothing) {
     TForm_StatoSpiaggia* w = Apri();
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_SelectDateMenu_Show);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().SelectDateMenu_Visibile(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().SelectDateMenu_Visibile(); }, calvexa_test::kHangMs));
     // Wednesday 10 July 2024.
     EXPECT_EQ(w->Viste().SelectDateMenu_Dati().ThisSaturday, EncodeDate(2024, 7, 13));
     EXPECT_EQ(w->Viste().SelectDateMenu_Dati().NextWeek_Header, u"Prossima settimana (# 29)"_s);
@@ -795,14 +800,17 @@ TEST_F(StatoSpiaggiaVisteTest, TheDateMenuAppliesItsDaysAndCancelAppliesNothing)
     Grab(w, u"beach_date_menu"_s);
     w->Viste().SelectDateMenu_Click(10);  // "Annulla"
     EXPECT_FALSE(w->Viste().SelectDateMenu_Visibile());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 10000));  // the fade out
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, calvexa_test::kHangMs));  // the fade out
     EXPECT_EQ(FQueue.Count(), 0);
     // Next week's seven days go through the queue.
     w->Viste().SelectDateMenu_Mostra();
     w->Viste().SelectDateMenu_Click(8);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
     ASSERT_TRUE(Consegna());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoDa() == EncodeDate(2024, 7, 15); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !w->Lettura().LetturaInCorso() && w->Periodo().OsservatoDa() == EncodeDate(2024, 7, 15); },
+        calvexa_test::kHangMs));
     EXPECT_EQ(w->Periodo().OsservatoA(), EncodeDate(2024, 7, 21));
 }
 
@@ -820,7 +828,8 @@ TEST_F(StatoSpiaggiaVisteTest, TheCoverClosesWhatFloatsOverTheMapFirstThePopUps)
     w->Viste().SelectDateMenu_Mostra();
     w->Viste().rOpaqueScreenClick();  // then the date menu
     EXPECT_FALSE(w->Viste().SelectDateMenu_Visibile());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 10000));  // the fade out
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, calvexa_test::kHangMs));  // the fade out
     // Fading in twice does not restart; fading out a hidden cover does nothing.
     w->Viste().OpaqueScreen_AnimaIngresso();
     w->Viste().OpaqueScreen_AnimaIngresso();
@@ -847,7 +856,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionPopUpsSaveTheBeachsOptionsAndAskForARedr
     const bool prima = draw->Switch(4)->isChecked();
     const int32_t disegni = w->DisegniCount();
     draw->Switch(4)->setChecked(!prima);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, calvexa_test::kHangMs));
     auto copia = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
     EXPECT_EQ(copia->FCella_EvidenziaStagionali, !prima);
     TStatoSpiaggia_MessageFactory::SendMessage_MenuId(StatoSpiaggia_MenuId::kDrawOptionsPopup);  // toggles it away
@@ -859,15 +868,16 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionPopUpsSaveTheBeachsOptionsAndAskForARedr
     ASSERT_NE(font, nullptr);
     Grab(w, u"beach_text_options"_s);
     font->Colori()->Tap(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())->FColori == 2; },
-                                2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())->FColori == 2; },
+        calvexa_test::kHangMs));
     font->FontSize()->btnZoomPiuClick();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             auto c = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId());
             return c->FTestoInBasso_FontSize_Modo == TFontSizeMode_Enum::fsm_Percentuale;
         },
-        2000));
+        calvexa_test::kHangMs));
     EXPECT_EQ(font->FontSize()->Testo(), u"110%"_s);
     w->Viste().rOpaqueScreenClick();
     EXPECT_FALSE(w->Viste().FontOptionsPopup_Visibile());
@@ -918,7 +928,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionsEntryShowsThePanelOverTheCoverAndATapOn
     int32_t disegni = w->DisegniCount();
     const bool simbolo = p->SwitchMostraSimboloPrenotazione->isChecked();
     p->SwitchMostraSimboloPrenotazione->setChecked(!simbolo);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, calvexa_test::kHangMs));
     EXPECT_EQ(TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())->FDrawSymbol_IsBooking, !simbolo);
     disegni = w->DisegniCount();
     const bool arrivi = p->SwitchArriviEPartenzeDueOPiuGG->isChecked();
@@ -929,31 +939,35 @@ TEST_F(StatoSpiaggiaVisteTest, TheOptionsEntryShowsThePanelOverTheCoverAndATapOn
                    TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())
                            ->FCanDraw_NumeroDiArriviEPartenze_QuandoPeriodoOsservatoDueOPiuGG == !arrivi;
         },
-        3000));
+        calvexa_test::kHangMs));
     p->SwitchVibrazione->setChecked(!p->SwitchVibrazione->isChecked());
     EXPECT_EQ(TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())->FVibrazioneCella, p->SwitchVibrazione->isChecked());
     // The theme and the zoom reach the window, which applies and stores them.
     p->Colori()->Tap(3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())->FColori == 3; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return TBeachView_SharedState::Instance()->DrawOptions_GetCopy(w->SpiaggiaId())->FColori == 3; },
+        calvexa_test::kHangMs));
     const float zoom = w->Zoom();
     p->Zoom()->imgZoom100Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Zoom() == 1.0f; }, 2000)) << zoom;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Zoom() == 1.0f; }, calvexa_test::kHangMs)) << zoom;
     p->Zoom()->btnZoomPiuClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(w->Zoom() - 1.1f) < 1e-4f; }, 2000)) << w->Zoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(w->Zoom() - 1.1f) < 1e-4f; }, calvexa_test::kHangMs))
+        << w->Zoom();
     EXPECT_EQ(p->Zoom()->Testo(), u"Zoom: 110%"_s);
     EXPECT_TRUE(w->Viste().OpzioniMenu_Visibile());
 
     // A tap on the cover, beside the panel, closes both; then the map takes the tap again.
     QTest::mouseClick(cover, Qt::LeftButton, {}, cover->mapFrom(w, suLaCella));
     EXPECT_FALSE(w->Viste().OpzioniMenu_Visibile());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0 && !cover->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 0 && !cover->isVisible(); },
+                                calvexa_test::kHangMs));
     QWidget* ora = sottoIlDito();
     ASSERT_TRUE(ora == mappa || mappa->isAncestorOf(ora));
     QPointF dopo;
     ASSERT_TRUE(w->CentroCella(FOmbrelloni[1], dopo));
     w->ImageViewer()->ensureVisible(int(dopo.x()), int(dopo.y()), 60, 60);
     QTest::mouseClick(mappa, Qt::LeftButton, {}, dopo.toPoint());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->CelleSelezionate().contains(FOmbrelloni[1]); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->CelleSelezionate().contains(FOmbrelloni[1]); }, calvexa_test::kHangMs));
     EXPECT_EQ(w->Viste().Rientri(), 0);
 }
 
@@ -995,7 +1009,8 @@ TEST_F(StatoSpiaggiaVisteTest, TheCaptionFollowsANewDataLocationWhileTheWindowSt
         TConnectionStatusChangedMessage::SendMessage(TDb_Enum::db_Embedded_FireDAC, TDb_Server_Connection_Status::db_scs_Idle,
                                                      QString(), QString());
     }).join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->windowTitle() == locale; }, 2000)) << w->windowTitle().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->windowTitle() == locale; }, calvexa_test::kHangMs))
+        << w->windowTitle().toStdString();
 }
 
 TEST_F(StatoSpiaggiaVisteTest, TheCaptionNamesTheApplicationTheBeachAndTheOperator) {
@@ -1052,7 +1067,7 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalloutTakesTheTapsDataAndTheMapGlidesToOneSpo
     w->Viste().Viewport_CentraSuCellaSeUnica({FOmbrelloni.last()});
     EXPECT_TRUE(w->Viste().Viewport_Animazione_InCorso());
     EXPECT_EQ(w->Viste().Viewport_Animazione_DurataMs(), 400);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viste().Viewport_Animazione_InCorso(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Viste().Viewport_Animazione_InCorso(); }, calvexa_test::kHangMs));
     QRectF quadrato;
     ASSERT_TRUE(w->Viste().Cella_Rettangolo(FOmbrelloni.last(), quadrato));
     EXPECT_GE(quadrato.width(), 12);
@@ -1104,9 +1119,9 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalendarAppliesItsChoiceAndATouchOnTheCoverClo
     w->Viste().SelezionaDateDaCalendario_Mostra();
     EXPECT_EQ(cal, nullptr);
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, calvexa_test::kHangMs));
 
     // Opened on the observed day; a touch on the cover closes it and applies nothing.
     TStatoSpiaggia_UI_Message::Send(TStatoSpiaggia_UI_Element::ssuie_Pulsante_SelezionaDataDaCalendario);
@@ -1124,7 +1139,8 @@ TEST_F(StatoSpiaggiaVisteTest, TheCalendarAppliesItsChoiceAndATouchOnTheCoverClo
     cal->FScelta = TSelezionaDataDaCalendarioModelFactory::Prepare_Period(kOggi + 1, kOggi + 3);
     const int64_t letture = w->Lettura().Letture();
     cal->Chiudi(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().Letture() > letture && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi + 1);
     EXPECT_EQ(w->Periodo().OsservatoA(), kOggi + 3);
     EXPECT_EQ(w->ViewAperta(), VA::va_Nessuna);

@@ -85,7 +85,7 @@ TEST_F(SceltaPeriodoLiberoTest, ChoosingTheFiveDayStretchClosesOnceWithItsFirstD
     Apri(sel);
     QTest::mouseClick(F.ListView()->viewport(), Qt::LeftButton, {}, Centro(1));
     EXPECT_TRUE(Chiusure.isEmpty());  // through the main thread's queue
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Chiusure, QList<bool>{true});
     EXPECT_EQ(F.Selezionata_DataDa(), EncodeDate(2024, 7, 3));
     EXPECT_EQ(F.Selezionata_GG(), 5);
@@ -116,7 +116,7 @@ TEST_F(SceltaPeriodoLiberoTest, APressOnOneRowReleasedOnAnotherChoosesNothing) {
     // Cancel: once, without a choice.
     F.CloseView();
     F.CloseView();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(30);
     EXPECT_EQ(Chiusure, QList<bool>{false});
 }

@@ -52,7 +52,8 @@ protected:
         F.Aggiorna(&FSel->Topologia, &FSel->Stato, &FSel->Finto.Periodo());
         F.PreparaPerAnimazioneDiIngresso();
         F.AnimazioneDiAperturaTerminata();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return F.BookingList()->CaricamentiPresi() == presi + 1; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return F.BookingList()->CaricamentiPresi() == presi + 1; }, calvexa_test::kHangMs));
     }
     int RigaDi(const QString& a_ospite) const {
         TQBX_ListView* lv = F.BookingList()->ListView();
@@ -97,7 +98,7 @@ TEST_F(SceltaUnaPOTest, ATapOnABookedDaySelectsItsRowAndChoosingARowClosesOnceWi
 
     const QRect riga = lv->visualRect(lv->Items()->index(RigaDi(u"Ospite B1"_s)));
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, riga.center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Chiusure, QList<bool>{true});
     EXPECT_EQ(F.Selezionata_POId(), u"B1"_s);
     // Further taps while the close is pending, and after it, do nothing.
@@ -112,20 +113,21 @@ TEST_F(SceltaUnaPOTest, CancelClosesOnceWithoutABookingAndTheNextOpeningStartsAf
     QTest::mouseClick(F.PulsanteAnnulla(), Qt::LeftButton);
     QTest::mouseClick(F.PulsanteAnnulla(), Qt::LeftButton);
     EXPECT_TRUE(Chiusure.isEmpty());  // 120 ms later
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(200);
     EXPECT_EQ(Chiusure, QList<bool>{false});
     EXPECT_TRUE(F.Selezionata_POId().isEmpty());
     Apri();
     EXPECT_FALSE(F.ChiusuraInCorso());
     F.CloseView();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Chiusure.size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Chiusure.size() == 2; }, calvexa_test::kHangMs));
 }
 
 TEST_F(SceltaUnaPOTest, TheSearchButtonShowsTheListsSearchBoxOnce) {
     F.sbtnToolbarTop_SearchClick();
     F.sbtnToolbarTop_SearchClick();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return F.BookingList()->ListView()->SearchVisible(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return F.BookingList()->ListView()->SearchVisible(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(F.PulsanteCerca()->isVisible());
     Apri();
     EXPECT_FALSE(F.BookingList()->ListView()->SearchVisible());

@@ -112,7 +112,7 @@ TEST_F(CalendarBarTest, OnlyAShortStillTapOnABookedDaySelectsItsBooking) {
     EXPECT_TRUE(F.TapMarker()->isVisible());
     EXPECT_TRUE(F.TapMarkerTimer()->isActive());
     EXPECT_EQ(F.TapMarkerTimer()->interval(), 300);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !F.TapMarker()->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !F.TapMarker()->isVisible(); }, calvexa_test::kHangMs));
 }
 
 TEST_F(CalendarBarTest, TappingAFreeDayClearsTheListsSelectionAndTheOutline) {
@@ -141,7 +141,8 @@ TEST_F(CalendarBarTest, APressAndReleaseOfTheMouseOnTheCalendarSelects) {
 
 TEST_F(CalendarBarTest, TheScrollShadowsFollowTheOffset) {
     F.resize(277, 360);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return F.ScrollBox()->verticalScrollBar()->maximum() > 40; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return F.ScrollBox()->verticalScrollBar()->maximum() > 40; }, calvexa_test::kHangMs));
     QScrollBar* sb = F.ScrollBox()->verticalScrollBar();
     ASSERT_GT(sb->maximum(), 40) << "the calendar must be taller than its box";
     sb->setValue(0);
@@ -158,17 +159,17 @@ TEST_F(CalendarBarTest, TwoQuickTapsOnTheFoldButtonToggleTheLegendOnce) {
     F.rCalendarLegend_ShowHideClick();
     F.rCalendarLegend_ShowHideClick();
     EXPECT_TRUE(F.LegendaAperta());  // not yet: the fold runs 60 ms later
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !F.LegendaAperta(); }, 1000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return F.LegendaContenitore()->height() == 33; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !F.LegendaAperta(); }, calvexa_test::kHangMs));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return F.LegendaContenitore()->height() == 33; }, calvexa_test::kHangMs));
     EXPECT_EQ(F.LegendaPulsante()->toolTip(), u"Tocca per aprire la legenda"_s);
     QTest::qWait(100);
     EXPECT_FALSE(F.LegendaAperta());
     // A click on the real button opens it again; every filling opens it at once.
     QTest::mouseClick(F.LegendaPulsante(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return F.LegendaContenitore()->height() == 212; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return F.LegendaContenitore()->height() == 212; }, calvexa_test::kHangMs));
     EXPECT_EQ(F.LegendaPulsante()->toolTip(), u"Tocca per chiudere la legenda"_s);
     F.rCalendarLegend_ShowHideClick();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !F.LegendaAperta(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !F.LegendaAperta(); }, calvexa_test::kHangMs));
     F.Aggiorna(&FSel->Topologia, &FSel->Stato, nullptr, &FList);
     EXPECT_TRUE(F.LegendaAperta());
     EXPECT_EQ(F.LegendaContenitore()->height(), 212);

@@ -132,9 +132,10 @@ TEST_F(CelleSelezionateTest, SeveralSpotsShowTheirCountSquaresListAndFoldingLege
 
     f.rCalendarLegend_ShowHideClick();
     f.rCalendarLegend_ShowHideClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.LegendaAperta(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.LegendaAperta(); }, calvexa_test::kHangMs));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return f.rCalendarLegend_Container->height() == TFrame_StatoCella_PiuCelleSelezionate::kLegendaChiusa; }, 2000));
+        [&] { return f.rCalendarLegend_Container->height() == TFrame_StatoCella_PiuCelleSelezionate::kLegendaChiusa; },
+        calvexa_test::kHangMs));
     QTest::qWait(150);
     EXPECT_FALSE(f.LegendaAperta());  // the second tap was dropped
     EXPECT_EQ(f.rCalendarLegend_ShowHide->toolTip(), u"Tocca per aprire la legenda"_s);
@@ -144,7 +145,8 @@ TEST_F(CelleSelezionateTest, SeveralSpotsShowTheirCountSquaresListAndFoldingLege
     Grab(&f, u"riquadro_piu_celle_legenda_chiusa"_s);
     f.rCalendarLegend_ShowHideClick();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return f.rCalendarLegend_Container->height() == TFrame_StatoCella_PiuCelleSelezionate::kLegendaAperta; }, 2000));
+        [&] { return f.rCalendarLegend_Container->height() == TFrame_StatoCella_PiuCelleSelezionate::kLegendaAperta; },
+        calvexa_test::kHangMs));
     EXPECT_TRUE(f.LegendaAperta());
 
     // No spots' data: no count, the list emptied.

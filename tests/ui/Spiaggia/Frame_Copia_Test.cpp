@@ -98,7 +98,7 @@ TEST_F(CopiaTest, ASpanPickedGoesToTheCopyListOnceAndClosesOnce) {
     QTest::mouseClick(F.PulsanteOK(), Qt::LeftButton);
     QTest::mouseClick(F.PulsanteAnnulla(), Qt::LeftButton);
     EXPECT_TRUE(Chiusure.isEmpty());  // 100 ms later
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(150);
     EXPECT_EQ(Chiusure, QList<bool>{true});
     ASSERT_EQ(TCopia_Manager::Copia().Count(), 2);
@@ -118,7 +118,7 @@ TEST_F(CopiaTest, ASpanPickedGoesToTheCopyListOnceAndClosesOnce) {
 TEST_F(CopiaTest, CancelClosesOnceWithoutCopying) {
     F.CloseView();
     QTest::mouseClick(F.PulsanteAnnulla(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Chiusure.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(150);
     EXPECT_EQ(Chiusure, QList<bool>{false});
     EXPECT_EQ(TCopia_Manager::Copia().Count(), 1);

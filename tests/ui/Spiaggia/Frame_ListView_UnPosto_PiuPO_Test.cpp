@@ -171,7 +171,7 @@ TEST_F(BookingsOfOneSpotTest, AnotherReferenceDayWithTheCalendarsNumbers) {
     };
     const QHash<QString, int32_t> numeri{{u"F1"_s, 4}};
     f.Aggiorna(nullptr, &stato, &numeri, kOggi + 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.CaricamentiPresi() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.CaricamentiPresi() == 1; }, calvexa_test::kHangMs));
     EXPECT_FALSE(f.AttesaVisibile());
     EXPECT_EQ(QSet<QString>(chiesti.begin(), chiesti.end()), (QSet<QString>{u"CUR"_s, u"F1"_s, u"F2"_s, u"P1"_s}));
     const QStringList r = Righe(f);
@@ -213,7 +213,7 @@ TEST_F(BookingsOfOneSpotTest, TwoQuickRefreshesThenTheFrameFreed) {
         f->FCaricaPrenotazioni = carica(true);
         f->Aggiorna(nullptr, &stato, nullptr, 0);
         EXPECT_TRUE(f->AttesaVisibile());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return chiamate.load() == 2; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chiamate.load() == 2; }, calvexa_test::kHangMs));
         if (libera) f.reset();
         via.release(2);
         QThreadPool::globalInstance()->waitForDone();
@@ -243,7 +243,7 @@ TEST_F(BookingsOfOneSpotTest, TouchingARowReportsItsBookingAndTheEmptyPartNothin
     const QRect riga = lv->visualRect(lv->Items()->index(1));
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, riga.center());
     EXPECT_TRUE(riportati.isEmpty());  // queued after the click
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !riportati.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !riportati.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(riportati, QStringList{u"CUR@{C1}"_s});
     EXPECT_EQ(f.Selezionata_POId(), u"CUR"_s);
 
@@ -263,14 +263,14 @@ TEST_F(BookingsOfOneSpotTest, NoBookingsNoRowsAndDayZeroIsToday) {
     TFrame_ListView_UnPosto_PiuPO f;
     f.FCaricaPrenotazioni = [](const QStringList&) { return std::make_unique<TElencoDi_Prenotazione>(); };
     f.Aggiorna(nullptr, nullptr, nullptr, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.CaricamentiPresi() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.CaricamentiPresi() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(f.DataDiRiferimento(), kOggi);
     EXPECT_EQ(f.ListView()->Count(), 0);
     EXPECT_EQ(f.ContentHeight(), 0);
     // A load that fails says so in the list.
     f.FCaricaPrenotazioni = [](const QStringList&) -> std::unique_ptr<TElencoDi_Prenotazione> { throw Exception(u"rete assente"_s); };
     f.Aggiorna(nullptr, nullptr, nullptr, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.CaricamentiPresi() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.CaricamentiPresi() == 2; }, calvexa_test::kHangMs));
     ASSERT_EQ(f.ListView()->Count(), 1);
     EXPECT_TRUE(f.ListView()->Item(0)->Text().endsWith(u"rete assente"_s));
 }

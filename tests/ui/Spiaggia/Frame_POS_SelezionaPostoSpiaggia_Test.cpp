@@ -87,7 +87,8 @@ protected:
     }
     // The free days are on the map and its cover is gone.
     bool MappaPronta() {
-        return QTest::qWaitFor([&] { return F->GGLiberi() && !F->ComputazioneInCorso() && !F->CoperturaVisibile(); }, 10000);
+        return QTest::qWaitFor([&] { return F->GGLiberi() && !F->ComputazioneInCorso() && !F->CoperturaVisibile(); },
+                               calvexa_test::kHangMs);
     }
     void TapPosto(const QString& a_id) {
         QPointF p;
@@ -142,7 +143,7 @@ TEST_F(SelezionaPostoFrame, ATapOpensThePanelAndSaveHandsOneRecord) {
     Apri(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, 0, kOggi, QString(), FLettura);
     ASSERT_TRUE(MappaPronta());
     TapPosto(Posto(11));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PannelloVisibile(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PannelloVisibile(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(F->FoglioVisibile());
     ASSERT_TRUE(F->SelectedSpotParams());
     EXPECT_EQ(F->SelectedSpotParams()->GetSpotId(), Posto(11));
@@ -150,7 +151,7 @@ TEST_F(SelezionaPostoFrame, ATapOpensThePanelAndSaveHandsOneRecord) {
     Grab(F.get(), u"scelta_posto_pannello"_s);
     F->Pannello()->btnSave->click();
     F->Pannello()->btnSave->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FRecords.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FRecords.empty(); }, calvexa_test::kHangMs));
     QTest::qWait(200);
     ASSERT_EQ(FRecords.size(), 1u);
     EXPECT_EQ(FRecords[0].CellaId, Posto(11));
@@ -159,7 +160,7 @@ TEST_F(SelezionaPostoFrame, ATapOpensThePanelAndSaveHandsOneRecord) {
     // A new use hands its own record.
     Apri(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, 0, kOggi, QString(), FLettura);
     F->sbtnToolbarTop_Cancel->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FRecords.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FRecords.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_TRUE(FRecords[1].CellaId.isEmpty());
 }
 
@@ -170,9 +171,9 @@ TEST_F(SelezionaPostoFrame, CancelInThePanelGoesBackToTheMapAndAWalkwayIsNotTapp
     QTest::qWait(250);
     EXPECT_FALSE(PannelloVisibile());
     TapPosto(Posto(14));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PannelloVisibile(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PannelloVisibile(); }, calvexa_test::kHangMs));
     F->Pannello()->btnAnnulla->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !PannelloVisibile(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PannelloVisibile(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(F->FoglioVisibile());
     EXPECT_TRUE(FRecords.empty());
 }
@@ -191,14 +192,15 @@ TEST_F(SelezionaPostoFrame, CancelTwiceCallsTheOwnerOnceWithTheClearedRecord) {
 TEST_F(SelezionaPostoFrame, AReadingWithoutPeriodFailsWithItsReasonAndCancelWorks) {
     auto senza = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), nullptr, nullptr, nullptr);
     Apri(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, 0, kOggi, QString(), senza);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F->txtInfo->text().isEmpty() && !F->ComputazioneInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F->txtInfo->text().isEmpty() && !F->ComputazioneInCorso(); },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(F->txtInfo->text(), u"Giorni liberi: la lettura della spiaggia non ha un periodo di osservazione."_s);
     EXPECT_FALSE(F->AttesaVisibile());
     EXPECT_FALSE(F->FoglioVisibile());
     EXPECT_TRUE(F->sbtnToolbarTop_Cancel->isEnabled());
     Grab(F.get(), u"scelta_posto_errore"_s);
     F->sbtnToolbarTop_Cancel->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FRecords.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FRecords.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(FRecords[0].CellaId.isEmpty());
 }
 
@@ -206,7 +208,7 @@ TEST_F(SelezionaPostoFrame, TheFrameClosedDuringAComputationTouchesNothing) {
     // The reading's lock held here keeps the task waiting until the frame is gone.
     FLettura->Lock();
     Apri(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, 0, kOggi, QString(), FLettura);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->ComputazioneInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->ComputazioneInCorso(); }, calvexa_test::kHangMs));
     F->PreparaPerAnimazioneDiUscita();
     F->PrimaDiChiamareFree();
     F.reset();
@@ -224,7 +226,7 @@ TEST_F(SelezionaPostoFrame, TheFrameClosedDuringAComputationTouchesNothing) {
 TEST_F(SelezionaPostoFrame, APreparedAgainFrameDropsTheOlderComputation) {
     FLettura->Lock();
     Apri(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, 0, kOggi, QString(), FLettura);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->ComputazioneInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->ComputazioneInCorso(); }, calvexa_test::kHangMs));
     Apri(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, 0, J(20), QString(), FLettura);
     FLettura->UnLock();
     ASSERT_TRUE(MappaPronta());
@@ -236,7 +238,8 @@ TEST_F(SelezionaPostoFrame, TheBeachPopupListsTheBeachesAndAnotherBeachIsCompute
     Apri(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, 0, kOggi, QString(), FLettura);
     ASSERT_TRUE(MappaPronta());
     F->sbtnPopupSelectBeach->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->ElencoSpiagge() && F->ElencoSpiagge()->RigaDi(u"{S2}"_s) >= 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->ElencoSpiagge() && F->ElencoSpiagge()->RigaDi(u"{S2}"_s) >= 0; },
+                                calvexa_test::kHangMs));
     EXPECT_TRUE(F->PopupSpiaggiaAperto());
     EXPECT_TRUE(F->ElencoSpiagge()->Spuntata(F->ElencoSpiagge()->RigaDi(scelta_posto_test::kSpiaggia)));
     // By name: Baia, Lido, Ponente.
@@ -244,7 +247,8 @@ TEST_F(SelezionaPostoFrame, TheBeachPopupListsTheBeachesAndAnotherBeachIsCompute
     Grab(F.get(), u"scelta_posto_popup_spiagge"_s);
     auto* lb = F->ElencoSpiagge()->lbSelezionaSpiaggia;
     lb->itemClicked(lb->item(F->ElencoSpiagge()->RigaDi(u"{S2}"_s)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->SpiaggiaId() == u"{S2}"_s && !F->ComputazioneInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->SpiaggiaId() == u"{S2}"_s && !F->ComputazioneInCorso(); },
+                                calvexa_test::kHangMs));
     EXPECT_FALSE(F->PopupSpiaggiaAperto());
     EXPECT_FALSE(F->FoglioVisibile());
 }
@@ -253,7 +257,7 @@ TEST_F(SelezionaPostoFrame, ADateBeforeTheReadingIsRaisedAndTheSameDateComputesN
     Apri(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, 0, kOggi, QString(), FLettura);
     ASSERT_TRUE(MappaPronta());
     F->sbtnPopupSelectStartDate->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->PopupDataAperto(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->PopupDataAperto(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(F->txtPopup_SelezionaData_Title->text().startsWith(u"Seleziona la data iniziale della prenotazione.\nData minima "_s));
     Grab(F.get(), u"scelta_posto_calendario"_s);
     F->Popup_SelezionaData_Chiudi(kOggi);
@@ -261,7 +265,8 @@ TEST_F(SelezionaPostoFrame, ADateBeforeTheReadingIsRaisedAndTheSameDateComputesN
     EXPECT_FALSE(F->PopupDataAperto());
     EXPECT_FALSE(F->ComputazioneInCorso());
     F->Popup_SelezionaData_Chiudi(EncodeDate(2024, 5, 1));  // before the reading: its first day
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F->StartDate() == F->MinDate_InIngresso() && MappaPronta(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->StartDate() == F->MinDate_InIngresso() && MappaPronta(); },
+                                calvexa_test::kHangMs));
     EXPECT_LT(F->StartDate(), kOggi);  // a past date is accepted here
 }
 

@@ -65,7 +65,7 @@ protected:
     // A close comes from a timer: under load it may come later than the fixed wait.
     void AttendiChiusure(int a_n) {
         QTest::qWait(60);
-        (void)QTest::qWaitFor([&] { return FChiusure >= a_n; }, 3000);
+        (void)QTest::qWaitFor([&] { return FChiusure >= a_n; }, calvexa_test::kHangMs);
     }
     QStringList Righe() const {
         QStringList r;

@@ -119,11 +119,11 @@ TEST_F(RiquadroADestraTest, ASecondTouchWithinSixtyMillisecondsIsDropped) {
     c.OnSpotEntityKindClickProc = [&](K k) { riportati << k; };
     c.DoOnSpotEntityKindClick_Timer(K::iait_Tenda);
     c.DoOnSpotEntityKindClick_Timer(K::iait_Cabina);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !riportati.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !riportati.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(100);
     EXPECT_EQ(riportati, QList<K>{K::iait_Tenda});
     c.DoOnSpotEntityKindClick_Timer(K::iait_Cabina);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return riportati.size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return riportati.size() == 2; }, calvexa_test::kHangMs));
 }
 
 // The legend first; the rows page lists ten rows for the kind touched; another kind clears the

@@ -75,7 +75,7 @@ TEST_F(StatBarList, ATouchedBarReportsItsRow) {
     std::vector<int> rows;
     L.OnRowClickProc = [&](int32_t r) { rows.push_back(r); };
     QTest::mouseClick(L.Bars()[2], Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rows.empty(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rows.empty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(rows, std::vector<int>{3});
     L.Bars()[1]->SetSelected(true);
     L.Bars()[0]->UpdateBar(8, 1);

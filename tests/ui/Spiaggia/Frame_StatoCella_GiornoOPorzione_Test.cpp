@@ -128,7 +128,7 @@ protected:
         return dynamic_cast<TFrame_StatoCella_GiornoOPorzione_Elemento_PO*>(a_f.ViewStatoGiorno()->SubView(a_i));
     }
     bool Attendi(size_t a_n) {
-        return QTest::qWaitFor([&] { return FInviati.size() >= a_n; }, 2000);
+        return QTest::qWaitFor([&] { return FInviati.size() >= a_n; }, calvexa_test::kHangMs);
     }
 
     std::unique_ptr<TSpiaggia> FSpiaggia;
@@ -311,7 +311,7 @@ TEST_F(SpotPanelsTest, TheCardsCommandsAskAndSend) {
     // No: nothing leaves.
     FDialogo->Risposta = false;
     QTest::mouseClick(occ->rEliminaPrenotazione, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Domande.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Domande.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Domande.back(), u"Si desidera liberare ?"_s);
     QTest::qWait(120);
     EXPECT_TRUE(FInviati.empty());
@@ -399,7 +399,7 @@ TEST_F(SpotPanelsTest, ThePagesAndTheCloseButton) {
     f.show();
     ASSERT_FALSE(f.isHidden());
     f.sbtnChiudiClick();  // no callback any more: it fades out
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.isHidden(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.isHidden(); }, calvexa_test::kHangMs));
 }
 
 }  // namespace Frame_StatoCella_GiornoOPorzione_Test_detail

@@ -260,7 +260,7 @@ TEST_F(TopBars, ATwoDayModelSlidesTheSpanViewInFromBelow) {
     EXPECT_LE(daA->y(), h + 1);
     QTest::qWait(100);
     EXPECT_LT(daA->y(), h + 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, calvexa_test::kHangMs));
     EXPECT_EQ(daA->geometry(), b->lyPeriodoDiOsservazione_View->rect());
     EXPECT_TRUE(daA->isVisible());
     EXPECT_FALSE(b->View_GiornoOPorzione()->isVisible());
@@ -295,10 +295,12 @@ TEST_F(TopBars, TwoSwitchesWithinTheExchangeEndOnTheSecond) {
         EXPECT_EQ(g->Porzione(), TPorzione::SoloPomeriggio);
     }
     // Both exchanges run, the second after the first.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return !b->PeriodoDiOsservazione_AnimazioneInCorso() &&
-               b->PeriodoDiOsservazione_TipoVisualizzato() == TTipo::PeriodoDiOsservazione_Tipo_GiornoOPorzione;
-    }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !b->PeriodoDiOsservazione_AnimazioneInCorso() &&
+                   b->PeriodoDiOsservazione_TipoVisualizzato() == TTipo::PeriodoDiOsservazione_Tipo_GiornoOPorzione;
+        },
+        calvexa_test::kHangMs));
     QTest::qWait(260);
     EXPECT_FALSE(b->PeriodoDiOsservazione_AnimazioneInCorso());
     EXPECT_EQ(b->PeriodoDiOsservazione_TipoVisualizzato(), TTipo::PeriodoDiOsservazione_Tipo_GiornoOPorzione);
@@ -310,7 +312,7 @@ TEST_F(TopBars, TwoSwitchesWithinTheExchangeEndOnTheSecond) {
     QTest::qWait(30);
     FCtrl.PeriodoDiOsservazione_Imposta(Giorno(kOggi).get());
     FCtrl.PeriodoDiOsservazione_Imposta(Periodo(kOggi, kOggi + 2).get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !b->PeriodoDiOsservazione_AnimazioneInCorso(); }, calvexa_test::kHangMs));
     QTest::qWait(260);
     EXPECT_EQ(b->PeriodoDiOsservazione_TipoVisualizzato(), TTipo::PeriodoDiOsservazione_Tipo_PeriodoDaA);
     EXPECT_TRUE(b->View_DaA()->isVisible());
@@ -323,7 +325,7 @@ TEST_F(TopBars, AChangeInTheViewsIsReportedTenMillisecondsLaterAndADateRequestAt
     FCtrl.PeriodoDiOsservazione_Imposta(Giorno(kOggi).get());
     b->View_GiornoOPorzione()->OnModificato();
     EXPECT_TRUE(Inviati.empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Inviati.empty(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Inviati.empty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Inviati, std::vector<TElemento>{TElemento::ssuie_UtenteModificaPeriodoDiOsservazioneNellaUI});
     Inviati.clear();
     b->View_GiornoOPorzione()->OnRichiestaSelezionaData();

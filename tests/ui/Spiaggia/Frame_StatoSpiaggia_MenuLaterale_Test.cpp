@@ -79,14 +79,14 @@ TEST_F(MenuLateraleTest, TheZoomFrameKeepsItsRangeAndStepsToOneDecimal) {
     EXPECT_EQ(z.Testo(), u"Zoom: 50%"_s);
     z.ImpostaBitmapScale(0.55f);
     z.btnZoomMenoClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !riportati.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !riportati.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_FLOAT_EQ(z.BitmapScale(), 0.5f);
     z.trackBarScale->setValue(137);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return riportati.size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return riportati.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_NEAR(z.BitmapScale(), 1.37f, 1e-6);
     EXPECT_EQ(z.Testo(), u"Zoom: 137%"_s);
     z.btnZoomPiuClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return riportati.size() == 3; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return riportati.size() == 3; }, calvexa_test::kHangMs));
     EXPECT_NEAR(z.BitmapScale(), 1.5f, 1e-6);
     EXPECT_TRUE(riportati.size() == 3);
 }
@@ -205,7 +205,7 @@ TEST_F(MenuLateraleTest, TheAmountDueReportsOnceAfterTheDrag) {
     EXPECT_TRUE(a.txtValue->text().startsWith(u"Evidenzia gli ospiti che devono pagare ancora "_s));
     EXPECT_TRUE(a.txtValue->text().endsWith(u" o più"_s));
     EXPECT_TRUE(a.txtValue->text().contains(u"300"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !riportati.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !riportati.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(150);
     ASSERT_EQ(riportati.size(), 1);
     EXPECT_EQ(riportati[0].first, Currency(300));
@@ -361,7 +361,7 @@ TEST_F(MenuLateraleTest, TheSideMenuSendsOncePerDoubleTapAndSavesBeforeTheRedraw
 
     m.sbtnCerca->click();
     m.sbtnCerca->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FIds.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FIds.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(80);
     EXPECT_EQ(FIds, QList<int32_t>{1});
     FIds.clear();
@@ -372,7 +372,7 @@ TEST_F(MenuLateraleTest, TheSideMenuSendsOncePerDoubleTapAndSavesBeforeTheRedraw
     // Saved before the message goes.
     EXPECT_EQ(TBeachView_SharedState::Instance()->DrawOptions_GetCopy(beach)->FSpotTextBusy, Q::st_Occupato_GuestName);
     EXPECT_EQ(info.FCfg->FSpotTextBusy, Q::st_Occupato_GuestName);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FIds.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FIds.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_EQ(FIds, QList<int32_t>{9});
     FIds.clear();
 
@@ -381,7 +381,7 @@ TEST_F(MenuLateraleTest, TheSideMenuSendsOncePerDoubleTapAndSavesBeforeTheRedraw
     for (auto [b, id] : {std::pair{m.sbtnStatistiche, 2}, std::pair{m.sbtnTableau, 3}, std::pair{m.sbtnEsci, 4},
                          std::pair{m.sbtnChiudi, 5}, std::pair{m.sbtnClientiHtml, 33}}) {
         b->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m.InvioInCorso(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m.InvioInCorso(); }, calvexa_test::kHangMs));
         ASSERT_FALSE(FIds.isEmpty());
         EXPECT_EQ(FIds.back(), id);
     }

@@ -106,7 +106,8 @@ protected:
         FForm->resize(1056, 596);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
+                                    calvexa_test::kHangMs));
         FForm->ImpostaZoom(false, 1.0f);  // an earlier test may have left its zoom in the options
         return FForm.get();
     }
@@ -134,7 +135,8 @@ protected:
     TFrame_StatoSpiaggia_Cella_Callout* TapSu(const QString& a_cella) {
         FForm->CentraSuCella(a_cella);
         Tap(Globale(a_cella));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->CelleSelezionate() == QStringList{a_cella}; }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return FForm->CelleSelezionate() == QStringList{a_cella}; }, calvexa_test::kHangMs));
         TSpiaggia_ImageViewerController* c = FForm->ImageViewerController();
         EXPECT_TRUE(c->CalloutAperto());
         return c->Callout();
@@ -182,8 +184,8 @@ TEST_F(MapTouchTest, ADragPansTheMapAndSelectsNothing) {
     EXPECT_EQ(mc->Barra()->parentWidget(), w->ImageViewer());
     QTest::qWait(250);  // the fade in
     Grab(w, u"beachwin_pan_overviewbar"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mc->Visualizzata(); }, 10000));  // it fades out by itself
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mc->Barra()->isVisible(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mc->Visualizzata(); }, calvexa_test::kHangMs));  // it fades out by itself
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mc->Barra()->isVisible(); }, calvexa_test::kHangMs));
 }
 
 TEST_F(MapTouchTest, ATapSelectsTheSpotAndShowsItsCalloutAndPing) {
@@ -202,7 +204,7 @@ TEST_F(MapTouchTest, ATapSelectsTheSpotAndShowsItsCalloutAndPing) {
     Grab(w, u"beachwin_callout_ping"_s);
     // The same spot again, the callout open: it deselects, as before.
     Tap(Globale(FPosti[2]));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->CelleSelezionate().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->CelleSelezionate().isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(c->isVisible());
     EXPECT_FALSE(ping->IsStarted());
 }
@@ -259,11 +261,16 @@ TEST_F(MapTouchTest, TheSideMenusSearchOpensTheSearchOverTheMap) {
     using VA = TForm_StatoSpiaggia::TViewAperta_Enum;
     TForm_StatoSpiaggia* w = Apri();
     w->Viste().UIMessage_ExecuteCmd_FromUIElement(TStatoSpiaggia_UI_Element::ssuie_Pulsante_MostraNascondiMenuLaterale);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLateraleFrame() && w->MenuLateraleSinistro().MenuLateraleFrame()->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return w->MenuLateraleSinistro().MenuLateraleFrame() &&
+                   w->MenuLateraleSinistro().MenuLateraleFrame()->isVisible();
+        },
+        calvexa_test::kHangMs));
     TFrame_StatoSpiaggia_MenuLaterale* menu = w->MenuLateraleSinistro().MenuLateraleFrame();
     EXPECT_EQ(menu->sbtnClientiHtml->text(), u"Elenchi"_s);
     QTest::mouseClick(menu->sbtnCerca, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, calvexa_test::kHangMs));
     ASSERT_TRUE(FQueue.Tick());
     TFrame_Cerca* cerca = nullptr;
     // The search frame has no meta-object of its own: found by its type, not by findChild.
@@ -272,15 +279,18 @@ TEST_F(MapTouchTest, TheSideMenusSearchOpensTheSearchOverTheMap) {
             if (auto* f = dynamic_cast<TFrame_Cerca*>(c)) return f;
         return nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        cerca = trova();
-        return cerca && cerca->isVisible();
-    }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            cerca = trova();
+            return cerca && cerca->isVisible();
+        },
+        calvexa_test::kHangMs));
     EXPECT_EQ(w->ViewAperta(), VA::va_Cerca);
     EXPECT_EQ(cerca->geometry(), w->rect());
     Grab(w, u"beach_side_menu_search"_s);
     cerca->btnIndietroClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cerca->isVisible() && w->ViewAperta() == VA::va_Nessuna; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cerca->isVisible() && w->ViewAperta() == VA::va_Nessuna; },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(FQueue.ReadState(), 0);  // the command ended with the view
 }
 
@@ -304,13 +314,15 @@ TEST_F(MapTouchTest, TheCalloutTellsEachSpotsDay) {
     FRichieste.clear();
     c->SezioneGiorno()->PulsanteLibero()->click();
     EXPECT_EQ(FRichieste.size(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Richieste(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi) == 1; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Richieste(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi) == 1; },
+                        calvexa_test::kHangMs));
     const auto& r = FRichieste.front();
     EXPECT_EQ(r.FData, kOggi);
     EXPECT_EQ(r.FPorzione, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     EXPECT_TRUE(r.FCellaId.isEmpty());
     EXPECT_EQ(r.FMassimoNumeroDiGG, -1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !c->isVisible(); }, 2000));  // the choice closes it
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !c->isVisible(); }, calvexa_test::kHangMs));  // the choice closes it
     EXPECT_FALSE(w->ImageViewerController()->CalloutAperto());
 
     w->CelleSelezionate_Deseleziona(true);
@@ -340,7 +352,7 @@ TEST_F(MapTouchTest, TheCalloutTellsEachSpotsDay) {
     FRichieste.clear();
     c->PulsanteRapidoButton()->click();
     c->PulsanteRapidoButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FRichieste.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FRichieste.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(200);
     EXPECT_EQ(Richieste(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_ImpostaNoShow), 1);
     EXPECT_TRUE(FRichieste.front().FPOId.isEmpty());
@@ -352,10 +364,11 @@ TEST_F(MapTouchTest, TheCalloutTitleOfAnotherDayIsNotCut) {
     TForm_StatoSpiaggia* w = Apri();
     const TDateTime giorno = kOggi + 361;
     w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(giorno);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, calvexa_test::kHangMs));
     const int64_t prima = w->Lettura().LettureOK();
     ASSERT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() > prima && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() > prima && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[0]);
     ASSERT_NE(c, nullptr);
     const QString atteso = u"Nessuna prenotazione il "_s + DateToStr(giorno);
@@ -386,7 +399,8 @@ TEST_F(MapTouchTest, ArrivingAndLeavingGuestsGetTheirQuickAction) {
     w->CelleSelezionate_Deseleziona(true);
     w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(kOggi + 1);
     EXPECT_TRUE(FQueue.Tick());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
     QTest::qWait(60);
     c = TapSu(FPosti[2]);
     EXPECT_EQ(c->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
@@ -414,19 +428,20 @@ TEST_F(MapTouchTest, TheHeaderBandHidesTheCalloutOrOpensTheCopiedDatesPage) {
     c->sbtnPag2_CopiaDate_AggiungiPrenotazioneClick();
     EXPECT_FALSE(c->Pag2_Visibile());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Richieste(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione) == 1; }, 2000));
+        [&] { return Richieste(A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione) == 1; },
+        calvexa_test::kHangMs));
     c->Pag2_Mostra();
     c->sbtnPag2_CopiaDate_EliminaClick();
     EXPECT_EQ(TCopia_Manager::Copia().GetTotaleGG(), 0);
 
     // The left half hides the callout (by the window, 40 ms later) and keeps the selection.
     QTest::mouseClick(testa, Qt::LeftButton, {}, sinistra);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FPosti[0]});
     EXPECT_FALSE(w->Selezione().CalloutCellaSelezionata_Aperto());
     // Touching the spot again brings the same callout back.
     Tap(Globale(FPosti[0]));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return c->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FPosti[0]});
 }
 
@@ -521,7 +536,7 @@ TEST(MapViewerController, ThePingRestartsOnlyForANewRectangleAndAHiddenCalloutCo
     c.SetEnabled(true);
     QApplication::sendEvent(contenuto, &e);
     EXPECT_TRUE(c.TouchCircle()->Visibile());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !c.TouchCircle()->Visibile(); }, 1000));  // 250 ms later
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !c.TouchCircle()->Visibile(); }, calvexa_test::kHangMs));  // 250 ms later
 }
 
 // A spot without a price-list row sends the operator to a tile that the main window shows, on the

@@ -53,15 +53,16 @@ TEST(StatoSpiaggiaDalMain, TheBeachCommandOpensTheWindowOnTodaysDemoBeach) {
         StatoSpiaggia_RegistraComando(f.get());
         f->resize(1056, 640);
         f->show();
-        ASSERT_TRUE(AttendiFinche([&] { return f->Avvio() && f->Avvio()->AccessoEmesso() && f->Avvio()->DatabaseAvviato(); }, 15000));
-        ASSERT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }, 5000));
+        ASSERT_TRUE(
+            AttendiFinche([&] { return f->Avvio() && f->Avvio()->AccessoEmesso() && f->Avvio()->DatabaseAvviato(); }));
+        ASSERT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }));
         f->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }));
         EXPECT_TRUE(f->Dispatcher()->AzioneDisponibile(kCmd_Spiaggia));
         f->Internal_EseguiComandoDaMenu(kCmd_Spiaggia);
         TForm_StatoSpiaggia* w = nullptr;
-        ASSERT_TRUE(AttendiFinche([&] { return (w = f->findChild<TForm_StatoSpiaggia*>()) != nullptr; }, 5000));
-        ASSERT_TRUE(AttendiFinche([&] { return w->Lettura().LettureOK() >= 1 && w->DisegniCount() > 0; }, 20000));
+        ASSERT_TRUE(AttendiFinche([&] { return (w = f->findChild<TForm_StatoSpiaggia*>()) != nullptr; }));
+        ASSERT_TRUE(AttendiFinche([&] { return w->Lettura().LettureOK() >= 1 && w->DisegniCount() > 0; }));
         EXPECT_TRUE(w->isVisible());
         EXPECT_FALSE(w->SpiaggiaId().isEmpty());
         EXPECT_EQ(w->Periodo().OsservatoDa(), DateTimeCore::DateOf(TClock::Now()));

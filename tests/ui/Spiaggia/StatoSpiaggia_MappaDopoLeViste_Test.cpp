@@ -57,18 +57,20 @@ protected:
         ASSERT_TRUE(elenchi);
         ASSERT_TRUE(elenchi->isEnabled());
         elenchi->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() >= 1; }, calvexa_test::kHangMs));
         ASSERT_TRUE(FQueue.Tick());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->ViewAperta() == VA::va_ElencoClienti_HtmlBrowser; }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->ViewAperta() == VA::va_ElencoClienti_HtmlBrowser; },
+                                    calvexa_test::kHangMs))
             << FMessaggi.join(u'|').toStdString();
         TFrame_ElencoClienti_HtmlBrowser* lists = nullptr;
         for (QWidget* w : FForm->findChildren<QWidget*>())
             if (!lists) lists = dynamic_cast<TFrame_ElencoClienti_HtmlBrowser*>(w);
         ASSERT_TRUE(lists);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lists->isVisible() && !lists->PagineInPreparazione(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lists->isVisible() && !lists->PagineInPreparazione(); },
+                                    calvexa_test::kHangMs));
         QTest::qWait(100);
         lists->PulsanteChiudi()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->ViewAperta() == VA::va_Nessuna; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FForm->ViewAperta() == VA::va_Nessuna; }, calvexa_test::kHangMs));
         QTest::qWait(150);
     }
 };

@@ -102,7 +102,7 @@ TEST_F(SeasonCard, ShowsTheSeasonAndSavesTheEditedCopyIntoIt) {
     SetDate(Card->DateEditA(), D(2025, 8, 5));
     EXPECT_EQ(media->Nome(), u"Media"_s);  // the season changes only on a saved close
     Card->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !Closes.empty(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !Closes.empty(); }));
     EXPECT_EQ(Closes, std::vector<bool>{true});
     EXPECT_EQ(media->Nome(), u"Media estate"_s);
     EXPECT_EQ(media->DataA(), D(2025, 8, 5));
@@ -146,17 +146,17 @@ TEST_F(SeasonCard, SaveChecksTheNameAndTheDatesAndAFailedSaveKeepsTheCardOpen) {
         const QString expected = QString::fromUtf16(c.message);
         Card->sbtnIndietroClick();
         if (expected.isEmpty()) {
-            ASSERT_TRUE(AttendiFinche([&] { return !Closes.empty(); }, 3000)) << c.what;
+            ASSERT_TRUE(AttendiFinche([&] { return !Closes.empty(); })) << c.what;
             EXPECT_EQ(fresh->Nome(), u"Nuova"_s) << c.what;
             continue;
         }
-        ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }, 3000)) << c.what;
+        ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); })) << c.what;
         EXPECT_TRUE(FDialogo->Messaggi.constFirst().contains(expected)) << c.what << " " << FDialogo->Messaggi.constFirst();
         EXPECT_TRUE(Closes.empty()) << c.what;
         EXPECT_FALSE(Card->PulsanteIndietroInCorso()) << c.what;
         // A second press runs the checks again.
         Card->sbtnIndietroClick();
-        ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.size() == 2; }, 3000)) << c.what;
+        ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.size() == 2; })) << c.what;
         EXPECT_TRUE(fresh->Nome().isEmpty()) << c.what;
     }
 }
@@ -177,7 +177,7 @@ TEST_F(SeasonCard, ASpanThatHoldsAnotherSeasonIsRefusedNamingIt) {
     EXPECT_EQ(FDialogo->Messaggi.constFirst(), Card->TestoValidazioneDate());
     kit_test::SalvaPng(Card.get(), u"stagione_addedit_errore"_s);
     Card->sbtnIndietroClick();
-    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.size() == 2; }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.size() == 2; }));
     EXPECT_TRUE(FDialogo->Messaggi.last().contains(u"Le date sono già utilizzate. La date sono già utilizzate dalla stagione \"Alta"_s));
     // Moved into the free days the row goes away.
     SetDate(Card->DateEditDA(), D(2025, 8, 1));

@@ -34,7 +34,7 @@ protected:
         FForm.show();
         auto& c = TPrintBitmap_ViewSettingsController::Instance();
         c.ShowOnForm(&FForm, QString(), false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.View() && c.View()->isVisible(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.View() && c.View()->isVisible(); }, calvexa_test::kHangMs));
     }
     void TearDown() override {
         TPrintBitmap_ViewSettingsController::Instance().Hide();
@@ -44,7 +44,7 @@ protected:
     TFrame_PrintBitmap_Settings* V() { return TPrintBitmap_ViewSettingsController::Instance().View(); }
     void Pagina(QPushButton* a_row, TPageId a_page) {
         a_row->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return V()->PageId() == a_page; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return V()->PageId() == a_page; }, calvexa_test::kHangMs));
     }
     QWidget FForm;
 };
@@ -62,7 +62,7 @@ TEST_F(BeachPrintScreen, SearchAfter700msAndCupsPdfTurnsPdfCopyOff) {
     QTest::keyClicks(v->edtPrintersSearch, u"hp"_s);
     QTest::qWait(300);
     EXPECT_EQ(v->StampantiElencate().size(), 4);  // not yet
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->StampantiElencate().size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->StampantiElencate().size() == 2; }, calvexa_test::kHangMs));
     EXPECT_EQ(v->StampantiElencate(), (QStringList{u"HP LaserJet"_s, u"office-hp2"_s}));
     Grab(&FForm, u"beach_print_printers"_s);
 
@@ -75,7 +75,7 @@ TEST_F(BeachPrintScreen, SearchAfter700msAndCupsPdfTurnsPdfCopyOff) {
     EXPECT_TRUE(v->txtPrintersList_SelectedPrinter->text().startsWith(u"CUPS-PDF\nQualità di stampa corrente: 300 x 300 DPI."_s));
     ASSERT_TRUE(v->btnSelectDestination_OK->isEnabled());
     v->btnSelectDestination_OKClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->PageId() == TPageId::pid_Main; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->PageId() == TPageId::pid_Main; }, calvexa_test::kHangMs));
     EXPECT_EQ(v->txtSettings_DeviceName->text(), u"CUPS-PDF"_s);
     const auto salvata = TPrintBeachAsBitmap_Cfg_Repository::GetCfgItemOrDefault();
     ASSERT_TRUE(salvata);
@@ -97,7 +97,7 @@ TEST_F(BeachPrintScreen, OptionSlidersAndMargins) {
     EXPECT_EQ(v->txtSettings_BackgroundOpacity_Value->text(), u"Stampato con opacità 30%"_s);
     Grab(&FForm, u"beach_print_options"_s);
     v->btnOptionOKClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->PageId() == TPageId::pid_Main; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->PageId() == TPageId::pid_Main; }, calvexa_test::kHangMs));
     EXPECT_EQ(v->EditCopy()->MaxBitmapSize, 8);
     EXPECT_EQ(v->EditCopy()->MultiplyToFontSize, Currency::FromDouble(0.5));
 
@@ -112,7 +112,7 @@ TEST_F(BeachPrintScreen, OptionSlidersAndMargins) {
     EXPECT_EQ(v->PageId(), TPageId::pid_Margins);
     v->edtMarginTop->setText(u"10"_s);
     v->btnMarginsSaveClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->PageId() == TPageId::pid_Main; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->PageId() == TPageId::pid_Main; }, calvexa_test::kHangMs));
     EXPECT_EQ(v->EditCopy()->MarginTop, Currency(10));
     EXPECT_EQ(v->txtMain_Row_Margins->text(), u"Margini: Personalizzati"_s);
 }
@@ -121,7 +121,8 @@ TEST_F(BeachPrintScreen, CancelFreesThePicture) {
     auto img = std::make_unique<QImage>(10, 10, QImage::Format_ARGB32);
     TDisegnaSpiaggia_PerStampa::ImpostaBitmapSpiaggiaPerStampa(std::move(img));
     V()->btnSettings_Cancel->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !TPrintBitmap_ViewSettingsController::Instance().IsVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !TPrintBitmap_ViewSettingsController::Instance().IsVisible(); },
+                                calvexa_test::kHangMs));
     EXPECT_FALSE(TDisegnaSpiaggia_PerStampa::HaBitmapSpiaggiaPerStampa());
 }
 
@@ -134,15 +135,15 @@ TEST_F(BeachPrintScreen, StampaPressedTwicePrintsOnce) {
     TDisegnaSpiaggia_PerStampa::ImpostaBitmapSpiaggiaPerStampa(std::move(img));
     V()->btnSettings_Print->click();
     V()->btnSettings_Print->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.IsVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.IsVisible(); }, calvexa_test::kHangMs));
     QTest::qWait(200);
     EXPECT_EQ(FLayer->Jobs().size(), 1) << FDialogo->Messaggi.join(u'|').toStdString();
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     // Shown again, the screen answers its buttons again.
     c.ShowOnForm(&FForm, QString(), false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.IsVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.IsVisible(); }, calvexa_test::kHangMs));
     V()->btnSettings_Cancel->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.IsVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.IsVisible(); }, calvexa_test::kHangMs));
 }
 
 }  // namespace Frame_PrintBitmap_Settings_Test_detail

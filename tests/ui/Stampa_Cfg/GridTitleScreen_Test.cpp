@@ -65,7 +65,7 @@ TEST_F(GridTitleScreen, TitlesOfABeachSavedAndASizeOf65Refused) {
     EXPECT_EQ(griglia->text(), u"LG  |  Lido Griglia"_s);
 
     f.lvItemClick(griglia);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.InEditor(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.InEditor(); }, calvexa_test::kHangMs));
     TFrame_Spiaggia_StampaGriglia_DisplayText* e = f.FView_Grid;
     ASSERT_EQ(e->sgridTexts->rowCount(), 3);
     EXPECT_EQ(e->sgridTexts->item(2, 0)->text(), u"3"_s);
@@ -91,7 +91,7 @@ TEST_F(GridTitleScreen, TitlesOfABeachSavedAndASizeOf65Refused) {
     f.sbtnToolbarSave->click();
     f.sbtnToolbarSave->click();  // a second press while leaving does nothing
     EXPECT_EQ(FDialogo->Messaggi.size(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.InEditor(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.InEditor(); }, calvexa_test::kHangMs));
     auto letto = TSpiaggia_StampaGriglia_Cfg_Factory::LoadFromFile_or_Default();
     const TSpiaggia_StampaGriglia_Cfg* cfg = letto->Find_SpiaggiaId(u"{G}"_s);
     ASSERT_TRUE(cfg);

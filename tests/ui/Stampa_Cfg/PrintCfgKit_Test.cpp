@@ -33,7 +33,7 @@ protected:
             FVisibileAllaChiusura = FView->isVisible();
             FRigheAllaChiusura = FView->sg->rowCount();
         });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FView && FView->isVisible(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FView && FView->isVisible(); }, calvexa_test::kHangMs));
     }
     std::unique_ptr<TPrinter> FPrinter;
     QWidget FHost;

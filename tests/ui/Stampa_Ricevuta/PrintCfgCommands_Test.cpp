@@ -22,10 +22,10 @@ using kit_test::AttendiFinche;
 class PrintCfgCommands : public main_test::TMainWindowFixture {
 protected:
     void Accedi(TForm1* a_f) {
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->ViewPassword() && a_f->ViewPassword()->isVisible(); }));
         a_f->ViewPassword()->Accedi_DaUI();
-        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }, 5000));
-        ASSERT_TRUE(AttendiFinche([&] { return a_f->MainView() && a_f->MainView()->isVisible(); }, 5000));
+        ASSERT_TRUE(AttendiFinche([&] { return TPassword_Controller::Instance()->UltimoAccesso_Valido(); }));
+        ASSERT_TRUE(AttendiFinche([&] { return a_f->MainView() && a_f->MainView()->isVisible(); }));
     }
 };
 
@@ -39,17 +39,18 @@ TEST_F(PrintCfgCommands, ReceiptOptionsAndGridSettingsOpenAndClose) {
 
     f->Internal_EseguiComandoDaMenu(53);
     TFrame_Stampa_Ricevuta_Opzioni* r = nullptr;
-    ASSERT_TRUE(AttendiFinche([&] { return (r = StampaRicevuta_Opzioni_Vista(f.get())) && r->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return (r = StampaRicevuta_Opzioni_Vista(f.get())) && r->isVisible(); }));
     EXPECT_EQ(r->geometry(), f->rect());
     EXPECT_EQ(r->RigaTesto(1), u"Usato"_s);
     r->sbtnToolbarCloseClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !r->isVisible(); }, 3000));
+    ASSERT_TRUE(AttendiFinche([&] { return !r->isVisible(); }));
 
     f->Internal_EseguiComandoDaMenu(54);
     TFrame_GrigliaArredi_Stampa_Cfg* g = nullptr;
-    ASSERT_TRUE(AttendiFinche([&] { return (g = GrigliaArredi_Stampa_Cfg_Vista(f.get())) && g->isVisible() && g->Caricata(); }, 5000));
+    ASSERT_TRUE(AttendiFinche(
+        [&] { return (g = GrigliaArredi_Stampa_Cfg_Vista(f.get())) && g->isVisible() && g->Caricata(); }));
     g->sbtnAnnullaClick();
-    ASSERT_TRUE(AttendiFinche([&] { return !g->isVisible(); }, 5000));
+    ASSERT_TRUE(AttendiFinche([&] { return !g->isVisible(); }));
     Chiudi(f);
 }
 

@@ -19,7 +19,7 @@ using C = TStat_CerchioConAnimazione_ColoreEnum;
 using kit_test::AttendiFinche;
 
 bool Settled(const TFrame_Stat_CerchioConAnimazione& a_view) {
-    return AttendiFinche([&] { return !a_view.AnimazioneInCorso(); }, 60000);
+    return AttendiFinche([&] { return !a_view.AnimazioneInCorso(); });
 }
 
 TEST(PercentageRing, EachValueGivesItsTextAndArc) {
@@ -84,7 +84,7 @@ TEST(PercentageRing, ADelayedStartWaitsAndANewerStartWins) {
     EXPECT_FALSE(view.AnimazioneInCorso());
     EXPECT_DOUBLE_EQ(view.EndAngle(), TFrame_Stat_CerchioConAnimazione::kStartAngle);
     view.AvviaAnimazione(1, 50, QString());  // the newer start: the first one's timer must not move the arc again
-    ASSERT_TRUE(AttendiFinche([&] { return view.AnimazioneInCorso(); }, 60000));
+    ASSERT_TRUE(AttendiFinche([&] { return view.AnimazioneInCorso(); }));
     ASSERT_TRUE(Settled(view));
     EXPECT_DOUBLE_EQ(view.EndAngle(), 90);
     kit_test::Attendi(300);  // past the first start's delay

@@ -110,7 +110,7 @@ protected:
     }
     void TearDown() override {
         // Nothing of the window's may run after the test.
-        QTRY_VERIFY_WITH_TIMEOUT(Calmo(), 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Calmo(); }, calvexa_test::kHangMs));
         W.reset();
         StagioneFissaTest::TearDown();
     }
@@ -125,8 +125,8 @@ protected:
     void ApriEAttendi(const QString& a_beach = u"{SP1}"_s) {
         const int prima = W->ResultsArrived();
         W->Prepare(a_beach);
-        QTRY_VERIFY_WITH_TIMEOUT(W->ResultsArrived() > prima, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(Calmo(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W->ResultsArrived() > prima; }, calvexa_test::kHangMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Calmo(); }, calvexa_test::kHangMs));
     }
 
     std::unique_ptr<TFrame_StatoSpiaggia_Stat> W;
@@ -140,8 +140,8 @@ TEST_F(StatWindowUi, AFullUpdateFillsEveryTabAndHidesTheOverlay) {
     W->Prepare(u"{SP1}"_s);
     EXPECT_TRUE(W->OverlayVisible());
     EXPECT_EQ(W->lblTitolo->text(), u"Statistiche"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(W->ResultsArrived() == 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(Calmo(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->ResultsArrived() == 1; }, calvexa_test::kHangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Calmo(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(W->OverlayVisible());
     EXPECT_TRUE(Messaggi.isEmpty()) << Messaggi.join(u'|').toStdString();
     EXPECT_EQ(W->lblTitolo->text(), u"Stato spiaggia"_s);
@@ -215,8 +215,8 @@ TEST_F(StatWindowUi, ABeachChangeFromThePopupShowsTheOtherBeach) {
     W->SelezionaSpiaggia(u"{SP1}"_s);  // the beach shown: nothing
     W->SelezionaSpiaggia(u"{SP2}"_s);
     EXPECT_FALSE(W->OverlayVisible());  // the spaces alone: no overlay
-    QTRY_VERIFY_WITH_TIMEOUT(W->ResultsArrived() == prima + 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(Calmo(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->ResultsArrived() == prima + 1; }, calvexa_test::kHangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Calmo(); }, calvexa_test::kHangMs));
     EXPECT_EQ(W->txtSpaziTotale_Titolo->text(), u"Levante"_s);
     EXPECT_EQ(W->txtSpaziTotaleOccupatiValore->text(), u"2"_s);
     EXPECT_EQ(W->FFrame_Stat_AvailableAndBusySpots->FViewGrid->sg->rowCount(), 34);
@@ -238,7 +238,7 @@ TEST_F(StatWindowUi, TheHostsCloseDuringAnUpdateClosesAfterItWithoutRefreshing) 
     W->Prepare(u"{SP1}"_s);
     W->PremutoPulsanteChiudiNellaFormParent();
     EXPECT_EQ(Chiusure, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(W->ResultsArrived() == 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->ResultsArrived() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(Chiusure, 1);
     EXPECT_FALSE(W->OverlayVisible());
     EXPECT_EQ(W->lblTitolo->text(), u"Statistiche"_s);
@@ -251,7 +251,7 @@ TEST_F(StatWindowUi, TheBackButtonClosesAtOnceAndTheRunningUpdateLandsNowhere) {
     W->btnIndietroClick();
     EXPECT_EQ(Chiusure, 1);
     EXPECT_FALSE(W->OverlayVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(W->ResultsArrived() == 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->ResultsArrived() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(Chiusure, 1);
     EXPECT_EQ(W->lblTitolo->text(), u"Statistiche"_s);
     EXPECT_EQ(W->Controller().Stat(), nullptr);
@@ -410,14 +410,19 @@ TEST_F(StatWindowUi, TheBeachWindowsStatisticsViewOpensAndClosesTheWindow) {
         confermato = a_c;
     });
     vista->Prepara(u"{SP2}"_s, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(w->ResultsArrived() == 1 && !w->Controller().UpdateThreadRunning(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ResultsArrived() == 1 && !w->Controller().UpdateThreadRunning(); },
+                                calvexa_test::kHangMs));
     EXPECT_EQ(w->txtSpaziTotale_Titolo->text(), u"Levante"_s);
     w->btnIndietroClick();
     EXPECT_EQ(chiuse, 1);
     EXPECT_FALSE(confermato);
-    QTRY_VERIFY_WITH_TIMEOUT(w->FFrame_Stat_AvailableAndBusySpots->BuildsPending() == 0 &&
-                                 (!w->FView_EquipmentBusyCount_SingleDay_Grid || w->FView_EquipmentBusyCount_SingleDay_Grid->BuildsPending() == 0),
-                             10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return w->FFrame_Stat_AvailableAndBusySpots->BuildsPending() == 0 &&
+                   (!w->FView_EquipmentBusyCount_SingleDay_Grid ||
+                    w->FView_EquipmentBusyCount_SingleDay_Grid->BuildsPending() == 0);
+        },
+        calvexa_test::kHangMs));
     vista.reset();
 }
 

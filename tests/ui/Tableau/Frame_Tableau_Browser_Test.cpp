@@ -55,7 +55,9 @@ std::shared_ptr<TTableau_Costruito> Small(const QString& a_guest) {
     return TTableau_Costruzione::DaDati(&list, beach.get(), EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 10));
 }
 
-bool WaitFor(const std::function<bool()>& a_ok, int a_ms = 5000) { return QTest::qWaitFor(a_ok, a_ms); }
+bool WaitFor(const std::function<bool()>& a_ok, int a_ms = calvexa_test::kHangMs) {
+    return QTest::qWaitFor(a_ok, a_ms);
+}
 
 void TableauGrab(QWidget* a_w, const QString& a_nome) {
     const QString dir = qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR");

@@ -79,7 +79,7 @@ TEST(TableauFindSpot, RowsAndSelection) {
     EXPECT_TRUE(panel.grab().save(QDir::temp().filePath(u"tableau_find_spot.png"_s)));
     panel.sbtnToolbarTopSelect->click();
     panel.sbtnToolbarTopSelect->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !returned.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !returned.isEmpty(); }, calvexa_test::kHangMs));
     QTest::qWait(100);
     EXPECT_EQ(returned, QStringList{u"U2"_s});
     TDialogService::Install(nullptr);

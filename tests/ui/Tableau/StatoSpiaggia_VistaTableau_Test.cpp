@@ -32,7 +32,7 @@ TEST(TableauSideView, TheTappedBookingOrFreeCellIsHandedToTheWindowOnClose) {
     EXPECT_FALSE(vista->Tableau_Aggiungi(spot, da, giorni));
 
     frame->GestisciLink(u"show_booking?id=%7BB1%7D"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusure == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusure == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(vista->Tableau_ApriPOId(), u"{B1}"_s);
     EXPECT_FALSE(vista->Tableau_Aggiungi(spot, da, giorni));
 
@@ -40,7 +40,7 @@ TEST(TableauSideView, TheTappedBookingOrFreeCellIsHandedToTheWindowOnClose) {
     vista->Prepara(u"b"_s, nullptr);
     EXPECT_TRUE(vista->Tableau_ApriPOId().isEmpty());
     frame->GestisciLink(u"add_booking?spot_id=S01&date=%1&days=3"_s.arg(int(EncodeDate(2024, 7, 2))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusure == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chiusure == 2; }, calvexa_test::kHangMs));
     EXPECT_TRUE(vista->Tableau_ApriPOId().isEmpty());
     ASSERT_TRUE(vista->Tableau_Aggiungi(spot, da, giorni));
     EXPECT_EQ(spot, u"S01"_s);

@@ -100,7 +100,7 @@ TEST_F(ClientiMain, ASuccessfulReadingFeedsTheGridAndTheChartByDay) {
     Wire(c);
     ASSERT_TRUE(c.AvviaLettura());
     EXPECT_FALSE(c.AvviaLettura());  // a second press while the first runs
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.RicercaInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.RicercaInCorso(); }, calvexa_test::kHangMs));
     EXPECT_EQ(fake.Calls(), 1);
     EXPECT_EQ(Attesa, (QList<bool>{true, false}));
     EXPECT_EQ(Righe, QList<int>{2});
@@ -127,7 +127,7 @@ TEST_F(ClientiMain, AFailedReadingShowsItsErrorOverAnEmptyGridAndChart) {
     TClientiElencoMain_Controller c(fake.Reader());
     Wire(c);
     ASSERT_TRUE(c.AvviaLettura());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.RicercaInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.RicercaInCorso(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Errori, QStringList{TClientiElencoMain_Controller::TestoLetturaNonRiuscita()});
     ASSERT_EQ(Righe.size(), 1);
     EXPECT_EQ(Righe[0], 0);  // an empty grid, never a result that does not exist
@@ -148,7 +148,7 @@ TEST_F(ClientiMain, AReadingRefusedByTheReadControllerEndsTheWaitAtOnce) {
     EXPECT_FALSE(c.PuoiChiudere(msg));
     EXPECT_EQ(msg, u"Attendere."_s);
     fake.Release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.ReadController()->GetIsTerminato(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.ReadController()->GetIsTerminato(); }, calvexa_test::kHangMs));
 }
 
 TEST_F(ClientiMain, FreedWhileTheReadingIsBlockedDropsItsCompletion) {
@@ -157,7 +157,7 @@ TEST_F(ClientiMain, FreedWhileTheReadingIsBlockedDropsItsCompletion) {
         TClientiElencoMain_Controller c(fake.Reader());
         Wire(c);
         ASSERT_TRUE(c.AvviaLettura());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fake.Calls() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fake.Calls() == 1; }, calvexa_test::kHangMs));
     }
     fake.Release();
     QThreadPool::globalInstance()->waitForDone();
@@ -171,13 +171,13 @@ TEST_F(ClientiMain, TheGridKeepsItsBookingsWhileANewReadingRuns) {
     TClientiElencoMain_Controller c(fake.Reader());
     Wire(c);
     ASSERT_TRUE(c.AvviaLettura());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.RicercaInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.RicercaInCorso(); }, calvexa_test::kHangMs));
     const TElencoDi_Prenotazione* first = c.Prenotazioni();
     ASSERT_TRUE(first);
     ASSERT_TRUE(c.AvviaLettura());
     EXPECT_EQ(c.Prenotazioni(), first);  // still there: the grid may read it
     EXPECT_EQ(first->Count(), 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.RicercaInCorso(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.RicercaInCorso(); }, calvexa_test::kHangMs));
     EXPECT_EQ(Righe, (QList<int>{2, 2}));
 }
 

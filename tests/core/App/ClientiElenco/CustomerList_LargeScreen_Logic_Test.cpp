@@ -94,7 +94,7 @@ TEST(CustomerListLargeScreen, ExportReadsBackThroughPythonsCsvModule) {
                               "rows=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig',newline='')))\n"
                               "print(json.dumps(rows))"_s,
                      path});
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
     const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     EXPECT_EQ(out, u"[[\"Nome\", \"Cognome\", \"e-mail\", \"Telefono\"], "
                    "[\"Anna \\\"Nina\\\"\", \"Rossi, jr\", \"a@x.it\", \"333 1, 0541 2\"], "

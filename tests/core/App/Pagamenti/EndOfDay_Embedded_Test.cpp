@@ -46,7 +46,7 @@ protected:
     void Read(TEndOfDay_Controller& a_ctrl, TDateTime a_day) {
         const int before = View.Updates;
         a_ctrl.LetturaStatoSpiaggia_Read_Start(a_day, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return View.Updates == before + 1; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return View.Updates == before + 1; }, calvexa_test::kHangMs));
     }
     booking_db_test::TBookingDbFixture Db;
     std::shared_ptr<IBookingRepositoryController> Repo;
@@ -78,11 +78,11 @@ TEST_F(EndOfDayOnTheEmbeddedDatabase, TheDaysStaysAreClosedDeletedAndTheUnknownO
     msg->ApplyCheckAction(TCheckAction::caAction_SetPayed_and_CheckOut);
     msg->BookingIDs_Add({a, z});
     ctrl.BookingActionMessage_ExecuteASync_and_Dispose(std::move(msg));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View.Redrawn.size() == 1 && View.Enabled; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View.Redrawn.size() == 1 && View.Enabled; }, calvexa_test::kHangMs));
     EXPECT_EQ(View.Redrawn, QStringList{a});
     EXPECT_EQ(ctrl.GridVM()->Find_byBookingId(a)->BookingState, TPOTipo_Enum::POTipo_Occupazione_Terminata);
     EXPECT_TRUE(ctrl.GridVM()->Find_byBookingId(a)->IsSettled);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(Dialogs.Dialog->Messages[0].startsWith(u"Non è stato possibile modificare 1 prenotazione:\n- "_s + z + u": "_s))
         << Dialogs.Dialog->Messages[0];
     QString readErr;
@@ -97,7 +97,7 @@ TEST_F(EndOfDayOnTheEmbeddedDatabase, TheDaysStaysAreClosedDeletedAndTheUnknownO
     del->ApplyCheckAction(TCheckAction::caAction_DeleteBooking);
     del->BookingID_Add(b);
     ctrl.BookingActionMessage_ExecuteASync_and_Dispose(std::move(del));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View.Redrawn.size() == 2 && View.Enabled; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View.Redrawn.size() == 2 && View.Enabled; }, calvexa_test::kHangMs));
     EXPECT_TRUE(ctrl.GridVM()->Find_byBookingId(b)->IsDeleted);
     EXPECT_EQ(ctrl.GridVM()->Count(), 2);
     EXPECT_FALSE(Repo->LeggiPODalRepository_Copia(b, readErr));

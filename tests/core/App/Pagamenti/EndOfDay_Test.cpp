@@ -265,7 +265,7 @@ protected:
     void ReadDay(TDateTime a_day, const QString& a_text = QString()) {
         Ctrl->LetturaStatoSpiaggia_Read_Start(a_day, a_text);
         Probe->Answer(Riuscita(Elenco()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Ctrl->LetturaInCorso(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Ctrl->LetturaInCorso(); }, calvexa_test::kHangMs));
     }
     std::shared_ptr<TReaderProbe> Probe = std::make_shared<TReaderProbe>();
     std::shared_ptr<TFakeBookingController> Repo;
@@ -293,7 +293,7 @@ TEST_F(EndOfDayController, AReadingAsksForTheWholeDayWithTotalsAndShowsItsRows) 
     EXPECT_EQ(Ctrl->SearchFilterText(), u"ros"_s);
 
     Probe->Answer(Riuscita(Elenco()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View.Updates == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View.Updates == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(View.Enabled);
     EXPECT_FALSE(View.Waiting);
     EXPECT_TRUE(View.Filter);
@@ -308,7 +308,7 @@ TEST_F(EndOfDayController, AFailedOrMissingResultShowsTheErrorAndNeverAnEarlierD
     ASSERT_TRUE(View.Rows);
     Ctrl->LetturaStatoSpiaggia_Read_Start(D(7, 9), QString());
     Probe->Answer(Fallita(u"disco pieno"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(Dialogs.Dialog->Messages[0], TEndOfDay_Controller::TestoErroreLettura(u"disco pieno"_s));
     EXPECT_TRUE(Dialogs.Dialog->Messages[0].startsWith(
         u"Si è verificato un errore. La lettura dei dati non è riuscita.\n\nInformazioni per il supporto tecnico:disco pieno"_s));
@@ -318,7 +318,7 @@ TEST_F(EndOfDayController, AFailedOrMissingResultShowsTheErrorAndNeverAnEarlierD
 
     Ctrl->LetturaStatoSpiaggia_Read_Start(D(7, 9), QString());
     Probe->Answer(nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_TRUE(Dialogs.Dialog->Messages[1].endsWith(u"Nessun risultato ricevuto."_s));
 }
 
@@ -330,14 +330,14 @@ TEST_F(EndOfDayController, AReaderThatRefusesReportsItsText) {
     EXPECT_FALSE(View.Waiting);
     // Queued after the call, never inside it.
     EXPECT_TRUE(Dialogs.Dialog->Messages.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(Dialogs.Dialog->Messages[0].endsWith(u"supporto tecnico:occupato da un'altra vista"_s));
 }
 
 TEST_F(EndOfDayController, AReadingThatNeverAnswersEndsAsFailedAndItsLateAnswerIsDropped) {
     Ctrl->LetturaStatoSpiaggia_Read_Start(D(7, 10), QString());
     auto lateProc = Probe->Proc;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_TRUE(Dialogs.Dialog->Messages[0].endsWith(u"Nessun risultato ricevuto."_s));
     EXPECT_FALSE(Ctrl->LetturaInCorso());
     EXPECT_TRUE(View.Enabled);
@@ -360,7 +360,7 @@ TEST_F(EndOfDayController, AnActionRefreshesTheRowsMarksTheDeletedAndListsTheFai
     msg->BookingIDs_Add({u"{PREN}"_s, u"{ATT}"_s});
     Ctrl->BookingActionMessage_ExecuteASync_and_Dispose(std::move(msg));
     EXPECT_FALSE(View.Enabled);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View.Enabled; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View.Enabled; }, calvexa_test::kHangMs));
     EXPECT_EQ(View.RowsRedrawn, QStringList{u"{PREN}"_s});
     const TEndOfDay_Grid_RowViewModel* pren = Ctrl->GridVM()->Find_byBookingId(u"{PREN}"_s);
     EXPECT_EQ(pren->BookingState, TPOTipo_Enum::POTipo_Occupazione_Terminata);
@@ -368,7 +368,7 @@ TEST_F(EndOfDayController, AnActionRefreshesTheRowsMarksTheDeletedAndListsTheFai
     EXPECT_EQ(Ctrl->GridVM()->Find_byBookingId(u"{ATT}"_s)->BookingState, TPOTipo_Enum::POTipo_Prenotazione_InAttesa);
     // No row added or removed.
     EXPECT_EQ(Ctrl->GridVM()->Count(), 5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(Dialogs.Dialog->Messages[0],
               u"Non è stato possibile modificare 1 prenotazione:\n- C-ATT: La scheda è stata modificata da un altro dispositivo."_s);
 
@@ -378,7 +378,7 @@ TEST_F(EndOfDayController, AnActionRefreshesTheRowsMarksTheDeletedAndListsTheFai
     del->ApplyCheckAction(TCheckAction::caAction_DeleteBooking);
     del->BookingIDs_Add({u"{OCC}"_s, u"{NS}"_s});
     Ctrl->BookingActionMessage_ExecuteASync_and_Dispose(std::move(del));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Questions.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Questions.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(Dialogs.Dialog->Questions[0], TEndOfDay_Controller::DomandaEliminazione(2));
     EXPECT_TRUE(Dialogs.Dialog->Questions[0].contains(u"2 prenotazioni insieme ai loro pagamenti"_s));
     QTest::qWait(50);
@@ -390,7 +390,7 @@ TEST_F(EndOfDayController, AnActionRefreshesTheRowsMarksTheDeletedAndListsTheFai
     del2->ApplyCheckAction(TCheckAction::caAction_DeleteBooking);
     del2->BookingIDs_Add({u"{OCC}"_s});
     Ctrl->BookingActionMessage_ExecuteASync_and_Dispose(std::move(del2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View.RowsRedrawn.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View.RowsRedrawn.size() == 1; }, calvexa_test::kHangMs));
     EXPECT_EQ(Repo->Calls, 2);
     const TEndOfDay_Grid_RowViewModel* occ = Ctrl->GridVM()->Find_byBookingId(u"{OCC}"_s);
     EXPECT_TRUE(occ->IsDeleted);
@@ -402,7 +402,7 @@ TEST_F(EndOfDayController, AnActionRefreshesTheRowsMarksTheDeletedAndListsTheFai
     Repo->Bookings->Find(u"{PREN}"_s)->ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione_Terminata);
     Ctrl->LetturaStatoSpiaggia_Read_Start(D(7, 10), QString());
     Probe->Answer(Riuscita(Repo->Bookings->DeepClone()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Ctrl->LetturaInCorso() && View.Updates == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Ctrl->LetturaInCorso() && View.Updates == 2; }, calvexa_test::kHangMs));
     EXPECT_FALSE(Ctrl->GridVM()->Find_byBookingId(u"{PREN}"_s));
 }
 

@@ -150,13 +150,13 @@ TEST_F(ElencoPagamentiModel, ReprintsGoToTheirPrinterAndAFailedPurchaseReprintSa
     QStringList shown;
     bool done = false;
     ASSERT_TRUE(m.Ristampa(rows[0].CCModelId, 3, &context, [&](const QString& a) { shown << a; }, [&] { done = true; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, calvexa_test::kHangMs));
     EXPECT_EQ(payNum, 2);
     EXPECT_EQ(payMode, 3);
     EXPECT_TRUE(shown.isEmpty());
     done = false;
     ASSERT_TRUE(m.Ristampa(rows[3].CCModelId, 1, &context, [&](const QString& a) { shown << a; }, [&] { done = true; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, calvexa_test::kHangMs));
     EXPECT_EQ(purchaseNum, 1);
     EXPECT_TRUE(purchaseNumbered);
     EXPECT_EQ(shown, QStringList{u"Stampa non riuscita.\nCarta inceppata."_s});

@@ -277,7 +277,9 @@ TEST_F(AggiungiPagamento, DefaultDescriptionsAndKeypadLimits) {
 
 class StampaDopoRegistrazione : public AggiungiPagamento {
 protected:
-    static void WaitFor(const std::function<bool()>& a_done) { EXPECT_TRUE(QTest::qWaitFor(a_done, 20000)); }
+    static void WaitFor(const std::function<bool()>& a_done) {
+        EXPECT_TRUE(QTest::qWaitFor(a_done, calvexa_test::kHangMs));
+    }
     static QString NextNumberOnFile() {
         bool exists = false;
         const auto n = TStampaRicevuta_Numerazione_LocalFileHelper::LoadFromFile(exists);
@@ -402,7 +404,7 @@ TEST_F(StampaDopoRegistrazione, TheOutcomeIsDroppedWhenTheContextIsGone) {
         stampa.RegistrazioneTerminata(true, QString(), b.get(), &context, [&](const QString&) { called = true; });
     }
     release = true;
-    QThreadPool::globalInstance()->waitForDone(20000);
+    QThreadPool::globalInstance()->waitForDone(calvexa_test::kHangMs);
     QTest::qWait(50);
     EXPECT_FALSE(called);
 }

@@ -42,12 +42,12 @@ TReply Get(uint16_t a_port, const QByteArray& a_target, const QByteArray& a_head
     TReply r;
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, a_port);
-    if (!s.waitForConnected(5000)) return r;
+    if (!s.waitForConnected(calvexa_test::kHangMs)) return r;
     s.write(a_method + ' ' + a_target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + a_headers + "\r\n");
-    s.waitForBytesWritten(5000);
+    s.waitForBytesWritten(calvexa_test::kHangMs);
     QElapsedTimer t;
     t.start();
-    while (s.state() == QAbstractSocket::ConnectedState && t.elapsed() < 20000) {
+    while (s.state() == QAbstractSocket::ConnectedState && t.elapsed() < calvexa_test::kHangMs) {
         if (s.waitForReadyRead(200)) r.Raw += s.readAll();
     }
     r.Raw += s.readAll();

@@ -48,7 +48,7 @@ std::unique_ptr<IProjectSaveToZIPFileController> Saver() {
 QString RunTool(const QString& a_program, const QStringList& a_args, int* a_exit = nullptr) {
     QProcess p;
     p.start(a_program, a_args);
-    p.waitForFinished(20000);
+    p.waitForFinished(calvexa_test::kHangMs);
     if (a_exit) *a_exit = p.exitCode();
     return QString::fromUtf8(p.readAllStandardOutput());
 }

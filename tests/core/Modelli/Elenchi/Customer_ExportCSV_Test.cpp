@@ -47,7 +47,7 @@ QJsonArray ReadWithPython(const QString& a_path) {
                            "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
                            "    print(json.dumps(list(csv.reader(f))))\n"_s,
                            a_path});
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
     EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError());
     return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
@@ -186,7 +186,7 @@ TEST_F(GuestsCSV, TheActionWritesASnapshotAndReportsOnTheMainThread) {
     });
     // The list may go at once (a new reading replaced it): the task has its own copy.
     while (list.Count() > 0) ASSERT_TRUE(list.Delete(list.Rows().first()->FViewModelId));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return result != -2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result != -2; }, calvexa_test::kHangMs));
     EXPECT_EQ(result, 2);
     EXPECT_EQ(shown, u"Esportazione completata."_s);
     EXPECT_TRUE(onMain);

@@ -35,7 +35,7 @@ QByteArray ReadAll(const QString& a_path) {
 QJsonValue RunPython(const QString& a_script, const QStringList& a_args) {
     QProcess p;
     p.start(u"python3"_s, QStringList{u"-c"_s, a_script} + a_args);
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
     EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError());
     const QJsonDocument d = QJsonDocument::fromJson(p.readAllStandardOutput());
     return d.isArray() ? QJsonValue(d.array()) : QJsonValue(d.object());

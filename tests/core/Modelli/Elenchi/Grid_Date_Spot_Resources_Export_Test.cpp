@@ -25,7 +25,7 @@ QJsonArray ParseCSV(const QString& a_path) {
                            "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
                            "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"_s,
                            a_path});
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
     EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError()).toStdString();
     return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }

@@ -285,7 +285,7 @@ TEST_F(DifferenzeCSV, SpreadsheetReadsEveryFlagCombinationWithItsFieldCount) {
                                "print([r for r in rows if 'Jr' in ';'.join(r)][0][%1])\n"
                                "print(rows[1][-1]+'#'+rows[2][-1])\n"_s.arg(c.Ieri ? 4 : 10);
         p.start(python, {u"-c"_s, script, path});
-        ASSERT_TRUE(p.waitForFinished(20000));
+        ASSERT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
         const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
         ASSERT_GE(out.size(), 3) << qPrintable(QString::fromUtf8(p.readAllStandardError()));
         const QString n = QString::number(c.Campi);

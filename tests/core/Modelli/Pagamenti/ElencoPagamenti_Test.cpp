@@ -239,7 +239,7 @@ TEST_F(PeriodoDiPagamenti, CSVByteForByteAndReadBackByPython) {
                                      u"rows=list(csv.reader(open(sys.argv[1],newline='',encoding='utf-8'),delimiter=';'))\n"
                                      u"print(len(rows),set(len(r) for r in rows),rows[2][2],rows[1][3])"_s,
                            f.fileName()});
-    ASSERT_TRUE(py.waitForFinished(20000));
+    ASSERT_TRUE(py.waitForFinished(calvexa_test::kHangMs));
     EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).trimmed(), u"3 {22} Saldo; \"ok\" 50,00 \u20AC"_s);
 }
 

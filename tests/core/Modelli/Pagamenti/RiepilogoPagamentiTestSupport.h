@@ -36,6 +36,7 @@
 #include "Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "TestSupport.h"
 
 namespace riepilogo_pagamenti_test {
 
@@ -254,7 +255,7 @@ protected:
         GetBookingCacheInRAM().Clear();
         prenotazione_test::PrenotazioneTest::TearDown();
     }
-    static bool Attendi(const std::function<bool()>& a_pred) { return QTest::qWaitFor(a_pred, 20000); }
+    static bool Attendi(const std::function<bool()>& a_pred) { return QTest::qWaitFor(a_pred, calvexa_test::kHangMs); }
 
     std::shared_ptr<TDialoghi> FDialoghi;
 };

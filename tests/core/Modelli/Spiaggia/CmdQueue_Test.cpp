@@ -220,7 +220,7 @@ TEST(CmdQueueController, QueueThreadDeliversOffTheCallingThreadAndIsRecreatedAft
     auto c = Cmd(3, 3);
     ASSERT_TRUE(ctl.Enqueue_ifNotExists(c));
     auto f1 = p1.get_future();
-    ASSERT_EQ(f1.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(f1.wait_for(std::chrono::milliseconds(calvexa_test::kHangMs)), std::future_status::ready);
     EXPECT_NE(f1.get(), std::this_thread::get_id());
     ctl.ThreadStop();
     EXPECT_FALSE(ctl.ThreadRunning());
@@ -228,7 +228,7 @@ TEST(CmdQueueController, QueueThreadDeliversOffTheCallingThreadAndIsRecreatedAft
     ASSERT_TRUE(ctl.Enqueue_ifNotExists(c2));
     EXPECT_TRUE(ctl.ThreadRunning());
     auto f2 = p2.get_future();
-    EXPECT_EQ(f2.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(f2.wait_for(std::chrono::milliseconds(calvexa_test::kHangMs)), std::future_status::ready);
 }
 
 // Every kind's command takes the busy state of its own ordinal and carries no label.

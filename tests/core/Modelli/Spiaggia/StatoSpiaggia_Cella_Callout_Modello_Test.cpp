@@ -407,7 +407,7 @@ TEST_F(CalloutContentsTest, RequestsGoAtOnceOrFortyMillisecondsLater) {
     t.start();
     r.Invia(true);
     EXPECT_EQ(ricevuti.size(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ricevuti.size() == 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ricevuti.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_GE(t.elapsed(), 40);
     mm.Unsubscribe(id);
 }
